@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need, when it is not there yet (Debian, as root).
+set -euo pipefail
+packages=(qt6-base-dev libqt6sql6-sqlite libqt6sql6-mysql qt6-charts-dev libsqlite3-dev
+  ninja-build cmake g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  libxlsxwriter-dev libshp-dev libzint-dev libsodium-dev libcups2-dev mariadb-server
+  poppler-utils fonts-dejavu-core ccache)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

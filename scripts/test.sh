@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs, builds and runs every test; the kind-3 tests get a private MariaDB server.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${ORMO_BUILD_DIR:-$root/build}"
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+mdir="$(mktemp -d /tmp/ormo-mariadb.XXXXXX)"
+trap '"$root/scripts/mariadb-test-server.sh" stop "$mdir"; rm -rf "$mdir"' EXIT
+if env_line="$("$root/scripts/mariadb-test-server.sh" start "$mdir" "${ORMO_TEST_MARIADB_PORT_BASE:-33071}")"; then
+  eval "$env_line"
+else
+  echo "MariaDB could not start: the kind-3 tests are skipped" >&2
+fi
+cd "$build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600

@@ -1,0 +1,221 @@
+#include "platform/db/connection.h"
+
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/sqlite_extensions.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <sqlite3.h>
+
+namespace ormo::db {
+
+Connection::Connection(const QString& role)
+    : role_(role),
+      connectionName_(role + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+Connection::~Connection() {
+    disconnect();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+void Connection::setTarget(const ConnectionTarget& target) {
+    disconnect();
+    target_ = target;
+    dialect_ = Dialect(target.backend);
+}
+
+QSqlDatabase Connection::database() const {
+    return QSqlDatabase::database(connectionName_, false);
+}
+
+bool Connection::connected() const {
+    return QSqlDatabase::contains(connectionName_) && database().isOpen();
+}
+
+bool Connection::connect(QString* error) {
+    disconnect();
+    if (target_.backend == Backend::SqlServer) {
+        if (error)
+            *error = QStringLiteral("SQL Server bağlantısı bu sürümde yok");
+        return false;
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+    const bool maria = target_.backend == Backend::MariaDb;
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        maria ? QStringLiteral("QMYSQL") : QStringLiteral("QSQLITE"), connectionName_);
+    db.setDatabaseName(target_.path);
+    if (maria) {
+        db.setHostName(target_.host.isEmpty() ? QStringLiteral("localhost") : target_.host);
+        if (target_.port > 0)
+            db.setPort(target_.port);
+        db.setUserName(target_.user);
+        db.setPassword(target_.password);
+        QString options = QStringLiteral("MYSQL_OPT_RECONNECT=0");
+        if (!target_.socket.isEmpty())
+            options += QStringLiteral(";UNIX_SOCKET=") + target_.socket;
+        db.setConnectOptions(options);
+    } else {
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(target_.busyTimeoutMs));
+    }
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        return false;
+    }
+    try {
+        if (maria)
+            configureMariaDb();
+        else
+            configureSqlite();
+    } catch (const DbError& e) {
+        if (error)
+            *error = e.message();
+        disconnect();
+        return false;
+    }
+    return true;
+}
+
+void Connection::configureSqlite() {
+    QVariant handle = database().driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        auto* raw = *static_cast<sqlite3* const*>(handle.data());
+        if (raw)
+            registerSqliteExtensions(raw);
+    }
+    // A rollback journal keeps a save over the company file and the attached work file atomic.
+    // Opening a locked or foreign file fails here, not at the first statement.
+    exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+}
+
+void Connection::configureMariaDb() {
+    exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci"));
+}
+
+void Connection::disconnect() {
+    if (!QSqlDatabase::contains(connectionName_))
+        return;
+    {
+        QSqlDatabase db = database();
+        if (db.isOpen()) {
+            if (depth_ > 0)
+                db.rollback();
+            db.close();
+        }
+    }
+    depth_ = 0;
+    rollbackOnly_ = false;
+    workSchema_.clear();
+}
+
+void Connection::exec(const QString& sql, const QVariantMap& params) {
+    Query q(*this);
+    q.setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.bind(it.key(), it.value());
+    q.execSql();
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantMap& params) {
+    Query q(*this);
+    q.setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.bind(it.key(), it.value());
+    q.open();
+    if (q.eof())
+        return {};
+    return q.value(0);
+}
+
+void Connection::attachWork(const QString& fileOrSchema) {
+    detachWork();
+    if (dialect_.isSqlite()) {
+        exec(QStringLiteral("ATTACH DATABASE :File AS ") + dialect_.quote(workSchemaName()),
+             {{QStringLiteral("File"), fileOrSchema}});
+        workSchema_ = workSchemaName();
+    } else {
+        exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + dialect_.quote(fileOrSchema) +
+             QStringLiteral(" CHARACTER SET utf8mb4 COLLATE utf8mb4_turkish_ci"));
+        workSchema_ = fileOrSchema;
+    }
+}
+
+void Connection::detachWork() {
+    if (workSchema_.isEmpty())
+        return;
+    if (dialect_.isSqlite() && connected())
+        exec(QStringLiteral("DETACH DATABASE ") + dialect_.quote(workSchema_));
+    workSchema_.clear();
+}
+
+QString Connection::work(const QString& table) const {
+    if (workSchema_.isEmpty())
+        throw DbError(QStringLiteral("Geçici veritabanı bağlı değil: ") + table);
+    return dialect_.qualified(workSchema_, table);
+}
+
+bool Connection::tableExists(const QString& table, bool inWork) {
+    const QString schema = inWork ? workSchema_ : QString();
+    QVariant found;
+    if (dialect_.isSqlite()) {
+        const QString master = schema.isEmpty()
+                                   ? QStringLiteral("sqlite_master")
+                                   : dialect_.quote(schema) + QStringLiteral(".sqlite_master");
+        found = scalar(QStringLiteral("SELECT name FROM ") + master +
+                           QStringLiteral(" WHERE type = 'table' AND name = :Name COLLATE NOCASE"),
+                       {{QStringLiteral("Name"), table}});
+    } else {
+        found = scalar(
+            QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES "
+                           "WHERE TABLE_SCHEMA = ") +
+                (schema.isEmpty() ? QStringLiteral("DATABASE()") : QStringLiteral(":Schema")) +
+                QStringLiteral(" AND TABLE_NAME = :Name"),
+            schema.isEmpty()
+                ? QVariantMap{{QStringLiteral("Name"), table}}
+                : QVariantMap{{QStringLiteral("Schema"), schema}, {QStringLiteral("Name"), table}});
+    }
+    return found.isValid();
+}
+
+void Connection::beginTransaction() {
+    if (depth_++ > 0)
+        return;
+    rollbackOnly_ = false;
+    // IMMEDIATE takes the write lock at once, so two users never read the same maximum key.
+    exec(dialect_.isSqlite() ? QStringLiteral("BEGIN IMMEDIATE")
+                             : QStringLiteral("START TRANSACTION"));
+}
+
+void Connection::commitTransaction() {
+    if (depth_ <= 0)
+        throw DbError(QStringLiteral("Açık işlem yokken onay istendi"));
+    if (--depth_ > 0)
+        return;
+    if (rollbackOnly_) {
+        rollbackOnly_ = false;
+        exec(QStringLiteral("ROLLBACK"));
+        throw DbError(QStringLiteral("İşlemin bir parçası hata verdi; kayıt geri alındı"));
+    }
+    exec(QStringLiteral("COMMIT"));
+}
+
+void Connection::rollbackTransaction() {
+    if (depth_ <= 0)
+        return;
+    if (--depth_ > 0) {
+        rollbackOnly_ = true;
+        return;
+    }
+    rollbackOnly_ = false;
+    if (connected())
+        exec(QStringLiteral("ROLLBACK"));
+}
+
+} // namespace ormo::db

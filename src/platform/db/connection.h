@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/db/dialect.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantMap>
+
+namespace ormo::db {
+
+// Where a connection points. For SQLite `path` is the file; for MariaDB it is the database
+// name on the server given by host/port or socket.
+struct ConnectionTarget {
+    Backend backend = Backend::Sqlite;
+    QString path;
+    QString host;
+    int port = 0;
+    QString socket;
+    QString user;
+    QString password;
+    int busyTimeoutMs = 60000; // how long a second user waits for a lock
+};
+
+// One database connection, shared with other processes. Stands where the DAO database
+// component stood: re-pointed, connected and disconnected by its owner.
+class Connection {
+public:
+    explicit Connection(const QString& role);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const QString& role() const { return role_; }
+    void setTarget(const ConnectionTarget& target);
+    const ConnectionTarget& target() const { return target_; }
+
+    // Opens the connection; on failure returns false and leaves the driver's text in error.
+    bool connect(QString* error = nullptr);
+    void disconnect();
+    bool connected() const;
+
+    const Dialect& dialect() const { return dialect_; }
+    Backend backend() const { return dialect_.backend(); }
+    QSqlDatabase database() const;
+
+    // Statement without result rows; named parameters ":Name" bound from params.
+    void exec(const QString& sql, const QVariantMap& params = {});
+    // First column of the first row, or an invalid QVariant without rows.
+    QVariant scalar(const QString& sql, const QVariantMap& params = {});
+
+    // The work (temporary) database beside this one: an attached SQLite file, or a schema on
+    // the same MariaDB server. Tables in it are named only through work().
+    void attachWork(const QString& fileOrSchema);
+    void detachWork();
+    bool hasWork() const { return !workSchema_.isEmpty(); }
+    QString work(const QString& table) const;
+    static QString workSchemaName() { return QStringLiteral("Gecici"); }
+
+    bool tableExists(const QString& table, bool inWork = false);
+
+    // Transaction bookkeeping; use the Transaction guard rather than these.
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+    int transactionDepth() const { return depth_; }
+
+private:
+    void configureSqlite();
+    void configureMariaDb();
+
+    QString role_;
+    QString connectionName_;
+    ConnectionTarget target_;
+    Dialect dialect_;
+    QString workSchema_; // the qualifier of work tables: attach name or MariaDB schema
+    int depth_ = 0;
+    bool rollbackOnly_ = false;
+};
+
+} // namespace ormo::db

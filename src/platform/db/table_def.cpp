@@ -1,0 +1,147 @@
+#include "platform/db/table_def.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+
+namespace ormo::db {
+
+namespace {
+TableDef& addColumn(TableDef& t, const QString& name, ColumnType type, int width = 0) {
+    t.columns.push_back(ColumnDef{name, type, width});
+    return t;
+}
+
+QString tableName(const Connection& c, const QString& table, bool inWork) {
+    return inWork ? c.work(table) : c.dialect().quote(table);
+}
+} // namespace
+
+TableDef& TableDef::integer(const QString& c) {
+    return addColumn(*this, c, ColumnType::Integer);
+}
+TableDef& TableDef::smallint(const QString& c) {
+    return addColumn(*this, c, ColumnType::Smallint);
+}
+TableDef& TableDef::real(const QString& c) {
+    return addColumn(*this, c, ColumnType::Double);
+}
+TableDef& TableDef::currency(const QString& c) {
+    return addColumn(*this, c, ColumnType::Currency);
+}
+TableDef& TableDef::date(const QString& c) {
+    return addColumn(*this, c, ColumnType::Date);
+}
+TableDef& TableDef::text(const QString& c, int width) {
+    return addColumn(*this, c, ColumnType::Text, width);
+}
+TableDef& TableDef::memo(const QString& c) {
+    return addColumn(*this, c, ColumnType::Memo);
+}
+TableDef& TableDef::yesNo(const QString& c) {
+    return addColumn(*this, c, ColumnType::YesNo);
+}
+TableDef& TableDef::counter(const QString& c) {
+    return addColumn(*this, c, ColumnType::Counter);
+}
+
+TableDef& TableDef::index(const QString& indexName, const QStringList& indexColumns, bool unique) {
+    indexes.push_back(IndexDef{indexName, indexColumns, unique});
+    return *this;
+}
+
+TableDef& TableDef::row(const QVariantList& values) {
+    rows.push_back(values);
+    return *this;
+}
+
+const ColumnDef* TableDef::column(const QString& c) const {
+    for (const ColumnDef& col : columns)
+        if (col.name.compare(c, Qt::CaseInsensitive) == 0)
+            return &col;
+    return nullptr;
+}
+
+QStringList TableDef::columnNames() const {
+    QStringList names;
+    for (const ColumnDef& col : columns)
+        names << col.name;
+    return names;
+}
+
+TableDef& Schema::table(const QString& name) {
+    if (find(name))
+        throw DbError(QStringLiteral("Tablo iki kez tanımlandı: ") + name);
+    tables_.push_back(TableDef{name, {}, {}, {}});
+    return tables_.back();
+}
+
+const TableDef* Schema::find(const QString& name) const {
+    for (const TableDef& t : tables_)
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+QString createTableSql(const Connection& connection, const TableDef& table, bool inWork) {
+    const Dialect& d = connection.dialect();
+    QStringList parts;
+    for (const ColumnDef& col : table.columns)
+        parts << d.quote(col.name) + u' ' + d.columnType(col);
+    return QStringLiteral("CREATE TABLE ") + tableName(connection, table.name, inWork) +
+           QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + u')' + d.tableOptions();
+}
+
+void createTable(Connection& connection, const TableDef& table, bool inWork) {
+    const Dialect& d = connection.dialect();
+    connection.exec(createTableSql(connection, table, inWork));
+    for (const IndexDef& index : table.indexes) {
+        QStringList cols;
+        for (const QString& c : index.columns)
+            cols << d.quote(c);
+        const QString name = table.name + u'_' + index.name;
+        QString sql =
+            index.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ");
+        // SQLite puts the schema on the index name, MariaDB on the table.
+        if (d.isSqlite() && inWork)
+            sql += connection.work(name) + QStringLiteral(" ON ") + d.quote(table.name);
+        else
+            sql +=
+                d.quote(name) + QStringLiteral(" ON ") + tableName(connection, table.name, inWork);
+        connection.exec(sql + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + u')');
+    }
+    insertFixedRows(connection, table, inWork);
+}
+
+void dropTable(Connection& connection, const QString& table, bool inWork) {
+    connection.exec(QStringLiteral("DROP TABLE IF EXISTS ") + tableName(connection, table, inWork));
+}
+
+void insertFixedRows(Connection& connection, const TableDef& table, bool inWork) {
+    if (table.rows.empty())
+        return;
+    const Dialect& d = connection.dialect();
+    for (const QVariantList& values : table.rows) {
+        if (values.size() > static_cast<qsizetype>(table.columns.size()))
+            throw DbError(QStringLiteral("Sabit satır sütunlardan uzun: ") + table.name);
+        QStringList cols, marks;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            cols << d.quote(table.columns[static_cast<size_t>(i)].name);
+            marks << QStringLiteral(":p%1").arg(i);
+        }
+        Query q(connection, QStringLiteral("INSERT INTO ") +
+                                tableName(connection, table.name, inWork) + QStringLiteral(" (") +
+                                cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                marks.join(QStringLiteral(", ")) + u')');
+        for (qsizetype i = 0; i < values.size(); ++i)
+            q.bind(QStringLiteral("p%1").arg(i), values.at(i));
+        q.execSql();
+    }
+}
+
+void createSchema(Connection& connection, const Schema& schema, bool inWork) {
+    for (const TableDef& table : schema.tables())
+        createTable(connection, table, inWork);
+}
+
+} // namespace ormo::db

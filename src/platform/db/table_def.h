@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/db/column_type.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace ormo::db {
+
+class Connection;
+
+struct IndexDef {
+    QString name; // unique inside its table; the created index is named Table_Name
+    QStringList columns;
+    bool unique = false;
+};
+
+// One table as its owning area declares it: columns in order, indexes, and the fixed rows a
+// new database starts with (values in column order, missing trailing values left NULL).
+struct TableDef {
+    QString name;
+    std::vector<ColumnDef> columns;
+    std::vector<IndexDef> indexes;
+    std::vector<QVariantList> rows;
+
+    TableDef& integer(const QString& column);
+    TableDef& smallint(const QString& column);
+    TableDef& real(const QString& column); // Double
+    TableDef& currency(const QString& column);
+    TableDef& date(const QString& column);
+    TableDef& text(const QString& column, int width);
+    TableDef& memo(const QString& column);
+    TableDef& yesNo(const QString& column);
+    TableDef& counter(const QString& column);
+    TableDef& index(const QString& indexName, const QStringList& indexColumns, bool unique = false);
+    TableDef& row(const QVariantList& values);
+
+    const ColumnDef* column(const QString& column) const;
+    QStringList columnNames() const;
+};
+
+// The tables of one database, in creation order.
+class Schema {
+public:
+    TableDef& table(const QString& name); // declares a new table and returns it for filling
+    const TableDef* find(const QString& name) const;
+    const std::vector<TableDef>& tables() const { return tables_; }
+
+private:
+    std::vector<TableDef> tables_;
+};
+
+// DDL and fixed rows. schema empty: the connection's own database; otherwise the work schema.
+QString createTableSql(const Connection& connection, const TableDef& table, bool inWork = false);
+void createTable(Connection& connection, const TableDef& table, bool inWork = false);
+void dropTable(Connection& connection, const QString& table, bool inWork = false);
+void insertFixedRows(Connection& connection, const TableDef& table, bool inWork = false);
+void createSchema(Connection& connection, const Schema& schema, bool inWork = false);
+
+} // namespace ormo::db

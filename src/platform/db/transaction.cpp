@@ -1,0 +1,26 @@
+#include "platform/db/transaction.h"
+
+#include "platform/db/connection.h"
+
+namespace ormo::db {
+
+Transaction::Transaction(Connection& connection) : connection_(connection) {
+    connection_.beginTransaction();
+}
+
+Transaction::~Transaction() {
+    if (done_)
+        return;
+    try {
+        connection_.rollbackTransaction();
+    } catch (...) {
+        // A failed rollback leaves the engine to discard the transaction on disconnect.
+    }
+}
+
+void Transaction::commit() {
+    done_ = true;
+    connection_.commitTransaction();
+}
+
+} // namespace ormo::db

@@ -1,0 +1,21 @@
+#include "shell/core/app_settings.h"
+
+#include "shell/core/program_folder.h"
+
+#include <QSettings>
+
+QVariant ProgramAyari(const QString& key, const QVariant& defaultValue) {
+    QSettings settings(ProgramKlasoru() + QStringLiteral("Ormo-ayar.ini"), QSettings::IniFormat);
+    return settings.value(key, defaultValue);
+}
+
+QString SaticiWebAdresi() {
+    return ProgramAyari(QStringLiteral("Program/SaticiWebAdresi"),
+                        QStringLiteral("https://www.ormoyazilim.com.tr"))
+        .toString();
+}
+
+QString PoskasaSifresi() {
+    return ProgramAyari(QStringLiteral("Kasa/PoskasaSifresi"), QStringLiteral("OrmoPos01"))
+        .toString();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Installation settings kept in "Ormo-ayar.ini" in the program folder: values the original
+// built into the program (the vendor's address, the till password, the MySQL server of kind-3
+// companies). A missing key reads as its default.
+QVariant ProgramAyari(const QString& key, const QVariant& defaultValue);
+
+QString SaticiWebAdresi();
+QString PoskasaSifresi();

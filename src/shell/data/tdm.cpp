@@ -1,0 +1,42 @@
+#include "shell/data/tdm.h"
+
+#include "shell/core/program_folder.h"
+#include "shell/data/duzhar.h"
+#include "shell/messages/ormo_mesaj.h"
+
+#include <QFileInfo>
+
+TDm* Dm = nullptr;
+
+TDm::TDm() {
+    QK_Duzhekle.setSql(DuzharEkleSql());
+    DataModuleCreate();
+}
+
+TDm::~TDm() {
+    if (Dm == this)
+        Dm = nullptr;
+}
+
+void TDm::DataModuleCreate() {
+    const QString common = ProgramKlasoru() + QStringLiteral("Common/");
+    QString path = common + QStringLiteral("Zodozez.mdb");
+    if (!QFileInfo::exists(path)) {
+        path = common + QStringLiteral("Zodozez.tdb");
+        if (!QFileInfo::exists(path)) {
+            UyariMesaj(QStringLiteral("Zodozez Dosyası Bulunamadı !.."), 10001);
+            UygulamaSonlandir();
+            return;
+        }
+    }
+    DBK_Zodozezel.setTarget({ormo::db::Backend::Sqlite, path, {}, 0, {}, {}, {}});
+    if (!DBK_Zodozezel.connect()) {
+        DBK_Zodozezel.disconnect();
+        UyariMesaj(QStringLiteral("Programınıza Aynı Anda Birden Fazla Kişinin Girmesi "
+                                  "Veritabanında Bozukluğa Neden Olabilir !.."),
+                   10001);
+        UygulamaSonlandir();
+        return;
+    }
+    generalPath_ = path;
+}

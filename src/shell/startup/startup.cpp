@@ -1,0 +1,7 @@
+#include "shell/startup/startup.h"
+
+#include <QApplication>
+
+int ProgramiCalistir(QApplication& app) {
+    return app.exec();
+}

@@ -1,0 +1,221 @@
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/serial_date.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "support/test_backends.h"
+
+#include <gtest/gtest.h>
+
+using namespace ormo::db;
+
+namespace {
+
+TableDef sampleTable() {
+    TableDef t;
+    t.name = QStringLiteral("Ornek");
+    t.counter(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Adi"), 10)
+        .integer(QStringLiteral("Adet"))
+        .real(QStringLiteral("Tutar"))
+        .date(QStringLiteral("Tarih"))
+        .memo(QStringLiteral("Notlar"))
+        .yesNo(QStringLiteral("Aktif"))
+        .index(QStringLiteral("Adi"), {QStringLiteral("Adi")});
+    return t;
+}
+
+class DbLayer : public ::testing::TestWithParam<TestBackend> {
+protected:
+    void SetUp() override {
+        ORMO_REQUIRE_BACKEND(GetParam());
+        db_ = std::make_unique<TestDatabase>(GetParam());
+        c_ = db_->connect();
+        createTable(*c_, sampleTable());
+    }
+
+    void insert(const QString& name, int count = 0, double amount = 0) {
+        Query q(*c_, QStringLiteral("INSERT INTO Ornek (Adi, Adet, Tutar, Tarih, Aktif) "
+                                    "VALUES (:Adi, :Adet, :Tutar, :Tarih, 1)"));
+        q.bind(QStringLiteral("Adi"), name)
+            .bind(QStringLiteral("Adet"), count)
+            .bind(QStringLiteral("Tutar"), amount)
+            .bindDate(QStringLiteral("Tarih"), QDate(2024, 3, 5));
+        q.execSql();
+    }
+
+    int rowCount() { return c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Ornek")).toInt(); }
+
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<Connection> c_;
+};
+
+TEST_P(DbLayer, TypedReadsCutTextAndTurnNullsIntoZero) {
+    insert(QStringLiteral("Çiçekçilik"), 7, 12.5);
+    c_->exec(QStringLiteral("INSERT INTO Ornek (Adi) VALUES ('x')"));
+    Query q(*c_, QStringLiteral("SELECT * FROM Ornek ORDER BY Sirano"));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.asText(QStringLiteral("Adi"), 7), QStringLiteral("Çiçekçi"));
+    EXPECT_EQ(q.asText(QStringLiteral("Adi")), QStringLiteral("Çiçekçilik"));
+    EXPECT_EQ(q.asInt(QStringLiteral("Adet")), 7);
+    EXPECT_DOUBLE_EQ(q.asDouble(QStringLiteral("Tutar")), 12.5);
+    EXPECT_EQ(q.asDate(QStringLiteral("Tarih")), QDate(2024, 3, 5));
+    q.next();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.asInt(QStringLiteral("Adet")), 0);
+    EXPECT_EQ(q.asText(QStringLiteral("Notlar")), QString());
+    EXPECT_FALSE(q.asDate(QStringLiteral("Tarih")).isValid());
+    q.next();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.recordCount(), 2);
+}
+
+TEST_P(DbLayer, MissingFieldAndBadSqlRaiseEngineErrors) {
+    insert(QStringLiteral("a"));
+    Query q(*c_, QStringLiteral("SELECT Adi FROM Ornek"));
+    q.open();
+    EXPECT_THROW(q.asInt(QStringLiteral("Yok")), DbError);
+    Query bad(*c_, QStringLiteral("SELECT FROM WHERE"));
+    EXPECT_THROW(bad.open(), DbError);
+}
+
+TEST_P(DbLayer, CounterKeysComeFromTheEngine) {
+    insert(QStringLiteral("a"));
+    insert(QStringLiteral("b"));
+    c_->exec(QStringLiteral("DELETE FROM Ornek WHERE Adi = 'b'"));
+    insert(QStringLiteral("c"));
+    // A deleted key is never handed out again.
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Sirano FROM Ornek WHERE Adi = 'c'")).toInt(), 3);
+}
+
+TEST_P(DbLayer, TransactionRollsBackOnErrorAndNestedGuardsJoinTheOuter) {
+    try {
+        Transaction t(*c_);
+        insert(QStringLiteral("a"));
+        c_->exec(QStringLiteral("INSERT INTO Yoktablo VALUES (1)"));
+        t.commit();
+        FAIL() << "engine error expected";
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(rowCount(), 0);
+
+    {
+        Transaction outer(*c_);
+        insert(QStringLiteral("a"));
+        {
+            Transaction inner(*c_);
+            insert(QStringLiteral("b"));
+            inner.commit();
+        }
+        EXPECT_EQ(c_->transactionDepth(), 1);
+        outer.commit();
+    }
+    EXPECT_EQ(rowCount(), 2);
+
+    // An inner part that fails takes the whole save with it.
+    {
+        Transaction outer(*c_);
+        insert(QStringLiteral("c"));
+        { Transaction inner(*c_); }
+        EXPECT_THROW(outer.commit(), DbError);
+    }
+    EXPECT_EQ(rowCount(), 2);
+    EXPECT_EQ(c_->transactionDepth(), 0);
+}
+
+TEST_P(DbLayer, TextOrdersAndComparesTheTurkishWay) {
+    const QStringList names = {QStringLiteral("Dilek"), QStringLiteral("iğne"),
+                               QStringLiteral("Cem"),   QStringLiteral("ıslak"),
+                               QStringLiteral("Çiçek"), QStringLiteral("Zeki"),
+                               QStringLiteral("şeker"), QStringLiteral("Sema")};
+    for (const QString& n : names)
+        insert(n);
+    Query q(*c_, QStringLiteral("SELECT Adi FROM Ornek ORDER BY Adi"));
+    q.open();
+    QStringList sorted;
+    for (; !q.eof(); q.next())
+        sorted << q.asText(QStringLiteral("Adi"));
+    EXPECT_EQ(sorted,
+              (QStringList{QStringLiteral("Cem"), QStringLiteral("Çiçek"), QStringLiteral("Dilek"),
+                           QStringLiteral("ıslak"), QStringLiteral("iğne"), QStringLiteral("Sema"),
+                           QStringLiteral("şeker"), QStringLiteral("Zeki")}));
+
+    // Equality ignores case with the Turkish pairs i/İ and ı/I.
+    struct Case {
+        QString stored, asked;
+        bool equal;
+    };
+    const Case cases[] = {{QStringLiteral("İğne"), QStringLiteral("iğne"), true},
+                          {QStringLiteral("Islak"), QStringLiteral("ıslak"), true},
+                          {QStringLiteral("Islak"), QStringLiteral("islak"), false},
+                          {QStringLiteral("ŞEKER"), QStringLiteral("şeker"), true}};
+    for (const Case& c : cases) {
+        c_->exec(QStringLiteral("DELETE FROM Ornek"));
+        insert(c.stored);
+        const QVariant found = c_->scalar(QStringLiteral("SELECT Adi FROM Ornek WHERE Adi = :A"),
+                                          {{QStringLiteral("A"), c.asked}});
+        EXPECT_EQ(found.isValid(), c.equal)
+            << c.stored.toStdString() << " = " << c.asked.toStdString();
+    }
+}
+
+TEST_P(DbLayer, LikeFoldsTurkishCase) {
+    insert(QStringLiteral("İSTANBUL"));
+    insert(QStringLiteral("Istanbul"));
+    insert(QStringLiteral("100%"));
+    const auto count = [&](const QString& pattern) {
+        return c_
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM Ornek WHERE Adi LIKE :P ESCAPE '!'"),
+                     {{QStringLiteral("P"), pattern}})
+            .toInt();
+    };
+    EXPECT_EQ(count(QStringLiteral("%istanbul%")), 1);
+    EXPECT_EQ(count(QStringLiteral("%ıstanbul%")), 1);
+    EXPECT_EQ(count(QStringLiteral("_STANBUL")), 2);
+    EXPECT_EQ(count(QStringLiteral("%0!%")), 1);
+    EXPECT_EQ(count(QStringLiteral("%0!_")), 0);
+}
+
+TEST_P(DbLayer, DatesRoundTripAsSerialNumbers) {
+    const QDateTime moment(QDate(2026, 12, 16), QTime(10, 30, 15));
+    Query q(*c_, QStringLiteral("INSERT INTO Ornek (Adi, Tarih) VALUES ('t', :T)"));
+    q.bind(QStringLiteral("T"), moment).execSql();
+    Query r(*c_, QStringLiteral("SELECT Tarih FROM Ornek WHERE Tarih >= :Gun"));
+    r.bind(QStringLiteral("Gun"), QDate(2026, 12, 16)).open();
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.asDateTime(QStringLiteral("Tarih")), moment);
+    EXPECT_EQ(r.asDate(QStringLiteral("Tarih")), QDate(2026, 12, 16));
+}
+
+TEST_P(DbLayer, WorkTablesLiveInTheAttachedSchema) {
+    c_->attachWork(db_->workLocation());
+    TableDef work;
+    work.name = QStringLiteral("Dornek");
+    work.integer(QStringLiteral("Sirano")).text(QStringLiteral("Adi"), 20);
+    work.index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")});
+    createTable(*c_, work, true);
+    EXPECT_TRUE(c_->tableExists(QStringLiteral("Dornek"), true));
+    EXPECT_FALSE(c_->tableExists(QStringLiteral("Dornek"), false));
+    insert(QStringLiteral("a"));
+    c_->exec(QStringLiteral("INSERT INTO ") + c_->work(QStringLiteral("Dornek")) +
+             QStringLiteral(" (Sirano, Adi) SELECT Sirano, Adi FROM Ornek"));
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Adi FROM ") + c_->work(QStringLiteral("Dornek")))
+                  .toString(),
+              QStringLiteral("a"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DbLayer, ::testing::ValuesIn(testBackends()),
+                         [](const auto& info) { return backendName(info.param); });
+
+TEST(SerialDate, ZeroIsNoDateAndTheEpochIsDecember1899) {
+    EXPECT_EQ(toSerial(QDate()), 0);
+    EXPECT_FALSE(dateFromSerial(0).isValid());
+    EXPECT_EQ(toSerial(QDate(1899, 12, 31)), 1);
+    EXPECT_EQ(toSerial(QDate(2024, 3, 5)), 45356);
+    EXPECT_EQ(dateFromSerial(45356.75), QDate(2024, 3, 5));
+    EXPECT_EQ(dateTimeFromSerial(45356.75).time(), QTime(18, 0));
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/message_sink.h"
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+// Answers the program's messages in a test. Installed for its lifetime; each expected text is
+// answered in order; a message that was not expected fails the test (and is answered 3, the
+// cancel button, so the code under test goes the cautious way).
+class ScriptedMessages : public ormo::ui::MessageSink {
+public:
+    ScriptedMessages();
+    ~ScriptedMessages() override;
+
+    // The next message must have exactly this text; it is answered with `answer`.
+    ScriptedMessages& expect(const QString& text, int answer = 1);
+
+    int show(const ormo::ui::MessageRequest& request) override;
+
+    const std::vector<ormo::ui::MessageRequest>& shown() const { return shown_; }
+    QStringList shownTexts() const;
+    bool allAnswered() const { return expected_.empty(); }
+
+private:
+    struct Expectation {
+        QString text;
+        int answer;
+    };
+    std::deque<Expectation> expected_;
+    std::vector<ormo::ui::MessageRequest> shown_;
+    ormo::ui::MessageSink* previous_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/db/connection.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Backends the record-layer tests run on. SQLite always; MariaDB when the test environment
+// names a server (ORMO_TEST_MARIADB_SOCKET or ORMO_TEST_MARIADB_HOST/PORT, with
+// ORMO_TEST_MARIADB_USER and ORMO_TEST_MARIADB_PASSWORD); the CI script starts one.
+enum class TestBackend { Sqlite, MariaDb };
+
+std::vector<TestBackend> testBackends();
+std::string backendName(TestBackend backend); // for parameterised test names
+bool mariaDbAvailable();
+
+// A fresh, empty database for one test: a file in a temporary folder, or a new database on the
+// MariaDB server that is dropped again at the end.
+class TestDatabase {
+public:
+    explicit TestDatabase(TestBackend backend);
+    ~TestDatabase();
+
+    TestBackend backend() const { return backend_; }
+    // Where a connection reaches this database (also from a second connection or process).
+    ormo::db::ConnectionTarget target() const;
+    // A second fresh schema on the same backend (a work database to attach): a file path on
+    // SQLite, a schema name on MariaDB. Dropped at the end.
+    QString workLocation();
+    // A connection of its own, already connected.
+    std::unique_ptr<ormo::db::Connection> connect(const QString& role = QStringLiteral("test"));
+    QString folder() const { return dir_.path(); }
+
+private:
+    TestBackend backend_;
+    QTemporaryDir dir_;
+    QString name_;
+    std::vector<QString> extraSchemas_;
+};
+
+// GTEST_SKIP()s with a clear message inside a test when MariaDB was asked but is absent.
+#define ORMO_REQUIRE_BACKEND(backend)                                                              \
+    do {                                                                                           \
+        if ((backend) == TestBackend::MariaDb && !mariaDbAvailable())                              \
+            GTEST_SKIP() << "MariaDB test server not configured (ORMO_TEST_MARIADB_*)";            \
+    } while (0)
