@@ -1,3 +1,15 @@
-int main() {
-    return 0;
+#include "shell/admin/admin_commands.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+// The management program: keeps users and companies of the general database and creates
+// company databases.
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QTextStream in(stdin);
+    return ormo::admin::runAdminCommand(app.arguments().mid(1), out, err, in);
 }

@@ -185,12 +185,16 @@ bool Connection::tableExists(const QString& table, bool inWork) {
 }
 
 void Connection::beginTransaction() {
-    if (depth_++ > 0)
+    if (depth_ > 0) {
+        ++depth_;
         return;
+    }
     rollbackOnly_ = false;
     // IMMEDIATE takes the write lock at once, so two users never read the same maximum key.
+    // The depth counts only a transaction the engine has really begun.
     exec(dialect_.isSqlite() ? QStringLiteral("BEGIN IMMEDIATE")
                              : QStringLiteral("START TRANSACTION"));
+    depth_ = 1;
 }
 
 void Connection::commitTransaction() {

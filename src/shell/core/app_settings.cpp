@@ -19,3 +19,7 @@ QString PoskasaSifresi() {
     return ProgramAyari(QStringLiteral("Kasa/PoskasaSifresi"), QStringLiteral("OrmoPos01"))
         .toString();
 }
+
+int BeklemeSuresi() {
+    return ProgramAyari(QStringLiteral("Veritabani/BeklemeSuresi"), 60000).toInt();
+}

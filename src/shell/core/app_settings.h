@@ -10,3 +10,5 @@ QVariant ProgramAyari(const QString& key, const QVariant& defaultValue);
 
 QString SaticiWebAdresi();
 QString PoskasaSifresi();
+// Milliseconds a statement waits for another user's lock before it fails.
+int BeklemeSuresi();

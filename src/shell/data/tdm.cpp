@@ -1,5 +1,6 @@
 #include "shell/data/tdm.h"
 
+#include "shell/core/app_settings.h"
 #include "shell/core/program_folder.h"
 #include "shell/data/duzhar.h"
 #include "shell/messages/ormo_mesaj.h"
@@ -29,7 +30,10 @@ void TDm::DataModuleCreate() {
             return;
         }
     }
-    DBK_Zodozezel.setTarget({ormo::db::Backend::Sqlite, path, {}, 0, {}, {}, {}});
+    ormo::db::ConnectionTarget target;
+    target.path = path;
+    target.busyTimeoutMs = BeklemeSuresi();
+    DBK_Zodozezel.setTarget(target);
     if (!DBK_Zodozezel.connect()) {
         DBK_Zodozezel.disconnect();
         UyariMesaj(QStringLiteral("Programınıza Aynı Anda Birden Fazla Kişinin Girmesi "

@@ -2,15 +2,23 @@
 
 #include "shell/data/duzhar.h"
 #include "shell/messages/hatamesaj_table.h"
+#include "shell/schema/company_entry_tables.h"
+#include "shell/schema/general_tables.h"
+#include "shell/settings/settings_tables.h"
+#include "shell/util/util_tables.h"
 
 ormo::db::Schema GenelVeritabaniSemasi() {
     ormo::db::Schema schema;
+    GenelTablolariTanimla(schema);
     HatamesajTablosuTanimla(schema);
     return schema;
 }
 
 ormo::db::Schema SirketVeritabaniSemasi() {
     ormo::db::Schema schema;
+    SirketGirisTablolariTanimla(schema);
     DuzharTablosuTanimla(schema);
+    OrtakRutinTablolariTanimla(schema);
+    AyarTablolariTanimla(schema);
     return schema;
 }

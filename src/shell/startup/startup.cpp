@@ -1,7 +1,82 @@
 #include "shell/startup/startup.h"
 
+#include "platform/ui/window_placement.h"
+#include "shell/core/program_folder.h"
+#include "shell/data/tdm.h"
+#include "shell/mainform/tfmainform.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
+#include "shell/messages/ui/tfmesaj.h"
+#include "shell/messages/ui/thatagoster.h"
+#include "shell/startup/ormo_ini.h"
+#include "shell/startup/tfacilis.h"
+
 #include <QApplication>
 
+namespace {
+
+bool TumBaglantilarAcik() {
+    return Dm && Dm->DBK_Ormodb.connected() && Dm->DBK_Zodozezel.connected() &&
+           Dm->DBK_Temp.connected();
+}
+
+// The windows every area borrows; created once, hidden, for the rest of the run. The pickers
+// join here as their areas arrive.
+void OrtakPencereleriOlustur(TFAcilis& acilis) {
+    FMesaj = new TFMesaj();
+    FBekleMesaj = new TFBekleMesaj();
+    acilis.Ilerlet(50);
+    acilis.Ilerlet(70);
+    acilis.Ilerlet(90);
+    FHataGoster = new THataGoster();
+    QApplication::processEvents();
+}
+
+void OrtakPencereleriSil() {
+    delete FHataGoster;
+    FHataGoster = nullptr;
+    delete FBekleMesaj;
+    FBekleMesaj = nullptr;
+    delete FMesaj;
+    FMesaj = nullptr;
+}
+
+QString PencereYerDosyasi() {
+    return IniKlasoru() + QStringLiteral("OrmoPencere.ini");
+}
+
+} // namespace
+
 int ProgramiCalistir(QApplication& app) {
-    return app.exec();
+    QApplication::setApplicationDisplayName(
+        QStringLiteral("OrmoDeğerleme - Ormo Gayrimenkul Değerleme"));
+    UygulamaSonlandirmaIsteginiSil();
+
+    auto acilis = std::make_unique<TFAcilis>();
+    acilis->Baracilis->setValue(10);
+    acilis->show();
+    QApplication::processEvents();
+
+    auto dm = std::make_unique<TDm>();
+    Dm = dm.get();
+    auto mainform = std::make_unique<TFMainform>();
+    FMainform = mainform.get();
+    acilis->Ilerlet(20);
+
+    if (TumBaglantilarAcik())
+        OrtakPencereleriOlustur(*acilis);
+    acilis.reset();
+
+    int result = 0;
+    if (!UygulamaSonlandirilacak()) {
+        ormo::ui::restorePlacement(FMainform, PencereYerDosyasi(), QStringLiteral("Lirvan"));
+        FMainform->showMaximized();
+        result = app.exec();
+        ormo::ui::savePlacement(FMainform, PencereYerDosyasi(), QStringLiteral("Lirvan"));
+    }
+    OrtakPencereleriSil();
+    FMainform = nullptr;
+    mainform.reset();
+    Dm = nullptr;
+    dm.reset();
+    return result;
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/db/connection.h"
+
+#include <QString>
+
+namespace ormo::admin {
+
+struct NewCompany {
+    QString code;  // Firmakod, 15 characters at most; also the company file's name
+    QString title; // Firmaunvan
+    int kind = 1;  // Firma.Veritab: 1 a file, 3 a MariaDB database
+    // Kind 1: the company file (empty: "Dedozaz/<code>.tdb" in the program folder, where the
+    // login looks when Dizin does not lead to a file). Kind 3: the database name on the server.
+    QString path;
+    // Kind 3 only: the server that holds the database. Without host or socket only the Firma row
+    // is written and the tables are left to be created on the server.
+    ormo::db::ConnectionTarget server;
+};
+
+struct AddedCompany {
+    QString dizin;        // what Firma.Dizin holds
+    bool tablesCreated{}; // the company tables were created
+};
+
+// Creates every declared company table and then the version row that the company opening
+// checks, in one transaction; the version row comes last so that a build that stops part-way
+// (MariaDB commits each table on its own) is never taken for a usable company.
+// Refuses a database that already holds any of the tables.
+void createCompanyDatabase(ormo::db::Connection& company);
+
+// Creates the company database and then its Firma row in the general database. A company file
+// created for a row that could not be written is removed again.
+AddedCompany addCompany(const QString& programFolder, ormo::db::Connection& general,
+                        const NewCompany& company);
+
+} // namespace ormo::admin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+
+class QGroupBox;
+
+// The wait window of long operations, one instance for the run, shown modeless. Its callers
+// drive it: they set Rmesajtip, show or hide ProgBekle and move it, and hide the window, so
+// the header brings the label and progress bar types along.
+class TFBekleMesaj : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFBekleMesaj(QWidget* parent = nullptr);
+
+    QGroupBox* GroupBox1;
+    QLabel* RxLabel1;
+    QProgressBar* ProgBekle;
+    QLabel* Rmesajtip;
+    QLabel* LSonuc; // hidden; an optional result line
+
+    void reject() override; // the user cannot close it: Esc does nothing
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The shared instance; null until start-up creates it.
+extern TFBekleMesaj* FBekleMesaj;

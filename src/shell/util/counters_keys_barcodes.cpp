@@ -1,0 +1,332 @@
+#include "shell/util/counters_keys_barcodes.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "shell/messages/ormo_mesaj.h"
+#include "shell/util/conversion_error.h"
+#include "shell/util/numbers_text_dates.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+#include <algorithm>
+
+using ormo::db::Connection;
+using ormo::db::DbError;
+using ormo::db::Dialect;
+using ormo::db::Query;
+using ormo::db::Transaction;
+
+namespace {
+
+const QString kBaskaKullanici = QStringLiteral(
+    "Başka Bir Kullanıcı Şu Anda Kayıt Ediyor !.. Tekrar Denemek İçin Enter Tuşuna Basınız.");
+const QString kHarfliKodlar =
+    QStringLiteral("Daha Önceden Kodlarda Harfler Kullanmışsınız !..Bu Nedenle Aynı Formatta Bir "
+                   "Numaralama Yapmalısınız.");
+
+// MariaDB reads under the row or gap lock that a later write of the same transaction needs;
+// SQLite already holds the write lock from BEGIN IMMEDIATE.
+QString forUpdate(const Dialect& d) {
+    return d.isMariaDb() ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
+// A text of digits only; CAST accepts anything on both engines, so letters are looked for.
+QString hasNonDigit(const Dialect& d, const QString& expression) {
+    return d.isMariaDb() ? expression + QStringLiteral(" NOT REGEXP '^[0-9]+$'")
+                         : expression + QStringLiteral(" GLOB '*[^0-9]*'");
+}
+
+QString wholeNumber(const Dialect& d, const QString& expression) {
+    return QStringLiteral("CAST(") + expression +
+           (d.isMariaDb() ? QStringLiteral(" AS UNSIGNED)") : QStringLiteral(" AS INTEGER)"));
+}
+
+QVariant firstValue(Query& q, const QString& sql) {
+    q.setSql(sql);
+    q.open();
+    const QVariant v = q.eof() ? QVariant() : q.value(0);
+    q.close();
+    return v;
+}
+
+// 0 for an empty value or one that does not read as a whole number.
+qint64 readWhole(const QVariant& v) {
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+bool isLockConflict(const DbError& e) {
+    const QString text = e.message().toLower();
+    return text.contains(QStringLiteral("database is locked")) ||
+           text.contains(QStringLiteral("lock wait timeout")) ||
+           text.contains(QStringLiteral("deadlock"));
+}
+
+// The key that gives the stored order of each table whose codes are numbered.
+QString storedOrderKey(const QString& table) {
+    static const QHash<QString, QString> keys = {
+        {QStringLiteral("carikart"), QStringLiteral("Crsirano")},
+        {QStringLiteral("stokkart"), QStringLiteral("Stsirano")},
+        {QStringLiteral("bankalar"), QStringLiteral("Sirano")},
+        {QStringLiteral("personel"), QStringLiteral("Persirano")},
+        {QStringLiteral("cek"), QStringLiteral("Csirano")},
+    };
+    const auto it = keys.constFind(table.toLower());
+    if (it == keys.constEnd())
+        throw DbError(QStringLiteral("Kod numaralaması için sıra alanı bilinmeyen tablo: ") +
+                      table);
+    return it.value();
+}
+
+} // namespace
+
+int YeniSiraNo(Query& Sorgu, const QString& Alan, const QString& Tablo) {
+    const Dialect& d = Sorgu.connection().dialect();
+    const QVariant max =
+        firstValue(Sorgu, QStringLiteral("SELECT MAX(") + d.quote(Alan) +
+                              QStringLiteral(") FROM ") + d.quote(Tablo) + forUpdate(d));
+    return static_cast<int>(readWhole(max)) + 1;
+}
+
+int MsiranumNoAl(Query& Sorgu, const QString& Alan, const QString& Tablo) {
+    Connection& c = Sorgu.connection();
+    const Dialect& d = c.dialect();
+    const QString column = d.quote(Alan);
+    for (;;) {
+        const int depth = c.transactionDepth();
+        try {
+            Transaction t(c);
+            Sorgu.setSql(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") +
+                         d.quote(Tablo) + forUpdate(d));
+            Sorgu.open();
+            if (Sorgu.eof())
+                throw DbError(QStringLiteral("Sayaç tablosunda satır yok: ") + Tablo);
+            const qint64 expected = readWhole(Sorgu.value(0)) + 1;
+            Sorgu.close();
+            Sorgu.setSql(QStringLiteral("UPDATE Msiranum SET ") + column +
+                         QStringLiteral(" = COALESCE(") + column + QStringLiteral(", 0) + 1"));
+            Sorgu.execSql();
+            const qint64 taken = readWhole(firstValue(Sorgu, QStringLiteral("SELECT ") + column +
+                                                                 QStringLiteral(" FROM Msiranum")));
+            // The step stays taken either way: a number another user moved past is not reused.
+            t.commit();
+            if (taken == expected)
+                return static_cast<int>(taken);
+        } catch (const DbError& e) {
+            Sorgu.close();
+            // Inside a caller's save the whole save fails and is reported there.
+            if (depth > 0 || !isLockConflict(e))
+                throw;
+        }
+        UyariMesaj(kBaskaKullanici, 10001);
+    }
+}
+
+void MsiranumYenidenKur(Query& Sorgu, const std::function<void(int)>& Ilerleme) {
+    const auto progress = [&Ilerleme](int position) {
+        if (Ilerleme)
+            Ilerleme(position);
+    };
+    Connection& c = Sorgu.connection();
+    const Dialect& d = c.dialect();
+    const auto setCounter = [&Sorgu](const QString& column, qint64 value) {
+        Sorgu.setSql(QStringLiteral("UPDATE Msiranum SET ") + column + QStringLiteral(" = :Deger"));
+        Sorgu.bind(QStringLiteral("Deger"), value);
+        Sorgu.execSql();
+    };
+    const auto highest = [&Sorgu](const QString& table, const QString& column) {
+        return firstValue(Sorgu, QStringLiteral("SELECT MAX(") + column +
+                                     QStringLiteral(") FROM ") + table);
+    };
+    const auto highestOrZero = [&](const QString& table, const QString& column) {
+        try {
+            return readWhole(highest(table, column));
+        } catch (const DbError&) {
+            return qint64(0);
+        }
+    };
+
+    progress(0);
+    Transaction t(c);
+    Sorgu.setSql(QStringLiteral("DELETE FROM Msiranum"));
+    Sorgu.execSql();
+    Sorgu.setSql(QStringLiteral(
+        "INSERT INTO Msiranum (DurumFlag, Hesapkod, Mfissira, Mfisfisno, Mfisyevno, Mfssira, "
+        "Mhmiksira, Mhbaksira, Fatsira, Sozsira) VALUES (0, 1, 1, 1, 1, 1, 1, 1, 1, 1)"));
+    Sorgu.execSql();
+    progress(20);
+    setCounter(QStringLiteral("Hesapkod"),
+               readWhole(highest(QStringLiteral("Hesplan"), QStringLiteral("Sirano"))) + 1);
+    progress(30);
+    setCounter(QStringLiteral("Fatsira"),
+               readWhole(highest(QStringLiteral("Fatura"), QStringLiteral("Sirano"))) + 1);
+    progress(50);
+    setCounter(QStringLiteral("Mfissira"),
+               readWhole(highest(QStringLiteral("Fishead"), QStringLiteral("Sirano"))) + 1);
+    progress(70);
+
+    QVariant journal;
+    try {
+        journal = highest(QStringLiteral("Fishead"), QStringLiteral("Yevmiyeno"));
+    } catch (const DbError&) {
+        journal = firstValue(Sorgu, QStringLiteral("SELECT COUNT(Yevmiyeno) FROM Fishead"));
+    }
+    setCounter(QStringLiteral("Mfisyevno"), readWhole(journal) + 1);
+    progress(90);
+
+    // Voucher numbers are texts: their highest number, else the highest text, else the count.
+    QVariant voucher;
+    try {
+        const QString fisno = QStringLiteral("Fisno");
+        const bool letters =
+            readWhole(firstValue(Sorgu, QStringLiteral("SELECT COUNT(*) FROM Fishead WHERE Fisno "
+                                                       "<> '' AND ") +
+                                            hasNonDigit(d, fisno))) > 0;
+        voucher = letters
+                      ? highest(QStringLiteral("Fishead"), fisno)
+                      : firstValue(Sorgu, QStringLiteral("SELECT MAX(") + wholeNumber(d, fisno) +
+                                              QStringLiteral(") FROM Fishead WHERE Fisno <> ''"));
+    } catch (const DbError&) {
+        voucher = firstValue(Sorgu, QStringLiteral("SELECT COUNT(Fisno) FROM Fishead"));
+    }
+    setCounter(QStringLiteral("Mfisfisno"), readWhole(voucher) + 1);
+
+    setCounter(QStringLiteral("Mustmsira"),
+               highestOrZero(QStringLiteral("Mustmak"), QStringLiteral("Sirano")) + 1);
+    setCounter(QStringLiteral("Mustmtsira"),
+               highestOrZero(QStringLiteral("Mustopmb"), QStringLiteral("Sirano")) + 1);
+    setCounter(QStringLiteral("Sozsira"),
+               highestOrZero(QStringLiteral("Sozlesme"), QStringLiteral("Sirano")) + 1);
+
+    // File numbers carry the running number in characters 9 to 18.
+    QString fileNumber;
+    try {
+        fileNumber = firstValue(Sorgu, QStringLiteral("SELECT Dosyano FROM Terdosya ORDER BY "
+                                                      "Sirano DESC LIMIT 1"))
+                         .toString();
+    } catch (const DbError&) {
+        fileNumber.clear();
+    }
+    if (!fileNumber.isEmpty()) {
+        qint64 number = 0;
+        try {
+            number = ormo::integerFromText(fileNumber.mid(8, 10));
+        } catch (const ormo::ConversionError&) {
+            t.commit(); // the other counters stand
+            throw;
+        }
+        setCounter(QStringLiteral("Terdosno"), number);
+    } else {
+        setCounter(QStringLiteral("Terdosno"), 0);
+    }
+    t.commit();
+    progress(100);
+}
+
+QString BelgeNoUret(Query& Sorgu, const QString& Tablo, const QString& Alan, const QString& Onek,
+                    int Genislik) {
+    const Dialect& d = Sorgu.connection().dialect();
+    const int p = static_cast<int>(Onek.size());
+    const QString table = d.quote(Tablo);
+    const QString code = d.quote(Alan);
+    const QString tail =
+        QStringLiteral("substr(%1, %2, %3)").arg(code).arg(p + 1).arg(std::max(0, Genislik - p));
+    // substr() drops the column's collation on SQLite, so the Turkish one is named again.
+    const QString prefix = p == 0
+                               ? QString()
+                               : QStringLiteral("substr(%1, 1, %2) = :Onek").arg(code).arg(p) +
+                                     (d.isSqlite() ? QStringLiteral(" COLLATE TRCI") : QString());
+    const auto where = [&prefix](const QString& condition) {
+        QStringList parts;
+        if (!prefix.isEmpty())
+            parts << prefix;
+        if (!condition.isEmpty())
+            parts << condition;
+        return parts.isEmpty() ? QString()
+                               : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+    };
+    const auto run = [&](const QString& sql) {
+        Sorgu.setSql(sql);
+        if (p > 0)
+            Sorgu.bind(QStringLiteral("Onek"), Onek);
+        Sorgu.open();
+        const QVariant v = Sorgu.eof() ? QVariant() : Sorgu.value(0);
+        Sorgu.close();
+        return v;
+    };
+
+    const QVariant letters =
+        run(QStringLiteral("SELECT COUNT(*) FROM ") + table +
+            where(tail + QStringLiteral(" <> '' AND ") + hasNonDigit(d, tail)));
+    if (readWhole(letters) > 0) {
+        UyariMesaj(kHarfliKodlar, 10001);
+        return {};
+    }
+    const QVariant max =
+        run(QStringLiteral("SELECT MAX(") + wholeNumber(d, tail) + QStringLiteral(") FROM ") +
+            table + where(tail + QStringLiteral(" <> ''")));
+    if (max.isNull())
+        return Onek + QStringLiteral("000001");
+    const QString last = run(QStringLiteral("SELECT ") + code + QStringLiteral(" FROM ") + table +
+                             where(QString()) + QStringLiteral(" ORDER BY ") +
+                             d.quote(storedOrderKey(Tablo)) + QStringLiteral(" DESC LIMIT 1"))
+                             .toString();
+    return Onek + Doldur(QString::number(max.toLongLong() + 1), static_cast<int>(last.size()) - p,
+                         1, QStringLiteral("0"));
+}
+
+QString KeyvalueUret() {
+    // The system generator is seeded once for the run, so keys of one clock tick differ.
+    QString key(20, Qt::Uninitialized);
+    for (QChar& c : key)
+        c = QChar(static_cast<char16_t>(QRandomGenerator::global()->bounded(42, 122)));
+    return key;
+}
+
+QString OtomatikBarkodUret(Query& Sorgu, int Tip) {
+    const QString prefixColumn =
+        Tip == 2 ? QStringLiteral("Barkod2basi") : QStringLiteral("Barkodbasi");
+    const QString counterColumn =
+        Tip == 2 ? QStringLiteral("Barkod2sira") : QStringLiteral("Barkodsira");
+    // Counting first and reading under the same lock gives each user a number of his own.
+    Transaction t(Sorgu.connection());
+    Sorgu.setSql(QStringLiteral("UPDATE Params SET ") + counterColumn +
+                 QStringLiteral(" = COALESCE(") + counterColumn + QStringLiteral(", 0) + 1"));
+    Sorgu.execSql();
+    Sorgu.setSql(QStringLiteral("SELECT ") + prefixColumn + QStringLiteral(", ") + counterColumn +
+                 QStringLiteral(" FROM Params"));
+    Sorgu.open();
+    QString code;
+    if (!Sorgu.eof()) {
+        const QString prefix = Sorgu.asText(prefixColumn);
+        const QString number = QString::number(Sorgu.asInt64(counterColumn));
+        code = prefix + QString(std::max<qsizetype>(0, 12 - prefix.size() - number.size()), u'0') +
+               number;
+        QString check;
+        if (EanKontrolHanesi(code, check))
+            code += check;
+    }
+    Sorgu.close();
+    t.commit();
+    return code;
+}
+
+bool EanKontrolHanesi(const QString& Kod, QString& KontrolHanesi) {
+    KontrolHanesi.clear();
+    if (Kod.size() != 12)
+        return false;
+    int sum = 0;
+    for (qsizetype i = 0; i < 12; ++i) {
+        const QChar c = Kod.at(i);
+        if (c < u'0' || c > u'9')
+            throw ormo::ConversionError(u'\'' + QString(c) + QStringLiteral("' bir rakam değil"));
+        sum += (c.unicode() - u'0') * (i % 2 == 0 ? 1 : 3);
+    }
+    KontrolHanesi = QString::number((10 - sum % 10) % 10);
+    return true;
+}

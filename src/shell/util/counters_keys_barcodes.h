@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace ormo::db {
+class Query;
+}
+
+// Numbering shared by every area. Each takes the query to use (as a rule the data module's
+// scratch query on the company database) and leaves it closed. Column and table names are the
+// callers' fixed names, never user text.
+
+// Highest Alan of Tablo plus one, 1 for an empty table. Inside the caller's save transaction
+// the read holds the engine's lock, so two saves cannot compute the same key.
+int YeniSiraNo(ormo::db::Query& Sorgu, const QString& Alan, const QString& Tablo);
+
+// The next number of counter Alan of Msiranum (Tablo is "Msiranum"): read, add one, read
+// again, all under one lock. When the engine reports that another user holds the counter, the
+// user is told and the taking starts again.
+int MsiranumNoAl(ormo::db::Query& Sorgu, const QString& Alan, const QString& Tablo);
+
+// Rebuilds the counter row from the data. Ilerleme, when given, gets the progress positions
+// 0..100 for the wait window the caller shows.
+void MsiranumYenidenKur(ormo::db::Query& Sorgu, const std::function<void(int)>& Ilerleme = {});
+
+// The next code beginning with Onek in a code column of Genislik characters; empty (after a
+// warning) when earlier codes have letters where the number stands.
+QString BelgeNoUret(ormo::db::Query& Sorgu, const QString& Tablo, const QString& Alan,
+                    const QString& Onek, int Genislik);
+
+// 20 random characters "*" to "y", by which a writer finds again the row it has just inserted.
+QString KeyvalueUret();
+
+// The next automatic EAN-13 barcode of kind Tip (1 or 2) from the settings row; empty without
+// that row. The number is used up at once.
+QString OtomatikBarkodUret(ormo::db::Query& Sorgu, int Tip);
+
+// EAN-13 check digit of a 12-character code; false when the length differs. A character that
+// is not a digit raises ormo::ConversionError.
+bool EanKontrolHanesi(const QString& Kod, QString& KontrolHanesi);

@@ -1,0 +1,10 @@
+#include "shell/util/report_variables.h"
+
+namespace ormo::report {
+
+QVariantMap& globalVariables() {
+    static QVariantMap variables;
+    return variables;
+}
+
+} // namespace ormo::report

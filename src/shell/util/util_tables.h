@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ormo::db {
+class Schema;
+}
+
+// Company tables of the shared routines: the counter row Msiranum and the exchange rates Dovkur.
+void OrtakRutinTablolariTanimla(ormo::db::Schema& schema);

@@ -1,0 +1,125 @@
+#include "workdb/tfgecici.h"
+
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "shell/core/process_values.h"
+#include "shell/messages/ormo_mesaj.h"
+#include "workdb/work_location.h"
+#include "workdb/work_tables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTime>
+#include <optional>
+
+namespace {
+bool sunucuda(const ormo::db::ConnectionTarget& hedef) {
+    return hedef.backend == ormo::db::Backend::MariaDb;
+}
+
+struct BaglantiyiBirak {
+    ormo::db::Connection& baglanti;
+    ~BaglantiyiBirak() { baglanti.disconnect(); }
+};
+} // namespace
+
+TFgecici::TFgecici() : KullaniciKodu(Kullanici), Tablolar(GeciciVeritabaniSemasi(SirketAdi)) {}
+
+int TFgecici::BBakimClick() {
+    if (!klasorHazirla() || !eskisiniSil())
+        return 0;
+    GeciciVeritabaniYarat();
+    return 1;
+}
+
+bool TFgecici::klasorHazirla() {
+    if (sunucuda(Hedef))
+        return true;
+    const QString klasor = QFileInfo(Hedef.path).path();
+    if (QDir(klasor).exists() || QDir().mkpath(klasor))
+        return true;
+    UyariMesaj(QDir::toNativeSeparators(klasor) + QStringLiteral(" Dizini Oluşturulamadı !.."),
+               10001);
+    return false;
+}
+
+bool TFgecici::eskisiniSil() {
+    if (GeciciVeritabaniVar(Hedef)) {
+        if (sunucuda(Hedef)) {
+            ormo::db::Connection sunucu(QStringLiteral("Kdb_Temp-sunucu"));
+            SunucuyaBaglan(sunucu, Hedef);
+            try {
+                sunucu.exec(QStringLiteral("DROP DATABASE ") + sunucu.dialect().quote(Hedef.path));
+            } catch (const ormo::db::DbError&) {
+                // Judged below by whether it is still there.
+            }
+        } else if (QFile::remove(Hedef.path)) {
+            // A journal left beside the old file would be played back into the new one.
+            for (const char* ek : {"-journal", "-wal", "-shm"})
+                QFile::remove(Hedef.path + QString::fromLatin1(ek));
+        }
+        if (GeciciVeritabaniVar(Hedef)) {
+            UyariMesaj(QStringLiteral("Geçici Dosya Silinemedi !.. Yenilenemedi. Başka Bir "
+                                      "Kullanıcının Programı Kullanmadığından Emin Olun."),
+                       10001);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TFgecici::veritabaniniAc() {
+    if (sunucuda(Hedef)) {
+        ormo::db::Connection sunucu(QStringLiteral("Kdb_Temp-sunucu"));
+        SunucuyaBaglan(sunucu, Hedef);
+        sunucu.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") +
+                    sunucu.dialect().quote(Hedef.path) +
+                    QStringLiteral(" CHARACTER SET utf8mb4 COLLATE utf8mb4_turkish_ci"));
+    }
+    Kdb_Temp.setTarget(Hedef);
+    QString hata;
+    if (!Kdb_Temp.connect(&hata))
+        throw ormo::db::DbError(hata);
+}
+
+void TFgecici::GeciciVeritabaniYarat() {
+    const auto& tablolar = Tablolar.tables();
+    if (tablolar.empty() || tablolar.front().name != QLatin1String("Versiyon"))
+        throw ormo::db::DbError(QStringLiteral("Geçici veritabanı Versiyon tablosuyla başlamalı"));
+
+    veritabaniniAc();
+    BaglantiyiBirak birak{Kdb_Temp};
+
+    // The version table stands on its own, so that a build that fails later leaves it empty.
+    ormo::db::createTable(Kdb_Temp, tablolar.front());
+    {
+        // One transaction on SQLite; MariaDB commits each CREATE TABLE by itself, and there the
+        // version row written last is what keeps a broken build from passing.
+        std::optional<ormo::db::Transaction> islem;
+        if (Kdb_Temp.dialect().isSqlite())
+            islem.emplace(Kdb_Temp);
+        for (size_t i = 1; i < tablolar.size(); ++i)
+            ormo::db::createTable(Kdb_Temp, tablolar[i]);
+
+        ormo::db::Query T_Temp(Kdb_Temp);
+        T_Temp.add(QStringLiteral("INSERT INTO Versiyon (Versiyonno, Tarih, Saat, Aciklama)"));
+        T_Temp.add(QStringLiteral("VALUES (:Versiyonno, :Tarih, :Saat, :Aciklama)"));
+        T_Temp.bind(QStringLiteral("Versiyonno"), GeciciVeritabaniSurumu)
+            .bindDate(QStringLiteral("Tarih"), QDate::currentDate())
+            .bind(QStringLiteral("Saat"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
+            .bind(QStringLiteral("Aciklama"),
+                  QString(QStringLiteral("Kullanıcı : ") + KullaniciKodu).left(40));
+        T_Temp.execSql();
+        if (islem)
+            islem->commit();
+    }
+}
+
+void GeciciDosyaYarat(const ormo::db::ConnectionTarget& Hedef, const QString& KullaniciKodu) {
+    TFgecici f;
+    f.Hedef = Hedef;
+    f.KullaniciKodu = KullaniciKodu;
+    f.BBakimClick();
+}

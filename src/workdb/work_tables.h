@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace ormo::db {
+class Schema;
+}
+
+// Version the build writes; a temporary database reading less is built again.
+inline constexpr int GeciciVeritabaniSurumu = 276;
+
+// The tables of the temporary database in creation order (the version table first), with the
+// one row the build writes into RaporParams: the title of the open company. A declared table
+// that has no place in the creation order is a programming error and raises one.
+ormo::db::Schema GeciciVeritabaniSemasi(const QString& FirmaUnvani);
+
+// Declarations of the work tables, one call per owning area; the order of the calls does not
+// matter, the creation order does.
+void VersiyonTablosuTanimla(ormo::db::Schema& schema);
+void CariCalismaTablolariTanimla(ormo::db::Schema& schema);

@@ -1,0 +1,224 @@
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/security/password_hash.h"
+#include "shell/admin/admin_commands.h"
+#include "shell/admin/admin_error.h"
+#include "shell/admin/company_admin.h"
+#include "shell/admin/general_database.h"
+#include "shell/schema/database_catalogue.h"
+#include "support/test_backends.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+using namespace ormo;
+
+namespace {
+
+struct Result {
+    int code;
+    QString out;
+    QString err;
+};
+
+Result admin(const QStringList& args, const QString& input = {}) {
+    QString out, err, inText = input;
+    QTextStream o(&out), e(&err), i(&inText);
+    const int code = admin::runAdminCommand(args, o, e, i);
+    o.flush();
+    e.flush();
+    return {code, out, err};
+}
+
+std::unique_ptr<db::Connection> openFile(const QString& path) {
+    auto c = std::make_unique<db::Connection>(QStringLiteral("test"));
+    db::ConnectionTarget t;
+    t.path = path;
+    c->setTarget(t);
+    EXPECT_TRUE(c->connect());
+    return c;
+}
+
+QString userField(db::Connection& general, const QString& code, const QString& field) {
+    return general
+        .scalar(QStringLiteral("SELECT ") + field +
+                    QStringLiteral(" FROM User WHERE Userkod = :Kod"),
+                {{QStringLiteral("Kod"), code}})
+        .toString();
+}
+
+void expectDeclaredTables(db::Connection& c, const db::Schema& schema) {
+    for (const db::TableDef& table : schema.tables())
+        EXPECT_TRUE(c.tableExists(table.name)) << table.name.toStdString();
+}
+
+class AdminInstallation : public ::testing::Test {
+protected:
+    QTemporaryDir dir_;
+    QString folder() const { return dir_.path(); }
+};
+
+TEST_F(AdminInstallation, DemoIsReadyForTheLoginAndRefusesASecondRun) {
+    ASSERT_EQ(admin({QStringLiteral("demo"), folder()}).code, 0);
+
+    const QString generalPath = folder() + QStringLiteral("/Common/Zodozez.tdb");
+    ASSERT_TRUE(QFileInfo::exists(generalPath));
+    auto general = openFile(generalPath);
+    expectDeclaredTables(*general, GenelVeritabaniSemasi());
+
+    const QString hash = userField(*general, QStringLiteral("ORMO"), QStringLiteral("PassWord"));
+    EXPECT_NE(hash, QStringLiteral("ormo"));
+    EXPECT_TRUE(security::verifyPassword(hash, QStringLiteral("ormo")));
+    // Position 10 of Genel makes the authorised user; every module grants its rights.
+    EXPECT_EQ(userField(*general, QStringLiteral("ORMO"), QStringLiteral("Genel")).mid(9, 1),
+              QStringLiteral("1"));
+    EXPECT_TRUE(userField(*general, QStringLiteral("ORMO"), QStringLiteral("Degerleme"))
+                    .startsWith(QStringLiteral("111111111111111")));
+    EXPECT_GT(general->scalar(QStringLiteral("SELECT Bittar FROM User")).toDouble(),
+              general->scalar(QStringLiteral("SELECT Bastar FROM User")).toDouble());
+
+    db::Query firma(*general, QStringLiteral("SELECT * FROM Firma"));
+    firma.open();
+    ASSERT_FALSE(firma.eof());
+    EXPECT_EQ(firma.asText(QStringLiteral("Firmakod")), QStringLiteral("DEMO"));
+    EXPECT_EQ(firma.asText(QStringLiteral("Firmaunvan")),
+              QStringLiteral("Demo Gayrimenkul Değerleme A.Ş."));
+    EXPECT_EQ(firma.asInt(QStringLiteral("Veritab")), 1);
+    EXPECT_NE(firma.asInt(QStringLiteral("FirmaTip")), 1); // shown in the normal company list
+    // The login takes Dizin, else "Dedozaz" in the program folder with Dizin's file name.
+    const QString dizin = firma.asText(QStringLiteral("Dizin"));
+    EXPECT_EQ(QFileInfo(dizin).absolutePath(),
+              QDir(folder()).absoluteFilePath(QStringLiteral("Dedozaz")));
+    ASSERT_TRUE(QFileInfo::exists(dizin));
+    firma.close();
+
+    auto company = openFile(dizin);
+    expectDeclaredTables(*company, SirketVeritabaniSemasi());
+    EXPECT_GE(company->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 1);
+    EXPECT_EQ(company->scalar(QStringLiteral("SELECT COUNT(*) FROM Users")).toInt(), 0);
+
+    const Result again = admin({QStringLiteral("demo"), folder()});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_TRUE(again.err.contains(QStringLiteral("zaten var"))) << again.err.toStdString();
+    EXPECT_EQ(general->scalar(QStringLiteral("SELECT COUNT(*) FROM User")).toInt(), 1);
+}
+
+TEST_F(AdminInstallation, UserCommandsStoreOnlyHashesAndRefuseBadInput) {
+    ASSERT_EQ(admin({QStringLiteral("init"), folder()}).code, 0);
+    EXPECT_EQ(admin({QStringLiteral("init"), folder()}).code, 1);
+    ASSERT_EQ(admin({QStringLiteral("user-add"), folder(), QStringLiteral("KUL1"),
+                     QStringLiteral("gizli")})
+                  .code,
+              0);
+    // The password may come from the input instead of the command line.
+    ASSERT_EQ(admin({QStringLiteral("user-password"), folder(), QStringLiteral("KUL1"),
+                     QStringLiteral("-")},
+                    QStringLiteral("yeniŞifre\n"))
+                  .code,
+              0);
+    ASSERT_EQ(admin({QStringLiteral("user-rights"), folder(), QStringLiteral("KUL1"),
+                     QStringLiteral("cari"), QStringLiteral("0110")})
+                  .code,
+              0);
+
+    auto general = admin::openGeneralDatabase(folder());
+    const QString hash = userField(*general, QStringLiteral("KUL1"), QStringLiteral("PassWord"));
+    EXPECT_FALSE(hash.contains(QStringLiteral("gizli")));
+    EXPECT_FALSE(hash.contains(QStringLiteral("yeniŞifre")));
+    EXPECT_TRUE(security::verifyPassword(hash, QStringLiteral("yeniŞifre")));
+    EXPECT_FALSE(security::verifyPassword(hash, QStringLiteral("gizli")));
+    EXPECT_EQ(userField(*general, QStringLiteral("KUL1"), QStringLiteral("Cari")),
+              QStringLiteral("0110"));
+    EXPECT_EQ(userField(*general, QStringLiteral("KUL1"), QStringLiteral("Genel")), QString());
+
+    struct Case {
+        QStringList args;
+        int code;
+    };
+    const Case refused[] = {
+        {{QStringLiteral("user-add"), folder(), QStringLiteral("kul1"), QStringLiteral("x")}, 1},
+        {{QStringLiteral("user-add"), folder(), QStringLiteral("UZUNKODLU"), QStringLiteral("x")},
+         1},
+        {{QStringLiteral("user-password"), folder(), QStringLiteral("YOK"), QStringLiteral("x")},
+         1},
+        {{QStringLiteral("user-rights"), folder(), QStringLiteral("KUL1"),
+          QStringLiteral("Cari; DROP"), QStringLiteral("1")},
+         1},
+        {{QStringLiteral("user-rights"), folder(), QStringLiteral("KUL1"), QStringLiteral("Cari"),
+          QStringLiteral("1x1")},
+         1},
+        {{QStringLiteral("user-dates"), folder(), QStringLiteral("KUL1"),
+          QStringLiteral("31.12.2024"), QStringLiteral("01.01.2024")},
+         1},
+        {{QStringLiteral("user-add"), folder(), QStringLiteral("KUL2")}, 2},
+        {{QStringLiteral("user-add"), folder() + QStringLiteral("/yok"), QStringLiteral("KUL2"),
+          QStringLiteral("x")},
+         1},
+        {{QStringLiteral("bilinmeyen")}, 2},
+    };
+    for (const Case& c : refused) {
+        const Result r = admin(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(u' ').toStdString();
+        EXPECT_FALSE(r.err.isEmpty());
+    }
+    EXPECT_EQ(general->scalar(QStringLiteral("SELECT COUNT(*) FROM User")).toInt(), 1);
+    EXPECT_EQ(userField(*general, QStringLiteral("KUL1"), QStringLiteral("Cari")),
+              QStringLiteral("0110"));
+}
+
+TEST_F(AdminInstallation, CompanyAddRefusesDuplicatesAndUnsafeCodes) {
+    ASSERT_EQ(admin({QStringLiteral("init"), folder()}).code, 0);
+    const QString own = folder() + QStringLiteral("/baska/ACME.tdb");
+    ASSERT_EQ(admin({QStringLiteral("company-add"), folder(), QStringLiteral("ACME"),
+                     QStringLiteral("Acme Ltd."), QStringLiteral("--path"), own})
+                  .code,
+              0);
+    EXPECT_TRUE(QFileInfo::exists(own));
+
+    for (const QString& code :
+         {QStringLiteral("acme"), QStringLiteral("../X"), QStringLiteral("A B")}) {
+        const Result r =
+            admin({QStringLiteral("company-add"), folder(), code, QStringLiteral("Başka")});
+        EXPECT_EQ(r.code, 1) << code.toStdString();
+    }
+    // An existing file is never taken over.
+    EXPECT_EQ(admin({QStringLiteral("company-add"), folder(), QStringLiteral("IKINCI"),
+                     QStringLiteral("İkinci"), QStringLiteral("--path"), own})
+                  .code,
+              1);
+    auto general = admin::openGeneralDatabase(folder());
+    EXPECT_EQ(general->scalar(QStringLiteral("SELECT COUNT(*) FROM Firma")).toInt(), 1);
+
+    // A server company without a server named gets its row only, and says so.
+    const Result row =
+        admin({QStringLiteral("company-add"), folder(), QStringLiteral("SUNUCU"),
+               QStringLiteral("Sunucu A.Ş."), QStringLiteral("--kind"), QStringLiteral("3"),
+               QStringLiteral("--path"), QStringLiteral("sunucu_db")});
+    EXPECT_EQ(row.code, 0);
+    EXPECT_TRUE(row.out.contains(QStringLiteral("oluşturulmadı"))) << row.out.toStdString();
+    EXPECT_EQ(
+        general->scalar(QStringLiteral("SELECT Dizin FROM Firma WHERE Veritab = 3")).toString(),
+        QStringLiteral("sunucu_db"));
+}
+
+class AdminCompanyDatabase : public ::testing::TestWithParam<TestBackend> {};
+
+TEST_P(AdminCompanyDatabase, CreatesDeclaredTablesWithVersionRowAndRefusesAFullDatabase) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    admin::createCompanyDatabase(*c);
+    expectDeclaredTables(*c, SirketVeritabaniSemasi());
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Versiyon")).toInt(), 1);
+    EXPECT_GE(c->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 1);
+    EXPECT_THROW(admin::createCompanyDatabase(*c), admin::AdminError);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Versiyon")).toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AdminCompanyDatabase, ::testing::ValuesIn(testBackends()),
+                         [](const auto& info) { return backendName(info.param); });
+
+} // namespace
