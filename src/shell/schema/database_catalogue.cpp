@@ -2,6 +2,7 @@
 
 #include "shell/data/duzhar.h"
 #include "shell/messages/hatamesaj_table.h"
+#include "shell/rights/yetki_kontrol.h"
 #include "shell/schema/company_entry_tables.h"
 #include "shell/schema/general_tables.h"
 #include "shell/settings/settings_tables.h"
@@ -20,5 +21,6 @@ ormo::db::Schema SirketVeritabaniSemasi() {
     DuzharTablosuTanimla(schema);
     OrtakRutinTablolariTanimla(schema);
     AyarTablolariTanimla(schema);
+    KasaizinTablosuTanimla(schema);
     return schema;
 }
