@@ -21,13 +21,6 @@ protected:
         db_ = std::make_unique<TestDatabase>(GetParam());
         c_ = db_->connect();
         createSchema(*c_, SirketVeritabaniSemasi());
-        // Cash-box rights come from outside the system; older catalogues lack the table.
-        if (!c_->tableExists(QStringLiteral("Kasaizin"))) {
-            TableDef kasaizin;
-            kasaizin.name = QStringLiteral("Kasaizin");
-            kasaizin.text(QStringLiteral("Kulkod"), 8).integer(QStringLiteral("Kasasira"));
-            createTable(*c_, kasaizin);
-        }
         Kullanici = QStringLiteral("ALI");
     }
     void TearDown() override { SurecDegerleriniSifirla(); }

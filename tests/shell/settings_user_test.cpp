@@ -30,12 +30,6 @@ protected:
         Dm->DBK_Ormodb.setTarget(company_->target());
         ASSERT_TRUE(Dm->DBK_Ormodb.connect());
         createSchema(Dm->DBK_Ormodb, SirketVeritabaniSemasi());
-        if (!Dm->DBK_Ormodb.tableExists(QStringLiteral("Kasaizin"))) {
-            TableDef kasaizin;
-            kasaizin.name = QStringLiteral("Kasaizin");
-            kasaizin.text(QStringLiteral("Kulkod"), 8).integer(QStringLiteral("Kasasira"));
-            createTable(Dm->DBK_Ormodb, kasaizin);
-        }
     }
     void TearDown() override {
         dm_.reset();

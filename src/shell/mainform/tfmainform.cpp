@@ -6,6 +6,7 @@
 #include "shell/data/tdm.h"
 #include "shell/login/sirket_secimi.h"
 #include "shell/messages/ormo_mesaj.h"
+#include "shell/settings/status_bar.h"
 #include "shell/startup/ormo_ini.h"
 
 #include <QCloseEvent>
@@ -58,7 +59,13 @@ TFMainform::TFMainform(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildStatusBar();
     buildLogos();
+    DurumCubuguYazici = [this](const TDurumCubugu& durum) { showStatus(durum); };
+    showStatus(DurumCubugu);
     FormCreate();
+}
+
+TFMainform::~TFMainform() {
+    DurumCubuguYazici = nullptr;
 }
 
 void TFMainform::buildToolBand() {
@@ -95,15 +102,11 @@ void TFMainform::buildStatusBar() {
         statusPanels_[i] = panel;
     }
     statusPanels_[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    statusPanels_[3]->setText(QStringLiteral("Sağ Buton,F5:Hızlı Menü"));
-    DurumCubugunuYaz(QStringLiteral("Şirket açık değil"), QString(), QString());
 }
 
-void TFMainform::DurumCubugunuYaz(const QString& sirket, const QString& unvan,
-                                  const QString& kullanici) {
-    statusPanels_[0]->setText(sirket);
-    statusPanels_[1]->setText(unvan);
-    statusPanels_[2]->setText(kullanici);
+void TFMainform::showStatus(const TDurumCubugu& durum) {
+    for (int i = 0; i < 4; ++i)
+        statusPanels_[i]->setText(durum.Paneller[static_cast<size_t>(i)]);
 }
 
 void TFMainform::buildLogos() {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+struct TDurumCubugu;
 class QLabel;
 class QMdiArea;
 class QToolButton;
@@ -13,6 +14,7 @@ class TFMainform : public QMainWindow {
 
 public:
     explicit TFMainform(QWidget* parent = nullptr);
+    ~TFMainform() override;
 
     // The result of the company selection run at creation; anything but 1 ends the program.
     int SecimSonucu() const { return secimSonucu_; }
@@ -20,7 +22,6 @@ public:
     QMdiArea* MdiAlani() const { return mdi_; }
     void AltPencereleriKapat();
     void SBCikisClick();
-    void DurumCubugunuYaz(const QString& sirket, const QString& unvan, const QString& kullanici);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -35,6 +36,7 @@ private:
     void buildMenus();
     void buildStatusBar();
     void buildLogos();
+    void showStatus(const TDurumCubugu& durum);
 
     QMdiArea* mdi_ = nullptr;
     QWidget* toolBand_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/db/query.h"
 #include "shell/core/process_values.h"
+#include "shell/rights/yetki_kontrol.h"
 
 namespace {
 
@@ -10,29 +11,8 @@ quint32 renkOku(const ormo::db::Query& q, const QString& alan, quint32 yoksa) {
     return renk == 0 ? yoksa : renk;
 }
 
-bool acik(ormo::db::Query& q) {
-    q.open();
-    const bool var = !q.eof();
-    q.close();
-    return var;
-}
-
-// The cash-box right without a message: a box with Kasaizin rows is reserved for the users
-// listed there, a box without rows is open to everybody.
-bool kasaKullanilabilir(ormo::db::Query& q, int kasa, const QString& kullanici) {
-    q.setSql(QStringLiteral("Select Kasaizin.* From Kasaizin "
-                            "Where Kasasira = :Kasa And Kulkod = :Kulkod"));
-    q.bind(QStringLiteral("Kasa"), kasa).bind(QStringLiteral("Kulkod"), kullanici);
-    if (acik(q))
-        return true;
-    q.setSql(QStringLiteral("Select Kasaizin.* From Kasaizin "
-                            "Where Kasasira = :Kasa And Kulkod <> :Kulkod"));
-    q.bind(QStringLiteral("Kasa"), kasa).bind(QStringLiteral("Kulkod"), kullanici);
-    return !acik(q);
-}
-
 int varsayilanKasa(ormo::db::Query& q, int defkasa, const QString& kullanici) {
-    if (kasaKullanilabilir(q, defkasa, kullanici))
+    if (KasaYetkiKontrol(q, defkasa, kullanici, false))
         return defkasa;
     q.setSql(
         QStringLiteral("Select Kasaizin.* From Kasaizin Where Kulkod = :Kulkod Order By Kasasira"));
