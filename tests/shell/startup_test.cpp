@@ -4,6 +4,7 @@
 #include "shell/mainform/tfmainform.h"
 #include "shell/startup/ormo_ini.h"
 #include "shell/startup/startup.h"
+#include "shell/util/numbers_text_dates.h"
 #include "support/event_loop.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_messages.h"
@@ -102,7 +103,8 @@ TEST(Startup, ClosingAsksAndOnlyYesWritesTheIni) {
     EXPECT_EQ(iniValue(QStringLiteral("Common/LastFirm")), QStringLiteral("DEMO"));
     EXPECT_EQ(iniValue(QStringLiteral("Common/LastUser")), QStringLiteral("ORMO"));
     EXPECT_EQ(iniValue(QStringLiteral("Log/LastUser")), QStringLiteral("ORMO"));
-    EXPECT_EQ(iniValue(QStringLiteral("Log/LogoutDate")), KisaTarihMetni(QDate::currentDate()));
+    EXPECT_EQ(iniValue(QStringLiteral("Log/LogoutDate")),
+              ormo::shortDateText(QDate::currentDate()));
     EXPECT_FALSE(iniValue(QStringLiteral("Log/LogoutTime")).isEmpty());
     ASSERT_EQ(m.shown().size(), 3u);
     EXPECT_EQ(m.shown()[0].defaultButton, 2);
@@ -128,7 +130,7 @@ TEST(Ini, FolderFallsBackToTheProgramFolderAndValuesDefaultToOrmo) {
 
     IniGirisYaz();
     EXPECT_EQ(iniValue(QStringLiteral("Log/LastUser")), QStringLiteral("KULLANIC"));
-    EXPECT_EQ(iniValue(QStringLiteral("Log/LoginDate")), KisaTarihMetni(QDate::currentDate()));
+    EXPECT_EQ(iniValue(QStringLiteral("Log/LoginDate")), ormo::shortDateText(QDate::currentDate()));
     EXPECT_TRUE(iniValue(QStringLiteral("Log/LogoutDate")).isEmpty());
 
     // A configuration folder that cannot be made: a plain file stands where it should be.

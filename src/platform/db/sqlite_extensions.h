@@ -9,7 +9,4 @@ namespace ormo::db {
 // even on the decimal form, and double-quoted strings switched off.
 void registerSqliteExtensions(sqlite3* handle);
 
-// Half-to-even rounding of the 15-digit decimal form of x at the given decimals.
-double roundHalfEven(double x, int decimals);
-
 } // namespace ormo::db

@@ -4,7 +4,7 @@
 #include "platform/db/table_def.h"
 #include "shell/core/process_values.h"
 #include "shell/messages/ormo_mesaj.h"
-#include "shell/startup/ormo_ini.h"
+#include "shell/util/numbers_text_dates.h"
 
 #include <QStringList>
 
@@ -82,9 +82,9 @@ bool TarihAraligiKontrol(bool MesajVer, const QDate& Tarih) {
     if (IzinBastar <= Tarih && Tarih <= IzinBittar)
         return true;
     if (MesajVer)
-        UyariMesaj(QStringLiteral("Girebileceğiniz Tarih Sınırları ") + KisaTarihMetni(IzinBastar) +
-                       QStringLiteral(" İle ") + KisaTarihMetni(IzinBittar) +
-                       QStringLiteral(" Arasındadır !..") +
+        UyariMesaj(QStringLiteral("Girebileceğiniz Tarih Sınırları ") +
+                       ormo::shortDateText(IzinBastar) + QStringLiteral(" İle ") +
+                       ormo::shortDateText(IzinBittar) + QStringLiteral(" Arasındadır !..") +
                        QStringLiteral(" Tarih Aralığını Düzeltmek İçin Okav (OrmoYönetim) "
                                       "Programını Çalıştırın. Kullanıcı Tanımına Gelin. Düzelt "
                                       "Deyin. ") +

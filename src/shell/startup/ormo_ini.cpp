@@ -2,6 +2,7 @@
 
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
+#include "shell/util/numbers_text_dates.h"
 
 #include <QDate>
 #include <QDir>
@@ -21,6 +22,11 @@ QString withSeparator(QString folder) {
 QString configFolder() {
     return withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                          QStringLiteral("/OrmoDegerleme"));
+}
+
+// The long time format of the program's regional settings.
+QString longTimeText(const QTime& time) {
+    return time.toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString readCut(QSettings& ini, const QString& key, int width) {
@@ -48,14 +54,6 @@ QString IniDosyasi() {
     return IniKlasoru() + QStringLiteral("Ormo.ini");
 }
 
-QString KisaTarihMetni(const QDate& date) {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
-QString UzunSaatMetni(const QTime& time) {
-    return time.toString(QStringLiteral("HH:mm:ss"));
-}
-
 void IniGirisOku() {
     QSettings ini(IniDosyasi(), QSettings::IniFormat);
     SirketKodu = readCut(ini, QStringLiteral("Common/LastFirm"), 15);
@@ -66,8 +64,8 @@ void IniGirisYaz() {
     QSettings ini(IniDosyasi(), QSettings::IniFormat);
     const QDateTime now = QDateTime::currentDateTime();
     ini.setValue(QStringLiteral("Log/LastUser"), Kullanici);
-    ini.setValue(QStringLiteral("Log/LoginDate"), KisaTarihMetni(now.date()));
-    ini.setValue(QStringLiteral("Log/LoginTime"), UzunSaatMetni(now.time()));
+    ini.setValue(QStringLiteral("Log/LoginDate"), ormo::shortDateText(now.date()));
+    ini.setValue(QStringLiteral("Log/LoginTime"), longTimeText(now.time()));
     ini.setValue(QStringLiteral("Log/LogoutDate"), QString());
     ini.setValue(QStringLiteral("Log/LogoutTime"), QString());
 }
@@ -78,6 +76,6 @@ void IniCikisYaz() {
     ini.setValue(QStringLiteral("Common/LastFirm"), SirketKodu);
     ini.setValue(QStringLiteral("Common/LastUser"), Kullanici);
     ini.setValue(QStringLiteral("Log/LastUser"), Kullanici);
-    ini.setValue(QStringLiteral("Log/LogoutDate"), KisaTarihMetni(now.date()));
-    ini.setValue(QStringLiteral("Log/LogoutTime"), UzunSaatMetni(now.time()));
+    ini.setValue(QStringLiteral("Log/LogoutDate"), ormo::shortDateText(now.date()));
+    ini.setValue(QStringLiteral("Log/LogoutTime"), longTimeText(now.time()));
 }

@@ -8,7 +8,3 @@ void IniGirisOku();   // fills SirketKodu and Kullanici for the login dialog
 void IniGirisYaz();   // at every confirmed login
 void IniCikisYaz();   // at exit
 QString IniDosyasi(); // the file's full path
-
-// Short date and long time texts as the ini file holds them.
-QString KisaTarihMetni(const QDate& date);
-QString UzunSaatMetni(const QTime& time);

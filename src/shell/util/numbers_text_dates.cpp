@@ -1,5 +1,6 @@
 #include "shell/util/numbers_text_dates.h"
 
+#include "platform/numeric/decimal_round.h"
 #include "shell/core/process_values.h"
 #include "shell/util/conversion_error.h"
 
@@ -33,39 +34,9 @@ QString generalNumberText(double value) {
 } // namespace ormo
 
 double Yuvarla(int Basamak, double Sayi) {
-    if (!std::isfinite(Sayi) || Basamak < 0)
+    if (Basamak < 0)
         return Sayi;
-    // The 15 significant digits the user sees, as d.dddddddddddddde±x.
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.14e", Sayi);
-    const bool negative = buf[0] == '-';
-    const char* p = buf + (negative ? 1 : 0);
-    const char* e = std::strchr(p, 'e');
-    std::string digits(1, p[0]);
-    digits.append(p + 2, e);
-    const int exponent = std::atoi(e + 1);
-
-    // digits[0] stands at 10^exponent; keep the positions down to 10^-Basamak.
-    const int keep = exponent + 1 + Basamak;
-    if (keep >= static_cast<int>(digits.size()))
-        return Sayi;
-    if (keep < 0)
-        return 0.0;
-    std::string kept = digits.substr(0, static_cast<size_t>(keep));
-    if (digits[static_cast<size_t>(keep)] >= '5') {
-        int i = static_cast<int>(kept.size()) - 1;
-        for (; i >= 0 && kept[static_cast<size_t>(i)] == '9'; --i)
-            kept[static_cast<size_t>(i)] = '0';
-        if (i >= 0)
-            ++kept[static_cast<size_t>(i)];
-        else
-            kept.insert(kept.begin(), '1');
-    }
-    if (kept.empty() || kept.find_first_not_of('0') == std::string::npos)
-        return 0.0;
-    // Read back as decimal text so that the double is the nearest one to the rounded value.
-    const std::string text = (negative ? "-" : "") + kept + 'e' + std::to_string(-Basamak);
-    return std::strtod(text.c_str(), nullptr);
+    return ormo::numeric::roundDecimal(Sayi, Basamak, ormo::numeric::HalfRule::AwayFromZero);
 }
 
 double TamsayiYuvarla(double Sayi) {
