@@ -16,6 +16,15 @@ ormo::db::Schema GeciciVeritabaniSemasi(const QString& FirmaUnvani) {
     ormo::db::Schema tanimlar;
     VersiyonTablosuTanimla(tanimlar);
     CariCalismaTablolariTanimla(tanimlar);
+    StokCalismaTablolariTanimla(tanimlar);
+    FaturaCalismaTablolariTanimla(tanimlar);
+    DegerlemeKasaCekCalismaTablolariTanimla(tanimlar);
+    MuhasebeCalismaTablolariTanimla(tanimlar);
+    SiparisIrsaliyeCalismaTablolariTanimla(tanimlar);
+    DepoUretimCalismaTablolariTanimla(tanimlar);
+    PersonelRaporlamaCalismaTablolariTanimla(tanimlar);
+    DigerTurlerBirinciGrupTanimla(tanimlar);
+    DigerTurlerIkinciGrupTanimla(tanimlar);
 
     const QStringList& sira = GeciciTabloSirasi();
     for (const ormo::db::TableDef& t : tanimlar.tables())
@@ -27,7 +36,7 @@ ormo::db::Schema GeciciVeritabaniSemasi(const QString& FirmaUnvani) {
     for (const QString& ad : sira) {
         const ormo::db::TableDef* t = tanimlar.find(ad);
         if (!t)
-            continue; // declared by its area when that area arrives
+            throw ormo::db::DbError(QStringLiteral("Geçici tablo tanımlanmadı: ") + ad);
         ormo::db::TableDef& kopya = schema.table(ad);
         kopya = *t;
         if (ad == QLatin1String("RaporParams"))

@@ -206,6 +206,23 @@ TEST_P(DbLayer, WorkTablesLiveInTheAttachedSchema) {
               QStringLiteral("a"));
 }
 
+TEST_P(DbLayer, AFixedStatementFollowsItsConnectionToANewDatabase) {
+    insert(QStringLiteral("eski"));
+    Query fixed(*c_, QStringLiteral("SELECT Adi FROM Ornek"));
+    fixed.open();
+    EXPECT_EQ(fixed.asText(QStringLiteral("Adi")), QStringLiteral("eski"));
+    fixed.close();
+
+    // A user switch points the same connection at another company database.
+    TestDatabase other(GetParam());
+    c_->setTarget(other.target());
+    ASSERT_TRUE(c_->connect());
+    createTable(*c_, sampleTable());
+    insert(QStringLiteral("yeni"));
+    fixed.open();
+    EXPECT_EQ(fixed.asText(QStringLiteral("Adi")), QStringLiteral("yeni"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DbLayer, ::testing::ValuesIn(testBackends()),
                          [](const auto& info) { return backendName(info.param); });
 

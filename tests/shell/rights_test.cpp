@@ -22,10 +22,12 @@ protected:
         ormo::db::createSchema(*c_, SirketVeritabaniSemasi());
         general_->exec(QStringLiteral("INSERT INTO User (Userkod, Stok, Cari, Genel) "
                                       "VALUES ('KUL1', '10', '1', '')"));
-        ormo::db::TableDef kasa;
-        kasa.name = QStringLiteral("Kasa");
-        kasa.integer(QStringLiteral("Sirano")).text(QStringLiteral("Kasaadi"), 30);
-        ormo::db::createTable(*c_, kasa);
+        if (!c_->tableExists(QStringLiteral("Kasa"))) {
+            ormo::db::TableDef kasa;
+            kasa.name = QStringLiteral("Kasa");
+            kasa.integer(QStringLiteral("Sirano")).text(QStringLiteral("Kasaadi"), 30);
+            ormo::db::createTable(*c_, kasa);
+        }
         c_->exec(QStringLiteral("INSERT INTO Kasa (Sirano, Kasaadi) VALUES (1, 'Merkez'), "
                                 "(2, 'Şube'), (3, 'Banka Kasası')"));
         SurecDegerleriniSifirla();

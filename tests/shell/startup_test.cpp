@@ -1,6 +1,8 @@
+#include "login_fixture.h"
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/data/tdm.h"
+#include "shell/login/tfsirketsec.h"
 #include "shell/mainform/tfmainform.h"
 #include "shell/startup/ormo_ini.h"
 #include "shell/startup/startup.h"
@@ -85,15 +87,17 @@ TEST(Startup, MissingGeneralDatabaseEndsBeforeTheMessageLoop) {
 }
 
 TEST(Startup, ClosingAsksAndOnlyYesWritesTheIni) {
-    ProgramFolderFixture folder;
-    folder.createGeneralDatabase();
+    DemoProgramFolder demo;
     ScriptedMessages m;
     m.expect(kQuit, 2).expect(kQuit, 3).expect(kQuit, 1);
     bool stayedOpen = false;
-    whenLoopRuns([&] {
+    const auto login = whenModal([](TFSirketSec& d) {
+        confirmLogin(d, QStringLiteral("ORMO"), QStringLiteral("ormo"), QStringLiteral("DEMO"));
+    });
+    const auto running = whenMainWindowRuns([&] {
         FMainform->close(); // "Hayır"
         FMainform->close(); // "İptal"
-        stayedOpen = FMainform->isVisible() && !QFile::exists(IniDosyasi());
+        stayedOpen = FMainform->isVisible() && iniValue(QStringLiteral("Log/LogoutDate")).isEmpty();
         SirketKodu = QStringLiteral("DEMO");
         Kullanici = QStringLiteral("ORMO");
         FMainform->close(); // "Evet"

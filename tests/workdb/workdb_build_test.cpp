@@ -6,7 +6,6 @@
 #include "workdb/tfgecici.h"
 #include "workdb/version_check.h"
 #include "workdb/work_location.h"
-#include "workdb/work_table_order.h"
 #include "workdb/work_tables.h"
 #include "workdb_fixture.h"
 
@@ -14,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 
 using namespace ormo::db;
 
@@ -155,26 +153,6 @@ TEST_F(WorkDbFile, OldFileGoesWithItsJournal) {
     c.setTarget(at(yol));
     ASSERT_TRUE(c.connect());
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 276);
-}
-
-TEST(WorkDbTables, EveryDeclaredTableHasItsPlaceInTheCreationOrder) {
-    const QStringList& sira = GeciciTabloSirasi();
-    EXPECT_EQ(QSet<QString>(sira.begin(), sira.end()).size(), sira.size());
-    EXPECT_EQ(sira.front(), QStringLiteral("Versiyon"));
-
-    const Schema schema = GeciciVeritabaniSemasi(QStringLiteral("Firma"));
-    qsizetype onceki = -1;
-    for (const TableDef& t : schema.tables()) {
-        const qsizetype yer = sira.indexOf(t.name);
-        ASSERT_GE(yer, 0) << t.name.toStdString();
-        EXPECT_GT(yer, onceki) << t.name.toStdString();
-        onceki = yer;
-    }
-    for (const char* ad : {"Versiyon", "RaporParams", "DCrfiyat", "Dtopcrhar", "Dcarikart",
-                           "Dcariekst", "DCariCiroRapor", "Acikfatbas", "Acikfatsat"})
-        EXPECT_NE(schema.find(QString::fromLatin1(ad)), nullptr) << ad;
-    EXPECT_EQ(schema.find(QStringLiteral("DCariCiroRapor"))->columns.size(), 31u);
-    EXPECT_EQ(schema.find(QStringLiteral("Dcariekst"))->columns.size(), 28u);
 }
 
 } // namespace

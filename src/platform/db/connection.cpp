@@ -67,6 +67,7 @@ bool Connection::connect(QString* error) {
         QSqlDatabase::removeDatabase(connectionName_);
         return false;
     }
+    ++generation_;
     try {
         if (maria)
             configureMariaDb();

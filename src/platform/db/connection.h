@@ -38,6 +38,8 @@ public:
     bool connect(QString* error = nullptr);
     void disconnect();
     bool connected() const;
+    // Counts the connects; a statement prepared under an older one is prepared again.
+    quint64 generation() const { return generation_; }
 
     const Dialect& dialect() const { return dialect_; }
     Backend backend() const { return dialect_.backend(); }
@@ -73,6 +75,7 @@ private:
     ConnectionTarget target_;
     Dialect dialect_;
     QString workSchema_; // the qualifier of work tables: attach name or MariaDB schema
+    quint64 generation_ = 0;
     int depth_ = 0;
     bool rollbackOnly_ = false;
 };

@@ -81,13 +81,15 @@ void Query::prepareIfNeeded() {
     if (!connection_->connected())
         throw DbError(QStringLiteral("Veritabanı bağlı değil (") + connection_->role() + u')',
                       sql_);
-    // A re-pointed connection invalidates a prepared statement, so it is made again per text.
-    if (prepared_ && query_)
+    // A statement lives on one opening of its connection: after a reconnect (a user switch
+    // re-points the company connection) the same text is prepared again.
+    if (prepared_ && query_ && preparedGeneration_ == connection_->generation())
         return;
     query_ = std::make_unique<QSqlQuery>(connection_->database());
     if (!query_->prepare(sql_))
         fail(QStringLiteral("SQL hazırlanamadı"));
     prepared_ = true;
+    preparedGeneration_ = connection_->generation();
 }
 
 void Query::open() {

@@ -68,6 +68,7 @@ private:
     std::unique_ptr<QSqlQuery> query_;
     QVariantMap pending_;
     bool prepared_ = false;
+    quint64 preparedGeneration_ = 0;
     bool open_ = false;
     bool onRow_ = false;
 };

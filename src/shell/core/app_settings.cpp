@@ -23,3 +23,23 @@ QString PoskasaSifresi() {
 int BeklemeSuresi() {
     return ProgramAyari(QStringLiteral("Veritabani/BeklemeSuresi"), 60000).toInt();
 }
+
+QString MySqlSunucu() {
+    return ProgramAyari(QStringLiteral("MySql/Sunucu"), QStringLiteral("localhost")).toString();
+}
+
+QString MySqlKullanici() {
+    return ProgramAyari(QStringLiteral("MySql/Kullanici"), QStringLiteral("Admin")).toString();
+}
+
+QString MySqlSifre() {
+    return ProgramAyari(QStringLiteral("MySql/Sifre"), QString()).toString();
+}
+
+int MySqlPort() {
+    return ProgramAyari(QStringLiteral("MySql/Port"), 0).toInt();
+}
+
+QString MySqlSoket() {
+    return ProgramAyari(QStringLiteral("MySql/Soket"), QString()).toString();
+}

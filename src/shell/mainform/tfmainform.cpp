@@ -1,21 +1,29 @@
 #include "shell/mainform/tfmainform.h"
 
+#include "shell/access/tfhakkinda.h"
+#include "shell/access/tflogoresim.h"
 #include "shell/core/app_settings.h"
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/data/tdm.h"
 #include "shell/login/sirket_secimi.h"
+#include "shell/mainform/button_pictures.h"
+#include "shell/mainform/hata_yakala.h"
+#include "shell/mainform/logo_resmi.h"
+#include "shell/mainform/tfhesapmakinasi.h"
+#include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/settings/status_bar.h"
 #include "shell/startup/ormo_ini.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 TFMainform* FMainform = nullptr;
@@ -24,6 +32,7 @@ namespace {
 constexpr int kToolBandHeight = 83;
 constexpr int kButtonWidth = 65;
 constexpr int kButtonHeight = 70;
+constexpr int kButtonTop = 6;
 
 QToolButton* toolButton(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QToolButton(parent);
@@ -32,11 +41,14 @@ QToolButton* toolButton(QWidget* parent, const QString& name, const QString& cap
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFixedSize(kButtonWidth, kButtonHeight);
+    b->setIcon(AracDugmesiResmi(name));
+    b->setIconSize(QSize(40, 40));
     QFont f(QStringLiteral("Verdana"));
     f.setPointSize(8);
     b->setFont(f);
     return b;
 }
+
 } // namespace
 
 TFMainform::TFMainform(QWidget* parent) : QMainWindow(parent) {
@@ -52,38 +64,58 @@ TFMainform::TFMainform(QWidget* parent) : QMainWindow(parent) {
     toolBand_->setFixedHeight(kToolBandHeight);
     mdi_ = new QMdiArea(central);
     mdi_->setObjectName(QStringLiteral("MdiAlani"));
+    mdi_->viewport()->installEventFilter(this);
     layout->addWidget(toolBand_);
     layout->addWidget(mdi_, 1);
     setCentralWidget(central);
+    buildModuleMenus();
     buildToolBand();
     buildMenus();
+    buildQuickMenu();
     buildStatusBar();
     buildLogos();
     DurumCubuguYazici = [this](const TDurumCubugu& durum) { showStatus(durum); };
     showStatus(DurumCubugu);
+    TumPencereleriKaydet();
+    PencereCercevesiKur(
+        {[this](const QString& sinif) { return AltPencereAc(sinif); },
+         [this](int tip, const QString& baslik) { PencereMenuGuncelle(tip, baslik); }});
+    YetkileriUygula();
     FormCreate();
 }
 
 TFMainform::~TFMainform() {
+    PencereCercevesiKur({});
     DurumCubuguYazici = nullptr;
 }
 
 void TFMainform::buildToolBand() {
-    SbMuhasebe = toolButton(toolBand_, QStringLiteral("SbMuhasebe"), QStringLiteral("Muhasebe"));
+    // Menus open on a plain click; the small arrow of a menu button is not drawn.
+    toolBand_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    for (const TAracDugmesi& d : AracDugmeleri()) {
+        QToolButton* b = toolButton(toolBand_, d.Ad, d.Baslik);
+        dugmeler_.insert(d.Ad, b);
+        switch (d.Is) {
+        case TDugmeIsi::Menu:
+            b->setMenu(menuler_.at(d.Menu));
+            b->setPopupMode(QToolButton::InstantPopup);
+            break;
+        case TDugmeIsi::Ajanda:
+            connect(b, &QToolButton::clicked, this,
+                    [this] { HataYakala([this] { AltPencereAc(AjandaSinifi()); }); });
+            break;
+        case TDugmeIsi::Kullanici:
+            connect(b, &QToolButton::clicked, this, &TFMainform::SBKullaniciClick);
+            break;
+        case TDugmeIsi::Cikis:
+            connect(b, &QToolButton::clicked, this, &TFMainform::SBCikisClick);
+            break;
+        }
+    }
+    SbMuhasebe = dugmeler_.value(QStringLiteral("SbMuhasebe"));
+    SBKullanici = dugmeler_.value(QStringLiteral("SBKullanici"));
+    SBCikis = dugmeler_.value(QStringLiteral("SBCikis"));
     SbMuhasebe->setVisible(false);
-    // The ledger and the user switch come with their areas; until then the buttons stand
-    // disabled so nothing pretends to work.
-    SbMuhasebe->setEnabled(false);
-    SBKullanici = toolButton(toolBand_, QStringLiteral("SBKullanici"), QStringLiteral("Kullanıcı"));
-    SBKullanici->setEnabled(false);
-    SBCikis = toolButton(toolBand_, QStringLiteral("SBCikis"), QStringLiteral("Çıkış"));
-    connect(SBCikis, &QToolButton::clicked, this, &TFMainform::SBCikisClick);
-}
-
-void TFMainform::buildMenus() {
-    QAction* cikis = menuBar()->addAction(QStringLiteral("Çı&kış"));
-    cikis->setObjectName(QStringLiteral("MCikis"));
-    connect(cikis, &QAction::triggered, this, &TFMainform::SBCikisClick);
 }
 
 void TFMainform::buildStatusBar() {
@@ -119,22 +151,26 @@ void TFMainform::buildLogos() {
     LResimdegis = new QLabel(back);
     LResimdegis->setObjectName(QStringLiteral("LResimdegis"));
     LResimdegis->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
+    LResimdegis->setCursor(Qt::PointingHandCursor);
+    LResimdegis->setText(QStringLiteral("Buraya Resim Eklemek İçin Tıklayın"));
     Ormologo = new QLabel(back);
     Ormologo->setObjectName(QStringLiteral("Ormologo"));
     Ormologo->setFixedSize(150, 100);
-    Ormologo->setAlignment(Qt::AlignCenter);
-    Ormologo->setText(QStringLiteral("ORMO"));
-    Ormologo->setStyleSheet(
-        QStringLiteral("color: white; background: maroon; font: bold 36px; border-radius: 12px;"));
+    Ormologo->setPixmap(SaticiLogosu(150, 100));
+    Ormologo->setCursor(Qt::PointingHandCursor);
     Lormoweb = new QLabel(back);
     Lormoweb->setObjectName(QStringLiteral("Lormoweb"));
-    Lormoweb->setText(SaticiWebAdresi());
+    const QUrl adres = QUrl::fromUserInput(SaticiWebAdresi());
+    Lormoweb->setText(adres.host().isEmpty() ? SaticiWebAdresi() : adres.host());
+    Lormoweb->setCursor(Qt::PointingHandCursor);
     QFont link = Lormoweb->font();
     link.setBold(true);
     link.setPointSize(14);
     Lormoweb->setFont(link);
-    for (QLabel* l : {LogoImaj, LResimdegis, Ormologo, Lormoweb})
+    for (QLabel* l : {LogoImaj, LResimdegis, Ormologo, Lormoweb}) {
+        l->installEventFilter(this);
         l->lower();
+    }
 }
 
 void TFMainform::FormCreate() {
@@ -142,6 +178,7 @@ void TFMainform::FormCreate() {
     Kullanici.clear();
     SbMuhasebe->setVisible(true);
     secimSonucu_ = SirketSecimiYap();
+    YetkileriUygula();
     setWindowState(windowState() | Qt::WindowMaximized);
     if (secimSonucu_ != 1)
         UygulamaSonlandir();
@@ -149,7 +186,15 @@ void TFMainform::FormCreate() {
 
 void TFMainform::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (!gosterildi_) {
+        gosterildi_ = true;
+        FormShow();
+    }
     FormResize();
+}
+
+void TFMainform::FormShow() {
+    LogoResmiYukle();
 }
 
 void TFMainform::resizeEvent(QResizeEvent* event) {
@@ -160,37 +205,97 @@ void TFMainform::resizeEvent(QResizeEvent* event) {
 void TFMainform::FormResize() {
     const int w = width();
     const int h = height();
-    // The buttons left of "Kullanıcı" come with the module menus; it stands where they end.
-    SbMuhasebe->move(0, 6);
-    SBKullanici->move(SbMuhasebe->isVisible() ? kButtonWidth : 0, 6);
+    int x = 0;
+    for (const TAracDugmesi& d : AracDugmeleri()) {
+        QToolButton* b = dugmeler_.value(d.Ad);
+        if (b == SBCikis || b->isHidden())
+            continue;
+        b->move(x, kButtonTop);
+        x += kButtonWidth;
+    }
     const int kullaniciRight = SBKullanici->x() + SBKullanici->width();
-    SBCikis->move(std::max(w - SBCikis->width() - 15, kullaniciRight + 5), 6);
+    SBCikis->move(std::max(w - SBCikis->width() - 15, kullaniciRight + 5), kButtonTop);
 
     QWidget* back = mdi_->viewport();
     const auto place = [&](QLabel* label, int left, int top) {
         label->move(back->mapFrom(this, QPoint(left, top)));
     };
-    place(Ormologo, w - 150 - 50, h - 100 - 120);
-    place(Lormoweb, w - 150 - 50, h - 100 - 120 + 100 + 10);
-    place(LogoImaj, 10, h - 200 - 100);
-    place(LResimdegis, 10, h - 200 - 100 + 200 + 1);
     Lormoweb->adjustSize();
     LResimdegis->adjustSize();
+    place(Ormologo, w - 150 - 50, h - 100 - 120);
+    // A long address keeps inside the window rather than running off its edge.
+    place(Lormoweb, std::min(w - 150 - 50, w - Lormoweb->width() - 10), h - 100 - 120 + 100 + 10);
+    place(LogoImaj, 10, h - 200 - 100);
+    place(LResimdegis, 10, h - 200 - 100 + 200 + 1);
 }
 
-void TFMainform::AltPencereleriKapat() {
-    const QList<QMdiSubWindow*> children = mdi_->subWindowList();
-    try {
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            (*it)->close();
-    } catch (...) {
-        // A child that fails while closing ends the loop; the rest stay open.
-    }
+void TFMainform::LogoResmiYukle() {
+    bool yuklendi = false;
+    if (Dm)
+        HataYakala([&] { yuklendi = LogoResimGoster(LogoImaj, Dm->QK_Temp); });
+    LResimdegis->setText(yuklendi ? QStringLiteral("Bu Resmi Değiştirmek İçin Tıklayın")
+                                  : QStringLiteral("Buraya Resim Eklemek İçin Tıklayın"));
+    LResimdegis->adjustSize();
+    // An empty place still shows where a click adds the picture.
+    LogoImaj->setStyleSheet(yuklendi ? QString() : QStringLiteral("border: 1px dashed maroon;"));
+}
+
+void TFMainform::SBKullaniciClick() {
+    AltPencereleriKapat();
+    SirketSecimiYap();
+    LogoResmiYukle();
+    YetkileriUygula();
 }
 
 void TFMainform::SBCikisClick() {
     AltPencereleriKapat();
     close();
+}
+
+void TFMainform::HesapMakinasiClick() {
+    TFHesapmakinasi f(this);
+    f.exec();
+}
+
+void TFMainform::HakkindaClick() {
+    TFHakkinda f(this);
+    f.LProgramadi->setText(QStringLiteral("OrmoDeğerleme"));
+    f.LAciklama->setText(QStringLiteral("Gayrimenkul Değerleme Şirketleri Otomasyonu"));
+    f.LSeri->setText(QStringLiteral("(Standart Seri)"));
+    f.exec();
+}
+
+void TFMainform::LogoImajClick() {
+    TFLogoresim f(this);
+    if (f.exec() == 1)
+        LogoResmiYukle();
+}
+
+void TFMainform::OrmologoClick() {
+    QDesktopServices::openUrl(QUrl::fromUserInput(SaticiWebAdresi()));
+}
+
+bool TFMainform::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type tur = event->type();
+    if (tur != QEvent::MouseButtonPress && tur != QEvent::MouseButtonRelease)
+        return QMainWindow::eventFilter(watched, event);
+    const auto* fare = static_cast<const QMouseEvent*>(event);
+    if (tur == QEvent::MouseButtonRelease && watched == mdi_->viewport() &&
+        fare->button() == Qt::RightButton) {
+        HizliMenuGoster(fare->globalPosition().toPoint() + QPoint(-40, 10));
+        return true;
+    }
+    if (tur == QEvent::MouseButtonPress && fare->button() == Qt::LeftButton) {
+        if (watched == LogoImaj || watched == LResimdegis) {
+            LogoImajClick();
+            return true;
+        }
+        if (watched == Ormologo || watched == Lormoweb) {
+            OrmologoClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TFMainform::FormCloseQuery() {

@@ -1,0 +1,41 @@
+#include "shell/login/vade_hatirlatma.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "shell/rights/yetki_kontrol.h"
+
+#include <QDate>
+
+int VadesiGelenSayisi(ormo::db::Query& Sorgu, const QString& Tablo) {
+    if (!Sorgu.connection().tableExists(Tablo))
+        return 0;
+    // Cvade, Cdurum, Ctur of Cek; Svade, Sdurum, Stur of Senet.
+    const QString on = Tablo.left(1);
+    const QString vade = on + QStringLiteral("vade");
+    const QString durum = on + QStringLiteral("durum");
+    const QString tur = on + QStringLiteral("tur");
+    Sorgu.setSql(QStringLiteral("Select Count(*) From %1 Where %2 <= :Gun And "
+                                "(((%3 = -1 Or %3 = 0) And ((%4 = 1) Or (%4 = 3))) Or "
+                                "((%3 = -1 Or %3 = 0 Or %3 = 3) And ((%4 = 2) Or (%4 = 4))))")
+                     .arg(Tablo, vade, durum, tur));
+    Sorgu.bindDate(QStringLiteral("Gun"), QDate::currentDate());
+    Sorgu.open();
+    const int sayi = Sorgu.eof() ? 0 : Sorgu.value(0).toInt();
+    Sorgu.close();
+    return sayi;
+}
+
+void VadesiGelenCekSenetGoster(ormo::db::Query& QK_Temp, ormo::db::Query& K_Users) {
+    if (!YetkiKontrol(QStringLiteral("Cek"), 14, false, K_Users))
+        return;
+    QK_Temp.setSql(QStringLiteral("Select Params.Cekgoster From Params"));
+    QK_Temp.open();
+    const bool kapali = !QK_Temp.eof() && QK_Temp.asInt(QStringLiteral("Cekgoster")) == 1;
+    QK_Temp.close();
+    if (kapali)
+        return;
+    const int cekler = VadesiGelenSayisi(QK_Temp, QStringLiteral("Cek"));
+    const int senetler = VadesiGelenSayisi(QK_Temp, QStringLiteral("Senet"));
+    if ((cekler > 0 || senetler > 0) && VadesiGelenListesiGoster)
+        VadesiGelenListesiGoster();
+}

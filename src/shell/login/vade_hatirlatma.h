@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace ormo::db {
+class Query;
+}
+
+// Shows the due-list window of cheques and notes, marked as opened by the reminder, modally.
+// The cheques area installs it; while it is empty the reminder counts and shows nothing.
+inline std::function<void()> VadesiGelenListesiGoster;
+
+// Cheques ("Cek") or notes ("Senet") due today or earlier that are still to be collected or
+// paid. A company database without the table has none.
+int VadesiGelenSayisi(ormo::db::Query& Sorgu, const QString& Tablo);
+
+// The reminder after a company opening: for a user with the cheque right 14, unless the
+// settings switch it off (Params.Cekgoster 1), when anything is due.
+void VadesiGelenCekSenetGoster(ormo::db::Query& QK_Temp, ormo::db::Query& K_Users);

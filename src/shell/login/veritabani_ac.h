@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/db/connection.h"
+
+namespace ormo::db {
+class Query;
+}
+
+// The opening of the chosen company, in order: the temporary database compacted at the first
+// opening of a run, then built when missing, connected and its version checked; the company
+// database connected and its version gated; the temporary database attached to the company
+// connection. A failure that ends the program asks for the end (UygulamaSonlandir); the others
+// warn and the opening goes on with what could be opened.
+void VeritabanlariniAc(ormo::db::Connection& DBK_Ormodb, ormo::db::Connection& DBK_Temp,
+                       ormo::db::Query& K_Temptemp, ormo::db::Query& QK_Temp,
+                       const ormo::db::ConnectionTarget& Sirket,
+                       const ormo::db::ConnectionTarget& Gecici);
+
+// Whether the company database behind the query may be used: its Versiyon row holds 1 or more.
+// A missing table or field reads as 0 and gives the warning.
+bool SirketSurumKontrol(ormo::db::Query& QK_Temp);

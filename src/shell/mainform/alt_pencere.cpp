@@ -1,0 +1,31 @@
+#include "shell/mainform/alt_pencere.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+TAltPencereCercevesi::TAltPencereCercevesi(QWidget* icerik, QWidget* parent)
+    : QMdiSubWindow(parent) {
+    setWidget(icerik);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(icerik->windowTitle());
+}
+
+void TAltPencereCercevesi::closeEvent(QCloseEvent* event) {
+    kapaniyor_ = true;
+    QMdiSubWindow::closeEvent(event);
+    if (!event->isAccepted())
+        kapaniyor_ = false;
+}
+
+bool TAltPencereCercevesi::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget() && event->type() == QEvent::Close && !kapaniyor_ && !icerikKapaniyor_) {
+        // The window closes itself: let it decide first, then close the frame around it.
+        icerikKapaniyor_ = true;
+        QCoreApplication::sendEvent(watched, event);
+        icerikKapaniyor_ = false;
+        if (event->isAccepted())
+            close();
+        return true;
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
+}

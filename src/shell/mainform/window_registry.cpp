@@ -1,0 +1,73 @@
+#include "shell/mainform/window_registry.h"
+
+#include "shell/messages/ormo_mesaj.h"
+
+#include <QHash>
+
+namespace {
+QHash<QString, PencereOlusturucu>& pencereler() {
+    static QHash<QString, PencereOlusturucu> kayitlar;
+    return kayitlar;
+}
+QHash<QString, DiyalogGosterici>& diyaloglar() {
+    static QHash<QString, DiyalogGosterici> kayitlar;
+    return kayitlar;
+}
+TPencereCercevesi& cerceve() {
+    static TPencereCercevesi c;
+    return c;
+}
+} // namespace
+
+void PencereKaydet(const QString& sinif, PencereOlusturucu olustur) {
+    diyaloglar().remove(sinif);
+    pencereler().insert(sinif, std::move(olustur));
+}
+
+void DiyalogKaydet(const QString& sinif, DiyalogGosterici goster) {
+    pencereler().remove(sinif);
+    diyaloglar().insert(sinif, std::move(goster));
+}
+
+const PencereOlusturucu* KayitliPencere(const QString& sinif) {
+    const auto it = pencereler().constFind(sinif);
+    return it == pencereler().constEnd() ? nullptr : &it.value();
+}
+
+const DiyalogGosterici* KayitliDiyalog(const QString& sinif) {
+    const auto it = diyaloglar().constFind(sinif);
+    return it == diyaloglar().constEnd() ? nullptr : &it.value();
+}
+
+void PencereKaydiniSil(const QString& sinif) {
+    pencereler().remove(sinif);
+    diyaloglar().remove(sinif);
+}
+
+QString FormAdi(const QString& sinif) {
+    return sinif.startsWith(u'T') ? sinif.mid(1) : sinif;
+}
+
+void KullanilamayanBolumMesaji() {
+    UyariMesaj(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."), 10001);
+}
+
+void PencereCercevesiKur(TPencereCercevesi yeni) {
+    cerceve() = std::move(yeni);
+}
+
+bool KayitliPencereyiAc(const QString& sinif, QWidget* parent) {
+    if (const DiyalogGosterici* goster = KayitliDiyalog(sinif)) {
+        (*goster)(parent);
+        return true;
+    }
+    if (KayitliPencere(sinif) && cerceve().AltPencereAc)
+        return cerceve().AltPencereAc(sinif);
+    KullanilamayanBolumMesaji();
+    return false;
+}
+
+void PencereMenuGuncelle(int Tip, const QString& Baslik) {
+    if (cerceve().PencereMenuGuncelle)
+        cerceve().PencereMenuGuncelle(Tip, Baslik);
+}
