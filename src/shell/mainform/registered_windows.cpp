@@ -1,4 +1,6 @@
 #include "shell/access/tfkullaniciizin.h"
+#include "shell/definitions/tfdepolar.h"
+#include "shell/definitions/tfkdvtanim.h"
 #include "shell/mainform/window_registry.h"
 
 // One line per window of the build, grouped by area, e.g.
@@ -12,5 +14,13 @@ void TumPencereleriKaydet() {
     DiyalogKaydet(QStringLiteral("TFKullaniciizin"), [](QWidget* p) {
         TFKullaniciizin d(p);
         d.exec();
+    });
+    DiyalogKaydet(QStringLiteral("TFDepolar"), [](QWidget* p) {
+        TFDepolar d(p);
+        d.showModal();
+    });
+    DiyalogKaydet(QStringLiteral("TFKdvtanim"), [](QWidget* p) {
+        TFKdvtanim d(p);
+        d.showModal();
     });
 }

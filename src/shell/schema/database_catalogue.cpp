@@ -1,6 +1,7 @@
 #include "shell/schema/database_catalogue.h"
 
 #include "shell/data/duzhar.h"
+#include "shell/definitions/definition_tables.h"
 #include "shell/messages/hatamesaj_table.h"
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/schema/company_entry_tables.h"
@@ -22,5 +23,6 @@ ormo::db::Schema SirketVeritabaniSemasi() {
     OrtakRutinTablolariTanimla(schema);
     AyarTablolariTanimla(schema);
     KasaizinTablosuTanimla(schema);
+    TanimTablolariTanimla(schema);
     return schema;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+namespace ormo::db {
+
+class Connection;
+
+// Column values of one row, in order. Names are the program's fixed column names; the values
+// are bound as parameters.
+using RowValues = std::vector<std::pair<QString, QVariant>>;
+
+// Returns the key the engine gave the new row (its counter column), invalid when it gave none.
+QVariant insertRow(Connection& connection, const QString& table, const RowValues& values);
+// Sets the values on the rows whose keyColumn equals key; returns how many rows changed.
+int updateRows(Connection& connection, const QString& table, const RowValues& values,
+               const QString& keyColumn, const QVariant& key);
+int deleteRows(Connection& connection, const QString& table, const QString& keyColumn,
+               const QVariant& key);
+
+} // namespace ormo::db

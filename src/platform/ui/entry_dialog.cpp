@@ -1,0 +1,230 @@
+#include "platform/ui/entry_dialog.h"
+
+#include "platform/db/query.h"
+#include "platform/db/turkish_text.h"
+#include "platform/ui/key_binding.h"
+#include "platform/ui/window_hooks.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace ormo::ui {
+
+namespace {
+
+bool isInput(const QObject* o) {
+    return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+           qobject_cast<const QComboBox*>(o) || qobject_cast<const QCheckBox*>(o) ||
+           qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QTextEdit*>(o);
+}
+
+bool takesEnter(const QObject* o) {
+    return qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QTextEdit*>(o);
+}
+
+} // namespace
+
+bool textInUse(ormo::db::Connection& database, const UniqueText& rows, const QString& text) {
+    ormo::db::Query q(database, rows.select);
+    if (rows.bind)
+        rows.bind(q);
+    q.open();
+    const QVariant own = rows.ownKey ? rows.ownKey() : QVariant();
+    for (; !q.eof(); q.next()) {
+        if (!rows.keyField.isEmpty() && own.isValid() &&
+            q.value(rows.keyField).toDouble() == own.toDouble())
+            continue;
+        if (ormo::db::trCompare(q.asText(rows.textField), text) == 0)
+            return true;
+    }
+    return false;
+}
+
+EntryDialog::EntryDialog(WindowHooks& hooks, QWidget* parent)
+    : QDialog(parent), hooks_(hooks), body_(new QWidget(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(body_, 1);
+    buttons_ = new QHBoxLayout;
+    layout->addLayout(buttons_);
+}
+
+QPushButton* EntryDialog::addButton(const QString& objectName, const QString& caption,
+                                    std::function<void()> handler, const QKeySequence& key) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    buttons_->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            hooks_.showError(QString::fromStdString(e.what()));
+        }
+    });
+    if (!key.isEmpty())
+        bindKey(this, key, b);
+    return b;
+}
+
+QPushButton* EntryDialog::addSaveButton(const QString& objectName, const QString& caption) {
+    save_ = addButton(
+        objectName, caption, [this] { save(); }, QKeySequence(Qt::Key_F9));
+    return save_;
+}
+
+QPushButton* EntryDialog::addLeaveButton(const QString& objectName, const QString& caption) {
+    return addButton(objectName, caption, [this] { reject(); });
+}
+
+void EntryDialog::addCheck(QWidget* field, std::function<bool()> passes,
+                           std::function<QString()> message, int helpCode) {
+    checks_.push_back({field, std::move(passes), std::move(message), helpCode});
+}
+
+void EntryDialog::addCheck(QWidget* field, std::function<bool()> passes, const QString& message,
+                           int helpCode) {
+    addCheck(
+        field, std::move(passes), [message] { return message; }, helpCode);
+}
+
+void EntryDialog::requireText(QLineEdit* field, const QString& message, int helpCode) {
+    addCheck(
+        field, [field] { return !field->text().trimmed().isEmpty(); }, message, helpCode);
+}
+
+void EntryDialog::requireUnique(QLineEdit* field, const QString& message, UniqueText rows,
+                                int helpCode) {
+    addCheck(
+        field,
+        [this, field, rows = std::move(rows)] {
+            return !textInUse(hooks_.database(), rows, field->text());
+        },
+        message, helpCode);
+}
+
+void EntryDialog::save() {
+    try {
+        for (const Check& c : checks_) {
+            if (c.passes())
+                continue;
+            hooks_.warn(c.message(), c.helpCode);
+            if (c.field)
+                c.field->setFocus();
+            return;
+        }
+        if (!write())
+            return;
+    } catch (const std::exception& e) {
+        hooks_.showError(QString::fromStdString(e.what()));
+        return;
+    }
+    changed_ = false;
+    done(1);
+}
+
+void EntryDialog::reject() {
+    const bool canSave = save_ && save_->isVisibleTo(this);
+    if (unsavedHelp_ != 0 && changed_ && canSave && !hooks_.leaveUnsaved(unsavedHelp_))
+        return;
+    done(-1);
+}
+
+void EntryDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    watchFields();
+    try {
+        prepareFields();
+    } catch (const std::exception& e) {
+        hooks_.showError(QString::fromStdString(e.what()));
+    }
+    applyMode();
+    changed_ = false;
+    if (firstField_ && firstField_->isEnabled())
+        firstField_->setFocus();
+}
+
+void EntryDialog::applyMode() {
+    if (mode_ != EntryMode::Inspect)
+        return;
+    if (save_)
+        save_->hide();
+    for (QWidget* w : body_->findChildren<QWidget*>()) {
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            line->setReadOnly(true);
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+            spin->setReadOnly(true);
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+            text->setReadOnly(true);
+        else if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w))
+            w->setEnabled(false);
+    }
+}
+
+void EntryDialog::watchFields() {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!isInput(w) || watched_.contains(w))
+            continue;
+        watched_.insert(w);
+        w->installEventFilter(this);
+        const auto mark = [this] { changed_ = true; };
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            connect(line, &QLineEdit::textEdited, this, mark);
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            connect(combo, &QComboBox::activated, this, mark);
+        else if (auto* check = qobject_cast<QCheckBox*>(w))
+            connect(check, &QCheckBox::clicked, this, mark);
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+            connect(text, &QPlainTextEdit::textChanged, this, mark);
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+            connect(spin, &QAbstractSpinBox::editingFinished, this, mark);
+    }
+}
+
+bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (w != entered_) {
+            entered_ = w;
+            hooks_.fieldEntered(w);
+        }
+        break;
+    case QEvent::FocusOut: {
+        // A message window over the dialog does not take the field's look away.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            entered_ = nullptr;
+            hooks_.fieldLeft(w);
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && key->modifiers() == Qt::NoModifier && !takesEnter(watched)) {
+            focusNextChild();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace ormo::ui

@@ -1,0 +1,72 @@
+#include "platform/ui/fields.h"
+
+#include "platform/ui/number_text.h"
+
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+
+namespace ormo::ui {
+
+namespace {
+const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+}
+
+DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent) {
+    setInputMask(QStringLiteral("99.99.9999"));
+}
+
+QDate DateEdit::date() const {
+    return QDate::fromString(text(), kDateFormat);
+}
+
+void DateEdit::setDate(const QDate& date) {
+    if (date.isValid())
+        setText(date.toString(kDateFormat));
+    else
+        clear();
+}
+
+NumberEdit::NumberEdit(int decimals, QWidget* parent) : QLineEdit(parent), decimals_(decimals) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?[0-9]*,?[0-9]*")), this));
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
+        double v = 0;
+        value_ = parseNumber(t, v) ? v : 0;
+    });
+    showValue(false);
+}
+
+void NumberEdit::setValue(double value) {
+    value_ = value;
+    showValue(hasFocus());
+}
+
+void NumberEdit::showValue(bool editing) {
+    if (editing || decimals_ < 0)
+        setText(value_ == 0 && editing ? QString() : plainNumber(value_));
+    else
+        setText(groupedNumber(value_, decimals_));
+}
+
+void NumberEdit::focusInEvent(QFocusEvent* event) {
+    showValue(true);
+    selectAll();
+    QLineEdit::focusInEvent(event);
+}
+
+void NumberEdit::focusOutEvent(QFocusEvent* event) {
+    showValue(false);
+    QLineEdit::focusOutEvent(event);
+}
+
+void NumberEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->text() == QStringLiteral(".") && !text().contains(u',')) {
+        QKeyEvent comma(event->type(), Qt::Key_Comma, event->modifiers(), QStringLiteral(","));
+        QLineEdit::keyPressEvent(&comma);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+} // namespace ormo::ui

@@ -1,0 +1,179 @@
+#include "platform/ui/grid_view.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <exception>
+
+namespace ormo::ui {
+
+namespace {
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(GridView* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const bool selected = opt.state & QStyle::State_Selected;
+        CellStyle style{opt.font,
+                        opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text),
+                        opt.palette.color(selected ? QPalette::Highlight : QPalette::Base)};
+        grid_->styleCell(index, selected, style);
+        opt.font = style.font;
+        opt.fontMetrics = QFontMetrics(style.font);
+        opt.backgroundBrush = style.background;
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::HighlightedText})
+            opt.palette.setColor(role, style.text);
+        opt.palette.setColor(QPalette::Highlight, style.background);
+        const QWidget* w = opt.widget;
+        QStyle* qstyle = w ? w->style() : QApplication::style();
+        qstyle->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+        if (const GridLook* look = grid_->look()) {
+            painter->save();
+            look->paintCell(*painter, opt.rect, *grid_, index, style);
+            painter->restore();
+        }
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            const int max = grid_->gridModel().column(index.column()).maxLength;
+            if (max > 0)
+                line->setMaxLength(max);
+        }
+        return editor;
+    }
+
+private:
+    GridView* grid_;
+};
+
+} // namespace
+
+GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+    setModel(model_);
+    setItemDelegate(new GridDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applyWidths);
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { Q_EMIT rowActivated(index.row()); });
+}
+
+void GridView::setLook(const GridLook* look) {
+    look_ = look;
+    if (look_)
+        look_->setupGrid(*this);
+    viewport()->update();
+}
+
+void GridView::styleCell(const QModelIndex& index, bool selected, CellStyle& style) const {
+    if (look_)
+        look_->styleCell(*this, index, selected, style);
+    if (rowStyler_)
+        rowStyler_(index.row(), selected, style);
+}
+
+void GridView::applyWidths() {
+    const auto& columns = model_->columns();
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].width > 0)
+            setColumnWidth(static_cast<int>(i), columns[i].width);
+}
+
+int GridView::currentRow() const {
+    if (model_->isEmpty())
+        return -1;
+    const QModelIndex c = currentIndex();
+    return c.isValid() ? c.row() : -1;
+}
+
+void GridView::setCurrentRow(int row) {
+    if (row < 0 || row >= model_->rowCount()) {
+        selectionModel()->clearCurrentIndex();
+        return;
+    }
+    int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    while (column < model_->columnCount() - 1 && isColumnHidden(column))
+        ++column;
+    const QModelIndex target = model_->index(row, column);
+    setCurrentIndex(target);
+    scrollTo(target);
+}
+
+const GridColumn* GridView::currentColumn() const {
+    const QModelIndex c = currentIndex();
+    if (!c.isValid() || c.column() >= model_->columnCount())
+        return nullptr;
+    return &model_->column(c.column());
+}
+
+void GridView::setRowWriter(RowWriter writer) {
+    writer_ = std::move(writer);
+    model_->setEditable(static_cast<bool>(writer_));
+    setEditTriggers(writer_ ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed
+                            : QAbstractItemView::NoEditTriggers);
+}
+
+void GridView::commitEdit() {
+    const QModelIndex c = currentIndex();
+    if (!c.isValid())
+        return;
+    if (QWidget* editor = indexWidget(c)) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void GridView::postRow(int row) {
+    if (!writer_ || !model_->isModified(row))
+        return;
+    writer_(row);
+    model_->markPosted(row);
+}
+
+void GridView::postPending() {
+    commitEdit();
+    postRow(currentRow());
+}
+
+void GridView::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat())
+        Q_EMIT keyReleased(event);
+    QTableView::keyReleaseEvent(event);
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (!writer_ || !previous.isValid() || previous.row() == current.row())
+        return;
+    const int left = previous.row();
+    if (model_->isNewRow(left) && !model_->isModified(left)) {
+        // An added row left untouched is dropped, as an append that was never typed into.
+        if (left == model_->rowCount() - 1 && current.row() < left)
+            model_->removeRowAt(left);
+        return;
+    }
+    try {
+        postRow(left);
+    } catch (const std::exception& e) {
+        if (errorHandler_)
+            errorHandler_(QString::fromStdString(e.what()));
+    }
+}
+
+} // namespace ormo::ui

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/ui/grid_model.h"
+
+#include <QColor>
+#include <QFont>
+#include <QTableView>
+#include <functional>
+
+namespace ormo::ui {
+
+class GridView;
+
+// Font and colours of one cell, decided before it is drawn.
+struct CellStyle {
+    QFont font;
+    QColor text;
+    QColor background;
+};
+
+// How the grids of the program look. A window gives its grid the program's look; the look
+// may set the grid's fonts, style each cell and draw a cell again after the default drawing.
+class GridLook {
+public:
+    virtual ~GridLook() = default;
+    virtual void setupGrid(GridView& /*grid*/) const {}
+    virtual void styleCell(const GridView& /*grid*/, const QModelIndex& /*cell*/, bool /*selected*/,
+                           CellStyle& /*style*/) const {}
+    virtual void paintCell(QPainter& /*painter*/, const QRect& /*cell*/, const GridView& /*grid*/,
+                           const QModelIndex& /*index*/, const CellStyle& /*style*/) const {}
+};
+
+// A read-only grid of whole rows over a GridModel. With a row writer it edits in place: a
+// changed or added row is written when the cursor leaves it (or on postPending()).
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget* parent = nullptr);
+
+    GridModel& gridModel() const { return *model_; }
+    void setLook(const GridLook* look);
+    const GridLook* look() const { return look_; }
+
+    // A window's own colours per row (a group's colour), applied after the look.
+    using RowStyler = std::function<void(int row, bool selected, CellStyle& style)>;
+    void setRowStyler(RowStyler styler) { rowStyler_ = std::move(styler); }
+    void styleCell(const QModelIndex& index, bool selected, CellStyle& style) const;
+
+    int currentRow() const; // -1 when the grid is empty
+    void setCurrentRow(int row);
+    const GridColumn* currentColumn() const;
+
+    // Editing in place. The writer stores the row (and may set its new key in the model);
+    // its errors travel to the caller of postRow, and to the error handler on a row change.
+    using RowWriter = std::function<void(int row)>;
+    void setRowWriter(RowWriter writer);
+    void setErrorHandler(std::function<void(const QString&)> handler) {
+        errorHandler_ = std::move(handler);
+    }
+    void commitEdit();
+    void postRow(int row);
+    void postPending(); // the open editor and the current row
+
+Q_SIGNALS:
+    void keyReleased(QKeyEvent* event);
+    void rowActivated(int row);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString&) override {} // the window's own search does it
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void applyWidths();
+
+    GridModel* model_;
+    const GridLook* look_ = nullptr;
+    RowStyler rowStyler_;
+    RowWriter writer_;
+    std::function<void(const QString&)> errorHandler_;
+};
+
+} // namespace ormo::ui

@@ -1,0 +1,341 @@
+#include "platform/ui/list_window.h"
+
+#include "platform/db/query.h"
+#include "platform/db/turkish_text.h"
+#include "platform/ui/key_binding.h"
+#include "platform/ui/window_hooks.h"
+#include "platform/ui/window_placement.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace ormo::ui {
+
+namespace {
+
+// The dialog a list lives in while it is shown modally; closing it leaves with -1.
+class ModalHost : public QDialog {
+public:
+    explicit ModalHost(QWidget* parent) : QDialog(parent) {}
+    void reject() override { done(-1); }
+};
+
+} // namespace
+
+QKeySequence actionKey(ListAction action) {
+    switch (action) {
+    case ListAction::New:
+        return QKeySequence(Qt::Key_F7);
+    case ListAction::Copy:
+        return QKeySequence(Qt::Key_F6);
+    case ListAction::Edit:
+        return QKeySequence(Qt::Key_F8);
+    case ListAction::Inspect:
+        return QKeySequence(Qt::Key_F4);
+    case ListAction::Delete:
+        return QKeySequence(Qt::Key_F3);
+    case ListAction::Print:
+        return QKeySequence(Qt::Key_F2);
+    case ListAction::Exit:
+        return QKeySequence(Qt::Key_Escape);
+    case ListAction::Choose:
+        return QKeySequence(Qt::Key_Return);
+    }
+    return {};
+}
+
+ListWindow::ListWindow(WindowHooks& hooks, QWidget* parent)
+    : QWidget(parent), hooks_(hooks), popup_(new QMenu(this)) {
+    main_ = new QVBoxLayout(this);
+    top_ = new QVBoxLayout;
+    main_->addLayout(top_);
+    gridBox_ = new QGroupBox(this);
+    gridBox_->setObjectName(QStringLiteral("Gridgrup"));
+    grid_ = new GridView(gridBox_);
+    auto* boxLayout = new QVBoxLayout(gridBox_);
+    boxLayout->setContentsMargins(2, 2, 2, 2);
+    boxLayout->addWidget(grid_);
+    main_->addWidget(gridBox_, 1);
+    footer_ = new QVBoxLayout;
+    main_->addLayout(footer_);
+    buttons_ = new QHBoxLayout;
+    main_->addLayout(buttons_);
+
+    grid_->setLook(hooks_.gridLook());
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    grid_->setErrorHandler([this](const QString& text) { hooks_.showError(text); });
+    connect(grid_, &GridView::keyReleased, this, &ListWindow::keyReleasedInGrid);
+    connect(grid_, &GridView::rowActivated, this, [this] {
+        if (activateButton_ && activateButton_->isVisibleTo(this) && activateButton_->isEnabled())
+            activateButton_->click();
+    });
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (column >= 0 && column < static_cast<int>(columns_.size()))
+            guarded([&] { sortBy(columns_[column].field); });
+    });
+    connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!popup_->isEmpty())
+            popup_->exec(grid_->viewport()->mapToGlobal(at));
+    });
+}
+
+ListWindow::~ListWindow() = default;
+
+QTabWidget* ListWindow::gridPages() {
+    if (pages_)
+        return pages_;
+    pages_ = new QTabWidget(this);
+    auto* page = new QWidget(pages_);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    main_->removeWidget(gridBox_);
+    pageLayout->addWidget(gridBox_);
+    pages_->addTab(page, QString());
+    main_->insertWidget(1, pages_, 1);
+    return pages_;
+}
+
+QPushButton* ListWindow::addAction(ListAction action, const QString& objectName,
+                                   const QString& caption, std::function<void()> handler) {
+    if (!handler && action == ListAction::Exit)
+        handler = [this] { leave(-1); };
+    QPushButton* b = addButton(objectName, caption, std::move(handler), actionKey(action));
+    if (action == ListAction::Choose)
+        bindKey(this, QKeySequence(Qt::Key_Enter), b);
+    return b;
+}
+
+QPushButton* ListWindow::addButton(const QString& objectName, const QString& caption,
+                                   std::function<void()> handler, const QKeySequence& key) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::TabFocus);
+    buttons_->addWidget(b);
+    connect(b, &QPushButton::clicked, this,
+            [this, b, handler = std::move(handler)] { runButton(b, handler); });
+    if (!key.isEmpty())
+        bindKey(this, key, b);
+    return b;
+}
+
+void ListWindow::setRight(QPushButton* button, int position) {
+    rights_.insert(button, position);
+}
+
+void ListWindow::guarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        hooks_.showError(QString::fromStdString(e.what()));
+    }
+}
+
+void ListWindow::runButton(QPushButton* button, const std::function<void()>& handler) {
+    const int position = rights_.value(button, 0);
+    if (position > 0 && !hooks_.rightGranted(rightsField_, position))
+        return;
+    if (handler)
+        guarded(handler);
+}
+
+void ListWindow::addColumn(const QString& field, const QString& caption, ColumnKind kind, int width,
+                           int maxLength) {
+    columns_.push_back({field, caption, kind, width, maxLength});
+    rows().setColumns(columns_);
+}
+
+void ListWindow::setQuery(const QString& select, const QString& keyField,
+                          std::function<void(ormo::db::Query&)> bind) {
+    select_ = select;
+    keyField_ = keyField;
+    bind_ = std::move(bind);
+}
+
+void ListWindow::setDefaultOrder(const QString& orderBy) {
+    defaultOrder_ = orderBy;
+    order_ = orderBy;
+}
+
+void ListWindow::addSortColumn(const QString& field, const QString& orderBy) {
+    sortWhitelist_.insert(field.toLower(), orderBy);
+}
+
+bool ListWindow::sortBy(const QString& field) {
+    const auto it = sortWhitelist_.constFind(field.toLower());
+    if (it == sortWhitelist_.constEnd())
+        return false;
+    order_ = it.value();
+    refresh();
+    return true;
+}
+
+void ListWindow::load(const QString& field, const QVariant& wanted, int fallbackRow) {
+    if (select_.isEmpty()) {
+        rows().clear();
+        return;
+    }
+    ormo::db::Query q(hooks_.database());
+    q.setSql(order_.isEmpty() ? select_ : select_ + QStringLiteral(" ORDER BY ") + order_);
+    if (bind_)
+        bind_(q);
+    q.open();
+    rows().load(q);
+    q.close();
+    int row = rows().findRow(field, wanted);
+    if (row < 0)
+        row = qMin(fallbackRow, rows().rowCount() - 1);
+    grid_->setCurrentRow(qMax(row, rows().isEmpty() ? -1 : 0));
+}
+
+void ListWindow::refresh() {
+    load(keyField_, currentKey(), qMax(grid_->currentRow(), 0));
+}
+
+void ListWindow::refreshAt(const QString& field, const QVariant& value) {
+    load(field, value, qMax(grid_->currentRow(), 0));
+}
+
+QVariant ListWindow::currentKey() const {
+    return currentValue(keyField_);
+}
+
+QVariant ListWindow::currentValue(const QString& field) const {
+    const int row = grid_->currentRow();
+    return row < 0 ? QVariant() : rows().value(row, field);
+}
+
+bool ListWindow::moveTo(const QString& field, const QVariant& value) {
+    const int row = rows().findRow(field, value);
+    if (row >= 0)
+        grid_->setCurrentRow(row);
+    return row >= 0;
+}
+
+void ListWindow::moveToLast() {
+    grid_->setCurrentRow(rows().rowCount() - 1);
+}
+
+void ListWindow::keyReleasedInGrid(QKeyEvent* event) {
+    if (searchField_.isEmpty())
+        return;
+    QString text = searchText_;
+    bool hasCharacter = true;
+    hooks_.searchKey(*event, text, hasCharacter);
+    setSearchText(hasCharacter ? text : QString());
+}
+
+void ListWindow::setSearchText(const QString& text) {
+    searchText_ = text;
+    gridBox_->setTitle(text);
+    if (!text.isEmpty())
+        locate();
+}
+
+void ListWindow::locate() {
+    const QString wanted = ormo::db::trUpper(searchText_);
+    for (int r = 0; r < rows().rowCount(); ++r) {
+        if (ormo::db::trUpper(rows().value(r, searchField_).toString()).startsWith(wanted)) {
+            grid_->setCurrentRow(r);
+            return;
+        }
+    }
+}
+
+QLabel* ListWindow::addFooterLine(const QString& objectName) {
+    auto* label = new QLabel(this);
+    label->setObjectName(objectName);
+    footer_->addWidget(label);
+    return label;
+}
+
+QAction* ListWindow::addPopupEntry(const QString& caption, std::function<void()> handler) {
+    QAction* a = popup_->addAction(caption);
+    connect(a, &QAction::triggered, this,
+            [this, handler = std::move(handler)] { guarded(handler); });
+    hooks_.styleMenu(*popup_);
+    return a;
+}
+
+QWidget* ListWindow::placementTarget() const {
+    if (host_)
+        return host_;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return sub;
+    return isWindow() ? const_cast<ListWindow*>(this) : nullptr;
+}
+
+void ListWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!opened_) {
+        opened_ = true;
+        if (QWidget* target = placementTarget(); target && !host_ && !placement_.isEmpty())
+            restorePlacement(target, hooks_.placementFile(), placement_);
+        guarded([this] { hooks_.listOpened(*this); });
+    }
+    guarded([this] {
+        prepare();
+        refresh();
+    });
+    grid_->setFocus();
+}
+
+void ListWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous() && !placement_.isEmpty())
+        if (QWidget* target = placementTarget())
+            savePlacement(target, hooks_.placementFile(), placement_);
+    QWidget::hideEvent(event);
+}
+
+void ListWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange && host_)
+        host_->setWindowTitle(windowTitle());
+    QWidget::changeEvent(event);
+}
+
+int ListWindow::showModal() {
+    QWidget* opener = parentWidget();
+    ModalHost host(opener);
+    host.setWindowTitle(windowTitle());
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QSize wanted = size();
+    setParent(&host);
+    layout->addWidget(this);
+    host.resize(wanted);
+    if (!placement_.isEmpty())
+        restorePlacement(&host, hooks_.placementFile(), placement_);
+    host_ = &host;
+    result_ = -1;
+    show();
+    host.exec();
+    hide();
+    host_ = nullptr;
+    layout->removeWidget(this);
+    setParent(opener);
+    return result_;
+}
+
+void ListWindow::leave(int result) {
+    result_ = result;
+    if (host_)
+        host_->done(result);
+    else if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+} // namespace ormo::ui

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "platform/ui/grid_view.h"
+
+#include <QHash>
+#include <QKeySequence>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+class QDialog;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace ormo::db {
+class Query;
+}
+
+namespace ormo::ui {
+
+class WindowHooks;
+
+// The actions of a list and their keys: F7 new, F6 copy, F8 edit, F4 inspect, F3 delete,
+// F2 print, Esc leave, Enter choose.
+enum class ListAction { New, Copy, Edit, Inspect, Delete, Print, Exit, Choose };
+QKeySequence actionKey(ListAction action);
+
+// A list window: a grid over one query in a frame whose caption shows the incremental search,
+// footer lines, a button bar whose keys act only while their buttons are visible and enabled,
+// rights by position, sorting by the columns a window allows, a pop-up menu and its placement
+// between runs. It lives as a child window of the main frame or, through showModal(), as a
+// modal dialog. A concrete list states its columns, query, buttons and handlers.
+class ListWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ListWindow(WindowHooks& hooks, QWidget* parent = nullptr);
+    ~ListWindow() override;
+
+    WindowHooks& hooks() const { return hooks_; }
+    GridView* grid() const { return grid_; }
+    GridModel& rows() const { return grid_->gridModel(); }
+    QGroupBox* gridBox() const { return gridBox_; }
+    QVBoxLayout* topLayout() const { return top_; } // room above the grid
+    QHBoxLayout* buttonRow() const { return buttons_; }
+    // A page control in the grid's place, the grid's frame on its first page (made once).
+    QTabWidget* gridPages();
+
+    // Buttons. Every handler runs after the button's right (if any) is granted; an engine
+    // error it raises is shown and leaves the list as it was.
+    QPushButton* addAction(ListAction action, const QString& objectName, const QString& caption,
+                           std::function<void()> handler);
+    QPushButton* addButton(const QString& objectName, const QString& caption,
+                           std::function<void()> handler, const QKeySequence& key = {});
+    void setRightsField(const QString& field) { rightsField_ = field; }
+    void setRight(QPushButton* button, int position);
+    void setActivateButton(QPushButton* button) { activateButton_ = button; } // double-click
+
+    // Columns and the query. `select` has no ORDER BY; the order is the default one or the
+    // whitelisted text of a column the user sorted by, never a text the user typed.
+    void addColumn(const QString& field, const QString& caption, ColumnKind kind = ColumnKind::Text,
+                   int width = 0, int maxLength = 0);
+    void setQuery(const QString& select, const QString& keyField,
+                  std::function<void(ormo::db::Query&)> bind = {});
+    void setDefaultOrder(const QString& orderBy);
+    void addSortColumn(const QString& field, const QString& orderBy);
+    bool sortBy(const QString& field); // false when the field is not in the whitelist
+    const QString& currentOrder() const { return order_; }
+    const QString& keyField() const { return keyField_; }
+
+    // Reads the rows again and stays on the row with the same key (or the same position).
+    void refresh();
+    // Reads the rows again and moves to the first row whose field has the value.
+    void refreshAt(const QString& field, const QVariant& value);
+    bool isEmpty() const { return rows().isEmpty(); }
+    QVariant currentKey() const;
+    QVariant currentValue(const QString& field) const;
+    bool moveTo(const QString& field, const QVariant& value);
+    void moveToLast();
+
+    // Incremental search over one field; the text shows as the caption of the grid's frame.
+    void setSearchField(const QString& field) { searchField_ = field; }
+    const QString& searchText() const { return searchText_; }
+    void setSearchText(const QString& text);
+
+    QLabel* addFooterLine(const QString& objectName);
+    QAction* addPopupEntry(const QString& caption, std::function<void()> handler);
+    QMenu* popupMenu() const { return popup_; }
+
+    // Per-user and per-window settings the program keeps.
+    void setPlacementSection(const QString& section) { placement_ = section; }
+    void setScreenName(const QString& name) { screenName_ = name; }
+    const QString& screenName() const { return screenName_; }
+    void setRecordInfoKind(int kind) { recordInfoKind_ = kind; }
+    int recordInfoKind() const { return recordInfoKind_; }
+
+    // Shown as a modal dialog over the opener (the parent); returns what leave() was given,
+    // -1 when the window was closed otherwise.
+    int showModal();
+    void leave(int result);
+
+    // Runs a handler as the buttons do: an engine error is shown, not thrown.
+    void guarded(const std::function<void()>& action);
+
+protected:
+    // Every time the window is shown, before its rows are read.
+    virtual void prepare() {}
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void runButton(QPushButton* button, const std::function<void()>& handler);
+    void keyReleasedInGrid(QKeyEvent* event);
+    void locate();
+    void load(const QString& field, const QVariant& wanted, int fallbackRow);
+    QWidget* placementTarget() const;
+
+    WindowHooks& hooks_;
+    QVBoxLayout* main_;
+    QVBoxLayout* top_;
+    QTabWidget* pages_ = nullptr;
+    QGroupBox* gridBox_;
+    GridView* grid_;
+    QVBoxLayout* footer_;
+    QHBoxLayout* buttons_;
+    QMenu* popup_;
+    std::vector<GridColumn> columns_;
+    QString select_;
+    QString keyField_;
+    std::function<void(ormo::db::Query&)> bind_;
+    QString defaultOrder_;
+    QString order_;
+    QHash<QString, QString> sortWhitelist_; // lower-cased field -> ORDER BY text
+    QString rightsField_;
+    QHash<QPushButton*, int> rights_;
+    QPushButton* activateButton_ = nullptr;
+    QString searchField_;
+    QString searchText_;
+    QString placement_;
+    QString screenName_;
+    int recordInfoKind_ = 0;
+    bool opened_ = false;
+    QDialog* host_ = nullptr;
+    int result_ = -1;
+};
+
+} // namespace ormo::ui

@@ -1,0 +1,93 @@
+#include "shell/definitions/definition_tables.h"
+
+#include "platform/db/table_def.h"
+#include "shell/definitions/tip_turleri.h"
+
+namespace {
+
+ormo::db::TableDef& anahtarli(ormo::db::TableDef& t, const QString& anahtar) {
+    return t.index(anahtar, {anahtar}, true);
+}
+
+void tipTablolari(ormo::db::Schema& schema) {
+    for (const TipTuru& tur : TipTurleri()) {
+        ormo::db::TableDef& t = schema.table(tur.Tablo);
+        if (tur.NumaraAlani.isEmpty()) {
+            t.counter(QStringLiteral("Sirano")); // the engine numbers the messages
+        } else {
+            if (tur.NumaraAlani != QLatin1String("Sirano"))
+                t.integer(tur.NumaraAlani);
+            t.integer(QStringLiteral("Sirano"));
+            anahtarli(t, QStringLiteral("Sirano"));
+        }
+        t.text(QStringLiteral("Aciklama"), tur.Uzunluk);
+        switch (tur.TipNo) {
+        case 2:
+            t.text(QStringLiteral("Webkod"), 10)
+                .text(QStringLiteral("Websifre"), 10)
+                .integer(QStringLiteral("Crsirano"));
+            break;
+        case 5:
+            t.integer(QStringLiteral("Uretici"));
+            break;
+        case 15:
+            t.integer(QStringLiteral("Degerrenk")).smallint(QStringLiteral("Deguyari"));
+            break;
+        default:
+            break;
+        }
+        if (tur.DurumVar)
+            t.smallint(QStringLiteral("Durum"));
+    }
+}
+
+void grupTablolari(ormo::db::Schema& schema) {
+    for (const char* ad : {"Stokgrup", "Carigrup"}) {
+        ormo::db::TableDef& t = schema.table(QString::fromLatin1(ad))
+                                    .integer(QStringLiteral("Sirano"))
+                                    .text(QStringLiteral("Aciklama"), 40)
+                                    .integer(QStringLiteral("Renk"));
+        anahtarli(t, QStringLiteral("Sirano"));
+    }
+    ormo::db::TableDef& alt = schema.table(QStringLiteral("Stokaltgr"))
+                                  .integer(QStringLiteral("Sirano"))
+                                  .integer(QStringLiteral("Grupsira"))
+                                  .text(QStringLiteral("Aciklama"), 40)
+                                  .integer(QStringLiteral("Renk"));
+    anahtarli(alt, QStringLiteral("Sirano"));
+}
+
+} // namespace
+
+void TanimTablolariTanimla(ormo::db::Schema& schema) {
+    tipTablolari(schema);
+    grupTablolari(schema);
+
+    // The rates are edited in place in their grid; Sirano (given by the engine) tells the rows
+    // apart, which the three visible columns need not do.
+    schema.table(QStringLiteral("Kdvorans"))
+        .counter(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kdvgrubu"), 10)
+        .integer(QStringLiteral("Kdvorani"))
+        .text(QStringLiteral("Kdvacik"), 30);
+
+    ormo::db::TableDef& depolar = schema.table(QStringLiteral("Depolar"))
+                                      .integer(QStringLiteral("Sirano"))
+                                      .text(QStringLiteral("Depokod"), 10)
+                                      .text(QStringLiteral("Depoadi"), 40)
+                                      .text(QStringLiteral("Adres1"), 50)
+                                      .text(QStringLiteral("Adres2"), 50)
+                                      .text(QStringLiteral("Adres3"), 50)
+                                      .text(QStringLiteral("Sehir"), 20)
+                                      .text(QStringLiteral("Aciklama"), 50);
+    anahtarli(depolar, QStringLiteral("Sirano"))
+        .index(QStringLiteral("Depokod"), {QStringLiteral("Depokod")}, true)
+        .index(QStringLiteral("Depoadi"), {QStringLiteral("Depoadi")}, true);
+
+    schema.table(QStringLiteral("EkranAlan"))
+        .text(QStringLiteral("Kullanici"), 8)
+        .text(QStringLiteral("Modul"), 20)
+        .text(QStringLiteral("Alanadi"), 50)
+        .index(QStringLiteral("KullaniciModul"),
+               {QStringLiteral("Kullanici"), QStringLiteral("Modul")});
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// The kinds of small lookup lists that TFTiptanimla and TFTiptanimlanew keep: a number and a
+// description per row, in the kind's table.
+struct TipTuru {
+    int TipNo;
+    QString Tablo;
+    QString NumaraAlani;  // new value = maximum + 1; empty when the engine numbers (messages)
+    QString ListeBasligi; // list window caption
+    QString SayfaBasligi; // list page caption
+    QString DiyalogBasligi;
+    QString Etiket;      // label of the description field
+    int Uzunluk;         // maximum length of the description
+    bool DurumVar;       // the record-state column Durum: 1 inserted, 2 changed
+    QString BosMesaj;    // an empty description
+    QString TekrarMesaj; // a description that exists
+};
+
+const std::vector<TipTuru>& TipTurleri();
+const TipTuru* TipTuruBul(int TipNo); // nullptr for kinds this system has not
+
+// The kinds with their own number column beside Sirano (appraisal statuses, natures, report
+// formats); the two hold the same value.
+inline bool AyriNumarali(const TipTuru& tur) {
+    return !tur.NumaraAlani.isEmpty() && tur.NumaraAlani != QLatin1String("Sirano");
+}
+
+inline constexpr int kUreticiTipi = 2;
+inline constexpr int kMarkaTipi = 5;
+inline constexpr int kDegerlemeDurumTipi = 15;

@@ -1,0 +1,207 @@
+#include "shell/ui/birbilgial.h"
+
+#include "platform/ui/fields.h"
+#include "platform/ui/number_text.h"
+#include "shell/ui/shell_hooks.h"
+#include "shell/util/numbers_text_dates.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using ormo::ui::DateEdit;
+using ormo::ui::NumberEdit;
+
+namespace {
+
+template <class T> T* alan(const QString& name, T* w) {
+    w->setObjectName(name);
+    return w;
+}
+
+QLineEdit* metin(const QString& name, int uzunluk = 0) {
+    auto* e = alan(name, new QLineEdit);
+    if (uzunluk > 0)
+        e->setMaxLength(uzunluk);
+    return e;
+}
+
+} // namespace
+
+TFBirbilgial::TFBirbilgial(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
+    setObjectName(QStringLiteral("FBirbilgial"));
+    setWindowTitle(QStringLiteral("Bilgi Al ..."));
+    Sayfalar = new QTabWidget(body());
+    Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
+    auto* layout = new QVBoxLayout(body());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Sayfalar);
+
+    EBastar = alan(QStringLiteral("EBastar"), new DateEdit);
+    EVartarih = alan(QStringLiteral("EVartarih"), new DateEdit);
+    EVardiyano = alan(QStringLiteral("EVardiyano"), new NumberEdit(0));
+    ETutar = alan(QStringLiteral("ETutar"), new NumberEdit(2));
+    EBasno = metin(QStringLiteral("EBasno"));
+    EBitno = metin(QStringLiteral("EBitno"));
+    EAciklama = metin(QStringLiteral("EAciklama"));
+    EStbaskod = metin(QStringLiteral("EStbaskod"), 20);
+    EStbitkod = metin(QStringLiteral("EStbitkod"), 20);
+    EStadbas = metin(QStringLiteral("EStadbas"), 40);
+    EStadbit = metin(QStringLiteral("EStadbit"), 40);
+    EBarkod = metin(QStringLiteral("EBarkod"));
+    ETakmik = alan(QStringLiteral("ETakmik"), new NumberEdit(2));
+    ETaktar = alan(QStringLiteral("ETaktar"), new DateEdit);
+    ETakacik = metin(QStringLiteral("ETakacik"), 50);
+    Eikibastar = alan(QStringLiteral("Eikibastar"), new DateEdit);
+    Eikibittar = alan(QStringLiteral("Eikibittar"), new DateEdit);
+    EOzelkod = metin(QStringLiteral("EOzelkod"), 10);
+    Eartoran = alan(QStringLiteral("Eartoran"), new NumberEdit(-1));
+    EMiktar = alan(QStringLiteral("EMiktar"), new NumberEdit(0));
+    ETopTutar = alan(QStringLiteral("ETopTutar"), new NumberEdit(2));
+    Eisemrino = alan(QStringLiteral("Eisemrino"), new NumberEdit(0));
+
+    sayfa(QStringLiteral("Tarih Al"), {{QStringLiteral("Tarih"), EBastar}});
+    sayfa(QStringLiteral("Tarih - Vardiya"),
+          {{QStringLiteral("Tarih"), EVartarih}, {QStringLiteral("Vardiya"), EVardiyano}});
+    sayfa(QStringLiteral("Tutar"), {{QStringLiteral("İskontolu Tutar"), ETutar}});
+    sayfa(QStringLiteral("İki Belge No"),
+          {{QStringLiteral("Başlangıç No"), EBasno}, {QStringLiteral("Bitiş No"), EBitno}});
+    sayfa(QStringLiteral("Açıklama"), {{QStringLiteral("Açıklama"), EAciklama}});
+    sayfa(QStringLiteral(" Stok Kod Sınırları"),
+          {{QStringLiteral("Başlangıç Kod"), EStbaskod}, {QStringLiteral("Bitiş Kod"), EStbitkod}});
+    sayfa(QStringLiteral("Stok Ad Sınırları"),
+          {{QStringLiteral("Başlangıç "), EStadbas}, {QStringLiteral("Bitiş "), EStadbit}});
+    sayfa(QStringLiteral("Barkod Arama"), {{QStringLiteral("Barkod"), EBarkod}});
+    sayfa(QStringLiteral("Taksit Girişi"), {{QStringLiteral("Tutar"), ETakmik},
+                                            {QStringLiteral("Tarih"), ETaktar},
+                                            {QStringLiteral("Açıklama"), ETakacik}});
+    sayfa(QStringLiteral("İki Tarih Al"), {{QStringLiteral("Başlangıç Tarihi"), Eikibastar},
+                                           {QStringLiteral("Bitiş Tarihi"), Eikibittar}});
+    sayfa(QStringLiteral("Özel Kod Al"), {{QStringLiteral("Özel Kod"), EOzelkod}});
+    sayfa(QStringLiteral("Oran Al"), {{QStringLiteral("Artırılacak Oran"), Eartoran}});
+    sayfa(QStringLiteral("Miktar Al"), {{QStringLiteral("Miktar"), EMiktar}});
+    sayfa(QStringLiteral("Tutar Al"), {{QStringLiteral("Tutar"), ETopTutar}});
+    sayfa(QStringLiteral("İş Emri No"), {{QStringLiteral("İşemri No"), Eisemrino}});
+
+    BDevam = addSaveButton(QStringLiteral("BDevam"), QStringLiteral("Devam-F9"));
+    Biptal = addLeaveButton(QStringLiteral("Biptal"), QStringLiteral("İptal"));
+}
+
+QWidget* TFBirbilgial::sayfa(const QString& baslik,
+                             const QList<QPair<QString, QWidget*>>& alanlar) {
+    auto* page = new QWidget(Sayfalar);
+    page->setObjectName(QStringLiteral("Sayfa%1").arg(Sayfalar->count() + 1));
+    auto* form = new QFormLayout(page);
+    for (const auto& [etiket, widget] : alanlar)
+        form->addRow(etiket, widget);
+    Sayfalar->addTab(page, baslik);
+    return page;
+}
+
+void TFBirbilgial::tarihGerekli(DateEdit* alan, const QString& mesaj) {
+    addCheck(
+        alan, [alan] { return !alan->isEmpty(); }, mesaj);
+}
+
+void TFBirbilgial::sayiGerekli(NumberEdit* alan, const QString& mesaj) {
+    addCheck(
+        alan, [alan] { return alan->value() != 0; }, mesaj);
+}
+
+void TFBirbilgial::prepareFields() {
+    const int tur = qBound(1, BilgiTuru, Sayfalar->count());
+    for (int i = 0; i < Sayfalar->count(); ++i)
+        Sayfalar->setTabVisible(i, i == tur - 1);
+    Sayfalar->setCurrentIndex(tur - 1);
+
+    const QDate bugun = QDate::currentDate();
+    clearChecks();
+    QWidget* ilk = nullptr;
+    switch (tur) {
+    case 1:
+        EBastar->setDate(bugun);
+        tarihGerekli(EBastar, QStringLiteral("Tarihi Girmelisiniz !.."));
+        ilk = EBastar;
+        break;
+    case 2:
+        EVartarih->setDate(bugun);
+        EVardiyano->setValue(1);
+        tarihGerekli(EVartarih, QStringLiteral("Tarihi Girmelisiniz !.."));
+        sayiGerekli(EVardiyano, QStringLiteral("Vardiyayı Girmelisiniz !.."));
+        ilk = EVardiyano;
+        break;
+    case 3:
+        addCheck(
+            ETutar, [this] { return Yuvarla(2, ETutar->value()) <= Yuvarla(2, UstSinir); },
+            [this]() -> QString {
+                return ormo::ui::groupedNumber(UstSinir, 2) +
+                       QStringLiteral(" Değerinden Küçük Bir Değer Girmelisiniz !..");
+            });
+        ilk = ETutar;
+        break;
+    case 4:
+        requireText(EBasno, QStringLiteral("Başlangıç Numarasını Girmelisiniz !.."));
+        requireText(EBitno, QStringLiteral("Bitiş Numarasını Girmelisiniz !.."));
+        ilk = EBasno;
+        break;
+    case 5:
+        requireText(EAciklama, QStringLiteral("Açıklamayı Girmelisiniz !.."));
+        ilk = EAciklama;
+        break;
+    case 6:
+        requireText(EStbaskod, QStringLiteral("Başlangıç Kodunu Girmelisiniz !.."));
+        requireText(EStbitkod, QStringLiteral("Bitiş Kodunu Girmelisiniz !.."));
+        ilk = EStbaskod;
+        break;
+    case 7:
+        requireText(EStadbas, QStringLiteral("Başlangıç Stok Adını Girmelisiniz !.."));
+        requireText(EStadbit, QStringLiteral("Bitiş Stok Adını Girmelisiniz !.."));
+        ilk = EStadbas;
+        break;
+    case 8:
+        requireText(EBarkod, QStringLiteral("Barkodu Girmelisiniz !.."));
+        ilk = EBarkod;
+        break;
+    case 9:
+        ETaktar->setDate(bugun);
+        sayiGerekli(ETakmik, QStringLiteral("Taksit Tutarını Girmelisiniz !.."));
+        tarihGerekli(ETaktar, QStringLiteral("Taksi Tarihini Girmelisiniz !.."));
+        ilk = ETaktar;
+        break;
+    case 10:
+        Eikibastar->setDate(bugun);
+        Eikibittar->setDate(bugun);
+        tarihGerekli(Eikibastar, QStringLiteral("Başangıç Tarihini Girmelisiniz !.."));
+        tarihGerekli(Eikibittar, QStringLiteral("Bitiş Tarihini Girmelisiniz !.."));
+        ilk = Eikibastar;
+        break;
+    case 11:
+        requireText(EOzelkod, QStringLiteral("Özel Kodu Girmelisiniz !.."));
+        ilk = EOzelkod;
+        break;
+    case 12:
+        sayiGerekli(Eartoran, QStringLiteral("Oranı Girmelisiniz !.."));
+        ilk = Eartoran;
+        break;
+    case 13:
+        sayiGerekli(EMiktar, QStringLiteral("Miktarı Girmelisiniz !.."));
+        addCheck(
+            EMiktar, [this] { return Yuvarla(2, EMiktar->value()) <= Yuvarla(2, UstSinir); },
+            [this]() -> QString {
+                return QStringLiteral("Girebileceğiniz En Büyük Miktar : ") +
+                       ormo::generalNumberText(UstSinir);
+            });
+        ilk = EMiktar;
+        break;
+    case 14:
+        sayiGerekli(ETopTutar, QStringLiteral("Tutarı Girmelisiniz !.."));
+        ilk = ETopTutar;
+        break;
+    case 15:
+        sayiGerekli(Eisemrino, QStringLiteral("İşemri Numarasını Girmelisiniz !.."));
+        ilk = Eisemrino;
+        break;
+    }
+    setFirstField(ilk);
+}

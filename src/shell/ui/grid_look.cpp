@@ -1,0 +1,160 @@
+#include "shell/ui/grid_look.h"
+
+#include "platform/ui/fields.h"
+#include "platform/ui/number_text.h"
+#include "platform/ui/windows_colour.h"
+#include "shell/core/process_values.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
+using ormo::ui::colourFromWindows;
+using ormo::ui::ColumnKind;
+
+namespace {
+
+QFont gridFont(const QFont& base, int size) {
+    QFont f = base;
+    if (!KullaniciAyarlari.Gridfont.isEmpty())
+        f.setFamily(KullaniciAyarlari.Gridfont);
+    if (size > 0)
+        f.setPointSize(size);
+    return f;
+}
+
+class OrtakGorunum : public ormo::ui::GridLook {
+public:
+    void setupGrid(ormo::ui::GridView& grid) const override { GridFontAyarla(grid); }
+    void styleCell(const ormo::ui::GridView& grid, const QModelIndex& cell, bool selected,
+                   ormo::ui::CellStyle& style) const override {
+        GridSatirRenkle(grid, cell, style.font, style.text, style.background, selected);
+    }
+    void paintCell(QPainter& painter, const QRect& rect, const ormo::ui::GridView& grid,
+                   const QModelIndex& index, const ormo::ui::CellStyle& style) const override {
+        GridHucreCiz(painter, grid, rect, index, style);
+    }
+};
+
+// The edit fields of the original that take the entry colour; a line edit inside a spin or
+// combo box is coloured through its owner.
+bool renkliAlan(const QWidget* w) {
+    if (qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w))
+        return true;
+    if (!qobject_cast<const QLineEdit*>(w))
+        return false;
+    const QWidget* owner = w->parentWidget();
+    return !(qobject_cast<const QAbstractSpinBox*>(owner) || qobject_cast<const QComboBox*>(owner));
+}
+
+// Plain text fields are also shown bold while focused; masked, date and number fields are not.
+bool kalinAlan(const QWidget* w) {
+    const auto* line = qobject_cast<const QLineEdit*>(w);
+    return line && line->inputMask().isEmpty() && !qobject_cast<const ormo::ui::NumberEdit*>(w) &&
+           !qobject_cast<const ormo::ui::DateEdit*>(w);
+}
+
+void alanRengi(QWidget* w, const QColor& zemin, bool kalin) {
+    if (!renkliAlan(w))
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, zemin);
+    if (qobject_cast<QComboBox*>(w))
+        p.setColor(QPalette::Button, zemin);
+    w->setPalette(p);
+    if (kalinAlan(w)) {
+        QFont f = w->font();
+        f.setBold(kalin);
+        w->setFont(f);
+    }
+}
+
+} // namespace
+
+QString GridHucreMetni(ColumnKind Tur, const QVariant& Deger) {
+    switch (Tur) {
+    case ColumnKind::Float:
+        return ormo::ui::groupedNumber(Deger.toDouble(), 2);
+    case ColumnKind::Integer:
+        return ormo::ui::groupedNumber(static_cast<double>(Deger.toLongLong()), 0);
+    case ColumnKind::Date:
+        return Deger.toDouble() == 0 ? QString(10, u' ') : QString();
+    default:
+        return {};
+    }
+}
+
+bool GridHucreCiz(QPainter& Tuval, const ormo::ui::GridView& Grid, const QRect& Hucre,
+                  const QModelIndex& Sutun, const ormo::ui::CellStyle& Stil) {
+    const ormo::ui::GridModel& rows = Grid.gridModel();
+    if (rows.isEmpty() || !Sutun.isValid())
+        return false;
+    const ormo::ui::GridColumn& column = rows.column(Sutun.column());
+    const QString text = GridHucreMetni(column.kind, rows.value(Sutun.row(), column.field));
+    if (text.isEmpty())
+        return false;
+    const QFontMetrics metrics(Stil.font);
+    const int width = metrics.horizontalAdvance(text);
+    if (width >= Hucre.width())
+        return false;
+    Tuval.fillRect(Hucre, Stil.background);
+    Tuval.setFont(Stil.font);
+    Tuval.setPen(Stil.text);
+    const int left = Hucre.left() + Hucre.width() - width - 2;
+    const int top = Hucre.top() + Hucre.height() - metrics.height() - 2;
+    Tuval.drawText(QPoint(left, top + metrics.ascent()), text);
+    return true;
+}
+
+void GridSatirRenkle(const ormo::ui::GridView& Grid, const QModelIndex& Alan, QFont& /*Yazi*/,
+                     QColor& YaziRengi, QColor& Zemin, bool Secili) {
+    if (Secili) {
+        YaziRengi = colourFromWindows(KullaniciAyarlari.Gridhcol);
+        Zemin = colourFromWindows(KullaniciAyarlari.GridhBackcol);
+        return;
+    }
+    // The record number counts from 1; a row being added has none (-1) and counts as even.
+    const int kayitNo = Grid.gridModel().isNewRow(Alan.row()) ? -1 : Alan.row() + 1;
+    const bool tek = kayitNo > 0 && kayitNo % 2 == 1;
+    Zemin = colourFromWindows(tek ? KullaniciAyarlari.Gridcol1 : KullaniciAyarlari.Gridcol2);
+}
+
+void GridFontAyarla(ormo::ui::GridView& Grid) {
+    Grid.setFont(gridFont(Grid.font(), KullaniciAyarlari.Gridfontsize));
+    Grid.horizontalHeader()->setFont(
+        gridFont(Grid.horizontalHeader()->font(), KullaniciAyarlari.Gridfontsize));
+}
+
+void FormFontAyarla(QWidget& Form) {
+    Form.setFont(gridFont(Form.font(), 10));
+}
+
+void PopMenuAyarla(QMenu& Menu) {
+    Menu.setFont(gridFont(Menu.font(), KullaniciAyarlari.Gridfontsize));
+    Menu.setContentsMargins(10, 0, 0, 0);
+}
+
+void AnaMenuAyarla(QMenuBar& Menu) {
+    Menu.setFont(gridFont(Menu.font(), KullaniciAyarlari.Gridfontsize));
+    for (QMenu* m : Menu.findChildren<QMenu*>())
+        PopMenuAyarla(*m);
+}
+
+void AlanGirisRengi(QWidget* Kontrol) {
+    if (Kontrol)
+        alanRengi(Kontrol, colourFromWindows(EkranRenkleri.Aktedrenk), true);
+}
+
+void AlanCikisRengi(QWidget* Kontrol) {
+    if (Kontrol)
+        alanRengi(Kontrol, Qt::white, false);
+}
+
+const ormo::ui::GridLook& OrtakGridGorunumu() {
+    static const OrtakGorunum gorunum;
+    return gorunum;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/grid_view.h"
+
+class QMenu;
+class QMenuBar;
+class QPainter;
+class QWidget;
+
+// The shared look of grids, menus and entry fields, in the user's settings (KullaniciAyarlari,
+// EkranRenkleri). Every grid of the program paints through these.
+
+// After the default drawing of a cell: number cells again, right-aligned with thousands
+// separators, and empty dates blank, when the text fits the cell. True when it drew.
+bool GridHucreCiz(QPainter& Tuval, const ormo::ui::GridView& Grid, const QRect& Hucre,
+                  const QModelIndex& Sutun, const ormo::ui::CellStyle& Stil);
+// The text GridHucreCiz draws for a value of that kind; empty when it keeps the default.
+QString GridHucreMetni(ormo::ui::ColumnKind Tur, const QVariant& Deger);
+
+// Colours of a cell before it is drawn: the selected cell in the user's selection colours,
+// other rows alternately in the odd and even row colours by record number.
+void GridSatirRenkle(const ormo::ui::GridView& Grid, const QModelIndex& Alan, QFont& Yazi,
+                     QColor& YaziRengi, QColor& Zemin, bool Secili);
+
+void GridFontAyarla(ormo::ui::GridView& Grid); // cells and titles in the user's grid font
+void FormFontAyarla(QWidget& Form);            // the grid font at size 10
+void PopMenuAyarla(QMenu& Menu);
+void AnaMenuAyarla(QMenuBar& Menu);
+
+// Entry and exit colours of edit fields: the focused one gets the active-field colour (and a
+// bold font when it is a plain text field), a left one white again. Other controls stay as
+// they are.
+void AlanGirisRengi(QWidget* Kontrol);
+void AlanCikisRengi(QWidget* Kontrol);
+
+// The look every grid of the program is given.
+const ormo::ui::GridLook& OrtakGridGorunumu();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// Driving the program's windows as a user would, offscreen.
+
+// Shows a window and waits until it is the active window; false when it never became active.
+bool showActive(QWidget* window);
+
+// Runs `drive` on the next modal dialog that becomes active (opened with exec() by the code
+// under test) once it has the focus. A dialog the drive leaves open is closed with a failure,
+// so a test never waits for a person. Returns at once; the drive runs inside that exec().
+void driveNextModal(std::function<void(QDialog*)> drive);
+
+// Keys to the widget that has the focus.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Each character as a key with its text, Turkish letters included.
+void typeText(const QString& text);
+
+// The child of `parent` with this object name; fails the test when there is none.
+template <class T> T* child(QWidget* parent, const QString& name);
+QWidget* childWidget(QWidget* parent, const QString& name);
+template <class T> T* child(QWidget* parent, const QString& name) {
+    return qobject_cast<T*>(childWidget(parent, name));
+}

@@ -1,0 +1,237 @@
+#include "platform/db/connection.h"
+#include "platform/db/table_def.h"
+#include "platform/ui/list_window.h"
+#include "recording_hooks.h"
+#include "support/gui_driver.h"
+#include "support/test_backends.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+
+using ormo::ui::ColumnKind;
+using ormo::ui::ListAction;
+
+namespace {
+
+class Fruits : public ormo::ui::ListWindow {
+public:
+    explicit Fruits(ormo::ui::WindowHooks& hooks) : ListWindow(hooks) {
+        addColumn(QStringLiteral("Sirano"), QStringLiteral("Sıra No"), ColumnKind::Integer);
+        addColumn(QStringLiteral("Aciklama"), QStringLiteral("Açıklama"));
+        addColumn(QStringLiteral("Tutar"), QStringLiteral("Tutar"), ColumnKind::Float);
+        setQuery(QStringLiteral("Select Sirano, Aciklama, Tutar From Meyve"),
+                 QStringLiteral("Sirano"));
+        setDefaultOrder(QStringLiteral("Sirano"));
+        addSortColumn(QStringLiteral("Aciklama"), QStringLiteral("Aciklama"));
+        setSearchField(QStringLiteral("Aciklama"));
+        const std::pair<ListAction, const char*> actions[] = {
+            {ListAction::New, "BYeni"},    {ListAction::Copy, "BKopyala"},
+            {ListAction::Edit, "BDuzelt"}, {ListAction::Inspect, "BIncele"},
+            {ListAction::Delete, "BSil"},  {ListAction::Print, "BYazdir"},
+            {ListAction::Exit, "BCikis"},
+        };
+        for (const auto& [action, name] : actions)
+            buttons[action] =
+                addAction(action, QString::fromLatin1(name), QString::fromLatin1(name),
+                          [this, a = action] { pressed.push_back(a); });
+        resize(500, 300);
+    }
+
+    std::map<ListAction, QPushButton*> buttons;
+    std::vector<ListAction> pressed;
+};
+
+class ListWindowTest : public ::testing::TestWithParam<TestBackend> {
+protected:
+    void SetUp() override {
+        ORMO_REQUIRE_BACKEND(GetParam());
+        db_ = std::make_unique<TestDatabase>(GetParam());
+        c_ = db_->connect();
+        ormo::db::TableDef t;
+        t.name = QStringLiteral("Meyve");
+        t.integer(QStringLiteral("Sirano"))
+            .text(QStringLiteral("Aciklama"), 40)
+            .real(QStringLiteral("Tutar"));
+        ormo::db::createTable(*c_, t);
+        add(1, "Zeytin", 10);
+        add(2, "Armut", 1234.5);
+        add(3, "Çilek", 0);
+        hooks_ = std::make_unique<RecordingHooks>(*c_);
+    }
+
+    void add(int sirano, const char* name, double amount) {
+        c_->exec(QStringLiteral("INSERT INTO Meyve (Sirano, Aciklama, Tutar) VALUES (:S, :A, :T)"),
+                 {{QStringLiteral("S"), sirano},
+                  {QStringLiteral("A"), QString::fromUtf8(name)},
+                  {QStringLiteral("T"), amount}});
+    }
+
+    QStringList names(const Fruits& w) const {
+        QStringList out;
+        for (int r = 0; r < w.rows().rowCount(); ++r)
+            out << w.rows().value(r, QStringLiteral("Aciklama")).toString();
+        return out;
+    }
+
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<ormo::db::Connection> c_;
+    std::unique_ptr<RecordingHooks> hooks_;
+};
+
+TEST_P(ListWindowTest, KeysPressOnlyVisibleAndEnabledButtons) {
+    Fruits w(*hooks_);
+    ASSERT_TRUE(showActive(&w));
+    EXPECT_EQ(names(w), (QStringList{"Zeytin", "Armut", "Çilek"}));
+    const std::pair<Qt::Key, ListAction> keys[] = {
+        {Qt::Key_F7, ListAction::New},      {Qt::Key_F6, ListAction::Copy},
+        {Qt::Key_F8, ListAction::Edit},     {Qt::Key_F4, ListAction::Inspect},
+        {Qt::Key_F3, ListAction::Delete},   {Qt::Key_F2, ListAction::Print},
+        {Qt::Key_Escape, ListAction::Exit},
+    };
+    for (const auto& [key, action] : keys) {
+        QPushButton* b = w.buttons[action];
+        w.pressed.clear();
+        pressKey(key);
+        b->hide();
+        pressKey(key);
+        b->show();
+        b->setEnabled(false);
+        pressKey(key);
+        b->setEnabled(true);
+        EXPECT_EQ(w.pressed, std::vector<ListAction>{action}) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(hooks_->listsOpened, 1);
+}
+
+TEST_P(ListWindowTest, ARefusedRightStopsTheAction) {
+    Fruits w(*hooks_);
+    w.setRightsField(QStringLiteral("Cari"));
+    w.setRight(w.buttons[ListAction::New], 2);
+    ASSERT_TRUE(showActive(&w));
+    hooks_->rightAnswer = false;
+    pressKey(Qt::Key_F7);
+    EXPECT_TRUE(w.pressed.empty());
+    hooks_->rightAnswer = true;
+    pressKey(Qt::Key_F7);
+    pressKey(Qt::Key_F8); // no right named: not asked
+    EXPECT_EQ(w.pressed, (std::vector<ListAction>{ListAction::New, ListAction::Edit}));
+    EXPECT_EQ(hooks_->rightsAsked, (QStringList{"Cari:2", "Cari:2"}));
+}
+
+TEST_P(ListWindowTest, TitlesSortOnlyThroughTheWhitelist) {
+    Fruits w(*hooks_);
+    ASSERT_TRUE(showActive(&w));
+    QHeaderView* header = w.grid()->horizontalHeader();
+    const auto clickTitle = [&](int column) {
+        const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+    clickTitle(2); // Tutar is not offered for sorting
+    EXPECT_EQ(w.currentOrder(), QStringLiteral("Sirano"));
+    clickTitle(1);
+    EXPECT_EQ(w.currentOrder(), QStringLiteral("Aciklama"));
+    EXPECT_EQ(names(w), (QStringList{"Armut", "Çilek", "Zeytin"})); // Turkish order
+    EXPECT_FALSE(w.sortBy(QStringLiteral("Aciklama; DROP TABLE Meyve")));
+}
+
+TEST_P(ListWindowTest, RefreshKeepsTheRowByKey) {
+    Fruits w(*hooks_);
+    ASSERT_TRUE(showActive(&w));
+    w.moveTo(QStringLiteral("Sirano"), 2);
+    add(0, "Ayva", 1); // comes before the current row
+    w.refresh();
+    EXPECT_EQ(w.currentKey().toInt(), 2);
+    EXPECT_EQ(w.grid()->currentRow(), 2);
+    c_->exec(QStringLiteral("DELETE FROM Meyve WHERE Sirano = 2"));
+    w.refresh(); // the row is gone: the cursor stays where it stood
+    EXPECT_EQ(w.grid()->currentRow(), 2);
+    EXPECT_EQ(w.currentKey().toInt(), 3);
+    w.refreshAt(QStringLiteral("Aciklama"), QStringLiteral("Ayva"));
+    EXPECT_EQ(w.currentKey().toInt(), 0);
+}
+
+TEST_P(ListWindowTest, TypingSearchesAndAKeyWithoutCharacterClears) {
+    Fruits w(*hooks_);
+    ASSERT_TRUE(showActive(&w));
+    w.grid()->setFocus();
+    typeText(QStringLiteral("çİ"));
+    EXPECT_EQ(w.gridBox()->title(), QStringLiteral("Çİ"));
+    EXPECT_EQ(w.currentKey().toInt(), 3);
+    pressKey(Qt::Key_Backspace);
+    typeText(QStringLiteral("a"));
+    EXPECT_EQ(w.searchText(), QStringLiteral("ÇA")); // no such row: the cursor stays
+    EXPECT_EQ(w.currentKey().toInt(), 3);
+    pressKey(Qt::Key_F5);
+    EXPECT_EQ(w.gridBox()->title(), QString());
+    typeText(QStringLiteral("ar"));
+    EXPECT_EQ(w.currentKey().toInt(), 2);
+}
+
+TEST_P(ListWindowTest, ShownModallyItReturnsWhatItLeftWith) {
+    Fruits owner(*hooks_);
+    ormo::ui::ListWindow w(*hooks_, &owner);
+    QPushButton* choose = w.addAction(ListAction::Choose, QStringLiteral("BSec"),
+                                      QStringLiteral("Seç - Enter"), [&w] { w.leave(1); });
+    w.addAction(ListAction::Exit, QStringLiteral("BCikis"), QStringLiteral("Çık"), {});
+    driveNextModal([](QDialog*) { pressKey(Qt::Key_Escape); });
+    EXPECT_EQ(w.showModal(), -1);
+    driveNextModal([](QDialog*) { pressKey(Qt::Key_Return); });
+    EXPECT_EQ(w.showModal(), 1);
+    choose->hide(); // Enter without the choose button does nothing
+    driveNextModal([](QDialog* d) {
+        pressKey(Qt::Key_Enter);
+        EXPECT_TRUE(d->isVisible());
+        pressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(w.showModal(), -1);
+}
+
+TEST_P(ListWindowTest, AsAChildWindowItLeavesWithItsSubWindowAndKeepsItsPlace) {
+    QMdiArea frame;
+    frame.resize(800, 600);
+    auto* list = new ormo::ui::ListWindow(*hooks_);
+    list->setPlacementSection(QStringLiteral("Meyveler"));
+    list->addAction(ListAction::Exit, QStringLiteral("BCikis"), QStringLiteral("Çık"), {});
+    QMdiSubWindow* sub = frame.addSubWindow(list);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QMdiSubWindow> guard(sub);
+    ASSERT_TRUE(showActive(&frame));
+    sub->setGeometry(20, 30, 300, 200);
+    list->grid()->setFocus();
+    pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }));
+    QSettings placement(hooks_->placementFile(), QSettings::IniFormat);
+    EXPECT_TRUE(placement.contains(QStringLiteral("Meyveler/Geometry")));
+}
+
+TEST_P(ListWindowTest, EditedRowsAreWrittenWhenTheCursorLeavesThem) {
+    Fruits w(*hooks_);
+    std::vector<int> written;
+    w.grid()->setRowWriter([&](int row) { written.push_back(row); });
+    ASSERT_TRUE(showActive(&w));
+    w.grid()->setCurrentRow(0);
+    w.rows().setValue(0, QStringLiteral("Tutar"), 11.0);
+    w.grid()->setCurrentRow(1);
+    EXPECT_EQ(written, std::vector<int>{0});
+    w.grid()->setCurrentRow(0); // unchanged: nothing to write
+    EXPECT_EQ(written, std::vector<int>{0});
+
+    const int added = w.rows().appendRow();
+    w.grid()->setCurrentRow(added);
+    w.grid()->setCurrentRow(0); // an added row nobody typed into is dropped
+    EXPECT_EQ(w.rows().rowCount(), 3);
+    EXPECT_EQ(written, std::vector<int>{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ListWindowTest, ::testing::ValuesIn(testBackends()),
+                         [](const auto& info) { return backendName(info.param); });
+
+} // namespace
