@@ -1,6 +1,7 @@
 #include "shell/admin/demo_installation.h"
 
 #include "platform/db/connection.h"
+#include "reporting/sunulan_raporlar.h"
 #include "shell/admin/company_admin.h"
 #include "shell/admin/general_database.h"
 #include "shell/admin/user_admin.h"
@@ -18,6 +19,7 @@ void createDemoInstallation(const QString& programFolder) {
         demo.code = QStringLiteral("DEMO");
         demo.title = QStringLiteral("Demo Gayrimenkul Değerleme A.Ş.");
         addCompany(programFolder, *c, demo);
+        SunulanRaporlariKur(*c, programFolder);
     } catch (...) {
         // A half-made demo would make the next attempt refuse; start again from nothing.
         QFile::remove(general);

@@ -1,5 +1,6 @@
 #include "shell/schema/database_catalogue.h"
 
+#include "reporting/formlar.h"
 #include "shell/data/duzhar.h"
 #include "shell/definitions/definition_tables.h"
 #include "shell/messages/hatamesaj_table.h"
@@ -13,6 +14,7 @@ ormo::db::Schema GenelVeritabaniSemasi() {
     ormo::db::Schema schema;
     GenelTablolariTanimla(schema);
     HatamesajTablosuTanimla(schema);
+    FormTablolariTanimla(schema);
     return schema;
 }
 

@@ -1,0 +1,30 @@
+#include "platform/report/document_report.h"
+
+#include "platform/report/designer.h"
+#include "platform/report/preview.h"
+
+namespace ormo::report {
+
+void DocumentReport::load(const QString& path) {
+    report_.load(path);
+}
+
+void DocumentReport::run(QWidget* parent) {
+    const PreparedReport prepared = report_.prepare();
+    if (preview_)
+        showPreview(prepared, parent);
+    else
+        printWithDialog(prepared, parent);
+}
+
+void DocumentReport::print(const QString& printerName, int fromPage, int toPage, int copies,
+                           bool collate) {
+    printDirect(report_.prepare(), printerName, copies, collate, fromPage, toPage);
+}
+
+void DocumentReport::design(QWidget* parent) {
+    ReportDesigner designer(report_, parent);
+    designer.exec();
+}
+
+} // namespace ormo::report

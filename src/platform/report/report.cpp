@@ -1,0 +1,173 @@
+#include "platform/report/report.h"
+
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/report/layout_io.h"
+#include "platform/report/report_error.h"
+
+#include <QRegularExpression>
+
+namespace ormo::report {
+
+namespace {
+
+// A layout may read data, never change it: one statement that starts with SELECT (so no other
+// statement can follow), without the forms that write files or variables (INTO) or reach the
+// server's files and libraries (LOAD_FILE, load_extension).
+void checkReadOnly(const QString& name, const QString& sql) {
+    QString bare; // the text outside literals and quoted names
+    QChar quote;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            bare += u' ';
+            continue;
+        }
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            quote = c;
+            bare += u' ';
+            continue;
+        }
+        bare += c;
+    }
+    const QString upper = bare.toUpper();
+    static const QRegularExpression forbidden(
+        QStringLiteral("\\b(INTO|LOAD_FILE|LOAD_EXTENSION)\\b"));
+    const QString trimmed = upper.trimmed();
+    const bool single =
+        !trimmed.left(trimmed.size() - (trimmed.endsWith(u';') ? 1 : 0)).contains(u';');
+    if (!trimmed.startsWith(QLatin1String("SELECT")) || !single ||
+        forbidden.match(upper).hasMatch())
+        throw ReportError(
+            QStringLiteral("\"%1\" veri kümesinin sorgusu yalnız okuyan tek bir SELECT olmalı.")
+                .arg(name));
+}
+
+QStringList placeholders(const QString& sql) {
+    QStringList out;
+    QChar quote;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            quote = c;
+            continue;
+        }
+        if (c == u':' && i + 1 < sql.size() && (sql[i + 1].isLetter() || sql[i + 1] == u'_')) {
+            int j = i + 1;
+            while (j < sql.size() && (sql[j].isLetterOrNumber() || sql[j] == u'_'))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1);
+            if (!out.contains(name))
+                out << name;
+            i = j - 1;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void Report::load(const QString& path) {
+    layout_ = loadLayoutFile(path);
+    fileName_ = path;
+}
+
+void Report::save() {
+    if (fileName_.isEmpty())
+        throw ReportError(QStringLiteral("Rapor dosyasının adı yok."));
+    saveLayoutFile(layout_, fileName_);
+}
+
+void Report::saveAs(const QString& path) {
+    saveLayoutFile(layout_, path);
+    fileName_ = path;
+}
+
+void Report::setDataSet(const QString& name, DataSet data) {
+    dataSets_[name.toUpper()] = std::move(data);
+    dataSetNames_[name.toUpper()] = name;
+}
+
+const DataSet* Report::dataSet(const QString& name) const {
+    const auto it = dataSets_.find(name.toUpper());
+    return it == dataSets_.end() ? nullptr : &it->second;
+}
+
+QStringList Report::dataSetNames() const {
+    QStringList out;
+    for (const auto& [key, name] : dataSetNames_)
+        out << name;
+    return out;
+}
+
+void Report::setRowHook(const QString& dataSet, RowHook hook) {
+    hooks_[dataSet.toUpper()] = std::move(hook);
+}
+
+bool Report::hasParameter(const QString& name) const {
+    for (const Parameter& p : layout_.parameters)
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void Report::setParameter(const QString& name, const QVariant& value) {
+    if (!hasParameter(name))
+        throw ReportError(QStringLiteral("Belgede \"%1\" adlı parametre yok.").arg(name));
+    parameters_[name.toUpper()] = value;
+}
+
+QVariant Report::parameter(const QString& name) const {
+    const auto it = parameters_.find(name.toUpper());
+    if (it != parameters_.end())
+        return it.value();
+    for (const Parameter& p : layout_.parameters)
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return p.value;
+    return {};
+}
+
+void Report::fillOwnDataSets() {
+    for (const DataSetSource& src : layout_.dataSets) {
+        checkReadOnly(src.name, src.sql);
+        db::Connection* c = resolver_ ? resolver_(src.connection) : nullptr;
+        if (!c)
+            throw ReportError(
+                QStringLiteral("\"%1\" veri kümesinin bağlantısı (%2) kullanılamıyor.")
+                    .arg(src.name, src.connection));
+        db::Query q(*c, src.sql);
+        for (const QString& p : placeholders(src.sql)) {
+            if (!hasParameter(p))
+                throw ReportError(QStringLiteral("\"%1\" veri kümesi tanımsız \"%2\" parametresini "
+                                                 "kullanıyor.")
+                                      .arg(src.name, p));
+            q.bind(p, parameter(p));
+        }
+        try {
+            q.open();
+            setDataSet(src.name, DataSet::fromQuery(q));
+        } catch (const db::DbError& e) {
+            throw ReportError(
+                QStringLiteral("\"%1\" veri kümesi okunamadı: %2").arg(src.name, e.message()));
+        }
+        q.close();
+    }
+}
+
+QStringList PreparedReport::pageTexts(int page) const {
+    QStringList out;
+    if (page < 0 || page >= pageCount())
+        return out;
+    for (const PageItem& item : pages[static_cast<size_t>(page)].items)
+        if (item.kind == ElementKind::Text)
+            out << item.text;
+    return out;
+}
+
+} // namespace ormo::report

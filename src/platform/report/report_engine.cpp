@@ -1,0 +1,512 @@
+#include "platform/report/barcode.h"
+#include "platform/report/expression.h"
+#include "platform/report/report.h"
+#include "platform/report/report_error.h"
+#include "shell/util/report_variables.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTime>
+#include <optional>
+
+namespace ormo::report {
+
+namespace {
+
+// Stands for the page count until every page is laid out.
+const QString kPagesMarker = QStringLiteral("\u0001PAGES\u0001");
+
+struct CompiledElement {
+    const Element* element;
+    std::optional<TextTemplate> text;
+};
+
+struct CompiledBand {
+    const Band* band;
+    std::vector<CompiledElement> elements;
+    std::optional<Expression> group;
+    std::vector<const ExprNode*> aggregates;
+};
+
+struct Section {
+    std::vector<CompiledBand*> headers; // outer first
+    CompiledBand* detail = nullptr;
+    std::vector<CompiledBand*> footers; // same order as headers; null where a group has none
+    const DataSet* data = nullptr;
+    QString dataSetName;
+};
+
+enum class Scope { Group, Page, Whole };
+
+struct Accumulator {
+    const ExprNode* node = nullptr;
+    int section = 0;
+    Scope scope = Scope::Whole;
+    int level = 0; // group level for Scope::Group
+    double sum = 0;
+    int count = 0;
+    QVariant min, max;
+
+    void reset() {
+        sum = 0;
+        count = 0;
+        min = max = QVariant();
+    }
+};
+
+bool emptyValue(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
+
+} // namespace
+
+class Engine final : public EvalContext {
+public:
+    explicit Engine(Report& report) : report_(report), layout_(report.layout()) {}
+
+    PreparedReport run();
+
+    QVariant resolve(const QString& dataSet, const QString& name) override;
+    QVariant aggregate(const ExprNode& node) override;
+
+private:
+    void compile();
+    CompiledBand* compileBand(const Band& band);
+    void attachAggregates(CompiledBand& band, int section, Scope scope, int level);
+    void printSection(int index);
+    void accumulate(int section);
+    void resetGroups(int section, int fromLevel);
+    void printBand(const CompiledBand& band);
+    void ensureSpace(double height);
+    void startPage();
+    void endPage();
+    void emitBand(const CompiledBand& band, double top);
+    void emitElement(const CompiledElement& ce, double top);
+    QImage imageFor(const Element& e);
+    double bodyBottom() const;
+
+    Report& report_;
+    const Layout& layout_;
+    PreparedReport out_;
+    std::vector<std::unique_ptr<CompiledBand>> bands_;
+    std::vector<CompiledBand*> titles_, pageHeaders_, pageFooters_, summaries_;
+    std::vector<Section> sections_;
+    std::vector<Accumulator> accumulators_;
+    std::map<QString, QImage> images_;
+
+    int section_ = -1; // the section being printed
+    int row_ = -1;     // its current row
+    double y_ = 0;
+    bool pageHasBody_ = false;
+};
+
+PreparedReport Report::prepare() {
+    fillOwnDataSets();
+    Engine engine(*this);
+    return engine.run();
+}
+
+CompiledBand* Engine::compileBand(const Band& band) {
+    auto cb = std::make_unique<CompiledBand>();
+    cb->band = &band;
+    for (const Element& e : band.elements) {
+        CompiledElement ce{&e, std::nullopt};
+        if (e.kind == ElementKind::Text || e.kind == ElementKind::Barcode) {
+            ce.text = TextTemplate::parse(e.text);
+            ce.text->collectAggregates(cb->aggregates);
+        }
+        cb->elements.push_back(std::move(ce));
+    }
+    if (band.kind == BandKind::GroupHeader)
+        cb->group = Expression::parse(band.group);
+    bands_.push_back(std::move(cb));
+    return bands_.back().get();
+}
+
+void Engine::attachAggregates(CompiledBand& band, int section, Scope scope, int level) {
+    for (const ExprNode* n : band.aggregates) {
+        Accumulator a;
+        a.node = n;
+        a.section = section;
+        a.scope = scope;
+        a.level = level;
+        if (section < 0) {
+            // Bands outside the sections sum the data set their expression names, else the first.
+            std::vector<QString> sets;
+            if (!n->args.empty())
+                collectNodeDataSets(*n->args[0], sets);
+            a.section = 0;
+            for (size_t i = 0; i < sections_.size() && !sets.empty(); ++i)
+                if (sections_[i].dataSetName.compare(sets[0], Qt::CaseInsensitive) == 0)
+                    a.section = static_cast<int>(i);
+        }
+        accumulators_.push_back(a);
+    }
+}
+
+void Engine::compile() {
+    std::vector<CompiledBand*> pendingHeaders;
+    for (const Band& b : layout_.bands) {
+        switch (b.kind) {
+        case BandKind::Title:
+            titles_.push_back(compileBand(b));
+            break;
+        case BandKind::PageHeader:
+            pageHeaders_.push_back(compileBand(b));
+            break;
+        case BandKind::PageFooter:
+            pageFooters_.push_back(compileBand(b));
+            break;
+        case BandKind::Summary:
+            summaries_.push_back(compileBand(b));
+            break;
+        case BandKind::GroupHeader:
+            pendingHeaders.push_back(compileBand(b));
+            break;
+        case BandKind::Detail: {
+            Section s;
+            s.headers = pendingHeaders;
+            s.footers.assign(pendingHeaders.size(), nullptr);
+            pendingHeaders.clear();
+            s.detail = compileBand(b);
+            s.dataSetName = b.dataSet;
+            if (s.dataSetName.isEmpty()) {
+                const QStringList names = report_.dataSetNames();
+                s.dataSetName = names.isEmpty() ? QString() : names.first();
+            }
+            s.data = report_.dataSet(s.dataSetName);
+            if (!s.data)
+                throw ReportError(QStringLiteral("Raporun \"%1\" veri kümesi verilmemiş.")
+                                      .arg(b.dataSet.isEmpty() ? QStringLiteral("?") : b.dataSet));
+            sections_.push_back(std::move(s));
+            break;
+        }
+        case BandKind::GroupFooter: {
+            bool matched = false;
+            if (!sections_.empty()) {
+                Section& s = sections_.back();
+                for (size_t i = 0; i < s.headers.size(); ++i)
+                    if (s.headers[i]->band->group == b.group && !s.footers[i]) {
+                        s.footers[i] = compileBand(b);
+                        matched = true;
+                        break;
+                    }
+            }
+            if (!matched)
+                throw ReportError(
+                    QStringLiteral("\"%1\" grup alt bandının grup başlığı yok.").arg(b.group));
+            break;
+        }
+        }
+    }
+    if (!pendingHeaders.empty())
+        throw ReportError(QStringLiteral("\"%1\" grup başlığının altında satır bandı yok.")
+                              .arg(pendingHeaders.front()->band->group));
+
+    for (size_t s = 0; s < sections_.size(); ++s) {
+        Section& sec = sections_[s];
+        const int si = static_cast<int>(s);
+        for (size_t l = 0; l < sec.headers.size(); ++l) {
+            attachAggregates(*sec.headers[l], si, Scope::Group, static_cast<int>(l));
+            if (sec.footers[l])
+                attachAggregates(*sec.footers[l], si, Scope::Group, static_cast<int>(l));
+        }
+        attachAggregates(*sec.detail, si, Scope::Whole, 0);
+    }
+    for (CompiledBand* b : titles_)
+        attachAggregates(*b, -1, Scope::Whole, 0);
+    for (CompiledBand* b : summaries_)
+        attachAggregates(*b, -1, Scope::Whole, 0);
+    for (CompiledBand* b : pageHeaders_)
+        attachAggregates(*b, -1, Scope::Page, 0);
+    for (CompiledBand* b : pageFooters_)
+        attachAggregates(*b, -1, Scope::Page, 0);
+}
+
+PreparedReport Engine::run() {
+    out_.title = layout_.title;
+    out_.page = layout_.page;
+    compile();
+    startPage();
+    for (size_t s = 0; s < sections_.size(); ++s)
+        printSection(static_cast<int>(s));
+    for (CompiledBand* b : summaries_)
+        printBand(*b);
+    endPage();
+    const QString pages = QString::number(out_.pageCount());
+    for (PreparedPage& p : out_.pages)
+        for (PageItem& item : p.items)
+            item.text.replace(kPagesMarker, pages);
+    return std::move(out_);
+}
+
+double Engine::bodyBottom() const {
+    double footers = 0;
+    for (const CompiledBand* b : pageFooters_)
+        footers += b->band->height;
+    return layout_.page.height - layout_.page.bottom - footers;
+}
+
+void Engine::startPage() {
+    out_.pages.emplace_back();
+    y_ = layout_.page.top;
+    for (Accumulator& a : accumulators_)
+        if (a.scope == Scope::Page)
+            a.reset();
+    if (out_.pages.size() == 1) // the report's title stands above the first page's header
+        for (const CompiledBand* b : titles_) {
+            emitBand(*b, y_);
+            y_ += b->band->height;
+        }
+    for (const CompiledBand* b : pageHeaders_) {
+        emitBand(*b, y_);
+        y_ += b->band->height;
+    }
+    pageHasBody_ = false;
+}
+
+void Engine::endPage() {
+    double y = bodyBottom();
+    for (const CompiledBand* b : pageFooters_) {
+        emitBand(*b, y);
+        y += b->band->height;
+    }
+}
+
+void Engine::ensureSpace(double height) {
+    // A band taller than an empty page is placed anyway rather than looping for ever.
+    if (y_ + height > bodyBottom() + 1e-6 && pageHasBody_) {
+        endPage();
+        startPage();
+    }
+}
+
+void Engine::printBand(const CompiledBand& band) {
+    ensureSpace(band.band->height);
+    emitBand(band, y_);
+    y_ += band.band->height;
+    pageHasBody_ = true;
+}
+
+void Engine::resetGroups(int section, int fromLevel) {
+    for (Accumulator& a : accumulators_)
+        if (a.section == section && a.scope == Scope::Group && a.level >= fromLevel)
+            a.reset();
+}
+
+void Engine::accumulate(int section) {
+    for (Accumulator& a : accumulators_) {
+        if (a.section != section)
+            continue;
+        if (a.node->aggregate == AggregateKind::Count && a.node->args.empty()) {
+            ++a.count;
+            continue;
+        }
+        const QVariant v = evaluateNode(*a.node->args[0], *this);
+        if (emptyValue(v))
+            continue;
+        ++a.count;
+        if (isNumber(v) || v.typeId() == QMetaType::Bool)
+            a.sum += toNumber(v);
+        if (emptyValue(a.min) || compareValues(v, a.min) < 0)
+            a.min = v;
+        if (emptyValue(a.max) || compareValues(v, a.max) > 0)
+            a.max = v;
+    }
+}
+
+void Engine::printSection(int index) {
+    Section& s = sections_[static_cast<size_t>(index)];
+    section_ = index;
+    const int levels = static_cast<int>(s.headers.size());
+    std::vector<QString> keys(static_cast<size_t>(levels));
+    const auto hookIt = report_.hooks_.find(s.dataSetName.toUpper());
+    const RowHook* hook = hookIt == report_.hooks_.end() ? nullptr : &hookIt->second;
+    auto printFooters = [&](int fromLevel) {
+        for (int l = levels - 1; l >= fromLevel; --l)
+            if (const CompiledBand* f = s.footers[static_cast<size_t>(l)])
+                printBand(*f);
+    };
+    for (int r = 0; r < s.data->rowCount(); ++r) {
+        row_ = r;
+        int changed = levels;
+        std::vector<QString> now(static_cast<size_t>(levels));
+        for (int l = 0; l < levels; ++l) {
+            now[static_cast<size_t>(l)] =
+                toText(s.headers[static_cast<size_t>(l)]->group->evaluate(*this));
+            if (changed == levels &&
+                (r == 0 || now[static_cast<size_t>(l)] != keys[static_cast<size_t>(l)]))
+                changed = l;
+        }
+        if (changed < levels) {
+            if (r > 0) {
+                row_ = r - 1; // footers show the group's last row
+                printFooters(changed);
+                row_ = r;
+            }
+            resetGroups(index, changed);
+            // A header never stands alone at the foot of a page.
+            double needed = s.detail->band->height;
+            for (int l = changed; l < levels; ++l)
+                needed += s.headers[static_cast<size_t>(l)]->band->height;
+            if (s.headers[static_cast<size_t>(changed)]->band->newPage && pageHasBody_) {
+                endPage();
+                startPage();
+            }
+            ensureSpace(needed);
+        }
+        if (hook)
+            (*hook)(*s.data, r, report_.variables());
+        accumulate(index);
+        for (int l = changed; l < levels; ++l)
+            printBand(*s.headers[static_cast<size_t>(l)]);
+        keys = now;
+        printBand(*s.detail);
+    }
+    if (s.data->rowCount() > 0) {
+        row_ = s.data->rowCount() - 1;
+        printFooters(0);
+    }
+}
+
+void Engine::emitBand(const CompiledBand& band, double top) {
+    for (const CompiledElement& ce : band.elements)
+        emitElement(ce, top);
+}
+
+QImage Engine::imageFor(const Element& e) {
+    QString path;
+    if (!e.variable.isEmpty()) {
+        const QVariant v = resolve(QString(), e.variable);
+        if (v.canConvert<QImage>() && v.typeId() != QMetaType::QString)
+            return v.value<QImage>();
+        path = v.toString();
+    } else if (!e.file.isEmpty()) {
+        // Only a plain name beside the layout: a layout cannot reach other folders.
+        if (e.file.contains(u'/') || e.file.contains(u'\\') || e.file.contains(QLatin1String("..")))
+            return {};
+        const QString folder =
+            report_.fileName().isEmpty() ? QString() : QFileInfo(report_.fileName()).absolutePath();
+        if (folder.isEmpty())
+            return {};
+        path = QDir(folder).filePath(e.file);
+    }
+    if (path.isEmpty())
+        return {};
+    auto it = images_.find(path);
+    if (it == images_.end())
+        it = images_.emplace(path, QImage(path)).first;
+    return it->second;
+}
+
+void Engine::emitElement(const CompiledElement& ce, double top) {
+    const Element& e = *ce.element;
+    PageItem item;
+    item.kind = e.kind;
+    item.rect = e.rect.translated(layout_.page.left, top);
+    item.font = e.font;
+    item.align = e.align;
+    item.valign = e.valign;
+    item.wrap = e.wrap;
+    item.frame = e.frame;
+    item.lineWidth = e.lineWidth;
+    item.color = e.color;
+    item.fill = e.fill;
+    item.keepAspect = e.keepAspect;
+    switch (e.kind) {
+    case ElementKind::Text:
+        item.text = ce.text->render(*this, e.format);
+        break;
+    case ElementKind::Line:
+    case ElementKind::Box:
+        break;
+    case ElementKind::Image:
+        item.image = imageFor(e);
+        if (item.image.isNull())
+            return;
+        break;
+    case ElementKind::Barcode: {
+        const QString data = ce.text->render(*this, e.format);
+        if (data.isEmpty())
+            return;
+        QString error;
+        item.barcode = makeBarcode(e.symbology, data, e.showText, &error);
+        if (!item.barcode) {
+            // The reason is printed in the barcode's place; the rest of the document stands.
+            item.kind = ElementKind::Text;
+            item.text = error;
+            item.color = Qt::red;
+            item.font.size = 7;
+            item.wrap = true;
+        }
+        break;
+    }
+    }
+    out_.pages.back().items.push_back(std::move(item));
+}
+
+QVariant Engine::resolve(const QString& dataSet, const QString& name) {
+    if (!dataSet.isEmpty()) {
+        const DataSet* ds = report_.dataSet(dataSet);
+        if (!ds)
+            throw ReportError(QStringLiteral("Tanımsız veri kümesi: %1").arg(dataSet));
+        const int col = ds->columnIndex(name);
+        if (col < 0)
+            throw ReportError(QStringLiteral("Tanımsız alan: %1.%2").arg(dataSet, name));
+        int row = 0;
+        if (section_ >= 0 && sections_[static_cast<size_t>(section_)].data == ds)
+            row = row_;
+        return ds->rowCount() ? ds->value(std::max(row, 0), col) : QVariant();
+    }
+    if (name == QLatin1String("PAGE"))
+        return out_.pageCount();
+    if (name == QLatin1String("PAGES"))
+        return kPagesMarker;
+    if (name == QLatin1String("LINE"))
+        return row_ + 1;
+    if (name == QLatin1String("DATE"))
+        return QDate::currentDate();
+    if (name == QLatin1String("TIME"))
+        return QTime::currentTime().toString(QStringLiteral("hh:mm"));
+    const Section* current = section_ >= 0       ? &sections_[static_cast<size_t>(section_)]
+                             : sections_.empty() ? nullptr
+                                                 : &sections_.front();
+    if (current) {
+        const int col = current->data->columnIndex(name);
+        if (col >= 0) {
+            if (current->data->rowCount() == 0)
+                return {};
+            return current->data->value(std::max(row_, 0), col);
+        }
+    }
+    for (const QVariantMap* vars : {&report_.variables(), &globalVariables()})
+        for (auto it = vars->begin(); it != vars->end(); ++it)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                return it.value();
+    if (report_.hasParameter(name))
+        return report_.parameter(name);
+    throw ReportError(QStringLiteral("Tanımsız alan ya da değişken: %1").arg(name));
+}
+
+QVariant Engine::aggregate(const ExprNode& node) {
+    for (const Accumulator& a : accumulators_) {
+        if (a.node != &node)
+            continue;
+        switch (node.aggregate) {
+        case AggregateKind::Sum:
+            return a.sum;
+        case AggregateKind::Count:
+            return a.count;
+        case AggregateKind::Avg:
+            return a.count ? a.sum / a.count : 0.0;
+        case AggregateKind::Min:
+            return a.min;
+        case AggregateKind::Max:
+            return a.max;
+        }
+    }
+    return {};
+}
+
+} // namespace ormo::report

@@ -1,0 +1,285 @@
+#include "reporting/formlar.h"
+
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "platform/report/document_report.h"
+#include "platform/report/report_error.h"
+#include "reporting/rapor_katalogu.h"
+#include "shell/data/tdm.h"
+#include "shell/messages/ormo_mesaj.h"
+#include "shell/util/counters_keys_barcodes.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+
+void FormTablolariTanimla(ormo::db::Schema& schema) {
+    schema.table(QStringLiteral("Forms"))
+        .integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Formkod"), 10)
+        .text(QStringLiteral("Formadi"), 30)
+        .integer(QStringLiteral("Formtip"))
+        .integer(QStringLiteral("Satirsay"))
+        .integer(QStringLiteral("Kolonsay"))
+        .integer(QStringLiteral("Kolonfarki"))
+        .integer(QStringLiteral("Harbassat"))
+        .integer(QStringLiteral("Harsatadet"))
+        .integer(QStringLiteral("Devameden"))
+        .integer(QStringLiteral("Eject"))
+        .text(QStringLiteral("Aciklama"), 30)
+        .text(QStringLiteral("Tamyazi"), 15)
+        .text(QStringLiteral("Krsyazi"), 15)
+        .date(QStringLiteral("Tantarih"))
+        .integer(QStringLiteral("Yazici"))
+        .text(QStringLiteral("Yaziylason"), 10)
+        .integer(QStringLiteral("Sifirlar"))
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("Formtip"), {QStringLiteral("Formtip")});
+    schema.table(QStringLiteral("Formtip"))
+        .integer(QStringLiteral("Formcins"))
+        .text(QStringLiteral("Tipprompt"), 30)
+        .text(QStringLiteral("Kisaadi"), 15);
+    schema.table(QStringLiteral("Formsats"))
+        .integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Formsirano"))
+        .integer(QStringLiteral("Alan"))
+        .integer(QStringLiteral("Alsatir"))
+        .integer(QStringLiteral("Alsutun"))
+        .integer(QStringLiteral("Alyazitipi"))
+        .integer(QStringLiteral("Alantip"))
+        .integer(QStringLiteral("Alanuzun"))
+        .integer(QStringLiteral("Alanbasuz"))
+        .integer(QStringLiteral("Alanvirson"))
+        .index(QStringLiteral("Formsirano"), {QStringLiteral("Formsirano")});
+    schema.table(QStringLiteral("Formalan"))
+        .integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Alankod"), 20)
+        .text(QStringLiteral("Alanacik"), 40)
+        .integer(QStringLiteral("Alantur"))
+        .integer(QStringLiteral("Satir"))
+        .integer(QStringLiteral("Alantip"))
+        .integer(QStringLiteral("Uzunluk"));
+}
+
+void FormTemizle(FormKaydi& Kayit) {
+    Kayit = FormKaydi();
+    Kayit.Satirsay = 66;
+    Kayit.Kolonsay = 120;
+    // The definition stamp is the time of day, as the original set it.
+    Kayit.Tantarih = QDateTime(QDate(1899, 12, 30), QTime::currentTime());
+}
+
+void FormOku(int Sirano, ormo::db::Query& Sorgu, FormKaydi& Kayit) {
+    Sorgu.setSql(QStringLiteral("SELECT * FROM Forms WHERE Sirano = :Sira"));
+    Sorgu.bind(QStringLiteral("Sira"), Sirano);
+    Sorgu.open();
+    if (Sorgu.eof()) {
+        Sorgu.close();
+        Kayit.Durum = 255;
+        return;
+    }
+    Kayit.Sirano = Sorgu.asInt(QStringLiteral("Sirano"));
+    Kayit.Formkod = Sorgu.asText(QStringLiteral("Formkod"), 10);
+    Kayit.Formadi = Sorgu.asText(QStringLiteral("Formadi"), 30);
+    Kayit.Formtip = Sorgu.asInt(QStringLiteral("Formtip"));
+    Kayit.Satirsay = Sorgu.asInt(QStringLiteral("Satirsay"));
+    Kayit.Kolonsay = Sorgu.asInt(QStringLiteral("Kolonsay"));
+    Kayit.Kolonfarki = Sorgu.asInt(QStringLiteral("Kolonfarki"));
+    Kayit.Harbassat = Sorgu.asInt(QStringLiteral("Harbassat"));
+    Kayit.Harsatadet = Sorgu.asInt(QStringLiteral("Harsatadet"));
+    Kayit.Devameden = Sorgu.asInt(QStringLiteral("Devameden"));
+    Kayit.Eject = Sorgu.asInt(QStringLiteral("Eject"));
+    Kayit.Aciklama = Sorgu.asText(QStringLiteral("Aciklama"), 30);
+    Kayit.Tamyazi = Sorgu.asText(QStringLiteral("Tamyazi"), 15);
+    Kayit.Krsyazi = Sorgu.asText(QStringLiteral("Krsyazi"), 15);
+    Kayit.Tantarih = Sorgu.asDateTime(QStringLiteral("Tantarih"));
+    Kayit.Yazici = Sorgu.asInt(QStringLiteral("Yazici"));
+    Kayit.Yaziylason = Sorgu.asText(QStringLiteral("Yaziylason"), 10);
+    Kayit.Sifirlar = Sorgu.asInt(QStringLiteral("Sifirlar"));
+    Kayit.Durum = 1;
+    Sorgu.close();
+}
+
+void FormYaz(FormKaydi& Kayit) {
+    ormo::db::Connection& c = Dm->DBK_Zodozezel;
+    ormo::db::Transaction t(c);
+    if (Kayit.Mod == 1)
+        Kayit.Sirano = YeniSiraNo(Dm->K_TGTemp, QStringLiteral("Sirano"), QStringLiteral("Forms"));
+    const QVariantMap values{{QStringLiteral("Sirano"), Kayit.Sirano},
+                             {QStringLiteral("Formkod"), Kayit.Formkod.left(10)},
+                             {QStringLiteral("Formadi"), Kayit.Formadi.left(30)},
+                             {QStringLiteral("Formtip"), Kayit.Formtip},
+                             {QStringLiteral("Satirsay"), Kayit.Satirsay},
+                             {QStringLiteral("Kolonsay"), Kayit.Kolonsay},
+                             {QStringLiteral("Kolonfarki"), Kayit.Kolonfarki},
+                             {QStringLiteral("Harbassat"), Kayit.Harbassat},
+                             {QStringLiteral("Harsatadet"), Kayit.Harsatadet},
+                             {QStringLiteral("Devameden"), Kayit.Devameden},
+                             {QStringLiteral("Eject"), Kayit.Eject},
+                             {QStringLiteral("Aciklama"), Kayit.Aciklama.left(30)},
+                             {QStringLiteral("Tamyazi"), Kayit.Tamyazi.left(15)},
+                             {QStringLiteral("Krsyazi"), Kayit.Krsyazi.left(15)},
+                             {QStringLiteral("Tantarih"), Kayit.Tantarih},
+                             {QStringLiteral("Yazici"), Kayit.Yazici},
+                             {QStringLiteral("Yaziylason"), Kayit.Yaziylason.left(10)},
+                             {QStringLiteral("Sifirlar"), Kayit.Sifirlar}};
+    QStringList names = values.keys();
+    QString sql;
+    if (Kayit.Mod == 1) {
+        QStringList marks;
+        for (const QString& n : names)
+            marks << u':' + n;
+        sql = QStringLiteral("INSERT INTO Forms (") + names.join(QStringLiteral(", ")) +
+              QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + u')';
+    } else {
+        names.removeAll(QStringLiteral("Sirano"));
+        QStringList sets;
+        for (const QString& n : names)
+            sets << n + QStringLiteral(" = :") + n;
+        sql = QStringLiteral("UPDATE Forms SET ") + sets.join(QStringLiteral(", ")) +
+              QStringLiteral(" WHERE Sirano = :Sirano");
+    }
+    ormo::db::Query q(c, sql);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        q.bind(it.key(), it.value());
+    q.execSql();
+    t.commit();
+}
+
+void FormSil(int Sirano) {
+    Dm->DBK_Zodozezel.exec(QStringLiteral("DELETE FROM Forms WHERE Sirano = :Sira"),
+                           {{QStringLiteral("Sira"), Sirano}});
+}
+
+void FormTipleriniHazirla() {
+    const struct {
+        int cins;
+        const char* ad;
+        const char* kisa;
+    } tipler[] = {{1, "Fatura Formu", "Fatura"},      {2, "Acente Fatura Formu", "AcenteFat"},
+                  {3, "Barkod Etiketi", "Baretiket"}, {6, "İrsaliye Formu", "İrsaliye"},
+                  {7, "Banka Fişi", "Bankafişi"},     {8, "Sipariş Fişi", "Sipariş"}};
+    ormo::db::Connection& c = Dm->DBK_Zodozezel;
+    ormo::db::Transaction t(c);
+    for (const auto& tip : tipler) {
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Formtip WHERE Formcins = :Cins"),
+                     {{QStringLiteral("Cins"), tip.cins}})
+                .toInt() > 0)
+            continue;
+        c.exec(QStringLiteral(
+                   "INSERT INTO Formtip (Formcins, Tipprompt, Kisaadi) VALUES (:C, :T, :K)"),
+               {{QStringLiteral("C"), tip.cins},
+                {QStringLiteral("T"), QString::fromUtf8(tip.ad)},
+                {QStringLiteral("K"), QString::fromUtf8(tip.kisa)}});
+    }
+    t.commit();
+}
+
+QString FormSablonu(int Formtip) {
+    const char* name = nullptr;
+    switch (Formtip) {
+    case 1:
+        name = "OrmoFatura";
+        break;
+    case 2:
+        name = "Acenfat";
+        break;
+    case 3:
+        name = "Barkod";
+        break;
+    case 6:
+        name = "Ormoirs";
+        break;
+    case 7:
+        name = "Banfis";
+        break;
+    case 8:
+        name = "Siparis";
+        break;
+    default:
+        return {};
+    }
+    const QString tep = RaporDosyaYolu(QString::fromLatin1(name), QStringLiteral(".tep"));
+    return QFile::exists(tep) ? tep
+                              : RaporDosyaYolu(QString::fromLatin1(name), QStringLiteral(".rep"));
+}
+
+bool FormDosyasiYarat(const QString& Kod, int Formtip) {
+    const QString target = RaporDosyaYolu(Kod, QStringLiteral(".rep"));
+    if (!target.isEmpty() && !QFile::exists(target)) {
+        const QString sablon = FormSablonu(Formtip);
+        if (!sablon.isEmpty() && QFile::exists(sablon))
+            QFile::copy(sablon, target); // never over an existing file
+    }
+    if (target.isEmpty() || !QFile::exists(target)) {
+        UyariMesaj(QStringLiteral("Form oluşturulamadı !.."), 10001);
+        return false;
+    }
+    return true;
+}
+
+bool FormSec(int Sirano, int Formtip, FormKaydi& Kayit) {
+    ormo::db::Query& q = Dm->K_TGTemp;
+    q.setSql(QStringLiteral("SELECT Sirano FROM Forms WHERE Sirano = :Sira AND Formtip = :Tip"));
+    q.bind(QStringLiteral("Sira"), Sirano).bind(QStringLiteral("Tip"), Formtip);
+    q.open();
+    const bool found = !q.eof();
+    q.close();
+    if (found) {
+        FormTemizle(Kayit);
+        FormOku(Sirano, q, Kayit);
+    }
+    if (!found || Kayit.Durum != 1) {
+        BilgiKutusu(QStringLiteral("Tanımlı Form Bulunamadı !.."));
+        return false;
+    }
+    return true;
+}
+
+void FormMenusuDoldur(QMenu& Menu, int Formtip, const QString& Ipucu,
+                      const std::function<void(const FormKaydi&)>& Secildi) {
+    Menu.clear();
+    ormo::db::Query& q = Dm->K_TGTemp;
+    q.setSql(QStringLiteral("SELECT Sirano, Formadi FROM Forms WHERE Formtip = :Tip"));
+    q.bind(QStringLiteral("Tip"), Formtip);
+    q.open();
+    for (; !q.eof(); q.next()) {
+        const int sirano = q.asInt(QStringLiteral("Sirano"));
+        QAction* a = Menu.addAction(q.asText(QStringLiteral("Formadi")));
+        QObject::connect(a, &QAction::triggered, &Menu, [sirano, Formtip, Secildi] {
+            FormKaydi k;
+            if (FormSec(sirano, Formtip, k))
+                Secildi(k);
+        });
+    }
+    q.close();
+    Menu.addSeparator()->setEnabled(false);
+    Menu.addAction(Ipucu)->setEnabled(false);
+}
+
+bool BelgeYukle(ormo::report::DocumentReport& Belge, const FormKaydi& Form) {
+    const QString path = RaporDosyaYolu(Form.Formkod, QStringLiteral(".rep"));
+    if (path.isEmpty() || !QFile::exists(path)) {
+        UyariMesaj(QStringLiteral("Form Dosyası Bulunamadı !.."), 10001);
+        return false;
+    }
+    try {
+        Belge.load(path);
+    } catch (const ormo::report::ReportError& e) {
+        HataMesaj(e.message(), 10001);
+        return false;
+    }
+    // Connections by role: the document never holds a connection string or a password.
+    Belge.setConnectionResolver([](const QString& role) -> ormo::db::Connection* {
+        ormo::db::Connection* c = nullptr;
+        if (role.compare(QLatin1String("company"), Qt::CaseInsensitive) == 0)
+            c = &Dm->DBK_Ormodb;
+        else if (role.compare(QLatin1String("temporary"), Qt::CaseInsensitive) == 0)
+            c = &Dm->DBK_Temp;
+        else if (role.compare(QLatin1String("till"), Qt::CaseInsensitive) == 0)
+            c = &Dm->DBK_Poskasa;
+        return c && c->connected() ? c : nullptr;
+    });
+    return true;
+}

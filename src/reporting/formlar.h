@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class QMenu;
+
+namespace ormo::db {
+class Query;
+class Schema;
+} // namespace ormo::db
+
+namespace ormo::report {
+class DocumentReport;
+}
+
+// Document forms of the general database: Forms with its types (Formtip), field rows (Formsats)
+// and printable fields (Formalan). A form's code names its document "Raporlar/<Formkod>.rep".
+void FormTablolariTanimla(ormo::db::Schema& schema);
+
+struct FormKaydi {
+    int Sirano = 0;
+    QString Formkod; // 10
+    QString Formadi; // 30
+    int Formtip = 0;
+    int Satirsay = 0;
+    int Kolonsay = 0;
+    int Kolonfarki = 0;
+    int Harbassat = 0;
+    int Harsatadet = 0;
+    int Devameden = 0;
+    int Eject = 0;
+    QString Aciklama; // 30
+    QString Tamyazi;  // 15
+    QString Krsyazi;  // 15
+    QDateTime Tantarih;
+    int Yazici = 0;
+    QString Yaziylason; // 10
+    int Sifirlar = 0;
+    int Mod = 0;   // 1 new, 2 change
+    int Durum = 0; // 1 read, 255 not found
+};
+
+void FormTemizle(FormKaydi& Kayit);
+void FormOku(int Sirano, ormo::db::Query& Sorgu, FormKaydi& Kayit);
+// Mode 1 inserts with the next key (highest + 1), mode 2 updates by key; one transaction.
+void FormYaz(FormKaydi& Kayit);
+void FormSil(int Sirano);
+// The rows of Formtip the form list offers, added where missing.
+void FormTipleriniHazirla();
+
+// The template of a form type ("Raporlar/OrmoFatura.tep", or the ".rep" of that name when the
+// template is missing); empty for a type without one.
+QString FormSablonu(int Formtip);
+// Makes sure "Raporlar/<Kod>.rep" exists, copied from the type's template without overwriting;
+// false after "Form oluşturulamadı !.." when it still does not exist.
+bool FormDosyasiYarat(const QString& Kod, int Formtip);
+
+// The printing menu of a form type: one entry per form (Formadi), a disabled line and the
+// disabled hint. Choosing an entry reads the form again and hands it over; a form that is gone
+// gives "Tanımlı Form Bulunamadı !..".
+void FormMenusuDoldur(QMenu& Menu, int Formtip, const QString& Ipucu,
+                      const std::function<void(const FormKaydi&)>& Secildi);
+bool FormSec(int Sirano, int Formtip, FormKaydi& Kayit);
+
+// Loads a form's document with the program's connections behind the roles "company",
+// "temporary" and "till"; false after a message when the file is missing or unreadable.
+bool BelgeYukle(ormo::report::DocumentReport& Belge, const FormKaydi& Form);

@@ -1,0 +1,53 @@
+#include "reporting/sunulan_raporlar.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+static void kaynaklariYukle() {
+    // The layouts live in the static library's resources; they must be registered by hand.
+    Q_INIT_RESOURCE(reporting_layouts);
+}
+
+const std::vector<SunulanRapor>& SunulanRaporlar() {
+    static const std::vector<SunulanRapor> list = {
+        {"Carihar", "Cari Hareketler Raporu", 13},
+    };
+    return list;
+}
+
+void SunulanRaporlariKur(ormo::db::Connection& Genel, const QString& ProgramKlasoru) {
+    kaynaklariYukle();
+    const QString folder = QDir(ProgramKlasoru).filePath(QStringLiteral("Raporlar"));
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error("cannot create the Raporlar folder");
+    const QString def = Genel.dialect().quote(QStringLiteral("Default"));
+    ormo::db::Transaction t(Genel);
+    for (const SunulanRapor& r : SunulanRaporlar()) {
+        const QString name = QString::fromLatin1(r.Raporadi);
+        const QString target = QDir(folder).filePath(name + QStringLiteral(".frf"));
+        if (!QFile::exists(target)) {
+            if (!QFile::copy(QStringLiteral(":/raporlar/") + name + QStringLiteral(".frf"), target))
+                throw std::runtime_error("cannot write a shipped layout");
+            // Resource copies are read-only; the user's designer must be able to save it.
+            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner |
+                                              QFile::WriteUser);
+        }
+        const QVariantMap key{{QStringLiteral("Ad"), name}, {QStringLiteral("Tip"), r.Raportip}};
+        if (Genel
+                .scalar(QStringLiteral(
+                            "SELECT COUNT(*) FROM Rapors WHERE Raporadi = :Ad AND Raportip = :Tip"),
+                        key)
+                .toInt() > 0)
+            continue;
+        QVariantMap row = key;
+        row.insert(QStringLiteral("Aciklama"), QString::fromUtf8(r.Rapacik));
+        Genel.exec(QStringLiteral("INSERT INTO Rapors (Raporadi, Rapacik, Raportip, ") + def +
+                       QStringLiteral(") VALUES (:Ad, :Aciklama, :Tip, 1)"),
+                   row);
+    }
+    t.commit();
+}

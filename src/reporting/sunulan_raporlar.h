@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace ormo::db {
+class Connection;
+}
+
+// The layouts that come with the program, one or more per report kind, so that a new
+// installation prints at once. Each area adds the layouts of its kinds here.
+struct SunulanRapor {
+    const char* Raporadi; // file "Raporlar/<Raporadi>.frf"
+    const char* Rapacik;
+    int Raportip;
+};
+const std::vector<SunulanRapor>& SunulanRaporlar();
+
+// Writes the shipped layouts into "Raporlar" of the program folder (a file already there is
+// kept: it may hold the user's changes) and their catalogue rows with Default 1 where missing,
+// in one transaction.
+void SunulanRaporlariKur(ormo::db::Connection& Genel, const QString& ProgramKlasoru);

@@ -1,0 +1,90 @@
+#include "reporting/yazicilar.h"
+
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "shell/data/tdm.h"
+#include "shell/util/counters_keys_barcodes.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+const std::array<const char*, 15>& YaziciKontrolAlanlari() {
+    static const std::array<const char*, 15> names = {
+        "Yhazirla",   "Yclear",    "Yformfeed", "Ydarbas",   "Ydarbit",
+        "Ykoyubas",   "Ykoyubit",  "Ygenisbas", "Ygenisbit", "Yitalikbas",
+        "Yitalikbit", "Yozel1bas", "Yozel1bit", "Yozel2bas", "Yozel2bit"};
+    return names;
+}
+
+void YaziciTemizle(YaziciKaydi& Kayit) {
+    Kayit = YaziciKaydi();
+}
+
+void YaziciOku(int Sirano, ormo::db::Query& Sorgu, YaziciKaydi& Kayit) {
+    Sorgu.setSql(QStringLiteral("SELECT * FROM Printers WHERE Sirano = :Sira"));
+    Sorgu.bind(QStringLiteral("Sira"), Sirano);
+    Sorgu.open();
+    if (Sorgu.eof()) {
+        Sorgu.close();
+        Kayit.Durum = 255;
+        return;
+    }
+    Kayit.Sirano = Sorgu.asInt(QStringLiteral("Sirano"));
+    Kayit.Yazicikod = Sorgu.asText(QStringLiteral("Yazicikod"), 10);
+    Kayit.Yazasiladi = Sorgu.asText(QStringLiteral("Yazasiladi"), 100);
+    Kayit.YMarkasi = Sorgu.asText(QStringLiteral("YMarkasi"), 15);
+    Kayit.YModeli = Sorgu.asText(QStringLiteral("YModeli"), 15);
+    Kayit.Yformtur = Sorgu.asText(QStringLiteral("Yformtur"), 15);
+    Kayit.Ysatirsay = Sorgu.asInt(QStringLiteral("Ysatirsay"));
+    Kayit.Ykolonsay = Sorgu.asInt(QStringLiteral("Ykolonsay"));
+    Kayit.Yaciklama = Sorgu.asText(QStringLiteral("Yaciklama"), 40);
+    for (size_t i = 0; i < Kayit.Kontrol.size(); ++i)
+        Kayit.Kontrol[i] = Sorgu.asText(QString::fromLatin1(YaziciKontrolAlanlari()[i]), 60);
+    Kayit.Durum = 1;
+    Sorgu.close();
+}
+
+void YaziciYaz(YaziciKaydi& Kayit) {
+    ormo::db::Connection& c = Dm->DBK_Zodozezel;
+    ormo::db::Transaction t(c);
+    if (Kayit.Mod == 1)
+        Kayit.Sirano =
+            YeniSiraNo(Dm->K_TGTemp, QStringLiteral("Sirano"), QStringLiteral("Printers"));
+    QVariantMap values{{QStringLiteral("Sirano"), Kayit.Sirano},
+                       {QStringLiteral("Yazicikod"), Kayit.Yazicikod.left(10)},
+                       {QStringLiteral("Yazasiladi"), Kayit.Yazasiladi.left(100)},
+                       {QStringLiteral("YMarkasi"), Kayit.YMarkasi.left(15)},
+                       {QStringLiteral("YModeli"), Kayit.YModeli.left(15)},
+                       {QStringLiteral("Yformtur"), Kayit.Yformtur.left(15)},
+                       {QStringLiteral("Ysatirsay"), Kayit.Ysatirsay},
+                       {QStringLiteral("Ykolonsay"), Kayit.Ykolonsay},
+                       {QStringLiteral("Yaciklama"), Kayit.Yaciklama.left(40)}};
+    for (size_t i = 0; i < Kayit.Kontrol.size(); ++i)
+        values.insert(QString::fromLatin1(YaziciKontrolAlanlari()[i]), Kayit.Kontrol[i].left(60));
+    QStringList names = values.keys();
+    QString sql;
+    if (Kayit.Mod == 1) {
+        QStringList marks;
+        for (const QString& n : names)
+            marks << u':' + n;
+        sql = QStringLiteral("INSERT INTO Printers (") + names.join(QStringLiteral(", ")) +
+              QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + u')';
+    } else {
+        names.removeAll(QStringLiteral("Sirano"));
+        QStringList sets;
+        for (const QString& n : names)
+            sets << n + QStringLiteral(" = :") + n;
+        sql = QStringLiteral("UPDATE Printers SET ") + sets.join(QStringLiteral(", ")) +
+              QStringLiteral(" WHERE Sirano = :Sirano");
+    }
+    ormo::db::Query q(c, sql);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        q.bind(it.key(), it.value());
+    q.execSql();
+    t.commit();
+}
+
+void YaziciSil(int Sirano) {
+    Dm->DBK_Zodozezel.exec(QStringLiteral("DELETE FROM Printers WHERE Sirano = :Sira"),
+                           {{QStringLiteral("Sira"), Sirano}});
+}

@@ -1,0 +1,146 @@
+#include "platform/report/design_canvas.h"
+#include "platform/report/designer.h"
+#include "platform/report/layout_io.h"
+#include "platform/report/preview.h"
+#include "platform/report/report.h"
+#include "report_test_data.h"
+#include "support/scripted_messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace ormo::report;
+
+namespace {
+
+Report loadedReport(const QTemporaryDir& dir, QString* path) {
+    *path = dir.filePath(QStringLiteral("Carihar.frf"));
+    saveLayoutFile(parseLayout(groupedLayoutText()), *path);
+    Report r;
+    r.load(*path);
+    r.setDataSet(QStringLiteral("frDbRapor"), sampleMovements(3));
+    r.setVariable(QStringLiteral("SirketAdi"), QStringLiteral("Demo A.Ş."));
+    r.setVariable(QStringLiteral("Kullanici"), QStringLiteral("ORMO"));
+    r.setVariable(QStringLiteral("Bastar"), QDate(2024, 1, 1));
+    r.setVariable(QStringLiteral("Bittar"), QDate(2024, 1, 31));
+    return r;
+}
+
+const Element* named(const Layout& l, const QString& name) {
+    for (const Band& b : l.bands)
+        for (const Element& e : b.elements)
+            if (e.name == name)
+                return &e;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(ReportPreviewWindow, OpensWithEveryPage) {
+    QTemporaryDir dir;
+    QString path;
+    Report r = loadedReport(dir, &path);
+    r.setDataSet(QStringLiteral("frDbRapor"), sampleMovements(40));
+    auto prepared = std::make_shared<PreparedReport>(r.prepare());
+    ASSERT_GT(prepared->pageCount(), 1);
+    ReportPreview preview(prepared);
+    preview.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preview.pageCount() == prepared->pageCount(); }));
+    EXPECT_EQ(preview.windowTitle(), QStringLiteral("Cari Hareketler Raporu - Önizleme"));
+    preview.close();
+}
+
+TEST(ReportDesignerWindow, AChangedFieldIsSavedAndPrinted) {
+    QTemporaryDir dir;
+    QString path;
+    Report r = loadedReport(dir, &path);
+    ReportDesigner d(r);
+    d.show();
+    ASSERT_TRUE(d.selectElement(QStringLiteral("Baslik")));
+    EXPECT_EQ(d.EMetin->text(), QStringLiteral("Cari Hareketler Raporu"));
+    d.EMetin->selectAll();
+    QTest::keyClicks(d.EMetin, QStringLiteral("Cari Hesap Ekstresi"));
+    // Four steps to the right and one down by keys on the design area.
+    d.Tasarim->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(d.Tasarim, Qt::Key_Right);
+    QTest::keyClick(d.Tasarim, Qt::Key_Down);
+    QTest::keyClick(d.Tasarim, Qt::Key_Right, Qt::ShiftModifier); // one step wider
+    EXPECT_DOUBLE_EQ(d.EX->value(), 2.0);
+    EXPECT_DOUBLE_EQ(d.EY->value(), 8.5);
+    d.CKoyu->setChecked(true);
+    EXPECT_TRUE(d.isModified());
+    QTest::mouseClick(d.BKaydet, Qt::LeftButton);
+    EXPECT_FALSE(d.isModified());
+
+    const Layout saved = loadLayoutFile(path);
+    const Element* e = named(saved, QStringLiteral("Baslik"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->text, QStringLiteral("Cari Hesap Ekstresi"));
+    EXPECT_EQ(e->rect, QRectF(2, 8.5, 186.5, 7));
+    EXPECT_TRUE(e->font.bold);
+    Report again;
+    again.load(path);
+    again.setDataSet(QStringLiteral("frDbRapor"), sampleMovements(1));
+    again.variables() = r.variables();
+    EXPECT_TRUE(again.prepare().pageTexts(0).contains(QStringLiteral("Cari Hesap Ekstresi")));
+}
+
+TEST(ReportDesignerWindow, FieldsAreAddedMovedByMouseAndRemoved) {
+    QTemporaryDir dir;
+    QString path;
+    Report r = loadedReport(dir, &path);
+    ReportDesigner d(r);
+    d.show();
+    ASSERT_TRUE(d.selectElement(QStringLiteral("GenelBorc")));
+    const int band = d.Tasarim->selectedBand();
+    const size_t before = d.workingLayout().bands[static_cast<size_t>(band)].elements.size();
+    QTest::mouseClick(d.BAlanEkle, Qt::LeftButton);
+    const Band& b = d.workingLayout().bands[static_cast<size_t>(band)];
+    ASSERT_EQ(b.elements.size(), before + 1);
+    EXPECT_EQ(b.elements.back().text, QStringLiteral("Yeni Alan"));
+    // Drag the new field 10 mm to the right.
+    const QRectF area = d.Tasarim->elementArea(band, static_cast<int>(before));
+    const QPoint from = area.center().toPoint();
+    const QPoint to = from + QPoint(static_cast<int>(10 * d.Tasarim->zoom()), 0);
+    QTest::mousePress(d.Tasarim, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, d.Tasarim->mapToGlobal(to), Qt::LeftButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(d.Tasarim, &move);
+    QTest::mouseRelease(d.Tasarim, Qt::LeftButton, {}, to);
+    EXPECT_DOUBLE_EQ(b.elements.back().rect.x(), 10.0);
+    // The live preview follows every change.
+    EXPECT_FALSE(d.Onizleme->pixmap().isNull());
+    QTest::mouseClick(d.BSil, Qt::LeftButton);
+    EXPECT_EQ(d.workingLayout().bands[static_cast<size_t>(band)].elements.size(), before);
+}
+
+TEST(ReportDesignerWindow, LeavingWithChangesAsksFirst) {
+    QTemporaryDir dir;
+    QString path;
+    Report r = loadedReport(dir, &path);
+    const QString original = writeLayout(loadLayoutFile(path));
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("Tasarımda yapılan değişiklikler kaydedilsin mi?"), 3);
+        m.expect(QStringLiteral("Tasarımda yapılan değişiklikler kaydedilsin mi?"), 2);
+        ReportDesigner d(r);
+        d.show();
+        d.selectElement(QStringLiteral("Sirket"));
+        QTest::keyClick(d.Tasarim, Qt::Key_Left);
+        QTest::mouseClick(d.BKapat, Qt::LeftButton); // "İptal": stays open
+        EXPECT_TRUE(d.isVisible());
+        QTest::mouseClick(d.BKapat, Qt::LeftButton); // "Hayır": leaves without saving
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(m.allAnswered());
+    }
+    EXPECT_EQ(writeLayout(loadLayoutFile(path)), original);
+}

@@ -1,0 +1,167 @@
+#include "platform/report/layout_io.h"
+#include "platform/report/render.h"
+#include "platform/report/report.h"
+#include "platform/report/report_error.h"
+#include "report_test_data.h"
+#include "shell/util/report_variables.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ormo::report;
+
+namespace {
+
+Report groupedReport(int rowsPerAccount) {
+    Report r(parseLayout(groupedLayoutText()));
+    r.setDataSet(QStringLiteral("frDbRapor"), sampleMovements(rowsPerAccount));
+    globalVariables() = {
+        {QStringLiteral("SirketAdi"), QStringLiteral("Demo Gayrimenkul Değerleme A.Ş.")},
+        {QStringLiteral("Kullanici"), QStringLiteral("ORMO")}};
+    r.setVariable(QStringLiteral("Bastar"), QDate(2024, 1, 1));
+    r.setVariable(QStringLiteral("Bittar"), QDate(2024, 1, 31));
+    return r;
+}
+
+int countOf(const QStringList& list, const QString& text) {
+    return static_cast<int>(std::count(list.begin(), list.end(), text));
+}
+
+} // namespace
+
+TEST(ReportRender, ListReportToPdfKeepsItsTextsAndPages) {
+    QTemporaryDir dir;
+    Report r = groupedReport(30);
+    const PreparedReport prepared = r.prepare();
+    ASSERT_GE(prepared.pageCount(), 2);
+    const QStringList pages = pdfPages(prepared, dir.path());
+    ASSERT_EQ(pages.size(), prepared.pageCount());
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Demo Gayrimenkul Değerleme A.Ş.")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("01.01.2024 - 31.01.2024 Tarihleri Arası")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Özgür Çelik İnşaat Ltd. Şti.")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Sayfa 1 / %1").arg(prepared.pageCount())));
+    // The column captions repeat on every page; the title only on the first.
+    for (const QString& page : pages)
+        EXPECT_TRUE(page.contains(QStringLiteral("Açıklama")));
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("Tarihleri Arası")));
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("Genel Toplam")));
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("Sayfa %1 / %1").arg(prepared.pageCount())));
+}
+
+TEST(ReportRender, GroupAndReportTotalsAddTheirRows) {
+    Report r = groupedReport(4);
+    const DataSet data = sampleMovements(4);
+    const PreparedReport prepared = r.prepare();
+    ASSERT_EQ(prepared.pageCount(), 1);
+    const QStringList texts = prepared.pageTexts(0);
+    // Each group footer prints its debit and credit sums before its caption.
+    const struct {
+        const char* caption;
+        const char* debit;
+        const char* credit;
+    } groups[] = {{"120.01.001 Toplamı (4 Hareket)", "2.701,00", "1.801,50"},
+                  {"120.01.002 Toplamı (4 Hareket)", "5.202,00", "1.801,50"},
+                  {"320.01.001 Toplamı (4 Hareket)", "7.703,00", "1.801,50"}};
+    for (const auto& g : groups) {
+        const int at = static_cast<int>(texts.indexOf(QString::fromUtf8(g.caption)));
+        ASSERT_GE(at, 2) << g.caption;
+        EXPECT_EQ(texts[at - 2], QString::fromUtf8(g.debit));
+        EXPECT_EQ(texts[at - 1], QString::fromUtf8(g.credit));
+    }
+    // The title comes before the column captions on the first page.
+    EXPECT_LT(texts.indexOf(QStringLiteral("Cari Hareketler Raporu")),
+              texts.indexOf(QStringLiteral("Borç")));
+    EXPECT_EQ(countOf(texts, QStringLiteral("15.606,00")), 1); // all debits
+    EXPECT_EQ(countOf(texts, QStringLiteral("5.404,50")), 1);  // all credits
+    // A zero amount is left blank through the empty third format section.
+    EXPECT_EQ(countOf(texts, QStringLiteral("0,00")), 0);
+    EXPECT_EQ(countOf(texts, QStringLiteral("01.01.2024")), 1);
+}
+
+TEST(ReportRender, RowHookKeepsARunningBalance) {
+    Layout l = parseLayout(QStringLiteral(R"L(ormo-report 1
+band kind=detail height=5 dataset=frDbRapor
+text x=0 y=0 w=40 h=5 text="[Bakiye]" format="#,##0.00"
+text x=40 y=0 w=40 h=5 text="[SUM(Borc - Alacak)]" format="#,##0.00"
+)L"));
+    Report r(l);
+    r.setDataSet(QStringLiteral("frDbRapor"), sampleMovements(2));
+    double balance = 0;
+    r.setRowHook(QStringLiteral("FRDBRAPOR"), [&](const DataSet& d, int row, QVariantMap& vars) {
+        balance += d.value(row, QStringLiteral("Borc")).toDouble() -
+                   d.value(row, QStringLiteral("Alacak")).toDouble();
+        vars[QStringLiteral("Bakiye")] = balance;
+    });
+    const QStringList texts = r.prepare().pageTexts(0);
+    ASSERT_EQ(texts.size(), 12);
+    // The hook's balance and the running sum of a detail band agree row by row.
+    for (int i = 0; i < texts.size(); i += 2)
+        EXPECT_EQ(texts[i], texts[i + 1]);
+    EXPECT_EQ(texts[10], QStringLiteral("5.701,50"));
+}
+
+TEST(ReportRender, LayoutErrorsNameTheirCause) {
+    struct Case {
+        const char* layout;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ormo-report 1\nband kind=detail height=5\ntext x=0 y=0 w=9 h=5 text=\"[Yok]\"\n",
+         "Tanımsız alan ya da değişken: Yok"},
+        {"ormo-report 1\nband kind=detail height=5 dataset=frDbBaska\n",
+         "Raporun \"frDbBaska\" veri kümesi verilmemiş."},
+        {"ormo-report 1\nband kind=group-header height=5 group=\"Carikod\"\n",
+         "\"Carikod\" grup başlığının altında satır bandı yok."},
+        {"ormo-report 1\nband kind=detail height=5\ntext x=0 y=0 w=9 h=5 text=\"[frDbX.Tutar]\"\n",
+         "Tanımsız veri kümesi: frDbX"},
+    };
+    for (const Case& c : cases) {
+        Report r(parseLayout(QString::fromUtf8(c.layout)));
+        r.setDataSet(QStringLiteral("frDbRapor"), sampleMovements(1));
+        try {
+            r.prepare();
+            ADD_FAILURE() << "no error for " << c.layout;
+        } catch (const ReportError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+    }
+}
+
+TEST(ReportRender, BarcodesDrawBarsAndRefusalsShowTheReason) {
+    Report r(parseLayout(QStringLiteral(R"L(ormo-report 1
+band kind=detail height=30 dataset=Etiket
+barcode name=Ean x=0 y=0 w=50 h=20 type=ean13 text="[Barkod]"
+barcode name=Kare x=60 y=0 w=20 h=20 type=qr text="[Stokadi]"
+)L")));
+    DataSet ds({QStringLiteral("Barkod"), QStringLiteral("Stokadi")});
+    ds.addRow({QStringLiteral("869000000001"), QStringLiteral("Çay 1 kg")});
+    ds.addRow({QStringLiteral("12AB"), QStringLiteral("Şeker")});
+    r.setDataSet(QStringLiteral("Etiket"), ds);
+    const PreparedReport p = r.prepare();
+    const auto& items = p.pages[0].items;
+    ASSERT_EQ(items.size(), 4u);
+    ASSERT_TRUE(items[0].barcode);
+    EXPECT_GT(items[0].barcode->bars.size(), 20u);
+    ASSERT_TRUE(items[1].barcode);
+    EXPECT_TRUE(items[1].barcode->fixedRatio);
+    EXPECT_EQ(items[2].kind, ElementKind::Text); // a letter in an EAN: the reason instead
+    EXPECT_FALSE(items[2].text.isEmpty());
+    EXPECT_FALSE(renderPageImage(p, 0, 100).isNull());
+}
+
+TEST(ReportRender, RenderedPageIsKeptAsAPicture) {
+    Report r = groupedReport(12);
+    const PreparedReport prepared = r.prepare();
+    const QImage page = renderPageImage(prepared, 0, 110);
+    const QString path =
+        QDir(artifactFolder()).filePath(QStringLiteral("cari-hareketler-raporu.png"));
+    ASSERT_TRUE(page.save(path));
+    // Something is drawn, and the page is mostly paper.
+    int dark = 0;
+    for (int y = 0; y < page.height(); y += 4)
+        for (int x = 0; x < page.width(); x += 4)
+            if (qGray(page.pixel(x, y)) < 128)
+                ++dark;
+    EXPECT_GT(dark, 200);
+}

@@ -1,0 +1,184 @@
+#include "platform/db/table_def.h"
+#include "platform/report/preview.h"
+#include "reporting/report_window.h"
+#include "reporting/tfdosyaaktar.h"
+#include "reporting_fixture.h"
+#include "shell/core/process_values.h"
+#include "support/scripted_messages.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The smallest report window: one filter on the name, one table, kind 13.
+class TRDeneme : public ormo::reporting::ReportWindow {
+public:
+    TRDeneme() : ReportWindow(QStringLiteral("Deneme Raporu"), 13) {
+        EAdi = new QLineEdit(this);
+        EKod = new QLineEdit(this);
+        filterForm()->addRow(QStringLiteral("Adı"), EAdi);
+        filterForm()->addRow(QStringLiteral("Kodu"), EKod);
+        setOrderings({{QStringLiteral("Koda Göre"), QStringLiteral("ORDER BY Kod")},
+                      {QStringLiteral("Tutara Göre"), QStringLiteral("ORDER BY Tutar DESC")}});
+        finishFilters();
+    }
+    QLineEdit* EAdi;
+    QLineEdit* EKod;
+
+protected:
+    QueryParts buildQuery() override {
+        QueryParts q;
+        q.select = QStringLiteral("SELECT Kod, Adi, Tutar");
+        q.from = QStringLiteral("FROM Ornek");
+        if (!EAdi->text().isEmpty()) {
+            q.conditions << QStringLiteral("Adi = :Adi");
+            q.parameters.insert(QStringLiteral("Adi"), EAdi->text());
+        }
+        return q;
+    }
+    QString gridTitle() const override { return QStringLiteral("Deneme Kayıtları"); }
+    QString exportName() const override { return QStringLiteral("RDeneme"); }
+    void clearFilters() override {
+        EAdi->clear();
+        EKod->clear();
+    }
+};
+
+class ReportWindowTest : public ReportingTest {
+protected:
+    void SetUp() override {
+        ReportingTest::SetUp();
+        if (IsSkipped())
+            return;
+        ormo::db::TableDef t;
+        t.name = QStringLiteral("Ornek");
+        t.text(QStringLiteral("Kod"), 10)
+            .text(QStringLiteral("Adi"), 40)
+            .real(QStringLiteral("Tutar"));
+        ormo::db::createTable(Dm->DBK_Ormodb, t);
+        const struct {
+            const char* kod;
+            const char* adi;
+            double tutar;
+        } rows[] = {{"A1", "Işık", 100.5}, {"B2", "O'Neil", 1200}, {"C3", "Çelik", 50}};
+        for (const auto& r : rows)
+            Dm->DBK_Ormodb.exec(
+                QStringLiteral("INSERT INTO Ornek (Kod, Adi, Tutar) VALUES (:K, :A, :T)"),
+                {{QStringLiteral("K"), QString::fromUtf8(r.kod)},
+                 {QStringLiteral("A"), QString::fromUtf8(r.adi)},
+                 {QStringLiteral("T"), r.tutar}});
+        SirketAdi = QStringLiteral("Deneme Ticaret A.Ş.");
+        Kullanici = QStringLiteral("ORMO");
+    }
+};
+
+TEST_P(ReportWindowTest, F9BuildsTheResultWithBoundFiltersAndItsCount) {
+    layoutFile(QStringLiteral("Deneme.frf"));
+    catalogueRow(QStringLiteral("Deneme"), QStringLiteral("Deneme Listesi"), 13, 1);
+    catalogueRow(QStringLiteral("Deneme"), QStringLiteral("Başka Türün Listesi"), 21, 1);
+    auto* w = new TRDeneme;
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->Sayfalar->tabText(0), QStringLiteral("Filitre"));
+    EXPECT_EQ(w->Rapcombo->count(), 1);
+    EXPECT_EQ(w->Rapcombo->currentText(), QStringLiteral("Deneme Listesi"));
+    EXPECT_TRUE(w->EAdi->hasFocus());
+    QTest::keyClick(w->EAdi, Qt::Key_Return); // Enter moves on
+    EXPECT_TRUE(w->EKod->hasFocus());
+    QTest::keyClick(w->EKod, Qt::Key_Up);
+    EXPECT_TRUE(w->EAdi->hasFocus());
+    w->EAdi->setText(QStringLiteral("O'Neil")); // a quote in a filter is only a value
+    QTest::keyClick(w->EAdi, Qt::Key_F9);
+    EXPECT_EQ(w->Sayfalar->currentIndex(), 1);
+    EXPECT_EQ(w->result().rowCount(), 1);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Deneme Kayıtları (1 Kayıt) "));
+    // "Filitre Temizle" and the second ordering: every row, the largest first.
+    w->Sayfalar->setCurrentIndex(0);
+    QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+    EXPECT_TRUE(w->EAdi->text().isEmpty());
+    w->RSiralama->findChildren<QAbstractButton*>()[1]->click();
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    ASSERT_EQ(w->result().rowCount(), 3);
+    EXPECT_EQ(w->result().value(0, QStringLiteral("Kod")).toString(), QStringLiteral("B2"));
+    EXPECT_EQ(w->RxRapor->model()->index(0, 2).data().toString(), QStringLiteral("1.200,00"));
+    w->close();
+}
+
+TEST_P(ReportWindowTest, RaporlaPreviewsTheChosenLayoutWithTheResult) {
+    layoutFile(QStringLiteral("Deneme.frf"));
+    catalogueRow(QStringLiteral("Deneme"), QStringLiteral("Deneme Listesi"), 13, 1);
+    auto* w = new TRDeneme;
+    w->show();
+    w->BSonraClick();
+    int pages = 0;
+    QStringList texts;
+    whileModal(
+        [&] {
+            w->BonizleClick();
+            return 0;
+        },
+        [&](QWidget* m) {
+            auto* p = qobject_cast<ormo::report::ReportPreview*>(m);
+            ASSERT_TRUE(p);
+            QTest::qWaitFor([&] { return p->pageCount() > 0; });
+            pages = p->pageCount();
+        });
+    EXPECT_EQ(pages, 1);
+    // What was previewed: the company, every row and the total, from the report's own data.
+    const ormo::report::PreparedReport prepared = w->report().prepare();
+    texts = prepared.pageTexts(0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Deneme Ticaret A.Ş. - Deneme Listesi")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("3 Kayıt")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1.350,50")));
+    w->close();
+}
+
+TEST_P(ReportWindowTest, AKindWithoutLayoutsWarnsOnPrintAndDesign) {
+    auto* w = new TRDeneme;
+    w->show();
+    EXPECT_EQ(w->Rapcombo->count(), 0);
+    w->BSonraClick();
+    ScriptedMessages m;
+    m.expect(QStringLiteral("Rapor Dosyası Bulunamadı !.."));
+    m.expect(QStringLiteral("Rapor Dosyası Bulunamadı !.."));
+    QTest::mouseClick(w->Bonizle, Qt::LeftButton);
+    QTest::mouseClick(w->BTasarla, Qt::LeftButton);
+    EXPECT_TRUE(m.allAnswered());
+    w->close();
+}
+
+TEST_P(ReportWindowTest, AktarWritesTheResultWhereTheUserChose) {
+    auto* w = new TRDeneme;
+    w->show();
+    w->BSonraClick();
+    whileModal(
+        [&] {
+            w->BaktarClick();
+            return 0;
+        },
+        [&](QWidget* m) {
+            auto* d = qobject_cast<TFdosyaaktar*>(m);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->EDosyaadi->text(), QStringLiteral("RDeneme"));
+            d->EDosyatipi->setCurrentRow(6); // "Dbase 5.0"
+            QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        });
+    EXPECT_TRUE(QFile::exists(folder_->programFolder() + QStringLiteral("RDeneme.dbf")));
+    w->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReportWindowTest, ::testing::ValuesIn(testBackends()),
+                         [](const auto& info) { return backendName(info.param); });
+
+} // namespace

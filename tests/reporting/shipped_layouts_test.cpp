@@ -1,0 +1,52 @@
+#include "platform/db/connection.h"
+#include "platform/report/layout_io.h"
+#include "platform/report/render.h"
+#include "platform/report/report.h"
+#include "reporting/rapor_tipleri.h"
+#include "reporting/sunulan_raporlar.h"
+#include "shell/admin/demo_installation.h"
+#include "shell/admin/general_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(ShippedLayouts, TheDemoInstallationCanPrintAtOnce) {
+    QTemporaryDir dir;
+    ormo::admin::createDemoInstallation(dir.path());
+    auto general = ormo::admin::openGeneralDatabase(dir.path());
+    const QString def = general->dialect().quote(QStringLiteral("Default"));
+    for (const SunulanRapor& r : SunulanRaporlar()) {
+        EXPECT_EQ(
+            general
+                ->scalar(
+                    QStringLiteral(
+                        "SELECT COUNT(*) FROM Rapors WHERE Raporadi = :A AND Raportip = :T AND ") +
+                        def + QStringLiteral(" = 1"),
+                    {{QStringLiteral("A"), QString::fromLatin1(r.Raporadi)},
+                     {QStringLiteral("T"), r.Raportip}})
+                .toInt(),
+            1);
+        EXPECT_TRUE(RaporTipiBul(r.Raportip)) << r.Raportip;
+        const QString file =
+            QDir(dir.path())
+                .filePath(QStringLiteral("Raporlar/%1.frf").arg(QString::fromLatin1(r.Raporadi)));
+        ASSERT_TRUE(QFile::exists(file));
+        EXPECT_TRUE(QFileInfo(file).isWritable());
+        EXPECT_NO_THROW(ormo::report::loadLayoutFile(file));
+    }
+    // Installing again adds nothing and keeps a file the user changed.
+    const QString carihar = QDir(dir.path()).filePath(QStringLiteral("Raporlar/Carihar.frf"));
+    {
+        QFile f(carihar);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("# kullanıcının değişikliği\n");
+    }
+    SunulanRaporlariKur(*general, dir.path());
+    EXPECT_EQ(general->scalar(QStringLiteral("SELECT COUNT(*) FROM Rapors")).toInt(),
+              static_cast<int>(SunulanRaporlar().size()));
+    QFile f(carihar);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("kullanıcının değişikliği"));
+}
