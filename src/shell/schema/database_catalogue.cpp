@@ -1,5 +1,7 @@
 #include "shell/schema/database_catalogue.h"
 
+#include "accounts/account_tables.h"
+#include "cashbank/cash_tables.h"
 #include "reporting/formlar.h"
 #include "shell/data/duzhar.h"
 #include "shell/definitions/definition_tables.h"
@@ -25,6 +27,8 @@ ormo::db::Schema SirketVeritabaniSemasi() {
     OrtakRutinTablolariTanimla(schema);
     AyarTablolariTanimla(schema);
     KasaizinTablosuTanimla(schema);
+    CariTablolariTanimla(schema);
+    KasaTablolariTanimla(schema);
     TanimTablolariTanimla(schema);
     return schema;
 }

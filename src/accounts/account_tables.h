@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ormo::db {
+class Schema;
+}
+
+// Company tables of current accounts: cards, movements, movement types with the rows a new
+// company starts with, closing rows, meetings and transfers.
+void CariTablolariTanimla(ormo::db::Schema& schema);

@@ -1,0 +1,232 @@
+#include "accounts/carihar_record.h"
+
+#include "accounts/change_log_row.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/record_fields.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "shell/util/counters_keys_barcodes.h"
+
+#include <QDate>
+
+using ormo::db::Fields;
+using H = CariHareket;
+
+namespace {
+
+const Fields<H>& alanlar() {
+    static const Fields<H> f = {
+        {"Cariharkod", &H::Cariharkod},
+        {"Carifisno", &H::Carifisno, 10},
+        {"Crsirano", &H::Crsirano},
+        {"Tarih", &H::Tarih},
+        {"Saat", &H::Saat, 5},
+        {"Miktar", &H::Miktar},
+        {"Islem", &H::Islem},
+        {"Tur", &H::Tur},
+        {"Ozelkod", &H::Ozelkod, 10},
+        {"Aciklama", &H::Aciklama, 50},
+        {"Valor", &H::Valor},
+        {"Karsievrak", &H::Karsievrak, 10},
+        {"Karsievrno", &H::Karsievrno},
+        {"Kasakod", &H::Kasakod, 10},
+        {"Kasasira", &H::Kasasira},
+        {"Kasaharno", &H::Kasaharno},
+        {"Digerhesap", &H::Digerhesap, 15},
+        {"Dovsira", &H::Dovsira},
+        {"Dovkur", &H::Dovkur},
+        {"Dovtutar", &H::Dovtutar},
+        {"Kkbanka", &H::Kkbanka},
+        {"Karsicrhesap", &H::Karsicrhesap},
+        {"Persirano", &H::Persirano},
+        {"Iskodu", &H::Iskodu},
+        {"Muhasebe", &H::Muhasebe, 1},
+        {"Khesmuhsno", &H::Khesmuhsno},
+        {"Degis", &H::Degis},
+        {"Keyvalue", &H::Keyvalue, 20},
+        {"Ozelkod2", &H::Ozelkod2, 10},
+        {"Hartip", &H::Hartip, 10},
+        {"Fistip", &H::Fistip, 10},
+        {"Acan", &H::Acan, 8},
+        {"Actarih", &H::Actarih},
+        {"Acsaat", &H::Acsaat, 5},
+        {"Degistiren", &H::Degistiren, 8},
+        {"Degtarih", &H::Degtarih},
+        {"Degsaat", &H::Degsaat, 5},
+    };
+    return f;
+}
+
+const Fields<CariharOkunan>& okunanAlanlar() {
+    using O = CariharOkunan;
+    static const Fields<O> f = {
+        {"Crsirano", &O::Crsirano}, {"Islem", &O::Islem},
+        {"Miktar", &O::Miktar},     {"Dovtutar", &O::Dovtutar},
+        {"Kkbanka", &O::Kkbanka},   {"Kasasira", &O::Kasasira},
+        {"Acan", &O::Acan, 8},      {"Actarih", &O::Actarih},
+        {"Acsaat", &O::Acsaat, 5},  {"Degistiren", &O::Degistiren, 8},
+        {"Degtarih", &O::Degtarih}, {"Degsaat", &O::Degsaat, 5},
+    };
+    return f;
+}
+
+const QString kTablo = QStringLiteral("Carihar");
+const QString kAnahtar = QStringLiteral("Cariharkod");
+
+// The stored values of a movement, read under the lock the following write needs, so that what
+// is taken off the card is what the card was given.
+bool sakliDegerleriOku(ormo::db::Query& Sorgu, int Cariharkod, CariharOkunan& Okunan) {
+    const bool maria = Sorgu.connection().dialect().isMariaDb();
+    Sorgu.setSql(QStringLiteral("SELECT ") +
+                 ormo::db::columnNames(okunanAlanlar()).join(QStringLiteral(", ")) +
+                 QStringLiteral(" FROM Carihar WHERE Cariharkod = :Cariharkod") +
+                 (maria ? QStringLiteral(" FOR UPDATE") : QString()));
+    Sorgu.bind(kAnahtar, Cariharkod);
+    Sorgu.open();
+    const bool bulundu = !Sorgu.eof();
+    if (bulundu)
+        ormo::db::readFields(Sorgu, okunanAlanlar(), Okunan);
+    Sorgu.close();
+    return bulundu;
+}
+
+} // namespace
+
+void CariharTemizle(CariHareket& Kayit) {
+    Kayit = CariHareket{};
+    const QDateTime bugun(QDate::currentDate(), QTime(0, 0));
+    Kayit.Tarih = bugun;
+    Kayit.Valor = bugun;
+    Kayit.Saat = SimdikiSaat();
+}
+
+void CariharOku(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit) {
+    Sorgu.setSql(QStringLiteral("SELECT * FROM Carihar WHERE Cariharkod = :Cariharkod"));
+    Sorgu.bind(kAnahtar, Cariharkod);
+    Sorgu.open();
+    if (Sorgu.eof())
+        Kayit.Bulundu = -1;
+    else
+        CariharAlanlariOku(Sorgu, Kayit);
+    Sorgu.close();
+}
+
+void CariharAlanlariOku(const ormo::db::Query& Sorgu, CariHareket& Kayit) {
+    ormo::db::readFields(Sorgu, alanlar(), Kayit);
+    ormo::db::readFields(Sorgu, okunanAlanlar(), Kayit.Okunan);
+    Kayit.Bulundu = 1;
+}
+
+QString CariharEkleSql() {
+    return ormo::db::insertStatement(kTablo, ormo::db::columnNames(alanlar()),
+                                     {QStringLiteral("Durum")}, {QStringLiteral("1")});
+}
+
+QString CariharDuzeltSql() {
+    return ormo::db::updateStatement(kTablo, ormo::db::columnNames(alanlar(), kAnahtar), kAnahtar,
+                                     {QStringLiteral("Durum")}, {QStringLiteral("2")});
+}
+
+void CariBakiyeGuncelle(ormo::db::Query& Sorgu, int Crsirano, int Islem, double Miktar,
+                        double Dovbak) {
+    // A card written without totals holds NULL there; it counts as 0.
+    Sorgu.setSql(Islem == 2
+                     ? QStringLiteral("UPDATE Carikart SET Borc = COALESCE(Borc, 0) + "
+                                      ":Miktar, Dovbakiye = COALESCE(Dovbakiye, 0) - :Dovbak")
+                     : QStringLiteral("UPDATE Carikart SET Alacak = COALESCE(Alacak, 0) + "
+                                      ":Miktar, Dovbakiye = COALESCE(Dovbakiye, 0) + "
+                                      ":Dovbak"));
+    Sorgu.add(QStringLiteral("WHERE Crsirano = :Crsirano"));
+    Sorgu.bind(QStringLiteral("Miktar"), Miktar)
+        .bind(QStringLiteral("Dovbak"), Dovbak)
+        .bind(QStringLiteral("Crsirano"), Crsirano);
+    Sorgu.execSql();
+    Sorgu.close();
+}
+
+void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Kayit, int Mod) {
+    ormo::db::Connection& c = Deyim.connection();
+    ormo::db::Transaction t(c);
+    const bool yeni = Mod == 1;
+    if (!yeni && !sakliDegerleriOku(Sorgu, Kayit.Cariharkod, Kayit.Okunan))
+        throw ormo::db::DbError(QStringLiteral("Düzeltilecek cari hareket bulunamadı: ") +
+                                QString::number(Kayit.Cariharkod));
+    if (yeni)
+        Kayit.Cariharkod = YeniSiraNo(Sorgu, kAnahtar, kTablo);
+    Deyim.close();
+    ormo::db::bindFields(Deyim, alanlar(), Kayit);
+    Deyim.execSql();
+    Deyim.close();
+
+    const CariharOkunan& o = Kayit.Okunan;
+    if (yeni) {
+        CariBakiyeGuncelle(Sorgu, Kayit.Crsirano, Kayit.Islem, Kayit.Miktar, Kayit.Dovtutar);
+    } else if (o.Crsirano == Kayit.Crsirano && o.Islem == Kayit.Islem) {
+        CariBakiyeGuncelle(Sorgu, Kayit.Crsirano, Kayit.Islem, Kayit.Miktar - o.Miktar,
+                           Kayit.Dovtutar - o.Dovtutar);
+    } else {
+        // Another account or another side: the old amount leaves where it was booked.
+        CariBakiyeGuncelle(Sorgu, o.Crsirano, o.Islem, -o.Miktar, -o.Dovtutar);
+        CariBakiyeGuncelle(Sorgu, Kayit.Crsirano, Kayit.Islem, Kayit.Miktar, Kayit.Dovtutar);
+    }
+    if (!yeni && Kayit.Tur <= 10) {
+        ormo::db::Query duzhekle(c, DuzharEkleSql());
+        CariharDuzharYaz(duzhekle, Kayit, 1);
+    }
+    t.commit();
+}
+
+bool CariharSil(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit) {
+    ormo::db::Connection& c = Sorgu.connection();
+    ormo::db::Transaction t(c);
+    if (!sakliDegerleriOku(Sorgu, Cariharkod, Kayit.Okunan)) {
+        t.commit();
+        return false;
+    }
+    Sorgu.setSql(QStringLiteral("DELETE FROM Carihar WHERE Cariharkod = :Cariharkod"));
+    Sorgu.bind(kAnahtar, Cariharkod);
+    Sorgu.execSql();
+    Sorgu.close();
+    const CariharOkunan& o = Kayit.Okunan;
+    CariBakiyeGuncelle(Sorgu, o.Crsirano, o.Islem, -o.Miktar, -o.Dovtutar);
+    Kayit.Cariharkod = Cariharkod;
+    ormo::db::Query duzhekle(c, DuzharEkleSql());
+    CariharDuzharYaz(duzhekle, Kayit, 2);
+    t.commit();
+    return true;
+}
+
+void CariharDuzharYaz(ormo::db::Query& Duzhekle, const CariHareket& Kayit, int Islem) {
+    const CariharOkunan& o = Kayit.Okunan;
+    DuzharKayit d =
+        DegisiklikKaydiBaslat(1, Islem, QStringLiteral("CariHareket"), Kayit.Cariharkod);
+    d.Ongirtarih = o.Actarih;
+    d.Ongirsaat = o.Acsaat;
+    d.Ongirkul = o.Acan;
+    d.Onduztarih = o.Degtarih;
+    d.Onduzsaat = o.Degsaat;
+    d.Onduzkul = o.Degistiren;
+    d.Orkultutar = o.Miktar;
+    d.Sontutar = Kayit.Miktar;
+    d.Oncari = o.Crsirano;
+    d.Soncari = Kayit.Crsirano;
+    d.Oldkasa = o.Kasasira;
+    d.Sonkasa = Kayit.Kasasira;
+    DuzharYaz(Duzhekle, d);
+}
+
+void CariharFiltreTemizle(CariharFiltre& Filtre) {
+    Filtre = CariharFiltre{};
+    Filtre.Secili.fill(1);
+}
+
+void CariharTablosuTanimla(ormo::db::Schema& schema) {
+    ormo::db::TableDef& t = schema.table(kTablo);
+    ormo::db::declareColumns(t, alanlar());
+    t.integer(QStringLiteral("Muhfisno"))
+        .integer(QStringLiteral("Durum"))
+        .index(kAnahtar, {kAnahtar}, true)
+        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
+}

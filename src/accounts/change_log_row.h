@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/data/duzhar.h"
+
+#include <QString>
+
+// The current time as the records keep it: "hh:mm".
+QString SimdikiSaat();
+
+// A change-log row of this area with what every row carries: kind, operation, module name, key,
+// today, the current time and the logged-in user; state 1. Amounts and the before/after columns
+// are left to the caller.
+DuzharKayit DegisiklikKaydiBaslat(int Tip, int Islem, const QString& Modul, int Harsirano);

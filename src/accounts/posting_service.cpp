@@ -1,0 +1,291 @@
+#include "accounts/posting_service.h"
+
+#include "accounts/closing_meeting_transfer_records.h"
+#include "cashbank/bank_card_balance.h"
+#include "cashbank/kasahar_record.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/transaction.h"
+#include "shell/data/tdm.h"
+
+using ormo::db::Transaction;
+
+namespace {
+
+QString kilitle(const ormo::db::Connection& c) {
+    return c.dialect().isMariaDb() ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
+// How a cash type becomes its cash row.
+struct KasaSatiri {
+    int Islem;     // also the cash Tur
+    bool Giren;    // amount in, else out
+    QString Sonek; // appended to the description
+    int Degis;
+};
+
+std::optional<KasaSatiri> kasaSatiri(int Tur) {
+    switch (Tur) {
+    case 1:
+        return KasaSatiri{1, true, QStringLiteral(", Tahsilat"), 0};
+    case 2:
+        return KasaSatiri{2, false, QStringLiteral(", Ödeme"), 0};
+    case 36:
+        return KasaSatiri{1, true, QStringLiteral(", Tahsilat"), 2};
+    case 69:
+        return KasaSatiri{1, true, QStringLiteral(", Araç Tahsilatı"), 2};
+    case 68:
+        return KasaSatiri{2, false, QStringLiteral(", Araç Ödeme"), 2};
+    default:
+        return std::nullopt;
+    }
+}
+
+ormo::db::Connection& sirketBaglantisi() {
+    if (!Dm)
+        throw ormo::db::DbError(QStringLiteral("Veri modülü yok"));
+    return Dm->DBK_Ormodb;
+}
+
+} // namespace
+
+bool KasaliHareketTipi(int Tur) {
+    return kasaSatiri(Tur).has_value();
+}
+
+CariHareketServisi::CariHareketServisi(ormo::db::Connection& Baglanti)
+    : QK_Temp(Baglanti), QK_Temp2(Baglanti), QK_Carihekle(Baglanti, CariharEkleSql()),
+      QK_Carihduzelt(Baglanti, CariharDuzeltSql()), K_Kasahekle(Baglanti, KasaharEkleSql()),
+      K_Kashduz(Baglanti, KasaharDuzeltSql()), QK_Heskapekle(Baglanti, HeskapatEkleSql()),
+      QK_Heskapduz(Baglanti, HeskapatDuzeltSql()), baglanti_(Baglanti) {}
+
+std::optional<CariHareketServisi::SakliHareket> CariHareketServisi::sakliHareket(int Cariharkod) {
+    QK_Temp.setSql(
+        QStringLiteral("SELECT Tur, Kasaharno FROM Carihar WHERE Cariharkod = :Cariharkod") +
+        kilitle(baglanti_));
+    QK_Temp.bind(QStringLiteral("Cariharkod"), Cariharkod);
+    QK_Temp.open();
+    std::optional<SakliHareket> sonuc;
+    if (!QK_Temp.eof())
+        sonuc = SakliHareket{QK_Temp.asInt(QStringLiteral("Tur")),
+                             QK_Temp.asInt(QStringLiteral("Kasaharno"))};
+    QK_Temp.close();
+    return sonuc;
+}
+
+void CariHareketServisi::CariHareketKaydet(CariHareket& Kayit, int Mod) {
+    Transaction t(baglanti_);
+    const std::optional<SakliHareket> sakli =
+        Mod == 1 ? std::nullopt : sakliHareket(Kayit.Cariharkod);
+    if (!sakli) {
+        // The cash row first, so the movement can carry its key; then the link back.
+        CariKasaHareketiYaz(Kayit, 1);
+        CariharYaz(QK_Carihekle, QK_Temp, Kayit, 1);
+        CariKasaBagla(Kayit);
+    } else {
+        const bool eskiKasali = KasaliHareketTipi(sakli->Tur);
+        const bool yeniKasali = KasaliHareketTipi(Kayit.Tur);
+        if (yeniKasali && Kayit.Kasaharno != 0) {
+            CariKasaHareketiYaz(Kayit, Mod);
+        } else if (yeniKasali && !eskiKasali) {
+            CariKasaHareketiYaz(Kayit, 1); // became a cash movement
+        } else if (!yeniKasali && eskiKasali && sakli->Kasaharno != 0) {
+            KasaharSil(sakli->Kasaharno, QK_Temp2); // no longer one
+            Kayit.Kasaharno = 0;
+        }
+        CariharYaz(QK_Carihduzelt, QK_Temp, Kayit, Mod);
+    }
+    // The previous amount leaves the bank only when it was a card movement that got there.
+    const bool eskiKartli = sakli && sakli->Tur == 85;
+    if (Kayit.Tur == 85)
+        CariBankaKartBakiye(Kayit, eskiKartli ? Mod : 1);
+    else if (eskiKartli)
+        BankaKkartBakiyeEkle(QK_Temp, Kayit.Okunan.Kkbanka, -Kayit.Okunan.Miktar);
+    t.commit();
+}
+
+void CariHareketServisi::CariHareketGetir(int Cariharkod, CariHareket& Kayit) {
+    CariharOku(Cariharkod, QK_Temp, Kayit);
+}
+
+bool CariHareketServisi::CariHareketSil(int Cariharkod, CariHareket& Kayit) {
+    Transaction t(baglanti_);
+    // The stored link names the cash row; a key kept in a record read earlier may since have
+    // been given to another box movement.
+    const std::optional<SakliHareket> sakli = sakliHareket(Cariharkod);
+    if (!sakli) {
+        t.commit();
+        return false;
+    }
+    if (sakli->Kasaharno != 0)
+        KasaharSil(sakli->Kasaharno, QK_Temp2);
+    CariharSil(Cariharkod, QK_Temp, Kayit);
+    t.commit();
+    return true;
+}
+
+bool CariHareketServisi::CariharVarmi(int Cariharkod) {
+    QK_Temp.setSql(QStringLiteral("SELECT Cariharkod FROM Carihar WHERE Cariharkod = :Cariharkod") +
+                   kilitle(baglanti_));
+    QK_Temp.bind(QStringLiteral("Cariharkod"), Cariharkod);
+    QK_Temp.open();
+    const bool var = !QK_Temp.eof();
+    QK_Temp.close();
+    return var;
+}
+
+void CariHareketServisi::CariKasaHareketiYaz(CariHareket& Kayit, int Mod) {
+    const std::optional<KasaSatiri> tip = kasaSatiri(Kayit.Tur);
+    if (!tip || (Mod != 1 && Kayit.Kasaharno == 0))
+        return;
+    Transaction t(baglanti_);
+    KasaHareket k;
+    KasaharTemizle(k);
+
+    QK_Temp.setSql(QStringLiteral("SELECT Dovsira FROM Kasa WHERE Sirano = :Sirano"));
+    QK_Temp.bind(QStringLiteral("Sirano"), Kayit.Kasasira);
+    QK_Temp.open();
+    const int kasaDovizi = QK_Temp.eof() ? 0 : QK_Temp.asInt(QStringLiteral("Dovsira"));
+    QK_Temp.close();
+    // A box kept in the movement's currency counts the currency amount.
+    const bool dovizKasasi = Kayit.Dovsira != 0 && kasaDovizi == Kayit.Dovsira;
+    const double tutar = dovizKasasi ? Kayit.Dovtutar : Kayit.Miktar;
+    k.Dovmik = dovizKasasi ? Kayit.Miktar : Kayit.Dovtutar;
+    k.Dovkur = Kayit.Dovkur;
+    k.Dovsirano = Kayit.Dovsira;
+
+    k.Kasakod = Kayit.Kasakod;
+    k.Kasasira = Kayit.Kasasira;
+    k.Belgeno = Kayit.Carifisno;
+    k.Tarih = Kayit.Tarih.date();
+    k.Saat = Kayit.Saat;
+    k.Kodno = Kayit.Crsirano;
+    k.Hareketno = Kayit.Cariharkod;
+    k.Keyvalue = Kayit.Keyvalue;
+    k.Islem = tip->Islem;
+    k.Tur = tip->Islem;
+    (tip->Giren ? k.Giren : k.Cikan) = tutar;
+    k.Aciklama = QString(Kayit.Aciklama + tip->Sonek).left(50);
+    k.Degis = Kayit.Degis == 3 ? 2 : tip->Degis;
+
+    if (Mod == 1) {
+        k.Sirano = KasaharYeniSiraNo(QK_Temp);
+        KasaharYaz(K_Kasahekle, k);
+    } else {
+        k.Sirano = Kayit.Kasaharno;
+        KasaharYaz(K_Kashduz, k);
+    }
+    Kayit.Kasaharno = k.Sirano;
+    t.commit();
+}
+
+void CariHareketServisi::CariKasaBagla(const CariHareket& Kayit) {
+    if (Kayit.Kasaharno == 0)
+        return;
+    QK_Temp.setSql(
+        QStringLiteral("UPDATE Kasahar SET Hareketno = :Hareketno WHERE Sirano = :Sirano"));
+    QK_Temp.bind(QStringLiteral("Hareketno"), Kayit.Cariharkod)
+        .bind(QStringLiteral("Sirano"), Kayit.Kasaharno);
+    QK_Temp.execSql();
+    QK_Temp.close();
+}
+
+void CariHareketServisi::CariBankaKartBakiye(const CariHareket& Kayit, int Mod) {
+    if (Kayit.Tur != 85)
+        return;
+    Transaction t(baglanti_);
+    if (Mod != 1)
+        BankaKkartBakiyeEkle(QK_Temp, Kayit.Okunan.Kkbanka, -Kayit.Okunan.Miktar);
+    BankaKkartBakiyeEkle(QK_Temp, Kayit.Kkbanka, Kayit.Miktar);
+    t.commit();
+}
+
+QString CariHareketServisi::tipAdi(int Tur) {
+    QK_Temp.setSql(QStringLiteral("SELECT Tipprompt FROM Chartip WHERE Carhartip = :Tur"));
+    QK_Temp.bind(QStringLiteral("Tur"), Tur);
+    QK_Temp.open();
+    const QString ad = QK_Temp.eof() ? QString() : QK_Temp.asText(QStringLiteral("Tipprompt"));
+    QK_Temp.close();
+    return ad;
+}
+
+void CariHareketServisi::CariKapatmaSatiriYaz(const CariHareket& Kayit, int Mod,
+                                              const QString& TipAdi) {
+    Transaction t(baglanti_);
+    HesKapat h;
+    HeskapatTemizle(h);
+    h.Yazmodu = 1;
+    if (Mod != 1) {
+        // Amounts already matched against other rows stay.
+        QK_Temp.setSql(QStringLiteral("SELECT Sirano, Kapatan, Kapanan FROM Heskapat WHERE Tip = 2 "
+                                      "AND Belgesira = :Belgesira ORDER BY Sirano"));
+        QK_Temp.bind(QStringLiteral("Belgesira"), Kayit.Cariharkod);
+        QK_Temp.open();
+        if (!QK_Temp.eof()) {
+            h.Yazmodu = 2;
+            h.Sirano = QK_Temp.asInt(QStringLiteral("Sirano"));
+            h.Kapatan = QK_Temp.asDouble(QStringLiteral("Kapatan"));
+            h.Kapanan = QK_Temp.asDouble(QStringLiteral("Kapanan"));
+        }
+        QK_Temp.close();
+    }
+    h.Tip = 2;
+    h.Calisma = Kayit.Islem;
+    h.Tipprompt = (TipAdi.isEmpty() ? tipAdi(Kayit.Tur) : TipAdi).left(20);
+    h.Crsirano = Kayit.Crsirano;
+    h.Belgesira = Kayit.Cariharkod;
+    h.Belgeno = Kayit.Carifisno;
+    h.Tarih = Kayit.Tarih;
+    h.Islemtarih = Kayit.Tarih;
+    h.Miktar = Kayit.Miktar;
+    HeskapatYaz(h.Yazmodu == 1 ? QK_Heskapekle : QK_Heskapduz, h);
+    t.commit();
+}
+
+void CariHareketServisi::CariKapatmaSatiriSil(int Cariharkod) {
+    QK_Temp.setSql(QStringLiteral("SELECT Sirano FROM Heskapat WHERE Tip = 2 AND Belgesira = "
+                                  ":Belgesira ORDER BY Sirano"));
+    QK_Temp.bind(QStringLiteral("Belgesira"), Cariharkod);
+    QK_Temp.open();
+    const int sirano = QK_Temp.eof() ? 0 : QK_Temp.asInt(QStringLiteral("Sirano"));
+    const bool var = !QK_Temp.eof();
+    QK_Temp.close();
+    if (var)
+        HeskapatSil(sirano, QK_Temp2);
+}
+
+void CariHareketKaydet(CariHareket& Kayit, int Mod) {
+    CariHareketServisi(sirketBaglantisi()).CariHareketKaydet(Kayit, Mod);
+}
+
+void CariHareketGetir(int Cariharkod, CariHareket& Kayit) {
+    CariHareketServisi(sirketBaglantisi()).CariHareketGetir(Cariharkod, Kayit);
+}
+
+bool CariHareketSil(int Cariharkod, CariHareket& Kayit) {
+    return CariHareketServisi(sirketBaglantisi()).CariHareketSil(Cariharkod, Kayit);
+}
+
+bool CariharVarmi(int Cariharkod) {
+    return CariHareketServisi(sirketBaglantisi()).CariharVarmi(Cariharkod);
+}
+
+void CariKasaHareketiYaz(CariHareket& Kayit, int Mod) {
+    CariHareketServisi(sirketBaglantisi()).CariKasaHareketiYaz(Kayit, Mod);
+}
+
+void CariKasaBagla(const CariHareket& Kayit) {
+    CariHareketServisi(sirketBaglantisi()).CariKasaBagla(Kayit);
+}
+
+void CariBankaKartBakiye(const CariHareket& Kayit, int Mod) {
+    CariHareketServisi(sirketBaglantisi()).CariBankaKartBakiye(Kayit, Mod);
+}
+
+void CariKapatmaSatiriYaz(const CariHareket& Kayit, int Mod, const QString& TipAdi) {
+    CariHareketServisi(sirketBaglantisi()).CariKapatmaSatiriYaz(Kayit, Mod, TipAdi);
+}
+
+void CariKapatmaSatiriSil(int Cariharkod) {
+    CariHareketServisi(sirketBaglantisi()).CariKapatmaSatiriSil(Cariharkod);
+}

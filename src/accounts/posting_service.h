@@ -1,0 +1,80 @@
+#pragma once
+
+#include "accounts/carihar_record.h"
+#include "platform/db/query.h"
+
+#include <QString>
+#include <optional>
+
+namespace ormo::db {
+class Connection;
+}
+
+// Movement types that carry a linked cash movement.
+bool KasaliHareketTipi(int Tur);
+
+// The one way other areas write, read and delete current-account movements, on one company
+// connection of any kind. Each save or delete is one transaction (joining the caller's): the
+// cash row, the movement with its card totals, the link back, the bank card balance and the
+// change-log rows are all written, or none is.
+//
+// The statements are prepared once per instance; a caller that posts many movements may keep
+// one instance for that work. It lives no longer than the connection's current target.
+class CariHareketServisi {
+public:
+    explicit CariHareketServisi(ormo::db::Connection& Baglanti);
+
+    // Mod 1 inserts; any other mode updates the row Kayit.Cariharkod, or inserts when it is
+    // gone. Leaves the movement's key in Cariharkod and its cash row's key in Kasaharno (0 none).
+    // An edit that moves a movement to or from a cash type creates or removes its cash row.
+    void CariHareketKaydet(CariHareket& Kayit, int Mod);
+    void CariHareketGetir(int Cariharkod, CariHareket& Kayit);
+    // Deletes the movement's cash row, then the movement. The bank card balance of type 85 is
+    // the caller's, as is the closing row. False when the movement is already gone.
+    bool CariHareketSil(int Cariharkod, CariHareket& Kayit);
+    bool CariharVarmi(int Cariharkod);
+
+    // The linked cash row of a cash type: Mod 1 inserts with a new key, other modes rewrite the
+    // row Kasaharno. The new key is left in Kayit.Kasaharno.
+    void CariKasaHareketiYaz(CariHareket& Kayit, int Mod);
+    // Points the cash row Kasaharno at the movement.
+    void CariKasaBagla(const CariHareket& Kayit);
+    // Type 85: the blocked card amount of the bank follows the movement.
+    void CariBankaKartBakiye(const CariHareket& Kayit, int Mod);
+
+    // The closing row (Heskapat Tip 2) of a hand-entered movement. TipAdi is the type name the
+    // movement dialog shows; empty takes the type's Tipprompt. A screen that saves a movement and
+    // its closing row holds one ormo::db::Transaction around both calls.
+    void CariKapatmaSatiriYaz(const CariHareket& Kayit, int Mod, const QString& TipAdi = {});
+    void CariKapatmaSatiriSil(int Cariharkod);
+
+    ormo::db::Query QK_Temp;
+    ormo::db::Query QK_Temp2;
+    ormo::db::Query QK_Carihekle;
+    ormo::db::Query QK_Carihduzelt;
+    ormo::db::Query K_Kasahekle;
+    ormo::db::Query K_Kashduz;
+    ormo::db::Query QK_Heskapekle;
+    ormo::db::Query QK_Heskapduz;
+
+private:
+    struct SakliHareket {
+        int Tur = 0;
+        int Kasaharno = 0;
+    };
+    std::optional<SakliHareket> sakliHareket(int Cariharkod);
+    QString tipAdi(int Tur);
+
+    ormo::db::Connection& baglanti_;
+};
+
+// The same on the open company's connection (the data module's DBK_Ormodb).
+void CariHareketKaydet(CariHareket& Kayit, int Mod);
+void CariHareketGetir(int Cariharkod, CariHareket& Kayit);
+bool CariHareketSil(int Cariharkod, CariHareket& Kayit);
+bool CariharVarmi(int Cariharkod);
+void CariKasaHareketiYaz(CariHareket& Kayit, int Mod);
+void CariKasaBagla(const CariHareket& Kayit);
+void CariBankaKartBakiye(const CariHareket& Kayit, int Mod);
+void CariKapatmaSatiriYaz(const CariHareket& Kayit, int Mod, const QString& TipAdi = {});
+void CariKapatmaSatiriSil(int Cariharkod);

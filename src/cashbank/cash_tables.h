@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ormo::db {
+class Schema;
+}
+
+// Company tables of cash: boxes, cash movements, cash movement types with the rows a new
+// company starts with, and the general expense and income lines.
+void KasaTablolariTanimla(ormo::db::Schema& schema);

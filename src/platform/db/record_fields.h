@@ -1,0 +1,136 @@
+#pragma once
+
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace ormo::db {
+
+// One column of a record layer: its name, the record member that holds it and, for text, the
+// width the record carries (0: long text). A record layer lists its columns once; the table
+// declaration, the statements, the reads and the binds all follow that list, so they cannot
+// drift apart. A QDate member is a date stored without time, a QDateTime one keeps the time.
+template <class R> struct Field {
+    using Member = std::variant<QString R::*, int R::*, double R::*, QDate R::*, QDateTime R::*>;
+    const char* name;
+    Member member;
+    int width = 0;
+
+    QString column() const { return QString::fromLatin1(name); }
+};
+
+template <class R> using Fields = std::vector<Field<R>>;
+
+// Declares the columns in list order; `counterKey`, when given, becomes the engine's counter.
+template <class R>
+void declareColumns(TableDef& table, const Fields<R>& fields, const QString& counterKey = {}) {
+    for (const Field<R>& f : fields) {
+        const QString c = f.column();
+        if (!counterKey.isEmpty() && c == counterKey) {
+            table.counter(c);
+            continue;
+        }
+        switch (f.member.index()) {
+        case 0:
+            if (f.width > 0)
+                table.text(c, f.width);
+            else
+                table.memo(c);
+            break;
+        case 1:
+            table.integer(c);
+            break;
+        case 2:
+            table.real(c);
+            break;
+        default:
+            table.date(c);
+            break;
+        }
+    }
+}
+
+template <class R> QStringList columnNames(const Fields<R>& fields, const QString& except = {}) {
+    QStringList names;
+    for (const Field<R>& f : fields)
+        if (f.column() != except)
+            names << f.column();
+    return names;
+}
+
+// Copies the query's current row into the record: texts cut to their widths, NULL read as 0,
+// empty text or no date.
+template <class R> void readFields(const Query& q, const Fields<R>& fields, R& r) {
+    for (const Field<R>& f : fields) {
+        const QString c = f.column();
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(r.*member)>;
+                if constexpr (std::is_same_v<T, QString>)
+                    r.*member = q.asText(c, f.width);
+                else if constexpr (std::is_same_v<T, int>)
+                    r.*member = q.asInt(c);
+                else if constexpr (std::is_same_v<T, double>)
+                    r.*member = q.asDouble(c);
+                else if constexpr (std::is_same_v<T, QDate>)
+                    r.*member = q.asDate(c);
+                else
+                    r.*member = q.asDateTime(c);
+            },
+            f.member);
+    }
+}
+
+// Binds every member to the parameter of its column name. Texts are cut to their widths, as
+// the server refuses longer ones; dates go as serial numbers.
+template <class R> void bindFields(Query& q, const Fields<R>& fields, const R& r) {
+    for (const Field<R>& f : fields) {
+        const QString c = f.column();
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cv_t<std::remove_reference_t<decltype(r.*member)>>;
+                if constexpr (std::is_same_v<T, QString>)
+                    q.bind(c, f.width > 0 ? (r.*member).left(f.width) : r.*member);
+                else if constexpr (std::is_same_v<T, QDate>)
+                    q.bindDate(c, r.*member);
+                else
+                    q.bind(c, r.*member);
+            },
+            f.member);
+    }
+}
+
+// "INSERT INTO T (a, b, ...) VALUES (:a, :b, ...)" with fixed trailing values such as a state.
+inline QString insertStatement(const QString& table, const QStringList& columns,
+                               const QStringList& fixedColumns = {},
+                               const QStringList& fixedValues = {}) {
+    QStringList marks;
+    for (const QString& c : columns)
+        marks << u':' + c;
+    return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+           (columns + fixedColumns).join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+           (marks + fixedValues).join(QStringLiteral(", ")) + u')';
+}
+
+// "UPDATE T SET a = :a, ... WHERE key = :key" with fixed values such as a state.
+inline QString updateStatement(const QString& table, const QStringList& columns, const QString& key,
+                               const QStringList& fixedColumns = {},
+                               const QStringList& fixedValues = {}) {
+    QStringList sets;
+    for (const QString& c : columns)
+        sets << c + QStringLiteral(" = :") + c;
+    for (qsizetype i = 0; i < fixedColumns.size(); ++i)
+        sets << fixedColumns.at(i) + QStringLiteral(" = ") + fixedValues.at(i);
+    return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+           sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + key +
+           QStringLiteral(" = :") + key;
+}
+
+} // namespace ormo::db
