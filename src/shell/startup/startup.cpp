@@ -7,8 +7,8 @@
 #include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/messages/ui/tfmesaj.h"
 #include "shell/messages/ui/thatagoster.h"
-#include "shell/startup/ormo_ini.h"
 #include "shell/startup/tfacilis.h"
+#include "shell/ui/shell_hooks.h"
 
 #include <QApplication>
 
@@ -40,10 +40,6 @@ void OrtakPencereleriSil() {
     FMesaj = nullptr;
 }
 
-QString PencereYerDosyasi() {
-    return IniKlasoru() + QStringLiteral("OrmoPencere.ini");
-}
-
 } // namespace
 
 int ProgramiCalistir(QApplication& app) {
@@ -68,10 +64,11 @@ int ProgramiCalistir(QApplication& app) {
 
     int result = 0;
     if (!UygulamaSonlandirilacak()) {
-        ormo::ui::restorePlacement(FMainform, PencereYerDosyasi(), QStringLiteral("Lirvan"));
+        ormo::ui::restorePlacement(FMainform, ormo::ui::placementIniFile(),
+                                   QStringLiteral("Lirvan"));
         FMainform->showMaximized();
         result = app.exec();
-        ormo::ui::savePlacement(FMainform, PencereYerDosyasi(), QStringLiteral("Lirvan"));
+        ormo::ui::savePlacement(FMainform, ormo::ui::placementIniFile(), QStringLiteral("Lirvan"));
     }
     OrtakPencereleriSil();
     FMainform = nullptr;
