@@ -103,14 +103,7 @@ void CariharTemizle(CariHareket& Kayit) {
 }
 
 void CariharOku(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit) {
-    Sorgu.setSql(QStringLiteral("SELECT * FROM Carihar WHERE Cariharkod = :Cariharkod"));
-    Sorgu.bind(kAnahtar, Cariharkod);
-    Sorgu.open();
-    if (Sorgu.eof())
-        Kayit.Bulundu = -1;
-    else
-        CariharAlanlariOku(Sorgu, Kayit);
-    Sorgu.close();
+    ormo::db::readByKey(Sorgu, kTablo, kAnahtar, Cariharkod, Kayit, CariharAlanlariOku);
 }
 
 void CariharAlanlariOku(const ormo::db::Query& Sorgu, CariHareket& Kayit) {
@@ -185,9 +178,7 @@ bool CariharSil(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit) {
         t.commit();
         return false;
     }
-    Sorgu.setSql(QStringLiteral("DELETE FROM Carihar WHERE Cariharkod = :Cariharkod"));
-    Sorgu.bind(kAnahtar, Cariharkod);
-    Sorgu.execSql();
+    ormo::db::deleteByKey(Sorgu, kTablo, kAnahtar, Cariharkod);
     Sorgu.close();
     const CariharOkunan& o = Kayit.Okunan;
     CariBakiyeGuncelle(Sorgu, o.Crsirano, o.Islem, -o.Miktar, -o.Dovtutar);

@@ -141,14 +141,7 @@ void CariKartTemizle(CariKart& Kayit) {
 }
 
 void CariKartOku(int Crsirano, ormo::db::Query& Sorgu, CariKart& Kayit) {
-    Sorgu.setSql(QStringLiteral("SELECT * FROM Carikart WHERE Crsirano = :Crsirano"));
-    Sorgu.bind(kAnahtar, Crsirano);
-    Sorgu.open();
-    if (Sorgu.eof())
-        Kayit.Bulundu = -1;
-    else
-        CariKartAlanlariOku(Sorgu, Kayit);
-    Sorgu.close();
+    ormo::db::readByKey(Sorgu, kTablo, kAnahtar, Crsirano, Kayit, CariKartAlanlariOku);
 }
 
 void CariKartAlanlariOku(const ormo::db::Query& Sorgu, CariKart& Kayit) {
@@ -183,9 +176,7 @@ void CariKartYaz(ormo::db::Query& Sorgu, CariKart& Kayit, int Mod) {
 }
 
 void CariKartSil(int Crsirano, ormo::db::Query& Sorgu) {
-    Sorgu.setSql(QStringLiteral("DELETE FROM Carikart WHERE Crsirano = :Crsirano"));
-    Sorgu.bind(kAnahtar, Crsirano);
-    Sorgu.execSql();
+    ormo::db::deleteByKey(Sorgu, kTablo, kAnahtar, Crsirano);
     Sorgu.close();
 }
 

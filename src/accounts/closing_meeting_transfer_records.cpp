@@ -106,22 +106,6 @@ const Fields<CariVirmanOkunan>& virmanOkunanAlanlari() {
     return f;
 }
 
-void anahtarlaSil(ormo::db::Query& Sorgu, const QString& tablo, int Sirano) {
-    Sorgu.setSql(QStringLiteral("DELETE FROM ") + tablo +
-                 QStringLiteral(" WHERE Sirano = :Sirano"));
-    Sorgu.bind(kSirano, Sirano);
-    Sorgu.execSql();
-}
-
-// Opens "SELECT * FROM tablo WHERE Sirano = key"; true when a row came.
-bool anahtarlaAc(ormo::db::Query& Sorgu, const QString& tablo, int Sirano) {
-    Sorgu.setSql(QStringLiteral("SELECT * FROM ") + tablo +
-                 QStringLiteral(" WHERE Sirano = :Sirano"));
-    Sorgu.bind(kSirano, Sirano);
-    Sorgu.open();
-    return !Sorgu.eof();
-}
-
 } // namespace
 
 // --- Heskapat ---
@@ -149,7 +133,7 @@ void HeskapatYaz(ormo::db::Query& Deyim, HesKapat& Kayit) {
 }
 
 void HeskapatSil(int Sirano, ormo::db::Query& Sorgu) {
-    anahtarlaSil(Sorgu, QStringLiteral("Heskapat"), Sirano);
+    ormo::db::deleteByKey(Sorgu, QStringLiteral("Heskapat"), kSirano, Sirano);
 }
 
 // --- Carigorusme ---
@@ -161,11 +145,8 @@ void CarigorusmeTemizle(CariGorusme& Kayit) {
 }
 
 void CarigorusmeOku(int Sirano, ormo::db::Query& Sorgu, CariGorusme& Kayit) {
-    if (anahtarlaAc(Sorgu, QStringLiteral("Carigorusme"), Sirano))
-        CarigorusmeAlanlariOku(Sorgu, Kayit);
-    else
-        Kayit.Bulundu = -1;
-    Sorgu.close();
+    ormo::db::readByKey(Sorgu, QStringLiteral("Carigorusme"), kSirano, Sirano, Kayit,
+                        CarigorusmeAlanlariOku);
 }
 
 void CarigorusmeAlanlariOku(const ormo::db::Query& Sorgu, CariGorusme& Kayit) {
@@ -193,7 +174,7 @@ void CarigorusmeYaz(ormo::db::Query& Deyim, const CariGorusme& Kayit) {
 }
 
 void CarigorusmeSil(int Sirano, ormo::db::Query& Sorgu) {
-    anahtarlaSil(Sorgu, QStringLiteral("Carigorusme"), Sirano);
+    ormo::db::deleteByKey(Sorgu, QStringLiteral("Carigorusme"), kSirano, Sirano);
     Sorgu.close();
 }
 
@@ -206,11 +187,8 @@ void CrvirmanTemizle(CariVirman& Kayit) {
 }
 
 void CrvirmanOku(int Sirano, ormo::db::Query& Sorgu, CariVirman& Kayit) {
-    if (anahtarlaAc(Sorgu, QStringLiteral("Crvirman"), Sirano))
-        CrvirmanAlanlariOku(Sorgu, Kayit);
-    else
-        Kayit.Bulundu = -1;
-    Sorgu.close();
+    ormo::db::readByKey(Sorgu, QStringLiteral("Crvirman"), kSirano, Sirano, Kayit,
+                        CrvirmanAlanlariOku);
 }
 
 void CrvirmanAlanlariOku(const ormo::db::Query& Sorgu, CariVirman& Kayit) {
@@ -244,7 +222,7 @@ void CrvirmanKayitYaz(ormo::db::Query& Deyim, const CariVirman& Kayit, int Mod) 
 }
 
 void CrvirmanSil(int Sirano, ormo::db::Query& Sorgu) {
-    anahtarlaSil(Sorgu, QStringLiteral("Crvirman"), Sirano);
+    ormo::db::deleteByKey(Sorgu, QStringLiteral("Crvirman"), kSirano, Sirano);
     Sorgu.close();
 }
 

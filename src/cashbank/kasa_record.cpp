@@ -29,14 +29,7 @@ void KasaTemizle(KasaKart& Kayit) {
 }
 
 void KasaOku(const QString& Kasakod, ormo::db::Query& Sorgu, KasaKart& Kayit) {
-    Sorgu.setSql(QStringLiteral("SELECT * FROM Kasa WHERE Kasakod = :Kasakod"));
-    Sorgu.bind(kKod, Kasakod);
-    Sorgu.open();
-    if (Sorgu.eof())
-        Kayit.Bulundu = -1;
-    else
-        KasaAlanlariOku(Sorgu, Kayit);
-    Sorgu.close();
+    ormo::db::readByKey(Sorgu, kTablo, kKod, Kasakod, Kayit, KasaAlanlariOku);
 }
 
 void KasaAlanlariOku(const ormo::db::Query& Sorgu, KasaKart& Kayit) {
@@ -59,9 +52,7 @@ void KasaYaz(ormo::db::Query& Deyim, const KasaKart& Kayit) {
 }
 
 void KasaSil(const QString& Kasakod, ormo::db::Query& Sorgu) {
-    Sorgu.setSql(QStringLiteral("DELETE FROM Kasa WHERE Kasakod = :Kasakod"));
-    Sorgu.bind(kKod, Kasakod);
-    Sorgu.execSql();
+    ormo::db::deleteByKey(Sorgu, kTablo, kKod, Kasakod);
     Sorgu.close();
 }
 

@@ -61,14 +61,7 @@ void KasaharTemizle(KasaHareket& Kayit) {
 }
 
 void KasaharOku(int Sirano, ormo::db::Query& Sorgu, KasaHareket& Kayit) {
-    Sorgu.setSql(QStringLiteral("SELECT * FROM Kasahar WHERE Sirano = :Sirano"));
-    Sorgu.bind(kSirano, Sirano);
-    Sorgu.open();
-    if (Sorgu.eof())
-        Kayit.Bulundu = -1;
-    else
-        KasaharAlanlariOku(Sorgu, Kayit);
-    Sorgu.close();
+    ormo::db::readByKey(Sorgu, kTablo, kSirano, Sirano, Kayit, KasaharAlanlariOku);
 }
 
 void KasaharAlanlariOku(const ormo::db::Query& Sorgu, KasaHareket& Kayit) {
@@ -91,9 +84,7 @@ void KasaharYaz(ormo::db::Query& Deyim, const KasaHareket& Kayit) {
 }
 
 void KasaharSil(int Sirano, ormo::db::Query& Sorgu) {
-    Sorgu.setSql(QStringLiteral("DELETE FROM Kasahar WHERE Sirano = :Sirano"));
-    Sorgu.bind(kSirano, Sirano);
-    Sorgu.execSql();
+    ormo::db::deleteByKey(Sorgu, kTablo, kSirano, Sirano);
     Sorgu.close();
 }
 

@@ -133,4 +133,33 @@ inline QString updateStatement(const QString& table, const QStringList& columns,
            QStringLiteral(" = :") + key;
 }
 
+// "SELECT * FROM T WHERE key = :key", opened; true when the row is there.
+inline bool openByKey(Query& q, const QString& table, const QString& key, const QVariant& value) {
+    q.setSql(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + key +
+             QStringLiteral(" = :") + key);
+    q.bind(key, value);
+    q.open();
+    return !q.eof();
+}
+
+// Reads one record by its key through the record layer's own field reader; a missing row
+// leaves the record's found marker at -1 so callers tell "not there" from an empty record.
+template <class R, class Reader>
+void readByKey(Query& q, const QString& table, const QString& key, const QVariant& value, R& r,
+               Reader readRow) {
+    if (openByKey(q, table, key, value))
+        readRow(q, r);
+    else
+        r.Bulundu = -1;
+    q.close();
+}
+
+// "DELETE FROM T WHERE key = :key".
+inline void deleteByKey(Query& q, const QString& table, const QString& key, const QVariant& value) {
+    q.setSql(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + key +
+             QStringLiteral(" = :") + key);
+    q.bind(key, value);
+    q.execSql();
+}
+
 } // namespace ormo::db
