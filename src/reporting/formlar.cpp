@@ -6,9 +6,11 @@
 #include "platform/report/document_report.h"
 #include "platform/report/report_error.h"
 #include "reporting/rapor_katalogu.h"
+#include "reporting/sunulan_sablonlar.h"
 #include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/lookups_rates.h"
 
 #include <QAction>
 #include <QFile>
@@ -152,6 +154,27 @@ void FormSil(int Sirano) {
                            {{QStringLiteral("Sira"), Sirano}});
 }
 
+bool FormKaydet(FormKaydi& Kayit) {
+    ormo::db::Connection& c = Dm->DBK_Zodozezel;
+    {
+        ormo::db::Transaction t(c);
+        FormYaz(Kayit);
+        c.exec(
+            QStringLiteral("UPDATE Formsats SET Alsatir = :Satir WHERE Formsirano = :Form AND "
+                           "Alan IN (SELECT Sirano FROM Formalan WHERE Satir = 2)"),
+            {{QStringLiteral("Satir"), Kayit.Harbassat}, {QStringLiteral("Form"), Kayit.Sirano}});
+        t.commit();
+    }
+    return FormDosyasiYarat(Kayit.Formkod, Kayit.Formtip);
+}
+
+bool FormSatirlariVar(int Sirano) {
+    return Dm->DBK_Zodozezel
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM Formsats WHERE Formsirano = :Form"),
+                       {{QStringLiteral("Form"), Sirano}})
+               .toInt() > 0;
+}
+
 void FormTipleriniHazirla() {
     const struct {
         int cins;
@@ -200,9 +223,13 @@ QString FormSablonu(int Formtip) {
     default:
         return {};
     }
-    const QString tep = RaporDosyaYolu(QString::fromLatin1(name), QStringLiteral(".tep"));
-    return QFile::exists(tep) ? tep
-                              : RaporDosyaYolu(QString::fromLatin1(name), QStringLiteral(".rep"));
+    const QString ad = QString::fromLatin1(name);
+    const QString tep = RaporDosyaYolu(ad, QStringLiteral(".tep"));
+    const QString rep = RaporDosyaYolu(ad, QStringLiteral(".rep"));
+    // Neither in the folder: the program's own template of the type, written there once.
+    if (!QFile::exists(tep) && !QFile::exists(rep))
+        SunulanSablonuKur(ad + QStringLiteral(".tep"));
+    return QFile::exists(tep) ? tep : rep;
 }
 
 bool FormDosyasiYarat(const QString& Kod, int Formtip) {
@@ -270,6 +297,8 @@ bool BelgeYukle(ormo::report::DocumentReport& Belge, const FormKaydi& Form) {
         HataMesaj(e.message(), 10001);
         return false;
     }
+    // Documents print the company's title and the user like every layout does.
+    RaporDegiskenAta();
     // Connections by role: the document never holds a connection string or a password.
     Belge.setConnectionResolver([](const QString& role) -> ormo::db::Connection* {
         ormo::db::Connection* c = nullptr;

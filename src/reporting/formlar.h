@@ -47,11 +47,18 @@ void FormOku(int Sirano, ormo::db::Query& Sorgu, FormKaydi& Kayit);
 // Mode 1 inserts with the next key (highest + 1), mode 2 updates by key; one transaction.
 void FormYaz(FormKaydi& Kayit);
 void FormSil(int Sirano);
+// Saves a form from its dialog (FormYaz), moves its movement-line field rows (Formalan.Satir 2)
+// to the first movement line, in one transaction, then makes its document file
+// (FormDosyasiYarat); false when the file could not be made (after the message).
+bool FormKaydet(FormKaydi& Kayit);
+// True when the form still has field rows in Formsats.
+bool FormSatirlariVar(int Sirano);
 // The rows of Formtip the form list offers, added where missing.
 void FormTipleriniHazirla();
 
 // The template of a form type ("Raporlar/OrmoFatura.tep", or the ".rep" of that name when the
-// template is missing); empty for a type without one.
+// template is missing; when both are missing the program's own template of that name, if it
+// ships one, is written to the folder first); empty for a type without one.
 QString FormSablonu(int Formtip);
 // Makes sure "Raporlar/<Kod>.rep" exists, copied from the type's template without overwriting;
 // false after "Form oluşturulamadı !.." when it still does not exist.
@@ -65,5 +72,6 @@ void FormMenusuDoldur(QMenu& Menu, int Formtip, const QString& Ipucu,
 bool FormSec(int Sirano, int Formtip, FormKaydi& Kayit);
 
 // Loads a form's document with the program's connections behind the roles "company",
-// "temporary" and "till"; false after a message when the file is missing or unreadable.
+// "temporary" and "till" and the report variables of the session (SirketAdi, Kullanici); false
+// after a message when the file is missing or unreadable.
 bool BelgeYukle(ormo::report::DocumentReport& Belge, const FormKaydi& Form);

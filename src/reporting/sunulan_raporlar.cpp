@@ -15,9 +15,30 @@ static void kaynaklariYukle() {
 const std::vector<SunulanRapor>& SunulanRaporlar() {
     static const std::vector<SunulanRapor> list = {
         {"Carihar", "Cari Hareketler Raporu", 13},
+        {"Carihareket", "Cari Hareket Fişi", 102},
     };
     return list;
 }
+
+const std::vector<SunulanEkstreSablonu>& SunulanEkstreSablonlari() {
+    static const std::vector<SunulanEkstreSablonu> list = {
+        {"Cariekstre", "Cari Hesap Ekstresi"},
+    };
+    return list;
+}
+
+namespace {
+void dosyaYaz(const QString& folder, const QString& name) {
+    const QString target = QDir(folder).filePath(name + QStringLiteral(".frf"));
+    if (QFile::exists(target))
+        return;
+    if (!QFile::copy(QStringLiteral(":/raporlar/") + name + QStringLiteral(".frf"), target))
+        throw std::runtime_error("cannot write a shipped layout");
+    // Resource copies are read-only; the user's designer must be able to save it.
+    QFile::setPermissions(target,
+                          QFile::permissions(target) | QFile::WriteOwner | QFile::WriteUser);
+}
+} // namespace
 
 void SunulanRaporlariKur(ormo::db::Connection& Genel, const QString& ProgramKlasoru) {
     kaynaklariYukle();
@@ -28,14 +49,7 @@ void SunulanRaporlariKur(ormo::db::Connection& Genel, const QString& ProgramKlas
     ormo::db::Transaction t(Genel);
     for (const SunulanRapor& r : SunulanRaporlar()) {
         const QString name = QString::fromLatin1(r.Raporadi);
-        const QString target = QDir(folder).filePath(name + QStringLiteral(".frf"));
-        if (!QFile::exists(target)) {
-            if (!QFile::copy(QStringLiteral(":/raporlar/") + name + QStringLiteral(".frf"), target))
-                throw std::runtime_error("cannot write a shipped layout");
-            // Resource copies are read-only; the user's designer must be able to save it.
-            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner |
-                                              QFile::WriteUser);
-        }
+        dosyaYaz(folder, name);
         const QVariantMap key{{QStringLiteral("Ad"), name}, {QStringLiteral("Tip"), r.Raportip}};
         if (Genel
                 .scalar(QStringLiteral(
@@ -47,6 +61,21 @@ void SunulanRaporlariKur(ormo::db::Connection& Genel, const QString& ProgramKlas
         row.insert(QStringLiteral("Aciklama"), QString::fromUtf8(r.Rapacik));
         Genel.exec(QStringLiteral("INSERT INTO Rapors (Raporadi, Rapacik, Raportip, ") + def +
                        QStringLiteral(") VALUES (:Ad, :Aciklama, :Tip, 1)"),
+                   row);
+    }
+    for (const SunulanEkstreSablonu& r : SunulanEkstreSablonlari()) {
+        const QString name = QString::fromLatin1(r.Raporadi);
+        dosyaYaz(folder, name);
+        const QVariantMap key{{QStringLiteral("Ad"), name}};
+        if (Genel.scalar(QStringLiteral("SELECT COUNT(*) FROM Rapor2 WHERE Raporadi = :Ad"), key)
+                .toInt() > 0)
+            continue;
+        QVariantMap row = key;
+        row.insert(QStringLiteral("Aciklama"), QString::fromUtf8(r.Rapacik));
+        row.insert(QStringLiteral("Sira"),
+                   Genel.scalar(QStringLiteral("SELECT MAX(Sirano) FROM Rapor2")).toInt() + 1);
+        Genel.exec(QStringLiteral("INSERT INTO Rapor2 (Sirano, Raporadi, Rapacik, Doviz) VALUES "
+                                  "(:Sira, :Ad, :Aciklama, 0)"),
                    row);
     }
     t.commit();

@@ -16,7 +16,14 @@ struct SunulanRapor {
 };
 const std::vector<SunulanRapor>& SunulanRaporlar();
 
+// The account statement's layouts, listed in their own catalogue (Rapor2, Doviz 0).
+struct SunulanEkstreSablonu {
+    const char* Raporadi; // file "Raporlar/<Raporadi>.frf"
+    const char* Rapacik;
+};
+const std::vector<SunulanEkstreSablonu>& SunulanEkstreSablonlari();
+
 // Writes the shipped layouts into "Raporlar" of the program folder (a file already there is
-// kept: it may hold the user's changes) and their catalogue rows with Default 1 where missing,
-// in one transaction.
+// kept: it may hold the user's changes) and their catalogue rows with Default 1 where missing
+// (the statement's in Rapor2 after the rows already there), in one transaction.
 void SunulanRaporlariKur(ormo::db::Connection& Genel, const QString& ProgramKlasoru);

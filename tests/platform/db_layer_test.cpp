@@ -236,3 +236,33 @@ TEST(SerialDate, ZeroIsNoDateAndTheEpochIsDecember1899) {
 }
 
 } // namespace
+
+// A reader still on its rows keeps SQLite from writing the file at COMMIT: the save must come
+// back as failed and undone, and the writer's next save must start cleanly.
+TEST(TransactionCommit, ARefusedCommitUndoesTheSaveAndFreesTheConnection) {
+    TestDatabase db(TestBackend::Sqlite);
+    ConnectionTarget target = db.target();
+    target.busyTimeoutMs = 50;
+    Connection writer(QStringLiteral("writer"));
+    writer.setTarget(target);
+    ASSERT_TRUE(writer.connect());
+    writer.exec(QStringLiteral("CREATE TABLE Ornek (Adi TEXT)"));
+    writer.exec(QStringLiteral("INSERT INTO Ornek VALUES ('a'), ('b')"));
+    Connection reader(QStringLiteral("reader"));
+    reader.setTarget(target);
+    ASSERT_TRUE(reader.connect());
+    {
+        Query rows(reader, QStringLiteral("SELECT Adi FROM Ornek"));
+        rows.open();
+        Transaction t(writer);
+        writer.exec(QStringLiteral("INSERT INTO Ornek VALUES ('c')"));
+        EXPECT_THROW(t.commit(), DbError);
+    }
+    EXPECT_EQ(writer.transactionDepth(), 0);
+    {
+        Transaction t(writer);
+        writer.exec(QStringLiteral("INSERT INTO Ornek VALUES ('d')"));
+        t.commit();
+    }
+    EXPECT_EQ(writer.scalar(QStringLiteral("SELECT COUNT(*) FROM Ornek")).toInt(), 3);
+}

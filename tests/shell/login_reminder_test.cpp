@@ -32,8 +32,10 @@ protected:
         LoginTest::TearDown();
     }
 
-    // The columns the reminder reads; the cheques area declares the whole tables.
+    // The columns the reminder reads, for a table the company schema does not declare yet.
     void createTable(const QString& table) {
+        if (Dm->DBK_Ormodb.tableExists(table))
+            return;
         const QString p = table.left(1);
         Schema s;
         s.table(table)
@@ -57,7 +59,7 @@ protected:
 };
 
 TEST_P(DueReminder, CountsWhatIsDueByStateAndType) {
-    EXPECT_EQ(VadesiGelenSayisi(Dm->QK_Temp, QStringLiteral("Cek")), 0) << "no table yet";
+    EXPECT_EQ(VadesiGelenSayisi(Dm->QK_Temp, QStringLiteral("Senet")), 0) << "no table yet";
     struct Case {
         int days, state, type;
         bool due;
@@ -83,7 +85,7 @@ TEST_P(DueReminder, ShowsTheListOnlyWhenSomethingIsDueForAUserWithTheRight) {
     VadesiGelenCekSenetGoster(Dm->QK_Temp, Dm->K_Users);
     EXPECT_EQ(shown_, 0) << "no cheque or note tables";
 
-    // A due note and no cheques table at all.
+    // A due note and no due cheque.
     createTable(QStringLiteral("Senet"));
     add(QStringLiteral("Senet"), 0, 0, 1);
     VadesiGelenCekSenetGoster(Dm->QK_Temp, Dm->K_Users);

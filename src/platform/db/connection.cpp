@@ -208,7 +208,17 @@ void Connection::commitTransaction() {
         exec(QStringLiteral("ROLLBACK"));
         throw DbError(QStringLiteral("İşlemin bir parçası hata verdi; kayıt geri alındı"));
     }
-    exec(QStringLiteral("COMMIT"));
+    try {
+        exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        // A refused COMMIT (a reader still holding the file) leaves the engine's transaction
+        // open; end it so the save is undone as a whole and the next one can begin.
+        try {
+            exec(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 void Connection::rollbackTransaction() {

@@ -48,6 +48,9 @@ void grupTablolari(ormo::db::Schema& schema) {
                                     .text(QStringLiteral("Aciklama"), 40)
                                     .integer(QStringLiteral("Renk"));
         anahtarli(t, QStringLiteral("Sirano"));
+        // The place of an account group in the grouped card list; one never placed reads as 0.
+        if (t.name == QLatin1String("Carigrup"))
+            t.integer(QStringLiteral("Grupindex"));
     }
     ormo::db::TableDef& alt = schema.table(QStringLiteral("Stokaltgr"))
                                   .integer(QStringLiteral("Sirano"))

@@ -1,5 +1,6 @@
 #include "shell/definitions/tftiptanimla.h"
 
+#include "appraisal/degertalep.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/ui/window_hooks.h"
@@ -103,6 +104,14 @@ bool TFTiptanimla::deleteCurrent() {
             hooks().warn(QStringLiteral("Önce üreticinin markalarını silin !.."), 10001);
             return false;
         }
+    }
+    // Files keep the codes of the appraisal kinds: a deleted code would be given again and
+    // files that still carry it would take the new row's meaning.
+    if (AyriNumarali(*tur) &&
+        DegerKoduKullaniliyor(c, TipNo, currentValue(tur->NumaraAlani).toInt())) {
+        hooks().warn(QStringLiteral("Bu kayıt değerleme dosyalarında kullanılıyor, silinemez !.."),
+                     10001);
+        return false;
     }
     ormo::db::deleteRows(c, tur->Tablo, QStringLiteral("Sirano"), sirano);
     return true;

@@ -1,7 +1,13 @@
 #include "shell/schema/database_catalogue.h"
 
 #include "accounts/account_tables.h"
+#include "appraisal/appraisal_tables.h"
 #include "cashbank/cash_tables.h"
+#include "cheques/cheque_tables.h"
+#include "invoicing/fatura_baglanti_tables.h"
+#include "invoicing/invoice_tables.h"
+#include "ledger/hesplan_table.h"
+#include "orders/order_tables.h"
 #include "reporting/formlar.h"
 #include "shell/data/duzhar.h"
 #include "shell/definitions/definition_tables.h"
@@ -11,6 +17,10 @@
 #include "shell/schema/general_tables.h"
 #include "shell/settings/settings_tables.h"
 #include "shell/util/util_tables.h"
+#include "staff/staff_tables.h"
+#include "stock/batch_tables.h"
+#include "stock/stock_tables.h"
+#include "stock/variant_tables.h"
 
 ormo::db::Schema GenelVeritabaniSemasi() {
     ormo::db::Schema schema;
@@ -29,6 +39,16 @@ ormo::db::Schema SirketVeritabaniSemasi() {
     KasaizinTablosuTanimla(schema);
     CariTablolariTanimla(schema);
     KasaTablolariTanimla(schema);
+    StokTablolariTanimla(schema);
+    RenkBedenTablolariTanimla(schema);
+    LotTablolariTanimla(schema);
+    FaturaTablolariTanimla(schema);
+    FaturaBaglantiTablolariTanimla(schema);
     TanimTablolariTanimla(schema);
+    SiparisIrsaliyeTablolariTanimla(schema);
+    CekTablolariTanimla(schema);
+    HesplanTablosuTanimla(schema);
+    DegerlemeTablolariTanimla(schema);
+    PersonelTablosuTanimla(schema);
     return schema;
 }

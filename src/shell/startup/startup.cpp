@@ -7,6 +7,7 @@
 #include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/messages/ui/tfmesaj.h"
 #include "shell/messages/ui/thatagoster.h"
+#include "shell/startup/ortak_pencereler.h"
 #include "shell/startup/tfacilis.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -20,11 +21,12 @@ bool TumBaglantilarAcik() {
 }
 
 // The windows every area borrows; created once, hidden, for the rest of the run. The pickers
-// join here as their areas arrive.
+// of the areas are registered with the windows (TumPencereleriKaydet).
 void OrtakPencereleriOlustur(TFAcilis& acilis) {
     FMesaj = new TFMesaj();
     FBekleMesaj = new TFBekleMesaj();
     acilis.Ilerlet(50);
+    KayitliOrtakPencereleriOlustur();
     acilis.Ilerlet(70);
     acilis.Ilerlet(90);
     FHataGoster = new THataGoster();
@@ -32,6 +34,7 @@ void OrtakPencereleriOlustur(TFAcilis& acilis) {
 }
 
 void OrtakPencereleriSil() {
+    KayitliOrtakPencereleriSil();
     delete FHataGoster;
     FHataGoster = nullptr;
     delete FBekleMesaj;

@@ -1,0 +1,189 @@
+// Stock movements per second through the movement writer, against a bare insert of the same
+// movement rows in one transaction, with the ratio of the two. SQLite always; MariaDB when
+// ORMO_TEST_MARIADB_SOCKET (or ORMO_TEST_MARIADB_PORT) with ORMO_TEST_MARIADB_USER and
+// ORMO_TEST_MARIADB_PASSWORD name a server where the user may create databases.
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/record_fields.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "shell/core/process_values.h"
+#include "shell/schema/database_catalogue.h"
+#include "stock/stock_movement_service.h"
+#include "stock/stokhar_record.h"
+#include "stock/stokkart_record.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kHareketSayisi = 100000;
+constexpr int kKartSayisi = 50;
+
+bool mariaDbVar() {
+    return !qEnvironmentVariableIsEmpty("ORMO_TEST_MARIADB_SOCKET") ||
+           !qEnvironmentVariableIsEmpty("ORMO_TEST_MARIADB_PORT");
+}
+
+ormo::db::ConnectionTarget sunucu(const QString& veritabani) {
+    ormo::db::ConnectionTarget t;
+    t.backend = ormo::db::Backend::MariaDb;
+    t.path = veritabani;
+    t.socket = qEnvironmentVariable("ORMO_TEST_MARIADB_SOCKET");
+    t.host = t.socket.isEmpty()
+                 ? qEnvironmentVariable("ORMO_TEST_MARIADB_HOST", QStringLiteral("127.0.0.1"))
+                 : QString();
+    t.port = qEnvironmentVariableIntValue("ORMO_TEST_MARIADB_PORT");
+    t.user = qEnvironmentVariable("ORMO_TEST_MARIADB_USER", QStringLiteral("root"));
+    t.password = qEnvironmentVariable("ORMO_TEST_MARIADB_PASSWORD");
+    return t;
+}
+
+void sunucudaCalistir(const QString& sql) {
+    ormo::db::Connection yonetim(QStringLiteral("bench-admin"));
+    yonetim.setTarget(sunucu(QString()));
+    QString hata;
+    if (!yonetim.connect(&hata))
+        throw std::runtime_error(hata.toStdString());
+    yonetim.exec(sql);
+}
+
+// A new company database with the stock tables and a few cards, dropped at the end.
+class SirketVeritabani {
+public:
+    explicit SirketVeritabani(bool maria) : maria_(maria) {
+        ormo::db::ConnectionTarget t;
+        if (maria_) {
+            ad_ =
+                QStringLiteral("ormo_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+            sunucudaCalistir(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE "
+                                            "utf8mb4_turkish_ci")
+                                 .arg(ad_));
+            t = sunucu(ad_);
+        } else {
+            t.path = klasor_.filePath(QStringLiteral("sirket.db"));
+        }
+        baglanti.setTarget(t);
+        QString hata;
+        if (!baglanti.connect(&hata))
+            throw std::runtime_error(hata.toStdString());
+        const ormo::db::Schema sema = SirketVeritabaniSemasi();
+        for (const char* ad :
+             {"Stokkart", "Stokhar", "Shartip", "Carikart", "Carihar", "Chartip", "Duzhar"})
+            ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
+        ormo::db::Query ekle(baglanti, StokkartEkleSql());
+        for (int i = 1; i <= kKartSayisi; ++i) {
+            StokKartBilgi k;
+            StokkartTemizle(k);
+            k.Stsirano = i;
+            k.Stokkod = QString::number(i);
+            StokkartYaz(ekle, k, 1);
+        }
+    }
+    ~SirketVeritabani() {
+        baglanti.disconnect();
+        if (maria_)
+            sunucudaCalistir(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(ad_));
+    }
+
+    ormo::db::Connection baglanti{QStringLiteral("bench")};
+
+private:
+    bool maria_;
+    QTemporaryDir klasor_;
+    QString ad_;
+};
+
+// Alternately in and out, over the cards and three warehouses; count types post no account.
+StokHarBilgi hareket(int i) {
+    StokHarBilgi h;
+    StokharTemizle(h);
+    const bool giris = i % 2 == 0;
+    h.Sttur = giris ? 18 : 17;
+    h.Stislem = giris ? 1 : 2;
+    h.Stsirano = 1 + i % kKartSayisi;
+    h.Stdepono = 1 + i % 3;
+    h.Stadet = h.Stasilmik = 1 + i % 7;
+    h.Stfiyat = h.Stnetfiy = 2.5 + i % 11;
+    h.Stfisno = QString::number(i);
+    h.Staciklama = QStringLiteral("Deneme hareketi");
+    h.Acan = QStringLiteral("BENCH");
+    return h;
+}
+
+double yaziciIleSure(ormo::db::Connection& c) {
+    QElapsedTimer sure;
+    sure.start();
+    StokHareketServisi servis(c);
+    ormo::db::Transaction t(c);
+    for (int i = 0; i < kHareketSayisi; ++i) {
+        StokHarBilgi h = hareket(i);
+        servis.StokHareketKaydet(h, 1, false);
+    }
+    t.commit();
+    return static_cast<double>(sure.nsecsElapsed()) / 1e9;
+}
+
+// The floor: the same rows with their keys given, one prepared insert.
+double ciplakSure(ormo::db::Connection& c) {
+    QElapsedTimer sure;
+    sure.start();
+    ormo::db::Query ekle(c, StokharEkleSql());
+    ormo::db::Transaction t(c);
+    for (int i = 0; i < kHareketSayisi; ++i) {
+        StokHarBilgi h = hareket(i);
+        h.Stharkod = 1000000 + i;
+        StokharYaz(ekle, h);
+    }
+    t.commit();
+    return static_cast<double>(sure.nsecsElapsed()) / 1e9;
+}
+
+// Both in one transaction each, on a fresh database each: the writer reads the next key, writes
+// the row and adds to the card's totals and warehouse column.
+void BM_StokHareketKaydet(benchmark::State& state) {
+    const bool maria = state.range(0) == 1;
+    if (maria && !mariaDbVar()) {
+        state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
+        return;
+    }
+    double yazici = 0, ciplak = 0;
+    for (auto _ : state) {
+        {
+            SirketVeritabani db(maria);
+            ciplak = ciplakSure(db.baglanti);
+        }
+        SirketVeritabani db(maria);
+        yazici = yaziciIleSure(db.baglanti);
+        state.SetIterationTime(yazici);
+    }
+    state.counters["hareket/s"] = kHareketSayisi / yazici;
+    state.counters["ciplak/s"] = kHareketSayisi / ciplak;
+    state.counters["oran"] = yazici / ciplak;
+}
+
+BENCHMARK(BM_StokHareketKaydet)
+    ->ArgName("mariadb")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    Kullanici = QStringLiteral("BENCH");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace ormo::db {
+class Connection;
+}
+
+// The account statement: the rows of one account over a period in the work table Dcariekst,
+// written on the company connection into its attached work schema. Giren holds the account's
+// credit amounts, Cikan its debit amounts; no balance is stored in the rows.
+
+struct EkstreCarisi {
+    int Crsirano = 0;
+    QString Carikod, Unvan, Adres1, Adres2, Telefon1, Sehir, Banka1;
+    bool Bulundu = false;
+};
+
+struct EkstreFiltresi {
+    int Crsirano = 0;
+    QDate Bastar;
+    QDate Bittar;           // the whole day is inside the period
+    bool Devir = true;      // "Devri Göster": the carried-over row
+    bool Cekbordro = false; // "Çek Bordrosu İçeriğini Göster": bordereau cheques
+    bool Irsaliye = false;  // "İrsaliyeleri Göster": delivery notes not invoiced yet
+};
+
+// The header values of the account; Bulundu false when there is no such card.
+EkstreCarisi EkstreCarisiOku(ormo::db::Connection& Sirket, int Crsirano);
+
+// The account's whole range: its earliest and latest movement, widened by its delivery notes.
+// An account with neither keeps the dates given; false then.
+bool EkstreTarihAraligiBul(ormo::db::Connection& Sirket, int Crsirano, QDate& Bastar,
+                           QDate& Bittar);
+
+// Empties Dcariekst and fills it for the filter: the carried-over row, the movements, the
+// delivery notes and the bordereau cheques that the options ask for. The bordereau movements
+// whose cheques were written are removed, as the cheques stand in their place. Engine errors
+// reach the caller; the rows written so far stay.
+void EkstreOlustur(ormo::db::Connection& Sirket, const EkstreFiltresi& Filtre);
+
+// The statement rows in their order: by date, then movement key, then as written.
+QString EkstreSatirSorgusu(const ormo::db::Connection& Sirket);
+
+// The account's stock movements out to it (Stislem 2, "Bizden Aldığı Ürünler") or in from it
+// (Stislem 1, "Aldığımız Ürünler"), ordered by a field of the stock grids (unknown fields: by
+// date). :Crsirano is the account.
+QString EkstreStokSorgusu(int Stislem, const QString& SiralamaAlani);
+
+// What inspecting a statement row opens, by its movement type.
+enum class EkstreInceleme {
+    Yok,
+    CariHareket,
+    Fatura,
+    AlinanCek,
+    VerilenCek,
+    AlinanSenet,
+    VerilenSenet
+};
+EkstreInceleme EkstreIncelemeTuru(int Tur);

@@ -1,0 +1,109 @@
+#include "accounts/carikart_kaydet.h"
+
+#include "accounts/carikart_record.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "shell/data/tdm.h"
+#include "shell/messages/ormo_mesaj.h"
+#include "shell/util/numbers_text_dates.h"
+
+void CariKartGetir(int Crsirano, CariKart& Kart) {
+    CariKartOku(Crsirano, Dm->QK_Temp, Kart);
+}
+
+void CariKartKaydet(CariKart& Kart, int Mod) {
+    ormo::db::Query yaz(Dm->DBK_Ormodb, Mod == 1 ? CariKartEkleSql() : CariKartDuzeltSql());
+    CariKartYaz(yaz, Kart, Mod);
+}
+
+void CariKartKopyaHazirla(CariKart& Kart) {
+    Kart.Crsirano = 0;
+    for (double* toplam :
+         {&Kart.Borc, &Kart.Alacak, &Kart.Dovbakiye, &Kart.Alinancek, &Kart.Verilencek,
+          &Kart.Alinansen, &Kart.Verilensen, &Kart.Odencek, &Kart.Tahcek, &Kart.Odensen,
+          &Kart.Tahsen, &Kart.Karsicek, &Kart.Karsisen})
+        *toplam = 0;
+    Kart.Sonhartar = {};
+    Kart.Degistiren.clear();
+    Kart.Degtarih = {};
+    Kart.Degsaat.clear();
+}
+
+bool CariSilinebilirmi(ormo::db::Query& Sorgu, int Crsirano, bool MesajVer) {
+    static const struct {
+        const char* tablo;
+        const char* mesaj;
+    } kBagliTablolar[] = {
+        {"Carihar", "Hareketi Olan Kartı Silemezsiniz !.."},
+        {"Siparis", "Siparişi Olan Kartı Silemezsiniz !.."},
+        {"Irsaliye", "İrsaliyesi Olan Kartı Silemezsiniz !.."},
+    };
+    for (const auto& b : kBagliTablolar) {
+        const QString tablo = QString::fromLatin1(b.tablo);
+        // An area whose table this company database has not yet holds nothing of the card.
+        if (!Sorgu.connection().tableExists(tablo))
+            continue;
+        Sorgu.close();
+        Sorgu.setSql(QStringLiteral("SELECT Crsirano FROM %1 WHERE Crsirano = :Crsira").arg(tablo));
+        Sorgu.bind(QStringLiteral("Crsira"), Crsirano);
+        Sorgu.open();
+        const bool var = !Sorgu.eof();
+        Sorgu.close();
+        if (var) {
+            if (MesajVer)
+                UyariMesaj(QString::fromUtf8(b.mesaj), 10001);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CariKartSilVeKaydet(const CariKart& Kart) {
+    ormo::db::Transaction t(Dm->DBK_Ormodb);
+    CariKartSil(Kart.Crsirano, Dm->QK_Temp);
+    CariKartDuzharYaz(Dm->QK_Duzhekle, Kart, 2);
+    t.commit();
+}
+
+QString SonrakiHesapKodu(const QString& Taban) {
+    QString taban = Taban;
+    if (taban.size() < 4)
+        taban += QStringLiteral(".000");
+    const qsizetype nokta = taban.lastIndexOf(u'.');
+    const qsizetype bas = nokta >= 3 ? nokta + 1 : 4;
+    const QString parca = taban.mid(bas);
+    bool sayi = false;
+    const qlonglong deger = parca.isEmpty() ? 0 : parca.toLongLong(&sayi);
+    if (!parca.isEmpty() && !sayi)
+        return {};
+    return taban.left(bas) + Doldur(QString::number(deger + 1), static_cast<int>(parca.size()), 1,
+                                    QStringLiteral("0"));
+}
+
+QString MuhasebeKoduOner(ormo::db::Query& Sorgu, const QString& Onek) {
+    Sorgu.close();
+    Sorgu.setSql(QStringLiteral("SELECT Hesapkod FROM Hesplan WHERE SUBSTR(Hesapkod, 1, 4) = :Onek "
+                                "ORDER BY Hesapkod"));
+    Sorgu.bind(QStringLiteral("Onek"), Onek.left(4));
+    Sorgu.open();
+    QString taban;
+    for (; !Sorgu.eof(); Sorgu.next())
+        taban = Sorgu.asText(QStringLiteral("Hesapkod"), 20);
+    Sorgu.close();
+    if (taban.isEmpty()) {
+        UyariMesaj(QStringLiteral("Tanımsız Ana Hesap !.."), 10001);
+        return {};
+    }
+    const QString kod = SonrakiHesapKodu(taban);
+    Sorgu.setSql(QStringLiteral("SELECT Sirano FROM Hesplan WHERE Hesapkod = :Kod"));
+    Sorgu.bind(QStringLiteral("Kod"), kod);
+    Sorgu.open();
+    const bool var = !Sorgu.eof();
+    Sorgu.close();
+    if (kod.isEmpty() || var) {
+        UyariMesaj(QStringLiteral("Muhasebe Hesabı Açılamadı !.."), 20009);
+        return {};
+    }
+    return kod;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Windows of the ledger area that the current-account screens open: the posting of a movement
+// and its cancellation, and the ledger account picker. Each area installs its own when it is built;
+// until then a call tells the user that this part is not available yet, and nothing happens.
+
+// The ledger posting window for document kind BelgeTipi (2: a current-account movement) and
+// key Belgesira: true when the user saved a voucher, whose number is left in Muhfisno.
+using MuhasebeFisiKesici = std::function<bool(QWidget* parent, int BelgeTipi, int Belgesira,
+                                              int Tur, double Tutar, int& Muhfisno)>;
+void MuhasebeFisiKesiciKur(MuhasebeFisiKesici kesici);
+// Posts one current-account movement through that window; when the user saves a voucher the
+// movement is marked posted ("M") with the voucher's number. True when it was posted.
+bool CariHareketMuhasebelestir(QWidget* parent, int Cariharkod, int Tur, double Tutar);
+
+// Removes voucher Muhfisno of the document and clears the document's posting mark.
+using MuhasebeBaglantiKoparici =
+    std::function<void(int BelgeTipi, int Muhfisno, int Belgesira, double Tutar)>;
+void MuhasebeBaglantiKopariciKur(MuhasebeBaglantiKoparici koparici);
+// False (after the message) while the ledger area is not there.
+bool MuhFisBaglantiKopar(int BelgeTipi, int Muhfisno, int Belgesira, double Tutar);
+
+// The ledger account picker, starting on the typed code: true with the chosen account's code,
+// key (Hesplan.Sirano) and name.
+struct SecilenHesap {
+    QString Hesapkod;
+    int Sirano = 0;
+    QString Hesapadi;
+};
+using MuhasebeHesabiSecici =
+    std::function<bool(QWidget* parent, const QString& Arama, SecilenHesap& Hesap)>;
+void MuhasebeHesabiSeciciKur(MuhasebeHesabiSecici secici);
+bool MuhasebeHesabiSec(QWidget* parent, const QString& Arama, SecilenHesap& Hesap);

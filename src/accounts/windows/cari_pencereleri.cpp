@@ -1,0 +1,47 @@
+#include "accounts/windows/cari_pencereleri.h"
+
+#include "shell/mainform/window_registry.h"
+
+#include <QHash>
+
+namespace {
+
+CariKartDiyalogu& kartDiyalogu() {
+    static CariKartDiyalogu d;
+    return d;
+}
+
+QHash<QString, CariPenceresi>& pencereler() {
+    static QHash<QString, CariPenceresi> p;
+    return p;
+}
+
+} // namespace
+
+void CariKartDiyaloguKur(CariKartDiyalogu Diyalog) {
+    kartDiyalogu() = std::move(Diyalog);
+}
+
+bool CariKartDiyaloguAc(QWidget* parent, CariKart& Kayit, int Mod) {
+    if (!kartDiyalogu()) {
+        KullanilamayanBolumMesaji();
+        return false;
+    }
+    return kartDiyalogu()(parent, Kayit, Mod);
+}
+
+void CariPenceresiKur(const QString& Sinif, CariPenceresi Pencere) {
+    if (Pencere)
+        pencereler().insert(Sinif, std::move(Pencere));
+    else
+        pencereler().remove(Sinif);
+}
+
+void CariPenceresiAc(const QString& Sinif, QWidget* parent, int Crsirano) {
+    const auto it = pencereler().constFind(Sinif);
+    if (it == pencereler().constEnd()) {
+        KullanilamayanBolumMesaji();
+        return;
+    }
+    it.value()(parent, Crsirano);
+}

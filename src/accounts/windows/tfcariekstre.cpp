@@ -1,0 +1,677 @@
+#include "accounts/windows/tfcariekstre.h"
+
+#include "accounts/ekstre_rapor.h"
+#include "accounts/posting_service.h"
+#include "accounts/windows/tfcariharnew.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/report/designer.h"
+#include "platform/report/preview.h"
+#include "platform/report/render.h"
+#include "platform/report/report_error.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/window_placement.h"
+#include "reporting/dosya_aktar.h"
+#include "reporting/rapor_katalogu.h"
+#include "reporting/tfdosyaaktar.h"
+#include "shell/core/process_values.h"
+#include "shell/core/program_folder.h"
+#include "shell/data/tdm.h"
+#include "shell/mainform/window_registry.h"
+#include "shell/messages/ormo_mesaj.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
+#include "shell/ui/alan_secimi.h"
+#include "shell/ui/grid_look.h"
+#include "shell/ui/shell_hooks.h"
+#include "shell/util/lookups_rates.h"
+#include "shell/util/numbers_text_dates.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QWheelEvent>
+
+using ormo::ui::ColumnKind;
+using ormo::ui::GridColumn;
+using ormo::ui::GridView;
+
+namespace {
+
+const QString kYerlesim = QStringLiteral("Cariekstre");
+
+QPushButton* dugme(QWidget* parent, const char* ad, const QString& baslik) {
+    auto* b = new QPushButton(baslik, parent);
+    b->setObjectName(QString::fromLatin1(ad));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QToolButton* tarihDugmesi(QWidget* parent, const char* ad, const QString& baslik,
+                          const QString& ipucu) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(ad));
+    b->setText(baslik);
+    b->setToolTip(ipucu);
+    return b;
+}
+
+QLabel* etiket(QWidget* parent, const char* ad) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(ad));
+    return l;
+}
+
+GridView* grid(QWidget* parent, const char* ad, std::vector<GridColumn> sutunlar) {
+    auto* g = new GridView(parent);
+    g->setObjectName(QString::fromLatin1(ad));
+    g->setLook(&OrtakGridGorunumu());
+    g->gridModel().setColumns(std::move(sutunlar));
+    return g;
+}
+
+std::vector<GridColumn> stokSutunlari(const QString& siraBasligi) {
+    return {{QStringLiteral("Stsirano"), siraBasligi, ColumnKind::Integer},
+            {QStringLiteral("Stokkod"), QStringLiteral("Stok Kod")},
+            {QStringLiteral("Stokadi"), QStringLiteral("Stok Adı")},
+            {QStringLiteral("Tipprompt"), QStringLiteral("Hareket Tipi")},
+            {QStringLiteral("Sttarih"), QStringLiteral("Tarih"), ColumnKind::Date},
+            {QStringLiteral("Stsaat"), QStringLiteral("Saat")},
+            {QStringLiteral("Stadet"), QStringLiteral("Miktar"), ColumnKind::Float},
+            {QStringLiteral("Stbirim"), QStringLiteral("Birim")},
+            {QStringLiteral("Stasilmik"), QStringLiteral("Asıl Miktar"), ColumnKind::Float},
+            {QStringLiteral("Stfiyat"), QStringLiteral("Fiyat"), ColumnKind::Float},
+            {QStringLiteral("Sttutar"), QStringLiteral("Tutar"), ColumnKind::Float},
+            {QStringLiteral("Barkod"), QStringLiteral("Barkod")},
+            {QStringLiteral("Stnetfiy"), QStringLiteral("Net Fiyat"), ColumnKind::Float}};
+}
+
+// The wait window while a page's rows are read.
+class Bekleme {
+public:
+    explicit Bekleme(const QString& metin) {
+        if (FBekleMesaj) {
+            FBekleMesaj->Rmesajtip->setText(metin);
+            FBekleMesaj->ProgBekle->hide();
+            FBekleMesaj->show();
+        }
+    }
+    ~Bekleme() {
+        if (FBekleMesaj)
+            FBekleMesaj->hide();
+    }
+};
+
+} // namespace
+
+TFCariekstre::TFCariekstre(QWidget* parent)
+    : QDialog(parent), hazir_(std::make_shared<ormo::report::PreparedReport>()),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    setObjectName(QStringLiteral("FCariekstre"));
+    setWindowTitle(QStringLiteral("Cari Ekstresi"));
+    AktarimKlasoru = ProgramKlasoru();
+
+    // Header of the account.
+    auto* baslik = new QGroupBox(this);
+    auto* bf = new QFormLayout(baslik);
+    LCarikod = etiket(baslik, "LCarikod");
+    LUnvan = etiket(baslik, "LUnvan");
+    LAdres1 = etiket(baslik, "LAdres1");
+    LAdres2 = etiket(baslik, "LAdres2");
+    LTelefon = etiket(baslik, "LTelefon");
+    LSehir = etiket(baslik, "LSehir");
+    LBanka = etiket(baslik, "LBanka");
+    bf->addRow(QStringLiteral("Cari Kodu"), LCarikod);
+    bf->addRow(QStringLiteral("Ünvanı"), LUnvan);
+    bf->addRow(QStringLiteral("Adres"), LAdres1);
+    bf->addRow(QString(), LAdres2);
+    bf->addRow(QStringLiteral("Telefon"), LTelefon);
+    bf->addRow(QStringLiteral("Şehir"), LSehir);
+    bf->addRow(QStringLiteral("Banka"), LBanka);
+
+    // The filter.
+    GFilitre = new QGroupBox(QStringLiteral(" Filitre "), this);
+    GFilitre->setObjectName(QStringLiteral("GFilitre"));
+    EBastar = new ormo::ui::DateEdit(GFilitre);
+    EBastar->setObjectName(QStringLiteral("EBastar"));
+    EBittar = new ormo::ui::DateEdit(GFilitre);
+    EBittar->setObjectName(QStringLiteral("EBittar"));
+    EDevir = new QCheckBox(QStringLiteral("Devri Göster"), GFilitre);
+    EDevir->setObjectName(QStringLiteral("EDevir"));
+    CbCekbordro = new QCheckBox(QStringLiteral("Çek Bordrosu İçeriğini Göster"), GFilitre);
+    CbCekbordro->setObjectName(QStringLiteral("CbCekbordro"));
+    Cbirsaliye = new QCheckBox(QStringLiteral("İrsaliyeleri Göster"), GFilitre);
+    Cbirsaliye->setObjectName(QStringLiteral("Cbirsaliye"));
+    SbOpenEkstre = tarihDugmesi(GFilitre, "SbOpenEkstre", QStringLiteral("Göster"),
+                                QStringLiteral("İstenen Tarih Aralığı"));
+    SbHepsi =
+        tarihDugmesi(GFilitre, "SbHepsi", QStringLiteral("Tümü"), QStringLiteral("Tümü - F8"));
+    Sbyilbasi = tarihDugmesi(GFilitre, "Sbyilbasi", QStringLiteral("Yılbaşı"),
+                             QStringLiteral("Yılbaşından Bu Yana"));
+    SbSonAy = tarihDugmesi(GFilitre, "SbSonAy", QStringLiteral("Son Ay"), QStringLiteral("Son Ay"));
+    auto* ff = new QFormLayout;
+    ff->addRow(QStringLiteral("Başlangıç Tarihi"), EBastar);
+    ff->addRow(QStringLiteral("Bitiş Tarihi"), EBittar);
+    auto* secenekler = new QVBoxLayout;
+    secenekler->addWidget(EDevir);
+    secenekler->addWidget(CbCekbordro);
+    secenekler->addWidget(Cbirsaliye);
+    auto* tarihler = new QHBoxLayout;
+    for (QToolButton* b : {SbOpenEkstre, SbHepsi, Sbyilbasi, SbSonAy})
+        tarihler->addWidget(b);
+    auto* fl = new QVBoxLayout(GFilitre);
+    auto* ust = new QHBoxLayout;
+    ust->addLayout(ff);
+    ust->addLayout(secenekler);
+    fl->addLayout(ust);
+    fl->addLayout(tarihler);
+
+    auto* sablon = new QGroupBox(QStringLiteral("Rapor Şablonu"), this);
+    ESablon = new QComboBox(sablon);
+    ESablon->setObjectName(QStringLiteral("ESablon"));
+    ESablon->setMinimumWidth(220);
+    (new QVBoxLayout(sablon))->addWidget(ESablon);
+
+    // The pages.
+    SSayfalar = new QTabWidget(this);
+    SSayfalar->setObjectName(QStringLiteral("SSayfalar"));
+    SEkstre = new QWidget;
+    SEkstre->setObjectName(QStringLiteral("SEkstre"));
+    Raponizle = new QPrintPreviewWidget(printer_.get(), SEkstre);
+    Raponizle->setObjectName(QStringLiteral("Raponizle"));
+    (new QVBoxLayout(SEkstre))->addWidget(Raponizle);
+    Saldiklari = new QWidget;
+    Saldiklari->setObjectName(QStringLiteral("Saldiklari"));
+    DbBizdenAldiklari = grid(Saldiklari, "DbBizdenAldiklari", stokSutunlari("Stok Sırano"));
+    (new QVBoxLayout(Saldiklari))->addWidget(DbBizdenAldiklari);
+    SSattiklari = new QWidget;
+    SSattiklari->setObjectName(QStringLiteral("SSattiklari"));
+    DBSattiklari = grid(SSattiklari, "DBSattiklari", stokSutunlari("Stok Sıra No"));
+    (new QVBoxLayout(SSattiklari))->addWidget(DBSattiklari);
+    SHareketler = new QWidget;
+    SHareketler->setObjectName(QStringLiteral("SHareketler"));
+    RDbCrekstre =
+        grid(SHareketler, "RDbCrekstre",
+             {{QStringLiteral("Cariharkod"), QStringLiteral("Hareket No"), ColumnKind::Integer},
+              {QStringLiteral("Tarih"), QStringLiteral("Tarih"), ColumnKind::Date},
+              {QStringLiteral("Saat"), QStringLiteral("Saat")},
+              {QStringLiteral("Fistip"), QStringLiteral("Tip")},
+              {QStringLiteral("Giren"), QStringLiteral("Giren"), ColumnKind::Float},
+              {QStringLiteral("Cikan"), QStringLiteral("Çıkan"), ColumnKind::Float},
+              {QStringLiteral("Vade"), QStringLiteral("Vade"), ColumnKind::Date},
+              {QStringLiteral("Karsievrak"), QStringLiteral("Evrak No")},
+              {QStringLiteral("Orijin"), QStringLiteral("Girildiği Yer")},
+              {QStringLiteral("Aciklama"), QStringLiteral("Açıklama")},
+              {QStringLiteral("Dovgiren"), QStringLiteral("Giren(Döv)"), ColumnKind::Float},
+              {QStringLiteral("Dovcikan"), QStringLiteral("Çıkan(Döv)"), ColumnKind::Float},
+              {QStringLiteral("Dovkur"), QStringLiteral("Kur"), ColumnKind::Float},
+              {QStringLiteral("Fisno"), QStringLiteral("Fiş No")}});
+    Bincele = dugme(SHareketler, "Bincele", QStringLiteral("İncele"));
+    auto* hl = new QVBoxLayout(SHareketler);
+    hl->addWidget(RDbCrekstre, 1);
+    auto* il = new QHBoxLayout;
+    il->addStretch();
+    il->addWidget(Bincele);
+    hl->addLayout(il);
+    SSayfalar->addTab(SEkstre, QStringLiteral("Cari Hesap Ekstresi"));
+    SSayfalar->addTab(Saldiklari, QStringLiteral("Bizden Aldığı Ürünler"));
+    SSayfalar->addTab(SSattiklari, QStringLiteral("Aldığımız Ürünler"));
+    SSayfalar->addTab(SHareketler, QStringLiteral("Hareketler"));
+
+    JvImgBtn1 = dugme(this, "JvImgBtn1", QStringLiteral("Yazdır"));
+    BTasarla = dugme(this, "BTasarla", QStringLiteral("Tasarla"));
+    BEkstreAktar = dugme(this, "BEkstreAktar", QStringLiteral("Aktar"));
+    Bcikis = dugme(this, "Bcikis", QStringLiteral("Çıkış"));
+
+    auto* ustSatir = new QHBoxLayout;
+    ustSatir->addWidget(baslik, 1);
+    ustSatir->addWidget(GFilitre);
+    auto* altSatir = new QHBoxLayout;
+    altSatir->addWidget(sablon);
+    altSatir->addStretch();
+    for (QPushButton* b : {JvImgBtn1, BTasarla, BEkstreAktar, Bcikis})
+        altSatir->addWidget(b);
+    auto* ana = new QVBoxLayout(this);
+    ana->addLayout(ustSatir);
+    ana->addWidget(SSayfalar, 1);
+    ana->addLayout(altSatir);
+    resize(1000, 720);
+
+    // The popup menus.
+    Ekstrepopup = new QMenu(this);
+    Ekstrepopup->setObjectName(QStringLiteral("Ekstrepopup"));
+    Ekstrepopup->addAction(QStringLiteral("Rapor"))->setEnabled(false);
+    Ekstrepopup->addAction(QStringLiteral("Tasarla"), this, &TFCariekstre::BTasarlaClick);
+    Ekstrepopup->addAction(QStringLiteral("Aktar"))->setEnabled(false);
+    Ekstrepopup->addAction(QStringLiteral("İncele"), this, &TFCariekstre::BinceleClick);
+    HepsiniGoster = Ekstrepopup->addAction(QStringLiteral("Hepsini Göster "), this,
+                                           &TFCariekstre::SbHepsiClick);
+    HepsiniGoster->setShortcut(Qt::Key_F8);
+    HepsiniGoster->setShortcutContext(Qt::WindowShortcut);
+    addAction(HepsiniGoster);
+    Ekstrepopup->addAction(QStringLiteral("Ekranda Gösterilecek Alanlar"), this,
+                           &TFCariekstre::EkrandaGsterilecekAlanlar1Click);
+    PopMenuAyarla(*Ekstrepopup);
+    Aktarpopup = new QMenu(this);
+    Aktarpopup->setObjectName(QStringLiteral("Aktarpopup"));
+    Aktarpopup->addAction(QStringLiteral("Excel'e Aktar"), this, [this] { EkstreDisaAktar(1); });
+    Aktarpopup->addAction(QStringLiteral("Pdf'e Aktar"), this, [this] { EkstreDisaAktar(2); });
+    Aktarpopup->addAction(QStringLiteral("Html'e Aktar"), this, [this] { EkstreDisaAktar(3); });
+    Aktarpopup->addAction(QStringLiteral("Word'e Aktar"), this, [this] { EkstreDisaAktar(4); });
+    PopMenuAyarla(*Aktarpopup);
+
+    for (GridView* g : {DbBizdenAldiklari, DBSattiklari, RDbCrekstre}) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this,
+                [this, g](const QPoint& p) { Ekstrepopup->popup(g->viewport()->mapToGlobal(p)); });
+        // Enter released in any grid inspects the current statement row.
+        connect(g, &GridView::keyReleased, this, [this](QKeyEvent* e) {
+            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+                BinceleClick();
+        });
+    }
+    connect(RDbCrekstre, &GridView::rowActivated, this, [this](int) { BinceleClick(); });
+    // A title click builds the statement again; the rows keep their order by date.
+    connect(RDbCrekstre->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int) { EkstreOlustur(); });
+    connect(DbBizdenAldiklari->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int c) {
+                stokYukle(*DbBizdenAldiklari, 2, DbBizdenAldiklari->gridModel().column(c).field);
+            });
+    connect(DBSattiklari->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        stokYukle(*DBSattiklari, 1, DBSattiklari->gridModel().column(c).field);
+    });
+
+    connect(SbOpenEkstre, &QToolButton::clicked, this, &TFCariekstre::SbOpenEkstreClick);
+    connect(SbHepsi, &QToolButton::clicked, this, &TFCariekstre::SbHepsiClick);
+    connect(Sbyilbasi, &QToolButton::clicked, this, &TFCariekstre::SbyilbasiClick);
+    connect(SbSonAy, &QToolButton::clicked, this, &TFCariekstre::SbSonAyClick);
+    connect(SSayfalar, &QTabWidget::currentChanged, this, &TFCariekstre::SSayfalarChange);
+    connect(Bincele, &QPushButton::clicked, this, &TFCariekstre::BinceleClick);
+    connect(JvImgBtn1, &QPushButton::clicked, this, &TFCariekstre::JvImgBtn1Click);
+    connect(BTasarla, &QPushButton::clicked, this, &TFCariekstre::BTasarlaClick);
+    connect(BEkstreAktar, &QPushButton::clicked, this, &TFCariekstre::BEkstreAktarClick);
+    connect(Bcikis, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ESablon, &QComboBox::currentIndexChanged, this, &TFCariekstre::ESablonChange);
+    connect(Raponizle, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* p) { ormo::report::printReport(*hazir_, *p); });
+
+    // Creation: this month up to today, with the carried-over row.
+    EBastar->setDate(AyBasiSonu(1, QDate::currentDate()));
+    EBittar->setDate(QDate::currentDate());
+    EDevir->setChecked(true);
+    ormo::ui::restorePlacement(this, ormo::ui::placementIniFile(), kYerlesim);
+}
+
+TFCariekstre::~TFCariekstre() = default;
+
+void TFCariekstre::done(int result) {
+    // Closing lets go of the stock pages.
+    DbBizdenAldiklari->gridModel().clear();
+    DBSattiklari->gridModel().clear();
+    ormo::ui::savePlacement(this, ormo::ui::placementIniFile(), kYerlesim);
+    QDialog::done(result);
+}
+
+EkstreFiltresi TFCariekstre::filtre() const {
+    EkstreFiltresi f;
+    f.Crsirano = cari_.Crsirano;
+    f.Bastar = EBastar->date();
+    f.Bittar = EBittar->date();
+    f.Devir = EDevir->isChecked();
+    f.Cekbordro = CbCekbordro->isChecked();
+    f.Irsaliye = Cbirsaliye->isChecked();
+    return f;
+}
+
+void TFCariekstre::CariEkstreYukle(int Crsirano) {
+    try {
+        cari_ = EkstreCarisiOku(Dm->DBK_Ormodb, Crsirano);
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+        return;
+    }
+    LCarikod->setText(cari_.Carikod);
+    LUnvan->setText(cari_.Unvan);
+    LAdres1->setText(cari_.Adres1);
+    LAdres2->setText(cari_.Adres2);
+    LTelefon->setText(cari_.Telefon1);
+    LSehir->setText(cari_.Sehir);
+    LBanka->setText(cari_.Banka1);
+    SbHepsiClick();
+}
+
+void TFCariekstre::tarihAraligiBul() {
+    QDate bas = EBastar->date(), bit = EBittar->date();
+    try {
+        if (EkstreTarihAraligiBul(Dm->DBK_Ormodb, cari_.Crsirano, bas, bit)) {
+            EBastar->setDate(bas);
+            EBittar->setDate(bit);
+        }
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+}
+
+void TFCariekstre::SbOpenEkstreClick() {
+    EkstreOlustur();
+}
+
+void TFCariekstre::SbHepsiClick() {
+    tarihAraligiBul();
+    EkstreOlustur();
+}
+
+void TFCariekstre::SbyilbasiClick() {
+    tarihAraligiBul();
+    EBastar->setDate(YilBasiSonu(QString::number(QDate::currentDate().year()), 1));
+    EkstreOlustur();
+}
+
+void TFCariekstre::SbSonAyClick() {
+    tarihAraligiBul();
+    EBastar->setDate(AyBasiSonu(1, QDate::currentDate()));
+    EkstreOlustur();
+}
+
+void TFCariekstre::EkstreOlustur() {
+    const EkstreFiltresi f = filtre();
+    if (!f.Bastar.isValid() || !f.Bittar.isValid()) {
+        UyariMesaj(QStringLiteral("Tarih Aralığını Giriniz !.."), 10001);
+        return;
+    }
+    try {
+        ::EkstreOlustur(Dm->DBK_Ormodb, f);
+    } catch (const ormo::db::DbError& e) {
+        // The rows written so far stay, as the engine left them.
+        HataMesaj(e.message(), 10001);
+    }
+    try {
+        ormo::db::Query q(Dm->DBK_Ormodb, EkstreSatirSorgusu(Dm->DBK_Ormodb));
+        q.open();
+        RDbCrekstre->gridModel().load(q);
+        RDbCrekstre->setCurrentRow(RDbCrekstre->gridModel().rowCount() - 1);
+    } catch (const ormo::db::DbError& e) {
+        RDbCrekstre->gridModel().clear();
+        HataMesaj(e.message(), 10001);
+    }
+    EkstreRaporGoster();
+}
+
+void TFCariekstre::EkstreRaporGoster() {
+    EkstreBakiyesi bakiye;
+    try {
+        if (!EkstreParametreleriYaz(Dm->DBK_Ormodb, cari_, EBastar->date(), EBittar->date(),
+                                    bakiye))
+            UyariMesaj(QStringLiteral("Rapor parametreleri hazırlanamadı !.."), 0);
+        EkstreRaporVerileri(TRapor, Dm->DBK_Ormodb, bakiye);
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+    RaporDegiskenAta();
+    try {
+        hazir_ = std::make_shared<ormo::report::PreparedReport>(TRapor.prepare());
+    } catch (const ormo::report::ReportError& e) {
+        hazir_ = std::make_shared<ormo::report::PreparedReport>();
+        HataMesaj(e.message(), 10001);
+    }
+    raporuGoster();
+}
+
+void TFCariekstre::raporuGoster() {
+    ormo::report::configurePrinter(*hazir_, *printer_);
+    Raponizle->updatePreview();
+    Raponizle->fitInView();
+    Raponizle->setZoomFactor(1.0);
+}
+
+void TFCariekstre::EkstreSablonYukle(const QString& Raporadi) {
+    const QString yol = EkstreSablonYolu(Raporadi);
+    if (yol.isEmpty() || !QFile::exists(yol)) {
+        UyariMesaj(QStringLiteral("Dosya Bulunamadı : ") +
+                       (yol.isEmpty() ? RaporlarKlasoru() + Raporadi : yol),
+                   0);
+        return;
+    }
+    try {
+        TRapor.load(yol);
+    } catch (const ormo::report::ReportError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+}
+
+void TFCariekstre::ESablonChange(int index) {
+    if (index < 0)
+        return;
+    EkstreSablonYukle(ESablon->itemData(index).toString());
+    EkstreRaporGoster();
+}
+
+void TFCariekstre::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!gosterildi_) {
+        gosterildi_ = true;
+        FormShow();
+    }
+}
+
+void TFCariekstre::FormShow() {
+    for (GridView* g : {RDbCrekstre, DbBizdenAldiklari, DBSattiklari})
+        GridFontAyarla(*g);
+    {
+        const QSignalBlocker b(SSayfalar);
+        SSayfalar->setCurrentWidget(SEkstre);
+    }
+    std::vector<EkstreSablonu> sablonlar;
+    try {
+        sablonlar = EkstreSablonlari(Dm->DBK_Zodozezel);
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+    {
+        const QSignalBlocker b(ESablon);
+        ESablon->clear();
+        for (const EkstreSablonu& s : sablonlar)
+            ESablon->addItem(s.Rapacik, s.Raporadi);
+        ESablon->setCurrentIndex(-1);
+    }
+    if (ESablon->count() > 0)
+        ESablon->setCurrentIndex(0);
+    EkstreKolonlariAyarla();
+    Raponizle->setFocus();
+}
+
+void TFCariekstre::EkstreKolonlariAyarla() {
+    try {
+        AlanlariUygula(*RDbCrekstre, QStringLiteral("Cariekstre"));
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+    const int kur = RDbCrekstre->gridModel().columnOf(QStringLiteral("Dovkur"));
+    if (kur >= 0 && !DovizliCalisma)
+        RDbCrekstre->setColumnHidden(kur, true);
+}
+
+void TFCariekstre::EkrandaGsterilecekAlanlar1Click() {
+    EkrandaGosterilecekAlanlar(*RDbCrekstre, QStringLiteral("Cariekstre"), this);
+    const int kur = RDbCrekstre->gridModel().columnOf(QStringLiteral("Dovkur"));
+    if (kur >= 0 && !DovizliCalisma)
+        RDbCrekstre->setColumnHidden(kur, true);
+}
+
+void TFCariekstre::SSayfalarChange(int) {
+    DbBizdenAldiklari->gridModel().clear();
+    DBSattiklari->gridModel().clear();
+    if (SSayfalar->currentWidget() == Saldiklari)
+        stokYukle(*DbBizdenAldiklari, 2, QStringLiteral("Sttarih"));
+    else if (SSayfalar->currentWidget() == SSattiklari)
+        stokYukle(*DBSattiklari, 1, QStringLiteral("Sttarih"));
+}
+
+void TFCariekstre::stokYukle(GridView& Grid, int Stislem, const QString& Alan) {
+    Bekleme bekle(Stislem == 2 ? QStringLiteral("Carinin Bizden Aldıkları Bulunuyor ...")
+                               : QStringLiteral("Carinin Bize Sattıkları Bulunuyor ..."));
+    try {
+        ormo::db::Query q(Dm->DBK_Ormodb, EkstreStokSorgusu(Stislem, Alan));
+        q.bind(QStringLiteral("Crsirano"), cari_.Crsirano);
+        q.open();
+        Grid.gridModel().load(q);
+        Grid.setCurrentRow(Grid.gridModel().rowCount() - 1);
+    } catch (const ormo::db::DbError& e) {
+        Grid.gridModel().clear();
+        HataMesaj(e.message(), 10001);
+    }
+}
+
+void TFCariekstre::BinceleClick() {
+    const int satir = RDbCrekstre->currentRow();
+    if (satir >= 0) {
+        const ormo::ui::GridModel& m = RDbCrekstre->gridModel();
+        const int tur = m.value(satir, QStringLiteral("Tur")).toInt();
+        switch (EkstreIncelemeTuru(tur)) {
+        case EkstreInceleme::CariHareket:
+            CariHareketIncele(m.value(satir, QStringLiteral("Cariharkod")).toInt(), tur);
+            break;
+        case EkstreInceleme::AlinanCek:
+        case EkstreInceleme::VerilenCek:
+            if (CekFormuAcik)
+                UyariMesaj(QStringLiteral("Çekin İçinden Çeki İnceleyemezsiniz !.."), 10001);
+            else
+                KullanilamayanBolumMesaji();
+            break;
+        case EkstreInceleme::AlinanSenet:
+        case EkstreInceleme::VerilenSenet:
+            if (SenetFormuAcik)
+                UyariMesaj(QStringLiteral("Senedin İçinden Senedi İnceleyemezsiniz !.."), 10001);
+            else
+                KullanilamayanBolumMesaji();
+            break;
+        case EkstreInceleme::Fatura:
+            KullanilamayanBolumMesaji();
+            break;
+        case EkstreInceleme::Yok:
+            break;
+        }
+    }
+    RDbCrekstre->setFocus();
+}
+
+void TFCariekstre::CariHareketIncele(int Cariharkod, int Tur) {
+    if (CariHarFormuAcik) {
+        UyariMesaj(QStringLiteral("Cari Hareketin İçinden Cari Hareketi İnceleyemezsiniz !.."),
+                   10001);
+        return;
+    }
+    TFCariharnew d(this);
+    try {
+        CariHareketGetir(Cariharkod, d.Kayit);
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+        return;
+    }
+    if (d.Kayit.Bulundu != 1) {
+        UyariMesaj(QStringLiteral("Cari Harekete Ait Bilgiler Bulunamadı !.."), 10001);
+        return;
+    }
+    if (!d.CariharTipYukle(Tur))
+        return;
+    d.Islem = 3;
+    d.exec();
+}
+
+void TFCariekstre::JvImgBtn1Click() {
+    ormo::report::printWithDialog(*hazir_, this);
+    EkstreRaporGoster();
+    Raponizle->setFocus();
+}
+
+void TFCariekstre::BTasarlaClick() {
+    {
+        ormo::report::ReportDesigner d(TRapor, this);
+        d.exec();
+    }
+    EkstreOlustur();
+    Raponizle->setFocus();
+}
+
+void TFCariekstre::BEkstreAktarClick() {
+    if (SSayfalar->currentWidget() != SEkstre) {
+        gridiAktar();
+        return;
+    }
+    const QPoint yer(x() + width() / 2 - 60, y() + height() / 2 + 50);
+    Aktarpopup->popup(yer);
+}
+
+void TFCariekstre::EkstreDisaAktar(int Tur) {
+    const QString yol = QDir(AktarimKlasoru).filePath(EkstreAktarimDosyaAdi(cari_.Unvan, Tur));
+    try {
+        ::EkstreDisaAktar(Tur, yol, *hazir_, EkstreSatirlari(Dm->DBK_Ormodb), cari_,
+                          EBastar->date(), EBittar->date());
+        SonAktarilanDosya = yol;
+        QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
+    } catch (const ormo::report::ReportError& e) {
+        HataMesaj(e.message(), 10001);
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+    RDbCrekstre->setCurrentRow(RDbCrekstre->gridModel().rowCount() > 0 ? 0 : -1);
+    EkstreRaporGoster();
+    Raponizle->setFocus();
+}
+
+void TFCariekstre::gridiAktar() {
+    GridView* g = RDbCrekstre;
+    QString baslik = QStringLiteral("Cari Hesap Ekstresi");
+    if (SSayfalar->currentWidget() == Saldiklari) {
+        g = DbBizdenAldiklari;
+        baslik = QStringLiteral("Cari Hesaba Verilen Ürünler");
+    } else if (SSayfalar->currentWidget() == SSattiklari) {
+        g = DBSattiklari;
+        baslik = QStringLiteral("Cari Hesaptan Alınan Ürünler");
+    }
+    TFdosyaaktar d(this);
+    d.AktarimModu = 2;
+    if (d.exec() != 1)
+        return;
+    const int tip = d.EDosyatipi2->currentRow();
+    if (GridDisaAktar(*g, baslik + QStringLiteral(" - Cari Hesap : ") + cari_.Unvan, tip,
+                      d.HedefYol())) {
+        SonAktarilanDosya = d.HedefDosya();
+        QDesktopServices::openUrl(QUrl::fromLocalFile(SonAktarilanDosya));
+    }
+}
+
+void TFCariekstre::wheelEvent(QWheelEvent* event) {
+    // Anywhere on the window the wheel scrolls the statement.
+    if (auto* alan = Raponizle->findChild<QAbstractScrollArea*>()) {
+        QScrollBar* s = alan->verticalScrollBar();
+        s->setValue(s->value() + (event->angleDelta().y() > 0 ? -20 : 20));
+        event->accept();
+        return;
+    }
+    QDialog::wheelEvent(event);
+}
+
+void CariEkstresiAc(QWidget* parent, int Crsirano) {
+    TFCariekstre d(parent);
+    d.CariEkstreYukle(Crsirano);
+    d.exec();
+}

@@ -1,0 +1,666 @@
+#include "accounts/windows/tfcarihar.h"
+
+#include "accounts/cari_bakiye.h"
+#include "accounts/carihar_baglanti.h"
+#include "accounts/carihar_liste.h"
+#include "accounts/komsu_bolumler.h"
+#include "accounts/posting_service.h"
+#include "accounts/windows/cari_pencereleri.h"
+#include "accounts/windows/tfcariharnew.h"
+#include "accounts/windows/tfcrhfilitre.h"
+#include "accounts/windows/tftopcrhargir.h"
+#include "cashbank/bank_card_balance.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/serial_date.h"
+#include "platform/db/transaction.h"
+#include "platform/db/turkish_text.h"
+#include "platform/report/designer.h"
+#include "platform/report/preview.h"
+#include "platform/report/report_error.h"
+#include "platform/ui/number_text.h"
+#include "platform/ui/window_hooks.h"
+#include "reporting/rapor_katalogu.h"
+#include "reporting/tfkulrapors.h"
+#include "shell/core/process_values.h"
+#include "shell/data/tdm.h"
+#include "shell/mainform/window_registry.h"
+#include "shell/messages/ormo_mesaj.h"
+#include "shell/rights/yetki_kontrol.h"
+#include "shell/ui/grid_look.h"
+#include "shell/ui/kayit_bilgisi.h"
+#include "shell/ui/shell_hooks.h"
+#include "shell/util/amounts_in_words.h"
+#include "shell/util/lookups_rates.h"
+#include "shell/util/numbers_text_dates.h"
+#include "shell/util/report_variables.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+using ormo::db::Query;
+using ormo::ui::ColumnKind;
+using ormo::ui::ListAction;
+
+namespace {
+
+constexpr int kYardim = 10001;
+const QString kAnahtar = QStringLiteral("Cariharkod");
+const QString kBulunamadi = QStringLiteral("Cari Harekete Ait Bilgiler Bulunamadı !..");
+
+void uyar(const QString& mesaj) {
+    UyariMesaj(mesaj, kYardim);
+}
+
+} // namespace
+
+TFCarihar::TFCarihar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
+    setObjectName(QStringLiteral("FCarihar"));
+    setWindowTitle(QStringLiteral("Cari Hareketler"));
+    setPlacementSection(QStringLiteral("Carihar"));
+    setScreenName(QStringLiteral("Carihar"));
+    PencereMenuGuncelle(1, windowTitle());
+    CariharFiltreTemizle(Filtre);
+    DbCarihar = grid();
+    DbCarihar->setObjectName(QStringLiteral("DbCarihar"));
+    GridFontAyarla(*DbCarihar);
+
+    addColumn(kAnahtar, QStringLiteral("Hareket No"), ColumnKind::Integer, 70);
+    addColumn(QStringLiteral("Carifisno"), QStringLiteral("Fiş No"), ColumnKind::Text, 80);
+    addColumn(QStringLiteral("Kisaadi"), QStringLiteral("Fiş Tipi"), ColumnKind::Text, 80);
+    addColumn(QStringLiteral("Carikod"), QStringLiteral("Cari Hesap Kodu"), ColumnKind::Text, 100);
+    addColumn(QStringLiteral("Unvan"), QStringLiteral("Ünvan"), ColumnKind::Text, 200);
+    addColumn(QStringLiteral("Tarih"), QString(), ColumnKind::Date, 80);
+    addColumn(QStringLiteral("Miktar"), QStringLiteral("Tutar"), ColumnKind::Float, 100);
+    addColumn(QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), ColumnKind::Text, 220);
+    addColumn(QStringLiteral("Muhasebe"), QString(), ColumnKind::Text, 60);
+    addColumn(QStringLiteral("Yevmiyeno"), QStringLiteral("Yevmiye No"), ColumnKind::Integer, 70);
+
+    EHareketTipi = new QComboBox(this);
+    EHareketTipi->setObjectName(QStringLiteral("EHareketTipi"));
+    EHareketTipi->setStyleSheet(QStringLiteral("QComboBox { background: yellow; }"));
+    EHareketTipi->setFocusPolicy(Qt::ClickFocus);
+    SBRefresh = new QToolButton(this);
+    SBRefresh->setObjectName(QStringLiteral("SBRefresh"));
+    SBRefresh->setText(QStringLiteral("Yenile"));
+    SBRefresh->setFocusPolicy(Qt::NoFocus);
+    connect(SBRefresh, &QToolButton::clicked, this,
+            [this] { guarded([this] { SBRefreshClick(); }); });
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(new QLabel(QStringLiteral("Hareket Tipi"), this));
+    ust->addWidget(EHareketTipi, 1);
+    ust->addWidget(SBRefresh);
+    topLayout()->addLayout(ust);
+
+    // The status line under the grid.
+    QLabel* durum = addFooterLine(QStringLiteral("Durumsatiri"));
+    auto* satir = new QHBoxLayout(durum);
+    satir->setContentsMargins(0, 0, 0, 0);
+    const auto etiket = [&](const QString& baslik, const QString& ad) {
+        satir->addWidget(new QLabel(baslik, durum));
+        auto* l = new QLabel(durum);
+        l->setObjectName(ad);
+        satir->addWidget(l);
+        return l;
+    };
+    LSiralama = etiket(QStringLiteral("Sıralama"), QStringLiteral("LSiralama"));
+    LFilitre = etiket(QStringLiteral("Filitre"), QStringLiteral("LFilitre"));
+    LKayitsay = etiket(QStringLiteral("Gösterilen Kayıt Sayısı"), QStringLiteral("LKayitsay"));
+    satir->addStretch(1);
+    durum->setMinimumHeight(durum->sizeHint().height());
+
+    BYeni = addAction(ListAction::New, QStringLiteral("BYeni"), QStringLiteral("Yeni - F7"),
+                      [this] { BYeniClick(); });
+    BKopyala = addAction(ListAction::Copy, QStringLiteral("BKopyala"), QStringLiteral("Kopyala-F6"),
+                         [this] { BKopyalaClick(); });
+    BDuzelt = addAction(ListAction::Edit, QStringLiteral("BDuzelt"), QStringLiteral("Düzelt - F8"),
+                        [this] { BDuzeltClick(); });
+    Bincele = addAction(ListAction::Inspect, QStringLiteral("Bincele"),
+                        QStringLiteral("İncele - F4"), [this] { BinceleClick(); });
+    BSil = addAction(ListAction::Delete, QStringLiteral("BSil"), QStringLiteral("Sil - F3"),
+                     [this] { BSilClick(); });
+    BYaz = addButton(QStringLiteral("BYaz"), QStringLiteral("Yaz"), {});
+    BYaz->installEventFilter(this);
+    BCikis =
+        addAction(ListAction::Exit, QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"), {});
+    setActivateButton(BDuzelt);
+
+    const auto menu = [this](const QString& baslik, std::function<void()> islem,
+                             const QKeySequence& tus = {}) {
+        QAction* a = addPopupEntry(baslik, std::move(islem));
+        if (!tus.isEmpty()) {
+            a->setShortcut(tus);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            QWidget::addAction(a); // the keys work while the menu is closed
+        }
+        return a;
+    };
+    MYeni = menu(QStringLiteral("Yeni Hareket"), [this] { BYeni->click(); });
+    MDuzelt = menu(QStringLiteral("Düzelt"), [this] { BDuzelt->click(); });
+    MIncele = menu(QStringLiteral("İncele"), [this] { Bincele->click(); });
+    MKopyala = menu(QStringLiteral("Kopyala"), [this] { BKopyala->click(); });
+    MSil = menu(QStringLiteral("Sil"), [this] { BSil->click(); });
+    MFiltre = menu(
+        QStringLiteral("Filitre"), [this] { FiltreClick(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
+    MEkstre = menu(
+        QStringLiteral("Cari Hesabın Ekstresi"),
+        [this] {
+            if (satirVar())
+                CariPenceresiAc(QStringLiteral("TFCariekstre"), this,
+                                currentValue(QStringLiteral("Crsirano")).toInt());
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_E));
+    MToplu = menu(
+        QStringLiteral("Toplu Cari Hareket Girişi"), [this] { TopluGirisClick(); },
+        QKeySequence(Qt::CTRL | Qt::Key_T));
+    MHesapKapama = menu(
+        QStringLiteral("Ayrıntılı Hesap Kapama"),
+        [this] {
+            if (satirVar())
+                CariPenceresiAc(QStringLiteral("TFHeskapat"), this,
+                                currentValue(QStringLiteral("Crsirano")).toInt());
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_K));
+    MMuhasebelestir = menu(
+        QStringLiteral("Muhasebeleştir"), [this] { Muhasebelestir1Click(); },
+        QKeySequence(Qt::CTRL | Qt::Key_M));
+    MMuhasebeIptal =
+        menu(QStringLiteral("Muhasebe Fişi İptal"), [this] { MuhasebeFiiptal1Click(); });
+    MEvrakAyni = menu(QStringLiteral("Evrak Numarası Aynı Olan Kayıtları Göster"),
+                      [this] { AyniNumaraGoster(QStringLiteral("Karsievrak")); });
+    MFisAyni = menu(QStringLiteral("Fiş Numarası Aynı Olan Kayıtları Göster"),
+                    [this] { AyniNumaraGoster(QStringLiteral("Carifisno")); });
+    MKayitBilgisi = menu(
+        QStringLiteral("Kayıt Bilgisi"),
+        [this] {
+            if (satirVar())
+                KayitBilgisiGoster(4, currentKey().toInt(), this);
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_B));
+
+    // A title click sorts by that column; the search starts again.
+    connect(DbCarihar->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
+        if (sutun < 0 || sutun >= rows().columnCount())
+            return;
+        guarded([&] {
+            setSearchText(QString());
+            CariharSirala(CariharSutunAnahtari(rows().column(sutun).field));
+        });
+    });
+    connect(DbCarihar, &ormo::ui::GridView::keyReleased, this, &TFCarihar::aramaTusu);
+
+    CariharListeYetkileri();
+    resize(900, 520);
+}
+
+TFCarihar::~TFCarihar() {
+    if (Dm)
+        Dm->K_Chartip.close();
+    PencereMenuGuncelle(2, windowTitle());
+}
+
+void TFCarihar::CariharListeYetkileri() {
+    const auto yetki = [](int sira) {
+        return Dm && YetkiKontrol(QStringLiteral("Cari"), sira, false, Dm->K_Users);
+    };
+    BYeni->setEnabled(yetki(7));
+    BKopyala->setEnabled(BYeni->isEnabled());
+    BDuzelt->setEnabled(yetki(8));
+    Bincele->setEnabled(yetki(9));
+    BSil->setEnabled(yetki(10));
+    MYeni->setEnabled(BYeni->isEnabled());
+    MToplu->setEnabled(BYeni->isEnabled());
+    MKopyala->setEnabled(BKopyala->isEnabled());
+    MDuzelt->setEnabled(BDuzelt->isEnabled());
+    MIncele->setEnabled(Bincele->isEnabled());
+    MSil->setEnabled(BSil->isEnabled());
+}
+
+void TFCarihar::showEvent(QShowEvent* event) {
+    // Coming back to the window after working elsewhere shows what was written meanwhile.
+    if (auto* alt = qobject_cast<QMdiSubWindow*>(parentWidget()); alt && !pencereBagli_) {
+        pencereBagli_ = true;
+        connect(alt, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates eski, Qt::WindowStates yeni) {
+                    const bool once = eski & Qt::WindowActive;
+                    const bool simdi = yeni & Qt::WindowActive;
+                    if (once && !simdi)
+                        pasif_ = true;
+                    else if (!once && simdi && pasif_) {
+                        pasif_ = false;
+                        guarded([this] { SBRefreshClick(); });
+                    }
+                });
+    }
+    ListWindow::showEvent(event);
+}
+
+void TFCarihar::prepare() {
+    ormo::db::Connection& c = hooks().database();
+    Query p(c, QStringLiteral("SELECT Params.* FROM Params"));
+    p.open();
+    if (!p.eof()) {
+        Cariharsgun = p.asInt(QStringLiteral("Cariharsgun"));
+        Otomuhasebe = p.asInt(QStringLiteral("Otomuhasebe")) == 1;
+        Kapatsoru = p.asInt(QStringLiteral("Kapatsoru")) == 1;
+    }
+    p.close();
+    Filtre.Songun = Cariharsgun;
+    if (ayniNumara_)
+        CariharListeAc(anahtar_);
+    else
+        CariharSirala(QStringLiteral("CARIHAR.TARIH"));
+    tipKutusuDoldur();
+    if (Dm && !Dm->K_Chartip.isOpen())
+        Dm->K_Chartip.open();
+}
+
+void TFCarihar::tipKutusuDoldur() {
+    Query q(hooks().database(), QStringLiteral("SELECT Chartip.* FROM Chartip WHERE Chargir = 1 "
+                                               "AND Progtip <= :Seviye ORDER BY Carhartip"));
+    q.bind(QStringLiteral("Seviye"), ProgramAyarlari.SeriSeviyesi);
+    EHareketTipi->clear();
+    for (q.open(); !q.eof(); q.next())
+        EHareketTipi->addItem(q.asText(QStringLiteral("Tipprompt")),
+                              q.asInt(QStringLiteral("Carhartip")));
+    EHareketTipi->setCurrentIndex(EHareketTipi->count() > 0 ? 0 : -1);
+}
+
+void TFCarihar::CariharListeAc(const QString& Anahtar) {
+    ormo::db::Connection& c = hooks().database();
+    if (ayniNumara_) {
+        setQuery(CariharAyniNumaraSorgusu(c, ayniAlan_), kAnahtar);
+        setDefaultOrder(QStringLiteral("Carihar.") + ayniAlan_);
+        LFilitre->setText(QStringLiteral("Tümü"));
+    } else {
+        const FiltreKosulu kosul = CariharFiltreKosulu(Filtre, QDate::currentDate());
+        setQuery(CariharListeSecimi(c) + kosul.Metin(), kAnahtar,
+                 [kosul](Query& q) { kosul.Bagla(q); });
+        setDefaultOrder(CariharSiraMetni(Anahtar));
+        LFilitre->setText(kosul.Bos() ? QStringLiteral("Tümü") : QStringLiteral("Filitreli"));
+    }
+    refresh();
+    moveToLast();
+}
+
+void TFCarihar::CariharSirala(const QString& Anahtar) {
+    CariharListeAc(Anahtar);
+    anahtar_ = Anahtar;
+    const CariharSiralama s = CariharSiralamaBul(Anahtar);
+    SiralamaTuru = s.Tur;
+    aramaAlani_ = s.AramaAlani;
+    LSiralama->setText(s.Baslik);
+    LKayitsay->setText(QString::number(rows().rowCount()));
+}
+
+void TFCarihar::SBRefreshClick() {
+    refresh();
+    moveToLast();
+    LKayitsay->setText(QString::number(rows().rowCount()));
+}
+
+bool TFCarihar::satirVar() const {
+    return !isEmpty() && DbCarihar->currentRow() >= 0;
+}
+
+void TFCarihar::aramaTusu(QKeyEvent* tus) {
+    switch (tus->key()) {
+    case Qt::Key_F3:
+    case Qt::Key_F4:
+    case Qt::Key_F6:
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+    case Qt::Key_Escape:
+        return;
+    default:
+        break;
+    }
+    if (tus->modifiers() & Qt::ControlModifier)
+        return;
+    QString metin = searchText();
+    bool alindi = false;
+    hooks().searchKey(*tus, metin, alindi);
+    if (!alindi) {
+        setSearchText(QString());
+        return;
+    }
+    setSearchText(metin);
+    if (aramaAlani_.isEmpty())
+        return;
+    // A text that is no date or number finds nothing and leaves the list where it is.
+    for (int r = 0; r < rows().rowCount(); ++r) {
+        const QVariant deger = rows().value(r, aramaAlani_);
+        bool bulundu = false;
+        if (aramaAlani_ == QLatin1String("Tarih")) {
+            const QDate gun = QDate::fromString(TarihTamamla(metin), QStringLiteral("dd.MM.yyyy"));
+            bulundu = gun.isValid() && ormo::db::dateFromSerial(deger.toDouble()) == gun;
+        } else if (aramaAlani_ == QLatin1String("Miktar")) {
+            double sayi = 0;
+            bulundu = ormo::ui::parseNumber(metin, sayi) &&
+                      Yuvarla(2, deger.toDouble()) == Yuvarla(2, sayi);
+        } else {
+            bulundu = ormo::db::trUpper(deger.toString()).startsWith(ormo::db::trUpper(metin));
+        }
+        if (bulundu) {
+            DbCarihar->setCurrentRow(r);
+            return;
+        }
+    }
+}
+
+void TFCarihar::CariharListedenKaydet(TFCariharnew& F, int Mod) {
+    ormo::db::Transaction t(hooks().database());
+    CariHareketKaydet(F.Kayit, Mod);
+    CariKapatmaSatiriYaz(F.Kayit, Mod, F.LFistipi->text());
+    t.commit();
+    QApplication::processEvents();
+    setSearchText(QString());
+    SBRefreshClick();
+    moveTo(kAnahtar, F.Kayit.Cariharkod);
+    DbCarihar->setFocus();
+}
+
+void TFCarihar::yeniSonrasi(int Cariharkod) {
+    if (Otomuhasebe && moveTo(kAnahtar, Cariharkod))
+        Muhasebelestir1Click();
+    if (Kapatsoru && moveTo(kAnahtar, Cariharkod))
+        CariPenceresiAc(QStringLiteral("TFHeskapat"), this,
+                        currentValue(QStringLiteral("Crsirano")).toInt());
+}
+
+void TFCarihar::BYeniClick() {
+    TFCariharnew F(this);
+    CariharTemizle(F.Kayit);
+    if (!F.CariharTipYukle(EHareketTipi->currentData().toInt()))
+        return;
+    F.Islem = 1;
+    F.Kayit.Kasasira = ProgramAyarlari.Defkasa;
+    if (F.exec() != 1)
+        return;
+    CariharListedenKaydet(F, 1);
+    yeniSonrasi(F.Kayit.Cariharkod);
+}
+
+bool TFCarihar::sahipliKontrol(bool Silme) {
+    const int tur = currentValue(QStringLiteral("Tur")).toInt();
+    const int degis = currentValue(QStringLiteral("Degis")).toInt();
+    const int karsi = currentValue(QStringLiteral("Karsievrno")).toInt();
+    const int kod = currentKey().toInt();
+    const QString orijin = currentValue(QStringLiteral("Orijin")).toString();
+    const bool sahipli = currentValue(QStringLiteral("Carduz")).toInt() == 2;
+    if (!Silme) {
+        if (degis == 3) {
+            uyar(QStringLiteral("Fatura Kapatma Hareketini Düzeltemezsiniz."));
+            return false;
+        }
+        if (sahipli) {
+            uyar(QStringLiteral("Bu Hareketi ") + orijin +
+                 QStringLiteral(" Kısmından Düzeltebilirsiniz !.."));
+            return false;
+        }
+        return true;
+    }
+    if (degis == 3 && CariharBaglantiKontrol(tur, karsi, kod, degis)) {
+        uyar(QStringLiteral("Bu Hareket Fatura Kapatma Geri Alınınca Otomatik Olarak Silinir."));
+        return false;
+    }
+    if (sahipli && CariharBaglantiKontrol(tur, karsi, kod, degis)) {
+        uyar(QStringLiteral("Bu Hareketi ") + orijin +
+             QStringLiteral(" Kısmından Silebilirsiniz !.."));
+        return false;
+    }
+    return true;
+}
+
+void TFCarihar::BDuzeltClick() {
+    if (!satirVar())
+        return;
+    if (Dm && !Dm->K_Chartip.isOpen())
+        Dm->K_Chartip.open();
+    if (!sahipliKontrol(false))
+        return;
+    if (currentValue(QStringLiteral("Muhasebe")).toString() == QLatin1String("M")) {
+        uyar(QStringLiteral("Bu Cari Hareket Muhasebeleştirilmiş. Düzeltemezsiniz !.."));
+        return;
+    }
+    TFCariharnew F(this);
+    CariHareketGetir(currentKey().toInt(), F.Kayit);
+    if (F.Kayit.Degis == 2) {
+        uyar(QStringLiteral("Bu Hareketi Kasadan Düzeltebilirsiniz !.."));
+        return;
+    }
+    // A movement deleted meanwhile has no type to load: it is told as missing.
+    if (F.Kayit.Bulundu == -1) {
+        uyar(kBulunamadi);
+        return;
+    }
+    if (!F.CariharTipYukle(F.Kayit.Tur))
+        return;
+    F.Islem = 2;
+    if (F.exec() == 1)
+        CariharListedenKaydet(F, 2);
+}
+
+void TFCarihar::BinceleClick() {
+    if (!satirVar())
+        return;
+    TFCariharnew F(this);
+    CariHareketGetir(currentKey().toInt(), F.Kayit);
+    if (F.Kayit.Bulundu == -1) {
+        uyar(kBulunamadi);
+        return;
+    }
+    if (!F.CariharTipYukle(F.Kayit.Tur))
+        return;
+    F.Islem = 3;
+    F.exec();
+    DbCarihar->setFocus();
+}
+
+void TFCarihar::BKopyalaClick() {
+    if (!satirVar())
+        return;
+    // A copy of another area's movement would be a second one it does not know of.
+    if (!sahipliKontrol(false))
+        return;
+    TFCariharnew F(this);
+    CariHareketGetir(currentKey().toInt(), F.Kayit);
+    if (F.Kayit.Bulundu == -1) {
+        uyar(kBulunamadi);
+        return;
+    }
+    if (F.Kayit.Degis == 2) {
+        uyar(QStringLiteral("Bu Hareketi Kasadan Düzeltebilirsiniz !.."));
+        return;
+    }
+    if (!F.CariharTipYukle(F.Kayit.Tur))
+        return;
+    F.Kayit.Degis = 0;
+    F.Kayit.Muhasebe.clear();
+    F.Kayit.Khesmuhsno = 0;
+    F.Kayit.Kasaharno = 0; // the copy gets a cash row of its own
+    F.Kayit.Okunan.Crsirano = 0;
+    F.Kayit.Okunan.Miktar = 0;
+    F.Islem = 1;
+    if (F.exec() != 1)
+        return;
+    CariharListedenKaydet(F, 1);
+    yeniSonrasi(F.Kayit.Cariharkod);
+}
+
+void TFCarihar::BSilClick() {
+    if (!satirVar())
+        return;
+    if (!sahipliKontrol(true))
+        return;
+    if (currentValue(QStringLiteral("Muhasebe")).toString() == QLatin1String("M")) {
+        uyar(QStringLiteral("Bu Cari Hareket Muhasebeleştirilmiş. Silemezsiniz !.."));
+        return;
+    }
+    const int kod = currentKey().toInt();
+    CariHareket kayit;
+    CariharTemizle(kayit);
+    CariHareketGetir(kod, kayit);
+    if (kayit.Bulundu != -1 && kayit.Degis == 2) {
+        if (currentValue(QStringLiteral("Kasaharno")).toInt() != 0) {
+            uyar(QStringLiteral("Bu Hareketi Kasadan Silebilirsiniz !.."));
+            return;
+        }
+        if (EvetHayirIptalSor(QStringLiteral("Kasa Bağlantısı Bulunamadı !.. Bağlantıyı Koparıp "
+                                             "Hareketi Silmek İstediğinize Emin misiniz ?.."),
+                              kYardim) != 1)
+            return;
+    }
+    if (kayit.Bulundu == -1) {
+        uyar(kBulunamadi);
+        return;
+    }
+    if (!hooks().confirmDelete())
+        return;
+    {
+        ormo::db::Connection& c = hooks().database();
+        ormo::db::Transaction t(c);
+        CariHareketSil(kod, kayit);
+        CariKapatmaSatiriSil(kod);
+        if (kayit.Tur == 85) {
+            Query q(c);
+            BankaKkartBakiyeEkle(q, kayit.Kkbanka, -kayit.Miktar);
+        }
+        t.commit();
+    }
+    const int satir = DbCarihar->currentRow();
+    const int sonraki = satir + 1 < rows().rowCount() ? satir + 1 : satir - 1;
+    const QVariant kalan = sonraki >= 0 ? rows().value(sonraki, kAnahtar) : QVariant();
+    SBRefreshClick();
+    if (kalan.isValid())
+        moveTo(kAnahtar, kalan);
+}
+
+void TFCarihar::Muhasebelestir1Click() {
+    if (!satirVar())
+        return;
+    if (currentValue(QStringLiteral("Muhasebe")).toString() == QLatin1String("M")) {
+        uyar(QStringLiteral("Bu Hareket Muhasebeleştirilmiş !.."));
+        return;
+    }
+    const int tur = currentValue(QStringLiteral("Tur")).toInt();
+    if (tur != 1 && tur != 2 && tur != 5 && tur != 6 && tur != 85) {
+        uyar(QStringLiteral("Dikkat !.. Buradan Yalnızca Tahsilat, Ödeme ve Dekont Hareketlerini "
+                            "Muhasebeleştirebilirsiniz !.."));
+        return;
+    }
+    const int kod = currentKey().toInt();
+    if (!CariHareketMuhasebelestir(this, kod, tur,
+                                   Yuvarla(2, currentValue(QStringLiteral("Miktar")).toDouble())))
+        return;
+    SBRefreshClick();
+    moveTo(kAnahtar, kod);
+    DbCarihar->setFocus();
+}
+
+void TFCarihar::MuhasebeFiiptal1Click() {
+    if (!satirVar())
+        return;
+    if (EvetHayirIptalSor(
+            QStringLiteral("Muhasebe Fişini İptal Etmek İstediğinize Emin misiniz ?.."), kYardim) !=
+        1)
+        return;
+    const int kod = currentKey().toInt();
+    if (!MuhFisBaglantiKopar(2, currentValue(QStringLiteral("Muhfisno")).toInt(), kod,
+                             currentValue(QStringLiteral("Miktar")).toDouble()))
+        return;
+    SBRefreshClick();
+    moveTo(kAnahtar, kod);
+}
+
+void TFCarihar::TopluGirisClick() {
+    if (!BYeni->isEnabled() || ayniNumara_)
+        return;
+    TFTopcrhargir F(this);
+    if (F.exec() == 1)
+        SBRefreshClick();
+}
+
+void TFCarihar::FiltreClick() {
+    if (ayniNumara_)
+        return;
+    CariharFiltreDuzenle(this, Filtre);
+    CariharSirala(SiralamaTuru <= 1 ? QStringLiteral("CARIHAR.TARIH") : anahtar_);
+}
+
+void TFCarihar::AyniNumaraGoster(const QString& Alan) {
+    ayniNumara_ = true;
+    ayniAlan_ = Alan;
+    for (QWidget* w : std::initializer_list<QWidget*>{BYeni, BDuzelt, BSil, BKopyala, EHareketTipi})
+        w->hide();
+    DbCarihar->setContextMenuPolicy(Qt::NoContextMenu);
+    for (QAction* a : popupMenu()->actions())
+        a->setEnabled(false);
+    CariharListeAc(anahtar_);
+    LKayitsay->setText(QString::number(rows().rowCount()));
+}
+
+bool TFCarihar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == BYaz && event->type() == QEvent::MouseButtonPress) {
+        const Qt::MouseButton dugme = static_cast<QMouseEvent*>(event)->button();
+        guarded([&] { BYazClick(dugme); });
+        return true;
+    }
+    return ListWindow::eventFilter(watched, event);
+}
+
+void TFCarihar::BYazClick(Qt::MouseButton Dugme) {
+    if (!satirVar())
+        return;
+    TFkulrapors K(this);
+    K.RaporTipi = 102;
+    K.SecGoster = true;
+    if (K.exec() != 2)
+        return;
+    ormo::report::Report rapor;
+    if (!RaporYukle(rapor, K.SecilenRapor))
+        return;
+    RaporDegiskenAta();
+    ormo::report::globalVariables().insert(
+        QStringLiteral("Tutyazi"),
+        YaziyaCevir(QString(), QString(), currentValue(QStringLiteral("Miktar")).toDouble()));
+    ormo::db::Connection& c = hooks().database();
+    const bool fisler = c.tableExists(QStringLiteral("Fishead"));
+    Query q(
+        c,
+        QStringLiteral("SELECT Carihar.*, Carikart.*, Chartip.*, ") +
+            (fisler ? QStringLiteral("Fishead.Yevmiyeno") : QStringLiteral("NULL AS Yevmiyeno")) +
+            QStringLiteral(" FROM Carihar LEFT JOIN Carikart ON Carihar.Crsirano = "
+                           "Carikart.Crsirano LEFT JOIN Chartip ON Carihar.Tur = "
+                           "Chartip.Carhartip") +
+            (fisler ? QStringLiteral(" LEFT JOIN Fishead ON Carihar.Muhfisno = Fishead.Sirano")
+                    : QString()) +
+            QStringLiteral(" WHERE Carihar.Cariharkod = :Kod"));
+    q.bind(QStringLiteral("Kod"), currentKey());
+    q.open();
+    rapor.setDataSet(QStringLiteral("frDbRapor"),
+                     ormo::report::DataSet::fromQuery(
+                         q, {QStringLiteral("Tarih"), QStringLiteral("Valor"),
+                             QStringLiteral("Actarih"), QStringLiteral("Degtarih")}));
+    q.close();
+    CariBakiyeHesapla(currentValue(QStringLiteral("Crsirano")).toInt());
+    try {
+        if (Dugme == Qt::RightButton) {
+            ormo::report::ReportDesigner tasarim(rapor, this);
+            tasarim.exec();
+        } else {
+            ormo::report::showPreview(rapor.prepare(), this);
+        }
+    } catch (const ormo::report::ReportError& e) {
+        HataMesaj(e.message(), kYardim);
+    }
+}

@@ -1,0 +1,489 @@
+#include "accounts/windows/tfcarisec.h"
+
+#include "accounts/cari_filtre.h"
+#include "accounts/windows/cari_pencereleri.h"
+#include "accounts/windows/tfcfilitre.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/turkish_text.h"
+#include "platform/ui/window_hooks.h"
+#include "platform/ui/windows_colour.h"
+#include "shell/core/process_values.h"
+#include "shell/data/tdm.h"
+#include "shell/rights/yetki_kontrol.h"
+#include "shell/ui/cari_secici.h"
+#include "shell/ui/kayit_bilgisi.h"
+#include "shell/ui/shell_hooks.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using ormo::ui::ColumnKind;
+
+TFCarisec* FCarisec = nullptr;
+
+namespace {
+
+const QString kCrsirano = QStringLiteral("Crsirano");
+
+struct Siralama {
+    int Tur;
+    const char* Anahtar; // as callers and titles name it
+    const char* Alan;    // the column of the title and of the search; none for the balance
+    const char* Sira;    // ORDER BY text
+};
+const Siralama kSiralamalar[] = {
+    {1, "CARIKOD", "Carikod", "Carikart.Carikod"},
+    {2, "UNVAN", "Unvan", "Carikart.Unvan"},
+    {3, "CRSIRANO", "Crsirano", "Carikart.Crsirano"},
+    {4, "YETKILI", "Yetkili", "Carikart.Yetkili"},
+    {7, "KURUMADI", "Kurumadi", "Carikart.Kurumadi"},
+    {8, "BAKIYE", "Bakiye", "Carikart.Borc-Carikart.Alacak"},
+};
+
+const Siralama* turSiralamasi(int tur) {
+    for (const Siralama& s : kSiralamalar)
+        if (s.Tur == tur)
+            return &s;
+    return nullptr;
+}
+
+const Siralama* anahtarSiralamasi(const QString& anahtar) {
+    for (const Siralama& s : kSiralamalar)
+        if (anahtar.compare(QLatin1String(s.Anahtar), Qt::CaseInsensitive) == 0 ||
+            anahtar.compare(QLatin1String(s.Alan), Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+} // namespace
+
+TFCarisec::TFCarisec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
+    setObjectName(QStringLiteral("FCarisec"));
+    setWindowTitle(QStringLiteral("Cari Hesap Seçimi ..."));
+    setPlacementSection(QStringLiteral("Carisec"));
+    Sayfalar = gridPages();
+    Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
+    SCariler = Sayfalar->widget(0);
+    SCariler->setObjectName(QStringLiteral("SCariler"));
+    Gridgrup = gridBox();
+    DbCarikart = grid();
+    DbCarikart->setObjectName(QStringLiteral("DbCarikart"));
+
+    SGruplar = new QWidget(Sayfalar);
+    SGruplar->setObjectName(QStringLiteral("SGruplar"));
+    auto* grupSayfasi = new QVBoxLayout(SGruplar);
+    grupSayfasi->setContentsMargins(0, 0, 0, 0);
+    Grupgrup = new QGroupBox(SGruplar);
+    Grupgrup->setObjectName(QStringLiteral("Grupgrup"));
+    grupSayfasi->addWidget(Grupgrup);
+    auto* grupCercevesi = new QVBoxLayout(Grupgrup);
+    grupCercevesi->setContentsMargins(2, 2, 2, 2);
+    Dbgrupsec = new ormo::ui::GridView(Grupgrup);
+    Dbgrupsec->setObjectName(QStringLiteral("Dbgrupsec"));
+    Dbgrupsec->setLook(hooks().gridLook());
+    Dbgrupsec->gridModel().setColumns(
+        {{QStringLiteral("Grupadi"), QStringLiteral("Cari Grubu Adı"), ColumnKind::Text, 260},
+         {QStringLiteral("Carisayisi"), QStringLiteral("Cari Sayısı"), ColumnKind::Integer, 90}});
+    grupCercevesi->addWidget(Dbgrupsec);
+    Sayfalar->addTab(SGruplar, QStringLiteral("Cari Kartlar (Gruplanmış Şekilde) - F10"));
+
+    addColumn(QStringLiteral("Carikod"), QStringLiteral("Cari Kod"), ColumnKind::Text, 90);
+    addColumn(QStringLiteral("Unvan"), QStringLiteral("Ünvan"), ColumnKind::Text, 240);
+    addColumn(QStringLiteral("Telefon1"), {}, ColumnKind::Text, 90);
+    addColumn(QStringLiteral("Bakiye"), {}, ColumnKind::Float, 100);
+    addColumn(QStringLiteral("Adres1"), QStringLiteral("Adres"), ColumnKind::Text, 160);
+    addColumn(QStringLiteral("Sehir"), QStringLiteral("Şehir"), ColumnKind::Text, 90);
+    addColumn(kCrsirano, QStringLiteral("Sırano"), ColumnKind::Integer, 60);
+    addColumn(QStringLiteral("Yetkili"), {}, ColumnKind::Text, 120);
+    addColumn(QStringLiteral("Kurumadi"), QStringLiteral("Kurum Adı"), ColumnKind::Text, 140);
+    addColumn(QStringLiteral("Crozkod1"), QStringLiteral("Özel Kod-1"), ColumnKind::Text, 90);
+    addColumn(QStringLiteral("Crozkod2"), QStringLiteral("Özel Kod-2"), ColumnKind::Text, 90);
+    addColumn(QStringLiteral("Crozkod3"), QStringLiteral("Özel Kod-3"), ColumnKind::Text, 90);
+    for (const Siralama& s : kSiralamalar)
+        addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
+
+    BSec = addAction(ormo::ui::ListAction::Choose, QStringLiteral("BSec"),
+                     QStringLiteral("Seç - Enter"), [this] { secVeyaGrup(); });
+    setActivateButton(BSec);
+    BYeni = addAction(ormo::ui::ListAction::New, QStringLiteral("BYeni"),
+                      QStringLiteral("Yeni - F7"), [this] { kartIslemi(BYeni, 1); });
+    BDuzelt = addAction(ormo::ui::ListAction::Edit, QStringLiteral("BDuzelt"),
+                        QStringLiteral("Düzelt - F8"), [this] { kartIslemi(BDuzelt, 2); });
+    BKopyala = addAction(ormo::ui::ListAction::Copy, QStringLiteral("BKopyala"),
+                         QStringLiteral("Kopyala-F6"), [this] { kartIslemi(BKopyala, 1); });
+    BIncele = addAction(ormo::ui::ListAction::Inspect, QStringLiteral("BIncele"),
+                        QStringLiteral("İncele - F4"), [this] { kartIslemi(BIncele, 3); });
+    BCik = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCik"),
+                     QStringLiteral("Çık - ESC"), {});
+
+    // What callers read after a choice; they follow the current row.
+    LSirano = new QLabel(this);
+    LSirano->setObjectName(QStringLiteral("LSirano"));
+    ECarikod = new QLineEdit(this);
+    ECarikod->setObjectName(QStringLiteral("ECarikod"));
+    EUnvan = new QLineEdit(this);
+    EUnvan->setObjectName(QStringLiteral("EUnvan"));
+    for (QWidget* w : {static_cast<QWidget*>(LSirano), static_cast<QWidget*>(ECarikod),
+                       static_cast<QWidget*>(EUnvan)})
+        w->hide();
+
+    menuGirisi(QStringLiteral("Yeni Kart"), {}, [this] { kartIslemi(BYeni, 1); });
+    menuGirisi(QStringLiteral("Düzelt"), {}, [this] { kartIslemi(BDuzelt, 2); });
+    menuGirisi(QStringLiteral("Kopyala"), {}, [this] { kartIslemi(BKopyala, 1); });
+    menuGirisi(QStringLiteral("İncele"), {}, [this] { kartIslemi(BIncele, 3); });
+    menuGirisi(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { filtre(); });
+    MEkstre = menuGirisi(QStringLiteral("Ekstre"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                         [this] { kartPenceresi(QStringLiteral("TFCariekstre")); });
+    menuGirisi(QStringLiteral("Aylık Durum"), QKeySequence(Qt::CTRL | Qt::Key_A),
+               [this] { kartPenceresi(QStringLiteral("TFStaylikdur")); });
+    menuGirisi(QStringLiteral("Hesap Kapama"), QKeySequence(Qt::CTRL | Qt::Key_K),
+               [this] { kartPenceresi(QStringLiteral("TFHeskapat")); });
+    menuGirisi(QStringLiteral("Kayıt Bilgisi"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
+        if (!isEmpty())
+            KayitBilgisiGoster(3, currentKey().toInt(), this);
+    });
+
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f10, &QShortcut::activated, this, [this] {
+        if (Sayfalar->currentWidget() == SCariler)
+            Sayfalar->setCurrentWidget(SGruplar);
+    });
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f5, &QShortcut::activated, this, [this] {
+        setSearchText({});
+        grupArama_.clear();
+        Grupgrup->setTitle({});
+    });
+
+    connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int) {
+        setSearchText({});
+        grupArama_.clear();
+        Grupgrup->setTitle({});
+        if (Sayfalar->currentWidget() == SGruplar) {
+            guarded([this] { grupListesiniAc(); });
+            Dbgrupsec->setFocus();
+        } else {
+            DbCarikart->setFocus();
+        }
+    });
+    // After the list's own sorting by the clicked title: the kind follows it, the search ends.
+    connect(DbCarikart->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
+        if (sutun < 0 || sutun >= static_cast<int>(rows().columns().size()))
+            return;
+        if (const Siralama* s = anahtarSiralamasi(rows().column(sutun).field)) {
+            SiralamaTuru = s->Tur;
+            setSearchField(QLatin1String(s->Tur == 8 ? "" : s->Alan));
+            setSearchText({});
+        }
+    });
+    connect(DbCarikart->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { sonucuGoster(); });
+    connect(Dbgrupsec, &ormo::ui::GridView::rowActivated, this,
+            [this] { guarded([this] { grupSec(); }); });
+    connect(Dbgrupsec, &ormo::ui::GridView::keyReleased, this,
+            [this](QKeyEvent* tus) { grupAra(tus); });
+
+    DbCarikart->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
+        if (!GrupRenkli)
+            return;
+        if (secili) {
+            stil.font.setBold(true);
+            stil.text = Qt::white;
+            stil.background = ormo::ui::colourFromWindows(KullaniciAyarlari.GridhBackcol);
+            return;
+        }
+        const quint32 renk = rows().value(satir, QStringLiteral("Gruprenk")).toUInt();
+        stil.background = renk == 0 ? QColor(Qt::white) : ormo::ui::colourFromWindows(renk);
+    });
+    Dbgrupsec->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
+        if (!GrupRenkli)
+            return;
+        if (secili) {
+            stil.font.setBold(true);
+            stil.text = Qt::white;
+            stil.background = ormo::ui::colourFromWindows(KullaniciAyarlari.GridhBackcol);
+            return;
+        }
+        const quint32 renk = Dbgrupsec->gridModel().value(satir, QStringLiteral("Renk")).toUInt();
+        stil.background = renk == 0 ? QColor(Qt::white) : ormo::ui::colourFromWindows(renk);
+    });
+    resize(900, 520);
+}
+
+TFCarisec::~TFCarisec() = default;
+
+QAction* TFCarisec::menuGirisi(const QString& baslik, const QKeySequence& tus,
+                               std::function<void()> islem) {
+    QAction* a = addPopupEntry(baslik, std::move(islem));
+    if (!tus.isEmpty()) {
+        a->setShortcut(tus);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        QWidget::addAction(a);
+    }
+    return a;
+}
+
+int TFCarisec::Goster(QWidget* parent) {
+    if (isVisible())
+        return -1;
+    setParent(parent);
+    const int sonuc = showModal();
+    setParent(nullptr);
+    return sonuc;
+}
+
+void TFCarisec::prepare() {
+    CariSecYetkileri();
+    for (QPushButton* b : {BYeni, BDuzelt, BKopyala, BIncele})
+        b->setVisible(SadeceSecim != 1);
+    if (SeciliGrup >= 0)
+        rows().clear();
+    SeciliGrup = -1;
+    SeciliGrupAdi.clear();
+    grupListesiniAc();
+    CariFiltreTemizle(Filtre);
+    const QString arama = searchText(); // the caller's text survives the page change
+    Sayfalar->setCurrentWidget(SCariler);
+    setSearchText(arama);
+    ormo::db::Query ayar(hooks().database(),
+                         QStringLiteral("Select Carirenk, Pasifcrsec From Params"));
+    ayar.open();
+    GrupRenkli = !ayar.eof() && ayar.asInt(QStringLiteral("Carirenk")) == 1;
+    PasifGoster = ayar.eof() || ayar.asInt(QStringLiteral("Pasifcrsec")) != 1;
+    ayar.close();
+    // The list itself is read by the window's showing right after.
+    CariSecSorgu();
+    const Siralama* s = turSiralamasi(SiralamaTuru);
+    setDefaultOrder(QLatin1String(s ? s->Sira : "Carikart.Carikod"));
+    setSearchField(QLatin1String(!s || s->Tur == 8 ? "" : s->Alan));
+}
+
+void TFCarisec::showEvent(QShowEvent* event) {
+    ListWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        setSearchText(searchText());
+        sonucuGoster();
+    }
+}
+
+// Read at every showing, so that after a user switch the new user's rights count.
+void TFCarisec::CariSecYetkileri() {
+    bool yeni = false, duzelt = false, incele = false, ekstre = false;
+    KullaniciSeviyesi = 0;
+    if (Dm) {
+        ormo::db::Query& k = Dm->K_Users;
+        const QString alan = QStringLiteral("Cari");
+        yeni = YetkiKontrol(alan, 2, false, k);
+        duzelt = YetkiKontrol(alan, 3, false, k);
+        incele = YetkiKontrol(alan, 4, false, k);
+        ekstre = YetkiKontrol(alan, 16, false, k);
+        try {
+            k.bind(QStringLiteral("UserKod"), Kullanici);
+            k.open();
+            KullaniciSeviyesi = k.eof() ? 0 : k.asInt(QStringLiteral("Yetkiseviye"));
+        } catch (const ormo::db::DbError&) {
+            KullaniciSeviyesi = 0; // a general database without the column
+        }
+        k.close();
+    }
+    BYeni->setEnabled(yeni);
+    BKopyala->setEnabled(yeni);
+    BDuzelt->setEnabled(duzelt);
+    BIncele->setEnabled(incele);
+    MEkstre->setEnabled(ekstre);
+}
+
+void TFCarisec::CariSecSorgu() {
+    ormo::db::Connection& c = hooks().database();
+    // The currency and staff tables belong to areas that may be absent from a database; their
+    // columns are then empty.
+    QString alanlar = QStringLiteral("Select Carikart.*, Carikart.Borc-Carikart.Alacak As Bakiye, "
+                                     "Carigrup.Aciklama As Grupadi, Carigrup.Renk As Gruprenk");
+    QString kaynak =
+        QStringLiteral("Carikart LEFT JOIN Carigrup ON Carikart.Carigrup = Carigrup.Sirano");
+    if (c.tableExists(QStringLiteral("Dovizler"))) {
+        alanlar += QStringLiteral(", Dovizler.Dovkod");
+        kaynak = u'(' + kaynak +
+                 QStringLiteral(") LEFT JOIN Dovizler ON Carikart.Dovcins = Dovizler.Sirano");
+    } else {
+        alanlar += QStringLiteral(", NULL As Dovkod");
+    }
+    if (c.tableExists(QStringLiteral("Personel"))) {
+        alanlar +=
+            QStringLiteral(", Personel.Persirano, Personel.Perkod, Personel.Perissoy As Personel");
+        kaynak = u'(' + kaynak +
+                 QStringLiteral(") LEFT JOIN Personel ON Carikart.Csatici = Personel.Persirano");
+    } else {
+        alanlar += QStringLiteral(", NULL As Persirano, NULL As Perkod, NULL As Personel");
+    }
+    const FiltreKosulu kosul =
+        CariFiltreKosulu(Filtre, {PasifGoster, KullaniciSeviyesi, SeciliGrup});
+    setQuery(alanlar + QStringLiteral(" FROM ") + kaynak + kosul.Metin(), kCrsirano,
+             [kosul](ormo::db::Query& q) { kosul.Bagla(q); });
+    sayfaBasligi();
+}
+
+void TFCarisec::sayfaBasligi() {
+    QString baslik = SeciliGrup == -1 ? QStringLiteral("Cari Kartlar")
+                                      : QStringLiteral("Cari Kartlar (") + SeciliGrupAdi + u')';
+    if (CariFiltreMetniVar(Filtre))
+        baslik += QStringLiteral(" - Filitreli");
+    Sayfalar->setTabText(Sayfalar->indexOf(SCariler), baslik);
+}
+
+void TFCarisec::CariSecListeAc(const QString& Anahtar) {
+    CariSecSorgu();
+    const Siralama* s = anahtarSiralamasi(Anahtar);
+    if (s) {
+        SiralamaTuru = s->Tur;
+        setSearchField(QLatin1String(s->Tur == 8 ? "" : s->Alan));
+        sortBy(QLatin1String(s->Alan));
+    } else {
+        refresh();
+    }
+    sonucuGoster();
+}
+
+void TFCarisec::CariSecSirala() {
+    const Siralama* s = turSiralamasi(SiralamaTuru);
+    CariSecListeAc(QLatin1String(s ? s->Anahtar : ""));
+}
+
+void TFCarisec::grupListesiniAc() {
+    ormo::db::Connection& c = hooks().database();
+    ormo::db::Query q(
+        c, QStringLiteral(
+               "SELECT -1 As Sirano, 0 As Renk, '___TÜM KAYITLAR___' As Grupadi, "
+               "Count(Crsirano) As Carisayisi, 0 As Sira From Carikart "
+               "UNION ALL SELECT 0, 0, '__GRUP SEÇİLMEMİŞ__', Count(Crsirano), 1 From Carikart "
+               "Where Carigrup = 0 "
+               "UNION ALL SELECT Carigrup.Sirano, Carigrup.Renk, Carigrup.Aciklama, "
+               "Count(Carikart.Crsirano), 2 FROM Carigrup LEFT JOIN Carikart ON Carigrup.Sirano "
+               "= Carikart.Carigrup GROUP BY Carigrup.Sirano, Carigrup.Renk, Carigrup.Aciklama "
+               "ORDER BY Sira, Grupadi") +
+               (c.dialect().isSqlite() ? QStringLiteral(" COLLATE TRCI") : QString()));
+    const int onceki = Dbgrupsec->currentRow();
+    q.open();
+    Dbgrupsec->gridModel().load(q);
+    Dbgrupsec->setCurrentRow(qMax(0, qMin(onceki, Dbgrupsec->gridModel().rowCount() - 1)));
+}
+
+void TFCarisec::secVeyaGrup() {
+    if (Sayfalar->currentWidget() == SGruplar)
+        grupSec();
+    else if (!isEmpty())
+        leave(1);
+}
+
+void TFCarisec::grupSec() {
+    const int satir = Dbgrupsec->currentRow();
+    if (satir < 0)
+        return;
+    const ormo::ui::GridModel& g = Dbgrupsec->gridModel();
+    SeciliGrup = g.value(satir, QStringLiteral("Sirano")).toInt();
+    SeciliGrupAdi = g.value(satir, QStringLiteral("Grupadi")).toString();
+    rows().clear();
+    CariSecSirala();
+    Sayfalar->setCurrentWidget(SCariler);
+}
+
+void TFCarisec::sonucuGoster() {
+    const bool bos = isEmpty() || DbCarikart->currentRow() < 0;
+    LSirano->setText(bos ? QString() : currentValue(kCrsirano).toString());
+    ECarikod->setText(bos ? QString() : currentValue(QStringLiteral("Carikod")).toString());
+    EUnvan->setText(bos ? QString() : currentValue(QStringLiteral("Unvan")).toString());
+}
+
+void TFCarisec::grupAra(QKeyEvent* tus) {
+    bool karakterVar = true;
+    hooks().searchKey(*tus, grupArama_, karakterVar);
+    if (!karakterVar)
+        grupArama_.clear();
+    Grupgrup->setTitle(grupArama_);
+    if (grupArama_.isEmpty())
+        return;
+    const QString aranan = ormo::db::trUpper(grupArama_);
+    const ormo::ui::GridModel& g = Dbgrupsec->gridModel();
+    for (int r = 0; r < g.rowCount(); ++r) {
+        if (ormo::db::trUpper(g.value(r, QStringLiteral("Grupadi")).toString())
+                .startsWith(aranan)) {
+            Dbgrupsec->setCurrentRow(r);
+            return;
+        }
+    }
+}
+
+void TFCarisec::kartIslemi(QPushButton* dugme, int Mod) {
+    if (!dugme->isVisibleTo(this) || !dugme->isEnabled())
+        return;
+    CariKart kart;
+    CariKartTemizle(kart);
+    if (dugme != BYeni) {
+        if (isEmpty())
+            return;
+        ormo::db::Query q(hooks().database());
+        CariKartOku(currentKey().toInt(), q, kart);
+        if (kart.Bulundu != 1) {
+            hooks().warn(QStringLiteral("Cari Hesaba Ait Bilgiler Bulunamadı !.."), 10001);
+            DbCarikart->setFocus();
+            return;
+        }
+        if (dugme == BKopyala) {
+            kart.Crsirano = 0;
+            kart.Borc = 0;
+            kart.Alacak = 0;
+        }
+    }
+    const bool kaydedildi = CariKartDiyaloguAc(this, kart, Mod);
+    if (kaydedildi && dugme != BIncele)
+        listeyiYenile(kart.Crsirano);
+    DbCarikart->setFocus();
+}
+
+void TFCarisec::listeyiYenile(int Crsirano) {
+    grupListesiniAc();
+    CariSecSorgu();
+    refreshAt(kCrsirano, Crsirano);
+    sonucuGoster();
+}
+
+void TFCarisec::kartPenceresi(const QString& sinif) {
+    if (!isEmpty())
+        CariPenceresiAc(sinif, this, currentKey().toInt());
+}
+
+void TFCarisec::filtre() {
+    CariFiltreDuzenle(this, Filtre, false);
+    CariSecSirala();
+}
+
+void CarisecOlustur() {
+    if (FCarisec)
+        return;
+    FCarisec = new TFCarisec();
+    CariSeciciKur([](QWidget* parent, int& Crsirano, QString& Unvan) {
+        if (!FCarisec || FCarisec->Goster(parent) != 1)
+            return false;
+        Crsirano = FCarisec->LSirano->text().toInt();
+        Unvan = FCarisec->EUnvan->text();
+        return true;
+    });
+}
+
+void CarisecSil() {
+    CariSeciciKur({});
+    delete FCarisec;
+    FCarisec = nullptr;
+}

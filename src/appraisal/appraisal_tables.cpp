@@ -1,0 +1,16 @@
+#include "appraisal/appraisal_tables.h"
+
+#include "appraisal/degertalep.h"
+#include "platform/db/table_def.h"
+
+void DegerlemeTablolariTanimla(ormo::db::Schema& schema) {
+    ormo::db::TableDef& t = schema.table(QStringLiteral("Degertalep"));
+    DegertalepKolonlariTanimla(t);
+    // Two users saving the same number at once: the second write fails instead of one number
+    // being printed on two customers' reports.
+    t.index(QStringLiteral("Raporno"), {QStringLiteral("Raporno")}, true)
+        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
+        .index(QStringLiteral("Fatsirano"), {QStringLiteral("Fatsirano")})
+        .index(QStringLiteral("Parsel"), {QStringLiteral("Gayil"), QStringLiteral("Gayilce"),
+                                          QStringLiteral("Gayada"), QStringLiteral("Gayparsel")});
+}

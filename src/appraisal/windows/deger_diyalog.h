@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/entry_dialog.h"
+
+#include <QHash>
+#include <functional>
+
+class QLineEdit;
+class QToolButton;
+
+// What the request, expert and appraisal dialogs share: they save their own file, Down and Up
+// move between the fields (not inside a lookup list or the notes), and F10 on a picker field
+// opens its picker.
+class DegerDiyalog : public ormo::ui::EntryDialog {
+    Q_OBJECT
+public:
+    explicit DegerDiyalog(QWidget* parent = nullptr);
+
+protected:
+    // The "..." button of a picker field; F10 on the field presses it.
+    QToolButton* secimDugmesi(QLineEdit* alan, const QString& ad, std::function<void()> ac);
+    // A read-only field shown grey that the focus passes by (filled by the program).
+    static void saltOkunur(QLineEdit* alan);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QHash<QObject*, QToolButton*> secimler_;
+};

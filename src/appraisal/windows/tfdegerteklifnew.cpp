@@ -1,0 +1,362 @@
+#include "appraisal/windows/tfdegerteklifnew.h"
+
+#include "appraisal/degertalep.h"
+#include "appraisal/windows/tanim_secimi.h"
+#include "platform/db/query.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/window_hooks.h"
+#include "shell/messages/ormo_mesaj.h"
+#include "shell/ui/cari_secici.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTime>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using ormo::ui::ColumnKind;
+using ormo::ui::DateEdit;
+
+namespace {
+
+QLineEdit* metinAlani(QWidget* parent, const char* ad, int uzunluk) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(ad));
+    if (uzunluk > 0)
+        e->setMaxLength(uzunluk);
+    return e;
+}
+
+DateEdit* tarihAlani(QWidget* parent, const char* ad) {
+    auto* e = new DateEdit(parent);
+    e->setObjectName(QString::fromLatin1(ad));
+    return e;
+}
+
+QWidget* yanyana(QWidget* a, QWidget* b, QWidget* c = nullptr) {
+    auto* w = new QWidget(a->parentWidget());
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(a, 1);
+    l->addWidget(b);
+    if (c)
+        l->addWidget(c);
+    return w;
+}
+
+QGroupBox* kutu(QWidget* parent, const char* ad, const QString& baslik, QWidget* icerik) {
+    auto* g = new QGroupBox(baslik, parent);
+    g->setObjectName(QString::fromLatin1(ad));
+    (new QHBoxLayout(g))->addWidget(icerik);
+    icerik->setParent(g);
+    return g;
+}
+
+bool dolu(const QLineEdit* e) {
+    return !e->text().trimmed().isEmpty();
+}
+
+} // namespace
+
+TFDegerteklifnew::TFDegerteklifnew(QWidget* parent) : DegerDiyalog(parent) {
+    setObjectName(QStringLiteral("FDegerteklifnew"));
+    setWindowTitle(QStringLiteral("Talep Girişi ..."));
+
+    auto* cari = new QGroupBox(QStringLiteral(" Cari Hesap "), body());
+    cari->setObjectName(QStringLiteral("GCari"));
+    ECarikod = metinAlani(cari, "ECarikod", 20);
+    EUnvan = metinAlani(cari, "EUnvan", 50);
+    ESube = metinAlani(cari, "ESube", 30);
+    EMusteri = metinAlani(cari, "EMusteri", 30);
+    auto* cariForm = new QFormLayout(cari);
+    cariForm->addRow(QStringLiteral("Kod"),
+                     yanyana(ECarikod, secimDugmesi(ECarikod, QStringLiteral("BCarikod"),
+                                                    [this] { cariSec(); })));
+    cariForm->addRow(
+        QStringLiteral("Ünvan"),
+        yanyana(EUnvan, secimDugmesi(EUnvan, QStringLiteral("BUnvan"), [this] { cariSec(); })));
+    cariForm->addRow(QStringLiteral("Şube"), ESube);
+    cariForm->addRow(QStringLiteral("Müşteri"), EMusteri);
+
+    Sayfalar = new QTabWidget(body());
+    Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
+    auto* talep = new QWidget(Sayfalar);
+    talep->setObjectName(QStringLiteral("STalep"));
+    ETarih = tarihAlani(talep, "ETarih");
+    ETalebiveren = metinAlani(talep, "ETalebiveren", 30);
+    ETalebialan = new QComboBox(talep);
+    ETalebialan->setObjectName(QStringLiteral("ETalebialan"));
+    SbTalebialanTemizle = new QToolButton(talep);
+    SbTalebialanTemizle->setObjectName(QStringLiteral("SbTalebialanTemizle"));
+    SbTalebialanTemizle->setText(QStringLiteral("Temizle"));
+    SbTalebialanTemizle->setFocusPolicy(Qt::NoFocus);
+    connect(SbTalebialanTemizle, &QToolButton::clicked, this, [this] {
+        ETalebialan->setCurrentIndex(0);
+        setChanged(true);
+    });
+    ERaporno = metinAlani(talep, "ERaporno", 40);
+    BRaporno = secimDugmesi(ERaporno, QStringLiteral("BRaporno"), [this] { RaporNoUret(); });
+    auto* raporNotu = new QLabel(
+        QStringLiteral("(Ortak sıra no vereceğiniz carilerin\notomasyon kodunu OZL girin)"), talep);
+    raporNotu->setObjectName(QStringLiteral("LRapornoNot"));
+    raporNotu->setStyleSheet(QStringLiteral("color: grey"));
+    EGiristarih = tarihAlani(talep, "EGiristarih");
+    saltOkunur(EGiristarih);
+    EGontarih = tarihAlani(talep, "EGontarih");
+    ETaahtarih = tarihAlani(talep, "ETaahtarih");
+    auto* talepForm = new QFormLayout(talep);
+    talepForm->addRow(QStringLiteral("Talep Tarihi"), yanyana(ETarih, EGiristarih));
+    talepForm->addRow(QStringLiteral("Talebi Veren Kişi"), ETalebiveren);
+    talepForm->addRow(QStringLiteral("Talebi Alan"), yanyana(ETalebialan, SbTalebialanTemizle));
+    talepForm->addRow(QStringLiteral("Rapor No"), yanyana(ERaporno, BRaporno, raporNotu));
+    talepForm->addRow(QStringLiteral("Gönderildiği Tarih"), EGontarih);
+    talepForm->addRow(QStringLiteral("Taahhüt Tarihi"), ETaahtarih);
+    Sayfalar->addTab(talep, QStringLiteral("Talep Bilgileri"));
+
+    auto* gayrimenkul = new QWidget(Sayfalar);
+    gayrimenkul->setObjectName(QStringLiteral("SGayrimenkul"));
+    EIl = metinAlani(gayrimenkul, "EIl", 20);
+    EIlce = metinAlani(gayrimenkul, "EIlce", 20);
+    EPafta = metinAlani(gayrimenkul, "EPafta", 20);
+    EAda = metinAlani(gayrimenkul, "EAda", 20);
+    EParsel = metinAlani(gayrimenkul, "EParsel", 20);
+    EMahalle = metinAlani(gayrimenkul, "EMahalle", 20);
+    ETapunit = metinAlani(gayrimenkul, "ETapunit", 20);
+    auto* yerForm = new QFormLayout;
+    yerForm->addRow(QStringLiteral("İl"), EIl);
+    yerForm->addRow(QStringLiteral("İlçe"), EIlce);
+    yerForm->addRow(QStringLiteral("Pafta"), EPafta);
+    yerForm->addRow(QStringLiteral("Ada"), EAda);
+    yerForm->addRow(QStringLiteral("Parsel"), EParsel);
+    yerForm->addRow(QStringLiteral("Mahalle / Köy"), EMahalle);
+    yerForm->addRow(QStringLiteral("Tapu Nitelik"), ETapunit);
+    GrOnceki = new QGroupBox(gayrimenkul);
+    GrOnceki->setObjectName(QStringLiteral("GrOnceki"));
+    DbOnceki = new ormo::ui::GridView(GrOnceki);
+    DbOnceki->setObjectName(QStringLiteral("DbOnceki"));
+    DbOnceki->gridModel().setColumns(
+        {{QStringLiteral("Tarih"), QStringLiteral("Tarih"), ColumnKind::Date, 80},
+         {QStringLiteral("Raporno"), QStringLiteral("Rapor No"), ColumnKind::Text, 110},
+         {QStringLiteral("Unvan"), QStringLiteral("Ünvan"), ColumnKind::Text, 180},
+         {QStringLiteral("Sube"), QStringLiteral("Şube"), ColumnKind::Text, 120}});
+    DbOnceki->setLook(hooks().gridLook());
+    (new QVBoxLayout(GrOnceki))->addWidget(DbOnceki);
+    GrOnceki->hide();
+    auto* yer = new QHBoxLayout(gayrimenkul);
+    yer->addLayout(yerForm);
+    yer->addWidget(GrOnceki, 1);
+    Sayfalar->addTab(gayrimenkul, QStringLiteral("Gayrimenkul Bilgileri"));
+
+    auto* notSayfasi = new QWidget(Sayfalar);
+    notSayfasi->setObjectName(QStringLiteral("SNot"));
+    ENotlar = new QPlainTextEdit(notSayfasi);
+    ENotlar->setObjectName(QStringLiteral("ENotlar"));
+    BMetinsec = new QPushButton(QStringLiteral("Standart Metin Seç"), notSayfasi);
+    BMetinsec->setObjectName(QStringLiteral("BMetinsec"));
+    BMetinsec->setAutoDefault(false);
+    connect(BMetinsec, &QPushButton::clicked, this, [this] {
+        try {
+            standartMetin();
+        } catch (const std::exception& e) {
+            hooks().showError(QString::fromStdString(e.what()));
+        }
+    });
+    auto* notDuzen = new QVBoxLayout(notSayfasi);
+    notDuzen->addWidget(ENotlar, 1);
+    notDuzen->addWidget(BMetinsec, 0, Qt::AlignLeft);
+    Sayfalar->addTab(notSayfasi, QStringLiteral("Not"));
+
+    EDurum = metinAlani(body(), "EDurum", 0);
+    EDurum->setReadOnly(true);
+    auto* durumKutusu = kutu(body(), "GDurum", QStringLiteral(" Durum "),
+                             yanyana(EDurum, secimDugmesi(EDurum, QStringLiteral("BDurum"), [this] {
+                                         QString metin;
+                                         int kod = 0;
+                                         if (TanimSec(this, 15, metin, kod)) {
+                                             EDurum->setText(metin);
+                                             DurumKodu = kod;
+                                         }
+                                     })));
+    ERapformati = metinAlani(body(), "ERapformati", 0);
+    ERapformati->setReadOnly(true);
+    auto* formatKutusu =
+        kutu(body(), "GRapformat", QStringLiteral(" Rapor Formatı "),
+             yanyana(ERapformati, secimDugmesi(ERapformati, QStringLiteral("BRapformati"), [this] {
+                         QString metin;
+                         int kod = 0;
+                         if (TanimSec(this, 17, metin, kod)) {
+                             ERapformati->setText(metin);
+                             RapformatKodu = kod;
+                         }
+                     })));
+
+    auto* kodlar = new QHBoxLayout;
+    kodlar->addWidget(durumKutusu);
+    kodlar->addWidget(formatKutusu);
+    auto* duzen = new QVBoxLayout(body());
+    duzen->addWidget(cari);
+    duzen->addWidget(Sayfalar, 1);
+    duzen->addLayout(kodlar);
+
+    BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
+    BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
+    setFirstField(ECarikod);
+
+    addCheck(
+        ERaporno, [this] { return dolu(ERaporno); },
+        QStringLiteral("Rapor numarasını girmemişsiniz !.."));
+    addCheck(
+        EDurum, [this] { return DurumKodu != 0; }, QStringLiteral("Durumu seçmemişsiniz !.."));
+    addCheck(
+        ERaporno,
+        [this] {
+            return !RaporNoKullaniliyor(hooks().database(), ERaporno->text().trimmed(),
+                                        Islem == 2 ? Sirano : 0);
+        },
+        QStringLiteral("Bu rapor numaraya sahip bir kayıt mevcut !.."));
+    resize(640, 560);
+}
+
+void TFDegerteklifnew::prepareFields() {
+    Sayfalar->setCurrentIndex(0);
+    GrOnceki->hide();
+    ETalebialan->clear();
+    ETalebialan->addItem(QString(), 0);
+    ormo::db::Query q(hooks().database(),
+                      QStringLiteral("SELECT Persirano, Perissoy FROM Personel ORDER BY Perissoy"));
+    for (q.open(); !q.eof(); q.next())
+        ETalebialan->addItem(q.asText(QStringLiteral("Perissoy")),
+                             q.asInt(QStringLiteral("Persirano")));
+    DegerTalepGetir();
+}
+
+void TFDegerteklifnew::DegerTalepGetir() {
+    CariSira = 0;
+    DurumKodu = 0;
+    RapformatKodu = 0;
+    EGiristarih->setDate(QDate::currentDate());
+    ETarih->setDate(QDate::currentDate());
+    ETalebialan->setCurrentIndex(0);
+    EDurum->clear();
+    if (Islem != 2)
+        return;
+    const DegerTalep t = DegerTalepOku(hooks().database(), Sirano);
+    if (t.Bulundu != 1)
+        return;
+    CariSira = t.Crsirano;
+    ECarikod->setText(t.Carikod);
+    EUnvan->setText(t.Unvan);
+    ESube->setText(t.Sube);
+    EMusteri->setText(t.Musteri);
+    ETarih->setDate(t.Tarih);
+    ETalebiveren->setText(t.Talebiveren);
+    ETalebialan->setCurrentIndex(qMax(0, ETalebialan->findData(t.Talebialan)));
+    ERaporno->setText(t.Raporno);
+    EGiristarih->setDate(t.Giristarih);
+    EGontarih->setDate(t.Gontarih);
+    ETaahtarih->setDate(t.Taahtarih);
+    EIl->setText(t.Gayil);
+    EIlce->setText(t.Gayilce);
+    EPafta->setText(t.Gaypafta);
+    EAda->setText(t.Gayada);
+    EParsel->setText(t.Gayparsel);
+    EMahalle->setText(t.Gaymahalle);
+    ETapunit->setText(t.Gaytapunit);
+    ENotlar->setPlainText(t.Notlar);
+    DurumKodu = t.Durum;
+    EDurum->setText(t.Durumack);
+    RapformatKodu = t.Rapformat;
+    ERapformati->setText(t.Rapformatack);
+}
+
+// The shared picker searches by itself; what was typed into code or title is replaced.
+void TFDegerteklifnew::cariSec() {
+    int crsirano = 0;
+    QString unvan;
+    if (!CariHesapSec(this, crsirano, unvan))
+        return;
+    CariSira = crsirano;
+    ECarikod->setText(CariKodu(hooks().database(), crsirano));
+    EUnvan->setText(unvan);
+    setChanged(true);
+}
+
+void TFDegerteklifnew::RaporNoUret() {
+    if (CariSira == 0) {
+        UyariMesaj(QStringLiteral("Cari hesabı seçmemişsiniz !..."), 10001);
+        return;
+    }
+    const QString kod = CariOtomasyonKodu(hooks().database(), CariSira);
+    if (kod.isEmpty())
+        UyariMesaj(QStringLiteral("Cari hesabın otomasyon kodunu girmemişsiniz !.."), 10001);
+    ERaporno->setText(::RaporNoUret(hooks().database(), kod, QDate::currentDate()));
+    setChanged(true);
+}
+
+void TFDegerteklifnew::standartMetin() {
+    QString metin;
+    int kod = 0;
+    if (!TanimSec(this, 18, metin, kod))
+        return;
+    ENotlar->appendPlainText(
+        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
+        QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - ") + metin);
+}
+
+bool TFDegerteklifnew::AyniParselSorusu() {
+    if (!dolu(EIl) || !dolu(EIlce) || !dolu(EAda) || !dolu(EParsel))
+        return true;
+    ormo::db::Query q(hooks().database());
+    AyniParselTalepleri(q, EIl->text(), EIlce->text(), EAda->text(), EParsel->text(),
+                        Islem == 2 ? Sirano : 0);
+    if (q.eof())
+        return true;
+    if (EvetHayirIptalSor(QStringLiteral("Bu ada parsel için önceden bir talep girilmiş. Devam "
+                                         "etmek istiyor musunuz ?.."),
+                          10001) == 1)
+        return true;
+    DbOnceki->gridModel().load(q);
+    GrOnceki->show();
+    Sayfalar->setCurrentIndex(1);
+    return false;
+}
+
+bool TFDegerteklifnew::write() {
+    if (!AyniParselSorusu())
+        return false;
+    DegerTalep t;
+    t.Sirano = Sirano;
+    t.Crsirano = CariSira;
+    t.Sube = ESube->text();
+    t.Musteri = EMusteri->text();
+    t.Tarih = ETarih->date();
+    t.Talebiveren = ETalebiveren->text();
+    t.Talebialan = ETalebialan->currentData().toInt();
+    t.Raporno = ERaporno->text().trimmed();
+    t.Gontarih = EGontarih->date();
+    t.Taahtarih = ETaahtarih->date();
+    t.Giristarih = EGiristarih->date();
+    t.Notlar = ENotlar->toPlainText();
+    t.Durum = DurumKodu;
+    t.Rapformat = RapformatKodu;
+    t.Gayil = EIl->text();
+    t.Gayilce = EIlce->text();
+    t.Gaypafta = EPafta->text();
+    t.Gayada = EAda->text();
+    t.Gayparsel = EParsel->text();
+    t.Gaymahalle = EMahalle->text();
+    t.Gaytapunit = ETapunit->text();
+    if (Islem == 1)
+        Sirano = DegerTalepEkle(hooks().database(), t);
+    else
+        DegerTalepGuncelle(hooks().database(), t);
+    return true;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "invoicing/fatura_kayit_girdisi.h"
+#include "platform/db/query.h"
+
+#include <memory>
+#include <vector>
+
+namespace ormo::db {
+class Connection;
+}
+struct FaturaBilgi;
+struct FatsatirBilgi;
+struct StokHarBilgi;
+class CariHareketServisi;
+class StokHareketServisi;
+
+// The save of an invoice from what the invoice window holds, and the removal of a whole
+// invoice, on one company connection of either engine.
+//
+// A save is one transaction: the id from Msiranum (new invoice), the current-account movement,
+// the header, every line with its stock movement and card totals, the colour/size movements,
+// the order deliveries and states, the delivery-note links and prices, the account-closing row
+// and the batch balances are all written, or none is. Lines of an edited invoice that are no
+// longer among the lines give back their stock, order delivery and batch quantity. When
+// another user holds the database past the wait, the user is told and the whole save starts
+// again from the values it was given.
+//
+// The statements are prepared once per instance; a caller that saves many invoices keeps one.
+class FaturaKayitServisi {
+public:
+    explicit FaturaKayitServisi(ormo::db::Connection& Baglanti);
+    ~FaturaKayitServisi();
+
+    // Fatura is the header record (type fields from FaturaTipYukle, totals computed); on return
+    // it holds the id and the account movement's key. Database errors and refused stock
+    // movements reach the caller with nothing written.
+    void FaturaKaydet(FaturaBilgi& Fatura, const FaturaKayit& Kayit);
+
+    // Removes invoice Sirano with every effect: its account movement, its lines with their
+    // stock, batch and order effects, its colour/size movements, the states of its orders and
+    // delivery notes, its delivery-note text and closing row; leaves the change-log row. False
+    // when there is no such invoice.
+    bool FaturaBelgesiSil(int Sirano);
+
+    // Reverses the batch, stock and order effects of every line of invoice Sirano not taken
+    // from a delivery note; then deletes the lines (Sil) or keeps them without stock movement.
+    // Runs inside the caller's transaction when there is one.
+    void FaturaSatirlariniGeriAl(int Sirano, bool Sil);
+
+private:
+    enum class Islem { Ekle, Guncelle, Sil };
+
+    void kaydet(FaturaBilgi& f, const FaturaKayit& k);
+    void cariHareketYaz(FaturaBilgi& f, int Mod);
+    void satirlariKaydet(const FaturaBilgi& f, const FaturaKayit& k,
+                         const std::vector<FatsatirBilgi>& kayitli);
+    void stokHareketi(FatsatirBilgi& s, const FaturaBilgi& f, int SatisSecenegi, int AlisSecenegi,
+                      Islem islem);
+    void renkBedenKaydet(const FaturaBilgi& f, const FaturaKayit& k);
+    void siparisleriGuncelle(const FaturaBilgi& f, const FaturaKayit& k,
+                             const std::vector<FatsatirBilgi>& kayitli);
+    void kapatmaKaydiYaz(const FaturaBilgi& f, int Mod);
+    void lotBakiyeleriniYaz(const FaturaBilgi& f, const FaturaKayit& k,
+                            const std::vector<FatsatirBilgi>& kayitli);
+    std::vector<FatsatirBilgi> kayitliSatirlar(int Sirano);
+    void satirSil(int FsSirano);
+
+    ormo::db::Connection& baglanti_;
+    std::unique_ptr<StokHareketServisi> stok_;
+    std::unique_ptr<CariHareketServisi> cari_;
+    ormo::db::Query QK_Temp;
+    ormo::db::Query QK_Fatekle;
+    ormo::db::Query QK_Fatduzelt;
+    ormo::db::Query QK_Fatsatekle;
+    ormo::db::Query QK_Fatsatduzelt;
+    ormo::db::Query QK_Heskapekle;
+    ormo::db::Query QK_Heskapduz;
+    ormo::db::Query QK_Renkekle;
+};
+
+// The stock movement of an invoice line: the line's quantities in the invoice's direction,
+// priced per base unit with VAT and ÖTV, net of the invoice-level discount, with the line's
+// expense share; Stnetfiy without VAT. The card price is the purchase option for a purchase and
+// the sales option for a sale (1 the line's price, 2 the computed price, 0 none). The movement
+// posts no current-account movement of its own.
+void FaturaSatirStokHareketiHazirla(StokHarBilgi& Hareket, const FatsatirBilgi& Satir,
+                                    const FaturaBilgi& Fatura, int SatisSecenegi, int AlisSecenegi);
+
+// The same on the open company's connection (the data module's DBK_Ormodb).
+void FaturaKaydet(FaturaBilgi& Fatura, const FaturaKayit& Kayit);
+bool FaturaBelgesiSil(int Sirano);

@@ -1,0 +1,255 @@
+#include "invoicing/fatura_record.h"
+
+#include "accounts/change_log_row.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/record_fields.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "shell/data/duzhar.h"
+
+using ormo::db::Fields;
+using F = FaturaBilgi;
+
+namespace {
+
+// The columns read into the record; Iptal is written but not read back.
+const Fields<F>& alanlar() {
+    static const Fields<F> f = {
+        {"Sirano", &F::Sirano},
+        {"Fbelgeno", &F::Fbelgeno, 10},
+        {"Crsirano", &F::Crsirano},
+        {"Ftarih", &F::Ftarih},
+        {"Fsaat", &F::Fsaat, 5},
+        {"Ftur", &F::Ftur},
+        {"Fcalistipi", &F::Fcalistipi},
+        {"Firsno", &F::Firsno, 20},
+        {"Firstar", &F::Firstar},
+        {"Fvade", &F::Fvade},
+        {"Teslimtarihi", &F::Teslimtarihi},
+        {"Fdepo", &F::Fdepo},
+        {"Faciklama1", &F::Faciklama1, 40},
+        {"Faciklama2", &F::Faciklama2, 40},
+        {"Faciklama3", &F::Faciklama3, 40},
+        {"Faciklama4", &F::Faciklama4, 40},
+        {"Faciklama5", &F::Faciklama5, 40},
+        {"Fsatan", &F::Fsatan},
+        {"Fozelkod", &F::Fozelkod, 5},
+        {"Fiskodu", &F::Fiskodu},
+        {"Fsatirsay", &F::Fsatirsay},
+        {"Faratoplam", &F::Faratoplam},
+        {"Ffatgiskor", &F::Ffatgiskor},
+        {"Ffatgisktop", &F::Ffatgisktop},
+        {"Fsatiskor", &F::Fsatiskor},
+        {"Fsatisktop", &F::Fsatisktop},
+        {"Fsoniskor", &F::Fsoniskor},
+        {"Fsonisktop", &F::Fsonisktop},
+        {"Fsoniskor1", &F::Fsoniskor1},
+        {"Fsoniskor2", &F::Fsoniskor2},
+        {"Fsoniskor3", &F::Fsoniskor3},
+        {"Fsoniskor4", &F::Fsoniskor4},
+        {"Fsoniskor5", &F::Fsoniskor5},
+        {"Fsonisktop1", &F::Fsonisktop1},
+        {"Fsonisktop2", &F::Fsonisktop2},
+        {"Fsonisktop3", &F::Fsonisktop3},
+        {"Fsonisktop4", &F::Fsonisktop4},
+        {"Fsonisktop5", &F::Fsonisktop5},
+        {"Fsatisktop1", &F::Fsatisktop1},
+        {"Fsatisktop2", &F::Fsatisktop2},
+        {"Fsatisktop3", &F::Fsatisktop3},
+        {"Fsatisktop4", &F::Fsatisktop4},
+        {"Fsatisktop5", &F::Fsatisktop5},
+        {"Fmalfazor", &F::Fmalfazor},
+        {"Fmalfaztop", &F::Fmalfaztop},
+        {"Fotvoran", &F::Fotvoran},
+        {"Fotvtop", &F::Fotvtop},
+        {"Ftevkifor", &F::Ftevkifor},
+        {"Fktevfpayda", &F::Fktevfpayda},
+        {"Ftevkiftut", &F::Ftevkiftut},
+        {"Fkdvoran", &F::Fkdvoran},
+        {"Fkdvtop", &F::Fkdvtop},
+        {"Fkdvor1", &F::Fkdvor1},
+        {"Fkdvor2", &F::Fkdvor2},
+        {"Fkdvor3", &F::Fkdvor3},
+        {"Fkdvor4", &F::Fkdvor4},
+        {"Fkdvor5", &F::Fkdvor5},
+        {"Fkdvor6", &F::Fkdvor6},
+        {"Fkdvor7", &F::Fkdvor7},
+        {"Fkdvor8", &F::Fkdvor8},
+        {"Fkdvor9", &F::Fkdvor9},
+        {"Fkdvor10", &F::Fkdvor10},
+        {"Fkdvmik1", &F::Fkdvmik1},
+        {"Fkdvmik2", &F::Fkdvmik2},
+        {"Fkdvmik3", &F::Fkdvmik3},
+        {"Fkdvmik4", &F::Fkdvmik4},
+        {"Fkdvmik5", &F::Fkdvmik5},
+        {"Fkdvmik6", &F::Fkdvmik6},
+        {"Fkdvmik7", &F::Fkdvmik7},
+        {"Fkdvmik8", &F::Fkdvmik8},
+        {"Fkdvmik9", &F::Fkdvmik9},
+        {"Fkdvmik10", &F::Fkdvmik10},
+        {"Fkdvmatrah1", &F::Fkdvmatrah1},
+        {"Fkdvmatrah2", &F::Fkdvmatrah2},
+        {"Fkdvmatrah3", &F::Fkdvmatrah3},
+        {"Fkdvmatrah4", &F::Fkdvmatrah4},
+        {"Fkdvmatrah5", &F::Fkdvmatrah5},
+        {"Fkdvmatrah6", &F::Fkdvmatrah6},
+        {"Fkdvmatrah7", &F::Fkdvmatrah7},
+        {"Fkdvmatrah8", &F::Fkdvmatrah8},
+        {"Fkdvmatrah9", &F::Fkdvmatrah9},
+        {"Fkdvmatrah10", &F::Fkdvmatrah10},
+        {"Ftutar", &F::Ftutar},
+        {"Fcrhar", &F::Fcrhar},
+        {"Ftescari", &F::Ftescari},
+        {"Kapanmis", &F::Kapanmis, 1},
+        {"Fkapatcrhar", &F::Fkapatcrhar},
+        {"FTopMiktar", &F::FTopMiktar},
+        {"Fdovsira", &F::Fdovsira},
+        {"Fdovkod", &F::Fdovkod, 5},
+        {"Fdovkur", &F::Fdovkur},
+        {"Fdoviz", &F::Fdoviz},
+        {"Fdovsira2", &F::Fdovsira2},
+        {"Fdovkur2", &F::Fdovkur2},
+        {"Fdoviz2", &F::Fdoviz2},
+        {"Fatdovtip", &F::Fatdovtip},
+        {"Fatparite", &F::Fatparite},
+        {"FTopMiktar2", &F::FTopMiktar2},
+        {"FTopMiktar3", &F::FTopMiktar3},
+        {"FHacimtop", &F::FHacimtop},
+        {"FBrutagtop", &F::FBrutagtop},
+        {"FNetagtop", &F::FNetagtop},
+        {"Versongid", &F::Versongid},
+        {"Cikisyeri", &F::Cikisyeri, 30},
+        {"Varisyeri", &F::Varisyeri, 30},
+        {"Tasimasekli", &F::Tasimasekli, 30},
+        {"Konteynerno", &F::Konteynerno, 30},
+        {"Urunmensei", &F::Urunmensei, 30},
+        {"Gumrukvermakno", &F::Gumrukvermakno, 30},
+        {"Gumrukvertar", &F::Gumrukvertar},
+        {"Kutusayisielle", &F::Kutusayisielle},
+        {"Netagirlikelle", &F::Netagirlikelle},
+        {"Brutagirlikelle", &F::Brutagirlikelle},
+        {"Kapanan", &F::Kapanan},
+        {"Degistir", &F::Degistir},
+        {"Keyvalue", &F::Keyvalue, 20},
+        {"Acan", &F::Acan, 8},
+        {"Actarih", &F::Actarih},
+        {"Acsaat", &F::Acsaat, 5},
+        {"Degistiren", &F::Degistiren, 8},
+        {"Degtarih", &F::Degtarih},
+        {"Degsaat", &F::Degsaat, 5},
+        {"Muhasebe", &F::Muhasebe, 1},
+    };
+    return f;
+}
+
+const Fields<FaturaOkunan>& okunanAlanlar() {
+    using O = FaturaOkunan;
+    static const Fields<O> f = {
+        {"Fbelgeno", &O::Fbelgeno, 10}, {"Ftarih", &O::Ftarih},
+        {"Crsirano", &O::Crsirano},     {"Ftutar", &O::Ftutar},
+        {"Fdoviz", &O::Fdoviz},         {"Fdepo", &O::Fdepo},
+        {"Acan", &O::Acan, 8},          {"Actarih", &O::Actarih},
+        {"Acsaat", &O::Acsaat, 5},      {"Degistiren", &O::Degistiren, 8},
+        {"Degtarih", &O::Degtarih},     {"Degsaat", &O::Degsaat, 5},
+    };
+    return f;
+}
+
+const Fields<F>& iptalAlani() {
+    static const Fields<F> f = {{"Iptal", &F::Iptal, 1}};
+    return f;
+}
+
+const QString kTablo = QStringLiteral("Fatura");
+const QString kAnahtar = QStringLiteral("Sirano");
+constexpr int kBulunamadi = 255;
+
+} // namespace
+
+void FaturaTemizle(FaturaBilgi& Fatura) {
+    Fatura = FaturaBilgi{};
+    const QDateTime bugun(QDate::currentDate(), QTime(0, 0));
+    Fatura.Ftarih = bugun;
+    Fatura.Fvade = bugun;
+    Fatura.Teslimtarihi = bugun;
+    Fatura.Gumrukvertar = bugun;
+    Fatura.Okunan.Ftarih = bugun;
+    Fatura.Fsaat = SimdikiSaat();
+}
+
+void FaturaOku(int Sirano, ormo::db::Query& Sorgu, FaturaBilgi& Fatura) {
+    if (ormo::db::openByKey(Sorgu, kTablo, kAnahtar, Sirano))
+        FaturaAlanlariOku(Sorgu, Fatura);
+    else
+        Fatura.Bulundu = kBulunamadi;
+    Sorgu.close();
+}
+
+void FaturaAlanlariOku(const ormo::db::Query& Sorgu, FaturaBilgi& Fatura) {
+    ormo::db::readFields(Sorgu, alanlar(), Fatura);
+    ormo::db::readFields(Sorgu, okunanAlanlar(), Fatura.Okunan);
+    Fatura.Bulundu = 1;
+}
+
+void FaturaYaz(ormo::db::Query& Deyim, const FaturaBilgi& Fatura, int Mod) {
+    ormo::db::Connection& c = Deyim.connection();
+    ormo::db::Transaction t(c);
+    Deyim.close();
+    ormo::db::bindFields(Deyim, alanlar(), Fatura);
+    ormo::db::bindFields(Deyim, iptalAlani(), Fatura);
+    Deyim.execSql();
+    Deyim.close();
+    if (Mod == 2) {
+        ormo::db::Query duzhekle(c, DuzharEkleSql());
+        FaturaDegisiklikYaz(duzhekle, Fatura, 1);
+    }
+    t.commit();
+}
+
+void FaturaSil(int Sirano, ormo::db::Query& Sorgu) {
+    ormo::db::deleteByKey(Sorgu, kTablo, kAnahtar, Sirano);
+    Sorgu.close();
+}
+
+void FaturaDegisiklikYaz(ormo::db::Query& Duzhekle, const FaturaBilgi& Fatura, int Islem) {
+    const FaturaOkunan& o = Fatura.Okunan;
+    DuzharKayit d = DegisiklikKaydiBaslat(4, Islem, QStringLiteral("Fatura"), Fatura.Sirano);
+    d.Ongirtarih = o.Actarih;
+    d.Ongirsaat = o.Acsaat;
+    d.Ongirkul = o.Acan;
+    d.Onduztarih = o.Degtarih;
+    d.Onduzsaat = o.Degsaat;
+    d.Onduzkul = o.Degistiren;
+    d.Orkultutar = o.Ftutar;
+    d.Sontutar = Fatura.Ftutar;
+    d.Oncari = o.Crsirano;
+    d.Soncari = Fatura.Crsirano;
+    DuzharYaz(Duzhekle, d);
+}
+
+void FaturaFiltresiTemizle(FaturaFiltre& Filtre) {
+    Filtre = FaturaFiltre{};
+    Filtre.Gosterilen.fill(1);
+}
+
+QString FaturaEkleSql() {
+    return ormo::db::insertStatement(
+        kTablo, ormo::db::columnNames(alanlar()) + ormo::db::columnNames(iptalAlani()),
+        {QStringLiteral("Muhfisno")}, {QStringLiteral("0")});
+}
+
+QString FaturaDuzeltSql() {
+    return ormo::db::updateStatement(kTablo, ormo::db::columnNames(alanlar(), kAnahtar), kAnahtar);
+}
+
+void FaturaTablosuTanimla(ormo::db::Schema& schema) {
+    ormo::db::TableDef& t = schema.table(kTablo);
+    ormo::db::declareColumns(t, alanlar());
+    ormo::db::declareColumns(t, iptalAlani());
+    t.integer(QStringLiteral("Muhfisno"))
+        .index(kAnahtar, {kAnahtar}, true)
+        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
+        .index(QStringLiteral("Fbelgeno"), {QStringLiteral("Fbelgeno")})
+        .index(QStringLiteral("Ftarih"), {QStringLiteral("Ftarih")});
+}

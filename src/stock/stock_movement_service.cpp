@@ -1,0 +1,262 @@
+#include "stock/stock_movement_service.h"
+
+#include "accounts/carihar_record.h"
+#include "accounts/posting_service.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/transaction.h"
+#include "shell/data/tdm.h"
+#include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/numbers_text_dates.h"
+#include "stock/stock_error.h"
+#include "stock/stokkart_record.h"
+
+using ormo::db::Transaction;
+
+namespace {
+
+constexpr int kPesinSatis = 7;
+constexpr int kPesinTahsilat = 36;
+
+// Warehouse quantities grow with what comes in and shrink with what goes out.
+double depoMiktari(double Miktar, int Stislem) {
+    return Stislem == 1 ? Miktar : -Miktar;
+}
+
+double tutar(double Miktar, double Fiyat) {
+    return Miktar * Fiyat;
+}
+
+// The current-account movement that a stock movement causes, without key, type and side.
+CariHareket cariKaydi(const StokHarBilgi& h) {
+    CariHareket c;
+    CariharTemizle(c);
+    c.Crsirano = h.Crsirano;
+    c.Carifisno = h.Stfisno;
+    c.Tarih = QDateTime(h.Sttarih, QTime(0, 0));
+    c.Valor = c.Tarih;
+    c.Saat = h.Stsaat;
+    c.Miktar = Yuvarla(2, tutar(h.Stasilmik, h.Stfiyat));
+    c.Aciklama = h.Staciklama;
+    c.Karsievrno = h.Stharkod;
+    c.Karsievrak = h.Stfisno;
+    c.Keyvalue = h.Keyvalue;
+    c.Acan = h.Acan;
+    c.Actarih = h.Actarih;
+    c.Acsaat = h.Acsaat;
+    c.Degistiren = h.Degistiren;
+    c.Degtarih = h.Degtarih;
+    c.Degsaat = h.Degsaat;
+    return c;
+}
+
+ormo::db::Connection& sirketBaglantisi() {
+    if (!Dm)
+        throw ormo::db::DbError(QStringLiteral("Veri modülü yok"));
+    return Dm->DBK_Ormodb;
+}
+
+void turKontrol(int VeritabTipi) {
+    if (VeritabTipi != 1 && VeritabTipi != 3)
+        throw StokKayitHatasi(QStringLiteral("Bu veritabanı türünde stok hareketleri "
+                                             "işlenemez !.. (tür ") +
+                              QString::number(VeritabTipi) + u')');
+}
+
+} // namespace
+
+StokHareketServisi::StokHareketServisi(ormo::db::Connection& Baglanti)
+    : QK_Temp(Baglanti), QK_Stokhekle(Baglanti, StokharEkleSql()),
+      QK_Stokhduzelt(Baglanti, StokharDuzeltSql()), QK_Kart(Baglanti), baglanti_(Baglanti),
+      cari_(std::make_unique<CariHareketServisi>(Baglanti)) {}
+
+StokHareketServisi::~StokHareketServisi() = default;
+
+int StokHareketServisi::StokharSiraAl() {
+    return YeniSiraNo(QK_Temp, QStringLiteral("Stharkod"), QStringLiteral("Stokhar"));
+}
+
+void StokHareketServisi::StokHareketKaydet(StokHarBilgi& Hareket, int Mod, bool FiyatGuncelle) {
+    if (Hareket.Stsirano == 0)
+        throw StokKayitHatasi(QStringLiteral("Tanımsız Stok Kart !.."));
+    Transaction t(baglanti_);
+    StokharSakli sakli;
+    const bool duzeltme =
+        Mod != 1 && Hareket.Stharkod != 0 && StokharSakliOku(QK_Temp, Hareket.Stharkod, sakli);
+    if (duzeltme) {
+        // What the card and the account were given is what the stored row says.
+        Hareket.OncekiMiktar = sakli.Stasilmik;
+        Hareket.OncekiFiyat = sakli.Stfiyat;
+        Hareket.OncekiStsirano = sakli.Stsirano;
+        Hareket.OncekiCrsirano = sakli.Crsirano;
+        Hareket.OncekiDepono = sakli.Stdepono;
+        Hareket.Stcrhar = sakli.Stcrhar;
+        Hareket.Stkapatcrh = sakli.Stkapatcrh;
+        Hareket.Stkasahar = sakli.Stkasahar;
+        StokHareketCariIsle(Hareket, 2);
+        StokharYaz(QK_Stokhduzelt, Hareket);
+        kartaIsle(Hareket, &sakli, false);
+    } else {
+        Hareket.Stharkod = StokharSiraAl();
+        // Before the row, so that the keys it produces are stored in it.
+        StokHareketCariIsle(Hareket, 1);
+        StokharYaz(QK_Stokhekle, Hareket);
+        kartaIsle(Hareket, nullptr, FiyatGuncelle);
+    }
+    Hareket.OncekiMiktar = Hareket.Stasilmik;
+    Hareket.OncekiFiyat = Hareket.Stfiyat;
+    Hareket.OncekiStsirano = Hareket.Stsirano;
+    Hareket.OncekiCrsirano = Hareket.Crsirano;
+    Hareket.OncekiDepono = Hareket.Stdepono;
+    t.commit();
+}
+
+void StokHareketServisi::kartaIsle(const StokHarBilgi& h, const StokharSakli* s,
+                                   bool FiyatGuncelle) {
+    StokkartFarki yeni;
+    yeni.Stsirano = h.Stsirano;
+    yeni.Stislem = h.Stislem;
+    yeni.Depono = h.Stdepono;
+    if (!s) {
+        const double fiyat = h.KartFiyati != 0 ? h.KartFiyati : h.Stfiyat;
+        const bool geriAlma = h.Stasilmik < 0;
+        yeni.Miktar = h.Stasilmik;
+        yeni.Tutar = tutar(h.Stasilmik, fiyat);
+        yeni.SonFiyat = geriAlma ? 0 : fiyat;
+        yeni.Tarih = h.Sttarih;
+        yeni.FiyatGuncelle = FiyatGuncelle && !geriAlma;
+        yeni.DepoMiktar = depoMiktari(h.Stasilmik, h.Stislem);
+        StokkartFarkIsle(QK_Kart, yeni);
+        return;
+    }
+    StokkartFarki eski;
+    eski.Stsirano = s->Stsirano;
+    eski.Stislem = s->Stislem;
+    eski.Depono = s->Stdepono;
+    eski.DepoMiktar = -depoMiktari(s->Stasilmik, s->Stislem);
+    if (s->Stsirano == h.Stsirano && s->Stislem == h.Stislem) {
+        // The movement is already on this card: only the differences move; its last prices
+        // belong to whatever movement set them.
+        yeni.Miktar = h.Stasilmik - s->Stasilmik;
+        yeni.Tutar = tutar(h.Stasilmik, h.Stfiyat) - tutar(s->Stasilmik, s->Stfiyat);
+        const bool depoDegisti = s->Stdepono != h.Stdepono;
+        yeni.DepoMiktar = depoMiktari(depoDegisti ? h.Stasilmik : yeni.Miktar, h.Stislem);
+        if (yeni.Miktar != 0 || yeni.Tutar != 0 || yeni.DepoMiktar != 0)
+            StokkartFarkIsle(QK_Kart, yeni);
+        if (depoDegisti)
+            StokkartFarkIsle(QK_Kart, eski); // the old warehouse gives its quantity back
+        return;
+    }
+    // Another card or side: the old one gives the movement back, the new one takes it in full.
+    eski.Miktar = -s->Stasilmik;
+    eski.Tutar = -tutar(s->Stasilmik, s->Stfiyat);
+    StokkartFarkIsle(QK_Kart, eski);
+    yeni.Miktar = h.Stasilmik;
+    yeni.Tutar = tutar(h.Stasilmik, h.Stfiyat);
+    yeni.SonFiyat = h.Stasilmik < 0 ? 0 : h.Stfiyat;
+    yeni.Tarih = h.Sttarih;
+    yeni.DepoMiktar = depoMiktari(h.Stasilmik, h.Stislem);
+    StokkartFarkIsle(QK_Kart, yeni);
+}
+
+void StokHareketServisi::StokHareketCariIsle(StokHarBilgi& Hareket, int Mod) {
+    const bool yeni = Mod == 1;
+    const auto kaldir = [&](int& Cariharkod) {
+        if (!yeni && Cariharkod != 0) {
+            CariHareket c;
+            cari_->CariHareketSil(Cariharkod, c);
+        }
+        Cariharkod = 0;
+    };
+    if (Hareket.Chartip == 0) {
+        kaldir(Hareket.Stcrhar);
+        kaldir(Hareket.Stkapatcrh);
+        Hareket.Stkasahar = 0;
+        return;
+    }
+    if (Hareket.Crsirano == 0)
+        throw StokKayitHatasi(QStringLiteral("Tanımsız Cari Hesap !.."));
+
+    CariHareket c = cariKaydi(Hareket);
+    c.Cariharkod = yeni ? 0 : Hareket.Stcrhar;
+    c.Islem = Hareket.Calistipi != 0 ? Hareket.Calistipi : Hareket.Stislem;
+    c.Tur = Hareket.Chartip;
+    cari_->CariHareketKaydet(c, c.Cariharkod == 0 ? 1 : 2);
+    Hareket.Stcrhar = c.Cariharkod;
+
+    if (Hareket.Sttur != kPesinSatis) {
+        kaldir(Hareket.Stkapatcrh);
+        Hareket.Stkasahar = 0;
+        return;
+    }
+    // The cash sale is paid at once: a collection settles the account, with its cash row.
+    CariHareket k = cariKaydi(Hareket);
+    k.Cariharkod = yeni ? 0 : Hareket.Stkapatcrh;
+    k.Islem = 1;
+    k.Tur = kPesinTahsilat;
+    k.Kasasira = Hareket.StKasasira;
+    k.Kasakod = Hareket.Stkasakod;
+    k.Kasaharno = yeni ? 0 : Hareket.Stkasahar;
+    cari_->CariHareketKaydet(k, k.Cariharkod == 0 ? 1 : 2);
+    Hareket.Stkapatcrh = k.Cariharkod;
+    Hareket.Stkasahar = k.Kasaharno;
+}
+
+void StokHareketServisi::StokHareketGetir(int Stharkod, StokHarBilgi& Hareket) {
+    StokharOku(Stharkod, QK_Temp, Hareket);
+}
+
+bool StokHareketServisi::StokHareketSil(int Stharkod) {
+    return StokharSil(Stharkod, QK_Temp);
+}
+
+bool StokHareketServisi::StokHareketBaglantilariylaSil(int Stharkod) {
+    Transaction t(baglanti_);
+    StokharSakli s;
+    if (!StokharSakliOku(QK_Temp, Stharkod, s)) {
+        t.commit();
+        return false;
+    }
+    StokharSil(Stharkod, QK_Temp);
+    StokkartToplamGuncelle(QK_Kart, s.Stsirano, s.Stislem, -s.Stasilmik, s.Stfiyat, s.Sttarih,
+                           false);
+    for (int bagli : {s.Stcrhar, s.Stkapatcrh}) {
+        if (bagli == 0)
+            continue;
+        CariHareket c;
+        cari_->CariHareketSil(bagli, c);
+    }
+    t.commit();
+    return true;
+}
+
+void StokHareketKaydet(StokHarBilgi& Hareket, int Mod, bool FiyatGuncelle) {
+    StokHareketServisi(sirketBaglantisi()).StokHareketKaydet(Hareket, Mod, FiyatGuncelle);
+}
+
+void StokHareketGetir(int VeritabTipi, int Stharkod, StokHarBilgi& Hareket) {
+    turKontrol(VeritabTipi);
+    StokHareketServisi(sirketBaglantisi()).StokHareketGetir(Stharkod, Hareket);
+}
+
+bool StokHareketSil(int VeritabTipi, int Stharkod) {
+    turKontrol(VeritabTipi);
+    return StokHareketServisi(sirketBaglantisi()).StokHareketSil(Stharkod);
+}
+
+bool StokHareketBaglantilariylaSil(int Stharkod) {
+    return StokHareketServisi(sirketBaglantisi()).StokHareketBaglantilariylaSil(Stharkod);
+}
+
+int StokharSiraAl() {
+    return StokHareketServisi(sirketBaglantisi()).StokharSiraAl();
+}
+
+QString StokHareketTipYukle(const ormo::db::Query& K_Shartip, StokHarBilgi& Hareket) {
+    if (K_Shartip.eof())
+        return {};
+    Hareket.Sthartip = K_Shartip.asInt(QStringLiteral("Sthartip"));
+    Hareket.Calistipi = K_Shartip.asInt(QStringLiteral("Calistipi"));
+    Hareket.Chartip = K_Shartip.asInt(QStringLiteral("Chartip"));
+    return K_Shartip.asText(QStringLiteral("Tipprompt"));
+}

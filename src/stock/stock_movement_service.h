@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/db/query.h"
+#include "stock/stokhar_record.h"
+
+#include <QString>
+#include <memory>
+
+namespace ormo::db {
+class Connection;
+}
+class CariHareketServisi;
+
+// The one way every area writes, reads and deletes stock movements, on one company connection
+// of either engine. Each save or delete is one transaction (joining the caller's): the row, the
+// card's totals and warehouse quantity, the current-account movements the type posts with
+// their cash row, and the change-log row are all written, or none is.
+//
+// The statements are prepared once per instance; a caller that writes many movements keeps one
+// instance for that work. It lives no longer than the connection's current target.
+class StokHareketServisi {
+public:
+    explicit StokHareketServisi(ormo::db::Connection& Baglanti);
+    ~StokHareketServisi();
+
+    // Mod 1 inserts with the next key, left in Hareket.Stharkod; any other mode updates the row
+    // Stharkod, or inserts anew when it is gone. The previous values are taken from the stored
+    // row, not from the record. A new movement puts KartFiyati (else Stfiyat) on its card as the
+    // last price; FiyatGuncelle also sets the list price. An edit on the same card moves its
+    // quantity and amount by the differences and leaves the last prices alone, also when only
+    // the warehouse changes; on another card the old one gives back quantity and amount and the
+    // new one takes the movement in full. On return Stcrhar, Stkapatcrh and Stkasahar hold the
+    // keys of the movements the type posted, and the previous-value fields the saved values.
+    // Refused with StokKayitHatasi: card 0 ("Tanımsız Stok Kart !.."), and account 0 for a type
+    // that posts to an account ("Tanımsız Cari Hesap !..").
+    void StokHareketKaydet(StokHarBilgi& Hareket, int Mod, bool FiyatGuncelle);
+    void StokHareketGetir(int Stharkod, StokHarBilgi& Hareket);
+    // The row and its change-log row only (StokharSil); the card's totals and the linked
+    // movements stay the caller's. False when the movement is already gone.
+    bool StokHareketSil(int Stharkod);
+    // The whole movement: the row with its change-log row, its quantity and amount off the card
+    // (its price never becomes the card's last one), and the current-account movements it
+    // posted with their cash row. False when it is already gone.
+    bool StokHareketBaglantilariylaSil(int Stharkod);
+    int StokharSiraAl();
+    // The current-account side of a save (called by StokHareketKaydet inside its transaction):
+    // the type's movement on the account, for the cash sale (type 7) also the settlement (36)
+    // with its cash row; a type that posts nothing removes what an edited movement had posted.
+    void StokHareketCariIsle(StokHarBilgi& Hareket, int Mod);
+
+    ormo::db::Query QK_Temp;
+    ormo::db::Query QK_Stokhekle;
+    ormo::db::Query QK_Stokhduzelt;
+    ormo::db::Query QK_Kart; // the card updates
+
+private:
+    void kartaIsle(const StokHarBilgi& Hareket, const StokharSakli* Sakli, bool FiyatGuncelle);
+
+    ormo::db::Connection& baglanti_;
+    std::unique_ptr<CariHareketServisi> cari_;
+};
+
+// The same on the open company's connection (the data module's DBK_Ormodb).
+void StokHareketKaydet(StokHarBilgi& Hareket, int Mod, bool FiyatGuncelle);
+// Database kinds 1 and 3 are read and written alike; another kind is refused with
+// StokKayitHatasi rather than skipped.
+void StokHareketGetir(int VeritabTipi, int Stharkod, StokHarBilgi& Hareket);
+bool StokHareketSil(int VeritabTipi, int Stharkod);
+bool StokHareketBaglantilariylaSil(int Stharkod);
+int StokharSiraAl();
+
+// Copies the type settings of the current row of the type list (the data module's K_Shartip,
+// positioned by the caller) into the movement and returns its name, the dialog's heading. On an
+// empty list the movement is left as it was and the name is empty.
+QString StokHareketTipYukle(const ormo::db::Query& K_Shartip, StokHarBilgi& Hareket);

@@ -1,0 +1,161 @@
+#include "stock/stok_secim.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+
+#include <QStringList>
+
+namespace {
+
+struct Siralama {
+    int Kod;
+    const char* Ad;
+    const char* Alan;
+};
+const Siralama kSiralamalar[] = {
+    {1, "STOKKOD", "Stokkod"},   {2, "STOKADI", "Stokadi"}, {3, "BARKOD", "Barkod"},
+    {4, "STSIRANO", "Stsirano"}, {5, "GRUPADI", "Grupadi"}, {6, "ALTGRUPADI", "Altgrupadi"},
+};
+
+} // namespace
+
+void StokListeSorgusu::Bagla(ormo::db::Query& Sorgu) const {
+    for (auto it = Degerler.cbegin(); it != Degerler.cend(); ++it)
+        Sorgu.bind(it.key(), it.value());
+}
+
+StokListeSorgusu StokSecSorgusu(const StokFiltre& Filtre, bool PasifGoster, int Grup, int AltGrup) {
+    StokListeSorgusu s;
+    s.Metin = QStringLiteral(
+        "SELECT Stokkart.*, (Stokkart.Alinan-Stokkart.Satilan) AS Miktar, Kdvorans.Kdvorani AS "
+        "Kdvor, Stokgrup.Aciklama As Grupadi, Stokgrup.Renk As Gruprenk, Stokaltgr.Aciklama As "
+        "Altgrupadi, Stokaltgr.Renk As Altgruprenk FROM ((Stokkart LEFT JOIN Kdvorans ON "
+        "Stokkart.Kdvorani = Kdvorans.Kdvgrubu) LEFT JOIN Stokgrup ON Stokkart.Stokgrup = "
+        "Stokgrup.Sirano) LEFT JOIN Stokaltgr ON Stokkart.Stokaltgr = Stokaltgr.Sirano");
+    QStringList kosullar;
+    auto ekle = [&](const QString& kosul, const QString& ad, const QVariant& deger) {
+        kosullar << kosul;
+        s.Degerler.insert(ad, deger);
+    };
+    auto metin = [&](const QString& deger, const char* kosul, const char* ad) {
+        if (!deger.isEmpty())
+            ekle(QString::fromLatin1(kosul), QString::fromLatin1(ad), deger);
+    };
+    auto arama = [&](int deger, const char* alan) {
+        if (deger != 0)
+            ekle(QStringLiteral("(Stokkart.%1 = :%1)").arg(QLatin1String(alan)),
+                 QString::fromLatin1(alan), deger);
+    };
+    metin(Filtre.Kodbas, "(Stokkart.Stokkod >= :Kodbas)", "Kodbas");
+    metin(Filtre.Kodbit, "(Stokkart.Stokkod <= :Kodbit)", "Kodbit");
+    metin(Filtre.Adbas, "(Stokkart.Stokadi >= :Adbas)", "Adbas");
+    metin(Filtre.Adbit, "(Stokkart.Stokadi <= :Adbit)", "Adbit");
+    if (!Filtre.Adicinde.isEmpty())
+        ekle(QStringLiteral("(Stokkart.Stokadi LIKE :Adicinde)"), QStringLiteral("Adicinde"),
+             QString(u'%' + Filtre.Adicinde + u'%'));
+    metin(Filtre.Ozkod1, "(Stokkart.Ozkod1 = :Ozkod1)", "Ozkod1");
+    metin(Filtre.Ozkod2, "(Stokkart.Ozkod2 = :Ozkod2)", "Ozkod2");
+    metin(Filtre.Ozkod3, "(Stokkart.Ozkod3 = :Ozkod3)", "Ozkod3");
+    if (Filtre.Durum == 0 || Filtre.Durum == 1)
+        ekle(QStringLiteral("(Stokkart.Aktif = :Aktif)"), QStringLiteral("Aktif"), Filtre.Durum);
+    else if (!PasifGoster)
+        kosullar << QStringLiteral("(Stokkart.Aktif <> 1)");
+    arama(Filtre.Marka, "Marka");
+    arama(Filtre.Stokgrup, "Stokgrup");
+    arama(Filtre.Sezon, "Sezon");
+    arama(Filtre.Ureticisi, "Ureticisi");
+    arama(Filtre.Cinsiyet, "Cinsiyet");
+    arama(Filtre.Uruntipi, "Uruntipi");
+    if (Grup != -1)
+        ekle(QStringLiteral("(Stokkart.Stokgrup = :Stgrup)"), QStringLiteral("Stgrup"), Grup);
+    if (AltGrup != -1)
+        ekle(QStringLiteral("(Stokkart.Stokaltgr = :Staltgrup)"), QStringLiteral("Staltgrup"),
+             AltGrup);
+    if (!kosullar.isEmpty())
+        s.Metin += QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
+    return s;
+}
+
+bool StokFiltreMetniVar(const StokFiltre& Filtre) {
+    return !Filtre.Kodbas.isEmpty() || !Filtre.Kodbit.isEmpty() || !Filtre.Adbas.isEmpty() ||
+           !Filtre.Adbit.isEmpty() || !Filtre.Adicinde.isEmpty();
+}
+
+int StokSiralamaKodu(const QString& Ad) {
+    for (const Siralama& s : kSiralamalar)
+        if (Ad.compare(QLatin1String(s.Ad), Qt::CaseInsensitive) == 0)
+            return s.Kod;
+    return 0;
+}
+
+QString StokSiralamaAdi(int Kod) {
+    for (const Siralama& s : kSiralamalar)
+        if (s.Kod == Kod)
+            return QLatin1String(s.Ad);
+    return QStringLiteral("STOKADI");
+}
+
+QString StokAramaAlani(int Kod) {
+    for (const Siralama& s : kSiralamalar)
+        if (s.Kod == Kod)
+            return QLatin1String(s.Alan);
+    return {};
+}
+
+int KdvOraniBul(ormo::db::Query& Sorgu, const QString& Grup) {
+    Sorgu.setSql(QStringLiteral("Select Kdvorani From Kdvorans Where Kdvgrubu = :Kdvgrubu"));
+    Sorgu.bind(QStringLiteral("Kdvgrubu"), Grup);
+    Sorgu.open();
+    const int oran = Sorgu.eof() ? 0 : Sorgu.asInt(QStringLiteral("Kdvorani"));
+    Sorgu.close();
+    return oran;
+}
+
+// The group and sub-group names are grouped by key as well as by name, so two groups of one
+// name stay two rows; the pseudo rows sort first by their own column.
+QString StokGrupListesiSql(const ormo::db::Connection& Baglanti) {
+    return QStringLiteral(
+               "SELECT -1 As Sirano, 0 As Renk, '___TÜM KAYITLAR___' As Grupadi, "
+               "Count(Stsirano) As Stoksayisi, 0 As Sira From Stokkart "
+               "UNION ALL SELECT 0, 0, '__GRUP SEÇİLMEMİŞ__', Count(Stsirano), 1 From Stokkart "
+               "Where Stokgrup = 0 "
+               "UNION ALL SELECT Stokgrup.Sirano, Stokgrup.Renk, Stokgrup.Aciklama, "
+               "Count(Stokkart.Stsirano), 2 FROM Stokgrup LEFT JOIN Stokkart ON Stokgrup.Sirano "
+               "= Stokkart.Stokgrup GROUP BY Stokgrup.Sirano, Stokgrup.Renk, Stokgrup.Aciklama "
+               "ORDER BY Sira, Grupadi") +
+           (Baglanti.dialect().isSqlite() ? QStringLiteral(" COLLATE TRCI") : QString());
+}
+
+QString StokAltGrupListesiSql(const ormo::db::Connection& Baglanti) {
+    return QStringLiteral("SELECT Stokaltgr.Sirano, Stokaltgr.Aciklama AS Grupadi, "
+                          "Count(Stokkart.Stsirano) AS Stoksayisi, Stokaltgr.Renk FROM "
+                          "Stokaltgr LEFT JOIN Stokkart ON Stokaltgr.Sirano = Stokkart.Stokaltgr "
+                          "WHERE Stokaltgr.Grupsira = :Grupsira GROUP BY Stokaltgr.Sirano, "
+                          "Stokaltgr.Aciklama, Stokaltgr.Renk ORDER BY Stokaltgr.Aciklama") +
+           (Baglanti.dialect().isSqlite() ? QStringLiteral(" COLLATE TRCI") : QString());
+}
+
+int EkBarkodluKart(ormo::db::Connection& Baglanti, const QString& Barkod) {
+    if (Barkod.isEmpty())
+        return 0;
+    ormo::db::Query q(Baglanti, QStringLiteral("Select Stsirano From Stekbar Where Barkod LIKE "
+                                               ":Barkod Order By Barkod"));
+    q.bind(QStringLiteral("Barkod"), QString(Barkod + u'%'));
+    q.open();
+    return q.eof() ? 0 : q.asInt(QStringLiteral("Stsirano"));
+}
+
+void SecimListesiniBaslat(ormo::db::Connection& Baglanti) {
+    Baglanti.exec(QStringLiteral("Delete From ") + Baglanti.work(QStringLiteral("Dcarihar")));
+}
+
+void SecimListesineEkle(ormo::db::Connection& Baglanti, int Stsirano, const QString& Stokkod,
+                        const QString& Stokadi, double Miktar) {
+    Baglanti.exec(QStringLiteral("Insert Into ") + Baglanti.work(QStringLiteral("Dcarihar")) +
+                      QStringLiteral(" (Crsirano, Carikod, Unvan, Miktar) Values (:Crsirano, "
+                                     ":Carikod, :Unvan, :Miktar)"),
+                  {{QStringLiteral("Crsirano"), Stsirano},
+                   {QStringLiteral("Carikod"), Stokkod.left(20)},
+                   {QStringLiteral("Unvan"), Stokadi.left(50)},
+                   {QStringLiteral("Miktar"), Miktar}});
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "stock/card_extras_records.h"
+
+#include <QString>
+#include <QVariantMap>
+
+namespace ormo::db {
+class Connection;
+class Query;
+} // namespace ormo::db
+
+// The card list of the stock picker: every card column with its quantity on hand (Miktar),
+// VAT rate (Kdvor) and the names and colours of its group and sub-group, restricted by the
+// filter, the state and the chosen group. The text has no ORDER BY; every value is a parameter.
+struct StokListeSorgusu {
+    QString Metin;
+    QVariantMap Degerler;
+    void Bagla(ormo::db::Query& Sorgu) const;
+};
+// Grup -1 every group, 0 the cards without a group; AltGrup -1 every sub-group.
+StokListeSorgusu StokSecSorgusu(const StokFiltre& Filtre, bool PasifGoster, int Grup, int AltGrup);
+
+// True when a code or name condition of the filter is set (the page caption says so).
+bool StokFiltreMetniVar(const StokFiltre& Filtre);
+
+// Sort columns by the names callers and titles give in capitals: 1 STOKKOD, 2 STOKADI,
+// 3 BARKOD, 4 STSIRANO, 5 GRUPADI, 6 ALTGRUPADI, 0 any other name.
+int StokSiralamaKodu(const QString& Ad);
+// The name a rebuild sorts by for a code (0 falls back to the name).
+QString StokSiralamaAdi(int Kod);
+// The field the incremental search compares for a code; empty for 0.
+QString StokAramaAlani(int Kod);
+
+// The VAT rate of a card's VAT group code, 0 when the group is unknown.
+int KdvOraniBul(ormo::db::Query& Sorgu, const QString& Grup);
+
+// The group list (two pseudo rows first: every card -1, no group 0) and the sub-groups of one
+// group (:Grupsira), with their card counts.
+QString StokGrupListesiSql(const ormo::db::Connection& Baglanti);
+QString StokAltGrupListesiSql(const ormo::db::Connection& Baglanti);
+
+// The card that carries the barcode among its extra barcodes (Stekbar), the first whose extra
+// barcode starts with Barkod; 0 when none does.
+int EkBarkodluKart(ormo::db::Connection& Baglanti, const QString& Barkod);
+
+// The pick list of the invoice in the work table Dcarihar: emptied when a pick list starts, one
+// row per card added with the quantity asked.
+void SecimListesiniBaslat(ormo::db::Connection& Baglanti);
+void SecimListesineEkle(ormo::db::Connection& Baglanti, int Stsirano, const QString& Stokkod,
+                        const QString& Stokadi, double Miktar);

@@ -1,0 +1,312 @@
+#include "stock/stokkart_record.h"
+
+#include "accounts/change_log_row.h"
+#include "platform/db/query.h"
+#include "platform/db/record_fields.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "shell/data/duzhar.h"
+#include "shell/util/counters_keys_barcodes.h"
+
+using ormo::db::Fields;
+using K = StokKartBilgi;
+
+namespace {
+
+const Fields<K>& alanlar() {
+    static const Fields<K> f = {
+        {"Stsirano", &K::Stsirano},
+        {"Stokkod", &K::Stokkod, 20},
+        {"Stokadi", &K::Stokadi, 50},
+        {"Stokadi2", &K::Stokadi2, 40},
+        {"Stokadi3", &K::Stokadi3, 40},
+        {"Barkod", &K::Barkod, 25},
+        {"Birim", &K::Birim, 10},
+        {"Birim2", &K::Birim2, 10},
+        {"Birim3", &K::Birim3, 10},
+        {"Birim2ces", &K::Birim2ces, 1},
+        {"Birim3ces", &K::Birim3ces, 1},
+        {"Birim2mik", &K::Birim2mik},
+        {"Birim3mik", &K::Birim3mik},
+        {"Birim2kar", &K::Birim2kar},
+        {"Birim3kar", &K::Birim3kar},
+        {"Muhalkod", &K::Muhalkod, 20},
+        {"Muhsatkod", &K::Muhsatkod, 20},
+        {"Muhsarf", &K::Muhsarf, 20},
+        {"Muhfire", &K::Muhfire, 20},
+        {"Muhaliade", &K::Muhaliade, 20},
+        {"Muhsatiade", &K::Muhsatiade, 20},
+        {"Muhalind", &K::Muhalind, 20},
+        {"Muhsatind", &K::Muhsatind, 20},
+        {"Muhurgiren", &K::Muhurgiren, 20},
+        {"Muhurcikan", &K::Muhurcikan, 20},
+        {"Fiyat1", &K::Fiyat1},
+        {"Fiyat2", &K::Fiyat2},
+        {"Fiyat3", &K::Fiyat3},
+        {"Fiyat4", &K::Fiyat4},
+        {"Fiyat5", &K::Fiyat5},
+        {"Fiyat6", &K::Fiyat6},
+        {"Fiyat7", &K::Fiyat7},
+        {"Fiyat8", &K::Fiyat8},
+        {"Fiyat9", &K::Fiyat9},
+        {"Fiy1tur", &K::Fiy1tur, 5},
+        {"Fiy2tur", &K::Fiy2tur, 5},
+        {"Fiy3tur", &K::Fiy3tur, 5},
+        {"Fiy4tur", &K::Fiy4tur, 5},
+        {"Fiy5tur", &K::Fiy5tur, 5},
+        {"Fiy6tur", &K::Fiy6tur, 5},
+        {"Fiy7tur", &K::Fiy7tur, 5},
+        {"Fiy8tur", &K::Fiy8tur, 5},
+        {"Fiy9tur", &K::Fiy9tur, 5},
+        {"Minfiyat", &K::Minfiyat},
+        {"Maxfiyat", &K::Maxfiyat},
+        {"Kdvdahil1", &K::Kdvdahil1},
+        {"Kdvdahil2", &K::Kdvdahil2},
+        {"Kdvdahil3", &K::Kdvdahil3},
+        {"Kdvdahil4", &K::Kdvdahil4},
+        {"Kdvdahil5", &K::Kdvdahil5},
+        {"Kdvdahil6", &K::Kdvdahil6},
+        {"Kdvdahil7", &K::Kdvdahil7},
+        {"Kdvdahil8", &K::Kdvdahil8},
+        {"Kdvdahil9", &K::Kdvdahil9},
+        {"Kdvorani", &K::Kdvorani, 2},
+        {"Otvsekli", &K::Otvsekli},
+        {"Otvorani", &K::Otvorani},
+        {"Ozkod1", &K::Ozkod1, 25},
+        {"Ozkod2", &K::Ozkod2, 25},
+        {"Ozkod3", &K::Ozkod3, 25},
+        {"Stoknot", &K::Stoknot, 40},
+        {"Minseviye", &K::Minseviye},
+        {"Maxseviye", &K::Maxseviye},
+        {"Sonhartar", &K::Sonhartar},
+        {"Sonhartur", &K::Sonhartur},
+        {"Sonalfiy", &K::Sonalfiy},
+        {"Sonaltar", &K::Sonaltar},
+        {"Sonsatfiy", &K::Sonsatfiy},
+        {"Sonsattar", &K::Sonsattar},
+        {"Endusalf", &K::Endusalf},
+        {"Endussatf", &K::Endussatf},
+        {"Enyukalf", &K::Enyukalf},
+        {"Enyuksatf", &K::Enyuksatf},
+        {"Verilensip", &K::Verilensip},
+        {"Alinansip", &K::Alinansip},
+        {"Topaltut", &K::Topaltut},
+        {"Topsattut", &K::Topsattut},
+        {"Alinan", &K::Alinan},
+        {"Satilan", &K::Satilan},
+        {"En", &K::En},
+        {"Boy", &K::Boy},
+        {"Kalinlik", &K::Kalinlik},
+        {"Kalite", &K::Kalite},
+        {"Agirlik", &K::Agirlik},
+        {"Yogunluk", &K::Yogunluk},
+        {"Kisaismi", &K::Kisaismi, 20},
+        {"Reyon", &K::Reyon},
+        {"Stokgrup", &K::Stokgrup},
+        {"StokAltgr", &K::StokAltgr},
+        {"Resim", &K::Resim, 100},
+        {"Sipariskodu", &K::Sipariskodu, 20},
+        {"Teraziplu", &K::Teraziplu, 10},
+        {"Lokasyon", &K::Lokasyon, 10},
+        {"Karorani", &K::Karorani},
+        {"Staciklama", &K::Staciklama, 175},
+        {"Otomasyon", &K::Otomasyon, 20},
+        {"Stilkdeger", &K::Stilkdeger},
+        {"Maxvade", &K::Maxvade},
+        {"Netagirlik", &K::Netagirlik},
+        {"Brutagirlik", &K::Brutagirlik},
+        {"Hacim", &K::Hacim},
+        {"Iskonto1", &K::Iskonto1},
+        {"Iskonto2", &K::Iskonto2},
+        {"Iskonto3", &K::Iskonto3},
+        {"Tedarikci", &K::Tedarikci},
+        {"Sezon", &K::Sezon},
+        {"Ureticisi", &K::Ureticisi},
+        {"Marka", &K::Marka},
+        {"Uruntipi", &K::Uruntipi},
+        {"Cinsiyet", &K::Cinsiyet},
+        {"Renk", &K::Renk},
+        {"Beden", &K::Beden},
+        {"Bedentip", &K::Bedentip},
+        {"Rapsirano", &K::Rapsirano},
+        {"Aktif", &K::Aktif},
+        {"Acilismik", &K::Acilismik},
+        {"Acilishar", &K::Acilishar},
+        {"Digerprid", &K::Digerprid},
+        {"Acan", &K::Acan, 8},
+        {"Actarih", &K::Actarih},
+        {"Acsaat", &K::Acsaat, 5},
+        {"Degistiren", &K::Degistiren, 8},
+        {"Degtarih", &K::Degtarih},
+        {"Degsaat", &K::Degsaat, 5},
+        {"Durum", &K::Durum},
+    };
+    return f;
+}
+
+const QString kTablo = QStringLiteral("Stokkart");
+const QString kAnahtar = QStringLiteral("Stsirano");
+constexpr int kDepoSayisi = 15;
+
+QString depoSutunu(int n) {
+    return QStringLiteral("Depo") + QString::number(n);
+}
+
+// Moved only by the movement writer and the recomputation.
+const QStringList& yuruyenToplamlar() {
+    static const QStringList s = {QStringLiteral("Sonalfiy"),   QStringLiteral("Sonaltar"),
+                                  QStringLiteral("Sonsatfiy"),  QStringLiteral("Sonsattar"),
+                                  QStringLiteral("Verilensip"), QStringLiteral("Alinansip"),
+                                  QStringLiteral("Topaltut"),   QStringLiteral("Topsattut"),
+                                  QStringLiteral("Alinan"),     QStringLiteral("Satilan")};
+    return s;
+}
+
+// A card written by another area's insert may hold NULL in a total; it counts as 0.
+QString ekle(const QString& sutun, const QString& parametre) {
+    return sutun + QStringLiteral(" = COALESCE(") + sutun + QStringLiteral(", 0) + :") + parametre;
+}
+
+} // namespace
+
+void StokkartTemizle(StokKartBilgi& Kart) {
+    Kart = StokKartBilgi{};
+    Kart.Durum = 1;
+}
+
+void StokkartOku(int Stsirano, ormo::db::Query& Sorgu, StokKartBilgi& Kart) {
+    ormo::db::readByKey(Sorgu, kTablo, kAnahtar, Stsirano, Kart, StokkartAlanlariOku);
+}
+
+void StokkartAlanlariOku(const ormo::db::Query& Sorgu, StokKartBilgi& Kart) {
+    ormo::db::readFields(Sorgu, alanlar(), Kart);
+    Kart.OkunanStokkod = Kart.Stokkod;
+    Kart.OkunanBarkod = Kart.Barkod;
+    Kart.Bulundu = 1;
+}
+
+void StokkartYaz(ormo::db::Query& Deyim, StokKartBilgi& Kart, int Mod) {
+    ormo::db::Transaction t(Deyim.connection());
+    if (Mod == 1 && Kart.Stsirano == 0) {
+        ormo::db::Query numara(Deyim.connection());
+        Kart.Stsirano = YeniSiraNo(numara, kAnahtar, kTablo);
+        Kart.Durum = 1;
+    } else if (Mod == 2 && Kart.Durum != 1) {
+        Kart.Durum = 2;
+    }
+    Deyim.close();
+    ormo::db::bindFields(Deyim, alanlar(), Kart);
+    Deyim.execSql();
+    Deyim.close();
+    t.commit();
+}
+
+void StokkartSil(int Stsirano, ormo::db::Query& Sorgu) {
+    ormo::db::deleteByKey(Sorgu, kTablo, kAnahtar, Stsirano);
+    Sorgu.close();
+}
+
+void StokkartSilmeKaydi(ormo::db::Query& Duzhekle, const StokKartBilgi& Kart, int Islem) {
+    DuzharKayit d = DegisiklikKaydiBaslat(5, Islem, QStringLiteral("Stokkart"), Kart.Stsirano);
+    d.Ongirtarih = Kart.Actarih;
+    d.Ongirsaat = Kart.Acsaat;
+    d.Ongirkul = Kart.Acan;
+    d.Onduztarih = Kart.Degtarih;
+    d.Onduzsaat = Kart.Degsaat;
+    d.Onduzkul = Kart.Degistiren;
+    d.Onstok = Kart.Stsirano;
+    d.Sonstok = Kart.Stsirano;
+    DuzharYaz(Duzhekle, d);
+}
+
+void StokkartToplamGuncelle(ormo::db::Query& Sorgu, int Stsirano, int Stislem, double Miktar,
+                            double Fiyat, const QDate& Tarih, bool FiyatGuncelle) {
+    StokkartFarki f;
+    f.Stsirano = Stsirano;
+    f.Stislem = Stislem;
+    f.Miktar = Miktar;
+    f.Tutar = Fiyat * Miktar;
+    const bool geriAlma = Miktar < 0;
+    f.SonFiyat = geriAlma ? 0 : Fiyat;
+    f.Tarih = Tarih;
+    f.FiyatGuncelle = FiyatGuncelle && !geriAlma;
+    StokkartFarkIsle(Sorgu, f);
+}
+
+void StokkartFarkIsle(ormo::db::Query& Sorgu, const StokkartFarki& Fark) {
+    const bool giris = Fark.Stislem == 1;
+    QStringList sets{QStringLiteral("Durum = 2")};
+    if (Fark.Miktar != 0)
+        sets << ekle(giris ? QStringLiteral("Alinan") : QStringLiteral("Satilan"),
+                     QStringLiteral("Miktar"));
+    if (Fark.SonFiyat != 0) {
+        if (Fark.FiyatGuncelle)
+            sets << (giris ? QStringLiteral("Fiyat1") : QStringLiteral("Fiyat4")) +
+                        QStringLiteral(" = :SonFiyat");
+        sets << (giris ? QStringLiteral("Sonalfiy = :SonFiyat, Sonaltar = :Tarih")
+                       : QStringLiteral("Sonsatfiy = :SonFiyat, Sonsattar = :Tarih"));
+    }
+    if (Fark.Tutar != 0)
+        sets << ekle(giris ? QStringLiteral("Topaltut") : QStringLiteral("Topsattut"),
+                     QStringLiteral("Tutar"));
+    const bool depolu = Fark.Depono >= 1 && Fark.Depono <= kDepoSayisi && Fark.DepoMiktar != 0;
+    if (depolu)
+        sets << ekle(depoSutunu(Fark.Depono), QStringLiteral("DepoMiktar"));
+    // The same text keeps its prepared statement, so a run of movements prepares it once.
+    const QString sql = QStringLiteral("UPDATE Stokkart SET ") + sets.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE Stsirano = :Stsirano");
+    if (Sorgu.sql() != sql)
+        Sorgu.setSql(sql);
+    Sorgu.close();
+    Sorgu.bind(QStringLiteral("Stsirano"), Fark.Stsirano);
+    if (Fark.Miktar != 0)
+        Sorgu.bind(QStringLiteral("Miktar"), Fark.Miktar);
+    if (Fark.SonFiyat != 0)
+        Sorgu.bind(QStringLiteral("SonFiyat"), Fark.SonFiyat)
+            .bindDate(QStringLiteral("Tarih"), Fark.Tarih);
+    if (Fark.Tutar != 0)
+        Sorgu.bind(QStringLiteral("Tutar"), Fark.Tutar);
+    if (depolu)
+        Sorgu.bind(QStringLiteral("DepoMiktar"), Fark.DepoMiktar);
+    Sorgu.execSql();
+    Sorgu.close();
+}
+
+QString StokkartEkleSql() {
+    QStringList sabitler;
+    QStringList degerler;
+    for (int n = 1; n <= kDepoSayisi; ++n) {
+        sabitler << depoSutunu(n);
+        degerler << QStringLiteral("0");
+    }
+    sabitler << QStringLiteral("Webgoster") << QStringLiteral("Websolmenu1")
+             << QStringLiteral("Websolmenu2") << QStringLiteral("Webustmenu1")
+             << QStringLiteral("Webustmenu2");
+    degerler << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("0")
+             << QStringLiteral("0") << QStringLiteral("0");
+    return ormo::db::insertStatement(kTablo, ormo::db::columnNames(alanlar()), sabitler, degerler);
+}
+
+QString StokkartDuzeltSql() {
+    QStringList sutunlar = ormo::db::columnNames(alanlar(), kAnahtar);
+    for (const QString& s : yuruyenToplamlar())
+        sutunlar.removeAll(s);
+    return ormo::db::updateStatement(kTablo, sutunlar, kAnahtar);
+}
+
+void StokkartTablosuTanimla(ormo::db::Schema& schema) {
+    ormo::db::TableDef& t = schema.table(kTablo);
+    ormo::db::declareColumns(t, alanlar());
+    for (int n = 1; n <= kDepoSayisi; ++n)
+        t.real(depoSutunu(n));
+    t.text(QStringLiteral("Muadilkod"), 20);
+    for (const char* bayrak : {"Webgoster", "Websolmenu1", "Websolmenu2", "Webustmenu1",
+                               "Webustmenu2", "Webanaekran", "Webyeniekran", "Webkampanya"})
+        t.integer(QString::fromLatin1(bayrak));
+    t.integer(QStringLiteral("Resimsayisi"));
+    for (int n = 1; n <= 5; ++n)
+        t.integer(QStringLiteral("Grup") + QString::number(n));
+    t.index(kAnahtar, {kAnahtar}, true)
+        .index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod")})
+        .index(QStringLiteral("Barkod"), {QStringLiteral("Barkod")});
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+struct StokFiltre;
+struct StokKartBilgi;
+
+// Windows the stock picker opens for one card, installed by the windows that build them. Until
+// one is installed, asking for it tells the user that this part is not available yet.
+
+// The card dialog in mode 1 (new, also a copy), 2 (edit) or 3 (view) on the given card, which
+// also saves it; true when it closed with 1, Kart then holding the card as it was saved.
+using StokKartDiyalogu = std::function<bool(QWidget* parent, StokKartBilgi& Kart, int Mod)>;
+void StokKartDiyaloguKur(StokKartDiyalogu Diyalog);
+bool StokKartDiyaloguAc(QWidget* parent, StokKartBilgi& Kart, int Mod);
+
+// A modal window for one card: "TFstokekstre" (statement, purchase details allowed),
+// "TFStanaliz" (analysis), "TFStaylikdur" (monthly in and out), "TFStekbarkod" (extra barcodes).
+using StokPenceresi = std::function<void(QWidget* parent, int Stsirano)>;
+void StokPenceresiKur(const QString& Sinif, StokPenceresi Pencere);
+void StokPenceresiAc(const QString& Sinif, QWidget* parent, int Stsirano);
+
+// The stock filter dialog on the given filter; true when it was confirmed.
+using StokFiltreDiyalogu = std::function<bool(QWidget* parent, StokFiltre& Filtre)>;
+void StokFiltreDiyaloguKur(StokFiltreDiyalogu Diyalog);
+bool StokFiltreDiyaloguAc(QWidget* parent, StokFiltre& Filtre);

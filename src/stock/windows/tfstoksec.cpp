@@ -1,0 +1,840 @@
+#include "stock/windows/tfstoksec.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/turkish_text.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/window_hooks.h"
+#include "platform/ui/windows_colour.h"
+#include "shell/core/process_values.h"
+#include "shell/data/tdm.h"
+#include "shell/definitions/tfkartgruptan.h"
+#include "shell/rights/yetki_kontrol.h"
+#include "shell/ui/birbilgial.h"
+#include "shell/ui/kayit_bilgisi.h"
+#include "shell/ui/shell_hooks.h"
+#include "shell/ui/stok_secici.h"
+#include "stock/stok_kart_yetkileri.h"
+#include "stock/stok_secim.h"
+#include "stock/stokkart_record.h"
+#include "stock/windows/stok_pencereleri.h"
+#include "stock/windows/tfdepogor.h"
+#include "stock/windows/tfstokrenkbeden.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using ormo::ui::ColumnKind;
+
+TFStoksec* FStoksec = nullptr;
+
+namespace {
+
+const QString kStsirano = QStringLiteral("Stsirano");
+
+struct SiraMetni {
+    const char* Alan;
+    const char* Sira;
+};
+// Every column may be sorted by its title; the quantity and VAT rate by their expressions.
+const SiraMetni kSiralar[] = {
+    {"Stokkod", "Stokkart.Stokkod"},
+    {"Stokadi", "Stokkart.Stokadi"},
+    {"Birim", "Stokkart.Birim"},
+    {"Barkod", "Stokkart.Barkod"},
+    {"Miktar", "Stokkart.Alinan-Stokkart.Satilan"},
+    {"Fiyat1", "Stokkart.Fiyat1"},
+    {"Fiyat4", "Stokkart.Fiyat4"},
+    {"Stsirano", "Stokkart.Stsirano"},
+    {"Sipariskodu", "Stokkart.Sipariskodu"},
+    {"Grupadi", "Stokgrup.Aciklama"},
+    {"Altgrupadi", "Stokgrup.Aciklama, Stokaltgr.Aciklama"},
+    {"Kdvor", "Kdvorans.Kdvorani"},
+    {"Ozkod1", "Stokkart.Ozkod1"},
+    {"Ozkod2", "Stokkart.Ozkod2"},
+    {"Ozkod3", "Stokkart.Ozkod3"},
+    {"Minfiyat", "Stokkart.Minfiyat"},
+    {"Maxfiyat", "Stokkart.Maxfiyat"},
+};
+
+QString siraMetni(const QString& ad) {
+    for (const SiraMetni& s : kSiralar)
+        if (ad.compare(QLatin1String(s.Alan), Qt::CaseInsensitive) == 0)
+            return QLatin1String(s.Sira);
+    return QStringLiteral("Stokkart.Stokadi");
+}
+
+void seciliSatirRengi(ormo::ui::CellStyle& stil) {
+    stil.font.setBold(true);
+    stil.text = Qt::white;
+    stil.background = ormo::ui::colourFromWindows(KullaniciAyarlari.GridhBackcol);
+}
+
+QColor renkVeyaBeyaz(quint32 renk) {
+    return renk == 0 ? QColor(Qt::white) : ormo::ui::colourFromWindows(renk);
+}
+
+} // namespace
+
+TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
+    setObjectName(QStringLiteral("FStoksec"));
+    setWindowTitle(QStringLiteral("Stok Kart Seç"));
+    setPlacementSection(QStringLiteral("Stoksec"));
+    Sayfalar = gridPages();
+    Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
+    SKartlar = Sayfalar->widget(0);
+    SKartlar->setObjectName(QStringLiteral("SKartlar"));
+    Gridgrup = gridBox();
+    DbStokkart = grid();
+    DbStokkart->setObjectName(QStringLiteral("DbStokkart"));
+    DbStokkart->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    // The name box above the list.
+    GAdicinde = new QGroupBox(QStringLiteral(" Stok Adı İçinde Geçen "), this);
+    GAdicinde->setObjectName(QStringLiteral("GAdicinde"));
+    auto* adSatiri = new QHBoxLayout(GAdicinde);
+    EAdicinde = new QLineEdit(GAdicinde);
+    EAdicinde->setObjectName(QStringLiteral("EAdicinde"));
+    EAdicinde->setMaxLength(40);
+    BAdicindeAra = new QPushButton(QStringLiteral("Ara"), GAdicinde);
+    BAdicindeAra->setObjectName(QStringLiteral("BAdicindeAra"));
+    BAdicindeAra->setToolTip(QStringLiteral("Stok Adı İçinde Geçen (F9)"));
+    BAdicindeTemizle = new QPushButton(QStringLiteral("Temizle"), GAdicinde);
+    BAdicindeTemizle->setObjectName(QStringLiteral("BAdicindeTemizle"));
+    BAdicindeTemizle->setToolTip(QStringLiteral("Filitreyi temizle"));
+    for (QPushButton* b : {BAdicindeAra, BAdicindeTemizle}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+    }
+    adSatiri->addWidget(EAdicinde, 1);
+    adSatiri->addWidget(BAdicindeAra);
+    adSatiri->addWidget(BAdicindeTemizle);
+    topLayout()->addWidget(GAdicinde);
+    GAdicinde->hide();
+    connect(BAdicindeAra, &QPushButton::clicked, this,
+            [this] { guarded([this] { adIcindeAra(); }); });
+    connect(BAdicindeTemizle, &QPushButton::clicked, this,
+            [this] { guarded([this] { adIcindeTemizle(); }); });
+
+    // The groups page: groups beside the sub-groups of the current one, and their commands.
+    SGruplar = new QWidget(Sayfalar);
+    SGruplar->setObjectName(QStringLiteral("SGruplar"));
+    auto* grupSayfasi = new QVBoxLayout(SGruplar);
+    grupSayfasi->setContentsMargins(0, 0, 0, 0);
+    Grupgrup = new QGroupBox(SGruplar);
+    Grupgrup->setObjectName(QStringLiteral("Grupgrup"));
+    grupSayfasi->addWidget(Grupgrup, 1);
+    auto* gridler = new QHBoxLayout(Grupgrup);
+    gridler->setContentsMargins(2, 2, 2, 2);
+    Dbgrupsec = new ormo::ui::GridView(Grupgrup);
+    Dbgrupsec->setObjectName(QStringLiteral("Dbgrupsec"));
+    Dbgrupsec->setLook(hooks().gridLook());
+    Dbgrupsec->gridModel().setColumns(
+        {{QStringLiteral("Grupadi"), QStringLiteral("Stok Grubu Adı"), ColumnKind::Text, 240},
+         {QStringLiteral("Stoksayisi"), QStringLiteral("Stok Sayısı"), ColumnKind::Integer, 80}});
+    Dbaltgrupsec = new ormo::ui::GridView(Grupgrup);
+    Dbaltgrupsec->setObjectName(QStringLiteral("Dbaltgrupsec"));
+    Dbaltgrupsec->setLook(hooks().gridLook());
+    Dbaltgrupsec->gridModel().setColumns(
+        {{QStringLiteral("Grupadi"), QStringLiteral("Stok Alt Grubu Adı"), ColumnKind::Text, 240},
+         {QStringLiteral("Stoksayisi"), QStringLiteral("Stok Sayısı"), ColumnKind::Integer, 80}});
+    gridler->addWidget(Dbgrupsec, 1);
+    gridler->addWidget(Dbaltgrupsec, 1);
+    auto* grupDugmeleri = new QHBoxLayout;
+    grupSayfasi->addLayout(grupDugmeleri);
+    auto grupDugmesi = [&](const char* ad, const QString& baslik, std::function<void()> islem) {
+        auto* b = new QPushButton(baslik, SGruplar);
+        b->setObjectName(QString::fromLatin1(ad));
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+        grupDugmeleri->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, islem = std::move(islem)] {
+            guarded(islem);
+            if (Sayfalar->currentWidget() == SGruplar)
+                Dbgrupsec->setFocus();
+        });
+        return b;
+    };
+    BYeniGrup =
+        grupDugmesi("BYeniGrup", QStringLiteral("Yeni Grup Tanımla"), [this] { yeniGrup(1); });
+    BGrupDuzelt = grupDugmesi("BGrupDuzelt", QStringLiteral("Grup Adını Değiştir"),
+                              [this] { grupDuzelt(1); });
+    BGrupSil = grupDugmesi("BGrupSil", QStringLiteral("Grubu Sil"), [this] { grubuSil(); });
+    BYeniAltGrup = grupDugmesi("BYeniAltGrup", QStringLiteral("Yeni Alt Grup Tanımla"),
+                               [this] { yeniGrup(3); });
+    BAltGrupDuzelt = grupDugmesi("BAltGrupDuzelt", QStringLiteral("Alt Grup Adını Değiştir"),
+                                 [this] { grupDuzelt(3); });
+    BSayfaYenile = grupDugmesi("BSayfaYenile", QStringLiteral("Sayfayı Yenile"),
+                               [this] { grupListesiniAc(grupAnahtari()); });
+    grupDugmeleri->addStretch(1);
+    Sayfalar->addTab(SGruplar, QStringLiteral("Stok Kartlar (Gruplanmış Şekilde) - F10"));
+
+    addColumn(QStringLiteral("Stokkod"), QStringLiteral("Stok Kod"), ColumnKind::Text, 100);
+    addColumn(QStringLiteral("Stokadi"), QStringLiteral("Stok Adı"), ColumnKind::Text, 240);
+    addColumn(QStringLiteral("Birim"), {}, ColumnKind::Text, 60);
+    addColumn(QStringLiteral("Barkod"), {}, ColumnKind::Text, 110);
+    addColumn(QStringLiteral("Miktar"), {}, ColumnKind::Float, 80);
+    addColumn(QStringLiteral("Fiyat1"), QStringLiteral("Alış Fiyatı-1"), ColumnKind::Float, 90);
+    addColumn(QStringLiteral("Fiyat4"), QStringLiteral("Satış Fiyatı-1"), ColumnKind::Float, 90);
+    addColumn(kStsirano, QStringLiteral("Sıra No"), ColumnKind::Integer, 60);
+    addColumn(QStringLiteral("Sipariskodu"), QStringLiteral("Sipariş Kodu"), ColumnKind::Text, 90);
+    addColumn(QStringLiteral("Grupadi"), QStringLiteral("Grup"), ColumnKind::Text, 110);
+    addColumn(QStringLiteral("Altgrupadi"), QStringLiteral("Alt Grup"), ColumnKind::Text, 110);
+    addColumn(QStringLiteral("Kdvor"), QStringLiteral("Kdv Oranı"), ColumnKind::Integer, 60);
+    addColumn(QStringLiteral("Ozkod1"), QStringLiteral("Özel Kod-1"), ColumnKind::Text, 80);
+    addColumn(QStringLiteral("Ozkod2"), QStringLiteral("Özel Kod-2"), ColumnKind::Text, 80);
+    addColumn(QStringLiteral("Ozkod3"), QStringLiteral("Özel Kod-3"), ColumnKind::Text, 80);
+    addColumn(QStringLiteral("Minfiyat"), QStringLiteral("Min. Fiyat"), ColumnKind::Float, 80);
+    addColumn(QStringLiteral("Maxfiyat"), QStringLiteral("Max. Fiyat"), ColumnKind::Float, 80);
+    for (const SiraMetni& s : kSiralar)
+        addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
+
+    BSec = addAction(ormo::ui::ListAction::Choose, QStringLiteral("BSec"),
+                     QStringLiteral("Seç - Enter"), [this] { sec(); });
+    setActivateButton(BSec);
+    BYeni = addAction(ormo::ui::ListAction::New, QStringLiteral("BYeni"),
+                      QStringLiteral("Yeni - F7"), [this] { kartIslemi(BYeni, 1); });
+    BDuzelt = addAction(ormo::ui::ListAction::Edit, QStringLiteral("BDuzelt"),
+                        QStringLiteral("Düzelt - F8"), [this] { kartIslemi(BDuzelt, 2); });
+    BKopyala = addAction(ormo::ui::ListAction::Copy, QStringLiteral("BKopyala"),
+                         QStringLiteral("Kopyala-F6"), [this] { kartIslemi(BKopyala, 1); });
+    BIncele = addAction(ormo::ui::ListAction::Inspect, QStringLiteral("BIncele"),
+                        QStringLiteral("İncele-F4"), [this] { kartIslemi(BIncele, 3); });
+    BEkstre = addButton(QStringLiteral("BEkstre"), QStringLiteral("Ekstre"), [this] { ekstre(); });
+    BCik = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCik"),
+                     QStringLiteral("Çık - ESC"), [this] { leave(CokluSecim ? 2 : -1); });
+
+    // What callers read after a choice; they follow the current row.
+    LSirano = new QLabel(this);
+    LSirano->setObjectName(QStringLiteral("LSirano"));
+    EStokkod = new QLineEdit(this);
+    EStokkod->setObjectName(QStringLiteral("EStokkod"));
+    EStokadi = new QLineEdit(this);
+    EStokadi->setObjectName(QStringLiteral("EStokadi"));
+    for (QWidget* w : {static_cast<QWidget*>(LSirano), static_cast<QWidget*>(EStokkod),
+                       static_cast<QWidget*>(EStokadi)})
+        w->hide();
+
+    menuGirisi(QStringLiteral("Yeni Stok Kart"), {}, [this] { kartIslemi(BYeni, 1); });
+    menuGirisi(QStringLiteral("Stok Kart Bilgilerini Düzelt"), {},
+               [this] { kartIslemi(BDuzelt, 2); });
+    menuGirisi(QStringLiteral("Stok Kartı Kopyala"), {}, [this] { kartIslemi(BKopyala, 1); });
+    menuGirisi(QStringLiteral("Stok Kartı İncele"), {}, [this] { kartIslemi(BIncele, 3); });
+    menuGirisi(QStringLiteral("Ekstre"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ekstre(); });
+    menuGirisi(QStringLiteral("Stok Analiz"), QKeySequence(Qt::CTRL | Qt::Key_N),
+               [this] { kartPenceresi(QStringLiteral("TFStanaliz")); });
+    menuGirisi(QStringLiteral("Aylık Durumu"), QKeySequence(Qt::CTRL | Qt::Key_A),
+               [this] { kartPenceresi(QStringLiteral("TFStaylikdur")); });
+    menuGirisi(QStringLiteral("Depo Durumu"), QKeySequence(Qt::CTRL | Qt::Key_D),
+               [this] { depoDurumu(); });
+    menuGirisi(QStringLiteral("Renk Beden Tanımlamaları"), QKeySequence(Qt::CTRL | Qt::Key_R),
+               [this] { renkBeden(); });
+    menuGirisi(QStringLiteral("Ek Barkod"), {},
+               [this] { kartPenceresi(QStringLiteral("TFStekbarkod")); });
+    menuGirisi(QStringLiteral("Kayıt Bilgisi"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
+        if (!isEmpty())
+            KayitBilgisiGoster(10, currentKey().toInt(), this);
+    });
+    menuGirisi(QStringLiteral("Faturaya Ekle"), {}, [this] { faturayaEkle(); });
+    menuGirisi(QStringLiteral("Tüm Stokları Seç"), {}, [this] { DbStokkart->selectAll(); });
+    menuGirisi(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { filtre(); });
+    menuGirisi(QStringLiteral("Adı İçinde Geçen Filitresi"), QKeySequence(Qt::Key_F12),
+               [this] { adIcindeAc(); });
+    menuGirisi(QStringLiteral("Aktif Kayıtları Göster"), QKeySequence(Qt::SHIFT | Qt::Key_F5),
+               [this] { durumGoster(0); });
+    menuGirisi(QStringLiteral("Pasif Kayıtları Göster"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+               [this] { durumGoster(1); });
+
+    auto kisayol = [this](const QKeySequence& tus, std::function<void()> islem) {
+        auto* k = new QShortcut(tus, this);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(k, &QShortcut::activated, this,
+                [this, islem = std::move(islem)] { guarded(islem); });
+    };
+    kisayol(QKeySequence(Qt::Key_F10), [this] {
+        if (kartlarSayfasinda())
+            Sayfalar->setCurrentWidget(SGruplar);
+    });
+    // On the cards page F5 adds to the pick list; on the groups page it empties the search.
+    kisayol(QKeySequence(Qt::Key_F5), [this] {
+        if (kartlarSayfasinda()) {
+            faturayaEkle();
+            return;
+        }
+        grupArama_.clear();
+        Grupgrup->setTitle({});
+    });
+    kisayol(QKeySequence(Qt::Key_F9), [this] {
+        if (GAdicinde->isVisible())
+            adIcindeAra();
+    });
+
+    connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int) {
+        setSearchText({});
+        grupArama_.clear();
+        Grupgrup->setTitle({});
+        if (Sayfalar->currentWidget() == SGruplar) {
+            guarded([this] { grupListesiniAc(grupAnahtari()); });
+            Dbgrupsec->setFocus();
+        } else {
+            DbStokkart->setFocus();
+        }
+    });
+    // After the list's own sorting by the clicked title: the sort code follows it, the search
+    // ends and the cursor goes to the first row.
+    connect(DbStokkart->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
+        if (sutun < 0 || sutun >= static_cast<int>(rows().columns().size()))
+            return;
+        SiralamaKodu = StokSiralamaKodu(rows().column(sutun).field);
+        setSearchField(StokAramaAlani(SiralamaKodu));
+        setSearchText({});
+        DbStokkart->setCurrentRow(0);
+    });
+    connect(DbStokkart, &ormo::ui::GridView::keyReleased, this, [this](QKeyEvent*) {
+        if (SiralamaKodu == 3 && !searchText().isEmpty())
+            StokSecAra();
+    });
+    connect(DbStokkart->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { satiriGoster(); });
+    connect(Dbgrupsec->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { guarded([this] { altGrupListesiniAc(-1); }); });
+    connect(Dbgrupsec, &ormo::ui::GridView::rowActivated, this,
+            [this] { guarded([this] { grupSec(); }); });
+    connect(Dbaltgrupsec, &ormo::ui::GridView::rowActivated, this,
+            [this] { guarded([this] { AltGrupSec(); }); });
+    connect(Dbgrupsec, &ormo::ui::GridView::keyReleased, this,
+            [this](QKeyEvent* tus) { grupAra(tus); });
+
+    DbStokkart->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
+        if (!GrupRenkli)
+            return;
+        if (secili) {
+            seciliSatirRengi(stil);
+            return;
+        }
+        const quint32 alt = rows().value(satir, QStringLiteral("Altgruprenk")).toUInt();
+        stil.background = renkVeyaBeyaz(
+            alt != 0 ? alt : rows().value(satir, QStringLiteral("Gruprenk")).toUInt());
+    });
+    for (ormo::ui::GridView* g : {Dbgrupsec, Dbaltgrupsec}) {
+        g->setRowStyler([this, g](int satir, bool secili, ormo::ui::CellStyle& stil) {
+            if (!GrupRenkli)
+                return;
+            if (secili) {
+                seciliSatirRengi(stil);
+                return;
+            }
+            stil.background =
+                renkVeyaBeyaz(g->gridModel().value(satir, QStringLiteral("Renk")).toUInt());
+        });
+    }
+
+    StokFiltreTemizle(Filtre);
+    StokSecAyarlariOku();
+    resize(960, 560);
+}
+
+TFStoksec::~TFStoksec() = default;
+
+QAction* TFStoksec::menuGirisi(const QString& baslik, const QKeySequence& tus,
+                               std::function<void()> islem) {
+    QAction* a = addPopupEntry(baslik, std::move(islem));
+    if (!tus.isEmpty()) {
+        a->setShortcut(tus);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        QWidget::addAction(a);
+    }
+    return a;
+}
+
+void TFStoksec::StokSecAyarlariOku() {
+    GrupRenkli = false;
+    PasifGoster = true;
+    if (!hooks().database().connected())
+        return;
+    try {
+        ormo::db::Query q(hooks().database(),
+                          QStringLiteral("Select Stokrenk, Stfilicinde, Pasifstsec From Params"));
+        q.open();
+        if (!q.eof()) {
+            GrupRenkli = q.asInt(QStringLiteral("Stokrenk")) == 1;
+            PasifGoster = q.asInt(QStringLiteral("Pasifstsec")) != 1;
+        }
+    } catch (const ormo::db::DbError&) {
+        // a company without its settings row keeps the defaults
+    }
+}
+
+int TFStoksec::Goster(QWidget* parent) {
+    if (isVisible())
+        return -1;
+    setParent(parent);
+    const int sonuc = showModal();
+    setParent(nullptr);
+    return sonuc;
+}
+
+bool TFStoksec::kartlarSayfasinda() const {
+    return Sayfalar->currentWidget() == SKartlar;
+}
+
+// Read at every showing, so that after a user switch the new user's rights count.
+void TFStoksec::StokSecYetkileriOku() {
+    auto hak = [](int sira) {
+        return Dm && YetkiKontrol(StokKartYetkisi::Alan, sira, false, Dm->K_Users);
+    };
+    const bool yeni = hak(StokKartYetkisi::Yeni);
+    const bool duzelt = hak(StokKartYetkisi::Duzelt);
+    for (QPushButton* b : {BYeni, BKopyala, BYeniGrup, BYeniAltGrup})
+        b->setEnabled(yeni);
+    for (QPushButton* b : {BDuzelt, BGrupDuzelt, BAltGrupDuzelt})
+        b->setEnabled(duzelt);
+    BIncele->setEnabled(hak(StokKartYetkisi::Incele));
+    BEkstre->setEnabled(hak(StokKartYetkisi::Ekstre));
+    BGrupSil->setEnabled(hak(StokKartYetkisi::Sil));
+}
+
+void TFStoksec::prepare() {
+    StokSecYetkileriOku();
+    for (QPushButton* b : {BYeni, BDuzelt, BKopyala, BIncele})
+        b->setVisible(SadeceSecim != 1);
+    CokluSecim = false;
+    if (!GrupSeciminiKoru && SeciliGrup >= 0) {
+        rows().clear();
+        SeciliGrup = -1;
+        SeciliGrupAdi.clear();
+        SeciliAltGrup = -1;
+        SeciliAltGrupAdi.clear();
+    }
+    DbStokkart->clearSelection();
+    const QString arama = searchText(); // the caller's text survives the page change
+    Sayfalar->setCurrentWidget(SKartlar);
+    setSearchText(arama);
+    if (ProgramAyarlari.Stokliste) {
+        StokSecSorguKur(StokSiralamaAdi(SiralamaKodu), false); // the showing reads the rows
+    } else {
+        // The list stays empty until the user searches by name.
+        setQuery({}, kStsirano);
+        sayfaBasligi();
+        GAdicinde->show();
+    }
+}
+
+void TFStoksec::showEvent(QShowEvent* event) {
+    ListWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (ProgramAyarlari.Stokliste) {
+        DbStokkart->setCurrentRow(0);
+        StokSecAra();
+        DbStokkart->setFocus();
+    } else {
+        EAdicinde->setFocus();
+    }
+    satiriGoster();
+}
+
+void TFStoksec::StokSecSorguKur(const QString& Ad, bool Ac) {
+    const StokListeSorgusu s = StokSecSorgusu(Filtre, PasifGoster, SeciliGrup, SeciliAltGrup);
+    setQuery(s.Metin, kStsirano, [s](ormo::db::Query& q) { s.Bagla(q); });
+    setDefaultOrder(siraMetni(Ad));
+    SiralamaKodu = StokSiralamaKodu(Ad);
+    setSearchField(StokAramaAlani(SiralamaKodu));
+    sayfaBasligi();
+    if (!Ac)
+        return;
+    refresh();
+    DbStokkart->setCurrentRow(0);
+    satiriGoster();
+}
+
+void TFStoksec::StokSecSirala(const QString& Ad) {
+    const int kod = StokSiralamaKodu(Ad);
+    if (kod != 0 && kod == SiralamaKodu && !rows().isEmpty()) {
+        refresh();
+        DbStokkart->setCurrentRow(0);
+        satiriGoster();
+    } else {
+        StokSecSorguKur(Ad, true);
+    }
+}
+
+void TFStoksec::StokSecYenile() {
+    StokSecSorguKur(StokSiralamaAdi(SiralamaKodu), true);
+}
+
+void TFStoksec::StokSecAra() {
+    const QString aranan = searchText();
+    setSearchText(aranan);
+    if (SiralamaKodu == 3 && !aranan.isEmpty() &&
+        !ormo::db::trUpper(currentValue(QStringLiteral("Barkod")).toString())
+             .startsWith(ormo::db::trUpper(aranan))) {
+        if (const int kart = EkBarkodluKart(hooks().database(), aranan))
+            moveTo(kStsirano, kart);
+    }
+    satiriGoster();
+}
+
+QList<int> TFStoksec::SecilenKartlar() const {
+    QList<int> anahtarlar;
+    QModelIndexList secili = DbStokkart->selectionModel()->selectedRows();
+    std::sort(secili.begin(), secili.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& i : secili)
+        anahtarlar << rows().value(i.row(), kStsirano).toInt();
+    return anahtarlar;
+}
+
+void TFStoksec::sayfaBasligi() {
+    QString baslik = QStringLiteral("Stok Kartlar");
+    if (SeciliGrup != -1) {
+        baslik += QStringLiteral(" (") + SeciliGrupAdi;
+        if (SeciliAltGrup != -1)
+            baslik += QStringLiteral(" - ") + SeciliAltGrupAdi;
+        baslik += u')';
+    }
+    if (StokFiltreMetniVar(Filtre))
+        baslik += QStringLiteral(" - Filitreli");
+    Sayfalar->setTabText(Sayfalar->indexOf(SKartlar), baslik);
+}
+
+void TFStoksec::satiriGoster() {
+    const bool bos = isEmpty() || DbStokkart->currentRow() < 0;
+    LSirano->setText(bos ? QString() : currentValue(kStsirano).toString());
+    EStokkod->setText(bos ? QString() : currentValue(QStringLiteral("Stokkod")).toString());
+    EStokadi->setText(bos ? QString() : currentValue(QStringLiteral("Stokadi")).toString());
+}
+
+// Enter: in the name box it searches, on the groups page it chooses the group, else the card.
+void TFStoksec::sec() {
+    QWidget* odak = focusWidget();
+    if (odak == EAdicinde || odak == BAdicindeAra) {
+        adIcindeAra();
+        return;
+    }
+    if (odak == BAdicindeTemizle) {
+        adIcindeTemizle();
+        return;
+    }
+    if (!kartlarSayfasinda()) {
+        StokSecGrupSec();
+        return;
+    }
+    if (!isEmpty())
+        leave(CokluSecim ? 2 : 1);
+}
+
+void TFStoksec::kartIslemi(QPushButton* dugme, int Mod) {
+    if (!dugme->isVisibleTo(this) || !dugme->isEnabled())
+        return;
+    StokKartBilgi kart;
+    StokkartTemizle(kart);
+    if (dugme != BYeni) {
+        if (isEmpty() || !kartlarSayfasinda())
+            return;
+        ormo::db::Query q(hooks().database());
+        StokkartOku(currentKey().toInt(), q, kart);
+        if (kart.Bulundu != 1) {
+            hooks().warn(QStringLiteral("Stok Hesaba Ait Bilgiler Bulunamadı !.."), 10001);
+            DbStokkart->setFocus();
+            return;
+        }
+        if (dugme == BKopyala) {
+            kart.Stsirano = 0;
+            kart.Alinan = 0;
+            kart.Satilan = 0;
+        }
+    }
+    const bool kaydedildi = StokKartDiyaloguAc(this, kart, Mod);
+    if (dugme == BKopyala)
+        DbStokkart->clearSelection();
+    if (kaydedildi && dugme != BIncele) {
+        StokSecYenile();
+        refreshAt(QStringLiteral("Stokkod"), kart.Stokkod);
+        satiriGoster();
+    }
+    DbStokkart->setFocus();
+}
+
+void TFStoksec::ekstre() {
+    if (!BEkstre->isEnabled() || !BDuzelt->isEnabled() || !BDuzelt->isVisibleTo(this))
+        return;
+    if (isEmpty() || !kartlarSayfasinda())
+        return;
+    kartPenceresi(QStringLiteral("TFstokekstre"));
+}
+
+void TFStoksec::kartPenceresi(const QString& sinif) {
+    if (isEmpty())
+        return;
+    StokPenceresiAc(sinif, this, currentKey().toInt());
+    DbStokkart->setFocus();
+}
+
+void TFStoksec::depoDurumu() {
+    if (isEmpty())
+        return;
+    TFdepogor F(this);
+    F.StokNo = currentKey().toInt();
+    F.exec();
+    DbStokkart->setFocus();
+}
+
+void TFStoksec::renkBeden() {
+    if (isEmpty())
+        return;
+    TFStokrenkbeden F(this);
+    F.StokNo = currentKey().toInt();
+    F.LStokkod->setText(currentValue(QStringLiteral("Stokkod")).toString());
+    F.LStokadi->setText(currentValue(QStringLiteral("Stokadi")).toString());
+    F.exec();
+    DbStokkart->setFocus();
+}
+
+void TFStoksec::faturayaEkle() {
+    if (isEmpty())
+        return;
+    ormo::db::Connection& c = hooks().database();
+    if (!CokluSecim) {
+        SecimListesiniBaslat(c);
+        CokluSecim = true;
+    }
+    TFBirbilgial F(this);
+    F.BilgiTuru = 13;
+    F.UstSinir = 9999;
+    const int ilk = currentValue(QStringLiteral("Stilkdeger")).toInt();
+    F.EMiktar->setValue(ilk == 0 ? 1 : ilk);
+    if (F.exec() == 1 && F.EMiktar->value() > 0)
+        SecimListesineEkle(c, currentKey().toInt(),
+                           currentValue(QStringLiteral("Stokkod")).toString(),
+                           currentValue(QStringLiteral("Stokadi")).toString(), F.EMiktar->value());
+    DbStokkart->setFocus();
+}
+
+void TFStoksec::filtre() {
+    StokFiltreDiyaloguAc(this, Filtre);
+    rows().clear();
+    StokSecYenile();
+    DbStokkart->setFocus();
+}
+
+void TFStoksec::durumGoster(int Durum) {
+    Filtre.Durum = Durum;
+    StokSecYenile();
+    DbStokkart->setFocus();
+}
+
+void TFStoksec::adIcindeAc() {
+    GAdicinde->show();
+    EAdicinde->setFocus();
+    EAdicinde->selectAll();
+}
+
+void TFStoksec::adIcindeAra() {
+    Filtre.Adicinde = EAdicinde->text().left(40);
+    StokSecYenile();
+    DbStokkart->setFocus();
+}
+
+void TFStoksec::adIcindeTemizle() {
+    EAdicinde->clear();
+    Filtre.Adicinde.clear();
+    StokSecYenile();
+    DbStokkart->setFocus();
+}
+
+int TFStoksec::grupAnahtari() const {
+    const int satir = Dbgrupsec->currentRow();
+    return satir < 0 ? -1 : Dbgrupsec->gridModel().value(satir, QStringLiteral("Sirano")).toInt();
+}
+
+void TFStoksec::grupListesiniAc(int Sirano) {
+    ormo::db::Query q(hooks().database(), StokGrupListesiSql(hooks().database()));
+    const int onceki = Dbgrupsec->currentRow();
+    q.open();
+    Dbgrupsec->gridModel().load(q);
+    const int satir = Dbgrupsec->gridModel().findRow(QStringLiteral("Sirano"), Sirano);
+    Dbgrupsec->setCurrentRow(
+        satir >= 0 ? satir : qMax(0, qMin(onceki, Dbgrupsec->gridModel().rowCount() - 1)));
+    altGrupListesiniAc(-1);
+}
+
+void TFStoksec::altGrupListesiniAc(int Sirano) {
+    ormo::db::Query q(hooks().database(), StokAltGrupListesiSql(hooks().database()));
+    q.bind(QStringLiteral("Grupsira"), grupAnahtari());
+    q.open();
+    Dbaltgrupsec->gridModel().load(q);
+    const int satir = Dbaltgrupsec->gridModel().findRow(QStringLiteral("Sirano"), Sirano);
+    Dbaltgrupsec->setCurrentRow(satir >= 0 ? satir : 0);
+}
+
+void TFStoksec::StokSecGrupSec() {
+    if (Dbaltgrupsec->hasFocus() && !Dbaltgrupsec->gridModel().isEmpty()) {
+        AltGrupSec();
+        return;
+    }
+    if (grupAnahtari() > 0 && !Dbaltgrupsec->gridModel().isEmpty()) {
+        Dbaltgrupsec->setFocus();
+        Dbaltgrupsec->setCurrentRow(0);
+        return;
+    }
+    grupSec();
+}
+
+void TFStoksec::grupSec() {
+    const int satir = Dbgrupsec->currentRow();
+    if (satir < 0)
+        return;
+    SeciliGrup = grupAnahtari();
+    SeciliGrupAdi = Dbgrupsec->gridModel().value(satir, QStringLiteral("Grupadi")).toString();
+    SeciliAltGrup = -1;
+    SeciliAltGrupAdi.clear();
+    rows().clear();
+    StokSecYenile();
+    Sayfalar->setCurrentWidget(SKartlar);
+}
+
+void TFStoksec::AltGrupSec() {
+    const int satir = Dbaltgrupsec->currentRow();
+    if (satir < 0 || Dbgrupsec->currentRow() < 0)
+        return;
+    SeciliGrup = grupAnahtari();
+    SeciliGrupAdi =
+        Dbgrupsec->gridModel().value(Dbgrupsec->currentRow(), QStringLiteral("Grupadi")).toString();
+    SeciliAltGrup = Dbaltgrupsec->gridModel().value(satir, QStringLiteral("Sirano")).toInt();
+    SeciliAltGrupAdi = Dbaltgrupsec->gridModel().value(satir, QStringLiteral("Grupadi")).toString();
+    rows().clear();
+    StokSecYenile();
+    Sayfalar->setCurrentWidget(SKartlar);
+}
+
+void TFStoksec::grupAra(QKeyEvent* tus) {
+    bool karakterVar = true;
+    hooks().searchKey(*tus, grupArama_, karakterVar);
+    if (!karakterVar)
+        grupArama_.clear();
+    Grupgrup->setTitle(grupArama_);
+    if (grupArama_.isEmpty())
+        return;
+    const QString aranan = ormo::db::trUpper(grupArama_);
+    const ormo::ui::GridModel& g = Dbgrupsec->gridModel();
+    for (int r = 0; r < g.rowCount(); ++r) {
+        if (ormo::db::trUpper(g.value(r, QStringLiteral("Grupadi")).toString())
+                .startsWith(aranan)) {
+            Dbgrupsec->setCurrentRow(r);
+            return;
+        }
+    }
+}
+
+void TFStoksec::yeniGrup(int GrupTipi) {
+    QPushButton* dugme = GrupTipi == 1 ? BYeniGrup : BYeniAltGrup;
+    if (!dugme->isEnabled())
+        return;
+    const int grup = grupAnahtari();
+    if (GrupTipi == 3 && grup <= 0) {
+        hooks().warn(
+            QStringLiteral("Alt grup açabilmek için tanımlı bir grubun üstünde olmalısınız."),
+            10001);
+        return;
+    }
+    TFKartgruptan F(this);
+    F.GrupTipi = GrupTipi;
+    F.Islem = 1;
+    if (GrupTipi == 3) {
+        F.AnaGrupNo = grup;
+        F.AnaGrupAdi = Dbgrupsec->gridModel()
+                           .value(Dbgrupsec->currentRow(), QStringLiteral("Grupadi"))
+                           .toString();
+    }
+    const bool kaydedildi = F.exec() == 1;
+    if (GrupTipi == 1) {
+        grupListesiniAc(kaydedildi ? F.GrupNo : grup);
+    } else {
+        grupListesiniAc(grup);
+        altGrupListesiniAc(kaydedildi ? F.GrupNo : -1);
+    }
+}
+
+void TFStoksec::grupDuzelt(int GrupTipi) {
+    QPushButton* dugme = GrupTipi == 1 ? BGrupDuzelt : BAltGrupDuzelt;
+    if (!dugme->isEnabled())
+        return;
+    const int grup = grupAnahtari();
+    if (grup <= 0) {
+        hooks().warn(QStringLiteral("Bu Grubu Düzeltemezsiniz !.."), 10001);
+        return;
+    }
+    TFKartgruptan F(this);
+    F.GrupTipi = GrupTipi;
+    F.Islem = 2;
+    F.GrupNo = grup;
+    int altGrup = -1;
+    if (GrupTipi == 3) {
+        const int satir = Dbaltgrupsec->currentRow();
+        if (satir < 0)
+            return;
+        altGrup = Dbaltgrupsec->gridModel().value(satir, QStringLiteral("Sirano")).toInt();
+        F.GrupNo = altGrup;
+        F.AnaGrupNo = grup;
+        F.AnaGrupAdi = Dbgrupsec->gridModel()
+                           .value(Dbgrupsec->currentRow(), QStringLiteral("Grupadi"))
+                           .toString();
+    }
+    if (F.exec() == 1) {
+        grupListesiniAc(grup);
+        altGrupListesiniAc(altGrup);
+    }
+}
+
+void TFStoksec::grubuSil() {
+    const int grup = grupAnahtari();
+    if (!BGrupSil->isEnabled() || grup <= 0)
+        return;
+    if (GrupSil(grup, 1))
+        grupListesiniAc(-1);
+}
+
+void StoksecOlustur() {
+    if (FStoksec)
+        return;
+    FStoksec = new TFStoksec();
+    StokSeciciKur([](QWidget* parent, const StokSecimIstegi& Istek) {
+        StokSecimSonucu s;
+        if (!FStoksec)
+            return s;
+        if (!Istek.Siralama.isEmpty())
+            FStoksec->SiralamaKodu = StokSiralamaKodu(Istek.Siralama);
+        FStoksec->setSearchText(Istek.Aranan);
+        FStoksec->GrupSeciminiKoru = Istek.GrupSeciminiKoru;
+        FStoksec->SadeceSecim = Istek.SadeceSecim ? 1 : 0;
+        s.Sonuc = FStoksec->Goster(parent);
+        FStoksec->SadeceSecim = 0;
+        if (s.Sonuc == 1) {
+            s.Stsirano = FStoksec->LSirano->text().toInt();
+            s.Stokkod = FStoksec->EStokkod->text();
+            s.Stokadi = FStoksec->EStokadi->text();
+            const QList<int> secilen = FStoksec->SecilenKartlar();
+            if (secilen.size() > 1)
+                s.Secilenler = secilen;
+        }
+        return s;
+    });
+}
+
+void StoksecSil() {
+    StokSeciciKur({});
+    delete FStoksec;
+    FStoksec = nullptr;
+}

@@ -1,0 +1,285 @@
+#include "accounts/windows/tfcariekstre.h"
+#include "accounts/windows/tfcariharnew.h"
+#include "platform/db/serial_date.h"
+#include "platform/db/table_def.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
+#include "reporting/sunulan_raporlar.h"
+#include "shell/core/process_values.h"
+#include "shell/data/tdm.h"
+#include "shell/schema/database_catalogue.h"
+#include "statement_fixture.h"
+#include "support/gui_driver.h"
+#include "support/program_folder_fixture.h"
+#include "support/scripted_messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FileCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+QString pdfMetni(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QDateTime gun(int ay, int g) {
+    return QDateTime(QDate(2026, ay, g), QTime(0, 0));
+}
+
+void tiklat(QTabWidget* sayfalar, QWidget* sayfa) {
+    QTabBar* bar = sayfalar->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(sayfalar->indexOf(sayfa)).center());
+    ASSERT_EQ(sayfalar->currentWidget(), sayfa);
+}
+
+void tarihYaz(ormo::ui::DateEdit* alan, const QString& tarih) {
+    alan->setFocus();
+    QTest::keyClick(alan, Qt::Key_A, Qt::ControlModifier);
+    typeText(tarih);
+}
+
+} // namespace
+
+class StatementWindowTest : public ::testing::TestWithParam<TestBackend> {
+protected:
+    void SetUp() override {
+        ORMO_REQUIRE_BACKEND(GetParam());
+        folder_ = std::make_unique<ProgramFolderFixture>();
+        folder_->createGeneralDatabase();
+        d_ = std::make_unique<StatementData>(GetParam(), true);
+        dm_ = std::make_unique<TDm>();
+        Dm = dm_.get();
+        genel_ = std::make_unique<TestDatabase>(GetParam());
+        Dm->DBK_Zodozezel.disconnect();
+        Dm->DBK_Zodozezel.setTarget(genel_->target());
+        ASSERT_TRUE(Dm->DBK_Zodozezel.connect());
+        const ormo::db::Schema gs = GenelVeritabaniSemasi();
+        for (const char* t : {"Rapors", "Rapor2"})
+            ormo::db::createTable(Dm->DBK_Zodozezel, *gs.find(QString::fromLatin1(t)));
+        SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
+        Dm->DBK_Ormodb.setTarget(d_->database().target());
+        ASSERT_TRUE(Dm->DBK_Ormodb.connect());
+        Dm->DBK_Ormodb.attachWork(d_->workLocation());
+        SirketAdi = QStringLiteral("Ormo Değerleme A.Ş.");
+        Kullanici = QStringLiteral("ORMO");
+
+        d_->kart(1, QStringLiteral("120.01"), QStringLiteral("Işık Tekstil Ltd. Şti."));
+        d_->hareket(1, 1, gun(1, 5), 14, 1000.10);
+        d_->hareket(2, 1, gun(1, 20), 1, 400.05);
+        d_->hareket(3, 1, gun(2, 1), 6, 250.25);
+        d_->hareket(4, 1, gun(2, 10), 17, 99.90); // a received cheque
+        d_->hareket(5, 1, gun(3, 2), 1, 10);
+        d_->irsaliye(1, 1, QDate(2026, 2, 20), 2, 118);
+        d_->stokTablolari();
+        d_->c().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi) VALUES "
+                                    "(1, 'K1', 'Kumaş')"));
+        d_->c().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Sttarih, Stadet, "
+                                    "Stfiyat, Sttur, Stislem, Crsirano) VALUES (1, 1, 46000, 2, "
+                                    "50, 3, 2, 1)"));
+    }
+    void TearDown() override {
+        w_.reset();
+        Dm = nullptr;
+        dm_.reset();
+        genel_.reset();
+        d_.reset();
+        folder_.reset();
+    }
+    TFCariekstre* ac() {
+        w_ = std::make_unique<TFCariekstre>();
+        w_->CariEkstreYukle(1);
+        EXPECT_TRUE(showActive(w_.get()));
+        return w_.get();
+    }
+    int satirlar() { return w_->RDbCrekstre->gridModel().rowCount(); }
+    QString satir(int r, const char* alan) {
+        return w_->RDbCrekstre->gridModel().value(r, QString::fromLatin1(alan)).toString();
+    }
+    bool raporda(const QString& metin) {
+        for (int p = 0; p < w_->hazirRapor().pageCount(); ++p)
+            for (const QString& t : w_->hazirRapor().pageTexts(p))
+                if (t.contains(metin))
+                    return true;
+        return false;
+    }
+
+    ScriptedMessages mesajlar_; // a message no test expects fails it
+    std::unique_ptr<ProgramFolderFixture> folder_;
+    std::unique_ptr<StatementData> d_;
+    std::unique_ptr<TDm> dm_;
+    std::unique_ptr<TestDatabase> genel_;
+    std::unique_ptr<TFCariekstre> w_;
+};
+
+TEST_P(StatementWindowTest, LoadsTheWholeRangeAndFiltersByKeys) {
+    TFCariekstre* w = ac();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Cari Ekstresi"));
+    EXPECT_EQ(w->LUnvan->text(), QStringLiteral("Işık Tekstil Ltd. Şti."));
+    EXPECT_EQ(w->LSehir->text(), QStringLiteral("İzmir"));
+    EXPECT_EQ(w->EBastar->date(), QDate(2026, 1, 5));
+    EXPECT_EQ(w->EBittar->date(), QDate(2026, 3, 2));
+    EXPECT_EQ(w->SSayfalar->currentWidget(), w->SEkstre);
+    ASSERT_EQ(w->ESablon->count(), 1);
+    EXPECT_EQ(w->ESablon->currentText(), QStringLiteral("Cari Hesap Ekstresi"));
+    EXPECT_EQ(satirlar(), 5) << "no carried-over row over the whole range";
+    EXPECT_TRUE(raporda(QStringLiteral("Işık Tekstil Ltd. Şti.")));
+    EXPECT_TRUE(raporda(QStringLiteral("CARİ HESAP EKSTRESİ")));
+
+    // February with the delivery notes, typed and confirmed from the keyboard.
+    tarihYaz(w->EBastar, QStringLiteral("01.02.2026"));
+    tarihYaz(w->EBittar, QStringLiteral("28.02.2026"));
+    w->Cbirsaliye->setFocus();
+    QTest::keyClick(w->Cbirsaliye, Qt::Key_Space);
+    w->SbOpenEkstre->setFocus();
+    QTest::keyClick(w->SbOpenEkstre, Qt::Key_Space);
+    ASSERT_EQ(satirlar(), 4);
+    EXPECT_EQ(satir(0, "Fistip"), QStringLiteral("Devir"));
+    EXPECT_DOUBLE_EQ(satir(0, "Cikan").toDouble(), 600.05);
+    EXPECT_EQ(satir(3, "Orijin"), QStringLiteral("İrsaliye"));
+    EXPECT_TRUE(raporda(QStringLiteral("600,05")));
+    EXPECT_TRUE(raporda(QStringLiteral("868,40"))); // 600.05 + 250.25 - 99.90 + 118
+    EXPECT_TRUE(raporda(QStringLiteral("Borç Bakiyesi vermektedir")));
+
+    // "Devri Göster" off, then F8 takes the whole range again.
+    w->EDevir->setFocus();
+    QTest::keyClick(w->EDevir, Qt::Key_Space);
+    QTest::keyClick(w->EDevir, Qt::Key_F8);
+    EXPECT_EQ(w->EBastar->date(), QDate(2026, 1, 5));
+    EXPECT_EQ(satirlar(), 6);
+    EXPECT_FALSE(raporda(QStringLiteral("Devir")));
+}
+
+TEST_P(StatementWindowTest, InspectsTheRowOfTheMovementGrid) {
+    TFCariekstre* w = ac();
+    tarihYaz(w->EBastar, QStringLiteral("01.02.2026"));
+    w->SbOpenEkstre->setFocus();
+    QTest::keyClick(w->SbOpenEkstre, Qt::Key_Space);
+    tiklat(w->SSayfalar, w->SHareketler);
+    ASSERT_EQ(satirlar(), 4); // carried over, debit note, cheque, the March collection
+    w->RDbCrekstre->setFocus();
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("Cari Harekete Ait Bilgiler Bulunamadı !.."));
+        w->RDbCrekstre->setCurrentRow(0);
+        QTest::keyClick(w->RDbCrekstre, Qt::Key_Return);
+        m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
+        w->RDbCrekstre->setCurrentRow(2);
+        QTest::keyClick(w->RDbCrekstre, Qt::Key_Return);
+        // Enter in a stock grid inspects the statement row, not the stock row.
+        m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
+        tiklat(w->SSayfalar, w->Saldiklari);
+        ASSERT_EQ(w->DbBizdenAldiklari->gridModel().rowCount(), 1);
+        EXPECT_EQ(w->DbBizdenAldiklari->gridModel().value(0, QStringLiteral("Sttutar")).toDouble(),
+                  100);
+        w->DbBizdenAldiklari->setFocus();
+        QTest::keyClick(w->DbBizdenAldiklari, Qt::Key_Return);
+        EXPECT_TRUE(m.allAnswered());
+    }
+    // A movement of the account opens the movement dialog to look at.
+    tiklat(w->SSayfalar, w->SHareketler);
+    EXPECT_EQ(w->DbBizdenAldiklari->gridModel().rowCount(), 0) << "closed on a page change";
+    w->RDbCrekstre->setCurrentRow(1);
+    int gorulen = 0;
+    driveNextModal([&](QDialog* d) {
+        auto* h = qobject_cast<TFCariharnew*>(d);
+        ASSERT_NE(h, nullptr);
+        gorulen = h->Kayit.Cariharkod;
+        EXPECT_EQ(h->Islem, 3);
+        EXPECT_FALSE(h->BKaydet->isVisible());
+        pressKey(Qt::Key_Escape);
+    });
+    w->RDbCrekstre->setFocus();
+    QTest::keyClick(w->RDbCrekstre, Qt::Key_Return);
+    EXPECT_EQ(gorulen, 3);
+}
+
+TEST_P(StatementWindowTest, PrintsToPdfAndExportsTheStatement) {
+    TFCariekstre* w = ac();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("basilan.pdf"));
+    driveNextModal([&](QDialog* d) {
+        ASSERT_NE(qobject_cast<QPrintDialog*>(d), nullptr);
+        // Never a real printer: the file entry comes last.
+        if (auto* yazicilar = d->findChild<QComboBox*>(QStringLiteral("printers")))
+            yazicilar->setCurrentIndex(yazicilar->count() - 1);
+        auto* dosya = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(dosya, nullptr);
+        dosya->setFocus();
+        QTest::keyClick(dosya, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dosya, pdf);
+        QTest::keyClick(dosya, Qt::Key_Return);
+    });
+    w->JvImgBtn1->setFocus();
+    QTest::keyClick(w->JvImgBtn1, Qt::Key_Space);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString metin = pdfMetni(pdf);
+    for (const char* beklenen : {"Işık Tekstil Ltd. Şti.", "05.01.2026 - 02.03.2026", "1.000,10",
+                                 "600,05", "Borç Bakiyesi vermektedir"})
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(beklenen))) << beklenen;
+
+    FileCatcher dosyalar;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &dosyalar, "open");
+    const struct {
+        int asagi;
+        const char* uzanti;
+    } aktarimlar[] = {{1, ".xlsx"}, {2, ".pdf"}, {3, ".html"}, {4, ".rtf"}};
+    for (const auto& a : aktarimlar) {
+        w->BEkstreAktar->setFocus();
+        QTest::keyClick(w->BEkstreAktar, Qt::Key_Space);
+        ASSERT_TRUE(w->Aktarpopup->isVisible());
+        for (int i = 0; i < a.asagi; ++i)
+            QTest::keyClick(w->Aktarpopup, Qt::Key_Down);
+        QTest::keyClick(w->Aktarpopup, Qt::Key_Return);
+        const QString beklenen = folder_->programFolder() +
+                                 QStringLiteral("Ekstre_Işık Tekstil Ltd. Şt") +
+                                 QString::fromLatin1(a.uzanti);
+        EXPECT_EQ(w->SonAktarilanDosya, beklenen);
+        EXPECT_TRUE(QFile::exists(beklenen)) << a.uzanti;
+        ASSERT_FALSE(dosyalar.opened.isEmpty());
+        EXPECT_EQ(dosyalar.opened.back(), QUrl::fromLocalFile(beklenen));
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_TRUE(pdfMetni(w->SonAktarilanDosya.chopped(4) + QStringLiteral(".pdf"))
+                    .contains(QStringLiteral("Borç Bakiyesi vermektedir")));
+}
+
+TEST_P(StatementWindowTest, MissingLayoutFileIsToldAndThePreviousOneStays) {
+    TFCariekstre* w = ac();
+    ScriptedMessages m;
+    m.expect(QStringLiteral("Dosya Bulunamadı : ") + folder_->programFolder() +
+             QStringLiteral("Raporlar/Yok.frf"));
+    w->EkstreSablonYukle(QStringLiteral("Yok"));
+    EXPECT_TRUE(m.allAnswered());
+    w->EkstreRaporGoster();
+    EXPECT_TRUE(raporda(QStringLiteral("CARİ HESAP EKSTRESİ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StatementWindowTest, ::testing::ValuesIn(testBackends()),
+                         [](const auto& info) { return backendName(info.param); });
+
+#include "statement_window_test.moc"

@@ -1,0 +1,276 @@
+#include "appraisal/deger_listesi.h"
+#include "appraisal/windows/tfdegerfilitre.h"
+#include "appraisal/windows/tfdegerteklif.h"
+#include "appraisal_gui.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/windows_colour.h"
+#include "reporting/tfdosyaaktar.h"
+#include "shell/core/process_values.h"
+#include "shell/definitions/tftiptanimla.h"
+#include "shell/mainform/window_registry.h"
+#include "support/gui_driver.h"
+#include "support/scripted_messages.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSilSoru = QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?");
+
+class AppraisalList : public AppraisalWindows {
+protected:
+    static QColor background(TFDegerteklif& list, int row, bool selected = false) {
+        ormo::ui::CellStyle style;
+        list.grid()->styleCell(list.rows().index(row, 0), selected, style);
+        return style.background;
+    }
+    static QStringList shown(TFDegerteklif& list, const char* field = "Raporno") {
+        QStringList out;
+        for (int r = 0; r < list.rows().rowCount(); ++r)
+            out << list.rows().value(r, QString::fromLatin1(field)).toString();
+        return out;
+    }
+    static void clickHeader(TFDegerteklif& list, const QString& field) {
+        QHeaderView* h = list.grid()->horizontalHeader();
+        const int section = list.rows().columnOf(field);
+        list.grid()->scrollTo(list.rows().index(0, section)); // into view
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(section) + 10, h->height() / 2));
+    }
+    static QListWidgetItem* entry(QListWidget* list, int code) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().startsWith(QString::number(code) + u'-'))
+                return list->item(i);
+        return nullptr;
+    }
+    int dated(const QString& raporno, int durum, const QDate& tarih, int cari = 0,
+              const QDate& taahhut = {}) {
+        DegerTalep t;
+        t.Raporno = raporno;
+        t.Durum = durum;
+        t.Tarih = tarih;
+        t.Crsirano = cari;
+        t.Taahtarih = taahhut;
+        return addFile(t);
+    }
+};
+
+TEST_P(AppraisalList, StatusColoursAndTheRedOverdueWarning) {
+    const QDate bugun = QDate::currentDate();
+    dated(QStringLiteral("A"), 1, bugun.addDays(-4), 0, bugun.addDays(-1)); // no warning
+    dated(QStringLiteral("B"), 2, bugun.addDays(-3), 0, bugun.addDays(-1)); // overdue
+    dated(QStringLiteral("C"), 2, bugun.addDays(-2), 0, bugun);             // due today
+    dated(QStringLiteral("D"), 2, bugun.addDays(-1));                       // no commitment date
+    dated(QStringLiteral("E"), 5, bugun);                                   // status deleted
+    KullaniciAyarlari.GridhBackcol = 0;
+    KullaniciAyarlari.Gridhcol = 0x00FF0000; // blue
+    TFDegerteklif list;
+    ASSERT_TRUE(showActive(&list));
+    ASSERT_EQ(shown(list), (QStringList{"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(list.currentValue(QStringLiteral("Raporno")).toString(), QStringLiteral("E"));
+    const QColor sari = ormo::ui::colourFromWindows(0x00FFFF);
+    EXPECT_EQ(background(list, 0), QColor(Qt::white));
+    EXPECT_EQ(background(list, 1), QColor(Qt::red));
+    EXPECT_EQ(background(list, 2), sari);
+    EXPECT_EQ(background(list, 3), QColor(Qt::red));
+    EXPECT_EQ(background(list, 4), QColor(Qt::white));
+    EXPECT_TRUE(list.rows().value(4, QStringLiteral("Degerdurum")).toString().isEmpty());
+
+    // The selected cell keeps the row's colour unless the user chose a selection background.
+    ormo::ui::CellStyle style;
+    list.grid()->styleCell(list.rows().index(2, 0), true, style);
+    EXPECT_EQ(style.background, sari);
+    EXPECT_EQ(style.text, QColor(Qt::blue));
+    EXPECT_TRUE(style.font.bold());
+    KullaniciAyarlari.GridhBackcol = 0x00000080;
+    EXPECT_EQ(background(list, 2, true), ormo::ui::colourFromWindows(0x00000080));
+    KullaniciAyarlari = {};
+}
+
+TEST_P(AppraisalList, FilterStatusBoxSortAndSearch) {
+    addCustomer(11, QStringLiteral("M011"), QStringLiteral("Zirve Bank"));
+    dated(QStringLiteral("ABC202403001"), 1, QDate(2024, 3, 1), 7);
+    dated(QStringLiteral("ABC202403002"), 2, QDate(2024, 3, 2), 11);
+    dated(QStringLiteral("ABC202403003"), 1, QDate(2024, 3, 3));
+    ScriptedMessages m;
+    TFDegerteklif list;
+    ASSERT_TRUE(showActive(&list));
+    EXPECT_EQ(list.LSiralama->text(), QStringLiteral("Sıralama : Tarihe Göre"));
+    EXPECT_EQ(list.LFilitre->text(), QStringLiteral("Filitre : Tümü"));
+    EXPECT_EQ(list.LKayitsayisi->text(), QStringLiteral("Gösterilen Kayıt Sayısı : 3"));
+
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFDegerFilitre*>(d);
+        ASSERT_NE(F, nullptr);
+        ASSERT_EQ(F->LDurumlar->count(), 2);
+        EXPECT_EQ(F->LDurumlar->item(0)->text(), QStringLiteral("2-Eksperde"));
+        entry(F->LDurumlar, 2)->setCheckState(Qt::Unchecked);
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(shown(list), (QStringList{"ABC202403001", "ABC202403003"}));
+    EXPECT_EQ(list.LFilitre->text(), QStringLiteral("Filitre : Filitreli"));
+
+    // A status added meanwhile does not move the ticks: they follow the codes. "Temizle"
+    // keeps the check lists, so the list stays filtered.
+    addStatus(3, QStringLiteral("Arşiv"));
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFDegerFilitre*>(d);
+        ASSERT_EQ(F->LDurumlar->count(), 3);
+        EXPECT_EQ(entry(F->LDurumlar, 2)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(entry(F->LDurumlar, 3)->checkState(), Qt::Checked);
+        F->EIl->setText(QStringLiteral("Ankara"));
+        pressKey(Qt::Key_F4);
+    });
+    pressKey(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(shown(list).size(), 2);
+    EXPECT_TRUE(DegerFiltre.Il.isEmpty());
+
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFDegerFilitre*>(d);
+        child<QToolButton>(F, QStringLiteral("LDurumlarHepsi"))->click();
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(list.LFilitre->text(), QStringLiteral("Filitre : Tümü"));
+
+    list.EDurum->setCurrentIndex(list.EDurum->findText(QStringLiteral("Eksperde")));
+    list.BFilitre->click();
+    EXPECT_EQ(shown(list), QStringList{"ABC202403002"});
+    list.SbDurFilTem->click();
+    EXPECT_EQ(shown(list).size(), 3);
+
+    clickHeader(list, QStringLiteral("Unvan"));
+    EXPECT_EQ(list.LSiralama->text(), QStringLiteral("Sıralama : Ünvana Göre"));
+    EXPECT_EQ(shown(list, "Unvan"), (QStringList{"", "Ormo Bankası", "Zirve Bank"}));
+    list.grid()->setFocus();
+    typeText(QStringLiteral("or"));
+    EXPECT_EQ(list.currentValue(QStringLiteral("Unvan")).toString(),
+              QStringLiteral("Ormo Bankası"));
+    EXPECT_EQ(list.gridBox()->title(), QStringLiteral("OR"));
+    pressKey(Qt::Key_F5);
+    EXPECT_TRUE(list.gridBox()->title().isEmpty());
+
+    // A column without a caption of its own sorts by itself; rebuilding goes back to the date.
+    clickHeader(list, QStringLiteral("Ekshizbedel"));
+    EXPECT_EQ(list.LSiralama->text(), QStringLiteral("Sıralama : "));
+    typeText(QStringLiteral("z")); // only shown
+    EXPECT_EQ(list.gridBox()->title(), QStringLiteral("Z"));
+    list.BFilitre->click();
+    EXPECT_EQ(list.LSiralama->text(), QStringLiteral("Sıralama : Tarihe Göre"));
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(AppraisalList, DeleteGoesToTheNextFileAndAnEmptyListDoesNothing) {
+    const int a = dated(QStringLiteral("R1"), 1, QDate(2024, 3, 1));
+    const int b = dated(QStringLiteral("R2"), 1, QDate(2024, 3, 2));
+    dated(QStringLiteral("R3"), 1, QDate(2024, 3, 3));
+    ScriptedMessages m;
+    TFDegerteklif list;
+    ASSERT_TRUE(showActive(&list));
+    list.moveTo(QStringLiteral("Sirano"), a);
+    m.expect(kSilSoru, 2).expect(kSilSoru, 1);
+    pressKey(Qt::Key_F3);
+    EXPECT_EQ(count(), 3);
+    pressKey(Qt::Key_F3);
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(list.currentKey().toInt(), b);
+    m.expect(kSilSoru, 1).expect(kSilSoru, 1);
+    list.moveToLast();
+    pressKey(Qt::Key_F3);
+    EXPECT_EQ(list.currentKey().toInt(), b);
+    pressKey(Qt::Key_F3);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(list.LKayitsayisi->text(), QStringLiteral("Gösterilen Kayıt Sayısı : 0"));
+
+    for (const std::function<void()>& action : std::initializer_list<std::function<void()>>{
+             [] { pressKey(Qt::Key_F8); }, [] { pressKey(Qt::Key_F3); },
+             [&] { list.MsKendiEksper->trigger(); }, [&] { list.MsDisaridanAta->trigger(); },
+             [&] { list.BEkspertiz->click(); }, [&] { list.BGider->click(); }})
+        withoutModal(action);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(AppraisalList, RightsDecideTheActionsAndTheExportWritesTheShownColumns) {
+    dated(QStringLiteral("R1"), 1, QDate(2024, 3, 1), 7);
+    setRights(QStringLiteral("1000000")); // ends before the export and map positions
+    ScriptedMessages m;
+    {
+        TFDegerteklif list;
+        ASSERT_TRUE(showActive(&list));
+        for (QPushButton* b :
+             {list.BYeni, list.BDuzelt, list.BSil, list.BEksper, list.BEkspertiz, list.BGider})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_FALSE(list.PYeni->isEnabled());
+        EXPECT_FALSE(list.PAktar->isVisible());
+        EXPECT_FALSE(list.PHarita->isVisible());
+        withoutModal([] { pressKey(Qt::Key_F7); });
+        withoutModal([&] { list.PDuzelt->trigger(); });
+    }
+
+    setRights(QStringLiteral("111111111"));
+    TFDegerteklif list;
+    ASSERT_TRUE(showActive(&list));
+    EXPECT_TRUE(list.PAktar->isVisible());
+    list.grid()->setColumnHidden(list.rows().columnOf(QStringLiteral("Sube")), true);
+    QTemporaryDir dir;
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_NE(F, nullptr);
+        EXPECT_EQ(F->EDosyaadi->text(), QStringLiteral("OrmoDegerleme"));
+        F->EDizinadi->setText(dir.path());
+        F->EDosyatipi2->setCurrentRow(4); // Csv
+        F->BitBtn1->click();
+    });
+    list.PAktar->trigger();
+    QFile file(dir.filePath(QStringLiteral("OrmoDegerleme.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Rapor No")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ormo Bankası")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Şube")));
+
+    m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."))
+        .expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
+    list.BGider->click();
+    list.PHarita->trigger();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(AppraisalList, AStatusCarriedByAFileCannotBeDeleted) {
+    dated(QStringLiteral("R1"), 2, QDate(2024, 3, 1));
+    ScriptedMessages m;
+    TFTiptanimla tipler;
+    tipler.TipNo = 15;
+    ASSERT_TRUE(showActive(&tipler));
+    ASSERT_TRUE(tipler.moveTo(QStringLiteral("Degtipsira"), 2));
+    m.expect(kSilSoru, 1)
+        .expect(QStringLiteral("Bu kayıt değerleme dosyalarında kullanılıyor, silinemez !.."));
+    pressKey(Qt::Key_F3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Degertip")).toInt(), 2);
+    ASSERT_TRUE(tipler.moveTo(QStringLiteral("Degtipsira"), 1));
+    m.expect(kSilSoru, 1);
+    pressKey(Qt::Key_F3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Degertip")).toInt(), 1);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+ORMO_APPRAISAL_BACKENDS(AppraisalList);
+
+TEST(AppraisalWindowRegistry, TheMenuEntryOpensTheFileList) {
+    TumPencereleriKaydet();
+    EXPECT_NE(KayitliPencere(QStringLiteral("TFDegerteklif")), nullptr);
+}
+
+} // namespace
