@@ -1,6 +1,7 @@
 #include "accounts/windows/tfcarisec.h"
 
 #include "accounts/cari_filtre.h"
+#include "accounts/carikart_kaydet.h"
 #include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/tfcfilitre.h"
 #include "platform/db/connection.h"
@@ -440,11 +441,8 @@ void TFCarisec::kartIslemi(QPushButton* dugme, int Mod) {
             DbCarikart->setFocus();
             return;
         }
-        if (dugme == BKopyala) {
-            kart.Crsirano = 0;
-            kart.Borc = 0;
-            kart.Alacak = 0;
-        }
+        if (dugme == BKopyala)
+            CariKartKopyaHazirla(kart);
     }
     const bool kaydedildi = CariKartDiyaloguAc(this, kart, Mod);
     if (kaydedildi && dugme != BIncele)
