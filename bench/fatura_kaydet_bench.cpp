@@ -16,10 +16,10 @@
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stokkart_record.h"
 
+#include "support/test_backends.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QUuid>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -28,54 +28,13 @@ constexpr int kFaturaSayisi = 1000;
 constexpr int kSatirSayisi = 10;
 constexpr int kKartSayisi = 50;
 
-bool mariaDbVar() {
-    return !qEnvironmentVariableIsEmpty("ORMO_TEST_MARIADB_SOCKET") ||
-           !qEnvironmentVariableIsEmpty("ORMO_TEST_MARIADB_PORT");
-}
-
-ormo::db::ConnectionTarget sunucu(const QString& veritabani) {
-    ormo::db::ConnectionTarget t;
-    t.backend = ormo::db::Backend::MariaDb;
-    t.path = veritabani;
-    t.socket = qEnvironmentVariable("ORMO_TEST_MARIADB_SOCKET");
-    t.host = t.socket.isEmpty()
-                 ? qEnvironmentVariable("ORMO_TEST_MARIADB_HOST", QStringLiteral("127.0.0.1"))
-                 : QString();
-    t.port = qEnvironmentVariableIntValue("ORMO_TEST_MARIADB_PORT");
-    t.user = qEnvironmentVariable("ORMO_TEST_MARIADB_USER", QStringLiteral("root"));
-    t.password = qEnvironmentVariable("ORMO_TEST_MARIADB_PASSWORD");
-    return t;
-}
-
-void sunucudaCalistir(const QString& sql) {
-    ormo::db::Connection yonetim(QStringLiteral("bench-admin"));
-    yonetim.setTarget(sunucu(QString()));
-    QString hata;
-    if (!yonetim.connect(&hata))
-        throw std::runtime_error(hata.toStdString());
-    yonetim.exec(sql);
-}
-
 // A new company database with the tables an invoice save touches, cards and two accounts,
 // dropped at the end.
 class SirketVeritabani {
 public:
-    explicit SirketVeritabani(bool maria) : maria_(maria) {
-        ormo::db::ConnectionTarget t;
-        if (maria_) {
-            ad_ =
-                QStringLiteral("ormo_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-            sunucudaCalistir(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE "
-                                            "utf8mb4_turkish_ci")
-                                 .arg(ad_));
-            t = sunucu(ad_);
-        } else {
-            t.path = klasor_.filePath(QStringLiteral("sirket.db"));
-        }
-        baglanti.setTarget(t);
-        QString hata;
-        if (!baglanti.connect(&hata))
-            throw std::runtime_error(hata.toStdString());
+    explicit SirketVeritabani(bool maria)
+        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
+          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
         const ormo::db::Schema sema = SirketVeritabaniSemasi();
         for (const char* ad :
              {"Stokkart", "Stokhar", "Carikart", "Carihar",  "Chartip",  "Kasa",     "Kasahar",
@@ -97,18 +56,13 @@ public:
                           {{QStringLiteral("K"), i}});
         tr.commit();
     }
-    ~SirketVeritabani() {
-        baglanti.disconnect();
-        if (maria_)
-            sunucudaCalistir(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(ad_));
-    }
-
-    ormo::db::Connection baglanti{QStringLiteral("bench")};
 
 private:
-    bool maria_;
-    QTemporaryDir klasor_;
-    QString ad_;
+    TestDatabase db_;
+    std::unique_ptr<ormo::db::Connection> c_;
+
+public:
+    ormo::db::Connection& baglanti;
 };
 
 // Purchases and sales alternately, ten lines over the cards.
@@ -174,7 +128,7 @@ double commitSuresi(ormo::db::Connection& c) {
 
 void BM_FaturaKaydet(benchmark::State& state) {
     const bool maria = state.range(0) == 1;
-    if (maria && !mariaDbVar()) {
+    if (maria && !mariaDbAvailable()) {
         state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
         return;
     }

@@ -12,9 +12,9 @@
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 
+#include "support/test_backends.h"
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <QUuid>
+
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <optional>
@@ -23,71 +23,25 @@ namespace {
 
 constexpr int kHareketSayisi = 10000;
 
-bool mariaDbVar() {
-    return !qEnvironmentVariableIsEmpty("ORMO_TEST_MARIADB_SOCKET") ||
-           !qEnvironmentVariableIsEmpty("ORMO_TEST_MARIADB_PORT");
-}
-
-ormo::db::ConnectionTarget sunucu(const QString& veritabani) {
-    ormo::db::ConnectionTarget t;
-    t.backend = ormo::db::Backend::MariaDb;
-    t.path = veritabani;
-    t.socket = qEnvironmentVariable("ORMO_TEST_MARIADB_SOCKET");
-    t.host = t.socket.isEmpty()
-                 ? qEnvironmentVariable("ORMO_TEST_MARIADB_HOST", QStringLiteral("127.0.0.1"))
-                 : QString();
-    t.port = qEnvironmentVariableIntValue("ORMO_TEST_MARIADB_PORT");
-    t.user = qEnvironmentVariable("ORMO_TEST_MARIADB_USER", QStringLiteral("root"));
-    t.password = qEnvironmentVariable("ORMO_TEST_MARIADB_PASSWORD");
-    return t;
-}
-
-void sunucudaCalistir(const QString& sql) {
-    ormo::db::Connection yonetim(QStringLiteral("bench-admin"));
-    yonetim.setTarget(sunucu(QString()));
-    QString hata;
-    if (!yonetim.connect(&hata))
-        throw std::runtime_error(hata.toStdString());
-    yonetim.exec(sql);
-}
-
 // A new company database with one card and one home-currency box, dropped at the end.
 class SirketVeritabani {
 public:
-    explicit SirketVeritabani(bool maria) : maria_(maria) {
-        ormo::db::ConnectionTarget t;
-        if (maria_) {
-            ad_ =
-                QStringLiteral("ormo_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-            sunucudaCalistir(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE "
-                                            "utf8mb4_turkish_ci")
-                                 .arg(ad_));
-            t = sunucu(ad_);
-        } else {
-            t.path = klasor_.filePath(QStringLiteral("sirket.db"));
-        }
-        baglanti.setTarget(t);
-        QString hata;
-        if (!baglanti.connect(&hata))
-            throw std::runtime_error(hata.toStdString());
+    explicit SirketVeritabani(bool maria)
+        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
+          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
         ormo::db::createSchema(baglanti, SirketVeritabaniSemasi());
         baglanti.exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Borc, Alacak, "
                                      "Dovbakiye) VALUES (1, '120.01', 0, 0, 0)"));
         baglanti.exec(QStringLiteral("INSERT INTO Kasa (Kasakod, Kasaadi, Dovsira) VALUES "
                                      "('K1', 'Merkez', 0)"));
     }
-    ~SirketVeritabani() {
-        baglanti.disconnect();
-        if (maria_)
-            sunucudaCalistir(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(ad_));
-    }
-
-    ormo::db::Connection baglanti{QStringLiteral("bench")};
 
 private:
-    bool maria_;
-    QTemporaryDir klasor_;
-    QString ad_;
+    TestDatabase db_;
+    std::unique_ptr<ormo::db::Connection> c_;
+
+public:
+    ormo::db::Connection& baglanti;
 };
 
 CariHareket hareket(int i, int Tur) {
@@ -113,7 +67,7 @@ void hizBildir(benchmark::State& state) {
 // Arguments: backend (0 SQLite, 1 MariaDB), movement type (1 cash collection, 6 debit note).
 void BM_CariHareketKaydet(benchmark::State& state) {
     const bool maria = state.range(0) == 1;
-    if (maria && !mariaDbVar()) {
+    if (maria && !mariaDbAvailable()) {
         state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
         return;
     }
@@ -132,7 +86,7 @@ void BM_CariHareketKaydet(benchmark::State& state) {
 // As the other areas call it: a service (and so its prepared statements) per movement.
 void BM_CariHareketKaydetTekTek(benchmark::State& state) {
     const bool maria = state.range(0) == 1;
-    if (maria && !mariaDbVar()) {
+    if (maria && !mariaDbAvailable()) {
         state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
         return;
     }
@@ -151,7 +105,7 @@ void BM_CariHareketKaydetTekTek(benchmark::State& state) {
 // transaction, or one transaction per row (what the disk's sync allows).
 void ciplakEkleme(benchmark::State& state, bool satirBasinaOnay) {
     const bool maria = state.range(0) == 1;
-    if (maria && !mariaDbVar()) {
+    if (maria && !mariaDbAvailable()) {
         state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
         return;
     }

@@ -14,10 +14,10 @@
 #include "stock/stokhar_record.h"
 #include "stock/stokkart_record.h"
 
+#include "support/test_backends.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QUuid>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -25,53 +25,12 @@ namespace {
 constexpr int kHareketSayisi = 100000;
 constexpr int kKartSayisi = 50;
 
-bool mariaDbVar() {
-    return !qEnvironmentVariableIsEmpty("ORMO_TEST_MARIADB_SOCKET") ||
-           !qEnvironmentVariableIsEmpty("ORMO_TEST_MARIADB_PORT");
-}
-
-ormo::db::ConnectionTarget sunucu(const QString& veritabani) {
-    ormo::db::ConnectionTarget t;
-    t.backend = ormo::db::Backend::MariaDb;
-    t.path = veritabani;
-    t.socket = qEnvironmentVariable("ORMO_TEST_MARIADB_SOCKET");
-    t.host = t.socket.isEmpty()
-                 ? qEnvironmentVariable("ORMO_TEST_MARIADB_HOST", QStringLiteral("127.0.0.1"))
-                 : QString();
-    t.port = qEnvironmentVariableIntValue("ORMO_TEST_MARIADB_PORT");
-    t.user = qEnvironmentVariable("ORMO_TEST_MARIADB_USER", QStringLiteral("root"));
-    t.password = qEnvironmentVariable("ORMO_TEST_MARIADB_PASSWORD");
-    return t;
-}
-
-void sunucudaCalistir(const QString& sql) {
-    ormo::db::Connection yonetim(QStringLiteral("bench-admin"));
-    yonetim.setTarget(sunucu(QString()));
-    QString hata;
-    if (!yonetim.connect(&hata))
-        throw std::runtime_error(hata.toStdString());
-    yonetim.exec(sql);
-}
-
 // A new company database with the stock tables and a few cards, dropped at the end.
 class SirketVeritabani {
 public:
-    explicit SirketVeritabani(bool maria) : maria_(maria) {
-        ormo::db::ConnectionTarget t;
-        if (maria_) {
-            ad_ =
-                QStringLiteral("ormo_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-            sunucudaCalistir(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE "
-                                            "utf8mb4_turkish_ci")
-                                 .arg(ad_));
-            t = sunucu(ad_);
-        } else {
-            t.path = klasor_.filePath(QStringLiteral("sirket.db"));
-        }
-        baglanti.setTarget(t);
-        QString hata;
-        if (!baglanti.connect(&hata))
-            throw std::runtime_error(hata.toStdString());
+    explicit SirketVeritabani(bool maria)
+        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
+          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
         const ormo::db::Schema sema = SirketVeritabaniSemasi();
         for (const char* ad :
              {"Stokkart", "Stokhar", "Shartip", "Carikart", "Carihar", "Chartip", "Duzhar"})
@@ -85,18 +44,13 @@ public:
             StokkartYaz(ekle, k, 1);
         }
     }
-    ~SirketVeritabani() {
-        baglanti.disconnect();
-        if (maria_)
-            sunucudaCalistir(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(ad_));
-    }
-
-    ormo::db::Connection baglanti{QStringLiteral("bench")};
 
 private:
-    bool maria_;
-    QTemporaryDir klasor_;
-    QString ad_;
+    TestDatabase db_;
+    std::unique_ptr<ormo::db::Connection> c_;
+
+public:
+    ormo::db::Connection& baglanti;
 };
 
 // Alternately in and out, over the cards and three warehouses; count types post no account.
@@ -148,7 +102,7 @@ double ciplakSure(ormo::db::Connection& c) {
 // the row and adds to the card's totals and warehouse column.
 void BM_StokHareketKaydet(benchmark::State& state) {
     const bool maria = state.range(0) == 1;
-    if (maria && !mariaDbVar()) {
+    if (maria && !mariaDbAvailable()) {
         state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
         return;
     }
