@@ -10,14 +10,12 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
-#include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stokkart_record.h"
 
-#include "support/test_backends.h"
-#include <QCoreApplication>
+#include "bench_support.h"
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -127,24 +125,8 @@ double commitSuresi(ormo::db::Connection& c) {
 }
 
 void BM_FaturaKaydet(benchmark::State& state) {
-    const bool maria = state.range(0) == 1;
-    if (maria && !mariaDbAvailable()) {
-        state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
-        return;
-    }
-    double kayit = 0, taban = 0;
-    for (auto _ : state) {
-        {
-            SirketVeritabani db(maria);
-            taban = commitSuresi(db.baglanti);
-        }
-        SirketVeritabani db(maria);
-        kayit = kayitSuresi(db.baglanti);
-        state.SetIterationTime(kayit);
-    }
-    state.counters["fatura/s"] = kFaturaSayisi / kayit;
-    state.counters["commit/s"] = kFaturaSayisi / taban;
-    state.counters["oran"] = kayit / taban;
+    writerAgainstFloor<SirketVeritabani>(state, kFaturaSayisi, "fatura/s", "commit/s", kayitSuresi,
+                                         commitSuresi);
 }
 
 BENCHMARK(BM_FaturaKaydet)
@@ -158,12 +140,5 @@ BENCHMARK(BM_FaturaKaydet)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    Kullanici = QStringLiteral("BENCH");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchMain(argc, argv);
 }

@@ -9,11 +9,9 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
-#include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 
-#include "support/test_backends.h"
-#include <QCoreApplication>
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -179,12 +177,5 @@ BENCHMARK(BM_CiplakEklemeSatirBasinaOnay)->Apply(argumanlar);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    Kullanici = QStringLiteral("BENCH");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchMain(argc, argv);
 }

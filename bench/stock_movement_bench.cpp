@@ -8,14 +8,12 @@
 #include "platform/db/record_fields.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
-#include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stokhar_record.h"
 #include "stock/stokkart_record.h"
 
-#include "support/test_backends.h"
-#include <QCoreApplication>
+#include "bench_support.h"
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -101,24 +99,8 @@ double ciplakSure(ormo::db::Connection& c) {
 // Both in one transaction each, on a fresh database each: the writer reads the next key, writes
 // the row and adds to the card's totals and warehouse column.
 void BM_StokHareketKaydet(benchmark::State& state) {
-    const bool maria = state.range(0) == 1;
-    if (maria && !mariaDbAvailable()) {
-        state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
-        return;
-    }
-    double yazici = 0, ciplak = 0;
-    for (auto _ : state) {
-        {
-            SirketVeritabani db(maria);
-            ciplak = ciplakSure(db.baglanti);
-        }
-        SirketVeritabani db(maria);
-        yazici = yaziciIleSure(db.baglanti);
-        state.SetIterationTime(yazici);
-    }
-    state.counters["hareket/s"] = kHareketSayisi / yazici;
-    state.counters["ciplak/s"] = kHareketSayisi / ciplak;
-    state.counters["oran"] = yazici / ciplak;
+    writerAgainstFloor<SirketVeritabani>(state, kHareketSayisi, "hareket/s", "ciplak/s",
+                                         yaziciIleSure, ciplakSure);
 }
 
 BENCHMARK(BM_StokHareketKaydet)
@@ -132,12 +114,5 @@ BENCHMARK(BM_StokHareketKaydet)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    Kullanici = QStringLiteral("BENCH");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchMain(argc, argv);
 }
