@@ -20,6 +20,16 @@ void MuhasebeFisiKesiciKur(MuhasebeFisiKesici kesici) {
     kurulu<MuhasebeFisiKesici>() = std::move(kesici);
 }
 
+bool MuhasebeFisiKes(QWidget* parent, int BelgeTipi, int Belgesira, int Tur, double Tutar,
+                     int& Muhfisno) {
+    const MuhasebeFisiKesici& kesici = kurulu<MuhasebeFisiKesici>();
+    if (!kesici) {
+        KullanilamayanBolumMesaji();
+        return false;
+    }
+    return kesici(parent, BelgeTipi, Belgesira, Tur, Tutar, Muhfisno);
+}
+
 bool CariHareketMuhasebelestir(QWidget* parent, int Cariharkod, int Tur, double Tutar) {
     const MuhasebeFisiKesici& kesici = kurulu<MuhasebeFisiKesici>();
     if (!kesici) {

@@ -14,6 +14,10 @@ class QWidget;
 using MuhasebeFisiKesici = std::function<bool(QWidget* parent, int BelgeTipi, int Belgesira,
                                               int Tur, double Tutar, int& Muhfisno)>;
 void MuhasebeFisiKesiciKur(MuhasebeFisiKesici kesici);
+// That window for a document of any kind; false (after the message) while the ledger area is
+// not there.
+bool MuhasebeFisiKes(QWidget* parent, int BelgeTipi, int Belgesira, int Tur, double Tutar,
+                     int& Muhfisno);
 // Posts one current-account movement through that window; when the user saves a voucher the
 // movement is marked posted ("M") with the voucher's number. True when it was posted.
 bool CariHareketMuhasebelestir(QWidget* parent, int Cariharkod, int Tur, double Tutar);

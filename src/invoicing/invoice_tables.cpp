@@ -47,6 +47,19 @@ void fattipTanimla(ormo::db::Schema& schema) {
                f.Calistipi, f.Crtur, f.Sttur, kProgtip});
 }
 
+// Document-number prefixes with the next invoice, order and delivery-note number of each and
+// the width of the numeric part.
+void fatbelnoTanimla(ormo::db::Schema& schema) {
+    schema.table(QStringLiteral("Fatbelno"))
+        .counter(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kodbas"), 5)
+        .integer(QStringLiteral("Fatsirano"))
+        .integer(QStringLiteral("Sipsirano"))
+        .integer(QStringLiteral("Irssirano"))
+        .integer(QStringLiteral("Hanesayisi"))
+        .index(QStringLiteral("Kodbas"), {QStringLiteral("Kodbas")});
+}
+
 } // namespace
 
 void FaturaTablolariTanimla(ormo::db::Schema& schema) {
@@ -54,4 +67,5 @@ void FaturaTablolariTanimla(ormo::db::Schema& schema) {
     FatsatirTablosuTanimla(schema);
     FatgumrukTablosuTanimla(schema);
     fattipTanimla(schema);
+    fatbelnoTanimla(schema);
 }

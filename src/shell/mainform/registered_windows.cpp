@@ -5,7 +5,9 @@
 #include "accounts/windows/tfcarikart.h"
 #include "accounts/windows/tfcarinew.h"
 #include "accounts/windows/tfcarisec.h"
+#include "appraisal/windows/tfdegerfatura.h"
 #include "appraisal/windows/tfdegerteklif.h"
+#include "invoicing/windows/tffatura.h"
 #include "reporting/tfformtanim.h"
 #include "reporting/tfyazicitanim.h"
 #include "shell/access/tfkullaniciizin.h"
@@ -76,6 +78,13 @@ void TumPencereleriKaydet() {
         d.showModal();
     });
 
+    // Invoicing
+    PencereKaydet(QStringLiteral("TFFatura"), [](QWidget* p) { return new TFFatura(p); });
+
     // Appraisal work
     PencereKaydet(QStringLiteral("TFDegerteklif"), [](QWidget* p) { return new TFDegerteklif(p); });
+    DiyalogKaydet(QStringLiteral("TFDegerfatura"), [](QWidget* p) {
+        TFDegerfatura d(p);
+        d.showModal();
+    });
 }

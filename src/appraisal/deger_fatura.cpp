@@ -1,0 +1,119 @@
+#include "appraisal/deger_fatura.h"
+
+#include "accounts/cari_bakiye.h"
+#include "invoicing/fatura_kaydet.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/row_writer.h"
+#include "platform/db/transaction.h"
+
+using ormo::db::Query;
+
+namespace {
+
+const QString kSecim = QStringLiteral("Degerfatsectmp");
+constexpr int kSecimGenisligi = 15; // the place and number columns of the work table
+
+} // namespace
+
+QString DosyaDurumMetni(int Durum) {
+    return Durum == DosyaSecili ? QStringLiteral("Seçilmiş") : QStringLiteral("Bırakılmış");
+}
+
+QString DegerFaturaMusteriSorgusu() {
+    return QStringLiteral(
+        "SELECT d.Crsirano, c.Carikod, c.Unvan, SUM(COALESCE(d.Ekshizbedel, 0)) AS Topdeger "
+        "FROM Degertalep d INNER JOIN Carikart c ON c.Crsirano = d.Crsirano WHERE d.Fatsirano = "
+        "0 GROUP BY d.Crsirano, c.Carikod, c.Unvan");
+}
+
+QString DegerFaturaMusteriSirasi() {
+    return QStringLiteral("c.Unvan, d.Crsirano");
+}
+
+QString DegerFaturaListeSorgusu() {
+    return QStringLiteral(
+        "SELECT f.Sirano, f.Fbelgeno, f.Ftarih, f.Crsirano, c.Carikod, c.Unvan, f.Ftutar, "
+        "f.Ftopmiktar, f.Fozelkod, f.Ftur, f.Degistir FROM Fatura f INNER JOIN Carikart c ON "
+        "c.Crsirano = f.Crsirano WHERE f.Degistir = 4 AND f.Ftur = 6 ORDER BY c.Unvan, f.Sirano");
+}
+
+void FaturalanacakDosyalariDoldur(ormo::db::Connection& c, int Crsirano) {
+    const QString tablo = c.work(kSecim);
+    ormo::db::Transaction t(c);
+    c.exec(QStringLiteral("DELETE FROM ") + tablo);
+    Query q(c, QStringLiteral("SELECT Sirano, Gontarih, Gayil, Gayilce, Gaypafta, Gayada, "
+                              "Gayparsel, Raporno, Ekstasdeger, Ekshizbedel FROM Degertalep "
+                              "WHERE Crsirano = :Crsirano AND Fatsirano = 0 ORDER BY Sirano"));
+    q.bind(QStringLiteral("Crsirano"), Crsirano);
+    const auto metin = [&q](const char* alan) {
+        return q.asText(QString::fromLatin1(alan), kSecimGenisligi);
+    };
+    for (q.open(); !q.eof(); q.next()) {
+        ormo::db::insertRow(
+            c, tablo,
+            {{QStringLiteral("Raporsira"), q.asInt(QStringLiteral("Sirano"))},
+             {QStringLiteral("GonTarih"), q.asSerial(QStringLiteral("Gontarih"))},
+             {QStringLiteral("Gayil"), metin("Gayil")},
+             {QStringLiteral("Gayilce"), metin("Gayilce")},
+             {QStringLiteral("Gaypafta"), metin("Gaypafta")},
+             {QStringLiteral("Gayada"), metin("Gayada")},
+             {QStringLiteral("Gayparsel"), metin("Gayparsel")},
+             {QStringLiteral("Raporno"), metin("Raporno")},
+             {QStringLiteral("Deger"), q.asDouble(QStringLiteral("Ekstasdeger"))},
+             {QStringLiteral("Hizbedel"), q.asDouble(QStringLiteral("Ekshizbedel"))},
+             {QStringLiteral("Durum"), DosyaSecili},
+             {QStringLiteral("Durumack"), DosyaDurumMetni(DosyaSecili)}});
+    }
+    t.commit();
+}
+
+void DosyaSecimDurumuYaz(ormo::db::Connection& c, int Sirano, int Durum) {
+    QString sql = QStringLiteral("UPDATE ") + c.work(kSecim) +
+                  QStringLiteral(" SET Durum = :Durum, Durumack = :Durumack");
+    QVariantMap p = {{QStringLiteral("Durum"), Durum},
+                     {QStringLiteral("Durumack"), DosyaDurumMetni(Durum)}};
+    if (Sirano != 0) {
+        sql += QStringLiteral(" WHERE Sirano = :Sirano");
+        p.insert(QStringLiteral("Sirano"), Sirano);
+    }
+    c.exec(sql, p);
+}
+
+void DosyaSecimDegistir(ormo::db::Connection& c, int Sirano) {
+    const int durum = c.scalar(QStringLiteral("SELECT Durum FROM ") + c.work(kSecim) +
+                                   QStringLiteral(" WHERE Sirano = :Sirano"),
+                               {{QStringLiteral("Sirano"), Sirano}})
+                          .toInt();
+    DosyaSecimDurumuYaz(c, Sirano, durum == DosyaSecili ? DosyaBirakili : DosyaSecili);
+}
+
+DosyaToplamlari SecilenToplamHesapla(ormo::db::Connection& c) {
+    Query q(c, QStringLiteral("SELECT SUM(COALESCE(Hizbedel, 0)) AS Toplam, SUM(CASE WHEN "
+                              "Durum = 1 THEN COALESCE(Hizbedel, 0) ELSE 0 END) AS Secilen FROM ") +
+                   c.work(kSecim));
+    q.open();
+    DosyaToplamlari t;
+    t.Toplam = q.asDouble(QStringLiteral("Toplam"));
+    t.Secilen = q.asDouble(QStringLiteral("Secilen"));
+    t.Kalan = t.Toplam - t.Secilen;
+    return t;
+}
+
+void DegerFaturaIptal(ormo::db::Connection& c, int Sirano) {
+    if (Sirano == 0)
+        return;
+    ormo::db::Transaction t(c);
+    const int cari = c.scalar(QStringLiteral("SELECT Crsirano FROM Fatura WHERE Sirano = :Sirano"),
+                              {{QStringLiteral("Sirano"), Sirano}})
+                         .toInt();
+    // The invoice goes first: should its removal fail, the files stay billed by it.
+    FaturaKayitServisi(c).FaturaBelgesiSil(Sirano);
+    c.exec(QStringLiteral("UPDATE Degertalep SET Fatsirano = 0 WHERE Fatsirano = :Sirano"),
+           {{QStringLiteral("Sirano"), Sirano}});
+    if (cari != 0) {
+        Query q(c);
+        CariBakiyeHesapla(q, cari);
+    }
+    t.commit();
+}

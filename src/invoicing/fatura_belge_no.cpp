@@ -1,0 +1,139 @@
+#include "invoicing/fatura_belge_no.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/turkish_text.h"
+#include "shell/messages/ormo_mesaj.h"
+#include "shell/util/numbers_text_dates.h"
+
+#include <algorithm>
+#include <optional>
+
+using ormo::db::Query;
+
+namespace {
+
+// A document number's numeric part as the database's integer conversion reads it: blanks
+// around it aside, an optional sign and digits only. Empty text is no integer.
+std::optional<qint64> tamSayi(const QString& Metin) {
+    bool ok = false;
+    const qint64 n = Metin.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+QString sonrakiSayi(qint64 Sayi, qsizetype Genislik) {
+    return Doldur(QString::number(Sayi + 1), static_cast<int>(Genislik), 1, QStringLiteral("0"));
+}
+
+// The fallback when the numbers of the type do not all carry an integer: the newest number of
+// the type plus one, in its own width.
+QString sonNumaradanHesapla(ormo::db::Connection& c, int Tur) {
+    const int sira = c.scalar(QStringLiteral("SELECT MAX(Sirano) AS Fatsira FROM Fatura WHERE "
+                                             "Ftur = :Tur"),
+                              {{QStringLiteral("Tur"), Tur}})
+                         .toInt();
+    QString belno;
+    try {
+        Query q(c, QStringLiteral("SELECT Fbelgeno AS Belno FROM Fatura WHERE Sirano = :Sira"));
+        q.bind(QStringLiteral("Sira"), sira);
+        q.open();
+        if (!q.eof())
+            belno = q.asText(QStringLiteral("Belno"));
+    } catch (const ormo::db::DbError&) {
+        BilgiKutusu(QStringLiteral("Daha Önceden Belge Numarasında Bir Harf Kullanmışsınız !.. "
+                                   "Bu Nedenle Aynı Formatta Bir Numaralama Yapmalısınız."));
+        return {};
+    }
+    const std::optional<qint64> n = tamSayi(belno);
+    return n ? sonrakiSayi(*n, belno.size()) : QString();
+}
+
+} // namespace
+
+QString FaturaBelgeNoVer(ormo::db::Connection& Baglanti, const QString& Yazilan, int Tur) {
+    QString onek = Yazilan;
+    if (onek.isEmpty()) {
+        Query q(Baglanti, QStringLiteral("SELECT Fbelgeno AS Belge FROM Fatura WHERE Ftur = :Tur "
+                                         "ORDER BY Sirano DESC"));
+        q.bind(QStringLiteral("Tur"), Tur);
+        q.open();
+        const QString son = q.eof() ? QString() : q.asText(QStringLiteral("Belge"));
+        q.close();
+        qsizetype i = son.size();
+        while (i > 0 && son.at(i - 1) >= u'0' && son.at(i - 1) <= u'9')
+            --i;
+        onek = i > 0 ? son.left(i) : son;
+    }
+    return FaturaBelgeNoHesapla(Baglanti, onek, Tur);
+}
+
+QString FaturaBelgeNoHesapla(ormo::db::Connection& Baglanti, const QString& Onek, int Tur) {
+    const qsizetype L = Onek.size();
+    // The numeric part starts after the prefix and is at most 11 - L characters long.
+    const qsizetype uzunluk = std::max<qsizetype>(0, 11 - L);
+    std::optional<qint64> belno;
+    QString bellen;
+    bool harfli = false;
+    Query q(Baglanti,
+            QStringLiteral("SELECT Fbelgeno FROM Fatura WHERE Ftur = :Tur ORDER BY Sirano"));
+    q.bind(QStringLiteral("Tur"), Tur);
+    for (q.open(); !q.eof(); q.next()) {
+        const QString no = q.asText(QStringLiteral("Fbelgeno"));
+        if (L == 0) {
+            // Without a prefix a number left empty carries no number at all.
+            if (no.trimmed().isEmpty())
+                continue;
+        } else if (no.size() < L || ormo::db::trCompare(no.left(L), Onek) != 0) {
+            continue;
+        }
+        const std::optional<qint64> n = tamSayi(no.mid(L, uzunluk));
+        if (!n) {
+            harfli = true;
+            break;
+        }
+        belno = belno ? std::max(*belno, *n) : *n;
+        bellen = no;
+    }
+    q.close();
+    if (harfli)
+        return sonNumaradanHesapla(Baglanti, Tur);
+    if (!belno)
+        return Onek + QStringLiteral("1");
+    return Onek + sonrakiSayi(*belno, bellen.size() - L);
+}
+
+OnekliBelgeNo FaturaOnekliNoVer(ormo::db::Connection& Baglanti, const QString& Onek,
+                                bool OnekGoster) {
+    OnekliBelgeNo sonuc;
+    sonuc.BelgeNo = Onek;
+    if (Onek.isEmpty()) {
+        UyariMesaj(QStringLiteral("Belge numarasının başına bir önek girmelisiniz."), 0);
+        return sonuc;
+    }
+    Query q(Baglanti, QStringLiteral("SELECT Fatsirano, Hanesayisi FROM Fatbelno WHERE "
+                                     "Kodbas = :Kodbas"));
+    q.bind(QStringLiteral("Kodbas"), Onek);
+    q.open();
+    if (q.eof())
+        return sonuc;
+    if (OnekGoster) {
+        sonuc.OnekAlindi = true;
+        sonuc.Onek = Onek;
+    }
+    sonuc.BelgeNo = Onek + Doldur(QString::number(q.asInt(QStringLiteral("Fatsirano"))),
+                                  q.asInt(QStringLiteral("Hanesayisi")), 1, QStringLiteral("0"));
+    return sonuc;
+}
+
+void FaturaOnekSayaciIlerlet(ormo::db::Connection& Baglanti, const QString& Onek,
+                             const QString& BelgeNo) {
+    const qint64 sayi = tamSayi(BelgeNo.mid(Onek.size(), 10)).value_or(0);
+    // The comparison with the counter is part of the update, so a counter another user moved
+    // past this number in the meantime stays where it is.
+    Baglanti.exec(QStringLiteral("UPDATE Fatbelno SET Fatsirano = :Sira WHERE Kodbas = :Kodbas "
+                                 "AND Fatsirano <= :Sayi"),
+                  {{QStringLiteral("Sira"), sayi + 1},
+                   {QStringLiteral("Kodbas"), Onek},
+                   {QStringLiteral("Sayi"), sayi}});
+}

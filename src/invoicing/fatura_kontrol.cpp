@@ -1,0 +1,186 @@
+#include "invoicing/fatura_kontrol.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/serial_date.h"
+#include "shell/messages/ormo_mesaj.h"
+#include "shell/rights/yetki_kontrol.h"
+#include "shell/util/numbers_text_dates.h"
+
+using ormo::db::Query;
+
+namespace {
+
+constexpr int kYardim = 10001;
+constexpr int kSatis = 2;
+
+const QString kTanimsizCari = QStringLiteral("Tanımsız Cari Hesap !..");
+
+// Kind 2 is kept as kind 1.
+bool yerelVeritabani(int VeritabTipi) {
+    return VeritabTipi == 1 || VeritabTipi == 2;
+}
+
+// The open papers of an account: cheques and notes it gave (kind 2) still in the portfolio, at
+// the bank or endorsed and not yet due. A table not in this company counts nothing.
+double acikEvrak(ormo::db::Connection& c, int Crsirano, const QDate& Bugun) {
+    double toplam = 0;
+    const auto evrak = [&](const QString& tablo, QChar o, const QString& tutar) {
+        if (!c.tableExists(tablo))
+            return;
+        const QString sql =
+            QStringLiteral("SELECT SUM(%2) FROM %1 WHERE %3crsirano = :Carisira AND %3tur = 2 "
+                           "AND ((%3durum = 0) OR (%3durum = 3) OR ((%3durum = 2) AND (%3vade >= "
+                           ":Bugun1)) OR ((%3durum = 7) AND (%3vade >= :Bugun2)))")
+                .arg(tablo, tutar, o);
+        toplam += c.scalar(sql, {{QStringLiteral("Carisira"), Crsirano},
+                                 {QStringLiteral("Bugun1"), ormo::db::toSerial(Bugun)},
+                                 {QStringLiteral("Bugun2"), ormo::db::toSerial(Bugun)}})
+                      .toDouble();
+    };
+    evrak(QStringLiteral("Cek"), u'C', QStringLiteral("Ctutar"));
+    evrak(QStringLiteral("Senet"), u'S', QStringLiteral("Stutar"));
+    return toplam;
+}
+
+bool reddet(FaturaKontrolSonucu& s, const QString& Mesaj, FaturaKontrolAlani Alan) {
+    UyariMesaj(Mesaj, kYardim);
+    s.Alan = Alan;
+    return false;
+}
+
+bool kontrolEt(ormo::db::Connection& c, const FaturaKontrolGirdisi& g, FaturaKontrolSonucu& s) {
+    using A = FaturaKontrolAlani;
+    const FaturaGirisAyarlari& a = g.Ayarlar;
+    if (g.Carikod.isEmpty())
+        return reddet(s, QStringLiteral("Cari Hesabı Seçmelisiniz !.."), A::Carikod);
+    if (g.Belgeno.isEmpty())
+        return reddet(s, QStringLiteral("Belge Numarasını Girmelisiniz !.."), A::Belgeno);
+
+    const QVariant kod =
+        c.scalar(QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = :Carikod"),
+                 {{QStringLiteral("Carikod"), g.Carikod}});
+    if (!kod.isValid())
+        return reddet(s, kTanimsizCari, A::Carikod);
+    s.LSirano = kod.toInt();
+
+    Query cari(c, QStringLiteral("SELECT Risklimiti, Borc, Alacak FROM Carikart WHERE Crsirano "
+                                 "= :Crsirano"));
+    cari.bind(QStringLiteral("Crsirano"), s.LSirano);
+    cari.open();
+    if (cari.eof())
+        return reddet(s, kTanimsizCari, A::Carikod);
+    const double limit = cari.asDouble(QStringLiteral("Risklimiti"));
+    const double bakiye =
+        cari.asDouble(QStringLiteral("Borc")) - cari.asDouble(QStringLiteral("Alacak"));
+    cari.close();
+
+    if (a.Risklisatis == 1 && g.Fcalistipi == kSatis && limit != 0) {
+        const double evrak = a.Riskcekdahil != 0 ? acikEvrak(c, s.LSirano, g.Bugun) : 0;
+        double risk = bakiye + evrak + g.Ftutar;
+        // The stored total of an edited invoice is already in the balance, but only in the
+        // balance of the account it was saved on.
+        if (g.KayitTipi == 2 && g.OkunanCrsirano == s.LSirano)
+            risk -= g.OkunanFtutar;
+        if (Yuvarla(2, limit) < Yuvarla(2, risk))
+            return reddet(s,
+                          QStringLiteral("Cari Hesabın Risk Limiti Aşılıyor. Faturayı "
+                                         "Kesemezsiniz."),
+                          A::Carikod);
+    }
+
+    if (!TarihAraligiKontrol(true, g.Tarih)) {
+        s.Alan = A::Tarih;
+        return false;
+    }
+
+    if (g.KayitTipi == 1 && yerelVeritabani(g.VeritabTipi) &&
+        c.scalar(QStringLiteral("SELECT Sirano FROM Fatura WHERE Fbelgeno = :Belgeno"),
+                 {{QStringLiteral("Belgeno"), g.Belgeno}})
+            .isValid())
+        return reddet(s, QStringLiteral("Bu Belge No İle Bir Fatura Kaydı Mevcuttur !.."),
+                      A::Belgeno);
+
+    if (a.Faturaper != 0 &&
+        (g.Psirano.trimmed().isEmpty() || g.Psirano.trimmed() == QLatin1String("0")))
+        return reddet(s, QStringLiteral("Personel Seçimi Yapmamışsınız !.."), A::Personel);
+
+    if (a.Fiyatuyari != 0) {
+        const QVariant fiyatsiz = c.scalar(
+            QStringLiteral("SELECT MIN(Dfsatirno) FROM ") + c.work(QStringLiteral("Dfatsatir")) +
+            QStringLiteral(" WHERE Dffiyat = 0 AND Dfstsirano <> 0"));
+        if (!fiyatsiz.isNull()) {
+            s.FiyatsizSatir = fiyatsiz.toInt();
+            s.Alan = A::Satirlar;
+            if (EvetHayirIptalSor(QStringLiteral("Dikkat !.. Fiyat Girilmemiş Ürünler Var. "
+                                                 "Faturayı Kayıt Etmek İstiyor musunuz ?.."),
+                                  kYardim) != 1)
+                return false;
+            s.Alan = A::Yok;
+        }
+    }
+
+    if (yerelVeritabani(g.VeritabTipi) &&
+        !c.scalar(QStringLiteral("SELECT Carikod FROM Carikart WHERE Crsirano = :Crsirano"),
+                  {{QStringLiteral("Crsirano"), s.LSirano}})
+             .isValid())
+        return reddet(s, kTanimsizCari, A::Carikod);
+
+    if (a.Depokon != 0 && g.DepoCalismasi && g.Depo == 0)
+        return reddet(s, QStringLiteral("Bir Depo Girmelisiniz !.."), A::Depo);
+
+    const SatirKontrolSonucu satirlar = SatirlariKontrolEt(c);
+    if (!satirlar.Gecti) {
+        s.Alan = A::Satirlar;
+        return false;
+    }
+    s.Fsatirsay = satirlar.Fsatirsay;
+    return true;
+}
+
+} // namespace
+
+FaturaKontrolSonucu FaturaKaydetKontrol(ormo::db::Connection& Baglanti,
+                                        const FaturaKontrolGirdisi& Girdi) {
+    FaturaKontrolSonucu s;
+    s.LSirano = Girdi.LSirano;
+    s.Gecti = kontrolEt(Baglanti, Girdi, s);
+    return s;
+}
+
+SatirKontrolSonucu SatirlariKontrolEt(ormo::db::Connection& Baglanti) {
+    SatirKontrolSonucu s;
+    Query satir(Baglanti, QStringLiteral("SELECT Dfsatirno, Dfstsirano, Dfstokkod FROM ") +
+                              Baglanti.work(QStringLiteral("Dfatsatir")) +
+                              QStringLiteral(" ORDER BY Dfsatirno, Sirano"));
+    Query kart(Baglanti,
+               QStringLiteral("SELECT Stsirano, Stokkod FROM Stokkart WHERE Stsirano = :Stsirano"));
+    const QString tanimsiz = QStringLiteral("Dikkat !.. Tanımsız Bir Stok Girmişsiniz!..");
+    for (satir.open(); !satir.eof(); satir.next()) {
+        const int stok = satir.asInt(QStringLiteral("Dfstsirano"));
+        const QString kod = satir.asText(QStringLiteral("Dfstokkod"));
+        if (stok != 0) {
+            kart.bind(QStringLiteral("Stsirano"), stok);
+            kart.open();
+            const bool var = !kart.eof();
+            kart.close();
+            if (!var) {
+                UyariMesaj(tanimsiz + QStringLiteral(" ") + kod, kYardim);
+                s.HataliSatir = satir.asInt(QStringLiteral("Dfsatirno"));
+                return s;
+            }
+        } else if (!kod.isEmpty()) {
+            UyariMesaj(tanimsiz, kYardim);
+            s.HataliSatir = satir.asInt(QStringLiteral("Dfsatirno"));
+            return s;
+        }
+        if (!kod.isEmpty())
+            ++s.Fsatirsay;
+    }
+    if (s.Fsatirsay == 0) {
+        UyariMesaj(QStringLiteral("Hiç Bir Satıra Bilgi Girmemişsiniz"), kYardim);
+        return s;
+    }
+    s.Gecti = true;
+    return s;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "invoicing/fatura_giris_ayarlari.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace ormo::db {
+class Connection;
+}
+
+// What the line entry needs of the invoice window besides the lines themselves.
+struct FaturaSatirOrtami {
+    FaturaGirisAyarlari Ayarlar;
+    int TipKodu = 0;
+    int Fcalistipi = 0;   // 1 purchase, 2 sale
+    int Crsirano = 0;     // LSirano
+    int FiyatSecimi = -1; // entry of ESatfiy, -1 none
+    QString Dovcins;      // EDovcins, the invoice currency (its Dovizler.Dovkod)
+    double Kur = 0;       // EKur
+    QDate Tarih;          // ETarih
+    double FireOrani = 0;
+};
+
+// What the window does after the follow-up of a changed column.
+struct SatirAlanSonucu {
+    bool Degisti = false;          // the line changed: the window recomputes its totals
+    bool SonrakiSatiraGec = false; // a stock was entered and the settings move on a line
+    bool Bip = false;              // the negative-stock warning was shown: the window beeps
+};
+
+// The line side of the invoice window over the work table Dfatsatir of the temporary database
+// attached to Baglanti. Lines are addressed by their row key Dfatsatir.Sirano. Each operation
+// recalculates the line it changes; the window runs the totals afterwards.
+class FaturaSatirGirisi {
+public:
+    explicit FaturaSatirGirisi(ormo::db::Connection& Baglanti);
+    ~FaturaSatirGirisi();
+
+    // The general database, where the scale label layouts (Kantar) are; the data module's by
+    // default. Without one no code is read as a scale label.
+    void GenelBaglantiAyarla(ormo::db::Connection* Genel) { genel_ = Genel; }
+
+    // Follow-up of column Alan of the line: the stock lookup for the code/name columns with
+    // the duplicate and negative-stock warnings, dimensions, wastage, currency price, typed
+    // amount or total, then the line's recalculation.
+    SatirAlanSonucu SatirAlanDegisti(int Sirano, const QString& Alan, const FaturaSatirOrtami& O);
+
+    // Finds the card for a typed code (code, barcode, scale label, extra barcode, serial,
+    // colour/size barcode) and fills the line; an empty code clears it. False when nothing
+    // was found: the line keeps the typed code and what was typed on it, but no card of another
+    // code stays on it (while a code is typed, its beginning may name another card), so the save
+    // check reports the unknown code.
+    bool StokKoduIleDoldur(int Sirano, const QString& Kod, const FaturaSatirOrtami& O);
+    // The barcode half of the lookup: scale label, barcode, extra barcode, serial number,
+    // colour/size barcode. False, and the line unchanged, when nothing was found.
+    bool BarkodIleDoldur(int Sirano, const QString& Kod, const FaturaSatirOrtami& O);
+    // Fills the line from card Stsirano (a pick from the stock picker); 0 clears the line.
+    void StokBilgisiSatiraYaz(int Sirano, int Stsirano, double Miktar, const FaturaSatirOrtami& O);
+
+    // Unit and line-currency pick lists.
+    void BirimDegisti(int Sirano, const QString& Birim, const FaturaSatirOrtami& O);
+    void DovizDegisti(int Sirano, const QString& Dovkod, const FaturaSatirOrtami& O);
+
+private:
+    struct Kart;
+    bool kartBul(const QString& Sutun, const QVariant& Deger, Kart& K);
+    void kartYaz(int Sirano, const Kart& K, double Miktar, bool MiktarZorunlu,
+                 const FaturaSatirOrtami& O);
+    void kartiKaldir(int Sirano, const FaturaSatirOrtami& O);
+    void uyarilar(int Sirano, const FaturaSatirOrtami& O, SatirAlanSonucu& Sonuc);
+
+    struct Sorgular;
+    ormo::db::Connection& baglanti_;
+    ormo::db::Connection* genel_ = nullptr;
+    std::unique_ptr<Sorgular> q_;
+};

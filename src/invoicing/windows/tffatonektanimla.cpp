@@ -1,0 +1,90 @@
+#include "invoicing/windows/tffatonektanimla.h"
+
+#include "platform/db/query.h"
+#include "platform/db/row_writer.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/window_hooks.h"
+#include "shell/ui/shell_hooks.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <cmath>
+
+using ormo::ui::NumberEdit;
+
+TFFatonektanimla::TFFatonektanimla(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
+    setObjectName(QStringLiteral("FFatonektanimla"));
+    setWindowTitle(QStringLiteral("Belge Ön Ek Tanımlama ..."));
+    EKodbas = new QLineEdit(body());
+    EKodbas->setObjectName(QStringLiteral("EKodbas"));
+    EKodbas->setMaxLength(5);
+    const auto sayi = [this](const QString& ad) {
+        auto* e = new NumberEdit(0, body());
+        e->setObjectName(ad);
+        return e;
+    };
+    EFatsirano = sayi(QStringLiteral("EFatsirano"));
+    ESipsirano = sayi(QStringLiteral("ESipsirano"));
+    Eirssirano = sayi(QStringLiteral("Eirssirano"));
+    Ehanesayisi = sayi(QStringLiteral("Ehanesayisi"));
+    auto* f = new QFormLayout(body());
+    f->addRow(QStringLiteral("Ön Ek"), EKodbas);
+    f->addRow(QStringLiteral("Fatura Sıra No"), EFatsirano);
+    f->addRow(QStringLiteral("Sipariş Sıra No"), ESipsirano);
+    f->addRow(QStringLiteral("İrsaliye Sıra No"), Eirssirano);
+    f->addRow(QStringLiteral("Toplam Hane Sayısı"), Ehanesayisi);
+    BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet"));
+    BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
+    setFirstField(EKodbas);
+
+    requireText(EKodbas, QStringLiteral("Ön ek girmelisiniz."), 0);
+    requireUnique(EKodbas, QStringLiteral("Bu ön ek önceden tanımlanmış !.."),
+                  {QStringLiteral("Select Sirano, Kodbas From Fatbelno"),
+                   {},
+                   QStringLiteral("Kodbas"),
+                   QStringLiteral("Sirano"),
+                   [this] { return OnekKayitTipi == 2 ? QVariant(OnekSirano) : QVariant(); }},
+                  0);
+}
+
+void TFFatonektanimla::prepareFields() {
+    setMode(OnekKayitTipi == 2 ? ormo::ui::EntryMode::Edit : ormo::ui::EntryMode::New);
+    OnekBilgiYukle();
+}
+
+void TFFatonektanimla::OnekBilgiYukle() {
+    EKodbas->clear();
+    Ehanesayisi->setValue(5);
+    EFatsirano->setValue(1);
+    ESipsirano->setValue(1);
+    Eirssirano->setValue(1);
+    if (OnekKayitTipi != 2)
+        return;
+    ormo::db::Query q(hooks().database(),
+                      QStringLiteral("Select Fatbelno.* From Fatbelno Where Sirano = :Sirano"));
+    q.bind(QStringLiteral("Sirano"), OnekSirano);
+    q.open();
+    if (q.eof())
+        return;
+    EKodbas->setText(q.asText(QStringLiteral("Kodbas"), 5));
+    Ehanesayisi->setValue(q.asInt(QStringLiteral("Hanesayisi")));
+    EFatsirano->setValue(q.asInt(QStringLiteral("Fatsirano")));
+    ESipsirano->setValue(q.asInt(QStringLiteral("Sipsirano")));
+    Eirssirano->setValue(q.asInt(QStringLiteral("Irssirano")));
+}
+
+bool TFFatonektanimla::write() {
+    const auto tam = [](const NumberEdit* e) { return static_cast<int>(std::trunc(e->value())); };
+    const ormo::db::RowValues v{{QStringLiteral("Kodbas"), EKodbas->text()},
+                                {QStringLiteral("Fatsirano"), tam(EFatsirano)},
+                                {QStringLiteral("Sipsirano"), tam(ESipsirano)},
+                                {QStringLiteral("Irssirano"), tam(Eirssirano)},
+                                {QStringLiteral("Hanesayisi"), tam(Ehanesayisi)}};
+    ormo::db::Connection& c = hooks().database();
+    if (OnekKayitTipi == 1)
+        ormo::db::insertRow(c, QStringLiteral("Fatbelno"), v);
+    else
+        ormo::db::updateRows(c, QStringLiteral("Fatbelno"), v, QStringLiteral("Sirano"),
+                             OnekSirano);
+    return true;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "invoicing/fatura_parametre.h"
+#include "invoicing/fatura_record.h"
+#include "platform/ui/list_window.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class TFFaturanew;
+
+// "Faturalar": every purchase and sales invoice of the company. Invoices are written, corrected,
+// copied, inspected and deleted here through the one invoice window, and saved by the save
+// driver; posted, cancelled, closed and other areas' invoices are refused.
+class TFFatura : public ormo::ui::ListWindow {
+    Q_OBJECT
+public:
+    explicit TFFatura(QWidget* parent = nullptr);
+    ~TFFatura() override;
+
+    int SiralamaTuru = 1;
+    FaturaFiltre FaturaListeFiltresi;
+    FaturaListeAyarlari Secenekler;
+
+    ormo::ui::GridView* DbFatura;
+    QComboBox* EFattip; // "Fatura Tipi - F12": the type of a new invoice and of a copy
+    QToolButton* SBRefresh;
+    QLabel* LSiralama;
+    QLabel* LFilitre;
+    QLabel* LKayitsay;
+    QPushButton* BYeni;
+    QPushButton* BDuzelt;
+    QPushButton* Bincele;
+    QPushButton* BKopyala;
+    QPushButton* BSil;
+    QPushButton* BYaz;
+    QPushButton* BIslemler;
+    QPushButton* BCikis;
+
+    QAction* MYeni;
+    QAction* MDuzelt;
+    QAction* MKopyala;
+    QAction* MIncele;
+    QAction* MSil;
+    QAction* MFiltre;
+    QAction* MOzelSatis;
+
+    void FaturaListeAc(const QString& Anahtar);
+    void FaturaSiralamaUygula(const QString& Anahtar);
+    bool FaturaBul(int Sirano);
+    void FaturaAra(const QString& Metin);
+    // Reads the rows again and stands on the invoice that was current.
+    void FaturaListesiYenile();
+    void FaturaSutunlariAyarla();
+
+    void BYeniClick();
+    void BDuzeltClick();
+    void BinceleClick();
+    void BKopyalaClick();
+    void BSilClick();
+    void OzelSatisFaturasiClick();
+    void FiltreClick();
+
+protected:
+    void prepare() override;
+
+private:
+    void FaturaYetkileriOku();
+    void tipKutusuDoldur();
+    void aramaTusu(QKeyEvent* tus);
+    bool satirVar() const;
+    // Loads invoice Sirano and its type into the invoice window; false after the message.
+    bool faturaYukle(int Sirano);
+    bool tipSec(int Tip);
+    // The settings pushed into the invoice window before each opening.
+    void ayarlariGonder();
+    void yeniSonrasi(int Sirano, bool KapatmaSor);
+    void muhasebelestir(int Sirano);
+    void satirRengi(int Satir, bool Secili, ormo::ui::CellStyle& Stil) const;
+
+    TFFaturanew* giris_; // the invoice window, alive as long as the list
+    QString anahtar_ = QStringLiteral("FATURA.SIRANO"); // the current sort key
+    QString aramaAlani_;
+};
+
+// The one invoice window while the invoice list holds it (FaturaGirisAcik), for windows that
+// reuse it; nullptr otherwise.
+extern TFFaturanew* FFaturanew;

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "invoicing/fatura_giris_ayarlari.h"
+#include "invoicing/fatura_kayit_girdisi.h"
+#include "invoicing/fatura_record.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+struct FaturaSatirOrtami;
+struct FaturaHesapAyarlari;
+
+// "Fatura Girişi ...": the one dialog in which an invoice is written. It only edits: the header
+// lives in Fatura, the lines in the work table Dfatsatir of the user's temporary database. On a
+// save that passes every check it fills Fatura from its fields and closes with 1; the opener
+// then saves through the save path with KayitGirdisi().
+//
+// An opener: sets Ayarlar (FaturaParametreOku), FaturaTipleriniAc(), fills Fatura
+// (FaturaTemizle for a new invoice, FaturaGetir for a stored one), FaturaTipiSec(type) (false:
+// "Fatura Hareket Tipi Bulunamadı !.." and stop), sets KayitTipi (and SiparisNo for 6, the work
+// tables for 8), exec(). After a result of 1, KayitTipi is 1 (new) or 2 (edit).
+class TFFaturanew : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFFaturanew(QWidget* parent = nullptr);
+    ~TFFaturanew() override;
+
+    FaturaGirisAyarlari Ayarlar;
+    FaturaBilgi Fatura; // the header record
+    // 1 new, 2 edit, 3 copy, 4 inspect, 5 copy cut to the account's special share,
+    // 6 new from order SiparisNo, 8 lines already written into Dfatsatir by the opener.
+    int KayitTipi = 1;
+    int SiparisNo = 0;
+    int TipKodu = 0; // Fattip of the current type
+
+    // Reopens the type list of this product's series.
+    void FaturaTipleriniAc();
+    // Positions the type list on Tip and copies it into the window and Fatura
+    // (FaturaTipYukle); false when there is no such type.
+    bool FaturaTipiSec(int Tip);
+
+    // For a new invoice of a known account, before exec(): the account code goes into the
+    // account field and the account is looked up (1 by code, else by title).
+    void CariKoduYaz(const QString& Carikod);
+    void FaturaCariBilgiYukle(int Tur);
+
+    // What the save path needs besides Fatura: the lines and colour/size cells of the work
+    // tables, the chosen orders and delivery notes and the settings it takes.
+    FaturaKayit KayitGirdisi() const;
+    // The prefix of a number proposed from a prefix counter (LBelnoonek), else empty.
+    QString BelgeNoOneki() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public Q_SLOTS:
+    void reject() override;
+
+private:
+    struct Parcalar;
+    std::unique_ptr<Parcalar> d;
+
+    // Layout of the three pages and the keys.
+    void faturaSayfasiKur();
+    void digerSayfasiKur();
+    void ihracatSayfasiKur();
+    void tuslariKur();
+
+    // Showing and leaving.
+    void FormShow();
+    void FaturaTanimlariniAc();
+    void FaturaSutunlariniAyarla();
+    void FaturaSatirlariniYukle();
+    bool kapatilabilir();
+
+    // Header fields.
+    void FaturaFormuDoldur();
+    void FormdanFaturaAl();
+    void cariBilgiYukle(int Tur, bool Oranlar);
+    void cariSecimiUygula(int Crsirano);
+    void cariSec();
+    void teslimYeriSec();
+    void personelSec();
+    void vadeTarihiHesapla();
+    void vadeGunuHesapla();
+    void aciklamaOner();
+    void dovizSecildi(int Grup);
+    void kurDegisti(int Grup);
+    void tarihDegisti();
+    void belgeNoOner();
+    void onekListesi();
+    void degisti();
+
+    // Lines.
+    void gridKur();
+    void satirlariAc(int Satir, int Sutun);
+    void satirYaz(int Satir);
+    void hucreBirakildi(bool Enter);
+    void sonrakiHucre();
+    void YeniSatirEkle();
+    void satirDurumunuGoster();
+    void stokSec(bool GrubuKoru);
+    int satirAnahtari(int Satir) const;
+    FaturaSatirOrtami ortam() const;
+    FaturaHesapAyarlari hesapAyarlari() const;
+
+    void menuKur();
+    void satirKomutu(const std::function<void()>& Komut, bool IlkSatira = false);
+
+    // Totals and invoice-level discounts.
+    void toplamlariHesapla();
+    void toplamEtiketleriniGoster();
+    void sonIskontoOraniDegisti(int Seviye);
+    void sonIskontoTutariBirakildi(int Seviye);
+    void tevkifatDegisti();
+
+    // Commands.
+    void kaydetKomutu();
+    void hesapMakinesi();
+    void satirIskontosu();
+    void siparisSec();
+    void irsaliyeSec();
+};

@@ -1,0 +1,739 @@
+// The line grid of the invoice window over the work table Dfatsatir, and the totals with the
+// invoice-level discounts.
+
+#include "invoicing/dfatsatir_hesap.h"
+#include "invoicing/fatura_kayit_girdisi.h"
+#include "invoicing/fatura_satir_girisi.h"
+#include "invoicing/fatura_satir_tablosu.h"
+#include "invoicing/fatura_satir_yukle.h"
+#include "invoicing/windows/tffaturanew.h"
+#include "invoicing/windows/tffaturanew_parcalar.h"
+#include "invoicing/windows/tffsatirisk.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/number_text.h"
+#include "platform/ui/window_hooks.h"
+#include "shell/core/process_values.h"
+#include "shell/mainform/tfhesapmakinasi.h"
+#include "shell/mainform/window_registry.h"
+#include "shell/messages/ormo_mesaj.h"
+#include "shell/ui/alan_secimi.h"
+#include "shell/ui/calculator_value.h"
+#include "shell/ui/grid_look.h"
+#include "shell/ui/stok_secici.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QItemEditorFactory>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+
+using ormo::db::Query;
+using ormo::ui::ColumnKind;
+
+namespace {
+
+const QString kTablo = QStringLiteral("Dfatsatir");
+const QString kModul = QStringLiteral("Fatsatir");
+
+// Display formats: the fewest and the most decimals a column shows.
+struct Bicim {
+    int enAz = -1; // -1: the shared look draws the cell
+    int enCok = 0;
+};
+constexpr Bicim kBicimsiz{};
+constexpr Bicim kMiktar{0, 4}; // ",0.####"
+constexpr Bicim kFiyat{0, 11}; // ",0.###########"
+constexpr Bicim kAra{0, 2};    // ",0.##"
+constexpr Bicim kTutar{2, 2};  // ",0.00"
+constexpr Bicim kKur{0, 7};    // ",0.#######"
+
+struct SatirSutunu {
+    const char* alan;
+    const char* baslik;
+    ColumnKind tur;
+    int genislik;
+    int uzunluk;
+    Bicim bicim;
+    bool saltOkunur;
+};
+
+const std::vector<SatirSutunu>& sutunlar() {
+    static const std::vector<SatirSutunu> s = {
+        {"Dfstokkod", "Stok Kod", ColumnKind::Text, 110, 20, kBicimsiz, false},
+        {"Dfstokadi", "Stok Adı", ColumnKind::Text, 220, 40, kBicimsiz, false},
+        {"Dfaciklama", "Açıklama", ColumnKind::Text, 150, 50, kBicimsiz, false},
+        {"Dfmiktar", "Miktar", ColumnKind::Float, 70, 0, kMiktar, false},
+        {"Dfalan1", "En", ColumnKind::Float, 55, 0, kMiktar, false},
+        {"Dfalan2", "Boy", ColumnKind::Float, 55, 0, kMiktar, false},
+        {"Dfalan3", "Yükseklik", ColumnKind::Float, 60, 0, kMiktar, false},
+        {"Dfbirim", "Birim", ColumnKind::Text, 60, 10, kBicimsiz, false},
+        {"Dfdovcins", "Döviz", ColumnKind::Text, 50, 5, kBicimsiz, false},
+        {"Dfdovkur", "Kur", ColumnKind::Float, 70, 0, kKur, false},
+        {"Dfdovfiy", "Döviz(Fiyat)", ColumnKind::Float, 80, 0, kKur, false},
+        {"Dffiyat", "Fiyat", ColumnKind::Float, 80, 0, kFiyat, false},
+        {"Dfaratutar", "Ara Tutar", ColumnKind::Float, 85, 0, kAra, false},
+        {"Dfiskoran", "İskonto", ColumnKind::Float, 60, 0, kTutar, false},
+        {"Dfisktutar", "İskonto Tutarı", ColumnKind::Float, 85, 0, kTutar, false},
+        {"Dfkdvoran", "Kdv", ColumnKind::Float, 45, 0, kTutar, false},
+        {"Dfkdvtutar", "Kdv Tutar", ColumnKind::Float, 80, 0, kTutar, true},
+        {"Dftutar", "Tutar", ColumnKind::Float, 90, 0, kTutar, false},
+        {"Dfmalfazlasi", "Mal Fazlasi", ColumnKind::Float, 70, 0, kMiktar, false},
+        {"Dflotno", "Lot Numarası", ColumnKind::Text, 100, 20, kBicimsiz, true},
+        {"Dflottar", "Son Kul.Tarihi", ColumnKind::Date, 85, 0, kBicimsiz, true},
+        {"Dfbrutmiktar", "Bürüt Miktar", ColumnKind::Float, 75, 0, kMiktar, false},
+        {"Dffiremiktar", "Fire Miktar", ColumnKind::Float, 75, 0, kMiktar, false},
+        {"Dfmiktar2", "Miktar - 2 ", ColumnKind::Float, 75, 0, kMiktar, false},
+        {"Dfgider", "Gider", ColumnKind::Float, 70, 0, kMiktar, false},
+    };
+    return s;
+}
+
+const SatirSutunu* sutunBul(const QString& alan) {
+    for (const SatirSutunu& s : sutunlar())
+        if (alan == QLatin1String(s.alan))
+            return &s;
+    return nullptr;
+}
+
+QString bicimli(double deger, const Bicim& b) {
+    QString metin = ormo::ui::groupedNumber(deger, b.enCok);
+    const int virgul = metin.indexOf(u',');
+    if (virgul < 0)
+        return metin;
+    int son = metin.size();
+    while (son > virgul + 1 + b.enAz && metin.at(son - 1) == u'0')
+        --son;
+    if (son == virgul + 1)
+        --son;
+    return metin.left(son);
+}
+
+// The shared look of grids, with the invoice's display formats for its number columns.
+class SatirGorunumu : public ormo::ui::GridLook {
+public:
+    void setupGrid(ormo::ui::GridView& g) const override { OrtakGridGorunumu().setupGrid(g); }
+    void styleCell(const ormo::ui::GridView& g, const QModelIndex& h, bool secili,
+                   ormo::ui::CellStyle& stil) const override {
+        OrtakGridGorunumu().styleCell(g, h, secili, stil);
+    }
+    void paintCell(QPainter& p, const QRect& r, const ormo::ui::GridView& g, const QModelIndex& h,
+                   const ormo::ui::CellStyle& stil) const override {
+        const ormo::ui::GridColumn& c = g.gridModel().column(h.column());
+        const SatirSutunu* s = sutunBul(c.field);
+        if (!s || s->bicim.enAz < 0) {
+            OrtakGridGorunumu().paintCell(p, r, g, h, stil);
+            return;
+        }
+        const QString metin = bicimli(g.gridModel().value(h.row(), c.field).toDouble(), s->bicim);
+        p.fillRect(r, stil.background);
+        p.setFont(stil.font);
+        p.setPen(stil.text);
+        p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, metin);
+    }
+};
+
+// Cells of a column drawn by the grid's own delegate but edited otherwise.
+class SutunHucresi : public QStyledItemDelegate {
+public:
+    // Secenekler: the entries of a pick list for the row; empty: the cell is read-only.
+    using Secenekler = std::function<QStringList(int satir)>;
+    SutunHucresi(QAbstractItemDelegate* asil, Secenekler secenekler, QObject* parent)
+        : QStyledItemDelegate(parent), asil_(asil), secenekler_(std::move(secenekler)) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        asil_->paint(p, o, i);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        return asil_->sizeHint(o, i);
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& i) const override {
+        if (!secenekler_)
+            return nullptr;
+        auto* kutu = new QComboBox(parent);
+        kutu->addItems(secenekler_(i.row()));
+        return kutu;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override {
+        auto* kutu = static_cast<QComboBox*>(editor);
+        const int yer = kutu->findText(i.data(Qt::EditRole).toString());
+        kutu->setCurrentIndex(yer >= 0 ? yer : 0);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
+        m->setData(i, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+    }
+
+private:
+    QAbstractItemDelegate* asil_;
+    Secenekler secenekler_;
+};
+
+const SatirGorunumu& satirGorunumu() {
+    static const SatirGorunumu g;
+    return g;
+}
+
+std::array<double*, 5> sonIskontoOranlari(FaturaToplamlari& t) {
+    return {&t.Fsoniskor1, &t.Fsoniskor2, &t.Fsoniskor3, &t.Fsoniskor4, &t.Fsoniskor5};
+}
+std::array<double*, 5> sonIskontoTutarlari(FaturaToplamlari& t) {
+    return {&t.Fsonisktop1, &t.Fsonisktop2, &t.Fsonisktop3, &t.Fsonisktop4, &t.Fsonisktop5};
+}
+
+void toplamlariFaturayaYaz(const FaturaToplamlari& t, FaturaBilgi& f) {
+    f.FTopMiktar = t.FTopMiktar;
+    f.FTopMiktar2 = t.FTopMiktar2;
+    f.FTopMiktar3 = t.FTopMiktar3;
+    f.FHacimtop = t.FHacimtop;
+    f.FBrutagtop = t.FBrutagtop;
+    f.FNetagtop = t.FNetagtop;
+    f.Faratoplam = t.Faratoplam;
+    f.Fsatisktop = t.Fsatisktop;
+    f.Fsatiskor = t.Fsatiskor;
+    f.Fsatisktop1 = t.Fsatisktop1;
+    f.Fsatisktop2 = t.Fsatisktop2;
+    f.Fsatisktop3 = t.Fsatisktop3;
+    f.Fsatisktop4 = t.Fsatisktop4;
+    f.Fsatisktop5 = t.Fsatisktop5;
+    f.Fmalfaztop = t.Fmalfaztop;
+    f.Fmalfazor = t.Fmalfazor;
+    f.Fsoniskor1 = t.Fsoniskor1;
+    f.Fsoniskor2 = t.Fsoniskor2;
+    f.Fsoniskor3 = t.Fsoniskor3;
+    f.Fsoniskor4 = t.Fsoniskor4;
+    f.Fsoniskor5 = t.Fsoniskor5;
+    f.Fsonisktop1 = t.Fsonisktop1;
+    f.Fsonisktop2 = t.Fsonisktop2;
+    f.Fsonisktop3 = t.Fsonisktop3;
+    f.Fsonisktop4 = t.Fsonisktop4;
+    f.Fsonisktop5 = t.Fsonisktop5;
+    f.Fsoniskor = t.Fsoniskor;
+    f.Fsonisktop = t.Fsonisktop;
+    f.Ffatgisktop = t.Ffatgisktop;
+    f.Ffatgiskor = t.Ffatgiskor;
+    f.Fotvtop = t.Fotvtop;
+    f.Fotvoran = t.Fotvoran;
+    f.Fkdvmik1 = t.Fkdvmik1;
+    f.Fkdvmik2 = t.Fkdvmik2;
+    f.Fkdvmik3 = t.Fkdvmik3;
+    f.Fkdvmik4 = t.Fkdvmik4;
+    f.Fkdvmik5 = t.Fkdvmik5;
+    f.Fkdvmatrah1 = t.Fkdvmatrah1;
+    f.Fkdvmatrah2 = t.Fkdvmatrah2;
+    f.Fkdvmatrah3 = t.Fkdvmatrah3;
+    f.Fkdvmatrah4 = t.Fkdvmatrah4;
+    f.Fkdvmatrah5 = t.Fkdvmatrah5;
+    f.Fkdvtop = t.Fkdvtop;
+    f.Fkdvoran = t.Fkdvoran;
+    f.Ftevkifor = t.Ftevkifor;
+    f.Fktevfpayda = t.Fktevfpayda;
+    f.Ftevkiftut = t.Ftevkiftut;
+    f.Versongid = t.Versongid;
+    f.Ftutar = t.Ftutar;
+    f.Fdoviz = t.EDoviz;
+    f.Fdoviz2 = t.EDoviz2;
+}
+
+QString ikiOndalik(double v) {
+    return ormo::ui::groupedNumber(v, 2);
+}
+
+} // namespace
+
+void TFFaturanew::gridKur() {
+    auto* g = adli(new ormo::ui::GridView(d->GrSatirlar), QStringLiteral("DBsatirlar"));
+    d->DBsatirlar = g;
+    auto* kutu = new QVBoxLayout(d->GrSatirlar);
+    kutu->setContentsMargins(2, 2, 2, 2);
+    kutu->addWidget(g);
+    g->setLook(&satirGorunumu());
+    g->setSelectionBehavior(QAbstractItemView::SelectItems);
+    std::vector<ormo::ui::GridColumn> kolonlar;
+    for (const SatirSutunu& s : sutunlar())
+        kolonlar.push_back({QString::fromLatin1(s.alan), QString::fromUtf8(s.baslik), s.tur,
+                            s.genislik, s.uzunluk});
+    ormo::ui::GridModel& m = g->gridModel();
+    m.setColumns(std::move(kolonlar));
+    g->setRowWriter([this](int satir) { satirYaz(satir); });
+    g->setErrorHandler([this](const QString& metin) { d->hooks.showError(metin); });
+
+    auto* asil = static_cast<QStyledItemDelegate*>(g->itemDelegate());
+    static QItemEditorFactory fabrika;
+    static const bool kuruldu = [] {
+        fabrika.registerEditor(QMetaType::Double,
+                               new QStandardItemEditorCreator<FaturaSayiHucresi>());
+        return true;
+    }();
+    (void)kuruldu;
+    asil->setItemEditorFactory(&fabrika);
+    auto* salt = new SutunHucresi(asil, {}, g);
+    for (const SatirSutunu& s : sutunlar())
+        if (s.saltOkunur)
+            g->setItemDelegateForColumn(m.columnOf(QString::fromLatin1(s.alan)), salt);
+    g->setItemDelegateForColumn(
+        m.columnOf(QStringLiteral("Dfbirim")),
+        new SutunHucresi(
+            asil,
+            [this](int satir) {
+                QStringList b;
+                for (const char* a : {"Dfbirim1", "Dfbirim2", "Dfbirim3"}) {
+                    const QString ad =
+                        d->DBsatirlar->gridModel().value(satir, QString::fromLatin1(a)).toString();
+                    if (!ad.isEmpty())
+                        b << ad;
+                }
+                return b;
+            },
+            g));
+    g->setItemDelegateForColumn(m.columnOf(QStringLiteral("Dfdovcins")),
+                                new SutunHucresi(
+                                    asil,
+                                    [this](int) {
+                                        QStringList k{QString()};
+                                        ormo::db::Connection& c = d->hooks.database();
+                                        if (!c.tableExists(QStringLiteral("Dovizler")))
+                                            return k;
+                                        Query q(c, QStringLiteral("SELECT Dovkod FROM Dovizler "
+                                                                  "ORDER BY Dovkod"));
+                                        for (q.open(); !q.eof(); q.next())
+                                            k << q.asText(QStringLiteral("Dovkod"));
+                                        return k;
+                                    },
+                                    g));
+    // The column being edited: the follow-up runs for it when the cell is left.
+    connect(&m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& sol) {
+        if (sol.isValid())
+            d->SonAlan = d->DBsatirlar->gridModel().column(sol.column()).field;
+    });
+    for (QAbstractItemDelegate* h :
+         {static_cast<QAbstractItemDelegate*>(asil),
+          g->itemDelegateForColumn(m.columnOf(QStringLiteral("Dfbirim"))),
+          g->itemDelegateForColumn(m.columnOf(QStringLiteral("Dfdovcins")))})
+        connect(h, &QAbstractItemDelegate::closeEditor, this,
+                [this](QWidget*, QAbstractItemDelegate::EndEditHint ipucu) {
+                    if (ipucu != QAbstractItemDelegate::RevertModelCache)
+                        hucreBirakildi(ipucu == QAbstractItemDelegate::SubmitModelCache);
+                });
+    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { satirDurumunuGoster(); });
+    g->installEventFilter(this);
+    menuKur();
+}
+
+void TFFaturanew::FaturaSutunlariniAyarla() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const ormo::ui::GridModel& m = g->gridModel();
+    const bool t11 = TipKodu == 11;
+    QHash<QString, bool> gorunur;
+    for (const SatirSutunu& s : sutunlar())
+        gorunur.insert(QString::fromLatin1(s.alan), true);
+    const auto ayarla = [&](std::initializer_list<const char*> alanlar, bool g) {
+        for (const char* a : alanlar)
+            gorunur[QString::fromLatin1(a)] = g;
+    };
+    ayarla({"Dfdovcins", "Dfdovkur", "Dfdovfiy"}, DovizliCalisma && !t11);
+    ayarla({"Dfaciklama", "Dfbirim", "Dfiskoran", "Dfisktutar", "Dfkdvtutar"}, !t11);
+    ayarla({"Dfmalfazlasi"}, Ayarlar.Malfazlasi == 1 && !t11);
+    ayarla({"Dflotno", "Dflottar"}, Ayarlar.Lottakip == 1);
+    ayarla({"Dfbrutmiktar", "Dffiremiktar"}, Ayarlar.Fatfiregir == 1);
+    ayarla({"Dfmiktar2"}, Ayarlar.Fatikincimiktar == 1);
+    const bool boyut = Ayarlar.Fatekalan > 0;
+    ayarla({"Dfalan1", "Dfalan2"}, boyut && !t11);
+    ayarla({"Dfalan3"}, boyut && (Ayarlar.Fatekalan == 1 || Ayarlar.Fatekalan == 3) && !t11);
+    // The user's choice of columns, within what the settings allow.
+    AlanlariUygula(*g, kModul);
+    for (int c = 0; c < m.columnCount(); ++c)
+        if (!gorunur.value(m.column(c).field, true))
+            g->setColumnHidden(c, true);
+}
+
+void TFFaturanew::FaturaSatirlariniYukle() {
+    d->LSecSiparis->clear();
+    d->Lsecirs->clear();
+    d->Eirsaliyeno->clear();
+    d->FatirsnoSirano = 0;
+    if (KayitTipi == 8) {
+        // The opener wrote the lines; they stay as they are.
+        KayitTipi = 1;
+        return;
+    }
+    const FaturaYuklemeSonucu y =
+        ::FaturaSatirlariniYukle(d->hooks.database(), KayitTipi, Fatura, hesapAyarlari());
+    KayitTipi = y.KayitTipi;
+    d->SatirSayaci = y.SatirSayaci;
+    d->FatirsnoSirano = y.FatirsnoSirano;
+    d->Eirsaliyeno->setPlainText(y.Irsaliyeno);
+    for (int s : y.Siparisler) {
+        auto* o = new QListWidgetItem(QString::number(s), d->LSecSiparis);
+        o->setData(Qt::UserRole, s);
+    }
+}
+
+FaturaHesapAyarlari TFFaturanew::hesapAyarlari() const {
+    return {Ayarlar.Tekkrs, Ayarlar.Otvvaryok == 1 ? Ayarlar.OtvKgFiyati : 0};
+}
+
+int TFFaturanew::satirAnahtari(int Satir) const {
+    return d->DBsatirlar->gridModel().value(Satir, QStringLiteral("Sirano")).toInt();
+}
+
+FaturaSatirOrtami TFFaturanew::ortam() const {
+    FaturaSatirOrtami o;
+    o.Ayarlar = Ayarlar;
+    o.TipKodu = TipKodu;
+    o.Fcalistipi = Fatura.Fcalistipi;
+    o.Crsirano = d->LSirano->text().toInt();
+    o.FiyatSecimi = d->ESatfiy->currentIndex();
+    o.Dovcins = seciliAnahtar(d->EDovcins) != 0 ? d->EDovcins->currentText() : QString();
+    o.Kur = d->EKur->value();
+    o.Tarih = d->ETarih->date();
+    o.FireOrani = d->FireOrani;
+    return o;
+}
+
+void TFFaturanew::satirlariAc(int Satir, int Sutun) {
+    ormo::db::Connection& c = d->hooks.database();
+    ormo::ui::GridView* g = d->DBsatirlar;
+    Query q(c, QStringLiteral("SELECT * FROM ") + c.work(kTablo) +
+                   QStringLiteral(" ORDER BY Dfsatirno, Sirano"));
+    q.open();
+    g->gridModel().load(q);
+    const ormo::ui::GridModel& m = g->gridModel();
+    int enBuyuk = 0;
+    for (int r = 0; r < m.rowCount(); ++r)
+        enBuyuk = std::max(enBuyuk, m.value(r, QStringLiteral("Dfsatirno")).toInt());
+    d->SatirSayaci = enBuyuk + 1;
+    if (m.rowCount() > 0) {
+        const int satir = std::clamp(Satir, 0, m.rowCount() - 1);
+        int sutun = std::clamp(Sutun, 0, m.columnCount() - 1);
+        while (sutun < m.columnCount() - 1 && g->isColumnHidden(sutun))
+            ++sutun;
+        g->setCurrentIndex(m.index(satir, sutun));
+    }
+    satirDurumunuGoster();
+}
+
+void TFFaturanew::satirYaz(int Satir) {
+    ormo::db::Connection& c = d->hooks.database();
+    const ormo::ui::GridModel& m = d->DBsatirlar->gridModel();
+    ormo::db::RowValues v;
+    for (const SatirSutunu& s : sutunlar()) {
+        if (s.saltOkunur)
+            continue;
+        const QString alan = QString::fromLatin1(s.alan);
+        const QVariant deger = m.value(Satir, alan);
+        if (s.tur == ColumnKind::Text)
+            v.emplace_back(alan, deger.toString().left(s.uzunluk));
+        else
+            v.emplace_back(alan, deger.toDouble());
+    }
+    GirisSatiriGuncelle(c, satirAnahtari(Satir), v);
+}
+
+void TFFaturanew::hucreBirakildi(bool Enter) {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const int satir = g->currentRow();
+    const QString alan = d->SonAlan;
+    d->SonAlan.clear();
+    if (d->Hazir && satir >= 0 && g->gridModel().isModified(satir) && !alan.isEmpty()) {
+        const int sutun = g->currentIndex().column();
+        d->Hazir = false;
+        SatirAlanSonucu sonuc;
+        try {
+            g->postRow(satir);
+            degisti();
+            const int anahtar = satirAnahtari(satir);
+            const FaturaSatirOrtami o = ortam();
+            if (!d->SatirGirisi)
+                d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(d->hooks.database());
+            if (alan == QLatin1String("Dfbirim"))
+                d->SatirGirisi->BirimDegisti(anahtar, g->gridModel().value(satir, alan).toString(),
+                                             o);
+            else if (alan == QLatin1String("Dfdovcins"))
+                d->SatirGirisi->DovizDegisti(anahtar, g->gridModel().value(satir, alan).toString(),
+                                             o);
+            else
+                sonuc = d->SatirGirisi->SatirAlanDegisti(anahtar, alan, o);
+            toplamlariHesapla();
+            satirlariAc(satir, sutun);
+        } catch (const ormo::db::DbError& e) {
+            d->hooks.showError(e.message());
+        }
+        d->Hazir = true;
+        if (sonuc.SonrakiSatiraGec) {
+            if (satir + 1 >= g->gridModel().rowCount())
+                YeniSatirEkle();
+            satirlariAc(satir + 1, 0);
+            return;
+        }
+    }
+    if (Enter)
+        sonrakiHucre();
+}
+
+void TFFaturanew::sonrakiHucre() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const ormo::ui::GridModel& m = g->gridModel();
+    const QModelIndex i = g->currentIndex();
+    if (!i.isValid())
+        return;
+    int sutun = i.column() + 1;
+    while (sutun < m.columnCount() && g->isColumnHidden(sutun))
+        ++sutun;
+    if (sutun < m.columnCount()) {
+        g->setCurrentIndex(m.index(i.row(), sutun));
+        return;
+    }
+    int ilk = 0;
+    while (ilk < m.columnCount() - 1 && g->isColumnHidden(ilk))
+        ++ilk;
+    g->postPending();
+    if (i.row() + 1 >= m.rowCount()) {
+        YeniSatirEkle();
+        satirlariAc(i.row() + 1, ilk);
+        return;
+    }
+    g->setCurrentIndex(m.index(i.row() + 1, ilk));
+}
+
+void TFFaturanew::YeniSatirEkle() {
+    d->DBsatirlar->postPending();
+    DfatsatirSatirEkle(d->hooks.database());
+    const QModelIndex i = d->DBsatirlar->currentIndex();
+    satirlariAc(i.isValid() ? i.row() : 0, i.isValid() ? i.column() : 0);
+}
+
+void TFFaturanew::satirDurumunuGoster() {
+    const ormo::ui::GridModel& m = d->DBsatirlar->gridModel();
+    const int satir = d->DBsatirlar->currentRow();
+    d->LSatirsay->setText(QStringLiteral("/ ") + QString::number(d->SatirSayaci));
+    if (satir < 0) {
+        d->LSatirno->clear();
+        d->Lstokadi->clear();
+        d->Lmiktar->clear();
+        return;
+    }
+    d->LSatirno->setText(QString::number(m.value(satir, QStringLiteral("Dfsatirno")).toInt()));
+    d->Lstokadi->setText(m.value(satir, QStringLiteral("Dfstokadi")).toString());
+    if (m.value(satir, QStringLiteral("Dfstsirano")).toInt() == 0) {
+        d->Lmiktar->clear();
+        return;
+    }
+    const double mevcut = m.value(satir, QStringLiteral("Dfmevcut")).toDouble();
+    d->Lmiktar->setText(ikiOndalik(mevcut));
+    d->Lmiktar->setStyleSheet(mevcut < 0 ? QStringLiteral("color: red") : QString());
+}
+
+void TFFaturanew::stokSec(bool GrubuKoru) {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const ormo::ui::GridColumn* sutun = g->currentColumn();
+    const int satir = g->currentRow();
+    if (!sutun || satir < 0)
+        return;
+    const bool kod = sutun->field == QLatin1String("Dfstokkod");
+    if (!kod && sutun->field != QLatin1String("Dfstokadi"))
+        return;
+    g->postPending();
+    StokSecimIstegi istek;
+    istek.GrupSeciminiKoru = GrubuKoru;
+    istek.Siralama = kod ? QStringLiteral("STOKKOD") : QStringLiteral("STOKADI");
+    if (ProgramAyarlari.Stokliste)
+        istek.Aranan = g->gridModel().value(satir, sutun->field).toString();
+    const StokSecimSonucu secim = StokKartSec(this, istek);
+    if (secim.Sonuc != 1 && secim.Sonuc != 2)
+        return;
+    ormo::db::Connection& c = d->hooks.database();
+    std::vector<std::pair<int, double>> kartlar;
+    if (secim.Sonuc == 1) {
+        if (secim.Secilenler.size() > 1)
+            for (int k : secim.Secilenler)
+                kartlar.emplace_back(k, Ayarlar.Ilkmiktar);
+        else
+            kartlar.emplace_back(secim.Stsirano, Ayarlar.Ilkmiktar);
+    } else {
+        Query q(c, QStringLiteral("SELECT Crsirano, Carikod, Unvan, Miktar FROM ") +
+                       c.work(QStringLiteral("Dcarihar")) +
+                       QStringLiteral(" WHERE Crsirano > 0 ORDER BY Sirano"));
+        for (q.open(); !q.eof(); q.next())
+            kartlar.emplace_back(q.asInt(QStringLiteral("Crsirano")),
+                                 q.asDouble(QStringLiteral("Miktar")));
+    }
+    d->Hazir = false;
+    try {
+        if (!d->SatirGirisi)
+            d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(c);
+        const FaturaSatirOrtami o = ortam();
+        int yer = satir;
+        for (size_t i = 0; i < kartlar.size(); ++i) {
+            if (i > 0) {
+                ++yer;
+                if (yer >= g->gridModel().rowCount())
+                    YeniSatirEkle();
+            }
+            d->SatirGirisi->StokBilgisiSatiraYaz(satirAnahtari(yer), kartlar[i].first,
+                                                 kartlar[i].second, o);
+        }
+        toplamlariHesapla();
+        satirlariAc(yer, g->gridModel().columnOf(sutun->field));
+        degisti();
+    } catch (const ormo::db::DbError& e) {
+        d->hooks.showError(e.message());
+    }
+    d->Hazir = true;
+}
+
+void TFFaturanew::toplamlariHesapla() {
+    FaturaToplamlari& t = d->Toplam;
+    t.ETevkifator = d->ETevkifator->value();
+    t.ETevkifpayda = d->ETevkifpayda->value();
+    t.EVersongid = d->EVersongid->value();
+    t.EKur = d->EKur->value();
+    t.EKur2 = d->EKur2->value();
+    const FaturaHesapAyarlari a = hesapAyarlari();
+    const std::vector<FaturaSatiri> satirlar = FaturaSatirlariniOku(d->hooks.database());
+    ToplamHesapla(satirlar, t, a);
+    SonIskontoHesapla(satirlar, t, a);
+    toplamlariFaturayaYaz(t, Fatura);
+    toplamEtiketleriniGoster();
+}
+
+void TFFaturanew::toplamEtiketleriniGoster() {
+    FaturaToplamlari& t = d->Toplam;
+    const std::array<double*, 5> tutarlar = sonIskontoTutarlari(t);
+    for (int i = 0; i < 5; ++i) {
+        d->Fisktop[i]->setValue(*tutarlar[i]);
+        const double kalan = SonIskontoKalani(t, i + 1);
+        d->Lsonisk[i]->setText(*tutarlar[i] != 0 ? ikiOndalik(kalan) : QStringLiteral("0"));
+    }
+    d->EDoviz->setValue(t.EDoviz);
+    d->EDoviz2->setValue(t.EDoviz2);
+    d->Ltopmiktar->setText(ikiOndalik(t.FTopMiktar));
+    d->Laratoplam->setText(ikiOndalik(t.Faratoplam));
+    d->Lotvtoplam->setText(ikiOndalik(t.Fotvtop));
+    d->Lkdvtoplam->setText(ikiOndalik(t.Fkdvtop));
+    d->Lkdvtevkifat->setText(ikiOndalik(t.Ftevkiftut));
+    d->Lisktoplam->setText(ikiOndalik(t.Ffatgisktop));
+    d->Lgeneltoplam->setText(ikiOndalik(t.Ftutar));
+}
+
+void TFFaturanew::sonIskontoOraniDegisti(int Seviye) {
+    if (!d->Hazir)
+        return;
+    *sonIskontoOranlari(d->Toplam).at(Seviye - 1) = d->Fiskor[Seviye - 1]->value();
+    toplamlariHesapla();
+    degisti();
+}
+
+void TFFaturanew::sonIskontoTutariBirakildi(int Seviye) {
+    ormo::ui::NumberEdit* tutar = d->Fisktop[Seviye - 1];
+    if (!d->Hazir || !tutar->isModified())
+        return;
+    tutar->setModified(false);
+    d->Hazir = false;
+    std::array<double, 5> tutarlar{};
+    for (int i = 0; i < 5; ++i)
+        tutarlar[i] = d->Fisktop[i]->value();
+    d->Fiskor[Seviye - 1]->setValue(IskontoTutarindanOran(d->Toplam, Seviye, tutarlar));
+    toplamlariHesapla();
+    d->Hazir = true;
+    degisti();
+}
+
+void TFFaturanew::tevkifatDegisti() {
+    if (!d->Hazir)
+        return;
+    toplamlariHesapla();
+    degisti();
+}
+
+void TFFaturanew::hesapMakinesi() {
+    QWidget* hedef = focusWidget();
+    if (hedef && d->DBsatirlar->isAncestorOf(hedef)) {
+        d->DBsatirlar->commitEdit();
+        hedef = d->DBsatirlar;
+    }
+    TFHesapmakinasi f(this);
+    f.exec();
+    double deger = 0;
+    QString metin = f.EGosterge->text();
+    if (!ormo::ui::parseNumber(metin.remove(u'.'), deger) || deger == 0)
+        return;
+    d->Hazir = false;
+    try {
+        ormo::ui::GridView* g = d->DBsatirlar;
+        const int satir = g->currentRow();
+        const ormo::ui::GridColumn* sutun = g->currentColumn();
+        if (HesapMakinesiDegerAta(hedef, deger)) {
+            if (hedef == g && satir >= 0 && sutun) {
+                SatirHesapla(d->hooks.database(), satirAnahtari(satir), sutun->field,
+                             hesapAyarlari());
+                satirlariAc(satir, g->currentIndex().column());
+            }
+            for (int i = 0; i < 5; ++i)
+                *sonIskontoOranlari(d->Toplam).at(i) = d->Fiskor[i]->value();
+            toplamlariHesapla();
+            degisti();
+        }
+    } catch (const ormo::db::DbError& e) {
+        d->hooks.showError(e.message());
+    }
+    d->SonAlan.clear();
+    d->Hazir = true;
+}
+
+FaturaKayit TFFaturanew::KayitGirdisi() const {
+    ormo::db::Connection& c = d->hooks.database();
+    FaturaKayit k;
+    k.KayitTipi = KayitTipi;
+    k.Satirlar = DfatsatirSatirlariniOku(c);
+    k.RenkBedenler = DrenksatirSatirlariniOku(c);
+    for (int i = 0; i < d->LSecSiparis->count(); ++i)
+        k.SecilenSiparisler.push_back(d->LSecSiparis->item(i)->data(Qt::UserRole).toInt());
+    for (int i = 0; i < d->Lsecirs->count(); ++i)
+        k.SecilenIrsaliyeler.push_back(d->Lsecirs->item(i)->data(Qt::UserRole).toInt());
+    k.Irsaliyeno = d->Eirsaliyeno->toPlainText();
+    k.Alfatfiyst = Ayarlar.Alfatfiyst;
+    k.Satfatfiyst = Ayarlar.Satfatfiyst;
+    return k;
+}
+
+void TFFaturanew::satirIskontosu() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const int satir = g->currentRow();
+    if (satir < 0)
+        return;
+    g->postPending();
+    const QModelIndex yer = g->currentIndex();
+    d->Hazir = false;
+    try {
+        SatirIskontoAc(d->hooks.database(), satirAnahtari(satir), hesapAyarlari(), this);
+        toplamlariHesapla();
+        satirlariAc(yer.row(), yer.column());
+        degisti();
+    } catch (const ormo::db::DbError& e) {
+        d->hooks.showError(e.message());
+    }
+    d->Hazir = true;
+}
+
+void TFFaturanew::siparisSec() {
+    if (d->LSirano->text().toInt() == 0) {
+        UyariMesaj(QStringLiteral("Önce Bir Cari Hesap Seçmelisiniz !.."), 10001);
+        return;
+    }
+    KullanilamayanBolumMesaji();
+}
+
+void TFFaturanew::irsaliyeSec() {
+    if (d->LSirano->text().toInt() == 0) {
+        UyariMesaj(QStringLiteral("Önce Bir Cari Hesap Seçmelisiniz !.."), 10001);
+        return;
+    }
+    KullanilamayanBolumMesaji();
+}

@@ -1,0 +1,167 @@
+#include "invoicing/windows/tffsatirisk.h"
+
+#include "invoicing/dfatsatir_hesap.h"
+#include "invoicing/fatura_satir_tablosu.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/fields.h"
+#include "shell/ui/shell_hooks.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+using ormo::ui::NumberEdit;
+
+TFFsatirisk::TFFsatirisk(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
+    setObjectName(QStringLiteral("FFsatirisk"));
+    setWindowTitle(QStringLiteral("Satır İskontoları"));
+    auto* g = new QGridLayout(body());
+    const auto alan = [this](const QString& ad, bool salt) {
+        auto* e = new NumberEdit(2, body());
+        e->setObjectName(ad);
+        if (salt) {
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+        }
+        e->installEventFilter(this);
+        return e;
+    };
+    Earatoplam = alan(QStringLiteral("Earatoplam"), true);
+    g->addWidget(new QLabel(QStringLiteral("Ara Toplam"), body()), 0, 0);
+    g->addWidget(Earatoplam, 0, 1, 1, 2);
+    for (int i = 0; i < 5; ++i) {
+        const QString no = QString::number(i + 1);
+        Eiskor[i] = alan(QStringLiteral("Eiskor") + no, false);
+        Eiskonto[i] = alan(QStringLiteral("Eiskonto") + no, false);
+        g->addWidget(
+            new QLabel(i == 0 ? QStringLiteral("İskonto - 1") : QStringLiteral("- ") + no, body()),
+            i + 1, 0);
+        g->addWidget(Eiskor[i], i + 1, 1);
+        g->addWidget(Eiskonto[i], i + 1, 2);
+        connect(Eiskor[i], &QLineEdit::textEdited, this, [this] { zincir(); });
+        connect(Eiskonto[i], &QLineEdit::textEdited, this, [this, i] { tutarYazildi_[i] = true; });
+        connect(Eiskonto[i], &QLineEdit::editingFinished, this, [this, i] {
+            if (tutarYazildi_[i])
+                IskontoOraniHesapla(i + 1);
+        });
+    }
+    Etopiskonto = alan(QStringLiteral("Etopiskonto"), true);
+    Etopiskoran = alan(QStringLiteral("Etopiskoran"), true);
+    g->addWidget(new QLabel(QStringLiteral("İskonto Toplamı"), body()), 6, 0);
+    g->addWidget(Etopiskoran, 6, 1);
+    g->addWidget(Etopiskonto, 6, 2);
+    BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
+    BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
+    setFirstField(Eiskor[0]);
+}
+
+void TFFsatirisk::SatirdanDoldur(double Aratutar, double Isktutar,
+                                 const std::array<double, 5>& Oranlar,
+                                 const std::array<double, 5>& Tutarlar) {
+    Earatoplam->setValue(Aratutar);
+    Etopiskonto->setValue(Isktutar);
+    Etopiskoran->setValue(Aratutar != 0 ? Isktutar / Aratutar * 100 : 0);
+    bool oranVar = false;
+    for (int i = 0; i < 5; ++i) {
+        Eiskor[i]->setValue(Oranlar[i]);
+        oranVar = oranVar || Oranlar[i] != 0;
+    }
+    // Rates set one by one each run the chain; a line without rates keeps its own amount.
+    if (oranVar)
+        zincir();
+    for (int i = 0; i < 5; ++i)
+        Eiskonto[i]->setValue(Tutarlar[i]);
+    tutarYazildi_ = {};
+}
+
+std::array<double, 5> TFFsatirisk::Oranlar() const {
+    std::array<double, 5> o{};
+    for (int i = 0; i < 5; ++i)
+        o[i] = Eiskor[i]->value();
+    return o;
+}
+
+std::array<double, 5> TFFsatirisk::Tutarlar() const {
+    std::array<double, 5> t{};
+    for (int i = 0; i < 5; ++i)
+        t[i] = Eiskonto[i]->value();
+    return t;
+}
+
+double TFFsatirisk::ToplamIskonto() const {
+    return Etopiskonto->value();
+}
+
+void TFFsatirisk::zincir() {
+    const double a = Earatoplam->value();
+    const std::array<double, 5> k = IskontoZinciri(a, Oranlar());
+    double toplam = 0;
+    for (int i = 0; i < 5; ++i) {
+        Eiskonto[i]->setValue(k[i]);
+        toplam += k[i];
+    }
+    Etopiskonto->setValue(toplam);
+    Etopiskoran->setValue(a != 0 ? toplam / a * 100 : 0);
+}
+
+void TFFsatirisk::IskontoOraniHesapla(int Seviye) {
+    tutarYazildi_[Seviye - 1] = false;
+    double taban = Earatoplam->value();
+    for (int i = 0; i < Seviye - 1; ++i)
+        taban -= Eiskonto[i]->value();
+    const double tutar = Eiskonto[Seviye - 1]->value();
+    Eiskor[Seviye - 1]->setValue(taban != 0 ? tutar / taban * 100 : 0);
+    zincir();
+}
+
+bool TFFsatirisk::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && qobject_cast<NumberEdit*>(watched)) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->modifiers() == Qt::NoModifier &&
+            (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
+            focusNextPrevChild(k->key() == Qt::Key_Down);
+            return true;
+        }
+    }
+    return EntryDialog::eventFilter(watched, event);
+}
+
+int SatirIskontoAc(ormo::db::Connection& Baglanti, int Sirano, const FaturaHesapAyarlari& Ayarlar,
+                   QWidget* parent) {
+    ormo::db::Query q(Baglanti,
+                      QStringLiteral("SELECT Dfaratutar, Dfisktutar, Dfiskor1, Dfiskor2, Dfiskor3, "
+                                     "Dfiskor4, Dfiskor5, Dfisktutar1, Dfisktutar2, Dfisktutar3, "
+                                     "Dfisktutar4, Dfisktutar5 FROM ") +
+                          Baglanti.work(QStringLiteral("Dfatsatir")) +
+                          QStringLiteral(" WHERE Sirano = :Sirano"));
+    q.bind(QStringLiteral("Sirano"), Sirano);
+    q.open();
+    if (q.eof())
+        return 0;
+    std::array<double, 5> oranlar{}, tutarlar{};
+    for (int i = 0; i < 5; ++i) {
+        oranlar[i] = q.asDouble(QStringLiteral("Dfiskor") + QString::number(i + 1));
+        tutarlar[i] = q.asDouble(QStringLiteral("Dfisktutar") + QString::number(i + 1));
+    }
+    TFFsatirisk F(parent);
+    F.SatirdanDoldur(q.asDouble(QStringLiteral("Dfaratutar")),
+                     q.asDouble(QStringLiteral("Dfisktutar")), oranlar, tutarlar);
+    q.close();
+    const int sonuc = F.exec();
+    if (sonuc != 1)
+        return sonuc;
+    ormo::db::RowValues v{{QStringLiteral("Dfisktutar"), F.ToplamIskonto()}};
+    const std::array<double, 5> o = F.Oranlar(), t = F.Tutarlar();
+    for (int i = 0; i < 5; ++i) {
+        v.push_back({QStringLiteral("Dfiskor") + QString::number(i + 1), o[i]});
+        v.push_back({QStringLiteral("Dfisktutar") + QString::number(i + 1), t[i]});
+    }
+    ormo::db::Transaction tr(Baglanti);
+    GirisSatiriGuncelle(Baglanti, Sirano, v);
+    SatirHesapla(Baglanti, Sirano, QStringLiteral("Dfisktutar"), Ayarlar);
+    tr.commit();
+    return sonuc;
+}

@@ -1,0 +1,114 @@
+#include "invoicing_fixture.h"
+
+#include "appraisal/degertalep.h"
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "shell/core/process_values.h"
+#include "shell/schema/database_catalogue.h"
+#include "stock/stokkart_record.h"
+#include "workdb/work_tables.h"
+
+void AppraisalInvoicingTest::SetUp() {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    folder_ = std::make_unique<ProgramFolderFixture>();
+    folder_->createGeneralDatabase(QStringLiteral("mdb"));
+    dm_ = std::make_unique<TDm>();
+    Dm = dm_.get();
+    ASSERT_TRUE(Dm->DBK_Zodozezel.connected());
+    company_ = std::make_unique<TestDatabase>(GetParam());
+    Dm->DBK_Ormodb.setTarget(company_->target());
+    ASSERT_TRUE(Dm->DBK_Ormodb.connect());
+    db().attachWork(company_->workLocation());
+
+    // Only the tables these steps reach: a whole company is slow to create on MariaDB.
+    const ormo::db::Schema sirket = SirketVeritabaniSemasi();
+    ormo::db::Schema gecici;
+    FaturaCalismaTablolariTanimla(gecici);
+    StokCalismaTablolariTanimla(gecici);
+    DegerlemeKasaCekCalismaTablolariTanimla(gecici);
+    {
+        ormo::db::Transaction t(db());
+        for (const char* ad :
+             {"Stokkart", "Stokhar", "Carikart", "Carihar",  "Chartip",  "Kasa",     "Kasahar",
+              "Duzhar",   "Fatura",  "Fatsatir", "Fattip",   "Msiranum", "Heskapat", "Stokrenk",
+              "Fatirsno", "Lotkart", "Siparis",  "Sipsatir", "Irsaliye", "Irssatir", "Degertalep",
+              "Params",   "Params2", "Kdvorans", "Personel", "Fatbelno", "EkranAlan"})
+            ormo::db::createTable(db(), *sirket.find(QString::fromLatin1(ad)));
+        for (const char* ad :
+             {"Dfatsatir", "Dfatasil", "Drenksatir", "Degerfatsectmp", "Degerfattmp"})
+            ormo::db::createTable(db(), *gecici.find(QString::fromLatin1(ad)), true);
+
+        ormo::db::Query kartEkle(db(), StokkartEkleSql());
+        StokKartBilgi k;
+        StokkartTemizle(k);
+        k.Stsirano = 1;
+        k.Stokkod = QStringLiteral("EKSP");
+        k.Stokadi = QStringLiteral("Ekspertiz Hizmeti");
+        k.Birim = QStringLiteral("ADET");
+        StokkartYaz(kartEkle, k, 1);
+        db().exec(QStringLiteral("UPDATE Params SET Degacikstok = 1"));
+        db().exec(QStringLiteral("UPDATE Params2 SET Degtapuharci = 150"));
+        int sira = 0;
+        for (const char* unvan : {"Beta Bankası", "Alfa Bankası"}) {
+            ++sira;
+            db().exec(
+                QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, "
+                               "Alacak, Dovbakiye) VALUES (:K, :C, :U, 0, 0, 0)"),
+                {{QStringLiteral("K"), sira},
+                 {QStringLiteral("C"), QString(QStringLiteral("120.") + QString::number(sira))},
+                 {QStringLiteral("U"), QString::fromUtf8(unvan)}});
+        }
+        t.commit();
+    }
+    Dm->DBK_Zodozezel.exec(QStringLiteral("INSERT INTO User (Userkod) VALUES ('ALI')"));
+    setRights(QStringLiteral("111111111111"));
+    Kullanici = QStringLiteral("ALI");
+    IzinBastar = QDate::currentDate().addYears(-1); // invoices are dated today
+    IzinBittar = QDate::currentDate().addYears(1);
+}
+
+void AppraisalInvoicingTest::TearDown() {
+    dm_.reset();
+    Dm = nullptr;
+    company_.reset();
+    folder_.reset();
+}
+
+QVariant AppraisalInvoicingTest::scalar(const QString& sql, const QVariantMap& params) {
+    return db().scalar(sql, params);
+}
+
+void AppraisalInvoicingTest::setRights(const QString& degerleme) {
+    Dm->DBK_Zodozezel.exec(QStringLiteral("UPDATE User SET Degerleme = :D WHERE Userkod = 'ALI'"),
+                           {{QStringLiteral("D"), degerleme}});
+}
+
+int AppraisalInvoicingTest::addFile(int Crsirano, const QString& Raporno, double Fee,
+                                    const QString& Il, const QString& Ilce) {
+    DegerTalep t;
+    t.Crsirano = Crsirano;
+    t.Raporno = Raporno;
+    t.Gayil = Il;
+    t.Gayilce = Ilce;
+    t.Tarih = QDate(2024, 3, 1);
+    t.Gontarih = QDate(2024, 3, 2);
+    t.Durum = 1;
+    t.Sirano = DegerTalepEkle(db(), t);
+    if (Fee >= 0) {
+        t.Ekshizbedel = Fee;
+        t.Ekstasdeger = Fee * 100;
+        DegerEkspertizKaydet(db(), t);
+    }
+    return t.Sirano;
+}
+
+int AppraisalInvoicingTest::invoiceOf(int File) {
+    return scalar(QStringLiteral("SELECT Fatsirano FROM Degertalep WHERE Sirano = :S"),
+                  {{QStringLiteral("S"), File}})
+        .toInt();
+}
+
+int AppraisalInvoicingTest::invoiceCount() {
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura")).toInt();
+}

@@ -1,0 +1,306 @@
+#include "invoicing/dfatsatir_hesap.h"
+#include "invoicing/fatura_kaydet.h"
+#include "invoicing/fatura_record.h"
+#include "invoicing/fatura_satir_yukle.h"
+#include "invoicing/windows/tffaturanew.h"
+#include "platform/db/connection.h"
+#include "platform/db/row_writer.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/fields.h"
+#include "shell/core/process_values.h"
+#include "shell/data/tdm.h"
+#include "shell/schema/database_catalogue.h"
+#include "stock/stokkart_record.h"
+#include "support/gui_driver.h"
+#include "support/program_folder_fixture.h"
+#include "support/scripted_messages.h"
+#include "support/test_backends.h"
+#include "workdb/work_tables.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A logged-in user, a company with the tables the invoice window and the save path touch, the
+// work tables attached, one stock card S1 (sales price 10, VAT 18 %) and one account 120.1.
+class InvoiceDialog : public ::testing::TestWithParam<TestBackend> {
+protected:
+    void SetUp() override {
+        ORMO_REQUIRE_BACKEND(GetParam());
+        folder_ = std::make_unique<ProgramFolderFixture>();
+        folder_->createGeneralDatabase(QStringLiteral("mdb"));
+        dm_ = std::make_unique<TDm>();
+        Dm = dm_.get();
+        company_ = std::make_unique<TestDatabase>(GetParam());
+        db().setTarget(company_->target());
+        ASSERT_TRUE(db().connect());
+        const ormo::db::Schema sirket = SirketVeritabaniSemasi();
+        {
+            ormo::db::Transaction t(db());
+            for (const char* ad :
+                 {"Stokkart",  "Stokhar",  "Carikart", "Carihar",  "Chartip",   "Kasa",
+                  "Kasahar",   "Duzhar",   "Fatura",   "Fatsatir", "Fattip",    "Msiranum",
+                  "Heskapat",  "Stokrenk", "Fatirsno", "Lotkart",  "Siparis",   "Sipsatir",
+                  "Irsaliye",  "Irssatir", "Kdvorans", "Depolar",  "Personel",  "EkranAlan",
+                  "Stfiyat",   "Fatbelno", "Stekbar",  "Serino",   "Renkbeden", "Renkler",
+                  "Bedensatir"})
+                if (const ormo::db::TableDef* tablo = sirket.find(QString::fromLatin1(ad)))
+                    ormo::db::createTable(db(), *tablo);
+            t.commit();
+        }
+        db().attachWork(company_->workLocation());
+        ormo::db::Schema is;
+        FaturaCalismaTablolariTanimla(is);
+        StokCalismaTablolariTanimla(is);
+        for (const char* ad : {"Dfatsatir", "Dfatsatir2", "Dfatasil", "Drenksatir", "Dcarihar"})
+            if (const ormo::db::TableDef* tablo = is.find(QString::fromLatin1(ad)))
+                ormo::db::createTable(db(), *tablo, true);
+
+        Kullanici = QStringLiteral("ALI");
+        IzinBastar = QDate(2000, 1, 1);
+        IzinBittar = QDate(2100, 12, 31);
+        ProgramAyarlari.SeriSeviyesi = UrunSeriSeviyesi;
+        db().exec(QStringLiteral("INSERT INTO Kdvorans (Kdvgrubu, Kdvorani, Kdvacik) VALUES "
+                                 "('A', 18, 'Genel')"));
+        StokKartBilgi k;
+        StokkartTemizle(k);
+        k.Stsirano = 1;
+        k.Stokkod = QStringLiteral("S1");
+        k.Stokadi = QStringLiteral("Vida");
+        k.Birim = QStringLiteral("ADET");
+        k.Kdvorani = QStringLiteral("A");
+        k.Fiyat1 = 6;
+        k.Fiyat4 = 10;
+        ormo::db::Query ekle(db(), StokkartEkleSql());
+        StokkartYaz(ekle, k, 1);
+        db().exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
+                                 "Dovbakiye, Csatici, Dovcins, Vadegun, Satfiyat) VALUES (1, "
+                                 "'120.1', 'Ormo Ltd', 0, 0, 0, 0, 0, 30, 3)"));
+    }
+
+    void TearDown() override {
+        dm_.reset();
+        Dm = nullptr;
+        company_.reset();
+        folder_.reset();
+    }
+
+    ormo::db::Connection& db() { return Dm->DBK_Ormodb; }
+    int count(const QString& table) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+    }
+
+    FaturaBilgi yeni() {
+        FaturaBilgi f;
+        FaturaTemizle(f);
+        f.Ftarih = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+        f.Fvade = f.Ftarih;
+        return f;
+    }
+
+    // Shows the window for type 2 (sales) in mode `mod` on `f` and lets `drive` work in it.
+    int run(int mod, const FaturaBilgi& f, const std::function<void(TFFaturanew&)>& drive) {
+        F_ = std::make_unique<TFFaturanew>();
+        F_->FaturaTipleriniAc();
+        F_->Fatura = f;
+        EXPECT_TRUE(F_->FaturaTipiSec(2));
+        F_->KayitTipi = mod;
+        driveNextModal([this, &drive](QDialog*) { drive(*F_); });
+        return F_->exec();
+    }
+
+    // A stored sales invoice "A1" of account 1 with one line of S1 (3 × 10).
+    int kayitliFatura() {
+        FaturaBilgi f = yeni();
+        const int r = run(1, f, [this](TFFaturanew& F) {
+            yaz(F, QStringLiteral("Ebelgeno"), QStringLiteral("A1"));
+            yaz(F, QStringLiteral("Ecarikod"), QStringLiteral("120.1"));
+            stokYaz(F, QStringLiteral("S1"));
+            pressKey(Qt::Key_Return); // on to Açıklama
+            pressKey(Qt::Key_Return); // and Miktar
+            typeText(QStringLiteral("3"));
+            hucreyiBirak();
+            pressKey(Qt::Key_F9);
+        });
+        EXPECT_EQ(r, 1);
+        FaturaKayitServisi(db()).FaturaKaydet(F_->Fatura, F_->KayitGirdisi());
+        return F_->Fatura.Sirano;
+    }
+
+    static void yaz(TFFaturanew& F, const QString& alan, const QString& metin) {
+        auto* e = child<QLineEdit>(&F, alan);
+        e->setFocus();
+        e->clear();
+        typeText(metin);
+        pressKey(Qt::Key_Return);
+    }
+    // The stock code into the first cell of the current line, and on to the next column.
+    static void stokYaz(TFFaturanew& F, const QString& kod) {
+        auto* grid = child<QTableView>(&F, QStringLiteral("DBsatirlar"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        typeText(kod);
+        hucreyiBirak();
+    }
+    // Enter in a cell editor: the grid takes the cell once the events run.
+    static void hucreyiBirak() {
+        pressKey(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    static QString etiket(TFFaturanew& F, const QString& ad) {
+        return child<QLabel>(&F, ad)->text();
+    }
+
+    std::unique_ptr<ProgramFolderFixture> folder_;
+    std::unique_ptr<TDm> dm_;
+    std::unique_ptr<TestDatabase> company_;
+    std::unique_ptr<TFFaturanew> F_;
+};
+
+TEST_P(InvoiceDialog, NewSalesInvoiceIsEnteredByKeysAndSaved) {
+    ScriptedMessages m;
+    const int r = run(1, yeni(), [](TFFaturanew& F) {
+        EXPECT_EQ(F.windowTitle(), QStringLiteral("Fatura Girişi ..."));
+        EXPECT_EQ(etiket(F, QStringLiteral("LKayittip")), QStringLiteral("Yeni Kayıt"));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Ebelgeno"));
+        typeText(QStringLiteral("A"));
+        pressKey(Qt::Key_F8);
+        EXPECT_EQ(child<QLineEdit>(&F, QStringLiteral("Ebelgeno"))->text(), QStringLiteral("A1"));
+        pressKey(Qt::Key_Return); // leaving the number proposes the description
+        EXPECT_EQ(child<QLineEdit>(&F, QStringLiteral("Eaciklama1"))->text(),
+                  QStringLiteral("A1 Nolu Fat.İle"));
+        yaz(F, QStringLiteral("Ecarikod"), QStringLiteral("120.1"));
+        EXPECT_EQ(child<QLineEdit>(&F, QStringLiteral("ECariunvan"))->text(),
+                  QStringLiteral("Ormo Ltd"));
+        // The account's 30 days give the due date.
+        EXPECT_EQ(child<ormo::ui::DateEdit>(&F, QStringLiteral("EVade"))->date(),
+                  QDate(2026, 4, 9));
+        stokYaz(F, QStringLiteral("S1"));
+        EXPECT_EQ(etiket(F, QStringLiteral("Lstokadi")), QStringLiteral("Vida"));
+        EXPECT_EQ(etiket(F, QStringLiteral("Lgeneltoplam")), QStringLiteral("11,80"));
+        // An invoice-level discount of 10 % lowers the base of the VAT.
+        pressKey(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Fiskor1"));
+        typeText(QStringLiteral("10"));
+        EXPECT_EQ(etiket(F, QStringLiteral("Lisktoplam")), QStringLiteral("1,00"));
+        EXPECT_EQ(etiket(F, QStringLiteral("Lgeneltoplam")), QStringLiteral("10,62"));
+        pressKey(Qt::Key_F9);
+    });
+    ASSERT_EQ(r, 1);
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+    FaturaBilgi& f = F_->Fatura;
+    EXPECT_EQ(f.Crsirano, 1);
+    EXPECT_EQ(f.Fsatirsay, 1);
+    EXPECT_EQ(f.Acan, QStringLiteral("ALI"));
+    EXPECT_EQ(f.Keyvalue.size(), 20);
+    EXPECT_EQ(F_->KayitTipi, 1);
+    FaturaKayitServisi(db()).FaturaKaydet(f, F_->KayitGirdisi());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Fbelgeno FROM Fatura")).toString(),
+              QStringLiteral("A1"));
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT Ftutar FROM Fatura")).toDouble(), 10.62);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT Fsoniskor1 FROM Fatura")).toDouble(), 10);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Fvade FROM Fatura")).toDouble(),
+              db().scalar(QStringLiteral("SELECT Ftarih FROM Fatura")).toDouble() + 30);
+    EXPECT_EQ(count(QStringLiteral("Fatsatir")), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FsStsirano FROM Fatsatir")).toInt(), 1);
+}
+
+TEST_P(InvoiceDialog, StoredInvoiceReopensForEditCopyAndInspection) {
+    const int sirano = kayitliFatura();
+    ASSERT_GT(sirano, 0);
+    const auto oku = [&] {
+        FaturaBilgi f;
+        FaturaTemizle(f);
+        FaturaGetir(1, sirano, f);
+        EXPECT_EQ(f.Bulundu, 1);
+        return f;
+    };
+    ScriptedMessages m;
+
+    EXPECT_EQ(run(2, oku(),
+                  [](TFFaturanew& F) {
+                      EXPECT_EQ(etiket(F, QStringLiteral("LKayittip")), QStringLiteral("Düzeltme"));
+                      EXPECT_EQ(child<QLineEdit>(&F, QStringLiteral("ECariunvan"))->text(),
+                                QStringLiteral("Ormo Ltd"));
+                      EXPECT_EQ(etiket(F, QStringLiteral("Lgeneltoplam")), QStringLiteral("35,40"));
+                      pressKey(Qt::Key_F9);
+                  }),
+              1);
+    FaturaKayit duzeltme = F_->KayitGirdisi();
+    EXPECT_EQ(duzeltme.KayitTipi, 2);
+    ASSERT_FALSE(duzeltme.Satirlar.empty());
+    EXPECT_NE(duzeltme.Satirlar[0].Dfsirano, 0);
+    EXPECT_EQ(F_->Fatura.Degistiren, QStringLiteral("ALI"));
+
+    FaturaBilgi kopya = oku();
+    kopya.Fbelgeno.clear();
+    EXPECT_EQ(run(3, kopya,
+                  [](TFFaturanew& F) {
+                      EXPECT_EQ(etiket(F, QStringLiteral("LKayittip")),
+                                QStringLiteral("Yeni Kayıt"));
+                      yaz(F, QStringLiteral("Ebelgeno"), QStringLiteral("B1"));
+                      pressKey(Qt::Key_F9);
+                  }),
+              1);
+    FaturaKayit yeniKayit = F_->KayitGirdisi();
+    EXPECT_EQ(yeniKayit.KayitTipi, 1);
+    ASSERT_FALSE(yeniKayit.Satirlar.empty());
+    EXPECT_EQ(yeniKayit.Satirlar[0].Dfsirano, 0);
+    FaturaKayitServisi(db()).FaturaKaydet(F_->Fatura, yeniKayit);
+    EXPECT_EQ(count(QStringLiteral("Fatura")), 2);
+
+    // Inspection: no save is reachable and leaving asks nothing, whatever was typed.
+    EXPECT_EQ(run(4, oku(),
+                  [](TFFaturanew& F) {
+                      EXPECT_EQ(etiket(F, QStringLiteral("LKayittip")), QStringLiteral("İncele"));
+                      for (const char* ad : {"BKaydet", "Bkaydet2", "BKaydet3"})
+                          EXPECT_TRUE(child<QPushButton>(&F, QString::fromLatin1(ad))->isHidden());
+                      yaz(F, QStringLiteral("Eaciklama1"), QStringLiteral("Değişti"));
+                      pressKey(Qt::Key_F9);
+                      EXPECT_TRUE(F.isVisible());
+                      pressKey(Qt::Key_Escape);
+                  }),
+              -1);
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+}
+
+TEST_P(InvoiceDialog, RefusedSaveKeepsTheWindowAndLeavingAsksFirst) {
+    ScriptedMessages m;
+    m.expect(QStringLiteral("Cari Hesabı Seçmelisiniz !.."))
+        .expect(QStringLiteral("Belge Numarasını Girmelisiniz !.."))
+        .expect(QStringLiteral("Hiç Bir Satıra Bilgi Girmemişsiniz"))
+        .expect(QStringLiteral("Dikkat !.. Tanımsız Bir Stok Girmişsiniz!.."))
+        .expect(QStringLiteral("Bilgileri Kaydetmeden Çıkmak İstiyor musunuz ?.."), 2)
+        .expect(QStringLiteral("Bilgileri Kaydetmeden Çıkmak İstiyor musunuz ?.."), 1);
+    const int r = run(1, yeni(), [](TFFaturanew& F) {
+        pressKey(Qt::Key_F9);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Ecarikod"));
+        yaz(F, QStringLiteral("Ecarikod"), QStringLiteral("120.1"));
+        pressKey(Qt::Key_F9);
+        yaz(F, QStringLiteral("Ebelgeno"), QStringLiteral("X1"));
+        pressKey(Qt::Key_F9);
+        stokYaz(F, QStringLiteral("YOK")); // a code without a card stays on the line
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(F.isVisible());
+        pressKey(Qt::Key_Escape); // "Hayır": stays
+        EXPECT_TRUE(F.isVisible());
+        pressKey(Qt::Key_Escape); // "Evet": leaves
+    });
+    EXPECT_EQ(r, -1);
+    EXPECT_TRUE(m.allAnswered());
+    ASSERT_EQ(m.shown().size(), 6u);
+    EXPECT_EQ(m.shown()[0].helpCode, 10001);
+    EXPECT_EQ(m.shown()[4].helpCode, 50000);
+    EXPECT_EQ(count(QStringLiteral("Fatura")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, InvoiceDialog, ::testing::ValuesIn(testBackends()),
+                         [](const auto& info) { return backendName(info.param); });
+
+} // namespace
