@@ -13,15 +13,12 @@ const char* const kKelimeAlanlari[] = {"Unvan",    "Yetkili",  "Adres1",   "Adre
 
 FiltreKosulu CariFiltreKosulu(const CariFiltre& Filtre, const CariListeKapsami& Kapsam) {
     FiltreKosulu k;
-    const auto metin = [&k](const QString& deger, const QString& kosul, const QString& ad) {
-        if (!deger.isEmpty())
-            k.Ekle(kosul, ad, deger);
-    };
-    metin(Filtre.Kod1, QStringLiteral("Carikart.Carikod >= :Kod1"), QStringLiteral("Kod1"));
-    metin(Filtre.Kod2, QStringLiteral("Carikart.Carikod <= :Kod2"), QStringLiteral("Kod2"));
-    metin(Filtre.Unvan1, QStringLiteral("Carikart.Unvan >= :Unvan1"), QStringLiteral("Unvan1"));
-    metin(Filtre.Unvan2, QStringLiteral("Carikart.Unvan <= :Unvan2"), QStringLiteral("Unvan2"));
-    metin(Filtre.Sehir, QStringLiteral("Carikart.Sehir = :Sehir"), QStringLiteral("Sehir"));
+    k.MetinAraligi(QStringLiteral("Carikart.Carikod"), QStringLiteral("Kod1"), Filtre.Kod1,
+                   QStringLiteral("Kod2"), Filtre.Kod2);
+    k.MetinAraligi(QStringLiteral("Carikart.Unvan"), QStringLiteral("Unvan1"), Filtre.Unvan1,
+                   QStringLiteral("Unvan2"), Filtre.Unvan2);
+    if (!Filtre.Sehir.isEmpty())
+        k.Ekle(QStringLiteral("Carikart.Sehir = :Sehir"), QStringLiteral("Sehir"), Filtre.Sehir);
     if (!Filtre.UnvanDesen.isEmpty())
         k.Ekle(QStringLiteral("Carikart.Unvan LIKE :Desen ESCAPE '!'"), QStringLiteral("Desen"),
                IcerirDeseni(Filtre.UnvanDesen));

@@ -11,32 +11,15 @@ FiltreKosulu CariharFiltreKosulu(const CariharFiltre& Filtre, const QDate& Bugun
     if (Filtre.Songun > 0)
         k.Ekle(QStringLiteral("Carihar.Tarih >= :Songun"), QStringLiteral("Songun"),
                toSerial(Bugun.addDays(-Filtre.Songun)));
-    if (!Filtre.Carikod1.isEmpty())
-        k.Ekle(QStringLiteral("Carikart.Carikod >= :Kodbas"), QStringLiteral("Kodbas"),
-               Filtre.Carikod1);
-    if (!Filtre.Carikod2.isEmpty())
-        k.Ekle(QStringLiteral("Carikart.Carikod <= :Kodbit"), QStringLiteral("Kodbit"),
-               Filtre.Carikod2);
-    if (!Filtre.Fisno1.isEmpty())
-        k.Ekle(QStringLiteral("Carihar.Carifisno >= :Fisbas"), QStringLiteral("Fisbas"),
-               Filtre.Fisno1);
-    if (!Filtre.Fisno2.isEmpty())
-        k.Ekle(QStringLiteral("Carihar.Carifisno <= :Fisbit"), QStringLiteral("Fisbit"),
-               Filtre.Fisno2);
-    if (Filtre.Tarih1.isValid())
-        k.Ekle(QStringLiteral("Carihar.Tarih >= :Bastar"), QStringLiteral("Bastar"),
-               toSerial(Filtre.Tarih1));
-    if (Filtre.Tarih2.isValid())
-        k.Ekle(QStringLiteral("Carihar.Tarih < :Bittar"), QStringLiteral("Bittar"),
-               toSerial(Filtre.Tarih2.addDays(1)));
+    k.MetinAraligi(QStringLiteral("Carikart.Carikod"), QStringLiteral("Kodbas"), Filtre.Carikod1,
+                   QStringLiteral("Kodbit"), Filtre.Carikod2);
+    k.MetinAraligi(QStringLiteral("Carihar.Carifisno"), QStringLiteral("Fisbas"), Filtre.Fisno1,
+                   QStringLiteral("Fisbit"), Filtre.Fisno2);
+    k.GunAraligi(QStringLiteral("Carihar.Tarih"), QStringLiteral("Bastar"), Filtre.Tarih1,
+                 QStringLiteral("Bittar"), Filtre.Tarih2);
     if (Filtre.Kasasira != 0)
         k.Ekle(QStringLiteral("Carihar.Kasasira = :Kasa"), QStringLiteral("Kasa"), Filtre.Kasasira);
-    for (size_t i = 0; i < Filtre.Tipler.size(); ++i) {
-        if (Filtre.Secili[i] != 0 || Filtre.Tipler[i] == 0)
-            continue;
-        const QString ad = QStringLiteral("Tur%1").arg(i);
-        k.Ekle(QStringLiteral("Carihar.Tur <> :") + ad, ad, Filtre.Tipler[i]);
-    }
+    k.HaricTipler(QStringLiteral("Carihar.Tur"), Filtre.Tipler, Filtre.Secili);
     return k;
 }
 
@@ -44,16 +27,7 @@ QStringList CariharTipListesi(ormo::db::Connection& Baglanti) {
     ormo::db::Query q(Baglanti, QStringLiteral("Select Chartip.* From Chartip Where Progtip <= "
                                                ":Seviye Order By Carhartip"));
     q.bind(QStringLiteral("Seviye"), ProgramAyarlari.SeriSeviyesi);
-    QStringList ogeler;
-    for (q.open(); !q.eof(); q.next())
-        ogeler << QString::number(q.asInt(QStringLiteral("Carhartip"))) + u'-' +
-                      q.asText(QStringLiteral("Tipprompt"));
-    return ogeler;
-}
-
-int CariharTipKodu(const QString& Oge) {
-    const qsizetype tire = Oge.indexOf(u'-');
-    return tire < 0 ? 0 : Oge.left(tire).trimmed().toInt();
+    return TipOgeleri(q, QStringLiteral("Carhartip"));
 }
 
 int CariharTipYonu(ormo::db::Connection& Baglanti, int Carhartip) {

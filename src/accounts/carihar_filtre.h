@@ -22,7 +22,5 @@ FiltreKosulu CariharFiltreKosulu(const CariharFiltre& Filtre,
 // The items of the dialog's type list: "code-name" of every movement type of this edition
 // (Chartip.Progtip up to the series level), in code order.
 QStringList CariharTipListesi(ormo::db::Connection& Baglanti);
-// The number before the first "-" of an item; 0 when there is none.
-int CariharTipKodu(const QString& Oge);
 // Chartip.Calistipi of a type (1 in, 2 out); 0 when the type does not exist.
 int CariharTipYonu(ormo::db::Connection& Baglanti, int Carhartip);

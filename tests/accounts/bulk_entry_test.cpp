@@ -191,4 +191,4 @@ TEST_P(BulkEntry, CashTypesGetTheirCashRowsAndAFailureSavesNothing) {
 
 } // namespace
 
-MOVEMENT_BACKENDS(BulkEntry);
+ORMO_COMPANY_BACKENDS(BulkEntry);

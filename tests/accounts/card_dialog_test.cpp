@@ -349,6 +349,6 @@ TEST_P(CardDialog, PicturesAreShownWhereTheyCanBeFound) {
     }
 }
 
-CARD_BACKENDS(CardDialog);
+ORMO_COMPANY_BACKENDS(CardDialog);
 
 } // namespace

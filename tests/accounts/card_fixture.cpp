@@ -1,45 +1,20 @@
 #include "card_fixture.h"
 
 #include "platform/db/table_def.h"
-#include "platform/db/transaction.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 
 void CardTest::SetUp() {
-    ORMO_REQUIRE_BACKEND(GetParam());
-    folder_ = std::make_unique<ProgramFolderFixture>();
-    folder_->createGeneralDatabase(QStringLiteral("mdb"));
-    dm_ = std::make_unique<TDm>();
-    Dm = dm_.get();
-    ASSERT_TRUE(Dm->DBK_Zodozezel.connected());
-    company_ = std::make_unique<TestDatabase>(GetParam());
-    Dm->DBK_Ormodb.setTarget(company_->target());
-    ASSERT_TRUE(Dm->DBK_Ormodb.connect());
-    const ormo::db::Schema all = SirketVeritabaniSemasi();
-    ormo::db::Transaction t(db());
-    for (const char* name : {"Carikart", "Carihar", "Carigrup", "Params", "Duzhar", "Hesplan",
-                             "Cariozkod", "Irsaliye", "EkranAlan"}) {
-        const ormo::db::TableDef* table = all.find(QString::fromLatin1(name));
-        ASSERT_NE(table, nullptr) << name;
-        ormo::db::createTable(db(), *table);
-    }
-    t.commit();
+    CompanyTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    createTables(SirketVeritabaniSemasi(), {"Carikart", "Carihar", "Carigrup", "Params", "Duzhar",
+                                            "Hesplan", "Cariozkod", "Irsaliye", "EkranAlan"});
     Dm->DBK_Zodozezel.exec(
         QStringLiteral(
             "INSERT INTO User (Userkod, Genel, Cari, Yetkiseviye) VALUES ('ALI', '1', :Cari, 0)"),
         {{QStringLiteral("Cari"), QString(22, u'1')}});
     Kullanici = QStringLiteral("ALI");
-}
-
-void CardTest::TearDown() {
-    dm_.reset();
-    Dm = nullptr;
-    company_.reset();
-    folder_.reset();
-}
-
-QVariant CardTest::scalar(const QString& sql, const QVariantMap& params) {
-    return db().scalar(sql, params);
 }
 
 int CardTest::count(const QString& table, const QString& where) {

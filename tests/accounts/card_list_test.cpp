@@ -348,7 +348,7 @@ TEST_P(CardList, TheExportWritesTheVisibleColumnsIntoAWorkbook) {
     EXPECT_FALSE(text.contains(QStringLiteral("Döviz Bakiye"))); // hidden without currency work
 }
 
-CARD_BACKENDS(CardList);
+ORMO_COMPANY_BACKENDS(CardList);
 
 } // namespace
 

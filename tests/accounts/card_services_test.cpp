@@ -131,6 +131,6 @@ TEST_P(CardServices, ALedgerCodeIsProposedUnderItsMainAccount) {
     EXPECT_EQ(m.shown().back().helpCode, 20009);
 }
 
-CARD_BACKENDS(CardServices);
+ORMO_COMPANY_BACKENDS(CardServices);
 
 } // namespace

@@ -228,7 +228,7 @@ TEST_P(Filters, TypeItemsAndTheirCodes) {
     ASSERT_FALSE(ogeler.isEmpty());
     QStringList ogeKodlari;
     for (const QString& oge : ogeler)
-        ogeKodlari << QString::number(CariharTipKodu(oge));
+        ogeKodlari << QString::number(TipOgesiKodu(oge));
     EXPECT_EQ(ogeKodlari, kodlar(QStringLiteral("Select Carhartip From Chartip Where Progtip <= "
                                                 "3 Order By Carhartip")));
     EXPECT_FALSE(ogeKodlari.contains(QStringLiteral("500")));
@@ -243,7 +243,7 @@ TEST_P(Filters, TypeItemsAndTheirCodes) {
     } durumlar[] = {
         {"12-Nakit Tahsilat", 12}, {"7-Kasa-Tah", 7}, {"Nakit", 0}, {"", 0}, {"x-y", 0}};
     for (const auto& d : durumlar)
-        EXPECT_EQ(CariharTipKodu(QString::fromUtf8(d.oge)), d.kod) << d.oge;
+        EXPECT_EQ(TipOgesiKodu(QString::fromUtf8(d.oge)), d.kod) << d.oge;
     EXPECT_EQ(CariharTipYonu(db(), 100000), 0);
 }
 
@@ -345,4 +345,4 @@ TEST_P(Filters, AccountFilterShowsStoredRangesButNotContainsOrStatus) {
 
 } // namespace
 
-PICKER_BACKENDS(Filters);
+ORMO_COMPANY_BACKENDS(Filters);

@@ -215,4 +215,4 @@ TEST_P(MovementDialog, GroupsFollowTheType) {
 
 } // namespace
 
-MOVEMENT_BACKENDS(MovementDialog);
+ORMO_COMPANY_BACKENDS(MovementDialog);

@@ -2,33 +2,21 @@
 
 #include "accounts/posting_service.h"
 #include "platform/db/table_def.h"
-#include "platform/db/transaction.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/cari_secici.h"
 #include "workdb/work_tables.h"
 
 void MovementTest::SetUp() {
-    ORMO_REQUIRE_BACKEND(GetParam());
-    folder_ = std::make_unique<ProgramFolderFixture>();
-    folder_->createGeneralDatabase(QStringLiteral("mdb"));
-    dm_ = std::make_unique<TDm>();
-    Dm = dm_.get();
-    company_ = std::make_unique<TestDatabase>(GetParam());
-    Dm->DBK_Ormodb.setTarget(company_->target());
-    ASSERT_TRUE(Dm->DBK_Ormodb.connect());
+    CompanyTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     // Only the tables these screens touch: a whole company is slow to create on MariaDB.
-    const ormo::db::Schema sirket = SirketVeritabaniSemasi();
-    {
-        ormo::db::Transaction t(db());
-        for (const char* ad : {"Carikart", "Carihar", "Chartip", "Heskapat", "Crvirman", "Kasa",
-                               "Kasahar", "Kasaizin", "Params", "Duzhar", "EkranAlan"})
-            ormo::db::createTable(db(), *sirket.find(QString::fromLatin1(ad)));
-        t.commit();
-    }
+    createTables(SirketVeritabaniSemasi(),
+                 {"Carikart", "Carihar", "Chartip", "Heskapat", "Crvirman", "Kasa", "Kasahar",
+                  "Kasaizin", "Params", "Duzhar", "EkranAlan"});
     db().attachWork(company_->workLocation());
-    const ormo::db::Schema gecici = GeciciVeritabaniSemasi(QStringLiteral("Ormo"));
-    ormo::db::createTable(db(), *gecici.find(QStringLiteral("Dtopcrhar")), true);
+    createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")), {"Dtopcrhar"}, true);
 
     Kullanici = QStringLiteral("ALI");
     rights(QStringLiteral("1111111111"));
@@ -48,14 +36,7 @@ void MovementTest::SetUp() {
 
 void MovementTest::TearDown() {
     CariSeciciKur({});
-    dm_.reset();
-    Dm = nullptr;
-    company_.reset();
-    folder_.reset();
-}
-
-QVariant MovementTest::scalar(const QString& sql, const QVariantMap& params) {
-    return db().scalar(sql, params);
+    CompanyTest::TearDown();
 }
 
 int MovementTest::count(const QString& table, const QString& where, const QVariantMap& params) {

@@ -449,4 +449,4 @@ TEST_P(MovementList, PrintsOneMovementThroughAChosenLayout) {
 
 } // namespace
 
-MOVEMENT_BACKENDS(MovementList);
+ORMO_COMPANY_BACKENDS(MovementList);

@@ -2,46 +2,24 @@
 
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
-#include "platform/db/transaction.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "workdb/work_tables.h"
 
 void PickerTest::SetUp() {
-    ORMO_REQUIRE_BACKEND(GetParam());
-    folder_ = std::make_unique<ProgramFolderFixture>();
-    folder_->createGeneralDatabase(QStringLiteral("mdb"));
-    dm_ = std::make_unique<TDm>();
-    Dm = dm_.get();
-    ASSERT_TRUE(Dm->DBK_Zodozezel.connected());
-    company_ = std::make_unique<TestDatabase>(GetParam());
-    Dm->DBK_Ormodb.setTarget(company_->target());
-    ASSERT_TRUE(Dm->DBK_Ormodb.connect());
-    {
-        const ormo::db::Schema sirket = SirketVeritabaniSemasi();
-        ormo::db::Transaction t(db());
-        for (const char* ad : {"Carikart", "Carigrup", "Carihar", "Chartip", "Kasa", "Params"}) {
-            const ormo::db::TableDef* tablo = sirket.find(QString::fromLatin1(ad));
-            ASSERT_NE(tablo, nullptr) << ad;
-            ormo::db::createTable(db(), *tablo);
-        }
-        t.commit();
-    }
+    CompanyTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    createTables(SirketVeritabaniSemasi(),
+                 {"Carikart", "Carigrup", "Carihar", "Chartip", "Kasa", "Params"});
     db().attachWork(company_->workLocation());
     ormo::db::Schema calisma;
     CariCalismaTablolariTanimla(calisma);
-    ormo::db::createTable(db(), *calisma.find(QStringLiteral("Dcarikart")), true);
+    createTables(calisma, {"Dcarikart"}, true);
 
     ProgramAyarlari.SeriSeviyesi = UrunSeriSeviyesi;
     kullaniciEkle(QStringLiteral("ALI"), QStringLiteral("1111111111111111"), 0);
     Kullanici = QStringLiteral("ALI");
-}
-
-void PickerTest::TearDown() {
-    dm_.reset();
-    Dm = nullptr;
-    company_.reset();
-    folder_.reset();
 }
 
 void PickerTest::kartEkle(const Kart& k) {

@@ -343,4 +343,4 @@ TEST_P(Picker, StartUpMakesThePickerThatOtherAreasReach) {
 
 } // namespace
 
-PICKER_BACKENDS(Picker);
+ORMO_COMPANY_BACKENDS(Picker);

@@ -147,6 +147,6 @@ TEST_P(AppraisalExpert, AppraisalChecksInOrderAndTheRateFollowsRentAndComparable
     EXPECT_DOUBLE_EQ(column(sirano, "Ekskapitaloran").toDouble(), 99);
 }
 
-ORMO_APPRAISAL_BACKENDS(AppraisalExpert);
+ORMO_COMPANY_BACKENDS(AppraisalExpert);
 
 } // namespace

@@ -3,29 +3,20 @@
 #include "appraisal/appraisal_tables.h"
 #include "appraisal/degertalep.h"
 #include "platform/db/table_def.h"
-#include "shell/core/process_values.h"
 #include "shell/definitions/definition_tables.h"
 #include "staff/staff_tables.h"
 
 void AppraisalTest::SetUp() {
-    ORMO_REQUIRE_BACKEND(GetParam());
-    folder_ = std::make_unique<ProgramFolderFixture>();
-    folder_->createGeneralDatabase(QStringLiteral("mdb"));
-    dm_ = std::make_unique<TDm>();
-    Dm = dm_.get();
-    ASSERT_TRUE(Dm->DBK_Zodozezel.connected());
-    company_ = std::make_unique<TestDatabase>(GetParam());
-    Dm->DBK_Ormodb.setTarget(company_->target());
-    ASSERT_TRUE(Dm->DBK_Ormodb.connect());
-
+    CompanyTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     // Only the tables these windows read: a whole company is slow to create on MariaDB.
     ormo::db::Schema declared;
     TanimTablolariTanimla(declared);
     DegerlemeTablolariTanimla(declared);
     PersonelTablosuTanimla(declared);
-    for (const char* name : {"Degertalep", "Degertip", "Degernitelik", "Degerrapor", "Mesajtan",
-                             "EkranAlan", "Personel"})
-        ormo::db::createTable(db(), *declared.find(QString::fromLatin1(name)));
+    createTables(declared, {"Degertalep", "Degertip", "Degernitelik", "Degerrapor", "Mesajtan",
+                            "EkranAlan", "Personel"});
     ormo::db::TableDef cari; // the columns of the account cards the files read
     cari.name = QStringLiteral("Carikart");
     cari.integer(QStringLiteral("Crsirano"))
@@ -34,24 +25,7 @@ void AppraisalTest::SetUp() {
         .text(QStringLiteral("Otomasyon"), 20);
     ormo::db::createTable(db(), cari);
 
-    Dm->DBK_Zodozezel.exec(QStringLiteral("INSERT INTO User (Userkod) VALUES ('ALI')"));
-    setRights(QStringLiteral("111111111111"));
-    Kullanici = QStringLiteral("ALI");
-}
-
-void AppraisalTest::TearDown() {
-    dm_.reset();
-    Dm = nullptr;
-    company_.reset();
-    folder_.reset();
-}
-
-ormo::db::Connection& AppraisalTest::db() {
-    return Dm->DBK_Ormodb;
-}
-
-QVariant AppraisalTest::scalar(const QString& sql, const QVariantMap& params) {
-    return db().scalar(sql, params);
+    logIn(QStringLiteral("Degerleme"), QStringLiteral("111111111111"));
 }
 
 int AppraisalTest::count(const QString& where, const QVariantMap& params) {
@@ -59,11 +33,6 @@ int AppraisalTest::count(const QString& where, const QVariantMap& params) {
                       (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
                   params)
         .toInt();
-}
-
-void AppraisalTest::setRights(const QString& degerleme) {
-    Dm->DBK_Zodozezel.exec(QStringLiteral("UPDATE User SET Degerleme = :D WHERE Userkod = 'ALI'"),
-                           {{QStringLiteral("D"), degerleme}});
 }
 
 void AppraisalTest::addStatus(int code, const QString& text, quint32 colour, int warn) {

@@ -266,7 +266,7 @@ TEST_P(AppraisalList, AStatusCarriedByAFileCannotBeDeleted) {
     EXPECT_TRUE(m.allAnswered());
 }
 
-ORMO_APPRAISAL_BACKENDS(AppraisalList);
+ORMO_COMPANY_BACKENDS(AppraisalList);
 
 TEST(AppraisalWindowRegistry, TheMenuEntryOpensTheFileList) {
     TumPencereleriKaydet();

@@ -286,7 +286,7 @@ TEST_P(AppraisalRecords, ShortRightsTextsGrantNothingBeyondTheirEnd) {
     EXPECT_FALSE(DegerlemeYetkisi(2));
 }
 
-ORMO_APPRAISAL_BACKENDS(AppraisalRecords);
+ORMO_COMPANY_BACKENDS(AppraisalRecords);
 
 TEST(AppraisalRules, RowColourAndOverdueWarning) {
     const QDate bugun(2024, 3, 15);

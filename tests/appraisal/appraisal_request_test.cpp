@@ -179,6 +179,6 @@ TEST_P(AppraisalRequest, DuplicateNumbersAreRefusedAndAnEarlierParcelIsAskedAbou
     EXPECT_EQ(count(), 3);
 }
 
-ORMO_APPRAISAL_BACKENDS(AppraisalRequest);
+ORMO_COMPANY_BACKENDS(AppraisalRequest);
 
 } // namespace

@@ -10,35 +10,26 @@
 #include "workdb/work_tables.h"
 
 void AppraisalInvoicingTest::SetUp() {
-    ORMO_REQUIRE_BACKEND(GetParam());
-    folder_ = std::make_unique<ProgramFolderFixture>();
-    folder_->createGeneralDatabase(QStringLiteral("mdb"));
-    dm_ = std::make_unique<TDm>();
-    Dm = dm_.get();
-    ASSERT_TRUE(Dm->DBK_Zodozezel.connected());
-    company_ = std::make_unique<TestDatabase>(GetParam());
-    Dm->DBK_Ormodb.setTarget(company_->target());
-    ASSERT_TRUE(Dm->DBK_Ormodb.connect());
+    CompanyTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     db().attachWork(company_->workLocation());
 
     // Only the tables these steps reach: a whole company is slow to create on MariaDB.
-    const ormo::db::Schema sirket = SirketVeritabaniSemasi();
     ormo::db::Schema gecici;
     FaturaCalismaTablolariTanimla(gecici);
     StokCalismaTablolariTanimla(gecici);
     DegerlemeKasaCekCalismaTablolariTanimla(gecici);
+    createTables(SirketVeritabaniSemasi(),
+                 {"Stokkart", "Stokhar",  "Carikart",   "Carihar",  "Chartip", "Kasa",
+                  "Kasahar",  "Duzhar",   "Fatura",     "Fatsatir", "Fattip",  "Msiranum",
+                  "Heskapat", "Stokrenk", "Fatirsno",   "Lotkart",  "Siparis", "Sipsatir",
+                  "Irsaliye", "Irssatir", "Degertalep", "Params",   "Params2", "Kdvorans",
+                  "Personel", "Fatbelno", "EkranAlan"});
+    createTables(gecici, {"Dfatsatir", "Dfatasil", "Drenksatir", "Degerfatsectmp", "Degerfattmp"},
+                 true);
     {
         ormo::db::Transaction t(db());
-        for (const char* ad :
-             {"Stokkart", "Stokhar", "Carikart", "Carihar",  "Chartip",  "Kasa",     "Kasahar",
-              "Duzhar",   "Fatura",  "Fatsatir", "Fattip",   "Msiranum", "Heskapat", "Stokrenk",
-              "Fatirsno", "Lotkart", "Siparis",  "Sipsatir", "Irsaliye", "Irssatir", "Degertalep",
-              "Params",   "Params2", "Kdvorans", "Personel", "Fatbelno", "EkranAlan"})
-            ormo::db::createTable(db(), *sirket.find(QString::fromLatin1(ad)));
-        for (const char* ad :
-             {"Dfatsatir", "Dfatasil", "Drenksatir", "Degerfatsectmp", "Degerfattmp"})
-            ormo::db::createTable(db(), *gecici.find(QString::fromLatin1(ad)), true);
-
         ormo::db::Query kartEkle(db(), StokkartEkleSql());
         StokKartBilgi k;
         StokkartTemizle(k);
@@ -61,27 +52,9 @@ void AppraisalInvoicingTest::SetUp() {
         }
         t.commit();
     }
-    Dm->DBK_Zodozezel.exec(QStringLiteral("INSERT INTO User (Userkod) VALUES ('ALI')"));
-    setRights(QStringLiteral("111111111111"));
-    Kullanici = QStringLiteral("ALI");
+    logIn(QStringLiteral("Degerleme"), QStringLiteral("111111111111"));
     IzinBastar = QDate::currentDate().addYears(-1); // invoices are dated today
     IzinBittar = QDate::currentDate().addYears(1);
-}
-
-void AppraisalInvoicingTest::TearDown() {
-    dm_.reset();
-    Dm = nullptr;
-    company_.reset();
-    folder_.reset();
-}
-
-QVariant AppraisalInvoicingTest::scalar(const QString& sql, const QVariantMap& params) {
-    return db().scalar(sql, params);
-}
-
-void AppraisalInvoicingTest::setRights(const QString& degerleme) {
-    Dm->DBK_Zodozezel.exec(QStringLiteral("UPDATE User SET Degerleme = :D WHERE Userkod = 'ALI'"),
-                           {{QStringLiteral("D"), degerleme}});
 }
 
 int AppraisalInvoicingTest::addFile(int Crsirano, const QString& Raporno, double Fee,

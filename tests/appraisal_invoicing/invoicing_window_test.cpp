@@ -162,4 +162,4 @@ TEST_P(AppraisalInvoicingWindows, WithoutTheRightsTheActionsAreDisabled) {
 
 } // namespace
 
-ORMO_INVOICING_BACKENDS(AppraisalInvoicingWindows);
+ORMO_COMPANY_BACKENDS(AppraisalInvoicingWindows);

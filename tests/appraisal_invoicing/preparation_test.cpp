@@ -322,4 +322,4 @@ TEST_P(AppraisalPreparation, CancellingRemovesTheInvoiceAndFreesItsFilesInOneGo)
 
 } // namespace
 
-ORMO_INVOICING_BACKENDS(AppraisalPreparation);
+ORMO_COMPANY_BACKENDS(AppraisalPreparation);

@@ -81,6 +81,6 @@ TEST_P(InvoiceFilterDialog, TicksFollowTypeNumbersAndTheStaffKeyStays) {
         EXPECT_FALSE(FaturaTipiGizli(f, tip)) << tip;
 }
 
-INVOICE_LIST_BACKENDS(InvoiceFilterDialog);
+ORMO_COMPANY_BACKENDS(InvoiceFilterDialog);
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
-#include "platform/db/transaction.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "workdb/work_tables.h"
@@ -12,27 +11,16 @@
 #include <tuple>
 
 void InvoiceListTest::SetUp() {
-    ORMO_REQUIRE_BACKEND(GetParam());
-    folder_ = std::make_unique<ProgramFolderFixture>();
-    folder_->createGeneralDatabase(QStringLiteral("mdb"));
-    dm_ = std::make_unique<TDm>();
-    Dm = dm_.get();
-    company_ = std::make_unique<TestDatabase>(GetParam());
-    Dm->DBK_Ormodb.setTarget(company_->target());
-    ASSERT_TRUE(Dm->DBK_Ormodb.connect());
+    CompanyTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     // Only the tables the list and a save touch: a whole company is slow to create on MariaDB.
-    const ormo::db::Schema sirket = SirketVeritabaniSemasi();
-    {
-        ormo::db::Transaction t(db());
-        for (const char* ad :
-             {"Fatura",   "Fatsatir",  "Fattip",   "Carikart", "Carihar",  "Chartip",  "Stokkart",
-              "Stokhar",  "Kasa",      "Kasahar",  "Duzhar",   "Msiranum", "Heskapat", "Stokrenk",
-              "Fatirsno", "Lotkart",   "Siparis",  "Sipsatir", "Irsaliye", "Irssatir", "Params",
-              "Params2",  "EkranAlan", "Personel", "Kdvorans", "Depolar",  "Shartip"})
-            if (const ormo::db::TableDef* tablo = sirket.find(QString::fromLatin1(ad)))
-                ormo::db::createTable(db(), *tablo);
-        t.commit();
-    }
+    createTables(SirketVeritabaniSemasi(),
+                 {"Fatura",   "Fatsatir", "Fattip",   "Carikart", "Carihar",   "Chartip",
+                  "Stokkart", "Stokhar",  "Kasa",     "Kasahar",  "Duzhar",    "Msiranum",
+                  "Heskapat", "Stokrenk", "Fatirsno", "Lotkart",  "Siparis",   "Sipsatir",
+                  "Irsaliye", "Irssatir", "Params",   "Params2",  "EkranAlan", "Personel",
+                  "Kdvorans", "Depolar",  "Shartip"});
     db().attachWork(company_->workLocation());
     ormo::db::Schema is;
     FaturaCalismaTablolariTanimla(is);
@@ -55,17 +43,6 @@ void InvoiceListTest::SetUp() {
                              {QStringLiteral("Borc"), 0},
                              {QStringLiteral("Alacak"), 0},
                              {QStringLiteral("Dovbakiye"), 0}});
-}
-
-void InvoiceListTest::TearDown() {
-    dm_.reset();
-    Dm = nullptr;
-    company_.reset();
-    folder_.reset();
-}
-
-QVariant InvoiceListTest::scalar(const QString& sql, const QVariantMap& params) {
-    return db().scalar(sql, params);
 }
 
 void InvoiceListTest::rights(const QString& Fatura) {

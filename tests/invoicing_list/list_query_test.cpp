@@ -115,7 +115,7 @@ TEST_P(InvoiceListQuery, TheSevenSortsOrderTheRowsAndOnlyListedColumnsSort) {
     EXPECT_TRUE(FaturaSutunAnahtari(QStringLiteral("Ftutar; DROP TABLE Fatura")).isEmpty());
 }
 
-INVOICE_LIST_BACKENDS(InvoiceListQuery);
+ORMO_COMPANY_BACKENDS(InvoiceListQuery);
 
 TEST(InvoiceTypeTicks, AreStoredByTypeNumberAndHiddenTypesOutlastTheSlots) {
     QList<QPair<int, bool>> secimler;
@@ -128,8 +128,6 @@ TEST(InvoiceTypeTicks, AreStoredByTypeNumberAndHiddenTypesOutlastTheSlots) {
         EXPECT_TRUE(FaturaTipiGizli(f, tip)) << tip;
     for (int tip : {1, 2, 26, 31})
         EXPECT_FALSE(FaturaTipiGizli(f, tip)) << tip;
-    EXPECT_EQ(FaturaTipNumarasi(QStringLiteral("51-Özel Satış Faturası")), 51);
-    EXPECT_EQ(FaturaTipNumarasi(QStringLiteral("Satış")), 0);
 }
 
 } // namespace

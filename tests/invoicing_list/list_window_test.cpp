@@ -154,6 +154,6 @@ TEST_P(InvoiceListWindow, SettingsDaysFilterAndTitleSortsShapeTheList) {
     EXPECT_TRUE(m.allAnswered());
 }
 
-INVOICE_LIST_BACKENDS(InvoiceListWindow);
+ORMO_COMPANY_BACKENDS(InvoiceListWindow);
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"
+#include "shell/ui/liste_satirlari.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/amounts_in_words.h"
 #include "shell/util/lookups_rates.h"
@@ -85,38 +86,16 @@ TFCarihar::TFCarihar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     addColumn(QStringLiteral("Muhasebe"), QString(), ColumnKind::Text, 60);
     addColumn(QStringLiteral("Yevmiyeno"), QStringLiteral("Yevmiye No"), ColumnKind::Integer, 70);
 
-    EHareketTipi = new QComboBox(this);
-    EHareketTipi->setObjectName(QStringLiteral("EHareketTipi"));
-    EHareketTipi->setStyleSheet(QStringLiteral("QComboBox { background: yellow; }"));
-    EHareketTipi->setFocusPolicy(Qt::ClickFocus);
-    SBRefresh = new QToolButton(this);
-    SBRefresh->setObjectName(QStringLiteral("SBRefresh"));
-    SBRefresh->setText(QStringLiteral("Yenile"));
-    SBRefresh->setFocusPolicy(Qt::NoFocus);
-    connect(SBRefresh, &QToolButton::clicked, this,
-            [this] { guarded([this] { SBRefreshClick(); }); });
-    auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Hareket Tipi"), this));
-    ust->addWidget(EHareketTipi, 1);
-    ust->addWidget(SBRefresh);
-    topLayout()->addLayout(ust);
+    const ListeTipSatiri ust =
+        ListeTipSatiriEkle(*this, QStringLiteral("Hareket Tipi"), QStringLiteral("EHareketTipi"),
+                           [this] { SBRefreshClick(); });
+    EHareketTipi = ust.Tip;
+    SBRefresh = ust.Yenile;
 
-    // The status line under the grid.
-    QLabel* durum = addFooterLine(QStringLiteral("Durumsatiri"));
-    auto* satir = new QHBoxLayout(durum);
-    satir->setContentsMargins(0, 0, 0, 0);
-    const auto etiket = [&](const QString& baslik, const QString& ad) {
-        satir->addWidget(new QLabel(baslik, durum));
-        auto* l = new QLabel(durum);
-        l->setObjectName(ad);
-        satir->addWidget(l);
-        return l;
-    };
-    LSiralama = etiket(QStringLiteral("Sıralama"), QStringLiteral("LSiralama"));
-    LFilitre = etiket(QStringLiteral("Filitre"), QStringLiteral("LFilitre"));
-    LKayitsay = etiket(QStringLiteral("Gösterilen Kayıt Sayısı"), QStringLiteral("LKayitsay"));
-    satir->addStretch(1);
-    durum->setMinimumHeight(durum->sizeHint().height());
+    const ListeDurumSatiri durum = ListeDurumSatiriEkle(*this);
+    LSiralama = durum.Siralama;
+    LFilitre = durum.Filitre;
+    LKayitsay = durum.Kayitsay;
 
     BYeni = addAction(ListAction::New, QStringLiteral("BYeni"), QStringLiteral("Yeni - F7"),
                       [this] { BYeniClick(); });
@@ -326,16 +305,9 @@ void TFCarihar::aramaTusu(QKeyEvent* tus) {
     }
     if (tus->modifiers() & Qt::ControlModifier)
         return;
-    QString metin = searchText();
-    bool alindi = false;
-    hooks().searchKey(*tus, metin, alindi);
-    if (!alindi) {
-        setSearchText(QString());
+    if (!typeSearchKey(*tus) || aramaAlani_.isEmpty())
         return;
-    }
-    setSearchText(metin);
-    if (aramaAlani_.isEmpty())
-        return;
+    const QString metin = searchText();
     // A text that is no date or number finds nothing and leaves the list where it is.
     for (int r = 0; r < rows().rowCount(); ++r) {
         const QVariant deger = rows().value(r, aramaAlani_);
@@ -537,9 +509,7 @@ void TFCarihar::BSilClick() {
         }
         t.commit();
     }
-    const int satir = DbCarihar->currentRow();
-    const int sonraki = satir + 1 < rows().rowCount() ? satir + 1 : satir - 1;
-    const QVariant kalan = sonraki >= 0 ? rows().value(sonraki, kAnahtar) : QVariant();
+    const QVariant kalan = neighbourKey();
     SBRefreshClick();
     if (kalan.isValid())
         moveTo(kAnahtar, kalan);

@@ -1,13 +1,13 @@
 #include "accounts/windows/tfcfilitre.h"
 
 #include "accounts/carikart_record.h"
+#include "platform/ui/filter_groups.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,15 +29,6 @@ QGroupBox* cerceve(QWidget* ust, const QString& baslik, QVBoxLayout* yerlesim) {
     return g;
 }
 
-// A frame with a ">=" and a "<=" field side by side.
-void aralik(QGroupBox* g, QLineEdit* bas, QLineEdit* bit) {
-    auto* l = new QHBoxLayout(g);
-    l->addWidget(new QLabel(QStringLiteral(">="), g));
-    l->addWidget(bas);
-    l->addWidget(new QLabel(QStringLiteral("<="), g));
-    l->addWidget(bit);
-}
-
 void tekAlan(QGroupBox* g, QWidget* w) {
     auto* l = new QHBoxLayout(g);
     l->addWidget(w);
@@ -52,12 +43,10 @@ TFCFilitre::TFCFilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHooks(), p
     QWidget* b = body();
     EUnvicinde = alan(b, QStringLiteral("EUnvicinde"));
     tekAlan(cerceve(b, QStringLiteral(" Ünvan İçinde "), y), EUnvicinde);
-    EKodbas = alan(b, QStringLiteral("EKodbas"));
-    EKodbit = alan(b, QStringLiteral("EKodbit"));
-    aralik(cerceve(b, QStringLiteral(" Cari Kod "), y), EKodbas, EKodbit);
-    EUnvanbas = alan(b, QStringLiteral("EUnvanbas"));
-    EUnvanBit = alan(b, QStringLiteral("EUnvanBit"));
-    aralik(cerceve(b, QStringLiteral(" Ünvan "), y), EUnvanbas, EUnvanBit);
+    ormo::ui::addTextRange(y, QStringLiteral(" Cari Kod "), QStringLiteral("EKodbas"), EKodbas,
+                           QStringLiteral("EKodbit"), EKodbit);
+    ormo::ui::addTextRange(y, QStringLiteral(" Ünvan "), QStringLiteral("EUnvanbas"), EUnvanbas,
+                           QStringLiteral("EUnvanBit"), EUnvanBit);
     ESehir = alan(b, QStringLiteral("ESehir"));
     tekAlan(cerceve(b, QStringLiteral(" Şehir "), y), ESehir);
     ECarihesdur = new QComboBox(b);
@@ -70,6 +59,7 @@ TFCFilitre::TFCFilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHooks(), p
     GKelime = cerceve(b, QStringLiteral(" Kelime Ara"), y);
     tekAlan(GKelime, EKelime);
     setFirstField(EUnvicinde);
+    setArrowKeysMoveFocus(true);
 
     BTemizle->setText(QStringLiteral("Temizle - F4"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
@@ -79,17 +69,6 @@ void TFCFilitre::clearFields() {
     for (QLineEdit* e : {EUnvicinde, EKodbas, EKodbit, EUnvanbas, EUnvanBit, ESehir, EKelime})
         e->clear();
     ECarihesdur->setCurrentIndex(kHepsi);
-}
-
-bool TFCFilitre::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
-        const int tus = static_cast<QKeyEvent*>(event)->key();
-        if (tus == Qt::Key_Up || tus == Qt::Key_Down) {
-            tus == Qt::Key_Up ? focusPreviousChild() : focusNextChild();
-            return true;
-        }
-    }
-    return FilterDialog::eventFilter(watched, event);
 }
 
 int CariFiltreDuzenle(QWidget* parent, CariFiltre& Filtre, bool KartListesi) {

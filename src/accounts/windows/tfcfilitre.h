@@ -29,7 +29,6 @@ public:
 
 protected:
     void clearFields() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Shows the filter's code and title ranges and city (and its word, for the card list), the

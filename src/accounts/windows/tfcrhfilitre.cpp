@@ -4,6 +4,7 @@
 #include "accounts/windows/tfcarisec.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/filter_groups.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/shell_hooks.h"
@@ -11,32 +12,15 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kSlotSayisi = static_cast<int>(std::tuple_size_v<decltype(CariharFiltre::Tipler)>);
-
-QLineEdit* alan(QWidget* ust, const QString& ad) {
-    auto* e = new QLineEdit(ust);
-    e->setObjectName(ad);
-    return e;
-}
-
-QToolButton* dugme(QWidget* ust, const QString& ad, const QString& yazi) {
-    auto* b = new QToolButton(ust);
-    b->setObjectName(ad);
-    b->setText(yazi);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 } // namespace
 
@@ -46,98 +30,37 @@ TFCrhfilitre::TFCrhfilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHooks(
     QWidget* b = body();
     auto* y = new QVBoxLayout(b);
 
-    auto* gCari = new QGroupBox(QStringLiteral(" Cari Filitresi "), b);
-    auto* lCari = new QHBoxLayout(gCari);
-    EKodbas = alan(gCari, QStringLiteral("EKodbas"));
-    BKodbas = dugme(gCari, QStringLiteral("BKodbas"), QStringLiteral("..."));
-    EKodbit = alan(gCari, QStringLiteral("EKodbit"));
-    BKodbit = dugme(gCari, QStringLiteral("BKodbit"), QStringLiteral("..."));
-    lCari->addWidget(new QLabel(QStringLiteral("Başlangıç Kodu"), gCari));
-    lCari->addWidget(EKodbas);
-    lCari->addWidget(BKodbas);
-    lCari->addWidget(new QLabel(QStringLiteral("Bitiş Kodu"), gCari));
-    lCari->addWidget(EKodbit);
-    lCari->addWidget(BKodbit);
-    y->addWidget(gCari);
-    for (auto [e, bt] : {std::pair{EKodbas, BKodbas}, std::pair{EKodbit, BKodbit}}) {
-        QLineEdit* hedef = e;
-        connect(bt, &QToolButton::clicked, this, [this, hedef] { kodSec(hedef); });
-        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), hedef);
-        f10->setContext(Qt::WidgetShortcut);
-        connect(f10, &QShortcut::activated, this, [this, hedef] { kodSec(hedef); });
-    }
-
-    auto* gFis = new QGroupBox(QStringLiteral(" Fiş No "), b);
-    auto* lFis = new QHBoxLayout(gFis);
-    Ebelbas = alan(gFis, QStringLiteral("Ebelbas"));
-    Ebelbit = alan(gFis, QStringLiteral("Ebelbit"));
-    lFis->addWidget(new QLabel(QStringLiteral(">="), gFis));
-    lFis->addWidget(Ebelbas);
-    lFis->addWidget(new QLabel(QStringLiteral("<="), gFis));
-    lFis->addWidget(Ebelbit);
-    y->addWidget(gFis);
-
-    auto* gTarih = new QGroupBox(QStringLiteral(" Hareket Tarih Aralığı "), b);
-    auto* lTarih = new QHBoxLayout(gTarih);
-    ETarbas = new ormo::ui::DateEdit(gTarih);
-    ETarbas->setObjectName(QStringLiteral("ETarbas"));
-    ETarbit = new ormo::ui::DateEdit(gTarih);
-    ETarbit->setObjectName(QStringLiteral("ETarbit"));
-    lTarih->addWidget(ETarbas);
-    lTarih->addWidget(ETarbit);
-    y->addWidget(gTarih);
+    ormo::ui::addAccountCodeRange(y, EKodbas, BKodbas, EKodbit, BKodbit,
+                                  [this](QLineEdit* alan) { kodSec(alan); });
+    ormo::ui::addTextRange(y, QStringLiteral(" Fiş No "), QStringLiteral("Ebelbas"), Ebelbas,
+                           QStringLiteral("Ebelbit"), Ebelbit);
+    ormo::ui::addDateRange(y, QStringLiteral(" Hareket Tarih Aralığı "), QStringLiteral("ETarbas"),
+                           ETarbas, QStringLiteral("ETarbit"), ETarbit);
 
     auto* gKasa = new QGroupBox(QStringLiteral(" Kasa "), b);
     auto* lKasa = new QHBoxLayout(gKasa);
     EKasakod = new QComboBox(gKasa);
     EKasakod->setObjectName(QStringLiteral("EKasakod"));
-    BKasaSil = dugme(gKasa, QStringLiteral("BKasaSil"), QStringLiteral("X"));
+    BKasaSil = ormo::ui::toolButton(gKasa, QStringLiteral("BKasaSil"), QStringLiteral("X"));
     connect(BKasaSil, &QToolButton::clicked, this, [this] { setKasa(0); });
     lKasa->addWidget(EKasakod, 1);
     lKasa->addWidget(BKasaSil);
     y->addWidget(gKasa);
 
-    auto* gGun = new QGroupBox(b);
-    auto* lGun = new QHBoxLayout(gGun);
-    ESongun = new ormo::ui::NumberEdit(0, gGun);
-    ESongun->setObjectName(QStringLiteral("ESongun"));
-    lGun->addWidget(new QLabel(QStringLiteral("Son"), gGun));
-    lGun->addWidget(ESongun);
-    lGun->addWidget(new QLabel(QStringLiteral("Günlük Kaydı Göster"), gGun));
-    y->addWidget(gGun);
+    ormo::ui::addLastDays(y, ESongun);
 
-    auto* gTip = new QGroupBox(QStringLiteral(" Hareket Tipleri "), b);
-    auto* lTip = new QVBoxLayout(gTip);
-    LTipler = new QListWidget(gTip);
-    LTipler->setObjectName(QStringLiteral("LTipler"));
-    lTip->addWidget(LTipler);
-    auto* lTipDugme = new QHBoxLayout;
-    const auto tipDugmesi = [&](const QString& ad, const QString& yazi,
-                                std::function<void()> islem) {
-        auto* d = new QPushButton(yazi, gTip);
-        d->setObjectName(ad);
-        d->setAutoDefault(false);
-        connect(d, &QPushButton::clicked, this, [this, islem = std::move(islem)] {
-            try {
-                islem();
-            } catch (const std::exception& e) {
-                hooks().showError(QString::fromStdString(e.what()));
-            }
-        });
-        lTipDugme->addWidget(d);
-        return d;
-    };
-    BGiren = tipDugmesi(QStringLiteral("BGiren"), QStringLiteral("Giren"),
-                        [this] { CariharTipYonSec(1); });
-    BCikan = tipDugmesi(QStringLiteral("BCikan"), QStringLiteral("Çıkan"),
-                        [this] { CariharTipYonSec(2); });
-    BHepsi =
-        tipDugmesi(QStringLiteral("BHepsi"), QStringLiteral("Hepsi"), [this] { TipleriSec(true); });
-    BHicbiri = tipDugmesi(QStringLiteral("BHicbiri"), QStringLiteral("Hiçbiri"),
-                          [this] { TipleriSec(false); });
-    lTip->addLayout(lTipDugme);
-    y->addWidget(gTip, 1);
+    QHBoxLayout* tipDugmeleri =
+        ormo::ui::addTickList(y, QStringLiteral(" Hareket Tipleri "), LTipler);
+    BGiren = addButtonIn(tipDugmeleri, QStringLiteral("BGiren"), QStringLiteral("Giren"),
+                         [this] { CariharTipYonSec(1); });
+    BCikan = addButtonIn(tipDugmeleri, QStringLiteral("BCikan"), QStringLiteral("Çıkan"),
+                         [this] { CariharTipYonSec(2); });
+    BHepsi = addButtonIn(tipDugmeleri, QStringLiteral("BHepsi"), QStringLiteral("Hepsi"),
+                         [this] { TipleriSec(true); });
+    BHicbiri = addButtonIn(tipDugmeleri, QStringLiteral("BHicbiri"), QStringLiteral("Hiçbiri"),
+                           [this] { TipleriSec(false); });
     setFirstField(EKodbas);
+    setArrowKeysMoveFocus(true);
 
     BTemizle->setText(QStringLiteral("Temizle-F4"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
@@ -150,28 +73,19 @@ TFCrhfilitre::TFCrhfilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHooks(
 }
 
 void TFCrhfilitre::CariharTipListesiDoldur() {
-    LTipler->clear();
-    for (const QString& oge : CariharTipListesi(hooks().database())) {
-        auto* item = new QListWidgetItem(oge, LTipler);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
-    }
+    ormo::ui::fillTickList(LTipler, CariharTipListesi(hooks().database()));
 }
 
 void TFCrhfilitre::CariharTipYonSec(int Yon) {
     for (int i = 0; i < LTipler->count(); ++i) {
         QListWidgetItem* item = LTipler->item(i);
-        const int yon = CariharTipYonu(hooks().database(), CariharTipKodu(item->text()));
+        const int yon = CariharTipYonu(hooks().database(), TipOgesiKodu(item->text()));
         item->setCheckState(yon == Yon ? Qt::Checked : Qt::Unchecked);
     }
 }
 
 void TFCrhfilitre::TipleriSec(bool Secili) {
-    for (int i = 0; i < LTipler->count(); ++i) {
-        QListWidgetItem* item = LTipler->item(i);
-        const bool acik = item->flags().testFlag(Qt::ItemIsEnabled);
-        item->setCheckState(Secili && acik ? Qt::Checked : Qt::Unchecked);
-    }
+    ormo::ui::tickAll(LTipler, Secili);
 }
 
 int TFCrhfilitre::Kasa() const {
@@ -191,17 +105,6 @@ void TFCrhfilitre::clearFields() {
     setKasa(0);
     for (int i = 0; i < LTipler->count(); ++i)
         LTipler->item(i)->setCheckState(Qt::Checked);
-}
-
-bool TFCrhfilitre::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
-        const int tus = static_cast<QKeyEvent*>(event)->key();
-        if (tus == Qt::Key_Up || tus == Qt::Key_Down) {
-            tus == Qt::Key_Up ? focusPreviousChild() : focusNextChild();
-            return true;
-        }
-    }
-    return FilterDialog::eventFilter(watched, event);
 }
 
 void TFCrhfilitre::kodSec(QLineEdit* alan) {
@@ -245,7 +148,7 @@ int CariharFiltreDuzenle(QWidget* parent, CariharFiltre& Filtre) {
         for (int i = 0; i < d.LTipler->count() && i < kSlotSayisi; ++i) {
             const QListWidgetItem* item = d.LTipler->item(i);
             Filtre.Secili[i] = item->checkState() == Qt::Checked ? 1 : 0;
-            Filtre.Tipler[i] = CariharTipKodu(item->text());
+            Filtre.Tipler[i] = TipOgesiKodu(item->text());
         }
     }
     return sonuc;

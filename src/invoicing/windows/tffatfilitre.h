@@ -50,7 +50,6 @@ public:
 
 protected:
     void clearFields() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void kodSec(QLineEdit* alan);

@@ -20,6 +20,7 @@
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"
+#include "shell/ui/liste_satirlari.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/numbers_text_dates.h"
 
@@ -98,6 +99,16 @@ void uyar(const QString& mesaj) {
     UyariMesaj(mesaj, kYardim);
 }
 
+// A read invoice made the start of a new one: not posted, not closed, and written here, so
+// this window's to change.
+void yeniFaturaOlarak(FaturaBilgi& f) {
+    f.Muhasebe.clear();
+    f.Kapanmis.clear();
+    f.Kapanan = 0;
+    f.Fkapatcrhar = 0;
+    f.Degistir = 0;
+}
+
 bool satirdaYaziVar(const TFFatura& l, const char* alan, const char* deger) {
     return l.currentValue(QString::fromLatin1(alan)).toString() == QLatin1String(deger);
 }
@@ -118,37 +129,16 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
         satirRengi(satir, secili, stil);
     });
 
-    EFattip = new QComboBox(this);
-    EFattip->setObjectName(QStringLiteral("EFattip"));
-    EFattip->setStyleSheet(QStringLiteral("QComboBox { background: yellow; }"));
-    EFattip->setFocusPolicy(Qt::ClickFocus);
-    SBRefresh = new QToolButton(this);
-    SBRefresh->setObjectName(QStringLiteral("SBRefresh"));
-    SBRefresh->setText(QStringLiteral("Yenile"));
-    SBRefresh->setFocusPolicy(Qt::NoFocus);
-    connect(SBRefresh, &QToolButton::clicked, this,
-            [this] { guarded([this] { FaturaListesiYenile(); }); });
-    auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Fatura Tipi - F12"), this));
-    ust->addWidget(EFattip, 1);
-    ust->addWidget(SBRefresh);
-    topLayout()->addLayout(ust);
+    const ListeTipSatiri ust =
+        ListeTipSatiriEkle(*this, QStringLiteral("Fatura Tipi - F12"), QStringLiteral("EFattip"),
+                           [this] { FaturaListesiYenile(); });
+    EFattip = ust.Tip;
+    SBRefresh = ust.Yenile;
 
-    QLabel* durum = addFooterLine(QStringLiteral("Durumsatiri"));
-    auto* satir = new QHBoxLayout(durum);
-    satir->setContentsMargins(0, 0, 0, 0);
-    const auto etiket = [&](const QString& baslik, const QString& ad) {
-        satir->addWidget(new QLabel(baslik, durum));
-        auto* l = new QLabel(durum);
-        l->setObjectName(ad);
-        satir->addWidget(l);
-        return l;
-    };
-    LSiralama = etiket(QStringLiteral("Sıralama"), QStringLiteral("LSiralama"));
-    LFilitre = etiket(QStringLiteral("Filitre"), QStringLiteral("LFilitre"));
-    LKayitsay = etiket(QStringLiteral("Gösterilen Kayıt Sayısı"), QStringLiteral("LKayitsay"));
-    satir->addStretch(1);
-    durum->setMinimumHeight(durum->sizeHint().height());
+    const ListeDurumSatiri durum = ListeDurumSatiriEkle(*this);
+    LSiralama = durum.Siralama;
+    LFilitre = durum.Filitre;
+    LKayitsay = durum.Kayitsay;
 
     // Every button but new acts only on a row.
     const auto satirda = [this](void (TFFatura::*islem)()) {
@@ -420,15 +410,8 @@ void TFFatura::aramaTusu(QKeyEvent* tus) {
     }
     if (tus->modifiers() & Qt::ControlModifier)
         return;
-    QString metin = searchText();
-    bool alindi = false;
-    hooks().searchKey(*tus, metin, alindi);
-    if (!alindi) {
-        setSearchText(QString());
-        return;
-    }
-    setSearchText(metin);
-    FaturaAra(metin);
+    if (typeSearchKey(*tus))
+        FaturaAra(searchText());
 }
 
 void TFFatura::FaturaAra(const QString& Metin) {
@@ -465,17 +448,21 @@ bool TFFatura::tipSec(int Tip) {
     return false;
 }
 
-bool TFFatura::faturaYukle(int Sirano) {
+bool TFFatura::faturaOku(int Sirano) {
     ayarlariGonder();
     FaturaTemizle(giris_->Fatura);
     Query q(hooks().database());
     FaturaOku(Sirano, q, giris_->Fatura);
-    // An invoice deleted meanwhile has no type to load: it is told as missing.
     if (giris_->Fatura.Bulundu != 1) {
         uyar(kFaturaYok);
         return false;
     }
-    return tipSec(giris_->Fatura.Ftur);
+    return true;
+}
+
+bool TFFatura::faturaYukle(int Sirano) {
+    // An invoice deleted meanwhile has no type to load: it is told as missing.
+    return faturaOku(Sirano) && tipSec(giris_->Fatura.Ftur);
 }
 
 void TFFatura::BYeniClick() {
@@ -524,15 +511,9 @@ void TFFatura::BinceleClick() {
 }
 
 void TFFatura::BKopyalaClick() {
-    ayarlariGonder();
-    FaturaTemizle(giris_->Fatura);
-    Query q(hooks().database());
-    FaturaOku(currentKey().toInt(), q, giris_->Fatura);
-    FaturaBilgi& f = giris_->Fatura;
-    if (f.Bulundu != 1) {
-        uyar(kFaturaYok);
+    if (!faturaOku(currentKey().toInt()))
         return;
-    }
+    FaturaBilgi& f = giris_->Fatura;
     const int tip = EFattip->currentData().toInt();
     if (tip != f.Ftur &&
         EvetHayirIptalSor(QStringLiteral("Dikkat !.. Kopyalamak İstediğiniz Fatura Tipi Farklı. "
@@ -541,15 +522,10 @@ void TFFatura::BKopyalaClick() {
         return;
     if (!tipSec(tip))
         return;
-    f.Muhasebe.clear();
-    f.Kapanmis.clear();
-    f.Kapanan = 0;
+    yeniFaturaOlarak(f);
     f.Fbelgeno.clear();
     for (QString* a : {&f.Faciklama1, &f.Faciklama2, &f.Faciklama3, &f.Faciklama4, &f.Faciklama5})
         a->clear();
-    f.Fkapatcrhar = 0;
-    // The copy is made here, so it is this window's to change.
-    f.Degistir = 0;
     giris_->KayitTipi = 3;
     if (giris_->exec() == 1 && FaturaKaydet(*giris_, true))
         yeniSonrasi(giris_->Fatura.Sirano, false);
@@ -557,15 +533,9 @@ void TFFatura::BKopyalaClick() {
 }
 
 void TFFatura::OzelSatisFaturasiClick() {
-    ayarlariGonder();
-    FaturaTemizle(giris_->Fatura);
-    Query q(hooks().database());
-    FaturaOku(currentKey().toInt(), q, giris_->Fatura);
-    FaturaBilgi& f = giris_->Fatura;
-    if (f.Bulundu != 1) {
-        uyar(kFaturaYok);
+    if (!faturaOku(currentKey().toInt()))
         return;
-    }
+    FaturaBilgi& f = giris_->Fatura;
     if (f.Ftur != 2) {
         BilgiKutusu(QStringLiteral("Bu İşlemi Sadece Satış Faturaları İçin Yapabilirsiniz !.."));
         return;
@@ -573,11 +543,7 @@ void TFFatura::OzelSatisFaturasiClick() {
     f.Ftur = kOzelSatisTipi;
     if (!tipSec(kOzelSatisTipi))
         return;
-    f.Muhasebe.clear();
-    f.Kapanmis.clear();
-    f.Kapanan = 0;
-    f.Fkapatcrhar = 0;
-    f.Degistir = 0;
+    yeniFaturaOlarak(f);
     giris_->KayitTipi = 5;
     if (giris_->exec() == 1)
         FaturaKaydet(*giris_, true);
@@ -603,9 +569,7 @@ void TFFatura::BSilClick() {
     }
     if (!hooks().confirmDelete())
         return;
-    const int satir = DbFatura->currentRow();
-    const int sonraki = satir + 1 < rows().rowCount() ? satir + 1 : satir - 1;
-    const QVariant kalan = sonraki >= 0 ? rows().value(sonraki, kAnahtar) : QVariant();
+    const QVariant kalan = neighbourKey();
     if (!FaturaBelgesiSil(currentKey().toInt()))
         uyar(kFaturaYok);
     FaturaListesiYenile();

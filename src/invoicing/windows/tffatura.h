@@ -71,6 +71,9 @@ private:
     void tipKutusuDoldur();
     void aramaTusu(QKeyEvent* tus);
     bool satirVar() const;
+    // Reads invoice Sirano into the invoice window, after its settings; false after the
+    // message when it is gone.
+    bool faturaOku(int Sirano);
     // Loads invoice Sirano and its type into the invoice window; false after the message.
     bool faturaYukle(int Sirano);
     bool tipSec(int Tip);

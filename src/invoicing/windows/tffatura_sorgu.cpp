@@ -81,43 +81,22 @@ FiltreKosulu FaturaFiltreKosulu(const FaturaFiltre& Filtre, const QDate& Bugun) 
     if (Filtre.Songun != 0)
         k.Ekle(QStringLiteral("Fatura.Ftarih >= :Songun"), QStringLiteral("Songun"),
                toSerial(Bugun.addDays(-Filtre.Songun)));
-    if (!Filtre.Kodbas.isEmpty())
-        k.Ekle(QStringLiteral("Carikart.Carikod >= :Kodbas"), QStringLiteral("Kodbas"),
-               Filtre.Kodbas);
-    if (!Filtre.Kodbit.isEmpty())
-        k.Ekle(QStringLiteral("Carikart.Carikod <= :Kodbit"), QStringLiteral("Kodbit"),
-               Filtre.Kodbit);
-    if (!Filtre.Belbas.isEmpty())
-        k.Ekle(QStringLiteral("Fatura.Fbelgeno >= :BelBas"), QStringLiteral("BelBas"),
-               Filtre.Belbas);
-    if (!Filtre.Belbit.isEmpty())
-        k.Ekle(QStringLiteral("Fatura.Fbelgeno <= :BelBit"), QStringLiteral("BelBit"),
-               Filtre.Belbit);
+    k.MetinAraligi(QStringLiteral("Carikart.Carikod"), QStringLiteral("Kodbas"), Filtre.Kodbas,
+                   QStringLiteral("Kodbit"), Filtre.Kodbit);
+    k.MetinAraligi(QStringLiteral("Fatura.Fbelgeno"), QStringLiteral("BelBas"), Filtre.Belbas,
+                   QStringLiteral("BelBit"), Filtre.Belbit);
     if (Filtre.Satan != 0)
         k.Ekle(QStringLiteral("Fatura.Fsatan = :Satan"), QStringLiteral("Satan"), Filtre.Satan);
-    if (Filtre.Fatbas.isValid())
-        k.Ekle(QStringLiteral("Fatura.Ftarih >= :FatBas"), QStringLiteral("FatBas"),
-               toSerial(Filtre.Fatbas));
-    if (Filtre.Fatbit.isValid())
-        k.Ekle(QStringLiteral("Fatura.Ftarih < :FatBit"), QStringLiteral("FatBit"),
-               toSerial(Filtre.Fatbit.addDays(1)));
-    if (Filtre.Vadebas.isValid())
-        k.Ekle(QStringLiteral("Fatura.Fvade >= :VadeBas"), QStringLiteral("VadeBas"),
-               toSerial(Filtre.Vadebas));
-    if (Filtre.Vadebit.isValid())
-        k.Ekle(QStringLiteral("Fatura.Fvade < :VadeBit"), QStringLiteral("VadeBit"),
-               toSerial(Filtre.Vadebit.addDays(1)));
+    k.GunAraligi(QStringLiteral("Fatura.Ftarih"), QStringLiteral("FatBas"), Filtre.Fatbas,
+                 QStringLiteral("FatBit"), Filtre.Fatbit);
+    k.GunAraligi(QStringLiteral("Fatura.Fvade"), QStringLiteral("VadeBas"), Filtre.Vadebas,
+                 QStringLiteral("VadeBit"), Filtre.Vadebit);
     // An invoice whose mark was never written is not cancelled.
     if (Filtre.Iptal == 1)
         k.Ekle(QStringLiteral("COALESCE(Fatura.Iptal, '') <> 'x'"));
     else if (Filtre.Iptal == 2)
         k.Ekle(QStringLiteral("Fatura.Iptal = 'x'"));
-    for (size_t i = 0; i < Filtre.Tipler.size(); ++i) {
-        if (Filtre.Gosterilen[i] != 0 || Filtre.Tipler[i] == 0)
-            continue;
-        const QString ad = QStringLiteral("Tur%1").arg(i);
-        k.Ekle(QStringLiteral("Fatura.Ftur <> :") + ad, ad, Filtre.Tipler[i]);
-    }
+    k.HaricTipler(QStringLiteral("Fatura.Ftur"), Filtre.Tipler, Filtre.Gosterilen);
     return k;
 }
 
@@ -125,16 +104,7 @@ QStringList FaturaTipListesi(ormo::db::Connection& Baglanti) {
     ormo::db::Query q(Baglanti, QStringLiteral("Select Fattip.* From Fattip Where Progtip <= "
                                                ":Seviye Order By Fattip"));
     q.bind(QStringLiteral("Seviye"), UrunSeriSeviyesi);
-    QStringList ogeler;
-    for (q.open(); !q.eof(); q.next())
-        ogeler << QString::number(q.asInt(QStringLiteral("Fattip"))) + u'-' +
-                      q.asText(QStringLiteral("Tipprompt"));
-    return ogeler;
-}
-
-int FaturaTipNumarasi(const QString& Oge) {
-    const qsizetype tire = Oge.indexOf(u'-');
-    return tire < 0 ? 0 : Oge.left(tire).trimmed().toInt();
+    return TipOgeleri(q, QStringLiteral("Fattip"));
 }
 
 bool FaturaTipiGizli(const FaturaFiltre& Filtre, int Tip) {

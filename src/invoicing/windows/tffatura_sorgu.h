@@ -43,8 +43,6 @@ FiltreKosulu FaturaFiltreKosulu(const FaturaFiltre& Filtre,
 // The items of the filter dialog's type list: "number-prompt" of every invoice type of this
 // edition (Fattip.Progtip up to the series level), in number order.
 QStringList FaturaTipListesi(ormo::db::Connection& Baglanti);
-// The number before the first "-" of an item; 0 when there is none.
-int FaturaTipNumarasi(const QString& Oge);
 // Whether the filter hides invoices of type Tip.
 bool FaturaTipiGizli(const FaturaFiltre& Filtre, int Tip);
 // The ticks of the type list stored by type number: every unticked type takes a slot (flag 0)

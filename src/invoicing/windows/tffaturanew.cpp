@@ -560,7 +560,16 @@ bool TFFaturanew::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (tus->key() == Qt::Key_F10) {
-            stokSec(tus->modifiers() & Qt::ControlModifier);
+            const bool ctrl = tus->modifiers() & Qt::ControlModifier;
+            const ormo::ui::GridColumn* sutun = d->DBsatirlar->currentColumn();
+            if (sutun && sutun->field == QLatin1String("Dffiyat")) {
+                if (ctrl)
+                    stokFiyatAnalizi();
+                else
+                    stokFiyatSec();
+            } else {
+                stokSec(ctrl);
+            }
             return true;
         }
         return QDialog::eventFilter(watched, event);

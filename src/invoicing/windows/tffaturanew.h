@@ -10,6 +10,8 @@
 
 struct FaturaSatirOrtami;
 struct FaturaHesapAyarlari;
+class QMenu;
+class QModelIndex;
 
 // "Fatura Girişi ...": the one dialog in which an invoice is written. It only edits: the header
 // lives in Fatura, the lines in the work table Dfatsatir of the user's temporary database. On a
@@ -108,6 +110,13 @@ private:
 
     void menuKur();
     void satirKomutu(const std::function<void()>& Komut, bool IlkSatira = false);
+    void fiyatAdlariniYaz(QMenu* Menu);
+    void iskontoluTutarHesapla();
+    void fiyatlariArtir();
+    void stokFiyatSec();
+    void stokFiyatAnalizi();
+    bool renkBedenMiktarHucresi(const QModelIndex& Hucre) const;
+    void renkBedenMiktari();
 
     // Totals and invoice-level discounts.
     void toplamlariHesapla();

@@ -5,13 +5,25 @@
 #include "invoicing/windows/tffaturanew.h"
 #include "invoicing/windows/tffaturanew_parcalar.h"
 #include "platform/db/db_error.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/data/tdm.h"
+#include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/alan_secimi.h"
+#include "shell/ui/birbilgial.h"
 
 #include <QAction>
 #include <QMenu>
+
+namespace {
+
+// Prices 7 to 9 of a card are not offered in this product.
+constexpr int kGosterilenFiyat = 6;
+constexpr int kFiyatSayisi = 9;
+
+} // namespace
 
 void TFFaturanew::satirKomutu(const std::function<void()>& Komut, bool IlkSatira) {
     ormo::ui::GridView* g = d->DBsatirlar;
@@ -69,7 +81,6 @@ void TFFaturanew::menuKur() {
         degisti();
     });
     giris(QStringLiteral("Aynı Olanları Topla"), {}, [this] {
-        ormo::db::Connection& c = d->hooks.database();
         satirKomutu([this] {
             ormo::db::Connection& c = d->hooks.database();
             if (AyniOlanlariTopla(c, hesapAyarlari()))
@@ -78,25 +89,51 @@ void TFFaturanew::menuKur() {
     });
     giris(QStringLiteral("Tüm Satırları Temizle "), {},
           [this] { satirKomutu([this] { FaturaSatirlariniYukle(); }, true); });
+    giris(QStringLiteral("İskontolu Tutar Hesapla"), QKeySequence(Qt::CTRL | Qt::Key_T),
+          [this] { iskontoluTutarHesapla(); });
     QMenu* fiyatlar = menu->addMenu(QStringLiteral("Tüm Satırların Fiyatlarını Değiştir"));
-    for (int i = 1; i <= 6; ++i) {
-        const QString ad = i <= Ayarlar.FiyatAdlari.size() && !Ayarlar.FiyatAdlari[i - 1].isEmpty()
-                               ? Ayarlar.FiyatAdlari[i - 1]
-                               : QStringLiteral("Fiyat-") + QString::number(i);
-        connect(fiyatlar->addAction(ad), &QAction::triggered, this, [this, i] {
-            ormo::db::Connection& c = d->hooks.database();
+    fiyatlar->setObjectName(QStringLiteral("PopTumFiyatlar"));
+    d->PopFiyat = adli(new QMenu(this), QStringLiteral("PopFiyat"));
+    d->hooks.styleMenu(*d->PopFiyat);
+    for (int i = 1; i <= kFiyatSayisi; ++i) {
+        QAction* hepsi = fiyatlar->addAction(QStringLiteral("Fiyat-") + QString::number(i));
+        QAction* tek = d->PopFiyat->addAction(hepsi->text());
+        hepsi->setVisible(i <= kGosterilenFiyat);
+        tek->setVisible(i <= kGosterilenFiyat);
+        connect(hepsi, &QAction::triggered, this, [this, i] {
             if (!d->Hazir)
                 return;
-            satirKomutu([this, &c, i] { TumFiyatlariDegistir(c, i, hesapAyarlari()); });
+            satirKomutu(
+                [this, i] { TumFiyatlariDegistir(d->hooks.database(), i, hesapAyarlari()); });
+            degisti();
+        });
+        connect(tek, &QAction::triggered, this, [this, anahtar, i] {
+            if (!d->Hazir)
+                return;
+            const int s = anahtar();
+            satirKomutu([this, s, i] {
+                SatirFiyatiniDegistir(d->hooks.database(), s, i, hesapAyarlari());
+            });
             degisti();
         });
     }
+    // The price names come with the settings, which the opener sets after construction.
+    connect(fiyatlar, &QMenu::aboutToShow, this, [this, fiyatlar] { fiyatAdlariniYaz(fiyatlar); });
+    connect(d->PopFiyat, &QMenu::aboutToShow, this, [this] { fiyatAdlariniYaz(d->PopFiyat); });
+    giris(QStringLiteral("Tüm Fiyatları % ... Artır"), QKeySequence(Qt::CTRL | Qt::Key_A),
+          [this] { fiyatlariArtir(); });
+    giris(QStringLiteral("Kur Gir"), {},
+          [this] { KayitliPencereyiAc(QStringLiteral("TFDovkur"), this); });
     giris(QStringLiteral("Stok Durumu"), QKeySequence(Qt::CTRL | Qt::Key_S), [this, anahtar] {
         ormo::db::Connection& c = d->hooks.database();
         const int s = anahtar();
         if (SatirdaStokVar(c, s, QStringLiteral("Önce Bir Stok Seçiniz !.")))
             BilgiKutusu(StokDurumuMetni(c, s));
     });
+    // F10 and Ctrl+F10 reach these on the price column through the grid's keys.
+    giris(QStringLiteral("Stok Fiyat Seç"), {}, [this] { stokFiyatSec(); });
+    giris(QStringLiteral("Stok Fiyat Hareketlerini Gör (Fiyat Üzerindeyken)"), {},
+          [this] { stokFiyatAnalizi(); });
     giris(QStringLiteral("Ürünleri Stok Adına Göre Sırala"), QKeySequence(Qt::CTRL | Qt::Key_F1),
           [this] {
               satirKomutu(
@@ -108,6 +145,14 @@ void TFFaturanew::menuKur() {
                   [this] { SatirlariSirala(d->hooks.database(), SatirSiralamasi::StokKodu); },
                   true);
           });
+    QMenu* yardim = menu->addMenu(QStringLiteral("Yardım Konuları"));
+    for (const auto& [baslik, kod] :
+         {std::pair{QStringLiteral("Bir ürünün min. ve max. fiyatı"), 50002},
+          std::pair{QStringLiteral("Faturada ikinci bir miktar girme ..."), 50003}})
+        connect(yardim->addAction(baslik), &QAction::triggered, this, [kod] {
+            ormo::db::Query q(Dm->DBK_Zodozezel);
+            HataKoduGoster(q, kod);
+        });
     giris(QStringLiteral("Ekranda Gösterilecek Alanlar"), {}, [this] {
         EkrandaGosterilecekAlanlar(*d->DBsatirlar, QStringLiteral("Fatsatir"), this);
         FaturaSutunlariniAyarla();
@@ -118,4 +163,72 @@ void TFFaturanew::menuKur() {
     g->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(g, &QWidget::customContextMenuRequested, this,
             [menu, g](const QPoint& p) { menu->exec(g->viewport()->mapToGlobal(p)); });
+}
+
+void TFFaturanew::fiyatAdlariniYaz(QMenu* Menu) {
+    const QList<QAction*> girisler = Menu->actions();
+    for (int i = 0; i < girisler.size(); ++i) {
+        const QString ad = i < Ayarlar.FiyatAdlari.size() ? Ayarlar.FiyatAdlari[i] : QString();
+        girisler[i]->setText(ad.isEmpty() ? QStringLiteral("Fiyat-") + QString::number(i + 1) : ad);
+    }
+}
+
+void TFFaturanew::iskontoluTutarHesapla() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const int satir = g->currentRow();
+    if (satir < 0)
+        return;
+    g->postPending();
+    ormo::db::Connection& c = d->hooks.database();
+    const int s = satirAnahtari(satir);
+    IskontoluTutarSorusu soru;
+    if (!IskontoluTutarSor(c, s, soru))
+        return;
+    TFBirbilgial F(this);
+    F.BilgiTuru = 3;
+    F.UstSinir = soru.UstSinir;
+    F.ETutar->setValue(soru.Tutar);
+    const bool girildi = F.exec() == 1;
+    const double tutar = F.ETutar->value();
+    satirKomutu([this, &c, s, girildi, tutar] {
+        IskontoluTutarUygula(c, s, girildi ? &tutar : nullptr, hesapAyarlari());
+    });
+    if (girildi)
+        degisti();
+}
+
+void TFFaturanew::fiyatlariArtir() {
+    d->DBsatirlar->postPending();
+    TFBirbilgial F(this);
+    F.BilgiTuru = 12;
+    if (F.exec() != 1)
+        return;
+    const double oran = F.Eartoran->value();
+    bool artti = false;
+    satirKomutu([this, oran, &artti] {
+        artti = TumFiyatlariArtir(d->hooks.database(), oran, hesapAyarlari());
+    });
+    if (artti)
+        degisti();
+}
+
+void TFFaturanew::stokFiyatSec() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const int satir = g->currentRow();
+    if (satir < 0)
+        return;
+    g->postPending();
+    if (!SatirdaStokVar(d->hooks.database(), satirAnahtari(satir),
+                        QStringLiteral("Fiyat Seçim İçin Önce Stok Seçmelisiniz !..")))
+        return;
+    d->PopFiyat->popup(mapToGlobal(rect().center() - QPoint(60, 50)));
+}
+
+void TFFaturanew::stokFiyatAnalizi() {
+    if (!Ayarlar.FiyatAnaliziAcilir) {
+        UyariMesaj(QStringLiteral("Stok Fiyat Analizini Görme Yetkiniz Yok !.."), 10001);
+        return;
+    }
+    // The stock statement belongs to the stock reports, which this build does not have.
+    KullanilamayanBolumMesaji();
 }

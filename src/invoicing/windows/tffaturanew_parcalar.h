@@ -126,6 +126,7 @@ struct TFFaturanew::Parcalar {
 
     QGroupBox* GrSatirlar = nullptr;
     ormo::ui::GridView* DBsatirlar = nullptr;
+    QMenu* PopFiyat = nullptr; // "Stok Fiyat Seç": the card prices of the current line
     QGroupBox* GrDugmeler = nullptr;
     QPushButton* BSiparis = nullptr;
     QPushButton* BIrsaliye = nullptr;

@@ -23,6 +23,7 @@
 #include "shell/ui/calculator_value.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/stok_secici.h"
+#include "stock/windows/tfrenkbedenmiktar.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -322,6 +323,14 @@ void TFFaturanew::gridKur() {
                 });
     connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { satirDurumunuGoster(); });
+    // The quantity of a colour/size line comes from its quantity grid, opened once the cursor
+    // has settled on the quantity column.
+    connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& yeni, const QModelIndex& eski) {
+                if (d->Hazir && yeni != eski && renkBedenMiktarHucresi(yeni))
+                    QMetaObject::invokeMethod(
+                        this, [this] { renkBedenMiktari(); }, Qt::QueuedConnection);
+            });
     g->installEventFilter(this);
     menuKur();
 }
@@ -736,4 +745,46 @@ void TFFaturanew::irsaliyeSec() {
         return;
     }
     KullanilamayanBolumMesaji();
+}
+
+bool TFFaturanew::renkBedenMiktarHucresi(const QModelIndex& Hucre) const {
+    const ormo::ui::GridModel& m = d->DBsatirlar->gridModel();
+    if (!Hucre.isValid() || KayitTipi == 4 ||
+        m.column(Hucre.column()).field != QLatin1String("Dfmiktar"))
+        return false;
+    return m.value(Hucre.row(), QStringLiteral("Dfrenk")).toInt() == 1 ||
+           m.value(Hucre.row(), QStringLiteral("Dfbeden")).toInt() == 1;
+}
+
+void TFFaturanew::renkBedenMiktari() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const QModelIndex yer = g->currentIndex();
+    if (!d->Hazir || !renkBedenMiktarHucresi(yer))
+        return;
+    g->postPending();
+    const ormo::ui::GridModel& m = g->gridModel();
+    const int satir = yer.row();
+    TFRenkbedenMiktar F(this);
+    F.FisSatirNo = m.value(satir, QStringLiteral("Dfsatirno")).toInt();
+    F.StokNo = m.value(satir, QStringLiteral("Dfstsirano")).toInt();
+    F.BedenTipi = m.value(satir, QStringLiteral("Dfbedentip")).toInt();
+    F.LStokkod->setText(m.value(satir, QStringLiteral("Dfstokkod")).toString());
+    F.LStokadi->setText(m.value(satir, QStringLiteral("Dfstokadi")).toString());
+    d->Hazir = false;
+    try {
+        if (F.exec() == 1) {
+            ormo::db::Connection& c = d->hooks.database();
+            const int anahtar = satirAnahtari(satir);
+            GirisSatiriGuncelle(c, anahtar, {{QStringLiteral("Dfmiktar"), F.ToplamMiktar}});
+            SatirHesapla(c, anahtar, QStringLiteral("Dfmiktar"), hesapAyarlari());
+            toplamlariHesapla();
+            satirlariAc(satir, yer.column());
+            degisti();
+        }
+    } catch (const ormo::db::DbError& e) {
+        d->hooks.showError(e.message());
+    }
+    d->Hazir = true;
+    // The quantity of such a line is not typed: the cursor moves on either way.
+    sonrakiHucre();
 }

@@ -62,10 +62,18 @@ EntryDialog::EntryDialog(WindowHooks& hooks, QWidget* parent)
 
 QPushButton* EntryDialog::addButton(const QString& objectName, const QString& caption,
                                     std::function<void()> handler, const QKeySequence& key) {
+    QPushButton* b = addButtonIn(buttons_, objectName, caption, std::move(handler));
+    if (!key.isEmpty())
+        bindKey(this, key, b);
+    return b;
+}
+
+QPushButton* EntryDialog::addButtonIn(QBoxLayout* row, const QString& objectName,
+                                      const QString& caption, std::function<void()> handler) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(objectName);
     b->setAutoDefault(false);
-    buttons_->addWidget(b);
+    row->addWidget(b);
     connect(b, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
         try {
             handler();
@@ -73,8 +81,6 @@ QPushButton* EntryDialog::addButton(const QString& objectName, const QString& ca
             hooks_.showError(QString::fromStdString(e.what()));
         }
     });
-    if (!key.isEmpty())
-        bindKey(this, key, b);
     return b;
 }
 

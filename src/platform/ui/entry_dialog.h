@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QBoxLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -65,6 +66,9 @@ public:
     QPushButton* addLeaveButton(const QString& objectName, const QString& caption);
     QPushButton* addButton(const QString& objectName, const QString& caption,
                            std::function<void()> handler, const QKeySequence& key = {});
+    // A button like those of the button row, placed in another row (a group's own buttons).
+    QPushButton* addButtonIn(QBoxLayout* row, const QString& objectName, const QString& caption,
+                             std::function<void()> handler);
     QPushButton* saveButton() const { return save_; }
 
     void addCheck(QWidget* field, std::function<bool()> passes, std::function<QString()> message,

@@ -210,6 +210,12 @@ QVariant ListWindow::currentKey() const {
     return currentValue(keyField_);
 }
 
+QVariant ListWindow::neighbourKey() const {
+    const int row = grid_->currentRow();
+    const int next = row + 1 < rows().rowCount() ? row + 1 : row - 1;
+    return next >= 0 ? rows().value(next, keyField_) : QVariant();
+}
+
 QVariant ListWindow::currentValue(const QString& field) const {
     const int row = grid_->currentRow();
     return row < 0 ? QVariant() : rows().value(row, field);
@@ -227,12 +233,16 @@ void ListWindow::moveToLast() {
 }
 
 void ListWindow::keyReleasedInGrid(QKeyEvent* event) {
-    if (searchField_.isEmpty())
-        return;
+    if (!searchField_.isEmpty())
+        typeSearchKey(*event);
+}
+
+bool ListWindow::typeSearchKey(const QKeyEvent& event) {
     QString text = searchText_;
     bool hasCharacter = true;
-    hooks_.searchKey(*event, text, hasCharacter);
+    hooks_.searchKey(event, text, hasCharacter);
     setSearchText(hasCharacter ? text : QString());
+    return hasCharacter;
 }
 
 void ListWindow::setSearchText(const QString& text) {

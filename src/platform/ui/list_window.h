@@ -78,6 +78,9 @@ public:
     void refreshAt(const QString& field, const QVariant& value);
     bool isEmpty() const { return rows().isEmpty(); }
     QVariant currentKey() const;
+    // The key of the row after the current one (before it on the last row); invalid when the
+    // list has no other row. Where a list goes after deleting the current row.
+    QVariant neighbourKey() const;
     QVariant currentValue(const QString& field) const;
     bool moveTo(const QString& field, const QVariant& value);
     void moveToLast();
@@ -86,6 +89,9 @@ public:
     void setSearchField(const QString& field) { searchField_ = field; }
     const QString& searchText() const { return searchText_; }
     void setSearchText(const QString& text);
+    // Edits the search text by a released key as the list's own search does; false when the
+    // key cleared it.
+    bool typeSearchKey(const QKeyEvent& event);
 
     QLabel* addFooterLine(const QString& objectName);
     QAction* addPopupEntry(const QString& caption, std::function<void()> handler);
