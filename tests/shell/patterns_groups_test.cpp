@@ -147,6 +147,6 @@ TEST_P(Groups, DeletingAGroupThatNoCardUses) {
     EXPECT_TRUE(m.allAnswered());
 }
 
-ORMO_PATTERNS_BACKENDS(Groups);
+ORMO_COMPANY_BACKENDS(Groups);
 
 } // namespace

@@ -193,6 +193,6 @@ TEST_P(RecordAndFields, InvoiceLinesKeepTheirFixedColumns) {
     EXPECT_FALSE(grid.isColumnHidden(2));
 }
 
-ORMO_PATTERNS_BACKENDS(RecordAndFields);
+ORMO_COMPANY_BACKENDS(RecordAndFields);
 
 } // namespace

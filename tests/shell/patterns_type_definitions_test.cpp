@@ -261,6 +261,6 @@ TEST_P(TypeDefinitions, EveryKindWritesItsTable) {
     }
 }
 
-ORMO_PATTERNS_BACKENDS(TypeDefinitions);
+ORMO_COMPANY_BACKENDS(TypeDefinitions);
 
 } // namespace

@@ -159,6 +159,6 @@ TEST_P(VatAndWarehouses, WarehousesWithUniqueCodesAndNames) {
     EXPECT_TRUE(placement.contains(QStringLiteral("Depotan/Geometry")));
 }
 
-ORMO_PATTERNS_BACKENDS(VatAndWarehouses);
+ORMO_COMPANY_BACKENDS(VatAndWarehouses);
 
 } // namespace

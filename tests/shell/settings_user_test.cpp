@@ -7,7 +7,7 @@
 #include "shell/settings/settings_load.h"
 #include "shell/settings/status_bar.h"
 #include "shell/settings/user_settings.h"
-#include "support/program_folder_fixture.h"
+#include "support/company_fixture.h"
 #include "support/scripted_messages.h"
 #include "support/test_backends.h"
 
@@ -17,23 +17,13 @@ using namespace ormo::db;
 
 namespace {
 
-class UserSettings : public ::testing::TestWithParam<TestBackend> {
+class UserSettings : public CompanyTest {
 protected:
     void SetUp() override {
-        ORMO_REQUIRE_BACKEND(GetParam());
-        folder_ = std::make_unique<ProgramFolderFixture>();
-        folder_->createGeneralDatabase(QStringLiteral("mdb"));
-        dm_ = std::make_unique<TDm>();
-        Dm = dm_.get();
-        ASSERT_TRUE(Dm->DBK_Zodozezel.connected());
-        company_ = std::make_unique<TestDatabase>(GetParam());
-        Dm->DBK_Ormodb.setTarget(company_->target());
-        ASSERT_TRUE(Dm->DBK_Ormodb.connect());
+        CompanyTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         createSchema(Dm->DBK_Ormodb, SirketVeritabaniSemasi());
-    }
-    void TearDown() override {
-        dm_.reset();
-        folder_.reset();
     }
 
     void kullaniciEkle(const QString& kod, const QString& genel, const QString& tuslar = {},
@@ -47,10 +37,6 @@ protected:
              {QStringLiteral("F"), font},
              {QStringLiteral("B"), static_cast<qint32>(0xFF00000Du)}});
     }
-
-    std::unique_ptr<ProgramFolderFixture> folder_;
-    std::unique_ptr<TDm> dm_;
-    std::unique_ptr<TestDatabase> company_;
 };
 
 TEST_P(UserSettings, RightsFollowThePositionsOfGenel) {

@@ -252,6 +252,6 @@ TEST_P(ColourSize, ColourOnlyAndSizeOnlyCards) {
               QStringList{"0 1 1"});
 }
 
-STOKPENCERE_BACKENDS(ColourSize);
+ORMO_COMPANY_BACKENDS(ColourSize);
 
 } // namespace

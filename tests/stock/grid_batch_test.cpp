@@ -263,6 +263,6 @@ TEST_P(GridBatch, ABatchIsPickedFromTheCardsBatches) {
     EXPECT_EQ(Lottar, QDate(2025, 6, 30));
 }
 
-STOKPENCERE_BACKENDS(GridBatch);
+ORMO_COMPANY_BACKENDS(GridBatch);
 
 } // namespace

@@ -359,6 +359,6 @@ TEST_P(Picker, FilterConditionsAreJoinedAndBound) {
     EXPECT_EQ(KdvOraniBul(k, QStringLiteral("K9")), 0);
 }
 
-STOKPENCERE_BACKENDS(Picker);
+ORMO_COMPANY_BACKENDS(Picker);
 
 } // namespace

@@ -45,15 +45,9 @@ ormo::db::Schema komsuTablolar() {
 } // namespace
 
 void StokPencereTest::SetUp() {
-    ORMO_REQUIRE_BACKEND(GetParam());
-    folder_ = std::make_unique<ProgramFolderFixture>();
-    folder_->createGeneralDatabase(QStringLiteral("mdb"));
-    dm_ = std::make_unique<TDm>();
-    Dm = dm_.get();
-    ASSERT_TRUE(Dm->DBK_Zodozezel.connected());
-    company_ = std::make_unique<TestDatabase>(GetParam());
-    Dm->DBK_Ormodb.setTarget(company_->target());
-    ASSERT_TRUE(Dm->DBK_Ormodb.connect());
+    CompanyTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     {
         const ormo::db::Schema sirket = SirketVeritabaniSemasi();
         const ormo::db::Schema komsu = komsuTablolar();
@@ -88,10 +82,7 @@ void StokPencereTest::SetUp() {
 void StokPencereTest::TearDown() {
     ProgramAyarlari.Stokliste = false;
     ProgramAyarlari.RenkBeden = false;
-    dm_.reset();
-    Dm = nullptr;
-    company_.reset();
-    folder_.reset();
+    CompanyTest::TearDown();
 }
 
 void StokPencereTest::kartEkle(const Kart& k) {

@@ -2,8 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "shell/data/tdm.h"
-#include "support/program_folder_fixture.h"
-#include "support/test_backends.h"
+#include "support/company_fixture.h"
 
 #include <QDate>
 #include <QStringList>
@@ -15,12 +14,10 @@
 // colour/size, batch and warehouse windows read, on one backend, with the work tables attached.
 // The colour/size movements, transfer lines and delivery-note lines of areas not built here are
 // stood in for by small tables of the columns these windows read.
-class StokPencereTest : public ::testing::TestWithParam<TestBackend> {
+class StokPencereTest : public CompanyTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    ormo::db::Connection& db() { return Dm->DBK_Ormodb; }
 
     struct Kart {
         int Stsirano;
@@ -45,12 +42,4 @@ protected:
     // The rows `sql` reads, each row's columns joined with " ".
     QStringList satirlar(const QString& sql, const QVariantMap& params = {});
     double sayi(const QString& sql, const QVariantMap& params = {});
-
-    std::unique_ptr<ProgramFolderFixture> folder_;
-    std::unique_ptr<TDm> dm_;
-    std::unique_ptr<TestDatabase> company_;
 };
-
-#define STOKPENCERE_BACKENDS(Suite)                                                                \
-    INSTANTIATE_TEST_SUITE_P(Backends, Suite, ::testing::ValuesIn(testBackends()),                 \
-                             [](const auto& info) { return backendName(info.param); })
