@@ -193,12 +193,7 @@ void CariharDuzharYaz(ormo::db::Query& Duzhekle, const CariHareket& Kayit, int I
     const CariharOkunan& o = Kayit.Okunan;
     DuzharKayit d =
         DegisiklikKaydiBaslat(1, Islem, QStringLiteral("CariHareket"), Kayit.Cariharkod);
-    d.Ongirtarih = o.Actarih;
-    d.Ongirsaat = o.Acsaat;
-    d.Ongirkul = o.Acan;
-    d.Onduztarih = o.Degtarih;
-    d.Onduzsaat = o.Degsaat;
-    d.Onduzkul = o.Degistiren;
+    OncekiDamgalariYaz(d, o);
     d.Orkultutar = o.Miktar;
     d.Sontutar = Kayit.Miktar;
     d.Oncari = o.Crsirano;

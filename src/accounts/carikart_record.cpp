@@ -182,12 +182,7 @@ void CariKartSil(int Crsirano, ormo::db::Query& Sorgu) {
 
 void CariKartDuzharYaz(ormo::db::Query& Duzhekle, const CariKart& Kayit, int Islem) {
     DuzharKayit d = DegisiklikKaydiBaslat(7, Islem, QStringLiteral("Carikart"), Kayit.Crsirano);
-    d.Ongirtarih = Kayit.Actarih;
-    d.Ongirsaat = Kayit.Acsaat;
-    d.Ongirkul = Kayit.Acan;
-    d.Onduztarih = Kayit.Degtarih;
-    d.Onduzsaat = Kayit.Degsaat;
-    d.Onduzkul = Kayit.Degistiren;
+    OncekiDamgalariYaz(d, Kayit);
     d.Oncari = Kayit.Crsirano;
     d.Soncari = Kayit.Crsirano;
     DuzharYaz(Duzhekle, d);

@@ -11,3 +11,14 @@ QString SimdikiSaat();
 // today, the current time and the logged-in user; state 1. Amounts and the before/after columns
 // are left to the caller.
 DuzharKayit DegisiklikKaydiBaslat(int Tip, int Islem, const QString& Modul, int Harsirano);
+
+// The entry and last-change stamps of a record as it was read (its Acan, Actarih, Acsaat,
+// Degistiren, Degtarih, Degsaat) into the row's "before" columns.
+template <class Kayit> void OncekiDamgalariYaz(DuzharKayit& d, const Kayit& k) {
+    d.Ongirtarih = k.Actarih;
+    d.Ongirsaat = k.Acsaat;
+    d.Ongirkul = k.Acan;
+    d.Onduztarih = k.Degtarih;
+    d.Onduzsaat = k.Degsaat;
+    d.Onduzkul = k.Degistiren;
+}

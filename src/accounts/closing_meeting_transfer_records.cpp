@@ -229,12 +229,7 @@ void CrvirmanSil(int Sirano, ormo::db::Query& Sorgu) {
 void CrvirmanDuzharYaz(ormo::db::Query& Duzhekle, const CariVirman& Kayit, int Islem) {
     const CariVirmanOkunan& o = Kayit.Okunan;
     DuzharKayit d = DegisiklikKaydiBaslat(2, Islem, QStringLiteral("CariVirman"), Kayit.Sirano);
-    d.Ongirtarih = o.Actarih;
-    d.Ongirsaat = o.Acsaat;
-    d.Ongirkul = o.Acan;
-    d.Onduztarih = o.Degtarih;
-    d.Onduzsaat = o.Degsaat;
-    d.Onduzkul = o.Degistiren;
+    OncekiDamgalariYaz(d, o);
     d.Orkultutar = o.Vmiktar;
     d.Sontutar = Kayit.Vmiktar;
     // For transfers the stock columns hold the giving account.

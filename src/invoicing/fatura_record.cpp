@@ -215,12 +215,7 @@ void FaturaSil(int Sirano, ormo::db::Query& Sorgu) {
 void FaturaDegisiklikYaz(ormo::db::Query& Duzhekle, const FaturaBilgi& Fatura, int Islem) {
     const FaturaOkunan& o = Fatura.Okunan;
     DuzharKayit d = DegisiklikKaydiBaslat(4, Islem, QStringLiteral("Fatura"), Fatura.Sirano);
-    d.Ongirtarih = o.Actarih;
-    d.Ongirsaat = o.Acsaat;
-    d.Ongirkul = o.Acan;
-    d.Onduztarih = o.Degtarih;
-    d.Onduzsaat = o.Degsaat;
-    d.Onduzkul = o.Degistiren;
+    OncekiDamgalariYaz(d, o);
     d.Orkultutar = o.Ftutar;
     d.Sontutar = Fatura.Ftutar;
     d.Oncari = o.Crsirano;

@@ -7,6 +7,8 @@
 #include "shell/data/tdm.h"
 #include "shell/util/conversion_error.h"
 
+#include "platform/ui/fields.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -68,16 +70,7 @@ bool TFYazicitanim::deleteCurrent() {
     return true;
 }
 
-namespace {
-
-QLineEdit* alan(QWidget* parent, const QString& name, int length) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(length);
-    return e;
-}
-
-} // namespace
+namespace {} // namespace
 
 TFYaziciyeni::TFYaziciyeni(QWidget* parent) : EntryDialog(genelVeritabaniHooks(), parent) {
     setObjectName(QStringLiteral("FYaziciyeni"));
@@ -89,12 +82,12 @@ TFYaziciyeni::TFYaziciyeni(QWidget* parent) : EntryDialog(genelVeritabaniHooks()
     bodyLayout->addWidget(Sayfalar);
 
     auto* genel = new QWidget(Sayfalar);
-    EKod = alan(genel, QStringLiteral("EKod"), 10);
-    EMarka = alan(genel, QStringLiteral("EMarka"), 15);
-    EModel = alan(genel, QStringLiteral("EModel"), 15);
-    ESatir = alan(genel, QStringLiteral("ESatir"), 6);
-    EKolon = alan(genel, QStringLiteral("EKolon"), 6);
-    EAciklama = alan(genel, QStringLiteral("EAciklama"), 40);
+    EKod = ormo::ui::textField(genel, QStringLiteral("EKod"), 10);
+    EMarka = ormo::ui::textField(genel, QStringLiteral("EMarka"), 15);
+    EModel = ormo::ui::textField(genel, QStringLiteral("EModel"), 15);
+    ESatir = ormo::ui::textField(genel, QStringLiteral("ESatir"), 6);
+    EKolon = ormo::ui::textField(genel, QStringLiteral("EKolon"), 6);
+    EAciklama = ormo::ui::textField(genel, QStringLiteral("EAciklama"), 40);
     EYazici = new QComboBox(genel);
     EYazici->setObjectName(QStringLiteral("EYazici"));
     // Created in the order of the screen: the focus follows it.
@@ -102,7 +95,7 @@ TFYaziciyeni::TFYaziciyeni(QWidget* parent) : EntryDialog(genelVeritabaniHooks()
                            "EKoyubas",   "EKoyubit",  "EGenisbas", "EGenisbit", "EItalikbas",
                            "EItalikbit", "EOzel1bas", "EOzel1bit", "EOzel2bas", "EOzel2bit"};
     auto kontrol = [&](QWidget* parent, size_t i) {
-        EKontrol[i] = alan(parent, QString::fromLatin1(adlar[i]), 60);
+        EKontrol[i] = ormo::ui::textField(parent, QString::fromLatin1(adlar[i]), 60);
         return EKontrol[i];
     };
     auto* form = new QFormLayout(genel);

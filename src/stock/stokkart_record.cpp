@@ -208,12 +208,7 @@ void StokkartSil(int Stsirano, ormo::db::Query& Sorgu) {
 
 void StokkartSilmeKaydi(ormo::db::Query& Duzhekle, const StokKartBilgi& Kart, int Islem) {
     DuzharKayit d = DegisiklikKaydiBaslat(5, Islem, QStringLiteral("Stokkart"), Kart.Stsirano);
-    d.Ongirtarih = Kart.Actarih;
-    d.Ongirsaat = Kart.Acsaat;
-    d.Ongirkul = Kart.Acan;
-    d.Onduztarih = Kart.Degtarih;
-    d.Onduzsaat = Kart.Degsaat;
-    d.Onduzkul = Kart.Degistiren;
+    OncekiDamgalariYaz(d, Kart);
     d.Onstok = Kart.Stsirano;
     d.Sonstok = Kart.Stsirano;
     DuzharYaz(Duzhekle, d);

@@ -5,6 +5,7 @@
 #include "support/gui_driver.h"
 #include "support/test_backends.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -124,6 +125,21 @@ TEST_P(ListWindowTest, ARefusedRightStopsTheAction) {
     pressKey(Qt::Key_F8); // no right named: not asked
     EXPECT_EQ(w.pressed, (std::vector<ListAction>{ListAction::New, ListAction::Edit}));
     EXPECT_EQ(hooks_->rightsAsked, (QStringList{"Cari:2", "Cari:2"}));
+}
+
+TEST(ListWindowMenu, ALinkedItemFollowsItsButton) {
+    QWidget bar;
+    auto* button = new QPushButton(&bar);
+    button->setEnabled(false);
+    QAction item;
+    ormo::ui::ListWindow::followButton(&item, button);
+    EXPECT_FALSE(item.isEnabled()); // taken over when linked
+    button->setEnabled(true);
+    EXPECT_TRUE(item.isEnabled());
+    bar.setEnabled(false); // the button goes off with its parent
+    EXPECT_FALSE(item.isEnabled());
+    bar.setEnabled(true);
+    EXPECT_TRUE(item.isEnabled());
 }
 
 TEST_P(ListWindowTest, TitlesSortOnlyThroughTheWhitelist) {

@@ -115,19 +115,18 @@ TFCarihar::TFCarihar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
 
     const auto menu = [this](const QString& baslik, std::function<void()> islem,
                              const QKeySequence& tus = {}) {
-        QAction* a = addPopupEntry(baslik, std::move(islem));
-        if (!tus.isEmpty()) {
-            a->setShortcut(tus);
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            QWidget::addAction(a); // the keys work while the menu is closed
-        }
-        return a;
+        return addPopupEntry(baslik, tus, std::move(islem));
     };
     MYeni = menu(QStringLiteral("Yeni Hareket"), [this] { BYeni->click(); });
     MDuzelt = menu(QStringLiteral("Düzelt"), [this] { BDuzelt->click(); });
     MIncele = menu(QStringLiteral("İncele"), [this] { Bincele->click(); });
     MKopyala = menu(QStringLiteral("Kopyala"), [this] { BKopyala->click(); });
     MSil = menu(QStringLiteral("Sil"), [this] { BSil->click(); });
+    followButton(MYeni, BYeni);
+    followButton(MDuzelt, BDuzelt);
+    followButton(MIncele, Bincele);
+    followButton(MKopyala, BKopyala);
+    followButton(MSil, BSil);
     MFiltre = menu(
         QStringLiteral("Filitre"), [this] { FiltreClick(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
     MEkstre = menu(
@@ -141,6 +140,7 @@ TFCarihar::TFCarihar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     MToplu = menu(
         QStringLiteral("Toplu Cari Hareket Girişi"), [this] { TopluGirisClick(); },
         QKeySequence(Qt::CTRL | Qt::Key_T));
+    followButton(MToplu, BYeni);
     MHesapKapama = menu(
         QStringLiteral("Ayrıntılı Hesap Kapama"),
         [this] {
@@ -196,12 +196,6 @@ void TFCarihar::CariharListeYetkileri() {
     BDuzelt->setEnabled(yetki(8));
     Bincele->setEnabled(yetki(9));
     BSil->setEnabled(yetki(10));
-    MYeni->setEnabled(BYeni->isEnabled());
-    MToplu->setEnabled(BYeni->isEnabled());
-    MKopyala->setEnabled(BKopyala->isEnabled());
-    MDuzelt->setEnabled(BDuzelt->isEnabled());
-    MIncele->setEnabled(Bincele->isEnabled());
-    MSil->setEnabled(BSil->isEnabled());
 }
 
 void TFCarihar::showEvent(QShowEvent* event) {

@@ -228,21 +228,26 @@ TFCarikart::TFCarikart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
                        QStringLiteral("Çıkış - ESC"), {});
     setActivateButton(BDuzelt);
 
-    MYeni = menuGirisi(QStringLiteral("Yeni Kart"), {}, [this] { BYeni->click(); });
-    MDuzelt = menuGirisi(QStringLiteral("Düzelt"), {}, [this] { BDuzelt->click(); });
-    MKopyala = menuGirisi(QStringLiteral("Kopyala"), {}, [this] { BKopyala->click(); });
-    MIncele = menuGirisi(QStringLiteral("İncele"), {}, [this] { BIncele->click(); });
-    MSil = menuGirisi(QStringLiteral("Sil"), {}, [this] { BSil->click(); });
-    menuGirisi(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F),
-               [this] { BFilitreClick(); });
-    menuGirisi(QStringLiteral("Bakiye Kontrol"), QKeySequence(Qt::CTRL | Qt::Key_M),
-               [this] { BakiyeKontrolet(); });
-    menuGirisi(QStringLiteral("Bakiye Kontrol (Tüm Cariler İçin)"),
-               QKeySequence(Qt::CTRL | Qt::Key_T), [this] { MTumbakkontrolClick(); });
-    menuGirisi(QStringLiteral("Cari Kart Eksik Bilgi Kontrolü"), {},
-               [this] { CariKartEksikBilgiKontrol1Click(); });
-    menuGirisi(QStringLiteral("Dışarıya Bilgi Aktar"), {}, [this] { ZiderBilgiAktar1Click(); });
-    menuGirisi(QStringLiteral("Ekranda Gösterilecek Alanlar"), {}, [this] {
+    MYeni = addPopupEntry(QStringLiteral("Yeni Kart"), {}, [this] { BYeni->click(); });
+    MDuzelt = addPopupEntry(QStringLiteral("Düzelt"), {}, [this] { BDuzelt->click(); });
+    MKopyala = addPopupEntry(QStringLiteral("Kopyala"), {}, [this] { BKopyala->click(); });
+    MIncele = addPopupEntry(QStringLiteral("İncele"), {}, [this] { BIncele->click(); });
+    MSil = addPopupEntry(QStringLiteral("Sil"), {}, [this] { BSil->click(); });
+    followButton(MYeni, BYeni);
+    followButton(MDuzelt, BDuzelt);
+    followButton(MKopyala, BKopyala);
+    followButton(MIncele, BIncele);
+    followButton(MSil, BSil);
+    addPopupEntry(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                  [this] { BFilitreClick(); });
+    addPopupEntry(QStringLiteral("Bakiye Kontrol"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                  [this] { BakiyeKontrolet(); });
+    addPopupEntry(QStringLiteral("Bakiye Kontrol (Tüm Cariler İçin)"),
+                  QKeySequence(Qt::CTRL | Qt::Key_T), [this] { MTumbakkontrolClick(); });
+    addPopupEntry(QStringLiteral("Cari Kart Eksik Bilgi Kontrolü"), {},
+                  [this] { CariKartEksikBilgiKontrol1Click(); });
+    addPopupEntry(QStringLiteral("Dışarıya Bilgi Aktar"), {}, [this] { ZiderBilgiAktar1Click(); });
+    addPopupEntry(QStringLiteral("Ekranda Gösterilecek Alanlar"), {}, [this] {
         EkrandaGosterilecekAlanlar(*DbCarikart, kEkran, this);
         CariKolonlariAyarla();
     });
@@ -293,17 +298,6 @@ TFCarikart::~TFCarikart() {
     PencereMenuGuncelle(2, kBaslik);
 }
 
-QAction* TFCarikart::menuGirisi(const QString& baslik, const QKeySequence& tus,
-                                std::function<void()> islem) {
-    QAction* a = addPopupEntry(baslik, std::move(islem));
-    if (!tus.isEmpty()) {
-        a->setShortcut(tus);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        QWidget::addAction(a);
-    }
-    return a;
-}
-
 void TFCarikart::CariListeYetkileri() {
     if (!Dm)
         return;
@@ -315,11 +309,6 @@ void TFCarikart::CariListeYetkileri() {
     BDuzelt->setEnabled(YetkiKontrol(alan, 3, false, k));
     BIncele->setEnabled(YetkiKontrol(alan, 4, false, k));
     BSil->setEnabled(YetkiKontrol(alan, 5, false, k));
-    MYeni->setEnabled(BYeni->isEnabled());
-    MKopyala->setEnabled(BKopyala->isEnabled());
-    MDuzelt->setEnabled(BDuzelt->isEnabled());
-    MIncele->setEnabled(BIncele->isEnabled());
-    MSil->setEnabled(BSil->isEnabled());
     KullaniciSeviyesi = 0;
     try {
         k.bind(QStringLiteral("UserKod"), Kullanici);

@@ -78,8 +78,6 @@ private:
     void grupDegistir();
     void grupSil();
     void sayfaDegisti();
-    QAction* menuGirisi(const QString& baslik, const QKeySequence& tus,
-                        std::function<void()> islem);
 
     QAction* MYeni = nullptr;
     QAction* MDuzelt = nullptr;

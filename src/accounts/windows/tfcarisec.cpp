@@ -138,18 +138,19 @@ TFCarisec::TFCarisec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
                        static_cast<QWidget*>(EUnvan)})
         w->hide();
 
-    menuGirisi(QStringLiteral("Yeni Kart"), {}, [this] { kartIslemi(BYeni, 1); });
-    menuGirisi(QStringLiteral("Düzelt"), {}, [this] { kartIslemi(BDuzelt, 2); });
-    menuGirisi(QStringLiteral("Kopyala"), {}, [this] { kartIslemi(BKopyala, 1); });
-    menuGirisi(QStringLiteral("İncele"), {}, [this] { kartIslemi(BIncele, 3); });
-    menuGirisi(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { filtre(); });
-    MEkstre = menuGirisi(QStringLiteral("Ekstre"), QKeySequence(Qt::CTRL | Qt::Key_E),
-                         [this] { kartPenceresi(QStringLiteral("TFCariekstre")); });
-    menuGirisi(QStringLiteral("Aylık Durum"), QKeySequence(Qt::CTRL | Qt::Key_A),
-               [this] { kartPenceresi(QStringLiteral("TFStaylikdur")); });
-    menuGirisi(QStringLiteral("Hesap Kapama"), QKeySequence(Qt::CTRL | Qt::Key_K),
-               [this] { kartPenceresi(QStringLiteral("TFHeskapat")); });
-    menuGirisi(QStringLiteral("Kayıt Bilgisi"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
+    addPopupEntry(QStringLiteral("Yeni Kart"), {}, [this] { kartIslemi(BYeni, 1); });
+    addPopupEntry(QStringLiteral("Düzelt"), {}, [this] { kartIslemi(BDuzelt, 2); });
+    addPopupEntry(QStringLiteral("Kopyala"), {}, [this] { kartIslemi(BKopyala, 1); });
+    addPopupEntry(QStringLiteral("İncele"), {}, [this] { kartIslemi(BIncele, 3); });
+    addPopupEntry(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                  [this] { filtre(); });
+    MEkstre = addPopupEntry(QStringLiteral("Ekstre"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                            [this] { kartPenceresi(QStringLiteral("TFCariekstre")); });
+    addPopupEntry(QStringLiteral("Aylık Durum"), QKeySequence(Qt::CTRL | Qt::Key_A),
+                  [this] { kartPenceresi(QStringLiteral("TFStaylikdur")); });
+    addPopupEntry(QStringLiteral("Hesap Kapama"), QKeySequence(Qt::CTRL | Qt::Key_K),
+                  [this] { kartPenceresi(QStringLiteral("TFHeskapat")); });
+    addPopupEntry(QStringLiteral("Kayıt Bilgisi"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
         if (!isEmpty())
             KayitBilgisiGoster(3, currentKey().toInt(), this);
     });
@@ -224,17 +225,6 @@ TFCarisec::TFCarisec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
 }
 
 TFCarisec::~TFCarisec() = default;
-
-QAction* TFCarisec::menuGirisi(const QString& baslik, const QKeySequence& tus,
-                               std::function<void()> islem) {
-    QAction* a = addPopupEntry(baslik, std::move(islem));
-    if (!tus.isEmpty()) {
-        a->setShortcut(tus);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        QWidget::addAction(a);
-    }
-    return a;
-}
 
 int TFCarisec::Goster(QWidget* parent) {
     if (isVisible())

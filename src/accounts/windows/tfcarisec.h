@@ -75,8 +75,6 @@ private:
     void kartPenceresi(const QString& sinif);
     void filtre();
     void listeyiYenile(int Crsirano);
-    QAction* menuGirisi(const QString& baslik, const QKeySequence& tus,
-                        std::function<void()> islem);
 
     QString grupArama_;
 };

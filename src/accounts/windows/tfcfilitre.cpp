@@ -4,6 +4,8 @@
 #include "platform/ui/filter_groups.h"
 #include "shell/ui/shell_hooks.h"
 
+#include "platform/ui/fields.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,12 +18,6 @@
 namespace {
 
 constexpr int kHepsi = 2;
-
-QLineEdit* alan(QWidget* ust, const QString& ad) {
-    auto* e = new QLineEdit(ust);
-    e->setObjectName(ad);
-    return e;
-}
 
 QGroupBox* cerceve(QWidget* ust, const QString& baslik, QVBoxLayout* yerlesim) {
     auto* g = new QGroupBox(baslik, ust);
@@ -41,13 +37,13 @@ TFCFilitre::TFCFilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHooks(), p
     setWindowTitle(QStringLiteral("Cari Filitre"));
     auto* y = new QVBoxLayout(body());
     QWidget* b = body();
-    EUnvicinde = alan(b, QStringLiteral("EUnvicinde"));
+    EUnvicinde = ormo::ui::textField(b, QStringLiteral("EUnvicinde"));
     tekAlan(cerceve(b, QStringLiteral(" Ünvan İçinde "), y), EUnvicinde);
     ormo::ui::addTextRange(y, QStringLiteral(" Cari Kod "), QStringLiteral("EKodbas"), EKodbas,
                            QStringLiteral("EKodbit"), EKodbit);
     ormo::ui::addTextRange(y, QStringLiteral(" Ünvan "), QStringLiteral("EUnvanbas"), EUnvanbas,
                            QStringLiteral("EUnvanBit"), EUnvanBit);
-    ESehir = alan(b, QStringLiteral("ESehir"));
+    ESehir = ormo::ui::textField(b, QStringLiteral("ESehir"));
     tekAlan(cerceve(b, QStringLiteral(" Şehir "), y), ESehir);
     ECarihesdur = new QComboBox(b);
     ECarihesdur->setObjectName(QStringLiteral("ECarihesdur"));
@@ -55,7 +51,7 @@ TFCFilitre::TFCFilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHooks(), p
         {QStringLiteral("Aktif"), QStringLiteral("Pasif"), QStringLiteral("Hepsi")});
     ECarihesdur->setCurrentIndex(kHepsi);
     tekAlan(cerceve(b, QStringLiteral(" Cari Hesap Durumu "), y), ECarihesdur);
-    EKelime = alan(b, QStringLiteral("EKelime"));
+    EKelime = ormo::ui::textField(b, QStringLiteral("EKelime"));
     GKelime = cerceve(b, QStringLiteral(" Kelime Ara"), y);
     tekAlan(GKelime, EKelime);
     setFirstField(EUnvicinde);

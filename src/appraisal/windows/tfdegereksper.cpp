@@ -16,26 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* alan(QWidget* parent, const char* ad, int uzunluk) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(ad));
-    if (uzunluk > 0)
-        e->setMaxLength(uzunluk);
-    return e;
-}
-
-QWidget* yanyana(QWidget* parent, QWidget* a, QWidget* b) {
-    auto* w = new QWidget(parent);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(a, 1);
-    l->addWidget(b);
-    return w;
-}
-
-} // namespace
+namespace {} // namespace
 
 TFDegerEksper::TFDegerEksper(QWidget* parent) : DegerDiyalog(parent) {
     setObjectName(QStringLiteral("FDegerEksper"));
@@ -45,28 +26,30 @@ TFDegerEksper::TFDegerEksper(QWidget* parent) : DegerDiyalog(parent) {
 
     SPersonel = new QWidget(Sayfalar);
     SPersonel->setObjectName(QStringLiteral("SPersonel"));
-    EPerkod = alan(SPersonel, "EPerkod", 15);
-    EPerissoy = alan(SPersonel, "EPerissoy", 30);
+    EPerkod = ormo::ui::textField(SPersonel, "EPerkod", 15);
+    EPerissoy = ormo::ui::textField(SPersonel, "EPerissoy", 30);
     EPerissoy->setReadOnly(true);
     auto* perForm = new QFormLayout(SPersonel);
     perForm->addRow(
         QStringLiteral("Kod"),
-        yanyana(SPersonel, EPerkod, secimDugmesi(EPerkod, QStringLiteral("BPerkod"), [this] {
-                    int sira = 0;
-                    QString kod, ad;
-                    if (!PersonelSec(this, sira, kod, ad))
-                        return;
-                    PerSira = sira;
-                    EPerkod->setText(kod);
-                    EPerissoy->setText(ad);
-                })));
+        ormo::ui::sideBySide({EPerkod, secimDugmesi(EPerkod, QStringLiteral("BPerkod"),
+                                                    [this] {
+                                                        int sira = 0;
+                                                        QString kod, ad;
+                                                        if (!PersonelSec(this, sira, kod, ad))
+                                                            return;
+                                                        PerSira = sira;
+                                                        EPerkod->setText(kod);
+                                                        EPerissoy->setText(ad);
+                                                    })},
+                             SPersonel));
     perForm->addRow(QStringLiteral("İsim"), EPerissoy);
     Sayfalar->addTab(SPersonel, QStringLiteral("Eksper Seçimi"));
 
     SCari = new QWidget(Sayfalar);
     SCari->setObjectName(QStringLiteral("SCari"));
-    ECarikod = alan(SCari, "ECarikod", 15);
-    EUnvan = alan(SCari, "EUnvan", 50);
+    ECarikod = ormo::ui::textField(SCari, "ECarikod", 15);
+    EUnvan = ormo::ui::textField(SCari, "EUnvan", 50);
     const auto cariSec = [this] {
         int sira = 0;
         QString unvan;
@@ -79,25 +62,29 @@ TFDegerEksper::TFDegerEksper(QWidget* parent) : DegerDiyalog(parent) {
     auto* cariForm = new QFormLayout(SCari);
     cariForm->addRow(
         QStringLiteral("Kod"),
-        yanyana(SCari, ECarikod, secimDugmesi(ECarikod, QStringLiteral("BCarikod"), cariSec)));
-    cariForm->addRow(
-        QStringLiteral("Ünvan"),
-        yanyana(SCari, EUnvan, secimDugmesi(EUnvan, QStringLiteral("BUnvan"), cariSec)));
+        ormo::ui::sideBySide(
+            {ECarikod, secimDugmesi(ECarikod, QStringLiteral("BCarikod"), cariSec)}, SCari));
+    cariForm->addRow(QStringLiteral("Ünvan"),
+                     ormo::ui::sideBySide(
+                         {EUnvan, secimDugmesi(EUnvan, QStringLiteral("BUnvan"), cariSec)}, SCari));
     Sayfalar->addTab(SCari, QStringLiteral("Eksper Cari Seçimi"));
 
     auto* durum = new QGroupBox(QStringLiteral(" Durum "), body());
     durum->setObjectName(QStringLiteral("GDurum"));
-    EDurum = alan(durum, "EDurum", 0);
+    EDurum = ormo::ui::textField(durum, "EDurum", 0);
     EDurum->setReadOnly(true);
     (new QHBoxLayout(durum))
-        ->addWidget(yanyana(durum, EDurum, secimDugmesi(EDurum, QStringLiteral("BDurum"), [this] {
-                                QString metin;
-                                int kod = 0;
-                                if (TanimSec(this, 15, metin, kod)) {
-                                    EDurum->setText(metin);
-                                    DurumKodu = kod;
-                                }
-                            })));
+        ->addWidget(
+            ormo::ui::sideBySide({EDurum, secimDugmesi(EDurum, QStringLiteral("BDurum"),
+                                                       [this] {
+                                                           QString metin;
+                                                           int kod = 0;
+                                                           if (TanimSec(this, 15, metin, kod)) {
+                                                               EDurum->setText(metin);
+                                                               DurumKodu = kod;
+                                                           }
+                                                       })},
+                                 durum));
     auto* tarih = new QGroupBox(QStringLiteral("Tarih"), body());
     ETarih = new ormo::ui::DateEdit(tarih);
     ETarih->setObjectName(QStringLiteral("ETarih"));

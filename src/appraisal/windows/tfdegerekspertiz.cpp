@@ -18,27 +18,10 @@ using ormo::ui::NumberEdit;
 
 namespace {
 
-QLineEdit* alan(QWidget* parent, const char* ad, int uzunluk) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(ad));
-    if (uzunluk > 0)
-        e->setMaxLength(uzunluk);
-    return e;
-}
-
 NumberEdit* sayi(QWidget* parent, const char* ad, int ondalik = 2) {
     auto* e = new NumberEdit(ondalik, parent);
     e->setObjectName(QString::fromLatin1(ad));
     return e;
-}
-
-QWidget* yanyana(QWidget* parent, QWidget* a, QWidget* b) {
-    auto* w = new QWidget(parent);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(a, 1);
-    l->addWidget(b);
-    return w;
 }
 
 } // namespace
@@ -47,9 +30,9 @@ TFDegerEkspertiz::TFDegerEkspertiz(QWidget* parent) : DegerDiyalog(parent) {
     setObjectName(QStringLiteral("FDegerEkspertiz"));
     setWindowTitle(QStringLiteral("Değerleme Ekspertiz Girişi ..."));
     QWidget* b = body();
-    EEnlem = alan(b, "EEnlem", 20);
-    EBoylam = alan(b, "EBoylam", 20);
-    ENitelik = alan(b, "ENitelik", 0);
+    EEnlem = ormo::ui::textField(b, "EEnlem", 20);
+    EBoylam = ormo::ui::textField(b, "EBoylam", 20);
+    ENitelik = ormo::ui::textField(b, "ENitelik", 0);
     ENitelik->setReadOnly(true);
     QToolButton* nitelikDugmesi = secimDugmesi(ENitelik, QStringLiteral("BNitelik"), [this] {
         QString metin;
@@ -59,11 +42,11 @@ TFDegerEkspertiz::TFDegerEkspertiz(QWidget* parent) : DegerDiyalog(parent) {
             NitelikKodu = kod;
         }
     });
-    EBolumno = alan(b, "EBolumno", 15);
-    EMevki = alan(b, "EMevki", 30);
-    EMahalle = alan(b, "EMahalle", 30);
-    EBelediye = alan(b, "EBelediye", 30);
-    ENot = alan(b, "ENot", 100);
+    EBolumno = ormo::ui::textField(b, "EBolumno", 15);
+    EMevki = ormo::ui::textField(b, "EMevki", 30);
+    EMahalle = ormo::ui::textField(b, "EMahalle", 30);
+    EBelediye = ormo::ui::textField(b, "EBelediye", 30);
+    ENot = ormo::ui::textField(b, "ENot", 100);
     EArsabedeli = sayi(b, "EArsabedeli");
     EEmsaldegeri = sayi(b, "EEmsaldegeri");
     EKiradegeri = sayi(b, "EKiradegeri");
@@ -74,7 +57,7 @@ TFDegerEkspertiz::TFDegerEkspertiz(QWidget* parent) : DegerDiyalog(parent) {
     EHizbedel = sayi(b, "EHizbedel");
     for (NumberEdit* e : {EEmsaldegeri, EKiradegeri, EHizbedel})
         connect(e, &QLineEdit::textEdited, this, &TFDegerEkspertiz::KapitalOrHesapla);
-    EDurum = alan(b, "EDurum", 0);
+    EDurum = ormo::ui::textField(b, "EDurum", 0);
     EDurum->setReadOnly(true);
     QToolButton* durumDugmesi = secimDugmesi(EDurum, QStringLiteral("BDurum"), [this] {
         QString metin;
@@ -90,7 +73,7 @@ TFDegerEkspertiz::TFDegerEkspertiz(QWidget* parent) : DegerDiyalog(parent) {
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Enlem  *"), EEnlem);
     form->addRow(QStringLiteral("Boylam  *"), EBoylam);
-    form->addRow(QStringLiteral("Nitelik  *"), yanyana(b, ENitelik, nitelikDugmesi));
+    form->addRow(QStringLiteral("Nitelik  *"), ormo::ui::sideBySide({ENitelik, nitelikDugmesi}, b));
     form->addRow(QStringLiteral("Bağımsız Bölüm No"), EBolumno);
     form->addRow(QStringLiteral("Mevkii"), EMevki);
     form->addRow(QStringLiteral("Mahalle / Köy"), EMahalle);
@@ -107,7 +90,7 @@ TFDegerEkspertiz::TFDegerEkspertiz(QWidget* parent) : DegerDiyalog(parent) {
     degerler->addRow(QStringLiteral("Rapor Tarihi  *"), ERaptarih);
     auto* durum = new QGroupBox(QStringLiteral(" Durum "), b);
     durum->setObjectName(QStringLiteral("GDurum"));
-    (new QHBoxLayout(durum))->addWidget(yanyana(durum, EDurum, durumDugmesi));
+    (new QHBoxLayout(durum))->addWidget(ormo::ui::sideBySide({EDurum, durumDugmesi}, durum));
     degerler->addRow(durum);
     auto* duzen = new QHBoxLayout(b);
     duzen->addLayout(form);

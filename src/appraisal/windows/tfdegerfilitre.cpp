@@ -22,14 +22,6 @@ using ormo::ui::DateEdit;
 
 namespace {
 
-QLineEdit* alan(QWidget* parent, const char* ad, int uzunluk) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(ad));
-    if (uzunluk > 0)
-        e->setMaxLength(uzunluk);
-    return e;
-}
-
 QToolButton* dugme(QWidget* parent, const char* ad, const QString& metin) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(ad));
@@ -82,7 +74,7 @@ TFDegerFilitre::TFDegerFilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHo
     QWidget* b = body();
 
     auto* musteri = new QGroupBox(QStringLiteral(" Müşteri "), b);
-    EMusteri = alan(musteri, "EMusteri", 40);
+    EMusteri = ormo::ui::textField(musteri, "EMusteri", 40);
     EMusteri->setReadOnly(true);
     QToolButton* musteriSec = dugme(musteri, "BMusteri", QStringLiteral("..."));
     connect(musteriSec, &QToolButton::clicked, this, [this] {
@@ -106,13 +98,13 @@ TFDegerFilitre::TFDegerFilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHo
     EEkstarih1 = tarih(b, "EEkstarih1");
     EEkstarih2 = tarih(b, "EEkstarih2");
 
-    EIl = alan(b, "EIl", 20);
-    EIlce = alan(b, "EIlce", 20);
-    EPafta = alan(b, "EPafta", 20);
-    EMahalle = alan(b, "EMahalle", 20);
-    EAda = alan(b, "EAda", 20);
-    EParsel = alan(b, "EParsel", 20);
-    EBelediye = alan(b, "EBelediye", 20);
+    EIl = ormo::ui::textField(b, "EIl", 20);
+    EIlce = ormo::ui::textField(b, "EIlce", 20);
+    EPafta = ormo::ui::textField(b, "EPafta", 20);
+    EMahalle = ormo::ui::textField(b, "EMahalle", 20);
+    EAda = ormo::ui::textField(b, "EAda", 20);
+    EParsel = ormo::ui::textField(b, "EParsel", 20);
+    EBelediye = ormo::ui::textField(b, "EBelediye", 20);
     auto* yer = new QFormLayout;
     yer->addRow(QStringLiteral("İl"), EIl);
     yer->addRow(QStringLiteral("İlçe"), EIlce);
@@ -125,7 +117,7 @@ TFDegerFilitre::TFDegerFilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHo
     const auto secici = [this, b](const QString& baslik, const char* ad, QLineEdit*& e, int tip,
                                   int* kod) {
         auto* g = new QGroupBox(baslik, b);
-        e = alan(g, ad, 20);
+        e = ormo::ui::textField(g, ad, 20);
         e->setReadOnly(true);
         QToolButton* sec = dugme(g, "BSec", QStringLiteral("..."));
         sec->setObjectName(QStringLiteral("B") + QString::fromLatin1(ad).mid(1));
@@ -147,8 +139,8 @@ TFDegerFilitre::TFDegerFilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHo
         secici(QStringLiteral(" Nitelik "), "ENitelik", ENitelik, 16, &NitelikKodu);
     QGroupBox* format =
         secici(QStringLiteral(" Rapor Formatı "), "ERapformat", ERapformat, 17, &RapformatKodu);
-    ERaporno1 = alan(b, "ERaporno1", 20);
-    ERaporno2 = alan(b, "ERaporno2", 20);
+    ERaporno1 = ormo::ui::textField(b, "ERaporno1", 20);
+    ERaporno2 = ormo::ui::textField(b, "ERaporno2", 20);
 
     const auto liste = [this, b](const QString& baslik, const char* ad) {
         auto* g = new QGroupBox(baslik, b);

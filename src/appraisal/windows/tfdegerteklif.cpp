@@ -185,11 +185,11 @@ TFDegerteklif::TFDegerteklif(QWidget* parent) : ListWindow(ormo::ui::shellHooks(
         addPopupEntry(QStringLiteral("Yeni Değerleme Talebi Girişi"), [this] { BYeni->click(); });
     PDuzelt = addPopupEntry(QStringLiteral("Düzelt"), [this] { BDuzelt->click(); });
     PSil = addPopupEntry(QStringLiteral("Sil"), [this] { BSil->click(); });
-    PFilitre = addPopupEntry(QStringLiteral("Filitre"), [this] { filitre(); });
-    // The shortcut works while the pop-up is closed.
-    PFilitre->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    PFilitre->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    QWidget::addAction(PFilitre);
+    followButton(PYeni, BYeni);
+    followButton(PDuzelt, BDuzelt);
+    followButton(PSil, BSil);
+    PFilitre = addPopupEntry(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                             [this] { filitre(); });
     PAktar = addPopupEntry(QStringLiteral("Dışarıya Bilgi Aktar"), [this] { disariyaAktar(); });
     PHarita = addPopupEntry(QStringLiteral("Google Earth'de Göster"), [this] {
         QList<int> siranolar;
@@ -215,9 +215,6 @@ void TFDegerteklif::yetkileriUygula() {
                                                      {BEksper, 5}, {BEkspertiz, 6}, {BGider, 7}};
     for (const auto& [dugme, sira] : dugmeler)
         dugme->setEnabled(DegerlemeYetkisi(sira));
-    PYeni->setEnabled(BYeni->isEnabled());
-    PDuzelt->setEnabled(BDuzelt->isEnabled());
-    PSil->setEnabled(BSil->isEnabled());
     PAktar->setVisible(DegerlemeYetkisi(8));
     PHarita->setVisible(DegerlemeYetkisi(9));
 }

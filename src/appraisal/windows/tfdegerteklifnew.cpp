@@ -41,17 +41,6 @@ DateEdit* tarihAlani(QWidget* parent, const char* ad) {
     return e;
 }
 
-QWidget* yanyana(QWidget* a, QWidget* b, QWidget* c = nullptr) {
-    auto* w = new QWidget(a->parentWidget());
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(a, 1);
-    l->addWidget(b);
-    if (c)
-        l->addWidget(c);
-    return w;
-}
-
 QGroupBox* kutu(QWidget* parent, const char* ad, const QString& baslik, QWidget* icerik) {
     auto* g = new QGroupBox(baslik, parent);
     g->setObjectName(QString::fromLatin1(ad));
@@ -77,12 +66,13 @@ TFDegerteklifnew::TFDegerteklifnew(QWidget* parent) : DegerDiyalog(parent) {
     ESube = metinAlani(cari, "ESube", 30);
     EMusteri = metinAlani(cari, "EMusteri", 30);
     auto* cariForm = new QFormLayout(cari);
-    cariForm->addRow(QStringLiteral("Kod"),
-                     yanyana(ECarikod, secimDugmesi(ECarikod, QStringLiteral("BCarikod"),
-                                                    [this] { cariSec(); })));
     cariForm->addRow(
-        QStringLiteral("Ünvan"),
-        yanyana(EUnvan, secimDugmesi(EUnvan, QStringLiteral("BUnvan"), [this] { cariSec(); })));
+        QStringLiteral("Kod"),
+        ormo::ui::sideBySide(
+            {ECarikod, secimDugmesi(ECarikod, QStringLiteral("BCarikod"), [this] { cariSec(); })}));
+    cariForm->addRow(QStringLiteral("Ünvan"),
+                     ormo::ui::sideBySide({EUnvan, secimDugmesi(EUnvan, QStringLiteral("BUnvan"),
+                                                                [this] { cariSec(); })}));
     cariForm->addRow(QStringLiteral("Şube"), ESube);
     cariForm->addRow(QStringLiteral("Müşteri"), EMusteri);
 
@@ -113,10 +103,12 @@ TFDegerteklifnew::TFDegerteklifnew(QWidget* parent) : DegerDiyalog(parent) {
     EGontarih = tarihAlani(talep, "EGontarih");
     ETaahtarih = tarihAlani(talep, "ETaahtarih");
     auto* talepForm = new QFormLayout(talep);
-    talepForm->addRow(QStringLiteral("Talep Tarihi"), yanyana(ETarih, EGiristarih));
+    talepForm->addRow(QStringLiteral("Talep Tarihi"), ormo::ui::sideBySide({ETarih, EGiristarih}));
     talepForm->addRow(QStringLiteral("Talebi Veren Kişi"), ETalebiveren);
-    talepForm->addRow(QStringLiteral("Talebi Alan"), yanyana(ETalebialan, SbTalebialanTemizle));
-    talepForm->addRow(QStringLiteral("Rapor No"), yanyana(ERaporno, BRaporno, raporNotu));
+    talepForm->addRow(QStringLiteral("Talebi Alan"),
+                      ormo::ui::sideBySide({ETalebialan, SbTalebialanTemizle}));
+    talepForm->addRow(QStringLiteral("Rapor No"),
+                      ormo::ui::sideBySide({ERaporno, BRaporno, raporNotu}));
     talepForm->addRow(QStringLiteral("Gönderildiği Tarih"), EGontarih);
     talepForm->addRow(QStringLiteral("Taahhüt Tarihi"), ETaahtarih);
     Sayfalar->addTab(talep, QStringLiteral("Talep Bilgileri"));
@@ -176,27 +168,29 @@ TFDegerteklifnew::TFDegerteklifnew(QWidget* parent) : DegerDiyalog(parent) {
 
     EDurum = metinAlani(body(), "EDurum", 0);
     EDurum->setReadOnly(true);
-    auto* durumKutusu = kutu(body(), "GDurum", QStringLiteral(" Durum "),
-                             yanyana(EDurum, secimDugmesi(EDurum, QStringLiteral("BDurum"), [this] {
-                                         QString metin;
-                                         int kod = 0;
-                                         if (TanimSec(this, 15, metin, kod)) {
-                                             EDurum->setText(metin);
-                                             DurumKodu = kod;
-                                         }
-                                     })));
+    auto* durumKutusu =
+        kutu(body(), "GDurum", QStringLiteral(" Durum "),
+             ormo::ui::sideBySide({EDurum, secimDugmesi(EDurum, QStringLiteral("BDurum"), [this] {
+                                       QString metin;
+                                       int kod = 0;
+                                       if (TanimSec(this, 15, metin, kod)) {
+                                           EDurum->setText(metin);
+                                           DurumKodu = kod;
+                                       }
+                                   })}));
     ERapformati = metinAlani(body(), "ERapformati", 0);
     ERapformati->setReadOnly(true);
     auto* formatKutusu =
         kutu(body(), "GRapformat", QStringLiteral(" Rapor Formatı "),
-             yanyana(ERapformati, secimDugmesi(ERapformati, QStringLiteral("BRapformati"), [this] {
-                         QString metin;
-                         int kod = 0;
-                         if (TanimSec(this, 17, metin, kod)) {
-                             ERapformati->setText(metin);
-                             RapformatKodu = kod;
-                         }
-                     })));
+             ormo::ui::sideBySide(
+                 {ERapformati, secimDugmesi(ERapformati, QStringLiteral("BRapformati"), [this] {
+                      QString metin;
+                      int kod = 0;
+                      if (TanimSec(this, 17, metin, kod)) {
+                          ERapformati->setText(metin);
+                          RapformatKodu = kod;
+                      }
+                  })}));
 
     auto* kodlar = new QHBoxLayout;
     kodlar->addWidget(durumKutusu);

@@ -203,6 +203,11 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     MKopyala = menu(QStringLiteral("Kopyala"), [this] { BKopyala->click(); });
     MIncele = menu(QStringLiteral("İncele"), [this] { Bincele->click(); });
     MSil = menu(QStringLiteral("Sil"), [this] { BSil->click(); });
+    followButton(MYeni, BYeni);
+    followButton(MDuzelt, BDuzelt);
+    followButton(MKopyala, BKopyala);
+    followButton(MIncele, Bincele);
+    followButton(MSil, BSil);
     MFiltre = menu(
         QStringLiteral("Filitre"), [this] { FiltreClick(); }, ctrl(Qt::Key_F));
     menu(QStringLiteral("Cari Hareket Kontrolü"), yok);
@@ -314,11 +319,6 @@ void TFFatura::FaturaYetkileriOku() {
     BDuzelt->setEnabled(yetki(3));
     Bincele->setEnabled(yetki(4));
     BSil->setEnabled(yetki(5));
-    MYeni->setEnabled(BYeni->isEnabled());
-    MDuzelt->setEnabled(BDuzelt->isEnabled());
-    MKopyala->setEnabled(BKopyala->isEnabled());
-    MIncele->setEnabled(Bincele->isEnabled());
-    MSil->setEnabled(BSil->isEnabled());
 }
 
 void TFFatura::prepare() {

@@ -1,5 +1,7 @@
 #include "platform/ui/fields.h"
 
+#include <QHBoxLayout>
+
 #include "platform/ui/number_text.h"
 
 #include <QKeyEvent>
@@ -67,6 +69,28 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+QLineEdit* textField(QWidget* parent, const QString& name, int maxLength) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+QWidget* sideBySide(std::initializer_list<QWidget*> widgets, QWidget* parent) {
+    auto* w = new QWidget(parent ? parent : (*widgets.begin())->parentWidget());
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    bool first = true;
+    for (QWidget* x : widgets) {
+        if (!x)
+            continue;
+        l->addWidget(x, first ? 1 : 0);
+        first = false;
+    }
+    return w;
 }
 
 } // namespace ormo::ui

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <initializer_list>
 
 namespace ormo::ui {
 
@@ -40,5 +41,12 @@ private:
     int decimals_;
     double value_ = 0;
 };
+
+// A text field with its object name; a maxLength of 0 leaves the length free.
+QLineEdit* textField(QWidget* parent, const QString& name, int maxLength = 0);
+
+// The widgets in one row without margins, the first one taking the width; owned by parent,
+// else by the first widget's parent.
+QWidget* sideBySide(std::initializer_list<QWidget*> widgets, QWidget* parent = nullptr);
 
 } // namespace ormo::ui

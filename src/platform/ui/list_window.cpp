@@ -6,6 +6,8 @@
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/window_placement.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +30,25 @@ class ModalHost : public QDialog {
 public:
     explicit ModalHost(QWidget* parent) : QDialog(parent) {}
     void reject() override { done(-1); }
+};
+
+// Lives as a child of the menu item, so it goes (and stops watching) with it.
+class ButtonFollower : public QObject {
+public:
+    ButtonFollower(QAction* item, QAbstractButton* button) : QObject(item), item_(item) {
+        item_->setEnabled(button->isEnabled());
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange)
+            item_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QAction* item_;
 };
 
 } // namespace
@@ -275,6 +296,21 @@ QAction* ListWindow::addPopupEntry(const QString& caption, std::function<void()>
             [this, handler = std::move(handler)] { guarded(handler); });
     hooks_.styleMenu(*popup_);
     return a;
+}
+
+QAction* ListWindow::addPopupEntry(const QString& caption, const QKeySequence& key,
+                                   std::function<void()> handler) {
+    QAction* a = addPopupEntry(caption, std::move(handler));
+    if (!key.isEmpty()) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        QWidget::addAction(a);
+    }
+    return a;
+}
+
+void ListWindow::followButton(QAction* menuItem, QAbstractButton* button) {
+    new ButtonFollower(menuItem, button);
 }
 
 QWidget* ListWindow::placementTarget() const {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractButton;
+class QAction;
 class QDialog;
 class QGroupBox;
 class QHBoxLayout;
@@ -95,6 +97,12 @@ public:
 
     QLabel* addFooterLine(const QString& objectName);
     QAction* addPopupEntry(const QString& caption, std::function<void()> handler);
+    // The same with a key that works while the pop-up is closed.
+    QAction* addPopupEntry(const QString& caption, const QKeySequence& key,
+                           std::function<void()> handler);
+    // A menu item that stands for a button: it is enabled exactly while the button is, from
+    // now on, whoever changes the button.
+    static void followButton(QAction* menuItem, QAbstractButton* button);
     QMenu* popupMenu() const { return popup_; }
 
     // Per-user and per-window settings the program keeps.

@@ -226,35 +226,37 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
                        static_cast<QWidget*>(EStokadi)})
         w->hide();
 
-    menuGirisi(QStringLiteral("Yeni Stok Kart"), {}, [this] { kartIslemi(BYeni, 1); });
-    menuGirisi(QStringLiteral("Stok Kart Bilgilerini Düzelt"), {},
-               [this] { kartIslemi(BDuzelt, 2); });
-    menuGirisi(QStringLiteral("Stok Kartı Kopyala"), {}, [this] { kartIslemi(BKopyala, 1); });
-    menuGirisi(QStringLiteral("Stok Kartı İncele"), {}, [this] { kartIslemi(BIncele, 3); });
-    menuGirisi(QStringLiteral("Ekstre"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ekstre(); });
-    menuGirisi(QStringLiteral("Stok Analiz"), QKeySequence(Qt::CTRL | Qt::Key_N),
-               [this] { kartPenceresi(QStringLiteral("TFStanaliz")); });
-    menuGirisi(QStringLiteral("Aylık Durumu"), QKeySequence(Qt::CTRL | Qt::Key_A),
-               [this] { kartPenceresi(QStringLiteral("TFStaylikdur")); });
-    menuGirisi(QStringLiteral("Depo Durumu"), QKeySequence(Qt::CTRL | Qt::Key_D),
-               [this] { depoDurumu(); });
-    menuGirisi(QStringLiteral("Renk Beden Tanımlamaları"), QKeySequence(Qt::CTRL | Qt::Key_R),
-               [this] { renkBeden(); });
-    menuGirisi(QStringLiteral("Ek Barkod"), {},
-               [this] { kartPenceresi(QStringLiteral("TFStekbarkod")); });
-    menuGirisi(QStringLiteral("Kayıt Bilgisi"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
+    addPopupEntry(QStringLiteral("Yeni Stok Kart"), {}, [this] { kartIslemi(BYeni, 1); });
+    addPopupEntry(QStringLiteral("Stok Kart Bilgilerini Düzelt"), {},
+                  [this] { kartIslemi(BDuzelt, 2); });
+    addPopupEntry(QStringLiteral("Stok Kartı Kopyala"), {}, [this] { kartIslemi(BKopyala, 1); });
+    addPopupEntry(QStringLiteral("Stok Kartı İncele"), {}, [this] { kartIslemi(BIncele, 3); });
+    addPopupEntry(QStringLiteral("Ekstre"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                  [this] { ekstre(); });
+    addPopupEntry(QStringLiteral("Stok Analiz"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                  [this] { kartPenceresi(QStringLiteral("TFStanaliz")); });
+    addPopupEntry(QStringLiteral("Aylık Durumu"), QKeySequence(Qt::CTRL | Qt::Key_A),
+                  [this] { kartPenceresi(QStringLiteral("TFStaylikdur")); });
+    addPopupEntry(QStringLiteral("Depo Durumu"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                  [this] { depoDurumu(); });
+    addPopupEntry(QStringLiteral("Renk Beden Tanımlamaları"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                  [this] { renkBeden(); });
+    addPopupEntry(QStringLiteral("Ek Barkod"), {},
+                  [this] { kartPenceresi(QStringLiteral("TFStekbarkod")); });
+    addPopupEntry(QStringLiteral("Kayıt Bilgisi"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
         if (!isEmpty())
             KayitBilgisiGoster(10, currentKey().toInt(), this);
     });
-    menuGirisi(QStringLiteral("Faturaya Ekle"), {}, [this] { faturayaEkle(); });
-    menuGirisi(QStringLiteral("Tüm Stokları Seç"), {}, [this] { DbStokkart->selectAll(); });
-    menuGirisi(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { filtre(); });
-    menuGirisi(QStringLiteral("Adı İçinde Geçen Filitresi"), QKeySequence(Qt::Key_F12),
-               [this] { adIcindeAc(); });
-    menuGirisi(QStringLiteral("Aktif Kayıtları Göster"), QKeySequence(Qt::SHIFT | Qt::Key_F5),
-               [this] { durumGoster(0); });
-    menuGirisi(QStringLiteral("Pasif Kayıtları Göster"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
-               [this] { durumGoster(1); });
+    addPopupEntry(QStringLiteral("Faturaya Ekle"), {}, [this] { faturayaEkle(); });
+    addPopupEntry(QStringLiteral("Tüm Stokları Seç"), {}, [this] { DbStokkart->selectAll(); });
+    addPopupEntry(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                  [this] { filtre(); });
+    addPopupEntry(QStringLiteral("Adı İçinde Geçen Filitresi"), QKeySequence(Qt::Key_F12),
+                  [this] { adIcindeAc(); });
+    addPopupEntry(QStringLiteral("Aktif Kayıtları Göster"), QKeySequence(Qt::SHIFT | Qt::Key_F5),
+                  [this] { durumGoster(0); });
+    addPopupEntry(QStringLiteral("Pasif Kayıtları Göster"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+                  [this] { durumGoster(1); });
 
     auto kisayol = [this](const QKeySequence& tus, std::function<void()> islem) {
         auto* k = new QShortcut(tus, this);
@@ -346,17 +348,6 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
 }
 
 TFStoksec::~TFStoksec() = default;
-
-QAction* TFStoksec::menuGirisi(const QString& baslik, const QKeySequence& tus,
-                               std::function<void()> islem) {
-    QAction* a = addPopupEntry(baslik, std::move(islem));
-    if (!tus.isEmpty()) {
-        a->setShortcut(tus);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        QWidget::addAction(a);
-    }
-    return a;
-}
 
 void TFStoksec::StokSecAyarlariOku() {
     GrupRenkli = false;

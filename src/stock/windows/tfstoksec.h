@@ -110,8 +110,6 @@ private:
     void grubuSil();
     int grupAnahtari() const;
     bool kartlarSayfasinda() const;
-    QAction* menuGirisi(const QString& baslik, const QKeySequence& tus,
-                        std::function<void()> islem);
 
     QString grupArama_;
 };
