@@ -3,8 +3,9 @@
 // What the benchmark programs share: the measure of a writer against the floor of bare writes,
 // each on a fresh company database, and the program's entry.
 
+#include "catalogue/catalogue.h"
 #include "shell/core/process_values.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -35,6 +36,7 @@ void writerAgainstFloor(benchmark::State& state, int count, const char* rateName
 
 inline int benchMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    ormo::app::installCore();
     Kullanici = QStringLiteral("BENCH");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -7,10 +7,11 @@ build="${ORMO_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
 mdir="$(mktemp -d /tmp/ormo-mariadb.XXXXXX)"
 trap '"$root/scripts/mariadb-test-server.sh" stop "$mdir"; rm -rf "$mdir"' EXIT
-if env_line="$("$root/scripts/mariadb-test-server.sh" start "$mdir" "${ORMO_TEST_MARIADB_PORT_BASE:-33071}")"; then
-  eval "$env_line"
-else
-  echo "MariaDB could not start: the kind-3 tests are skipped" >&2
+# The kind-3 tests are part of the suite: without their server the run fails.
+if ! env_line="$("$root/scripts/mariadb-test-server.sh" start "$mdir" "${ORMO_TEST_MARIADB_PORT_BASE:-33071}")"; then
+  echo "MariaDB could not start: the kind-3 tests cannot run" >&2
+  exit 1
 fi
+eval "$env_line"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600

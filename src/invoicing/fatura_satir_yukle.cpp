@@ -174,15 +174,6 @@ int sonrakiSatirNo(ormo::db::Connection& c) {
            1;
 }
 
-const ormo::db::TableDef& dfatsatirTanimi() {
-    static const ormo::db::TableDef tanim = [] {
-        ormo::db::Schema s;
-        FaturaCalismaTablolariTanimla(s);
-        return *s.find(QStringLiteral("Dfatsatir"));
-    }();
-    return tanim;
-}
-
 } // namespace
 
 void FaturaGetir(int VeritabaniTipi, int Sirano, ormo::db::Query& Sorgu, FaturaBilgi& Fatura) {

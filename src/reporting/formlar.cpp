@@ -3,8 +3,6 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
-#include "platform/report/document_report.h"
-#include "platform/report/report_error.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/sunulan_sablonlar.h"
 #include "shell/data/tdm.h"
@@ -12,9 +10,7 @@
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/lookups_rates.h"
 
-#include <QAction>
 #include <QFile>
-#include <QMenu>
 
 void FormTablolariTanimla(ormo::db::Schema& schema) {
     schema.table(QStringLiteral("Forms"))
@@ -261,54 +257,5 @@ bool FormSec(int Sirano, int Formtip, FormKaydi& Kayit) {
         BilgiKutusu(QStringLiteral("Tanımlı Form Bulunamadı !.."));
         return false;
     }
-    return true;
-}
-
-void FormMenusuDoldur(QMenu& Menu, int Formtip, const QString& Ipucu,
-                      const std::function<void(const FormKaydi&)>& Secildi) {
-    Menu.clear();
-    ormo::db::Query& q = Dm->K_TGTemp;
-    q.setSql(QStringLiteral("SELECT Sirano, Formadi FROM Forms WHERE Formtip = :Tip"));
-    q.bind(QStringLiteral("Tip"), Formtip);
-    q.open();
-    for (; !q.eof(); q.next()) {
-        const int sirano = q.asInt(QStringLiteral("Sirano"));
-        QAction* a = Menu.addAction(q.asText(QStringLiteral("Formadi")));
-        QObject::connect(a, &QAction::triggered, &Menu, [sirano, Formtip, Secildi] {
-            FormKaydi k;
-            if (FormSec(sirano, Formtip, k))
-                Secildi(k);
-        });
-    }
-    q.close();
-    Menu.addSeparator()->setEnabled(false);
-    Menu.addAction(Ipucu)->setEnabled(false);
-}
-
-bool BelgeYukle(ormo::report::DocumentReport& Belge, const FormKaydi& Form) {
-    const QString path = RaporDosyaYolu(Form.Formkod, QStringLiteral(".rep"));
-    if (path.isEmpty() || !QFile::exists(path)) {
-        UyariMesaj(QStringLiteral("Form Dosyası Bulunamadı !.."), 10001);
-        return false;
-    }
-    try {
-        Belge.load(path);
-    } catch (const ormo::report::ReportError& e) {
-        HataMesaj(e.message(), 10001);
-        return false;
-    }
-    // Documents print the company's title and the user like every layout does.
-    RaporDegiskenAta();
-    // Connections by role: the document never holds a connection string or a password.
-    Belge.setConnectionResolver([](const QString& role) -> ormo::db::Connection* {
-        ormo::db::Connection* c = nullptr;
-        if (role.compare(QLatin1String("company"), Qt::CaseInsensitive) == 0)
-            c = &Dm->DBK_Ormodb;
-        else if (role.compare(QLatin1String("temporary"), Qt::CaseInsensitive) == 0)
-            c = &Dm->DBK_Temp;
-        else if (role.compare(QLatin1String("till"), Qt::CaseInsensitive) == 0)
-            c = &Dm->DBK_Poskasa;
-        return c && c->connected() ? c : nullptr;
-    });
     return true;
 }

@@ -2,18 +2,11 @@
 
 #include <QDateTime>
 #include <QString>
-#include <functional>
-
-class QMenu;
 
 namespace ormo::db {
 class Query;
 class Schema;
 } // namespace ormo::db
-
-namespace ormo::report {
-class DocumentReport;
-}
 
 // Document forms of the general database: Forms with its types (Formtip), field rows (Formsats)
 // and printable fields (Formalan). A form's code names its document "Raporlar/<Formkod>.rep".
@@ -64,14 +57,4 @@ QString FormSablonu(int Formtip);
 // false after "Form oluşturulamadı !.." when it still does not exist.
 bool FormDosyasiYarat(const QString& Kod, int Formtip);
 
-// The printing menu of a form type: one entry per form (Formadi), a disabled line and the
-// disabled hint. Choosing an entry reads the form again and hands it over; a form that is gone
-// gives "Tanımlı Form Bulunamadı !..".
-void FormMenusuDoldur(QMenu& Menu, int Formtip, const QString& Ipucu,
-                      const std::function<void(const FormKaydi&)>& Secildi);
 bool FormSec(int Sirano, int Formtip, FormKaydi& Kayit);
-
-// Loads a form's document with the program's connections behind the roles "company",
-// "temporary" and "till" and the report variables of the session (SirketAdi, Kullanici); false
-// after a message when the file is missing or unreadable.
-bool BelgeYukle(ormo::report::DocumentReport& Belge, const FormKaydi& Form);

@@ -2,15 +2,11 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/report/report.h"
-#include "platform/report/report_error.h"
-#include "reporting/tfrapdoskay.h"
 #include "shell/core/program_folder.h"
 #include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 
 #include <QFile>
-#include <QLineEdit>
 
 namespace {
 QString defaultColumn() {
@@ -75,19 +71,6 @@ QString RaporDosyasiBul(const QString& Aciklama, bool Uyar) {
     return !path.isEmpty() && QFile::exists(path) ? path : QString();
 }
 
-bool RaporYukle(ormo::report::Report& Rapor, const QString& Aciklama) {
-    const QString path = RaporDosyasiBul(Aciklama, true);
-    if (path.isEmpty())
-        return false;
-    try {
-        Rapor.load(path);
-    } catch (const ormo::report::ReportError& e) {
-        HataMesaj(e.message(), 10001);
-        return false;
-    }
-    return true;
-}
-
 bool RaporKaydiEkle(int Raportip, const QString& Dosyaadi, const QString& Rapaciklama) {
     const QString target = RaporDosyaYolu(Dosyaadi);
     if (!target.isEmpty() && !QFile::exists(target)) {
@@ -114,12 +97,6 @@ bool RaporKaydiEkle(int Raportip, const QString& Dosyaadi, const QString& Rapaci
                             {QStringLiteral("Aciklama"), Rapaciklama},
                             {QStringLiteral("Tip"), Raportip}});
     return true;
-}
-
-bool RaporKaydiEkle(int Raportip) {
-    if (!FRapdoskay)
-        return false;
-    return RaporKaydiEkle(Raportip, FRapdoskay->Dosyaadi->text(), FRapdoskay->Rapaciklama->text());
 }
 
 void RaporAciklamasiDegistir(const RaporKaydi& Kayit, const QString& YeniAciklama) {

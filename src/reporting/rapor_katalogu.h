@@ -4,10 +4,6 @@
 #include <QStringList>
 #include <vector>
 
-namespace ormo::report {
-class Report;
-}
-
 // The report catalogue (table Rapors of the general database) and its layout files in the
 // "Raporlar" folder of the program folder. Layout names are plain file names: a name with a
 // folder separator or ".." never reaches the file system.
@@ -31,16 +27,10 @@ QStringList RaporAciklamalari(int Raportip);
 // The layout file of a description (the first row whose Rapacik equals it, case ignored);
 // empty when there is no row or its file is missing. Uyar: a missing row is told.
 QString RaporDosyasiBul(const QString& Aciklama, bool Uyar);
-// Loads the layout of a description into the report; false when there is none.
-bool RaporYukle(ormo::report::Report& Rapor, const QString& Aciklama);
-
 // A user layout of the kind: the kind's shipped layout is copied to the new name when no file
 // of that name exists yet (an existing file is reused), then the row is added with Default 2.
 // False (after "Rapor Dosyası Oluşturulamadı !..") when the file cannot be made.
 bool RaporKaydiEkle(int Raportip, const QString& Dosyaadi, const QString& Rapaciklama);
-// The form read from the naming dialog while it is shown.
-bool RaporKaydiEkle(int Raportip);
-
 void RaporAciklamasiDegistir(const RaporKaydi& Kayit, const QString& YeniAciklama);
 // Deletes a user row (Default 2); shipped rows stay. The file stays on disk either way.
 bool RaporKaydiSil(const RaporKaydi& Kayit);

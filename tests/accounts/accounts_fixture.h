@@ -2,7 +2,7 @@
 
 #include "accounts/carihar_record.h"
 #include "platform/db/connection.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "shell/core/process_values.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "accounts/cari_kart_baglantilari.h"
 #include "accounts/carikart_kaydet.h"
-#include "accounts/komsu_bolumler.h"
+#include "accounts/windows/cari_kart_baglantilari.h"
 #include "accounts/windows/hesplan_secici.h"
+#include "accounts/windows/komsu_bolumler.h"
 #include "accounts/windows/tfcarinew.h"
 #include "card_fixture.h"
 #include "platform/ui/fields.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QComboBox>

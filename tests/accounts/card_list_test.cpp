@@ -3,9 +3,9 @@
 #include "accounts/windows/tfcfilitre.h"
 #include "card_fixture.h"
 #include "report/zip_entries.h"
-#include "reporting/tfdosyaaktar.h"
+#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/ui/fields.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "movement_fixture.h"
 #include "platform/ui/fields.h"
 #include "shell/core/process_values.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

@@ -1,14 +1,14 @@
-#include "accounts/komsu_bolumler.h"
+#include "accounts/windows/komsu_bolumler.h"
 #include "accounts/windows/tfcarihar.h"
 #include "accounts/windows/tfcariharnew.h"
 #include "accounts/windows/tfcrhfilitre.h"
 #include "movement_fixture.h"
 #include "platform/report/preview.h"
+#include "platform/report_data/report_variables.h"
 #include "platform/ui/fields.h"
 #include "reporting/sunulan_raporlar.h"
 #include "shell/core/process_values.h"
-#include "shell/util/report_variables.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QAction>

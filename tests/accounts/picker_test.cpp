@@ -1,5 +1,6 @@
 #include "accounts/cari_bilgi.h"
 #include "accounts/carikart_record.h"
+#include "accounts/windows/account_windows.h"
 #include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/tfcariislemsec.h"
 #include "accounts/windows/tfcarisec.h"
@@ -9,7 +10,7 @@
 #include "shell/mainform/window_registry.h"
 #include "shell/startup/ortak_pencereler.h"
 #include "shell/ui/cari_secici.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QComboBox>
@@ -331,7 +332,7 @@ TEST_P(Picker, StartUpMakesThePickerThatOtherAreasReach) {
     QString u;
     EXPECT_FALSE(CariHesapSec(nullptr, k, u));
 
-    TumPencereleriKaydet();
+    ormo::accounts::registerWindows(); // what start-up runs for this area
     KayitliOrtakPencereleriOlustur();
     ASSERT_NE(FCarisec, nullptr);
     EXPECT_TRUE(sec([](TFCarisec*) { pressKey(Qt::Key_Return); }, k, u));

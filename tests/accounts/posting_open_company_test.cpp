@@ -5,8 +5,8 @@
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/schema/database_catalogue.h"
+#include "support/db/test_backends.h"
 #include "support/program_folder_fixture.h"
-#include "support/test_backends.h"
 
 #include <gtest/gtest.h>
 

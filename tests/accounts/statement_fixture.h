@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/connection.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <QDate>
 #include <QDateTime>

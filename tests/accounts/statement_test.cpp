@@ -1,5 +1,5 @@
 #include "accounts/cari_ekstre.h"
-#include "accounts/ekstre_rapor.h"
+#include "accounts/windows/ekstre_rapor.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"

@@ -9,7 +9,7 @@
 #include "shell/data/tdm.h"
 #include "shell/schema/database_catalogue.h"
 #include "statement_fixture.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_messages.h"
 

@@ -3,7 +3,7 @@
 #include "appraisal/windows/tfdegerteklif.h"
 #include "appraisal_gui.h"
 #include "platform/ui/fields.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "platform/db/query.h"
 #include "shell/ui/cari_secici.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -4,11 +4,11 @@
 #include "appraisal_gui.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/windows_colour.h"
-#include "reporting/tfdosyaaktar.h"
+#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
-#include "shell/definitions/tftiptanimla.h"
+#include "shell/definitions/windows/tftiptanimla.h"
 #include "shell/mainform/window_registry.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "appraisal_gui.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

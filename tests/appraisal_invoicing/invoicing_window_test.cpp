@@ -5,7 +5,7 @@
 #include "invoicing_fixture.h"
 #include "platform/ui/grid_view.h"
 #include "shell/util/numbers_text_dates.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "shell/schema/database_catalogue.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/table_def.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 #include "workdb/work_tables.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/table_def.h"
 #include "shell/schema/database_catalogue.h"
+#include "support/db/test_backends.h"
 #include "support/scripted_messages.h"
-#include "support/test_backends.h"
 
 #include <gtest/gtest.h>
 #include <memory>

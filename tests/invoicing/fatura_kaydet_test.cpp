@@ -7,7 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
-#include "platform/ui/message_sink.h"
+#include "platform/messages/message_sink.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stokhar_record.h"

@@ -4,7 +4,7 @@
 #include "invoicing/fatura_record.h"
 #include "platform/db/connection.h"
 #include "platform/db/row_writer.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -8,8 +8,8 @@
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/numbers_text_dates.h"
+#include "support/db/test_backends.h"
 #include "support/scripted_messages.h"
-#include "support/test_backends.h"
 #include "workdb/work_tables.h"
 
 #include <functional>

@@ -8,7 +8,7 @@
 #include "shell/core/process_values.h"
 #include "shell/data/duzhar.h"
 #include "shell/schema/database_catalogue.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -11,10 +11,10 @@
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/schema/database_catalogue.h"
-#include "support/gui_driver.h"
+#include "support/db/test_backends.h"
+#include "support/gui/gui_driver.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_messages.h"
-#include "support/test_backends.h"
 #include "workdb/work_tables.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "stock/windows/tfrenkbedenmiktar.h"
 #include "stock/windows/tfstoksec.h"
 #include "support/company_fixture.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 

@@ -3,7 +3,7 @@
 #include "invoicing/fatura_satir_girisi.h"
 #include "platform/db/connection.h"
 #include "platform/db/row_writer.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <QStringList>
 #include <QVariant>

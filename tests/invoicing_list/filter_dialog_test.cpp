@@ -2,7 +2,7 @@
 #include "invoicing/windows/tffatfilitre.h"
 #include "invoicing/windows/tffatura_sorgu.h"
 #include "list_fixture.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QLabel>

@@ -1,22 +1,22 @@
 // A user logs in, opens "Fatura", writes a sales invoice with a stock line, corrects it and
 // deletes it; the account's balance and the stock card follow each step.
 
+#include "admin/admin_commands.h"
+#include "admin/company_admin.h"
+#include "admin/general_database.h"
 #include "invoicing/windows/tffatura.h"
 #include "invoicing/windows/tffaturanew.h"
 #include "platform/db/connection.h"
 #include "platform/ui/grid_view.h"
-#include "shell/admin/admin_commands.h"
-#include "shell/admin/company_admin.h"
-#include "shell/admin/general_database.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
-#include "shell/login/tfsirketsec.h"
+#include "shell/login/windows/tfsirketsec.h"
 #include "shell/mainform/tfmainform.h"
 #include "stock/stokkart_record.h"
-#include "support/gui_driver.h"
+#include "support/db/test_backends.h"
+#include "support/gui/gui_driver.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_messages.h"
-#include "support/test_backends.h"
 #include "workdb/work_location.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "list_fixture.h"
 #include "platform/db/serial_date.h"
 #include "shell/core/process_values.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/db/connection.h"
 #include "platform/numeric/decimal_round.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/report/export.h"
-#include "platform/report/report_error.h"
+#include "platform/report_data/export.h"
+#include "platform/report_data/report_error.h"
 #include "report_test_data.h"
 #include "zip_entries.h"
 

@@ -1,7 +1,7 @@
-#include "platform/report/expression.h"
-#include "platform/report/format.h"
 #include "platform/report/layout_io.h"
-#include "platform/report/report_error.h"
+#include "platform/report_data/expression.h"
+#include "platform/report_data/format.h"
+#include "platform/report_data/report_error.h"
 #include "report_test_data.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "platform/report/layout_io.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
-#include "platform/report/report_error.h"
+#include "platform/report_data/report_error.h"
+#include "platform/report_data/report_variables.h"
 #include "report_test_data.h"
-#include "shell/util/report_variables.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/report/data_set.h"
 #include "platform/report/report.h"
+#include "platform/report_data/data_set.h"
 
 #include <QString>
 

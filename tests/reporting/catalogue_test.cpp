@@ -1,6 +1,7 @@
 #include "platform/report/report.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/rapor_tipleri.h"
+#include "reporting/windows/rapor_yukle.h"
 #include "reporting_fixture.h"
 #include "support/scripted_messages.h"
 

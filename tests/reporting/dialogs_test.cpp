@@ -1,6 +1,6 @@
 #include "reporting/rapor_katalogu.h"
-#include "reporting/tfkulrapors.h"
-#include "reporting/tfrapdoskay.h"
+#include "reporting/windows/tfkulrapors.h"
+#include "reporting/windows/tfrapdoskay.h"
 #include "reporting_fixture.h"
 #include "support/scripted_messages.h"
 
@@ -43,8 +43,9 @@ TEST_P(CatalogueDialogs, NamingDialogRefusesWhatCannotBeAFile) {
         QTest::mouseClick(d.BKaydet, Qt::LeftButton);
         EXPECT_TRUE(m.allAnswered()) << c.name;
         EXPECT_EQ(d.isVisible(), *c.warning != 0) << c.name;
-        if (!*c.warning)
+        if (!*c.warning) {
             EXPECT_EQ(d.result(), 1);
+        }
     }
 }
 

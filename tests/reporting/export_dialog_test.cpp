@@ -1,6 +1,6 @@
-#include "platform/report/data_set.h"
-#include "reporting/dosya_aktar.h"
-#include "reporting/tfdosyaaktar.h"
+#include "platform/report_data/data_set.h"
+#include "reporting/windows/dosya_aktar.h"
+#include "reporting/windows/tfdosyaaktar.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_messages.h"
 

@@ -2,10 +2,11 @@
 #include "platform/report/designer.h"
 #include "platform/report/document_report.h"
 #include "platform/report/preview.h"
-#include "reporting/tfformtanim.h"
+#include "reporting/windows/form_belgesi.h"
+#include "reporting/windows/tfformtanim.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/amounts_in_words.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "platform/report/designer.h"
 #include "platform/report/layout_io.h"
 #include "platform/report/preview.h"
-#include "reporting/form_tasarim.h"
+#include "reporting/windows/form_tasarim.h"
 #include "reporting_fixture.h"
 #include "support/scripted_messages.h"
 
@@ -101,7 +101,7 @@ TEST_P(FormDesign, PreviewNeedsASampleDocument) {
             auto* p = qobject_cast<ormo::report::ReportPreview*>(w);
             ASSERT_TRUE(p);
             title = p->windowTitle();
-            QTest::qWaitFor([&] { return p->pageCount() > 0; });
+            static_cast<void>(QTest::qWaitFor([&] { return p->pageCount() > 0; }));
             pages = p->pageCount();
         });
     EXPECT_EQ(title, QStringLiteral("Ormo Form Tanımlama - Önizleme"));

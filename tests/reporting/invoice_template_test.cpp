@@ -1,8 +1,9 @@
 #include "invoice_fixture.h"
 #include "platform/report/document_report.h"
-#include "reporting/form_tasarim.h"
 #include "reporting/formlar.h"
 #include "reporting/sunulan_sablonlar.h"
+#include "reporting/windows/form_belgesi.h"
+#include "reporting/windows/form_tasarim.h"
 #include "shell/util/amounts_in_words.h"
 #include "support/scripted_messages.h"
 

@@ -1,8 +1,8 @@
-#include "reporting/sistem_yazicilari.h"
-#include "reporting/tfyazicitanim.h"
+#include "reporting/windows/sistem_yazicilari.h"
+#include "reporting/windows/tfyazicitanim.h"
 #include "reporting_fixture.h"
 #include "shell/ui/shell_hooks.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

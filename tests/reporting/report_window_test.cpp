@@ -1,7 +1,7 @@
 #include "platform/db/table_def.h"
 #include "platform/report/preview.h"
-#include "reporting/report_window.h"
-#include "reporting/tfdosyaaktar.h"
+#include "reporting/windows/report_window.h"
+#include "reporting/windows/tfdosyaaktar.h"
 #include "reporting_fixture.h"
 #include "shell/core/process_values.h"
 #include "support/scripted_messages.h"
@@ -131,7 +131,7 @@ TEST_P(ReportWindowTest, RaporlaPreviewsTheChosenLayoutWithTheResult) {
         [&](QWidget* m) {
             auto* p = qobject_cast<ormo::report::ReportPreview*>(m);
             ASSERT_TRUE(p);
-            QTest::qWaitFor([&] { return p->pageCount() > 0; });
+            static_cast<void>(QTest::qWaitFor([&] { return p->pageCount() > 0; }));
             pages = p->pageCount();
         });
     EXPECT_EQ(pages, 1);

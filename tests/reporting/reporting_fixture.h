@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/data/tdm.h"
+#include "support/db/test_backends.h"
 #include "support/program_folder_fixture.h"
-#include "support/test_backends.h"
 
 #include <QString>
 #include <gtest/gtest.h>

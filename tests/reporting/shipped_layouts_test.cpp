@@ -1,11 +1,11 @@
+#include "admin/demo_installation.h"
+#include "admin/general_database.h"
 #include "platform/db/connection.h"
 #include "platform/report/layout_io.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
 #include "reporting/rapor_tipleri.h"
 #include "reporting/sunulan_raporlar.h"
-#include "shell/admin/demo_installation.h"
-#include "shell/admin/general_database.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
+#include "admin/admin_commands.h"
+#include "admin/admin_error.h"
+#include "admin/company_admin.h"
+#include "admin/general_database.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/security/password_hash.h"
-#include "shell/admin/admin_commands.h"
-#include "shell/admin/admin_error.h"
-#include "shell/admin/company_admin.h"
-#include "shell/admin/general_database.h"
 #include "shell/schema/database_catalogue.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "platform/db/table_def.h"
 #include "shell/data/duzhar.h"
 #include "shell/schema/database_catalogue.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "login_fixture.h"
 
+#include "admin/user_admin.h"
 #include "platform/db/connection.h"
-#include "shell/admin/user_admin.h"
 #include "shell/core/process_values.h"
-#include "shell/login/tfsirketsec.h"
-#include "shell/startup/ormo_ini.h"
+#include "shell/login/windows/tfsirketsec.h"
+#include "shell/settings/ormo_ini.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/scripted_messages.h"
 

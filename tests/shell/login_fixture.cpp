@@ -1,12 +1,12 @@
 #include "login_fixture.h"
 
-#include "shell/admin/admin_commands.h"
-#include "shell/admin/general_database.h"
-#include "shell/login/sirket_secimi.h"
-#include "shell/login/tfsirketsec.h"
+#include "admin/admin_commands.h"
+#include "admin/general_database.h"
+#include "shell/login/windows/sirket_secimi.h"
+#include "shell/login/windows/tfsirketsec.h"
 #include "shell/mainform/tfmainform.h"
+#include "shell/settings/ormo_ini.h"
 #include "shell/settings/status_bar.h"
-#include "shell/startup/ormo_ini.h"
 #include "support/event_loop.h"
 
 #include <QApplication>

@@ -1,16 +1,16 @@
 #include "login_fixture.h"
 
+#include "admin/company_admin.h"
+#include "admin/user_admin.h"
 #include "platform/db/connection.h"
-#include "shell/admin/company_admin.h"
-#include "shell/admin/user_admin.h"
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
-#include "shell/login/sirket_secimi.h"
-#include "shell/login/tfsirketsec.h"
+#include "shell/login/windows/sirket_secimi.h"
+#include "shell/login/windows/tfsirketsec.h"
 #include "shell/settings/status_bar.h"
 #include "shell/settings/user_settings.h"
+#include "support/db/test_backends.h"
 #include "support/scripted_messages.h"
-#include "support/test_backends.h"
 #include "workdb/work_location.h"
 
 #include <QComboBox>

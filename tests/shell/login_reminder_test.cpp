@@ -1,14 +1,14 @@
 #include "login_fixture.h"
 
+#include "admin/user_admin.h"
 #include "platform/db/connection.h"
 #include "platform/db/table_def.h"
-#include "shell/admin/user_admin.h"
 #include "shell/core/process_values.h"
 #include "shell/login/bolgesel_ayar.h"
 #include "shell/login/vade_hatirlatma.h"
 #include "shell/schema/database_catalogue.h"
+#include "support/db/test_backends.h"
 #include "support/scripted_messages.h"
-#include "support/test_backends.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "shell/core/program_folder.h"
 #include "shell/data/tdm.h"
-#include "shell/login/tfsirketsec.h"
+#include "shell/login/windows/tfsirketsec.h"
 #include "shell/mainform/tfmainform.h"
 #include "shell/messages/ui/tfmesaj.h"
 #include "shell/startup/startup.h"

@@ -1,20 +1,20 @@
 #include "mainform_fixture.h"
 
+#include "admin/user_admin.h"
 #include "platform/db/query.h"
 #include "shell/access/kullanici_izin.h"
-#include "shell/access/tfhakkinda.h"
-#include "shell/access/tfkullaniciizin.h"
-#include "shell/access/tflogoresim.h"
-#include "shell/admin/user_admin.h"
+#include "shell/access/windows/tfhakkinda.h"
+#include "shell/access/windows/tfkullaniciizin.h"
+#include "shell/access/windows/tflogoresim.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/hesap_makinasi.h"
 #include "shell/mainform/tfhesapmakinasi.h"
 #include "shell/mainform/tfmainform.h"
 #include "shell/schema/database_catalogue.h"
+#include "support/db/test_backends.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_messages.h"
-#include "support/test_backends.h"
 
 #include <QApplication>
 #include <QFile>

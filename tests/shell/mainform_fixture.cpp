@@ -1,7 +1,7 @@
 #include "mainform_fixture.h"
 
-#include "shell/admin/user_admin.h"
-#include "shell/login/tfsirketsec.h"
+#include "admin/user_admin.h"
+#include "shell/login/windows/tfsirketsec.h"
 #include "shell/mainform/tfmainform.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
-#include "shell/login/tfsirketsec.h"
+#include "shell/login/windows/tfsirketsec.h"
 #include "shell/mainform/tfmainform.h"
 #include "support/scripted_messages.h"
 

@@ -2,6 +2,7 @@
 #include "platform/db/query.h"
 #include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
+#include "shell/messages/ui/message_windows.h"
 #include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/messages/ui/tfmesaj.h"
 #include "shell/messages/ui/tformomesaj.h"

@@ -1,7 +1,7 @@
 #include "patterns_fixture.h"
 #include "platform/ui/colour_box.h"
-#include "shell/definitions/tfkartgruptan.h"
-#include "support/gui_driver.h"
+#include "shell/definitions/windows/tfkartgruptan.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "shell/ui/grid_look.h"
 #include "shell/ui/key_map.h"
 #include "shell/ui/shell_hooks.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

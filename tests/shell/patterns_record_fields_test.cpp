@@ -6,7 +6,7 @@
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/shell_hooks.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "patterns_fixture.h"
 #include "platform/db/query.h"
 #include "platform/ui/colour_box.h"
-#include "shell/definitions/tftiptanimla.h"
-#include "shell/definitions/tftiptanimlanew.h"
 #include "shell/definitions/tip_turleri.h"
+#include "shell/definitions/windows/tftiptanimla.h"
+#include "shell/definitions/windows/tftiptanimlanew.h"
 #include "shell/ui/cari_secici.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

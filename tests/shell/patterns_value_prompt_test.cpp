@@ -1,7 +1,7 @@
 #include "platform/ui/fields.h"
 #include "shell/core/process_values.h"
 #include "shell/ui/birbilgial.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

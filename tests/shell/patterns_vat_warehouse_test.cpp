@@ -1,10 +1,10 @@
 #include "patterns_fixture.h"
 #include "platform/db/query.h"
-#include "shell/definitions/tfdepolar.h"
-#include "shell/definitions/tfkdvtanim.h"
+#include "shell/definitions/windows/tfdepolar.h"
+#include "shell/definitions/windows/tfkdvtanim.h"
 #include "shell/ui/calculator_value.h"
 #include "shell/ui/shell_hooks.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

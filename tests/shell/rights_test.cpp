@@ -3,8 +3,8 @@
 #include "shell/core/process_values.h"
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/schema/database_catalogue.h"
+#include "support/db/test_backends.h"
 #include "support/scripted_messages.h"
-#include "support/test_backends.h"
 
 #include <gtest/gtest.h>
 

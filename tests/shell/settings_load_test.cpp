@@ -5,7 +5,7 @@
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/settings/settings_load.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <gtest/gtest.h>
 

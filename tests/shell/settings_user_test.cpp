@@ -8,8 +8,8 @@
 #include "shell/settings/status_bar.h"
 #include "shell/settings/user_settings.h"
 #include "support/company_fixture.h"
+#include "support/db/test_backends.h"
 #include "support/scripted_messages.h"
-#include "support/test_backends.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
-#include "platform/ui/message_sink.h"
+#include "platform/messages/message_sink.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/conversion_error.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/util_tables.h"
+#include "support/db/test_backends.h"
 #include "support/scripted_messages.h"
-#include "support/test_backends.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
+#include "platform/report_data/report_variables.h"
 #include "shell/core/process_values.h"
 #include "shell/util/conversion_error.h"
 #include "shell/util/lookups_rates.h"
-#include "shell/util/report_variables.h"
 #include "shell/util/util_tables.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "stock/windows/tfrenkler.h"
 #include "stock/windows/tfstokrenkbeden.h"
 #include "stok_pencere_fixture.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QComboBox>

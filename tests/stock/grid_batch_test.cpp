@@ -6,7 +6,7 @@
 #include "stock/windows/tflottakip.h"
 #include "stock/windows/tfrenkbedenmiktar.h"
 #include "stok_pencere_fixture.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>

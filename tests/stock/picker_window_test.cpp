@@ -7,7 +7,7 @@
 #include "stock/windows/tfdepogor.h"
 #include "stock/windows/tfstoksec.h"
 #include "stok_pencere_fixture.h"
-#include "support/gui_driver.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include "platform/db/query.h"

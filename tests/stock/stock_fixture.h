@@ -2,7 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "stock/stokhar_record.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "platform/db/connection.h"
 #include "shell/data/tdm.h"
+#include "support/db/test_backends.h"
 #include "support/program_folder_fixture.h"
-#include "support/test_backends.h"
 
 #include <QString>
 #include <QVariant>

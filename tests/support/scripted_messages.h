@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/message_sink.h"
+#include "platform/messages/message_sink.h"
 
 #include <QString>
 #include <deque>

@@ -4,8 +4,8 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/filter_dialog.h"
 #include "recording_hooks.h"
-#include "support/gui_driver.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
+#include "support/gui/gui_driver.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 #include "platform/db/table_def.h"
 #include "platform/ui/list_window.h"
 #include "recording_hooks.h"
-#include "support/gui_driver.h"
-#include "support/test_backends.h"
+#include "support/db/test_backends.h"
+#include "support/gui/gui_driver.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,4 +1,5 @@
-#include "shell/admin/admin_commands.h"
+#include "admin/admin_commands.h"
+#include "catalogue/catalogue.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -8,6 +9,7 @@
 // company databases.
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    ormo::app::installCore();
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);

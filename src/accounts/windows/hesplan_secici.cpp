@@ -1,6 +1,6 @@
 #include "accounts/windows/hesplan_secici.h"
 
-#include "accounts/komsu_bolumler.h"
+#include "accounts/windows/komsu_bolumler.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QPushButton>

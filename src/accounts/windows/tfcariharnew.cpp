@@ -1,7 +1,7 @@
 #include "accounts/windows/tfcariharnew.h"
 
 #include "accounts/change_log_row.h"
-#include "accounts/komsu_bolumler.h"
+#include "accounts/windows/komsu_bolumler.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"

@@ -1,6 +1,6 @@
 #include "accounts/windows/tftopcrhargir.h"
 
-#include "accounts/komsu_bolumler.h"
+#include "accounts/windows/komsu_bolumler.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/turkish_text.h"

@@ -1,7 +1,7 @@
 #include "appraisal/windows/tanim_secimi.h"
 
-#include "shell/definitions/tftiptanimla.h"
 #include "shell/definitions/tip_turleri.h"
+#include "shell/definitions/windows/tftiptanimla.h"
 
 #include <QPushButton>
 

@@ -1,11 +1,11 @@
 #include "appraisal/windows/tfdegereksper.h"
 
 #include "appraisal/degertalep.h"
-#include "appraisal/windows/personel_secici.h"
 #include "appraisal/windows/tanim_secimi.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/ui/cari_secici.h"
+#include "staff/windows/personel_secici.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -12,8 +12,8 @@
 #include "platform/db/serial_date.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/windows_colour.h"
-#include "reporting/dosya_aktar.h"
-#include "reporting/tfdosyaaktar.h"
+#include "reporting/windows/dosya_aktar.h"
+#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
 #include "shell/ui/shell_hooks.h"
 

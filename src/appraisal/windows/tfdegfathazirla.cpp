@@ -1,8 +1,8 @@
 #include "appraisal/windows/tfdegfathazirla.h"
 
 #include "invoicing/fatura_belge_no.h"
-#include "invoicing/fatura_parametre.h"
 #include "invoicing/fatura_record.h"
+#include "invoicing/windows/fatura_parametre.h"
 #include "invoicing/windows/tffaturanew.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"

@@ -1,6 +1,5 @@
 #include "invoicing/windows/tffatfilitre.h"
 
-#include "appraisal/windows/personel_secici.h"
 #include "invoicing/fatura_record.h"
 #include "invoicing/windows/tffatura_sorgu.h"
 #include "platform/db/connection.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/window_hooks.h"
 #include "shell/ui/cari_secici.h"
 #include "shell/ui/shell_hooks.h"
+#include "staff/windows/personel_secici.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "invoicing/windows/tffatura.h"
 
-#include "accounts/komsu_bolumler.h"
 #include "accounts/windows/cari_pencereleri.h"
+#include "accounts/windows/komsu_bolumler.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/windows/tffatfilitre.h"
 #include "invoicing/windows/tffatura_sorgu.h"

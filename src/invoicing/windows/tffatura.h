@@ -1,7 +1,7 @@
 #pragma once
 
-#include "invoicing/fatura_parametre.h"
 #include "invoicing/fatura_record.h"
+#include "invoicing/windows/fatura_parametre.h"
 #include "platform/ui/list_window.h"
 
 class QAction;

@@ -2,7 +2,6 @@
 // terms, the pickers, the due date, the currencies and the document number.
 
 #include "accounts/cari_bilgi.h"
-#include "appraisal/windows/personel_secici.h"
 #include "invoicing/fatura_belge_no.h"
 #include "invoicing/fatura_tipleri.h"
 #include "invoicing/windows/tffatonektan.h"
@@ -17,6 +16,7 @@
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/lookups_rates.h"
 #include "shell/util/numbers_text_dates.h"
+#include "staff/windows/personel_secici.h"
 
 #include <QComboBox>
 #include <QTime>

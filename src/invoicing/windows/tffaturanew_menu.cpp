@@ -11,6 +11,7 @@
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
+#include "shell/messages/ui/message_windows.h"
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/birbilgial.h"
 

@@ -1,9 +1,9 @@
 #include "platform/report/designer.h"
 
+#include "platform/messages/messages.h"
 #include "platform/report/design_canvas.h"
 #include "platform/report/render.h"
-#include "platform/report/report_error.h"
-#include "shell/messages/ormo_mesaj.h"
+#include "platform/report_data/report_error.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "platform/report/preview.h"
 
 #include "platform/report/render.h"
-#include "platform/report/report_error.h"
+#include "platform/report_data/report_error.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>

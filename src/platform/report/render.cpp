@@ -1,6 +1,6 @@
 #include "platform/report/render.h"
 
-#include "platform/report/report_error.h"
+#include "platform/report_data/report_error.h"
 
 #include <QFile>
 #include <QPageLayout>

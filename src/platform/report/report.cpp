@@ -3,7 +3,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/report/layout_io.h"
-#include "platform/report/report_error.h"
+#include "platform/report_data/report_error.h"
 
 #include <QRegularExpression>
 

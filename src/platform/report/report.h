@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/report/data_set.h"
 #include "platform/report/layout.h"
 #include "platform/report/prepared_report.h"
+#include "platform/report_data/data_set.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,8 +1,8 @@
 #include "platform/report/barcode.h"
-#include "platform/report/expression.h"
 #include "platform/report/report.h"
-#include "platform/report/report_error.h"
-#include "shell/util/report_variables.h"
+#include "platform/report_data/expression.h"
+#include "platform/report_data/report_error.h"
+#include "platform/report_data/report_variables.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,6 +5,11 @@ namespace {
 const QString kOzelKodBos = QStringLiteral("Özel Kodu Girmelisiniz !..");
 const QString kOzelKodTekrar = QStringLiteral("Bu Özel Kodu Önceden Tanımlamışsınız !..");
 
+std::vector<KodKullanimi>& kodKullanimlari() {
+    static std::vector<KodKullanimi> denetimler;
+    return denetimler;
+}
+
 } // namespace
 
 const std::vector<TipTuru>& TipTurleri() {
@@ -91,4 +96,15 @@ const TipTuru* TipTuruBul(int TipNo) {
         if (t.TipNo == TipNo)
             return &t;
     return nullptr;
+}
+
+void KodKullanimiKur(std::vector<KodKullanimi> Denetimler) {
+    kodKullanimlari() = std::move(Denetimler);
+}
+
+bool KodKullaniliyor(ormo::db::Connection& c, int TipNo, int Kod) {
+    for (KodKullanimi kullaniliyor : kodKullanimlari())
+        if (kullaniliyor(c, TipNo, Kod))
+            return true;
+    return false;
 }

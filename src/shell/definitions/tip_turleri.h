@@ -3,6 +3,10 @@
 #include <QString>
 #include <vector>
 
+namespace ormo::db {
+class Connection;
+}
+
 // The kinds of small lookup lists that TFTiptanimla and TFTiptanimlanew keep: a number and a
 // description per row, in the kind's table.
 struct TipTuru {
@@ -27,6 +31,12 @@ const TipTuru* TipTuruBul(int TipNo); // nullptr for kinds this system has not
 inline bool AyriNumarali(const TipTuru& tur) {
     return !tur.NumaraAlani.isEmpty() && tur.NumaraAlani != QLatin1String("Sirano");
 }
+
+// Whether a code of a kind is still in use in another area's records; those areas install their
+// checks once, through the program's wiring, and a code in use is not deleted.
+using KodKullanimi = bool (*)(ormo::db::Connection& c, int TipNo, int Kod);
+void KodKullanimiKur(std::vector<KodKullanimi> Denetimler);
+bool KodKullaniliyor(ormo::db::Connection& c, int TipNo, int Kod);
 
 inline constexpr int kUreticiTipi = 2;
 inline constexpr int kMarkaTipi = 5;

@@ -1,20 +1,20 @@
 #include "shell/mainform/tfmainform.h"
 
-#include "shell/access/tfhakkinda.h"
-#include "shell/access/tflogoresim.h"
+#include "shell/access/windows/tfhakkinda.h"
+#include "shell/access/windows/tflogoresim.h"
 #include "shell/core/app_settings.h"
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/data/tdm.h"
-#include "shell/login/sirket_secimi.h"
+#include "shell/login/windows/sirket_secimi.h"
 #include "shell/mainform/button_pictures.h"
 #include "shell/mainform/hata_yakala.h"
 #include "shell/mainform/logo_resmi.h"
 #include "shell/mainform/tfhesapmakinasi.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
+#include "shell/settings/ormo_ini.h"
 #include "shell/settings/status_bar.h"
-#include "shell/startup/ormo_ini.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>

@@ -17,7 +17,20 @@ TPencereCercevesi& cerceve() {
     static TPencereCercevesi c;
     return c;
 }
+std::vector<AlanKaydi>& alanKayitlari() {
+    static std::vector<AlanKaydi> kayitlar;
+    return kayitlar;
+}
 } // namespace
+
+void AlanKayitlariniKur(std::vector<AlanKaydi> kayitlar) {
+    alanKayitlari() = std::move(kayitlar);
+}
+
+void TumPencereleriKaydet() {
+    for (AlanKaydi kaydet : alanKayitlari())
+        kaydet();
+}
 
 void PencereKaydet(const QString& sinif, PencereOlusturucu olustur) {
     diyaloglar().remove(sinif);

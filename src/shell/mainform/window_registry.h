@@ -2,13 +2,13 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
 // Windows that the areas of the program build are opened by their class name through this
 // registry, so the main window (and any window that opens another area's window) needs no
-// header of theirs. Every area adds its registrations to TumPencereleriKaydet
-// (registered_windows.cpp).
+// header of theirs. Every area registers its windows in its own `registerWindows`.
 
 // A child window: `olustur` builds the window's content; the main window puts it into a
 // sub-window of its frame and keeps one instance per class (a second request brings it
@@ -52,6 +52,11 @@ void PencereCercevesiKur(TPencereCercevesi cerceve);
 // What an entry says whose window is not part of this build; the same for every entry.
 void KullanilamayanBolumMesaji();
 
-// Registers every window that exists in this build; run once before the main window's
-// entries are used (running it again changes nothing).
+// The areas' registrations, installed once by the program's wiring (and by tests that open
+// the main window) before the main window is made.
+using AlanKaydi = void (*)();
+void AlanKayitlariniKur(std::vector<AlanKaydi> kayitlar);
+
+// Registers every window that exists in this build through the installed area registrations;
+// run once before the main window's entries are used (running it again changes nothing).
 void TumPencereleriKaydet();

@@ -1,35 +1,14 @@
 #pragma once
 
+#include "platform/messages/messages.h"
+
 #include <QString>
 
 namespace ormo::db {
 class Query;
 }
 
-// The shared message routines. Each blocks until the window closes and returns the button
-// pressed; while a message sink is installed (tests) the sink answers instead of a window.
-
-// Tip: 1 error, 2 warning, 3 question, 4 error with the text focused. Captions and the three
-// visibility flags apply to kind 3 only.
-int MesajGoster(const QString& Mesaj, int Tip, bool Buton1Gorunur, bool Buton2Gorunur,
-                bool Buton3Gorunur, const QString& Buton1Baslik, const QString& Buton2Baslik,
-                const QString& Buton3Baslik, int YardimKodu, int VarsayilanButon);
-void UyariMesaj(const QString& Mesaj, int YardimKodu);
-void HataMesaj(const QString& Mesaj, int YardimKodu);
-void HataMesajMetinOdakli(const QString& Mesaj, int YardimKodu);
-
-// Opens the help page of a code when table Hatamesaj has a row for it.
-void HataKoduGoster(ormo::db::Query& Sorgu, int YardimKodu);
 // The help topic of a code, empty when there is no row or the lookup fails.
 QString YardimMetniBul(int YardimKodu);
-void YardimSayfasiAc(const QString& YardimMetni);
-
-// The usual question patterns of kind 3.
-int BilgiKutusu(const QString& Mesaj);                               // "Tamam" only; 2
-int EvetHayirIptalSor(const QString& Mesaj, int YardimKodu = 10001); // 1, 2, 3; focus "Hayır"
-int EvetHayirSor(const QString& Mesaj, int YardimKodu = 10001);      // 1, 2; focus "Evet"
-
-// The shared delete confirmation TFMesaj: 1 delete, 2 do not delete, 3 go back.
-int SilmeOnayi();
-// The shared text window THataGoster: returns -1.
-int HataMetniGoster(const QString& HataMetni);
+// The help topic of a code through the given query; empty without a row. Throws on errors.
+QString YardimKonusu(ormo::db::Query& Sorgu, int YardimKodu);

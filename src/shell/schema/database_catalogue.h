@@ -2,7 +2,13 @@
 
 #include "platform/db/table_def.h"
 
-// The declared tables of each database, in creation order. Each area adds its own
-// declarations here as it arrives; creating a database runs them.
+#include <vector>
+
+// The declared tables of each database, in creation order. Each area declares its own tables
+// (`declareTables`, `declareGeneralTables`); the program's wiring installs them here once, and
+// creating or reading a database runs them.
+using TabloTanimlari = void (*)(ormo::db::Schema& schema);
+void VeritabaniKatalogunuKur(std::vector<TabloTanimlari> Genel, std::vector<TabloTanimlari> Sirket);
+
 ormo::db::Schema GenelVeritabaniSemasi();
 ormo::db::Schema SirketVeritabaniSemasi();

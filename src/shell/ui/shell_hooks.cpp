@@ -5,7 +5,7 @@
 #include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/rights/yetki_kontrol.h"
-#include "shell/startup/ormo_ini.h"
+#include "shell/settings/ormo_ini.h"
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"

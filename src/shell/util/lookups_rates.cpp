@@ -1,9 +1,9 @@
 #include "shell/util/lookups_rates.h"
 
 #include "platform/db/query.h"
+#include "platform/report_data/report_variables.h"
 #include "shell/core/process_values.h"
 #include "shell/util/conversion_error.h"
-#include "shell/util/report_variables.h"
 
 using ormo::db::Query;
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
-
-class QLineEdit;
 
 // The cell editor of the small string grids of the colour/size dialogs: a line edit of a given
 // width whose key events the dialog sees first (the dialog is its last-installed event filter,

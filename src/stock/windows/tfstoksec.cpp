@@ -9,7 +9,7 @@
 #include "platform/ui/windows_colour.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
-#include "shell/definitions/tfkartgruptan.h"
+#include "shell/definitions/windows/tfkartgruptan.h"
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/ui/birbilgial.h"
 #include "shell/ui/kayit_bilgisi.h"

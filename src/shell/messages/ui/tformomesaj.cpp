@@ -2,6 +2,7 @@
 
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/messages/ui/message_look.h"
+#include "shell/messages/ui/message_windows.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

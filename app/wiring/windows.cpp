@@ -1,0 +1,21 @@
+#include "wiring/windows.h"
+
+#include "accounts/windows/account_windows.h"
+#include "appraisal/windows/appraisal_windows.h"
+#include "invoicing/windows/invoicing_windows.h"
+#include "reporting/windows/reporting_windows.h"
+#include "shell/mainform/shell_windows.h"
+#include "shell/mainform/window_registry.h"
+#include "shell/messages/ui/message_windows.h"
+#include "stock/windows/stock_windows.h"
+
+namespace ormo::app {
+
+void installWindows() {
+    ormo::ui::installMessageWindows();
+    AlanKayitlariniKur({ormo::shell::registerWindows, ormo::reporting::registerWindows,
+                        ormo::accounts::registerWindows, ormo::stock::registerWindows,
+                        ormo::invoicing::registerWindows, ormo::appraisal::registerWindows});
+}
+
+} // namespace ormo::app

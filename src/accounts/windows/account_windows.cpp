@@ -1,0 +1,36 @@
+#include "accounts/windows/account_windows.h"
+
+#include "accounts/windows/cari_pencereleri.h"
+#include "accounts/windows/hesplan_secici.h"
+#include "accounts/windows/tfcariekstre.h"
+#include "accounts/windows/tfcarihar.h"
+#include "accounts/windows/tfcarikart.h"
+#include "accounts/windows/tfcarinew.h"
+#include "accounts/windows/tfcarisec.h"
+#include "shell/data/tdm.h"
+#include "shell/mainform/window_registry.h"
+#include "shell/rights/yetki_kontrol.h"
+#include "shell/startup/ortak_pencereler.h"
+#include "shell/ui/cari_secici.h"
+
+namespace ormo::accounts {
+
+void registerWindows() {
+    PencereKaydet(QStringLiteral("TFCarikart"), [](QWidget* p) { return new TFCarikart(p); });
+    PencereKaydet(QStringLiteral("TFCarihar"), [](QWidget* p) { return new TFCarihar(p); });
+    TFCarinewKur();
+    HesplanSeciciKur(); // until the ledger area brings its own picker
+    OrtakPencereKaydet(QStringLiteral("TFCarisec"), CarisecOlustur, CarisecSil);
+    // The statement of a card the account windows hand over; from the registry, of a card the
+    // user picks, under the statement right.
+    CariPenceresiKur(QStringLiteral("TFCariekstre"), CariEkstresiAc);
+    DiyalogKaydet(QStringLiteral("TFCariekstre"), [](QWidget* p) {
+        int Crsirano = 0;
+        QString Unvan;
+        if (YetkiKontrol(QStringLiteral("Cari"), 16, true, Dm->K_Users) &&
+            CariHesapSec(p, Crsirano, Unvan))
+            CariEkstresiAc(p, Crsirano);
+    });
+}
+
+} // namespace ormo::accounts

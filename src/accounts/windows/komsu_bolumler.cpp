@@ -1,0 +1,76 @@
+#include "accounts/windows/komsu_bolumler.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "shell/data/tdm.h"
+#include "shell/mainform/window_registry.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+template <class T> T& kurulu() {
+    static T t;
+    return t;
+}
+
+} // namespace
+
+void MuhasebeFisiKesiciKur(MuhasebeFisiKesici kesici) {
+    kurulu<MuhasebeFisiKesici>() = std::move(kesici);
+}
+
+bool MuhasebeFisiKes(QWidget* parent, int BelgeTipi, int Belgesira, int Tur, double Tutar,
+                     int& Muhfisno) {
+    const MuhasebeFisiKesici& kesici = kurulu<MuhasebeFisiKesici>();
+    if (!kesici) {
+        KullanilamayanBolumMesaji();
+        return false;
+    }
+    return kesici(parent, BelgeTipi, Belgesira, Tur, Tutar, Muhfisno);
+}
+
+bool CariHareketMuhasebelestir(QWidget* parent, int Cariharkod, int Tur, double Tutar) {
+    const MuhasebeFisiKesici& kesici = kurulu<MuhasebeFisiKesici>();
+    if (!kesici) {
+        KullanilamayanBolumMesaji();
+        return false;
+    }
+    int Muhfisno = 0;
+    if (!kesici(parent, 2, Cariharkod, Tur, Tutar, Muhfisno))
+        return false;
+    QCoreApplication::processEvents();
+    if (!Dm)
+        throw ormo::db::DbError(QStringLiteral("Veri modülü yok"));
+    Dm->DBK_Ormodb.exec(QStringLiteral("UPDATE Carihar SET Muhasebe = 'M', Muhfisno = :Fis "
+                                       "WHERE Cariharkod = :Kod"),
+                        {{QStringLiteral("Fis"), Muhfisno}, {QStringLiteral("Kod"), Cariharkod}});
+    return true;
+}
+
+void MuhasebeBaglantiKopariciKur(MuhasebeBaglantiKoparici koparici) {
+    kurulu<MuhasebeBaglantiKoparici>() = std::move(koparici);
+}
+
+bool MuhFisBaglantiKopar(int BelgeTipi, int Muhfisno, int Belgesira, double Tutar) {
+    const MuhasebeBaglantiKoparici& k = kurulu<MuhasebeBaglantiKoparici>();
+    if (!k) {
+        KullanilamayanBolumMesaji();
+        return false;
+    }
+    k(BelgeTipi, Muhfisno, Belgesira, Tutar);
+    return true;
+}
+
+void MuhasebeHesabiSeciciKur(MuhasebeHesabiSecici secici) {
+    kurulu<MuhasebeHesabiSecici>() = std::move(secici);
+}
+
+bool MuhasebeHesabiSec(QWidget* parent, const QString& Arama, SecilenHesap& Hesap) {
+    const MuhasebeHesabiSecici& s = kurulu<MuhasebeHesabiSecici>();
+    if (!s) {
+        KullanilamayanBolumMesaji();
+        return false;
+    }
+    return s(parent, Arama, Hesap);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reporting/formlar.h"
+
+#include <QString>
+#include <functional>
+
+class QMenu;
+namespace ormo::report {
+class DocumentReport;
+}
+
+// The printing menu of a form type: one entry per form (Formadi), a disabled line and the
+// disabled hint. Choosing an entry reads the form again and hands it over; a form that is gone
+// gives "Tanımlı Form Bulunamadı !..".
+void FormMenusuDoldur(QMenu& Menu, int Formtip, const QString& Ipucu,
+                      const std::function<void(const FormKaydi&)>& Secildi);
+// Loads a form's document with the program's connections behind the roles "company",
+// "temporary" and "till" and the report variables of the session (SirketAdi, Kullanici); false
+// after a message when the file is missing or unreadable.
+bool BelgeYukle(ormo::report::DocumentReport& Belge, const FormKaydi& Form);

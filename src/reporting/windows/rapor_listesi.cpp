@@ -1,0 +1,10 @@
+#include "reporting/windows/rapor_listesi.h"
+
+#include "reporting/rapor_katalogu.h"
+
+#include <QComboBox>
+
+void RaporListesiDoldur(QComboBox& Combo, int Raportip) {
+    Combo.clear();
+    Combo.addItems(RaporAciklamalari(Raportip));
+}

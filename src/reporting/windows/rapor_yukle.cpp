@@ -1,0 +1,28 @@
+#include "reporting/windows/rapor_yukle.h"
+
+#include "platform/report/report.h"
+#include "platform/report_data/report_error.h"
+#include "reporting/rapor_katalogu.h"
+#include "reporting/windows/tfrapdoskay.h"
+#include "shell/messages/ormo_mesaj.h"
+
+#include <QLineEdit>
+
+bool RaporYukle(ormo::report::Report& Rapor, const QString& Aciklama) {
+    const QString path = RaporDosyasiBul(Aciklama, true);
+    if (path.isEmpty())
+        return false;
+    try {
+        Rapor.load(path);
+    } catch (const ormo::report::ReportError& e) {
+        HataMesaj(e.message(), 10001);
+        return false;
+    }
+    return true;
+}
+
+bool RaporKaydiEkle(int Raportip) {
+    if (!FRapdoskay)
+        return false;
+    return RaporKaydiEkle(Raportip, FRapdoskay->Dosyaadi->text(), FRapdoskay->Rapaciklama->text());
+}

@@ -1,0 +1,211 @@
+#include "shell/definitions/windows/tftiptanimlanew.h"
+
+#include "platform/db/query.h"
+#include "platform/db/row_writer.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/colour_box.h"
+#include "platform/ui/window_hooks.h"
+#include "shell/definitions/tip_turleri.h"
+#include "shell/ui/cari_secici.h"
+#include "shell/ui/shell_hooks.h"
+#include "shell/util/counters_keys_barcodes.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using ormo::db::Query;
+
+namespace {
+
+int alanGenisligi(int uzunluk) {
+    switch (uzunluk) {
+    case 10:
+        return 100;
+    case 25:
+        return 200;
+    case 30:
+        return 250;
+    case 100:
+        return 350;
+    default:
+        return 0;
+    }
+}
+
+QString anahtarAlani(const TipTuru& tur) {
+    return AyriNumarali(tur) ? tur.NumaraAlani : QStringLiteral("Sirano");
+}
+
+} // namespace
+
+TFTiptanimlanew::TFTiptanimlanew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
+    setObjectName(QStringLiteral("FTiptanimlanew"));
+    setWindowTitle(QStringLiteral("Tip Tanımlama ..."));
+    LAciklama = new QLabel(body());
+    LAciklama->setObjectName(QStringLiteral("LAciklama"));
+    EAciklama = new QLineEdit(body());
+    EAciklama->setObjectName(QStringLiteral("EAciklama"));
+    LAciklama->setBuddy(EAciklama);
+
+    Grwebbaglan = new QGroupBox(body());
+    Grwebbaglan->setObjectName(QStringLiteral("Grwebbaglan"));
+    EWebkod = new QLineEdit(Grwebbaglan);
+    EWebkod->setObjectName(QStringLiteral("EWebkod"));
+    EWebkod->setMaxLength(10);
+    EWebsifre = new QLineEdit(Grwebbaglan);
+    EWebsifre->setObjectName(QStringLiteral("EWebsifre"));
+    EWebsifre->setMaxLength(10);
+    EWebsifre->setEchoMode(QLineEdit::Password);
+    EUnvan = new QLineEdit(Grwebbaglan);
+    EUnvan->setObjectName(QStringLiteral("EUnvan"));
+    EUnvan->setReadOnly(true);
+    BCarisec = new QToolButton(Grwebbaglan);
+    BCarisec->setObjectName(QStringLiteral("BCarisec"));
+    BCarisec->setText(QStringLiteral("..."));
+    connect(BCarisec, &QToolButton::clicked, this, &TFTiptanimlanew::cariSec);
+    LSirano = new QLabel(QStringLiteral("0"), Grwebbaglan);
+    LSirano->setObjectName(QStringLiteral("LSirano"));
+    LSirano->hide();
+    auto* unvan = new QHBoxLayout;
+    unvan->addWidget(EUnvan, 1);
+    unvan->addWidget(BCarisec);
+    auto* web = new QFormLayout(Grwebbaglan);
+    web->addRow(QStringLiteral("Web Kodu"), EWebkod);
+    web->addRow(QStringLiteral("Web Şifre"), EWebsifre);
+    web->addRow(QStringLiteral("Cari Hesabı"), unvan);
+
+    GrRenk = new QGroupBox(body());
+    GrRenk->setObjectName(QStringLiteral("GrRenk"));
+    ERenk = new ormo::ui::ColourBox(GrRenk);
+    ERenk->setObjectName(QStringLiteral("ERenk"));
+    EDeguyari = new QCheckBox(
+        QStringLiteral("Eğer Bu Durumdaki Bir Dosyada\r\nTaah.Tarihi Geçerse Kırmızı Uyarı Olsun"),
+        GrRenk);
+    EDeguyari->setObjectName(QStringLiteral("EDeguyari"));
+    auto* renk = new QFormLayout(GrRenk);
+    renk->addRow(QStringLiteral("Renk"), ERenk);
+    renk->addRow(EDeguyari);
+
+    auto* satir = new QHBoxLayout;
+    satir->addWidget(LAciklama);
+    satir->addWidget(EAciklama, 1);
+    auto* layout = new QVBoxLayout(body());
+    layout->addLayout(satir);
+    layout->addWidget(Grwebbaglan);
+    layout->addWidget(GrRenk);
+    BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet-F9"));
+    BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çık-ESC"));
+    setFirstField(EAciklama);
+}
+
+void TFTiptanimlanew::prepareFields() {
+    const TipTuru* tur = TipTuruBul(TipNo);
+    clearChecks();
+    Grwebbaglan->setVisible(TipNo == kUreticiTipi);
+    GrRenk->setVisible(TipNo == kDegerlemeDurumTipi);
+    LSirano->setText(QStringLiteral("0"));
+    EAciklama->clear();
+    BKaydet->setEnabled(tur != nullptr);
+    if (!tur)
+        return;
+    setWindowTitle(tur->DiyalogBasligi);
+    LAciklama->setText(tur->Etiket);
+    EAciklama->setMaxLength(tur->Uzunluk);
+    if (const int genislik = alanGenisligi(tur->Uzunluk))
+        EAciklama->setFixedWidth(genislik);
+
+    requireText(EAciklama, tur->BosMesaj);
+    const bool marka = TipNo == kMarkaTipi;
+    requireUnique(EAciklama, tur->TekrarMesaj,
+                  {QStringLiteral("Select Sirano, Aciklama From ") + tur->Tablo +
+                       (marka ? QStringLiteral(" Where Uretici = :Uretici") : QString()),
+                   [this, marka](Query& q) {
+                       if (marka)
+                           q.bind(QStringLiteral("Uretici"), UreticiNo);
+                   },
+                   QStringLiteral("Aciklama"), QStringLiteral("Sirano"),
+                   [this] { return Islem == 2 ? QVariant(KayitNo) : QVariant(); }});
+    if (Islem == 2)
+        kaydiOku();
+}
+
+void TFTiptanimlanew::kaydiOku() {
+    const TipTuru& tur = *TipTuruBul(TipNo);
+    Query q(hooks().database(), QStringLiteral("Select %1.* From %1 Where %2 = :KayitNo")
+                                    .arg(tur.Tablo, anahtarAlani(tur)));
+    q.bind(QStringLiteral("KayitNo"), KayitNo);
+    q.open();
+    if (q.eof())
+        return;
+    EAciklama->setText(q.asText(QStringLiteral("Aciklama"), tur.Uzunluk));
+    if (TipNo == kUreticiTipi) {
+        EWebkod->setText(q.asText(QStringLiteral("Webkod"), 10));
+        EWebsifre->setText(q.asText(QStringLiteral("Websifre"), 10));
+        const int crsirano = q.asInt(QStringLiteral("Crsirano"));
+        LSirano->setText(QString::number(crsirano));
+        EUnvan->clear();
+        if (crsirano != 0) {
+            Query cari(hooks().database(),
+                       QStringLiteral("Select Unvan From Carikart Where Crsirano = :Crsirano"));
+            cari.bind(QStringLiteral("Crsirano"), crsirano);
+            cari.open();
+            if (!cari.eof())
+                EUnvan->setText(cari.asText(QStringLiteral("Unvan")));
+        }
+    } else if (TipNo == kDegerlemeDurumTipi) {
+        ERenk->setValue(static_cast<quint32>(q.asInt64(QStringLiteral("Degerrenk"))));
+        EDeguyari->setChecked(q.asInt(QStringLiteral("Deguyari")) == 1);
+    }
+}
+
+void TFTiptanimlanew::cariSec() {
+    int crsirano = 0;
+    QString unvan;
+    if (!CariHesapSec(this, crsirano, unvan))
+        return;
+    LSirano->setText(QString::number(crsirano));
+    EUnvan->setText(unvan);
+    setChanged(true);
+}
+
+bool TFTiptanimlanew::write() {
+    const TipTuru& tur = *TipTuruBul(TipNo);
+    ormo::db::RowValues alanlar{{QStringLiteral("Aciklama"), EAciklama->text()}};
+    if (TipNo == kUreticiTipi) {
+        alanlar.push_back({QStringLiteral("Webkod"), EWebkod->text()});
+        alanlar.push_back({QStringLiteral("Websifre"), EWebsifre->text()});
+        alanlar.push_back({QStringLiteral("Crsirano"), LSirano->text().toInt()});
+    } else if (TipNo == kMarkaTipi) {
+        alanlar.push_back({QStringLiteral("Uretici"), UreticiNo});
+    } else if (TipNo == kDegerlemeDurumTipi) {
+        alanlar.push_back({QStringLiteral("Degerrenk"), static_cast<qint64>(ERenk->value())});
+        alanlar.push_back({QStringLiteral("Deguyari"), EDeguyari->isChecked() ? 1 : 0});
+    }
+    ormo::db::Connection& c = hooks().database();
+    ormo::db::Transaction t(c);
+    if (Islem == 1) {
+        if (tur.DurumVar)
+            alanlar.push_back({QStringLiteral("Durum"), 1});
+        if (!tur.NumaraAlani.isEmpty()) {
+            Query sayac(c);
+            const int yeni = YeniSiraNo(sayac, tur.NumaraAlani, tur.Tablo);
+            alanlar.insert(alanlar.begin(), {tur.NumaraAlani, yeni});
+            // Sirano follows the number column, so the two keep the same value.
+            if (AyriNumarali(tur))
+                alanlar.insert(alanlar.begin() + 1, {QStringLiteral("Sirano"), yeni});
+        }
+        ormo::db::insertRow(c, tur.Tablo, alanlar);
+    } else {
+        if (tur.DurumVar)
+            alanlar.push_back({QStringLiteral("Durum"), 2});
+        ormo::db::updateRows(c, tur.Tablo, alanlar, anahtarAlani(tur), KayitNo);
+    }
+    t.commit();
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace ormo::db {
+class Query;
+}
+
+namespace ormo::ui {
+
+// Puts the message windows (TFOrmoMesaj, TFMesaj, THataGoster) behind the message layer, once
+// for the run; a scripted sink installed later still answers first.
+void installMessageWindows();
+
+} // namespace ormo::ui
+
+// Opens the help page of a code when table Hatamesaj has a row for it.
+void HataKoduGoster(ormo::db::Query& Sorgu, int YardimKodu);
+void YardimSayfasiAc(const QString& YardimMetni);

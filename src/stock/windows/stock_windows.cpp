@@ -1,0 +1,28 @@
+#include "stock/windows/stock_windows.h"
+
+#include "shell/mainform/window_registry.h"
+#include "shell/startup/ortak_pencereler.h"
+#include "stock/windows/tfbedenler.h"
+#include "stock/windows/tflottakip.h"
+#include "stock/windows/tfrenkler.h"
+#include "stock/windows/tfstoksec.h"
+
+namespace ormo::stock {
+
+void registerWindows() {
+    OrtakPencereKaydet(QStringLiteral("TFStoksec"), StoksecOlustur, StoksecSil);
+    DiyalogKaydet(QStringLiteral("TFRenkler"), [](QWidget* p) {
+        TFRenkler d(p);
+        d.showModal();
+    });
+    DiyalogKaydet(QStringLiteral("TFBedenler"), [](QWidget* p) {
+        TFBedenler d(p);
+        d.showModal();
+    });
+    DiyalogKaydet(QStringLiteral("TFLottakip"), [](QWidget* p) {
+        TFLottakip d(p);
+        d.showModal();
+    });
+}
+
+} // namespace ormo::stock

@@ -1,0 +1,107 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+// The layers of the source tree, as the libraries build them: the platform stands alone, the
+// shell includes no area, and no core library reaches into a windows library.
+namespace {
+
+const QString kSource = QStringLiteral(ORMO_SOURCE_DIR "/src/");
+
+bool under(const QString& path, const QStringList& folders) {
+    for (const QString& f : folders)
+        if (path.startsWith(f + u'/'))
+            return true;
+    return false;
+}
+
+// The folders whose files go into windows libraries.
+bool windowsFile(const QString& path) {
+    return path.contains(QStringLiteral("/windows/")) ||
+           under(path, {QStringLiteral("platform/ui"), QStringLiteral("platform/report"),
+                        QStringLiteral("shell/ui"), QStringLiteral("shell/mainform"),
+                        QStringLiteral("shell/startup"), QStringLiteral("shell/messages/ui")});
+}
+
+struct Include {
+    QString file;
+    int line;
+    QString target;
+};
+
+std::vector<Include> projectIncludes() {
+    static const QRegularExpression re(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
+    std::vector<Include> found;
+    QDirIterator it(kSource, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString rel = path.mid(kSource.size());
+        int n = 0;
+        while (!f.atEnd()) {
+            ++n;
+            const auto m = re.match(QString::fromUtf8(f.readLine()));
+            if (m.hasMatch())
+                found.push_back({rel, n, m.captured(1)});
+        }
+    }
+    return found;
+}
+
+std::string report(const std::vector<Include>& hits) {
+    std::string out;
+    for (const Include& i : hits) {
+        const QString line = i.file + u':' + QString::number(i.line) +
+                             QStringLiteral(" includes ") + i.target + u'\n';
+        out += line.toStdString();
+    }
+    return out;
+}
+
+template <class Rule> std::vector<Include> breaking(Rule breaks) {
+    std::vector<Include> hits;
+    for (const Include& i : projectIncludes())
+        if (breaks(i))
+            hits.push_back(i);
+    return hits;
+}
+
+} // namespace
+
+TEST(Layers, TheSourceTreeIsThere) {
+    EXPECT_GT(projectIncludes().size(), 100u) << kSource.toStdString();
+}
+
+TEST(Layers, ThePlatformIncludesOnlyThePlatform) {
+    const auto hits = breaking([](const Include& i) {
+        return i.file.startsWith(QStringLiteral("platform/")) &&
+               !i.target.startsWith(QStringLiteral("platform/"));
+    });
+    EXPECT_TRUE(hits.empty()) << report(hits);
+}
+
+TEST(Layers, TheShellIncludesNoArea) {
+    // Opening a company builds the user's work database: the login stands on it.
+    const auto hits = breaking([](const Include& i) {
+        if (!i.file.startsWith(QStringLiteral("shell/")))
+            return false;
+        if (i.target.startsWith(QStringLiteral("platform/")) ||
+            i.target.startsWith(QStringLiteral("shell/")))
+            return false;
+        return !(i.file.startsWith(QStringLiteral("shell/login/")) &&
+                 i.target.startsWith(QStringLiteral("workdb/")));
+    });
+    EXPECT_TRUE(hits.empty()) << report(hits);
+}
+
+TEST(Layers, CoreLibrariesIncludeNoWindows) {
+    const auto hits =
+        breaking([](const Include& i) { return !windowsFile(i.file) && windowsFile(i.target); });
+    EXPECT_TRUE(hits.empty()) << report(hits);
+}

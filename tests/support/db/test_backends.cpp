@@ -1,0 +1,96 @@
+#include "support/db/test_backends.h"
+
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+
+ormo::db::ConnectionTarget serverTarget(const QString& database) {
+    ormo::db::ConnectionTarget t;
+    t.backend = ormo::db::Backend::MariaDb;
+    t.path = database;
+    t.socket = qEnvironmentVariable("ORMO_TEST_MARIADB_SOCKET");
+    t.host = t.socket.isEmpty()
+                 ? qEnvironmentVariable("ORMO_TEST_MARIADB_HOST", QStringLiteral("127.0.0.1"))
+                 : QString();
+    t.port = qEnvironmentVariableIntValue("ORMO_TEST_MARIADB_PORT");
+    t.user = qEnvironmentVariable("ORMO_TEST_MARIADB_USER", QStringLiteral("root"));
+    t.password = qEnvironmentVariable("ORMO_TEST_MARIADB_PASSWORD");
+    return t;
+}
+
+void serverExec(const QString& sql) {
+    ormo::db::Connection admin(QStringLiteral("test-admin"));
+    admin.setTarget(serverTarget(QString()));
+    QString error;
+    if (!admin.connect(&error))
+        throw std::runtime_error("MariaDB test server: " + error.toStdString());
+    admin.exec(sql);
+}
+
+} // namespace
+
+bool mariaDbAvailable() {
+    return !qEnvironmentVariableIsEmpty("ORMO_TEST_MARIADB_SOCKET") ||
+           !qEnvironmentVariableIsEmpty("ORMO_TEST_MARIADB_PORT");
+}
+
+std::vector<TestBackend> testBackends() {
+    return {TestBackend::Sqlite, TestBackend::MariaDb};
+}
+
+std::string backendName(TestBackend backend) {
+    return backend == TestBackend::Sqlite ? "SQLite" : "MariaDB";
+}
+
+TestDatabase::TestDatabase(TestBackend backend) : backend_(backend) {
+    if (backend_ == TestBackend::Sqlite) {
+        name_ = dir_.filePath(QStringLiteral("test.db"));
+    } else {
+        name_ = QStringLiteral("ormo_test_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        serverExec(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE "
+                                  "utf8mb4_turkish_ci")
+                       .arg(name_));
+    }
+}
+
+TestDatabase::~TestDatabase() {
+    if (backend_ != TestBackend::MariaDb)
+        return;
+    try {
+        serverExec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name_));
+        for (const QString& s : extraSchemas_)
+            serverExec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(s));
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
+}
+
+ormo::db::ConnectionTarget TestDatabase::target() const {
+    if (backend_ == TestBackend::Sqlite) {
+        ormo::db::ConnectionTarget t;
+        t.path = name_;
+        return t;
+    }
+    return serverTarget(name_);
+}
+
+QString TestDatabase::workLocation() {
+    const QString tag = QString::number(extraSchemas_.size() + 1);
+    if (backend_ == TestBackend::Sqlite) {
+        extraSchemas_.push_back(tag);
+        return dir_.filePath(QStringLiteral("work") + tag + QStringLiteral(".db"));
+    }
+    const QString schema = name_ + QStringLiteral("_w") + tag;
+    extraSchemas_.push_back(schema);
+    return schema;
+}
+
+std::unique_ptr<ormo::db::Connection> TestDatabase::connect(const QString& role) {
+    auto c = std::make_unique<ormo::db::Connection>(role);
+    c->setTarget(target());
+    QString error;
+    if (!c->connect(&error))
+        throw std::runtime_error("cannot connect test database: " + error.toStdString());
+    return c;
+}

@@ -1,0 +1,96 @@
+#include "support/gui/gui_driver.h"
+
+#include "platform/db/turkish_text.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// Windows shown by the tests, last first. The offscreen platform has no window manager: when a
+// window closes, nobody activates the one below, so the driver does it.
+std::vector<QPointer<QWidget>>& shownWindows() {
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+
+void activate(QWidget* window) {
+    QApplication::setActiveWindow(window);
+    (void)QTest::qWaitFor([window] { return window->isActiveWindow(); });
+}
+
+// The widget keys go to: the focused widget of the active window, after giving the activation
+// back to the open modal dialog or the last window a test showed when no window has it.
+QWidget* focusTarget() {
+    if (!QApplication::activeWindow()) {
+        QWidget* next = QApplication::activeModalWidget();
+        for (auto it = shownWindows().rbegin(); !next && it != shownWindows().rend(); ++it)
+            if (*it && (*it)->isVisible())
+                next = *it;
+        if (next)
+            activate(next);
+    }
+    return QApplication::focusWidget();
+}
+
+} // namespace
+
+bool showActive(QWidget* window) {
+    window->show();
+    activate(window);
+    auto& windows = shownWindows();
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+    windows.emplace_back(window);
+    return window->isActiveWindow();
+}
+
+void driveNextModal(std::function<void(QDialog*)> drive) {
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    QTimer::singleShot(0, qApp, [before, drive = std::move(drive)] {
+        QDialog* d = nullptr;
+        const bool active = QTest::qWaitFor([&] {
+            d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            return d && d != before.data() && d->isActiveWindow();
+        });
+        if (!active) {
+            ADD_FAILURE() << "no modal dialog came up";
+            return;
+        }
+        QPointer<QDialog> guard(d);
+        drive(d);
+        if (guard && guard->isVisible()) {
+            ADD_FAILURE() << "the dialog " << guard->objectName().toStdString() << " is still open";
+            guard->done(-1000);
+        }
+    });
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = focusTarget();
+    ASSERT_NE(target, nullptr) << "nothing has the focus";
+    QTest::keyClick(target, key, modifiers);
+}
+
+void typeText(const QString& text) {
+    for (const QChar ch : text) {
+        QWidget* target = focusTarget();
+        ASSERT_NE(target, nullptr) << "nothing has the focus";
+        // Keys are named after the capital letter they carry, as Qt names them.
+        const QChar upper = ch.unicode() < 128 ? ch.toUpper() : ormo::db::trUpper(ch).at(0);
+        const auto key = static_cast<Qt::Key>(upper.unicode());
+        QTest::sendKeyEvent(QTest::Click, target, key, QString(ch), Qt::NoModifier);
+    }
+}
+
+QWidget* childWidget(QWidget* parent, const QString& name) {
+    QWidget* w = parent->findChild<QWidget*>(name);
+    if (!w)
+        ADD_FAILURE() << "no widget " << name.toStdString();
+    return w;
+}

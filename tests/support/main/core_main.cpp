@@ -1,0 +1,12 @@
+#include "catalogue/catalogue.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+// Record layers and services: no windows, and a message nobody scripted fails the test.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ormo::app::installCore();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

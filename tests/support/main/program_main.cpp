@@ -1,0 +1,16 @@
+#include "catalogue/catalogue.h"
+#include "wiring/windows.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+// The whole program behind the main window: every area's windows are registered.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ormo::app::installCore();
+    ormo::app::installWindows();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
