@@ -14,9 +14,7 @@
 using ormo::db::Fields;
 using H = CariHareket;
 
-namespace {
-
-const Fields<H>& alanlar() {
+const Fields<H>& CariHareketAlanlari() {
     static const Fields<H> f = {
         {"Cariharkod", &H::Cariharkod},
         {"Carifisno", &H::Carifisno, 10},
@@ -58,6 +56,8 @@ const Fields<H>& alanlar() {
     };
     return f;
 }
+
+namespace {
 
 const Fields<CariharOkunan>& okunanAlanlar() {
     using O = CariharOkunan;
@@ -107,19 +107,19 @@ void CariharOku(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit) {
 }
 
 void CariharAlanlariOku(const ormo::db::Query& Sorgu, CariHareket& Kayit) {
-    ormo::db::readFields(Sorgu, alanlar(), Kayit);
+    ormo::db::readFields(Sorgu, CariHareketAlanlari(), Kayit);
     ormo::db::readFields(Sorgu, okunanAlanlar(), Kayit.Okunan);
     Kayit.Bulundu = 1;
 }
 
 QString CariharEkleSql() {
-    return ormo::db::insertStatement(kTablo, ormo::db::columnNames(alanlar()),
+    return ormo::db::insertStatement(kTablo, ormo::db::columnNames(CariHareketAlanlari()),
                                      {QStringLiteral("Durum")}, {QStringLiteral("1")});
 }
 
 QString CariharDuzeltSql() {
-    return ormo::db::updateStatement(kTablo, ormo::db::columnNames(alanlar(), kAnahtar), kAnahtar,
-                                     {QStringLiteral("Durum")}, {QStringLiteral("2")});
+    return ormo::db::updateStatement(kTablo, ormo::db::columnNames(CariHareketAlanlari(), kAnahtar),
+                                     kAnahtar, {QStringLiteral("Durum")}, {QStringLiteral("2")});
 }
 
 void CariBakiyeGuncelle(ormo::db::Query& Sorgu, int Crsirano, int Islem, double Miktar,
@@ -149,7 +149,7 @@ void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Kay
     if (yeni)
         Kayit.Cariharkod = YeniSiraNo(Sorgu, kAnahtar, kTablo);
     Deyim.close();
-    ormo::db::bindFields(Deyim, alanlar(), Kayit);
+    ormo::db::bindFields(Deyim, CariHareketAlanlari(), Kayit);
     Deyim.execSql();
     Deyim.close();
 
@@ -210,7 +210,7 @@ void CariharFiltreTemizle(CariharFiltre& Filtre) {
 
 void CariharTablosuTanimla(ormo::db::Schema& schema) {
     ormo::db::TableDef& t = schema.table(kTablo);
-    ormo::db::declareColumns(t, alanlar());
+    ormo::db::declareColumns(t, CariHareketAlanlari());
     t.integer(QStringLiteral("Muhfisno"))
         .integer(QStringLiteral("Durum"))
         .index(kAnahtar, {kAnahtar}, true)

@@ -4,11 +4,13 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace ormo::db {
 class Connection;
 class Query;
 class Schema;
+template <class R> struct Field;
 } // namespace ormo::db
 
 // A movement's values as they are in the database: filled by every read and, before an edit
@@ -83,6 +85,9 @@ struct CariharFiltre {
     std::array<int, 100> Tipler{};
     std::array<int, 100> Secili{};
 };
+
+// Every column of Carihar with the width the record carries.
+const std::vector<ormo::db::Field<CariHareket>>& CariHareketAlanlari();
 
 void CariharTemizle(CariHareket& Kayit);
 void CariharOku(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit);

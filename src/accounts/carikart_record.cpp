@@ -11,9 +11,7 @@
 using ormo::db::Fields;
 using K = CariKart;
 
-namespace {
-
-const Fields<K>& alanlar() {
+const Fields<K>& CariKartAlanlari() {
     static const Fields<K> f = {
         {"Crsirano", &K::Crsirano},
         {"Carikod", &K::Carikod, 20},
@@ -129,6 +127,8 @@ const Fields<K>& alanlar() {
     return f;
 }
 
+namespace {
+
 const QString kTablo = QStringLiteral("Carikart");
 const QString kAnahtar = QStringLiteral("Crsirano");
 
@@ -145,17 +145,17 @@ void CariKartOku(int Crsirano, ormo::db::Query& Sorgu, CariKart& Kayit) {
 }
 
 void CariKartAlanlariOku(const ormo::db::Query& Sorgu, CariKart& Kayit) {
-    ormo::db::readFields(Sorgu, alanlar(), Kayit);
+    ormo::db::readFields(Sorgu, CariKartAlanlari(), Kayit);
     Kayit.Bulundu = 1;
 }
 
 QString CariKartEkleSql() {
-    return ormo::db::insertStatement(kTablo, ormo::db::columnNames(alanlar()),
+    return ormo::db::insertStatement(kTablo, ormo::db::columnNames(CariKartAlanlari()),
                                      {QStringLiteral("Durum")}, {QStringLiteral("1")});
 }
 
 QString CariKartDuzeltSql() {
-    QStringList columns = ormo::db::columnNames(alanlar(), kAnahtar);
+    QStringList columns = ormo::db::columnNames(CariKartAlanlari(), kAnahtar);
     for (const char* toplam : {"Borc", "Alacak", "Dovbakiye"})
         columns.removeAll(QString::fromLatin1(toplam));
     return ormo::db::updateStatement(kTablo, columns, kAnahtar, {QStringLiteral("Durum")},
@@ -169,7 +169,7 @@ void CariKartYaz(ormo::db::Query& Sorgu, CariKart& Kayit, int Mod) {
         Kayit.Crsirano = YeniSiraNo(numara, kAnahtar, kTablo);
     }
     Sorgu.close();
-    ormo::db::bindFields(Sorgu, alanlar(), Kayit);
+    ormo::db::bindFields(Sorgu, CariKartAlanlari(), Kayit);
     Sorgu.execSql();
     Sorgu.close();
     t.commit();
@@ -194,7 +194,7 @@ void CariFiltreTemizle(CariFiltre& Filtre) {
 
 void CarikartTablosuTanimla(ormo::db::Schema& schema) {
     ormo::db::TableDef& t = schema.table(kTablo);
-    ormo::db::declareColumns(t, alanlar());
+    ormo::db::declareColumns(t, CariKartAlanlari());
     t.integer(QStringLiteral("Durum"))
         .index(kAnahtar, {kAnahtar}, true)
         .index(QStringLiteral("Carikod"), {QStringLiteral("Carikod")});

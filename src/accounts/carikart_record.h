@@ -3,10 +3,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <vector>
 
 namespace ormo::db {
 class Query;
 class Schema;
+template <class R> struct Field;
 } // namespace ormo::db
 
 // A current-account card (one row of Carikart). Widths in the comments are the ones the record
@@ -92,6 +94,10 @@ struct CariFiltre {
     QString UnvanDesen;     // 40: title pattern
     int Aktif = 2;
 };
+
+// Every column of Carikart with the width the record carries; the table, the statements and the
+// card dialog's fields follow it.
+const std::vector<ormo::db::Field<CariKart>>& CariKartAlanlari();
 
 void CariKartTemizle(CariKart& Kayit);
 // Runs on Sorgu and leaves it closed; a missing key only sets Bulundu to -1.

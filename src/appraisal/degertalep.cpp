@@ -103,6 +103,10 @@ QString saatMetni() {
 
 } // namespace
 
+const Fields<T>& DegerTalepAlanlari() {
+    return tumAlanlar();
+}
+
 void DegertalepKolonlariTanimla(ormo::db::TableDef& table) {
     ormo::db::declareColumns(table, tumAlanlar(), kAnahtar);
 }

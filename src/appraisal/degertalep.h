@@ -9,6 +9,7 @@ namespace ormo::db {
 class Connection;
 class Query;
 class TableDef;
+template <class R> struct Field;
 } // namespace ormo::db
 
 // One appraisal file (a row of Degertalep) as the request, expert and appraisal steps read and
@@ -58,6 +59,9 @@ struct DegerTalep {
 
     int Bulundu = 0; // 1 read, -1 no such file
 };
+
+// Every column of Degertalep with the width the record carries, in table order.
+const std::vector<ormo::db::Field<DegerTalep>>& DegerTalepAlanlari();
 
 // The columns of Degertalep in table order (Sirano the engine's counter).
 void DegertalepKolonlariTanimla(ormo::db::TableDef& table);

@@ -8,6 +8,7 @@
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -294,6 +295,34 @@ TEST_P(CardDialog, InspectingShowsWithoutSaving) {
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(F.isVisible());
     EXPECT_TRUE(m.shown().empty());
+}
+
+TEST_P(CardDialog, FieldsAreAsLongAsTheirColumnsWhereTheCardDoesNotOfferLess) {
+    TFCarinew F;
+    const std::pair<QLineEdit*, int> lengths[] = {
+        {F.ECarikod, 20}, {F.EUnvan, 50},    {F.EWeb, 60},    {F.EWebsifre, 10}, {F.ESunvan, 40},
+        {F.ESadres3, 40}, {F.EKurumadi, 20}, {F.ESsehir, 20}, {F.ESverda, 20},   {F.ESverno, 20},
+    };
+    for (const auto& [field, length] : lengths)
+        EXPECT_EQ(field->maxLength(), length) << field->objectName().toStdString();
+}
+
+TEST_P(CardDialog, TabGoesThroughTheGeneralPageInItsRows) {
+    ScriptedMessages m;
+    TFCarinew F;
+    newCard(F);
+    ASSERT_TRUE(showActive(&F));
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 23; ++i) {
+        pressKey(Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"ECarikod",  "EUnvan",    "EAdres1",   "EAdres2",     "EAdres3",
+                                  "ESehir",    "EVergida",  "EVergino",  "ETckimlikno", "Etelefon1",
+                                  "Etelefon2", "Etelefon3", "ETelefon4", "EFaksno",     "Efaksno2",
+                                  "EYetkili",  "Eyetkili2", "Eyetkili3", "Eyetkili4",   "EOzkod1",
+                                  "EOzkod2",   "EOzkod3",   "ENot1",     "ENot2"}));
+    F.reject();
 }
 
 TEST_P(CardDialog, F8ProposesTheNextCodeOfThePrefix) {

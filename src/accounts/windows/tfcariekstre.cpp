@@ -57,13 +57,6 @@ namespace {
 
 const QString kYerlesim = QStringLiteral("Cariekstre");
 
-QPushButton* dugme(QWidget* parent, const char* ad, const QString& baslik) {
-    auto* b = new QPushButton(baslik, parent);
-    b->setObjectName(QString::fromLatin1(ad));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QToolButton* tarihDugmesi(QWidget* parent, const char* ad, const QString& baslik,
                           const QString& ipucu) {
     auto* b = new QToolButton(parent);
@@ -71,12 +64,6 @@ QToolButton* tarihDugmesi(QWidget* parent, const char* ad, const QString& baslik
     b->setText(baslik);
     b->setToolTip(ipucu);
     return b;
-}
-
-QLabel* etiket(QWidget* parent, const char* ad) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(ad));
-    return l;
 }
 
 GridView* grid(QWidget* parent, const char* ad, std::vector<GridColumn> sutunlar) {
@@ -131,13 +118,13 @@ TFCariekstre::TFCariekstre(QWidget* parent)
     // Header of the account.
     auto* baslik = new QGroupBox(this);
     auto* bf = new QFormLayout(baslik);
-    LCarikod = etiket(baslik, "LCarikod");
-    LUnvan = etiket(baslik, "LUnvan");
-    LAdres1 = etiket(baslik, "LAdres1");
-    LAdres2 = etiket(baslik, "LAdres2");
-    LTelefon = etiket(baslik, "LTelefon");
-    LSehir = etiket(baslik, "LSehir");
-    LBanka = etiket(baslik, "LBanka");
+    LCarikod = ormo::ui::named(new QLabel(baslik), QStringLiteral("LCarikod"));
+    LUnvan = ormo::ui::named(new QLabel(baslik), QStringLiteral("LUnvan"));
+    LAdres1 = ormo::ui::named(new QLabel(baslik), QStringLiteral("LAdres1"));
+    LAdres2 = ormo::ui::named(new QLabel(baslik), QStringLiteral("LAdres2"));
+    LTelefon = ormo::ui::named(new QLabel(baslik), QStringLiteral("LTelefon"));
+    LSehir = ormo::ui::named(new QLabel(baslik), QStringLiteral("LSehir"));
+    LBanka = ormo::ui::named(new QLabel(baslik), QStringLiteral("LBanka"));
     bf->addRow(QStringLiteral("Cari Kodu"), LCarikod);
     bf->addRow(QStringLiteral("Ünvanı"), LUnvan);
     bf->addRow(QStringLiteral("Adres"), LAdres1);
@@ -223,7 +210,7 @@ TFCariekstre::TFCariekstre(QWidget* parent)
               {QStringLiteral("Dovcikan"), QStringLiteral("Çıkan(Döv)"), ColumnKind::Float},
               {QStringLiteral("Dovkur"), QStringLiteral("Kur"), ColumnKind::Float},
               {QStringLiteral("Fisno"), QStringLiteral("Fiş No")}});
-    Bincele = dugme(SHareketler, "Bincele", QStringLiteral("İncele"));
+    Bincele = ormo::ui::button(SHareketler, QStringLiteral("Bincele"), QStringLiteral("İncele"));
     auto* hl = new QVBoxLayout(SHareketler);
     hl->addWidget(RDbCrekstre, 1);
     auto* il = new QHBoxLayout;
@@ -235,10 +222,10 @@ TFCariekstre::TFCariekstre(QWidget* parent)
     SSayfalar->addTab(SSattiklari, QStringLiteral("Aldığımız Ürünler"));
     SSayfalar->addTab(SHareketler, QStringLiteral("Hareketler"));
 
-    JvImgBtn1 = dugme(this, "JvImgBtn1", QStringLiteral("Yazdır"));
-    BTasarla = dugme(this, "BTasarla", QStringLiteral("Tasarla"));
-    BEkstreAktar = dugme(this, "BEkstreAktar", QStringLiteral("Aktar"));
-    Bcikis = dugme(this, "Bcikis", QStringLiteral("Çıkış"));
+    JvImgBtn1 = ormo::ui::button(this, QStringLiteral("JvImgBtn1"), QStringLiteral("Yazdır"));
+    BTasarla = ormo::ui::button(this, QStringLiteral("BTasarla"), QStringLiteral("Tasarla"));
+    BEkstreAktar = ormo::ui::button(this, QStringLiteral("BEkstreAktar"), QStringLiteral("Aktar"));
+    Bcikis = ormo::ui::button(this, QStringLiteral("Bcikis"), QStringLiteral("Çıkış"));
 
     auto* ustSatir = new QHBoxLayout;
     ustSatir->addWidget(baslik, 1);

@@ -4,8 +4,10 @@
 #include "accounts/windows/komsu_bolumler.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/record_fields.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/number_text.h"
+#include "platform/ui/record_binding.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/windows_colour.h"
 #include "shell/core/process_values.h"
@@ -30,23 +32,16 @@
 #include <QVBoxLayout>
 
 using ormo::db::Query;
+using ormo::ui::comboField;
+using ormo::ui::dateField;
+using ormo::ui::named;
+using ormo::ui::numberField;
+using ormo::ui::textField;
+using ormo::ui::toolButton;
 
 namespace {
 
 constexpr int kYardim = 10001;
-
-QToolButton* kucukDugme(QWidget* parent, const QString& ad, const QString& metin) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(ad);
-    b->setText(metin);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-template <class T> T* adli(T* w, const QString& ad) {
-    w->setObjectName(ad);
-    return w;
-}
 
 // A lookup box: an empty first entry (key 0), then one entry per row.
 void listeDoldur(QComboBox* kutu, Query& q, const QString& anahtar, const QString& gosterilen) {
@@ -88,25 +83,26 @@ TDm& veriModulu() {
 
 } // namespace
 
-TFCariharnew::TFCariharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
+TFCariharnew::TFCariharnew(QWidget* parent)
+    : EntryDialog(ormo::ui::shellHooks(), parent),
+      hareket_(std::make_unique<ormo::ui::RecordBinding<CariHareket>>(CariHareketAlanlari())) {
+    ormo::ui::RecordBinding<CariHareket>& h = *hareket_;
     setObjectName(QStringLiteral("FCariharnew"));
     setWindowTitle(QStringLiteral("Cari Hareket Girişi"));
     CariHarFormuAcik = true;
     QWidget* b = body();
 
-    EFisno = adli(new QLineEdit(b), QStringLiteral("EFisno"));
-    EFisno->setMaxLength(10);
+    EFisno = h.text(b, QStringLiteral("EFisno"), "Carifisno");
 
-    Grcari = adli(new QGroupBox(b), QStringLiteral("Grcari"));
-    ECarikod = adli(new QLineEdit(Grcari), QStringLiteral("ECarikod"));
-    ECarikod->setMaxLength(15);
-    BCarikodsec = kucukDugme(Grcari, QStringLiteral("BCarikodsec"), QStringLiteral("..."));
-    EUnvan = adli(new QLineEdit(Grcari), QStringLiteral("EUnvan"));
-    BUnvansec = kucukDugme(Grcari, QStringLiteral("BUnvansec"), QStringLiteral("..."));
-    LBakiye = adli(new QLabel(Grcari), QStringLiteral("LBakiye"));
-    LBakdoviz = adli(new QLabel(Grcari), QStringLiteral("LBakdoviz"));
-    LBakdovcins = adli(new QLabel(Grcari), QStringLiteral("LBakdovcins"));
-    LSirano = adli(new QLabel(Grcari), QStringLiteral("LSirano"));
+    Grcari = named(new QGroupBox(b), QStringLiteral("Grcari"));
+    ECarikod = textField(Grcari, QStringLiteral("ECarikod"), 15);
+    BCarikodsec = toolButton(Grcari, QStringLiteral("BCarikodsec"), QStringLiteral("..."));
+    EUnvan = textField(Grcari, QStringLiteral("EUnvan"));
+    BUnvansec = toolButton(Grcari, QStringLiteral("BUnvansec"), QStringLiteral("..."));
+    LBakiye = named(new QLabel(Grcari), QStringLiteral("LBakiye"));
+    LBakdoviz = named(new QLabel(Grcari), QStringLiteral("LBakdoviz"));
+    LBakdovcins = named(new QLabel(Grcari), QStringLiteral("LBakdovcins"));
+    LSirano = named(new QLabel(Grcari), QStringLiteral("LSirano"));
     LSirano->hide();
     auto* cari = new QGridLayout(Grcari);
     cari->addWidget(new QLabel(QStringLiteral("Kod"), Grcari), 0, 0);
@@ -122,16 +118,16 @@ TFCariharnew::TFCariharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks()
     bakiye->addWidget(LBakdovcins);
     cari->addLayout(bakiye, 2, 1, 1, 2);
 
-    ETarih = adli(new ormo::ui::DateEdit(b), QStringLiteral("ETarih"));
-    Esaat = adli(new QLineEdit(b), QStringLiteral("Esaat"));
+    ETarih = dateField(b, QStringLiteral("ETarih"));
+    Esaat = textField(b, QStringLiteral("Esaat"));
     Esaat->setInputMask(QStringLiteral("90:00;_"));
-    EMiktar = adli(new ormo::ui::NumberEdit(2, b), QStringLiteral("EMiktar"));
+    EMiktar = h.number(b, QStringLiteral("EMiktar"), "Miktar", 2);
 
-    GrDoviz = adli(new QGroupBox(b), QStringLiteral("GrDoviz"));
-    EDovcins = adli(new QComboBox(GrDoviz), QStringLiteral("EDovcins"));
-    EKur = adli(new ormo::ui::NumberEdit(6, GrDoviz), QStringLiteral("EKur"));
-    EDoviz = adli(new ormo::ui::NumberEdit(6, GrDoviz), QStringLiteral("EDoviz"));
-    Sbkur = kucukDugme(GrDoviz, QStringLiteral("Sbkur"), QStringLiteral("Kur"));
+    GrDoviz = named(new QGroupBox(b), QStringLiteral("GrDoviz"));
+    EDovcins = comboField(GrDoviz, QStringLiteral("EDovcins"));
+    EKur = numberField(GrDoviz, QStringLiteral("EKur"), 6);
+    EDoviz = numberField(GrDoviz, QStringLiteral("EDoviz"), 6);
+    Sbkur = toolButton(GrDoviz, QStringLiteral("Sbkur"), QStringLiteral("Kur"));
     auto* doviz = new QFormLayout(GrDoviz);
     doviz->addRow(QStringLiteral("Döviz Cinsi"), EDovcins);
     auto* kur = new QHBoxLayout;
@@ -140,21 +136,21 @@ TFCariharnew::TFCariharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks()
     doviz->addRow(QStringLiteral("Kur"), kur);
     doviz->addRow(QStringLiteral("Döviz Tutarı"), EDoviz);
 
-    GrKasakodsec = adli(new QGroupBox(b), QStringLiteral("GrKasakodsec"));
-    EKasakod = adli(new QComboBox(GrKasakodsec), QStringLiteral("EKasakod"));
-    Lkasamuh = adli(new QLabel(GrKasakodsec), QStringLiteral("Lkasamuh"));
-    LKasadov = adli(new QLabel(GrKasakodsec), QStringLiteral("LKasadov"));
+    GrKasakodsec = named(new QGroupBox(b), QStringLiteral("GrKasakodsec"));
+    EKasakod = comboField(GrKasakodsec, QStringLiteral("EKasakod"));
+    Lkasamuh = named(new QLabel(GrKasakodsec), QStringLiteral("Lkasamuh"));
+    LKasadov = named(new QLabel(GrKasakodsec), QStringLiteral("LKasadov"));
     auto* kasa = new QHBoxLayout(GrKasakodsec);
     kasa->addWidget(new QLabel(QStringLiteral("Kasa"), GrKasakodsec));
     kasa->addWidget(EKasakod, 1);
     kasa->addWidget(Lkasamuh);
     kasa->addWidget(LKasadov);
 
-    Grpersonel = adli(new QGroupBox(b), QStringLiteral("Grpersonel"));
-    Eiskodu = adli(new QComboBox(Grpersonel), QStringLiteral("Eiskodu"));
-    BIskodutemizle = kucukDugme(Grpersonel, QStringLiteral("BIskodutemizle"), QStringLiteral("X"));
-    EPerkodu = adli(new QComboBox(Grpersonel), QStringLiteral("EPerkodu"));
-    BPertemizle = kucukDugme(Grpersonel, QStringLiteral("BPertemizle"), QStringLiteral("X"));
+    Grpersonel = named(new QGroupBox(b), QStringLiteral("Grpersonel"));
+    Eiskodu = comboField(Grpersonel, QStringLiteral("Eiskodu"));
+    BIskodutemizle = toolButton(Grpersonel, QStringLiteral("BIskodutemizle"), QStringLiteral("X"));
+    EPerkodu = comboField(Grpersonel, QStringLiteral("EPerkodu"));
+    BPertemizle = toolButton(Grpersonel, QStringLiteral("BPertemizle"), QStringLiteral("X"));
     auto* personel = new QGridLayout(Grpersonel);
     personel->addWidget(new QLabel(QStringLiteral("İş Kodu"), Grpersonel), 0, 0);
     personel->addWidget(Eiskodu, 0, 1);
@@ -163,43 +159,41 @@ TFCariharnew::TFCariharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks()
     personel->addWidget(EPerkodu, 1, 1);
     personel->addWidget(BPertemizle, 1, 2);
 
-    GrKarhesmuh = adli(new QGroupBox(QStringLiteral(" Karşı Hesap Muhasebe Kodu "), b),
-                       QStringLiteral("GrKarhesmuh"));
-    EKarmuhkodu = adli(new QLineEdit(GrKarhesmuh), QStringLiteral("EKarmuhkodu"));
-    BKarmuhsec = kucukDugme(GrKarhesmuh, QStringLiteral("BKarmuhsec"), QStringLiteral("..."));
+    GrKarhesmuh = named(new QGroupBox(QStringLiteral(" Karşı Hesap Muhasebe Kodu "), b),
+                        QStringLiteral("GrKarhesmuh"));
+    EKarmuhkodu = textField(GrKarhesmuh, QStringLiteral("EKarmuhkodu"));
+    BKarmuhsec = toolButton(GrKarhesmuh, QStringLiteral("BKarmuhsec"), QStringLiteral("..."));
     LKarmuhsirano =
-        adli(new QLabel(QStringLiteral("0"), GrKarhesmuh), QStringLiteral("LKarmuhsirano"));
+        named(new QLabel(QStringLiteral("0"), GrKarhesmuh), QStringLiteral("LKarmuhsirano"));
     LKarmuhsirano->hide();
-    Lhesapadi = adli(new QLabel(GrKarhesmuh), QStringLiteral("Lhesapadi"));
+    Lhesapadi = named(new QLabel(GrKarhesmuh), QStringLiteral("Lhesapadi"));
     auto* karsi = new QHBoxLayout(GrKarhesmuh);
     karsi->addWidget(EKarmuhkodu);
     karsi->addWidget(BKarmuhsec);
     karsi->addWidget(Lhesapadi, 1);
 
-    Grbanka = adli(new QGroupBox(b), QStringLiteral("Grbanka"));
-    EBanka = adli(new QComboBox(Grbanka), QStringLiteral("EBanka"));
-    LBankaadi = adli(new QLabel(Grbanka), QStringLiteral("LBankaadi"));
+    Grbanka = named(new QGroupBox(b), QStringLiteral("Grbanka"));
+    EBanka = comboField(Grbanka, QStringLiteral("EBanka"));
+    LBankaadi = named(new QLabel(Grbanka), QStringLiteral("LBankaadi"));
     auto* banka = new QHBoxLayout(Grbanka);
     banka->addWidget(new QLabel(QStringLiteral("Banka"), Grbanka));
     banka->addWidget(EBanka, 1);
     banka->addWidget(LBankaadi);
 
-    Grkkarti = adli(new QGroupBox(b), QStringLiteral("Grkkarti"));
-    ESirketkkarti = adli(new QComboBox(Grkkarti), QStringLiteral("ESirketkkarti"));
+    Grkkarti = named(new QGroupBox(b), QStringLiteral("Grkkarti"));
+    ESirketkkarti = comboField(Grkkarti, QStringLiteral("ESirketkkarti"));
     auto* kart = new QHBoxLayout(Grkkarti);
     kart->addWidget(new QLabel(QStringLiteral("K.Kartı"), Grkkarti));
     kart->addWidget(ESirketkkarti, 1);
 
-    EOzelkod = adli(new QLineEdit(b), QStringLiteral("EOzelkod"));
-    EOzelkod->setMaxLength(10);
-    EVade = adli(new ormo::ui::DateEdit(b), QStringLiteral("EVade"));
-    EAciklama = adli(new QLineEdit(b), QStringLiteral("EAciklama"));
-    EAciklama->setMaxLength(50);
-    BAciklamaoner = kucukDugme(b, QStringLiteral("BAciklamaoner"), QStringLiteral("..."));
+    EOzelkod = h.text(b, QStringLiteral("EOzelkod"), "Ozelkod");
+    EVade = dateField(b, QStringLiteral("EVade"));
+    EAciklama = h.text(b, QStringLiteral("EAciklama"), "Aciklama");
+    BAciklamaoner = toolButton(b, QStringLiteral("BAciklamaoner"), QStringLiteral("..."));
 
-    LFistipi = adli(new QLabel(b), QStringLiteral("LFistipi"));
+    LFistipi = named(new QLabel(b), QStringLiteral("LFistipi"));
     LFistipi->setStyleSheet(QStringLiteral("color: green; font-weight: bold"));
-    LKayittip = adli(new QLabel(b), QStringLiteral("LKayittip"));
+    LKayittip = named(new QLabel(b), QStringLiteral("LKayittip"));
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(LFistipi, 1);
@@ -331,13 +325,10 @@ void TFCariharnew::CariharnewListeAc() {
 void TFCariharnew::CariharnewKayitGoster() {
     dovizHesapla_ = false;
     const CariHareket& k = Kayit;
-    EFisno->setText(k.Carifisno);
+    hareket_->show(k);
     LSirano->setText(QString::number(k.Crsirano));
     ETarih->setDate(k.Tarih.date());
     Esaat->setText(k.Saat);
-    EMiktar->setValue(k.Miktar);
-    EOzelkod->setText(k.Ozelkod);
-    EAciklama->setText(k.Aciklama);
     sec(Eiskodu, k.Iskodu);
     sec(EKasakod, k.Kasasira);
     LKarmuhsirano->setText(QString::number(k.Khesmuhsno));
@@ -604,13 +595,10 @@ bool TFCariharnew::CariharnewKontrol() {
 
 void TFCariharnew::CariharnewKayitAl() {
     CariHareket& k = Kayit;
-    k.Carifisno = EFisno->text().left(10);
+    hareket_->take(k);
     if (!LSirano->text().isEmpty())
         k.Crsirano = LSirano->text().toInt();
     k.Carikod = ECarikod->text().left(20);
-    k.Miktar = EMiktar->value();
-    k.Ozelkod = EOzelkod->text().left(10);
-    k.Aciklama = EAciklama->text().left(50);
     k.Tarih = QDateTime(ETarih->date(), QTime(0, 0));
     k.Saat = Esaat->text().left(5);
     k.Tur = Tur;

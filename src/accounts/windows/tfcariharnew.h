@@ -9,9 +9,12 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
+#include <memory>
+
 namespace ormo::ui {
 class DateEdit;
 class NumberEdit;
+template <class R> class RecordBinding;
 } // namespace ormo::ui
 
 // "Cari Hareket Girişi": one current-account movement of a hand-entered type, entered, corrected,
@@ -84,6 +87,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::unique_ptr<ormo::ui::RecordBinding<CariHareket>> hareket_; // the fields that edit columns
+
     void CariharnewListeAc();
     void CariharnewKayitGoster();
     void CariharnewCariGoster(const QString& Carikod, int Crsirano);

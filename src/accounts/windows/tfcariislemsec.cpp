@@ -3,6 +3,7 @@
 #include "accounts/pasif_atama.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/window_placement.h"
@@ -67,10 +68,8 @@ TFCariislemsec::TFCariislemsec(QWidget* parent) : QDialog(parent), hooks_(ormo::
     GSecilenler = new QGroupBox(QStringLiteral(" Pasif Yapılacak Cari Hesaplar "), this);
     DbSecilenCari = izgara(GSecilenler, QStringLiteral("DbSecilenCari"), hooks_);
     auto* ortadakiler = new QVBoxLayout;
-    BEkle = new QPushButton(QStringLiteral("Ekle >"), this);
-    BEkle->setObjectName(QStringLiteral("BEkle"));
-    BCikar = new QPushButton(QStringLiteral("< Çıkar"), this);
-    BCikar->setObjectName(QStringLiteral("BCikar"));
+    BEkle = ormo::ui::button(this, QStringLiteral("BEkle"), QStringLiteral("Ekle >"));
+    BCikar = ormo::ui::button(this, QStringLiteral("BCikar"), QStringLiteral("< Çıkar"));
     ortadakiler->addStretch();
     ortadakiler->addWidget(BEkle);
     ortadakiler->addWidget(BCikar);
@@ -80,16 +79,12 @@ TFCariislemsec::TFCariislemsec(QWidget* parent) : QDialog(parent), hooks_(ormo::
     izgaralar->addWidget(GSecilenler, 1);
     ana->addLayout(izgaralar, 1);
     auto* altlar = new QHBoxLayout;
-    BKaydet = new QPushButton(QStringLiteral("Kaydet"), this);
-    BKaydet->setObjectName(QStringLiteral("BKaydet"));
-    BCikis = new QPushButton(QStringLiteral("Çıkış"), this);
-    BCikis->setObjectName(QStringLiteral("BCikis"));
+    BKaydet = ormo::ui::button(this, QStringLiteral("BKaydet"), QStringLiteral("Kaydet"));
+    BCikis = ormo::ui::button(this, QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
     altlar->addStretch();
     altlar->addWidget(BKaydet);
     altlar->addWidget(BCikis);
     ana->addLayout(altlar);
-    for (QPushButton* b : {BEkle, BCikar, BKaydet, BCikis})
-        b->setAutoDefault(false);
 
     connect(BEkle, &QPushButton::clicked, this, [this] { guarded([this] { ekle(); }); });
     connect(BCikar, &QPushButton::clicked, this, [this] { guarded([this] { cikar(); }); });

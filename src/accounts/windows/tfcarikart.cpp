@@ -11,6 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/report_data/data_set.h"
 #include "platform/report_data/export.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/windows_colour.h"
@@ -135,8 +136,7 @@ TFCarikart::TFCarikart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     auto* durum = new QHBoxLayout;
     const auto etiket = [this, durum](const QString& baslik, const char* ad) {
         durum->addWidget(new QLabel(baslik, SCarikart));
-        auto* l = new QLabel(SCarikart);
-        l->setObjectName(QString::fromLatin1(ad));
+        QLabel* l = ormo::ui::named(new QLabel(SCarikart), QString::fromLatin1(ad));
         durum->addWidget(l);
         durum->addSpacing(12);
         return l;
@@ -145,10 +145,8 @@ TFCarikart::TFCarikart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     LFilitre = etiket(QStringLiteral("Filitre"), "LFilitre");
     LKayitsay = etiket(QStringLiteral("Gösterilen Kayıt Sayısı"), "LKayitsay");
     durum->addStretch();
-    SBRefresh = new QToolButton(SCarikart);
-    SBRefresh->setObjectName(QStringLiteral("SBRefresh"));
-    SBRefresh->setText(QStringLiteral("Yenile"));
-    SBRefresh->setFocusPolicy(Qt::NoFocus);
+    SBRefresh =
+        ormo::ui::toolButton(SCarikart, QStringLiteral("SBRefresh"), QStringLiteral("Yenile"));
     durum->addWidget(SBRefresh);
     static_cast<QVBoxLayout*>(SCarikart->layout())->addLayout(durum);
 
@@ -166,9 +164,7 @@ TFCarikart::TFCarikart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     auto* grupDugmeleri = new QHBoxLayout;
     const auto grupDugmesi = [this, grupDugmeleri](const char* ad, const QString& yazi,
                                                    void (TFCarikart::*islem)()) {
-        auto* b = new QPushButton(yazi, SGruplar);
-        b->setObjectName(QString::fromLatin1(ad));
-        b->setAutoDefault(false);
+        QPushButton* b = ormo::ui::button(SGruplar, QString::fromLatin1(ad), yazi);
         grupDugmeleri->addWidget(b);
         connect(b, &QPushButton::clicked, this,
                 [this, islem] { guarded([this, islem] { (this->*islem)(); }); });

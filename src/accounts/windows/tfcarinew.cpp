@@ -6,7 +6,10 @@
 #include "accounts/windows/komsu_bolumler.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/record_fields.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/form.h"
+#include "platform/ui/record_binding.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
@@ -21,7 +24,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -37,87 +39,19 @@
 #include <QVBoxLayout>
 
 using ormo::db::Query;
+using ormo::ui::button;
+using ormo::ui::checkField;
+using ormo::ui::comboField;
+using ormo::ui::Form;
 using ormo::ui::NumberEdit;
+using ormo::ui::textField;
+using ormo::ui::toolButton;
 
 namespace {
 
 const QString kBaslik = QStringLiteral("Cari Kart Tanımlama");
 constexpr int kOzelKodTipi = 6; // the current-account special codes (Cariozkod)
 constexpr int kCariGrupTipi = 2;
-
-// One page: rows of a caption and its controls.
-class Sayfa {
-public:
-    Sayfa(QTabWidget* sayfalar, const QString& ad, const QString& baslik)
-        : sayfa_(new QWidget(sayfalar)), izgara_(new QGridLayout(sayfa_)) {
-        sayfa_->setObjectName(ad);
-        sayfalar->addTab(sayfa_, baslik);
-    }
-    QWidget* sayfa() const { return sayfa_; }
-
-    void satir(const QString& baslik, std::initializer_list<QWidget*> alanlar) {
-        auto* l = new QHBoxLayout;
-        for (QWidget* w : alanlar) {
-            w->setParent(sayfa_);
-            l->addWidget(w);
-        }
-        izgara_->addWidget(new QLabel(baslik, sayfa_), satir_, 0);
-        izgara_->addLayout(l, satir_++, 1);
-    }
-    QGroupBox* kutu(const QString& ad, const QString& baslik,
-                    std::initializer_list<std::pair<QString, std::vector<QWidget*>>> satirlar) {
-        auto* g = new QGroupBox(baslik, sayfa_);
-        g->setObjectName(ad);
-        auto* iz = new QGridLayout(g);
-        int r = 0;
-        for (const auto& [etiket, alanlar] : satirlar) {
-            auto* l = new QHBoxLayout;
-            for (QWidget* w : alanlar) {
-                w->setParent(g);
-                l->addWidget(w);
-            }
-            iz->addWidget(new QLabel(etiket, g), r, 0);
-            iz->addLayout(l, r++, 1);
-        }
-        izgara_->addWidget(g, satir_++, 0, 1, 2);
-        return g;
-    }
-    void bitir() { izgara_->setRowStretch(satir_, 1); }
-
-private:
-    QWidget* sayfa_;
-    QGridLayout* izgara_;
-    int satir_ = 0;
-};
-
-QLineEdit* metinAlani(const char* ad, int uzunluk) {
-    auto* e = new QLineEdit;
-    e->setObjectName(QString::fromLatin1(ad));
-    e->setMaxLength(uzunluk);
-    return e;
-}
-
-NumberEdit* sayiAlani(const char* ad, int ondalik) {
-    auto* e = new NumberEdit(ondalik);
-    e->setObjectName(QString::fromLatin1(ad));
-    return e;
-}
-
-QComboBox* secimListesi(const char* ad, const QStringList& secenekler = {}) {
-    auto* c = new QComboBox;
-    c->setObjectName(QString::fromLatin1(ad));
-    c->addItems(secenekler);
-    return c;
-}
-
-QToolButton* dugme(const char* ad, const QString& yazi, const QString& ipucu = {}) {
-    auto* b = new QToolButton;
-    b->setObjectName(QString::fromLatin1(ad));
-    b->setText(yazi);
-    b->setToolTip(ipucu);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 int secimDegeri(const QComboBox* c) {
     return c->currentIndex() < 0 ? 0 : c->currentData().toInt();
@@ -142,7 +76,9 @@ QString dosyaAdi(const QString& yol) {
 
 } // namespace
 
-TFCarinew::TFCarinew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
+TFCarinew::TFCarinew(QWidget* parent)
+    : EntryDialog(ormo::ui::shellHooks(), parent),
+      kart_(std::make_unique<ormo::ui::RecordBinding<CariKart>>(CariKartAlanlari())) {
     setObjectName(QStringLiteral("FCarinew"));
     setWindowTitle(kBaslik);
     auto* govde = new QVBoxLayout(body());
@@ -150,291 +86,226 @@ TFCarinew::TFCarinew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), pare
     Sayfalar = new QTabWidget(body());
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
     govde->addWidget(Sayfalar);
+    ormo::ui::RecordBinding<CariKart>& k = *kart_;
 
     // "Genel Bilgiler"
-    Sayfa genel(Sayfalar, QStringLiteral("SGenel"), QStringLiteral("Genel Bilgiler"));
-    SGenel = genel.sayfa();
-    ECarikod = metinAlani("ECarikod", 20);
-    SbCarisec = dugme("SbCarisec", QStringLiteral("..."));
-    BKodver = new QPushButton(QStringLiteral("F8 - Kod Ver"));
-    BKodver->setObjectName(QStringLiteral("BKodver"));
-    BKodver->setAutoDefault(false);
+    Form genel = Form::page(Sayfalar, QStringLiteral("SGenel"), QStringLiteral("Genel Bilgiler"));
+    QWidget* g = SGenel = genel.widget();
+    ECarikod = k.text(g, QStringLiteral("ECarikod"), "Carikod");
+    SbCarisec = toolButton(g, QStringLiteral("SbCarisec"), QStringLiteral("..."));
+    BKodver = button(g, QStringLiteral("BKodver"), QStringLiteral("F8 - Kod Ver"));
     BKodver->setFocusPolicy(Qt::NoFocus);
-    genel.satir(QStringLiteral("Kod"), {ECarikod, SbCarisec, BKodver});
-    EUnvan = metinAlani("EUnvan", 50);
-    genel.satir(QStringLiteral("Ünvan"), {EUnvan});
-    EAdres1 = metinAlani("EAdres1", 50);
-    EAdres2 = metinAlani("EAdres2", 50);
-    EAdres3 = metinAlani("EAdres3", 50);
-    genel.satir(QStringLiteral("Adres"), {EAdres1});
-    genel.satir(QString(), {EAdres2});
-    genel.satir(QString(), {EAdres3});
-    ESehir = metinAlani("ESehir", 20);
-    genel.satir(QStringLiteral("Şehir"), {ESehir});
-    EVergida = metinAlani("EVergida", 20);
-    EVergino = metinAlani("EVergino", 20);
-    ETckimlikno = metinAlani("ETckimlikno", 20);
-    genel.satir(QStringLiteral("Vergi Dairesi"), {EVergida});
-    genel.satir(QStringLiteral("Vergi No"), {EVergino});
-    genel.satir(QStringLiteral("Tc Kimlik No"), {ETckimlikno});
-    Etelefon1 = metinAlani("Etelefon1", 15);
-    Etelefon2 = metinAlani("Etelefon2", 15);
-    Etelefon3 = metinAlani("Etelefon3", 15);
-    ETelefon4 = metinAlani("ETelefon4", 15);
-    genel.satir(QStringLiteral(" Telefon "), {Etelefon1, Etelefon2, Etelefon3, ETelefon4});
-    EFaksno = metinAlani("EFaksno", 15);
-    Efaksno2 = metinAlani("Efaksno2", 15);
-    genel.satir(QStringLiteral(" Faks "), {EFaksno, Efaksno2});
-    EYetkili = metinAlani("EYetkili", 30);
-    Eyetkili2 = metinAlani("Eyetkili2", 30);
-    Eyetkili3 = metinAlani("Eyetkili3", 30);
-    Eyetkili4 = metinAlani("Eyetkili4", 30);
-    genel.satir(QStringLiteral("Yetkililer"), {EYetkili, Eyetkili2});
-    genel.satir(QString(), {Eyetkili3, Eyetkili4});
-    EOzkod1 = metinAlani("EOzkod1", 25);
-    EOzkod2 = metinAlani("EOzkod2", 25);
-    EOzkod3 = metinAlani("EOzkod3", 25);
-    SbOzkod1 = dugme("SbOzkod1", QStringLiteral("..."));
-    SbOzkod2 = dugme("SbOzkod2", QStringLiteral("..."));
-    SbOzkod3 = dugme("SbOzkod3", QStringLiteral("..."));
-    genel.satir(QStringLiteral(" Özel Kod "),
-                {EOzkod1, SbOzkod1, EOzkod2, SbOzkod2, EOzkod3, SbOzkod3});
-    ENot1 = metinAlani("ENot1", 50);
-    ENot2 = metinAlani("ENot2", 50);
-    genel.satir(QStringLiteral("Not"), {ENot1});
-    genel.satir(QString(), {ENot2});
-    PCariresim = new QLabel;
-    PCariresim->setObjectName(QStringLiteral("PCariresim"));
+    genel.row(QStringLiteral("Kod"), {ECarikod, SbCarisec, BKodver});
+    EUnvan = k.text(g, QStringLiteral("EUnvan"), "Unvan");
+    genel.row(QStringLiteral("Ünvan"), {EUnvan});
+    EAdres1 = k.text(g, QStringLiteral("EAdres1"), "Adres1");
+    EAdres2 = k.text(g, QStringLiteral("EAdres2"), "Adres2");
+    EAdres3 = k.text(g, QStringLiteral("EAdres3"), "Adres3");
+    genel.row(QStringLiteral("Adres"), {EAdres1});
+    genel.row(QString(), {EAdres2});
+    genel.row(QString(), {EAdres3});
+    ESehir = k.text(g, QStringLiteral("ESehir"), "Sehir");
+    genel.row(QStringLiteral("Şehir"), {ESehir});
+    EVergida = k.text(g, QStringLiteral("EVergida"), "Vergi_da");
+    EVergino = k.text(g, QStringLiteral("EVergino"), "Vergi_no");
+    ETckimlikno = k.text(g, QStringLiteral("ETckimlikno"), "Tckimlikno");
+    genel.row(QStringLiteral("Vergi Dairesi"), {EVergida});
+    genel.row(QStringLiteral("Vergi No"), {EVergino});
+    genel.row(QStringLiteral("Tc Kimlik No"), {ETckimlikno});
+    Etelefon1 = k.text(g, QStringLiteral("Etelefon1"), "Telefon1");
+    Etelefon2 = k.text(g, QStringLiteral("Etelefon2"), "Telefon2");
+    Etelefon3 = k.text(g, QStringLiteral("Etelefon3"), "Telefon3");
+    ETelefon4 = k.text(g, QStringLiteral("ETelefon4"), "Telefon4");
+    genel.row(QStringLiteral(" Telefon "), {Etelefon1, Etelefon2, Etelefon3, ETelefon4});
+    EFaksno = k.text(g, QStringLiteral("EFaksno"), "Faxno");
+    Efaksno2 = k.text(g, QStringLiteral("Efaksno2"), "Faxno2");
+    genel.row(QStringLiteral(" Faks "), {EFaksno, Efaksno2});
+    EYetkili = k.text(g, QStringLiteral("EYetkili"), "Yetkili");
+    Eyetkili2 = k.text(g, QStringLiteral("Eyetkili2"), "Yetkili2");
+    Eyetkili3 = k.text(g, QStringLiteral("Eyetkili3"), "Yetkili3");
+    Eyetkili4 = k.text(g, QStringLiteral("Eyetkili4"), "Yetkili4");
+    genel.row(QStringLiteral("Yetkililer"), {EYetkili, Eyetkili2});
+    genel.row(QString(), {Eyetkili3, Eyetkili4});
+    EOzkod1 = k.text(g, QStringLiteral("EOzkod1"), "Crozkod1");
+    EOzkod2 = k.text(g, QStringLiteral("EOzkod2"), "Crozkod2");
+    EOzkod3 = k.text(g, QStringLiteral("EOzkod3"), "Crozkod3");
+    SbOzkod1 = toolButton(g, QStringLiteral("SbOzkod1"), QStringLiteral("..."));
+    SbOzkod2 = toolButton(g, QStringLiteral("SbOzkod2"), QStringLiteral("..."));
+    SbOzkod3 = toolButton(g, QStringLiteral("SbOzkod3"), QStringLiteral("..."));
+    genel.row(QStringLiteral(" Özel Kod "),
+              {EOzkod1, SbOzkod1, EOzkod2, SbOzkod2, EOzkod3, SbOzkod3});
+    ENot1 = k.text(g, QStringLiteral("ENot1"), "Not1");
+    ENot2 = k.text(g, QStringLiteral("ENot2"), "Not2");
+    genel.row(QStringLiteral("Not"), {ENot1});
+    genel.row(QString(), {ENot2});
+    PCariresim = ormo::ui::named(new QLabel(g), QStringLiteral("PCariresim"));
     PCariresim->setToolTip(QStringLiteral("Resim Seçimi İçin Burayı Tıklayın"));
     PCariresim->setFixedSize(120, 90);
     PCariresim->setFrameShape(QFrame::Box);
     PCariresim->setScaledContents(true);
-    SBResimsil = dugme("SBResimsil", QStringLiteral("X"), QStringLiteral("Seçili Resmi Temizle"));
-    LResim = new QLabel;
-    LResim->setObjectName(QStringLiteral("LResim"));
-    genel.satir(QStringLiteral(" Resim "), {PCariresim, SBResimsil, LResim});
+    SBResimsil = toolButton(g, QStringLiteral("SBResimsil"), QStringLiteral("X"),
+                            QStringLiteral("Seçili Resmi Temizle"));
+    LResim = ormo::ui::named(new QLabel(g), QStringLiteral("LResim"));
+    genel.row(QStringLiteral(" Resim "), {PCariresim, SBResimsil, LResim});
     LResim->hide();
-    EBorcdevri = sayiAlani("EBorcdevri", 2);
-    EAlacakdevri = sayiAlani("EAlacakdevri", 2);
-    genel.satir(QString(), {EBorcdevri, EAlacakdevri});
+    EBorcdevri = k.number(g, QStringLiteral("EBorcdevri"), "Borcdevri", 2);
+    EAlacakdevri = k.number(g, QStringLiteral("EAlacakdevri"), "Alacakdevri", 2);
+    genel.row(QString(), {EBorcdevri, EAlacakdevri});
     EBorcdevri->hide();
     EAlacakdevri->hide();
-    genel.bitir();
 
     // "Diğer"
-    Sayfa diger(Sayfalar, QStringLiteral("SDiger"), QStringLiteral("Diğer"));
-    SDiger = diger.sayfa();
-    EAlfiy = secimListesi("EAlfiy");
-    ESatfiy = secimListesi("ESatfiy");
-    diger.satir(QStringLiteral(" Alışta Uygulanacak Fiyat "), {EAlfiy});
-    diger.satir(QStringLiteral(" Satışta Uygulanacak Fiyat "), {ESatfiy});
-    Email1 = metinAlani("Email1", 40);
-    Email2 = metinAlani("Email2", 40);
-    diger.satir(QStringLiteral(" E-Posta Adresi "), {Email1, Email2});
-    EWeb = metinAlani("EWeb", 60);
-    diger.satir(QStringLiteral(" Web "), {EWeb});
-    Ebanka1 = metinAlani("Ebanka1", 35);
-    Ebanka2 = metinAlani("Ebanka2", 35);
-    EBanka3 = metinAlani("EBanka3", 35);
-    diger.satir(QStringLiteral(" Banka Hesapları "), {Ebanka1});
-    diger.satir(QString(), {Ebanka2});
-    diger.satir(QString(), {EBanka3});
-    ECarihesdur = secimListesi("ECarihesdur", {QStringLiteral("Aktif"), QStringLiteral("Pasif")});
-    diger.satir(QStringLiteral(" Cari Hesap Durumu "), {ECarihesdur});
-    ECalistip = secimListesi("ECalistip", {QStringLiteral("Alıcı+Satıcı"), QStringLiteral("Alıcı"),
-                                           QStringLiteral("Satıcı")});
-    diger.satir(QStringLiteral(" Cari Hesap Tipi "), {ECalistip});
-    EDovcins = secimListesi("EDovcins");
-    GDovcins = diger.kutu(QStringLiteral("GDovcins"), QStringLiteral(" Çalıştığı Döviz "),
-                          {{QString(), {EDovcins}}});
-    Ecarigrup = secimListesi("Ecarigrup");
-    Sbgruptemize = dugme("Sbgruptemize", QStringLiteral("X"), QStringLiteral("Temizle"));
-    BSturgrtanim = new QPushButton(QStringLiteral("Tanımla"));
-    BSturgrtanim->setObjectName(QStringLiteral("BSturgrtanim"));
-    BSturgrtanim->setAutoDefault(false);
+    Form diger = Form::page(Sayfalar, QStringLiteral("SDiger"), QStringLiteral("Diğer"));
+    QWidget* d = SDiger = diger.widget();
+    EAlfiy = comboField(d, QStringLiteral("EAlfiy"));
+    ESatfiy = comboField(d, QStringLiteral("ESatfiy"));
+    diger.row(QStringLiteral(" Alışta Uygulanacak Fiyat "), {EAlfiy});
+    diger.row(QStringLiteral(" Satışta Uygulanacak Fiyat "), {ESatfiy});
+    Email1 = k.text(d, QStringLiteral("Email1"), "Email1");
+    Email2 = k.text(d, QStringLiteral("Email2"), "Email2");
+    diger.row(QStringLiteral(" E-Posta Adresi "), {Email1, Email2});
+    EWeb = k.text(d, QStringLiteral("EWeb"), "Web");
+    diger.row(QStringLiteral(" Web "), {EWeb});
+    Ebanka1 = k.text(d, QStringLiteral("Ebanka1"), "Banka1");
+    Ebanka2 = k.text(d, QStringLiteral("Ebanka2"), "Banka2");
+    EBanka3 = k.text(d, QStringLiteral("EBanka3"), "Banka3");
+    diger.row(QStringLiteral(" Banka Hesapları "), {Ebanka1});
+    diger.row(QString(), {Ebanka2});
+    diger.row(QString(), {EBanka3});
+    ECarihesdur = comboField(d, QStringLiteral("ECarihesdur"),
+                             {QStringLiteral("Aktif"), QStringLiteral("Pasif")});
+    diger.row(QStringLiteral(" Cari Hesap Durumu "), {ECarihesdur});
+    ECalistip = comboField(
+        d, QStringLiteral("ECalistip"),
+        {QStringLiteral("Alıcı+Satıcı"), QStringLiteral("Alıcı"), QStringLiteral("Satıcı")});
+    diger.row(QStringLiteral(" Cari Hesap Tipi "), {ECalistip});
+    Form doviz = diger.group(QStringLiteral("GDovcins"), QStringLiteral(" Çalıştığı Döviz "));
+    GDovcins = static_cast<QGroupBox*>(doviz.widget());
+    EDovcins = comboField(GDovcins, QStringLiteral("EDovcins"));
+    doviz.row(QString(), {EDovcins});
+    Ecarigrup = comboField(d, QStringLiteral("Ecarigrup"));
+    Sbgruptemize = toolButton(d, QStringLiteral("Sbgruptemize"), QStringLiteral("X"),
+                              QStringLiteral("Temizle"));
+    BSturgrtanim = button(d, QStringLiteral("BSturgrtanim"), QStringLiteral("Tanımla"));
     BSturgrtanim->setFocusPolicy(Qt::NoFocus);
-    diger.satir(QStringLiteral(" Cari Grubu "), {Ecarigrup, Sbgruptemize, BSturgrtanim});
-    EAlsatper = metinAlani("EAlsatper", 20);
-    SbAlsatper = dugme("SbAlsatper", QStringLiteral("..."));
-    SbTemizle = dugme("SbTemizle", QStringLiteral("X"), QStringLiteral("Temizle"));
-    Lpersirano = new QLabel(QStringLiteral("0"));
-    Lpersirano->setObjectName(QStringLiteral("Lpersirano"));
-    diger.satir(QStringLiteral(" Alıcı / Satıcı "), {EAlsatper, SbAlsatper, SbTemizle, Lpersirano});
+    diger.row(QStringLiteral(" Cari Grubu "), {Ecarigrup, Sbgruptemize, BSturgrtanim});
+    // The representative's code is shown, his key kept in Lpersirano.
+    EAlsatper = textField(d, QStringLiteral("EAlsatper"), 20);
+    SbAlsatper = toolButton(d, QStringLiteral("SbAlsatper"), QStringLiteral("..."));
+    SbTemizle =
+        toolButton(d, QStringLiteral("SbTemizle"), QStringLiteral("X"), QStringLiteral("Temizle"));
+    Lpersirano = ormo::ui::named(new QLabel(QStringLiteral("0"), d), QStringLiteral("Lpersirano"));
+    diger.row(QStringLiteral(" Alıcı / Satıcı "), {EAlsatper, SbAlsatper, SbTemizle, Lpersirano});
     Lpersirano->hide();
-    diger.bitir();
 
     // "Özel"
-    Sayfa ozel(Sayfalar, QStringLiteral("SOzel"), QStringLiteral("Özel"));
-    SOzel = ozel.sayfa();
-    ERisklimiti = sayiAlani("ERisklimiti", 2);
-    ozel.satir(QStringLiteral(" Risk Limiti "), {ERisklimiti});
-    EVadegun = sayiAlani("EVadegun", 0);
-    ozel.satir(QStringLiteral(" Vade (Gün) "), {EVadegun});
-    Eiskoran = sayiAlani("Eiskoran", 2);
-    Eiskoran2 = sayiAlani("Eiskoran2", 2);
-    Eiskoran3 = sayiAlani("Eiskoran3", 2);
-    ozel.satir(QStringLiteral(" İskonto Oranları "), {Eiskoran, Eiskoran2, Eiskoran3});
-    Eozfatoran = sayiAlani("Eozfatoran", 0);
-    ozel.satir(QStringLiteral(" Özel Fat.Oranı %"), {Eozfatoran});
-    EOdemegun = secimListesi("EOdemegun", {QStringLiteral("Gününde"), QStringLiteral("Pazar"),
-                                           QStringLiteral("Pazartesi"), QStringLiteral("Salı"),
-                                           QStringLiteral("Çarşamba"), QStringLiteral("Perşembe"),
-                                           QStringLiteral("Cuma"), QStringLiteral("Cumartesi")});
-    ozel.satir(QStringLiteral(" Ödeme Günü "), {EOdemegun});
-    Etevkifat = sayiAlani("Etevkifat", -1);
-    ETevkifpayda = sayiAlani("ETevkifpayda", -1);
-    ozel.satir(QStringLiteral(" Tevkifat Oranı "),
-               {Etevkifat, new QLabel(QStringLiteral("/")), ETevkifpayda,
-                new QLabel(QStringLiteral("Ör: 1 / 3"))});
-    EYetkiseviye = sayiAlani("EYetkiseviye", 0);
-    ozel.satir(QStringLiteral(" Yetki Seviyesi "), {EYetkiseviye});
-    EOtomasyon = metinAlani("EOtomasyon", 20);
-    ozel.satir(QStringLiteral(" Otomasyon Kodu "), {EOtomasyon});
-    Ewebkod = metinAlani("Ewebkod", 50);
-    EWebsifre = metinAlani("EWebsifre", 10);
+    Form ozel = Form::page(Sayfalar, QStringLiteral("SOzel"), QStringLiteral("Özel"));
+    QWidget* o = SOzel = ozel.widget();
+    ERisklimiti = k.number(o, QStringLiteral("ERisklimiti"), "Risklimiti", 2);
+    ozel.row(QStringLiteral(" Risk Limiti "), {ERisklimiti});
+    EVadegun = k.number(o, QStringLiteral("EVadegun"), "Vadegun", 0);
+    ozel.row(QStringLiteral(" Vade (Gün) "), {EVadegun});
+    Eiskoran = k.number(o, QStringLiteral("Eiskoran"), "Iskorani", 2);
+    Eiskoran2 = k.number(o, QStringLiteral("Eiskoran2"), "Iskorani2", 2);
+    Eiskoran3 = k.number(o, QStringLiteral("Eiskoran3"), "Iskorani3", 2);
+    ozel.row(QStringLiteral(" İskonto Oranları "), {Eiskoran, Eiskoran2, Eiskoran3});
+    Eozfatoran = k.number(o, QStringLiteral("Eozfatoran"), "Ozfatoran", 0);
+    ozel.row(QStringLiteral(" Özel Fat.Oranı %"), {Eozfatoran});
+    EOdemegun =
+        comboField(o, QStringLiteral("EOdemegun"),
+                   {QStringLiteral("Gününde"), QStringLiteral("Pazar"), QStringLiteral("Pazartesi"),
+                    QStringLiteral("Salı"), QStringLiteral("Çarşamba"), QStringLiteral("Perşembe"),
+                    QStringLiteral("Cuma"), QStringLiteral("Cumartesi")});
+    ozel.row(QStringLiteral(" Ödeme Günü "), {EOdemegun});
+    Etevkifat = k.number(o, QStringLiteral("Etevkifat"), "Tevkifator", -1);
+    ETevkifpayda = k.number(o, QStringLiteral("ETevkifpayda"), "Tevkifpayda", -1);
+    ozel.row(QStringLiteral(" Tevkifat Oranı "),
+             {Etevkifat, new QLabel(QStringLiteral("/"), o), ETevkifpayda,
+              new QLabel(QStringLiteral("Ör: 1 / 3"), o)});
+    EYetkiseviye = k.number(o, QStringLiteral("EYetkiseviye"), "Yetkiseviye", 0);
+    ozel.row(QStringLiteral(" Yetki Seviyesi "), {EYetkiseviye});
+    EOtomasyon = k.text(o, QStringLiteral("EOtomasyon"), "Otomasyon");
+    ozel.row(QStringLiteral(" Otomasyon Kodu "), {EOtomasyon});
+    Form web = ozel.group(QStringLiteral("GWeb"), QStringLiteral(" Web Bağlantı "));
+    Ewebkod = k.text(web.widget(), QStringLiteral("Ewebkod"), "Webkod");
+    EWebsifre = k.text(web.widget(), QStringLiteral("EWebsifre"), "Webpass");
     EWebsifre->setEchoMode(QLineEdit::Password);
-    ozel.kutu(QStringLiteral("GWeb"), QStringLiteral(" Web Bağlantı "),
-              {{QStringLiteral("Kod"), {Ewebkod}}, {QStringLiteral("Şifre"), {EWebsifre}}});
-    EKurumadi = metinAlani("EKurumadi", 20);
-    ozel.satir(QStringLiteral(" Kurum Adı "), {EKurumadi});
-    EStokiskoran = sayiAlani("EStokiskoran", 0);
-    ozel.satir(QStringLiteral(" Stok Fire Oranı % "), {EStokiskoran});
-    EReferans1 = metinAlani("EReferans1", 25);
-    EReferans2 = metinAlani("EReferans2", 25);
-    EReferans3 = metinAlani("EReferans3", 25);
-    EReferans4 = metinAlani("EReferans4", 25);
-    EReferans5 = metinAlani("EReferans5", 25);
-    GReferanslar = ozel.kutu(QStringLiteral("GReferanslar"), QStringLiteral(" Cari Referansları "),
-                             {{QStringLiteral("1"), {EReferans1}},
-                              {QStringLiteral("2"), {EReferans2}},
-                              {QStringLiteral("3"), {EReferans3}},
-                              {QStringLiteral("4"), {EReferans4}},
-                              {QStringLiteral("5"), {EReferans5}}});
-    EDigerprid = sayiAlani("EDigerprid", 0);
-    ozel.satir(QStringLiteral(" Diğer Program Sıra No "), {EDigerprid});
-    EWebdensatis =
-        secimListesi("EWebdensatis", {QStringLiteral("Yapamaz"), QStringLiteral("Yapabilir")});
-    ozel.satir(QStringLiteral(" Webden Satış "), {EWebdensatis});
-    ozel.bitir();
+    web.row(QStringLiteral("Kod"), {Ewebkod}).row(QStringLiteral("Şifre"), {EWebsifre});
+    // The institution name has always been typed in 20 characters; the column keeps 50.
+    EKurumadi = k.text(o, QStringLiteral("EKurumadi"), "Kurumadi", 20);
+    ozel.row(QStringLiteral(" Kurum Adı "), {EKurumadi});
+    EStokiskoran = k.number(o, QStringLiteral("EStokiskoran"), "Stokiskoran", 0);
+    ozel.row(QStringLiteral(" Stok Fire Oranı % "), {EStokiskoran});
+    Form referanslar =
+        ozel.group(QStringLiteral("GReferanslar"), QStringLiteral(" Cari Referansları "));
+    GReferanslar = static_cast<QGroupBox*>(referanslar.widget());
+    EReferans1 = k.text(GReferanslar, QStringLiteral("EReferans1"), "Referans1");
+    EReferans2 = k.text(GReferanslar, QStringLiteral("EReferans2"), "Referans2");
+    EReferans3 = k.text(GReferanslar, QStringLiteral("EReferans3"), "Referans3");
+    EReferans4 = k.text(GReferanslar, QStringLiteral("EReferans4"), "Referans4");
+    EReferans5 = k.text(GReferanslar, QStringLiteral("EReferans5"), "Referans5");
+    referanslar.row(QStringLiteral("1"), {EReferans1})
+        .row(QStringLiteral("2"), {EReferans2})
+        .row(QStringLiteral("3"), {EReferans3})
+        .row(QStringLiteral("4"), {EReferans4})
+        .row(QStringLiteral("5"), {EReferans5});
+    EDigerprid = k.number(o, QStringLiteral("EDigerprid"), "Digerprid", 0);
+    ozel.row(QStringLiteral(" Diğer Program Sıra No "), {EDigerprid});
+    EWebdensatis = comboField(o, QStringLiteral("EWebdensatis"),
+                              {QStringLiteral("Yapamaz"), QStringLiteral("Yapabilir")});
+    ozel.row(QStringLiteral(" Webden Satış "), {EWebdensatis});
 
     // "Muhasebe"
-    Sayfa muhasebe(Sayfalar, QStringLiteral("SMuhasebe"), QStringLiteral("Muhasebe"));
-    SMuhasebe = muhasebe.sayfa();
-    EAlmuhkod = metinAlani("EAlmuhkod", 20);
-    ESatmuhkod = metinAlani("ESatmuhkod", 20);
-    SbAlmuhkod = dugme("SbAlmuhkod", QStringLiteral("..."));
-    SbSatmuhkod = dugme("SbSatmuhkod", QStringLiteral("..."));
-    SbAlmuhkodver = dugme("SbAlmuhkodver", QStringLiteral("Kod Ver"));
-    SbMuhsatkodver = dugme("SbMuhsatkodver", QStringLiteral("Kod Ver"));
-    muhasebe.kutu(QStringLiteral("GMuhasebe"), QStringLiteral(" Muhasebe Kodu "),
-                  {{QStringLiteral("Alış"), {EAlmuhkod, SbAlmuhkod, SbAlmuhkodver}},
-                   {QStringLiteral("Satış"), {ESatmuhkod, SbSatmuhkod, SbMuhsatkodver}}});
-    muhasebe.bitir();
+    Form muhasebe = Form::page(Sayfalar, QStringLiteral("SMuhasebe"), QStringLiteral("Muhasebe"));
+    SMuhasebe = muhasebe.widget();
+    Form kodlar = muhasebe.group(QStringLiteral("GMuhasebe"), QStringLiteral(" Muhasebe Kodu "));
+    QWidget* m = kodlar.widget();
+    EAlmuhkod = k.text(m, QStringLiteral("EAlmuhkod"), "Muhalkod");
+    SbAlmuhkod = toolButton(m, QStringLiteral("SbAlmuhkod"), QStringLiteral("..."));
+    SbAlmuhkodver = toolButton(m, QStringLiteral("SbAlmuhkodver"), QStringLiteral("Kod Ver"));
+    ESatmuhkod = k.text(m, QStringLiteral("ESatmuhkod"), "Muhsatkod");
+    SbSatmuhkod = toolButton(m, QStringLiteral("SbSatmuhkod"), QStringLiteral("..."));
+    SbMuhsatkodver = toolButton(m, QStringLiteral("SbMuhsatkodver"), QStringLiteral("Kod Ver"));
+    kodlar.row(QStringLiteral("Alış"), {EAlmuhkod, SbAlmuhkod, SbAlmuhkodver})
+        .row(QStringLiteral("Satış"), {ESatmuhkod, SbSatmuhkod, SbMuhsatkodver});
 
-    // "Şube"
-    Sayfa sube(Sayfalar, QStringLiteral("SSube"), QStringLiteral("Şube"));
-    SSube = sube.sayfa();
-    ESunvan = metinAlani("ESunvan", 50);
-    sube.satir(QStringLiteral(" Ünvan "), {ESunvan});
-    ESadres1 = metinAlani("ESadres1", 50);
-    ESadres2 = metinAlani("ESadres2", 50);
-    ESadres3 = metinAlani("ESadres3", 50);
-    sube.satir(QStringLiteral(" Adres "), {ESadres1});
-    sube.satir(QString(), {ESadres2});
-    sube.satir(QString(), {ESadres3});
-    ESsehir = metinAlani("ESsehir", 20);
-    sube.satir(QStringLiteral("Şehir"), {ESsehir});
-    ESverda = metinAlani("ESverda", 20);
-    ESverno = metinAlani("ESverno", 20);
-    sube.satir(QStringLiteral("Vergi Dairesi"), {ESverda});
-    sube.satir(QStringLiteral("Vergi No"), {ESverno});
-    sube.bitir();
+    // "Şube": the branch's title and address lines are as wide as their columns; its city and
+    // tax fields have always been typed in 20 characters, like the card's own.
+    Form sube = Form::page(Sayfalar, QStringLiteral("SSube"), QStringLiteral("Şube"));
+    QWidget* s = SSube = sube.widget();
+    ESunvan = k.text(s, QStringLiteral("ESunvan"), "SUnvan");
+    sube.row(QStringLiteral(" Ünvan "), {ESunvan});
+    ESadres1 = k.text(s, QStringLiteral("ESadres1"), "SAdres1");
+    ESadres2 = k.text(s, QStringLiteral("ESadres2"), "SAdres2");
+    ESadres3 = k.text(s, QStringLiteral("ESadres3"), "SAdres3");
+    sube.row(QStringLiteral(" Adres "), {ESadres1});
+    sube.row(QString(), {ESadres2});
+    sube.row(QString(), {ESadres3});
+    ESsehir = k.text(s, QStringLiteral("ESsehir"), "SSehir", 20);
+    sube.row(QStringLiteral("Şehir"), {ESsehir});
+    ESverda = k.text(s, QStringLiteral("ESverda"), "SVerda", 20);
+    ESverno = k.text(s, QStringLiteral("ESverno"), "SVerno", 20);
+    sube.row(QStringLiteral("Vergi Dairesi"), {ESverda});
+    sube.row(QStringLiteral("Vergi No"), {ESverno});
 
     // "İstihbarat"
-    Sayfa istihbarat(Sayfalar, QStringLiteral("SIstihbarat"), QStringLiteral("İstihbarat"));
-    SIstihbarat = istihbarat.sayfa();
-    Ecariistihbarat = new QPlainTextEdit;
-    Ecariistihbarat->setObjectName(QStringLiteral("Ecariistihbarat"));
-    EKaraliste = new QCheckBox(QStringLiteral("Bu Cariyi Kara Listeye At"));
-    EKaraliste->setObjectName(QStringLiteral("EKaraliste"));
-    istihbarat.satir(QString(), {Ecariistihbarat});
-    istihbarat.satir(QString(), {EKaraliste});
-    istihbarat.bitir();
+    Form istihbarat =
+        Form::page(Sayfalar, QStringLiteral("SIstihbarat"), QStringLiteral("İstihbarat"));
+    SIstihbarat = istihbarat.widget();
+    Ecariistihbarat =
+        ormo::ui::named(new QPlainTextEdit(SIstihbarat), QStringLiteral("Ecariistihbarat"));
+    EKaraliste = checkField(SIstihbarat, QStringLiteral("EKaraliste"),
+                            QStringLiteral("Bu Cariyi Kara Listeye At"));
+    istihbarat.row(QString(), {Ecariistihbarat});
+    istihbarat.row(QString(), {EKaraliste});
 
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
-    LKayittip = new QLabel(this);
-    LKayittip->setObjectName(QStringLiteral("LKayittip"));
+    LKayittip = ormo::ui::named(new QLabel(this), QStringLiteral("LKayittip"));
     buttonRow()->insertWidget(0, LKayittip);
     buttonRow()->insertStretch(1);
     setFirstField(ECarikod);
     setUnsavedQuestion(20000);
-
-    metinler_ = {
-        {ECarikod, &CariKart::Carikod, 20},
-        {EUnvan, &CariKart::Unvan, 50},
-        {EAdres1, &CariKart::Adres1, 50},
-        {EAdres2, &CariKart::Adres2, 50},
-        {EAdres3, &CariKart::Adres3, 50},
-        {ESehir, &CariKart::Sehir, 20},
-        {EVergida, &CariKart::Vergi_da, 20},
-        {EVergino, &CariKart::Vergi_no, 20},
-        {ETckimlikno, &CariKart::Tckimlikno, 20},
-        {Etelefon1, &CariKart::Telefon1, 15},
-        {Etelefon2, &CariKart::Telefon2, 15},
-        {Etelefon3, &CariKart::Telefon3, 15},
-        {ETelefon4, &CariKart::Telefon4, 15},
-        {EFaksno, &CariKart::Faxno, 15},
-        {Efaksno2, &CariKart::Faxno2, 15},
-        {EYetkili, &CariKart::Yetkili, 30},
-        {Eyetkili2, &CariKart::Yetkili2, 30},
-        {Eyetkili3, &CariKart::Yetkili3, 30},
-        {Eyetkili4, &CariKart::Yetkili4, 30},
-        {EOzkod1, &CariKart::Crozkod1, 25},
-        {EOzkod2, &CariKart::Crozkod2, 25},
-        {EOzkod3, &CariKart::Crozkod3, 25},
-        {ENot1, &CariKart::Not1, 50},
-        {ENot2, &CariKart::Not2, 50},
-        {Email1, &CariKart::Email1, 40},
-        {Email2, &CariKart::Email2, 40},
-        {EWeb, &CariKart::Web, 60},
-        {Ebanka1, &CariKart::Banka1, 35},
-        {Ebanka2, &CariKart::Banka2, 35},
-        {EBanka3, &CariKart::Banka3, 35},
-        {EOtomasyon, &CariKart::Otomasyon, 20},
-        {Ewebkod, &CariKart::Webkod, 50},
-        {EWebsifre, &CariKart::Webpass, 10},
-        {EKurumadi, &CariKart::Kurumadi, 50},
-        {EReferans1, &CariKart::Referans1, 25},
-        {EReferans2, &CariKart::Referans2, 25},
-        {EReferans3, &CariKart::Referans3, 25},
-        {EReferans4, &CariKart::Referans4, 25},
-        {EReferans5, &CariKart::Referans5, 25},
-        {EAlmuhkod, &CariKart::Muhalkod, 20},
-        {ESatmuhkod, &CariKart::Muhsatkod, 20},
-        {ESunvan, &CariKart::SUnvan, 40},
-        {ESadres1, &CariKart::SAdres1, 40},
-        {ESadres2, &CariKart::SAdres2, 40},
-        {ESadres3, &CariKart::SAdres3, 40},
-        {ESsehir, &CariKart::SSehir, 40},
-        {ESverda, &CariKart::SVerda, 40},
-        {ESverno, &CariKart::SVerno, 40},
-    };
-    sayilar_ = {
-        {EBorcdevri, &CariKart::Borcdevri, nullptr},
-        {EAlacakdevri, &CariKart::Alacakdevri, nullptr},
-        {ERisklimiti, &CariKart::Risklimiti, nullptr},
-        {EVadegun, nullptr, &CariKart::Vadegun},
-        {Eiskoran, &CariKart::Iskorani, nullptr},
-        {Eiskoran2, &CariKart::Iskorani2, nullptr},
-        {Eiskoran3, &CariKart::Iskorani3, nullptr},
-        {Eozfatoran, nullptr, &CariKart::Ozfatoran},
-        {Etevkifat, &CariKart::Tevkifator, nullptr},
-        {ETevkifpayda, &CariKart::Tevkifpayda, nullptr},
-        {EYetkiseviye, nullptr, &CariKart::Yetkiseviye},
-        {EStokiskoran, &CariKart::Stokiskoran, nullptr},
-        {EDigerprid, nullptr, &CariKart::Digerprid},
-    };
 
     connect(BKodver, &QPushButton::clicked, this, [this] { BKodverClick(); });
     connect(SbCarisec, &QToolButton::clicked, this, [this] { digerKartSec(); });
@@ -629,10 +500,7 @@ void TFCarinew::listeleriAc() {
 }
 
 void TFCarinew::CariKartEkranaYukle() {
-    for (const MetinAlani& m : metinler_)
-        m.alan->setText(Kart.*m.uye);
-    for (const SayiAlani& s : sayilar_)
-        s.alan->setValue(s.ondalik ? Kart.*s.ondalik : Kart.*s.tam);
+    kart_->show(Kart);
     ECarihesdur->setCurrentIndex(Kart.Aktif == 0 || Kart.Aktif == 1 ? Kart.Aktif : -1);
     ECalistip->setCurrentIndex(Kart.Calistip >= 0 && Kart.Calistip <= 2 ? Kart.Calistip : -1);
     EOdemegun->setCurrentIndex(Kart.Odemegun >= 0 && Kart.Odemegun <= 7 ? Kart.Odemegun : -1);
@@ -656,16 +524,9 @@ void TFCarinew::CariKartEkranaYukle() {
 }
 
 void TFCarinew::CariKartEkrandanAl() {
-    for (const MetinAlani& m : metinler_)
-        Kart.*m.uye = m.alan->text().left(m.genislik);
+    kart_->take(Kart);
     Kart.Carikod = Kart.Carikod.trimmed();
     Kart.Unvan = Kart.Unvan.trimmed();
-    for (const SayiAlani& s : sayilar_) {
-        if (s.ondalik)
-            Kart.*s.ondalik = s.alan->value();
-        else
-            Kart.*s.tam = qRound(s.alan->value());
-    }
     Kart.Alfiyat = EAlfiy->currentIndex() < 0 ? 0 : EAlfiy->currentIndex();
     Kart.Satfiyat = ESatfiy->currentIndex() < 0 ? 3 : ESatfiy->currentIndex();
     Kart.Aktif = qMax(0, ECarihesdur->currentIndex());
@@ -675,7 +536,7 @@ void TFCarinew::CariKartEkrandanAl() {
     Kart.Dovcins = secimDegeri(EDovcins);
     Kart.Carigrup = secimDegeri(Ecarigrup);
     Kart.Csatici = Lpersirano->text().toInt();
-    Kart.Csaticikod = EAlsatper->text().left(20);
+    Kart.Csaticikod = EAlsatper->text();
     Kart.Resim = LResim->text().left(100);
     Kart.Cariistihbarat = Ecariistihbarat->toPlainText();
     Kart.Karaliste = EKaraliste->isChecked() ? 1 : 0;
@@ -767,8 +628,9 @@ bool TFCarinew::write() {
 }
 
 void TFCarinew::BKodverClick() {
-    const QString kod = BelgeNoUret(Dm->QK_Temp, QStringLiteral("Carikart"),
-                                    QStringLiteral("Carikod"), ECarikod->text(), 20);
+    const QString kod =
+        BelgeNoUret(Dm->QK_Temp, QStringLiteral("Carikart"), QStringLiteral("Carikod"),
+                    ECarikod->text(), ECarikod->maxLength());
     ECarikod->setText(kod);
     setChanged(true);
 }
@@ -780,7 +642,7 @@ void TFCarinew::MuhasebeKoduVer(QLineEdit* Alan, const QString& Onek) {
         hooks().warn(QStringLiteral("Muhasebe Hesabı Açılamadı !.."), 20010);
         kod.clear();
     }
-    Alan->setText(kod.left(20));
+    Alan->setText(kod);
     setChanged(true);
 }
 
@@ -800,7 +662,7 @@ void TFCarinew::personelSec() {
     int sira = 0;
     if (!PersonelSec(this, kod, sira))
         return;
-    EAlsatper->setText(kod.left(20));
+    EAlsatper->setText(kod);
     Lpersirano->setText(QString::number(sira));
     setChanged(true);
 }
@@ -811,7 +673,7 @@ void TFCarinew::ozelKodSec(QLineEdit* alan) {
     F.BSec->show();
     if (F.showModal() != 1 || F.isEmpty())
         return;
-    alan->setText(F.currentValue(QStringLiteral("Aciklama")).toString().left(25));
+    alan->setText(F.currentValue(QStringLiteral("Aciklama")).toString());
     setChanged(true);
 }
 
@@ -819,7 +681,7 @@ void TFCarinew::muhasebeHesabiSec(QLineEdit* alan) {
     SecilenHesap hesap;
     if (!MuhasebeHesabiSec(this, alan->text(), hesap))
         return;
-    alan->setText(hesap.Hesapkod.left(20));
+    alan->setText(hesap.Hesapkod);
     setChanged(true);
 }
 

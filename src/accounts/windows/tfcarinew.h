@@ -3,7 +3,7 @@
 #include "accounts/carikart_record.h"
 #include "platform/ui/entry_dialog.h"
 
-#include <vector>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -16,7 +16,8 @@ class QToolButton;
 
 namespace ormo::ui {
 class NumberEdit;
-}
+template <class R> class RecordBinding;
+} // namespace ormo::ui
 
 // "Cari Kart Tanımlama": one current-account card entered, changed, copied or inspected. The
 // opener fills Kart (CariKartTemizle for a new card, CariKartGetir for an existing one; a copy
@@ -111,17 +112,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct MetinAlani {
-        QLineEdit* alan;
-        QString CariKart::*uye;
-        int genislik;
-    };
-    struct SayiAlani {
-        ormo::ui::NumberEdit* alan;
-        double CariKart::*ondalik;
-        int CariKart::*tam;
-    };
-
     void kontrolleriKur();
     void CariOzelSayfaYetki();
     void listeleriAc();
@@ -141,8 +131,7 @@ private:
                   int haric = 0);
     bool secici(QWidget* alan); // F10 on a field: true when it has a picker
 
-    std::vector<MetinAlani> metinler_;
-    std::vector<SayiAlani> sayilar_;
+    std::unique_ptr<ormo::ui::RecordBinding<CariKart>> kart_; // the fields that edit columns
 };
 
 // Installs the dialog for the windows of other areas that open a card.

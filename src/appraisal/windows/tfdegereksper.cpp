@@ -16,8 +16,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {} // namespace
-
 TFDegerEksper::TFDegerEksper(QWidget* parent) : DegerDiyalog(parent) {
     setObjectName(QStringLiteral("FDegerEksper"));
     setWindowTitle(QStringLiteral("Eksper Seçimi ..."));
@@ -26,8 +24,8 @@ TFDegerEksper::TFDegerEksper(QWidget* parent) : DegerDiyalog(parent) {
 
     SPersonel = new QWidget(Sayfalar);
     SPersonel->setObjectName(QStringLiteral("SPersonel"));
-    EPerkod = ormo::ui::textField(SPersonel, "EPerkod", 15);
-    EPerissoy = ormo::ui::textField(SPersonel, "EPerissoy", 30);
+    EPerkod = ormo::ui::textField(SPersonel, QStringLiteral("EPerkod"), 15);
+    EPerissoy = ormo::ui::textField(SPersonel, QStringLiteral("EPerissoy"), 30);
     EPerissoy->setReadOnly(true);
     auto* perForm = new QFormLayout(SPersonel);
     perForm->addRow(
@@ -48,8 +46,8 @@ TFDegerEksper::TFDegerEksper(QWidget* parent) : DegerDiyalog(parent) {
 
     SCari = new QWidget(Sayfalar);
     SCari->setObjectName(QStringLiteral("SCari"));
-    ECarikod = ormo::ui::textField(SCari, "ECarikod", 15);
-    EUnvan = ormo::ui::textField(SCari, "EUnvan", 50);
+    ECarikod = ormo::ui::textField(SCari, QStringLiteral("ECarikod"), 15);
+    EUnvan = ormo::ui::textField(SCari, QStringLiteral("EUnvan"), 50);
     const auto cariSec = [this] {
         int sira = 0;
         QString unvan;
@@ -71,7 +69,7 @@ TFDegerEksper::TFDegerEksper(QWidget* parent) : DegerDiyalog(parent) {
 
     auto* durum = new QGroupBox(QStringLiteral(" Durum "), body());
     durum->setObjectName(QStringLiteral("GDurum"));
-    EDurum = ormo::ui::textField(durum, "EDurum", 0);
+    EDurum = ormo::ui::textField(durum, QStringLiteral("EDurum"), 0);
     EDurum->setReadOnly(true);
     (new QHBoxLayout(durum))
         ->addWidget(

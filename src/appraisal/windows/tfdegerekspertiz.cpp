@@ -2,7 +2,9 @@
 
 #include "appraisal/degertalep.h"
 #include "appraisal/windows/tanim_secimi.h"
+#include "platform/db/record_fields.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/record_binding.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/util/numbers_text_dates.h"
 
@@ -16,23 +18,16 @@
 
 using ormo::ui::NumberEdit;
 
-namespace {
-
-NumberEdit* sayi(QWidget* parent, const char* ad, int ondalik = 2) {
-    auto* e = new NumberEdit(ondalik, parent);
-    e->setObjectName(QString::fromLatin1(ad));
-    return e;
-}
-
-} // namespace
-
-TFDegerEkspertiz::TFDegerEkspertiz(QWidget* parent) : DegerDiyalog(parent) {
+TFDegerEkspertiz::TFDegerEkspertiz(QWidget* parent)
+    : DegerDiyalog(parent),
+      ekspertiz_(std::make_unique<ormo::ui::RecordBinding<DegerTalep>>(DegerTalepAlanlari())) {
+    ormo::ui::RecordBinding<DegerTalep>& t = *ekspertiz_;
     setObjectName(QStringLiteral("FDegerEkspertiz"));
     setWindowTitle(QStringLiteral("Değerleme Ekspertiz Girişi ..."));
     QWidget* b = body();
-    EEnlem = ormo::ui::textField(b, "EEnlem", 20);
-    EBoylam = ormo::ui::textField(b, "EBoylam", 20);
-    ENitelik = ormo::ui::textField(b, "ENitelik", 0);
+    EEnlem = t.text(b, QStringLiteral("EEnlem"), "Eksenlem");
+    EBoylam = t.text(b, QStringLiteral("EBoylam"), "Eksboylam");
+    ENitelik = ormo::ui::textField(b, QStringLiteral("ENitelik"));
     ENitelik->setReadOnly(true);
     QToolButton* nitelikDugmesi = secimDugmesi(ENitelik, QStringLiteral("BNitelik"), [this] {
         QString metin;
@@ -42,22 +37,22 @@ TFDegerEkspertiz::TFDegerEkspertiz(QWidget* parent) : DegerDiyalog(parent) {
             NitelikKodu = kod;
         }
     });
-    EBolumno = ormo::ui::textField(b, "EBolumno", 15);
-    EMevki = ormo::ui::textField(b, "EMevki", 30);
-    EMahalle = ormo::ui::textField(b, "EMahalle", 30);
-    EBelediye = ormo::ui::textField(b, "EBelediye", 30);
-    ENot = ormo::ui::textField(b, "ENot", 100);
-    EArsabedeli = sayi(b, "EArsabedeli");
-    EEmsaldegeri = sayi(b, "EEmsaldegeri");
-    EKiradegeri = sayi(b, "EKiradegeri");
-    EKapitaloran = sayi(b, "EKapitaloran", 5);
+    EBolumno = t.text(b, QStringLiteral("EBolumno"), "Eksbolumno");
+    EMevki = t.text(b, QStringLiteral("EMevki"), "Eksmevki");
+    EMahalle = t.text(b, QStringLiteral("EMahalle"), "Eksmahalle");
+    EBelediye = t.text(b, QStringLiteral("EBelediye"), "Eksbelediye");
+    ENot = t.text(b, QStringLiteral("ENot"), "Eksnot");
+    EArsabedeli = t.number(b, QStringLiteral("EArsabedeli"), "Eksarsabedeli", 2);
+    EEmsaldegeri = t.number(b, QStringLiteral("EEmsaldegeri"), "Eksemsaldegeri", 2);
+    EKiradegeri = t.number(b, QStringLiteral("EKiradegeri"), "Ekskiradegeri", 2);
+    EKapitaloran = t.number(b, QStringLiteral("EKapitaloran"), "Ekskapitaloran", 5);
     saltOkunur(EKapitaloran);
-    ETasdeger = sayi(b, "ETasdeger");
-    ETasdegerusd = sayi(b, "ETasdegerusd");
-    EHizbedel = sayi(b, "EHizbedel");
+    ETasdeger = t.number(b, QStringLiteral("ETasdeger"), "Ekstasdeger", 2);
+    ETasdegerusd = t.number(b, QStringLiteral("ETasdegerusd"), "Ekstasdegerusd", 2);
+    EHizbedel = t.number(b, QStringLiteral("EHizbedel"), "Ekshizbedel", 2);
     for (NumberEdit* e : {EEmsaldegeri, EKiradegeri, EHizbedel})
         connect(e, &QLineEdit::textEdited, this, &TFDegerEkspertiz::KapitalOrHesapla);
-    EDurum = ormo::ui::textField(b, "EDurum", 0);
+    EDurum = ormo::ui::textField(b, QStringLiteral("EDurum"));
     EDurum->setReadOnly(true);
     QToolButton* durumDugmesi = secimDugmesi(EDurum, QStringLiteral("BDurum"), [this] {
         QString metin;
@@ -67,8 +62,7 @@ TFDegerEkspertiz::TFDegerEkspertiz(QWidget* parent) : DegerDiyalog(parent) {
             DurumKodu = kod;
         }
     });
-    ERaptarih = new ormo::ui::DateEdit(b);
-    ERaptarih->setObjectName(QStringLiteral("ERaptarih"));
+    ERaptarih = t.date(b, QStringLiteral("ERaptarih"), "Eksraptarih");
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Enlem  *"), EEnlem);
@@ -116,6 +110,8 @@ TFDegerEkspertiz::TFDegerEkspertiz(QWidget* parent) : DegerDiyalog(parent) {
     resize(720, 420);
 }
 
+TFDegerEkspertiz::~TFDegerEkspertiz() = default;
+
 void TFDegerEkspertiz::KapitalOrHesapla() {
     EKapitaloran->setValue(
         Yuvarla(5, KapitalizasyonOrani(EKiradegeri->value(), EEmsaldegeri->value())));
@@ -129,47 +125,19 @@ void TFDegerEkspertiz::DegerEkspertizGetir() {
     const DegerTalep t = DegerTalepOku(hooks().database(), Sirano);
     if (t.Bulundu != 1)
         return;
-    EEnlem->setText(t.Eksenlem);
-    EBoylam->setText(t.Eksboylam);
+    ekspertiz_->show(t);
     NitelikKodu = t.Eksnitelik;
     ENitelik->setText(t.Nitelikack);
-    EBolumno->setText(t.Eksbolumno);
-    EMevki->setText(t.Eksmevki);
-    EMahalle->setText(t.Eksmahalle);
-    EBelediye->setText(t.Eksbelediye);
-    ENot->setText(t.Eksnot);
-    EArsabedeli->setValue(t.Eksarsabedeli);
-    EEmsaldegeri->setValue(t.Eksemsaldegeri);
-    EKiradegeri->setValue(t.Ekskiradegeri);
-    EKapitaloran->setValue(t.Ekskapitaloran);
-    ETasdeger->setValue(t.Ekstasdeger);
-    ETasdegerusd->setValue(t.Ekstasdegerusd);
-    EHizbedel->setValue(t.Ekshizbedel);
     KapitalOrHesapla(); // the rate shown is always the one of the stored values
     DurumKodu = t.Durum;
     EDurum->setText(t.Durumack);
-    ERaptarih->setDate(t.Eksraptarih);
 }
 
 bool TFDegerEkspertiz::write() {
     DegerTalep t;
     t.Sirano = Sirano;
-    t.Eksenlem = EEnlem->text();
-    t.Eksboylam = EBoylam->text();
+    ekspertiz_->take(t);
     t.Eksnitelik = NitelikKodu;
-    t.Eksraptarih = ERaptarih->date();
-    t.Eksbolumno = EBolumno->text();
-    t.Eksmevki = EMevki->text();
-    t.Eksmahalle = EMahalle->text();
-    t.Eksbelediye = EBelediye->text();
-    t.Eksnot = ENot->text();
-    t.Eksarsabedeli = EArsabedeli->value();
-    t.Ekskiradegeri = EKiradegeri->value();
-    t.Eksemsaldegeri = EEmsaldegeri->value();
-    t.Ekskapitaloran = EKapitaloran->value();
-    t.Ekstasdeger = ETasdeger->value();
-    t.Ekstasdegerusd = ETasdegerusd->value();
-    t.Ekshizbedel = EHizbedel->value();
     t.Durum = DurumKodu;
     DegerEkspertizKaydet(hooks().database(), t);
     return true;

@@ -2,11 +2,15 @@
 
 #include "appraisal/windows/deger_diyalog.h"
 
+#include <memory>
+
 class QLineEdit;
+struct DegerTalep;
 
 namespace ormo::ui {
 class DateEdit;
 class NumberEdit;
+template <class R> class RecordBinding;
 } // namespace ormo::ui
 
 // "Değerleme Ekspertiz Girişi ...": the result of the appraisal of file Sirano (coordinates,
@@ -15,6 +19,7 @@ class TFDegerEkspertiz : public DegerDiyalog {
     Q_OBJECT
 public:
     explicit TFDegerEkspertiz(QWidget* parent = nullptr);
+    ~TFDegerEkspertiz() override;
 
     int Sirano = 0;
     int NitelikKodu = 0;
@@ -48,4 +53,6 @@ protected:
 
 private:
     void DegerEkspertizGetir();
+
+    std::unique_ptr<ormo::ui::RecordBinding<DegerTalep>> ekspertiz_; // the fields that edit columns
 };

@@ -4,6 +4,7 @@
 #include "appraisal/degerleme_yetki.h"
 #include "appraisal/windows/tfdegerfaturanew.h"
 #include "platform/db/query.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/ui/shell_hooks.h"
@@ -44,15 +45,12 @@ TFDegerfatura::TFDegerfatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(
          {QStringLiteral("Unvan"), QStringLiteral("Ünvan"), ColumnKind::Text, 220},
          {QStringLiteral("Ftutar"), QStringLiteral("Tutar"), ColumnKind::Float, 100}});
     auto* ikinciDugmeler = new QHBoxLayout;
-    const auto dugme = [&](const char* ad, const QString& baslik) {
-        auto* b = new QPushButton(baslik, ikinci);
-        b->setObjectName(QString::fromLatin1(ad));
-        b->setAutoDefault(false);
-        ikinciDugmeler->addWidget(b);
-        return b;
-    };
-    BFatsil = dugme("BFatsil", QStringLiteral("Faturayı İptal Et"));
-    BDegistir = dugme("BDegistir", QStringLiteral("Bilgileri Değiştir"));
+    BFatsil =
+        ormo::ui::button(ikinci, QStringLiteral("BFatsil"), QStringLiteral("Faturayı İptal Et"));
+    BDegistir =
+        ormo::ui::button(ikinci, QStringLiteral("BDegistir"), QStringLiteral("Bilgileri Değiştir"));
+    ikinciDugmeler->addWidget(BFatsil);
+    ikinciDugmeler->addWidget(BDegistir);
     BDegistir->hide(); // nothing to change on an appraisal invoice here
     ikinciDugmeler->addStretch(1);
     auto* ikinciDuzen = new QVBoxLayout(ikinci);

@@ -41,12 +41,6 @@ QGroupBox* aralik(QWidget* parent, const QString& baslik, QWidget* ilk, QWidget*
     return g;
 }
 
-DateEdit* tarih(QWidget* parent, const char* ad) {
-    auto* e = new DateEdit(parent);
-    e->setObjectName(QString::fromLatin1(ad));
-    return e;
-}
-
 void listeDoldur(QListWidget* liste, const std::vector<DegerSecenek>& secenekler,
                  const std::vector<DegerFiltreSecimi>& kayit) {
     liste->clear();
@@ -89,14 +83,14 @@ TFDegerFilitre::TFDegerFilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHo
     musteriDuzen->addWidget(EMusteri, 1);
     musteriDuzen->addWidget(musteriSec);
 
-    ETarih1 = tarih(b, "ETarih1");
-    ETarih2 = tarih(b, "ETarih2");
-    EGontarih1 = tarih(b, "EGontarih1");
-    EGontarih2 = tarih(b, "EGontarih2");
-    ETaahtarih1 = tarih(b, "ETaahtarih1");
-    ETaahtarih2 = tarih(b, "ETaahtarih2");
-    EEkstarih1 = tarih(b, "EEkstarih1");
-    EEkstarih2 = tarih(b, "EEkstarih2");
+    ETarih1 = ormo::ui::dateField(b, QStringLiteral("ETarih1"));
+    ETarih2 = ormo::ui::dateField(b, QStringLiteral("ETarih2"));
+    EGontarih1 = ormo::ui::dateField(b, QStringLiteral("EGontarih1"));
+    EGontarih2 = ormo::ui::dateField(b, QStringLiteral("EGontarih2"));
+    ETaahtarih1 = ormo::ui::dateField(b, QStringLiteral("ETaahtarih1"));
+    ETaahtarih2 = ormo::ui::dateField(b, QStringLiteral("ETaahtarih2"));
+    EEkstarih1 = ormo::ui::dateField(b, QStringLiteral("EEkstarih1"));
+    EEkstarih2 = ormo::ui::dateField(b, QStringLiteral("EEkstarih2"));
 
     EIl = ormo::ui::textField(b, "EIl", 20);
     EIlce = ormo::ui::textField(b, "EIlce", 20);

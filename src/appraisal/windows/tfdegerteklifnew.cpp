@@ -1,10 +1,14 @@
 #include "appraisal/windows/tfdegerteklifnew.h"
 
+#include "accounts/carikart_record.h"
 #include "appraisal/degertalep.h"
 #include "appraisal/windows/tanim_secimi.h"
 #include "platform/db/query.h"
+#include "platform/db/record_fields.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/form.h"
 #include "platform/ui/grid_view.h"
+#include "platform/ui/record_binding.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/cari_secici.h"
@@ -23,31 +27,9 @@
 #include <QVBoxLayout>
 
 using ormo::ui::ColumnKind;
-using ormo::ui::DateEdit;
+using ormo::ui::textField;
 
 namespace {
-
-QLineEdit* metinAlani(QWidget* parent, const char* ad, int uzunluk) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(ad));
-    if (uzunluk > 0)
-        e->setMaxLength(uzunluk);
-    return e;
-}
-
-DateEdit* tarihAlani(QWidget* parent, const char* ad) {
-    auto* e = new DateEdit(parent);
-    e->setObjectName(QString::fromLatin1(ad));
-    return e;
-}
-
-QGroupBox* kutu(QWidget* parent, const char* ad, const QString& baslik, QWidget* icerik) {
-    auto* g = new QGroupBox(baslik, parent);
-    g->setObjectName(QString::fromLatin1(ad));
-    (new QHBoxLayout(g))->addWidget(icerik);
-    icerik->setParent(g);
-    return g;
-}
 
 bool dolu(const QLineEdit* e) {
     return !e->text().trimmed().isEmpty();
@@ -55,16 +37,20 @@ bool dolu(const QLineEdit* e) {
 
 } // namespace
 
-TFDegerteklifnew::TFDegerteklifnew(QWidget* parent) : DegerDiyalog(parent) {
+TFDegerteklifnew::TFDegerteklifnew(QWidget* parent)
+    : DegerDiyalog(parent),
+      talep_(std::make_unique<ormo::ui::RecordBinding<DegerTalep>>(DegerTalepAlanlari())) {
+    ormo::ui::RecordBinding<DegerTalep>& t = *talep_;
+    const ormo::ui::RecordBinding<CariKart> kart(CariKartAlanlari());
     setObjectName(QStringLiteral("FDegerteklifnew"));
     setWindowTitle(QStringLiteral("Talep Girişi ..."));
 
     auto* cari = new QGroupBox(QStringLiteral(" Cari Hesap "), body());
     cari->setObjectName(QStringLiteral("GCari"));
-    ECarikod = metinAlani(cari, "ECarikod", 20);
-    EUnvan = metinAlani(cari, "EUnvan", 50);
-    ESube = metinAlani(cari, "ESube", 30);
-    EMusteri = metinAlani(cari, "EMusteri", 30);
+    ECarikod = textField(cari, QStringLiteral("ECarikod"), kart.width("Carikod"));
+    EUnvan = textField(cari, QStringLiteral("EUnvan"), kart.width("Unvan"));
+    ESube = t.text(cari, QStringLiteral("ESube"), "Sube");
+    EMusteri = t.text(cari, QStringLiteral("EMusteri"), "Musteri");
     auto* cariForm = new QFormLayout(cari);
     cariForm->addRow(
         QStringLiteral("Kod"),
@@ -80,28 +66,25 @@ TFDegerteklifnew::TFDegerteklifnew(QWidget* parent) : DegerDiyalog(parent) {
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
     auto* talep = new QWidget(Sayfalar);
     talep->setObjectName(QStringLiteral("STalep"));
-    ETarih = tarihAlani(talep, "ETarih");
-    ETalebiveren = metinAlani(talep, "ETalebiveren", 30);
-    ETalebialan = new QComboBox(talep);
-    ETalebialan->setObjectName(QStringLiteral("ETalebialan"));
-    SbTalebialanTemizle = new QToolButton(talep);
-    SbTalebialanTemizle->setObjectName(QStringLiteral("SbTalebialanTemizle"));
-    SbTalebialanTemizle->setText(QStringLiteral("Temizle"));
-    SbTalebialanTemizle->setFocusPolicy(Qt::NoFocus);
+    ETarih = t.date(talep, QStringLiteral("ETarih"), "Tarih");
+    ETalebiveren = t.text(talep, QStringLiteral("ETalebiveren"), "Talebiveren");
+    ETalebialan = ormo::ui::comboField(talep, QStringLiteral("ETalebialan"));
+    SbTalebialanTemizle = ormo::ui::toolButton(talep, QStringLiteral("SbTalebialanTemizle"),
+                                               QStringLiteral("Temizle"));
     connect(SbTalebialanTemizle, &QToolButton::clicked, this, [this] {
         ETalebialan->setCurrentIndex(0);
         setChanged(true);
     });
-    ERaporno = metinAlani(talep, "ERaporno", 40);
+    ERaporno = t.text(talep, QStringLiteral("ERaporno"), "Raporno");
     BRaporno = secimDugmesi(ERaporno, QStringLiteral("BRaporno"), [this] { RaporNoUret(); });
     auto* raporNotu = new QLabel(
         QStringLiteral("(Ortak sıra no vereceğiniz carilerin\notomasyon kodunu OZL girin)"), talep);
     raporNotu->setObjectName(QStringLiteral("LRapornoNot"));
     raporNotu->setStyleSheet(QStringLiteral("color: grey"));
-    EGiristarih = tarihAlani(talep, "EGiristarih");
+    EGiristarih = t.date(talep, QStringLiteral("EGiristarih"), "Giristarih");
     saltOkunur(EGiristarih);
-    EGontarih = tarihAlani(talep, "EGontarih");
-    ETaahtarih = tarihAlani(talep, "ETaahtarih");
+    EGontarih = t.date(talep, QStringLiteral("EGontarih"), "Gontarih");
+    ETaahtarih = t.date(talep, QStringLiteral("ETaahtarih"), "Taahtarih");
     auto* talepForm = new QFormLayout(talep);
     talepForm->addRow(QStringLiteral("Talep Tarihi"), ormo::ui::sideBySide({ETarih, EGiristarih}));
     talepForm->addRow(QStringLiteral("Talebi Veren Kişi"), ETalebiveren);
@@ -115,13 +98,13 @@ TFDegerteklifnew::TFDegerteklifnew(QWidget* parent) : DegerDiyalog(parent) {
 
     auto* gayrimenkul = new QWidget(Sayfalar);
     gayrimenkul->setObjectName(QStringLiteral("SGayrimenkul"));
-    EIl = metinAlani(gayrimenkul, "EIl", 20);
-    EIlce = metinAlani(gayrimenkul, "EIlce", 20);
-    EPafta = metinAlani(gayrimenkul, "EPafta", 20);
-    EAda = metinAlani(gayrimenkul, "EAda", 20);
-    EParsel = metinAlani(gayrimenkul, "EParsel", 20);
-    EMahalle = metinAlani(gayrimenkul, "EMahalle", 20);
-    ETapunit = metinAlani(gayrimenkul, "ETapunit", 20);
+    EIl = t.text(gayrimenkul, QStringLiteral("EIl"), "Gayil");
+    EIlce = t.text(gayrimenkul, QStringLiteral("EIlce"), "Gayilce");
+    EPafta = t.text(gayrimenkul, QStringLiteral("EPafta"), "Gaypafta");
+    EAda = t.text(gayrimenkul, QStringLiteral("EAda"), "Gayada");
+    EParsel = t.text(gayrimenkul, QStringLiteral("EParsel"), "Gayparsel");
+    EMahalle = t.text(gayrimenkul, QStringLiteral("EMahalle"), "Gaymahalle");
+    ETapunit = t.text(gayrimenkul, QStringLiteral("ETapunit"), "Gaytapunit");
     auto* yerForm = new QFormLayout;
     yerForm->addRow(QStringLiteral("İl"), EIl);
     yerForm->addRow(QStringLiteral("İlçe"), EIlce);
@@ -149,11 +132,9 @@ TFDegerteklifnew::TFDegerteklifnew(QWidget* parent) : DegerDiyalog(parent) {
 
     auto* notSayfasi = new QWidget(Sayfalar);
     notSayfasi->setObjectName(QStringLiteral("SNot"));
-    ENotlar = new QPlainTextEdit(notSayfasi);
-    ENotlar->setObjectName(QStringLiteral("ENotlar"));
-    BMetinsec = new QPushButton(QStringLiteral("Standart Metin Seç"), notSayfasi);
-    BMetinsec->setObjectName(QStringLiteral("BMetinsec"));
-    BMetinsec->setAutoDefault(false);
+    ENotlar = ormo::ui::named(new QPlainTextEdit(notSayfasi), QStringLiteral("ENotlar"));
+    BMetinsec = ormo::ui::button(notSayfasi, QStringLiteral("BMetinsec"),
+                                 QStringLiteral("Standart Metin Seç"));
     connect(BMetinsec, &QPushButton::clicked, this, [this] {
         try {
             standartMetin();
@@ -166,31 +147,31 @@ TFDegerteklifnew::TFDegerteklifnew(QWidget* parent) : DegerDiyalog(parent) {
     notDuzen->addWidget(BMetinsec, 0, Qt::AlignLeft);
     Sayfalar->addTab(notSayfasi, QStringLiteral("Not"));
 
-    EDurum = metinAlani(body(), "EDurum", 0);
+    EDurum = textField(body(), QStringLiteral("EDurum"));
     EDurum->setReadOnly(true);
-    auto* durumKutusu =
-        kutu(body(), "GDurum", QStringLiteral(" Durum "),
-             ormo::ui::sideBySide({EDurum, secimDugmesi(EDurum, QStringLiteral("BDurum"), [this] {
-                                       QString metin;
-                                       int kod = 0;
-                                       if (TanimSec(this, 15, metin, kod)) {
-                                           EDurum->setText(metin);
-                                           DurumKodu = kod;
-                                       }
-                                   })}));
-    ERapformati = metinAlani(body(), "ERapformati", 0);
+    auto* durumKutusu = ormo::ui::framed(
+        body(), QStringLiteral("GDurum"), QStringLiteral(" Durum "),
+        ormo::ui::sideBySide({EDurum, secimDugmesi(EDurum, QStringLiteral("BDurum"), [this] {
+                                  QString metin;
+                                  int kod = 0;
+                                  if (TanimSec(this, 15, metin, kod)) {
+                                      EDurum->setText(metin);
+                                      DurumKodu = kod;
+                                  }
+                              })}));
+    ERapformati = textField(body(), QStringLiteral("ERapformati"));
     ERapformati->setReadOnly(true);
-    auto* formatKutusu =
-        kutu(body(), "GRapformat", QStringLiteral(" Rapor Formatı "),
-             ormo::ui::sideBySide(
-                 {ERapformati, secimDugmesi(ERapformati, QStringLiteral("BRapformati"), [this] {
-                      QString metin;
-                      int kod = 0;
-                      if (TanimSec(this, 17, metin, kod)) {
-                          ERapformati->setText(metin);
-                          RapformatKodu = kod;
-                      }
-                  })}));
+    auto* formatKutusu = ormo::ui::framed(
+        body(), QStringLiteral("GRapformat"), QStringLiteral(" Rapor Formatı "),
+        ormo::ui::sideBySide(
+            {ERapformati, secimDugmesi(ERapformati, QStringLiteral("BRapformati"), [this] {
+                 QString metin;
+                 int kod = 0;
+                 if (TanimSec(this, 17, metin, kod)) {
+                     ERapformati->setText(metin);
+                     RapformatKodu = kod;
+                 }
+             })}));
 
     auto* kodlar = new QHBoxLayout;
     kodlar->addWidget(durumKutusu);
@@ -218,6 +199,8 @@ TFDegerteklifnew::TFDegerteklifnew(QWidget* parent) : DegerDiyalog(parent) {
         QStringLiteral("Bu rapor numaraya sahip bir kayıt mevcut !.."));
     resize(640, 560);
 }
+
+TFDegerteklifnew::~TFDegerteklifnew() = default;
 
 void TFDegerteklifnew::prepareFields() {
     Sayfalar->setCurrentIndex(0);
@@ -248,22 +231,8 @@ void TFDegerteklifnew::DegerTalepGetir() {
     CariSira = t.Crsirano;
     ECarikod->setText(t.Carikod);
     EUnvan->setText(t.Unvan);
-    ESube->setText(t.Sube);
-    EMusteri->setText(t.Musteri);
-    ETarih->setDate(t.Tarih);
-    ETalebiveren->setText(t.Talebiveren);
+    talep_->show(t);
     ETalebialan->setCurrentIndex(qMax(0, ETalebialan->findData(t.Talebialan)));
-    ERaporno->setText(t.Raporno);
-    EGiristarih->setDate(t.Giristarih);
-    EGontarih->setDate(t.Gontarih);
-    ETaahtarih->setDate(t.Taahtarih);
-    EIl->setText(t.Gayil);
-    EIlce->setText(t.Gayilce);
-    EPafta->setText(t.Gaypafta);
-    EAda->setText(t.Gayada);
-    EParsel->setText(t.Gayparsel);
-    EMahalle->setText(t.Gaymahalle);
-    ETapunit->setText(t.Gaytapunit);
     ENotlar->setPlainText(t.Notlar);
     DurumKodu = t.Durum;
     EDurum->setText(t.Durumack);
@@ -329,25 +298,12 @@ bool TFDegerteklifnew::write() {
     DegerTalep t;
     t.Sirano = Sirano;
     t.Crsirano = CariSira;
-    t.Sube = ESube->text();
-    t.Musteri = EMusteri->text();
-    t.Tarih = ETarih->date();
-    t.Talebiveren = ETalebiveren->text();
+    talep_->take(t);
     t.Talebialan = ETalebialan->currentData().toInt();
-    t.Raporno = ERaporno->text().trimmed();
-    t.Gontarih = EGontarih->date();
-    t.Taahtarih = ETaahtarih->date();
-    t.Giristarih = EGiristarih->date();
+    t.Raporno = t.Raporno.trimmed();
     t.Notlar = ENotlar->toPlainText();
     t.Durum = DurumKodu;
     t.Rapformat = RapformatKodu;
-    t.Gayil = EIl->text();
-    t.Gayilce = EIlce->text();
-    t.Gaypafta = EPafta->text();
-    t.Gayada = EAda->text();
-    t.Gayparsel = EParsel->text();
-    t.Gaymahalle = EMahalle->text();
-    t.Gaytapunit = ETapunit->text();
     if (Islem == 1)
         Sirano = DegerTalepEkle(hooks().database(), t);
     else

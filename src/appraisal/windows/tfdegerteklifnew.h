@@ -2,6 +2,8 @@
 
 #include "appraisal/windows/deger_diyalog.h"
 
+#include <memory>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -10,9 +12,12 @@ class QPlainTextEdit;
 class QTabWidget;
 class QToolButton;
 
+struct DegerTalep;
+
 namespace ormo::ui {
 class DateEdit;
 class GridView;
+template <class R> class RecordBinding;
 } // namespace ormo::ui
 
 // "Talep Girişi ...": a new appraisal request (Islem 1) or the request data of file Sirano
@@ -21,6 +26,7 @@ class TFDegerteklifnew : public DegerDiyalog {
     Q_OBJECT
 public:
     explicit TFDegerteklifnew(QWidget* parent = nullptr);
+    ~TFDegerteklifnew() override;
 
     int Islem = 1;
     int Sirano = 0;
@@ -70,4 +76,6 @@ private:
     bool AyniParselSorusu();
     void cariSec();
     void standartMetin();
+
+    std::unique_ptr<ormo::ui::RecordBinding<DegerTalep>> talep_; // the fields that edit columns
 };

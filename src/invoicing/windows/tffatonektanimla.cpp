@@ -3,10 +3,10 @@
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/ui/shell_hooks.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 #include <cmath>
 
@@ -15,24 +15,17 @@ using ormo::ui::NumberEdit;
 TFFatonektanimla::TFFatonektanimla(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FFatonektanimla"));
     setWindowTitle(QStringLiteral("Belge Ön Ek Tanımlama ..."));
-    EKodbas = new QLineEdit(body());
-    EKodbas->setObjectName(QStringLiteral("EKodbas"));
-    EKodbas->setMaxLength(5);
-    const auto sayi = [this](const QString& ad) {
-        auto* e = new NumberEdit(0, body());
-        e->setObjectName(ad);
-        return e;
-    };
-    EFatsirano = sayi(QStringLiteral("EFatsirano"));
-    ESipsirano = sayi(QStringLiteral("ESipsirano"));
-    Eirssirano = sayi(QStringLiteral("Eirssirano"));
-    Ehanesayisi = sayi(QStringLiteral("Ehanesayisi"));
-    auto* f = new QFormLayout(body());
-    f->addRow(QStringLiteral("Ön Ek"), EKodbas);
-    f->addRow(QStringLiteral("Fatura Sıra No"), EFatsirano);
-    f->addRow(QStringLiteral("Sipariş Sıra No"), ESipsirano);
-    f->addRow(QStringLiteral("İrsaliye Sıra No"), Eirssirano);
-    f->addRow(QStringLiteral("Toplam Hane Sayısı"), Ehanesayisi);
+    EKodbas = ormo::ui::textField(body(), QStringLiteral("EKodbas"), 5);
+    EFatsirano = ormo::ui::numberField(body(), QStringLiteral("EFatsirano"), 0);
+    ESipsirano = ormo::ui::numberField(body(), QStringLiteral("ESipsirano"), 0);
+    Eirssirano = ormo::ui::numberField(body(), QStringLiteral("Eirssirano"), 0);
+    Ehanesayisi = ormo::ui::numberField(body(), QStringLiteral("Ehanesayisi"), 0);
+    ormo::ui::Form(body())
+        .row(QStringLiteral("Ön Ek"), {EKodbas})
+        .row(QStringLiteral("Fatura Sıra No"), {EFatsirano})
+        .row(QStringLiteral("Sipariş Sıra No"), {ESipsirano})
+        .row(QStringLiteral("İrsaliye Sıra No"), {Eirssirano})
+        .row(QStringLiteral("Toplam Hane Sayısı"), {Ehanesayisi});
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
     setFirstField(EKodbas);

@@ -20,8 +20,7 @@ TFFsatirisk::TFFsatirisk(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     setWindowTitle(QStringLiteral("Satır İskontoları"));
     auto* g = new QGridLayout(body());
     const auto alan = [this](const QString& ad, bool salt) {
-        auto* e = new NumberEdit(2, body());
-        e->setObjectName(ad);
+        NumberEdit* e = ormo::ui::numberField(body(), ad, 2);
         if (salt) {
             e->setReadOnly(true);
             e->setFocusPolicy(Qt::NoFocus);

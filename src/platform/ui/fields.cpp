@@ -1,11 +1,14 @@
 #include "platform/ui/fields.h"
 
-#include <QHBoxLayout>
-
 #include "platform/ui/number_text.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QToolButton>
 
 namespace ormo::ui {
 
@@ -72,11 +75,43 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 QLineEdit* textField(QWidget* parent, const QString& name, int maxLength) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
+    auto* e = named(new QLineEdit(parent), name);
     if (maxLength > 0)
         e->setMaxLength(maxLength);
     return e;
+}
+
+NumberEdit* numberField(QWidget* parent, const QString& name, int decimals) {
+    return named(new NumberEdit(decimals, parent), name);
+}
+
+DateEdit* dateField(QWidget* parent, const QString& name) {
+    return named(new DateEdit(parent), name);
+}
+
+QComboBox* comboField(QWidget* parent, const QString& name, const QStringList& items) {
+    auto* c = named(new QComboBox(parent), name);
+    c->addItems(items);
+    return c;
+}
+
+QCheckBox* checkField(QWidget* parent, const QString& name, const QString& caption) {
+    return named(new QCheckBox(caption, parent), name);
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = named(new QPushButton(caption, parent), name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QToolButton* toolButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& toolTip) {
+    auto* b = named(new QToolButton(parent), name);
+    b->setText(caption);
+    b->setToolTip(toolTip);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 QWidget* sideBySide(std::initializer_list<QWidget*> widgets, QWidget* parent) {

@@ -2,7 +2,13 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <QStringList>
 #include <initializer_list>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QToolButton;
 
 namespace ormo::ui {
 
@@ -42,8 +48,26 @@ private:
     double value_ = 0;
 };
 
-// A text field with its object name; a maxLength of 0 leaves the length free.
+// The fields and buttons of the windows, each with its object name (the key handling and the
+// tests find them by it), owned by parent.
+
+template <class W> W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+// A maxLength of 0 leaves the length free.
 QLineEdit* textField(QWidget* parent, const QString& name, int maxLength = 0);
+NumberEdit* numberField(QWidget* parent, const QString& name, int decimals = 2);
+DateEdit* dateField(QWidget* parent, const QString& name);
+QComboBox* comboField(QWidget* parent, const QString& name, const QStringList& items = {});
+QCheckBox* checkField(QWidget* parent, const QString& name, const QString& caption);
+// A push button that Enter in a field does not press; the caption names its key where it has
+// one ("F8 - Kod Ver").
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption);
+// A small button beside a field ("...", "X") that does not take the focus.
+QToolButton* toolButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& toolTip = {});
 
 // The widgets in one row without margins, the first one taking the width; owned by parent,
 // else by the first widget's parent.

@@ -13,33 +13,13 @@
 
 namespace ormo::ui {
 
-namespace {
-
-template <typename Field> Field* named(Field* field, const QString& objectName) {
-    field->setObjectName(objectName);
-    return field;
-}
-
-QLineEdit* line(QWidget* parent, const QString& objectName) {
-    return named(new QLineEdit(parent), objectName);
-}
-
-} // namespace
-
-QToolButton* toolButton(QWidget* parent, const QString& objectName, const QString& text) {
-    auto* b = named(new QToolButton(parent), objectName);
-    b->setText(text);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 void addAccountCodeRange(QBoxLayout* into, QLineEdit*& from, QToolButton*& pickFrom, QLineEdit*& to,
                          QToolButton*& pickTo, const std::function<void(QLineEdit*)>& pick) {
     auto* g = new QGroupBox(QStringLiteral(" Cari Filitresi "), into->parentWidget());
     auto* l = new QHBoxLayout(g);
-    from = line(g, QStringLiteral("EKodbas"));
+    from = textField(g, QStringLiteral("EKodbas"));
     pickFrom = toolButton(g, QStringLiteral("BKodbas"), QStringLiteral("..."));
-    to = line(g, QStringLiteral("EKodbit"));
+    to = textField(g, QStringLiteral("EKodbit"));
     pickTo = toolButton(g, QStringLiteral("BKodbit"), QStringLiteral("..."));
     l->addWidget(new QLabel(QStringLiteral("Başlangıç Kodu"), g));
     l->addWidget(from);
@@ -61,8 +41,8 @@ void addTextRange(QBoxLayout* into, const QString& title, const QString& fromNam
                   const QString& toName, QLineEdit*& to) {
     auto* g = new QGroupBox(title, into->parentWidget());
     auto* l = new QHBoxLayout(g);
-    from = line(g, fromName);
-    to = line(g, toName);
+    from = textField(g, fromName);
+    to = textField(g, toName);
     l->addWidget(new QLabel(QStringLiteral(">="), g));
     l->addWidget(from);
     l->addWidget(new QLabel(QStringLiteral("<="), g));
@@ -74,8 +54,8 @@ void addDateRange(QBoxLayout* into, const QString& title, const QString& fromNam
                   const QString& toName, DateEdit*& to) {
     auto* g = new QGroupBox(title, into->parentWidget());
     auto* l = new QHBoxLayout(g);
-    from = named(new DateEdit(g), fromName);
-    to = named(new DateEdit(g), toName);
+    from = dateField(g, fromName);
+    to = dateField(g, toName);
     l->addWidget(from);
     l->addWidget(to);
     into->addWidget(g);
@@ -84,7 +64,7 @@ void addDateRange(QBoxLayout* into, const QString& title, const QString& fromNam
 QHBoxLayout* addLastDays(QBoxLayout* into, NumberEdit*& days) {
     auto* g = new QGroupBox(into->parentWidget());
     auto* l = new QHBoxLayout(g);
-    days = named(new NumberEdit(0, g), QStringLiteral("ESongun"));
+    days = numberField(g, QStringLiteral("ESongun"), 0);
     l->addWidget(new QLabel(QStringLiteral("Son"), g));
     l->addWidget(days);
     l->addWidget(new QLabel(QStringLiteral("Günlük Kaydı Göster"), g));

@@ -41,7 +41,4 @@ void fillTickList(QListWidget* list, const QStringList& items); // every entry t
 // Enabled entries ticked or unticked, disabled ones unticked.
 void tickAll(QListWidget* list, bool ticked);
 
-// A tool button that does not take the focus.
-QToolButton* toolButton(QWidget* parent, const QString& objectName, const QString& text);
-
 } // namespace ormo::ui

@@ -5,6 +5,7 @@
 #include "platform/report/preview.h"
 #include "platform/report_data/format.h"
 #include "platform/report_data/report_error.h"
+#include "platform/ui/fields.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/windows/dosya_aktar.h"
 #include "reporting/windows/rapor_listesi.h"
@@ -45,12 +46,6 @@ QColor colourOf(quint32 c) {
                   static_cast<int>((c >> 16) & 0xFF));
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
@@ -68,9 +63,10 @@ ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
     RSiralama->setObjectName(QStringLiteral("RSiralama"));
     new QVBoxLayout(RSiralama);
     RSiralama->hide();
-    BSonra = button(Sayfa1, "BSonra", QStringLiteral("Rapor"));
-    BCikis = button(Sayfa1, "BCikis", QStringLiteral("Çık"));
-    BFilTemizle = button(Sayfa1, "BFilTemizle", QStringLiteral("Filitre Temizle"));
+    BSonra = ormo::ui::button(Sayfa1, QStringLiteral("BSonra"), QStringLiteral("Rapor"));
+    BCikis = ormo::ui::button(Sayfa1, QStringLiteral("BCikis"), QStringLiteral("Çık"));
+    BFilTemizle =
+        ormo::ui::button(Sayfa1, QStringLiteral("BFilTemizle"), QStringLiteral("Filitre Temizle"));
     auto* p1Buttons = new QHBoxLayout;
     p1Buttons->addWidget(BFilTemizle);
     p1Buttons->addStretch();
@@ -96,10 +92,10 @@ ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
     (new QVBoxLayout(Gridgrup))->addWidget(RxRapor);
     GRapbut = new QGroupBox(Sayfa2);
     GRapbut->setObjectName(QStringLiteral("GRapbut"));
-    Bonizle = button(GRapbut, "Bonizle", QStringLiteral("Raporla"));
-    BTasarla = button(GRapbut, "BTasarla", QStringLiteral("Tasarla"));
-    Baktar = button(GRapbut, "Baktar", QStringLiteral("Aktar"));
-    BCikis2 = button(GRapbut, "BCikis2", QStringLiteral("Çık"));
+    Bonizle = ormo::ui::button(GRapbut, QStringLiteral("Bonizle"), QStringLiteral("Raporla"));
+    BTasarla = ormo::ui::button(GRapbut, QStringLiteral("BTasarla"), QStringLiteral("Tasarla"));
+    Baktar = ormo::ui::button(GRapbut, QStringLiteral("Baktar"), QStringLiteral("Aktar"));
+    BCikis2 = ormo::ui::button(GRapbut, QStringLiteral("BCikis2"), QStringLiteral("Çık"));
     auto* g = new QHBoxLayout(GRapbut);
     for (QPushButton* b : {Bonizle, BTasarla, Baktar, BCikis2})
         g->addWidget(b);
@@ -109,7 +105,7 @@ ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
     Rapcombo->setObjectName(QStringLiteral("Rapcombo"));
     Rapcombo->setEditable(true);
     Rapcombo->setMinimumWidth(260);
-    BDuzenle = button(Rapors, "BDuzenle", QStringLiteral("Düzenle"));
+    BDuzenle = ormo::ui::button(Rapors, QStringLiteral("BDuzenle"), QStringLiteral("Düzenle"));
     auto* r = new QHBoxLayout(Rapors);
     r->addWidget(Rapcombo, 1);
     r->addWidget(BDuzenle);

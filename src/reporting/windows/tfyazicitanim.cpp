@@ -8,9 +8,9 @@
 #include "shell/util/conversion_error.h"
 
 #include "platform/ui/fields.h"
+#include "platform/ui/form.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,8 +70,6 @@ bool TFYazicitanim::deleteCurrent() {
     return true;
 }
 
-namespace {} // namespace
-
 TFYaziciyeni::TFYaziciyeni(QWidget* parent) : EntryDialog(genelVeritabaniHooks(), parent) {
     setObjectName(QStringLiteral("FYaziciyeni"));
     setWindowTitle(QStringLiteral("Yazıcı Bilgileri ..."));
@@ -88,8 +86,7 @@ TFYaziciyeni::TFYaziciyeni(QWidget* parent) : EntryDialog(genelVeritabaniHooks()
     ESatir = ormo::ui::textField(genel, QStringLiteral("ESatir"), 6);
     EKolon = ormo::ui::textField(genel, QStringLiteral("EKolon"), 6);
     EAciklama = ormo::ui::textField(genel, QStringLiteral("EAciklama"), 40);
-    EYazici = new QComboBox(genel);
-    EYazici->setObjectName(QStringLiteral("EYazici"));
+    EYazici = ormo::ui::comboField(genel, QStringLiteral("EYazici"));
     // Created in the order of the screen: the focus follows it.
     const char* adlar[] = {"EHazirla",   "EClear",    "EFormfeed", "EDarbas",   "EDarbit",
                            "EKoyubas",   "EKoyubit",  "EGenisbas", "EGenisbit", "EItalikbas",
@@ -98,17 +95,17 @@ TFYaziciyeni::TFYaziciyeni(QWidget* parent) : EntryDialog(genelVeritabaniHooks()
         EKontrol[i] = ormo::ui::textField(parent, QString::fromLatin1(adlar[i]), 60);
         return EKontrol[i];
     };
-    auto* form = new QFormLayout(genel);
-    form->addRow(QStringLiteral("Kod"), EKod);
-    form->addRow(QStringLiteral("Marka"), EMarka);
-    form->addRow(QStringLiteral("Model"), EModel);
-    form->addRow(QStringLiteral("Satır Sayısı"), ESatir);
-    form->addRow(QStringLiteral("Kolon Sayısı"), EKolon);
-    form->addRow(QStringLiteral(" Açıklama "), EAciklama);
-    form->addRow(QStringLiteral(" Yazıcı "), EYazici);
-    form->addRow(QStringLiteral(" Hazırlama Kodu "), kontrol(genel, 0));
-    form->addRow(QStringLiteral(" Form Feed "), kontrol(genel, 2));
-    form->addRow(QStringLiteral(" Temizleme Kodu "), kontrol(genel, 1));
+    ormo::ui::Form(genel)
+        .row(QStringLiteral("Kod"), {EKod})
+        .row(QStringLiteral("Marka"), {EMarka})
+        .row(QStringLiteral("Model"), {EModel})
+        .row(QStringLiteral("Satır Sayısı"), {ESatir})
+        .row(QStringLiteral("Kolon Sayısı"), {EKolon})
+        .row(QStringLiteral(" Açıklama "), {EAciklama})
+        .row(QStringLiteral(" Yazıcı "), {EYazici})
+        .row(QStringLiteral(" Hazırlama Kodu "), {kontrol(genel, 0)})
+        .row(QStringLiteral(" Form Feed "), {kontrol(genel, 2)})
+        .row(QStringLiteral(" Temizleme Kodu "), {kontrol(genel, 1)});
     Sayfalar->addTab(genel, QStringLiteral("Genel Tanımlar"));
 
     // Start and end strings side by side, one row per print attribute.

@@ -1,33 +1,20 @@
 #include "shell/ui/birbilgial.h"
 
 #include "platform/ui/fields.h"
+#include "platform/ui/form.h"
 #include "platform/ui/number_text.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/numbers_text_dates.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using ormo::ui::DateEdit;
+using ormo::ui::dateField;
 using ormo::ui::NumberEdit;
-
-namespace {
-
-template <class T> T* alan(const QString& name, T* w) {
-    w->setObjectName(name);
-    return w;
-}
-
-QLineEdit* metin(const QString& name, int uzunluk = 0) {
-    auto* e = alan(name, new QLineEdit);
-    if (uzunluk > 0)
-        e->setMaxLength(uzunluk);
-    return e;
-}
-
-} // namespace
+using ormo::ui::numberField;
+using ormo::ui::textField;
 
 TFBirbilgial::TFBirbilgial(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FBirbilgial"));
@@ -38,28 +25,28 @@ TFBirbilgial::TFBirbilgial(QWidget* parent) : EntryDialog(ormo::ui::shellHooks()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Sayfalar);
 
-    EBastar = alan(QStringLiteral("EBastar"), new DateEdit);
-    EVartarih = alan(QStringLiteral("EVartarih"), new DateEdit);
-    EVardiyano = alan(QStringLiteral("EVardiyano"), new NumberEdit(0));
-    ETutar = alan(QStringLiteral("ETutar"), new NumberEdit(2));
-    EBasno = metin(QStringLiteral("EBasno"));
-    EBitno = metin(QStringLiteral("EBitno"));
-    EAciklama = metin(QStringLiteral("EAciklama"));
-    EStbaskod = metin(QStringLiteral("EStbaskod"), 20);
-    EStbitkod = metin(QStringLiteral("EStbitkod"), 20);
-    EStadbas = metin(QStringLiteral("EStadbas"), 40);
-    EStadbit = metin(QStringLiteral("EStadbit"), 40);
-    EBarkod = metin(QStringLiteral("EBarkod"));
-    ETakmik = alan(QStringLiteral("ETakmik"), new NumberEdit(2));
-    ETaktar = alan(QStringLiteral("ETaktar"), new DateEdit);
-    ETakacik = metin(QStringLiteral("ETakacik"), 50);
-    Eikibastar = alan(QStringLiteral("Eikibastar"), new DateEdit);
-    Eikibittar = alan(QStringLiteral("Eikibittar"), new DateEdit);
-    EOzelkod = metin(QStringLiteral("EOzelkod"), 10);
-    Eartoran = alan(QStringLiteral("Eartoran"), new NumberEdit(-1));
-    EMiktar = alan(QStringLiteral("EMiktar"), new NumberEdit(0));
-    ETopTutar = alan(QStringLiteral("ETopTutar"), new NumberEdit(2));
-    Eisemrino = alan(QStringLiteral("Eisemrino"), new NumberEdit(0));
+    EBastar = dateField(nullptr, QStringLiteral("EBastar"));
+    EVartarih = dateField(nullptr, QStringLiteral("EVartarih"));
+    EVardiyano = numberField(nullptr, QStringLiteral("EVardiyano"), 0);
+    ETutar = numberField(nullptr, QStringLiteral("ETutar"), 2);
+    EBasno = textField(nullptr, QStringLiteral("EBasno"));
+    EBitno = textField(nullptr, QStringLiteral("EBitno"));
+    EAciklama = textField(nullptr, QStringLiteral("EAciklama"));
+    EStbaskod = textField(nullptr, QStringLiteral("EStbaskod"), 20);
+    EStbitkod = textField(nullptr, QStringLiteral("EStbitkod"), 20);
+    EStadbas = textField(nullptr, QStringLiteral("EStadbas"), 40);
+    EStadbit = textField(nullptr, QStringLiteral("EStadbit"), 40);
+    EBarkod = textField(nullptr, QStringLiteral("EBarkod"));
+    ETakmik = numberField(nullptr, QStringLiteral("ETakmik"), 2);
+    ETaktar = dateField(nullptr, QStringLiteral("ETaktar"));
+    ETakacik = textField(nullptr, QStringLiteral("ETakacik"), 50);
+    Eikibastar = dateField(nullptr, QStringLiteral("Eikibastar"));
+    Eikibittar = dateField(nullptr, QStringLiteral("Eikibittar"));
+    EOzelkod = textField(nullptr, QStringLiteral("EOzelkod"), 10);
+    Eartoran = numberField(nullptr, QStringLiteral("Eartoran"), -1);
+    EMiktar = numberField(nullptr, QStringLiteral("EMiktar"), 0);
+    ETopTutar = numberField(nullptr, QStringLiteral("ETopTutar"), 2);
+    Eisemrino = numberField(nullptr, QStringLiteral("Eisemrino"), 0);
 
     sayfa(QStringLiteral("Tarih Al"), {{QStringLiteral("Tarih"), EBastar}});
     sayfa(QStringLiteral("Tarih - Vardiya"),
@@ -90,13 +77,11 @@ TFBirbilgial::TFBirbilgial(QWidget* parent) : EntryDialog(ormo::ui::shellHooks()
 
 QWidget* TFBirbilgial::sayfa(const QString& baslik,
                              const QList<QPair<QString, QWidget*>>& alanlar) {
-    auto* page = new QWidget(Sayfalar);
-    page->setObjectName(QStringLiteral("Sayfa%1").arg(Sayfalar->count() + 1));
-    auto* form = new QFormLayout(page);
+    ormo::ui::Form page = ormo::ui::Form::page(
+        Sayfalar, QStringLiteral("Sayfa%1").arg(Sayfalar->count() + 1), baslik);
     for (const auto& [etiket, widget] : alanlar)
-        form->addRow(etiket, widget);
-    Sayfalar->addTab(page, baslik);
-    return page;
+        page.row(etiket, {widget});
+    return page.widget();
 }
 
 void TFBirbilgial::tarihGerekli(DateEdit* alan, const QString& mesaj) {

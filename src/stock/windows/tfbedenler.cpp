@@ -3,6 +3,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/turkish_text.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/shell_hooks.h"
@@ -10,7 +12,6 @@
 #include "stock/windows/hucre_duzenleyici.h"
 
 #include <QEvent>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -103,14 +104,9 @@ void TFBedenler::bedenSil() {
 TFBedenlernew::TFBedenlernew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FBedenlernew"));
     setWindowTitle(QStringLiteral("Beden Tanımlama ..."));
-    EKod = new QLineEdit(body());
-    EKod->setObjectName(QStringLiteral("EKod"));
-    EKod->setMaxLength(20);
-    EAciklama = new QLineEdit(body());
-    EAciklama->setObjectName(QStringLiteral("EAciklama"));
-    EAciklama->setMaxLength(40);
-    GBedenler = new QTableWidget(1, 1, body());
-    GBedenler->setObjectName(QStringLiteral("GBedenler"));
+    EKod = ormo::ui::textField(body(), QStringLiteral("EKod"), 20);
+    EAciklama = ormo::ui::textField(body(), QStringLiteral("EAciklama"), 40);
+    GBedenler = ormo::ui::named(new QTableWidget(1, 1, body()), QStringLiteral("GBedenler"));
     GBedenler->setHorizontalHeaderLabels({QStringLiteral("Beden İsimleri")});
     GBedenler->horizontalHeader()->setStretchLastSection(true);
     GBedenler->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -119,10 +115,10 @@ TFBedenlernew::TFBedenlernew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks
     duzenleyici_ = new HucreDuzenleyici(this, 20, GBedenler);
     GBedenler->setItemDelegate(duzenleyici_);
     GBedenler->installEventFilter(this);
-    auto* form = new QFormLayout(body());
-    form->addRow(QStringLiteral("Kod"), EKod);
-    form->addRow(QStringLiteral("Açıklama"), EAciklama);
-    form->addRow(GBedenler);
+    ormo::ui::Form(body())
+        .row(QStringLiteral("Kod"), {EKod})
+        .row(QStringLiteral("Açıklama"), {EAciklama})
+        .row(GBedenler);
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
     setFirstField(EKod);

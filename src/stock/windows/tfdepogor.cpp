@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/key_binding.h"
 #include "platform/ui/window_hooks.h"
@@ -54,9 +55,7 @@ TFdepogor::TFdepogor(QWidget* parent) : QDialog(parent) {
     ana->addWidget(DbDepo, 1);
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addStretch(1);
-    BCik = new QPushButton(QStringLiteral("Çık - ESC"), this);
-    BCik->setObjectName(QStringLiteral("BCik"));
-    BCik->setAutoDefault(false);
+    BCik = ormo::ui::button(this, QStringLiteral("BCik"), QStringLiteral("Çık - ESC"));
     dugmeler->addWidget(BCik);
     ana->addLayout(dugmeler);
     connect(BCik, &QPushButton::clicked, this, [this] { done(-1); });

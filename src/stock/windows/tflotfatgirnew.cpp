@@ -3,14 +3,13 @@
 #include "platform/db/connection.h"
 #include "platform/db/serial_date.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/lot_takip.h"
 #include "stock/windows/tflottakip.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,37 +18,25 @@
 TFLotfatgirnew::TFLotfatgirnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FLotfatgirnew"));
     setWindowTitle(QStringLiteral("Lot Numarası Girişi ..."));
-    LStsirano = new QLabel(body());
-    LStsirano->setObjectName(QStringLiteral("LStsirano"));
-    LStokkod = new QLabel(body());
-    LStokkod->setObjectName(QStringLiteral("LStokkod"));
-    LStokadi = new QLabel(body());
-    LStokadi->setObjectName(QStringLiteral("LStokadi"));
+    LStsirano = ormo::ui::named(new QLabel(body()), QStringLiteral("LStsirano"));
+    LStokkod = ormo::ui::named(new QLabel(body()), QStringLiteral("LStokkod"));
+    LStokadi = ormo::ui::named(new QLabel(body()), QStringLiteral("LStokadi"));
     // As long as the batch column of the document lines, so what is entered is what is kept.
-    ELotno = new QLineEdit(body());
-    ELotno->setObjectName(QStringLiteral("ELotno"));
-    ELotno->setMaxLength(20);
+    ELotno = ormo::ui::textField(body(), QStringLiteral("ELotno"), 20);
     ELotno->installEventFilter(this);
-    BLotsec = new QPushButton(QStringLiteral("..."), body());
-    BLotsec->setObjectName(QStringLiteral("BLotsec"));
-    BLotsec->setAutoDefault(false);
+    BLotsec = ormo::ui::button(body(), QStringLiteral("BLotsec"), QStringLiteral("..."));
     BLotsec->setFocusPolicy(Qt::NoFocus);
-    ELottar = new ormo::ui::DateEdit(body());
-    ELottar->setObjectName(QStringLiteral("ELottar"));
-    EMiktar = new ormo::ui::NumberEdit(3, body());
-    EMiktar->setObjectName(QStringLiteral("EMiktar"));
+    ELottar = ormo::ui::dateField(body(), QStringLiteral("ELottar"));
+    EMiktar = ormo::ui::numberField(body(), QStringLiteral("EMiktar"), 3);
     EMiktar->setReadOnly(true);
     EMiktar->setFocusPolicy(Qt::NoFocus);
-    auto* form = new QFormLayout(body());
-    form->addRow(QStringLiteral("Stok Kod"), LStokkod);
-    form->addRow(QStringLiteral("Stok Adı"), LStokadi);
-    form->addRow(QStringLiteral("Sıra No"), LStsirano);
-    auto* lot = new QHBoxLayout;
-    lot->addWidget(ELotno, 1);
-    lot->addWidget(BLotsec);
-    form->addRow(QStringLiteral("Lot Numarası"), lot);
-    form->addRow(QStringLiteral(" Son Kullanım Tarihi "), ELottar);
-    form->addRow(QStringLiteral("Miktar"), EMiktar);
+    ormo::ui::Form(body())
+        .row(QStringLiteral("Stok Kod"), {LStokkod})
+        .row(QStringLiteral("Stok Adı"), {LStokadi})
+        .row(QStringLiteral("Sıra No"), {LStsirano})
+        .row(QStringLiteral("Lot Numarası"), {ELotno, BLotsec})
+        .row(QStringLiteral(" Son Kullanım Tarihi "), {ELottar})
+        .row(QStringLiteral("Miktar"), {EMiktar});
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet-F9"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
     setFirstField(ELotno);

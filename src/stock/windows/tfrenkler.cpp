@@ -2,13 +2,14 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/shell_hooks.h"
 #include "stock/renk_beden.h"
 
 #include <QEvent>
-#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,15 +78,11 @@ void TFRenkler::renkSil() {
 TFRenklernew::TFRenklernew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FRenklernew"));
     setWindowTitle(QStringLiteral("Renk Tanımlama ..."));
-    EKod = new QLineEdit(body());
-    EKod->setObjectName(QStringLiteral("EKod"));
-    EKod->setMaxLength(50);
-    EAciklama = new QLineEdit(body());
-    EAciklama->setObjectName(QStringLiteral("EAciklama"));
-    EAciklama->setMaxLength(50);
-    auto* form = new QFormLayout(body());
-    form->addRow(QStringLiteral("Kod"), EKod);
-    form->addRow(QStringLiteral("Açıklama"), EAciklama);
+    EKod = ormo::ui::textField(body(), QStringLiteral("EKod"), 50);
+    EAciklama = ormo::ui::textField(body(), QStringLiteral("EAciklama"), 50);
+    ormo::ui::Form(body())
+        .row(QStringLiteral("Kod"), {EKod})
+        .row(QStringLiteral("Açıklama"), {EAciklama});
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet-F9"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış-ESC"));
     setFirstField(EKod);

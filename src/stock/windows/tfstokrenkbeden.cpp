@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/ui/shell_hooks.h"
@@ -39,8 +40,8 @@ TFStokrenkbeden::TFStokrenkbeden(QWidget* parent) : EntryDialog(ormo::ui::shellH
     auto* eklemeDuzen = new QVBoxLayout(ekleme);
     LRenkler = new QListWidget(ekleme);
     LRenkler->setObjectName(QStringLiteral("LRenkler"));
-    BRenkTanimla = new QPushButton(QStringLiteral("Tanımla"), ekleme);
-    BRenkTanimla->setObjectName(QStringLiteral("BRenkTanimla"));
+    BRenkTanimla =
+        ormo::ui::button(ekleme, QStringLiteral("BRenkTanimla"), QStringLiteral("Tanımla"));
     eklemeDuzen->addWidget(LRenkler, 1);
     eklemeDuzen->addWidget(BRenkTanimla, 0, Qt::AlignLeft);
     Sayfalar->addTab(ekleme, QStringLiteral("Renk Ekleme"));
@@ -56,12 +57,10 @@ TFStokrenkbeden::TFStokrenkbeden(QWidget* parent) : EntryDialog(ormo::ui::shellH
     auto* beden = new QGroupBox(QStringLiteral(" Beden "), body());
     auto* bedenDuzen = new QVBoxLayout(beden);
     auto* bedenSatiri = new QHBoxLayout;
-    EBeden = new QComboBox(beden);
-    EBeden->setObjectName(QStringLiteral("EBeden"));
-    BBedenTemizle = new QPushButton(QStringLiteral("X"), beden);
-    BBedenTemizle->setObjectName(QStringLiteral("BBedenTemizle"));
-    BBedenTanimla = new QPushButton(QStringLiteral("Tanımla"), beden);
-    BBedenTanimla->setObjectName(QStringLiteral("BBedenTanimla"));
+    EBeden = ormo::ui::comboField(beden, QStringLiteral("EBeden"));
+    BBedenTemizle = ormo::ui::button(beden, QStringLiteral("BBedenTemizle"), QStringLiteral("X"));
+    BBedenTanimla =
+        ormo::ui::button(beden, QStringLiteral("BBedenTanimla"), QStringLiteral("Tanımla"));
     bedenSatiri->addWidget(EBeden, 1);
     bedenSatiri->addWidget(BBedenTemizle);
     bedenSatiri->addWidget(BBedenTanimla);
@@ -70,8 +69,6 @@ TFStokrenkbeden::TFStokrenkbeden(QWidget* parent) : EntryDialog(ormo::ui::shellH
     LBedenler->setObjectName(QStringLiteral("LBedenler"));
     bedenDuzen->addWidget(LBedenler);
     ana->addWidget(beden);
-    for (QPushButton* b : {BRenkTanimla, BBedenTemizle, BBedenTanimla})
-        b->setAutoDefault(false);
 
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));

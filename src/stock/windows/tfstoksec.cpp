@@ -104,19 +104,15 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     GAdicinde = new QGroupBox(QStringLiteral(" Stok Adı İçinde Geçen "), this);
     GAdicinde->setObjectName(QStringLiteral("GAdicinde"));
     auto* adSatiri = new QHBoxLayout(GAdicinde);
-    EAdicinde = new QLineEdit(GAdicinde);
-    EAdicinde->setObjectName(QStringLiteral("EAdicinde"));
-    EAdicinde->setMaxLength(40);
-    BAdicindeAra = new QPushButton(QStringLiteral("Ara"), GAdicinde);
-    BAdicindeAra->setObjectName(QStringLiteral("BAdicindeAra"));
+    EAdicinde = ormo::ui::textField(GAdicinde, QStringLiteral("EAdicinde"), 40);
+    BAdicindeAra =
+        ormo::ui::button(GAdicinde, QStringLiteral("BAdicindeAra"), QStringLiteral("Ara"));
     BAdicindeAra->setToolTip(QStringLiteral("Stok Adı İçinde Geçen (F9)"));
-    BAdicindeTemizle = new QPushButton(QStringLiteral("Temizle"), GAdicinde);
-    BAdicindeTemizle->setObjectName(QStringLiteral("BAdicindeTemizle"));
+    BAdicindeTemizle =
+        ormo::ui::button(GAdicinde, QStringLiteral("BAdicindeTemizle"), QStringLiteral("Temizle"));
     BAdicindeTemizle->setToolTip(QStringLiteral("Filitreyi temizle"));
-    for (QPushButton* b : {BAdicindeAra, BAdicindeTemizle}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {BAdicindeAra, BAdicindeTemizle})
         b->setFocusPolicy(Qt::TabFocus);
-    }
     adSatiri->addWidget(EAdicinde, 1);
     adSatiri->addWidget(BAdicindeAra);
     adSatiri->addWidget(BAdicindeTemizle);
@@ -154,9 +150,7 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     auto* grupDugmeleri = new QHBoxLayout;
     grupSayfasi->addLayout(grupDugmeleri);
     auto grupDugmesi = [&](const char* ad, const QString& baslik, std::function<void()> islem) {
-        auto* b = new QPushButton(baslik, SGruplar);
-        b->setObjectName(QString::fromLatin1(ad));
-        b->setAutoDefault(false);
+        QPushButton* b = ormo::ui::button(SGruplar, QString::fromLatin1(ad), baslik);
         b->setFocusPolicy(Qt::TabFocus);
         grupDugmeleri->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, islem = std::move(islem)] {

@@ -3,11 +3,12 @@
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/transaction.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/counters_keys_barcodes.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -65,12 +66,9 @@ void TFDepolar::afterDelete() {
 TFDepolarnew::TFDepolarnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FDepolarnew"));
     setWindowTitle(QStringLiteral("Depo Tanımlama .."));
-    for (const DepoAlani& a : kAlanlar) {
-        auto* e = new QLineEdit(body());
-        e->setObjectName(QStringLiteral("E") + QString::fromLatin1(a.alan));
-        e->setMaxLength(a.uzunluk);
-        alanlar_.append(e);
-    }
+    for (const DepoAlani& a : kAlanlar)
+        alanlar_.append(ormo::ui::textField(
+            body(), QStringLiteral("E") + QString::fromLatin1(a.alan), a.uzunluk));
     EDepokod = alanlar_[0];
     EDepoadi = alanlar_[1];
     EAdres1 = alanlar_[2];
@@ -78,14 +76,14 @@ TFDepolarnew::TFDepolarnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks()
     EAdres3 = alanlar_[4];
     ESehir = alanlar_[5];
     EAciklama = alanlar_[6];
-    auto* form = new QFormLayout(body());
-    form->addRow(QStringLiteral("Depo Kodu"), EDepokod);
-    form->addRow(QStringLiteral("Depo Adı"), EDepoadi);
-    form->addRow(QStringLiteral("Adres"), EAdres1);
-    form->addRow(QString(), EAdres2);
-    form->addRow(QString(), EAdres3);
-    form->addRow(QStringLiteral("Şehir"), ESehir);
-    form->addRow(QStringLiteral("Açıklama"), EAciklama);
+    ormo::ui::Form(body())
+        .row(QStringLiteral("Depo Kodu"), {EDepokod})
+        .row(QStringLiteral("Depo Adı"), {EDepoadi})
+        .row(QStringLiteral("Adres"), {EAdres1})
+        .row(QString(), {EAdres2})
+        .row(QString(), {EAdres3})
+        .row(QStringLiteral("Şehir"), {ESehir})
+        .row(QStringLiteral("Açıklama"), {EAciklama});
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çık"));
     setFirstField(EDepokod);

@@ -4,6 +4,8 @@
 #include "platform/db/row_writer.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/colour_box.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/counters_keys_barcodes.h"
@@ -19,15 +21,6 @@ using ormo::db::Query;
 namespace {
 
 constexpr int kAltGrup = 3;
-
-QGroupBox* kutu(QWidget* parent, const QString& name, const QString& caption, QWidget* icerik) {
-    auto* g = new QGroupBox(caption, parent);
-    g->setObjectName(name);
-    icerik->setParent(g);
-    auto* l = new QVBoxLayout(g);
-    l->addWidget(icerik);
-    return g;
-}
 
 // Which card column refers to the groups of a kind.
 bool kartAlani(int grupTipi, QString& tablo, QString& alan) {
@@ -69,13 +62,12 @@ TFKartgruptan::TFKartgruptan(QWidget* parent) : EntryDialog(ormo::ui::shellHooks
     setWindowTitle(QStringLiteral("Grup Tanımlama ..."));
     LAnagrup = new QLabel(body());
     LAnagrup->setObjectName(QStringLiteral("LAnagrup"));
-    EGrupadi = new QLineEdit;
-    EGrupadi->setObjectName(QStringLiteral("EGrupadi"));
-    EGrupadi->setMaxLength(40);
-    ERenk = new ormo::ui::ColourBox;
-    ERenk->setObjectName(QStringLiteral("ERenk"));
-    GGrupismi = kutu(body(), QStringLiteral("GGrupismi"), QStringLiteral(" Grup İsmi "), EGrupadi);
-    GGruprengi = kutu(body(), QStringLiteral("GGruprengi"), QStringLiteral(" Grup Rengi "), ERenk);
+    EGrupadi = ormo::ui::textField(nullptr, QStringLiteral("EGrupadi"), 40);
+    ERenk = ormo::ui::named(new ormo::ui::ColourBox, QStringLiteral("ERenk"));
+    GGrupismi = ormo::ui::framed(body(), QStringLiteral("GGrupismi"), QStringLiteral(" Grup İsmi "),
+                                 EGrupadi);
+    GGruprengi = ormo::ui::framed(body(), QStringLiteral("GGruprengi"),
+                                  QStringLiteral(" Grup Rengi "), ERenk);
     auto* layout = new QVBoxLayout(body());
     layout->addWidget(LAnagrup);
     layout->addWidget(GGrupismi);

@@ -4,6 +4,8 @@
 #include "platform/db/row_writer.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/colour_box.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/definitions/tip_turleri.h"
 #include "shell/ui/cari_secici.h"
@@ -11,7 +13,6 @@
 #include "shell/util/counters_keys_barcodes.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,50 +48,34 @@ QString anahtarAlani(const TipTuru& tur) {
 TFTiptanimlanew::TFTiptanimlanew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FTiptanimlanew"));
     setWindowTitle(QStringLiteral("Tip Tanımlama ..."));
-    LAciklama = new QLabel(body());
-    LAciklama->setObjectName(QStringLiteral("LAciklama"));
-    EAciklama = new QLineEdit(body());
-    EAciklama->setObjectName(QStringLiteral("EAciklama"));
+    LAciklama = ormo::ui::named(new QLabel(body()), QStringLiteral("LAciklama"));
+    EAciklama = ormo::ui::textField(body(), QStringLiteral("EAciklama"));
     LAciklama->setBuddy(EAciklama);
 
-    Grwebbaglan = new QGroupBox(body());
-    Grwebbaglan->setObjectName(QStringLiteral("Grwebbaglan"));
-    EWebkod = new QLineEdit(Grwebbaglan);
-    EWebkod->setObjectName(QStringLiteral("EWebkod"));
-    EWebkod->setMaxLength(10);
-    EWebsifre = new QLineEdit(Grwebbaglan);
-    EWebsifre->setObjectName(QStringLiteral("EWebsifre"));
-    EWebsifre->setMaxLength(10);
+    Grwebbaglan = ormo::ui::named(new QGroupBox(body()), QStringLiteral("Grwebbaglan"));
+    EWebkod = ormo::ui::textField(Grwebbaglan, QStringLiteral("EWebkod"), 10);
+    EWebsifre = ormo::ui::textField(Grwebbaglan, QStringLiteral("EWebsifre"), 10);
     EWebsifre->setEchoMode(QLineEdit::Password);
-    EUnvan = new QLineEdit(Grwebbaglan);
-    EUnvan->setObjectName(QStringLiteral("EUnvan"));
+    EUnvan = ormo::ui::textField(Grwebbaglan, QStringLiteral("EUnvan"));
     EUnvan->setReadOnly(true);
-    BCarisec = new QToolButton(Grwebbaglan);
-    BCarisec->setObjectName(QStringLiteral("BCarisec"));
+    // Unlike the small buttons beside other fields, this one is reached with Tab.
+    BCarisec = ormo::ui::named(new QToolButton(Grwebbaglan), QStringLiteral("BCarisec"));
     BCarisec->setText(QStringLiteral("..."));
     connect(BCarisec, &QToolButton::clicked, this, &TFTiptanimlanew::cariSec);
-    LSirano = new QLabel(QStringLiteral("0"), Grwebbaglan);
-    LSirano->setObjectName(QStringLiteral("LSirano"));
+    LSirano =
+        ormo::ui::named(new QLabel(QStringLiteral("0"), Grwebbaglan), QStringLiteral("LSirano"));
     LSirano->hide();
-    auto* unvan = new QHBoxLayout;
-    unvan->addWidget(EUnvan, 1);
-    unvan->addWidget(BCarisec);
-    auto* web = new QFormLayout(Grwebbaglan);
-    web->addRow(QStringLiteral("Web Kodu"), EWebkod);
-    web->addRow(QStringLiteral("Web Şifre"), EWebsifre);
-    web->addRow(QStringLiteral("Cari Hesabı"), unvan);
+    ormo::ui::Form(Grwebbaglan)
+        .row(QStringLiteral("Web Kodu"), {EWebkod})
+        .row(QStringLiteral("Web Şifre"), {EWebsifre})
+        .row(QStringLiteral("Cari Hesabı"), {EUnvan, BCarisec});
 
-    GrRenk = new QGroupBox(body());
-    GrRenk->setObjectName(QStringLiteral("GrRenk"));
-    ERenk = new ormo::ui::ColourBox(GrRenk);
-    ERenk->setObjectName(QStringLiteral("ERenk"));
-    EDeguyari = new QCheckBox(
-        QStringLiteral("Eğer Bu Durumdaki Bir Dosyada\r\nTaah.Tarihi Geçerse Kırmızı Uyarı Olsun"),
-        GrRenk);
-    EDeguyari->setObjectName(QStringLiteral("EDeguyari"));
-    auto* renk = new QFormLayout(GrRenk);
-    renk->addRow(QStringLiteral("Renk"), ERenk);
-    renk->addRow(EDeguyari);
+    GrRenk = ormo::ui::named(new QGroupBox(body()), QStringLiteral("GrRenk"));
+    ERenk = ormo::ui::named(new ormo::ui::ColourBox(GrRenk), QStringLiteral("ERenk"));
+    EDeguyari = ormo::ui::checkField(
+        GrRenk, QStringLiteral("EDeguyari"),
+        QStringLiteral("Eğer Bu Durumdaki Bir Dosyada\r\nTaah.Tarihi Geçerse Kırmızı Uyarı Olsun"));
+    ormo::ui::Form(GrRenk).row(QStringLiteral("Renk"), {ERenk}).row(EDeguyari);
 
     auto* satir = new QHBoxLayout;
     satir->addWidget(LAciklama);
