@@ -104,6 +104,6 @@ QString CariGrupSorgusu(const ormo::db::Connection& Baglanti) {
                "UNION ALL SELECT Min(Carigrup.Sirano), Min(Carigrup.Aciklama), Min(Carigrup.Renk), "
                "Count(Carikart.Crsirano), 2 FROM Carigrup LEFT JOIN Carikart ON Carigrup.Sirano = "
                "Carikart.Carigrup GROUP BY Carigrup.Aciklama, Coalesce(Carigrup.Grupindex, 0) "
-               "ORDER BY Sira, Grupadi") +
-           (Baglanti.dialect().isSqlite() ? QStringLiteral(" COLLATE TRCI") : QString());
+               "ORDER BY Sira, ") +
+           Baglanti.dialect().collateTurkish(QStringLiteral("Grupadi"));
 }

@@ -78,11 +78,10 @@ const QString kAnahtar = QStringLiteral("Cariharkod");
 // The stored values of a movement, read under the lock the following write needs, so that what
 // is taken off the card is what the card was given.
 bool sakliDegerleriOku(ormo::db::Query& Sorgu, int Cariharkod, CariharOkunan& Okunan) {
-    const bool maria = Sorgu.connection().dialect().isMariaDb();
     Sorgu.setSql(QStringLiteral("SELECT ") +
                  ormo::db::columnNames(okunanAlanlar()).join(QStringLiteral(", ")) +
                  QStringLiteral(" FROM Carihar WHERE Cariharkod = :Cariharkod") +
-                 (maria ? QStringLiteral(" FOR UPDATE") : QString()));
+                 Sorgu.connection().dialect().forUpdate());
     Sorgu.bind(kAnahtar, Cariharkod);
     Sorgu.open();
     const bool bulundu = !Sorgu.eof();

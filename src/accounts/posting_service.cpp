@@ -12,10 +12,6 @@ using ormo::db::Transaction;
 
 namespace {
 
-QString kilitle(const ormo::db::Connection& c) {
-    return c.dialect().isMariaDb() ? QStringLiteral(" FOR UPDATE") : QString();
-}
-
 // How a cash type becomes its cash row.
 struct KasaSatiri {
     int Islem;     // also the cash Tur
@@ -62,7 +58,7 @@ CariHareketServisi::CariHareketServisi(ormo::db::Connection& Baglanti)
 std::optional<CariHareketServisi::SakliHareket> CariHareketServisi::sakliHareket(int Cariharkod) {
     QK_Temp.setSql(
         QStringLiteral("SELECT Tur, Kasaharno FROM Carihar WHERE Cariharkod = :Cariharkod") +
-        kilitle(baglanti_));
+        baglanti_.dialect().forUpdate());
     QK_Temp.bind(QStringLiteral("Cariharkod"), Cariharkod);
     QK_Temp.open();
     std::optional<SakliHareket> sonuc;
@@ -126,7 +122,7 @@ bool CariHareketServisi::CariHareketSil(int Cariharkod, CariHareket& Kayit) {
 
 bool CariHareketServisi::CariharVarmi(int Cariharkod) {
     QK_Temp.setSql(QStringLiteral("SELECT Cariharkod FROM Carihar WHERE Cariharkod = :Cariharkod") +
-                   kilitle(baglanti_));
+                   baglanti_.dialect().forUpdate());
     QK_Temp.bind(QStringLiteral("Cariharkod"), Cariharkod);
     QK_Temp.open();
     const bool var = !QK_Temp.eof();

@@ -288,7 +288,7 @@ std::vector<FatsatirBilgi> FaturaKayitServisi::kayitliSatirlar(int Sirano) {
     QK_Temp.close();
     QK_Temp.setSql(QStringLiteral("SELECT * FROM Fatsatir WHERE Ffatsirano = :Sirano ORDER BY "
                                   "FsSatirno, FsSirano") +
-                   (baglanti_.dialect().isMariaDb() ? QStringLiteral(" FOR UPDATE") : QString()));
+                   baglanti_.dialect().forUpdate());
     QK_Temp.bind(QStringLiteral("Sirano"), Sirano);
     QK_Temp.open();
     std::vector<FatsatirBilgi> satirlar;

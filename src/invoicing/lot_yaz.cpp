@@ -22,7 +22,7 @@ void LotkartIsle(ormo::db::Connection& Baglanti, const QString& Lotno, int Stsir
     const QVariant var = Baglanti.scalar(
         QStringLiteral("SELECT COUNT(*) FROM Lotkart WHERE Lotno = :Lotno AND Stsirano = "
                        ":Stsirano") +
-            (Baglanti.dialect().isMariaDb() ? QStringLiteral(" FOR UPDATE") : QString()),
+            Baglanti.dialect().forUpdate(),
         {{QStringLiteral("Lotno"), Lotno}, {QStringLiteral("Stsirano"), Stsirano}});
     if (var.toInt() > 0) {
         Baglanti.exec(QStringLiteral("UPDATE Lotkart SET Mevcut = Mevcut + :Miktar WHERE Lotno = "

@@ -122,8 +122,8 @@ QString StokGrupListesiSql(const ormo::db::Connection& Baglanti) {
                "UNION ALL SELECT Stokgrup.Sirano, Stokgrup.Renk, Stokgrup.Aciklama, "
                "Count(Stokkart.Stsirano), 2 FROM Stokgrup LEFT JOIN Stokkart ON Stokgrup.Sirano "
                "= Stokkart.Stokgrup GROUP BY Stokgrup.Sirano, Stokgrup.Renk, Stokgrup.Aciklama "
-               "ORDER BY Sira, Grupadi") +
-           (Baglanti.dialect().isSqlite() ? QStringLiteral(" COLLATE TRCI") : QString());
+               "ORDER BY Sira, ") +
+           Baglanti.dialect().collateTurkish(QStringLiteral("Grupadi"));
 }
 
 QString StokAltGrupListesiSql(const ormo::db::Connection& Baglanti) {
@@ -131,8 +131,8 @@ QString StokAltGrupListesiSql(const ormo::db::Connection& Baglanti) {
                           "Count(Stokkart.Stsirano) AS Stoksayisi, Stokaltgr.Renk FROM "
                           "Stokaltgr LEFT JOIN Stokkart ON Stokaltgr.Sirano = Stokkart.Stokaltgr "
                           "WHERE Stokaltgr.Grupsira = :Grupsira GROUP BY Stokaltgr.Sirano, "
-                          "Stokaltgr.Aciklama, Stokaltgr.Renk ORDER BY Stokaltgr.Aciklama") +
-           (Baglanti.dialect().isSqlite() ? QStringLiteral(" COLLATE TRCI") : QString());
+                          "Stokaltgr.Aciklama, Stokaltgr.Renk ORDER BY ") +
+           Baglanti.dialect().collateTurkish(QStringLiteral("Stokaltgr.Aciklama"));
 }
 
 int EkBarkodluKart(ormo::db::Connection& Baglanti, const QString& Barkod) {

@@ -110,11 +110,10 @@ void StokharYaz(ormo::db::Query& Deyim, const StokHarBilgi& Hareket) {
 }
 
 bool StokharSakliOku(ormo::db::Query& Sorgu, int Stharkod, StokharSakli& Sakli) {
-    const bool maria = Sorgu.connection().dialect().isMariaDb();
     Sorgu.setSql(QStringLiteral("SELECT ") +
                  ormo::db::columnNames(sakliAlanlar()).join(QStringLiteral(", ")) +
                  QStringLiteral(" FROM Stokhar WHERE Stharkod = :Stharkod") +
-                 (maria ? QStringLiteral(" FOR UPDATE") : QString()));
+                 Sorgu.connection().dialect().forUpdate());
     Sorgu.bind(kAnahtar, Stharkod);
     Sorgu.open();
     const bool bulundu = !Sorgu.eof();

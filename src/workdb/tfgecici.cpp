@@ -3,22 +3,17 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/db/whole_database.h"
 #include "shell/core/process_values.h"
 #include "shell/messages/ormo_mesaj.h"
-#include "workdb/work_location.h"
 #include "workdb/work_tables.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTime>
 #include <optional>
 
 namespace {
-bool sunucuda(const ormo::db::ConnectionTarget& hedef) {
-    return hedef.backend == ormo::db::Backend::MariaDb;
-}
-
 struct BaglantiyiBirak {
     ormo::db::Connection& baglanti;
     ~BaglantiyiBirak() { baglanti.disconnect(); }
@@ -35,7 +30,7 @@ int TFgecici::BBakimClick() {
 }
 
 bool TFgecici::klasorHazirla() {
-    if (sunucuda(Hedef))
+    if (!Hedef.livesInFile())
         return true;
     const QString klasor = QFileInfo(Hedef.path).path();
     if (QDir(klasor).exists() || QDir().mkpath(klasor))
@@ -46,38 +41,20 @@ bool TFgecici::klasorHazirla() {
 }
 
 bool TFgecici::eskisiniSil() {
-    if (GeciciVeritabaniVar(Hedef)) {
-        if (sunucuda(Hedef)) {
-            ormo::db::Connection sunucu(QStringLiteral("Kdb_Temp-sunucu"));
-            SunucuyaBaglan(sunucu, Hedef);
-            try {
-                sunucu.exec(QStringLiteral("DROP DATABASE ") + sunucu.dialect().quote(Hedef.path));
-            } catch (const ormo::db::DbError&) {
-                // Judged below by whether it is still there.
-            }
-        } else if (QFile::remove(Hedef.path)) {
-            // A journal left beside the old file would be played back into the new one.
-            for (const char* ek : {"-journal", "-wal", "-shm"})
-                QFile::remove(Hedef.path + QString::fromLatin1(ek));
-        }
-        if (GeciciVeritabaniVar(Hedef)) {
-            UyariMesaj(QStringLiteral("Geçici Dosya Silinemedi !.. Yenilenemedi. Başka Bir "
-                                      "Kullanıcının Programı Kullanmadığından Emin Olun."),
-                       10001);
-            return false;
-        }
+    if (!ormo::db::databaseExists(Hedef))
+        return true;
+    ormo::db::dropDatabase(Hedef);
+    if (ormo::db::databaseExists(Hedef)) {
+        UyariMesaj(QStringLiteral("Geçici Dosya Silinemedi !.. Yenilenemedi. Başka Bir "
+                                  "Kullanıcının Programı Kullanmadığından Emin Olun."),
+                   10001);
+        return false;
     }
     return true;
 }
 
 void TFgecici::veritabaniniAc() {
-    if (sunucuda(Hedef)) {
-        ormo::db::Connection sunucu(QStringLiteral("Kdb_Temp-sunucu"));
-        SunucuyaBaglan(sunucu, Hedef);
-        sunucu.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") +
-                    sunucu.dialect().quote(Hedef.path) +
-                    QStringLiteral(" CHARACTER SET utf8mb4 COLLATE utf8mb4_turkish_ci"));
-    }
+    ormo::db::createDatabase(Hedef);
     Kdb_Temp.setTarget(Hedef);
     QString hata;
     if (!Kdb_Temp.connect(&hata))
@@ -95,10 +72,10 @@ void TFgecici::GeciciVeritabaniYarat() {
     // The version table stands on its own, so that a build that fails later leaves it empty.
     ormo::db::createTable(Kdb_Temp, tablolar.front());
     {
-        // One transaction on SQLite; MariaDB commits each CREATE TABLE by itself, and there the
-        // version row written last is what keeps a broken build from passing.
+        // One transaction where the engine keeps CREATE TABLE in it; elsewhere each table
+        // commits by itself, and the version row written last keeps a broken build from passing.
         std::optional<ormo::db::Transaction> islem;
-        if (Kdb_Temp.dialect().isSqlite())
+        if (Kdb_Temp.dialect().tableCreationIsTransactional())
             islem.emplace(Kdb_Temp);
         for (size_t i = 1; i < tablolar.size(); ++i)
             ormo::db::createTable(Kdb_Temp, tablolar[i]);

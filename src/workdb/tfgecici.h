@@ -37,5 +37,5 @@ private:
 };
 
 // Builds the temporary database at the target for the given user; no result: the caller tests
-// afterwards whether it exists (GeciciVeritabaniVar).
+// afterwards whether it exists (ormo::db::databaseExists).
 void GeciciDosyaYarat(const ormo::db::ConnectionTarget& Hedef, const QString& KullaniciKodu);

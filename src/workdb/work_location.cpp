@@ -1,11 +1,9 @@
 #include "workdb/work_location.h"
 
-#include "platform/db/db_error.h"
 #include "platform/db/turkish_text.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -51,34 +49,12 @@ ormo::db::ConnectionTarget GeciciVeritabaniHedefi(const ormo::db::ConnectionTarg
                                                   const QString& Gecicidos,
                                                   const QString& KullaniciKodu) {
     ormo::db::ConnectionTarget hedef;
-    if (Sirket.backend == ormo::db::Backend::MariaDb) {
+    if (Sirket.keepsWorkInSchema()) {
         hedef = Sirket;
         hedef.path = GeciciSemaAdi(Sirket.path, KullaniciKodu);
     } else {
-        hedef.backend = ormo::db::Backend::Sqlite;
         hedef.path = GeciciDosyaYolu(Gecicidos);
         hedef.busyTimeoutMs = Sirket.busyTimeoutMs;
     }
     return hedef;
-}
-
-void SunucuyaBaglan(ormo::db::Connection& Baglanti, const ormo::db::ConnectionTarget& Hedef) {
-    ormo::db::ConnectionTarget sunucu = Hedef;
-    sunucu.path.clear();
-    Baglanti.setTarget(sunucu);
-    QString hata;
-    if (!Baglanti.connect(&hata))
-        throw ormo::db::DbError(hata);
-}
-
-bool GeciciVeritabaniVar(const ormo::db::ConnectionTarget& Hedef) {
-    if (Hedef.backend != ormo::db::Backend::MariaDb)
-        return QFileInfo::exists(Hedef.path);
-    ormo::db::Connection sunucu(QStringLiteral("Gecici-sunucu"));
-    SunucuyaBaglan(sunucu, Hedef);
-    return sunucu
-        .scalar(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA "
-                               "WHERE SCHEMA_NAME = :Ad"),
-                {{QStringLiteral("Ad"), Hedef.path}})
-        .isValid();
 }

@@ -8,7 +8,8 @@
 // SQLite file: User.Gecicidos, or RIVOVEDO.MDB in the user's cache folder when that is empty.
 // For a kind-3 company it is a schema of the user's own on the company's MariaDB server. The
 // data module's DBK_Temp connects to it directly; the company connection reaches its tables
-// after attachWork(target.path).
+// after attachWork(target.path). The database as a whole is found, made and removed through
+// platform/db/whole_database.h.
 QString VarsayilanGeciciDosya();
 QString GeciciDosyaYolu(const QString& Gecicidos);
 // An ASCII schema name, one per company database and user code (letter case of the code and
@@ -17,11 +18,3 @@ QString GeciciSemaAdi(const QString& SirketVeritabani, const QString& KullaniciK
 ormo::db::ConnectionTarget GeciciVeritabaniHedefi(const ormo::db::ConnectionTarget& Sirket,
                                                   const QString& Gecicidos,
                                                   const QString& KullaniciKodu);
-
-// Whether something stands at the target: a file (or anything else) at the path, or the schema
-// on the server. A server that cannot be reached raises an engine error.
-bool GeciciVeritabaniVar(const ormo::db::ConnectionTarget& Hedef);
-
-// A connection to the target's server without a default database, for creating and dropping
-// the schema.
-void SunucuyaBaglan(ormo::db::Connection& Baglanti, const ormo::db::ConnectionTarget& Hedef);

@@ -7,6 +7,7 @@
 #include "invoicing/windows/tffatura.h"
 #include "invoicing/windows/tffaturanew.h"
 #include "platform/db/connection.h"
+#include "platform/db/whole_database.h"
 #include "platform/ui/grid_view.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
@@ -76,7 +77,7 @@ protected:
         Dm = nullptr;
         if (server_) {
             ormo::db::Connection c(QStringLiteral("test-sunucu"));
-            SunucuyaBaglan(c, target_);
+            ormo::db::connectToServer(c, target_);
             c.exec(QStringLiteral("DROP DATABASE IF EXISTS `") +
                    GeciciSemaAdi(target_.path, QStringLiteral("ORMO")) + u'`');
         }

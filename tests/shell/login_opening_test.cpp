@@ -3,6 +3,7 @@
 #include "admin/company_admin.h"
 #include "admin/user_admin.h"
 #include "platform/db/connection.h"
+#include "platform/db/whole_database.h"
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/login/windows/sirket_secimi.h"
@@ -225,7 +226,7 @@ protected:
     void TearDown() override {
         if (server_) {
             ormo::db::Connection c(QStringLiteral("test-sunucu"));
-            SunucuyaBaglan(c, target_);
+            ormo::db::connectToServer(c, target_);
             c.exec(QStringLiteral("DROP DATABASE IF EXISTS `") +
                    GeciciSemaAdi(target_.path, QStringLiteral("ORMO")) + u'`');
         }

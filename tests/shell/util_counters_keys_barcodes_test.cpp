@@ -108,13 +108,7 @@ TEST_P(Counters, NumbersTakenInsideASaveGoBackWithIt) {
 
 TEST_P(Counters, ALockedCounterIsTakenAgainAfterTheWarning) {
     auto other = db_->connect(QStringLiteral("diger"));
-    ormo::db::ConnectionTarget target = db_->target();
-    target.busyTimeoutMs = 0;
-    Connection mine(QStringLiteral("ben"));
-    mine.setTarget(target);
-    ASSERT_TRUE(mine.connect());
-    if (GetParam() == TestBackend::MariaDb)
-        mine.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+    auto mine = db_->connectImpatient(QStringLiteral("ben"));
 
     // The other user is in the middle of a save that took a number.
     auto saving = std::make_unique<Transaction>(*other);
@@ -122,11 +116,11 @@ TEST_P(Counters, ALockedCounterIsTakenAgainAfterTheWarning) {
     EXPECT_EQ(MsiranumNoAl(otherQuery, QStringLiteral("Fatsira"), QStringLiteral("Msiranum")), 1);
 
     OtherUserFinishes messages([&] { saving->commit(); });
-    Query myQuery(mine);
+    Query myQuery(*mine);
     EXPECT_EQ(MsiranumNoAl(myQuery, QStringLiteral("Fatsira"), QStringLiteral("Msiranum")), 2);
     EXPECT_EQ(messages.texts, QStringList{kBaskaKullanici});
     EXPECT_EQ(messages.helpCodes, QList<int>{10001});
-    EXPECT_EQ(mine.transactionDepth(), 0);
+    EXPECT_EQ(mine->transactionDepth(), 0);
     EXPECT_EQ(counter(QStringLiteral("Fatsira")), 2);
 }
 

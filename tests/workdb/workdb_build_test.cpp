@@ -1,11 +1,11 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
+#include "platform/db/whole_database.h"
 #include "shell/core/process_values.h"
 #include "support/scripted_messages.h"
 #include "workdb/tfgecici.h"
 #include "workdb/version_check.h"
-#include "workdb/work_location.h"
 #include "workdb/work_tables.h"
 #include "workdb_fixture.h"
 
@@ -21,9 +21,9 @@ namespace {
 class WorkDbBuild : public WorkDbTest {};
 
 TEST_P(WorkDbBuild, MissingDatabaseIsCreatedWithItsTwoRows) {
-    ASSERT_FALSE(GeciciVeritabaniVar(work_));
+    ASSERT_FALSE(ormo::db::databaseExists(work_));
     GeciciDosyaYarat(work_, QStringLiteral("VELI"));
-    ASSERT_TRUE(GeciciVeritabaniVar(work_));
+    ASSERT_TRUE(ormo::db::databaseExists(work_));
 
     auto c = connectWork();
     const Schema tablolar = GeciciVeritabaniSemasi(SirketAdi);
@@ -82,7 +82,7 @@ TEST_P(WorkDbBuild, BuildThatStopsAtALaterTableIsRebuiltByTheNextCheck) {
             .integer(QStringLiteral("Ayni"));
         EXPECT_THROW(f.BBakimClick(), DbError);
     }
-    ASSERT_TRUE(GeciciVeritabaniVar(work_));
+    ASSERT_TRUE(ormo::db::databaseExists(work_));
     auto c = connectWork();
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Versiyon")).toInt(), 0);
 
@@ -125,7 +125,7 @@ TEST_F(WorkDbFile, FolderThatCannotBeCreatedIsReported) {
     m.expect(klasor + QStringLiteral(" Dizini Oluşturulamadı !.."));
     EXPECT_EQ(f.BBakimClick(), 0);
     EXPECT_EQ(m.shown().front().helpCode, 10001);
-    EXPECT_FALSE(GeciciVeritabaniVar(f.Hedef));
+    EXPECT_FALSE(ormo::db::databaseExists(f.Hedef));
 }
 
 TEST_F(WorkDbFile, OldFileThatCannotBeDeletedIsReportedAndLeftAlone) {

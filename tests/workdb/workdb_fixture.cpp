@@ -1,5 +1,6 @@
 #include "workdb_fixture.h"
 
+#include "platform/db/whole_database.h"
 #include "shell/core/process_values.h"
 #include "workdb/work_location.h"
 
@@ -17,7 +18,7 @@ void WorkDbTest::SetUp() {
 void WorkDbTest::TearDown() {
     if (company_ && onServer()) {
         ormo::db::Connection server(QStringLiteral("test-work-drop"));
-        SunucuyaBaglan(server, work_);
+        ormo::db::connectToServer(server, work_);
         server.exec(QStringLiteral("DROP DATABASE IF EXISTS ") +
                     server.dialect().quote(work_.path));
     }

@@ -363,8 +363,8 @@ void TFCarisec::grupListesiniAc() {
                "UNION ALL SELECT Carigrup.Sirano, Carigrup.Renk, Carigrup.Aciklama, "
                "Count(Carikart.Crsirano), 2 FROM Carigrup LEFT JOIN Carikart ON Carigrup.Sirano "
                "= Carikart.Carigrup GROUP BY Carigrup.Sirano, Carigrup.Renk, Carigrup.Aciklama "
-               "ORDER BY Sira, Grupadi") +
-               (c.dialect().isSqlite() ? QStringLiteral(" COLLATE TRCI") : QString()));
+               "ORDER BY Sira, ") +
+               c.dialect().collateTurkish(QStringLiteral("Grupadi")));
     const int onceki = Dbgrupsec->currentRow();
     q.open();
     Dbgrupsec->gridModel().load(q);

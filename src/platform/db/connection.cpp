@@ -143,7 +143,7 @@ void Connection::attachWork(const QString& fileOrSchema) {
         workSchema_ = workSchemaName();
     } else {
         exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + dialect_.quote(fileOrSchema) +
-             QStringLiteral(" CHARACTER SET utf8mb4 COLLATE utf8mb4_turkish_ci"));
+             dialect_.databaseOptions());
         workSchema_ = fileOrSchema;
     }
 }
@@ -183,6 +183,11 @@ bool Connection::tableExists(const QString& table, bool inWork) {
                 : QVariantMap{{QStringLiteral("Schema"), schema}, {QStringLiteral("Name"), table}});
     }
     return found.isValid();
+}
+
+void Connection::compact() {
+    if (target_.livesInFile())
+        exec(QStringLiteral("VACUUM"));
 }
 
 void Connection::beginTransaction() {

@@ -9,7 +9,7 @@
 namespace ormo::db {
 
 // Where a connection points. For SQLite `path` is the file; for MariaDB it is the database
-// name on the server given by host/port or socket.
+// name on the server given by host/port or socket. A target left at its defaults is a file.
 struct ConnectionTarget {
     Backend backend = Backend::Sqlite;
     QString path;
@@ -19,6 +19,11 @@ struct ConnectionTarget {
     QString user;
     QString password;
     int busyTimeoutMs = 60000; // how long a second user waits for a lock
+
+    bool livesInFile() const { return ormo::db::livesInFile(backend); }
+    // Whether the work database beside this one is a schema on the same server (MariaDB);
+    // otherwise it is a file of its own.
+    bool keepsWorkInSchema() const { return backend == Backend::MariaDb; }
 };
 
 // One database connection, shared with other processes. Stands where the DAO database
@@ -59,6 +64,9 @@ public:
     static QString workSchemaName() { return QStringLiteral("Gecici"); }
 
     bool tableExists(const QString& table, bool inWork = false);
+    // Rewrites a file database in place without its free pages; nothing else may have the file
+    // open. A database on a server is left to the server.
+    void compact();
 
     // Transaction bookkeeping; use the Transaction guard rather than these.
     void beginTransaction();

@@ -14,4 +14,9 @@ inline Backend backendForKind(int kind) {
     return Backend::Sqlite;
 }
 
+// Whether a database of this engine is a file of its own rather than a database on a server.
+inline bool livesInFile(Backend backend) {
+    return backend == Backend::Sqlite;
+}
+
 } // namespace ormo::db

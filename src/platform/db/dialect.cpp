@@ -54,6 +54,40 @@ QString Dialect::tableOptions() const {
     return {};
 }
 
+QString Dialect::databaseOptions() const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral(" CHARACTER SET utf8mb4 COLLATE utf8mb4_turkish_ci");
+    return {};
+}
+
+bool Dialect::tableCreationIsTransactional() const {
+    return backend_ == Backend::Sqlite;
+}
+
+QString Dialect::forUpdate() const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral(" FOR UPDATE");
+    return {};
+}
+
+QString Dialect::collateTurkish(const QString& expression) const {
+    if (backend_ == Backend::Sqlite)
+        return expression + QStringLiteral(" COLLATE TRCI");
+    return expression;
+}
+
+QString Dialect::notAllDigits(const QString& expression) const {
+    if (backend_ == Backend::MariaDb)
+        return expression + QStringLiteral(" NOT REGEXP '^[0-9]+$'");
+    return expression + QStringLiteral(" GLOB '*[^0-9]*'");
+}
+
+QString Dialect::textToInteger(const QString& expression) const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("CAST(") + expression + QStringLiteral(" AS UNSIGNED)");
+    return QStringLiteral("CAST(") + expression + QStringLiteral(" AS INTEGER)");
+}
+
 QString Dialect::dateLiteral(const QDate& date) const {
     return numberLiteral(toSerial(date));
 }

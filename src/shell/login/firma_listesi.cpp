@@ -54,7 +54,8 @@ ormo::db::ConnectionTarget SirketHedefi(int Veritab, const QString& SirketDosyas
     hedef.backend = ormo::db::backendForKind(Veritab);
     hedef.path = SirketDosyasi;
     hedef.busyTimeoutMs = BeklemeSuresi();
-    if (hedef.backend == ormo::db::Backend::MariaDb) {
+    // A company on a server is reached through the program's server settings.
+    if (!hedef.livesInFile()) {
         hedef.host = MySqlSunucu();
         hedef.port = MySqlPort();
         hedef.socket = MySqlSoket();

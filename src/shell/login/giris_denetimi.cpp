@@ -2,6 +2,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/whole_database.h"
 #include "platform/security/password_hash.h"
 #include "shell/core/program_folder.h"
 #include "shell/messages/ormo_mesaj.h"
@@ -33,9 +34,11 @@ ormo::db::ConnectionTarget geciciHedefi(const std::vector<TFirmaKaydi>& firmalar
                                         const QString& firmaKodu, const QString& gecicidos,
                                         const QString& kullaniciKodu) {
     ormo::db::ConnectionTarget sirket;
-    const TFirmaKaydi* firma = FirmaBul(firmalar, firmaKodu);
-    if (firma && ormo::db::backendForKind(firma->Veritab) == ormo::db::Backend::MariaDb)
-        sirket = SirketHedefi(firma->Veritab, firma->Dizin);
+    if (const TFirmaKaydi* firma = FirmaBul(firmalar, firmaKodu)) {
+        const ormo::db::ConnectionTarget hedef = SirketHedefi(firma->Veritab, firma->Dizin);
+        if (hedef.keepsWorkInSchema())
+            sirket = hedef;
+    }
     return GeciciVeritabaniHedefi(sirket, gecicidos, kullaniciKodu);
 }
 
@@ -87,9 +90,9 @@ bool GirisDenetle(ormo::db::Query& K_Users, ormo::db::Connection& DBSirket,
         return reddet(QStringLiteral("Lütfen Şifreyi Doğru Giriniz !.."));
 
     b.GeciciHedef = geciciHedefi(Firmalar, FirmaKodu, gecicidos, KullaniciKodu);
-    if (!GeciciVeritabaniVar(b.GeciciHedef)) {
+    if (!ormo::db::databaseExists(b.GeciciHedef)) {
         GeciciDosyaYarat(b.GeciciHedef, KullaniciKodu);
-        if (!GeciciVeritabaniVar(b.GeciciHedef))
+        if (!ormo::db::databaseExists(b.GeciciHedef))
             return reddet(QStringLiteral("Geçici Dosyanız Yok. Yeniside Oluşturulamadı. Lütfen "
                                          "Okav Programından Elle Oluşturmayı Deneyiniz."));
     }
@@ -103,7 +106,7 @@ bool GirisDenetle(ormo::db::Query& K_Users, ormo::db::Connection& DBSirket,
     const ormo::db::Backend tur = ormo::db::backendForKind(firma->Veritab);
     if (tur == ormo::db::Backend::SqlServer)
         return reddet(QStringLiteral("SQL Server veritabanları bu sürümde desteklenmiyor !.."));
-    if (tur == ormo::db::Backend::MariaDb) {
+    if (!ormo::db::livesInFile(tur)) {
         b.SirketDosyasi = firma->Dizin;
     } else if (FirmaVeriDosyasiBul(*firma, ProgramKlasoru(), b.SirketDosyasi) != 1) {
         return reddet(QStringLiteral("Şirkete Ait Veri Dosyası Bulunamadı !.. ") +

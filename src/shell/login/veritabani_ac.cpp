@@ -2,12 +2,12 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/whole_database.h"
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "workdb/tfgecici.h"
 #include "workdb/version_check.h"
-#include "workdb/work_location.h"
 
 #include <QFileInfo>
 
@@ -17,15 +17,15 @@ const QString kGeciciUyarisi =
     QStringLiteral("Dikkat !.. Geçici Veritabanına Bağlanılırken Bir "
                    "Problem Oluştu. Programınız Sağlıklı Çalışmayabilir.");
 
-// The engine's compaction of a file is VACUUM: it rewrites the file in place. Nothing else may
-// hold the file at this point; that is why it runs only before the first connection of a run.
+// Compaction rewrites the file in place. Nothing else may hold the file at this point; that is
+// why it runs only before the first connection of a run.
 void geciciyiSikistir(const ormo::db::ConnectionTarget& gecici) {
     ormo::db::Connection c(QStringLiteral("Gecici-sikistir"));
     c.setTarget(gecici);
     bool tamam = c.connect();
     if (tamam) {
         try {
-            c.exec(QStringLiteral("VACUUM"));
+            c.compact();
         } catch (const ormo::db::DbError&) {
             tamam = false;
         }
@@ -40,9 +40,9 @@ void geciciyiSikistir(const ormo::db::ConnectionTarget& gecici) {
 
 void geciciyiAc(ormo::db::Connection& DBK_Temp, ormo::db::Query& K_Temptemp,
                 const ormo::db::ConnectionTarget& gecici) {
-    if (!GeciciVeritabaniVar(gecici))
+    if (!ormo::db::databaseExists(gecici))
         GeciciDosyaYarat(gecici, Kullanici);
-    if (!GeciciVeritabaniVar(gecici)) {
+    if (!ormo::db::databaseExists(gecici)) {
         UygulamaSonlandir();
         // Connecting now would create an empty file; the connection counts as failed.
         throw ormo::db::DbError(QStringLiteral("Geçici veritabanı yok: ") + gecici.path);
@@ -81,7 +81,7 @@ void VeritabanlariniAc(ormo::db::Connection& DBK_Ormodb, ormo::db::Connection& D
                        const ormo::db::ConnectionTarget& Sirket,
                        const ormo::db::ConnectionTarget& Gecici) {
     const bool ilkAcilis = DBK_Temp.target().path.isEmpty();
-    if (ilkAcilis && Gecici.backend == ormo::db::Backend::Sqlite && QFileInfo::exists(Gecici.path))
+    if (ilkAcilis && Gecici.livesInFile() && QFileInfo::exists(Gecici.path))
         geciciyiSikistir(Gecici);
 
     DBK_Ormodb.setTarget(Sirket);

@@ -26,23 +26,6 @@ const QString kHarfliKodlar =
     QStringLiteral("Daha Önceden Kodlarda Harfler Kullanmışsınız !..Bu Nedenle Aynı Formatta Bir "
                    "Numaralama Yapmalısınız.");
 
-// MariaDB reads under the row or gap lock that a later write of the same transaction needs;
-// SQLite already holds the write lock from BEGIN IMMEDIATE.
-QString forUpdate(const Dialect& d) {
-    return d.isMariaDb() ? QStringLiteral(" FOR UPDATE") : QString();
-}
-
-// A text of digits only; CAST accepts anything on both engines, so letters are looked for.
-QString hasNonDigit(const Dialect& d, const QString& expression) {
-    return d.isMariaDb() ? expression + QStringLiteral(" NOT REGEXP '^[0-9]+$'")
-                         : expression + QStringLiteral(" GLOB '*[^0-9]*'");
-}
-
-QString wholeNumber(const Dialect& d, const QString& expression) {
-    return QStringLiteral("CAST(") + expression +
-           (d.isMariaDb() ? QStringLiteral(" AS UNSIGNED)") : QStringLiteral(" AS INTEGER)"));
-}
-
 QVariant firstValue(Query& q, const QString& sql) {
     q.setSql(sql);
     q.open();
@@ -89,7 +72,7 @@ int YeniSiraNo(Query& Sorgu, const QString& Alan, const QString& Tablo) {
     const Dialect& d = Sorgu.connection().dialect();
     const QVariant max =
         firstValue(Sorgu, QStringLiteral("SELECT MAX(") + d.quote(Alan) +
-                              QStringLiteral(") FROM ") + d.quote(Tablo) + forUpdate(d));
+                              QStringLiteral(") FROM ") + d.quote(Tablo) + d.forUpdate());
     return static_cast<int>(readWhole(max)) + 1;
 }
 
@@ -102,7 +85,7 @@ int MsiranumNoAl(Query& Sorgu, const QString& Alan, const QString& Tablo) {
         try {
             Transaction t(c);
             Sorgu.setSql(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") +
-                         d.quote(Tablo) + forUpdate(d));
+                         d.quote(Tablo) + d.forUpdate());
             Sorgu.open();
             if (Sorgu.eof())
                 throw DbError(QStringLiteral("Sayaç tablosunda satır yok: ") + Tablo);
@@ -186,10 +169,10 @@ void MsiranumYenidenKur(Query& Sorgu, const std::function<void(int)>& Ilerleme) 
         const bool letters =
             readWhole(firstValue(Sorgu, QStringLiteral("SELECT COUNT(*) FROM Fishead WHERE Fisno "
                                                        "<> '' AND ") +
-                                            hasNonDigit(d, fisno))) > 0;
+                                            d.notAllDigits(fisno))) > 0;
         voucher = letters
                       ? highest(QStringLiteral("Fishead"), fisno)
-                      : firstValue(Sorgu, QStringLiteral("SELECT MAX(") + wholeNumber(d, fisno) +
+                      : firstValue(Sorgu, QStringLiteral("SELECT MAX(") + d.textToInteger(fisno) +
                                               QStringLiteral(") FROM Fishead WHERE Fisno <> ''"));
     } catch (const DbError&) {
         voucher = firstValue(Sorgu, QStringLiteral("SELECT COUNT(Fisno) FROM Fishead"));
@@ -236,11 +219,10 @@ QString BelgeNoUret(Query& Sorgu, const QString& Tablo, const QString& Alan, con
     const QString code = d.quote(Alan);
     const QString tail =
         QStringLiteral("substr(%1, %2, %3)").arg(code).arg(p + 1).arg(std::max(0, Genislik - p));
-    // substr() drops the column's collation on SQLite, so the Turkish one is named again.
-    const QString prefix = p == 0
-                               ? QString()
-                               : QStringLiteral("substr(%1, 1, %2) = :Onek").arg(code).arg(p) +
-                                     (d.isSqlite() ? QStringLiteral(" COLLATE TRCI") : QString());
+    // substr() may drop the column's collation, so the Turkish one is named again.
+    const QString prefix = p == 0 ? QString()
+                                  : QStringLiteral("substr(%1, 1, %2) = ").arg(code).arg(p) +
+                                        d.collateTurkish(QStringLiteral(":Onek"));
     const auto where = [&prefix](const QString& condition) {
         QStringList parts;
         if (!prefix.isEmpty())
@@ -262,13 +244,13 @@ QString BelgeNoUret(Query& Sorgu, const QString& Tablo, const QString& Alan, con
 
     const QVariant letters =
         run(QStringLiteral("SELECT COUNT(*) FROM ") + table +
-            where(tail + QStringLiteral(" <> '' AND ") + hasNonDigit(d, tail)));
+            where(tail + QStringLiteral(" <> '' AND ") + d.notAllDigits(tail)));
     if (readWhole(letters) > 0) {
         UyariMesaj(kHarfliKodlar, 10001);
         return {};
     }
     const QVariant max =
-        run(QStringLiteral("SELECT MAX(") + wholeNumber(d, tail) + QStringLiteral(") FROM ") +
+        run(QStringLiteral("SELECT MAX(") + d.textToInteger(tail) + QStringLiteral(") FROM ") +
             table + where(tail + QStringLiteral(" <> ''")));
     if (max.isNull())
         return Onek + QStringLiteral("000001");

@@ -19,6 +19,16 @@ ormo::db::ConnectionTarget serverTarget(const QString& database) {
     return t;
 }
 
+std::unique_ptr<ormo::db::Connection> connectTo(const ormo::db::ConnectionTarget& target,
+                                                const QString& role) {
+    auto c = std::make_unique<ormo::db::Connection>(role);
+    c->setTarget(target);
+    QString error;
+    if (!c->connect(&error))
+        throw std::runtime_error("cannot connect test database: " + error.toStdString());
+    return c;
+}
+
 void serverExec(const QString& sql) {
     ormo::db::Connection admin(QStringLiteral("test-admin"));
     admin.setTarget(serverTarget(QString()));
@@ -87,10 +97,14 @@ QString TestDatabase::workLocation() {
 }
 
 std::unique_ptr<ormo::db::Connection> TestDatabase::connect(const QString& role) {
-    auto c = std::make_unique<ormo::db::Connection>(role);
-    c->setTarget(target());
-    QString error;
-    if (!c->connect(&error))
-        throw std::runtime_error("cannot connect test database: " + error.toStdString());
+    return connectTo(target(), role);
+}
+
+std::unique_ptr<ormo::db::Connection> TestDatabase::connectImpatient(const QString& role) {
+    ormo::db::ConnectionTarget t = target();
+    t.busyTimeoutMs = 0;
+    auto c = connectTo(t, role);
+    if (backend_ == TestBackend::MariaDb)
+        c->exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
     return c;
 }

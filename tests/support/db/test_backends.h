@@ -32,6 +32,9 @@ public:
     QString workLocation();
     // A connection of its own, already connected.
     std::unique_ptr<ormo::db::Connection> connect(const QString& role = QStringLiteral("test"));
+    // The same, but giving up on another connection's lock at once (after a second on MariaDB)
+    // instead of waiting.
+    std::unique_ptr<ormo::db::Connection> connectImpatient(const QString& role);
     QString folder() const { return dir_.path(); }
 
 private:

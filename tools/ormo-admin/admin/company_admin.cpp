@@ -60,7 +60,7 @@ void createCompanyFile(const QString& path) {
 
 void createOnServer(const NewCompany& company) {
     db::ConnectionTarget target = company.server;
-    target.backend = db::Backend::MariaDb;
+    target.backend = db::backendForKind(company.kind);
     target.path = company.path;
     db::Connection c(QStringLiteral("admin-sirket"));
     c.setTarget(target);

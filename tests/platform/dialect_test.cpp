@@ -1,0 +1,155 @@
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "support/db/test_backends.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace ormo::db;
+
+namespace {
+
+// The dialect's pieces of SQL run on each engine and give the same answers.
+class DialectOnEngine : public ::testing::TestWithParam<TestBackend> {
+protected:
+    void SetUp() override {
+        ORMO_REQUIRE_BACKEND(GetParam());
+        db_ = std::make_unique<TestDatabase>(GetParam());
+        c_ = db_->connect();
+        TableDef t;
+        t.name = QStringLiteral("Kodlar");
+        t.counter(QStringLiteral("Sirano")).text(QStringLiteral("Kod"), 40);
+        createTable(*c_, t);
+    }
+
+    const Dialect& d() const { return c_->dialect(); }
+
+    void fill(const QStringList& codes) {
+        c_->exec(QStringLiteral("DELETE FROM Kodlar"));
+        for (const QString& code : codes)
+            c_->exec(QStringLiteral("INSERT INTO Kodlar (Kod) VALUES (:Kod)"),
+                     {{QStringLiteral("Kod"), code}});
+    }
+
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<Connection> c_;
+};
+
+TEST_P(DialectOnEngine, CodesAreTestedForDigitsAndReadAsWholeNumbers) {
+    struct Case {
+        QString code;
+        bool notAllDigits;
+        qint64 number;
+    };
+    const Case cases[] = {
+        {QStringLiteral("123"), false, 123}, {QStringLiteral("000042"), false, 42},
+        {QStringLiteral("12A"), true, 12},   {QStringLiteral("A1"), true, 0},
+        {QStringLiteral("1 2"), true, 1},    {QStringLiteral("9ç"), true, 9},
+        {QStringLiteral("ı7"), true, 0},
+    };
+    const QString sql = QStringLiteral("SELECT CASE WHEN ") +
+                        d().notAllDigits(QStringLiteral("Kod")) +
+                        QStringLiteral(" THEN 1 ELSE 0 END, ") +
+                        d().textToInteger(QStringLiteral("Kod")) + QStringLiteral(" FROM Kodlar");
+    for (const Case& c : cases) {
+        fill({c.code});
+        Query q(*c_, sql);
+        q.open();
+        ASSERT_FALSE(q.eof());
+        EXPECT_EQ(q.value(0).toInt() == 1, c.notAllDigits) << c.code.toStdString();
+        EXPECT_EQ(q.value(1).toLongLong(), c.number) << c.code.toStdString();
+    }
+
+    // Numbered codes are compared as numbers, not as texts.
+    fill({QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("000011")});
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT MAX(") + d().textToInteger(QStringLiteral("Kod")) +
+                         QStringLiteral(") FROM Kodlar"))
+                  .toLongLong(),
+              11);
+}
+
+TEST_P(DialectOnEngine, TurkishCollationHoldsWhereTheColumnCollationIsLost) {
+    // A function of the column compared with a bound text.
+    struct Case {
+        QString stored, asked;
+        bool equal;
+    };
+    const Case cases[] = {
+        {QStringLiteral("İğneci"), QStringLiteral("iğne"), true},
+        {QStringLiteral("ıslak"), QStringLiteral("ISLA"), true},
+        {QStringLiteral("islak"), QStringLiteral("ISLA"), false},
+        {QStringLiteral("ILIK"), QStringLiteral("ılı"), true},
+        {QStringLiteral("ILIK"), QStringLiteral("ili"), false},
+        {QStringLiteral("Çiçekçi"), QStringLiteral("çİç"), true},
+    };
+    for (const Case& c : cases) {
+        fill({c.stored});
+        const QString sql = QStringLiteral("SELECT Kod FROM Kodlar WHERE substr(Kod, 1, %1) = ")
+                                .arg(c.asked.size()) +
+                            d().collateTurkish(QStringLiteral(":Ad"));
+        EXPECT_EQ(c_->scalar(sql, {{QStringLiteral("Ad"), c.asked}}).isValid(), c.equal)
+            << c.stored.toStdString() << " / " << c.asked.toStdString();
+    }
+
+    // A compound select led by a literal, ordered by its column.
+    fill({QStringLiteral("sema"), QStringLiteral("İğne"), QStringLiteral("ıslak"),
+          QStringLiteral("çiçek"), QStringLiteral("Cem")});
+    Query q(*c_, QStringLiteral("SELECT 'Zeki' AS Ad UNION ALL SELECT Kod FROM Kodlar ORDER BY ") +
+                     d().collateTurkish(QStringLiteral("Ad")));
+    QStringList sorted;
+    for (q.open(); !q.eof(); q.next())
+        sorted << q.asText(QStringLiteral("Ad"));
+    EXPECT_EQ(sorted, (QStringList{QStringLiteral("Cem"), QStringLiteral("çiçek"),
+                                   QStringLiteral("ıslak"), QStringLiteral("İğne"),
+                                   QStringLiteral("sema"), QStringLiteral("Zeki")}));
+}
+
+TEST_P(DialectOnEngine, ARowReadForUpdateHoldsOffASecondWriterUntilCommit) {
+    fill({QStringLiteral("a")});
+    const auto second = db_->connectImpatient(QStringLiteral("second"));
+    const QString write = QStringLiteral("UPDATE Kodlar SET Kod = 'b'");
+    {
+        Transaction t(*c_);
+        EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Kod FROM Kodlar") + d().forUpdate()).toString(),
+                  QStringLiteral("a"));
+        EXPECT_THROW(second->exec(write), DbError);
+        t.commit();
+    }
+    second->exec(write);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Kod FROM Kodlar")).toString(), QStringLiteral("b"));
+}
+
+TEST_P(DialectOnEngine, TableCreationIsUndoneOnlyWhereItIsTransactional) {
+    {
+        Transaction t(*c_);
+        TableDef t2;
+        t2.name = QStringLiteral("Sonradan");
+        t2.integer(QStringLiteral("Sirano"));
+        createTable(*c_, t2);
+    }
+    EXPECT_EQ(c_->tableExists(QStringLiteral("Sonradan")), !d().tableCreationIsTransactional());
+}
+
+TEST_P(DialectOnEngine, CompactingKeepsTheRowsAndGivesBackTheFreedSpace) {
+    {
+        Transaction t(*c_);
+        fill(QStringList(300, QString(40, u'ş')));
+        t.commit();
+    }
+    c_->exec(QStringLiteral("DELETE FROM Kodlar WHERE Sirano > 1"));
+    const ConnectionTarget target = db_->target();
+    const qint64 before = QFileInfo(target.path).size();
+    c_->compact();
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Kodlar")).toInt(), 1);
+    if (target.livesInFile()) {
+        EXPECT_LT(QFileInfo(target.path).size(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DialectOnEngine, ::testing::ValuesIn(testBackends()),
+                         [](const auto& info) { return backendName(info.param); });
+
+} // namespace
