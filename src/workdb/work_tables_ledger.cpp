@@ -242,14 +242,7 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Caridonem"))
         .real(QStringLiteral("Deger"));
 
-    schema.table(QStringLiteral("DMalitabloRapor"))
-        .counter(QStringLiteral("Sirano"))
-        .integer(QStringLiteral("Satirno"))
-        .text(QStringLiteral("Kod"), 20)
-        .text(QStringLiteral("Aciklama"), 50)
-        .real(QStringLiteral("Onceki"))
-        .real(QStringLiteral("Caridonem"))
-        .real(QStringLiteral("Deger"));
+    schema.tableLike(QStringLiteral("DMalitabloRapor"), QStringLiteral("DMalitabloTemp"));
 
     schema.table(QStringLiteral("DMuhhatalifis"))
         .counter(QStringLiteral("Sirano"))

@@ -256,13 +256,9 @@ void SiparisIrsaliyeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Stsirano"))
         .real(QStringLiteral("Miktar"));
 
-    schema.table(QStringLiteral("Dsiphaftop"))
-        .integer(QStringLiteral("Stsirano"))
-        .real(QStringLiteral("Miktar"));
+    schema.tableLike(QStringLiteral("Dsiphaftop"), QStringLiteral("Dsipaytop"));
 
-    schema.table(QStringLiteral("Dsipguntop"))
-        .integer(QStringLiteral("Stsirano"))
-        .real(QStringLiteral("Miktar"));
+    schema.tableLike(QStringLiteral("Dsipguntop"), QStringLiteral("Dsipaytop"));
 
     schema.table(QStringLiteral("Dsipasil"))
         .integer(QStringLiteral("Dssirano"))

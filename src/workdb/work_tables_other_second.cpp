@@ -275,23 +275,7 @@ void DigerTurlerIkinciGrupTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Aracbedel"))
         .text(QStringLiteral("Aciklama"), 50);
 
-    schema.table(QStringLiteral("THafaracfissec"))
-        .counter(QStringLiteral("Sirano"))
-        .integer(QStringLiteral("Fissira"))
-        .text(QStringLiteral("Fisno"), 10)
-        .date(QStringLiteral("Tarih"))
-        .integer(QStringLiteral("Aracsira"))
-        .text(QStringLiteral("Plaka"), 10)
-        .text(QStringLiteral("Guzergah"), 50)
-        .integer(QStringLiteral("Carisira"))
-        .text(QStringLiteral("Unvan"), 50)
-        .integer(QStringLiteral("Stoksira"))
-        .text(QStringLiteral("Stokadi"), 50)
-        .real(QStringLiteral("Miktar"))
-        .real(QStringLiteral("Fiyat"))
-        .real(QStringLiteral("TopBedel"))
-        .real(QStringLiteral("Aracbedel"))
-        .text(QStringLiteral("Aciklama"), 50);
+    schema.tableLike(QStringLiteral("THafaracfissec"), QStringLiteral("Hafaracfissec"));
 
     schema.table(QStringLiteral("KdvDurum"))
         .counter(QStringLiteral("Sirano"))
@@ -519,15 +503,7 @@ void DigerTurlerIkinciGrupTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Miktar"))
         .integer(QStringLiteral("Durum"));
 
-    schema.table(QStringLiteral("SipPlanElleKarTmp"))
-        .counter(QStringLiteral("Sirano"))
-        .integer(QStringLiteral("Satsirano"))
-        .integer(QStringLiteral("Satirno"))
-        .integer(QStringLiteral("Stsirano"))
-        .text(QStringLiteral("Stokkod"), 20)
-        .text(QStringLiteral("Stokadi"), 50)
-        .real(QStringLiteral("Miktar"))
-        .integer(QStringLiteral("Durum"));
+    schema.tableLike(QStringLiteral("SipPlanElleKarTmp"), QStringLiteral("SipPlanStokdanTmp"));
 
     schema.table(QStringLiteral("ModelAsamaGiderTmp"))
         .counter(QStringLiteral("Sirano"))
@@ -777,16 +753,7 @@ void DigerTurlerIkinciGrupTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Mailadres"), 50)
         .text(QStringLiteral("Grup"), 30);
 
-    schema.table(QStringLiteral("Crmsec2Tmp"))
-        .counter(QStringLiteral("Sirano"))
-        .integer(QStringLiteral("Crmsira"))
-        .integer(QStringLiteral("Mailsira"))
-        .text(QStringLiteral("Yetkili"), 50)
-        .text(QStringLiteral("Unvan"), 50)
-        .text(QStringLiteral("Sehir"), 20)
-        .text(QStringLiteral("Telefon"), 20)
-        .text(QStringLiteral("Mailadres"), 50)
-        .text(QStringLiteral("Grup"), 30);
+    schema.tableLike(QStringLiteral("Crmsec2Tmp"), QStringLiteral("CrmsecTmp"));
 
     schema.table(QStringLiteral("Paketsiparistmp"))
         .counter(QStringLiteral("Sirano"))

@@ -206,14 +206,7 @@ void PersonelRaporlamaCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Tutar"))
         .integer(QStringLiteral("Sermaye"));
 
-    schema.table(QStringLiteral("DGendurpasif"))
-        .counter(QStringLiteral("Sirano"))
-        .integer(QStringLiteral("Satirno"))
-        .integer(QStringLiteral("AnaKod"))
-        .integer(QStringLiteral("Kod"))
-        .text(QStringLiteral("Aciklama"), 75)
-        .real(QStringLiteral("Tutar"))
-        .integer(QStringLiteral("Sermaye"));
+    schema.tableLike(QStringLiteral("DGendurpasif"), QStringLiteral("DGenduraktif"));
 
     schema.table(QStringLiteral("DTempbabsrapor"))
         .counter(QStringLiteral("Sirano"))

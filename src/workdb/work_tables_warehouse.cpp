@@ -192,13 +192,7 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Miktar"))
         .real(QStringLiteral("Fiyat"));
 
-    schema.table(QStringLiteral("Envtemp"))
-        .counter(QStringLiteral("Sirano"))
-        .integer(QStringLiteral("Stharkod"))
-        .integer(QStringLiteral("Stsirano"))
-        .date(QStringLiteral("Tarih"))
-        .real(QStringLiteral("Miktar"))
-        .real(QStringLiteral("Fiyat"));
+    schema.tableLike(QStringLiteral("Envtemp"), QStringLiteral("Envfiyats"));
 
     schema.table(QStringLiteral("Dfissec"))
         .counter(QStringLiteral("Sirano"))

@@ -239,6 +239,23 @@ TEST(SerialDate, ZeroIsNoDateAndTheEpochIsDecember1899) {
 
 // A reader still on its rows keeps SQLite from writing the file at COMMIT: the save must come
 // back as failed and undone, and the writer's next save must start cleanly.
+TEST_P(DbLayer, ATwinTableTakesTheColumnsAndIndexesOfItsModel) {
+    Schema schema;
+    schema.table(QStringLiteral("Model"))
+        .counter(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 10)
+        .index(QStringLiteral("Kod"), {QStringLiteral("Kod")}, true)
+        .row({1, QStringLiteral("A")});
+    const TableDef& twin = schema.tableLike(QStringLiteral("Ikiz"), QStringLiteral("Model"));
+    EXPECT_EQ(twin.columnNames(), schema.find(QStringLiteral("Model"))->columnNames());
+    EXPECT_TRUE(twin.rows.empty()) << "fixed rows stay with the model";
+    createSchema(*c_, schema);
+    c_->exec(QStringLiteral("INSERT INTO Ikiz (Kod) VALUES ('x')"));
+    EXPECT_THROW(c_->exec(QStringLiteral("INSERT INTO Ikiz (Kod) VALUES ('x')")), DbError)
+        << "the unique index came along";
+    EXPECT_THROW(schema.tableLike(QStringLiteral("Yok2"), QStringLiteral("Yok")), DbError);
+}
+
 TEST(TransactionCommit, ARefusedCommitUndoesTheSaveAndFreesTheConnection) {
     TestDatabase db(TestBackend::Sqlite);
     ConnectionTarget target = db.target();

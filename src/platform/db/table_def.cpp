@@ -76,6 +76,17 @@ TableDef& Schema::table(const QString& name) {
     return tables_.back();
 }
 
+TableDef& Schema::tableLike(const QString& name, const QString& model) {
+    const TableDef* source = find(model);
+    if (!source)
+        throw DbError(QStringLiteral("Örnek tablo tanımlanmamış: ") + model);
+    TableDef copy = *source; // before table() may move the vector
+    TableDef& twin = table(name);
+    twin.columns = std::move(copy.columns);
+    twin.indexes = std::move(copy.indexes);
+    return twin;
+}
+
 const TableDef* Schema::find(const QString& name) const {
     for (const TableDef& t : tables_)
         if (t.name.compare(name, Qt::CaseInsensitive) == 0)

@@ -45,6 +45,8 @@ struct TableDef {
 class Schema {
 public:
     TableDef& table(const QString& name); // declares a new table and returns it for filling
+    // Declares a twin of a table declared before: the same columns and indexes, no fixed rows.
+    TableDef& tableLike(const QString& name, const QString& model);
     const TableDef* find(const QString& name) const;
     const std::vector<TableDef>& tables() const { return tables_; }
 
