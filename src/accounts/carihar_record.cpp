@@ -188,6 +188,12 @@ bool CariharSil(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit) {
     return true;
 }
 
+void CariharMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Cariharkod, int Muhfisno) {
+    Baglanti.exec(QStringLiteral("UPDATE Carihar SET Muhasebe = 'M', Muhfisno = :Fis "
+                                 "WHERE Cariharkod = :Kod"),
+                  {{QStringLiteral("Fis"), Muhfisno}, {QStringLiteral("Kod"), Cariharkod}});
+}
+
 void CariharDuzharYaz(ormo::db::Query& Duzhekle, const CariHareket& Kayit, int Islem) {
     const CariharOkunan& o = Kayit.Okunan;
     DuzharKayit d =

@@ -136,6 +136,11 @@ void HeskapatSil(int Sirano, ormo::db::Query& Sorgu) {
     ormo::db::deleteByKey(Sorgu, QStringLiteral("Heskapat"), kSirano, Sirano);
 }
 
+void FaturaKapatmaSatiriSil(ormo::db::Connection& Baglanti, int Fatura) {
+    Baglanti.exec(QStringLiteral("DELETE FROM Heskapat WHERE Tip = 1 AND Belgesira = :Sirano"),
+                  {{QStringLiteral("Sirano"), Fatura}});
+}
+
 // --- Carigorusme ---
 
 void CarigorusmeTemizle(CariGorusme& Kayit) {

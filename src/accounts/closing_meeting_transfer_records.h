@@ -5,6 +5,7 @@
 #include <QString>
 
 namespace ormo::db {
+class Connection;
 class Query;
 class Schema;
 } // namespace ormo::db
@@ -113,6 +114,8 @@ void HeskapatTemizle(HesKapat& Kayit);
 // or HeskapatDuzeltSql() (Yazmodu 2, by Sirano). The statement is left as executed.
 void HeskapatYaz(ormo::db::Query& Deyim, HesKapat& Kayit);
 void HeskapatSil(int Sirano, ormo::db::Query& Sorgu);
+// The closing row of invoice Fatura (Tip 1), when it has one.
+void FaturaKapatmaSatiriSil(ormo::db::Connection& Baglanti, int Fatura);
 QString HeskapatEkleSql();
 QString HeskapatDuzeltSql();
 

@@ -178,12 +178,7 @@ void CariHareketServisi::CariKasaHareketiYaz(CariHareket& Kayit, int Mod) {
 void CariHareketServisi::CariKasaBagla(const CariHareket& Kayit) {
     if (Kayit.Kasaharno == 0)
         return;
-    QK_Temp.setSql(
-        QStringLiteral("UPDATE Kasahar SET Hareketno = :Hareketno WHERE Sirano = :Sirano"));
-    QK_Temp.bind(QStringLiteral("Hareketno"), Kayit.Cariharkod)
-        .bind(QStringLiteral("Sirano"), Kayit.Kasaharno);
-    QK_Temp.execSql();
-    QK_Temp.close();
+    KasaharHareketBagla(QK_Temp, Kayit.Kasaharno, Kayit.Cariharkod);
 }
 
 void CariHareketServisi::CariBankaKartBakiye(const CariHareket& Kayit, int Mod) {
@@ -250,6 +245,23 @@ void CariHareketServisi::CariKapatmaSatiriSil(int Cariharkod) {
         HeskapatSil(sirano, QK_Temp2);
 }
 
+void CariHareketServisi::CariHareketKapatmasiylaKaydet(CariHareket& Kayit, int Mod,
+                                                       const QString& TipAdi) {
+    Transaction t(baglanti_);
+    CariHareketKaydet(Kayit, Mod);
+    CariKapatmaSatiriYaz(Kayit, Mod, TipAdi);
+    t.commit();
+}
+
+void CariHareketServisi::CariHareketKapatmasiylaSil(int Cariharkod, CariHareket& Kayit) {
+    Transaction t(baglanti_);
+    CariHareketSil(Cariharkod, Kayit);
+    CariKapatmaSatiriSil(Cariharkod);
+    if (Kayit.Tur == 85)
+        BankaKkartBakiyeEkle(QK_Temp, Kayit.Kkbanka, -Kayit.Miktar);
+    t.commit();
+}
+
 void CariHareketKaydet(CariHareket& Kayit, int Mod) {
     CariHareketServisi(sirketBaglantisi()).CariHareketKaydet(Kayit, Mod);
 }
@@ -284,4 +296,12 @@ void CariKapatmaSatiriYaz(const CariHareket& Kayit, int Mod, const QString& TipA
 
 void CariKapatmaSatiriSil(int Cariharkod) {
     CariHareketServisi(sirketBaglantisi()).CariKapatmaSatiriSil(Cariharkod);
+}
+
+void CariHareketKapatmasiylaKaydet(CariHareket& Kayit, int Mod, const QString& TipAdi) {
+    CariHareketServisi(sirketBaglantisi()).CariHareketKapatmasiylaKaydet(Kayit, Mod, TipAdi);
+}
+
+void CariHareketKapatmasiylaSil(int Cariharkod, CariHareket& Kayit) {
+    CariHareketServisi(sirketBaglantisi()).CariHareketKapatmasiylaSil(Cariharkod, Kayit);
 }

@@ -43,10 +43,15 @@ public:
     void CariBankaKartBakiye(const CariHareket& Kayit, int Mod);
 
     // The closing row (Heskapat Tip 2) of a hand-entered movement. TipAdi is the type name the
-    // movement dialog shows; empty takes the type's Tipprompt. A screen that saves a movement and
-    // its closing row holds one ormo::db::Transaction around both calls.
+    // movement dialog shows; empty takes the type's Tipprompt.
     void CariKapatmaSatiriYaz(const CariHareket& Kayit, int Mod, const QString& TipAdi = {});
     void CariKapatmaSatiriSil(int Cariharkod);
+
+    // A hand-entered movement with its closing row, saved or deleted in one transaction. The
+    // delete also takes the amount of a bank card movement (type 85, as the record stands after
+    // the delete) off the bank's card balance.
+    void CariHareketKapatmasiylaKaydet(CariHareket& Kayit, int Mod, const QString& TipAdi);
+    void CariHareketKapatmasiylaSil(int Cariharkod, CariHareket& Kayit);
 
     ormo::db::Query QK_Temp;
     ormo::db::Query QK_Temp2;
@@ -78,3 +83,5 @@ void CariKasaBagla(const CariHareket& Kayit);
 void CariBankaKartBakiye(const CariHareket& Kayit, int Mod);
 void CariKapatmaSatiriYaz(const CariHareket& Kayit, int Mod, const QString& TipAdi = {});
 void CariKapatmaSatiriSil(int Cariharkod);
+void CariHareketKapatmasiylaKaydet(CariHareket& Kayit, int Mod, const QString& TipAdi);
+void CariHareketKapatmasiylaSil(int Cariharkod, CariHareket& Kayit);

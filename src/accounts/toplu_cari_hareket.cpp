@@ -50,6 +50,23 @@ void TopluCariharHazirla(ormo::db::Connection& Baglanti, double Miktar, const QS
     t.commit();
 }
 
+void TopluCariharTemizle(ormo::db::Connection& Baglanti) {
+    Baglanti.exec(QStringLiteral("DELETE FROM ") + Baglanti.work(QStringLiteral("Dtopcrhar")));
+}
+
+void TopluCariharSatiriYaz(ormo::db::Connection& Baglanti, const TopluCariharSatiri& Satir) {
+    Baglanti.exec(QStringLiteral("UPDATE ") + Baglanti.work(QStringLiteral("Dtopcrhar")) +
+                      QStringLiteral(" SET Crsirano = :Crsirano, Carikod = :Carikod, Unvan = "
+                                     ":Unvan, Aciklama = :Aciklama, Borc = :Borc WHERE Sirano = "
+                                     ":Sirano"),
+                  {{QStringLiteral("Crsirano"), Satir.Crsirano},
+                   {QStringLiteral("Carikod"), Satir.Carikod},
+                   {QStringLiteral("Unvan"), Satir.Unvan.left(kGenislik)},
+                   {QStringLiteral("Aciklama"), Satir.Aciklama.left(kGenislik)},
+                   {QStringLiteral("Borc"), Satir.Borc},
+                   {QStringLiteral("Sirano"), Satir.Sirano}});
+}
+
 int TopluCariharKaydet(ormo::db::Connection& Baglanti, const TopluCariharBaslik& Baslik,
                        TopluCariharSirasi Sira) {
     std::vector<Satir> satirlar;

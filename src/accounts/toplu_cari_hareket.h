@@ -29,6 +29,20 @@ QString TopluCariharSiraAlani(TopluCariharSirasi Sira);
 // and notes. Rows are keyed (Sirano) by the card they were made for.
 void TopluCariharHazirla(ormo::db::Connection& Baglanti, double Miktar, const QString& Aciklama);
 
+// Empties the work table, as the entry window does when it opens.
+void TopluCariharTemizle(ormo::db::Connection& Baglanti);
+
+// One row as the user changed it in the grid: its account, title, note and amount.
+struct TopluCariharSatiri {
+    int Sirano = 0;
+    int Crsirano = 0;
+    QString Carikod;
+    QString Unvan;
+    QString Aciklama;
+    double Borc = 0;
+};
+void TopluCariharSatiriYaz(ormo::db::Connection& Baglanti, const TopluCariharSatiri& Satir);
+
 // One new movement per row whose amount is not 0, in the given order, through the posting
 // service; the cash types get their cash rows in the chosen box. Description: the row's title,
 // ", " and its note. All rows are saved in one transaction, or none. Returns how many.

@@ -88,6 +88,14 @@ void KasaharSil(int Sirano, ormo::db::Query& Sorgu) {
     Sorgu.close();
 }
 
+void KasaharHareketBagla(ormo::db::Query& Sorgu, int Sirano, int Hareketno) {
+    Sorgu.setSql(
+        QStringLiteral("UPDATE Kasahar SET Hareketno = :Hareketno WHERE Sirano = :Sirano"));
+    Sorgu.bind(QStringLiteral("Hareketno"), Hareketno).bind(QStringLiteral("Sirano"), Sirano);
+    Sorgu.execSql();
+    Sorgu.close();
+}
+
 int KasaharYeniSiraNo(ormo::db::Query& Sorgu) {
     return YeniSiraNo(Sorgu, kSirano, kTablo);
 }

@@ -50,6 +50,9 @@ void KasaharAlanlariOku(const ormo::db::Query& Sorgu, KasaHareket& Kayit);
 // KasaharDuzeltSql() (by Sirano) and executes; no numbering, stamps or checks.
 void KasaharYaz(ormo::db::Query& Deyim, const KasaHareket& Kayit);
 void KasaharSil(int Sirano, ormo::db::Query& Sorgu);
+// Points cash movement Sirano at the movement of another table that owns it (Hareketno), once
+// that movement has its key.
+void KasaharHareketBagla(ormo::db::Query& Sorgu, int Sirano, int Hareketno);
 // The next cash movement key: the highest Sirano plus one, 1 for none. Taken inside the
 // caller's save transaction it holds the lock until the insert is committed.
 int KasaharYeniSiraNo(ormo::db::Query& Sorgu);

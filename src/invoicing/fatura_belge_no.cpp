@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/row_writer.h"
 #include "platform/db/turkish_text.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/numbers_text_dates.h"
@@ -13,6 +14,8 @@
 using ormo::db::Query;
 
 namespace {
+
+const QString kOnekTablosu = QStringLiteral("Fatbelno");
 
 // A document number's numeric part as the database's integer conversion reads it: blanks
 // around it aside, an optional sign and digits only. Empty text is no integer.
@@ -136,4 +139,20 @@ void FaturaOnekSayaciIlerlet(ormo::db::Connection& Baglanti, const QString& Onek
                   {{QStringLiteral("Sira"), sayi + 1},
                    {QStringLiteral("Kodbas"), Onek},
                    {QStringLiteral("Sayi"), sayi}});
+}
+
+void FaturaOnekiYaz(ormo::db::Connection& Baglanti, const FaturaOneki& Onek, int Mod, int Sirano) {
+    const ormo::db::RowValues v{{QStringLiteral("Kodbas"), Onek.Kodbas},
+                                {QStringLiteral("Fatsirano"), Onek.Fatsirano},
+                                {QStringLiteral("Sipsirano"), Onek.Sipsirano},
+                                {QStringLiteral("Irssirano"), Onek.Irssirano},
+                                {QStringLiteral("Hanesayisi"), Onek.Hanesayisi}};
+    if (Mod == 1)
+        ormo::db::insertRow(Baglanti, kOnekTablosu, v);
+    else
+        ormo::db::updateRows(Baglanti, kOnekTablosu, v, QStringLiteral("Sirano"), Sirano);
+}
+
+void FaturaOnekiSil(ormo::db::Connection& Baglanti, const QVariant& Sirano) {
+    ormo::db::deleteRows(Baglanti, kOnekTablosu, QStringLiteral("Sirano"), Sirano);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace ormo::db {
 class Connection;
@@ -38,3 +39,15 @@ OnekliBelgeNo FaturaOnekliNoVer(ormo::db::Connection& Baglanti, const QString& O
 // counter leaves it alone, and so does a counter another user has meanwhile moved further.
 void FaturaOnekSayaciIlerlet(ormo::db::Connection& Baglanti, const QString& Onek,
                              const QString& BelgeNo);
+
+// A prefix counter row of Fatbelno as the prefix window edits it.
+struct FaturaOneki {
+    QString Kodbas;
+    int Fatsirano = 0;
+    int Sipsirano = 0;
+    int Irssirano = 0;
+    int Hanesayisi = 0;
+};
+// Mod 1 inserts the row (the engine numbers it); any other mode updates row Sirano.
+void FaturaOnekiYaz(ormo::db::Connection& Baglanti, const FaturaOneki& Onek, int Mod, int Sirano);
+void FaturaOnekiSil(ormo::db::Connection& Baglanti, const QVariant& Sirano);

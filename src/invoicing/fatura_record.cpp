@@ -212,6 +212,12 @@ void FaturaSil(int Sirano, ormo::db::Query& Sorgu) {
     Sorgu.close();
 }
 
+void FaturaMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno) {
+    Baglanti.exec(
+        QStringLiteral("UPDATE Fatura SET Muhasebe = 'M', Muhfisno = :Fis WHERE Sirano = :Sirano"),
+        {{QStringLiteral("Fis"), Muhfisno}, {QStringLiteral("Sirano"), Sirano}});
+}
+
 void FaturaDegisiklikYaz(ormo::db::Query& Duzhekle, const FaturaBilgi& Fatura, int Islem) {
     const FaturaOkunan& o = Fatura.Okunan;
     DuzharKayit d = DegisiklikKaydiBaslat(4, Islem, QStringLiteral("Fatura"), Fatura.Sirano);

@@ -7,12 +7,13 @@
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_record.h"
 #include "invoicing/irsaliye_baglanti.h"
-#include "invoicing/lot_yaz.h"
 #include "invoicing/siparis_baglanti.h"
+#include "orders/siparis_irsaliye_durumu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "shell/data/duzhar.h"
+#include "stock/lot_yaz.h"
 #include "stock/stock_movement_service.h"
 
 #include <set>
@@ -63,8 +64,7 @@ bool FaturaKayitServisi::FaturaBelgesiSil(int Sirano) {
     baglanti_.exec(QStringLiteral("DELETE FROM Stokrenk WHERE Fisno = :Fatno AND Fistipi = 1"),
                    {{QStringLiteral("Fatno"), Sirano}});
     FaturaIrsaliyeBaginiCoz(baglanti_, Sirano);
-    baglanti_.exec(QStringLiteral("DELETE FROM Heskapat WHERE Tip = 1 AND Belgesira = :Sirano"),
-                   {{QStringLiteral("Sirano"), Sirano}});
+    FaturaKapatmaSatiriSil(baglanti_, Sirano);
     ormo::db::Query duzhekle(baglanti_, DuzharEkleSql());
     FaturaDegisiklikYaz(duzhekle, f, 2);
     t.commit();

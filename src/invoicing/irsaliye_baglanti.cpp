@@ -1,10 +1,10 @@
 #include "invoicing/irsaliye_baglanti.h"
 
 #include "invoicing/fatura_record.h"
+#include "orders/siparis_irsaliye_durumu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "stock/stokhar_record.h"
-#include "stock/stokkart_record.h"
+#include "stock/stock_movement_service.h"
 
 namespace {
 
@@ -38,15 +38,9 @@ void FaturaIrsaliyeBagla(ormo::db::Connection& Baglanti, const FaturaBilgi& Fatu
     if (!Irsaliyeno.isEmpty())
         irsaliyeMetniYaz(Baglanti, Fatura.Sirano, Irsaliyeno);
     for (int irs : Irsaliyeler)
-        Baglanti.exec(QStringLiteral("UPDATE Irsaliye SET Iirsdurum = 1, Ifatno = :Fatno WHERE "
-                                     "Sirano = :Sirano"),
-                      {{QStringLiteral("Fatno"), Fatura.Sirano}, {QStringLiteral("Sirano"), irs}});
+        IrsaliyeFaturalandi(Baglanti, irs, Fatura.Sirano);
 
-    struct Fiyat {
-        int Stharkod;
-        double Stfiyat, Stnetfiy;
-    };
-    std::vector<Fiyat> fiyatlar;
+    std::vector<StokHareketFiyati> fiyatlar;
     {
         ormo::db::Query q(Baglanti, kFiyatlar);
         q.bind(QStringLiteral("Sirano"), Fatura.Sirano);
@@ -60,33 +54,11 @@ void FaturaIrsaliyeBagla(ormo::db::Connection& Baglanti, const FaturaBilgi& Fatu
                                 t + b / (q.asDouble(QStringLiteral("Kdvoran")) + 100) * 100});
         }
     }
-    ormo::db::Query sakliSorgu(Baglanti);
-    ormo::db::Query kart(Baglanti);
-    ormo::db::Query yaz(Baglanti, QStringLiteral("UPDATE Stokhar SET Stfiyat = :Fiyat, Stnetfiy = "
-                                                 ":Stnetfiy WHERE Stharkod = :Stharkod"));
-    for (const Fiyat& f : fiyatlar) {
-        StokharSakli s;
-        if (!StokharSakliOku(sakliSorgu, f.Stharkod, s))
-            continue;
-        yaz.bind(QStringLiteral("Fiyat"), f.Stfiyat)
-            .bind(QStringLiteral("Stnetfiy"), f.Stnetfiy)
-            .bind(QStringLiteral("Stharkod"), f.Stharkod);
-        yaz.execSql();
-        yaz.close();
-        // The card's amount total is the sum of its movements' amounts; the last prices stay.
-        StokkartFarki fark;
-        fark.Stsirano = s.Stsirano;
-        fark.Stislem = s.Stislem;
-        fark.Tutar = s.Stasilmik * (f.Stfiyat - s.Stfiyat);
-        if (fark.Tutar != 0)
-            StokkartFarkIsle(kart, fark);
-    }
+    StokHareketFiyatlariniYaz(Baglanti, fiyatlar);
 }
 
 void FaturaIrsaliyeBaginiCoz(ormo::db::Connection& Baglanti, int Fatura) {
-    Baglanti.exec(
-        QStringLiteral("UPDATE Irsaliye SET Iirsdurum = 0, Ifatno = 0 WHERE Ifatno = :Fatno"),
-        {{QStringLiteral("Fatno"), Fatura}});
+    IrsaliyeFaturaBaginiCoz(Baglanti, Fatura);
     Baglanti.exec(QStringLiteral("DELETE FROM Fatirsno WHERE Faturano = :Fatno"),
                   {{QStringLiteral("Fatno"), Fatura}});
 }

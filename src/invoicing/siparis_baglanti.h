@@ -8,7 +8,8 @@ struct FatsatirBilgi;
 // What an invoice writes back into the orders it took lines from. Delivered quantities
 // (Sipsatir.SsTesmik) and the open order totals of the cards (Stokkart.Alinansip for the orders
 // received, which sales deliver, Verilensip for the orders given) are in the card's base unit
-// and move only by additions.
+// and move only by additions. The order's state follows with SiparisDurumGuncelle
+// (orders/siparis_irsaliye_durumu.h).
 
 // Miktar more of order line Sssirano delivered by an invoice of working type Calistipi (2 sale),
 // so as much less of card Stsirano left open. Negative gives a delivery back.
@@ -17,7 +18,3 @@ void SiparisTeslimIsle(ormo::db::Connection& Baglanti, int Sssirano, int Stsiran
 
 // Gives back the delivery of an invoice line that leaves (its base quantity).
 void SiparisTeslimGeriAl(ormo::db::Connection& Baglanti, const FatsatirBilgi& Satir, int Calistipi);
-
-// The order's state from its lines: nothing delivered 0 (and no invoice), everything 1, else 3;
-// the invoice is Fatura.
-void SiparisDurumGuncelle(ormo::db::Connection& Baglanti, int Siparis, int Fatura);

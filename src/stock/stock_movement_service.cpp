@@ -252,6 +252,31 @@ int StokharSiraAl() {
     return StokHareketServisi(sirketBaglantisi()).StokharSiraAl();
 }
 
+void StokHareketFiyatlariniYaz(ormo::db::Connection& Baglanti,
+                               const std::vector<StokHareketFiyati>& Fiyatlar) {
+    ormo::db::Query sakliSorgu(Baglanti);
+    ormo::db::Query kart(Baglanti);
+    ormo::db::Query yaz(Baglanti, QStringLiteral("UPDATE Stokhar SET Stfiyat = :Fiyat, Stnetfiy = "
+                                                 ":Stnetfiy WHERE Stharkod = :Stharkod"));
+    for (const StokHareketFiyati& f : Fiyatlar) {
+        StokharSakli s;
+        if (!StokharSakliOku(sakliSorgu, f.Stharkod, s))
+            continue;
+        yaz.bind(QStringLiteral("Fiyat"), f.Stfiyat)
+            .bind(QStringLiteral("Stnetfiy"), f.Stnetfiy)
+            .bind(QStringLiteral("Stharkod"), f.Stharkod);
+        yaz.execSql();
+        yaz.close();
+        // The card's amount total is the sum of its movements' amounts; the last prices stay.
+        StokkartFarki fark;
+        fark.Stsirano = s.Stsirano;
+        fark.Stislem = s.Stislem;
+        fark.Tutar = s.Stasilmik * (f.Stfiyat - s.Stfiyat);
+        if (fark.Tutar != 0)
+            StokkartFarkIsle(kart, fark);
+    }
+}
+
 QString StokHareketTipYukle(const ormo::db::Query& K_Shartip, StokHarBilgi& Hareket) {
     if (K_Shartip.eof())
         return {};

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace ormo::db {
 class Connection;
@@ -68,6 +69,18 @@ void StokHareketGetir(int VeritabTipi, int Stharkod, StokHarBilgi& Hareket);
 bool StokHareketSil(int VeritabTipi, int Stharkod);
 bool StokHareketBaglantilariylaSil(int Stharkod);
 int StokharSiraAl();
+
+// New prices of stored movements, per base unit with VAT (Stfiyat) and without (Stnetfiy), as
+// the document the movements went into prices them. The cards' amount totals follow the new
+// prices; their last prices stay. A movement that is gone is passed over. The statements are
+// prepared once per call.
+struct StokHareketFiyati {
+    int Stharkod = 0;
+    double Stfiyat = 0;
+    double Stnetfiy = 0;
+};
+void StokHareketFiyatlariniYaz(ormo::db::Connection& Baglanti,
+                               const std::vector<StokHareketFiyati>& Fiyatlar);
 
 // Copies the type settings of the current row of the type list (the data module's K_Shartip,
 // positioned by the caller) into the movement and returns its name, the dialog's heading. On an

@@ -1,6 +1,7 @@
 #include "stock/stokkart_record.h"
 
 #include "accounts/change_log_row.h"
+#include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/record_fields.h"
 #include "platform/db/table_def.h"
@@ -12,6 +13,8 @@ using ormo::db::Fields;
 using K = StokKartBilgi;
 
 namespace {
+
+constexpr int kSatis = 2; // the working type of a sale
 
 const Fields<K>& alanlar() {
     static const Fields<K> f = {
@@ -265,6 +268,15 @@ void StokkartFarkIsle(ormo::db::Query& Sorgu, const StokkartFarki& Fark) {
         Sorgu.bind(QStringLiteral("DepoMiktar"), Fark.DepoMiktar);
     Sorgu.execSql();
     Sorgu.close();
+}
+
+void StokkartSiparisTeslimIsle(ormo::db::Connection& Baglanti, int Stsirano, int Calistipi,
+                               double Miktar) {
+    const QString acik =
+        Calistipi == kSatis ? QStringLiteral("Alinansip") : QStringLiteral("Verilensip");
+    Baglanti.exec(QStringLiteral("UPDATE Stokkart SET ") + acik + QStringLiteral(" = ") + acik +
+                      QStringLiteral(" - :Miktar WHERE Stsirano = :Stsirano"),
+                  {{QStringLiteral("Miktar"), Miktar}, {QStringLiteral("Stsirano"), Stsirano}});
 }
 
 QString StokkartEkleSql() {

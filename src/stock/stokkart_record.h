@@ -4,6 +4,7 @@
 #include <QString>
 
 namespace ormo::db {
+class Connection;
 class Query;
 class Schema;
 } // namespace ormo::db
@@ -116,6 +117,12 @@ struct StokkartFarki {
     double DepoMiktar = 0;
 };
 void StokkartFarkIsle(ormo::db::Query& Sorgu, const StokkartFarki& Fark);
+
+// Miktar (base units) more of the card's open orders delivered by a document of working type
+// Calistipi: a sale (2) delivers orders received (Alinansip), any other orders given
+// (Verilensip). One additive statement; a negative Miktar gives a delivery back.
+void StokkartSiparisTeslimIsle(ormo::db::Connection& Baglanti, int Stsirano, int Calistipi,
+                               double Miktar);
 
 // The card statements: every column, Durum from the record. A new card starts its warehouse
 // quantities at 0 and its web flags at 1, 0, 0, 0, 0. The update leaves out the running totals

@@ -3,12 +3,12 @@
 #include "invoicing/fatsatir_record.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_tipleri.h"
-#include "invoicing/lot_yaz.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
 #include "platform/messages/message_sink.h"
 #include "shell/util/numbers_text_dates.h"
+#include "stock/lot_yaz.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stokhar_record.h"
 

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 // The layers of the source tree, as the libraries build them: the platform stands alone, the
-// shell includes no area, and no core library reaches into a windows library.
+// shell includes no area, no core library reaches into a windows library, and windows leave
+// their writes to the core libraries.
 namespace {
 
 const QString kSource = QStringLiteral(ORMO_SOURCE_DIR "/src/");
@@ -32,9 +33,8 @@ struct Include {
     QString target;
 };
 
-std::vector<Include> projectIncludes() {
-    static const QRegularExpression re(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
-    std::vector<Include> found;
+// Every line of every source file, with the file's path below src/ and the line's number.
+template <class Visit> void eachSourceLine(Visit visit) {
     QDirIterator it(kSource, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -44,13 +44,19 @@ std::vector<Include> projectIncludes() {
             continue;
         const QString rel = path.mid(kSource.size());
         int n = 0;
-        while (!f.atEnd()) {
-            ++n;
-            const auto m = re.match(QString::fromUtf8(f.readLine()));
-            if (m.hasMatch())
-                found.push_back({rel, n, m.captured(1)});
-        }
+        while (!f.atEnd())
+            visit(rel, ++n, QString::fromUtf8(f.readLine()));
     }
+}
+
+std::vector<Include> projectIncludes() {
+    static const QRegularExpression re(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
+    std::vector<Include> found;
+    eachSourceLine([&found](const QString& file, int line, const QString& text) {
+        const auto m = re.match(text);
+        if (m.hasMatch())
+            found.push_back({file, line, m.captured(1)});
+    });
     return found;
 }
 
@@ -104,4 +110,20 @@ TEST(Layers, CoreLibrariesIncludeNoWindows) {
     const auto hits =
         breaking([](const Include& i) { return !windowsFile(i.file) && windowsFile(i.target); });
     EXPECT_TRUE(hits.empty()) << report(hits);
+}
+
+TEST(Layers, WindowsWriteNoRows) {
+    // A window reads through queries; what it saves goes through the record layer or a service
+    // of the area that owns the table.
+    static const QRegularExpression writing(
+        QStringLiteral("\"\\s*(insert\\s+into|update\\s|delete\\s+from)|"
+                       "\\b(insertRow|updateRows|deleteRows)\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
+    std::string hits;
+    eachSourceLine([&hits](const QString& file, int line, const QString& text) {
+        if (windowsFile(file) && writing.match(text).hasMatch())
+            hits += QString(file + u':' + QString::number(line) + u' ' + text.trimmed() + u'\n')
+                        .toStdString();
+    });
+    EXPECT_TRUE(hits.empty()) << hits;
 }

@@ -1,5 +1,6 @@
 #include "accounts/windows/komsu_bolumler.h"
 
+#include "accounts/carihar_record.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "shell/data/tdm.h"
@@ -42,9 +43,7 @@ bool CariHareketMuhasebelestir(QWidget* parent, int Cariharkod, int Tur, double 
     QCoreApplication::processEvents();
     if (!Dm)
         throw ormo::db::DbError(QStringLiteral("Veri modülü yok"));
-    Dm->DBK_Ormodb.exec(QStringLiteral("UPDATE Carihar SET Muhasebe = 'M', Muhfisno = :Fis "
-                                       "WHERE Cariharkod = :Kod"),
-                        {{QStringLiteral("Fis"), Muhfisno}, {QStringLiteral("Kod"), Cariharkod}});
+    CariharMuhasebeIsaretle(Dm->DBK_Ormodb, Cariharkod, Muhfisno);
     return true;
 }
 

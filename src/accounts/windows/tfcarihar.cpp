@@ -9,11 +9,9 @@
 #include "accounts/windows/tfcariharnew.h"
 #include "accounts/windows/tfcrhfilitre.h"
 #include "accounts/windows/tftopcrhargir.h"
-#include "cashbank/bank_card_balance.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
-#include "platform/db/transaction.h"
 #include "platform/db/turkish_text.h"
 #include "platform/report/designer.h"
 #include "platform/report/preview.h"
@@ -325,10 +323,7 @@ void TFCarihar::aramaTusu(QKeyEvent* tus) {
 }
 
 void TFCarihar::CariharListedenKaydet(TFCariharnew& F, int Mod) {
-    ormo::db::Transaction t(hooks().database());
-    CariHareketKaydet(F.Kayit, Mod);
-    CariKapatmaSatiriYaz(F.Kayit, Mod, F.LFistipi->text());
-    t.commit();
+    CariHareketKapatmasiylaKaydet(F.Kayit, Mod, F.LFistipi->text());
     QApplication::processEvents();
     setSearchText(QString());
     SBRefreshClick();
@@ -493,17 +488,7 @@ void TFCarihar::BSilClick() {
     }
     if (!hooks().confirmDelete())
         return;
-    {
-        ormo::db::Connection& c = hooks().database();
-        ormo::db::Transaction t(c);
-        CariHareketSil(kod, kayit);
-        CariKapatmaSatiriSil(kod);
-        if (kayit.Tur == 85) {
-            Query q(c);
-            BankaKkartBakiyeEkle(q, kayit.Kkbanka, -kayit.Miktar);
-        }
-        t.commit();
-    }
+    CariHareketKapatmasiylaSil(kod, kayit);
     const QVariant kalan = neighbourKey();
     SBRefreshClick();
     if (kalan.isValid())

@@ -1,5 +1,6 @@
 #include "accounts/windows/tfcariharnew.h"
 
+#include "accounts/cari_bilgi.h"
 #include "accounts/change_log_row.h"
 #include "accounts/windows/komsu_bolumler.h"
 #include "platform/db/connection.h"
@@ -394,17 +395,12 @@ void TFCariharnew::gruplariAyarla() {
 }
 
 void TFCariharnew::CariharnewCariGoster(const QString& Carikod, int Crsirano) {
-    ormo::db::Connection& c = hooks().database();
-    const bool dovizler = c.tableExists(QStringLiteral("Dovizler"));
-    Query q(c, QStringLiteral("SELECT Carikart.*, ") +
-                   (dovizler ? QStringLiteral("Dovizler.Dovkod FROM Carikart LEFT JOIN Dovizler "
-                                              "ON Carikart.Dovcins = Dovizler.Sirano")
-                             : QStringLiteral("NULL AS Dovkod FROM Carikart")) +
-                   (Carikod.isEmpty() ? QStringLiteral(" WHERE Carikart.Crsirano = :Anahtar")
-                                      : QStringLiteral(" WHERE Carikart.Carikod = :Anahtar")));
-    q.bind(QStringLiteral("Anahtar"), Carikod.isEmpty() ? QVariant(Crsirano) : QVariant(Carikod));
-    q.open();
-    if (q.eof()) {
+    Query q(hooks().database());
+    const CariEkleri doviz{.Personel = false, .Doviz = true};
+    const bool bulundu = Carikod.isEmpty()
+                             ? CariKartiBul(q, CariAnahtari::Crsirano, Crsirano, doviz)
+                             : CariKartiBul(q, CariAnahtari::Carikod, Carikod, doviz);
+    if (!bulundu) {
         LSirano->clear();
         EUnvan->clear();
         LBakiye->setText(QStringLiteral("0"));

@@ -152,7 +152,7 @@ TFTopcrhargir::TFTopcrhargir(QWidget* parent) : EntryDialog(ormo::ui::shellHooks
 
 void TFTopcrhargir::prepareFields() {
     ormo::db::Connection& c = hooks().database();
-    c.exec(QStringLiteral("DELETE FROM ") + c.work(kTablo));
+    TopluCariharTemizle(c);
     sira_ = TopluCariharSirasi::Unvan;
     gridiAc();
     EKarmuhkodu->clear();
@@ -201,18 +201,15 @@ void TFTopcrhargir::BhazirlaClick() {
 }
 
 void TFTopcrhargir::satirYaz(int satir) {
-    ormo::db::Connection& c = hooks().database();
     const ormo::ui::GridModel& m = DbTopCrharGir->gridModel();
-    c.exec(QStringLiteral("UPDATE ") + c.work(kTablo) +
-               QStringLiteral(" SET Crsirano = :Crsirano, Carikod = :Carikod, Unvan = :Unvan, "
-                              "Aciklama = :Aciklama, Borc = :Borc WHERE Sirano = :Sirano"),
-           {{QStringLiteral("Crsirano"), m.value(satir, QStringLiteral("Crsirano")).toInt()},
-            {QStringLiteral("Carikod"), m.value(satir, QStringLiteral("Carikod")).toString()},
-            {QStringLiteral("Unvan"), m.value(satir, QStringLiteral("Unvan")).toString().left(40)},
-            {QStringLiteral("Aciklama"),
-             m.value(satir, QStringLiteral("Aciklama")).toString().left(40)},
-            {QStringLiteral("Borc"), m.value(satir, QStringLiteral("Borc")).toDouble()},
-            {QStringLiteral("Sirano"), m.value(satir, QStringLiteral("Sirano")).toInt()}});
+    TopluCariharSatiri s;
+    s.Sirano = m.value(satir, QStringLiteral("Sirano")).toInt();
+    s.Crsirano = m.value(satir, QStringLiteral("Crsirano")).toInt();
+    s.Carikod = m.value(satir, QStringLiteral("Carikod")).toString();
+    s.Unvan = m.value(satir, QStringLiteral("Unvan")).toString();
+    s.Aciklama = m.value(satir, QStringLiteral("Aciklama")).toString();
+    s.Borc = m.value(satir, QStringLiteral("Borc")).toDouble();
+    TopluCariharSatiriYaz(hooks().database(), s);
 }
 
 void TFTopcrhargir::CariDegistir() {

@@ -1,7 +1,7 @@
 #include "invoicing/windows/tffatonektan.h"
 
+#include "invoicing/fatura_belge_no.h"
 #include "invoicing/windows/tffatonektanimla.h"
-#include "platform/db/row_writer.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -44,7 +44,6 @@ ormo::ui::SavedEntry TFFatonektan::openEntry(bool isNew) {
 }
 
 bool TFFatonektan::deleteCurrent() {
-    ormo::db::deleteRows(hooks().database(), QStringLiteral("Fatbelno"), QStringLiteral("Sirano"),
-                         currentKey());
+    FaturaOnekiSil(hooks().database(), currentKey());
     return true;
 }

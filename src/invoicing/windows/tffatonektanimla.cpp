@@ -1,7 +1,7 @@
 #include "invoicing/windows/tffatonektanimla.h"
 
+#include "invoicing/fatura_belge_no.h"
 #include "platform/db/query.h"
-#include "platform/db/row_writer.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
@@ -68,16 +68,12 @@ void TFFatonektanimla::OnekBilgiYukle() {
 
 bool TFFatonektanimla::write() {
     const auto tam = [](const NumberEdit* e) { return static_cast<int>(std::trunc(e->value())); };
-    const ormo::db::RowValues v{{QStringLiteral("Kodbas"), EKodbas->text()},
-                                {QStringLiteral("Fatsirano"), tam(EFatsirano)},
-                                {QStringLiteral("Sipsirano"), tam(ESipsirano)},
-                                {QStringLiteral("Irssirano"), tam(Eirssirano)},
-                                {QStringLiteral("Hanesayisi"), tam(Ehanesayisi)}};
-    ormo::db::Connection& c = hooks().database();
-    if (OnekKayitTipi == 1)
-        ormo::db::insertRow(c, QStringLiteral("Fatbelno"), v);
-    else
-        ormo::db::updateRows(c, QStringLiteral("Fatbelno"), v, QStringLiteral("Sirano"),
-                             OnekSirano);
+    FaturaOneki onek;
+    onek.Kodbas = EKodbas->text();
+    onek.Fatsirano = tam(EFatsirano);
+    onek.Sipsirano = tam(ESipsirano);
+    onek.Irssirano = tam(Eirssirano);
+    onek.Hanesayisi = tam(Ehanesayisi);
+    FaturaOnekiYaz(hooks().database(), onek, OnekKayitTipi, OnekSirano);
     return true;
 }

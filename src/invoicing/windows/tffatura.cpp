@@ -595,9 +595,7 @@ void TFFatura::muhasebelestir(int Sirano) {
     if (!MuhasebeFisiKes(this, 1, Sirano, currentValue(QStringLiteral("Ftur")).toInt(),
                          Yuvarla(2, currentValue(QStringLiteral("Ftutar")).toDouble()), Muhfisno))
         return;
-    hooks().database().exec(
-        QStringLiteral("UPDATE Fatura SET Muhasebe = 'M', Muhfisno = :Fis WHERE Sirano = :Sirano"),
-        {{QStringLiteral("Fis"), Muhfisno}, {QStringLiteral("Sirano"), Sirano}});
+    FaturaMuhasebeIsaretle(hooks().database(), Sirano, Muhfisno);
     FaturaListesiYenile();
     FaturaBul(Sirano);
 }

@@ -260,19 +260,10 @@ void TFFaturanew::FormdanFaturaAl() {
 
 void TFFaturanew::cariBilgiYukle(int Tur, bool Oranlar) {
     ormo::db::Connection& c = d->hooks.database();
-    const bool personel = c.tableExists(QStringLiteral("Personel"));
-    QString sql = personel
-                      ? QStringLiteral("SELECT Carikart.*, Personel.Persirano, Personel.Perkod "
-                                       "FROM Carikart LEFT JOIN Personel ON Carikart.Csatici "
-                                       "= Personel.Persirano")
-                      : QStringLiteral("SELECT Carikart.*, 0 AS Persirano, '' AS Perkod FROM "
-                                       "Carikart");
-    sql += Tur == 1 ? QStringLiteral(" WHERE Carikart.Carikod = :Anahtar")
-                    : QStringLiteral(" WHERE Carikart.Unvan = :Anahtar");
-    Query q(c, sql);
-    q.bind(QStringLiteral("Anahtar"), Tur == 1 ? d->Ecarikod->text() : d->ECariunvan->text());
-    q.open();
-    if (q.eof()) {
+    Query q(c);
+    if (!CariKartiBul(q, Tur == 1 ? CariAnahtari::Carikod : CariAnahtari::Unvan,
+                      Tur == 1 ? d->Ecarikod->text() : d->ECariunvan->text(),
+                      {.Personel = true, .Doviz = false})) {
         d->LSirano->setText(QStringLiteral("0"));
         d->ECariunvan->clear();
         return;
@@ -339,16 +330,8 @@ void TFFaturanew::cariBilgiYukle(int Tur, bool Oranlar) {
 }
 
 void TFFaturanew::cariSecimiUygula(int Crsirano) {
-    ormo::db::Connection& c = d->hooks.database();
-    const bool personel = c.tableExists(QStringLiteral("Personel"));
-    Query q(c, personel ? QStringLiteral("SELECT Carikart.*, Personel.Persirano, Personel.Perkod "
-                                         "FROM Carikart LEFT JOIN Personel ON Carikart.Csatici = "
-                                         "Personel.Persirano WHERE Carikart.Crsirano = :Crsirano")
-                        : QStringLiteral("SELECT Carikart.*, 0 AS Persirano, '' AS Perkod FROM "
-                                         "Carikart WHERE Carikart.Crsirano = :Crsirano"));
-    q.bind(QStringLiteral("Crsirano"), Crsirano);
-    q.open();
-    if (q.eof())
+    Query q(d->hooks.database());
+    if (!CariKartiBul(q, CariAnahtari::Crsirano, Crsirano, {.Personel = true, .Doviz = false}))
         return;
     // The picked account is taken whole, whatever the fields held.
     d->LSirano->setText(QString::number(Crsirano));

@@ -31,6 +31,10 @@ const TipTuru* TipTuruBul(int TipNo); // nullptr for kinds this system has not
 inline bool AyriNumarali(const TipTuru& tur) {
     return !tur.NumaraAlani.isEmpty() && tur.NumaraAlani != QLatin1String("Sirano");
 }
+// The column a row of the kind is known by: its own number column, else Sirano.
+inline QString TipAnahtarAlani(const TipTuru& tur) {
+    return AyriNumarali(tur) ? tur.NumaraAlani : QStringLiteral("Sirano");
+}
 
 // Whether a code of a kind is still in use in another area's records; those areas install their
 // checks once, through the program's wiring, and a code in use is not deleted.

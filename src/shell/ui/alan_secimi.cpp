@@ -2,9 +2,9 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/db/transaction.h"
 #include "platform/ui/grid_view.h"
 #include "shell/core/process_values.h"
+#include "shell/definitions/ekran_alanlari.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QGroupBox>
@@ -18,39 +18,12 @@ using ormo::db::Query;
 
 namespace {
 
-const QString kVarmi = QStringLiteral("Select EkranAlan.* From EkranAlan Where "
-                                      "Kullanici=:Kullanici And Modul=:Modul And Alanadi=:Alanadi");
-const QString kEkle = QStringLiteral(
-    "Insert Into EkranAlan (Kullanici, Modul, Alanadi) Values (:Kullanici, :Modul, :Alanadi)");
-const QString kSil = QStringLiteral(
-    "Delete From EkranAlan Where Kullanici=:Kullanici And Modul=:Modul And Alanadi=:Alanadi");
-
 // The invoice lines always show what an invoice cannot do without.
 bool herZamanGorunur(const QString& modul, const QString& alan) {
     static const QStringList sabit = {QStringLiteral("Stok Kod"), QStringLiteral("Stok Adı"),
                                       QStringLiteral("Miktar"), QStringLiteral("Fiyat"),
                                       QStringLiteral("Tutar")};
     return modul == QStringLiteral("Fatsatir") && sabit.contains(alan);
-}
-
-void satirBagla(Query& q, const QString& modul, const QString& alan) {
-    q.bind(QStringLiteral("Kullanici"), Kullanici);
-    q.bind(QStringLiteral("Modul"), modul);
-    q.bind(QStringLiteral("Alanadi"), alan);
-}
-
-bool satirVar(ormo::db::Connection& c, const QString& modul, const QString& alan) {
-    Query q(c, kVarmi);
-    satirBagla(q, modul, alan);
-    q.open();
-    return !q.eof();
-}
-
-void satirYaz(ormo::db::Connection& c, const QString& sql, const QString& modul,
-              const QString& alan) {
-    Query q(c, sql);
-    satirBagla(q, modul, alan);
-    q.execSql();
 }
 
 } // namespace
@@ -96,8 +69,8 @@ void TFAlansecimi::AlanListesiDoldur(const ormo::ui::GridView& Grid, const QStri
         const bool sabit = herZamanGorunur(Modul, alan);
         item->setFlags(sabit ? Qt::ItemIsSelectable
                              : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(sabit || satirVar(hooks().database(), Modul, alan) ? Qt::Checked
-                                                                               : Qt::Unchecked);
+        item->setCheckState(
+            sabit || EkranAlaniVar(hooks().database(), Modul, alan) ? Qt::Checked : Qt::Unchecked);
     }
 }
 
@@ -110,18 +83,11 @@ void TFAlansecimi::TumAlanlariIsaretle(int Deger) {
 }
 
 void TFAlansecimi::AlanSecimiKaydet() {
-    ormo::db::Connection& c = hooks().database();
-    ormo::db::Transaction t(c);
-    for (int i = 0; i < EAlanlar->count(); ++i) {
-        const QString alan = EAlanlar->item(i)->text();
-        const bool isaretli = EAlanlar->item(i)->checkState() == Qt::Checked;
-        const bool var = satirVar(c, ModulAdi, alan);
-        if (isaretli && !var)
-            satirYaz(c, kEkle, ModulAdi, alan);
-        else if (!isaretli && var)
-            satirYaz(c, kSil, ModulAdi, alan);
-    }
-    t.commit();
+    std::vector<std::pair<QString, bool>> secim;
+    for (int i = 0; i < EAlanlar->count(); ++i)
+        secim.emplace_back(EAlanlar->item(i)->text(),
+                           EAlanlar->item(i)->checkState() == Qt::Checked);
+    EkranAlanSecimiKaydet(hooks().database(), ModulAdi, secim);
 }
 
 bool TFAlansecimi::write() {
@@ -147,14 +113,12 @@ void uygula(ormo::ui::GridView& grid, const QString& modul, bool ilkKullanimdaEk
     }
     const ormo::ui::GridModel& rows = grid.gridModel();
     if (gorunen.isEmpty() && ilkKullanimdaEkle) {
-        ormo::db::Transaction t(c);
-        for (int col = 0; col < rows.columnCount(); ++col) {
-            const QString alan = rows.caption(col);
-            if (!gorunen.contains(alan))
-                satirYaz(c, kEkle, modul, alan);
+        QStringList alanlar;
+        for (int col = 0; col < rows.columnCount(); ++col)
+            alanlar << rows.caption(col);
+        EkranAlanlariEkle(c, modul, alanlar);
+        for (const QString& alan : alanlar)
             gorunen.insert(alan);
-        }
-        t.commit();
     }
     for (int col = 0; col < rows.columnCount(); ++col)
         grid.setColumnHidden(col, !gorunen.contains(rows.caption(col)));

@@ -5,6 +5,7 @@
 #include "shell/data/tdm.h"
 #include "shell/mainform/logo_resmi.h"
 #include "shell/messages/ormo_mesaj.h"
+#include "shell/settings/logo_yolu.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -112,11 +113,7 @@ void TFLogoresim::BResimsecClick() {
 
 void TFLogoresim::logoYoluYaz(const QString& yol) {
     try {
-        ormo::db::Query& q = Dm->QK_Temp;
-        q.close();
-        q.setSql(QStringLiteral("Update Params Set Logoresim=:Logoresim"));
-        q.bind(QStringLiteral("Logoresim"), yol);
-        q.execSql();
+        LogoYoluYaz(Dm->QK_Temp, yol);
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);
         return;

@@ -1,13 +1,11 @@
 #include "shell/definitions/windows/tfdepolar.h"
 
 #include "platform/db/query.h"
-#include "platform/db/row_writer.h"
-#include "platform/db/transaction.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/definitions/tanim_kayitlari.h"
 #include "shell/ui/shell_hooks.h"
-#include "shell/util/counters_keys_barcodes.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,8 +51,7 @@ ormo::ui::SavedEntry TFDepolar::openEntry(bool isNew) {
 }
 
 bool TFDepolar::deleteCurrent() {
-    ormo::db::deleteRows(hooks().database(), QStringLiteral("Depolar"), QStringLiteral("Sirano"),
-                         currentKey());
+    DepoSil(hooks().database(), currentKey());
     return true;
 }
 
@@ -125,18 +122,6 @@ bool TFDepolarnew::write() {
     ormo::db::RowValues degerler;
     for (int i = 0; i < alanlar_.size(); ++i)
         degerler.push_back({QString::fromLatin1(kAlanlar[i].alan), alanlar_[i]->text()});
-    ormo::db::Connection& c = hooks().database();
-    ormo::db::Transaction t(c);
-    if (Islem == 1) {
-        ormo::db::Query sayac(c);
-        degerler.insert(degerler.begin(),
-                        {QStringLiteral("Sirano"),
-                         YeniSiraNo(sayac, QStringLiteral("Sirano"), QStringLiteral("Depolar"))});
-        ormo::db::insertRow(c, QStringLiteral("Depolar"), degerler);
-    } else {
-        ormo::db::updateRows(c, QStringLiteral("Depolar"), degerler, QStringLiteral("Sirano"),
-                             DepoNo);
-    }
-    t.commit();
+    DepoKaydet(hooks().database(), Islem, DepoNo, std::move(degerler));
     return true;
 }

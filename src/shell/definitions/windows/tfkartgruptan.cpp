@@ -1,14 +1,12 @@
 #include "shell/definitions/windows/tfkartgruptan.h"
 
 #include "platform/db/query.h"
-#include "platform/db/row_writer.h"
-#include "platform/db/transaction.h"
 #include "platform/ui/colour_box.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/definitions/tanim_kayitlari.h"
 #include "shell/ui/shell_hooks.h"
-#include "shell/util/counters_keys_barcodes.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -43,19 +41,6 @@ bool kartAlani(int grupTipi, QString& tablo, QString& alan) {
 }
 
 } // namespace
-
-QString GrupTablosu(int GrupTipi) {
-    switch (GrupTipi) {
-    case 1:
-        return QStringLiteral("Stokgrup");
-    case 2:
-        return QStringLiteral("Carigrup");
-    case kAltGrup:
-        return QStringLiteral("Stokaltgr");
-    default:
-        return {};
-    }
-}
 
 TFKartgruptan::TFKartgruptan(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FKartgruptan"));
@@ -135,24 +120,8 @@ void TFKartgruptan::prepareFields() {
 }
 
 bool TFKartgruptan::write() {
-    const QString tablo = GrupTablosu(GrupTipi);
-    ormo::db::RowValues alanlar{{QStringLiteral("Aciklama"), EGrupadi->text()},
-                                {QStringLiteral("Renk"), static_cast<qint64>(ERenk->value())}};
-    ormo::db::Connection& c = hooks().database();
-    ormo::db::Transaction t(c);
-    if (Islem == 1) {
-        Query sayac(c);
-        const int yeni = YeniSiraNo(sayac, QStringLiteral("Sirano"), tablo);
-        alanlar.insert(alanlar.begin(), {QStringLiteral("Sirano"), yeni});
-        if (GrupTipi == kAltGrup)
-            alanlar.push_back({QStringLiteral("Grupsira"), AnaGrupNo});
-        ormo::db::insertRow(c, tablo, alanlar);
-        t.commit();
-        GrupNo = yeni;
-    } else {
-        ormo::db::updateRows(c, tablo, alanlar, QStringLiteral("Sirano"), GrupNo);
-        t.commit();
-    }
+    GrupNo = GrupKaydet(hooks().database(), GrupTipi, Islem, GrupNo, AnaGrupNo, EGrupadi->text(),
+                        static_cast<qint64>(ERenk->value()));
     return true;
 }
 
@@ -176,6 +145,6 @@ bool GrupSil(int GrupNo, int GrupTipi) {
     }
     if (!hooks.confirmDelete())
         return false;
-    ormo::db::deleteRows(c, GrupTablosu(GrupTipi), QStringLiteral("Sirano"), GrupNo);
+    GrupKaydiSil(c, GrupTipi, GrupNo);
     return true;
 }

@@ -37,9 +37,6 @@ protected:
     bool write() override;
 };
 
-// The table of a group kind: Stokgrup, Carigrup or Stokaltgr.
-QString GrupTablosu(int GrupTipi);
-
 // Deletes a group no card uses, after the delete confirmation; true when it was deleted. The
 // sub-groups of a deleted stock group stay.
 bool GrupSil(int GrupNo, int GrupTipi);

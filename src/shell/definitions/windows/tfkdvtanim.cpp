@@ -1,7 +1,7 @@
 #include "shell/definitions/windows/tfkdvtanim.h"
 
-#include "platform/db/row_writer.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/definitions/tanim_kayitlari.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QPushButton>
@@ -34,13 +34,10 @@ void TFKdvtanim::satirYaz(int satir) {
         {QStringLiteral("Kdvorani"), r.value(satir, QStringLiteral("Kdvorani")).toInt()},
         {QStringLiteral("Kdvacik"), r.value(satir, QStringLiteral("Kdvacik")).toString()}};
     ormo::db::Connection& c = hooks().database();
-    if (r.isNewRow(satir)) {
-        r.setValue(satir, QStringLiteral("Sirano"),
-                   ormo::db::insertRow(c, QStringLiteral("Kdvorans"), alanlar));
-    } else {
-        ormo::db::updateRows(c, QStringLiteral("Kdvorans"), alanlar, QStringLiteral("Sirano"),
-                             r.value(satir, QStringLiteral("Sirano")));
-    }
+    if (r.isNewRow(satir))
+        r.setValue(satir, QStringLiteral("Sirano"), KdvOraniEkle(c, alanlar));
+    else
+        KdvOraniDuzelt(c, r.value(satir, QStringLiteral("Sirano")), alanlar);
 }
 
 void TFKdvtanim::yeni() {
@@ -61,7 +58,6 @@ void TFKdvtanim::sil() {
         return;
     const int satir = DbKdvtanim->currentRow();
     if (!rows().isNewRow(satir))
-        ormo::db::deleteRows(hooks().database(), QStringLiteral("Kdvorans"),
-                             QStringLiteral("Sirano"), currentKey());
+        KdvOraniSil(hooks().database(), currentKey());
     refresh();
 }

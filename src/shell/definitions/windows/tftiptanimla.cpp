@@ -1,8 +1,8 @@
 #include "shell/definitions/windows/tftiptanimla.h"
 
 #include "platform/db/query.h"
-#include "platform/db/row_writer.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/definitions/tanim_kayitlari.h"
 #include "shell/definitions/tip_turleri.h"
 #include "shell/definitions/windows/tftiptanimlanew.h"
 #include "shell/ui/shell_hooks.h"
@@ -111,6 +111,6 @@ bool TFTiptanimla::deleteCurrent() {
                      10001);
         return false;
     }
-    ormo::db::deleteRows(c, tur->Tablo, QStringLiteral("Sirano"), sirano);
+    TipSil(c, *tur, sirano);
     return true;
 }

@@ -1,12 +1,11 @@
 #include "shell/definitions/windows/tftiptanimlanew.h"
 
 #include "platform/db/query.h"
-#include "platform/db/row_writer.h"
-#include "platform/db/transaction.h"
 #include "platform/ui/colour_box.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/definitions/tanim_kayitlari.h"
 #include "shell/definitions/tip_turleri.h"
 #include "shell/ui/cari_secici.h"
 #include "shell/ui/shell_hooks.h"
@@ -37,10 +36,6 @@ int alanGenisligi(int uzunluk) {
     default:
         return 0;
     }
-}
-
-QString anahtarAlani(const TipTuru& tur) {
-    return AyriNumarali(tur) ? tur.NumaraAlani : QStringLiteral("Sirano");
 }
 
 } // namespace
@@ -123,7 +118,7 @@ void TFTiptanimlanew::prepareFields() {
 void TFTiptanimlanew::kaydiOku() {
     const TipTuru& tur = *TipTuruBul(TipNo);
     Query q(hooks().database(), QStringLiteral("Select %1.* From %1 Where %2 = :KayitNo")
-                                    .arg(tur.Tablo, anahtarAlani(tur)));
+                                    .arg(tur.Tablo, TipAnahtarAlani(tur)));
     q.bind(QStringLiteral("KayitNo"), KayitNo);
     q.open();
     if (q.eof())
@@ -172,25 +167,6 @@ bool TFTiptanimlanew::write() {
         alanlar.push_back({QStringLiteral("Degerrenk"), static_cast<qint64>(ERenk->value())});
         alanlar.push_back({QStringLiteral("Deguyari"), EDeguyari->isChecked() ? 1 : 0});
     }
-    ormo::db::Connection& c = hooks().database();
-    ormo::db::Transaction t(c);
-    if (Islem == 1) {
-        if (tur.DurumVar)
-            alanlar.push_back({QStringLiteral("Durum"), 1});
-        if (!tur.NumaraAlani.isEmpty()) {
-            Query sayac(c);
-            const int yeni = YeniSiraNo(sayac, tur.NumaraAlani, tur.Tablo);
-            alanlar.insert(alanlar.begin(), {tur.NumaraAlani, yeni});
-            // Sirano follows the number column, so the two keep the same value.
-            if (AyriNumarali(tur))
-                alanlar.insert(alanlar.begin() + 1, {QStringLiteral("Sirano"), yeni});
-        }
-        ormo::db::insertRow(c, tur.Tablo, alanlar);
-    } else {
-        if (tur.DurumVar)
-            alanlar.push_back({QStringLiteral("Durum"), 2});
-        ormo::db::updateRows(c, tur.Tablo, alanlar, anahtarAlani(tur), KayitNo);
-    }
-    t.commit();
+    TipKaydet(hooks().database(), tur, Islem, KayitNo, std::move(alanlar));
     return true;
 }

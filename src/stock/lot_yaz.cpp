@@ -1,4 +1,4 @@
-#include "invoicing/lot_yaz.h"
+#include "stock/lot_yaz.h"
 
 #include "accounts/change_log_row.h"
 #include "platform/db/connection.h"

@@ -1,0 +1,45 @@
+#include "orders/siparis_irsaliye_durumu.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "shell/util/numbers_text_dates.h"
+
+void SiparisSatiriTeslimIsle(ormo::db::Connection& Baglanti, int Sssirano, double Miktar) {
+    Baglanti.exec(QStringLiteral("UPDATE Sipsatir SET SsTesmik = SsTesmik + :Miktar WHERE "
+                                 "SsSirano = :Sira"),
+                  {{QStringLiteral("Miktar"), Miktar}, {QStringLiteral("Sira"), Sssirano}});
+}
+
+void SiparisDurumGuncelle(ormo::db::Connection& Baglanti, int Siparis, int Fatura) {
+    ormo::db::Query q(Baglanti, QStringLiteral("SELECT SUM(Ssasilmik) AS Topmik, SUM(SsTesmik) AS "
+                                               "Toptes FROM Sipsatir WHERE Ssipsirano = :Sipno"));
+    q.bind(QStringLiteral("Sipno"), Siparis);
+    q.open();
+    const double topmik = Yuvarla(4, q.asDouble(QStringLiteral("Topmik")));
+    const double toptes = Yuvarla(4, q.asDouble(QStringLiteral("Toptes")));
+    q.close();
+    int durum = 3;
+    if (toptes == 0) {
+        durum = 0;
+        Fatura = 0;
+    } else if (toptes >= topmik) {
+        durum = 1;
+    }
+    Baglanti.exec(QStringLiteral("UPDATE Siparis SET SDurum = :Durum, Sfatno = :Fatno WHERE "
+                                 "Sirano = :Sipno"),
+                  {{QStringLiteral("Durum"), durum},
+                   {QStringLiteral("Fatno"), Fatura},
+                   {QStringLiteral("Sipno"), Siparis}});
+}
+
+void IrsaliyeFaturalandi(ormo::db::Connection& Baglanti, int Irsaliye, int Fatura) {
+    Baglanti.exec(QStringLiteral("UPDATE Irsaliye SET Iirsdurum = 1, Ifatno = :Fatno WHERE "
+                                 "Sirano = :Sirano"),
+                  {{QStringLiteral("Fatno"), Fatura}, {QStringLiteral("Sirano"), Irsaliye}});
+}
+
+void IrsaliyeFaturaBaginiCoz(ormo::db::Connection& Baglanti, int Fatura) {
+    Baglanti.exec(
+        QStringLiteral("UPDATE Irsaliye SET Iirsdurum = 0, Ifatno = 0 WHERE Ifatno = :Fatno"),
+        {{QStringLiteral("Fatno"), Fatura}});
+}
