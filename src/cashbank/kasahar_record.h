@@ -53,7 +53,6 @@ void KasaharSil(int Sirano, ormo::db::Query& Sorgu);
 // The next cash movement key: the highest Sirano plus one, 1 for none. Taken inside the
 // caller's save transaction it holds the lock until the insert is committed.
 int KasaharYeniSiraNo(ormo::db::Query& Sorgu);
-int KasaharYeniSiraNo(); // on the data module's QK_Temp
 
 // The data module's K_Kasahekle and K_Kashduz.
 QString KasaharEkleSql();

@@ -60,14 +60,16 @@ private:
     std::unique_ptr<CariHareketServisi> cari_;
 };
 
-// The same on the open company's connection (the data module's DBK_Ormodb).
-void StokHareketKaydet(StokHarBilgi& Hareket, int Mod, bool FiyatGuncelle);
+// The same through a service of its own on Baglanti, for a caller that has no instance to keep.
+void StokHareketKaydet(ormo::db::Connection& Baglanti, StokHarBilgi& Hareket, int Mod,
+                       bool FiyatGuncelle);
 // Database kinds 1 and 3 are read and written alike; another kind is refused with
 // StokKayitHatasi rather than skipped.
-void StokHareketGetir(int VeritabTipi, int Stharkod, StokHarBilgi& Hareket);
-bool StokHareketSil(int VeritabTipi, int Stharkod);
-bool StokHareketBaglantilariylaSil(int Stharkod);
-int StokharSiraAl();
+void StokHareketGetir(ormo::db::Connection& Baglanti, int VeritabTipi, int Stharkod,
+                      StokHarBilgi& Hareket);
+bool StokHareketSil(ormo::db::Connection& Baglanti, int VeritabTipi, int Stharkod);
+bool StokHareketBaglantilariylaSil(ormo::db::Connection& Baglanti, int Stharkod);
+int StokharSiraAl(ormo::db::Connection& Baglanti);
 
 // Copies the type settings of the current row of the type list (the data module's K_Shartip,
 // positioned by the caller) into the movement and returns its name, the dialog's heading. On an

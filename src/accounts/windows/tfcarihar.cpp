@@ -325,9 +325,10 @@ void TFCarihar::aramaTusu(QKeyEvent* tus) {
 }
 
 void TFCarihar::CariharListedenKaydet(TFCariharnew& F, int Mod) {
-    ormo::db::Transaction t(hooks().database());
-    CariHareketKaydet(F.Kayit, Mod);
-    CariKapatmaSatiriYaz(F.Kayit, Mod, F.LFistipi->text());
+    ormo::db::Connection& c = hooks().database();
+    ormo::db::Transaction t(c);
+    CariHareketKaydet(c, F.Kayit, Mod);
+    CariKapatmaSatiriYaz(c, F.Kayit, Mod, F.LFistipi->text());
     t.commit();
     QApplication::processEvents();
     setSearchText(QString());
@@ -376,11 +377,11 @@ bool TFCarihar::sahipliKontrol(bool Silme) {
         }
         return true;
     }
-    if (degis == 3 && CariharBaglantiKontrol(tur, karsi, kod, degis)) {
+    if (degis == 3 && CariharBaglantiKontrol(hooks().database(), tur, karsi, kod, degis)) {
         uyar(QStringLiteral("Bu Hareket Fatura Kapatma Geri Alınınca Otomatik Olarak Silinir."));
         return false;
     }
-    if (sahipli && CariharBaglantiKontrol(tur, karsi, kod, degis)) {
+    if (sahipli && CariharBaglantiKontrol(hooks().database(), tur, karsi, kod, degis)) {
         uyar(QStringLiteral("Bu Hareketi ") + orijin +
              QStringLiteral(" Kısmından Silebilirsiniz !.."));
         return false;
@@ -400,7 +401,7 @@ void TFCarihar::BDuzeltClick() {
         return;
     }
     TFCariharnew F(this);
-    CariHareketGetir(currentKey().toInt(), F.Kayit);
+    CariHareketGetir(hooks().database(), currentKey().toInt(), F.Kayit);
     if (F.Kayit.Degis == 2) {
         uyar(QStringLiteral("Bu Hareketi Kasadan Düzeltebilirsiniz !.."));
         return;
@@ -421,7 +422,7 @@ void TFCarihar::BinceleClick() {
     if (!satirVar())
         return;
     TFCariharnew F(this);
-    CariHareketGetir(currentKey().toInt(), F.Kayit);
+    CariHareketGetir(hooks().database(), currentKey().toInt(), F.Kayit);
     if (F.Kayit.Bulundu == -1) {
         uyar(kBulunamadi);
         return;
@@ -440,7 +441,7 @@ void TFCarihar::BKopyalaClick() {
     if (!sahipliKontrol(false))
         return;
     TFCariharnew F(this);
-    CariHareketGetir(currentKey().toInt(), F.Kayit);
+    CariHareketGetir(hooks().database(), currentKey().toInt(), F.Kayit);
     if (F.Kayit.Bulundu == -1) {
         uyar(kBulunamadi);
         return;
@@ -476,7 +477,7 @@ void TFCarihar::BSilClick() {
     const int kod = currentKey().toInt();
     CariHareket kayit;
     CariharTemizle(kayit);
-    CariHareketGetir(kod, kayit);
+    CariHareketGetir(hooks().database(), kod, kayit);
     if (kayit.Bulundu != -1 && kayit.Degis == 2) {
         if (currentValue(QStringLiteral("Kasaharno")).toInt() != 0) {
             uyar(QStringLiteral("Bu Hareketi Kasadan Silebilirsiniz !.."));
@@ -496,8 +497,8 @@ void TFCarihar::BSilClick() {
     {
         ormo::db::Connection& c = hooks().database();
         ormo::db::Transaction t(c);
-        CariHareketSil(kod, kayit);
-        CariKapatmaSatiriSil(kod);
+        CariHareketSil(c, kod, kayit);
+        CariKapatmaSatiriSil(c, kod);
         if (kayit.Tur == 85) {
             Query q(c);
             BankaKkartBakiyeEkle(q, kayit.Kkbanka, -kayit.Miktar);
@@ -617,7 +618,7 @@ void TFCarihar::BYazClick(Qt::MouseButton Dugme) {
                          q, {QStringLiteral("Tarih"), QStringLiteral("Valor"),
                              QStringLiteral("Actarih"), QStringLiteral("Degtarih")}));
     q.close();
-    CariBakiyeHesapla(currentValue(QStringLiteral("Crsirano")).toInt());
+    CariBakiyeHesapla(Dm->QK_Temp, currentValue(QStringLiteral("Crsirano")).toInt());
     try {
         if (Dugme == Qt::RightButton) {
             ormo::report::ReportDesigner tasarim(rapor, this);
