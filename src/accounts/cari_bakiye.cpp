@@ -3,7 +3,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
-#include "shell/data/tdm.h"
 #include "shell/util/numbers_text_dates.h"
 
 namespace {
@@ -35,10 +34,6 @@ void CariBakiyeHesapla(ormo::db::Query& Sorgu, int Crsirano) {
     Sorgu.execSql();
     Sorgu.close();
     t.commit();
-}
-
-void CariBakiyeHesapla(int Crsirano) {
-    CariBakiyeHesapla(Dm->QK_Temp, Crsirano);
 }
 
 void CariKartEksikBilgiTamamla(ormo::db::Connection& Baglanti) {

@@ -11,8 +11,6 @@ class Query;
 // closed; the sums and the update are one transaction, so no movement written between them is
 // lost from the card.
 void CariBakiyeHesapla(ormo::db::Query& Sorgu, int Crsirano);
-// The same on the data module's scratch query, for callers of any area.
-void CariBakiyeHesapla(int Crsirano);
 
 // Fills the card columns a foreign program may have left empty (NULL) with their defaults: price
 // levels 0 and 3, every other number 0. One transaction.

@@ -1,9 +1,7 @@
 #include "accounts/carihar_baglanti.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/db_error.h"
 #include "platform/db/query.h"
-#include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 
 #include <QString>
@@ -76,16 +74,14 @@ bool sahipBul(int Tur, int Degis, SahipKaydi& s) {
 
 } // namespace
 
-bool CariharBaglantiKontrol(int Tur, int Karsievrno, int Cariharkod, int Degis) {
+bool CariharBaglantiKontrol(ormo::db::Connection& Baglanti, int Tur, int Karsievrno, int Cariharkod,
+                            int Degis) {
     SahipKaydi s;
     if (!sahipBul(Tur, Degis, s))
         return true;
-    if (!Dm)
-        throw ormo::db::DbError(QStringLiteral("Veri modülü yok"));
-    ormo::db::Connection& c = Dm->DBK_Ormodb;
     bool var = false;
-    if (c.tableExists(QString::fromLatin1(s.tablo))) {
-        ormo::db::Query q(c, s.sql);
+    if (Baglanti.tableExists(QString::fromLatin1(s.tablo))) {
+        ormo::db::Query q(Baglanti, s.sql);
         q.bind(QStringLiteral("Anahtar"), s.belgeNosu ? Karsievrno : Cariharkod);
         q.open();
         var = !q.eof();

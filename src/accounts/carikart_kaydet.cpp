@@ -4,16 +4,17 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
-#include "shell/data/tdm.h"
+#include "shell/data/duzhar.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/numbers_text_dates.h"
 
-void CariKartGetir(int Crsirano, CariKart& Kart) {
-    CariKartOku(Crsirano, Dm->QK_Temp, Kart);
+void CariKartGetir(ormo::db::Connection& Baglanti, int Crsirano, CariKart& Kart) {
+    ormo::db::Query q(Baglanti);
+    CariKartOku(Crsirano, q, Kart);
 }
 
-void CariKartKaydet(CariKart& Kart, int Mod) {
-    ormo::db::Query yaz(Dm->DBK_Ormodb, Mod == 1 ? CariKartEkleSql() : CariKartDuzeltSql());
+void CariKartKaydet(ormo::db::Connection& Baglanti, CariKart& Kart, int Mod) {
+    ormo::db::Query yaz(Baglanti, Mod == 1 ? CariKartEkleSql() : CariKartDuzeltSql());
     CariKartYaz(yaz, Kart, Mod);
 }
 
@@ -59,10 +60,12 @@ bool CariSilinebilirmi(ormo::db::Query& Sorgu, int Crsirano, bool MesajVer) {
     return true;
 }
 
-void CariKartSilVeKaydet(const CariKart& Kart) {
-    ormo::db::Transaction t(Dm->DBK_Ormodb);
-    CariKartSil(Kart.Crsirano, Dm->QK_Temp);
-    CariKartDuzharYaz(Dm->QK_Duzhekle, Kart, 2);
+void CariKartSilVeKaydet(ormo::db::Connection& Baglanti, const CariKart& Kart) {
+    ormo::db::Transaction t(Baglanti);
+    ormo::db::Query q(Baglanti);
+    CariKartSil(Kart.Crsirano, q);
+    ormo::db::Query duzhekle(Baglanti, DuzharEkleSql());
+    CariKartDuzharYaz(duzhekle, Kart, 2);
     t.commit();
 }
 

@@ -5,17 +5,18 @@
 struct CariKart;
 
 namespace ormo::db {
+class Connection;
 class Query;
-}
+} // namespace ormo::db
 
-// The card routines of the card dialog and the card list, on the data module's company
-// connection. Engine errors travel to the caller.
+// The card routines of the card dialog and the card list, on the company connection Baglanti.
+// Engine errors travel to the caller.
 
 // Reads the card with that key into Kart (Bulundu -1 when it is missing).
-void CariKartGetir(int Crsirano, CariKart& Kart);
+void CariKartGetir(ormo::db::Connection& Baglanti, int Crsirano, CariKart& Kart);
 // Mod 1 inserts (key 0 takes the next key), any other mode updates the card Kart.Crsirano;
 // the running totals stay as the movement writers left them. The key is left in Kart.
-void CariKartKaydet(CariKart& Kart, int Mod);
+void CariKartKaydet(ormo::db::Connection& Baglanti, CariKart& Kart, int Mod);
 
 // A copy of a card starts as a new card of its own: no key, no running totals, no cheque and
 // note totals, no last-movement date and no change stamp of the card it came from.
@@ -25,7 +26,7 @@ void CariKartKopyaHazirla(CariKart& Kart);
 // MesajVer is set. Runs on Sorgu and leaves it closed.
 bool CariSilinebilirmi(ormo::db::Query& Sorgu, int Crsirano, bool MesajVer);
 // Deletes the card and writes its change-log row (operation 2), in one transaction.
-void CariKartSilVeKaydet(const CariKart& Kart);
+void CariKartSilVeKaydet(ormo::db::Connection& Baglanti, const CariKart& Kart);
 
 // The ledger code that follows Taban ("120.001" -> "120.002", "120" -> "120.001"); empty when
 // its last segment is not a number.

@@ -4,9 +4,7 @@
 #include "cashbank/bank_card_balance.h"
 #include "cashbank/kasahar_record.h"
 #include "platform/db/connection.h"
-#include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
-#include "shell/data/tdm.h"
 
 using ormo::db::Transaction;
 
@@ -35,12 +33,6 @@ std::optional<KasaSatiri> kasaSatiri(int Tur) {
     default:
         return std::nullopt;
     }
-}
-
-ormo::db::Connection& sirketBaglantisi() {
-    if (!Dm)
-        throw ormo::db::DbError(QStringLiteral("Veri modülü yok"));
-    return Dm->DBK_Ormodb;
 }
 
 } // namespace
@@ -262,46 +254,49 @@ void CariHareketServisi::CariHareketKapatmasiylaSil(int Cariharkod, CariHareket&
     t.commit();
 }
 
-void CariHareketKaydet(CariHareket& Kayit, int Mod) {
-    CariHareketServisi(sirketBaglantisi()).CariHareketKaydet(Kayit, Mod);
+void CariHareketKaydet(ormo::db::Connection& Baglanti, CariHareket& Kayit, int Mod) {
+    CariHareketServisi(Baglanti).CariHareketKaydet(Kayit, Mod);
 }
 
-void CariHareketGetir(int Cariharkod, CariHareket& Kayit) {
-    CariHareketServisi(sirketBaglantisi()).CariHareketGetir(Cariharkod, Kayit);
+void CariHareketGetir(ormo::db::Connection& Baglanti, int Cariharkod, CariHareket& Kayit) {
+    CariHareketServisi(Baglanti).CariHareketGetir(Cariharkod, Kayit);
 }
 
-bool CariHareketSil(int Cariharkod, CariHareket& Kayit) {
-    return CariHareketServisi(sirketBaglantisi()).CariHareketSil(Cariharkod, Kayit);
+bool CariHareketSil(ormo::db::Connection& Baglanti, int Cariharkod, CariHareket& Kayit) {
+    return CariHareketServisi(Baglanti).CariHareketSil(Cariharkod, Kayit);
 }
 
-bool CariharVarmi(int Cariharkod) {
-    return CariHareketServisi(sirketBaglantisi()).CariharVarmi(Cariharkod);
+bool CariharVarmi(ormo::db::Connection& Baglanti, int Cariharkod) {
+    return CariHareketServisi(Baglanti).CariharVarmi(Cariharkod);
 }
 
-void CariKasaHareketiYaz(CariHareket& Kayit, int Mod) {
-    CariHareketServisi(sirketBaglantisi()).CariKasaHareketiYaz(Kayit, Mod);
+void CariKasaHareketiYaz(ormo::db::Connection& Baglanti, CariHareket& Kayit, int Mod) {
+    CariHareketServisi(Baglanti).CariKasaHareketiYaz(Kayit, Mod);
 }
 
-void CariKasaBagla(const CariHareket& Kayit) {
-    CariHareketServisi(sirketBaglantisi()).CariKasaBagla(Kayit);
+void CariKasaBagla(ormo::db::Connection& Baglanti, const CariHareket& Kayit) {
+    CariHareketServisi(Baglanti).CariKasaBagla(Kayit);
 }
 
-void CariBankaKartBakiye(const CariHareket& Kayit, int Mod) {
-    CariHareketServisi(sirketBaglantisi()).CariBankaKartBakiye(Kayit, Mod);
+void CariBankaKartBakiye(ormo::db::Connection& Baglanti, const CariHareket& Kayit, int Mod) {
+    CariHareketServisi(Baglanti).CariBankaKartBakiye(Kayit, Mod);
 }
 
-void CariKapatmaSatiriYaz(const CariHareket& Kayit, int Mod, const QString& TipAdi) {
-    CariHareketServisi(sirketBaglantisi()).CariKapatmaSatiriYaz(Kayit, Mod, TipAdi);
+void CariKapatmaSatiriYaz(ormo::db::Connection& Baglanti, const CariHareket& Kayit, int Mod,
+                          const QString& TipAdi) {
+    CariHareketServisi(Baglanti).CariKapatmaSatiriYaz(Kayit, Mod, TipAdi);
 }
 
-void CariKapatmaSatiriSil(int Cariharkod) {
-    CariHareketServisi(sirketBaglantisi()).CariKapatmaSatiriSil(Cariharkod);
+void CariKapatmaSatiriSil(ormo::db::Connection& Baglanti, int Cariharkod) {
+    CariHareketServisi(Baglanti).CariKapatmaSatiriSil(Cariharkod);
 }
 
-void CariHareketKapatmasiylaKaydet(CariHareket& Kayit, int Mod, const QString& TipAdi) {
-    CariHareketServisi(sirketBaglantisi()).CariHareketKapatmasiylaKaydet(Kayit, Mod, TipAdi);
+void CariHareketKapatmasiylaKaydet(ormo::db::Connection& Baglanti, CariHareket& Kayit, int Mod,
+                                   const QString& TipAdi) {
+    CariHareketServisi(Baglanti).CariHareketKapatmasiylaKaydet(Kayit, Mod, TipAdi);
 }
 
-void CariHareketKapatmasiylaSil(int Cariharkod, CariHareket& Kayit) {
-    CariHareketServisi(sirketBaglantisi()).CariHareketKapatmasiylaSil(Cariharkod, Kayit);
+void CariHareketKapatmasiylaSil(ormo::db::Connection& Baglanti, int Cariharkod,
+                                CariHareket& Kayit) {
+    CariHareketServisi(Baglanti).CariHareketKapatmasiylaSil(Cariharkod, Kayit);
 }

@@ -73,15 +73,17 @@ private:
     ormo::db::Connection& baglanti_;
 };
 
-// The same on the open company's connection (the data module's DBK_Ormodb).
-void CariHareketKaydet(CariHareket& Kayit, int Mod);
-void CariHareketGetir(int Cariharkod, CariHareket& Kayit);
-bool CariHareketSil(int Cariharkod, CariHareket& Kayit);
-bool CariharVarmi(int Cariharkod);
-void CariKasaHareketiYaz(CariHareket& Kayit, int Mod);
-void CariKasaBagla(const CariHareket& Kayit);
-void CariBankaKartBakiye(const CariHareket& Kayit, int Mod);
-void CariKapatmaSatiriYaz(const CariHareket& Kayit, int Mod, const QString& TipAdi = {});
-void CariKapatmaSatiriSil(int Cariharkod);
-void CariHareketKapatmasiylaKaydet(CariHareket& Kayit, int Mod, const QString& TipAdi);
-void CariHareketKapatmasiylaSil(int Cariharkod, CariHareket& Kayit);
+// The same through a service of its own on Baglanti, for a caller that has no instance to keep.
+void CariHareketKaydet(ormo::db::Connection& Baglanti, CariHareket& Kayit, int Mod);
+void CariHareketGetir(ormo::db::Connection& Baglanti, int Cariharkod, CariHareket& Kayit);
+bool CariHareketSil(ormo::db::Connection& Baglanti, int Cariharkod, CariHareket& Kayit);
+bool CariharVarmi(ormo::db::Connection& Baglanti, int Cariharkod);
+void CariKasaHareketiYaz(ormo::db::Connection& Baglanti, CariHareket& Kayit, int Mod);
+void CariKasaBagla(ormo::db::Connection& Baglanti, const CariHareket& Kayit);
+void CariBankaKartBakiye(ormo::db::Connection& Baglanti, const CariHareket& Kayit, int Mod);
+void CariKapatmaSatiriYaz(ormo::db::Connection& Baglanti, const CariHareket& Kayit, int Mod,
+                          const QString& TipAdi = {});
+void CariKapatmaSatiriSil(ormo::db::Connection& Baglanti, int Cariharkod);
+void CariHareketKapatmasiylaKaydet(ormo::db::Connection& Baglanti, CariHareket& Kayit, int Mod,
+                                   const QString& TipAdi);
+void CariHareketKapatmasiylaSil(ormo::db::Connection& Baglanti, int Cariharkod, CariHareket& Kayit);

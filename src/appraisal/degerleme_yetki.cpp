@@ -1,8 +1,7 @@
 #include "appraisal/degerleme_yetki.h"
 
-#include "shell/data/tdm.h"
 #include "shell/rights/yetki_kontrol.h"
 
-bool DegerlemeYetkisi(int Sira) {
-    return Dm && YetkiKontrol(QStringLiteral("Degerleme"), Sira, false, Dm->K_Users);
+bool DegerlemeYetkisi(int Sira, ormo::db::Query& Kullanicilar) {
+    return YetkiKontrol(QStringLiteral("Degerleme"), Sira, false, Kullanicilar);
 }

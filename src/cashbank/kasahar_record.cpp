@@ -1,10 +1,8 @@
 #include "cashbank/kasahar_record.h"
 
-#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/record_fields.h"
 #include "platform/db/table_def.h"
-#include "shell/data/tdm.h"
 #include "shell/util/counters_keys_barcodes.h"
 
 #include <QTime>
@@ -98,12 +96,6 @@ void KasaharHareketBagla(ormo::db::Query& Sorgu, int Sirano, int Hareketno) {
 
 int KasaharYeniSiraNo(ormo::db::Query& Sorgu) {
     return YeniSiraNo(Sorgu, kSirano, kTablo);
-}
-
-int KasaharYeniSiraNo() {
-    if (!Dm)
-        throw ormo::db::DbError(QStringLiteral("Veri modülü yok"));
-    return KasaharYeniSiraNo(Dm->QK_Temp);
 }
 
 void KasaharTablosuTanimla(ormo::db::Schema& schema) {

@@ -56,7 +56,6 @@ void KasaharHareketBagla(ormo::db::Query& Sorgu, int Sirano, int Hareketno);
 // The next cash movement key: the highest Sirano plus one, 1 for none. Taken inside the
 // caller's save transaction it holds the lock until the insert is committed.
 int KasaharYeniSiraNo(ormo::db::Query& Sorgu);
-int KasaharYeniSiraNo(); // on the data module's QK_Temp
 
 // The data module's K_Kasahekle and K_Kashduz.
 QString KasaharEkleSql();

@@ -12,7 +12,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
-#include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "stock/lot_yaz.h"
 #include "stock/stock_movement_service.h"
@@ -47,12 +46,6 @@ double yon(int Calistipi) {
 
 bool sifir(double Miktar) {
     return std::abs(Miktar) < kSifir;
-}
-
-ormo::db::Connection& sirketBaglantisi() {
-    if (!Dm)
-        throw ormo::db::DbError(QStringLiteral("Veri modülü yok"));
-    return Dm->DBK_Ormodb;
 }
 
 FatsatirBilgi satirKaydi(const DfatsatirSatiri& d, const FaturaBilgi& f) {
@@ -519,10 +512,10 @@ void FaturaKayitServisi::lotBakiyeleriniYaz(const FaturaBilgi& f, const FaturaKa
         LotSifirBakiyeleriniSil(baglanti_);
 }
 
-void FaturaKaydet(FaturaBilgi& Fatura, const FaturaKayit& Kayit) {
-    FaturaKayitServisi(sirketBaglantisi()).FaturaKaydet(Fatura, Kayit);
+void FaturaKaydet(ormo::db::Connection& Baglanti, FaturaBilgi& Fatura, const FaturaKayit& Kayit) {
+    FaturaKayitServisi(Baglanti).FaturaKaydet(Fatura, Kayit);
 }
 
-bool FaturaBelgesiSil(int Sirano) {
-    return FaturaKayitServisi(sirketBaglantisi()).FaturaBelgesiSil(Sirano);
+bool FaturaBelgesiSil(ormo::db::Connection& Baglanti, int Sirano) {
+    return FaturaKayitServisi(Baglanti).FaturaBelgesiSil(Sirano);
 }

@@ -87,6 +87,6 @@ private:
 void FaturaSatirStokHareketiHazirla(StokHarBilgi& Hareket, const FatsatirBilgi& Satir,
                                     const FaturaBilgi& Fatura, int SatisSecenegi, int AlisSecenegi);
 
-// The same on the open company's connection (the data module's DBK_Ormodb).
-void FaturaKaydet(FaturaBilgi& Fatura, const FaturaKayit& Kayit);
-bool FaturaBelgesiSil(int Sirano);
+// One save or removal through a service of its own, for a caller that has no instance to keep.
+void FaturaKaydet(ormo::db::Connection& Baglanti, FaturaBilgi& Fatura, const FaturaKayit& Kayit);
+bool FaturaBelgesiSil(ormo::db::Connection& Baglanti, int Sirano);

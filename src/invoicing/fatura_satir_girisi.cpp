@@ -6,7 +6,6 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "shell/core/process_values.h"
-#include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/conversion_error.h"
 #include "shell/util/lookups_rates.h"
@@ -90,11 +89,8 @@ bool esit(const QString& a, const char* b) {
 
 } // namespace
 
-FaturaSatirGirisi::FaturaSatirGirisi(ormo::db::Connection& Baglanti)
-    : baglanti_(Baglanti), q_(std::make_unique<Sorgular>(Baglanti)) {
-    if (Dm)
-        genel_ = &Dm->DBK_Zodozezel;
-}
+FaturaSatirGirisi::FaturaSatirGirisi(ormo::db::Connection& Baglanti, ormo::db::Connection& Genel)
+    : baglanti_(Baglanti), genel_(Genel), q_(std::make_unique<Sorgular>(Baglanti)) {}
 
 FaturaSatirGirisi::~FaturaSatirGirisi() = default;
 
@@ -273,9 +269,9 @@ bool FaturaSatirGirisi::BarkodIleDoldur(int Sirano, const QString& Girilen,
     QString kod = Girilen;
     double miktar = ilkMiktar(O);
     bool etiketMiktari = false;
-    if (kod.startsWith(u'2') && genel_ && genel_->connected()) {
-        Query k(*genel_, QStringLiteral("SELECT Urunkodlen, Mikkodlen, Mikbolen FROM Kantar "
-                                        "WHERE Baskodu = :Baskodu"));
+    if (kod.startsWith(u'2') && genel_.connected()) {
+        Query k(genel_, QStringLiteral("SELECT Urunkodlen, Mikkodlen, Mikbolen FROM Kantar "
+                                       "WHERE Baskodu = :Baskodu"));
         k.bind(QStringLiteral("Baskodu"), kod.left(2));
         k.open();
         const int urun = k.eof() ? 0 : k.asInt(QStringLiteral("Urunkodlen"));

@@ -33,15 +33,13 @@ struct SatirAlanSonucu {
 
 // The line side of the invoice window over the work table Dfatsatir of the temporary database
 // attached to Baglanti. Lines are addressed by their row key Dfatsatir.Sirano. Each operation
-// recalculates the line it changes; the window runs the totals afterwards.
+// recalculates the line it changes; the window runs the totals afterwards. Genel is the general
+// database, where the scale label layouts (Kantar) are; while it is not connected no code is read
+// as a scale label.
 class FaturaSatirGirisi {
 public:
-    explicit FaturaSatirGirisi(ormo::db::Connection& Baglanti);
+    FaturaSatirGirisi(ormo::db::Connection& Baglanti, ormo::db::Connection& Genel);
     ~FaturaSatirGirisi();
-
-    // The general database, where the scale label layouts (Kantar) are; the data module's by
-    // default. Without one no code is read as a scale label.
-    void GenelBaglantiAyarla(ormo::db::Connection* Genel) { genel_ = Genel; }
 
     // Follow-up of column Alan of the line: the stock lookup for the code/name columns with
     // the duplicate and negative-stock warnings, dimensions, wastage, currency price, typed
@@ -74,6 +72,6 @@ private:
 
     struct Sorgular;
     ormo::db::Connection& baglanti_;
-    ormo::db::Connection* genel_ = nullptr;
+    ormo::db::Connection& genel_;
     std::unique_ptr<Sorgular> q_;
 };

@@ -8,7 +8,6 @@
 #include "platform/db/row_writer.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
-#include "shell/data/tdm.h"
 #include "stock/stok_secim.h"
 #include "workdb/work_tables.h"
 
@@ -179,10 +178,6 @@ int sonrakiSatirNo(ormo::db::Connection& c) {
 void FaturaGetir(int VeritabaniTipi, int Sirano, ormo::db::Query& Sorgu, FaturaBilgi& Fatura) {
     if (VeritabaniTipi >= 1 && VeritabaniTipi <= 3)
         FaturaOku(Sirano, Sorgu, Fatura);
-}
-
-void FaturaGetir(int VeritabaniTipi, int Sirano, FaturaBilgi& Fatura) {
-    FaturaGetir(VeritabaniTipi, Sirano, Dm->QK_Temp, Fatura);
 }
 
 FaturaYuklemeSonucu FaturaSatirlariniYukle(ormo::db::Connection& Baglanti, int KayitTipi,

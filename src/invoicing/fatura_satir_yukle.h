@@ -18,8 +18,6 @@ struct FaturaBilgi;
 // Reads invoice Sirano into Fatura on Sorgu, for every database kind a company opens with
 // (1 to 3). The record is not cleared first; a missing invoice sets Bulundu to 255.
 void FaturaGetir(int VeritabaniTipi, int Sirano, ormo::db::Query& Sorgu, FaturaBilgi& Fatura);
-// The same on the data module's scratch query.
-void FaturaGetir(int VeritabaniTipi, int Sirano, FaturaBilgi& Fatura);
 
 // What the window keeps after loading.
 struct FaturaYuklemeSonucu {

@@ -1,11 +1,11 @@
 #include "reporting/formlar.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/sunulan_sablonlar.h"
-#include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/lookups_rates.h"
@@ -99,11 +99,12 @@ void FormOku(int Sirano, ormo::db::Query& Sorgu, FormKaydi& Kayit) {
     Sorgu.close();
 }
 
-void FormYaz(FormKaydi& Kayit) {
-    ormo::db::Connection& c = Dm->DBK_Zodozezel;
-    ormo::db::Transaction t(c);
-    if (Kayit.Mod == 1)
-        Kayit.Sirano = YeniSiraNo(Dm->K_TGTemp, QStringLiteral("Sirano"), QStringLiteral("Forms"));
+void FormYaz(ormo::db::Connection& Genel, FormKaydi& Kayit) {
+    ormo::db::Transaction t(Genel);
+    if (Kayit.Mod == 1) {
+        ormo::db::Query numara(Genel);
+        Kayit.Sirano = YeniSiraNo(numara, QStringLiteral("Sirano"), QStringLiteral("Forms"));
+    }
     const QVariantMap values{{QStringLiteral("Sirano"), Kayit.Sirano},
                              {QStringLiteral("Formkod"), Kayit.Formkod.left(10)},
                              {QStringLiteral("Formadi"), Kayit.Formadi.left(30)},
@@ -138,24 +139,23 @@ void FormYaz(FormKaydi& Kayit) {
         sql = QStringLiteral("UPDATE Forms SET ") + sets.join(QStringLiteral(", ")) +
               QStringLiteral(" WHERE Sirano = :Sirano");
     }
-    ormo::db::Query q(c, sql);
+    ormo::db::Query q(Genel, sql);
     for (auto it = values.begin(); it != values.end(); ++it)
         q.bind(it.key(), it.value());
     q.execSql();
     t.commit();
 }
 
-void FormSil(int Sirano) {
-    Dm->DBK_Zodozezel.exec(QStringLiteral("DELETE FROM Forms WHERE Sirano = :Sira"),
-                           {{QStringLiteral("Sira"), Sirano}});
+void FormSil(ormo::db::Connection& Genel, int Sirano) {
+    Genel.exec(QStringLiteral("DELETE FROM Forms WHERE Sirano = :Sira"),
+               {{QStringLiteral("Sira"), Sirano}});
 }
 
-bool FormKaydet(FormKaydi& Kayit) {
-    ormo::db::Connection& c = Dm->DBK_Zodozezel;
+bool FormKaydet(ormo::db::Connection& Genel, FormKaydi& Kayit) {
     {
-        ormo::db::Transaction t(c);
-        FormYaz(Kayit);
-        c.exec(
+        ormo::db::Transaction t(Genel);
+        FormYaz(Genel, Kayit);
+        Genel.exec(
             QStringLiteral("UPDATE Formsats SET Alsatir = :Satir WHERE Formsirano = :Form AND "
                            "Alan IN (SELECT Sirano FROM Formalan WHERE Satir = 2)"),
             {{QStringLiteral("Satir"), Kayit.Harbassat}, {QStringLiteral("Form"), Kayit.Sirano}});
@@ -164,14 +164,14 @@ bool FormKaydet(FormKaydi& Kayit) {
     return FormDosyasiYarat(Kayit.Formkod, Kayit.Formtip);
 }
 
-bool FormSatirlariVar(int Sirano) {
-    return Dm->DBK_Zodozezel
+bool FormSatirlariVar(ormo::db::Connection& Genel, int Sirano) {
+    return Genel
                .scalar(QStringLiteral("SELECT COUNT(*) FROM Formsats WHERE Formsirano = :Form"),
                        {{QStringLiteral("Form"), Sirano}})
                .toInt() > 0;
 }
 
-void FormTipleriniHazirla() {
+void FormTipleriniHazirla(ormo::db::Connection& Genel) {
     const struct {
         int cins;
         const char* ad;
@@ -179,18 +179,18 @@ void FormTipleriniHazirla() {
     } tipler[] = {{1, "Fatura Formu", "Fatura"},      {2, "Acente Fatura Formu", "AcenteFat"},
                   {3, "Barkod Etiketi", "Baretiket"}, {6, "İrsaliye Formu", "İrsaliye"},
                   {7, "Banka Fişi", "Bankafişi"},     {8, "Sipariş Fişi", "Sipariş"}};
-    ormo::db::Connection& c = Dm->DBK_Zodozezel;
-    ormo::db::Transaction t(c);
+    ormo::db::Transaction t(Genel);
     for (const auto& tip : tipler) {
-        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Formtip WHERE Formcins = :Cins"),
-                     {{QStringLiteral("Cins"), tip.cins}})
+        if (Genel
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM Formtip WHERE Formcins = :Cins"),
+                        {{QStringLiteral("Cins"), tip.cins}})
                 .toInt() > 0)
             continue;
-        c.exec(QStringLiteral(
-                   "INSERT INTO Formtip (Formcins, Tipprompt, Kisaadi) VALUES (:C, :T, :K)"),
-               {{QStringLiteral("C"), tip.cins},
-                {QStringLiteral("T"), QString::fromUtf8(tip.ad)},
-                {QStringLiteral("K"), QString::fromUtf8(tip.kisa)}});
+        Genel.exec(QStringLiteral(
+                       "INSERT INTO Formtip (Formcins, Tipprompt, Kisaadi) VALUES (:C, :T, :K)"),
+                   {{QStringLiteral("C"), tip.cins},
+                    {QStringLiteral("T"), QString::fromUtf8(tip.ad)},
+                    {QStringLiteral("K"), QString::fromUtf8(tip.kisa)}});
     }
     t.commit();
 }
@@ -242,8 +242,8 @@ bool FormDosyasiYarat(const QString& Kod, int Formtip) {
     return true;
 }
 
-bool FormSec(int Sirano, int Formtip, FormKaydi& Kayit) {
-    ormo::db::Query& q = Dm->K_TGTemp;
+bool FormSec(ormo::db::Connection& Genel, int Sirano, int Formtip, FormKaydi& Kayit) {
+    ormo::db::Query q(Genel);
     q.setSql(QStringLiteral("SELECT Sirano FROM Forms WHERE Sirano = :Sira AND Formtip = :Tip"));
     q.bind(QStringLiteral("Sira"), Sirano).bind(QStringLiteral("Tip"), Formtip);
     q.open();

@@ -4,12 +4,14 @@
 #include <QString>
 
 namespace ormo::db {
+class Connection;
 class Query;
 class Schema;
 } // namespace ormo::db
 
 // Document forms of the general database: Forms with its types (Formtip), field rows (Formsats)
-// and printable fields (Formalan). A form's code names its document "Raporlar/<Formkod>.rep".
+// and printable fields (Formalan), reached through the connection Genel. A form's code names its
+// document "Raporlar/<Formkod>.rep".
 void FormTablolariTanimla(ormo::db::Schema& schema);
 
 struct FormKaydi {
@@ -38,16 +40,16 @@ struct FormKaydi {
 void FormTemizle(FormKaydi& Kayit);
 void FormOku(int Sirano, ormo::db::Query& Sorgu, FormKaydi& Kayit);
 // Mode 1 inserts with the next key (highest + 1), mode 2 updates by key; one transaction.
-void FormYaz(FormKaydi& Kayit);
-void FormSil(int Sirano);
+void FormYaz(ormo::db::Connection& Genel, FormKaydi& Kayit);
+void FormSil(ormo::db::Connection& Genel, int Sirano);
 // Saves a form from its dialog (FormYaz), moves its movement-line field rows (Formalan.Satir 2)
 // to the first movement line, in one transaction, then makes its document file
 // (FormDosyasiYarat); false when the file could not be made (after the message).
-bool FormKaydet(FormKaydi& Kayit);
+bool FormKaydet(ormo::db::Connection& Genel, FormKaydi& Kayit);
 // True when the form still has field rows in Formsats.
-bool FormSatirlariVar(int Sirano);
+bool FormSatirlariVar(ormo::db::Connection& Genel, int Sirano);
 // The rows of Formtip the form list offers, added where missing.
-void FormTipleriniHazirla();
+void FormTipleriniHazirla(ormo::db::Connection& Genel);
 
 // The template of a form type ("Raporlar/OrmoFatura.tep", or the ".rep" of that name when the
 // template is missing; when both are missing the program's own template of that name, if it
@@ -57,4 +59,4 @@ QString FormSablonu(int Formtip);
 // false after "Form oluşturulamadı !.." when it still does not exist.
 bool FormDosyasiYarat(const QString& Kod, int Formtip);
 
-bool FormSec(int Sirano, int Formtip, FormKaydi& Kayit);
+bool FormSec(ormo::db::Connection& Genel, int Sirano, int Formtip, FormKaydi& Kayit);

@@ -3,14 +3,13 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "shell/core/program_folder.h"
-#include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 
 #include <QFile>
 
 namespace {
-QString defaultColumn() {
-    return Dm->DBK_Zodozezel.dialect().quote(QStringLiteral("Default"));
+QString defaultColumn(const ormo::db::Connection& Genel) {
+    return Genel.dialect().quote(QStringLiteral("Default"));
 }
 } // namespace
 
@@ -32,9 +31,9 @@ QString RaporDosyaYolu(const QString& Ad, const QString& Uzanti) {
     return RaporAdiGecerli(Ad) ? RaporlarKlasoru() + Ad + Uzanti : QString();
 }
 
-std::vector<RaporKaydi> RaporlariOku(int Raportip) {
-    ormo::db::Query& q = Dm->K_TGTemp;
-    q.setSql(QStringLiteral("SELECT Raporadi, Rapacik, Raportip, ") + defaultColumn() +
+std::vector<RaporKaydi> RaporlariOku(ormo::db::Connection& Genel, int Raportip) {
+    ormo::db::Query q(Genel);
+    q.setSql(QStringLiteral("SELECT Raporadi, Rapacik, Raportip, ") + defaultColumn(Genel) +
              QStringLiteral(" AS Varsayilan FROM Rapors WHERE Raportip = :Raptip"));
     q.bind(QStringLiteral("Raptip"), Raportip);
     q.open();
@@ -46,15 +45,15 @@ std::vector<RaporKaydi> RaporlariOku(int Raportip) {
     return out;
 }
 
-QStringList RaporAciklamalari(int Raportip) {
+QStringList RaporAciklamalari(ormo::db::Connection& Genel, int Raportip) {
     QStringList out;
-    for (const RaporKaydi& k : RaporlariOku(Raportip))
+    for (const RaporKaydi& k : RaporlariOku(Genel, Raportip))
         out << k.Rapacik;
     return out;
 }
 
-QString RaporDosyasiBul(const QString& Aciklama, bool Uyar) {
-    ormo::db::Query& q = Dm->K_TGTemp;
+QString RaporDosyasiBul(ormo::db::Connection& Genel, const QString& Aciklama, bool Uyar) {
+    ormo::db::Query q(Genel);
     q.setSql(QStringLiteral("SELECT Raporadi FROM Rapors WHERE Rapacik = :Aciklama"));
     q.bind(QStringLiteral("Aciklama"), Aciklama);
     q.open();
@@ -71,12 +70,13 @@ QString RaporDosyasiBul(const QString& Aciklama, bool Uyar) {
     return !path.isEmpty() && QFile::exists(path) ? path : QString();
 }
 
-bool RaporKaydiEkle(int Raportip, const QString& Dosyaadi, const QString& Rapaciklama) {
+bool RaporKaydiEkle(ormo::db::Connection& Genel, int Raportip, const QString& Dosyaadi,
+                    const QString& Rapaciklama) {
     const QString target = RaporDosyaYolu(Dosyaadi);
     if (!target.isEmpty() && !QFile::exists(target)) {
-        ormo::db::Query& q = Dm->K_TGTemp;
+        ormo::db::Query q(Genel);
         q.setSql(QStringLiteral("SELECT Raporadi FROM Rapors WHERE Raportip = :Raptip AND ") +
-                 defaultColumn() + QStringLiteral(" = 1"));
+                 defaultColumn(Genel) + QStringLiteral(" = 1"));
         q.bind(QStringLiteral("Raptip"), Raportip);
         q.open();
         const QString shipped = q.eof() ? QString() : q.asText(QStringLiteral("Raporadi"));
@@ -90,33 +90,32 @@ bool RaporKaydiEkle(int Raportip, const QString& Dosyaadi, const QString& Rapaci
         UyariMesaj(QStringLiteral("Rapor Dosyası Oluşturulamadı !.."), 10001);
         return false;
     }
-    Dm->DBK_Zodozezel.exec(QStringLiteral("INSERT INTO Rapors (Raporadi, Rapacik, Raportip, ") +
-                               defaultColumn() +
-                               QStringLiteral(") VALUES (:Ad, :Aciklama, :Tip, 2)"),
-                           {{QStringLiteral("Ad"), Dosyaadi},
-                            {QStringLiteral("Aciklama"), Rapaciklama},
-                            {QStringLiteral("Tip"), Raportip}});
+    Genel.exec(QStringLiteral("INSERT INTO Rapors (Raporadi, Rapacik, Raportip, ") +
+                   defaultColumn(Genel) + QStringLiteral(") VALUES (:Ad, :Aciklama, :Tip, 2)"),
+               {{QStringLiteral("Ad"), Dosyaadi},
+                {QStringLiteral("Aciklama"), Rapaciklama},
+                {QStringLiteral("Tip"), Raportip}});
     return true;
 }
 
-void RaporAciklamasiDegistir(const RaporKaydi& Kayit, const QString& YeniAciklama) {
-    Dm->DBK_Zodozezel.exec(QStringLiteral("UPDATE Rapors SET Rapacik = :Yeni WHERE Raporadi = :Ad "
-                                          "AND Raportip = :Tip AND Rapacik = :Eski"),
-                           {{QStringLiteral("Yeni"), YeniAciklama},
-                            {QStringLiteral("Ad"), Kayit.Raporadi},
-                            {QStringLiteral("Tip"), Kayit.Raportip},
-                            {QStringLiteral("Eski"), Kayit.Rapacik}});
+void RaporAciklamasiDegistir(ormo::db::Connection& Genel, const RaporKaydi& Kayit,
+                             const QString& YeniAciklama) {
+    Genel.exec(QStringLiteral("UPDATE Rapors SET Rapacik = :Yeni WHERE Raporadi = :Ad "
+                              "AND Raportip = :Tip AND Rapacik = :Eski"),
+               {{QStringLiteral("Yeni"), YeniAciklama},
+                {QStringLiteral("Ad"), Kayit.Raporadi},
+                {QStringLiteral("Tip"), Kayit.Raportip},
+                {QStringLiteral("Eski"), Kayit.Rapacik}});
 }
 
-bool RaporKaydiSil(const RaporKaydi& Kayit) {
+bool RaporKaydiSil(ormo::db::Connection& Genel, const RaporKaydi& Kayit) {
     if (Kayit.Default != 2)
         return false;
-    Dm->DBK_Zodozezel.exec(
-        QStringLiteral("DELETE FROM Rapors WHERE Raporadi = :Ad AND Raportip = :Tip "
-                       "AND Rapacik = :Aciklama AND ") +
-            defaultColumn() + QStringLiteral(" = 2"),
-        {{QStringLiteral("Ad"), Kayit.Raporadi},
-         {QStringLiteral("Tip"), Kayit.Raportip},
-         {QStringLiteral("Aciklama"), Kayit.Rapacik}});
+    Genel.exec(QStringLiteral("DELETE FROM Rapors WHERE Raporadi = :Ad AND Raportip = :Tip "
+                              "AND Rapacik = :Aciklama AND ") +
+                   defaultColumn(Genel) + QStringLiteral(" = 2"),
+               {{QStringLiteral("Ad"), Kayit.Raporadi},
+                {QStringLiteral("Tip"), Kayit.Raportip},
+                {QStringLiteral("Aciklama"), Kayit.Rapacik}});
     return true;
 }

@@ -1,8 +1,8 @@
 #include "reporting/yazicilar.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
-#include "shell/data/tdm.h"
 #include "shell/util/counters_keys_barcodes.h"
 
 #include <QStringList>
@@ -44,12 +44,12 @@ void YaziciOku(int Sirano, ormo::db::Query& Sorgu, YaziciKaydi& Kayit) {
     Sorgu.close();
 }
 
-void YaziciYaz(YaziciKaydi& Kayit) {
-    ormo::db::Connection& c = Dm->DBK_Zodozezel;
-    ormo::db::Transaction t(c);
-    if (Kayit.Mod == 1)
-        Kayit.Sirano =
-            YeniSiraNo(Dm->K_TGTemp, QStringLiteral("Sirano"), QStringLiteral("Printers"));
+void YaziciYaz(ormo::db::Connection& Genel, YaziciKaydi& Kayit) {
+    ormo::db::Transaction t(Genel);
+    if (Kayit.Mod == 1) {
+        ormo::db::Query numara(Genel);
+        Kayit.Sirano = YeniSiraNo(numara, QStringLiteral("Sirano"), QStringLiteral("Printers"));
+    }
     QVariantMap values{{QStringLiteral("Sirano"), Kayit.Sirano},
                        {QStringLiteral("Yazicikod"), Kayit.Yazicikod.left(10)},
                        {QStringLiteral("Yazasiladi"), Kayit.Yazasiladi.left(100)},
@@ -77,14 +77,14 @@ void YaziciYaz(YaziciKaydi& Kayit) {
         sql = QStringLiteral("UPDATE Printers SET ") + sets.join(QStringLiteral(", ")) +
               QStringLiteral(" WHERE Sirano = :Sirano");
     }
-    ormo::db::Query q(c, sql);
+    ormo::db::Query q(Genel, sql);
     for (auto it = values.begin(); it != values.end(); ++it)
         q.bind(it.key(), it.value());
     q.execSql();
     t.commit();
 }
 
-void YaziciSil(int Sirano) {
-    Dm->DBK_Zodozezel.exec(QStringLiteral("DELETE FROM Printers WHERE Sirano = :Sira"),
-                           {{QStringLiteral("Sira"), Sirano}});
+void YaziciSil(ormo::db::Connection& Genel, int Sirano) {
+    Genel.exec(QStringLiteral("DELETE FROM Printers WHERE Sirano = :Sira"),
+               {{QStringLiteral("Sira"), Sirano}});
 }

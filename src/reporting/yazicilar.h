@@ -4,10 +4,11 @@
 #include <array>
 
 namespace ormo::db {
+class Connection;
 class Query;
-}
+} // namespace ormo::db
 
-// Printer definitions of the general database (table Printers): a system printer with the
+// Printer definitions of the general database (table Printers, on Genel): a system printer with the
 // control strings of a character printer. Stored and edited; documents print through the
 // report layer, not from these strings.
 struct YaziciKaydi {
@@ -33,5 +34,5 @@ const std::array<const char*, 15>& YaziciKontrolAlanlari();
 void YaziciTemizle(YaziciKaydi& Kayit);
 void YaziciOku(int Sirano, ormo::db::Query& Sorgu, YaziciKaydi& Kayit);
 // Mode 1 inserts with the next key (highest + 1), mode 2 updates by key; one transaction.
-void YaziciYaz(YaziciKaydi& Kayit);
-void YaziciSil(int Sirano);
+void YaziciYaz(ormo::db::Connection& Genel, YaziciKaydi& Kayit);
+void YaziciSil(ormo::db::Connection& Genel, int Sirano);

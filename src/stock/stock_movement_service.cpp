@@ -3,9 +3,7 @@
 #include "accounts/carihar_record.h"
 #include "accounts/posting_service.h"
 #include "platform/db/connection.h"
-#include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
-#include "shell/data/tdm.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stock_error.h"
@@ -48,12 +46,6 @@ CariHareket cariKaydi(const StokHarBilgi& h) {
     c.Degtarih = h.Degtarih;
     c.Degsaat = h.Degsaat;
     return c;
-}
-
-ormo::db::Connection& sirketBaglantisi() {
-    if (!Dm)
-        throw ormo::db::DbError(QStringLiteral("Veri modülü yok"));
-    return Dm->DBK_Ormodb;
 }
 
 void turKontrol(int VeritabTipi) {
@@ -230,26 +222,28 @@ bool StokHareketServisi::StokHareketBaglantilariylaSil(int Stharkod) {
     return true;
 }
 
-void StokHareketKaydet(StokHarBilgi& Hareket, int Mod, bool FiyatGuncelle) {
-    StokHareketServisi(sirketBaglantisi()).StokHareketKaydet(Hareket, Mod, FiyatGuncelle);
+void StokHareketKaydet(ormo::db::Connection& Baglanti, StokHarBilgi& Hareket, int Mod,
+                       bool FiyatGuncelle) {
+    StokHareketServisi(Baglanti).StokHareketKaydet(Hareket, Mod, FiyatGuncelle);
 }
 
-void StokHareketGetir(int VeritabTipi, int Stharkod, StokHarBilgi& Hareket) {
+void StokHareketGetir(ormo::db::Connection& Baglanti, int VeritabTipi, int Stharkod,
+                      StokHarBilgi& Hareket) {
     turKontrol(VeritabTipi);
-    StokHareketServisi(sirketBaglantisi()).StokHareketGetir(Stharkod, Hareket);
+    StokHareketServisi(Baglanti).StokHareketGetir(Stharkod, Hareket);
 }
 
-bool StokHareketSil(int VeritabTipi, int Stharkod) {
+bool StokHareketSil(ormo::db::Connection& Baglanti, int VeritabTipi, int Stharkod) {
     turKontrol(VeritabTipi);
-    return StokHareketServisi(sirketBaglantisi()).StokHareketSil(Stharkod);
+    return StokHareketServisi(Baglanti).StokHareketSil(Stharkod);
 }
 
-bool StokHareketBaglantilariylaSil(int Stharkod) {
-    return StokHareketServisi(sirketBaglantisi()).StokHareketBaglantilariylaSil(Stharkod);
+bool StokHareketBaglantilariylaSil(ormo::db::Connection& Baglanti, int Stharkod) {
+    return StokHareketServisi(Baglanti).StokHareketBaglantilariylaSil(Stharkod);
 }
 
-int StokharSiraAl() {
-    return StokHareketServisi(sirketBaglantisi()).StokharSiraAl();
+int StokharSiraAl(ormo::db::Connection& Baglanti) {
+    return StokHareketServisi(Baglanti).StokharSiraAl();
 }
 
 void StokHareketFiyatlariniYaz(ormo::db::Connection& Baglanti,

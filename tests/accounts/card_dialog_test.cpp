@@ -51,7 +51,7 @@ protected:
         F.KayitTipi = 1;
     }
     void existingCard(TFCarinew& F, int key, int mode) {
-        CariKartGetir(key, F.Kart);
+        CariKartGetir(Dm->DBK_Ormodb, key, F.Kart);
         F.KayitTipi = mode;
     }
 };

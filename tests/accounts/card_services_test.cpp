@@ -20,8 +20,8 @@ TEST_P(CardServices, BalanceRecomputeIsTheSumOfTheMovements) {
     movement(a, 2, 30.05, 2);
     movement(b + 1, 1, 1000); // another account's movement does not count
 
-    CariBakiyeHesapla(a);
-    CariBakiyeHesapla(b); // no movements: every total back to 0
+    CariBakiyeHesapla(Dm->QK_Temp, a);
+    CariBakiyeHesapla(Dm->QK_Temp, b); // no movements: every total back to 0
     for (const auto& [key, alacak, borc, doviz] :
          {std::tuple{a, 150.30, 30.05, 13.5}, std::tuple{b, 0.0, 0.0, 0.0}}) {
         const QVariantMap k{{QStringLiteral("K"), key}};
@@ -87,14 +87,14 @@ TEST_P(CardServices, ACopyStartsWithoutTheRunningTotalsOfItsSource) {
                              {QStringLiteral("Karsisen"), 50},
                              {QStringLiteral("Risklimiti"), 60}});
     CariKart k;
-    CariKartGetir(source, k);
+    CariKartGetir(Dm->DBK_Ormodb, source, k);
     CariKartKopyaHazirla(k);
     k.Carikod = QStringLiteral("A2");
     k.Unvan = QStringLiteral("A2");
-    CariKartKaydet(k, 1);
+    CariKartKaydet(Dm->DBK_Ormodb, k, 1);
     EXPECT_EQ(k.Crsirano, source + 1);
     CariKart copy;
-    CariKartGetir(k.Crsirano, copy);
+    CariKartGetir(Dm->DBK_Ormodb, k.Crsirano, copy);
     for (double total : {copy.Borc, copy.Alacak, copy.Dovbakiye, copy.Alinancek, copy.Verilencek,
                          copy.Alinansen, copy.Verilensen, copy.Odencek, copy.Tahcek, copy.Odensen,
                          copy.Tahsen, copy.Karsicek, copy.Karsisen})

@@ -89,7 +89,7 @@ int MovementTest::movement(int Crsirano, int Tur, double Miktar, const QString& 
     h.Miktar = Miktar;
     h.Carifisno = Carifisno;
     h.Aciklama = QStringLiteral("Hareket ") + QString::number(Tur);
-    CariHareketKaydet(h, 1);
+    CariHareketKaydet(Dm->DBK_Ormodb, h, 1);
     for (auto it = extra.begin(); it != extra.end(); ++it)
         db().exec(QStringLiteral("UPDATE Carihar SET ") + it.key() +
                       QStringLiteral(" = :V WHERE Cariharkod = :K"),

@@ -44,7 +44,7 @@ TEST_P(PostingOnOpenCompany, SavesReadsAndDeletesAMovementWithItsCashRow) {
     c.exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Borc, Alacak, Dovbakiye) "
                           "VALUES (1, 'C1', 0, 0, 0)"));
     c.exec(QStringLiteral("INSERT INTO Kasa (Kasakod, Dovsira) VALUES ('K1', 0)"));
-    EXPECT_EQ(KasaharYeniSiraNo(), 1);
+    EXPECT_EQ(KasaharYeniSiraNo(Dm->QK_Temp), 1);
 
     CariHareket h;
     CariharTemizle(h);
@@ -53,29 +53,29 @@ TEST_P(PostingOnOpenCompany, SavesReadsAndDeletesAMovementWithItsCashRow) {
     h.Islem = 2;
     h.Miktar = 75;
     h.Kasasira = 1;
-    CariHareketKaydet(h, 1);
-    CariKapatmaSatiriYaz(h, 1, QStringLiteral("Nakit Ödeme (Kasadan Yapılan)"));
+    CariHareketKaydet(c, h, 1);
+    CariKapatmaSatiriYaz(c, h, 1, QStringLiteral("Nakit Ödeme (Kasadan Yapılan)"));
     ASSERT_EQ(h.Cariharkod, 1);
-    EXPECT_TRUE(CariharVarmi(1));
-    EXPECT_EQ(KasaharYeniSiraNo(), 2);
+    EXPECT_TRUE(CariharVarmi(c, 1));
+    EXPECT_EQ(KasaharYeniSiraNo(Dm->QK_Temp), 2);
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT Tipprompt FROM Heskapat")).toString(),
               QStringLiteral("Nakit Ödeme (Kasadan"));
 
     CariHareket okunan;
-    CariHareketGetir(1, okunan);
+    CariHareketGetir(c, 1, okunan);
     ASSERT_EQ(okunan.Bulundu, 1);
     EXPECT_EQ(okunan.Kasaharno, h.Kasaharno);
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT Borc FROM Carikart")).toDouble(), 75);
 
-    EXPECT_TRUE(CariHareketSil(1, okunan));
-    CariKapatmaSatiriSil(1);
-    EXPECT_FALSE(CariharVarmi(1));
+    EXPECT_TRUE(CariHareketSil(c, 1, okunan));
+    CariKapatmaSatiriSil(c, 1);
+    EXPECT_FALSE(CariharVarmi(c, 1));
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM Kasahar")).toInt(), 0);
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM Heskapat")).toInt(), 0);
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT Borc FROM Carikart")).toDouble(), 0);
 
     CariHareket yok;
-    CariHareketGetir(1, yok);
+    CariHareketGetir(c, 1, yok);
     EXPECT_EQ(yok.Bulundu, -1);
 }
 

@@ -279,11 +279,11 @@ TEST_P(AppraisalRecords, FilterListsOfferTheExpertsFilesCarry) {
 TEST_P(AppraisalRecords, ShortRightsTextsGrantNothingBeyondTheirEnd) {
     setRights(QStringLiteral("1111111"));
     for (int sira = 1; sira <= 7; ++sira)
-        EXPECT_TRUE(DegerlemeYetkisi(sira)) << sira;
+        EXPECT_TRUE(DegerlemeYetkisi(sira, Dm->K_Users)) << sira;
     for (int sira = 8; sira <= 12; ++sira)
-        EXPECT_FALSE(DegerlemeYetkisi(sira)) << sira;
+        EXPECT_FALSE(DegerlemeYetkisi(sira, Dm->K_Users)) << sira;
     setRights(QStringLiteral("1"));
-    EXPECT_FALSE(DegerlemeYetkisi(2));
+    EXPECT_FALSE(DegerlemeYetkisi(2, Dm->K_Users));
 }
 
 ORMO_COMPANY_BACKENDS(AppraisalRecords);

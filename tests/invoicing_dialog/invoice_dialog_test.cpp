@@ -217,7 +217,7 @@ TEST_P(InvoiceDialog, StoredInvoiceReopensForEditCopyAndInspection) {
     const auto oku = [&] {
         FaturaBilgi f;
         FaturaTemizle(f);
-        FaturaGetir(1, sirano, f);
+        FaturaGetir(1, sirano, Dm->QK_Temp, f);
         EXPECT_EQ(f.Bulundu, 1);
         return f;
     };

@@ -21,8 +21,7 @@ protected:
              QStringLiteral("Dovkur"), QStringLiteral("Kantar")});
         ekle(QStringLiteral("Kdvorans"),
              {{QStringLiteral("Kdvgrubu"), QStringLiteral("01")}, {"Kdvorani", 18}});
-        giris_ = std::make_unique<FaturaSatirGirisi>(c());
-        giris_->GenelBaglantiAyarla(&c());
+        giris_ = std::make_unique<FaturaSatirGirisi>(c(), c());
         o_.Fcalistipi = 2;
         o_.TipKodu = 2;
         o_.Tarih = kTarih;

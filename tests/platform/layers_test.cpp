@@ -127,3 +127,13 @@ TEST(Layers, WindowsWriteNoRows) {
     });
     EXPECT_TRUE(hits.empty()) << hits;
 }
+
+TEST(Layers, CoreLibrariesTakeTheirConnectionsFromTheirCallers) {
+    // The data module owns the session's connections; services get them as parameters, so only
+    // windows (and the data module itself) reach it.
+    const auto hits = breaking([](const Include& i) {
+        return !windowsFile(i.file) && !i.file.startsWith(QStringLiteral("shell/data/")) &&
+               i.target == QLatin1String("shell/data/tdm.h");
+    });
+    EXPECT_TRUE(hits.empty()) << report(hits);
+}

@@ -17,15 +17,16 @@ TEST_P(Catalogue, ADescriptionFindsItsFileWithoutRegardToCase) {
     catalogueRow(QStringLiteral("Carihar"), QStringLiteral("Cari Hareketler Raporu"), 13, 1);
     catalogueRow(QStringLiteral("Eksik"), QStringLiteral("Dosyası Olmayan"), 13, 2);
     catalogueRow(QStringLiteral("../../Common/Zodozez"), QStringLiteral("Kaçak"), 13, 2);
-    EXPECT_EQ(RaporDosyasiBul(QStringLiteral("cari hareketler raporu"), true),
+    EXPECT_EQ(RaporDosyasiBul(Dm->DBK_Zodozezel, QStringLiteral("cari hareketler raporu"), true),
               raporlar() + QStringLiteral("Carihar.frf"));
     ScriptedMessages m;
     // A row whose file is missing, or one that names another folder: nothing, quietly.
-    EXPECT_EQ(RaporDosyasiBul(QStringLiteral("Dosyası Olmayan"), true), QString());
-    EXPECT_EQ(RaporDosyasiBul(QStringLiteral("Kaçak"), true), QString());
+    EXPECT_EQ(RaporDosyasiBul(Dm->DBK_Zodozezel, QStringLiteral("Dosyası Olmayan"), true),
+              QString());
+    EXPECT_EQ(RaporDosyasiBul(Dm->DBK_Zodozezel, QStringLiteral("Kaçak"), true), QString());
     EXPECT_TRUE(m.shown().empty());
     // No row: told only when asked to warn.
-    EXPECT_EQ(RaporDosyasiBul(QStringLiteral("Yok"), false), QString());
+    EXPECT_EQ(RaporDosyasiBul(Dm->DBK_Zodozezel, QStringLiteral("Yok"), false), QString());
     m.expect(QStringLiteral("Rapor Dosyası Bulunamadı !.."));
     ormo::report::Report r;
     EXPECT_FALSE(RaporYukle(r, QStringLiteral("Yok")));
@@ -37,18 +38,20 @@ TEST_P(Catalogue, ADescriptionFindsItsFileWithoutRegardToCase) {
 TEST_P(Catalogue, ANewUserLayoutCopiesTheShippedOneOrReusesItsFile) {
     layoutFile(QStringLiteral("Carihar.frf"), simpleLayout(QStringLiteral("Sunulan")));
     catalogueRow(QStringLiteral("Carihar"), QStringLiteral("Cari Hareketler Raporu"), 13, 1);
-    ASSERT_TRUE(RaporKaydiEkle(13, QStringLiteral("Ozel1"), QStringLiteral("Özel Cari Liste")));
+    ASSERT_TRUE(RaporKaydiEkle(Dm->DBK_Zodozezel, 13, QStringLiteral("Ozel1"),
+                               QStringLiteral("Özel Cari Liste")));
     QFile copy(raporlar() + QStringLiteral("Ozel1.frf"));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_TRUE(copy.readAll().contains("Sunulan"));
     EXPECT_EQ(catalogueCount(QStringLiteral(
                   "Raporadi = 'Ozel1' AND Raportip = 13 AND Rapacik = 'Özel Cari Liste'")),
               1);
-    EXPECT_EQ(RaporlariOku(13).back().Default, 2);
+    EXPECT_EQ(RaporlariOku(Dm->DBK_Zodozezel, 13).back().Default, 2);
 
     // A file of that name from before is used as it is.
     layoutFile(QStringLiteral("Ozel2.frf"), simpleLayout(QStringLiteral("Eski Dosya")));
-    ASSERT_TRUE(RaporKaydiEkle(13, QStringLiteral("Ozel2"), QStringLiteral("Eski")));
+    ASSERT_TRUE(
+        RaporKaydiEkle(Dm->DBK_Zodozezel, 13, QStringLiteral("Ozel2"), QStringLiteral("Eski")));
     QFile kept(raporlar() + QStringLiteral("Ozel2.frf"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_TRUE(kept.readAll().contains("Eski Dosya"));
@@ -58,7 +61,7 @@ TEST_P(Catalogue, ANewUserLayoutCopiesTheShippedOneOrReusesItsFile) {
          {std::pair{21, QStringLiteral("Cek1")}, std::pair{13, QStringLiteral("../Disari")}}) {
         ScriptedMessages m;
         m.expect(QStringLiteral("Rapor Dosyası Oluşturulamadı !.."));
-        EXPECT_FALSE(RaporKaydiEkle(kind, name, QStringLiteral("x")));
+        EXPECT_FALSE(RaporKaydiEkle(Dm->DBK_Zodozezel, kind, name, QStringLiteral("x")));
         EXPECT_TRUE(m.allAnswered());
     }
     EXPECT_FALSE(QFile::exists(folder_->programFolder() + QStringLiteral("Disari.frf")));
@@ -69,15 +72,16 @@ TEST_P(Catalogue, ShippedLayoutsStayUserLayoutsGoTheirFilesRemain) {
     catalogueRow(QStringLiteral("Carihar"), QStringLiteral("Cari Hareketler Raporu"), 13, 1);
     catalogueRow(QStringLiteral("Ozel1"), QStringLiteral("Özel"), 13, 2);
     layoutFile(QStringLiteral("Ozel1.frf"));
-    const std::vector<RaporKaydi> rows = RaporlariOku(13);
+    const std::vector<RaporKaydi> rows = RaporlariOku(Dm->DBK_Zodozezel, 13);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_FALSE(RaporKaydiSil(rows[0]));
-    EXPECT_TRUE(RaporKaydiSil(rows[1]));
-    EXPECT_EQ(RaporAciklamalari(13), QStringList{QStringLiteral("Cari Hareketler Raporu")});
+    EXPECT_FALSE(RaporKaydiSil(Dm->DBK_Zodozezel, rows[0]));
+    EXPECT_TRUE(RaporKaydiSil(Dm->DBK_Zodozezel, rows[1]));
+    EXPECT_EQ(RaporAciklamalari(Dm->DBK_Zodozezel, 13),
+              QStringList{QStringLiteral("Cari Hareketler Raporu")});
     EXPECT_TRUE(QFile::exists(raporlar() + QStringLiteral("Ozel1.frf")));
     // "Düzelt" changes the description only.
-    RaporAciklamasiDegistir(rows[0], QStringLiteral("Hareket Listesi"));
-    const std::vector<RaporKaydi> after = RaporlariOku(13);
+    RaporAciklamasiDegistir(Dm->DBK_Zodozezel, rows[0], QStringLiteral("Hareket Listesi"));
+    const std::vector<RaporKaydi> after = RaporlariOku(Dm->DBK_Zodozezel, 13);
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after[0].Raporadi, QStringLiteral("Carihar"));
     EXPECT_EQ(after[0].Rapacik, QStringLiteral("Hareket Listesi"));
@@ -88,10 +92,10 @@ TEST_P(Catalogue, ListsFollowTheKind) {
     catalogueRow(QStringLiteral("A"), QStringLiteral("Birinci"), 13, 1);
     catalogueRow(QStringLiteral("B"), QStringLiteral("İkinci"), 13, 2);
     catalogueRow(QStringLiteral("A"), QStringLiteral("Başka Tür"), 21, 1);
-    EXPECT_EQ(RaporAciklamalari(13),
+    EXPECT_EQ(RaporAciklamalari(Dm->DBK_Zodozezel, 13),
               (QStringList{QStringLiteral("Birinci"), QStringLiteral("İkinci")}));
-    EXPECT_EQ(RaporAciklamalari(21), QStringList{QStringLiteral("Başka Tür")});
-    EXPECT_TRUE(RaporAciklamalari(99).isEmpty());
+    EXPECT_EQ(RaporAciklamalari(Dm->DBK_Zodozezel, 21), QStringList{QStringLiteral("Başka Tür")});
+    EXPECT_TRUE(RaporAciklamalari(Dm->DBK_Zodozezel, 99).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Catalogue, ::testing::ValuesIn(testBackends()),

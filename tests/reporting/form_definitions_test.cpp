@@ -127,7 +127,7 @@ TEST_P(FormDefinitions, AFormDefinedByKeysPrintsAnInvoice) {
     sampleInvoice();
     {
         FormKaydi f;
-        ASSERT_TRUE(FormSec(1, 1, f));
+        ASSERT_TRUE(FormSec(Dm->DBK_Zodozezel, 1, 1, f));
         ormo::report::DocumentReport doc;
         ASSERT_TRUE(BelgeYukle(doc, f));
         doc.setParameter(QStringLiteral("FATURANO"), 7);

@@ -54,7 +54,7 @@ protected:
         k.Formkod = kod;
         k.Formadi = adi;
         k.Formtip = tip;
-        FormYaz(k);
+        FormYaz(Dm->DBK_Zodozezel, k);
         return k;
     }
 };
@@ -85,8 +85,8 @@ TEST_P(Forms, DocumentFilesComeFromTheTemplateOfTheirType) {
 }
 
 TEST_P(Forms, RecordsTypesAndTheFormMenu) {
-    FormTipleriniHazirla();
-    FormTipleriniHazirla();
+    FormTipleriniHazirla(Dm->DBK_Zodozezel);
+    FormTipleriniHazirla(Dm->DBK_Zodozezel);
     EXPECT_EQ(Dm->DBK_Zodozezel.scalar(QStringLiteral("SELECT COUNT(*) FROM Formtip")).toInt(), 6);
     const FormKaydi a = form(QStringLiteral("FAT1"), QStringLiteral("Satış Faturası"), 1);
     const FormKaydi b = form(QStringLiteral("FAT2"), QStringLiteral("İhracat Faturası"), 1);
@@ -113,7 +113,7 @@ TEST_P(Forms, RecordsTypesAndTheFormMenu) {
     actions[1]->trigger();
     EXPECT_EQ(chosen, QList<int>{2});
     // A form deleted meanwhile is reported instead.
-    FormSil(1);
+    FormSil(Dm->DBK_Zodozezel, 1);
     ScriptedMessages m;
     m.expect(QStringLiteral("Tanımlı Form Bulunamadı !.."), 2);
     actions[0]->trigger();
@@ -193,7 +193,7 @@ TEST_P(Printers, DefinitionsAreWrittenReadAndCutToTheirWidths) {
     y.Yazasiladi = QStringLiteral("Muhasebe Yazıcısı");
     y.Ysatirsay = 66;
     y.Kontrol[3] = QStringLiteral("\x1b\x0f"); // condensed on
-    YaziciYaz(y);
+    YaziciYaz(Dm->DBK_Zodozezel, y);
     EXPECT_EQ(y.Sirano, 1);
     YaziciKaydi read;
     YaziciOku(1, Dm->K_TGTemp, read);
@@ -203,11 +203,11 @@ TEST_P(Printers, DefinitionsAreWrittenReadAndCutToTheirWidths) {
     EXPECT_EQ(read.Kontrol[3], QStringLiteral("\x1b\x0f"));
     read.Mod = 2;
     read.Ykolonsay = 136;
-    YaziciYaz(read);
+    YaziciYaz(Dm->DBK_Zodozezel, read);
     YaziciKaydi again;
     YaziciOku(1, Dm->K_TGTemp, again);
     EXPECT_EQ(again.Ykolonsay, 136);
-    YaziciSil(1);
+    YaziciSil(Dm->DBK_Zodozezel, 1);
     YaziciKaydi gone;
     YaziciOku(1, Dm->K_TGTemp, gone);
     EXPECT_EQ(gone.Durum, 255);

@@ -57,7 +57,7 @@ TEST_P(UserSettings, RightsFollowThePositionsOfGenel) {
         Dm->DBK_Zodozezel.exec(QStringLiteral("DELETE FROM User"));
         kullaniciEkle(QStringLiteral("ALI"), QString::fromLatin1(k.genel));
         Kullanici = QStringLiteral("ALI");
-        KullaniciAyarlariniYukle();
+        KullaniciAyarlariniYukle(Dm->K_TGTemp, Dm->QK_Temp);
         for (int sira : all) {
             const bool beklenen =
                 std::find(k.granted.begin(), k.granted.end(), sira) != k.granted.end();
@@ -75,7 +75,7 @@ TEST_P(UserSettings, KeyMapAndGridLookComeFromTheUserRow) {
                   QStringLiteral("Bir Çok Uzun Yazı Tipi Adı"));
     kullaniciEkle(QStringLiteral("BOS"), QStringLiteral("1"));
     Kullanici = QStringLiteral("ALI");
-    KullaniciAyarlariniYukle();
+    KullaniciAyarlariniYukle(Dm->K_TGTemp, Dm->QK_Temp);
     EXPECT_EQ(ProgramAyarlari.Tuslar, uzun.left(75));
     EXPECT_EQ(KullaniciAyarlari.Gridfont, QStringLiteral("Bir Çok Uzun Ya"));
     EXPECT_EQ(KullaniciAyarlari.Gridfontsize, 9);
@@ -83,7 +83,7 @@ TEST_P(UserSettings, KeyMapAndGridLookComeFromTheUserRow) {
     EXPECT_EQ(KullaniciAyarlari.GridhBackcol, 0xFF00000Du);
 
     Kullanici = QStringLiteral("BOS");
-    KullaniciAyarlariniYukle();
+    KullaniciAyarlariniYukle(Dm->K_TGTemp, Dm->QK_Temp);
     EXPECT_TRUE(ProgramAyarlari.Tuslar.isEmpty());
 }
 
@@ -93,7 +93,7 @@ TEST_P(UserSettings, BarredUserIsToldAndLosesEveryRight) {
     Kullanici = QStringLiteral("ALI");
     ScriptedMessages m;
     m.expect(QStringLiteral("Bu Şirkete Girmeye Yetkiniz Yok !.."), 2);
-    KullaniciAyarlariniYukle();
+    KullaniciAyarlariniYukle(Dm->K_TGTemp, Dm->QK_Temp);
     EXPECT_TRUE(m.allAnswered());
     EXPECT_FALSE(GenelYetkiVar(GenelYetki::Stok));
     EXPECT_FALSE(ProgramAyarlari.YetkiliKullanici);
@@ -103,10 +103,10 @@ TEST_P(UserSettings, ASwitchToAMissingUserKeepsNoRightsOfThePreviousOne) {
     kullaniciEkle(QStringLiteral("ALI"), QStringLiteral("111111111111111"),
                   QStringLiteral("Ş186;"));
     Kullanici = QStringLiteral("ALI");
-    KullaniciAyarlariniYukle();
+    KullaniciAyarlariniYukle(Dm->K_TGTemp, Dm->QK_Temp);
     ASSERT_TRUE(ProgramAyarlari.YetkiliKullanici);
     Kullanici = QStringLiteral("YOK");
-    KullaniciAyarlariniYukle();
+    KullaniciAyarlariniYukle(Dm->K_TGTemp, Dm->QK_Temp);
     EXPECT_FALSE(GenelYetkiVar(GenelYetki::Stok));
     EXPECT_FALSE(ProgramAyarlari.YetkiliKullanici);
     EXPECT_EQ(ProgramAyarlari.Tuslar, VarsayilanTusHaritasi());
@@ -118,7 +118,7 @@ TEST_P(UserSettings, ClosingTheParametersWindowKeepsKeyMapAndAuthorisedUser) {
     Kullanici = QStringLiteral("ALI");
     // Company opening: settings first, then the user.
     ParametreleriYukle(Dm->QK_Temp, ProgramAyarlari);
-    KullaniciAyarlariniYukle();
+    KullaniciAyarlariniYukle(Dm->K_TGTemp, Dm->QK_Temp);
     // The parameters window closes and the settings are loaded again.
     Dm->DBK_Ormodb.exec(QStringLiteral("UPDATE Params SET Depo = 1"));
     ParametreleriYukle(Dm->QK_Temp, ProgramAyarlari);

@@ -259,9 +259,10 @@ TEST_P(StockMovement, TypeSettingsComeFromTheTypeList) {
 STOCK_BACKENDS(StockMovement);
 
 TEST(StockMovementKinds, AnUnsupportedDatabaseKindIsRefusedNotSkipped) {
+    ormo::db::Connection c(QStringLiteral("kind4"));
     StokHarBilgi h;
-    EXPECT_THROW(StokHareketGetir(4, 1, h), StokKayitHatasi);
-    EXPECT_THROW(StokHareketSil(4, 1), StokKayitHatasi);
+    EXPECT_THROW(StokHareketGetir(c, 4, 1, h), StokKayitHatasi);
+    EXPECT_THROW(StokHareketSil(c, 4, 1), StokKayitHatasi);
 }
 
 } // namespace

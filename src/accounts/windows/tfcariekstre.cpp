@@ -568,7 +568,7 @@ void TFCariekstre::CariHareketIncele(int Cariharkod, int Tur) {
     }
     TFCariharnew d(this);
     try {
-        CariHareketGetir(Cariharkod, d.Kayit);
+        CariHareketGetir(Dm->DBK_Ormodb, Cariharkod, d.Kayit);
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);
         return;

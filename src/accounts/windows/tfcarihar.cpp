@@ -323,7 +323,7 @@ void TFCarihar::aramaTusu(QKeyEvent* tus) {
 }
 
 void TFCarihar::CariharListedenKaydet(TFCariharnew& F, int Mod) {
-    CariHareketKapatmasiylaKaydet(F.Kayit, Mod, F.LFistipi->text());
+    CariHareketKapatmasiylaKaydet(hooks().database(), F.Kayit, Mod, F.LFistipi->text());
     QApplication::processEvents();
     setSearchText(QString());
     SBRefreshClick();
@@ -371,11 +371,11 @@ bool TFCarihar::sahipliKontrol(bool Silme) {
         }
         return true;
     }
-    if (degis == 3 && CariharBaglantiKontrol(tur, karsi, kod, degis)) {
+    if (degis == 3 && CariharBaglantiKontrol(hooks().database(), tur, karsi, kod, degis)) {
         uyar(QStringLiteral("Bu Hareket Fatura Kapatma Geri Alınınca Otomatik Olarak Silinir."));
         return false;
     }
-    if (sahipli && CariharBaglantiKontrol(tur, karsi, kod, degis)) {
+    if (sahipli && CariharBaglantiKontrol(hooks().database(), tur, karsi, kod, degis)) {
         uyar(QStringLiteral("Bu Hareketi ") + orijin +
              QStringLiteral(" Kısmından Silebilirsiniz !.."));
         return false;
@@ -395,7 +395,7 @@ void TFCarihar::BDuzeltClick() {
         return;
     }
     TFCariharnew F(this);
-    CariHareketGetir(currentKey().toInt(), F.Kayit);
+    CariHareketGetir(hooks().database(), currentKey().toInt(), F.Kayit);
     if (F.Kayit.Degis == 2) {
         uyar(QStringLiteral("Bu Hareketi Kasadan Düzeltebilirsiniz !.."));
         return;
@@ -416,7 +416,7 @@ void TFCarihar::BinceleClick() {
     if (!satirVar())
         return;
     TFCariharnew F(this);
-    CariHareketGetir(currentKey().toInt(), F.Kayit);
+    CariHareketGetir(hooks().database(), currentKey().toInt(), F.Kayit);
     if (F.Kayit.Bulundu == -1) {
         uyar(kBulunamadi);
         return;
@@ -435,7 +435,7 @@ void TFCarihar::BKopyalaClick() {
     if (!sahipliKontrol(false))
         return;
     TFCariharnew F(this);
-    CariHareketGetir(currentKey().toInt(), F.Kayit);
+    CariHareketGetir(hooks().database(), currentKey().toInt(), F.Kayit);
     if (F.Kayit.Bulundu == -1) {
         uyar(kBulunamadi);
         return;
@@ -471,7 +471,7 @@ void TFCarihar::BSilClick() {
     const int kod = currentKey().toInt();
     CariHareket kayit;
     CariharTemizle(kayit);
-    CariHareketGetir(kod, kayit);
+    CariHareketGetir(hooks().database(), kod, kayit);
     if (kayit.Bulundu != -1 && kayit.Degis == 2) {
         if (currentValue(QStringLiteral("Kasaharno")).toInt() != 0) {
             uyar(QStringLiteral("Bu Hareketi Kasadan Silebilirsiniz !.."));
@@ -488,7 +488,7 @@ void TFCarihar::BSilClick() {
     }
     if (!hooks().confirmDelete())
         return;
-    CariHareketKapatmasiylaSil(kod, kayit);
+    CariHareketKapatmasiylaSil(hooks().database(), kod, kayit);
     const QVariant kalan = neighbourKey();
     SBRefreshClick();
     if (kalan.isValid())
@@ -602,7 +602,7 @@ void TFCarihar::BYazClick(Qt::MouseButton Dugme) {
                          q, {QStringLiteral("Tarih"), QStringLiteral("Valor"),
                              QStringLiteral("Actarih"), QStringLiteral("Degtarih")}));
     q.close();
-    CariBakiyeHesapla(currentValue(QStringLiteral("Crsirano")).toInt());
+    CariBakiyeHesapla(Dm->QK_Temp, currentValue(QStringLiteral("Crsirano")).toInt());
     try {
         if (Dugme == Qt::RightButton) {
             ormo::report::ReportDesigner tasarim(rapor, this);

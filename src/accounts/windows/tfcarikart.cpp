@@ -439,7 +439,7 @@ void TFCarikart::kartIslemi(QPushButton* dugme) {
     }
     TFCarinew F(this);
     try {
-        CariKartGetir(currentKey().toInt(), F.Kart);
+        CariKartGetir(hooks().database(), currentKey().toInt(), F.Kart);
     } catch (const ormo::db::DbError&) {
         hooks().warn(QStringLiteral("Kayıt Okunurken Bir Hata Oluştu !.."), 10001);
     }
@@ -478,8 +478,8 @@ void TFCarikart::BSilClick() {
         return;
     CariKart kayit;
     CariKartTemizle(kayit);
-    CariKartGetir(kart, kayit);
-    CariKartSilVeKaydet(kayit);
+    CariKartGetir(hooks().database(), kart, kayit);
+    CariKartSilVeKaydet(hooks().database(), kayit);
     const int satir = DbCarikart->currentRow();
     const int sonraki = satir + 1 < rows().rowCount() ? satir + 1 : satir - 1;
     const QVariant sonrakiKart = sonraki >= 0 ? rows().value(sonraki, kCrsirano) : QVariant();
@@ -491,7 +491,7 @@ void TFCarikart::BakiyeKontrolet() {
     if (isEmpty())
         return;
     const int kart = currentKey().toInt();
-    CariBakiyeHesapla(kart);
+    CariBakiyeHesapla(Dm->QK_Temp, kart);
     refresh();
     QCoreApplication::processEvents();
     CariyeGit(kart);
@@ -505,7 +505,7 @@ void TFCarikart::MTumbakkontrolClick() {
     for (int r = 0; r < rows().rowCount(); ++r)
         kartlar.push_back(rows().value(r, kCrsirano).toInt());
     for (int k : kartlar) {
-        CariBakiyeHesapla(k);
+        CariBakiyeHesapla(Dm->QK_Temp, k);
         QCoreApplication::processEvents();
     }
     refreshAt(kCrsirano, kart);

@@ -623,7 +623,7 @@ bool TFCarinew::write() {
         Kart.Degtarih = QDate::currentDate();
         Kart.Degsaat = saat;
     }
-    CariKartKaydet(Kart, KayitTipi == 1 ? 1 : 2);
+    CariKartKaydet(hooks().database(), Kart, KayitTipi == 1 ? 1 : 2);
     return true;
 }
 
@@ -653,7 +653,7 @@ void TFCarinew::digerKartSec() {
     QString unvan;
     if (!CariHesapSec(this, Crsirano, unvan))
         return;
-    CariKartGetir(Crsirano, Kart);
+    CariKartGetir(hooks().database(), Crsirano, Kart);
     CariKartEkranaYukle();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/data/tdm.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QPushButton>
@@ -73,8 +74,8 @@ void TFDegerfatura::prepare() {
 }
 
 void TFDegerfatura::DegerFaturaYetkileriniUygula() {
-    BFatura->setEnabled(DegerlemeYetkisi(10));
-    BFatsil->setEnabled(DegerlemeYetkisi(11));
+    BFatura->setEnabled(DegerlemeYetkisi(10, Dm->K_Users));
+    BFatsil->setEnabled(DegerlemeYetkisi(11, Dm->K_Users));
 }
 
 void TFDegerfatura::faturalariYukle() {

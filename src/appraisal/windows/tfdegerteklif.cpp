@@ -15,6 +15,7 @@
 #include "reporting/windows/dosya_aktar.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
+#include "shell/data/tdm.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QComboBox>
@@ -214,9 +215,9 @@ void TFDegerteklif::yetkileriUygula() {
     const std::pair<QPushButton*, int> dugmeler[] = {{BYeni, 2},   {BDuzelt, 3},    {BSil, 4},
                                                      {BEksper, 5}, {BEkspertiz, 6}, {BGider, 7}};
     for (const auto& [dugme, sira] : dugmeler)
-        dugme->setEnabled(DegerlemeYetkisi(sira));
-    PAktar->setVisible(DegerlemeYetkisi(8));
-    PHarita->setVisible(DegerlemeYetkisi(9));
+        dugme->setEnabled(DegerlemeYetkisi(sira, Dm->K_Users));
+    PAktar->setVisible(DegerlemeYetkisi(8, Dm->K_Users));
+    PHarita->setVisible(DegerlemeYetkisi(9, Dm->K_Users));
 }
 
 void TFDegerteklif::durumKutusunuDoldur() {

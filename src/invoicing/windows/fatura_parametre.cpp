@@ -102,7 +102,7 @@ void FaturaListesiYenileyiciKur(FaturaListesiYenileyici Yenileyici) {
 
 bool FaturaKaydet(TFFaturanew& F, bool Yenile) {
     try {
-        FaturaKaydet(F.Fatura, F.KayitGirdisi());
+        FaturaKaydet(sirketBaglantisi(), F.Fatura, F.KayitGirdisi());
     } catch (const std::exception& e) {
         HataMesaj(QString::fromUtf8(e.what()), 0);
         return false;

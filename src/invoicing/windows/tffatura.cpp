@@ -570,7 +570,7 @@ void TFFatura::BSilClick() {
     if (!hooks().confirmDelete())
         return;
     const QVariant kalan = neighbourKey();
-    if (!FaturaBelgesiSil(currentKey().toInt()))
+    if (!FaturaBelgesiSil(hooks().database(), currentKey().toInt()))
         uyar(kFaturaYok);
     FaturaListesiYenile();
     if (kalan.isValid())

@@ -16,6 +16,7 @@
 #include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
+#include "shell/data/tdm.h"
 #include "shell/mainform/tfhesapmakinasi.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
@@ -460,7 +461,8 @@ void TFFaturanew::hucreBirakildi(bool Enter) {
             const int anahtar = satirAnahtari(satir);
             const FaturaSatirOrtami o = ortam();
             if (!d->SatirGirisi)
-                d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(d->hooks.database());
+                d->SatirGirisi =
+                    std::make_unique<FaturaSatirGirisi>(d->hooks.database(), Dm->DBK_Zodozezel);
             if (alan == QLatin1String("Dfbirim"))
                 d->SatirGirisi->BirimDegisti(anahtar, g->gridModel().value(satir, alan).toString(),
                                              o);
@@ -576,7 +578,7 @@ void TFFaturanew::stokSec(bool GrubuKoru) {
     d->Hazir = false;
     try {
         if (!d->SatirGirisi)
-            d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(c);
+            d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(c, Dm->DBK_Zodozezel);
         const FaturaSatirOrtami o = ortam();
         int yer = satir;
         for (size_t i = 0; i < kartlar.size(); ++i) {

@@ -25,7 +25,7 @@ void FormMenusuDoldur(QMenu& Menu, int Formtip, const QString& Ipucu,
         QAction* a = Menu.addAction(q.asText(QStringLiteral("Formadi")));
         QObject::connect(a, &QAction::triggered, &Menu, [sirano, Formtip, Secildi] {
             FormKaydi k;
-            if (FormSec(sirano, Formtip, k))
+            if (FormSec(Dm->DBK_Zodozezel, sirano, Formtip, k))
                 Secildi(k);
         });
     }

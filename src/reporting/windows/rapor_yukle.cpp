@@ -4,12 +4,13 @@
 #include "platform/report_data/report_error.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/windows/tfrapdoskay.h"
+#include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 
 #include <QLineEdit>
 
 bool RaporYukle(ormo::report::Report& Rapor, const QString& Aciklama) {
-    const QString path = RaporDosyasiBul(Aciklama, true);
+    const QString path = RaporDosyasiBul(Dm->DBK_Zodozezel, Aciklama, true);
     if (path.isEmpty())
         return false;
     try {
@@ -24,5 +25,6 @@ bool RaporYukle(ormo::report::Report& Rapor, const QString& Aciklama) {
 bool RaporKaydiEkle(int Raportip) {
     if (!FRapdoskay)
         return false;
-    return RaporKaydiEkle(Raportip, FRapdoskay->Dosyaadi->text(), FRapdoskay->Rapaciklama->text());
+    return RaporKaydiEkle(Dm->DBK_Zodozezel, Raportip, FRapdoskay->Dosyaadi->text(),
+                          FRapdoskay->Rapaciklama->text());
 }

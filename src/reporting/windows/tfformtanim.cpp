@@ -73,7 +73,7 @@ TFFormtanim::TFFormtanim(QWidget* parent) : ListWindow(genelVeritabaniHooks(), p
     addPopupEntry(QStringLiteral("Sil"), [this] { sil(); });
     addPopupEntry(QStringLiteral("Tasarla"), [this] { tasarla(); });
     addPopupEntry(QStringLiteral("Ön İzle"), [this] { onizle(); });
-    guarded([] { FormTipleriniHazirla(); });
+    guarded([] { FormTipleriniHazirla(Dm->DBK_Zodozezel); });
     resize(860, 420);
 }
 
@@ -91,7 +91,7 @@ void TFFormtanim::prepare() {
 }
 
 void TFFormtanim::kaydet(FormKaydi& Kayit) {
-    FormKaydet(Kayit);
+    FormKaydet(Dm->DBK_Zodozezel, Kayit);
     refreshAt(QStringLiteral("Sirano"), Kayit.Sirano);
 }
 
@@ -133,14 +133,14 @@ void TFFormtanim::sil() {
     if (isEmpty())
         return;
     const int sirano = currentKey().toInt();
-    if (FormSatirlariVar(sirano)) {
+    if (FormSatirlariVar(Dm->DBK_Zodozezel, sirano)) {
         hooks().warn(QStringLiteral("Önce Forma Ait Satırları Silmelisiniz !.."), 10001);
         return;
     }
     if (!hooks().confirmDelete())
         return;
     // The document file stays: a new form with the same code takes it up again.
-    FormSil(sirano);
+    FormSil(Dm->DBK_Zodozezel, sirano);
     refresh();
     moveToLast();
 }

@@ -4,6 +4,7 @@
 #include "reporting/rapor_katalogu.h"
 #include "reporting/windows/rapor_yukle.h"
 #include "reporting/windows/tfrapdoskay.h"
+#include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 
 #include <QGroupBox>
@@ -82,7 +83,7 @@ void TFkulrapors::showEvent(QShowEvent* event) {
 
 void TFkulrapors::Yenile() {
     const int keep = Dbrapors->currentRow();
-    rows_ = RaporlariOku(RaporTipi);
+    rows_ = RaporlariOku(Dm->DBK_Zodozezel, RaporTipi);
     Dbrapors->setRowCount(static_cast<int>(rows_.size()));
     for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
         Dbrapors->setItem(r, 0, new QTableWidgetItem(rows_[static_cast<size_t>(r)].Raporadi));
@@ -117,7 +118,7 @@ void TFkulrapors::BDuzeltClick() {
     d.Dosyaadi->setText(row.Raporadi);
     d.Rapaciklama->setText(row.Rapacik);
     if (d.exec() == 1)
-        RaporAciklamasiDegistir(row, d.Rapaciklama->text());
+        RaporAciklamasiDegistir(Dm->DBK_Zodozezel, row, d.Rapaciklama->text());
     Yenile();
 }
 
@@ -128,7 +129,7 @@ void TFkulrapors::BSilClick() {
     const RaporKaydi row = *k;
     if (SilmeOnayi() != 1)
         return;
-    if (!RaporKaydiSil(row))
+    if (!RaporKaydiSil(Dm->DBK_Zodozezel, row))
         UyariMesaj(QStringLiteral("Bu Raporu Silemezsiniz !.."), 10001);
     Yenile();
 }

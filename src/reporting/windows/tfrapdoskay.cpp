@@ -1,6 +1,7 @@
 #include "reporting/windows/tfrapdoskay.h"
 
 #include "reporting/rapor_katalogu.h"
+#include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 
 #include <QFormLayout>
@@ -75,7 +76,7 @@ void TFRapdoskay::BKaydetClick() {
                        10001);
             return;
         }
-        for (const RaporKaydi& k : RaporlariOku(RaporTipi))
+        for (const RaporKaydi& k : RaporlariOku(Dm->DBK_Zodozezel, RaporTipi))
             if (k.Raporadi == Dosyaadi->text()) {
                 UyariMesaj(QStringLiteral("Bu İsimde Bir Rapor Mevcut !.."), 10001);
                 return;

@@ -60,13 +60,13 @@ ormo::ui::SavedEntry TFYazicitanim::openEntry(bool isNew) {
     F.Kayit = kayit;
     if (F.exec() != 1)
         return {};
-    YaziciYaz(F.Kayit);
+    YaziciYaz(Dm->DBK_Zodozezel, F.Kayit);
     return {true, QStringLiteral("Sirano"), F.Kayit.Sirano};
 }
 
 bool TFYazicitanim::deleteCurrent() {
     // The list is read again on the same place: the row that followed the deleted one.
-    YaziciSil(currentKey().toInt());
+    YaziciSil(Dm->DBK_Zodozezel, currentKey().toInt());
     return true;
 }
 

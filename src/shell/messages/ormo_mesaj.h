@@ -8,7 +8,5 @@ namespace ormo::db {
 class Query;
 }
 
-// The help topic of a code, empty when there is no row or the lookup fails.
-QString YardimMetniBul(int YardimKodu);
 // The help topic of a code through the given query; empty without a row. Throws on errors.
 QString YardimKonusu(ormo::db::Query& Sorgu, int YardimKodu);

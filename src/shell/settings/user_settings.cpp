@@ -1,7 +1,7 @@
 #include "shell/settings/user_settings.h"
 
+#include "platform/db/query.h"
 #include "shell/core/process_values.h"
-#include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 
 namespace {
@@ -14,37 +14,35 @@ bool GenelYetkiVar(int Sira) {
     return Sira >= 1 && Sira <= GenelYetkiler.size() && GenelYetkiler.at(Sira - 1) == u'1';
 }
 
-void KullaniciAyarlariniYukle() {
+void KullaniciAyarlariniYukle(ormo::db::Query& GenelSorgu, ormo::db::Query& SirketSorgu) {
     GenelYetkiler.clear();
     ProgramAyarlari.YetkiliKullanici = false;
     ProgramAyarlari.Tuslar = VarsayilanTusHaritasi();
 
     QString genel;
-    ormo::db::Query& kullanici = Dm->K_TGTemp;
-    kullanici.close();
-    kullanici.setSql(QStringLiteral("Select * From User Where Userkod = :Userkod"));
-    kullanici.bind(QStringLiteral("Userkod"), Kullanici);
-    kullanici.open();
-    if (!kullanici.eof()) {
-        ProgramAyarlari.Tuslar = kullanici.asText(QStringLiteral("Tuslar"), 75);
-        KullaniciAyarlari.Gridcol1 = renk(kullanici, "Gridcol1");
-        KullaniciAyarlari.Gridcol2 = renk(kullanici, "Gridcol2");
-        KullaniciAyarlari.GridhBackcol = renk(kullanici, "GridhBackcol");
-        KullaniciAyarlari.Gridhcol = renk(kullanici, "Gridhcol");
-        KullaniciAyarlari.Gridcol = renk(kullanici, "Gridcol");
-        KullaniciAyarlari.Gridfont = kullanici.asText(QStringLiteral("Gridfont"), 15);
-        KullaniciAyarlari.Gridfontsize = kullanici.asInt(QStringLiteral("Gridfontsize"));
-        genel = kullanici.asText(QStringLiteral("Genel"));
+    GenelSorgu.close();
+    GenelSorgu.setSql(QStringLiteral("Select * From User Where Userkod = :Userkod"));
+    GenelSorgu.bind(QStringLiteral("Userkod"), Kullanici);
+    GenelSorgu.open();
+    if (!GenelSorgu.eof()) {
+        ProgramAyarlari.Tuslar = GenelSorgu.asText(QStringLiteral("Tuslar"), 75);
+        KullaniciAyarlari.Gridcol1 = renk(GenelSorgu, "Gridcol1");
+        KullaniciAyarlari.Gridcol2 = renk(GenelSorgu, "Gridcol2");
+        KullaniciAyarlari.GridhBackcol = renk(GenelSorgu, "GridhBackcol");
+        KullaniciAyarlari.Gridhcol = renk(GenelSorgu, "Gridhcol");
+        KullaniciAyarlari.Gridcol = renk(GenelSorgu, "Gridcol");
+        KullaniciAyarlari.Gridfont = GenelSorgu.asText(QStringLiteral("Gridfont"), 15);
+        KullaniciAyarlari.Gridfontsize = GenelSorgu.asInt(QStringLiteral("Gridfontsize"));
+        genel = GenelSorgu.asText(QStringLiteral("Genel"));
     }
-    kullanici.close();
+    GenelSorgu.close();
 
-    ormo::db::Query& sirket = Dm->QK_Temp;
-    sirket.close();
-    sirket.setSql(QStringLiteral("Select Users.* From Users Where Userkod = :Userkod"));
-    sirket.bind(QStringLiteral("Userkod"), Kullanici);
-    sirket.open();
-    const bool engelli = !sirket.eof();
-    sirket.close();
+    SirketSorgu.close();
+    SirketSorgu.setSql(QStringLiteral("Select Users.* From Users Where Userkod = :Userkod"));
+    SirketSorgu.bind(QStringLiteral("Userkod"), Kullanici);
+    SirketSorgu.open();
+    const bool engelli = !SirketSorgu.eof();
+    SirketSorgu.close();
     if (engelli) {
         BilgiKutusu(QStringLiteral("Bu Şirkete Girmeye Yetkiniz Yok !.."));
         genel.clear();

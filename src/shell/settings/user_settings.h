@@ -1,5 +1,9 @@
 #pragma once
 
+namespace ormo::db {
+class Query;
+}
+
 // Positions of the user's rights text User.Genel that the main window tests; 11, 13 and 14
 // are not used.
 namespace GenelYetki {
@@ -24,5 +28,6 @@ bool GenelYetkiVar(int Sira);
 // The user settings and rights load at the end of every company opening: the user's key map,
 // grid look and rights text from User, emptied when the open company bars the user (after a
 // message). The previous user's rights are dropped first, so a failed read leaves none.
-// The main window enables its buttons and entries from GenelYetkiVar afterwards.
-void KullaniciAyarlariniYukle();
+// The main window enables its buttons and entries from GenelYetkiVar afterwards. GenelSorgu is
+// a scratch query on the general database, SirketSorgu one on the company database.
+void KullaniciAyarlariniYukle(ormo::db::Query& GenelSorgu, ormo::db::Query& SirketSorgu);

@@ -31,7 +31,7 @@ void SirketDegerleriniYukle() {
     ProgramAyarlari.ProgramTipi = DegerlemeProgramTipi;
     ProgramAyarlari.SeriSeviyesi = UrunSeriSeviyesi;
     DovizliCalisma = false;
-    calistir([] { KullaniciAyarlariniYukle(); });
+    calistir([] { KullaniciAyarlariniYukle(Dm->K_TGTemp, Dm->QK_Temp); });
     if (sorun)
         UyariMesaj(QStringLiteral("Dikkat !.. Veritabanına Bağlanılırken Bir Problem Oluştu. "
                                   "Programınız Sağlıklı Çalışmayabilir."),

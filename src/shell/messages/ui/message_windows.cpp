@@ -1,7 +1,9 @@
 #include "shell/messages/ui/message_windows.h"
 
+#include "platform/db/query.h"
 #include "platform/messages/message_sink.h"
 #include "shell/core/app_settings.h"
+#include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/messages/ui/tfmesaj.h"
 #include "shell/messages/ui/tformomesaj.h"
@@ -73,6 +75,19 @@ void installMessageWindows() {
 }
 
 } // namespace ormo::ui
+
+QString YardimMetniBul(int YardimKodu) {
+    if (!Dm)
+        return {};
+    // A query of its own on the general database: the shared scratch query may be in use by
+    // the caller that shows the message, and reusing it would close the caller's rows.
+    ormo::db::Query sorgu(Dm->DBK_Zodozezel);
+    try {
+        return YardimKonusu(sorgu, YardimKodu);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 void HataKoduGoster(ormo::db::Query& Sorgu, int YardimKodu) {
     QString konu;
