@@ -270,18 +270,6 @@ bool CariharVarmi(ormo::db::Connection& Baglanti, int Cariharkod) {
     return CariHareketServisi(Baglanti).CariharVarmi(Cariharkod);
 }
 
-void CariKasaHareketiYaz(ormo::db::Connection& Baglanti, CariHareket& Kayit, int Mod) {
-    CariHareketServisi(Baglanti).CariKasaHareketiYaz(Kayit, Mod);
-}
-
-void CariKasaBagla(ormo::db::Connection& Baglanti, const CariHareket& Kayit) {
-    CariHareketServisi(Baglanti).CariKasaBagla(Kayit);
-}
-
-void CariBankaKartBakiye(ormo::db::Connection& Baglanti, const CariHareket& Kayit, int Mod) {
-    CariHareketServisi(Baglanti).CariBankaKartBakiye(Kayit, Mod);
-}
-
 void CariKapatmaSatiriYaz(ormo::db::Connection& Baglanti, const CariHareket& Kayit, int Mod,
                           const QString& TipAdi) {
     CariHareketServisi(Baglanti).CariKapatmaSatiriYaz(Kayit, Mod, TipAdi);

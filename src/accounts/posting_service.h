@@ -78,9 +78,6 @@ void CariHareketKaydet(ormo::db::Connection& Baglanti, CariHareket& Kayit, int M
 void CariHareketGetir(ormo::db::Connection& Baglanti, int Cariharkod, CariHareket& Kayit);
 bool CariHareketSil(ormo::db::Connection& Baglanti, int Cariharkod, CariHareket& Kayit);
 bool CariharVarmi(ormo::db::Connection& Baglanti, int Cariharkod);
-void CariKasaHareketiYaz(ormo::db::Connection& Baglanti, CariHareket& Kayit, int Mod);
-void CariKasaBagla(ormo::db::Connection& Baglanti, const CariHareket& Kayit);
-void CariBankaKartBakiye(ormo::db::Connection& Baglanti, const CariHareket& Kayit, int Mod);
 void CariKapatmaSatiriYaz(ormo::db::Connection& Baglanti, const CariHareket& Kayit, int Mod,
                           const QString& TipAdi = {});
 void CariKapatmaSatiriSil(ormo::db::Connection& Baglanti, int Cariharkod);

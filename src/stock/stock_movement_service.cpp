@@ -222,11 +222,6 @@ bool StokHareketServisi::StokHareketBaglantilariylaSil(int Stharkod) {
     return true;
 }
 
-void StokHareketKaydet(ormo::db::Connection& Baglanti, StokHarBilgi& Hareket, int Mod,
-                       bool FiyatGuncelle) {
-    StokHareketServisi(Baglanti).StokHareketKaydet(Hareket, Mod, FiyatGuncelle);
-}
-
 void StokHareketGetir(ormo::db::Connection& Baglanti, int VeritabTipi, int Stharkod,
                       StokHarBilgi& Hareket) {
     turKontrol(VeritabTipi);
@@ -236,14 +231,6 @@ void StokHareketGetir(ormo::db::Connection& Baglanti, int VeritabTipi, int Sthar
 bool StokHareketSil(ormo::db::Connection& Baglanti, int VeritabTipi, int Stharkod) {
     turKontrol(VeritabTipi);
     return StokHareketServisi(Baglanti).StokHareketSil(Stharkod);
-}
-
-bool StokHareketBaglantilariylaSil(ormo::db::Connection& Baglanti, int Stharkod) {
-    return StokHareketServisi(Baglanti).StokHareketBaglantilariylaSil(Stharkod);
-}
-
-int StokharSiraAl(ormo::db::Connection& Baglanti) {
-    return StokHareketServisi(Baglanti).StokharSiraAl();
 }
 
 void StokHareketFiyatlariniYaz(ormo::db::Connection& Baglanti,

@@ -62,15 +62,11 @@ private:
 };
 
 // The same through a service of its own on Baglanti, for a caller that has no instance to keep.
-void StokHareketKaydet(ormo::db::Connection& Baglanti, StokHarBilgi& Hareket, int Mod,
-                       bool FiyatGuncelle);
 // Database kinds 1 and 3 are read and written alike; another kind is refused with
 // StokKayitHatasi rather than skipped.
 void StokHareketGetir(ormo::db::Connection& Baglanti, int VeritabTipi, int Stharkod,
                       StokHarBilgi& Hareket);
 bool StokHareketSil(ormo::db::Connection& Baglanti, int VeritabTipi, int Stharkod);
-bool StokHareketBaglantilariylaSil(ormo::db::Connection& Baglanti, int Stharkod);
-int StokharSiraAl(ormo::db::Connection& Baglanti);
 
 // New prices of stored movements, per base unit with VAT (Stfiyat) and without (Stnetfiy), as
 // the document the movements went into prices them. The cards' amount totals follow the new
