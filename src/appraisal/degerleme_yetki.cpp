@@ -4,5 +4,5 @@
 #include "shell/rights/yetki_kontrol.h"
 
 bool DegerlemeYetkisi(int Sira) {
-    return Dm && YetkiKontrol(QStringLiteral("Degerleme"), Sira, false, Dm->K_Users);
+    return Dm && YetkiKontrol(DegerlemeYetkiAlani, Sira, false, Dm->K_Users);
 }
