@@ -3,5 +3,5 @@
 #include "shell/rights/yetki_kontrol.h"
 
 bool DegerlemeYetkisi(int Sira, ormo::db::Query& Kullanicilar) {
-    return YetkiKontrol(QStringLiteral("Degerleme"), Sira, false, Kullanicilar);
+    return YetkiKontrol(DegerlemeYetkiAlani, Sira, false, Kullanicilar);
 }

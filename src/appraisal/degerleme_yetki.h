@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QString>
+
 namespace ormo::db {
 class Query;
 }
+
+// The user's rights field of the appraisal windows.
+inline const QString DegerlemeYetkiAlani = QStringLiteral("Degerleme");
 
 // Right `Sira` (1-based) of the logged-in user's Degerleme field, asked without a message;
 // Kullanicilar is the user query of the general database (the data module's K_Users).

@@ -127,6 +127,96 @@ TEST_P(ListWindowTest, ARefusedRightStopsTheAction) {
     EXPECT_EQ(hooks_->rightsAsked, (QStringList{"Cari:2", "Cari:2"}));
 }
 
+TEST_P(ListWindowTest, RightsTheListReadsOpenTheirControlsSilently) {
+    Fruits w(*hooks_);
+    QPushButton* add = w.buttons[ListAction::New];
+    QAction* addEntry = w.addButtonEntry(QStringLiteral("Yeni"), add);
+    QAction* exportEntry = w.addPopupEntry(QStringLiteral("Aktar"), [] {});
+    w.setRightsField(QStringLiteral("Cari"));
+    w.setRight(2, {add, w.buttons[ListAction::Copy]});
+    w.setRight(3, {w.buttons[ListAction::Edit]});
+    w.setRight(8, {exportEntry}, ormo::ui::RightEffect::Show);
+    hooks_->heldRights = QStringLiteral("0010000"); // ends before position 8
+    w.applyRights();
+    EXPECT_EQ(hooks_->rightsRead, (QStringList{"Cari:2", "Cari:3", "Cari:8"}));
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_FALSE(w.buttons[ListAction::Copy]->isEnabled());
+    EXPECT_FALSE(addEntry->isEnabled());
+    EXPECT_TRUE(w.buttons[ListAction::Edit]->isEnabled());
+    EXPECT_FALSE(exportEntry->isVisible());
+
+    ASSERT_TRUE(showActive(&w));
+    for (Qt::Key k : {Qt::Key_F7, Qt::Key_F6, Qt::Key_F8})
+        pressKey(k);
+    EXPECT_EQ(w.pressed, std::vector<ListAction>{ListAction::Edit});
+    EXPECT_TRUE(hooks_->warnings.empty());
+    EXPECT_TRUE(hooks_->rightsAsked.empty()); // nothing asked at a press
+
+    // Read again (a list that reads them at every showing): the new text counts.
+    hooks_->heldRights = QStringLiteral("01000001");
+    w.applyRights();
+    EXPECT_TRUE(addEntry->isEnabled());
+    EXPECT_FALSE(w.buttons[ListAction::Edit]->isEnabled());
+    EXPECT_TRUE(exportEntry->isVisible());
+    addEntry->trigger();
+    EXPECT_EQ(w.pressed, (std::vector<ListAction>{ListAction::Edit, ListAction::New}));
+}
+
+TEST_P(ListWindowTest, ComingBackToTheWindowReadsItAgain) {
+    QMdiArea frame;
+    frame.resize(800, 600);
+    auto* list = new Fruits(*hooks_);
+    int returns = 0;
+    list->refreshOnReturn([&] {
+        ++returns;
+        list->refresh();
+    });
+    QMdiSubWindow* listWindow = frame.addSubWindow(list);
+    QMdiSubWindow* other = frame.addSubWindow(new QWidget);
+    ASSERT_TRUE(showActive(&frame));
+    frame.setActiveSubWindow(listWindow);
+    const int before = returns;
+    add(4, "Elma", 2);
+    frame.setActiveSubWindow(listWindow); // staying on it reads nothing
+    EXPECT_EQ(list->rows().rowCount(), 3);
+    frame.setActiveSubWindow(other);
+    EXPECT_EQ(list->rows().rowCount(), 3);
+    frame.setActiveSubWindow(listWindow);
+    EXPECT_EQ(list->rows().rowCount(), 4);
+    EXPECT_EQ(returns, before + 1);
+
+    // Without an action of its own the list reads its rows again.
+    auto* plain = new Fruits(*hooks_);
+    plain->refreshOnReturn();
+    QMdiSubWindow* plainWindow = frame.addSubWindow(plain);
+    plainWindow->show();
+    frame.setActiveSubWindow(plainWindow);
+    add(5, "Kiraz", 3);
+    frame.setActiveSubWindow(other);
+    frame.setActiveSubWindow(plainWindow);
+    EXPECT_EQ(plain->rows().rowCount(), 5);
+}
+
+TEST_P(ListWindowTest, AfterADeleteTheListStandsOnTheNeighbour) {
+    Fruits w(*hooks_);
+    ASSERT_TRUE(showActive(&w));
+    // Rows by key 1, 2, 3: the next row, the previous one on the last row.
+    const std::pair<int, int> cases[] = {{1, 2}, {2, 3}, {3, 2}};
+    for (const auto& [current, neighbour] : cases) {
+        ASSERT_TRUE(w.moveTo(QStringLiteral("Sirano"), current));
+        EXPECT_EQ(w.neighbourKey().toInt(), neighbour) << current;
+    }
+    for (int key : {3, 2}) {
+        ASSERT_TRUE(w.moveTo(QStringLiteral("Sirano"), key));
+        const QVariant next = w.neighbourKey();
+        c_->exec(QStringLiteral("DELETE FROM Meyve WHERE Sirano = :S"),
+                 {{QStringLiteral("S"), key}});
+        w.refreshAt(w.keyField(), next);
+        EXPECT_EQ(w.currentKey(), next);
+    }
+    EXPECT_FALSE(w.neighbourKey().isValid()); // the one row left has none
+}
+
 TEST(ListWindowMenu, ALinkedItemFollowsItsButton) {
     QWidget bar;
     auto* button = new QPushButton(&bar);

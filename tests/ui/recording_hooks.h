@@ -24,6 +24,8 @@ public:
     bool deleteAnswer = true;
     QStringList rightsAsked; // "field:position"
     bool rightAnswer = true;
+    QStringList rightsRead; // "field:position", read without a word to the user
+    QString heldRights;     // position n is held where its n-th character is "1"
     QStringList fieldsEntered;
     QStringList fieldsLeft;
     int listsOpened = 0;
@@ -42,6 +44,10 @@ public:
     bool rightGranted(const QString& field, int position) override {
         rightsAsked << field + u':' + QString::number(position);
         return rightAnswer;
+    }
+    bool holdsRight(const QString& field, int position) override {
+        rightsRead << field + u':' + QString::number(position);
+        return position <= heldRights.size() && heldRights.at(position - 1) == u'1';
     }
     const ormo::ui::GridLook* gridLook() override { return &look_; }
     // Letters append in capitals, Backspace removes, anything else has no character.

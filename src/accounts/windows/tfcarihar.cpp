@@ -26,7 +26,6 @@
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
-#include "shell/rights/yetki_kontrol.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/liste_satirlari.h"
@@ -41,7 +40,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -116,16 +114,11 @@ TFCarihar::TFCarihar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
                              const QKeySequence& tus = {}) {
         return addPopupEntry(baslik, tus, std::move(islem));
     };
-    MYeni = menu(QStringLiteral("Yeni Hareket"), [this] { BYeni->click(); });
-    MDuzelt = menu(QStringLiteral("Düzelt"), [this] { BDuzelt->click(); });
-    MIncele = menu(QStringLiteral("İncele"), [this] { Bincele->click(); });
-    MKopyala = menu(QStringLiteral("Kopyala"), [this] { BKopyala->click(); });
-    MSil = menu(QStringLiteral("Sil"), [this] { BSil->click(); });
-    followButton(MYeni, BYeni);
-    followButton(MDuzelt, BDuzelt);
-    followButton(MIncele, Bincele);
-    followButton(MKopyala, BKopyala);
-    followButton(MSil, BSil);
+    MYeni = addButtonEntry(QStringLiteral("Yeni Hareket"), BYeni);
+    MDuzelt = addButtonEntry(QStringLiteral("Düzelt"), BDuzelt);
+    MIncele = addButtonEntry(QStringLiteral("İncele"), Bincele);
+    MKopyala = addButtonEntry(QStringLiteral("Kopyala"), BKopyala);
+    MSil = addButtonEntry(QStringLiteral("Sil"), BSil);
     MFiltre = menu(
         QStringLiteral("Filitre"), [this] { FiltreClick(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
     MEkstre = menu(
@@ -175,7 +168,14 @@ TFCarihar::TFCarihar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
         });
     });
     connect(DbCarihar, &ormo::ui::GridView::keyReleased, this, &TFCarihar::aramaTusu);
+    // Coming back to the window after working elsewhere shows what was written meanwhile.
+    refreshOnReturn([this] { SBRefreshClick(); });
 
+    setRightsField(QStringLiteral("Cari"));
+    setRight(7, {BYeni, BKopyala});
+    setRight(8, {BDuzelt});
+    setRight(9, {Bincele});
+    setRight(10, {BSil});
     CariharListeYetkileri();
     resize(900, 520);
 }
@@ -187,33 +187,7 @@ TFCarihar::~TFCarihar() {
 }
 
 void TFCarihar::CariharListeYetkileri() {
-    const auto yetki = [](int sira) {
-        return Dm && YetkiKontrol(QStringLiteral("Cari"), sira, false, Dm->K_Users);
-    };
-    BYeni->setEnabled(yetki(7));
-    BKopyala->setEnabled(BYeni->isEnabled());
-    BDuzelt->setEnabled(yetki(8));
-    Bincele->setEnabled(yetki(9));
-    BSil->setEnabled(yetki(10));
-}
-
-void TFCarihar::showEvent(QShowEvent* event) {
-    // Coming back to the window after working elsewhere shows what was written meanwhile.
-    if (auto* alt = qobject_cast<QMdiSubWindow*>(parentWidget()); alt && !pencereBagli_) {
-        pencereBagli_ = true;
-        connect(alt, &QMdiSubWindow::windowStateChanged, this,
-                [this](Qt::WindowStates eski, Qt::WindowStates yeni) {
-                    const bool once = eski & Qt::WindowActive;
-                    const bool simdi = yeni & Qt::WindowActive;
-                    if (once && !simdi)
-                        pasif_ = true;
-                    else if (!once && simdi && pasif_) {
-                        pasif_ = false;
-                        guarded([this] { SBRefreshClick(); });
-                    }
-                });
-    }
-    ListWindow::showEvent(event);
+    applyRights();
 }
 
 void TFCarihar::prepare() {

@@ -72,7 +72,6 @@ public:
 protected:
     void prepare() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void CariharListeYetkileri();
@@ -89,6 +88,4 @@ private:
     QString aramaAlani_;
     bool ayniNumara_ = false;
     QString ayniAlan_;
-    bool pasif_ = false; // deactivated since the last activation
-    bool pencereBagli_ = false;
 };

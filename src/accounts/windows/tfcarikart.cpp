@@ -14,7 +14,6 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
-#include "platform/ui/windows_colour.h"
 #include "reporting/windows/dosya_aktar.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
@@ -33,7 +32,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -89,24 +87,6 @@ const KartListesiGorunumu& kartGorunumu() {
     return g;
 }
 
-// Group colours: a row in its group's colour (white for none), the selected cell bold on the
-// user's selection background.
-void grupRengi(const ormo::ui::GridModel& m, const QString& alan, int satir, bool secili,
-               bool beyazYazi, ormo::ui::CellStyle& stil) {
-    if (secili) {
-        stil.font.setBold(true);
-        if (beyazYazi)
-            stil.text = Qt::white;
-        else
-            stil.text = ormo::ui::colourFromWindows(KullaniciAyarlari.Gridhcol);
-        if (beyazYazi || KullaniciAyarlari.GridhBackcol != 0)
-            stil.background = ormo::ui::colourFromWindows(KullaniciAyarlari.GridhBackcol);
-        return;
-    }
-    const quint32 renk = m.value(satir, alan).toUInt();
-    stil.background = renk == 0 ? QColor(Qt::white) : ormo::ui::colourFromWindows(renk);
-}
-
 } // namespace
 
 QString CariBakiyeMetni(double Borc, double Alacak) {
@@ -150,14 +130,11 @@ TFCarikart::TFCarikart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     durum->addWidget(SBRefresh);
     static_cast<QVBoxLayout*>(SCarikart->layout())->addLayout(durum);
 
-    SGruplar = new QWidget(Sayfalar);
-    SGruplar->setObjectName(QStringLiteral("SGruplar"));
-    auto* grupSayfasi = new QVBoxLayout(SGruplar);
-    grupSayfasi->setContentsMargins(0, 0, 0, 0);
-    Dbgrupsec = new ormo::ui::GridView(SGruplar);
-    Dbgrupsec->setObjectName(QStringLiteral("Dbgrupsec"));
-    Dbgrupsec->setLook(hooks().gridLook());
-    Dbgrupsec->gridModel().setColumns(
+    SGruplar = addPage(QStringLiteral("SGruplar"),
+                       QStringLiteral("Cari Kartlar (Gruplanmış Şekilde F10)"));
+    auto* grupSayfasi = static_cast<QVBoxLayout*>(SGruplar->layout());
+    Dbgrupsec = addGrid(
+        SGruplar, QStringLiteral("Dbgrupsec"),
         {{QStringLiteral("Grupadi"), QStringLiteral("Cari Grubu Adı"), ColumnKind::Text, 358},
          {QStringLiteral("Carisayisi"), QStringLiteral("Cari Sayısı"), ColumnKind::Integer, 95}});
     grupSayfasi->addWidget(Dbgrupsec, 1);
@@ -182,7 +159,6 @@ TFCarikart::TFCarikart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     connect(BGrupcikis, &QPushButton::clicked, this, [this] { leave(-1); });
     grupDugmeleri->addWidget(BGrupcikis);
     grupSayfasi->addLayout(grupDugmeleri);
-    Sayfalar->addTab(SGruplar, QStringLiteral("Cari Kartlar (Gruplanmış Şekilde F10)"));
 
     addColumn(QStringLiteral("Carikod"), QStringLiteral("Carikod"), ColumnKind::Text, 117);
     addColumn(QStringLiteral("Unvan"), QStringLiteral("Ünvan"), ColumnKind::Text, 220);
@@ -224,16 +200,17 @@ TFCarikart::TFCarikart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
                        QStringLiteral("Çıkış - ESC"), {});
     setActivateButton(BDuzelt);
 
-    MYeni = addPopupEntry(QStringLiteral("Yeni Kart"), {}, [this] { BYeni->click(); });
-    MDuzelt = addPopupEntry(QStringLiteral("Düzelt"), {}, [this] { BDuzelt->click(); });
-    MKopyala = addPopupEntry(QStringLiteral("Kopyala"), {}, [this] { BKopyala->click(); });
-    MIncele = addPopupEntry(QStringLiteral("İncele"), {}, [this] { BIncele->click(); });
-    MSil = addPopupEntry(QStringLiteral("Sil"), {}, [this] { BSil->click(); });
-    followButton(MYeni, BYeni);
-    followButton(MDuzelt, BDuzelt);
-    followButton(MKopyala, BKopyala);
-    followButton(MIncele, BIncele);
-    followButton(MSil, BSil);
+    setRightsField(QStringLiteral("Cari"));
+    setRight(2, {BYeni, BKopyala});
+    setRight(3, {BDuzelt});
+    setRight(4, {BIncele});
+    setRight(5, {BSil});
+
+    MYeni = addButtonEntry(QStringLiteral("Yeni Kart"), BYeni);
+    MDuzelt = addButtonEntry(QStringLiteral("Düzelt"), BDuzelt);
+    MKopyala = addButtonEntry(QStringLiteral("Kopyala"), BKopyala);
+    MIncele = addButtonEntry(QStringLiteral("İncele"), BIncele);
+    MSil = addButtonEntry(QStringLiteral("Sil"), BSil);
     addPopupEntry(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F),
                   [this] { BFilitreClick(); });
     addPopupEntry(QStringLiteral("Bakiye Kontrol"), QKeySequence(Qt::CTRL | Qt::Key_M),
@@ -277,12 +254,17 @@ TFCarikart::TFCarikart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     });
     DbCarikart->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
         if (GrupRenkli)
-            grupRengi(rows(), QStringLiteral("Gruprenk"), satir, secili, false, stil);
+            GrupSatirRengi(rows().value(satir, QStringLiteral("Gruprenk")).toUInt(), secili, false,
+                           stil);
     });
     Dbgrupsec->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
         if (GrupRenkli)
-            grupRengi(Dbgrupsec->gridModel(), QStringLiteral("Renk"), satir, secili, true, stil);
+            GrupSatirRengi(Dbgrupsec->gridModel().value(satir, QStringLiteral("Renk")).toUInt(),
+                           secili, true, stil);
     });
+
+    // Back from another window: what it changed shows.
+    refreshOnReturn([this] { SBRefreshClick(); });
 
     PencereMenuGuncelle(1, kBaslik);
     CariFiltreTemizle(Filtre);
@@ -297,23 +279,8 @@ TFCarikart::~TFCarikart() {
 void TFCarikart::CariListeYetkileri() {
     if (!Dm)
         return;
-    ormo::db::Query& k = Dm->K_Users;
-    const QString alan = QStringLiteral("Cari");
-    const bool yeni = YetkiKontrol(alan, 2, false, k);
-    BYeni->setEnabled(yeni);
-    BKopyala->setEnabled(yeni);
-    BDuzelt->setEnabled(YetkiKontrol(alan, 3, false, k));
-    BIncele->setEnabled(YetkiKontrol(alan, 4, false, k));
-    BSil->setEnabled(YetkiKontrol(alan, 5, false, k));
-    KullaniciSeviyesi = 0;
-    try {
-        k.bind(QStringLiteral("UserKod"), Kullanici);
-        k.open();
-        KullaniciSeviyesi = k.eof() ? 0 : k.asInt(QStringLiteral("Yetkiseviye"));
-    } catch (const ormo::db::DbError&) {
-        KullaniciSeviyesi = 0; // a general database without the column
-    }
-    k.close();
+    applyRights();
+    KullaniciSeviyesi = KullaniciYetkiSeviyesi(Dm->K_Users);
 }
 
 void TFCarikart::prepare() {
@@ -333,22 +300,6 @@ void TFCarikart::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     CariListeBilgisi();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !izleniyor_) {
-        izleniyor_ = true;
-        // Back from another window: what it changed shows.
-        connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                [this](Qt::WindowStates eski, Qt::WindowStates yeni) {
-                    const bool once = eski.testFlag(Qt::WindowActive);
-                    const bool simdi = yeni.testFlag(Qt::WindowActive);
-                    if (once && !simdi) {
-                        odak_ = 2;
-                    } else if (!once && simdi) {
-                        if (odak_ == 2)
-                            guarded([this] { SBRefreshClick(); });
-                        odak_ = 1;
-                    }
-                });
-    }
 }
 
 void TFCarikart::CariListeAyarlari() {
@@ -399,10 +350,6 @@ bool TFCarikart::kartSayfasi() const {
     return Sayfalar->currentWidget() == SCarikart;
 }
 
-bool TFCarikart::dugmeAcik(const QPushButton* dugme) const {
-    return dugme->isVisibleTo(this) && dugme->isEnabled();
-}
-
 void TFCarikart::SBRefreshClick() {
     if (kartSayfasi()) {
         refresh();
@@ -419,7 +366,7 @@ void TFCarikart::BFilitreClick() {
 }
 
 void TFCarikart::BYeniClick() {
-    if (!kartSayfasi() || !dugmeAcik(BYeni))
+    if (!kartSayfasi() || !buttonActs(BYeni))
         return;
     TFCarinew F(this);
     CariKartTemizle(F.Kart);
@@ -431,7 +378,7 @@ void TFCarikart::BYeniClick() {
 }
 
 void TFCarikart::kartIslemi(QPushButton* dugme) {
-    if (!kartSayfasi() || isEmpty() || !dugmeAcik(dugme))
+    if (!kartSayfasi() || isEmpty() || !buttonActs(dugme))
         return;
     if (currentValue(QStringLiteral("Caritipi")).toInt() == 1) {
         hooks().warn(QStringLiteral("Bu kartı yolcu tanımından düzeltiniz !.."), 0);
@@ -465,7 +412,7 @@ void TFCarikart::kartIslemi(QPushButton* dugme) {
 }
 
 void TFCarikart::BSilClick() {
-    if (!kartSayfasi() || isEmpty() || !dugmeAcik(BSil))
+    if (!kartSayfasi() || isEmpty() || !buttonActs(BSil))
         return;
     const int kart = currentKey().toInt();
     if (!CariSilinebilirmi(Dm->QK_Temp, kart, true))
@@ -480,10 +427,7 @@ void TFCarikart::BSilClick() {
     CariKartTemizle(kayit);
     CariKartGetir(hooks().database(), kart, kayit);
     CariKartSilVeKaydet(hooks().database(), kayit);
-    const int satir = DbCarikart->currentRow();
-    const int sonraki = satir + 1 < rows().rowCount() ? satir + 1 : satir - 1;
-    const QVariant sonrakiKart = sonraki >= 0 ? rows().value(sonraki, kCrsirano) : QVariant();
-    refreshAt(kCrsirano, sonrakiKart);
+    refreshAt(kCrsirano, neighbourKey());
     CariListeBilgisi();
 }
 
@@ -549,10 +493,8 @@ void TFCarikart::sayfaDegisti() {
 void TFCarikart::grupListesiniAc() {
     ormo::db::Connection& c = hooks().database();
     ormo::db::Query q(c, CariGrupSorgusu(c));
-    const int onceki = Dbgrupsec->currentRow();
     q.open();
-    Dbgrupsec->gridModel().load(q);
-    Dbgrupsec->setCurrentRow(qMax(0, qMin(onceki, Dbgrupsec->gridModel().rowCount() - 1)));
+    Dbgrupsec->load(q, {}, {}, Dbgrupsec->currentRow());
 }
 
 void TFCarikart::GrupAc() {

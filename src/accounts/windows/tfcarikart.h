@@ -69,7 +69,6 @@ private:
     void listeyiKur(const QString& Anahtar);
     void CariListeBilgisi();
     bool kartSayfasi() const;
-    bool dugmeAcik(const QPushButton* dugme) const;
     void BYeniClick();
     void kartIslemi(QPushButton* dugme);
     void BSilClick();
@@ -84,8 +83,6 @@ private:
     QAction* MKopyala = nullptr;
     QAction* MSil = nullptr;
     QAction* MIncele = nullptr;
-    int odak_ = 0; // 0 never active yet, 1 active, 2 another window became active since
-    bool izleniyor_ = false;
 };
 
 // The balance cell: the difference with " (A)" for a credit surplus, " (B)" for a debit

@@ -5,15 +5,12 @@
 #include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/tfcfilitre.h"
 #include "platform/db/connection.h"
-#include "platform/db/db_error.h"
 #include "platform/db/query.h"
-#include "platform/db/turkish_text.h"
 #include "platform/ui/window_hooks.h"
-#include "platform/ui/windows_colour.h"
-#include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/ui/cari_secici.h"
+#include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -80,23 +77,20 @@ TFCarisec::TFCarisec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     DbCarikart = grid();
     DbCarikart->setObjectName(QStringLiteral("DbCarikart"));
 
-    SGruplar = new QWidget(Sayfalar);
-    SGruplar->setObjectName(QStringLiteral("SGruplar"));
-    auto* grupSayfasi = new QVBoxLayout(SGruplar);
-    grupSayfasi->setContentsMargins(0, 0, 0, 0);
+    SGruplar = addPage(QStringLiteral("SGruplar"),
+                       QStringLiteral("Cari Kartlar (Gruplanmış Şekilde) - F10"));
     Grupgrup = new QGroupBox(SGruplar);
     Grupgrup->setObjectName(QStringLiteral("Grupgrup"));
-    grupSayfasi->addWidget(Grupgrup);
+    SGruplar->layout()->addWidget(Grupgrup);
     auto* grupCercevesi = new QVBoxLayout(Grupgrup);
     grupCercevesi->setContentsMargins(2, 2, 2, 2);
-    Dbgrupsec = new ormo::ui::GridView(Grupgrup);
-    Dbgrupsec->setObjectName(QStringLiteral("Dbgrupsec"));
-    Dbgrupsec->setLook(hooks().gridLook());
-    Dbgrupsec->gridModel().setColumns(
+    Dbgrupsec = addGrid(
+        Grupgrup, QStringLiteral("Dbgrupsec"),
         {{QStringLiteral("Grupadi"), QStringLiteral("Cari Grubu Adı"), ColumnKind::Text, 260},
          {QStringLiteral("Carisayisi"), QStringLiteral("Cari Sayısı"), ColumnKind::Integer, 90}});
     grupCercevesi->addWidget(Dbgrupsec);
-    Sayfalar->addTab(SGruplar, QStringLiteral("Cari Kartlar (Gruplanmış Şekilde) - F10"));
+    grupArama_.emplace(hooks(), *Dbgrupsec, *Grupgrup);
+    grupArama_->setField(QStringLiteral("Grupadi"));
 
     addColumn(QStringLiteral("Carikod"), QStringLiteral("Cari Kod"), ColumnKind::Text, 90);
     addColumn(QStringLiteral("Unvan"), QStringLiteral("Ünvan"), ColumnKind::Text, 240);
@@ -126,6 +120,10 @@ TFCarisec::TFCarisec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
                         QStringLiteral("İncele - F4"), [this] { kartIslemi(BIncele, 3); });
     BCik = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCik"),
                      QStringLiteral("Çık - ESC"), {});
+    setRightsField(QStringLiteral("Cari"));
+    setRight(2, {BYeni, BKopyala});
+    setRight(3, {BDuzelt});
+    setRight(4, {BIncele});
 
     // What callers read after a choice; they follow the current row.
     LSirano = new QLabel(this);
@@ -146,6 +144,7 @@ TFCarisec::TFCarisec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
                   [this] { filtre(); });
     MEkstre = addPopupEntry(QStringLiteral("Ekstre"), QKeySequence(Qt::CTRL | Qt::Key_E),
                             [this] { kartPenceresi(QStringLiteral("TFCariekstre")); });
+    setRight(16, {MEkstre});
     addPopupEntry(QStringLiteral("Aylık Durum"), QKeySequence(Qt::CTRL | Qt::Key_A),
                   [this] { kartPenceresi(QStringLiteral("TFStaylikdur")); });
     addPopupEntry(QStringLiteral("Hesap Kapama"), QKeySequence(Qt::CTRL | Qt::Key_K),
@@ -165,14 +164,12 @@ TFCarisec::TFCarisec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     f5->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f5, &QShortcut::activated, this, [this] {
         setSearchText({});
-        grupArama_.clear();
-        Grupgrup->setTitle({});
+        grupArama_->setText({});
     });
 
     connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int) {
         setSearchText({});
-        grupArama_.clear();
-        Grupgrup->setTitle({});
+        grupArama_->setText({});
         if (Sayfalar->currentWidget() == SGruplar) {
             guarded([this] { grupListesiniAc(); });
             Dbgrupsec->setFocus();
@@ -195,31 +192,17 @@ TFCarisec::TFCarisec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     connect(Dbgrupsec, &ormo::ui::GridView::rowActivated, this,
             [this] { guarded([this] { grupSec(); }); });
     connect(Dbgrupsec, &ormo::ui::GridView::keyReleased, this,
-            [this](QKeyEvent* tus) { grupAra(tus); });
+            [this](QKeyEvent* tus) { grupArama_->typeKey(*tus); });
 
     DbCarikart->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
-        if (!GrupRenkli)
-            return;
-        if (secili) {
-            stil.font.setBold(true);
-            stil.text = Qt::white;
-            stil.background = ormo::ui::colourFromWindows(KullaniciAyarlari.GridhBackcol);
-            return;
-        }
-        const quint32 renk = rows().value(satir, QStringLiteral("Gruprenk")).toUInt();
-        stil.background = renk == 0 ? QColor(Qt::white) : ormo::ui::colourFromWindows(renk);
+        if (GrupRenkli)
+            GrupSatirRengi(rows().value(satir, QStringLiteral("Gruprenk")).toUInt(), secili, true,
+                           stil);
     });
     Dbgrupsec->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
-        if (!GrupRenkli)
-            return;
-        if (secili) {
-            stil.font.setBold(true);
-            stil.text = Qt::white;
-            stil.background = ormo::ui::colourFromWindows(KullaniciAyarlari.GridhBackcol);
-            return;
-        }
-        const quint32 renk = Dbgrupsec->gridModel().value(satir, QStringLiteral("Renk")).toUInt();
-        stil.background = renk == 0 ? QColor(Qt::white) : ormo::ui::colourFromWindows(renk);
+        if (GrupRenkli)
+            GrupSatirRengi(Dbgrupsec->gridModel().value(satir, QStringLiteral("Renk")).toUInt(),
+                           secili, true, stil);
     });
     resize(900, 520);
 }
@@ -227,12 +210,7 @@ TFCarisec::TFCarisec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
 TFCarisec::~TFCarisec() = default;
 
 int TFCarisec::Goster(QWidget* parent) {
-    if (isVisible())
-        return -1;
-    setParent(parent);
-    const int sonuc = showModal();
-    setParent(nullptr);
-    return sonuc;
+    return showModalOver(parent);
 }
 
 void TFCarisec::prepare() {
@@ -271,29 +249,8 @@ void TFCarisec::showEvent(QShowEvent* event) {
 
 // Read at every showing, so that after a user switch the new user's rights count.
 void TFCarisec::CariSecYetkileri() {
-    bool yeni = false, duzelt = false, incele = false, ekstre = false;
-    KullaniciSeviyesi = 0;
-    if (Dm) {
-        ormo::db::Query& k = Dm->K_Users;
-        const QString alan = QStringLiteral("Cari");
-        yeni = YetkiKontrol(alan, 2, false, k);
-        duzelt = YetkiKontrol(alan, 3, false, k);
-        incele = YetkiKontrol(alan, 4, false, k);
-        ekstre = YetkiKontrol(alan, 16, false, k);
-        try {
-            k.bind(QStringLiteral("UserKod"), Kullanici);
-            k.open();
-            KullaniciSeviyesi = k.eof() ? 0 : k.asInt(QStringLiteral("Yetkiseviye"));
-        } catch (const ormo::db::DbError&) {
-            KullaniciSeviyesi = 0; // a general database without the column
-        }
-        k.close();
-    }
-    BYeni->setEnabled(yeni);
-    BKopyala->setEnabled(yeni);
-    BDuzelt->setEnabled(duzelt);
-    BIncele->setEnabled(incele);
-    MEkstre->setEnabled(ekstre);
+    applyRights();
+    KullaniciSeviyesi = Dm ? KullaniciYetkiSeviyesi(Dm->K_Users) : 0;
 }
 
 void TFCarisec::CariSecSorgu() {
@@ -365,10 +322,8 @@ void TFCarisec::grupListesiniAc() {
                "= Carikart.Carigrup GROUP BY Carigrup.Sirano, Carigrup.Renk, Carigrup.Aciklama "
                "ORDER BY Sira, ") +
                c.dialect().collateTurkish(QStringLiteral("Grupadi")));
-    const int onceki = Dbgrupsec->currentRow();
     q.open();
-    Dbgrupsec->gridModel().load(q);
-    Dbgrupsec->setCurrentRow(qMax(0, qMin(onceki, Dbgrupsec->gridModel().rowCount() - 1)));
+    Dbgrupsec->load(q, {}, {}, Dbgrupsec->currentRow());
 }
 
 void TFCarisec::secVeyaGrup() {
@@ -397,27 +352,8 @@ void TFCarisec::sonucuGoster() {
     EUnvan->setText(bos ? QString() : currentValue(QStringLiteral("Unvan")).toString());
 }
 
-void TFCarisec::grupAra(QKeyEvent* tus) {
-    bool karakterVar = true;
-    hooks().searchKey(*tus, grupArama_, karakterVar);
-    if (!karakterVar)
-        grupArama_.clear();
-    Grupgrup->setTitle(grupArama_);
-    if (grupArama_.isEmpty())
-        return;
-    const QString aranan = ormo::db::trUpper(grupArama_);
-    const ormo::ui::GridModel& g = Dbgrupsec->gridModel();
-    for (int r = 0; r < g.rowCount(); ++r) {
-        if (ormo::db::trUpper(g.value(r, QStringLiteral("Grupadi")).toString())
-                .startsWith(aranan)) {
-            Dbgrupsec->setCurrentRow(r);
-            return;
-        }
-    }
-}
-
 void TFCarisec::kartIslemi(QPushButton* dugme, int Mod) {
-    if (!dugme->isVisibleTo(this) || !dugme->isEnabled())
+    if (!buttonActs(dugme))
         return;
     CariKart kart;
     CariKartTemizle(kart);

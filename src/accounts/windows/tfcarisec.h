@@ -70,13 +70,12 @@ private:
     void secVeyaGrup();
     void sayfaBasligi();
     void sonucuGoster();
-    void grupAra(QKeyEvent* tus);
     void kartIslemi(QPushButton* dugme, int Mod);
     void kartPenceresi(const QString& sinif);
     void filtre();
     void listeyiYenile(int Crsirano);
 
-    QString grupArama_;
+    std::optional<ormo::ui::IncrementalSearch> grupArama_; // over Dbgrupsec in Grupgrup
 };
 
 // The picker of the run: made by CarisecOlustur with the other shared windows at start-up,

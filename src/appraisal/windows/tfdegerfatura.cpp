@@ -35,16 +35,14 @@ TFDegerfatura::TFDegerfatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(
 
     auto* ikinci = new QWidget(sayfalar);
     ikinci->setObjectName(QStringLiteral("SFaturalar"));
-    DbFaturalar = new ormo::ui::GridView(ikinci);
-    DbFaturalar->setObjectName(QStringLiteral("DbFaturalar"));
-    DbFaturalar->setLook(hooks().gridLook());
-    DbFaturalar->gridModel().setColumns(
-        {{QStringLiteral("Sirano"), QStringLiteral("Sıra No"), ColumnKind::Integer, 60},
-         {QStringLiteral("Fbelgeno"), QStringLiteral("Fatura No"), ColumnKind::Text, 90},
-         {QStringLiteral("Ftarih"), QStringLiteral("Tarih"), ColumnKind::Date, 80},
-         {QStringLiteral("Carikod"), QStringLiteral("Cari Kod"), ColumnKind::Text, 100},
-         {QStringLiteral("Unvan"), QStringLiteral("Ünvan"), ColumnKind::Text, 220},
-         {QStringLiteral("Ftutar"), QStringLiteral("Tutar"), ColumnKind::Float, 100}});
+    DbFaturalar =
+        addGrid(ikinci, QStringLiteral("DbFaturalar"),
+                {{QStringLiteral("Sirano"), QStringLiteral("Sıra No"), ColumnKind::Integer, 60},
+                 {QStringLiteral("Fbelgeno"), QStringLiteral("Fatura No"), ColumnKind::Text, 90},
+                 {QStringLiteral("Ftarih"), QStringLiteral("Tarih"), ColumnKind::Date, 80},
+                 {QStringLiteral("Carikod"), QStringLiteral("Cari Kod"), ColumnKind::Text, 100},
+                 {QStringLiteral("Unvan"), QStringLiteral("Ünvan"), ColumnKind::Text, 220},
+                 {QStringLiteral("Ftutar"), QStringLiteral("Tutar"), ColumnKind::Float, 100}});
     auto* ikinciDugmeler = new QHBoxLayout;
     BFatsil =
         ormo::ui::button(ikinci, QStringLiteral("BFatsil"), QStringLiteral("Faturayı İptal Et"));
@@ -65,6 +63,9 @@ TFDegerfatura::TFDegerfatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(
                         QStringLiteral("Faturalandır"), [this] { BFaturaClick(); });
     setActivateButton(BFatura);
     BCikis = addAction(ListAction::Exit, QStringLiteral("BCikis"), QStringLiteral("Çıkış"), {});
+    setRightsField(DegerlemeYetkiAlani);
+    setRight(10, {BFatura});
+    setRight(11, {BFatsil});
     resize(640, 420);
 }
 
@@ -74,8 +75,7 @@ void TFDegerfatura::prepare() {
 }
 
 void TFDegerfatura::DegerFaturaYetkileriniUygula() {
-    BFatura->setEnabled(DegerlemeYetkisi(10, Dm->K_Users));
-    BFatsil->setEnabled(DegerlemeYetkisi(11, Dm->K_Users));
+    applyRights();
 }
 
 void TFDegerfatura::faturalariYukle() {
@@ -83,15 +83,9 @@ void TFDegerfatura::faturalariYukle() {
         DbFaturalar->currentRow() < 0
             ? QVariant()
             : DbFaturalar->gridModel().value(DbFaturalar->currentRow(), QStringLiteral("Sirano"));
-    const int yer = qMax(DbFaturalar->currentRow(), 0);
     ormo::db::Query q(hooks().database(), DegerFaturaListeSorgusu());
     q.open();
-    ormo::ui::GridModel& m = DbFaturalar->gridModel();
-    m.load(q);
-    int satir = sirano.isValid() ? m.findRow(QStringLiteral("Sirano"), sirano) : -1;
-    if (satir < 0)
-        satir = qMin(yer, m.rowCount() - 1);
-    DbFaturalar->setCurrentRow(satir);
+    DbFaturalar->load(q, QStringLiteral("Sirano"), sirano, DbFaturalar->currentRow());
 }
 
 void TFDegerfatura::DegerFaturaListele(int Crsirano) {

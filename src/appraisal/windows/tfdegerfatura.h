@@ -22,12 +22,12 @@ public:
     void DegerFaturaListele(int Crsirano = 0);
     void BFaturaClick();
     void BFatsilClick();
+    void DegerFaturaYetkileriniUygula();
 
 protected:
     void prepare() override;
 
 private:
-    void DegerFaturaYetkileriniUygula();
     void faturalariYukle();
     void sayfaDegisti(int Sayfa);
 };

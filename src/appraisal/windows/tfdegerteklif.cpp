@@ -32,14 +32,7 @@ using ormo::ui::ListAction;
 
 namespace {
 
-struct Sutun {
-    const char* alan;
-    const char* baslik;
-    ColumnKind tur;
-    int genislik;
-};
-
-const Sutun kSutunlar[] = {
+const ormo::ui::ColumnSpec kSutunlar[] = {
     {"Sirano", "Sıra No", ColumnKind::Integer, 60},
     {"Tarih", "Tarih", ColumnKind::Date, 75},
     {"Carikod", "Cari Kod", ColumnKind::Text, 80},
@@ -92,16 +85,14 @@ TFDegerteklif::TFDegerteklif(QWidget* parent) : ListWindow(ormo::ui::shellHooks(
     setPlacementSection(QStringLiteral("Teklifler"));
     setScreenName(QStringLiteral("Degertek"));
     grid()->setObjectName(QStringLiteral("DbDegerler"));
-    for (const Sutun& s : kSutunlar) {
-        const QString alan = QString::fromLatin1(s.alan);
-        addColumn(alan, QString::fromUtf8(s.baslik), s.tur, s.genislik);
-        addSortColumn(alan, DegerSiralamaBul(alan).Ifade);
-    }
+    addColumns(kSutunlar);
+    for (const ormo::ui::ColumnSpec& s : kSutunlar)
+        addSortColumn(QLatin1String(s.field), DegerSiralamaBul(QLatin1String(s.field)).Ifade);
     connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
         // The list window has sorted by the column already; the captions and the row follow.
         if (sutun < 0 || sutun >= static_cast<int>(std::size(kSutunlar)))
             return;
-        siraAlani_ = QString::fromLatin1(kSutunlar[sutun].alan);
+        siraAlani_ = QString::fromLatin1(kSutunlar[sutun].field);
         moveToLast();
         bilgileriGoster();
     });
@@ -182,13 +173,9 @@ TFDegerteklif::TFDegerteklif(QWidget* parent) : ListWindow(ormo::ui::shellHooks(
     BCikis =
         addAction(ListAction::Exit, QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"), {});
 
-    PYeni =
-        addPopupEntry(QStringLiteral("Yeni Değerleme Talebi Girişi"), [this] { BYeni->click(); });
-    PDuzelt = addPopupEntry(QStringLiteral("Düzelt"), [this] { BDuzelt->click(); });
-    PSil = addPopupEntry(QStringLiteral("Sil"), [this] { BSil->click(); });
-    followButton(PYeni, BYeni);
-    followButton(PDuzelt, BDuzelt);
-    followButton(PSil, BSil);
+    PYeni = addButtonEntry(QStringLiteral("Yeni Değerleme Talebi Girişi"), BYeni);
+    PDuzelt = addButtonEntry(QStringLiteral("Düzelt"), BDuzelt);
+    PSil = addButtonEntry(QStringLiteral("Sil"), BSil);
     PFilitre = addPopupEntry(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F),
                              [this] { filitre(); });
     PAktar = addPopupEntry(QStringLiteral("Dışarıya Bilgi Aktar"), [this] { disariyaAktar(); });
@@ -198,6 +185,16 @@ TFDegerteklif::TFDegerteklif(QWidget* parent) : ListWindow(ormo::ui::shellHooks(
             siranolar << rows().value(r, QStringLiteral("Sirano")).toInt();
         DegerHaritaAktar(this, siranolar);
     });
+
+    setRightsField(DegerlemeYetkiAlani);
+    setRight(2, {BYeni});
+    setRight(3, {BDuzelt});
+    setRight(4, {BSil});
+    setRight(5, {BEksper});
+    setRight(6, {BEkspertiz});
+    setRight(7, {BGider});
+    setRight(8, {PAktar}, ormo::ui::RightEffect::Show);
+    setRight(9, {PHarita}, ormo::ui::RightEffect::Show);
     resize(980, 520);
 }
 
@@ -205,19 +202,10 @@ void TFDegerteklif::prepare() {
     if (acildi_)
         return;
     acildi_ = true;
-    yetkileriUygula();
+    applyRights();
     durumKutusunuDoldur();
     DegerFiltreTemizle(DegerFiltre);
     DegerTalepListele(QStringLiteral("Tarih"));
-}
-
-void TFDegerteklif::yetkileriUygula() {
-    const std::pair<QPushButton*, int> dugmeler[] = {{BYeni, 2},   {BDuzelt, 3},    {BSil, 4},
-                                                     {BEksper, 5}, {BEkspertiz, 6}, {BGider, 7}};
-    for (const auto& [dugme, sira] : dugmeler)
-        dugme->setEnabled(DegerlemeYetkisi(sira, Dm->K_Users));
-    PAktar->setVisible(DegerlemeYetkisi(8, Dm->K_Users));
-    PHarita->setVisible(DegerlemeYetkisi(9, Dm->K_Users));
 }
 
 void TFDegerteklif::durumKutusunuDoldur() {
@@ -291,11 +279,8 @@ void TFDegerteklif::duzelt() {
 void TFDegerteklif::sil() {
     if (isEmpty() || !hooks().confirmDelete())
         return;
-    const int satir = grid()->currentRow();
-    const QVariant sirano = currentKey();
-    const QVariant sonraki =
-        satir + 1 < rows().rowCount() ? rows().value(satir + 1, QStringLiteral("Sirano")) : sirano;
-    DegerTalepSil(hooks().database(), sirano.toInt());
+    const QVariant sonraki = neighbourKey();
+    DegerTalepSil(hooks().database(), currentKey().toInt());
     satiraDon(sonraki);
 }
 

@@ -46,7 +46,6 @@ protected:
     void prepare() override;
 
 private:
-    void yetkileriUygula();
     void durumKutusunuDoldur();
     void sorguyuKur();
     void bilgileriGoster();

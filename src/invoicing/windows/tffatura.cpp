@@ -16,7 +16,6 @@
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
-#include "shell/rights/yetki_kontrol.h"
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"
@@ -198,16 +197,11 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     };
     const auto ctrl = [](Qt::Key k) { return QKeySequence(Qt::CTRL | k); };
 
-    MYeni = menu(QStringLiteral("Yeni Fatura"), [this] { BYeni->click(); });
-    MDuzelt = menu(QStringLiteral("Düzelt"), [this] { BDuzelt->click(); });
-    MKopyala = menu(QStringLiteral("Kopyala"), [this] { BKopyala->click(); });
-    MIncele = menu(QStringLiteral("İncele"), [this] { Bincele->click(); });
-    MSil = menu(QStringLiteral("Sil"), [this] { BSil->click(); });
-    followButton(MYeni, BYeni);
-    followButton(MDuzelt, BDuzelt);
-    followButton(MKopyala, BKopyala);
-    followButton(MIncele, Bincele);
-    followButton(MSil, BSil);
+    MYeni = addButtonEntry(QStringLiteral("Yeni Fatura"), BYeni);
+    MDuzelt = addButtonEntry(QStringLiteral("Düzelt"), BDuzelt);
+    MKopyala = addButtonEntry(QStringLiteral("Kopyala"), BKopyala);
+    MIncele = addButtonEntry(QStringLiteral("İncele"), Bincele);
+    MSil = addButtonEntry(QStringLiteral("Sil"), BSil);
     MFiltre = menu(
         QStringLiteral("Filitre"), [this] { FiltreClick(); }, ctrl(Qt::Key_F));
     menu(QStringLiteral("Cari Hareket Kontrolü"), yok);
@@ -296,6 +290,11 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
         FaturaBul(Sirano);
     });
     FaturaFiltresiTemizle(FaturaListeFiltresi);
+    setRightsField(QStringLiteral("Fatura"));
+    setRight(2, {BYeni, BKopyala});
+    setRight(3, {BDuzelt});
+    setRight(4, {Bincele});
+    setRight(5, {BSil});
     FaturaYetkileriOku();
     resize(980, 560);
 }
@@ -311,14 +310,7 @@ TFFatura::~TFFatura() {
 }
 
 void TFFatura::FaturaYetkileriOku() {
-    const auto yetki = [](int sira) {
-        return Dm && YetkiKontrol(QStringLiteral("Fatura"), sira, false, Dm->K_Users);
-    };
-    BYeni->setEnabled(yetki(2));
-    BKopyala->setEnabled(BYeni->isEnabled());
-    BDuzelt->setEnabled(yetki(3));
-    Bincele->setEnabled(yetki(4));
-    BSil->setEnabled(yetki(5));
+    applyRights();
 }
 
 void TFFatura::prepare() {

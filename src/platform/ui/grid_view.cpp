@@ -101,6 +101,13 @@ int GridView::currentRow() const {
     return c.isValid() ? c.row() : -1;
 }
 
+void GridView::load(ormo::db::Query& query, const QString& field, const QVariant& value,
+                    int fallbackRow) {
+    model_->load(query);
+    const int found = model_->findRow(field, value);
+    setCurrentRow(found >= 0 ? found : qMin(qMax(fallbackRow, 0), model_->rowCount() - 1));
+}
+
 void GridView::setCurrentRow(int row) {
     if (row < 0 || row >= model_->rowCount()) {
         selectionModel()->clearCurrentIndex();

@@ -48,6 +48,9 @@ public:
 
     int currentRow() const; // -1 when the grid is empty
     void setCurrentRow(int row);
+    // Loads the rows of an open query and stands on the first row whose field has the value,
+    // else on row `fallbackRow` (the last one when there are fewer).
+    void load(ormo::db::Query& query, const QString& field, const QVariant& value, int fallbackRow);
     const GridColumn* currentColumn() const;
 
     // Editing in place. The writer stores the row (and may set its new key in the model);

@@ -1,7 +1,6 @@
 #include "platform/ui/list_window.h"
 
 #include "platform/db/query.h"
-#include "platform/db/turkish_text.h"
 #include "platform/ui/key_binding.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/window_placement.h"
@@ -91,13 +90,14 @@ ListWindow::ListWindow(WindowHooks& hooks, QWidget* parent)
     main_->addLayout(footer_);
     buttons_ = new QHBoxLayout;
     main_->addLayout(buttons_);
+    search_.emplace(hooks_, *grid_, *gridBox_);
 
     grid_->setLook(hooks_.gridLook());
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     grid_->setErrorHandler([this](const QString& text) { hooks_.showError(text); });
     connect(grid_, &GridView::keyReleased, this, &ListWindow::keyReleasedInGrid);
     connect(grid_, &GridView::rowActivated, this, [this] {
-        if (activateButton_ && activateButton_->isVisibleTo(this) && activateButton_->isEnabled())
+        if (activateButton_ && buttonActs(activateButton_))
             activateButton_->click();
     });
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -150,8 +150,31 @@ QPushButton* ListWindow::addButton(const QString& objectName, const QString& cap
     return b;
 }
 
+bool ListWindow::buttonActs(const QAbstractButton* button) const {
+    return button->isVisibleTo(this) && button->isEnabled();
+}
+
 void ListWindow::setRight(QPushButton* button, int position) {
     rights_.insert(button, position);
+}
+
+void ListWindow::setRight(int position, std::initializer_list<QObject*> controls,
+                          RightEffect effect) {
+    controlRights_.push_back({position, controls, effect});
+}
+
+void ListWindow::applyRights() {
+    for (const ControlRight& right : controlRights_) {
+        const bool held = hooks_.holdsRight(rightsField_, right.position);
+        for (QObject* control : right.controls) {
+            if (auto* widget = qobject_cast<QWidget*>(control))
+                right.effect == RightEffect::Show ? widget->setVisible(held)
+                                                  : widget->setEnabled(held);
+            else if (auto* entry = qobject_cast<QAction*>(control))
+                right.effect == RightEffect::Show ? entry->setVisible(held)
+                                                  : entry->setEnabled(held);
+        }
+    }
 }
 
 void ListWindow::guarded(const std::function<void()>& action) {
@@ -173,6 +196,13 @@ void ListWindow::runButton(QPushButton* button, const std::function<void()>& han
 void ListWindow::addColumn(const QString& field, const QString& caption, ColumnKind kind, int width,
                            int maxLength) {
     columns_.push_back({field, caption, kind, width, maxLength});
+    rows().setColumns(columns_);
+}
+
+void ListWindow::addColumns(std::span<const ColumnSpec> columns) {
+    for (const ColumnSpec& c : columns)
+        columns_.push_back(
+            {QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.kind, c.width, 0});
     rows().setColumns(columns_);
 }
 
@@ -211,12 +241,8 @@ void ListWindow::load(const QString& field, const QVariant& wanted, int fallback
     if (bind_)
         bind_(q);
     q.open();
-    rows().load(q);
+    grid_->load(q, field, wanted, fallbackRow);
     q.close();
-    int row = rows().findRow(field, wanted);
-    if (row < 0)
-        row = qMin(fallbackRow, rows().rowCount() - 1);
-    grid_->setCurrentRow(qMax(row, rows().isEmpty() ? -1 : 0));
 }
 
 void ListWindow::refresh() {
@@ -225,6 +251,28 @@ void ListWindow::refresh() {
 
 void ListWindow::refreshAt(const QString& field, const QVariant& value) {
     load(field, value, qMax(grid_->currentRow(), 0));
+}
+
+void ListWindow::refreshOnReturn(std::function<void()> action) {
+    onReturn_ = action ? std::move(action) : [this] { refresh(); };
+}
+
+void ListWindow::watchReturns() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!onReturn_ || returnsWatched_ || !sub)
+        return;
+    returnsWatched_ = true;
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                const bool was = before.testFlag(Qt::WindowActive);
+                const bool is = now.testFlag(Qt::WindowActive);
+                if (was && !is) {
+                    away_ = true;
+                } else if (!was && is && away_) {
+                    away_ = false;
+                    guarded(onReturn_);
+                }
+            });
 }
 
 QVariant ListWindow::currentKey() const {
@@ -254,33 +302,12 @@ void ListWindow::moveToLast() {
 }
 
 void ListWindow::keyReleasedInGrid(QKeyEvent* event) {
-    if (!searchField_.isEmpty())
+    if (!search_->field().isEmpty())
         typeSearchKey(*event);
 }
 
 bool ListWindow::typeSearchKey(const QKeyEvent& event) {
-    QString text = searchText_;
-    bool hasCharacter = true;
-    hooks_.searchKey(event, text, hasCharacter);
-    setSearchText(hasCharacter ? text : QString());
-    return hasCharacter;
-}
-
-void ListWindow::setSearchText(const QString& text) {
-    searchText_ = text;
-    gridBox_->setTitle(text);
-    if (!text.isEmpty())
-        locate();
-}
-
-void ListWindow::locate() {
-    const QString wanted = ormo::db::trUpper(searchText_);
-    for (int r = 0; r < rows().rowCount(); ++r) {
-        if (ormo::db::trUpper(rows().value(r, searchField_).toString()).startsWith(wanted)) {
-            grid_->setCurrentRow(r);
-            return;
-        }
-    }
+    return search_->typeKey(event);
 }
 
 QLabel* ListWindow::addFooterLine(const QString& objectName) {
@@ -313,6 +340,32 @@ void ListWindow::followButton(QAction* menuItem, QAbstractButton* button) {
     new ButtonFollower(menuItem, button);
 }
 
+QAction* ListWindow::addButtonEntry(const QString& caption, QAbstractButton* button,
+                                    const QKeySequence& key) {
+    QAction* a = addPopupEntry(caption, key, [button] { button->click(); });
+    followButton(a, button);
+    return a;
+}
+
+GridView* ListWindow::addGrid(QWidget* parent, const QString& objectName,
+                              std::vector<GridColumn> columns) {
+    auto* g = new GridView(parent);
+    g->setObjectName(objectName);
+    g->setLook(hooks_.gridLook());
+    g->gridModel().setColumns(std::move(columns));
+    return g;
+}
+
+QWidget* ListWindow::addPage(const QString& objectName, const QString& caption) {
+    QTabWidget* pages = gridPages();
+    auto* page = new QWidget(pages);
+    page->setObjectName(objectName);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pages->addTab(page, caption);
+    return page;
+}
+
 QWidget* ListWindow::placementTarget() const {
     if (host_)
         return host_;
@@ -331,6 +384,7 @@ void ListWindow::showEvent(QShowEvent* event) {
             restorePlacement(target, hooks_.placementFile(), placement_);
         guarded([this] { hooks_.listOpened(*this); });
     }
+    watchReturns();
     guarded([this] {
         prepare();
         refresh();
@@ -372,6 +426,15 @@ int ListWindow::showModal() {
     layout->removeWidget(this);
     setParent(opener);
     return result_;
+}
+
+int ListWindow::showModalOver(QWidget* opener) {
+    if (isVisible())
+        return -1;
+    setParent(opener);
+    const int result = showModal();
+    setParent(nullptr);
+    return result;
 }
 
 void ListWindow::leave(int result) {

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "platform/ui/grid_view.h"
+#include "platform/ui/incremental_search.h"
 
 #include <QHash>
 #include <QKeySequence>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -32,11 +37,24 @@ class WindowHooks;
 enum class ListAction { New, Copy, Edit, Inspect, Delete, Print, Exit, Choose };
 QKeySequence actionKey(ListAction action);
 
+// What a right the list reads does to its controls while the user does not hold it.
+enum class RightEffect { Enable, Show };
+
+// One column of a list stated as a static table.
+struct ColumnSpec {
+    const char* field;
+    const char* caption; // UTF-8
+    ColumnKind kind;
+    int width;
+};
+
 // A list window: a grid over one query in a frame whose caption shows the incremental search,
 // footer lines, a button bar whose keys act only while their buttons are visible and enabled,
-// rights by position, sorting by the columns a window allows, a pop-up menu and its placement
-// between runs. It lives as a child window of the main frame or, through showModal(), as a
-// modal dialog. A concrete list states its columns, query, buttons and handlers.
+// rights by position, sorting by the columns a window allows, a pop-up menu whose entries may
+// follow buttons, further pages of grids and its placement between runs. It lives as a child
+// window of the main frame (read again when the user comes back to it, if asked) or, through
+// showModal(), as a modal dialog. A concrete list states its columns, query, buttons, rights and
+// handlers.
 class ListWindow : public QWidget {
     Q_OBJECT
 public:
@@ -58,14 +76,26 @@ public:
                            std::function<void()> handler);
     QPushButton* addButton(const QString& objectName, const QString& caption,
                            std::function<void()> handler, const QKeySequence& key = {});
+    void setActivateButton(QPushButton* button) { activateButton_ = button; } // double-click
+    // Visible and enabled: where its key, a double click and a menu entry that follows it act.
+    bool buttonActs(const QAbstractButton* button) const;
+
+    // Rights by position in the user's text of one rights field. A right of a button may be
+    // asked at every press: a refusal is told and the handler does not run.
     void setRightsField(const QString& field) { rightsField_ = field; }
     void setRight(QPushButton* button, int position);
-    void setActivateButton(QPushButton* button) { activateButton_ = button; } // double-click
+    // Or the list reads its rights where it says (applyRights(): at its creation or at a
+    // showing), each position once in the order set, and nothing is told: the controls
+    // (buttons, fields, menu entries) are enabled, or shown, only while the user holds it.
+    void setRight(int position, std::initializer_list<QObject*> controls,
+                  RightEffect effect = RightEffect::Enable);
+    void applyRights();
 
     // Columns and the query. `select` has no ORDER BY; the order is the default one or the
     // whitelisted text of a column the user sorted by, never a text the user typed.
     void addColumn(const QString& field, const QString& caption, ColumnKind kind = ColumnKind::Text,
                    int width = 0, int maxLength = 0);
+    void addColumns(std::span<const ColumnSpec> columns);
     void setQuery(const QString& select, const QString& keyField,
                   std::function<void(ormo::db::Query&)> bind = {});
     void setDefaultOrder(const QString& orderBy);
@@ -78,6 +108,9 @@ public:
     void refresh();
     // Reads the rows again and moves to the first row whose field has the value.
     void refreshAt(const QString& field, const QVariant& value);
+    // As a child window of the main frame, each time the user comes back to it from another
+    // window: what was written meanwhile shows (through `action`, refresh() without one).
+    void refreshOnReturn(std::function<void()> action = {});
     bool isEmpty() const { return rows().isEmpty(); }
     QVariant currentKey() const;
     // The key of the row after the current one (before it on the last row); invalid when the
@@ -88,9 +121,9 @@ public:
     void moveToLast();
 
     // Incremental search over one field; the text shows as the caption of the grid's frame.
-    void setSearchField(const QString& field) { searchField_ = field; }
-    const QString& searchText() const { return searchText_; }
-    void setSearchText(const QString& text);
+    void setSearchField(const QString& field) { search_->setField(field); }
+    const QString& searchText() const { return search_->text(); }
+    void setSearchText(const QString& text) { search_->setText(text); }
     // Edits the search text by a released key as the list's own search does; false when the
     // key cleared it.
     bool typeSearchKey(const QKeyEvent& event);
@@ -103,6 +136,9 @@ public:
     // A menu item that stands for a button: it is enabled exactly while the button is, from
     // now on, whoever changes the button.
     static void followButton(QAction* menuItem, QAbstractButton* button);
+    // A menu item that presses the button and follows it.
+    QAction* addButtonEntry(const QString& caption, QAbstractButton* button,
+                            const QKeySequence& key = {});
     QMenu* popupMenu() const { return popup_; }
 
     // Per-user and per-window settings the program keeps.
@@ -115,7 +151,15 @@ public:
     // Shown as a modal dialog over the opener (the parent); returns what leave() was given,
     // -1 when the window was closed otherwise.
     int showModal();
+    // The same over another window, for a list that lives on between showings (a picker of
+    // the run): -1 at once while it is already on the screen.
+    int showModalOver(QWidget* opener);
     void leave(int result);
+
+    // A grid of the list's look beside its own (a page of groups).
+    GridView* addGrid(QWidget* parent, const QString& objectName, std::vector<GridColumn> columns);
+    // A further page beside the grid's (see gridPages), laid out top to bottom without margins.
+    QWidget* addPage(const QString& objectName, const QString& caption);
 
     // Runs a handler as the buttons do: an engine error is shown, not thrown.
     void guarded(const std::function<void()>& action);
@@ -130,8 +174,8 @@ protected:
 private:
     void runButton(QPushButton* button, const std::function<void()>& handler);
     void keyReleasedInGrid(QKeyEvent* event);
-    void locate();
     void load(const QString& field, const QVariant& wanted, int fallbackRow);
+    void watchReturns();
     QWidget* placementTarget() const;
 
     WindowHooks& hooks_;
@@ -152,9 +196,17 @@ private:
     QHash<QString, QString> sortWhitelist_; // lower-cased field -> ORDER BY text
     QString rightsField_;
     QHash<QPushButton*, int> rights_;
+    struct ControlRight {
+        int position;
+        std::vector<QObject*> controls;
+        RightEffect effect;
+    };
+    std::vector<ControlRight> controlRights_;
     QPushButton* activateButton_ = nullptr;
-    QString searchField_;
-    QString searchText_;
+    std::optional<IncrementalSearch> search_; // over grid_ in gridBox_, made with them
+    std::function<void()> onReturn_;
+    bool returnsWatched_ = false;
+    bool away_ = false; // another window became active since this one was
     QString placement_;
     QString screenName_;
     int recordInfoKind_ = 0;

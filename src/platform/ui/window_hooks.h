@@ -27,6 +27,7 @@ public:
     virtual bool leaveUnsaved(int helpCode) = 0;     // true: leave without saving
     virtual bool confirmDelete() = 0;                // true: delete
     virtual bool rightGranted(const QString& field, int position) = 0; // tells the user when not
+    virtual bool holdsRight(const QString& field, int position) = 0;   // tells nothing
     virtual const GridLook* gridLook() = 0;
     // A list's incremental search: edits `text` by the key; hasCharacter false clears it.
     virtual void searchKey(const QKeyEvent& key, QString& text, bool& hasCharacter) = 0;

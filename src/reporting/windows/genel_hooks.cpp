@@ -20,6 +20,9 @@ public:
     bool rightGranted(const QString& field, int position) override {
         return shell().rightGranted(field, position);
     }
+    bool holdsRight(const QString& field, int position) override {
+        return shell().holdsRight(field, position);
+    }
     const ormo::ui::GridLook* gridLook() override { return shell().gridLook(); }
     void searchKey(const QKeyEvent& key, QString& text, bool& hasCharacter) override {
         shell().searchKey(key, text, hasCharacter);

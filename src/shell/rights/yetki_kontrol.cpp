@@ -1,5 +1,6 @@
 #include "shell/rights/yetki_kontrol.h"
 
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "shell/core/process_values.h"
@@ -39,6 +40,19 @@ bool YetkiKontrol(const QString& Alan, int Sira, bool MesajVer, ormo::db::Query&
                        Kullanici + QStringLiteral(" ,Yetki Kodu : ") + Alan,
                    10001);
     return granted;
+}
+
+int KullaniciYetkiSeviyesi(ormo::db::Query& Sorgu) {
+    int seviye = 0;
+    try {
+        Sorgu.bind(QStringLiteral("UserKod"), Kullanici);
+        Sorgu.open();
+        seviye = Sorgu.eof() ? 0 : Sorgu.asInt(QStringLiteral("Yetkiseviye"));
+    } catch (const ormo::db::DbError&) {
+        seviye = 0;
+    }
+    Sorgu.close();
+    return seviye;
 }
 
 bool KasaYetkiKontrol(ormo::db::Query& Sorgu, int Kasa, const QString& Kullanici, bool MesajVer) {

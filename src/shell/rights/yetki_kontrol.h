@@ -13,6 +13,8 @@ class Schema;
 
 // Right `Sira` (1-based) of the user's module field `Alan`; Sorgu is the data module's K_Users.
 bool YetkiKontrol(const QString& Alan, int Sira, bool MesajVer, ormo::db::Query& Sorgu);
+// The user's authority level (User.Yetkiseviye); 0 when a general database lacks the column.
+int KullaniciYetkiSeviyesi(ormo::db::Query& Sorgu);
 // Whether Kullanici may use cash box Kasa (a box without Kasaizin rows is open to everybody).
 bool KasaYetkiKontrol(ormo::db::Query& Sorgu, int Kasa, const QString& Kullanici, bool MesajVer);
 // Reopens KasaSorgusu on the boxes this user may choose, ordered by name.

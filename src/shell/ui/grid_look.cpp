@@ -123,6 +123,17 @@ void GridSatirRenkle(const ormo::ui::GridView& Grid, const QModelIndex& Alan, QF
     Zemin = colourFromWindows(tek ? KullaniciAyarlari.Gridcol1 : KullaniciAyarlari.Gridcol2);
 }
 
+void GrupSatirRengi(quint32 Renk, bool Secili, bool BeyazYazi, ormo::ui::CellStyle& Stil) {
+    if (!Secili) {
+        Stil.background = Renk == 0 ? QColor(Qt::white) : colourFromWindows(Renk);
+        return;
+    }
+    Stil.font.setBold(true);
+    Stil.text = BeyazYazi ? QColor(Qt::white) : colourFromWindows(KullaniciAyarlari.Gridhcol);
+    if (BeyazYazi || KullaniciAyarlari.GridhBackcol != 0)
+        Stil.background = colourFromWindows(KullaniciAyarlari.GridhBackcol);
+}
+
 void GridFontAyarla(ormo::ui::GridView& Grid) {
     Grid.setFont(gridFont(Grid.font(), KullaniciAyarlari.Gridfontsize));
     Grid.horizontalHeader()->setFont(

@@ -21,6 +21,10 @@ QString GridHucreMetni(ormo::ui::ColumnKind Tur, const QVariant& Deger);
 // other rows alternately in the odd and even row colours by record number.
 void GridSatirRenkle(const ormo::ui::GridView& Grid, const QModelIndex& Alan, QFont& Yazi,
                      QColor& YaziRengi, QColor& Zemin, bool Secili);
+// A row of a list coloured by group: in the group's colour Renk (white for none); the selected
+// row bold with white text on the user's selection background, or with BeyazYazi false in the
+// user's selection text colour (on that background only when the user set one).
+void GrupSatirRengi(quint32 Renk, bool Secili, bool BeyazYazi, ormo::ui::CellStyle& Stil);
 
 void GridFontAyarla(ormo::ui::GridView& Grid); // cells and titles in the user's grid font
 void FormFontAyarla(QWidget& Form);            // the grid font at size 10

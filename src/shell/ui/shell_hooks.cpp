@@ -36,6 +36,9 @@ public:
     bool rightGranted(const QString& field, int position) override {
         return YetkiKontrol(field, position, true, dataModule().K_Users);
     }
+    bool holdsRight(const QString& field, int position) override {
+        return Dm && YetkiKontrol(field, position, false, Dm->K_Users);
+    }
     const GridLook* gridLook() override { return &OrtakGridGorunumu(); }
     void searchKey(const QKeyEvent& key, QString& text, bool& hasCharacter) override {
         TusKarakteriEkle(key, text, hasCharacter);

@@ -6,12 +6,10 @@
 #include "platform/db/turkish_text.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
-#include "platform/ui/windows_colour.h"
 #include "shell/core/process_values.h"
-#include "shell/data/tdm.h"
 #include "shell/definitions/windows/tfkartgruptan.h"
-#include "shell/rights/yetki_kontrol.h"
 #include "shell/ui/birbilgial.h"
+#include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/ui/stok_secici.h"
@@ -75,16 +73,6 @@ QString siraMetni(const QString& ad) {
     return QStringLiteral("Stokkart.Stokadi");
 }
 
-void seciliSatirRengi(ormo::ui::CellStyle& stil) {
-    stil.font.setBold(true);
-    stil.text = Qt::white;
-    stil.background = ormo::ui::colourFromWindows(KullaniciAyarlari.GridhBackcol);
-}
-
-QColor renkVeyaBeyaz(quint32 renk) {
-    return renk == 0 ? QColor(Qt::white) : ormo::ui::colourFromWindows(renk);
-}
-
 } // namespace
 
 TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
@@ -124,27 +112,24 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
             [this] { guarded([this] { adIcindeTemizle(); }); });
 
     // The groups page: groups beside the sub-groups of the current one, and their commands.
-    SGruplar = new QWidget(Sayfalar);
-    SGruplar->setObjectName(QStringLiteral("SGruplar"));
-    auto* grupSayfasi = new QVBoxLayout(SGruplar);
-    grupSayfasi->setContentsMargins(0, 0, 0, 0);
+    SGruplar = addPage(QStringLiteral("SGruplar"),
+                       QStringLiteral("Stok Kartlar (Gruplanmış Şekilde) - F10"));
+    auto* grupSayfasi = static_cast<QVBoxLayout*>(SGruplar->layout());
     Grupgrup = new QGroupBox(SGruplar);
     Grupgrup->setObjectName(QStringLiteral("Grupgrup"));
     grupSayfasi->addWidget(Grupgrup, 1);
     auto* gridler = new QHBoxLayout(Grupgrup);
     gridler->setContentsMargins(2, 2, 2, 2);
-    Dbgrupsec = new ormo::ui::GridView(Grupgrup);
-    Dbgrupsec->setObjectName(QStringLiteral("Dbgrupsec"));
-    Dbgrupsec->setLook(hooks().gridLook());
-    Dbgrupsec->gridModel().setColumns(
+    Dbgrupsec = addGrid(
+        Grupgrup, QStringLiteral("Dbgrupsec"),
         {{QStringLiteral("Grupadi"), QStringLiteral("Stok Grubu Adı"), ColumnKind::Text, 240},
          {QStringLiteral("Stoksayisi"), QStringLiteral("Stok Sayısı"), ColumnKind::Integer, 80}});
-    Dbaltgrupsec = new ormo::ui::GridView(Grupgrup);
-    Dbaltgrupsec->setObjectName(QStringLiteral("Dbaltgrupsec"));
-    Dbaltgrupsec->setLook(hooks().gridLook());
-    Dbaltgrupsec->gridModel().setColumns(
+    Dbaltgrupsec = addGrid(
+        Grupgrup, QStringLiteral("Dbaltgrupsec"),
         {{QStringLiteral("Grupadi"), QStringLiteral("Stok Alt Grubu Adı"), ColumnKind::Text, 240},
          {QStringLiteral("Stoksayisi"), QStringLiteral("Stok Sayısı"), ColumnKind::Integer, 80}});
+    grupArama_.emplace(hooks(), *Dbgrupsec, *Grupgrup);
+    grupArama_->setField(QStringLiteral("Grupadi"));
     gridler->addWidget(Dbgrupsec, 1);
     gridler->addWidget(Dbaltgrupsec, 1);
     auto* grupDugmeleri = new QHBoxLayout;
@@ -172,7 +157,6 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     BSayfaYenile = grupDugmesi("BSayfaYenile", QStringLiteral("Sayfayı Yenile"),
                                [this] { grupListesiniAc(grupAnahtari()); });
     grupDugmeleri->addStretch(1);
-    Sayfalar->addTab(SGruplar, QStringLiteral("Stok Kartlar (Gruplanmış Şekilde) - F10"));
 
     addColumn(QStringLiteral("Stokkod"), QStringLiteral("Stok Kod"), ColumnKind::Text, 100);
     addColumn(QStringLiteral("Stokadi"), QStringLiteral("Stok Adı"), ColumnKind::Text, 240);
@@ -208,6 +192,12 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     BEkstre = addButton(QStringLiteral("BEkstre"), QStringLiteral("Ekstre"), [this] { ekstre(); });
     BCik = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCik"),
                      QStringLiteral("Çık - ESC"), [this] { leave(CokluSecim ? 2 : -1); });
+    setRightsField(StokKartYetkisi::Alan);
+    setRight(StokKartYetkisi::Yeni, {BYeni, BKopyala, BYeniGrup, BYeniAltGrup});
+    setRight(StokKartYetkisi::Duzelt, {BDuzelt, BGrupDuzelt, BAltGrupDuzelt});
+    setRight(StokKartYetkisi::Incele, {BIncele});
+    setRight(StokKartYetkisi::Ekstre, {BEkstre});
+    setRight(StokKartYetkisi::Sil, {BGrupSil});
 
     // What callers read after a choice; they follow the current row.
     LSirano = new QLabel(this);
@@ -268,8 +258,7 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
             faturayaEkle();
             return;
         }
-        grupArama_.clear();
-        Grupgrup->setTitle({});
+        grupArama_->setText({});
     });
     kisayol(QKeySequence(Qt::Key_F9), [this] {
         if (GAdicinde->isVisible())
@@ -278,8 +267,7 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
 
     connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int) {
         setSearchText({});
-        grupArama_.clear();
-        Grupgrup->setTitle({});
+        grupArama_->setText({});
         if (Sayfalar->currentWidget() == SGruplar) {
             guarded([this] { grupListesiniAc(grupAnahtari()); });
             Dbgrupsec->setFocus();
@@ -310,29 +298,21 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     connect(Dbaltgrupsec, &ormo::ui::GridView::rowActivated, this,
             [this] { guarded([this] { AltGrupSec(); }); });
     connect(Dbgrupsec, &ormo::ui::GridView::keyReleased, this,
-            [this](QKeyEvent* tus) { grupAra(tus); });
+            [this](QKeyEvent* tus) { grupArama_->typeKey(*tus); });
 
+    // A card in its sub-group's colour, or its group's when the sub-group has none.
     DbStokkart->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
         if (!GrupRenkli)
             return;
-        if (secili) {
-            seciliSatirRengi(stil);
-            return;
-        }
         const quint32 alt = rows().value(satir, QStringLiteral("Altgruprenk")).toUInt();
-        stil.background = renkVeyaBeyaz(
-            alt != 0 ? alt : rows().value(satir, QStringLiteral("Gruprenk")).toUInt());
+        GrupSatirRengi(alt != 0 ? alt : rows().value(satir, QStringLiteral("Gruprenk")).toUInt(),
+                       secili, true, stil);
     });
     for (ormo::ui::GridView* g : {Dbgrupsec, Dbaltgrupsec}) {
         g->setRowStyler([this, g](int satir, bool secili, ormo::ui::CellStyle& stil) {
-            if (!GrupRenkli)
-                return;
-            if (secili) {
-                seciliSatirRengi(stil);
-                return;
-            }
-            stil.background =
-                renkVeyaBeyaz(g->gridModel().value(satir, QStringLiteral("Renk")).toUInt());
+            if (GrupRenkli)
+                GrupSatirRengi(g->gridModel().value(satir, QStringLiteral("Renk")).toUInt(), secili,
+                               true, stil);
         });
     }
 
@@ -362,12 +342,7 @@ void TFStoksec::StokSecAyarlariOku() {
 }
 
 int TFStoksec::Goster(QWidget* parent) {
-    if (isVisible())
-        return -1;
-    setParent(parent);
-    const int sonuc = showModal();
-    setParent(nullptr);
-    return sonuc;
+    return showModalOver(parent);
 }
 
 bool TFStoksec::kartlarSayfasinda() const {
@@ -376,18 +351,7 @@ bool TFStoksec::kartlarSayfasinda() const {
 
 // Read at every showing, so that after a user switch the new user's rights count.
 void TFStoksec::StokSecYetkileriOku() {
-    auto hak = [](int sira) {
-        return Dm && YetkiKontrol(StokKartYetkisi::Alan, sira, false, Dm->K_Users);
-    };
-    const bool yeni = hak(StokKartYetkisi::Yeni);
-    const bool duzelt = hak(StokKartYetkisi::Duzelt);
-    for (QPushButton* b : {BYeni, BKopyala, BYeniGrup, BYeniAltGrup})
-        b->setEnabled(yeni);
-    for (QPushButton* b : {BDuzelt, BGrupDuzelt, BAltGrupDuzelt})
-        b->setEnabled(duzelt);
-    BIncele->setEnabled(hak(StokKartYetkisi::Incele));
-    BEkstre->setEnabled(hak(StokKartYetkisi::Ekstre));
-    BGrupSil->setEnabled(hak(StokKartYetkisi::Sil));
+    applyRights();
 }
 
 void TFStoksec::prepare() {
@@ -521,7 +485,7 @@ void TFStoksec::sec() {
 }
 
 void TFStoksec::kartIslemi(QPushButton* dugme, int Mod) {
-    if (!dugme->isVisibleTo(this) || !dugme->isEnabled())
+    if (!buttonActs(dugme))
         return;
     StokKartBilgi kart;
     StokkartTemizle(kart);
@@ -646,12 +610,8 @@ int TFStoksec::grupAnahtari() const {
 
 void TFStoksec::grupListesiniAc(int Sirano) {
     ormo::db::Query q(hooks().database(), StokGrupListesiSql(hooks().database()));
-    const int onceki = Dbgrupsec->currentRow();
     q.open();
-    Dbgrupsec->gridModel().load(q);
-    const int satir = Dbgrupsec->gridModel().findRow(QStringLiteral("Sirano"), Sirano);
-    Dbgrupsec->setCurrentRow(
-        satir >= 0 ? satir : qMax(0, qMin(onceki, Dbgrupsec->gridModel().rowCount() - 1)));
+    Dbgrupsec->load(q, QStringLiteral("Sirano"), Sirano, Dbgrupsec->currentRow());
     altGrupListesiniAc(-1);
 }
 
@@ -659,9 +619,7 @@ void TFStoksec::altGrupListesiniAc(int Sirano) {
     ormo::db::Query q(hooks().database(), StokAltGrupListesiSql(hooks().database()));
     q.bind(QStringLiteral("Grupsira"), grupAnahtari());
     q.open();
-    Dbaltgrupsec->gridModel().load(q);
-    const int satir = Dbaltgrupsec->gridModel().findRow(QStringLiteral("Sirano"), Sirano);
-    Dbaltgrupsec->setCurrentRow(satir >= 0 ? satir : 0);
+    Dbaltgrupsec->load(q, QStringLiteral("Sirano"), Sirano, 0);
 }
 
 void TFStoksec::StokSecGrupSec() {
@@ -702,25 +660,6 @@ void TFStoksec::AltGrupSec() {
     rows().clear();
     StokSecYenile();
     Sayfalar->setCurrentWidget(SKartlar);
-}
-
-void TFStoksec::grupAra(QKeyEvent* tus) {
-    bool karakterVar = true;
-    hooks().searchKey(*tus, grupArama_, karakterVar);
-    if (!karakterVar)
-        grupArama_.clear();
-    Grupgrup->setTitle(grupArama_);
-    if (grupArama_.isEmpty())
-        return;
-    const QString aranan = ormo::db::trUpper(grupArama_);
-    const ormo::ui::GridModel& g = Dbgrupsec->gridModel();
-    for (int r = 0; r < g.rowCount(); ++r) {
-        if (ormo::db::trUpper(g.value(r, QStringLiteral("Grupadi")).toString())
-                .startsWith(aranan)) {
-            Dbgrupsec->setCurrentRow(r);
-            return;
-        }
-    }
 }
 
 void TFStoksec::yeniGrup(int GrupTipi) {

@@ -104,14 +104,13 @@ private:
     void StokSecGrupSec();
     void grupSec();
     void AltGrupSec();
-    void grupAra(QKeyEvent* tus);
     void yeniGrup(int GrupTipi);
     void grupDuzelt(int GrupTipi);
     void grubuSil();
     int grupAnahtari() const;
     bool kartlarSayfasinda() const;
 
-    QString grupArama_;
+    std::optional<ormo::ui::IncrementalSearch> grupArama_; // over Dbgrupsec in Grupgrup
 };
 
 // The picker of the run: made by StoksecOlustur with the other shared windows at start-up,
