@@ -123,7 +123,7 @@ void GridSatirRenkle(const ormo::ui::GridView& Grid, const QModelIndex& Alan, QF
     Zemin = colourFromWindows(tek ? KullaniciAyarlari.Gridcol1 : KullaniciAyarlari.Gridcol2);
 }
 
-void GridFontAyarla(ormo::ui::GridView& Grid) {
+void GridFontAyarla(QTableView& Grid) {
     Grid.setFont(gridFont(Grid.font(), KullaniciAyarlari.Gridfontsize));
     Grid.horizontalHeader()->setFont(
         gridFont(Grid.horizontalHeader()->font(), KullaniciAyarlari.Gridfontsize));

@@ -22,8 +22,8 @@ QString GridHucreMetni(ormo::ui::ColumnKind Tur, const QVariant& Deger);
 void GridSatirRenkle(const ormo::ui::GridView& Grid, const QModelIndex& Alan, QFont& Yazi,
                      QColor& YaziRengi, QColor& Zemin, bool Secili);
 
-void GridFontAyarla(ormo::ui::GridView& Grid); // cells and titles in the user's grid font
-void FormFontAyarla(QWidget& Form);            // the grid font at size 10
+void GridFontAyarla(QTableView& Grid); // cells and titles in the user's grid font
+void FormFontAyarla(QWidget& Form);    // the grid font at size 10
 void PopMenuAyarla(QMenu& Menu);
 void AnaMenuAyarla(QMenuBar& Menu);
 
