@@ -167,6 +167,10 @@ constexpr int kBulunamadi = 255;
 
 } // namespace
 
+const Fields<F>& FaturaAlanlari() {
+    return alanlar();
+}
+
 void FaturaTemizle(FaturaBilgi& Fatura) {
     Fatura = FaturaBilgi{};
     const QDateTime bugun(QDate::currentDate(), QTime(0, 0));

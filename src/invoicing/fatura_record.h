@@ -4,11 +4,13 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace ormo::db {
 class Connection;
 class Query;
 class Schema;
+template <class R> struct Field;
 } // namespace ormo::db
 
 // A header's values as last read from the database; the save path and the change log compare
@@ -175,6 +177,10 @@ struct FaturaFiltre {
     std::array<int, 25> Gosterilen{};
     int Iptal = 0;
 };
+
+// The header columns read into the record, with the widths it carries; the invoice window's
+// fields follow it.
+const std::vector<ormo::db::Field<FaturaBilgi>>& FaturaAlanlari();
 
 void FaturaTemizle(FaturaBilgi& Fatura);
 // Runs on Sorgu and leaves it closed; a missing invoice only sets Bulundu to 255.

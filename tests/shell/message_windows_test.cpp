@@ -365,6 +365,30 @@ TEST(WaitWindow, ModelessAndPutAwayOnlyByARightClick) {
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST(WaitWindow, ShowsTheTextAndProgressWithTheWaitCursorWhileItLasts) {
+    TFBekleMesaj w;
+    TFBekleMesaj* const shared = FBekleMesaj;
+    FBekleMesaj = &w;
+    {
+        const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Rmesajtip->text(), QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+        EXPECT_FALSE(w.ProgBekle->isVisible());
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        WaitWindow wait(QStringLiteral("Lot Kayıtları Derleniyor ..."), true);
+        EXPECT_TRUE(w.ProgBekle->isVisible());
+        wait.setProgress(3, 4);
+        EXPECT_EQ(w.ProgBekle->value(), 3);
+        EXPECT_EQ(w.ProgBekle->maximum(), 4);
+    }
+    FBekleMesaj = shared;
+}
+
 } // namespace
 
 #include "message_windows_test.moc"

@@ -13,6 +13,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using ormo::ui::EntryMode;
@@ -154,6 +157,92 @@ TEST_F(EntryDialogTest, NumberFieldsTypePlainAndShowGrouped) {
     d.EAd->setFocus();
     EXPECT_EQ(d.ETutar->text(), QStringLiteral("1.234,50"));
     EXPECT_TRUE(d.changed());
+}
+
+// Two pages, each with its own save and leave buttons, a choice, a grid and arrow keys.
+class Pages : public ormo::ui::EntryDialog {
+public:
+    explicit Pages(ormo::ui::WindowHooks& hooks) : EntryDialog(hooks) {
+        Tabs = new QTabWidget(body());
+        (new QVBoxLayout(body()))->addWidget(Tabs);
+        for (int i = 1; i <= 2; ++i) {
+            auto* page = new QWidget;
+            Tabs->addTab(page, QString::number(i));
+            auto* rows = new QVBoxLayout(page);
+            const QString n = QString::number(i);
+            rows->addWidget(ormo::ui::textField(page, QStringLiteral("EBir") + n));
+            rows->addWidget(ormo::ui::comboField(page, QStringLiteral("ESecim") + n,
+                                                 {QStringLiteral("A"), QStringLiteral("B")}));
+            rows->addWidget(ormo::ui::textField(page, QStringLiteral("EIki") + n));
+            auto* buttons = new QHBoxLayout;
+            rows->addLayout(buttons);
+            addSaveButton(QStringLiteral("BKaydet") + n, QStringLiteral("Kaydet - F9"), buttons);
+            addLeaveButton(QStringLiteral("BCikis") + n, QStringLiteral("Çıkış - ESC"), buttons);
+        }
+        // A cell editor already open when the dialog is shown.
+        Grid = new QTableWidget(1, 1, Tabs->widget(0));
+        Tabs->widget(0)->layout()->addWidget(Grid);
+        Grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("hücre")));
+        Grid->openPersistentEditor(Grid->item(0, 0));
+        setFirstField(child<QLineEdit>(this, QStringLiteral("EBir1")));
+        setUnsavedQuestion(50000);
+        setArrowKeysMoveFocus(true);
+    }
+    QTabWidget* Tabs;
+    QTableWidget* Grid;
+    int writes = 0;
+
+protected:
+    bool write() override {
+        ++writes;
+        return true;
+    }
+};
+
+TEST_F(EntryDialogTest, EachPageSavesByItsOwnButtonAndLeavingAsksOnEveryPage) {
+    Pages d(*hooks_);
+    ASSERT_TRUE(showActive(&d));
+    d.Tabs->setCurrentIndex(1);
+    child<QLineEdit>(&d, QStringLiteral("EBir2"))->setFocus();
+    typeText(QStringLiteral("x"));
+    pressKey(Qt::Key_Escape); // the first page's save button is not shown, yet saving is open
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(hooks_->leaveQuestions, (std::vector<int>{50000}));
+    pressKey(Qt::Key_F9);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(d.writes, 1);
+
+    Pages inspected(*hooks_);
+    inspected.setMode(EntryMode::Inspect);
+    ASSERT_TRUE(showActive(&inspected));
+    for (const char* b : {"BKaydet1", "BKaydet2"})
+        EXPECT_TRUE(child<QPushButton>(&inspected, QString::fromLatin1(b))->isHidden());
+    pressKey(Qt::Key_F9);
+    EXPECT_TRUE(inspected.isVisible());
+}
+
+TEST_F(EntryDialogTest, ArrowsWalkTextFieldsWhileChoicesAndGridEditorsKeepTheirKeys) {
+    Pages d(*hooks_);
+    ASSERT_TRUE(showActive(&d));
+    EXPECT_EQ(focused(), QStringLiteral("EBir1"));
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(focused(), QStringLiteral("ESecim1"));
+    pressKey(Qt::Key_Down); // the choice takes it for its items
+    EXPECT_EQ(focused(), QStringLiteral("ESecim1"));
+    EXPECT_EQ(child<QComboBox>(&d, QStringLiteral("ESecim1"))->currentIndex(), 1);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("EIki1"));
+    pressKey(Qt::Key_Up, Qt::KeypadModifier);
+    EXPECT_EQ(focused(), QStringLiteral("ESecim1"));
+    pressKey(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(focused(), QStringLiteral("EIki1"));
+
+    QWidget* editor = d.Grid->indexWidget(d.Grid->model()->index(0, 0));
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(d.Grid->isAncestorOf(QApplication::focusWidget())) << focused().toStdString();
 }
 
 class Filter : public ormo::ui::FilterDialog {

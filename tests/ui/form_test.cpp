@@ -95,6 +95,25 @@ TEST(RecordBinding, MovesValuesFromTheRecordAndBack) {
     EXPECT_FALSE(out.Tarih.isValid());
 }
 
+TEST(RecordBinding, ADateAndTimeColumnShowsItsDayAndTakesBackTheDaysStart) {
+    struct Stamp {
+        QDateTime Zaman;
+    };
+    static const ormo::db::Fields<Stamp> fields = {{"Zaman", &Stamp::Zaman}};
+    QWidget w;
+    RecordBinding<Stamp> b(fields);
+    DateEdit* e = b.date(&w, QStringLiteral("EZaman"), "Zaman");
+    Stamp in{QDateTime(QDate(2026, 3, 9), QTime(14, 30))};
+    b.show(in);
+    EXPECT_EQ(e->text(), QStringLiteral("09.03.2026"));
+    Stamp out;
+    b.take(out);
+    EXPECT_EQ(out.Zaman, QDateTime(QDate(2026, 3, 9), QTime(0, 0)));
+    e->setDate({});
+    b.take(out);
+    EXPECT_FALSE(out.Zaman.isValid());
+}
+
 TEST(RecordBinding, AColumnTheRecordDoesNotListOrOfAnotherTypeIsRefused) {
     QWidget w;
     RecordBinding<Parcel> b(parcelFields());

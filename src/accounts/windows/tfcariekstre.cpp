@@ -14,6 +14,7 @@
 #include "platform/ui/window_placement.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/windows/dosya_aktar.h"
+#include "reporting/windows/rapor_yukle.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
@@ -89,22 +90,6 @@ std::vector<GridColumn> stokSutunlari(const QString& siraBasligi) {
             {QStringLiteral("Barkod"), QStringLiteral("Barkod")},
             {QStringLiteral("Stnetfiy"), QStringLiteral("Net Fiyat"), ColumnKind::Float}};
 }
-
-// The wait window while a page's rows are read.
-class Bekleme {
-public:
-    explicit Bekleme(const QString& metin) {
-        if (FBekleMesaj) {
-            FBekleMesaj->Rmesajtip->setText(metin);
-            FBekleMesaj->ProgBekle->hide();
-            FBekleMesaj->show();
-        }
-    }
-    ~Bekleme() {
-        if (FBekleMesaj)
-            FBekleMesaj->hide();
-    }
-};
 
 } // namespace
 
@@ -437,11 +422,7 @@ void TFCariekstre::EkstreSablonYukle(const QString& Raporadi) {
                    0);
         return;
     }
-    try {
-        TRapor.load(yol);
-    } catch (const ormo::report::ReportError& e) {
-        HataMesaj(e.message(), 10001);
-    }
+    RaporDosyasiniYukle(TRapor, yol);
 }
 
 void TFCariekstre::ESablonChange(int index) {
@@ -513,8 +494,8 @@ void TFCariekstre::SSayfalarChange(int) {
 }
 
 void TFCariekstre::stokYukle(GridView& Grid, int Stislem, const QString& Alan) {
-    Bekleme bekle(Stislem == 2 ? QStringLiteral("Carinin Bizden Aldıkları Bulunuyor ...")
-                               : QStringLiteral("Carinin Bize Sattıkları Bulunuyor ..."));
+    const WaitWindow bekle(Stislem == 2 ? QStringLiteral("Carinin Bizden Aldıkları Bulunuyor ...")
+                                        : QStringLiteral("Carinin Bize Sattıkları Bulunuyor ..."));
     try {
         ormo::db::Query q(Dm->DBK_Ormodb, EkstreStokSorgusu(Stislem, Alan));
         q.bind(QStringLiteral("Crsirano"), cari_.Crsirano);

@@ -5,6 +5,7 @@
 #include "invoicing/windows/tffaturanew_parcalar.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/form.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
@@ -20,36 +21,27 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
 
-using ormo::ui::DateEdit;
+using ormo::ui::comboField;
+using ormo::ui::Form;
+using ormo::ui::named;
 using ormo::ui::NumberEdit;
+using ormo::ui::numberField;
+using ormo::ui::sideBySide;
+using ormo::ui::textField;
+using ormo::ui::toolButton;
 
 namespace {
 
 constexpr int kCikisYardim = 50000;
 
-QLabel* baslikEtiketi(const QString& metin, QWidget* parent) {
-    return new QLabel(metin, parent);
-}
-
-QLineEdit* metinAlani(QWidget* parent, const QString& ad, int uzunluk) {
-    auto* e = adli(new QLineEdit(parent), ad);
-    if (uzunluk > 0)
-        e->setMaxLength(uzunluk);
-    return e;
-}
+enum class AlanTuru { Metin, Tarih, Sayi };
 
 } // namespace
-
-QToolButton* kucukDugme(QWidget* parent, const QString& ad, const QString& metin) {
-    auto* b = adli(new QToolButton(parent), ad);
-    b->setText(metin);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 void tablodanDoldur(QComboBox* kutu, ormo::db::Query& q, const QString& tablo,
                     const QString& anahtar, const QString& gosterilen) {
@@ -87,160 +79,162 @@ void FaturaSayiHucresi::setSayi(double Sayi) {
 }
 
 TFFaturanew::TFFaturanew(QWidget* parent)
-    : QDialog(parent), d(std::make_unique<Parcalar>(ormo::ui::shellHooks())) {
+    : EntryDialog(ormo::ui::shellHooks(), parent), d(std::make_unique<Parcalar>()) {
     setObjectName(QStringLiteral("FFaturanew"));
     setWindowTitle(QStringLiteral("Fatura Girişi ..."));
-    d->Sayfalar = adli(new QTabWidget(this), QStringLiteral("Sayfalar"));
-    d->TsFatura = adli(new QWidget, QStringLiteral("TsFatura"));
-    d->TsDiger = adli(new QWidget, QStringLiteral("TsDiger"));
-    d->TsIhracat = adli(new QWidget, QStringLiteral("TsIhracat"));
+    d->Sayfalar = named(new QTabWidget(body()), QStringLiteral("Sayfalar"));
+    d->TsFatura = named(new QWidget, QStringLiteral("TsFatura"));
+    d->TsDiger = named(new QWidget, QStringLiteral("TsDiger"));
+    d->TsIhracat = named(new QWidget, QStringLiteral("TsIhracat"));
     d->Sayfalar->addTab(d->TsFatura, QStringLiteral("Fatura"));
     d->Sayfalar->addTab(d->TsDiger, QStringLiteral("Diğer"));
     d->Sayfalar->addTab(d->TsIhracat, QStringLiteral("İhracat"));
-    auto* duzen = new QVBoxLayout(this);
+    auto* duzen = new QVBoxLayout(body());
+    duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(d->Sayfalar);
     faturaSayfasiKur();
     digerSayfasiKur();
     ihracatSayfasiKur();
     tuslariKur();
+    setFirstField(d->Ebelgeno);
+    setUnsavedQuestion(kCikisYardim);
+    setArrowKeysMoveFocus(true);
     resize(1100, 720);
 }
 
 TFFaturanew::~TFFaturanew() = default;
 
+void TFFaturanew::kaydetCikis(QBoxLayout* Satir, int Sayfa, const QString& Kaydet,
+                              const QString& Cikis) {
+    d->BKaydet[Sayfa] = addSaveButton(Kaydet, QStringLiteral("Kaydet - F9"), Satir);
+    d->BCikis[Sayfa] = addLeaveButton(Cikis, QStringLiteral("Çıkış - ESC"), Satir);
+    d->BKaydet[Sayfa]->setFocusPolicy(Qt::NoFocus);
+    d->BCikis[Sayfa]->setFocusPolicy(Qt::NoFocus);
+}
+
 void TFFaturanew::faturaSayfasiKur() {
     QWidget* s = d->TsFatura;
-    d->LFistipi = adli(new QLabel(s), QStringLiteral("LFistipi"));
+    ormo::ui::RecordBinding<FaturaBilgi>& f = d->Baslik;
+    d->LFistipi = named(new QLabel(s), QStringLiteral("LFistipi"));
     d->LFistipi->setStyleSheet(QStringLiteral("color: green; font-weight: bold"));
-    d->LKayittip = adli(new QLabel(s), QStringLiteral("LKayittip"));
+    d->LKayittip = named(new QLabel(s), QStringLiteral("LKayittip"));
     d->LKayittip->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold"));
 
     // Created in the order the cursor walks through them.
-    d->Ebelgeno = metinAlani(s, QStringLiteral("Ebelgeno"), 10);
-    d->SBFatnover = kucukDugme(s, QStringLiteral("SBFatnover"), QStringLiteral("F8"));
-    d->SbOnektanimla = kucukDugme(s, QStringLiteral("SbOnektanimla"), QStringLiteral(".."));
-    d->LBelnoonek = adli(new QLabel(s), QStringLiteral("LBelnoonek"));
+    d->Ebelgeno = f.text(s, QStringLiteral("Ebelgeno"), "Fbelgeno");
+    d->SBFatnover = toolButton(s, QStringLiteral("SBFatnover"), QStringLiteral("F8"));
+    d->SbOnektanimla = toolButton(s, QStringLiteral("SbOnektanimla"), QStringLiteral(".."));
+    d->LBelnoonek = named(new QLabel(s), QStringLiteral("LBelnoonek"));
     d->LBelnoonek->hide();
-    d->ETarih = adli(new DateEdit(s), QStringLiteral("ETarih"));
-    d->Esaat = metinAlani(s, QStringLiteral("Esaat"), 0);
+    d->ETarih = f.date(s, QStringLiteral("ETarih"), "Ftarih");
+    d->Esaat = f.text(s, QStringLiteral("Esaat"), "Fsaat");
     d->Esaat->setInputMask(QStringLiteral("90:00;_"));
-    d->EVade = adli(new DateEdit(s), QStringLiteral("EVade"));
+    d->EVade = f.date(s, QStringLiteral("EVade"), "Fvade");
     // Whole days only, so the due date can always be worked out from them.
-    d->EVadegun = metinAlani(s, QStringLiteral("EVadegun"), 4);
+    d->EVadegun = textField(s, QStringLiteral("EVadegun"), 4);
     d->EVadegun->setValidator(new QIntValidator(0, 9999, d->EVadegun));
-    d->Ecarikod = metinAlani(s, QStringLiteral("Ecarikod"), 15);
-    d->SBCarikod = kucukDugme(s, QStringLiteral("SBCarikod"), QStringLiteral("..."));
-    d->ECariunvan = metinAlani(s, QStringLiteral("ECariunvan"), 50);
-    d->SBCariunvan = kucukDugme(s, QStringLiteral("SBCariunvan"), QStringLiteral("..."));
-    d->LSirano = adli(new QLabel(s), QStringLiteral("LSirano"));
+    d->Ecarikod = textField(s, QStringLiteral("Ecarikod"), 15);
+    d->SBCarikod = toolButton(s, QStringLiteral("SBCarikod"), QStringLiteral("..."));
+    d->ECariunvan = textField(s, QStringLiteral("ECariunvan"), 50);
+    d->SBCariunvan = toolButton(s, QStringLiteral("SBCariunvan"), QStringLiteral("..."));
+    d->LSirano = named(new QLabel(s), QStringLiteral("LSirano"));
     d->LSirano->hide();
-    d->ESatfiy = adli(new QComboBox(s), QStringLiteral("ESatfiy"));
-    d->Aciklama[0] = metinAlani(s, QStringLiteral("Eaciklama1"), 40);
-    d->Eirsno = metinAlani(s, QStringLiteral("Eirsno"), 20);
-    d->Eirstar = adli(new DateEdit(s), QStringLiteral("Eirstar"));
-    d->LDepo = baslikEtiketi(QStringLiteral("Depo"), s);
-    d->EDepokod = adli(new QComboBox(s), QStringLiteral("EDepokod"));
-    d->EOzelkod = metinAlani(s, QStringLiteral("EOzelkod"), 5);
-    d->Epersonel = metinAlani(s, QStringLiteral("Epersonel"), 15);
+    d->ESatfiy = comboField(s, QStringLiteral("ESatfiy"));
+    d->Eaciklama1 = f.text(s, QStringLiteral("Eaciklama1"), "Faciklama1");
+    d->Eirsno = f.text(s, QStringLiteral("Eirsno"), "Firsno");
+    d->Eirstar = f.date(s, QStringLiteral("Eirstar"), "Firstar");
+    d->LDepo = new QLabel(QStringLiteral("Depo"), s);
+    d->EDepokod = comboField(s, QStringLiteral("EDepokod"));
+    d->EOzelkod = f.text(s, QStringLiteral("EOzelkod"), "Fozelkod");
+    d->Epersonel = textField(s, QStringLiteral("Epersonel"), 15);
     d->Epersonel->setReadOnly(true);
-    d->SBPersonel = kucukDugme(s, QStringLiteral("SBPersonel"), QStringLiteral("..."));
-    d->SBPersoneltemizle = kucukDugme(s, QStringLiteral("SBPersoneltemizle"), QStringLiteral("X"));
-    d->Psirano = adli(new QLabel(QStringLiteral("0"), s), QStringLiteral("Psirano"));
+    d->SBPersonel = toolButton(s, QStringLiteral("SBPersonel"), QStringLiteral("..."));
+    d->SBPersoneltemizle = toolButton(s, QStringLiteral("SBPersoneltemizle"), QStringLiteral("X"));
+    d->Psirano = named(new QLabel(QStringLiteral("0"), s), QStringLiteral("Psirano"));
     d->Psirano->hide();
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(d->LFistipi, 1);
     ust->addWidget(d->LKayittip);
+    // Three captioned fields a row.
     auto* baslik = new QGridLayout;
-    const auto yan = [](std::initializer_list<QWidget*> w) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(2);
-        for (QWidget* x : w)
-            h->addWidget(x);
-        return h;
+    const auto alan = [&](int satir, int sutun, const QString& metin, QWidget* w) {
+        baslik->addWidget(new QLabel(metin, s), satir, sutun * 2);
+        baslik->addWidget(w, satir, sutun * 2 + 1);
     };
-    baslik->addWidget(baslikEtiketi(QStringLiteral("Belge No"), s), 0, 0);
-    baslik->addLayout(yan({d->Ebelgeno, d->SBFatnover, d->SbOnektanimla}), 0, 1);
-    baslik->addWidget(baslikEtiketi(QStringLiteral("Tarih"), s), 0, 2);
-    baslik->addLayout(yan({d->ETarih, baslikEtiketi(QStringLiteral("Saat"), s), d->Esaat}), 0, 3);
-    baslik->addWidget(baslikEtiketi(QStringLiteral("Vade"), s), 0, 4);
-    baslik->addLayout(yan({d->EVade, d->EVadegun}), 0, 5);
-    baslik->addWidget(baslikEtiketi(QStringLiteral("Cari Kod"), s), 1, 0);
-    baslik->addLayout(yan({d->Ecarikod, d->SBCarikod}), 1, 1);
-    baslik->addWidget(baslikEtiketi(QStringLiteral("Ünvan"), s), 1, 2);
-    baslik->addLayout(yan({d->ECariunvan, d->SBCariunvan}), 1, 3);
-    baslik->addWidget(baslikEtiketi(QStringLiteral("Fiyat"), s), 1, 4);
-    baslik->addWidget(d->ESatfiy, 1, 5);
-    baslik->addWidget(baslikEtiketi(QStringLiteral("Açıklama"), s), 2, 0);
-    baslik->addWidget(d->Aciklama[0], 2, 1);
-    baslik->addWidget(baslikEtiketi(QStringLiteral("İrsaliye No"), s), 2, 2);
-    baslik->addLayout(yan({d->Eirsno, d->Eirstar}), 2, 3);
+    alan(0, 0, QStringLiteral("Belge No"),
+         sideBySide({d->Ebelgeno, d->SBFatnover, d->SbOnektanimla}));
+    alan(0, 1, QStringLiteral("Tarih"),
+         sideBySide({d->ETarih, new QLabel(QStringLiteral("Saat"), s), d->Esaat}));
+    alan(0, 2, QStringLiteral("Vade"), sideBySide({d->EVade, d->EVadegun}));
+    alan(1, 0, QStringLiteral("Cari Kod"), sideBySide({d->Ecarikod, d->SBCarikod}));
+    alan(1, 1, QStringLiteral("Ünvan"), sideBySide({d->ECariunvan, d->SBCariunvan}));
+    alan(1, 2, QStringLiteral("Fiyat"), d->ESatfiy);
+    alan(2, 0, QStringLiteral("Açıklama"), d->Eaciklama1);
+    alan(2, 1, QStringLiteral("İrsaliye No"), sideBySide({d->Eirsno, d->Eirstar}));
     baslik->addWidget(d->LDepo, 2, 4);
     baslik->addWidget(d->EDepokod, 2, 5);
-    baslik->addWidget(baslikEtiketi(QStringLiteral("Özel Kod"), s), 3, 0);
-    baslik->addWidget(d->EOzelkod, 3, 1);
-    baslik->addWidget(baslikEtiketi(QStringLiteral("Alıcı/Satıcı"), s), 3, 2);
-    baslik->addLayout(yan({d->Epersonel, d->SBPersonel, d->SBPersoneltemizle}), 3, 3);
+    alan(3, 0, QStringLiteral("Özel Kod"), d->EOzelkod);
+    alan(3, 1, QStringLiteral("Alıcı/Satıcı"),
+         sideBySide({d->Epersonel, d->SBPersonel, d->SBPersoneltemizle}));
 
-    d->GrSatirlar = adli(new QGroupBox(s), QStringLiteral("GrSatirlar"));
+    d->GrSatirlar = named(new QGroupBox(s), QStringLiteral("GrSatirlar"));
     gridKur();
-    d->LSatirno = adli(new QLabel(s), QStringLiteral("LSatirno"));
-    d->LSatirsay = adli(new QLabel(s), QStringLiteral("LSatirsay"));
-    d->Lstokadi = adli(new QLabel(s), QStringLiteral("Lstokadi"));
-    d->Lmiktar = adli(new QLabel(s), QStringLiteral("Lmiktar"));
+    d->LSatirno = named(new QLabel(s), QStringLiteral("LSatirno"));
+    d->LSatirsay = named(new QLabel(s), QStringLiteral("LSatirsay"));
+    d->Lstokadi = named(new QLabel(s), QStringLiteral("Lstokadi"));
+    d->Lmiktar = named(new QLabel(s), QStringLiteral("Lmiktar"));
     auto* durum = new QHBoxLayout;
-    durum->addWidget(baslikEtiketi(QStringLiteral("Satır"), s));
+    durum->addWidget(new QLabel(QStringLiteral("Satır"), s));
     durum->addWidget(d->LSatirno);
     durum->addWidget(d->LSatirsay);
     durum->addSpacing(20);
     durum->addWidget(d->Lstokadi, 1);
-    durum->addWidget(baslikEtiketi(QStringLiteral("Mevcut"), s));
+    durum->addWidget(new QLabel(QStringLiteral("Mevcut"), s));
     durum->addWidget(d->Lmiktar);
 
-    d->GrDugmeler = adli(new QGroupBox(s), QStringLiteral("GrDugmeler"));
-    d->BSiparis = adli(new QPushButton(QStringLiteral("Sipariş - F5"), d->GrDugmeler),
-                       QStringLiteral("BSiparis"));
-    d->BIrsaliye = adli(new QPushButton(QStringLiteral("İrsaliye - F6"), d->GrDugmeler),
-                        QStringLiteral("BIrsaliye"));
-    d->BSatiriskonto = adli(new QPushButton(QStringLiteral("Satır İskontosu-F4"), d->GrDugmeler),
-                            QStringLiteral("BSatiriskonto"));
-    d->BKaydet[0] = adli(new QPushButton(QStringLiteral("Kaydet - F9"), d->GrDugmeler),
-                         QStringLiteral("BKaydet"));
-    d->BCikis[0] = adli(new QPushButton(QStringLiteral("Çıkış - ESC"), d->GrDugmeler),
-                        QStringLiteral("BCikis"));
-    auto* dugmeler = new QGridLayout(d->GrDugmeler);
-    dugmeler->addWidget(d->BSiparis, 0, 0);
-    dugmeler->addWidget(d->BIrsaliye, 0, 1);
-    dugmeler->addWidget(d->BSatiriskonto, 1, 0, 1, 2);
-    dugmeler->addWidget(d->BKaydet[0], 2, 0);
-    dugmeler->addWidget(d->BCikis[0], 2, 1);
-    dugmeler->addWidget(baslikEtiketi(QStringLiteral("(Ctrl+H Hesap Makinesi)"), d->GrDugmeler), 3,
-                        0, 1, 2);
+    d->GrDugmeler = named(new QGroupBox(s), QStringLiteral("GrDugmeler"));
+    auto* dugmeler = new QVBoxLayout(d->GrDugmeler);
+    const auto dugmeSatiri = [dugmeler] {
+        auto* satir = new QHBoxLayout;
+        dugmeler->addLayout(satir);
+        return satir;
+    };
+    QHBoxLayout* secimler = dugmeSatiri();
+    d->BSiparis = addButtonIn(secimler, QStringLiteral("BSiparis"), QStringLiteral("Sipariş - F5"),
+                              [this] { siparisSec(); });
+    d->BIrsaliye = addButtonIn(secimler, QStringLiteral("BIrsaliye"),
+                               QStringLiteral("İrsaliye - F6"), [this] { irsaliyeSec(); });
+    d->BSatiriskonto =
+        addButtonIn(dugmeSatiri(), QStringLiteral("BSatiriskonto"),
+                    QStringLiteral("Satır İskontosu-F4"), [this] { satirIskontosu(); });
+    kaydetCikis(dugmeSatiri(), 0, QStringLiteral("BKaydet"), QStringLiteral("BCikis"));
+    dugmeler->addWidget(new QLabel(QStringLiteral("(Ctrl+H Hesap Makinesi)"), d->GrDugmeler));
 
     d->GrIskonto =
-        adli(new QGroupBox(QStringLiteral("İskontolar (Alt+S)"), s), QStringLiteral("GrIskonto"));
+        named(new QGroupBox(QStringLiteral("İskontolar (Alt+S)"), s), QStringLiteral("GrIskonto"));
     auto* iskonto = new QGridLayout(d->GrIskonto);
-    iskonto->addWidget(baslikEtiketi(QStringLiteral("%"), d->GrIskonto), 0, 1);
-    iskonto->addWidget(baslikEtiketi(QStringLiteral("Tutar"), d->GrIskonto), 0, 2);
-    iskonto->addWidget(baslikEtiketi(QStringLiteral("Kalan"), d->GrIskonto), 0, 3);
+    iskonto->addWidget(new QLabel(QStringLiteral("%"), d->GrIskonto), 0, 1);
+    iskonto->addWidget(new QLabel(QStringLiteral("Tutar"), d->GrIskonto), 0, 2);
+    iskonto->addWidget(new QLabel(QStringLiteral("Kalan"), d->GrIskonto), 0, 3);
     for (int i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
-        d->Fiskor[i] = adli(new NumberEdit(2, d->GrIskonto), QStringLiteral("Fiskor") + n);
-        d->Fisktop[i] = adli(new NumberEdit(2, d->GrIskonto), QStringLiteral("Fisktop") + n);
+        d->Fiskor[i] = numberField(d->GrIskonto, QStringLiteral("Fiskor") + n);
+        d->Fisktop[i] = numberField(d->GrIskonto, QStringLiteral("Fisktop") + n);
         d->Lsonisk[i] =
-            adli(new QLabel(QStringLiteral("0"), d->GrIskonto), QStringLiteral("Lsonisk") + n);
-        iskonto->addWidget(baslikEtiketi(n + QStringLiteral(".İsk."), d->GrIskonto), i + 1, 0);
+            named(new QLabel(QStringLiteral("0"), d->GrIskonto), QStringLiteral("Lsonisk") + n);
+        iskonto->addWidget(new QLabel(n + QStringLiteral(".İsk."), d->GrIskonto), i + 1, 0);
         iskonto->addWidget(d->Fiskor[i], i + 1, 1);
         iskonto->addWidget(d->Fisktop[i], i + 1, 2);
         iskonto->addWidget(d->Lsonisk[i], i + 1, 3);
     }
 
-    d->GrToplam = adli(new QGroupBox(s), QStringLiteral("GrToplam"));
+    d->GrToplam = named(new QGroupBox(s), QStringLiteral("GrToplam"));
     auto* toplam = new QGridLayout(d->GrToplam);
     const auto toplamSatiri = [&](int satir, const QString& baslik, const QString& ad) {
-        auto* l = adli(new QLabel(QStringLiteral("0,00"), d->GrToplam), ad);
+        auto* l = named(new QLabel(QStringLiteral("0,00"), d->GrToplam), ad);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* b = baslikEtiketi(baslik, d->GrToplam);
+        auto* b = new QLabel(baslik, d->GrToplam);
         toplam->addWidget(b, satir, 0);
         toplam->addWidget(l, satir, 1);
         return std::pair{b, l};
@@ -278,85 +272,68 @@ void TFFaturanew::faturaSayfasiKur() {
     sayfa->addLayout(durum);
     sayfa->addSpacing(10);
     sayfa->addLayout(alt);
-
-    connect(d->BSiparis, &QPushButton::clicked, this, &TFFaturanew::siparisSec);
-    connect(d->BIrsaliye, &QPushButton::clicked, this, &TFFaturanew::irsaliyeSec);
-    connect(d->BSatiriskonto, &QPushButton::clicked, this, &TFFaturanew::satirIskontosu);
 }
 
 void TFFaturanew::digerSayfasiKur() {
     QWidget* s = d->TsDiger;
-    auto* g = new QGridLayout;
-    int r = 0;
+    ormo::ui::RecordBinding<FaturaBilgi>& f = d->Baslik;
+    auto* alanlar = new QWidget(s);
+    Form form(alanlar);
+    QWidget* a = alanlar;
     for (int i = 1; i < 5; ++i) {
-        d->Aciklama[i] = metinAlani(s, QStringLiteral("EAciklama") + QString::number(i + 1), 40);
-        g->addWidget(baslikEtiketi(QStringLiteral("Açıklama ") + QString::number(i + 1), s), r, 0);
-        g->addWidget(d->Aciklama[i], r++, 1, 1, 3);
+        const QString n = QString::number(i + 1);
+        const std::string sutun = "Faciklama" + n.toStdString();
+        form.row(QStringLiteral("Açıklama ") + n,
+                 {f.text(a, QStringLiteral("EAciklama") + n, sutun.c_str())});
     }
-    d->Eiskodu = adli(new QComboBox(s), QStringLiteral("Eiskodu"));
-    g->addWidget(baslikEtiketi(QStringLiteral("Proje"), s), r, 0);
-    g->addWidget(d->Eiskodu, r++, 1, 1, 3);
-    d->EVersongid = adli(new NumberEdit(2, s), QStringLiteral("EVersongid"));
-    g->addWidget(baslikEtiketi(QStringLiteral("Vergi Sonrası Gider"), s), r, 0);
-    g->addWidget(d->EVersongid, r++, 1);
-    d->ETevkifator = adli(new NumberEdit(4, s), QStringLiteral("ETevkifator"));
-    d->ETevkifpayda = adli(new NumberEdit(4, s), QStringLiteral("ETevkifpayda"));
-    g->addWidget(baslikEtiketi(QStringLiteral("Tevkifat Oranı"), s), r, 0);
-    auto* tevkifat = new QHBoxLayout;
-    tevkifat->addWidget(d->ETevkifator);
-    tevkifat->addWidget(baslikEtiketi(QStringLiteral("/"), s));
-    tevkifat->addWidget(d->ETevkifpayda);
-    tevkifat->addWidget(baslikEtiketi(QStringLiteral("Ör: 1 / 3"), s));
-    g->addLayout(tevkifat, r++, 1, 1, 3);
-    d->Etescari = metinAlani(s, QStringLiteral("Etescari"), 15);
+    d->Eiskodu = comboField(a, QStringLiteral("Eiskodu"));
+    form.row(QStringLiteral("Proje"), {d->Eiskodu});
+    d->EVersongid = numberField(a, QStringLiteral("EVersongid"));
+    form.row(QStringLiteral("Vergi Sonrası Gider"), {d->EVersongid});
+    d->ETevkifator = numberField(a, QStringLiteral("ETevkifator"), 4);
+    d->ETevkifpayda = numberField(a, QStringLiteral("ETevkifpayda"), 4);
+    form.row(QStringLiteral("Tevkifat Oranı"),
+             {d->ETevkifator, new QLabel(QStringLiteral("/"), a), d->ETevkifpayda,
+              new QLabel(QStringLiteral("Ör: 1 / 3"), a)});
+    d->Etescari = textField(a, QStringLiteral("Etescari"), 15);
     d->Etescari->setReadOnly(true);
-    d->SBTescari = kucukDugme(s, QStringLiteral("SBTescari"), QStringLiteral("..."));
-    d->ETesunvan = metinAlani(s, QStringLiteral("ETesunvan"), 50);
+    d->SBTescari = toolButton(a, QStringLiteral("SBTescari"), QStringLiteral("..."));
+    d->ETesunvan = textField(a, QStringLiteral("ETesunvan"), 50);
     d->ETesunvan->setReadOnly(true);
-    d->SBTesunvan = kucukDugme(s, QStringLiteral("SBTesunvan"), QStringLiteral("..."));
-    d->Ltescrsira = adli(new QLabel(QStringLiteral("0"), s), QStringLiteral("Ltescrsira"));
+    d->SBTesunvan = toolButton(a, QStringLiteral("SBTesunvan"), QStringLiteral("..."));
+    d->Ltescrsira = named(new QLabel(QStringLiteral("0"), a), QStringLiteral("Ltescrsira"));
     d->Ltescrsira->hide();
-    g->addWidget(baslikEtiketi(QStringLiteral("Teslimat Yeri"), s), r, 0);
-    auto* teslim = new QHBoxLayout;
-    teslim->addWidget(d->Etescari);
-    teslim->addWidget(d->SBTescari);
-    teslim->addWidget(d->ETesunvan, 1);
-    teslim->addWidget(d->SBTesunvan);
-    g->addLayout(teslim, r++, 1, 1, 3);
+    form.row(QStringLiteral("Teslimat Yeri"),
+             {d->Etescari, d->SBTescari, d->ETesunvan, d->SBTesunvan});
     const auto dovizSatiri = [&](const QString& baslik, QComboBox*& cins, NumberEdit*& kur,
                                  NumberEdit*& doviz, const QString& ek, int basamak) {
-        cins = adli(new QComboBox(s), QStringLiteral("EDovcins") + ek);
-        kur = adli(new NumberEdit(basamak, s), QStringLiteral("EKur") + ek);
-        doviz = adli(new NumberEdit(2, s), QStringLiteral("EDoviz") + ek);
+        const std::string e = ek.toStdString();
+        cins = comboField(a, QStringLiteral("EDovcins") + ek);
+        kur = f.number(a, QStringLiteral("EKur") + ek, ("Fdovkur" + e).c_str(), basamak);
+        doviz = f.number(a, QStringLiteral("EDoviz") + ek, ("Fdoviz" + e).c_str(), 2);
         doviz->setReadOnly(true);
         doviz->setFocusPolicy(Qt::NoFocus);
-        g->addWidget(baslikEtiketi(baslik, s), r, 0);
-        g->addWidget(cins, r, 1);
-        g->addWidget(kur, r, 2);
-        g->addWidget(doviz, r++, 3);
+        form.row(baslik, {cins, kur, doviz});
     };
     dovizSatiri(QStringLiteral("Fatura Dövizi"), d->EDovcins, d->EKur, d->EDoviz, QString(), 6);
     dovizSatiri(QStringLiteral("Döviz - 2"), d->EDovcins2, d->EKur2, d->EDoviz2,
                 QStringLiteral("2"), 4);
-    d->EPardovtip = adli(new QComboBox(s), QStringLiteral("EPardovtip"));
-    d->EParite = adli(new NumberEdit(6, s), QStringLiteral("EParite"));
-    g->addWidget(baslikEtiketi(QStringLiteral("Parite"), s), r, 0);
-    g->addWidget(d->EPardovtip, r, 1);
-    g->addWidget(d->EParite, r++, 2);
-    d->ETeslimtarihi = adli(new DateEdit(s), QStringLiteral("ETeslimtarihi"));
-    g->addWidget(baslikEtiketi(QStringLiteral("Teslim Tarihi"), s), r, 0);
-    g->addWidget(d->ETeslimtarihi, r++, 1);
+    d->EPardovtip = comboField(a, QStringLiteral("EPardovtip"));
+    form.row(QStringLiteral("Parite"),
+             {d->EPardovtip, f.number(a, QStringLiteral("EParite"), "Fatparite", 6)});
+    form.row(QStringLiteral("Teslim Tarihi"),
+             {f.date(a, QStringLiteral("ETeslimtarihi"), "Teslimtarihi")});
 
-    d->LSecSiparis = adli(new QListWidget(s), QStringLiteral("LSecSiparis"));
-    d->Lsecirs = adli(new QListWidget(s), QStringLiteral("Lsecirs"));
-    d->Eirsaliyeno = adli(new QPlainTextEdit(s), QStringLiteral("Eirsaliyeno"));
+    d->LSecSiparis = named(new QListWidget(s), QStringLiteral("LSecSiparis"));
+    d->Lsecirs = named(new QListWidget(s), QStringLiteral("Lsecirs"));
+    d->Eirsaliyeno = named(new QPlainTextEdit(s), QStringLiteral("Eirsaliyeno"));
     d->Eirsaliyeno->setReadOnly(true);
     for (QWidget* w : std::initializer_list<QWidget*>{d->LSecSiparis, d->Lsecirs, d->Eirsaliyeno})
         w->setFocusPolicy(Qt::NoFocus);
     auto* secilenler = new QHBoxLayout;
     const auto liste = [&](const QString& baslik, QWidget* w) {
         auto* v = new QVBoxLayout;
-        v->addWidget(baslikEtiketi(baslik, s));
+        v->addWidget(new QLabel(baslik, s));
         v->addWidget(w);
         secilenler->addLayout(v);
     };
@@ -364,75 +341,57 @@ void TFFaturanew::digerSayfasiKur() {
     liste(QStringLiteral("Seçilen İrsaliyeler"), d->Lsecirs);
     liste(QStringLiteral("İrsaliyeler"), d->Eirsaliyeno);
 
-    d->BKaydet[1] =
-        adli(new QPushButton(QStringLiteral("Kaydet - F9"), s), QStringLiteral("Bkaydet2"));
-    d->BCikis[1] =
-        adli(new QPushButton(QStringLiteral("Çıkış - ESC"), s), QStringLiteral("BCikis2"));
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(d->BKaydet[1]);
-    dugmeler->addWidget(d->BCikis[1]);
     auto* sayfa = new QVBoxLayout(s);
-    sayfa->addLayout(g);
+    sayfa->addWidget(alanlar);
     sayfa->addLayout(secilenler, 1);
+    auto* dugmeler = new QHBoxLayout;
     sayfa->addLayout(dugmeler);
+    dugmeler->addStretch(1);
+    kaydetCikis(dugmeler, 1, QStringLiteral("Bkaydet2"), QStringLiteral("BCikis2"));
 }
 
 void TFFaturanew::ihracatSayfasiKur() {
     QWidget* s = d->TsIhracat;
-    auto* g = new QGridLayout;
-    int r = 0;
-    const auto alan = [&](const QString& baslik, QWidget* w) {
-        g->addWidget(baslikEtiketi(baslik, s), r, 0);
-        g->addWidget(w, r++, 1);
-    };
-    d->ECikisyeri = metinAlani(s, QStringLiteral("ECikisyeri"), 30);
-    alan(QStringLiteral("Çıkış Yeri"), d->ECikisyeri);
-    d->EVarisyeri = metinAlani(s, QStringLiteral("EVarisyeri"), 30);
-    alan(QStringLiteral("Varış Yeri"), d->EVarisyeri);
-    d->ETasimasekli = metinAlani(s, QStringLiteral("ETasimasekli"), 30);
-    alan(QStringLiteral("Taşıma Şekli"), d->ETasimasekli);
-    d->EKonteynerno = metinAlani(s, QStringLiteral("EKonteynerno"), 30);
-    alan(QStringLiteral("Konteyner No"), d->EKonteynerno);
-    d->EUrunmensei = metinAlani(s, QStringLiteral("EUrunmensei"), 30);
-    alan(QStringLiteral("Ürün Menşei"), d->EUrunmensei);
-    d->EGumrukvermakno = metinAlani(s, QStringLiteral("EGumrukvermakno"), 30);
-    alan(QStringLiteral("Gümrük Vergisi Makbuz No"), d->EGumrukvermakno);
-    d->EGumrukvertar = adli(new DateEdit(s), QStringLiteral("EGumrukvertar"));
-    alan(QStringLiteral("Gümrük Vergisi Makbuz Tarihi"), d->EGumrukvertar);
-    d->EKutusayisielle = adli(new NumberEdit(2, s), QStringLiteral("EKutusayisielle"));
-    alan(QStringLiteral("Kutu Sayısı"), d->EKutusayisielle);
-    d->ENetagirlikelle = adli(new NumberEdit(2, s), QStringLiteral("ENetagirlikelle"));
-    alan(QStringLiteral("Net Ağırlık"), d->ENetagirlikelle);
-    d->EBrutagirlikelle = adli(new NumberEdit(2, s), QStringLiteral("EBrutagirlikelle"));
-    alan(QStringLiteral("Brüt Ağırlık"), d->EBrutagirlikelle);
-    d->BKaydet[2] =
-        adli(new QPushButton(QStringLiteral("Kaydet - F9"), s), QStringLiteral("BKaydet3"));
-    d->BCikis[2] =
-        adli(new QPushButton(QStringLiteral("Çıkış - ESC"), s), QStringLiteral("BCikis3"));
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(d->BKaydet[2]);
-    dugmeler->addWidget(d->BCikis[2]);
+    ormo::ui::RecordBinding<FaturaBilgi>& f = d->Baslik;
+    auto* alanlar = new QWidget(s);
+    Form form(alanlar);
+    QWidget* a = alanlar;
+    const struct {
+        const char* ad;
+        const char* sutun;
+        const char* baslik;
+        AlanTuru tur = AlanTuru::Metin;
+    } satirlar[] = {
+        {"ECikisyeri", "Cikisyeri", "Çıkış Yeri"},
+        {"EVarisyeri", "Varisyeri", "Varış Yeri"},
+        {"ETasimasekli", "Tasimasekli", "Taşıma Şekli"},
+        {"EKonteynerno", "Konteynerno", "Konteyner No"},
+        {"EUrunmensei", "Urunmensei", "Ürün Menşei"},
+        {"EGumrukvermakno", "Gumrukvermakno", "Gümrük Vergisi Makbuz No"},
+        {"EGumrukvertar", "Gumrukvertar", "Gümrük Vergisi Makbuz Tarihi", AlanTuru::Tarih},
+        {"EKutusayisielle", "Kutusayisielle", "Kutu Sayısı", AlanTuru::Sayi},
+        {"ENetagirlikelle", "Netagirlikelle", "Net Ağırlık", AlanTuru::Sayi},
+        {"EBrutagirlikelle", "Brutagirlikelle", "Brüt Ağırlık", AlanTuru::Sayi}};
+    for (const auto& m : satirlar) {
+        const QString ad = QString::fromLatin1(m.ad);
+        QWidget* alan = m.tur == AlanTuru::Sayi    ? f.number(a, ad, m.sutun, 2)
+                        : m.tur == AlanTuru::Tarih ? (d->EGumrukvertar = f.date(a, ad, m.sutun))
+                                                   : static_cast<QWidget*>(f.text(a, ad, m.sutun));
+        form.row(QString::fromUtf8(m.baslik), {alan});
+    }
+
     auto* sayfa = new QVBoxLayout(s);
-    sayfa->addLayout(g);
+    sayfa->addWidget(alanlar);
     sayfa->addStretch(1);
+    auto* dugmeler = new QHBoxLayout;
     sayfa->addLayout(dugmeler);
+    dugmeler->addStretch(1);
+    kaydetCikis(dugmeler, 2, QStringLiteral("BKaydet3"), QStringLiteral("BCikis3"));
 }
 
 void TFFaturanew::tuslariKur() {
-    for (int i = 0; i < 3; ++i) {
-        d->BKaydet[i]->setFocusPolicy(Qt::NoFocus);
-        d->BCikis[i]->setFocusPolicy(Qt::NoFocus);
-        d->BKaydet[i]->setAutoDefault(false);
-        d->BCikis[i]->setAutoDefault(false);
-        connect(d->BKaydet[i], &QPushButton::clicked, this, &TFFaturanew::kaydetKomutu);
-        connect(d->BCikis[i], &QPushButton::clicked, this, &TFFaturanew::reject);
-    }
-    for (QPushButton* b : {d->BSiparis, d->BIrsaliye, d->BSatiriskonto}) {
+    for (QPushButton* b : {d->BSiparis, d->BIrsaliye, d->BSatiriskonto})
         b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-    }
     const auto tus = [this](const QKeySequence& k, std::function<void()> f) {
         auto* s = new QShortcut(k, this);
         s->setContext(Qt::WindowShortcut);
@@ -441,16 +400,12 @@ void TFFaturanew::tuslariKur() {
             try {
                 f();
             } catch (const ormo::db::DbError& e) {
-                d->hooks.showError(e.message());
+                hooks().showError(e.message());
             }
         });
     };
     // A button counts while it is not hidden: the one of another page is merely not shown.
     const auto dugmeAcik = [](QWidget* b) { return !b->isHidden() && b->isEnabled(); };
-    tus(Qt::Key_F9, [this] {
-        if (!d->BKaydet[0]->isHidden())
-            kaydetKomutu();
-    });
     tus(Qt::Key_F4, [this, dugmeAcik] {
         if (!d->GrDugmeler->isHidden() && dugmeAcik(d->BSatiriskonto))
             satirIskontosu();
@@ -497,21 +452,8 @@ void TFFaturanew::tuslariKur() {
     connect(d->SBPersoneltemizle, &QToolButton::clicked, this, [this] {
         d->Psirano->setText(QStringLiteral("0"));
         d->Epersonel->clear();
-        degisti();
+        setChanged(true);
     });
-
-    // Enter, Up and Down walk the header; F10 opens a field's picker.
-    const QList<QWidget*> alanlar = {d->TsFatura, d->TsDiger, d->TsIhracat};
-    for (QWidget* sayfa : alanlar)
-        for (QWidget* w : sayfa->findChildren<QWidget*>())
-            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
-                w->installEventFilter(this);
-                if (auto* e = qobject_cast<QLineEdit*>(w))
-                    connect(e, &QLineEdit::textEdited, this, &TFFaturanew::degisti);
-                else
-                    connect(static_cast<QComboBox*>(w), &QComboBox::activated, this,
-                            &TFFaturanew::degisti);
-            }
 
     connect(d->Ecarikod, &QLineEdit::editingFinished, this, [this] {
         if (d->Ecarikod->isModified()) {
@@ -545,13 +487,11 @@ void TFFaturanew::tuslariKur() {
     connect(d->EVersongid, &QLineEdit::textEdited, this, &TFFaturanew::tevkifatDegisti);
 }
 
-void TFFaturanew::degisti() {
-    d->Degisti = true;
-}
-
 bool TFFaturanew::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == d->DBsatirlar && event->type() == QEvent::KeyPress) {
-        const auto* tus = static_cast<QKeyEvent*>(event);
+    if (event->type() != QEvent::KeyPress)
+        return EntryDialog::eventFilter(watched, event);
+    const auto* tus = static_cast<QKeyEvent*>(event);
+    if (watched == d->DBsatirlar) {
         if (tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) {
             // From an open cell editor the key comes on here as well; the cell moves on once
             // the editor has handed its value over.
@@ -572,54 +512,26 @@ bool TFFaturanew::eventFilter(QObject* watched, QEvent* event) {
             }
             return true;
         }
-        return QDialog::eventFilter(watched, event);
+    } else if (tus->key() == Qt::Key_F10) {
+        // F10 in a header field opens its picker.
+        if (watched == d->Ecarikod || watched == d->ECariunvan)
+            cariSec();
+        else if (watched == d->Epersonel)
+            personelSec();
+        else if (watched == d->Etescari || watched == d->ETesunvan)
+            teslimYeriSec();
+        return true;
     }
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)))
-        return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress) {
-        const auto* tus = static_cast<QKeyEvent*>(event);
-        const bool duz =
-            tus->modifiers() == Qt::NoModifier || tus->modifiers() == Qt::KeypadModifier;
-        if (duz && (tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter)) {
-            // The field is left as with Tab, so its leave handler runs before the next one.
-            focusNextChild();
-            return true;
-        }
-        const bool liste = qobject_cast<QComboBox*>(w) != nullptr;
-        if (duz && !liste && (tus->key() == Qt::Key_Up || tus->key() == Qt::Key_Down)) {
-            if (tus->key() == Qt::Key_Up)
-                focusPreviousChild();
-            else
-                focusNextChild();
-            return true;
-        }
-        if (tus->key() == Qt::Key_F10) {
-            if (w == d->Ecarikod || w == d->ECariunvan)
-                cariSec();
-            else if (w == d->Epersonel)
-                personelSec();
-            else if (w == d->Etescari || w == d->ETesunvan)
-                teslimYeriSec();
-            return true;
-        }
-    } else if (event->type() == QEvent::FocusIn) {
-        d->hooks.fieldEntered(w);
-    } else if (event->type() == QEvent::FocusOut) {
-        d->hooks.fieldLeft(w);
-    }
-    return QDialog::eventFilter(watched, event);
+    return EntryDialog::eventFilter(watched, event);
 }
 
-void TFFaturanew::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
+void TFFaturanew::prepareFields() {
     try {
         FormShow();
-    } catch (const ormo::db::DbError& e) {
-        d->hooks.showError(e.message());
+    } catch (...) {
+        // The window takes commands even after a showing that failed.
         d->Hazir = true;
+        throw;
     }
 }
 
@@ -648,7 +560,7 @@ void TFFaturanew::FormShow() {
     d->Lotvtoplam->setVisible(otv);
     d->LOtvbaslik->setVisible(otv);
     if (KayitTipi == 1)
-        d->Aciklama[0]->clear();
+        d->Eaciklama1->clear();
     d->LDepo->setVisible(ProgramAyarlari.Depo);
     d->EDepokod->setVisible(ProgramAyarlari.Depo);
     d->SbOnektanimla->setVisible(Ayarlar.Fatbelno == 1);
@@ -665,26 +577,13 @@ void TFFaturanew::FormShow() {
 
     satirlariAc(0, 0);
     d->DBsatirlar->setFocus();
-    d->Ebelgeno->setFocus();
-    d->Degisti = false;
     d->Hazir = true;
     d->KaydetSayaci = 0;
 }
 
-bool TFFaturanew::kapatilabilir() {
-    if (d->Degisti && !d->BKaydet[0]->isHidden()) {
-        const int cevap =
-            MesajGoster(QStringLiteral("Bilgileri Kaydetmeden Çıkmak İstiyor musunuz ?.."), 3, true,
-                        true, true, QStringLiteral("Evet"), QStringLiteral("Hayır"),
-                        QStringLiteral("İptal"), kCikisYardim, 2);
-        if (cevap != 1)
-            return false;
-    }
-    d->Hazir = false;
-    return true;
-}
-
-void TFFaturanew::reject() {
-    if (kapatilabilir())
-        done(-1);
+void TFFaturanew::done(int result) {
+    // Leaving: what the closing does to the fields and cells is not followed up.
+    if (result == -1)
+        d->Hazir = false;
+    EntryDialog::done(result);
 }

@@ -3,13 +3,14 @@
 #include "invoicing/fatura_giris_ayarlari.h"
 #include "invoicing/fatura_kayit_girdisi.h"
 #include "invoicing/fatura_record.h"
+#include "platform/ui/entry_dialog.h"
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
 struct FaturaSatirOrtami;
 struct FaturaHesapAyarlari;
+class QBoxLayout;
 class QMenu;
 class QModelIndex;
 
@@ -22,7 +23,11 @@ class QModelIndex;
 // (FaturaTemizle for a new invoice, FaturaGetir for a stored one), FaturaTipiSec(type) (false:
 // "Fatura Hareket Tipi Bulunamadı !.." and stop), sets KayitTipi (and SiparisNo for 6, the work
 // tables for 8), exec(). After a result of 1, KayitTipi is 1 (new) or 2 (edit).
-class TFFaturanew : public QDialog {
+//
+// Enter, Up and Down walk the header, typing marks the invoice changed and leaving it unsaved
+// asks first (help 50000), as in every entry dialog; each page has its own save and leave
+// buttons. Inspection (4) hides the save buttons, so nothing is saved and leaving asks nothing.
+class TFFaturanew : public ormo::ui::EntryDialog {
     Q_OBJECT
 public:
     explicit TFFaturanew(QWidget* parent = nullptr);
@@ -53,12 +58,13 @@ public:
     // The prefix of a number proposed from a prefix counter (LBelnoonek), else empty.
     QString BelgeNoOneki() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
 
-public Q_SLOTS:
-    void reject() override;
+protected:
+    void prepareFields() override;
+    // The save command: the checks, the header record from the fields, the prefix counter.
+    bool write() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Parcalar;
@@ -69,13 +75,13 @@ private:
     void digerSayfasiKur();
     void ihracatSayfasiKur();
     void tuslariKur();
+    void kaydetCikis(QBoxLayout* Satir, int Sayfa, const QString& Kaydet, const QString& Cikis);
 
     // Showing and leaving.
     void FormShow();
     void FaturaTanimlariniAc();
     void FaturaSutunlariniAyarla();
     void FaturaSatirlariniYukle();
-    bool kapatilabilir();
 
     // Header fields.
     void FaturaFormuDoldur();
@@ -93,7 +99,6 @@ private:
     void tarihDegisti();
     void belgeNoOner();
     void onekListesi();
-    void degisti();
 
     // Lines.
     void gridKur();
@@ -126,7 +131,6 @@ private:
     void tevkifatDegisti();
 
     // Commands.
-    void kaydetKomutu();
     void hesapMakinesi();
     void satirIskontosu();
     void siparisSec();

@@ -27,10 +27,6 @@ using ormo::db::Query;
 
 namespace {
 
-QDateTime gunBasi(const QDate& t) {
-    return t.isValid() ? QDateTime(t, QTime(0, 0)) : QDateTime();
-}
-
 const std::array<QString, 6> kFiyatAdlari = {
     QStringLiteral("Alış Fiyatı-1"),  QStringLiteral("Alış Fiyatı-2"),
     QStringLiteral("Alış Fiyatı-3"),  QStringLiteral("Satış Fiyatı-1"),
@@ -44,7 +40,7 @@ std::array<double*, 5> sonIskontoOranlari(FaturaToplamlari& t) {
 
 void TFFaturanew::FaturaTipleriniAc() {
     if (!d->K_Fattip)
-        d->K_Fattip = std::make_unique<Query>(d->hooks.database());
+        d->K_Fattip = std::make_unique<Query>(hooks().database());
     ::FaturaTipleriniAc(*d->K_Fattip);
 }
 
@@ -101,11 +97,8 @@ void TFFaturanew::FaturaTanimlariniAc() {
 
 void TFFaturanew::FaturaFormuDoldur() {
     const FaturaBilgi& f = Fatura;
-    ormo::db::Connection& c = d->hooks.database();
-    d->Ebelgeno->setText(f.Fbelgeno);
-    d->ETarih->setDate(f.Ftarih.date());
-    d->Esaat->setText(f.Fsaat);
-    d->EVade->setDate(f.Fvade.date());
+    ormo::db::Connection& c = hooks().database();
+    d->Baslik.show(f);
     d->EVadegun->clear();
     if (d->EVade->date().isValid() && d->ETarih->date().isValid())
         d->EVadegun->setText(QString::number(d->ETarih->date().daysTo(d->EVade->date())));
@@ -116,14 +109,7 @@ void TFFaturanew::FaturaFormuDoldur() {
     d->LSirano->setText(QString::number(f.Crsirano));
     if (d->FiyatSecimi >= 0 && d->FiyatSecimi < d->ESatfiy->count())
         d->ESatfiy->setCurrentIndex(d->FiyatSecimi);
-    const std::array<const QString*, 5> aciklamalar = {&f.Faciklama1, &f.Faciklama2, &f.Faciklama3,
-                                                       &f.Faciklama4, &f.Faciklama5};
-    for (int i = 0; i < 5; ++i)
-        d->Aciklama[i]->setText(*aciklamalar[i]);
-    d->Eirsno->setText(f.Firsno);
-    d->Eirstar->setDate(f.Firstar.date());
     anahtarSec(d->EDepokod, f.Fdepo);
-    d->EOzelkod->setText(f.Fozelkod);
     d->Psirano->setText(QString::number(f.Fsatan));
     d->Epersonel->clear();
     if (f.Fsatan != 0 && c.tableExists(QStringLiteral("Personel")))
@@ -141,24 +127,8 @@ void TFFaturanew::FaturaFormuDoldur() {
     d->ETesunvan->setText(teslim.Unvan);
     d->Ltescrsira->setText(QString::number(f.Ftescari));
     anahtarSec(d->EDovcins, f.Fdovsira);
-    d->EKur->setValue(f.Fdovkur);
-    d->EDoviz->setValue(f.Fdoviz);
     anahtarSec(d->EDovcins2, f.Fdovsira2);
-    d->EKur2->setValue(f.Fdovkur2);
-    d->EDoviz2->setValue(f.Fdoviz2);
     anahtarSec(d->EPardovtip, f.Fatdovtip);
-    d->EParite->setValue(f.Fatparite);
-    d->ETeslimtarihi->setDate(f.Teslimtarihi.date());
-    d->ECikisyeri->setText(f.Cikisyeri);
-    d->EVarisyeri->setText(f.Varisyeri);
-    d->ETasimasekli->setText(f.Tasimasekli);
-    d->EKonteynerno->setText(f.Konteynerno);
-    d->EUrunmensei->setText(f.Urunmensei);
-    d->EGumrukvermakno->setText(f.Gumrukvermakno);
-    d->EGumrukvertar->setDate(f.Gumrukvertar.date());
-    d->EKutusayisielle->setValue(f.Kutusayisielle);
-    d->ENetagirlikelle->setValue(f.Netagirlikelle);
-    d->EBrutagirlikelle->setValue(f.Brutagirlikelle);
     const std::array<double, 5> oranlar = {f.Fsoniskor1, f.Fsoniskor2, f.Fsoniskor3, f.Fsoniskor4,
                                            f.Fsoniskor5};
     for (int i = 0; i < 5; ++i)
@@ -204,20 +174,11 @@ void TFFaturanew::FaturaFormuDoldur() {
 
 void TFFaturanew::FormdanFaturaAl() {
     FaturaBilgi& f = Fatura;
-    f.Fbelgeno = d->Ebelgeno->text().left(10);
-    f.Ftarih = gunBasi(d->ETarih->date());
-    f.Fsaat = d->Esaat->text().left(5);
-    f.Fvade = d->EVade->date().isValid() ? gunBasi(d->EVade->date()) : QDateTime();
+    d->Baslik.take(f);
+    if (!d->Eirstar->date().isValid())
+        f.Firstar = f.Ftarih;
     f.Crsirano = d->LSirano->text().toInt();
-    f.Faciklama1 = d->Aciklama[0]->text().left(40);
-    f.Faciklama2 = d->Aciklama[1]->text().left(40);
-    f.Faciklama3 = d->Aciklama[2]->text().left(40);
-    f.Faciklama4 = d->Aciklama[3]->text().left(40);
-    f.Faciklama5 = d->Aciklama[4]->text().left(40);
-    f.Firsno = d->Eirsno->text().left(20);
-    f.Firstar = d->Eirstar->date().isValid() ? gunBasi(d->Eirstar->date()) : f.Ftarih;
     f.Fdepo = seciliAnahtar(d->EDepokod);
-    f.Fozelkod = d->EOzelkod->text().left(5);
     f.Fsatan = d->Psirano->text().toInt();
     f.Fiskodu = seciliAnahtar(d->Eiskodu);
     f.Ftescari = d->Ltescrsira->text().toInt();
@@ -225,24 +186,8 @@ void TFFaturanew::FormdanFaturaAl() {
         f.Fdovsira = seciliAnahtar(d->EDovcins);
         f.Fdovkod = d->EDovcins->currentText().left(5);
     }
-    f.Fdovkur = d->EKur->value();
-    f.Fdoviz = d->EDoviz->value();
     f.Fdovsira2 = seciliAnahtar(d->EDovcins2);
-    f.Fdovkur2 = d->EKur2->value();
-    f.Fdoviz2 = d->EDoviz2->value();
     f.Fatdovtip = seciliAnahtar(d->EPardovtip);
-    f.Fatparite = d->EParite->value();
-    f.Teslimtarihi = gunBasi(d->ETeslimtarihi->date());
-    f.Cikisyeri = d->ECikisyeri->text().left(30);
-    f.Varisyeri = d->EVarisyeri->text().left(30);
-    f.Tasimasekli = d->ETasimasekli->text().left(30);
-    f.Konteynerno = d->EKonteynerno->text().left(30);
-    f.Urunmensei = d->EUrunmensei->text().left(30);
-    f.Gumrukvermakno = d->EGumrukvermakno->text().left(30);
-    f.Gumrukvertar = gunBasi(d->EGumrukvertar->date());
-    f.Kutusayisielle = d->EKutusayisielle->value();
-    f.Netagirlikelle = d->ENetagirlikelle->value();
-    f.Brutagirlikelle = d->EBrutagirlikelle->value();
     f.Ftur = TipKodu;
     f.Fkdvoran = Yuvarla(2, f.Fkdvoran);
     const QString saat = QTime::currentTime().toString(QStringLiteral("hh:mm"));
@@ -259,7 +204,7 @@ void TFFaturanew::FormdanFaturaAl() {
 }
 
 void TFFaturanew::cariBilgiYukle(int Tur, bool Oranlar) {
-    ormo::db::Connection& c = d->hooks.database();
+    ormo::db::Connection& c = hooks().database();
     Query q(c);
     if (!CariKartiBul(q, Tur == 1 ? CariAnahtari::Carikod : CariAnahtari::Unvan,
                       Tur == 1 ? d->Ecarikod->text() : d->ECariunvan->text(),
@@ -330,7 +275,7 @@ void TFFaturanew::cariBilgiYukle(int Tur, bool Oranlar) {
 }
 
 void TFFaturanew::cariSecimiUygula(int Crsirano) {
-    Query q(d->hooks.database());
+    Query q(hooks().database());
     if (!CariKartiBul(q, CariAnahtari::Crsirano, Crsirano, {.Personel = true, .Doviz = false}))
         return;
     // The picked account is taken whole, whatever the fields held.
@@ -353,7 +298,7 @@ void TFFaturanew::cariSecimiUygula(int Crsirano) {
         d->Toplam.Fsoniskor1 = d->Fiskor[0]->value();
         toplamlariHesapla();
     }
-    degisti();
+    setChanged(true);
 }
 
 void TFFaturanew::cariSec() {
@@ -369,11 +314,11 @@ void TFFaturanew::teslimYeriSec() {
     if (!CariHesapSec(this, crsirano, unvan))
         return;
     CariBilgisi cari;
-    CariBilgiAl(d->hooks.database(), crsirano, cari, {15, 50, 30, 50});
+    CariBilgiAl(hooks().database(), crsirano, cari, {15, 50, 30, 50});
     d->Ltescrsira->setText(QString::number(crsirano));
     d->Etescari->setText(cari.Carikod);
     d->ETesunvan->setText(cari.Unvan);
-    degisti();
+    setChanged(true);
 }
 
 void TFFaturanew::personelSec() {
@@ -384,7 +329,7 @@ void TFFaturanew::personelSec() {
         return;
     d->Psirano->setText(QString::number(persirano));
     d->Epersonel->setText(perkod.left(15));
-    degisti();
+    setChanged(true);
 }
 
 void TFFaturanew::vadeTarihiHesapla() {
@@ -415,15 +360,15 @@ void TFFaturanew::tarihDegisti() {
 
 void TFFaturanew::aciklamaOner() {
     const QString no = d->Ebelgeno->text().trimmed();
-    if (!d->Aciklama[0]->text().isEmpty() || no.isEmpty())
+    if (!d->Eaciklama1->text().isEmpty() || no.isEmpty())
         return;
-    d->Aciklama[0]->setText(QString(no + QStringLiteral(" Nolu Fat.İle")).left(40));
+    d->Eaciklama1->setText(QString(no + QStringLiteral(" Nolu Fat.İle")).left(40));
 }
 
 void TFFaturanew::dovizSecildi(int Grup) {
     QComboBox* cins = Grup == 1 ? d->EDovcins : d->EDovcins2;
     ormo::ui::NumberEdit* kur = Grup == 1 ? d->EKur : d->EKur2;
-    ormo::db::Connection& c = d->hooks.database();
+    ormo::db::Connection& c = hooks().database();
     double deger = 0;
     if (seciliAnahtar(cins) != 0 && c.tableExists(QStringLiteral("Dovkur"))) {
         Query q(c);
@@ -448,7 +393,7 @@ void TFFaturanew::kurDegisti(int Grup) {
 }
 
 void TFFaturanew::belgeNoOner() {
-    ormo::db::Connection& c = d->hooks.database();
+    ormo::db::Connection& c = hooks().database();
     if (Ayarlar.Fatbelno == 1) {
         const OnekliBelgeNo no = FaturaOnekliNoVer(c, d->Ebelgeno->text(), true);
         if (no.OnekAlindi)
@@ -457,7 +402,7 @@ void TFFaturanew::belgeNoOner() {
     } else {
         d->Ebelgeno->setText(FaturaBelgeNoVer(c, d->Ebelgeno->text(), TipKodu).left(10));
     }
-    degisti();
+    setChanged(true);
 }
 
 void TFFaturanew::onekListesi() {

@@ -37,15 +37,15 @@ void TFFaturanew::satirKomutu(const std::function<void()>& Komut, bool IlkSatira
         satirlariAc(IlkSatira ? 0 : std::max(yer.row(), 0),
                     IlkSatira ? 0 : std::max(yer.column(), 0));
     } catch (const ormo::db::DbError& e) {
-        d->hooks.showError(e.message());
+        hooks().showError(e.message());
     }
     d->Hazir = true;
 }
 
 void TFFaturanew::menuKur() {
     ormo::ui::GridView* g = d->DBsatirlar;
-    auto* menu = adli(new QMenu(this), QStringLiteral("PopFatura"));
-    d->hooks.styleMenu(*menu);
+    auto* menu = ormo::ui::named(new QMenu(this), QStringLiteral("PopFatura"));
+    hooks().styleMenu(*menu);
     const auto giris = [&](const QString& baslik, const QKeySequence& tus,
                            std::function<void()> is) {
         QAction* a = menu->addAction(baslik);
@@ -66,26 +66,26 @@ void TFFaturanew::menuKur() {
     };
     giris(QStringLiteral("Bulunulan Yere Satır Ekle"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
           [this] {
-              ormo::db::Connection& c = d->hooks.database();
+              ormo::db::Connection& c = hooks().database();
               const int satir = d->DBsatirlar->currentRow();
               if (satir < 0)
                   return;
               const int no =
                   d->DBsatirlar->gridModel().value(satir, QStringLiteral("Dfsatirno")).toInt();
               satirKomutu([&c, no] { BulunulanYereSatirEkle(c, no); });
-              degisti();
+              setChanged(true);
           });
     giris(QStringLiteral("Bulunulan Satırı Sil"), QKeySequence(Qt::Key_F3), [this, anahtar] {
-        ormo::db::Connection& c = d->hooks.database();
+        ormo::db::Connection& c = hooks().database();
         const int s = anahtar();
         satirKomutu([&c, s] { SatirSil(c, s); });
-        degisti();
+        setChanged(true);
     });
     giris(QStringLiteral("Aynı Olanları Topla"), {}, [this] {
         satirKomutu([this] {
-            ormo::db::Connection& c = d->hooks.database();
+            ormo::db::Connection& c = hooks().database();
             if (AyniOlanlariTopla(c, hesapAyarlari()))
-                degisti();
+                setChanged(true);
         });
     });
     giris(QStringLiteral("Tüm Satırları Temizle "), {},
@@ -94,8 +94,8 @@ void TFFaturanew::menuKur() {
           [this] { iskontoluTutarHesapla(); });
     QMenu* fiyatlar = menu->addMenu(QStringLiteral("Tüm Satırların Fiyatlarını Değiştir"));
     fiyatlar->setObjectName(QStringLiteral("PopTumFiyatlar"));
-    d->PopFiyat = adli(new QMenu(this), QStringLiteral("PopFiyat"));
-    d->hooks.styleMenu(*d->PopFiyat);
+    d->PopFiyat = ormo::ui::named(new QMenu(this), QStringLiteral("PopFiyat"));
+    hooks().styleMenu(*d->PopFiyat);
     for (int i = 1; i <= kFiyatSayisi; ++i) {
         QAction* hepsi = fiyatlar->addAction(QStringLiteral("Fiyat-") + QString::number(i));
         QAction* tek = d->PopFiyat->addAction(hepsi->text());
@@ -105,17 +105,16 @@ void TFFaturanew::menuKur() {
             if (!d->Hazir)
                 return;
             satirKomutu(
-                [this, i] { TumFiyatlariDegistir(d->hooks.database(), i, hesapAyarlari()); });
-            degisti();
+                [this, i] { TumFiyatlariDegistir(hooks().database(), i, hesapAyarlari()); });
+            setChanged(true);
         });
         connect(tek, &QAction::triggered, this, [this, anahtar, i] {
             if (!d->Hazir)
                 return;
             const int s = anahtar();
-            satirKomutu([this, s, i] {
-                SatirFiyatiniDegistir(d->hooks.database(), s, i, hesapAyarlari());
-            });
-            degisti();
+            satirKomutu(
+                [this, s, i] { SatirFiyatiniDegistir(hooks().database(), s, i, hesapAyarlari()); });
+            setChanged(true);
         });
     }
     // The price names come with the settings, which the opener sets after construction.
@@ -126,7 +125,7 @@ void TFFaturanew::menuKur() {
     giris(QStringLiteral("Kur Gir"), {},
           [this] { KayitliPencereyiAc(QStringLiteral("TFDovkur"), this); });
     giris(QStringLiteral("Stok Durumu"), QKeySequence(Qt::CTRL | Qt::Key_S), [this, anahtar] {
-        ormo::db::Connection& c = d->hooks.database();
+        ormo::db::Connection& c = hooks().database();
         const int s = anahtar();
         if (SatirdaStokVar(c, s, QStringLiteral("Önce Bir Stok Seçiniz !.")))
             BilgiKutusu(StokDurumuMetni(c, s));
@@ -137,14 +136,13 @@ void TFFaturanew::menuKur() {
           [this] { stokFiyatAnalizi(); });
     giris(QStringLiteral("Ürünleri Stok Adına Göre Sırala"), QKeySequence(Qt::CTRL | Qt::Key_F1),
           [this] {
-              satirKomutu(
-                  [this] { SatirlariSirala(d->hooks.database(), SatirSiralamasi::StokAdi); }, true);
+              satirKomutu([this] { SatirlariSirala(hooks().database(), SatirSiralamasi::StokAdi); },
+                          true);
           });
     giris(QStringLiteral("Ürünleri Stok Koduna Göre Sırala"), QKeySequence(Qt::CTRL | Qt::Key_F2),
           [this] {
               satirKomutu(
-                  [this] { SatirlariSirala(d->hooks.database(), SatirSiralamasi::StokKodu); },
-                  true);
+                  [this] { SatirlariSirala(hooks().database(), SatirSiralamasi::StokKodu); }, true);
           });
     QMenu* yardim = menu->addMenu(QStringLiteral("Yardım Konuları"));
     for (const auto& [baslik, kod] :
@@ -180,7 +178,7 @@ void TFFaturanew::iskontoluTutarHesapla() {
     if (satir < 0)
         return;
     g->postPending();
-    ormo::db::Connection& c = d->hooks.database();
+    ormo::db::Connection& c = hooks().database();
     const int s = satirAnahtari(satir);
     IskontoluTutarSorusu soru;
     if (!IskontoluTutarSor(c, s, soru))
@@ -195,7 +193,7 @@ void TFFaturanew::iskontoluTutarHesapla() {
         IskontoluTutarUygula(c, s, girildi ? &tutar : nullptr, hesapAyarlari());
     });
     if (girildi)
-        degisti();
+        setChanged(true);
 }
 
 void TFFaturanew::fiyatlariArtir() {
@@ -207,10 +205,10 @@ void TFFaturanew::fiyatlariArtir() {
     const double oran = F.Eartoran->value();
     bool artti = false;
     satirKomutu([this, oran, &artti] {
-        artti = TumFiyatlariArtir(d->hooks.database(), oran, hesapAyarlari());
+        artti = TumFiyatlariArtir(hooks().database(), oran, hesapAyarlari());
     });
     if (artti)
-        degisti();
+        setChanged(true);
 }
 
 void TFFaturanew::stokFiyatSec() {
@@ -219,7 +217,7 @@ void TFFaturanew::stokFiyatSec() {
     if (satir < 0)
         return;
     g->postPending();
-    if (!SatirdaStokVar(d->hooks.database(), satirAnahtari(satir),
+    if (!SatirdaStokVar(hooks().database(), satirAnahtari(satir),
                         QStringLiteral("Fiyat Seçim İçin Önce Stok Seçmelisiniz !..")))
         return;
     d->PopFiyat->popup(mapToGlobal(rect().center() - QPoint(60, 50)));

@@ -6,6 +6,8 @@
 #include "invoicing/fatura_satir_girisi.h"
 #include "invoicing/windows/tffaturanew.h"
 #include "platform/db/query.h"
+#include "platform/db/record_fields.h"
+#include "platform/ui/record_binding.h"
 
 #include <QLineEdit>
 #include <array>
@@ -20,10 +22,7 @@ class QTabWidget;
 class QToolButton;
 
 namespace ormo::ui {
-class DateEdit;
 class GridView;
-class NumberEdit;
-class WindowHooks;
 } // namespace ormo::ui
 
 // The cell editor of the number columns of the line grid: typed plainly with the decimal comma.
@@ -37,8 +36,8 @@ public:
 };
 
 struct TFFaturanew::Parcalar {
-    ormo::ui::WindowHooks& hooks;
-    explicit Parcalar(ormo::ui::WindowHooks& h) : hooks(h) {}
+    // The header fields that edit columns of Fatura, with the columns' widths.
+    ormo::ui::RecordBinding<FaturaBilgi> Baslik{FaturaAlanlari()};
 
     QTabWidget* Sayfalar = nullptr;
     QWidget* TsFatura = nullptr;
@@ -62,7 +61,7 @@ struct TFFaturanew::Parcalar {
     QToolButton* SBCariunvan = nullptr;
     QLabel* LSirano = nullptr;
     QComboBox* ESatfiy = nullptr;
-    std::array<QLineEdit*, 5> Aciklama{}; // Eaciklama1, EAciklama2 … EAciklama5
+    QLineEdit* Eaciklama1 = nullptr;
     QLineEdit* Eirsno = nullptr;
     ormo::ui::DateEdit* Eirstar = nullptr;
     QLabel* LDepo = nullptr;
@@ -88,18 +87,7 @@ struct TFFaturanew::Parcalar {
     ormo::ui::NumberEdit* EKur2 = nullptr;
     ormo::ui::NumberEdit* EDoviz2 = nullptr;
     QComboBox* EPardovtip = nullptr;
-    ormo::ui::NumberEdit* EParite = nullptr;
-    ormo::ui::DateEdit* ETeslimtarihi = nullptr;
-    QLineEdit* ECikisyeri = nullptr;
-    QLineEdit* EVarisyeri = nullptr;
-    QLineEdit* ETasimasekli = nullptr;
-    QLineEdit* EKonteynerno = nullptr;
-    QLineEdit* EUrunmensei = nullptr;
-    QLineEdit* EGumrukvermakno = nullptr;
     ormo::ui::DateEdit* EGumrukvertar = nullptr;
-    ormo::ui::NumberEdit* EKutusayisielle = nullptr;
-    ormo::ui::NumberEdit* ENetagirlikelle = nullptr;
-    ormo::ui::NumberEdit* EBrutagirlikelle = nullptr;
 
     QGroupBox* GrIskonto = nullptr;
     std::array<ormo::ui::NumberEdit*, 5> Fiskor{};
@@ -136,7 +124,6 @@ struct TFFaturanew::Parcalar {
 
     // Window state.
     bool Hazir = false;
-    bool Degisti = false;
     int KaydetSayaci = 0;
     int SatirSayaci = 1;
     double FireOrani = 0;
@@ -150,12 +137,6 @@ struct TFFaturanew::Parcalar {
     std::unique_ptr<FaturaSatirGirisi> SatirGirisi;
 };
 
-// Small builders of the window's controls.
-template <class T> T* adli(T* w, const QString& ad) {
-    w->setObjectName(ad);
-    return w;
-}
-QToolButton* kucukDugme(QWidget* parent, const QString& ad, const QString& metin);
 // A lookup box: an empty first entry (key 0), then one entry per row of a table that exists.
 void tablodanDoldur(QComboBox* kutu, ormo::db::Query& q, const QString& tablo,
                     const QString& anahtar, const QString& gosterilen);

@@ -249,7 +249,7 @@ QString ikiOndalik(double v) {
 } // namespace
 
 void TFFaturanew::gridKur() {
-    auto* g = adli(new ormo::ui::GridView(d->GrSatirlar), QStringLiteral("DBsatirlar"));
+    auto* g = ormo::ui::named(new ormo::ui::GridView(d->GrSatirlar), QStringLiteral("DBsatirlar"));
     d->DBsatirlar = g;
     auto* kutu = new QVBoxLayout(d->GrSatirlar);
     kutu->setContentsMargins(2, 2, 2, 2);
@@ -263,7 +263,7 @@ void TFFaturanew::gridKur() {
     ormo::ui::GridModel& m = g->gridModel();
     m.setColumns(std::move(kolonlar));
     g->setRowWriter([this](int satir) { satirYaz(satir); });
-    g->setErrorHandler([this](const QString& metin) { d->hooks.showError(metin); });
+    g->setErrorHandler([this](const QString& metin) { hooks().showError(metin); });
 
     auto* asil = static_cast<QStyledItemDelegate*>(g->itemDelegate());
     static QItemEditorFactory fabrika;
@@ -298,7 +298,7 @@ void TFFaturanew::gridKur() {
                                     asil,
                                     [this](int) {
                                         QStringList k{QString()};
-                                        ormo::db::Connection& c = d->hooks.database();
+                                        ormo::db::Connection& c = hooks().database();
                                         if (!c.tableExists(QStringLiteral("Dovizler")))
                                             return k;
                                         Query q(c, QStringLiteral("SELECT Dovkod FROM Dovizler "
@@ -374,7 +374,7 @@ void TFFaturanew::FaturaSatirlariniYukle() {
         return;
     }
     const FaturaYuklemeSonucu y =
-        ::FaturaSatirlariniYukle(d->hooks.database(), KayitTipi, Fatura, hesapAyarlari());
+        ::FaturaSatirlariniYukle(hooks().database(), KayitTipi, Fatura, hesapAyarlari());
     KayitTipi = y.KayitTipi;
     d->SatirSayaci = y.SatirSayaci;
     d->FatirsnoSirano = y.FatirsnoSirano;
@@ -408,7 +408,7 @@ FaturaSatirOrtami TFFaturanew::ortam() const {
 }
 
 void TFFaturanew::satirlariAc(int Satir, int Sutun) {
-    ormo::db::Connection& c = d->hooks.database();
+    ormo::db::Connection& c = hooks().database();
     ormo::ui::GridView* g = d->DBsatirlar;
     Query q(c, QStringLiteral("SELECT * FROM ") + c.work(kTablo) +
                    QStringLiteral(" ORDER BY Dfsatirno, Sirano"));
@@ -430,7 +430,7 @@ void TFFaturanew::satirlariAc(int Satir, int Sutun) {
 }
 
 void TFFaturanew::satirYaz(int Satir) {
-    ormo::db::Connection& c = d->hooks.database();
+    ormo::db::Connection& c = hooks().database();
     const ormo::ui::GridModel& m = d->DBsatirlar->gridModel();
     ormo::db::RowValues v;
     for (const SatirSutunu& s : sutunlar()) {
@@ -457,12 +457,12 @@ void TFFaturanew::hucreBirakildi(bool Enter) {
         SatirAlanSonucu sonuc;
         try {
             g->postRow(satir);
-            degisti();
+            setChanged(true);
             const int anahtar = satirAnahtari(satir);
             const FaturaSatirOrtami o = ortam();
             if (!d->SatirGirisi)
                 d->SatirGirisi =
-                    std::make_unique<FaturaSatirGirisi>(d->hooks.database(), Dm->DBK_Zodozezel);
+                    std::make_unique<FaturaSatirGirisi>(hooks().database(), Dm->DBK_Zodozezel);
             if (alan == QLatin1String("Dfbirim"))
                 d->SatirGirisi->BirimDegisti(anahtar, g->gridModel().value(satir, alan).toString(),
                                              o);
@@ -474,7 +474,7 @@ void TFFaturanew::hucreBirakildi(bool Enter) {
             toplamlariHesapla();
             satirlariAc(satir, sutun);
         } catch (const ormo::db::DbError& e) {
-            d->hooks.showError(e.message());
+            hooks().showError(e.message());
         }
         d->Hazir = true;
         if (sonuc.SonrakiSatiraGec) {
@@ -515,7 +515,7 @@ void TFFaturanew::sonrakiHucre() {
 
 void TFFaturanew::YeniSatirEkle() {
     d->DBsatirlar->postPending();
-    DfatsatirSatirEkle(d->hooks.database());
+    DfatsatirSatirEkle(hooks().database());
     const QModelIndex i = d->DBsatirlar->currentIndex();
     satirlariAc(i.isValid() ? i.row() : 0, i.isValid() ? i.column() : 0);
 }
@@ -559,7 +559,7 @@ void TFFaturanew::stokSec(bool GrubuKoru) {
     const StokSecimSonucu secim = StokKartSec(this, istek);
     if (secim.Sonuc != 1 && secim.Sonuc != 2)
         return;
-    ormo::db::Connection& c = d->hooks.database();
+    ormo::db::Connection& c = hooks().database();
     std::vector<std::pair<int, double>> kartlar;
     if (secim.Sonuc == 1) {
         if (secim.Secilenler.size() > 1)
@@ -592,9 +592,9 @@ void TFFaturanew::stokSec(bool GrubuKoru) {
         }
         toplamlariHesapla();
         satirlariAc(yer, g->gridModel().columnOf(sutun->field));
-        degisti();
+        setChanged(true);
     } catch (const ormo::db::DbError& e) {
-        d->hooks.showError(e.message());
+        hooks().showError(e.message());
     }
     d->Hazir = true;
 }
@@ -607,7 +607,7 @@ void TFFaturanew::toplamlariHesapla() {
     t.EKur = d->EKur->value();
     t.EKur2 = d->EKur2->value();
     const FaturaHesapAyarlari a = hesapAyarlari();
-    const std::vector<FaturaSatiri> satirlar = FaturaSatirlariniOku(d->hooks.database());
+    const std::vector<FaturaSatiri> satirlar = FaturaSatirlariniOku(hooks().database());
     ToplamHesapla(satirlar, t, a);
     SonIskontoHesapla(satirlar, t, a);
     toplamlariFaturayaYaz(t, Fatura);
@@ -638,7 +638,7 @@ void TFFaturanew::sonIskontoOraniDegisti(int Seviye) {
         return;
     *sonIskontoOranlari(d->Toplam).at(Seviye - 1) = d->Fiskor[Seviye - 1]->value();
     toplamlariHesapla();
-    degisti();
+    setChanged(true);
 }
 
 void TFFaturanew::sonIskontoTutariBirakildi(int Seviye) {
@@ -653,14 +653,14 @@ void TFFaturanew::sonIskontoTutariBirakildi(int Seviye) {
     d->Fiskor[Seviye - 1]->setValue(IskontoTutarindanOran(d->Toplam, Seviye, tutarlar));
     toplamlariHesapla();
     d->Hazir = true;
-    degisti();
+    setChanged(true);
 }
 
 void TFFaturanew::tevkifatDegisti() {
     if (!d->Hazir)
         return;
     toplamlariHesapla();
-    degisti();
+    setChanged(true);
 }
 
 void TFFaturanew::hesapMakinesi() {
@@ -682,24 +682,24 @@ void TFFaturanew::hesapMakinesi() {
         const ormo::ui::GridColumn* sutun = g->currentColumn();
         if (HesapMakinesiDegerAta(hedef, deger)) {
             if (hedef == g && satir >= 0 && sutun) {
-                SatirHesapla(d->hooks.database(), satirAnahtari(satir), sutun->field,
+                SatirHesapla(hooks().database(), satirAnahtari(satir), sutun->field,
                              hesapAyarlari());
                 satirlariAc(satir, g->currentIndex().column());
             }
             for (int i = 0; i < 5; ++i)
                 *sonIskontoOranlari(d->Toplam).at(i) = d->Fiskor[i]->value();
             toplamlariHesapla();
-            degisti();
+            setChanged(true);
         }
     } catch (const ormo::db::DbError& e) {
-        d->hooks.showError(e.message());
+        hooks().showError(e.message());
     }
     d->SonAlan.clear();
     d->Hazir = true;
 }
 
 FaturaKayit TFFaturanew::KayitGirdisi() const {
-    ormo::db::Connection& c = d->hooks.database();
+    ormo::db::Connection& c = hooks().database();
     FaturaKayit k;
     k.KayitTipi = KayitTipi;
     k.Satirlar = DfatsatirSatirlariniOku(c);
@@ -723,12 +723,12 @@ void TFFaturanew::satirIskontosu() {
     const QModelIndex yer = g->currentIndex();
     d->Hazir = false;
     try {
-        SatirIskontoAc(d->hooks.database(), satirAnahtari(satir), hesapAyarlari(), this);
+        SatirIskontoAc(hooks().database(), satirAnahtari(satir), hesapAyarlari(), this);
         toplamlariHesapla();
         satirlariAc(yer.row(), yer.column());
-        degisti();
+        setChanged(true);
     } catch (const ormo::db::DbError& e) {
-        d->hooks.showError(e.message());
+        hooks().showError(e.message());
     }
     d->Hazir = true;
 }
@@ -775,16 +775,16 @@ void TFFaturanew::renkBedenMiktari() {
     d->Hazir = false;
     try {
         if (F.exec() == 1) {
-            ormo::db::Connection& c = d->hooks.database();
+            ormo::db::Connection& c = hooks().database();
             const int anahtar = satirAnahtari(satir);
             GirisSatiriGuncelle(c, anahtar, {{QStringLiteral("Dfmiktar"), F.ToplamMiktar}});
             SatirHesapla(c, anahtar, QStringLiteral("Dfmiktar"), hesapAyarlari());
             toplamlariHesapla();
             satirlariAc(satir, yer.column());
-            degisti();
+            setChanged(true);
         }
     } catch (const ormo::db::DbError& e) {
-        d->hooks.showError(e.message());
+        hooks().showError(e.message());
     }
     d->Hazir = true;
     // The quantity of such a line is not typed: the cursor moves on either way.

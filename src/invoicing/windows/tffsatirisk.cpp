@@ -9,7 +9,6 @@
 #include "shell/ui/shell_hooks.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -25,7 +24,6 @@ TFFsatirisk::TFFsatirisk(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
             e->setReadOnly(true);
             e->setFocusPolicy(Qt::NoFocus);
         }
-        e->installEventFilter(this);
         return e;
     };
     Earatoplam = alan(QStringLiteral("Earatoplam"), true);
@@ -55,6 +53,7 @@ TFFsatirisk::TFFsatirisk(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
     setFirstField(Eiskor[0]);
+    setArrowKeysMoveFocus(true);
 }
 
 void TFFsatirisk::SatirdanDoldur(double Aratutar, double Isktutar,
@@ -114,18 +113,6 @@ void TFFsatirisk::IskontoOraniHesapla(int Seviye) {
     const double tutar = Eiskonto[Seviye - 1]->value();
     Eiskor[Seviye - 1]->setValue(taban != 0 ? tutar / taban * 100 : 0);
     zincir();
-}
-
-bool TFFsatirisk::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && qobject_cast<NumberEdit*>(watched)) {
-        const auto* k = static_cast<QKeyEvent*>(event);
-        if (k->modifiers() == Qt::NoModifier &&
-            (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
-            focusNextPrevChild(k->key() == Qt::Key_Down);
-            return true;
-        }
-    }
-    return EntryDialog::eventFilter(watched, event);
 }
 
 int SatirIskontoAc(ormo::db::Connection& Baglanti, int Sirano, const FaturaHesapAyarlari& Ayarlar,

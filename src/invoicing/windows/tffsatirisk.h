@@ -34,9 +34,6 @@ public:
     QPushButton* BKaydet;
     QPushButton* BCikis;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void zincir();
     void IskontoOraniHesapla(int Seviye);

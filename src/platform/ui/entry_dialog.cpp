@@ -6,6 +6,7 @@
 #include "platform/ui/window_hooks.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,9 +16,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 namespace ormo::ui {
@@ -32,6 +35,19 @@ bool isInput(const QObject* o) {
 
 bool takesEnter(const QObject* o) {
     return qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QTextEdit*>(o);
+}
+
+// A cell editor belongs to its grid, which has its own keys.
+bool insideItemView(const QWidget* w, const QWidget* dialog) {
+    for (const QWidget* p = w->parentWidget(); p && p != dialog; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p))
+            return true;
+    return false;
+}
+
+// The keypad's keys count as the plain ones.
+bool plain(const QKeyEvent* key) {
+    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 } // namespace
@@ -84,14 +100,28 @@ QPushButton* EntryDialog::addButtonIn(QBoxLayout* row, const QString& objectName
     return b;
 }
 
-QPushButton* EntryDialog::addSaveButton(const QString& objectName, const QString& caption) {
-    save_ = addButton(
-        objectName, caption, [this] { save(); }, QKeySequence(Qt::Key_F9));
-    return save_;
+QPushButton* EntryDialog::addSaveButton(const QString& objectName, const QString& caption,
+                                        QBoxLayout* row) {
+    QPushButton* b = addButtonIn(row ? row : buttons_, objectName, caption, [this] { save(); });
+    if (saves_.empty()) {
+        auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
+        f9->setContext(Qt::WidgetWithChildrenShortcut);
+        f9->setAutoRepeat(false);
+        connect(f9, &QShortcut::activated, this, [this] {
+            for (QPushButton* s : saves_)
+                if (s->isVisibleTo(this) && s->isEnabled()) {
+                    s->click();
+                    return;
+                }
+        });
+    }
+    saves_.push_back(b);
+    return b;
 }
 
-QPushButton* EntryDialog::addLeaveButton(const QString& objectName, const QString& caption) {
-    return addButton(objectName, caption, [this] { reject(); });
+QPushButton* EntryDialog::addLeaveButton(const QString& objectName, const QString& caption,
+                                         QBoxLayout* row) {
+    return addButtonIn(row ? row : buttons_, objectName, caption, [this] { reject(); });
 }
 
 void EntryDialog::addCheck(QWidget* field, std::function<bool()> passes,
@@ -140,9 +170,12 @@ void EntryDialog::save() {
     done(1);
 }
 
+bool EntryDialog::canSave() const {
+    return std::any_of(saves_.begin(), saves_.end(), [](QPushButton* b) { return !b->isHidden(); });
+}
+
 void EntryDialog::reject() {
-    const bool canSave = save_ && save_->isVisibleTo(this);
-    if (unsavedHelp_ != 0 && changed_ && canSave && !hooks_.leaveUnsaved(unsavedHelp_))
+    if (unsavedHelp_ != 0 && changed_ && canSave() && !hooks_.leaveUnsaved(unsavedHelp_))
         return;
     done(-1);
 }
@@ -166,8 +199,8 @@ void EntryDialog::showEvent(QShowEvent* event) {
 void EntryDialog::applyMode() {
     if (mode_ != EntryMode::Inspect)
         return;
-    if (save_)
-        save_->hide();
+    for (QPushButton* b : saves_)
+        b->hide();
     for (QWidget* w : body_->findChildren<QWidget*>()) {
         if (auto* line = qobject_cast<QLineEdit*>(w))
             line->setReadOnly(true);
@@ -182,7 +215,7 @@ void EntryDialog::applyMode() {
 
 void EntryDialog::watchFields() {
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (!isInput(w) || watched_.contains(w))
+        if (!isInput(w) || watched_.contains(w) || insideItemView(w, this))
             continue;
         watched_.insert(w);
         w->installEventFilter(this);
@@ -194,14 +227,21 @@ void EntryDialog::watchFields() {
         else if (auto* check = qobject_cast<QCheckBox*>(w))
             connect(check, &QCheckBox::clicked, this, mark);
         else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
-            connect(text, &QPlainTextEdit::textChanged, this, mark);
+            // A read-only text is the dialog's own to change.
+            connect(text, &QPlainTextEdit::textChanged, this, [this, text] {
+                if (!text->isReadOnly())
+                    changed_ = true;
+            });
         else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
             connect(spin, &QAbstractSpinBox::editingFinished, this, mark);
     }
 }
 
 bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
-    auto* w = qobject_cast<QWidget*>(watched);
+    // What a dialog filters for its own reasons is left to it.
+    if (!watched_.contains(watched))
+        return QDialog::eventFilter(watched, event);
+    auto* w = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
         if (w != entered_) {
@@ -220,9 +260,16 @@ bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (!plain(key))
+            break;
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && key->modifiers() == Qt::NoModifier && !takesEnter(watched)) {
+        if (enter && !takesEnter(watched)) {
             focusNextChild();
+            return true;
+        }
+        const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+        if (arrow && arrowKeys_ && qobject_cast<QLineEdit*>(w)) {
+            key->key() == Qt::Key_Up ? focusPreviousChild() : focusNextChild();
             return true;
         }
         break;

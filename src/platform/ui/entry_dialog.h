@@ -44,6 +44,9 @@ bool textInUse(ormo::db::Connection& database, const UniqueText& rows, const QSt
 // program's entry colour. Saving runs the checks in order; the first that fails is shown with
 // its help code and its field gets the focus; then write() stores and the dialog closes with 1.
 // Leaving closes it with -1. Inspect mode hides the save button and makes the fields read-only.
+// A dialog of several pages may give each page its own save button: F9 presses the one shown,
+// and saving stays possible while the one of another page is merely not shown. Editors inside
+// a grid are the grid's: Enter and the arrows stay with it.
 class EntryDialog : public QDialog {
     Q_OBJECT
 public:
@@ -62,14 +65,17 @@ public:
     bool changed() const { return changed_; }
     void setChanged(bool changed) { changed_ = changed; }
 
-    QPushButton* addSaveButton(const QString& objectName, const QString& caption);
-    QPushButton* addLeaveButton(const QString& objectName, const QString& caption);
+    // In the button row, or in `row` (a page's or a group's own).
+    QPushButton* addSaveButton(const QString& objectName, const QString& caption,
+                               QBoxLayout* row = nullptr);
+    QPushButton* addLeaveButton(const QString& objectName, const QString& caption,
+                                QBoxLayout* row = nullptr);
     QPushButton* addButton(const QString& objectName, const QString& caption,
                            std::function<void()> handler, const QKeySequence& key = {});
     // A button like those of the button row, placed in another row (a group's own buttons).
     QPushButton* addButtonIn(QBoxLayout* row, const QString& objectName, const QString& caption,
                              std::function<void()> handler);
-    QPushButton* saveButton() const { return save_; }
+    QPushButton* saveButton() const { return saves_.empty() ? nullptr : saves_.front(); }
 
     void addCheck(QWidget* field, std::function<bool()> passes, std::function<QString()> message,
                   int helpCode = 10001);
@@ -89,6 +95,8 @@ protected:
     virtual void prepareFields() {}
     // Stores what was entered; false keeps the dialog open (the dialog has told the user why).
     virtual bool write() { return true; }
+    // Up and Down in a one-line text field move to the previous and the next field.
+    void setArrowKeysMoveFocus(bool on) { arrowKeys_ = on; }
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,15 +110,17 @@ private:
     };
     void watchFields();
     void applyMode();
+    bool canSave() const;
 
     WindowHooks& hooks_;
     QWidget* body_;
     QHBoxLayout* buttons_;
-    QPushButton* save_ = nullptr;
+    std::vector<QPushButton*> saves_;
     QWidget* firstField_ = nullptr;
     EntryMode mode_ = EntryMode::New;
     int unsavedHelp_ = 0;
     bool changed_ = false;
+    bool arrowKeys_ = false;
     std::vector<Check> checks_;
     QSet<QObject*> watched_;
     QWidget* entered_ = nullptr; // the field that has the entry look

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -38,17 +37,6 @@ void FilterDialog::clearFields() {
         else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w))
             dspin->setValue(dspin->minimum());
     }
-}
-
-bool FilterDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (arrowKeys_ && event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            key == Qt::Key_Up ? focusPreviousChild() : focusNextChild();
-            return true;
-        }
-    }
-    return EntryDialog::eventFilter(watched, event);
 }
 
 } // namespace ormo::ui

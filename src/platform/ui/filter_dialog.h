@@ -19,12 +19,6 @@ protected:
     // Empties every field of the dialog: texts, numbers and dates cleared, boxes unticked,
     // choices back to their first entry.
     virtual void clearFields();
-    // Up and Down in a text field move to the previous and the next field.
-    void setArrowKeysMoveFocus(bool on) { arrowKeys_ = on; }
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool arrowKeys_ = false;
 };
 
 } // namespace ormo::ui

@@ -47,9 +47,11 @@ public:
         bound_.push_back({e, &f});
         return e;
     }
+    // A date-and-time column shows its day and takes back the day's start.
     DateEdit* date(QWidget* parent, const QString& name, const char* column) {
         const db::Field<R>& f = field(column);
-        expect<QDate>(f, column);
+        if (!std::holds_alternative<QDateTime R::*>(f.member))
+            expect<QDate>(f, column);
         DateEdit* e = dateField(parent, name);
         bound_.push_back({e, &f});
         return e;
@@ -66,6 +68,8 @@ public:
                         static_cast<NumberEdit*>(b.widget)->setValue(r.*member);
                     else if constexpr (std::is_same_v<T, QDate>)
                         static_cast<DateEdit*>(b.widget)->setDate(r.*member);
+                    else if constexpr (std::is_same_v<T, QDateTime>)
+                        static_cast<DateEdit*>(b.widget)->setDate((r.*member).date());
                 },
                 b.field->member);
     }
@@ -85,6 +89,9 @@ public:
                         r.*member = static_cast<NumberEdit*>(b.widget)->value();
                     } else if constexpr (std::is_same_v<T, QDate>) {
                         r.*member = static_cast<DateEdit*>(b.widget)->date();
+                    } else if constexpr (std::is_same_v<T, QDateTime>) {
+                        const QDate d = static_cast<DateEdit*>(b.widget)->date();
+                        r.*member = d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
                     }
                 },
                 b.field->member);

@@ -7,7 +7,6 @@
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/messages/ui/tfbeklemesaj.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
@@ -18,23 +17,6 @@
 using ormo::report::ExportFormat;
 
 namespace {
-
-class WaitWindow {
-public:
-    explicit WaitWindow(const QString& text) {
-        if (FBekleMesaj) {
-            FBekleMesaj->Rmesajtip->setText(text);
-            FBekleMesaj->ProgBekle->hide();
-            FBekleMesaj->show();
-        }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitWindow() {
-        QApplication::restoreOverrideCursor();
-        if (FBekleMesaj)
-            FBekleMesaj->hide();
-    }
-};
 
 bool write(const ormo::report::DataSet& data, ExportFormat format, const QString& path,
            const ormo::report::ExportOptions& options) {

@@ -11,10 +11,12 @@
 
 bool RaporYukle(ormo::report::Report& Rapor, const QString& Aciklama) {
     const QString path = RaporDosyasiBul(Dm->DBK_Zodozezel, Aciklama, true);
-    if (path.isEmpty())
-        return false;
+    return !path.isEmpty() && RaporDosyasiniYukle(Rapor, path);
+}
+
+bool RaporDosyasiniYukle(ormo::report::Report& Rapor, const QString& Yol) {
     try {
-        Rapor.load(path);
+        Rapor.load(Yol);
     } catch (const ormo::report::ReportError& e) {
         HataMesaj(e.message(), 10001);
         return false;

@@ -12,15 +12,14 @@
 #include "reporting/windows/rapor_yukle.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "reporting/windows/tfkulrapors.h"
-#include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/schema/database_catalogue.h"
+#include "shell/ui/grid_look.h"
 #include "shell/util/lookups_rates.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -28,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -37,16 +35,6 @@
 #include <QVBoxLayout>
 
 namespace ormo::reporting {
-
-namespace {
-QColor colourOf(quint32 c) {
-    if ((c & 0xFF000000u) != 0) // a system colour: the palette's base
-        return QApplication::palette().color(QPalette::Base);
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
-} // namespace
 
 ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
     : QWidget(parent), kind_(kind), R_Rapor(Dm->DBK_Ormodb) {
@@ -120,13 +108,7 @@ ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
     Sayfalar->addTab(Sayfa2, QStringLiteral("Rapor"));
     (new QVBoxLayout(this))->addWidget(Sayfalar);
 
-    // The user's grid font.
-    if (!KullaniciAyarlari.Gridfont.isEmpty()) {
-        QFont f(KullaniciAyarlari.Gridfont);
-        if (KullaniciAyarlari.Gridfontsize > 0)
-            f.setPointSize(KullaniciAyarlari.Gridfontsize);
-        RxRapor->setFont(f);
-    }
+    GridFontAyarla(*RxRapor);
 
     connect(BSonra, &QPushButton::clicked, this, &ReportWindow::BSonraClick);
     connect(BFilTemizle, &QPushButton::clicked, this, [this] { clearFilters(); });
@@ -212,13 +194,10 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w)
         return QWidget::eventFilter(watched, event);
-    const bool input = qobject_cast<QLineEdit*>(w) != nullptr;
-    if (event->type() == QEvent::FocusIn && input) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, colourOf(EkranRenkleri.Aktedrenk));
-        w->setPalette(p);
-    } else if (event->type() == QEvent::FocusOut && input) {
-        w->setPalette(QPalette());
+    if (event->type() == QEvent::FocusIn) {
+        AlanGirisRengi(w);
+    } else if (event->type() == QEvent::FocusOut) {
+        AlanCikisRengi(w);
     } else if (event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         const bool combo =
@@ -265,19 +244,7 @@ void ReportWindow::BSonraClick() {
 
 void ReportWindow::buildResult() {
     const QueryParts parts = buildQuery();
-    if (FBekleMesaj) {
-        FBekleMesaj->Rmesajtip->setText(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
-        FBekleMesaj->ProgBekle->hide();
-        FBekleMesaj->show();
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() {
-            QApplication::restoreOverrideCursor();
-            if (FBekleMesaj)
-                FBekleMesaj->hide();
-        }
-    } restore;
+    const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
     R_Rapor.close();
     QString sql = parts.select + u' ' + parts.from;
     if (!parts.conditions.isEmpty())

@@ -134,7 +134,7 @@ void GrupSatirRengi(quint32 Renk, bool Secili, bool BeyazYazi, ormo::ui::CellSty
         Stil.background = colourFromWindows(KullaniciAyarlari.GridhBackcol);
 }
 
-void GridFontAyarla(ormo::ui::GridView& Grid) {
+void GridFontAyarla(QTableView& Grid) {
     Grid.setFont(gridFont(Grid.font(), KullaniciAyarlari.Gridfontsize));
     Grid.horizontalHeader()->setFont(
         gridFont(Grid.horizontalHeader()->font(), KullaniciAyarlari.Gridfontsize));

@@ -26,8 +26,8 @@ void GridSatirRenkle(const ormo::ui::GridView& Grid, const QModelIndex& Alan, QF
 // user's selection text colour (on that background only when the user set one).
 void GrupSatirRengi(quint32 Renk, bool Secili, bool BeyazYazi, ormo::ui::CellStyle& Stil);
 
-void GridFontAyarla(ormo::ui::GridView& Grid); // cells and titles in the user's grid font
-void FormFontAyarla(QWidget& Form);            // the grid font at size 10
+void GridFontAyarla(QTableView& Grid); // cells and titles in the user's grid font
+void FormFontAyarla(QWidget& Form);    // the grid font at size 10
 void PopMenuAyarla(QMenu& Menu);
 void AnaMenuAyarla(QMenuBar& Menu);
 

@@ -2,9 +2,9 @@
 
 #include "platform/db/query.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/ui/shell_hooks.h"
 #include "stock/lot_takip.h"
-#include "stock/windows/bekleme.h"
 
 #include <QPushButton>
 
@@ -51,10 +51,10 @@ void TFLottakip::prepare() {
 
 void TFLottakip::MiktarlariHesapla(int Stsirano) {
     guarded([&] {
-        StokBekleme bekle(QStringLiteral("Lot Kayıtları Derleniyor ..."), true);
+        WaitWindow bekle(QStringLiteral("Lot Kayıtları Derleniyor ..."), true);
         LotHesapIzleyici izleyici;
-        izleyici.Asama = [&bekle](const QString& metin) { bekle.Metin(metin); };
-        izleyici.Ilerleme = [&bekle](int sira, int toplam) { bekle.Ilerleme(sira, toplam); };
+        izleyici.Asama = [&bekle](const QString& metin) { bekle.setText(metin); };
+        izleyici.Ilerleme = [&bekle](int sira, int toplam) { bekle.setProgress(sira, toplam); };
         LotMiktarlariniHesapla(hooks().database(), Stsirano, izleyici);
     });
     if (Stsirano != 0)

@@ -5,9 +5,9 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/ui/shell_hooks.h"
 #include "stock/renk_beden.h"
-#include "stock/windows/bekleme.h"
 #include "stock/windows/tfbedenler.h"
 #include "stock/windows/tfrenkler.h"
 
@@ -198,9 +198,9 @@ bool TFStokrenkbeden::write() {
     BKaydet->setEnabled(false);
     BCikis->setEnabled(false);
     try {
-        StokBekleme bekle(QStringLiteral("Renk / Beden Bilgileri Kayıt Ediliyor..."), false);
+        WaitWindow bekle(QStringLiteral("Renk / Beden Bilgileri Kayıt Ediliyor..."));
         RenkBedenKaydet(
-            hooks().database(), s, [&bekle](const QString& kod) { bekle.Sonuc(kod); },
+            hooks().database(), s, [&bekle](const QString& kod) { bekle.setResult(kod); },
             [this] { hooks().warn(QStringLiteral("Beden Kodu Bulunamadı !.."), 10001); });
     } catch (...) {
         BKaydet->setEnabled(true);

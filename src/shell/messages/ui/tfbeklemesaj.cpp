@@ -2,6 +2,7 @@
 
 #include "shell/messages/ui/message_look.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -77,3 +78,37 @@ bool TFBekleMesaj::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFBekleMesaj::reject() {}
+
+WaitWindow::WaitWindow(const QString& text, bool progress) {
+    if (FBekleMesaj) {
+        FBekleMesaj->Rmesajtip->setText(text);
+        FBekleMesaj->LSonuc->clear();
+        FBekleMesaj->ProgBekle->setVisible(progress);
+        FBekleMesaj->ProgBekle->setValue(0);
+        FBekleMesaj->show();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitWindow::~WaitWindow() {
+    QApplication::restoreOverrideCursor();
+    if (FBekleMesaj)
+        FBekleMesaj->hide();
+}
+
+void WaitWindow::setText(const QString& text) {
+    if (FBekleMesaj)
+        FBekleMesaj->Rmesajtip->setText(text);
+}
+
+void WaitWindow::setResult(const QString& text) {
+    if (FBekleMesaj)
+        FBekleMesaj->LSonuc->setText(text);
+}
+
+void WaitWindow::setProgress(int done, int total) {
+    if (!FBekleMesaj)
+        return;
+    FBekleMesaj->ProgBekle->setMaximum(qMax(1, total));
+    FBekleMesaj->ProgBekle->setValue(done);
+}

@@ -29,3 +29,18 @@ protected:
 
 // The shared instance; null until start-up creates it.
 extern TFBekleMesaj* FBekleMesaj;
+
+// The wait window over one operation, with the wait cursor, for as long as this lives: the text
+// under its heading, the progress bar when asked for, the result line cleared. Nothing is shown
+// when start-up made no wait window.
+class WaitWindow {
+public:
+    explicit WaitWindow(const QString& text, bool progress = false);
+    ~WaitWindow();
+    WaitWindow(const WaitWindow&) = delete;
+    WaitWindow& operator=(const WaitWindow&) = delete;
+
+    void setText(const QString& text);
+    void setResult(const QString& text); // the result line under the text
+    void setProgress(int done, int total);
+};
