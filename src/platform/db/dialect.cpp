@@ -68,4 +68,8 @@ QString Dialect::concat(const QStringList& parts) const {
     return u'(' + parts.join(QStringLiteral(" || ")) + u')';
 }
 
+QString Dialect::forUpdate() const {
+    return backend_ == Backend::MariaDb ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 } // namespace ormo::db

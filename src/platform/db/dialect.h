@@ -30,6 +30,9 @@ public:
     QString dateLiteral(const QDate& date) const;
     QString numberLiteral(double value) const;
     QString concat(const QStringList& parts) const;
+    // The suffix of a SELECT whose rows a later write of the same transaction changes: MariaDB
+    // reads them under that write's row lock; SQLite holds the write lock from BEGIN IMMEDIATE.
+    QString forUpdate() const;
 
 private:
     Backend backend_;
