@@ -3,9 +3,7 @@
 #include "accounts/change_log_row.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
-#include "platform/db/query.h"
-#include "platform/db/record_fields.h"
-#include "platform/db/table_def.h"
+#include "platform/db/record_table.h"
 #include "platform/db/transaction.h"
 #include "shell/util/counters_keys_barcodes.h"
 
@@ -72,29 +70,28 @@ const Fields<CariharOkunan>& okunanAlanlar() {
     return f;
 }
 
-const QString kTablo = QStringLiteral("Carihar");
-const QString kAnahtar = QStringLiteral("Cariharkod");
+// Every read of a movement also fills its read-back values.
+void okunanlariOku(const ormo::db::Query& Sorgu, CariHareket& Kayit) {
+    ormo::db::readFields(Sorgu, okunanAlanlar(), Kayit.Okunan);
+}
 
-// The stored values of a movement, read under the lock the following write needs, so that what
-// is taken off the card is what the card was given.
-bool sakliDegerleriOku(ormo::db::Query& Sorgu, int Cariharkod, CariharOkunan& Okunan) {
-    Sorgu.setSql(QStringLiteral("SELECT ") +
-                 ormo::db::columnNames(okunanAlanlar()).join(QStringLiteral(", ")) +
-                 QStringLiteral(" FROM Carihar WHERE Cariharkod = :Cariharkod") +
-                 Sorgu.connection().dialect().forUpdate());
-    Sorgu.bind(kAnahtar, Cariharkod);
-    Sorgu.open();
-    const bool bulundu = !Sorgu.eof();
-    if (bulundu)
-        ormo::db::readFields(Sorgu, okunanAlanlar(), Okunan);
-    Sorgu.close();
-    return bulundu;
+const ormo::db::RecordTable<H>& tablo() {
+    static const ormo::db::RecordTable<H> t({
+        .table = QStringLiteral("Carihar"),
+        .key = QStringLiteral("Cariharkod"),
+        .fields = CariHareketAlanlari(),
+        .uniqueKey = true,
+        .onInsert = {{QStringLiteral("Durum"), QStringLiteral("1")}},
+        .onUpdate = {{QStringLiteral("Durum"), QStringLiteral("2")}},
+        .afterRead = okunanlariOku,
+    });
+    return t;
 }
 
 } // namespace
 
 void CariharTemizle(CariHareket& Kayit) {
-    Kayit = CariHareket{};
+    tablo().clear(Kayit);
     const QDateTime bugun(QDate::currentDate(), QTime(0, 0));
     Kayit.Tarih = bugun;
     Kayit.Valor = bugun;
@@ -102,23 +99,19 @@ void CariharTemizle(CariHareket& Kayit) {
 }
 
 void CariharOku(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit) {
-    ormo::db::readByKey(Sorgu, kTablo, kAnahtar, Cariharkod, Kayit, CariharAlanlariOku);
+    tablo().read(Cariharkod, Sorgu, Kayit);
 }
 
 void CariharAlanlariOku(const ormo::db::Query& Sorgu, CariHareket& Kayit) {
-    ormo::db::readFields(Sorgu, CariHareketAlanlari(), Kayit);
-    ormo::db::readFields(Sorgu, okunanAlanlar(), Kayit.Okunan);
-    Kayit.Bulundu = 1;
+    tablo().readRow(Sorgu, Kayit);
 }
 
 QString CariharEkleSql() {
-    return ormo::db::insertStatement(kTablo, ormo::db::columnNames(CariHareketAlanlari()),
-                                     {QStringLiteral("Durum")}, {QStringLiteral("1")});
+    return tablo().insertSql();
 }
 
 QString CariharDuzeltSql() {
-    return ormo::db::updateStatement(kTablo, ormo::db::columnNames(CariHareketAlanlari(), kAnahtar),
-                                     kAnahtar, {QStringLiteral("Durum")}, {QStringLiteral("2")});
+    return tablo().updateSql();
 }
 
 void CariBakiyeGuncelle(ormo::db::Query& Sorgu, int Crsirano, int Islem, double Miktar,
@@ -142,15 +135,13 @@ void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Kay
     ormo::db::Connection& c = Deyim.connection();
     ormo::db::Transaction t(c);
     const bool yeni = Mod == 1;
-    if (!yeni && !sakliDegerleriOku(Sorgu, Kayit.Cariharkod, Kayit.Okunan))
+    // The stored values, read under the write lock: what is taken off the card is what it got.
+    if (!yeni && !tablo().readLocked(Sorgu, Kayit.Cariharkod, okunanAlanlar(), Kayit.Okunan))
         throw ormo::db::DbError(QStringLiteral("Düzeltilecek cari hareket bulunamadı: ") +
                                 QString::number(Kayit.Cariharkod));
     if (yeni)
-        Kayit.Cariharkod = YeniSiraNo(Sorgu, kAnahtar, kTablo);
-    Deyim.close();
-    ormo::db::bindFields(Deyim, CariHareketAlanlari(), Kayit);
-    Deyim.execSql();
-    Deyim.close();
+        Kayit.Cariharkod = YeniSiraNo(Sorgu, tablo().key(), tablo().name());
+    tablo().write(Deyim, Kayit);
 
     const CariharOkunan& o = Kayit.Okunan;
     if (yeni) {
@@ -173,12 +164,11 @@ void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Kay
 bool CariharSil(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit) {
     ormo::db::Connection& c = Sorgu.connection();
     ormo::db::Transaction t(c);
-    if (!sakliDegerleriOku(Sorgu, Cariharkod, Kayit.Okunan)) {
+    if (!tablo().readLocked(Sorgu, Cariharkod, okunanAlanlar(), Kayit.Okunan)) {
         t.commit();
         return false;
     }
-    ormo::db::deleteByKey(Sorgu, kTablo, kAnahtar, Cariharkod);
-    Sorgu.close();
+    tablo().remove(Cariharkod, Sorgu);
     const CariharOkunan& o = Kayit.Okunan;
     CariBakiyeGuncelle(Sorgu, o.Crsirano, o.Islem, -o.Miktar, -o.Dovtutar);
     Kayit.Cariharkod = Cariharkod;
@@ -214,10 +204,9 @@ void CariharFiltreTemizle(CariharFiltre& Filtre) {
 }
 
 void CariharTablosuTanimla(ormo::db::Schema& schema) {
-    ormo::db::TableDef& t = schema.table(kTablo);
-    ormo::db::declareColumns(t, CariHareketAlanlari());
-    t.integer(QStringLiteral("Muhfisno"))
+    tablo()
+        .declare(schema)
+        .integer(QStringLiteral("Muhfisno"))
         .integer(QStringLiteral("Durum"))
-        .index(kAnahtar, {kAnahtar}, true)
         .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
 }

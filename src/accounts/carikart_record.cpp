@@ -1,9 +1,7 @@
 #include "accounts/carikart_record.h"
 
 #include "accounts/change_log_row.h"
-#include "platform/db/query.h"
-#include "platform/db/record_fields.h"
-#include "platform/db/table_def.h"
+#include "platform/db/record_table.h"
 #include "platform/db/transaction.h"
 #include "shell/data/duzhar.h"
 #include "shell/util/counters_keys_barcodes.h"
@@ -129,55 +127,57 @@ const Fields<K>& CariKartAlanlari() {
 
 namespace {
 
-const QString kTablo = QStringLiteral("Carikart");
-const QString kAnahtar = QStringLiteral("Crsirano");
+// The update leaves the running totals to the movement writers and the balance recompute.
+const ormo::db::RecordTable<K>& tablo() {
+    static const ormo::db::RecordTable<K> t({
+        .table = QStringLiteral("Carikart"),
+        .key = QStringLiteral("Crsirano"),
+        .fields = CariKartAlanlari(),
+        .uniqueKey = true,
+        .onInsert = {{QStringLiteral("Durum"), QStringLiteral("1")}},
+        .onUpdate = {{QStringLiteral("Durum"), QStringLiteral("2")}},
+        .keptOnUpdate = {QStringLiteral("Borc"), QStringLiteral("Alacak"),
+                         QStringLiteral("Dovbakiye")},
+    });
+    return t;
+}
 
 } // namespace
 
 void CariKartTemizle(CariKart& Kayit) {
-    Kayit = CariKart{};
+    tablo().clear(Kayit);
     Kayit.Satfiyat = 3;
     Kayit.Kayittarihi = QDate::currentDate();
 }
 
 void CariKartOku(int Crsirano, ormo::db::Query& Sorgu, CariKart& Kayit) {
-    ormo::db::readByKey(Sorgu, kTablo, kAnahtar, Crsirano, Kayit, CariKartAlanlariOku);
+    tablo().read(Crsirano, Sorgu, Kayit);
 }
 
 void CariKartAlanlariOku(const ormo::db::Query& Sorgu, CariKart& Kayit) {
-    ormo::db::readFields(Sorgu, CariKartAlanlari(), Kayit);
-    Kayit.Bulundu = 1;
+    tablo().readRow(Sorgu, Kayit);
 }
 
 QString CariKartEkleSql() {
-    return ormo::db::insertStatement(kTablo, ormo::db::columnNames(CariKartAlanlari()),
-                                     {QStringLiteral("Durum")}, {QStringLiteral("1")});
+    return tablo().insertSql();
 }
 
 QString CariKartDuzeltSql() {
-    QStringList columns = ormo::db::columnNames(CariKartAlanlari(), kAnahtar);
-    for (const char* toplam : {"Borc", "Alacak", "Dovbakiye"})
-        columns.removeAll(QString::fromLatin1(toplam));
-    return ormo::db::updateStatement(kTablo, columns, kAnahtar, {QStringLiteral("Durum")},
-                                     {QStringLiteral("2")});
+    return tablo().updateSql();
 }
 
 void CariKartYaz(ormo::db::Query& Sorgu, CariKart& Kayit, int Mod) {
     ormo::db::Transaction t(Sorgu.connection());
     if (Mod == 1 && Kayit.Crsirano == 0) {
         ormo::db::Query numara(Sorgu.connection());
-        Kayit.Crsirano = YeniSiraNo(numara, kAnahtar, kTablo);
+        Kayit.Crsirano = YeniSiraNo(numara, tablo().key(), tablo().name());
     }
-    Sorgu.close();
-    ormo::db::bindFields(Sorgu, CariKartAlanlari(), Kayit);
-    Sorgu.execSql();
-    Sorgu.close();
+    tablo().write(Sorgu, Kayit);
     t.commit();
 }
 
 void CariKartSil(int Crsirano, ormo::db::Query& Sorgu) {
-    ormo::db::deleteByKey(Sorgu, kTablo, kAnahtar, Crsirano);
-    Sorgu.close();
+    tablo().remove(Crsirano, Sorgu);
 }
 
 void CariKartDuzharYaz(ormo::db::Query& Duzhekle, const CariKart& Kayit, int Islem) {
@@ -193,9 +193,8 @@ void CariFiltreTemizle(CariFiltre& Filtre) {
 }
 
 void CarikartTablosuTanimla(ormo::db::Schema& schema) {
-    ormo::db::TableDef& t = schema.table(kTablo);
-    ormo::db::declareColumns(t, CariKartAlanlari());
-    t.integer(QStringLiteral("Durum"))
-        .index(kAnahtar, {kAnahtar}, true)
+    tablo()
+        .declare(schema)
+        .integer(QStringLiteral("Durum"))
         .index(QStringLiteral("Carikod"), {QStringLiteral("Carikod")});
 }

@@ -2,9 +2,7 @@
 
 #include "accounts/change_log_row.h"
 #include "platform/db/connection.h"
-#include "platform/db/query.h"
-#include "platform/db/record_fields.h"
-#include "platform/db/table_def.h"
+#include "platform/db/record_table.h"
 #include "platform/db/transaction.h"
 
 #include <QDate>
@@ -12,8 +10,6 @@
 using ormo::db::Fields;
 
 namespace {
-
-const QString kSirano = QStringLiteral("Sirano");
 
 const Fields<HesKapat>& kapatmaAlanlari() {
     using K = HesKapat;
@@ -106,34 +102,74 @@ const Fields<CariVirmanOkunan>& virmanOkunanAlanlari() {
     return f;
 }
 
+// The account and spending as read, for the save to compare.
+void gorusmeOkunanlariTut(const ormo::db::Query&, CariGorusme& Kayit) {
+    Kayit.OkunanCrsirano = Kayit.Crsirano;
+    Kayit.OkunanHarcama = Kayit.Harcama;
+}
+
+// Every read of a transfer also fills its read-back values.
+void virmanOkunanlariOku(const ormo::db::Query& Sorgu, CariVirman& Kayit) {
+    ormo::db::readFields(Sorgu, virmanOkunanAlanlari(), Kayit.Okunan);
+}
+
+const ormo::db::RecordTable<HesKapat>& kapatmalar() {
+    static const ormo::db::RecordTable<HesKapat> t({
+        .table = QStringLiteral("Heskapat"),
+        .key = QStringLiteral("Sirano"),
+        .fields = kapatmaAlanlari(),
+        .counter = QStringLiteral("Sirano"),
+    });
+    return t;
+}
+
+const ormo::db::RecordTable<CariGorusme>& gorusmeler() {
+    static const ormo::db::RecordTable<CariGorusme> t({
+        .table = QStringLiteral("Carigorusme"),
+        .key = QStringLiteral("Sirano"),
+        .fields = gorusmeAlanlari(),
+        .uniqueKey = true,
+        .afterRead = gorusmeOkunanlariTut,
+    });
+    return t;
+}
+
+const ormo::db::RecordTable<CariVirman>& virmanlar() {
+    static const ormo::db::RecordTable<CariVirman> t({
+        .table = QStringLiteral("Crvirman"),
+        .key = QStringLiteral("Sirano"),
+        .fields = virmanAlanlari(),
+        .uniqueKey = true,
+        .afterRead = virmanOkunanlariOku,
+    });
+    return t;
+}
+
 } // namespace
 
 // --- Heskapat ---
 
 void HeskapatTemizle(HesKapat& Kayit) {
-    Kayit = HesKapat{};
+    kapatmalar().clear(Kayit);
 }
 
 QString HeskapatEkleSql() {
-    return ormo::db::insertStatement(QStringLiteral("Heskapat"),
-                                     ormo::db::columnNames(kapatmaAlanlari(), kSirano));
+    return kapatmalar().insertSql();
 }
 
 QString HeskapatDuzeltSql() {
-    return ormo::db::updateStatement(QStringLiteral("Heskapat"),
-                                     ormo::db::columnNames(kapatmaAlanlari(), kSirano), kSirano);
+    return kapatmalar().updateSql();
 }
 
 void HeskapatYaz(ormo::db::Query& Deyim, HesKapat& Kayit) {
-    Deyim.close();
-    ormo::db::bindFields(Deyim, kapatmaAlanlari(), Kayit);
-    Deyim.execSql();
-    if (Kayit.Yazmodu != 2)
-        Kayit.Sirano = Deyim.lastInsertId().toInt();
+    if (Kayit.Yazmodu == 2)
+        kapatmalar().write(Deyim, Kayit);
+    else
+        kapatmalar().insertNumbered(Deyim, Kayit);
 }
 
 void HeskapatSil(int Sirano, ormo::db::Query& Sorgu) {
-    ormo::db::deleteByKey(Sorgu, QStringLiteral("Heskapat"), kSirano, Sirano);
+    kapatmalar().remove(Sirano, Sorgu);
 }
 
 void FaturaKapatmaSatiriSil(ormo::db::Connection& Baglanti, int Fatura) {
@@ -144,81 +180,63 @@ void FaturaKapatmaSatiriSil(ormo::db::Connection& Baglanti, int Fatura) {
 // --- Carigorusme ---
 
 void CarigorusmeTemizle(CariGorusme& Kayit) {
-    Kayit = CariGorusme{};
+    gorusmeler().clear(Kayit);
     Kayit.Tarih = QDateTime(QDate::currentDate(), QTime(0, 0));
     Kayit.Saat = SimdikiSaat();
 }
 
 void CarigorusmeOku(int Sirano, ormo::db::Query& Sorgu, CariGorusme& Kayit) {
-    ormo::db::readByKey(Sorgu, QStringLiteral("Carigorusme"), kSirano, Sirano, Kayit,
-                        CarigorusmeAlanlariOku);
+    gorusmeler().read(Sirano, Sorgu, Kayit);
 }
 
 void CarigorusmeAlanlariOku(const ormo::db::Query& Sorgu, CariGorusme& Kayit) {
-    ormo::db::readFields(Sorgu, gorusmeAlanlari(), Kayit);
-    Kayit.OkunanCrsirano = Kayit.Crsirano;
-    Kayit.OkunanHarcama = Kayit.Harcama;
-    Kayit.Bulundu = 1;
+    gorusmeler().readRow(Sorgu, Kayit);
 }
 
 QString CarigorusmeEkleSql() {
-    return ormo::db::insertStatement(QStringLiteral("Carigorusme"),
-                                     ormo::db::columnNames(gorusmeAlanlari()));
+    return gorusmeler().insertSql();
 }
 
 QString CarigorusmeDuzeltSql() {
-    return ormo::db::updateStatement(QStringLiteral("Carigorusme"),
-                                     ormo::db::columnNames(gorusmeAlanlari(), kSirano), kSirano);
+    return gorusmeler().updateSql();
 }
 
 void CarigorusmeYaz(ormo::db::Query& Deyim, const CariGorusme& Kayit) {
-    Deyim.close();
-    ormo::db::bindFields(Deyim, gorusmeAlanlari(), Kayit);
-    Deyim.execSql();
-    Deyim.close();
+    gorusmeler().write(Deyim, Kayit);
 }
 
 void CarigorusmeSil(int Sirano, ormo::db::Query& Sorgu) {
-    ormo::db::deleteByKey(Sorgu, QStringLiteral("Carigorusme"), kSirano, Sirano);
-    Sorgu.close();
+    gorusmeler().remove(Sirano, Sorgu);
 }
 
 // --- Crvirman ---
 
 void CrvirmanTemizle(CariVirman& Kayit) {
-    Kayit = CariVirman{};
+    virmanlar().clear(Kayit);
     Kayit.Vtarih = QDateTime(QDate::currentDate(), QTime(0, 0));
     Kayit.Vsaat = SimdikiSaat();
 }
 
 void CrvirmanOku(int Sirano, ormo::db::Query& Sorgu, CariVirman& Kayit) {
-    ormo::db::readByKey(Sorgu, QStringLiteral("Crvirman"), kSirano, Sirano, Kayit,
-                        CrvirmanAlanlariOku);
+    virmanlar().read(Sirano, Sorgu, Kayit);
 }
 
 void CrvirmanAlanlariOku(const ormo::db::Query& Sorgu, CariVirman& Kayit) {
-    ormo::db::readFields(Sorgu, virmanAlanlari(), Kayit);
-    ormo::db::readFields(Sorgu, virmanOkunanAlanlari(), Kayit.Okunan);
-    Kayit.Bulundu = 1;
+    virmanlar().readRow(Sorgu, Kayit);
 }
 
 QString CrvirmanEkleSql() {
-    return ormo::db::insertStatement(QStringLiteral("Crvirman"),
-                                     ormo::db::columnNames(virmanAlanlari()));
+    return virmanlar().insertSql();
 }
 
 QString CrvirmanDuzeltSql() {
-    return ormo::db::updateStatement(QStringLiteral("Crvirman"),
-                                     ormo::db::columnNames(virmanAlanlari(), kSirano), kSirano);
+    return virmanlar().updateSql();
 }
 
 void CrvirmanKayitYaz(ormo::db::Query& Deyim, const CariVirman& Kayit, int Mod) {
     ormo::db::Connection& c = Deyim.connection();
     ormo::db::Transaction t(c);
-    Deyim.close();
-    ormo::db::bindFields(Deyim, virmanAlanlari(), Kayit);
-    Deyim.execSql();
-    Deyim.close();
+    virmanlar().write(Deyim, Kayit);
     if (Mod == 2) {
         ormo::db::Query duzhekle(c, DuzharEkleSql());
         CrvirmanDuzharYaz(duzhekle, Kayit, 1);
@@ -227,8 +245,7 @@ void CrvirmanKayitYaz(ormo::db::Query& Deyim, const CariVirman& Kayit, int Mod) 
 }
 
 void CrvirmanSil(int Sirano, ormo::db::Query& Sorgu) {
-    ormo::db::deleteByKey(Sorgu, QStringLiteral("Crvirman"), kSirano, Sirano);
-    Sorgu.close();
+    virmanlar().remove(Sirano, Sorgu);
 }
 
 void CrvirmanDuzharYaz(ormo::db::Query& Duzhekle, const CariVirman& Kayit, int Islem) {
@@ -246,17 +263,11 @@ void CrvirmanDuzharYaz(ormo::db::Query& Duzhekle, const CariVirman& Kayit, int I
 }
 
 void KapatmaGorusmeVirmanTablolariTanimla(ormo::db::Schema& schema) {
-    ormo::db::TableDef& kapatma = schema.table(QStringLiteral("Heskapat"));
-    ormo::db::declareColumns(kapatma, kapatmaAlanlari(), kSirano);
-    kapatma.index(QStringLiteral("Belge"), {QStringLiteral("Tip"), QStringLiteral("Belgesira")})
+    kapatmalar()
+        .declare(schema)
+        .index(QStringLiteral("Belge"), {QStringLiteral("Tip"), QStringLiteral("Belgesira")})
         .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
 
-    ormo::db::TableDef& gorusme = schema.table(QStringLiteral("Carigorusme"));
-    ormo::db::declareColumns(gorusme, gorusmeAlanlari());
-    gorusme.index(kSirano, {kSirano}, true)
-        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
-
-    ormo::db::TableDef& virman = schema.table(QStringLiteral("Crvirman"));
-    ormo::db::declareColumns(virman, virmanAlanlari());
-    virman.index(kSirano, {kSirano}, true);
+    gorusmeler().declare(schema).index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
+    virmanlar().declare(schema);
 }

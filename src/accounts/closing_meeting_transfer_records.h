@@ -111,7 +111,7 @@ struct CariVirman {
 
 void HeskapatTemizle(HesKapat& Kayit);
 // Writes through HeskapatEkleSql() (Yazmodu 1; the engine's new key is left in Kayit.Sirano)
-// or HeskapatDuzeltSql() (Yazmodu 2, by Sirano). The statement is left as executed.
+// or HeskapatDuzeltSql() (Yazmodu 2, by Sirano).
 void HeskapatYaz(ormo::db::Query& Deyim, HesKapat& Kayit);
 void HeskapatSil(int Sirano, ormo::db::Query& Sorgu);
 // The closing row of invoice Fatura (Tip 1), when it has one.

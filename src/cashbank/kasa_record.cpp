@@ -1,8 +1,6 @@
 #include "cashbank/kasa_record.h"
 
-#include "platform/db/query.h"
-#include "platform/db/record_fields.h"
-#include "platform/db/table_def.h"
+#include "platform/db/record_table.h"
 
 using ormo::db::Fields;
 using K = KasaKart;
@@ -19,46 +17,48 @@ const Fields<K>& alanlar() {
     return f;
 }
 
-const QString kTablo = QStringLiteral("Kasa");
-const QString kKod = QStringLiteral("Kasakod");
+// The box's key Sirano is the engine's; the card routines go by the code.
+const ormo::db::RecordTable<K>& tablo() {
+    static const ormo::db::RecordTable<K> t({
+        .table = QStringLiteral("Kasa"),
+        .key = QStringLiteral("Kasakod"),
+        .fields = alanlar(),
+        .counter = QStringLiteral("Sirano"),
+    });
+    return t;
+}
 
 } // namespace
 
 void KasaTemizle(KasaKart& Kayit) {
-    Kayit = KasaKart{};
+    tablo().clear(Kayit);
 }
 
 void KasaOku(const QString& Kasakod, ormo::db::Query& Sorgu, KasaKart& Kayit) {
-    ormo::db::readByKey(Sorgu, kTablo, kKod, Kasakod, Kayit, KasaAlanlariOku);
+    tablo().read(Kasakod, Sorgu, Kayit);
 }
 
 void KasaAlanlariOku(const ormo::db::Query& Sorgu, KasaKart& Kayit) {
-    ormo::db::readFields(Sorgu, alanlar(), Kayit);
-    Kayit.Bulundu = 1;
+    tablo().readRow(Sorgu, Kayit);
 }
 
 QString KasaEkleSql() {
-    return ormo::db::insertStatement(kTablo, ormo::db::columnNames(alanlar()));
+    return tablo().insertSql();
 }
 
 QString KasaDuzeltSql() {
-    return ormo::db::updateStatement(kTablo, ormo::db::columnNames(alanlar(), kKod), kKod);
+    return tablo().updateSql();
 }
 
 void KasaYaz(ormo::db::Query& Deyim, const KasaKart& Kayit) {
-    Deyim.close();
-    ormo::db::bindFields(Deyim, alanlar(), Kayit);
-    Deyim.execSql();
+    tablo().write(Deyim, Kayit);
 }
 
 void KasaSil(const QString& Kasakod, ormo::db::Query& Sorgu) {
-    ormo::db::deleteByKey(Sorgu, kTablo, kKod, Kasakod);
-    Sorgu.close();
+    tablo().remove(Kasakod, Sorgu);
 }
 
 void KasaTablosuTanimla(ormo::db::Schema& schema) {
-    ormo::db::TableDef& t = schema.table(kTablo);
-    t.counter(QStringLiteral("Sirano"));
-    ormo::db::declareColumns(t, alanlar());
-    t.index(kKod, {kKod});
+    const QString& kod = tablo().key();
+    tablo().declare(schema).index(kod, {kod});
 }

@@ -1,8 +1,7 @@
 #include "cashbank/kasahar_record.h"
 
-#include "platform/db/query.h"
-#include "platform/db/record_fields.h"
-#include "platform/db/table_def.h"
+#include "platform/db/db_error.h"
+#include "platform/db/record_table.h"
 #include "shell/util/counters_keys_barcodes.h"
 
 #include <QTime>
@@ -47,43 +46,46 @@ const Fields<K>& alanlar() {
     return f;
 }
 
-const QString kTablo = QStringLiteral("Kasahar");
-const QString kSirano = QStringLiteral("Sirano");
+const ormo::db::RecordTable<K>& tablo() {
+    static const ormo::db::RecordTable<K> t({
+        .table = QStringLiteral("Kasahar"),
+        .key = QStringLiteral("Sirano"),
+        .fields = alanlar(),
+        .uniqueKey = true,
+    });
+    return t;
+}
 
 } // namespace
 
 void KasaharTemizle(KasaHareket& Kayit) {
-    Kayit = KasaHareket{};
+    tablo().clear(Kayit);
     Kayit.Tarih = QDate::currentDate();
     Kayit.Saat = QTime::currentTime().toString(QStringLiteral("hh:mm"));
 }
 
 void KasaharOku(int Sirano, ormo::db::Query& Sorgu, KasaHareket& Kayit) {
-    ormo::db::readByKey(Sorgu, kTablo, kSirano, Sirano, Kayit, KasaharAlanlariOku);
+    tablo().read(Sirano, Sorgu, Kayit);
 }
 
 void KasaharAlanlariOku(const ormo::db::Query& Sorgu, KasaHareket& Kayit) {
-    ormo::db::readFields(Sorgu, alanlar(), Kayit);
-    Kayit.Bulundu = 1;
+    tablo().readRow(Sorgu, Kayit);
 }
 
 QString KasaharEkleSql() {
-    return ormo::db::insertStatement(kTablo, ormo::db::columnNames(alanlar()));
+    return tablo().insertSql();
 }
 
 QString KasaharDuzeltSql() {
-    return ormo::db::updateStatement(kTablo, ormo::db::columnNames(alanlar(), kSirano), kSirano);
+    return tablo().updateSql();
 }
 
 void KasaharYaz(ormo::db::Query& Deyim, const KasaHareket& Kayit) {
-    Deyim.close();
-    ormo::db::bindFields(Deyim, alanlar(), Kayit);
-    Deyim.execSql();
+    tablo().write(Deyim, Kayit);
 }
 
 void KasaharSil(int Sirano, ormo::db::Query& Sorgu) {
-    ormo::db::deleteByKey(Sorgu, kTablo, kSirano, Sirano);
-    Sorgu.close();
+    tablo().remove(Sirano, Sorgu);
 }
 
 void KasaharHareketBagla(ormo::db::Query& Sorgu, int Sirano, int Hareketno) {
@@ -95,13 +97,12 @@ void KasaharHareketBagla(ormo::db::Query& Sorgu, int Sirano, int Hareketno) {
 }
 
 int KasaharYeniSiraNo(ormo::db::Query& Sorgu) {
-    return YeniSiraNo(Sorgu, kSirano, kTablo);
+    return YeniSiraNo(Sorgu, tablo().key(), tablo().name());
 }
 
 void KasaharTablosuTanimla(ormo::db::Schema& schema) {
-    ormo::db::TableDef& t = schema.table(kTablo);
-    ormo::db::declareColumns(t, alanlar());
-    t.index(kSirano, {kSirano}, true)
+    tablo()
+        .declare(schema)
         .index(QStringLiteral("Kasasira"), {QStringLiteral("Kasasira")})
         .index(QStringLiteral("Hareketno"), {QStringLiteral("Hareketno")});
 }

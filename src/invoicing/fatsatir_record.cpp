@@ -1,8 +1,6 @@
 #include "invoicing/fatsatir_record.h"
 
-#include "platform/db/query.h"
-#include "platform/db/record_fields.h"
-#include "platform/db/table_def.h"
+#include "platform/db/record_table.h"
 
 #include <cmath>
 
@@ -105,89 +103,93 @@ const Fields<G>& gumrukAlanlari() {
     return f;
 }
 
-const QString kSatir = QStringLiteral("Fatsatir");
-const QString kSatirAnahtar = QStringLiteral("FsSirano");
-const QString kGumruk = QStringLiteral("Fatgumruk");
-const QString kGumrukAnahtar = QStringLiteral("Sirano");
-const QString kFatura = QStringLiteral("Fatsirano");
-constexpr int kBulunamadi = 255;
+// nearbyint rounds a half to the even number in the default rounding mode.
+void kdvOraniniYuvarla(const ormo::db::Query&, FatsatirBilgi& Satir) {
+    Satir.FsKdvoran = std::nearbyint(Satir.FsKdvoran);
+}
+
+const ormo::db::RecordTable<S>& satirTablosu() {
+    static const ormo::db::RecordTable<S> t({
+        .table = QStringLiteral("Fatsatir"),
+        .key = QStringLiteral("FsSirano"),
+        .fields = satirAlanlari(),
+        .counter = QStringLiteral("FsSirano"),
+        .afterRead = kdvOraniniYuvarla,
+    });
+    return t;
+}
+
+// At most one row per invoice, found by the invoice's key; its own key is the engine's.
+const ormo::db::RecordTable<G>& gumrukTablosu() {
+    static const ormo::db::RecordTable<G> t({
+        .table = QStringLiteral("Fatgumruk"),
+        .key = QStringLiteral("Fatsirano"),
+        .fields = gumrukAlanlari(),
+        .counter = QStringLiteral("Sirano"),
+        .notFound = 255,
+    });
+    return t;
+}
 
 } // namespace
 
 void FatsatirTemizle(FatsatirBilgi& Satir) {
-    Satir = FatsatirBilgi{};
+    satirTablosu().clear(Satir);
 }
 
 void FatsatirAlanlariOku(const ormo::db::Query& Sorgu, FatsatirBilgi& Satir) {
-    ormo::db::readFields(Sorgu, satirAlanlari(), Satir);
-    // nearbyint rounds a half to the even number in the default rounding mode.
-    Satir.FsKdvoran = std::nearbyint(Satir.FsKdvoran);
+    satirTablosu().readRow(Sorgu, Satir);
 }
 
 void FatsatirYaz(ormo::db::Query& Deyim, FatsatirBilgi& Satir, int Mod) {
-    Deyim.close();
-    ormo::db::bindFields(Deyim, satirAlanlari(), Satir);
-    Deyim.execSql();
     if (Mod == 1)
-        Satir.FsSirano = Deyim.lastInsertId().toInt();
-    Deyim.close();
+        satirTablosu().insertNumbered(Deyim, Satir);
+    else
+        satirTablosu().write(Deyim, Satir);
 }
 
 QString FatsatirEkleSql() {
-    return ormo::db::insertStatement(kSatir, ormo::db::columnNames(satirAlanlari(), kSatirAnahtar));
+    return satirTablosu().insertSql();
 }
 
 QString FatsatirDuzeltSql() {
-    return ormo::db::updateStatement(kSatir, ormo::db::columnNames(satirAlanlari(), kSatirAnahtar),
-                                     kSatirAnahtar);
+    return satirTablosu().updateSql();
 }
 
 void FatgumrukTemizle(FatgumrukBilgi& Kayit) {
-    Kayit = FatgumrukBilgi{};
+    gumrukTablosu().clear(Kayit);
     Kayit.Gumtarih = QDate::currentDate();
 }
 
 void FatgumrukOku(int Fatsirano, ormo::db::Query& Sorgu, FatgumrukBilgi& Kayit) {
-    if (ormo::db::openByKey(Sorgu, kGumruk, kFatura, Fatsirano))
-        FatgumrukAlanlariOku(Sorgu, Kayit);
-    else
-        Kayit.Bulundu = kBulunamadi;
-    Sorgu.close();
+    gumrukTablosu().read(Fatsirano, Sorgu, Kayit);
 }
 
 void FatgumrukAlanlariOku(const ormo::db::Query& Sorgu, FatgumrukBilgi& Kayit) {
-    ormo::db::readFields(Sorgu, gumrukAlanlari(), Kayit);
-    Kayit.Bulundu = 1;
+    gumrukTablosu().readRow(Sorgu, Kayit);
 }
 
 void FatgumrukYaz(ormo::db::Query& Deyim, const FatgumrukBilgi& Kayit) {
-    Deyim.close();
-    ormo::db::bindFields(Deyim, gumrukAlanlari(), Kayit);
-    Deyim.execSql();
-    Deyim.close();
+    gumrukTablosu().write(Deyim, Kayit);
 }
 
 QString FatgumrukEkleSql() {
-    return ormo::db::insertStatement(kGumruk,
-                                     ormo::db::columnNames(gumrukAlanlari(), kGumrukAnahtar));
+    return gumrukTablosu().insertSql();
 }
 
 QString FatgumrukDuzeltSql() {
-    QStringList sutunlar = ormo::db::columnNames(gumrukAlanlari(), kGumrukAnahtar);
-    sutunlar.removeAll(kFatura);
-    return ormo::db::updateStatement(kGumruk, sutunlar, kFatura);
+    return gumrukTablosu().updateSql();
 }
 
 void FatsatirTablosuTanimla(ormo::db::Schema& schema) {
-    ormo::db::TableDef& t = schema.table(kSatir);
-    ormo::db::declareColumns(t, satirAlanlari(), kSatirAnahtar);
-    t.index(QStringLiteral("Ffatsirano"), {QStringLiteral("Ffatsirano")})
+    satirTablosu()
+        .declare(schema)
+        .index(QStringLiteral("Ffatsirano"), {QStringLiteral("Ffatsirano")})
         .index(QStringLiteral("Fsstharno"), {QStringLiteral("Fsstharno")})
         .index(QStringLiteral("FsStsirano"), {QStringLiteral("FsStsirano")});
 }
 
 void FatgumrukTablosuTanimla(ormo::db::Schema& schema) {
-    ormo::db::TableDef& t = schema.table(kGumruk);
-    ormo::db::declareColumns(t, gumrukAlanlari(), kGumrukAnahtar);
-    t.index(kFatura, {kFatura});
+    const QString& fatura = gumrukTablosu().key();
+    gumrukTablosu().declare(schema).index(fatura, {fatura});
 }

@@ -2,9 +2,7 @@
 
 #include "accounts/change_log_row.h"
 #include "platform/db/connection.h"
-#include "platform/db/query.h"
-#include "platform/db/record_fields.h"
-#include "platform/db/table_def.h"
+#include "platform/db/record_table.h"
 #include "platform/db/transaction.h"
 #include "shell/data/duzhar.h"
 
@@ -156,14 +154,26 @@ const Fields<FaturaOkunan>& okunanAlanlar() {
     return f;
 }
 
-const Fields<F>& iptalAlani() {
-    static const Fields<F> f = {{"Iptal", &F::Iptal, 1}};
-    return f;
+// Every read of a header also fills its read-back values.
+void okunanlariOku(const ormo::db::Query& Sorgu, FaturaBilgi& Fatura) {
+    ormo::db::readFields(Sorgu, okunanAlanlar(), Fatura.Okunan);
 }
 
-const QString kTablo = QStringLiteral("Fatura");
-const QString kAnahtar = QStringLiteral("Sirano");
-constexpr int kBulunamadi = 255;
+// Iptal is set by the insert and afterwards only by the cancel and its undo; the voucher
+// Muhfisno is the posting's.
+const ormo::db::RecordTable<F>& tablo() {
+    static const ormo::db::RecordTable<F> t({
+        .table = QStringLiteral("Fatura"),
+        .key = QStringLiteral("Sirano"),
+        .fields = alanlar(),
+        .uniqueKey = true,
+        .insertOnly = {{"Iptal", &F::Iptal, 1}},
+        .onInsert = {{QStringLiteral("Muhfisno"), QStringLiteral("0")}},
+        .notFound = 255,
+        .afterRead = okunanlariOku,
+    });
+    return t;
+}
 
 } // namespace
 
@@ -172,7 +182,7 @@ const Fields<F>& FaturaAlanlari() {
 }
 
 void FaturaTemizle(FaturaBilgi& Fatura) {
-    Fatura = FaturaBilgi{};
+    tablo().clear(Fatura);
     const QDateTime bugun(QDate::currentDate(), QTime(0, 0));
     Fatura.Ftarih = bugun;
     Fatura.Fvade = bugun;
@@ -183,27 +193,17 @@ void FaturaTemizle(FaturaBilgi& Fatura) {
 }
 
 void FaturaOku(int Sirano, ormo::db::Query& Sorgu, FaturaBilgi& Fatura) {
-    if (ormo::db::openByKey(Sorgu, kTablo, kAnahtar, Sirano))
-        FaturaAlanlariOku(Sorgu, Fatura);
-    else
-        Fatura.Bulundu = kBulunamadi;
-    Sorgu.close();
+    tablo().read(Sirano, Sorgu, Fatura);
 }
 
 void FaturaAlanlariOku(const ormo::db::Query& Sorgu, FaturaBilgi& Fatura) {
-    ormo::db::readFields(Sorgu, alanlar(), Fatura);
-    ormo::db::readFields(Sorgu, okunanAlanlar(), Fatura.Okunan);
-    Fatura.Bulundu = 1;
+    tablo().readRow(Sorgu, Fatura);
 }
 
 void FaturaYaz(ormo::db::Query& Deyim, const FaturaBilgi& Fatura, int Mod) {
     ormo::db::Connection& c = Deyim.connection();
     ormo::db::Transaction t(c);
-    Deyim.close();
-    ormo::db::bindFields(Deyim, alanlar(), Fatura);
-    ormo::db::bindFields(Deyim, iptalAlani(), Fatura);
-    Deyim.execSql();
-    Deyim.close();
+    tablo().write(Deyim, Fatura);
     if (Mod == 2) {
         ormo::db::Query duzhekle(c, DuzharEkleSql());
         FaturaDegisiklikYaz(duzhekle, Fatura, 1);
@@ -212,8 +212,7 @@ void FaturaYaz(ormo::db::Query& Deyim, const FaturaBilgi& Fatura, int Mod) {
 }
 
 void FaturaSil(int Sirano, ormo::db::Query& Sorgu) {
-    ormo::db::deleteByKey(Sorgu, kTablo, kAnahtar, Sirano);
-    Sorgu.close();
+    tablo().remove(Sirano, Sorgu);
 }
 
 void FaturaMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno) {
@@ -239,21 +238,17 @@ void FaturaFiltresiTemizle(FaturaFiltre& Filtre) {
 }
 
 QString FaturaEkleSql() {
-    return ormo::db::insertStatement(
-        kTablo, ormo::db::columnNames(alanlar()) + ormo::db::columnNames(iptalAlani()),
-        {QStringLiteral("Muhfisno")}, {QStringLiteral("0")});
+    return tablo().insertSql();
 }
 
 QString FaturaDuzeltSql() {
-    return ormo::db::updateStatement(kTablo, ormo::db::columnNames(alanlar(), kAnahtar), kAnahtar);
+    return tablo().updateSql();
 }
 
 void FaturaTablosuTanimla(ormo::db::Schema& schema) {
-    ormo::db::TableDef& t = schema.table(kTablo);
-    ormo::db::declareColumns(t, alanlar());
-    ormo::db::declareColumns(t, iptalAlani());
-    t.integer(QStringLiteral("Muhfisno"))
-        .index(kAnahtar, {kAnahtar}, true)
+    tablo()
+        .declare(schema)
+        .integer(QStringLiteral("Muhfisno"))
         .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
         .index(QStringLiteral("Fbelgeno"), {QStringLiteral("Fbelgeno")})
         .index(QStringLiteral("Ftarih"), {QStringLiteral("Ftarih")});

@@ -2,9 +2,7 @@
 
 #include "accounts/change_log_row.h"
 #include "platform/db/connection.h"
-#include "platform/db/query.h"
-#include "platform/db/record_fields.h"
-#include "platform/db/table_def.h"
+#include "platform/db/record_table.h"
 #include "platform/db/transaction.h"
 #include "shell/data/duzhar.h"
 #include "stock/stokkart_record.h"
@@ -77,50 +75,50 @@ const Fields<StokharSakli>& sakliAlanlar() {
     return f;
 }
 
-const QString kTablo = QStringLiteral("Stokhar");
-const QString kAnahtar = QStringLiteral("Stharkod");
-
-} // namespace
-
-void StokharTemizle(StokHarBilgi& Hareket) {
-    Hareket = StokHarBilgi{};
-    Hareket.Sttarih = QDate::currentDate();
-    Hareket.Stsaat = SimdikiSaat();
-}
-
-void StokharOku(int Stharkod, ormo::db::Query& Sorgu, StokHarBilgi& Hareket) {
-    ormo::db::readByKey(Sorgu, kTablo, kAnahtar, Stharkod, Hareket, StokharAlanlariOku);
-}
-
-void StokharAlanlariOku(const ormo::db::Query& Sorgu, StokHarBilgi& Hareket) {
-    ormo::db::readFields(Sorgu, alanlar(), Hareket);
+// Every read of a movement keeps its stored values, to reverse them when it is edited.
+void oncekileriTut(const ormo::db::Query&, StokHarBilgi& Hareket) {
     Hareket.OncekiMiktar = Hareket.Stasilmik;
     Hareket.OncekiFiyat = Hareket.Stfiyat;
     Hareket.OncekiStsirano = Hareket.Stsirano;
     Hareket.OncekiCrsirano = Hareket.Crsirano;
     Hareket.OncekiDepono = Hareket.Stdepono;
-    Hareket.Bulundu = 1;
+}
+
+const ormo::db::RecordTable<H>& tablo() {
+    static const ormo::db::RecordTable<H> t({
+        .table = QStringLiteral("Stokhar"),
+        .key = QStringLiteral("Stharkod"),
+        .fields = alanlar(),
+        .uniqueKey = true,
+        .onInsert = {{QStringLiteral("Durum"), QStringLiteral("1")}},
+        .onUpdate = {{QStringLiteral("Durum"), QStringLiteral("2")}},
+        .afterRead = oncekileriTut,
+    });
+    return t;
+}
+
+} // namespace
+
+void StokharTemizle(StokHarBilgi& Hareket) {
+    tablo().clear(Hareket);
+    Hareket.Sttarih = QDate::currentDate();
+    Hareket.Stsaat = SimdikiSaat();
+}
+
+void StokharOku(int Stharkod, ormo::db::Query& Sorgu, StokHarBilgi& Hareket) {
+    tablo().read(Stharkod, Sorgu, Hareket);
+}
+
+void StokharAlanlariOku(const ormo::db::Query& Sorgu, StokHarBilgi& Hareket) {
+    tablo().readRow(Sorgu, Hareket);
 }
 
 void StokharYaz(ormo::db::Query& Deyim, const StokHarBilgi& Hareket) {
-    Deyim.close();
-    ormo::db::bindFields(Deyim, alanlar(), Hareket);
-    Deyim.execSql();
-    Deyim.close();
+    tablo().write(Deyim, Hareket);
 }
 
 bool StokharSakliOku(ormo::db::Query& Sorgu, int Stharkod, StokharSakli& Sakli) {
-    Sorgu.setSql(QStringLiteral("SELECT ") +
-                 ormo::db::columnNames(sakliAlanlar()).join(QStringLiteral(", ")) +
-                 QStringLiteral(" FROM Stokhar WHERE Stharkod = :Stharkod") +
-                 Sorgu.connection().dialect().forUpdate());
-    Sorgu.bind(kAnahtar, Stharkod);
-    Sorgu.open();
-    const bool bulundu = !Sorgu.eof();
-    if (bulundu)
-        ormo::db::readFields(Sorgu, sakliAlanlar(), Sakli);
-    Sorgu.close();
-    return bulundu;
+    return tablo().readLocked(Sorgu, Stharkod, sakliAlanlar(), Sakli);
 }
 
 bool StokharSil(int Stharkod, ormo::db::Query& Sorgu) {
@@ -131,8 +129,7 @@ bool StokharSil(int Stharkod, ormo::db::Query& Sorgu) {
         t.commit();
         return false;
     }
-    ormo::db::deleteByKey(Sorgu, kTablo, kAnahtar, Stharkod);
-    Sorgu.close();
+    tablo().remove(Stharkod, Sorgu);
     StokkartFarki f;
     f.Stsirano = s.Stsirano;
     f.Stislem = s.Stislem;
@@ -162,20 +159,17 @@ void StokHarFiltresiTemizle(StokHarFiltresi& Filtre) {
 }
 
 QString StokharEkleSql() {
-    return ormo::db::insertStatement(kTablo, ormo::db::columnNames(alanlar()),
-                                     {QStringLiteral("Durum")}, {QStringLiteral("1")});
+    return tablo().insertSql();
 }
 
 QString StokharDuzeltSql() {
-    return ormo::db::updateStatement(kTablo, ormo::db::columnNames(alanlar(), kAnahtar), kAnahtar,
-                                     {QStringLiteral("Durum")}, {QStringLiteral("2")});
+    return tablo().updateSql();
 }
 
 void StokharTablosuTanimla(ormo::db::Schema& schema) {
-    ormo::db::TableDef& t = schema.table(kTablo);
-    ormo::db::declareColumns(t, alanlar());
-    t.integer(QStringLiteral("Durum"))
-        .index(kAnahtar, {kAnahtar}, true)
+    tablo()
+        .declare(schema)
+        .integer(QStringLiteral("Durum"))
         .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")})
         .index(QStringLiteral("Stfisno"), {QStringLiteral("Stfisno")})
         .index(QStringLiteral("Sttarih"), {QStringLiteral("Sttarih")});

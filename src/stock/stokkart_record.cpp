@@ -2,9 +2,7 @@
 
 #include "accounts/change_log_row.h"
 #include "platform/db/connection.h"
-#include "platform/db/query.h"
-#include "platform/db/record_fields.h"
-#include "platform/db/table_def.h"
+#include "platform/db/record_table.h"
 #include "platform/db/transaction.h"
 #include "shell/data/duzhar.h"
 #include "shell/util/counters_keys_barcodes.h"
@@ -147,22 +145,46 @@ const Fields<K>& alanlar() {
     return f;
 }
 
-const QString kTablo = QStringLiteral("Stokkart");
-const QString kAnahtar = QStringLiteral("Stsirano");
 constexpr int kDepoSayisi = 15;
 
 QString depoSutunu(int n) {
     return QStringLiteral("Depo") + QString::number(n);
 }
 
-// Moved only by the movement writer and the recomputation.
-const QStringList& yuruyenToplamlar() {
-    static const QStringList s = {QStringLiteral("Sonalfiy"),   QStringLiteral("Sonaltar"),
-                                  QStringLiteral("Sonsatfiy"),  QStringLiteral("Sonsattar"),
-                                  QStringLiteral("Verilensip"), QStringLiteral("Alinansip"),
-                                  QStringLiteral("Topaltut"),   QStringLiteral("Topsattut"),
-                                  QStringLiteral("Alinan"),     QStringLiteral("Satilan")};
-    return s;
+// A new card starts its warehouse quantities at 0 and its web flags at 1, 0, 0, 0, 0.
+std::vector<ormo::db::FixedValue> yeniKartDegerleri() {
+    std::vector<ormo::db::FixedValue> d;
+    for (int n = 1; n <= kDepoSayisi; ++n)
+        d.push_back({depoSutunu(n), QStringLiteral("0")});
+    d.push_back({QStringLiteral("Webgoster"), QStringLiteral("1")});
+    for (const char* bayrak : {"Websolmenu1", "Websolmenu2", "Webustmenu1", "Webustmenu2"})
+        d.push_back({QString::fromLatin1(bayrak), QStringLiteral("0")});
+    return d;
+}
+
+// The code and barcode as read, which the card dialog compares.
+void okunanlariTut(const ormo::db::Query&, StokKartBilgi& Kart) {
+    Kart.OkunanStokkod = Kart.Stokkod;
+    Kart.OkunanBarkod = Kart.Barkod;
+}
+
+// The update leaves the running totals and last prices to the movement writer and the
+// recomputation.
+const ormo::db::RecordTable<K>& tablo() {
+    static const ormo::db::RecordTable<K> t({
+        .table = QStringLiteral("Stokkart"),
+        .key = QStringLiteral("Stsirano"),
+        .fields = alanlar(),
+        .uniqueKey = true,
+        .onInsert = yeniKartDegerleri(),
+        .keptOnUpdate = {QStringLiteral("Sonalfiy"), QStringLiteral("Sonaltar"),
+                         QStringLiteral("Sonsatfiy"), QStringLiteral("Sonsattar"),
+                         QStringLiteral("Verilensip"), QStringLiteral("Alinansip"),
+                         QStringLiteral("Topaltut"), QStringLiteral("Topsattut"),
+                         QStringLiteral("Alinan"), QStringLiteral("Satilan")},
+        .afterRead = okunanlariTut,
+    });
+    return t;
 }
 
 // A card written by another area's insert may hold NULL in a total; it counts as 0.
@@ -173,40 +195,33 @@ QString ekle(const QString& sutun, const QString& parametre) {
 } // namespace
 
 void StokkartTemizle(StokKartBilgi& Kart) {
-    Kart = StokKartBilgi{};
+    tablo().clear(Kart);
     Kart.Durum = 1;
 }
 
 void StokkartOku(int Stsirano, ormo::db::Query& Sorgu, StokKartBilgi& Kart) {
-    ormo::db::readByKey(Sorgu, kTablo, kAnahtar, Stsirano, Kart, StokkartAlanlariOku);
+    tablo().read(Stsirano, Sorgu, Kart);
 }
 
 void StokkartAlanlariOku(const ormo::db::Query& Sorgu, StokKartBilgi& Kart) {
-    ormo::db::readFields(Sorgu, alanlar(), Kart);
-    Kart.OkunanStokkod = Kart.Stokkod;
-    Kart.OkunanBarkod = Kart.Barkod;
-    Kart.Bulundu = 1;
+    tablo().readRow(Sorgu, Kart);
 }
 
 void StokkartYaz(ormo::db::Query& Deyim, StokKartBilgi& Kart, int Mod) {
     ormo::db::Transaction t(Deyim.connection());
     if (Mod == 1 && Kart.Stsirano == 0) {
         ormo::db::Query numara(Deyim.connection());
-        Kart.Stsirano = YeniSiraNo(numara, kAnahtar, kTablo);
+        Kart.Stsirano = YeniSiraNo(numara, tablo().key(), tablo().name());
         Kart.Durum = 1;
     } else if (Mod == 2 && Kart.Durum != 1) {
         Kart.Durum = 2;
     }
-    Deyim.close();
-    ormo::db::bindFields(Deyim, alanlar(), Kart);
-    Deyim.execSql();
-    Deyim.close();
+    tablo().write(Deyim, Kart);
     t.commit();
 }
 
 void StokkartSil(int Stsirano, ormo::db::Query& Sorgu) {
-    ormo::db::deleteByKey(Sorgu, kTablo, kAnahtar, Stsirano);
-    Sorgu.close();
+    tablo().remove(Stsirano, Sorgu);
 }
 
 void StokkartSilmeKaydi(ormo::db::Query& Duzhekle, const StokKartBilgi& Kart, int Islem) {
@@ -280,30 +295,15 @@ void StokkartSiparisTeslimIsle(ormo::db::Connection& Baglanti, int Stsirano, int
 }
 
 QString StokkartEkleSql() {
-    QStringList sabitler;
-    QStringList degerler;
-    for (int n = 1; n <= kDepoSayisi; ++n) {
-        sabitler << depoSutunu(n);
-        degerler << QStringLiteral("0");
-    }
-    sabitler << QStringLiteral("Webgoster") << QStringLiteral("Websolmenu1")
-             << QStringLiteral("Websolmenu2") << QStringLiteral("Webustmenu1")
-             << QStringLiteral("Webustmenu2");
-    degerler << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("0")
-             << QStringLiteral("0") << QStringLiteral("0");
-    return ormo::db::insertStatement(kTablo, ormo::db::columnNames(alanlar()), sabitler, degerler);
+    return tablo().insertSql();
 }
 
 QString StokkartDuzeltSql() {
-    QStringList sutunlar = ormo::db::columnNames(alanlar(), kAnahtar);
-    for (const QString& s : yuruyenToplamlar())
-        sutunlar.removeAll(s);
-    return ormo::db::updateStatement(kTablo, sutunlar, kAnahtar);
+    return tablo().updateSql();
 }
 
 void StokkartTablosuTanimla(ormo::db::Schema& schema) {
-    ormo::db::TableDef& t = schema.table(kTablo);
-    ormo::db::declareColumns(t, alanlar());
+    ormo::db::TableDef& t = tablo().declare(schema);
     for (int n = 1; n <= kDepoSayisi; ++n)
         t.real(depoSutunu(n));
     t.text(QStringLiteral("Muadilkod"), 20);
@@ -313,7 +313,6 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
     t.integer(QStringLiteral("Resimsayisi"));
     for (int n = 1; n <= 5; ++n)
         t.integer(QStringLiteral("Grup") + QString::number(n));
-    t.index(kAnahtar, {kAnahtar}, true)
-        .index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod")})
+    t.index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod")})
         .index(QStringLiteral("Barkod"), {QStringLiteral("Barkod")});
 }
