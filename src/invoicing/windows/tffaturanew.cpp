@@ -112,6 +112,13 @@ void TFFaturanew::kaydetCikis(QBoxLayout* Satir, int Sayfa, const QString& Kayde
     d->BCikis[Sayfa]->setFocusPolicy(Qt::NoFocus);
 }
 
+QBoxLayout* TFFaturanew::sayfaDugmeleri(int Sayfa, const QString& Kaydet, const QString& Cikis) {
+    auto* satir = new QHBoxLayout;
+    satir->addStretch(1);
+    kaydetCikis(satir, Sayfa, Kaydet, Cikis);
+    return satir;
+}
+
 void TFFaturanew::faturaSayfasiKur() {
     QWidget* s = d->TsFatura;
     ormo::ui::RecordBinding<FaturaBilgi>& f = d->Baslik;
@@ -277,9 +284,8 @@ void TFFaturanew::faturaSayfasiKur() {
 void TFFaturanew::digerSayfasiKur() {
     QWidget* s = d->TsDiger;
     ormo::ui::RecordBinding<FaturaBilgi>& f = d->Baslik;
-    auto* alanlar = new QWidget(s);
-    Form form(alanlar);
-    QWidget* a = alanlar;
+    Form form(new QWidget(s));
+    QWidget* a = form.widget();
     for (int i = 1; i < 5; ++i) {
         const QString n = QString::number(i + 1);
         const std::string sutun = "Faciklama" + n.toStdString();
@@ -342,20 +348,16 @@ void TFFaturanew::digerSayfasiKur() {
     liste(QStringLiteral("İrsaliyeler"), d->Eirsaliyeno);
 
     auto* sayfa = new QVBoxLayout(s);
-    sayfa->addWidget(alanlar);
+    sayfa->addWidget(a);
     sayfa->addLayout(secilenler, 1);
-    auto* dugmeler = new QHBoxLayout;
-    sayfa->addLayout(dugmeler);
-    dugmeler->addStretch(1);
-    kaydetCikis(dugmeler, 1, QStringLiteral("Bkaydet2"), QStringLiteral("BCikis2"));
+    sayfa->addLayout(sayfaDugmeleri(1, QStringLiteral("Bkaydet2"), QStringLiteral("BCikis2")));
 }
 
 void TFFaturanew::ihracatSayfasiKur() {
     QWidget* s = d->TsIhracat;
     ormo::ui::RecordBinding<FaturaBilgi>& f = d->Baslik;
-    auto* alanlar = new QWidget(s);
-    Form form(alanlar);
-    QWidget* a = alanlar;
+    Form form(new QWidget(s));
+    QWidget* a = form.widget();
     const struct {
         const char* ad;
         const char* sutun;
@@ -381,12 +383,9 @@ void TFFaturanew::ihracatSayfasiKur() {
     }
 
     auto* sayfa = new QVBoxLayout(s);
-    sayfa->addWidget(alanlar);
+    sayfa->addWidget(a);
     sayfa->addStretch(1);
-    auto* dugmeler = new QHBoxLayout;
-    sayfa->addLayout(dugmeler);
-    dugmeler->addStretch(1);
-    kaydetCikis(dugmeler, 2, QStringLiteral("BKaydet3"), QStringLiteral("BCikis3"));
+    sayfa->addLayout(sayfaDugmeleri(2, QStringLiteral("BKaydet3"), QStringLiteral("BCikis3")));
 }
 
 void TFFaturanew::tuslariKur() {

@@ -75,7 +75,9 @@ private:
     void digerSayfasiKur();
     void ihracatSayfasiKur();
     void tuslariKur();
+    // A page's save and leave buttons, in a row or in a row of their own at the right.
     void kaydetCikis(QBoxLayout* Satir, int Sayfa, const QString& Kaydet, const QString& Cikis);
+    QBoxLayout* sayfaDugmeleri(int Sayfa, const QString& Kaydet, const QString& Cikis);
 
     // Showing and leaving.
     void FormShow();
