@@ -43,7 +43,7 @@ public:
         void (*afterRead)(const Query&, R&) = nullptr;
     };
 
-    explicit RecordTable(Spec spec) : s_(std::move(spec)) {
+    explicit RecordTable(Spec description) : s_(std::move(description)) {
         QStringList inserted;
         QStringList updated;
         for (const Field<R>& f : s_.fields) {
