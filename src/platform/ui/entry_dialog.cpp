@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -278,6 +279,15 @@ bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+QTabWidget* EntryDialog::addPages() {
+    auto* pages = new QTabWidget(body());
+    pages->setObjectName(QStringLiteral("Sayfalar"));
+    auto* layout = new QVBoxLayout(body());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages);
+    return pages;
 }
 
 } // namespace ormo::ui

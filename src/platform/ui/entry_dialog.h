@@ -11,6 +11,7 @@ class QBoxLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace ormo::db {
 class Connection;
@@ -54,6 +55,8 @@ public:
 
     WindowHooks& hooks() const { return hooks_; }
     QWidget* body() const { return body_; } // the fields go here
+    // A page control ("Sayfalar") that fills the body, for dialogs whose fields stand on pages.
+    QTabWidget* addPages();
     QHBoxLayout* buttonRow() const { return buttons_; }
 
     void setMode(EntryMode mode) { mode_ = mode; }

@@ -1,6 +1,7 @@
 #include "reporting/windows/tfformtanim.h"
 
 #include "platform/db/query.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/windows/alan_gezinme.h"
@@ -160,23 +161,13 @@ void TFFormtanim::onizle() {
 TFFormYeni::TFFormYeni(QWidget* parent) : EntryDialog(genelVeritabaniHooks(), parent) {
     setObjectName(QStringLiteral("FFormYeni"));
     setWindowTitle(QStringLiteral("Form Bilgileri ..."));
-    Sayfalar = new QTabWidget(body());
-    Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
-    auto* bodyLayout = new QVBoxLayout(body());
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->addWidget(Sayfalar);
+    Sayfalar = addPages();
     auto* genel = new QWidget(Sayfalar);
-    auto alan = [genel](const QString& name, int length) {
-        auto* e = new QLineEdit(genel);
-        e->setObjectName(name);
-        e->setMaxLength(length);
-        return e;
-    };
-    EKod = alan(QStringLiteral("EKod"), 10);
-    EFormadi = alan(QStringLiteral("EFormadi"), 30);
-    ETamyazi = alan(QStringLiteral("ETamyazi"), 15);
-    EKrsyazi = alan(QStringLiteral("EKrsyazi"), 15);
-    EAciklama = alan(QStringLiteral("EAciklama"), 30);
+    EKod = ormo::ui::textField(genel, QStringLiteral("EKod"), 10);
+    EFormadi = ormo::ui::textField(genel, QStringLiteral("EFormadi"), 30);
+    ETamyazi = ormo::ui::textField(genel, QStringLiteral("ETamyazi"), 15);
+    EKrsyazi = ormo::ui::textField(genel, QStringLiteral("EKrsyazi"), 15);
+    EAciklama = ormo::ui::textField(genel, QStringLiteral("EAciklama"), 30);
     auto* form = new QFormLayout(genel);
     form->addRow(QStringLiteral("Kod"), EKod);
     form->addRow(QStringLiteral("Form Adı"), EFormadi);

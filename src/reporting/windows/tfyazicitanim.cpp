@@ -73,11 +73,7 @@ bool TFYazicitanim::deleteCurrent() {
 TFYaziciyeni::TFYaziciyeni(QWidget* parent) : EntryDialog(genelVeritabaniHooks(), parent) {
     setObjectName(QStringLiteral("FYaziciyeni"));
     setWindowTitle(QStringLiteral("Yazıcı Bilgileri ..."));
-    Sayfalar = new QTabWidget(body());
-    Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
-    auto* bodyLayout = new QVBoxLayout(body());
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->addWidget(Sayfalar);
+    Sayfalar = addPages();
 
     auto* genel = new QWidget(Sayfalar);
     EKod = ormo::ui::textField(genel, QStringLiteral("EKod"), 10);

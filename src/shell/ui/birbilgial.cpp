@@ -19,11 +19,7 @@ using ormo::ui::textField;
 TFBirbilgial::TFBirbilgial(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FBirbilgial"));
     setWindowTitle(QStringLiteral("Bilgi Al ..."));
-    Sayfalar = new QTabWidget(body());
-    Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
-    auto* layout = new QVBoxLayout(body());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Sayfalar);
+    Sayfalar = addPages();
 
     EBastar = dateField(nullptr, QStringLiteral("EBastar"));
     EVartarih = dateField(nullptr, QStringLiteral("EVartarih"));
