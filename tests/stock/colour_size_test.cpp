@@ -9,6 +9,7 @@
 #include "support/scripted_messages.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

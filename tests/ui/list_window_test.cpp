@@ -6,6 +6,7 @@
 #include "support/gui/gui_driver.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMdiArea>

@@ -11,6 +11,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QMenu;
 class QPrinter;
 class QPrintPreviewWidget;

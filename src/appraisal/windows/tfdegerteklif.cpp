@@ -19,6 +19,7 @@
 #include "shell/ui/shell_hooks.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>

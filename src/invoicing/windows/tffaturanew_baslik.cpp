@@ -19,6 +19,7 @@
 #include "staff/windows/personel_secici.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTime>
 #include <QToolButton>
 #include <cmath>

@@ -9,6 +9,7 @@
 #include "platform/db/record_fields.h"
 #include "platform/ui/record_binding.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <array>
 #include <memory>

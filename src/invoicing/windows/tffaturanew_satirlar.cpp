@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 using ormo::db::Query;
 using ormo::ui::ColumnKind;

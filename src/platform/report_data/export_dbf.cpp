@@ -2,6 +2,7 @@
 #include "platform/report_data/expression.h"
 #include "platform/report_data/report_error.h"
 
+#include <QDate>
 #include <QFile>
 #include <QSet>
 #include <cmath>
