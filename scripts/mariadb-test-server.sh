@@ -20,7 +20,8 @@ start)
       mariadb -uroot --socket="$dir/sock" -e \
         "CREATE USER IF NOT EXISTS 'ormotest'@'localhost' IDENTIFIED BY 'ormotest';
          CREATE USER IF NOT EXISTS 'ormotest'@'127.0.0.1' IDENTIFIED BY 'ormotest';
-         GRANT ALL ON *.* TO 'ormotest'@'localhost'; GRANT ALL ON *.* TO 'ormotest'@'127.0.0.1';"
+         GRANT ALL ON *.* TO 'ormotest'@'localhost' WITH GRANT OPTION;
+         GRANT ALL ON *.* TO 'ormotest'@'127.0.0.1' WITH GRANT OPTION;"
       echo "export ORMO_TEST_MARIADB_SOCKET=$dir/sock ORMO_TEST_MARIADB_USER=ormotest ORMO_TEST_MARIADB_PASSWORD=ormotest"
       exit 0
     fi

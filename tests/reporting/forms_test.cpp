@@ -155,6 +155,14 @@ TEST_P(Forms, DocumentsMayOnlyReadAndOnlyThroughKnownRoles) {
          "\"d\" veri kümesinin sorgusu yalnız okuyan tek bir SELECT olmalı."},
         {"dataset name=d connection=company sql=\"SELECT Kod INTO OUTFILE '/tmp/x' FROM Ornek\"",
          "\"d\" veri kümesinin sorgusu yalnız okuyan tek bir SELECT olmalı."},
+        // A quote hidden in a comment, a write behind a common table expression, a variable.
+        {"dataset name=d connection=company sql=\"SELECT Kod /* ' */ INTO OUTFILE "
+         "'/tmp/ormo-report-x' /* ' */ FROM Ornek\"",
+         "\"d\" veri kümesinin sorgusu yalnız okuyan tek bir SELECT olmalı."},
+        {"dataset name=d connection=company sql=\"WITH x AS (SELECT 1) DELETE FROM Ornek\"",
+         "\"d\" veri kümesinin sorgusu yalnız okuyan tek bir SELECT olmalı."},
+        {"dataset name=d connection=company sql=\"SELECT Kod FROM Ornek INTO @k\"",
+         "\"d\" veri kümesinin sorgusu yalnız okuyan tek bir SELECT olmalı."},
         {"dataset name=d connection=company sql=\"SELECT * FROM Ornek WHERE Kod = :Yok\"",
          "\"d\" veri kümesi tanımsız \"Yok\" parametresini kullanıyor."},
     };
@@ -174,6 +182,28 @@ TEST_P(Forms, DocumentsMayOnlyReadAndOnlyThroughKnownRoles) {
         }
     }
     EXPECT_EQ(Dm->DBK_Ormodb.scalar(QStringLiteral("SELECT COUNT(*) FROM Ornek")).toInt(), 2);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/ormo-report-x")));
+}
+
+TEST_P(Forms, AReadingQueryThatCallsAWritingFunctionIsRefusedByTheServer) {
+    if (GetParam() != TestBackend::MariaDb)
+        GTEST_SKIP() << "SQLite has no functions that write";
+    Dm->DBK_Ormodb.exec(QStringLiteral("CREATE FUNCTION OrnekSil() RETURNS INT MODIFIES SQL "
+                                       "DATA BEGIN DELETE FROM Ornek; RETURN 1; END"));
+    layoutFile(QStringLiteral("X.rep"),
+               QStringLiteral("ormo-report 1\ndataset name=d connection=company sql=\"SELECT "
+                              "OrnekSil() AS n\"\nband kind=detail height=5 dataset=d\n"));
+    FormKaydi f;
+    f.Formkod = QStringLiteral("X");
+    ormo::report::DocumentReport doc;
+    ASSERT_TRUE(BelgeYukle(doc, f));
+    EXPECT_THROW(doc.prepare(), ormo::report::ReportError);
+    EXPECT_EQ(Dm->DBK_Ormodb.scalar(QStringLiteral("SELECT COUNT(*) FROM Ornek")).toInt(), 2);
+    // A plain reading query still runs.
+    layoutFile(QStringLiteral("X.rep"), kInvoiceDocument);
+    ormo::report::DocumentReport reading;
+    ASSERT_TRUE(BelgeYukle(reading, f));
+    EXPECT_TRUE(reading.prepare().pageTexts(0).contains(QStringLiteral("Işık Ltd.")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Forms, ::testing::ValuesIn(testBackends()),

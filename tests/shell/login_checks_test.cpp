@@ -9,6 +9,7 @@
 #include "support/scripted_messages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -56,6 +57,20 @@ public:
     using LoginTest::setCompanyField;
     using LoginTest::setUserField;
     QString blockedTemp() const { return programFolder() + QStringLiteral("engel/gecici.mdb"); }
+    // Overwrites the company file from `from` on with `bytes`, or cuts it there when empty.
+    void spoilCompanyFile(qint64 from, const QByteArray& bytes) {
+        QFile f(companyFile());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        if (bytes.isEmpty()) {
+            ASSERT_TRUE(f.resize(from));
+            return;
+        }
+        ASSERT_TRUE(f.seek(from));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QString nativeCompanyFile() const { return QDir::toNativeSeparators(companyFile()); }
+    // Another program's connection holding the company file locked during the login.
+    std::unique_ptr<ormo::db::Connection> holder;
 };
 
 std::function<QStringList(LoginRefusal&)> only(const QString& text) {
@@ -63,6 +78,8 @@ std::function<QStringList(LoginRefusal&)> only(const QString& text) {
 }
 
 const QString kWrongPassword = QStringLiteral("Lütfen Şifreyi Doğru Giriniz !..");
+const QString kDamaged = QStringLiteral("Programınıza Aynı Anda Birden Fazla Kişinin Girmesi "
+                                        "Veritabanında Bozukluğa Neden Olabilir !..");
 
 const Refusal kRefusals[] = {
     {"EmptyUser",
@@ -143,6 +160,57 @@ const Refusal kRefusals[] = {
     {"OldCompanyDatabase", QStringLiteral("ORMO"), QStringLiteral("ormo"), QStringLiteral("DEMO"),
      [](LoginRefusal& t) { openFile(t.companyFile())->exec(QStringLiteral("DROP TABLE Users")); },
      only(QStringLiteral("Bu şirkete ait veritabanı eski. Sürüm yükseltmelisiniz !.."))},
+    // The file's own faults, each with its warning; the engine's text only as detail.
+    {"CompanyFileIsNoDatabase", QStringLiteral("ORMO"), QStringLiteral("ormo"),
+     QStringLiteral("DEMO"),
+     [](LoginRefusal& t) {
+         t.spoilCompanyFile(0, QByteArray("Bu bir veritabani degil. ").repeated(200));
+     },
+     [](LoginRefusal& t) {
+         return QStringList{kDamaged + QStringLiteral("\n(") + t.nativeCompanyFile() +
+                            QStringLiteral(": file is not a database)")};
+     }},
+    {"CompanyFileIsMalformed", QStringLiteral("ORMO"), QStringLiteral("ormo"),
+     QStringLiteral("DEMO"),
+     [](LoginRefusal& t) { t.spoilCompanyFile(100, QByteArray(3996, '\xab')); },
+     [](LoginRefusal& t) {
+         return QStringList{kDamaged + QStringLiteral("\n(") + t.nativeCompanyFile() +
+                            QStringLiteral(": database disk image is malformed)")};
+     }},
+    {"CompanyFileIsEmpty", QStringLiteral("ORMO"), QStringLiteral("ormo"), QStringLiteral("DEMO"),
+     [](LoginRefusal& t) { t.spoilCompanyFile(0, {}); },
+     [](LoginRefusal& t) {
+         return QStringList{QStringLiteral("Veri dosyası boş: ") + t.nativeCompanyFile() +
+                            QStringLiteral(" Dosyayı yedeğinden geri yükleyin !..")};
+     }},
+    {"CompanyFileIsLockedByAnotherProgram", QStringLiteral("ORMO"), QStringLiteral("ormo"),
+     QStringLiteral("DEMO"),
+     [](LoginRefusal& t) {
+         t.holder = openFile(t.companyFile());
+         t.holder->exec(QStringLiteral("BEGIN EXCLUSIVE"));
+     },
+     [](LoginRefusal& t) {
+         QFile comm(QStringLiteral("/proc/self/comm"));
+         EXPECT_TRUE(comm.open(QIODevice::ReadOnly));
+         return QStringList{
+             QStringLiteral("Veri dosyası başka bir program tarafından kilitlenmiş: ") +
+             t.nativeCompanyFile() +
+             QStringLiteral(" (kilitleyen süreç: %1 (%2))")
+                 .arg(QCoreApplication::applicationPid())
+                 .arg(QString::fromLocal8Bit(comm.readAll()).trimmed()) +
+             QStringLiteral(" O program kapandıktan sonra yeniden deneyin !..")};
+     }},
+    {"CompanyFileIsReadOnly", QStringLiteral("ORMO"), QStringLiteral("ormo"),
+     QStringLiteral("DEMO"),
+     [](LoginRefusal& t) {
+         ASSERT_TRUE(QFile::setPermissions(t.companyFile(),
+                                           QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+     },
+     [](LoginRefusal& t) {
+         return QStringList{QStringLiteral("Veri dosyası salt okunur: ") + t.nativeCompanyFile() +
+                            QStringLiteral(" Kayıt yapılabilmesi için dosyaya ve klasörüne yazma "
+                                           "izni verin !..")};
+     }},
     {"BarredUser", QStringLiteral("ormo"), QStringLiteral("ormo"), QStringLiteral("demo"),
      [](LoginRefusal& t) {
          openFile(t.companyFile())

@@ -1,9 +1,11 @@
 #include "login_fixture.h"
 
+#include "admin/admin_commands.h"
 #include "admin/company_admin.h"
 #include "admin/user_admin.h"
 #include "platform/db/connection.h"
 #include "platform/db/whole_database.h"
+#include "shell/core/app_settings.h"
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/login/windows/sirket_secimi.h"
@@ -19,7 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSettings>
+#include <QTextStream>
 
 namespace {
 
@@ -205,8 +207,9 @@ TEST_F(CompanyOpening, CancelledDialogChangesNothing) {
     EXPECT_FALSE(Dm->DBK_Temp.connected());
 }
 
-// A kind-3 company on the MariaDB server named by the installation settings.
-class MariaDbCompanyOpening : public CompanyOpening {
+// A database of the test's own on the MariaDB test server, and the demo installation; the
+// demo user's work schema beside it goes with it.
+class OnTheTestServer : public CompanyOpening {
 protected:
     void SetUp() override {
         if (!mariaDbAvailable())
@@ -214,6 +217,28 @@ protected:
         CompanyOpening::SetUp();
         server_ = std::make_unique<TestDatabase>(TestBackend::MariaDb);
         target_ = server_->target();
+    }
+    void TearDown() override {
+        if (server_) {
+            ormo::db::ConnectionTarget work = target_;
+            work.path = GeciciSemaAdi(target_.path, QStringLiteral("ORMO"));
+            ormo::db::dropDatabase(work);
+        }
+        server_.reset();
+        CompanyOpening::TearDown();
+    }
+
+    std::unique_ptr<TestDatabase> server_;
+    ormo::db::ConnectionTarget target_;
+};
+
+// A kind-3 company on the MariaDB server named by the installation settings.
+class MariaDbCompanyOpening : public OnTheTestServer {
+protected:
+    void SetUp() override {
+        OnTheTestServer::SetUp();
+        if (IsSkipped())
+            return;
         writeServerSettings(target_.password);
         ormo::admin::NewCompany company;
         company.code = QStringLiteral("MARIA");
@@ -223,27 +248,10 @@ protected:
         company.server = target_;
         ASSERT_TRUE(ormo::admin::addCompany(programFolder(), general(), company).tablesCreated);
     }
-    void TearDown() override {
-        if (server_) {
-            ormo::db::Connection c(QStringLiteral("test-sunucu"));
-            ormo::db::connectToServer(c, target_);
-            c.exec(QStringLiteral("DROP DATABASE IF EXISTS `") +
-                   GeciciSemaAdi(target_.path, QStringLiteral("ORMO")) + u'`');
-        }
-        server_.reset();
-        CompanyOpening::TearDown();
-    }
     void writeServerSettings(const QString& password) {
-        QSettings s(programFolder() + QStringLiteral("Ormo-ayar.ini"), QSettings::IniFormat);
-        s.setValue(QStringLiteral("MySql/Sunucu"), target_.host);
-        s.setValue(QStringLiteral("MySql/Port"), target_.port);
-        s.setValue(QStringLiteral("MySql/Soket"), target_.socket);
-        s.setValue(QStringLiteral("MySql/Kullanici"), target_.user);
-        s.setValue(QStringLiteral("MySql/Sifre"), password);
+        ASSERT_TRUE(MySqlAyarlariniYaz(
+            programFolder(), {target_.host, target_.port, target_.socket, target_.user, password}));
     }
-
-    std::unique_ptr<TestDatabase> server_;
-    ormo::db::ConnectionTarget target_;
 };
 
 TEST_F(MariaDbCompanyOpening, OpensTheCompanyAndItsTemporarySchemaOnTheServer) {
@@ -279,6 +287,93 @@ TEST_F(MariaDbCompanyOpening, AWrongServerPasswordIsReportedWithoutShowingIt) {
     ASSERT_EQ(m.shown().size(), 1u);
     EXPECT_FALSE(m.shown()[0].text.contains(wrong));
     EXPECT_TRUE(SirketKodu.isEmpty());
+}
+
+// A kind-3 company set up with the management tool alone, on a server account that has only
+// the grants the tool prints, and then opened by the login.
+class ToolMadeServerCompany : public OnTheTestServer {
+protected:
+    void SetUp() override {
+        OnTheTestServer::SetUp();
+        if (IsSkipped())
+            return;
+        ormo::db::dropDatabase(target_); // the tool makes it
+        for (const QString& host : kHosts)
+            adminExec(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY '%3'")
+                          .arg(kAccount, host, kPassword));
+    }
+    void TearDown() override {
+        if (server_)
+            for (const QString& host : kHosts)
+                adminExec(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(kAccount, host));
+        OnTheTestServer::TearDown();
+    }
+    void adminExec(const QString& sql) {
+        ormo::db::Connection c(QStringLiteral("test-yonetici"));
+        ormo::db::connectToServer(c, target_);
+        c.exec(sql);
+    }
+    int companyAdd(QString& out, QString& err) {
+        QStringList args{QStringLiteral("company-add"),   programFolder(),
+                         QStringLiteral("SUNUCU"),        QStringLiteral("Sunucudaki Şirket"),
+                         QStringLiteral("--kind"),        QStringLiteral("3"),
+                         QStringLiteral("--path"),        target_.path,
+                         QStringLiteral("--db-user"),     kAccount,
+                         QStringLiteral("--db-password"), QStringLiteral("-")};
+        if (!target_.socket.isEmpty())
+            args << QStringLiteral("--socket") << target_.socket;
+        else
+            args << QStringLiteral("--host") << target_.host << QStringLiteral("--port")
+                 << QString::number(target_.port);
+        QString input = kPassword + u'\n';
+        QTextStream o(&out), e(&err), in(&input);
+        const int rc = ormo::admin::runAdminCommand(args, o, e, in);
+        o.flush();
+        e.flush();
+        return rc;
+    }
+
+    static inline const QString kAccount = QStringLiteral("ormo_sinirli");
+    static inline const QString kPassword = QStringLiteral("Sinirli-Sifre-5817");
+    static inline const QStringList kHosts{QStringLiteral("localhost"),
+                                           QStringLiteral("127.0.0.1")};
+};
+
+TEST_F(ToolMadeServerCompany, TheToolPrintsTheGrantsChecksThemAndTheLoginOpensTheCompany) {
+    // Without any grant the tool refuses and tells what the account needs.
+    QString out, err;
+    EXPECT_EQ(companyAdd(out, err), 1);
+    EXPECT_TRUE(err.startsWith(QStringLiteral("Hata: "))) << err.toStdString();
+    QStringList grants;
+    for (const QString& line : out.split(u'\n'))
+        if (line.trimmed().startsWith(QStringLiteral("GRANT ")))
+            grants << line.trimmed();
+    ASSERT_EQ(grants.size(), 2) << out.toStdString();
+    EXPECT_TRUE(grants[1].contains(QStringLiteral("\\_gecici\\_%`.*"))) << grants[1].toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("FILE ON")));
+    for (const QString& grant : grants)
+        for (const QString& host : kHosts)
+            adminExec(QString(grant).replace(QStringLiteral("@'%'"),
+                                             QStringLiteral("@'") + host + u'\''));
+
+    QString out2, err2;
+    ASSERT_EQ(companyAdd(out2, err2), 0) << err2.toStdString();
+    EXPECT_TRUE(out2.contains(QStringLiteral("Veritabanı oluşturuldu: ") + target_.path));
+    EXPECT_FALSE(out2.contains(QStringLiteral("FILE yetkisi var")));
+    for (const QString& shown : {out, err, out2, err2})
+        EXPECT_FALSE(shown.contains(kPassword));
+    const QString settings = programFolder() + QStringLiteral("Ormo-ayar.ini");
+    EXPECT_EQ(QFile::permissions(settings) & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+
+    ScriptedMessages none;
+    ASSERT_EQ(selectCompany(
+                  login(QStringLiteral("ORMO"), QStringLiteral("ormo"), QStringLiteral("SUNUCU"))),
+              1);
+    expectCompanyOpen(QStringLiteral("SUNUCU"), QStringLiteral("ORMO"));
+    EXPECT_EQ(VeritabTipi, 3);
+    EXPECT_EQ(Dm->DBK_Ormodb.target().user, kAccount);
+    EXPECT_EQ(Dm->DBK_Temp.target().path, GeciciSemaAdi(target_.path, QStringLiteral("ORMO")));
 }
 
 } // namespace

@@ -20,4 +20,10 @@ private:
     QString sql_;
 };
 
+// A statement refused before it ran because it could write or could not be prepared.
+class StatementRefused : public DbError {
+public:
+    using DbError::DbError;
+};
+
 } // namespace ormo::db

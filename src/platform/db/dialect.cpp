@@ -2,7 +2,10 @@
 
 #include "platform/db/serial_date.h"
 
+#include <QSqlQuery>
+#include <QSqlResult>
 #include <QStringList>
+#include <sqlite3.h>
 
 namespace ormo::db {
 
@@ -100,6 +103,22 @@ QString Dialect::concat(const QStringList& parts) const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("CONCAT(") + parts.join(QStringLiteral(", ")) + u')';
     return u'(' + parts.join(QStringLiteral(" || ")) + u')';
+}
+
+bool Dialect::statementOnlyReads(const QSqlQuery& prepared) const {
+    if (backend_ == Backend::MariaDb)
+        return prepared.isSelect();
+    const QSqlResult* result = prepared.result();
+    const QVariant handle = result ? result->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return false;
+    auto* statement = *static_cast<sqlite3_stmt* const*>(handle.constData());
+    return statement && sqlite3_stmt_readonly(statement) != 0 &&
+           sqlite3_column_count(statement) > 0;
+}
+
+QString Dialect::beginReadOnly() const {
+    return backend_ == Backend::MariaDb ? QStringLiteral("START TRANSACTION READ ONLY") : QString();
 }
 
 } // namespace ormo::db

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+class QSqlQuery;
+
 namespace ormo::db {
 
 // What differs between the engines in SQL text: identifier quoting, column types, literals,
@@ -52,6 +54,14 @@ public:
     QString dateLiteral(const QDate& date) const;
     QString numberLiteral(double value) const;
     QString concat(const QStringList& parts) const;
+
+    // Whether a prepared statement can only read and returns rows, as the engine judges it:
+    // SQLite's own read-only flag of the statement; on MariaDB the result columns the server
+    // announces at prepare, which a statement writing a file or variable (INTO) lacks.
+    bool statementOnlyReads(const QSqlQuery& prepared) const;
+    // The statement that opens a transaction in which the engine refuses every write; empty on
+    // SQLite, whose statements are judged one by one instead.
+    QString beginReadOnly() const;
 
 private:
     Backend backend_;

@@ -95,6 +95,10 @@ void Query::prepareIfNeeded() {
 void Query::open() {
     close();
     prepareIfNeeded();
+    runPrepared();
+}
+
+void Query::runPrepared() {
     query_->setForwardOnly(false);
     for (auto it = pending_.begin(); it != pending_.end(); ++it)
         query_->bindValue(it.key(), it.value());
@@ -102,6 +106,36 @@ void Query::open() {
         fail(QStringLiteral("SQL çalıştırılamadı"));
     open_ = true;
     onRow_ = query_->first();
+}
+
+void Query::openReadOnly() {
+    close();
+    // Opening a read-only transaction would end the one in progress.
+    if (connection_->transactionDepth() > 0)
+        throw StatementRefused(
+            QStringLiteral("Yalnız okuyan sorgu bir kayıt işleminin içinde çalıştırılamaz"), sql_);
+    try {
+        prepareIfNeeded();
+    } catch (const DbError& e) {
+        throw StatementRefused(e.message(), sql_);
+    }
+    const Dialect& dialect = connection_->dialect();
+    if (!dialect.statementOnlyReads(*query_))
+        throw StatementRefused(QStringLiteral("Sorgu yalnız okuyan bir SELECT değil"), sql_);
+    const QString begin = dialect.beginReadOnly();
+    if (begin.isEmpty()) {
+        runPrepared();
+        return;
+    }
+    // The rows are fetched whole by the execution, so the transaction ends right after it.
+    connection_->exec(begin);
+    try {
+        runPrepared();
+    } catch (...) {
+        connection_->exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+    connection_->exec(QStringLiteral("ROLLBACK"));
 }
 
 void Query::execSql() {

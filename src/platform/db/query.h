@@ -33,7 +33,12 @@ public:
     Query& bindDate(const QString& name, const QDate& date);
     Query& bindNull(const QString& name);
 
-    void open();    // a statement with result rows; positions on the first row
+    void open(); // a statement with result rows; positions on the first row
+    // Like open, for a statement from outside the program (a layout file): the engine must
+    // judge it one that only reads and returns rows, and on a server it runs in a transaction
+    // that refuses writes. Anything else throws StatementRefused before it runs. Not inside a
+    // transaction of the connection.
+    void openReadOnly();
     void execSql(); // a statement without result rows
     int rowsAffected() const;
     QVariant lastInsertId() const;
@@ -60,6 +65,7 @@ public:
 
 private:
     void prepareIfNeeded();
+    void runPrepared();
     int fieldIndex(const QString& field) const;
     void fail(const QString& what) const;
 

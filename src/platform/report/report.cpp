@@ -5,44 +5,9 @@
 #include "platform/report/layout_io.h"
 #include "platform/report_data/report_error.h"
 
-#include <QRegularExpression>
-
 namespace ormo::report {
 
 namespace {
-
-// A layout may read data, never change it: one statement that starts with SELECT (so no other
-// statement can follow), without the forms that write files or variables (INTO) or reach the
-// server's files and libraries (LOAD_FILE, load_extension).
-void checkReadOnly(const QString& name, const QString& sql) {
-    QString bare; // the text outside literals and quoted names
-    QChar quote;
-    for (const QChar c : sql) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            bare += u' ';
-            continue;
-        }
-        if (c == u'\'' || c == u'"' || c == u'`') {
-            quote = c;
-            bare += u' ';
-            continue;
-        }
-        bare += c;
-    }
-    const QString upper = bare.toUpper();
-    static const QRegularExpression forbidden(
-        QStringLiteral("\\b(INTO|LOAD_FILE|LOAD_EXTENSION)\\b"));
-    const QString trimmed = upper.trimmed();
-    const bool single =
-        !trimmed.left(trimmed.size() - (trimmed.endsWith(u';') ? 1 : 0)).contains(u';');
-    if (!trimmed.startsWith(QLatin1String("SELECT")) || !single ||
-        forbidden.match(upper).hasMatch())
-        throw ReportError(
-            QStringLiteral("\"%1\" veri kümesinin sorgusu yalnız okuyan tek bir SELECT olmalı.")
-                .arg(name));
-}
 
 QStringList placeholders(const QString& sql) {
     QStringList out;
@@ -135,7 +100,6 @@ QVariant Report::parameter(const QString& name) const {
 
 void Report::fillOwnDataSets() {
     for (const DataSetSource& src : layout_.dataSets) {
-        checkReadOnly(src.name, src.sql);
         db::Connection* c = resolver_ ? resolver_(src.connection) : nullptr;
         if (!c)
             throw ReportError(
@@ -149,9 +113,15 @@ void Report::fillOwnDataSets() {
                                       .arg(src.name, p));
             q.bind(p, parameter(p));
         }
+        // A layout may read data, never change it or the server's files: the engine judges
+        // the statement (see Query::openReadOnly).
         try {
-            q.open();
+            q.openReadOnly();
             setDataSet(src.name, DataSet::fromQuery(q));
+        } catch (const db::StatementRefused&) {
+            throw ReportError(
+                QStringLiteral("\"%1\" veri kümesinin sorgusu yalnız okuyan tek bir SELECT olmalı.")
+                    .arg(src.name));
         } catch (const db::DbError& e) {
             throw ReportError(
                 QStringLiteral("\"%1\" veri kümesi okunamadı: %2").arg(src.name, e.message()));

@@ -5,6 +5,7 @@
 #include "platform/db/whole_database.h"
 #include "platform/security/password_hash.h"
 #include "shell/core/program_folder.h"
+#include "shell/login/veri_dosyasi.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "workdb/tfgecici.h"
 #include "workdb/work_location.h"
@@ -60,7 +61,8 @@ bool engelliKullanici(ormo::db::Connection& DBSirket, const QString& kullaniciKo
 
 bool GirisDenetle(ormo::db::Query& K_Users, ormo::db::Connection& DBSirket,
                   const std::vector<TFirmaKaydi>& Firmalar, const QString& KullaniciKodu,
-                  const QString& Sifre, const QString& FirmaKodu, TGirisBilgileri& Sonuc) {
+                  const QString& Sifre, const QString& FirmaKodu, TGirisBilgileri& Sonuc,
+                  const std::function<void(bool)>& KilitBekleniyor) {
     if (KullaniciKodu.isEmpty())
         return reddet(QStringLiteral("Lütfen Kullanıcı Kodunu Giriniz !.."));
 
@@ -113,6 +115,11 @@ bool GirisDenetle(ormo::db::Query& K_Users, ormo::db::Connection& DBSirket,
                       QDir::toNativeSeparators(firma->Dizin) + QStringLiteral(" Veya ") +
                       QDir::toNativeSeparators(b.SirketDosyasi) +
                       QStringLiteral(" Dosyasının Var Olduğundan Emin Olun !.."));
+    }
+    if (ormo::db::livesInFile(tur)) {
+        const QString uyari = VeriDosyasiUyarisi(b.SirketDosyasi, KilitBekleniyor);
+        if (!uyari.isEmpty())
+            return reddet(uyari);
     }
     b.SirketHedefi = SirketHedefi(firma->Veritab, b.SirketDosyasi);
 

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace ormo::db {
@@ -30,10 +31,14 @@ struct TGirisBilgileri {
 
 // The checks of a login confirmation, in their order. A refusal shows its warning and returns
 // false. K_Users reads User from the general database; DBSirket is connected to the chosen
-// company for the barred-user test and let go again. Engine errors travel to the caller.
+// company for the barred-user test and let go again, after its file (kinds 1 and 2) was found
+// usable; KilitBekleniyor runs with true when the login begins to wait for a file another program
+// holds and with false when the wait ends.
+// Engine errors travel to the caller.
 bool GirisDenetle(ormo::db::Query& K_Users, ormo::db::Connection& DBSirket,
                   const std::vector<TFirmaKaydi>& Firmalar, const QString& KullaniciKodu,
-                  const QString& Sifre, const QString& FirmaKodu, TGirisBilgileri& Sonuc);
+                  const QString& Sifre, const QString& FirmaKodu, TGirisBilgileri& Sonuc,
+                  const std::function<void(bool)>& KilitBekleniyor = {});
 
 // The process-wide values of a confirmed login.
 void GirisiUygula(const TGirisBilgileri& Bilgi);

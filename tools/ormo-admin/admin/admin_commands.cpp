@@ -7,6 +7,7 @@
 #include "admin/user_admin.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "shell/core/app_settings.h"
 
 #include <QDate>
 #include <QTextStream>
@@ -155,12 +156,35 @@ int run(const QStringList& args, QTextStream& out, QTextStream& in) {
         company.server.socket = l.options.value(QStringLiteral("--socket"));
         company.server.user = l.options.value(QStringLiteral("--db-user"));
         company.server.password = password(l.options.value(QStringLiteral("--db-password")), in);
+        const bool onServer = company.kind == 3 &&
+                              (!company.server.host.isEmpty() || !company.server.socket.isEmpty());
+        // Shown before the work, so that a refusal for a missing right is followed by the cure.
+        if (company.kind == 3 && !company.path.isEmpty()) {
+            out << "Programın sunucu hesabına gereken yetkiler (FILE yetkisi verilmemeli):"
+                << Qt::endl;
+            for (const QString& grant :
+                 companyGrants(company.path, u'\'' + company.server.user + QStringLiteral("'@'%'")))
+                out << "  " << grant << Qt::endl;
+            out.flush();
+        }
         auto c = openGeneralDatabase(l.positional.at(0));
         const AddedCompany added = addCompany(l.positional.at(0), *c, company);
+        for (const QString& note : added.notes)
+            out << note << Qt::endl;
         out << "Şirket eklendi: " << company.code << " (" << added.dizin << ')';
-        if (!added.tablesCreated)
+        if (company.kind == 3 && !onServer)
             out << "; tablolar oluşturulmadı: sunucu (--host veya --socket) verilmedi";
         out << Qt::endl;
+        if (onServer) {
+            const TMySqlAyarlari ayarlar{company.server.host, company.server.port,
+                                         company.server.socket, company.server.user,
+                                         company.server.password};
+            if (!MySqlAyarlariniYaz(l.positional.at(0), ayarlar))
+                throw AdminError(QStringLiteral("Sunucu ayarları Ormo-ayar.ini dosyasına "
+                                                "yazılamadı"));
+            out << "Sunucu ayarları Ormo-ayar.ini dosyasına yazıldı (yalnız sahibi okuyabilir)"
+                << Qt::endl;
+        }
         return 0;
     }
     throw UsageError();

@@ -4,10 +4,13 @@
 #include "admin/general_database.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/server_account.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "platform/db/whole_database.h"
 #include "shell/schema/company_entry_tables.h"
 #include "shell/schema/database_catalogue.h"
+#include "workdb/work_location.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -58,17 +61,113 @@ void createCompanyFile(const QString& path) {
     }
 }
 
-void createOnServer(const NewCompany& company) {
+// The database name goes into grants and the work schemas' names: plain letters, digits and
+// "_", short enough that a user's work schema keeps its "<db>_gecici_" beginning.
+void checkDatabaseName(const QString& name) {
+    if (name.isEmpty() || name.size() > 32)
+        throw AdminError(QStringLiteral("MariaDB veritabanı adı 1 ile 32 karakter arası olmalı: ") +
+                         name);
+    for (const QChar ch : name)
+        if (!(ch.isLetterOrNumber() && ch.unicode() < 128) && ch != u'_')
+            throw AdminError(QStringLiteral("MariaDB veritabanı adı yalnız İngilizce harf, rakam "
+                                            "ve _ içerebilir: ") +
+                             name);
+}
+
+db::ConnectionTarget serverTarget(const NewCompany& company) {
     db::ConnectionTarget target = company.server;
     target.backend = db::backendForKind(company.kind);
     target.path = company.path;
-    db::Connection c(QStringLiteral("admin-sirket"));
+    return target;
+}
+
+void connectTo(db::Connection& c, const db::ConnectionTarget& target) {
     c.setTarget(target);
     QString error;
     if (!c.connect(&error))
-        throw AdminError(QStringLiteral("MariaDB veritabanına bağlanılamadı: ") + company.path +
+        throw AdminError(QStringLiteral("MariaDB veritabanına bağlanılamadı: ") + target.path +
                          u' ' + error);
-    createCompanyDatabase(c);
+}
+
+// One step of the rights check, named by what it needs when the server refuses it.
+template <typename Step> void rightStep(const QString& need, Step step) {
+    try {
+        step();
+    } catch (const db::DbError& e) {
+        throw AdminError(QStringLiteral("Hesabın yetkisi yetmiyor (") + need +
+                         QStringLiteral("): ") + e.message());
+    }
+}
+
+// Does in a database what the program does there: tables and indexes created, changed and
+// dropped, rows written, read and deleted.
+void tryTableWork(db::Connection& c) {
+    db::TableDef t;
+    t.name = QStringLiteral("OrmoYetkiDenemesi");
+    t.integer(QStringLiteral("No")).index(QStringLiteral("No"), {QStringLiteral("No")});
+    const db::Dialect& d = c.dialect();
+    const QString table = d.quote(t.name);
+    rightStep(QStringLiteral("DROP"), [&] { db::dropTable(c, t.name); });
+    rightStep(QStringLiteral("CREATE, INDEX"), [&] { db::createTable(c, t); });
+    rightStep(QStringLiteral("ALTER"), [&] {
+        c.exec(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD ") +
+               d.quote(QStringLiteral("Ek")) + u' ' +
+               d.columnType({QStringLiteral("Ek"), db::ColumnType::Integer, 0}));
+    });
+    rightStep(QStringLiteral("INSERT, UPDATE, SELECT, DELETE"), [&] {
+        c.exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (No, Ek) VALUES (1, 1)"));
+        c.exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Ek = 2"));
+        c.scalar(QStringLiteral("SELECT Ek FROM ") + table);
+        c.exec(QStringLiteral("DELETE FROM ") + table);
+    });
+    rightStep(QStringLiteral("DROP"), [&] { db::dropTable(c, t.name); });
+}
+
+// Checks that the account may do what the program does: in the company database, and in a
+// work schema of its own, which it creates and removes again. A FILE privilege is reported.
+void checkAccountRights(const db::ConnectionTarget& company, AddedCompany& added) {
+    {
+        db::Connection c(QStringLiteral("admin-yetki"));
+        connectTo(c, company);
+        tryTableWork(c);
+        if (db::accountReachesServerFiles(c))
+            added.notes << QStringLiteral("Uyarı: hesabın FILE yetkisi var; sunucunun dosyalarına "
+                                          "erişebilir. Programın hesabından kaldırın.");
+    }
+    db::ConnectionTarget work = company;
+    work.path = GeciciSemaAdi(company.path, QStringLiteral("YETKI-DENEME"));
+    rightStep(QStringLiteral("CREATE, çalışma şemaları"), [&] { db::createDatabase(work); });
+    {
+        db::Connection c(QStringLiteral("admin-yetki-gecici"));
+        connectTo(c, work);
+        tryTableWork(c);
+    }
+    rightStep(QStringLiteral("DROP, çalışma şemaları"), [&] { db::dropDatabase(work); });
+}
+
+// Makes the database when it is missing and its tables when it has none; a database that
+// already holds a company (a further seat joining it) is kept as it is.
+void createOnServer(const NewCompany& company, AddedCompany& added) {
+    const db::ConnectionTarget target = serverTarget(company);
+    try {
+        if (!db::databaseExists(target)) {
+            db::createDatabase(target);
+            added.notes << QStringLiteral("Veritabanı oluşturuldu: ") + target.path;
+        }
+    } catch (const db::DbError& e) {
+        throw AdminError(QStringLiteral("MariaDB veritabanı hazırlanamadı: ") + target.path + u' ' +
+                         e.message());
+    }
+    db::Connection c(QStringLiteral("admin-sirket"));
+    connectTo(c, target);
+    if (c.tableExists(QStringLiteral("Versiyon"))) {
+        added.notes << QStringLiteral("Veritabanında şirket tabloları var; olduğu gibi kullanıldı");
+    } else {
+        createCompanyDatabase(c);
+        added.tablesCreated = true;
+    }
+    c.disconnect();
+    checkAccountRights(target, added);
 }
 
 void insertFirma(db::Connection& general, const NewCompany& company, const QString& dizin) {
@@ -82,6 +181,12 @@ void insertFirma(db::Connection& general, const NewCompany& company, const QStri
     q.execSql();
 }
 } // namespace
+
+QStringList companyGrants(const QString& database, const QString& account) {
+    // Every work schema of the database begins so (GeciciSemaAdi), whatever follows for the user
+    // or the session; the rights check below creates one to prove it.
+    return db::accountGrants(database, database + QStringLiteral("_gecici_"), account);
+}
 
 void createCompanyDatabase(db::Connection& company) {
     const db::Schema schema = SirketVeritabaniSemasi();
@@ -123,11 +228,10 @@ AddedCompany addCompany(const QString& programFolder, db::Connection& general,
         if (company.path.isEmpty())
             throw AdminError(QStringLiteral("MariaDB şirketi için veritabanı adı (--path) "
                                             "verilmeli"));
+        checkDatabaseName(company.path);
         added.dizin = company.path;
-        if (!company.server.host.isEmpty() || !company.server.socket.isEmpty()) {
-            createOnServer(company);
-            added.tablesCreated = true;
-        }
+        if (!company.server.host.isEmpty() || !company.server.socket.isEmpty())
+            createOnServer(company, added);
     }
     try {
         insertFirma(general, company, added.dizin);

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace ormo::admin {
 
@@ -21,7 +22,12 @@ struct NewCompany {
 struct AddedCompany {
     QString dizin;        // what Firma.Dizin holds
     bool tablesCreated{}; // the company tables were created
+    QStringList notes;    // what the administrator should know: made, kept, warned about
 };
+
+// The grants the program's account needs for a kind-3 company database (its users' work
+// schemas included), for the administrator to run on the server.
+QStringList companyGrants(const QString& database, const QString& account);
 
 // Creates every declared company table and then the version row that the company opening
 // checks, in one transaction; the version row comes last so that a build that stops part-way
@@ -30,7 +36,10 @@ struct AddedCompany {
 void createCompanyDatabase(ormo::db::Connection& company);
 
 // Creates the company database and then its Firma row in the general database. A company file
-// created for a row that could not be written is removed again.
+// created for a row that could not be written is removed again. Kind 3 with a server: the
+// database is made when missing, its tables when it has none (one that already holds a
+// company is kept: another seat joins it), and the account's rights are tried; a missing right
+// refuses the company.
 AddedCompany addCompany(const QString& programFolder, ormo::db::Connection& general,
                         const NewCompany& company);
 

@@ -4,10 +4,13 @@
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/login/bolgesel_ayar.h"
+#include "shell/login/veri_dosyasi.h"
 #include "shell/messages/ormo_mesaj.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/settings/ormo_ini.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <memory>
 
 namespace {
 
@@ -254,9 +258,21 @@ void TFSirketSec::BKaydetClick() {
     denetleniyor_ = true;
     BKaydet->setEnabled(false);
     bool tamam = false;
+    // At the first login the shared wait window does not exist yet: the dialog has its own.
+    std::unique_ptr<TFBekleMesaj> bekle;
+    const auto kilitBekleniyor = [this, &bekle](bool basladi) {
+        bekle.reset();
+        if (!basladi)
+            return;
+        bekle = std::make_unique<TFBekleMesaj>(this);
+        bekle->Rmesajtip->setText(KilitBeklemeMetni());
+        bekle->ProgBekle->hide();
+        bekle->show();
+        QCoreApplication::processEvents();
+    };
     try {
         tamam = GirisDenetle(K_Users, DBSirket, firmalar_, EUser->text(), Epass->text(),
-                             EFirma->currentText(), giris_);
+                             EFirma->currentText(), giris_, kilitBekleniyor);
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 0);
     }
