@@ -87,10 +87,10 @@ TEST_P(SchemaUpgrade, AddsTablesColumnsAndIndexesAndKeepsEveryRowAndColumn) {
               QStringLiteral("y"));
     EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Ad FROM Tip WHERE No = 2")).toString(),
               QStringLiteral("İki"));
-    // The unique index is in force; the key goes on numbering.
-    EXPECT_THROW(c_->exec(QStringLiteral("INSERT INTO Kart (Kod) VALUES ('A1')")), DbError);
+    // The key goes on numbering after the old rows; the unique index is in force.
     c_->exec(QStringLiteral("INSERT INTO Kart (Kod) VALUES ('C3')"));
     EXPECT_EQ(count(QStringLiteral("SELECT Sirano FROM Kart WHERE Kod = 'C3'")), 3);
+    EXPECT_THROW(c_->exec(QStringLiteral("INSERT INTO Kart (Kod) VALUES ('A1')")), DbError);
 
     // Nothing lacks any more: a second run adds nothing.
     EXPECT_TRUE(upgradeSchema(*c_, schema).empty());
@@ -102,8 +102,9 @@ TEST_P(SchemaUpgrade, ARunThatFailsIsCompletedByTheNext) {
         upgradeSchema(*c_, schema, [] { throw DbError(QStringLiteral("damga yazılamadı")); }),
         DbError);
     // One transaction where the engine allows: nothing of the failed run stays.
-    if (c_->dialect().tableCreationIsTransactional())
+    if (c_->dialect().tableCreationIsTransactional()) {
         EXPECT_EQ(schemaGap(*c_, schema).columns.size(), 3u);
+    }
     upgradeSchema(*c_, schema);
     EXPECT_TRUE(schemaGap(*c_, schema).empty());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tip")), 2);
