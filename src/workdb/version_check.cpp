@@ -3,6 +3,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/schema_upgrade.h"
+#include "shell/core/process_values.h"
 #include "workdb/tfgecici.h"
 #include "workdb/work_tables.h"
 
@@ -50,4 +52,10 @@ bool GeciciSurumKontrol(ormo::db::Query& Sorgu) {
         throw ormo::db::DbError(hata);
     Sorgu.close();
     return false;
+}
+
+void GeciciTablolariTamamla(ormo::db::Connection& Baglanti) {
+    const ormo::db::Schema sema = GeciciVeritabaniSemasi(SirketAdi);
+    if (!ormo::db::schemaGap(Baglanti, sema).empty())
+        ormo::db::upgradeSchema(Baglanti, sema);
 }

@@ -5,6 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/security/password_hash.h"
+#include "shell/schema/company_entry_tables.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/db/test_backends.h"
 
@@ -88,10 +89,10 @@ TEST_F(AdminInstallation, DemoIsReadyForTheLoginAndRefusesASecondRun) {
               QStringLiteral("Demo Gayrimenkul Değerleme A.Ş."));
     EXPECT_EQ(firma.asInt(QStringLiteral("Veritab")), 1);
     EXPECT_NE(firma.asInt(QStringLiteral("FirmaTip")), 1); // shown in the normal company list
-    // The login takes Dizin, else "Dedozaz" in the program folder with Dizin's file name.
-    const QString dizin = firma.asText(QStringLiteral("Dizin"));
-    EXPECT_EQ(QFileInfo(dizin).absolutePath(),
-              QDir(folder()).absoluteFilePath(QStringLiteral("Dedozaz")));
+    // An empty Dizin is the default file in "Dedozaz" of the program folder, wherever that
+    // folder is copied to.
+    EXPECT_TRUE(firma.asText(QStringLiteral("Dizin")).isEmpty());
+    const QString dizin = QDir(folder()).absoluteFilePath(QStringLiteral("Dedozaz/DEMO.tdb"));
     ASSERT_TRUE(QFileInfo::exists(dizin));
     firma.close();
 
@@ -202,6 +203,67 @@ TEST_F(AdminInstallation, CompanyAddRefusesDuplicatesAndUnsafeCodes) {
     EXPECT_EQ(
         general->scalar(QStringLiteral("SELECT Dizin FROM Firma WHERE Veritab = 3")).toString(),
         QStringLiteral("sunucu_db"));
+}
+
+TEST_F(AdminInstallation, CompanyFilesInsideTheProgramFolderAreStoredRelativeToIt) {
+    ASSERT_EQ(admin({QStringLiteral("init"), folder()}).code, 0);
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/DIS.tdb");
+    ASSERT_EQ(
+        admin({QStringLiteral("company-add"), folder(), QStringLiteral("IC"), QStringLiteral("İç"),
+               QStringLiteral("--path"), folder() + QStringLiteral("/Veri/IC.tdb")})
+            .code,
+        0);
+    ASSERT_EQ(admin({QStringLiteral("company-add"), folder(), QStringLiteral("DIS"),
+                     QStringLiteral("Dış"), QStringLiteral("--path"), outside})
+                  .code,
+              0);
+    auto general = admin::openGeneralDatabase(folder());
+    const auto dizin = [&](const char* code) {
+        return general
+            ->scalar(QStringLiteral("SELECT Dizin FROM Firma WHERE Firmakod = :Kod"),
+                     {{QStringLiteral("Kod"), QString::fromLatin1(code)}})
+            .toString();
+    };
+    EXPECT_EQ(dizin("IC"), QStringLiteral("Veri/IC.tdb"));
+    EXPECT_EQ(dizin("DIS"), outside);
+    EXPECT_TRUE(QFileInfo::exists(folder() + QStringLiteral("/Veri/IC.tdb")));
+}
+
+TEST_F(AdminInstallation, UpgradeBringsEveryCompanyUpToDateAndSaysWhatItDid) {
+    ASSERT_EQ(admin({QStringLiteral("demo"), folder()}).code, 0);
+    const QString missing = SirketVeritabaniSemasi().tables().back().name;
+    {
+        auto company = openFile(folder() + QStringLiteral("/Dedozaz/DEMO.tdb"));
+        company->exec(QStringLiteral("DROP TABLE ") + company->dialect().quote(missing));
+        company->exec(QStringLiteral("UPDATE Versiyon SET Versiyonno = 1"));
+    }
+    const Result first = admin({QStringLiteral("upgrade"), folder()});
+    EXPECT_EQ(first.code, 0) << first.out.toStdString() << first.err.toStdString();
+    EXPECT_TRUE(first.out.contains(QStringLiteral("Genel veritabanı: güncel")))
+        << first.out.toStdString();
+    EXPECT_TRUE(first.out.contains(QStringLiteral("Şirket DEMO: yükseltildi (sürüm 1 -> %1; 1 "
+                                                  "tablo, 0 sütun, 0 dizin eklendi)")
+                                       .arg(SirketVeritabaniSurumu)))
+        << first.out.toStdString();
+    auto company = openFile(folder() + QStringLiteral("/Dedozaz/DEMO.tdb"));
+    EXPECT_TRUE(company->tableExists(missing));
+    EXPECT_EQ(company->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(),
+              SirketVeritabaniSurumu);
+
+    // A company whose file is gone, and a newer one, are named and make the command fail.
+    auto general = admin::openGeneralDatabase(folder());
+    general->exec(QStringLiteral("INSERT INTO Firma (Firmakod, Firmaunvan, Dizin, Veritab, "
+                                 "FirmaTip) VALUES ('YOK', 'Yok', 'Dedozaz/YOK.tdb', 1, 0)"));
+    company->exec(QStringLiteral("UPDATE Versiyon SET Versiyonno = 99"));
+    const Result second = admin({QStringLiteral("upgrade"), folder()});
+    EXPECT_EQ(second.code, 1);
+    EXPECT_TRUE(second.out.contains(QStringLiteral("Şirket DEMO: programdan yeni (sürüm 99")))
+        << second.out.toStdString();
+    EXPECT_TRUE(second.out.contains(QStringLiteral("Şirket YOK: veri dosyası bulunamadı")))
+        << second.out.toStdString();
+    EXPECT_TRUE(second.out.contains(QStringLiteral("2 veritabanı yükseltilmedi")))
+        << second.out.toStdString();
 }
 
 class AdminCompanyDatabase : public ::testing::TestWithParam<TestBackend> {};

@@ -67,6 +67,33 @@ bool Dialect::tableCreationIsTransactional() const {
     return backend_ == Backend::Sqlite;
 }
 
+QString Dialect::catalogueColumnsSql() const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME FROM information_schema.COLUMNS "
+                              "WHERE TABLE_SCHEMA = DATABASE()");
+    return QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m, "
+                          "pragma_table_info(m.name) AS p WHERE m.type = 'table'");
+}
+
+QString Dialect::catalogueIndexesSql() const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("SELECT DISTINCT TABLE_NAME, INDEX_NAME FROM "
+                              "information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE()");
+    return QStringLiteral("SELECT tbl_name, name FROM sqlite_master WHERE type = 'index'");
+}
+
+QString Dialect::upgradeLockSql() const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("SELECT GET_LOCK(SHA1(CONCAT('ormo-sema:', DATABASE())), :Seconds)");
+    return {};
+}
+
+QString Dialect::upgradeUnlockSql() const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("SELECT RELEASE_LOCK(SHA1(CONCAT('ormo-sema:', DATABASE())))");
+    return {};
+}
+
 QString Dialect::forUpdate() const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral(" FOR UPDATE");

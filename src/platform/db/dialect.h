@@ -34,6 +34,17 @@ public:
     // (MariaDB commits each one by itself).
     bool tableCreationIsTransactional() const;
 
+    // What a database already has, for the schema upgrade: rows of (table, column) and of
+    // (table, index) over every table of the connection's own database.
+    QString catalogueColumnsSql() const;
+    QString catalogueIndexesSql() const;
+    // Statements that keep two upgrades of one database from running at once, where the
+    // upgrade's transaction does not already (MariaDB commits each DDL statement by itself).
+    // The lock statement takes :Seconds and yields 1 when the lock was had; both are empty
+    // where the transaction's write lock is enough.
+    QString upgradeLockSql() const;
+    QString upgradeUnlockSql() const;
+
     // Appended to a SELECT whose rows the same transaction goes on to write: a row lock on
     // MariaDB, so a second writer waits; nothing on SQLite, where BEGIN IMMEDIATE already holds
     // the write lock.

@@ -104,24 +104,31 @@ QString createTableSql(const Connection& connection, const TableDef& table, bool
 }
 
 void createTable(Connection& connection, const TableDef& table, bool inWork) {
-    const Dialect& d = connection.dialect();
     connection.exec(createTableSql(connection, table, inWork));
-    for (const IndexDef& index : table.indexes) {
-        QStringList cols;
-        for (const QString& c : index.columns)
-            cols << d.quote(c);
-        const QString name = table.name + u'_' + index.name;
-        QString sql =
-            index.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ");
-        // SQLite puts the schema on the index name, MariaDB on the table.
-        if (d.isSqlite() && inWork)
-            sql += connection.work(name) + QStringLiteral(" ON ") + d.quote(table.name);
-        else
-            sql +=
-                d.quote(name) + QStringLiteral(" ON ") + tableName(connection, table.name, inWork);
-        connection.exec(sql + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + u')');
-    }
+    for (const IndexDef& index : table.indexes)
+        createIndex(connection, table, index, inWork);
     insertFixedRows(connection, table, inWork);
+}
+
+QString indexName(const TableDef& table, const IndexDef& index) {
+    return table.name + u'_' + index.name;
+}
+
+void createIndex(Connection& connection, const TableDef& table, const IndexDef& index,
+                 bool inWork) {
+    const Dialect& d = connection.dialect();
+    QStringList cols;
+    for (const QString& c : index.columns)
+        cols << d.quote(c);
+    const QString name = indexName(table, index);
+    QString sql =
+        index.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ");
+    // SQLite puts the schema on the index name, MariaDB on the table.
+    if (d.isSqlite() && inWork)
+        sql += connection.work(name) + QStringLiteral(" ON ") + d.quote(table.name);
+    else
+        sql += d.quote(name) + QStringLiteral(" ON ") + tableName(connection, table.name, inWork);
+    connection.exec(sql + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + u')');
 }
 
 void dropTable(Connection& connection, const QString& table, bool inWork) {

@@ -57,6 +57,10 @@ private:
 // DDL and fixed rows. schema empty: the connection's own database; otherwise the work schema.
 QString createTableSql(const Connection& connection, const TableDef& table, bool inWork = false);
 void createTable(Connection& connection, const TableDef& table, bool inWork = false);
+// The name an index of the table is created under: Table_Name.
+QString indexName(const TableDef& table, const IndexDef& index);
+void createIndex(Connection& connection, const TableDef& table, const IndexDef& index,
+                 bool inWork = false);
 void dropTable(Connection& connection, const QString& table, bool inWork = false);
 void insertFixedRows(Connection& connection, const TableDef& table, bool inWork = false);
 void createSchema(Connection& connection, const Schema& schema, bool inWork = false);

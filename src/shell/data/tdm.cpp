@@ -4,6 +4,7 @@
 #include "shell/core/program_folder.h"
 #include "shell/data/duzhar.h"
 #include "shell/messages/ormo_mesaj.h"
+#include "shell/schema/surum_kapisi.h"
 
 #include <QFileInfo>
 
@@ -43,4 +44,7 @@ void TDm::DataModuleCreate() {
         return;
     }
     generalPath_ = path;
+    // Before the login reads users and companies from it.
+    if (!GenelVeritabaniniYukselt(DBK_Zodozezel))
+        UygulamaSonlandir();
 }

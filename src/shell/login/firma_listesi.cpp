@@ -34,16 +34,25 @@ const TFirmaKaydi* FirmaBul(const std::vector<TFirmaKaydi>& Firmalar, const QStr
     return nullptr;
 }
 
+QString FirmaDizinYolu(const TFirmaKaydi& Firma, const QString& ProgramKlasorum) {
+    if (Firma.Dizin.isEmpty())
+        return ProgramKlasorum + QStringLiteral("Dedozaz/") + Firma.Firmakod +
+               QStringLiteral(".tdb");
+    // Relative to the program folder, never to the folder the program was started from, so a
+    // copied or restored program folder works on its own files.
+    if (QFileInfo(Firma.Dizin).isAbsolute())
+        return Firma.Dizin;
+    return ProgramKlasorum + Firma.Dizin;
+}
+
 int FirmaVeriDosyasiBul(const TFirmaKaydi& Firma, const QString& ProgramKlasorum, QString& Dosya) {
-    // Only a full path counts: a relative one would depend on the folder the program was
-    // started from.
-    const QFileInfo dizin(Firma.Dizin);
-    if (dizin.isAbsolute() && dizin.isFile()) {
-        Dosya = Firma.Dizin;
+    const QString dizin = FirmaDizinYolu(Firma, ProgramKlasorum);
+    if (QFileInfo(dizin).isFile()) {
+        Dosya = dizin;
         return 1;
     }
     // Dizin may still hold a Windows path from an older installation.
-    QString ad = Firma.Dizin;
+    QString ad = Firma.Dizin.isEmpty() ? dizin : Firma.Dizin;
     ad = ad.mid(std::max(ad.lastIndexOf(u'/'), ad.lastIndexOf(u'\\')) + 1);
     Dosya = ProgramKlasorum + QStringLiteral("Dedozaz/") + ad;
     return QFileInfo(Dosya).isFile() ? 1 : -1;

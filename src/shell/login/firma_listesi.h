@@ -24,9 +24,14 @@ std::vector<TFirmaKaydi> FirmaListesiAc(ormo::db::Query& K_Firma, int Mod);
 // The company of a code typed or chosen in the box; letter case does not count.
 const TFirmaKaydi* FirmaBul(const std::vector<TFirmaKaydi>& Firmalar, const QString& Kod);
 
-// The file of a company of kind 1 or 2: Dizin when a file is there, else the file of the same
-// name in "Dedozaz" of the program folder. 1 when found, with the path in Dosya; -1 when not,
-// with the second path tried in Dosya.
+// Where Dizin of a company of kind 1 or 2 leads: empty is the default file "Dedozaz/<code>.tdb"
+// of the program folder; a relative path is taken from the program folder; a full path as it
+// stands (rows written before the program folder counted).
+QString FirmaDizinYolu(const TFirmaKaydi& Firma, const QString& ProgramKlasorum);
+
+// The file of a company of kind 1 or 2: where Dizin leads when a file is there, else the file of
+// the same name in "Dedozaz" of the program folder. 1 when found, with the path in Dosya; -1
+// when not, with the second path tried in Dosya.
 int FirmaVeriDosyasiBul(const TFirmaKaydi& Firma, const QString& ProgramKlasorum, QString& Dosya);
 
 // Where the company database is reached: the file for kinds 1 and 2, the database of that name

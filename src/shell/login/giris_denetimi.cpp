@@ -112,8 +112,8 @@ bool GirisDenetle(ormo::db::Query& K_Users, ormo::db::Connection& DBSirket,
         b.SirketDosyasi = firma->Dizin;
     } else if (FirmaVeriDosyasiBul(*firma, ProgramKlasoru(), b.SirketDosyasi) != 1) {
         return reddet(QStringLiteral("Şirkete Ait Veri Dosyası Bulunamadı !.. ") +
-                      QDir::toNativeSeparators(firma->Dizin) + QStringLiteral(" Veya ") +
-                      QDir::toNativeSeparators(b.SirketDosyasi) +
+                      QDir::toNativeSeparators(FirmaDizinYolu(*firma, ProgramKlasoru())) +
+                      QStringLiteral(" Veya ") + QDir::toNativeSeparators(b.SirketDosyasi) +
                       QStringLiteral(" Dosyasının Var Olduğundan Emin Olun !.."));
     }
     if (ormo::db::livesInFile(tur)) {

@@ -6,6 +6,7 @@
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/messages/ormo_mesaj.h"
+#include "shell/schema/surum_kapisi.h"
 #include "workdb/tfgecici.h"
 #include "workdb/version_check.h"
 
@@ -50,8 +51,11 @@ void geciciyiAc(ormo::db::Connection& DBK_Temp, ormo::db::Query& K_Temptemp,
     QString hata;
     if (!DBK_Temp.connect(&hata))
         throw ormo::db::DbError(hata);
-    if (!GeciciSurumKontrol(K_Temptemp) && !GeciciSurumKontrol(K_Temptemp))
+    if (!GeciciSurumKontrol(K_Temptemp) && !GeciciSurumKontrol(K_Temptemp)) {
         UygulamaSonlandir();
+        return;
+    }
+    GeciciTablolariTamamla(DBK_Temp);
 }
 
 } // namespace
@@ -102,7 +106,7 @@ void VeritabanlariniAc(ormo::db::Connection& DBK_Ormodb, ormo::db::Connection& D
         UygulamaSonlandir();
         return;
     }
-    if (!SirketSurumKontrol(QK_Temp)) {
+    if (!SirketSurumKontrol(QK_Temp) || !SirketVeritabaniniYukselt(DBK_Ormodb, Kullanici)) {
         UygulamaSonlandir();
         return;
     }

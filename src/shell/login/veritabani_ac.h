@@ -7,10 +7,11 @@ class Query;
 }
 
 // The opening of the chosen company, in order: the temporary database compacted at the first
-// opening of a run, then built when missing, connected and its version checked; the company
-// database connected and its version gated; the temporary database attached to the company
-// connection. A failure that ends the program asks for the end (UygulamaSonlandir); the others
-// warn and the opening goes on with what could be opened.
+// opening of a run, then built when missing, connected, its version checked and the work tables
+// it lacks added; the company database connected, its version gated and its layout brought up to
+// the declarations; the temporary database attached to the company connection. A failure that ends
+// the program asks for the end (UygulamaSonlandir); the others warn and the opening goes on with
+// what could be opened.
 void VeritabanlariniAc(ormo::db::Connection& DBK_Ormodb, ormo::db::Connection& DBK_Temp,
                        ormo::db::Query& K_Temptemp, ormo::db::Query& QK_Temp,
                        const ormo::db::ConnectionTarget& Sirket,

@@ -8,6 +8,9 @@ class Schema;
 // barred from the company.
 void SirketGirisTablolariTanimla(ormo::db::Schema& schema);
 
-// Layout version a newly created company database is stamped with; the company opening accepts
-// 1 and above.
-inline constexpr int SirketVeritabaniSurumu = 1;
+// Layout version a company database is stamped with when it is created and after each upgrade.
+// The company opening adds what the declarations name and a database lacks whatever its
+// version, so declaring a table, column or index needs no new version. Raise it when programs
+// before the change must no longer open a database this one has upgraded: they refuse a
+// version above their own. 1: made before the upgrade existed.
+inline constexpr int SirketVeritabaniSurumu = 2;

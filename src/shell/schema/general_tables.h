@@ -4,6 +4,9 @@ namespace ormo::db {
 class Schema;
 }
 
+// Layout version of the general database; kept as the company one (SirketVeritabaniSurumu).
+inline constexpr int GenelVeritabaniSurumu = 2;
+
 // Users, companies, report catalogues, printers and scale-barcode rules of the general database.
 void GenelTablolariTanimla(ormo::db::Schema& schema);
 

@@ -4,6 +4,7 @@
 #include "admin/company_admin.h"
 #include "admin/demo_installation.h"
 #include "admin/general_database.h"
+#include "admin/upgrade.h"
 #include "admin/user_admin.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -24,6 +25,8 @@ const char* const kUsage =
     "  user-dates DIZIN KOD GG.AA.YYYY GG.AA.YYYY  izinli tarih aralığı\n"
     "  company-add DIZIN KOD UNVAN [--kind 1|3] [--path YOL]\n"
     "              [--host H] [--port N] [--socket S] [--db-user K] [--db-password P]\n"
+    "  upgrade DIZIN [--host H] [--port N] [--socket S] [--db-user K] [--db-password P]\n"
+    "              genel veritabanını ve bütün şirketleri programın sürümüne yükseltir\n"
     "  demo DIZIN                                  kullanıcı ORMO (şifre ormo), şirket DEMO\n"
     "DIZIN programın klasörüdür (Common, Dedozaz). SIFRE yerine - yazılırsa şifre girişten\n"
     "okunur; komut satırındaki şifre süreç listesinde görünebilir.\n";
@@ -62,6 +65,22 @@ CommandLine parse(const QStringList& args, const QStringList& valueOptions,
 
 QString password(const QString& given, QTextStream& in) {
     return given == QStringLiteral("-") ? in.readLine() : given;
+}
+
+// The MariaDB server of kind-3 companies as the upgrade's options give it.
+QStringList serverOptions() {
+    return {QStringLiteral("--host"), QStringLiteral("--port"), QStringLiteral("--socket"),
+            QStringLiteral("--db-user"), QStringLiteral("--db-password")};
+}
+
+db::ConnectionTarget server(const CommandLine& l, QTextStream& in) {
+    db::ConnectionTarget t;
+    t.host = l.options.value(QStringLiteral("--host"));
+    t.port = l.options.value(QStringLiteral("--port")).toInt();
+    t.socket = l.options.value(QStringLiteral("--socket"));
+    t.user = l.options.value(QStringLiteral("--db-user"));
+    t.password = password(l.options.value(QStringLiteral("--db-password")), in);
+    return t;
 }
 
 QDate date(const QString& text) {
@@ -171,8 +190,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& in) {
         const AddedCompany added = addCompany(l.positional.at(0), *c, company);
         for (const QString& note : added.notes)
             out << note << Qt::endl;
-        out << "Şirket eklendi: " << company.code << " (" << added.dizin << ')';
-        if (company.kind == 3 && !onServer)
+        out << "Şirket eklendi: " << company.code << " (" << added.file << ')';
+        if (!added.tablesCreated)
             out << "; tablolar oluşturulmadı: sunucu (--host veya --socket) verilmedi";
         out << Qt::endl;
         if (onServer) {
@@ -186,6 +205,16 @@ int run(const QStringList& args, QTextStream& out, QTextStream& in) {
                 << Qt::endl;
         }
         return 0;
+    }
+    if (command == QStringLiteral("upgrade")) {
+        const CommandLine l = parse(rest, serverOptions(), {});
+        if (l.positional.size() != 1)
+            throw UsageError();
+        const int notDone = upgradeInstallation(l.positional.at(0), server(l, in), out);
+        if (notDone == 0)
+            return 0;
+        out << notDone << " veritabanı yükseltilmedi" << Qt::endl;
+        return 1;
     }
     throw UsageError();
 }

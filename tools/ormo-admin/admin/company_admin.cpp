@@ -170,6 +170,15 @@ void createOnServer(const NewCompany& company, AddedCompany& added) {
     checkAccountRights(target, added);
 }
 
+// A file inside the program folder is kept relative to it, so that a copied or restored program
+// folder works on its own copy; a file elsewhere keeps its full path.
+QString storedPath(const QString& programFolder, const QString& file) {
+    const QString relative = QDir(programFolder).relativeFilePath(file);
+    if (QFileInfo(relative).isAbsolute() || relative.startsWith(QLatin1String("../")))
+        return file;
+    return relative;
+}
+
 void insertFirma(db::Connection& general, const NewCompany& company, const QString& dizin) {
     db::Query q(general, QStringLiteral("INSERT INTO Firma (Firmakod, Firmaunvan, Dizin, "
                                         "Veritab, FirmaTip) VALUES (:Kod, :Unvan, :Dizin, "
@@ -217,12 +226,13 @@ AddedCompany addCompany(const QString& programFolder, db::Connection& general,
 
     AddedCompany added;
     if (company.kind == 1) {
-        added.dizin = company.path.isEmpty()
-                          ? QDir(programFolder)
-                                .absoluteFilePath(QStringLiteral("Dedozaz/") + company.code +
-                                                  QStringLiteral(".tdb"))
-                          : QFileInfo(company.path).absoluteFilePath();
-        createCompanyFile(added.dizin);
+        added.file = company.path.isEmpty()
+                         ? QDir(programFolder)
+                               .absoluteFilePath(QStringLiteral("Dedozaz/") + company.code +
+                                                 QStringLiteral(".tdb"))
+                         : QFileInfo(company.path).absoluteFilePath();
+        added.dizin = company.path.isEmpty() ? QString() : storedPath(programFolder, added.file);
+        createCompanyFile(added.file);
         added.tablesCreated = true;
     } else {
         if (company.path.isEmpty())
@@ -230,6 +240,7 @@ AddedCompany addCompany(const QString& programFolder, db::Connection& general,
                                             "verilmeli"));
         checkDatabaseName(company.path);
         added.dizin = company.path;
+        added.file = company.path;
         if (!company.server.host.isEmpty() || !company.server.socket.isEmpty())
             createOnServer(company, added);
     }
@@ -237,7 +248,7 @@ AddedCompany addCompany(const QString& programFolder, db::Connection& general,
         insertFirma(general, company, added.dizin);
     } catch (...) {
         if (company.kind == 1)
-            QFile::remove(added.dizin);
+            QFile::remove(added.file);
         throw;
     }
     return added;

@@ -11,8 +11,9 @@ struct NewCompany {
     QString code;  // Firmakod, 15 characters at most; also the company file's name
     QString title; // Firmaunvan
     int kind = 1;  // Firma.Veritab: 1 a file, 3 a MariaDB database
-    // Kind 1: the company file (empty: "Dedozaz/<code>.tdb" in the program folder, where the
-    // login looks when Dizin does not lead to a file). Kind 3: the database name on the server.
+    // Kind 1: the company file (empty: "Dedozaz/<code>.tdb" in the program folder, stored as an
+    // empty Dizin; a file inside the program folder is stored relative to it). Kind 3: the
+    // database name on the server.
     QString path;
     // Kind 3 only: the server that holds the database. Without host or socket only the Firma row
     // is written and the tables are left to be created on the server.
@@ -21,6 +22,7 @@ struct NewCompany {
 
 struct AddedCompany {
     QString dizin;        // what Firma.Dizin holds
+    QString file;         // kind 1: the company file made; kind 3: the database name
     bool tablesCreated{}; // the company tables were created
     QStringList notes;    // what the administrator should know: made, kept, warned about
 };

@@ -7,6 +7,7 @@
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "shell/schema/database_catalogue.h"
+#include "shell/schema/general_tables.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,9 +17,6 @@
 namespace ormo::admin {
 
 namespace {
-// The general database's layout version, raised whenever its tables change.
-constexpr int kGeneralVersion = 1;
-
 QString commonFolder(const QString& programFolder) {
     return QDir(programFolder).absoluteFilePath(QStringLiteral("Common"));
 }
@@ -68,7 +66,7 @@ QString createGeneralDatabase(const QString& programFolder) {
         auto c = connectFile(path);
         db::Transaction t(*c);
         db::createSchema(*c, GenelVeritabaniSemasi());
-        writeVersionRow(*c, kGeneralVersion);
+        writeVersionRow(*c, GenelVeritabaniSurumu);
         t.commit();
     } catch (const db::DbError& e) {
         QFile::remove(path);

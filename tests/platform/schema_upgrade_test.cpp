@@ -1,0 +1,135 @@
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/schema_upgrade.h"
+#include "platform/db/table_def.h"
+#include "support/db/test_backends.h"
+
+#include <gtest/gtest.h>
+
+using namespace ormo::db;
+
+namespace {
+
+// Today's declarations: a card table with a key, a text, an amount, a date, a flag, a memo and
+// a unique index; a type table with fixed rows.
+Schema declared() {
+    Schema s;
+    s.table(QStringLiteral("Kart"))
+        .counter(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 10)
+        .real(QStringLiteral("Bakiye"))
+        .date(QStringLiteral("Tarih"))
+        .integer(QStringLiteral("Durum"))
+        .memo(QStringLiteral("Notlar"))
+        .index(QStringLiteral("Kod"), {QStringLiteral("Kod")}, true);
+    s.table(QStringLiteral("Tip"))
+        .integer(QStringLiteral("No"))
+        .text(QStringLiteral("Ad"), 20)
+        .index(QStringLiteral("No"), {QStringLiteral("No")})
+        .row({1, QStringLiteral("Bir")})
+        .row({2, QStringLiteral("İki")});
+    return s;
+}
+
+// What an older program declared: the card without its last three columns and its index, plus a
+// column nobody declares any more; no type table.
+Schema older() {
+    Schema s;
+    s.table(QStringLiteral("Kart"))
+        .counter(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 10)
+        .real(QStringLiteral("Bakiye"))
+        .text(QStringLiteral("Eski"), 10);
+    return s;
+}
+
+class SchemaUpgrade : public ::testing::TestWithParam<TestBackend> {
+protected:
+    void SetUp() override {
+        ORMO_REQUIRE_BACKEND(GetParam());
+        db_ = std::make_unique<TestDatabase>(GetParam());
+        c_ = db_->connect();
+        createSchema(*c_, older());
+        c_->exec(QStringLiteral("INSERT INTO Kart (Kod, Bakiye, Eski) VALUES ('A1', 12.5, 'x'), "
+                                "('B2', -3, 'y')"));
+    }
+    int count(const QString& sql) { return c_->scalar(sql).toInt(); }
+
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<Connection> c_;
+};
+
+TEST_P(SchemaUpgrade, AddsTablesColumnsAndIndexesAndKeepsEveryRowAndColumn) {
+    const Schema schema = declared();
+    const SchemaGap gap = schemaGap(*c_, schema);
+    ASSERT_EQ(gap.tables.size(), 1u);
+    EXPECT_EQ(gap.tables[0]->name, QStringLiteral("Tip"));
+    ASSERT_EQ(gap.columns.size(), 3u);
+    EXPECT_EQ(gap.columns[0].second->name, QStringLiteral("Tarih"));
+    EXPECT_EQ(gap.columns[2].second->name, QStringLiteral("Notlar"));
+    ASSERT_EQ(gap.indexes.size(), 1u);
+    EXPECT_EQ(gap.indexes[0].second->name, QStringLiteral("Kod"));
+
+    int stamps = 0;
+    const SchemaGap added = upgradeSchema(*c_, schema, [&] { ++stamps; });
+    EXPECT_EQ(added.tables.size() + added.columns.size() + added.indexes.size(), 5u);
+    EXPECT_EQ(stamps, 1);
+    EXPECT_TRUE(schemaGap(*c_, schema).empty());
+    EXPECT_FALSE(c_->tableExists(QStringLiteral("Tip_ormo_yeni")));
+
+    // Old rows keep their values and read the empty value of each new column, not NULL.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Kart WHERE Tarih = 0 AND Durum = 0 AND "
+                                   "Notlar = ''")),
+              2);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Bakiye FROM Kart WHERE Kod = 'A1'")).toDouble(),
+              12.5);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Eski FROM Kart WHERE Kod = 'B2'")).toString(),
+              QStringLiteral("y"));
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Ad FROM Tip WHERE No = 2")).toString(),
+              QStringLiteral("İki"));
+    // The key goes on numbering after the old rows; the unique index is in force.
+    c_->exec(QStringLiteral("INSERT INTO Kart (Kod) VALUES ('C3')"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Sirano FROM Kart WHERE Kod = 'C3'")), 3);
+    EXPECT_THROW(c_->exec(QStringLiteral("INSERT INTO Kart (Kod) VALUES ('A1')")), DbError);
+
+    // Nothing lacks any more: a second run adds nothing.
+    EXPECT_TRUE(upgradeSchema(*c_, schema).empty());
+}
+
+TEST_P(SchemaUpgrade, ARunThatFailsIsCompletedByTheNext) {
+    const Schema schema = declared();
+    EXPECT_THROW(
+        upgradeSchema(*c_, schema, [] { throw DbError(QStringLiteral("damga yazılamadı")); }),
+        DbError);
+    // One transaction where the engine allows: nothing of the failed run stays.
+    if (c_->dialect().tableCreationIsTransactional()) {
+        EXPECT_EQ(schemaGap(*c_, schema).columns.size(), 3u);
+    }
+    upgradeSchema(*c_, schema);
+    EXPECT_TRUE(schemaGap(*c_, schema).empty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tip")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Kart")), 2);
+}
+
+TEST_P(SchemaUpgrade, AKeyColumnCannotBeAddedToATableWithRowsAndNothingChanges) {
+    Schema schema = declared();
+    Schema keyed;
+    keyed.table(QStringLiteral("Kart"))
+        .counter(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 10)
+        .real(QStringLiteral("Bakiye"))
+        .text(QStringLiteral("Eski"), 10)
+        .text(QStringLiteral("Yeni"), 10);
+    keyed.table(QStringLiteral("Tip")) = *schema.find(QStringLiteral("Tip"));
+    keyed.table(QStringLiteral("Liste")).counter(QStringLiteral("Sirano"));
+    c_->exec(QStringLiteral("CREATE TABLE Liste (Ad VARCHAR(10))"));
+    EXPECT_THROW(upgradeSchema(*c_, keyed), DbError);
+    const SchemaGap gap = schemaGap(*c_, keyed);
+    EXPECT_EQ(gap.tables.size(), 1u);
+    EXPECT_EQ(gap.columns.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SchemaUpgrade, ::testing::ValuesIn(testBackends()),
+                         [](const auto& info) { return backendName(info.param); });
+
+} // namespace
