@@ -84,6 +84,7 @@ const ormo::db::RecordTable<H>& tablo() {
         .onInsert = {{QStringLiteral("Durum"), QStringLiteral("1")}},
         .onUpdate = {{QStringLiteral("Durum"), QStringLiteral("2")}},
         .afterRead = okunanlariOku,
+        .nextKey = YeniSiraNo,
     });
     return t;
 }
@@ -140,7 +141,7 @@ void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Kay
         throw ormo::db::DbError(QStringLiteral("Düzeltilecek cari hareket bulunamadı: ") +
                                 QString::number(Kayit.Cariharkod));
     if (yeni)
-        Kayit.Cariharkod = YeniSiraNo(Sorgu, tablo().key(), tablo().name());
+        Kayit.Cariharkod = tablo().newKey(Sorgu);
     tablo().write(Deyim, Kayit);
 
     const CariharOkunan& o = Kayit.Okunan;
@@ -187,8 +188,7 @@ void CariharMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Cariharkod, int
 void CariharDuzharYaz(ormo::db::Query& Duzhekle, const CariHareket& Kayit, int Islem) {
     const CariharOkunan& o = Kayit.Okunan;
     DuzharKayit d =
-        DegisiklikKaydiBaslat(1, Islem, QStringLiteral("CariHareket"), Kayit.Cariharkod);
-    OncekiDamgalariYaz(d, o);
+        DamgaliDegisiklikKaydi(1, Islem, QStringLiteral("CariHareket"), Kayit.Cariharkod, o);
     d.Orkultutar = o.Miktar;
     d.Sontutar = Kayit.Miktar;
     d.Oncari = o.Crsirano;

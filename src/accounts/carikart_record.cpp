@@ -138,6 +138,7 @@ const ormo::db::RecordTable<K>& tablo() {
         .onUpdate = {{QStringLiteral("Durum"), QStringLiteral("2")}},
         .keptOnUpdate = {QStringLiteral("Borc"), QStringLiteral("Alacak"),
                          QStringLiteral("Dovbakiye")},
+        .nextKey = YeniSiraNo,
     });
     return t;
 }
@@ -167,13 +168,7 @@ QString CariKartDuzeltSql() {
 }
 
 void CariKartYaz(ormo::db::Query& Sorgu, CariKart& Kayit, int Mod) {
-    ormo::db::Transaction t(Sorgu.connection());
-    if (Mod == 1 && Kayit.Crsirano == 0) {
-        ormo::db::Query numara(Sorgu.connection());
-        Kayit.Crsirano = YeniSiraNo(numara, tablo().key(), tablo().name());
-    }
-    tablo().write(Sorgu, Kayit);
-    t.commit();
+    tablo().writeWithNewKey(Sorgu, Kayit, Mod == 1);
 }
 
 void CariKartSil(int Crsirano, ormo::db::Query& Sorgu) {
@@ -181,8 +176,8 @@ void CariKartSil(int Crsirano, ormo::db::Query& Sorgu) {
 }
 
 void CariKartDuzharYaz(ormo::db::Query& Duzhekle, const CariKart& Kayit, int Islem) {
-    DuzharKayit d = DegisiklikKaydiBaslat(7, Islem, QStringLiteral("Carikart"), Kayit.Crsirano);
-    OncekiDamgalariYaz(d, Kayit);
+    DuzharKayit d =
+        DamgaliDegisiklikKaydi(7, Islem, QStringLiteral("Carikart"), Kayit.Crsirano, Kayit);
     d.Oncari = Kayit.Crsirano;
     d.Soncari = Kayit.Crsirano;
     DuzharYaz(Duzhekle, d);

@@ -22,3 +22,12 @@ template <class Kayit> void OncekiDamgalariYaz(DuzharKayit& d, const Kayit& k) {
     d.Onduzsaat = k.Degsaat;
     d.Onduzkul = k.Degistiren;
 }
+
+// The row of DegisiklikKaydiBaslat with the record's stamps as it was read.
+template <class Kayit>
+DuzharKayit DamgaliDegisiklikKaydi(int Tip, int Islem, const QString& Modul, int Harsirano,
+                                   const Kayit& k) {
+    DuzharKayit d = DegisiklikKaydiBaslat(Tip, Islem, Modul, Harsirano);
+    OncekiDamgalariYaz(d, k);
+    return d;
+}

@@ -52,6 +52,7 @@ const ormo::db::RecordTable<K>& tablo() {
         .key = QStringLiteral("Sirano"),
         .fields = alanlar(),
         .uniqueKey = true,
+        .nextKey = YeniSiraNo,
     });
     return t;
 }
@@ -97,7 +98,7 @@ void KasaharHareketBagla(ormo::db::Query& Sorgu, int Sirano, int Hareketno) {
 }
 
 int KasaharYeniSiraNo(ormo::db::Query& Sorgu) {
-    return YeniSiraNo(Sorgu, tablo().key(), tablo().name());
+    return tablo().newKey(Sorgu);
 }
 
 void KasaharTablosuTanimla(ormo::db::Schema& schema) {

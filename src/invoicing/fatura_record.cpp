@@ -223,8 +223,7 @@ void FaturaMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Sirano, int Muhf
 
 void FaturaDegisiklikYaz(ormo::db::Query& Duzhekle, const FaturaBilgi& Fatura, int Islem) {
     const FaturaOkunan& o = Fatura.Okunan;
-    DuzharKayit d = DegisiklikKaydiBaslat(4, Islem, QStringLiteral("Fatura"), Fatura.Sirano);
-    OncekiDamgalariYaz(d, o);
+    DuzharKayit d = DamgaliDegisiklikKaydi(4, Islem, QStringLiteral("Fatura"), Fatura.Sirano, o);
     d.Orkultutar = o.Ftutar;
     d.Sontutar = Fatura.Ftutar;
     d.Oncari = o.Crsirano;

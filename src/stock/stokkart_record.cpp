@@ -183,6 +183,7 @@ const ormo::db::RecordTable<K>& tablo() {
                          QStringLiteral("Topaltut"), QStringLiteral("Topsattut"),
                          QStringLiteral("Alinan"), QStringLiteral("Satilan")},
         .afterRead = okunanlariTut,
+        .nextKey = YeniSiraNo,
     });
     return t;
 }
@@ -208,16 +209,11 @@ void StokkartAlanlariOku(const ormo::db::Query& Sorgu, StokKartBilgi& Kart) {
 }
 
 void StokkartYaz(ormo::db::Query& Deyim, StokKartBilgi& Kart, int Mod) {
-    ormo::db::Transaction t(Deyim.connection());
-    if (Mod == 1 && Kart.Stsirano == 0) {
-        ormo::db::Query numara(Deyim.connection());
-        Kart.Stsirano = YeniSiraNo(numara, tablo().key(), tablo().name());
+    if (Mod == 1 && Kart.Stsirano == 0)
         Kart.Durum = 1;
-    } else if (Mod == 2 && Kart.Durum != 1) {
+    else if (Mod == 2 && Kart.Durum != 1)
         Kart.Durum = 2;
-    }
-    tablo().write(Deyim, Kart);
-    t.commit();
+    tablo().writeWithNewKey(Deyim, Kart, Mod == 1);
 }
 
 void StokkartSil(int Stsirano, ormo::db::Query& Sorgu) {
@@ -225,8 +221,8 @@ void StokkartSil(int Stsirano, ormo::db::Query& Sorgu) {
 }
 
 void StokkartSilmeKaydi(ormo::db::Query& Duzhekle, const StokKartBilgi& Kart, int Islem) {
-    DuzharKayit d = DegisiklikKaydiBaslat(5, Islem, QStringLiteral("Stokkart"), Kart.Stsirano);
-    OncekiDamgalariYaz(d, Kart);
+    DuzharKayit d =
+        DamgaliDegisiklikKaydi(5, Islem, QStringLiteral("Stokkart"), Kart.Stsirano, Kart);
     d.Onstok = Kart.Stsirano;
     d.Sonstok = Kart.Stsirano;
     DuzharYaz(Duzhekle, d);

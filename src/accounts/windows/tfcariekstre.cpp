@@ -5,17 +5,11 @@
 #include "accounts/windows/tfcariharnew.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
-#include "platform/report/designer.h"
-#include "platform/report/preview.h"
-#include "platform/report/render.h"
 #include "platform/report_data/report_error.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
-#include "platform/ui/window_placement.h"
 #include "reporting/rapor_katalogu.h"
-#include "reporting/windows/dosya_aktar.h"
 #include "reporting/windows/rapor_yukle.h"
-#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/data/tdm.h"
@@ -24,11 +18,9 @@
 #include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/grid_look.h"
-#include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"
 #include "shell/util/numbers_text_dates.h"
 
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,16 +32,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
-#include <QWheelEvent>
 
 using ormo::ui::ColumnKind;
 using ormo::ui::GridColumn;
@@ -95,10 +83,14 @@ std::vector<GridColumn> stokSutunlari(const QString& siraBasligi) {
 } // namespace
 
 TFCariekstre::TFCariekstre(QWidget* parent)
-    : QDialog(parent), hazir_(std::make_shared<ormo::report::PreparedReport>()),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : ReportWindow(Shape{.caption = QStringLiteral("Cari Ekstresi"),
+                         .livePreview = true,
+                         .previewCaption = QStringLiteral("Cari Hesap Ekstresi"),
+                         .placement = kYerlesim},
+                   parent),
+      SSayfalar(Sayfalar), SEkstre(Onizleme), ESablon(Rapcombo), JvImgBtn1(BYazdir),
+      BEkstreAktar(Baktar), Bcikis(BCikis) {
     setObjectName(QStringLiteral("FCariekstre"));
-    setWindowTitle(QStringLiteral("Cari Ekstresi"));
     AktarimKlasoru = ProgramKlasoru();
 
     // Header of the account.
@@ -156,20 +148,7 @@ TFCariekstre::TFCariekstre(QWidget* parent)
     fl->addLayout(ust);
     fl->addLayout(tarihler);
 
-    auto* sablon = new QGroupBox(QStringLiteral("Rapor Şablonu"), this);
-    ESablon = new QComboBox(sablon);
-    ESablon->setObjectName(QStringLiteral("ESablon"));
-    ESablon->setMinimumWidth(220);
-    (new QVBoxLayout(sablon))->addWidget(ESablon);
-
-    // The pages.
-    SSayfalar = new QTabWidget(this);
-    SSayfalar->setObjectName(QStringLiteral("SSayfalar"));
-    SEkstre = new QWidget;
-    SEkstre->setObjectName(QStringLiteral("SEkstre"));
-    Raponizle = new QPrintPreviewWidget(printer_.get(), SEkstre);
-    Raponizle->setObjectName(QStringLiteral("Raponizle"));
-    (new QVBoxLayout(SEkstre))->addWidget(Raponizle);
+    // The pages after the statement's preview.
     Saldiklari = new QWidget;
     Saldiklari->setObjectName(QStringLiteral("Saldiklari"));
     DbBizdenAldiklari = grid(Saldiklari, "DbBizdenAldiklari", stokSutunlari("Stok Sırano"));
@@ -203,28 +182,12 @@ TFCariekstre::TFCariekstre(QWidget* parent)
     il->addStretch();
     il->addWidget(Bincele);
     hl->addLayout(il);
-    SSayfalar->addTab(SEkstre, QStringLiteral("Cari Hesap Ekstresi"));
     SSayfalar->addTab(Saldiklari, QStringLiteral("Bizden Aldığı Ürünler"));
     SSayfalar->addTab(SSattiklari, QStringLiteral("Aldığımız Ürünler"));
     SSayfalar->addTab(SHareketler, QStringLiteral("Hareketler"));
 
-    JvImgBtn1 = ormo::ui::button(this, QStringLiteral("JvImgBtn1"), QStringLiteral("Yazdır"));
-    BTasarla = ormo::ui::button(this, QStringLiteral("BTasarla"), QStringLiteral("Tasarla"));
-    BEkstreAktar = ormo::ui::button(this, QStringLiteral("BEkstreAktar"), QStringLiteral("Aktar"));
-    Bcikis = ormo::ui::button(this, QStringLiteral("Bcikis"), QStringLiteral("Çıkış"));
-
-    auto* ustSatir = new QHBoxLayout;
-    ustSatir->addWidget(baslik, 1);
-    ustSatir->addWidget(GFilitre);
-    auto* altSatir = new QHBoxLayout;
-    altSatir->addWidget(sablon);
-    altSatir->addStretch();
-    for (QPushButton* b : {JvImgBtn1, BTasarla, BEkstreAktar, Bcikis})
-        altSatir->addWidget(b);
-    auto* ana = new QVBoxLayout(this);
-    ana->addLayout(ustSatir);
-    ana->addWidget(SSayfalar, 1);
-    ana->addLayout(altSatir);
+    parameterRow()->addWidget(baslik, 1);
+    parameterRow()->addWidget(GFilitre);
     resize(1000, 720);
 
     // The popup menus.
@@ -278,19 +241,11 @@ TFCariekstre::TFCariekstre(QWidget* parent)
     connect(SbSonAy, &QToolButton::clicked, this, &TFCariekstre::SbSonAyClick);
     connect(SSayfalar, &QTabWidget::currentChanged, this, &TFCariekstre::SSayfalarChange);
     connect(Bincele, &QPushButton::clicked, this, &TFCariekstre::BinceleClick);
-    connect(JvImgBtn1, &QPushButton::clicked, this, &TFCariekstre::JvImgBtn1Click);
-    connect(BTasarla, &QPushButton::clicked, this, &TFCariekstre::BTasarlaClick);
-    connect(BEkstreAktar, &QPushButton::clicked, this, &TFCariekstre::BEkstreAktarClick);
-    connect(Bcikis, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ESablon, &QComboBox::currentIndexChanged, this, &TFCariekstre::ESablonChange);
-    connect(Raponizle, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* p) { ormo::report::printReport(*hazir_, *p); });
 
     // Creation: this month up to today, with the carried-over row.
     EBastar->setDate(AyBasiSonu(1, QDate::currentDate()));
     EBittar->setDate(QDate::currentDate());
     EDevir->setChecked(true);
-    ormo::ui::restorePlacement(this, ormo::ui::placementIniFile(), kYerlesim);
 }
 
 TFCariekstre::~TFCariekstre() = default;
@@ -299,8 +254,7 @@ void TFCariekstre::done(int result) {
     // Closing lets go of the stock pages.
     DbBizdenAldiklari->gridModel().clear();
     DBSattiklari->gridModel().clear();
-    ormo::ui::savePlacement(this, ormo::ui::placementIniFile(), kYerlesim);
-    QDialog::done(result);
+    ReportWindow::done(result);
 }
 
 EkstreFiltresi TFCariekstre::filtre() const {
@@ -364,107 +318,62 @@ void TFCariekstre::SbSonAyClick() {
     EkstreOlustur();
 }
 
-void TFCariekstre::EkstreOlustur() {
-    const EkstreFiltresi f = filtre();
-    if (!f.Bastar.isValid() || !f.Bittar.isValid()) {
-        UyariMesaj(QStringLiteral("Tarih Aralığını Giriniz !.."), 10001);
-        return;
-    }
-    try {
-        ::EkstreOlustur(Dm->DBK_Ormodb, f);
-    } catch (const ormo::db::DbError& e) {
-        // The rows written so far stay, as the engine left them.
-        HataMesaj(e.message(), 10001);
-    }
+bool TFCariekstre::parametersComplete() {
+    if (EBastar->date().isValid() && EBittar->date().isValid())
+        return true;
+    UyariMesaj(QStringLiteral("Tarih Aralığını Giriniz !.."), 10001);
+    return false;
+}
+
+void TFCariekstre::fillWorkTable() {
+    ::EkstreOlustur(Dm->DBK_Ormodb, filtre());
+}
+
+void TFCariekstre::showRows() {
     try {
         ormo::db::Query q(Dm->DBK_Ormodb, EkstreSatirSorgusu(Dm->DBK_Ormodb));
         q.open();
         RDbCrekstre->gridModel().load(q);
         RDbCrekstre->setCurrentRow(RDbCrekstre->gridModel().rowCount() - 1);
-    } catch (const ormo::db::DbError& e) {
+    } catch (const ormo::db::DbError&) {
         RDbCrekstre->gridModel().clear();
-        HataMesaj(e.message(), 10001);
+        throw;
     }
-    EkstreRaporGoster();
 }
 
-void TFCariekstre::EkstreRaporGoster() {
+void TFCariekstre::prepareReport(ormo::report::Report& Rapor) {
     EkstreBakiyesi bakiye;
+    if (!EkstreParametreleriYaz(Dm->DBK_Ormodb, cari_, EBastar->date(), EBittar->date(), bakiye))
+        UyariMesaj(QStringLiteral("Rapor parametreleri hazırlanamadı !.."), 0);
+    EkstreRaporVerileri(Rapor, Dm->DBK_Ormodb, bakiye);
+}
+
+std::vector<ormo::reporting::ReportWindow::LayoutChoice> TFCariekstre::layoutChoices() const {
+    std::vector<LayoutChoice> secenekler;
     try {
-        if (!EkstreParametreleriYaz(Dm->DBK_Ormodb, cari_, EBastar->date(), EBittar->date(),
-                                    bakiye))
-            UyariMesaj(QStringLiteral("Rapor parametreleri hazırlanamadı !.."), 0);
-        EkstreRaporVerileri(TRapor, Dm->DBK_Ormodb, bakiye);
+        for (const EkstreSablonu& s : EkstreSablonlari(Dm->DBK_Zodozezel))
+            secenekler.push_back({s.Rapacik, s.Raporadi});
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);
     }
-    RaporDegiskenAta();
-    try {
-        hazir_ = std::make_shared<ormo::report::PreparedReport>(TRapor.prepare());
-    } catch (const ormo::report::ReportError& e) {
-        hazir_ = std::make_shared<ormo::report::PreparedReport>();
-        HataMesaj(e.message(), 10001);
-    }
-    raporuGoster();
+    return secenekler;
 }
 
-void TFCariekstre::raporuGoster() {
-    ormo::report::configurePrinter(*hazir_, *printer_);
-    Raponizle->updatePreview();
-    Raponizle->fitInView();
-    Raponizle->setZoomFactor(1.0);
-}
-
-void TFCariekstre::EkstreSablonYukle(const QString& Raporadi) {
+bool TFCariekstre::loadLayout(const QString& Raporadi) {
     const QString yol = EkstreSablonYolu(Raporadi);
     if (yol.isEmpty() || !QFile::exists(yol)) {
         UyariMesaj(QStringLiteral("Dosya Bulunamadı : ") +
                        (yol.isEmpty() ? RaporlarKlasoru() + Raporadi : yol),
                    0);
-        return;
+        return false;
     }
-    RaporDosyasiniYukle(TRapor, yol);
+    return RaporDosyasiniYukle(report(), yol);
 }
 
-void TFCariekstre::ESablonChange(int index) {
-    if (index < 0)
-        return;
-    EkstreSablonYukle(ESablon->itemData(index).toString());
-    EkstreRaporGoster();
-}
-
-void TFCariekstre::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!gosterildi_) {
-        gosterildi_ = true;
-        FormShow();
-    }
-}
-
-void TFCariekstre::FormShow() {
+void TFCariekstre::firstShown() {
     for (GridView* g : {RDbCrekstre, DbBizdenAldiklari, DBSattiklari})
         GridFontAyarla(*g);
-    {
-        const QSignalBlocker b(SSayfalar);
-        SSayfalar->setCurrentWidget(SEkstre);
-    }
-    std::vector<EkstreSablonu> sablonlar;
-    try {
-        sablonlar = EkstreSablonlari(Dm->DBK_Zodozezel);
-    } catch (const ormo::db::DbError& e) {
-        HataMesaj(e.message(), 10001);
-    }
-    {
-        const QSignalBlocker b(ESablon);
-        ESablon->clear();
-        for (const EkstreSablonu& s : sablonlar)
-            ESablon->addItem(s.Rapacik, s.Raporadi);
-        ESablon->setCurrentIndex(-1);
-    }
-    if (ESablon->count() > 0)
-        ESablon->setCurrentIndex(0);
     EkstreKolonlariAyarla();
-    Raponizle->setFocus();
 }
 
 void TFCariekstre::EkstreKolonlariAyarla() {
@@ -565,24 +474,21 @@ void TFCariekstre::CariHareketIncele(int Cariharkod, int Tur) {
     d.exec();
 }
 
-void TFCariekstre::JvImgBtn1Click() {
-    ormo::report::printWithDialog(*hazir_, this);
-    EkstreRaporGoster();
-    Raponizle->setFocus();
-}
-
-void TFCariekstre::BTasarlaClick() {
-    {
-        ormo::report::ReportDesigner d(TRapor, this);
-        d.exec();
-    }
-    EkstreOlustur();
-    Raponizle->setFocus();
-}
-
-void TFCariekstre::BEkstreAktarClick() {
+void TFCariekstre::BaktarClick() {
     if (SSayfalar->currentWidget() != SEkstre) {
-        gridiAktar();
+        const ormo::ui::GridView* g = RDbCrekstre;
+        QString baslik = QStringLiteral("Cari Hesap Ekstresi");
+        if (SSayfalar->currentWidget() == Saldiklari) {
+            g = DbBizdenAldiklari;
+            baslik = QStringLiteral("Cari Hesaba Verilen Ürünler");
+        } else if (SSayfalar->currentWidget() == SSattiklari) {
+            g = DBSattiklari;
+            baslik = QStringLiteral("Cari Hesaptan Alınan Ürünler");
+        }
+        const QString dosya =
+            exportGrid(*g, baslik + QStringLiteral(" - Cari Hesap : ") + cari_.Unvan);
+        if (!dosya.isEmpty())
+            SonAktarilanDosya = dosya;
         return;
     }
     const QPoint yer(x() + width() / 2 - 60, y() + height() / 2 + 50);
@@ -592,7 +498,7 @@ void TFCariekstre::BEkstreAktarClick() {
 void TFCariekstre::EkstreDisaAktar(int Tur) {
     const QString yol = QDir(AktarimKlasoru).filePath(EkstreAktarimDosyaAdi(cari_.Unvan, Tur));
     try {
-        ::EkstreDisaAktar(Tur, yol, *hazir_, EkstreSatirlari(Dm->DBK_Ormodb), cari_,
+        ::EkstreDisaAktar(Tur, yol, prepared(), EkstreSatirlari(Dm->DBK_Ormodb), cari_,
                           EBastar->date(), EBittar->date());
         SonAktarilanDosya = yol;
         QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
@@ -604,39 +510,6 @@ void TFCariekstre::EkstreDisaAktar(int Tur) {
     RDbCrekstre->setCurrentRow(RDbCrekstre->gridModel().rowCount() > 0 ? 0 : -1);
     EkstreRaporGoster();
     Raponizle->setFocus();
-}
-
-void TFCariekstre::gridiAktar() {
-    GridView* g = RDbCrekstre;
-    QString baslik = QStringLiteral("Cari Hesap Ekstresi");
-    if (SSayfalar->currentWidget() == Saldiklari) {
-        g = DbBizdenAldiklari;
-        baslik = QStringLiteral("Cari Hesaba Verilen Ürünler");
-    } else if (SSayfalar->currentWidget() == SSattiklari) {
-        g = DBSattiklari;
-        baslik = QStringLiteral("Cari Hesaptan Alınan Ürünler");
-    }
-    TFdosyaaktar d(this);
-    d.AktarimModu = 2;
-    if (d.exec() != 1)
-        return;
-    const int tip = d.EDosyatipi2->currentRow();
-    if (GridDisaAktar(*g, baslik + QStringLiteral(" - Cari Hesap : ") + cari_.Unvan, tip,
-                      d.HedefYol())) {
-        SonAktarilanDosya = d.HedefDosya();
-        QDesktopServices::openUrl(QUrl::fromLocalFile(SonAktarilanDosya));
-    }
-}
-
-void TFCariekstre::wheelEvent(QWheelEvent* event) {
-    // Anywhere on the window the wheel scrolls the statement.
-    if (auto* alan = Raponizle->findChild<QAbstractScrollArea*>()) {
-        QScrollBar* s = alan->verticalScrollBar();
-        s->setValue(s->value() + (event->angleDelta().y() > 0 ? -20 : 20));
-        event->accept();
-        return;
-    }
-    QDialog::wheelEvent(event);
 }
 
 void CariEkstresiAc(QWidget* parent, int Crsirano) {

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "accounts/cari_ekstre.h"
-#include "platform/report/prepared_report.h"
-#include "platform/report/report.h"
-
-#include <QDialog>
-#include <memory>
+#include "reporting/windows/report_window.h"
 
 class QAction;
 class QCheckBox;
@@ -13,8 +9,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
-class QPrinter;
-class QPrintPreviewWidget;
+class QPushButton;
 class QTabWidget;
 class QToolButton;
 
@@ -23,11 +18,12 @@ class DateEdit;
 class GridView;
 } // namespace ormo::ui
 
-// "Cari Ekstresi": one account over a period. The printed statement is drawn by the chosen
-// layout from the statement rows; the rows are also listed, with the underlying documents to
-// inspect, and two pages list the account's stock movements out to it and in from it. The
-// opener creates it, calls CariEkstreYukle, shows it modally and frees it.
-class TFCariekstre : public QDialog {
+// "Cari Ekstresi": one account over a period, a report window with a live preview. The printed
+// statement is drawn by the chosen layout from the statement rows; the rows are also listed,
+// with the underlying documents to inspect, and two pages list the account's stock movements
+// out to it and in from it. The opener creates it, calls CariEkstreYukle, shows it modally and
+// frees it.
+class TFCariekstre : public ormo::reporting::ReportWindow {
     Q_OBJECT
 public:
     explicit TFCariekstre(QWidget* parent = nullptr);
@@ -36,21 +32,28 @@ public:
     // Reads the account into the header, takes its whole range and builds the statement.
     void CariEkstreYukle(int Crsirano);
     // Builds the rows for the account and filter, lists them and shows the report again.
-    void EkstreOlustur();
+    void EkstreOlustur() { BSonraClick(); }
     // Writes the header row for the rows shown and prepares the report into the preview.
-    void EkstreRaporGoster();
+    void EkstreRaporGoster() { showReport(); }
     // Loads a layout of the catalogue; a missing file is told and the previous layout stays.
-    void EkstreSablonYukle(const QString& Raporadi);
+    void EkstreSablonYukle(const QString& Raporadi) { loadLayout(Raporadi); }
     // 1 Excel, 2 PDF, 3 HTML, 4 Word: the file "Ekstre_<title>" in the export folder.
     void EkstreDisaAktar(int Tur);
 
     int Crsirano() const { return filtre().Crsirano; }
     EkstreFiltresi filtre() const;
-    const ormo::report::PreparedReport& hazirRapor() const { return *hazir_; }
-    ormo::report::Report& rapor() { return TRapor; }
+    const ormo::report::PreparedReport& hazirRapor() const { return prepared(); }
     // Where the statement exports go: the program folder unless set.
     QString AktarimKlasoru;
     QString SonAktarilanDosya; // the file the last export wrote
+
+    // The report window's own parts under the statement's names.
+    QTabWidget* const SSayfalar;
+    QWidget* const SEkstre;
+    QComboBox* const ESablon;
+    QPushButton* const JvImgBtn1; // "Yazdır"
+    QPushButton* const BEkstreAktar;
+    QPushButton* const Bcikis;
 
     QLabel* LCarikod;
     QLabel* LUnvan;
@@ -69,21 +72,13 @@ public:
     QToolButton* SbHepsi;
     QToolButton* Sbyilbasi;
     QToolButton* SbSonAy;
-    QComboBox* ESablon;
-    QTabWidget* SSayfalar;
-    QWidget* SEkstre;
     QWidget* Saldiklari;
     QWidget* SSattiklari;
     QWidget* SHareketler;
-    QPrintPreviewWidget* Raponizle;
     ormo::ui::GridView* DbBizdenAldiklari;
     ormo::ui::GridView* DBSattiklari;
     ormo::ui::GridView* RDbCrekstre;
     QPushButton* Bincele;
-    QPushButton* JvImgBtn1; // "Yazdır"
-    QPushButton* BTasarla;
-    QPushButton* BEkstreAktar;
-    QPushButton* Bcikis;
     QMenu* Ekstrepopup;
     QMenu* Aktarpopup;
     QAction* HepsiniGoster;
@@ -94,31 +89,27 @@ public:
     void SbSonAyClick();
     void SSayfalarChange(int Sayfa);
     void BinceleClick();
-    void BTasarlaClick();
-    void JvImgBtn1Click();
-    void BEkstreAktarClick();
+    // "Aktar": the export menu of the report on its page, the grid of any other page.
+    void BaktarClick() override;
     void EkrandaGsterilecekAlanlar1Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    bool parametersComplete() override;
+    void fillWorkTable() override;
+    void showRows() override;
+    void prepareReport(ormo::report::Report& Rapor) override;
+    std::vector<LayoutChoice> layoutChoices() const override;
+    bool loadLayout(const QString& Raporadi) override;
+    void firstShown() override;
     void done(int result) override;
 
 private:
-    void FormShow();
-    void ESablonChange(int index);
     void EkstreKolonlariAyarla();
     void tarihAraligiBul();
     void stokYukle(ormo::ui::GridView& Grid, int Stislem, const QString& Alan);
     void CariHareketIncele(int Cariharkod, int Tur);
-    void gridiAktar();
-    void raporuGoster();
 
-    ormo::report::Report TRapor;
-    std::shared_ptr<ormo::report::PreparedReport> hazir_;
-    std::unique_ptr<QPrinter> printer_;
     EkstreCarisi cari_;
-    bool gosterildi_ = false;
 };
 
 // The statement of one account, shown modally: what the account lists and pickers open.

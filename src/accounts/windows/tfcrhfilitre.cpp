@@ -28,12 +28,9 @@ TFCrhfilitre::TFCrhfilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHooks(
     setObjectName(QStringLiteral("FCrhfilitre"));
     setWindowTitle(QStringLiteral("Cari Hareket Filitresi ..."));
     QWidget* b = body();
-    auto* y = new QVBoxLayout(b);
-
-    ormo::ui::addAccountCodeRange(y, EKodbas, BKodbas, EKodbit, BKodbit,
-                                  [this](QLineEdit* alan) { kodSec(alan); });
-    ormo::ui::addTextRange(y, QStringLiteral(" Fiş No "), QStringLiteral("Ebelbas"), Ebelbas,
-                           QStringLiteral("Ebelbit"), Ebelbit);
+    QVBoxLayout* y = addDocumentRanges(
+        EKodbas, BKodbas, EKodbit, BKodbit, [this](QLineEdit* alan) { kodSec(alan); },
+        QStringLiteral(" Fiş No "), Ebelbas, Ebelbit);
     ormo::ui::addDateRange(y, QStringLiteral(" Hareket Tarih Aralığı "), QStringLiteral("ETarbas"),
                            ETarbas, QStringLiteral("ETarbit"), ETarbit);
 
@@ -55,15 +52,8 @@ TFCrhfilitre::TFCrhfilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHooks(
                          [this] { CariharTipYonSec(1); });
     BCikan = addButtonIn(tipDugmeleri, QStringLiteral("BCikan"), QStringLiteral("Çıkan"),
                          [this] { CariharTipYonSec(2); });
-    BHepsi = addButtonIn(tipDugmeleri, QStringLiteral("BHepsi"), QStringLiteral("Hepsi"),
-                         [this] { TipleriSec(true); });
-    BHicbiri = addButtonIn(tipDugmeleri, QStringLiteral("BHicbiri"), QStringLiteral("Hiçbiri"),
-                           [this] { TipleriSec(false); });
-    setFirstField(EKodbas);
-    setArrowKeysMoveFocus(true);
-
-    BTemizle->setText(QStringLiteral("Temizle-F4"));
-    BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
+    addTickAllButtons(tipDugmeleri, LTipler, BHepsi, BHicbiri);
+    BCikis = finishDocumentFilter(EKodbas);
 
     EKasakod->addItem(QString(), 0);
     ormo::db::Query kasalar(hooks().database(), QStringLiteral("Select Kasa.* From Kasa"));

@@ -24,12 +24,9 @@ TFFatfilitre::TFFatfilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHooks(
     setObjectName(QStringLiteral("FFatfilitre"));
     setWindowTitle(QStringLiteral("Fatura Filitresi"));
     QWidget* b = body();
-    auto* y = new QVBoxLayout(b);
-
-    ormo::ui::addAccountCodeRange(y, EKodbas, BKodbas, EKodbit, BKodbit,
-                                  [this](QLineEdit* alan) { kodSec(alan); });
-    ormo::ui::addTextRange(y, QStringLiteral(" Belge No "), QStringLiteral("Ebelbas"), Ebelbas,
-                           QStringLiteral("Ebelbit"), Ebelbit);
+    QVBoxLayout* y = addDocumentRanges(
+        EKodbas, BKodbas, EKodbit, BKodbit, [this](QLineEdit* alan) { kodSec(alan); },
+        QStringLiteral(" Belge No "), Ebelbas, Ebelbit);
     ormo::ui::addDateRange(y, QStringLiteral(" Fatura Tarih Aralığı "), QStringLiteral("EFatbas"),
                            EFatbas, QStringLiteral("EFatbit"), EFatbit);
     ormo::ui::addDateRange(y, QStringLiteral(" Fatura Vade Aralığı "), QStringLiteral("EVadebas"),
@@ -60,15 +57,8 @@ TFFatfilitre::TFFatfilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHooks(
 
     QHBoxLayout* tipDugmeleri =
         ormo::ui::addTickList(y, QStringLiteral(" Fatura Tipleri "), LTipler);
-    BHepsi = addButtonIn(tipDugmeleri, QStringLiteral("BHepsi"), QStringLiteral("Hepsi"),
-                         [this] { TipleriSec(true); });
-    BHicbiri = addButtonIn(tipDugmeleri, QStringLiteral("BHicbiri"), QStringLiteral("Hiçbiri"),
-                           [this] { TipleriSec(false); });
-    setFirstField(EKodbas);
-    setArrowKeysMoveFocus(true);
-
-    BTemizle->setText(QStringLiteral("Temizle-F4"));
-    BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
+    addTickAllButtons(tipDugmeleri, LTipler, BHepsi, BHicbiri);
+    BCikis = finishDocumentFilter(EKodbas);
 }
 
 void TFFatfilitre::FaturaTipListesiDoldur() {

@@ -4,10 +4,12 @@
 #include "platform/db/query.h"
 #include "platform/db/record_fields.h"
 #include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
 
 #include <QString>
 #include <QStringList>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace ormo::db {
@@ -41,6 +43,9 @@ public:
         int notFound = -1; // Bulundu after a read by key that finds no row
         // The layer's own part of reading a row (read-back values, derived fields).
         void (*afterRead)(const Query&, R&) = nullptr;
+        // The next free key of a column of a table, taken under the lock the following insert
+        // of the same transaction needs; for writeWithNewKey() and newKey().
+        int (*nextKey)(Query&, const QString& column, const QString& table) = nullptr;
     };
 
     explicit RecordTable(Spec description) : s_(std::move(description)) {
@@ -48,6 +53,8 @@ public:
         QStringList updated;
         for (const Field<R>& f : s_.fields) {
             const QString c = f.column();
+            if (c == s_.key && std::holds_alternative<int R::*>(f.member))
+                keyMember_ = std::get<int R::*>(f.member);
             if (c == s_.counter)
                 counterMember_ = std::get<int R::*>(f.member);
             else
@@ -129,6 +136,21 @@ public:
         insert.close();
     }
 
+    // The next free key, from the layer's numbering.
+    int newKey(Query& q) const { return s_.nextKey(q, s_.key, s_.table); }
+
+    // In one transaction: a new record without a key takes the next free one, then the record
+    // is written through the prepared insert or update.
+    void writeWithNewKey(Query& statement, R& r, bool isNew) const {
+        Transaction t(statement.connection());
+        if (isNew && r.*keyMember_ == 0) {
+            Query numbering(statement.connection());
+            r.*keyMember_ = newKey(numbering);
+        }
+        write(statement, r);
+        t.commit();
+    }
+
     // Runs on q and leaves it closed.
     void remove(const QVariant& keyValue, Query& q) const {
         deleteByKey(q, s_.table, s_.key, keyValue);
@@ -170,6 +192,7 @@ private:
 
     Spec s_;
     int R::*counterMember_ = nullptr;
+    int R::*keyMember_ = nullptr;
     QString insertSql_;
     QString updateSql_;
 };

@@ -1,12 +1,15 @@
 #include "platform/ui/filter_dialog.h"
 
 #include "platform/ui/fields.h"
+#include "platform/ui/filter_groups.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace ormo::ui {
 
@@ -19,6 +22,33 @@ FilterDialog::FilterDialog(WindowHooks& hooks, QWidget* parent) : EntryDialog(ho
             save();
         },
         QKeySequence(Qt::Key_F4));
+}
+
+QVBoxLayout* FilterDialog::addDocumentRanges(QLineEdit*& codeFrom, QToolButton*& pickFrom,
+                                             QLineEdit*& codeTo, QToolButton*& pickTo,
+                                             const std::function<void(QLineEdit*)>& pick,
+                                             const QString& numberTitle, QLineEdit*& numberFrom,
+                                             QLineEdit*& numberTo) {
+    auto* column = new QVBoxLayout(body());
+    addAccountCodeRange(column, codeFrom, pickFrom, codeTo, pickTo, pick);
+    addTextRange(column, numberTitle, QStringLiteral("Ebelbas"), numberFrom,
+                 QStringLiteral("Ebelbit"), numberTo);
+    return column;
+}
+
+void FilterDialog::addTickAllButtons(QBoxLayout* row, QListWidget* list, QPushButton*& all,
+                                     QPushButton*& none) {
+    all = addButtonIn(row, QStringLiteral("BHepsi"), QStringLiteral("Hepsi"),
+                      [list] { tickAll(list, true); });
+    none = addButtonIn(row, QStringLiteral("BHicbiri"), QStringLiteral("Hiçbiri"),
+                       [list] { tickAll(list, false); });
+}
+
+QPushButton* FilterDialog::finishDocumentFilter(QWidget* firstField) {
+    setFirstField(firstField);
+    setArrowKeysMoveFocus(true);
+    BTemizle->setText(QStringLiteral("Temizle-F4"));
+    return addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
 }
 
 void FilterDialog::clearFields() {

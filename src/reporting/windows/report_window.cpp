@@ -3,12 +3,13 @@
 #include "platform/db/db_error.h"
 #include "platform/report/designer.h"
 #include "platform/report/preview.h"
+#include "platform/report/render.h"
 #include "platform/report_data/format.h"
 #include "platform/report_data/report_error.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/window_placement.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/windows/dosya_aktar.h"
-#include "reporting/windows/rapor_listesi.h"
 #include "reporting/windows/rapor_yukle.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "reporting/windows/tfkulrapors.h"
@@ -17,32 +18,64 @@
 #include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/grid_look.h"
+#include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace ormo::reporting {
 
 ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
-    : QWidget(parent), kind_(kind), R_Rapor(Dm->DBK_Ormodb) {
+    : ReportWindow(Shape{.caption = caption, .kind = kind}, parent) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(caption);
+}
+
+ReportWindow::ReportWindow(const Shape& shape, QWidget* parent)
+    : QDialog(parent), kind_(shape.kind), live_(shape.livePreview), placement_(shape.placement),
+      R_Rapor(Dm->DBK_Ormodb), prepared_(std::make_shared<ormo::report::PreparedReport>()) {
+    setWindowTitle(shape.caption);
     Sayfalar = new QTabWidget(this);
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
+    Rapors = new QGroupBox(
+        live_ ? QStringLiteral("Rapor Şablonu") : QStringLiteral(" Rapor Şablonu "), this);
+    Rapors->setObjectName(QStringLiteral("Rapors"));
+    Rapcombo = new QComboBox(Rapors);
+    Rapcombo->setObjectName(QStringLiteral("Rapcombo"));
+    BTasarla = ormo::ui::button(this, QStringLiteral("BTasarla"), QStringLiteral("Tasarla"));
+    Baktar = ormo::ui::button(this, QStringLiteral("Baktar"), QStringLiteral("Aktar"));
+    BCikis = ormo::ui::button(this, QStringLiteral("BCikis"),
+                              live_ ? QStringLiteral("Çıkış") : QStringLiteral("Çık"));
+    if (live_)
+        buildLivePreview(shape.previewCaption);
+    else
+        buildFilterPages();
 
+    connect(BTasarla, &QPushButton::clicked, this, &ReportWindow::BTasarlaClick);
+    connect(Baktar, &QPushButton::clicked, this, [this] { BaktarClick(); });
+}
+
+void ReportWindow::buildFilterPages() {
     Sayfa1 = new QWidget;
     Sayfa1->setObjectName(QStringLiteral("Sayfa1"));
     auto* filterBox = new QWidget(Sayfa1);
@@ -52,7 +85,6 @@ ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
     new QVBoxLayout(RSiralama);
     RSiralama->hide();
     BSonra = ormo::ui::button(Sayfa1, QStringLiteral("BSonra"), QStringLiteral("Rapor"));
-    BCikis = ormo::ui::button(Sayfa1, QStringLiteral("BCikis"), QStringLiteral("Çık"));
     BFilTemizle =
         ormo::ui::button(Sayfa1, QStringLiteral("BFilTemizle"), QStringLiteral("Filitre Temizle"));
     auto* p1Buttons = new QHBoxLayout;
@@ -81,16 +113,10 @@ ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
     GRapbut = new QGroupBox(Sayfa2);
     GRapbut->setObjectName(QStringLiteral("GRapbut"));
     Bonizle = ormo::ui::button(GRapbut, QStringLiteral("Bonizle"), QStringLiteral("Raporla"));
-    BTasarla = ormo::ui::button(GRapbut, QStringLiteral("BTasarla"), QStringLiteral("Tasarla"));
-    Baktar = ormo::ui::button(GRapbut, QStringLiteral("Baktar"), QStringLiteral("Aktar"));
     BCikis2 = ormo::ui::button(GRapbut, QStringLiteral("BCikis2"), QStringLiteral("Çık"));
     auto* g = new QHBoxLayout(GRapbut);
     for (QPushButton* b : {Bonizle, BTasarla, Baktar, BCikis2})
         g->addWidget(b);
-    Rapors = new QGroupBox(QStringLiteral(" Rapor Şablonu "), Sayfa2);
-    Rapors->setObjectName(QStringLiteral("Rapors"));
-    Rapcombo = new QComboBox(Rapors);
-    Rapcombo->setObjectName(QStringLiteral("Rapcombo"));
     Rapcombo->setEditable(true);
     Rapcombo->setMinimumWidth(260);
     BDuzenle = ormo::ui::button(Rapors, QStringLiteral("BDuzenle"), QStringLiteral("Düzenle"));
@@ -115,14 +141,42 @@ ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
     connect(BCikis, &QPushButton::clicked, this, &QWidget::close);
     connect(BCikis2, &QPushButton::clicked, this, &QWidget::close);
     connect(Bonizle, &QPushButton::clicked, this, &ReportWindow::BonizleClick);
-    connect(BTasarla, &QPushButton::clicked, this, &ReportWindow::BTasarlaClick);
-    connect(Baktar, &QPushButton::clicked, this, &ReportWindow::BaktarClick);
     connect(BDuzenle, &QPushButton::clicked, this, &ReportWindow::BDuzenleClick);
     // Leaving the filter page builds the result, as "Rapor" does.
     connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 1 && !built_)
             BSonraClick();
     });
+}
+
+void ReportWindow::buildLivePreview(const QString& previewCaption) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    Onizleme = new QWidget;
+    Onizleme->setObjectName(QStringLiteral("Onizleme"));
+    Raponizle = new QPrintPreviewWidget(printer_.get(), Onizleme);
+    Raponizle->setObjectName(QStringLiteral("Raponizle"));
+    (new QVBoxLayout(Onizleme))->addWidget(Raponizle);
+    Sayfalar->addTab(Onizleme, previewCaption);
+    Rapcombo->setMinimumWidth(220);
+    (new QVBoxLayout(Rapors))->addWidget(Rapcombo);
+    BYazdir = ormo::ui::button(this, QStringLiteral("BYazdir"), QStringLiteral("Yazdır"));
+
+    parameters_ = new QHBoxLayout;
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Rapors);
+    bottom->addStretch();
+    for (QPushButton* b : {BYazdir, BTasarla, Baktar, BCikis})
+        bottom->addWidget(b);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(parameters_);
+    all->addWidget(Sayfalar, 1);
+    all->addLayout(bottom);
+
+    connect(BYazdir, &QPushButton::clicked, this, &ReportWindow::BYazdirClick);
+    connect(BCikis, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Rapcombo, &QComboBox::currentIndexChanged, this, &ReportWindow::layoutChosen);
+    connect(Raponizle, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* p) { ormo::report::printReport(*prepared_, *p); });
 }
 
 ReportWindow::~ReportWindow() {
@@ -162,14 +216,55 @@ void ReportWindow::setReportKind(int kind) {
     fillLayouts();
 }
 
+std::vector<ReportWindow::LayoutChoice> ReportWindow::layoutChoices() const {
+    std::vector<LayoutChoice> choices;
+    for (const QString& caption : RaporAciklamalari(Dm->DBK_Zodozezel, kind_))
+        choices.push_back({caption, caption});
+    return choices;
+}
+
+bool ReportWindow::loadLayout(const QString& name) {
+    return RaporYukle(FrRapor, name);
+}
+
 void ReportWindow::fillLayouts() {
-    RaporListesiDoldur(*Rapcombo, kind_);
-    Rapcombo->setCurrentIndex(Rapcombo->count() ? 0 : -1);
-    if (!Rapcombo->count())
+    {
+        const QSignalBlocker block(Rapcombo);
+        Rapcombo->clear();
+        for (const LayoutChoice& c : layoutChoices())
+            Rapcombo->addItem(c.caption, c.name);
+        Rapcombo->setCurrentIndex(-1);
+    }
+    if (Rapcombo->count())
+        Rapcombo->setCurrentIndex(0); // live: loads the layout and shows the report
+    else if (Rapcombo->isEditable())
         Rapcombo->setEditText(QString());
 }
 
+void ReportWindow::layoutChosen(int index) {
+    if (index < 0)
+        return;
+    loadLayout(Rapcombo->itemData(index).toString());
+    showReport();
+}
+
 void ReportWindow::showEvent(QShowEvent* event) {
+    if (!shown_ && !placement_.isEmpty())
+        ormo::ui::restorePlacement(this, ormo::ui::placementIniFile(), placement_);
+    if (live_) {
+        QDialog::showEvent(event);
+        if (!shown_) {
+            shown_ = true;
+            {
+                const QSignalBlocker block(Sayfalar);
+                Sayfalar->setCurrentIndex(0);
+            }
+            firstShown();
+            fillLayouts();
+            Raponizle->setFocus();
+        }
+        return;
+    }
     if (!shown_) {
         shown_ = true;
         fillLayouts();
@@ -181,19 +276,37 @@ void ReportWindow::showEvent(QShowEvent* event) {
                 w->setFocus();
                 break;
             }
+        firstShown();
     }
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
 }
 
 void ReportWindow::closeEvent(QCloseEvent* event) {
     R_Rapor.close();
-    QWidget::closeEvent(event);
+    QDialog::closeEvent(event);
+}
+
+void ReportWindow::done(int result) {
+    if (!placement_.isEmpty())
+        ormo::ui::savePlacement(this, ormo::ui::placementIniFile(), placement_);
+    QDialog::done(result);
+}
+
+void ReportWindow::wheelEvent(QWheelEvent* event) {
+    // Anywhere on the window the wheel scrolls the live preview.
+    if (auto* area = Raponizle ? Raponizle->findChild<QAbstractScrollArea*>() : nullptr) {
+        QScrollBar* s = area->verticalScrollBar();
+        s->setValue(s->value() + (event->angleDelta().y() > 0 ? -20 : 20));
+        event->accept();
+        return;
+    }
+    QDialog::wheelEvent(event);
 }
 
 bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w)
-        return QWidget::eventFilter(watched, event);
+        return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         AlanGirisRengi(w);
     } else if (event->type() == QEvent::FocusOut) {
@@ -205,7 +318,7 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
         const bool isButton = qobject_cast<QAbstractButton*>(w) != nullptr;
         switch (k->key()) {
         case Qt::Key_F9:
-            BSonra->click();
+            BSonraClick();
             return true;
         case Qt::Key_F10:
             pickFor(w);
@@ -230,16 +343,29 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }
 
 void ReportWindow::BSonraClick() {
+    if (!parametersComplete())
+        return;
     try {
-        buildResult();
+        fillWorkTable();
+    } catch (const ormo::db::DbError& e) {
+        // The rows written so far stay, as the engine left them.
+        HataMesaj(e.message(), 10001);
+    }
+    try {
+        if (live_)
+            showRows();
+        else
+            buildResult();
     } catch (const ormo::db::DbError& e) {
         // The engine's own text ends the operation; the window stays as it was.
         HataMesaj(e.message(), 10001);
     }
+    if (live_)
+        showReport();
 }
 
 void ReportWindow::buildResult() {
@@ -295,7 +421,7 @@ void ReportWindow::fillGrid() {
 }
 
 bool ReportWindow::loadChosenLayout() {
-    if (!RaporYukle(FrRapor, Rapcombo->currentText()))
+    if (!loadLayout(Rapcombo->currentText()))
         return false;
     FrRapor.setDataSet(QStringLiteral("frDbRapor"), result_);
     RaporDegiskenAta();
@@ -304,6 +430,25 @@ bool ReportWindow::loadChosenLayout() {
     setVariables(FrRapor);
     prepareReport(FrRapor);
     return true;
+}
+
+void ReportWindow::showReport() {
+    try {
+        prepareReport(FrRapor);
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+    RaporDegiskenAta();
+    try {
+        prepared_ = std::make_shared<ormo::report::PreparedReport>(FrRapor.prepare());
+    } catch (const ormo::report::ReportError& e) {
+        prepared_ = std::make_shared<ormo::report::PreparedReport>();
+        HataMesaj(e.message(), 10001);
+    }
+    ormo::report::configurePrinter(*prepared_, *printer_);
+    Raponizle->updatePreview();
+    Raponizle->fitInView();
+    Raponizle->setZoomFactor(1.0);
 }
 
 void ReportWindow::BonizleClick() {
@@ -316,7 +461,23 @@ void ReportWindow::BonizleClick() {
     }
 }
 
+void ReportWindow::BYazdirClick() {
+    ormo::report::printWithDialog(*prepared_, this);
+    showReport();
+    Raponizle->setFocus();
+}
+
 void ReportWindow::BTasarlaClick() {
+    if (live_) {
+        // The designer works on the loaded layout; what it saved is shown on the current rows.
+        {
+            ormo::report::ReportDesigner designer(FrRapor, this);
+            designer.exec();
+        }
+        BSonraClick();
+        Raponizle->setFocus();
+        return;
+    }
     if (!loadChosenLayout())
         return;
     ormo::report::ReportDesigner designer(FrRapor, this);
@@ -337,6 +498,18 @@ void ReportWindow::BaktarClick() {
     if (d.exec() != 1)
         return;
     SorguyuDisaAktar(d, result_);
+}
+
+QString ReportWindow::exportGrid(const QTableView& grid, const QString& title) {
+    TFdosyaaktar d(this);
+    d.AktarimModu = 2;
+    if (d.exec() != 1)
+        return {};
+    if (!GridDisaAktar(grid, title, d.EDosyatipi2->currentRow(), d.HedefYol()))
+        return {};
+    const QString file = d.HedefDosya();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    return file;
 }
 
 } // namespace ormo::reporting

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "platform/db/query.h"
+#include "platform/report/prepared_report.h"
 #include "platform/report/report.h"
 #include "platform/report_data/data_set.h"
 
+#include <QDialog>
 #include <QVariantMap>
-#include <QWidget>
+#include <memory>
+#include <vector>
 
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
+class QHBoxLayout;
+class QPrinter;
+class QPrintPreviewWidget;
 class QPushButton;
 class QRadioButton;
 class QStandardItemModel;
@@ -18,11 +24,22 @@ class QTableView;
 
 namespace ormo::reporting {
 
-// The pattern every report window follows: page "Filitre" with the filter fields, " Sıralama "
-// and "Rapor", "Çık", "Filitre Temizle"; page "Rapor" with the result grid, "Raporla",
-// "Tasarla", "Aktar", "Çık" and the " Rapor Şablonu " combo with "Düzenle". A concrete window
-// states only its filters (added to filterForm()), its query, its variables and its kind.
-class ReportWindow : public QWidget {
+// The pattern every report window follows, in one of two shapes.
+//
+// Filter pages: page "Filitre" with the filter fields, " Sıralama " and "Rapor", "Çık",
+// "Filitre Temizle"; page "Rapor" with the result grid, "Raporla", "Tasarla", "Aktar", "Çık"
+// and the " Rapor Şablonu " combo with "Düzenle". A concrete window states its filters (added
+// to filterForm()), its query, its variables and its kind.
+//
+// Live preview: the window's own parameters above the pages (parameterRow()), a first page
+// with the prepared report, which every build and every change of layout prepares again, the
+// window's own pages after it, and "Rapor Şablonu" with "Yazdır", "Tasarla", "Aktar", "Çıkış"
+// below. A concrete window states its parameters, the rows it shows (showRows()) and the data
+// sets of its layouts (prepareReport()).
+//
+// Both shapes build in the same steps: parametersComplete(), fillWorkTable(), the result; the
+// layouts come from layoutChoices() and load through loadLayout().
+class ReportWindow : public QDialog {
     Q_OBJECT
 public:
     struct QueryParts {
@@ -36,8 +53,21 @@ public:
         QString caption;
         QString orderBy;
     };
+    struct LayoutChoice {
+        QString caption; // what the combo shows
+        QString name;    // what loadLayout() is given
+    };
+    struct Shape {
+        QString caption;
+        int kind = 0; // the kind of the catalogue's layouts
+        bool livePreview = false;
+        QString previewCaption = {}; // the caption of the live preview's page
+        QString placement = {};      // the section that keeps the window's placement, or none
+    };
 
+    // Filter pages, freed when closed.
     ReportWindow(const QString& caption, int kind, QWidget* parent = nullptr);
+    explicit ReportWindow(const Shape& shape, QWidget* parent = nullptr);
     ~ReportWindow() override;
 
     int reportKind() const { return kind_; }
@@ -46,70 +76,107 @@ public:
 
     const ormo::report::DataSet& result() const { return result_; }
     ormo::report::Report& report() { return FrRapor; }
+    // The report the live preview shows and "Yazdır" prints.
+    const ormo::report::PreparedReport& prepared() const { return *prepared_; }
 
+    // Both shapes.
     QTabWidget* Sayfalar;
-    QWidget* Sayfa1;
-    QWidget* Sayfa2;
-    QGroupBox* RSiralama;
-    QPushButton* BSonra;
-    QPushButton* BCikis;
-    QPushButton* BFilTemizle;
-    QGroupBox* Gridgrup;
-    QTableView* RxRapor;
-    QGroupBox* GRapbut;
-    QPushButton* Bonizle;
-    QPushButton* BTasarla;
-    QPushButton* Baktar;
-    QPushButton* BCikis2;
     QGroupBox* Rapors;
     QComboBox* Rapcombo;
-    QPushButton* BDuzenle;
+    QPushButton* BTasarla;
+    QPushButton* Baktar;
+    QPushButton* BCikis;
+    // Filter pages only.
+    QWidget* Sayfa1 = nullptr;
+    QWidget* Sayfa2 = nullptr;
+    QGroupBox* RSiralama = nullptr;
+    QPushButton* BSonra = nullptr;
+    QPushButton* BFilTemizle = nullptr;
+    QGroupBox* Gridgrup = nullptr;
+    QTableView* RxRapor = nullptr;
+    QGroupBox* GRapbut = nullptr;
+    QPushButton* Bonizle = nullptr;
+    QPushButton* BCikis2 = nullptr;
+    QPushButton* BDuzenle = nullptr;
+    // Live preview only.
+    QWidget* Onizleme = nullptr;
+    QPrintPreviewWidget* Raponizle = nullptr;
+    QPushButton* BYazdir = nullptr;
 
-    void BSonraClick();   // build the result
-    void BonizleClick();  // preview
-    void BTasarlaClick(); // designer
-    void BaktarClick();   // export
-    void BDuzenleClick(); // layout catalogue
-
+    void BSonraClick();         // build the result
+    void BonizleClick();        // preview
+    void BYazdirClick();        // print the prepared report
+    void BTasarlaClick();       // designer
+    virtual void BaktarClick(); // export
+    void BDuzenleClick();       // layout catalogue
 protected:
+    // Live preview: the report prepared again from the loaded layout and shown.
+    void showReport();
+
     // What a concrete window states.
-    virtual QueryParts buildQuery() = 0;
-    virtual QString gridTitle() const = 0;  // " <title> (n Kayıt) "
-    virtual QString exportName() const = 0; // proposed file name of "Aktar"
+    virtual QueryParts buildQuery() { return {}; }
+    virtual QString gridTitle() const { return {}; }  // " <title> (n Kayıt) "
+    virtual QString exportName() const { return {}; } // proposed file name of "Aktar"
     virtual void clearFilters() {}
+    // False, after telling the user, when the parameters cannot be built on.
+    virtual bool parametersComplete() { return true; }
+    // Fills the work table the result reads; an engine error is told and what was written stays.
+    virtual void fillWorkTable() {}
+    // Live preview: the window's rows after each build.
+    virtual void showRows() {}
     // Report variables after the shared ones (company, user, KayitSayisi): dates, totals.
     virtual void setVariables(ormo::report::Report&) {}
     // Further data sets or row hooks of the window's layouts.
     virtual void prepareReport(ormo::report::Report&) {}
+    // The layouts offered: by default the catalogue's layouts of the kind, named by caption.
+    virtual std::vector<LayoutChoice> layoutChoices() const;
+    // Loads a layout into report(); false, after telling the user, when there is none.
+    virtual bool loadLayout(const QString& name);
+    // Once, when the window is first shown (live preview: before the first layout is chosen).
+    virtual void firstShown() {}
     // F10 on a code or name field: open the picker. Nothing by default.
     virtual void pickFor(QWidget*) {}
     virtual QString captionFor(const QString& field) const { return field; }
     QStringList dateColumns_;
 
     QFormLayout* filterForm() const { return filters_; }
+    QHBoxLayout* parameterRow() const { return parameters_; }
     void setOrderings(const std::vector<Ordering>& orderings);
     QString chosenOrder() const;
     // Call after adding the filter fields: keys, colours and the first focus.
     void finishFilters();
+    // The grid route of "Aktar": the user chooses type and file, the grid is written under the
+    // title and opened. The written file, or empty.
+    QString exportGrid(const QTableView& grid, const QString& title);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void done(int result) override;
 
 private:
+    void buildFilterPages();
+    void buildLivePreview(const QString& previewCaption);
     void buildResult();
     void fillLayouts();
+    void layoutChosen(int index);
     bool loadChosenLayout();
     void fillGrid();
 
     int kind_;
-    QFormLayout* filters_;
+    bool live_;
+    QString placement_;
+    QFormLayout* filters_ = nullptr;
+    QHBoxLayout* parameters_ = nullptr;
     std::vector<Ordering> orderings_;
     std::vector<QRadioButton*> orderButtons_;
     ormo::db::Query R_Rapor;
     ormo::report::DataSet result_;
     ormo::report::Report FrRapor;
-    QStandardItemModel* model_;
+    std::shared_ptr<ormo::report::PreparedReport> prepared_;
+    std::unique_ptr<QPrinter> printer_;
+    QStandardItemModel* model_ = nullptr;
     bool built_ = false;
     bool shown_ = false;
 };
