@@ -29,6 +29,8 @@ bool WorkClaim::take(const ConnectionTarget& work) {
     }
     server_ = std::make_unique<Connection>(QStringLiteral("calisma-koltugu"));
     connectToServer(*server_, work);
+    // The session does nothing but hold the lock: the server must not end it for idling.
+    server_->exec(QStringLiteral("SET SESSION wait_timeout = 31536000"));
     // Schema names are unique on the server and no longer than its lock names may be.
     held_ =
         server_
