@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -11,6 +12,15 @@ constexpr int kEnUzunAd = 64; // MariaDB's limit for a schema name
 
 bool asciiHarfVeyaRakam(QChar c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
+
+QString kisalt(QString ad) {
+    if (ad.size() > kEnUzunAd) {
+        const QByteArray ozet =
+            QCryptographicHash::hash(ad.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+        ad = ad.left(kEnUzunAd - 9) + u'_' + QString::fromLatin1(ozet);
+    }
+    return ad;
 }
 } // namespace
 
@@ -37,12 +47,7 @@ QString GeciciSemaAdi(const QString& SirketVeritabani, const QString& KullaniciK
         else
             ad += u'_' + QStringLiteral("%1").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
     }
-    if (ad.size() > kEnUzunAd) {
-        const QByteArray ozet =
-            QCryptographicHash::hash(ad.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
-        ad = ad.left(kEnUzunAd - 9) + u'_' + QString::fromLatin1(ozet);
-    }
-    return ad;
+    return kisalt(ad);
 }
 
 ormo::db::ConnectionTarget GeciciVeritabaniHedefi(const ormo::db::ConnectionTarget& Sirket,
@@ -55,6 +60,24 @@ ormo::db::ConnectionTarget GeciciVeritabaniHedefi(const ormo::db::ConnectionTarg
     } else {
         hedef.path = GeciciDosyaYolu(Gecicidos);
         hedef.busyTimeoutMs = Sirket.busyTimeoutMs;
+    }
+    return hedef;
+}
+
+ormo::db::ConnectionTarget KoltukHedefi(const ormo::db::ConnectionTarget& Temel, int Koltuk) {
+    if (Koltuk <= 1)
+        return Temel;
+    ormo::db::ConnectionTarget hedef = Temel;
+    const QString ek = QString::number(Koltuk);
+    if (Temel.livesInFile()) {
+        const QFileInfo dosya(Temel.path);
+        const QString uzanti = dosya.suffix();
+        const QString ad = dosya.completeBaseName() + u'-' + ek;
+        hedef.path = dosya.dir().filePath(uzanti.isEmpty() ? ad : ad + u'.' + uzanti);
+    } else {
+        // A user code's other characters read as "_" and four hex digits, so "_" and at most
+        // two digits at the end never meet another user's name.
+        hedef.path = kisalt(Temel.path + u'_' + ek);
     }
     return hedef;
 }

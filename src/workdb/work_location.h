@@ -18,3 +18,9 @@ QString GeciciSemaAdi(const QString& SirketVeritabani, const QString& KullaniciK
 ormo::db::ConnectionTarget GeciciVeritabaniHedefi(const ormo::db::ConnectionTarget& Sirket,
                                                   const QString& Gecicidos,
                                                   const QString& KullaniciKodu);
+
+// The work database of seat Koltuk (1 and up) of one user: every running copy of the program
+// works in a database of its own. Seat 1 is the user's own (Temel); the others lie beside it:
+// RIVOVEDO-2.MDB beside RIVOVEDO.MDB, schema <name>_2 beside <name>.
+inline constexpr int EnCokKoltuk = 16;
+ormo::db::ConnectionTarget KoltukHedefi(const ormo::db::ConnectionTarget& Temel, int Koltuk);

@@ -283,3 +283,24 @@ TEST(TransactionCommit, ARefusedCommitUndoesTheSaveAndFreesTheConnection) {
     }
     EXPECT_EQ(writer.scalar(QStringLiteral("SELECT COUNT(*) FROM Ornek")).toInt(), 3);
 }
+
+TEST_P(DbLayer, AQueryReadWholeHoldsNoLockWhileItStandsOnARow) {
+    for (const char* adi : {"a", "b", "c"})
+        insert(QString::fromLatin1(adi));
+    Query rows(*c_, QStringLiteral("SELECT Adi FROM Ornek ORDER BY Sirano"));
+    rows.setReadWhole(true);
+    rows.open();
+    ASSERT_EQ(rows.asText(QStringLiteral("Adi")), QStringLiteral("a"));
+    auto other = db_->connectImpatient(QStringLiteral("other"));
+    {
+        Transaction t(*other);
+        other->exec(QStringLiteral("INSERT INTO Ornek (Adi) VALUES ('d')"));
+        EXPECT_NO_THROW(t.commit());
+    }
+    rows.next();
+    EXPECT_EQ(rows.asText(QStringLiteral("Adi")), QStringLiteral("b"));
+    rows.next();
+    EXPECT_EQ(rows.asText(QStringLiteral("Adi")), QStringLiteral("c"));
+    rows.next();
+    EXPECT_TRUE(rows.eof()) << "the rows are those of the opening";
+}

@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/whole_database.h"
 #include "shell/core/app_settings.h"
+#include "platform/db/work_claim.h"
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/login/windows/sirket_secimi.h"
@@ -178,6 +179,26 @@ TEST_F(CompanyOpening, TemporaryFileIsCompactedOnlyAtTheFirstOpening) {
     EXPECT_EQ(selectCompany(
                   login(QStringLiteral("ORMO"), QStringLiteral("ormo"), QStringLiteral("DEMO"))),
               1);
+}
+
+TEST_F(CompanyOpening, ASecondRunningCopyOfTheUserWorksInASeatOfItsOwn) {
+    ormo::db::ConnectionTarget kendi;
+    kendi.path = tempPath();
+    ormo::db::WorkClaim ilkKopya;
+    ASSERT_TRUE(ilkKopya.take(kendi));
+    ScriptedMessages none;
+    ASSERT_EQ(selectCompany(
+                  login(QStringLiteral("ORMO"), QStringLiteral("ormo"), QStringLiteral("DEMO"))),
+              1);
+    expectCompanyOpen(QStringLiteral("DEMO"), QStringLiteral("ORMO"));
+    EXPECT_EQ(Dm->DBK_Temp.target().path, KoltukHedefi(kendi, 2).path);
+    EXPECT_TRUE(Dm->Koltuk.held());
+    // Logging in again keeps to one seat: the old one is let go first.
+    ASSERT_EQ(selectCompany(
+                  login(QStringLiteral("ORMO"), QStringLiteral("ormo"), QStringLiteral("DEMO"))),
+              1);
+    EXPECT_EQ(Dm->DBK_Temp.target().path, KoltukHedefi(kendi, 2).path);
+    ilkKopya.release();
 }
 
 class CompanyVersion : public CompanyOpening, public ::testing::WithParamInterface<const char*> {};

@@ -63,4 +63,39 @@ TEST(WorkDbLocation, KindThreeCompaniesGetASchemaOnTheirServer) {
     EXPECT_EQ(gecici.path, QStringLiteral("/veri/ali.mdb"));
 }
 
+TEST(WorkDbLocation, EverySeatOfAUserHasItsOwnDatabaseBesideTheUsersOwn) {
+    ConnectionTarget dosya;
+    dosya.path = QStringLiteral("/veri/ORMO.MDB");
+    ConnectionTarget uzantisiz;
+    uzantisiz.path = QStringLiteral("/veri/ali");
+    ConnectionTarget sema;
+    sema.backend = Backend::MariaDb;
+    sema.path = GeciciSemaAdi(QStringLiteral("ormo_f1"), QStringLiteral("ALI"));
+    ConnectionTarget uzunSema = sema;
+    uzunSema.path =
+        GeciciSemaAdi(QString(QStringLiteral("firma")).repeated(20), QStringLiteral("ALI"));
+    struct Case {
+        ConnectionTarget temel;
+        int koltuk;
+        QString yol;
+    } const cases[] = {
+        {dosya, 1, QStringLiteral("/veri/ORMO.MDB")},
+        {dosya, 2, QStringLiteral("/veri/ORMO-2.MDB")},
+        {dosya, 12, QStringLiteral("/veri/ORMO-12.MDB")},
+        {uzantisiz, 3, QStringLiteral("/veri/ali-3")},
+        {sema, 1, QStringLiteral("ormo_f1_gecici_ALI")},
+        {sema, 2, QStringLiteral("ormo_f1_gecici_ALI_2")},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(KoltukHedefi(k.temel, k.koltuk).path, k.yol) << k.yol.toStdString();
+    const QString uzun = KoltukHedefi(uzunSema, 2).path;
+    EXPECT_LE(uzun.size(), 64);
+    EXPECT_NE(uzun, uzunSema.path);
+    EXPECT_NE(uzun, KoltukHedefi(uzunSema, 3).path);
+    // Another user's name never reads as a seat of this one's.
+    EXPECT_NE(KoltukHedefi(sema, 2).path,
+              GeciciSemaAdi(QStringLiteral("ormo_f1"), QStringLiteral("ALI_2")));
+    EXPECT_EQ(KoltukHedefi(sema, 2).socket, sema.socket);
+}
+
 } // namespace

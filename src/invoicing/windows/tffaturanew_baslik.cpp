@@ -40,8 +40,11 @@ std::array<double*, 5> sonIskontoOranlari(FaturaToplamlari& t) {
 } // namespace
 
 void TFFaturanew::FaturaTipleriniAc() {
-    if (!d->K_Fattip)
+    if (!d->K_Fattip) {
         d->K_Fattip = std::make_unique<Query>(hooks().database());
+        // It stays open, positioned on the chosen type, for as long as the window lives.
+        d->K_Fattip->setReadWhole(true);
+    }
     ::FaturaTipleriniAc(*d->K_Fattip);
 }
 

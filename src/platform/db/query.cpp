@@ -105,6 +105,9 @@ void Query::runPrepared() {
     if (!query_->exec())
         fail(QStringLiteral("SQL çalıştırılamadı"));
     open_ = true;
+    // Stepping past the last row ends the engine's statement; the rows stay in the cache.
+    if (readWhole_)
+        query_->last();
     onRow_ = query_->first();
 }
 

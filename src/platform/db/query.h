@@ -39,6 +39,10 @@ public:
     // that refuses writes. Anything else throws StatementRefused before it runs. Not inside a
     // transaction of the connection.
     void openReadOnly();
+    // A query kept open while the program waits for a person (a lookup behind a box, the
+    // types of a window) reads its rows whole at open: SQLite keeps a read lock on the file for
+    // as long as a statement has rows left to step, and that lock stops every other user's save.
+    void setReadWhole(bool whole) { readWhole_ = whole; }
     void execSql(); // a statement without result rows
     int rowsAffected() const;
     QVariant lastInsertId() const;
@@ -77,6 +81,7 @@ private:
     quint64 preparedGeneration_ = 0;
     bool open_ = false;
     bool onRow_ = false;
+    bool readWhole_ = false;
 };
 
 } // namespace ormo::db

@@ -12,6 +12,11 @@ TDm* Dm = nullptr;
 
 TDm::TDm() {
     QK_Duzhekle.setSql(DuzharEkleSql());
+    // The windows keep the lookups open while the user works; read whole, they hold no lock.
+    for (ormo::db::Query* q :
+         {&QK_Kdvorans, &K_Shartip, &K_Dovizler, &K_Chartip, &K_istakip, &K_Personel, &K_Perhtip,
+          &K_Depolar, &K_Cekhartip, &T_Rapors, &K_Users})
+        q->setReadWhole(true);
     DataModuleCreate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/work_claim.h"
 
 // The data module: owner of the program's connections and of the queries many windows share.
 // Created once before the main window; its creation opens the general database.
@@ -11,6 +12,10 @@ public:
     ~TDm();
     TDm(const TDm&) = delete;
     TDm& operator=(const TDm&) = delete;
+
+    // This running copy's hold on its own work database (its seat); let go after the
+    // connections below, which are closed first.
+    ormo::db::WorkClaim Koltuk;
 
     // Connections: company, general, temporary work database, point-of-sale till.
     ormo::db::Connection DBK_Ormodb{QStringLiteral("DBK_Ormodb")};

@@ -3,12 +3,14 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/whole_database.h"
+#include "platform/db/work_claim.h"
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/schema/surum_kapisi.h"
 #include "workdb/tfgecici.h"
 #include "workdb/version_check.h"
+#include "workdb/work_seat.h"
 
 #include <QFileInfo>
 
@@ -116,5 +118,20 @@ void VeritabanlariniAc(ormo::db::Connection& DBK_Ormodb, ormo::db::Connection& D
         DBK_Ormodb.attachWork(Gecici.path);
     } catch (const ormo::db::DbError&) {
         UyariMesaj(kGeciciUyarisi, 10001);
+    }
+}
+
+ormo::db::ConnectionTarget GeciciKoltukAl(ormo::db::Connection& DBK_Ormodb,
+                                          ormo::db::Connection& DBK_Temp,
+                                          ormo::db::WorkClaim& Koltuk,
+                                          const ormo::db::ConnectionTarget& Temel) {
+    DBK_Ormodb.disconnect();
+    DBK_Temp.disconnect();
+    Koltuk.release();
+    try {
+        return KoltukAl(Koltuk, Temel);
+    } catch (const ormo::db::DbError&) {
+        UyariMesaj(kGeciciUyarisi, 10001);
+        return Temel;
     }
 }

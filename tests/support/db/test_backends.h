@@ -16,6 +16,8 @@ enum class TestBackend { Sqlite, MariaDb };
 std::vector<TestBackend> testBackends();
 std::string backendName(TestBackend backend); // for parameterised test names
 bool mariaDbAvailable();
+// Where a database of the test server is reached by name (for a second process).
+ormo::db::ConnectionTarget mariaDbTarget(const QString& database);
 
 // A fresh, empty database for one test: a file in a temporary folder, or a new database on the
 // MariaDB server that is dropped again at the end.

@@ -52,7 +52,7 @@ int SirketSecimiYap() {
     ProgramAyarlari.SeriSeviyesi = UrunSeriSeviyesi;
     const TGirisBilgileri& giris = f.GirisBilgileri();
     VeritabanlariniAc(Dm->DBK_Ormodb, Dm->DBK_Temp, Dm->K_Temptemp, Dm->QK_Temp, giris.SirketHedefi,
-                      giris.GeciciHedef);
+                      GeciciKoltukAl(Dm->DBK_Ormodb, Dm->DBK_Temp, Dm->Koltuk, giris.GeciciHedef));
     // A step that asked for the end has said why; the program stops after this one.
     if (!UygulamaSonlandirilacak())
         SirketDegerleriniYukle();
