@@ -256,26 +256,31 @@ int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values
     // NULL sorts first on both engines, and last when descending.
     QString before;
     QVariantList bound;
+    const auto placeholder = [&bound](const QVariant& value) {
+        // Each use its own name: not every driver takes a name twice.
+        bound << value;
+        return QStringLiteral(":Gm%1").arg(bound.size());
+    };
     for (size_t n = terms_.size(); n-- > 0;) {
         const Term& t = terms_[n];
-        const QString e = t.expression;
+        const QString& e = t.expression;
+        const bool isNull = found[n].isNull();
         QString less;
-        QString equal;
-        if (found[n].isNull()) {
+        if (isNull)
             less = t.descending ? QString(e + QStringLiteral(" IS NOT NULL"))
                                 : QStringLiteral("1 = 0");
-            equal = e + QStringLiteral(" IS NULL");
-        } else {
-            bound << found[n];
-            const QString p = QStringLiteral(":Gm%1").arg(bound.size());
-            less = t.descending ? QString(e + QStringLiteral(" > ") + p)
-                                : QString(u'(' + e + QStringLiteral(" IS NULL OR ") + e +
-                                          QStringLiteral(" < ") + p + u')');
-            equal = e + QStringLiteral(" = ") + p;
-        }
-        if (!before.isEmpty())
+        else if (t.descending)
+            less = e + QStringLiteral(" > ") + placeholder(found[n]);
+        else
+            less = u'(' + e + QStringLiteral(" IS NULL OR ") + e + QStringLiteral(" < ") +
+                   placeholder(found[n]) + u')';
+        if (!before.isEmpty()) {
+            const QString equal = isNull
+                                      ? QString(e + QStringLiteral(" IS NULL"))
+                                      : QString(e + QStringLiteral(" = ") + placeholder(found[n]));
             less = u'(' + less + QStringLiteral(" OR (") + equal + QStringLiteral(" AND ") +
                    before + QStringLiteral("))");
+        }
         before = less;
     }
     Query count(*connection_, QStringLiteral("SELECT COUNT(*) ") + from_ + where(before));
