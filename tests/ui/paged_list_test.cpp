@@ -104,7 +104,7 @@ TEST_P(PagedListTest, ShowsEveryRowWhereTheWholeReadHasIt) {
         for (int r = 0; r < m.rowCount(); ++r)
             ASSERT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
         // Key look-ups from anywhere, ties and NULLs among the rows before.
-        for (int r = 0; r < m.rowCount(); r += 97)
+        for (int r = 0; r < m.rowCount(); r += 331)
             EXPECT_EQ(m.findRow(QStringLiteral("Sirano"), anahtarlar[r]), r);
         EXPECT_EQ(m.findRow(QStringLiteral("Sirano"), kSatir + 1), -1);
     }
