@@ -107,6 +107,11 @@ TEST_P(PagedListTest, ShowsEveryRowWhereTheWholeReadHasIt) {
         for (int r = 0; r < m.rowCount(); r += 331)
             EXPECT_EQ(m.findRow(QStringLiteral("Sirano"), anahtarlar[r]), r);
         EXPECT_EQ(m.findRow(QStringLiteral("Sirano"), kSatir + 1), -1);
+        // An action over the whole list reads the one field it needs, in the same order.
+        const QVariantList hepsi = m.source()->values(QStringLiteral("Sirano"));
+        ASSERT_EQ(hepsi.size(), anahtarlar.size());
+        for (qsizetype r = 0; r < hepsi.size(); r += 101)
+            EXPECT_EQ(hepsi[r].toInt(), anahtarlar[r].toInt()) << r;
     }
 }
 

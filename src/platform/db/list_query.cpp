@@ -204,6 +204,23 @@ int ListQuery::count() const {
     return n;
 }
 
+QVariantList ListQuery::values(const QString& field) const {
+    Query q(*connection_);
+    if (sliced_) {
+        q.setSql(QStringLiteral("SELECT ") + fieldExpression(field) + u' ' + from_ + where({}) +
+                 QStringLiteral(" ORDER BY ") + ordered(false, true));
+        bindAll(q, {});
+        q.open();
+    } else {
+        openWhole(q);
+    }
+    QVariantList out;
+    for (; !q.eof(); q.next())
+        out << (sliced_ ? q.value(0) : q.value(field));
+    q.close();
+    return out;
+}
+
 void ListQuery::openWhole(Query& query) const {
     query.setSql(order_.isEmpty() ? select_
                                   : QString(select_ + QStringLiteral(" ORDER BY ") + order_));

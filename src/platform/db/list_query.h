@@ -31,6 +31,8 @@ public:
     const QString& orderBy() const { return order_; }
 
     int count() const;
+    // One field of every row, in the order: what an action over the whole list needs.
+    QVariantList values(const QString& field) const;
     // Opens every row in the order (a select that cannot be read in slices).
     void openWhole(Query& query) const;
     // Opens the rows [first, first + limit) of the order; `reversed` reads them from the end

@@ -1,5 +1,6 @@
 #include "shell/ui/liste_arama.h"
 
+#include "platform/db/list_query.h"
 #include "platform/db/serial_date.h"
 #include "platform/ui/list_window.h"
 #include "platform/ui/number_text.h"
@@ -31,4 +32,14 @@ bool ListeAnahtarAra(ormo::ui::ListWindow& Liste, const QString& Alan, const QSt
     if (satir >= 0)
         Liste.grid()->setCurrentRow(satir);
     return satir >= 0;
+}
+
+QVariantList ListeDegerleri(const ormo::ui::ListWindow& Liste, const QString& Alan) {
+    const ormo::ui::GridModel& m = Liste.rows();
+    if (const ormo::db::ListQuery* kaynak = m.source())
+        return kaynak->values(Alan);
+    QVariantList degerler;
+    for (int r = 0; r < m.rowCount(); ++r)
+        degerler << m.value(r, Alan);
+    return degerler;
 }

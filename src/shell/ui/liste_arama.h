@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace ormo::ui {
 class ListWindow;
@@ -12,3 +13,7 @@ class ListWindow;
 // database seeks it in the list's order; false, and the list stays, when none is found or the
 // text reads as no date or number.
 bool ListeAnahtarAra(ormo::ui::ListWindow& Liste, const QString& Alan, const QString& Metin);
+
+// One field of every row of the list, in its order, for an action over the whole list: the
+// database reads that field alone when the list is read on demand.
+QVariantList ListeDegerleri(const ormo::ui::ListWindow& Liste, const QString& Alan);
