@@ -10,6 +10,7 @@
 #include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
 #include "platform/db/turkish_text.h"
+#include "shell/schema/database_catalogue.h"
 #include "shell/ui/cari_secici.h"
 #include "support/gui/gui_driver.h"
 
@@ -28,6 +29,9 @@ protected:
         PickerTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // What the card and movement lists read besides the picker's tables.
+        createTables(SirketVeritabaniSemasi(),
+                     {"EkranAlan", "Duzhar", "Hesplan", "Cariozkod", "Irsaliye", "Heskapat"});
         const char* const heceler[] = {"Şahin",  "çelik", "Irmak", "ılgaz", "İnci", "ince",
                                        "Öztürk", "Ozan",  "Ümit",  "Uçar",  "Ağaç", "Zeytin"};
         ormo::db::Transaction t(db());
