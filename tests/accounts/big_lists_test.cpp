@@ -43,8 +43,8 @@ protected:
             kart.bind(QStringLiteral("K"), i)
                 .bind(QStringLiteral("C"),
                       QStringLiteral("C%1").arg((i * 7919) % kKart, 5, 10, QLatin1Char('0')))
-                .bind(QStringLiteral("U"),
-                      QString::fromUtf8(heceler[(i * 5) % 12]) + u' ' + QString::number(i % 50))
+                .bind(QStringLiteral("U"), QString(QString::fromUtf8(heceler[(i * 5) % 12]) + u' ' +
+                                                   QString::number(i % 50)))
                 .execSql();
         ormo::db::Query hareket(db(), QStringLiteral("INSERT INTO Carihar (Cariharkod, Crsirano, "
                                                      "Tarih, Carifisno, Miktar, Tur) VALUES "

@@ -37,8 +37,8 @@ protected:
             q.bind(QStringLiteral("K"), i)
                 .bind(QStringLiteral("C"),
                       QStringLiteral("S%1").arg((i * 7919) % kKart, 5, 10, QLatin1Char('0')))
-                .bind(QStringLiteral("A"),
-                      QString::fromUtf8(adlar[(i * 5) % 12]) + u' ' + QString::number(i % 40))
+                .bind(QStringLiteral("A"), QString(QString::fromUtf8(adlar[(i * 5) % 12]) + u' ' +
+                                                   QString::number(i % 40)))
                 .execSql();
         t.commit();
         StoksecOlustur();
