@@ -130,7 +130,7 @@ TEST_P(BigAccountLists, CardList) {
     ayniSatirlar(l, anahtarlar);
     const QVariantList unvanlar =
         butun(QStringLiteral("SELECT Unvan FROM Carikart ORDER BY Unvan, Crsirano"));
-    for (const char* metin : {"ı", "İNCE", "öz", "Zeytin 4"}) {
+    for (const char* metin : {"ı", "İNCE", "öz", "zey"}) {
         l.setSearchText({});
         ara(l, QString::fromUtf8(metin));
         EXPECT_EQ(l.currentKey().toInt(),

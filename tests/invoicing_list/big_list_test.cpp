@@ -31,6 +31,8 @@ protected:
         for (int i = 1; i <= kFatura; ++i)
             invoice(i, 2, 1 + i % 3, gun((i * 11) % 150), (i * 13) % 700 + 0.5,
                     {{QStringLiteral("Fbelgeno"), QString::number((i * 7) % 2500)}});
+        db().exec(QStringLiteral("UPDATE Msiranum SET Fatsira = :N"),
+                  {{QStringLiteral("N"), kFatura}});
         t.commit();
     }
 
