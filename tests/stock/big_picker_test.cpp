@@ -83,7 +83,7 @@ TEST_P(BigPicker, ShowsTheWholeReadsRowsSortsAndSeeks) {
         ayniSatirlar(l, anahtarlar);
         const QVariantList adlar =
             butun(QStringLiteral("SELECT Stokadi FROM Stokkart ORDER BY Stokadi, Stsirano"));
-        for (const char* metin : {"IŞ", "ci", "ütü"}) {
+        for (const char* metin : {"IŞ", "cı", "ütü"}) {
             l.setSearchText({});
             l.DbStokkart->setFocus();
             typeText(QString::fromUtf8(metin));
