@@ -204,9 +204,13 @@ void CariharFiltreTemizle(CariharFiltre& Filtre) {
 }
 
 void CariharTablosuTanimla(ormo::db::Schema& schema) {
-    tablo()
-        .declare(schema)
-        .integer(QStringLiteral("Muhfisno"))
-        .integer(QStringLiteral("Durum"))
-        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
+    ormo::db::TableDef& t = tablo()
+                                .declare(schema)
+                                .integer(QStringLiteral("Muhfisno"))
+                                .integer(QStringLiteral("Durum"))
+                                .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
+    // The orders of the movement list, each closed by the key the list breaks ties with.
+    for (const char* alan : {"Tarih", "Carifisno", "Aciklama", "Miktar"})
+        t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
+                {QString::fromLatin1(alan), QStringLiteral("Cariharkod")});
 }

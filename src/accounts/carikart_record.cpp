@@ -188,8 +188,13 @@ void CariFiltreTemizle(CariFiltre& Filtre) {
 }
 
 void CarikartTablosuTanimla(ormo::db::Schema& schema) {
-    tablo()
-        .declare(schema)
-        .integer(QStringLiteral("Durum"))
-        .index(QStringLiteral("Carikod"), {QStringLiteral("Carikod")});
+    ormo::db::TableDef& t = tablo()
+                                .declare(schema)
+                                .integer(QStringLiteral("Durum"))
+                                .index(QStringLiteral("Carikod"), {QStringLiteral("Carikod")});
+    // The orders of the account lists and pickers, each closed by the key they break ties with.
+    for (const char* alan : {"Carikod", "Unvan", "Yetkili", "Sehir", "Kurumadi", "Muhalkod",
+                             "Muhsatkod", "Vergi_da", "Vergi_no"})
+        t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
+                {QString::fromLatin1(alan), QStringLiteral("Crsirano")});
 }

@@ -250,5 +250,11 @@ void FaturaTablosuTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Muhfisno"))
         .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
         .index(QStringLiteral("Fbelgeno"), {QStringLiteral("Fbelgeno")})
-        .index(QStringLiteral("Ftarih"), {QStringLiteral("Ftarih")});
+        .index(QStringLiteral("Ftarih"), {QStringLiteral("Ftarih")})
+        // The orders of the invoice list.
+        .index(QStringLiteral("FtarihSira"),
+               {QStringLiteral("Ftarih"), QStringLiteral("Fbelgeno"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("FbelgenoSira"),
+               {QStringLiteral("Fbelgeno"), QStringLiteral("Ftarih"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("FtutarSira"), {QStringLiteral("Ftutar"), QStringLiteral("Sirano")});
 }

@@ -311,4 +311,9 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
         t.integer(QStringLiteral("Grup") + QString::number(n));
     t.index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod")})
         .index(QStringLiteral("Barkod"), {QStringLiteral("Barkod")});
+    // The orders of the card picker, each closed by the key it breaks ties with.
+    for (const char* alan : {"Stokkod", "Stokadi", "Birim", "Barkod", "Fiyat1", "Fiyat4",
+                             "Sipariskodu", "Ozkod1", "Ozkod2", "Ozkod3", "Minfiyat", "Maxfiyat"})
+        t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
+                {QString::fromLatin1(alan), QStringLiteral("Stsirano")});
 }

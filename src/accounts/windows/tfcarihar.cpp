@@ -12,7 +12,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
-#include "platform/db/turkish_text.h"
 #include "platform/report/designer.h"
 #include "platform/report/preview.h"
 #include "platform/report_data/report_error.h"
@@ -28,6 +27,7 @@
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"
+#include "shell/ui/liste_arama.h"
 #include "shell/ui/liste_satirlari.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/amounts_in_words.h"
@@ -274,26 +274,8 @@ void TFCarihar::aramaTusu(QKeyEvent* tus) {
         return;
     if (!typeSearchKey(*tus) || aramaAlani_.isEmpty())
         return;
-    const QString metin = searchText();
     // A text that is no date or number finds nothing and leaves the list where it is.
-    for (int r = 0; r < rows().rowCount(); ++r) {
-        const QVariant deger = rows().value(r, aramaAlani_);
-        bool bulundu = false;
-        if (aramaAlani_ == QLatin1String("Tarih")) {
-            const QDate gun = QDate::fromString(TarihTamamla(metin), QStringLiteral("dd.MM.yyyy"));
-            bulundu = gun.isValid() && ormo::db::dateFromSerial(deger.toDouble()) == gun;
-        } else if (aramaAlani_ == QLatin1String("Miktar")) {
-            double sayi = 0;
-            bulundu = ormo::ui::parseNumber(metin, sayi) &&
-                      Yuvarla(2, deger.toDouble()) == Yuvarla(2, sayi);
-        } else {
-            bulundu = ormo::db::trUpper(deger.toString()).startsWith(ormo::db::trUpper(metin));
-        }
-        if (bulundu) {
-            DbCarihar->setCurrentRow(r);
-            return;
-        }
-    }
+    ListeAnahtarAra(*this, aramaAlani_, searchText());
 }
 
 void TFCarihar::CariharListedenKaydet(TFCariharnew& F, int Mod) {

@@ -23,6 +23,7 @@
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/grid_look.h"
+#include "shell/ui/liste_arama.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QAction>
@@ -445,11 +446,8 @@ void TFCarikart::MTumbakkontrolClick() {
     if (isEmpty())
         return;
     const QVariant kart = currentKey();
-    std::vector<int> kartlar;
-    for (int r = 0; r < rows().rowCount(); ++r)
-        kartlar.push_back(rows().value(r, kCrsirano).toInt());
-    for (int k : kartlar) {
-        CariBakiyeHesapla(Dm->QK_Temp, k);
+    for (const QVariant& k : ListeDegerleri(*this, kCrsirano)) {
+        CariBakiyeHesapla(Dm->QK_Temp, k.toInt());
         QCoreApplication::processEvents();
     }
     refreshAt(kCrsirano, kart);

@@ -6,6 +6,7 @@
 #include "accounts/windows/tfcfilitre.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/ui/picker_buttons.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/data/tdm.h"
 #include "shell/rights/yetki_kontrol.h"
@@ -107,17 +108,14 @@ TFCarisec::TFCarisec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     for (const Siralama& s : kSiralamalar)
         addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
 
-    BSec = addAction(ormo::ui::ListAction::Choose, QStringLiteral("BSec"),
-                     QStringLiteral("Seç - Enter"), [this] { secVeyaGrup(); });
-    setActivateButton(BSec);
-    BYeni = addAction(ormo::ui::ListAction::New, QStringLiteral("BYeni"),
-                      QStringLiteral("Yeni - F7"), [this] { kartIslemi(BYeni, 1); });
-    BDuzelt = addAction(ormo::ui::ListAction::Edit, QStringLiteral("BDuzelt"),
-                        QStringLiteral("Düzelt - F8"), [this] { kartIslemi(BDuzelt, 2); });
-    BKopyala = addAction(ormo::ui::ListAction::Copy, QStringLiteral("BKopyala"),
-                         QStringLiteral("Kopyala-F6"), [this] { kartIslemi(BKopyala, 1); });
-    BIncele = addAction(ormo::ui::ListAction::Inspect, QStringLiteral("BIncele"),
-                        QStringLiteral("İncele - F4"), [this] { kartIslemi(BIncele, 3); });
+    const ormo::ui::PickerButtons dugmeler = ormo::ui::addPickerButtons(
+        *this, [this] { secVeyaGrup(); }, [this](QPushButton* b, int Mod) { kartIslemi(b, Mod); },
+        QStringLiteral("İncele - F4"));
+    BSec = dugmeler.choose;
+    BYeni = dugmeler.add;
+    BDuzelt = dugmeler.edit;
+    BKopyala = dugmeler.copy;
+    BIncele = dugmeler.inspect;
     BCik = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCik"),
                      QStringLiteral("Çık - ESC"), {});
     setRightsField(QStringLiteral("Cari"));

@@ -16,6 +16,7 @@
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
+#include "shell/ui/liste_arama.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QComboBox>
@@ -182,8 +183,8 @@ TFDegerteklif::TFDegerteklif(QWidget* parent) : ListWindow(ormo::ui::shellHooks(
     PAktar = addPopupEntry(QStringLiteral("Dışarıya Bilgi Aktar"), [this] { disariyaAktar(); });
     PHarita = addPopupEntry(QStringLiteral("Google Earth'de Göster"), [this] {
         QList<int> siranolar;
-        for (int r = 0; r < rows().rowCount(); ++r)
-            siranolar << rows().value(r, QStringLiteral("Sirano")).toInt();
+        for (const QVariant& s : ListeDegerleri(*this, QStringLiteral("Sirano")))
+            siranolar << s.toInt();
         DegerHaritaAktar(this, siranolar);
     });
 

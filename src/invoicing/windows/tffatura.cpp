@@ -9,7 +9,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
-#include "platform/db/turkish_text.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/windows_colour.h"
 #include "shell/core/process_values.h"
@@ -19,6 +18,7 @@
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"
+#include "shell/ui/liste_arama.h"
 #include "shell/ui/liste_satirlari.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/numbers_text_dates.h"
@@ -407,25 +407,8 @@ void TFFatura::aramaTusu(QKeyEvent* tus) {
 }
 
 void TFFatura::FaturaAra(const QString& Metin) {
-    if (aramaAlani_.isEmpty() || Metin.isEmpty())
-        return;
-    QDate gun;
-    if (aramaAlani_ == QLatin1String("Ftarih")) {
-        gun = QDate::fromString(TarihTamamla(Metin), QStringLiteral("dd.MM.yyyy"));
-        // A text that is no date finds nothing.
-        if (!gun.isValid())
-            return;
-    }
-    const QString aranan = ormo::db::trUpper(Metin);
-    for (int r = 0; r < rows().rowCount(); ++r) {
-        const QVariant deger = rows().value(r, aramaAlani_);
-        const bool bulundu = gun.isValid() ? ormo::db::dateFromSerial(deger.toDouble()) == gun
-                                           : ormo::db::trUpper(deger.toString()).startsWith(aranan);
-        if (bulundu) {
-            DbFatura->setCurrentRow(r);
-            return;
-        }
-    }
+    if (!aramaAlani_.isEmpty() && !Metin.isEmpty())
+        ListeAnahtarAra(*this, aramaAlani_, Metin); // a text that is no date finds nothing
 }
 
 void TFFatura::ayarlariGonder() {

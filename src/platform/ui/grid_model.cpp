@@ -1,14 +1,33 @@
 #include "platform/ui/grid_model.h"
 
+#include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
+#include "platform/db/turkish_text.h"
 #include "platform/ui/number_text.h"
 
+#include <QtGlobal>
+#include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace ormo::ui {
 
+namespace {
+
+bool sameValue(const QVariant& v, const QVariant& wanted) {
+    if (v.isNull())
+        return false;
+    // Keys come back as int from one engine and as long from the other.
+    return wanted.typeId() == QMetaType::QString ? v.toString() == wanted.toString()
+                                                 : v.toDouble() == wanted.toDouble();
+}
+
+} // namespace
+
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+GridModel::~GridModel() = default;
 
 void GridModel::setColumns(std::vector<GridColumn> columns) {
     beginResetModel();
@@ -37,7 +56,7 @@ int GridModel::fieldIndex(const QString& field) const {
     return fieldIndex_.value(field.toLower(), -1);
 }
 
-int GridModel::addField(const QString& field) {
+int GridModel::addField(const QString& field) const {
     const int existing = fieldIndex(field);
     if (existing >= 0)
         return existing;
@@ -46,11 +65,19 @@ int GridModel::addField(const QString& field) {
     return static_cast<int>(fields_.size() - 1);
 }
 
-void GridModel::load(ormo::db::Query& query) {
-    beginResetModel();
+void GridModel::resetRows() {
     rows_.clear();
+    source_.reset();
+    count_ = 0;
+    slices_.clear();
+    recent_.clear();
     fields_.clear();
     fieldIndex_.clear();
+}
+
+void GridModel::load(ormo::db::Query& query) {
+    beginResetModel();
+    resetRows();
     const int count = query.fieldCount();
     std::vector<int> target(count);
     for (int i = 0; i < count; ++i)
@@ -65,24 +92,98 @@ void GridModel::load(ormo::db::Query& query) {
                 row.values[target[i]] = query.value(i);
         rows_.push_back(std::move(row));
     }
+    rowsRead_ += static_cast<qint64>(rows_.size());
     endResetModel();
+}
+
+void GridModel::open(std::unique_ptr<ormo::db::ListQuery> source) {
+    if (!source->canSlice()) {
+        ormo::db::Query q(source->connection());
+        source->openWhole(q);
+        load(q);
+        return;
+    }
+    const int count = source->count();
+    beginResetModel();
+    resetRows();
+    source_ = std::move(source);
+    count_ = count;
+    for (const GridColumn& c : columns_)
+        addField(c.field);
+    endResetModel();
+}
+
+void GridModel::readSlice(int slice) const {
+    const int first = slice * kSliceRows;
+    const int limit = std::min(kSliceRows, count_ - first);
+    ormo::db::Query q(source_->connection());
+    source_->openSlice(q, first, limit, count_);
+    const int count = q.fieldCount();
+    std::vector<int> target(count);
+    for (int i = 0; i < count; ++i)
+        target[i] = addField(q.fieldName(i));
+    std::vector<Row> rows;
+    rows.reserve(limit);
+    for (; !q.eof(); q.next()) {
+        Row row;
+        row.values.resize(fields_.size());
+        for (int i = 0; i < count; ++i)
+            if (!row.values[target[i]].isValid())
+                row.values[target[i]] = q.value(i);
+        rows.push_back(std::move(row));
+    }
+    q.close();
+    rowsRead_ += static_cast<qint64>(rows.size());
+    if (ormo::db::ListQuery::readsReversed(first, limit, count_))
+        std::reverse(rows.begin(), rows.end());
+    while (slices_.size() >= kSlicesHeld) {
+        slices_.erase(recent_.back());
+        recent_.pop_back();
+    }
+    slices_[slice] = std::move(rows);
+    recent_.push_front(slice);
+}
+
+const GridModel::Row* GridModel::rowAt(int row) const {
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    if (!source_)
+        return &rows_[row];
+    const int slice = row / kSliceRows;
+    auto it = slices_.find(slice);
+    if (it == slices_.end()) {
+        try {
+            readSlice(slice);
+        } catch (const std::exception& e) {
+            // Drawing goes on over the rows it has; the next action meets the error itself.
+            qWarning("%s", e.what());
+            return nullptr;
+        }
+        it = slices_.find(slice);
+    } else if (recent_.front() != slice) {
+        recent_.remove(slice);
+        recent_.push_front(slice);
+    }
+    const size_t at = static_cast<size_t>(row % kSliceRows);
+    return at < it->second.size() ? &it->second[at] : nullptr;
 }
 
 void GridModel::clear() {
     beginResetModel();
-    rows_.clear();
+    resetRows();
+    for (const GridColumn& c : columns_)
+        addField(c.field);
     endResetModel();
 }
 
 QVariant GridModel::value(int row, const QString& field) const {
-    const int f = fieldIndex(field);
-    if (row < 0 || row >= static_cast<int>(rows_.size()) || f < 0)
-        return {};
-    return rows_[row].values.value(f);
+    const Row* r = rowAt(row);
+    const int f = r ? fieldIndex(field) : -1; // on demand the first read names the fields
+    return f < 0 ? QVariant() : r->values.value(f);
 }
 
 void GridModel::setValue(int row, const QString& field, const QVariant& value) {
-    if (row < 0 || row >= static_cast<int>(rows_.size()))
+    if (source_ || row < 0 || row >= static_cast<int>(rows_.size()))
         return;
     int f = fieldIndex(field);
     if (f < 0) {
@@ -97,23 +198,71 @@ void GridModel::setValue(int row, const QString& field, const QVariant& value) {
         Q_EMIT dataChanged(index(row, c), index(row, c));
 }
 
-int GridModel::findRow(const QString& field, const QVariant& wanted) const {
-    const int f = fieldIndex(field);
-    if (f < 0 || !wanted.isValid() || wanted.isNull())
+int GridModel::findRow(const QString& field, const QVariant& wanted, int near) const {
+    if (!wanted.isValid() || wanted.isNull())
         return -1;
-    const bool asText = wanted.typeId() == QMetaType::QString;
-    for (size_t r = 0; r < rows_.size(); ++r) {
+    if (source_) {
+        // Mostly the row has stayed where it was (a list read again): its slice shows it.
+        if (near >= 0 && near < count_) {
+            const int first = near / kSliceRows * kSliceRows;
+            const int last = std::min(first + kSliceRows, count_);
+            for (int r = first; r < last; ++r)
+                if (sameValue(value(r, field), wanted))
+                    return r;
+        }
+        const int place = source_->placeOf(field, wanted);
+        if (place < 0)
+            return -1;
+        if (sameValue(value(place, field), wanted))
+            return place;
+        // A text equal the database's way (case ignored) but not in its letters: look round.
+        const int first = place / kSliceRows * kSliceRows;
+        const int last = std::min(first + kSliceRows, count_);
+        for (int r = first; r < last; ++r)
+            if (sameValue(value(r, field), wanted))
+                return r;
+        return -1;
+    }
+    const int f = fieldIndex(field);
+    if (f < 0)
+        return -1;
+    for (size_t r = 0; r < rows_.size(); ++r)
+        if (sameValue(rows_[r].values.value(f), wanted))
+            return static_cast<int>(r);
+    return -1;
+}
+
+int GridModel::findPrefix(const QString& field, const QString& text) const {
+    const QString wanted = ormo::db::trUpper(text);
+    const auto begins = [&](int r) {
+        return ormo::db::trUpper(value(r, field).toString()).startsWith(wanted);
+    };
+    if (source_ && source_->leads(field)) {
+        const int place = source_->placeAtOrAfter(field, text);
+        return place >= 0 && begins(place) ? place : -1;
+    }
+    // Another field than the order's first: the rows in order, a slice at a time.
+    for (int r = 0; r < rowCount(); ++r)
+        if (begins(r))
+            return r;
+    return -1;
+}
+
+int GridModel::findInRange(const QString& field, double low, double high) const {
+    if (source_)
+        return source_->placeWhere(field, QStringLiteral("%1 >= :Gm1 AND %1 < :Gm2"), {low, high});
+    const int f = fieldIndex(field);
+    for (size_t r = 0; f >= 0 && r < rows_.size(); ++r) {
         const QVariant& v = rows_[r].values.value(f);
-        if (v.isNull())
-            continue;
-        // Keys come back as int from one engine and as long from the other.
-        if (asText ? v.toString() == wanted.toString() : v.toDouble() == wanted.toDouble())
+        if (!v.isNull() && v.toDouble() >= low && v.toDouble() < high)
             return static_cast<int>(r);
     }
     return -1;
 }
 
 int GridModel::appendRow() {
+    if (source_)
+        return -1;
     const int r = static_cast<int>(rows_.size());
     beginInsertRows(QModelIndex(), r, r);
     Row row;
@@ -146,7 +295,9 @@ void GridModel::markPosted(int row) {
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    if (parent.isValid())
+        return 0;
+    return source_ ? count_ : static_cast<int>(rows_.size());
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
@@ -179,7 +330,7 @@ QString GridModel::displayText(ColumnKind kind, const QVariant& value) {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size()))
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
     const GridColumn& c = columns_.at(index.column());
     const QVariant v = value(index.row(), c.field);

@@ -5,11 +5,15 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <list>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace ormo::db {
+class ListQuery;
 class Query;
-}
+} // namespace ormo::db
 
 namespace ormo::ui {
 
@@ -25,13 +29,16 @@ struct GridColumn {
     int maxLength = 0; // characters typed into a text cell of an editable grid
 };
 
-// The rows of one query, read whole: every field of the query is kept (the columns show some
-// of them), so keys and hidden fields stay at hand. Rows may be edited in place and added at
-// the end; the owner writes them back.
+// The rows of one query: every field of the query is kept (the columns show some of them), so
+// keys and hidden fields stay at hand. Read whole (load), rows may be edited in place and added
+// at the end; the owner writes them back. Read on demand (open), the model counts the rows and
+// holds a few slices of them, read as the view shows them: a list of a million rows costs a
+// screenful, and searches and key look-ups run in the database.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit GridModel(QObject* parent = nullptr);
+    ~GridModel() override;
 
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return columns_; }
@@ -41,13 +48,27 @@ public:
 
     // Reads every row of an open query; the query is left at its end.
     void load(ormo::db::Query& query);
+    // Reads the rows of a list as they are shown (a select that cannot be read in slices is
+    // read whole). Not editable.
+    void open(std::unique_ptr<ormo::db::ListQuery> source);
+    bool onDemand() const { return static_cast<bool>(source_); }
+    const ormo::db::ListQuery* source() const { return source_.get(); }
+    // Rows read from the database so far (slices read again count again).
+    qint64 rowsRead() const { return rowsRead_; }
     void clear();
 
-    bool isEmpty() const { return rows_.empty(); }
+    bool isEmpty() const { return rowCount() == 0; }
     QVariant value(int row, const QString& field) const;
     void setValue(int row, const QString& field, const QVariant& value); // marks it modified
-    // First row whose field equals `value` (compared as text for texts), -1 when none.
-    int findRow(const QString& field, const QVariant& value) const;
+    // First row whose field equals `value` (compared as text for texts), -1 when none. On
+    // demand the database finds it, looking first at the rows around `near`.
+    int findRow(const QString& field, const QVariant& value, int near = -1) const;
+
+    // First row whose field begins with the text (Turkish capitals), -1 when none. On demand,
+    // over a field that leads the order, the database seeks the first row at or after it.
+    int findPrefix(const QString& field, const QString& text) const;
+    // First row whose number (a date: its serial) lies in [low, high), -1 when none.
+    int findInRange(const QString& field, double low, double high) const;
 
     // Editing in place.
     void setEditable(bool editable) { editable_ = editable; }
@@ -77,12 +98,24 @@ private:
         bool modified = false;
     };
     int fieldIndex(const QString& field) const;
-    int addField(const QString& field);
+    int addField(const QString& field) const;
+    void resetRows();
+    const Row* rowAt(int row) const; // on demand reads its slice; null on a failed read
+    void readSlice(int slice) const;
+
+    static constexpr int kSliceRows = 100;
+    static constexpr size_t kSlicesHeld = 20;
 
     std::vector<GridColumn> columns_;
-    QStringList fields_;
-    QHash<QString, int> fieldIndex_; // lower-cased field name -> position in a row
-    std::vector<Row> rows_;
+    // On demand the fields are learnt from the first slice read, whenever the view asks.
+    mutable QStringList fields_;
+    mutable QHash<QString, int> fieldIndex_; // lower-cased field name -> position in a row
+    std::vector<Row> rows_;                  // read whole
+    std::unique_ptr<ormo::db::ListQuery> source_;
+    int count_ = 0;
+    mutable std::map<int, std::vector<Row>> slices_; // on demand: slice number -> rows
+    mutable std::list<int> recent_;                  // slices, most recently used first
+    mutable qint64 rowsRead_ = 0;
     bool editable_ = false;
 };
 

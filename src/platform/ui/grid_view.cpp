@@ -1,5 +1,7 @@
 #include "platform/ui/grid_view.h"
 
+#include "platform/db/list_query.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -106,6 +108,14 @@ void GridView::load(ormo::db::Query& query, const QString& field, const QVariant
     model_->load(query);
     const int found = model_->findRow(field, value);
     setCurrentRow(found >= 0 ? found : qMin(qMax(fallbackRow, 0), model_->rowCount() - 1));
+}
+
+void GridView::open(std::unique_ptr<ormo::db::ListQuery> source, const QString& field,
+                    const QVariant& value, int fallbackRow) {
+    model_->open(std::move(source));
+    const int fallback = qMin(qMax(fallbackRow, 0), model_->rowCount() - 1);
+    const int found = model_->findRow(field, value, fallback);
+    setCurrentRow(found >= 0 ? found : fallback);
 }
 
 void GridView::setCurrentRow(int row) {

@@ -51,6 +51,9 @@ public:
     // Loads the rows of an open query and stands on the first row whose field has the value,
     // else on row `fallbackRow` (the last one when there are fewer).
     void load(ormo::db::Query& query, const QString& field, const QVariant& value, int fallbackRow);
+    // The same for a list read on demand.
+    void open(std::unique_ptr<ormo::db::ListQuery> source, const QString& field,
+              const QVariant& value, int fallbackRow);
     const GridColumn* currentColumn() const;
 
     // Editing in place. The writer stores the row (and may set its new key in the model);

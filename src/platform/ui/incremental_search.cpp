@@ -1,6 +1,5 @@
 #include "platform/ui/incremental_search.h"
 
-#include "platform/db/turkish_text.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
 
@@ -24,14 +23,11 @@ bool IncrementalSearch::typeKey(const QKeyEvent& key) {
 }
 
 void IncrementalSearch::locate() {
-    const QString wanted = ormo::db::trUpper(text_);
-    const GridModel& rows = grid_.gridModel();
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        if (ormo::db::trUpper(rows.value(r, field_).toString()).startsWith(wanted)) {
-            grid_.setCurrentRow(r);
-            return;
-        }
-    }
+    if (field_.isEmpty())
+        return; // the window seeks its own way
+    const int row = grid_.gridModel().findPrefix(field_, text_);
+    if (row >= 0)
+        grid_.setCurrentRow(row);
 }
 
 } // namespace ormo::ui

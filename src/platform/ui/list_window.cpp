@@ -1,5 +1,6 @@
 #include "platform/ui/list_window.h"
 
+#include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/ui/key_binding.h"
 #include "platform/ui/window_hooks.h"
@@ -236,11 +237,16 @@ void ListWindow::load(const QString& field, const QVariant& wanted, int fallback
         rows().clear();
         return;
     }
+    read_ = true;
+    auto source =
+        std::make_unique<ormo::db::ListQuery>(hooks_.database(), select_, order_, keyField_, bind_);
+    if (!rows().editable()) {
+        grid_->open(std::move(source), field, wanted, fallbackRow);
+        return;
+    }
+    // A grid edited in place holds its rows whole.
     ormo::db::Query q(hooks_.database());
-    q.setSql(order_.isEmpty() ? select_ : select_ + QStringLiteral(" ORDER BY ") + order_);
-    if (bind_)
-        bind_(q);
-    q.open();
+    source->openWhole(q);
     grid_->load(q, field, wanted, fallbackRow);
     q.close();
 }
@@ -291,7 +297,7 @@ QVariant ListWindow::currentValue(const QString& field) const {
 }
 
 bool ListWindow::moveTo(const QString& field, const QVariant& value) {
-    const int row = rows().findRow(field, value);
+    const int row = rows().findRow(field, value, grid_->currentRow());
     if (row >= 0)
         grid_->setCurrentRow(row);
     return row >= 0;
@@ -386,8 +392,11 @@ void ListWindow::showEvent(QShowEvent* event) {
     }
     watchReturns();
     guarded([this] {
+        // A list that reads its rows while it prepares is not read a second time.
+        read_ = false;
         prepare();
-        refresh();
+        if (!read_)
+            refresh();
     });
     grid_->setFocus();
 }

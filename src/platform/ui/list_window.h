@@ -211,6 +211,7 @@ private:
     QString screenName_;
     int recordInfoKind_ = 0;
     bool opened_ = false;
+    bool read_ = false; // the rows were read since the showing began
     QDialog* host_ = nullptr;
     int result_ = -1;
 };

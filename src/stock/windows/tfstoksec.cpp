@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/turkish_text.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/picker_buttons.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/definitions/windows/tfkartgruptan.h"
@@ -178,17 +179,14 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     for (const SiraMetni& s : kSiralar)
         addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
 
-    BSec = addAction(ormo::ui::ListAction::Choose, QStringLiteral("BSec"),
-                     QStringLiteral("Seç - Enter"), [this] { sec(); });
-    setActivateButton(BSec);
-    BYeni = addAction(ormo::ui::ListAction::New, QStringLiteral("BYeni"),
-                      QStringLiteral("Yeni - F7"), [this] { kartIslemi(BYeni, 1); });
-    BDuzelt = addAction(ormo::ui::ListAction::Edit, QStringLiteral("BDuzelt"),
-                        QStringLiteral("Düzelt - F8"), [this] { kartIslemi(BDuzelt, 2); });
-    BKopyala = addAction(ormo::ui::ListAction::Copy, QStringLiteral("BKopyala"),
-                         QStringLiteral("Kopyala-F6"), [this] { kartIslemi(BKopyala, 1); });
-    BIncele = addAction(ormo::ui::ListAction::Inspect, QStringLiteral("BIncele"),
-                        QStringLiteral("İncele-F4"), [this] { kartIslemi(BIncele, 3); });
+    const ormo::ui::PickerButtons dugmeler = ormo::ui::addPickerButtons(
+        *this, [this] { sec(); }, [this](QPushButton* b, int Mod) { kartIslemi(b, Mod); },
+        QStringLiteral("İncele-F4"));
+    BSec = dugmeler.choose;
+    BYeni = dugmeler.add;
+    BDuzelt = dugmeler.edit;
+    BKopyala = dugmeler.copy;
+    BIncele = dugmeler.inspect;
     BEkstre = addButton(QStringLiteral("BEkstre"), QStringLiteral("Ekstre"), [this] { ekstre(); });
     BCik = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCik"),
                      QStringLiteral("Çık - ESC"), [this] { leave(CokluSecim ? 2 : -1); });

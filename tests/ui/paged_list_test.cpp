@@ -1,0 +1,174 @@
+// A list read on demand shows the same rows, in the same places, as its query read whole: in
+// every order a window offers (texts in the Turkish order, NULLs, ties, descending, an alias of
+// the select list), at its first and last row, and where a key, a typed text or an amount is
+// sought; and it holds a few slices of rows, not the table.
+
+#include "platform/db/connection.h"
+#include "platform/db/list_query.h"
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "platform/db/turkish_text.h"
+#include "platform/ui/grid_model.h"
+#include "support/db/test_backends.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kSecim = QStringLiteral(
+    "SELECT Kalem.*, Grup.Adi AS Grupadi FROM Kalem LEFT JOIN Grup ON Kalem.Grup = Grup.Sirano "
+    "WHERE Kalem.Tutar >= :Alt OR Kalem.Grup = 0");
+constexpr int kSatir = 4000;
+
+class PagedListTest : public ::testing::TestWithParam<TestBackend> {
+protected:
+    void SetUp() override {
+        ORMO_REQUIRE_BACKEND(GetParam());
+        db_ = std::make_unique<TestDatabase>(GetParam());
+        c_ = db_->connect();
+        ormo::db::TableDef kalem;
+        kalem.name = QStringLiteral("Kalem");
+        kalem.integer(QStringLiteral("Sirano"))
+            .text(QStringLiteral("Ad"), 30)
+            .integer(QStringLiteral("Grup"))
+            .real(QStringLiteral("Tutar"))
+            .date(QStringLiteral("Tarih"));
+        ormo::db::TableDef grup;
+        grup.name = QStringLiteral("Grup");
+        grup.integer(QStringLiteral("Sirano")).text(QStringLiteral("Adi"), 20);
+        ormo::db::createTable(*c_, kalem);
+        ormo::db::createTable(*c_, grup);
+        const char* const heceler[] = {"çam", "Çilek", "ılık", "Irmak", "iğne", "İnci", "şeker",
+                                       "Su",  "öykü",  "Ozan", "üzüm",  "Uzun", "ağaç", "Zeytin"};
+        ormo::db::Transaction t(*c_);
+        for (int g = 1; g <= 5; ++g)
+            c_->exec(QStringLiteral("INSERT INTO Grup (Sirano, Adi) VALUES (:S, :A)"),
+                     {{QStringLiteral("S"), g},
+                      {QStringLiteral("A"), QString::fromUtf8(heceler[g * 2])}});
+        ormo::db::Query ekle(*c_, QStringLiteral("INSERT INTO Kalem (Sirano, Ad, Grup, Tutar, "
+                                                 "Tarih) VALUES (:S, :A, :G, :T, :D)"));
+        for (int i = 1; i <= kSatir; ++i) {
+            const QString ad = QString::fromUtf8(heceler[(i * 7) % 14]) + u' ' +
+                               QString::fromUtf8(heceler[(i * 3) % 14]).toLower() +
+                               QString::number(i % 9);
+            ekle.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("A"), i % 97 == 0 ? QVariant() : QVariant(ad))
+                .bind(QStringLiteral("G"), i % 6) // 0 has no group: its name is NULL
+                .bind(QStringLiteral("T"), (i * 37) % 500 + 0.25)
+                .bind(QStringLiteral("D"), 45000 + i % 40);
+            ekle.execSql();
+        }
+        t.commit();
+    }
+
+    static void bagla(ormo::db::Query& q) { q.bind(QStringLiteral("Alt"), 100); }
+
+    std::unique_ptr<ormo::db::ListQuery> kaynak(const QString& sira) const {
+        return std::make_unique<ormo::db::ListQuery>(*c_, kSecim, sira, QStringLiteral("Sirano"),
+                                                     bagla);
+    }
+
+    // The same query read whole, in the same order closed by the key.
+    QVariantList butun(const QString& sira, const QString& alan) const {
+        ormo::db::Query q(*c_, kSecim + QStringLiteral(" ORDER BY ") + sira +
+                                   QStringLiteral(", Kalem.Sirano"));
+        bagla(q);
+        QVariantList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.value(alan);
+        return out;
+    }
+
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<ormo::db::Connection> c_;
+};
+
+const char* const kSiralar[] = {"Ad", "Grupadi", "Tutar DESC", "Kalem.Tarih, Ad", "Kalem.Grup"};
+
+TEST_P(PagedListTest, ShowsEveryRowWhereTheWholeReadHasIt) {
+    for (const char* s : kSiralar) {
+        const QString sira = QString::fromLatin1(s);
+        SCOPED_TRACE(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        ASSERT_GT(anahtarlar.size(), 1000);
+        ormo::ui::GridModel m;
+        m.open(kaynak(sira));
+        ASSERT_TRUE(m.onDemand());
+        ASSERT_EQ(m.rowCount(), anahtarlar.size());
+        // The last row first: it is read from the end, without the rows before it.
+        const int son = m.rowCount() - 1;
+        EXPECT_EQ(m.value(son, QStringLiteral("Sirano")).toInt(), anahtarlar[son].toInt());
+        EXPECT_LE(m.rowsRead(), 100);
+        for (int r = 0; r < m.rowCount(); ++r)
+            ASSERT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
+        // Key look-ups from anywhere, ties and NULLs among the rows before.
+        for (int r = 0; r < m.rowCount(); r += 331)
+            EXPECT_EQ(m.findRow(QStringLiteral("Sirano"), anahtarlar[r]), r);
+        EXPECT_EQ(m.findRow(QStringLiteral("Sirano"), kSatir + 1), -1);
+        // An action over the whole list reads the one field it needs, in the same order.
+        const QVariantList hepsi = m.source()->values(QStringLiteral("Sirano"));
+        ASSERT_EQ(hepsi.size(), anahtarlar.size());
+        for (qsizetype r = 0; r < hepsi.size(); r += 101)
+            EXPECT_EQ(hepsi[r].toInt(), anahtarlar[r].toInt()) << r;
+    }
+}
+
+TEST_P(PagedListTest, SeeksTypedTextsAndAmountsInTheOrder) {
+    struct Durum {
+        const char* sira;
+        const char* alan;
+        const char* metin;
+    };
+    const Durum durumlar[] = {{"Ad", "Ad", "ç"},
+                              {"Ad", "Ad", "IRM"},
+                              {"Ad", "Ad", "i"},
+                              {"Ad", "Ad", "ı"},
+                              {"Ad", "Ad", "ZEYTİN ş"},
+                              {"Ad", "Ad", "yok"},
+                              {"Grupadi", "Grupadi", "Şe"},
+                              {"Kalem.Tarih, Ad", "Ad", "Su"}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.sira) + " / " + d.metin);
+        const QString sira = QString::fromLatin1(d.sira);
+        const QString alan = QString::fromLatin1(d.alan);
+        const QString metin = QString::fromUtf8(d.metin);
+        const QVariantList degerler = butun(sira, alan);
+        int beklenen = -1;
+        for (int r = 0; r < degerler.size() && beklenen < 0; ++r)
+            if (ormo::db::trUpper(degerler[r].toString()).startsWith(ormo::db::trUpper(metin)))
+                beklenen = r;
+        ormo::ui::GridModel m;
+        m.open(kaynak(sira));
+        EXPECT_EQ(m.findPrefix(alan, metin), beklenen);
+    }
+    const QVariantList tutarlar = butun(QStringLiteral("Kalem.Tarih, Ad"), QStringLiteral("Tutar"));
+    ormo::ui::GridModel m;
+    m.open(kaynak(QStringLiteral("Kalem.Tarih, Ad")));
+    for (double tutar : {370.25, 111.25, 50.0}) {
+        int beklenen = -1;
+        for (int r = 0; r < tutarlar.size() && beklenen < 0; ++r)
+            if (qAbs(tutarlar[r].toDouble() - tutar) < 0.005)
+                beklenen = r;
+        EXPECT_EQ(m.findInRange(QStringLiteral("Tutar"), tutar - 0.005, tutar + 0.005), beklenen)
+            << tutar;
+    }
+}
+
+TEST_P(PagedListTest, HoldsAFewSlicesOfRows) {
+    ormo::ui::GridModel m;
+    m.open(kaynak(QStringLiteral("Ad")));
+    for (int r = 0; r < m.rowCount(); ++r)
+        m.value(r, QStringLiteral("Ad"));
+    const qint64 okunan = m.rowsRead();
+    EXPECT_EQ(okunan, m.rowCount()); // each slice once, walking down
+    // Back to the top after the walk: the first slices were let go and are read again.
+    m.value(0, QStringLiteral("Ad"));
+    EXPECT_EQ(m.rowsRead(), okunan + 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PagedListTest, ::testing::ValuesIn(testBackends()),
+                         [](const auto& info) { return backendName(info.param); });
+
+} // namespace
