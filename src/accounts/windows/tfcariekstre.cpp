@@ -7,7 +7,6 @@
 #include "platform/db/query.h"
 #include "platform/report/designer.h"
 #include "platform/report/preview.h"
-#include "platform/report/render.h"
 #include "platform/report_data/report_error.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
@@ -95,8 +94,7 @@ std::vector<GridColumn> stokSutunlari(const QString& siraBasligi) {
 } // namespace
 
 TFCariekstre::TFCariekstre(QWidget* parent)
-    : QDialog(parent), hazir_(std::make_shared<ormo::report::PreparedReport>()),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : QDialog(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("FCariekstre"));
     setWindowTitle(QStringLiteral("Cari Ekstresi"));
     AktarimKlasoru = ProgramKlasoru();
@@ -170,6 +168,7 @@ TFCariekstre::TFCariekstre(QWidget* parent)
     Raponizle = new QPrintPreviewWidget(printer_.get(), SEkstre);
     Raponizle->setObjectName(QStringLiteral("Raponizle"));
     (new QVBoxLayout(SEkstre))->addWidget(Raponizle);
+    sayfalar_ = new ormo::report::PreviewPages(Raponizle, printer_.get(), this);
     Saldiklari = new QWidget;
     Saldiklari->setObjectName(QStringLiteral("Saldiklari"));
     DbBizdenAldiklari = grid(Saldiklari, "DbBizdenAldiklari", stokSutunlari("Stok Sırano"));
@@ -283,8 +282,8 @@ TFCariekstre::TFCariekstre(QWidget* parent)
     connect(BEkstreAktar, &QPushButton::clicked, this, &TFCariekstre::BEkstreAktarClick);
     connect(Bcikis, &QPushButton::clicked, this, &QDialog::reject);
     connect(ESablon, &QComboBox::currentIndexChanged, this, &TFCariekstre::ESablonChange);
-    connect(Raponizle, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* p) { ormo::report::printReport(*hazir_, *p); });
+    connect(sayfalar_, &ormo::report::PreviewPages::failed, this,
+            [](const QString& message) { HataMesaj(message, 10001); });
 
     // Creation: this month up to today, with the carried-over row.
     EBastar->setDate(AyBasiSonu(1, QDate::currentDate()));
@@ -389,6 +388,7 @@ void TFCariekstre::EkstreOlustur() {
 }
 
 void TFCariekstre::EkstreRaporGoster() {
+    sayfalar_->clear(); // the report changes below
     EkstreBakiyesi bakiye;
     try {
         if (!EkstreParametreleriYaz(Dm->DBK_Ormodb, cari_, EBastar->date(), EBittar->date(),
@@ -400,17 +400,17 @@ void TFCariekstre::EkstreRaporGoster() {
     }
     RaporDegiskenAta();
     try {
-        hazir_ = std::make_shared<ormo::report::PreparedReport>(TRapor.prepare());
+        // The first page shows at once; the rest is laid out while the window is open.
+        sayfalar_->setReport(TRapor);
     } catch (const ormo::report::ReportError& e) {
-        hazir_ = std::make_shared<ormo::report::PreparedReport>();
+        sayfalar_->clear();
         HataMesaj(e.message(), 10001);
     }
     raporuGoster();
 }
 
 void TFCariekstre::raporuGoster() {
-    ormo::report::configurePrinter(*hazir_, *printer_);
-    Raponizle->updatePreview();
+    sayfalar_->paint();
     Raponizle->fitInView();
     Raponizle->setZoomFactor(1.0);
 }
@@ -566,12 +566,13 @@ void TFCariekstre::CariHareketIncele(int Cariharkod, int Tur) {
 }
 
 void TFCariekstre::JvImgBtn1Click() {
-    ormo::report::printWithDialog(*hazir_, this);
+    ormo::report::printWithDialog(sayfalar_->everyPage(), this);
     EkstreRaporGoster();
     Raponizle->setFocus();
 }
 
 void TFCariekstre::BTasarlaClick() {
+    sayfalar_->clear(); // the designer changes the report
     {
         ormo::report::ReportDesigner d(TRapor, this);
         d.exec();
@@ -592,7 +593,7 @@ void TFCariekstre::BEkstreAktarClick() {
 void TFCariekstre::EkstreDisaAktar(int Tur) {
     const QString yol = QDir(AktarimKlasoru).filePath(EkstreAktarimDosyaAdi(cari_.Unvan, Tur));
     try {
-        ::EkstreDisaAktar(Tur, yol, *hazir_, EkstreSatirlari(Dm->DBK_Ormodb), cari_,
+        ::EkstreDisaAktar(Tur, yol, sayfalar_->everyPage(), EkstreSatirlari(Dm->DBK_Ormodb), cari_,
                           EBastar->date(), EBittar->date());
         SonAktarilanDosya = yol;
         QDesktopServices::openUrl(QUrl::fromLocalFile(yol));

@@ -2,6 +2,7 @@
 
 #include "accounts/cari_ekstre.h"
 #include "platform/report/prepared_report.h"
+#include "platform/report/preview_pages.h"
 #include "platform/report/report.h"
 
 #include <QDialog>
@@ -46,7 +47,8 @@ public:
 
     int Crsirano() const { return filtre().Crsirano; }
     EkstreFiltresi filtre() const;
-    const ormo::report::PreparedReport& hazirRapor() const { return *hazir_; }
+    // Every page of the statement (laid out now if the preview is still at it).
+    const ormo::report::PreparedReport& hazirRapor() { return sayfalar_->everyPage(); }
     ormo::report::Report& rapor() { return TRapor; }
     // Where the statement exports go: the program folder unless set.
     QString AktarimKlasoru;
@@ -115,8 +117,8 @@ private:
     void raporuGoster();
 
     ormo::report::Report TRapor;
-    std::shared_ptr<ormo::report::PreparedReport> hazir_;
     std::unique_ptr<QPrinter> printer_;
+    ormo::report::PreviewPages* sayfalar_; // what Raponizle shows
     EkstreCarisi cari_;
     bool gosterildi_ = false;
 };

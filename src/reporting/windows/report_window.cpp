@@ -310,7 +310,7 @@ void ReportWindow::BonizleClick() {
     if (!loadChosenLayout())
         return;
     try {
-        ormo::report::showPreview(FrRapor.prepare(), this);
+        ormo::report::showPreview(FrRapor, this);
     } catch (const ormo::report::ReportError& e) {
         HataMesaj(e.message(), 10001);
     }

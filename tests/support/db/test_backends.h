@@ -16,6 +16,8 @@ enum class TestBackend { Sqlite, MariaDb };
 std::vector<TestBackend> testBackends();
 std::string backendName(TestBackend backend); // for parameterised test names
 bool mariaDbAvailable();
+// The named database on the test server (empty: the server itself).
+ormo::db::ConnectionTarget mariaDbTarget(const QString& database);
 
 // A fresh, empty database for one test: a file in a temporary folder, or a new database on the
 // MariaDB server that is dropped again at the end.
