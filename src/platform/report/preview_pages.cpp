@@ -93,6 +93,8 @@ bool PreviewPages::layOutRest() {
         return false;
     }
     run_.reset();
+    // The preview catches up once the print or save that asked for every page has returned.
+    QTimer::singleShot(0, this, &PreviewPages::paint);
     return true;
 }
 
