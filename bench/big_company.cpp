@@ -52,7 +52,7 @@ public:
             switch (col.type) {
             case ormo::db::ColumnType::Text:
             case ormo::db::ColumnType::Memo:
-                bos_.push_back(QString(u""));
+                bos_.push_back(QStringLiteral(""));
                 break;
             case ormo::db::ColumnType::Double:
             case ormo::db::ColumnType::Currency:
