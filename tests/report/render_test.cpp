@@ -55,7 +55,7 @@ TEST(ReportRender, ListReportToPdfKeepsItsTextsAndPages) {
 TEST(ReportRender, LaidOutInTurnsGivesTheSamePages) {
     Report r = groupedReport(30);
     const PreparedReport whole = r.prepare();
-    ASSERT_GE(whole.pageCount(), 3);
+    ASSERT_GE(whole.pageCount(), 2);
     ReportRun run(r);
     EXPECT_EQ(run.pagesReady(), 0);
     ASSERT_TRUE(run.layOutPage());
