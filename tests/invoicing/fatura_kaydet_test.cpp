@@ -189,6 +189,25 @@ TEST_P(FaturaKaydi, StoresLineColumnsAsTheSaveFillsThem) {
               QStringLiteral("Deneme"));
 }
 
+// The save prepares each statement once per connection: a second invoice of the same shape
+// prepares nothing.
+TEST_P(FaturaKaydi, SecondSaveOfTheSameShapePreparesNothing) {
+    const auto preparesOfASave = [&] {
+        c().exec(QStringLiteral("DELETE FROM ") + c().work(QStringLiteral("Dfatsatir")));
+        FaturaBilgi f = baslik(2);
+        satir(1, 10, 5);
+        satir(2, 4, 25, 18, 10);
+        toplamla(f);
+        const FaturaKayit k = kayit(1);
+        const quint64 before = c().statementsPrepared();
+        kaydet(f, k);
+        return c().statementsPrepared() - before;
+    };
+    EXPECT_GT(preparesOfASave(), 0u);
+    EXPECT_EQ(preparesOfASave(), 0u);
+    EXPECT_EQ(satirSayisi(QStringLiteral("Fatura")), 2);
+}
+
 // A type that posts neither to an account nor to stock still has its header, its lines and
 // its closing row.
 TEST_P(FaturaKaydi, TypeWithoutAccountAndStockWritesHeaderLinesAndClosingRow) {

@@ -178,6 +178,48 @@ TEST_P(DbLayer, LikeFoldsTurkishCase) {
     EXPECT_EQ(count(QStringLiteral("%0!_")), 0);
 }
 
+// The same text run again, set again or rebuilt line by line keeps its prepared statement, and
+// a later query of that text on the connection takes it over; what a run leaves unbound is NULL.
+TEST_P(DbLayer, SameTextKeepsItsPreparedStatement) {
+    insert(QStringLiteral("a"), 1);
+    insert(QStringLiteral("b"), 2);
+    const QString byName = QStringLiteral("SELECT Adet FROM Ornek WHERE Adi = :Adi");
+    const quint64 before = c_->statementsPrepared();
+    Query q(*c_);
+    const auto count = [&](const QString& name) {
+        q.bind(QStringLiteral("Adi"), name).open();
+        return q.eof() ? -1 : q.asInt(QStringLiteral("Adet"));
+    };
+    q.setSql(byName);
+    EXPECT_EQ(count(QStringLiteral("a")), 1);
+    q.setSql(byName);
+    EXPECT_EQ(count(QStringLiteral("b")), 2);
+    q.clear();
+    q.add(QStringLiteral("SELECT Adet FROM Ornek"));
+    q.add(QStringLiteral("WHERE Adi = :Adi"));
+    EXPECT_EQ(count(QStringLiteral("a")), 1);
+    q.clear();
+    q.add(QStringLiteral("SELECT Adet FROM Ornek"));
+    q.add(QStringLiteral("WHERE Adi = :Adi"));
+    EXPECT_EQ(count(QStringLiteral("b")), 2);
+    EXPECT_EQ(c_->statementsPrepared() - before, 2u);
+
+    q.setSql(byName);
+    q.open();
+    EXPECT_TRUE(q.eof()); // :Adi unbound is NULL, which matches nothing
+    q.close();
+    {
+        Query again(*c_, byName);
+        again.bind(QStringLiteral("Adi"), QStringLiteral("b")).open();
+        EXPECT_EQ(again.asInt(QStringLiteral("Adet")), 2);
+    }
+    EXPECT_EQ(c_->statementsPrepared() - before, 3u);
+    for (int i = 0; i < 3; ++i)
+        insert(QStringLiteral("c"));
+    EXPECT_EQ(c_->statementsPrepared() - before, 3u);
+    EXPECT_EQ(rowCount(), 5);
+}
+
 TEST_P(DbLayer, DatesRoundTripAsSerialNumbers) {
     const QDateTime moment(QDate(2026, 12, 16), QTime(10, 30, 15));
     Query q(*c_, QStringLiteral("INSERT INTO Ornek (Adi, Tarih) VALUES ('t', :T)"));
@@ -256,7 +298,9 @@ TEST_P(DbLayer, ATwinTableTakesTheColumnsAndIndexesOfItsModel) {
     EXPECT_THROW(schema.tableLike(QStringLiteral("Yok2"), QStringLiteral("Yok")), DbError);
 }
 
-TEST(TransactionCommit, ARefusedCommitUndoesTheSaveAndFreesTheConnection) {
+// With the write-ahead log a reader holding its rows open never refuses another user's commit
+// (the writer here waits 50 ms at most); the reader goes on over the rows it started with.
+TEST(TransactionCommit, AnOpenReaderDoesNotRefuseTheCommit) {
     TestDatabase db(TestBackend::Sqlite);
     ConnectionTarget target = db.target();
     target.busyTimeoutMs = 50;
@@ -269,11 +313,17 @@ TEST(TransactionCommit, ARefusedCommitUndoesTheSaveAndFreesTheConnection) {
     reader.setTarget(target);
     ASSERT_TRUE(reader.connect());
     {
-        Query rows(reader, QStringLiteral("SELECT Adi FROM Ornek"));
+        Query rows(reader, QStringLiteral("SELECT Adi FROM Ornek ORDER BY Adi"));
         rows.open();
-        Transaction t(writer);
-        writer.exec(QStringLiteral("INSERT INTO Ornek VALUES ('c')"));
-        EXPECT_THROW(t.commit(), DbError);
+        {
+            Transaction t(writer);
+            writer.exec(QStringLiteral("INSERT INTO Ornek VALUES ('c')"));
+            EXPECT_NO_THROW(t.commit());
+        }
+        int read = 0;
+        for (; !rows.eof(); rows.next())
+            ++read;
+        EXPECT_EQ(read, 2);
     }
     EXPECT_EQ(writer.transactionDepth(), 0);
     {
@@ -281,7 +331,7 @@ TEST(TransactionCommit, ARefusedCommitUndoesTheSaveAndFreesTheConnection) {
         writer.exec(QStringLiteral("INSERT INTO Ornek VALUES ('d')"));
         t.commit();
     }
-    EXPECT_EQ(writer.scalar(QStringLiteral("SELECT COUNT(*) FROM Ornek")).toInt(), 3);
+    EXPECT_EQ(reader.scalar(QStringLiteral("SELECT COUNT(*) FROM Ornek")).toInt(), 4);
 }
 
 TEST_P(DbLayer, AQueryReadWholeHoldsNoLockWhileItStandsOnARow) {

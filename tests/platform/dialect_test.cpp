@@ -141,11 +141,16 @@ TEST_P(DialectOnEngine, CompactingKeepsTheRowsAndGivesBackTheFreedSpace) {
     }
     c_->exec(QStringLiteral("DELETE FROM Kodlar WHERE Sirano > 1"));
     const ConnectionTarget target = db_->target();
-    const qint64 before = QFileInfo(target.path).size();
+    // The file with its write-ahead log: what the company takes on the disk.
+    const auto onDisk = [&] {
+        return QFileInfo(target.path).size() +
+               QFileInfo(target.path + QStringLiteral("-wal")).size();
+    };
+    const qint64 before = onDisk();
     c_->compact();
     EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Kodlar")).toInt(), 1);
     if (target.livesInFile()) {
-        EXPECT_LT(QFileInfo(target.path).size(), before);
+        EXPECT_LT(onDisk(), before);
     }
 }
 
@@ -153,3 +158,14 @@ INSTANTIATE_TEST_SUITE_P(Backends, DialectOnEngine, ::testing::ValuesIn(testBack
                          [](const auto& info) { return backendName(info.param); });
 
 } // namespace
+
+// A company file keeps a write-ahead log with full syncs, also when opened again.
+TEST(SqliteSession, FileKeepsAWriteAheadLogWithFullSyncs) {
+    TestDatabase db(TestBackend::Sqlite);
+    for (int opening = 0; opening < 2; ++opening) {
+        auto c = db.connect();
+        EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA journal_mode")).toString(),
+                  QStringLiteral("wal"));
+        EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2);
+    }
+}

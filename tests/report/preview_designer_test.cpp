@@ -9,9 +9,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -56,6 +60,36 @@ TEST(ReportPreviewWindow, OpensWithEveryPage) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return preview.pageCount() == prepared->pageCount(); }));
     EXPECT_EQ(preview.windowTitle(), QStringLiteral("Cari Hareketler Raporu - Önizleme"));
     preview.close();
+}
+
+// Given the report, the preview shows its first page before the rest is laid out, then every
+// page; saving to PDF meanwhile takes every page.
+TEST(ReportPreviewWindow, ShowsTheFirstPageThenEveryPage) {
+    QTemporaryDir dir;
+    QString path;
+    Report r = loadedReport(dir, &path);
+    r.setDataSet(QStringLiteral("frDbRapor"), sampleMovements(40));
+    const int pages = r.prepare().pageCount();
+    ASSERT_GT(pages, 2);
+    {
+        ReportPreview preview(r);
+        EXPECT_FALSE(preview.laidOut());
+        preview.show();
+        EXPECT_EQ(preview.pageCount(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return preview.pageCount() == pages; }));
+        EXPECT_TRUE(preview.laidOut());
+        preview.close();
+    }
+    ReportPreview preview(r);
+    const QString pdf = dir.filePath(QStringLiteral("ekstre.pdf"));
+    preview.printer()->setOutputFormat(QPrinter::PdfFormat);
+    preview.printer()->setOutputFileName(pdf);
+    preview.findChild<QPrintPreviewWidget*>()->print();
+    EXPECT_TRUE(preview.laidOut());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString raw = QString::fromLatin1(file.readAll());
+    EXPECT_EQ(raw.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), pages);
 }
 
 TEST(ReportDesignerWindow, AChangedFieldIsSavedAndPrinted) {

@@ -1,6 +1,7 @@
 #include "platform/report/layout_io.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
+#include "platform/report/report_run.h"
 #include "platform/report_data/report_error.h"
 #include "platform/report_data/report_variables.h"
 #include "report_test_data.h"
@@ -47,6 +48,34 @@ TEST(ReportRender, ListReportToPdfKeepsItsTextsAndPages) {
     EXPECT_FALSE(pages[1].contains(QStringLiteral("Tarihleri Arası")));
     EXPECT_TRUE(pages.last().contains(QStringLiteral("Genel Toplam")));
     EXPECT_TRUE(pages.last().contains(QStringLiteral("Sayfa %1 / %1").arg(prepared.pageCount())));
+}
+
+// Laid out a page at a time, the report is the same as laid out at once; the first page is
+// ready before the rest, with the page count left empty until it is known.
+TEST(ReportRender, LaidOutInTurnsGivesTheSamePages) {
+    Report r = groupedReport(30);
+    const PreparedReport whole = r.prepare();
+    ASSERT_GE(whole.pageCount(), 2);
+    ReportRun run(r);
+    EXPECT_EQ(run.pagesReady(), 0);
+    ASSERT_TRUE(run.layOutPage());
+    EXPECT_EQ(run.pagesReady(), 1);
+    const PreparedReport first = run.readyPages();
+    ASSERT_EQ(first.pageCount(), 1);
+    EXPECT_TRUE(first.pageTexts(0).contains(QStringLiteral("Sayfa 1 / ")));
+    int turns = 1;
+    while (run.layOutPage())
+        ++turns;
+    EXPECT_TRUE(run.complete());
+    EXPECT_EQ(turns + 1, whole.pageCount());
+    const PreparedReport again = run.finish();
+    ASSERT_EQ(again.pageCount(), whole.pageCount());
+    for (int p = 0; p < whole.pageCount(); ++p)
+        EXPECT_EQ(again.pageTexts(p), whole.pageTexts(p)) << "page " << p + 1;
+
+    ReportRun rest(r);
+    rest.layOutPage();
+    EXPECT_EQ(rest.finish().pageCount(), whole.pageCount());
 }
 
 TEST(ReportRender, GroupAndReportTotalsAddTheirRows) {

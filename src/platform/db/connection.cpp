@@ -3,6 +3,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlite_extensions.h"
+#include "platform/db/statement_pool.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -14,7 +15,8 @@ namespace ormo::db {
 
 Connection::Connection(const QString& role)
     : role_(role),
-      connectionName_(role + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+      connectionName_(role + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      pool_(std::make_shared<StatementPool>()) {}
 
 Connection::~Connection() {
     disconnect();
@@ -68,11 +70,12 @@ bool Connection::connect(QString* error) {
         return false;
     }
     ++generation_;
+    pool_->startOpening(generation_);
     try {
-        if (maria)
-            configureMariaDb();
-        else
+        if (!maria)
             configureSqlite();
+        for (const QString& setting : dialect_.sessionSettings())
+            exec(setting);
     } catch (const DbError& e) {
         if (error)
             *error = e.message();
@@ -89,18 +92,26 @@ void Connection::configureSqlite() {
         if (raw)
             registerSqliteExtensions(raw);
     }
-    // A rollback journal keeps a save over the company file and the attached work file atomic.
     // Opening a locked or foreign file fails here, not at the first statement.
-    exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
 }
 
-void Connection::configureMariaDb() {
-    exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci"));
+std::unique_ptr<QSqlQuery> Connection::takeStatement(const QString& sql, QString* error) {
+    if (std::unique_ptr<QSqlQuery> statement = pool_->take(sql))
+        return statement;
+    auto statement = std::make_unique<QSqlQuery>(database());
+    ++prepares_;
+    if (!statement->prepare(sql)) {
+        if (error)
+            *error = statement->lastError().text();
+        return nullptr;
+    }
+    return statement;
 }
 
 void Connection::disconnect() {
+    // The statements belong to the opening that ends here.
+    pool_->startOpening(0);
     if (!QSqlDatabase::contains(connectionName_))
         return;
     {
@@ -186,8 +197,11 @@ bool Connection::tableExists(const QString& table, bool inWork) {
 }
 
 void Connection::compact() {
-    if (target_.livesInFile())
+    if (target_.livesInFile()) {
         exec(QStringLiteral("VACUUM"));
+        // The rewrite lands in the write-ahead log; copying it back is what shrinks the file.
+        exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
 }
 
 void Connection::beginTransaction() {

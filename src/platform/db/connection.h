@@ -5,8 +5,13 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
+#include <memory>
+
+class QSqlQuery;
 
 namespace ormo::db {
+
+class StatementPool;
 
 // Where a connection points. For SQLite `path` is the file; for MariaDB it is the database
 // name on the server given by host/port or socket. A target left at its defaults is a file.
@@ -63,6 +68,15 @@ public:
     QString work(const QString& table) const;
     static QString workSchemaName() { return QStringLiteral("Gecici"); }
 
+    // A statement prepared from sql on this opening: one a query gave back to statementPool()
+    // when there is one, else a new one (null, with the driver's text in error, when the engine
+    // refuses it).
+    std::unique_ptr<QSqlQuery> takeStatement(const QString& sql, QString* error);
+    // Where a query gives its statement back; it may outlive the connection object.
+    std::weak_ptr<StatementPool> statementPool() const { return pool_; }
+    // How many statements the engine has prepared on this connection object so far.
+    quint64 statementsPrepared() const { return prepares_; }
+
     bool tableExists(const QString& table, bool inWork = false);
     // Rewrites a file database in place without its free pages; nothing else may have the file
     // open. A database on a server is left to the server.
@@ -76,7 +90,6 @@ public:
 
 private:
     void configureSqlite();
-    void configureMariaDb();
 
     QString role_;
     QString connectionName_;
@@ -84,6 +97,8 @@ private:
     Dialect dialect_;
     QString workSchema_; // the qualifier of work tables: attach name or MariaDB schema
     quint64 generation_ = 0;
+    quint64 prepares_ = 0;
+    std::shared_ptr<StatementPool> pool_;
     int depth_ = 0;
     bool rollbackOnly_ = false;
 };

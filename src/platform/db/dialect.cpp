@@ -63,6 +63,15 @@ QString Dialect::databaseOptions() const {
     return {};
 }
 
+QStringList Dialect::sessionSettings() const {
+    if (backend_ == Backend::MariaDb)
+        return {QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci")};
+    // The log is kept in the file itself, so every later opening finds it in WAL already.
+    return {QStringLiteral("PRAGMA main.journal_mode=WAL"),
+            QStringLiteral("PRAGMA main.synchronous=FULL"),
+            QStringLiteral("PRAGMA foreign_keys=OFF")};
+}
+
 bool Dialect::tableCreationIsTransactional() const {
     return backend_ == Backend::Sqlite;
 }

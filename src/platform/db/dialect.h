@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class QSqlQuery;
 
@@ -30,6 +31,13 @@ public:
     QString tableOptions() const;
     // Options that follow the name in CREATE DATABASE (a database on a server).
     QString databaseOptions() const;
+    // Statements run on every new connection. SQLite: a write-ahead log with full syncs, so a
+    // reader never blocks another user's save and a commit costs one sync of the log (the log
+    // needs the file on a local disk; offices share over the network through MariaDB), and no
+    // foreign keys. In the log a transaction is atomic per file: the company tables of a save
+    // all live in the company file, the attached work file holds scratch tables only.
+    // MariaDB: the connection's text in Turkish order.
+    QStringList sessionSettings() const;
     // Whether CREATE TABLE stays inside the open transaction (SQLite) rather than committing it
     // (MariaDB commits each one by itself).
     bool tableCreationIsTransactional() const;

@@ -3,15 +3,39 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/serial_date.h"
+#include "platform/db/statement_pool.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QStringList>
 
 namespace ormo::db {
 
 namespace {
 QString paramName(const QString& name) {
     return name.startsWith(u':') ? name : u':' + name;
+}
+
+// The ":Name" placeholders of a statement, outside its quoted texts.
+QStringList placeholderNames(const QString& sql) {
+    QStringList names;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            const qsizetype end = sql.indexOf(c, i + 1);
+            i = end < 0 ? n : end;
+        } else if (c == u':' && i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == u'_')) {
+            qsizetype j = i + 1;
+            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_'))
+                ++j;
+            const QString name = sql.mid(i, j - i);
+            if (!names.contains(name))
+                names << name;
+            i = j - 1;
+        }
+    }
+    return names;
 }
 
 QVariant storable(const QVariant& value) {
@@ -26,9 +50,21 @@ QVariant storable(const QVariant& value) {
 }
 } // namespace
 
-Query::Query(Connection& connection, const QString& sql) : connection_(&connection), sql_(sql) {}
+Query::Query(Connection& connection, const QString& sql)
+    : connection_(&connection), pool_(connection.statementPool()), sql_(sql) {}
 
-Query::~Query() = default;
+Query::~Query() {
+    releaseStatement();
+}
+
+void Query::releaseStatement() {
+    if (!query_)
+        return;
+    if (const auto pool = pool_.lock())
+        pool->give(preparedSql_, std::move(query_), preparedGeneration_);
+    query_.reset();
+    preparedSql_.clear();
+}
 
 void Query::close() {
     if (query_)
@@ -41,8 +77,6 @@ void Query::clear() {
     close();
     sql_.clear();
     pending_.clear();
-    prepared_ = false;
-    query_.reset();
 }
 
 void Query::add(const QString& line) {
@@ -50,7 +84,6 @@ void Query::add(const QString& line) {
     if (!sql_.isEmpty())
         sql_ += u'\n';
     sql_ += line;
-    prepared_ = false;
 }
 
 void Query::setSql(const QString& sql) {
@@ -83,13 +116,26 @@ void Query::prepareIfNeeded() {
                       sql_);
     // A statement lives on one opening of its connection: after a reconnect (a user switch
     // re-points the company connection) the same text is prepared again.
-    if (prepared_ && query_ && preparedGeneration_ == connection_->generation())
+    if (query_ && preparedSql_ == sql_ && preparedGeneration_ == connection_->generation())
         return;
-    query_ = std::make_unique<QSqlQuery>(connection_->database());
-    if (!query_->prepare(sql_))
-        fail(QStringLiteral("SQL hazırlanamadı"));
-    prepared_ = true;
+    releaseStatement();
+    QString error;
+    query_ = connection_->takeStatement(sql_, &error);
+    if (!query_)
+        throw DbError(QStringLiteral("SQL hazırlanamadı: ") + error, sql_);
+    preparedSql_ = sql_;
     preparedGeneration_ = connection_->generation();
+    placeholders_ = placeholderNames(sql_);
+}
+
+void Query::bindPending() {
+    // A statement used before keeps its values: what this run leaves unbound is NULL, as on a
+    // newly prepared one.
+    for (const QString& name : placeholders_)
+        if (!pending_.contains(name))
+            query_->bindValue(name, QVariant());
+    for (auto it = pending_.begin(); it != pending_.end(); ++it)
+        query_->bindValue(it.key(), it.value());
 }
 
 void Query::open() {
@@ -100,8 +146,7 @@ void Query::open() {
 
 void Query::runPrepared() {
     query_->setForwardOnly(false);
-    for (auto it = pending_.begin(); it != pending_.end(); ++it)
-        query_->bindValue(it.key(), it.value());
+    bindPending();
     if (!query_->exec())
         fail(QStringLiteral("SQL çalıştırılamadı"));
     open_ = true;
@@ -144,8 +189,7 @@ void Query::openReadOnly() {
 void Query::execSql() {
     close();
     prepareIfNeeded();
-    for (auto it = pending_.begin(); it != pending_.end(); ++it)
-        query_->bindValue(it.key(), it.value());
+    bindPending();
     if (!query_->exec())
         fail(QStringLiteral("SQL çalıştırılamadı"));
 }

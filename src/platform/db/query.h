@@ -4,16 +4,20 @@
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 
 namespace ormo::db {
 
 class Connection;
+class StatementPool;
 
 // A statement on one connection, used as the original used its query components: fill the
 // text, bind the named parameters (":Name"), open or execute, walk the rows, close.
 // Dates bound as QDate/QDateTime become serial numbers; reads of NULL give 0, "" or no date.
+// The prepared statement stays while the text does (the same text set again, or rebuilt line by
+// line) and goes back to the connection for the next query of that text.
 class Query {
 public:
     explicit Query(Connection& connection, const QString& sql = {});
@@ -70,15 +74,19 @@ public:
 private:
     void prepareIfNeeded();
     void runPrepared();
+    void releaseStatement();
+    void bindPending();
     int fieldIndex(const QString& field) const;
     void fail(const QString& what) const;
 
     Connection* connection_;
+    std::weak_ptr<StatementPool> pool_;
     QString sql_;
     std::unique_ptr<QSqlQuery> query_;
-    QVariantMap pending_;
-    bool prepared_ = false;
+    QString preparedSql_;      // the text query_ was prepared from
+    QStringList placeholders_; // its ":Name" placeholders
     quint64 preparedGeneration_ = 0;
+    QVariantMap pending_;
     bool open_ = false;
     bool onRow_ = false;
     bool readWhole_ = false;

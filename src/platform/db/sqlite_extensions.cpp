@@ -17,9 +17,10 @@ QString textArg(sqlite3_value* v) {
     return QString(reinterpret_cast<const QChar*>(data), sqlite3_value_bytes16(v) / 2);
 }
 
+// Registered for UTF-8, the company files' encoding, so SQLite hands the stored bytes over
+// without converting them for every comparison.
 int collateTrci(void*, int lenA, const void* a, int lenB, const void* b) {
-    return trCompare(static_cast<const QChar*>(a), lenA / 2, static_cast<const QChar*>(b),
-                     lenB / 2);
+    return trCompareUtf8(static_cast<const char*>(a), lenA, static_cast<const char*>(b), lenB);
 }
 
 void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -53,8 +54,7 @@ void jroundFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 } // namespace
 
 void registerSqliteExtensions(sqlite3* handle) {
-    sqlite3_create_collation_v2(handle, "TRCI", SQLITE_UTF16_ALIGNED, nullptr, collateTrci,
-                                nullptr);
+    sqlite3_create_collation_v2(handle, "TRCI", SQLITE_UTF8, nullptr, collateTrci, nullptr);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function(handle, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr);
     sqlite3_create_function(handle, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr);

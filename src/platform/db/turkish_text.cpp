@@ -1,6 +1,7 @@
 #include "platform/db/turkish_text.h"
 
 #include <QStringView>
+#include <array>
 
 namespace ormo::db {
 
@@ -19,7 +20,8 @@ QChar upperChar(QChar c) {
 
 // Primary weight: blanks, digits and signs by code, then the letters in Turkish order, then
 // letters of other scripts. Letters with accents that Turkish does not have weigh as their base.
-uint weight(QChar c) {
+// Only the tables below are built from it; comparisons read the tables.
+uint computeWeight(QChar c) {
     c = upperChar(c);
     if (c.unicode() < 0x80) {
         if (c >= u'A' && c <= u'Z')
@@ -42,8 +44,129 @@ uint weight(QChar c) {
     return c.unicode();
 }
 
-qsizetype trimmedLength(const QChar* s, qsizetype n) {
-    while (n > 0 && s[n - 1] == u' ')
+constexpr int kUnits = 0x10000;
+
+// The weight and the upper case of every UTF-16 unit, worked out once per process. A
+// surrogate weighs as its own code, so characters beyond the first plane order by code point.
+struct Tables {
+    std::array<uint, kUnits> weight;
+    std::array<char16_t, kUnits> upper;
+
+    Tables() {
+        for (int u = 0; u < kUnits; ++u) {
+            const QChar c(static_cast<char16_t>(u));
+            weight[static_cast<size_t>(u)] = computeWeight(c);
+            upper[static_cast<size_t>(u)] = upperChar(c).unicode();
+        }
+    }
+};
+
+const Tables& tables() {
+    static const Tables t;
+    return t;
+}
+
+uint weight(QChar c) {
+    return tables().weight[c.unicode()];
+}
+
+// Reads UTF-8 as the UTF-16 units it stands for, so both encodings order alike. A malformed
+// byte reads as U+FFFD.
+class Utf8Units {
+public:
+    Utf8Units(const char* text, qsizetype length)
+        : p_(reinterpret_cast<const unsigned char*>(text)), end_(p_ + length) {}
+
+    bool atEnd() const { return p_ == end_ && low_ == 0; }
+
+    char16_t next() {
+        if (low_ != 0) {
+            const char16_t u = low_;
+            low_ = 0;
+            return u;
+        }
+        const unsigned char b = *p_++;
+        if (b < 0x80)
+            return b;
+        return decode(b);
+    }
+
+private:
+    bool continuation(int count, char32_t& cp) {
+        if (end_ - p_ < count)
+            return false;
+        for (int i = 0; i < count; ++i) {
+            if ((p_[i] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p_[i] & 0x3Fu);
+        }
+        p_ += count;
+        return true;
+    }
+
+    char16_t decode(unsigned char b) {
+        char32_t cp = 0;
+        int more = 0;
+        char32_t least = 0;
+        if ((b & 0xE0) == 0xC0) {
+            cp = b & 0x1Fu;
+            more = 1;
+            least = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            cp = b & 0x0Fu;
+            more = 2;
+            least = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            cp = b & 0x07u;
+            more = 3;
+            least = 0x10000;
+        } else {
+            return 0xFFFD;
+        }
+        if (!continuation(more, cp) || cp < least || cp > 0x10FFFF)
+            return 0xFFFD;
+        if (cp < 0x10000)
+            return static_cast<char16_t>(cp);
+        cp -= 0x10000;
+        low_ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        return static_cast<char16_t>(0xD800 + (cp >> 10));
+    }
+
+    const unsigned char* p_;
+    const unsigned char* end_;
+    char16_t low_ = 0;
+};
+
+class Utf16Units {
+public:
+    Utf16Units(const QChar* text, qsizetype length) : p_(text), end_(text + length) {}
+    bool atEnd() const { return p_ == end_; }
+    char16_t next() { return (p_++)->unicode(); }
+
+private:
+    const QChar* p_;
+    const QChar* end_;
+};
+
+template <class Units> int compareUnits(Units a, Units b) {
+    const auto& w = tables().weight;
+    while (!a.atEnd() && !b.atEnd()) {
+        const char16_t ua = a.next();
+        const char16_t ub = b.next();
+        if (ua == ub)
+            continue;
+        const uint wa = w[ua];
+        const uint wb = w[ub];
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
+    }
+    if (a.atEnd() && b.atEnd())
+        return 0;
+    return a.atEnd() ? -1 : 1;
+}
+
+template <class Char> qsizetype trimmedLength(const Char* s, qsizetype n) {
+    while (n > 0 && s[n - 1] == Char(' '))
         --n;
     return n;
 }
@@ -52,9 +175,20 @@ qsizetype trimmedLength(const QChar* s, qsizetype n) {
 
 QString trUpper(const QString& text) {
     QString out = text;
+    const auto& up = tables().upper;
     for (QChar& c : out)
-        c = upperChar(c);
+        c = QChar(up[c.unicode()]);
     return out;
+}
+
+bool trStartsWithUpper(QStringView text, QStringView upperPrefix) {
+    if (text.size() < upperPrefix.size())
+        return false;
+    const auto& up = tables().upper;
+    for (qsizetype i = 0; i < upperPrefix.size(); ++i)
+        if (up[text[i].unicode()] != upperPrefix[i].unicode())
+            return false;
+    return true;
 }
 
 QString trLower(const QString& text) {
@@ -71,22 +205,28 @@ QString trLower(const QString& text) {
 }
 
 int trCompare(const QChar* a, qsizetype lengthA, const QChar* b, qsizetype lengthB) {
-    lengthA = trimmedLength(a, lengthA);
-    lengthB = trimmedLength(b, lengthB);
-    const qsizetype n = std::min(lengthA, lengthB);
-    for (qsizetype i = 0; i < n; ++i) {
-        const uint wa = weight(a[i]);
-        const uint wb = weight(b[i]);
-        if (wa != wb)
-            return wa < wb ? -1 : 1;
-    }
-    if (lengthA == lengthB)
-        return 0;
-    return lengthA < lengthB ? -1 : 1;
+    return compareUnits(Utf16Units(a, trimmedLength(a, lengthA)),
+                        Utf16Units(b, trimmedLength(b, lengthB)));
 }
 
 int trCompare(const QString& a, const QString& b) {
     return trCompare(a.constData(), a.size(), b.constData(), b.size());
+}
+
+int trCompareUtf8(const char* a, qsizetype lengthA, const char* b, qsizetype lengthB) {
+    lengthA = trimmedLength(a, lengthA);
+    lengthB = trimmedLength(b, lengthB);
+    // Equal bytes weigh alike: skip the common start, back to the first byte of its character.
+    const qsizetype n = std::min(lengthA, lengthB);
+    qsizetype i = 0;
+    while (i < n && a[i] == b[i])
+        ++i;
+    const auto inside = [](const char* s, qsizetype length, qsizetype at) {
+        return at < length && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80;
+    };
+    while (i > 0 && (inside(a, lengthA, i) || inside(b, lengthB, i)))
+        --i;
+    return compareUnits(Utf8Units(a + i, lengthA - i), Utf8Units(b + i, lengthB - i));
 }
 
 bool trLike(const QString& pattern, const QString& text, QChar escape) {

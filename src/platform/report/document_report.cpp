@@ -10,11 +10,10 @@ void DocumentReport::load(const QString& path) {
 }
 
 void DocumentReport::run(QWidget* parent) {
-    const PreparedReport prepared = report_.prepare();
     if (preview_)
-        showPreview(prepared, parent);
+        showPreview(report_, parent);
     else
-        printWithDialog(prepared, parent);
+        printWithDialog(report_.prepare(), parent);
 }
 
 void DocumentReport::print(const QString& printerName, int fromPage, int toPage, int copies,

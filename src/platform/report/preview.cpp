@@ -1,5 +1,7 @@
 #include "platform/report/preview.h"
 
+#include "platform/messages/messages.h"
+#include "platform/report/preview_pages.h"
 #include "platform/report/render.h"
 #include "platform/report_data/report_error.h"
 
@@ -10,15 +12,44 @@
 
 namespace ormo::report {
 
-ReportPreview::ReportPreview(std::shared_ptr<const PreparedReport> report, QWidget* parent)
-    : QPrintPreviewDialog(parent), report_(std::move(report)) {
+ReportPreview::ReportPreview(QWidget* parent)
+    : QPrintPreviewDialog(parent),
+      pages_(new PreviewPages(findChild<QPrintPreviewWidget*>(), printer(), this)) {
     setObjectName(QStringLiteral("ReportPreview"));
-    setWindowTitle(report_->title.isEmpty() ? QStringLiteral("Baskı Önizleme")
-                                            : report_->title + QStringLiteral(" - Önizleme"));
-    configurePrinter(*report_, *printer());
-    connect(this, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* p) { printReport(*report_, *p); });
+    connect(pages_, &PreviewPages::failed, this, [this](const QString& message) {
+        HataMesaj(message, 10001);
+        reject();
+    });
     resize(900, 700);
+}
+
+ReportPreview::ReportPreview(std::shared_ptr<const PreparedReport> report, QWidget* parent)
+    : ReportPreview(parent) {
+    pages_->setPages(std::move(report));
+    setTitle();
+}
+
+ReportPreview::ReportPreview(Report& report, QWidget* parent) : ReportPreview(parent) {
+    pages_->setReport(report);
+    setTitle();
+}
+
+ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::setTitle() {
+    const QString& title = pages_->pagesAtHand().title;
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Baskı Önizleme")
+                                   : title + QStringLiteral(" - Önizleme"));
+}
+
+void ReportPreview::setVisible(bool visible) {
+    // The dialog's first showing paints the preview of the pages at hand.
+    const PreviewPages::PreviewScope scope(*pages_);
+    QPrintPreviewDialog::setVisible(visible);
+}
+
+bool ReportPreview::laidOut() const {
+    return pages_->laidOut();
 }
 
 int ReportPreview::pageCount() const {
@@ -28,6 +59,11 @@ int ReportPreview::pageCount() const {
 
 void showPreview(const PreparedReport& report, QWidget* parent) {
     ReportPreview preview(std::make_shared<PreparedReport>(report), parent);
+    preview.exec();
+}
+
+void showPreview(Report& report, QWidget* parent) {
+    ReportPreview preview(report, parent);
     preview.exec();
 }
 

@@ -10,19 +10,35 @@ class QWidget;
 
 namespace ormo::report {
 
-// The print preview of a prepared report; the user prints from it.
+class PreviewPages;
+class Report;
+
+// The print preview of a report; the user prints from it. Given the report itself rather than
+// its pages, it shows the first page as soon as that is laid out and lays out the rest while
+// it is open; printing and saving always take every page.
 class ReportPreview : public QPrintPreviewDialog {
     Q_OBJECT
 public:
     ReportPreview(std::shared_ptr<const PreparedReport> report, QWidget* parent = nullptr);
+    // The report must outlive the window. Throws ReportError.
+    explicit ReportPreview(Report& report, QWidget* parent = nullptr);
+    ~ReportPreview() override;
     int pageCount() const; // as the preview shows it
+    bool laidOut() const;  // every page is
+
+    void setVisible(bool visible) override;
 
 private:
-    std::shared_ptr<const PreparedReport> report_;
+    explicit ReportPreview(QWidget* parent);
+    void setTitle();
+
+    PreviewPages* pages_;
 };
 
 // Shows the preview modally.
 void showPreview(const PreparedReport& report, QWidget* parent = nullptr);
+// The same, laid out while it is shown. Throws ReportError.
+void showPreview(Report& report, QWidget* parent = nullptr);
 // The print dialog, then printing; false when the user cancelled.
 bool printWithDialog(const PreparedReport& report, QWidget* parent = nullptr);
 // Straight to a named printer (the default one when empty), pages from..to (1-based, 0: all).

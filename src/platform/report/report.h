@@ -59,6 +59,7 @@ public:
 
 private:
     friend class Engine;
+    friend class ReportRun;
     void fillOwnDataSets();
 
     Layout layout_;

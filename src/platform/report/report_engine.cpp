@@ -1,5 +1,6 @@
 #include "platform/report/barcode.h"
 #include "platform/report/report.h"
+#include "platform/report/report_run.h"
 #include "platform/report_data/expression.h"
 #include "platform/report_data/report_error.h"
 #include "platform/report_data/report_variables.h"
@@ -65,7 +66,13 @@ class Engine final : public EvalContext {
 public:
     explicit Engine(Report& report) : report_(report), layout_(report.layout()) {}
 
-    PreparedReport run();
+    void begin();
+    // Lays out rows until a page is complete or the report ends; false once it has ended.
+    bool layOutPage();
+    bool complete() const { return complete_; }
+    int pagesReady() const;
+    const PreparedReport& pages() const { return out_; }
+    PreparedReport take() { return std::move(out_); }
 
     QVariant resolve(const QString& dataSet, const QString& name) override;
     QVariant aggregate(const ExprNode& node) override;
@@ -74,7 +81,10 @@ private:
     void compile();
     CompiledBand* compileBand(const Band& band);
     void attachAggregates(CompiledBand& band, int section, Scope scope, int level);
-    void printSection(int index);
+    void beginSection(int index);
+    void printRow(int r);
+    void endSection();
+    void finishReport();
     void accumulate(int section);
     void resetGroups(int section, int fromLevel);
     void printBand(const CompiledBand& band);
@@ -99,12 +109,55 @@ private:
     int row_ = -1;     // its current row
     double y_ = 0;
     bool pageHasBody_ = false;
+    // Where the layout stands between two calls of layOutPage.
+    size_t nextSection_ = 0;
+    int nextRow_ = 0;
+    bool sectionBegun_ = false;
+    bool complete_ = false;
+    std::vector<QString> keys_; // the group values of the last row printed
+    const RowHook* hook_ = nullptr;
 };
 
+ReportRun::ReportRun(Report& report) {
+    report.fillOwnDataSets();
+    engine_ = std::make_unique<Engine>(report);
+    engine_->begin();
+}
+
+ReportRun::~ReportRun() = default;
+
+bool ReportRun::layOutPage() {
+    return engine_->layOutPage();
+}
+
+bool ReportRun::complete() const {
+    return engine_->complete();
+}
+
+int ReportRun::pagesReady() const {
+    return engine_->pagesReady();
+}
+
+PreparedReport ReportRun::readyPages() const {
+    const PreparedReport& all = engine_->pages();
+    PreparedReport ready;
+    ready.title = all.title;
+    ready.page = all.page;
+    ready.pages.assign(all.pages.begin(), all.pages.begin() + engine_->pagesReady());
+    for (PreparedPage& p : ready.pages)
+        for (PageItem& item : p.items)
+            item.text.remove(kPagesMarker);
+    return ready;
+}
+
+PreparedReport ReportRun::finish() {
+    while (engine_->layOutPage()) {
+    }
+    return engine_->take();
+}
+
 PreparedReport Report::prepare() {
-    fillOwnDataSets();
-    Engine engine(*this);
-    return engine.run();
+    return ReportRun(*this).finish();
 }
 
 CompiledBand* Engine::compileBand(const Band& band) {
@@ -224,13 +277,43 @@ void Engine::compile() {
         attachAggregates(*b, -1, Scope::Page, 0);
 }
 
-PreparedReport Engine::run() {
+void Engine::begin() {
     out_.title = layout_.title;
     out_.page = layout_.page;
     compile();
     startPage();
-    for (size_t s = 0; s < sections_.size(); ++s)
-        printSection(static_cast<int>(s));
+}
+
+int Engine::pagesReady() const {
+    // The last page is still being filled until the report ends.
+    return complete_ ? out_.pageCount() : out_.pageCount() - 1;
+}
+
+bool Engine::layOutPage() {
+    const size_t pagesBefore = out_.pages.size();
+    while (!complete_ && out_.pages.size() == pagesBefore) {
+        if (nextSection_ == sections_.size()) {
+            finishReport();
+            break;
+        }
+        const int index = static_cast<int>(nextSection_);
+        if (!sectionBegun_) {
+            beginSection(index);
+            sectionBegun_ = true;
+        }
+        if (nextRow_ < sections_[nextSection_].data->rowCount()) {
+            printRow(nextRow_++);
+            continue;
+        }
+        endSection();
+        ++nextSection_;
+        nextRow_ = 0;
+        sectionBegun_ = false;
+    }
+    return !complete_;
+}
+
+void Engine::finishReport() {
     for (CompiledBand* b : summaries_)
         printBand(*b);
     endPage();
@@ -238,7 +321,7 @@ PreparedReport Engine::run() {
     for (PreparedPage& p : out_.pages)
         for (PageItem& item : p.items)
             item.text.replace(kPagesMarker, pages);
-    return std::move(out_);
+    complete_ = true;
 }
 
 double Engine::bodyBottom() const {
@@ -316,58 +399,63 @@ void Engine::accumulate(int section) {
     }
 }
 
-void Engine::printSection(int index) {
+void Engine::beginSection(int index) {
     Section& s = sections_[static_cast<size_t>(index)];
     section_ = index;
-    const int levels = static_cast<int>(s.headers.size());
-    std::vector<QString> keys(static_cast<size_t>(levels));
+    keys_.assign(s.headers.size(), QString());
     const auto hookIt = report_.hooks_.find(s.dataSetName.toUpper());
-    const RowHook* hook = hookIt == report_.hooks_.end() ? nullptr : &hookIt->second;
-    auto printFooters = [&](int fromLevel) {
-        for (int l = levels - 1; l >= fromLevel; --l)
-            if (const CompiledBand* f = s.footers[static_cast<size_t>(l)])
-                printBand(*f);
-    };
-    for (int r = 0; r < s.data->rowCount(); ++r) {
-        row_ = r;
-        int changed = levels;
-        std::vector<QString> now(static_cast<size_t>(levels));
-        for (int l = 0; l < levels; ++l) {
-            now[static_cast<size_t>(l)] =
-                toText(s.headers[static_cast<size_t>(l)]->group->evaluate(*this));
-            if (changed == levels &&
-                (r == 0 || now[static_cast<size_t>(l)] != keys[static_cast<size_t>(l)]))
-                changed = l;
+    hook_ = hookIt == report_.hooks_.end() ? nullptr : &hookIt->second;
+}
+
+void Engine::printRow(int r) {
+    Section& s = sections_[static_cast<size_t>(section_)];
+    const int levels = static_cast<int>(s.headers.size());
+    row_ = r;
+    int changed = levels;
+    std::vector<QString> now(static_cast<size_t>(levels));
+    for (int l = 0; l < levels; ++l) {
+        now[static_cast<size_t>(l)] =
+            toText(s.headers[static_cast<size_t>(l)]->group->evaluate(*this));
+        if (changed == levels &&
+            (r == 0 || now[static_cast<size_t>(l)] != keys_[static_cast<size_t>(l)]))
+            changed = l;
+    }
+    if (changed < levels) {
+        if (r > 0) {
+            row_ = r - 1; // footers show the group's last row
+            for (int l = levels - 1; l >= changed; --l)
+                if (const CompiledBand* f = s.footers[static_cast<size_t>(l)])
+                    printBand(*f);
+            row_ = r;
         }
-        if (changed < levels) {
-            if (r > 0) {
-                row_ = r - 1; // footers show the group's last row
-                printFooters(changed);
-                row_ = r;
-            }
-            resetGroups(index, changed);
-            // A header never stands alone at the foot of a page.
-            double needed = s.detail->band->height;
-            for (int l = changed; l < levels; ++l)
-                needed += s.headers[static_cast<size_t>(l)]->band->height;
-            if (s.headers[static_cast<size_t>(changed)]->band->newPage && pageHasBody_) {
-                endPage();
-                startPage();
-            }
-            ensureSpace(needed);
-        }
-        if (hook)
-            (*hook)(*s.data, r, report_.variables());
-        accumulate(index);
+        resetGroups(section_, changed);
+        // A header never stands alone at the foot of a page.
+        double needed = s.detail->band->height;
         for (int l = changed; l < levels; ++l)
-            printBand(*s.headers[static_cast<size_t>(l)]);
-        keys = now;
-        printBand(*s.detail);
+            needed += s.headers[static_cast<size_t>(l)]->band->height;
+        if (s.headers[static_cast<size_t>(changed)]->band->newPage && pageHasBody_) {
+            endPage();
+            startPage();
+        }
+        ensureSpace(needed);
     }
-    if (s.data->rowCount() > 0) {
-        row_ = s.data->rowCount() - 1;
-        printFooters(0);
-    }
+    if (hook_)
+        (*hook_)(*s.data, r, report_.variables());
+    accumulate(section_);
+    for (int l = changed; l < levels; ++l)
+        printBand(*s.headers[static_cast<size_t>(l)]);
+    keys_ = std::move(now);
+    printBand(*s.detail);
+}
+
+void Engine::endSection() {
+    Section& s = sections_[static_cast<size_t>(section_)];
+    if (s.data->rowCount() == 0)
+        return;
+    row_ = s.data->rowCount() - 1;
+    for (int l = static_cast<int>(s.headers.size()) - 1; l >= 0; --l)
+        if (const CompiledBand* f = s.footers[static_cast<size_t>(l)])
+            printBand(*f);
 }
 
 void Engine::emitBand(const CompiledBand& band, double top) {

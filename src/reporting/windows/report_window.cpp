@@ -3,7 +3,7 @@
 #include "platform/db/db_error.h"
 #include "platform/report/designer.h"
 #include "platform/report/preview.h"
-#include "platform/report/render.h"
+#include "platform/report/preview_pages.h"
 #include "platform/report_data/format.h"
 #include "platform/report_data/report_error.h"
 #include "platform/ui/fields.h"
@@ -53,7 +53,7 @@ ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
 
 ReportWindow::ReportWindow(const Shape& shape, QWidget* parent)
     : QDialog(parent), kind_(shape.kind), live_(shape.livePreview), placement_(shape.placement),
-      R_Rapor(Dm->DBK_Ormodb), prepared_(std::make_shared<ormo::report::PreparedReport>()) {
+      R_Rapor(Dm->DBK_Ormodb) {
     setWindowTitle(shape.caption);
     Sayfalar = new QTabWidget(this);
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
@@ -156,6 +156,7 @@ void ReportWindow::buildLivePreview(const QString& previewCaption) {
     Raponizle = new QPrintPreviewWidget(printer_.get(), Onizleme);
     Raponizle->setObjectName(QStringLiteral("Raponizle"));
     (new QVBoxLayout(Onizleme))->addWidget(Raponizle);
+    pages_ = new ormo::report::PreviewPages(Raponizle, printer_.get(), this);
     Sayfalar->addTab(Onizleme, previewCaption);
     Rapcombo->setMinimumWidth(220);
     (new QVBoxLayout(Rapors))->addWidget(Rapcombo);
@@ -175,8 +176,8 @@ void ReportWindow::buildLivePreview(const QString& previewCaption) {
     connect(BYazdir, &QPushButton::clicked, this, &ReportWindow::BYazdirClick);
     connect(BCikis, &QPushButton::clicked, this, &QDialog::reject);
     connect(Rapcombo, &QComboBox::currentIndexChanged, this, &ReportWindow::layoutChosen);
-    connect(Raponizle, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* p) { ormo::report::printReport(*prepared_, *p); });
+    connect(pages_, &ormo::report::PreviewPages::failed, this,
+            [](const QString& message) { HataMesaj(message, 10001); });
 }
 
 ReportWindow::~ReportWindow() {
@@ -433,6 +434,7 @@ bool ReportWindow::loadChosenLayout() {
 }
 
 void ReportWindow::showReport() {
+    pages_->clear(); // the report changes below
     try {
         prepareReport(FrRapor);
     } catch (const ormo::db::DbError& e) {
@@ -440,13 +442,13 @@ void ReportWindow::showReport() {
     }
     RaporDegiskenAta();
     try {
-        prepared_ = std::make_shared<ormo::report::PreparedReport>(FrRapor.prepare());
+        // The first page shows at once; the rest is laid out while the window is open.
+        pages_->setReport(FrRapor);
     } catch (const ormo::report::ReportError& e) {
-        prepared_ = std::make_shared<ormo::report::PreparedReport>();
+        pages_->clear();
         HataMesaj(e.message(), 10001);
     }
-    ormo::report::configurePrinter(*prepared_, *printer_);
-    Raponizle->updatePreview();
+    pages_->paint();
     Raponizle->fitInView();
     Raponizle->setZoomFactor(1.0);
 }
@@ -455,14 +457,14 @@ void ReportWindow::BonizleClick() {
     if (!loadChosenLayout())
         return;
     try {
-        ormo::report::showPreview(FrRapor.prepare(), this);
+        ormo::report::showPreview(FrRapor, this);
     } catch (const ormo::report::ReportError& e) {
         HataMesaj(e.message(), 10001);
     }
 }
 
 void ReportWindow::BYazdirClick() {
-    ormo::report::printWithDialog(*prepared_, this);
+    ormo::report::printWithDialog(pages_->everyPage(), this);
     showReport();
     Raponizle->setFocus();
 }
@@ -470,6 +472,7 @@ void ReportWindow::BYazdirClick() {
 void ReportWindow::BTasarlaClick() {
     if (live_) {
         // The designer works on the loaded layout; what it saved is shown on the current rows.
+        pages_->clear();
         {
             ormo::report::ReportDesigner designer(FrRapor, this);
             designer.exec();

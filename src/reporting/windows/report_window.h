@@ -22,6 +22,10 @@ class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 
+namespace ormo::report {
+class PreviewPages;
+}
+
 namespace ormo::reporting {
 
 // The pattern every report window follows, in one of two shapes.
@@ -76,8 +80,9 @@ public:
 
     const ormo::report::DataSet& result() const { return result_; }
     ormo::report::Report& report() { return FrRapor; }
-    // The report the live preview shows and "Yazdır" prints.
-    const ormo::report::PreparedReport& prepared() const { return *prepared_; }
+    // Every page of the report the live preview shows and "Yazdır" prints (laid out now if the
+    // preview is still at it).
+    const ormo::report::PreparedReport& prepared() { return pages_->everyPage(); }
 
     // Both shapes.
     QTabWidget* Sayfalar;
@@ -174,7 +179,7 @@ private:
     ormo::db::Query R_Rapor;
     ormo::report::DataSet result_;
     ormo::report::Report FrRapor;
-    std::shared_ptr<ormo::report::PreparedReport> prepared_;
+    ormo::report::PreviewPages* pages_ = nullptr; // what Raponizle shows
     std::unique_ptr<QPrinter> printer_;
     QStandardItemModel* model_ = nullptr;
     bool built_ = false;

@@ -3,9 +3,7 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
-namespace {
-
-ormo::db::ConnectionTarget serverTarget(const QString& database) {
+ormo::db::ConnectionTarget mariaDbTarget(const QString& database) {
     ormo::db::ConnectionTarget t;
     t.backend = ormo::db::Backend::MariaDb;
     t.path = database;
@@ -19,6 +17,8 @@ ormo::db::ConnectionTarget serverTarget(const QString& database) {
     return t;
 }
 
+namespace {
+
 std::unique_ptr<ormo::db::Connection> connectTo(const ormo::db::ConnectionTarget& target,
                                                 const QString& role) {
     auto c = std::make_unique<ormo::db::Connection>(role);
@@ -31,7 +31,7 @@ std::unique_ptr<ormo::db::Connection> connectTo(const ormo::db::ConnectionTarget
 
 void serverExec(const QString& sql) {
     ormo::db::Connection admin(QStringLiteral("test-admin"));
-    admin.setTarget(serverTarget(QString()));
+    admin.setTarget(mariaDbTarget(QString()));
     QString error;
     if (!admin.connect(&error))
         throw std::runtime_error("MariaDB test server: " + error.toStdString());
@@ -86,7 +86,7 @@ ormo::db::ConnectionTarget TestDatabase::target() const {
         t.path = name_;
         return t;
     }
-    return serverTarget(name_);
+    return mariaDbTarget(name_);
 }
 
 QString TestDatabase::workLocation() {

@@ -1,0 +1,294 @@
+#include "big_company.h"
+
+#include "platform/db/query.h"
+#include "platform/db/serial_date.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "shell/schema/database_catalogue.h"
+#include "support/db/test_backends.h"
+#include "workdb/work_tables.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+constexpr int kSatirPaketi = 50; // rows per INSERT
+
+const char16_t* const kHeceler[] = {u"Ça", u"Şe", u"Ğı", u"İl", u"Ol", u"Üm", u"Ka", u"Öz",
+                                    u"Ir", u"Ak", u"De", u"Ne", u"Su", u"Ay", u"Bu", u"Ze"};
+const char16_t* const kSehirler[] = {u"İstanbul", u"Ankara",    u"İzmir", u"Bursa",
+                                     u"Çorum",    u"Şanlıurfa", u"Uşak",  u"Iğdır"};
+
+// A name from syllables, the same for the same number.
+QString isim(int n, const QString& ek) {
+    QString s;
+    unsigned v = static_cast<unsigned>(n) * 2654435761u;
+    for (int i = 0; i < 3 + static_cast<int>(v % 3); ++i) {
+        s += QString::fromUtf16(kHeceler[v % 16]).toLower();
+        v = v / 16 + 7919u * static_cast<unsigned>(i + 1);
+    }
+    s[0] = s[0].toUpper();
+    return s + u' ' + ek;
+}
+
+// The rows of one table, written many to a statement inside one transaction. Columns not set
+// get the neutral value of their type, as the program's own writers leave them.
+class TabloYazici {
+public:
+    TabloYazici(ormo::db::Connection& c, const ormo::db::TableDef& t) : c_(c), t_(t) {
+        for (const ormo::db::ColumnDef& col : t.columns) {
+            sira_.insert(col.name, static_cast<int>(bos_.size()));
+            switch (col.type) {
+            case ormo::db::ColumnType::Text:
+            case ormo::db::ColumnType::Memo:
+                bos_.push_back(QStringLiteral(""));
+                break;
+            case ormo::db::ColumnType::Double:
+            case ormo::db::ColumnType::Currency:
+            case ormo::db::ColumnType::Date:
+                bos_.push_back(0.0);
+                break;
+            default:
+                bos_.push_back(0);
+            }
+        }
+    }
+
+    using Doldur = std::function<void(int i, TabloYazici& satir)>;
+
+    void set(const char* sutun, const QVariant& v) {
+        const auto it = sira_.constFind(QString::fromLatin1(sutun));
+        if (it == sira_.constEnd())
+            throw std::runtime_error(t_.name.toStdString() + " has no column " + sutun);
+        satir_[*it] = v;
+    }
+
+    void yaz(int adet, const Doldur& doldur) {
+        QElapsedTimer sure;
+        sure.start();
+        ormo::db::Transaction tr(c_);
+        QSqlQuery paket(c_.database()), tek(c_.database());
+        hazirla(paket, kSatirPaketi);
+        hazirla(tek, 1);
+        std::vector<QVariant> degerler;
+        for (int i = 0; i < adet;) {
+            const int n = std::min(kSatirPaketi, adet - i);
+            QSqlQuery& q = n == kSatirPaketi ? paket : tek;
+            const int bitis = n == kSatirPaketi ? i + n : i + 1;
+            int p = 0;
+            for (; i < bitis; ++i) {
+                satir_ = bos_;
+                doldur(i, *this);
+                for (const QVariant& v : satir_)
+                    q.bindValue(p++, v);
+            }
+            if (!q.exec())
+                throw std::runtime_error(t_.name.toStdString() + ": " +
+                                         q.lastError().text().toStdString());
+        }
+        tr.commit();
+        std::fprintf(stderr, "  %s: %d rows in %.1f s\n", qPrintable(t_.name), adet,
+                     static_cast<double>(sure.elapsed()) / 1000.0);
+    }
+
+private:
+    void hazirla(QSqlQuery& q, int satirlar) {
+        QStringList adlar;
+        for (const ormo::db::ColumnDef& col : t_.columns)
+            adlar << c_.dialect().quote(col.name);
+        const QString bir =
+            u'(' +
+            QStringList(static_cast<qsizetype>(bos_.size()), QStringLiteral("?")).join(u',') + u')';
+        const QString sql = QStringLiteral("INSERT INTO ") + c_.dialect().quote(t_.name) +
+                            QStringLiteral(" (") + adlar.join(u',') + QStringLiteral(") VALUES ") +
+                            QStringList(satirlar, bir).join(u',');
+        if (!q.prepare(sql))
+            throw std::runtime_error(q.lastError().text().toStdString());
+    }
+
+    ormo::db::Connection& c_;
+    const ormo::db::TableDef& t_;
+    QHash<QString, int> sira_;
+    std::vector<QVariant> bos_, satir_;
+};
+
+int sayi(ormo::db::Connection& c, const char* tablo) {
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tablo)).toInt();
+}
+
+bool tamam(ormo::db::Connection& c) {
+    try {
+        return sayi(c, "Carikart") == kHesapSayisi && sayi(c, "Carihar") == kHareketSayisi &&
+               sayi(c, "Fatura") == kFaturaSayisi && sayi(c, "Stokkart") == kStokSayisi &&
+               sayi(c, "Stokhar") == kStokHareketSayisi;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int hesapOf(int hareket) {
+    return hareket < kEkstreHareketi ? kEkstreHesabi : 2 + (hareket * 7) % (kHesapSayisi - 1);
+}
+
+// Five years of days, a movement every few minutes of them.
+double tarihOf(int i, int adet) {
+    const double gunler = 5 * 365.0;
+    return ormo::db::toSerial(QDate(2021, 1, 1)) + gunler * i / adet + (i % 9) / 10.0;
+}
+
+void doldur(ormo::db::Connection& c) {
+    const ormo::db::Schema sema = SirketVeritabaniSemasi();
+    {
+        ormo::db::Transaction t(c);
+        ormo::db::createSchema(c, sema);
+        t.commit();
+    }
+    // The movement types the fixed rows declare, with their debit/credit side.
+    std::vector<std::pair<int, int>> turler;
+    {
+        ormo::db::Query q(c, QStringLiteral("SELECT Carhartip, Calistipi FROM Chartip WHERE "
+                                            "Calistipi IN (1, 2) ORDER BY Carhartip"));
+        for (q.open(); !q.eof(); q.next())
+            turler.emplace_back(q.asInt(QStringLiteral("Carhartip")),
+                                q.asInt(QStringLiteral("Calistipi")));
+    }
+    if (turler.empty())
+        turler = {{1, 2}, {6, 1}};
+    const auto tur = [&](int i) { return turler[static_cast<size_t>(i) % turler.size()]; };
+    const auto miktar = [](int i) { return 10 + (i * 37 % 100000) / 100.0; };
+
+    std::vector<double> borc(kHesapSayisi + 1), alacak(kHesapSayisi + 1);
+    for (int i = 0; i < kHareketSayisi; ++i)
+        (tur(i).second == 1 ? alacak : borc)[static_cast<size_t>(hesapOf(i))] += miktar(i);
+
+    TabloYazici(c, *sema.find(QStringLiteral("Carikart")))
+        .yaz(kHesapSayisi, [&](int i, TabloYazici& r) {
+            const int k = i + 1;
+            r.set("Crsirano", k);
+            r.set("Carikod", QStringLiteral("120.%1").arg(k, 4, 10, QLatin1Char('0')));
+            r.set("Unvan", isim(k, QStringLiteral("Ltd. Şti.")));
+            r.set("Sehir", QString::fromUtf16(kSehirler[k % 8]));
+            r.set("Borc", borc[static_cast<size_t>(k)]);
+            r.set("Alacak", alacak[static_cast<size_t>(k)]);
+        });
+    TabloYazici(c, *sema.find(QStringLiteral("Carihar")))
+        .yaz(kHareketSayisi, [&](int i, TabloYazici& r) {
+            const double tarih = tarihOf(i, kHareketSayisi);
+            r.set("Cariharkod", i + 1);
+            r.set("Carifisno", QString::number(100000 + i));
+            r.set("Crsirano", hesapOf(i));
+            r.set("Tarih", tarih);
+            r.set("Valor", tarih + 30);
+            r.set("Saat", QStringLiteral("10:30"));
+            r.set("Tur", tur(i).first);
+            r.set("Islem", tur(i).second);
+            r.set("Miktar", miktar(i));
+            r.set("Aciklama", isim(i, QString::number(i % 100)));
+            r.set("Karsievrak", QStringLiteral("EVR"));
+        });
+    TabloYazici(c, *sema.find(QStringLiteral("Fatura")))
+        .yaz(kFaturaSayisi, [&](int i, TabloYazici& r) {
+            const int ftur = 1 + i % 2;
+            const double tutar = miktar(i * 3);
+            r.set("Sirano", i + 1);
+            r.set("Ftur", ftur);
+            r.set("Fcalistipi", ftur);
+            r.set("Crsirano", 1 + i % kHesapSayisi);
+            r.set("Fbelgeno", QString::number(200000 + i));
+            r.set("Ftarih", tarihOf(i, kFaturaSayisi));
+            r.set("Faratoplam", tutar);
+            r.set("Fkdvtop", tutar * 0.2);
+            r.set("Ftutar", tutar * 1.2);
+            r.set("Fdepo", 1);
+            r.set("Faciklama1", isim(i, QStringLiteral("faturası")));
+        });
+    TabloYazici(c, *sema.find(QStringLiteral("Stokkart")))
+        .yaz(kStokSayisi, [&](int i, TabloYazici& r) {
+            r.set("Stsirano", i + 1);
+            r.set("Stokkod", QStringLiteral("S%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+            r.set("Stokadi", isim(i + 7, QStringLiteral("kutusu")));
+            r.set("Barkod", QStringLiteral("869%1").arg(i + 1, 10, 10, QLatin1Char('0')));
+            r.set("Birim", QStringLiteral("ADET"));
+        });
+    TabloYazici(c, *sema.find(QStringLiteral("Stokhar")))
+        .yaz(kStokHareketSayisi, [&](int i, TabloYazici& r) {
+            r.set("Stharkod", i + 1);
+            r.set("Stsirano", 1 + i % kStokSayisi);
+            r.set("Sttarih", tarihOf(i, kStokHareketSayisi));
+            r.set("Stadet", 1 + i % 9);
+            r.set("Stfiyat", miktar(i));
+            r.set("Sttur", 3);
+            r.set("Stislem", 1 + i % 2);
+            r.set("Crsirano", 1 + i % kHesapSayisi);
+        });
+}
+
+} // namespace
+
+ormo::db::ConnectionTarget buyukSirket(bool maria, QString& work) {
+    ormo::db::ConnectionTarget hedef;
+    if (maria) {
+        hedef = mariaDbTarget(QStringLiteral("ormo_bench_sirket"));
+        work = QStringLiteral("ormo_bench_sirket_gecici");
+    } else {
+        QDir().mkpath(QStringLiteral(ORMO_BENCH_CACHE_DIR));
+        hedef.path = QStringLiteral(ORMO_BENCH_CACHE_DIR "/sirket.tdb");
+        work = QStringLiteral(ORMO_BENCH_CACHE_DIR "/gecici.tdb");
+    }
+    {
+        ormo::db::Connection sunucu(QStringLiteral("bench-sunucu"));
+        if (maria) {
+            sunucu.setTarget(mariaDbTarget(QString()));
+            if (!sunucu.connect())
+                throw std::runtime_error("MariaDB test server not reachable");
+            sunucu.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + sunucu.dialect().quote(work));
+            sunucu.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") +
+                        sunucu.dialect().quote(hedef.path) + sunucu.dialect().databaseOptions());
+        } else {
+            for (const char* ek : {"", "-wal", "-shm"})
+                QFile::remove(work + QString::fromLatin1(ek));
+        }
+    }
+    ormo::db::Connection c(QStringLiteral("bench-sirket"));
+    c.setTarget(hedef);
+    if (!c.connect())
+        throw std::runtime_error("cannot open the benchmark company");
+    if (!tamam(c)) {
+        std::fprintf(stderr, "making the benchmark company (once)\n");
+        c.disconnect();
+        if (maria) {
+            ormo::db::Connection sunucu(QStringLiteral("bench-sunucu"));
+            sunucu.setTarget(mariaDbTarget(QString()));
+            sunucu.connect();
+            sunucu.exec(QStringLiteral("DROP DATABASE ") + sunucu.dialect().quote(hedef.path));
+            sunucu.exec(QStringLiteral("CREATE DATABASE ") + sunucu.dialect().quote(hedef.path) +
+                        sunucu.dialect().databaseOptions());
+        } else {
+            for (const char* ek : {"", "-wal", "-shm"})
+                QFile::remove(hedef.path + QString::fromLatin1(ek));
+        }
+        if (!c.connect())
+            throw std::runtime_error("cannot create the benchmark company");
+        doldur(c);
+    }
+    // The work database of the windows, new for every run.
+    c.attachWork(work);
+    ormo::db::Transaction t(c);
+    ormo::db::createSchema(c, GeciciVeritabaniSemasi(QStringLiteral("Ormo")), true);
+    t.commit();
+    c.detachWork();
+    return hedef;
+}
+
+} // namespace bench
