@@ -433,6 +433,10 @@ bool ReportWindow::loadChosenLayout() {
     return true;
 }
 
+const ormo::report::PreparedReport& ReportWindow::prepared() {
+    return pages_->everyPage();
+}
+
 void ReportWindow::showReport() {
     pages_->clear(); // the report changes below
     try {

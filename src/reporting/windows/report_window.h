@@ -82,7 +82,7 @@ public:
     ormo::report::Report& report() { return FrRapor; }
     // Every page of the report the live preview shows and "Yazdır" prints (laid out now if the
     // preview is still at it).
-    const ormo::report::PreparedReport& prepared() { return pages_->everyPage(); }
+    const ormo::report::PreparedReport& prepared();
 
     // Both shapes.
     QTabWidget* Sayfalar;

@@ -40,10 +40,6 @@ void serverExec(const QString& sql) {
 
 } // namespace
 
-ormo::db::ConnectionTarget mariaDbTarget(const QString& database) {
-    return serverTarget(database);
-}
-
 bool mariaDbAvailable() {
     return !qEnvironmentVariableIsEmpty("ORMO_TEST_MARIADB_SOCKET") ||
            !qEnvironmentVariableIsEmpty("ORMO_TEST_MARIADB_PORT");
