@@ -2,7 +2,7 @@
 
 #include "accounts/change_log_row.h"
 #include "platform/db/record_table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/save_retry.h"
 #include "shell/data/duzhar.h"
 #include "shell/util/counters_keys_barcodes.h"
 
@@ -167,13 +167,13 @@ QString CariKartDuzeltSql() {
 }
 
 void CariKartYaz(ormo::db::Query& Sorgu, CariKart& Kayit, int Mod) {
-    ormo::db::Transaction t(Sorgu.connection());
-    if (Mod == 1 && Kayit.Crsirano == 0) {
-        ormo::db::Query numara(Sorgu.connection());
-        Kayit.Crsirano = YeniSiraNo(numara, tablo().key(), tablo().name());
-    }
-    tablo().write(Sorgu, Kayit);
-    t.commit();
+    ormo::db::saveOnCopy(Sorgu.connection(), Kayit, [&](CariKart& Kayit) {
+        if (Mod == 1 && Kayit.Crsirano == 0) {
+            ormo::db::Query numara(Sorgu.connection());
+            Kayit.Crsirano = YeniSiraNo(numara, tablo().key(), tablo().name());
+        }
+        tablo().write(Sorgu, Kayit);
+    });
 }
 
 void CariKartSil(int Crsirano, ormo::db::Query& Sorgu) {

@@ -3,7 +3,7 @@
 #include "accounts/change_log_row.h"
 #include "platform/db/connection.h"
 #include "platform/db/record_table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/save_retry.h"
 #include "shell/data/duzhar.h"
 #include "shell/util/counters_keys_barcodes.h"
 
@@ -208,16 +208,16 @@ void StokkartAlanlariOku(const ormo::db::Query& Sorgu, StokKartBilgi& Kart) {
 }
 
 void StokkartYaz(ormo::db::Query& Deyim, StokKartBilgi& Kart, int Mod) {
-    ormo::db::Transaction t(Deyim.connection());
-    if (Mod == 1 && Kart.Stsirano == 0) {
-        ormo::db::Query numara(Deyim.connection());
-        Kart.Stsirano = YeniSiraNo(numara, tablo().key(), tablo().name());
-        Kart.Durum = 1;
-    } else if (Mod == 2 && Kart.Durum != 1) {
-        Kart.Durum = 2;
-    }
-    tablo().write(Deyim, Kart);
-    t.commit();
+    ormo::db::saveOnCopy(Deyim.connection(), Kart, [&](StokKartBilgi& Kart) {
+        if (Mod == 1 && Kart.Stsirano == 0) {
+            ormo::db::Query numara(Deyim.connection());
+            Kart.Stsirano = YeniSiraNo(numara, tablo().key(), tablo().name());
+            Kart.Durum = 1;
+        } else if (Mod == 2 && Kart.Durum != 1) {
+            Kart.Durum = 2;
+        }
+        tablo().write(Deyim, Kart);
+    });
 }
 
 void StokkartSil(int Stsirano, ormo::db::Query& Sorgu) {

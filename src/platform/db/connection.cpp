@@ -69,10 +69,7 @@ bool Connection::connect(QString* error) {
     }
     ++generation_;
     try {
-        if (maria)
-            configureMariaDb();
-        else
-            configureSqlite();
+        configure();
     } catch (const DbError& e) {
         if (error)
             *error = e.message();
@@ -82,12 +79,47 @@ bool Connection::connect(QString* error) {
     return true;
 }
 
+void Connection::configure() {
+    if (target_.backend == Backend::MariaDb)
+        configureMariaDb();
+    else
+        configureSqlite();
+}
+
+bool Connection::reopen() {
+    if (!QSqlDatabase::contains(connectionName_))
+        return false;
+    const QString work = workTarget_;
+    {
+        QSqlDatabase db = database();
+        db.close();
+        if (!db.open())
+            return false;
+    }
+    depth_ = 0;
+    rollbackOnly_ = false;
+    inEngineTransaction_ = false;
+    workSchema_.clear();
+    workTarget_.clear();
+    ++generation_;
+    try {
+        configure();
+        if (!work.isEmpty())
+            attachWork(work);
+    } catch (const DbError&) {
+        return false;
+    }
+    return true;
+}
+
 void Connection::configureSqlite() {
     QVariant handle = database().driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
         auto* raw = *static_cast<sqlite3* const*>(handle.data());
-        if (raw)
+        if (raw) {
             registerSqliteExtensions(raw);
+            waitForLocksInShortSteps(raw, &target_.busyTimeoutMs);
+        }
     }
     // A rollback journal keeps a save over the company file and the attached work file atomic.
     // Opening a locked or foreign file fails here, not at the first statement.
@@ -98,6 +130,10 @@ void Connection::configureSqlite() {
 
 void Connection::configureMariaDb() {
     exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci"));
+    // Each statement reads what others have committed and locks only the rows it touches, no
+    // gaps between them: the checks a save repeats see the other users' saves, and inserts of
+    // several users into one table do not lock each other out.
+    exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
 }
 
 void Connection::disconnect() {
@@ -113,7 +149,9 @@ void Connection::disconnect() {
     }
     depth_ = 0;
     rollbackOnly_ = false;
+    inEngineTransaction_ = false;
     workSchema_.clear();
+    workTarget_.clear();
 }
 
 void Connection::exec(const QString& sql, const QVariantMap& params) {
@@ -146,6 +184,7 @@ void Connection::attachWork(const QString& fileOrSchema) {
              dialect_.databaseOptions());
         workSchema_ = fileOrSchema;
     }
+    workTarget_ = fileOrSchema;
 }
 
 void Connection::detachWork() {
@@ -154,6 +193,7 @@ void Connection::detachWork() {
     if (dialect_.isSqlite() && connected())
         exec(QStringLiteral("DETACH DATABASE ") + dialect_.quote(workSchema_));
     workSchema_.clear();
+    workTarget_.clear();
 }
 
 QString Connection::work(const QString& table) const {
@@ -200,6 +240,7 @@ void Connection::beginTransaction() {
     // The depth counts only a transaction the engine has really begun.
     exec(dialect_.isSqlite() ? QStringLiteral("BEGIN IMMEDIATE")
                              : QStringLiteral("START TRANSACTION"));
+    inEngineTransaction_ = true;
     depth_ = 1;
 }
 
@@ -210,20 +251,26 @@ void Connection::commitTransaction() {
         return;
     if (rollbackOnly_) {
         rollbackOnly_ = false;
-        exec(QStringLiteral("ROLLBACK"));
+        endEngineTransaction(QStringLiteral("ROLLBACK"));
         throw DbError(QStringLiteral("İşlemin bir parçası hata verdi; kayıt geri alındı"));
     }
     try {
-        exec(QStringLiteral("COMMIT"));
+        endEngineTransaction(QStringLiteral("COMMIT"));
     } catch (...) {
         // A refused COMMIT (a reader still holding the file) leaves the engine's transaction
         // open; end it so the save is undone as a whole and the next one can begin.
         try {
-            exec(QStringLiteral("ROLLBACK"));
+            endEngineTransaction(QStringLiteral("ROLLBACK"));
         } catch (...) {
+            inEngineTransaction_ = false; // gone with a dropped connection
         }
         throw;
     }
+}
+
+void Connection::endEngineTransaction(const QString& statement) {
+    exec(statement);
+    inEngineTransaction_ = false;
 }
 
 void Connection::rollbackTransaction() {
@@ -234,8 +281,17 @@ void Connection::rollbackTransaction() {
         return;
     }
     rollbackOnly_ = false;
-    if (connected())
-        exec(QStringLiteral("ROLLBACK"));
+    if (!connected()) {
+        inEngineTransaction_ = false;
+        return;
+    }
+    try {
+        endEngineTransaction(QStringLiteral("ROLLBACK"));
+    } catch (...) {
+        // A dropped connection took the transaction with it.
+        inEngineTransaction_ = false;
+        throw;
+    }
 }
 
 } // namespace ormo::db

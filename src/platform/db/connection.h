@@ -43,6 +43,9 @@ public:
     bool connect(QString* error = nullptr);
     void disconnect();
     bool connected() const;
+    // Opens a connection the server dropped again, with its work database, outside any
+    // transaction (the engine has already discarded it). False when the server cannot be reached.
+    bool reopen();
     // Counts the connects; a statement prepared under an older one is prepared again.
     quint64 generation() const { return generation_; }
 
@@ -73,19 +76,27 @@ public:
     void commitTransaction();
     void rollbackTransaction();
     int transactionDepth() const { return depth_; }
+    // Whether the engine holds a transaction of this connection, also while it ends one: a
+    // statement then may not be repeated on a connection opened again.
+    bool inEngineTransaction() const { return inEngineTransaction_; }
 
 private:
     void configureSqlite();
     void configureMariaDb();
+    void configure();
+    // COMMIT or ROLLBACK; the engine's transaction counts as over only when it went through.
+    void endEngineTransaction(const QString& statement);
 
     QString role_;
     QString connectionName_;
     ConnectionTarget target_;
     Dialect dialect_;
     QString workSchema_; // the qualifier of work tables: attach name or MariaDB schema
+    QString workTarget_; // what attachWork was given, to attach again after a reopen
     quint64 generation_ = 0;
     int depth_ = 0;
     bool rollbackOnly_ = false;
+    bool inEngineTransaction_ = false;
 };
 
 } // namespace ormo::db

@@ -2,6 +2,7 @@
 
 #include "platform/db/serial_date.h"
 
+#include <QSqlError>
 #include <QStringList>
 
 namespace ormo::db {
@@ -100,6 +101,42 @@ QString Dialect::concat(const QStringList& parts) const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("CONCAT(") + parts.join(QStringLiteral(", ")) + u')';
     return u'(' + parts.join(QStringLiteral(" || ")) + u')';
+}
+
+QString Dialect::insertUnlessPresent() const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("INSERT IGNORE INTO ");
+    return QStringLiteral("INSERT OR IGNORE INTO ");
+}
+
+DbFailure Dialect::failureOf(const QSqlError& error) const {
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric);
+    const QString text = error.databaseText().toLower() + u' ' + error.driverText().toLower();
+    if (backend_ == Backend::MariaDb) {
+        // 1205 lock wait timeout, 1213 deadlock; 2006 gone away, 2013 and 2055 lost during a
+        // query, 1927 killed, 4031 disconnected for inactivity.
+        if (numeric && (code == 1205 || code == 1213))
+            return DbFailure::LockConflict;
+        if (numeric &&
+            (code == 2006 || code == 2013 || code == 2055 || code == 1927 || code == 4031))
+            return DbFailure::ConnectionLost;
+        if (text.contains(QStringLiteral("lock wait timeout")) ||
+            text.contains(QStringLiteral("deadlock")))
+            return DbFailure::LockConflict;
+        if (text.contains(QStringLiteral("gone away")) ||
+            text.contains(QStringLiteral("lost connection")) ||
+            text.contains(QStringLiteral("connection was killed")))
+            return DbFailure::ConnectionLost;
+        return DbFailure::Other;
+    }
+    // SQLITE_BUSY 5 and SQLITE_LOCKED 6, with their extended codes in the high bits.
+    if (numeric && ((code & 0xff) == 5 || (code & 0xff) == 6))
+        return DbFailure::LockConflict;
+    if (text.contains(QStringLiteral("database is locked")) ||
+        text.contains(QStringLiteral("database table is locked")))
+        return DbFailure::LockConflict;
+    return DbFailure::Other;
 }
 
 } // namespace ormo::db

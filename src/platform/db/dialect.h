@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/db/column_type.h"
+#include "platform/db/db_error.h"
 #include "platform/db/db_kind.h"
 
 #include <QDate>
 #include <QString>
+
+class QSqlError;
 
 namespace ormo::db {
 
@@ -52,6 +55,12 @@ public:
     QString dateLiteral(const QDate& date) const;
     QString numberLiteral(double value) const;
     QString concat(const QStringList& parts) const;
+
+    // The start of an insert that leaves out a row whose unique key is already taken.
+    QString insertUnlessPresent() const;
+    // What the engine's refusal means for a save: another user's lock, a connection the server
+    // dropped, or anything else.
+    DbFailure failureOf(const QSqlError& error) const;
 
 private:
     Backend backend_;

@@ -72,9 +72,23 @@ Query& Query::bindNull(const QString& name) {
     return *this;
 }
 
-void Query::fail(const QString& what) const {
-    const QString driver = query_ ? query_->lastError().text() : QString();
-    throw DbError(what + QStringLiteral(": ") + driver, sql_);
+void Query::fail(bool preparing) const {
+    const QSqlError error = query_ ? query_->lastError() : QSqlError();
+    const DbFailure failure = connection_->dialect().failureOf(error);
+    QString headline;
+    switch (failure) {
+    case DbFailure::LockConflict:
+        headline = QStringLiteral("Başka Bir Kullanıcı Şu Anda Kayıt Ediyor !..");
+        break;
+    case DbFailure::ConnectionLost:
+        headline = QStringLiteral("Veritabanı Sunucusuyla Bağlantı Koptu !..");
+        break;
+    case DbFailure::Other:
+        headline = preparing ? QStringLiteral("Veritabanı Komutu Hazırlanamadı !..")
+                             : QStringLiteral("Veritabanı Komutu Çalıştırılamadı !..");
+        break;
+    }
+    throw DbError(failure, headline, error.text(), sql_);
 }
 
 void Query::prepareIfNeeded() {
@@ -87,30 +101,41 @@ void Query::prepareIfNeeded() {
         return;
     query_ = std::make_unique<QSqlQuery>(connection_->database());
     if (!query_->prepare(sql_))
-        fail(QStringLiteral("SQL hazırlanamadı"));
+        fail(true);
     prepared_ = true;
     preparedGeneration_ = connection_->generation();
 }
 
+void Query::run(bool withRows) {
+    for (bool again = true;; again = false) {
+        close();
+        try {
+            prepareIfNeeded();
+            if (withRows)
+                query_->setForwardOnly(false);
+            for (auto it = pending_.begin(); it != pending_.end(); ++it)
+                query_->bindValue(it.key(), it.value());
+            if (!query_->exec())
+                fail(false);
+            return;
+        } catch (const DbError& e) {
+            // Outside a transaction nothing is lost with the connection: open it again once
+            // and repeat the statement. Inside one the save that began it rolls back.
+            if (!again || !e.connectionLost() || connection_->inEngineTransaction() ||
+                !connection_->reopen())
+                throw;
+        }
+    }
+}
+
 void Query::open() {
-    close();
-    prepareIfNeeded();
-    query_->setForwardOnly(false);
-    for (auto it = pending_.begin(); it != pending_.end(); ++it)
-        query_->bindValue(it.key(), it.value());
-    if (!query_->exec())
-        fail(QStringLiteral("SQL çalıştırılamadı"));
+    run(true);
     open_ = true;
     onRow_ = query_->first();
 }
 
 void Query::execSql() {
-    close();
-    prepareIfNeeded();
-    for (auto it = pending_.begin(); it != pending_.end(); ++it)
-        query_->bindValue(it.key(), it.value());
-    if (!query_->exec())
-        fail(QStringLiteral("SQL çalıştırılamadı"));
+    run(false);
 }
 
 int Query::rowsAffected() const {

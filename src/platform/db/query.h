@@ -60,8 +60,9 @@ public:
 
 private:
     void prepareIfNeeded();
+    void run(bool withRows);
     int fieldIndex(const QString& field) const;
-    void fail(const QString& what) const;
+    [[noreturn]] void fail(bool preparing) const;
 
     Connection* connection_;
     QString sql_;

@@ -4,5 +4,6 @@ namespace ormo::db {
 class Schema;
 }
 
-// Company tables of the shared routines: the counter row Msiranum and the exchange rates Dovkur.
+// Company tables of the shared routines: the counter row Msiranum, the key counters
+// Anahtarsayac and the exchange rates Dovkur.
 void OrtakRutinTablolariTanimla(ormo::db::Schema& schema);
