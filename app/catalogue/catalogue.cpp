@@ -29,7 +29,8 @@ namespace ormo::app {
 
 void installCore() {
     VeritabaniKatalogunuKur(
-        {GenelTablolariTanimla, HatamesajTablosuTanimla, FormTablolariTanimla},
+        {GenelTablolariTanimla, HatamesajTablosuTanimla, FormTablolariTanimla,
+         AnahtarSayacTablosuTanimla},
         {SirketGirisTablolariTanimla, DuzharTablosuTanimla, OrtakRutinTablolariTanimla,
          AyarTablolariTanimla, KasaizinTablosuTanimla, CariTablolariTanimla, KasaTablolariTanimla,
          StokTablolariTanimla, RenkBedenTablolariTanimla, LotTablolariTanimla,

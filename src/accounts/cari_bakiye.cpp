@@ -2,7 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/save_retry.h"
 #include "shell/util/numbers_text_dates.h"
 
 namespace {
@@ -21,19 +21,19 @@ void toplamlar(ormo::db::Query& Sorgu, int Crsirano, int Islem, double& Tutar, d
 } // namespace
 
 void CariBakiyeHesapla(ormo::db::Query& Sorgu, int Crsirano) {
-    ormo::db::Transaction t(Sorgu.connection());
-    double giren = 0, girdov = 0, cikan = 0, cikdov = 0;
-    toplamlar(Sorgu, Crsirano, 1, giren, girdov);
-    toplamlar(Sorgu, Crsirano, 2, cikan, cikdov);
-    Sorgu.setSql(QStringLiteral("UPDATE Carikart SET Alacak = :Toplamgir, Borc = :Toplamcik, "
-                                "Dovbakiye = :Dovbak WHERE (Crsirano = :Crsirano)"));
-    Sorgu.bind(QStringLiteral("Toplamgir"), Yuvarla(2, giren))
-        .bind(QStringLiteral("Toplamcik"), Yuvarla(2, cikan))
-        .bind(QStringLiteral("Dovbak"), Yuvarla(2, girdov - cikdov))
-        .bind(QStringLiteral("Crsirano"), Crsirano);
-    Sorgu.execSql();
-    Sorgu.close();
-    t.commit();
+    ormo::db::runSave(Sorgu.connection(), [&] {
+        double giren = 0, girdov = 0, cikan = 0, cikdov = 0;
+        toplamlar(Sorgu, Crsirano, 1, giren, girdov);
+        toplamlar(Sorgu, Crsirano, 2, cikan, cikdov);
+        Sorgu.setSql(QStringLiteral("UPDATE Carikart SET Alacak = :Toplamgir, Borc = :Toplamcik, "
+                                    "Dovbakiye = :Dovbak WHERE (Crsirano = :Crsirano)"));
+        Sorgu.bind(QStringLiteral("Toplamgir"), Yuvarla(2, giren))
+            .bind(QStringLiteral("Toplamcik"), Yuvarla(2, cikan))
+            .bind(QStringLiteral("Dovbak"), Yuvarla(2, girdov - cikdov))
+            .bind(QStringLiteral("Crsirano"), Crsirano);
+        Sorgu.execSql();
+        Sorgu.close();
+    });
 }
 
 void CariKartEksikBilgiTamamla(ormo::db::Connection& Baglanti) {
@@ -47,11 +47,12 @@ void CariKartEksikBilgiTamamla(ormo::db::Connection& Baglanti) {
         {"Stokiskoran", 0}, {"Karaliste", 0}, {"Acilishar", 0}, {"Borc", 0},
         {"Alacak", 0},      {"Dovbakiye", 0}, {"Dovcins", 0},
     };
-    ormo::db::Transaction t(Baglanti);
-    for (const auto& v : kVarsayilanlar) {
-        const QString alan = QString::fromLatin1(v.alan);
-        Baglanti.exec(
-            QStringLiteral("UPDATE Carikart SET %1 = %2 WHERE %1 IS NULL").arg(alan).arg(v.deger));
-    }
-    t.commit();
+    ormo::db::runSave(Baglanti, [&] {
+        for (const auto& v : kVarsayilanlar) {
+            const QString alan = QString::fromLatin1(v.alan);
+            Baglanti.exec(QStringLiteral("UPDATE Carikart SET %1 = %2 WHERE %1 IS NULL")
+                              .arg(alan)
+                              .arg(v.deger));
+        }
+    });
 }

@@ -4,7 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/record_table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/save_retry.h"
 #include "shell/util/counters_keys_barcodes.h"
 
 #include <QDate>
@@ -134,49 +134,48 @@ void CariBakiyeGuncelle(ormo::db::Query& Sorgu, int Crsirano, int Islem, double 
 
 void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Kayit, int Mod) {
     ormo::db::Connection& c = Deyim.connection();
-    ormo::db::Transaction t(c);
-    const bool yeni = Mod == 1;
-    // The stored values, read under the write lock: what is taken off the card is what it got.
-    if (!yeni && !tablo().readLocked(Sorgu, Kayit.Cariharkod, okunanAlanlar(), Kayit.Okunan))
-        throw ormo::db::DbError(QStringLiteral("Düzeltilecek cari hareket bulunamadı: ") +
-                                QString::number(Kayit.Cariharkod));
-    if (yeni)
-        Kayit.Cariharkod = tablo().newKey(Sorgu);
-    tablo().write(Deyim, Kayit);
+    ormo::db::saveOnCopy(c, Kayit, [&](CariHareket& Kayit) {
+        const bool yeni = Mod == 1;
+        // The stored values, read under the write lock: what is taken off the card is what it got.
+        if (!yeni && !tablo().readLocked(Sorgu, Kayit.Cariharkod, okunanAlanlar(), Kayit.Okunan))
+            throw ormo::db::DbError(QStringLiteral("Düzeltilecek cari hareket bulunamadı: ") +
+                                    QString::number(Kayit.Cariharkod));
+        if (yeni)
+            Kayit.Cariharkod = tablo().newKey(Sorgu);
+        tablo().write(Deyim, Kayit);
 
-    const CariharOkunan& o = Kayit.Okunan;
-    if (yeni) {
-        CariBakiyeGuncelle(Sorgu, Kayit.Crsirano, Kayit.Islem, Kayit.Miktar, Kayit.Dovtutar);
-    } else if (o.Crsirano == Kayit.Crsirano && o.Islem == Kayit.Islem) {
-        CariBakiyeGuncelle(Sorgu, Kayit.Crsirano, Kayit.Islem, Kayit.Miktar - o.Miktar,
-                           Kayit.Dovtutar - o.Dovtutar);
-    } else {
-        // Another account or another side: the old amount leaves where it was booked.
-        CariBakiyeGuncelle(Sorgu, o.Crsirano, o.Islem, -o.Miktar, -o.Dovtutar);
-        CariBakiyeGuncelle(Sorgu, Kayit.Crsirano, Kayit.Islem, Kayit.Miktar, Kayit.Dovtutar);
-    }
-    if (!yeni && Kayit.Tur <= 10) {
-        ormo::db::Query duzhekle(c, DuzharEkleSql());
-        CariharDuzharYaz(duzhekle, Kayit, 1);
-    }
-    t.commit();
+        const CariharOkunan& o = Kayit.Okunan;
+        if (yeni) {
+            CariBakiyeGuncelle(Sorgu, Kayit.Crsirano, Kayit.Islem, Kayit.Miktar, Kayit.Dovtutar);
+        } else if (o.Crsirano == Kayit.Crsirano && o.Islem == Kayit.Islem) {
+            CariBakiyeGuncelle(Sorgu, Kayit.Crsirano, Kayit.Islem, Kayit.Miktar - o.Miktar,
+                               Kayit.Dovtutar - o.Dovtutar);
+        } else {
+            // Another account or another side: the old amount leaves where it was booked.
+            CariBakiyeGuncelle(Sorgu, o.Crsirano, o.Islem, -o.Miktar, -o.Dovtutar);
+            CariBakiyeGuncelle(Sorgu, Kayit.Crsirano, Kayit.Islem, Kayit.Miktar, Kayit.Dovtutar);
+        }
+        if (!yeni && Kayit.Tur <= 10) {
+            ormo::db::Query duzhekle(c, DuzharEkleSql());
+            CariharDuzharYaz(duzhekle, Kayit, 1);
+        }
+    });
 }
 
 bool CariharSil(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit) {
     ormo::db::Connection& c = Sorgu.connection();
-    ormo::db::Transaction t(c);
-    if (!tablo().readLocked(Sorgu, Cariharkod, okunanAlanlar(), Kayit.Okunan)) {
-        t.commit();
-        return false;
-    }
-    tablo().remove(Cariharkod, Sorgu);
-    const CariharOkunan& o = Kayit.Okunan;
-    CariBakiyeGuncelle(Sorgu, o.Crsirano, o.Islem, -o.Miktar, -o.Dovtutar);
-    Kayit.Cariharkod = Cariharkod;
-    ormo::db::Query duzhekle(c, DuzharEkleSql());
-    CariharDuzharYaz(duzhekle, Kayit, 2);
-    t.commit();
-    return true;
+    return ormo::db::inSave(c, [&] {
+        if (!tablo().readLocked(Sorgu, Cariharkod, okunanAlanlar(), Kayit.Okunan)) {
+            return false;
+        }
+        tablo().remove(Cariharkod, Sorgu);
+        const CariharOkunan& o = Kayit.Okunan;
+        CariBakiyeGuncelle(Sorgu, o.Crsirano, o.Islem, -o.Miktar, -o.Dovtutar);
+        Kayit.Cariharkod = Cariharkod;
+        ormo::db::Query duzhekle(c, DuzharEkleSql());
+        CariharDuzharYaz(duzhekle, Kayit, 2);
+        return true;
+    });
 }
 
 void CariharMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Cariharkod, int Muhfisno) {

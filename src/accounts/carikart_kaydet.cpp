@@ -3,7 +3,7 @@
 #include "accounts/carikart_record.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/save_retry.h"
 #include "shell/data/duzhar.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/numbers_text_dates.h"
@@ -61,12 +61,12 @@ bool CariSilinebilirmi(ormo::db::Query& Sorgu, int Crsirano, bool MesajVer) {
 }
 
 void CariKartSilVeKaydet(ormo::db::Connection& Baglanti, const CariKart& Kart) {
-    ormo::db::Transaction t(Baglanti);
-    ormo::db::Query q(Baglanti);
-    CariKartSil(Kart.Crsirano, q);
-    ormo::db::Query duzhekle(Baglanti, DuzharEkleSql());
-    CariKartDuzharYaz(duzhekle, Kart, 2);
-    t.commit();
+    ormo::db::runSave(Baglanti, [&] {
+        ormo::db::Query q(Baglanti);
+        CariKartSil(Kart.Crsirano, q);
+        ormo::db::Query duzhekle(Baglanti, DuzharEkleSql());
+        CariKartDuzharYaz(duzhekle, Kart, 2);
+    });
 }
 
 QString SonrakiHesapKodu(const QString& Taban) {

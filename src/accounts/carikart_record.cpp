@@ -2,7 +2,6 @@
 
 #include "accounts/change_log_row.h"
 #include "platform/db/record_table.h"
-#include "platform/db/transaction.h"
 #include "shell/data/duzhar.h"
 #include "shell/util/counters_keys_barcodes.h"
 

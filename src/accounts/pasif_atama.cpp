@@ -1,6 +1,7 @@
 #include "accounts/pasif_atama.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/save_retry.h"
 #include "platform/db/transaction.h"
 
 namespace {
@@ -48,9 +49,9 @@ void PasifSecimdenCikar(ormo::db::Connection& Baglanti, int Crsirano) {
 }
 
 void PasifSecimiKaydet(ormo::db::Connection& Baglanti) {
-    ormo::db::Transaction t(Baglanti);
-    Baglanti.exec(QStringLiteral("UPDATE Carikart SET Aktif = CASE WHEN Crsirano IN (Select "
-                                 "Crsirano From ") +
-                  secim(Baglanti) + QStringLiteral(") THEN 1 ELSE 0 END"));
-    t.commit();
+    ormo::db::runSave(Baglanti, [&] {
+        Baglanti.exec(QStringLiteral("UPDATE Carikart SET Aktif = CASE WHEN Crsirano IN (Select "
+                                     "Crsirano From ") +
+                      secim(Baglanti) + QStringLiteral(") THEN 1 ELSE 0 END"));
+    });
 }

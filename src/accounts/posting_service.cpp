@@ -4,9 +4,7 @@
 #include "cashbank/bank_card_balance.h"
 #include "cashbank/kasahar_record.h"
 #include "platform/db/connection.h"
-#include "platform/db/transaction.h"
-
-using ormo::db::Transaction;
+#include "platform/db/save_retry.h"
 
 namespace {
 
@@ -62,34 +60,34 @@ std::optional<CariHareketServisi::SakliHareket> CariHareketServisi::sakliHareket
 }
 
 void CariHareketServisi::CariHareketKaydet(CariHareket& Kayit, int Mod) {
-    Transaction t(baglanti_);
-    const std::optional<SakliHareket> sakli =
-        Mod == 1 ? std::nullopt : sakliHareket(Kayit.Cariharkod);
-    if (!sakli) {
-        // The cash row first, so the movement can carry its key; then the link back.
-        CariKasaHareketiYaz(Kayit, 1);
-        CariharYaz(QK_Carihekle, QK_Temp, Kayit, 1);
-        CariKasaBagla(Kayit);
-    } else {
-        const bool eskiKasali = KasaliHareketTipi(sakli->Tur);
-        const bool yeniKasali = KasaliHareketTipi(Kayit.Tur);
-        if (yeniKasali && Kayit.Kasaharno != 0) {
-            CariKasaHareketiYaz(Kayit, Mod);
-        } else if (yeniKasali && !eskiKasali) {
-            CariKasaHareketiYaz(Kayit, 1); // became a cash movement
-        } else if (!yeniKasali && eskiKasali && sakli->Kasaharno != 0) {
-            KasaharSil(sakli->Kasaharno, QK_Temp2); // no longer one
-            Kayit.Kasaharno = 0;
+    ormo::db::saveOnCopy(baglanti_, Kayit, [&](CariHareket& Kayit) {
+        const std::optional<SakliHareket> sakli =
+            Mod == 1 ? std::nullopt : sakliHareket(Kayit.Cariharkod);
+        if (!sakli) {
+            // The cash row first, so the movement can carry its key; then the link back.
+            CariKasaHareketiYaz(Kayit, 1);
+            CariharYaz(QK_Carihekle, QK_Temp, Kayit, 1);
+            CariKasaBagla(Kayit);
+        } else {
+            const bool eskiKasali = KasaliHareketTipi(sakli->Tur);
+            const bool yeniKasali = KasaliHareketTipi(Kayit.Tur);
+            if (yeniKasali && Kayit.Kasaharno != 0) {
+                CariKasaHareketiYaz(Kayit, Mod);
+            } else if (yeniKasali && !eskiKasali) {
+                CariKasaHareketiYaz(Kayit, 1); // became a cash movement
+            } else if (!yeniKasali && eskiKasali && sakli->Kasaharno != 0) {
+                KasaharSil(sakli->Kasaharno, QK_Temp2); // no longer one
+                Kayit.Kasaharno = 0;
+            }
+            CariharYaz(QK_Carihduzelt, QK_Temp, Kayit, Mod);
         }
-        CariharYaz(QK_Carihduzelt, QK_Temp, Kayit, Mod);
-    }
-    // The previous amount leaves the bank only when it was a card movement that got there.
-    const bool eskiKartli = sakli && sakli->Tur == 85;
-    if (Kayit.Tur == 85)
-        CariBankaKartBakiye(Kayit, eskiKartli ? Mod : 1);
-    else if (eskiKartli)
-        BankaKkartBakiyeEkle(QK_Temp, Kayit.Okunan.Kkbanka, -Kayit.Okunan.Miktar);
-    t.commit();
+        // The previous amount leaves the bank only when it was a card movement that got there.
+        const bool eskiKartli = sakli && sakli->Tur == 85;
+        if (Kayit.Tur == 85)
+            CariBankaKartBakiye(Kayit, eskiKartli ? Mod : 1);
+        else if (eskiKartli)
+            BankaKkartBakiyeEkle(QK_Temp, Kayit.Okunan.Kkbanka, -Kayit.Okunan.Miktar);
+    });
 }
 
 void CariHareketServisi::CariHareketGetir(int Cariharkod, CariHareket& Kayit) {
@@ -97,19 +95,20 @@ void CariHareketServisi::CariHareketGetir(int Cariharkod, CariHareket& Kayit) {
 }
 
 bool CariHareketServisi::CariHareketSil(int Cariharkod, CariHareket& Kayit) {
-    Transaction t(baglanti_);
-    // The stored link names the cash row; a key kept in a record read earlier may since have
-    // been given to another box movement.
-    const std::optional<SakliHareket> sakli = sakliHareket(Cariharkod);
-    if (!sakli) {
-        t.commit();
-        return false;
-    }
-    if (sakli->Kasaharno != 0)
-        KasaharSil(sakli->Kasaharno, QK_Temp2);
-    CariharSil(Cariharkod, QK_Temp, Kayit);
-    t.commit();
-    return true;
+    bool silindi = false;
+    ormo::db::saveOnCopy(baglanti_, Kayit, [&](CariHareket& Kayit) {
+        silindi = false;
+        // The stored link names the cash row; a key kept in a record read earlier may since
+        // have been given to another box movement.
+        const std::optional<SakliHareket> sakli = sakliHareket(Cariharkod);
+        if (!sakli)
+            return;
+        if (sakli->Kasaharno != 0)
+            KasaharSil(sakli->Kasaharno, QK_Temp2);
+        CariharSil(Cariharkod, QK_Temp, Kayit);
+        silindi = true;
+    });
+    return silindi;
 }
 
 bool CariHareketServisi::CariharVarmi(int Cariharkod) {
@@ -126,45 +125,45 @@ void CariHareketServisi::CariKasaHareketiYaz(CariHareket& Kayit, int Mod) {
     const std::optional<KasaSatiri> tip = kasaSatiri(Kayit.Tur);
     if (!tip || (Mod != 1 && Kayit.Kasaharno == 0))
         return;
-    Transaction t(baglanti_);
-    KasaHareket k;
-    KasaharTemizle(k);
+    ormo::db::saveOnCopy(baglanti_, Kayit, [&](CariHareket& Kayit) {
+        KasaHareket k;
+        KasaharTemizle(k);
 
-    QK_Temp.setSql(QStringLiteral("SELECT Dovsira FROM Kasa WHERE Sirano = :Sirano"));
-    QK_Temp.bind(QStringLiteral("Sirano"), Kayit.Kasasira);
-    QK_Temp.open();
-    const int kasaDovizi = QK_Temp.eof() ? 0 : QK_Temp.asInt(QStringLiteral("Dovsira"));
-    QK_Temp.close();
-    // A box kept in the movement's currency counts the currency amount.
-    const bool dovizKasasi = Kayit.Dovsira != 0 && kasaDovizi == Kayit.Dovsira;
-    const double tutar = dovizKasasi ? Kayit.Dovtutar : Kayit.Miktar;
-    k.Dovmik = dovizKasasi ? Kayit.Miktar : Kayit.Dovtutar;
-    k.Dovkur = Kayit.Dovkur;
-    k.Dovsirano = Kayit.Dovsira;
+        QK_Temp.setSql(QStringLiteral("SELECT Dovsira FROM Kasa WHERE Sirano = :Sirano"));
+        QK_Temp.bind(QStringLiteral("Sirano"), Kayit.Kasasira);
+        QK_Temp.open();
+        const int kasaDovizi = QK_Temp.eof() ? 0 : QK_Temp.asInt(QStringLiteral("Dovsira"));
+        QK_Temp.close();
+        // A box kept in the movement's currency counts the currency amount.
+        const bool dovizKasasi = Kayit.Dovsira != 0 && kasaDovizi == Kayit.Dovsira;
+        const double tutar = dovizKasasi ? Kayit.Dovtutar : Kayit.Miktar;
+        k.Dovmik = dovizKasasi ? Kayit.Miktar : Kayit.Dovtutar;
+        k.Dovkur = Kayit.Dovkur;
+        k.Dovsirano = Kayit.Dovsira;
 
-    k.Kasakod = Kayit.Kasakod;
-    k.Kasasira = Kayit.Kasasira;
-    k.Belgeno = Kayit.Carifisno;
-    k.Tarih = Kayit.Tarih.date();
-    k.Saat = Kayit.Saat;
-    k.Kodno = Kayit.Crsirano;
-    k.Hareketno = Kayit.Cariharkod;
-    k.Keyvalue = Kayit.Keyvalue;
-    k.Islem = tip->Islem;
-    k.Tur = tip->Islem;
-    (tip->Giren ? k.Giren : k.Cikan) = tutar;
-    k.Aciklama = QString(Kayit.Aciklama + tip->Sonek).left(50);
-    k.Degis = Kayit.Degis == 3 ? 2 : tip->Degis;
+        k.Kasakod = Kayit.Kasakod;
+        k.Kasasira = Kayit.Kasasira;
+        k.Belgeno = Kayit.Carifisno;
+        k.Tarih = Kayit.Tarih.date();
+        k.Saat = Kayit.Saat;
+        k.Kodno = Kayit.Crsirano;
+        k.Hareketno = Kayit.Cariharkod;
+        k.Keyvalue = Kayit.Keyvalue;
+        k.Islem = tip->Islem;
+        k.Tur = tip->Islem;
+        (tip->Giren ? k.Giren : k.Cikan) = tutar;
+        k.Aciklama = QString(Kayit.Aciklama + tip->Sonek).left(50);
+        k.Degis = Kayit.Degis == 3 ? 2 : tip->Degis;
 
-    if (Mod == 1) {
-        k.Sirano = KasaharYeniSiraNo(QK_Temp);
-        KasaharYaz(K_Kasahekle, k);
-    } else {
-        k.Sirano = Kayit.Kasaharno;
-        KasaharYaz(K_Kashduz, k);
-    }
-    Kayit.Kasaharno = k.Sirano;
-    t.commit();
+        if (Mod == 1) {
+            k.Sirano = KasaharYeniSiraNo(QK_Temp);
+            KasaharYaz(K_Kasahekle, k);
+        } else {
+            k.Sirano = Kayit.Kasaharno;
+            KasaharYaz(K_Kashduz, k);
+        }
+        Kayit.Kasaharno = k.Sirano;
+    });
 }
 
 void CariHareketServisi::CariKasaBagla(const CariHareket& Kayit) {
@@ -176,11 +175,11 @@ void CariHareketServisi::CariKasaBagla(const CariHareket& Kayit) {
 void CariHareketServisi::CariBankaKartBakiye(const CariHareket& Kayit, int Mod) {
     if (Kayit.Tur != 85)
         return;
-    Transaction t(baglanti_);
-    if (Mod != 1)
-        BankaKkartBakiyeEkle(QK_Temp, Kayit.Okunan.Kkbanka, -Kayit.Okunan.Miktar);
-    BankaKkartBakiyeEkle(QK_Temp, Kayit.Kkbanka, Kayit.Miktar);
-    t.commit();
+    ormo::db::runSave(baglanti_, [&] {
+        if (Mod != 1)
+            BankaKkartBakiyeEkle(QK_Temp, Kayit.Okunan.Kkbanka, -Kayit.Okunan.Miktar);
+        BankaKkartBakiyeEkle(QK_Temp, Kayit.Kkbanka, Kayit.Miktar);
+    });
 }
 
 QString CariHareketServisi::tipAdi(int Tur) {
@@ -194,35 +193,36 @@ QString CariHareketServisi::tipAdi(int Tur) {
 
 void CariHareketServisi::CariKapatmaSatiriYaz(const CariHareket& Kayit, int Mod,
                                               const QString& TipAdi) {
-    Transaction t(baglanti_);
-    HesKapat h;
-    HeskapatTemizle(h);
-    h.Yazmodu = 1;
-    if (Mod != 1) {
-        // Amounts already matched against other rows stay.
-        QK_Temp.setSql(QStringLiteral("SELECT Sirano, Kapatan, Kapanan FROM Heskapat WHERE Tip = 2 "
-                                      "AND Belgesira = :Belgesira ORDER BY Sirano"));
-        QK_Temp.bind(QStringLiteral("Belgesira"), Kayit.Cariharkod);
-        QK_Temp.open();
-        if (!QK_Temp.eof()) {
-            h.Yazmodu = 2;
-            h.Sirano = QK_Temp.asInt(QStringLiteral("Sirano"));
-            h.Kapatan = QK_Temp.asDouble(QStringLiteral("Kapatan"));
-            h.Kapanan = QK_Temp.asDouble(QStringLiteral("Kapanan"));
+    ormo::db::runSave(baglanti_, [&] {
+        HesKapat h;
+        HeskapatTemizle(h);
+        h.Yazmodu = 1;
+        if (Mod != 1) {
+            // Amounts already matched against other rows stay.
+            QK_Temp.setSql(
+                QStringLiteral("SELECT Sirano, Kapatan, Kapanan FROM Heskapat WHERE Tip = 2 "
+                               "AND Belgesira = :Belgesira ORDER BY Sirano"));
+            QK_Temp.bind(QStringLiteral("Belgesira"), Kayit.Cariharkod);
+            QK_Temp.open();
+            if (!QK_Temp.eof()) {
+                h.Yazmodu = 2;
+                h.Sirano = QK_Temp.asInt(QStringLiteral("Sirano"));
+                h.Kapatan = QK_Temp.asDouble(QStringLiteral("Kapatan"));
+                h.Kapanan = QK_Temp.asDouble(QStringLiteral("Kapanan"));
+            }
+            QK_Temp.close();
         }
-        QK_Temp.close();
-    }
-    h.Tip = 2;
-    h.Calisma = Kayit.Islem;
-    h.Tipprompt = (TipAdi.isEmpty() ? tipAdi(Kayit.Tur) : TipAdi).left(20);
-    h.Crsirano = Kayit.Crsirano;
-    h.Belgesira = Kayit.Cariharkod;
-    h.Belgeno = Kayit.Carifisno;
-    h.Tarih = Kayit.Tarih;
-    h.Islemtarih = Kayit.Tarih;
-    h.Miktar = Kayit.Miktar;
-    HeskapatYaz(h.Yazmodu == 1 ? QK_Heskapekle : QK_Heskapduz, h);
-    t.commit();
+        h.Tip = 2;
+        h.Calisma = Kayit.Islem;
+        h.Tipprompt = (TipAdi.isEmpty() ? tipAdi(Kayit.Tur) : TipAdi).left(20);
+        h.Crsirano = Kayit.Crsirano;
+        h.Belgesira = Kayit.Cariharkod;
+        h.Belgeno = Kayit.Carifisno;
+        h.Tarih = Kayit.Tarih;
+        h.Islemtarih = Kayit.Tarih;
+        h.Miktar = Kayit.Miktar;
+        HeskapatYaz(h.Yazmodu == 1 ? QK_Heskapekle : QK_Heskapduz, h);
+    });
 }
 
 void CariHareketServisi::CariKapatmaSatiriSil(int Cariharkod) {
@@ -239,19 +239,19 @@ void CariHareketServisi::CariKapatmaSatiriSil(int Cariharkod) {
 
 void CariHareketServisi::CariHareketKapatmasiylaKaydet(CariHareket& Kayit, int Mod,
                                                        const QString& TipAdi) {
-    Transaction t(baglanti_);
-    CariHareketKaydet(Kayit, Mod);
-    CariKapatmaSatiriYaz(Kayit, Mod, TipAdi);
-    t.commit();
+    ormo::db::saveOnCopy(baglanti_, Kayit, [&](CariHareket& Kayit) {
+        CariHareketKaydet(Kayit, Mod);
+        CariKapatmaSatiriYaz(Kayit, Mod, TipAdi);
+    });
 }
 
 void CariHareketServisi::CariHareketKapatmasiylaSil(int Cariharkod, CariHareket& Kayit) {
-    Transaction t(baglanti_);
-    CariHareketSil(Cariharkod, Kayit);
-    CariKapatmaSatiriSil(Cariharkod);
-    if (Kayit.Tur == 85)
-        BankaKkartBakiyeEkle(QK_Temp, Kayit.Kkbanka, -Kayit.Miktar);
-    t.commit();
+    ormo::db::saveOnCopy(baglanti_, Kayit, [&](CariHareket& Kayit) {
+        CariHareketSil(Cariharkod, Kayit);
+        CariKapatmaSatiriSil(Cariharkod);
+        if (Kayit.Tur == 85)
+            BankaKkartBakiyeEkle(QK_Temp, Kayit.Kkbanka, -Kayit.Miktar);
+    });
 }
 
 void CariHareketKaydet(ormo::db::Connection& Baglanti, CariHareket& Kayit, int Mod) {

@@ -4,6 +4,7 @@
 #include "accounts/posting_service.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/save_retry.h"
 #include "platform/db/transaction.h"
 #include "shell/util/numbers_text_dates.h"
 
@@ -80,27 +81,27 @@ int TopluCariharKaydet(ormo::db::Connection& Baglanti, const TopluCariharBaslik&
                  q.asText(QStringLiteral("Aciklama")), q.asDouble(QStringLiteral("Borc"))});
     }
     CariHareketServisi servis(Baglanti);
-    ormo::db::Transaction t(Baglanti);
-    int kaydedilen = 0;
-    for (const Satir& s : satirlar) {
-        if (Yuvarla(2, s.Borc) == 0)
-            continue;
-        CariHareket h;
-        CariharTemizle(h);
-        h.Crsirano = s.Crsirano;
-        h.Tarih = QDateTime(Baslik.Tarih, QTime(0, 0));
-        h.Valor = h.Tarih;
-        h.Saat = SimdikiSaat();
-        h.Miktar = s.Borc;
-        h.Aciklama = QString(s.Unvan + QStringLiteral(", ") + s.Aciklama).left(50);
-        h.Islem = Baslik.Calistipi;
-        h.Tur = Baslik.Tur;
-        h.Kasasira = Baslik.Kasasira;
-        h.Kasakod = Baslik.Kasasira != 0 ? Baslik.Kasakod : QString();
-        h.Khesmuhsno = Baslik.Khesmuhsno;
-        servis.CariHareketKaydet(h, 1);
-        ++kaydedilen;
-    }
-    t.commit();
-    return kaydedilen;
+    return ormo::db::inSave(Baglanti, [&] {
+        int kaydedilen = 0;
+        for (const Satir& s : satirlar) {
+            if (Yuvarla(2, s.Borc) == 0)
+                continue;
+            CariHareket h;
+            CariharTemizle(h);
+            h.Crsirano = s.Crsirano;
+            h.Tarih = QDateTime(Baslik.Tarih, QTime(0, 0));
+            h.Valor = h.Tarih;
+            h.Saat = SimdikiSaat();
+            h.Miktar = s.Borc;
+            h.Aciklama = QString(s.Unvan + QStringLiteral(", ") + s.Aciklama).left(50);
+            h.Islem = Baslik.Calistipi;
+            h.Tur = Baslik.Tur;
+            h.Kasasira = Baslik.Kasasira;
+            h.Kasakod = Baslik.Kasasira != 0 ? Baslik.Kasakod : QString();
+            h.Khesmuhsno = Baslik.Khesmuhsno;
+            servis.CariHareketKaydet(h, 1);
+            ++kaydedilen;
+        }
+        return kaydedilen;
+    });
 }

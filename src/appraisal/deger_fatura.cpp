@@ -5,6 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
+#include "platform/db/save_retry.h"
 #include "platform/db/transaction.h"
 
 using ormo::db::Query;
@@ -103,17 +104,18 @@ DosyaToplamlari SecilenToplamHesapla(ormo::db::Connection& c) {
 void DegerFaturaIptal(ormo::db::Connection& c, int Sirano) {
     if (Sirano == 0)
         return;
-    ormo::db::Transaction t(c);
-    const int cari = c.scalar(QStringLiteral("SELECT Crsirano FROM Fatura WHERE Sirano = :Sirano"),
-                              {{QStringLiteral("Sirano"), Sirano}})
-                         .toInt();
-    // The invoice goes first: should its removal fail, the files stay billed by it.
-    FaturaKayitServisi(c).FaturaBelgesiSil(Sirano);
-    c.exec(QStringLiteral("UPDATE Degertalep SET Fatsirano = 0 WHERE Fatsirano = :Sirano"),
-           {{QStringLiteral("Sirano"), Sirano}});
-    if (cari != 0) {
-        Query q(c);
-        CariBakiyeHesapla(q, cari);
-    }
-    t.commit();
+    ormo::db::runSave(c, [&] {
+        const int cari =
+            c.scalar(QStringLiteral("SELECT Crsirano FROM Fatura WHERE Sirano = :Sirano"),
+                     {{QStringLiteral("Sirano"), Sirano}})
+                .toInt();
+        // The invoice goes first: should its removal fail, the files stay billed by it.
+        FaturaKayitServisi(c).FaturaBelgesiSil(Sirano);
+        c.exec(QStringLiteral("UPDATE Degertalep SET Fatsirano = 0 WHERE Fatsirano = :Sirano"),
+               {{QStringLiteral("Sirano"), Sirano}});
+        if (cari != 0) {
+            Query q(c);
+            CariBakiyeHesapla(q, cari);
+        }
+    });
 }

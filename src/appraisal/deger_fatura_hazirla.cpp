@@ -8,6 +8,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
+#include "platform/db/save_retry.h"
 #include "platform/db/transaction.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/counters_keys_barcodes.h"
@@ -65,27 +66,8 @@ bool dosyalariBagla(ormo::db::Connection& c, int FatSirano) {
     return true;
 }
 
-enum class Sonuc { Tamam, Reddedildi, Kilitli };
-
-Sonuc kaydetDene(ormo::db::Connection& c, FaturaBilgi& Fatura, const FaturaKayit& Girdi) {
-    const bool kendi = c.transactionDepth() == 0;
-    FaturaBilgi f = Fatura; // each attempt starts from the values the window gave
-    try {
-        ormo::db::Transaction t(c);
-        FaturaKayitServisi(c).FaturaKaydet(f, Girdi);
-        if (!dosyalariBagla(c, f.Sirano))
-            return Sonuc::Reddedildi;
-        Query q(c);
-        CariBakiyeHesapla(q, f.Crsirano);
-        t.commit();
-    } catch (const ormo::db::DbError& e) {
-        if (!kendi || !FaturaKilitCakismasi(e.message()))
-            throw;
-        return Sonuc::Kilitli;
-    }
-    Fatura = f;
-    return Sonuc::Tamam;
-}
+// Another user invoiced one of the chosen files first: the save is undone.
+struct DosyaFaturalanmis {};
 
 } // namespace
 
@@ -256,16 +238,22 @@ QString DegerDosyaFaturaliMesaji() {
 }
 
 bool DegerFaturaKaydet(ormo::db::Connection& c, FaturaBilgi& Fatura, const FaturaKayit& Kayit) {
-    for (;;) {
-        switch (kaydetDene(c, Fatura, Kayit)) {
-        case Sonuc::Tamam:
-            return true;
-        case Sonuc::Reddedildi:
-            UyariMesaj(DegerDosyaFaturaliMesaji(), 10001);
-            return false;
-        case Sonuc::Kilitli:
-            UyariMesaj(FaturaKilitMesaji(), 10001);
-            break;
-        }
+    try {
+        Fatura = ormo::db::inSave(
+            c,
+            [&] {
+                FaturaBilgi f = Fatura; // each attempt starts from the values the window gave
+                FaturaKayitServisi(c).FaturaKaydet(f, Kayit);
+                if (!dosyalariBagla(c, f.Sirano))
+                    throw DosyaFaturalanmis{};
+                Query q(c);
+                CariBakiyeHesapla(q, f.Crsirano);
+                return f;
+            },
+            FaturaKilitMesaji());
+    } catch (const DosyaFaturalanmis&) {
+        UyariMesaj(DegerDosyaFaturaliMesaji(), 10001);
+        return false;
     }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/record_fields.h"
+#include "platform/db/save_retry.h"
 #include "platform/db/table_def.h"
 #include "shell/core/process_values.h"
 
@@ -172,8 +173,10 @@ int DegerTalepEkle(ormo::db::Connection& c, const DegerTalep& t) {
     alanlar.push_back({"Acsaat", &T::Acsaat, 8});
     ormo::db::Query q(c, ormo::db::insertStatement(kTablo, ormo::db::columnNames(alanlar)));
     ormo::db::bindFields(q, alanlar, yeni);
-    q.execSql();
-    return q.lastInsertId().toInt();
+    return ormo::db::inSave(c, [&] {
+        q.execSql();
+        return q.lastInsertId().toInt();
+    });
 }
 
 void DegerTalepGuncelle(ormo::db::Connection& c, const DegerTalep& t) {
@@ -189,12 +192,12 @@ void DegerTalepGuncelle(ormo::db::Connection& c, const DegerTalep& t) {
                       ormo::db::updateStatement(kTablo, ormo::db::columnNames(alanlar), kAnahtar));
     ormo::db::bindFields(q, alanlar, d);
     q.bind(kAnahtar, d.Sirano);
-    q.execSql();
+    ormo::db::runSave(c, [&] { q.execSql(); });
 }
 
 void DegerTalepSil(ormo::db::Connection& c, int Sirano) {
     ormo::db::Query q(c);
-    ormo::db::deleteByKey(q, kTablo, kAnahtar, Sirano);
+    ormo::db::runSave(c, [&] { ormo::db::deleteByKey(q, kTablo, kAnahtar, Sirano); });
 }
 
 void DegerEksperKaydet(ormo::db::Connection& c, int Sirano, int Tip, int Kisi, const QDate& Tarih,
@@ -211,7 +214,7 @@ void DegerEksperKaydet(ormo::db::Connection& c, int Sirano, int Tip, int Kisi, c
                       ormo::db::updateStatement(kTablo, ormo::db::columnNames(alanlar), kAnahtar));
     ormo::db::bindFields(q, alanlar, t);
     q.bind(kAnahtar, Sirano);
-    q.execSql();
+    ormo::db::runSave(c, [&] { q.execSql(); });
 }
 
 void DegerEkspertizKaydet(ormo::db::Connection& c, const DegerTalep& t) {
@@ -221,7 +224,7 @@ void DegerEkspertizKaydet(ormo::db::Connection& c, const DegerTalep& t) {
                       ormo::db::updateStatement(kTablo, ormo::db::columnNames(alanlar), kAnahtar));
     ormo::db::bindFields(q, alanlar, t);
     q.bind(kAnahtar, t.Sirano);
-    q.execSql();
+    ormo::db::runSave(c, [&] { q.execSql(); });
 }
 
 double KapitalizasyonOrani(double Kira, double Emsal) {

@@ -4,6 +4,7 @@
 #include "accounts/closing_meeting_transfer_records.h"
 #include "accounts/posting_service.h"
 #include "invoicing/fatsatir_record.h"
+#include "invoicing/fatura_kontrol.h"
 #include "invoicing/fatura_record.h"
 #include "invoicing/fatura_tipleri.h"
 #include "invoicing/irsaliye_baglanti.h"
@@ -11,8 +12,7 @@
 #include "orders/siparis_irsaliye_durumu.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
-#include "platform/db/transaction.h"
-#include "shell/messages/ormo_mesaj.h"
+#include "platform/db/save_retry.h"
 #include "stock/lot_yaz.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stokhar_record.h"
@@ -22,8 +22,6 @@
 #include <set>
 #include <tuple>
 #include <utility>
-
-using ormo::db::Transaction;
 
 namespace {
 
@@ -209,21 +207,38 @@ FaturaKayitServisi::FaturaKayitServisi(ormo::db::Connection& Baglanti)
 FaturaKayitServisi::~FaturaKayitServisi() = default;
 
 void FaturaKayitServisi::FaturaKaydet(FaturaBilgi& Fatura, const FaturaKayit& Kayit) {
-    for (;;) {
-        const bool kendi = baglanti_.transactionDepth() == 0;
-        // Each attempt starts from the values the window gave.
-        FaturaBilgi f = Fatura;
-        try {
-            Transaction t(baglanti_);
+    Fatura = ormo::db::inSave(
+        baglanti_,
+        [&] {
+            FaturaBilgi f = Fatura; // each attempt starts from the values the window gave
             kaydet(f, Kayit);
-            t.commit();
-            Fatura = f;
-            return;
-        } catch (const ormo::db::DbError& e) {
-            if (!kendi || !FaturaKilitCakismasi(e.message()))
-                throw;
-        }
-        UyariMesaj(FaturaKilitMesaji(), 10001);
+            return f;
+        },
+        FaturaKilitMesaji());
+}
+
+void FaturaKayitServisi::kayitliVerileriDenetle(const FaturaBilgi& f, int Mod) {
+    // Checked again inside the save: what another user saved since the window's checks counts.
+    // A new invoice has taken its id already, so every other new invoice before it is stored.
+    if (Mod == 1) {
+        QK_Temp.setSql(QStringLiteral("SELECT Sirano FROM Fatura WHERE Fbelgeno = :Belgeno AND "
+                                      "Sirano <> :Sirano"));
+        QK_Temp.bind(QStringLiteral("Belgeno"), f.Fbelgeno);
+        QK_Temp.bind(QStringLiteral("Sirano"), f.Sirano);
+        QK_Temp.open();
+        const bool var = !QK_Temp.eof();
+        QK_Temp.close();
+        if (var)
+            throw ormo::db::DbError(FaturaBelgeNoMevcutMesaji());
+    }
+    if (f.Crsirano != 0) {
+        QK_Temp.setSql(QStringLiteral("SELECT Crsirano FROM Carikart WHERE Crsirano = :Crsirano"));
+        QK_Temp.bind(QStringLiteral("Crsirano"), f.Crsirano);
+        QK_Temp.open();
+        const bool var = !QK_Temp.eof();
+        QK_Temp.close();
+        if (!var)
+            throw ormo::db::DbError(QStringLiteral("Tanımsız Cari Hesap !.."));
     }
 }
 
@@ -234,6 +249,7 @@ void FaturaKayitServisi::kaydet(FaturaBilgi& f, const FaturaKayit& k) {
 
     if (mod == 1)
         f.Sirano = FaturaSiraNoAl(QK_Temp);
+    kayitliVerileriDenetle(f, mod);
     cariHareketYaz(f, mod);
     FaturaYaz(mod == 1 ? QK_Fatekle : QK_Fatduzelt, f, mod);
 

@@ -23,8 +23,9 @@ class StokHareketServisi;
 // the order deliveries and states, the delivery-note links and prices, the account-closing row
 // and the batch balances are all written, or none is. Lines of an edited invoice that are no
 // longer among the lines give back their stock, order delivery and batch quantity. When
-// another user holds the database past the wait, the user is told and the whole save starts
-// again from the values it was given.
+// another user's lock refuses it, the whole save runs again from the values it was given
+// (platform/db/save_retry.h). Inside the save the number and the account are checked again
+// against what is stored: of two users saving one number at once, one saves.
 //
 // The statements are prepared once per instance; a caller that saves many invoices keeps one.
 class FaturaKayitServisi {
@@ -52,6 +53,7 @@ private:
     enum class Islem { Ekle, Guncelle, Sil };
 
     void kaydet(FaturaBilgi& f, const FaturaKayit& k);
+    void kayitliVerileriDenetle(const FaturaBilgi& f, int Mod);
     void cariHareketYaz(FaturaBilgi& f, int Mod);
     void satirlariKaydet(const FaturaBilgi& f, const FaturaKayit& k,
                          const std::vector<FatsatirBilgi>& kayitli);

@@ -98,8 +98,7 @@ bool kontrolEt(ormo::db::Connection& c, const FaturaKontrolGirdisi& g, FaturaKon
         c.scalar(QStringLiteral("SELECT Sirano FROM Fatura WHERE Fbelgeno = :Belgeno"),
                  {{QStringLiteral("Belgeno"), g.Belgeno}})
             .isValid())
-        return reddet(s, QStringLiteral("Bu Belge No İle Bir Fatura Kaydı Mevcuttur !.."),
-                      A::Belgeno);
+        return reddet(s, FaturaBelgeNoMevcutMesaji(), A::Belgeno);
 
     if (a.Faturaper != 0 &&
         (g.Psirano.trimmed().isEmpty() || g.Psirano.trimmed() == QLatin1String("0")))
@@ -146,6 +145,10 @@ FaturaKontrolSonucu FaturaKaydetKontrol(ormo::db::Connection& Baglanti,
     s.LSirano = Girdi.LSirano;
     s.Gecti = kontrolEt(Baglanti, Girdi, s);
     return s;
+}
+
+QString FaturaBelgeNoMevcutMesaji() {
+    return QStringLiteral("Bu Belge No İle Bir Fatura Kaydı Mevcuttur !..");
 }
 
 SatirKontrolSonucu SatirlariKontrolEt(ormo::db::Connection& Baglanti) {

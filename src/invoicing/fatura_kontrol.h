@@ -56,5 +56,8 @@ struct SatirKontrolSonucu {
     int HataliSatir = 0; // Dfsatirno of the refused line, 0 when none
 };
 
+// The refusal of a new invoice whose document number another invoice already has.
+QString FaturaBelgeNoMevcutMesaji();
+
 // Every line with a stock must have an existing card, and at least one line must have a stock.
 SatirKontrolSonucu SatirlariKontrolEt(ormo::db::Connection& Baglanti);

@@ -6,67 +6,69 @@
 #include "invoicing/fatsatir_record.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_record.h"
+#include "invoicing/fatura_tipleri.h"
 #include "invoicing/irsaliye_baglanti.h"
 #include "invoicing/siparis_baglanti.h"
 #include "orders/siparis_irsaliye_durumu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/save_retry.h"
 #include "shell/data/duzhar.h"
 #include "stock/lot_yaz.h"
 #include "stock/stock_movement_service.h"
 
 #include <set>
 
-using ormo::db::Transaction;
-
 void FaturaKayitServisi::FaturaSatirlariniGeriAl(int Sirano, bool Sil) {
-    Transaction t(baglanti_);
-    std::set<int> siparisler;
-    for (const FatsatirBilgi& s : kayitliSatirlar(Sirano)) {
-        // What a delivery note moved stays the note's.
-        if (s.Fsirsno != 0)
-            continue;
-        if (!s.Fslotno.isEmpty() && s.Fslotkaynak != 1)
-            LotMiktarGeriAl(baglanti_, s.Fslotno, s.FsStsirano, s.Fstur, s.Fsasilmik, s.Fslottar);
-        if (s.Fsstharno != 0)
-            stok_->StokHareketBaglantilariylaSil(s.Fsstharno);
-        if (s.Fssipno != 0) {
-            SiparisTeslimGeriAl(baglanti_, s, s.Fstur);
-            siparisler.insert(s.Fssipno);
+    ormo::db::runSave(baglanti_, [&] {
+        std::set<int> siparisler;
+        for (const FatsatirBilgi& s : kayitliSatirlar(Sirano)) {
+            // What a delivery note moved stays the note's.
+            if (s.Fsirsno != 0)
+                continue;
+            if (!s.Fslotno.isEmpty() && s.Fslotkaynak != 1)
+                LotMiktarGeriAl(baglanti_, s.Fslotno, s.FsStsirano, s.Fstur, s.Fsasilmik,
+                                s.Fslottar);
+            if (s.Fsstharno != 0)
+                stok_->StokHareketBaglantilariylaSil(s.Fsstharno);
+            if (s.Fssipno != 0) {
+                SiparisTeslimGeriAl(baglanti_, s, s.Fstur);
+                siparisler.insert(s.Fssipno);
+            }
         }
-    }
-    baglanti_.exec(Sil ? QStringLiteral("DELETE FROM Fatsatir WHERE Ffatsirano = :Sirano")
-                       : QStringLiteral("UPDATE Fatsatir SET Fsstharno = 0 WHERE Ffatsirano = "
-                                        ":Sirano"),
-                   {{QStringLiteral("Sirano"), Sirano}});
-    for (int siparis : siparisler)
-        SiparisDurumGuncelle(baglanti_, siparis, Sirano);
-    t.commit();
+        baglanti_.exec(Sil ? QStringLiteral("DELETE FROM Fatsatir WHERE Ffatsirano = :Sirano")
+                           : QStringLiteral("UPDATE Fatsatir SET Fsstharno = 0 WHERE Ffatsirano = "
+                                            ":Sirano"),
+                       {{QStringLiteral("Sirano"), Sirano}});
+        for (int siparis : siparisler)
+            SiparisDurumGuncelle(baglanti_, siparis, Sirano);
+    });
 }
 
 bool FaturaKayitServisi::FaturaBelgesiSil(int Sirano) {
-    Transaction t(baglanti_);
-    FaturaBilgi f;
-    FaturaTemizle(f);
-    FaturaOku(Sirano, QK_Temp, f);
-    if (f.Bulundu != 1) {
-        t.commit();
-        return false;
-    }
-    FaturaSil(Sirano, QK_Temp);
-    if (f.Fcalistipi != 0 && f.Fcrhar != 0) {
-        // The stored movement says what its account was given.
-        CariHareket c;
-        cari_->CariHareketSil(f.Fcrhar, c);
-    }
-    FaturaSatirlariniGeriAl(Sirano, true);
-    baglanti_.exec(QStringLiteral("DELETE FROM Stokrenk WHERE Fisno = :Fatno AND Fistipi = 1"),
-                   {{QStringLiteral("Fatno"), Sirano}});
-    FaturaIrsaliyeBaginiCoz(baglanti_, Sirano);
-    FaturaKapatmaSatiriSil(baglanti_, Sirano);
-    ormo::db::Query duzhekle(baglanti_, DuzharEkleSql());
-    FaturaDegisiklikYaz(duzhekle, f, 2);
-    t.commit();
-    return true;
+    return ormo::db::inSave(
+        baglanti_,
+        [&] {
+            FaturaBilgi f;
+            FaturaTemizle(f);
+            FaturaOku(Sirano, QK_Temp, f);
+            if (f.Bulundu != 1)
+                return false;
+            FaturaSil(Sirano, QK_Temp);
+            if (f.Fcalistipi != 0 && f.Fcrhar != 0) {
+                // The stored movement says what its account was given.
+                CariHareket c;
+                cari_->CariHareketSil(f.Fcrhar, c);
+            }
+            FaturaSatirlariniGeriAl(Sirano, true);
+            baglanti_.exec(
+                QStringLiteral("DELETE FROM Stokrenk WHERE Fisno = :Fatno AND Fistipi = 1"),
+                {{QStringLiteral("Fatno"), Sirano}});
+            FaturaIrsaliyeBaginiCoz(baglanti_, Sirano);
+            FaturaKapatmaSatiriSil(baglanti_, Sirano);
+            ormo::db::Query duzhekle(baglanti_, DuzharEkleSql());
+            FaturaDegisiklikYaz(duzhekle, f, 2);
+            return true;
+        },
+        FaturaKilitMesaji());
 }

@@ -2,10 +2,8 @@
 
 #include "invoicing/fatura_record.h"
 #include "platform/db/connection.h"
-#include "platform/db/db_error.h"
 #include "platform/db/query.h"
-#include "platform/db/transaction.h"
-#include "shell/messages/ormo_mesaj.h"
+#include "platform/db/save_retry.h"
 #include "shell/util/counters_keys_barcodes.h"
 
 namespace {
@@ -41,29 +39,9 @@ QString FaturaKilitMesaji() {
                           "İçin Enter Tuşuna Basınız.");
 }
 
-bool FaturaKilitCakismasi(const QString& HataMetni) {
-    const QString t = HataMetni.toLower();
-    return t.contains(QStringLiteral("database is locked")) ||
-           t.contains(QStringLiteral("lock wait timeout")) ||
-           t.contains(QStringLiteral("deadlock"));
-}
-
 int FaturaSiraNoAl(ormo::db::Query& Sorgu) {
-    ormo::db::Connection& c = Sorgu.connection();
-    for (;;) {
-        const bool kendi = c.transactionDepth() == 0;
-        try {
-            // Read, add one and read again under one lock, so no other user can come between.
-            ormo::db::Transaction t(c);
-            const int no =
-                MsiranumNoAl(Sorgu, QStringLiteral("Fatsira"), QStringLiteral("Msiranum"));
-            t.commit();
-            return no;
-        } catch (const ormo::db::DbError& e) {
-            Sorgu.close();
-            if (!kendi || !FaturaKilitCakismasi(e.message()))
-                throw;
-        }
-        UyariMesaj(FaturaKilitMesaji(), 10001);
-    }
+    return ormo::db::inSave(
+        Sorgu.connection(),
+        [&] { return MsiranumNoAl(Sorgu, QStringLiteral("Fatsira"), QStringLiteral("Msiranum")); },
+        FaturaKilitMesaji());
 }

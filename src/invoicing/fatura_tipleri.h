@@ -24,12 +24,9 @@ struct FaturaTipi {
 FaturaTipi FaturaTipYukle(const ormo::db::Query& K_Fattip, FaturaBilgi& Fatura);
 
 // The next invoice id from Msiranum.Fatsira, on Sorgu (left closed). On its own it holds the
-// counter for the taking only; when another user holds it past the wait, the user is told and
-// the taking starts again. Inside a caller's transaction a lock conflict reaches the caller,
-// whose whole save then starts again (FaturaKayitServisi).
+// counter for the taking only; inside a caller's save the counter stays locked until that save
+// ends, and another user's lock runs the whole save again (platform/db/save_retry.h).
 int FaturaSiraNoAl(ormo::db::Query& Sorgu);
 
-// The warning of a counter or save that met another user's lock.
+// The question of a counter or save that met another user's lock through every attempt.
 QString FaturaKilitMesaji();
-// Whether an engine error means another user held a lock past the wait.
-bool FaturaKilitCakismasi(const QString& HataMetni);

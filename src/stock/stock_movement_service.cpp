@@ -3,6 +3,7 @@
 #include "accounts/carihar_record.h"
 #include "accounts/posting_service.h"
 #include "platform/db/connection.h"
+#include "platform/db/save_retry.h"
 #include "platform/db/transaction.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
@@ -71,36 +72,36 @@ int StokHareketServisi::StokharSiraAl() {
 void StokHareketServisi::StokHareketKaydet(StokHarBilgi& Hareket, int Mod, bool FiyatGuncelle) {
     if (Hareket.Stsirano == 0)
         throw StokKayitHatasi(QStringLiteral("Tanımsız Stok Kart !.."));
-    Transaction t(baglanti_);
-    StokharSakli sakli;
-    const bool duzeltme =
-        Mod != 1 && Hareket.Stharkod != 0 && StokharSakliOku(QK_Temp, Hareket.Stharkod, sakli);
-    if (duzeltme) {
-        // What the card and the account were given is what the stored row says.
-        Hareket.OncekiMiktar = sakli.Stasilmik;
-        Hareket.OncekiFiyat = sakli.Stfiyat;
-        Hareket.OncekiStsirano = sakli.Stsirano;
-        Hareket.OncekiCrsirano = sakli.Crsirano;
-        Hareket.OncekiDepono = sakli.Stdepono;
-        Hareket.Stcrhar = sakli.Stcrhar;
-        Hareket.Stkapatcrh = sakli.Stkapatcrh;
-        Hareket.Stkasahar = sakli.Stkasahar;
-        StokHareketCariIsle(Hareket, 2);
-        StokharYaz(QK_Stokhduzelt, Hareket);
-        kartaIsle(Hareket, &sakli, false);
-    } else {
-        Hareket.Stharkod = StokharSiraAl();
-        // Before the row, so that the keys it produces are stored in it.
-        StokHareketCariIsle(Hareket, 1);
-        StokharYaz(QK_Stokhekle, Hareket);
-        kartaIsle(Hareket, nullptr, FiyatGuncelle);
-    }
-    Hareket.OncekiMiktar = Hareket.Stasilmik;
-    Hareket.OncekiFiyat = Hareket.Stfiyat;
-    Hareket.OncekiStsirano = Hareket.Stsirano;
-    Hareket.OncekiCrsirano = Hareket.Crsirano;
-    Hareket.OncekiDepono = Hareket.Stdepono;
-    t.commit();
+    ormo::db::saveOnCopy(baglanti_, Hareket, [&](StokHarBilgi& Hareket) {
+        StokharSakli sakli;
+        const bool duzeltme =
+            Mod != 1 && Hareket.Stharkod != 0 && StokharSakliOku(QK_Temp, Hareket.Stharkod, sakli);
+        if (duzeltme) {
+            // What the card and the account were given is what the stored row says.
+            Hareket.OncekiMiktar = sakli.Stasilmik;
+            Hareket.OncekiFiyat = sakli.Stfiyat;
+            Hareket.OncekiStsirano = sakli.Stsirano;
+            Hareket.OncekiCrsirano = sakli.Crsirano;
+            Hareket.OncekiDepono = sakli.Stdepono;
+            Hareket.Stcrhar = sakli.Stcrhar;
+            Hareket.Stkapatcrh = sakli.Stkapatcrh;
+            Hareket.Stkasahar = sakli.Stkasahar;
+            StokHareketCariIsle(Hareket, 2);
+            StokharYaz(QK_Stokhduzelt, Hareket);
+            kartaIsle(Hareket, &sakli, false);
+        } else {
+            Hareket.Stharkod = StokharSiraAl();
+            // Before the row, so that the keys it produces are stored in it.
+            StokHareketCariIsle(Hareket, 1);
+            StokharYaz(QK_Stokhekle, Hareket);
+            kartaIsle(Hareket, nullptr, FiyatGuncelle);
+        }
+        Hareket.OncekiMiktar = Hareket.Stasilmik;
+        Hareket.OncekiFiyat = Hareket.Stfiyat;
+        Hareket.OncekiStsirano = Hareket.Stsirano;
+        Hareket.OncekiCrsirano = Hareket.Crsirano;
+        Hareket.OncekiDepono = Hareket.Stdepono;
+    });
 }
 
 void StokHareketServisi::kartaIsle(const StokHarBilgi& h, const StokharSakli* s,
@@ -203,23 +204,22 @@ bool StokHareketServisi::StokHareketSil(int Stharkod) {
 }
 
 bool StokHareketServisi::StokHareketBaglantilariylaSil(int Stharkod) {
-    Transaction t(baglanti_);
-    StokharSakli s;
-    if (!StokharSakliOku(QK_Temp, Stharkod, s)) {
-        t.commit();
-        return false;
-    }
-    StokharSil(Stharkod, QK_Temp);
-    StokkartToplamGuncelle(QK_Kart, s.Stsirano, s.Stislem, -s.Stasilmik, s.Stfiyat, s.Sttarih,
-                           false);
-    for (int bagli : {s.Stcrhar, s.Stkapatcrh}) {
-        if (bagli == 0)
-            continue;
-        CariHareket c;
-        cari_->CariHareketSil(bagli, c);
-    }
-    t.commit();
-    return true;
+    return ormo::db::inSave(baglanti_, [&] {
+        StokharSakli s;
+        if (!StokharSakliOku(QK_Temp, Stharkod, s)) {
+            return false;
+        }
+        StokharSil(Stharkod, QK_Temp);
+        StokkartToplamGuncelle(QK_Kart, s.Stsirano, s.Stislem, -s.Stasilmik, s.Stfiyat, s.Sttarih,
+                               false);
+        for (int bagli : {s.Stcrhar, s.Stkapatcrh}) {
+            if (bagli == 0)
+                continue;
+            CariHareket c;
+            cari_->CariHareketSil(bagli, c);
+        }
+        return true;
+    });
 }
 
 void StokHareketGetir(ormo::db::Connection& Baglanti, int VeritabTipi, int Stharkod,

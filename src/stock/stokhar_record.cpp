@@ -3,7 +3,7 @@
 #include "accounts/change_log_row.h"
 #include "platform/db/connection.h"
 #include "platform/db/record_table.h"
-#include "platform/db/transaction.h"
+#include "platform/db/save_retry.h"
 #include "shell/data/duzhar.h"
 #include "stock/stokkart_record.h"
 
@@ -123,26 +123,25 @@ bool StokharSakliOku(ormo::db::Query& Sorgu, int Stharkod, StokharSakli& Sakli) 
 
 bool StokharSil(int Stharkod, ormo::db::Query& Sorgu) {
     ormo::db::Connection& c = Sorgu.connection();
-    ormo::db::Transaction t(c);
-    StokharSakli s;
-    if (!StokharSakliOku(Sorgu, Stharkod, s)) {
-        t.commit();
-        return false;
-    }
-    tablo().remove(Stharkod, Sorgu);
-    StokkartFarki f;
-    f.Stsirano = s.Stsirano;
-    f.Stislem = s.Stislem;
-    f.Depono = s.Stdepono;
-    f.DepoMiktar = s.Stislem == 1 ? -s.Stasilmik : s.Stasilmik;
-    if (f.Depono >= 1 && f.Depono <= 15 && f.DepoMiktar != 0) {
-        ormo::db::Query kart(c);
-        StokkartFarkIsle(kart, f);
-    }
-    ormo::db::Query duzhekle(c, DuzharEkleSql());
-    StokharSilmeKaydi(duzhekle, Stharkod, 2);
-    t.commit();
-    return true;
+    return ormo::db::inSave(c, [&] {
+        StokharSakli s;
+        if (!StokharSakliOku(Sorgu, Stharkod, s)) {
+            return false;
+        }
+        tablo().remove(Stharkod, Sorgu);
+        StokkartFarki f;
+        f.Stsirano = s.Stsirano;
+        f.Stislem = s.Stislem;
+        f.Depono = s.Stdepono;
+        f.DepoMiktar = s.Stislem == 1 ? -s.Stasilmik : s.Stasilmik;
+        if (f.Depono >= 1 && f.Depono <= 15 && f.DepoMiktar != 0) {
+            ormo::db::Query kart(c);
+            StokkartFarkIsle(kart, f);
+        }
+        ormo::db::Query duzhekle(c, DuzharEkleSql());
+        StokharSilmeKaydi(duzhekle, Stharkod, 2);
+        return true;
+    });
 }
 
 void StokharSilmeKaydi(ormo::db::Query& Duzhekle, int Stharkod, int Islem) {

@@ -57,7 +57,9 @@ TEST_P(PostingOnOpenCompany, SavesReadsAndDeletesAMovementWithItsCashRow) {
     CariKapatmaSatiriYaz(c, h, 1, QStringLiteral("Nakit Ödeme (Kasadan Yapılan)"));
     ASSERT_EQ(h.Cariharkod, 1);
     EXPECT_TRUE(CariharVarmi(c, 1));
-    EXPECT_EQ(KasaharYeniSiraNo(Dm->QK_Temp), 2);
+    // A key taken is used up: the cash row got the one after the first taking.
+    EXPECT_EQ(h.Kasaharno, 2);
+    EXPECT_EQ(KasaharYeniSiraNo(Dm->QK_Temp), 3);
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT Tipprompt FROM Heskapat")).toString(),
               QStringLiteral("Nakit Ödeme (Kasadan"));
 

@@ -53,14 +53,15 @@ protected:
     std::unique_ptr<ormo::db::Connection> c_;
 };
 
-TEST_P(CashRecords, KeysStartAtOneAndTheHighestIsGivenAgainAfterItsDelete) {
+// A deleted movement's key is not given again: its change-log rows never name a new movement.
+TEST_P(CashRecords, KeysStartAtOneAndTheHighestIsNotGivenAgainAfterItsDelete) {
     EXPECT_EQ(yeniSira(), 1);
     yaz(1);
     yaz(2);
     EXPECT_EQ(yeniSira(), 3);
     Query q(*c_);
     KasaharSil(2, q);
-    EXPECT_EQ(yeniSira(), 2);
+    EXPECT_EQ(yeniSira(), 4);
 }
 
 TEST_P(CashRecords, DescriptionIsCutAndAnUpdateRewritesEveryColumnFromTheRecord) {

@@ -4,94 +4,54 @@
 #include "fatura_kayit_fixture.h"
 
 #include "invoicing/fatura_kaydet.h"
+#include "invoicing/fatura_kontrol.h"
 #include "platform/db/connection.h"
 #include "shell/core/process_values.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
+#include "support/db/kayit_isci_ortami.h"
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 #include <iostream>
 
 namespace {
 
-const char* const kIsciVeritabani = "ORMO_FATURA_ISCI_DB";
-const char* const kIsciAdet = "ORMO_FATURA_ISCI_ADET"; // 0: until killed
-const QString kKaydedildi = QStringLiteral("FATURA KAYDEDILDI");
+const QString kKaydedildi = QStringLiteral("KAYDEDILDI");
+const QString kReddedildi = QStringLiteral("REDDEDILDI");
 
-DfatsatirSatiri isciSatiri(int No, int Stsirano, double Miktar, double Fiyat) {
-    DfatsatirSatiri d;
-    d.Dfsatirno = No;
-    d.Dfstsirano = Stsirano;
-    d.Dfmiktar = d.Dfasilmik = Miktar;
-    d.Dffiyat = Fiyat;
-    d.Dfbirim = QStringLiteral("ADET");
-    d.Dfaratutar = Yuvarla(2, Miktar * Fiyat);
-    d.Dfkdvoran = 18;
-    d.Dfkdvtutar = Yuvarla(2, d.Dfaratutar * 0.18);
-    d.Dftutar = d.Dfaratutar + d.Dfkdvtutar;
-    return d;
-}
-
-// Invoice i of a worker: purchases and sales alternately, over the cards, accounts and
-// warehouses of the test company.
-void isciFaturasi(int i, FaturaBilgi& f, FaturaKayit& k) {
-    FaturaTemizle(f);
-    const bool satis = i % 2 == 1;
-    f.Ftur = f.Fcalistipi = satis ? 2 : 1;
-    f.Crtur = f.Sttur = satis ? 14 : 13;
-    f.Crsirano = 1 + i % 2;
-    f.Fdepo = 1 + i % 3;
-    f.Fbelgeno = QStringLiteral("P") + QString::number(i);
-    f.Keyvalue = KeyvalueUret();
-    f.Acan = Kullanici;
-    k = FaturaKayit{};
-    k.Satirlar = {isciSatiri(1, 1 + i % 3, 1 + i % 4, 10), isciSatiri(2, 1 + (i + 1) % 3, 2, 7.5)};
-    for (const DfatsatirSatiri& d : k.Satirlar) {
-        f.Faratoplam += d.Dfaratutar;
-        f.Fkdvtop += d.Dfkdvtutar;
-        f.Ftutar += d.Dftutar;
-    }
-}
-
-QProcess* isciBaslat(const QString& Veritabani, int Adet, QObject* Sahip) {
+// A saving process of its own (tests/worker/kayit_isci.cpp) on the company at Hedef.
+QProcess* isciBaslat(const ormo::db::ConnectionTarget& Hedef, const QStringList& Argumanlar,
+                     QObject* Sahip) {
     auto* p = new QProcess(Sahip);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kIsciVeritabani), Veritabani);
-    env.insert(QString::fromLatin1(kIsciAdet), QString::number(Adet));
-    p->setProcessEnvironment(env);
+    p->setProcessEnvironment(kayitIsciOrtami(Hedef));
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(QCoreApplication::applicationFilePath(),
-             {QStringLiteral("--gtest_also_run_disabled_tests"),
-              QStringLiteral("--gtest_filter=FaturaIsci.DISABLED_Kaydet")});
+    p->start(QStringLiteral(ORMO_KAYIT_ISCI), Argumanlar);
     return p;
 }
 
-} // namespace
-
-// The worker the tests below start as a second process of this program.
-TEST(FaturaIsci, DISABLED_Kaydet) {
-    const QString yol = qEnvironmentVariable(kIsciVeritabani);
-    ASSERT_FALSE(yol.isEmpty());
-    const int adet = qEnvironmentVariableIntValue(kIsciAdet);
-    Kullanici = QStringLiteral("ISCI");
-    ormo::db::Connection c(QStringLiteral("isci"));
-    ormo::db::ConnectionTarget t;
-    t.path = yol;
-    c.setTarget(t);
-    QString hata;
-    ASSERT_TRUE(c.connect(&hata)) << hata.toStdString();
-    FaturaKayitServisi servis(c);
-    for (int i = 0; adet == 0 || i < adet; ++i) {
-        FaturaBilgi f;
-        FaturaKayit k;
-        isciFaturasi(i, f, k);
-        servis.FaturaKaydet(f, k);
-        std::cout << kKaydedildi.toStdString() << std::endl;
+// Every output line of the processes, after they all ended well.
+QStringList bitir(const std::vector<QProcess*>& Isciler) {
+    QStringList satirlar;
+    for (QProcess* p : Isciler) {
+        EXPECT_TRUE(p->waitForFinished(-1));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+        satirlar += QString::fromUtf8(p->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
+    return satirlar;
 }
+
+QStringList basliyanlar(const QStringList& Satirlar, const QString& Bas) {
+    QStringList s;
+    for (const QString& l : Satirlar)
+        if (l.startsWith(Bas))
+            s << l;
+    return s;
+}
+
+} // namespace
 
 class FaturaEszamanli : public FaturaKayitTest {
 protected:
@@ -115,15 +75,14 @@ protected:
         cariTutarli(2);
     }
 };
-INSTANTIATE_TEST_SUITE_P(Sqlite, FaturaEszamanli, ::testing::Values(TestBackend::Sqlite),
-                         [](const auto& info) { return backendName(info.param); });
+FATURA_BACKENDS(FaturaEszamanli);
 
 TEST_P(FaturaEszamanli, TwoProcessesGetDistinctNumbersAndConsistentBalances) {
     QObject sahip;
-    const QString yol = db_->target().path;
-    QProcess* a = isciBaslat(yol, 200, &sahip);
-    QProcess* b = isciBaslat(yol, 200, &sahip);
-    for (QProcess* p : {a, b}) {
+    for (const char* onek : {"A", "B"}) {
+        QProcess* p = isciBaslat(
+            db_->target(),
+            {QStringLiteral("fatura"), QStringLiteral("200"), QString::fromLatin1(onek)}, &sahip);
         ASSERT_TRUE(p->waitForFinished(-1));
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), 0);
@@ -135,7 +94,9 @@ TEST_P(FaturaEszamanli, TwoProcessesGetDistinctNumbersAndConsistentBalances) {
 
 TEST_P(FaturaEszamanli, ProcessKilledDuringItsSavesLeavesOnlyWholeInvoices) {
     QObject sahip;
-    QProcess* p = isciBaslat(db_->target().path, 0, &sahip);
+    QProcess* p =
+        isciBaslat(db_->target(),
+                   {QStringLiteral("fatura"), QStringLiteral("0"), QStringLiteral("K")}, &sahip);
     QString cikti;
     while (cikti.count(kKaydedildi) < 20) {
         ASSERT_TRUE(p->waitForReadyRead(-1)) << "worker ended early";
@@ -150,4 +111,55 @@ TEST_P(FaturaEszamanli, ProcessKilledDuringItsSavesLeavesOnlyWholeInvoices) {
     EXPECT_GE(n, kaydedilen);
     EXPECT_LE(n, kaydedilen + 1);
     butunFaturalar();
+}
+
+// Eight users save 150 invoices each at once, two by two under the same numbers: of each pair
+// of one number exactly one is saved, the other is refused with the message, and nothing else
+// is lost or shared.
+TEST_P(FaturaEszamanli, EightProcessesKeepKeysAndNumbersApart) {
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int i = 0; i < 8; ++i)
+        isciler.push_back(isciBaslat(
+            db_->target(),
+            {QStringLiteral("fatura"), QStringLiteral("150"), QStringLiteral("N%1-").arg(i / 2)},
+            &sahip));
+    const QStringList satirlar = bitir(isciler);
+    const QStringList kayitli = basliyanlar(satirlar, kKaydedildi);
+    const QStringList reddedilen = basliyanlar(satirlar, kReddedildi);
+    EXPECT_EQ(kayitli.size(), 600);
+    EXPECT_EQ(reddedilen.size(), 600);
+    for (const QString& r : reddedilen)
+        EXPECT_EQ(r, kReddedildi + u' ' + FaturaBelgeNoMevcutMesaji());
+    EXPECT_EQ(satirSayisi(QStringLiteral("Fatura")), 600);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT Fbelgeno) FROM Fatura")), 600);
+    std::cout << "sorulan: " << basliyanlar(satirlar, QStringLiteral("SORULDU")).size()
+              << std::endl;
+    butunFaturalar();
+}
+
+// Eight users post 300 cash movements each at once: every one is stored once, with a key and a
+// cash row of its own, and the balances add up.
+TEST_P(FaturaEszamanli, EightProcessesPostEveryMovementOnce) {
+    c().exec(QStringLiteral("INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira) VALUES (1, "
+                            "'K1', 'Merkez', 0)"));
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int i = 0; i < 8; ++i)
+        isciler.push_back(
+            isciBaslat(db_->target(), {QStringLiteral("cari"), QStringLiteral("300")}, &sahip));
+    const QStringList satirlar = bitir(isciler);
+    EXPECT_EQ(basliyanlar(satirlar, kKaydedildi).size(), 2400);
+    EXPECT_EQ(basliyanlar(satirlar, kReddedildi).size(), 0);
+    EXPECT_EQ(satirSayisi(QStringLiteral("Carihar")), 2400);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT Cariharkod) FROM Carihar")), 2400);
+    EXPECT_EQ(satirSayisi(QStringLiteral("Kasahar")), 2400);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT Sirano) FROM Kasahar")), 2400);
+    EXPECT_EQ(satirSayisi(QStringLiteral("Kasahar"),
+                          QStringLiteral("Hareketno NOT IN (SELECT Cariharkod FROM Carihar)")),
+              0);
+    std::cout << "sorulan: " << basliyanlar(satirlar, QStringLiteral("SORULDU")).size()
+              << std::endl;
+    cariTutarli(1);
+    cariTutarli(2);
 }

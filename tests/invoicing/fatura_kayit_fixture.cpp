@@ -25,7 +25,7 @@ void FaturaTablolariniKur(ormo::db::Connection& c) {
     for (const char* ad :
          {"Stokkart", "Stokhar", "Carikart", "Carihar",  "Chartip",  "Kasa",     "Kasahar",
           "Duzhar",   "Fatura",  "Fatsatir", "Fattip",   "Msiranum", "Heskapat", "Stokrenk",
-          "Fatirsno", "Lotkart", "Siparis",  "Sipsatir", "Irsaliye", "Irssatir"})
+          "Fatirsno", "Lotkart", "Siparis",  "Sipsatir", "Irsaliye", "Irssatir", "Anahtarsayac"})
         ormo::db::createTable(c, *sema.find(QString::fromLatin1(ad)));
     Query ekle(c, StokkartEkleSql());
     for (int i = 1; i <= 3; ++i) {

@@ -44,12 +44,12 @@ protected:
         {
             ormo::db::Transaction t(db());
             for (const char* ad :
-                 {"Stokkart",  "Stokhar",  "Carikart", "Carihar",  "Chartip",   "Kasa",
-                  "Kasahar",   "Duzhar",   "Fatura",   "Fatsatir", "Fattip",    "Msiranum",
-                  "Heskapat",  "Stokrenk", "Fatirsno", "Lotkart",  "Siparis",   "Sipsatir",
-                  "Irsaliye",  "Irssatir", "Kdvorans", "Depolar",  "Personel",  "EkranAlan",
-                  "Stfiyat",   "Fatbelno", "Stekbar",  "Serino",   "Renkbeden", "Renkler",
-                  "Bedensatir"})
+                 {"Stokkart",   "Stokhar",     "Carikart", "Carihar",  "Chartip",   "Kasa",
+                  "Kasahar",    "Duzhar",      "Fatura",   "Fatsatir", "Fattip",    "Msiranum",
+                  "Heskapat",   "Stokrenk",    "Fatirsno", "Lotkart",  "Siparis",   "Sipsatir",
+                  "Irsaliye",   "Irssatir",    "Kdvorans", "Depolar",  "Personel",  "EkranAlan",
+                  "Stfiyat",    "Fatbelno",    "Stekbar",  "Serino",   "Renkbeden", "Renkler",
+                  "Bedensatir", "Anahtarsayac"})
                 if (const ormo::db::TableDef* tablo = sirket.find(QString::fromLatin1(ad)))
                     ormo::db::createTable(db(), *tablo);
             t.commit();

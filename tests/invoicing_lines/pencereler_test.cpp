@@ -55,6 +55,8 @@ protected:
         const ormo::db::Schema s = SirketVeritabaniSemasi();
         for (const QString& a : adlar)
             ormo::db::createTable(db(), *s.find(a));
+        if (!db().tableExists(QStringLiteral("Anahtarsayac")))
+            ormo::db::createTable(db(), *s.find(QStringLiteral("Anahtarsayac")));
     }
     static void yeniden(const QString& metin) {
         QApplication::focusWidget()->setProperty("text", QString());

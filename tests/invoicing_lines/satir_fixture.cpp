@@ -21,6 +21,8 @@ void SatirTest::kur(const QStringList& SirketTablolari) {
         ASSERT_NE(d, nullptr) << t.toStdString();
         ormo::db::createTable(*c_, *d);
     }
+    if (!c_->tableExists(QStringLiteral("Anahtarsayac")))
+        ormo::db::createTable(*c_, *sirket.find(QStringLiteral("Anahtarsayac")));
     ormo::db::Schema calisma;
     FaturaCalismaTablolariTanimla(calisma);
     StokCalismaTablolariTanimla(calisma);

@@ -177,7 +177,8 @@ TEST_P(FormDefinitions, AFormDefinedByKeysPrintsAnInvoice) {
     EXPECT_EQ(file(QStringLiteral("FAT2.rep")), designed);
     EXPECT_TRUE(m.allAnswered());
 
-    // A new form of another type with the same code takes the document up again.
+    // A new form of another type with the same code takes the document up again, under a key
+    // of its own: the deleted form's key is not given again.
     list.EFormtipi->setCurrentIndex(list.EFormtipi->findData(6));
     entry(Qt::Key_F7, [](TFFormYeni*) {
         typeText(QStringLiteral("FAT2"));
@@ -185,7 +186,7 @@ TEST_P(FormDefinitions, AFormDefinedByKeysPrintsAnInvoice) {
         typeText(QStringLiteral("İrsaliye"));
         pressKey(Qt::Key_F9);
     });
-    EXPECT_EQ(form(QStringLiteral("Formtip"), 1).toInt(), 6);
+    EXPECT_EQ(form(QStringLiteral("Formtip"), 2).toInt(), 6);
     EXPECT_EQ(file(QStringLiteral("FAT2.rep")), designed);
 
     // A form deleted meanwhile.

@@ -4,6 +4,7 @@
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/definitions/definition_tables.h"
+#include "shell/util/util_tables.h"
 
 void PatternsTest::SetUp() {
     CompanyTest::SetUp();
@@ -11,6 +12,7 @@ void PatternsTest::SetUp() {
         return;
     ormo::db::Schema tanimlar; // only the tables of these screens: a whole company is slow
     TanimTablolariTanimla(tanimlar);
+    AnahtarSayacTablosuTanimla(tanimlar); // the keys of new definitions
     ormo::db::createSchema(Dm->DBK_Ormodb, tanimlar);
     Dm->DBK_Zodozezel.exec(
         QStringLiteral("INSERT INTO User (Userkod, Genel, Cari) VALUES ('ALI', '1', '1111')"));

@@ -171,6 +171,26 @@ TEST_P(Counters, NewKeyIsTheHighestPlusOne) {
     EXPECT_FALSE(q_->isOpen());
 }
 
+// The key of a deleted record is not given to the next one, so its change-log rows never name
+// a new record; each table and column counts apart.
+TEST_P(Counters, AKeyOnceGivenIsNeverGivenAgain) {
+    create(table(QStringLiteral("Kasahar")).integer(QStringLiteral("Sirano")));
+    create(table(QStringLiteral("Stokhar")).integer(QStringLiteral("Stharkod")));
+    c_->exec(QStringLiteral("INSERT INTO Kasahar (Sirano) VALUES (4)"));
+    EXPECT_EQ(YeniSiraNo(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar")), 5);
+    c_->exec(QStringLiteral("INSERT INTO Kasahar (Sirano) VALUES (5)"));
+    c_->exec(QStringLiteral("DELETE FROM Kasahar WHERE Sirano = 5"));
+    EXPECT_EQ(YeniSiraNo(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar")), 6);
+    EXPECT_EQ(YeniSiraNo(*q_, QStringLiteral("Stharkod"), QStringLiteral("Stokhar")), 1);
+    // A key taken by a save that was rolled back was never stored: the next save may have it.
+    {
+        Transaction save(*c_);
+        EXPECT_EQ(YeniSiraNo(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar")), 7);
+    }
+    EXPECT_EQ(YeniSiraNo(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar")), 7);
+    EXPECT_EQ(c_->transactionDepth(), 0);
+}
+
 class CounterRebuild : public Counters {
 protected:
     void SetUp() override {

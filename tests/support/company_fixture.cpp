@@ -35,6 +35,10 @@ void CompanyTest::createTables(const ormo::db::Schema& schema,
         ASSERT_NE(table, nullptr) << name;
         ormo::db::createTable(db(), *table, work);
     }
+    // Every company keeps its key counters, whichever tables a test needs.
+    const ormo::db::TableDef* keys = schema.find(QStringLiteral("Anahtarsayac"));
+    if (!work && keys && !db().tableExists(keys->name))
+        ormo::db::createTable(db(), *keys);
     t.commit();
 }
 

@@ -72,10 +72,7 @@ bool Connection::connect(QString* error) {
     ++generation_;
     pool_->startOpening(generation_);
     try {
-        if (!maria)
-            configureSqlite();
-        for (const QString& setting : dialect_.sessionSettings())
-            exec(setting);
+        configure();
     } catch (const DbError& e) {
         if (error)
             *error = e.message();
@@ -85,25 +82,61 @@ bool Connection::connect(QString* error) {
     return true;
 }
 
+bool Connection::reopen() {
+    if (!QSqlDatabase::contains(connectionName_))
+        return false;
+    const QString work = workTarget_;
+    {
+        QSqlDatabase db = database();
+        db.close();
+        if (!db.open())
+            return false;
+    }
+    depth_ = 0;
+    rollbackOnly_ = false;
+    inEngineTransaction_ = false;
+    workSchema_.clear();
+    workTarget_.clear();
+    ++generation_;
+    pool_->startOpening(generation_);
+    try {
+        configure();
+        if (!work.isEmpty())
+            attachWork(work);
+    } catch (const DbError&) {
+        return false;
+    }
+    return true;
+}
+
+void Connection::configure() {
+    if (target_.backend == Backend::Sqlite)
+        configureSqlite();
+    for (const QString& setting : dialect_.sessionSettings())
+        exec(setting);
+}
+
 void Connection::configureSqlite() {
     QVariant handle = database().driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
         auto* raw = *static_cast<sqlite3* const*>(handle.data());
-        if (raw)
+        if (raw) {
             registerSqliteExtensions(raw);
+            waitForLocksInShortSteps(raw, &target_.busyTimeoutMs);
+        }
     }
     // Opening a locked or foreign file fails here, not at the first statement.
     scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
 }
 
-std::unique_ptr<QSqlQuery> Connection::takeStatement(const QString& sql, QString* error) {
+std::unique_ptr<QSqlQuery> Connection::takeStatement(const QString& sql, QSqlError* error) {
     if (std::unique_ptr<QSqlQuery> statement = pool_->take(sql))
         return statement;
     auto statement = std::make_unique<QSqlQuery>(database());
     ++prepares_;
     if (!statement->prepare(sql)) {
         if (error)
-            *error = statement->lastError().text();
+            *error = statement->lastError();
         return nullptr;
     }
     return statement;
@@ -124,7 +157,9 @@ void Connection::disconnect() {
     }
     depth_ = 0;
     rollbackOnly_ = false;
+    inEngineTransaction_ = false;
     workSchema_.clear();
+    workTarget_.clear();
 }
 
 void Connection::exec(const QString& sql, const QVariantMap& params) {
@@ -157,6 +192,7 @@ void Connection::attachWork(const QString& fileOrSchema) {
              dialect_.databaseOptions());
         workSchema_ = fileOrSchema;
     }
+    workTarget_ = fileOrSchema;
 }
 
 void Connection::detachWork() {
@@ -165,6 +201,7 @@ void Connection::detachWork() {
     if (dialect_.isSqlite() && connected())
         exec(QStringLiteral("DETACH DATABASE ") + dialect_.quote(workSchema_));
     workSchema_.clear();
+    workTarget_.clear();
 }
 
 QString Connection::work(const QString& table) const {
@@ -214,6 +251,7 @@ void Connection::beginTransaction() {
     // The depth counts only a transaction the engine has really begun.
     exec(dialect_.isSqlite() ? QStringLiteral("BEGIN IMMEDIATE")
                              : QStringLiteral("START TRANSACTION"));
+    inEngineTransaction_ = true;
     depth_ = 1;
 }
 
@@ -224,20 +262,26 @@ void Connection::commitTransaction() {
         return;
     if (rollbackOnly_) {
         rollbackOnly_ = false;
-        exec(QStringLiteral("ROLLBACK"));
+        endEngineTransaction(QStringLiteral("ROLLBACK"));
         throw DbError(QStringLiteral("İşlemin bir parçası hata verdi; kayıt geri alındı"));
     }
     try {
-        exec(QStringLiteral("COMMIT"));
+        endEngineTransaction(QStringLiteral("COMMIT"));
     } catch (...) {
         // A refused COMMIT (a reader still holding the file) leaves the engine's transaction
         // open; end it so the save is undone as a whole and the next one can begin.
         try {
-            exec(QStringLiteral("ROLLBACK"));
+            endEngineTransaction(QStringLiteral("ROLLBACK"));
         } catch (...) {
+            inEngineTransaction_ = false; // gone with a dropped connection
         }
         throw;
     }
+}
+
+void Connection::endEngineTransaction(const QString& statement) {
+    exec(statement);
+    inEngineTransaction_ = false;
 }
 
 void Connection::rollbackTransaction() {
@@ -248,8 +292,17 @@ void Connection::rollbackTransaction() {
         return;
     }
     rollbackOnly_ = false;
-    if (connected())
-        exec(QStringLiteral("ROLLBACK"));
+    if (!connected()) {
+        inEngineTransaction_ = false;
+        return;
+    }
+    try {
+        endEngineTransaction(QStringLiteral("ROLLBACK"));
+    } catch (...) {
+        // A dropped connection took the transaction with it.
+        inEngineTransaction_ = false;
+        throw;
+    }
 }
 
 } // namespace ormo::db

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 #include <memory>
 
+class QSqlError;
 class QSqlQuery;
 
 namespace ormo::db {
@@ -48,6 +49,9 @@ public:
     bool connect(QString* error = nullptr);
     void disconnect();
     bool connected() const;
+    // Opens a connection the server dropped again, with its work database, outside any
+    // transaction (the engine has already discarded it). False when the server cannot be reached.
+    bool reopen();
     // Counts the connects; a statement prepared under an older one is prepared again.
     quint64 generation() const { return generation_; }
 
@@ -71,7 +75,7 @@ public:
     // A statement prepared from sql on this opening: one a query gave back to statementPool()
     // when there is one, else a new one (null, with the driver's text in error, when the engine
     // refuses it).
-    std::unique_ptr<QSqlQuery> takeStatement(const QString& sql, QString* error);
+    std::unique_ptr<QSqlQuery> takeStatement(const QString& sql, QSqlError* error);
     // Where a query gives its statement back; it may outlive the connection object.
     std::weak_ptr<StatementPool> statementPool() const { return pool_; }
     // How many statements the engine has prepared on this connection object so far.
@@ -87,20 +91,28 @@ public:
     void commitTransaction();
     void rollbackTransaction();
     int transactionDepth() const { return depth_; }
+    // Whether the engine holds a transaction of this connection, also while it ends one: a
+    // statement then may not be repeated on a connection opened again.
+    bool inEngineTransaction() const { return inEngineTransaction_; }
 
 private:
+    void configure();
     void configureSqlite();
+    // COMMIT or ROLLBACK; the engine's transaction counts as over only when it went through.
+    void endEngineTransaction(const QString& statement);
 
     QString role_;
     QString connectionName_;
     ConnectionTarget target_;
     Dialect dialect_;
     QString workSchema_; // the qualifier of work tables: attach name or MariaDB schema
+    QString workTarget_; // what attachWork was given, to attach again after a reopen
     quint64 generation_ = 0;
     quint64 prepares_ = 0;
     std::shared_ptr<StatementPool> pool_;
     int depth_ = 0;
     bool rollbackOnly_ = false;
+    bool inEngineTransaction_ = false;
 };
 
 } // namespace ormo::db

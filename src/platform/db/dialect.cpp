@@ -2,6 +2,7 @@
 
 #include "platform/db/serial_date.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
 #include <QStringList>
@@ -65,7 +66,11 @@ QString Dialect::databaseOptions() const {
 
 QStringList Dialect::sessionSettings() const {
     if (backend_ == Backend::MariaDb)
-        return {QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci")};
+        // Each statement reads what others have committed and locks only the rows it touches,
+        // no gaps between them: the checks a save repeats see the other users' saves, and
+        // inserts of several users into one table do not lock each other out.
+        return {QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci"),
+                QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED")};
     // The log is kept in the file itself, so every later opening finds it in WAL already.
     return {QStringLiteral("PRAGMA main.journal_mode=WAL"),
             QStringLiteral("PRAGMA main.synchronous=FULL"),
@@ -155,6 +160,40 @@ bool Dialect::statementOnlyReads(const QSqlQuery& prepared) const {
 
 QString Dialect::beginReadOnly() const {
     return backend_ == Backend::MariaDb ? QStringLiteral("START TRANSACTION READ ONLY") : QString();
+QString Dialect::insertUnlessPresent() const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("INSERT IGNORE INTO ");
+    return QStringLiteral("INSERT OR IGNORE INTO ");
+}
+
+DbFailure Dialect::failureOf(const QSqlError& error) const {
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric);
+    const QString text = error.databaseText().toLower() + u' ' + error.driverText().toLower();
+    if (backend_ == Backend::MariaDb) {
+        // 1205 lock wait timeout, 1213 deadlock; 2006 gone away, 2013 and 2055 lost during a
+        // query, 1927 killed, 4031 disconnected for inactivity.
+        if (numeric && (code == 1205 || code == 1213))
+            return DbFailure::LockConflict;
+        if (numeric &&
+            (code == 2006 || code == 2013 || code == 2055 || code == 1927 || code == 4031))
+            return DbFailure::ConnectionLost;
+        if (text.contains(QStringLiteral("lock wait timeout")) ||
+            text.contains(QStringLiteral("deadlock")))
+            return DbFailure::LockConflict;
+        if (text.contains(QStringLiteral("gone away")) ||
+            text.contains(QStringLiteral("lost connection")) ||
+            text.contains(QStringLiteral("connection was killed")))
+            return DbFailure::ConnectionLost;
+        return DbFailure::Other;
+    }
+    // SQLITE_BUSY 5 and SQLITE_LOCKED 6, with their extended codes in the high bits.
+    if (numeric && ((code & 0xff) == 5 || (code & 0xff) == 6))
+        return DbFailure::LockConflict;
+    if (text.contains(QStringLiteral("database is locked")) ||
+        text.contains(QStringLiteral("database table is locked")))
+        return DbFailure::LockConflict;
+    return DbFailure::Other;
 }
 
 } // namespace ormo::db

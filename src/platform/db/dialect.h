@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/column_type.h"
+#include "platform/db/db_error.h"
 #include "platform/db/db_kind.h"
 
 #include <QDate>
@@ -8,6 +9,8 @@
 #include <QStringList>
 
 class QSqlQuery;
+
+class QSqlError;
 
 namespace ormo::db {
 
@@ -81,6 +84,11 @@ public:
     // The statement that opens a transaction in which the engine refuses every write; empty on
     // SQLite, whose statements are judged one by one instead.
     QString beginReadOnly() const;
+    // The start of an insert that leaves out a row whose unique key is already taken.
+    QString insertUnlessPresent() const;
+    // What the engine's refusal means for a save: another user's lock, a connection the server
+    // dropped, or anything else.
+    DbFailure failureOf(const QSqlError& error) const;
 
 private:
     Backend backend_;

@@ -105,9 +105,22 @@ Query& Query::bindNull(const QString& name) {
     return *this;
 }
 
-void Query::fail(const QString& what) const {
-    const QString driver = query_ ? query_->lastError().text() : QString();
-    throw DbError(what + QStringLiteral(": ") + driver, sql_);
+void Query::fail(const QSqlError& error, bool preparing) const {
+    const DbFailure failure = connection_->dialect().failureOf(error);
+    QString headline;
+    switch (failure) {
+    case DbFailure::LockConflict:
+        headline = QStringLiteral("Başka Bir Kullanıcı Şu Anda Kayıt Ediyor !..");
+        break;
+    case DbFailure::ConnectionLost:
+        headline = QStringLiteral("Veritabanı Sunucusuyla Bağlantı Koptu !..");
+        break;
+    case DbFailure::Other:
+        headline = preparing ? QStringLiteral("Veritabanı Komutu Hazırlanamadı !..")
+                             : QStringLiteral("Veritabanı Komutu Çalıştırılamadı !..");
+        break;
+    }
+    throw DbError(failure, headline, error.text(), sql_);
 }
 
 void Query::prepareIfNeeded() {
@@ -119,10 +132,10 @@ void Query::prepareIfNeeded() {
     if (query_ && preparedSql_ == sql_ && preparedGeneration_ == connection_->generation())
         return;
     releaseStatement();
-    QString error;
+    QSqlError error;
     query_ = connection_->takeStatement(sql_, &error);
     if (!query_)
-        throw DbError(QStringLiteral("SQL hazırlanamadı: ") + error, sql_);
+        fail(error, true);
     preparedSql_ = sql_;
     preparedGeneration_ = connection_->generation();
     placeholders_ = placeholderNames(sql_);
@@ -138,17 +151,33 @@ void Query::bindPending() {
         query_->bindValue(it.key(), it.value());
 }
 
-void Query::open() {
-    close();
-    prepareIfNeeded();
-    runPrepared();
+void Query::run(bool withRows, bool mayReopen) {
+    for (bool again = mayReopen;; again = false) {
+        close();
+        try {
+            prepareIfNeeded();
+            if (withRows)
+                query_->setForwardOnly(false);
+            bindPending();
+            if (!query_->exec())
+                fail(query_->lastError(), false);
+            return;
+        } catch (const DbError& e) {
+            // Outside a transaction nothing is lost with the connection: open it again once
+            // and repeat the statement. Inside one the save that began it rolls back.
+            if (!again || !e.connectionLost() || connection_->inEngineTransaction() ||
+                !connection_->reopen())
+                throw;
+        }
+    }
 }
 
-void Query::runPrepared() {
-    query_->setForwardOnly(false);
-    bindPending();
-    if (!query_->exec())
-        fail(QStringLiteral("SQL çalıştırılamadı"));
+void Query::open() {
+    run(true);
+    atFirstRow();
+}
+
+void Query::atFirstRow() {
     open_ = true;
     // Stepping past the last row ends the engine's statement; the rows stay in the cache.
     if (readWhole_)
@@ -171,14 +200,17 @@ void Query::openReadOnly() {
     if (!dialect.statementOnlyReads(*query_))
         throw StatementRefused(QStringLiteral("Sorgu yalnız okuyan bir SELECT değil"), sql_);
     const QString begin = dialect.beginReadOnly();
+    // A connection opened again would run it outside the read-only transaction.
     if (begin.isEmpty()) {
-        runPrepared();
+        run(true, false);
+        atFirstRow();
         return;
     }
     // The rows are fetched whole by the execution, so the transaction ends right after it.
     connection_->exec(begin);
     try {
-        runPrepared();
+        run(true, false);
+        atFirstRow();
     } catch (...) {
         connection_->exec(QStringLiteral("ROLLBACK"));
         throw;
@@ -187,11 +219,7 @@ void Query::openReadOnly() {
 }
 
 void Query::execSql() {
-    close();
-    prepareIfNeeded();
-    bindPending();
-    if (!query_->exec())
-        fail(QStringLiteral("SQL çalıştırılamadı"));
+    run(false);
 }
 
 int Query::rowsAffected() const {

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <memory>
 
+class QSqlError;
+
 namespace ormo::db {
 
 class Connection;
@@ -73,11 +75,14 @@ public:
 
 private:
     void prepareIfNeeded();
-    void runPrepared();
+    // Runs the prepared statement; a connection the server dropped is opened again once, when
+    // allowed and outside a transaction.
+    void run(bool withRows, bool mayReopen = true);
+    void atFirstRow();
     void releaseStatement();
     void bindPending();
     int fieldIndex(const QString& field) const;
-    void fail(const QString& what) const;
+    [[noreturn]] void fail(const QSqlError& error, bool preparing) const;
 
     Connection* connection_;
     std::weak_ptr<StatementPool> pool_;

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/record_fields.h"
+#include "platform/db/save_retry.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 
@@ -139,16 +140,16 @@ public:
     // The next free key, from the layer's numbering.
     int newKey(Query& q) const { return s_.nextKey(q, s_.key, s_.table); }
 
-    // In one transaction: a new record without a key takes the next free one, then the record
-    // is written through the prepared insert or update.
+    // In one save (retried whole on another user's lock): a new record without a key takes the
+    // next free one, then the record is written through the prepared insert or update.
     void writeWithNewKey(Query& statement, R& r, bool isNew) const {
-        Transaction t(statement.connection());
-        if (isNew && r.*keyMember_ == 0) {
-            Query numbering(statement.connection());
-            r.*keyMember_ = newKey(numbering);
-        }
-        write(statement, r);
-        t.commit();
+        saveOnCopy(statement.connection(), r, [&](R& copy) {
+            if (isNew && copy.*keyMember_ == 0) {
+                Query numbering(statement.connection());
+                copy.*keyMember_ = newKey(numbering);
+            }
+            write(statement, copy);
+        });
     }
 
     // Runs on q and leaves it closed.

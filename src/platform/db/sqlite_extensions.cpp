@@ -4,6 +4,7 @@
 #include "platform/numeric/decimal_round.h"
 
 #include <QString>
+#include <QThread>
 #include <sqlite3.h>
 
 namespace ormo::db {
@@ -52,6 +53,19 @@ void jroundFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }
 
 } // namespace
+
+void waitForLocksInShortSteps(sqlite3* handle, const int* timeoutMs) {
+    sqlite3_busy_handler(
+        handle,
+        [](void* limit, int tries) -> int {
+            // One millisecond a step; a sleep that runs longer only makes the wait longer.
+            if (tries >= *static_cast<const int*>(limit))
+                return 0;
+            QThread::usleep(1000);
+            return 1;
+        },
+        const_cast<int*>(timeoutMs));
+}
 
 void registerSqliteExtensions(sqlite3* handle) {
     sqlite3_create_collation_v2(handle, "TRCI", SQLITE_UTF8, nullptr, collateTrci, nullptr);

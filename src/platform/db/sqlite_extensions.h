@@ -9,4 +9,10 @@ namespace ormo::db {
 // even on the decimal form, and double-quoted strings switched off.
 void registerSqliteExtensions(sqlite3* handle);
 
+// Waits for another connection's lock in short steps up to *timeoutMs in all (read at each
+// wait, so it must outlive the handle): the engine's own wait sleeps up to 100 ms at a time,
+// so a writer often sleeps on past the moment the lock is free and several writers finish
+// far apart.
+void waitForLocksInShortSteps(sqlite3* handle, const int* timeoutMs);
+
 } // namespace ormo::db

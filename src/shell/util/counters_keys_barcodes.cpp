@@ -3,7 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "platform/db/save_retry.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/conversion_error.h"
 #include "shell/util/numbers_text_dates.h"
@@ -11,17 +11,15 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <optional>
 
 using ormo::db::Connection;
 using ormo::db::DbError;
 using ormo::db::Dialect;
 using ormo::db::Query;
-using ormo::db::Transaction;
 
 namespace {
 
-const QString kBaskaKullanici = QStringLiteral(
-    "Başka Bir Kullanıcı Şu Anda Kayıt Ediyor !.. Tekrar Denemek İçin Enter Tuşuna Basınız.");
 const QString kHarfliKodlar =
     QStringLiteral("Daha Önceden Kodlarda Harfler Kullanmışsınız !..Bu Nedenle Aynı Formatta Bir "
                    "Numaralama Yapmalısınız.");
@@ -43,11 +41,11 @@ qint64 readWhole(const QVariant& v) {
     return ok ? n : 0;
 }
 
-bool isLockConflict(const DbError& e) {
-    const QString text = e.message().toLower();
-    return text.contains(QStringLiteral("database is locked")) ||
-           text.contains(QStringLiteral("lock wait timeout")) ||
-           text.contains(QStringLiteral("deadlock"));
+// A missing table or column counts as nothing; another user's lock or a dropped connection
+// is the save's to handle.
+void rethrowRefusal(const DbError& e) {
+    if (e.failure() != ormo::db::DbFailure::Other)
+        throw e;
 }
 
 // The key that gives the stored order of each table whose codes are numbered.
@@ -69,45 +67,68 @@ QString storedOrderKey(const QString& table) {
 } // namespace
 
 int YeniSiraNo(Query& Sorgu, const QString& Alan, const QString& Tablo) {
-    const Dialect& d = Sorgu.connection().dialect();
-    const QVariant max =
-        firstValue(Sorgu, QStringLiteral("SELECT MAX(") + d.quote(Alan) +
-                              QStringLiteral(") FROM ") + d.quote(Tablo) + d.forUpdate());
-    return static_cast<int>(readWhole(max)) + 1;
+    Connection& c = Sorgu.connection();
+    const Dialect& d = c.dialect();
+    const QString anahtar = Tablo + u'.' + Alan;
+    const auto ilerlet = [&] {
+        Sorgu.setSql(QStringLiteral("UPDATE Anahtarsayac SET Sonno = Sonno + 1 WHERE Anahtar = "
+                                    ":Anahtar"));
+        Sorgu.bind(QStringLiteral("Anahtar"), anahtar);
+        Sorgu.execSql();
+        return Sorgu.rowsAffected() > 0;
+    };
+    return ormo::db::inSave(c, [&] {
+        if (!ilerlet()) {
+            // The first key of this table: the counter starts at the rows already there.
+            Sorgu.setSql(d.insertUnlessPresent() +
+                         QStringLiteral("Anahtarsayac (Anahtar, Sonno) VALUES (:Anahtar, 0)"));
+            Sorgu.bind(QStringLiteral("Anahtar"), anahtar);
+            Sorgu.execSql();
+            ilerlet();
+        }
+        Sorgu.setSql(QStringLiteral("SELECT Sonno FROM Anahtarsayac WHERE Anahtar = :Anahtar"));
+        Sorgu.bind(QStringLiteral("Anahtar"), anahtar);
+        Sorgu.open();
+        qint64 no = Sorgu.eof() ? 0 : readWhole(Sorgu.value(0));
+        Sorgu.close();
+        // Rows written past the counter (a copy, an import) move it on; a plain read, which
+        // locks nothing, is enough, as every save takes its keys through the counter row.
+        const qint64 enBuyuk =
+            readWhole(firstValue(Sorgu, QStringLiteral("SELECT MAX(") + d.quote(Alan) +
+                                            QStringLiteral(") FROM ") + d.quote(Tablo)));
+        if (enBuyuk >= no) {
+            no = enBuyuk + 1;
+            Sorgu.setSql(
+                QStringLiteral("UPDATE Anahtarsayac SET Sonno = :Sonno WHERE Anahtar = :Anahtar"));
+            Sorgu.bind(QStringLiteral("Sonno"), no);
+            Sorgu.bind(QStringLiteral("Anahtar"), anahtar);
+            Sorgu.execSql();
+        }
+        return static_cast<int>(no);
+    });
 }
 
 int MsiranumNoAl(Query& Sorgu, const QString& Alan, const QString& Tablo) {
     Connection& c = Sorgu.connection();
     const Dialect& d = c.dialect();
     const QString column = d.quote(Alan);
-    for (;;) {
-        const int depth = c.transactionDepth();
-        try {
-            Transaction t(c);
-            Sorgu.setSql(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") +
-                         d.quote(Tablo) + d.forUpdate());
-            Sorgu.open();
-            if (Sorgu.eof())
-                throw DbError(QStringLiteral("Sayaç tablosunda satır yok: ") + Tablo);
-            const qint64 expected = readWhole(Sorgu.value(0)) + 1;
-            Sorgu.close();
-            Sorgu.setSql(QStringLiteral("UPDATE Msiranum SET ") + column +
-                         QStringLiteral(" = COALESCE(") + column + QStringLiteral(", 0) + 1"));
+    // Adding one first takes the row's lock, so the value read back is this user's alone and
+    // the read and the re-read always agree; the step stays taken even when the save that
+    // needed it is given up.
+    return ormo::db::inSave(
+        c,
+        [&] {
+            Sorgu.setSql(QStringLiteral("UPDATE ") + d.quote(Tablo) + QStringLiteral(" SET ") +
+                         column + QStringLiteral(" = COALESCE(") + column +
+                         QStringLiteral(", 0) + 1"));
             Sorgu.execSql();
-            const qint64 taken = readWhole(firstValue(Sorgu, QStringLiteral("SELECT ") + column +
-                                                                 QStringLiteral(" FROM Msiranum")));
-            // The step stays taken either way: a number another user moved past is not reused.
-            t.commit();
-            if (taken == expected)
-                return static_cast<int>(taken);
-        } catch (const DbError& e) {
-            Sorgu.close();
-            // Inside a caller's save the whole save fails and is reported there.
-            if (depth > 0 || !isLockConflict(e))
-                throw;
-        }
-        UyariMesaj(kBaskaKullanici, 10001);
-    }
+            const QVariant taken = firstValue(Sorgu, QStringLiteral("SELECT ") + column +
+                                                         QStringLiteral(" FROM ") + d.quote(Tablo));
+            if (!taken.isValid())
+                throw DbError(QStringLiteral("Sayaç tablosunda satır yok: ") + Tablo);
+            return static_cast<int>(readWhole(taken));
+        },
+        ormo::db::anotherUserSavingMessage());
 }
 
 void MsiranumYenidenKur(Query& Sorgu, const std::function<void(int)>& Ilerleme) {
@@ -129,85 +150,94 @@ void MsiranumYenidenKur(Query& Sorgu, const std::function<void(int)>& Ilerleme) 
     const auto highestOrZero = [&](const QString& table, const QString& column) {
         try {
             return readWhole(highest(table, column));
-        } catch (const DbError&) {
+        } catch (const DbError& e) {
+            rethrowRefusal(e);
             return qint64(0);
         }
     };
 
     progress(0);
-    Transaction t(c);
-    Sorgu.setSql(QStringLiteral("DELETE FROM Msiranum"));
-    Sorgu.execSql();
-    Sorgu.setSql(QStringLiteral(
-        "INSERT INTO Msiranum (DurumFlag, Hesapkod, Mfissira, Mfisfisno, Mfisyevno, Mfssira, "
-        "Mhmiksira, Mhbaksira, Fatsira, Sozsira) VALUES (0, 1, 1, 1, 1, 1, 1, 1, 1, 1)"));
-    Sorgu.execSql();
-    progress(20);
-    setCounter(QStringLiteral("Hesapkod"),
-               readWhole(highest(QStringLiteral("Hesplan"), QStringLiteral("Sirano"))) + 1);
-    progress(30);
-    setCounter(QStringLiteral("Fatsira"),
-               readWhole(highest(QStringLiteral("Fatura"), QStringLiteral("Sirano"))) + 1);
-    progress(50);
-    setCounter(QStringLiteral("Mfissira"),
-               readWhole(highest(QStringLiteral("Fishead"), QStringLiteral("Sirano"))) + 1);
-    progress(70);
+    std::optional<ormo::ConversionError> unreadable;
+    ormo::db::runSave(c, [&] {
+        unreadable.reset();
+        Sorgu.setSql(QStringLiteral("DELETE FROM Msiranum"));
+        Sorgu.execSql();
+        Sorgu.setSql(QStringLiteral(
+            "INSERT INTO Msiranum (DurumFlag, Hesapkod, Mfissira, Mfisfisno, Mfisyevno, Mfssira, "
+            "Mhmiksira, Mhbaksira, Fatsira, Sozsira) VALUES (0, 1, 1, 1, 1, 1, 1, 1, 1, 1)"));
+        Sorgu.execSql();
+        progress(20);
+        setCounter(QStringLiteral("Hesapkod"),
+                   readWhole(highest(QStringLiteral("Hesplan"), QStringLiteral("Sirano"))) + 1);
+        progress(30);
+        setCounter(QStringLiteral("Fatsira"),
+                   readWhole(highest(QStringLiteral("Fatura"), QStringLiteral("Sirano"))) + 1);
+        progress(50);
+        setCounter(QStringLiteral("Mfissira"),
+                   readWhole(highest(QStringLiteral("Fishead"), QStringLiteral("Sirano"))) + 1);
+        progress(70);
 
-    QVariant journal;
-    try {
-        journal = highest(QStringLiteral("Fishead"), QStringLiteral("Yevmiyeno"));
-    } catch (const DbError&) {
-        journal = firstValue(Sorgu, QStringLiteral("SELECT COUNT(Yevmiyeno) FROM Fishead"));
-    }
-    setCounter(QStringLiteral("Mfisyevno"), readWhole(journal) + 1);
-    progress(90);
-
-    // Voucher numbers are texts: their highest number, else the highest text, else the count.
-    QVariant voucher;
-    try {
-        const QString fisno = QStringLiteral("Fisno");
-        const bool letters =
-            readWhole(firstValue(Sorgu, QStringLiteral("SELECT COUNT(*) FROM Fishead WHERE Fisno "
-                                                       "<> '' AND ") +
-                                            d.notAllDigits(fisno))) > 0;
-        voucher = letters
-                      ? highest(QStringLiteral("Fishead"), fisno)
-                      : firstValue(Sorgu, QStringLiteral("SELECT MAX(") + d.textToInteger(fisno) +
-                                              QStringLiteral(") FROM Fishead WHERE Fisno <> ''"));
-    } catch (const DbError&) {
-        voucher = firstValue(Sorgu, QStringLiteral("SELECT COUNT(Fisno) FROM Fishead"));
-    }
-    setCounter(QStringLiteral("Mfisfisno"), readWhole(voucher) + 1);
-
-    setCounter(QStringLiteral("Mustmsira"),
-               highestOrZero(QStringLiteral("Mustmak"), QStringLiteral("Sirano")) + 1);
-    setCounter(QStringLiteral("Mustmtsira"),
-               highestOrZero(QStringLiteral("Mustopmb"), QStringLiteral("Sirano")) + 1);
-    setCounter(QStringLiteral("Sozsira"),
-               highestOrZero(QStringLiteral("Sozlesme"), QStringLiteral("Sirano")) + 1);
-
-    // File numbers carry the running number in characters 9 to 18.
-    QString fileNumber;
-    try {
-        fileNumber = firstValue(Sorgu, QStringLiteral("SELECT Dosyano FROM Terdosya ORDER BY "
-                                                      "Sirano DESC LIMIT 1"))
-                         .toString();
-    } catch (const DbError&) {
-        fileNumber.clear();
-    }
-    if (!fileNumber.isEmpty()) {
-        qint64 number = 0;
+        QVariant journal;
         try {
-            number = ormo::integerFromText(fileNumber.mid(8, 10));
-        } catch (const ormo::ConversionError&) {
-            t.commit(); // the other counters stand
-            throw;
+            journal = highest(QStringLiteral("Fishead"), QStringLiteral("Yevmiyeno"));
+        } catch (const DbError& e) {
+            rethrowRefusal(e);
+            journal = firstValue(Sorgu, QStringLiteral("SELECT COUNT(Yevmiyeno) FROM Fishead"));
         }
-        setCounter(QStringLiteral("Terdosno"), number);
-    } else {
-        setCounter(QStringLiteral("Terdosno"), 0);
-    }
-    t.commit();
+        setCounter(QStringLiteral("Mfisyevno"), readWhole(journal) + 1);
+        progress(90);
+
+        // Voucher numbers are texts: their highest number, else the highest text, else the count.
+        QVariant voucher;
+        try {
+            const QString fisno = QStringLiteral("Fisno");
+            const bool letters =
+                readWhole(
+                    firstValue(Sorgu, QStringLiteral("SELECT COUNT(*) FROM Fishead WHERE Fisno "
+                                                     "<> '' AND ") +
+                                          d.notAllDigits(fisno))) > 0;
+            voucher =
+                letters ? highest(QStringLiteral("Fishead"), fisno)
+                        : firstValue(Sorgu, QStringLiteral("SELECT MAX(") + d.textToInteger(fisno) +
+                                                QStringLiteral(") FROM Fishead WHERE Fisno <> ''"));
+        } catch (const DbError& e) {
+            rethrowRefusal(e);
+            voucher = firstValue(Sorgu, QStringLiteral("SELECT COUNT(Fisno) FROM Fishead"));
+        }
+        setCounter(QStringLiteral("Mfisfisno"), readWhole(voucher) + 1);
+
+        setCounter(QStringLiteral("Mustmsira"),
+                   highestOrZero(QStringLiteral("Mustmak"), QStringLiteral("Sirano")) + 1);
+        setCounter(QStringLiteral("Mustmtsira"),
+                   highestOrZero(QStringLiteral("Mustopmb"), QStringLiteral("Sirano")) + 1);
+        setCounter(QStringLiteral("Sozsira"),
+                   highestOrZero(QStringLiteral("Sozlesme"), QStringLiteral("Sirano")) + 1);
+
+        // File numbers carry the running number in characters 9 to 18.
+        QString fileNumber;
+        try {
+            fileNumber = firstValue(Sorgu, QStringLiteral("SELECT Dosyano FROM Terdosya ORDER BY "
+                                                          "Sirano DESC LIMIT 1"))
+                             .toString();
+        } catch (const DbError& e) {
+            rethrowRefusal(e);
+            fileNumber.clear();
+        }
+        if (!fileNumber.isEmpty()) {
+            qint64 number = 0;
+            try {
+                number = ormo::integerFromText(fileNumber.mid(8, 10));
+            } catch (const ormo::ConversionError& e) {
+                unreadable = e; // the other counters stand
+                return;
+            }
+            setCounter(QStringLiteral("Terdosno"), number);
+        } else {
+            setCounter(QStringLiteral("Terdosno"), 0);
+        }
+    });
+    if (unreadable)
+        throw *unreadable;
     progress(100);
 }
 
@@ -276,26 +306,27 @@ QString OtomatikBarkodUret(Query& Sorgu, int Tip) {
     const QString counterColumn =
         Tip == 2 ? QStringLiteral("Barkod2sira") : QStringLiteral("Barkodsira");
     // Counting first and reading under the same lock gives each user a number of his own.
-    Transaction t(Sorgu.connection());
-    Sorgu.setSql(QStringLiteral("UPDATE Params SET ") + counterColumn +
-                 QStringLiteral(" = COALESCE(") + counterColumn + QStringLiteral(", 0) + 1"));
-    Sorgu.execSql();
-    Sorgu.setSql(QStringLiteral("SELECT ") + prefixColumn + QStringLiteral(", ") + counterColumn +
-                 QStringLiteral(" FROM Params"));
-    Sorgu.open();
-    QString code;
-    if (!Sorgu.eof()) {
-        const QString prefix = Sorgu.asText(prefixColumn);
-        const QString number = QString::number(Sorgu.asInt64(counterColumn));
-        code = prefix + QString(std::max<qsizetype>(0, 12 - prefix.size() - number.size()), u'0') +
-               number;
-        QString check;
-        if (EanKontrolHanesi(code, check))
-            code += check;
-    }
-    Sorgu.close();
-    t.commit();
-    return code;
+    return ormo::db::inSave(Sorgu.connection(), [&] {
+        Sorgu.setSql(QStringLiteral("UPDATE Params SET ") + counterColumn +
+                     QStringLiteral(" = COALESCE(") + counterColumn + QStringLiteral(", 0) + 1"));
+        Sorgu.execSql();
+        Sorgu.setSql(QStringLiteral("SELECT ") + prefixColumn + QStringLiteral(", ") +
+                     counterColumn + QStringLiteral(" FROM Params"));
+        Sorgu.open();
+        QString code;
+        if (!Sorgu.eof()) {
+            const QString prefix = Sorgu.asText(prefixColumn);
+            const QString number = QString::number(Sorgu.asInt64(counterColumn));
+            code = prefix +
+                   QString(std::max<qsizetype>(0, 12 - prefix.size() - number.size()), u'0') +
+                   number;
+            QString check;
+            if (EanKontrolHanesi(code, check))
+                code += check;
+        }
+        Sorgu.close();
+        return code;
+    });
 }
 
 bool EanKontrolHanesi(const QString& Kod, QString& KontrolHanesi) {

@@ -11,13 +11,14 @@ class Query;
 // scratch query on the company database) and leaves it closed. Column and table names are the
 // callers' fixed names, never user text.
 
-// Highest Alan of Tablo plus one, 1 for an empty table. Inside the caller's save transaction
-// the read holds the engine's lock, so two saves cannot compute the same key.
+// The next key of column Alan of Tablo: after the highest stored and after every key handed out
+// before, so the key of a deleted record is never given again. The counter row of the table
+// (Anahtarsayac) stays locked until the caller's save ends; no range of the table is locked.
 int YeniSiraNo(ormo::db::Query& Sorgu, const QString& Alan, const QString& Tablo);
 
-// The next number of counter Alan of Msiranum (Tablo is "Msiranum"): read, add one, read
-// again, all under one lock. When the engine reports that another user holds the counter, the
-// user is told and the taking starts again.
+// The next number of counter Alan of Msiranum (Tablo is "Msiranum"): add one and read it back
+// under the row's lock. Another user's lock is waited out as any save's (platform/db/
+// save_retry.h); inside the caller's save the whole save is run again.
 int MsiranumNoAl(ormo::db::Query& Sorgu, const QString& Alan, const QString& Tablo);
 
 // Rebuilds the counter row from the data. Ilerleme, when given, gets the progress positions

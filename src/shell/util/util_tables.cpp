@@ -2,6 +2,16 @@
 
 #include "platform/db/table_def.h"
 
+void AnahtarSayacTablosuTanimla(ormo::db::Schema& schema) {
+    // The last key handed out per table and key column ("Carihar.Cariharkod"): a key row is
+    // locked only by the save that takes the next key, and a key once given is never given
+    // again, even after its record is deleted.
+    schema.table(QStringLiteral("Anahtarsayac"))
+        .text(QStringLiteral("Anahtar"), 80)
+        .integer(QStringLiteral("Sonno"))
+        .index(QStringLiteral("Anahtar"), {QStringLiteral("Anahtar")}, true);
+}
+
 void OrtakRutinTablolariTanimla(ormo::db::Schema& schema) {
     // One row; a counter holds the last number issued, so a new company starts at 1.
     schema.table(QStringLiteral("Msiranum"))
@@ -19,6 +29,8 @@ void OrtakRutinTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Sozsira"))
         .integer(QStringLiteral("Terdosno"))
         .row({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+
+    AnahtarSayacTablosuTanimla(schema);
 
     // Sirano is the engine's insertion number: the latest rate of a currency is the row added
     // last, whatever its date.

@@ -1,0 +1,151 @@
+// A second user for the several-users tests and the benchmark: a process of its own that saves
+// invoices or current-account postings through the program's services into one company, and
+// writes one line per save to its output.
+//
+//   ormo_kayit_isci fatura <count> <number prefix>   invoices, numbered prefix + 0, 1, ...
+//   ormo_kayit_isci cari <count>                     cash postings on accounts 1 and 2
+//
+// A count of 0 saves until the process is killed. The company is named by the environment:
+// ORMO_ISCI_MOTOR ("sqlite" or "mariadb"), ORMO_ISCI_YOL (file or database name) and for
+// MariaDB ORMO_ISCI_SOKET or ORMO_ISCI_SUNUCU/ORMO_ISCI_PORT, ORMO_ISCI_KULLANICI,
+// ORMO_ISCI_SIFRE. Output lines: "KAYDEDILDI <key> <number>", "REDDEDILDI <text>" (a save the
+// services refused, with their message) and "SORULDU" (the question after another user's lock
+// held through every attempt; answered "Tekrar Dene", as a user presses Enter).
+
+#include "accounts/carihar_record.h"
+#include "accounts/posting_service.h"
+#include "invoicing/fatura_kaydet.h"
+#include "invoicing/fatura_record.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/messages/message_sink.h"
+#include "shell/core/process_values.h"
+#include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/numbers_text_dates.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QStringList>
+#include <iostream>
+
+namespace {
+
+class Yanitlayan : public ormo::ui::MessageSink {
+public:
+    int show(const ormo::ui::MessageRequest& r) override {
+        if (r.kind == ormo::ui::MessageKind::Question)
+            std::cout << "SORULDU" << std::endl;
+        return 1;
+    }
+};
+
+ormo::db::ConnectionTarget hedef() {
+    ormo::db::ConnectionTarget t;
+    t.backend = qEnvironmentVariable("ORMO_ISCI_MOTOR") == QLatin1String("mariadb")
+                    ? ormo::db::Backend::MariaDb
+                    : ormo::db::Backend::Sqlite;
+    t.path = qEnvironmentVariable("ORMO_ISCI_YOL");
+    t.socket = qEnvironmentVariable("ORMO_ISCI_SOKET");
+    t.host = qEnvironmentVariable("ORMO_ISCI_SUNUCU");
+    t.port = qEnvironmentVariableIntValue("ORMO_ISCI_PORT");
+    t.user = qEnvironmentVariable("ORMO_ISCI_KULLANICI");
+    t.password = qEnvironmentVariable("ORMO_ISCI_SIFRE");
+    return t;
+}
+
+DfatsatirSatiri satir(int No, int Stsirano, double Miktar, double Fiyat) {
+    DfatsatirSatiri d;
+    d.Dfsatirno = No;
+    d.Dfstsirano = Stsirano;
+    d.Dfmiktar = d.Dfasilmik = Miktar;
+    d.Dffiyat = Fiyat;
+    d.Dfbirim = QStringLiteral("ADET");
+    d.Dfaratutar = Yuvarla(2, Miktar * Fiyat);
+    d.Dfkdvoran = 18;
+    d.Dfkdvtutar = Yuvarla(2, d.Dfaratutar * 0.18);
+    d.Dftutar = d.Dfaratutar + d.Dfkdvtutar;
+    return d;
+}
+
+// Invoice i: purchases and sales alternately, over the three cards, two accounts and three
+// warehouses of the test company.
+void fatura(int i, const QString& Onek, FaturaBilgi& f, FaturaKayit& k) {
+    FaturaTemizle(f);
+    const bool satis = i % 2 == 1;
+    f.Ftur = f.Fcalistipi = satis ? 2 : 1;
+    f.Crtur = f.Sttur = satis ? 14 : 13;
+    f.Crsirano = 1 + i % 2;
+    f.Fdepo = 1 + i % 3;
+    f.Fbelgeno = Onek + QString::number(i);
+    f.Keyvalue = KeyvalueUret();
+    f.Acan = Kullanici;
+    k = FaturaKayit{};
+    k.Satirlar = {satir(1, 1 + i % 3, 1 + i % 4, 10), satir(2, 1 + (i + 1) % 3, 2, 7.5)};
+    for (const DfatsatirSatiri& d : k.Satirlar) {
+        f.Faratoplam += d.Dfaratutar;
+        f.Fkdvtop += d.Dfkdvtutar;
+        f.Ftutar += d.Dftutar;
+    }
+}
+
+// Posting i: a collection or a payment in cash, alternately on accounts 1 and 2.
+void cariHareket(int i, CariHareket& h) {
+    CariharTemizle(h);
+    h.Crsirano = 1 + i % 2;
+    h.Tarih = QDateTime(QDate(2026, 3, 1 + i % 28), QTime(0, 0));
+    h.Saat = QStringLiteral("10:00");
+    h.Tur = h.Islem = 1 + (i / 2) % 2;
+    h.Miktar = 10 + i % 7;
+    h.Kasasira = 1;
+    h.Kasakod = QStringLiteral("K1");
+    h.Carifisno = QString::number(i);
+    h.Keyvalue = KeyvalueUret();
+    h.Acan = Kullanici;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::cerr << "kullanım: ormo_kayit_isci fatura|cari <adet> [önek]" << std::endl;
+        return 2;
+    }
+    const bool faturalar = args.at(1) == QLatin1String("fatura");
+    const int adet = args.at(2).toInt();
+    const QString onek = args.size() > 3 ? args.at(3) : QString();
+    Kullanici = QStringLiteral("ISCI");
+    Yanitlayan yanitlayan;
+    ormo::ui::setMessageSink(&yanitlayan);
+
+    ormo::db::Connection c(QStringLiteral("isci"));
+    c.setTarget(hedef());
+    QString hata;
+    if (!c.connect(&hata)) {
+        std::cerr << hata.toStdString() << std::endl;
+        return 1;
+    }
+    FaturaKayitServisi faturaServisi(c);
+    CariHareketServisi cariServisi(c);
+    for (int i = 0; adet == 0 || i < adet; ++i) {
+        try {
+            if (faturalar) {
+                FaturaBilgi f;
+                FaturaKayit k;
+                fatura(i, onek, f, k);
+                faturaServisi.FaturaKaydet(f, k);
+                std::cout << "KAYDEDILDI " << f.Sirano << ' ' << f.Fbelgeno.toStdString()
+                          << std::endl;
+            } else {
+                CariHareket h;
+                cariHareket(i, h);
+                cariServisi.CariHareketKaydet(h, 1);
+                std::cout << "KAYDEDILDI " << h.Cariharkod << ' ' << h.Kasaharno << std::endl;
+            }
+        } catch (const ormo::db::DbError& e) {
+            std::cout << "REDDEDILDI " << e.headline().toStdString() << std::endl;
+        }
+    }
+    return 0;
+}
