@@ -192,9 +192,11 @@ TEST_P(FaturaKaydi, StoresLineColumnsAsTheSaveFillsThem) {
 // The save prepares each statement once per connection: a second invoice of the same shape
 // prepares nothing.
 TEST_P(FaturaKaydi, SecondSaveOfTheSameShapePreparesNothing) {
+    int belge = 0;
     const auto preparesOfASave = [&] {
         c().exec(QStringLiteral("DELETE FROM ") + c().work(QStringLiteral("Dfatsatir")));
         FaturaBilgi f = baslik(2);
+        f.Fbelgeno = QStringLiteral("P") + QString::number(++belge); // each its own number
         satir(1, 10, 5);
         satir(2, 4, 25, 18, 10);
         toplamla(f);

@@ -186,8 +186,12 @@ const Refusal kRefusals[] = {
     {"CompanyFileIsLockedByAnotherProgram", QStringLiteral("ORMO"), QStringLiteral("ormo"),
      QStringLiteral("DEMO"),
      [](LoginRefusal& t) {
+         // In WAL a writer does not keep readers out: the other program holds the file in
+         // exclusive locking mode, which does.
          t.holder = openFile(t.companyFile());
+         t.holder->exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
          t.holder->exec(QStringLiteral("BEGIN EXCLUSIVE"));
+         t.holder->exec(QStringLiteral("UPDATE Versiyon SET Versiyonno = Versiyonno"));
      },
      [](LoginRefusal& t) {
          QFile comm(QStringLiteral("/proc/self/comm"));

@@ -564,7 +564,7 @@ void TFCarihar::BYazClick(Qt::MouseButton Dugme) {
             ormo::report::ReportDesigner tasarim(rapor, this);
             tasarim.exec();
         } else {
-            ormo::report::showPreview(rapor.prepare(), this);
+            ormo::report::showPreview(rapor, this);
         }
     } catch (const ormo::report::ReportError& e) {
         HataMesaj(e.message(), kYardim);

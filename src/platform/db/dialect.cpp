@@ -160,6 +160,8 @@ bool Dialect::statementOnlyReads(const QSqlQuery& prepared) const {
 
 QString Dialect::beginReadOnly() const {
     return backend_ == Backend::MariaDb ? QStringLiteral("START TRANSACTION READ ONLY") : QString();
+}
+
 QString Dialect::insertUnlessPresent() const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("INSERT IGNORE INTO ");

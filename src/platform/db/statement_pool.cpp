@@ -1,6 +1,7 @@
 #include "platform/db/statement_pool.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace ormo::db {
 
@@ -12,7 +13,7 @@ std::unique_ptr<QSqlQuery> StatementPool::take(const QString& sql) {
     const auto it = idle_.find(sql);
     if (it == idle_.end())
         return nullptr;
-    std::unique_ptr<QSqlQuery> statement = std::move(it->second);
+    std::unique_ptr<QSqlQuery> statement = std::move(it->second.statement);
     idle_.erase(it);
     return statement;
 }
@@ -23,8 +24,10 @@ void StatementPool::give(const QString& sql, std::unique_ptr<QSqlQuery> statemen
         return;
     statement->finish();
     if (idle_.size() >= kCapacity)
-        idle_.clear();
-    idle_.emplace(sql, std::move(statement));
+        idle_.erase(std::min_element(idle_.begin(), idle_.end(), [](const auto& a, const auto& b) {
+            return a.second.given < b.second.given;
+        }));
+    idle_.emplace(sql, Idle{++given_, std::move(statement)});
 }
 
 void StatementPool::startOpening(quint64 opening) {

@@ -10,8 +10,8 @@ namespace ormo::db {
 
 // The idle prepared statements of one opening of a connection, by their text, so running the
 // same text again skips the engine's prepare. A statement is taken out while a query uses it and
-// given back when the query moves on. Bounded: when full it starts over, which only costs a
-// prepare again.
+// given back when the query moves on. Bounded: when full, the statement given back longest ago
+// goes, so the statements of a save that runs again and again stay.
 class StatementPool {
 public:
     StatementPool();
@@ -27,7 +27,12 @@ public:
 private:
     static constexpr size_t kCapacity = 128;
     quint64 opening_ = 0;
-    std::multimap<QString, std::unique_ptr<QSqlQuery>> idle_;
+    struct Idle {
+        quint64 given; // when it was given back, to let the oldest go first
+        std::unique_ptr<QSqlQuery> statement;
+    };
+    quint64 given_ = 0;
+    std::multimap<QString, Idle> idle_;
 };
 
 } // namespace ormo::db
