@@ -13,6 +13,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/cari_secici.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/list_checks.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -61,28 +62,11 @@ protected:
 
     static QDate gun(int geri) { return QDate::currentDate().addDays(-geri); }
 
-    QVariantList butun(const QString& sql) {
-        ormo::db::Query q(db(), sql);
-        QVariantList out;
-        for (q.open(); !q.eof(); q.next())
-            out << q.value(0);
-        return out;
-    }
     static int ilkBaslayan(const QVariantList& degerler, const QString& metin) {
         for (int r = 0; r < degerler.size(); ++r)
             if (ormo::db::trUpper(degerler[r].toString()).startsWith(ormo::db::trUpper(metin)))
                 return r;
         return -1;
-    }
-    // The list's rows at its ends and in the middle are the whole read's.
-    static void ayniSatirlar(ormo::ui::ListWindow& l, const QVariantList& anahtarlar) {
-        ASSERT_EQ(l.rows().rowCount(), anahtarlar.size());
-        const int n = static_cast<int>(anahtarlar.size());
-        for (int r : {0, 1, n / 2, n - 2, n - 1})
-            EXPECT_EQ(l.rows().value(r, l.keyField()).toInt(), anahtarlar[r].toInt()) << r;
-    }
-    static void basligaTikla(ormo::ui::ListWindow& l, const QString& alan) {
-        Q_EMIT l.grid()->horizontalHeader()->sectionClicked(l.rows().columnOf(alan));
     }
     static void ara(ormo::ui::ListWindow& l, const QString& metin) {
         l.grid()->setFocus();
@@ -95,27 +79,28 @@ TEST_P(BigAccountLists, MovementList) {
     ASSERT_TRUE(showActive(&l));
     EXPECT_LE(l.rows().rowsRead(), 200); // the screens at its ends, at most
     // Opened on its last movement by date, after reading a screen from each end at most.
-    QVariantList anahtarlar =
-        butun(QStringLiteral("SELECT Cariharkod FROM Carihar ORDER BY Tarih, Cariharkod"));
-    ayniSatirlar(l, anahtarlar);
+    QVariantList anahtarlar = firstFieldOfEveryRow(
+        db(), QStringLiteral("SELECT Cariharkod FROM Carihar ORDER BY Tarih, Cariharkod"));
+    expectSameRows(l, anahtarlar);
     EXPECT_EQ(l.currentKey().toInt(), anahtarlar.last().toInt());
 
-    basligaTikla(l, QStringLiteral("Carifisno"));
-    anahtarlar =
-        butun(QStringLiteral("SELECT Cariharkod FROM Carihar ORDER BY Carifisno, Cariharkod"));
-    ayniSatirlar(l, anahtarlar);
-    const QVariantList fisler =
-        butun(QStringLiteral("SELECT Carifisno FROM Carihar ORDER BY Carifisno, Cariharkod"));
+    clickHeader(l, QStringLiteral("Carifisno"));
+    anahtarlar = firstFieldOfEveryRow(
+        db(), QStringLiteral("SELECT Cariharkod FROM Carihar ORDER BY Carifisno, Cariharkod"));
+    expectSameRows(l, anahtarlar);
+    const QVariantList fisler = firstFieldOfEveryRow(
+        db(), QStringLiteral("SELECT Carifisno FROM Carihar ORDER BY Carifisno, Cariharkod"));
     ara(l, QStringLiteral("F5"));
     EXPECT_EQ(l.currentKey().toInt(),
               anahtarlar[ilkBaslayan(fisler, QStringLiteral("F5"))].toInt());
 
     // The date key finds the first movement of the day in the date order.
-    basligaTikla(l, QStringLiteral("Tarih"));
+    clickHeader(l, QStringLiteral("Tarih"));
     ara(l, gun(77).toString(QStringLiteral("dd.MM.yyyy")));
-    const QVariantList ilk = butun(QStringLiteral("SELECT Cariharkod FROM Carihar WHERE Tarih = ") +
-                                   QString::number(ormo::db::toSerial(gun(77))) +
-                                   QStringLiteral(" ORDER BY Cariharkod"));
+    const QVariantList ilk =
+        firstFieldOfEveryRow(db(), QStringLiteral("SELECT Cariharkod FROM Carihar WHERE Tarih = ") +
+                                       QString::number(ormo::db::toSerial(gun(77))) +
+                                       QStringLiteral(" ORDER BY Cariharkod"));
     ASSERT_FALSE(ilk.isEmpty());
     EXPECT_EQ(l.currentKey().toInt(), ilk.first().toInt());
     EXPECT_LT(l.rows().rowsRead(), 1200); // a few screens for all of this, not the table
@@ -125,11 +110,11 @@ TEST_P(BigAccountLists, CardList) {
     TFCarikart l;
     ASSERT_TRUE(showActive(&l));
     EXPECT_LE(l.rows().rowsRead(), 200); // the screens at its ends, at most
-    QVariantList anahtarlar =
-        butun(QStringLiteral("SELECT Crsirano FROM Carikart ORDER BY Unvan, Crsirano"));
-    ayniSatirlar(l, anahtarlar);
-    const QVariantList unvanlar =
-        butun(QStringLiteral("SELECT Unvan FROM Carikart ORDER BY Unvan, Crsirano"));
+    QVariantList anahtarlar = firstFieldOfEveryRow(
+        db(), QStringLiteral("SELECT Crsirano FROM Carikart ORDER BY Unvan, Crsirano"));
+    expectSameRows(l, anahtarlar);
+    const QVariantList unvanlar = firstFieldOfEveryRow(
+        db(), QStringLiteral("SELECT Unvan FROM Carikart ORDER BY Unvan, Crsirano"));
     for (const char* metin : {"ı", "İNCE", "öz", "zey"}) {
         l.setSearchText({});
         ara(l, QString::fromUtf8(metin));
@@ -142,9 +127,10 @@ TEST_P(BigAccountLists, CardList) {
     pressKey(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(l.currentKey().toInt(), anahtarlar.last().toInt());
 
-    basligaTikla(l, QStringLiteral("Carikod"));
-    anahtarlar = butun(QStringLiteral("SELECT Crsirano FROM Carikart ORDER BY Carikod, Crsirano"));
-    ayniSatirlar(l, anahtarlar);
+    clickHeader(l, QStringLiteral("Carikod"));
+    anahtarlar = firstFieldOfEveryRow(
+        db(), QStringLiteral("SELECT Crsirano FROM Carikart ORDER BY Carikod, Crsirano"));
+    expectSameRows(l, anahtarlar);
     EXPECT_LT(l.rows().rowsRead(), 1200);
 }
 
@@ -154,19 +140,19 @@ TEST_P(BigAccountLists, CardPicker) {
     driveNextModal([&](QDialog*) {
         goruldu = true;
         TFCarisec& l = *FCarisec;
-        QVariantList anahtarlar =
-            butun(QStringLiteral("SELECT Crsirano FROM Carikart ORDER BY Carikod, Crsirano"));
-        ayniSatirlar(l, anahtarlar);
+        QVariantList anahtarlar = firstFieldOfEveryRow(
+            db(), QStringLiteral("SELECT Crsirano FROM Carikart ORDER BY Carikod, Crsirano"));
+        expectSameRows(l, anahtarlar);
         l.grid()->setFocus();
         pressKey(Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(l.currentKey().toInt(), anahtarlar.last().toInt());
 
-        basligaTikla(l, QStringLiteral("Unvan"));
-        anahtarlar =
-            butun(QStringLiteral("SELECT Crsirano FROM Carikart ORDER BY Unvan, Crsirano"));
-        ayniSatirlar(l, anahtarlar);
-        const QVariantList unvanlar =
-            butun(QStringLiteral("SELECT Unvan FROM Carikart ORDER BY Unvan, Crsirano"));
+        clickHeader(l, QStringLiteral("Unvan"));
+        anahtarlar = firstFieldOfEveryRow(
+            db(), QStringLiteral("SELECT Crsirano FROM Carikart ORDER BY Unvan, Crsirano"));
+        expectSameRows(l, anahtarlar);
+        const QVariantList unvanlar = firstFieldOfEveryRow(
+            db(), QStringLiteral("SELECT Unvan FROM Carikart ORDER BY Unvan, Crsirano"));
         ara(l, QStringLiteral("uç"));
         EXPECT_EQ(l.currentKey().toInt(),
                   anahtarlar[ilkBaslayan(unvanlar, QStringLiteral("uç"))].toInt());

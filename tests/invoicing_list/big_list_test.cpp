@@ -13,6 +13,7 @@
 #include "shell/core/process_values.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/list_checks.h"
 
 #include <QHeaderView>
 #include <gtest/gtest.h>
@@ -38,23 +39,6 @@ protected:
 
     QDate gun(int geri) const { return today_.addDays(-geri); }
 
-    QVariantList butun(const QString& sql) {
-        ormo::db::Query q(db(), sql);
-        QVariantList out;
-        for (q.open(); !q.eof(); q.next())
-            out << q.value(0);
-        return out;
-    }
-    static void ayniSatirlar(TFFatura& l, const QVariantList& anahtarlar) {
-        ASSERT_EQ(l.rows().rowCount(), anahtarlar.size());
-        const int n = static_cast<int>(anahtarlar.size());
-        for (int r : {0, 1, n / 2, n - 2, n - 1})
-            EXPECT_EQ(l.rows().value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt())
-                << r;
-    }
-    static void basligaTikla(TFFatura& l, const QString& alan) {
-        Q_EMIT l.DbFatura->horizontalHeader()->sectionClicked(l.rows().columnOf(alan));
-    }
     static void ara(TFFatura& l, const QString& metin) {
         l.setSearchText({});
         l.DbFatura->setFocus();
@@ -66,16 +50,17 @@ TEST_P(BigInvoiceList, ShowsTheWholeReadsRowsSortsAndSeeks) {
     TFFatura l;
     ASSERT_TRUE(showActive(&l));
     EXPECT_LE(l.rows().rowsRead(), 200); // the screens at its ends, at most
-    QVariantList anahtarlar = butun(QStringLiteral("SELECT Sirano FROM Fatura ORDER BY Sirano"));
-    ayniSatirlar(l, anahtarlar);
+    QVariantList anahtarlar =
+        firstFieldOfEveryRow(db(), QStringLiteral("SELECT Sirano FROM Fatura ORDER BY Sirano"));
+    expectSameRows(l, anahtarlar);
     EXPECT_EQ(l.currentKey().toInt(), kFatura); // opened on the last invoice
 
-    basligaTikla(l, QStringLiteral("Fbelgeno"));
-    anahtarlar =
-        butun(QStringLiteral("SELECT Sirano FROM Fatura ORDER BY Fbelgeno, Ftarih, Sirano"));
-    ayniSatirlar(l, anahtarlar);
-    const QVariantList belgeler =
-        butun(QStringLiteral("SELECT Fbelgeno FROM Fatura ORDER BY Fbelgeno, Ftarih, Sirano"));
+    clickHeader(l, QStringLiteral("Fbelgeno"));
+    anahtarlar = firstFieldOfEveryRow(
+        db(), QStringLiteral("SELECT Sirano FROM Fatura ORDER BY Fbelgeno, Ftarih, Sirano"));
+    expectSameRows(l, anahtarlar);
+    const QVariantList belgeler = firstFieldOfEveryRow(
+        db(), QStringLiteral("SELECT Fbelgeno FROM Fatura ORDER BY Fbelgeno, Ftarih, Sirano"));
     int ilk = -1;
     for (int r = 0; r < belgeler.size() && ilk < 0; ++r)
         if (belgeler[r].toString().startsWith(QLatin1String("24")))
@@ -83,11 +68,12 @@ TEST_P(BigInvoiceList, ShowsTheWholeReadsRowsSortsAndSeeks) {
     ara(l, QStringLiteral("24"));
     EXPECT_EQ(l.currentKey().toInt(), anahtarlar[ilk].toInt());
 
-    basligaTikla(l, QStringLiteral("Ftarih"));
+    clickHeader(l, QStringLiteral("Ftarih"));
     ara(l, gun(42).toString(QStringLiteral("dd.MM.yyyy")));
-    const QVariantList oGun = butun(QStringLiteral("SELECT Sirano FROM Fatura WHERE Ftarih = ") +
-                                    QString::number(ormo::db::toSerial(gun(42))) +
-                                    QStringLiteral(" ORDER BY Fbelgeno, Sirano"));
+    const QVariantList oGun =
+        firstFieldOfEveryRow(db(), QStringLiteral("SELECT Sirano FROM Fatura WHERE Ftarih = ") +
+                                       QString::number(ormo::db::toSerial(gun(42))) +
+                                       QStringLiteral(" ORDER BY Fbelgeno, Sirano"));
     ASSERT_FALSE(oGun.isEmpty());
     EXPECT_EQ(l.currentKey().toInt(), oGun.first().toInt());
     EXPECT_LT(l.rows().rowsRead(), 1200); // a few screens for all of this

@@ -10,6 +10,7 @@
 #include "stock/windows/tfstoksec.h"
 #include "stok_pencere_fixture.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/list_checks.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -47,21 +48,6 @@ protected:
         StoksecSil();
         StokPencereTest::TearDown();
     }
-
-    QVariantList butun(const QString& sql) {
-        ormo::db::Query q(db(), sql);
-        QVariantList out;
-        for (q.open(); !q.eof(); q.next())
-            out << q.value(0);
-        return out;
-    }
-    static void ayniSatirlar(TFStoksec& l, const QVariantList& anahtarlar) {
-        ASSERT_EQ(l.rows().rowCount(), anahtarlar.size());
-        const int n = static_cast<int>(anahtarlar.size());
-        for (int r : {0, 1, n / 2, n - 2, n - 1})
-            EXPECT_EQ(l.rows().value(r, QStringLiteral("Stsirano")).toInt(), anahtarlar[r].toInt())
-                << r;
-    }
 };
 
 TEST_P(BigPicker, ShowsTheWholeReadsRowsSortsAndSeeks) {
@@ -69,20 +55,20 @@ TEST_P(BigPicker, ShowsTheWholeReadsRowsSortsAndSeeks) {
     driveNextModal([&](QDialog*) {
         goruldu = true;
         TFStoksec& l = *FStoksec;
-        QVariantList anahtarlar =
-            butun(QStringLiteral("SELECT Stsirano FROM Stokkart ORDER BY Stokkod, Stsirano"));
-        ayniSatirlar(l, anahtarlar);
+        QVariantList anahtarlar = firstFieldOfEveryRow(
+            db(), QStringLiteral("SELECT Stsirano FROM Stokkart ORDER BY Stokkod, Stsirano"));
+        expectSameRows(l, anahtarlar);
         l.DbStokkart->setFocus();
         pressKey(Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(l.currentKey().toInt(), anahtarlar.last().toInt());
 
         Q_EMIT l.DbStokkart->horizontalHeader()->sectionClicked(
             l.rows().columnOf(QStringLiteral("Stokadi")));
-        anahtarlar =
-            butun(QStringLiteral("SELECT Stsirano FROM Stokkart ORDER BY Stokadi, Stsirano"));
-        ayniSatirlar(l, anahtarlar);
-        const QVariantList adlar =
-            butun(QStringLiteral("SELECT Stokadi FROM Stokkart ORDER BY Stokadi, Stsirano"));
+        anahtarlar = firstFieldOfEveryRow(
+            db(), QStringLiteral("SELECT Stsirano FROM Stokkart ORDER BY Stokadi, Stsirano"));
+        expectSameRows(l, anahtarlar);
+        const QVariantList adlar = firstFieldOfEveryRow(
+            db(), QStringLiteral("SELECT Stokadi FROM Stokkart ORDER BY Stokadi, Stsirano"));
         for (const char* metin : {"IŞ", "cı", "ütü"}) {
             l.setSearchText({});
             l.DbStokkart->setFocus();
