@@ -1,6 +1,7 @@
 #include "big_company.h"
 
 #include "platform/db/query.h"
+#include "platform/db/schema_upgrade.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
@@ -282,6 +283,8 @@ ormo::db::ConnectionTarget buyukSirket(bool maria, QString& work) {
             throw std::runtime_error("cannot create the benchmark company");
         doldur(c);
     }
+    // A company made before the tables declared more indexes gets them, as an opening does.
+    ormo::db::upgradeSchema(c, SirketVeritabaniSemasi());
     // The work database of the windows, new for every run.
     c.attachWork(work);
     ormo::db::Transaction t(c);

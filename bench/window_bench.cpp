@@ -1,8 +1,9 @@
 // The big windows over a company of real size (see big_company.h): for each, one line
 //   <window> <engine> open_s=… end_s=… sort_s=… search_s=… rss_mb=…
 // open: from creating the window to its first rows painted; end: Ctrl+End to the last row; sort:
-// a click on a column header; search: one key of the incremental search; rss_mb: resident memory
-// the window added at its largest. The statement: open to its first page shown, end to every
+// a click on a column header, the slowest of the columns measured (each on stderr); search: one
+// key of the incremental search after that sort, the slowest; rss_mb: resident memory the window
+// added at its largest. The statement: open to its first page shown, end to every
 // page laid out. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name the test server. Run by
 // hand, offscreen: QT_QPA_PLATFORM=offscreen bench/window_bench [window...]
 
@@ -33,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -82,7 +84,14 @@ void yaz(const char* pencere, bool maria, const Olcum& o) {
     std::fflush(stdout);
 }
 
-Olcum liste(const std::function<ormo::ui::ListWindow*()>& yarat, int siralanan) {
+// A column to sort by and the key typed into its incremental search (0: none).
+struct Sutun {
+    int sira;
+    char tus;
+};
+
+Olcum liste(const char* pencere, const std::function<ormo::ui::ListWindow*()>& yarat,
+            const std::vector<Sutun>& sutunlar) {
     Olcum o;
     const double once = residentMb();
     const auto bellek = [&] { o.rss = std::max(o.rss, residentMb() - once); };
@@ -111,13 +120,23 @@ Olcum liste(const std::function<ormo::ui::ListWindow*()>& yarat, int siralanan) 
     o.end = adim([&] { QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier); },
                  [&] { return g->currentIndex().row() == w->rows().rowCount() - 1; });
     QHeaderView* h = g->horizontalHeader();
-    o.sort = adim(
-        [&] {
-            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                              QPoint(h->sectionViewportPosition(siralanan) + 5, h->height() / 2));
-        },
-        hep);
-    o.search = adim([&] { QTest::keyClick(g, Qt::Key_M, Qt::NoModifier); }, hep);
+    for (const Sutun& s : sutunlar) {
+        const double sira = adim(
+            [&] {
+                QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                                  QPoint(h->sectionViewportPosition(s.sira) + 5, h->height() / 2));
+            },
+            hep);
+        o.sort = std::max(o.sort, sira);
+        double arama = -1;
+        if (s.tus != 0) {
+            arama = adim([&] { QTest::keyClicks(g, QString(QLatin1Char(s.tus))); }, hep);
+            o.search = std::max(o.search, arama);
+        }
+        std::fprintf(stderr, "  %s by %s: sort_s=%.3f search_s=%.3f (row %d)\n", pencere,
+                     qPrintable(w->rows().column(s.sira).field), sira, arama,
+                     g->currentIndex().row());
+    }
     return o;
 }
 
@@ -168,16 +187,30 @@ void calistir(bool maria, const QStringList& secilen) {
     const auto istendi = [&](const char* ad) {
         return secilen.isEmpty() || secilen.contains(QString::fromLatin1(ad));
     };
+    // Every column of the movement list: the title of the joined account and the others.
     if (istendi("TFCarihar"))
-        yaz("TFCarihar", maria, liste([] { return new TFCarihar; }, 4));
+        yaz("TFCarihar", maria,
+            liste("TFCarihar", [] { return new TFCarihar; },
+                  {{0, '5'},
+                   {1, '5'},
+                   {2, 0},
+                   {3, '1'},
+                   {5, '1'},
+                   {6, '5'},
+                   {7, 'M'},
+                   {8, 0},
+                   {9, '1'},
+                   {4, 'M'}}));
     if (istendi("TFFatura"))
-        yaz("TFFatura", maria, liste([] { return new TFFatura; }, 2));
+        yaz("TFFatura", maria, liste("TFFatura", [] { return new TFFatura; }, {{2, 'M'}}));
     if (istendi("TFCarikart"))
-        yaz("TFCarikart", maria, liste([] { return new TFCarikart; }, 1));
+        yaz("TFCarikart", maria, liste("TFCarikart", [] { return new TFCarikart; }, {{1, 'M'}}));
     if (istendi("TFCarisec"))
-        yaz("TFCarisec", maria, liste([] { return new TFCarisec; }, 1));
+        yaz("TFCarisec", maria, liste("TFCarisec", [] { return new TFCarisec; }, {{1, 'M'}}));
+    // The picker lists its cards as it opens, as a company's default settings have it.
+    ProgramAyarlari.Stokliste = true;
     if (istendi("TFStoksec"))
-        yaz("TFStoksec", maria, liste([] { return new TFStoksec; }, 1));
+        yaz("TFStoksec", maria, liste("TFStoksec", [] { return new TFStoksec; }, {{1, 'M'}}));
     if (istendi("TFCariekstre"))
         yaz("TFCariekstre", maria, ekstre());
     Dm->DBK_Ormodb.detachWork();

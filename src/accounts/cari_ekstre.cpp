@@ -339,8 +339,15 @@ void EkstreOlustur(Connection& Sirket, const EkstreFiltresi& Filtre) {
 }
 
 QString EkstreSatirSorgusu(const Connection& Sirket) {
-    return QStringLiteral("SELECT * FROM ") + Sirket.work(kTablo) +
-           QStringLiteral(" ORDER BY Tarih, Cariharkod, Sirano");
+    return EkstreSatirSecimi(Sirket) + QStringLiteral(" ORDER BY ") + EkstreSatirSirasi();
+}
+
+QString EkstreSatirSecimi(const Connection& Sirket) {
+    return QStringLiteral("SELECT * FROM ") + Sirket.work(kTablo);
+}
+
+QString EkstreSatirSirasi() {
+    return QStringLiteral("Tarih, Cariharkod, Sirano");
 }
 
 QString EkstreStokSorgusu(int Stislem, const QString& SiralamaAlani) {

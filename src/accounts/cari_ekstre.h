@@ -42,6 +42,9 @@ void EkstreOlustur(ormo::db::Connection& Sirket, const EkstreFiltresi& Filtre);
 
 // The statement rows in their order: by date, then movement key, then as written.
 QString EkstreSatirSorgusu(const ormo::db::Connection& Sirket);
+// The same rows without their order, and the order: what a list read on demand takes.
+QString EkstreSatirSecimi(const ormo::db::Connection& Sirket);
+QString EkstreSatirSirasi();
 
 // The account's stock movements out to it (Stislem 2, "Bizden Aldığı Ürünler") or in from it
 // (Stislem 1, "Aldığımız Ürünler"), ordered by a field of the stock grids (unknown fields: by

@@ -209,7 +209,15 @@ void CariharTablosuTanimla(ormo::db::Schema& schema) {
                                 .integer(QStringLiteral("Durum"))
                                 .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
     // The orders of the movement list, each closed by the key the list breaks ties with.
-    for (const char* alan : {"Tarih", "Carifisno", "Aciklama", "Miktar"})
+    for (const char* alan : {"Tarih", "Carifisno", "Aciklama", "Miktar", "Muhasebe"})
+        t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
+                {QString::fromLatin1(alan), QStringLiteral("Cariharkod")});
+    // Orders led by a joined table's column (the account's code or title, the type's name, the
+    // voucher's number) run joined row by joined row: the movements of one, in the rest of the
+    // order.
+    t.index(QStringLiteral("CrsiranoSira"),
+            {QStringLiteral("Crsirano"), QStringLiteral("Tarih"), QStringLiteral("Cariharkod")});
+    for (const char* alan : {"Tur", "Muhfisno"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
                 {QString::fromLatin1(alan), QStringLiteral("Cariharkod")});
 }

@@ -98,7 +98,10 @@ void CariCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Cikan"))
         .text(QStringLiteral("Aciklama"), 50)
         .text(QStringLiteral("Karsievrak"), 15)
-        .integer(QStringLiteral("Karsievrno"));
+        .integer(QStringLiteral("Karsievrno"))
+        // The statement's order, in which its rows are read a page at a time.
+        .index(QStringLiteral("Sira"),
+               {QStringLiteral("Tarih"), QStringLiteral("Cariharkod"), QStringLiteral("Sirano")});
 
     ormo::db::TableDef& ciro = schema.table(QStringLiteral("DCariCiroRapor"));
     ciro.counter(QStringLiteral("Sirano"))

@@ -50,9 +50,10 @@ protected:
         ormo::db::Query hareket(db(), QStringLiteral("INSERT INTO Carihar (Cariharkod, Crsirano, "
                                                      "Tarih, Carifisno, Miktar, Tur) VALUES "
                                                      "(:K, :C, :T, :F, :M, 1)"));
+        // A few movements whose card is gone: a list by the card's columns shows them first.
         for (int i = 1; i <= kHareket; ++i)
             hareket.bind(QStringLiteral("K"), i)
-                .bind(QStringLiteral("C"), 1 + i % kKart)
+                .bind(QStringLiteral("C"), i % 700 == 0 ? kKart + 1 : 1 + i % kKart)
                 .bind(QStringLiteral("T"), ormo::db::toSerial(gun((i * 13) % 200)))
                 .bind(QStringLiteral("F"), QStringLiteral("F%1").arg((i * 31) % 997))
                 .bind(QStringLiteral("M"), (i * 17) % 900 + 0.5)
@@ -104,6 +105,32 @@ TEST_P(BigAccountLists, MovementList) {
     ASSERT_FALSE(ilk.isEmpty());
     EXPECT_EQ(l.currentKey().toInt(), ilk.first().toInt());
     EXPECT_LT(l.rows().rowsRead(), 1200); // a few screens for all of this, not the table
+
+    // By columns of the joined card: card by card (equal titles apart), each in date order.
+    const qint64 okunan = l.rows().rowsRead();
+    for (const char* alan : {"Unvan", "Carikod"}) {
+        clickHeader(l, QString::fromLatin1(alan));
+        const QString sira = QStringLiteral(" FROM Carihar LEFT JOIN Carikart ON "
+                                            "Carihar.Crsirano = Carikart.Crsirano ORDER BY "
+                                            "Carikart.") +
+                             QString::fromLatin1(alan) +
+                             QStringLiteral(", Carikart.Crsirano, Carihar.Tarih, "
+                                            "Carihar.Cariharkod");
+        anahtarlar = firstFieldOfEveryRow(db(), QStringLiteral("SELECT Carihar.Cariharkod") + sira);
+        expectSameRows(l, anahtarlar);
+        EXPECT_EQ(l.currentKey().toInt(), anahtarlar.last().toInt()) << alan;
+        const QVariantList degerler = firstFieldOfEveryRow(
+            db(), QStringLiteral("SELECT Carikart.") + QString::fromLatin1(alan) + sira);
+        for (const char* metin : {"ı", "İNCE", "öz", "C007"}) {
+            const int r = ilkBaslayan(degerler, QString::fromUtf8(metin));
+            if (r < 0)
+                continue;
+            l.setSearchText({});
+            ara(l, QString::fromUtf8(metin));
+            EXPECT_EQ(l.currentKey().toInt(), anahtarlar[r].toInt()) << alan << ' ' << metin;
+        }
+    }
+    EXPECT_LT(l.rows().rowsRead() - okunan, 2400);
 }
 
 TEST_P(BigAccountLists, CardList) {

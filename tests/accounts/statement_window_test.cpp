@@ -10,6 +10,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "statement_fixture.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_messages.h"
 
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
@@ -174,6 +176,15 @@ TEST_P(StatementWindowTest, LoadsTheWholeRangeAndFiltersByKeys) {
     EXPECT_EQ(w->EBastar->date(), QDate(2026, 1, 5));
     EXPECT_EQ(satirlar(), 6);
     EXPECT_FALSE(raporda(QStringLiteral("Devir")));
+}
+
+// The statement opens on its first page drawn where the preview stands: nobody scrolls to it.
+TEST_P(StatementWindowTest, OpensOnItsFirstPageDrawn) {
+    TFCariekstre* w = ac();
+    auto* onizleme = w->findChild<QPrintPreviewWidget*>(QStringLiteral("Raponizle"));
+    ASSERT_TRUE(onizleme);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onizleme->pageCount() > 0; }));
+    EXPECT_TRUE(showsInk(*onizleme));
 }
 
 TEST_P(StatementWindowTest, InspectsTheRowOfTheMovementGrid) {

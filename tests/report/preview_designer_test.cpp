@@ -4,6 +4,7 @@
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "report_test_data.h"
+#include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ TEST(ReportPreviewWindow, ShowsTheFirstPageThenEveryPage) {
         EXPECT_FALSE(preview.laidOut());
         preview.show();
         EXPECT_EQ(preview.pageCount(), 1);
+        EXPECT_TRUE(showsInk(*preview.findChild<QPrintPreviewWidget*>())); // without scrolling
         EXPECT_TRUE(QTest::qWaitFor([&] { return preview.pageCount() == pages; }));
         EXPECT_TRUE(preview.laidOut());
         preview.close();

@@ -4,6 +4,7 @@
 #include "accounts/windows/ekstre_rapor.h"
 #include "accounts/windows/tfcariharnew.h"
 #include "platform/db/db_error.h"
+#include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/report_data/report_error.h"
 #include "platform/ui/fields.h"
@@ -331,9 +332,10 @@ void TFCariekstre::fillWorkTable() {
 
 void TFCariekstre::showRows() {
     try {
-        ormo::db::Query q(Dm->DBK_Ormodb, EkstreSatirSorgusu(Dm->DBK_Ormodb));
-        q.open();
-        RDbCrekstre->gridModel().load(q);
+        // Read as the page shows them: the report has its own read.
+        RDbCrekstre->gridModel().open(
+            std::make_unique<ormo::db::ListQuery>(Dm->DBK_Ormodb, EkstreSatirSecimi(Dm->DBK_Ormodb),
+                                                  EkstreSatirSirasi(), QStringLiteral("Sirano")));
         RDbCrekstre->setCurrentRow(RDbCrekstre->gridModel().rowCount() - 1);
     } catch (const ormo::db::DbError&) {
         RDbCrekstre->gridModel().clear();

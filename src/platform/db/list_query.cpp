@@ -1,8 +1,10 @@
 #include "platform/db/list_query.h"
 
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace ormo::db {
 
@@ -138,8 +140,6 @@ ListQuery::ListQuery(Connection& connection, QString select, const QString& orde
         QStringLiteral("^(?:[A-Za-z_][A-Za-z0-9_]*\\.)?([A-Za-z_][A-Za-z0-9_]*)"
                        "(?:\\s+COLLATE\\s+\\w+)?$"),
         QRegularExpression::CaseInsensitiveOption);
-    const QString key = keyField_.toLower();
-    bool keyed = key.isEmpty();
     for (QString text : topLevelItems(order)) {
         Term t;
         if (const QRegularExpressionMatch m = direction.match(text); m.hasMatch()) {
@@ -155,9 +155,18 @@ ListQuery::ListQuery(Connection& connection, QString select, const QString& orde
                 t.expression = aliases_.value(t.name) +
                                text.mid(m.capturedEnd(1)); // keeps a COLLATE that follows
         }
-        keyed = keyed || t.name == key;
+        // A column the select gives as NULL (its table is missing) orders nothing.
+        if (t.expression.compare(QLatin1StringView("NULL"), Qt::CaseInsensitive) == 0)
+            continue;
         terms_.push_back(t);
     }
+    findJoins();
+    qualifyTerms();
+    groupByJoin();
+    const QString key = keyField_.toLower();
+    bool keyed = key.isEmpty();
+    for (size_t i = grouped_; i < terms_.size(); ++i)
+        keyed = keyed || terms_[i].name == key;
     if (!keyed && !keyField_.isEmpty()) {
         Term t;
         t.name = key;
@@ -168,6 +177,146 @@ ListQuery::ListQuery(Connection& connection, QString select, const QString& orde
     // Without an order nothing can be counted in place: such a list is read whole.
     sliced_ = !terms_.empty();
     order_ = ordered(false);
+}
+
+void ListQuery::findJoins() {
+    static const QRegularExpression join(
+        QStringLiteral(
+            "(LEFT\\s+(?:OUTER\\s+)?)?JOIN\\s+([A-Za-z_]\\w*)\\s+ON\\s+(\\()?\\s*"
+            "([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)\\s*=\\s*([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto same = [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    const bool grouped = from_.contains(u'(');
+    for (auto it = join.globalMatch(from_); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        Join j;
+        j.table = m.captured(2);
+        if (same(m.captured(4), j.table) && same(m.captured(6), mainTable_)) {
+            j.key = m.captured(4) + u'.' + m.captured(5);
+            j.column = m.captured(6) + u'.' + m.captured(7);
+        } else if (same(m.captured(6), j.table) && same(m.captured(4), mainTable_)) {
+            j.key = m.captured(6) + u'.' + m.captured(7);
+            j.column = m.captured(4) + u'.' + m.captured(5);
+        } else {
+            continue; // joined to another joined table
+        }
+        if (!m.captured(1).isEmpty() && !grouped) {
+            j.from = m.capturedStart(0);
+            j.to = m.capturedEnd(0);
+        }
+        joins_.push_back(j);
+    }
+}
+
+QString ListQuery::fromFor(const QString& condition) const {
+    QString from = from_;
+    // From the last join back, so that the places of the ones before stay where they were.
+    for (auto j = joins_.rbegin(); j != joins_.rend(); ++j) {
+        if (j->from < 0)
+            continue;
+        const QRegularExpression named(QStringLiteral("\\b") +
+                                           QRegularExpression::escape(j->table) +
+                                           QStringLiteral("\\s*\\."),
+                                       QRegularExpression::CaseInsensitiveOption);
+        const QString rest =
+            from.left(j->from) + from.mid(j->to) + u' ' + where_ + u' ' + condition;
+        if (!rest.contains(named))
+            from = from.left(j->from) + from.mid(j->to);
+    }
+    return from;
+}
+
+void ListQuery::openReduced(Query& query, const QString& head, const QString& condition,
+                            const QString& tail, const QVariantList& values) const {
+    const auto open = [&](const QString& from) {
+        query.setSql(head + u' ' + from + where(condition) + tail);
+        bindAll(query, values);
+        query.open();
+    };
+    const QString from = fromFor(condition);
+    if (from == from_) {
+        open(from_);
+        return;
+    }
+    try {
+        open(from);
+    } catch (const DbError&) {
+        // A condition naming a looked-up table's column without its table needs that table.
+        open(from_);
+    }
+}
+
+int ListQuery::countWhere(const QString& condition, const QVariantList& values) const {
+    Query q(*connection_);
+    openReduced(q, QStringLiteral("SELECT COUNT(*)"), condition, {}, values);
+    const int n = q.eof() ? 0 : q.value(0).toInt();
+    q.close();
+    return n;
+}
+
+void ListQuery::qualifyTerms() {
+    // A leading column named without its table, that the select takes with "T.*" of a joined
+    // table holding it while the first table does not.
+    if (terms_.empty() || joins_.empty() || terms_[0].name.isEmpty() ||
+        terms_[0].expression.contains(u'.'))
+        return;
+    const QStringList items = topLevelItems(columns_);
+    const auto holds = [this](const QString& table, const QString& column) {
+        Query q(*connection_,
+                QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 1 = 0"));
+        q.open();
+        for (int i = 0; i < q.fieldCount(); ++i)
+            if (q.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    Term& t = terms_[0];
+    if (holds(mainTable_, t.name))
+        return;
+    for (const Join& j : joins_)
+        if (items.contains(j.table + QStringLiteral(".*"), Qt::CaseInsensitive) &&
+            holds(j.table, t.name)) {
+            t.expression = j.table + u'.' + t.expression;
+            return;
+        }
+}
+
+void ListQuery::groupByJoin() {
+    const auto owner = [this](const Term& t) -> int {
+        if (t.name.isEmpty() || t.descending)
+            return -1;
+        const qsizetype dot = t.expression.indexOf(u'.');
+        if (dot < 0)
+            return -1;
+        const QString table = t.expression.left(dot);
+        for (size_t j = 0; j < joins_.size(); ++j)
+            if (joins_[j].table.compare(table, Qt::CaseInsensitive) == 0)
+                return static_cast<int>(j);
+        return -1;
+    };
+    if (terms_.empty())
+        return;
+    const int j = owner(terms_[0]);
+    if (j < 0)
+        return;
+    const Join& join = joins_[static_cast<size_t>(j)];
+    size_t n = 0;
+    bool closed = false;
+    while (n < terms_.size() && !closed && owner(terms_[n]) == j) {
+        closed = terms_[n].expression.compare(join.key, Qt::CaseInsensitive) == 0;
+        ++n;
+    }
+    if (!closed) {
+        Term k;
+        k.expression = join.key;
+        k.sortText = join.key;
+        terms_.insert(terms_.begin() + static_cast<std::ptrdiff_t>(n), k);
+        ++n;
+    }
+    grouped_ = n;
+    groupJoin_ = j;
 }
 
 QString ListQuery::ordered(bool reversed, bool byExpression) const {
@@ -194,14 +343,17 @@ void ListQuery::bindAll(Query& query, const QVariantList& values) const {
 }
 
 int ListQuery::count() const {
-    Query q(*connection_, sliced_ ? QString(QStringLiteral("SELECT COUNT(*) ") + from_ + where({}))
-                                  : QString(QStringLiteral("SELECT COUNT(*) FROM (") + select_ +
-                                            QStringLiteral(") Gmsayim")));
+    if (sliced_) {
+        total_ = countWhere({}, {});
+        return total_;
+    }
+    Query q(*connection_,
+            QStringLiteral("SELECT COUNT(*) FROM (") + select_ + QStringLiteral(") Gmsayim"));
     bindAll(q, {});
     q.open();
-    const int n = q.eof() ? 0 : q.value(0).toInt();
+    total_ = q.eof() ? 0 : q.value(0).toInt();
     q.close();
-    return n;
+    return total_;
 }
 
 QVariantList ListQuery::values(const QString& field) const {
@@ -228,17 +380,219 @@ void ListQuery::openWhole(Query& query) const {
     query.open();
 }
 
-bool ListQuery::readsReversed(int first, int limit, int total) {
-    return total - (first + limit) < first;
+std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int total) const {
+    total_ = total;
+    std::vector<Part> parts;
+    if (grouped_ == 0) {
+        const bool reversed = total - (first + limit) < first;
+        const int offset = reversed ? qMax(total - (first + limit), 0) : first;
+        parts.push_back({select_ + QStringLiteral(" ORDER BY ") + ordered(reversed) +
+                             QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset),
+                         {},
+                         reversed});
+        return parts;
+    }
+    const std::vector<Group>& all = groups();
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    const int end = std::min(first + limit, total);
+    const int orphan = orphans();
+    int at = first;
+    if (at < orphan) {
+        const int n = std::min(end, orphan) - at;
+        parts.push_back(inGroup(join.key + QStringLiteral(" IS NULL"), {}, at, n, orphan));
+        at += n;
+    }
+    auto g = std::upper_bound(all.begin(), all.end(), at,
+                              [](int place, const Group& x) { return place < x.start; });
+    if (g != all.begin())
+        --g;
+    for (; at < end && g != all.end(); ++g) {
+        if (at >= g->start + g->size)
+            continue;
+        const int n = std::min(end, g->start + g->size) - at;
+        parts.push_back(inGroup(join.column + QStringLiteral(" = :Gm1"), {g->values.last()},
+                                at - g->start, n, g->size));
+        at += n;
+    }
+    return parts;
 }
 
-void ListQuery::openSlice(Query& query, int first, int limit, int total) const {
-    const bool reversed = readsReversed(first, limit, total);
-    const int offset = reversed ? qMax(total - (first + limit), 0) : first;
-    query.setSql(select_ + QStringLiteral(" ORDER BY ") + ordered(reversed) +
-                 QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset));
-    bindAll(query, {});
+void ListQuery::openPart(Query& query, const Part& part) const {
+    query.setSql(part.sql);
+    bindAll(query, part.values);
     query.open();
+}
+
+QString ListQuery::innerOrder(bool reversed) const {
+    QStringList parts;
+    for (size_t i = grouped_; i < terms_.size(); ++i)
+        parts << terms_[i].sortText +
+                     (terms_[i].descending != reversed ? QStringLiteral(" DESC") : QString());
+    return parts.join(QStringLiteral(", "));
+}
+
+ListQuery::Part ListQuery::inGroup(const QString& condition, const QVariantList& values, int offset,
+                                   int limit, int size) const {
+    // Near the group's end its rows are read from there.
+    const bool reversed = size - (offset + limit) < offset;
+    const QString order = innerOrder(reversed);
+    return {QStringLiteral("SELECT ") + columns_ + u' ' + from_ + where(condition) +
+                (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order) +
+                QStringLiteral(" LIMIT %1 OFFSET %2")
+                    .arg(limit)
+                    .arg(reversed ? size - (offset + limit) : offset),
+            values, reversed};
+}
+
+const std::vector<ListQuery::Group>& ListQuery::groups() const {
+    if (haveGroups_)
+        return groups_;
+    // The rows of each joined key, counted over the first table (an index of the joining column
+    // serves it); then the joined rows in the order of the leading terms, each with its count.
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    QHash<QString, int> sizes;
+    {
+        Query q(*connection_);
+        openReduced(q, QStringLiteral("SELECT ") + join.column + QStringLiteral(", COUNT(*)"), {},
+                    QStringLiteral(" GROUP BY ") + join.column, {});
+        for (; !q.eof(); q.next())
+            if (!q.value(0).isNull())
+                sizes.insert(q.value(0).toString(), q.value(1).toInt());
+    }
+    QStringList exprs;
+    for (size_t i = 0; i < grouped_; ++i)
+        exprs << terms_[i].expression;
+    const QString list = exprs.join(QStringLiteral(", "));
+    Query q(*connection_, QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") +
+                              join.key.left(join.key.indexOf(u'.')) + QStringLiteral(" ORDER BY ") +
+                              list);
+    const int n = static_cast<int>(grouped_);
+    int start = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        const auto size = sizes.constFind(q.value(n - 1).toString());
+        if (size == sizes.constEnd())
+            continue;
+        Group g;
+        for (int i = 0; i < n; ++i)
+            g.values << q.value(i);
+        g.start = start;
+        g.size = *size;
+        start += g.size;
+        groupOfKey_.insert(g.values.last().toString(), static_cast<int>(groups_.size()));
+        groups_.push_back(g);
+    }
+    q.close();
+    // The rows without a joined row come first (their values are NULL): the groups follow.
+    if (total_ < 0)
+        total_ = count();
+    const int orphan = total_ - start;
+    for (Group& g : groups_)
+        g.start += orphan;
+    haveGroups_ = true;
+    return groups_;
+}
+
+int ListQuery::orphans() const {
+    const std::vector<Group>& all = groups();
+    return all.empty() ? total_ : all.front().start;
+}
+
+int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal) const {
+    // The directory is in the order of the leading column: the groups at or after the text are
+    // its end, found by halves, each step asking the joined row itself.
+    const std::vector<Group>& all = groups();
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    const qsizetype dot = join.key.indexOf(u'.');
+    const auto holds = [&](size_t i, const QString& op) {
+        Query q(*connection_, QStringLiteral("SELECT COUNT(*) FROM ") + join.key.left(dot) +
+                                  QStringLiteral(" WHERE ") + join.key +
+                                  QStringLiteral(" = :Gm1 AND ") + terms_[0].expression + op +
+                                  QStringLiteral(":Gm2"));
+        q.bind(QStringLiteral("Gm1"), all[i].values.last());
+        q.bind(QStringLiteral("Gm2"), text);
+        q.open();
+        const bool yes = q.value(0).toInt() > 0;
+        q.close();
+        return yes;
+    };
+    size_t low = 0, high = all.size();
+    while (low < high) {
+        const size_t mid = (low + high) / 2;
+        if (holds(mid, QStringLiteral(" >= ")))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    if (low == all.size() || (equal && !holds(low, QStringLiteral(" = "))))
+        return -1;
+    return all[low].start;
+}
+
+QVariantList ListQuery::firstFound(const QString& condition, const QVariantList& values) const {
+    QStringList exprs;
+    for (size_t i = 0; i < terms_.size(); ++i)
+        exprs << terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
+    Query first(*connection_, QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")) + u' ' +
+                                  from_ + where(condition) + QStringLiteral(" ORDER BY ") +
+                                  ordered(false, true) + QStringLiteral(" LIMIT 1"));
+    bindAll(first, values);
+    first.open();
+    QVariantList found;
+    if (first.eof())
+        return found;
+    for (size_t i = 0; i < terms_.size(); ++i)
+        found << first.value(static_cast<int>(i));
+    first.close();
+    return found;
+}
+
+int ListQuery::groupPlaceOf(const QString& condition, const QVariantList& values) const {
+    const QVariantList found = firstFound(condition, values);
+    if (found.isEmpty())
+        return -1;
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    const QVariant& key = found[grouped_ - 1];
+    if (key.isNull())
+        return orphans() - countAfter(found, join.key + QStringLiteral(" IS NULL"), {});
+    const std::vector<Group>& all = groups();
+    const auto g = groupOfKey_.constFind(key.toString());
+    if (g == groupOfKey_.constEnd())
+        return -1;
+    const Group& in = all[static_cast<size_t>(*g)];
+    return in.start + in.size - countAfter(found, join.column + QStringLiteral(" = :Gm1"), {key});
+}
+
+int ListQuery::countAfter(const QVariantList& found, const QString& condition,
+                          const QVariantList& values) const {
+    // Rows of one group at or after a row of it: the row, and for each term from the last
+    // inner one up the rows equal on the terms before it and after it on that term. Each
+    // range is counted alone, so that an index serves it.
+    int after = 1;
+    for (size_t n = terms_.size(); n-- > grouped_;) {
+        QVariantList bound = values;
+        const auto placeholder = [&bound](const QVariant& value) {
+            bound << value;
+            return QStringLiteral(":Gm%1").arg(bound.size());
+        };
+        QStringList parts{condition};
+        for (size_t i = grouped_; i < n; ++i)
+            parts << (found[i].isNull() ? QString(terms_[i].expression + QStringLiteral(" IS NULL"))
+                                        : QString(terms_[i].expression + QStringLiteral(" = ") +
+                                                  placeholder(found[i])));
+        const Term& t = terms_[n];
+        if (found[n].isNull()) {
+            if (t.descending)
+                continue; // NULL comes last when descending
+            parts << t.expression + QStringLiteral(" IS NOT NULL");
+        } else if (t.descending) {
+            parts << u'(' + t.expression + QStringLiteral(" < ") + placeholder(found[n]) +
+                         QStringLiteral(" OR ") + t.expression + QStringLiteral(" IS NULL)");
+        } else {
+            parts << t.expression + QStringLiteral(" > ") + placeholder(found[n]);
+        }
+        after += countWhere(parts.join(QStringLiteral(" AND ")), bound);
+    }
+    return after;
 }
 
 QString ListQuery::fieldExpression(const QString& field) const {
@@ -254,20 +608,9 @@ QString ListQuery::fieldExpression(const QString& field) const {
 }
 
 int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values) const {
-    QStringList exprs;
-    for (size_t i = 0; i < terms_.size(); ++i)
-        exprs << terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
-    Query first(*connection_, QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")) + u' ' +
-                                  from_ + where(condition) + QStringLiteral(" ORDER BY ") +
-                                  ordered(false, true) + QStringLiteral(" LIMIT 1"));
-    bindAll(first, values);
-    first.open();
-    if (first.eof())
+    const QVariantList found = firstFound(condition, values);
+    if (found.isEmpty())
         return -1;
-    QVariantList found;
-    for (size_t i = 0; i < terms_.size(); ++i)
-        found << first.value(static_cast<int>(i));
-    first.close();
 
     // Rows before it: before on the first term, or equal there and before on the next...
     // NULL sorts first on both engines, and last when descending.
@@ -300,17 +643,16 @@ int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values
         }
         before = less;
     }
-    Query count(*connection_, QStringLiteral("SELECT COUNT(*) ") + from_ + where(before));
-    bindAll(count, bound);
-    count.open();
-    const int place = count.value(0).toInt();
-    count.close();
-    return place;
+    return countWhere(before, bound);
 }
 
 int ListQuery::placeOf(const QString& field, const QVariant& value) const {
     if (!sliced_ || !value.isValid() || value.isNull())
         return -1;
+    if (grouped_ > 0 && leads(field))
+        return groupPlaceAtOrAfter(value.toString(), true);
+    if (grouped_ > 0)
+        return groupPlaceOf(fieldExpression(field) + QStringLiteral(" = :Gm1"), {value});
     return placeOfFirst(fieldExpression(field) + QStringLiteral(" = :Gm1"), {value});
 }
 
@@ -321,14 +663,19 @@ bool ListQuery::leads(const QString& field) const {
 int ListQuery::placeAtOrAfter(const QString& field, const QString& text) const {
     if (!leads(field))
         return -1;
+    if (grouped_ > 0)
+        return groupPlaceAtOrAfter(text, false);
     return placeOfFirst(terms_[0].expression + QStringLiteral(" >= :Gm1"), {text});
 }
 
 int ListQuery::placeWhere(const QString& field, const QString& condition,
                           const QVariantList& values) const {
-    if (!sliced_)
-        return -1;
-    return placeOfFirst(condition.arg(fieldExpression(field)), values);
+    const QString expression = fieldExpression(field);
+    if (!sliced_ || expression.compare(QLatin1StringView("NULL"), Qt::CaseInsensitive) == 0)
+        return -1; // a column the select gives as NULL meets no condition
+    if (grouped_ > 0)
+        return groupPlaceOf(condition.arg(expression), values);
+    return placeOfFirst(condition.arg(expression), values);
 }
 
 } // namespace ormo::db

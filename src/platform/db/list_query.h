@@ -17,9 +17,22 @@ class Query;
 // the reversed order, so the last row costs as little as the first; the row count and the
 // place of a row in the order are counted by the database. Both engines take this SQL as it
 // is: it adds only LIMIT/OFFSET, COUNT and comparisons to the window's own text.
+//
+// An order led by columns of a table joined to the first one (a movement list by the account's
+// title) is no order an index of one table serves, and neither engine reads it without sorting
+// every row. Such an order is closed by the joined table's key, so that it runs account by
+// account; the list then keeps a directory of those groups (their leading values and row
+// counts, one grouped read), and reads each slice as rows of one group in the order of the
+// first table, where an index over the joining column and the rest of the order serves it.
 class ListQuery {
 public:
     using Binder = std::function<void(Query&)>;
+    // One query of a slice; `reversed` reads its rows from the end (the caller turns them round).
+    struct Part {
+        QString sql;
+        QVariantList values;
+        bool reversed = false;
+    };
 
     ListQuery(Connection& connection, QString select, const QString& order, const QString& keyField,
               Binder bind = {});
@@ -35,10 +48,10 @@ public:
     QVariantList values(const QString& field) const;
     // Opens every row in the order (a select that cannot be read in slices).
     void openWhole(Query& query) const;
-    // Opens the rows [first, first + limit) of the order; `reversed` reads them from the end
-    // (the caller turns them round). `total` is count().
-    void openSlice(Query& query, int first, int limit, int total) const;
-    static bool readsReversed(int first, int limit, int total);
+    // The queries that read the rows [first, first + limit) of the order, in turn. `total` is
+    // count().
+    std::vector<Part> sliceParts(int first, int limit, int total) const;
+    void openPart(Query& query, const Part& part) const;
 
     // The place in the order of the first row whose field has the value, -1 when none.
     int placeOf(const QString& field, const QVariant& value) const;
@@ -53,6 +66,21 @@ public:
                    const QVariantList& values) const;
 
 private:
+    // A table joined to the first one on its key: "JOIN T ON First.x = T.key".
+    struct Join {
+        QString table;
+        QString key;    // T.key
+        QString column; // First.x
+        // Where "LEFT JOIN T ON ..." stands in the FROM (-1: not a lookup that may be left out).
+        qsizetype from = -1;
+        qsizetype to = -1;
+    };
+    // The rows of one value of the leading terms (the joined table's key closes them).
+    struct Group {
+        QVariantList values;
+        int start = 0;
+        int size = 0;
+    };
     struct Term {
         QString expression; // as a condition reads it (an alias of the select list resolved)
         QString sortText;   // as the ORDER BY of the select names it
@@ -63,7 +91,28 @@ private:
     QString fieldExpression(const QString& field) const;
     QString ordered(bool reversed, bool byExpression = false) const;
     int placeOfFirst(const QString& condition, const QVariantList& values) const;
+    // The order's values of the first row meeting the condition; empty when none.
+    QVariantList firstFound(const QString& condition, const QVariantList& values) const;
     void bindAll(Query& query, const QVariantList& values) const;
+    void findJoins();
+    // The FROM without the looked-up tables neither the condition nor the list's own WHERE
+    // names: a count or a group count reads the first table alone where it can.
+    QString fromFor(const QString& condition) const;
+    // Opens head + FROM + WHERE + tail over that FROM (the whole one when the smaller fails).
+    void openReduced(Query& query, const QString& head, const QString& condition,
+                     const QString& tail, const QVariantList& values) const;
+    int countWhere(const QString& condition, const QVariantList& values) const;
+    void qualifyTerms();
+    void groupByJoin();
+    const std::vector<Group>& groups() const;
+    int orphans() const;
+    QString innerOrder(bool reversed) const;
+    Part inGroup(const QString& condition, const QVariantList& values, int offset, int limit,
+                 int size) const;
+    int groupPlaceAtOrAfter(const QString& text, bool equal) const;
+    int groupPlaceOf(const QString& condition, const QVariantList& values) const;
+    int countAfter(const QVariantList& found, const QString& condition,
+                   const QVariantList& values) const;
 
     Connection* connection_;
     QString select_;
@@ -77,6 +126,14 @@ private:
     std::vector<Term> terms_;
     QHash<QString, QString> aliases_; // lower-cased alias -> its expression
     bool sliced_ = true;
+    std::vector<Join> joins_;
+    // Grouped order: terms_[0, grouped_) are the joined table's, the last of them its key.
+    size_t grouped_ = 0;
+    int groupJoin_ = -1;
+    mutable int total_ = -1;
+    mutable bool haveGroups_ = false;
+    mutable std::vector<Group> groups_;
+    mutable QHash<QString, int> groupOfKey_;
 };
 
 } // namespace ormo::db

@@ -5,8 +5,10 @@
 #include "platform/report_data/report_error.h"
 
 #include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace ormo::report {
@@ -52,6 +54,16 @@ void PreviewPages::setReport(Report& report) {
 void PreviewPages::paint() {
     const PreviewScope scope(*this);
     widget_->updatePreview();
+}
+
+void PreviewPages::toFirstPage() {
+    auto* view = widget_->findChild<QGraphicsView*>();
+    if (!view)
+        return;
+    QScrollBar* down = view->verticalScrollBar();
+    QScrollBar* across = view->horizontalScrollBar();
+    down->setValue(down->minimum());
+    across->setValue((across->minimum() + across->maximum()) / 2);
 }
 
 const PreparedReport& PreviewPages::everyPage() {

@@ -34,6 +34,10 @@ public:
     void clear() { setPages(std::make_shared<PreparedReport>()); }
     // Paints the preview of the pages at hand.
     void paint();
+    // Puts the view on the top of the first page. Zoom and fitting done while the widget was
+    // hidden leave the view where the hidden, small widget had it: below and right of the
+    // page's start, often on its empty part.
+    void toFirstPage();
 
     // The pages at hand (the first ones while the rest is being laid out).
     const PreparedReport& pagesAtHand() const { return *pages_; }

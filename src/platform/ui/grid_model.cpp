@@ -116,26 +116,29 @@ void GridModel::open(std::unique_ptr<ormo::db::ListQuery> source) {
 void GridModel::readSlice(int slice) const {
     const int first = slice * kSliceRows;
     const int limit = std::min(kSliceRows, count_ - first);
-    ormo::db::Query q(source_->connection());
-    source_->openSlice(q, first, limit, count_);
-    const int count = q.fieldCount();
-    std::vector<int> target(count);
-    for (int i = 0; i < count; ++i)
-        target[i] = addField(q.fieldName(i));
     std::vector<Row> rows;
     rows.reserve(limit);
-    for (; !q.eof(); q.next()) {
-        Row row;
-        row.values.resize(fields_.size());
+    for (const ormo::db::ListQuery::Part& part : source_->sliceParts(first, limit, count_)) {
+        ormo::db::Query q(source_->connection());
+        source_->openPart(q, part);
+        const int count = q.fieldCount();
+        std::vector<int> target(count);
         for (int i = 0; i < count; ++i)
-            if (!row.values[target[i]].isValid())
-                row.values[target[i]] = q.value(i);
-        rows.push_back(std::move(row));
+            target[i] = addField(q.fieldName(i));
+        const size_t from = rows.size();
+        for (; !q.eof(); q.next()) {
+            Row row;
+            row.values.resize(fields_.size());
+            for (int i = 0; i < count; ++i)
+                if (!row.values[target[i]].isValid())
+                    row.values[target[i]] = q.value(i);
+            rows.push_back(std::move(row));
+        }
+        q.close();
+        if (part.reversed)
+            std::reverse(rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end());
     }
-    q.close();
     rowsRead_ += static_cast<qint64>(rows.size());
-    if (ormo::db::ListQuery::readsReversed(first, limit, count_))
-        std::reverse(rows.begin(), rows.end());
     while (slices_.size() >= kSlicesHeld) {
         slices_.erase(recent_.back());
         recent_.pop_back();
@@ -237,11 +240,22 @@ int GridModel::findPrefix(const QString& field, const QString& text) const {
     const auto begins = [&](int r) {
         return ormo::db::trUpper(value(r, field).toString()).startsWith(wanted);
     };
-    if (source_ && source_->leads(field)) {
-        const int place = source_->placeAtOrAfter(field, text);
+    if (source_) {
+        int place = -1;
+        if (source_->leads(field)) {
+            place = source_->placeAtOrAfter(field, text);
+        } else {
+            // Another field than the order's first: the database walks the order to the first
+            // row that begins with the text, in its Turkish LIKE.
+            QString pattern = text;
+            pattern.replace(u'!', QStringLiteral("!!"))
+                .replace(u'%', QStringLiteral("!%"))
+                .replace(u'_', QStringLiteral("!_"));
+            place = source_->placeWhere(field, QStringLiteral("%1 LIKE :Gm1 ESCAPE '!'"),
+                                        {QVariant(QString(pattern + u'%'))});
+        }
         return place >= 0 && begins(place) ? place : -1;
     }
-    // Another field than the order's first: the rows in order, a slice at a time.
     for (int r = 0; r < rowCount(); ++r)
         if (begins(r))
             return r;

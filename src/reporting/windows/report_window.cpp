@@ -40,6 +40,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -263,6 +264,8 @@ void ReportWindow::showEvent(QShowEvent* event) {
             firstShown();
             fillLayouts();
             Raponizle->setFocus();
+            // The window's first layout has given the preview its size only now.
+            QTimer::singleShot(0, pages_, &ormo::report::PreviewPages::toFirstPage);
         }
         return;
     }
@@ -455,6 +458,7 @@ void ReportWindow::showReport() {
     pages_->paint();
     Raponizle->fitInView();
     Raponizle->setZoomFactor(1.0);
+    pages_->toFirstPage();
 }
 
 void ReportWindow::BonizleClick() {
