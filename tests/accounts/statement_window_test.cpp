@@ -184,7 +184,7 @@ TEST_P(StatementWindowTest, OpensOnItsFirstPageDrawn) {
     auto* onizleme = w->findChild<QPrintPreviewWidget*>(QStringLiteral("Raponizle"));
     ASSERT_TRUE(onizleme);
     ASSERT_TRUE(QTest::qWaitFor([&] { return onizleme->pageCount() > 0; }));
-    EXPECT_TRUE(showsInk(*onizleme));
+    EXPECT_TRUE(showsTopOfFirstPage(*onizleme));
 }
 
 TEST_P(StatementWindowTest, InspectsTheRowOfTheMovementGrid) {

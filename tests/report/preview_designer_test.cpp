@@ -77,7 +77,8 @@ TEST(ReportPreviewWindow, ShowsTheFirstPageThenEveryPage) {
         EXPECT_FALSE(preview.laidOut());
         preview.show();
         EXPECT_EQ(preview.pageCount(), 1);
-        EXPECT_TRUE(showsInk(*preview.findChild<QPrintPreviewWidget*>())); // without scrolling
+        EXPECT_TRUE(
+            showsTopOfFirstPage(*preview.findChild<QPrintPreviewWidget*>())); // without scrolling
         EXPECT_TRUE(QTest::qWaitFor([&] { return preview.pageCount() == pages; }));
         EXPECT_TRUE(preview.laidOut());
         preview.close();

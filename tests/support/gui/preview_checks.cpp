@@ -1,20 +1,22 @@
 #include "support/gui/preview_checks.h"
 
 #include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QImage>
 #include <QPrintPreviewWidget>
 
-bool showsInk(QPrintPreviewWidget& preview) {
+bool showsTopOfFirstPage(QPrintPreviewWidget& preview) {
     QApplication::processEvents();
     auto* view = preview.findChild<QGraphicsView*>();
-    if (!view || !view->isVisible())
+    if (!view || !view->isVisible() || !view->scene())
         return false;
-    const QImage shown = view->viewport()->grab().toImage();
-    int dark = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (qGray(shown.pixel(x, y)) < 96)
-                ++dark;
-    return dark > 20; // a few letters
+    // The pages stand one below the other: the first is the highest item.
+    QRectF first;
+    for (const QGraphicsItem* item : view->scene()->items())
+        if (first.isNull() || item->sceneBoundingRect().top() < first.top())
+            first = item->sceneBoundingRect();
+    const QRectF seen = view->mapToScene(view->viewport()->rect()).boundingRect();
+    return !first.isNull() && seen.top() <= first.top() && first.top() < seen.bottom() &&
+           seen.left() < first.right() && first.left() < seen.right();
 }

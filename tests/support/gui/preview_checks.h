@@ -2,6 +2,6 @@
 
 class QPrintPreviewWidget;
 
-// Whether the preview shows ink where it stands now: the text of a page drawn in its visible
-// part, with nobody scrolling to it first.
-bool showsInk(QPrintPreviewWidget& preview);
+// Whether the preview, as it stands, shows the top of its first page: what opens a report,
+// with nobody scrolling to it first.
+bool showsTopOfFirstPage(QPrintPreviewWidget& preview);
