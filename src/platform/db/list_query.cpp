@@ -528,13 +528,18 @@ int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal) const {
     return all[low].start;
 }
 
-QVariantList ListQuery::firstFound(const QString& condition, const QVariantList& values) const {
+QVariantList ListQuery::firstFound(const QString& condition, const QVariantList& values,
+                                   bool single) const {
     QStringList exprs;
     for (size_t i = 0; i < terms_.size(); ++i)
         exprs << terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
-    Query first(*connection_, QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")) + u' ' +
-                                  from_ + where(condition) + QStringLiteral(" ORDER BY ") +
-                                  ordered(false, true) + QStringLiteral(" LIMIT 1"));
+    // The one row of a key needs no order, which would walk the order's index to it.
+    Query first(
+        *connection_,
+        QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")) + u' ' + from_ +
+            where(condition) +
+            (single ? QString() : QString(QStringLiteral(" ORDER BY ") + ordered(false, true))) +
+            QStringLiteral(" LIMIT 1"));
     bindAll(first, values);
     first.open();
     QVariantList found;
@@ -546,8 +551,9 @@ QVariantList ListQuery::firstFound(const QString& condition, const QVariantList&
     return found;
 }
 
-int ListQuery::groupPlaceOf(const QString& condition, const QVariantList& values) const {
-    const QVariantList found = firstFound(condition, values);
+int ListQuery::groupPlaceOf(const QString& condition, const QVariantList& values,
+                            bool single) const {
+    const QVariantList found = firstFound(condition, values, single);
     if (found.isEmpty())
         return -1;
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
@@ -564,9 +570,9 @@ int ListQuery::groupPlaceOf(const QString& condition, const QVariantList& values
 
 int ListQuery::countAfter(const QVariantList& found, const QString& condition,
                           const QVariantList& values) const {
-    // Rows of one group at or after a row of it: the row, and for each term from the last
-    // inner one up the rows equal on the terms before it and after it on that term. Each
-    // range is counted alone, so that an index serves it.
+    // Rows at or after a row (of one group, when the order is grouped): the row, and for each
+    // term from the last one up the rows equal on the terms before it and after it on that
+    // term. Each range is counted alone, so that an index serves it.
     int after = 1;
     for (size_t n = terms_.size(); n-- > grouped_;) {
         QVariantList bound = values;
@@ -574,7 +580,9 @@ int ListQuery::countAfter(const QVariantList& found, const QString& condition,
             bound << value;
             return QStringLiteral(":Gm%1").arg(bound.size());
         };
-        QStringList parts{condition};
+        QStringList parts;
+        if (!condition.isEmpty())
+            parts << condition;
         for (size_t i = grouped_; i < n; ++i)
             parts << (found[i].isNull() ? QString(terms_[i].expression + QStringLiteral(" IS NULL"))
                                         : QString(terms_[i].expression + QStringLiteral(" = ") +
@@ -607,43 +615,15 @@ QString ListQuery::fieldExpression(const QString& field) const {
     return field;
 }
 
-int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values) const {
-    const QVariantList found = firstFound(condition, values);
+int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values,
+                            bool single) const {
+    const QVariantList found = firstFound(condition, values, single);
     if (found.isEmpty())
         return -1;
-
-    // Rows before it: before on the first term, or equal there and before on the next...
-    // NULL sorts first on both engines, and last when descending.
-    QString before;
-    QVariantList bound;
-    const auto placeholder = [&bound](const QVariant& value) {
-        // Each use its own name: not every driver takes a name twice.
-        bound << value;
-        return QStringLiteral(":Gm%1").arg(bound.size());
-    };
-    for (size_t n = terms_.size(); n-- > 0;) {
-        const Term& t = terms_[n];
-        const QString& e = t.expression;
-        const bool isNull = found[n].isNull();
-        QString less;
-        if (isNull)
-            less = t.descending ? QString(e + QStringLiteral(" IS NOT NULL"))
-                                : QStringLiteral("1 = 0");
-        else if (t.descending)
-            less = e + QStringLiteral(" > ") + placeholder(found[n]);
-        else
-            less = u'(' + e + QStringLiteral(" IS NULL OR ") + e + QStringLiteral(" < ") +
-                   placeholder(found[n]) + u')';
-        if (!before.isEmpty()) {
-            const QString equal = isNull
-                                      ? QString(e + QStringLiteral(" IS NULL"))
-                                      : QString(e + QStringLiteral(" = ") + placeholder(found[n]));
-            less = u'(' + less + QStringLiteral(" OR (") + equal + QStringLiteral(" AND ") +
-                   before + QStringLiteral("))");
-        }
-        before = less;
-    }
-    return countWhere(before, bound);
+    // The rows before it are the rest of those at or after it, each range of which an index
+    // counts.
+    const int total = total_ >= 0 ? total_ : count();
+    return total - countAfter(found, {}, {});
 }
 
 int ListQuery::placeOf(const QString& field, const QVariant& value) const {
@@ -651,9 +631,10 @@ int ListQuery::placeOf(const QString& field, const QVariant& value) const {
         return -1;
     if (grouped_ > 0 && leads(field))
         return groupPlaceAtOrAfter(value.toString(), true);
+    const bool key = field.compare(keyField_, Qt::CaseInsensitive) == 0;
     if (grouped_ > 0)
-        return groupPlaceOf(fieldExpression(field) + QStringLiteral(" = :Gm1"), {value});
-    return placeOfFirst(fieldExpression(field) + QStringLiteral(" = :Gm1"), {value});
+        return groupPlaceOf(fieldExpression(field) + QStringLiteral(" = :Gm1"), {value}, key);
+    return placeOfFirst(fieldExpression(field) + QStringLiteral(" = :Gm1"), {value}, key);
 }
 
 bool ListQuery::leads(const QString& field) const {

@@ -90,9 +90,12 @@ private:
     QString where(const QString& extra) const;
     QString fieldExpression(const QString& field) const;
     QString ordered(bool reversed, bool byExpression = false) const;
-    int placeOfFirst(const QString& condition, const QVariantList& values) const;
+    // `single`: the condition names one row (a key).
+    int placeOfFirst(const QString& condition, const QVariantList& values,
+                     bool single = false) const;
     // The order's values of the first row meeting the condition; empty when none.
-    QVariantList firstFound(const QString& condition, const QVariantList& values) const;
+    QVariantList firstFound(const QString& condition, const QVariantList& values,
+                            bool single = false) const;
     void bindAll(Query& query, const QVariantList& values) const;
     void findJoins();
     // The FROM without the looked-up tables neither the condition nor the list's own WHERE
@@ -110,7 +113,8 @@ private:
     Part inGroup(const QString& condition, const QVariantList& values, int offset, int limit,
                  int size) const;
     int groupPlaceAtOrAfter(const QString& text, bool equal) const;
-    int groupPlaceOf(const QString& condition, const QVariantList& values) const;
+    int groupPlaceOf(const QString& condition, const QVariantList& values,
+                     bool single = false) const;
     int countAfter(const QVariantList& found, const QString& condition,
                    const QVariantList& values) const;
 
