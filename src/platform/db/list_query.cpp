@@ -620,10 +620,42 @@ int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values
     const QVariantList found = firstFound(condition, values, single);
     if (found.isEmpty())
         return -1;
-    // The rows before it are the rest of those at or after it, each range of which an index
-    // counts.
-    const int total = total_ >= 0 ? total_ : count();
-    return total - countAfter(found, {}, {});
+    // The rows before it, range by range: equal on the terms before one and before it on that
+    // one. Each range is counted alone, so that an index serves it. NULL sorts first on both
+    // engines, and last when descending.
+    int before = 0;
+    for (size_t n = 0; n < terms_.size(); ++n) {
+        const Term& t = terms_[n];
+        QStringList ranges;
+        if (found[n].isNull()) {
+            if (t.descending)
+                ranges << t.expression + QStringLiteral(" IS NOT NULL");
+        } else {
+            ranges << t.expression + (t.descending ? QStringLiteral(" > ") : QStringLiteral(" < "));
+            if (!t.descending)
+                ranges << t.expression + QStringLiteral(" IS NULL");
+        }
+        for (const QString& range : ranges) {
+            QVariantList bound;
+            QStringList parts;
+            for (size_t i = 0; i < n; ++i) {
+                if (found[i].isNull()) {
+                    parts << terms_[i].expression + QStringLiteral(" IS NULL");
+                } else {
+                    bound << found[i];
+                    parts << terms_[i].expression + QStringLiteral(" = :Gm%1").arg(bound.size());
+                }
+            }
+            if (range.endsWith(u' ')) {
+                bound << found[n];
+                parts << range + QStringLiteral(":Gm%1").arg(bound.size());
+            } else {
+                parts << range;
+            }
+            before += countWhere(parts.join(QStringLiteral(" AND ")), bound);
+        }
+    }
+    return before;
 }
 
 int ListQuery::placeOf(const QString& field, const QVariant& value) const {
