@@ -75,7 +75,9 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Degertalep WHERE Ekshizbedel > 0 AND "
                                    "Fatsirano = 0")),
               10);
-    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Degertalep WHERE Ekshizbedel = 0")), 2);
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Degertalep WHERE Ekshizbedel IS NULL OR "
+                                   "Ekshizbedel = 0")),
+              2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Raporno) FROM Degertalep")),
               count(QStringLiteral("SELECT COUNT(*) FROM Degertalep")));
 }

@@ -10,14 +10,20 @@
 #include "invoicing/fatura_satir_girisi.h"
 #include "invoicing/fatura_tipleri.h"
 #include "invoicing/fatura_toplam_baslik.h"
+#include "invoicing/windows/fatura_parametre.h"
+#include "invoicing/windows/tffaturanew.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "shell/core/process_values.h"
 #include "shell/login/windows/sirket_secimi.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QLineEdit>
+#include <QTableView>
 
 using ormo::db::Query;
 
@@ -42,6 +48,19 @@ protected:
         return scalar(QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = :K"),
                       {{QStringLiteral("K"), Carikod}})
             .toInt();
+    }
+    // The account's statement over its whole range holds the invoice's movement as a debit.
+    bool inStatement(int Crsirano, const FaturaBilgi& f) {
+        EkstreFiltresi e;
+        e.Crsirano = Crsirano;
+        EkstreTarihAraligiBul(c(), Crsirano, e.Bastar, e.Bittar);
+        EkstreOlustur(c(), e);
+        Query rows(c(), EkstreSatirSorgusu(c()));
+        bool seen = false;
+        for (rows.open(); !rows.eof(); rows.next())
+            if (rows.asInt(QStringLiteral("Cariharkod")) == f.Fcrhar)
+                seen = rows.asDouble(QStringLiteral("Cikan")) == f.Ftutar;
+        return seen && f.Fcrhar != 0;
     }
     FaturaBilgi header(int Tur, int Crsirano) {
         FaturaBilgi f;
@@ -108,16 +127,45 @@ TEST_F(DemoFirstHour, SalesInvoiceFromDemoCardsShowsInTheStatement) {
     k.Satirlar = DfatsatirSatirlariniOku(c());
     FaturaKaydet(c(), f, k);
 
-    EkstreFiltresi e;
-    e.Crsirano = musteri;
-    EkstreTarihAraligiBul(c(), musteri, e.Bastar, e.Bittar);
-    EkstreOlustur(c(), e);
-    Query rows(c(), EkstreSatirSorgusu(c()));
-    bool seen = false;
-    for (rows.open(); !rows.eof(); rows.next())
-        if (rows.asInt(QStringLiteral("Cariharkod")) == f.Fcrhar)
-            seen = rows.asDouble(QStringLiteral("Cikan")) == f.Ftutar;
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(inStatement(musteri, f));
+}
+
+TEST_F(DemoFirstHour, SalesInvoiceIsTypedInTheInvoiceWindow) {
+    ScriptedMessages m;
+    TFFaturanew F;
+    FaturaParametreOku(F, 2);
+    F.FaturaTipleriniAc();
+    FaturaTemizle(F.Fatura);
+    F.Fatura.Ftarih = QDateTime(QDate::currentDate(), QTime(0, 0));
+    F.Fatura.Fvade = F.Fatura.Ftarih;
+    ASSERT_TRUE(F.FaturaTipiSec(2));
+    F.KayitTipi = 1;
+    const auto field = [&](const QString& name, const QString& text) {
+        auto* e = child<QLineEdit>(&F, name);
+        e->setFocus();
+        e->clear();
+        typeText(text);
+        pressKey(Qt::Key_Return);
+    };
+    driveNextModal([&](QDialog*) {
+        field(QStringLiteral("Ebelgeno"), QStringLiteral("YENI0002"));
+        field(QStringLiteral("Ecarikod"), QStringLiteral("120.009"));
+        EXPECT_EQ(child<QLineEdit>(&F, QStringLiteral("ECariunvan"))->text(),
+                  QStringLiteral("Çağlar Gayrimenkul Yatırım A.Ş."));
+        auto* grid = child<QTableView>(&F, QStringLiteral("DBsatirlar"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        typeText(QStringLiteral("HZM-002"));
+        pressKey(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        pressKey(Qt::Key_F9);
+    });
+    ASSERT_EQ(F.exec(), 1);
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+    ASSERT_TRUE(FaturaKaydet(F, false));
+    // Konut Ekspertiz Raporu: its list price and the 20 % of its VAT group.
+    EXPECT_DOUBLE_EQ(F.Fatura.Ftutar, 3000 * 1.2);
+    EXPECT_TRUE(inStatement(customer(QStringLiteral("120.009")), F.Fatura));
 }
 
 TEST_F(DemoFirstHour, AnAppraisalFileIsInvoicedAtTheRateInForce) {

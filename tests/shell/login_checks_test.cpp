@@ -328,7 +328,7 @@ TEST_F(LoginDialog, FirstStartChoosesTheOnlyCompany) {
     dialog.show();
     EXPECT_EQ(dialog.EFirma->currentText(), QStringLiteral("DEMO"));
     EXPECT_EQ(dialog.EFirma->currentIndex(), dialog.EFirma->findText(QStringLiteral("DEMO")));
-    QTest::keyClicks(dialog.EUser, QStringLiteral("ORMO"));
+    typeInto(dialog.EUser, QStringLiteral("ORMO"));
     QTest::keyClick(dialog.EUser, Qt::Key_Return);
     QTest::keyClicks(dialog.Epass, QStringLiteral("ormo"));
     QTest::keyClick(dialog.Epass, Qt::Key_F9);
