@@ -25,7 +25,7 @@ enum class DegerFaturaDuzeni {
 // rate of appraisal invoices (Params2.Degkdvoran) and the description card (Params.Degacikstok).
 struct DegerFaturaAyarlari {
     double Tapuharci = 0;
-    double Kdvorani = 18;
+    double Kdvorani = 20;
     int Acikstok = 0;
 };
 DegerFaturaAyarlari DegerFaturaAyarlariOku(ormo::db::Connection& c);

@@ -39,7 +39,8 @@ void AppraisalInvoicingTest::SetUp() {
         k.Birim = QStringLiteral("ADET");
         StokkartYaz(kartEkle, k, 1);
         db().exec(QStringLiteral("UPDATE Params SET Degacikstok = 1"));
-        db().exec(QStringLiteral("UPDATE Params2 SET Degtapuharci = 150"));
+        // The figures of these tests are worked at 18 %, not at a new company's rate.
+        db().exec(QStringLiteral("UPDATE Params2 SET Degtapuharci = 150, Degkdvoran = 18"));
         int sira = 0;
         for (const char* unvan : {"Beta Bankası", "Alfa Bankası"}) {
             ++sira;

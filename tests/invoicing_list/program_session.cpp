@@ -48,6 +48,12 @@ void ProgramSession::SetUp() {
         company.path = target_.path;
         company.server = target_;
         ASSERT_TRUE(ormo::admin::addCompany(program(), *general_, company).tablesCreated);
+    } else {
+        // An empty company of its own: the demo company comes filled with cards and documents.
+        ormo::admin::NewCompany company;
+        company.code = firma_ = QStringLiteral("BOS");
+        company.title = QStringLiteral("Boş Şirket");
+        ASSERT_TRUE(ormo::admin::addCompany(program(), *general_, company).tablesCreated);
     }
     dm_ = std::make_unique<TDm>();
     Dm = dm_.get();

@@ -12,7 +12,8 @@
 #include <memory>
 
 // The whole program on one backend: the demo installation, the user ORMO logged in through the
-// login dialog, the main window, and a company with an account and a stock card.
+// login dialog, the main window, and an empty company of the backend (cards() adds an account
+// and a stock card).
 class ProgramSession : public ::testing::TestWithParam<TestBackend> {
 protected:
     void SetUp() override;

@@ -276,6 +276,16 @@ TEST_P(AdminCompanyDatabase, CreatesDeclaredTablesWithVersionRowAndRefusesAFullD
     expectDeclaredTables(*c, SirketVeritabaniSemasi());
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Versiyon")).toInt(), 1);
     EXPECT_GE(c->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 1);
+    // The VAT rates in force, and the same rate for appraisal invoices.
+    db::Query kdv(*c, QStringLiteral("SELECT Kdvgrubu, Kdvorani FROM Kdvorans ORDER BY Kdvorani"));
+    QStringList rates;
+    for (kdv.open(); !kdv.eof(); kdv.next())
+        rates << kdv.asText(QStringLiteral("Kdvgrubu")) + u'=' +
+                     QString::number(kdv.asInt(QStringLiteral("Kdvorani")));
+    kdv.close();
+    EXPECT_EQ(rates, QStringList({QStringLiteral("1=1"), QStringLiteral("10=10"),
+                                  QStringLiteral("20=20")}));
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Degkdvoran FROM Params2")).toDouble(), 20);
     EXPECT_THROW(admin::createCompanyDatabase(*c), admin::AdminError);
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Versiyon")).toInt(), 1);
 }

@@ -319,8 +319,28 @@ TEST_F(LoginDialog, CompanyFileFallsBackToDedozazBesideTheProgram) {
     EXPECT_EQ(dialog.SirketDosyasi, far);
 }
 
+TEST_F(LoginDialog, FirstStartChoosesTheOnlyCompany) {
+    // A company left out of the normal list does not count.
+    general().exec(QStringLiteral("INSERT INTO Firma (Firmakod, Firmaunvan, Dizin, Veritab, "
+                                  "FirmaTip) VALUES ('GIZLI', 'Gizli', '', 1, 1)"));
+    ScriptedMessages none;
+    TFSirketSec dialog{QString(), QString()};
+    dialog.show();
+    EXPECT_EQ(dialog.EFirma->currentText(), QStringLiteral("DEMO"));
+    EXPECT_EQ(dialog.EFirma->currentIndex(), dialog.EFirma->findText(QStringLiteral("DEMO")));
+    typeInto(dialog.EUser, QStringLiteral("ORMO"));
+    QTest::keyClick(dialog.EUser, Qt::Key_Return);
+    QTest::keyClicks(dialog.Epass, QStringLiteral("ormo"));
+    QTest::keyClick(dialog.Epass, Qt::Key_F9);
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(SirketKodu, QStringLiteral("DEMO"));
+}
+
 TEST_F(LoginDialog, FirstLoginOffersTheLastCompanyAndUserOfTheIni) {
     {
+        // Two companies and none used yet: the user chooses.
+        general().exec(QStringLiteral("INSERT INTO Firma (Firmakod, Firmaunvan, Dizin, Veritab, "
+                                      "FirmaTip) VALUES ('IKINCI', 'İkinci', '', 1, 0)"));
         ScriptedMessages none;
         TFSirketSec dialog{QString(), QString()};
         dialog.show();

@@ -27,6 +27,15 @@ void KdvOraniSil(ormo::db::Connection& Baglanti, const QVariant& Sirano) {
     ormo::db::deleteRows(Baglanti, kKdvorans, kSirano, Sirano);
 }
 
+void YururlukteKdvOranlariniYaz(ormo::db::Connection& Baglanti) {
+    ormo::db::Transaction t(Baglanti);
+    for (const int oran : {1, 10, 20})
+        KdvOraniEkle(Baglanti, {{QStringLiteral("Kdvgrubu"), QString::number(oran)},
+                                {QStringLiteral("Kdvorani"), oran},
+                                {QStringLiteral("Kdvacik"), QStringLiteral("%%1 KDV").arg(oran)}});
+    t.commit();
+}
+
 void DepoKaydet(ormo::db::Connection& Baglanti, int Islem, int DepoNo,
                 ormo::db::RowValues Degerler) {
     ormo::db::Transaction t(Baglanti);

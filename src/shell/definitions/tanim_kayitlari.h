@@ -19,6 +19,8 @@ QVariant KdvOraniEkle(ormo::db::Connection& Baglanti, const ormo::db::RowValues&
 void KdvOraniDuzelt(ormo::db::Connection& Baglanti, const QVariant& Sirano,
                     const ormo::db::RowValues& Alanlar);
 void KdvOraniSil(ormo::db::Connection& Baglanti, const QVariant& Sirano);
+// The VAT rates in force (1, 10 and 20 %), each group named by its rate, for a new company.
+void YururlukteKdvOranlariniYaz(ormo::db::Connection& Baglanti);
 
 // Warehouses (Depolar). Islem 1 inserts with the next Sirano, taken inside the save's
 // transaction; any other updates warehouse DepoNo.

@@ -231,7 +231,7 @@ void params2Tanimla(ormo::db::Schema& schema) {
         .tam("Sipbelno", 0)
         .tam("Cekeskidurum", 0)
         .sayi("Degtapuharci", 20)
-        .sayi("Degkdvoran", 18) // VAT rate of appraisal invoices; the law changes it
+        .sayi("Degkdvoran", 20) // VAT rate of appraisal invoices; the law changes it
         .tam("Irssatlimit", 99)
         .metin("Kkegiderlermuh", kHesap)
         .metin("Stopajmuh", kHesap);

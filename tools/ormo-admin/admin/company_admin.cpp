@@ -8,6 +8,7 @@
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/db/whole_database.h"
+#include "shell/definitions/tanim_kayitlari.h"
 #include "shell/schema/company_entry_tables.h"
 #include "shell/schema/database_catalogue.h"
 #include "workdb/work_location.h"
@@ -206,6 +207,7 @@ void createCompanyDatabase(db::Connection& company) {
     try {
         db::Transaction t(company);
         db::createSchema(company, schema);
+        YururlukteKdvOranlariniYaz(company);
         writeVersionRow(company, SirketVeritabaniSurumu);
         t.commit();
     } catch (const db::DbError& e) {

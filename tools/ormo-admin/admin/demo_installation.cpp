@@ -1,14 +1,35 @@
 #include "admin/demo_installation.h"
 
+#include "admin/admin_error.h"
 #include "admin/company_admin.h"
 #include "admin/general_database.h"
 #include "admin/user_admin.h"
+#include "demo/demo_company.h"
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "reporting/sunulan_raporlar.h"
 
+#include <QDate>
 #include <QFile>
 
 namespace ormo::admin {
+
+namespace {
+void fillDemoCompany(const QString& file) {
+    db::Connection company(QStringLiteral("admin-demo"));
+    db::ConnectionTarget target;
+    target.path = file;
+    company.setTarget(target);
+    QString error;
+    if (!company.connect(&error))
+        throw AdminError(QStringLiteral("Şirket veritabanı açılamadı: ") + file + u' ' + error);
+    try {
+        DemoSirketiDoldur(company, QDate::currentDate());
+    } catch (const db::DbError& e) {
+        throw AdminError(QStringLiteral("Demo verileri yazılamadı: ") + e.message());
+    }
+}
+} // namespace
 
 void createDemoInstallation(const QString& programFolder) {
     const QString general = createGeneralDatabase(programFolder);
@@ -18,7 +39,14 @@ void createDemoInstallation(const QString& programFolder) {
         NewCompany demo;
         demo.code = QStringLiteral("DEMO");
         demo.title = QStringLiteral("Demo Gayrimenkul Değerleme A.Ş.");
-        addCompany(programFolder, *c, demo);
+        const AddedCompany added = addCompany(programFolder, *c, demo);
+        try {
+            fillDemoCompany(added.file);
+        } catch (...) {
+            for (const char* suffix : {"", "-wal", "-shm"})
+                QFile::remove(added.file + QLatin1String(suffix));
+            throw;
+        }
         SunulanRaporlariKur(*c, programFolder);
     } catch (...) {
         // A half-made demo would make the next attempt refuse; start again from nothing.

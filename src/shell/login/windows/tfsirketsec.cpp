@@ -171,6 +171,9 @@ void TFSirketSec::FormShow() {
 void TFSirketSec::FormActivate() {
     EUser->setText(kullanici_);
     const TFirmaKaydi* firma = FirmaBul(firmalar_, sirketKodu_);
+    // At the first start no company was used yet; the only one there is stands ready.
+    if (!firma && firmalar_.size() == 1)
+        firma = &firmalar_.front();
     EFirma->setCurrentIndex(firma ? EFirma->findText(firma->Firmakod) : -1);
     if (!firma)
         EFirma->setEditText(QString());

@@ -1,0 +1,138 @@
+#include "admin/company_admin.h"
+#include "demo/demo_company.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "shell/util/numbers_text_dates.h"
+#include "support/db/test_backends.h"
+
+#include <gtest/gtest.h>
+
+using namespace ormo;
+
+namespace {
+
+// The demo company made on a fresh database of each engine.
+class DemoCompany : public ::testing::TestWithParam<TestBackend> {
+protected:
+    void SetUp() override {
+        ORMO_REQUIRE_BACKEND(GetParam());
+        db_ = std::make_unique<TestDatabase>(GetParam());
+        c_ = db_->connect();
+        admin::createCompanyDatabase(*c_);
+        admin::DemoSirketiDoldur(*c_, kBugun);
+    }
+
+    int count(const QString& sql) { return c_->scalar(sql).toInt(); }
+    // Rows of the query whose two columns, rounded to Basamak decimals, differ.
+    QStringList differences(const QString& sql, int Basamak) {
+        QStringList out;
+        db::Query q(*c_, sql);
+        for (q.open(); !q.eof(); q.next()) {
+            const double stored = Yuvarla(Basamak, q.asDouble(QStringLiteral("Kayitli")));
+            const double summed = Yuvarla(Basamak, q.asDouble(QStringLiteral("Toplam")));
+            if (stored != summed)
+                out << QStringLiteral("%1: %2 <> %3")
+                           .arg(q.asText(QStringLiteral("Anahtar")))
+                           .arg(stored)
+                           .arg(summed);
+        }
+        return out;
+    }
+
+    static inline const QDate kBugun{2026, 12, 17};
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<db::Connection> c_;
+};
+
+TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Degkdvoran FROM Params2")).toDouble(), 20);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Kdvorans WHERE Kdvorani IN (1, 10, 20)")),
+              3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depolar")), 2);
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Carikart")), 20);
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart")), 40);
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart WHERE Barkod <> ''")), 20);
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Personel")), 3);
+    for (const char* table : {"Degertip", "Degernitelik", "Degerrapor"})
+        EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table)), 4)
+            << table;
+    // The settings name records that exist.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Kasa, Params WHERE Kasa.Sirano = "
+                                   "Params.Defkasa")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart, Params WHERE "
+                                   "Stokkart.Stsirano = Params.Degacikstok")),
+              1);
+    // Every card's VAT group is a rate in force.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart LEFT JOIN Kdvorans ON "
+                                   "Kdvorans.Kdvgrubu = Stokkart.Kdvorani WHERE "
+                                   "Kdvorans.Sirano IS NULL")),
+              0);
+    // Documents of the last months.
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 1")), 5);
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2")), 10);
+    // Appraisal files ready to invoice, and files still waiting for their appraisal.
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Degertalep WHERE Ekshizbedel > 0 AND "
+                                   "Fatsirano = 0")),
+              10);
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Degertalep WHERE Ekshizbedel IS NULL OR "
+                                   "Ekshizbedel = 0")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Raporno) FROM Degertalep")),
+              count(QStringLiteral("SELECT COUNT(*) FROM Degertalep")));
+}
+
+TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {
+    const QString cari = QStringLiteral(
+        "SELECT k.Carikod AS Anahtar, k.%1 AS Kayitli, (SELECT COALESCE(SUM(h.Miktar), 0) FROM "
+        "Carihar h WHERE h.Crsirano = k.Crsirano AND h.Islem = %2) AS Toplam FROM Carikart k");
+    EXPECT_EQ(differences(cari.arg(QStringLiteral("Alacak")).arg(1), 2), QStringList());
+    EXPECT_EQ(differences(cari.arg(QStringLiteral("Borc")).arg(2), 2), QStringList());
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM Carikart WHERE Borc > 0")), 10);
+
+    const QString stok = QStringLiteral(
+        "SELECT s.Stokkod AS Anahtar, s.%1 AS Kayitli, (SELECT COALESCE(SUM(%2), 0) FROM Stokhar "
+        "h WHERE h.Stsirano = s.Stsirano AND %3) AS Toplam FROM Stokkart s");
+    const struct {
+        const char* column;
+        const char* sum;
+        const char* where;
+    } stock[] = {
+        {"Alinan", "h.Stasilmik", "h.Stislem = 1"},
+        {"Satilan", "h.Stasilmik", "h.Stislem <> 1"},
+        {"Topaltut", "h.Stasilmik * h.Stfiyat", "h.Stislem = 1"},
+        {"Topsattut", "h.Stasilmik * h.Stfiyat", "h.Stislem <> 1"},
+        {"Depo1", "CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE -h.Stasilmik END",
+         "h.Stdepono = 1"},
+        {"Depo2", "CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE -h.Stasilmik END",
+         "h.Stdepono = 2"},
+    };
+    for (const auto& s : stock)
+        EXPECT_EQ(differences(stok.arg(QString::fromLatin1(s.column), QString::fromLatin1(s.sum),
+                                       QString::fromLatin1(s.where)),
+                              4),
+                  QStringList())
+            << s.column;
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart WHERE Depo2 > 0")), 5);
+
+    // Each invoice's account movement carries its grand total; each cash row its movement's.
+    EXPECT_EQ(differences(QStringLiteral("SELECT f.Fbelgeno AS Anahtar, f.Ftutar AS Kayitli, "
+                                         "h.Miktar AS Toplam FROM Fatura f JOIN Carihar h ON "
+                                         "h.Cariharkod = f.Fcrhar"),
+                          2),
+              QStringList());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fatura f LEFT JOIN Carihar h ON "
+                                   "h.Cariharkod = f.Fcrhar WHERE h.Cariharkod IS NULL")),
+              0);
+    EXPECT_EQ(differences(QStringLiteral("SELECT h.Carifisno AS Anahtar, h.Miktar AS Kayitli, "
+                                         "k.Giren + k.Cikan AS Toplam FROM Carihar h JOIN Kasahar "
+                                         "k ON k.Sirano = h.Kasaharno"),
+                          2),
+              QStringList());
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Kasahar WHERE Hareketno > 0")), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DemoCompany, ::testing::ValuesIn(testBackends()),
+                         [](const auto& info) { return backendName(info.param); });
+
+} // namespace

@@ -1,0 +1,30 @@
+#include "demo/demo_company.h"
+
+#include "demo/demo_keys.h"
+#include "platform/db/transaction.h"
+#include "shell/core/process_values.h"
+
+namespace ormo::admin {
+
+void DemoSirketiDoldur(db::Connection& Sirket, const QDate& Bugun) {
+    // The records carry their creator as the program's user would leave them.
+    const QString oncekiKullanici = Kullanici;
+    Kullanici = QStringLiteral("ORMO");
+    try {
+        DemoAnahtarlari k;
+        k.Bugun = Bugun;
+        db::Transaction t(Sirket);
+        DemoTanimlariYaz(Sirket, k);
+        DemoCarileriYaz(Sirket, k);
+        DemoStoklariYaz(Sirket, k);
+        DemoBelgeleriYaz(Sirket, k);
+        DemoDegerlemeleriYaz(Sirket, k);
+        t.commit();
+    } catch (...) {
+        Kullanici = oncekiKullanici;
+        throw;
+    }
+    Kullanici = oncekiKullanici;
+}
+
+} // namespace ormo::admin

@@ -1,0 +1,180 @@
+#include "accounts/carihar_record.h"
+#include "accounts/posting_service.h"
+#include "demo/demo_keys.h"
+#include "invoicing/fatura_hesap.h"
+#include "invoicing/fatura_kaydet.h"
+#include "invoicing/fatura_record.h"
+#include "invoicing/fatura_tipleri.h"
+#include "invoicing/fatura_toplam_baslik.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "shell/core/process_values.h"
+#include "shell/util/counters_keys_barcodes.h"
+
+namespace ormo::admin {
+
+namespace {
+
+constexpr int kAlisFaturasi = 1;
+constexpr int kSatisFaturasi = 2;
+constexpr int kNakitTahsilat = 1;
+constexpr int kNakitOdeme = 2;
+
+struct Kalem {
+    int Stsirano;
+    double Miktar;
+};
+
+// Writes invoices as the invoice window hands them to the save: a header of the type, lines
+// priced from their cards and the totals of the invoice arithmetic.
+class FaturaYazici {
+public:
+    explicit FaturaYazici(db::Connection& c) : c_(c), kayit_(c), tipler_(c) {}
+
+    int yaz(int Tur, int Crsirano, int Depo, const QString& Belgeno, const QDate& Tarih,
+            const std::vector<Kalem>& Kalemler) {
+        FaturaBilgi f;
+        FaturaTemizle(f);
+        FaturaTipleriniAc(tipler_);
+        while (!tipler_.eof() && tipler_.asInt(QStringLiteral("Fattip")) != Tur)
+            tipler_.next();
+        FaturaTipYukle(tipler_, f);
+        f.Crsirano = Crsirano;
+        f.Fdepo = Depo;
+        f.Fbelgeno = Belgeno;
+        f.Ftarih = QDateTime(Tarih, QTime(0, 0));
+        f.Fvade = QDateTime(Tarih.addDays(30), QTime(0, 0));
+        f.Fsaat = QStringLiteral("10:30");
+        f.Keyvalue = KeyvalueUret();
+        f.Acan = Kullanici;
+        f.Actarih = Tarih;
+        f.Acsaat = f.Fsaat;
+        f.Okunan.Crsirano = Crsirano;
+        f.Okunan.Fdepo = Depo;
+
+        FaturaKayit k;
+        std::vector<FaturaSatiri> hesap;
+        int no = 0;
+        for (const Kalem& kalem : Kalemler) {
+            const Kart kart = kartOku(kalem.Stsirano);
+            FaturaSatiri s;
+            s.Dfmiktar = kalem.Miktar;
+            s.Dffiyat = Tur == kAlisFaturasi ? kart.Alis : kart.Satis;
+            s.Dfkdvoran = kart.Kdv;
+            s.Dfbirim = kart.Birim;
+            SatirHesapla(s, QString(), {});
+            hesap.push_back(s);
+            DfatsatirSatiri d;
+            d.Dfsatirno = ++no;
+            d.Dfstsirano = kalem.Stsirano;
+            d.Dfaciklama = kart.Ad;
+            d.Dfmiktar = s.Dfmiktar;
+            d.Dfasilmik = s.Dfasilmik;
+            d.Dfbirim = s.Dfbirim;
+            d.Dffiyat = s.Dffiyat;
+            d.Dfaratutar = s.Dfaratutar;
+            d.Dfkdvoran = s.Dfkdvoran;
+            d.Dfkdvtutar = s.Dfkdvtutar;
+            d.Dftutar = s.Dftutar;
+            k.Satirlar.push_back(d);
+        }
+        FaturaToplamlari t;
+        t.Fkdvor1 = f.Fkdvor1 = 20;
+        t.Fkdvor2 = f.Fkdvor2 = 10;
+        t.Fkdvor3 = f.Fkdvor3 = 1;
+        ToplamHesapla(hesap, t, {});
+        ToplamlariFaturayaYaz(t, f);
+        f.Fsatirsay = no;
+        kayit_.FaturaKaydet(f, k);
+        return f.Sirano;
+    }
+
+private:
+    struct Kart {
+        QString Ad, Birim;
+        double Alis = 0, Satis = 0, Kdv = 0;
+    };
+    Kart kartOku(int Stsirano) {
+        db::Query q(c_, QStringLiteral("SELECT s.Stokadi, s.Birim, s.Fiyat1, s.Fiyat4, "
+                                       "k.Kdvorani FROM Stokkart s LEFT JOIN Kdvorans k ON "
+                                       "k.Kdvgrubu = s.Kdvorani WHERE s.Stsirano = :K"));
+        q.bind(QStringLiteral("K"), Stsirano);
+        q.open();
+        return {q.asText(QStringLiteral("Stokadi")), q.asText(QStringLiteral("Birim")),
+                q.asDouble(QStringLiteral("Fiyat1")), q.asDouble(QStringLiteral("Fiyat4")),
+                q.asDouble(QStringLiteral("Kdvorani"))};
+    }
+
+    db::Connection& c_;
+    FaturaKayitServisi kayit_;
+    db::Query tipler_;
+};
+
+void nakit(CariHareketServisi& s, const DemoAnahtarlari& k, int Tur, int Crsirano, double Miktar,
+           const QDate& Tarih, const QString& Fisno, const QString& Aciklama) {
+    CariHareket h;
+    CariharTemizle(h);
+    h.Crsirano = Crsirano;
+    h.Tur = Tur;
+    h.Islem = Tur == kNakitTahsilat ? 1 : 2;
+    h.Miktar = Miktar;
+    h.Tarih = QDateTime(Tarih, QTime(0, 0));
+    h.Valor = h.Tarih;
+    h.Saat = QStringLiteral("14:00");
+    h.Carifisno = Fisno;
+    h.Aciklama = Aciklama;
+    h.Kasasira = k.Kasasira;
+    h.Kasakod = k.Kasakod;
+    h.Keyvalue = KeyvalueUret();
+    h.Acan = Kullanici;
+    h.Actarih = Tarih;
+    h.Acsaat = h.Saat;
+    s.CariHareketKapatmasiylaKaydet(h, 1, QString());
+}
+
+QString belgeNo(const char* onek, int sira) {
+    return QString::fromLatin1(onek) + QStringLiteral("%1").arg(sira, 6, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
+    FaturaYazici fatura(c);
+    const auto mal = [&](size_t i) { return k.Mallar[i % k.Mallar.size()]; };
+    const auto hizmet = [&](size_t i) { return k.Hizmetler[1 + i % (k.Hizmetler.size() - 1)]; };
+
+    // Five months of buying supplies for both warehouses, a month apart.
+    int alis = 0;
+    for (int ay = 5; ay >= 1; --ay)
+        for (int depo = 1; depo <= 2; ++depo) {
+            const size_t n = static_cast<size_t>(alis);
+            fatura.yaz(kAlisFaturasi, k.Tedarikciler[n % k.Tedarikciler.size()], depo,
+                       belgeNo("AL", ++alis), k.Bugun.addMonths(-ay).addDays(depo * 3),
+                       {{mal(n * 3), 20.0 + 5 * depo}, {mal(n * 3 + 1), 10}, {mal(n * 3 + 2), 30}});
+        }
+
+    // Sales of services, and now and then some goods, to every customer.
+    int satis = 0;
+    for (int i = 0; i < 24; ++i) {
+        const size_t n = static_cast<size_t>(i);
+        std::vector<Kalem> kalemler{{hizmet(n), 1.0 + i % 3}, {hizmet(n + 5), 1}};
+        if (i % 4 == 0)
+            kalemler.push_back({mal(n), 2});
+        fatura.yaz(kSatisFaturasi, k.Musteriler[n % k.Musteriler.size()], 1 + i % 2,
+                   belgeNo("SF", ++satis), k.Bugun.addDays(-150 + i * 6), kalemler);
+    }
+
+    // Customers pay part of their invoices in cash; the office pays its suppliers.
+    CariHareketServisi cari(c);
+    int fis = 0;
+    for (int i = 0; i < 8; ++i)
+        nakit(cari, k, kNakitTahsilat, k.Musteriler[static_cast<size_t>(i)], 2000.0 + 750 * i,
+              k.Bugun.addDays(-120 + i * 14), belgeNo("TM", ++fis),
+              QStringLiteral("Fatura tahsilatı"));
+    for (int i = 0; i < 4; ++i)
+        nakit(cari, k, kNakitOdeme, k.Tedarikciler[static_cast<size_t>(i)], 1500.0 + 500 * i,
+              k.Bugun.addDays(-100 + i * 20), belgeNo("OD", ++fis),
+              QStringLiteral("Fatura ödemesi"));
+}
+
+} // namespace ormo::admin

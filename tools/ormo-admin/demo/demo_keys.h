@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace ormo::db {
+class Connection;
+}
+
+namespace ormo::admin {
+
+// The keys the demo's parts hand on to the parts after them.
+struct DemoAnahtarlari {
+    QDate Bugun;
+    int Kasasira = 0;
+    QString Kasakod;
+    std::vector<int> Personel;     // staff; the first ones are experts
+    std::vector<int> Musteriler;   // customers; the first ones are banks ordering appraisals
+    std::vector<int> Tedarikciler; // suppliers
+    std::vector<int> Eksperler;    // external experts (account cards)
+    std::vector<int> Hizmetler;    // service cards
+    std::vector<int> Mallar;       // goods with barcodes
+    int AciklamaKarti = 0;         // the card appraisal invoices are written against
+};
+
+// One part each: definitions and settings, account cards, stock cards, invoices and cash,
+// appraisal files.
+void DemoTanimlariYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
+void DemoCarileriYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
+void DemoStoklariYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
+void DemoBelgeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+void DemoDegerlemeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+
+} // namespace ormo::admin
