@@ -66,7 +66,7 @@ TEST_P(ParameterSettings, ASaveWritesWhatWasReadWithTheFixedValuesOfThisProduct)
     d.Params.insert(QStringLiteral("Depo"), 0); // "Yok" ...
     d.Params.insert(QStringLiteral("Carirefkaydet"), 9);
     d.Params.insert(QStringLiteral("Gcalsaat"), 7.9);
-    d.Params.insert(QStringLiteral("Barkodbasi"), QString());
+    d.Params.insert(QStringLiteral("Barkodbasi"), QStringLiteral(""));
     d.Params2.insert(QStringLiteral("Degkdvoran"), 20);
     ParametreleriKaydet(db(), d);
 

@@ -9,7 +9,7 @@
 #include "shell/data/tdm.h"
 #include "shell/ui/shell_hooks.h"
 
-#include <QApplication>
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -87,6 +87,7 @@ TFTanimlar::TFTanimlar(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), pa
         s.Grid->setRowWriter([this, n](int satir) { satirYaz(Sayfa_.at(n), satir); });
         s.Grid->setErrorHandler([this](const QString& metin) { hooks().showError(metin); });
         s.Grid->installEventFilter(this);
+        s.Grid->viewport()->installEventFilter(this);
         duzen->addWidget(s.Grid);
         duzen->addWidget(new QLabel(QStringLiteral("Yeni bir kayıt eklemek için açıklama satırını "
                                                    "tıklayıp\naşağı yön tuşuna basınız...."),
@@ -169,22 +170,35 @@ void TFTanimlar::satirEkle(Sayfa& s) {
 }
 
 bool TFTanimlar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-        for (Sayfa& s : Sayfa_) {
-            // With a cell open the editor has the focus and the key.
-            if (watched != s.Grid || QApplication::focusWidget() != s.Grid)
-                continue;
-            const int son = s.Grid->gridModel().rowCount() - 1;
-            if (s.Grid->currentRow() != son)
+    auto* w = qobject_cast<QWidget*>(watched);
+    for (Sayfa& s : Sayfa_) {
+        if (!w || (w != s.Grid && !s.Grid->isAncestorOf(w)))
+            continue;
+        // A cell's editor reports its keys here too: Down moves on while the user types.
+        if (event->type() == QEvent::ChildAdded && w == s.Grid->viewport()) {
+            if (auto* editor = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                editor->installEventFilter(this);
+            break;
+        }
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Down)
+            break;
+        const bool yaziliyor = w != s.Grid;
+        ormo::ui::GridModel& m = s.Grid->gridModel();
+        const int son = m.rowCount() - 1;
+        const int satir = s.Grid->currentRow();
+        if (yaziliyor)
+            s.Grid->commitEdit();
+        if (satir != son) {
+            if (!yaziliyor)
                 break;
-            // Below the last row: a new row, unless the last one is a new rule not typed into.
-            if (son >= 0 && s.Grid->gridModel().isNewRow(son) &&
-                !s.Grid->gridModel().isModified(son))
-                return true;
-            guarded([&] { satirEkle(s); });
+            s.Grid->setCurrentIndex(m.index(satir + 1, s.Grid->currentIndex().column()));
             return true;
         }
+        // Below the last row: a new row, unless the last one is a new rule not typed into.
+        if (son < 0 || !m.isNewRow(son) || m.isModified(son))
+            guarded([&] { satirEkle(s); });
+        return true;
     }
     return EntryDialog::eventFilter(watched, event);
 }

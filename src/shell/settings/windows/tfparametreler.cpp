@@ -259,8 +259,10 @@ QVariant TFparametreler::alanDegeri(const ParametreAlani& a, const QVariant& esk
         return static_cast<const ormo::ui::NumberEdit*>(w)->value();
     case T::Metin:
     case T::Dizin:
-    case T::Hesap:
-        return static_cast<const QLineEdit*>(w)->text();
+    case T::Hesap: {
+        const QString metin = static_cast<const QLineEdit*>(w)->text();
+        return metin.isNull() ? QStringLiteral("") : metin; // empty text, not NULL
+    }
     case T::Renk:
         return static_cast<qint64>(
             static_cast<qint32>(static_cast<const ormo::ui::ColourBox*>(w)->value()));
