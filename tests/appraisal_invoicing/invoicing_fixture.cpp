@@ -24,8 +24,8 @@ void AppraisalInvoicingTest::SetUp() {
                  {"Stokkart", "Stokhar",  "Carikart",   "Carihar",  "Chartip", "Kasa",
                   "Kasahar",  "Duzhar",   "Fatura",     "Fatsatir", "Fattip",  "Msiranum",
                   "Heskapat", "Stokrenk", "Fatirsno",   "Lotkart",  "Siparis", "Sipsatir",
-                  "Irsaliye", "Irssatir", "Degertalep", "Params",   "Params2", "Kdvorans",
-                  "Personel", "Fatbelno", "EkranAlan"});
+                  "Irsaliye", "Irssatir", "Degertalep", "Params",   "Params2", "Paracente",
+                  "Kdvorans", "Personel", "Fatbelno",   "EkranAlan"});
     createTables(gecici, {"Dfatsatir", "Dfatasil", "Drenksatir", "Degerfatsectmp", "Degerfattmp"},
                  true);
     {

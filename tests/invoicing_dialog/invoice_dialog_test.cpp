@@ -10,6 +10,7 @@
 #include "platform/ui/fields.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
+#include "shell/mainform/window_registry.h"
 #include "shell/schema/database_catalogue.h"
 #include "stock/stokkart_record.h"
 #include "support/db/test_backends.h"
@@ -18,9 +19,12 @@
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -44,12 +48,12 @@ protected:
         {
             ormo::db::Transaction t(db());
             for (const char* ad :
-                 {"Stokkart",   "Stokhar",     "Carikart", "Carihar",  "Chartip",   "Kasa",
-                  "Kasahar",    "Duzhar",      "Fatura",   "Fatsatir", "Fattip",    "Msiranum",
-                  "Heskapat",   "Stokrenk",    "Fatirsno", "Lotkart",  "Siparis",   "Sipsatir",
-                  "Irsaliye",   "Irssatir",    "Kdvorans", "Depolar",  "Personel",  "EkranAlan",
-                  "Stfiyat",    "Fatbelno",    "Stekbar",  "Serino",   "Renkbeden", "Renkler",
-                  "Bedensatir", "Anahtarsayac"})
+                 {"Stokkart",   "Stokhar",      "Carikart", "Carihar",  "Chartip",   "Kasa",
+                  "Kasahar",    "Duzhar",       "Fatura",   "Fatsatir", "Fattip",    "Msiranum",
+                  "Heskapat",   "Stokrenk",     "Fatirsno", "Lotkart",  "Siparis",   "Sipsatir",
+                  "Irsaliye",   "Irssatir",     "Kdvorans", "Depolar",  "Personel",  "EkranAlan",
+                  "Stfiyat",    "Fatbelno",     "Stekbar",  "Serino",   "Renkbeden", "Renkler",
+                  "Bedensatir", "Anahtarsayac", "Dovizler"})
                 if (const ormo::db::TableDef* tablo = sirket.find(QString::fromLatin1(ad)))
                     ormo::db::createTable(db(), *tablo);
             t.commit();
@@ -268,6 +272,34 @@ TEST_P(InvoiceDialog, StoredInvoiceReopensForEditCopyAndInspection) {
                   }),
               -1);
     EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+}
+
+TEST_P(InvoiceDialog, DefinedCurrenciesAreOfferedAndRatesAreEnteredUnderTheirRight) {
+    db().exec(QStringLiteral("INSERT INTO Dovizler (Sirano, Dovkod, Dovacik) VALUES (1, 'USD', "
+                             "'Amerikan Doları')"));
+    int acilan = 0;
+    DiyalogKaydet(QStringLiteral("TFDovkur"), [&](QWidget*) { ++acilan; });
+    ScriptedMessages m;
+    m.expect(QStringLiteral("Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki Kodu "
+                            ": Genel"));
+    run(1, yeni(), [&](TFFaturanew& F) {
+        EXPECT_GE(child<QComboBox>(&F, QStringLiteral("EDovcins"))->findText(QStringLiteral("USD")),
+                  0);
+        QAction* kur = nullptr;
+        for (QAction* a : child<QMenu>(&F, QStringLiteral("PopFatura"))->actions())
+            if (a->text() == QStringLiteral("Kur Gir"))
+                kur = a;
+        ASSERT_NE(kur, nullptr);
+        kur->trigger(); // without Genel 9
+        EXPECT_EQ(acilan, 0);
+        Dm->DBK_Zodozezel.exec(
+            QStringLiteral("INSERT INTO User (Userkod, Genel) VALUES ('ALI', '000000001')"));
+        kur->trigger();
+        EXPECT_EQ(acilan, 1);
+        pressKey(Qt::Key_Escape);
+    });
+    EXPECT_TRUE(m.allAnswered());
+    PencereKaydiniSil(QStringLiteral("TFDovkur"));
 }
 
 TEST_P(InvoiceDialog, RefusedSaveKeepsTheWindowAndLeavingAsksFirst) {

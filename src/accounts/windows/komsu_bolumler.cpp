@@ -60,16 +60,3 @@ bool MuhFisBaglantiKopar(int BelgeTipi, int Muhfisno, int Belgesira, double Tuta
     k(BelgeTipi, Muhfisno, Belgesira, Tutar);
     return true;
 }
-
-void MuhasebeHesabiSeciciKur(MuhasebeHesabiSecici secici) {
-    kurulu<MuhasebeHesabiSecici>() = std::move(secici);
-}
-
-bool MuhasebeHesabiSec(QWidget* parent, const QString& Arama, SecilenHesap& Hesap) {
-    const MuhasebeHesabiSecici& s = kurulu<MuhasebeHesabiSecici>();
-    if (!s) {
-        KullanilamayanBolumMesaji();
-        return false;
-    }
-    return s(parent, Arama, Hesap);
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ui/hesap_secici.h"
+
 #include <QString>
 #include <functional>
 
@@ -29,14 +31,4 @@ void MuhasebeBaglantiKopariciKur(MuhasebeBaglantiKoparici koparici);
 // False (after the message) while the ledger area is not there.
 bool MuhFisBaglantiKopar(int BelgeTipi, int Muhfisno, int Belgesira, double Tutar);
 
-// The ledger account picker, starting on the typed code: true with the chosen account's code,
-// key (Hesplan.Sirano) and name.
-struct SecilenHesap {
-    QString Hesapkod;
-    int Sirano = 0;
-    QString Hesapadi;
-};
-using MuhasebeHesabiSecici =
-    std::function<bool(QWidget* parent, const QString& Arama, SecilenHesap& Hesap)>;
-void MuhasebeHesabiSeciciKur(MuhasebeHesabiSecici secici);
-bool MuhasebeHesabiSec(QWidget* parent, const QString& Arama, SecilenHesap& Hesap);
+// The ledger account picker: shell/ui/hesap_secici.h.

@@ -6,6 +6,7 @@
 #include "platform/db/turkish_text.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
+#include "platform/ui/read_only_cells.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/rights/yetki_kontrol.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,16 +34,6 @@ namespace {
 
 constexpr int kYardim = 10001;
 const QString kTablo = QStringLiteral("Dtopcrhar");
-
-// Cells the user reads but does not type into.
-class SaltOkunur : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&,
-                          const QModelIndex&) const override {
-        return nullptr;
-    }
-};
 
 } // namespace
 
@@ -99,7 +89,7 @@ TFTopcrhargir::TFTopcrhargir(QWidget* parent) : EntryDialog(ormo::ui::shellHooks
          {QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), ColumnKind::Text, 220, 40},
          {QStringLiteral("Bakiye"), QString(), ColumnKind::Float, 100},
          {QStringLiteral("Borc"), QStringLiteral("Miktar"), ColumnKind::Float, 100}});
-    auto* salt = new SaltOkunur(DbTopCrharGir);
+    auto* salt = new ormo::ui::ReadOnlyCells(DbTopCrharGir);
     for (const char* alan : {"Carikod", "Unvan", "Bakiye"})
         DbTopCrharGir->setItemDelegateForColumn(m.columnOf(QString::fromLatin1(alan)), salt);
     DbTopCrharGir->setRowWriter([this](int satir) { satirYaz(satir); });

@@ -8,6 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/number_text.h"
+#include "platform/ui/read_only_cells.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/window_placement.h"
 #include "shell/messages/ormo_mesaj.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 using ormo::ui::ColumnKind;
@@ -28,16 +28,6 @@ using ormo::ui::ColumnKind;
 namespace {
 
 constexpr int kDegerFaturaTipi = 6;
-
-// Cells computed by the program, not typed.
-class SaltOkunurHucre : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&,
-                          const QModelIndex&) const override {
-        return nullptr;
-    }
-};
 
 QLineEdit* toplamAlani(QWidget* parent, const char* ad) {
     auto* e = new QLineEdit(parent);
@@ -82,7 +72,7 @@ TFDegfathazirla::TFDegfathazirla(QWidget* parent) : EntryDialog(ormo::ui::shellH
          {QStringLiteral("Fiyat"), QStringLiteral("Fiyat"), ColumnKind::Float, 100},
          {QStringLiteral("Tutar"), QStringLiteral("Tutar"), ColumnKind::Float, 100}});
     m.setEditable(true);
-    auto* salt = new SaltOkunurHucre(DbSatirlar);
+    auto* salt = new ormo::ui::ReadOnlyCells(DbSatirlar);
     DbSatirlar->setItemDelegateForColumn(m.columnOf(QStringLiteral("Satirno")), salt);
     DbSatirlar->setItemDelegateForColumn(m.columnOf(QStringLiteral("Tutar")), salt);
     DbSatirlar->setRowWriter([this](int satir) { satirYaz(satir); });

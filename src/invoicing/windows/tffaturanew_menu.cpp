@@ -12,6 +12,7 @@
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/messages/ui/message_windows.h"
+#include "shell/rights/yetki_kontrol.h"
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/birbilgial.h"
 
@@ -122,8 +123,11 @@ void TFFaturanew::menuKur() {
     connect(d->PopFiyat, &QMenu::aboutToShow, this, [this] { fiyatAdlariniYaz(d->PopFiyat); });
     giris(QStringLiteral("Tüm Fiyatları % ... Artır"), QKeySequence(Qt::CTRL | Qt::Key_A),
           [this] { fiyatlariArtir(); });
-    giris(QStringLiteral("Kur Gir"), {},
-          [this] { KayitliPencereyiAc(QStringLiteral("TFDovkur"), this); });
+    // The rates are entered under the same right as from the main window's menu.
+    giris(QStringLiteral("Kur Gir"), {}, [this] {
+        if (YetkiKontrol(QStringLiteral("Genel"), 9, true, Dm->K_Users))
+            KayitliPencereyiAc(QStringLiteral("TFDovkur"), this);
+    });
     giris(QStringLiteral("Stok Durumu"), QKeySequence(Qt::CTRL | Qt::Key_S), [this, anahtar] {
         ormo::db::Connection& c = hooks().database();
         const int s = anahtar();

@@ -60,11 +60,49 @@ void grupTablolari(ormo::db::Schema& schema) {
     anahtarli(alt, QStringLiteral("Sirano"));
 }
 
+// The small code tables of the definitions window: a key and a text (a currency also its code).
+void kucukTablolar(ormo::db::Schema& schema) {
+    const QString sirano = QStringLiteral("Sirano");
+    const QString aciklama = QStringLiteral("Aciklama");
+    for (const char* ad : {"Percalbol", "Persube", "Periztip", "Istakip"}) {
+        ormo::db::TableDef& t =
+            schema.table(QString::fromLatin1(ad)).integer(sirano).text(aciklama, 50);
+        anahtarli(t, sirano).index(aciklama, {aciklama});
+    }
+    ormo::db::TableDef& doviz = schema.table(QStringLiteral("Dovizler"))
+                                    .integer(sirano)
+                                    .text(QStringLiteral("Dovkod"), 5)
+                                    .text(QStringLiteral("Dovacik"), 30);
+    anahtarli(doviz, sirano).index(QStringLiteral("Dovkod"), {QStringLiteral("Dovkod")});
+    ormo::db::TableDef& kalite = schema.table(QStringLiteral("Stgrup2"))
+                                     .integer(QStringLiteral("Sgr2sira"))
+                                     .text(QStringLiteral("Sgr2acik"), 50);
+    anahtarli(kalite, QStringLiteral("Sgr2sira"));
+}
+
+// The unit sets offered to stock cards; Birim1 finds a set and orders the list.
+void birimTablosu(ormo::db::Schema& schema) {
+    ormo::db::TableDef& t = schema.table(QStringLiteral("Stokbirim"))
+                                .counter(QStringLiteral("Sirano"))
+                                .text(QStringLiteral("Birim1"), 10)
+                                .text(QStringLiteral("Birim2"), 10)
+                                .text(QStringLiteral("Birim2ces"), 1)
+                                .real(QStringLiteral("Birim2mik"))
+                                .real(QStringLiteral("Birim2kar"))
+                                .text(QStringLiteral("Birim3"), 10)
+                                .text(QStringLiteral("Birim3ces"), 1)
+                                .real(QStringLiteral("Birim3mik"))
+                                .real(QStringLiteral("Birim3kar"));
+    t.index(QStringLiteral("Birim1"), {QStringLiteral("Birim1")});
+}
+
 } // namespace
 
 void TanimTablolariTanimla(ormo::db::Schema& schema) {
     tipTablolari(schema);
     grupTablolari(schema);
+    kucukTablolar(schema);
+    birimTablosu(schema);
 
     // The rates are edited in place in their grid; Sirano (given by the engine) tells the rows
     // apart, which the three visible columns need not do.

@@ -2,8 +2,11 @@
 
 #include "shell/access/windows/tfkullaniciizin.h"
 #include "shell/definitions/windows/tfdepolar.h"
+#include "shell/definitions/windows/tfdovkur.h"
 #include "shell/definitions/windows/tfkdvtanim.h"
+#include "shell/definitions/windows/tftanimlar.h"
 #include "shell/mainform/window_registry.h"
+#include "shell/settings/windows/tfparametreler.h"
 
 namespace ormo::shell {
 
@@ -18,6 +21,18 @@ void registerWindows() {
     });
     DiyalogKaydet(QStringLiteral("TFKdvtanim"), [](QWidget* p) {
         TFKdvtanim d(p);
+        d.showModal();
+    });
+    DiyalogKaydet(QStringLiteral("TFparametreler"), [](QWidget* p) {
+        TFparametreler d(p);
+        d.exec();
+    });
+    DiyalogKaydet(QStringLiteral("TFTanimlar"), [](QWidget* p) {
+        TFTanimlar d(p);
+        d.exec();
+    });
+    DiyalogKaydet(QStringLiteral("TFDovkur"), [](QWidget* p) {
+        TFDovkur d(p);
         d.showModal();
     });
 }
