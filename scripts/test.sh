@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test; the kind-3 tests get a private MariaDB server.
+# ORMO_TEST_JOBS tests at once (default: every core), each stopped after ORMO_TEST_TIMEOUT s.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ORMO_BUILD_DIR:-$root/build}"
@@ -14,4 +15,5 @@ if ! env_line="$("$root/scripts/mariadb-test-server.sh" start "$mdir" "${ORMO_TE
 fi
 eval "$env_line"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "${ORMO_TEST_JOBS:-$(nproc)}" \
+  --timeout "${ORMO_TEST_TIMEOUT:-600}"

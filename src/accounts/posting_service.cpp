@@ -47,14 +47,16 @@ CariHareketServisi::CariHareketServisi(ormo::db::Connection& Baglanti)
 
 std::optional<CariHareketServisi::SakliHareket> CariHareketServisi::sakliHareket(int Cariharkod) {
     QK_Temp.setSql(
-        QStringLiteral("SELECT Tur, Kasaharno FROM Carihar WHERE Cariharkod = :Cariharkod") +
+        QStringLiteral("SELECT Tur, Kasaharno, Kkbanka, Miktar FROM Carihar WHERE Cariharkod = "
+                       ":Cariharkod") +
         baglanti_.dialect().forUpdate());
     QK_Temp.bind(QStringLiteral("Cariharkod"), Cariharkod);
     QK_Temp.open();
     std::optional<SakliHareket> sonuc;
     if (!QK_Temp.eof())
-        sonuc = SakliHareket{QK_Temp.asInt(QStringLiteral("Tur")),
-                             QK_Temp.asInt(QStringLiteral("Kasaharno"))};
+        sonuc = SakliHareket{
+            QK_Temp.asInt(QStringLiteral("Tur")), QK_Temp.asInt(QStringLiteral("Kasaharno")),
+            QK_Temp.asInt(QStringLiteral("Kkbanka")), QK_Temp.asDouble(QStringLiteral("Miktar"))};
     QK_Temp.close();
     return sonuc;
 }
@@ -247,10 +249,13 @@ void CariHareketServisi::CariHareketKapatmasiylaKaydet(CariHareket& Kayit, int M
 
 void CariHareketServisi::CariHareketKapatmasiylaSil(int Cariharkod, CariHareket& Kayit) {
     ormo::db::saveOnCopy(baglanti_, Kayit, [&](CariHareket& Kayit) {
+        // The bank gives back what the stored movement put there, whatever the record read
+        // before the delete says: another user may have changed the movement since.
+        const std::optional<SakliHareket> sakli = sakliHareket(Cariharkod);
         CariHareketSil(Cariharkod, Kayit);
         CariKapatmaSatiriSil(Cariharkod);
-        if (Kayit.Tur == 85)
-            BankaKkartBakiyeEkle(QK_Temp, Kayit.Kkbanka, -Kayit.Miktar);
+        if (sakli && sakli->Tur == 85)
+            BankaKkartBakiyeEkle(QK_Temp, sakli->Kkbanka, -sakli->Miktar);
     });
 }
 

@@ -66,6 +66,8 @@ private:
     struct SakliHareket {
         int Tur = 0;
         int Kasaharno = 0;
+        int Kkbanka = 0;
+        double Miktar = 0;
     };
     std::optional<SakliHareket> sakliHareket(int Cariharkod);
     QString tipAdi(int Tur);

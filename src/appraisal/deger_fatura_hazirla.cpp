@@ -1,6 +1,7 @@
 #include "appraisal/deger_fatura_hazirla.h"
 
 #include "accounts/cari_bakiye.h"
+#include "invoicing/fatura_belge_no.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_record.h"
 #include "invoicing/fatura_tipleri.h"
@@ -13,6 +14,8 @@
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/counters_keys_barcodes.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 using ormo::db::Query;
@@ -45,6 +48,20 @@ std::vector<SecilenDosya> secilenDosyalar(ormo::db::Connection& c) {
                             q.asText(QStringLiteral("Gayilce")),
                             q.asDouble(QStringLiteral("Hizbedel"))});
     return dosyalar;
+}
+
+bool belgeNoKullaniliyor(ormo::db::Connection& c, const QString& Belgeno) {
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Fbelgeno = :Belgeno"),
+                    {{QStringLiteral("Belgeno"), Belgeno}})
+               .toInt() > 0;
+}
+
+// Belgeno split into the text before its closing digits and those digits.
+std::pair<QString, QString> onekVeSayi(const QString& Belgeno) {
+    qsizetype i = Belgeno.size();
+    while (i > 0 && Belgeno.at(i - 1).isDigit() && Belgeno.at(i - 1).unicode() < 128)
+        --i;
+    return {Belgeno.left(i), Belgeno.mid(i)};
 }
 
 // Fatsirano of every chosen file, only where it is still 0: false as soon as one file is
@@ -232,18 +249,45 @@ void DegerFaturaSatirlariniAktar(ormo::db::Connection& c, const DegerAciklamaKar
     t.commit();
 }
 
+QString DegerFaturaBelgeNoVer(ormo::db::Connection& c) {
+    constexpr int kGenislik = 10; // Fatura.Fbelgeno
+    const QString oneri = FaturaBelgeNoVer(c, QString(), kDegerFaturaTipi).left(kGenislik);
+    if (oneri.isEmpty() || !belgeNoKullaniliyor(c, oneri))
+        return oneri;
+    const auto [onek, sayi] = onekVeSayi(oneri);
+    qint64 enBuyuk = sayi.toLongLong();
+    Query q(c, QStringLiteral("SELECT Fbelgeno FROM Fatura WHERE SUBSTR(Fbelgeno, 1, :Uzunluk) = "
+                              ":Onek"));
+    q.bind(QStringLiteral("Uzunluk"), onek.size()).bind(QStringLiteral("Onek"), onek);
+    for (q.open(); !q.eof(); q.next()) {
+        const auto [o, s] = onekVeSayi(q.asText(QStringLiteral("Fbelgeno")));
+        if (o == onek && !s.isEmpty())
+            enBuyuk = std::max(enBuyuk, s.toLongLong());
+    }
+    q.close();
+    const int hane = static_cast<int>(std::max<qsizetype>(sayi.size(), 1));
+    QString no;
+    do
+        no = onek + QStringLiteral("%1").arg(++enBuyuk, hane, 10, QLatin1Char('0'));
+    while (belgeNoKullaniliyor(c, no));
+    return no;
+}
+
 QString DegerDosyaFaturaliMesaji() {
     return QStringLiteral("Seçilen raporlardan biri bu arada başka bir kullanıcı tarafından "
                           "faturalandırılmış !.. Fatura kaydedilmedi.");
 }
 
 bool DegerFaturaKaydet(ormo::db::Connection& c, FaturaBilgi& Fatura, const FaturaKayit& Kayit) {
+    // An appraisal invoice is closed by no payment of its own: it writes no closing row.
+    FaturaKayit girdi = Kayit;
+    girdi.KapatmaKaydi = false;
     try {
         Fatura = ormo::db::inSave(
             c,
             [&] {
                 FaturaBilgi f = Fatura; // each attempt starts from the values the window gave
-                FaturaKayitServisi(c).FaturaKaydet(f, Kayit);
+                FaturaKayitServisi(c).FaturaKaydet(f, girdi);
                 if (!dosyalariBagla(c, f.Sirano))
                     throw DosyaFaturalanmis{};
                 Query q(c);

@@ -58,6 +58,12 @@ struct DegerAciklamaKarti {
 };
 DegerAciklamaKarti DegerAciklamaKartiOku(ormo::db::Connection& c, int Acikstok);
 
+// The document number an appraisal invoice is offered: the next number of type 6 (at most the
+// 10 characters of the header's number); when an invoice of another type has that number
+// already, the next number after the highest one with the same prefix among all invoices, so
+// the save does not refuse it.
+QString DegerFaturaBelgeNoVer(ormo::db::Connection& c);
+
 // The header of an appraisal invoice (type 6, Degistir 4) of customer Crsirano over a cleared
 // record; the invoice id is taken by the save.
 void DegerFaturaBasligiDoldur(FaturaBilgi& Fatura, int Crsirano, const DegerFaturaToplami& Toplam,
@@ -68,9 +74,9 @@ void DegerFaturaBasligiDoldur(FaturaBilgi& Fatura, int Crsirano, const DegerFatu
 void DegerFaturaSatirlariniAktar(ormo::db::Connection& c, const DegerAciklamaKarti& Kart,
                                  double Kdvorani);
 
-// Saves the invoice through the invoice save and bills every chosen file with it, in one
-// transaction. A chosen file that another user billed (or deleted) meanwhile refuses the
-// whole save with a warning: false, nothing written. When another user holds the database
-// past the wait, the user is told and the save starts again.
+// Saves the invoice through the invoice save, without an account-closing row, and bills every
+// chosen file with it, in one transaction. A chosen file that another user billed (or deleted)
+// meanwhile refuses the whole save with a warning: false, nothing written. When another user holds
+// the database past the wait, the user is told and the save starts again.
 bool DegerFaturaKaydet(ormo::db::Connection& c, FaturaBilgi& Fatura, const FaturaKayit& Kayit);
 QString DegerDosyaFaturaliMesaji();

@@ -17,6 +17,7 @@
 #include "stock/stock_movement_service.h"
 #include "stock/stokhar_record.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -257,7 +258,8 @@ void FaturaKayitServisi::kaydet(FaturaBilgi& f, const FaturaKayit& k) {
     renkBedenKaydet(f, k);
     siparisleriGuncelle(f, k, kayitli);
     FaturaIrsaliyeBagla(baglanti_, f, k.Irsaliyeno, k.SecilenIrsaliyeler);
-    kapatmaKaydiYaz(f, mod);
+    if (k.KapatmaKaydi)
+        kapatmaKaydiYaz(f, mod);
     lotBakiyeleriniYaz(f, k, kayitli);
 }
 
@@ -349,9 +351,18 @@ void FaturaKayitServisi::satirlariKaydet(const FaturaBilgi& f, const FaturaKayit
     for (const FatsatirBilgi& e : kayitli)
         eskiler.emplace(e.FsSirano, &e);
 
+    const auto toplam =
+        static_cast<int>(std::count_if(k.Satirlar.begin(), k.Satirlar.end(),
+                                       [](const DfatsatirSatiri& d) { return d.Dfstsirano != 0; }));
+    int yapilan = 0;
+    const auto ilerle = [&] {
+        if (k.Ilerleme)
+            k.Ilerleme(++yapilan, toplam);
+    };
     for (const DfatsatirSatiri& d : k.Satirlar) {
         if (d.Dfstsirano == 0)
             continue;
+        ilerle();
         FatsatirBilgi s = satirKaydi(d, f);
         const auto eski = d.Dfsirano != 0 ? eskiler.find(d.Dfsirano) : eskiler.end();
         if (eski == eskiler.end()) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace ormo::db {
@@ -84,6 +85,11 @@ struct FaturaKayit {
     // unit price, 2 the movement's computed unit price.
     int Alfatfiyst = 0;
     int Satfatfiyst = 0;
+    // Whether the save writes the invoice's account-closing row (Heskapat); appraisal invoices
+    // have none.
+    bool KapatmaKaydi = true;
+    // Told as each line is written: its place among the lines to write and their number.
+    std::function<void(int Yapilan, int Toplam)> Ilerleme;
 };
 
 // The lines and colour/size cells from the work tables of Baglanti's temporary database, in

@@ -111,6 +111,8 @@ bool kontrolEt(ormo::db::Connection& c, const FaturaKontrolGirdisi& g, FaturaKon
         if (!fiyatsiz.isNull()) {
             s.FiyatsizSatir = fiyatsiz.toInt();
             s.Alan = A::Satirlar;
+            if (g.FiyatsizSatiraGit)
+                g.FiyatsizSatiraGit(s.FiyatsizSatir);
             if (EvetHayirIptalSor(QStringLiteral("Dikkat !.. Fiyat Girilmemiş Ürünler Var. "
                                                  "Faturayı Kayıt Etmek İstiyor musunuz ?.."),
                                   kYardim) != 1)

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace ormo::db {
 class Connection;
@@ -32,6 +33,8 @@ struct FaturaKontrolGirdisi {
     int VeritabTipi = ::VeritabTipi;
     bool DepoCalismasi = ProgramAyarlari.Depo;
     QDate Bugun = QDate::currentDate(); // the day open papers are due against
+    // Shows the user line Dfsatirno, the first without a price, before he is asked about it.
+    std::function<void(int Dfsatirno)> FiyatsizSatiraGit;
 };
 
 // The field the window puts the cursor on after a refusal.

@@ -373,6 +373,8 @@ SatirAlanSonucu FaturaSatirGirisi::SatirAlanDegisti(int Sirano, const QString& A
         return r;
     r.Degisti = true;
     const FaturaGirisAyarlari& a = O.Ayarlar;
+    if (esit(Alan, "Dfstokadi") && s.Dfstokkod.trimmed().isEmpty())
+        return r; // a name typed on a line without a code is the line's own text: kept
     if (esit(Alan, "Dfstokkod") || esit(Alan, "Dfstokadi")) {
         StokKoduIleDoldur(Sirano, s.Dfstokkod, O);
         uyarilar(Sirano, O, r);

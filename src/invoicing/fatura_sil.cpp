@@ -19,6 +19,19 @@
 
 #include <set>
 
+namespace {
+
+// The newest invoice still holding lines of order Siparis, 0 when none: an order goes on naming
+// only an invoice that exists.
+int kalanFaturaOku(ormo::db::Connection& c, int Siparis) {
+    return c
+        .scalar(QStringLiteral("SELECT MAX(Ffatsirano) FROM Fatsatir WHERE Fssipno = :Sipno"),
+                {{QStringLiteral("Sipno"), Siparis}})
+        .toInt();
+}
+
+} // namespace
+
 void FaturaKayitServisi::FaturaSatirlariniGeriAl(int Sirano, bool Sil) {
     ormo::db::runSave(baglanti_, [&] {
         std::set<int> siparisler;
@@ -41,7 +54,8 @@ void FaturaKayitServisi::FaturaSatirlariniGeriAl(int Sirano, bool Sil) {
                                             ":Sirano"),
                        {{QStringLiteral("Sirano"), Sirano}});
         for (int siparis : siparisler)
-            SiparisDurumGuncelle(baglanti_, siparis, Sirano);
+            SiparisDurumGuncelle(baglanti_, siparis,
+                                 Sil ? kalanFaturaOku(baglanti_, siparis) : Sirano);
     });
 }
 

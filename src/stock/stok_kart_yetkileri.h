@@ -2,14 +2,11 @@
 
 #include <QString>
 
-// The positions of the user's Stok rights text that guard the stock card commands. The card
-// list and the stock picker read the same map, so a user who may not create or change cards in
-// the list cannot do so from any document's picker either. Position 1 opens the stock area.
-namespace StokKartYetkisi {
+// The positions of the user's Stok rights text that guard the stock picker's commands. The
+// picker has a map of its own, apart from the card list's; viewing a card needs no right.
+namespace StokSeciciYetkisi {
 inline const QString Alan = QStringLiteral("Stok");
-inline constexpr int Yeni = 2;    // new card, copy, new group and sub-group
-inline constexpr int Duzelt = 3;  // edit card, rename group and sub-group
-inline constexpr int Incele = 4;  // view card
-inline constexpr int Sil = 5;     // delete card, delete group
-inline constexpr int Ekstre = 21; // stock statement
-} // namespace StokKartYetkisi
+inline constexpr int Yeni = 1;   // new card, copy, new group and sub-group
+inline constexpr int Duzelt = 2; // edit card, rename group and sub-group
+inline constexpr int Ekstre = 5; // stock statement, delete group
+} // namespace StokSeciciYetkisi

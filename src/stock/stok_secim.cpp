@@ -1,5 +1,6 @@
 #include "stock/stok_secim.h"
 
+#include "accounts/filtre_kosulu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
@@ -51,8 +52,8 @@ StokListeSorgusu StokSecSorgusu(const StokFiltre& Filtre, bool PasifGoster, int 
     metin(Filtre.Adbas, "(Stokkart.Stokadi >= :Adbas)", "Adbas");
     metin(Filtre.Adbit, "(Stokkart.Stokadi <= :Adbit)", "Adbit");
     if (!Filtre.Adicinde.isEmpty())
-        ekle(QStringLiteral("(Stokkart.Stokadi LIKE :Adicinde)"), QStringLiteral("Adicinde"),
-             QString(u'%' + Filtre.Adicinde + u'%'));
+        ekle(QStringLiteral("(Stokkart.Stokadi LIKE :Adicinde ESCAPE '!')"),
+             QStringLiteral("Adicinde"), IcerirDeseni(Filtre.Adicinde));
     metin(Filtre.Ozkod1, "(Stokkart.Ozkod1 = :Ozkod1)", "Ozkod1");
     metin(Filtre.Ozkod2, "(Stokkart.Ozkod2 = :Ozkod2)", "Ozkod2");
     metin(Filtre.Ozkod3, "(Stokkart.Ozkod3 = :Ozkod3)", "Ozkod3");

@@ -60,6 +60,7 @@ TEST_P(CariharRecord, EditsMoveTheTotalsOfTheAccountsAndSidesTheyTouch) {
     } cases[] = {
         {"credit 100 to 150", 1, 5, 100, 0, 1, 5, 150, 0, true},
         {"type above 10 is not logged", 1, 11, 100, 0, 1, 11, 150, 0, false},
+        {"type 10 is logged", 1, 10, 100, 0, 1, 10, 150, 0, true},
         {"debit 80 from A to B", 1, 6, 80, 0, 2, 6, 80, 0, true},
         {"credit becomes a debit", 1, 5, 100, 0, 1, 6, 100, 0, true},
         {"credit of A becomes a debit of B", 1, 5, 60, 4, 2, 6, 70, 5, true},
@@ -94,7 +95,7 @@ TEST_P(CariharRecord, EditsMoveTheTotalsOfTheAccountsAndSidesTheyTouch) {
             EXPECT_EQ(q.asInt(QStringLiteral("Soncari")), tc.yeniHesap);
         }
     }
-    EXPECT_EQ(satirSayisi(QStringLiteral("Carihar"), QStringLiteral("Durum = 2")), 6);
+    EXPECT_EQ(satirSayisi(QStringLiteral("Carihar"), QStringLiteral("Durum = 2")), 7);
 }
 
 TEST_P(CariharRecord, AnOutdatedAsReadBlockCannotSkewTheTotals) {

@@ -111,6 +111,40 @@ TEST_P(MovementDialog, ChecksRunInOrderUntilTheMovementIsComplete) {
     EXPECT_FALSE(CariHarFormuAcik);
 }
 
+// A collection (1) and a payment (2) move cash: the box is asked for; a debit note (5) does not.
+TEST_P(MovementDialog, ABoxIsAskedForCollectionsAndPaymentsOnly) {
+    card(1, QStringLiteral("C001"), QStringLiteral("Ormo Ltd"));
+    box(QStringLiteral("K1"));
+    for (const int tur : {1, 2, 5}) {
+        SCOPED_TRACE(tur);
+        const bool kasali = tur != 5;
+        ScriptedMessages m;
+        if (kasali)
+            m.expect(QStringLiteral("Kasa Seçmelisiniz !.."));
+        CariHareket sonuc;
+        const int r = run(
+            tur, 1, cleared(),
+            [&](TFCariharnew* F) {
+                retype(F->EFisno, QStringLiteral("K-%1").arg(tur));
+                retype(F->EMiktar, QStringLiteral("10"));
+                retype(F->ECarikod, QStringLiteral("C001"));
+                pressKey(Qt::Key_Return);
+                retype(F->ETarih, QStringLiteral("15032026"));
+                pressKey(Qt::Key_F9);
+                if (kasali) {
+                    EXPECT_TRUE(F->isVisible());
+                    EXPECT_EQ(QApplication::focusWidget(), F->EKasakod);
+                    F->EKasakod->setCurrentIndex(F->EKasakod->findText(QStringLiteral("K1")));
+                    pressKey(Qt::Key_F9);
+                }
+            },
+            &sonuc);
+        EXPECT_EQ(r, 1);
+        EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
+        EXPECT_EQ(sonuc.Tur, tur);
+    }
+}
+
 TEST_P(MovementDialog, EditKeepsItsNumberAndInspectCannotSave) {
     card(1, QStringLiteral("C001"), QStringLiteral("Ormo Ltd"));
     CariHareket kayit = cleared();

@@ -283,6 +283,29 @@ TEST_P(PostingService, CardBlockedAmountFollowsTheMovementFromBankToBank) {
     toplamlarTutarli(1);
 }
 
+// The movement list reads the movement, asks, then deletes: what another user saved meanwhile is
+// what the bank gives back.
+TEST_P(PostingService, DeletingACardBlockGivesBackWhatTheStoredMovementHolds) {
+    bankaTablosu({1, 2});
+    CariHareket h = hareket(1, 85, 500);
+    h.Kkbanka = 1;
+    s_->CariHareketKaydet(h, 1);
+    CariHareket okunan = oku(h.Cariharkod); // the list's read, before the question
+
+    CariHareket baska = oku(h.Cariharkod);
+    baska.Kkbanka = 2;
+    baska.Miktar = 300;
+    s_->CariHareketKaydet(baska, 2);
+    ASSERT_EQ(kkartbak(1), 0);
+    ASSERT_EQ(kkartbak(2), 300);
+
+    s_->CariHareketKapatmasiylaSil(h.Cariharkod, okunan);
+    EXPECT_EQ(kkartbak(1), 0);
+    EXPECT_EQ(kkartbak(2), 0);
+    EXPECT_FALSE(s_->CariharVarmi(h.Cariharkod));
+    toplamlarTutarli(1);
+}
+
 TEST_P(PostingService, ChangingToAndFromACashTypeCreatesAndRemovesTheCashRow) {
     CariHareket h = hareket(1, 5, 100, kasa_);
     s_->CariHareketKaydet(h, 1);

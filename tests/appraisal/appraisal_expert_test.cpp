@@ -94,6 +94,24 @@ TEST_P(AppraisalExpert, AStaffAndAnExternalExpertReplaceEachOther) {
               column(sirano, "Ekspertarih").toDouble());
 }
 
+// The external expert's code typed and left with Enter chooses the account.
+TEST_P(AppraisalExpert, ATypedCodeChoosesTheExternalExpert) {
+    const int sirano = addFile(QStringLiteral("R1"));
+    ScriptedMessages m;
+    TFDegerteklif list;
+    ASSERT_TRUE(showActive(&list));
+    list.moveTo(QStringLiteral("Sirano"), sirano);
+    inDialog<TFDegerEksper>([](TFDegerEksper* F) {
+        typeInto(F->ECarikod, QStringLiteral("E009"));
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(F->EUnvan->text(), QStringLiteral("Dış Eksper Ltd"));
+        pressKey(Qt::Key_F9);
+    });
+    list.MsDisaridanAta->trigger();
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(column(sirano, "Ekspercari").toInt(), 9);
+}
+
 TEST_P(AppraisalExpert, AppraisalChecksInOrderAndTheRateFollowsRentAndComparable) {
     const int sirano = addFile(QStringLiteral("R1"));
     ScriptedMessages m;

@@ -180,6 +180,39 @@ TEST_P(AppraisalRequest, DuplicateNumbersAreRefusedAndAnEarlierParcelIsAskedAbou
     EXPECT_EQ(count(), 3);
 }
 
+// A code typed and left with Enter chooses its account, as the invoice and movement dialogs
+// do; an unknown code chooses none. A report number typed by hand is stored as typed.
+TEST_P(AppraisalRequest, ATypedCodeChoosesTheAccountAndATypedNumberIsStoredAsTyped) {
+    ScriptedMessages m;
+    TFDegerteklif list;
+    ASSERT_TRUE(showActive(&list));
+    inRequest(Qt::Key_F7, [&](TFDegerteklifnew* F) {
+        typeInto(F->ECarikod, QStringLiteral("YOK"));
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(F->EUnvan->text().isEmpty());
+        typeInto(F->ECarikod, QStringLiteral("M007"));
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(F->EUnvan->text(), QStringLiteral("Ormo Bankası"));
+        EXPECT_EQ(QApplication::focusWidget(), F->EUnvan);
+        chooseStatus(F, QStringLiteral("T"));
+        typeInto(F->ERaporno, QStringLiteral("2026-001"));
+        pressKey(Qt::Key_Return);
+        pressKey(Qt::Key_F9);
+    });
+    EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("Raporno = '2026-001' AND Crsirano = 7")), 1)
+        << column(QStringLiteral("SELECT Raporno FROM Degertalep")).join(u',').toStdString();
+
+    // A code typed over a chosen account that names none leaves the file without an account.
+    inRequest(Qt::Key_F8, [&](TFDegerteklifnew* F) {
+        EXPECT_EQ(F->EUnvan->text(), QStringLiteral("Ormo Bankası"));
+        typeInto(F->ECarikod, QStringLiteral("M0077"));
+        pressKey(Qt::Key_Return);
+        pressKey(Qt::Key_F9);
+    });
+    EXPECT_EQ(count(QStringLiteral("Raporno = '2026-001' AND Crsirano = 0")), 1);
+}
+
 ORMO_COMPANY_BACKENDS(AppraisalRequest);
 
 } // namespace

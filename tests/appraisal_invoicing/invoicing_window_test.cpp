@@ -4,6 +4,7 @@
 #include "invoicing/windows/tffaturanew.h"
 #include "invoicing_fixture.h"
 #include "platform/ui/grid_view.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
@@ -16,6 +17,13 @@
 #include <QTabWidget>
 
 namespace {
+
+// The program's wait window for as long as this lives.
+struct ProgramBeklemesi {
+    explicit ProgramBeklemesi(TFBekleMesaj* w) : onceki(FBekleMesaj) { FBekleMesaj = w; }
+    ~ProgramBeklemesi() { FBekleMesaj = onceki; }
+    TFBekleMesaj* onceki;
+};
 
 class AppraisalInvoicingWindows : public AppraisalInvoicingTest {
 protected:
@@ -44,6 +52,9 @@ TEST_P(AppraisalInvoicingWindows, AUserBillsChosenFilesInTheInvoiceWindowAndCanc
     addFile(2, QStringLiteral("A-001"), 500);
 
     ScriptedMessages m;
+    // The program's wait window, to see what the save showed in it.
+    TFBekleMesaj bekle;
+    const ProgramBeklemesi kur(&bekle);
     TFDegerfatura w;
     ASSERT_TRUE(showActive(&w));
     EXPECT_EQ(texts(w.rows(), "Unvan"),
@@ -114,6 +125,11 @@ TEST_P(AppraisalInvoicingWindows, AUserBillsChosenFilesInTheInvoiceWindowAndCanc
     });
     press(w.grid(), Qt::Key_Return);
     EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
+    // The lines were saved under the wait window, its bar over the six lines.
+    EXPECT_EQ(bekle.Rmesajtip->text(), QStringLiteral("Fatura satırları kayıt ediliyor..."));
+    EXPECT_EQ(bekle.ProgBekle->maximum(), 6);
+    EXPECT_EQ(bekle.ProgBekle->value(), 6);
+    EXPECT_FALSE(bekle.isVisible());
 
     const int fatura = invoiceOf(r1);
     ASSERT_NE(fatura, 0);

@@ -264,7 +264,40 @@ TEST_P(AppraisalPreparation, TheInvoiceCarriesTheFilesAndLinesWithoutQuantityHav
                   .toInt(),
               4);
     EXPECT_EQ(count(QStringLiteral("Fatsatir")), 6);
+    EXPECT_EQ(count(QStringLiteral("Carihar")), 1);
+    EXPECT_EQ(count(QStringLiteral("Heskapat")), 0); // no account-closing row
     EXPECT_EQ(debit(1), 7080);
+}
+
+// The number offered is one the save takes: numbers of other types count as used.
+TEST_P(AppraisalPreparation, TheNumberOfferedIsNotInUseByAnInvoiceOfAnotherType) {
+    struct Case {
+        std::vector<std::pair<int, QString>> stored; // type, number, in key order
+        QString expected;
+    };
+    const Case cases[] = {
+        {{}, QStringLiteral("1")},
+        {{{2, QStringLiteral("1")}}, QStringLiteral("2")},
+        {{{2, QStringLiteral("1")}, {1, QStringLiteral("2")}, {2, QStringLiteral("3")}},
+         QStringLiteral("4")},
+        {{{6, QStringLiteral("DF0001")}, {2, QStringLiteral("DF0003")}}, QStringLiteral("DF0002")},
+        {{{6, QStringLiteral("DF0001")},
+          {2, QStringLiteral("DF0002")},
+          {2, QStringLiteral("DF0007")},
+          {2, QStringLiteral("X0099")}},
+         QStringLiteral("DF0008")},
+    };
+    for (const Case& c : cases) {
+        db().exec(QStringLiteral("DELETE FROM Fatura"));
+        int key = 0;
+        for (const auto& [type, number] : c.stored)
+            db().exec(QStringLiteral("INSERT INTO Fatura (Sirano, Ftur, Fbelgeno) VALUES (:S, :T, "
+                                     ":B)"),
+                      {{QStringLiteral("S"), ++key},
+                       {QStringLiteral("T"), type},
+                       {QStringLiteral("B"), number}});
+        EXPECT_EQ(DegerFaturaBelgeNoVer(db()), c.expected) << c.expected.toStdString();
+    }
 }
 
 TEST_P(AppraisalPreparation, AFileBilledByAnotherUserMeanwhileRefusesTheWholeSave) {

@@ -21,28 +21,6 @@ namespace {
 const QString kKaydedildi = QStringLiteral("KAYDEDILDI");
 const QString kReddedildi = QStringLiteral("REDDEDILDI");
 
-// A saving process of its own (tests/worker/kayit_isci.cpp) on the company at Hedef.
-QProcess* isciBaslat(const ormo::db::ConnectionTarget& Hedef, const QStringList& Argumanlar,
-                     QObject* Sahip) {
-    auto* p = new QProcess(Sahip);
-    p->setProcessEnvironment(kayitIsciOrtami(Hedef));
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(QStringLiteral(ORMO_KAYIT_ISCI), Argumanlar);
-    return p;
-}
-
-// Every output line of the processes, after they all ended well.
-QStringList bitir(const std::vector<QProcess*>& Isciler) {
-    QStringList satirlar;
-    for (QProcess* p : Isciler) {
-        EXPECT_TRUE(p->waitForFinished(-1));
-        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p->exitCode(), 0);
-        satirlar += QString::fromUtf8(p->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    }
-    return satirlar;
-}
-
 QStringList basliyanlar(const QStringList& Satirlar, const QString& Bas) {
     QStringList s;
     for (const QString& l : Satirlar)
@@ -80,7 +58,7 @@ FATURA_BACKENDS(FaturaEszamanli);
 TEST_P(FaturaEszamanli, TwoProcessesGetDistinctNumbersAndConsistentBalances) {
     QObject sahip;
     for (const char* onek : {"A", "B"}) {
-        QProcess* p = isciBaslat(
+        QProcess* p = kayitIsciBaslat(
             db_->target(),
             {QStringLiteral("fatura"), QStringLiteral("200"), QString::fromLatin1(onek)}, &sahip);
         ASSERT_TRUE(p->waitForFinished(-1));
@@ -94,9 +72,9 @@ TEST_P(FaturaEszamanli, TwoProcessesGetDistinctNumbersAndConsistentBalances) {
 
 TEST_P(FaturaEszamanli, ProcessKilledDuringItsSavesLeavesOnlyWholeInvoices) {
     QObject sahip;
-    QProcess* p =
-        isciBaslat(db_->target(),
-                   {QStringLiteral("fatura"), QStringLiteral("0"), QStringLiteral("K")}, &sahip);
+    QProcess* p = kayitIsciBaslat(
+        db_->target(), {QStringLiteral("fatura"), QStringLiteral("0"), QStringLiteral("K")},
+        &sahip);
     QString cikti;
     while (cikti.count(kKaydedildi) < 20) {
         ASSERT_TRUE(p->waitForReadyRead(-1)) << "worker ended early";
@@ -120,11 +98,11 @@ TEST_P(FaturaEszamanli, EightProcessesKeepKeysAndNumbersApart) {
     QObject sahip;
     std::vector<QProcess*> isciler;
     for (int i = 0; i < 8; ++i)
-        isciler.push_back(isciBaslat(
+        isciler.push_back(kayitIsciBaslat(
             db_->target(),
             {QStringLiteral("fatura"), QStringLiteral("150"), QStringLiteral("N%1-").arg(i / 2)},
             &sahip));
-    const QStringList satirlar = bitir(isciler);
+    const QStringList satirlar = kayitIscileriniBitir(isciler);
     const QStringList kayitli = basliyanlar(satirlar, kKaydedildi);
     const QStringList reddedilen = basliyanlar(satirlar, kReddedildi);
     EXPECT_EQ(kayitli.size(), 600);
@@ -146,9 +124,9 @@ TEST_P(FaturaEszamanli, EightProcessesPostEveryMovementOnce) {
     QObject sahip;
     std::vector<QProcess*> isciler;
     for (int i = 0; i < 8; ++i)
-        isciler.push_back(
-            isciBaslat(db_->target(), {QStringLiteral("cari"), QStringLiteral("300")}, &sahip));
-    const QStringList satirlar = bitir(isciler);
+        isciler.push_back(kayitIsciBaslat(db_->target(),
+                                          {QStringLiteral("cari"), QStringLiteral("300")}, &sahip));
+    const QStringList satirlar = kayitIscileriniBitir(isciler);
     EXPECT_EQ(basliyanlar(satirlar, kKaydedildi).size(), 2400);
     EXPECT_EQ(basliyanlar(satirlar, kReddedildi).size(), 0);
     EXPECT_EQ(satirSayisi(QStringLiteral("Carihar")), 2400);

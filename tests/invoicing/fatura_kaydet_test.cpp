@@ -325,6 +325,8 @@ TEST_P(FaturaKaydi, OrderDeliveriesFollowLinesInBaseUnits) {
     EXPECT_EQ(teslim(52), 0);
     EXPECT_EQ(kart(QStringLiteral("Alinansip"), 2), 5);
     EXPECT_EQ(durum(), 3);
+    // Still partly delivered, but by no invoice: the deleted one is not named.
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Sfatno FROM Siparis")), 0);
 }
 
 TEST_P(FaturaKaydi, DeliveryNoteLinesKeepTheNotesMovementRepricedByTheInvoice) {

@@ -233,9 +233,16 @@ TEST_P(FaturaKontrol, AsksAboutLinesWithoutPrice) {
         g.Ayarlar.Fiyatuyari = 1;
         ScriptedMessages m;
         m.expect(soru, cevap);
+        // The window shows the line first, then asks.
+        QList<int> gosterilen;
+        g.FiyatsizSatiraGit = [&](int Dfsatirno) {
+            EXPECT_TRUE(m.shown().empty());
+            gosterilen << Dfsatirno;
+        };
         const FaturaKontrolSonucu s = FaturaKaydetKontrol(*c_, g);
         EXPECT_EQ(s.Gecti, cevap == 1);
         EXPECT_EQ(s.FiyatsizSatir, 3);
+        EXPECT_EQ(gosterilen, QList<int>{3});
         EXPECT_EQ(m.shown().at(0).helpCode, 10001);
     }
 }

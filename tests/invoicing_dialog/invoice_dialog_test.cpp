@@ -7,7 +7,9 @@
 #include "platform/db/row_writer.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "platform/messages/message_sink.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
@@ -27,6 +29,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,17 +76,7 @@ protected:
         ProgramAyarlari.SeriSeviyesi = UrunSeriSeviyesi;
         db().exec(QStringLiteral("INSERT INTO Kdvorans (Kdvgrubu, Kdvorani, Kdvacik) VALUES "
                                  "('A', 18, 'Genel')"));
-        StokKartBilgi k;
-        StokkartTemizle(k);
-        k.Stsirano = 1;
-        k.Stokkod = QStringLiteral("S1");
-        k.Stokadi = QStringLiteral("Vida");
-        k.Birim = QStringLiteral("ADET");
-        k.Kdvorani = QStringLiteral("A");
-        k.Fiyat1 = 6;
-        k.Fiyat4 = 10;
-        ormo::db::Query ekle(db(), StokkartEkleSql());
-        StokkartYaz(ekle, k, 1);
+        stokKarti(1, QStringLiteral("S1"), QStringLiteral("Vida"), 6, 10);
         db().exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
                                  "Dovbakiye, Csatici, Dovcins, Vadegun, Satfiyat) VALUES (1, "
                                  "'120.1', 'Ormo Ltd', 0, 0, 0, 0, 0, 30, 3)"));
@@ -96,6 +90,21 @@ protected:
     }
 
     ormo::db::Connection& db() { return Dm->DBK_Ormodb; }
+
+    // A stock card of VAT group A with its first purchase and sales prices.
+    void stokKarti(int Stsirano, const QString& Kod, const QString& Ad, double Alis, double Satis) {
+        StokKartBilgi k;
+        StokkartTemizle(k);
+        k.Stsirano = Stsirano;
+        k.Stokkod = Kod;
+        k.Stokadi = Ad;
+        k.Birim = QStringLiteral("ADET");
+        k.Kdvorani = QStringLiteral("A");
+        k.Fiyat1 = Alis;
+        k.Fiyat4 = Satis;
+        ormo::db::Query ekle(db(), StokkartEkleSql());
+        StokkartYaz(ekle, k, 1);
+    }
     int count(const QString& table) {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
     }
@@ -330,6 +339,159 @@ TEST_P(InvoiceDialog, RefusedSaveKeepsTheWindowAndLeavingAsksFirst) {
     EXPECT_EQ(m.shown()[0].helpCode, 10001);
     EXPECT_EQ(m.shown()[4].helpCode, 50000);
     EXPECT_EQ(count(QStringLiteral("Fatura")), 0);
+}
+
+// On a line without a stock code the name is the line's own text: what was typed stays.
+TEST_P(InvoiceDialog, ANameTypedOnALineWithoutACodeKeepsTheQuantityPriceAndVat) {
+    ScriptedMessages m;
+    m.expect(QStringLiteral("Bilgileri Kaydetmeden Çıkmak İstiyor musunuz ?.."), 1);
+    run(1, yeni(), [](TFFaturanew& F) {
+        auto* grid = child<QTableView>(&F, QStringLiteral("DBsatirlar"));
+        const auto hucre = [&](const char* alan, const QString& metin) {
+            const auto& g = static_cast<ormo::ui::GridView*>(grid)->gridModel();
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(0, g.columnOf(QString::fromLatin1(alan))));
+            typeText(metin);
+            hucreyiBirak();
+        };
+        hucre("Dfmiktar", QStringLiteral("3"));
+        hucre("Dffiyat", QStringLiteral("5"));
+        hucre("Dfkdvoran", QStringLiteral("18"));
+        hucre("Dfstokadi", QStringLiteral("Montaj"));
+        const auto& g = static_cast<ormo::ui::GridView*>(grid)->gridModel();
+        EXPECT_EQ(g.value(0, QStringLiteral("Dfstokadi")).toString(), QStringLiteral("Montaj"));
+        EXPECT_DOUBLE_EQ(g.value(0, QStringLiteral("Dfmiktar")).toDouble(), 3);
+        EXPECT_DOUBLE_EQ(g.value(0, QStringLiteral("Dffiyat")).toDouble(), 5);
+        EXPECT_DOUBLE_EQ(g.value(0, QStringLiteral("Dfkdvoran")).toDouble(), 18);
+        pressKey(Qt::Key_Escape);
+    });
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// With the unpriced-line warning on, the grid shows the first line without a price while it
+// asks; after "Hayır" the cursor is back where it was.
+TEST_P(InvoiceDialog, TheFirstUnpricedLineIsShownWhileAskingAboutIt) {
+    stokKarti(2, QStringLiteral("S2"), QStringLiteral("Somun"), 0, 0);
+
+    // Answers the question with "Hayır", noting the grid's row at that moment; leaves at Esc.
+    struct Soru : ormo::ui::MessageSink {
+        QTableView* grid = nullptr;
+        QList<int> satirlar;
+        ormo::ui::MessageSink* onceki = ormo::ui::setMessageSink(this);
+        ~Soru() override { ormo::ui::setMessageSink(onceki); }
+        int show(const ormo::ui::MessageRequest& r) override {
+            if (!r.text.startsWith(QStringLiteral("Dikkat !.. Fiyat Girilmemiş")))
+                return 1; // leaving without saving
+            satirlar << (grid ? grid->currentIndex().row() : -1);
+            return 2;
+        }
+    } soru;
+    run(1, yeni(), [&](TFFaturanew& F) {
+        F.Ayarlar.Fiyatuyari = 1;
+        yaz(F, QStringLiteral("Ebelgeno"), QStringLiteral("A1"));
+        yaz(F, QStringLiteral("Ecarikod"), QStringLiteral("120.1"));
+        stokYaz(F, QStringLiteral("S2")); // line 1: no price
+        auto* grid = child<QTableView>(&F, QStringLiteral("DBsatirlar"));
+        soru.grid = grid;
+        // A new invoice starts with two empty lines: S1 on the second, where the cursor stays.
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        typeText(QStringLiteral("S1"));
+        hucreyiBirak();
+        const int yer = grid->currentIndex().row();
+        EXPECT_EQ(yer, 1);
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(F.isVisible());
+        EXPECT_EQ(soru.satirlar, QList<int>{0});
+        EXPECT_EQ(grid->currentIndex().row(), yer);
+        pressKey(Qt::Key_Escape);
+    });
+}
+
+// The code is looked up when its cell is left: typing S12 passes S1 without a word about it;
+// the duplicate is told once, for the completed code.
+TEST_P(InvoiceDialog, DuplicateStockIsToldWhenTheCodeIsComplete) {
+    stokKarti(2, QStringLiteral("S12"), QStringLiteral("Uzun Vida"), 6, 12);
+    ScriptedMessages m;
+    m.expect(QStringLiteral("Dikkat !.. Bu Ürünü Bu Fatura İçinde Önceden Girmişsiniz !.."))
+        .expect(QStringLiteral("Bilgileri Kaydetmeden Çıkmak İstiyor musunuz ?.."), 1);
+    run(1, yeni(), [&](TFFaturanew& F) {
+        F.Ayarlar.Fataynistuayar = 1;
+        auto* grid =
+            static_cast<ormo::ui::GridView*>(child<QTableView>(&F, QStringLiteral("DBsatirlar")));
+        // A new invoice starts with two empty lines.
+        const auto kod = [&](int satir, const QString& metin) {
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(satir, 0));
+            typeText(metin);
+            hucreyiBirak();
+        };
+        kod(0, QStringLiteral("S1"));
+        kod(1, QStringLiteral("S12"));
+        EXPECT_TRUE(m.shown().empty());
+        EXPECT_EQ(grid->gridModel().value(1, QStringLiteral("Dfstokadi")).toString(),
+                  QStringLiteral("Uzun Vida"));
+        kod(1, QStringLiteral("S1"));
+        EXPECT_EQ(m.shown().size(), 1u);
+        pressKey(Qt::Key_Escape);
+    });
+    EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
+}
+
+// Qt's warnings about the grid's cell editors, while this lives.
+class EditorWarnings {
+public:
+    EditorWarnings() : previous_(qInstallMessageHandler(&EditorWarnings::handle)) {
+        seen_ = &texts;
+    }
+    ~EditorWarnings() {
+        qInstallMessageHandler(previous_);
+        seen_ = nullptr;
+    }
+    QStringList texts;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (seen_ && (text.contains(QStringLiteral("commitData")) ||
+                      text.contains(QStringLiteral("editor"))))
+            seen_->append(text);
+        if (type == QtFatalMsg)
+            abort();
+        (void)context;
+    }
+    QtMessageHandler previous_;
+    static inline QStringList* seen_ = nullptr;
+};
+
+// Cells left by Enter, by Tab, by a click on another cell and by saving at once, in code and
+// number columns: the grid hands each value over once, without Qt's editor warnings.
+TEST_P(InvoiceDialog, CellsAreLeftWithoutEditorWarnings) {
+    ScriptedMessages m;
+    EditorWarnings warnings;
+    const int r = run(1, yeni(), [](TFFaturanew& F) {
+        yaz(F, QStringLiteral("Ebelgeno"), QStringLiteral("A1"));
+        yaz(F, QStringLiteral("Ecarikod"), QStringLiteral("120.1"));
+        auto* grid =
+            static_cast<ormo::ui::GridView*>(child<QTableView>(&F, QStringLiteral("DBsatirlar")));
+        const auto& g = grid->gridModel();
+        stokYaz(F, QStringLiteral("S1"));
+        grid->setCurrentIndex(grid->model()->index(0, g.columnOf(QStringLiteral("Dfmiktar"))));
+        typeText(QStringLiteral("2"));
+        pressKey(Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        grid->setCurrentIndex(grid->model()->index(0, g.columnOf(QStringLiteral("Dfaciklama"))));
+        typeText(QStringLiteral("Not"));
+        const QRect hedef =
+            grid->visualRect(grid->model()->index(0, g.columnOf(QStringLiteral("Dfmiktar"))));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, hedef.center());
+        QCoreApplication::processEvents();
+        typeText(QStringLiteral("4"));
+        pressKey(Qt::Key_F9); // saved with the cell still open
+    });
+    EXPECT_EQ(r, 1);
+    EXPECT_TRUE(warnings.texts.isEmpty()) << warnings.texts.join(u'|').toStdString();
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(F_->Fatura.Ftutar, 47.2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InvoiceDialog, ::testing::ValuesIn(testBackends()),

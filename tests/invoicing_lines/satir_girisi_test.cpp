@@ -1,5 +1,7 @@
 #include "invoicing/fatura_satir_girisi.h"
 
+#include "invoicing/fatura_satir_komutlari.h"
+
 #include "invoicing/fatura_satir_tablosu.h"
 #include "satir_fixture.h"
 #include "shell/core/process_values.h"
@@ -248,6 +250,45 @@ TEST_P(SatirGirisi, ColumnFollowUps) {
     giris_->BirimDegisti(b, QStringLiteral("KOLİ"), o_);
     EXPECT_DOUBLE_EQ(sayi(b, "Dffiyat"), 36);
     EXPECT_DOUBLE_EQ(sayi(b, "Dfasilmik"), 24);
+}
+
+// A unit chosen on the line prices it anew from the card's price (Dforgfiyat) times the unit's
+// factor: a raise of every price before it is not carried over.
+TEST_P(SatirGirisi, AUnitChangePricesFromTheCardPriceAlsoAfterARaise) {
+    kart(1, QStringLiteral("K1"),
+         {{"Birim", QStringLiteral("ADET")},
+          {"Birim2", QStringLiteral("KOLİ")},
+          {"Birim2kar", 12},
+          {"Fiyat4", 100}});
+    const int s = satir(1);
+    yaz(s, QStringLiteral("K1"));
+    ASSERT_DOUBLE_EQ(sayi(s, "Dforgfiyat"), 100);
+    ASSERT_TRUE(TumFiyatlariArtir(c(), 20, {}));
+    EXPECT_DOUBLE_EQ(sayi(s, "Dffiyat"), 125);
+    giris_->BirimDegisti(s, QStringLiteral("KOLİ"), o_);
+    EXPECT_DOUBLE_EQ(sayi(s, "Dffiyat"), 1200);
+    giris_->BirimDegisti(s, QStringLiteral("ADET"), o_);
+    EXPECT_DOUBLE_EQ(sayi(s, "Dffiyat"), 100);
+}
+
+// The name typed on a line without a stock code is the line's own text: what was typed on the
+// line stays. On a line with a code the name column resolves the code, as before.
+TEST_P(SatirGirisi, ANameTypedOnALineWithoutACodeKeepsWhatWasTyped) {
+    const int s = satir(1, {{QStringLiteral("Dfmiktar"), 3},
+                            {QStringLiteral("Dffiyat"), 5},
+                            {QStringLiteral("Dfkdvoran"), 18}});
+    GirisSatiriGuncelle(c(), s, {{QStringLiteral("Dfstokadi"), QStringLiteral("Montaj işçiliği")}});
+    giris_->SatirAlanDegisti(s, QStringLiteral("Dfstokadi"), o_);
+    EXPECT_EQ(sutun(s, QStringLiteral("Dfstokadi")).toString(), QStringLiteral("Montaj işçiliği"));
+    EXPECT_DOUBLE_EQ(sayi(s, "Dfmiktar"), 3);
+    EXPECT_DOUBLE_EQ(sayi(s, "Dffiyat"), 5);
+    EXPECT_DOUBLE_EQ(sayi(s, "Dfkdvoran"), 18);
+
+    kart(1, QStringLiteral("A1"), {{"Fiyat4", 10}});
+    GirisSatiriGuncelle(c(), s, {{QStringLiteral("Dfstokkod"), QStringLiteral("A1")}});
+    giris_->SatirAlanDegisti(s, QStringLiteral("Dfstokadi"), o_);
+    EXPECT_EQ(kartNo(s), 1);
+    EXPECT_DOUBLE_EQ(sayi(s, "Dfmiktar"), 3);
 }
 
 SATIR_BACKENDS(SatirGirisi);

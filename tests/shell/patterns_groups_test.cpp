@@ -106,6 +106,17 @@ TEST_P(Groups, NamesAreUniqueWithoutRegardToCase) {
     EXPECT_TRUE(m.allAnswered());
 }
 
+// The dialog asks only that a name be unique: a name left empty is saved as it is, once.
+TEST_P(Groups, ANameLeftEmptyIsSavedOnceLikeAnyOtherName) {
+    ScriptedMessages m;
+    EXPECT_EQ(newGroup(kStok, QString()), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Aciklama FROM Stokgrup WHERE Sirano = 1")).toString(),
+              QString());
+    m.expect(QStringLiteral("Bu İsimde Bir Grup Mevcut"));
+    EXPECT_EQ(newGroup(kStok, QString()), 0);
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(Groups, AMissingGroupCannotBeSaved) {
     ScriptedMessages m;
     m.expect(QStringLiteral("Grup Bilgisi Bulunamadı !.."));

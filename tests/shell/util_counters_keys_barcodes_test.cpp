@@ -8,13 +8,16 @@
 #include "shell/util/conversion_error.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/util_tables.h"
+#include "support/db/kayit_isci_ortami.h"
 #include "support/db/test_backends.h"
 #include "support/scripted_messages.h"
 
+#include <QProcess>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <thread>
 #include <utility>
+#include <vector>
 
 using ormo::db::Connection;
 using ormo::db::DbError;
@@ -78,13 +81,35 @@ protected:
             .toLongLong();
     }
 
+    // What two processes running the worker with Arguments at once took: per process, the
+    // numbers in its order.
+    std::vector<QStringList> twoUsersTake(const QStringList& Arguments) {
+        QObject owner;
+        std::vector<QProcess*> workers;
+        for (int i = 0; i < 2; ++i)
+            workers.push_back(kayitIsciBaslat(db_->target(), Arguments, &owner));
+        std::vector<QStringList> taken;
+        for (QProcess* p : workers) {
+            QStringList numbers;
+            for (const QString& line : kayitIscileriniBitir({p})) {
+                if (line == QLatin1String("SORULDU"))
+                    continue; // the other user's lock outlasted the wait: asked, answered
+                EXPECT_TRUE(line.startsWith(QStringLiteral("NUMARA "))) << line.toStdString();
+                numbers << line.mid(7);
+            }
+            taken.push_back(numbers);
+        }
+        return taken;
+    }
+
     std::unique_ptr<TestDatabase> db_;
     std::unique_ptr<Connection> c_;
     std::unique_ptr<Query> q_;
 };
 
 TEST_P(Counters, CompanyDatabaseStartsWithOneCounterRowOfZeros) {
-    const TableDef* msiranum = SirketVeritabaniSemasi().find(QStringLiteral("Msiranum"));
+    const ormo::db::Schema sirket = SirketVeritabaniSemasi();
+    const TableDef* msiranum = sirket.find(QStringLiteral("Msiranum"));
     ASSERT_NE(msiranum, nullptr);
     ASSERT_EQ(msiranum->rows.size(), 1u);
     EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Msiranum")).toInt(), 1);
@@ -124,43 +149,45 @@ TEST_P(Counters, ALockedCounterIsTakenAgainAfterTheWarning) {
     EXPECT_EQ(counter(QStringLiteral("Fatsira")), 2);
 }
 
+// Two users are two processes (tests/worker/kayit_isci.cpp), each on its own connection.
 TEST_P(Counters, TwoUsersTakingFiveHundredNumbersEachNeverGetTheSameOne) {
-    ScriptedMessages none;
-    std::vector<int> numbers[2];
-    std::string errors[2];
-    const auto take = [this](std::vector<int>* out, std::string* error) {
-        try {
-            Connection c(QStringLiteral("kullanici"));
-            c.setTarget(db_->target());
-            QString why;
-            if (!c.connect(&why))
-                throw DbError(why);
-            Query q(c);
-            for (int i = 0; i < 500; ++i)
-                out->push_back(
-                    MsiranumNoAl(q, QStringLiteral("Fatsira"), QStringLiteral("Msiranum")));
-        } catch (const std::exception& e) {
-            *error = e.what();
-        }
-    };
-    std::thread first(take, &numbers[0], &errors[0]);
-    std::thread second(take, &numbers[1], &errors[1]);
-    first.join();
-    second.join();
-    ASSERT_EQ(errors[0], "");
-    ASSERT_EQ(errors[1], "");
-
+    const std::vector<QStringList> numbers =
+        twoUsersTake({QStringLiteral("sayac"), QStringLiteral("500"), QStringLiteral("Fatsira")});
     QSet<int> distinct;
-    for (const auto& list : numbers)
-        for (int n : list)
-            distinct.insert(n);
+    for (const QStringList& list : numbers)
+        for (const QString& n : list)
+            distinct.insert(n.toInt());
     EXPECT_EQ(distinct.size(), 1000);
     EXPECT_EQ(*std::min_element(distinct.begin(), distinct.end()), 1);
     EXPECT_EQ(*std::max_element(distinct.begin(), distinct.end()), 1000);
     EXPECT_EQ(counter(QStringLiteral("Fatsira")), 1000);
     // Each user's numbers grow.
-    for (const auto& list : numbers)
-        EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
+    for (const QStringList& list : numbers) {
+        QList<int> values;
+        for (const QString& n : list)
+            values << n.toInt();
+        EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    }
+}
+
+TEST_P(Counters, TwoUsersTakingAutomaticBarcodesAtOnceGetDifferentOnes) {
+    create(table(QStringLiteral("Params"))
+               .text(QStringLiteral("Barkodbasi"), 10)
+               .integer(QStringLiteral("Barkodsira"))
+               .text(QStringLiteral("Barkod2basi"), 10)
+               .integer(QStringLiteral("Barkod2sira")));
+    c_->exec(QStringLiteral("INSERT INTO Params (Barkodbasi, Barkodsira) VALUES ('869', 41)"));
+    const std::vector<QStringList> codes =
+        twoUsersTake({QStringLiteral("barkod"), QStringLiteral("200"), QStringLiteral("1")});
+    QSet<QString> distinct;
+    for (const QStringList& list : codes)
+        for (const QString& code : list) {
+            EXPECT_EQ(code.size(), 13) << code.toStdString();
+            distinct.insert(code);
+        }
+    EXPECT_EQ(distinct.size(), 400);
+    EXPECT_TRUE(distinct.contains(QStringLiteral("8690000000425")));
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Barkodsira FROM Params")).toInt(), 441);
 }
 
 TEST_P(Counters, NewKeyIsTheHighestPlusOne) {

@@ -1,7 +1,9 @@
 #include "shell/core/process_values.h"
 #include "shell/util/conversion_error.h"
 #include "shell/util/numbers_text_dates.h"
+#include "shell/util/saniye_bekle.h"
 
+#include <QList>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -159,9 +161,25 @@ TEST(TarihTamamla, CompletesTypedDatesWithASlidingCenturyWindow) {
               QStringLiteral("01.01.1942"));
 }
 
-TEST(SaniyeBekle, NothingToWaitForReturnsAtOnce) {
-    SaniyeBekle(0);
-    SaniyeBekle(-3);
+// The wait ends at the clock's whole second, Saniye seconds after the second of the call,
+// across a minute's end too; nothing to wait for does not sleep.
+TEST(SaniyeBekle, WaitsToTheWholeSecondAndNotAtAllForNothing) {
+    struct Case {
+        int saniye;
+        QTime saat;
+        QList<int> uyunan;
+    };
+    const Case cases[] = {
+        {2, QTime(10, 15, 30, 300), {1700}}, {2, QTime(10, 15, 59, 999), {1001}},
+        {1, QTime(23, 59, 59, 0), {1000}},   {0, QTime(10, 0, 0, 500), {}},
+        {-3, QTime(10, 0, 0, 500), {}},
+    };
+    for (const Case& c : cases) {
+        QList<int> uyunan;
+        SaniyeBekle(
+            c.saniye, [&c] { return c.saat; }, [&uyunan](int ms) { uyunan << ms; });
+        EXPECT_EQ(uyunan, c.uyunan) << c.saniye << ' ' << c.saat.toString().toStdString();
+    }
 }
 
 } // namespace

@@ -185,20 +185,38 @@ TEST_P(Picker, PassiveCardsFollowTheSettingAndTheStateCommands) {
     });
 }
 
-TEST_P(Picker, CardCommandsFollowTheCardListRights) {
-    // Rights of the card list: 2 new and copy, 3 edit, 4 view.
-    kullaniciEkle(QStringLiteral("VELI"), QStringLiteral("1001"));
-    Kullanici = QStringLiteral("VELI");
-    sec([](TFStoksec* F) {
-        EXPECT_FALSE(F->BYeni->isEnabled());
-        EXPECT_FALSE(F->BKopyala->isEnabled());
-        EXPECT_FALSE(F->BDuzelt->isEnabled());
-        EXPECT_TRUE(F->BIncele->isEnabled());
-        EXPECT_FALSE(F->BYeniGrup->isEnabled());
-        pressKey(Qt::Key_F7); // nothing opens, nothing is said
-        pressKey(Qt::Key_F6);
-        pressKey(Qt::Key_Escape);
-    });
+TEST_P(Picker, CardCommandsFollowThePickersOwnRights) {
+    // The picker's positions of Stok: 1 new, copy and new groups; 2 edit and rename groups;
+    // 5 statement and group delete. Viewing needs none.
+    struct Case {
+        const char* rights;
+        bool yeni, duzelt, ekstre;
+    };
+    const Case cases[] = {
+        {"01001", false, true, true},
+        {"10000", true, false, false},
+        {"0111011111111111111111", false, true, false},
+    };
+    int user = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rights);
+        Kullanici = QStringLiteral("VELI%1").arg(++user);
+        kullaniciEkle(Kullanici, QString::fromLatin1(c.rights));
+        sec([&c](TFStoksec* F) {
+            for (QPushButton* b : {F->BYeni, F->BKopyala, F->BYeniGrup, F->BYeniAltGrup})
+                EXPECT_EQ(b->isEnabled(), c.yeni) << b->objectName().toStdString();
+            for (QPushButton* b : {F->BDuzelt, F->BGrupDuzelt, F->BAltGrupDuzelt})
+                EXPECT_EQ(b->isEnabled(), c.duzelt) << b->objectName().toStdString();
+            for (QPushButton* b : {F->BEkstre, F->BGrupSil})
+                EXPECT_EQ(b->isEnabled(), c.ekstre) << b->objectName().toStdString();
+            EXPECT_TRUE(F->BIncele->isEnabled());
+            if (!c.yeni) {
+                pressKey(Qt::Key_F7); // nothing opens, nothing is said
+                pressKey(Qt::Key_F6);
+            }
+            pressKey(Qt::Key_Escape);
+        });
+    }
 
     Kullanici = QStringLiteral("ALI");
     {
@@ -308,6 +326,9 @@ TEST_P(Picker, WarehouseViewOfTheCurrentCard) {
 
 TEST_P(Picker, FilterConditionsAreJoinedAndBound) {
     kartEkle({6, "D001", "O'Neil Kablo", "", 6});
+    kartEkle({7, "E001", "Boya %50 İndirimli", "", 6});
+    kartEkle({8, "E002", "Boya_Beyaz", "", 6});
+    kartEkle({9, "E003", "Boya Beyaz 50", "", 6}); // what a wildcard % or _ would find too
     db().exec(
         QStringLiteral("UPDATE Stokkart SET Ozkod1 = 'X', Marka = 3 WHERE Stsirano IN (1, 5)"));
     struct Durum {
@@ -328,6 +349,10 @@ TEST_P(Picker, FilterConditionsAreJoinedAndBound) {
          -1,
          {"A002", "B001", "B002"}},
         {"apostrophe", [](StokFiltre& f) { f.Adicinde = "o'nei"; }, true, -1, -1, {"D001"}},
+        // A typed % or _ stands for itself, not for any text or letter.
+        {"percent", [](StokFiltre& f) { f.Adicinde = "%50"; }, true, -1, -1, {"E001"}},
+        {"underscore", [](StokFiltre& f) { f.Adicinde = "a_b"; }, true, -1, -1, {"E002"}},
+        {"exclamation", [](StokFiltre& f) { f.Adicinde = "!"; }, true, -1, -1, {}},
         {"special code and brand",
          [](StokFiltre& f) {
              f.Ozkod1 = "X";

@@ -4,13 +4,16 @@
 //
 //   ormo_kayit_isci fatura <count> <number prefix>   invoices, numbered prefix + 0, 1, ...
 //   ormo_kayit_isci cari <count>                     cash postings on accounts 1 and 2
+//   ormo_kayit_isci sayac <count> <column>           numbers of counter column of Msiranum
+//   ormo_kayit_isci barkod <count> <kind>            automatic barcodes of kind 1 or 2
 //
 // A count of 0 saves until the process is killed. The company is named by the environment:
 // ORMO_ISCI_MOTOR ("sqlite" or "mariadb"), ORMO_ISCI_YOL (file or database name) and for
 // MariaDB ORMO_ISCI_SOKET or ORMO_ISCI_SUNUCU/ORMO_ISCI_PORT, ORMO_ISCI_KULLANICI,
 // ORMO_ISCI_SIFRE. Output lines: "KAYDEDILDI <key> <number>", "REDDEDILDI <text>" (a save the
 // services refused, with their message) and "SORULDU" (the question after another user's lock
-// held through every attempt; answered "Tekrar Dene", as a user presses Enter).
+// held through every attempt; answered "Tekrar Dene", as a user presses Enter); the counter and
+// barcode commands write "NUMARA <number or barcode>" per number taken.
 
 #include "accounts/carihar_record.h"
 #include "accounts/posting_service.h"
@@ -18,6 +21,7 @@
 #include "invoicing/fatura_record.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/query.h"
 #include "platform/messages/message_sink.h"
 #include "shell/core/process_values.h"
 #include "shell/util/counters_keys_barcodes.h"
@@ -109,10 +113,12 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::cerr << "kullanım: ormo_kayit_isci fatura|cari <adet> [önek]" << std::endl;
+        std::cerr << "kullanım: ormo_kayit_isci fatura|cari|sayac|barkod <adet> [önek|alan|tür]"
+                  << std::endl;
         return 2;
     }
-    const bool faturalar = args.at(1) == QLatin1String("fatura");
+    const QString komut = args.at(1);
+    const bool faturalar = komut == QLatin1String("fatura");
     const int adet = args.at(2).toInt();
     const QString onek = args.size() > 3 ? args.at(3) : QString();
     Kullanici = QStringLiteral("ISCI");
@@ -128,9 +134,16 @@ int main(int argc, char** argv) {
     }
     FaturaKayitServisi faturaServisi(c);
     CariHareketServisi cariServisi(c);
+    ormo::db::Query sorgu(c);
     for (int i = 0; adet == 0 || i < adet; ++i) {
         try {
-            if (faturalar) {
+            if (komut == QLatin1String("sayac")) {
+                std::cout << "NUMARA " << MsiranumNoAl(sorgu, onek, QStringLiteral("Msiranum"))
+                          << std::endl;
+            } else if (komut == QLatin1String("barkod")) {
+                std::cout << "NUMARA " << OtomatikBarkodUret(sorgu, onek.toInt()).toStdString()
+                          << std::endl;
+            } else if (faturalar) {
                 FaturaBilgi f;
                 FaturaKayit k;
                 fatura(i, onek, f, k);

@@ -1,5 +1,7 @@
 #include "appraisal/windows/deger_diyalog.h"
 
+#include "accounts/cari_bilgi.h"
+#include "platform/db/query.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QComboBox>
@@ -25,6 +27,28 @@ QToolButton* DegerDiyalog::secimDugmesi(QLineEdit* alan, const QString& ad,
     });
     secimler_.insert(alan, b);
     return b;
+}
+
+void DegerDiyalog::cariKoduIzle(QLineEdit* Kod, QLineEdit* Unvan, int* Sira) {
+    connect(Kod, &QLineEdit::editingFinished, this, [this, Kod, Unvan, Sira] {
+        if (!Kod->isModified())
+            return;
+        Kod->setModified(false);
+        try {
+            ormo::db::Query q(hooks().database());
+            if (CariKartiBul(q, CariAnahtari::Carikod, Kod->text().trimmed())) {
+                *Sira = q.asInt(QStringLiteral("Crsirano"));
+                Kod->setText(q.asText(QStringLiteral("Carikod"), Kod->maxLength()));
+                Unvan->setText(q.asText(QStringLiteral("Unvan"), Unvan->maxLength()));
+            } else {
+                *Sira = 0;
+                Unvan->clear();
+            }
+            setChanged(true);
+        } catch (const std::exception& e) {
+            hooks().showError(QString::fromStdString(e.what()));
+        }
+    });
 }
 
 void DegerDiyalog::saltOkunur(QLineEdit* alan) {

@@ -19,6 +19,10 @@ public:
 protected:
     // The "..." button of a picker field; F10 on the field presses it.
     QToolButton* secimDugmesi(QLineEdit* alan, const QString& ad, std::function<void()> ac);
+    // A code typed into Kod and left (Enter moves on) chooses the account with that code, as the
+    // picker would: *Sira, Kod and Unvan take it; an unknown code chooses none and empties
+    // Unvan.
+    void cariKoduIzle(QLineEdit* Kod, QLineEdit* Unvan, int* Sira);
     // A read-only field shown grey that the focus passes by (filled by the program).
     static void saltOkunur(QLineEdit* alan);
 

@@ -65,6 +65,7 @@ TFDegerEksper::TFDegerEksper(QWidget* parent) : DegerDiyalog(parent) {
     cariForm->addRow(QStringLiteral("Ünvan"),
                      ormo::ui::sideBySide(
                          {EUnvan, secimDugmesi(EUnvan, QStringLiteral("BUnvan"), cariSec)}, SCari));
+    cariKoduIzle(ECarikod, EUnvan, &CariSira);
     Sayfalar->addTab(SCari, QStringLiteral("Eksper Cari Seçimi"));
 
     auto* durum = new QGroupBox(QStringLiteral(" Durum "), body());

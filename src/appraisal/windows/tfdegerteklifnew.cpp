@@ -59,6 +59,7 @@ TFDegerteklifnew::TFDegerteklifnew(QWidget* parent)
     cariForm->addRow(QStringLiteral("Ünvan"),
                      ormo::ui::sideBySide({EUnvan, secimDugmesi(EUnvan, QStringLiteral("BUnvan"),
                                                                 [this] { cariSec(); })}));
+    cariKoduIzle(ECarikod, EUnvan, &CariSira);
     cariForm->addRow(QStringLiteral("Şube"), ESube);
     cariForm->addRow(QStringLiteral("Müşteri"), EMusteri);
 

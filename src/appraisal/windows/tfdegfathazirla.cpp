@@ -1,6 +1,6 @@
 #include "appraisal/windows/tfdegfathazirla.h"
 
-#include "invoicing/fatura_belge_no.h"
+#include "invoicing/fatura_kayit_girdisi.h"
 #include "invoicing/fatura_record.h"
 #include "invoicing/windows/fatura_parametre.h"
 #include "invoicing/windows/tffaturanew.h"
@@ -210,8 +210,7 @@ bool TFDegfathazirla::DegerFaturaOlustur() {
         return false;
     }
     DegerFaturaBasligiDoldur(F.Fatura, Crsirano, Toplam, ayarlar_.Kdvorani,
-                             FaturaBelgeNoVer(c, QString(), kDegerFaturaTipi),
-                             QDateTime::currentDateTime());
+                             DegerFaturaBelgeNoVer(c), QDateTime::currentDateTime());
     F.KayitTipi = 8;
     F.FaturaTipleriniAc();
     if (!F.FaturaTipiSec(kDegerFaturaTipi)) {
@@ -226,7 +225,11 @@ bool TFDegfathazirla::DegerFaturaOlustur() {
     DegerFaturaSatirlariniAktar(c, kart, ayarlar_.Kdvorani);
     if (F.exec() != 1)
         return false;
-    return DegerFaturaKaydet(c, F.Fatura, F.KayitGirdisi());
+    bool kaydedildi = false;
+    FaturaSatirlariBeklemeli(F.KayitGirdisi(), [&](const FaturaKayit& Girdi) {
+        kaydedildi = DegerFaturaKaydet(c, F.Fatura, Girdi);
+    });
+    return kaydedildi;
 }
 
 bool TFDegfathazirla::eventFilter(QObject* watched, QEvent* event) {

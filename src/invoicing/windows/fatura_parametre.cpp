@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
 
 #include <QCoreApplication>
 #include <exception>
@@ -102,7 +103,9 @@ void FaturaListesiYenileyiciKur(FaturaListesiYenileyici Yenileyici) {
 
 bool FaturaKaydet(TFFaturanew& F, bool Yenile) {
     try {
-        FaturaKaydet(sirketBaglantisi(), F.Fatura, F.KayitGirdisi());
+        FaturaSatirlariBeklemeli(F.KayitGirdisi(), [&F](const FaturaKayit& Girdi) {
+            FaturaKaydet(sirketBaglantisi(), F.Fatura, Girdi);
+        });
     } catch (const std::exception& e) {
         HataMesaj(QString::fromUtf8(e.what()), 0);
         return false;
@@ -112,4 +115,11 @@ bool FaturaKaydet(TFFaturanew& F, bool Yenile) {
         yenileyici()(F.Fatura.Sirano);
     }
     return true;
+}
+
+void FaturaSatirlariBeklemeli(FaturaKayit Girdi,
+                              const std::function<void(const FaturaKayit&)>& Kaydet) {
+    WaitWindow bekle(QStringLiteral("Fatura satırları kayıt ediliyor..."), true);
+    Girdi.Ilerleme = [&bekle](int Yapilan, int Toplam) { bekle.setProgress(Yapilan, Toplam); };
+    Kaydet(Girdi);
 }

@@ -8,6 +8,7 @@ namespace ormo::db {
 class Connection;
 }
 class TFFaturanew;
+struct FaturaKayit;
 
 // The invoice settings of the company's settings rows and the save of what the invoice window
 // holds, shared by every window that writes an invoice through that window.
@@ -43,3 +44,8 @@ void FaturaListesiYenileyiciKur(FaturaListesiYenileyici Yenileyici);
 // With Yenile the open invoice list follows (FaturaListesiYenileyiciKur). True when saved, F's
 // Fatura then holding the invoice's key.
 bool FaturaKaydet(TFFaturanew& F, bool Yenile);
+
+// Runs Kaydet on Girdi (what an invoice window hands to the save) under the wait window
+// "Fatura satırları kayıt ediliyor...", its bar following the lines as they are written.
+void FaturaSatirlariBeklemeli(FaturaKayit Girdi,
+                              const std::function<void(const FaturaKayit&)>& Kaydet);

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QTabWidget>
+#include <algorithm>
 
 bool TFFaturanew::write() {
     // A click while the window is busy is not carried out; a second one frees a flag left
@@ -55,6 +56,11 @@ bool TFFaturanew::write() {
     k.Ayarlar = Ayarlar;
     k.VeritabTipi = VeritabTipi;
     k.DepoCalismasi = ProgramAyarlari.Depo;
+    k.FiyatsizSatiraGit = [g](int Dfsatirno) {
+        const int r = g->gridModel().findRow(QStringLiteral("Dfsatirno"), Dfsatirno);
+        if (r >= 0)
+            g->setCurrentIndex(g->gridModel().index(r, std::max(0, g->currentIndex().column())));
+    };
     const FaturaKontrolSonucu sonuc = FaturaKaydetKontrol(c, k);
     d->LSirano->setText(QString::number(sonuc.LSirano));
     if (sonuc.Gecti) {

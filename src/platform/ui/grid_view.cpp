@@ -71,6 +71,12 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
     connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applyWidths);
+    // A reload while a cell editor is open (one the view opened on the next cell, say): the
+    // editor goes first, through the delegate that made it, so it hands nothing to rows gone.
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (QWidget* editor = indexWidget(currentIndex()))
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+    });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { Q_EMIT rowActivated(index.row()); });
 }

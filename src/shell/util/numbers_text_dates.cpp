@@ -1,4 +1,5 @@
 #include "shell/util/numbers_text_dates.h"
+#include "shell/util/saniye_bekle.h"
 
 #include "platform/numeric/decimal_round.h"
 #include "shell/core/process_values.h"
@@ -246,9 +247,15 @@ QString TarihTamamla(const QString& Metin, const QDate& Bugun) {
 }
 
 void SaniyeBekle(int Saniye) {
+    SaniyeBekle(
+        Saniye, [] { return QTime::currentTime(); },
+        [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+}
+
+void SaniyeBekle(int Saniye, const std::function<QTime()>& Saat,
+                 const std::function<void(int)>& Uyu) {
     if (Saniye <= 0)
         return;
     // Counted in whole clock seconds from the second of the call.
-    const int msecInSecond = QTime::currentTime().msec();
-    std::this_thread::sleep_for(std::chrono::milliseconds(Saniye * 1000 - msecInSecond));
+    Uyu(Saniye * 1000 - Saat().msec());
 }

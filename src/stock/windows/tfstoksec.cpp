@@ -190,12 +190,10 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     BEkstre = addButton(QStringLiteral("BEkstre"), QStringLiteral("Ekstre"), [this] { ekstre(); });
     BCik = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCik"),
                      QStringLiteral("Çık - ESC"), [this] { leave(CokluSecim ? 2 : -1); });
-    setRightsField(StokKartYetkisi::Alan);
-    setRight(StokKartYetkisi::Yeni, {BYeni, BKopyala, BYeniGrup, BYeniAltGrup});
-    setRight(StokKartYetkisi::Duzelt, {BDuzelt, BGrupDuzelt, BAltGrupDuzelt});
-    setRight(StokKartYetkisi::Incele, {BIncele});
-    setRight(StokKartYetkisi::Ekstre, {BEkstre});
-    setRight(StokKartYetkisi::Sil, {BGrupSil});
+    setRightsField(StokSeciciYetkisi::Alan);
+    setRight(StokSeciciYetkisi::Yeni, {BYeni, BKopyala, BYeniGrup, BYeniAltGrup});
+    setRight(StokSeciciYetkisi::Duzelt, {BDuzelt, BGrupDuzelt, BAltGrupDuzelt});
+    setRight(StokSeciciYetkisi::Ekstre, {BEkstre, BGrupSil});
 
     // What callers read after a choice; they follow the current row.
     LSirano = new QLabel(this);

@@ -2,8 +2,12 @@
 
 #include "platform/db/connection.h"
 
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
 
 // The environment that points a saving process (tests/worker/kayit_isci.cpp) at the company
 // database Hedef, on top of this process's own.
@@ -19,4 +23,28 @@ inline QProcessEnvironment kayitIsciOrtami(const ormo::db::ConnectionTarget& Hed
     env.insert(QStringLiteral("ORMO_ISCI_KULLANICI"), Hedef.user);
     env.insert(QStringLiteral("ORMO_ISCI_SIFRE"), Hedef.password);
     return env;
+}
+
+#ifdef ORMO_KAYIT_ISCI
+// A saving process of its own (tests/worker/kayit_isci.cpp) on the company at Hedef.
+inline QProcess* kayitIsciBaslat(const ormo::db::ConnectionTarget& Hedef,
+                                 const QStringList& Argumanlar, QObject* Sahip) {
+    auto* p = new QProcess(Sahip);
+    p->setProcessEnvironment(kayitIsciOrtami(Hedef));
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QStringLiteral(ORMO_KAYIT_ISCI), Argumanlar);
+    return p;
+}
+#endif
+
+// Every output line of the processes, after they all ended well.
+inline QStringList kayitIscileriniBitir(const std::vector<QProcess*>& Isciler) {
+    QStringList satirlar;
+    for (QProcess* p : Isciler) {
+        EXPECT_TRUE(p->waitForFinished(-1));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+        satirlar += QString::fromUtf8(p->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    return satirlar;
 }
