@@ -1,5 +1,6 @@
 #include "cashbank/cash_tables.h"
 
+#include "cashbank/bank_tables.h"
 #include "cashbank/kasa_record.h"
 #include "cashbank/kasahar_record.h"
 #include "platform/db/table_def.h"
@@ -151,6 +152,7 @@ void genelgelTanimla(ormo::db::Schema& schema) {
 void KasaTablolariTanimla(ormo::db::Schema& schema) {
     KasaTablosuTanimla(schema);
     KasaharTablosuTanimla(schema);
+    BankaTablolariTanimla(schema);
     kasahtipTanimla(schema);
     genelgidTanimla(schema);
     genelgelTanimla(schema);

@@ -4,6 +4,6 @@ namespace ormo::db {
 class Schema;
 }
 
-// Company tables of cash: boxes, cash movements, cash movement types with the rows a new
-// company starts with, and the general expense and income lines.
+// Company tables of cash and bank (bank_tables.h): boxes, cash movements, cash movement types
+// with the rows a new company starts with, and the general expense and income lines.
 void KasaTablolariTanimla(ormo::db::Schema& schema);

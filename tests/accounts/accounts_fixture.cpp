@@ -39,7 +39,6 @@ int AccountsTest::kasaEkle(const QString& Kasakod, int Dovsira) {
 }
 
 void AccountsTest::bankaTablosu(const QList<int>& Bankalar) {
-    c().exec(QStringLiteral("CREATE TABLE Bankalar (Sirano INT, Kkartbak DOUBLE)"));
     for (int b : Bankalar)
         c().exec(QStringLiteral("INSERT INTO Bankalar (Sirano, Kkartbak) VALUES (:B, 0)"),
                  {{QStringLiteral("B"), b}});

@@ -20,7 +20,7 @@ protected:
     void kartEkle(int Crsirano, const QString& Carikod);
     // A box with its currency (0 home); returns its engine key.
     int kasaEkle(const QString& Kasakod, int Dovsira);
-    // Bank accounts are declared by the bank area; the card balance needs only these columns.
+    // Bank accounts with these keys and an empty block balance.
     void bankaTablosu(const QList<int>& Bankalar);
     double kkartbak(int Banka);
 

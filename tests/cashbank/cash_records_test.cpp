@@ -132,7 +132,6 @@ TEST_P(CashRecords, EveryTypeTheCashWindowEntersIsOfferedAndNoOther) {
 }
 
 TEST_P(CashRecords, CardBalanceOfBankZeroChangesNothing) {
-    c_->exec(QStringLiteral("CREATE TABLE Bankalar (Sirano INT, Kkartbak DOUBLE)"));
     c_->exec(QStringLiteral("INSERT INTO Bankalar (Sirano, Kkartbak) VALUES (0, 5), (1, NULL)"));
     Query q(*c_);
     BankaKkartBakiyeEkle(q, 0, 100);

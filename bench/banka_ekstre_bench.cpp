@@ -1,0 +1,114 @@
+// The statement of one bank account with 200,000 movements over ten years: its totals, its
+// carry-over checks and the rows of one month (with the carry-overs) or of every year, read
+// whole as the statement window reads them. SQLite always; MariaDB when ORMO_TEST_MARIADB_*
+// name a server.
+
+#include "cashbank/banka_ekstre.h"
+#include "cashbank/bankahar_record.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "platform/report_data/data_set.h"
+#include "shell/schema/database_catalogue.h"
+
+#include "bench_support.h"
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kHareketSayisi = 200000;
+const QDate kIlkGun(2016, 1, 1);
+
+// Account 1 takes the movements, accounts 2 and 3 send it transfers now and then.
+class SirketVeritabani {
+public:
+    explicit SirketVeritabani(bool maria)
+        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
+          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
+        const ormo::db::Schema sema = SirketVeritabaniSemasi();
+        for (const char* ad : {"Bankalar", "Bankahar", "Bhartip"})
+            ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
+        baglanti.exec(QStringLiteral("INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi) VALUES "
+                                     "(1, 'A', 'A'), (2, 'B', 'B'), (3, 'C', 'C')"));
+        ormo::db::Query ekle(baglanti, BankaharEkleSql());
+        ormo::db::Transaction t(baglanti);
+        for (int i = 0; i < kHareketSayisi; ++i) {
+            BankaHareket h;
+            BankaharTemizle(h);
+            h.Sirano = i + 1;
+            const bool virman = i % 10 == 0;
+            h.Hesap = virman ? 2 + i % 2 : 1;
+            h.Hesap2 = virman ? 1 : 0;
+            h.Tur = virman ? 6 : (i % 3 == 0 ? 5 : 4);
+            h.Calismatip = h.Tur == 4 ? 1 : 2;
+            h.Tarih = kIlkGun.addDays(i * 3650 / kHareketSayisi);
+            h.Miktar = 10 + i % 97;
+            h.Fisno = QString::number(i);
+            h.Aciklama = QStringLiteral("Deneme hareketi");
+            BankaharYaz(ekle, h);
+        }
+        t.commit();
+    }
+
+private:
+    TestDatabase db_;
+    std::unique_ptr<ormo::db::Connection> c_;
+
+public:
+    ormo::db::Connection& baglanti;
+};
+
+void ekstre(benchmark::State& state, const QDate& Bastar, const QDate& Bittar) {
+    const bool maria = state.range(0) == 1;
+    if (maria && !mariaDbAvailable()) {
+        state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
+        return;
+    }
+    SirketVeritabani db(maria);
+    int satir = 0;
+    for (auto _ : state) {
+        QElapsedTimer sure;
+        sure.start();
+        ormo::db::Query q(db.baglanti);
+        const BankaEkstreToplami t = BankaEkstreToplamlari(q, 1, Bittar);
+        benchmark::DoNotOptimize(t.Bakiye);
+        BankaEkstreAc(q, {1, Bastar, Bittar, true});
+        satir = ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih")}).rowCount();
+        state.SetIterationTime(static_cast<double>(sure.nsecsElapsed()) / 1e9);
+    }
+    state.counters["satir"] = satir;
+}
+
+// One month in the middle, with its three carry-over checks over everything before it.
+void BM_BankaEkstresiBirAy(benchmark::State& state) {
+    ekstre(state, QDate(2021, 3, 1), QDate(2021, 3, 31));
+}
+
+// Every movement of the account ("Tümü").
+void BM_BankaEkstresiTumu(benchmark::State& state) {
+    ekstre(state, kIlkGun, kIlkGun.addDays(3650));
+}
+
+BENCHMARK(BM_BankaEkstresiBirAy)
+    ->ArgName("mariadb")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BankaEkstresiTumu)
+    ->ArgName("mariadb")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv);
+}

@@ -1,0 +1,143 @@
+#include "cashbank/banka_bakiye.h"
+
+#include "cashbank/bank_card_balance.h"
+#include "cashbank/bankahar_record.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/save_retry.h"
+
+using ormo::db::Query;
+
+void BankaToplamEkle(Query& Sorgu, int Sirano, int Calismatip, double Tutar) {
+    Sorgu.close();
+    Sorgu.setSql(Calismatip == 2 ? QStringLiteral("UPDATE Bankalar SET Cekilen = COALESCE(Cekilen, "
+                                                  "0) + :Tutar WHERE Sirano = :Sirano")
+                                 : QStringLiteral("UPDATE Bankalar SET Yatan = COALESCE(Yatan, 0) "
+                                                  "+ :Tutar WHERE Sirano = :Sirano"));
+    Sorgu.bind(QStringLiteral("Tutar"), Tutar).bind(QStringLiteral("Sirano"), Sirano);
+    Sorgu.execSql();
+    Sorgu.close();
+}
+
+namespace {
+
+// The movement of one side in the three modes: the new amount onto the new account, the old
+// one back off the old account.
+template <class Ekle>
+void uygula(int Mod, int Yeni, double YeniTutar, int Eski, double EskiTutar, Ekle ekle) {
+    if (Mod == 2 || Mod == 3)
+        ekle(Eski, -EskiTutar);
+    if (Mod == 1 || Mod == 2)
+        ekle(Yeni, YeniTutar);
+}
+
+} // namespace
+
+void BankaBakiyeIsle(Query& Sorgu, int Mod, const BankaHareket& Kayit) {
+    if (Mod < 1 || Mod > 3)
+        return;
+    const bool dovizli = Kayit.Dovizli == 1;
+    const double yeni = dovizli ? Kayit.Dovtutar : Kayit.Miktar;
+    const double eski = dovizli ? Kayit.EskiDovtutar : Kayit.EskiMiktar;
+    const bool bloke = Kayit.Tur == 11 || Kayit.Tur == 14;
+    if (!bloke)
+        uygula(Mod, Kayit.Hesap, yeni, Kayit.EskiHesap, eski, [&](int hesap, double tutar) {
+            BankaToplamEkle(Sorgu, hesap, Kayit.Calismatip, tutar);
+        });
+    else
+        uygula(Mod, Kayit.Hesap, -yeni, Kayit.EskiHesap, -eski,
+               [&](int hesap, double tutar) { BankaKkartBakiyeEkle(Sorgu, hesap, tutar); });
+    const auto ikinciHesap = [&](int hesap, double tutar) {
+        BankaToplamEkle(Sorgu, hesap, 1, tutar);
+    };
+    if (Kayit.Tur == 6 || Kayit.Tur == 11)
+        uygula(Mod, Kayit.Hesap2, yeni, Kayit.EskiHesap2, eski, ikinciHesap);
+    if (Kayit.Tur == 15)
+        uygula(Mod, Kayit.Hesap2, Kayit.Miktar, Kayit.EskiHesap2, Kayit.EskiMiktar, ikinciHesap);
+}
+
+namespace {
+
+// A sum over the account's rows, within the dates when the statement has a date column (the
+// last date counts whole).
+double toplam(Query& q, const QString& sql, int Sirano, const QDate& ilk = {},
+              const QDate& son = {}, const QString& tarihAlani = {}) {
+    QString metin = sql;
+    const bool tarihli = !tarihAlani.isEmpty();
+    if (tarihli && ilk.isValid())
+        metin += QStringLiteral(" AND ") + tarihAlani + QStringLiteral(" >= :Ilk");
+    if (tarihli && son.isValid())
+        metin += QStringLiteral(" AND ") + tarihAlani + QStringLiteral(" < :SonrakiGun");
+    q.close();
+    q.setSql(metin);
+    q.bind(QStringLiteral("Sirano"), Sirano);
+    if (tarihli && ilk.isValid())
+        q.bindDate(QStringLiteral("Ilk"), ilk);
+    if (tarihli && son.isValid())
+        q.bindDate(QStringLiteral("SonrakiGun"), son.addDays(1));
+    q.open();
+    const double t = q.eof() ? 0 : q.asDouble(QStringLiteral("Toplam"));
+    q.close();
+    return t;
+}
+
+} // namespace
+
+BankaBakiyesi BankaBakiyeHesapla(Query& Sorgu, int Sirano, bool Dovizli, const QDate& Ilktarih,
+                                 const QDate& Sontarih) {
+    const QString tutar = Dovizli ? QStringLiteral("h.Dovtutar") : QStringLiteral("h.Miktar");
+    const QString hareket = QStringLiteral("SELECT SUM(") + tutar +
+                            QStringLiteral(") AS Toplam FROM Bankahar h INNER JOIN Bhartip t ON "
+                                           "h.Tur = t.Bhartip WHERE ");
+    const QString tarih = QStringLiteral("h.Tarih");
+    BankaBakiyesi b;
+    const QString kendi = hareket + QStringLiteral("h.Hesap = :Sirano AND h.Tur <> 11 AND h.Tur "
+                                                   "<> 8 AND t.Calistipi = ");
+    b.Giren = toplam(Sorgu, kendi + u'1', Sirano, Ilktarih, Sontarih, tarih);
+    b.Cikan = toplam(Sorgu, kendi + u'2', Sirano, Ilktarih, Sontarih, tarih);
+    // Both working types of the movements received from another account count in.
+    b.Giren += toplam(Sorgu, hareket + QStringLiteral("h.Hesap2 = :Sirano"), Sirano, Ilktarih,
+                      Sontarih, tarih);
+
+    b.Bloke = toplam(Sorgu,
+                     QStringLiteral("SELECT SUM(Miktar) AS Toplam FROM Carihar WHERE Tur = 85 AND "
+                                    "Kkbanka = :Sirano"),
+                     Sirano);
+    // Instalment credits belong to an area a company database may not have yet.
+    if (Sorgu.connection().tableExists(QStringLiteral("Akkredi")))
+        b.Bloke += toplam(
+            Sorgu,
+            QStringLiteral("SELECT SUM(Tutar) AS Toplam FROM Akkredi WHERE Bansira = :Sirano"),
+            Sirano);
+    const QString blokeHareket = QStringLiteral("SELECT SUM(") + tutar +
+                                 QStringLiteral(") AS Toplam FROM Bankahar h WHERE h.Hesap = "
+                                                ":Sirano AND h.Tur = ");
+    b.Bloke += toplam(Sorgu, blokeHareket + u'8', Sirano, Ilktarih, Sontarih, tarih);
+    b.Bloke -=
+        toplam(Sorgu, blokeHareket + QStringLiteral("11"), Sirano, Ilktarih, Sontarih, tarih);
+    return b;
+}
+
+void BankaBakiyeDuzelt(ormo::db::Connection& Baglanti, const QList<int>& Bankalar) {
+    ormo::db::runSave(Baglanti, [&] {
+        Query q(Baglanti);
+        Query yaz(Baglanti,
+                  QStringLiteral("UPDATE Bankalar SET Yatan = :Yatan, Cekilen = "
+                                 ":Cekilen, Kkartbak = :Kkartbak WHERE Sirano = :Sirano"));
+        for (int sirano : Bankalar) {
+            q.close();
+            q.setSql(QStringLiteral("SELECT Dovcins FROM Bankalar WHERE Sirano = :Sirano"));
+            q.bind(QStringLiteral("Sirano"), sirano);
+            q.open();
+            const bool dovizli = !q.eof() && q.asInt(QStringLiteral("Dovcins")) != 0;
+            q.close();
+            const BankaBakiyesi b = BankaBakiyeHesapla(q, sirano, dovizli);
+            yaz.bind(QStringLiteral("Yatan"), b.Giren)
+                .bind(QStringLiteral("Cekilen"), b.Cikan)
+                .bind(QStringLiteral("Kkartbak"), b.Bloke)
+                .bind(QStringLiteral("Sirano"), sirano);
+            yaz.execSql();
+            yaz.close();
+        }
+    });
+}

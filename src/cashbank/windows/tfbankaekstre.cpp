@@ -1,0 +1,247 @@
+#include "cashbank/windows/tfbankaekstre.h"
+
+#include "cashbank/banka_ekstre.h"
+#include "platform/db/query.h"
+#include "platform/report/report.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/number_text.h"
+#include "reporting/windows/dosya_aktar.h"
+#include "reporting/windows/tfdosyaaktar.h"
+#include "shell/core/process_values.h"
+#include "shell/data/tdm.h"
+#include "shell/ui/grid_look.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using ormo::ui::ColumnKind;
+
+namespace {
+
+QToolButton* tarihDugmesi(QWidget* parent, const char* ad, const QString& baslik,
+                          const QString& ipucu) {
+    auto* b = ormo::ui::toolButton(parent, QString::fromLatin1(ad), baslik, ipucu);
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+}
+
+QLabel* toplamEtiketi(QWidget* parent, const char* ad) {
+    QLabel* l = ormo::ui::named(new QLabel(parent), QString::fromLatin1(ad));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(110);
+    return l;
+}
+
+} // namespace
+
+TFBankaekstre::TFBankaekstre(QWidget* parent)
+    : ReportWindow(Shape{.caption = QStringLiteral("Banka Ekstresi..."),
+                         .kind = 100,
+                         .livePreview = true,
+                         .previewCaption = QStringLiteral("Rapor"),
+                         .placement = QStringLiteral("Bankaekstre")},
+                   parent) {
+    setObjectName(QStringLiteral("FBankaekstre"));
+    BYazdir->setText(QStringLiteral("Rapor"));
+
+    auto* hesap = new QGroupBox(this);
+    auto* hf = new QFormLayout(hesap);
+    LBankakod = ormo::ui::named(new QLabel(hesap), QStringLiteral("LBankakod"));
+    LBankaadi = ormo::ui::named(new QLabel(hesap), QStringLiteral("LBankaadi"));
+    hf->addRow(QStringLiteral("Banka Kodu"), LBankakod);
+    hf->addRow(QStringLiteral("Banka Adı"), LBankaadi);
+    auto* filtre = new QGroupBox(QStringLiteral(" Tarih Aralığı "), this);
+    EBastar = ormo::ui::dateField(filtre, QStringLiteral("EBastar"));
+    EBittar = ormo::ui::dateField(filtre, QStringLiteral("EBittar"));
+    EDevir = ormo::ui::checkField(filtre, QStringLiteral("EDevir"), QStringLiteral("Devri Göster"));
+    SbAralik = tarihDugmesi(filtre, "SbAralik", QStringLiteral("Göster"),
+                            QStringLiteral("İstenen Tarih Aralığı"));
+    SbTumu = tarihDugmesi(filtre, "SbTumu", QStringLiteral("Tümü"), QStringLiteral("Tümü"));
+    SbYilbasi = tarihDugmesi(filtre, "SbYilbasi", QStringLiteral("Yılbaşı"),
+                             QStringLiteral("Yılbaşından Bu Yana"));
+    auto* fl = new QHBoxLayout(filtre);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{EBastar, EBittar, EDevir, SbAralik, SbTumu, SbYilbasi})
+        fl->addWidget(w);
+    parameterRow()->addWidget(hesap, 1);
+    parameterRow()->addWidget(filtre);
+
+    SEkstre = new QWidget;
+    SEkstre->setObjectName(QStringLiteral("SEkstre"));
+    DbEkstre = new ormo::ui::GridView(SEkstre);
+    DbEkstre->setObjectName(QStringLiteral("DbEkstre"));
+    DbEkstre->setLook(&OrtakGridGorunumu());
+    DbEkstre->gridModel().setColumns(
+        {{QStringLiteral("Sirano"), QStringLiteral("Hareket No"), ColumnKind::Integer, 70},
+         {QStringLiteral("Fisno"), QStringLiteral("Fiş No"), ColumnKind::Text, 90},
+         {QStringLiteral("Tarih"), QStringLiteral("Tarih"), ColumnKind::Date, 80},
+         {QStringLiteral("Saat"), QStringLiteral("Saat"), ColumnKind::Text, 50},
+         {QStringLiteral("Kisaadi"), QStringLiteral("Tip"), ColumnKind::Text, 80},
+         {QStringLiteral("Giren"), QStringLiteral("Giren"), ColumnKind::Float, 100},
+         {QStringLiteral("Cikan"), QStringLiteral("Çıkan"), ColumnKind::Float, 100},
+         {QStringLiteral("Aciklama"), QStringLiteral("Aciklama"), ColumnKind::Text, 220},
+         {QStringLiteral("Girdovtutar"), QStringLiteral("G.Doviz Tutarı"), ColumnKind::Float, 100},
+         {QStringLiteral("Cikdovtutar"), QStringLiteral("Ç.Döviz Tutarı"), ColumnKind::Float,
+          100}});
+    auto* toplamlar = new QHBoxLayout;
+    toplamlar->addStretch();
+    Ryatantoplam = toplamEtiketi(SEkstre, "Ryatantoplam");
+    Rcekilentoplam = toplamEtiketi(SEkstre, "Rcekilentoplam");
+    RBakiye = toplamEtiketi(SEkstre, "RBakiye");
+    for (auto [baslik, etiket] :
+         {std::pair{"Yatan", Ryatantoplam}, {"Çekilen", Rcekilentoplam}, {"Bakiye", RBakiye}}) {
+        toplamlar->addWidget(new QLabel(QString::fromUtf8(baslik), SEkstre));
+        toplamlar->addWidget(etiket);
+    }
+    auto* el = new QVBoxLayout(SEkstre);
+    el->addWidget(DbEkstre, 1);
+    el->addLayout(toplamlar);
+    Sayfalar->addTab(SEkstre, QStringLiteral("Ekstre"));
+    resize(1000, 680);
+
+    connect(SbAralik, &QToolButton::clicked, this, [this] { BSonraClick(); });
+    connect(SbTumu, &QToolButton::clicked, this, [this] { SbTumuClick(); });
+    connect(SbYilbasi, &QToolButton::clicked, this, [this] { SbYilbasiClick(); });
+    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    connect(f8, &QShortcut::activated, this, [this] { SbTumuClick(); });
+}
+
+TFBankaekstre::~TFBankaekstre() = default;
+
+void TFBankaekstre::firstShown() {
+    // The currency columns only where the company works in currencies.
+    for (const char* alan : {"Girdovtutar", "Cikdovtutar"})
+        DbEkstre->setColumnHidden(DbEkstre->gridModel().columnOf(QString::fromLatin1(alan)),
+                                  !DovizliCalisma);
+    BSonraClick();
+    Sayfalar->setCurrentWidget(SEkstre);
+    DbEkstre->setFocus();
+}
+
+bool TFBankaekstre::parametersComplete() {
+    return EBastar->date().isValid() && EBittar->date().isValid();
+}
+
+void TFBankaekstre::showRows() {
+    ormo::db::Query q(Dm->DBK_Ormodb);
+    const BankaEkstreToplami t = BankaEkstreToplamlari(q, Sirano, EBittar->date());
+    Yatan = t.Yatan;
+    Cekilen = t.Cekilen;
+    Bakiye = t.Bakiye;
+    Ryatantoplam->setText(ormo::ui::groupedNumber(Yatan, 2));
+    Rcekilentoplam->setText(ormo::ui::groupedNumber(Cekilen, 2));
+    RBakiye->setText(ormo::ui::groupedNumber(Bakiye, 2));
+    BankaEkstreAc(q, {Sirano, EBastar->date(), EBittar->date(), EDevir->isChecked()});
+    satirlar_ = ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih")});
+    DbEkstre->load(q, {}, {}, satirlar_.rowCount());
+    if (satirlar_.rowCount() > 0)
+        DbEkstre->setCurrentRow(satirlar_.rowCount() - 1);
+}
+
+void TFBankaekstre::prepareReport(ormo::report::Report& Rapor) {
+    Rapor.setDataSet(QStringLiteral("frDbRapor"), satirlar_);
+    const bool artida = Bakiye > 0;
+    const QString flag = artida ? QStringLiteral("A") : QStringLiteral("B");
+    const QString durum =
+        artida ? QStringLiteral("Banka Hesabı Bize Borçlu (Hesapta Para Var)")
+               : QStringLiteral("Banka Hesabı Bizden Alacaklı (Hesap Bakiyesi Negatif)");
+    const QVariantMap degiskenler = {
+        {QStringLiteral("Hesapkod"), LBankakod->text()},
+        {QStringLiteral("Hesapadi"), LBankaadi->text()},
+        {QStringLiteral("KayitSayisi"), satirlar_.rowCount()},
+        {QStringLiteral("SatirSayisi"), 0},
+        {QStringLiteral("SatirToplam"), 0.0},
+        {QStringLiteral("Bakiye"), 0.0},
+        {QStringLiteral("BakiyeFlag"), QString()},
+        {QStringLiteral("DovSatirToplam"), 0.0},
+        {QStringLiteral("DovBakiye"), 0.0},
+        {QStringLiteral("DovBakiyeFlag"), QString()},
+        {QStringLiteral("Sonbakiye"), artida ? Bakiye : 0 - Bakiye},
+        {QStringLiteral("Sonbakflag"), flag},
+        {QStringLiteral("Durumack"), durum},
+        {QStringLiteral("DovSonbakiye"), Bakiye},
+        {QStringLiteral("DovSonbakflag"), flag},
+        {QStringLiteral("DovDurumack"), durum},
+        {QStringLiteral("Bastar"), EBastar->date()},
+        {QStringLiteral("Bittar"), EBittar->date()},
+    };
+    for (auto it = degiskenler.begin(); it != degiskenler.end(); ++it)
+        Rapor.setVariable(it.key(), it.value());
+    // The running balance of the printed rows, from the first row on.
+    Rapor.setRowHook(
+        QStringLiteral("frDbRapor"), [](const ormo::report::DataSet& d, int satir, QVariantMap& v) {
+            const auto fark = [&](const char* giren, const char* cikan) {
+                return d.value(satir, QString::fromLatin1(giren)).toDouble() -
+                       d.value(satir, QString::fromLatin1(cikan)).toDouble();
+            };
+            const auto biriktir = [&](const char* toplam, const char* bakiye, const char* isaret,
+                                      double eklenen) {
+                const double t =
+                    (satir == 0 ? 0 : v.value(QString::fromLatin1(toplam)).toDouble()) + eklenen;
+                QString flag;
+                double mutlak = 0;
+                BankaEkstreBakiyeIsle(t, flag, mutlak);
+                v.insert(QString::fromLatin1(toplam), t);
+                v.insert(QString::fromLatin1(bakiye), mutlak);
+                v.insert(QString::fromLatin1(isaret), flag);
+            };
+            biriktir("SatirToplam", "Bakiye", "BakiyeFlag", fark("Giren", "Cikan"));
+            biriktir("DovSatirToplam", "DovBakiye", "DovBakiyeFlag",
+                     fark("Girdovtutar", "Cikdovtutar"));
+        });
+}
+
+void TFBankaekstre::SbTumuClick() {
+    QDate bas = EBastar->date(), bit = EBittar->date();
+    ormo::db::Query q(Dm->DBK_Ormodb);
+    if (BankaHareketAraligi(q, Sirano, bas, bit)) {
+        EBastar->setDate(bas);
+        EBittar->setDate(bit);
+    }
+    BSonraClick();
+}
+
+void TFBankaekstre::SbYilbasiClick() {
+    const QDate bugun = QDate::currentDate();
+    EBastar->setDate(QDate(bugun.year(), 1, 1));
+    EBittar->setDate(bugun);
+    BSonraClick();
+}
+
+void TFBankaekstre::BaktarClick() {
+    TFdosyaaktar d(this);
+    d.AktarimModu = 1;
+    d.EDosyaadi->setText(QStringLiteral("RBanekstre"));
+    if (d.exec() != 1)
+        return;
+    TabloDisaAktar(satirlar_, d.HedefYol(), d.EDosyatipi->currentRow(), 0,
+                   QStringLiteral("Ekstre"));
+}
+
+void BankaEkstresiniKur(TFBankaekstre& F, int Sirano, const QString& Bankakod,
+                        const QString& Bankaadi, const QDate& Bugun) {
+    F.Sirano = Sirano;
+    F.LBankakod->setText(Bankakod);
+    F.LBankaadi->setText(Bankaadi);
+    F.Yatan = F.Cekilen = F.Bakiye = 0;
+    F.EBastar->setDate(QDate(Bugun.year(), Bugun.month(), 1));
+    F.EBittar->setDate(Bugun);
+    F.EDevir->setChecked(true);
+}
+
+void BankaEkstresiAc(QWidget* parent, int Sirano, const QString& Bankakod,
+                     const QString& Bankaadi) {
+    TFBankaekstre F(parent);
+    BankaEkstresiniKur(F, Sirano, Bankakod, Bankaadi, QDate::currentDate());
+    F.exec();
+}
