@@ -134,7 +134,7 @@ TEST_F(Look, KeyCodesEditTheSearchText) {
         {65, "", "A", true},   {90, "", "Z", true},    {48, "", "0", true},   {96, "", "0", true},
         {105, "", "9", true},  {8, "AB", "A", true},   {8, "", "", true},     {9, "A", "A", true},
         {0, "A", "A", true},   {18, "A", "A", false},  {20, "A", "A", false}, {91, "A", "A", false},
-        {92, "A", "A", false}, {112, "A", "A", false}, {16, "A", "A", true},  {17, "A", "A", true},
+        {92, "A", "A", false}, {112, "A", "A", false}, {16, "A", "A", true},
     };
     for (const Case& c : cases) {
         QString text = QString::fromUtf8(c.before);
@@ -177,6 +177,8 @@ TEST_F(Look, KeysAsTheyArriveTakeTheirLettersFromTheirText) {
         {Qt::Key_At, Qt::GroupSwitchModifier, "@", "@", true},
         {Qt::Key_Space, Qt::NoModifier, " ", " ", true},
         {Qt::Key_Period, Qt::KeypadModifier, ".", ".", true},
+        {Qt::Key_F, Qt::ControlModifier, "f", "", true},
+        {Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@", "@", true},
         {Qt::Key_Alt, Qt::AltModifier, "", "", false},
         {Qt::Key_CapsLock, Qt::NoModifier, "", "", false},
         {Qt::Key_Meta, Qt::MetaModifier, "", "", false},
@@ -191,7 +193,7 @@ TEST_F(Look, KeysAsTheyArriveTakeTheirLettersFromTheirText) {
         EXPECT_EQ(ok, c.hasCharacter) << c.text;
     }
     // The keys held to type a character, released alone, keep the text.
-    for (const Qt::Key held : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_AltGr}) {
+    for (const Qt::Key held : {Qt::Key_Shift, Qt::Key_AltGr}) {
         const QKeyEvent key(QEvent::KeyRelease, held, Qt::NoModifier);
         QString text = QStringLiteral("O'");
         bool ok = false;

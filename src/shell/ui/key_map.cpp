@@ -22,9 +22,8 @@ bool TusHaritasiKarakteri(QString& Metin, int Tus) {
 
 void TusKarakteriEkle(int Tus, Qt::KeyboardModifiers /*Shift*/, QString& Metin, bool& Tamam) {
     Tamam = true;
-    // Shift and Ctrl are held to type a character or a command: released alone they leave the
-    // text as it is.
-    if (Tus == 0 || Tus == 9 || Tus == 16 || Tus == 17)
+    // Shift is held to type a character: released alone it leaves the text as it is.
+    if (Tus == 0 || Tus == 9 || Tus == 16)
         return;
     if (Tus == 8) {
         Metin.chop(1);
@@ -43,6 +42,15 @@ void TusKarakteriEkle(int Tus, Qt::KeyboardModifiers /*Shift*/, QString& Metin, 
 }
 
 void TusKarakteriEkle(const QKeyEvent& Tus, QString& Metin, bool& Tamam) {
+    // A key with Ctrl, Alt or the Windows key held is a command (Ctrl+F), not typing; Ctrl
+    // with Alt is AltGr on some systems, which types.
+    const Qt::KeyboardModifiers m = Tus.modifiers();
+    const bool altGr = m.testFlag(Qt::ControlModifier) && m.testFlag(Qt::AltModifier);
+    if (!altGr && (m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        Tus.key() != Qt::Key_Alt && Tus.key() != Qt::Key_Meta) {
+        Tamam = true;
+        return;
+    }
     const QString text = Tus.text();
     const bool karakter = text.size() == 1 && text.at(0).isPrint();
     if (karakter && text.at(0).isLetterOrNumber()) {
