@@ -243,6 +243,33 @@ TEST_P(CardList, GroupsOpenTheirCards) {
     EXPECT_TRUE(m.allAnswered());
 }
 
+TEST_P(CardList, AnApostropheTypesAsItselfAndShiftKeepsTheSearch) {
+    card(QStringLiteral("K1"), QStringLiteral("Obalı Gıda"));
+    const int obrien = card(QStringLiteral("K2"), QStringLiteral("O'Brien Ltd. Şti."));
+    card(QStringLiteral("K3"), QStringLiteral("Özkan Yapı"));
+    TFCarikart& L = open();
+    L.DbCarikart->setFocus();
+    // A Turkish keyboard: Shift is held for the capital and for the apostrophe on "2".
+    QWidget* grid = QApplication::focusWidget();
+    const auto shifted = [&](Qt::Key key, const QString& text) {
+        QTest::sendKeyEvent(QTest::Press, grid, Qt::Key_Shift, QString(), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, grid, key, text, Qt::ShiftModifier);
+        QTest::sendKeyEvent(QTest::Release, grid, Qt::Key_Shift, QString(), Qt::ShiftModifier);
+    };
+    shifted(Qt::Key_O, QStringLiteral("O"));
+    shifted(Qt::Key_2, QStringLiteral("'"));
+    typeText(QStringLiteral("b"));
+    EXPECT_EQ(L.gridBox()->title(), QStringLiteral("O'B"));
+    EXPECT_EQ(L.currentKey().toInt(), obrien);
+    for (int i = 0; i < 3; ++i)
+        pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(L.gridBox()->title(), QString());
+    // A US keyboard has the apostrophe on a key of its own; the whole title is found.
+    typeText(QStringLiteral("o'brien ltd. şti."));
+    EXPECT_EQ(L.gridBox()->title(), QStringLiteral("O'BRİEN LTD. ŞTİ."));
+    EXPECT_EQ(L.currentKey().toInt(), obrien);
+}
+
 TEST_P(CardList, TheFilterNarrowsTheListAndItsLabelSaysHow) {
     card(QStringLiteral("K1"), QStringLiteral("Bir"),
          {{QStringLiteral("Adres2"), QStringLiteral("Ankara yolu")}});

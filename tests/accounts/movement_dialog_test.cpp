@@ -182,9 +182,12 @@ TEST_P(MovementDialog, BalanceOfTheAccountIsShownWithItsSide) {
         double borc, alacak;
         const char* shown;
     };
+    // The balance has two decimals and no thousands point.
     const Case cases[] = {{300, 100, "200,00 (Bize Borçlu)"},
                           {100, 300, "200,00 (Bizden Alacaklı)"},
-                          {150, 150, "0"}};
+                          {150, 150, "0"},
+                          {1700.5, 200, "1500,50 (Bize Borçlu)"},
+                          {0.25, 1234567.75, "1234567,50 (Bizden Alacaklı)"}};
     ScriptedMessages m;
     int k = 0;
     for (const Case& c : cases) {

@@ -100,6 +100,37 @@ protected:
         d_->hareket(6, 1, gun(3, 1), 1, 5000);          // after the period
         d_->hareket(7, 2, gun(2, 15), 1, 777);          // another account
     }
+    // The statement of account 1 built and prepared with the shipped layout, installed in `dir`
+    // as an installation writes it, and the text of its PDF.
+    void sunulanSablonla(const QTemporaryDir& dir, EkstreCarisi& cari, EkstreBakiyesi& b,
+                         ormo::report::PreparedReport& hazir, QString& metin) {
+        EkstreOlustur(c(), filtre());
+        cari = EkstreCarisiOku(c(), 1);
+        ASSERT_TRUE(EkstreParametreleriYaz(c(), cari, kBas, kBit, b));
+        auto genel = std::make_unique<TestDatabase>(GetParam());
+        auto g = genel->connect();
+        const ormo::db::Schema gs = GenelVeritabaniSemasi();
+        for (const char* t : {"Rapors", "Rapor2"})
+            ormo::db::createTable(*g, *gs.find(QString::fromLatin1(t)));
+        g->exec(QStringLiteral("INSERT INTO Rapor2 (Sirano, Raporadi, Rapacik, Doviz) VALUES (4, "
+                               "'Dovizli', 'Dövizli Ekstre', 1)"));
+        for (int i = 0; i < 2; ++i)
+            SunulanRaporlariKur(*g, dir.path());
+        const std::vector<EkstreSablonu> sablonlar = EkstreSablonlari(*g);
+        ASSERT_EQ(sablonlar.size(), 1u) << "installed once; currency layouts are not offered";
+        EXPECT_EQ(sablonlar[0].Rapacik, QStringLiteral("Cari Hesap Ekstresi"));
+        ormo::report::Report r;
+        r.load(QDir(dir.path())
+                   .filePath(QStringLiteral("Raporlar/") + sablonlar[0].Raporadi +
+                             QStringLiteral(".frf")));
+        EkstreRaporVerileri(r, c(), b);
+        Kullanici = QStringLiteral("ORMO");
+        RaporDegiskenAta();
+        hazir = r.prepare();
+        const QString pdf = dir.filePath(QStringLiteral("ekstre.pdf"));
+        ormo::report::writePdf(hazir, pdf);
+        metin = pdfMetni(pdf);
+    }
     std::unique_ptr<StatementData> d_;
 };
 
@@ -313,35 +344,12 @@ TEST_P(StatementTest, ReportParametersLeaveOneRowForTheStatementShown) {
 
 TEST_P(StatementTest, ShippedLayoutPrintsTheFiguresAndExportsWriteTheirFiles) {
     hareketler();
-    EkstreOlustur(c(), filtre());
-    const EkstreCarisi cari = EkstreCarisiOku(c(), 1);
+    EkstreCarisi cari;
     EkstreBakiyesi b;
-    ASSERT_TRUE(EkstreParametreleriYaz(c(), cari, kBas, kBit, b));
     QTemporaryDir dir;
-    // The shipped layout as an installation writes it.
-    auto genel = std::make_unique<TestDatabase>(GetParam());
-    auto g = genel->connect();
-    const ormo::db::Schema gs = GenelVeritabaniSemasi();
-    for (const char* t : {"Rapors", "Rapor2"})
-        ormo::db::createTable(*g, *gs.find(QString::fromLatin1(t)));
-    g->exec(QStringLiteral("INSERT INTO Rapor2 (Sirano, Raporadi, Rapacik, Doviz) VALUES (4, "
-                           "'Dovizli', 'Dövizli Ekstre', 1)"));
-    for (int i = 0; i < 2; ++i)
-        SunulanRaporlariKur(*g, dir.path());
-    const std::vector<EkstreSablonu> sablonlar = EkstreSablonlari(*g);
-    ASSERT_EQ(sablonlar.size(), 1u) << "installed once; currency layouts are not offered";
-    EXPECT_EQ(sablonlar[0].Rapacik, QStringLiteral("Cari Hesap Ekstresi"));
-    ormo::report::Report r;
-    r.load(QDir(dir.path())
-               .filePath(QStringLiteral("Raporlar/") + sablonlar[0].Raporadi +
-                         QStringLiteral(".frf")));
-    EkstreRaporVerileri(r, c(), b);
-    Kullanici = QStringLiteral("ORMO");
-    RaporDegiskenAta();
-    const ormo::report::PreparedReport hazir = r.prepare();
-    const QString pdf = dir.filePath(QStringLiteral("ekstre.pdf"));
-    ormo::report::writePdf(hazir, pdf);
-    const QString metin = pdfMetni(pdf);
+    ormo::report::PreparedReport hazir;
+    QString metin;
+    ASSERT_NO_FATAL_FAILURE(sunulanSablonla(dir, cari, b, hazir, metin));
     for (const char* beklenen :
          {"Ormo Değerleme A.Ş.", "CARİ HESAP EKSTRESİ", "Işık Tekstil Ltd. Şti.", "120.01",
           "01.02.2026 - 28.02.2026", "Devir", "31.01.2026", "600,05", // carried over, debit
@@ -374,6 +382,41 @@ TEST_P(StatementTest, ShippedLayoutPrintsTheFiguresAndExportsWriteTheirFiles) {
             EXPECT_TRUE(icerik.contains("Işık Tekstil"));
         }
     }
+}
+
+TEST_P(StatementTest, AnInvoicesNumberPrintsAsItsEvrakNo) {
+    // An invoice's movement carries the invoice's number as its counter document, no number
+    // of its own; a movement entered by hand has its own number.
+    c().exec(QStringLiteral("INSERT INTO Carihar (Cariharkod, Carifisno, Crsirano, Tarih, Saat, "
+                            "Miktar, Islem, Tur, Aciklama, Valor, Karsievrak, Karsievrno, Dovkur, "
+                            "Dovtutar) VALUES (1, '', 1, :T, '09:00', 500, 2, 14, 'Satış', :V, "
+                            "'FAT-0042', 42, 0, 0)"),
+             {{QStringLiteral("T"), ormo::db::toSerial(gun(2, 3))},
+              {QStringLiteral("V"), ormo::db::toSerial(gun(2, 3))}});
+    d_->hareket(2, 1, gun(2, 4), 1, 200, 0, 0, QStringLiteral("TAH-7"));
+    EkstreOlustur(c(), filtre());
+    const std::vector<Satir> s = satirlar(c());
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].Karsievrak, QStringLiteral("FAT-0042"));
+    EXPECT_EQ(s[0].Fisno, QString());
+    EkstreCarisi cari;
+    EkstreBakiyesi b;
+    QTemporaryDir dir;
+    ormo::report::PreparedReport hazir;
+    QString metin;
+    ASSERT_NO_FATAL_FAILURE(sunulanSablonla(dir, cari, b, hazir, metin));
+    for (const char* beklenen : {"Evrak No", "Fiş No", "FAT-0042", "TAH-7"})
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(beklenen))) << beklenen << "\n"
+                                                                 << metin.toStdString();
+    // The export names both numbers in their columns.
+    const QString html = dir.filePath(EkstreAktarimDosyaAdi(cari.Unvan, 3));
+    EkstreDisaAktar(3, html, hazir, EkstreSatirlari(c()), cari, kBas, kBit);
+    QFile f(html);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString icerik = QString::fromUtf8(f.readAll());
+    EXPECT_LT(icerik.indexOf(QStringLiteral("Evrak No")), icerik.indexOf(QStringLiteral("Fiş No")));
+    EXPECT_LT(icerik.indexOf(QStringLiteral("FAT-0042")), icerik.indexOf(QStringLiteral("TAH-7")));
+    EXPECT_TRUE(icerik.contains(QStringLiteral("FAT-0042")));
 }
 
 TEST_P(StatementTest, StockPagesListTheAccountsMovementsOfOneDirection) {

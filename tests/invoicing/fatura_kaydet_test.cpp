@@ -68,6 +68,11 @@ TEST_P(FaturaKaydi, SavesEditsAndDeletesEachKindOnEveryTable) {
         EXPECT_EQ(sayi(hareket.arg(QStringLiteral("Islem")), anahtar(crhar)), t.Calistipi);
         EXPECT_EQ(sayi(hareket.arg(QStringLiteral("Tur")), anahtar(crhar)), t.Crtur);
         EXPECT_EQ(sayi(hareket.arg(QStringLiteral("Karsievrno")), anahtar(crhar)), n);
+        // The invoice's number is the movement's counter document; its own number stays empty.
+        EXPECT_EQ(deger(hareket.arg(QStringLiteral("Karsievrak")), anahtar(crhar)).toString(),
+                  f.Fbelgeno);
+        EXPECT_EQ(deger(hareket.arg(QStringLiteral("Carifisno")), anahtar(crhar)).toString(),
+                  QString());
         EXPECT_EQ(cari(bakiye, 1), 165.2);
         EXPECT_EQ(
             satirSayisi(QStringLiteral("Fatsatir"), QStringLiteral("Ffatsirano = :K"), anahtar(n)),

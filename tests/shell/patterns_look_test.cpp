@@ -134,7 +134,7 @@ TEST_F(Look, KeyCodesEditTheSearchText) {
         {65, "", "A", true},   {90, "", "Z", true},    {48, "", "0", true},   {96, "", "0", true},
         {105, "", "9", true},  {8, "AB", "A", true},   {8, "", "", true},     {9, "A", "A", true},
         {0, "A", "A", true},   {18, "A", "A", false},  {20, "A", "A", false}, {91, "A", "A", false},
-        {92, "A", "A", false}, {112, "A", "A", false},
+        {92, "A", "A", false}, {112, "A", "A", false}, {16, "A", "A", true},
     };
     for (const Case& c : cases) {
         QString text = QString::fromUtf8(c.before);
@@ -165,8 +165,20 @@ TEST_F(Look, KeysAsTheyArriveTakeTheirLettersFromTheirText) {
         {static_cast<Qt::Key>(0x15E), Qt::NoModifier, "ş", "Ş", true},
         {Qt::Key_5, Qt::KeypadModifier, "5", "5", true},
         {Qt::Key_Plus, Qt::KeypadModifier, "+", "+", true},
-        {Qt::Key_Semicolon, Qt::NoModifier, ";", "Ş", true}, // its place gives Ş
         {Qt::Key_Period, Qt::NoModifier, ".", ".", true},
+        {Qt::Key_QuoteDbl, Qt::NoModifier, "\"", "\"", true},
+        // Characters the key map does not name type as themselves, on any keyboard.
+        {Qt::Key_Semicolon, Qt::NoModifier, ";", ";", true},
+        {Qt::Key_Apostrophe, Qt::NoModifier, "'", "'", true},    // US keyboard
+        {Qt::Key_2, Qt::ShiftModifier, "'", "'", true},          // Turkish keyboard
+        {Qt::Key_Apostrophe, Qt::ShiftModifier, "'", "'", true}, // Turkish keyboard, X11
+        {Qt::Key_Colon, Qt::ShiftModifier, ":", ":", true},
+        {Qt::Key_Period, Qt::ShiftModifier, ":", ":", true}, // the key named, shifted
+        {Qt::Key_At, Qt::GroupSwitchModifier, "@", "@", true},
+        {Qt::Key_Space, Qt::NoModifier, " ", " ", true},
+        {Qt::Key_Period, Qt::KeypadModifier, ".", ".", true},
+        {Qt::Key_F, Qt::ControlModifier, "f", "", true},
+        {Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@", "@", true},
         {Qt::Key_Alt, Qt::AltModifier, "", "", false},
         {Qt::Key_CapsLock, Qt::NoModifier, "", "", false},
         {Qt::Key_Meta, Qt::MetaModifier, "", "", false},
@@ -179,6 +191,15 @@ TEST_F(Look, KeysAsTheyArriveTakeTheirLettersFromTheirText) {
         TusKarakteriEkle(key, text, ok);
         EXPECT_EQ(text, QString::fromUtf8(c.result)) << c.text;
         EXPECT_EQ(ok, c.hasCharacter) << c.text;
+    }
+    // The keys held to type a character, released alone, keep the text.
+    for (const Qt::Key held : {Qt::Key_Shift, Qt::Key_AltGr}) {
+        const QKeyEvent key(QEvent::KeyRelease, held, Qt::NoModifier);
+        QString text = QStringLiteral("O'");
+        bool ok = false;
+        TusKarakteriEkle(key, text, ok);
+        EXPECT_EQ(text, QStringLiteral("O'")) << held;
+        EXPECT_TRUE(ok) << held;
     }
 }
 

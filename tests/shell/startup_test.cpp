@@ -1,8 +1,10 @@
 #include "login_fixture.h"
+#include "mainform_fixture.h"
 #include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/data/tdm.h"
 #include "shell/login/windows/tfsirketsec.h"
+#include "shell/mainform/button_pictures.h"
 #include "shell/mainform/tfmainform.h"
 #include "shell/settings/ormo_ini.h"
 #include "shell/startup/startup.h"
@@ -11,8 +13,19 @@
 #include "support/program_folder_fixture.h"
 #include "support/scripted_messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -113,6 +126,78 @@ TEST(Startup, ClosingAsksAndOnlyYesWritesTheIni) {
     ASSERT_EQ(m.shown().size(), 3u);
     EXPECT_EQ(m.shown()[0].defaultButton, 2);
     EXPECT_EQ(m.shown()[0].buttonCaption[1], QStringLiteral("Hayır"));
+}
+
+// Every visible text of a dialog: buttons, labels, frame titles and the entries of its boxes.
+QStringList shownTexts(const QWidget& dialog) {
+    QStringList texts{dialog.windowTitle()};
+    for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+        if (b->isVisible())
+            texts << b->text();
+    for (const QLabel* l : dialog.findChildren<QLabel*>())
+        if (l->isVisible())
+            texts << l->text();
+    for (const QGroupBox* g : dialog.findChildren<QGroupBox*>())
+        if (g->isVisible())
+            texts << g->title();
+    for (const QComboBox* c : dialog.findChildren<QComboBox*>())
+        if (c->isVisible())
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
+    return texts;
+}
+
+TEST(Startup, QtTextsAreTurkishAndEveryWindowCarriesTheProgramsIcon) {
+    DemoProgramFolder demo;
+    ScriptedMessages m;
+    m.expect(kQuit, 1);
+    QStringList menu;
+    QStringList printTexts;
+    QString screenshot;
+    QList<bool> iconsOurs;
+    const QImage ours = ProgramSimgesi().pixmap(16).toImage();
+    const auto isOurs = [&](const QWidget* w) {
+        return w->windowIcon().pixmap(16).toImage() == ours;
+    };
+    const auto login = whenModal([](TFSirketSec& d) {
+        confirmLogin(d, QStringLiteral("ORMO"), QStringLiteral("ormo"), QStringLiteral("DEMO"));
+    });
+    const auto running = whenMainWindowRuns([&] {
+        QLineEdit field(FMainform);
+        const std::unique_ptr<QMenu> fieldMenu(field.createStandardContextMenu());
+        for (const QAction* a : fieldMenu->actions())
+            if (!a->isSeparator())
+                menu << a->text().section(u'\t', 0, 0);
+        // The print dialog as it opens, kept as a picture for a person to look at.
+        QPrinter printer;
+        QPrintDialog dialog(&printer, FMainform);
+        dialog.show();
+        QApplication::processEvents();
+        printTexts = shownTexts(dialog);
+        screenshot = QDir(artifactFolder()).filePath(QStringLiteral("print-dialog.png"));
+        if (!dialog.grab().save(screenshot))
+            screenshot.clear();
+        iconsOurs << isOurs(&dialog) << isOurs(FMainform);
+        dialog.hide();
+        for (const char* sinif : {"TFCarikart", "TFFatura"})
+            FMainform->AltPencereAc(QString::fromLatin1(sinif));
+        for (const QMdiSubWindow* sub : FMainform->MdiAlani()->subWindowList())
+            iconsOurs << isOurs(sub);
+        FMainform->close();
+    });
+    EXPECT_EQ(ProgramiCalistir(*qApp), 0);
+    EXPECT_EQ(menu, (QStringList{QStringLiteral("&Geri al"), QStringLiteral("&Yinele"),
+                                 QStringLiteral("Ke&s"), QStringLiteral("&Kopyala"),
+                                 QStringLiteral("Ya&pıştır"), QStringLiteral("Sil"),
+                                 QStringLiteral("Tümünü Seç")}));
+    for (const char* text : {"Yazdır", "Yazıcı", "Özellikle&r", "Dosyaya Yazdır (PDF)",
+                             "&Seçenekler >>", "&Yazdır", "İptal"})
+        EXPECT_TRUE(printTexts.contains(QString::fromUtf8(text))) << text;
+    for (const char* english : {"Print", "Printer", "Properties", "Cancel"})
+        EXPECT_FALSE(printTexts.contains(QString::fromLatin1(english))) << english;
+    ASSERT_FALSE(screenshot.isEmpty());
+    EXPECT_FALSE(QImage(screenshot).isNull());
+    EXPECT_EQ(iconsOurs, QList<bool>(4, true)); // dialog, main window and both children
 }
 
 TEST(Ini, FolderFallsBackToTheProgramFolderAndValuesDefaultToOrmo) {

@@ -317,6 +317,28 @@ TEST_P(ListWindowTest, AsAChildWindowItLeavesWithItsSubWindowAndKeepsItsPlace) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }));
     QSettings placement(hooks_->placementFile(), QSettings::IniFormat);
     EXPECT_TRUE(placement.contains(QStringLiteral("Meyveler/Geometry")));
+    // Opened again it takes that place; closed maximized, it opens maximized next time and
+    // keeps the place to return to.
+    EXPECT_EQ(placement.value(QStringLiteral("Meyveler/Geometry")).toRect(),
+              QRect(20, 30, 300, 200));
+    const auto reopen = [&] {
+        auto* again = new ormo::ui::ListWindow(*hooks_);
+        again->setPlacementSection(QStringLiteral("Meyveler"));
+        QMdiSubWindow* s = frame.addSubWindow(again);
+        s->show();
+        return std::unique_ptr<QMdiSubWindow>(s);
+    };
+    std::unique_ptr<QMdiSubWindow> second = reopen();
+    EXPECT_FALSE(second->isMaximized());
+    EXPECT_EQ(second->geometry(), QRect(20, 30, 300, 200));
+    second->showMaximized();
+    second->close();
+    second.reset();
+    std::unique_ptr<QMdiSubWindow> third = reopen();
+    EXPECT_TRUE(third->isMaximized());
+    EXPECT_EQ(third->geometry(), frame.viewport()->rect());
+    third->showNormal();
+    EXPECT_EQ(third->geometry(), QRect(20, 30, 300, 200));
 }
 
 TEST_P(ListWindowTest, EditedRowsAreWrittenWhenTheCursorLeavesThem) {

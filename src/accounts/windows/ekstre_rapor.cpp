@@ -86,10 +86,11 @@ void EkstreDisaAktar(int Tur, const QString& Yol, const ormo::report::PreparedRe
     }
     if (Tur != 1 && Tur != 3 && Tur != 4)
         throw ormo::report::ReportError(QStringLiteral("Tanımsız aktarım türü."));
-    ormo::report::DataSet d(
-        {QStringLiteral("Tarih"), QStringLiteral("Tip"), QStringLiteral("Evrak No"),
-         QStringLiteral("Açıklama"), QStringLiteral("Vade"), QStringLiteral("Borç"),
-         QStringLiteral("Alacak"), QStringLiteral("Bakiye"), QStringLiteral("B/A")});
+    ormo::report::DataSet d({QStringLiteral("Tarih"), QStringLiteral("Tip"),
+                             QStringLiteral("Evrak No"), QStringLiteral("Fiş No"),
+                             QStringLiteral("Açıklama"), QStringLiteral("Vade"),
+                             QStringLiteral("Borç"), QStringLiteral("Alacak"),
+                             QStringLiteral("Bakiye"), QStringLiteral("B/A")});
     for (const char* tarih : {"Tarih", "Vade"})
         d.setKind(QString::fromLatin1(tarih), ormo::report::ColumnKind::Date);
     for (const char* sayi : {"Borç", "Alacak", "Bakiye"})
@@ -101,6 +102,7 @@ void EkstreDisaAktar(int Tur, const QString& Yol, const ormo::report::PreparedRe
         bakiye = Yuvarla(2, bakiye + giren - cikan);
         d.addRow({Satirlar.rawValue(r, Satirlar.columnIndex(QStringLiteral("Tarih"))),
                   Satirlar.value(r, QStringLiteral("Fistip")),
+                  Satirlar.value(r, QStringLiteral("Karsievrak")),
                   Satirlar.value(r, QStringLiteral("Fisno")),
                   Satirlar.value(r, QStringLiteral("Aciklama")),
                   Satirlar.rawValue(r, Satirlar.columnIndex(QStringLiteral("Vade"))), cikan, giren,

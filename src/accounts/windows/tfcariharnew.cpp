@@ -74,10 +74,6 @@ int secili(const QComboBox* kutu) {
     return kutu->currentData().toInt();
 }
 
-QString ikiOndalik(double sayi) {
-    return QString::number(sayi, 'f', 2).replace(u'.', ormo::decimalSeparator());
-}
-
 TDm& veriModulu() {
     return *Dm;
 }
@@ -415,12 +411,15 @@ void TFCariharnew::CariharnewCariGoster(const QString& Carikod, int Crsirano) {
     sec(EPerkodu, q.asInt(QStringLiteral("Csatici")));
     const double borc = Yuvarla(2, q.asDouble(QStringLiteral("Borc")));
     const double alacak = Yuvarla(2, q.asDouble(QStringLiteral("Alacak")));
+    // Unlike the currency balance, the balance has no thousands point.
     if (borc > alacak)
-        LBakiye->setText(ikiOndalik(borc - alacak) + QStringLiteral(" (Bize Borçlu)"));
+        LBakiye->setText(ormo::ui::ungroupedNumber(borc - alacak, 2) +
+                         QStringLiteral(" (Bize Borçlu)"));
     else if (borc == alacak)
         LBakiye->setText(QStringLiteral("0"));
     else
-        LBakiye->setText(ikiOndalik(alacak - borc) + QStringLiteral(" (Bizden Alacaklı)"));
+        LBakiye->setText(ormo::ui::ungroupedNumber(alacak - borc, 2) +
+                         QStringLiteral(" (Bizden Alacaklı)"));
     if (DovizliCalisma) {
         if (secili(EDovcins) == 0)
             sec(EDovcins, q.asInt(QStringLiteral("Dovcins")));

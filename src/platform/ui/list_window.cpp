@@ -386,8 +386,12 @@ void ListWindow::showEvent(QShowEvent* event) {
         return;
     if (!opened_) {
         opened_ = true;
-        if (QWidget* target = placementTarget(); target && !host_ && !placement_.isEmpty())
-            restorePlacement(target, hooks_.placementFile(), placement_);
+        if (QWidget* target = placementTarget(); target && !host_ && !placement_.isEmpty()) {
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(target))
+                restoreFramePlacement(frame, hooks_.placementFile(), placement_);
+            else
+                restorePlacement(target, hooks_.placementFile(), placement_);
+        }
         guarded([this] { hooks_.listOpened(*this); });
     }
     watchReturns();
@@ -402,9 +406,12 @@ void ListWindow::showEvent(QShowEvent* event) {
 }
 
 void ListWindow::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous() && !placement_.isEmpty())
-        if (QWidget* target = placementTarget())
+    if (!event->spontaneous() && !placement_.isEmpty()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(placementTarget()))
+            saveFramePlacement(frame, hooks_.placementFile(), placement_);
+        else if (QWidget* target = placementTarget())
             savePlacement(target, hooks_.placementFile(), placement_);
+    }
     QWidget::hideEvent(event);
 }
 

@@ -1,12 +1,30 @@
 #include "platform/ui/number_text.h"
 
+#include "platform/numeric/decimal_round.h"
+
 #include <QLocale>
 
 namespace ormo::ui {
 
-QString groupedNumber(double value, int decimals) {
+namespace {
+
+QString fixedNumber(double value, int decimals, QLocale::NumberOptions options) {
     static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    return turkish.toString(value, 'f', decimals);
+    QLocale locale = turkish;
+    locale.setNumberOptions(options);
+    const double rounded =
+        ormo::numeric::roundDecimal(value, decimals, ormo::numeric::HalfRule::AwayFromZero);
+    return locale.toString(rounded, 'f', decimals);
+}
+
+} // namespace
+
+QString groupedNumber(double value, int decimals) {
+    return fixedNumber(value, decimals, QLocale::DefaultNumberOptions);
+}
+
+QString ungroupedNumber(double value, int decimals) {
+    return fixedNumber(value, decimals, QLocale::OmitGroupSeparator);
 }
 
 QString plainNumber(double value) {

@@ -1,7 +1,8 @@
 #include "shell/mainform/alt_pencere.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QMouseEvent>
 
 TAltPencereCercevesi::TAltPencereCercevesi(QWidget* icerik, QWidget* parent)
     : QMdiSubWindow(parent) {
@@ -28,4 +29,20 @@ bool TAltPencereCercevesi::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void TAltPencereCercevesi::mousePressEvent(QMouseEvent* event) {
+    basildi_ = event->timestamp();
+    QMdiSubWindow::mousePressEvent(event);
+}
+
+void TAltPencereCercevesi::mouseDoubleClickEvent(QMouseEvent* event) {
+    const bool ilkTiklamaBurada =
+        basildi_ &&
+        event->timestamp() - *basildi_ <= static_cast<quint64>(QApplication::doubleClickInterval());
+    if (!ilkTiklamaBurada) {
+        event->accept();
+        return;
+    }
+    QMdiSubWindow::mouseDoubleClickEvent(event);
 }

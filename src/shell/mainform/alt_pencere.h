@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <optional>
 
 // The frame of a child window in the main window. A window that closes itself (its own
 // "Çıkış") takes its frame with it, so it leaves the frame's list at once and the next request
@@ -14,8 +15,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    // A double click counts only when its first click was on this frame: clicked twice, the
+    // close button of the window in front closes it with the first click, and the second must
+    // not maximize the window that comes to lie under the mouse.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool kapaniyor_ = false;
     bool icerikKapaniyor_ = false;
+    std::optional<quint64> basildi_; // time of the last press on the frame
 };

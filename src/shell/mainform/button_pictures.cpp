@@ -205,3 +205,24 @@ QPixmap SaticiLogosu(int genislik, int yukseklik) {
                QStringLiteral("Yazılım"));
     return pm;
 }
+
+QIcon ProgramSimgesi() {
+    QIcon icon;
+    for (const int boyut : {16, 24, 32, 48, 64}) {
+        QPixmap pm(boyut, boyut);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor bordo(0x80, 0x00, 0x00);
+        p.setPen(Qt::NoPen);
+        p.setBrush(bordo);
+        p.drawRoundedRect(QRectF(0, 0, boyut, boyut), boyut / 6.0, boyut / 6.0);
+        // The house of the tool band's "Değerleme", white and outlined on the 32 x 32 grid.
+        p.scale(boyut / 32.0, boyut / 32.0);
+        p.setPen(QPen(bordo, 1.5));
+        p.setBrush(Qt::white);
+        ev(p);
+        icon.addPixmap(pm);
+    }
+    return icon;
+}

@@ -10,3 +10,6 @@ QIcon AracDugmesiResmi(const QString& dugmeAdi);
 
 // The vendor's logo for the main window and the about window.
 QPixmap SaticiLogosu(int genislik, int yukseklik);
+
+// The program's icon, on every window's title bar: the vendor's colours with a house.
+QIcon ProgramSimgesi();

@@ -9,6 +9,7 @@
 #include "shell/messages/ui/thatagoster.h"
 #include "shell/startup/ortak_pencereler.h"
 #include "shell/startup/tfacilis.h"
+#include "shell/startup/turkce_arayuz.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ void OrtakPencereleriSil() {
 int ProgramiCalistir(QApplication& app) {
     QApplication::setApplicationDisplayName(
         QStringLiteral("OrmoDeğerleme - Ormo Gayrimenkul Değerleme"));
+    const TurkceArayuz arayuz;
     UygulamaSonlandirmaIsteginiSil();
 
     auto acilis = std::make_unique<TFAcilis>();

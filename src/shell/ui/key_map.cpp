@@ -22,7 +22,8 @@ bool TusHaritasiKarakteri(QString& Metin, int Tus) {
 
 void TusKarakteriEkle(int Tus, Qt::KeyboardModifiers /*Shift*/, QString& Metin, bool& Tamam) {
     Tamam = true;
-    if (Tus == 0 || Tus == 9)
+    // Shift is held to type a character: released alone it leaves the text as it is.
+    if (Tus == 0 || Tus == 9 || Tus == 16)
         return;
     if (Tus == 8) {
         Metin.chop(1);
@@ -41,13 +42,37 @@ void TusKarakteriEkle(int Tus, Qt::KeyboardModifiers /*Shift*/, QString& Metin, 
 }
 
 void TusKarakteriEkle(const QKeyEvent& Tus, QString& Metin, bool& Tamam) {
+    // A key with Ctrl, Alt or the Windows key held is a command (Ctrl+F), not typing; Ctrl
+    // with Alt is AltGr on some systems, which types.
+    const Qt::KeyboardModifiers m = Tus.modifiers();
+    const bool altGr = m.testFlag(Qt::ControlModifier) && m.testFlag(Qt::AltModifier);
+    if (!altGr && (m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        Tus.key() != Qt::Key_Alt && Tus.key() != Qt::Key_Meta) {
+        Tamam = true;
+        return;
+    }
     const QString text = Tus.text();
-    if (text.size() == 1 && text.at(0).isLetterOrNumber()) {
+    const bool karakter = text.size() == 1 && text.at(0).isPrint();
+    if (karakter && text.at(0).isLetterOrNumber()) {
         Tamam = true;
         Metin += ormo::db::trUpper(text);
         return;
     }
-    TusKarakteriEkle(WindowsTusKodu(Tus), Tus.modifiers(), Metin, Tamam);
+    if (Tus.key() == Qt::Key_AltGr) { // held for "@", "#", "$"... on the Turkish keyboard
+        Tamam = true;
+        return;
+    }
+    const int kod = WindowsTusKodu(Tus);
+    if (karakter) {
+        // The map translates the keys it names, as they type without Shift; any other
+        // character types as itself.
+        Tamam = true;
+        const bool shift = Tus.modifiers().testFlag(Qt::ShiftModifier);
+        if (shift || !TusHaritasiKarakteri(Metin, kod))
+            Metin += text;
+        return;
+    }
+    TusKarakteriEkle(kod, Tus.modifiers(), Metin, Tamam);
 }
 
 int WindowsTusKodu(const QKeyEvent& Tus) {
@@ -132,39 +157,14 @@ int WindowsTusKodu(const QKeyEvent& Tus) {
         return 144;
     case Qt::Key_ScrollLock:
         return 145;
-    case Qt::Key_Semicolon:
-    case Qt::Key_Colon:
-        return 186;
-    case Qt::Key_Equal:
-    case Qt::Key_Plus:
-        return 187;
     case Qt::Key_Comma:
-    case Qt::Key_Less:
         return 188;
     case Qt::Key_Minus:
-    case Qt::Key_Underscore:
         return 189;
     case Qt::Key_Period:
-    case Qt::Key_Greater:
         return 190;
-    case Qt::Key_Slash:
-    case Qt::Key_Question:
-        return 191;
-    case Qt::Key_QuoteLeft:
-    case Qt::Key_AsciiTilde:
-    case Qt::Key_QuoteDbl: // beside "1" on the Turkish keyboard
+    case Qt::Key_QuoteDbl: // beside "1"
         return 192;
-    case Qt::Key_BracketLeft:
-    case Qt::Key_BraceLeft:
-        return 219;
-    case Qt::Key_Backslash:
-    case Qt::Key_Bar:
-        return 220;
-    case Qt::Key_BracketRight:
-    case Qt::Key_BraceRight:
-        return 221;
-    case Qt::Key_Apostrophe:
-        return 222;
     default:
         return 0;
     }

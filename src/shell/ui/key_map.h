@@ -18,9 +18,13 @@ bool TusHaritasiKarakteri(QString& Metin, int Tus);
 void TusKarakteriEkle(int Tus, Qt::KeyboardModifiers Shift, QString& Metin, bool& Tamam);
 
 // The same for a key as it arrives: a letter or digit comes from the key's text, upper-cased
-// the Turkish way (so "i" gives "İ" and "ı" gives "I"); other keys go through their key code.
+// the Turkish way (so "i" gives "İ" and "ı" gives "I"); another character is the key map's for
+// its key code, or else itself (so "'" types as "'" on any keyboard); keys without a character
+// go through their key code, Shift and AltGr released alone change nothing
+// and a key held with Ctrl, Alt or the Windows key types nothing.
 void TusKarakteriEkle(const QKeyEvent& Tus, QString& Metin, bool& Tamam);
 
-// The original's virtual-key code of a key; 0 for keys it had none for. Punctuation keys take
-// the codes of their places on the keyboard the built-in key map was made for.
+// The original's virtual-key code of a key; 0 for keys it had none for. A punctuation key has a
+// code only where the Turkish keyboard the built-in key map was made for types that character
+// without Shift (",", "-", ".", the double quote).
 int WindowsTusKodu(const QKeyEvent& Tus);
