@@ -1,5 +1,6 @@
 #include "cashbank/cash_tables.h"
 
+#include "cashbank/banka_gider_tablolari.h"
 #include "cashbank/kasa_record.h"
 #include "cashbank/kasahar_record.h"
 #include "platform/db/table_def.h"
@@ -154,4 +155,5 @@ void KasaTablolariTanimla(ormo::db::Schema& schema) {
     kasahtipTanimla(schema);
     genelgidTanimla(schema);
     genelgelTanimla(schema);
+    BankaGiderTablolariTanimla(schema);
 }

@@ -16,6 +16,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
     static const std::vector<SunulanRapor> list = {
         {"Carihar", "Cari Hareketler Raporu", 13},
         {"Carihareket", "Cari Hareket Fişi", 102},
+        {"Cariacikfat", "Cari Hesap Açık Faturalar Raporu", 163},
     };
     return list;
 }
