@@ -40,6 +40,8 @@ protected:
         createTables(SirketVeritabaniSemasi(),
                      {"Fatura", "Fattip", "Fateski", "Cek", "Cektip", "Senet", "Sentip", "Borbas",
                       "Bortip", "Bankahar", "Bhartip", "Giderbas"});
+        createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")), {"Acikfatsat", "Acikfatbas"},
+                     true);
         CariPenceresiKur(QStringLiteral("TFHeskapat"), HesapKapamaAc);
     }
     void TearDown() override {
