@@ -265,8 +265,14 @@ void KapatmaGorusmeVirmanTablolariTanimla(ormo::db::Schema& schema) {
     kapatmalar()
         .declare(schema)
         .index(QStringLiteral("Belge"), {QStringLiteral("Tip"), QStringLiteral("Belgesira")})
-        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
+        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
+        // The closing window's two grids: one side of an account in due-date order.
+        .index(QStringLiteral("Kapama"), {QStringLiteral("Crsirano"), QStringLiteral("Calisma"),
+                                          QStringLiteral("Islemtarih"), QStringLiteral("Sirano")});
 
     gorusmeler().declare(schema).index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
-    virmanlar().declare(schema);
+    virmanlar()
+        .declare(schema)
+        .index(QStringLiteral("Valinan"), {QStringLiteral("Valinan")})
+        .index(QStringLiteral("Vverilen"), {QStringLiteral("Vverilen")});
 }

@@ -148,5 +148,6 @@ void BankaharTablosuTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Kasakod"), 15)
         .index(QStringLiteral("HesapTarih"), {QStringLiteral("Hesap"), QStringLiteral("Tarih")})
         .index(QStringLiteral("Hesap2Tarih"), {QStringLiteral("Hesap2"), QStringLiteral("Tarih")})
-        .index(QStringLiteral("Crharno"), {QStringLiteral("Crharno")});
+        .index(QStringLiteral("Crharno"), {QStringLiteral("Crharno")})
+        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
 }

@@ -1,6 +1,7 @@
 #include "cashbank/cash_tables.h"
 
 #include "cashbank/bank_tables.h"
+#include "cashbank/gider_tablolari.h"
 #include "cashbank/kasa_record.h"
 #include "cashbank/kasahar_record.h"
 #include "platform/db/table_def.h"
@@ -156,4 +157,5 @@ void KasaTablolariTanimla(ormo::db::Schema& schema) {
     kasahtipTanimla(schema);
     genelgidTanimla(schema);
     genelgelTanimla(schema);
+    GiderTablolariTanimla(schema);
 }

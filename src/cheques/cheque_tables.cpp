@@ -2,6 +2,19 @@
 
 #include "platform/db/table_def.h"
 
+namespace {
+
+// The kinds of cheques, notes and bordereaux: which side of an account each stands on.
+void tipTablosu(ormo::db::Schema& schema, const QString& tablo, const QString& anahtar) {
+    schema.table(tablo)
+        .integer(anahtar)
+        .text(QStringLiteral("Tipprompt"), 50)
+        .integer(QStringLiteral("Calistipi"))
+        .index(anahtar, {anahtar}, true);
+}
+
+} // namespace
+
 void CekTablolariTanimla(ormo::db::Schema& schema) {
     schema.table(QStringLiteral("Cek"))
         .integer(QStringLiteral("Csirano"))
@@ -54,13 +67,33 @@ void CekTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Ciskonto"))
         .integer(QStringLiteral("Ciskontohar"))
         .text(QStringLiteral("Ccekacik2"), 40)
-        .index(QStringLiteral("Csirano"), {QStringLiteral("Csirano")}, true);
+        .index(QStringLiteral("Csirano"), {QStringLiteral("Csirano")}, true)
+        .index(QStringLiteral("Ccrsirano"), {QStringLiteral("Ccrsirano")});
+    schema.table(QStringLiteral("Senet"))
+        .integer(QStringLiteral("Ssirano"))
+        .integer(QStringLiteral("Scrsirano"))
+        .text(QStringLiteral("Ssenetno"), 20)
+        .integer(QStringLiteral("Stur"))
+        .integer(QStringLiteral("Sdurum"))
+        .date(QStringLiteral("Salvertar"))
+        .date(QStringLiteral("Svade"))
+        .real(QStringLiteral("Stutar"))
+        .real(QStringLiteral("Kapaniade"))
+        .index(QStringLiteral("Ssirano"), {QStringLiteral("Ssirano")}, true)
+        .index(QStringLiteral("Scrsirano"), {QStringLiteral("Scrsirano")});
+    tipTablosu(schema, QStringLiteral("Cektip"), QStringLiteral("Cektip"));
+    tipTablosu(schema, QStringLiteral("Sentip"), QStringLiteral("Senettip"));
+    tipTablosu(schema, QStringLiteral("Bortip"), QStringLiteral("Bortip"));
     schema.table(QStringLiteral("Borbas"))
         .integer(QStringLiteral("Sirano"))
         .date(QStringLiteral("Tarih"))
         .integer(QStringLiteral("Calistipi"))
         .integer(QStringLiteral("Crsirano"))
         .integer(QStringLiteral("Crharno"))
+        .integer(QStringLiteral("Btur"))
+        .text(QStringLiteral("Bordrono"), 10)
+        .real(QStringLiteral("Tutar"))
+        .date(QStringLiteral("Ortvade"))
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
         .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
     schema.table(QStringLiteral("Borsatir"))

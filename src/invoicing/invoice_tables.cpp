@@ -60,6 +60,16 @@ void fatbelnoTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Kodbas"), {QStringLiteral("Kodbas")});
 }
 
+// The second invoice table; the account closing reopens its rows with those of Fatura.
+void fateskiTanimla(ormo::db::Schema& schema) {
+    schema.table(QStringLiteral("Fateski"))
+        .integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Crsirano"))
+        .real(QStringLiteral("Kapanan"))
+        .text(QStringLiteral("Kapanmis"), 1)
+        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
+}
+
 } // namespace
 
 void FaturaTablolariTanimla(ormo::db::Schema& schema) {
@@ -68,4 +78,5 @@ void FaturaTablolariTanimla(ormo::db::Schema& schema) {
     FatgumrukTablosuTanimla(schema);
     fattipTanimla(schema);
     fatbelnoTanimla(schema);
+    fateskiTanimla(schema);
 }

@@ -17,6 +17,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Carihar", "Cari Hareketler Raporu", 13},
         {"Carihareket", "Cari Hareket Fişi", 102},
         {"Bankaekstre", "Banka Ekstresi", 100},
+        {"Cariacikfat", "Cari Hesap Açık Faturalar Raporu", 163},
     };
     return list;
 }

@@ -7,6 +7,8 @@
 #include "accounts/windows/tfcarikart.h"
 #include "accounts/windows/tfcarinew.h"
 #include "accounts/windows/tfcarisec.h"
+#include "accounts/windows/tfheskapat.h"
+#include "accounts/windows/trcariacikfatrap.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/rights/yetki_kontrol.h"
@@ -31,6 +33,10 @@ void registerWindows() {
             CariHesapSec(p, Crsirano, Unvan))
             CariEkstresiAc(p, Crsirano);
     });
+    CariPenceresiKur(QStringLiteral("TFHeskapat"), HesapKapamaAc);
+    // From the main menu for every account, the right checked there.
+    DiyalogKaydet(QStringLiteral("TRCariacikfatrap"),
+                  [](QWidget* p) { CariAcikFaturalariAc(p, 0, 0); });
 }
 
 } // namespace ormo::accounts

@@ -2,6 +2,7 @@
 
 #include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/komsu_bolumler.h"
+#include "accounts/windows/trcariacikfatrap.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/windows/tffatfilitre.h"
 #include "invoicing/windows/tffatura_sorgu.h"
@@ -216,7 +217,11 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     });
     menu(QStringLiteral("Gümrük Bilgileri"), yok);
     menu(QStringLiteral("Bu Cari Hesaba Ait Ekstre "), yok, ctrl(Qt::Key_E));
-    menu(QStringLiteral("Cari Hesap Açık Faturaları"), yok);
+    menu(QStringLiteral("Cari Hesap Açık Faturaları"), [this] {
+        if (satirVar())
+            CariAcikFaturalariAc(this, currentValue(QStringLiteral("Crsirano")).toInt(),
+                                 currentValue(QStringLiteral("Fcalistipi")).toInt());
+    });
     menu(QStringLiteral("Seri Numarası Girişi"), yok, ctrl(Qt::Key_S));
     QMenu* kapatma = popupMenu()->addMenu(QStringLiteral("Kapatma İşlemleri"));
     menu(QStringLiteral("Toplu Kapatma"), yok, ctrl(Qt::Key_T), kapatma);
