@@ -1,5 +1,6 @@
 #include "cashbank/cash_tables.h"
 
+#include "cashbank/gelir_gider_turleri.h"
 #include "cashbank/kasa_record.h"
 #include "cashbank/kasahar_record.h"
 #include "platform/db/table_def.h"
@@ -119,7 +120,10 @@ void genelgidTanimla(ormo::db::Schema& schema) {
     damgalar(t);
     t.integer(QStringLiteral("Yevmiyeno"))
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-        .index(QStringLiteral("Fisbasno"), {QStringLiteral("Fisbasno")});
+        .index(QStringLiteral("Fisbasno"), {QStringLiteral("Fisbasno")})
+        .index(QStringLiteral("Gidsirano"), {QStringLiteral("Gidsirano")})
+        .index(QStringLiteral("Fisno"), {QStringLiteral("Fisno")})
+        .index(QStringLiteral("Karsisira"), {QStringLiteral("Karsisira"), QStringLiteral("Tarih")});
 }
 
 void genelgelTanimla(ormo::db::Schema& schema) {
@@ -143,7 +147,9 @@ void genelgelTanimla(ormo::db::Schema& schema) {
                                 .text(QStringLiteral("Keyvalue"), 20);
     damgalar(t);
     t.integer(QStringLiteral("Yevmiyeno"))
-        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("Gelsirano"), {QStringLiteral("Gelsirano")})
+        .index(QStringLiteral("Fisno"), {QStringLiteral("Fisno")});
 }
 
 } // namespace
@@ -154,4 +160,5 @@ void KasaTablolariTanimla(ormo::db::Schema& schema) {
     kasahtipTanimla(schema);
     genelgidTanimla(schema);
     genelgelTanimla(schema);
+    GelirGiderTurTablolariTanimla(schema);
 }
