@@ -2,6 +2,7 @@
 
 #include "accounts/windows/account_windows.h"
 #include "appraisal/windows/appraisal_windows.h"
+#include "cashbank/windows/cashbank_windows.h"
 #include "invoicing/windows/invoicing_windows.h"
 #include "reporting/windows/reporting_windows.h"
 #include "shell/mainform/shell_windows.h"
@@ -15,7 +16,8 @@ void installWindows() {
     ormo::ui::installMessageWindows();
     AlanKayitlariniKur({ormo::shell::registerWindows, ormo::reporting::registerWindows,
                         ormo::accounts::registerWindows, ormo::stock::registerWindows,
-                        ormo::invoicing::registerWindows, ormo::appraisal::registerWindows});
+                        ormo::invoicing::registerWindows, ormo::appraisal::registerWindows,
+                        ormo::cashbank::registerWindows});
 }
 
 } // namespace ormo::app
