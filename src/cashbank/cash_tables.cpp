@@ -1,6 +1,7 @@
 #include "cashbank/cash_tables.h"
 
 #include "cashbank/bank_tables.h"
+#include "cashbank/gelir_gider_turleri.h"
 #include "cashbank/gider_tablolari.h"
 #include "cashbank/kasa_record.h"
 #include "cashbank/kasahar_record.h"
@@ -121,7 +122,10 @@ void genelgidTanimla(ormo::db::Schema& schema) {
     damgalar(t);
     t.integer(QStringLiteral("Yevmiyeno"))
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-        .index(QStringLiteral("Fisbasno"), {QStringLiteral("Fisbasno")});
+        .index(QStringLiteral("Fisbasno"), {QStringLiteral("Fisbasno")})
+        .index(QStringLiteral("Gidsirano"), {QStringLiteral("Gidsirano")})
+        .index(QStringLiteral("Fisno"), {QStringLiteral("Fisno")})
+        .index(QStringLiteral("Karsisira"), {QStringLiteral("Karsisira"), QStringLiteral("Tarih")});
 }
 
 void genelgelTanimla(ormo::db::Schema& schema) {
@@ -145,7 +149,9 @@ void genelgelTanimla(ormo::db::Schema& schema) {
                                 .text(QStringLiteral("Keyvalue"), 20);
     damgalar(t);
     t.integer(QStringLiteral("Yevmiyeno"))
-        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("Gelsirano"), {QStringLiteral("Gelsirano")})
+        .index(QStringLiteral("Fisno"), {QStringLiteral("Fisno")});
 }
 
 } // namespace
@@ -158,4 +164,5 @@ void KasaTablolariTanimla(ormo::db::Schema& schema) {
     genelgidTanimla(schema);
     genelgelTanimla(schema);
     GiderTablolariTanimla(schema);
+    GelirGiderTurTablolariTanimla(schema);
 }

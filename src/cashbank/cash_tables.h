@@ -5,5 +5,6 @@ class Schema;
 }
 
 // Company tables of cash and bank (bank_tables.h): boxes, cash movements, cash movement types
-// with the rows a new company starts with, and the general expense and income lines.
+// with the rows a new company starts with, the general expense and income lines and their types
+// and kinds.
 void KasaTablolariTanimla(ormo::db::Schema& schema);

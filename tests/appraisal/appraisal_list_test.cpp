@@ -241,9 +241,8 @@ TEST_P(AppraisalList, RightsDecideTheActionsAndTheExportWritesTheShownColumns) {
     EXPECT_TRUE(text.contains(QStringLiteral("Ormo Bankası")));
     EXPECT_FALSE(text.contains(QStringLiteral("Şube")));
 
-    m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."))
-        .expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
-    list.BGider->click();
+    // The file expenses are built (appraisal_expenses_test.cpp); the map export is not yet.
+    m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
     list.PHarita->trigger();
     EXPECT_TRUE(m.allAnswered());
 }

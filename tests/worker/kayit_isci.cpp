@@ -6,6 +6,7 @@
 //   ormo_kayit_isci cari <count>                     cash postings on accounts 1 and 2
 //   ormo_kayit_isci sayac <count> <column>           numbers of counter column of Msiranum
 //   ormo_kayit_isci barkod <count> <kind>            automatic barcodes of kind 1 or 2
+//   ormo_kayit_isci gider <count> <number prefix>    cash expenses from box 1
 //
 // A count of 0 saves until the process is killed. The company is named by the environment:
 // ORMO_ISCI_MOTOR ("sqlite" or "mariadb"), ORMO_ISCI_YOL (file or database name) and for
@@ -17,6 +18,7 @@
 
 #include "accounts/carihar_record.h"
 #include "accounts/posting_service.h"
+#include "cashbank/genel_gider.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_record.h"
 #include "platform/db/connection.h"
@@ -107,18 +109,32 @@ void cariHareket(int i, CariHareket& h) {
     h.Acan = Kullanici;
 }
 
+// Expense i: paid in cash from box 1, numbered prefix + i.
+void gider(int i, const QString& Onek, GenelGider& g) {
+    GenelgidTemizle(g);
+    g.Gidsirano = 1;
+    g.Fistip = 1;
+    g.Kasasira = 1;
+    g.Miktar = 5 + i % 9;
+    g.Fisno = Onek + QString::number(i);
+    g.Referans = KeyvalueUret();
+    g.Acan = Kullanici;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::cerr << "kullanım: ormo_kayit_isci fatura|cari|sayac|barkod <adet> [önek|alan|tür]"
+        std::cerr << "kullanım: ormo_kayit_isci fatura|cari|gider|sayac|barkod <adet> "
+                     "[önek|alan|tür]"
                   << std::endl;
         return 2;
     }
     const QString komut = args.at(1);
     const bool faturalar = komut == QLatin1String("fatura");
+    const bool giderler = komut == QLatin1String("gider");
     const int adet = args.at(2).toInt();
     const QString onek = args.size() > 3 ? args.at(3) : QString();
     Kullanici = QStringLiteral("ISCI");
@@ -135,6 +151,7 @@ int main(int argc, char** argv) {
     FaturaKayitServisi faturaServisi(c);
     CariHareketServisi cariServisi(c);
     ormo::db::Query sorgu(c);
+    GenelGiderServisi giderServisi(c);
     for (int i = 0; adet == 0 || i < adet; ++i) {
         try {
             if (komut == QLatin1String("sayac")) {
@@ -150,6 +167,11 @@ int main(int argc, char** argv) {
                 faturaServisi.FaturaKaydet(f, k);
                 std::cout << "KAYDEDILDI " << f.Sirano << ' ' << f.Fbelgeno.toStdString()
                           << std::endl;
+            } else if (giderler) {
+                GenelGider g;
+                gider(i, onek, g);
+                giderServisi.GenelGiderKaydet(g, 1);
+                std::cout << "KAYDEDILDI " << g.Sirano << ' ' << g.Kasaharno << std::endl;
             } else {
                 CariHareket h;
                 cariHareket(i, h);

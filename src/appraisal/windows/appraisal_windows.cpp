@@ -1,6 +1,8 @@
 #include "appraisal/windows/appraisal_windows.h"
 
+#include "appraisal/windows/deger_dosya_islemleri.h"
 #include "appraisal/windows/tfdegerfatura.h"
+#include "appraisal/windows/tfdegergider.h"
 #include "appraisal/windows/tfdegerteklif.h"
 #include "shell/mainform/window_registry.h"
 
@@ -10,6 +12,11 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TFDegerteklif"), [](QWidget* p) { return new TFDegerteklif(p); });
     DiyalogKaydet(QStringLiteral("TFDegerfatura"), [](QWidget* p) {
         TFDegerfatura d(p);
+        d.showModal();
+    });
+    DegerGiderPenceresiKur([](QWidget* p, const QList<int>& Siranolar) {
+        TFDegerGider d(p);
+        d.Sirano = Siranolar.value(0);
         d.showModal();
     });
 }

@@ -2,6 +2,8 @@
 
 #include "cashbank/windows/tfbanhesap.h"
 #include "cashbank/windows/tfbansec.h"
+#include "cashbank/windows/tfgengelir.h"
+#include "cashbank/windows/tftursec.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/startup/ortak_pencereler.h"
 
@@ -10,6 +12,12 @@ namespace ormo::cashbank {
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFbanhesap"), [](QWidget* p) { return new TFbanhesap(p); });
     OrtakPencereKaydet(QStringLiteral("TFBansec"), BansecOlustur, BansecSil);
+    PencereKaydet(QStringLiteral("TFGengelir"), [](QWidget* p) { return new TFGengelir(p); });
+    DiyalogKaydet(QStringLiteral("TFGidersec"), [](QWidget* p) {
+        TFGidersec d(p);
+        d.Mod = 2;
+        d.showModal();
+    });
 }
 
 } // namespace ormo::cashbank

@@ -2,7 +2,8 @@
 
 namespace ormo::cashbank {
 
-// The bank windows and the bank account picker in the window registry.
+// The bank windows, the bank account picker, the income window and the expense type
+// definitions in the window registry.
 void registerWindows();
 
 } // namespace ormo::cashbank
