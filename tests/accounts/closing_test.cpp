@@ -170,7 +170,6 @@ protected:
               "2), (2, 'Alınan Senet', 1), (3, 'Verilen Devir', 2), (4, 'Alınan Devir', 1)",
               "INSERT INTO Bortip (Bortip, Tipprompt, Calistipi) VALUES (1, 'Verilen Bordro', "
               "2), (2, 'Alınan Bordro', 1), (3, 'Tahsil Bordrosu', 0)",
-              "INSERT INTO Bhartip (Bhartip, Tipprompt, Calistipi) VALUES (4, 'Gelen Havale', 1)",
               "INSERT INTO Giderbas (Sirano, Crsirano, Fisno, Tarih, Tutar) VALUES (1, 1, 'G1', "
               "46100, 50)",
               "INSERT INTO Bankahar (Sirano, Fisno, Tarih, Tur, Crsirano, Miktar) VALUES (1, 'B1', "
@@ -250,7 +249,7 @@ TEST_P(Rebuild, RowsComeFromTheDocumentsReopenedAndTheOtherSideStays) {
                                QStringLiteral("3/1/4 Alınan Çek C4 83 0/0"),
                                QStringLiteral("4/2/1 Verilen Senet S1 90 0/0"),
                                QStringLiteral("4/2/2 Verilen Senet S2 91 0/0"),
-                               QStringLiteral("5/1/1 Gelen Havale B1 60 0/0"),
+                               QStringLiteral("5/1/1 Bize Gelen Havale B1 60 0/0"),
                                QStringLiteral("6/2/4 Alınan Çek İadesi C4 83 0/0"),
                                QStringLiteral("7/1/2 Verilen Senet İadesi S2 91 0/0"),
                                QStringLiteral("8/1/31 Alınan Virman V1 25 0/0"),

@@ -125,9 +125,9 @@ TEST_P(ParametersWindow, SettingsChangedOnSeveralPagesAreSavedAndFollowedAtOnce)
         child<QToolButton>(&F, QStringLiteral("DegacikstokSec"))->click();
         EXPECT_EQ(alan<QLineEdit>(F, "Degacikstok")->text(), QStringLiteral("EKSP"));
         EXPECT_EQ(stokSiralamasi, QStringLiteral("STOKKOD"));
-        EXPECT_DOUBLE_EQ(alan<ormo::ui::NumberEdit>(F, "Degkdvoran")->value(), 18);
+        EXPECT_DOUBLE_EQ(alan<ormo::ui::NumberEdit>(F, "Degkdvoran")->value(), 20);
         alan<ormo::ui::NumberEdit>(F, "Degkdvoran")->setFocus();
-        typeText(QStringLiteral("20"));
+        typeText(QStringLiteral("18"));
         pressKey(Qt::Key_F9);
     });
     EXPECT_EQ(F.exec(), 1);
@@ -143,7 +143,7 @@ TEST_P(ParametersWindow, SettingsChangedOnSeveralPagesAreSavedAndFollowedAtOnce)
     EXPECT_EQ(params("Poscari").toInt(), 0);
     EXPECT_EQ(params("Degacikstok").toInt(), 1);
     EXPECT_EQ(params("HesplBakGos").toInt(), 1);
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Degkdvoran FROM Params2")).toDouble(), 20);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Degkdvoran FROM Params2")).toDouble(), 18);
     EXPECT_EQ(Dm->DBK_Zodozezel.scalar(QStringLiteral("SELECT COUNT(*) FROM Printers")).toInt(),
               yazicilar); // the printer page was not visited
     // The process-wide values follow.

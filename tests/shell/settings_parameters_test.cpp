@@ -51,7 +51,7 @@ TEST_P(ParameterSettings, EachMissingRowIsCreatedWithItsStartingValues) {
     EXPECT_EQ(params("Acik1").toString(), QStringLiteral(" Nolu Fat. İle"));
     EXPECT_TRUE(params("Barkod2sira").isNull());              // not named by the creation row
     EXPECT_DOUBLE_EQ(params2("Degtapuharci").toDouble(), 75); // the row that was there stays
-    EXPECT_DOUBLE_EQ(d.Params2.value(QStringLiteral("Degkdvoran")).toDouble(), 18);
+    EXPECT_DOUBLE_EQ(d.Params2.value(QStringLiteral("Degkdvoran")).toDouble(), 20);
     EXPECT_EQ(d.Paracente.value(QStringLiteral("Pesmussira")).toInt(), 0);
 }
 

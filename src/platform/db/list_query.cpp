@@ -612,7 +612,11 @@ QString ListQuery::fieldExpression(const QString& field) const {
         return aliases_.value(name);
     if (name == keyField_.toLower())
         return mainTable_ + u'.' + keyField_;
-    return field;
+    // Only a column's name stands in the SQL; any other field (a list's "no such field") is
+    // carried by no row.
+    static const QRegularExpression column(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+    return column.match(field).hasMatch() ? field : QStringLiteral("NULL");
 }
 
 int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values,
