@@ -171,6 +171,14 @@ QString TurSil(Connection& Baglanti, const TurTablosu& Tur, int Sirano) {
     });
 }
 
+void KodsuzTurleriSil(Connection& Baglanti) {
+    ormo::db::runSave(Baglanti, [&] {
+        for (const TurTablosu* Tur : {&GiderTurleri(), &GelirTurleri()})
+            Baglanti.exec(
+                QStringLiteral("DELETE FROM %1 WHERE %2 IS NULL").arg(Tur->Tablo, Tur->KodAlani));
+    });
+}
+
 int TanimliGiderKodlariniAc(Connection& Baglanti) {
     const TurTablosu& Tur = GiderTurleri();
     return ormo::db::inSave(Baglanti, [&] {

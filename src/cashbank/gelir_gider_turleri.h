@@ -40,6 +40,10 @@ bool TurKullaniliyor(ormo::db::Connection& Baglanti, const TurTablosu& Tur, int 
 // Deletes the type unless it is in use; returns the refusal, empty when deleted.
 QString TurSil(ormo::db::Connection& Baglanti, const TurTablosu& Tur, int Sirano);
 
+// Removes the expense and income types that have no code, in one save (the definitions window
+// does it on closing).
+void KodsuzTurleriSil(ormo::db::Connection& Baglanti);
+
 // The nine expense types a company starts from, added in one save where their code is not
 // there yet; a type that has one of the codes keeps its own name. Returns how many were added.
 int TanimliGiderKodlariniAc(ormo::db::Connection& Baglanti);

@@ -1,7 +1,11 @@
 #include "cash_windows_fixture.h"
+#include "cashbank/windows/cashbank_windows.h"
 #include "cashbank/windows/tftursec.h"
 #include "cashbank/windows/tfturtanim.h"
+#include "platform/db/table_def.h"
 #include "platform/ui/fields.h"
+#include "shell/definitions/definition_tables.h"
+#include "shell/definitions/windows/tftanimlar.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
@@ -95,3 +99,22 @@ TEST_P(ExpenseTypes, TheChoosingPickerSearchesBySortedColumnAndAnEmptyListDoesNo
 }
 
 } // namespace
+
+TEST_P(ExpenseTypes, ClosingTheDefinitionsWindowRemovesTypesWithoutACode) {
+    ormo::db::Schema tanimlar;
+    TanimTablolariTanimla(tanimlar);
+    createTables(tanimlar, {"Percalbol", "Persube", "Periztip", "Dovizler", "Istakip", "Stgrup2"});
+    ormo::cashbank::registerWindows(); // what start-up runs for this area
+    const int kodlu = addType(true, QStringLiteral("KIRA"), QStringLiteral("Kira"), 20, {});
+    addType(true, QStringLiteral("X"), QStringLiteral("Kodsuz Gider"), 20, {});
+    addType(false, QStringLiteral("Y"), QStringLiteral("Kodsuz Gelir"), 20, {});
+    db().exec(QStringLiteral("UPDATE Gidertur SET Gidkod = NULL WHERE Gidkod = 'X'"));
+    db().exec(QStringLiteral("UPDATE Gelirtur SET Gelkod = NULL WHERE Gelkod = 'Y'"));
+    ScriptedMessages m; // nothing is asked
+    TFTanimlar F;
+    driveNextModal([](QDialog*) { pressKey(Qt::Key_Escape); }); // even leaving removes them
+    EXPECT_EQ(F.exec(), -1);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Gelirtur")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Sirano FROM Gidertur")).toInt(), kodlu);
+}

@@ -78,6 +78,9 @@ TEST_P(DefinitionWindows, RatesAreEnteredOncePerCurrencyAndDayAndDeleted) {
     EXPECT_DOUBLE_EQ(DovizKuruGetir(Dm->QK_Temp, QStringLiteral("1"), 2, gun), 36.5);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Dovcins FROM Dovkur")).toString(),
               QStringLiteral("USD"));
+    const ormo::ui::GridModel& rows = list.rows();
+    EXPECT_EQ(rows.data(rows.index(0, rows.columnOf(QStringLiteral("Kur1")))).toString(),
+              QStringLiteral("35.000,000000")); // rates show six decimals
 
     m.expect(QStringLiteral("Bu Tarihde Kur Girilmiş !.."));
     entry<TFDovkurnew>(Qt::Key_F7, [&](TFDovkurnew* F) {
@@ -171,10 +174,22 @@ TEST_P(DefinitionWindows, AUnitSetIsTypedAsAnEquationAndTheCardsUnitsImportedOnc
     EXPECT_EQ(column(QStringLiteral("SELECT Birim2kar FROM Stokbirim WHERE Birim1 = 'Adet'")),
               QStringList{"12"});
 
-    QAction* aktar = nullptr;
-    for (QAction* a : list.popupMenu()->actions())
-        if (a->text() == QStringLiteral("Tanımlı Birimleri Aktar"))
-            aktar = a;
+    const auto popup = [&](const QString& text) -> QAction* {
+        for (QAction* a : list.popupMenu()->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    };
+    QAction* duzelt = popup(QStringLiteral("Düzelt"));
+    ASSERT_NE(duzelt, nullptr);
+    driveNextModal([](QDialog* d) {
+        auto* F = qobject_cast<TFStokbirimnew*>(d);
+        EXPECT_EQ(F->Mod, 2);
+        EXPECT_EQ(F->EBirim1->text(), QStringLiteral("Adet"));
+        pressKey(Qt::Key_Escape);
+    });
+    duzelt->trigger();
+    QAction* aktar = popup(QStringLiteral("Tanımlı Birimleri Aktar"));
     ASSERT_NE(aktar, nullptr);
     aktar->trigger();
     aktar->trigger(); // nothing added the second time

@@ -148,6 +148,19 @@ TEST_F(EntryDialogTest, EnterMovesOnAndFieldsTakeTheEntryLook) {
     EXPECT_EQ(hooks_->fieldsLeft, (QStringList{"EAd", "ESoyad"}));
 }
 
+TEST_F(EntryDialogTest, AKeptPlacementIsSavedWhenFreedAndTakenByTheNextOne) {
+    {
+        Person d(*hooks_);
+        d.keepPlacement(QStringLiteral("Kisi"));
+        ASSERT_TRUE(showActive(&d));
+        d.resize(333, 222);
+    }
+    Person again(*hooks_);
+    again.resize(100, 100);
+    again.keepPlacement(QStringLiteral("Kisi"));
+    EXPECT_EQ(again.size(), QSize(333, 222));
+}
+
 TEST_F(EntryDialogTest, NumberFieldsTypePlainAndShowGrouped) {
     Person d(*hooks_);
     ASSERT_TRUE(showActive(&d));

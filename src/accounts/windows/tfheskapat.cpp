@@ -10,7 +10,6 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
-#include "platform/ui/window_placement.h"
 #include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -120,11 +119,7 @@ TFHeskapat::TFHeskapat(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), pa
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
     setFirstField(DBGirenler);
     resize(900, 520);
-    ormo::ui::restorePlacement(this, hooks().placementFile(), kYerlesim);
-}
-
-TFHeskapat::~TFHeskapat() {
-    ormo::ui::savePlacement(this, hooks().placementFile(), kYerlesim);
+    keepPlacement(kYerlesim);
 }
 
 int TFHeskapat::crsirano() const {

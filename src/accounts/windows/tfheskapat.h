@@ -20,7 +20,6 @@ class TFHeskapat : public ormo::ui::EntryDialog {
     Q_OBJECT
 public:
     explicit TFHeskapat(QWidget* parent = nullptr);
-    ~TFHeskapat() override;
 
     QLabel* LCrsira;
     QLabel* LCarikod;

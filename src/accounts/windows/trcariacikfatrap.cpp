@@ -11,7 +11,6 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
-#include "platform/ui/window_placement.h"
 #include "reporting/windows/rapor_yukle.h"
 #include "reporting/windows/tfkulrapors.h"
 #include "shell/mainform/window_registry.h"
@@ -147,11 +146,7 @@ TRCariacikfatrap::TRCariacikfatrap(QWidget* parent) : EntryDialog(ormo::ui::shel
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
     setFirstField(ESonvade);
     resize(860, 520);
-    ormo::ui::restorePlacement(this, hooks().placementFile(), kYerlesim);
-}
-
-TRCariacikfatrap::~TRCariacikfatrap() {
-    ormo::ui::savePlacement(this, hooks().placementFile(), kYerlesim);
+    keepPlacement(kYerlesim);
 }
 
 void TRCariacikfatrap::FaturaTipiSec(int Fattip) {

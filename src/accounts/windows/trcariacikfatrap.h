@@ -29,7 +29,6 @@ class TRCariacikfatrap : public ormo::ui::EntryDialog {
     Q_OBJECT
 public:
     explicit TRCariacikfatrap(QWidget* parent = nullptr);
-    ~TRCariacikfatrap() override;
 
     int AcikfatCari = 0;
     // 1 purchase invoices, 2 sales invoices.

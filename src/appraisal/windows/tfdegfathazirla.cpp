@@ -10,7 +10,6 @@
 #include "platform/ui/number_text.h"
 #include "platform/ui/read_only_cells.h"
 #include "platform/ui/window_hooks.h"
-#include "platform/ui/window_placement.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -109,11 +108,7 @@ TFDegfathazirla::TFDegfathazirla(QWidget* parent) : EntryDialog(ormo::ui::shellH
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
     setFirstField(RTeksatir);
     resize(720, 480);
-    ormo::ui::restorePlacement(this, hooks().placementFile(), QStringLiteral("DegfatHaz"));
-}
-
-TFDegfathazirla::~TFDegfathazirla() {
-    ormo::ui::savePlacement(this, hooks().placementFile(), QStringLiteral("DegfatHaz"));
+    keepPlacement(QStringLiteral("DegfatHaz"));
 }
 
 DegerFaturaDuzeni TFDegfathazirla::Duzen() const {

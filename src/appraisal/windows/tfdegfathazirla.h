@@ -19,7 +19,6 @@ class TFDegfathazirla : public ormo::ui::EntryDialog {
     Q_OBJECT
 public:
     explicit TFDegfathazirla(QWidget* parent = nullptr);
-    ~TFDegfathazirla() override;
 
     // Set by the opener.
     double SecilenToplam = 0;

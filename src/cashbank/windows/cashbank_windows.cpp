@@ -1,15 +1,18 @@
 #include "cashbank/windows/cashbank_windows.h"
 
+#include "cashbank/gelir_gider_turleri.h"
 #include "cashbank/windows/tfbanhesap.h"
 #include "cashbank/windows/tfbansec.h"
 #include "cashbank/windows/tfgengelir.h"
 #include "cashbank/windows/tftursec.h"
+#include "shell/definitions/kucuk_tanimlar.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/startup/ortak_pencereler.h"
 
 namespace ormo::cashbank {
 
 void registerWindows() {
+    KodsuzGelirGiderSiliciKur(KodsuzTurleriSil);
     PencereKaydet(QStringLiteral("TFbanhesap"), [](QWidget* p) { return new TFbanhesap(p); });
     OrtakPencereKaydet(QStringLiteral("TFBansec"), BansecOlustur, BansecSil);
     PencereKaydet(QStringLiteral("TFGengelir"), [](QWidget* p) { return new TFGengelir(p); });

@@ -4,6 +4,7 @@
 #include "platform/db/turkish_text.h"
 #include "platform/ui/key_binding.h"
 #include "platform/ui/window_hooks.h"
+#include "platform/ui/window_placement.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -75,6 +76,16 @@ EntryDialog::EntryDialog(WindowHooks& hooks, QWidget* parent)
     layout->addWidget(body_, 1);
     buttons_ = new QHBoxLayout;
     layout->addLayout(buttons_);
+}
+
+EntryDialog::~EntryDialog() {
+    if (!placement_.isEmpty())
+        savePlacement(this, hooks_.placementFile(), placement_);
+}
+
+void EntryDialog::keepPlacement(const QString& section) {
+    placement_ = section;
+    restorePlacement(this, hooks_.placementFile(), placement_);
 }
 
 QPushButton* EntryDialog::addButton(const QString& objectName, const QString& caption,

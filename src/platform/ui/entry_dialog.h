@@ -52,6 +52,7 @@ class EntryDialog : public QDialog {
     Q_OBJECT
 public:
     explicit EntryDialog(WindowHooks& hooks, QWidget* parent = nullptr);
+    ~EntryDialog() override;
 
     WindowHooks& hooks() const { return hooks_; }
     QWidget* body() const { return body_; } // the fields go here
@@ -63,6 +64,10 @@ public:
     EntryMode mode() const { return mode_; }
     void setFirstField(QWidget* field) { firstField_ = field; }
     void setUnsavedQuestion(int helpCode) { unsavedHelp_ = helpCode; }
+    // Keeps the dialog's place and size between runs in `section` of the placement file: the
+    // saved ones are taken at once (call it after giving the default size), the dialog's own
+    // are saved when it is freed.
+    void keepPlacement(const QString& section);
 
     // Set by typing into any field; cleared when the dialog is shown and when it saves.
     bool changed() const { return changed_; }
@@ -122,6 +127,7 @@ private:
     QWidget* firstField_ = nullptr;
     EntryMode mode_ = EntryMode::New;
     int unsavedHelp_ = 0;
+    QString placement_;
     bool changed_ = false;
     bool arrowKeys_ = false;
     std::vector<Check> checks_;

@@ -318,10 +318,10 @@ int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
-QString GridModel::displayText(ColumnKind kind, const QVariant& value) {
+QString GridModel::displayText(const GridColumn& column, const QVariant& value) {
     if (value.isNull() || !value.isValid())
         return {};
-    switch (kind) {
+    switch (column.kind) {
     case ColumnKind::Text:
         return value.toString();
     case ColumnKind::Integer:
@@ -329,7 +329,8 @@ QString GridModel::displayText(ColumnKind kind, const QVariant& value) {
         return QString::number(value.toLongLong());
     case ColumnKind::Float:
     case ColumnKind::Currency:
-        return plainNumber(value.toDouble());
+        return column.decimals < 0 ? plainNumber(value.toDouble())
+                                   : groupedNumber(value.toDouble(), column.decimals);
     case ColumnKind::Date: {
         const double serial = value.toDouble();
         if (serial == 0)
@@ -350,7 +351,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const QVariant v = value(index.row(), c.field);
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(c.kind, v);
+        return displayText(c, v);
     case Qt::EditRole:
         // Typed editors: a number column always edits a number.
         switch (c.kind) {

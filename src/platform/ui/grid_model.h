@@ -27,6 +27,7 @@ struct GridColumn {
     ColumnKind kind = ColumnKind::Text;
     int width = 0;     // pixels; 0 leaves the view's choice
     int maxLength = 0; // characters typed into a text cell of an editable grid
+    int decimals = -1; // a number column with a fixed format, grouped; -1 shows it as typed
 };
 
 // The rows of one query: every field of the query is kept (the columns show some of them), so
@@ -89,7 +90,7 @@ public:
 
     // The text a cell shows before any painting hook: numbers with the decimal comma, dates as
     // dd.MM.yyyy (an empty date as nothing).
-    static QString displayText(ColumnKind kind, const QVariant& value);
+    static QString displayText(const GridColumn& column, const QVariant& value);
 
 private:
     struct Row {

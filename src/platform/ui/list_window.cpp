@@ -196,7 +196,11 @@ void ListWindow::runButton(QPushButton* button, const std::function<void()>& han
 
 void ListWindow::addColumn(const QString& field, const QString& caption, ColumnKind kind, int width,
                            int maxLength) {
-    columns_.push_back({field, caption, kind, width, maxLength});
+    addColumn(GridColumn{field, caption, kind, width, maxLength});
+}
+
+void ListWindow::addColumn(GridColumn column) {
+    columns_.push_back(std::move(column));
     rows().setColumns(columns_);
 }
 

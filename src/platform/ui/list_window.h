@@ -95,6 +95,7 @@ public:
     // whitelisted text of a column the user sorted by, never a text the user typed.
     void addColumn(const QString& field, const QString& caption, ColumnKind kind = ColumnKind::Text,
                    int width = 0, int maxLength = 0);
+    void addColumn(GridColumn column);
     void addColumns(std::span<const ColumnSpec> columns);
     void setQuery(const QString& select, const QString& keyField,
                   std::function<void(ormo::db::Query&)> bind = {});

@@ -17,6 +17,12 @@ using ormo::ui::ColumnKind;
 namespace {
 const QString kGirilmis = QStringLiteral("Bu Tarihde Kur Girilmiş !..");
 constexpr double kCarpilabilir = 100000000000.0;
+constexpr int kKurOndalik = 6; // rates are quoted to six decimals
+
+QString kurBasligi(int i) {
+    static const char* const basliklar[] = {"Alış Kuru", "Satış Kuru", "Kur-3", "Kur-4", "Kur-5"};
+    return QString::fromUtf8(basliklar[i]);
+}
 } // namespace
 
 TFDovkur::TFDovkur(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
@@ -26,11 +32,9 @@ TFDovkur::TFDovkur(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     DbDovkur->setObjectName(QStringLiteral("DbDovkur"));
     addColumn(QStringLiteral("Tarih"), QStringLiteral("Tarih"), ColumnKind::Date, 80);
     addColumn(QStringLiteral("Dovcins"), QStringLiteral("Döviz"), ColumnKind::Text, 60);
-    addColumn(QStringLiteral("Kur1"), QStringLiteral("Alış Kuru"), ColumnKind::Float, 90);
-    addColumn(QStringLiteral("Kur2"), QStringLiteral("Satış Kuru"), ColumnKind::Float, 90);
-    for (int i = 3; i <= 5; ++i)
-        addColumn(QStringLiteral("Kur%1").arg(i), QStringLiteral("Kur-%1").arg(i),
-                  ColumnKind::Float, 80);
+    for (int i = 0; i < 5; ++i)
+        addColumn({QStringLiteral("Kur%1").arg(i + 1), kurBasligi(i), ColumnKind::Float,
+                   i < 2 ? 90 : 80, 0, kKurOndalik});
     setQuery(QStringLiteral("Select Dovkur.* From Dovkur"), QStringLiteral("Sirano"));
     setDefaultOrder(QStringLiteral("Sirano")); // as stored
     setPlacementSection(QStringLiteral("Dovkur"));
@@ -67,17 +71,14 @@ TFDovkurnew::TFDovkurnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     EDovcins = ormo::ui::comboField(body(), QStringLiteral("EDovcins"));
     LDovkod = ormo::ui::named(new QLabel(body()), QStringLiteral("LDovkod"));
     ETarih = ormo::ui::dateField(body(), QStringLiteral("ETarih"));
-    const QStringList basliklar = {QStringLiteral("Alış Kuru"), QStringLiteral("Satış Kuru"),
-                                   QStringLiteral("Kur-3"), QStringLiteral("Kur-4"),
-                                   QStringLiteral("Kur-5")};
     ormo::ui::Form f(body());
     f.row(baslik)
         .row(QStringLiteral("Döviz Cinsi"), {EDovcins, LDovkod})
         .row(QStringLiteral("Tarih"), {ETarih});
     for (int i = 0; i < 5; ++i) {
-        EKur[i] = ormo::ui::numberField(body(), QStringLiteral("EKur%1").arg(i + 1), 6);
+        EKur[i] = ormo::ui::numberField(body(), QStringLiteral("EKur%1").arg(i + 1), kKurOndalik);
         EKur[i]->installEventFilter(this);
-        f.row(basliklar.at(i), {EKur[i]});
+        f.row(kurBasligi(i), {EKur[i]});
     }
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));

@@ -54,6 +54,7 @@ TFStokbirim::TFStokbirim(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), p
                        QStringLiteral("Çıkış"), {});
     setActivateButton(BSec);
     addPopupEntry(QStringLiteral("Yeni"), [this] { birimDiyalogu(1); });
+    addPopupEntry(QStringLiteral("Düzelt"), [this] { birimDiyalogu(2); });
     addPopupEntry(QStringLiteral("Tanımlı Birimleri Aktar"), [this] { birimleriAktar(); });
     resize(600, 360);
 }

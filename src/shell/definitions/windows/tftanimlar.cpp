@@ -105,6 +105,7 @@ TFTanimlar::TFTanimlar(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), pa
                              !Sayfa_.at(static_cast<size_t>(i)).Tablo->OnDegerler.isEmpty());
     });
     resize(560, 420);
+    keepPlacement(QStringLiteral("Tanimlamalar"));
 }
 
 TFTanimlar::Sayfa& TFTanimlar::gecerli() {
