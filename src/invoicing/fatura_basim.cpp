@@ -107,21 +107,21 @@ ProformaVerileri ProformaVerileriniAc(ormo::db::Connection& Baglanti, int Sirano
     FatsatirTablosuTanimla(tablolar);
     CarikartTablosuTanimla(tablolar);
     StokkartTablosuTanimla(tablolar);
+    const auto oku = [&](const QString& Sql) {
+        ormo::db::Query q(Baglanti, Sql);
+        q.bind(QStringLiteral("Fatura"), Sirano);
+        q.open();
+        ormo::report::DataSet d = ormo::report::DataSet::fromQuery(q, {}, &tablolar);
+        q.close();
+        return d;
+    };
     ProformaVerileri v;
-    ormo::db::Query q(Baglanti,
-                      QStringLiteral("SELECT Fatura.*, Carikart.* FROM Fatura INNER JOIN Carikart "
-                                     "ON Carikart.Crsirano = Fatura.Crsirano WHERE Fatura.Sirano "
-                                     "= :Fatura"));
-    q.bind(QStringLiteral("Fatura"), Sirano);
-    q.open();
-    v.Baslik = ormo::report::DataSet::fromQuery(q, {}, &tablolar);
-    q.close();
-    q.setSql(QStringLiteral("SELECT Fatsatir.*, Stokkart.* FROM Fatsatir INNER JOIN Stokkart ON "
-                            "Stokkart.Stsirano = Fatsatir.Fsstsirano WHERE Fatsatir.Ffatsirano = "
-                            ":Fatura ORDER BY Fatsatir.Fssatirno, Fatsatir.Fssirano"));
-    q.bind(QStringLiteral("Fatura"), Sirano);
-    q.open();
-    v.Satirlar = ormo::report::DataSet::fromQuery(q, {}, &tablolar);
-    q.close();
+    v.Baslik = oku(QStringLiteral("SELECT Fatura.*, Carikart.* FROM Fatura INNER JOIN Carikart ON "
+                                  "Carikart.Crsirano = Fatura.Crsirano WHERE Fatura.Sirano = "
+                                  ":Fatura"));
+    v.Satirlar = oku(QStringLiteral("SELECT Fatsatir.*, Stokkart.* FROM Fatsatir INNER JOIN "
+                                    "Stokkart ON Stokkart.Stsirano = Fatsatir.Fsstsirano WHERE "
+                                    "Fatsatir.Ffatsirano = :Fatura ORDER BY Fatsatir.Fssatirno, "
+                                    "Fatsatir.Fssirano"));
     return v;
 }
