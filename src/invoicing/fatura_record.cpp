@@ -256,5 +256,9 @@ void FaturaTablosuTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Ftarih"), QStringLiteral("Fbelgeno"), QStringLiteral("Sirano")})
         .index(QStringLiteral("FbelgenoSira"),
                {QStringLiteral("Fbelgeno"), QStringLiteral("Ftarih"), QStringLiteral("Sirano")})
-        .index(QStringLiteral("FtutarSira"), {QStringLiteral("Ftutar"), QStringLiteral("Sirano")});
+        .index(QStringLiteral("FtutarSira"), {QStringLiteral("Ftutar"), QStringLiteral("Sirano")})
+        // The print runs of the sales invoices of a day and of a number range.
+        .index(QStringLiteral("FturTarih"),
+               {QStringLiteral("Ftur"), QStringLiteral("Ftarih"), QStringLiteral("Fbelgeno")})
+        .index(QStringLiteral("FturBelgeno"), {QStringLiteral("Ftur"), QStringLiteral("Fbelgeno")});
 }

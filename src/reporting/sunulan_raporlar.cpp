@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
+#include "reporting/rapor_katalogu.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,4 +82,22 @@ void SunulanRaporlariKur(ormo::db::Connection& Genel, const QString& ProgramKlas
                    row);
     }
     t.commit();
+}
+
+bool SunulanRaporDosyasiKur(const QString& Ad) {
+    const QString target = RaporDosyaYolu(Ad);
+    if (target.isEmpty())
+        return false;
+    if (QFile::exists(target))
+        return true;
+    kaynaklariYukle();
+    if (!QFile::exists(QStringLiteral(":/raporlar/") + Ad + QStringLiteral(".frf")) ||
+        !QDir().mkpath(RaporlarKlasoru()))
+        return false;
+    try {
+        dosyaYaz(RaporlarKlasoru(), Ad);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    return QFile::exists(target);
 }

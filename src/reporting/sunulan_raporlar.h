@@ -27,3 +27,7 @@ const std::vector<SunulanEkstreSablonu>& SunulanEkstreSablonlari();
 // kept: it may hold the user's changes) and their catalogue rows with Default 1 where missing
 // (the statement's in Rapor2 after the rows already there), in one transaction.
 void SunulanRaporlariKur(ormo::db::Connection& Genel, const QString& ProgramKlasoru);
+
+// Makes sure the layout "Raporlar/<Ad>.frf" exists: the program's own layout of that name is
+// written when it is missing (a file already there is kept). False when it still does not exist.
+bool SunulanRaporDosyasiKur(const QString& Ad);

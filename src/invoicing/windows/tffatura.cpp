@@ -4,9 +4,11 @@
 #include "accounts/windows/komsu_bolumler.h"
 #include "accounts/windows/trcariacikfatrap.h"
 #include "invoicing/fatura_kaydet.h"
+#include "invoicing/windows/fatura_yazdir.h"
 #include "invoicing/windows/tffatfilitre.h"
 #include "invoicing/windows/tffatura_sorgu.h"
 #include "invoicing/windows/tffaturanew.h"
+#include "invoicing/windows/tfodemeplani.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
@@ -17,6 +19,7 @@
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/alan_secimi.h"
+#include "shell/ui/birbilgial.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/liste_arama.h"
@@ -30,6 +33,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -160,7 +164,7 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     BYaz =
         addAction(ListAction::Print, QStringLiteral("BYaz"), QStringLiteral("Yazdır-F2"), [this] {
             if (satirVar())
-                KullanilamayanBolumMesaji();
+                YazdirClick(1);
         });
     BIslemler = addButton(QStringLiteral("BIslemler"), QStringLiteral("İşlemler"), [this] {
         popupMenu()->exec(BIslemler->mapToGlobal(QPoint(0, BIslemler->height())));
@@ -209,8 +213,14 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     menu(QStringLiteral("Bu Serideki Fatura Numaralarını Kontrol Et"), {})->setEnabled(false);
     menu(QStringLiteral("Fatura Kontrolü"), yok);
     menu(QStringLiteral("Kapalı Fatura Durumlarını Kontrolt"), yok);
-    menu(QStringLiteral("Proforma Fatura Bas"), yok);
-    menu(QStringLiteral("Proforma Fatura Tasarla"), yok);
+    menu(QStringLiteral("Proforma Fatura Bas"), [this] {
+        if (satirVar())
+            ProformaFaturaBas(this, currentKey().toInt());
+    });
+    menu(QStringLiteral("Proforma Fatura Tasarla"), [this] {
+        if (satirVar())
+            ProformaFaturaTasarla(this, currentKey().toInt());
+    });
     MOzelSatis = menu(QStringLiteral("Cari Özel Satış Fat.Düzenle"), [this] {
         if (satirVar())
             OzelSatisFaturasiClick();
@@ -238,11 +248,17 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
         },
         ctrl(Qt::Key_A), kapatma);
     menu(QStringLiteral("Kapalı Fatura Kontrolü Yap"), yok, {}, kapatma);
-    for (Qt::Key k : {Qt::Key_O, Qt::Key_B}) { // payment plan, 2D product codes
+    // The payment plan and the 2D product codes are reached only by their keys.
+    const auto gizli = [&](Qt::Key k, std::function<void()> islem) {
         auto* a = new QAction(this);
-        connect(a, &QAction::triggered, this, [this, yok] { guarded(yok); });
+        connect(a, &QAction::triggered, this, [this, islem] { guarded(islem); });
         kisayol(a, ctrl(k));
-    }
+    };
+    gizli(Qt::Key_O, [this] {
+        if (satirVar())
+            OdemePlaniClick();
+    });
+    gizli(Qt::Key_B, yok);
     menu(QStringLiteral("Faturayı İptal Et"), yok, ctrl(Qt::Key_I));
     QMenu* muhasebe = popupMenu()->addMenu(QStringLiteral("Muhasebe İşlemleri"));
     menu(QStringLiteral("Muhasebeleştir"), yok, ctrl(Qt::Key_M), muhasebe);
@@ -254,10 +270,17 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     menu(QStringLiteral("Kapatma Fişi Muhasebe Bağlantısını Kes"), yok, {}, muhasebe);
     QMenu* aktar = popupMenu()->addMenu(QStringLiteral("Aktar"));
     menu(QStringLiteral("Lbs Xml Dosyası Oluştur"), yok, {}, aktar);
-    menu(QStringLiteral("Yaz"), yok);
-    menu(QStringLiteral("Bu Tarihdeki Tüm Faturaları Yazdır"), yok);
-    menu(QStringLiteral("İki Numara Arası Fatura Yazdır"), yok);
-    menu(QStringLiteral("Bu Faturadan İtibaren Bu Tarihdeki Faturaları Duraksamadan Yazdır"), yok);
+    const auto yazdir = [this](int Mod) {
+        return [this, Mod] {
+            if (satirVar())
+                YazdirClick(Mod);
+        };
+    };
+    menu(QStringLiteral("Yaz"), yazdir(1));
+    menu(QStringLiteral("Bu Tarihdeki Tüm Faturaları Yazdır"), yazdir(2));
+    menu(QStringLiteral("İki Numara Arası Fatura Yazdır"), [this] { IkiNumaraArasiClick(); });
+    menu(QStringLiteral("Bu Faturadan İtibaren Bu Tarihdeki Faturaları Duraksamadan Yazdır"),
+         yazdir(4));
     menu(QStringLiteral("Fatura Tip Renkleri"), [] { KullanilamayanBolumMesaji(); });
     menu(QStringLiteral("Ekranda Gösterilecek Alanlar"), [this] {
         EkrandaGosterilecekAlanlar(*DbFatura, QStringLiteral("Fatura"), this);
@@ -268,6 +291,9 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
             KayitBilgisiGoster(5, currentKey().toInt(), this);
     });
     PopMenuAyarla(*popupMenu());
+    PFormlar = new QMenu(this);
+    PFormlar->setObjectName(QStringLiteral("PFormlar"));
+    PopMenuAyarla(*PFormlar);
 
     // A title click sorts by that column and stays on the invoice; the search starts again.
     connect(DbFatura->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
@@ -560,6 +586,39 @@ void TFFatura::BSilClick() {
 void TFFatura::FiltreClick() {
     FaturaFiltreDuzenle(this, FaturaListeFiltresi);
     FaturaSiralamaUygula(FaturaSiralamaTuru(SiralamaTuru).Anahtar);
+}
+
+void TFFatura::YazdirClick(int Mod) {
+    BasimModu = Mod;
+    FaturaBasimIstegi istek;
+    istek.Secim.Mod = Mod;
+    istek.Secim.Sirano = satirVar() ? currentKey().toInt() : 0;
+    istek.Secim.Basno = Basno;
+    istek.Secim.Bitno = Bitno;
+    istek.Onizleme = Secenekler.Onizleme;
+    istek.Fatirstar = Secenekler.Fatirstar;
+    FaturaFormSec(this, *PFormlar, istek);
+}
+
+void TFFatura::IkiNumaraArasiClick() {
+    TFBirbilgial F(this);
+    F.BilgiTuru = 4;
+    if (F.exec() != 1)
+        return;
+    Basno = F.EBasno->text();
+    Bitno = F.EBitno->text();
+    YazdirClick(3);
+}
+
+void TFFatura::OdemePlaniClick() {
+    TFOdemeplani F(this);
+    F.Sirano = currentKey().toInt();
+    F.Hedef = currentValue(QStringLiteral("Ftutar")).toDouble();
+    F.Belgeno = currentValue(QStringLiteral("Fbelgeno")).toString();
+    F.Tarih = ormo::db::dateFromSerial(currentValue(QStringLiteral("Ftarih")).toDouble());
+    F.Unvan = currentValue(QStringLiteral("Unvan")).toString();
+    F.exec();
+    DbFatura->setFocus();
 }
 
 void TFFatura::yeniSonrasi(int Sirano, bool KapatmaSor) {

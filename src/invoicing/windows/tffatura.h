@@ -7,6 +7,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QToolButton;
 class TFFaturanew;
@@ -46,6 +47,11 @@ public:
     QAction* MSil;
     QAction* MFiltre;
     QAction* MOzelSatis;
+    QMenu* PFormlar; // the invoice forms to print on, when there are several
+
+    // The print mode of the last print item (1 to 4) and the number range of mode 3.
+    int BasimModu = 1;
+    QString Basno, Bitno;
 
     void FaturaListeAc(const QString& Anahtar);
     void FaturaSiralamaUygula(const QString& Anahtar);
@@ -62,6 +68,11 @@ public:
     void BSilClick();
     void OzelSatisFaturasiClick();
     void FiltreClick();
+    // Prints in mode Mod on the chosen invoice form.
+    void YazdirClick(int Mod);
+    // Asks the document number range, then prints it (mode 3).
+    void IkiNumaraArasiClick();
+    void OdemePlaniClick();
 
 protected:
     void prepare() override;

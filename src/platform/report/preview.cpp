@@ -1,6 +1,7 @@
 #include "platform/report/preview.h"
 
 #include "platform/messages/messages.h"
+#include "platform/report/direct_printer.h"
 #include "platform/report/preview_pages.h"
 #include "platform/report/render.h"
 #include "platform/report_data/report_error.h"
@@ -98,6 +99,7 @@ void printDirect(const PreparedReport& report, const QString& printerName, int c
     configurePrinter(report, printer);
     printer.setCopyCount(std::max(1, copies));
     printer.setCollateCopies(collate);
+    applyDirectPrinterSetup(printer);
     PreparedReport part = report;
     if (fromPage > 0 || toPage > 0) {
         const int from = std::max(1, fromPage);
