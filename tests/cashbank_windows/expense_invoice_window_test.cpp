@@ -445,6 +445,12 @@ TEST_P(ExpenseInvoiceWindows, UntickingAKindInTheFilterHidesItsInvoicesAndKeepsT
     });
     pressKey(Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(list.rows().rowCount(), 3);
+
+    // The typed search moves the list to the document number.
+    ASSERT_TRUE(satiraGit(list, 10, f10));
+    list.grid()->setFocus();
+    typeText(QStringLiteral("A2"));
+    EXPECT_EQ(list.currentValue(QStringLiteral("Fisno")).toString(), QStringLiteral("A2"));
 }
 
 TEST_P(ExpenseInvoiceWindows, TheSourceWindowCountsAnInvoiceOfThreeLinesOnce) {

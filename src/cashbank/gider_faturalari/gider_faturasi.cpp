@@ -90,10 +90,12 @@ void GiderFaturaServisi::GiderFaturaKaydet(GiderBas& g, const std::vector<GiderS
                                   ":Keyvalue"));
     QK_Temp.bind(QStringLiteral("Keyvalue"), g.Keyvalue);
     QK_Temp.open();
-    if (QK_Temp.eof())
-        throw ormo::db::DbError(QStringLiteral("Gider Faturası Kaydedilemedi !.."));
-    g.Sirano = QK_Temp.asInt(QStringLiteral("Sirano"));
+    g.Sirano = QK_Temp.eof() ? 0 : QK_Temp.asInt(QStringLiteral("Sirano"));
     QK_Temp.close();
+    // Lines under key 0 would belong to no invoice: a header the engine did not number is
+    // refused with all that was written.
+    if (g.Sirano == 0)
+        throw ormo::db::DbError(QStringLiteral("Gider Faturası Kaydedilemedi !.."));
     araya();
     GiderFaturaSatirlariYaz(g, Satirlar);
     araya();
