@@ -2,6 +2,7 @@
 // header totals that follow them.
 #include "cashbank/windows/tfgiderfatnew.h"
 
+#include "cashbank/gider_faturalari/gider_satirlari.h"
 #include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/tftursec.h"
 #include "platform/db/connection.h"
@@ -30,47 +31,17 @@ QString tablo(ormo::db::Connection& c) {
 
 void TFGiderfatnew::GiderFaturaSatirlariYukle() {
     ormo::db::Connection& c = hooks().database();
-    c.exec(QStringLiteral("DELETE FROM ") + tablo(c));
-    if (Kayit.Kayitmodu >= 2) {
-        // A line whose expense type is gone is not loaded.
-        c.exec(QStringLiteral("INSERT INTO ") + tablo(c) +
-                   QStringLiteral(
-                       " (Dfsirano, Dfsatirno, Dfstsirano, Dfstokkod, Dfstokadi, Dftutar, "
-                       "Dfaciklama, Dfoldstno, Dfoldmiktar, Dfiskoran, Dfisktutar, Dfkdvoran, "
-                       "Dfkdvtutar, Dfaratutar, Dfotvtut, Dfdegismis) SELECT Genelgid.Sirano, "
-                       "Genelgid.Satirno, Genelgid.Gidsirano, Gidertur.Gidkod, Gidertur.Aciklama, "
-                       "Genelgid.Miktar, Genelgid.Aciklama, Genelgid.Gidsirano, "
-                       "Genelgid.Bruttutar, Genelgid.Iskoran, Genelgid.Isktutar, "
-                       "Genelgid.Kdvorani, Genelgid.Kdvtutari, Genelgid.Bruttutar, 0, :Degismis "
-                       "FROM Genelgid INNER JOIN Gidertur ON Genelgid.Gidsirano = "
-                       "Gidertur.Sirano WHERE Genelgid.Fisbasno = :Sirano AND Genelgid.Fistip = "
-                       ":Tip"),
-               {{QStringLiteral("Degismis"), Kayit.Kayitmodu == 4 ? 0 : 2},
-                {QStringLiteral("Sirano"), Kayit.Sirano},
-                {QStringLiteral("Tip"), Kayit.Tip}});
-    }
+    GiderSatirlariYukle(c, Kayit.Kayitmodu >= 2 ? Kayit.Sirano : 0, Kayit.Tip,
+                        Kayit.Kayitmodu == 4);
     for (int i = 0; i < 3; ++i)
-        GiderSatiriEkle();
+        ::GiderSatiriEkle(c);
     satirlariAc(0);
     if (!Dbgidersat->gridModel().isEmpty())
         Dbgidersat->setCurrentIndex(Dbgidersat->gridModel().index(0, 0));
 }
 
 void TFGiderfatnew::GiderSatiriEkle() {
-    ormo::db::Connection& c = hooks().database();
-    Query q(c, QStringLiteral("SELECT MAX(Dfsirano) AS Sira, MAX(Dfsatirno) AS Satir FROM ") +
-                   tablo(c));
-    q.open();
-    const int sira = q.asInt(QStringLiteral("Sira")) + 1;
-    const int satir = q.asInt(QStringLiteral("Satir")) + 1;
-    q.close();
-    c.exec(QStringLiteral("INSERT INTO ") + tablo(c) +
-               QStringLiteral(" (Dfsirano, Dfsatirno, Dfstsirano, Dfstokkod, Dfstokadi, "
-                              "Dfaciklama, Dfaratutar, Dfiskoran, Dfisktutar, Dfkdvoran, "
-                              "Dfkdvtutar, Dfotvtut, Dftutar, Dfoldstno, Dfoldmiktar, "
-                              "Dfdegismis) VALUES (:Sira, :Satir, 0, '', '', '', 0, 0, 0, 0, 0, "
-                              "0, 0, 0, 0, 0)"),
-           {{QStringLiteral("Sira"), sira}, {QStringLiteral("Satir"), satir}});
+    ::GiderSatiriEkle(hooks().database());
 }
 
 void TFGiderfatnew::satirlariAc(int Sirano) {
@@ -166,24 +137,20 @@ void TFGiderfatnew::satirYaz(int Satir) {
     ormo::ui::GridModel& m = Dbgidersat->gridModel();
     if (Satir < 0 || Satir >= m.rowCount())
         return;
-    ormo::db::Connection& c = hooks().database();
     const auto v = [&](const char* ad) { return m.value(Satir, QString::fromLatin1(ad)); };
-    c.exec(QStringLiteral("UPDATE ") + tablo(c) +
-               QStringLiteral(" SET Dfstsirano = :Tur, Dfstokkod = :Kod, Dfstokadi = :Ad, "
-                              "Dfaciklama = :Aciklama, Dfaratutar = :Ara, Dfiskoran = :Iskor, "
-                              "Dfisktutar = :Isktut, Dfkdvoran = :Kdvor, Dfkdvtutar = :Kdvtut, "
-                              "Dftutar = :Tutar WHERE Sirano = :Sirano"),
-           {{QStringLiteral("Tur"), v("Dfstsirano").toInt()},
-            {QStringLiteral("Kod"), v("Dfstokkod").toString().left(20)},
-            {QStringLiteral("Ad"), v("Dfstokadi").toString().left(40)},
-            {QStringLiteral("Aciklama"), v("Dfaciklama").toString().left(50)},
-            {QStringLiteral("Ara"), v("Dfaratutar").toDouble()},
-            {QStringLiteral("Iskor"), v("Dfiskoran").toDouble()},
-            {QStringLiteral("Isktut"), v("Dfisktutar").toDouble()},
-            {QStringLiteral("Kdvor"), v("Dfkdvoran").toDouble()},
-            {QStringLiteral("Kdvtut"), v("Dfkdvtutar").toDouble()},
-            {QStringLiteral("Tutar"), v("Dftutar").toDouble()},
-            {QStringLiteral("Sirano"), v("Sirano").toInt()}});
+    GiderSatirDegerleri d;
+    d.Sirano = v("Sirano").toInt();
+    d.Dfstsirano = v("Dfstsirano").toInt();
+    d.Dfstokkod = v("Dfstokkod").toString();
+    d.Dfstokadi = v("Dfstokadi").toString();
+    d.Dfaciklama = v("Dfaciklama").toString();
+    d.Dfaratutar = v("Dfaratutar").toDouble();
+    d.Dfiskoran = v("Dfiskoran").toDouble();
+    d.Dfisktutar = v("Dfisktutar").toDouble();
+    d.Dfkdvoran = v("Dfkdvoran").toDouble();
+    d.Dfkdvtutar = v("Dfkdvtutar").toDouble();
+    d.Dftutar = v("Dftutar").toDouble();
+    GiderSatiriYaz(hooks().database(), d);
     m.markPosted(Satir);
 }
 
@@ -191,18 +158,9 @@ void TFGiderfatnew::BulunulanSatirSil() {
     const int satir = Dbgidersat->currentRow();
     if (satir < 0 || mode() == ormo::ui::EntryMode::Inspect)
         return;
-    ormo::db::Connection& c = hooks().database();
     ormo::ui::GridModel& m = Dbgidersat->gridModel();
-    const int sirano = m.value(satir, QStringLiteral("Sirano")).toInt();
-    // A stored line goes with the save; a new one goes now.
-    if (m.value(satir, QStringLiteral("Dfdegismis")).toInt() == 2)
-        c.exec(QStringLiteral("UPDATE ") + tablo(c) +
-                   QStringLiteral(" SET Dfdegismis = 9 WHERE Sirano = :Sirano"),
-               {{QStringLiteral("Sirano"), sirano}});
-    else
-        c.exec(QStringLiteral("DELETE FROM ") + tablo(c) +
-                   QStringLiteral(" WHERE Sirano = :Sirano"),
-               {{QStringLiteral("Sirano"), sirano}});
+    GiderSatiriSil(hooks().database(), m.value(satir, QStringLiteral("Sirano")).toInt(),
+                   m.value(satir, QStringLiteral("Dfdegismis")).toInt() == 2);
     satirlariAc(0);
     Koruma k(hesaplaniyor_);
     GiderFaturaToplamlari();
@@ -210,22 +168,14 @@ void TFGiderfatnew::BulunulanSatirSil() {
 }
 
 void TFGiderfatnew::GiderFaturaToplamlari() {
-    ormo::db::Connection& c = hooks().database();
-    Query q(c, QStringLiteral("SELECT SUM(Dfaratutar) AS Aratoplam, SUM(Dfisktutar) AS Isktop, "
-                              "SUM(Dfkdvtutar) AS Kdvtop, SUM(Dftutar) AS Toplam FROM ") +
-                   tablo(c) + QStringLiteral(" WHERE Dfdegismis <> 9"));
-    q.open();
-    const double ara = q.asDouble(QStringLiteral("Aratoplam"));
-    const double isk = q.asDouble(QStringLiteral("Isktop"));
-    const double kdv = q.asDouble(QStringLiteral("Kdvtop"));
-    const double toplam = q.asDouble(QStringLiteral("Toplam"));
-    q.close();
-    EAratoplam->setValue(ara);
-    EIsktoplam->setValue(isk);
-    EKdvtoplam->setValue(kdv);
-    ESatToplam->setValue(toplam);
-    EIskor->setValue(ara == 0 ? 0 : isk / ara * 100);
-    EKdvor->setValue(ara - isk == 0 ? 0 : kdv / (ara - isk) * 100);
+    const GiderSatirToplami t = GiderSatirToplamlari(hooks().database());
+    EAratoplam->setValue(t.Aratoplam);
+    EIsktoplam->setValue(t.Isktop);
+    EKdvtoplam->setValue(t.Kdvtop);
+    ESatToplam->setValue(t.Toplam);
+    EIskor->setValue(t.Aratoplam == 0 ? 0 : t.Isktop / t.Aratoplam * 100);
+    const double net = t.Aratoplam - t.Isktop;
+    EKdvor->setValue(net == 0 ? 0 : t.Kdvtop / net * 100);
     tutarHesapla();
 }
 
@@ -252,26 +202,7 @@ void TFGiderfatnew::dovizDegisti() {
 }
 
 std::vector<GiderSatiri> TFGiderfatnew::satirlar() {
-    ormo::db::Connection& c = hooks().database();
-    Query q(c, QStringLiteral("SELECT * FROM ") + tablo(c) +
-                   QStringLiteral(" ORDER BY Dfsatirno, Sirano"));
-    std::vector<GiderSatiri> s;
-    for (q.open(); !q.eof(); q.next()) {
-        GiderSatiri g;
-        g.Dfsirano = q.asInt(QStringLiteral("Dfsirano"));
-        g.Dfsatirno = q.asInt(QStringLiteral("Dfsatirno"));
-        g.Dfstsirano = q.asInt(QStringLiteral("Dfstsirano"));
-        g.Dfaciklama = q.asText(QStringLiteral("Dfaciklama"));
-        g.Dfaratutar = q.asDouble(QStringLiteral("Dfaratutar"));
-        g.Dfiskoran = q.asDouble(QStringLiteral("Dfiskoran"));
-        g.Dfisktutar = q.asDouble(QStringLiteral("Dfisktutar"));
-        g.Dfkdvoran = q.asDouble(QStringLiteral("Dfkdvoran"));
-        g.Dfkdvtutar = q.asDouble(QStringLiteral("Dfkdvtutar"));
-        g.Dftutar = q.asDouble(QStringLiteral("Dftutar"));
-        g.Dfdegismis = q.asInt(QStringLiteral("Dfdegismis"));
-        s.push_back(g);
-    }
-    return s;
+    return GiderSatirlariOku(hooks().database());
 }
 
 bool TFGiderfatnew::gridTusu(QKeyEvent* tus) {
