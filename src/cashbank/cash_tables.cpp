@@ -123,6 +123,7 @@ void genelgidTanimla(ormo::db::Schema& schema) {
     t.integer(QStringLiteral("Yevmiyeno"))
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
         .index(QStringLiteral("Fisbasno"), {QStringLiteral("Fisbasno")})
+        .index(QStringLiteral("Kaynak"), {QStringLiteral("Kaynak"), QStringLiteral("Kaynaksira")})
         .index(QStringLiteral("Gidsirano"), {QStringLiteral("Gidsirano")})
         .index(QStringLiteral("Fisno"), {QStringLiteral("Fisno")})
         .index(QStringLiteral("Karsisira"), {QStringLiteral("Karsisira"), QStringLiteral("Tarih")});

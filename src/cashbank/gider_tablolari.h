@@ -4,6 +4,5 @@ namespace ormo::db {
 class Schema;
 }
 
-// Expense invoice headers, with the columns the account closing reads so far; the expense area
-// adds the rest of their columns.
+// Expense invoice headers (Giderbas); their lines are Genelgid rows.
 void GiderTablolariTanimla(ormo::db::Schema& schema);

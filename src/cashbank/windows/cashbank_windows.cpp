@@ -4,10 +4,13 @@
 #include "cashbank/windows/tfbanhesap.h"
 #include "cashbank/windows/tfbansec.h"
 #include "cashbank/windows/tfgengelir.h"
+#include "cashbank/windows/tfgiderbas.h"
+#include "cashbank/windows/tfgidermodulu.h"
 #include "cashbank/windows/tftursec.h"
 #include "shell/definitions/kucuk_tanimlar.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/startup/ortak_pencereler.h"
+#include "shell/ui/gider_kaynak_acici.h"
 
 namespace ormo::cashbank {
 
@@ -16,6 +19,8 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TFbanhesap"), [](QWidget* p) { return new TFbanhesap(p); });
     OrtakPencereKaydet(QStringLiteral("TFBansec"), BansecOlustur, BansecSil);
     PencereKaydet(QStringLiteral("TFGengelir"), [](QWidget* p) { return new TFGengelir(p); });
+    PencereKaydet(QStringLiteral("TFGiderbas"), [](QWidget* p) { return new TFGiderbas(p); });
+    GiderKaynakAciciKur(GiderModuluAc);
     DiyalogKaydet(QStringLiteral("TFGidersec"), [](QWidget* p) {
         TFGidersec d(p);
         d.Mod = 2;

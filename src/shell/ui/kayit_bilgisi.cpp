@@ -29,8 +29,9 @@ constexpr KayitTuru kTurler[] = {
     {7, "Bankahar", "Sirano"},     {9, "Siparis", "Sirano"},    {10, "Stokkart", "StSirano"},
     {11, "Stokhar", "Stharkod"},   {12, "Bankalar", "Sirano"},  {13, "Crvirman", "Sirano"},
     {14, "Carigorusme", "Sirano"}, {15, "Cekdurum", "Sirano"},  {16, "Sendurum", "Sirano"},
-    {17, "Personel", "PerSirano"}, {18, "Perhar", "Perharkod"}, {20, "Genelgel", "Sirano"},
-    {22, "Giderbas", "Sirano"},    {24, "Hesplan", "Sirano"},   {27, "Parahesabi", "Sirano"},
+    {17, "Personel", "PerSirano"}, {18, "Perhar", "Perharkod"}, {19, "Genelgid", "Sirano"},
+    {20, "Genelgel", "Sirano"},    {22, "Giderbas", "Sirano"},  {24, "Hesplan", "Sirano"},
+    {27, "Parahesabi", "Sirano"},
 };
 
 QString tarihMetni(double serial) {

@@ -1,0 +1,117 @@
+// The expense list over 200,000 entries (half invoices, half slips) in its default order: the
+// time until its first page can be shown. The list unites two tables, so it is read whole, as
+// the grid reads it. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
+
+#include "cashbank/genelgid_record.h"
+#include "cashbank/gider_faturalari/gider_listesi.h"
+#include "cashbank/giderbas_record.h"
+#include "platform/db/connection.h"
+#include "platform/db/list_query.h"
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "shell/schema/database_catalogue.h"
+
+#include "bench_support.h"
+#include <QElapsedTimer>
+#include <QTime>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kKayitSayisi = 200000;
+constexpr int kSayfa = 50;
+const QDate kIlkGun(2016, 1, 1);
+
+class SirketVeritabani {
+public:
+    explicit SirketVeritabani(bool maria)
+        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
+          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
+        const ormo::db::Schema sema = SirketVeritabaniSemasi();
+        for (const char* ad :
+             {"Giderbas", "Genelgid", "Gidhartip", "Gidertur", "Carikart", "Kasa", "Dovizler"})
+            ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
+        baglanti.exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan) VALUES (1, "
+                                     "'320.1', 'Aslan Ltd')"));
+        baglanti.exec(QStringLiteral("INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, "
+                                     "'YAKIT', 'Yakıt')"));
+        ormo::db::Query fatura(baglanti, GiderbasEkleSql());
+        ormo::db::Query fis(baglanti, GenelgidEkleSql());
+        ormo::db::Transaction t(baglanti);
+        for (int i = 0; i < kKayitSayisi; ++i) {
+            const QDateTime tarih(kIlkGun.addDays(i * 3650 / kKayitSayisi), QTime(0, 0));
+            if (i % 2 == 0) {
+                GiderBas g;
+                GiderbasTemizle(g);
+                g.Tip = i % 4 == 0 ? 10 : 11;
+                g.Crsirano = g.Tip == 11 ? 1 : 0;
+                g.Fisno = QString::number(i);
+                g.Tarih = g.Vade = tarih;
+                g.Tutar = 10 + i % 97;
+                g.Keyvalue = QStringLiteral("K%1").arg(i);
+                GiderbasYaz(fatura, g);
+            } else {
+                GenelGider g;
+                GenelgidTemizle(g);
+                g.Sirano = i;
+                g.Fistip = 1 + i % 3;
+                g.Gidsirano = 1;
+                g.Fisno = QString::number(i);
+                g.Tarih = g.Vade = tarih;
+                g.Miktar = 5 + i % 31;
+                GiderKaydet(fis, g);
+            }
+        }
+        t.commit();
+    }
+
+private:
+    TestDatabase db_;
+    std::unique_ptr<ormo::db::Connection> c_;
+
+public:
+    ormo::db::Connection& baglanti;
+};
+
+void BM_GiderListesiIlkSayfa(benchmark::State& state) {
+    const bool maria = state.range(0) == 1;
+    if (maria && !mariaDbAvailable()) {
+        state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
+        return;
+    }
+    SirketVeritabani db(maria);
+    int satir = 0;
+    for (auto _ : state) {
+        QElapsedTimer sure;
+        sure.start();
+        const GiderSecimi s = GiderListeSecimi(db.baglanti, {});
+        ormo::db::ListQuery liste(db.baglanti, s.Sql, QStringLiteral("Tarih, Satir"),
+                                  QStringLiteral("Satir"),
+                                  [&s](ormo::db::Query& q) { s.Bagla(q); });
+        ormo::db::Query q(db.baglanti);
+        liste.openWhole(q);
+        QVariantList sayfa;
+        for (satir = 0; !q.eof(); q.next(), ++satir)
+            if (satir < kSayfa)
+                sayfa << q.value(QStringLiteral("Satir"));
+        benchmark::DoNotOptimize(sayfa);
+        state.SetIterationTime(static_cast<double>(sure.nsecsElapsed()) / 1e9);
+    }
+    state.counters["satir"] = satir;
+}
+
+BENCHMARK(BM_GiderListesiIlkSayfa)
+    ->ArgName("mariadb")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv);
+}
