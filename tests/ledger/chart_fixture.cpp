@@ -20,7 +20,7 @@ void ChartTest::SetUp() {
     TanimTablolariTanimla(declared);
     AyarTablolariTanimla(declared);
     createTables(declared, {"Hesplan", "Kdvturu", "Fishead", "Fissat", "Msiranum", "Anahtarsayac",
-                            "Stokkart", "Stokgrup", "Params"});
+                            "Stokkart", "Stokgrup", "Params", "EkranAlan"});
     logIn(QStringLiteral("Muhasebe"), QStringLiteral("11111"));
 }
 

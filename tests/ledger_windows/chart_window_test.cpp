@@ -17,9 +17,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -173,15 +175,14 @@ TEST_P(ChartWindow, BalancesShowOnlyWhenAskedAndTheParentCheckNamesTheAccount) {
     driveNextModal([](QDialog* d) {
         auto* F = qobject_cast<TFHesplfilitre*>(d);
         ASSERT_NE(F, nullptr);
-        typeInto(F->EAdicinde, QStringLiteral("ICI"));
+        typeInto(F->EAdicinde, QStringLiteral("lar"));
         pressKey(Qt::Key_F9);
     });
     entry(list, QStringLiteral("Filitre"))->trigger();
     EXPECT_EQ(list.windowTitle(), QStringLiteral("Hesap Planı [Filitreli]"));
     ASSERT_EQ(list.rows().rowCount(), 2);
     EXPECT_EQ(list.rows().value(0, QStringLiteral("Hesapkod")).toString(), QStringLiteral("120"));
-    EXPECT_EQ(list.rows().value(1, QStringLiteral("Hesapkod")).toString(),
-              QStringLiteral("120.01"));
+    EXPECT_EQ(list.rows().value(1, QStringLiteral("Hesapkod")).toString(), QStringLiteral("320"));
     EXPECT_TRUE(m.allAnswered());
 }
 

@@ -2,6 +2,7 @@
 
 #include "ledger/windows/hesap_listesi.h"
 
+struct SecilenHesap;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;

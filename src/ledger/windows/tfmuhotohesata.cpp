@@ -74,7 +74,7 @@ void TFMuhotohesata::prepareFields() {
     ESecim->setCurrentIndex(0);
     EStokgrup->clear();
     ormo::db::Connection& c = hooks().database();
-    const auto metin = [](const QString& ad, int sayi) {
+    const auto metin = [](const QString& ad, int sayi) -> QString {
         return ad + QStringLiteral(" (") + QString::number(sayi) + u')';
     };
     EStokgrup->addItem(metin(QStringLiteral("___TÜM KAYITLAR___"),
