@@ -4,9 +4,11 @@
 #include "ledger/windows/tfhesplfilitre.h"
 #include "ledger/windows/tfhesplnew.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QShortcut>
 
 HesapListesi::HesapListesi(const QString& Baslik, QWidget* parent)
@@ -26,6 +28,38 @@ HesapListesi::HesapListesi(const QString& Baslik, QWidget* parent)
         SiralamaNo = HesplanSiralamaNo(alan);
         setSearchField(SiralamaNo ? alan : QString());
         setSearchText({});
+    });
+}
+
+void HesapListesi::GirisDugmeleriniKur(
+    const std::function<void(int, const HesplanKaydi&)>& Kaydedildi) {
+    const auto giris = [this, Kaydedildi](QPushButton* const* dugme, int Islem) {
+        if (!buttonActs(*dugme))
+            return;
+        HesplanKaydi k;
+        if (HesapGirisi(Islem, k))
+            Kaydedildi(Islem, k);
+    };
+    BYeni = addAction(ormo::ui::ListAction::New, QStringLiteral("BYeni"),
+                      QStringLiteral("Yeni - F7"), [=, this] { giris(&BYeni, 1); });
+    BDuzelt = addAction(ormo::ui::ListAction::Edit, QStringLiteral("BDuzelt"),
+                        QStringLiteral("Düzelt - F8"), [=, this] { giris(&BDuzelt, 2); });
+    BKopyala = addAction(ormo::ui::ListAction::Copy, QStringLiteral("BKopyala"),
+                         QStringLiteral("Kopyala-F6"), [=, this] { giris(&BKopyala, 3); });
+    setRightsField(QStringLiteral("Muhasebe"));
+    setRight(2, {BYeni, BKopyala});
+    setRight(3, {BDuzelt});
+    addButtonEntry(QStringLiteral("Yeni Hesap"), BYeni);
+    addButtonEntry(QStringLiteral("Düzelt"), BDuzelt);
+    addButtonEntry(QStringLiteral("Kopyala"), BKopyala);
+}
+
+void HesapListesi::FiltreVeKayitBilgisiKur() {
+    addPopupEntry(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                  [this] { Filitre(); });
+    addPopupEntry(QStringLiteral("Kayıt Bilgisi"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
+        if (!isEmpty())
+            KayitBilgisiGoster(24, currentKey().toInt(), this);
     });
 }
 

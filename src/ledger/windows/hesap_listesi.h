@@ -25,7 +25,16 @@ public:
     // account) or 4 view; true when it saved, Kayit then holding the account.
     bool HesapGirisi(int Islem, HesplanKaydi& Kayit);
 
+    QPushButton* BYeni = nullptr;
+    QPushButton* BDuzelt = nullptr;
+    QPushButton* BKopyala = nullptr;
+
 protected:
+    // "Yeni - F7", "Düzelt - F8" and "Kopyala-F6" with their menu entries, under the ledger
+    // rights 2 (new, copy) and 3 (edit); each opens the entry dialog and, after a save, Kaydedildi.
+    void GirisDugmeleriniKur(const std::function<void(int Islem, const HesplanKaydi&)>& Kaydedildi);
+    // "Filitre" (Ctrl+F) and "Kayıt Bilgisi" (Ctrl+B) of the pop-up menu.
+    void FiltreVeKayitBilgisiKur();
     // Whether the rows carry their balances; the picker's never do.
     virtual bool Bakiyeli() const { return false; }
     // The list's query under the filter, and its caption.

@@ -4,7 +4,6 @@
 #include "platform/ui/fields.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/hesap_secici.h"
-#include "shell/ui/kayit_bilgisi.h"
 
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -48,30 +47,20 @@ TFHesapsec::TFHesapsec(QWidget* parent) : HesapListesi(QStringLiteral("Hesap Se�
                              leave(1);
                      });
     setActivateButton(BSec);
-    BYeni = addAction(ormo::ui::ListAction::New, QStringLiteral("BYeni"),
-                      QStringLiteral("Yeni - F7"), [this] { giris(BYeni, 1); });
-    BDuzelt = addAction(ormo::ui::ListAction::Edit, QStringLiteral("BDuzelt"),
-                        QStringLiteral("Düzelt - F8"), [this] { giris(BDuzelt, 2); });
-    BKopyala = addAction(ormo::ui::ListAction::Copy, QStringLiteral("BKopyala"),
-                         QStringLiteral("Kopyala-F6"), [this] { giris(BKopyala, 3); });
+    // New, edit and copy write accounts: the ledger rights of the chart window hold here too.
+    // After a save the list stands on the saved account, found again by key after an edit.
+    GirisDugmeleriniKur([this](int Islem, const HesplanKaydi& k) {
+        if (Islem == 2)
+            refreshAt(QStringLiteral("Sirano"), k.Sirano);
+        else
+            refreshAt(QStringLiteral("Hesapkod"), k.Hesapkod);
+        gizliAlanlariDoldur();
+    });
     BAylik = addButton(QStringLiteral("BAylik"), QStringLiteral("Aylık"),
                        [] { KullanilamayanBolumMesaji(); });
     BCikis = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCikis"),
                        QStringLiteral("Çık - ESC"), {});
-    // New, edit and copy write accounts: the ledger rights of the chart window hold here too.
-    setRightsField(QStringLiteral("Muhasebe"));
-    setRight(2, {BYeni, BKopyala});
-    setRight(3, {BDuzelt});
-
-    addButtonEntry(QStringLiteral("Yeni Hesap"), BYeni);
-    addButtonEntry(QStringLiteral("Düzelt"), BDuzelt);
-    addButtonEntry(QStringLiteral("Kopyala"), BKopyala);
-    addPopupEntry(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                  [this] { Filitre(); });
-    addPopupEntry(QStringLiteral("Kayıt Bilgisi"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
-        if (!isEmpty())
-            KayitBilgisiGoster(24, currentKey().toInt(), this);
-    });
+    FiltreVeKayitBilgisiKur();
     connect(grid()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { gizliAlanlariDoldur(); });
     resize(640, 440);
@@ -95,19 +84,6 @@ void TFHesapsec::gizliAlanlariDoldur() {
     EHesapkod->setText(bos ? QString() : currentValue(QStringLiteral("Hesapkod")).toString());
     EHesapadi->setText(bos ? QString() : currentValue(QStringLiteral("Hesapadi")).toString());
     EFizikselHesap->setText(bos ? QString() : currentKey().toString());
-}
-
-void TFHesapsec::giris(QPushButton* dugme, int Islem) {
-    if (!buttonActs(dugme))
-        return;
-    HesplanKaydi k;
-    if (!HesapGirisi(Islem, k))
-        return;
-    if (Islem == 2)
-        refreshAt(QStringLiteral("Sirano"), k.Sirano);
-    else
-        refreshAt(QStringLiteral("Hesapkod"), k.Hesapkod);
-    gizliAlanlariDoldur();
 }
 
 bool HesapSec(QWidget* parent, const QString& Arama, SecilenHesap& Hesap) {

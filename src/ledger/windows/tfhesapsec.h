@@ -21,9 +21,6 @@ public:
     QLineEdit* EHesapadi;
     QLineEdit* EFizikselHesap;
     QPushButton* BSec;
-    QPushButton* BYeni;
-    QPushButton* BDuzelt;
-    QPushButton* BKopyala;
     QPushButton* BAylik;
     QPushButton* BCikis;
 
@@ -32,7 +29,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void giris(QPushButton* dugme, int Islem);
     void gizliAlanlariDoldur();
 };
 

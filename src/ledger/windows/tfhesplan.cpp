@@ -10,7 +10,6 @@
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/ui/alan_secimi.h"
-#include "shell/ui/kayit_bilgisi.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -46,14 +45,17 @@ TFHesplan::TFHesplan(QWidget* parent) : HesapListesi(kBaslik, parent) {
     grid()->setObjectName(QStringLiteral("DbHesplan"));
     addColumns(kSutunlar);
 
-    BYeni = addAction(ormo::ui::ListAction::New, QStringLiteral("BYeni"),
-                      QStringLiteral("Yeni - F7"), [this] { giris(BYeni, 1); });
-    BDuzelt = addAction(ormo::ui::ListAction::Edit, QStringLiteral("BDuzelt"),
-                        QStringLiteral("Düzelt - F8"), [this] { giris(BDuzelt, 2); });
-    BKopyala = addAction(ormo::ui::ListAction::Copy, QStringLiteral("BKopyala"),
-                         QStringLiteral("Kopyala-F6"), [this] { giris(BKopyala, 3); });
+    // After a save the list stands on the saved account.
+    GirisDugmeleriniKur([this](int, const HesplanKaydi& k) {
+        refreshAt(QStringLiteral("Hesapkod"), k.Hesapkod);
+        grid()->setFocus();
+    });
     BIncele = addAction(ormo::ui::ListAction::Inspect, QStringLiteral("BIncele"),
-                        QStringLiteral("İncele - F4"), [this] { giris(BIncele, 4); });
+                        QStringLiteral("İncele - F4"), [this] {
+                            HesplanKaydi k;
+                            if (buttonActs(BIncele))
+                                HesapGirisi(4, k);
+                        });
     BSil = addAction(ormo::ui::ListAction::Delete, QStringLiteral("BSil"),
                      QStringLiteral("Sil - F3"), [this] { BSilClick(); });
     // The ledger reports are not part of this build yet.
@@ -67,28 +69,17 @@ TFHesplan::TFHesplan(QWidget* parent) : HesapListesi(kBaslik, parent) {
                        QStringLiteral("Çıkış - ESC"), {});
     setActivateButton(BDuzelt);
 
-    setRightsField(QStringLiteral("Muhasebe"));
-    setRight(2, {BYeni, BKopyala});
-    setRight(3, {BDuzelt});
     setRight(4, {BIncele});
     setRight(5, {BSil});
 
-    addButtonEntry(QStringLiteral("Yeni Hesap"), BYeni);
-    addButtonEntry(QStringLiteral("Düzelt"), BDuzelt);
-    addButtonEntry(QStringLiteral("Kopyala"), BKopyala);
     addButtonEntry(QStringLiteral("Muavin (Ekstre)"), BMuavin, QKeySequence(Qt::CTRL | Qt::Key_E));
-    addPopupEntry(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                  [this] { Filitre(); });
     addPopupEntry(QStringLiteral("Ana Hesapda Hareket Varmı Kontrolü"), {},
                   [this] { AnaHesapHareketKontrolu(); });
     addPopupEntry(QStringLiteral("Standart Tek Düzen Hesap Planını Aç"), {},
                   [this] { StandartHesapPlaniniAc(); });
     addPopupEntry(QStringLiteral("Ekranda Gösterilecek Alanlar"), {},
                   [this] { EkrandaGosterilecekAlanlar(*grid(), kEkran, this); });
-    addPopupEntry(QStringLiteral("Kayıt Bilgisi"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
-        if (!isEmpty())
-            KayitBilgisiGoster(24, currentKey().toInt(), this);
-    });
+    FiltreVeKayitBilgisiKur();
     refreshOnReturn();
     PencereMenuGuncelle(1, kBaslik);
     guarded([this] { applyRights(); });
@@ -111,15 +102,6 @@ void TFHesplan::prepare() {
         for (int i = 0; i < static_cast<int>(rows().columns().size()); ++i)
             if (rows().column(i).field == QLatin1String(alan) && !bakiyeli_)
                 grid()->setColumnHidden(i, true);
-}
-
-void TFHesplan::giris(QPushButton* dugme, int Islem) {
-    if (!buttonActs(dugme))
-        return;
-    HesplanKaydi k;
-    if (HesapGirisi(Islem, k))
-        refreshAt(QStringLiteral("Hesapkod"), k.Hesapkod);
-    grid()->setFocus();
 }
 
 void TFHesplan::BSilClick() {

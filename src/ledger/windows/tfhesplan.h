@@ -14,9 +14,6 @@ public:
     explicit TFHesplan(QWidget* parent = nullptr);
     ~TFHesplan() override;
 
-    QPushButton* BYeni;
-    QPushButton* BDuzelt;
-    QPushButton* BKopyala;
     QPushButton* BIncele;
     QPushButton* BSil;
     QPushButton* BMuavin;
@@ -32,7 +29,6 @@ protected:
     bool Bakiyeli() const override { return bakiyeli_; }
 
 private:
-    void giris(QPushButton* dugme, int Islem);
     void BSilClick();
     bool bakiyeli_ = false;
 };
