@@ -30,13 +30,13 @@ namespace ormo::app {
 void installCore() {
     VeritabaniKatalogunuKur(
         {GenelTablolariTanimla, HatamesajTablosuTanimla, FormTablolariTanimla,
-         AnahtarSayacTablosuTanimla},
+         AnahtarSayacTablosuTanimla, StandartHesapPlaniTablolariTanimla},
         {SirketGirisTablolariTanimla, DuzharTablosuTanimla, OrtakRutinTablolariTanimla,
          AyarTablolariTanimla, KasaizinTablosuTanimla, CariTablolariTanimla, KasaTablolariTanimla,
          StokTablolariTanimla, RenkBedenTablolariTanimla, LotTablolariTanimla,
          FaturaTablolariTanimla, FaturaBaglantiTablolariTanimla, TanimTablolariTanimla,
          SiparisIrsaliyeTablolariTanimla, CekTablolariTanimla, HesplanTablosuTanimla,
-         DegerlemeTablolariTanimla, PersonelTablosuTanimla});
+         MuhasebeFisTablolariTanimla, DegerlemeTablolariTanimla, PersonelTablosuTanimla});
     // Appraisal files keep the codes of their statuses, natures and report formats.
     KodKullanimiKur({DegerKoduKullaniliyor});
 }

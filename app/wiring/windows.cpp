@@ -4,6 +4,7 @@
 #include "appraisal/windows/appraisal_windows.h"
 #include "cashbank/windows/cashbank_windows.h"
 #include "invoicing/windows/invoicing_windows.h"
+#include "ledger/windows/ledger_windows.h"
 #include "reporting/windows/reporting_windows.h"
 #include "shell/mainform/shell_windows.h"
 #include "shell/mainform/window_registry.h"
@@ -17,7 +18,7 @@ void installWindows() {
     AlanKayitlariniKur({ormo::shell::registerWindows, ormo::reporting::registerWindows,
                         ormo::accounts::registerWindows, ormo::cashbank::registerWindows,
                         ormo::stock::registerWindows, ormo::invoicing::registerWindows,
-                        ormo::appraisal::registerWindows});
+                        ormo::appraisal::registerWindows, ormo::ledger::registerWindows});
 }
 
 } // namespace ormo::app

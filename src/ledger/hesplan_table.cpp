@@ -29,5 +29,75 @@ void HesplanTablosuTanimla(ormo::db::Schema& schema) {
         .date(QStringLiteral("Degtarih"))
         .text(QStringLiteral("DegSaat"), 5)
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-        .index(QStringLiteral("Hesapkod"), {QStringLiteral("Hesapkod")}, true);
+        .index(QStringLiteral("Hesapkod"), {QStringLiteral("Hesapkod")}, true)
+        // The other columns the chart lists sort and search by.
+        .index(QStringLiteral("Hesapadi"), {QStringLiteral("Hesapadi")})
+        .index(QStringLiteral("Ozelkod1"), {QStringLiteral("Ozelkod1")})
+        .index(QStringLiteral("Ozelkod2"), {QStringLiteral("Ozelkod2")})
+        .index(QStringLiteral("Ozelkod3"), {QStringLiteral("Ozelkod3")})
+        .index(QStringLiteral("Birim"), {QStringLiteral("Birim")});
+
+    // VAT types per main account, delivered with the company and only read.
+    schema.table(QStringLiteral("Kdvturu"))
+        .text(QStringLiteral("Anahesap"), 3)
+        .integer(QStringLiteral("Tursira"))
+        .text(QStringLiteral("Turaciklama"), 50)
+        .index(QStringLiteral("AnahesapTursira"),
+               {QStringLiteral("Anahesap"), QStringLiteral("Tursira")});
+}
+
+void MuhasebeFisTablolariTanimla(ormo::db::Schema& schema) {
+    schema.table(QStringLiteral("Fishead"))
+        .integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Fisno"), 20)
+        .text(QStringLiteral("Yevmiyeno"), 20)
+        .text(QStringLiteral("Belgeno"), 20)
+        .integer(QStringLiteral("Tur"))
+        .date(QStringLiteral("Tarih"))
+        .integer(QStringLiteral("Kasahesap"))
+        .text(QStringLiteral("Ozelkod"), 10)
+        .text(QStringLiteral("Aciklama"), 50)
+        .real(QStringLiteral("Borc"))
+        .real(QStringLiteral("Alacak"))
+        .integer(QStringLiteral("Satirsay"))
+        .integer(QStringLiteral("Asilyevm"))
+        .text(QStringLiteral("Acan"), 8)
+        .date(QStringLiteral("Actarih"))
+        .text(QStringLiteral("Acsaat"), 10)
+        .text(QStringLiteral("Yaratan"), 8)
+        .date(QStringLiteral("Ytarih"))
+        .text(QStringLiteral("Ysaat"), 10)
+        .integer(QStringLiteral("Karsitip"))
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("Yevmiyeno"), {QStringLiteral("Yevmiyeno")})
+        .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih")});
+    // An account's lines and their sums are read by Hessirano alone: the amounts ride in its
+    // index.
+    schema.table(QStringLiteral("Fissat"))
+        .counter(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Fhsirano"))
+        .text(QStringLiteral("Fisno"), 20)
+        .text(QStringLiteral("Yevmiyeno"), 20)
+        .text(QStringLiteral("Belgeno"), 20)
+        .date(QStringLiteral("Tarih"))
+        .integer(QStringLiteral("Tur"))
+        .integer(QStringLiteral("Satirno"))
+        .integer(QStringLiteral("Hessirano"))
+        .real(QStringLiteral("Borc"))
+        .real(QStringLiteral("Alacak"))
+        .text(QStringLiteral("Aciklama"), 50)
+        .real(QStringLiteral("Mikborc"))
+        .real(QStringLiteral("Mikalac"))
+        .index(QStringLiteral("Hessirano"),
+               {QStringLiteral("Hessirano"), QStringLiteral("Borc"), QStringLiteral("Alacak")})
+        .index(QStringLiteral("Fhsirano"), {QStringLiteral("Fhsirano")});
+}
+
+void StandartHesapPlaniTablolariTanimla(ormo::db::Schema& schema) {
+    // Classes and groups (codes of one or two characters), then the main accounts.
+    for (const char* tablo : {"Defana", "Defhesap"})
+        schema.table(QString::fromLatin1(tablo))
+            .text(QStringLiteral("Hesapkod"), 20)
+            .text(QStringLiteral("Hesapadi"), 50)
+            .index(QStringLiteral("Hesapkod"), {QStringLiteral("Hesapkod")}, true);
 }

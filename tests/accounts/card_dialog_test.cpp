@@ -1,9 +1,9 @@
 #include "accounts/carikart_kaydet.h"
 #include "accounts/windows/cari_kart_baglantilari.h"
-#include "accounts/windows/hesplan_secici.h"
 #include "accounts/windows/komsu_bolumler.h"
 #include "accounts/windows/tfcarinew.h"
 #include "card_fixture.h"
+#include "ledger/windows/tfhesapsec.h"
 #include "platform/ui/fields.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
@@ -199,7 +199,7 @@ TEST_P(CardDialog, AnEmptySalesCodeIsProposedAndOpenedAsANewLedgerAccount) {
 TEST_P(CardDialog, F10PicksALedgerAccountFromTheChartStartingAtTheTypedCode) {
     for (const char* code : {"120.001", "320.001", "320.002"})
         ledgerAccount(QString::fromLatin1(code));
-    HesplanSeciciKur();
+    MuhasebeHesabiSeciciKur(HesapSec);
     ScriptedMessages m;
     TFCarinew F;
     newCard(F);

@@ -1,7 +1,6 @@
 #include "accounts/windows/account_windows.h"
 
 #include "accounts/windows/cari_pencereleri.h"
-#include "accounts/windows/hesplan_secici.h"
 #include "accounts/windows/tfcariekstre.h"
 #include "accounts/windows/tfcarihar.h"
 #include "accounts/windows/tfcarikart.h"
@@ -21,7 +20,6 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TFCarikart"), [](QWidget* p) { return new TFCarikart(p); });
     PencereKaydet(QStringLiteral("TFCarihar"), [](QWidget* p) { return new TFCarihar(p); });
     TFCarinewKur();
-    HesplanSeciciKur(); // until the ledger area brings its own picker
     OrtakPencereKaydet(QStringLiteral("TFCarisec"), CarisecOlustur, CarisecSil);
     // The statement of a card the account windows hand over; from the registry, of a card the
     // user picks, under the statement right.

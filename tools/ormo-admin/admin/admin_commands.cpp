@@ -4,6 +4,7 @@
 #include "admin/company_admin.h"
 #include "admin/demo_installation.h"
 #include "admin/general_database.h"
+#include "admin/standard_chart.h"
 #include "admin/upgrade.h"
 #include "admin/user_admin.h"
 #include "platform/db/connection.h"
@@ -28,6 +29,8 @@ const char* const kUsage =
     "  upgrade DIZIN [--host H] [--port N] [--socket S] [--db-user K] [--db-password P]\n"
     "              genel veritabanını ve bütün şirketleri programın sürümüne yükseltir\n"
     "  demo DIZIN                                  kullanıcı ORMO (şifre ormo), şirket DEMO\n"
+    "  chart DIZIN [DOSYA]                         standart hesap planını yükler (DOSYA\n"
+    "              verilmezse Tekdüzen Hesap Planı)\n"
     "DIZIN programın klasörüdür (Common, Dedozaz). SIFRE yerine - yazılırsa şifre girişten\n"
     "okunur; komut satırındaki şifre süreç listesinde görünebilir.\n";
 
@@ -111,6 +114,16 @@ int run(const QStringList& args, QTextStream& out, QTextStream& in) {
         createDemoInstallation(l.positional.at(0));
         out << "Örnek kurulum hazır: " << l.positional.at(0) << " (kullanıcı ORMO, şirket DEMO)"
             << Qt::endl;
+        return 0;
+    }
+    if (command == QStringLiteral("chart")) {
+        const CommandLine l = parse(rest, {}, {});
+        if (l.positional.isEmpty() || l.positional.size() > 2)
+            throw UsageError();
+        auto c = openGeneralDatabase(l.positional.at(0));
+        const LoadedChart loaded = loadStandardChart(*c, l.positional.value(1));
+        out << "Standart hesap planı yüklendi: " << loaded.groups << " sınıf ve grup, "
+            << loaded.accounts << " ana hesap" << Qt::endl;
         return 0;
     }
     if (command == QStringLiteral("user-add")) {

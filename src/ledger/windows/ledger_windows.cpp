@@ -1,0 +1,31 @@
+#include "ledger/windows/ledger_windows.h"
+
+#include "accounts/windows/cari_kart_baglantilari.h"
+#include "ledger/hesplan_record.h"
+#include "ledger/windows/hesap_listesi.h"
+#include "ledger/windows/tfhesapsec.h"
+#include "ledger/windows/tfhesplan.h"
+#include "ledger/windows/tfmuhotohesata.h"
+#include "shell/mainform/window_registry.h"
+#include "shell/ui/hesap_secici.h"
+
+namespace ormo::ledger {
+
+void registerWindows() {
+    PencereKaydet(QStringLiteral("TFHesplan"), [](QWidget* p) { return new TFHesplan(p); });
+    DiyalogKaydet(QStringLiteral("TFMuhotohesata"), [](QWidget* p) {
+        TFMuhotohesata d(p);
+        d.exec();
+    });
+    MuhasebeHesabiSeciciKur(HesapSec);
+    // A card's "Kod Ver": a new account with the proposed code and the card's title.
+    YeniMuhasebeHesabiAciciKur([](QWidget* p, QString& Hesapkod, const QString& Hesapadi) {
+        HesplanKaydi k;
+        if (!HesapGirisiAc(p, 1, Hesapkod, k, Hesapadi))
+            return false;
+        Hesapkod = k.Hesapkod;
+        return true;
+    });
+}
+
+} // namespace ormo::ledger

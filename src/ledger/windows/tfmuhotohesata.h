@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/ui/entry_dialog.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+// "Otomatik Kod Atama...": writes one ledger account code into one ledger-code column of the
+// stock cards, of one stock group or of all, only where the column is empty or everywhere.
+class TFMuhotohesata : public ormo::ui::EntryDialog {
+    Q_OBJECT
+public:
+    explicit TFMuhotohesata(QWidget* parent = nullptr);
+
+    QLineEdit* EHesapkodu;
+    QToolButton* SbHesapkodu;
+    QLabel* LHesapadi;
+    QComboBox* EKisim;
+    QComboBox* ESecim; // 0 "Sadece Boş Olanlara Atama Yap", 1 "Tüm Kayıtlara Atama Yap"
+    QComboBox* EStokgrup;
+    QToolButton* SbStokgrupTemizle;
+    QPushButton* BKaydet;
+    QPushButton* BCikis;
+
+protected:
+    void prepareFields() override;
+    bool write() override;
+};
