@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <exception>
+#include <limits>
 
 namespace ormo::ui {
 
@@ -232,7 +233,8 @@ bool ListWindow::sortBy(const QString& field) {
     return true;
 }
 
-void ListWindow::load(const QString& field, const QVariant& wanted, int fallbackRow) {
+void ListWindow::load(const QString& field, const QVariant& wanted, int fallbackRow,
+                      bool sameRows) {
     if (select_.isEmpty()) {
         rows().clear();
         return;
@@ -240,6 +242,8 @@ void ListWindow::load(const QString& field, const QVariant& wanted, int fallback
     read_ = true;
     auto source =
         std::make_unique<ormo::db::ListQuery>(hooks_.database(), select_, order_, keyField_, bind_);
+    if (sameRows && rows().onDemand())
+        source->setKnownCount(rows().rowCount());
     if (!rows().editable()) {
         grid_->open(std::move(source), field, wanted, fallbackRow);
         return;
@@ -257,6 +261,10 @@ void ListWindow::refresh() {
 
 void ListWindow::refreshAt(const QString& field, const QVariant& value) {
     load(field, value, qMax(grid_->currentRow(), 0));
+}
+
+void ListWindow::refreshToLast(bool sameRows) {
+    load({}, {}, std::numeric_limits<int>::max(), sameRows);
 }
 
 void ListWindow::refreshOnReturn(std::function<void()> action) {
