@@ -107,12 +107,15 @@ Toplamlar toplamlar(Connection& Sirket, const EkstreFiltresi& f, bool irsaliye, 
     QVariantMap p = donem(f);
     if (!donemde)
         p.remove(QStringLiteral("Bitis"));
-    const QString aralik =
-        donemde ? QStringLiteral(" >= :Bastar AND %1 < :Bitis") : QStringLiteral(" < :Bastar");
+    const auto aralik = [donemde](const QString& sutun) {
+        return donemde ? QString(QStringLiteral(" >= :Bastar AND ") + sutun +
+                                 QStringLiteral(" < :Bitis"))
+                       : QStringLiteral(" < :Bastar");
+    };
     Query q(Sirket, QStringLiteral("SELECT Islem, SUM(Miktar) AS Tutar, SUM(Dovtutar) AS Doviz "
                                    "FROM Carihar WHERE Crsirano = :Crsirano AND Islem IN (1, 2) "
                                    "AND Tarih") +
-                        aralik.arg(QStringLiteral("Tarih")) + QStringLiteral(" GROUP BY Islem"));
+                        aralik(QStringLiteral("Tarih")) + QStringLiteral(" GROUP BY Islem"));
     for (auto it = p.begin(); it != p.end(); ++it)
         q.bind(it.key(), it.value());
     q.open();
@@ -127,7 +130,7 @@ Toplamlar toplamlar(Connection& Sirket, const EkstreFiltresi& f, bool irsaliye, 
     // Notes not invoiced yet move the amount only: they have no currency amount here.
     q.setSql(QStringLiteral("SELECT Itur, SUM(Itutar) AS Tutar FROM Irsaliye WHERE Crsirano = "
                             ":Crsirano AND Ifatno = 0 AND Itur IN (1, 2) AND Itarih") +
-             aralik.arg(QStringLiteral("Itarih")) + QStringLiteral(" GROUP BY Itur"));
+             aralik(QStringLiteral("Itarih")) + QStringLiteral(" GROUP BY Itur"));
     for (auto it = p.begin(); it != p.end(); ++it)
         q.bind(it.key(), it.value());
     q.open();

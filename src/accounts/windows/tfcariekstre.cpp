@@ -6,6 +6,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
+#include "platform/report/report.h"
 #include "platform/report_data/report_error.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
@@ -358,6 +359,9 @@ void TFCariekstre::showRows() {
 }
 
 void TFCariekstre::prepareReport(ormo::report::Report& Rapor) {
+    // Before a layout is loaded (the build before the window shows) nothing is printed.
+    if (Rapor.layout().bands.empty())
+        return;
     EkstreBakiyesi bakiye;
     bool yazildi = false;
     if (eksik_) {

@@ -273,6 +273,8 @@ void ReportWindow::showEvent(QShowEvent* event) {
             // The window's first layout has given the preview its size only now.
             QTimer::singleShot(0, pages_, &ormo::report::PreviewPages::toFirstPage);
         }
+        if (!rowsComplete())
+            QTimer::singleShot(kRestOfRowsMs, this, &ReportWindow::finishRows);
         return;
     }
     if (!shown_) {
@@ -475,8 +477,9 @@ void ReportWindow::showReport() {
             finishRows();
             return;
         }
-        // The rest of the rows once the window has painted the first page.
-        if (!rowsComplete())
+        // The rest of the rows once the window has painted the first page (a window not
+        // shown yet starts on them when it shows).
+        if (!rowsComplete() && isVisible())
             QTimer::singleShot(kRestOfRowsMs, this, &ReportWindow::finishRows);
     } catch (const ormo::report::ReportError& e) {
         pages_->clear();
