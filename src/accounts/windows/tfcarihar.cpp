@@ -249,8 +249,7 @@ void TFCarihar::CariharSirala(const QString& Anahtar, bool YalnizSira) {
 }
 
 void TFCarihar::SBRefreshClick() {
-    refresh();
-    moveToLast();
+    refreshToLast();
     LKayitsay->setText(QString::number(rows().rowCount()));
 }
 

@@ -342,6 +342,12 @@ void ListQuery::bindAll(Query& query, const QVariantList& values) const {
         query.bind(QStringLiteral("Gm%1").arg(i + 1), values[i]);
 }
 
+void ListQuery::keepCounts(const ListQuery& earlier) {
+    if (earlier.total_ >= 0)
+        known_ = earlier.total_;
+    joinedCounts_ = earlier.joinedCounts_;
+}
+
 int ListQuery::count() const {
     if (known_ >= 0) {
         total_ = known_;
@@ -501,8 +507,9 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     // The rows of each joined key, counted over the first table (an index of the joining column
     // serves it); then the joined rows in the order of the leading terms, each with its count.
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
-    QHash<QString, int> sizes;
-    {
+    const QString joining = join.column.toLower();
+    if (!joinedCounts_.contains(joining)) {
+        QHash<QString, int>& sizes = joinedCounts_[joining];
         Query q(*connection_);
         openReduced(q, QStringLiteral("SELECT ") + join.column + QStringLiteral(", COUNT(*)"), {},
                     QStringLiteral(" GROUP BY ") + join.column, {});
@@ -510,6 +517,7 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
             if (!q.value(0).isNull())
                 sizes.insert(q.value(0).toString(), q.value(1).toInt());
     }
+    const QHash<QString, int>& sizes = joinedCounts_[joining];
     QStringList exprs;
     for (size_t i = 0; i < grouped_; ++i)
         exprs << terms_[i].expression;

@@ -50,9 +50,9 @@ public:
     const QString& orderBy() const { return order_; }
 
     int count() const;
-    // The count a read of the same rows in another order gave: count() returns it without
-    // counting again (an order changes no row).
-    void setKnownCount(int total) { known_ = total; }
+    // What a list of the same rows in another order has counted (its rows, and those of each
+    // joined key) is not counted again: an order changes no row.
+    void keepCounts(const ListQuery& earlier);
     // One field of every row, in the order: what an action over the whole list needs.
     QVariantList values(const QString& field) const;
     // Opens every row in the order (a select that cannot be read in slices).
@@ -165,6 +165,8 @@ private:
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
     mutable QHash<QString, int> groupOfKey_;
+    // The rows of each value of a joining column, by the column (lower-cased).
+    mutable QHash<QString, QHash<QString, int>> joinedCounts_;
 };
 
 } // namespace ormo::db

@@ -242,8 +242,8 @@ void ListWindow::load(const QString& field, const QVariant& wanted, int fallback
     read_ = true;
     auto source =
         std::make_unique<ormo::db::ListQuery>(hooks_.database(), select_, order_, keyField_, bind_);
-    if (sameRows && rows().onDemand())
-        source->setKnownCount(rows().rowCount());
+    if (sameRows && rows().source())
+        source->keepCounts(*rows().source());
     if (!rows().editable()) {
         grid_->open(std::move(source), field, wanted, fallbackRow);
         return;
