@@ -37,8 +37,11 @@ QString kesik(const QString& ifade, const QString& sutun) {
     return QStringLiteral("SUBSTR(%1, 1, %2)").arg(ifade).arg(genislikler.value(sutun.toLower()));
 }
 
+// `sira`: the order the rows are written in, so that rows equal in the statement's order keep
+// the same place in a statement written whole and one written from its first rows; `satir`
+// limits them (0: every row).
 void satirlariEkle(Connection& Sirket, const SatirIfadeleri& d, const QString& kaynak,
-                   const QVariantMap& parametreler) {
+                   const QVariantMap& parametreler, const QString& sira = {}, int satir = 0) {
     const std::vector<std::pair<const char*, QString>> sutunlar = {
         {"Siralama", QStringLiteral("1")},
         {"Cariharkod", d.Cariharkod},
@@ -75,7 +78,9 @@ void satirlariEkle(Connection& Sirket, const SatirIfadeleri& d, const QString& k
     }
     Sirket.exec(QStringLiteral("INSERT INTO ") + Sirket.work(kTablo) + QStringLiteral(" (") +
                     adlar.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") +
-                    ifadeler.join(QStringLiteral(", ")) + u' ' + kaynak,
+                    ifadeler.join(QStringLiteral(", ")) + u' ' + kaynak +
+                    (sira.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sira) +
+                    (satir > 0 ? QStringLiteral(" LIMIT %1").arg(satir) : QString()),
                 parametreler);
 }
 
@@ -96,13 +101,21 @@ struct Toplamlar {
     double doviz[3] = {0, 0, 0};
 };
 
-Toplamlar oncekiToplamlar(Connection& Sirket, const EkstreFiltresi& f, bool irsaliye) {
+// `donemde`: the sums within the period instead.
+Toplamlar toplamlar(Connection& Sirket, const EkstreFiltresi& f, bool irsaliye, bool donemde) {
     Toplamlar t;
-    const QVariantMap p{{QStringLiteral("Crsirano"), f.Crsirano},
-                        {QStringLiteral("Bastar"), ormo::db::toSerial(f.Bastar)}};
+    QVariantMap p = donem(f);
+    if (!donemde)
+        p.remove(QStringLiteral("Bitis"));
+    const auto aralik = [donemde](const QString& sutun) {
+        return donemde ? QString(QStringLiteral(" >= :Bastar AND ") + sutun +
+                                 QStringLiteral(" < :Bitis"))
+                       : QStringLiteral(" < :Bastar");
+    };
     Query q(Sirket, QStringLiteral("SELECT Islem, SUM(Miktar) AS Tutar, SUM(Dovtutar) AS Doviz "
                                    "FROM Carihar WHERE Crsirano = :Crsirano AND Islem IN (1, 2) "
-                                   "AND Tarih < :Bastar GROUP BY Islem"));
+                                   "AND Tarih") +
+                        aralik(QStringLiteral("Tarih")) + QStringLiteral(" GROUP BY Islem"));
     for (auto it = p.begin(); it != p.end(); ++it)
         q.bind(it.key(), it.value());
     q.open();
@@ -116,8 +129,8 @@ Toplamlar oncekiToplamlar(Connection& Sirket, const EkstreFiltresi& f, bool irsa
         return t;
     // Notes not invoiced yet move the amount only: they have no currency amount here.
     q.setSql(QStringLiteral("SELECT Itur, SUM(Itutar) AS Tutar FROM Irsaliye WHERE Crsirano = "
-                            ":Crsirano AND Ifatno = 0 AND Itur IN (1, 2) AND Itarih < :Bastar "
-                            "GROUP BY Itur"));
+                            ":Crsirano AND Ifatno = 0 AND Itur IN (1, 2) AND Itarih") +
+             aralik(QStringLiteral("Itarih")) + QStringLiteral(" GROUP BY Itur"));
     for (auto it = p.begin(); it != p.end(); ++it)
         q.bind(it.key(), it.value());
     q.open();
@@ -126,16 +139,22 @@ Toplamlar oncekiToplamlar(Connection& Sirket, const EkstreFiltresi& f, bool irsa
     return t;
 }
 
-void devirSatiri(Connection& Sirket, const EkstreFiltresi& f) {
-    const Toplamlar t = oncekiToplamlar(Sirket, f, f.Irsaliye);
+// The carried-over balance, amount and currency amount; false when there is none.
+bool devir(Connection& Sirket, const EkstreFiltresi& f, double& b, double& d) {
+    const Toplamlar t = toplamlar(Sirket, f, f.Irsaliye, false);
     // Sums of many amounts carry float noise: a remainder below a kuruş is none.
-    double b = t.tutar[1] - t.tutar[2];
-    double d = t.doviz[1] - t.doviz[2];
+    b = t.tutar[1] - t.tutar[2];
+    d = t.doviz[1] - t.doviz[2];
     if (Yuvarla(2, b) == 0)
         b = 0;
     if (Yuvarla(2, d) == 0)
         d = 0;
-    if (b == 0 && d == 0)
+    return b != 0 || d != 0;
+}
+
+void devirSatiri(Connection& Sirket, const EkstreFiltresi& f) {
+    double b = 0, d = 0;
+    if (!devir(Sirket, f, b, d))
         return;
     const double kur = d != 0 ? b / d : 0;
     const double tarih = ormo::db::toSerial(f.Bastar.addDays(-1));
@@ -161,7 +180,7 @@ void devirSatiri(Connection& Sirket, const EkstreFiltresi& f) {
          {QStringLiteral("Aciklama"), devir}});
 }
 
-void hareketler(Connection& Sirket, const EkstreFiltresi& f) {
+void hareketler(Connection& Sirket, const EkstreFiltresi& f, int satir) {
     for (const int islem : {1, 2}) {
         const bool alacak = islem == 1;
         SatirIfadeleri d;
@@ -190,11 +209,11 @@ void hareketler(Connection& Sirket, const EkstreFiltresi& f) {
                                      "Chartip.Carhartip WHERE Carihar.Crsirano = :Crsirano AND "
                                      "Carihar.Islem = :Islem AND Carihar.Tarih >= :Bastar AND "
                                      "Carihar.Tarih < :Bitis"),
-                      p);
+                      p, QStringLiteral("Carihar.Tarih, Carihar.Cariharkod"), satir);
     }
 }
 
-void irsaliyeler(Connection& Sirket, const EkstreFiltresi& f) {
+void irsaliyeler(Connection& Sirket, const EkstreFiltresi& f, int satir) {
     for (const int itur : {1, 2}) {
         const bool alacak = itur == 1;
         SatirIfadeleri d;
@@ -219,7 +238,7 @@ void irsaliyeler(Connection& Sirket, const EkstreFiltresi& f) {
         satirlariEkle(Sirket, d,
                       QStringLiteral("FROM Irsaliye WHERE Crsirano = :Crsirano AND Ifatno = 0 "
                                      "AND Itur = :Itur AND Itarih >= :Bastar AND Itarih < :Bitis"),
-                      p);
+                      p, QStringLiteral("Itarih, Sirano"), satir);
     }
 }
 
@@ -331,15 +350,45 @@ void EkstreOlustur(Connection& Sirket, const EkstreFiltresi& Filtre) {
     Sirket.exec(QStringLiteral("DELETE FROM ") + Sirket.work(kTablo));
     if (Filtre.Devir)
         devirSatiri(Sirket, Filtre);
-    hareketler(Sirket, Filtre);
+    hareketler(Sirket, Filtre, 0);
     if (Filtre.Irsaliye)
-        irsaliyeler(Sirket, Filtre);
+        irsaliyeler(Sirket, Filtre, 0);
     if (Filtre.Cekbordro)
         bordroCekleri(Sirket, Filtre);
 }
 
-QString EkstreSatirSorgusu(const Connection& Sirket) {
-    return EkstreSatirSecimi(Sirket) + QStringLiteral(" ORDER BY ") + EkstreSatirSirasi();
+bool EkstreBastanGosterilir(const EkstreFiltresi& Filtre) {
+    return !Filtre.Cekbordro;
+}
+
+bool EkstreBasiniOlustur(Connection& Sirket, const EkstreFiltresi& Filtre, int Satir) {
+    Sirket.exec(QStringLiteral("DELETE FROM ") + Sirket.work(kTablo));
+    if (Filtre.Devir)
+        devirSatiri(Sirket, Filtre);
+    // The first rows of each source hold the first rows of them all.
+    hareketler(Sirket, Filtre, Satir);
+    if (Filtre.Irsaliye)
+        irsaliyeler(Sirket, Filtre, Satir);
+    Query q(Sirket, QStringLiteral("SELECT COUNT(*) AS Adet FROM ") + Sirket.work(kTablo));
+    q.open();
+    return q.asInt(QStringLiteral("Adet")) < Satir;
+}
+
+void EkstreToplamlari(Connection& Sirket, const EkstreFiltresi& Filtre, double& Girtop,
+                      double& Ciktop) {
+    const Toplamlar t = toplamlar(Sirket, Filtre, Filtre.Irsaliye, true);
+    Girtop = t.tutar[1];
+    Ciktop = t.tutar[2];
+    double b = 0, d = 0;
+    if (Filtre.Devir && devir(Sirket, Filtre, b, d)) {
+        Girtop += b > 0 ? b : 0.0;
+        Ciktop += b > 0 ? 0.0 : -b;
+    }
+}
+
+QString EkstreSatirSorgusu(const Connection& Sirket, int Satir) {
+    return EkstreSatirSecimi(Sirket) + QStringLiteral(" ORDER BY ") + EkstreSatirSirasi() +
+           (Satir > 0 ? QStringLiteral(" LIMIT %1").arg(Satir) : QString());
 }
 
 QString EkstreSatirSecimi(const Connection& Sirket) {

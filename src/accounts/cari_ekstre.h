@@ -40,8 +40,20 @@ bool EkstreTarihAraligiBul(ormo::db::Connection& Sirket, int Crsirano, QDate& Ba
 // reach the caller; the rows written so far stay.
 void EkstreOlustur(ormo::db::Connection& Sirket, const EkstreFiltresi& Filtre);
 
-// The statement rows in their order: by date, then movement key, then as written.
-QString EkstreSatirSorgusu(const ormo::db::Connection& Sirket);
+// A long statement shows its first page from its first rows: the rows before the Satir-th in
+// the statement's order are those a whole statement has there. Not for bordereau cheques, whose
+// movements leave the statement once all its rows are written. True when the rows written are
+// every row of the statement.
+bool EkstreBastanGosterilir(const EkstreFiltresi& Filtre);
+bool EkstreBasiniOlustur(ormo::db::Connection& Sirket, const EkstreFiltresi& Filtre, int Satir);
+// What the Giren and Cikan columns of the whole statement add up to, from the company tables
+// (not for bordereau cheques).
+void EkstreToplamlari(ormo::db::Connection& Sirket, const EkstreFiltresi& Filtre, double& Girtop,
+                      double& Ciktop);
+
+// The statement rows in their order: by date, then movement key, then as written; `Satir`
+// limits them to the first ones (0: every row).
+QString EkstreSatirSorgusu(const ormo::db::Connection& Sirket, int Satir = 0);
 // The same rows without their order, and the order: what a list read on demand takes.
 QString EkstreSatirSecimi(const ormo::db::Connection& Sirket);
 QString EkstreSatirSirasi();

@@ -106,9 +106,16 @@ bool EkstreParametreleriYaz(Connection& Sirket, const EkstreCarisi& Cari, const 
     Query q(Sirket, QStringLiteral("SELECT SUM(Giren) AS Girtop, SUM(Cikan) AS Ciktop FROM ") +
                         Sirket.work(QStringLiteral("Dcariekst")));
     q.open();
-    Bakiye = EkstreBakiyesiHesapla(q.asDouble(QStringLiteral("Girtop")),
-                                   q.asDouble(QStringLiteral("Ciktop")));
+    const double girtop = q.asDouble(QStringLiteral("Girtop"));
+    const double ciktop = q.asDouble(QStringLiteral("Ciktop"));
     q.close();
+    return EkstreParametreleriYaz(Sirket, Cari, Bastar, Bittar, girtop, ciktop, Bakiye);
+}
+
+bool EkstreParametreleriYaz(Connection& Sirket, const EkstreCarisi& Cari, const QDate& Bastar,
+                            const QDate& Bittar, double Girtop, double Ciktop,
+                            EkstreBakiyesi& Bakiye) {
+    Bakiye = EkstreBakiyesiHesapla(Girtop, Ciktop);
     try {
         Query p(Sirket);
         RaporParamsYaz(p);

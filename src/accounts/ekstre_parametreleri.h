@@ -33,3 +33,7 @@ EkstreBakiyesi EkstreBakiyesiHesapla(double Girtop, double Ciktop);
 // be written; the balance is computed either way.
 bool EkstreParametreleriYaz(ormo::db::Connection& Sirket, const EkstreCarisi& Cari,
                             const QDate& Bastar, const QDate& Bittar, EkstreBakiyesi& Bakiye);
+// The same for the sums of the statement's columns given (its rows not written yet).
+bool EkstreParametreleriYaz(ormo::db::Connection& Sirket, const EkstreCarisi& Cari,
+                            const QDate& Bastar, const QDate& Bittar, double Girtop, double Ciktop,
+                            EkstreBakiyesi& Bakiye);

@@ -301,6 +301,51 @@ TEST(StatementBalance, SideAmountAndWords) {
     }
 }
 
+// A long statement starts from its first rows: they are the whole statement's first rows, and
+// the balance is that of every row, summed over the company tables.
+TEST_P(StatementTest, ALongStatementStartsFromItsFirstRowsWithTheBalanceOfEveryRow) {
+    hareketler();
+    for (int i = 0; i < 40; ++i) // many a day, a collection and an invoice in turn
+        d_->hareket(100 + i, 1, gun(2, 7 - i % 5), i % 2 ? 1 : 14, 10 + i);
+    d_->irsaliye(1, 1, QDate(2026, 2, 3), 2, 118);
+    d_->irsaliye(2, 1, QDate(2026, 1, 9), 1, 59); // before: in the carried-over row
+    for (const bool irsaliye : {false, true}) {
+        const EkstreFiltresi f = filtre(true, irsaliye);
+        ASSERT_TRUE(EkstreBastanGosterilir(f));
+        EkstreOlustur(c(), f);
+        const std::vector<Satir> butun = satirlar(c());
+        double giren = 0, cikan = 0;
+        for (const Satir& r : butun) {
+            giren += r.Giren;
+            cikan += r.Cikan;
+        }
+        double girtop = 0, ciktop = 0;
+        EkstreToplamlari(c(), f, girtop, ciktop);
+        EXPECT_NEAR(girtop, giren, 1e-6) << irsaliye;
+        EXPECT_NEAR(ciktop, cikan, 1e-6) << irsaliye;
+
+        for (const int ilk : {10, 25}) {
+            EXPECT_FALSE(EkstreBasiniOlustur(c(), f, ilk));
+            Query q(c(), EkstreSatirSorgusu(c(), ilk));
+            q.open();
+            for (int r = 0; r < ilk; ++r, q.next()) {
+                ASSERT_FALSE(q.eof()) << ilk;
+                EXPECT_EQ(q.asInt(QStringLiteral("Cariharkod")), butun[r].Cariharkod) << r;
+                EXPECT_EQ(q.asText(QStringLiteral("Fistip")), butun[r].Fistip) << r;
+                EXPECT_DOUBLE_EQ(q.asDouble(QStringLiteral("Giren")) -
+                                     q.asDouble(QStringLiteral("Cikan")),
+                                 butun[r].Giren - butun[r].Cikan)
+                    << r;
+            }
+            EXPECT_TRUE(q.eof());
+        }
+        EXPECT_TRUE(EkstreBasiniOlustur(c(), f, static_cast<int>(butun.size()) + 1));
+        EXPECT_EQ(satirlar(c()).size(), butun.size());
+    }
+    EXPECT_FALSE(EkstreBastanGosterilir(filtre(true, false, true)))
+        << "bordereau cheques take their movements out once every row is written";
+}
+
 TEST_P(StatementTest, ReportParametersLeaveOneRowForTheStatementShown) {
     d_->hareket(1, 1, gun(2, 3), 2, 1234567.89);
     EkstreOlustur(c(), filtre());

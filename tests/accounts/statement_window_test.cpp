@@ -187,6 +187,29 @@ TEST_P(StatementWindowTest, OpensOnItsFirstPageDrawn) {
     EXPECT_TRUE(showsTopOfFirstPage(*onizleme));
 }
 
+// A long statement shows its first page from its first rows, and writes and lists the rest
+// once it has shown it; printing takes every row at once.
+TEST_P(StatementWindowTest, ALongStatementShowsItsFirstPageBeforeTheRestOfItsRows) {
+    for (int i = 0; i < 800; ++i) // 400 more on the credit side than on the debit side
+        d_->hareket(100 + i, 1, gun(2, 1 + i % 28), i % 2 ? 1 : 14, 10 + i);
+    for (const bool bekle : {true, false}) {
+        w_ = std::make_unique<TFCariekstre>();
+        w_->CariEkstreYukle(1);
+        w_->show();
+        auto* onizleme = w_->findChild<QPrintPreviewWidget*>(QStringLiteral("Raponizle"));
+        ASSERT_TRUE(onizleme);
+        EXPECT_EQ(onizleme->pageCount(), 1);
+        EXPECT_LT(satirlar(), 805);
+        if (bekle) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return satirlar() == 805; }));
+        }
+        EXPECT_GT(w_->hazirRapor().pageCount(), 2);
+        EXPECT_EQ(satirlar(), 805);
+        EXPECT_TRUE(raporda(QStringLiteral("340,40"))); // 740.40 of the others, less 400
+        EXPECT_TRUE(raporda(QStringLiteral("Borç Bakiyesi vermektedir")));
+    }
+}
+
 TEST_P(StatementWindowTest, InspectsTheRowOfTheMovementGrid) {
     TFCariekstre* w = ac();
     tarihYaz(w->EBastar, QStringLiteral("01.02.2026"));

@@ -115,6 +115,24 @@ TEST_P(PagedListTest, ShowsEveryRowWhereTheWholeReadHasIt) {
     }
 }
 
+// A row found deep in the list is read from, and so are the rows on either side of it, as far
+// as they are nearer to it than to an end.
+TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowAsTheWholeReadHasThem) {
+    for (const char* s : kSiralar) {
+        const QString sira = QString::fromLatin1(s);
+        SCOPED_TRACE(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        for (const int bul : {static_cast<int>(anahtarlar.size()) / 2 + 37, 1234}) {
+            ormo::ui::GridModel m;
+            m.open(kaynak(sira));
+            ASSERT_EQ(m.findRow(QStringLiteral("Sirano"), anahtarlar[bul]), bul);
+            for (int r = bul - 450; r < bul + 450; ++r)
+                ASSERT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt())
+                    << bul << ' ' << r;
+        }
+    }
+}
+
 TEST_P(PagedListTest, SeeksTypedTextsAndAmountsInTheOrder) {
     struct Durum {
         const char* sira;

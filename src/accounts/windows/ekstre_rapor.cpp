@@ -30,13 +30,13 @@ ormo::report::DataSet okuVeriKumesi(Connection& c, const QString& sql) {
 
 } // namespace
 
-ormo::report::DataSet EkstreSatirlari(Connection& Sirket) {
-    return okuVeriKumesi(Sirket, EkstreSatirSorgusu(Sirket));
+ormo::report::DataSet EkstreSatirlari(Connection& Sirket, int Satir) {
+    return okuVeriKumesi(Sirket, EkstreSatirSorgusu(Sirket, Satir));
 }
 
 void EkstreRaporVerileri(ormo::report::Report& Rapor, Connection& Sirket,
-                         const EkstreBakiyesi& Bakiye) {
-    Rapor.setDataSet(QStringLiteral("Raporveritabani"), EkstreSatirlari(Sirket));
+                         const EkstreBakiyesi& Bakiye, int Satir) {
+    Rapor.setDataSet(QStringLiteral("Raporveritabani"), EkstreSatirlari(Sirket, Satir));
     Rapor.setDataSet(
         QStringLiteral("ParametreVeritabani"),
         okuVeriKumesi(Sirket, QStringLiteral("SELECT * FROM ") + Sirket.work(kParametreler)));

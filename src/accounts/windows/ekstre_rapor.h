@@ -21,9 +21,10 @@ struct PreparedReport;
 
 // The two data sets the layouts read: "Raporveritabani" (the statement rows in their order) and
 // "ParametreVeritabani" (the header row), and the balance in words in full as BakiyeYazisi.
+// `Satir` limits the rows to the first ones (0: every row).
 void EkstreRaporVerileri(ormo::report::Report& Rapor, ormo::db::Connection& Sirket,
-                         const EkstreBakiyesi& Bakiye);
-ormo::report::DataSet EkstreSatirlari(ormo::db::Connection& Sirket);
+                         const EkstreBakiyesi& Bakiye, int Satir = 0);
+ormo::report::DataSet EkstreSatirlari(ormo::db::Connection& Sirket, int Satir = 0);
 
 struct EkstreSablonu {
     QString Raporadi; // the layout's file name without folder and extension

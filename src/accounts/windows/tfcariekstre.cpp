@@ -6,6 +6,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
+#include "platform/report/report.h"
 #include "platform/report_data/report_error.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
@@ -47,6 +48,8 @@ using ormo::ui::GridView;
 namespace {
 
 const QString kYerlesim = QStringLiteral("Cariekstre");
+// The rows a long statement shows its first page from: far more than a page holds.
+constexpr int kIlkSatirlar = 300;
 
 QToolButton* tarihDugmesi(QWidget* parent, const char* ad, const QString& baslik,
                           const QString& ipucu) {
@@ -327,7 +330,19 @@ bool TFCariekstre::parametersComplete() {
 }
 
 void TFCariekstre::fillWorkTable() {
-    ::EkstreOlustur(Dm->DBK_Ormodb, filtre());
+    const EkstreFiltresi f = filtre();
+    eksik_ = false;
+    if (!EkstreBastanGosterilir(f)) {
+        ::EkstreOlustur(Dm->DBK_Ormodb, f);
+        return;
+    }
+    eksik_ = !EkstreBasiniOlustur(Dm->DBK_Ormodb, f, kIlkSatirlar);
+    eksikFiltre_ = f;
+}
+
+void TFCariekstre::completeRows() {
+    eksik_ = false;
+    ::EkstreOlustur(Dm->DBK_Ormodb, eksikFiltre_);
 }
 
 void TFCariekstre::showRows() {
@@ -344,10 +359,24 @@ void TFCariekstre::showRows() {
 }
 
 void TFCariekstre::prepareReport(ormo::report::Report& Rapor) {
+    // Before a layout is loaded (the build before the window shows) nothing is printed.
+    if (Rapor.layout().bands.empty())
+        return;
     EkstreBakiyesi bakiye;
-    if (!EkstreParametreleriYaz(Dm->DBK_Ormodb, cari_, EBastar->date(), EBittar->date(), bakiye))
+    bool yazildi = false;
+    if (eksik_) {
+        // The balance of every row, before they are written.
+        double girtop = 0, ciktop = 0;
+        EkstreToplamlari(Dm->DBK_Ormodb, eksikFiltre_, girtop, ciktop);
+        yazildi = EkstreParametreleriYaz(Dm->DBK_Ormodb, cari_, EBastar->date(), EBittar->date(),
+                                         girtop, ciktop, bakiye);
+    } else {
+        yazildi =
+            EkstreParametreleriYaz(Dm->DBK_Ormodb, cari_, EBastar->date(), EBittar->date(), bakiye);
+    }
+    if (!yazildi)
         UyariMesaj(QStringLiteral("Rapor parametreleri hazırlanamadı !.."), 0);
-    EkstreRaporVerileri(Rapor, Dm->DBK_Ormodb, bakiye);
+    EkstreRaporVerileri(Rapor, Dm->DBK_Ormodb, bakiye, eksik_ ? kIlkSatirlar : 0);
 }
 
 std::vector<ormo::reporting::ReportWindow::LayoutChoice> TFCariekstre::layoutChoices() const {
@@ -478,6 +507,7 @@ void TFCariekstre::CariHareketIncele(int Cariharkod, int Tur) {
 
 void TFCariekstre::BaktarClick() {
     if (SSayfalar->currentWidget() != SEkstre) {
+        finishRows();
         const ormo::ui::GridView* g = RDbCrekstre;
         QString baslik = QStringLiteral("Cari Hesap Ekstresi");
         if (SSayfalar->currentWidget() == Saldiklari) {
@@ -500,8 +530,9 @@ void TFCariekstre::BaktarClick() {
 void TFCariekstre::EkstreDisaAktar(int Tur) {
     const QString yol = QDir(AktarimKlasoru).filePath(EkstreAktarimDosyaAdi(cari_.Unvan, Tur));
     try {
-        ::EkstreDisaAktar(Tur, yol, prepared(), EkstreSatirlari(Dm->DBK_Ormodb), cari_,
-                          EBastar->date(), EBittar->date());
+        const ormo::report::PreparedReport& rapor = prepared(); // every row first
+        ::EkstreDisaAktar(Tur, yol, rapor, EkstreSatirlari(Dm->DBK_Ormodb), cari_, EBastar->date(),
+                          EBittar->date());
         SonAktarilanDosya = yol;
         QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
     } catch (const ormo::report::ReportError& e) {

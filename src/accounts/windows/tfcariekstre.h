@@ -96,6 +96,8 @@ public:
 protected:
     bool parametersComplete() override;
     void fillWorkTable() override;
+    bool rowsComplete() const override { return !eksik_; }
+    void completeRows() override;
     void showRows() override;
     void prepareReport(ormo::report::Report& Rapor) override;
     std::vector<LayoutChoice> layoutChoices() const override;
@@ -110,6 +112,9 @@ private:
     void CariHareketIncele(int Cariharkod, int Tur);
 
     EkstreCarisi cari_;
+    // Only the first rows of a long statement are written yet, for this filter.
+    bool eksik_ = false;
+    EkstreFiltresi eksikFiltre_;
 };
 
 // The statement of one account, shown modally: what the account lists and pickers open.

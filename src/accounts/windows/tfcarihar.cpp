@@ -164,7 +164,7 @@ TFCarihar::TFCarihar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
             return;
         guarded([&] {
             setSearchText(QString());
-            CariharSirala(CariharSutunAnahtari(rows().column(sutun).field));
+            CariharSirala(CariharSutunAnahtari(rows().column(sutun).field), true);
         });
     });
     connect(DbCarihar, &ormo::ui::GridView::keyReleased, this, &TFCarihar::aramaTusu);
@@ -221,7 +221,7 @@ void TFCarihar::tipKutusuDoldur() {
     EHareketTipi->setCurrentIndex(EHareketTipi->count() > 0 ? 0 : -1);
 }
 
-void TFCarihar::CariharListeAc(const QString& Anahtar) {
+void TFCarihar::CariharListeAc(const QString& Anahtar, bool YalnizSira) {
     ormo::db::Connection& c = hooks().database();
     if (ayniNumara_) {
         setQuery(CariharAyniNumaraSorgusu(c, ayniAlan_), kAnahtar);
@@ -234,12 +234,12 @@ void TFCarihar::CariharListeAc(const QString& Anahtar) {
         setDefaultOrder(CariharSiraMetni(Anahtar));
         LFilitre->setText(kosul.Bos() ? QStringLiteral("Tümü") : QStringLiteral("Filitreli"));
     }
-    refresh();
-    moveToLast();
+    // The list stands on its last row in any order: the current row is not looked for.
+    refreshToLast(YalnizSira);
 }
 
-void TFCarihar::CariharSirala(const QString& Anahtar) {
-    CariharListeAc(Anahtar);
+void TFCarihar::CariharSirala(const QString& Anahtar, bool YalnizSira) {
+    CariharListeAc(Anahtar, YalnizSira);
     anahtar_ = Anahtar;
     const CariharSiralama s = CariharSiralamaBul(Anahtar);
     SiralamaTuru = s.Tur;
@@ -249,8 +249,7 @@ void TFCarihar::CariharSirala(const QString& Anahtar) {
 }
 
 void TFCarihar::SBRefreshClick() {
-    refresh();
-    moveToLast();
+    refreshToLast();
     LKayitsay->setText(QString::number(rows().rowCount()));
 }
 

@@ -54,7 +54,8 @@ public:
     QAction* MFisAyni;
     QAction* MKayitBilgisi;
 
-    void CariharSirala(const QString& Anahtar);
+    // `YalnizSira`: only the order changes (a title click), the rows stay the same.
+    void CariharSirala(const QString& Anahtar, bool YalnizSira = false);
     void SBRefreshClick();
     void BYeniClick();
     void BDuzeltClick();
@@ -75,7 +76,7 @@ protected:
 
 private:
     void CariharListeYetkileri();
-    void CariharListeAc(const QString& Anahtar);
+    void CariharListeAc(const QString& Anahtar, bool YalnizSira = false);
     void CariharListedenKaydet(TFCariharnew& F, int Mod);
     void yeniSonrasi(int Cariharkod);
     void aramaTusu(QKeyEvent* tus);

@@ -305,7 +305,7 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
         guarded([&] {
             const QVariant sirano = currentKey();
             setSearchText(QString());
-            FaturaSiralamaUygula(anahtar);
+            FaturaSiralamaUygula(anahtar, true);
             if (sirano.isValid())
                 FaturaBul(sirano.toInt());
         });
@@ -376,22 +376,21 @@ void TFFatura::FaturaSutunlariAyarla() {
     DbFatura->setColumnHidden(rows().columnOf(QStringLiteral("Fdepo")), !ProgramAyarlari.Depo);
 }
 
-void TFFatura::FaturaListeAc(const QString& Anahtar) {
+void TFFatura::FaturaListeAc(const QString& Anahtar, bool YalnizSira) {
     const FaturaSiralama s = FaturaSiralamaBul(Anahtar);
     const FiltreKosulu kosul = FaturaFiltreKosulu(FaturaListeFiltresi, QDate::currentDate());
     setQuery(FaturaListeSecimi(hooks().database()) + kosul.Metin(), kAnahtar,
              [kosul](Query& q) { kosul.Bagla(q); });
     setDefaultOrder(s.Tur != 0 ? s.SiraMetni : FaturaSiralamaBul(anahtar_).SiraMetni);
-    refresh();
-    moveToLast();
+    refreshToLast(YalnizSira);
     LFilitre->setText(kosul.Bos() ? QStringLiteral("Tümü") : QStringLiteral("Filitreli"));
 }
 
-void TFFatura::FaturaSiralamaUygula(const QString& Anahtar) {
+void TFFatura::FaturaSiralamaUygula(const QString& Anahtar, bool YalnizSira) {
     const FaturaSiralama s = FaturaSiralamaBul(Anahtar);
     if (s.Tur == 0)
         return;
-    FaturaListeAc(Anahtar);
+    FaturaListeAc(Anahtar, YalnizSira);
     anahtar_ = Anahtar;
     SiralamaTuru = s.Tur;
     aramaAlani_ = s.AramaAlani;

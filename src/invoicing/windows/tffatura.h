@@ -53,8 +53,9 @@ public:
     int BasimModu = 1;
     QString Basno, Bitno;
 
-    void FaturaListeAc(const QString& Anahtar);
-    void FaturaSiralamaUygula(const QString& Anahtar);
+    // `YalnizSira`: only the order changes (a title click), the rows stay the same.
+    void FaturaListeAc(const QString& Anahtar, bool YalnizSira = false);
+    void FaturaSiralamaUygula(const QString& Anahtar, bool YalnizSira = false);
     bool FaturaBul(int Sirano);
     void FaturaAra(const QString& Metin);
     // Reads the rows again and stands on the invoice that was current.

@@ -342,7 +342,17 @@ void ListQuery::bindAll(Query& query, const QVariantList& values) const {
         query.bind(QStringLiteral("Gm%1").arg(i + 1), values[i]);
 }
 
+void ListQuery::keepCounts(const ListQuery& earlier) {
+    if (earlier.total_ >= 0)
+        known_ = earlier.total_;
+    joinedCounts_ = earlier.joinedCounts_;
+}
+
 int ListQuery::count() const {
+    if (known_ >= 0) {
+        total_ = known_;
+        return total_;
+    }
     if (sliced_) {
         total_ = countWhere({}, {});
         return total_;
@@ -386,6 +396,8 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
     if (grouped_ == 0) {
         const bool reversed = total - (first + limit) < first;
         const int offset = reversed ? qMax(total - (first + limit), 0) : first;
+        if (anchor_.place >= 0 && anchorCost(first, limit) < offset + limit)
+            return fromAnchor(first, limit);
         parts.push_back({select_ + QStringLiteral(" ORDER BY ") + ordered(reversed) +
                              QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset),
                          {},
@@ -413,6 +425,51 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
         parts.push_back(inGroup(join.column + QStringLiteral(" = :Gm1"), {g->values.last()},
                                 at - g->start, n, g->size));
         at += n;
+    }
+    return parts;
+}
+
+int ListQuery::anchorCost(int first, int limit) const {
+    const int a = anchor_.place;
+    const int end = first + limit;
+    return (first < a ? a - first : 0) + (end > a ? end - a : 0);
+}
+
+std::vector<ListQuery::Part> ListQuery::fromAnchor(int first, int limit) const {
+    // The rows before the anchor nearest first, then the anchor and the rows after it, range
+    // by range: each range is a seek in an index of the order, where an offset would walk every
+    // row before it.
+    const int a = anchor_.place;
+    const int end = first + limit;
+    std::vector<Part> parts;
+    const auto run = [&](const std::vector<Range>& ranges, bool reversed, int skip, int take) {
+        for (const Range& r : ranges)
+            parts.push_back({QStringLiteral("SELECT ") + columns_ + u' ' + from_ +
+                                 where(r.condition) + QStringLiteral(" ORDER BY ") +
+                                 ordered(reversed) + QStringLiteral(" LIMIT %1").arg(skip + take),
+                             r.values, reversed, reversed ? 0 : 1, skip, take});
+    };
+    if (first < a) {
+        std::vector<Range> before = rangesBefore(anchor_.found);
+        std::reverse(before.begin(), before.end());
+        const int last = std::min(end, a);
+        run(before, true, a - last, last - first);
+    }
+    if (end > a) {
+        Range self;
+        QStringList equal;
+        for (size_t i = 0; i < terms_.size(); ++i) {
+            if (anchor_.found[i].isNull()) {
+                equal << terms_[i].expression + QStringLiteral(" IS NULL");
+            } else {
+                self.values << anchor_.found[i];
+                equal << terms_[i].expression + QStringLiteral(" = :Gm%1").arg(self.values.size());
+            }
+        }
+        self.condition = equal.join(QStringLiteral(" AND "));
+        std::vector<Range> after = rangesAfter(anchor_.found, {}, {});
+        after.insert(after.begin(), self);
+        run(after, false, std::max(first - a, 0), end - std::max(first, a));
     }
     return parts;
 }
@@ -450,8 +507,9 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     // The rows of each joined key, counted over the first table (an index of the joining column
     // serves it); then the joined rows in the order of the leading terms, each with its count.
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
-    QHash<QString, int> sizes;
-    {
+    const QString joining = join.column.toLower();
+    if (!joinedCounts_.contains(joining)) {
+        QHash<QString, int>& sizes = joinedCounts_[joining];
         Query q(*connection_);
         openReduced(q, QStringLiteral("SELECT ") + join.column + QStringLiteral(", COUNT(*)"), {},
                     QStringLiteral(" GROUP BY ") + join.column, {});
@@ -459,6 +517,7 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
             if (!q.value(0).isNull())
                 sizes.insert(q.value(0).toString(), q.value(1).toInt());
     }
+    const QHash<QString, int>& sizes = joinedCounts_[joining];
     QStringList exprs;
     for (size_t i = 0; i < grouped_; ++i)
         exprs << terms_[i].expression;
@@ -568,12 +627,13 @@ int ListQuery::groupPlaceOf(const QString& condition, const QVariantList& values
     return in.start + in.size - countAfter(found, join.column + QStringLiteral(" = :Gm1"), {key});
 }
 
-int ListQuery::countAfter(const QVariantList& found, const QString& condition,
-                          const QVariantList& values) const {
-    // Rows at or after a row (of one group, when the order is grouped): the row, and for each
-    // term from the last one up the rows equal on the terms before it and after it on that
-    // term. Each range is counted alone, so that an index serves it.
-    int after = 1;
+std::vector<ListQuery::Range> ListQuery::rangesAfter(const QVariantList& found,
+                                                     const QString& condition,
+                                                     const QVariantList& values) const {
+    // For each term from the last one up, the rows equal on the terms before it and after it
+    // on that term: the rows after the found one (of one group, when the order is grouped),
+    // nearest first.
+    std::vector<Range> ranges;
     for (size_t n = terms_.size(); n-- > grouped_;) {
         QVariantList bound = values;
         const auto placeholder = [&bound](const QVariant& value) {
@@ -598,8 +658,55 @@ int ListQuery::countAfter(const QVariantList& found, const QString& condition,
         } else {
             parts << t.expression + QStringLiteral(" > ") + placeholder(found[n]);
         }
-        after += countWhere(parts.join(QStringLiteral(" AND ")), bound);
+        ranges.push_back({parts.join(QStringLiteral(" AND ")), bound});
     }
+    return ranges;
+}
+
+std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found) const {
+    // For each term, the rows equal on the terms before it and before it on that term, in the
+    // order. NULL sorts first on both engines, and last when descending.
+    std::vector<Range> out;
+    for (size_t n = 0; n < terms_.size(); ++n) {
+        const Term& t = terms_[n];
+        QStringList ranges;
+        if (found[n].isNull()) {
+            if (t.descending)
+                ranges << t.expression + QStringLiteral(" IS NOT NULL");
+        } else {
+            if (!t.descending)
+                ranges << t.expression + QStringLiteral(" IS NULL");
+            ranges << t.expression + (t.descending ? QStringLiteral(" > ") : QStringLiteral(" < "));
+        }
+        for (const QString& range : ranges) {
+            QVariantList bound;
+            QStringList parts;
+            for (size_t i = 0; i < n; ++i) {
+                if (found[i].isNull()) {
+                    parts << terms_[i].expression + QStringLiteral(" IS NULL");
+                } else {
+                    bound << found[i];
+                    parts << terms_[i].expression + QStringLiteral(" = :Gm%1").arg(bound.size());
+                }
+            }
+            if (range.endsWith(u' ')) {
+                bound << found[n];
+                parts << range + QStringLiteral(":Gm%1").arg(bound.size());
+            } else {
+                parts << range;
+            }
+            out.push_back({parts.join(QStringLiteral(" AND ")), bound});
+        }
+    }
+    return out;
+}
+
+int ListQuery::countAfter(const QVariantList& found, const QString& condition,
+                          const QVariantList& values) const {
+    // The row and the rows after it, each range counted alone, so that an index serves it.
+    int after = 1;
+    for (const Range& r : rangesAfter(found, condition, values))
+        after += countWhere(r.condition, r.values);
     return after;
 }
 
@@ -624,41 +731,12 @@ int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values
     const QVariantList found = firstFound(condition, values, single);
     if (found.isEmpty())
         return -1;
-    // The rows before it, range by range: equal on the terms before one and before it on that
-    // one. Each range is counted alone, so that an index serves it. NULL sorts first on both
-    // engines, and last when descending.
+    // The rows before it, each range counted alone, so that an index serves it.
     int before = 0;
-    for (size_t n = 0; n < terms_.size(); ++n) {
-        const Term& t = terms_[n];
-        QStringList ranges;
-        if (found[n].isNull()) {
-            if (t.descending)
-                ranges << t.expression + QStringLiteral(" IS NOT NULL");
-        } else {
-            ranges << t.expression + (t.descending ? QStringLiteral(" > ") : QStringLiteral(" < "));
-            if (!t.descending)
-                ranges << t.expression + QStringLiteral(" IS NULL");
-        }
-        for (const QString& range : ranges) {
-            QVariantList bound;
-            QStringList parts;
-            for (size_t i = 0; i < n; ++i) {
-                if (found[i].isNull()) {
-                    parts << terms_[i].expression + QStringLiteral(" IS NULL");
-                } else {
-                    bound << found[i];
-                    parts << terms_[i].expression + QStringLiteral(" = :Gm%1").arg(bound.size());
-                }
-            }
-            if (range.endsWith(u' ')) {
-                bound << found[n];
-                parts << range + QStringLiteral(":Gm%1").arg(bound.size());
-            } else {
-                parts << range;
-            }
-            before += countWhere(parts.join(QStringLiteral(" AND ")), bound);
-        }
-    }
+    for (const Range& r : rangesBefore(found))
+        before += countWhere(r.condition, r.values);
+    // The rows around it are read from it rather than over every row before them.
+    anchor_ = {before, found};
     return before;
 }
 

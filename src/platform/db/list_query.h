@@ -32,6 +32,12 @@ public:
         QString sql;
         QVariantList values;
         bool reversed = false;
+        // Parts of one run (the same run number, one after another) give its rows in turn
+        // until it has skip + take of them; the first `skip` are left out. A reversed run reads
+        // from the rows' end and is turned round whole. -1: a part of its own.
+        int run = -1;
+        int skip = 0;
+        int take = 0;
     };
 
     ListQuery(Connection& connection, QString select, const QString& order, const QString& keyField,
@@ -44,6 +50,9 @@ public:
     const QString& orderBy() const { return order_; }
 
     int count() const;
+    // What a list of the same rows in another order has counted (its rows, and those of each
+    // joined key) is not counted again: an order changes no row.
+    void keepCounts(const ListQuery& earlier);
     // One field of every row, in the order: what an action over the whole list needs.
     QVariantList values(const QString& field) const;
     // Opens every row in the order (a select that cannot be read in slices).
@@ -117,6 +126,22 @@ private:
                      bool single = false) const;
     int countAfter(const QVariantList& found, const QString& condition,
                    const QVariantList& values) const;
+    // A condition with its values, numbered :Gm1...
+    struct Range {
+        QString condition;
+        QVariantList values;
+    };
+    std::vector<Range> rangesAfter(const QVariantList& found, const QString& condition,
+                                   const QVariantList& values) const;
+    std::vector<Range> rangesBefore(const QVariantList& found) const;
+    // A row whose place is known, with the order's values: the rows near it are read from it.
+    struct Anchor {
+        int place = -1;
+        QVariantList found;
+    };
+    // The rows read to reach [first, first + limit) from the anchor.
+    int anchorCost(int first, int limit) const;
+    std::vector<Part> fromAnchor(int first, int limit) const;
 
     Connection* connection_;
     QString select_;
@@ -134,10 +159,14 @@ private:
     // Grouped order: terms_[0, grouped_) are the joined table's, the last of them its key.
     size_t grouped_ = 0;
     int groupJoin_ = -1;
+    int known_ = -1;
     mutable int total_ = -1;
+    mutable Anchor anchor_;
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
     mutable QHash<QString, int> groupOfKey_;
+    // The rows of each value of a joining column, by the column (lower-cased).
+    mutable QHash<QString, QHash<QString, int>> joinedCounts_;
 };
 
 } // namespace ormo::db

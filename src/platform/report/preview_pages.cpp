@@ -51,6 +51,14 @@ void PreviewPages::setReport(Report& report) {
     configurePrinter(*pages_, *printer_);
 }
 
+bool PreviewPages::setFirstPage(Report& report) {
+    ReportRun run(report);
+    if (!run.layOutPage() || run.complete())
+        return false;
+    setPages(std::make_shared<PreparedReport>(run.readyPages()));
+    return true;
+}
+
 void PreviewPages::paint() {
     const PreviewScope scope(*this);
     widget_->updatePreview();

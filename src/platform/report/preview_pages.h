@@ -30,6 +30,10 @@ public:
     // The report must outlive the pages laid out from it and stay as it is until clear() or
     // the next set. Throws ReportError.
     void setReport(Report& report);
+    // Only the first page, of a report whose data sets hold only their first rows: false
+    // (nothing set) when the report ended on that page, so the rows may not have filled it.
+    // Throws ReportError.
+    bool setFirstPage(Report& report);
     // Nothing to show; a report being laid out is let go.
     void clear() { setPages(std::make_shared<PreparedReport>()); }
     // Paints the preview of the pages at hand.

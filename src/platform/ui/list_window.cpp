@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <exception>
+#include <limits>
 
 namespace ormo::ui {
 
@@ -236,7 +237,8 @@ bool ListWindow::sortBy(const QString& field) {
     return true;
 }
 
-void ListWindow::load(const QString& field, const QVariant& wanted, int fallbackRow) {
+void ListWindow::load(const QString& field, const QVariant& wanted, int fallbackRow,
+                      bool sameRows) {
     if (select_.isEmpty()) {
         rows().clear();
         return;
@@ -244,6 +246,8 @@ void ListWindow::load(const QString& field, const QVariant& wanted, int fallback
     read_ = true;
     auto source =
         std::make_unique<ormo::db::ListQuery>(hooks_.database(), select_, order_, keyField_, bind_);
+    if (sameRows && rows().source())
+        source->keepCounts(*rows().source());
     if (!rows().editable()) {
         grid_->open(std::move(source), field, wanted, fallbackRow);
         return;
@@ -261,6 +265,10 @@ void ListWindow::refresh() {
 
 void ListWindow::refreshAt(const QString& field, const QVariant& value) {
     load(field, value, qMax(grid_->currentRow(), 0));
+}
+
+void ListWindow::refreshToLast(bool sameRows) {
+    load({}, {}, std::numeric_limits<int>::max(), sameRows);
 }
 
 void ListWindow::refreshOnReturn(std::function<void()> action) {

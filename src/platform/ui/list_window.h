@@ -109,6 +109,10 @@ public:
     void refresh();
     // Reads the rows again and moves to the first row whose field has the value.
     void refreshAt(const QString& field, const QVariant& value);
+    // Reads the rows again and stands on the last one, without finding the current row first
+    // (in a million rows that is a count under the new order). `sameRows`: only the order
+    // changed since the last read, so the row count is kept.
+    void refreshToLast(bool sameRows = false);
     // As a child window of the main frame, each time the user comes back to it from another
     // window: what was written meanwhile shows (through `action`, refresh() without one).
     void refreshOnReturn(std::function<void()> action = {});
@@ -175,7 +179,7 @@ protected:
 private:
     void runButton(QPushButton* button, const std::function<void()>& handler);
     void keyReleasedInGrid(QKeyEvent* event);
-    void load(const QString& field, const QVariant& wanted, int fallbackRow);
+    void load(const QString& field, const QVariant& wanted, int fallbackRow, bool sameRows = false);
     void watchReturns();
     QWidget* placementTarget() const;
 

@@ -47,6 +47,12 @@
 
 namespace ormo::reporting {
 
+namespace {
+// Long enough for a shown window to paint its first page before the rest of its rows is
+// written, which holds it for a while.
+constexpr int kRestOfRowsMs = 100;
+} // namespace
+
 ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
     : ReportWindow(Shape{.caption = caption, .kind = kind}, parent) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -267,6 +273,8 @@ void ReportWindow::showEvent(QShowEvent* event) {
             // The window's first layout has given the preview its size only now.
             QTimer::singleShot(0, pages_, &ormo::report::PreviewPages::toFirstPage);
         }
+        if (!rowsComplete())
+            QTimer::singleShot(kRestOfRowsMs, this, &ReportWindow::finishRows);
         return;
     }
     if (!shown_) {
@@ -437,7 +445,20 @@ bool ReportWindow::loadChosenLayout() {
 }
 
 const ormo::report::PreparedReport& ReportWindow::prepared() {
+    finishRows();
     return pages_->everyPage();
+}
+
+void ReportWindow::finishRows() {
+    if (rowsComplete())
+        return;
+    try {
+        completeRows();
+        showRows();
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+    showReport();
 }
 
 void ReportWindow::showReport() {
@@ -450,7 +471,16 @@ void ReportWindow::showReport() {
     RaporDegiskenAta();
     try {
         // The first page shows at once; the rest is laid out while the window is open.
-        pages_->setReport(FrRapor);
+        if (rowsComplete() || FrRapor.layout().bands.empty()) {
+            pages_->setReport(FrRapor);
+        } else if (!pages_->setFirstPage(FrRapor)) {
+            finishRows();
+            return;
+        }
+        // The rest of the rows once the window has painted the first page (a window not
+        // shown yet starts on them when it shows).
+        if (!rowsComplete() && isVisible())
+            QTimer::singleShot(kRestOfRowsMs, this, &ReportWindow::finishRows);
     } catch (const ormo::report::ReportError& e) {
         pages_->clear();
         HataMesaj(e.message(), 10001);
@@ -472,7 +502,7 @@ void ReportWindow::BonizleClick() {
 }
 
 void ReportWindow::BYazdirClick() {
-    ormo::report::printWithDialog(pages_->everyPage(), this);
+    ormo::report::printWithDialog(prepared(), this);
     showReport();
     Raponizle->setFocus();
 }

@@ -129,6 +129,15 @@ protected:
     virtual void fillWorkTable() {}
     // Live preview: the window's rows after each build.
     virtual void showRows() {}
+    // Live preview: a build may write only the first rows of a long result (fillWorkTable),
+    // rowsComplete() false, when the report's first page is laid out from them. completeRows()
+    // writes the rest once the window has shown that page, or at once when every page or row
+    // is asked for; rowsComplete() is true after it, even when it failed.
+    virtual bool rowsComplete() const { return true; }
+    virtual void completeRows() {}
+    // The rest of the rows written, listed and the report shown on them (nothing when every
+    // row is written).
+    void finishRows();
     // Report variables after the shared ones (company, user, KayitSayisi): dates, totals.
     virtual void setVariables(ormo::report::Report&) {}
     // Further data sets or row hooks of the window's layouts.
