@@ -1,0 +1,399 @@
+#include "cashbank/windows/tfbanharnew.h"
+
+#include "cashbank/windows/anahtar_kutusu.h"
+#include "cashbank/windows/tfbansec.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/form.h"
+#include "platform/ui/number_text.h"
+#include "platform/ui/window_hooks.h"
+#include "shell/core/process_values.h"
+#include "shell/rights/yetki_kontrol.h"
+#include "shell/ui/shell_hooks.h"
+#include "shell/util/numbers_text_dates.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using ormo::db::Query;
+using ormo::ui::named;
+using ormo::ui::textField;
+
+namespace {
+
+QGroupBox* grup(QWidget* ust, const QString& ad, const QString& baslik) {
+    return named(new QGroupBox(baslik, ust), ad);
+}
+
+QLabel* etiket(QWidget* ust, const QString& ad) {
+    return named(new QLabel(ust), ad);
+}
+
+QString tutarMetni(double t) {
+    return ormo::ui::groupedNumber(t, 2);
+}
+
+} // namespace
+
+TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
+    setObjectName(QStringLiteral("FBanharnew"));
+    setWindowTitle(QStringLiteral("Banka Hareket Girişi"));
+    QWidget* b = body();
+    auto* duzen = new QVBoxLayout(b);
+    auto* ust = new QWidget(b);
+    EFisno = textField(ust, QStringLiteral("EFisno"), 20);
+    EMiktar = ormo::ui::numberField(ust, QStringLiteral("EMiktar"), 2);
+    ETarih = ormo::ui::dateField(ust, QStringLiteral("ETarih"));
+    Esaat = textField(ust, QStringLiteral("Esaat"), 2);
+    Edakika = textField(ust, QStringLiteral("Edakika"), 2);
+    ormo::ui::Form(ust)
+        .row(QStringLiteral("Fiş No"), {EFisno})
+        .row(QStringLiteral("Tutar"), {EMiktar})
+        .row(QStringLiteral("Tarih"), {ETarih})
+        .row(QStringLiteral("Saat"), {Esaat, Edakika});
+    duzen->addWidget(ust);
+
+    GHesap = grup(b, QStringLiteral("GHesap"), {});
+    EBankakod = textField(GHesap, QStringLiteral("EBankakod"), 15);
+    LSirano = etiket(GHesap, QStringLiteral("LSirano"));
+    Lisim = etiket(GHesap, QStringLiteral("Lisim"));
+    LHesap = etiket(GHesap, QStringLiteral("LHesap"));
+    LBakiye = etiket(GHesap, QStringLiteral("LBakiye"));
+    ormo::ui::Form(GHesap).row(QStringLiteral("Banka"), {EBankakod, Lisim, LHesap, LBakiye});
+    duzen->addWidget(GHesap);
+
+    GHesap2 = grup(b, QStringLiteral("GHesap2"), QStringLiteral(" Borçlu Banka Hesabı "));
+    Ebanka2 = textField(GHesap2, QStringLiteral("Ebanka2"), 15);
+    LBan2 = etiket(GHesap2, QStringLiteral("LBan2"));
+    Lisim2 = etiket(GHesap2, QStringLiteral("Lisim2"));
+    Lbakiye2 = etiket(GHesap2, QStringLiteral("Lbakiye2"));
+    ormo::ui::Form(GHesap2).row(QStringLiteral("Banka"), {Ebanka2, Lisim2, Lbakiye2});
+    duzen->addWidget(GHesap2);
+
+    GCari = grup(b, QStringLiteral("GCari"), QStringLiteral(" Cari Hesap "));
+    ECarikod = textField(GCari, QStringLiteral("ECarikod"), 20);
+    LCrsirano = etiket(GCari, QStringLiteral("LCrsirano"));
+    EUnvan = etiket(GCari, QStringLiteral("EUnvan"));
+    Lcrbakiye = etiket(GCari, QStringLiteral("Lcrbakiye"));
+    ormo::ui::Form(GCari).row(QStringLiteral("Kod"), {ECarikod, EUnvan, Lcrbakiye});
+    duzen->addWidget(GCari);
+
+    GKasa = grup(b, QStringLiteral("GKasa"), QStringLiteral("Kasa"));
+    EKasakod = ormo::ui::comboField(GKasa, QStringLiteral("EKasakod"));
+    ormo::ui::Form(GKasa).row(QStringLiteral("Kasa"), {EKasakod});
+    duzen->addWidget(GKasa);
+
+    GGider = grup(b, QStringLiteral("GGider"), QStringLiteral(" Gider Kodu "));
+    Egidertur = ormo::ui::comboField(GGider, QStringLiteral("Egidertur"));
+    ormo::ui::Form(GGider).row(QStringLiteral("Gider"), {Egidertur});
+    duzen->addWidget(GGider);
+
+    GGelir = grup(b, QStringLiteral("GGelir"), QStringLiteral(" Gelir Kodu "));
+    EGelirkod = ormo::ui::comboField(GGelir, QStringLiteral("EGelirkod"));
+    ormo::ui::Form(GGelir).row(QStringLiteral("Gelir"), {EGelirkod});
+    duzen->addWidget(GGelir);
+
+    auto* alt = new QWidget(b);
+    EOzelkod = textField(alt, QStringLiteral("EOzelkod"), 10);
+    EAciklama = textField(alt, QStringLiteral("EAciklama"), 70);
+    LKayittip = etiket(alt, QStringLiteral("LKayittip"));
+    LFistipi = etiket(alt, QStringLiteral("LFistipi"));
+    ormo::ui::Form(alt)
+        .row(QStringLiteral("Özel Kod"), {EOzelkod})
+        .row(QStringLiteral("Açıklama"), {EAciklama})
+        .row(QString(), {LKayittip, LFistipi});
+    duzen->addWidget(alt);
+
+    for (QLabel* l : {LSirano, LCrsirano, LBan2})
+        l->hide();
+    for (QLineEdit* e : {EBankakod, Ebanka2})
+        e->installEventFilter(this);
+    connect(EBankakod, &QLineEdit::editingFinished, this, &TFBanharnew::BankaHesapBilgiYukle);
+    connect(Ebanka2, &QLineEdit::editingFinished, this, &TFBanharnew::BankaHesap2BilgiYukle);
+    connect(ECarikod, &QLineEdit::editingFinished, this, &TFBanharnew::BankaCariBilgiYukle);
+    BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
+    BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
+    setFirstField(EFisno);
+    setArrowKeysMoveFocus(true);
+}
+
+void TFBanharnew::prepareFields() {
+    setMode(Kayit.Kayitmodu == 3   ? ormo::ui::EntryMode::Inspect
+            : Kayit.Kayitmodu == 2 ? ormo::ui::EntryMode::Edit
+                                   : ormo::ui::EntryMode::New);
+    Query q(hooks().database());
+    BankaharTipYukle(q, Kayit);
+    Query izinler(hooks().database());
+    KasaListesiAc(q, izinler);
+    anahtarKutusuDoldur(EKasakod, q, QStringLiteral("Sirano"), QStringLiteral("Kasaadi"));
+    q.close();
+    q.setSql(QStringLiteral("SELECT Sirano, Aciklama FROM Gidertur ORDER BY Aciklama"));
+    anahtarKutusuTablodan(Egidertur, q, QStringLiteral("Gidertur"), QStringLiteral("Sirano"),
+                          QStringLiteral("Aciklama"));
+    q.setSql(QStringLiteral("SELECT Sirano, Aciklama FROM Gelirtur ORDER BY Aciklama"));
+    anahtarKutusuTablodan(EGelirkod, q, QStringLiteral("Gelirtur"), QStringLiteral("Sirano"),
+                          QStringLiteral("Aciklama"));
+    const int t = Kayit.Hartip;
+    GHesap->setTitle(t == 11   ? QStringLiteral("Kredi Kartı Bloke Hesabı")
+                     : t == 15 ? QStringLiteral("Döviz Hesabı")
+                               : QString());
+    GHesap2->setTitle(t == 11   ? QStringLiteral("Paranın Yatacağı Hesap")
+                      : t == 15 ? QStringLiteral("YTL Hesabı")
+                                : QStringLiteral(" Borçlu Banka Hesabı "));
+    GKasa->setVisible(t == 1 || t == 2);
+    GCari->setVisible(t == 4 || t == 5);
+    GHesap2->setVisible(t == 6 || t == 11 || t == 15);
+    GGider->setVisible(t == 9 || t == 14);
+    GGelir->setVisible(t == 17);
+    BankaEkraniDoldur();
+    EFisno->setFocus();
+}
+
+void TFBanharnew::BankaEkraniDoldur() {
+    BankaHareket& k = Kayit;
+    if (k.Hartip != 1 && k.Hartip != 2)
+        k.Kasasira = 0;
+    EFisno->setText(k.Fisno);
+    ETarih->setDate(k.Tarih);
+    Esaat->setText(k.Saat.mid(0, 2));
+    Edakika->setText(k.Saat.mid(3, 2));
+    EMiktar->setValue(k.Miktar);
+    EOzelkod->setText(k.Ozelkod);
+    EAciklama->setText(k.Aciklama);
+    anahtarKutusuSec(EKasakod, k.Kasasira);
+    anahtarKutusuSec(Egidertur, k.Gidsirano);
+    anahtarKutusuSec(EGelirkod, k.Gelsirano);
+    LKayittip->setText(k.Kayitmodu == 1 ? QStringLiteral("Yeni Kayıt")
+                                        : QStringLiteral("Düzeltme"));
+    LFistipi->setText(k.Tipprompt);
+    ormo::db::Connection& c = hooks().database();
+    const auto kod = [&](int Sirano) {
+        return Sirano == 0 ? QString()
+                           : c.scalar(QStringLiteral("SELECT Bankakod FROM Bankalar WHERE "
+                                                     "Sirano = :Sirano"),
+                                      {{QStringLiteral("Sirano"), Sirano}})
+                                 .toString();
+    };
+    EBankakod->setText(k.Bankakod.isEmpty() ? kod(k.Hesap) : k.Bankakod);
+    Ebanka2->setText(kod(k.Hesap2));
+    ECarikod->setText(k.Crsirano == 0
+                          ? QString()
+                          : c.scalar(QStringLiteral("SELECT Carikod FROM Carikart WHERE "
+                                                    "Crsirano = :Crsirano"),
+                                     {{QStringLiteral("Crsirano"), k.Crsirano}})
+                                .toString());
+    BankaHesapBilgiYukle();
+    BankaHesap2BilgiYukle();
+    BankaCariBilgiYukle();
+}
+
+void TFBanharnew::BankaHesapBilgiYukle() {
+    Query q(hooks().database(), QStringLiteral("SELECT Sirano, Bankaadi, Hesapno, Yatan, "
+                                               "Cekilen, Kkartbak, Dovcins FROM Bankalar "
+                                               "WHERE Bankakod = :Bankakod"));
+    q.bind(QStringLiteral("Bankakod"), EBankakod->text());
+    q.open();
+    if (q.eof()) {
+        Lisim->setText(QStringLiteral("Tanımsız Banka Hesabı !.."));
+        LSirano->clear();
+        LHesap->clear();
+        LBakiye->setText(QStringLiteral("0"));
+        return;
+    }
+    LSirano->setText(QString::number(q.asInt(QStringLiteral("Sirano"))));
+    Lisim->setText(q.asText(QStringLiteral("Bankaadi")));
+    LHesap->setText(q.asText(QStringLiteral("Hesapno")));
+    LBakiye->setText(tutarMetni(Kayit.Hartip == 11 ? q.asDouble(QStringLiteral("Kkartbak"))
+                                                   : q.asDouble(QStringLiteral("Yatan")) -
+                                                         q.asDouble(QStringLiteral("Cekilen"))));
+    if (Kayit.Hartip == 15 && q.asInt(QStringLiteral("Dovcins")) == 0)
+        hooks().warn(QStringLiteral("Döviz Hesabını Doğru Seçin !.."), 10001);
+}
+
+void TFBanharnew::BankaHesap2BilgiYukle() {
+    Query q(hooks().database(), QStringLiteral("SELECT Sirano, Bankaadi, Yatan, Cekilen FROM "
+                                               "Bankalar WHERE Bankakod = :Bankakod"));
+    q.bind(QStringLiteral("Bankakod"), Ebanka2->text());
+    q.open();
+    if (q.eof()) {
+        Lisim2->setText(Ebanka2->text().isEmpty() ? QString()
+                                                  : QStringLiteral("Tanımsız Banka Hesabı !.."));
+        LBan2->clear();
+        Lbakiye2->setText(QStringLiteral("0"));
+        return;
+    }
+    LBan2->setText(QString::number(q.asInt(QStringLiteral("Sirano"))));
+    Lisim2->setText(q.asText(QStringLiteral("Bankaadi")));
+    Lbakiye2->setText(
+        tutarMetni(q.asDouble(QStringLiteral("Yatan")) - q.asDouble(QStringLiteral("Cekilen"))));
+}
+
+void TFBanharnew::BankaCariBilgiYukle() {
+    Query q(hooks().database(), QStringLiteral("SELECT Crsirano, Unvan, Borc, Alacak FROM "
+                                               "Carikart WHERE Carikod = :Carikod"));
+    q.bind(QStringLiteral("Carikod"), ECarikod->text());
+    q.open();
+    if (q.eof()) {
+        LCrsirano->clear();
+        EUnvan->clear();
+        Lcrbakiye->setText(QStringLiteral("0"));
+        return;
+    }
+    LCrsirano->setText(QString::number(q.asInt(QStringLiteral("Crsirano"))));
+    EUnvan->setText(q.asText(QStringLiteral("Unvan")));
+    const double borc = q.asDouble(QStringLiteral("Borc"));
+    const double alacak = q.asDouble(QStringLiteral("Alacak"));
+    Lcrbakiye->setText(borc > alacak ? tutarMetni(borc - alacak) + QStringLiteral(" (Bize Borçlu)")
+                       : alacak > borc
+                           ? tutarMetni(alacak - borc) + QStringLiteral(" (Bizden Alacaklı)")
+                           : QStringLiteral("0"));
+}
+
+void TFBanharnew::bankaSec(QLineEdit* alan) {
+    if (!FBansec)
+        return;
+    FBansec->setSearchText(alan->text());
+    const bool secildi = FBansec->Goster(this) == 1;
+    alan->setText(secildi ? FBansec->currentValue(QStringLiteral("Bankakod")).toString()
+                          : QString());
+    alan == EBankakod ? BankaHesapBilgiYukle() : BankaHesap2BilgiYukle();
+    alan->setFocus();
+}
+
+bool TFBanharnew::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == EBankakod || watched == Ebanka2) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
+        bankaSec(static_cast<QLineEdit*>(watched));
+        return true;
+    }
+    return EntryDialog::eventFilter(watched, event);
+}
+
+QString TFBanharnew::varsayilanAciklama() const {
+    const int t = Kayit.Hartip;
+    const QString tip = Kayit.Tipprompt;
+    if (t == 4 || t == 5)
+        return QStringList{EUnvan->text().left(15), LHesap->text(), tip}.join(u',');
+    if (t == 9 || t == 17)
+        return QStringList{Lisim->text().left(15).trimmed(), LHesap->text().trimmed(),
+                           (t == 9 ? Egidertur : EGelirkod)->currentText()}
+                   .join(u',') +
+               QStringLiteral(", ") + tip;
+    return QStringList{Lisim->text(), LHesap->text(), tip}.join(u',');
+}
+
+bool TFBanharnew::uyar(QWidget* alan, const QString& mesaj, int yardim) {
+    hooks().warn(mesaj, yardim);
+    alan->setFocus();
+    return false;
+}
+
+int TFBanharnew::hesapDovizi(const QString& Bankakod, bool& Var) {
+    Query q(hooks().database(),
+            QStringLiteral("SELECT Dovcins FROM Bankalar WHERE Bankakod = :Banka"));
+    q.bind(QStringLiteral("Banka"), Bankakod);
+    q.open();
+    Var = !q.eof();
+    return Var ? q.asInt(QStringLiteral("Dovcins")) : 0;
+}
+
+bool TFBanharnew::BankaHareketKontrol() {
+    const int t = Kayit.Hartip;
+    if (EBankakod->text().isEmpty())
+        return uyar(EBankakod, QStringLiteral("Önce Bir Banka Seçmelisiniz !.."), 11002);
+    BankaHesapBilgiYukle();
+    if (LSirano->text().isEmpty())
+        return uyar(EBankakod, QStringLiteral("Tanımlı Bir Banka Girmelisiniz !.."), 11003);
+    if (Yuvarla(2, EMiktar->value()) == 0)
+        return uyar(EMiktar, QStringLiteral("Miktarı Girmelisiniz !.."), 11004);
+    if (!TarihAraligiKontrol(true, ETarih->date())) {
+        ETarih->setFocus();
+        return false;
+    }
+    if (t == 1 || t == 2) {
+        const int kasa = anahtarKutusuSecili(EKasakod);
+        if (kasa == 0)
+            return uyar(EKasakod, QStringLiteral("Tanımlı Bir Kasa Seçmelisiniz !.."), 11005);
+        Query q(hooks().database());
+        if (!KasaYetkiKontrol(q, kasa, Kullanici, true)) {
+            EKasakod->setFocus();
+            return false;
+        }
+    }
+    if (t == 13)
+        return uyar(EFisno, QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."), 10001);
+    if (t == 6 || t == 11 || t == 15) {
+        BankaHesap2BilgiYukle();
+        if (t == 6 && !LBan2->text().isEmpty() && LBan2->text() == LSirano->text())
+            return uyar(Ebanka2, QStringLiteral("Aynı hesaptan virman yapamazsınız !.."), 11006);
+        if (Ebanka2->text().isEmpty())
+            return uyar(Ebanka2, QStringLiteral("Tanımlı Bir Banka Seçmelisiniz (2) !.."), 11006);
+        bool var = false;
+        const int doviz2 = hesapDovizi(Ebanka2->text(), var);
+        if (!var)
+            return uyar(Ebanka2, QStringLiteral("Tanımsız Banka (2) !.."), 11007);
+        if (t == 15 && doviz2 != 0)
+            return uyar(Ebanka2, QStringLiteral("YTL Hesabını Doğru Seçin !.."), 11012);
+        if (t == 15 && hesapDovizi(EBankakod->text(), var) == 0)
+            return uyar(EBankakod, QStringLiteral("Döviz Hesabını Doğru Seçin !.."), 10001);
+    }
+    if ((t == 9 || t == 14) && anahtarKutusuSecili(Egidertur) == 0)
+        return uyar(Egidertur, QStringLiteral("Gider Seçmelisiniz !.."), 11011);
+    if (t == 17 && anahtarKutusuSecili(EGelirkod) == 0)
+        return uyar(EGelirkod, QStringLiteral("Gelir Seçmelisiniz !.."), 11011);
+    if (t == 4 || t == 5) {
+        if (ECarikod->text().isEmpty())
+            return uyar(ECarikod, QStringLiteral("Tanımlı Bir Cari Hesap Girmelisiniz !.."), 11008);
+        BankaCariBilgiYukle();
+        if (LCrsirano->text().isEmpty())
+            return uyar(ECarikod, QStringLiteral("Tanımsız Cari Hesap !.."), 11009);
+    }
+    if (Kayit.Kayitmodu == 1 && !EFisno->text().isEmpty() &&
+        hooks().database()
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM Bankahar WHERE Fisno = "
+                                       ":Fisno"),
+                        {{QStringLiteral("Fisno"), EFisno->text()}})
+                .toInt() > 0)
+        return uyar(EFisno, QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !.."), 11010);
+    if (EAciklama->text().isEmpty())
+        EAciklama->setText(varsayilanAciklama());
+    return true;
+}
+
+void TFBanharnew::BankaKaydiDoldur() {
+    BankaHareket& k = Kayit;
+    k.Fisno = EFisno->text().left(20);
+    k.Hesap = LSirano->text().toInt();
+    k.Bankakod = EBankakod->text();
+    k.Hesap2 = GHesap2->isVisibleTo(this) ? LBan2->text().toInt() : 0;
+    k.Miktar = EMiktar->value();
+    k.Ozelkod = EOzelkod->text().left(5);
+    k.Aciklama = EAciklama->text().left(50);
+    k.Tarih = ETarih->date();
+    k.Saat = Esaat->text().rightJustified(2, u'0') + u':' + Edakika->text().rightJustified(2, u'0');
+    k.Tur = k.Hartip;
+    k.Crsirano = GCari->isVisibleTo(this) ? LCrsirano->text().toInt() : 0;
+    k.Gidsirano = GGider->isVisibleTo(this) ? anahtarKutusuSecili(Egidertur) : 0;
+    k.Gelsirano = GGelir->isVisibleTo(this) ? anahtarKutusuSecili(EGelirkod) : 0;
+    k.Kasasira = GKasa->isVisibleTo(this) ? anahtarKutusuSecili(EKasakod) : 0;
+    k.Kasakod = k.Kasasira == 0 ? QString()
+                                : hooks()
+                                      .database()
+                                      .scalar(QStringLiteral("SELECT Kasakod FROM Kasa WHERE "
+                                                             "Sirano = :Sirano"),
+                                              {{QStringLiteral("Sirano"), k.Kasasira}})
+                                      .toString();
+}
+
+bool TFBanharnew::write() {
+    if (Kayit.Kayitmodu == 3 || !BankaHareketKontrol())
+        return false;
+    BankaKaydiDoldur();
+    return true;
+}
