@@ -1,3 +1,4 @@
+#include "accounts/windows/komsu_bolumler.h"
 #include "cashbank/banka_komisyon_orani.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
 #include "cashbank/windows/banka_pencereleri.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,10 +48,10 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         createTables(SirketVeritabaniSemasi(),
-                     {"Anahtarsayac", "Bankalar", "Bankahar", "Bhartip", "Bankakomisyon",
-                      "Carikart", "Carihar", "Chartip", "Duzhar", "Heskapat", "Kasa", "Kasahar",
-                      "Kasaizin", "Genelgid", "Genelgel", "Gidertur", "Gelirtur", "Params",
-                      "EkranAlan"});
+                     {"Anahtarsayac", "Bankalar", "Bankahar", "Bhartip",   "Bankakomisyon",
+                      "Carikart",     "Carihar",  "Chartip",  "Duzhar",    "Heskapat",
+                      "Kasa",         "Kasahar",  "Kasaizin", "Genelgid",  "Genelgel",
+                      "Gidertur",     "Gelirtur", "Params",   "EkranAlan", "Dovizler"});
         logIn(QStringLiteral("Banka"), QString(20, u'1'));
         IzinBastar = QDate(2000, 1, 1);
         IzinBittar = QDate(2100, 1, 1);
@@ -66,6 +68,7 @@ protected:
     }
     void TearDown() override {
         list_.reset();
+        DovizliCalisma = false;
         IzinBastar = {};
         IzinBittar = {};
         CompanyTest::TearDown();
@@ -140,6 +143,9 @@ TEST_P(BankMovementWindow, NewMovementsWriteTheirPostingsEditsMoveThemAndDeletes
               scalar(QStringLiteral("SELECT Cariharkod FROM Carihar")).toInt());
     EXPECT_EQ(say("Heskapat"), 2);
     EXPECT_EQ(sayi(QStringLiteral("SELECT Yatan FROM Bankalar WHERE Sirano = 1")), 1300);
+    // Saved without a description: the account's title, number and the type caption.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Aciklama FROM Bankahar WHERE Tur = 4")).toString(),
+              QStringLiteral("Müşteri,111,Bize Gelen Havale"));
 
     // A transfer to another account, an expense and an income.
     yeni(6, [&](TFBanharnew& F) {
@@ -307,6 +313,22 @@ TEST_P(BankMovementWindow, TheFilterKeepsTypesByNumberAndDocumentNumbersAsText) 
     EXPECT_EQ(L.rows().rowCount(), 6);
     EXPECT_EQ(L.LFiltre->text(), QStringLiteral("Filitre : Tümü"));
     EXPECT_TRUE(m.allAnswered());
+
+    // A column title sorts by it and searches in it.
+    EXPECT_EQ(L.LSiralama->text(), QStringLiteral("Sıralama : Tarihe Göre"));
+    QHeaderView* baslik = L.grid()->horizontalHeader();
+    int sutun = 0;
+    while (L.rows().column(sutun).field != QStringLiteral("Fisno"))
+        ++sutun;
+    QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {},
+                      QPoint(baslik->sectionViewportPosition(sutun) + 5, baslik->height() / 2));
+    EXPECT_EQ(L.Siralama, 4);
+    EXPECT_EQ(L.LSiralama->text(), QStringLiteral("Sıralama : Fiş Numarasına Göre"));
+    EXPECT_EQ(L.rows().value(0, QStringLiteral("Fisno")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(L.rows().value(1, QStringLiteral("Fisno")).toString(), QStringLiteral("10"));
+    L.grid()->setFocus();
+    typeText(QStringLiteral("19"));
+    EXPECT_EQ(L.currentValue(QStringLiteral("Fisno")).toString(), QStringLiteral("199"));
 }
 
 TEST_P(BankMovementWindow, CommissionRatesAreSavedFromTheAccountAndPostTheirRate) {
@@ -335,6 +357,77 @@ TEST_P(BankMovementWindow, CommissionRatesAreSavedFromTheAccountAndPostTheirRate
         pressKey(Qt::Key_Escape);
     });
     BankaPenceresiAc(QStringLiteral("TFBankakomisyonoran"), nullptr, 1);
+}
+
+TEST_P(BankMovementWindow, TheDialogWorksOutCurrencyAmountsAndViewsWithoutSaving) {
+    DovizliCalisma = true;
+    ScriptedMessages m;
+    ac();
+    yeni(4, [](TFBanharnew& F) {
+        EXPECT_TRUE(F.GDoviz->isVisibleTo(&F));
+        yaz(F.EKur, QStringLiteral("32,5"));
+        yaz(F.EDoviz, QStringLiteral("100"));
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(F.EMiktar->value(), 3250);
+        F.EDoviz->setValue(0);
+        yaz(F.EKur, QStringLiteral("32,5"));
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(Yuvarla(2, F.EDoviz->value()), 100);
+        yaz(F.EBankakod, QStringLiteral("AKB"));
+        yaz(F.ECarikod, QStringLiteral("C1"));
+        yaz(F.EAciklama, QString(60, u'a'));
+        yaz(F.EOzelkod, QStringLiteral("1234567"));
+        pressKey(Qt::Key_F9);
+    });
+    DovizliCalisma = false;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Aciklama FROM Bankahar")).toString().size(), 50);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Ozelkod FROM Bankahar")).toString(),
+              QStringLiteral("12345"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Dovtutar FROM Bankahar")), 100);
+
+    // Viewing shows the movement without the save button; F9 does nothing.
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFBanharnew*>(d);
+        EXPECT_FALSE(F->BKaydet->isVisible());
+        EXPECT_EQ(F->EBankakod->text(), QStringLiteral("AKB"));
+        F->EMiktar->setValue(1);
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(F->isVisible());
+        pressKey(Qt::Key_Escape);
+    });
+    pressKey(Qt::Key_F4);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Miktar FROM Bankahar")), 3250);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(BankMovementWindow, AutomaticPostingAndTheClosingQuestionFollowANewMovement) {
+    db().exec(QStringLiteral("DELETE FROM Params"));
+    db().exec(QStringLiteral("INSERT INTO Params (Otomuhasebe, Kapatsoru) VALUES (1, 1)"));
+    int belgeTipi = 0;
+    MuhasebeFisiKesiciKur([&](QWidget*, int BelgeTipi, int, int, double, int& Muhfisno) {
+        belgeTipi = BelgeTipi;
+        Muhfisno = 77;
+        return true;
+    });
+    ScriptedMessages m;
+    TFBankahar& L = ac();
+    // The detailed closing belongs to the current-account windows, not in this program.
+    m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
+    yeni(4, [](TFBanharnew& F) {
+        temel(F, QStringLiteral("H1"), 100);
+        yaz(F.ECarikod, QStringLiteral("C1"));
+        pressKey(Qt::Key_F9);
+    });
+    MuhasebeFisiKesiciKur({});
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(belgeTipi, 4);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Muhasebe FROM Bankahar")).toString(),
+              QStringLiteral("M"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Muhfisno FROM Bankahar")).toInt(), 77);
+    EXPECT_EQ(L.currentValue(QStringLiteral("Muhasebe")).toString(), QStringLiteral("M"));
+    m.expect(QStringLiteral("Bu Hareket Muhasebeleştirilmiş. Düzeltemezsiniz !.."));
+    pressKey(Qt::Key_F8);
+    EXPECT_TRUE(m.allAnswered());
 }
 
 ORMO_COMPANY_BACKENDS(BankMovementWindow);

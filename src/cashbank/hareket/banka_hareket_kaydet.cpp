@@ -96,18 +96,20 @@ template <class R> void damgala(R& r, const BankaHareket& b, int Mod) {
     r.Degsaat = simdi();
 }
 
-// Whether a row of Tablo with key Sirano is stored (keys of fixed tables only).
-bool satirVar(ormo::db::Query& q, const QString& Tablo, int Sirano) {
-    if (Sirano == 0)
-        return false;
-    q.close();
-    q.setSql(QStringLiteral("SELECT Sirano FROM ") + Tablo +
-             QStringLiteral(" WHERE Sirano = :Sirano"));
-    q.bind(QStringLiteral("Sirano"), Sirano);
-    q.open();
-    const bool var = !q.eof();
-    q.close();
-    return var;
+// The key a linked row of Tablo is written under: the one it has on an edit while that row is
+// still stored, else a new one; Yeni tells which (fixed table names only).
+int baglantiAnahtari(ormo::db::Query& q, const QString& Tablo, int Mod, int Mevcut, bool& Yeni) {
+    Yeni = true;
+    if (Mod != 1 && Mevcut != 0) {
+        q.close();
+        q.setSql(QStringLiteral("SELECT Sirano FROM ") + Tablo +
+                 QStringLiteral(" WHERE Sirano = :Sirano"));
+        q.bind(QStringLiteral("Sirano"), Mevcut);
+        q.open();
+        Yeni = q.eof();
+        q.close();
+    }
+    return Yeni ? YeniSiraNo(q, QStringLiteral("Sirano"), Tablo) : Mevcut;
 }
 
 } // namespace
@@ -241,9 +243,8 @@ void BankaHareketServisi::giderYaz(BankaHareket& k, int Mod) {
         return;
     GenelGider g;
     GenelgidTemizle(g);
-    const bool yeni = Mod == 1 || !satirVar(QK_Temp, QStringLiteral("Genelgid"), k.Gidharno);
-    g.Sirano = yeni ? YeniSiraNo(QK_Temp, QStringLiteral("Sirano"), QStringLiteral("Genelgid"))
-                    : k.Gidharno;
+    bool yeni = true;
+    g.Sirano = baglantiAnahtari(QK_Temp, QStringLiteral("Genelgid"), Mod, k.Gidharno, yeni);
     g.Fisno = k.Fisno.left(10);
     g.Gidsirano = k.Gidsirano;
     g.Tarih = gun(k.Tarih);
@@ -269,9 +270,8 @@ void BankaHareketServisi::gelirYaz(BankaHareket& k, int Mod) {
         return;
     GenelGelir g;
     GelirTemizle(g);
-    const bool yeni = Mod == 1 || !satirVar(QK_Temp, QStringLiteral("Genelgel"), k.Gelharno);
-    g.Sirano = yeni ? YeniSiraNo(QK_Temp, QStringLiteral("Sirano"), QStringLiteral("Genelgel"))
-                    : k.Gelharno;
+    bool yeni = true;
+    g.Sirano = baglantiAnahtari(QK_Temp, QStringLiteral("Genelgel"), Mod, k.Gelharno, yeni);
     g.Fisno = k.Fisno.left(10);
     g.Gelsirano = k.Gelsirano;
     g.Tarih = gun(k.Tarih);

@@ -11,6 +11,7 @@
 #include "shell/core/process_values.h"
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/ui/shell_hooks.h"
+#include "shell/util/lookups_rates.h"
 #include "shell/util/numbers_text_dates.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using ormo::db::Query;
@@ -33,6 +35,13 @@ QGroupBox* grup(QWidget* ust, const QString& ad, const QString& baslik) {
 
 QLabel* etiket(QWidget* ust, const QString& ad) {
     return named(new QLabel(ust), ad);
+}
+
+// One labelled row of the group's fields, the group added under the others.
+void grupSatiri(QVBoxLayout* duzen, QGroupBox* g, const QString& baslik,
+                std::initializer_list<QWidget*> alanlar) {
+    ormo::ui::Form(g).row(baslik, alanlar);
+    duzen->addWidget(g);
 }
 
 QString tutarMetni(double t) {
@@ -65,48 +74,60 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     Lisim = etiket(GHesap, QStringLiteral("Lisim"));
     LHesap = etiket(GHesap, QStringLiteral("LHesap"));
     LBakiye = etiket(GHesap, QStringLiteral("LBakiye"));
-    ormo::ui::Form(GHesap).row(QStringLiteral("Banka"), {EBankakod, Lisim, LHesap, LBakiye});
-    duzen->addWidget(GHesap);
+    grupSatiri(duzen, GHesap, QStringLiteral("Banka"), {EBankakod, Lisim, LHesap, LBakiye});
 
     GHesap2 = grup(b, QStringLiteral("GHesap2"), QStringLiteral(" Borçlu Banka Hesabı "));
     Ebanka2 = textField(GHesap2, QStringLiteral("Ebanka2"), 15);
     LBan2 = etiket(GHesap2, QStringLiteral("LBan2"));
     Lisim2 = etiket(GHesap2, QStringLiteral("Lisim2"));
     Lbakiye2 = etiket(GHesap2, QStringLiteral("Lbakiye2"));
-    ormo::ui::Form(GHesap2).row(QStringLiteral("Banka"), {Ebanka2, Lisim2, Lbakiye2});
-    duzen->addWidget(GHesap2);
+    grupSatiri(duzen, GHesap2, QStringLiteral("Banka"), {Ebanka2, Lisim2, Lbakiye2});
 
     GCari = grup(b, QStringLiteral("GCari"), QStringLiteral(" Cari Hesap "));
     ECarikod = textField(GCari, QStringLiteral("ECarikod"), 20);
     LCrsirano = etiket(GCari, QStringLiteral("LCrsirano"));
     EUnvan = etiket(GCari, QStringLiteral("EUnvan"));
     Lcrbakiye = etiket(GCari, QStringLiteral("Lcrbakiye"));
-    ormo::ui::Form(GCari).row(QStringLiteral("Kod"), {ECarikod, EUnvan, Lcrbakiye});
-    duzen->addWidget(GCari);
+    grupSatiri(duzen, GCari, QStringLiteral("Kod"), {ECarikod, EUnvan, Lcrbakiye});
 
     GKasa = grup(b, QStringLiteral("GKasa"), QStringLiteral("Kasa"));
     EKasakod = ormo::ui::comboField(GKasa, QStringLiteral("EKasakod"));
-    ormo::ui::Form(GKasa).row(QStringLiteral("Kasa"), {EKasakod});
-    duzen->addWidget(GKasa);
+    grupSatiri(duzen, GKasa, QStringLiteral("Kasa"), {EKasakod});
 
     GGider = grup(b, QStringLiteral("GGider"), QStringLiteral(" Gider Kodu "));
     Egidertur = ormo::ui::comboField(GGider, QStringLiteral("Egidertur"));
-    ormo::ui::Form(GGider).row(QStringLiteral("Gider"), {Egidertur});
-    duzen->addWidget(GGider);
+    grupSatiri(duzen, GGider, QStringLiteral("Gider"), {Egidertur});
 
     GGelir = grup(b, QStringLiteral("GGelir"), QStringLiteral(" Gelir Kodu "));
     EGelirkod = ormo::ui::comboField(GGelir, QStringLiteral("EGelirkod"));
-    ormo::ui::Form(GGelir).row(QStringLiteral("Gelir"), {EGelirkod});
-    duzen->addWidget(GGelir);
+    grupSatiri(duzen, GGelir, QStringLiteral("Gelir"), {EGelirkod});
+
+    GFon = grup(b, QStringLiteral("GFon"), QStringLiteral(" Fon Bilgileri "));
+    EFonadi = textField(GFon, QStringLiteral("EFonadi"), 20);
+    EFonfiyat = ormo::ui::numberField(GFon, QStringLiteral("EFonfiyat"), 5);
+    EFonmiktar = ormo::ui::numberField(GFon, QStringLiteral("EFonmiktar"), 5);
+    grupSatiri(duzen, GFon, QStringLiteral("Fon"), {EFonadi, EFonfiyat, EFonmiktar});
+
+    GDoviz = grup(b, QStringLiteral("GDoviz"), QString());
+    EDovcins = ormo::ui::comboField(GDoviz, QStringLiteral("EDovcins"));
+    EKur = ormo::ui::numberField(GDoviz, QStringLiteral("EKur"), 5);
+    EDoviz = ormo::ui::numberField(GDoviz, QStringLiteral("EDoviz"), 2);
+    LBandovcins = etiket(GDoviz, QStringLiteral("LBandovcins"));
+    ormo::ui::Form(GDoviz)
+        .row(QStringLiteral("Döviz Cinsi"), {EDovcins, LBandovcins})
+        .row(QStringLiteral("Kur"), {EKur})
+        .row(QStringLiteral("Döviz Tutarı"), {EDoviz});
+    duzen->addWidget(GDoviz);
 
     auto* alt = new QWidget(b);
     EOzelkod = textField(alt, QStringLiteral("EOzelkod"), 10);
     EAciklama = textField(alt, QStringLiteral("EAciklama"), 70);
+    BAciklama = ormo::ui::toolButton(alt, QStringLiteral("BAciklama"), QStringLiteral("..."));
     LKayittip = etiket(alt, QStringLiteral("LKayittip"));
     LFistipi = etiket(alt, QStringLiteral("LFistipi"));
     ormo::ui::Form(alt)
         .row(QStringLiteral("Özel Kod"), {EOzelkod})
-        .row(QStringLiteral("Açıklama"), {EAciklama})
+        .row(QStringLiteral("Açıklama"), {EAciklama, BAciklama})
         .row(QString(), {LKayittip, LFistipi});
     duzen->addWidget(alt);
 
@@ -117,6 +138,14 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     connect(EBankakod, &QLineEdit::editingFinished, this, &TFBanharnew::BankaHesapBilgiYukle);
     connect(Ebanka2, &QLineEdit::editingFinished, this, &TFBanharnew::BankaHesap2BilgiYukle);
     connect(ECarikod, &QLineEdit::editingFinished, this, &TFBanharnew::BankaCariBilgiYukle);
+    connect(EDovcins, &QComboBox::activated, this, &TFBanharnew::dovizSecildi);
+    connect(EKur, &QLineEdit::editingFinished, this, &TFBanharnew::kurdanCik);
+    connect(EMiktar, &QLineEdit::editingFinished, this, &TFBanharnew::tutardanCik);
+    connect(EDoviz, &QLineEdit::editingFinished, this, &TFBanharnew::dovizdenCik);
+    connect(EFonfiyat, &QLineEdit::editingFinished, this, &TFBanharnew::fonHesapla);
+    connect(EFonmiktar, &QLineEdit::editingFinished, this, &TFBanharnew::fonHesapla);
+    connect(BAciklama, &QToolButton::clicked, this,
+            [this] { EAciklama->setText(varsayilanAciklama()); });
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
     setFirstField(EFisno);
@@ -139,7 +168,12 @@ void TFBanharnew::prepareFields() {
     q.setSql(QStringLiteral("SELECT Sirano, Aciklama FROM Gelirtur ORDER BY Aciklama"));
     anahtarKutusuTablodan(EGelirkod, q, QStringLiteral("Gelirtur"), QStringLiteral("Sirano"),
                           QStringLiteral("Aciklama"));
+    q.setSql(QStringLiteral("SELECT Sirano, Dovkod FROM Dovizler ORDER BY Dovkod"));
+    anahtarKutusuTablodan(EDovcins, q, QStringLiteral("Dovizler"), QStringLiteral("Sirano"),
+                          QStringLiteral("Dovkod"));
     const int t = Kayit.Hartip;
+    GDoviz->setVisible(DovizliCalisma);
+    GFon->setVisible(t == 18 || t == 19);
     GHesap->setTitle(t == 11   ? QStringLiteral("Kredi Kartı Bloke Hesabı")
                      : t == 15 ? QStringLiteral("Döviz Hesabı")
                                : QString());
@@ -191,6 +225,45 @@ void TFBanharnew::BankaEkraniDoldur() {
     BankaHesapBilgiYukle();
     BankaHesap2BilgiYukle();
     BankaCariBilgiYukle();
+    // Last, so that the stored rate and amounts win over any looked up while filling.
+    anahtarKutusuSec(EDovcins, k.Dovsira);
+    EKur->setValue(k.DovKur);
+    EDoviz->setValue(k.Dovtutar);
+}
+
+void TFBanharnew::dovizSecildi() {
+    const int doviz = anahtarKutusuSecili(EDovcins);
+    if (doviz == 0)
+        return;
+    Query q(hooks().database());
+    EKur->setValue(DovizKuruGetir(q, QString::number(doviz), 1, ETarih->date()));
+    kurdanCik();
+}
+
+void TFBanharnew::kurdanCik() {
+    const double kur = EKur->value();
+    if (kur == 0)
+        return;
+    if (EMiktar->value() == 0)
+        EMiktar->setValue(EDoviz->value() * kur);
+    else
+        EDoviz->setValue(EMiktar->value() / kur);
+}
+
+void TFBanharnew::tutardanCik() {
+    if (EKur->value() != 0)
+        EDoviz->setValue(EMiktar->value() / EKur->value());
+}
+
+void TFBanharnew::dovizdenCik() {
+    if (EMiktar->value() == 0)
+        EMiktar->setValue(EKur->value() * EDoviz->value());
+    else if (EDoviz->value() != 0)
+        EKur->setValue(EMiktar->value() / EDoviz->value());
+}
+
+void TFBanharnew::fonHesapla() {
+    EMiktar->setValue(EFonfiyat->value() * EFonmiktar->value());
 }
 
 void TFBanharnew::BankaHesapBilgiYukle() {
@@ -204,15 +277,20 @@ void TFBanharnew::BankaHesapBilgiYukle() {
         LSirano->clear();
         LHesap->clear();
         LBakiye->setText(QStringLiteral("0"));
+        LBandovcins->setText(QStringLiteral("0"));
         return;
     }
     LSirano->setText(QString::number(q.asInt(QStringLiteral("Sirano"))));
     Lisim->setText(q.asText(QStringLiteral("Bankaadi")));
     LHesap->setText(q.asText(QStringLiteral("Hesapno")));
+    const int dovcins = q.asInt(QStringLiteral("Dovcins"));
+    LBandovcins->setText(QString::number(dovcins));
+    if (dovcins != 0)
+        anahtarKutusuSec(EDovcins, dovcins);
     LBakiye->setText(tutarMetni(Kayit.Hartip == 11 ? q.asDouble(QStringLiteral("Kkartbak"))
                                                    : q.asDouble(QStringLiteral("Yatan")) -
                                                          q.asDouble(QStringLiteral("Cekilen"))));
-    if (Kayit.Hartip == 15 && q.asInt(QStringLiteral("Dovcins")) == 0)
+    if (Kayit.Hartip == 15 && dovcins == 0)
         hooks().warn(QStringLiteral("Döviz Hesabını Doğru Seçin !.."), 10001);
 }
 
@@ -382,6 +460,9 @@ void TFBanharnew::BankaKaydiDoldur() {
     k.Gidsirano = GGider->isVisibleTo(this) ? anahtarKutusuSecili(Egidertur) : 0;
     k.Gelsirano = GGelir->isVisibleTo(this) ? anahtarKutusuSecili(EGelirkod) : 0;
     k.Kasasira = GKasa->isVisibleTo(this) ? anahtarKutusuSecili(EKasakod) : 0;
+    k.Dovsira = anahtarKutusuSecili(EDovcins);
+    k.DovKur = EKur->value();
+    k.Dovtutar = EDoviz->value();
     k.Kasakod = k.Kasasira == 0 ? QString()
                                 : hooks()
                                       .database()

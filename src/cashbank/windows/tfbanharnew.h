@@ -7,6 +7,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 namespace ormo::ui {
 class DateEdit;
@@ -51,8 +52,18 @@ public:
     QComboBox* Egidertur;
     QGroupBox* GGelir;
     QComboBox* EGelirkod;
+    QGroupBox* GFon;
+    QLineEdit* EFonadi;
+    ormo::ui::NumberEdit* EFonfiyat;
+    ormo::ui::NumberEdit* EFonmiktar;
+    QGroupBox* GDoviz;
+    QComboBox* EDovcins;
+    ormo::ui::NumberEdit* EKur;
+    ormo::ui::NumberEdit* EDoviz;
+    QLabel* LBandovcins;
     QLineEdit* EOzelkod;
     QLineEdit* EAciklama;
+    QToolButton* BAciklama;
     QLabel* LKayittip;
     QLabel* LFistipi;
     QPushButton* BKaydet;
@@ -70,6 +81,11 @@ private:
     void BankaCariBilgiYukle();
     void bankaSec(QLineEdit* alan);
     QString varsayilanAciklama() const;
+    void dovizSecildi();
+    void kurdanCik();
+    void tutardanCik();
+    void dovizdenCik();
+    void fonHesapla();
     bool BankaHareketKontrol();
     void BankaKaydiDoldur();
     bool uyar(QWidget* alan, const QString& mesaj, int yardim);
