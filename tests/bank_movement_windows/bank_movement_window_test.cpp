@@ -1,6 +1,7 @@
 #include "accounts/windows/komsu_bolumler.h"
 #include "cashbank/banka_komisyon_orani.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
+#include "cashbank/windows/banka_fisi.h"
 #include "cashbank/windows/banka_pencereleri.h"
 #include "cashbank/windows/cashbank_windows.h"
 #include "cashbank/windows/tfbanharnew.h"
@@ -8,9 +9,14 @@
 #include "cashbank/windows/tfbankahar.h"
 #include "cashbank/windows/tfbankakomisyonoran.h"
 #include "platform/db/query.h"
+#include "platform/report/document_report.h"
+#include "platform/report/render.h"
 #include "platform/ui/fields.h"
+#include "reporting/formlar.h"
 #include "shell/core/process_values.h"
+#include "shell/data/tdm.h"
 #include "shell/schema/database_catalogue.h"
+#include "shell/util/amounts_in_words.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/company_fixture.h"
 #include "support/gui/gui_driver.h"
@@ -23,7 +29,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -428,6 +436,55 @@ TEST_P(BankMovementWindow, AutomaticPostingAndTheClosingQuestionFollowANewMoveme
     m.expect(QStringLiteral("Bu Hareket Muhasebeleştirilmiş. Düzeltemezsiniz !.."));
     pressKey(Qt::Key_F8);
     EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(BankMovementWindow, AReceiptPrintsThroughTheBankReceiptForm) {
+    BankaHareketServisi s(db());
+    BankaHareket h;
+    BankaharTemizle(h);
+    h.Kayitmodu = 1;
+    h.Tur = 1;
+    h.Hesap = 1;
+    h.Kasasira = 1;
+    h.Miktar = 1000;
+    h.Fisno = QStringLiteral("BF-7");
+    s.BankaHareketKaydet(h);
+    ScriptedMessages m;
+    TFBankahar& L = ac();
+    m.expect(QStringLiteral("Tanımlı banka fiş formu bulunamadı !.."));
+    pressKey(Qt::Key_F2);
+    EXPECT_TRUE(m.allAnswered());
+
+    Dm->DBK_Zodozezel.exec(QStringLiteral("INSERT INTO Forms (Sirano, Formkod, Formadi, Formtip) "
+                                          "VALUES (1, 'BF1', 'Banka Fişi', 7)"));
+    ASSERT_TRUE(FormDosyasiYarat(QStringLiteral("BF1"), 7));
+    bool onizlendi = false;
+    driveNextModal([&](QDialog* d) {
+        onizlendi = true;
+        d->reject();
+    });
+    L.grid()->setFocus();
+    pressKey(Qt::Key_F2);
+    EXPECT_TRUE(onizlendi);
+    EXPECT_TRUE(m.allAnswered());
+
+    FormKaydi form;
+    ASSERT_TRUE(FormSec(Dm->DBK_Zodozezel, 1, 7, form));
+    ormo::report::DocumentReport belge;
+    ASSERT_TRUE(BankaFisiHazirla(form, h.Sirano, 1000, belge));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("fis.pdf"));
+    ormo::report::writePdf(belge.prepare(), pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString metin = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    for (const QString& s :
+         {QStringLiteral("BANKA FİŞİ"), QStringLiteral("Akbank"), QStringLiteral("BF-7"),
+          QStringLiteral("1.000,00"), QStringLiteral("Nakit Yatan"),
+          YaziyaCevir(QStringLiteral("TL"), QStringLiteral("Kr"), 1000)})
+        EXPECT_TRUE(metin.contains(s.simplified())) << s.toStdString() << "\n"
+                                                    << metin.toStdString();
 }
 
 ORMO_COMPANY_BACKENDS(BankMovementWindow);

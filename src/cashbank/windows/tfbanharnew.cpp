@@ -1,7 +1,9 @@
 #include "cashbank/windows/tfbanharnew.h"
 
+#include "accounts/windows/tfcarisec.h"
 #include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/tfbansec.h"
+#include "cashbank/windows/tftursec.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
+#include "shell/mainform/window_registry.h"
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"
@@ -96,11 +99,15 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
 
     GGider = grup(b, QStringLiteral("GGider"), QStringLiteral(" Gider Kodu "));
     Egidertur = ormo::ui::comboField(GGider, QStringLiteral("Egidertur"));
-    grupSatiri(duzen, GGider, QStringLiteral("Gider"), {Egidertur});
+    BGiderTanimla =
+        named(new QPushButton(QStringLiteral("Tanımla"), GGider), QStringLiteral("BGiderTanimla"));
+    grupSatiri(duzen, GGider, QStringLiteral("Gider"), {Egidertur, BGiderTanimla});
 
     GGelir = grup(b, QStringLiteral("GGelir"), QStringLiteral(" Gelir Kodu "));
     EGelirkod = ormo::ui::comboField(GGelir, QStringLiteral("EGelirkod"));
-    grupSatiri(duzen, GGelir, QStringLiteral("Gelir"), {EGelirkod});
+    BGelirTanimla =
+        named(new QPushButton(QStringLiteral("Tanımla"), GGelir), QStringLiteral("BGelirTanimla"));
+    grupSatiri(duzen, GGelir, QStringLiteral("Gelir"), {EGelirkod, BGelirTanimla});
 
     GFon = grup(b, QStringLiteral("GFon"), QStringLiteral(" Fon Bilgileri "));
     EFonadi = textField(GFon, QStringLiteral("EFonadi"), 20);
@@ -133,8 +140,10 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
 
     for (QLabel* l : {LSirano, LCrsirano, LBan2})
         l->hide();
-    for (QLineEdit* e : {EBankakod, Ebanka2})
+    for (QLineEdit* e : {EBankakod, Ebanka2, ECarikod})
         e->installEventFilter(this);
+    connect(BGiderTanimla, &QPushButton::clicked, this, [this] { turTanimla(true); });
+    connect(BGelirTanimla, &QPushButton::clicked, this, [this] { turTanimla(false); });
     connect(EBankakod, &QLineEdit::editingFinished, this, &TFBanharnew::BankaHesapBilgiYukle);
     connect(Ebanka2, &QLineEdit::editingFinished, this, &TFBanharnew::BankaHesap2BilgiYukle);
     connect(ECarikod, &QLineEdit::editingFinished, this, &TFBanharnew::BankaCariBilgiYukle);
@@ -162,12 +171,7 @@ void TFBanharnew::prepareFields() {
     KasaListesiAc(q, izinler);
     anahtarKutusuDoldur(EKasakod, q, QStringLiteral("Sirano"), QStringLiteral("Kasaadi"));
     q.close();
-    q.setSql(QStringLiteral("SELECT Sirano, Aciklama FROM Gidertur ORDER BY Aciklama"));
-    anahtarKutusuTablodan(Egidertur, q, QStringLiteral("Gidertur"), QStringLiteral("Sirano"),
-                          QStringLiteral("Aciklama"));
-    q.setSql(QStringLiteral("SELECT Sirano, Aciklama FROM Gelirtur ORDER BY Aciklama"));
-    anahtarKutusuTablodan(EGelirkod, q, QStringLiteral("Gelirtur"), QStringLiteral("Sirano"),
-                          QStringLiteral("Aciklama"));
+    turlerDoldur();
     q.setSql(QStringLiteral("SELECT Sirano, Dovkod FROM Dovizler ORDER BY Dovkod"));
     anahtarKutusuTablodan(EDovcins, q, QStringLiteral("Dovizler"), QStringLiteral("Sirano"),
                           QStringLiteral("Dovkod"));
@@ -187,6 +191,46 @@ void TFBanharnew::prepareFields() {
     GGelir->setVisible(t == 17);
     BankaEkraniDoldur();
     EFisno->setFocus();
+}
+
+void TFBanharnew::turlerDoldur() {
+    const int gider = anahtarKutusuSecili(Egidertur);
+    const int gelir = anahtarKutusuSecili(EGelirkod);
+    Query q(hooks().database(),
+            QStringLiteral("SELECT Sirano, Aciklama FROM Gidertur ORDER BY Aciklama"));
+    anahtarKutusuTablodan(Egidertur, q, QStringLiteral("Gidertur"), QStringLiteral("Sirano"),
+                          QStringLiteral("Aciklama"));
+    q.setSql(QStringLiteral("SELECT Sirano, Aciklama FROM Gelirtur ORDER BY Aciklama"));
+    anahtarKutusuTablodan(EGelirkod, q, QStringLiteral("Gelirtur"), QStringLiteral("Sirano"),
+                          QStringLiteral("Aciklama"));
+    anahtarKutusuSec(Egidertur, gider);
+    anahtarKutusuSec(EGelirkod, gelir);
+}
+
+// The type picker in definition mode, then the lookup again, whatever it returned.
+void TFBanharnew::turTanimla(bool Gider) {
+    if (Gider) {
+        TFGidersec F(this);
+        F.Mod = 2;
+        F.showModal();
+    } else {
+        TFGelirsec F(this);
+        F.Mod = 2;
+        F.showModal();
+    }
+    turlerDoldur();
+}
+
+void TFBanharnew::cariSec() {
+    if (!FCarisec) {
+        KullanilamayanBolumMesaji();
+        return;
+    }
+    if (FCarisec->Goster(this) == 1) {
+        ECarikod->setText(FCarisec->ECarikod->text());
+        BankaCariBilgiYukle();
+    }
+    ECarikod->setFocus();
 }
 
 void TFBanharnew::BankaEkraniDoldur() {
@@ -345,9 +389,9 @@ void TFBanharnew::bankaSec(QLineEdit* alan) {
 }
 
 bool TFBanharnew::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == EBankakod || watched == Ebanka2) && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
-        bankaSec(static_cast<QLineEdit*>(watched));
+    if ((watched == EBankakod || watched == Ebanka2 || watched == ECarikod) &&
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
+        watched == ECarikod ? cariSec() : bankaSec(static_cast<QLineEdit*>(watched));
         return true;
     }
     return EntryDialog::eventFilter(watched, event);

@@ -50,8 +50,10 @@ public:
     QComboBox* EKasakod;
     QGroupBox* GGider;
     QComboBox* Egidertur;
+    QPushButton* BGiderTanimla;
     QGroupBox* GGelir;
     QComboBox* EGelirkod;
+    QPushButton* BGelirTanimla;
     QGroupBox* GFon;
     QLineEdit* EFonadi;
     ormo::ui::NumberEdit* EFonfiyat;
@@ -80,6 +82,9 @@ private:
     void BankaHesap2BilgiYukle();
     void BankaCariBilgiYukle();
     void bankaSec(QLineEdit* alan);
+    void cariSec();
+    void turlerDoldur();
+    void turTanimla(bool Gider);
     QString varsayilanAciklama() const;
     void dovizSecildi();
     void kurdanCik();

@@ -4,6 +4,7 @@
 #include "accounts/windows/komsu_bolumler.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
 #include "cashbank/windows/anahtar_kutusu.h"
+#include "cashbank/windows/banka_fisi.h"
 #include "cashbank/windows/tfbanharnew.h"
 #include "cashbank/windows/tfbanhfilitre.h"
 #include "platform/db/connection.h"
@@ -121,6 +122,8 @@ TFBankahar::TFBankahar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
                          [this] { BKopyalaClick(); });
     BSil = addAction(ListAction::Delete, QStringLiteral("BSil"), QStringLiteral("Sil - F3"),
                      [this] { BSilClick(); });
+    BYazdir = addAction(ListAction::Print, QStringLiteral("BYazdir"), QStringLiteral("Yazdır - F2"),
+                        [this] { fisYazdir(1); });
     BCikis =
         addAction(ListAction::Exit, QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"), {});
     setActivateButton(BDuzelt);
@@ -136,6 +139,8 @@ TFBankahar::TFBankahar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     addButtonEntry(QStringLiteral("İncele"), Bincele);
     addButtonEntry(QStringLiteral("Kopyala"), BKopyala);
     addButtonEntry(QStringLiteral("Sil"), BSil);
+    addButtonEntry(QStringLiteral("Yazdır"), BYazdir);
+    addPopupEntry(QStringLiteral("Yazdırma Formu Tasarla"), [this] { fisYazdir(2); });
     addPopupEntry(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F),
                   [this] { MsFilitreClick(); });
     addPopupEntry(QStringLiteral("Muhasebeleştir"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] {
@@ -239,6 +244,13 @@ void TFBankahar::git(int Sirano) {
     refreshAt(kSirano, Sirano);
     etiketler();
     grid()->setFocus();
+}
+
+void TFBankahar::fisYazdir(int Mod) {
+    if (Mod == 1 && isEmpty())
+        return;
+    BankaFisYazdir(this, Mod, isEmpty() ? 0 : currentKey().toInt(),
+                   isEmpty() ? 0 : currentValue(QStringLiteral("Miktar")).toDouble());
 }
 
 void TFBankahar::MsFilitreClick() {
@@ -377,11 +389,7 @@ void TFBankahar::Muhasebelestir(int Sirano) {
     if (!MuhasebeFisiKes(this, 4, Sirano, tur, currentValue(QStringLiteral("Miktar")).toDouble(),
                          Muhfisno))
         return;
-    hooks().database().exec(QStringLiteral("UPDATE Bankahar SET Muhasebe = :M, Muhfisno = "
-                                           ":Muhfisno WHERE Sirano = :Sirano"),
-                            {{QStringLiteral("M"), QStringLiteral("M")},
-                             {QStringLiteral("Muhfisno"), Muhfisno},
-                             {QStringLiteral("Sirano"), Sirano}});
+    BankaHareketServisi(hooks().database()).BankaMuhasebeIsaretle(Sirano, Muhfisno);
     git(Sirano);
 }
 

@@ -30,6 +30,7 @@ public:
     QPushButton* Bincele;
     QPushButton* BKopyala;
     QPushButton* BSil;
+    QPushButton* BYazdir;
     QPushButton* BCikis;
     QLabel* LSiralama;
     QLabel* LFiltre;
@@ -51,6 +52,7 @@ private:
     void Muhasebelestir(int Sirano);
     void MuhasebeFisiIptal();
     void AyrintiliHesapKapama(int Sirano);
+    void fisYazdir(int Mod);
     bool yukle(TFBanharnew& F, int Kayitmodu);
     void kaydet(TFBanharnew& F);
     void sonra(int Sirano, bool Muhasebe, bool Kapama);
