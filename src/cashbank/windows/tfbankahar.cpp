@@ -306,7 +306,7 @@ void TFBankahar::BKopyalaClick() {
         return;
     F.Kayit.Muhasebe.clear();
     F.Kayit.Muhfisno = 0;
-    F.Kayit.Fisno.clear();
+    // A new movement: its own shared key for its linked rows and its own creation stamp.
     F.Kayit.Keyvalue.clear();
     F.Kayit.Acan.clear();
     if (F.exec() != 1)
