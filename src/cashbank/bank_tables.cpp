@@ -1,5 +1,6 @@
 #include "cashbank/bank_tables.h"
 
+#include "cashbank/banka_komisyon_orani.h"
 #include "cashbank/bankahar_record.h"
 #include "cashbank/bankalar_record.h"
 #include "platform/db/table_def.h"
@@ -61,4 +62,5 @@ void BankaTablolariTanimla(ormo::db::Schema& schema) {
     BankalarTablosuTanimla(schema);
     BankaharTablosuTanimla(schema);
     bhartipTanimla(schema);
+    BankaKomisyonTablosuTanimla(schema);
 }

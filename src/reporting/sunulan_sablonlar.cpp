@@ -11,7 +11,8 @@ static void kaynaklariYukle() {
 }
 
 const QStringList& SunulanSablonlar() {
-    static const QStringList list = {QStringLiteral("OrmoFatura.tep")};
+    static const QStringList list = {QStringLiteral("OrmoFatura.tep"),
+                                     QStringLiteral("Banfis.tep")};
     return list;
 }
 

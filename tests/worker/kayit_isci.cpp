@@ -7,6 +7,7 @@
 //   ormo_kayit_isci sayac <count> <column>           numbers of counter column of Msiranum
 //   ormo_kayit_isci barkod <count> <kind>            automatic barcodes of kind 1 or 2
 //   ormo_kayit_isci gider <count> <number prefix>    cash expenses from box 1
+//   ormo_kayit_isci banka <count>                    transfers in from account 1 to bank 1
 //
 // A count of 0 saves until the process is killed. The company is named by the environment:
 // ORMO_ISCI_MOTOR ("sqlite" or "mariadb"), ORMO_ISCI_YOL (file or database name) and for
@@ -19,6 +20,7 @@
 #include "accounts/carihar_record.h"
 #include "accounts/posting_service.h"
 #include "cashbank/genel_gider.h"
+#include "cashbank/hareket/banka_hareket_kaydet.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_record.h"
 #include "platform/db/connection.h"
@@ -127,7 +129,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::cerr << "kullanım: ormo_kayit_isci fatura|cari|gider|sayac|barkod <adet> "
+        std::cerr << "kullanım: ormo_kayit_isci fatura|cari|gider|banka|sayac|barkod <adet> "
                      "[önek|alan|tür]"
                   << std::endl;
         return 2;
@@ -152,6 +154,7 @@ int main(int argc, char** argv) {
     CariHareketServisi cariServisi(c);
     ormo::db::Query sorgu(c);
     GenelGiderServisi giderServisi(c);
+    BankaHareketServisi bankaServisi(c);
     for (int i = 0; adet == 0 || i < adet; ++i) {
         try {
             if (komut == QLatin1String("sayac")) {
@@ -167,6 +170,15 @@ int main(int argc, char** argv) {
                 faturaServisi.FaturaKaydet(f, k);
                 std::cout << "KAYDEDILDI " << f.Sirano << ' ' << f.Fbelgeno.toStdString()
                           << std::endl;
+            } else if (komut == QLatin1String("banka")) {
+                BankaHareket b;
+                BankaharTemizle(b);
+                b.Kayitmodu = 1;
+                b.Tur = 4;
+                b.Hesap = b.Crsirano = 1;
+                b.Miktar = 10 + i % 7;
+                bankaServisi.BankaHareketKaydet(b);
+                std::cout << "KAYDEDILDI " << b.Sirano << ' ' << b.Crharno << std::endl;
             } else if (giderler) {
                 GenelGider g;
                 gider(i, onek, g);

@@ -1,7 +1,10 @@
 #include "cashbank/windows/cashbank_windows.h"
 
 #include "cashbank/gelir_gider_turleri.h"
+#include "cashbank/windows/banka_pencereleri.h"
 #include "cashbank/windows/tfbanhesap.h"
+#include "cashbank/windows/tfbankahar.h"
+#include "cashbank/windows/tfbankakomisyonoran.h"
 #include "cashbank/windows/tfbansec.h"
 #include "cashbank/windows/tfgengelir.h"
 #include "cashbank/windows/tfgiderbas.h"
@@ -21,6 +24,8 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TFGengelir"), [](QWidget* p) { return new TFGengelir(p); });
     PencereKaydet(QStringLiteral("TFGiderbas"), [](QWidget* p) { return new TFGiderbas(p); });
     GiderKaynakAciciKur(GiderModuluAc);
+    PencereKaydet(QStringLiteral("TFBankahar"), [](QWidget* p) { return new TFBankahar(p); });
+    BankaPenceresiKur(QStringLiteral("TFBankakomisyonoran"), BankaKomisyonOranlariAc);
     DiyalogKaydet(QStringLiteral("TFGidersec"), [](QWidget* p) {
         TFGidersec d(p);
         d.Mod = 2;

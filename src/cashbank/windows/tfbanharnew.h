@@ -1,0 +1,98 @@
+#pragma once
+
+#include "cashbank/bankahar_record.h"
+#include "platform/ui/entry_dialog.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace ormo::ui {
+class DateEdit;
+class NumberEdit;
+} // namespace ormo::ui
+
+// "Banka Hareket Girişi": one bank movement. The opener fills Kayit (cleared, or read by
+// BankaHareketGetir with Hartip = Tur) and Kayitmodu (1 new, also a copy; 2 edit; 3 view, the
+// save button hidden); on result 1 it saves Kayit through the bank movement service. The
+// dialog shows the groups of the type, checks the entry and fills the record.
+class TFBanharnew : public ormo::ui::EntryDialog {
+    Q_OBJECT
+public:
+    explicit TFBanharnew(QWidget* parent = nullptr);
+
+    BankaHareket Kayit;
+
+    QLineEdit* EFisno;
+    ormo::ui::NumberEdit* EMiktar;
+    ormo::ui::DateEdit* ETarih;
+    QLineEdit* Esaat;
+    QLineEdit* Edakika;
+    QGroupBox* GHesap;
+    QLineEdit* EBankakod;
+    QLabel* LSirano;
+    QLabel* Lisim;
+    QLabel* LHesap;
+    QLabel* LBakiye;
+    QGroupBox* GHesap2;
+    QLineEdit* Ebanka2;
+    QLabel* LBan2;
+    QLabel* Lisim2;
+    QLabel* Lbakiye2;
+    QGroupBox* GCari;
+    QLineEdit* ECarikod;
+    QLabel* LCrsirano;
+    QLabel* EUnvan;
+    QLabel* Lcrbakiye;
+    QGroupBox* GKasa;
+    QComboBox* EKasakod;
+    QGroupBox* GGider;
+    QComboBox* Egidertur;
+    QPushButton* BGiderTanimla;
+    QGroupBox* GGelir;
+    QComboBox* EGelirkod;
+    QPushButton* BGelirTanimla;
+    QGroupBox* GFon;
+    QLineEdit* EFonadi;
+    ormo::ui::NumberEdit* EFonfiyat;
+    ormo::ui::NumberEdit* EFonmiktar;
+    QGroupBox* GDoviz;
+    QComboBox* EDovcins;
+    ormo::ui::NumberEdit* EKur;
+    ormo::ui::NumberEdit* EDoviz;
+    QLabel* LBandovcins;
+    QLineEdit* EOzelkod;
+    QLineEdit* EAciklama;
+    QToolButton* BAciklama;
+    QLabel* LKayittip;
+    QLabel* LFistipi;
+    QPushButton* BKaydet;
+    QPushButton* BCikis;
+
+protected:
+    void prepareFields() override;
+    bool write() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BankaEkraniDoldur();
+    void BankaHesapBilgiYukle();
+    void BankaHesap2BilgiYukle();
+    void BankaCariBilgiYukle();
+    void bankaSec(QLineEdit* alan);
+    void cariSec();
+    void turlerDoldur();
+    void turTanimla(bool Gider);
+    QString varsayilanAciklama() const;
+    void dovizSecildi();
+    void kurdanCik();
+    void tutardanCik();
+    void dovizdenCik();
+    void fonHesapla();
+    bool BankaHareketKontrol();
+    void BankaKaydiDoldur();
+    bool uyar(QWidget* alan, const QString& mesaj, int yardim);
+    int hesapDovizi(const QString& Bankakod, bool& Var);
+};

@@ -1,0 +1,490 @@
+#include "accounts/windows/komsu_bolumler.h"
+#include "cashbank/banka_komisyon_orani.h"
+#include "cashbank/hareket/banka_hareket_kaydet.h"
+#include "cashbank/windows/banka_fisi.h"
+#include "cashbank/windows/banka_pencereleri.h"
+#include "cashbank/windows/cashbank_windows.h"
+#include "cashbank/windows/tfbanharnew.h"
+#include "cashbank/windows/tfbanhfilitre.h"
+#include "cashbank/windows/tfbankahar.h"
+#include "cashbank/windows/tfbankakomisyonoran.h"
+#include "platform/db/query.h"
+#include "platform/report/document_report.h"
+#include "platform/report/render.h"
+#include "platform/ui/fields.h"
+#include "reporting/formlar.h"
+#include "shell/core/process_values.h"
+#include "shell/data/tdm.h"
+#include "shell/schema/database_catalogue.h"
+#include "shell/util/amounts_in_words.h"
+#include "shell/util/numbers_text_dates.h"
+#include "support/company_fixture.h"
+#include "support/gui/gui_driver.h"
+#include "support/scripted_messages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void yaz(QLineEdit* alan, const QString& metin) {
+    alan->setFocus();
+    alan->selectAll();
+    pressKey(Qt::Key_Backspace);
+    typeText(metin);
+}
+
+void sec(QComboBox* kutu, int anahtar) {
+    kutu->setCurrentIndex(kutu->findData(anahtar));
+}
+
+} // namespace
+
+class BankMovementWindow : public CompanyTest {
+protected:
+    void SetUp() override {
+        CompanyTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        createTables(SirketVeritabaniSemasi(),
+                     {"Anahtarsayac", "Bankalar", "Bankahar", "Bhartip",   "Bankakomisyon",
+                      "Carikart",     "Carihar",  "Chartip",  "Duzhar",    "Heskapat",
+                      "Kasa",         "Kasahar",  "Kasaizin", "Genelgid",  "Genelgel",
+                      "Gidertur",     "Gelirtur", "Params",   "EkranAlan", "Dovizler"});
+        logIn(QStringLiteral("Banka"), QString(20, u'1'));
+        IzinBastar = QDate(2000, 1, 1);
+        IzinBittar = QDate(2100, 1, 1);
+        for (const char* sql :
+             {"INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi, Hesapno, Dovcins, Yatan, "
+              "Cekilen, Kkartbak) VALUES (1, 'AKB', 'Akbank', '111', 0, 0, 0, 0), (2, 'ZRT', "
+              "'Ziraat', '222', 0, 0, 0, 0)",
+              "INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira) VALUES (1, 'TL', 'Merkez', 0)",
+              "INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, Dovbakiye) VALUES "
+              "(1, 'C1', 'Müşteri', 0, 0, 0)",
+              "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')",
+              "INSERT INTO Gelirtur (Sirano, Gelkod, Aciklama) VALUES (1, 'L1', 'Faiz')"})
+            db().exec(QString::fromUtf8(sql));
+    }
+    void TearDown() override {
+        list_.reset();
+        DovizliCalisma = false;
+        IzinBastar = {};
+        IzinBittar = {};
+        CompanyTest::TearDown();
+    }
+    TFBankahar& ac() {
+        list_ = std::make_unique<TFBankahar>();
+        EXPECT_TRUE(showActive(list_.get()));
+        list_->grid()->setFocus();
+        return *list_;
+    }
+    double sayi(const QString& sql) { return Yuvarla(2, scalar(sql).toDouble()); }
+    int say(const char* tablo) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tablo)).toInt();
+    }
+    // The type of the next new movement, then F7 with the dialog driven by `doldur`.
+    void yeni(int Tur, const std::function<void(TFBanharnew&)>& doldur) {
+        sec(list_->Bhartip, Tur);
+        list_->grid()->setFocus();
+        driveNextModal([&](QDialog* d) { doldur(*static_cast<TFBanharnew*>(d)); });
+        pressKey(Qt::Key_F7);
+    }
+    static void temel(TFBanharnew& F, const QString& Fisno, double Miktar) {
+        yaz(F.EFisno, Fisno);
+        F.EMiktar->setValue(Miktar);
+        yaz(F.EBankakod, QStringLiteral("AKB"));
+    }
+    QList<int> siralar() const {
+        QList<int> s;
+        for (int r = 0; r < list_->rows().rowCount(); ++r)
+            s << list_->rows().value(r, QStringLiteral("Sirano")).toInt();
+        return s;
+    }
+
+    std::unique_ptr<TFBankahar> list_;
+};
+
+TEST_P(BankMovementWindow, NewMovementsWriteTheirPostingsEditsMoveThemAndDeletesTakeThemBack) {
+    ScriptedMessages m;
+    TFBankahar& L = ac();
+    EXPECT_EQ(L.windowTitle(), QStringLiteral("Banka Hareketleri"));
+
+    // A cash deposit: out of the box, into the bank, linked both ways.
+    yeni(1, [](TFBanharnew& F) {
+        EXPECT_FALSE(F.GCari->isVisibleTo(&F));
+        EXPECT_TRUE(F.GKasa->isVisibleTo(&F));
+        temel(F, QStringLiteral("N1"), 300);
+        sec(F.EKasakod, 1);
+        pressKey(Qt::Key_F9);
+    });
+    const int nakit = L.currentKey().toInt();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Tur FROM Kasahar")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Hareketno FROM Kasahar")).toInt(), nakit);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Kasaharno FROM Bankahar")).toInt(),
+              scalar(QStringLiteral("SELECT Sirano FROM Kasahar")).toInt());
+
+    // A transfer in from a current account.
+    yeni(4, [&](TFBanharnew& F) {
+        EXPECT_TRUE(F.GCari->isVisibleTo(&F));
+        temel(F, QStringLiteral("H1"), 1000);
+        m.expect(QStringLiteral("Tanımlı Bir Cari Hesap Girmelisiniz !.."));
+        pressKey(Qt::Key_F9);
+        yaz(F.ECarikod, QStringLiteral("C1"));
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(F.EUnvan->text(), QStringLiteral("Müşteri"));
+        pressKey(Qt::Key_F9);
+    });
+    EXPECT_TRUE(m.allAnswered());
+    const int havale = L.currentKey().toInt();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Tur FROM Carihar")).toInt(), 48);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Alacak FROM Carikart")), 1000);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Crharno FROM Bankahar WHERE Tur = 4")).toInt(),
+              scalar(QStringLiteral("SELECT Cariharkod FROM Carihar")).toInt());
+    EXPECT_EQ(say("Heskapat"), 2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Yatan FROM Bankalar WHERE Sirano = 1")), 1300);
+    // Saved without a description: the account's title, number and the type caption.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Aciklama FROM Bankahar WHERE Tur = 4")).toString(),
+              QStringLiteral("Müşteri,111,Bize Gelen Havale"));
+
+    // A transfer to another account, an expense and an income.
+    yeni(6, [&](TFBanharnew& F) {
+        temel(F, QStringLiteral("V1"), 200);
+        yaz(F.Ebanka2, QStringLiteral("AKB"));
+        m.expect(QStringLiteral("Aynı hesaptan virman yapamazsınız !.."));
+        pressKey(Qt::Key_F9);
+        yaz(F.Ebanka2, QStringLiteral("ZRT"));
+        pressKey(Qt::Key_F9);
+    });
+    yeni(9, [&](TFBanharnew& F) {
+        temel(F, QStringLiteral("G1"), 50);
+        m.expect(QStringLiteral("Gider Seçmelisiniz !.."));
+        pressKey(Qt::Key_F9);
+        sec(F.Egidertur, 1);
+        EXPECT_EQ(F.Egidertur->currentText(), QStringLiteral("Masraf"));
+        pressKey(Qt::Key_F9);
+    });
+    yeni(17, [&](TFBanharnew& F) {
+        temel(F, QStringLiteral("L1"), 70);
+        sec(F.EGelirkod, 1);
+        pressKey(Qt::Key_F9);
+    });
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Yatan FROM Bankalar WHERE Sirano = 2")), 200);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Cekilen FROM Bankalar WHERE Sirano = 1")), 250);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Miktar FROM Genelgid WHERE Fistip = 3")), 50);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Miktar FROM Genelgel WHERE Gelirtur = 2")), 70);
+    EXPECT_EQ(say("Bankahar"), 5);
+    EXPECT_EQ(L.rows().rowCount(), 5);
+    // The transfer shows the other account as its counterparty.
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Fisno"), QStringLiteral("V1")));
+    EXPECT_EQ(L.currentValue(QStringLiteral("Carikod")).toString(), QStringLiteral("ZRT"));
+
+    // 1,000 to 1,200 moves +200 on the card, the account and the closing row.
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Sirano"), havale));
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFBanharnew*>(d);
+        EXPECT_EQ(F->LKayittip->text(), QStringLiteral("Düzeltme"));
+        EXPECT_EQ(F->ECarikod->text(), QStringLiteral("C1"));
+        F->EMiktar->setValue(1200);
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F8);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Alacak FROM Carikart")), 1200);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Miktar FROM Carihar")), 1200);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Yatan FROM Bankalar WHERE Sirano = 1")), 1570);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Miktar FROM Heskapat WHERE Belgesira = %1").arg(havale)),
+              1200);
+    EXPECT_EQ(say("Carihar"), 1);
+
+    // Deleting every movement takes every linked row and total back.
+    while (!L.isEmpty()) {
+        m.expect(QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?"), 1);
+        pressKey(Qt::Key_F3);
+    }
+    EXPECT_TRUE(m.allAnswered());
+    for (const char* t : {"Bankahar", "Carihar", "Kasahar", "Genelgid", "Genelgel", "Heskapat"})
+        EXPECT_EQ(say(t), 0) << t;
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Yatan) + SUM(Cekilen) FROM Bankalar")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Alacak + Borc FROM Carikart")), 0);
+}
+
+TEST_P(BankMovementWindow, RefusalsOfEditDeleteAndPosting) {
+    BankaHareketServisi s(db());
+    const auto hareket = [&](int Tur, int Degis, const QString& Muhasebe, int Kasasira) {
+        BankaHareket h;
+        BankaharTemizle(h);
+        h.Kayitmodu = 1;
+        h.Tur = Tur;
+        h.Hesap = 1;
+        h.Miktar = 10;
+        h.Kasasira = Kasasira;
+        s.BankaHareketKaydet(h);
+        db().exec(QStringLiteral("UPDATE Bankahar SET Degis = :D, Muhasebe = :M, Kasasira = :K "
+                                 "WHERE Sirano = :S"),
+                  {{QStringLiteral("D"), Degis},
+                   {QStringLiteral("M"), Muhasebe},
+                   {QStringLiteral("K"), Kasasira},
+                   {QStringLiteral("S"), h.Sirano}});
+        return h.Sirano;
+    };
+    const struct {
+        int Tur, Degis;
+        const char* Muhasebe;
+        int Kasasira;
+        Qt::Key Tus;
+        const char* Mesaj;
+    } durumlar[] = {
+        {4, 0, "M", 0, Qt::Key_F8, "Bu Hareket Muhasebeleştirilmiş. Düzeltemezsiniz !.."},
+        {4, 0, "M", 0, Qt::Key_F3, "Bu Hareket Muhasebeleştirilmiş. Silemezsiniz !.."},
+        {4, 2, "", 0, Qt::Key_F8, "Bu Hareketi Girdiğiniz Kısımdan Düzeltebilirsiniz !.."},
+        {4, 2, "", 0, Qt::Key_F3, "Bu Hareketi Girdiğiniz Kısımdan Silebilirsiniz !.."},
+        {4, 3, "", 0, Qt::Key_F8, "Bu Hareketi Taksit Tahsilinden Düzeltebilirsiniz !.."},
+        {4, 3, "", 0, Qt::Key_F3, "Bu Hareketi Taksit Takibi Kısmından Silebilirsiniz !.."},
+        {4, 4, "", 0, Qt::Key_F8, "Bu Hareketi Çek Durumundan Düzeltebilirsiniz !.."},
+        {4, 4, "", 0, Qt::Key_F3, "Bu Hareketi Çek Durumundan Düzeltebilirsiniz !.."},
+        {1, 0, "", 0, Qt::Key_F3, "Bu Hareketi Kasadan Silebilirsiniz !.."},
+    };
+    ScriptedMessages m;
+    for (const auto& d : durumlar) {
+        const int sirano = hareket(d.Tur, d.Degis, QString::fromUtf8(d.Muhasebe), d.Kasasira);
+        TFBankahar& L = ac();
+        ASSERT_TRUE(L.moveTo(QStringLiteral("Sirano"), sirano));
+        m.expect(QString::fromUtf8(d.Mesaj));
+        pressKey(d.Tus);
+        EXPECT_TRUE(m.allAnswered()) << d.Mesaj;
+        EXPECT_EQ(say("Bankahar"), static_cast<int>(&d - durumlar) + 1) << d.Mesaj;
+    }
+    // Posting refuses a posted movement and the types it does not post; the ledger is not part
+    // of this build.
+    TFBankahar& L = ac();
+    m.expect(QStringLiteral("Bu Hareket Muhasebeleştirilmiş !.."));
+    L.moveTo(QStringLiteral("Muhasebe"), QStringLiteral("M"));
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    const int cek = hareket(7, 0, QString(), 0);
+    L.BankaharListeAc();
+    L.moveTo(QStringLiteral("Sirano"), cek);
+    m.expect(QStringLiteral("Dikkat !.. Buradan Yalnızca Yatan, Çekilen, Virman, Havale, Gider ve "
+                            "Gelir Hareketlerini Muhasebeleştirebilirsiniz !.."));
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(BankMovementWindow, TheFilterKeepsTypesByNumberAndDocumentNumbersAsText) {
+    BankaHareketServisi s(db());
+    for (const auto& [tur, fisno] : {std::pair{4, "1"}, std::pair{4, "10"}, std::pair{6, "199"},
+                                     std::pair{9, "2"}, std::pair{9, "3"}, std::pair{4, "20"}}) {
+        BankaHareket h;
+        BankaharTemizle(h);
+        h.Kayitmodu = 1;
+        h.Tur = tur;
+        h.Hesap = 1;
+        h.Hesap2 = 2;
+        h.Miktar = 5;
+        h.Fisno = QString::fromLatin1(fisno);
+        s.BankaHareketKaydet(h);
+    }
+    ScriptedMessages m;
+    TFBankahar& L = ac();
+    EXPECT_EQ(L.rows().rowCount(), 6);
+    EXPECT_EQ(L.LFiltre->text(), QStringLiteral("Filitre : Tümü"));
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFBanhfilitre*>(d);
+        yaz(F->Ebelbas, QStringLiteral("1"));
+        yaz(F->Ebelbit, QStringLiteral("2"));
+        for (int i = 0; i < F->LTipler->count(); ++i)
+            if (F->LTipler->item(i)->text().startsWith(QStringLiteral("6-")))
+                F->LTipler->item(i)->setCheckState(Qt::Unchecked);
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F, Qt::ControlModifier);
+    // 1, 10 and 2 are within "1".."2" as text; 199 is, but its type is left out.
+    QStringList fisler;
+    for (int r = 0; r < L.rows().rowCount(); ++r)
+        fisler << L.rows().value(r, QStringLiteral("Fisno")).toString();
+    fisler.sort();
+    EXPECT_EQ(fisler,
+              (QStringList{QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2")}));
+    EXPECT_EQ(L.LFiltre->text(), QStringLiteral("Filitre : Filitreli"));
+    EXPECT_EQ(L.Filtre.Disarida, QList<int>{6});
+
+    driveNextModal([](QDialog*) { pressKey(Qt::Key_F4); });
+    pressKey(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(L.rows().rowCount(), 6);
+    EXPECT_EQ(L.LFiltre->text(), QStringLiteral("Filitre : Tümü"));
+    EXPECT_TRUE(m.allAnswered());
+
+    // A column title sorts by it and searches in it.
+    EXPECT_EQ(L.LSiralama->text(), QStringLiteral("Sıralama : Tarihe Göre"));
+    QHeaderView* baslik = L.grid()->horizontalHeader();
+    int sutun = 0;
+    while (L.rows().column(sutun).field != QStringLiteral("Fisno"))
+        ++sutun;
+    QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {},
+                      QPoint(baslik->sectionViewportPosition(sutun) + 5, baslik->height() / 2));
+    EXPECT_EQ(L.Siralama, 4);
+    EXPECT_EQ(L.LSiralama->text(), QStringLiteral("Sıralama : Fiş Numarasına Göre"));
+    EXPECT_EQ(L.rows().value(0, QStringLiteral("Fisno")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(L.rows().value(1, QStringLiteral("Fisno")).toString(), QStringLiteral("10"));
+    L.grid()->setFocus();
+    typeText(QStringLiteral("19"));
+    EXPECT_EQ(L.currentValue(QStringLiteral("Fisno")).toString(), QStringLiteral("199"));
+}
+
+TEST_P(BankMovementWindow, CommissionRatesAreSavedFromTheAccountAndPostTheirRate) {
+    ormo::cashbank::registerWindows();
+    ScriptedMessages m;
+    driveNextModal([&](QDialog* d) {
+        auto* F = static_cast<TFBankakomisyonoran*>(d);
+        EXPECT_EQ(F->LBanka->text(), QStringLiteral("Akbank"));
+        EXPECT_EQ(F->Kayitmodu, 1);
+        F->ETak[5]->setValue(2.5);
+        m.expect(QStringLiteral("Komisyon Giderlerinin Atılacağı Gider Hesabını Seçmelisiniz"));
+        pressKey(Qt::Key_F9);
+        sec(F->Egidertur, 1);
+        pressKey(Qt::Key_F9);
+    });
+    BankaPenceresiAc(QStringLiteral("TFBankakomisyonoran"), nullptr, 1);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(say("Bankakomisyon"), 1);
+    ormo::db::Query q(db());
+    BankaKomisyonOrani oran;
+    BankaKomisyonOranOku(q, 1, oran);
+    EXPECT_EQ(oran.Takor[5], 2.5);
+    EXPECT_EQ(oran.Gidertur, 1);
+    driveNextModal([](QDialog* d) {
+        EXPECT_EQ(static_cast<TFBankakomisyonoran*>(d)->Kayitmodu, 2);
+        pressKey(Qt::Key_Escape);
+    });
+    BankaPenceresiAc(QStringLiteral("TFBankakomisyonoran"), nullptr, 1);
+}
+
+TEST_P(BankMovementWindow, TheDialogWorksOutCurrencyAmountsAndViewsWithoutSaving) {
+    DovizliCalisma = true;
+    ScriptedMessages m;
+    ac();
+    yeni(4, [](TFBanharnew& F) {
+        EXPECT_TRUE(F.GDoviz->isVisibleTo(&F));
+        yaz(F.EKur, QStringLiteral("32,5"));
+        yaz(F.EDoviz, QStringLiteral("100"));
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(F.EMiktar->value(), 3250);
+        F.EDoviz->setValue(0);
+        yaz(F.EKur, QStringLiteral("32,5"));
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(Yuvarla(2, F.EDoviz->value()), 100);
+        yaz(F.EBankakod, QStringLiteral("AKB"));
+        yaz(F.ECarikod, QStringLiteral("C1"));
+        yaz(F.EAciklama, QString(60, u'a'));
+        yaz(F.EOzelkod, QStringLiteral("1234567"));
+        pressKey(Qt::Key_F9);
+    });
+    DovizliCalisma = false;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Aciklama FROM Bankahar")).toString().size(), 50);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Ozelkod FROM Bankahar")).toString(),
+              QStringLiteral("12345"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Dovtutar FROM Bankahar")), 100);
+
+    // Viewing shows the movement without the save button; F9 does nothing.
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFBanharnew*>(d);
+        EXPECT_FALSE(F->BKaydet->isVisible());
+        EXPECT_EQ(F->EBankakod->text(), QStringLiteral("AKB"));
+        F->EMiktar->setValue(1);
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(F->isVisible());
+        pressKey(Qt::Key_Escape);
+    });
+    pressKey(Qt::Key_F4);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Miktar FROM Bankahar")), 3250);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(BankMovementWindow, AutomaticPostingAndTheClosingQuestionFollowANewMovement) {
+    db().exec(QStringLiteral("DELETE FROM Params"));
+    db().exec(QStringLiteral("INSERT INTO Params (Otomuhasebe, Kapatsoru) VALUES (1, 1)"));
+    int belgeTipi = 0;
+    MuhasebeFisiKesiciKur([&](QWidget*, int BelgeTipi, int, int, double, int& Muhfisno) {
+        belgeTipi = BelgeTipi;
+        Muhfisno = 77;
+        return true;
+    });
+    ScriptedMessages m;
+    TFBankahar& L = ac();
+    // The detailed closing belongs to the current-account windows, not in this program.
+    m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
+    yeni(4, [](TFBanharnew& F) {
+        temel(F, QStringLiteral("H1"), 100);
+        yaz(F.ECarikod, QStringLiteral("C1"));
+        pressKey(Qt::Key_F9);
+    });
+    MuhasebeFisiKesiciKur({});
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(belgeTipi, 4);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Muhasebe FROM Bankahar")).toString(),
+              QStringLiteral("M"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Muhfisno FROM Bankahar")).toInt(), 77);
+    EXPECT_EQ(L.currentValue(QStringLiteral("Muhasebe")).toString(), QStringLiteral("M"));
+    m.expect(QStringLiteral("Bu Hareket Muhasebeleştirilmiş. Düzeltemezsiniz !.."));
+    pressKey(Qt::Key_F8);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(BankMovementWindow, AReceiptPrintsThroughTheBankReceiptForm) {
+    BankaHareketServisi s(db());
+    BankaHareket h;
+    BankaharTemizle(h);
+    h.Kayitmodu = 1;
+    h.Tur = 1;
+    h.Hesap = 1;
+    h.Kasasira = 1;
+    h.Miktar = 1000;
+    h.Fisno = QStringLiteral("BF-7");
+    s.BankaHareketKaydet(h);
+    ScriptedMessages m;
+    TFBankahar& L = ac();
+    m.expect(QStringLiteral("Tanımlı banka fiş formu bulunamadı !.."));
+    pressKey(Qt::Key_F2);
+    EXPECT_TRUE(m.allAnswered());
+
+    Dm->DBK_Zodozezel.exec(QStringLiteral("INSERT INTO Forms (Sirano, Formkod, Formadi, Formtip) "
+                                          "VALUES (1, 'BF1', 'Banka Fişi', 7)"));
+    ASSERT_TRUE(FormDosyasiYarat(QStringLiteral("BF1"), 7));
+    bool onizlendi = false;
+    driveNextModal([&](QDialog* d) {
+        onizlendi = true;
+        d->reject();
+    });
+    L.grid()->setFocus();
+    pressKey(Qt::Key_F2);
+    EXPECT_TRUE(onizlendi);
+    EXPECT_TRUE(m.allAnswered());
+
+    FormKaydi form;
+    ASSERT_TRUE(FormSec(Dm->DBK_Zodozezel, 1, 7, form));
+    ormo::report::DocumentReport belge;
+    ASSERT_TRUE(BankaFisiHazirla(form, h.Sirano, 1000, belge));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("fis.pdf"));
+    ormo::report::writePdf(belge.prepare(), pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString metin = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    for (const QString& s :
+         {QStringLiteral("BANKA FİŞİ"), QStringLiteral("Akbank"), QStringLiteral("BF-7"),
+          QStringLiteral("1.000,00"), QStringLiteral("Nakit Yatan"),
+          YaziyaCevir(QStringLiteral("TL"), QStringLiteral("Kr"), 1000)})
+        EXPECT_TRUE(metin.contains(s.simplified())) << s.toStdString() << "\n"
+                                                    << metin.toStdString();
+}
+
+ORMO_COMPANY_BACKENDS(BankMovementWindow);
