@@ -80,18 +80,9 @@ void StokListeSorgusu::Bagla(ormo::db::Query& Sorgu) const {
         Sorgu.bind(it.key(), it.value());
 }
 
-StokListeSorgusu StokSecSorgusu(const StokFiltre& Filtre, bool PasifGoster, int Grup, int AltGrup) {
+StokListeSorgusu StokListeKosulu(const StokFiltre& Filtre, bool PasifGoster, int Grup,
+                                 int AltGrup) {
     StokListeSorgusu s;
-    s.Metin = QStringLiteral(
-        "SELECT Stokkart.*, (Stokkart.Alinan-Stokkart.Satilan) AS Miktar, "
-        "(Stokkart.Alinan-Stokkart.Satilan-Stokkart.Alinansip+Stokkart.Verilensip) AS "
-        "Siplimiktar, (Stokkart.Maxseviye-(Stokkart.Alinan-Stokkart.Satilan)) AS MaksimumaKalan, "
-        "(Stokkart.Alinan-Stokkart.Satilan-Stokkart.Minseviye) AS MinimumaKalan, "
-        "Kdvorans.Kdvorani AS Kdvor, Stokgrup.Aciklama As Grupadi, Stokgrup.Renk As Gruprenk, "
-        "Stokaltgr.Aciklama As "
-        "Altgrupadi, Stokaltgr.Renk As Altgruprenk FROM ((Stokkart LEFT JOIN Kdvorans ON "
-        "Stokkart.Kdvorani = Kdvorans.Kdvgrubu) LEFT JOIN Stokgrup ON Stokkart.Stokgrup = "
-        "Stokgrup.Sirano) LEFT JOIN Stokaltgr ON Stokkart.Stokaltgr = Stokaltgr.Sirano");
     QStringList kosullar;
     auto ekle = [&](const QString& kosul, const QString& ad, const QVariant& deger) {
         kosullar << kosul;
@@ -132,7 +123,22 @@ StokListeSorgusu StokSecSorgusu(const StokFiltre& Filtre, bool PasifGoster, int 
         ekle(QStringLiteral("(Stokkart.Stokaltgr = :Staltgrup)"), QStringLiteral("Staltgrup"),
              AltGrup);
     if (!kosullar.isEmpty())
-        s.Metin += QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
+        s.Metin = QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
+    return s;
+}
+
+StokListeSorgusu StokSecSorgusu(const StokFiltre& Filtre, bool PasifGoster, int Grup, int AltGrup) {
+    StokListeSorgusu s = StokListeKosulu(Filtre, PasifGoster, Grup, AltGrup);
+    s.Metin.prepend(QStringLiteral(
+        "SELECT Stokkart.*, (Stokkart.Alinan-Stokkart.Satilan) AS Miktar, "
+        "(Stokkart.Alinan-Stokkart.Satilan-Stokkart.Alinansip+Stokkart.Verilensip) AS "
+        "Siplimiktar, (Stokkart.Maxseviye-(Stokkart.Alinan-Stokkart.Satilan)) AS MaksimumaKalan, "
+        "(Stokkart.Alinan-Stokkart.Satilan-Stokkart.Minseviye) AS MinimumaKalan, "
+        "Kdvorans.Kdvorani AS Kdvor, Stokgrup.Aciklama As Grupadi, Stokgrup.Renk As Gruprenk, "
+        "Stokaltgr.Aciklama As Altgrupadi, Stokaltgr.Renk As Altgruprenk FROM ((Stokkart LEFT "
+        "JOIN Kdvorans ON Stokkart.Kdvorani = Kdvorans.Kdvgrubu) LEFT JOIN Stokgrup ON "
+        "Stokkart.Stokgrup = Stokgrup.Sirano) LEFT JOIN Stokaltgr ON Stokkart.Stokaltgr = "
+        "Stokaltgr.Sirano"));
     return s;
 }
 

@@ -22,6 +22,9 @@ struct StokListeSorgusu {
 };
 // Grup -1 every group, 0 the cards without a group; AltGrup -1 every sub-group.
 StokListeSorgusu StokSecSorgusu(const StokFiltre& Filtre, bool PasifGoster, int Grup, int AltGrup);
+// The same restriction alone, as " WHERE ..." over Stokkart columns (empty for every card), for
+// a statement over exactly the cards such a list shows.
+StokListeSorgusu StokListeKosulu(const StokFiltre& Filtre, bool PasifGoster, int Grup, int AltGrup);
 
 // True when a code or name condition of the filter is set (the page caption says so).
 bool StokFiltreMetniVar(const StokFiltre& Filtre);

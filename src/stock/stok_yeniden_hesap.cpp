@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
+#include "stock/stok_secim.h"
 
 #include <QDate>
 #include <QSet>
@@ -68,34 +69,47 @@ void StokMiktarHesapla(Connection& Baglanti, int Stsirano) {
 }
 
 void StokMiktarHesapla(Connection& Baglanti, int Stsirano, const StokHesapKaynaklari& Kaynaklar) {
-    double alinanSip = 0, verilenSip = 0, sozlesme = 0;
-    if (Kaynaklar.Siparis) {
-        const QString acik = QStringLiteral(
-            "SELECT SUM(Sipsatir.Ssasilmik - Sipsatir.SsTesmik) FROM Sipsatir INNER JOIN Siparis "
-            "ON Sipsatir.Ssipsirano = Siparis.Sirano WHERE Sipsatir.Ssstsirano = :Stsirano AND "
-            "Siparis.Scalistipi = ");
-        alinanSip = toplam(Baglanti, acik + u'2', Stsirano);
-        verilenSip = toplam(Baglanti, acik + u'1', Stsirano);
-    }
-    if (Kaynaklar.Sozlesme)
-        sozlesme =
-            toplam(Baglanti,
-                   QStringLiteral("SELECT SUM(Sozsatir.Miktar) FROM Sozsatir INNER JOIN "
-                                  "Sozlesme ON Sozsatir.Sozno = Sozlesme.Sirano WHERE "
-                                  "Sozsatir.Stsirano = :Stsirano AND Sozlesme.Stokdusmus = 1"),
-                   Stsirano);
-    const QString hareket = QStringLiteral(
-        "SELECT SUM(Stasilmik) FROM Stokhar WHERE Stsirano = :Stsirano AND Stislem = ");
-    const double giren = toplam(Baglanti, hareket + u'1', Stsirano);
-    const double cikan = toplam(Baglanti, hareket + u'2', Stsirano);
-    Baglanti.exec(QStringLiteral("UPDATE Stokkart SET Alinan = :Alinan, Satilan = :Satilan, "
-                                 "Alinansip = :Alinansip, Verilensip = :Verilensip WHERE "
-                                 "Stsirano = :Stsirano"),
-                  {{QStringLiteral("Alinan"), giren},
-                   {QStringLiteral("Satilan"), cikan},
-                   {QStringLiteral("Alinansip"), sozlesme + alinanSip},
-                   {QStringLiteral("Verilensip"), verilenSip},
-                   {QStringLiteral("Stsirano"), Stsirano}});
+    StokListeSorgusu kart;
+    kart.Metin = QStringLiteral(" WHERE Stokkart.Stsirano = :Stsirano");
+    kart.Degerler.insert(QStringLiteral("Stsirano"), Stsirano);
+    TumStokMiktarlariniHesapla(Baglanti, kart, Kaynaklar);
+}
+
+// One statement over every card of the restriction, each card's sums read through its key.
+void TumStokMiktarlariniHesapla(Connection& Baglanti, const StokListeSorgusu& Kartlar,
+                                const StokHesapKaynaklari& Kaynaklar) {
+    const auto sifirli = [](const QString& secim) -> QString {
+        return QStringLiteral("COALESCE((") + secim + QStringLiteral("), 0)");
+    };
+    const auto hareket = [&](char islem) -> QString {
+        return sifirli(
+            QStringLiteral("SELECT SUM(Stokhar.Stasilmik) FROM Stokhar WHERE "
+                           "Stokhar.Stsirano = Stokkart.Stsirano AND Stokhar.Stislem = ") +
+            QLatin1Char(islem));
+    };
+    const auto siparis = [&](char calistipi) -> QString {
+        if (!Kaynaklar.Siparis)
+            return QStringLiteral("0");
+        return sifirli(
+            QStringLiteral("SELECT SUM(Sipsatir.Ssasilmik - Sipsatir.SsTesmik) FROM Sipsatir "
+                           "INNER JOIN Siparis ON Sipsatir.Ssipsirano = Siparis.Sirano WHERE "
+                           "Sipsatir.Ssstsirano = Stokkart.Stsirano AND Siparis.Scalistipi = ") +
+            QLatin1Char(calistipi));
+    };
+    const QString sozlesme =
+        Kaynaklar.Sozlesme
+            ? sifirli(QStringLiteral("SELECT SUM(Sozsatir.Miktar) FROM Sozsatir INNER JOIN "
+                                     "Sozlesme ON Sozsatir.Sozno = Sozlesme.Sirano WHERE "
+                                     "Sozsatir.Stsirano = Stokkart.Stsirano AND "
+                                     "Sozlesme.Stokdusmus = 1"))
+            : QStringLiteral("0");
+    Query q(Baglanti, QStringLiteral("UPDATE Stokkart SET Alinan = ") + hareket('1') +
+                          QStringLiteral(", Satilan = ") + hareket('2') +
+                          QStringLiteral(", Alinansip = ") + sozlesme + QStringLiteral(" + ") +
+                          siparis('2') + QStringLiteral(", Verilensip = ") + siparis('1') +
+                          Kartlar.Metin);
+    Kartlar.Bagla(q);
+    q.execSql();
 }
 
 void DepoMiktarHesapla(Connection& Baglanti, int Depono, int Stsirano) {

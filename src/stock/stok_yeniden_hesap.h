@@ -3,6 +3,7 @@
 namespace ormo::db {
 class Connection;
 }
+struct StokListeSorgusu;
 
 // The running fields of a card thrown away and computed again from the stored rows. Each
 // statement stands alone, as a movement save of another user may run meanwhile; tables of areas
@@ -22,6 +23,9 @@ StokHesapKaynaklari StokHesapKaynaklariOku(ormo::db::Connection& Baglanti);
 void StokMiktarHesapla(ormo::db::Connection& Baglanti, int Stsirano);
 void StokMiktarHesapla(ormo::db::Connection& Baglanti, int Stsirano,
                        const StokHesapKaynaklari& Kaynaklar);
+// The same for every card a stock list shows (StokListeKosulu), in one statement.
+void TumStokMiktarlariniHesapla(ormo::db::Connection& Baglanti, const StokListeSorgusu& Kartlar,
+                                const StokHesapKaynaklari& Kaynaklar);
 // The column Depo<n> from the movements and transfers of warehouse n; n outside 1..15 does nothing.
 void DepoMiktarHesapla(ormo::db::Connection& Baglanti, int Depono, int Stsirano);
 void DepoMiktarHesapla(ormo::db::Connection& Baglanti, int Depono, int Stsirano,

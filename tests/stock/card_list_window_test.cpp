@@ -5,6 +5,8 @@
 #include "shell/ui/birbilgial.h"
 #include "stock/windows/stok_grup_sayfasi.h"
 #include "stock/windows/stok_pencereleri.h"
+#include "stock/windows/tfozelkodsec.h"
+#include "stock/windows/tfresimgoster.h"
 #include "stock/windows/tfstfilitre.h"
 #include "stock/windows/tfstokkart.h"
 #include "stock/windows/tfstoknew.h"
@@ -267,6 +269,47 @@ TEST_P(CardListWindow, ThePickerOpensTheCardDialogAndTheFilter) {
     FStoksec->Goster(nullptr);
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokkart WHERE Stokkod = 'P001'")), 1);
+}
+
+TEST_P(CardListWindow, TheSmallDialogsOfferWhatTheirOpenersRead) {
+    createTables(SirketVeritabaniSemasi(), {"Ureticiler", "Markalar", "Uruntipi"});
+    db().exec(QStringLiteral("INSERT INTO Ureticiler (Sirano, Aciklama) VALUES (1, 'Üretici')"));
+    db().exec(QStringLiteral("INSERT INTO Markalar (Sirano, Aciklama, Uretici) VALUES (1, 'M1', "
+                             "1)"));
+    db().exec(QStringLiteral("INSERT INTO Uruntipi (Sirano, Aciklama) VALUES (1, 'Tip')"));
+    ScriptedMessages m;
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFStfilitre*>(d);
+        F->EUreticiler->setCurrentIndex(0);
+        ASSERT_EQ(F->EMarka->count(), 1);
+        F->EMarka->setCurrentIndex(0);
+        F->EUruntipi->setCurrentIndex(0);
+        EXPECT_EQ(F->EMarka->currentIndex(), -1);
+        pressKey(Qt::Key_F9);
+    });
+    StokFiltre f;
+    StokFiltreTemizle(f);
+    EXPECT_EQ(StokFiltreDuzenle(nullptr, f), 1);
+    EXPECT_EQ(f.Ureticisi, 1);
+    EXPECT_EQ(f.Marka, 0);
+    EXPECT_EQ(f.Uruntipi, 1);
+
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFOzelKodSec*>(d);
+        F->EStokgrubu->setCurrentIndex(0);
+        EXPECT_EQ(F->Grup(), -2);
+        pressKey(Qt::Key_F9);
+    });
+    TFOzelKodSec O;
+    EXPECT_EQ(O.exec(), 1);
+
+    m.expect(QStringLiteral("Resim Yüklenemedi !.."));
+    driveNextModal([](QDialog* d) {
+        EXPECT_EQ(static_cast<TFResimgoster*>(d)->LDosya->text(), QStringLiteral("/yok/resim.jpg"));
+        static_cast<TFResimgoster*>(d)->BTamam->click();
+    });
+    ResimGoster(nullptr, QStringLiteral("/yok/resim.jpg"));
+    EXPECT_TRUE(m.allAnswered());
 }
 
 ORMO_COMPANY_BACKENDS(CardListWindow);

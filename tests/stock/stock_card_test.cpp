@@ -5,11 +5,16 @@
 #include "shell/schema/database_catalogue.h"
 #include "stock/stock_error.h"
 #include "stock/stok_kart_kaydet.h"
+#include "stock/stok_resim_bakimi.h"
+#include "stock/stok_secim.h"
 #include "stock/stok_yeniden_hesap.h"
 #include "stock/stokkart_record.h"
 #include "stock_fixture.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,6 +249,33 @@ TEST_P(StockCardTest, QuantitiesComeBackFromMovementsOrdersAndContracts) {
         EXPECT_EQ(kart(QString::fromLatin1(alan), bos), 0) << alan;
 }
 
+TEST_P(StockCardTest, TheListsQuantityCheckTouchesOnlyTheListedCardsAndAgreesWithOneCards) {
+    const int grupta = kaydet(QStringLiteral("A1"));
+    const int disinda = kaydet(QStringLiteral("A2"));
+    const int tek = kaydet(QStringLiteral("A3"));
+    c().exec(QStringLiteral("UPDATE Stokkart SET Stokgrup = 5, Alinan = 99 WHERE Stsirano <> 2"));
+    c().exec(QStringLiteral("UPDATE Stokkart SET Alinan = 99 WHERE Stsirano = 2"));
+    for (int s : {grupta, disinda, tek}) {
+        hareketEkle(s * 2 - 1, s, 1, 4, 4, 1);
+        hareketEkle(s * 2, s, 2, 1, 1, 1);
+    }
+    c().exec(QStringLiteral("INSERT INTO Siparis (Sirano, Scalistipi) VALUES (1, 2)"));
+    c().exec(QStringLiteral("INSERT INTO Sipsatir (Ssipsirano, SsStsirano, Ssasilmik, SsTesmik) "
+                            "VALUES (1, 1, 5, 2), (1, 3, 5, 2)"));
+    StokFiltre f;
+    StokFiltreTemizle(f);
+    f.Stokgrup = 5;
+    f.Kodbit = QStringLiteral("A1");
+    TumStokMiktarlariniHesapla(c(), StokListeKosulu(f, true, -1, -1), StokHesapKaynaklariOku(c()));
+    StokMiktarHesapla(c(), tek);
+    EXPECT_EQ(kart(QStringLiteral("Alinan"), disinda), 99);
+    for (int s : {grupta, tek}) {
+        EXPECT_EQ(kart(QStringLiteral("Alinan"), s), 4);
+        EXPECT_EQ(kart(QStringLiteral("Satilan"), s), 1);
+        EXPECT_EQ(kart(QStringLiteral("Alinansip"), s), 3);
+    }
+}
+
 TEST_P(StockCardTest, WarehouseQuantitiesComeBackFromMovementsAndTransfers) {
     const int s = kaydet(QStringLiteral("A1"));
     hareketEkle(1, s, 1, 10, 10, 1, 3);
@@ -289,6 +321,54 @@ TEST_P(StockCardTest, TheLastPurchasePriceGoesIntoTheFirstPriceOnlyWhenThereIsOn
     EXPECT_EQ(kart(QStringLiteral("Fiyat1"), s), 12);
     SonAlisFiyatiniKartaYaz(c(), 2, s);
     EXPECT_EQ(kart(QStringLiteral("Fiyat1"), s), 10);
+}
+
+TEST_P(StockCardTest, PicturesAreRenamedOnlyInsideThePictureFolderAndNeverOverAnother) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir d(tmp.path());
+    ormo::db::Schema s;
+    s.table(QStringLiteral("Params")).text(QStringLiteral("ResimDizin"), 200);
+    s.table(QStringLiteral("Stokresim"))
+        .integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Stoksira"))
+        .text(QStringLiteral("Dosya"), 200);
+    for (const ormo::db::TableDef& t : s.tables())
+        ormo::db::createTable(c(), t);
+    c().exec(QStringLiteral("INSERT INTO Params (ResimDizin) VALUES ('')"));
+    EXPECT_THROW(WebResimleriniDuzelt(c()), StokKayitHatasi);
+    c().exec(QStringLiteral("UPDATE Params SET ResimDizin = :D"),
+             {{QStringLiteral("D"), d.path()}});
+    const auto dosya = [&](const QString& ad) {
+        QFile f(d.filePath(ad));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    dosya(QStringLiteral("Çiçek Resmi.jpg"));
+    dosya(QStringLiteral("Ağaç.jpg"));
+    dosya(QStringLiteral("Agac.jpg")); // the new name is taken
+    struct Satir {
+        int Sirano;
+        QString Dosya;
+    };
+    const Satir satirlar[] = {{1, QStringLiteral("C:\\eski\\Çiçek Resmi.jpg")},
+                              {2, QStringLiteral("/yok/Ağaç.jpg")},
+                              {3, d.filePath(QStringLiteral("Agac.jpg"))}};
+    for (const Satir& r : satirlar)
+        c().exec(QStringLiteral("INSERT INTO Stokresim (Sirano, Stoksira, Dosya) VALUES (:S, 1, "
+                                ":D)"),
+                 {{QStringLiteral("S"), r.Sirano}, {QStringLiteral("D"), r.Dosya}});
+    EXPECT_EQ(WebResimleriniDuzelt(c()), 1);
+    EXPECT_TRUE(QFile::exists(d.filePath(QStringLiteral("Cicek_Resmi.jpg"))));
+    EXPECT_TRUE(QFile::exists(d.filePath(QStringLiteral("Ağaç.jpg"))));
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT Dosya FROM Stokresim WHERE Sirano = 1")).toString(),
+              d.filePath(QStringLiteral("Cicek_Resmi.jpg")));
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT Dosya FROM Stokresim WHERE Sirano = 2")).toString(),
+              QStringLiteral("/yok/Ağaç.jpg"));
+
+    StokResimSayilariniHesapla(c());
+    EXPECT_EQ(kart(QStringLiteral("Resimsayisi"), kaydet(QStringLiteral("A1"))), 0);
+    StokResimSayilariniHesapla(c());
+    EXPECT_EQ(kart(QStringLiteral("Resimsayisi"), 1), 3);
 }
 
 STOCK_BACKENDS(StockCardTest);

@@ -19,6 +19,7 @@
 #include "shell/ui/shell_hooks.h"
 #include "stock/stock_error.h"
 #include "stock/stok_kart_kaydet.h"
+#include "stock/stok_resim_bakimi.h"
 #include "stock/stok_secim.h"
 #include "stock/stok_yeniden_hesap.h"
 #include "stock/stokkart_record.h"
@@ -248,6 +249,21 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
             {}, [this] { SonAlisFiyatlariniYaz(2); });
     altMenu(MBakim, QStringLiteral("Stok Kart Eksik Bilgi Kontrolü"), {},
             [this] { EksikBilgiKontrol(); });
+    altMenu(MBakim, QStringLiteral("Web Resimlerini Kontrol Et"), {}, [this] {
+        if (!bakimYetkisi())
+            return;
+        try {
+            WebResimleriniDuzelt(hooks().database());
+        } catch (const StokKayitHatasi& h) {
+            hooks().warn(h.message(), 0);
+        }
+    });
+    altMenu(MBakim, QStringLiteral("Resim Sayılarını Yeniden Hesapla"), {}, [this] {
+        if (!bakimYetkisi())
+            return;
+        StokResimSayilariniHesapla(hooks().database());
+        Yenile();
+    });
     addPopupEntry(QStringLiteral("Toplu Bilgi Güncelle"), QKeySequence(Qt::CTRL | Qt::Key_L),
                   [] { KullanilamayanBolumMesaji(); });
     QMenu* dosya = popupMenu()->addMenu(QStringLiteral("Dosyaya Aktar"));
@@ -580,8 +596,11 @@ void TFStokkart::MiktarKontrol() {
 void TFStokkart::TumMiktarKontrol() {
     if (!bakimYetkisi() || isEmpty())
         return;
-    const StokHesapKaynaklari kaynaklar = StokHesapKaynaklariOku(hooks().database());
-    tumKartlar([&](int k) { StokMiktarHesapla(hooks().database(), k, kaynaklar); });
+    const QVariant kart = currentKey();
+    TumStokMiktarlariniHesapla(hooks().database(),
+                               StokListeKosulu(Filtre, PasifGoster, SeciliGrup, SeciliAltGrup),
+                               StokHesapKaynaklariOku(hooks().database()));
+    refreshAt(kStsirano, kart);
 }
 
 void TFStokkart::AnalizleriHesapla() {
