@@ -8,6 +8,7 @@
 #include "stock/windows/tfozelkodsec.h"
 #include "stock/windows/tfresimgoster.h"
 #include "stock/windows/tfstfilitre.h"
+#include "stock/windows/tfstgrupbildegisnew.h"
 #include "stock/windows/tfstokkart.h"
 #include "stock/windows/tfstoknew.h"
 #include "stock/windows/tfstoksec.h"
@@ -302,6 +303,21 @@ TEST_P(CardListWindow, TheSmallDialogsOfferWhatTheirOpenersRead) {
     });
     TFOzelKodSec O;
     EXPECT_EQ(O.exec(), 1);
+
+    grupEkle(6, QStringLiteral("Vidalar"));
+    altGrupEkle(61, 6, QStringLiteral("Akıllı"));
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFStgrupbildegisnew*>(d);
+        ASSERT_EQ(F->Eurungrup->count(), 2);
+        F->Eurungrup->setCurrentIndex(F->Eurungrup->findData(6));
+        ASSERT_EQ(F->EUrunaltgrup->count(), 1);
+        F->EUrunaltgrup->setCurrentIndex(0);
+        F->Eurungrup->setCurrentIndex(F->Eurungrup->findData(5));
+        EXPECT_EQ(F->EUrunaltgrup->currentIndex(), -1);
+        pressKey(Qt::Key_Escape);
+    });
+    TFStgrupbildegisnew G;
+    EXPECT_EQ(G.exec(), -1);
 
     m.expect(QStringLiteral("Resim Yüklenemedi !.."));
     driveNextModal([](QDialog* d) {

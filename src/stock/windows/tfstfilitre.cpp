@@ -1,7 +1,5 @@
 #include "stock/windows/tfstfilitre.h"
 
-#include "platform/db/connection.h"
-#include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/filter_groups.h"
 #include "platform/ui/form.h"
@@ -9,6 +7,7 @@
 #include "shell/ui/shell_hooks.h"
 #include "shell/ui/stok_secici.h"
 #include "stock/card_extras_records.h"
+#include "stock/windows/stok_arama_kutulari.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,13 +19,7 @@
 #include <QVBoxLayout>
 
 namespace {
-
 constexpr int kHepsi = 2;
-
-int secimDegeri(const QComboBox* c) {
-    return c->currentIndex() < 0 ? 0 : c->currentData().toInt();
-}
-
 } // namespace
 
 TFStfilitre::TFStfilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHooks(), parent) {
@@ -77,18 +70,10 @@ TFStfilitre::TFStfilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHooks(),
         {&ESezon, "ESezon", " Sezon Kodu ", "Sezonlar", false},
         {&EUruntipi, "EUruntipi", " Ürün Tipi ", "Uruntipi", true},
     };
-    ormo::db::Connection& c = hooks().database();
     for (const Arama& a : aramalar) {
         QComboBox* kutu = *a.kutu = ormo::ui::comboField(diger, QString::fromLatin1(a.ad));
-        if (a.tablo && c.tableExists(QString::fromLatin1(a.tablo))) {
-            ormo::db::Query q(c, QStringLiteral("SELECT Sirano, Aciklama FROM ") +
-                                     QString::fromLatin1(a.tablo) +
-                                     QStringLiteral(" ORDER BY Aciklama"));
-            for (q.open(); !q.eof(); q.next())
-                kutu->addItem(q.asText(QStringLiteral("Aciklama")),
-                              q.asInt(QStringLiteral("Sirano")));
-        }
-        kutu->setCurrentIndex(-1);
+        if (a.tablo)
+            AramaKutusuDoldur(hooks().database(), kutu, QString::fromLatin1(a.tablo));
         if (a.temizle) {
             QToolButton* sil = ormo::ui::toolButton(
                 diger, QStringLiteral("Sb") + QString::fromLatin1(a.ad) + QStringLiteral("Sil"),
@@ -111,16 +96,12 @@ TFStfilitre::TFStfilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHooks(),
 }
 
 void TFStfilitre::MarkalariAc() {
+    const int uretici = AramaDegeri(EUreticiler);
     EMarka->clear();
-    const int uretici = secimDegeri(EUreticiler);
-    if (uretici == 0 || !hooks().database().tableExists(QStringLiteral("Markalar")))
-        return;
-    ormo::db::Query q(hooks().database(),
-                      QStringLiteral("SELECT Sirano, Aciklama FROM Markalar WHERE Uretici = "
-                                     ":Uretici ORDER BY Aciklama"));
-    q.bind(QStringLiteral("Uretici"), uretici);
-    for (q.open(); !q.eof(); q.next())
-        EMarka->addItem(q.asText(QStringLiteral("Aciklama")), q.asInt(QStringLiteral("Sirano")));
+    if (uretici != 0)
+        AramaKutusuDoldur(hooks().database(), EMarka, QStringLiteral("Markalar"),
+                          QStringLiteral(" WHERE Uretici = :Uretici"),
+                          {{QStringLiteral("Uretici"), uretici}});
     EMarka->setCurrentIndex(-1);
 }
 
@@ -159,7 +140,7 @@ int StokFiltreDuzenle(QWidget* parent, StokFiltre& Filtre) {
     d.EOzkod2->setText(Filtre.Ozkod2);
     d.EOzkod3->setText(Filtre.Ozkod3);
     d.EStokhesdur->setCurrentIndex(qBound(0, Filtre.Durum, kHepsi));
-    const auto sec = [](QComboBox* k, int deger) { k->setCurrentIndex(k->findData(deger)); };
+    const auto sec = AramaSec;
     sec(d.Eurungrup, Filtre.Stokgrup);
     sec(d.EUreticiler, Filtre.Ureticisi);
     sec(d.EMarka, Filtre.Marka);
@@ -178,11 +159,11 @@ int StokFiltreDuzenle(QWidget* parent, StokFiltre& Filtre) {
     Filtre.Ozkod2 = d.EOzkod2->text().left(25);
     Filtre.Ozkod3 = d.EOzkod3->text().left(25);
     Filtre.Durum = qMax(0, d.EStokhesdur->currentIndex());
-    Filtre.Stokgrup = secimDegeri(d.Eurungrup);
-    Filtre.Ureticisi = secimDegeri(d.EUreticiler);
-    Filtre.Marka = secimDegeri(d.EMarka);
-    Filtre.Cinsiyet = secimDegeri(d.ECinsiyet);
-    Filtre.Sezon = secimDegeri(d.ESezon);
-    Filtre.Uruntipi = secimDegeri(d.EUruntipi);
+    Filtre.Stokgrup = AramaDegeri(d.Eurungrup);
+    Filtre.Ureticisi = AramaDegeri(d.EUreticiler);
+    Filtre.Marka = AramaDegeri(d.EMarka);
+    Filtre.Cinsiyet = AramaDegeri(d.ECinsiyet);
+    Filtre.Sezon = AramaDegeri(d.ESezon);
+    Filtre.Uruntipi = AramaDegeri(d.EUruntipi);
     return sonuc;
 }

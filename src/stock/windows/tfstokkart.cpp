@@ -37,6 +37,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
@@ -89,6 +90,57 @@ const ormo::ui::ColumnSpec kSutunlar[] = {
     {"Resimsayisi", "Resim Sayısı", ColumnKind::Integer, 60},
 };
 
+// The shared look; the cells left to the minimum and the maximum show " - " for a card without
+// that level, and with group colours a level passed shows on red (minimum) or olive (maximum).
+class KartListesiGorunumu : public ormo::ui::GridLook {
+public:
+    explicit KartListesiGorunumu(const bool& Renkli) : renkli_(Renkli) {}
+    void setupGrid(ormo::ui::GridView& grid) const override { OrtakGridGorunumu().setupGrid(grid); }
+    void styleCell(const ormo::ui::GridView& grid, const QModelIndex& cell, bool selected,
+                   ormo::ui::CellStyle& style) const override {
+        OrtakGridGorunumu().styleCell(grid, cell, selected, style);
+    }
+    void paintCell(QPainter& painter, const QRect& rect, const ormo::ui::GridView& grid,
+                   const QModelIndex& index, const ormo::ui::CellStyle& style) const override {
+        const ormo::ui::GridModel& m = grid.gridModel();
+        if (m.isEmpty() || !index.isValid()) {
+            OrtakGridGorunumu().paintCell(painter, rect, grid, index, style);
+            return;
+        }
+        const QString& alan = m.column(index.column()).field;
+        const bool min = alan == QLatin1String("MinimumaKalan");
+        if (!min && alan != QLatin1String("MaksimumaKalan")) {
+            OrtakGridGorunumu().paintCell(painter, rect, grid, index, style);
+            return;
+        }
+        const double seviye =
+            m.value(index.row(), min ? QStringLiteral("Minseviye") : QStringLiteral("Maxseviye"))
+                .toDouble();
+        const double kalan = m.value(index.row(), alan).toDouble();
+        QColor zemin = style.background;
+        QString metin = index.data().toString();
+        if (seviye == 0)
+            metin = QStringLiteral(" - ");
+        else if (renkli_ && kalan < 0)
+            zemin = min ? QColor(255, 0, 0) : QColor(128, 128, 0);
+        else
+            return;
+        const QFontMetrics olcu(style.font);
+        const int genislik = olcu.horizontalAdvance(metin);
+        painter.fillRect(rect, zemin);
+        if (genislik >= rect.width())
+            return;
+        painter.setFont(style.font);
+        painter.setPen(style.text);
+        painter.drawText(QPoint(rect.right() - genislik - 2,
+                                rect.bottom() - olcu.height() - 2 + olcu.ascent() + 1),
+                         metin);
+    }
+
+private:
+    const bool& renkli_;
+};
+
 } // namespace
 
 TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
@@ -104,6 +156,8 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     Sayfalar->setTabText(0, kBaslik);
     DbStokkart = grid();
     DbStokkart->setObjectName(QStringLiteral("DbStokkart"));
+    gorunum_ = std::make_unique<KartListesiGorunumu>(GrupRenkli);
+    DbStokkart->setLook(gorunum_.get());
 
     // The name box above the list.
     GAdicinde = new QGroupBox(QStringLiteral(" Stok Adı İçinde Geçen "), this);
@@ -345,6 +399,7 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
 }
 
 TFStokkart::~TFStokkart() {
+    DbStokkart->setLook(nullptr);
     PencereMenuGuncelle(2, kBaslik);
 }
 

@@ -3,6 +3,8 @@
 #include "platform/ui/list_window.h"
 #include "stock/card_extras_records.h"
 
+#include <memory>
+
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -95,4 +97,6 @@ private:
     void adIcindeAra(const QString& Metin);
     void grupSecildi(int Grup, const QString& GrupAdi, int AltGrup, const QString& AltGrupAdi);
     void disariAktar();
+
+    std::unique_ptr<ormo::ui::GridLook> gorunum_;
 };

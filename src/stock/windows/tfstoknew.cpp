@@ -9,7 +9,6 @@
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/definitions/birim_setleri.h"
-#include "shell/definitions/windows/tfkartgruptan.h"
 #include "shell/definitions/windows/tfkdvtanim.h"
 #include "shell/definitions/windows/tfstokbirim.h"
 #include "shell/definitions/windows/tftiptanimla.h"
@@ -21,6 +20,7 @@
 #include "shell/util/lookups_rates.h"
 #include "stock/stock_error.h"
 #include "stock/stok_kart_kaydet.h"
+#include "stock/windows/stok_arama_kutulari.h"
 #include "stock/windows/stok_pencereleri.h"
 #include "stock/windows/tfresimgoster.h"
 
@@ -62,10 +62,6 @@ const char* const kMuhAdlari[10] = {"EMuhalis",    "EMuhsatis",   "EMuhsarf",  "
 // The order the ledger codes are checked in: purchase, sale, the discounts, consumption,
 // wastage, the returns, production.
 const int kMuhDenetimSirasi[10] = {0, 1, 6, 7, 2, 3, 4, 5, 8, 9};
-
-int secimDegeri(const QComboBox* c) {
-    return c->currentIndex() < 0 ? 0 : c->currentData().toInt();
-}
 
 void secimYap(QComboBox* c, const QVariant& deger) {
     c->setCurrentIndex(c->findData(deger));
@@ -307,7 +303,7 @@ TFStoknew::TFStoknew(QWidget* parent)
     connect(EOtvsekil, &QComboBox::currentIndexChanged, this,
             [this](int i) { EOtvorani->setVisible(i == 2); });
     connect(Eurungrup, &QComboBox::activated, this,
-            [this] { altGruplariAc(secimDegeri(EUrunaltgrup)); });
+            [this] { altGruplariAc(AramaDegeri(EUrunaltgrup)); });
     connect(SbGrupTemizle, &QToolButton::clicked, this, [this] {
         Eurungrup->setCurrentIndex(-1);
         altGruplariAc(0);
@@ -393,7 +389,7 @@ void TFStoknew::kontrolleriKur() {
         EKdvoran, [this] { return !KdvZorunlu || EKdvoran->currentIndex() >= 0; },
         QStringLiteral("Kdv Oranı Seçmelisiniz !.."));
     addCheck(
-        Eurungrup, [this] { return !GrupZorunlu || secimDegeri(Eurungrup) != 0; },
+        Eurungrup, [this] { return !GrupZorunlu || AramaDegeri(Eurungrup) != 0; },
         QStringLiteral("Stok Grubunu Seçmelisiniz !.."), 20009);
 }
 
@@ -453,8 +449,7 @@ void TFStoknew::listeleriAc() {
     doldur(EKdvoran,
            QStringLiteral("SELECT Kdvgrubu, Kdvorani FROM Kdvorans ORDER BY Kdvorani, Kdvgrubu"),
            QStringLiteral("Kdvorani"), QStringLiteral("Kdvgrubu"));
-    doldur(Eurungrup, QStringLiteral("SELECT Sirano, Aciklama FROM Stokgrup ORDER BY Aciklama"),
-           QStringLiteral("Aciklama"), QStringLiteral("Sirano"));
+    AramaKutusuDoldur(c, Eurungrup, QStringLiteral("Stokgrup"));
     if (c.tableExists(QStringLiteral("Stgrup2")))
         doldur(Ekalite, QStringLiteral("SELECT Sgr2sira, Sgr2acik FROM Stgrup2 ORDER BY Sgr2acik"),
                QStringLiteral("Sgr2acik"), QStringLiteral("Sgr2sira"));
@@ -473,14 +468,10 @@ void TFStoknew::listeleriAc() {
 
 void TFStoknew::altGruplariAc(int Secili) {
     EUrunaltgrup->clear();
-    Query q(hooks().database(),
-            QStringLiteral("SELECT Sirano, Aciklama FROM Stokaltgr WHERE Grupsira = :Grup ORDER BY "
-                           "Aciklama"));
-    q.bind(QStringLiteral("Grup"), secimDegeri(Eurungrup));
-    for (q.open(); !q.eof(); q.next())
-        EUrunaltgrup->addItem(q.asText(QStringLiteral("Aciklama")),
-                              q.asInt(QStringLiteral("Sirano")));
-    secimYap(EUrunaltgrup, Secili);
+    AramaKutusuDoldur(hooks().database(), EUrunaltgrup, QStringLiteral("Stokaltgr"),
+                      QStringLiteral(" WHERE Grupsira = :Grup"),
+                      {{QStringLiteral("Grup"), AramaDegeri(Eurungrup)}});
+    AramaSec(EUrunaltgrup, Secili);
 }
 
 void TFStoknew::kartiGoster() {
@@ -520,9 +511,9 @@ void TFStoknew::kartiAl() {
         *kdvAlani(Kart, n) = EKdvdah[n]->currentIndex() == 1 ? 1 : 0;
     }
     Kart.Otvsekli = qMax(0, EOtvsekil->currentIndex());
-    Kart.Stokgrup = secimDegeri(Eurungrup);
-    Kart.StokAltgr = Kart.Stokgrup == 0 ? 0 : secimDegeri(EUrunaltgrup);
-    Kart.Kalite = secimDegeri(Ekalite);
+    Kart.Stokgrup = AramaDegeri(Eurungrup);
+    Kart.StokAltgr = Kart.Stokgrup == 0 ? 0 : AramaDegeri(EUrunaltgrup);
+    Kart.Kalite = AramaDegeri(Ekalite);
     Kart.Staciklama = EStaciklama->toPlainText().left(175);
     Kart.Aktif = EStokdurum->currentIndex() == 1 ? 1 : 0;
     Kart.Resim = LResim->text().left(100);
@@ -670,26 +661,9 @@ void TFStoknew::kdvTanimla() {
 }
 
 void TFStoknew::grupTanimla(int GrupTipi) {
-    const int grup = secimDegeri(Eurungrup);
-    if (GrupTipi == 3 && grup == 0) {
-        hooks().warn(QStringLiteral("Önce Bir Grup Seçmelisiniz !.."), 10001);
-        return;
-    }
-    const int altGrup = secimDegeri(EUrunaltgrup);
-    TFKartgruptan F(this);
-    F.GrupTipi = GrupTipi;
-    F.Islem = 1;
-    if (GrupTipi == 3) {
-        F.AnaGrupNo = grup;
-        F.AnaGrupAdi = Eurungrup->currentText();
-    }
-    F.exec();
-    Eurungrup->clear();
-    Query q(hooks().database(),
-            QStringLiteral("SELECT Sirano, Aciklama FROM Stokgrup ORDER BY Aciklama"));
-    for (q.open(); !q.eof(); q.next())
-        Eurungrup->addItem(q.asText(QStringLiteral("Aciklama")), q.asInt(QStringLiteral("Sirano")));
-    secimYap(Eurungrup, grup);
+    const int altGrup = AramaDegeri(EUrunaltgrup);
+    YeniGrupTanimla(this, Eurungrup, GrupTipi);
+    AramaKutusuDoldur(hooks().database(), Eurungrup, QStringLiteral("Stokgrup"));
     altGruplariAc(altGrup);
 }
 
