@@ -217,7 +217,7 @@ void doldur(ormo::db::Connection& c) {
     TabloYazici(c, *sema.find(QStringLiteral("Stokkart")))
         .yaz(kStokSayisi, [&](int i, TabloYazici& r) {
             r.set("Stsirano", i + 1);
-            r.set("Stokkod", QStringLiteral("S%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+            r.set("Stokkod", QStringLiteral("S%1").arg(i + 1, 7, 10, QLatin1Char('0')));
             r.set("Stokadi", isim(i + 7, QStringLiteral("kutusu")));
             r.set("Barkod", QStringLiteral("869%1").arg(i + 1, 10, 10, QLatin1Char('0')));
             r.set("Birim", QStringLiteral("ADET"));

@@ -11,8 +11,8 @@ namespace bench {
 constexpr int kHesapSayisi = 1000;
 constexpr int kHareketSayisi = 1000000;
 constexpr int kFaturaSayisi = 100000;
-constexpr int kStokSayisi = 10000;
-constexpr int kStokHareketSayisi = 200000;
+constexpr int kStokSayisi = 1000000;
+constexpr int kStokHareketSayisi = 1000000;
 // The account whose statement is measured holds this many movements.
 constexpr int kEkstreHesabi = 1;
 constexpr int kEkstreHareketi = 100000;

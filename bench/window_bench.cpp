@@ -1,5 +1,7 @@
 // The big windows over a company of real size (see big_company.h): for each, one line
 //   <window> <engine> open_s=… end_s=… sort_s=… search_s=… rss_mb=…
+// and, for the stock card list, the quantity check of every card over the movements:
+//   TFStokkart-quantity <engine> check_s=…
 // open: from creating the window to its first rows painted; end: Ctrl+End to the last row; sort:
 // a click on a column header, the slowest of the columns measured (each on stderr); search: one
 // key of the incremental search after that sort, the slowest; rss_mb: resident memory the window
@@ -20,6 +22,7 @@
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/schema/database_catalogue.h"
+#include "stock/windows/tfstokkart.h"
 #include "stock/windows/tfstoksec.h"
 #include "support/db/test_backends.h"
 #include "support/program_folder_fixture.h"
@@ -160,6 +163,20 @@ Olcum ekstre() {
     return o;
 }
 
+// "Miktar Kontrol (Tüm Stoklar İçin)" of the stock card list over every card.
+void miktarKontrolu(bool maria) {
+    TFStokkart w;
+    w.show();
+    bekle([&] { return w.isVisible() && w.rows().rowCount() > 0; });
+    QElapsedTimer t;
+    t.start();
+    w.TumMiktarKontrol();
+    std::printf("TFStokkart-quantity %s check_s=%.3f cards=%d movements=%d\n",
+                maria ? "MariaDB" : "SQLite", saniye(t), bench::kStokSayisi,
+                bench::kStokHareketSayisi);
+    std::fflush(stdout);
+}
+
 void calistir(bool maria, const QStringList& secilen) {
     QString work;
     const ormo::db::ConnectionTarget hedef = bench::buyukSirket(maria, work);
@@ -211,6 +228,11 @@ void calistir(bool maria, const QStringList& secilen) {
     ProgramAyarlari.Stokliste = true;
     if (istendi("TFStoksec"))
         yaz("TFStoksec", maria, liste("TFStoksec", [] { return new TFStoksec; }, {{1, 'M'}}));
+    if (istendi("TFStokkart")) {
+        yaz("TFStokkart", maria,
+            liste("TFStokkart", [] { return new TFStokkart; }, {{1, 'S'}, {2, 'K'}}));
+        miktarKontrolu(maria);
+    }
     if (istendi("TFCariekstre"))
         yaz("TFCariekstre", maria, ekstre());
     Dm->DBK_Ormodb.detachWork();

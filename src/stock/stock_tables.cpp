@@ -2,6 +2,7 @@
 
 #include "platform/db/table_def.h"
 #include "stock/card_extras_records.h"
+#include "stock/stok_kart_kaydet.h"
 #include "stock/stokhar_record.h"
 #include "stock/stokkart_record.h"
 
@@ -69,4 +70,5 @@ void StokTablolariTanimla(ormo::db::Schema& schema) {
     StokharTablosuTanimla(schema);
     shartipTanimla(schema);
     KartEkTablolariTanimla(schema);
+    FiyatdegTablosuTanimla(schema);
 }

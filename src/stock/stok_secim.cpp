@@ -14,25 +14,75 @@ struct Siralama {
     const char* Alan;
 };
 const Siralama kSiralamalar[] = {
-    {1, "STOKKOD", "Stokkod"},   {2, "STOKADI", "Stokadi"}, {3, "BARKOD", "Barkod"},
-    {4, "STSIRANO", "Stsirano"}, {5, "GRUPADI", "Grupadi"}, {6, "ALTGRUPADI", "Altgrupadi"},
+    {1, "STOKKOD", "Stokkod"},   {2, "STOKADI", "Stokadi"},   {3, "BARKOD", "Barkod"},
+    {4, "STSIRANO", "Stsirano"}, {5, "GRUPADI", "Grupadi"},   {6, "ALTGRUPADI", "Altgrupadi"},
+    {7, "STOKNOT", "Stoknot"},   {8, "MUHALKOD", "Muhalkod"}, {9, "MUHSATKOD", "Muhsatkod"},
+};
+
+struct SiraMetni {
+    const char* Alan;
+    const char* Sira;
+};
+const SiraMetni kSiraMetinleri[] = {
+    {"Stokkod", "Stokkart.Stokkod"},
+    {"Stokadi", "Stokkart.Stokadi"},
+    {"Birim", "Stokkart.Birim"},
+    {"Barkod", "Stokkart.Barkod"},
+    {"Miktar", "Stokkart.Alinan-Stokkart.Satilan"},
+    {"Fiyat1", "Stokkart.Fiyat1"},
+    {"Fiyat2", "Stokkart.Fiyat2"},
+    {"Fiyat3", "Stokkart.Fiyat3"},
+    {"Fiyat4", "Stokkart.Fiyat4"},
+    {"Fiyat5", "Stokkart.Fiyat5"},
+    {"Fiyat6", "Stokkart.Fiyat6"},
+    {"Stsirano", "Stokkart.Stsirano"},
+    {"Sipariskodu", "Stokkart.Sipariskodu"},
+    {"Grupadi", "Stokgrup.Aciklama"},
+    {"Altgrupadi", "Stokgrup.Aciklama, Stokaltgr.Aciklama"},
+    {"Kdvor", "Kdvorans.Kdvorani"},
+    {"Ozkod1", "Stokkart.Ozkod1"},
+    {"Ozkod2", "Stokkart.Ozkod2"},
+    {"Ozkod3", "Stokkart.Ozkod3"},
+    {"Minfiyat", "Stokkart.Minfiyat"},
+    {"Maxfiyat", "Stokkart.Maxfiyat"},
+    {"Stoknot", "Stokkart.Stoknot"},
+    {"Muhalkod", "Stokkart.Muhalkod"},
+    {"Muhsatkod", "Stokkart.Muhsatkod"},
+    {"Siplimiktar", "Stokkart.Alinan-Stokkart.Satilan-Stokkart.Alinansip+Stokkart.Verilensip"},
+    {"Alinansip", "Stokkart.Alinansip"},
+    {"Verilensip", "Stokkart.Verilensip"},
+    {"Alinan", "Stokkart.Alinan"},
+    {"Satilan", "Stokkart.Satilan"},
+    {"Resimsayisi", "Stokkart.Resimsayisi"},
+    // Cards without a level (0) together, then by what is left.
+    {"MinimumaKalan", "Stokkart.Minseviye, Stokkart.Alinan-Stokkart.Satilan-Stokkart.Minseviye"},
+    {"MaksimumaKalan", "Stokkart.Maxseviye, Stokkart.Maxseviye-(Stokkart.Alinan-Stokkart.Satilan)"},
 };
 
 } // namespace
+
+QString StokListeSirasi(const QString& Alan) {
+    for (const SiraMetni& s : kSiraMetinleri)
+        if (Alan.compare(QLatin1String(s.Alan), Qt::CaseInsensitive) == 0)
+            return QLatin1String(s.Sira);
+    return QStringLiteral("Stokkart.Stokadi");
+}
+
+QStringList StokSiralanabilirAlanlar() {
+    QStringList alanlar;
+    for (const SiraMetni& s : kSiraMetinleri)
+        alanlar << QLatin1String(s.Alan);
+    return alanlar;
+}
 
 void StokListeSorgusu::Bagla(ormo::db::Query& Sorgu) const {
     for (auto it = Degerler.cbegin(); it != Degerler.cend(); ++it)
         Sorgu.bind(it.key(), it.value());
 }
 
-StokListeSorgusu StokSecSorgusu(const StokFiltre& Filtre, bool PasifGoster, int Grup, int AltGrup) {
+StokListeSorgusu StokListeKosulu(const StokFiltre& Filtre, bool PasifGoster, int Grup,
+                                 int AltGrup) {
     StokListeSorgusu s;
-    s.Metin = QStringLiteral(
-        "SELECT Stokkart.*, (Stokkart.Alinan-Stokkart.Satilan) AS Miktar, Kdvorans.Kdvorani AS "
-        "Kdvor, Stokgrup.Aciklama As Grupadi, Stokgrup.Renk As Gruprenk, Stokaltgr.Aciklama As "
-        "Altgrupadi, Stokaltgr.Renk As Altgruprenk FROM ((Stokkart LEFT JOIN Kdvorans ON "
-        "Stokkart.Kdvorani = Kdvorans.Kdvgrubu) LEFT JOIN Stokgrup ON Stokkart.Stokgrup = "
-        "Stokgrup.Sirano) LEFT JOIN Stokaltgr ON Stokkart.Stokaltgr = Stokaltgr.Sirano");
     QStringList kosullar;
     auto ekle = [&](const QString& kosul, const QString& ad, const QVariant& deger) {
         kosullar << kosul;
@@ -73,7 +123,22 @@ StokListeSorgusu StokSecSorgusu(const StokFiltre& Filtre, bool PasifGoster, int 
         ekle(QStringLiteral("(Stokkart.Stokaltgr = :Staltgrup)"), QStringLiteral("Staltgrup"),
              AltGrup);
     if (!kosullar.isEmpty())
-        s.Metin += QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
+        s.Metin = QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
+    return s;
+}
+
+StokListeSorgusu StokSecSorgusu(const StokFiltre& Filtre, bool PasifGoster, int Grup, int AltGrup) {
+    StokListeSorgusu s = StokListeKosulu(Filtre, PasifGoster, Grup, AltGrup);
+    s.Metin.prepend(QStringLiteral(
+        "SELECT Stokkart.*, (Stokkart.Alinan-Stokkart.Satilan) AS Miktar, "
+        "(Stokkart.Alinan-Stokkart.Satilan-Stokkart.Alinansip+Stokkart.Verilensip) AS "
+        "Siplimiktar, (Stokkart.Maxseviye-(Stokkart.Alinan-Stokkart.Satilan)) AS MaksimumaKalan, "
+        "(Stokkart.Alinan-Stokkart.Satilan-Stokkart.Minseviye) AS MinimumaKalan, "
+        "Kdvorans.Kdvorani AS Kdvor, Stokgrup.Aciklama As Grupadi, Stokgrup.Renk As Gruprenk, "
+        "Stokaltgr.Aciklama As Altgrupadi, Stokaltgr.Renk As Altgruprenk FROM ((Stokkart LEFT "
+        "JOIN Kdvorans ON Stokkart.Kdvorani = Kdvorans.Kdvgrubu) LEFT JOIN Stokgrup ON "
+        "Stokkart.Stokgrup = Stokgrup.Sirano) LEFT JOIN Stokaltgr ON Stokkart.Stokaltgr = "
+        "Stokaltgr.Sirano"));
     return s;
 }
 

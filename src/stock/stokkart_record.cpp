@@ -194,6 +194,10 @@ QString ekle(const QString& sutun, const QString& parametre) {
 
 } // namespace
 
+const Fields<K>& StokKartAlanlari() {
+    return alanlar();
+}
+
 void StokkartTemizle(StokKartBilgi& Kart) {
     tablo().clear(Kart);
     Kart.Durum = 1;
@@ -310,9 +314,11 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
         t.integer(QStringLiteral("Grup") + QString::number(n));
     t.index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod")})
         .index(QStringLiteral("Barkod"), {QStringLiteral("Barkod")});
-    // The orders of the card picker, each closed by the key it breaks ties with.
-    for (const char* alan : {"Stokkod", "Stokadi", "Birim", "Barkod", "Fiyat1", "Fiyat4",
-                             "Sipariskodu", "Ozkod1", "Ozkod2", "Ozkod3", "Minfiyat", "Maxfiyat"})
+    // The orders of the card picker and the card list, each closed by the key it breaks ties
+    // with.
+    for (const char* alan :
+         {"Stokkod", "Stokadi", "Birim", "Barkod", "Fiyat1", "Fiyat4", "Sipariskodu", "Ozkod1",
+          "Ozkod2", "Ozkod3", "Minfiyat", "Maxfiyat", "Stoknot", "Muhalkod", "Muhsatkod"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
                 {QString::fromLatin1(alan), QStringLiteral("Stsirano")});
 }

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include "platform/db/record_fields.h"
+
 namespace ormo::db {
 class Connection;
 class Query;
@@ -82,6 +84,9 @@ struct StokKartBilgi {
     QString OkunanBarkod;  // 25
     int Bulundu = 0;       // 1 read, -1 key not found, 0 cleared
 };
+
+// The columns of the card as the record carries them, with their widths.
+const ormo::db::Fields<StokKartBilgi>& StokKartAlanlari();
 
 void StokkartTemizle(StokKartBilgi& Kart);
 // Runs on Sorgu and leaves it closed; a missing key only sets Bulundu to -1.

@@ -17,7 +17,10 @@ void StokKartDiyaloguKur(StokKartDiyalogu Diyalog);
 bool StokKartDiyaloguAc(QWidget* parent, StokKartBilgi& Kart, int Mod);
 
 // A modal window for one card: "TFstokekstre" (statement, purchase details allowed),
-// "TFStanaliz" (analysis), "TFStaylikdur" (monthly in and out), "TFStekbarkod" (extra barcodes).
+// "TFStanaliz" (analysis), "TFStaylikdur" (monthly in and out), "TFStekbarkod" (extra barcodes),
+// "TRGrafik" (yearly chart), "TFStokwebayar" (web settings), "TFStokekalan" (extra fields),
+// "TFBarkodyazetisec" (labels), "TFStokfiyat1" and "TFStokfiyat2" (special purchase and sale
+// prices), "TFStokfiydeg" (price history).
 using StokPenceresi = std::function<void(QWidget* parent, int Stsirano)>;
 void StokPenceresiKur(const QString& Sinif, StokPenceresi Pencere);
 void StokPenceresiAc(const QString& Sinif, QWidget* parent, int Stsirano);

@@ -8,7 +8,6 @@
 #include "platform/ui/picker_buttons.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
-#include "shell/definitions/windows/tfkartgruptan.h"
 #include "shell/ui/birbilgial.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"
@@ -17,6 +16,7 @@
 #include "stock/stok_kart_yetkileri.h"
 #include "stock/stok_secim.h"
 #include "stock/stokkart_record.h"
+#include "stock/windows/stok_grup_sayfasi.h"
 #include "stock/windows/stok_pencereleri.h"
 #include "stock/windows/tfdepogor.h"
 #include "stock/windows/tfstokrenkbeden.h"
@@ -41,38 +41,6 @@ TFStoksec* FStoksec = nullptr;
 namespace {
 
 const QString kStsirano = QStringLiteral("Stsirano");
-
-struct SiraMetni {
-    const char* Alan;
-    const char* Sira;
-};
-// Every column may be sorted by its title; the quantity and VAT rate by their expressions.
-const SiraMetni kSiralar[] = {
-    {"Stokkod", "Stokkart.Stokkod"},
-    {"Stokadi", "Stokkart.Stokadi"},
-    {"Birim", "Stokkart.Birim"},
-    {"Barkod", "Stokkart.Barkod"},
-    {"Miktar", "Stokkart.Alinan-Stokkart.Satilan"},
-    {"Fiyat1", "Stokkart.Fiyat1"},
-    {"Fiyat4", "Stokkart.Fiyat4"},
-    {"Stsirano", "Stokkart.Stsirano"},
-    {"Sipariskodu", "Stokkart.Sipariskodu"},
-    {"Grupadi", "Stokgrup.Aciklama"},
-    {"Altgrupadi", "Stokgrup.Aciklama, Stokaltgr.Aciklama"},
-    {"Kdvor", "Kdvorans.Kdvorani"},
-    {"Ozkod1", "Stokkart.Ozkod1"},
-    {"Ozkod2", "Stokkart.Ozkod2"},
-    {"Ozkod3", "Stokkart.Ozkod3"},
-    {"Minfiyat", "Stokkart.Minfiyat"},
-    {"Maxfiyat", "Stokkart.Maxfiyat"},
-};
-
-QString siraMetni(const QString& ad) {
-    for (const SiraMetni& s : kSiralar)
-        if (ad.compare(QLatin1String(s.Alan), Qt::CaseInsensitive) == 0)
-            return QLatin1String(s.Sira);
-    return QStringLiteral("Stokkart.Stokadi");
-}
 
 } // namespace
 
@@ -113,51 +81,31 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
             [this] { guarded([this] { adIcindeTemizle(); }); });
 
     // The groups page: groups beside the sub-groups of the current one, and their commands.
-    SGruplar = addPage(QStringLiteral("SGruplar"),
-                       QStringLiteral("Stok Kartlar (Gruplanmış Şekilde) - F10"));
-    auto* grupSayfasi = static_cast<QVBoxLayout*>(SGruplar->layout());
-    Grupgrup = new QGroupBox(SGruplar);
-    Grupgrup->setObjectName(QStringLiteral("Grupgrup"));
-    grupSayfasi->addWidget(Grupgrup, 1);
-    auto* gridler = new QHBoxLayout(Grupgrup);
-    gridler->setContentsMargins(2, 2, 2, 2);
-    Dbgrupsec = addGrid(
-        Grupgrup, QStringLiteral("Dbgrupsec"),
-        {{QStringLiteral("Grupadi"), QStringLiteral("Stok Grubu Adı"), ColumnKind::Text, 240},
-         {QStringLiteral("Stoksayisi"), QStringLiteral("Stok Sayısı"), ColumnKind::Integer, 80}});
-    Dbaltgrupsec = addGrid(
-        Grupgrup, QStringLiteral("Dbaltgrupsec"),
-        {{QStringLiteral("Grupadi"), QStringLiteral("Stok Alt Grubu Adı"), ColumnKind::Text, 240},
-         {QStringLiteral("Stoksayisi"), QStringLiteral("Stok Sayısı"), ColumnKind::Integer, 80}});
-    grupArama_.emplace(hooks(), *Dbgrupsec, *Grupgrup);
-    grupArama_->setField(QStringLiteral("Grupadi"));
-    gridler->addWidget(Dbgrupsec, 1);
-    gridler->addWidget(Dbaltgrupsec, 1);
-    auto* grupDugmeleri = new QHBoxLayout;
-    grupSayfasi->addLayout(grupDugmeleri);
-    auto grupDugmesi = [&](const char* ad, const QString& baslik, std::function<void()> islem) {
-        QPushButton* b = ormo::ui::button(SGruplar, QString::fromLatin1(ad), baslik);
-        b->setFocusPolicy(Qt::TabFocus);
-        grupDugmeleri->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, islem = std::move(islem)] {
-            guarded(islem);
-            if (Sayfalar->currentWidget() == SGruplar)
-                Dbgrupsec->setFocus();
-        });
-        return b;
-    };
-    BYeniGrup =
-        grupDugmesi("BYeniGrup", QStringLiteral("Yeni Grup Tanımla"), [this] { yeniGrup(1); });
-    BGrupDuzelt = grupDugmesi("BGrupDuzelt", QStringLiteral("Grup Adını Değiştir"),
-                              [this] { grupDuzelt(1); });
-    BGrupSil = grupDugmesi("BGrupSil", QStringLiteral("Grubu Sil"), [this] { grubuSil(); });
-    BYeniAltGrup = grupDugmesi("BYeniAltGrup", QStringLiteral("Yeni Alt Grup Tanımla"),
-                               [this] { yeniGrup(3); });
-    BAltGrupDuzelt = grupDugmesi("BAltGrupDuzelt", QStringLiteral("Alt Grup Adını Değiştir"),
-                                 [this] { grupDuzelt(3); });
-    BSayfaYenile = grupDugmesi("BSayfaYenile", QStringLiteral("Sayfayı Yenile"),
-                               [this] { grupListesiniAc(grupAnahtari()); });
-    grupDugmeleri->addStretch(1);
+    GrupSayfasi = new StokGrupSayfasi(
+        *this,
+        [this](int Grup, const QString& GrupAdi, int AltGrup, const QString& AltGrupAdi) {
+            SeciliGrup = Grup;
+            SeciliGrupAdi = GrupAdi;
+            SeciliAltGrup = AltGrup;
+            SeciliAltGrupAdi = AltGrupAdi;
+            rows().clear();
+            StokSecYenile();
+            Sayfalar->setCurrentWidget(SKartlar);
+        },
+        [this] { return GrupRenkli; });
+    SGruplar = GrupSayfasi->Sayfa;
+    Grupgrup = GrupSayfasi->Grupgrup;
+    Dbgrupsec = GrupSayfasi->Dbgrupsec;
+    Dbaltgrupsec = GrupSayfasi->Dbaltgrupsec;
+    BYeniGrup = GrupSayfasi->BYeniGrup;
+    BGrupDuzelt = GrupSayfasi->BGrupDuzelt;
+    BGrupSil = GrupSayfasi->BGrupSil;
+    BYeniAltGrup = GrupSayfasi->BYeniAltGrup;
+    BAltGrupDuzelt = GrupSayfasi->BAltGrupDuzelt;
+    BSayfaYenile = GrupSayfasi->DugmeEkle("BSayfaYenile", QStringLiteral("Sayfayı Yenile"), [this] {
+        GrupSayfasi->GrupListesiniAc(GrupSayfasi->GrupAnahtari());
+    });
+    GrupSayfasi->Dugmeler->addStretch(1);
 
     addColumn(QStringLiteral("Stokkod"), QStringLiteral("Stok Kod"), ColumnKind::Text, 100);
     addColumn(QStringLiteral("Stokadi"), QStringLiteral("Stok Adı"), ColumnKind::Text, 240);
@@ -176,8 +124,8 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     addColumn(QStringLiteral("Ozkod3"), QStringLiteral("Özel Kod-3"), ColumnKind::Text, 80);
     addColumn(QStringLiteral("Minfiyat"), QStringLiteral("Min. Fiyat"), ColumnKind::Float, 80);
     addColumn(QStringLiteral("Maxfiyat"), QStringLiteral("Max. Fiyat"), ColumnKind::Float, 80);
-    for (const SiraMetni& s : kSiralar)
-        addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
+    for (const QString& alan : StokSiralanabilirAlanlar())
+        addSortColumn(alan, StokListeSirasi(alan));
 
     const ormo::ui::PickerButtons dugmeler = ormo::ui::addPickerButtons(
         *this, [this] { sec(); }, [this](QPushButton* b, int Mod) { kartIslemi(b, Mod); },
@@ -254,7 +202,7 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
             faturayaEkle();
             return;
         }
-        grupArama_->setText({});
+        GrupSayfasi->AramaTemizle();
     });
     kisayol(QKeySequence(Qt::Key_F9), [this] {
         if (GAdicinde->isVisible())
@@ -263,9 +211,9 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
 
     connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int) {
         setSearchText({});
-        grupArama_->setText({});
+        GrupSayfasi->AramaTemizle();
         if (Sayfalar->currentWidget() == SGruplar) {
-            guarded([this] { grupListesiniAc(grupAnahtari()); });
+            guarded([this] { GrupSayfasi->GrupListesiniAc(GrupSayfasi->GrupAnahtari()); });
             Dbgrupsec->setFocus();
         } else {
             DbStokkart->setFocus();
@@ -287,14 +235,10 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     });
     connect(DbStokkart->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { satiriGoster(); });
-    connect(Dbgrupsec->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { guarded([this] { altGrupListesiniAc(-1); }); });
     connect(Dbgrupsec, &ormo::ui::GridView::rowActivated, this,
-            [this] { guarded([this] { grupSec(); }); });
+            [this] { guarded([this] { GrupSayfasi->GrupSec(true); }); });
     connect(Dbaltgrupsec, &ormo::ui::GridView::rowActivated, this,
-            [this] { guarded([this] { AltGrupSec(); }); });
-    connect(Dbgrupsec, &ormo::ui::GridView::keyReleased, this,
-            [this](QKeyEvent* tus) { grupArama_->typeKey(*tus); });
+            [this] { guarded([this] { GrupSayfasi->AltGrupSec(); }); });
 
     // A card in its sub-group's colour, or its group's when the sub-group has none.
     DbStokkart->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
@@ -304,13 +248,6 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
         GrupSatirRengi(alt != 0 ? alt : rows().value(satir, QStringLiteral("Gruprenk")).toUInt(),
                        secili, true, stil);
     });
-    for (ormo::ui::GridView* g : {Dbgrupsec, Dbaltgrupsec}) {
-        g->setRowStyler([this, g](int satir, bool secili, ormo::ui::CellStyle& stil) {
-            if (GrupRenkli)
-                GrupSatirRengi(g->gridModel().value(satir, QStringLiteral("Renk")).toUInt(), secili,
-                               true, stil);
-        });
-    }
 
     StokFiltreTemizle(Filtre);
     StokSecAyarlariOku();
@@ -393,7 +330,7 @@ void TFStoksec::showEvent(QShowEvent* event) {
 void TFStoksec::StokSecSorguKur(const QString& Ad, bool Ac) {
     const StokListeSorgusu s = StokSecSorgusu(Filtre, PasifGoster, SeciliGrup, SeciliAltGrup);
     setQuery(s.Metin, kStsirano, [s](ormo::db::Query& q) { s.Bagla(q); });
-    setDefaultOrder(siraMetni(Ad));
+    setDefaultOrder(StokListeSirasi(Ad));
     SiralamaKodu = StokSiralamaKodu(Ad);
     setSearchField(StokAramaAlani(SiralamaKodu));
     sayfaBasligi();
@@ -473,7 +410,7 @@ void TFStoksec::sec() {
         return;
     }
     if (!kartlarSayfasinda()) {
-        StokSecGrupSec();
+        GrupSayfasi->GrupSec(false);
         return;
     }
     if (!isEmpty())
@@ -597,133 +534,6 @@ void TFStoksec::adIcindeTemizle() {
     Filtre.Adicinde.clear();
     StokSecYenile();
     DbStokkart->setFocus();
-}
-
-int TFStoksec::grupAnahtari() const {
-    const int satir = Dbgrupsec->currentRow();
-    return satir < 0 ? -1 : Dbgrupsec->gridModel().value(satir, QStringLiteral("Sirano")).toInt();
-}
-
-void TFStoksec::grupListesiniAc(int Sirano) {
-    ormo::db::Query q(hooks().database(), StokGrupListesiSql(hooks().database()));
-    q.open();
-    Dbgrupsec->load(q, QStringLiteral("Sirano"), Sirano, Dbgrupsec->currentRow());
-    altGrupListesiniAc(-1);
-}
-
-void TFStoksec::altGrupListesiniAc(int Sirano) {
-    ormo::db::Query q(hooks().database(), StokAltGrupListesiSql(hooks().database()));
-    q.bind(QStringLiteral("Grupsira"), grupAnahtari());
-    q.open();
-    Dbaltgrupsec->load(q, QStringLiteral("Sirano"), Sirano, 0);
-}
-
-void TFStoksec::StokSecGrupSec() {
-    if (Dbaltgrupsec->hasFocus() && !Dbaltgrupsec->gridModel().isEmpty()) {
-        AltGrupSec();
-        return;
-    }
-    if (grupAnahtari() > 0 && !Dbaltgrupsec->gridModel().isEmpty()) {
-        Dbaltgrupsec->setFocus();
-        Dbaltgrupsec->setCurrentRow(0);
-        return;
-    }
-    grupSec();
-}
-
-void TFStoksec::grupSec() {
-    const int satir = Dbgrupsec->currentRow();
-    if (satir < 0)
-        return;
-    SeciliGrup = grupAnahtari();
-    SeciliGrupAdi = Dbgrupsec->gridModel().value(satir, QStringLiteral("Grupadi")).toString();
-    SeciliAltGrup = -1;
-    SeciliAltGrupAdi.clear();
-    rows().clear();
-    StokSecYenile();
-    Sayfalar->setCurrentWidget(SKartlar);
-}
-
-void TFStoksec::AltGrupSec() {
-    const int satir = Dbaltgrupsec->currentRow();
-    if (satir < 0 || Dbgrupsec->currentRow() < 0)
-        return;
-    SeciliGrup = grupAnahtari();
-    SeciliGrupAdi =
-        Dbgrupsec->gridModel().value(Dbgrupsec->currentRow(), QStringLiteral("Grupadi")).toString();
-    SeciliAltGrup = Dbaltgrupsec->gridModel().value(satir, QStringLiteral("Sirano")).toInt();
-    SeciliAltGrupAdi = Dbaltgrupsec->gridModel().value(satir, QStringLiteral("Grupadi")).toString();
-    rows().clear();
-    StokSecYenile();
-    Sayfalar->setCurrentWidget(SKartlar);
-}
-
-void TFStoksec::yeniGrup(int GrupTipi) {
-    QPushButton* dugme = GrupTipi == 1 ? BYeniGrup : BYeniAltGrup;
-    if (!dugme->isEnabled())
-        return;
-    const int grup = grupAnahtari();
-    if (GrupTipi == 3 && grup <= 0) {
-        hooks().warn(
-            QStringLiteral("Alt grup açabilmek için tanımlı bir grubun üstünde olmalısınız."),
-            10001);
-        return;
-    }
-    TFKartgruptan F(this);
-    F.GrupTipi = GrupTipi;
-    F.Islem = 1;
-    if (GrupTipi == 3) {
-        F.AnaGrupNo = grup;
-        F.AnaGrupAdi = Dbgrupsec->gridModel()
-                           .value(Dbgrupsec->currentRow(), QStringLiteral("Grupadi"))
-                           .toString();
-    }
-    const bool kaydedildi = F.exec() == 1;
-    if (GrupTipi == 1) {
-        grupListesiniAc(kaydedildi ? F.GrupNo : grup);
-    } else {
-        grupListesiniAc(grup);
-        altGrupListesiniAc(kaydedildi ? F.GrupNo : -1);
-    }
-}
-
-void TFStoksec::grupDuzelt(int GrupTipi) {
-    QPushButton* dugme = GrupTipi == 1 ? BGrupDuzelt : BAltGrupDuzelt;
-    if (!dugme->isEnabled())
-        return;
-    const int grup = grupAnahtari();
-    if (grup <= 0) {
-        hooks().warn(QStringLiteral("Bu Grubu Düzeltemezsiniz !.."), 10001);
-        return;
-    }
-    TFKartgruptan F(this);
-    F.GrupTipi = GrupTipi;
-    F.Islem = 2;
-    F.GrupNo = grup;
-    int altGrup = -1;
-    if (GrupTipi == 3) {
-        const int satir = Dbaltgrupsec->currentRow();
-        if (satir < 0)
-            return;
-        altGrup = Dbaltgrupsec->gridModel().value(satir, QStringLiteral("Sirano")).toInt();
-        F.GrupNo = altGrup;
-        F.AnaGrupNo = grup;
-        F.AnaGrupAdi = Dbgrupsec->gridModel()
-                           .value(Dbgrupsec->currentRow(), QStringLiteral("Grupadi"))
-                           .toString();
-    }
-    if (F.exec() == 1) {
-        grupListesiniAc(grup);
-        altGrupListesiniAc(altGrup);
-    }
-}
-
-void TFStoksec::grubuSil() {
-    const int grup = grupAnahtari();
-    if (!BGrupSil->isEnabled() || grup <= 0)
-        return;
-    if (GrupSil(grup, 1))
-        grupListesiniAc(-1);
 }
 
 void StoksecOlustur() {

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class StokGrupSayfasi;
 
 // The stock picker of the whole program, one instance for the run (FStoksec). It keeps its
 // sort, filter, name box and (when the caller asks) its chosen group from one showing to the
@@ -99,18 +100,9 @@ private:
     void adIcindeAc();
     void adIcindeAra();
     void adIcindeTemizle();
-    void grupListesiniAc(int Sirano);
-    void altGrupListesiniAc(int Sirano);
-    void StokSecGrupSec();
-    void grupSec();
-    void AltGrupSec();
-    void yeniGrup(int GrupTipi);
-    void grupDuzelt(int GrupTipi);
-    void grubuSil();
-    int grupAnahtari() const;
     bool kartlarSayfasinda() const;
 
-    std::optional<ormo::ui::IncrementalSearch> grupArama_; // over Dbgrupsec in Grupgrup
+    StokGrupSayfasi* GrupSayfasi;
 };
 
 // The picker of the run: made by StoksecOlustur with the other shared windows at start-up,

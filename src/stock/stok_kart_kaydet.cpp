@@ -1,0 +1,202 @@
+#include "stock/stok_kart_kaydet.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
+#include "platform/db/save_retry.h"
+#include "platform/db/table_def.h"
+#include "platform/db/turkish_text.h"
+#include "shell/core/process_values.h"
+#include "shell/data/duzhar.h"
+#include "stock/stock_error.h"
+#include "stock/stokkart_record.h"
+
+#include <QDate>
+#include <QTime>
+
+using ormo::db::Connection;
+using ormo::db::Query;
+
+namespace {
+
+// Another card whose column holds the text, compared the Turkish way; the row lock keeps a
+// second writer of the same text waiting until this save is over.
+bool baskaKartta(Connection& c, const QString& Alan, const QString& Metin, int Haric) {
+    const ormo::db::Dialect& d = c.dialect();
+    Query q(c, QStringLiteral("SELECT Stsirano FROM Stokkart WHERE ") + d.collateTurkish(Alan) +
+                   QStringLiteral(" = ") + d.collateTurkish(QStringLiteral(":Metin")) +
+                   QStringLiteral(" AND Stsirano <> :Haric") + d.forUpdate());
+    q.bind(QStringLiteral("Metin"), Metin).bind(QStringLiteral("Haric"), Haric);
+    q.open();
+    return !q.eof();
+}
+
+bool farkli(const QString& a, const QString& b) {
+    return ormo::db::trCompare(a, b) != 0;
+}
+
+void tekillikDenetle(Connection& c, const StokKartBilgi& Kart, int Mod) {
+    const int haric = Mod == 1 ? 0 : Kart.Stsirano;
+    const bool barkodVar = !Kart.Barkod.trimmed().isEmpty();
+    if (Mod == 1) {
+        if (baskaKartta(c, QStringLiteral("Stokkod"), Kart.Stokkod, haric))
+            throw StokKayitHatasi(QStringLiteral("Bu Kodda Bir Stok Kayıt Mevcuttur !.."));
+        if (barkodVar && baskaKartta(c, QStringLiteral("Barkod"), Kart.Barkod, haric))
+            throw StokKayitHatasi(QStringLiteral("Bu Barkodda Bir Stok Kayıt Mevcuttur !.."));
+        return;
+    }
+    if (barkodVar && farkli(Kart.Barkod, Kart.OkunanBarkod) &&
+        baskaKartta(c, QStringLiteral("Barkod"), Kart.Barkod, haric))
+        throw StokKayitHatasi(QStringLiteral("Bu Barkodda Bir Stok Kayıt Mevcuttur !.."));
+    if (farkli(Kart.Stokkod, Kart.OkunanStokkod) &&
+        baskaKartta(c, QStringLiteral("Stokkod"), Kart.Stokkod, haric))
+        throw StokKayitHatasi(QStringLiteral("Bu Kodlu Bir Stok Kayıt Mevcuttur !.."));
+}
+
+bool satirVar(Connection& c, const QString& tablo, const QString& alan, int Stsirano) {
+    // An area whose table this company database has not yet holds nothing of the card.
+    if (!c.tableExists(tablo))
+        return false;
+    Query q(c, QStringLiteral("SELECT ") + alan + QStringLiteral(" FROM ") + tablo +
+                   QStringLiteral(" WHERE ") + alan + QStringLiteral(" = :Stsirano"));
+    q.bind(QStringLiteral("Stsirano"), Stsirano);
+    q.open();
+    return !q.eof();
+}
+
+} // namespace
+
+int StokSiraNoAl(Connection& Baglanti) {
+    return Baglanti.scalar(QStringLiteral("SELECT MAX(Stsirano) FROM Stokkart")).toInt() + 1;
+}
+
+void StokKartGetir(Connection& Baglanti, int Stsirano, StokKartBilgi& Kart) {
+    Query q(Baglanti);
+    StokkartOku(Stsirano, q, Kart);
+}
+
+void StokKartKaydet(Connection& Baglanti, StokKartBilgi& Kart, int Mod,
+                    const QList<FiyatDegisimi>& Degisimler) {
+    StokKartBilgi yazilan;
+    ormo::db::runSave(Baglanti, [&] {
+        yazilan = Kart; // a retried attempt starts from the card as it was handed over
+        tekillikDenetle(Baglanti, yazilan, Mod);
+        Query yaz(Baglanti, Mod == 1 ? StokkartEkleSql() : StokkartDuzeltSql());
+        StokkartYaz(yaz, yazilan, Mod == 1 ? 1 : 2);
+        if (Mod == 1)
+            return;
+        Query log(Baglanti);
+        for (const FiyatDegisimi& f : Degisimler)
+            FiyatDegisimKaydet(log, yazilan.Stsirano, f.Fiyatno, f.Fiyatadi, f.Yenifiyat,
+                               f.Eskifiyat);
+    });
+    Kart = yazilan;
+    Kart.OkunanStokkod = Kart.Stokkod;
+    Kart.OkunanBarkod = Kart.Barkod;
+}
+
+void StokKartKopyaHazirla(StokKartBilgi& Kart) {
+    Kart.Stsirano = 0;
+    for (double* alan :
+         {&Kart.Alinan, &Kart.Satilan, &Kart.Alinansip, &Kart.Verilensip, &Kart.Topaltut,
+          &Kart.Topsattut, &Kart.Sonalfiy, &Kart.Sonsatfiy, &Kart.Endusalf, &Kart.Endussatf,
+          &Kart.Enyukalf, &Kart.Enyuksatf, &Kart.Acilismik})
+        *alan = 0;
+    Kart.Sonaltar = {};
+    Kart.Sonsattar = {};
+    Kart.Sonhartar = {};
+    Kart.Sonhartur = 0;
+    Kart.Acilishar = 0;
+    Kart.Degistiren.clear();
+    Kart.Degtarih = {};
+    Kart.Degsaat.clear();
+    Kart.Durum = 1;
+    Kart.Bulundu = 0;
+}
+
+QString StokKartSilmeEngeli(Connection& Baglanti, int Stsirano) {
+    if (satirVar(Baglanti, QStringLiteral("Stokhar"), QStringLiteral("Stsirano"), Stsirano))
+        return QStringLiteral("Hareketi Olan Kartı Silemezsiniz !..");
+    if (satirVar(Baglanti, QStringLiteral("Yemmest"), QStringLiteral("Stsirano"), Stsirano))
+        return QStringLiteral("Yemek reçetesinde bu ürün kullanılmış. Silemezsiniz !..");
+    if (satirVar(Baglanti, QStringLiteral("Sipsatir"), QStringLiteral("Ssstsirano"), Stsirano))
+        return QStringLiteral("Siparişi Olan Kartı Silemezsiniz !..");
+    return {};
+}
+
+void StokKartiSil(Connection& Baglanti, int Stsirano) {
+    ormo::db::runSave(Baglanti, [&] {
+        const QString engel = StokKartSilmeEngeli(Baglanti, Stsirano);
+        if (!engel.isEmpty())
+            throw StokKayitHatasi(engel);
+        StokKartBilgi kart;
+        StokkartTemizle(kart);
+        Query q(Baglanti);
+        StokkartOku(Stsirano, q, kart);
+        if (kart.Bulundu != 1)
+            return;
+        StokkartSil(Stsirano, q);
+        Query duzhekle(Baglanti, DuzharEkleSql());
+        StokkartSilmeKaydi(duzhekle, kart, 2);
+    });
+}
+
+QString VarsayilanFiyatAdi(int Fiyatno) {
+    return Fiyatno <= 3 ? QStringLiteral("Alış Fiyatı-") + QString::number(Fiyatno)
+                        : QStringLiteral("Satış Fiyatı-") + QString::number(Fiyatno - 3);
+}
+
+void FiyatDegisimKaydet(Query& Sorgu, int Stsirano, int Fiyatno, const QString& Fiyatadi,
+                        double Yenifiyat, double Eskifiyat) {
+    Sorgu.close();
+    Sorgu.setSql(QStringLiteral(
+        "INSERT INTO Fiyatdeg (Stsirano, Eskifiyat, Yenifiyat, Tarih, Saat, Kullanici, Fiyatno, "
+        "Fiyatadi) VALUES (:Stsirano, :Eskifiyat, :Yenifiyat, :Tarih, :Saat, :Kullanici, "
+        ":Fiyatno, :Fiyatadi)"));
+    Sorgu.bind(QStringLiteral("Stsirano"), Stsirano)
+        .bind(QStringLiteral("Eskifiyat"), Eskifiyat)
+        .bind(QStringLiteral("Yenifiyat"), Yenifiyat)
+        .bindDate(QStringLiteral("Tarih"), QDate::currentDate())
+        .bind(QStringLiteral("Saat"), QTime::currentTime().toString(QStringLiteral("hh:mm:ss")))
+        .bind(QStringLiteral("Kullanici"), Kullanici.left(8))
+        .bind(QStringLiteral("Fiyatno"), Fiyatno)
+        .bind(QStringLiteral("Fiyatadi"),
+              (Fiyatadi.trimmed().isEmpty() ? VarsayilanFiyatAdi(Fiyatno) : Fiyatadi).left(30));
+    Sorgu.execSql();
+    Sorgu.close();
+}
+
+void StokKartAktifligiDegistir(Connection& Baglanti, int Stsirano, int Aktif) {
+    Baglanti.exec(QStringLiteral("UPDATE Stokkart SET Aktif = :Aktif WHERE Stsirano = :Stsirano"),
+                  {{QStringLiteral("Aktif"), Aktif}, {QStringLiteral("Stsirano"), Stsirano}});
+}
+
+int BarkodluKartBul(Connection& Baglanti, const QString& Barkod) {
+    Query q(Baglanti, QStringLiteral("SELECT Stsirano FROM Stokkart WHERE Barkod = :Barkod"));
+    q.bind(QStringLiteral("Barkod"), Barkod);
+    q.open();
+    if (!q.eof())
+        return q.asInt(QStringLiteral("Stsirano"));
+    q.close();
+    if (!Baglanti.tableExists(QStringLiteral("Stekbar")))
+        return 0;
+    q.setSql(QStringLiteral("SELECT Stokkart.Stsirano FROM Stekbar INNER JOIN Stokkart ON "
+                            "Stokkart.Stsirano = Stekbar.Stsirano WHERE Stekbar.Barkod = :Barkod"));
+    q.bind(QStringLiteral("Barkod"), Barkod);
+    q.open();
+    return q.eof() ? 0 : q.asInt(QStringLiteral("Stsirano"));
+}
+
+void FiyatdegTablosuTanimla(ormo::db::Schema& schema) {
+    schema.table(QStringLiteral("Fiyatdeg"))
+        .counter(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Stsirano"))
+        .real(QStringLiteral("Eskifiyat"))
+        .real(QStringLiteral("Yenifiyat"))
+        .date(QStringLiteral("Tarih"))
+        .text(QStringLiteral("Saat"), 10)
+        .text(QStringLiteral("Kullanici"), 8)
+        .integer(QStringLiteral("Fiyatno"))
+        .text(QStringLiteral("Fiyatadi"), 30)
+        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano"), QStringLiteral("Sirano")});
+}

@@ -1,0 +1,333 @@
+#include "platform/db/query.h"
+#include "platform/ui/fields.h"
+#include "shell/core/process_values.h"
+#include "shell/schema/database_catalogue.h"
+#include "shell/ui/birbilgial.h"
+#include "stock/windows/stok_grup_sayfasi.h"
+#include "stock/windows/stok_pencereleri.h"
+#include "stock/windows/tfozelkodsec.h"
+#include "stock/windows/tfresimgoster.h"
+#include "stock/windows/tfstfilitre.h"
+#include "stock/windows/tfstgrupbildegisnew.h"
+#include "stock/windows/tfstokkart.h"
+#include "stock/windows/tfstoknew.h"
+#include "stock/windows/tfstoksec.h"
+#include "stok_pencere_fixture.h"
+#include "support/gui/gui_driver.h"
+#include "support/scripted_messages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CardListWindow : public StokPencereTest {
+protected:
+    void SetUp() override {
+        StokPencereTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        createTables(SirketVeritabaniSemasi(),
+                     {"Fiyatdeg", "Stokbirim", "Duzhar", "Hesplan", "EkranAlan"});
+        db().exec(QStringLiteral("INSERT INTO Stokbirim (Birim1, Birim2, Birim2ces, Birim2mik, "
+                                 "Birim2kar, Birim3, Birim3ces, Birim3mik, Birim3kar) VALUES "
+                                 "('ADET', 'KOLI', '*', 12, 12, '', '', 0, 0)"));
+        db().exec(QStringLiteral("INSERT INTO Kdvorans (Kdvgrubu, Kdvorani) VALUES ('2', 20)"));
+        grupEkle(5, QStringLiteral("Hırdavat"));
+        kartEkle({1, "H001", "Hareketli Ürün", "", 5});
+        db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Stislem, Stasilmik, "
+                                 "Stadet, Stfiyat) VALUES (1, 1, 1, 1, 1, 1)"));
+        TFStoknewKur();
+        StokFiltreDiyaloguKur(
+            [](QWidget* p, StokFiltre& Filtre) { return StokFiltreDuzenle(p, Filtre) == 1; });
+    }
+    void TearDown() override {
+        list_.reset();
+        StoksecSil();
+        StokKartDiyaloguKur({});
+        StokFiltreDiyaloguKur({});
+        StokPencereTest::TearDown();
+    }
+
+    TFStokkart& open() {
+        list_ = std::make_unique<TFStokkart>();
+        EXPECT_TRUE(showActive(list_.get()));
+        return *list_;
+    }
+    QStringList kodlar() const {
+        QStringList out;
+        for (int r = 0; r < list_->rows().rowCount(); ++r)
+            out << list_->rows().value(r, QStringLiteral("Stokkod")).toString();
+        return out;
+    }
+    static void into(QWidget* alan, const QString& metin) {
+        alan->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(alan))
+            e->selectAll();
+        typeText(metin);
+    }
+    QString sayfa() const { return list_->Sayfalar->tabText(0); }
+
+    std::unique_ptr<TFStokkart> list_;
+};
+
+TEST_P(CardListWindow, ACardIsCreatedWithAUnitSetPricesAndVatAndFoundThreeWays) {
+    ScriptedMessages m;
+    TFStokkart& L = open();
+    EXPECT_EQ(L.windowTitle(), QStringLiteral("Stok Kartlar"));
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFStoknew*>(d);
+        EXPECT_EQ(F->LBaslik->text(), QStringLiteral("2 Sıra Nolu Kaydı Giriyorsunuz"));
+        typeText(QStringLiteral("Y001"));
+        pressKey(Qt::Key_Return);
+        typeText(QStringLiteral("Çelik Vida"));
+        EXPECT_EQ(F->windowTitle(), QStringLiteral("Stok Kart Tanımlama - Çelik Vida"));
+        F->EBirim1->setFocus();
+        driveNextModal([](QDialog*) { pressKey(Qt::Key_Return); }); // the first unit set
+        pressKey(Qt::Key_F10);
+        EXPECT_EQ(F->EBirim2->text(), QStringLiteral("KOLI"));
+        EXPECT_EQ(F->LBirimadi2->text(), QStringLiteral("= ADET"));
+        into(F->EFiyat[0], QStringLiteral("10"));
+        into(F->EFiyat[3], QStringLiteral("12,5"));
+        pressKey(Qt::Key_Space); // a thousand times
+        F->EKdvoran->setFocus();
+        pressKey(Qt::Key_Down);
+        into(F->EBarkod, QStringLiteral("8690001"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F7);
+    ASSERT_TRUE(m.allAnswered());
+    EXPECT_EQ(L.currentKey().toInt(), 2);
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT Stokkod, Birim, Birim2, Birim2ces, Birim2kar, "
+                                      "Fiyat1, Fiyat4, Kdvorani, Barkod, Acan FROM Stokkart "
+                                      "WHERE Stsirano = 2")),
+              (QStringList{QStringLiteral("Y001 ADET KOLI * 12 10 12500 2 8690001 ALI")}));
+
+    // By code: the title sorts and the typed text finds.
+    L.DbStokkart->setCurrentRow(0);
+    Q_EMIT L.DbStokkart->horizontalHeader()->sectionClicked(
+        L.rows().columnOf(QStringLiteral("Stokkod")));
+    EXPECT_EQ(L.SiralamaKodu, 1);
+    EXPECT_EQ(kodlar(), (QStringList{QStringLiteral("H001"), QStringLiteral("Y001")}));
+    L.DbStokkart->setFocus();
+    typeText(QStringLiteral("y0"));
+    EXPECT_EQ(L.currentKey().toInt(), 2);
+
+    // By a fragment of the name, in another case.
+    pressKey(Qt::Key_F12);
+    EXPECT_TRUE(L.EAdicinde->hasFocus());
+    typeText(QStringLiteral("ÇELİK"));
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(kodlar(), (QStringList{QStringLiteral("Y001")}));
+    EXPECT_EQ(L.SiralamaKodu, 2);
+    L.SbAdicindeTemizle->click();
+    EXPECT_EQ(kodlar().size(), 2);
+
+    // By barcode.
+    L.DbStokkart->setCurrentRow(0);
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFBirbilgial*>(d);
+        EXPECT_EQ(F->BilgiTuru, 8);
+        into(F->EBarkod, QStringLiteral("8690001"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(L.currentKey().toInt(), 2);
+    m.expect(QStringLiteral("Aradığınız Barkod Bulunamadı !.."));
+    driveNextModal([](QDialog* d) {
+        into(static_cast<TFBirbilgial*>(d)->EBarkod, QStringLiteral("111"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(CardListWindow, EditsLogPricesCopiesStartAtZeroAndPassiveCardsAreMarked) {
+    db().exec(QStringLiteral("UPDATE Stokkart SET Fiyat1 = 10, Topaltut = 30, Sonalfiy = 3"));
+    ScriptedMessages m;
+    TFStokkart& L = open();
+    ASSERT_EQ(L.currentKey().toInt(), 1);
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFStoknew*>(d);
+        EXPECT_EQ(F->LKayittip->text(), QStringLiteral("Düzeltme"));
+        into(F->EFiyat[0], QStringLiteral("12"));
+        into(F->EFiyat[4], QStringLiteral("5"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F8);
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT Fiyatno, Eskifiyat, Yenifiyat FROM Fiyatdeg ORDER "
+                                      "BY Fiyatno")),
+              (QStringList{QStringLiteral("1 10 12"), QStringLiteral("5 0 5")}));
+
+    // The copy needs a code of its own, then starts its running fields at 0.
+    m.expect(QStringLiteral("Bu Kodda Bir Stok Kayıt Mevcuttur !.."));
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFStoknew*>(d);
+        EXPECT_EQ(F->EStokkod->text(), QStringLiteral("H001"));
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(F->isVisible());
+        into(F->EStokkod, QStringLiteral("H002"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT Stsirano, Fiyat1, Alinan, Topaltut, Sonalfiy FROM "
+                                      "Stokkart WHERE Stokkod = 'H002'")),
+              (QStringList{QStringLiteral("2 12 0 0 0")}));
+    EXPECT_EQ(L.currentKey().toInt(), 2);
+
+    m.expect(QStringLiteral("Bu kaydı pasif duruma getirmek istiyormusunuz ?.."), 1);
+    pressKey(Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Aktif FROM Stokkart WHERE Stsirano = 2")), 1);
+    pressKey(Qt::Key_F5, Qt::ShiftModifier); // the active ones
+    EXPECT_EQ(kodlar(), (QStringList{QStringLiteral("H001")}));
+
+    m.expect(QStringLiteral("Hareketi Olan Kartı Silemezsiniz !.."));
+    pressKey(Qt::Key_F3);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokkart")), 2);
+}
+
+TEST_P(CardListWindow, TheFilterAndTheGroupPageChooseTheCardsListed) {
+    grupEkle(6, QStringLiteral("Vidalar"));
+    altGrupEkle(61, 6, QStringLiteral("Akıllı"));
+    kartEkle({2, "V001", "Vida", "", 6, 61});
+    kartEkle({3, "V002", "Somun", "", 6});
+    kartEkle({4, "X001", "Grupsuz", "", 0});
+    ScriptedMessages m;
+    TFStokkart& L = open();
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFStfilitre*>(d);
+        into(F->Ekodbas, QStringLiteral("V"));
+        into(F->EKodbit, QStringLiteral("W"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(kodlar(), (QStringList{QStringLiteral("V002"), QStringLiteral("V001")}));
+    EXPECT_EQ(sayfa(), QStringLiteral("Stok Kartlar - Filitreli"));
+
+    L.DbStokkart->setFocus();
+    pressKey(Qt::Key_F10);
+    ASSERT_EQ(L.Sayfalar->currentWidget(), L.Gruplar->Sayfa);
+    const auto& g = L.Gruplar->Dbgrupsec->gridModel();
+    ASSERT_EQ(g.rowCount(), 4);
+    EXPECT_EQ(g.value(0, QStringLiteral("Grupadi")).toString(),
+              QStringLiteral("___TÜM KAYITLAR___"));
+    // Without a group.
+    L.Gruplar->Dbgrupsec->setCurrentRow(1);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(sayfa(), QStringLiteral("Stok Kartlar (__GRUP SEÇİLMEMİŞ__) - Filitreli"));
+    EXPECT_TRUE(kodlar().isEmpty());
+    // A group with sub-groups: the first Enter goes into them, the second chooses.
+    pressKey(Qt::Key_F10);
+    L.Gruplar->Dbgrupsec->setCurrentRow(3);
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(L.Gruplar->Dbaltgrupsec->hasFocus());
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(sayfa(), QStringLiteral("Stok Kartlar (Vidalar - Akıllı) - Filitreli"));
+    EXPECT_EQ(kodlar(), (QStringList{QStringLiteral("V001")}));
+    // A pseudo row cannot be renamed.
+    pressKey(Qt::Key_F10);
+    L.Gruplar->Dbgrupsec->setCurrentRow(0);
+    m.expect(QStringLiteral("Bu Grubu Düzeltemezsiniz !.."));
+    L.Gruplar->BGrupDuzelt->click();
+    EXPECT_TRUE(m.allAnswered());
+    // All cards again.
+    L.Gruplar->Dbgrupsec->setFocus();
+    L.Gruplar->Dbgrupsec->setCurrentRow(0);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(sayfa(), QStringLiteral("Stok Kartlar - Filitreli"));
+}
+
+TEST_P(CardListWindow, ThePickerOpensTheCardDialogAndTheFilter) {
+    StoksecOlustur();
+    ScriptedMessages m;
+    driveNextModal([](QDialog*) {
+        driveNextModal([](QDialog* d) {
+            EXPECT_EQ(d->objectName(), QStringLiteral("FStoknew"));
+            typeText(QStringLiteral("P001"));
+            pressKey(Qt::Key_F9);
+        });
+        pressKey(Qt::Key_F7);
+        EXPECT_EQ(FStoksec->EStokkod->text(), QStringLiteral("P001"));
+        driveNextModal([](QDialog* d) {
+            EXPECT_EQ(d->objectName(), QStringLiteral("FStfilitre"));
+            into(static_cast<TFStfilitre*>(d)->Ekodbas, QStringLiteral("P"));
+            pressKey(Qt::Key_F9);
+        });
+        pressKey(Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(FStoksec->rows().rowCount(), 1);
+        pressKey(Qt::Key_Escape);
+    });
+    FStoksec->Goster(nullptr);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokkart WHERE Stokkod = 'P001'")), 1);
+}
+
+TEST_P(CardListWindow, TheSmallDialogsOfferWhatTheirOpenersRead) {
+    createTables(SirketVeritabaniSemasi(), {"Ureticiler", "Markalar", "Uruntipi"});
+    db().exec(QStringLiteral("INSERT INTO Ureticiler (Sirano, Aciklama) VALUES (1, 'Üretici')"));
+    db().exec(QStringLiteral("INSERT INTO Markalar (Sirano, Aciklama, Uretici) VALUES (1, 'M1', "
+                             "1)"));
+    db().exec(QStringLiteral("INSERT INTO Uruntipi (Sirano, Aciklama) VALUES (1, 'Tip')"));
+    ScriptedMessages m;
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFStfilitre*>(d);
+        F->EUreticiler->setCurrentIndex(0);
+        ASSERT_EQ(F->EMarka->count(), 1);
+        F->EMarka->setCurrentIndex(0);
+        F->EUruntipi->setCurrentIndex(0);
+        EXPECT_EQ(F->EMarka->currentIndex(), -1);
+        pressKey(Qt::Key_F9);
+    });
+    StokFiltre f;
+    StokFiltreTemizle(f);
+    EXPECT_EQ(StokFiltreDuzenle(nullptr, f), 1);
+    EXPECT_EQ(f.Ureticisi, 1);
+    EXPECT_EQ(f.Marka, 0);
+    EXPECT_EQ(f.Uruntipi, 1);
+
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFOzelKodSec*>(d);
+        F->EStokgrubu->setCurrentIndex(0);
+        EXPECT_EQ(F->Grup(), -2);
+        pressKey(Qt::Key_F9);
+    });
+    TFOzelKodSec O;
+    EXPECT_EQ(O.exec(), 1);
+
+    grupEkle(6, QStringLiteral("Vidalar"));
+    altGrupEkle(61, 6, QStringLiteral("Akıllı"));
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFStgrupbildegisnew*>(d);
+        ASSERT_EQ(F->Eurungrup->count(), 2);
+        F->Eurungrup->setCurrentIndex(F->Eurungrup->findData(6));
+        ASSERT_EQ(F->EUrunaltgrup->count(), 1);
+        F->EUrunaltgrup->setCurrentIndex(0);
+        F->Eurungrup->setCurrentIndex(F->Eurungrup->findData(5));
+        EXPECT_EQ(F->EUrunaltgrup->currentIndex(), -1);
+        pressKey(Qt::Key_Escape);
+    });
+    TFStgrupbildegisnew G;
+    EXPECT_EQ(G.exec(), -1);
+
+    m.expect(QStringLiteral("Resim Yüklenemedi !.."));
+    driveNextModal([](QDialog* d) {
+        EXPECT_EQ(static_cast<TFResimgoster*>(d)->LDosya->text(), QStringLiteral("/yok/resim.jpg"));
+        static_cast<TFResimgoster*>(d)->BTamam->click();
+    });
+    ResimGoster(nullptr, QStringLiteral("/yok/resim.jpg"));
+    EXPECT_TRUE(m.allAnswered());
+}
+
+ORMO_COMPANY_BACKENDS(CardListWindow);
+
+} // namespace
