@@ -45,7 +45,6 @@ QString notMetni(const QPlainTextEdit* alan) {
 TFCariGorNew::TFCariGorNew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FCariGorNew"));
     setWindowTitle(QStringLiteral("Görüşme Girişi"));
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
     Sayfalar = addPages();
 
     Form genel = Form::page(Sayfalar, QStringLiteral("SGenel"), QStringLiteral("Genel"));
