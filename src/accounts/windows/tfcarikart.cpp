@@ -126,18 +126,22 @@ TFCarikart::TFCarikart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     LFilitre = etiket(QStringLiteral("Filitre"), "LFilitre");
     LKayitsay = etiket(QStringLiteral("Gösterilen Kayıt Sayısı"), "LKayitsay");
     durum->addStretch();
-    const auto solDugme = [this, durum](const char* ad, const QString& yazi) {
+    SBRefresh =
+        ormo::ui::toolButton(SCarikart, QStringLiteral("SBRefresh"), QStringLiteral("Yenile"));
+    durum->addWidget(SBRefresh);
+    static_cast<QVBoxLayout*>(SCarikart->layout())->addLayout(durum);
+    // The card's own windows, on a row of their own so that the page stays as narrow as before.
+    auto* kartDugmeleri = new QHBoxLayout;
+    const auto solDugme = [this, kartDugmeleri](const char* ad, const QString& yazi) {
         QPushButton* b = ormo::ui::button(SCarikart, QString::fromLatin1(ad), yazi);
-        durum->addWidget(b);
+        kartDugmeleri->addWidget(b);
         return b;
     };
     BEkstre = solDugme("BEkstre", QStringLiteral("Ekstre (Ctrl+E)"));
     BAylik = solDugme("BAylik", QStringLiteral("Aylık (Ctrl+A)"));
     BGrafik = solDugme("BGrafik", QStringLiteral("Grafik (Ctrl+G)"));
-    SBRefresh =
-        ormo::ui::toolButton(SCarikart, QStringLiteral("SBRefresh"), QStringLiteral("Yenile"));
-    durum->addWidget(SBRefresh);
-    static_cast<QVBoxLayout*>(SCarikart->layout())->addLayout(durum);
+    kartDugmeleri->addStretch();
+    static_cast<QVBoxLayout*>(SCarikart->layout())->addLayout(kartDugmeleri);
 
     SGruplar = addPage(QStringLiteral("SGruplar"),
                        QStringLiteral("Cari Kartlar (Gruplanmış Şekilde F10)"));
