@@ -94,6 +94,17 @@ void chartipTanimla(ormo::db::Schema& schema) {
                QString::fromUtf8(h.Kisaadi), QString::fromUtf8(h.Orijin), h.Carduz, kProgtip});
 }
 
+// The manners of a meeting; a new company starts with the usual ones, users add their own.
+void gorsekliTanimla(ormo::db::Schema& schema) {
+    ormo::db::TableDef& t = schema.table(QStringLiteral("Gorsekli"))
+                                .integer(QStringLiteral("Sirano"))
+                                .text(QStringLiteral("Aciklama"), 30)
+                                .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+    int sira = 0;
+    for (const char* a : {"Telefon", "Yüz Yüze", "Ziyaret", "E-Posta", "Faks"})
+        t.row({++sira, QString::fromUtf8(a)});
+}
+
 } // namespace
 
 void CariTablolariTanimla(ormo::db::Schema& schema) {
@@ -101,4 +112,5 @@ void CariTablolariTanimla(ormo::db::Schema& schema) {
     CariharTablosuTanimla(schema);
     chartipTanimla(schema);
     KapatmaGorusmeVirmanTablolariTanimla(schema);
+    gorsekliTanimla(schema);
 }

@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/record_table.h"
 #include "platform/db/transaction.h"
+#include "shell/util/counters_keys_barcodes.h"
 
 #include <QDate>
 
@@ -130,6 +131,7 @@ const ormo::db::RecordTable<CariGorusme>& gorusmeler() {
         .fields = gorusmeAlanlari(),
         .uniqueKey = true,
         .afterRead = gorusmeOkunanlariTut,
+        .nextKey = YeniSiraNo,
     });
     return t;
 }
@@ -205,6 +207,10 @@ void CarigorusmeYaz(ormo::db::Query& Deyim, const CariGorusme& Kayit) {
     gorusmeler().write(Deyim, Kayit);
 }
 
+void CarigorusmeKaydet(ormo::db::Query& Deyim, CariGorusme& Kayit, bool Yeni) {
+    gorusmeler().writeWithNewKey(Deyim, Kayit, Yeni);
+}
+
 void CarigorusmeSil(int Sirano, ormo::db::Query& Sorgu) {
     gorusmeler().remove(Sirano, Sorgu);
 }
@@ -270,7 +276,11 @@ void KapatmaGorusmeVirmanTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Kapama"), {QStringLiteral("Crsirano"), QStringLiteral("Calisma"),
                                           QStringLiteral("Islemtarih"), QStringLiteral("Sirano")});
 
-    gorusmeler().declare(schema).index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
+    gorusmeler()
+        .declare(schema)
+        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
+        // The meetings of one account by date.
+        .index(QStringLiteral("Gorusme"), {QStringLiteral("Crsirano"), QStringLiteral("Tarih")});
     virmanlar()
         .declare(schema)
         .index(QStringLiteral("Valinan"), {QStringLiteral("Valinan")})

@@ -123,6 +123,9 @@ void CarigorusmeTemizle(CariGorusme& Kayit);
 void CarigorusmeOku(int Sirano, ormo::db::Query& Sorgu, CariGorusme& Kayit);
 void CarigorusmeAlanlariOku(const ormo::db::Query& Sorgu, CariGorusme& Kayit);
 void CarigorusmeYaz(ormo::db::Query& Deyim, const CariGorusme& Kayit);
+// One save: a new meeting without a key (Yeni) takes the next free Sirano inside it, then the
+// meeting is written through the prepared insert or update; the key is left in Kayit.
+void CarigorusmeKaydet(ormo::db::Query& Deyim, CariGorusme& Kayit, bool Yeni);
 void CarigorusmeSil(int Sirano, ormo::db::Query& Sorgu);
 QString CarigorusmeEkleSql();
 QString CarigorusmeDuzeltSql();

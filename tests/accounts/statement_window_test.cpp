@@ -1,3 +1,4 @@
+#include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/tfcariekstre.h"
 #include "accounts/windows/tfcariharnew.h"
 #include "platform/db/serial_date.h"
@@ -252,6 +253,21 @@ TEST_P(StatementWindowTest, InspectsTheRowOfTheMovementGrid) {
     w->RDbCrekstre->setFocus();
     QTest::keyClick(w->RDbCrekstre, Qt::Key_Return);
     EXPECT_EQ(gorulen, 3);
+}
+
+// An invoice row opens the inspection of its invoice, which the invoicing area installs.
+TEST_P(StatementWindowTest, AnInvoiceRowOpensItsInspection) {
+    d_->c().exec(QStringLiteral("UPDATE Carihar SET Karsievrno = 77 WHERE Cariharkod = 1"));
+    int incelenen = 0;
+    CariPenceresiKur(QStringLiteral("TFFatincele"),
+                     [&](QWidget*, int Sirano) { incelenen = Sirano; });
+    TFCariekstre* w = ac();
+    tiklat(w->SSayfalar, w->SHareketler);
+    ASSERT_EQ(satir(0, "Tur").toInt(), 14);
+    w->RDbCrekstre->setCurrentRow(0);
+    w->Bincele->click();
+    CariPenceresiKur(QStringLiteral("TFFatincele"), {});
+    EXPECT_EQ(incelenen, 77);
 }
 
 TEST_P(StatementWindowTest, PrintsToPdfAndExportsTheStatement) {

@@ -1,5 +1,6 @@
 #include "accounts/windows/account_windows.h"
 
+#include "accounts/windows/cari_kart_baglantilari.h"
 #include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/tfcariekstre.h"
 #include "accounts/windows/tfcarihar.h"
@@ -13,6 +14,7 @@
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/startup/ortak_pencereler.h"
 #include "shell/ui/cari_secici.h"
+#include "staff/windows/personel_secici.h"
 
 namespace ormo::accounts {
 
@@ -32,6 +34,11 @@ void registerWindows() {
             CariEkstresiAc(p, Crsirano);
     });
     CariPenceresiKur(QStringLiteral("TFHeskapat"), HesapKapamaAc);
+    // The card dialog's sales representative: the staff area's plain picker.
+    PersonelSeciciKur([](QWidget* p, QString& Perkod, int& Persirano) {
+        QString ad;
+        return PersonelSec(p, Persirano, Perkod, ad);
+    });
     // From the main menu for every account, the right checked there.
     DiyalogKaydet(QStringLiteral("TRCariacikfatrap"),
                   [](QWidget* p) { CariAcikFaturalariAc(p, 0, 0); });

@@ -16,6 +16,16 @@ QHash<QString, CariPenceresi>& pencereler() {
     return p;
 }
 
+QHash<QString, CariBelgePenceresi>& belgePencereleri() {
+    static QHash<QString, CariBelgePenceresi> p;
+    return p;
+}
+
+CariEtiketBasici& etiketBasici() {
+    static CariEtiketBasici b;
+    return b;
+}
+
 } // namespace
 
 void CariKartDiyaloguKur(CariKartDiyalogu Diyalog) {
@@ -44,4 +54,32 @@ void CariPenceresiAc(const QString& Sinif, QWidget* parent, int Crsirano) {
         return;
     }
     it.value()(parent, Crsirano);
+}
+
+void CariBelgePenceresiKur(const QString& Sinif, CariBelgePenceresi Pencere) {
+    if (Pencere)
+        belgePencereleri().insert(Sinif, std::move(Pencere));
+    else
+        belgePencereleri().remove(Sinif);
+}
+
+int CariBelgePenceresiAc(const QString& Sinif, QWidget* parent, int Tip, int Crsirano) {
+    const auto it = belgePencereleri().constFind(Sinif);
+    if (it == belgePencereleri().constEnd()) {
+        KullanilamayanBolumMesaji();
+        return 0;
+    }
+    return it.value()(parent, Tip, Crsirano);
+}
+
+void CariEtiketBasiciKur(CariEtiketBasici Basici) {
+    etiketBasici() = std::move(Basici);
+}
+
+void CariEtiketleriBas(QWidget* parent, const QList<int>& Kartlar) {
+    if (!etiketBasici()) {
+        KullanilamayanBolumMesaji();
+        return;
+    }
+    etiketBasici()(parent, Kartlar);
 }

@@ -1,6 +1,7 @@
 #include "accounts/windows/tfcariekstre.h"
 
 #include "accounts/posting_service.h"
+#include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/ekstre_rapor.h"
 #include "accounts/windows/tfcariharnew.h"
 #include "platform/db/db_error.h"
@@ -473,7 +474,8 @@ void TFCariekstre::BinceleClick() {
                 KullanilamayanBolumMesaji();
             break;
         case EkstreInceleme::Fatura:
-            KullanilamayanBolumMesaji();
+            CariPenceresiAc(QStringLiteral("TFFatincele"), this,
+                            m.value(satir, QStringLiteral("Karsievrno")).toInt());
             break;
         case EkstreInceleme::Yok:
             break;

@@ -3,6 +3,7 @@
 #include "accounts/cari_bilgi.h"
 #include "accounts/change_log_row.h"
 #include "accounts/windows/komsu_bolumler.h"
+#include "accounts/windows/secim_kutusu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/record_fields.h"
@@ -43,36 +44,6 @@ using ormo::ui::toolButton;
 namespace {
 
 constexpr int kYardim = 10001;
-
-// A lookup box: an empty first entry (key 0), then one entry per row.
-void listeDoldur(QComboBox* kutu, Query& q, const QString& anahtar, const QString& gosterilen) {
-    kutu->clear();
-    kutu->addItem(QString(), 0);
-    for (; !q.eof(); q.next())
-        kutu->addItem(q.asText(gosterilen), q.asInt(anahtar));
-}
-
-// Lookups on tables of areas that are not built yet stay empty.
-void tablodanDoldur(QComboBox* kutu, Query& q, const QString& tablo, const QString& anahtar,
-                    const QString& gosterilen) {
-    if (!q.connection().tableExists(tablo)) {
-        kutu->clear();
-        kutu->addItem(QString(), 0);
-        return;
-    }
-    q.close();
-    q.open();
-    listeDoldur(kutu, q, anahtar, gosterilen);
-}
-
-void sec(QComboBox* kutu, int anahtar) {
-    const int i = kutu->findData(anahtar);
-    kutu->setCurrentIndex(i >= 0 ? i : 0);
-}
-
-int secili(const QComboBox* kutu) {
-    return kutu->currentData().toInt();
-}
 
 TDm& veriModulu() {
     return *Dm;
@@ -225,8 +196,8 @@ TFCariharnew::TFCariharnew(QWidget* parent)
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
     setFirstField(EFisno);
 
-    connect(BCarikodsec, &QToolButton::clicked, this, &TFCariharnew::cariSec);
-    connect(BUnvansec, &QToolButton::clicked, this, &TFCariharnew::cariSec);
+    connect(BCarikodsec, &QToolButton::clicked, this, [this] { cariSec(ECarikod); });
+    connect(BUnvansec, &QToolButton::clicked, this, [this] { cariSec(EUnvan); });
     connect(ECarikod, &QLineEdit::editingFinished, this,
             [this] { CariharnewCariGoster(ECarikod->text(), 0); });
     connect(BKarmuhsec, &QToolButton::clicked, this, &TFCariharnew::karsiHesapSec);
@@ -304,19 +275,19 @@ void TFCariharnew::CariharnewListeAc() {
     Query kasalar(c);
     Query izinler(c);
     KasaListesiAc(kasalar, izinler);
-    listeDoldur(EKasakod, kasalar, QStringLiteral("Sirano"), QStringLiteral("Kasaadi"));
+    KutuDoldur(EKasakod, kasalar, QStringLiteral("Sirano"), QStringLiteral("Kasaadi"));
     Query bankalar(c, QStringLiteral("SELECT Bankalar.* FROM Bankalar ORDER BY Bankaadi"));
-    tablodanDoldur(EBanka, bankalar, QStringLiteral("Bankalar"), QStringLiteral("Sirano"),
-                   QStringLiteral("Bankaadi"));
+    KutuTablodanDoldur(EBanka, bankalar, QStringLiteral("Bankalar"), QStringLiteral("Sirano"),
+                       QStringLiteral("Bankaadi"));
     Query kartlar(c, QStringLiteral("SELECT Sirketkkart.* FROM Sirketkkart ORDER BY Banka"));
-    tablodanDoldur(ESirketkkarti, kartlar, QStringLiteral("Sirketkkart"), QStringLiteral("Sirano"),
-                   QStringLiteral("Banka"));
-    tablodanDoldur(EPerkodu, veriModulu().K_Personel, QStringLiteral("Personel"),
-                   QStringLiteral("PerSirano"), QStringLiteral("Perissoy"));
-    tablodanDoldur(Eiskodu, veriModulu().K_istakip, QStringLiteral("Istakip"),
-                   QStringLiteral("Sirano"), QStringLiteral("Aciklama"));
-    tablodanDoldur(EDovcins, veriModulu().K_Dovizler, QStringLiteral("Dovizler"),
-                   QStringLiteral("Sirano"), QStringLiteral("Dovkod"));
+    KutuTablodanDoldur(ESirketkkarti, kartlar, QStringLiteral("Sirketkkart"),
+                       QStringLiteral("Sirano"), QStringLiteral("Banka"));
+    KutuTablodanDoldur(EPerkodu, veriModulu().K_Personel, QStringLiteral("Personel"),
+                       QStringLiteral("PerSirano"), QStringLiteral("Perissoy"));
+    KutuTablodanDoldur(Eiskodu, veriModulu().K_istakip, QStringLiteral("Istakip"),
+                       QStringLiteral("Sirano"), QStringLiteral("Aciklama"));
+    KutuTablodanDoldur(EDovcins, veriModulu().K_Dovizler, QStringLiteral("Dovizler"),
+                       QStringLiteral("Sirano"), QStringLiteral("Dovkod"));
 }
 
 void TFCariharnew::CariharnewKayitGoster() {
@@ -326,15 +297,15 @@ void TFCariharnew::CariharnewKayitGoster() {
     LSirano->setText(QString::number(k.Crsirano));
     ETarih->setDate(k.Tarih.date());
     Esaat->setText(k.Saat);
-    sec(Eiskodu, k.Iskodu);
-    sec(EKasakod, k.Kasasira);
+    KutuSec(Eiskodu, k.Iskodu);
+    KutuSec(EKasakod, k.Kasasira);
     LKarmuhsirano->setText(QString::number(k.Khesmuhsno));
     if (k.Khesmuhsno != 0 && hooks().database().tableExists(QStringLiteral("Hesplan"))) {
         Query q(hooks().database());
         EKarmuhkodu->setText(HesapKodGetir(q, k.Khesmuhsno));
         karsiHesapAra();
     }
-    sec(EPerkodu, k.Persirano);
+    KutuSec(EPerkodu, k.Persirano);
     EVade->setDate(k.Valor.date());
     CariharnewCariGoster(QString(), k.Crsirano);
     LKayittip->setText(Islem == 3   ? QStringLiteral("İncele")
@@ -342,10 +313,10 @@ void TFCariharnew::CariharnewKayitGoster() {
                                     : QStringLiteral("Yeni Kayıt"));
     gruplariAyarla();
     if (Tur == 84)
-        sec(ESirketkkarti, k.Kkbanka);
+        KutuSec(ESirketkkarti, k.Kkbanka);
     else if (Tur == 85)
-        sec(EBanka, k.Kkbanka);
-    sec(EDovcins, k.Dovsira);
+        KutuSec(EBanka, k.Kkbanka);
+    KutuSec(EDovcins, k.Dovsira);
     EKur->setValue(k.Dovkur);
     EDoviz->setValue(k.Dovtutar);
     dovizHesapla_ = true;
@@ -408,7 +379,7 @@ void TFCariharnew::CariharnewCariGoster(const QString& Carikod, int Crsirano) {
     EUnvan->setText(q.asText(QStringLiteral("Unvan"), 50));
     LSirano->setText(QString::number(q.asInt(QStringLiteral("Crsirano"))));
     LBakdoviz->setText(ormo::ui::groupedNumber(q.asDouble(QStringLiteral("Dovbakiye")), 2));
-    sec(EPerkodu, q.asInt(QStringLiteral("Csatici")));
+    KutuSec(EPerkodu, q.asInt(QStringLiteral("Csatici")));
     const double borc = Yuvarla(2, q.asDouble(QStringLiteral("Borc")));
     const double alacak = Yuvarla(2, q.asDouble(QStringLiteral("Alacak")));
     // Unlike the currency balance, the balance has no thousands point.
@@ -421,8 +392,8 @@ void TFCariharnew::CariharnewCariGoster(const QString& Carikod, int Crsirano) {
         LBakiye->setText(ormo::ui::ungroupedNumber(alacak - borc, 2) +
                          QStringLiteral(" (Bizden Alacaklı)"));
     if (DovizliCalisma) {
-        if (secili(EDovcins) == 0)
-            sec(EDovcins, q.asInt(QStringLiteral("Dovcins")));
+        if (KutuSecili(EDovcins) == 0)
+            KutuSec(EDovcins, q.asInt(QStringLiteral("Dovcins")));
         LBakdovcins->setText(q.asText(QStringLiteral("Dovkod")));
     } else {
         LBakdoviz->clear();
@@ -430,12 +401,15 @@ void TFCariharnew::CariharnewCariGoster(const QString& Carikod, int Crsirano) {
     }
 }
 
-void TFCariharnew::cariSec() {
-    int crsirano = 0;
-    QString unvan;
-    if (!CariHesapSec(this, crsirano, unvan))
+void TFCariharnew::cariSec(QLineEdit* Alan) {
+    // The picker searches what was typed, by code or by title as the field asks.
+    CariSecimIstegi istek;
+    istek.SiralamaTuru = Alan == ECarikod ? 1 : 2;
+    istek.Aranan = Alan->text();
+    const CariSecimSonucu s = CariHesapSec(this, istek);
+    if (!s.Secildi)
         return;
-    CariharnewCariGoster(QString(), crsirano);
+    CariharnewCariGoster(s.Carikod, s.Crsirano);
     setChanged(true);
 }
 
@@ -466,7 +440,7 @@ void TFCariharnew::karsiHesapAra() {
 void TFCariharnew::kasaGoster() {
     Lkasamuh->clear();
     LKasadov->clear();
-    const int kasa = secili(EKasakod);
+    const int kasa = KutuSecili(EKasakod);
     if (kasa == 0)
         return;
     ormo::db::Connection& c = hooks().database();
@@ -492,7 +466,7 @@ void TFCariharnew::kasaGoster() {
 
 void TFCariharnew::bankaGoster() {
     LBankaadi->clear();
-    const int banka = secili(EBanka);
+    const int banka = KutuSecili(EBanka);
     if (banka == 0)
         return;
     Query q(hooks().database(),
@@ -505,9 +479,10 @@ void TFCariharnew::bankaGoster() {
 
 void TFCariharnew::kurGetir() {
     Query q(hooks().database());
-    const double kur = hooks().database().tableExists(QStringLiteral("Dovkur"))
-                           ? DovizKuruGetir(q, QString::number(secili(EDovcins)), 1, ETarih->date())
-                           : 0;
+    const double kur =
+        hooks().database().tableExists(QStringLiteral("Dovkur"))
+            ? DovizKuruGetir(q, QString::number(KutuSecili(EDovcins)), 1, ETarih->date())
+            : 0;
     EKur->setValue(kur);
     dovizTutariHesapla();
 }
@@ -563,14 +538,14 @@ bool TFCariharnew::CariharnewKontrol() {
         return false;
     }
     if (Tur == 1 || Tur == 2) {
-        if (secili(EKasakod) == 0)
+        if (KutuSecili(EKasakod) == 0)
             return uyar(EKasakod, QStringLiteral("Kasa Seçmelisiniz !.."));
-        if (!KasaYetkiKontrol(q, secili(EKasakod), Kullanici, true)) {
+        if (!KasaYetkiKontrol(q, KutuSecili(EKasakod), Kullanici, true)) {
             EKasakod->setFocus();
             return false;
         }
     }
-    if (Tur == 85 && secili(EBanka) == 0)
+    if (Tur == 85 && KutuSecili(EBanka) == 0)
         return uyar(EBanka, QStringLiteral("Kredi Kartı Tutarının Bloke Edileceği Banka Hesabını "
                                            "Seçmelisiniz !.."));
     // Every kind of company database keeps its numbers unique, not only the file one.
@@ -598,7 +573,7 @@ void TFCariharnew::CariharnewKayitAl() {
     k.Saat = Esaat->text().left(5);
     k.Tur = Tur;
     k.Islem = Calistipi;
-    k.Kasasira = secili(EKasakod);
+    k.Kasasira = KutuSecili(EKasakod);
     k.Kasakod.clear();
     if (k.Kasasira != 0)
         k.Kasakod = hooks()
@@ -607,14 +582,14 @@ void TFCariharnew::CariharnewKayitAl() {
                                 {{QStringLiteral("Kasa"), k.Kasasira}})
                         .toString()
                         .left(10);
-    k.Iskodu = secili(Eiskodu);
+    k.Iskodu = KutuSecili(Eiskodu);
     k.Khesmuhsno = LKarmuhsirano->text().toInt();
-    k.Persirano = secili(EPerkodu);
-    k.Dovsira = secili(EDovcins);
+    k.Persirano = KutuSecili(EPerkodu);
+    k.Dovsira = KutuSecili(EDovcins);
     k.Dovkur = EKur->value();
     k.Dovtutar = EDoviz->value();
     k.Valor = EVade->date().isValid() ? QDateTime(EVade->date(), QTime(0, 0)) : QDateTime();
-    k.Kkbanka = Tur == 84 ? secili(ESirketkkarti) : Tur == 85 ? secili(EBanka) : 0;
+    k.Kkbanka = Tur == 84 ? KutuSecili(ESirketkkarti) : Tur == 85 ? KutuSecili(EBanka) : 0;
     if (Islem == 1) {
         k.Acan = Kullanici;
         k.Actarih = QDate::currentDate();
@@ -647,7 +622,7 @@ bool TFCariharnew::eventFilter(QObject* watched, QEvent* event) {
         const auto* tus = static_cast<QKeyEvent*>(event);
         if (tus->key() == Qt::Key_F10 && Islem != 3) {
             if (watched == ECarikod || watched == EUnvan)
-                cariSec();
+                cariSec(watched == ECarikod ? ECarikod : EUnvan);
             else if (watched == EKarmuhkodu)
                 karsiHesapSec();
         }

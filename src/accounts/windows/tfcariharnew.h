@@ -95,7 +95,7 @@ private:
     bool CariharnewKontrol();
     void CariharnewKayitAl();
     void gruplariAyarla();
-    void cariSec();
+    void cariSec(QLineEdit* Alan);
     void karsiHesapSec();
     void karsiHesapAra();
     void kasaGoster();

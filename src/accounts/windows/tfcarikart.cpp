@@ -130,6 +130,18 @@ TFCarikart::TFCarikart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
         ormo::ui::toolButton(SCarikart, QStringLiteral("SBRefresh"), QStringLiteral("Yenile"));
     durum->addWidget(SBRefresh);
     static_cast<QVBoxLayout*>(SCarikart->layout())->addLayout(durum);
+    // The card's own windows, on a row of their own so that the page stays as narrow as before.
+    auto* kartDugmeleri = new QHBoxLayout;
+    const auto solDugme = [this, kartDugmeleri](const char* ad, const QString& yazi) {
+        QPushButton* b = ormo::ui::button(SCarikart, QString::fromLatin1(ad), yazi);
+        kartDugmeleri->addWidget(b);
+        return b;
+    };
+    BEkstre = solDugme("BEkstre", QStringLiteral("Ekstre (Ctrl+E)"));
+    BAylik = solDugme("BAylik", QStringLiteral("Aylık (Ctrl+A)"));
+    BGrafik = solDugme("BGrafik", QStringLiteral("Grafik (Ctrl+G)"));
+    kartDugmeleri->addStretch();
+    static_cast<QVBoxLayout*>(SCarikart->layout())->addLayout(kartDugmeleri);
 
     SGruplar = addPage(QStringLiteral("SGruplar"),
                        QStringLiteral("Cari Kartlar (Gruplanmış Şekilde F10)"));
@@ -206,25 +218,14 @@ TFCarikart::TFCarikart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     setRight(3, {BDuzelt});
     setRight(4, {BIncele});
     setRight(5, {BSil});
+    setRight(16, {BEkstre});
 
     MYeni = addButtonEntry(QStringLiteral("Yeni Kart"), BYeni);
     MDuzelt = addButtonEntry(QStringLiteral("Düzelt"), BDuzelt);
     MKopyala = addButtonEntry(QStringLiteral("Kopyala"), BKopyala);
     MIncele = addButtonEntry(QStringLiteral("İncele"), BIncele);
     MSil = addButtonEntry(QStringLiteral("Sil"), BSil);
-    addPopupEntry(QStringLiteral("Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                  [this] { BFilitreClick(); });
-    addPopupEntry(QStringLiteral("Bakiye Kontrol"), QKeySequence(Qt::CTRL | Qt::Key_M),
-                  [this] { BakiyeKontrolet(); });
-    addPopupEntry(QStringLiteral("Bakiye Kontrol (Tüm Cariler İçin)"),
-                  QKeySequence(Qt::CTRL | Qt::Key_T), [this] { MTumbakkontrolClick(); });
-    addPopupEntry(QStringLiteral("Cari Kart Eksik Bilgi Kontrolü"), {},
-                  [this] { CariKartEksikBilgiKontrol1Click(); });
-    addPopupEntry(QStringLiteral("Dışarıya Bilgi Aktar"), {}, [this] { ZiderBilgiAktar1Click(); });
-    addPopupEntry(QStringLiteral("Ekranda Gösterilecek Alanlar"), {}, [this] {
-        EkrandaGosterilecekAlanlar(*DbCarikart, kEkran, this);
-        CariKolonlariAyarla();
-    });
+    CariMenuKur();
 
     connect(SBRefresh, &QToolButton::clicked, this,
             [this] { guarded([this] { SBRefreshClick(); }); });

@@ -5,6 +5,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -41,6 +42,9 @@ public:
     QPushButton* BKopyala;
     QPushButton* BSil;
     QPushButton* BIslemler;
+    QPushButton* BEkstre;
+    QPushButton* BAylik;
+    QPushButton* BGrafik;
     QPushButton* BCikis;
     QPushButton* BGrupyeni;
     QPushButton* BGrupdegis;
@@ -57,6 +61,24 @@ public:
     void CariKartEksikBilgiKontrol1Click();
     void ZiderBilgiAktar1Click();
     void GrupAc();
+
+    // The actions of the menu for the current card (the card page's row, also while the grouped
+    // page is shown).
+    void CariEkstre();
+    void HesapKapama();
+    void AcikFaturalar();
+    void RiskDurumu();
+    void CiroGrafigi();
+    void AylikDurum();
+    void StokFiyatGirisi();
+    void Gorusmeler();
+    void KayitBilgisi();
+    void HizliSiparis(int SiparisTipi);
+    void HizliCariHareket(int HareketTipi);
+    void HizliFatura(int FaturaTipi);
+    void HizliStokHareketi(int StokHareketTipi);
+    void EtiketBas();
+    void TumEtiketleriBas();
 
 protected:
     void prepare() override;
@@ -77,6 +99,12 @@ private:
     void grupDegistir();
     void grupSil();
     void sayfaDegisti();
+    void CariMenuKur();
+    QAction* menuGirisi(QMenu* Menu, const QString& Yazi, const QKeySequence& Tus,
+                        std::function<void()> Islem);
+    bool kartVar() const;
+    bool kartSayfasindaKartVar() const;
+    int kart() const;
 
     QAction* MYeni = nullptr;
     QAction* MDuzelt = nullptr;

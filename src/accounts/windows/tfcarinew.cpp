@@ -631,6 +631,9 @@ void TFCarinew::BKodverClick() {
     const QString kod =
         BelgeNoUret(Dm->QK_Temp, QStringLiteral("Carikart"), QStringLiteral("Carikod"),
                     ECarikod->text(), ECarikod->maxLength());
+    // A refusal (it has warned) leaves what was typed.
+    if (kod.isEmpty())
+        return;
     ECarikod->setText(kod);
     setChanged(true);
 }
@@ -649,11 +652,13 @@ void TFCarinew::MuhasebeKoduVer(QLineEdit* Alan, const QString& Onek) {
 void TFCarinew::digerKartSec() {
     if (KayitTipi == 1)
         return;
-    int Crsirano = 0;
-    QString unvan;
-    if (!CariHesapSec(this, Crsirano, unvan))
+    // Another card is chosen, not maintained, from inside the card dialog.
+    CariSecimIstegi istek;
+    istek.SadeceSecim = true;
+    const CariSecimSonucu s = CariHesapSec(this, istek);
+    if (!s.Secildi)
         return;
-    CariKartGetir(hooks().database(), Crsirano, Kart);
+    CariKartGetir(hooks().database(), s.Crsirano, Kart);
     CariKartEkranaYukle();
 }
 

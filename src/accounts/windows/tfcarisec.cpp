@@ -395,12 +395,28 @@ void CarisecOlustur() {
     if (FCarisec)
         return;
     FCarisec = new TFCarisec();
-    CariSeciciKur([](QWidget* parent, int& Crsirano, QString& Unvan) {
-        if (!FCarisec || FCarisec->Goster(parent) != 1)
-            return false;
-        Crsirano = FCarisec->LSirano->text().toInt();
-        Unvan = FCarisec->EUnvan->text();
-        return true;
+    CariSeciciKur([](QWidget* parent, const CariSecimIstegi& Istek) {
+        CariSecimSonucu s;
+        if (!FCarisec)
+            return s;
+        // A caller asking from its own field sorts and searches by it; a plain call keeps the
+        // picker as it stands.
+        if (Istek.SiralamaTuru != 0) {
+            FCarisec->SiralamaTuru = Istek.SiralamaTuru;
+            FCarisec->setSearchText(Istek.Aranan);
+        }
+        const int oncekiSecim = FCarisec->SadeceSecim;
+        if (Istek.SadeceSecim)
+            FCarisec->SadeceSecim = 1;
+        const int sonuc = FCarisec->Goster(parent);
+        FCarisec->SadeceSecim = oncekiSecim;
+        if (sonuc != 1)
+            return s;
+        s.Secildi = true;
+        s.Crsirano = FCarisec->LSirano->text().toInt();
+        s.Carikod = FCarisec->ECarikod->text();
+        s.Unvan = FCarisec->EUnvan->text();
+        return s;
     });
 }
 

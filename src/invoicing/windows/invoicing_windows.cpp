@@ -1,5 +1,7 @@
 #include "invoicing/windows/invoicing_windows.h"
 
+#include "accounts/windows/cari_pencereleri.h"
+#include "invoicing/windows/hizli_fatura.h"
 #include "invoicing/windows/tffatura.h"
 #include "shell/mainform/window_registry.h"
 
@@ -7,6 +9,8 @@ namespace ormo::invoicing {
 
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFFatura"), [](QWidget* p) { return new TFFatura(p); });
+    CariBelgePenceresiKur(QStringLiteral("TFFaturanew"), HizliFatura);
+    CariPenceresiKur(QStringLiteral("TFFatincele"), FaturaIncele);
 }
 
 } // namespace ormo::invoicing

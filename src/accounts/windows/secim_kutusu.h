@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+
+namespace ormo::db {
+class Query;
+}
+
+// Lookup boxes of keys in the account dialogs.
+
+// An empty first entry (key 0), then one entry per row of the open query from its position on.
+void KutuDoldur(QComboBox* Kutu, ormo::db::Query& Sorgu, const QString& Anahtar,
+                const QString& Gosterilen);
+// The same over the query run again, when the company has the table; a table of an area that
+// is not built yet leaves only the empty entry.
+void KutuTablodanDoldur(QComboBox* Kutu, ormo::db::Query& Sorgu, const QString& Tablo,
+                        const QString& Anahtar, const QString& Gosterilen);
+void KutuSec(QComboBox* Kutu, int Anahtar); // the empty entry when absent
+int KutuSecili(const QComboBox* Kutu);
