@@ -159,6 +159,14 @@ QString HeskapatEkleSql() {
     return kapatmalar().insertSql();
 }
 
+QString HeskapatTopluEkleSql(int Satir) {
+    return kapatmalar().insertManySql(Satir);
+}
+
+void HeskapatTopluEkle(ormo::db::Query& Deyim, std::span<const HesKapat> Kayitlar) {
+    kapatmalar().insertMany(Deyim, Kayitlar);
+}
+
 QString HeskapatDuzeltSql() {
     return kapatmalar().updateSql();
 }

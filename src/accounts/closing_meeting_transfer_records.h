@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <span>
 
 namespace ormo::db {
 class Connection;
@@ -117,6 +118,10 @@ void HeskapatSil(int Sirano, ormo::db::Query& Sorgu);
 // The closing row of invoice Fatura (Tip 1), when it has one.
 void FaturaKapatmaSatiriSil(ormo::db::Connection& Baglanti, int Fatura);
 QString HeskapatEkleSql();
+// Several new rows in one statement of HeskapatTopluEkleSql(their count); their keys are not
+// read back.
+QString HeskapatTopluEkleSql(int Satir);
+void HeskapatTopluEkle(ormo::db::Query& Deyim, std::span<const HesKapat> Kayitlar);
 QString HeskapatDuzeltSql();
 
 void CarigorusmeTemizle(CariGorusme& Kayit);

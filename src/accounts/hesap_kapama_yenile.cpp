@@ -5,16 +5,22 @@
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 
+#include <set>
+#include <tuple>
+#include <vector>
+
 using ormo::db::Connection;
 using ormo::db::Query;
 
 namespace {
 
-// One rebuild: the statements prepared once, each document written through yaz().
+// One rebuild: the statements prepared once, each document written through yaz(). New rows
+// wait and go kTopluSatir to a statement: an account of ten thousand documents would otherwise
+// pay ten thousand round trips to a server.
 class Yenileme {
 public:
     Yenileme(Connection& c, int Crsirano)
-        : c_(c), crsirano_(Crsirano), bul_(c), ekle_(c, HeskapatEkleSql()),
+        : c_(c), crsirano_(Crsirano), bul_(c), ekle_(c, HeskapatTopluEkleSql(kTopluSatir)),
           duzelt_(c, HeskapatDuzeltSql()) {
         bul_.setSql(QStringLiteral("SELECT Sirano FROM Heskapat WHERE Tip = :Tip AND Belgesira "
                                    "= :Belgesira AND Calisma = :Calisma ORDER BY Sirano"));
@@ -39,25 +45,10 @@ public:
 
     // Each row of the select (bound :C) gives one closing row: columns Belgesira, Belgeno,
     // Tarih, Miktar, Islemtarih, Calisma, Tipprompt.
-    void belgeler(int Tip, const QString& Sql) {
-        Query q(c_, Sql);
-        q.bind(QStringLiteral("C"), crsirano_);
-        q.open();
-        for (; !q.eof(); q.next())
-            yaz(Tip, q.asInt(QStringLiteral("Calisma")), q.asText(QStringLiteral("Tipprompt")), q,
-                q.asInt(QStringLiteral("Belgesira")));
-    }
+    void belgeler(int Tip, const QString& Sql) { oku(Tip, Sql, false); }
 
     // Returned cheques and notes stand on the other side of their kind, under "... İadesi".
-    void iadeler(int Tip, const QString& Sql) {
-        Query q(c_, Sql);
-        q.bind(QStringLiteral("C"), crsirano_);
-        q.open();
-        for (; !q.eof(); q.next())
-            yaz(Tip, q.asInt(QStringLiteral("Calisma")) == 1 ? 2 : 1,
-                q.asText(QStringLiteral("Tipprompt")).left(15) + QStringLiteral(" İadesi"), q,
-                q.asInt(QStringLiteral("Belgesira")));
-    }
+    void iadeler(int Tip, const QString& Sql) { oku(Tip, Sql, true); }
 
     // A transfer has a row per side, keyed like the transfer entry keys it: by that side's
     // movement.
@@ -78,10 +69,47 @@ public:
         }
     }
 
+    // The rows still waiting, before anything reads the table again.
+    void yazBekleyenleri() {
+        if (bekleyen_.empty())
+            return;
+        if (static_cast<int>(bekleyen_.size()) == kTopluSatir) {
+            HeskapatTopluEkle(ekle_, bekleyen_);
+        } else {
+            Query kalan(c_, HeskapatTopluEkleSql(static_cast<int>(bekleyen_.size())));
+            HeskapatTopluEkle(kalan, bekleyen_);
+        }
+        bekleyen_.clear();
+        bekleyenAnahtar_.clear();
+    }
+
 private:
     static constexpr int kVirman = 8;
+    static constexpr int kTopluSatir = 50; // 600 parameters: within every engine's limit
 
-    void yaz(int Tip, int Calisma, const QString& Tipprompt, const Query& q, int Belgesira) {
+    // The documents come with the row each already has (Mevcut, null for none) instead of a
+    // look-up per document. The rows of earlier steps are written first, so they count.
+    void oku(int Tip, const QString& Sql, bool iade) {
+        yazBekleyenleri();
+        const QString calisma = iade ? QStringLiteral("CASE WHEN d.Calisma = 1 THEN 2 ELSE 1 END")
+                                     : QStringLiteral("d.Calisma");
+        Query q(c_, QStringLiteral("SELECT d.*, (SELECT MIN(h.Sirano) FROM Heskapat h WHERE "
+                                   "h.Tip = :Tip AND h.Belgesira = d.Belgesira AND h.Calisma = "
+                                   "%1) AS Mevcut FROM (%2) d")
+                        .arg(calisma, Sql));
+        q.bind(QStringLiteral("C"), crsirano_).bind(QStringLiteral("Tip"), Tip);
+        for (q.open(); !q.eof(); q.next()) {
+            const int c = q.asInt(QStringLiteral("Calisma"));
+            const QString tip = q.asText(QStringLiteral("Tipprompt"));
+            yaz(Tip, iade ? (c == 1 ? 2 : 1) : c,
+                iade ? tip.left(15) + QStringLiteral(" İadesi") : tip, q,
+                q.asInt(QStringLiteral("Belgesira")), q.value(QStringLiteral("Mevcut")));
+        }
+    }
+
+    // Mevcut: the key of the row the document has, null for none; invalid: look it up.
+    void yaz(int Tip, int Calisma, const QString& Tipprompt, const Query& q, int Belgesira,
+             const QVariant& Mevcut = {}) {
         HesKapat k;
         HeskapatTemizle(k);
         k.Tip = Tip;
@@ -93,15 +121,27 @@ private:
         k.Tarih = q.asDateTime(QStringLiteral("Tarih"));
         k.Miktar = q.asDouble(QStringLiteral("Miktar"));
         k.Islemtarih = q.asDateTime(QStringLiteral("Islemtarih"));
-        bul_.bind(QStringLiteral("Tip"), Tip)
-            .bind(QStringLiteral("Belgesira"), Belgesira)
-            .bind(QStringLiteral("Calisma"), Calisma);
-        bul_.open();
-        k.Yazmodu = bul_.eof() ? 1 : 2;
-        if (!bul_.eof())
-            k.Sirano = bul_.asInt(QStringLiteral("Sirano"));
-        bul_.close();
-        HeskapatYaz(k.Yazmodu == 1 ? ekle_ : duzelt_, k);
+        const std::tuple<int, int, int> anahtar{Tip, Belgesira, Calisma};
+        QVariant mevcut = Mevcut;
+        if (!mevcut.isValid() || bekleyenAnahtar_.contains(anahtar)) {
+            yazBekleyenleri();
+            bul_.bind(QStringLiteral("Tip"), Tip)
+                .bind(QStringLiteral("Belgesira"), Belgesira)
+                .bind(QStringLiteral("Calisma"), Calisma);
+            bul_.open();
+            mevcut = bul_.eof() ? QVariant() : bul_.value(QStringLiteral("Sirano"));
+            bul_.close();
+        }
+        if (mevcut.isNull()) {
+            bekleyen_.push_back(k);
+            bekleyenAnahtar_.insert(anahtar);
+            if (static_cast<int>(bekleyen_.size()) == kTopluSatir)
+                yazBekleyenleri();
+            return;
+        }
+        k.Yazmodu = 2;
+        k.Sirano = mevcut.toInt();
+        HeskapatYaz(duzelt_, k);
     }
 
     Connection& c_;
@@ -109,6 +149,8 @@ private:
     Query bul_;
     Query ekle_;
     Query duzelt_;
+    std::vector<HesKapat> bekleyen_;
+    std::set<std::tuple<int, int, int>> bekleyenAnahtar_; // Tip, Belgesira, Calisma
 };
 
 const QString kFaturalar = QStringLiteral(
@@ -193,6 +235,7 @@ void HesapKapamaYenile(Connection& Baglanti, int Crsirano, const KapamaIlerlemes
         y.iadeler(7, kSenetIadeleri);
         ilerle(80);
         y.belgeler(5, kBankaHareketleri);
+        y.yazBekleyenleri();
         ilerle(90);
     });
 }

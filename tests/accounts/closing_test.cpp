@@ -276,6 +276,18 @@ TEST_P(Rebuild, RowsComeFromTheDocumentsReopenedAndTheOtherSideStays) {
     EXPECT_EQ(satirlar(1).size(), 13);
 }
 
+TEST_P(Rebuild, AnAccountOfManyDocumentsGetsARowForEach) {
+    for (int i = 0; i < 120; ++i) // more rows than one statement writes
+        hareketYaz(1000 + i, 3, 1, 1, i + 1);
+    HesapKapamaYenile(c(), 3);
+    EXPECT_EQ(satirSayisi(QStringLiteral("Heskapat"), QStringLiteral("Crsirano = 3")), 120);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT SUM(Miktar) FROM Heskapat WHERE Crsirano = 3 AND "
+                                        "Tip = 2 AND Belgesira BETWEEN 1000 AND 1119"))
+                  .toDouble(),
+              7260.0);
+    EXPECT_EQ(satirlar(3).first(), QStringLiteral("2/1/1000 Nakit Tahsilat H1000 1 0/0"));
+}
+
 TEST_P(Rebuild, AFailureLeavesTheRowsAsTheyWere) {
     const QStringList once = goruntu();
     hataKur(QStringLiteral("Senet"), QStringLiteral("UPDATE"));

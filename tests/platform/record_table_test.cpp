@@ -248,6 +248,34 @@ TEST_P(RecordTableTest, TheEngineNumbersRowsWhoseCounterIsAField) {
     EXPECT_EQ(okunan.Bulundu, 255);
 }
 
+TEST_P(RecordTableTest, SeveralRowsGoInOneStatementWithTheirInsertValues) {
+    const std::vector<Kalem> yeni = {kalem(1, QStringLiteral("ABCDEF"), 5),
+                                     kalem(2, QStringLiteral("B"), 6)};
+    Query ekle(*c_, kalemler().insertManySql(2));
+    kalemler().insertMany(ekle, yeni);
+    Query q(*c_);
+    Kalem okunan;
+    kalemler().read(1, q, okunan);
+    EXPECT_EQ(okunan.Kod, QStringLiteral("ABCD")); // cut to its width, as one row is
+    EXPECT_EQ(okunan.Zaman, yeni[0].Zaman);
+    kalemler().read(2, q, okunan);
+    EXPECT_EQ(okunan.Tutar, 6);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kalem WHERE Durum = 1 AND Isaret = 'x'"))
+                  .toInt(),
+              2);
+
+    // The engine numbers its counter column on each row.
+    Satir s;
+    s.Miktar = 3;
+    const std::vector<Satir> satir(3, s);
+    Query toplu(*c_, satirlar().insertManySql(3));
+    satirlar().insertMany(toplu, satir);
+    Query tek(*c_, satirlar().insertManySql(1)); // a last statement of one row
+    satirlar().insertMany(tek, std::span<const Satir>(satir.data(), 1));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(DISTINCT No) FROM Satir WHERE Miktar = 3")).toInt(), 4);
+}
+
 TEST_P(RecordTableTest, RowsGoByTheirCodeWhenTheCounterIsNotCarried) {
     Query ekle(*c_, kutular().insertSql());
     kutular().write(ekle, Kutu{QStringLiteral("K1"), QStringLiteral("Merkez")});

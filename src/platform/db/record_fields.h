@@ -88,11 +88,13 @@ template <class R> void readFields(const Query& q, const Fields<R>& fields, R& r
     }
 }
 
-// Binds every member to the parameter of its column name. Texts are cut to their widths, as
-// the server refuses longer ones; dates go as serial numbers.
-template <class R> void bindFields(Query& q, const Fields<R>& fields, const R& r) {
+// Binds every member to the parameter of its column name (followed by `suffix`, for one row of
+// a statement of several). Texts are cut to their widths, as the server refuses longer ones;
+// dates go as serial numbers.
+template <class R>
+void bindFields(Query& q, const Fields<R>& fields, const R& r, const QString& suffix = {}) {
     for (const Field<R>& f : fields) {
-        const QString c = f.column();
+        const QString c = f.column() + suffix;
         std::visit(
             [&](auto member) {
                 using T = std::remove_cv_t<std::remove_reference_t<decltype(r.*member)>>;
@@ -108,15 +110,20 @@ template <class R> void bindFields(Query& q, const Fields<R>& fields, const R& r
 }
 
 // "INSERT INTO T (a, b, ...) VALUES (:a, :b, ...)" with fixed trailing values such as a state.
+// For several rows: "VALUES (:a_0, :b_0, ...), (:a_1, ...)".
 inline QString insertStatement(const QString& table, const QStringList& columns,
                                const QStringList& fixedColumns = {},
-                               const QStringList& fixedValues = {}) {
-    QStringList marks;
-    for (const QString& c : columns)
-        marks << u':' + c;
+                               const QStringList& fixedValues = {}, int rows = 1) {
+    QStringList tuples;
+    for (int i = 0; i < rows; ++i) {
+        QStringList marks;
+        for (const QString& c : columns)
+            marks << u':' + c + (rows > 1 ? u'_' + QString::number(i) : QString());
+        tuples << u'(' + (marks + fixedValues).join(QStringLiteral(", ")) + u')';
+    }
     return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-           (columns + fixedColumns).join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-           (marks + fixedValues).join(QStringLiteral(", ")) + u')';
+           (columns + fixedColumns).join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") +
+           tuples.join(QStringLiteral(", "));
 }
 
 // "UPDATE T SET a = :a, ... WHERE key = :key" with fixed values such as a state.

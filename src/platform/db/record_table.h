@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -64,6 +65,7 @@ public:
                 updated << c;
         }
         inserted << columnNames(s_.insertOnly);
+        inserted_ = inserted;
         insertSql_ = insertStatement(s_.table, inserted, fixedColumns(s_.onInsert),
                                      fixedValues(s_.onInsert));
         updateSql_ = updateStatement(s_.table, updated, s_.key, fixedColumns(s_.onUpdate),
@@ -75,6 +77,12 @@ public:
 
     // Every carried column with the fixed insert values; a key the engine numbers is left out.
     const QString& insertSql() const { return insertSql_; }
+    // The insert of `rows` records in one statement, for a rebuild that writes thousands: a
+    // server's round trip costs more than a row. The keys the engine gives are not read back.
+    QString insertManySql(int rows) const {
+        return insertStatement(s_.table, inserted_, fixedColumns(s_.onInsert),
+                               fixedValues(s_.onInsert), rows);
+    }
     // By key: every carried column but the key, the counter and the kept ones, with the fixed
     // update values.
     const QString& updateSql() const { return updateSql_; }
@@ -124,6 +132,18 @@ public:
     // executes it.
     void write(Query& statement, const R& r) const {
         bind(statement, r);
+        statement.execSql();
+        statement.close();
+    }
+
+    // Binds the records to a statement of insertManySql(rows.size()) and executes it.
+    void insertMany(Query& statement, std::span<const R> rows) const {
+        statement.close();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QString suffix = rows.size() > 1 ? u'_' + QString::number(i) : QString();
+            bindFields(statement, s_.fields, rows[i], suffix);
+            bindFields(statement, s_.insertOnly, rows[i], suffix);
+        }
         statement.execSql();
         statement.close();
     }
@@ -194,6 +214,7 @@ private:
     Spec s_;
     int R::*counterMember_ = nullptr;
     int R::*keyMember_ = nullptr;
+    QStringList inserted_;
     QString insertSql_;
     QString updateSql_;
 };

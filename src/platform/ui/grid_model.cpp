@@ -344,6 +344,12 @@ int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
+QString GridModel::displayText(ColumnKind kind, const QVariant& value) {
+    GridColumn column;
+    column.kind = kind;
+    return displayText(column, value);
+}
+
 QString GridModel::displayText(const GridColumn& column, const QVariant& value) {
     if (value.isNull() || !value.isValid())
         return {};

@@ -89,8 +89,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // The text a cell shows before any painting hook: numbers with the decimal comma, dates as
-    // dd.MM.yyyy (an empty date as nothing).
+    // dd.MM.yyyy (an empty date as nothing); a column with fixed decimals shows them grouped.
     static QString displayText(const GridColumn& column, const QVariant& value);
+    static QString displayText(ColumnKind kind, const QVariant& value); // as typed
 
 private:
     struct Row {
