@@ -2,6 +2,8 @@
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_record.h"
 #include "invoicing/fatura_satir_yukle.h"
+#include "invoicing/windows/hizli_fatura.h"
+#include "invoicing/windows/tffatura.h"
 #include "invoicing/windows/tffaturanew.h"
 #include "platform/db/connection.h"
 #include "platform/db/row_writer.h"
@@ -14,6 +16,7 @@
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/schema/database_catalogue.h"
+#include "shell/settings/parametreler.h"
 #include "stock/stokkart_record.h"
 #include "support/db/test_backends.h"
 #include "support/gui/gui_driver.h"
@@ -222,6 +225,46 @@ TEST_P(InvoiceDialog, NewSalesInvoiceIsEnteredByKeysAndSaved) {
               db().scalar(QStringLiteral("SELECT Ftarih FROM Fatura")).toDouble() + 30);
     EXPECT_EQ(count(QStringLiteral("Fatsatir")), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT FsStsirano FROM Fatsatir")).toInt(), 1);
+}
+
+// A quick sales invoice from another area's window: the account comes filled in, the invoice
+// is saved with its postings, and the invoice list's own window is borrowed while it exists.
+TEST_P(InvoiceDialog, AQuickInvoiceStartsOnItsAccountAndBorrowsTheListsWindow) {
+    const ormo::db::Schema sirket = SirketVeritabaniSemasi();
+    for (const char* ad : {"Params", "Params2", "Paracente"})
+        ormo::db::createTable(db(), *sirket.find(QString::fromLatin1(ad)));
+    ParametreSatirlariniHazirla(db());
+    ScriptedMessages m;
+    const auto fatura = [](const QString& no) {
+        return [no](QDialog* d) {
+            auto& F = *qobject_cast<TFFaturanew*>(d);
+            EXPECT_EQ(child<QLineEdit>(&F, QStringLiteral("ECariunvan"))->text(),
+                      QStringLiteral("Ormo Ltd"));
+            yaz(F, QStringLiteral("Ebelgeno"), no);
+            stokYaz(F, QStringLiteral("S1"));
+            pressKey(Qt::Key_F9);
+        };
+    };
+
+    driveNextModal(fatura(QStringLiteral("H1")));
+    EXPECT_EQ(HizliFatura(nullptr, 2, 1), 1);
+    EXPECT_FALSE(FaturaGirisAcik); // the window made for the call is gone with it
+    EXPECT_EQ(FFaturanew, nullptr);
+
+    TFFaturanew liste;
+    FFaturanew = &liste;
+    FaturaGirisAcik = true;
+    driveNextModal(fatura(QStringLiteral("H2")));
+    EXPECT_EQ(HizliFatura(nullptr, 2, 1), 1);
+    EXPECT_EQ(FFaturanew, &liste);
+    EXPECT_TRUE(FaturaGirisAcik);
+    FFaturanew = nullptr;
+    FaturaGirisAcik = false;
+
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("Fatura WHERE Crsirano = 1")), 2);
+    EXPECT_EQ(count(QStringLiteral("Carihar WHERE Crsirano = 1")), 2);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT Borc FROM Carikart")).toDouble(), 23.6);
 }
 
 TEST_P(InvoiceDialog, StoredInvoiceReopensForEditCopyAndInspection) {
