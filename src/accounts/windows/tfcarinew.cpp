@@ -16,17 +16,15 @@
 #include "shell/definitions/windows/tfkartgruptan.h"
 #include "shell/definitions/windows/tftiptanimla.h"
 #include "shell/ui/cari_secici.h"
+#include "shell/ui/resim_alani.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/lookups_rates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,11 +65,6 @@ QString fiyatAdi(const QString& ad, int no) {
         return ad;
     return no <= 3 ? QStringLiteral("Alış Fiyatı-") + QString::number(no)
                    : QStringLiteral("Satış Fiyatı-") + QString::number(no - 3);
-}
-
-QString dosyaAdi(const QString& yol) {
-    const qsizetype ayrac = qMax(yol.lastIndexOf(u'/'), yol.lastIndexOf(u'\\'));
-    return yol.mid(ayrac + 1);
 }
 
 } // namespace
@@ -138,16 +131,15 @@ TFCarinew::TFCarinew(QWidget* parent)
     ENot2 = k.text(g, QStringLiteral("ENot2"), "Not2");
     genel.row(QStringLiteral("Not"), {ENot1});
     genel.row(QString(), {ENot2});
-    PCariresim = ormo::ui::named(new QLabel(g), QStringLiteral("PCariresim"));
-    PCariresim->setToolTip(QStringLiteral("Resim Seçimi İçin Burayı Tıklayın"));
-    PCariresim->setFixedSize(120, 90);
-    PCariresim->setFrameShape(QFrame::Box);
-    PCariresim->setScaledContents(true);
-    SBResimsil = toolButton(g, QStringLiteral("SBResimsil"), QStringLiteral("X"),
-                            QStringLiteral("Seçili Resmi Temizle"));
-    LResim = ormo::ui::named(new QLabel(g), QStringLiteral("LResim"));
+    resim_ = new ResimAlani(g, QStringLiteral("PCariresim"), QStringLiteral("SBResimsil"),
+                            QStringLiteral("All (*.jpg *.apf *.gif *.bmp *.ico *.emf *.wmf);;"
+                                           "JPEG (*.jpg);;APF (*.apf);;GIF (*.gif);;Bitmaps "
+                                           "(*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;"
+                                           "Metafiles (*.wmf)"));
+    PCariresim = resim_->Resim;
+    SBResimsil = resim_->Sil;
+    LResim = resim_->Yol;
     genel.row(QStringLiteral(" Resim "), {PCariresim, SBResimsil, LResim});
-    LResim->hide();
     EBorcdevri = k.number(g, QStringLiteral("EBorcdevri"), "Borcdevri", 2);
     EAlacakdevri = k.number(g, QStringLiteral("EAlacakdevri"), "Alacakdevri", 2);
     genel.row(QString(), {EBorcdevri, EAlacakdevri});
@@ -331,12 +323,7 @@ TFCarinew::TFCarinew(QWidget* parent)
         setChanged(true);
     });
     connect(BSturgrtanim, &QPushButton::clicked, this, [this] { grupTanimla(); });
-    connect(SBResimsil, &QToolButton::clicked, this, [this] {
-        LResim->clear();
-        PCariresim->clear();
-        setChanged(true);
-    });
-    PCariresim->installEventFilter(this);
+    connect(resim_, &ResimAlani::degisti, this, [this] { setChanged(true); });
     kontrolleriKur();
     resize(640, 620);
 }
@@ -471,7 +458,6 @@ void TFCarinew::prepareFields() {
     GDovcins->setVisible(DovizliCalisma);
     Sayfalar->setCurrentIndex(0);
     CariKartEkranaYukle();
-    CariResimYukle();
     CariParametreOku();
 }
 
@@ -518,7 +504,7 @@ void TFCarinew::CariKartEkranaYukle() {
             perkod = p.asText(QStringLiteral("Perkod"), 20);
     }
     EAlsatper->setText(perkod);
-    LResim->setText(Kart.Resim);
+    resim_->yukle(hooks().database(), Kart.Resim);
     Ecariistihbarat->setPlainText(Kart.Cariistihbarat);
     EKaraliste->setChecked(Kart.Karaliste == 1);
 }
@@ -567,48 +553,6 @@ void TFCarinew::CariParametreOku() {
     static const char* const kModlar[] = {"Yeni Kayıt", "Düzelt", "İncele"};
     LKayittip->setText(QString::fromUtf8(kModlar[qBound(1, KayitTipi, 3) - 1]));
     SbCarisec->setVisible(KayitTipi != 1);
-}
-
-void TFCarinew::CariResimYukle() {
-    QString yol = LResim->text();
-    if (!yol.isEmpty() && !QFileInfo::exists(yol)) {
-        Query p(hooks().database(), QStringLiteral("SELECT Resimdizin FROM Params"));
-        p.open();
-        const QString dizin = p.eof() ? QString() : p.asText(QStringLiteral("Resimdizin"));
-        p.close();
-        if (!dizin.isEmpty())
-            yol = dizin + u'/' + dosyaAdi(yol);
-    }
-    if (!yol.isEmpty() && QFileInfo::exists(yol)) {
-        LResim->setText(yol);
-        resmiGoster(yol);
-    } else {
-        LResim->clear();
-        PCariresim->clear();
-    }
-}
-
-void TFCarinew::resmiGoster(const QString& yol) {
-    // Formats this platform cannot read keep their path and show no picture.
-    const QImage resim = QImageReader(yol).read();
-    if (resim.isNull())
-        PCariresim->clear();
-    else
-        PCariresim->setPixmap(QPixmap::fromImage(resim));
-}
-
-void TFCarinew::resimSec() {
-    const QString yol = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Lütfen Resim Dosyasını Seçiniz"), QFileInfo(LResim->text()).path(),
-        QStringLiteral("All (*.jpg *.apf *.gif *.bmp *.ico *.emf *.wmf);;JPEG (*.jpg);;"
-                       "APF (*.apf);;GIF (*.gif);;Bitmaps (*.bmp);;Icons (*.ico);;"
-                       "Enhanced Metafiles (*.emf);;Metafiles (*.wmf)"),
-        nullptr, QFileDialog::DontUseNativeDialog);
-    if (yol.isEmpty())
-        return;
-    setChanged(true);
-    LResim->setText(yol);
-    resmiGoster(yol);
 }
 
 bool TFCarinew::write() {
@@ -718,11 +662,6 @@ bool TFCarinew::secici(QWidget* alan) {
 }
 
 bool TFCarinew::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == PCariresim && event->type() == QEvent::MouseButtonRelease) {
-        if (mode() != ormo::ui::EntryMode::Inspect)
-            resimSec();
-        return true;
-    }
     if (event->type() == QEvent::KeyPress) {
         const auto* tus = static_cast<QKeyEvent*>(event);
         auto* alan = qobject_cast<QWidget*>(watched);

@@ -13,6 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 class QToolButton;
+class ResimAlani;
 
 namespace ormo::ui {
 class NumberEdit;
@@ -117,9 +118,6 @@ private:
     void listeleriAc();
     void CariKartEkranaYukle();
     void CariKartEkrandanAl();
-    void CariResimYukle();
-    void resmiGoster(const QString& yol);
-    void resimSec();
     void CariParametreOku();
     void digerKartSec();
     void personelSec();
@@ -132,6 +130,7 @@ private:
     bool secici(QWidget* alan); // F10 on a field: true when it has a picker
 
     std::unique_ptr<ormo::ui::RecordBinding<CariKart>> kart_; // the fields that edit columns
+    ResimAlani* resim_;
 };
 
 // Installs the dialog for the windows of other areas that open a card.

@@ -10,16 +10,14 @@
 #include "platform/ui/record_binding.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
+#include "shell/ui/resim_alani.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/lookups_rates.h"
 
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,19 +35,6 @@ using ormo::ui::toolButton;
 namespace {
 
 const QString kBaslik = QStringLiteral("Banka Hesabı Tanımı");
-// A picture larger than this is not loaded.
-constexpr qint64 kEnBuyukResim = 8 * 1024 * 1024;
-
-QString dosyaAdi(const QString& yol) {
-    const qsizetype ayrac = qMax(yol.lastIndexOf(u'/'), yol.lastIndexOf(u'\\'));
-    return yol.mid(ayrac + 1);
-}
-
-bool resimDosyasi(const QString& yol) {
-    const QFileInfo f(yol);
-    return !yol.isEmpty() && f.isFile() && f.size() <= kEnBuyukResim;
-}
-
 } // namespace
 
 TFBhesnew::TFBhesnew(QWidget* parent)
@@ -100,16 +85,12 @@ TFBhesnew::TFBhesnew(QWidget* parent)
     SbDovtemizle = toolButton(GDovcins, QStringLiteral("SbDovtemizle"), QStringLiteral("X"),
                               QStringLiteral("Temizle"));
     doviz.row(QString(), {EDovcins, SbDovtemizle});
-    PResim = ormo::ui::named(new QLabel(g), QStringLiteral("PResim"));
-    PResim->setToolTip(QStringLiteral("Resim Seçimi İçin Burayı Tıklayın"));
-    PResim->setFixedSize(120, 90);
-    PResim->setFrameShape(QFrame::Box);
-    PResim->setScaledContents(true);
-    SBResimsil = toolButton(g, QStringLiteral("SBResimsil"), QStringLiteral("X"),
-                            QStringLiteral("Seçili Resmi Temizle"));
-    LResim = ormo::ui::named(new QLabel(g), QStringLiteral("LResim"));
+    resim_ = new ResimAlani(g, QStringLiteral("PResim"), QStringLiteral("SBResimsil"),
+                            QStringLiteral("Resimler (*.jpg *.jpeg *.png *.gif *.bmp *.ico)"));
+    PResim = resim_->Resim;
+    SBResimsil = resim_->Sil;
+    LResim = resim_->Yol;
     genel.row(QStringLiteral(" Resim "), {PResim, SBResimsil, LResim});
-    LResim->hide();
 
     Form diger = Form::page(Sayfalar, QStringLiteral("SDiger"), QStringLiteral("Diğer"));
     QWidget* d = SDiger = diger.widget();
@@ -165,12 +146,7 @@ TFBhesnew::TFBhesnew(QWidget* parent)
         EDovcins->setCurrentIndex(-1);
         setChanged(true);
     });
-    connect(SBResimsil, &QToolButton::clicked, this, [this] {
-        LResim->clear();
-        PResim->clear();
-        setChanged(true);
-    });
-    PResim->installEventFilter(this);
+    connect(resim_, &ResimAlani::degisti, this, [this] { setChanged(true); });
     kontrolleriKur();
     resize(560, 600);
 }
@@ -227,7 +203,6 @@ void TFBhesnew::prepareFields() {
     }
     BankaKartEkraniDoldur();
     LKayittip->setText(KayitTipi == 2 ? QStringLiteral("Düzeltme") : QStringLiteral("Yeni Kayıt"));
-    BankaResimYukle(Kart.Resim);
     EBankakod->setFocus();
 }
 
@@ -235,7 +210,7 @@ void TFBhesnew::BankaKartEkraniDoldur() {
     kart_->show(Kart);
     EDovcins->setCurrentIndex(EDovcins->findData(Kart.Dovcins));
     EWebdeciksin->setCurrentIndex(Kart.Webdeciksin == 1 ? 1 : 0);
-    LResim->setText(Kart.Resim);
+    resim_->yukle(hooks().database(), Kart.Resim);
 }
 
 void TFBhesnew::BankaKartKaydiDoldur() {
@@ -273,41 +248,6 @@ void TFBhesnew::BKodverClick() {
     setChanged(true);
 }
 
-void TFBhesnew::BankaResimYukle(const QString& Yol) {
-    QString yol = Yol;
-    if (!yol.isEmpty() && !QFileInfo::exists(yol)) {
-        Query p(hooks().database(), QStringLiteral("SELECT Resimdizin FROM Params"));
-        p.open();
-        const QString dizin = p.eof() ? QString() : p.asText(QStringLiteral("Resimdizin"));
-        p.close();
-        if (!dizin.isEmpty())
-            yol = dizin + u'/' + dosyaAdi(yol);
-    }
-    QImage resim;
-    if (resimDosyasi(yol)) {
-        QImageReader okuyucu(yol);
-        resim = okuyucu.read();
-    }
-    if (resim.isNull()) {
-        LResim->clear();
-        PResim->clear();
-        return;
-    }
-    LResim->setText(yol);
-    PResim->setPixmap(QPixmap::fromImage(resim));
-}
-
-void TFBhesnew::resimSec() {
-    const QString yol = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Lütfen Resim Dosyasını Seçiniz"), QFileInfo(LResim->text()).path(),
-        QStringLiteral("Resimler (*.jpg *.jpeg *.png *.gif *.bmp *.ico)"), nullptr,
-        QFileDialog::DontUseNativeDialog);
-    if (yol.isEmpty())
-        return;
-    setChanged(true);
-    BankaResimYukle(yol);
-}
-
 void TFBhesnew::muhasebeHesabiSec(QLineEdit* alan) {
     SecilenHesap hesap;
     if (!MuhasebeHesabiSec(this, alan->text(), hesap))
@@ -317,10 +257,6 @@ void TFBhesnew::muhasebeHesabiSec(QLineEdit* alan) {
 }
 
 bool TFBhesnew::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == PResim && event->type() == QEvent::MouseButtonRelease) {
-        resimSec();
-        return true;
-    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10 &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
         for (QLineEdit* e :

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
+class ResimAlani;
 
 namespace ormo::ui {
 class NumberEdit;
@@ -57,7 +58,6 @@ public:
     // "F8 - Kod Ver": the next code beginning with what is typed.
     void BKodverClick();
     // The picture of the path: a regular image file of a bounded size, else none.
-    void BankaResimYukle(const QString& Yol);
 
 protected:
     void prepareFields() override;
@@ -68,8 +68,8 @@ private:
     void kontrolleriKur();
     void BankaKartEkraniDoldur();
     void BankaKartKaydiDoldur();
-    void resimSec();
     void muhasebeHesabiSec(QLineEdit* alan);
 
     std::unique_ptr<ormo::ui::RecordBinding<BankaKarti>> kart_;
+    ResimAlani* resim_;
 };

@@ -14,6 +14,7 @@
 #include "shell/definitions/windows/tftiptanimla.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/hesap_secici.h"
+#include "shell/ui/resim_alani.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/ui/stok_secici.h"
 #include "shell/util/counters_keys_barcodes.h"
@@ -25,9 +26,6 @@
 #include "stock/windows/tfresimgoster.h"
 
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,11 +79,6 @@ int* kdvAlani(StokKartBilgi& k, int n) {
     return f[n];
 }
 
-QString dosyaAdi(const QString& yol) {
-    const qsizetype ayrac = qMax(yol.lastIndexOf(u'/'), yol.lastIndexOf(u'\\'));
-    return yol.mid(ayrac + 1);
-}
-
 } // namespace
 
 TFStoknew::TFStoknew(QWidget* parent)
@@ -135,18 +128,14 @@ TFStoknew::TFStoknew(QWidget* parent)
     Ebir2kar->hide();
     EBir3kar->hide();
 
-    PStokresim = ormo::ui::named(new QLabel(g), QStringLiteral("PStokresim"));
-    PStokresim->setToolTip(QStringLiteral("Resim Seçimi İçin Burayı Tıklayın"));
-    PStokresim->setFixedSize(120, 90);
-    PStokresim->setFrameShape(QFrame::Box);
-    PStokresim->setScaledContents(true);
-    SbResimsil = toolButton(g, QStringLiteral("SbResimsil"), QStringLiteral("X"),
-                            QStringLiteral("Seçili Resmi Temizle"));
+    resim_ = new ResimAlani(g, QStringLiteral("PStokresim"), QStringLiteral("SbResimsil"),
+                            QStringLiteral("Resimler (*.jpg *.jpeg *.png *.gif *.bmp *.ico)"));
+    PStokresim = resim_->Resim;
+    SbResimsil = resim_->Sil;
     SbResimgoster = toolButton(g, QStringLiteral("SbResimgoster"), QStringLiteral("..."),
                                QStringLiteral("Resmi Büyük Göster ..."));
-    LResim = ormo::ui::named(new QLabel(g), QStringLiteral("LResim"));
+    LResim = resim_->Yol;
     genel.row(QStringLiteral(" Resim "), {PStokresim, SbResimsil, SbResimgoster, LResim});
-    LResim->hide();
 
     EKdvoran = comboField(g, QStringLiteral("EKdvoran"));
     SbKdvtanim = toolButton(g, QStringLiteral("SbKdvtanim"), QStringLiteral("F10"));
@@ -315,16 +304,11 @@ TFStoknew::TFStoknew(QWidget* parent)
     });
     connect(BGrupTanimla, &QPushButton::clicked, this, [this] { grupTanimla(1); });
     connect(BAltGrupTanimla, &QPushButton::clicked, this, [this] { grupTanimla(3); });
-    connect(SbResimsil, &QToolButton::clicked, this, [this] {
-        LResim->clear();
-        PStokresim->clear();
-        setChanged(true);
-    });
+    connect(resim_, &ResimAlani::degisti, this, [this] { setChanged(true); });
     connect(SbResimgoster, &QToolButton::clicked, this, [this] {
         if (!LResim->text().isEmpty())
             ResimGoster(this, LResim->text());
     });
-    PStokresim->installEventFilter(this);
     kontrolleriKur();
     resize(720, 720);
 }
@@ -495,8 +479,7 @@ void TFStoknew::kartiGoster() {
     secimYap(Ekalite, Kart.Kalite);
     EStaciklama->setPlainText(Kart.Staciklama);
     EStokdurum->setCurrentIndex(Kart.Aktif == 1 ? 1 : 0);
-    LResim->setText(Kart.Resim);
-    resmiGoster();
+    resim_->yukle(hooks().database(), Kart.Resim);
 }
 
 void TFStoknew::kartiAl() {
@@ -602,37 +585,6 @@ void TFStoknew::agirlikHesapla() {
     EAgirlik->setValue(EYogunluk->value() * Een->value() * EBoy->value() * EKalinlik->value());
 }
 
-void TFStoknew::resmiGoster() {
-    QString yol = LResim->text();
-    if (!yol.isEmpty() && !QFileInfo::exists(yol)) {
-        const QString dizin =
-            hooks().database().scalar(QStringLiteral("SELECT Resimdizin FROM Params")).toString();
-        if (!dizin.isEmpty())
-            yol = dizin + u'/' + dosyaAdi(yol);
-    }
-    const QImage resim = QFileInfo::exists(yol) ? QImageReader(yol).read() : QImage();
-    if (!QFileInfo::exists(yol))
-        LResim->clear();
-    else
-        LResim->setText(yol);
-    if (resim.isNull())
-        PStokresim->clear();
-    else
-        PStokresim->setPixmap(QPixmap::fromImage(resim));
-}
-
-void TFStoknew::resimSec() {
-    const QString yol = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Lütfen Resim Dosyasını Seçiniz"), QFileInfo(LResim->text()).path(),
-        QStringLiteral("Resimler (*.jpg *.jpeg *.png *.gif *.bmp *.ico)"), nullptr,
-        QFileDialog::DontUseNativeDialog);
-    if (yol.isEmpty())
-        return;
-    LResim->setText(yol);
-    resmiGoster();
-    setChanged(true);
-}
-
 void TFStoknew::ozelKodSec(QLineEdit* alan) {
     TFTiptanimla F(this);
     F.TipNo = kOzelKodTipi;
@@ -707,11 +659,6 @@ bool TFStoknew::secici(QWidget* alan) {
 }
 
 bool TFStoknew::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == PStokresim && event->type() == QEvent::MouseButtonRelease) {
-        if (mode() != ormo::ui::EntryMode::Inspect)
-            resimSec();
-        return true;
-    }
     if (event->type() == QEvent::KeyPress) {
         const auto* tus = static_cast<QKeyEvent*>(event);
         auto* alan = qobject_cast<QWidget*>(watched);

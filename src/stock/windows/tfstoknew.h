@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class ResimAlani;
 
 namespace ormo::ui {
 class NumberEdit;
@@ -117,8 +118,6 @@ private:
     void birimAlanlari();
     void fiyatAlanlari();
     void agirlikHesapla();
-    void resmiGoster();
-    void resimSec();
     void ozelKodSec(QLineEdit* alan);
     void muhasebeSec(QLineEdit* alan);
     void kdvTanimla();
@@ -127,6 +126,7 @@ private:
     bool secici(QWidget* alan);
 
     std::unique_ptr<ormo::ui::RecordBinding<StokKartBilgi>> kart_;
+    ResimAlani* resim_;
 };
 
 // Installs the dialog for the windows that open a card (the picker among them).
