@@ -19,7 +19,8 @@ class NumberEdit;
 // "Banka Hareket Girişi": one bank movement. The opener fills Kayit (cleared, or read by
 // BankaHareketGetir with Hartip = Tur) and Kayitmodu (1 new, also a copy; 2 edit; 3 view, the
 // save button hidden); on result 1 it saves Kayit through the bank movement service. The
-// dialog shows the groups of the type, checks the entry and fills the record.
+// dialog shows the groups of the type (and the page "Posta Havale" for transfers with a current
+// account), checks the entry and fills the record.
 class TFBanharnew : public ormo::ui::EntryDialog {
     Q_OBJECT
 public:
@@ -115,7 +116,6 @@ private:
     void karsiHesapAdiGoster(QLineEdit* kod, QLabel* ad);
     void karsiHesapSec(QLineEdit* kod, QLabel* ad);
     void turHesabiAl(bool Gider);
-    QLineEdit* karsiHesapAlani() const;
     void BankaEkraniDoldur();
     void BankaHesapBilgiYukle();
     void BankaHesap2BilgiYukle();
