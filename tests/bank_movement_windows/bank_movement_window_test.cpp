@@ -1,4 +1,5 @@
 #include "accounts/windows/komsu_bolumler.h"
+#include "accounts/windows/tfcarisec.h"
 #include "cashbank/banka_komisyon_orani.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
 #include "cashbank/windows/banka_fisi.h"
@@ -12,10 +13,12 @@
 #include "platform/report/document_report.h"
 #include "platform/report/render.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/windows_colour.h"
 #include "reporting/formlar.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/schema/database_catalogue.h"
+#include "shell/ui/hesap_secici.h"
 #include "shell/util/amounts_in_words.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/company_fixture.h"
@@ -23,6 +26,7 @@
 #include "support/scripted_messages.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -31,8 +35,10 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -59,7 +65,8 @@ protected:
                      {"Anahtarsayac", "Bankalar", "Bankahar", "Bhartip",   "Bankakomisyon",
                       "Carikart",     "Carihar",  "Chartip",  "Duzhar",    "Heskapat",
                       "Kasa",         "Kasahar",  "Kasaizin", "Genelgid",  "Genelgel",
-                      "Gidertur",     "Gelirtur", "Params",   "EkranAlan", "Dovizler"});
+                      "Gidertur",     "Gelirtur", "Params",   "EkranAlan", "Dovizler",
+                      "Hesplan",      "Personel", "Carigrup"});
         logIn(QStringLiteral("Banka"), QString(20, u'1'));
         IzinBastar = QDate(2000, 1, 1);
         IzinBittar = QDate(2100, 1, 1);
@@ -68,15 +75,26 @@ protected:
               "Cekilen, Kkartbak) VALUES (1, 'AKB', 'Akbank', '111', 0, 0, 0, 0), (2, 'ZRT', "
               "'Ziraat', '222', 0, 0, 0, 0)",
               "INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira) VALUES (1, 'TL', 'Merkez', 0)",
-              "INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, Dovbakiye) VALUES "
-              "(1, 'C1', 'Müşteri', 0, 0, 0)",
-              "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')",
-              "INSERT INTO Gelirtur (Sirano, Gelkod, Aciklama) VALUES (1, 'L1', 'Faiz')"})
+              "INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira, Muhsira) VALUES (2, 'DK', "
+              "'Döviz', 7, 2)",
+              "INSERT INTO Dovizler (Sirano, Dovkod) VALUES (7, 'USD')",
+              "INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, Dovbakiye, Adres1, "
+              "Adres2, Adres3, Sehir, Csatici) VALUES (1, 'C1', 'Müşteri', 0, 0, 0, 'Cadde 1', "
+              "'Kat 2', 'Çankaya', 'Ankara', 1)",
+              "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama, Hesapkod) VALUES (1, 'G1', "
+              "'Masraf', '770')",
+              "INSERT INTO Gelirtur (Sirano, Gelkod, Aciklama, Hesapkod) VALUES (1, 'L1', 'Faiz', "
+              "'642')",
+              "INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (1, '770', 'Genel "
+              "Yönetim'), (2, '100', 'Kasa'), (3, '642', 'Faiz Gelirleri')",
+              "INSERT INTO Personel (Persirano, Perkod, Perissoy) VALUES (1, 'P1', 'Zeki Kaya'), "
+              "(2, 'P2', 'Ayşe Demir')"})
             db().exec(QString::fromUtf8(sql));
     }
     void TearDown() override {
         list_.reset();
         DovizliCalisma = false;
+        EkranRenkleri = {};
         IzinBastar = {};
         IzinBittar = {};
         CompanyTest::TearDown();
@@ -485,6 +503,137 @@ TEST_P(BankMovementWindow, AReceiptPrintsThroughTheBankReceiptForm) {
           YaziyaCevir(QStringLiteral("TL"), QStringLiteral("Kr"), 1000)})
         EXPECT_TRUE(metin.contains(s.simplified())) << s.toStdString() << "\n"
                                                     << metin.toStdString();
+}
+
+TEST_P(BankMovementWindow, PostalStaffCounterAccountsAndCashBoxesFollowTheType) {
+    EkranRenkleri.Tahekrrenk = 0x00F8DADA;
+    EkranRenkleri.Odeekrrenk = 0x00DADAF8;
+    const auto renk = [](QWidget& F) { return F.palette().color(QPalette::Window); };
+    const auto postaVar = [](TFBanharnew& F) {
+        return F.Sayfalar->isTabVisible(F.Sayfalar->indexOf(F.SPosta));
+    };
+    ScriptedMessages m;
+    ac();
+    CarisecOlustur();
+
+    // A transfer in: the collection colour, the postal page, sender lines and the staff member
+    // from the account chosen in the picker.
+    yeni(4, [&](TFBanharnew& F) {
+        EXPECT_EQ(renk(F), ormo::ui::colourFromWindows(0x00F8DADA));
+        EXPECT_TRUE(postaVar(F));
+        ASSERT_EQ(F.EPersonel->count(), 3);
+        EXPECT_EQ(F.EPersonel->itemText(1), QStringLiteral("Ayşe Demir"));
+        temel(F, QStringLiteral("P1"), 40);
+        driveNextModal([](QDialog*) { pressKey(Qt::Key_Return); });
+        F.ECarikod->setFocus();
+        pressKey(Qt::Key_F10);
+        EXPECT_EQ(F.ECarikod->text(), QStringLiteral("C1"));
+        EXPECT_EQ(F.EPersonel->currentText(), QStringLiteral("Zeki Kaya"));
+        const QStringList gonderen{QStringLiteral("Müşteri"), QStringLiteral("Cadde 1"),
+                                   QStringLiteral("Kat 2"), QStringLiteral("Çankaya"),
+                                   QStringLiteral("Ankara")};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(F.EPosGonderici[i]->text(), gonderen[i]) << i;
+        F.Sayfalar->setCurrentWidget(F.SPosta);
+        yaz(F.EPosAlici[0], QStringLiteral("Alıcı Ltd"));
+        yaz(F.EPoscekno, QString(25, u'9'));
+        yaz(F.EPosAlOdeme, QStringLiteral("12,5"));
+        F.EPostip->setCurrentIndex(1);
+        F.EOdemedurum->setCurrentIndex(1);
+        F.EPosOdemesartli->setChecked(true);
+        pressKey(Qt::Key_F9);
+    });
+    const QString satir = QStringLiteral("SELECT %1 FROM Bankahar WHERE Fisno = 'P1'");
+    for (const auto& [alan, deger] : {std::pair{"Postip", QStringLiteral("1")},
+                                      {"Posgonderici1", QStringLiteral("Müşteri")},
+                                      {"Posgonderici5", QStringLiteral("Ankara")},
+                                      {"Posalici1", QStringLiteral("Alıcı Ltd")},
+                                      {"Poscekno", QString(20, u'9')},
+                                      {"Odemedurum", QStringLiteral("Alındı")},
+                                      {"Posodemesartli", QStringLiteral("1")},
+                                      {"Persirano", QStringLiteral("1")},
+                                      {"Crsirano", QStringLiteral("1")}})
+        EXPECT_EQ(scalar(satir.arg(QString::fromLatin1(alan))).toString(), deger) << alan;
+    EXPECT_EQ(sayi(satir.arg(QStringLiteral("Posalodeme"))), 12.5);
+    // Editing shows what was stored, the sender lines included.
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFBanharnew*>(d);
+        EXPECT_EQ(F->EPosGonderici[1]->text(), QStringLiteral("Cadde 1"));
+        EXPECT_EQ(F->EOdemedurum->currentText(), QStringLiteral("Ödeme Alındı"));
+        EXPECT_TRUE(F->EPosOdemesartli->isChecked());
+        EXPECT_EQ(F->EPersonel->currentText(), QStringLiteral("Zeki Kaya"));
+        pressKey(Qt::Key_Escape);
+    });
+    pressKey(Qt::Key_F8);
+
+    // An expense: the payment colour, no postal page; the type brings its ledger account, the
+    // picker (F10) and "Temizle" change it, and the code typed last is stored.
+    MuhasebeHesabiSeciciKur([](QWidget*, const QString&, SecilenHesap& h) {
+        h = {QStringLiteral("100"), 2, QStringLiteral("Kasa")};
+        return true;
+    });
+    yeni(9, [&](TFBanharnew& F) {
+        EXPECT_EQ(renk(F), ormo::ui::colourFromWindows(0x00DADAF8));
+        EXPECT_FALSE(postaVar(F));
+        temel(F, QStringLiteral("P2"), 30);
+        F.Egidertur->setFocus();
+        typeText(QStringLiteral("M"));
+        EXPECT_EQ(F.EKarmuhkodu->text(), QStringLiteral("770"));
+        EXPECT_EQ(F.Lhesapadi->text(), QStringLiteral("Genel Yönetim"));
+        F.BKarmuhtemizle->click();
+        EXPECT_TRUE(F.EKarmuhkodu->text().isEmpty());
+        EXPECT_TRUE(F.Lhesapadi->text().isEmpty());
+        F.EKarmuhkodu->setFocus();
+        pressKey(Qt::Key_F10);
+        EXPECT_EQ(F.Lhesapadi->text(), QStringLiteral("Kasa"));
+        yaz(F.EKarmuhkodu, QStringLiteral("642"));
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(F.Lhesapadi->text(), QStringLiteral("Faiz Gelirleri"));
+        pressKey(Qt::Key_F9);
+    });
+    MuhasebeHesabiSeciciKur({});
+    yeni(17, [&](TFBanharnew& F) {
+        temel(F, QStringLiteral("P3"), 20);
+        F.EGelirkod->setFocus();
+        typeText(QStringLiteral("F"));
+        EXPECT_EQ(F.LGelhesadi->text(), QStringLiteral("Faiz Gelirleri"));
+        pressKey(Qt::Key_F9);
+    });
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Karsimuhhes FROM Bankahar WHERE Fisno = 'P2'")).toString(),
+        QStringLiteral("642"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Karsimuhhes FROM Bankahar WHERE Fisno = 'P3'")).toString(),
+        QStringLiteral("642"));
+
+    // A cash box shows its ledger code and currency; the staff group goes with type 12; a staff
+    // payment asks for the staff member before it is refused.
+    yeni(1, [](TFBanharnew& F) {
+        F.EKasakod->setFocus();
+        typeText(QStringLiteral("D"));
+        EXPECT_EQ(F.Lkasamuh->text(), QStringLiteral("100"));
+        EXPECT_EQ(F.LKasadov->text(), QStringLiteral("USD"));
+        EXPECT_TRUE(F.GPersonel->isVisibleTo(&F));
+        pressKey(Qt::Key_Escape);
+    });
+    yeni(12, [](TFBanharnew& F) {
+        EXPECT_FALSE(F.GPersonel->isVisibleTo(&F));
+        pressKey(Qt::Key_Escape);
+    });
+    yeni(13, [&](TFBanharnew& F) {
+        temel(F, QStringLiteral("P4"), 10);
+        m.expect(QStringLiteral("Personel Seçmelisiniz !.."));
+        pressKey(Qt::Key_F9);
+        sec(F.EPersonel, 2);
+        m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
+        pressKey(Qt::Key_F9);
+        F.BPersoneltemizle->click();
+        EXPECT_EQ(F.EPersonel->currentIndex(), 0);
+        pressKey(Qt::Key_Escape);
+    });
+    CarisecSil();
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(say("Bankahar"), 3);
 }
 
 ORMO_COMPANY_BACKENDS(BankMovementWindow);

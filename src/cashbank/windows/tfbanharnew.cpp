@@ -10,19 +10,23 @@
 #include "platform/ui/form.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
+#include "platform/ui/windows_colour.h"
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/rights/yetki_kontrol.h"
+#include "shell/ui/hesap_secici.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"
 #include "shell/util/numbers_text_dates.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -57,7 +61,11 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     setObjectName(QStringLiteral("FBanharnew"));
     setWindowTitle(QStringLiteral("Banka Hareket Girişi"));
     QWidget* b = body();
-    auto* duzen = new QVBoxLayout(b);
+    Sayfalar = named(new QTabWidget(b), QStringLiteral("Sayfalar"));
+    (new QVBoxLayout(b))->addWidget(Sayfalar);
+    SGenel = named(new QWidget(Sayfalar), QStringLiteral("SGenel"));
+    Sayfalar->addTab(SGenel, QStringLiteral("Genel"));
+    auto* duzen = new QVBoxLayout(SGenel);
     auto* ust = new QWidget(b);
     EFisno = textField(ust, QStringLiteral("EFisno"), 20);
     EMiktar = ormo::ui::numberField(ust, QStringLiteral("EMiktar"), 2);
@@ -95,19 +103,37 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
 
     GKasa = grup(b, QStringLiteral("GKasa"), QStringLiteral("Kasa"));
     EKasakod = ormo::ui::comboField(GKasa, QStringLiteral("EKasakod"));
-    grupSatiri(duzen, GKasa, QStringLiteral("Kasa"), {EKasakod});
+    Lkasamuh = etiket(GKasa, QStringLiteral("Lkasamuh"));
+    LKasadov = etiket(GKasa, QStringLiteral("LKasadov"));
+    grupSatiri(duzen, GKasa, QStringLiteral("Kasa"), {EKasakod, Lkasamuh, LKasadov});
 
     GGider = grup(b, QStringLiteral("GGider"), QStringLiteral(" Gider Kodu "));
     Egidertur = ormo::ui::comboField(GGider, QStringLiteral("Egidertur"));
     BGiderTanimla =
         named(new QPushButton(QStringLiteral("Tanımla"), GGider), QStringLiteral("BGiderTanimla"));
-    grupSatiri(duzen, GGider, QStringLiteral("Gider"), {Egidertur, BGiderTanimla});
+    EKarmuhkodu = textField(GGider, QStringLiteral("EKarmuhkodu"), 20);
+    BKarmuhsec = ormo::ui::toolButton(GGider, QStringLiteral("BKarmuhsec"), QStringLiteral("..."));
+    BKarmuhtemizle =
+        ormo::ui::toolButton(GGider, QStringLiteral("BKarmuhtemizle"), QStringLiteral("Temizle"));
+    Lhesapadi = etiket(GGider, QStringLiteral("Lhesapadi"));
+    ormo::ui::Form(GGider)
+        .row(QStringLiteral("Gider"), {Egidertur, BGiderTanimla})
+        .row(QStringLiteral("Karşı Hesap"), {EKarmuhkodu, BKarmuhsec, BKarmuhtemizle, Lhesapadi});
+    duzen->addWidget(GGider);
 
     GGelir = grup(b, QStringLiteral("GGelir"), QStringLiteral(" Gelir Kodu "));
     EGelirkod = ormo::ui::comboField(GGelir, QStringLiteral("EGelirkod"));
     BGelirTanimla =
         named(new QPushButton(QStringLiteral("Tanımla"), GGelir), QStringLiteral("BGelirTanimla"));
-    grupSatiri(duzen, GGelir, QStringLiteral("Gelir"), {EGelirkod, BGelirTanimla});
+    EGelkarkod = textField(GGelir, QStringLiteral("EGelkarkod"), 20);
+    BGelkarsec = ormo::ui::toolButton(GGelir, QStringLiteral("BGelkarsec"), QStringLiteral("..."));
+    BGelkartemizle =
+        ormo::ui::toolButton(GGelir, QStringLiteral("BGelkartemizle"), QStringLiteral("Temizle"));
+    LGelhesadi = etiket(GGelir, QStringLiteral("LGelhesadi"));
+    ormo::ui::Form(GGelir)
+        .row(QStringLiteral("Gelir"), {EGelirkod, BGelirTanimla})
+        .row(QStringLiteral("Karşı Hesap"), {EGelkarkod, BGelkarsec, BGelkartemizle, LGelhesadi});
+    duzen->addWidget(GGelir);
 
     GFon = grup(b, QStringLiteral("GFon"), QStringLiteral(" Fon Bilgileri "));
     EFonadi = textField(GFon, QStringLiteral("EFonadi"), 20);
@@ -138,15 +164,39 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
         .row(QString(), {LKayittip, LFistipi});
     duzen->addWidget(alt);
 
+    GPersonel = grup(b, QStringLiteral("GPersonel"), QStringLiteral("Personel"));
+    EPersonel = ormo::ui::comboField(GPersonel, QStringLiteral("EPersonel"));
+    BPersoneltemizle = ormo::ui::toolButton(GPersonel, QStringLiteral("BPersoneltemizle"),
+                                            QStringLiteral("Temizle"));
+    grupSatiri(duzen, GPersonel, QStringLiteral("Personel"), {EPersonel, BPersoneltemizle});
+    SPosta = postaSayfasiKur();
+
     for (QLabel* l : {LSirano, LCrsirano, LBan2})
         l->hide();
-    for (QLineEdit* e : {EBankakod, Ebanka2, ECarikod})
+    for (QLineEdit* e : {EBankakod, Ebanka2, ECarikod, EKarmuhkodu})
         e->installEventFilter(this);
     connect(BGiderTanimla, &QPushButton::clicked, this, [this] { turTanimla(true); });
     connect(BGelirTanimla, &QPushButton::clicked, this, [this] { turTanimla(false); });
     connect(EBankakod, &QLineEdit::editingFinished, this, &TFBanharnew::BankaHesapBilgiYukle);
     connect(Ebanka2, &QLineEdit::editingFinished, this, &TFBanharnew::BankaHesap2BilgiYukle);
-    connect(ECarikod, &QLineEdit::editingFinished, this, &TFBanharnew::BankaCariBilgiYukle);
+    connect(ECarikod, &QLineEdit::editingFinished, this, [this] { BankaCariBilgiYukle(true); });
+    connect(EKasakod, &QComboBox::activated, this, &TFBanharnew::KasaBilgiYukle);
+    connect(EPersonel, &QComboBox::activated, this, &TFBanharnew::KasaBilgiYukle);
+    connect(BPersoneltemizle, &QToolButton::clicked, this,
+            [this] { anahtarKutusuSec(EPersonel, 0); });
+    connect(Egidertur, &QComboBox::activated, this, [this] { turHesabiAl(true); });
+    connect(EGelirkod, &QComboBox::activated, this, [this] { turHesabiAl(false); });
+    for (const auto& [kod, ad, sec, temizle] :
+         {std::tuple{EKarmuhkodu, Lhesapadi, BKarmuhsec, BKarmuhtemizle},
+          std::tuple{EGelkarkod, LGelhesadi, BGelkarsec, BGelkartemizle}}) {
+        connect(kod, &QLineEdit::editingFinished, this,
+                [this, kod, ad] { karsiHesapAdiGoster(kod, ad); });
+        connect(sec, &QToolButton::clicked, this, [this, kod, ad] { karsiHesapSec(kod, ad); });
+        connect(temizle, &QToolButton::clicked, this, [kod, ad] {
+            kod->clear();
+            ad->clear();
+        });
+    }
     connect(EDovcins, &QComboBox::activated, this, &TFBanharnew::dovizSecildi);
     connect(EKur, &QLineEdit::editingFinished, this, &TFBanharnew::kurdanCik);
     connect(EMiktar, &QLineEdit::editingFinished, this, &TFBanharnew::tutardanCik);
@@ -167,6 +217,14 @@ void TFBanharnew::prepareFields() {
                                    : ormo::ui::EntryMode::New);
     Query q(hooks().database());
     BankaharTipYukle(q, Kayit);
+    const quint32 renk =
+        Kayit.Calismatip == 1 ? EkranRenkleri.Tahekrrenk : EkranRenkleri.Odeekrrenk;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ormo::ui::colourFromWindows(renk));
+    p.setColor(QPalette::Button, ormo::ui::colourFromWindows(renk));
+    setPalette(p);
+    setAutoFillBackground(true);
+    Sayfalar->setCurrentWidget(SGenel);
     Query izinler(hooks().database());
     KasaListesiAc(q, izinler);
     anahtarKutusuDoldur(EKasakod, q, QStringLiteral("Sirano"), QStringLiteral("Kasaadi"));
@@ -175,6 +233,9 @@ void TFBanharnew::prepareFields() {
     q.setSql(QStringLiteral("SELECT Sirano, Dovkod FROM Dovizler ORDER BY Dovkod"));
     anahtarKutusuTablodan(EDovcins, q, QStringLiteral("Dovizler"), QStringLiteral("Sirano"),
                           QStringLiteral("Dovkod"));
+    q.setSql(QStringLiteral("SELECT PerSirano, Perissoy FROM Personel ORDER BY Perissoy"));
+    anahtarKutusuTablodan(EPersonel, q, QStringLiteral("Personel"), QStringLiteral("PerSirano"),
+                          QStringLiteral("Perissoy"));
     const int t = Kayit.Hartip;
     GDoviz->setVisible(DovizliCalisma);
     GFon->setVisible(t == 18 || t == 19);
@@ -189,6 +250,8 @@ void TFBanharnew::prepareFields() {
     GHesap2->setVisible(t == 6 || t == 11 || t == 15);
     GGider->setVisible(t == 9 || t == 14);
     GGelir->setVisible(t == 17);
+    GPersonel->setVisible(t != 12);
+    Sayfalar->setTabVisible(Sayfalar->indexOf(SPosta), t == 4 || t == 5);
     BankaEkraniDoldur();
     EFisno->setFocus();
 }
@@ -228,7 +291,16 @@ void TFBanharnew::cariSec() {
     }
     if (FCarisec->Goster(this) == 1) {
         ECarikod->setText(FCarisec->ECarikod->text());
-        BankaCariBilgiYukle();
+        BankaCariBilgiYukle(true);
+        if (!LCrsirano->text().isEmpty())
+            anahtarKutusuSec(
+                EPersonel,
+                hooks()
+                    .database()
+                    .scalar(
+                        QStringLiteral("SELECT Csatici FROM Carikart WHERE Crsirano = :Crsirano"),
+                        {{QStringLiteral("Crsirano"), LCrsirano->text().toInt()}})
+                    .toInt());
     }
     ECarikod->setFocus();
 }
@@ -245,6 +317,7 @@ void TFBanharnew::BankaEkraniDoldur() {
     EOzelkod->setText(k.Ozelkod);
     EAciklama->setText(k.Aciklama);
     anahtarKutusuSec(EKasakod, k.Kasasira);
+    KasaBilgiYukle();
     anahtarKutusuSec(Egidertur, k.Gidsirano);
     anahtarKutusuSec(EGelirkod, k.Gelsirano);
     LKayittip->setText(k.Kayitmodu == 1 ? QStringLiteral("Yeni Kayıt")
@@ -269,10 +342,62 @@ void TFBanharnew::BankaEkraniDoldur() {
     BankaHesapBilgiYukle();
     BankaHesap2BilgiYukle();
     BankaCariBilgiYukle();
+    postaEkraniDoldur();
+    EKarmuhkodu->setText(k.Hartip == 9 || k.Hartip == 14 ? k.Karsimuhhes : QString());
+    EGelkarkod->setText(k.Hartip == 17 ? k.Karsimuhhes : QString());
+    karsiHesapAdiGoster(EKarmuhkodu, Lhesapadi);
+    karsiHesapAdiGoster(EGelkarkod, LGelhesadi);
     // Last, so that the stored rate and amounts win over any looked up while filling.
     anahtarKutusuSec(EDovcins, k.Dovsira);
     EKur->setValue(k.DovKur);
     EDoviz->setValue(k.Dovtutar);
+    anahtarKutusuSec(EPersonel, k.Persirano);
+}
+
+void TFBanharnew::KasaBilgiYukle() {
+    Query q(hooks().database(),
+            QStringLiteral("SELECT Kasa.Kasakod, Hesplan.Hesapkod, Dovizler.Dovkod FROM Kasa "
+                           "LEFT JOIN Hesplan ON Kasa.Muhsira = Hesplan.Sirano LEFT JOIN "
+                           "Dovizler ON Kasa.Dovsira = Dovizler.Sirano WHERE Kasa.Sirano = "
+                           ":Sirano"));
+    q.bind(QStringLiteral("Sirano"), anahtarKutusuSecili(EKasakod));
+    q.open();
+    Lkasamuh->setText(q.eof() ? QString() : q.asText(QStringLiteral("Hesapkod")));
+    LKasadov->setText(q.eof() ? QString() : q.asText(QStringLiteral("Dovkod")));
+}
+
+void TFBanharnew::karsiHesapAdiGoster(QLineEdit* kod, QLabel* ad) {
+    ad->setText(kod->text().isEmpty()
+                    ? QString()
+                    : hooks()
+                          .database()
+                          .scalar(QStringLiteral("SELECT Hesapadi FROM Hesplan WHERE Hesapkod = "
+                                                 ":Hesapkod"),
+                                  {{QStringLiteral("Hesapkod"), kod->text()}})
+                          .toString());
+}
+
+void TFBanharnew::karsiHesapSec(QLineEdit* kod, QLabel* ad) {
+    SecilenHesap h;
+    if (MuhasebeHesabiSec(this, kod->text(), h)) {
+        kod->setText(h.Hesapkod);
+        ad->setText(h.Hesapadi);
+    }
+    kod->setFocus();
+}
+
+// The chosen type's own ledger account becomes the counter account.
+void TFBanharnew::turHesabiAl(bool Gider) {
+    QLineEdit* kod = Gider ? EKarmuhkodu : EGelkarkod;
+    kod->setText(
+        hooks()
+            .database()
+            .scalar(
+                (Gider ? QStringLiteral("SELECT Hesapkod FROM Gidertur WHERE Sirano = :Sirano")
+                       : QStringLiteral("SELECT Hesapkod FROM Gelirtur WHERE Sirano = :Sirano")),
+                {{QStringLiteral("Sirano"), anahtarKutusuSecili(Gider ? Egidertur : EGelirkod)}})
+            .toString());
+    karsiHesapAdiGoster(kod, Gider ? Lhesapadi : LGelhesadi);
 }
 
 void TFBanharnew::dovizSecildi() {
@@ -356,9 +481,10 @@ void TFBanharnew::BankaHesap2BilgiYukle() {
         tutarMetni(q.asDouble(QStringLiteral("Yatan")) - q.asDouble(QStringLiteral("Cekilen"))));
 }
 
-void TFBanharnew::BankaCariBilgiYukle() {
-    Query q(hooks().database(), QStringLiteral("SELECT Crsirano, Unvan, Borc, Alacak FROM "
-                                               "Carikart WHERE Carikod = :Carikod"));
+void TFBanharnew::BankaCariBilgiYukle(bool Gonderici) {
+    Query q(hooks().database(),
+            QStringLiteral("SELECT Crsirano, Unvan, Borc, Alacak, Adres1, Adres2, Adres3, Sehir "
+                           "FROM Carikart WHERE Carikod = :Carikod"));
     q.bind(QStringLiteral("Carikod"), ECarikod->text());
     q.open();
     if (q.eof()) {
@@ -369,6 +495,11 @@ void TFBanharnew::BankaCariBilgiYukle() {
     }
     LCrsirano->setText(QString::number(q.asInt(QStringLiteral("Crsirano"))));
     EUnvan->setText(q.asText(QStringLiteral("Unvan")));
+    if (Gonderici && postaGorunur()) {
+        const char* alanlar[] = {"Unvan", "Adres1", "Adres2", "Adres3", "Sehir"};
+        for (int i = 0; i < 5; ++i)
+            EPosGonderici[i]->setText(q.asText(QString::fromLatin1(alanlar[i])).left(40));
+    }
     const double borc = q.asDouble(QStringLiteral("Borc"));
     const double alacak = q.asDouble(QStringLiteral("Alacak"));
     Lcrbakiye->setText(borc > alacak ? tutarMetni(borc - alacak) + QStringLiteral(" (Bize Borçlu)")
@@ -389,9 +520,15 @@ void TFBanharnew::bankaSec(QLineEdit* alan) {
 }
 
 bool TFBanharnew::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == EBankakod || watched == Ebanka2 || watched == ECarikod) &&
+    if ((watched == EBankakod || watched == Ebanka2 || watched == ECarikod ||
+         watched == EKarmuhkodu) &&
         event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
-        watched == ECarikod ? cariSec() : bankaSec(static_cast<QLineEdit*>(watched));
+        if (watched == ECarikod)
+            cariSec();
+        else if (watched == EKarmuhkodu)
+            karsiHesapSec(EKarmuhkodu, Lhesapadi);
+        else
+            bankaSec(static_cast<QLineEdit*>(watched));
         return true;
     }
     return EntryDialog::eventFilter(watched, event);
@@ -400,6 +537,8 @@ bool TFBanharnew::eventFilter(QObject* watched, QEvent* event) {
 QString TFBanharnew::varsayilanAciklama() const {
     const int t = Kayit.Hartip;
     const QString tip = Kayit.Tipprompt;
+    if (t == 13)
+        return EPersonel->currentText() + u',' + tip;
     if (t == 4 || t == 5)
         return QStringList{EUnvan->text().left(15), LHesap->text(), tip}.join(u',');
     if (t == 9 || t == 17)
@@ -448,8 +587,6 @@ bool TFBanharnew::BankaHareketKontrol() {
             return false;
         }
     }
-    if (t == 13)
-        return uyar(EFisno, QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."), 10001);
     if (t == 6 || t == 11 || t == 15) {
         BankaHesap2BilgiYukle();
         if (t == 6 && !LBan2->text().isEmpty() && LBan2->text() == LSirano->text())
@@ -465,6 +602,11 @@ bool TFBanharnew::BankaHareketKontrol() {
         if (t == 15 && hesapDovizi(EBankakod->text(), var) == 0)
             return uyar(EBankakod, QStringLiteral("Döviz Hesabını Doğru Seçin !.."), 10001);
     }
+    if (t == 13 && anahtarKutusuSecili(EPersonel) == 0)
+        return uyar(EPersonel, QStringLiteral("Personel Seçmelisiniz !.."), 11011);
+    // Staff movements have no writer in this build yet.
+    if (t == 13)
+        return uyar(EFisno, QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."), 10001);
     if ((t == 9 || t == 14) && anahtarKutusuSecili(Egidertur) == 0)
         return uyar(Egidertur, QStringLiteral("Gider Seçmelisiniz !.."), 11011);
     if (t == 17 && anahtarKutusuSecili(EGelirkod) == 0)
@@ -493,20 +635,26 @@ void TFBanharnew::BankaKaydiDoldur() {
     k.Fisno = EFisno->text().left(20);
     k.Hesap = LSirano->text().toInt();
     k.Bankakod = EBankakod->text();
-    k.Hesap2 = GHesap2->isVisibleTo(this) ? LBan2->text().toInt() : 0;
+    k.Hesap2 = GHesap2->isVisibleTo(SGenel) ? LBan2->text().toInt() : 0;
     k.Miktar = EMiktar->value();
     k.Ozelkod = EOzelkod->text().left(5);
     k.Aciklama = EAciklama->text().left(50);
     k.Tarih = ETarih->date();
     k.Saat = Esaat->text().rightJustified(2, u'0') + u':' + Edakika->text().rightJustified(2, u'0');
     k.Tur = k.Hartip;
-    k.Crsirano = GCari->isVisibleTo(this) ? LCrsirano->text().toInt() : 0;
-    k.Gidsirano = GGider->isVisibleTo(this) ? anahtarKutusuSecili(Egidertur) : 0;
-    k.Gelsirano = GGelir->isVisibleTo(this) ? anahtarKutusuSecili(EGelirkod) : 0;
-    k.Kasasira = GKasa->isVisibleTo(this) ? anahtarKutusuSecili(EKasakod) : 0;
+    k.Crsirano = GCari->isVisibleTo(SGenel) ? LCrsirano->text().toInt() : 0;
+    k.Gidsirano = GGider->isVisibleTo(SGenel) ? anahtarKutusuSecili(Egidertur) : 0;
+    k.Gelsirano = GGelir->isVisibleTo(SGenel) ? anahtarKutusuSecili(EGelirkod) : 0;
+    k.Kasasira = GKasa->isVisibleTo(SGenel) ? anahtarKutusuSecili(EKasakod) : 0;
     k.Dovsira = anahtarKutusuSecili(EDovcins);
     k.DovKur = EKur->value();
     k.Dovtutar = EDoviz->value();
+    k.Persirano = GPersonel->isVisibleTo(SGenel) ? anahtarKutusuSecili(EPersonel) : 0;
+    postaKaydiDoldur();
+    if (k.Hartip == 9 || k.Hartip == 14)
+        k.Karsimuhhes = EKarmuhkodu->text().left(20);
+    else if (k.Hartip == 17)
+        k.Karsimuhhes = EGelkarkod->text().left(20);
     k.Kasakod = k.Kasasira == 0 ? QString()
                                 : hooks()
                                       .database()

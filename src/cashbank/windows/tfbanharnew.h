@@ -3,10 +3,12 @@
 #include "cashbank/bankahar_record.h"
 #include "platform/ui/entry_dialog.h"
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 class QToolButton;
 
 namespace ormo::ui {
@@ -17,7 +19,8 @@ class NumberEdit;
 // "Banka Hareket Girişi": one bank movement. The opener fills Kayit (cleared, or read by
 // BankaHareketGetir with Hartip = Tur) and Kayitmodu (1 new, also a copy; 2 edit; 3 view, the
 // save button hidden); on result 1 it saves Kayit through the bank movement service. The
-// dialog shows the groups of the type, checks the entry and fills the record.
+// dialog shows the groups of the type (and the page "Posta Havale" for transfers with a current
+// account), checks the entry and fills the record.
 class TFBanharnew : public ormo::ui::EntryDialog {
     Q_OBJECT
 public:
@@ -25,6 +28,9 @@ public:
 
     BankaHareket Kayit;
 
+    QTabWidget* Sayfalar;
+    QWidget* SGenel;
+    QWidget* SPosta;
     QLineEdit* EFisno;
     ormo::ui::NumberEdit* EMiktar;
     ormo::ui::DateEdit* ETarih;
@@ -48,12 +54,22 @@ public:
     QLabel* Lcrbakiye;
     QGroupBox* GKasa;
     QComboBox* EKasakod;
+    QLabel* Lkasamuh;
+    QLabel* LKasadov;
     QGroupBox* GGider;
     QComboBox* Egidertur;
     QPushButton* BGiderTanimla;
+    QLineEdit* EKarmuhkodu;
+    QToolButton* BKarmuhsec;
+    QToolButton* BKarmuhtemizle;
+    QLabel* Lhesapadi;
     QGroupBox* GGelir;
     QComboBox* EGelirkod;
     QPushButton* BGelirTanimla;
+    QLineEdit* EGelkarkod;
+    QToolButton* BGelkarsec;
+    QToolButton* BGelkartemizle;
+    QLabel* LGelhesadi;
     QGroupBox* GFon;
     QLineEdit* EFonadi;
     ormo::ui::NumberEdit* EFonfiyat;
@@ -66,6 +82,21 @@ public:
     QLineEdit* EOzelkod;
     QLineEdit* EAciklama;
     QToolButton* BAciklama;
+    QGroupBox* GPersonel;
+    QComboBox* EPersonel;
+    QToolButton* BPersoneltemizle;
+    // Page "Posta Havale".
+    QComboBox* EPostip;
+    QComboBox* EPoscesit;
+    QLineEdit* EPosGonderici[5];
+    QLineEdit* EPosAlici[5];
+    QLineEdit* EPosnot;
+    ormo::ui::NumberEdit* EPosAgirlik;
+    ormo::ui::NumberEdit* EPosUcret;
+    QLineEdit* EPoscekno;
+    QCheckBox* EPosOdemesartli;
+    ormo::ui::NumberEdit* EPosAlOdeme;
+    QComboBox* EOdemedurum;
     QLabel* LKayittip;
     QLabel* LFistipi;
     QPushButton* BKaydet;
@@ -77,10 +108,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* postaSayfasiKur();
+    void postaEkraniDoldur();
+    void postaKaydiDoldur();
+    bool postaGorunur() const;
+    void KasaBilgiYukle();
+    void karsiHesapAdiGoster(QLineEdit* kod, QLabel* ad);
+    void karsiHesapSec(QLineEdit* kod, QLabel* ad);
+    void turHesabiAl(bool Gider);
     void BankaEkraniDoldur();
     void BankaHesapBilgiYukle();
     void BankaHesap2BilgiYukle();
-    void BankaCariBilgiYukle();
+    // Gonderici: the sender lines of a visible postal page take the account found.
+    void BankaCariBilgiYukle(bool Gonderici = false);
     void bankaSec(QLineEdit* alan);
     void cariSec();
     void turlerDoldur();
