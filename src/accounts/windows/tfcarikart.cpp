@@ -70,16 +70,7 @@ public:
         const QString metin =
             CariBakiyeMetni(m.value(index.row(), QStringLiteral("Borc")).toDouble(),
                             m.value(index.row(), QStringLiteral("Alacak")).toDouble());
-        const QFontMetrics olcu(style.font);
-        const int genislik = olcu.horizontalAdvance(metin);
-        if (genislik >= rect.width())
-            return;
-        painter.fillRect(rect, style.background);
-        painter.setFont(style.font);
-        painter.setPen(style.text);
-        painter.drawText(QPoint(rect.right() - genislik - 2,
-                                rect.bottom() - olcu.height() - 2 + olcu.ascent() + 1),
-                         metin);
+        SagaYasliYaz(painter, rect, style, metin, style.background);
     }
 };
 

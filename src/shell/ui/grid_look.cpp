@@ -97,16 +97,21 @@ bool GridHucreCiz(QPainter& Tuval, const ormo::ui::GridView& Grid, const QRect& 
     const QString text = GridHucreMetni(column.kind, rows.value(Sutun.row(), column.field));
     if (text.isEmpty())
         return false;
+    return SagaYasliYaz(Tuval, Hucre, Stil, text, Stil.background);
+}
+
+bool SagaYasliYaz(QPainter& Tuval, const QRect& Hucre, const ormo::ui::CellStyle& Stil,
+                  const QString& Metin, const QColor& Zemin) {
     const QFontMetrics metrics(Stil.font);
-    const int width = metrics.horizontalAdvance(text);
+    const int width = metrics.horizontalAdvance(Metin);
     if (width >= Hucre.width())
         return false;
-    Tuval.fillRect(Hucre, Stil.background);
+    Tuval.fillRect(Hucre, Zemin);
     Tuval.setFont(Stil.font);
     Tuval.setPen(Stil.text);
     const int left = Hucre.left() + Hucre.width() - width - 2;
     const int top = Hucre.top() + Hucre.height() - metrics.height() - 2;
-    Tuval.drawText(QPoint(left, top + metrics.ascent()), text);
+    Tuval.drawText(QPoint(left, top + metrics.ascent()), Metin);
     return true;
 }
 

@@ -14,6 +14,10 @@ class QWidget;
 // separators, and empty dates blank, when the text fits the cell. True when it drew.
 bool GridHucreCiz(QPainter& Tuval, const ormo::ui::GridView& Grid, const QRect& Hucre,
                   const QModelIndex& Sutun, const ormo::ui::CellStyle& Stil);
+// A text written against the right edge of a cell on Zemin, as GridHucreCiz writes numbers.
+// False, with nothing drawn, when the text is wider than the cell.
+bool SagaYasliYaz(QPainter& Tuval, const QRect& Hucre, const ormo::ui::CellStyle& Stil,
+                  const QString& Metin, const QColor& Zemin);
 // The text GridHucreCiz draws for a value of that kind; empty when it keeps the default.
 QString GridHucreMetni(ormo::ui::ColumnKind Tur, const QVariant& Deger);
 

@@ -125,16 +125,8 @@ public:
             zemin = min ? QColor(255, 0, 0) : QColor(128, 128, 0);
         else
             return;
-        const QFontMetrics olcu(style.font);
-        const int genislik = olcu.horizontalAdvance(metin);
-        painter.fillRect(rect, zemin);
-        if (genislik >= rect.width())
-            return;
-        painter.setFont(style.font);
-        painter.setPen(style.text);
-        painter.drawText(QPoint(rect.right() - genislik - 2,
-                                rect.bottom() - olcu.height() - 2 + olcu.ascent() + 1),
-                         metin);
+        if (!SagaYasliYaz(painter, rect, style, metin, zemin))
+            painter.fillRect(rect, zemin); // too wide to write: the colour alone
     }
 
 private:
