@@ -29,7 +29,8 @@ protected:
         PatternsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        createTables(SirketVeritabaniSemasi(), {"Dovkur", "Stokkart"});
+        // Closing the definitions window clears codeless income and expense types.
+        createTables(SirketVeritabaniSemasi(), {"Dovkur", "Stokkart", "Gidertur", "Gelirtur"});
     }
     QStringList column(const QString& sql) {
         ormo::db::Query q(db(), sql);
