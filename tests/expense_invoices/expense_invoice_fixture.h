@@ -18,7 +18,9 @@ protected:
     void SetUp() override;
 
     ormo::db::Connection& c() { return *c_; }
-    int sayi(const QString& sql) { return c_->scalar(sql).toInt(); }
+    int sayi(const QString& sql, const QVariantMap& params = {}) {
+        return c_->scalar(sql, params).toInt();
+    }
     double tutar(const QString& sql) { return c_->scalar(sql).toDouble(); }
 
     // A header of kind Tip on account Crsirano with the totals of the lines.

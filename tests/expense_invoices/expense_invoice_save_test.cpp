@@ -63,11 +63,11 @@ TEST_P(ExpenseInvoiceSave, AnInvoiceOnAnAccountCreditsTheSupplierAndGetsItsClosi
 
     // Lines without a type stay out; the lines carry the header's keys and source.
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Genelgid WHERE Fisbasno = %1 AND Fistip "
-                                  "= 11 AND Referans = '%2' AND Kaynak = 5 AND Kaynaksira = 7 "
+                                  "= 11 AND Referans = :R AND Kaynak = 5 AND Kaynaksira = 7 "
                                   "AND Aracsira = 7 AND Crsirano = 1 AND Fisno = 'FT0001' AND "
                                   "Duzelt = 2")
-                       .arg(g.Sirano)
-                       .arg(g.Keyvalue)),
+                       .arg(g.Sirano),
+                   {{QStringLiteral("R"), g.Keyvalue}}), // a random key: never spliced into SQL
               2);
     EXPECT_DOUBLE_EQ(tutar(QStringLiteral("SELECT Doviz FROM Genelgid WHERE Satirno = 1")), 59);
 
