@@ -105,5 +105,14 @@ void KasaharTablosuTanimla(ormo::db::Schema& schema) {
     tablo()
         .declare(schema)
         .index(QStringLiteral("Kasasira"), {QStringLiteral("Kasasira")})
-        .index(QStringLiteral("Hareketno"), {QStringLiteral("Hareketno")});
+        .index(QStringLiteral("Hareketno"), {QStringLiteral("Hareketno")})
+        // The box's movement window sorts and searches by date and by document number; a pair
+        // is found by its link and its shared key, a box's movements also by its code.
+        .index(QStringLiteral("KasaTarih"), {QStringLiteral("Kasasira"), QStringLiteral("Tarih"),
+                                             QStringLiteral("Saat"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("KasaBelge"),
+               {QStringLiteral("Kasasira"), QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Virkasahar"), {QStringLiteral("Virkasahar")})
+        .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")})
+        .index(QStringLiteral("Kasakod"), {QStringLiteral("Kasakod")});
 }

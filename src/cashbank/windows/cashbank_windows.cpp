@@ -9,6 +9,7 @@
 #include "cashbank/windows/tfgengelir.h"
 #include "cashbank/windows/tfgiderbas.h"
 #include "cashbank/windows/tfgidermodulu.h"
+#include "cashbank/windows/tfkasa.h"
 #include "cashbank/windows/tftursec.h"
 #include "shell/definitions/kucuk_tanimlar.h"
 #include "shell/mainform/window_registry.h"
@@ -25,6 +26,7 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TFGiderbas"), [](QWidget* p) { return new TFGiderbas(p); });
     GiderKaynakAciciKur(GiderModuluAc);
     PencereKaydet(QStringLiteral("TFBankahar"), [](QWidget* p) { return new TFBankahar(p); });
+    PencereKaydet(QStringLiteral("TFKasa"), [](QWidget* p) { return new TFKasa(p); });
     BankaPenceresiKur(QStringLiteral("TFBankakomisyonoran"), BankaKomisyonOranlariAc);
     DiyalogKaydet(QStringLiteral("TFGidersec"), [](QWidget* p) {
         TFGidersec d(p);

@@ -1,0 +1,76 @@
+#include "cashbank/kasa/kasa_kartlari.h"
+
+#include "cashbank/kasa_record.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/save_retry.h"
+
+using ormo::db::Query;
+
+QString KasaListeSorgusu(bool Izinli) {
+    return QStringLiteral("SELECT Kasa.Sirano, MAX(Kasa.Kasakod) AS Kasakod, MAX(Kasa.Kasaadi) AS "
+                          "Kasaadi, MAX(Kasa.Aciklama) AS Aciklama, SUM(Kasahar.Giren) AS "
+                          "ToplamGiren, SUM(Kasahar.Cikan) AS ToplamCikan, SUM(Kasahar.Giren - "
+                          "Kasahar.Cikan) AS KasaBakiye FROM Kasa LEFT JOIN Kasahar ON "
+                          "Kasahar.Kasasira = Kasa.Sirano") +
+           (Izinli ? QStringLiteral(" WHERE Kasa.Sirano IN (SELECT Kasasira FROM Kasaizin WHERE "
+                                    "Kulkod = :Kul)")
+                   : QString()) +
+           QStringLiteral(" GROUP BY Kasa.Sirano");
+}
+
+bool KasaIzniVar(Query& Sorgu, const QString& Kullanici) {
+    Sorgu.setSql(QStringLiteral("SELECT Kasasira FROM Kasaizin WHERE Kulkod = :Kul"));
+    Sorgu.bind(QStringLiteral("Kul"), Kullanici);
+    Sorgu.open();
+    const bool var = !Sorgu.eof();
+    Sorgu.close();
+    return var;
+}
+
+bool KasaKoduKullanimda(Query& Sorgu, const QString& Kasakod, const QString& Haric) {
+    Sorgu.setSql(
+        QStringLiteral("SELECT Sirano FROM Kasa WHERE Kasakod = :Kod AND Kasakod <> :Haric"));
+    Sorgu.bind(QStringLiteral("Kod"), Kasakod).bind(QStringLiteral("Haric"), Haric);
+    Sorgu.open();
+    const bool var = !Sorgu.eof();
+    Sorgu.close();
+    return var;
+}
+
+bool KasaKartKaydet(ormo::db::Connection& Baglanti, const KasaKart& Kart, int Mod) {
+    return ormo::db::inSave(Baglanti, [&] {
+        Query q(Baglanti);
+        if (Mod == 1 && KasaKoduKullanimda(q, Kart.Kasakod, QString()))
+            return false;
+        Query yaz(Baglanti, Mod == 1 ? KasaEkleSql() : KasaDuzeltSql());
+        KasaYaz(yaz, Kart);
+        return true;
+    });
+}
+
+bool KasaHareketiVar(Query& Sorgu, int Sirano, const QString& Kasakod) {
+    Sorgu.setSql(QStringLiteral("SELECT Sirano FROM Kasahar WHERE Kasasira = :Sira OR Kasakod = "
+                                ":Kod"));
+    Sorgu.bind(QStringLiteral("Sira"), Sirano).bind(QStringLiteral("Kod"), Kasakod);
+    Sorgu.open();
+    const bool var = !Sorgu.eof();
+    Sorgu.close();
+    return var;
+}
+
+void KasaKartSil(ormo::db::Connection& Baglanti, const QString& Kasakod) {
+    Query q(Baglanti);
+    KasaSil(Kasakod, q);
+}
+
+void KasaBakimYap(ormo::db::Connection& Baglanti, const QList<QPair<int, QString>>& Kasalar) {
+    ormo::db::runSave(Baglanti, [&] {
+        Query q(Baglanti,
+                QStringLiteral("UPDATE Kasahar SET Kasakod = :Kod WHERE Kasasira = :Sira"));
+        for (const auto& k : Kasalar) {
+            q.bind(QStringLiteral("Kod"), k.second).bind(QStringLiteral("Sira"), k.first);
+            q.execSql();
+        }
+    });
+}

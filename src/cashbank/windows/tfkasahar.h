@@ -1,0 +1,106 @@
+#pragma once
+
+#include "cashbank/kasahar_record.h"
+#include "platform/ui/list_window.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+// "Kasa Hareketleri": the movements of one cash box with its totals. The window owns no entry
+// of its own: a movement is entered, changed, copied and deleted through the dialog and the
+// service of the area that owns its type (current accounts, bank, expenses, incomes, the box's
+// own slips), so that a movement and its document never part; movements that belong to
+// documents changed elsewhere are refused. The opener has tested the user's right to the box,
+// sets Kasasira, Kasakod and Kasaadi and shows it modally.
+class TFKasahar : public ormo::ui::ListWindow {
+    Q_OBJECT
+public:
+    explicit TFKasahar(QWidget* parent = nullptr);
+
+    int Kasasira = 0;
+    QString Kasakod;
+    QString Kasaadi;
+    int KasaDovizi = 0; // read at the showing
+
+    KasaHareket Kayit;  // the working movement
+    int Partnertip = 0; // Kasahtip.Hartur of the type chosen for a new movement
+
+    QLabel* LKasaadi;
+    QLabel* Lkasasira; // hidden: the box key
+    QComboBox* KHartip;
+    QToolButton* SBYenile;
+    QLabel* LGirtop;
+    QLabel* LCiktop;
+    QLabel* LBakiye;
+    QPushButton* BYeni;
+    QPushButton* BDuzelt;
+    QPushButton* BKopyala;
+    QPushButton* BSil;
+    QPushButton* SbYazdir;
+    QPushButton* BCikis;
+
+    void KasaharToplamlari();
+    void BYeniClick();
+    void BDuzeltClick();
+    void BKopyalaClick();
+    void BSilClick();
+    // Mod 1 previews the receipt of the current movement, 2 opens its layout in the designer.
+    void SbyazdirClick(int Mod);
+
+protected:
+    void prepare() override;
+
+private:
+    // What the window does for each movement type; a null step does nothing (a null copy
+    // warns that the movement is not copied here).
+    using Adim = void (TFKasahar::*)();
+    struct Dagitim {
+        std::initializer_list<int> Turler;
+        Adim Yeni, Duzelt, Kopya, Sil;
+    };
+    static const Dagitim* dagitim(int Tur);
+
+    void KasaTipiAta(int Tip);
+    void sonra(int Sirano);
+    void silindi(const QVariant& Sonraki);
+    bool oku();
+    bool sor(const QString& Mesaj);
+    void uyar(const QString& Mesaj);
+    void kasaSil(const std::function<void()>& SahibiSil = {});
+    void onayliSil();
+
+    void cariYeni();
+    void cariKopya();
+    void cariYaz(bool Kopya);
+    void cariDuzelt();
+    void cariSil();
+    void bankaYeni();
+    void bankaDuzelt();
+    void bankaSil();
+    void giderYeni();
+    void giderKopya();
+    void giderYaz(bool Kopya);
+    void giderDuzelt();
+    void giderSil();
+    void gelirYeni();
+    void gelirDuzelt();
+    void gelirSil();
+    void personel();
+    void fisYeni();
+    void fisDuzelt();
+    void fis(int Mod);
+    void sozlesmeDuzelt();
+    void sozlesmeSil();
+    void giderOdemeSil();
+    void vardiyaSil();
+    void kartDuzelt();
+    void kartSil();
+    void virmanGirisDuzelt();
+    void virmanGirisSil();
+    void devirSil();
+
+    int git_ = 0;          // the movement the list goes to after a step, 0 stays
+    bool degisti_ = false; // the step saved or deleted
+};
