@@ -29,9 +29,11 @@ bool KasaIzniVar(Query& Sorgu, const QString& Kullanici) {
 }
 
 bool KasaKoduKullanimda(Query& Sorgu, const QString& Kasakod, const QString& Haric) {
-    Sorgu.setSql(
-        QStringLiteral("SELECT Sirano FROM Kasa WHERE Kasakod = :Kod AND Kasakod <> :Haric"));
-    Sorgu.bind(QStringLiteral("Kod"), Kasakod).bind(QStringLiteral("Haric"), Haric);
+    Sorgu.setSql(QStringLiteral("SELECT Sirano FROM Kasa WHERE Kasakod = :Kod") +
+                 (Haric.isEmpty() ? QString() : QStringLiteral(" AND Kasakod <> :Haric")));
+    Sorgu.bind(QStringLiteral("Kod"), Kasakod);
+    if (!Haric.isEmpty())
+        Sorgu.bind(QStringLiteral("Haric"), Haric);
     Sorgu.open();
     const bool var = !Sorgu.eof();
     Sorgu.close();

@@ -128,6 +128,7 @@ void TFkasaAcilis::prepareFields() {
         EDigerkasa->addItem(q.asText(QStringLiteral("Kasaadi")), sira);
     }
     q.close();
+    q.setSql(QStringLiteral("SELECT Sirano, Dovkod FROM Dovizler ORDER BY Dovkod"));
     anahtarKutusuTablodan(EDovcins, q, QStringLiteral("Dovizler"), QStringLiteral("Sirano"),
                           QStringLiteral("Dovkod"));
     KasaFisiGoster();

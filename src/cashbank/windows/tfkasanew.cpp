@@ -68,6 +68,7 @@ void TFKasanew::prepareFields() {
     setMode(KayitTipi == 2 ? ormo::ui::EntryMode::Edit : ormo::ui::EntryMode::New);
     ormo::db::Connection& c = hooks().database();
     Query q(c);
+    q.setSql(QStringLiteral("SELECT Sirano, Dovkod FROM Dovizler ORDER BY Dovkod"));
     anahtarKutusuTablodan(EDovkod, q, QStringLiteral("Dovizler"), QStringLiteral("Sirano"),
                           QStringLiteral("Dovkod"));
     EKasakod->setText(Kart.Kasakod);

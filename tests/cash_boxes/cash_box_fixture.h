@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cashbank/kasahar_record.h"
+#include "support/company_fixture.h"
+
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+
+// A company with the cash, bank, account, expense and income tables, the boxes 1 "TL"
+// (Merkez) and 2 "USD" (a box of currency 7), the bank account 1, the account C1, the expense
+// type G1, the income type L1, and the user ALI holding every cash and bank right.
+class CashBoxTest : public CompanyTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    int sayi(const QString& sql) { return scalar(sql).toInt(); }
+    double tutar(const QString& sql) { return scalar(sql).toDouble(); }
+    // The stored cash movement with the key.
+    KasaHareket hareket(int Sirano);
+    int kasaEkle(const QString& Kod, int Doviz);
+
+    static void yaz(QLineEdit* Alan, const QString& Metin);
+    static void sec(QComboBox* Kutu, int Anahtar);
+};

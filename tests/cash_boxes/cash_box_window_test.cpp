@@ -1,0 +1,242 @@
+#include "cash_box_fixture.h"
+#include "cashbank/windows/tfkasa.h"
+#include "cashbank/windows/tfkasaacilis.h"
+#include "cashbank/windows/tfkasahar.h"
+#include "cashbank/windows/tfkasanew.h"
+#include "platform/ui/fields.h"
+#include "support/gui/gui_driver.h"
+#include "support/scripted_messages.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kSilSoru = QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?");
+
+class CashBoxWindow : public CashBoxTest {
+protected:
+    void TearDown() override {
+        hareketler_.reset();
+        CashBoxTest::TearDown();
+    }
+    // The movements of a box, shown as the box list shows them.
+    TFKasahar& ac(int Kasa) {
+        hareketler_ = std::make_unique<TFKasahar>();
+        hareketler_->Kasasira = Kasa;
+        hareketler_->Kasakod = scalar(QStringLiteral("SELECT Kasakod FROM Kasa WHERE Sirano = :S"),
+                                      {{QStringLiteral("S"), Kasa}})
+                                   .toString();
+        EXPECT_TRUE(showActive(hareketler_.get()));
+        hareketler_->grid()->setFocus();
+        return *hareketler_;
+    }
+    // A new movement of the type, its slip dialog driven by `doldur`.
+    void fis(int Tur, const std::function<void(TFkasaAcilis&)>& doldur, Qt::Key Tus = Qt::Key_F7) {
+        if (Tus == Qt::Key_F7)
+            sec(hareketler_->KHartip, Tur);
+        hareketler_->grid()->setFocus();
+        driveNextModal([doldur](QDialog* d) {
+            auto* F = qobject_cast<TFkasaAcilis*>(d);
+            ASSERT_NE(F, nullptr);
+            doldur(*F);
+            pressKey(Qt::Key_F9);
+        });
+        pressKey(Tus);
+    }
+    std::unique_ptr<TFKasahar> hareketler_;
+};
+ORMO_COMPANY_BACKENDS(CashBoxWindow);
+
+TEST_P(CashBoxWindow, BoxesAreCreatedAndAnOpeningAndATransferEnteredChangedAndDeleted) {
+    db().exec(QStringLiteral("DELETE FROM Kasa"));
+    ScriptedMessages m;
+    TFKasa L;
+    ASSERT_TRUE(showActive(&L));
+    const auto yeni = [&](const QString& kod, const QString& ad) {
+        driveNextModal([=](QDialog* d) {
+            auto* F = qobject_cast<TFKasanew*>(d);
+            ASSERT_NE(F, nullptr);
+            typeText(kod);
+            pressKey(Qt::Key_F9);
+            yaz(F->EKasaadi, ad);
+            yaz(F->Emuhkodu, QStringLiteral("999"));
+            pressKey(Qt::Key_F9);
+            yaz(F->Emuhkodu, QStringLiteral("100"));
+            pressKey(Qt::Key_F9);
+        });
+        L.grid()->setFocus();
+        pressKey(Qt::Key_F7);
+    };
+    m.expect(QStringLiteral("Kasa Adını Girmelisiniz !.."))
+        .expect(QStringLiteral("Tanımsız Hesap Kodu !.."));
+    yeni(QStringLiteral("K1"), QStringLiteral("Merkez"));
+    m.expect(QStringLiteral("Kasa Adını Girmelisiniz !.."))
+        .expect(QStringLiteral("Tanımsız Hesap Kodu !.."));
+    yeni(QStringLiteral("K2"), QStringLiteral("Şube"));
+    EXPECT_TRUE(m.allAnswered());
+    ASSERT_EQ(L.rows().rowCount(), 2);
+    EXPECT_EQ(L.currentValue(QStringLiteral("Kasakod")).toString(), QStringLiteral("K2"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasa WHERE Muhsira = 2")), 2);
+    // A copy that keeps the code is refused.
+    m.expect(QStringLiteral("Bu Kodda Bir Kasa Mevcuttur !.."));
+    driveNextModal([](QDialog* d) {
+        pressKey(Qt::Key_F9);
+        d->reject();
+    });
+    L.grid()->setFocus();
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(m.allAnswered());
+    const int k1 = sayi(QStringLiteral("SELECT Sirano FROM Kasa WHERE Kasakod = 'K1'"));
+    const int k2 = sayi(QStringLiteral("SELECT Sirano FROM Kasa WHERE Kasakod = 'K2'"));
+
+    TFKasahar& H = ac(k1);
+    fis(98, [](TFkasaAcilis& F) {
+        EXPECT_EQ(F.windowTitle(), QStringLiteral("Kasa Açılış Hareketi"));
+        EXPECT_FALSE(F.GDigerkasa->isVisibleTo(&F));
+        yaz(F.EMiktar, QStringLiteral("1000"));
+    });
+    ASSERT_EQ(H.rows().rowCount(), 1);
+    EXPECT_EQ(H.LBakiye->text(), QStringLiteral("1.000,00"));
+
+    m.expect(QStringLiteral("Kasayı Seçmelisiniz  !.."))
+        .expect(QStringLiteral("Farklı Bir Kasa Seçmelisiniz  !.."));
+    fis(88, [k1, k2](TFkasaAcilis& F) {
+        yaz(F.EMiktar, QStringLiteral("400"));
+        yaz(F.EAciklama, QStringLiteral("nakit"));
+        pressKey(Qt::Key_F9);
+        sec(F.EDigerkasa, k1);
+        pressKey(Qt::Key_F9);
+        sec(F.EDigerkasa, k2);
+        EXPECT_EQ(F.LDigkasa->text(), QStringLiteral("K2"));
+    });
+    EXPECT_TRUE(m.allAnswered());
+    const int cikis = H.currentKey().toInt();
+    const KasaHareket c = hareket(cikis);
+    const KasaHareket g = hareket(c.Virkasahar);
+    EXPECT_EQ(c.Tur, 88);
+    EXPECT_EQ(c.Cikan, 400);
+    EXPECT_EQ(c.Digerkasa, k2);
+    EXPECT_EQ(c.Aciklama, QStringLiteral("Virman:K2,nakit"));
+    EXPECT_EQ(g.Tur, 89);
+    EXPECT_EQ(g.Giren, 400);
+    EXPECT_EQ(g.Kasasira, k2);
+    EXPECT_EQ(g.Kasakod, QStringLiteral("K2"));
+    EXPECT_EQ(g.Digerkasa, k1);
+    EXPECT_EQ(g.Aciklama, QStringLiteral("Virman:K1,nakit"));
+    EXPECT_EQ(g.Virkasahar, cikis);
+    EXPECT_EQ(g.Keyvalue, c.Keyvalue);
+    EXPECT_EQ(H.LBakiye->text(), QStringLiteral("600,00"));
+
+    // The edit shows the text without its prefix; both rows follow, no third row.
+    fis(
+        88,
+        [](TFkasaAcilis& F) {
+            EXPECT_EQ(F.EAciklama->text(), QStringLiteral("nakit"));
+            yaz(F.EMiktar, QStringLiteral("450"));
+        },
+        Qt::Key_F8);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar")), 3);
+    EXPECT_EQ(hareket(g.Sirano).Giren, 450);
+    EXPECT_EQ(hareket(g.Sirano).Aciklama, QStringLiteral("Virman:K1,nakit"));
+    EXPECT_EQ(hareket(cikis).Aciklama, QStringLiteral("Virman:K2,nakit"));
+
+    m.expect(kSilSoru);
+    pressKey(Qt::Key_F3);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar")), 1);
+    EXPECT_EQ(H.rows().rowCount(), 1);
+
+    // A box with movements stays.
+    m.expect(QStringLiteral("Hareketi Olan Kartı Silemezsiniz !.."));
+    hareketler_.reset();
+    ASSERT_TRUE(showActive(&L));
+    L.refreshAt(QStringLiteral("Kasakod"), QStringLiteral("K1"));
+    L.grid()->setFocus();
+    pressKey(Qt::Key_F3);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(CashBoxWindow, BuyingCurrencyWritesBothSidesAndEitherSideDeletesThePair) {
+    ScriptedMessages m;
+    TFKasahar& H = ac(1);
+    m.expect(QStringLiteral("Döviz Kasasını Doğru Seçin. !.."));
+    fis(84, [](TFkasaAcilis& F) {
+        EXPECT_TRUE(F.GDoviz->isVisibleTo(&F));
+        EXPECT_EQ(F.GDigerkasa->title(), QStringLiteral(" Döviz Kasası "));
+        sec(F.EDovcins, 7);
+        yaz(F.EKur, QStringLiteral("30"));
+        yaz(F.EDoviz, QStringLiteral("100"));
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(F.EMiktar->value(), 3000);
+        pressKey(Qt::Key_F9);
+        sec(F.EDigerkasa, 2);
+    });
+    EXPECT_TRUE(m.allAnswered());
+    const KasaHareket a = hareket(H.currentKey().toInt());
+    const KasaHareket b = hareket(a.Virkasahar);
+    EXPECT_EQ(a.Tur, 84);
+    EXPECT_EQ(a.Cikan, 3000);
+    EXPECT_EQ(a.Giren, 0);
+    EXPECT_EQ(a.Dovmik, 100);
+    EXPECT_EQ(b.Tur, 85);
+    EXPECT_EQ(b.Kasasira, 2);
+    EXPECT_EQ(b.Giren, 100);
+    EXPECT_EQ(b.Cikan, 0);
+    EXPECT_EQ(b.Dovmik, 3000);
+    EXPECT_EQ(b.Islem, 2);
+    EXPECT_EQ(b.Virkasahar, a.Sirano);
+    EXPECT_EQ(b.Aciklama, QStringLiteral("Döviz Alış:TL,"));
+
+    // Deleting the currency box's side takes both.
+    TFKasahar& D = ac(2);
+    ASSERT_EQ(D.rows().rowCount(), 1);
+    m.expect(kSilSoru);
+    pressKey(Qt::Key_F3);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar")), 0);
+    EXPECT_TRUE(D.isEmpty());
+}
+
+TEST_P(CashBoxWindow, ReservedBoxesAreTheOnlyOnesListedAndOthersReservationsRefuseTheMovements) {
+    for (const char* kod : {"K3", "K4", "K5"})
+        kasaEkle(QString::fromLatin1(kod), 0);
+    ScriptedMessages m;
+    {
+        db().exec(QStringLiteral("INSERT INTO Kasaizin (Kulkod, Kasasira) VALUES ('ALI', 2), "
+                                 "('ALI', 5)"));
+        TFKasa L;
+        ASSERT_TRUE(showActive(&L));
+        ASSERT_EQ(L.rows().rowCount(), 2);
+        EXPECT_TRUE(L.moveTo(QStringLiteral("Sirano"), 2));
+        EXPECT_TRUE(L.moveTo(QStringLiteral("Sirano"), 5));
+    }
+    db().exec(QStringLiteral("DELETE FROM Kasaizin"));
+    db().exec(QStringLiteral("INSERT INTO Kasaizin (Kulkod, Kasasira) VALUES ('VELI', 3)"));
+    TFKasa L;
+    ASSERT_TRUE(showActive(&L));
+    EXPECT_EQ(L.rows().rowCount(), 5);
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Sirano"), 3));
+    m.expect(QStringLiteral("Bu Kasayı Görmeye ve İşlem Girmeye Yetkili Değilsiniz !.."));
+    L.grid()->setFocus();
+    pressKey(Qt::Key_F4);
+    EXPECT_TRUE(m.allAnswered());
+    // A box nobody reserved opens.
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Sirano"), 4));
+    bool acildi = false;
+    driveNextModal([&](QDialog* d) {
+        acildi = d->findChild<TFKasahar*>() != nullptr;
+        pressKey(Qt::Key_Escape);
+    });
+    L.grid()->setFocus();
+    pressKey(Qt::Key_F4);
+    EXPECT_TRUE(acildi);
+}
+
+} // namespace
