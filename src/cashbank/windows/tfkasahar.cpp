@@ -299,15 +299,8 @@ void TFKasahar::SbyazdirClick(int Mod) {
     if (K.exec() != 2)
         return;
     ormo::report::Report rapor;
-    if (!RaporYukle(rapor, K.SecilenRapor))
+    if (!MakbuzHazirla(rapor, K.SecilenRapor))
         return;
-    RaporDegiskenAta();
-    QVariantMap& degiskenler = ormo::report::globalVariables();
-    const QVariantMap makbuz = KasaMakbuzDegiskenleri(
-        hooks().database(), currentKey().toInt(), currentValue(QStringLiteral("Tur")).toInt(),
-        currentValue(QStringLiteral("Haradi")).toString());
-    for (auto it = makbuz.cbegin(); it != makbuz.cend(); ++it)
-        degiskenler.insert(it.key(), it.value());
     try {
         if (Mod == 2) {
             ormo::report::ReportDesigner tasarim(rapor, this);
@@ -318,4 +311,17 @@ void TFKasahar::SbyazdirClick(int Mod) {
     } catch (const ormo::report::ReportError& e) {
         HataMesaj(e.message(), 10001);
     }
+}
+
+bool TFKasahar::MakbuzHazirla(ormo::report::Report& Rapor, const QString& Aciklama) {
+    if (isEmpty() || !RaporYukle(Rapor, Aciklama))
+        return false;
+    RaporDegiskenAta();
+    QVariantMap& degiskenler = ormo::report::globalVariables();
+    const QVariantMap makbuz = KasaMakbuzDegiskenleri(
+        hooks().database(), currentKey().toInt(), currentValue(QStringLiteral("Tur")).toInt(),
+        currentValue(QStringLiteral("Haradi")).toString());
+    for (auto it = makbuz.cbegin(); it != makbuz.cend(); ++it)
+        degiskenler.insert(it.key(), it.value());
+    return true;
 }

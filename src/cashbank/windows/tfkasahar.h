@@ -8,6 +8,10 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
+namespace ormo::report {
+class Report;
+}
+
 // "Kasa Hareketleri": the movements of one cash box with its totals. The window owns no entry
 // of its own: a movement is entered, changed, copied and deleted through the dialog and the
 // service of the area that owns its type (current accounts, bank, expenses, incomes, the box's
@@ -48,6 +52,9 @@ public:
     void BSilClick();
     // Mod 1 previews the receipt of the current movement, 2 opens its layout in the designer.
     void SbyazdirClick(int Mod);
+    // The receipt of the current movement: the layout of that description loaded into Rapor,
+    // with the receipt's variables; false when the layout is missing (the user has been told).
+    bool MakbuzHazirla(ormo::report::Report& Rapor, const QString& Aciklama);
 
 protected:
     void prepare() override;
