@@ -3,18 +3,23 @@
 #include "cashbank/windows/tfkasaacilis.h"
 #include "cashbank/windows/tfkasahar.h"
 #include "cashbank/windows/tfkasanew.h"
+#include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -237,6 +242,52 @@ TEST_P(CashBoxWindow, ReservedBoxesAreTheOnlyOnesListedAndOthersReservationsRefu
     L.grid()->setFocus();
     pressKey(Qt::Key_F4);
     EXPECT_TRUE(acildi);
+}
+
+TEST_P(CashBoxWindow, TypingSearchesTheSortedColumnTheCalculatorTakesCtrlHAndMaintenanceRestamps) {
+    for (const auto& [sirano, gun, belge] :
+         {std::tuple{1, QDate(2026, 3, 1), "A-1"}, std::tuple{2, QDate(2026, 3, 15), "H-7"},
+          std::tuple{3, QDate(2026, 2, 10), "B-2"}}) {
+        KasaHareket k;
+        KasaharTemizle(k);
+        k.Sirano = sirano;
+        k.Kasasira = 1;
+        k.Kasakod = QStringLiteral("ESKI");
+        k.Tarih = gun;
+        k.Belgeno = QString::fromLatin1(belge);
+        k.Tur = 98;
+        k.Giren = 10;
+        ormo::db::Query q(db(), KasaharEkleSql());
+        KasaharYaz(q, k);
+    }
+    TFKasahar& H = ac(1);
+    EXPECT_EQ(H.currentKey().toInt(), 3); // opened on the last movement
+    const auto baslik = [&](const char* alan) {
+        H.grid()->horizontalHeader()->sectionClicked(H.rows().columnOf(QLatin1String(alan)));
+        H.grid()->setFocus();
+    };
+    baslik("Tarih");
+    typeText(QStringLiteral("15.03.2026"));
+    EXPECT_EQ(H.currentKey().toInt(), 2);
+    baslik("Belgeno");
+    typeText(QStringLiteral("h"));
+    EXPECT_EQ(H.currentKey().toInt(), 2);
+    EXPECT_EQ(H.searchText(), QStringLiteral("H"));
+
+    bool hesap = false;
+    driveNextModal([&](QDialog* d) {
+        hesap = d->objectName() == QStringLiteral("Hesapmakinasi");
+        d->reject();
+    });
+    pressKey(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(hesap);
+
+    TFKasa L;
+    ASSERT_TRUE(showActive(&L));
+    for (QAction* a : L.popupMenu()->actions())
+        if (a->text() == QStringLiteral("Bakım Yap"))
+            a->trigger();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar WHERE Kasakod = 'TL'")), 3);
 }
 
 } // namespace

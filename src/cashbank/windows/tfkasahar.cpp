@@ -19,12 +19,14 @@
 #include "shell/core/process_values.h"
 #include "shell/mainform/tfhesapmakinasi.h"
 #include "shell/mainform/window_registry.h"
+#include "shell/ui/liste_arama.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -79,7 +81,6 @@ TFKasahar::TFKasahar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     for (const auto& s : kSiralar)
         addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
     setDefaultOrder(QLatin1String(kSiralar[0].Sira));
-    setSearchField(kSirano);
 
     auto* ust = new QHBoxLayout;
     LKasaadi = ormo::ui::named(new QLabel(this), QStringLiteral("LKasaadi"));
@@ -155,9 +156,10 @@ TFKasahar::TFKasahar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
         const QString alan = rows().column(sutun).field;
         for (const auto& s : kSiralar)
             if (alan == QLatin1String(s.Alan))
-                setSearchField(alan == QLatin1String("Saat") ? QStringLiteral("Tarih") : alan);
+                aramaAlani_ = alan == QLatin1String("Saat") ? QString() : alan;
         setSearchText({});
     });
+    connect(grid(), &ormo::ui::GridView::keyReleased, this, &TFKasahar::KasaharAra);
     guarded([this] { applyRights(); });
     resize(900, 520);
 }
@@ -181,6 +183,22 @@ void TFKasahar::prepare() {
     setQuery(listeSorgusu(), kSirano,
              [kasa](ormo::db::Query& s) { s.bind(QStringLiteral("Kasasira"), kasa); });
     KasaharToplamlari();
+}
+
+void TFKasahar::showEvent(QShowEvent* event) {
+    ListWindow::showEvent(event);
+    moveToLast();
+}
+
+void TFKasahar::KasaharAra(QKeyEvent* Tus) {
+    // The action keys and the calculator's are no search text.
+    if (Tus->modifiers() & Qt::ControlModifier ||
+        (Tus->key() >= Qt::Key_F1 && Tus->key() <= Qt::Key_F12) || Tus->key() == Qt::Key_Escape)
+        return;
+    if (!typeSearchKey(*Tus) || aramaAlani_.isEmpty())
+        return;
+    // A text that finds nothing yet (a date typed half) stays, so the rest can be typed.
+    ListeAnahtarAra(*this, aramaAlani_, searchText());
 }
 
 void TFKasahar::KasaharToplamlari() {

@@ -4,6 +4,7 @@
 #include "platform/ui/list_window.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -58,6 +59,7 @@ public:
 
 protected:
     void prepare() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // What the window does for each movement type; a null step does nothing (a null copy
@@ -70,6 +72,7 @@ private:
     static const Dagitim* dagitim(int Tur);
 
     void KasaTipiAta(int Tip);
+    void KasaharAra(QKeyEvent* Tus);
     void sonra(int Sirano);
     void silindi(const QVariant& Sonraki);
     bool oku();
@@ -108,6 +111,7 @@ private:
     void virmanGirisSil();
     void devirSil();
 
+    QString aramaAlani_ = QStringLiteral("Sirano"); // the sorted column's, empty for none
     int git_ = 0;          // the movement the list goes to after a step, 0 stays
     bool degisti_ = false; // the step saved or deleted
 };
