@@ -105,5 +105,9 @@ void KasaharTablosuTanimla(ormo::db::Schema& schema) {
     tablo()
         .declare(schema)
         .index(QStringLiteral("Kasasira"), {QStringLiteral("Kasasira")})
-        .index(QStringLiteral("Hareketno"), {QStringLiteral("Hareketno")});
+        .index(QStringLiteral("Hareketno"), {QStringLiteral("Hareketno")})
+        // The cash reports: one box's movements of a period, every box's day by day.
+        .index(QStringLiteral("KasasiraTarih"),
+               {QStringLiteral("Kasasira"), QStringLiteral("Tarih")})
+        .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih")});
 }

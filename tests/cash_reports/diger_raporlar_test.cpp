@@ -170,9 +170,19 @@ TEST_P(OtherReports, BankMovementsTakeTheTransfersOfOneAccountOrOfACodeRange) {
         EXPECT_DOUBLE_EQ(w->Girtop, c.girtop) << c.kodbas;
         EXPECT_DOUBLE_EQ(w->Ciktop, c.ciktop) << c.kodbas;
     }
+    // An unticked type leaves the rows and the totals.
     w->Sayfalar->setCurrentIndex(0);
     QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
-    w->RPersonel->setCurrentIndex(0);
+    for (int i = 0; i < w->EHartip->count(); ++i)
+        if (w->EHartip->item(i)->text().startsWith(u"4-"))
+            w->EHartip->item(i)->setCheckState(Qt::Unchecked);
+    w->EKodbas->setFocus();
+    pressKey(Qt::Key_F9);
+    EXPECT_EQ(w->result().rowCount(), 2);
+    EXPECT_DOUBLE_EQ(w->Girtop, 0);
+    w->Sayfalar->setCurrentIndex(0);
+    QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+    w->EKodbas->setFocus();
     pressKey(Qt::Key_F9);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Banka Hareket Kayıtları (3 Kayıt) "));
     const QString pdf = raporla(w);

@@ -47,6 +47,7 @@ TEST_P(CashReport, CarryOverAndCounterpartiesByTheFilter) {
     hareket(1, QDate(2026, 3, 5), 1, 500, 7);  // collection from C7
     hareket(1, QDate(2026, 3, 6), 1, 50, 999); // its account no longer exists
     hareket(2, QDate(2026, 4, 2), 90, 10);     // after the range
+    hareket(2, QDate(2026, 4, 3), 35, 15);     // no contract customers in this edition
     const struct {
         const char* ad;
         KasaharRaporFiltresi f;
@@ -63,7 +64,7 @@ TEST_P(CashReport, CarryOverAndCounterpartiesByTheFilter) {
          {"1|0|K2|Şube||120|0"}},
         {"without the carry-over asked",
          {.Kasa = 2, .Bastar = kBas, .Bittar = QDate(), .Devir = false},
-         {"3|5|K2|Şube||10|0"}},
+         {"3|5|K2|Şube||10|0", "6|6|K2|Şube||15|0"}},
         {"an empty first date has nothing before it",
          {.Kasa = 1, .Bastar = QDate(), .Bittar = kBit, .Devir = true},
          {"2|3|K1|Merkez|C7|500|0", "2|4|K1|Merkez||50|0", "9|1|K1|Merkez||0|300"}},
