@@ -2,17 +2,20 @@
 #include "cashbank/raporlar/kasa_hareket_raporu.h"
 #include "cashbank/windows/trkasahar.h"
 #include "platform/db/query.h"
+#include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -109,6 +112,20 @@ TEST_P(CashReport, TheWindowBuildsPrintsAndExportsTheBoxReport) {
         << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("700,00")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("KASA HAREKETLERİ RAPORU")));
+    // The outgoing list keeps a balance of its own rows: 300 and 250 out.
+    QTemporaryDir dir;
+    QFile cikanlar(dir.filePath(QStringLiteral("Cikanlar.frf")));
+    ASSERT_TRUE(cikanlar.open(QIODevice::WriteOnly));
+    cikanlar.write("ormo-report 1\npage size=A4 orientation=portrait left=10 top=10 right=10 "
+                   "bottom=10\nband kind=detail height=5 dataset=frDbCikan\ntext x=0 y=0 w=40 "
+                   "h=5 text=\"[SatirBakiye]\" format=\"#,##0.00\"\n");
+    cikanlar.close();
+    w->report().load(cikanlar.fileName());
+    QStringList bakiyeler;
+    const ormo::report::PreparedReport hazir = w->report().prepare();
+    for (const QString& t : hazir.pageTexts(0))
+        bakiyeler << t;
+    EXPECT_EQ(bakiyeler, (QStringList{QStringLiteral("-300,00"), QStringLiteral("-550,00")}));
     w->Sonuclar->setCurrentIndex(1);
     const QString xlsx = aktar(w);
     EXPECT_TRUE(xlsx.contains(QStringLiteral("Kasa Hareketleri (Girenler)")));
