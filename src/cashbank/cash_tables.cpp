@@ -5,6 +5,7 @@
 #include "cashbank/gider_tablolari.h"
 #include "cashbank/kasa_record.h"
 #include "cashbank/kasahar_record.h"
+#include "cashbank/para_hesabi.h"
 #include "platform/db/table_def.h"
 
 namespace {
@@ -166,4 +167,5 @@ void KasaTablolariTanimla(ormo::db::Schema& schema) {
     genelgelTanimla(schema);
     GiderTablolariTanimla(schema);
     GelirGiderTurTablolariTanimla(schema);
+    ParaHesabiTablosuTanimla(schema);
 }

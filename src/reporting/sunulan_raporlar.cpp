@@ -20,6 +20,15 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Bankaekstre", "Banka Ekstresi", 100},
         {"Cariacikfat", "Cari Hesap Açık Faturalar Raporu", 163},
         {"Kasamakbuz", "Kasa Makbuzu", 95},
+        {"Kasahar", "Kasa Hareketleri Raporu", 15},
+        {"Bankahar", "Banka Hareketleri Raporu", 22},
+        {"Gidergrup", "Gider Raporu (Gruplu)", 25},
+        {"Bankakart", "Banka Kartları Raporu", 26},
+        {"Gidersatir", "Gider Raporu", 27},
+        {"Gelirsatir", "Gelir Raporu", 65},
+        {"Gelirgrup", "Gelir Raporu (Gruplu)", 66},
+        {"Kasaguntop", "Gün Gün Kasa Raporu", 118},
+        {"Parahesabi", "Para Hesabı", 141},
     };
     return list;
 }

@@ -10,7 +10,12 @@
 #include "cashbank/windows/tfgiderbas.h"
 #include "cashbank/windows/tfgidermodulu.h"
 #include "cashbank/windows/tfkasa.h"
+#include "cashbank/windows/tfparahesabi.h"
 #include "cashbank/windows/tftursec.h"
+#include "cashbank/windows/trbankahar.h"
+#include "cashbank/windows/trgidgrup.h"
+#include "cashbank/windows/trkasaguntop.h"
+#include "cashbank/windows/trkasahar.h"
 #include "shell/definitions/kucuk_tanimlar.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/startup/ortak_pencereler.h"
@@ -28,6 +33,13 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TFBankahar"), [](QWidget* p) { return new TFBankahar(p); });
     PencereKaydet(QStringLiteral("TFKasa"), [](QWidget* p) { return new TFKasa(p); });
     BankaPenceresiKur(QStringLiteral("TFBankakomisyonoran"), BankaKomisyonOranlariAc);
+    PencereKaydet(QStringLiteral("TRKasahar"), [](QWidget* p) { return new TRKasahar(p); });
+    PencereKaydet(QStringLiteral("TRKasaguntop"), [](QWidget* p) { return new TRKasaguntop(p); });
+    PencereKaydet(QStringLiteral("TRGidGrup"), [](QWidget* p) { return new TRGidGrup(p); });
+    PencereKaydet(QStringLiteral("TRGelgrup"), [](QWidget* p) { return new TRGelgrup(p); });
+    PencereKaydet(QStringLiteral("TRBankahar"), [](QWidget* p) { return new TRBankahar(p); });
+    PencereKaydet(QStringLiteral("TRBanka"), [](QWidget* p) { return new TRBanka(p); });
+    PencereKaydet(QStringLiteral("TFParahesabi"), [](QWidget* p) { return new TFParahesabi(p); });
     DiyalogKaydet(QStringLiteral("TFGidersec"), [](QWidget* p) {
         TFGidersec d(p);
         d.Mod = 2;

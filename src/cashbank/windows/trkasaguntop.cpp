@@ -1,0 +1,105 @@
+#include "cashbank/windows/trkasaguntop.h"
+
+#include "cashbank/windows/anahtar_kutusu.h"
+#include "cashbank/windows/rapor_filtreleri.h"
+#include "platform/report/report.h"
+#include "platform/ui/fields.h"
+#include "shell/util/numbers_text_dates.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+// The types a user enters in this edition (35).
+constexpr int kProgramTipi = 35;
+} // namespace
+
+TRKasaguntop::TRKasaguntop(QWidget* parent)
+    : ReportWindow(Shape{.caption = QStringLiteral("Gün Gün Kasa Raporu ..."),
+                         .kind = 118,
+                         .placement = QStringLiteral("Rkasagunrap")},
+                   parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("RKasaguntop"));
+    EKodbas = ormo::ui::comboField(Sayfa1, QStringLiteral("EKodbas"));
+    Tarbas = ormo::ui::dateField(Sayfa1, QStringLiteral("Tarbas"));
+    Tarbit = ormo::ui::dateField(Sayfa1, QStringLiteral("Tarbit"));
+    EFisOzkod = ormo::ui::textField(Sayfa1, QStringLiteral("EFisOzkod"), 10);
+    filterForm()->addRow(QStringLiteral("Kasa Kodu"), EKodbas);
+    filterForm()->addRow(QStringLiteral(" Hareket Tarih Aralığı "),
+                         ormo::ui::sideBySide({Tarbas, Tarbit}));
+    filterForm()->addRow(QStringLiteral(" Hareket Özel Kod"), EFisOzkod);
+    EHartip = turListesiEkle(Sayfa1, filterForm());
+    dateColumns_ << QStringLiteral("Tarih");
+    Gridgrup->setTitle(QStringLiteral(" Kasa Hareketleri "));
+    finishFilters();
+    resize(760, 600);
+}
+
+void TRKasaguntop::firstShown() {
+    turListesiDoldur(EHartip,
+                     QStringLiteral("SELECT Kasahtip, Tipprompt FROM Kasahtip WHERE Duzelt = 1 AND "
+                                    "Progtip <= %1 ORDER BY Kasahtip")
+                         .arg(kProgramTipi),
+                     QStringLiteral("Kasahtip"), QStringLiteral("Tipprompt"));
+    kasaKutusuDoldur(EKodbas);
+    EKodbas->setFocus();
+}
+
+void TRKasaguntop::clearFilters() {
+    // From the first of the month of last week's date: on the 3rd the previous month counts.
+    anahtarKutusuSec(EKodbas, 0);
+    Tarbas->setDate(AyBasiSonu(1, QDate::currentDate().addDays(-7)));
+    Tarbit->setDate(QDate::currentDate());
+    EFisOzkod->clear();
+}
+
+ormo::reporting::ReportWindow::QueryParts TRKasaguntop::buildQuery() {
+    QueryParts q;
+    q.select = QStringLiteral("SELECT Tarih, SUM(Kasahar.Giren) AS GirenToplam, "
+                              "SUM(Kasahar.Cikan) AS CikanToplam, "
+                              "SUM(Kasahar.Giren - Kasahar.Cikan) AS Bakiye");
+    q.from = QStringLiteral("FROM Kasahar");
+    if (Tarbas->date().isValid()) {
+        q.conditions << QStringLiteral("Kasahar.Tarih >= :Bastar");
+        q.parameters.insert(QStringLiteral("Bastar"), Tarbas->date());
+    }
+    if (Tarbit->date().isValid()) {
+        q.conditions << QStringLiteral("Kasahar.Tarih < :Bittar");
+        q.parameters.insert(QStringLiteral("Bittar"), Tarbit->date().addDays(1));
+    }
+    if (const int kasa = anahtarKutusuSecili(EKodbas)) {
+        q.conditions << QStringLiteral("Kasahar.Kasasira = :Kasa");
+        q.parameters.insert(QStringLiteral("Kasa"), kasa);
+    }
+    if (!EFisOzkod->text().isEmpty()) {
+        q.conditions << QStringLiteral("Kasahar.Ozelkod = :Ozelkod");
+        q.parameters.insert(QStringLiteral("Ozelkod"), EFisOzkod->text());
+    }
+    const QList<int> disarida = disaridakiTurler(EHartip);
+    for (int i = 0; i < disarida.size(); ++i) {
+        q.conditions << QStringLiteral("Kasahar.Tur <> :Tip%1").arg(i);
+        q.parameters.insert(QStringLiteral("Tip%1").arg(i), disarida[i]);
+    }
+    // The days in date order, not in whatever order the engine groups them.
+    q.orderBy = QStringLiteral("GROUP BY Tarih ORDER BY Tarih");
+    return q;
+}
+
+QString TRKasaguntop::captionFor(const QString& field) const {
+    if (field == QLatin1String("GirenToplam"))
+        return QStringLiteral("Giren Toplam");
+    if (field == QLatin1String("CikanToplam"))
+        return QStringLiteral("Cıkan Toplam");
+    if (field == QLatin1String("Bakiye"))
+        return QStringLiteral("Günlük Bakiye");
+    return field;
+}
+
+void TRKasaguntop::setVariables(ormo::report::Report& Rapor) {
+    Rapor.setVariable(QStringLiteral("Bastar"), Tarbas->date());
+    Rapor.setVariable(QStringLiteral("Bittar"), Tarbit->date());
+}

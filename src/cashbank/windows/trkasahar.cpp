@@ -1,0 +1,178 @@
+#include "cashbank/windows/trkasahar.h"
+
+#include "cashbank/raporlar/kasa_hareket_raporu.h"
+#include "cashbank/windows/anahtar_kutusu.h"
+#include "cashbank/windows/rapor_filtreleri.h"
+#include "platform/db/query.h"
+#include "platform/report/report.h"
+#include "platform/ui/fields.h"
+#include "shell/core/process_values.h"
+#include "shell/data/tdm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TRKasahar::TRKasahar(QWidget* parent)
+    : ReportWindow(Shape{.caption = QStringLiteral("Kasa Hareketleri Raporu"),
+                         .kind = 15,
+                         .placement = QStringLiteral("Rkasahrap")},
+                   parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("RKasahar"));
+    EKodbas = ormo::ui::comboField(Sayfa1, QStringLiteral("EKodbas"));
+    Tarbas = ormo::ui::dateField(Sayfa1, QStringLiteral("Tarbas"));
+    Tarbit = ormo::ui::dateField(Sayfa1, QStringLiteral("Tarbit"));
+    EAylar = ayListesi(Sayfa1);
+    ESadeceseciliay = ormo::ui::checkField(Sayfa1, QStringLiteral("ESadeceseciliay"),
+                                           QStringLiteral("Sadece Seçili Ay"));
+    RDevir = new QGroupBox(QStringLiteral(" Önceki Günden Devri "), Sayfa1);
+    RDevir->setObjectName(QStringLiteral("RDevir"));
+    RDevirGoster = new QRadioButton(QStringLiteral("Göster"), RDevir);
+    RDevirGosterme = new QRadioButton(QStringLiteral("Gösterme"), RDevir);
+    auto* dl = new QHBoxLayout(RDevir);
+    dl->addWidget(RDevirGoster);
+    dl->addWidget(RDevirGosterme);
+    filterForm()->addRow(QStringLiteral("Kasa Kodu"), EKodbas);
+    filterForm()->addRow(QStringLiteral(" Hareket Tarih Aralığı "),
+                         ormo::ui::sideBySide({Tarbas, Tarbit, EAylar, ESadeceseciliay}));
+    filterForm()->addRow(RDevir);
+    setOrderings({{QStringLiteral("Tarih"), KasaharRaporSiralama(0)},
+                  {QStringLiteral("Giriş Numarası"), KasaharRaporSiralama(1)},
+                  {QStringLiteral("Belge No"), KasaharRaporSiralama(2)},
+                  {QStringLiteral("Fiş Tipine Göre"), KasaharRaporSiralama(3)}});
+    dateColumns_ << QStringLiteral("Tarih");
+
+    // The three lists side by side in tabs where the base window has its one grid.
+    Sonuclar = new QTabWidget(Sayfa2);
+    Sonuclar->setObjectName(QStringLiteral("Sonuclar"));
+    Sayfa2->layout()->replaceWidget(Gridgrup, Sonuclar);
+    Sonuclar->addTab(Gridgrup, QStringLiteral("Hareketler"));
+    DbGiren = ormo::ui::named(new QTableView, QStringLiteral("DbGiren"));
+    DbCikan = ormo::ui::named(new QTableView, QStringLiteral("DbCikan"));
+    Sonuclar->addTab(DbGiren, QStringLiteral("Giren Hareketler"));
+    Sonuclar->addTab(DbCikan, QStringLiteral("Çıkan Hareketler"));
+    finishFilters();
+
+    connect(EKodbas, &QComboBox::currentIndexChanged, this, [this] { kasaSecildi(); });
+    const auto ay = [this] {
+        aySecildi(EAylar->currentIndex(), ESadeceseciliay->isChecked(), Tarbas, Tarbit,
+                  QDate::currentDate());
+    };
+    connect(EAylar, &QComboBox::activated, this, ay);
+    connect(ESadeceseciliay, &QCheckBox::clicked, this, ay);
+    resize(980, 640);
+}
+
+void TRKasahar::firstShown() {
+    const QSignalBlocker b(EKodbas);
+    kasaKutusuDoldur(EKodbas);
+    if (EKodbas->count() > 1)
+        EKodbas->setCurrentIndex(1);
+    kasaSecildi();
+    Sonuclar->setCurrentIndex(0);
+    EKodbas->setFocus();
+}
+
+void TRKasahar::kasaSecildi() {
+    const bool kasa = anahtarKutusuSecili(EKodbas) != 0;
+    RDevir->setEnabled(kasa);
+    (kasa ? RDevirGoster : RDevirGosterme)->setChecked(true);
+}
+
+void TRKasahar::clearFilters() {
+    anahtarKutusuSec(EKodbas, 0);
+    Tarbas->setDate(QDate::currentDate());
+    Tarbit->setDate(QDate::currentDate());
+    RSiralama->findChildren<QRadioButton*>().front()->setChecked(true);
+    RDevirGosterme->setChecked(true);
+}
+
+QString TRKasahar::secim() const {
+    return QStringLiteral("Sirano, Kisaadi, Belgeno, Tarih, Saat, Aciklama, Giren, Cikan, "
+                          "Ozelkod, Kod, Hesapadi, ") +
+           (DovizliCalisma ? QStringLiteral("Dovmik, Dovkur, ") : QString()) +
+           QStringLiteral("Kasakod, Kasaadi");
+}
+
+void TRKasahar::fillWorkTable() {
+    ormo::db::Connection& c = Dm->DBK_Ormodb;
+    KasaharRaporHazirla(c, {.Kasa = anahtarKutusuSecili(EKodbas),
+                            .Bastar = Tarbas->date(),
+                            .Bittar = Tarbit->date(),
+                            .Devir = RDevirGoster->isChecked(),
+                            .Dovizli = DovizliCalisma});
+    const auto liste = [&](const char* kosul) {
+        ormo::db::Query q(c, QStringLiteral("SELECT ") + secim() + QStringLiteral(" FROM ") +
+                                 c.work(QStringLiteral("Kasaharrap")) + QStringLiteral(" WHERE ") +
+                                 QString::fromLatin1(kosul) + u' ' + chosenOrder());
+        q.open();
+        ormo::report::DataSet d = ormo::report::DataSet::fromQuery(q, dateColumns_);
+        for (int i = 0; i < d.columnCount(); ++i)
+            d.setCaption(i, captionFor(d.columns()[i]));
+        return d;
+    };
+    giren_ = liste("Giren <> 0");
+    cikan_ = liste("Cikan <> 0");
+    veriyiGoster(DbGiren, giren_);
+    veriyiGoster(DbCikan, cikan_);
+}
+
+ormo::reporting::ReportWindow::QueryParts TRKasahar::buildQuery() {
+    QueryParts q;
+    q.select = QStringLiteral("SELECT ") + secim();
+    q.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Kasaharrap"));
+    return q;
+}
+
+QString TRKasahar::captionFor(const QString& field) const {
+    static const QHash<QString, QString> basliklar = {
+        {QStringLiteral("Sirano"), QStringLiteral("Sıra No")},
+        {QStringLiteral("Kisaadi"), QStringLiteral("Hareket")},
+        {QStringLiteral("Belgeno"), QStringLiteral("Belge No")},
+        {QStringLiteral("Aciklama"), QStringLiteral("Açıklama")},
+        {QStringLiteral("Cikan"), QStringLiteral("Çıkan")},
+        {QStringLiteral("Ozelkod"), QStringLiteral("Özel Kod")},
+        {QStringLiteral("Hesapadi"), QStringLiteral("Hesap Adı")},
+        {QStringLiteral("Dovmik"), QStringLiteral("Döviz Miktarı")},
+        {QStringLiteral("Dovkur"), QStringLiteral("Kur")},
+    };
+    return basliklar.value(field, field);
+}
+
+void TRKasahar::setVariables(ormo::report::Report& Rapor) {
+    Rapor.setVariable(QStringLiteral("Bastar"), Tarbas->date());
+    Rapor.setVariable(QStringLiteral("Bittar"), Tarbit->date());
+    Rapor.setVariable(QStringLiteral("Kasakod"), anahtarKutusuSecili(EKodbas));
+    Rapor.setVariable(QStringLiteral("Kasaadi"), EKodbas->currentText());
+    Rapor.setVariable(QStringLiteral("SatirBakiye"), 0.0);
+    Rapor.setVariable(QStringLiteral("SatirDovBakiye"), 0.0);
+}
+
+void TRKasahar::prepareReport(ormo::report::Report& Rapor) {
+    Rapor.setDataSet(QStringLiteral("frDbGiren"), giren_);
+    Rapor.setDataSet(QStringLiteral("frDbCikan"), cikan_);
+    // Each list keeps its own running balance over its own rows.
+    const bool dovizli = DovizliCalisma;
+    for (const char* ad : {"frDbRapor", "frDbGiren", "frDbCikan"})
+        Rapor.setRowHook(QString::fromLatin1(ad),
+                         [dovizli](const ormo::report::DataSet& d, int r, QVariantMap& v) {
+                             yuruyenBakiye(d, r, v, dovizli);
+                         });
+}
+
+void TRKasahar::BaktarClick() {
+    // The visible list, as its grid shows it, under its heading.
+    const int sekme = Sonuclar->currentIndex();
+    const QTableView* grid = sekme == 1 ? DbGiren : sekme == 2 ? DbCikan : RxRapor;
+    exportGrid(*grid, sekme == 1   ? QStringLiteral("Kasa Hareketleri (Girenler)")
+                      : sekme == 2 ? QStringLiteral("Kasa Hareketleri (Çıkanlar)")
+                                   : QStringLiteral("Kasa Hareketleri "));
+}

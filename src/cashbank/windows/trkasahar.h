@@ -1,0 +1,56 @@
+#pragma once
+
+#include "reporting/windows/report_window.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QRadioButton;
+class QTableView;
+
+namespace ormo::ui {
+class DateEdit;
+}
+
+// "Kasa Hareketleri Raporu": the cash movements of one box or of every box in a date range,
+// after a carry-over row with the balance before the range when asked, each with its
+// counterparty; the rows are written to the work table Kasaharrap and listed whole, money in
+// and money out. Layouts of kind 15 print them with their running balance.
+class TRKasahar : public ormo::reporting::ReportWindow {
+    Q_OBJECT
+public:
+    explicit TRKasahar(QWidget* parent = nullptr);
+
+    QComboBox* EKodbas;
+    ormo::ui::DateEdit* Tarbas;
+    ormo::ui::DateEdit* Tarbit;
+    QComboBox* EAylar;
+    QCheckBox* ESadeceseciliay;
+    QGroupBox* RDevir;
+    QRadioButton* RDevirGoster;
+    QRadioButton* RDevirGosterme;
+    QTabWidget* Sonuclar; // "Hareketler", "Giren Hareketler", "Çıkan Hareketler"
+    QTableView* DbGiren;
+    QTableView* DbCikan;
+
+    const ormo::report::DataSet& girenler() const { return giren_; }
+    const ormo::report::DataSet& cikanlar() const { return cikan_; }
+    void BaktarClick() override;
+
+protected:
+    QueryParts buildQuery() override;
+    QString gridTitle() const override { return QStringLiteral("Kasa Hareketleri"); }
+    void clearFilters() override;
+    void fillWorkTable() override;
+    void setVariables(ormo::report::Report& Rapor) override;
+    void prepareReport(ormo::report::Report& Rapor) override;
+    void firstShown() override;
+    QString captionFor(const QString& field) const override;
+
+private:
+    void kasaSecildi();
+    QString secim() const;
+
+    ormo::report::DataSet giren_;
+    ormo::report::DataSet cikan_;
+};

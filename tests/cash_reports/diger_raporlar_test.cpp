@@ -1,0 +1,247 @@
+#include "cash_reports_fixture.h"
+#include "cashbank/windows/tfparahesabi.h"
+#include "cashbank/windows/tfparahesabinew.h"
+#include "cashbank/windows/trbankahar.h"
+#include "cashbank/windows/trgidgrup.h"
+#include "cashbank/windows/trkasaguntop.h"
+#include "platform/ui/fields.h"
+#include "support/gui/gui_driver.h"
+#include "support/scripted_messages.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class OtherReports : public CashReportsTest {
+protected:
+    static void yaz(QWidget* alan, const QString& metin) {
+        alan->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(alan))
+            e->selectAll();
+        if (metin.isEmpty())
+            pressKey(Qt::Key_Delete);
+        typeText(metin);
+    }
+};
+
+TEST_P(OtherReports, TheDailyReportSumsEveryDayInDateOrder) {
+    hareket(1, QDate(2026, 3, 2), 6, 100);
+    hareket(2, QDate(2026, 3, 2), 2, -40);
+    hareket(1, QDate(2026, 3, 1), 2, -25); // a day with only money out
+    hareket(1, QDate(2026, 3, 3), 90, 7);
+    ScriptedMessages m;
+    auto* w = new TRKasaguntop;
+    ASSERT_TRUE(showActive(w));
+    EXPECT_EQ(w->Tarbas->date(), QDate(QDate::currentDate().addDays(-7).year(),
+                                       QDate::currentDate().addDays(-7).month(), 1));
+    yaz(w->Tarbas, QString());
+    yaz(w->Tarbit, QString());
+    pressKey(Qt::Key_F9);
+    ASSERT_EQ(w->result().rowCount(), 3);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Toplamları (3 Kayıt) "));
+    EXPECT_EQ(w->result().value(0, QStringLiteral("Tarih")).toDate(), QDate(2026, 3, 1));
+    EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("Bakiye")).toDouble(), -25);
+    EXPECT_DOUBLE_EQ(w->result().value(1, QStringLiteral("Bakiye")).toDouble(), 60);
+    const QString pdf = raporla(w);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("GÜN GÜN KASA RAPORU")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("42,00"))) << pdf.toStdString();
+    EXPECT_TRUE(aktar(w).contains(QStringLiteral("Giren Toplam")));
+    // Unticking a type (90) and one box.
+    w->Sayfalar->setCurrentIndex(0);
+    for (int i = 0; i < w->EHartip->count(); ++i)
+        if (w->EHartip->item(i)->text().startsWith(u"90-"))
+            w->EHartip->item(i)->setCheckState(Qt::Unchecked);
+    w->EKodbas->setCurrentIndex(1);
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_EQ(w->result().rowCount(), 2);
+    EXPECT_TRUE(m.shown().empty());
+    w->close();
+}
+
+TEST_P(OtherReports, TheCaptionCountsThousandsOfDays) {
+    QStringList degerler;
+    for (int i = 0; i < 1234; ++i)
+        degerler << QStringLiteral("(%1, 1, 'K1', %2, 1, 6, 10, 0)").arg(i + 1).arg(45000 + i);
+    db().exec(QStringLiteral("INSERT INTO Kasahar (Sirano, Kasasira, Kasakod, Tarih, Islem, Tur, "
+                             "Giren, Cikan) VALUES ") +
+              degerler.join(u','));
+    auto* w = new TRKasaguntop;
+    ASSERT_TRUE(showActive(w));
+    w->Tarbas->setDate({});
+    w->Tarbit->setDate({});
+    w->BSonraClick();
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Toplamları (1.234 Kayıt) "));
+    w->close();
+}
+
+TEST_P(OtherReports, ExpensesByRowAndGroupedWithAnUnknownType) {
+    db().exec(QStringLiteral("INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'YAKIT', "
+                             "'Yakıt'), (2, 'KIRA', 'Kira')"));
+    const QDate mart(QDate::currentDate().year(), 3, 10);
+    db().exec(QStringLiteral("INSERT INTO Genelgid (Sirano, Gidsirano, Tarih, Miktar) VALUES "
+                             "(1, 1, :T, 100), (2, 1, :T, 50), (3, 2, :T, 700), (4, 9, :T, 5)"),
+              {{QStringLiteral("T"), mart}});
+    ScriptedMessages m;
+    auto* w = new TRGidGrup;
+    ASSERT_TRUE(showActive(w));
+    EXPECT_TRUE(w->EKodbas->hasFocus());
+    w->EAylar->setFocus();
+    w->EAylar->setCurrentIndex(3);
+    Q_EMIT w->EAylar->activated(3); // "Mart"
+    EXPECT_EQ(w->Tarbas->date(), QDate(mart.year(), 3, 1));
+    EXPECT_EQ(w->Tarbit->date(), QDate(mart.year(), 3, 31));
+    pressKey(Qt::Key_F9);
+    EXPECT_EQ(w->result().rowCount(), 3) << "the unknown type is left out of the rows";
+    EXPECT_EQ(w->reportKind(), 27);
+    w->Sayfalar->setCurrentIndex(0);
+    w->RGruplu->setChecked(true);
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_EQ(w->reportKind(), 25);
+    ASSERT_EQ(w->result().rowCount(), 3);
+    EXPECT_EQ(w->result().value(0, QStringLiteral("Gidkod")).toString(), QString());
+    EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("Miktar")).toDouble(), 5);
+    EXPECT_DOUBLE_EQ(w->result().value(2, QStringLiteral("Miktar")).toDouble(), 150);
+    const QString pdf = raporla(w);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("855,00"))) << pdf.toStdString();
+    EXPECT_TRUE(aktar(w).contains(QStringLiteral("YAKIT")));
+    // A start code only: every code at or after it in text order.
+    w->Sayfalar->setCurrentIndex(0);
+    yaz(w->EKodbas, QStringLiteral("L"));
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_EQ(w->result().rowCount(), 1);
+    EXPECT_TRUE(m.shown().empty());
+    w->close();
+}
+
+TEST_P(OtherReports, IncomesOfEveryDateWhenTheDatesAreEmpty) {
+    db().exec(QStringLiteral("INSERT INTO Gelirtur (Sirano, Gelkod, Aciklama) VALUES (1, 'KIRA', "
+                             "'Kira Geliri')"));
+    db().exec(QStringLiteral("INSERT INTO Genelgel (Sirano, Gelsirano, Tarih, Miktar) VALUES "
+                             "(1, 1, :A, 10), (2, 1, :B, 20)"),
+              {{QStringLiteral("A"), QDate(2019, 1, 1)}, {QStringLiteral("B"), QDate(2026, 5, 5)}});
+    auto* w = new TRGelgrup;
+    ASSERT_TRUE(showActive(w));
+    EXPECT_TRUE(w->Tarbas->date().isNull());
+    pressKey(Qt::Key_F9);
+    EXPECT_EQ(w->result().rowCount(), 2);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kayıt Sayısı (2 Kayıt) "));
+    w->Sayfalar->setCurrentIndex(0);
+    w->RGruplu->setChecked(true);
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    ASSERT_EQ(w->result().rowCount(), 1);
+    EXPECT_TRUE(raporla(w).contains(QStringLiteral("30,00")));
+    w->close();
+}
+
+TEST_P(OtherReports, BankMovementsTakeTheTransfersOfOneAccountOrOfACodeRange) {
+    const int a = banka(QStringLiteral("AKB"), QStringLiteral("Akbank"));
+    const int z = banka(QStringLiteral("ZRT"), QStringLiteral("Ziraat"));
+    bankaHareketi(a, 4, 1, 1000, QDate(2026, 3, 1));
+    bankaHareketi(a, 5, 2, 200, QDate(2026, 3, 2), 0, 3);
+    bankaHareketi(z, 6, 2, 300, QDate(2026, 3, 3), a); // Ziraat sends 300 to Akbank
+    const struct {
+        const char *kodbas, *kodbit, *adbas, *adbit;
+        int satir;
+        double girtop, ciktop;
+    } cases[] = {
+        {"", "", "", "", 3, 1000, 500},
+        {"AKB", "AKB", "", "", 3, 1000, 200},          // its own two and the transfer received
+        {"A", "B", "", "", 3, 1000, 200},              // a range with both names empty
+        {"A", "B", "A", "B", 2, 1000, 200},            // names differ too: no transfers
+        {"A", "ZZ", "Akbank", "Akbank", 3, 1000, 200}, // equal names take the transfers
+    };
+    auto* w = new TRBankahar;
+    ASSERT_TRUE(showActive(w));
+    for (const auto& c : cases) {
+        w->Sayfalar->setCurrentIndex(0);
+        yaz(w->EKodbas, QString::fromLatin1(c.kodbas));
+        yaz(w->EKodbit, QString::fromLatin1(c.kodbit));
+        yaz(w->EAdbas, QString::fromLatin1(c.adbas));
+        yaz(w->EAdbit, QString::fromLatin1(c.adbit));
+        pressKey(Qt::Key_F9);
+        EXPECT_EQ(w->result().rowCount(), c.satir) << c.kodbas << "-" << c.adbas;
+        EXPECT_DOUBLE_EQ(w->Girtop, c.girtop) << c.kodbas;
+        EXPECT_DOUBLE_EQ(w->Ciktop, c.ciktop) << c.kodbas;
+    }
+    // An unticked type leaves the rows and the totals.
+    w->Sayfalar->setCurrentIndex(0);
+    QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+    for (int i = 0; i < w->EHartip->count(); ++i)
+        if (w->EHartip->item(i)->text().startsWith(u"4-"))
+            w->EHartip->item(i)->setCheckState(Qt::Unchecked);
+    w->EKodbas->setFocus();
+    pressKey(Qt::Key_F9);
+    EXPECT_EQ(w->result().rowCount(), 2);
+    EXPECT_DOUBLE_EQ(w->Girtop, 0);
+    w->Sayfalar->setCurrentIndex(0);
+    QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+    w->EKodbas->setFocus();
+    pressKey(Qt::Key_F9);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Banka Hareket Kayıtları (3 Kayıt) "));
+    const QString pdf = raporla(w);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("1.000,00")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("500,00")));
+    EXPECT_TRUE(aktar(w).contains(QStringLiteral("Banka 3")));
+    w->close();
+
+    auto* k = new TRBanka;
+    ASSERT_TRUE(showActive(k));
+    yaz(k->EKodbas, QStringLiteral("B"));
+    pressKey(Qt::Key_F9);
+    EXPECT_EQ(k->Gridgrup->title(), QStringLiteral(" Banka Kayıtları (1 Kayıt) "));
+    EXPECT_TRUE(raporla(k).contains(QStringLiteral("Ziraat")));
+    k->close();
+}
+
+TEST_P(OtherReports, ACashCountSumsInWholeKurusAndIsOnlyShownAfterwards) {
+    ScriptedMessages m;
+    TFParahesabi L;
+    ASSERT_TRUE(showActive(&L));
+    m.expect(QStringLiteral("Hehangi Bir Bilgi Girilmemiş !.."));
+    pressKey(Qt::Key_F2);
+    EXPECT_TRUE(m.allAnswered());
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFParahesabinew*>(d);
+        EXPECT_TRUE(F->BKaydet->isVisible());
+        EXPECT_TRUE(F->EAdet[0]->hasFocus());
+        const struct {
+            int satir;
+            const char* adet;
+        } sayim[] = {{0, "3"}, {5, "1"}, {9, "7"}, {12, "3"}};
+        for (const auto& s : sayim) {
+            F->EAdet[s.satir]->setFocus();
+            typeText(QString::fromLatin1(s.adet));
+        }
+        EXPECT_DOUBLE_EQ(F->EToplam->value(), 606.78);
+        EXPECT_DOUBLE_EQ(F->EDeger[9]->value(), 1.75);
+        F->EKurum->setFocus();
+        typeText(QStringLiteral("Ziraat Bankası"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F7);
+    ASSERT_EQ(L.rows().rowCount(), 1);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Toplam FROM Parahesabi")).toDouble(), 606.78);
+    // Shown later with the stored total, whatever the counts give now.
+    db().exec(QStringLiteral("UPDATE Parahesabi SET Toplam = 600"));
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFParahesabinew*>(d);
+        EXPECT_FALSE(F->BKaydet->isVisible());
+        EXPECT_DOUBLE_EQ(F->EToplam->value(), 600);
+        EXPECT_EQ(F->EKurum->text(), QStringLiteral("Ziraat Bankası"));
+        F->reject();
+    });
+    L.grid()->setFocus();
+    pressKey(Qt::Key_F4);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+ORMO_COMPANY_BACKENDS(OtherReports);
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "cash_reports_fixture.h"
+#include "cashbank/raporlar/kasa_hareket_raporu.h"
+#include "cashbank/windows/trkasahar.h"
+#include "platform/db/query.h"
+#include "platform/report/report.h"
+#include "platform/ui/fields.h"
+#include "support/gui/gui_driver.h"
+#include "support/scripted_messages.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDate kBas(2026, 3, 1);
+const QDate kBit(2026, 3, 31);
+
+class CashReport : public CashReportsTest {
+protected:
+    QStringList satirlar(const QString& siralama = QStringLiteral("ORDER BY Siralama, Sirano")) {
+        ormo::db::Query q(db(), QStringLiteral("SELECT * FROM ") +
+                                    db().work(QStringLiteral("Kasaharrap")) + u' ' + siralama);
+        q.open();
+        QStringList out;
+        for (; !q.eof(); q.next())
+            out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                       .arg(q.asInt(QStringLiteral("Siralama")))
+                       .arg(q.asInt(QStringLiteral("Sirano")))
+                       .arg(q.asText(QStringLiteral("Kasakod")),
+                            q.asText(QStringLiteral("Kasaadi")), q.asText(QStringLiteral("Kod")))
+                       .arg(q.asDouble(QStringLiteral("Giren")))
+                       .arg(q.asDouble(QStringLiteral("Cikan")));
+        return out;
+    }
+};
+
+TEST_P(CashReport, CarryOverAndCounterpartiesByTheFilter) {
+    db().exec(QStringLiteral("INSERT INTO Carikart (CrSirano, Carikod, Unvan) VALUES (7, 'C7', "
+                             "'Çelik Ltd.')"));
+    hareket(1, QDate(2026, 2, 10), 5, -300);   // before: box 1 ends at -300
+    hareket(2, QDate(2026, 2, 11), 6, 120);    // before: box 2 ends at +120, none after
+    hareket(1, QDate(2026, 3, 5), 1, 500, 7);  // collection from C7
+    hareket(1, QDate(2026, 3, 6), 1, 50, 999); // its account no longer exists
+    hareket(2, QDate(2026, 4, 2), 90, 10);     // after the range
+    hareket(2, QDate(2026, 4, 3), 35, 15);     // no contract customers in this edition
+    const struct {
+        const char* ad;
+        KasaharRaporFiltresi f;
+        QStringList beklenen;
+    } cases[] = {
+        {"every box: no carry-over",
+         {.Kasa = 0, .Bastar = kBas, .Bittar = kBit, .Devir = true},
+         {"2|3|K1|Merkez|C7|500|0", "2|4|K1|Merkez||50|0"}},
+        {"a negative balance before goes out",
+         {.Kasa = 1, .Bastar = kBas, .Bittar = kBit, .Devir = true},
+         {"1|0|K1|Merkez||0|300", "2|3|K1|Merkez|C7|500|0", "2|4|K1|Merkez||50|0"}},
+        {"a balance before without movements in the range still carries over",
+         {.Kasa = 2, .Bastar = kBas, .Bittar = kBit, .Devir = true},
+         {"1|0|K2|Şube||120|0"}},
+        {"without the carry-over asked",
+         {.Kasa = 2, .Bastar = kBas, .Bittar = QDate(), .Devir = false},
+         {"3|5|K2|Şube||10|0", "6|6|K2|Şube||15|0"}},
+        {"an empty first date has nothing before it",
+         {.Kasa = 1, .Bastar = QDate(), .Bittar = kBit, .Devir = true},
+         {"2|3|K1|Merkez|C7|500|0", "2|4|K1|Merkez||50|0", "9|1|K1|Merkez||0|300"}},
+    };
+    for (const auto& c : cases) {
+        KasaharRaporHazirla(db(), c.f);
+        EXPECT_EQ(satirlar(), c.beklenen) << c.ad;
+    }
+    // The carry-over is first in date order (the day before) and in key order (0).
+    KasaharRaporHazirla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit, .Devir = true});
+    for (int secim : {0, 1})
+        EXPECT_TRUE(satirlar(KasaharRaporSiralama(secim)).front().startsWith(u"1|0|")) << secim;
+}
+
+TEST_P(CashReport, TheWindowBuildsPrintsAndExportsTheBoxReport) {
+    hareket(1, QDate(2026, 2, 10), 5, -300);
+    hareket(1, QDate(2026, 3, 5), 6, 1000);
+    hareket(1, QDate(2026, 3, 6), 2, -250);
+    hareket(2, QDate(2026, 3, 7), 6, 77);
+    ScriptedMessages m;
+    auto* w = new TRKasahar;
+    ASSERT_TRUE(showActive(w));
+    EXPECT_EQ(w->EKodbas->currentText(), QStringLiteral("Merkez")) << "the first box is chosen";
+    EXPECT_TRUE(w->RDevirGoster->isChecked());
+    EXPECT_TRUE(w->EKodbas->hasFocus());
+    w->Tarbas->setFocus();
+    w->Tarbas->selectAll();
+    typeText(QStringLiteral("01.03.2026"));
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(w->Tarbit->hasFocus());
+    w->Tarbit->selectAll();
+    typeText(QStringLiteral("31.03.2026"));
+    pressKey(Qt::Key_F9);
+    ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3 Kayıt) "));
+    EXPECT_EQ(w->result().value(0, QStringLiteral("Aciklama")).toString(), QStringLiteral("Devir"));
+    EXPECT_EQ(w->girenler().rowCount(), 1);
+    EXPECT_EQ(w->cikanlar().rowCount(), 2) << "the carry-over goes out with the payment";
+    // Carry-over 300 out, 1000 in, 250 out: the running balance ends at 450.
+    const QString pdf = raporla(w);
+    EXPECT_TRUE(pdf.contains(QRegularExpression(QStringLiteral("1\\.000,00\\s+550,00\\s+450,00"))))
+        << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("700,00")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("KASA HAREKETLERİ RAPORU")));
+    // The outgoing list keeps a balance of its own rows: 300 and 250 out.
+    QTemporaryDir dir;
+    QFile cikanlar(dir.filePath(QStringLiteral("Cikanlar.frf")));
+    ASSERT_TRUE(cikanlar.open(QIODevice::WriteOnly));
+    cikanlar.write("ormo-report 1\npage size=A4 orientation=portrait left=10 top=10 right=10 "
+                   "bottom=10\nband kind=detail height=5 dataset=frDbCikan\ntext x=0 y=0 w=40 "
+                   "h=5 text=\"[SatirBakiye]\" format=\"#,##0.00\"\n");
+    cikanlar.close();
+    w->report().load(cikanlar.fileName());
+    QStringList bakiyeler;
+    const ormo::report::PreparedReport hazir = w->report().prepare();
+    for (const QString& t : hazir.pageTexts(0))
+        bakiyeler << t;
+    EXPECT_EQ(bakiyeler, (QStringList{QStringLiteral("-300,00"), QStringLiteral("-550,00")}));
+    w->Sonuclar->setCurrentIndex(1);
+    const QString xlsx = aktar(w);
+    EXPECT_TRUE(xlsx.contains(QStringLiteral("Kasa Hareketleri (Girenler)")));
+    EXPECT_TRUE(xlsx.contains(QStringLiteral("Hareket 2")));
+    EXPECT_FALSE(xlsx.contains(QStringLiteral("Hareket 3")));
+    // Every box: the carry-over choice goes off, each box's rows come.
+    w->Sayfalar->setCurrentIndex(0);
+    w->EKodbas->setCurrentIndex(0);
+    EXPECT_FALSE(w->RDevir->isEnabled());
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3 Kayıt) "));
+    for (const auto& s : m.shown())
+        ADD_FAILURE() << s.text.toStdString();
+    w->close();
+}
+
+ORMO_COMPANY_BACKENDS(CashReport);
+
+} // namespace
