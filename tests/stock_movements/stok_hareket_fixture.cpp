@@ -88,6 +88,13 @@ int StokHareketTest::box(const QString& Kasakod) {
         .toInt();
 }
 
+void StokHareketTest::cardsAndAccount() {
+    group(1, QStringLiteral("Boya"));
+    card(1, QStringLiteral("A"), 1);
+    card(2, QStringLiteral("B"));
+    account(1, QStringLiteral("S001"));
+}
+
 void StokHareketTest::group(int Sirano, const QString& Aciklama) {
     db().exec(QStringLiteral("INSERT INTO Stokgrup (Sirano, Aciklama) VALUES (:K, :A)"),
               {{QStringLiteral("K"), Sirano}, {QStringLiteral("A"), Aciklama}});

@@ -22,6 +22,8 @@ protected:
     void account(int Crsirano, const QString& Carikod);
     int box(const QString& Kasakod); // returns its Sirano
     void group(int Sirano, const QString& Aciklama);
+    // Group 1 "Boya" with card A in it, card B without a group, account 1 "S001".
+    void cardsAndAccount();
     // A movement as another area writes it, through the writer; returns its key.
     int movement(int Stsirano, int Sttur, double Miktar, const QString& Stfisno = {},
                  const QDate& Sttarih = QDate::currentDate(), const QVariantMap& extra = {});

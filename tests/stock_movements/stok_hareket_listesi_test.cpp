@@ -27,10 +27,7 @@ protected:
         StokHareketTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        group(1, QStringLiteral("Boya"));
-        card(1, QStringLiteral("A"), 1);
-        card(2, QStringLiteral("B"));
-        account(1, QStringLiteral("S001"));
+        cardsAndAccount();
         pick(QStringLiteral("A"), 1);
     }
 

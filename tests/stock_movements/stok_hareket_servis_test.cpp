@@ -18,10 +18,7 @@ protected:
         StokHareketTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        group(1, QStringLiteral("Boya"));
-        card(1, QStringLiteral("A"), 1);
-        card(2, QStringLiteral("B"));
-        account(1, QStringLiteral("C001"));
+        cardsAndAccount();
     }
 
     // The keys the list shows under the filter, in key order.
@@ -150,7 +147,7 @@ TEST_P(StokHareketServis, TheListFilterTakesEachConditionWithBoundValues) {
              f.StKodbit = QStringLiteral("B");
          },
          {a7, t}},
-        {"accounts", [](StokHarFiltresi& f) { f.Kodbas = QStringLiteral("C001"); }, {a7}},
+        {"accounts", [](StokHarFiltresi& f) { f.Kodbas = QStringLiteral("S001"); }, {a7}},
         {"types unticked",
          [](StokHarFiltresi& f) {
              f.Tipler[0] = 13;

@@ -266,27 +266,18 @@ void TFStokhar::BYeniClick() {
 }
 
 void TFStokhar::BDuzeltClick() {
-    if (!satirVar())
-        return;
-    if (currentValue(QStringLiteral("Stduz")).toInt() == 2) {
-        uyar(QStringLiteral("Bu Hareketi ") + currentValue(QStringLiteral("Orijin")).toString() +
-             QStringLiteral(" Kısmından Düzeltebilirsiniz !.."));
-        return;
-    }
-    TFStharnew F(this);
-    F.DepoZorunlu = DepoKontrol;
-    if (!hareketiOku(F, true) || !sakliHareketDegisebilir(F.Hareket))
-        return;
-    F.Hareket.Kayittipi = 2;
-    if (F.exec() == 1)
-        kaydetVeBul(F);
-    DbStokhar->setFocus();
+    duzeltVeyaKopyala(2);
 }
 
 void TFStokhar::BKopyalaClick() {
+    duzeltVeyaKopyala(1);
+}
+
+void TFStokhar::duzeltVeyaKopyala(int Kayittipi) {
     if (!satirVar())
         return;
-    // A copy of a document's movement would be one the document does not know of.
+    // A document's movement is changed in its area; a copy would be one the document does not
+    // know of.
     if (currentValue(QStringLiteral("Stduz")).toInt() == 2) {
         uyar(QStringLiteral("Bu Hareketi ") + currentValue(QStringLiteral("Orijin")).toString() +
              QStringLiteral(" Kısmından Düzeltebilirsiniz !.."));
@@ -296,7 +287,9 @@ void TFStokhar::BKopyalaClick() {
     F.DepoZorunlu = DepoKontrol;
     if (!hareketiOku(F, true))
         return;
-    F.Hareket.Kayittipi = 1;
+    if (Kayittipi == 2 && !sakliHareketDegisebilir(F.Hareket))
+        return;
+    F.Hareket.Kayittipi = Kayittipi;
     if (F.exec() == 1)
         kaydetVeBul(F);
     DbStokhar->setFocus();

@@ -63,6 +63,8 @@ private:
     // cash sale's box is open to the user.
     bool sakliHareketDegisebilir(const StokHarBilgi& Hareket);
     void kaydetVeBul(TFStharnew& F);
+    // Kayittipi 2 edits the current movement, 1 copies it into a new one.
+    void duzeltVeyaKopyala(int Kayittipi);
     void uyar(const QString& mesaj);
 
     QString aramaAlani_;
