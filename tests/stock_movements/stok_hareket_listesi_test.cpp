@@ -1,6 +1,8 @@
+#include "accounts/windows/cari_pencereleri.h"
 #include "platform/ui/fields.h"
 #include "shell/core/process_values.h"
 #include "shell/util/numbers_text_dates.h"
+#include "stock/windows/stock_windows.h"
 #include "stock/windows/tfstharfilitre.h"
 #include "stock/windows/tfstharnew.h"
 #include "stock/windows/tfstokhar.h"
@@ -10,10 +12,12 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -286,6 +290,59 @@ TEST_P(StokHareketListesi, AClosedDateRangeOrABarredBoxRefusesTheStoredMovement)
     pressKey(Qt::Key_F3);
     EXPECT_EQ(count(QStringLiteral("Stokhar")), 1);
     EXPECT_EQ(onHand(1), -1);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(StokHareketListesi, TitlesSortByTheirCodesAndTheSearchFindsInThatOrder) {
+    const int b1 = movement(2, 1, 1, QStringLiteral("X2"), QDate(2026, 3, 2));
+    const int a1 = movement(1, 1, 1, QStringLiteral("X1"), QDate(2026, 3, 1));
+    const int b2 = movement(2, 1, 1, QStringLiteral("X3"), QDate(2026, 3, 1));
+    ScriptedMessages m;
+    TFStokhar list;
+    ASSERT_TRUE(showActive(&list));
+    EXPECT_EQ(list.SiralamaKodu, 1);
+    const auto baslik = [&](const char* alan) {
+        QHeaderView* h = list.DbStokhar->horizontalHeader();
+        const int sutun = list.rows().columnOf(QString::fromLatin1(alan));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
+        list.DbStokhar->setFocus();
+    };
+    baslik("Stokadi");
+    EXPECT_EQ(list.SiralamaKodu, 3);
+    EXPECT_EQ(keys(list), (QList<int>{a1, b2, b1})); // by name, then date
+    typeText(QStringLiteral("b"));
+    EXPECT_EQ(list.currentKey().toInt(), b2);
+    baslik("Sttarih");
+    EXPECT_EQ(list.SiralamaKodu, 6);
+    typeText(QStringLiteral("02.03.2026"));
+    EXPECT_EQ(list.currentKey().toInt(), b1);
+    baslik("Stfisno");
+    EXPECT_EQ(list.SiralamaKodu, 2);
+    EXPECT_EQ(keys(list), (QList<int>{a1, b1, b2}));
+    baslik("Stadet"); // no sort of its own
+    EXPECT_EQ(list.SiralamaKodu, 2);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(StokHareketListesi, TheAccountCardsQuickSaleEntersAMovementForItsAccount) {
+    ormo::stock::registerWindows();
+    ScriptedMessages m;
+    driveNextModal([](QDialog* d) {
+        auto* F = qobject_cast<TFStharnew*>(d);
+        ASSERT_NE(F, nullptr);
+        EXPECT_EQ(F->LFistipi->text(), QStringLiteral("Perakende Satış"));
+        EXPECT_EQ(F->ECarikod->text(), QStringLiteral("S001"));
+        F->EStkod->setFocus();
+        pressKey(Qt::Key_F10);
+        retype(F->EAdet, QStringLiteral("4"));
+        retype(F->EFiyat, QStringLiteral("3"));
+        pressKey(Qt::Key_F9);
+    });
+    EXPECT_EQ(CariBelgePenceresiAc(QStringLiteral("TFStharnew"), nullptr, 3, 1), 1);
+    EXPECT_EQ(count(QStringLiteral("Stokhar"), QStringLiteral("Sttur = 3 AND Crsirano = 1")), 1);
+    EXPECT_EQ(onHand(1), -4);
+    EXPECT_EQ(borc(1), 12);
     EXPECT_TRUE(m.allAnswered());
 }
 
