@@ -325,6 +325,34 @@ TEST_P(StokHareketListesi, TitlesSortByTheirCodesAndTheSearchFindsInThatOrder) {
     EXPECT_TRUE(m.allAnswered());
 }
 
+TEST_P(StokHareketListesi, TheWarehouseRepairNeedsTheEditRightAndAsksFirst) {
+    const int kod = movement(1, 1, 1);
+    const auto depo = [&] {
+        return number(QStringLiteral("SELECT Stdepono FROM Stokhar WHERE Stharkod = :K"),
+                      {{QStringLiteral("K"), kod}});
+    };
+    setUserRights(QStringLiteral("Stok"), QStringLiteral("1111111011"));
+    ScriptedMessages m;
+    TFStokhar list;
+    ASSERT_TRUE(showActive(&list));
+    const QString soru = QStringLiteral("Deposu Olmayan Kayıtlar 1 Sıra Numaralı Depoya Atanacak. "
+                                        "Devam Etmek İstiyormusunuz ?..");
+    m.expect(QStringLiteral("Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki "
+                            "Kodu : Stok"));
+    list.MDepoOnar->trigger();
+    setUserRights(QStringLiteral("Stok"), QStringLiteral("1111111111"));
+    m.expect(soru, 2);
+    list.MDepoOnar->trigger();
+    EXPECT_EQ(depo(), 0);
+    m.expect(soru, 1).expect(
+        QStringLiteral("Deposu Olmayan Kayıtlar 1 Sıra Numaralı Depoya Atandı. Stok Kartlar "
+                       "Ekranından Tüm Kayıtlar İçin Miktar Kontrol ve Depo Kontrolü "
+                       "Çalıştırın."));
+    list.MDepoOnar->trigger();
+    EXPECT_EQ(depo(), 1);
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(StokHareketListesi, TheAccountCardsQuickSaleEntersAMovementForItsAccount) {
     ormo::stock::registerWindows();
     ScriptedMessages m;
