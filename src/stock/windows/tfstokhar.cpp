@@ -119,7 +119,7 @@ TFStokhar::TFStokhar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
             return;
         guarded([&] {
             setSearchText(QString());
-            StokHarListeSorgula(ad);
+            StokHarListeSorgula(ad, true);
         });
     });
     connect(DbStokhar, &ormo::ui::GridView::keyReleased, this, &TFStokhar::aramaTusu);
@@ -165,14 +165,14 @@ void TFStokhar::tipKutusuDoldur() {
     Sthartipsec->setCurrentIndex(Sthartipsec->count() > 0 ? 0 : -1);
 }
 
-void TFStokhar::StokHarListeSorgula(const QString& Sira) {
+void TFStokhar::StokHarListeSorgula(const QString& Sira, bool YalnizSira) {
     StokHarSiralama s;
     if (!StokHarSiralamaBul(Sira, s))
         StokHarSiralamaBul(QStringLiteral("STHARKOD"), s);
     const FiltreKosulu kosul = StokHarFiltreKosulu(Filtre, QDate::currentDate());
     setQuery(StokHarListeSecimi() + kosul.Metin(), kAnahtar, [kosul](Query& q) { kosul.Bagla(q); });
     setDefaultOrder(s.Sira);
-    refreshToLast();
+    refreshToLast(YalnizSira);
     SiralamaKodu = s.Kod;
     aramaAlani_ = s.AramaAlani;
 }

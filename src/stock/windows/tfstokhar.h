@@ -39,7 +39,8 @@ public:
     QAction* MUretimIrsaliye;
     QAction* MKayitBilgisi;
 
-    void StokHarListeSorgula(const QString& Sira);
+    // `YalnizSira`: only the order changes (a title click), the rows stay the same.
+    void StokHarListeSorgula(const QString& Sira, bool YalnizSira = false);
     void Yenile();
     void BYeniClick();
     void BDuzeltClick();
