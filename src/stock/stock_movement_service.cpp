@@ -203,7 +203,20 @@ bool StokHareketServisi::StokHareketSil(int Stharkod) {
     return StokharSil(Stharkod, QK_Temp);
 }
 
-bool StokHareketServisi::StokHareketBaglantilariylaSil(int Stharkod) {
+void StokHareketServisi::ElleGirilenHareketiKaydet(StokHarBilgi& Hareket, int Mod) {
+    ormo::db::saveOnCopy(baglanti_, Hareket, [&](StokHarBilgi& Hareket) {
+        if (Mod == 1 && !Hareket.Stfisno.isEmpty() &&
+            baglanti_
+                .scalar(QStringLiteral("SELECT Stharkod FROM Stokhar WHERE Stfisno = :Stfisno"),
+                        {{QStringLiteral("Stfisno"), Hareket.Stfisno}})
+                .isValid())
+            throw StokKayitHatasi(QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !.."));
+        StokHareketKaydet(Hareket, Mod, false);
+    });
+}
+
+bool StokHareketServisi::StokHareketBaglantilariylaSil(int Stharkod,
+                                                       const std::function<void()>& Ekler) {
     return ormo::db::inSave(baglanti_, [&] {
         StokharSakli s;
         if (!StokharSakliOku(QK_Temp, Stharkod, s)) {
@@ -218,6 +231,8 @@ bool StokHareketServisi::StokHareketBaglantilariylaSil(int Stharkod) {
             CariHareket c;
             cari_->CariHareketSil(bagli, c);
         }
+        if (Ekler)
+            Ekler();
         return true;
     });
 }
@@ -265,4 +280,14 @@ QString StokHareketTipYukle(const ormo::db::Query& K_Shartip, StokHarBilgi& Hare
     Hareket.Calistipi = K_Shartip.asInt(QStringLiteral("Calistipi"));
     Hareket.Chartip = K_Shartip.asInt(QStringLiteral("Chartip"));
     return K_Shartip.asText(QStringLiteral("Tipprompt"));
+}
+
+void DeposuzHareketleriAnaDepoyaAt(ormo::db::Connection& Baglanti,
+                                   const std::function<void()>& Digerleri) {
+    ormo::db::runSave(Baglanti, [&] {
+        Baglanti.exec(QStringLiteral(
+            "UPDATE Stokhar SET Stdepono = 1 WHERE Stdepono = 0 OR Stdepono IS NULL"));
+        if (Digerleri)
+            Digerleri();
+    });
 }

@@ -4,6 +4,7 @@
 #include "stock/stokhar_record.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,13 @@ public:
     // The whole movement: the row with its change-log row, its quantity and amount off the card
     // (its price never becomes the card's last one), and the current-account movements it
     // posted with their cash row. False when it is already gone.
-    bool StokHareketBaglantilariylaSil(int Stharkod);
+    // Ekler runs in the same transaction once the movement is gone (the rows of other areas
+    // that pointed at it).
+    bool StokHareketBaglantilariylaSil(int Stharkod, const std::function<void()>& Ekler = {});
+    // A movement entered by hand: a new one whose document number another movement already has
+    // is refused with StokKayitHatasi ("Bu Fiş Numaralı Bir Kayıt Mevcuttur !.."), checked in
+    // the save's own transaction; then as StokHareketKaydet without a list price update.
+    void ElleGirilenHareketiKaydet(StokHarBilgi& Hareket, int Mod);
     int StokharSiraAl();
     // The current-account side of a save (called by StokHareketKaydet inside its transaction):
     // the type's movement on the account, for the cash sale (type 7) also the settlement (36)
@@ -84,3 +91,9 @@ void StokHareketFiyatlariniYaz(ormo::db::Connection& Baglanti,
 // positioned by the caller) into the movement and returns its name, the dialog's heading. On an
 // empty list the movement is left as it was and the name is empty.
 QString StokHareketTipYukle(const ormo::db::Query& K_Shartip, StokHarBilgi& Hareket);
+
+// Movements without a warehouse go to warehouse 1, and Digerleri does the same for the rows of
+// other areas, in one transaction. The cards' warehouse columns are left for the card list's
+// quantity and warehouse checks.
+void DeposuzHareketleriAnaDepoyaAt(ormo::db::Connection& Baglanti,
+                                   const std::function<void()>& Digerleri = {});

@@ -171,5 +171,19 @@ void StokharTablosuTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Durum"))
         .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")})
         .index(QStringLiteral("Stfisno"), {QStringLiteral("Stfisno")})
-        .index(QStringLiteral("Sttarih"), {QStringLiteral("Sttarih")});
+        .index(QStringLiteral("Sttarih"), {QStringLiteral("Sttarih")})
+        // The orders of the movement list, each closed by the key it breaks ties with; those led
+        // by the card's name or the account's code run card by card, account by account.
+        .index(QStringLiteral("StfisnoSira"),
+               {QStringLiteral("Stfisno"), QStringLiteral("Stharkod")})
+        .index(QStringLiteral("SttarihSira"),
+               {QStringLiteral("Sttarih"), QStringLiteral("Stharkod")})
+        .index(QStringLiteral("StaciklamaSira"),
+               {QStringLiteral("Staciklama"), QStringLiteral("Stharkod")})
+        .index(QStringLiteral("StsiranoSira"),
+               {QStringLiteral("Stsirano"), QStringLiteral("Sttarih"), QStringLiteral("Stharkod")})
+        .index(QStringLiteral("CrsiranoSira"),
+               {QStringLiteral("Crsirano"), QStringLiteral("Sttarih"), QStringLiteral("Stharkod")})
+        .index(QStringLiteral("CrsiranoKod"),
+               {QStringLiteral("Crsirano"), QStringLiteral("Stharkod")});
 }

@@ -1,12 +1,15 @@
 #include "stock/windows/stock_windows.h"
 
+#include "accounts/windows/cari_pencereleri.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/startup/ortak_pencereler.h"
+#include "stock/windows/hizli_stok_hareketi.h"
 #include "stock/windows/stok_pencereleri.h"
 #include "stock/windows/tfbedenler.h"
 #include "stock/windows/tflottakip.h"
 #include "stock/windows/tfrenkler.h"
 #include "stock/windows/tfstfilitre.h"
+#include "stock/windows/tfstokhar.h"
 #include "stock/windows/tfstokkart.h"
 #include "stock/windows/tfstoknew.h"
 #include "stock/windows/tfstoksec.h"
@@ -15,6 +18,8 @@ namespace ormo::stock {
 
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFStokkart"), [](QWidget* p) { return new TFStokkart(p); });
+    PencereKaydet(QStringLiteral("TFStokhar"), [](QWidget* p) { return new TFStokhar(p); });
+    CariBelgePenceresiKur(QStringLiteral("TFStharnew"), HizliStokHareketi);
     TFStoknewKur();
     StokFiltreDiyaloguKur(
         [](QWidget* p, StokFiltre& Filtre) { return StokFiltreDuzenle(p, Filtre) == 1; });
