@@ -73,8 +73,7 @@ TEST_P(Transfers, ANewTransferCreditsTheReceiverDebitsTheGiverWithAClosingRowEac
     EXPECT_EQ(h.asInt(QStringLiteral("Karsievrno")), 1);
     EXPECT_EQ(h.asText(QStringLiteral("Hartip")), QStringLiteral("Mahsup"));
     h.close();
-    EXPECT_EQ(sayi(QStringLiteral("SELECT Tur FROM Carihar WHERE Cariharkod = :K"), v.Vcrhar2),
-              12);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Tur FROM Carihar WHERE Cariharkod = :K"), v.Vcrhar2), 12);
     EXPECT_EQ(kapamalar(), (QStringList{QStringLiteral("1/1/%1/100").arg(v.Vcrhar1),
                                         QStringLiteral("2/2/%1/100").arg(v.Vcrhar2)}));
     toplamlarTutarli(1);
@@ -107,9 +106,9 @@ TEST_P(Transfers, AnEditMovesTheTotalsAndIsLoggedAndADeleteTakesEverythingBack) 
     EXPECT_EQ(satirSayisi(QStringLiteral("Carihar")), 0);
     EXPECT_EQ(satirSayisi(QStringLiteral("Heskapat")), 0);
     EXPECT_EQ(satirSayisi(QStringLiteral("Crvirman")), 0);
-    EXPECT_EQ(satirSayisi(QStringLiteral("Duzhar"),
-                          QStringLiteral("Modul = 'CariVirman' AND Islem = 2")),
-              1);
+    EXPECT_EQ(
+        satirSayisi(QStringLiteral("Duzhar"), QStringLiteral("Modul = 'CariVirman' AND Islem = 2")),
+        1);
 }
 
 TEST_P(Transfers, ARepeatedNumberIsRefusedOnlyWhenNumbersAreUniqueAndNotEmpty) {
@@ -120,9 +119,9 @@ TEST_P(Transfers, ARepeatedNumberIsRefusedOnlyWhenNumbersAreUniqueAndNotEmpty) {
         bool Tekil;
         bool Kaydedilir;
     };
-    for (const Durum& d : {Durum{QStringLiteral("V1"), true, false},
-                           Durum{QStringLiteral("V1"), false, true},
-                           Durum{QString(), true, true}, Durum{QString(), true, true}}) {
+    for (const Durum& d :
+         {Durum{QStringLiteral("V1"), true, false}, Durum{QStringLiteral("V1"), false, true},
+          Durum{QString(), true, true}, Durum{QString(), true, true}}) {
         const QStringList once = goruntu();
         CariVirman b = virman(1, 2, 10, d.No);
         EXPECT_EQ(CrvirmanYaz(c(), b, 1, d.Tekil), d.Kaydedilir) << d.No.toStdString();

@@ -13,8 +13,8 @@
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/shell_hooks.h"
 
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -24,8 +24,8 @@ using ormo::ui::ListAction;
 namespace {
 
 constexpr int kYardim = 10001;
-constexpr int kBelgeTipi = 3;   // the ledger's document kind of a transfer
-constexpr int kKayitTuru = 13;  // record information of a transfer
+constexpr int kBelgeTipi = 3;  // the ledger's document kind of a transfer
+constexpr int kKayitTuru = 13; // record information of a transfer
 const QString kSirano = QStringLiteral("Sirano");
 const QString kBulunamadi = QStringLiteral("Virmana Ait Bilgiler Bulunamadı !..");
 
@@ -36,9 +36,9 @@ struct Siralama {
     bool Arama;
 };
 constexpr Siralama kSiralamalar[] = {
-    {"Sirano", "Crvirman.Sirano", true},    {"Vtarih", "Crvirman.Vtarih", true},
-    {"Alunvan", "Alinan.Unvan", true},      {"VerUnvan", "Verilen.Unvan", true},
-    {"Vmiktar", "Crvirman.Vmiktar", true},  {"Valacik", "Crvirman.Valacik", false},
+    {"Sirano", "Crvirman.Sirano", true},        {"Vtarih", "Crvirman.Vtarih", true},
+    {"Alunvan", "Alinan.Unvan", true},          {"VerUnvan", "Verilen.Unvan", true},
+    {"Vmiktar", "Crvirman.Vmiktar", true},      {"Valacik", "Crvirman.Valacik", false},
     {"VMuhasebe", "Crvirman.VMuhasebe", false},
 };
 
@@ -79,7 +79,8 @@ TFcrvirman::TFcrvirman(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
                         QStringLiteral("İncele - F4"), [this] { BInceleClick(); });
     BSil = addAction(ListAction::Delete, QStringLiteral("BSil"), QStringLiteral("Sil - F3"),
                      [this] { BSilClick(); });
-    BToplu = addButton(QStringLiteral("BToplu"), QStringLiteral("Toplu"), [this] { BTopluClick(); });
+    BToplu =
+        addButton(QStringLiteral("BToplu"), QStringLiteral("Toplu"), [this] { BTopluClick(); });
     SBYenile = new QToolButton(this);
     SBYenile->setObjectName(QStringLiteral("SBYenile"));
     SBYenile->setText(QStringLiteral("Yenile"));
@@ -94,17 +95,16 @@ TFcrvirman::TFcrvirman(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     addButtonEntry(QStringLiteral("Kopyala"), BKopyala);
     addButtonEntry(QStringLiteral("Sil"), BSil);
     MToplu = addButtonEntry(QStringLiteral("Toplu Virman Girişi"), BToplu);
-    MMuhasebelestir = addPopupEntry(QStringLiteral("Muhasebeleştir"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_M),
-                                    [this] { guarded([this] { Muhasebelestir(); }); });
+    MMuhasebelestir =
+        addPopupEntry(QStringLiteral("Muhasebeleştir"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                      [this] { guarded([this] { Muhasebelestir(); }); });
     MMuhasebeIptal = addPopupEntry(QStringLiteral("Muhasebe Fişini İptal Et"),
                                    [this] { guarded([this] { MuhasebeFisiIptal(); }); });
-    MKayitBilgisi = addPopupEntry(QStringLiteral("Kayıt Bilgisi"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
-                                      if (!isEmpty())
-                                          KayitBilgisiGoster(kKayitTuru, currentKey().toInt(),
-                                                             this);
-                                  });
+    MKayitBilgisi =
+        addPopupEntry(QStringLiteral("Kayıt Bilgisi"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
+            if (!isEmpty())
+                KayitBilgisiGoster(kKayitTuru, currentKey().toInt(), this);
+        });
 
     // The sorted column becomes the search column where it is one of the searchable ones.
     connect(DBVirman->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
@@ -139,16 +139,17 @@ void TFcrvirman::prepare() {
 
 void TFcrvirman::VirmanListesiAc() {
     const bool fisler = hooks().database().tableExists(QStringLiteral("Fishead"));
-    setQuery(QStringLiteral("SELECT Crvirman.*, Alinan.Carikod AS AlCarikod, Alinan.Unvan AS "
-                            "Alunvan, Verilen.Carikod AS VerCarikod, Verilen.Unvan AS VerUnvan, ") +
-                 (fisler ? QStringLiteral("Fishead.Yevmiyeno") : QStringLiteral("NULL AS Yevmiyeno")) +
-                 QStringLiteral(" FROM Crvirman LEFT JOIN Carikart Alinan ON Crvirman.Valinan = "
-                                "Alinan.Crsirano LEFT JOIN Carikart Verilen ON Crvirman.Vverilen "
-                                "= Verilen.Crsirano") +
-                 (fisler ? QStringLiteral(" LEFT JOIN Fishead ON Crvirman.Vmuhfisno = "
-                                          "Fishead.Sirano")
-                         : QString()),
-             kSirano);
+    setQuery(
+        QStringLiteral("SELECT Crvirman.*, Alinan.Carikod AS AlCarikod, Alinan.Unvan AS "
+                       "Alunvan, Verilen.Carikod AS VerCarikod, Verilen.Unvan AS VerUnvan, ") +
+            (fisler ? QStringLiteral("Fishead.Yevmiyeno") : QStringLiteral("NULL AS Yevmiyeno")) +
+            QStringLiteral(" FROM Crvirman LEFT JOIN Carikart Alinan ON Crvirman.Valinan = "
+                           "Alinan.Crsirano LEFT JOIN Carikart Verilen ON Crvirman.Vverilen "
+                           "= Verilen.Crsirano") +
+            (fisler ? QStringLiteral(" LEFT JOIN Fishead ON Crvirman.Vmuhfisno = "
+                                     "Fishead.Sirano")
+                    : QString()),
+        kSirano);
     setDefaultOrder(QStringLiteral("Crvirman.Sirano"));
 }
 

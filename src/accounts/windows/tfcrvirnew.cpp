@@ -100,8 +100,7 @@ TFcrvirnew::TFcrvirnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), pa
                                     b),
                       QStringLiteral("GAlinan"));
     const CariKutusu al = cariKutusu(ust, QStringLiteral("Al"));
-    auto* bakiye =
-        named(new QGroupBox(QStringLiteral(" Bakiye "), b), QStringLiteral("RGBakiye"));
+    auto* bakiye = named(new QGroupBox(QStringLiteral(" Bakiye "), b), QStringLiteral("RGBakiye"));
     RAlacak = named(new QRadioButton(QStringLiteral("Alacak"), bakiye), QStringLiteral("RAlacak"));
     RBorc = named(new QRadioButton(QStringLiteral("Borç"), bakiye), QStringLiteral("RBorc"));
     auto* bl = new QVBoxLayout(bakiye);
@@ -147,8 +146,8 @@ TFcrvirnew::TFcrvirnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), pa
     alanlar->addRow(QStringLiteral("Özel Kod-2"), ormo::ui::sideBySide({EOzelkod2, ozel2Sec}, b));
     govde->addLayout(alanlar);
 
-    auto* aciklama = named(new QGroupBox(QStringLiteral(" Açıklamalar "), b),
-                           QStringLiteral("GAciklama"));
+    auto* aciklama =
+        named(new QGroupBox(QStringLiteral(" Açıklamalar "), b), QStringLiteral("GAciklama"));
     EAlacik = textField(aciklama, QStringLiteral("EAlacik"), 40);
     EVeracik = textField(aciklama, QStringLiteral("EVeracik"), 40);
     BAcikkopyala = ormo::ui::button(aciklama, QStringLiteral("BAcikkopyala"),
@@ -306,10 +305,8 @@ void TFcrvirnew::hareketTipiSec() {
 }
 
 bool TFcrvirnew::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
-        if (watched == EAlkod || watched == EAlunvan || watched == EVerkod ||
-            watched == EVerunvan)
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
+        if (watched == EAlkod || watched == EAlunvan || watched == EVerkod || watched == EVerunvan)
             cariSec(static_cast<QLineEdit*>(watched));
         else if (watched == EFistipi)
             tanimSec(EFistipi, 8);

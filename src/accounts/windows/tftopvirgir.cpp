@@ -42,12 +42,12 @@ TFTopvirgir::TFTopvirgir(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     DBTopvir->setLook(hooks().gridLook());
     DBTopvir->setSelectionBehavior(QAbstractItemView::SelectItems);
     ormo::ui::GridModel& m = DBTopvir->gridModel();
-    m.setColumns({{QStringLiteral("Carikod"), QStringLiteral("Cari Kod"), ColumnKind::Text, 100},
-                  {QStringLiteral("Unvan"), QStringLiteral("Ünvan"), ColumnKind::Text, 220},
-                  {QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), ColumnKind::Text, 200,
-                   40},
-                  {QStringLiteral("Alacak"), QStringLiteral("Alacaklı"), ColumnKind::Float, 100},
-                  {QStringLiteral("Borc"), QStringLiteral("Borçlu"), ColumnKind::Float, 100}});
+    m.setColumns(
+        {{QStringLiteral("Carikod"), QStringLiteral("Cari Kod"), ColumnKind::Text, 100},
+         {QStringLiteral("Unvan"), QStringLiteral("Ünvan"), ColumnKind::Text, 220},
+         {QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), ColumnKind::Text, 200, 40},
+         {QStringLiteral("Alacak"), QStringLiteral("Alacaklı"), ColumnKind::Float, 100},
+         {QStringLiteral("Borc"), QStringLiteral("Borçlu"), ColumnKind::Float, 100}});
     // A row's account comes only from the picker.
     auto* salt = new ormo::ui::ReadOnlyCells(DBTopvir);
     for (const char* alan : {"Carikod", "Unvan"})
@@ -87,21 +87,24 @@ void TFTopvirgir::prepareFields() {
     ECari->setCurrentIndex(-1);
 }
 
-void TFTopvirgir::gridiAc(int Sirano) {
+void TFTopvirgir::gridiAc() {
     ormo::db::Connection& c = hooks().database();
     Query q(c, QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("Dtopcrhar")) +
                    QStringLiteral(" ORDER BY Sirano"));
     q.open();
     ormo::ui::GridModel& m = DBTopvir->gridModel();
     m.load(q);
-    const int satir = Sirano != 0 ? m.findRow(QStringLiteral("Sirano"), Sirano, 0) : 0;
-    DBTopvir->setCurrentRow(qMax(0, satir));
+    DBTopvir->setCurrentRow(0);
 }
 
 void TFTopvirgir::satirYaz(int satir) {
-    const ormo::ui::GridModel& m = DBTopvir->gridModel();
+    ormo::ui::GridModel& m = DBTopvir->gridModel();
     TopluVirmanSatiri s;
     s.Sirano = m.value(satir, QStringLiteral("Sirano")).toInt();
+    if (s.Sirano == 0) { // a row appended in the grid
+        s.Sirano = TopluVirmanSatirEkle(hooks().database());
+        m.setValue(satir, QStringLiteral("Sirano"), s.Sirano);
+    }
     s.Crsirano = m.value(satir, QStringLiteral("Crsirano")).toInt();
     s.Carikod = m.value(satir, QStringLiteral("Carikod")).toString();
     s.Unvan = m.value(satir, QStringLiteral("Unvan")).toString();
@@ -142,8 +145,8 @@ void TFTopvirgir::sonrakiHucre() {
         DBTopvir->setCurrentIndex(m.index(i.row() + 1, 0));
         return;
     }
-    DBTopvir->postPending();
-    gridiAc(TopluVirmanSatirEkle(hooks().database()));
+    const int yeni = m.appendRow();
+    DBTopvir->setCurrentIndex(m.index(yeni, 0));
 }
 
 void TFTopvirgir::binKati() {
@@ -165,14 +168,16 @@ void TFTopvirgir::binKati() {
 bool TFTopvirgir::eventFilter(QObject* watched, QEvent* event) {
     if (watched == DBTopvir && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
-        const QString alan = DBTopvir->currentIndex().isValid()
-                                 ? DBTopvir->gridModel().column(DBTopvir->currentIndex().column()).field
-                                 : QString();
+        const QString alan =
+            DBTopvir->currentIndex().isValid()
+                ? DBTopvir->gridModel().column(DBTopvir->currentIndex().column()).field
+                : QString();
         if (k->key() == Qt::Key_F10 && alan == QLatin1String("Carikod")) {
             SatirCariSec();
             return true;
         }
-        if (k->key() == Qt::Key_Space && (alan == QLatin1String("Borc") || alan == QLatin1String("Alacak"))) {
+        if (k->key() == Qt::Key_Space &&
+            (alan == QLatin1String("Borc") || alan == QLatin1String("Alacak"))) {
             binKati();
             return true;
         }

@@ -31,7 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void gridiAc(int Sirano = 0);
+    void gridiAc();
     void satirYaz(int satir);
     void sonrakiHucre();
     void binKati();
