@@ -19,6 +19,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Carihareket", "Cari Hareket Fişi", 102},
         {"Bankaekstre", "Banka Ekstresi", 100},
         {"Cariacikfat", "Cari Hesap Açık Faturalar Raporu", 163},
+        {"Crstekstre", "Stoklu Cari Hesap Ekstresi", 146},
     };
     return list;
 }

@@ -1,5 +1,6 @@
 #include "accounts/windows/tfcrvirnew.h"
 
+#include "accounts/windows/cari_secimi.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
@@ -8,7 +9,6 @@
 #include "shell/core/process_values.h"
 #include "shell/definitions/windows/tftiptanimla.h"
 #include "shell/rights/yetki_kontrol.h"
-#include "shell/ui/cari_secici.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/lookups_rates.h"
@@ -271,7 +271,7 @@ void TFcrvirnew::cariSec(QLineEdit* Alan) {
     CariSecimIstegi istek;
     istek.SiralamaTuru = (Alan == EAlkod || Alan == EVerkod) ? 1 : 2;
     istek.Aranan = Alan->text();
-    const CariSecimSonucu s = CariHesapSec(this, istek);
+    const CariSecimSonucu s = CariSecKodlu(this, istek);
     if (!s.Secildi)
         return;
     (Alan == EAlkod || Alan == EAlunvan ? EAlkod : EVerkod)->setText(s.Carikod);

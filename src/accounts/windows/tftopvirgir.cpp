@@ -1,13 +1,13 @@
 #include "accounts/windows/tftopvirgir.h"
 
 #include "accounts/cari_virman.h"
+#include "accounts/windows/cari_secimi.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/read_only_cells.h"
 #include "platform/ui/window_hooks.h"
-#include "shell/ui/cari_secici.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/numbers_text_dates.h"
 
@@ -121,7 +121,7 @@ void TFTopvirgir::SatirCariSec() {
     CariSecimIstegi istek;
     istek.SiralamaTuru = 1;
     istek.SadeceSecim = true;
-    const CariSecimSonucu s = CariHesapSec(this, istek);
+    const CariSecimSonucu s = CariSecKodlu(this, istek);
     if (!s.Secildi)
         return;
     ormo::ui::GridModel& m = DBTopvir->gridModel();
