@@ -154,6 +154,22 @@ void StokluEkstreDoldur(Connection& Baglanti, int Crsirano, const QDate& Bastar,
     t.commit();
 }
 
+const QStringList& StokluEkstreAlanlari() {
+    static const QStringList alanlar{
+        QStringLiteral("Tarih"),    QStringLiteral("Fisno"),      QStringLiteral("Fistip"),
+        QStringLiteral("Stokadi"),  QStringLiteral("Fiyat"),      QStringLiteral("Miktar"),
+        QStringLiteral("Giren"),    QStringLiteral("Cikan"),      QStringLiteral("Aciklama"),
+        QStringLiteral("Siralama"), QStringLiteral("Vade"),       QStringLiteral("Stokkod"),
+        QStringLiteral("DovKur"),   QStringLiteral("DovGiren"),   QStringLiteral("DovCikan"),
+        QStringLiteral("DovFiyat"), QStringLiteral("BrutMiktar"), QStringLiteral("FireMiktar"),
+        QStringLiteral("Tutar")};
+    return alanlar;
+}
+
+QString StokluEkstreSirasi() {
+    return QStringLiteral("ORDER BY Tarih, Siralama, Fisno, Sirano");
+}
+
 void StokluEkstreBakiyesi(StokluEkstreToplamlari& t) {
     t.Bakiye = 0;
     t.BakiyeAck = QStringLiteral("(Bakiye Yok)");

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace ormo::db {
 class Connection;
@@ -18,6 +19,12 @@ class Schema;
 // transaction.
 void StokluEkstreDoldur(ormo::db::Connection& Baglanti, int Crsirano, const QDate& Bastar,
                         const QDate& Bittar);
+
+// The columns the window lists and prints, the listed ones first (GosterilenSayisi of them).
+const QStringList& StokluEkstreAlanlari();
+constexpr int StokluEkstreGosterilenSayisi = 9;
+// The statement's order.
+QString StokluEkstreSirasi();
 
 // The totals the printed statement carries.
 struct StokluEkstreToplamlari {

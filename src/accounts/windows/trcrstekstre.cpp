@@ -16,11 +16,10 @@
 
 namespace {
 
-// The grid's columns and their captions, in order; the others are the layout's.
-const std::pair<const char*, const char*> kSutunlar[] = {
-    {"Tarih", "Tarih"},  {"Fisno", "Fiş No"}, {"Fistip", "Fiş Tipi"},
-    {"Stokadi", "Ürün"}, {"Fiyat", "Fiyat"},  {"Miktar", "Miktar"},
-    {"Giren", "Giren"},  {"Cikan", "Çıkan"},  {"Aciklama", "Açıklama"},
+// The captions of the listed columns that differ from their names.
+const std::pair<const char*, const char*> kBasliklar[] = {
+    {"Fisno", "Fiş No"}, {"Fistip", "Fiş Tipi"},   {"Stokadi", "Ürün"},
+    {"Cikan", "Çıkan"},  {"Aciklama", "Açıklama"},
 };
 
 } // namespace
@@ -85,29 +84,21 @@ void TRCrstekstre::fillWorkTable() {
 }
 
 ormo::reporting::ReportWindow::QueryParts TRCrstekstre::buildQuery() {
-    QStringList alanlar;
-    for (const auto& s : kSutunlar)
-        alanlar << QString::fromLatin1(s.first);
-    alanlar << QStringLiteral("Siralama") << QStringLiteral("Vade") << QStringLiteral("Stokkod")
-            << QStringLiteral("DovKur") << QStringLiteral("DovGiren") << QStringLiteral("DovCikan")
-            << QStringLiteral("DovFiyat") << QStringLiteral("BrutMiktar")
-            << QStringLiteral("FireMiktar") << QStringLiteral("Tutar");
     QueryParts p;
-    p.select = QStringLiteral("SELECT ") + alanlar.join(QStringLiteral(", "));
+    p.select = QStringLiteral("SELECT ") + StokluEkstreAlanlari().join(QStringLiteral(", "));
     p.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Dcariekst"));
-    p.orderBy = QStringLiteral("ORDER BY Tarih, Siralama, Fisno, Sirano");
+    p.orderBy = StokluEkstreSirasi();
     return p;
 }
 
 void TRCrstekstre::resultShown() {
     CariRaporPenceresi::resultShown();
-    const int gosterilen = static_cast<int>(std::size(kSutunlar));
     for (int i = 0; i < result().columnCount(); ++i)
-        RxRapor->setColumnHidden(i, i >= gosterilen);
+        RxRapor->setColumnHidden(i, i >= StokluEkstreGosterilenSayisi);
 }
 
 QString TRCrstekstre::captionFor(const QString& field) const {
-    for (const auto& s : kSutunlar)
+    for (const auto& s : kBasliklar)
         if (field.compare(QLatin1String(s.first), Qt::CaseInsensitive) == 0)
             return QString::fromUtf8(s.second);
     return field;
