@@ -1,13 +1,16 @@
 #include "accounts/cari_virman.h"
 #include "accounts/windows/tfcrvirman.h"
 #include "accounts/windows/tfcrvirnew.h"
+#include "accounts/windows/komsu_bolumler.h"
 #include "accounts/windows/tftopvirgir.h"
+#include "accounts/windows/trcrstekstre.h"
 #include "movement_fixture.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -19,6 +22,7 @@
 namespace {
 
 const QString kSilSoru = QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?");
+const QString kKullanilamaz = QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !..");
 
 class TransferWindows : public MovementTest {
 protected:
@@ -210,6 +214,75 @@ TEST_P(TransferWindows, TheDialogChecksComeInOrder) {
         });
     }
     EXPECT_TRUE(list.isEmpty());
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(TransferWindows, TransfersArePostedAndUnpostedAsKindThreeAndRightsHoldTheButtons) {
+    CariVirman v;
+    CrvirmanTemizle(v);
+    v.Valinan = 1;
+    v.Vverilen = 2;
+    v.Vmiktar = 25;
+    ASSERT_TRUE(CrvirmanYaz(db(), v, 1));
+    db().exec(QStringLiteral("UPDATE Params SET Otomuhasebe = 1"));
+    ScriptedMessages m;
+    TFcrvirman list;
+    ASSERT_TRUE(showActive(&list));
+    // The ledger is not there yet: the automatic posting after a new transfer says so.
+    m.expect(kKullanilamaz);
+    inDialog<TFcrvirnew>(Qt::Key_F7, [](TFcrvirnew* F) {
+        enter(F, QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("10"));
+        pressKey(Qt::Key_F9);
+    });
+    EXPECT_TRUE(m.allAnswered());
+
+    ASSERT_TRUE(list.moveTo(QStringLiteral("Sirano"), v.Sirano));
+    list.DBVirman->setFocus();
+    int gorulen = 0;
+    MuhasebeFisiKesiciKur(
+        [&](QWidget*, int BelgeTipi, int Belgesira, int Tur, double Tutar, int& Muhfisno) {
+            EXPECT_EQ(BelgeTipi, 3);
+            EXPECT_EQ(Belgesira, v.Sirano);
+            EXPECT_EQ(Tur, 0);
+            EXPECT_EQ(Tutar, 25);
+            ++gorulen;
+            Muhfisno = 77;
+            return true;
+        });
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(gorulen, 1);
+    EXPECT_EQ(list.currentValue(QStringLiteral("VMuhasebe")).toString(), QStringLiteral("M"));
+    EXPECT_EQ(list.currentValue(QStringLiteral("Vmuhfisno")).toInt(), 77);
+    m.expect(QStringLiteral("Bu Hareket Muhasebeleştirilmiş !.."))
+        .expect(QStringLiteral("Bu Hareket Muhasebeleşmiş. Silemezsiniz !.."));
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    pressKey(Qt::Key_F3);
+    MuhasebeFisiKesiciKur({});
+
+    MuhasebeBaglantiKopariciKur([&](int BelgeTipi, int Muhfisno, int Belgesira, double Tutar) {
+        EXPECT_EQ(BelgeTipi, 3);
+        EXPECT_EQ(Muhfisno, 77);
+        EXPECT_EQ(Tutar, 25);
+        db().exec(QStringLiteral("UPDATE Crvirman SET VMuhasebe = '', Vmuhfisno = 0 WHERE "
+                                 "Sirano = :S"),
+                  {{QStringLiteral("S"), Belgesira}});
+    });
+    m.expect(QStringLiteral("Muhasebe Fişini İptal Etmek İstediğinize Emin misiniz ?.."), 1);
+    list.MMuhasebeIptal->trigger();
+    MuhasebeBaglantiKopariciKur({});
+    EXPECT_TRUE(list.currentValue(QStringLiteral("VMuhasebe")).toString().isEmpty());
+    EXPECT_TRUE(m.allAnswered());
+
+    // Without right 12 neither a new transfer nor the bulk entry; without 16 no statement.
+    rights(QStringLiteral("111111111110111"));
+    TFcrvirman sinirli;
+    EXPECT_FALSE(sinirli.BYeni->isEnabled());
+    EXPECT_FALSE(sinirli.BToplu->isEnabled());
+    EXPECT_FALSE(sinirli.MToplu->isEnabled());
+    EXPECT_TRUE(sinirli.BDuzelt->isEnabled());
+    m.expect(QStringLiteral("Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki "
+                            "Kodu : Cari"));
+    StokluEkstreAc(nullptr);
     EXPECT_TRUE(m.allAnswered());
 }
 
