@@ -1,7 +1,7 @@
 #include "accounts/cari_virman.h"
+#include "accounts/windows/komsu_bolumler.h"
 #include "accounts/windows/tfcrvirman.h"
 #include "accounts/windows/tfcrvirnew.h"
-#include "accounts/windows/komsu_bolumler.h"
 #include "accounts/windows/tftopvirgir.h"
 #include "accounts/windows/trcrstekstre.h"
 #include "movement_fixture.h"
@@ -13,10 +13,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,6 +180,46 @@ TEST_P(TransferWindows, TransfersAreEnteredSwappedEditedCopiedDeletedAndEnteredI
     list.BToplu->click();
     EXPECT_EQ(count(QStringLiteral("Crvirman")), 5);
     EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(TransferWindows, TheListSortsByAColumnAndSearchesInIt) {
+    card(3, QStringLiteral("C"), QStringLiteral("Ceylan"));
+    for (const auto& [al, ver, tutar] :
+         {std::tuple{3, 1, 30.0}, std::tuple{1, 2, 10.0}, std::tuple{2, 3, 20.0}}) {
+        CariVirman v;
+        CrvirmanTemizle(v);
+        v.Valinan = al;
+        v.Vverilen = ver;
+        v.Vmiktar = tutar;
+        ASSERT_TRUE(CrvirmanYaz(db(), v, 1));
+    }
+    TFcrvirman list;
+    ASSERT_TRUE(showActive(&list));
+    const auto sira = [&] {
+        QList<int> s;
+        for (int r = 0; r < list.rows().rowCount(); ++r)
+            s << list.rows().value(r, QStringLiteral("Sirano")).toInt();
+        return s;
+    };
+    EXPECT_EQ(sira(), (QList<int>{1, 2, 3}));
+    const auto baslik = [&](int sutun) {
+        QHeaderView* h = list.DBVirman->horizontalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
+        list.DBVirman->setFocus();
+    };
+    baslik(2); // "Alacaklı"
+    EXPECT_EQ(sira(), (QList<int>{2, 3, 1}));
+    typeText(QStringLiteral("ce"));
+    EXPECT_EQ(list.currentKey().toInt(), 1);
+    EXPECT_EQ(list.gridBox()->title(), QStringLiteral("CE"));
+    baslik(4); // "Miktar"
+    EXPECT_EQ(sira(), (QList<int>{2, 3, 1}));
+    typeText(QStringLiteral("20"));
+    EXPECT_EQ(list.currentKey().toInt(), 3);
+    baslik(5); // "Açıklama" sorts but is no search column
+    typeText(QStringLiteral("x"));
+    EXPECT_TRUE(list.gridBox()->title().isEmpty());
 }
 
 TEST_P(TransferWindows, TheDialogChecksComeInOrder) {
