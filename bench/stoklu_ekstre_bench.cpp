@@ -102,38 +102,43 @@ public:
     ormo::db::Connection& baglanti;
 };
 
-// The build: the work table filled.
-void BM_StokluEkstreDoldur(benchmark::State& state) {
+// The company of the benchmark's backend (argument 0 SQLite, 1 MariaDB); none when MariaDB
+// is asked but absent.
+std::unique_ptr<SirketVeritabani> sirket(benchmark::State& state) {
     const bool maria = state.range(0) == 1;
     if (maria && !mariaDbAvailable()) {
         state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
-        return;
+        return nullptr;
     }
-    SirketVeritabani db(maria);
+    return std::make_unique<SirketVeritabani>(maria);
+}
+
+// The build: the work table filled.
+void BM_StokluEkstreDoldur(benchmark::State& state) {
+    const auto db = sirket(state);
+    if (!db)
+        return;
     for (auto _ : state)
-        StokluEkstreDoldur(db.baglanti, 1, kBas, kBit);
-    state.counters["satir"] = db.baglanti
+        StokluEkstreDoldur(db->baglanti, 1, kBas, kBit);
+    state.counters["satir"] = db->baglanti
                                   .scalar(QStringLiteral("SELECT COUNT(*) FROM ") +
-                                          db.baglanti.work(QStringLiteral("Dcariekst")))
+                                          db->baglanti.work(QStringLiteral("Dcariekst")))
                                   .toDouble();
 }
 
 // The build and every row read into the report's data set, as the window lists and prints it.
 void BM_StokluEkstreSonucu(benchmark::State& state) {
-    const bool maria = state.range(0) == 1;
-    if (maria && !mariaDbAvailable()) {
-        state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
+    const auto db = sirket(state);
+    if (!db)
         return;
-    }
-    SirketVeritabani db(maria);
-    const QString sorgu = QStringLiteral("SELECT ") +
-                          StokluEkstreAlanlari().join(QStringLiteral(", ")) +
-                          QStringLiteral(" FROM ") + db.baglanti.work(QStringLiteral("Dcariekst")) +
-                          u' ' + StokluEkstreSirasi();
+    const QString sorgu =
+        QStringLiteral("SELECT ") + StokluEkstreAlanlari().join(QStringLiteral(", ")) +
+        QStringLiteral(" FROM ") + db->baglanti.work(QStringLiteral("Dcariekst")) + u' ' +
+        StokluEkstreSirasi();
     int satir = 0;
     for (auto _ : state) {
-        StokluEkstreDoldur(db.baglanti, 1, kBas, kBit);
-        ormo::db::Query q(db.baglanti, sorgu);
+        StokluEkstreDoldur(db->baglanti, 1, kBas, kBit);
+        ormo::db::Query q(db->baglanti, sorgu);
         q.open();
         satir =
             ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih"), QStringLiteral("Vade")})

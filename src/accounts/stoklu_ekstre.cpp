@@ -18,19 +18,26 @@ const QString kSutunlar = QStringLiteral(
     "DovFiyat, Fiyat, BrutMiktar, FireMiktar, Miktar, Kdv, Iskonto, Tutar, Giren, Cikan, "
     "Aciklama) ");
 
+// The foreign-currency amount on its side, then the amount and the amount on its side:
+// "DovGiren, DovCikan" and "Tutar, Giren, Cikan".
+QStringList taraflar(bool Alacak, const QString& dov, const QString& tutar) {
+    const QString sifir = QStringLiteral("0");
+    return {(Alacak ? dov : sifir) + QStringLiteral(", ") + (Alacak ? sifir : dov),
+            tutar + QStringLiteral(", ") + (Alacak ? tutar : sifir) + QStringLiteral(", ") +
+                (Alacak ? sifir : tutar)};
+}
+
 // The movements outside the invoice postings, one side at a time.
 QString hareketler(bool Alacak) {
-    const QString dov = QStringLiteral("COALESCE(Carihar.Dovtutar, 0)");
-    const QString tutar = QStringLiteral("COALESCE(Carihar.Miktar, 0)");
+    const QStringList t = taraflar(Alacak, QStringLiteral("COALESCE(Carihar.Dovtutar, 0)"),
+                                   QStringLiteral("COALESCE(Carihar.Miktar, 0)"));
     return QStringLiteral("SELECT %1, Carihar.Tarih, Carihar.Valor, Carihar.Carifisno, "
                           "SUBSTR(Chartip.Tipprompt, 1, 15), '', '', COALESCE(Carihar.Dovkur, 0), "
-                          "%2, %3, 0, 0, 0, 0, 0, 0, 0, %4, %5, %6, Carihar.Aciklama FROM Carihar "
+                          "%2, 0, 0, 0, 0, 0, 0, 0, %3, Carihar.Aciklama FROM Carihar "
                           "LEFT JOIN Chartip ON Carihar.Tur = Chartip.Carhartip WHERE "
                           "Carihar.Crsirano = :Crsirano AND Carihar.Tarih >= :Bastar AND "
                           "Carihar.Tarih < :Bitis AND ")
-               .arg(Alacak ? QStringLiteral("11") : QStringLiteral("12"),
-                    Alacak ? dov : QStringLiteral("0"), Alacak ? QStringLiteral("0") : dov, tutar,
-                    Alacak ? tutar : QStringLiteral("0"), Alacak ? QStringLiteral("0") : tutar) +
+               .arg(Alacak ? QStringLiteral("11") : QStringLiteral("12"), t[0], t[1]) +
            (Alacak ? QStringLiteral("Carihar.Islem = 1 AND Carihar.Tur <> 13 AND NOT "
                                     "(Carihar.Tur = 38 AND COALESCE(Carihar.Ozelkod, '') = "
                                     "'Fason')")
@@ -40,19 +47,16 @@ QString hareketler(bool Alacak) {
 
 // Stock lines of one side; `kaynak` names Stokhar and its conditions.
 QString stokSatirlari(bool Alacak, const QString& kaynak) {
-    const QString tutar = QStringLiteral("COALESCE(Stokhar.Stasilmik, 0) * "
-                                         "COALESCE(Stokhar.Stfiyat, 0)");
-    const QString dov = QStringLiteral("COALESCE(Stokhar.Stdovfiy, 0) * "
-                                       "COALESCE(Stokhar.Stasilmik, 0)");
+    const QStringList t = taraflar(
+        Alacak, QStringLiteral("COALESCE(Stokhar.Stdovfiy, 0) * COALESCE(Stokhar.Stasilmik, 0)"),
+        QStringLiteral("COALESCE(Stokhar.Stasilmik, 0) * COALESCE(Stokhar.Stfiyat, 0)"));
     return QStringLiteral("SELECT %1, Stokhar.Sttarih, NULL, Stokhar.Stfisno, "
                           "SUBSTR(Shartip.Tipprompt, 1, 15), Stokkart.Stokkod, Stokkart.Stokadi, "
-                          "COALESCE(Stokhar.Stdovkur, 0), %2, %3, COALESCE(Stokhar.Stdovfiy, 0), "
+                          "COALESCE(Stokhar.Stdovkur, 0), %2, COALESCE(Stokhar.Stdovfiy, 0), "
                           "COALESCE(Stokhar.Stfiyat, 0), COALESCE(Stokhar.Brutmiktar, 0), "
                           "COALESCE(Stokhar.Firemiktar, 0), COALESCE(Stokhar.Stasilmik, 0), 0, 0, "
-                          "%4, %5, %6, Stokhar.Staciklama ")
-               .arg(Alacak ? QStringLiteral("5") : QStringLiteral("6"),
-                    Alacak ? dov : QStringLiteral("0"), Alacak ? QStringLiteral("0") : dov, tutar,
-                    Alacak ? tutar : QStringLiteral("0"), Alacak ? QStringLiteral("0") : tutar) +
+                          "%3, Stokhar.Staciklama ")
+               .arg(Alacak ? QStringLiteral("5") : QStringLiteral("6"), t[0], t[1]) +
            kaynak;
 }
 

@@ -60,20 +60,17 @@ CariFiltreBlogu::CariFiltreBlogu(QWidget* parent, QFormLayout* form, int Alanlar
         cift(EKodbas, EKodbit, "EKodbas", "EKodbit", QStringLiteral("Cari Kodu"));
     if (Alanlar & Ad)
         cift(EAdbas, EAdbit, "EAdbas", "EAdbit", QStringLiteral("Ünvanı"));
-    if (Alanlar & Ozkod) {
-        EOzkod1 = alan(parent, "EOzkod1", 25);
-        EOzkod2 = alan(parent, "EOzkod2", 25);
-        EOzkod3 = alan(parent, "EOzkod3", 25);
-        form->addRow(QStringLiteral(" Özel Kodlar "),
-                     ormo::ui::sideBySide({EOzkod1, EOzkod2, EOzkod3}, parent));
-    }
-    if (Alanlar & FarkliOzkod) {
-        ENozkod1 = alan(parent, "ENozkod1", 25);
-        ENozkod2 = alan(parent, "ENozkod2", 25);
-        ENozkod3 = alan(parent, "ENozkod3", 25);
-        form->addRow(QStringLiteral(" Özel Kodu Farklı Olanlar "),
-                     ormo::ui::sideBySide({ENozkod1, ENozkod2, ENozkod3}, parent));
-    }
+    const auto uclu = [&](QLineEdit*& a, QLineEdit*& b, QLineEdit*& c, const QString& onek,
+                          const QString& baslik) {
+        for (auto [e, n] : {std::pair{&a, 1}, std::pair{&b, 2}, std::pair{&c, 3}})
+            *e = ormo::ui::textField(parent, onek + QString::number(n), 25);
+        form->addRow(baslik, ormo::ui::sideBySide({a, b, c}, parent));
+    };
+    if (Alanlar & Ozkod)
+        uclu(EOzkod1, EOzkod2, EOzkod3, QStringLiteral("EOzkod"), QStringLiteral(" Özel Kodlar "));
+    if (Alanlar & FarkliOzkod)
+        uclu(ENozkod1, ENozkod2, ENozkod3, QStringLiteral("ENozkod"),
+             QStringLiteral(" Özel Kodu Farklı Olanlar "));
     if (Alanlar & Calistip) {
         ECalistip = ormo::ui::comboField(
             parent, QStringLiteral("ECalistip"),
