@@ -3,6 +3,7 @@
 #include "accounts/carihar_record.h"
 #include "accounts/carikart_record.h"
 #include "accounts/closing_meeting_transfer_records.h"
+#include "accounts/stoklu_ekstre.h"
 #include "platform/db/table_def.h"
 
 namespace {
@@ -113,4 +114,5 @@ void CariTablolariTanimla(ormo::db::Schema& schema) {
     chartipTanimla(schema);
     KapatmaGorusmeVirmanTablolariTanimla(schema);
     gorsekliTanimla(schema);
+    FasonfatfisTablosuTanimla(schema);
 }

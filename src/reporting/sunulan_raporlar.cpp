@@ -29,6 +29,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Gelirgrup", "Gelir Raporu (Gruplu)", 66},
         {"Kasaguntop", "Gün Gün Kasa Raporu", 118},
         {"Parahesabi", "Para Hesabı", 141},
+        {"Crstekstre", "Stoklu Cari Hesap Ekstresi", 146},
     };
     return list;
 }

@@ -7,8 +7,10 @@
 #include "accounts/windows/tfcarikart.h"
 #include "accounts/windows/tfcarinew.h"
 #include "accounts/windows/tfcarisec.h"
+#include "accounts/windows/tfcrvirman.h"
 #include "accounts/windows/tfheskapat.h"
 #include "accounts/windows/trcariacikfatrap.h"
+#include "accounts/windows/trcrstekstre.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/rights/yetki_kontrol.h"
@@ -21,6 +23,8 @@ namespace ormo::accounts {
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFCarikart"), [](QWidget* p) { return new TFCarikart(p); });
     PencereKaydet(QStringLiteral("TFCarihar"), [](QWidget* p) { return new TFCarihar(p); });
+    PencereKaydet(QStringLiteral("TFcrvirman"), [](QWidget* p) { return new TFcrvirman(p); });
+    DiyalogKaydet(QStringLiteral("TRCrstekstre"), StokluEkstreAc);
     TFCarinewKur();
     OrtakPencereKaydet(QStringLiteral("TFCarisec"), CarisecOlustur, CarisecSil);
     // The statement of a card the account windows hand over; from the registry, of a card the

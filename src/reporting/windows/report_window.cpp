@@ -402,6 +402,7 @@ void ReportWindow::buildResult() {
     Gridgrup->setTitle(u' ' + gridTitle() + QStringLiteral(" (") +
                        ormo::report::formatNumber(result_.rowCount(), QStringLiteral("#,##0.")) +
                        QStringLiteral(" Kayıt) "));
+    resultShown();
     built_ = true;
     {
         const QSignalBlocker block(Sayfalar);

@@ -129,6 +129,8 @@ protected:
     virtual void fillWorkTable() {}
     // Live preview: the window's rows after each build.
     virtual void showRows() {}
+    // Filter pages: after each build has listed the result (the grid's captions, columns).
+    virtual void resultShown() {}
     // Live preview: a build may write only the first rows of a long result (fillWorkTable),
     // rowsComplete() false, when the report's first page is laid out from them. completeRows()
     // writes the rest once the window has shown that page, or at once when every page or row
