@@ -5,6 +5,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -49,6 +50,15 @@ void PivotFieldButton::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+void PivotFieldButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        Q_EMIT menuRequested(name_, mapToGlobal(rect().bottomLeft()));
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
 PivotToolbar::PivotToolbar(const QString& name, const QString& title, PivotArea area,
                            QWidget* parent)
     : QGroupBox(title, parent), area_(area), row_(new QHBoxLayout(this)) {
@@ -69,6 +79,7 @@ QList<PivotFieldButton*> PivotToolbar::setFields(const QStringList& names,
     for (qsizetype i = 0; i < names.size(); ++i) {
         auto* b = new PivotFieldButton(names.at(i), captions.value(i), draggable, this);
         row_->insertWidget(static_cast<int>(i), b);
+        b->show(); // at once, so it takes the focus and the menu key right away
         buttons_ << b;
     }
     return buttons_;

@@ -10,7 +10,7 @@ class QHBoxLayout;
 namespace ormo::ui {
 
 // A dimension or measure on a toolbar of the pivot view: dragged to another toolbar, or moved
-// through its context menu (right button or the menu key).
+// through its context menu (right button, the menu key or Shift+F10).
 class PivotFieldButton : public QToolButton {
     Q_OBJECT
 public:
@@ -27,6 +27,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString name_;
