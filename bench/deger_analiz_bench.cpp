@@ -2,7 +2,6 @@
 // built on it (what "İleri" costs), and the pivot alone over 100,000 rows rearranged. SQLite
 // always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
-#include "appraisal/appraisal_tables.h"
 #include "appraisal/deger_analiz.h"
 #include "appraisal/windows/trdegeranaliz.h"
 #include "platform/db/connection.h"
@@ -11,8 +10,7 @@
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/pivot_model.h"
-#include "shell/definitions/definition_tables.h"
-#include "staff/staff_tables.h"
+#include "shell/schema/database_catalogue.h"
 #include "workdb/work_tables.h"
 
 #include "bench_support.h"
@@ -30,16 +28,10 @@ public:
     explicit AnalizVeritabani(bool maria)
         : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
           c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
-        ormo::db::Schema sema;
-        TanimTablolariTanimla(sema);
-        DegerlemeTablolariTanimla(sema);
-        PersonelTablosuTanimla(sema);
-        for (const char* ad : {"Degertalep", "Degertip", "Degerrapor", "Personel"})
+        // The company's own declarations, with the indexes the joins use.
+        const ormo::db::Schema sema = SirketVeritabaniSemasi();
+        for (const char* ad : {"Degertalep", "Degertip", "Degerrapor", "Personel", "Carikart"})
             ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
-        ormo::db::TableDef cari;
-        cari.name = QStringLiteral("Carikart");
-        cari.integer(QStringLiteral("Crsirano")).text(QStringLiteral("Unvan"), 50);
-        ormo::db::createTable(baglanti, cari);
         baglanti.attachWork(db_.workLocation());
         ormo::db::Schema gecici;
         DegerlemeKasaCekCalismaTablolariTanimla(gecici);
