@@ -248,6 +248,7 @@ TEST_P(AppraisalList, RightsDecideTheActionsAndTheExportWritesTheShownColumns) {
     const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     QStringList opened;
+    TumPencereleriKaydet(); // the areas install their parts of the list
     DegerDosyaAciciKur([&](const QString& yol) { opened << yol; });
     list.PHarita->trigger();
     DegerDosyaAciciKur({});
