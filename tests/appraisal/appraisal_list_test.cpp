@@ -1,4 +1,5 @@
 #include "appraisal/deger_listesi.h"
+#include "appraisal/windows/deger_cikti.h"
 #include "appraisal/windows/tfdegerfilitre.h"
 #include "appraisal/windows/tfdegerteklif.h"
 #include "appraisal_gui.h"
@@ -241,9 +242,20 @@ TEST_P(AppraisalList, RightsDecideTheActionsAndTheExportWritesTheShownColumns) {
     EXPECT_TRUE(text.contains(QStringLiteral("Ormo Bankası")));
     EXPECT_FALSE(text.contains(QStringLiteral("Şube")));
 
-    // The file expenses are built (appraisal_expenses_test.cpp); the map export is not yet.
-    m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
+    // The map of the listed files is written to the program's folder and handed to the opener
+    // (appraisal_map_test.cpp checks its text).
+    QTemporaryDir cache;
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    QStringList opened;
+    TumPencereleriKaydet(); // the areas install their parts of the list
+    DegerDosyaAciciKur([&](const QString& yol) { opened << yol; });
     list.PHarita->trigger();
+    DegerDosyaAciciKur({});
+    qputenv("XDG_CACHE_HOME", oldCache);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().startsWith(cache.path()));
+    EXPECT_TRUE(opened.first().endsWith(QStringLiteral("/OrmoRapor.kml")));
     EXPECT_TRUE(m.allAnswered());
 }
 

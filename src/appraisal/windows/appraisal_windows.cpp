@@ -1,9 +1,11 @@
 #include "appraisal/windows/appraisal_windows.h"
 
 #include "appraisal/windows/deger_dosya_islemleri.h"
+#include "appraisal/windows/deger_harita_aktar.h"
 #include "appraisal/windows/tfdegerfatura.h"
 #include "appraisal/windows/tfdegergider.h"
 #include "appraisal/windows/tfdegerteklif.h"
+#include "appraisal/windows/trdegeranaliz.h"
 #include "shell/mainform/window_registry.h"
 
 namespace ormo::appraisal {
@@ -14,6 +16,11 @@ void registerWindows() {
         TFDegerfatura d(p);
         d.showModal();
     });
+    DiyalogKaydet(QStringLiteral("TRDegeranaliz"), [](QWidget* p) {
+        TRDegeranaliz d(p);
+        d.exec();
+    });
+    DegerHaritaAktarimiKur(DegerHaritaDosyasiAc);
     DegerGiderPenceresiKur([](QWidget* p, const QList<int>& Siranolar) {
         TFDegerGider d(p);
         d.Sirano = Siranolar.value(0);
