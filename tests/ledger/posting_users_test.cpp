@@ -46,7 +46,8 @@ protected:
 TEST_P(PostingUsers, TwoUsersPostingOneInvoiceGiveOneVoucherOneMarkAndOneRefusal) {
     invoices(1);
     const QStringList out = kayitIscileriniBitir({worker(1, 1, 1), worker(1, 1, 1)});
-    EXPECT_EQ(out.filter(QStringLiteral("KAYDEDILDI 1 ")).size(), 1) << out.join(u'\n').toStdString();
+    EXPECT_EQ(out.filter(QStringLiteral("KAYDEDILDI 1 ")).size(), 1)
+        << out.join(u'\n').toStdString();
     EXPECT_EQ(out.filter(QStringLiteral("REDDEDILDI 1 Bu Fatura Muhasebeleştirilmiş !..")).size(),
               1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fishead")), 1);

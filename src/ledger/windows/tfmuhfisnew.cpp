@@ -15,6 +15,7 @@
 #include "shell/ui/hesap_secici.h"
 #include "shell/ui/shell_hooks.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,10 +79,11 @@ TFMuhFisNew::TFMuhFisNew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     BTopla = addButton(
         QStringLiteral("BTopla"), QStringLiteral("Aynı Olanları Topla"),
         [this] { AyniOlanlariToplaClick(); }, QKeySequence(Qt::Key_F6));
-    addButton(
-        QStringLiteral("BSatirSil"), QStringLiteral("Satırı Sil"), [this] { SatiriSilClick(); },
-        QKeySequence(Qt::Key_F3))
-        ->hide();
+    // "Satırı Sil" has no button: only its key.
+    auto* sil = new QAction(QStringLiteral("Satırı Sil"), this);
+    sil->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(sil, &QAction::triggered, this, [this] { SatiriSilClick(); });
+    addAction(sil);
     setFirstField(EFisno);
     resize(820, 480);
     keepPlacement(QStringLiteral("MuhFisNew"));
@@ -142,6 +144,7 @@ void TFMuhFisNew::gridiAc(int Dmsirano) {
     ormo::db::Query q(hooks().database(), QStringLiteral("SELECT * FROM ") +
                                               hooks().database().work(QStringLiteral("DMuhfis")) +
                                               QStringLiteral(" ORDER BY Satirno, Dmsirano"));
+    q.open();
     DbMuhfis->load(q, QStringLiteral("Dmsirano"), Dmsirano, 0);
 }
 
