@@ -3,7 +3,6 @@
 #include "ledger/muhasebe_fisi.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/messages/messages.h"
 #include "shell/util/numbers_text_dates.h"
 
 #include <cmath>
@@ -108,11 +107,11 @@ bool FaturaTipiMuhasebelesir(int Ftur) {
     return kural(Ftur) != nullptr;
 }
 
-void FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIstegi& Istek,
-                      MuhFisBasligi& Baslik) {
+QString FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIstegi& Istek,
+                         MuhFisBasligi& Baslik) {
     const FaturaTipKurali* k = kural(Istek.AltTip);
     if (!k)
-        return;
+        return {};
     Baslik.Fistipi = QString::fromUtf8(k->Baslik);
     const int fatura = Istek.BelgeSirano;
     Query q(c);
@@ -124,8 +123,7 @@ void FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIstegi&
     q.bind(QStringLiteral("S"), fatura);
     q.open();
     if (q.eof()) {
-        UyariMesaj(QStringLiteral("Cari Hesabın Muhasebe Kodunu Kontrol Ediniz. !.."), 10001);
-        return;
+        return QStringLiteral("Cari Hesabın Muhasebe Kodunu Kontrol Ediniz. !..");
     }
     const Hesap cari{q.asInt(QStringLiteral("Sirano")), q.asText(QStringLiteral("Hesapkod")),
                      q.asText(QStringLiteral("Hesapadi"))};
@@ -188,7 +186,7 @@ void FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIstegi&
     m.bind(QStringLiteral("S"), fatura);
     m.open();
     if (m.eof())
-        return;
+        return {};
     const auto d = [&m](const char* alan) { return m.asDouble(QString::fromLatin1(alan)); };
     const auto n = [&m](const char* alan) { return m.asInt(QString::fromLatin1(alan)); };
     const QString gumruk = QStringLiteral("Gümrük Masrafları");
@@ -219,4 +217,5 @@ void FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIstegi&
     for (const auto& [sira, miktar] : satirlar)
         if (const auto h = siraBul(q, sira))
             satir(t, *h, gumruk, true, miktar);
+    return {};
 }

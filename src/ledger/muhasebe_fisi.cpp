@@ -6,6 +6,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
+#include "platform/db/transaction.h"
 #include "platform/messages/messages.h"
 #include "shell/core/process_values.h"
 #include "shell/rights/yetki_kontrol.h"
@@ -76,10 +77,16 @@ void MuhFisServisi::Doldur(MuhFisIstegi& Istek, MuhFisBasligi& Baslik) {
     Baslik.Ozelkod.clear();
     Baslik.Fisno.clear();
     Baslik.Yevmiyeno.clear();
+    // The draft is written in one go; its warning waits until that is over.
+    QString uyari;
+    ormo::db::Transaction t(c_);
     taslak_.Bosalt();
     if (Istek.IslemTipi == 1)
-        FaturaFisiDoldur(c_, taslak_, Istek, Baslik);
+        uyari = FaturaFisiDoldur(c_, taslak_, Istek, Baslik);
     taslak_.TaslakFisYenile(true);
+    t.commit();
+    if (!uyari.isEmpty())
+        UyariMesaj(uyari, kYardim);
 }
 
 bool MuhFisServisi::MuhFisNumarasiVer(MuhFisBasligi& Baslik) {
@@ -180,16 +187,15 @@ int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc
         h.bind(QStringLiteral("Satirsay"), satirsay);
         h.execSql();
 
-        // A line with both amounts ends with its quantity on the credit side.
-        c_.exec(QStringLiteral("UPDATE ") + d +
-                QStringLiteral(" SET Oldmikborc = Miktar, Oldmikalac = 0 WHERE Borc <> 0"));
-        c_.exec(QStringLiteral("UPDATE ") + d +
-                QStringLiteral(" SET Oldmikborc = 0, Oldmikalac = Miktar WHERE Alacak <> 0"));
+        // A line with both amounts has its quantity on the credit side, a line with neither
+        // keeps the quantities it was loaded with.
         Query s(c_, QStringLiteral("INSERT INTO Fissat (Fhsirano, Fisno, Yevmiyeno, Belgeno, Tur, "
                                    "Tarih, Satirno, Hessirano, Borc, Alacak, Aciklama, Mikborc, "
                                    "Mikalac) SELECT :Sirano, :Fisno, :Yevmiyeno, :Belgeno, 1, "
-                                   ":Tarih, Satirno, Hesapfadr, Borc, Alacak, Aciklama, "
-                                   "Oldmikborc, Oldmikalac FROM ") +
+                                   ":Tarih, Satirno, Hesapfadr, Borc, Alacak, Aciklama, CASE WHEN "
+                                   "Alacak <> 0 THEN 0 WHEN Borc <> 0 THEN Miktar ELSE Oldmikborc "
+                                   "END, CASE WHEN Alacak <> 0 THEN Miktar WHEN Borc <> 0 THEN 0 "
+                                   "ELSE Oldmikalac END FROM ") +
                         d + QStringLiteral(" WHERE Durum = 0 ORDER BY Satirno, Dmsirano"));
         s.bind(QStringLiteral("Sirano"), key);
         s.bind(QStringLiteral("Fisno"), b.Fisno.left(20));
