@@ -1,8 +1,10 @@
 #pragma once
 
+#include "accounts/muhasebe_fisi_istegi.h"
+
 #include <QString>
 
-struct MuhFisIstegi;
+using MuhFisIstegi = MuhasebeFisiIstegi;
 struct MuhFisBasligi;
 class MuhasebeTaslagi;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/muhasebe_fisi_istegi.h"
 #include "ledger/muhasebe_taslagi.h"
 
 #include <QDate>
@@ -9,17 +10,7 @@ namespace ormo::db {
 class Connection;
 }
 
-// What a list asks the posting to post: the posting kind (1 invoice, 2 current-account movement,
-// 3 transfer, ...), the document's key and sub-kind, the expected voucher total in two parts,
-// and the due date of a cheque or note as text.
-struct MuhFisIstegi {
-    int IslemTipi = 0;
-    int BelgeSirano = 0;
-    int AltTip = 0;
-    double OlmasiGerekenTutar = 0;
-    double OlmasiGerekenEk = 0;
-    QString VadeMetni;
-};
+using MuhFisIstegi = MuhasebeFisiIstegi;
 
 // The header fields of the posting dialog.
 struct MuhFisBasligi {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/muhasebe_fisi_istegi.h"
 #include "shell/ui/hesap_secici.h"
 
 #include <QString>
@@ -20,17 +21,6 @@ void MuhasebeFisiKesiciKur(MuhasebeFisiKesici kesici);
 // not there.
 bool MuhasebeFisiKes(QWidget* parent, int BelgeTipi, int Belgesira, int Tur, double Tutar,
                      int& Muhfisno);
-// What a list asks the posting window to post: the posting kind, the document's key and
-// sub-kind, the expected total in two parts (a discount or withholding in the second) and a
-// cheque's or note's due date as text.
-struct MuhasebeFisiIstegi {
-    int IslemTipi = 0;
-    int BelgeSirano = 0;
-    int AltTip = 0;
-    double OlmasiGerekenTutar = 0;
-    double OlmasiGerekenEk = 0;
-    QString VadeMetni;
-};
 using MuhasebeIstegiKesici =
     std::function<bool(QWidget* parent, const MuhasebeFisiIstegi& Istek, int& Muhfisno)>;
 void MuhasebeIstegiKesiciKur(MuhasebeIstegiKesici kesici);
