@@ -249,6 +249,7 @@ void FaturaTablosuTanimla(ormo::db::Schema& schema) {
         .declare(schema)
         .integer(QStringLiteral("Muhfisno"))
         .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
+        .index(QStringLiteral("Muhfisno"), {QStringLiteral("Muhfisno")})
         .index(QStringLiteral("Fbelgeno"), {QStringLiteral("Fbelgeno")})
         .index(QStringLiteral("Ftarih"), {QStringLiteral("Ftarih")})
         // The orders of the invoice list.

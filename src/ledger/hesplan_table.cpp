@@ -1,5 +1,6 @@
 #include "ledger/hesplan_table.h"
 
+#include "ledger/muhfistip_kdvtan.h"
 #include "platform/db/table_def.h"
 
 void HesplanTablosuTanimla(ormo::db::Schema& schema) {
@@ -69,7 +70,8 @@ void MuhasebeFisTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Ysaat"), 10)
         .integer(QStringLiteral("Karsitip"))
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-        .index(QStringLiteral("Yevmiyeno"), {QStringLiteral("Yevmiyeno")})
+        // No two vouchers share a journal number.
+        .index(QStringLiteral("Yevmiyeno"), {QStringLiteral("Yevmiyeno")}, true)
         .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih")});
     // An account's lines and their sums are read by Hessirano alone: the amounts ride in its
     // index.
@@ -91,6 +93,7 @@ void MuhasebeFisTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Hessirano"),
                {QStringLiteral("Hessirano"), QStringLiteral("Borc"), QStringLiteral("Alacak")})
         .index(QStringLiteral("Fhsirano"), {QStringLiteral("Fhsirano")});
+    MuhfistipKdvtanTanimla(schema);
 }
 
 void StandartHesapPlaniTablolariTanimla(ormo::db::Schema& schema) {

@@ -31,6 +31,19 @@ bool MuhasebeFisiKes(QWidget* parent, int BelgeTipi, int Belgesira, int Tur, dou
     return kesici(parent, BelgeTipi, Belgesira, Tur, Tutar, Muhfisno);
 }
 
+void MuhasebeIstegiKesiciKur(MuhasebeIstegiKesici kesici) {
+    kurulu<MuhasebeIstegiKesici>() = std::move(kesici);
+}
+
+bool MuhasebeFisiKes(QWidget* parent, const MuhasebeFisiIstegi& Istek, int& Muhfisno) {
+    const MuhasebeIstegiKesici& kesici = kurulu<MuhasebeIstegiKesici>();
+    if (!kesici) {
+        KullanilamayanBolumMesaji();
+        return false;
+    }
+    return kesici(parent, Istek, Muhfisno);
+}
+
 bool CariHareketMuhasebelestir(QWidget* parent, int Cariharkod, int Tur, double Tutar) {
     const MuhasebeFisiKesici& kesici = kurulu<MuhasebeFisiKesici>();
     if (!kesici) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/muhasebe_fisi_istegi.h"
 #include "shell/ui/hesap_secici.h"
 
 #include <QString>
@@ -20,6 +21,11 @@ void MuhasebeFisiKesiciKur(MuhasebeFisiKesici kesici);
 // not there.
 bool MuhasebeFisiKes(QWidget* parent, int BelgeTipi, int Belgesira, int Tur, double Tutar,
                      int& Muhfisno);
+using MuhasebeIstegiKesici =
+    std::function<bool(QWidget* parent, const MuhasebeFisiIstegi& Istek, int& Muhfisno)>;
+void MuhasebeIstegiKesiciKur(MuhasebeIstegiKesici kesici);
+// The posting window for a whole request; false (after the message) while it is not there.
+bool MuhasebeFisiKes(QWidget* parent, const MuhasebeFisiIstegi& Istek, int& Muhfisno);
 // Posts one current-account movement through that window; when the user saves a voucher the
 // movement is marked posted ("M") with the voucher's number. True when it was posted.
 bool CariHareketMuhasebelestir(QWidget* parent, int Cariharkod, int Tur, double Tutar);

@@ -633,7 +633,6 @@ void TFFatura::muhasebelestir(int Sirano) {
     if (!MuhasebeFisiKes(this, 1, Sirano, currentValue(QStringLiteral("Ftur")).toInt(),
                          Yuvarla(2, currentValue(QStringLiteral("Ftutar")).toDouble()), Muhfisno))
         return;
-    FaturaMuhasebeIsaretle(hooks().database(), Sirano, Muhfisno);
     FaturaListesiYenile();
     FaturaBul(Sirano);
 }

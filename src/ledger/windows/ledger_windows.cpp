@@ -3,6 +3,7 @@
 #include "accounts/windows/cari_kart_baglantilari.h"
 #include "ledger/hesplan_record.h"
 #include "ledger/windows/hesap_listesi.h"
+#include "ledger/windows/muhasebe_kesicileri.h"
 #include "ledger/windows/tfhesapsec.h"
 #include "ledger/windows/tfhesplan.h"
 #include "ledger/windows/tfmuhotohesata.h"
@@ -18,6 +19,7 @@ void registerWindows() {
         d.exec();
     });
     MuhasebeHesabiSeciciKur(HesapSec);
+    MuhasebeKesicileriniKur();
     // A card's "Kod Ver": a new account with the proposed code and the card's title.
     YeniMuhasebeHesabiAciciKur([](QWidget* p, QString& Hesapkod, const QString& Hesapadi) {
         HesplanKaydi k;

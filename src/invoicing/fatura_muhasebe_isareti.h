@@ -1,0 +1,16 @@
+#pragma once
+
+namespace ormo::db {
+class Connection;
+}
+
+// The posted mark of an invoice (Muhasebe "M", Muhfisno the voucher key), written by the ledger
+// posting inside its own save.
+
+// Marks invoice Sirano as posted on voucher Muhfisno unless it is posted already; false when it
+// was (another user posted it first) or when there is no such invoice.
+bool FaturaMuhasebeIsaretiKoy(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno);
+
+// Clears the mark of invoice Sirano and, when Muhfisno is not 0, of every invoice posted on
+// voucher Muhfisno.
+void FaturaMuhasebeIsaretiKaldir(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno);

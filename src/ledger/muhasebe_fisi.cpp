@@ -1,0 +1,348 @@
+#include "ledger/muhasebe_fisi.h"
+
+#include "invoicing/fatura_muhasebe_isareti.h"
+#include "ledger/fatura_fisi.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/save_retry.h"
+#include "platform/db/transaction.h"
+#include "platform/messages/messages.h"
+#include "shell/core/process_values.h"
+#include "shell/rights/yetki_kontrol.h"
+#include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/numbers_text_dates.h"
+
+#include <QTime>
+#include <cmath>
+
+using ormo::db::Query;
+
+namespace {
+
+constexpr int kYardim = 10001;
+
+// Thrown inside the save to roll it back whole.
+struct NumaraAlinmis {};
+struct HesapYok {};
+struct Isaretli {};
+
+QString doldur(int No, int Genislik) {
+    return QString::number(No).rightJustified(Genislik, u'0');
+}
+
+bool kurusEsit(double a, double b) {
+    return std::llround(Yuvarla(2, a) * 100) == std::llround(Yuvarla(2, b) * 100);
+}
+
+bool yevmiyeAlinmis(ormo::db::Connection& c, const QString& Yevmiyeno) {
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Fishead WHERE Yevmiyeno = :No"),
+                    {{QStringLiteral("No"), Yevmiyeno}})
+               .toInt() > 0;
+}
+
+// Marks the document of kind IslemTipi as posted on voucher Fis through its own area's writer;
+// false when it is posted already.
+bool isaretKoy(ormo::db::Connection& c, int IslemTipi, int Belgesira, int Fis) {
+    if (IslemTipi == 1)
+        return FaturaMuhasebeIsaretiKoy(c, Belgesira, Fis);
+    throw ormo::db::DbError(QStringLiteral("Bu belge türü henüz muhasebeleştirilemiyor"));
+}
+
+} // namespace
+
+bool MuhFisServisi::KesiciVar(int IslemTipi) {
+    return IslemTipi == 1;
+}
+
+QString MuhFisServisi::MuhasebelestirilmisMesaji(int IslemTipi) {
+    switch (IslemTipi) {
+    case 1:
+        return QStringLiteral("Bu Fatura Muhasebeleştirilmiş !..");
+    case 5:
+        return QStringLiteral("Bu Çek Muhasebeleştirilmiş !..");
+    case 7:
+        return QStringLiteral("Bu Bordro Muhasebeleştirilmiş !..");
+    case 8:
+        return QStringLiteral("Bu Senet Muhasebeleştirilmiş !..");
+    default:
+        return QStringLiteral("Bu Hareket Muhasebeleştirilmiş !..");
+    }
+}
+
+void MuhFisServisi::Doldur(MuhFisIstegi& Istek, MuhFisBasligi& Baslik) {
+    Baslik.Belgeno = QString::number(Istek.BelgeSirano);
+    Baslik.Tarih = QDate::currentDate();
+    Baslik.Aciklama.clear();
+    Baslik.Ozelkod.clear();
+    Baslik.Fisno.clear();
+    Baslik.Yevmiyeno.clear();
+    // The draft is written in one go; its warning waits until that is over.
+    QString uyari;
+    ormo::db::Transaction t(c_);
+    taslak_.Bosalt();
+    if (Istek.IslemTipi == 1)
+        uyari = FaturaFisiDoldur(c_, taslak_, Istek, Baslik);
+    taslak_.TaslakFisYenile(true);
+    t.commit();
+    if (!uyari.isEmpty())
+        UyariMesaj(uyari, kYardim);
+}
+
+bool MuhFisServisi::MuhFisNumarasiVer(MuhFisBasligi& Baslik) {
+    int fisGenislik = 0, yevGenislik = 0;
+    {
+        Query p(c_, QStringLiteral("SELECT Fnohane, Fyevhane FROM Params"));
+        p.open();
+        if (!p.eof()) {
+            fisGenislik = p.asInt(QStringLiteral("Fnohane"));
+            yevGenislik = p.asInt(QStringLiteral("Fyevhane"));
+        }
+    }
+    try {
+        Query q(c_);
+        const auto [fis, yev] = ormo::db::inSave(
+            c_,
+            [&] {
+                const int f =
+                    MsiranumNoAl(q, QStringLiteral("Mfisfisno"), QStringLiteral("Msiranum"));
+                const int y =
+                    MsiranumNoAl(q, QStringLiteral("Mfisyevno"), QStringLiteral("Msiranum"));
+                return std::pair<int, int>(f, y);
+            },
+            ormo::db::anotherUserSavingMessage());
+        Baslik.Fisno = doldur(fis, fisGenislik);
+        Baslik.Yevmiyeno = doldur(yev, yevGenislik);
+        return true;
+    } catch (const ormo::db::DbError&) {
+        Baslik.Fisno.clear();
+        Baslik.Yevmiyeno.clear();
+        UyariMesaj(QStringLiteral("Fiş Numarası Bulunamadı !.."), kYardim);
+        return false;
+    }
+}
+
+bool MuhFisServisi::FisKayitKontrol(MuhFisBasligi& Baslik) {
+    if (!Baslik.Tarih.isValid()) {
+        UyariMesaj(QStringLiteral("Fiş Tarihini Girmelisiniz !.."), kYardim);
+        return false;
+    }
+    if (!TarihAraligiKontrol(true, Baslik.Tarih))
+        return false;
+    while (Baslik.Yevmiyeno.isEmpty() || yevmiyeAlinmis(c_, Baslik.Yevmiyeno))
+        if (!MuhFisNumarasiVer(Baslik))
+            return false;
+    return true;
+}
+
+int MuhFisServisi::MuhFisSiraNoAl() {
+    // The counter row stays locked until the caller's save ends, so the value read back is this
+    // user's alone; a lock held too long is retried and then asked about by the save.
+    Query q(c_);
+    return MsiranumNoAl(q, QStringLiteral("Mfissira"), QStringLiteral("Msiranum"));
+}
+
+int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc, double Alacak,
+                                int IslemTipi, int Sirano, int Mod) {
+    Q_UNUSED(Cagiran);
+    const QString d = c_.work(QStringLiteral("DMuhfis"));
+    return ormo::db::inSave(c_, [&] {
+        const int key = Mod == 1 ? MuhFisSiraNoAl() : Sirano;
+        const int satirsay =
+            c_.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + d +
+                      QStringLiteral(" WHERE Hesapfadr IS NOT NULL AND Hesapfadr <> 0"))
+                .toInt();
+        Query h(c_);
+        if (Mod == 1) {
+            // A typed special code is kept on a new voucher as on an update.
+            h.setSql(QStringLiteral(
+                "INSERT INTO Fishead (Sirano, Fisno, Yevmiyeno, Belgeno, Tur, Tarih, Kasahesap, "
+                "Ozelkod, Aciklama, Borc, Alacak, Satirsay, Asilyevm, Acan, Actarih, Acsaat, "
+                "Yaratan, Ytarih, Ysaat, Karsitip) VALUES (:Sirano, :Fisno, :Yevmiyeno, :Belgeno, "
+                "1, :Tarih, -1, :Ozelkod, :Aciklama, :Borc, :Alacak, :Satirsay, 0, :Acan, :Bugun, "
+                ":Saat, :Acan2, :Bugun2, :Saat2, :Karsitip)"));
+            const QString saat = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+            h.bind(QStringLiteral("Acan"), Kullanici.left(8));
+            h.bind(QStringLiteral("Acan2"), Kullanici.left(8));
+            h.bindDate(QStringLiteral("Bugun"), QDate::currentDate());
+            h.bindDate(QStringLiteral("Bugun2"), QDate::currentDate());
+            h.bind(QStringLiteral("Saat"), saat);
+            h.bind(QStringLiteral("Saat2"), saat);
+            h.bind(QStringLiteral("Karsitip"), IslemTipi);
+        } else {
+            h.setSql(QStringLiteral(
+                "UPDATE Fishead SET Fisno = :Fisno, Yevmiyeno = :Yevmiyeno, Belgeno = :Belgeno, "
+                "Tarih = :Tarih, Ozelkod = :Ozelkod, Aciklama = :Aciklama, Borc = :Borc, Alacak = "
+                ":Alacak, Satirsay = :Satirsay WHERE Sirano = :Sirano"));
+        }
+        h.bind(QStringLiteral("Sirano"), key);
+        h.bind(QStringLiteral("Fisno"), b.Fisno.left(20));
+        h.bind(QStringLiteral("Yevmiyeno"), b.Yevmiyeno.left(20));
+        h.bind(QStringLiteral("Belgeno"), b.Belgeno.left(20));
+        h.bindDate(QStringLiteral("Tarih"), b.Tarih);
+        h.bind(QStringLiteral("Ozelkod"), b.Ozelkod.left(10));
+        h.bind(QStringLiteral("Aciklama"), b.Aciklama.left(50));
+        h.bind(QStringLiteral("Borc"), Borc);
+        h.bind(QStringLiteral("Alacak"), Alacak);
+        h.bind(QStringLiteral("Satirsay"), satirsay);
+        h.execSql();
+
+        // A line with both amounts has its quantity on the credit side, a line with neither
+        // keeps the quantities it was loaded with.
+        Query s(c_, QStringLiteral("INSERT INTO Fissat (Fhsirano, Fisno, Yevmiyeno, Belgeno, Tur, "
+                                   "Tarih, Satirno, Hessirano, Borc, Alacak, Aciklama, Mikborc, "
+                                   "Mikalac) SELECT :Sirano, :Fisno, :Yevmiyeno, :Belgeno, 1, "
+                                   ":Tarih, Satirno, Hesapfadr, Borc, Alacak, Aciklama, CASE WHEN "
+                                   "Alacak <> 0 THEN 0 WHEN Borc <> 0 THEN Miktar ELSE Oldmikborc "
+                                   "END, CASE WHEN Alacak <> 0 THEN Miktar WHEN Borc <> 0 THEN 0 "
+                                   "ELSE Oldmikalac END FROM ") +
+                        d + QStringLiteral(" WHERE Durum = 0 ORDER BY Satirno, Dmsirano"));
+        s.bind(QStringLiteral("Sirano"), key);
+        s.bind(QStringLiteral("Fisno"), b.Fisno.left(20));
+        s.bind(QStringLiteral("Yevmiyeno"), b.Yevmiyeno.left(20));
+        s.bind(QStringLiteral("Belgeno"), b.Belgeno.left(20));
+        s.bindDate(QStringLiteral("Tarih"), b.Tarih);
+        s.execSql();
+        if (Mod == 1)
+            return key;
+
+        // A description that changed between empty and not empty is a change too.
+        c_.exec(QStringLiteral("UPDATE ") + d +
+                QStringLiteral(" SET Oldaciklama = '*-*' WHERE (COALESCE(Aciklama, '') <> '' AND "
+                               "COALESCE(Oldaciklama, '') = '') OR (COALESCE(Oldaciklama, '') <> "
+                               "'' AND COALESCE(Aciklama, '') = '')"));
+        Query degisen(
+            c_, QStringLiteral("SELECT Sirano, Hesapfadr, Satirno, Borc, Alacak, "
+                               "Aciklama FROM ") +
+                    d +
+                    QStringLiteral(" WHERE Durum = 2 AND Hesapfadr <> 0 AND (Hesapfadr <> "
+                                   "Oldheskod OR Borc <> Oldborc OR Alacak <> Oldalacak OR "
+                                   "Aciklama <> Oldaciklama OR Oldaciklama = '*-*' OR Satirno <> "
+                                   "Oldsatirno)"));
+        degisen.open();
+        Query u(c_, QStringLiteral("UPDATE Fissat SET Hessirano = :Hesap, Satirno = :Satirno, "
+                                   "Borc = :Borc, Alacak = :Alacak, Aciklama = :Aciklama WHERE "
+                                   "Sirano = :Sirano"));
+        for (; !degisen.eof(); degisen.next()) {
+            u.bind(QStringLiteral("Hesap"), degisen.asInt(QStringLiteral("Hesapfadr")));
+            u.bind(QStringLiteral("Satirno"), degisen.asInt(QStringLiteral("Satirno")));
+            u.bind(QStringLiteral("Borc"), degisen.asDouble(QStringLiteral("Borc")));
+            u.bind(QStringLiteral("Alacak"), degisen.asDouble(QStringLiteral("Alacak")));
+            u.bind(QStringLiteral("Aciklama"), degisen.asText(QStringLiteral("Aciklama")));
+            u.bind(QStringLiteral("Sirano"), degisen.asInt(QStringLiteral("Sirano")));
+            u.execSql();
+        }
+        return key;
+    });
+}
+
+int MuhFisServisi::TaslakKaydet(const MuhFisIstegi& Istek, MuhFisBasligi& Baslik) {
+    if (!FisKayitKontrol(Baslik))
+        return 0;
+    const QString d = c_.work(QStringLiteral("DMuhfis"));
+    for (int deneme = 0; deneme < 10; ++deneme) {
+        try {
+            return ormo::db::inSave(
+                c_,
+                [&] {
+                    if (yevmiyeAlinmis(c_, Baslik.Yevmiyeno))
+                        throw NumaraAlinmis{};
+                    // An account deleted by another user since the line was built.
+                    if (c_.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + d +
+                                  QStringLiteral(" WHERE Hesapfadr <> 0 AND NOT EXISTS (SELECT 1 "
+                                                 "FROM Hesplan WHERE Hesplan.Sirano = ") +
+                                  d + QStringLiteral(".Hesapfadr)"))
+                            .toInt() > 0)
+                        throw HesapYok{};
+                    const int key = MuhFisKaydet(1, Baslik, taslak_.BorcToplam(),
+                                                 taslak_.AlacakToplam(), Istek.IslemTipi, 0, 1);
+                    if (!isaretKoy(c_, Istek.IslemTipi, Istek.BelgeSirano, key))
+                        throw Isaretli{};
+                    return key;
+                },
+                ormo::db::anotherUserSavingMessage());
+        } catch (const NumaraAlinmis&) {
+            if (!MuhFisNumarasiVer(Baslik))
+                return 0;
+        } catch (const HesapYok&) {
+            UyariMesaj(QStringLiteral("Fişteki Bir Hesap Hesap Planında Bulunamadı !.. Satırın "
+                                      "Hesabını Değiştiriniz."),
+                       kYardim);
+            return 0;
+        } catch (const Isaretli&) {
+            UyariMesaj(MuhasebelestirilmisMesaji(Istek.IslemTipi), kYardim);
+            return 0;
+        } catch (const ormo::db::DbError& e) {
+            HataMesaj(e.message(), kYardim);
+            return 0;
+        }
+    }
+    UyariMesaj(QStringLiteral("Fiş Numarası Bulunamadı !.."), kYardim);
+    return 0;
+}
+
+int MuhFisServisi::MuhFisKontrol(int Sirano, double Tutar, QString& Yevmiyeno) {
+    Query q(c_, QStringLiteral("SELECT Borc, Alacak, Yevmiyeno FROM Fishead WHERE Sirano = :S"));
+    q.bind(QStringLiteral("S"), Sirano);
+    q.open();
+    if (q.eof()) {
+        UyariMesaj(QStringLiteral("Fiş Bulunamadı. Silinemedi !.."), kYardim);
+        return 2;
+    }
+    Yevmiyeno = q.asText(QStringLiteral("Yevmiyeno"));
+    if (!kurusEsit(q.asDouble(QStringLiteral("Borc")), Tutar)) {
+        UyariMesaj(QStringLiteral("Fiş Borç Toplamı Farklı !.."), kYardim);
+        return 3;
+    }
+    if (!kurusEsit(q.asDouble(QStringLiteral("Alacak")), Tutar)) {
+        UyariMesaj(QStringLiteral("Fiş Alacak Toplamı Farklı !.."), kYardim);
+        return 3;
+    }
+    return 0;
+}
+
+bool MuhFisServisi::MuhFisBaglantiKopar(int IslemTipi, int Muhfisno, int Belgesira, double Tutar) {
+    if (IslemTipi != 1)
+        throw ormo::db::DbError(QStringLiteral("Bu belge türünün muhasebe bağlantısı henüz "
+                                               "koparılamıyor"));
+    QString yevmiye;
+    const int r = MuhFisKontrol(Muhfisno, Tutar, yevmiye);
+    QString soru;
+    if (r == 2)
+        soru =
+            QStringLiteral("Dikkat !.. Muhasebe Fişi İle Bağlantıyı Koparmak İstiyormusunuz ?..");
+    else if (r == 3 && IslemTipi == 4)
+        soru = QStringLiteral("Dikkat !.. Bu Bir Toplu Banka Hareketi Muhasebe Fişi Olabilir. Tüm "
+                              "Banka Hareketleriyle Bağlantıyı Koparmak İstiyormusunuz ?..");
+    else if (r == 3 && IslemTipi == 1)
+        soru = QStringLiteral("Dikkat !.. Bu Bir Toplu Fatura Muhasebe Fişi Olabilir. Tüm "
+                              "Faturalarla Bağlantıyı Koparmak İstiyormusunuz ?..");
+    else if (r == 3 && IslemTipi == 5)
+        soru = QStringLiteral("Dikkat !.. Bu Bir Toplu Çek Muhasebe Fişi Olabilir. Tüm Çeklerle "
+                              "Bağlantıyı Koparmak İstiyormusunuz ?..");
+    if (!soru.isEmpty() && EvetHayirIptalSor(soru) != 1)
+        return false;
+    try {
+        ormo::db::runSave(
+            c_,
+            [&] {
+                if (r != 2) {
+                    c_.exec(QStringLiteral("DELETE FROM Fissat WHERE Fhsirano = :V"),
+                            {{QStringLiteral("V"), Muhfisno}});
+                    c_.exec(QStringLiteral("DELETE FROM Fishead WHERE Sirano = :V"),
+                            {{QStringLiteral("V"), Muhfisno}});
+                }
+                // Every document holding the deleted voucher loses its mark, not only this one.
+                FaturaMuhasebeIsaretiKaldir(c_, Belgesira, r == 2 ? 0 : Muhfisno);
+            },
+            ormo::db::anotherUserSavingMessage());
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), kYardim);
+        return true;
+    }
+    if (r == 2)
+        UyariMesaj(QStringLiteral("Muhasebe Fişi İle Bağlantı Kaldırıldı !.."), kYardim);
+    else
+        UyariMesaj(yevmiye + QStringLiteral(" Yevmiye Nolu Muhasebe Fişi Silindi !.."), kYardim);
+    return true;
+}

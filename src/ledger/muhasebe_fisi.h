@@ -1,0 +1,75 @@
+#pragma once
+
+#include "accounts/muhasebe_fisi_istegi.h"
+#include "ledger/muhasebe_taslagi.h"
+
+#include <QDate>
+#include <QString>
+
+namespace ormo::db {
+class Connection;
+}
+
+using MuhFisIstegi = MuhasebeFisiIstegi;
+
+// The header fields of the posting dialog.
+struct MuhFisBasligi {
+    QString Fisno;
+    QString Yevmiyeno;
+    QString Belgeno;
+    QString Ozelkod;
+    QString Aciklama;
+    QDate Tarih;
+    QString Fistipi; // caption of the posting kind
+};
+
+// The posting of one document into a ledger voucher over the company connection, whose work
+// database holds the draft. Messages go through the message layer.
+class MuhFisServisi {
+public:
+    explicit MuhFisServisi(ormo::db::Connection& Baglanti) : c_(Baglanti), taslak_(Baglanti) {}
+
+    MuhasebeTaslagi& Taslak() { return taslak_; }
+    ormo::db::Connection& Baglanti() { return c_; }
+
+    // Whether a builder exists for the kind.
+    static bool KesiciVar(int IslemTipi);
+    // Whether the marks of documents of that kind can be cleared here.
+    static bool BaglantiKoparilabilir(int IslemTipi) { return IslemTipi == 1; }
+    // The refusal a list shows for a document of that kind that is posted already.
+    static QString MuhasebelestirilmisMesaji(int IslemTipi);
+
+    // Runs the kind's builder: the draft and the header from the document; the expected total
+    // may grow (customs costs).
+    void Doldur(MuhFisIstegi& Istek, MuhFisBasligi& Baslik);
+
+    // New voucher and journal numbers, taken in a short save of their own and padded to the
+    // widths of the settings; false (after "Fiş Numarası Bulunamadı !..", fields emptied) when
+    // none could be taken.
+    bool MuhFisNumarasiVer(MuhFisBasligi& Baslik);
+    // Date given and allowed, journal number free (new numbers while it is taken).
+    bool FisKayitKontrol(MuhFisBasligi& Baslik);
+
+    // The next voucher key, inside the caller's save.
+    int MuhFisSiraNoAl();
+    // Writes the voucher from the draft: Mod 1 a new one (key from MuhFisSiraNoAl), 2 an update
+    // of voucher Sirano. Returns the key. Runs inside the caller's save, or alone as one.
+    int MuhFisKaydet(int Cagiran, const MuhFisBasligi& Baslik, double Borc, double Alacak,
+                     int IslemTipi, int Sirano, int Mod);
+
+    // The posting's save: the checks, then in one transaction the voucher, its lines and the
+    // document's posted mark. The voucher key, or 0 when nothing was written (the reason was
+    // shown; Baslik may carry new numbers).
+    int TaslakKaydet(const MuhFisIstegi& Istek, MuhFisBasligi& Baslik);
+
+    // 0: voucher Sirano found and both totals equal Tutar to the cent; 2: no such voucher; 3: a
+    // total differs. With 0 and 3 Yevmiyeno gets the voucher's journal number.
+    int MuhFisKontrol(int Sirano, double Tutar, QString& Yevmiyeno);
+    // Deletes voucher Muhfisno of document Belgesira of kind IslemTipi and clears the marks that
+    // hold it, in one transaction; false when the user declined.
+    bool MuhFisBaglantiKopar(int IslemTipi, int Muhfisno, int Belgesira, double Tutar);
+
+private:
+    ormo::db::Connection& c_;
+    MuhasebeTaslagi taslak_;
+};

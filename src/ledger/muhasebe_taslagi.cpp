@@ -1,0 +1,153 @@
+#include "ledger/muhasebe_taslagi.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "shell/util/numbers_text_dates.h"
+
+#include <cmath>
+
+using ormo::db::Query;
+
+QString MuhasebeTaslagi::tablo() const {
+    return c_.work(QStringLiteral("DMuhfis"));
+}
+
+void MuhasebeTaslagi::Bosalt() {
+    c_.exec(QStringLiteral("DELETE FROM ") + tablo());
+    borc_ = alacak_ = 0;
+    hesapsizTutar_ = false;
+}
+
+void MuhasebeTaslagi::SatirEkle(const TaslakSatir& s) {
+    c_.exec(QStringLiteral("INSERT INTO ") + tablo() +
+                QStringLiteral(" (Satirno, Sirano, Fsatsirano, Hesapfadr, Hesapkod, Hesapadi, "
+                               "Aciklama, Borc, Alacak, Miktar, Ozelkod, Oldheskod, Oldborc, "
+                               "Oldalacak, Oldmikborc, Oldmikalac, Oldaciklama, Oldsatirno, Durum) "
+                               "VALUES (0, 0, 0, :Hesap, :Kod, :Ad, :Aciklama, :Borc, :Alacak, "
+                               ":Miktar, '', 0, 0, 0, 0, 0, '', 0, 0)"),
+            {{QStringLiteral("Hesap"), s.Hesapfadr},
+             {QStringLiteral("Kod"), s.Hesapkod.left(20)},
+             {QStringLiteral("Ad"), s.Hesapadi.left(50)},
+             {QStringLiteral("Aciklama"), s.Aciklama.left(50)},
+             {QStringLiteral("Borc"), s.Borc},
+             {QStringLiteral("Alacak"), s.Alacak},
+             {QStringLiteral("Miktar"), s.Miktar}});
+}
+
+std::vector<TaslakSatir> MuhasebeTaslagi::Satirlar() const {
+    Query q(c_, QStringLiteral("SELECT Dmsirano, Satirno, Hesapfadr, Hesapkod, Hesapadi, Aciklama, "
+                               "Borc, Alacak, Miktar FROM ") +
+                    tablo() + QStringLiteral(" ORDER BY Satirno, Dmsirano"));
+    q.open();
+    std::vector<TaslakSatir> r;
+    for (; !q.eof(); q.next())
+        r.push_back({q.asInt(QStringLiteral("Dmsirano")), q.asInt(QStringLiteral("Satirno")),
+                     q.asInt(QStringLiteral("Hesapfadr")), q.asText(QStringLiteral("Hesapkod")),
+                     q.asText(QStringLiteral("Hesapadi")), q.asText(QStringLiteral("Aciklama")),
+                     q.asDouble(QStringLiteral("Borc")), q.asDouble(QStringLiteral("Alacak")),
+                     q.asDouble(QStringLiteral("Miktar"))});
+    return r;
+}
+
+void MuhasebeTaslagi::TaslakFisYenile(bool Numarala) {
+    const QString t = tablo();
+    ormo::db::Transaction tr(c_);
+    for (const char* alan : {"Durum", "Borc", "Alacak", "Miktar", "Oldmikborc", "Oldmikalac"})
+        c_.exec(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + QLatin1String(alan) +
+                QStringLiteral(" = 0 WHERE ") + QLatin1String(alan) + QStringLiteral(" IS NULL"));
+    if (Numarala) {
+        Query q(c_,
+                QStringLiteral("SELECT Dmsirano FROM ") + t + QStringLiteral(" ORDER BY Dmsirano"));
+        q.open();
+        std::vector<int> siralar;
+        for (; !q.eof(); q.next())
+            siralar.push_back(q.asInt(QStringLiteral("Dmsirano")));
+        Query u(c_, QStringLiteral("UPDATE ") + t +
+                        QStringLiteral(" SET Satirno = :No WHERE Dmsirano = :Dm"));
+        for (size_t i = 0; i < siralar.size(); ++i) {
+            u.bind(QStringLiteral("No"), static_cast<int>(i + 1));
+            u.bind(QStringLiteral("Dm"), siralar[i]);
+            u.execSql();
+        }
+    }
+    tr.commit();
+    Query q(c_, QStringLiteral("SELECT COALESCE(SUM(Borc), 0) AS B, COALESCE(SUM(Alacak), 0) AS A, "
+                               "COALESCE(SUM(CASE WHEN (Hesapfadr IS NULL OR Hesapfadr = 0) AND "
+                               "(Borc <> 0 OR Alacak <> 0) THEN 1 ELSE 0 END), 0) AS H FROM ") +
+                    t);
+    q.open();
+    borc_ = q.asDouble(QStringLiteral("B"));
+    alacak_ = q.asDouble(QStringLiteral("A"));
+    hesapsizTutar_ = q.asInt(QStringLiteral("H")) > 0;
+}
+
+bool MuhasebeTaslagi::KaydetDurumuAyarla(double OlmasiGereken) const {
+    // Sums of doubles differ in their last bits; a difference a user can type is far above this.
+    if (std::fabs(borc_ - alacak_) > 1e-7)
+        return false;
+    if (std::llround(Yuvarla(2, OlmasiGereken) * 100) != std::llround(Yuvarla(2, borc_) * 100))
+        return false;
+    return !hesapsizTutar_;
+}
+
+void MuhasebeTaslagi::HesabiDegistir(int Dmsirano, int Hesapfadr, const QString& Hesapkod,
+                                     const QString& Hesapadi) {
+    c_.exec(QStringLiteral("UPDATE ") + tablo() +
+                QStringLiteral(" SET Hesapfadr = :Hesap, Hesapkod = :Kod, Hesapadi = :Ad WHERE "
+                               "Dmsirano = :Dm"),
+            {{QStringLiteral("Hesap"), Hesapfadr},
+             {QStringLiteral("Kod"), Hesapkod.left(20)},
+             {QStringLiteral("Ad"), Hesapadi.left(50)},
+             {QStringLiteral("Dm"), Dmsirano}});
+    TaslakFisYenile(false);
+}
+
+void MuhasebeTaslagi::SatirDuzelt(int Dmsirano, const TaslakSatir& y) {
+    c_.exec(QStringLiteral("UPDATE ") + tablo() +
+                QStringLiteral(" SET Hesapfadr = :Hesap, Hesapkod = :Kod, Hesapadi = :Ad, Aciklama "
+                               "= :Aciklama, Borc = :Borc, Alacak = :Alacak WHERE Dmsirano = :Dm"),
+            {{QStringLiteral("Hesap"), y.Hesapfadr},
+             {QStringLiteral("Kod"), y.Hesapkod.left(20)},
+             {QStringLiteral("Ad"), y.Hesapadi.left(50)},
+             {QStringLiteral("Aciklama"), y.Aciklama.left(50)},
+             {QStringLiteral("Borc"), y.Borc},
+             {QStringLiteral("Alacak"), y.Alacak},
+             {QStringLiteral("Dm"), Dmsirano}});
+    TaslakFisYenile(false);
+}
+
+void MuhasebeTaslagi::AyniOlanlariTopla() {
+    const std::vector<TaslakSatir> satirlar = Satirlar();
+    ormo::db::Transaction tr(c_);
+    Query ekle(c_, QStringLiteral("UPDATE ") + tablo() +
+                       QStringLiteral(" SET Borc = Borc + :Borc, Alacak = Alacak + :Alacak WHERE "
+                                      "Dmsirano = :Dm"));
+    Query sil(c_,
+              QStringLiteral("DELETE FROM ") + tablo() + QStringLiteral(" WHERE Dmsirano = :Dm"));
+    std::vector<std::pair<int, int>> ilkler; // account, its earliest line
+    for (const TaslakSatir& s : satirlar) {
+        int ilk = 0;
+        for (const auto& [hesap, dm] : ilkler)
+            if (hesap == s.Hesapfadr)
+                ilk = dm;
+        if (ilk == 0) {
+            ilkler.emplace_back(s.Hesapfadr, s.Dmsirano);
+            continue;
+        }
+        ekle.bind(QStringLiteral("Borc"), s.Borc);
+        ekle.bind(QStringLiteral("Alacak"), s.Alacak);
+        ekle.bind(QStringLiteral("Dm"), ilk);
+        ekle.execSql();
+        sil.bind(QStringLiteral("Dm"), s.Dmsirano);
+        sil.execSql();
+    }
+    tr.commit();
+    TaslakFisYenile(true);
+}
+
+void MuhasebeTaslagi::SatirSil(int Dmsirano) {
+    c_.exec(QStringLiteral("DELETE FROM ") + tablo() + QStringLiteral(" WHERE Dmsirano = :Dm"),
+            {{QStringLiteral("Dm"), Dmsirano}});
+    TaslakFisYenile(false);
+}

@@ -1,0 +1,103 @@
+// A second user of the posting tests and the benchmark: a process of its own that posts
+// invoices into ledger vouchers through the posting service, as the posting dialog saves them.
+//
+//   ormo_muhasebe_isci <first invoice> <count> [step]   posts invoices first, first + step, ...
+//
+// A count of 0 posts until the process is killed (the invoice keys wrap at <count of invoices>
+// given by ORMO_ISCI_FATURA). The company is named as for ormo_kayit_isci; ORMO_ISCI_IS names
+// the process's own work database (file or schema). Output lines: "KAYDEDILDI <invoice>
+// <voucher>" and "REDDEDILDI <invoice> <message>".
+
+#include "ledger/muhasebe_fisi.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/table_def.h"
+#include "platform/messages/message_sink.h"
+#include "shell/core/process_values.h"
+#include "workdb/work_tables.h"
+
+#include <QCoreApplication>
+#include <iostream>
+
+namespace {
+
+class Yanitlayan : public ormo::ui::MessageSink {
+public:
+    int show(const ormo::ui::MessageRequest& r) override {
+        son = r.text;
+        return 1;
+    }
+    QString son;
+};
+
+ormo::db::ConnectionTarget hedef() {
+    ormo::db::ConnectionTarget t;
+    t.backend = qEnvironmentVariable("ORMO_ISCI_MOTOR") == QLatin1String("mariadb")
+                    ? ormo::db::Backend::MariaDb
+                    : ormo::db::Backend::Sqlite;
+    t.path = qEnvironmentVariable("ORMO_ISCI_YOL");
+    t.socket = qEnvironmentVariable("ORMO_ISCI_SOKET");
+    t.host = qEnvironmentVariable("ORMO_ISCI_SUNUCU");
+    t.port = qEnvironmentVariableIntValue("ORMO_ISCI_PORT");
+    t.user = qEnvironmentVariable("ORMO_ISCI_KULLANICI");
+    t.password = qEnvironmentVariable("ORMO_ISCI_SIFRE");
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::cerr << "kullanım: ormo_muhasebe_isci <ilk fatura> <adet> [adım]" << std::endl;
+        return 2;
+    }
+    const int ilk = args.at(1).toInt();
+    const int adet = args.at(2).toInt();
+    const int adim = args.size() > 3 ? args.at(3).toInt() : 1;
+    const int faturaSayisi = qEnvironmentVariableIntValue("ORMO_ISCI_FATURA");
+    Kullanici = QStringLiteral("ISCI");
+    IzinBastar = QDate(2000, 1, 1);
+    IzinBittar = QDate(2100, 12, 31);
+    Yanitlayan yanitlayan;
+    ormo::ui::setMessageSink(&yanitlayan);
+
+    ormo::db::Connection c(QStringLiteral("isci"));
+    c.setTarget(hedef());
+    QString hata;
+    if (!c.connect(&hata)) {
+        std::cerr << hata.toStdString() << std::endl;
+        return 1;
+    }
+    c.attachWork(qEnvironmentVariable("ORMO_ISCI_IS"));
+    if (!c.tableExists(QStringLiteral("DMuhfis"), true)) {
+        ormo::db::Schema s;
+        MuhasebeCalismaTablolariTanimla(s);
+        ormo::db::createTable(c, *s.find(QStringLiteral("DMuhfis")), true);
+    }
+    MuhFisServisi servis(c);
+    for (int i = 0; adet == 0 || i < adet; ++i) {
+        int fatura = ilk + i * adim;
+        if (adet == 0 && faturaSayisi > 0)
+            fatura = 1 + (fatura - 1) % faturaSayisi;
+        try {
+            const double tutar =
+                c.scalar(QStringLiteral("SELECT Ftutar FROM Fatura WHERE Sirano = :S"),
+                         {{QStringLiteral("S"), fatura}})
+                    .toDouble();
+            MuhFisIstegi istek{1, fatura, 2, tutar, 0, {}};
+            MuhFisBasligi b;
+            servis.Doldur(istek, b);
+            const int fis = servis.MuhFisNumarasiVer(b) ? servis.TaslakKaydet(istek, b) : 0;
+            if (fis > 0)
+                std::cout << "KAYDEDILDI " << fatura << ' ' << fis << std::endl;
+            else
+                std::cout << "REDDEDILDI " << fatura << ' ' << yanitlayan.son.toStdString()
+                          << std::endl;
+        } catch (const ormo::db::DbError& e) {
+            std::cout << "REDDEDILDI " << fatura << ' ' << e.headline().toStdString() << std::endl;
+        }
+    }
+    return 0;
+}
