@@ -195,6 +195,7 @@ void TFFaturakapat::SayfalariYukle() {
                                      "Carihar.Karsievrno = :Sirano AND Carihar.Degis = 3 ORDER "
                                      "BY Carihar.Tarih, Carihar.Cariharkod"));
     t.bind(QStringLiteral("Crsirano"), Crsirano).bind(QStringLiteral("Sirano"), Faturasirano);
+    t.open();
     DbTahsilat->gridModel().load(t);
     const double kapanan = toplam(*DbTahsilat, QStringLiteral("Miktar"));
     acikKalan_ = Tutar - kapanan;
@@ -209,6 +210,7 @@ void TFFaturakapat::SayfalariYukle() {
                                      "Kktaksit.Faturano = :Sirano ORDER BY Kktaksit.Vade, "
                                      "Kktaksit.Sirano"));
     k.bind(QStringLiteral("Sirano"), Faturasirano);
+    k.open();
     DbTaksit->gridModel().load(k);
     LTakToplam->setText(ormo::ui::groupedNumber(toplam(*DbTaksit, QStringLiteral("Tutar")), 2));
 }
