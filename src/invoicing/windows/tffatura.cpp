@@ -247,7 +247,7 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
         if (satirVar())
             OzelSatisFaturasiClick();
     });
-    menu(QStringLiteral("Gümrük Bilgileri"), yok);
+    menu(QStringLiteral("Gümrük Bilgileri"), yazan(&TFFatura::GumrukBilgileriClick));
     menu(QStringLiteral("Bu Cari Hesaba Ait Ekstre "), satirIslemi([this] {
              CariPenceresiAc(QStringLiteral("TFCariekstre"), this,
                              currentValue(QStringLiteral("Crsirano")).toInt());
@@ -295,7 +295,7 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
         if (satirVar())
             OdemePlaniClick();
     });
-    gizli(Qt::Key_B, yok);
+    gizli(Qt::Key_B, yazan(&TFFatura::KarekodClick));
     menu(QStringLiteral("Faturayı İptal Et"), yazan(&TFFatura::FaturaIptalClick), ctrl(Qt::Key_I));
     QMenu* muhasebe = popupMenu()->addMenu(QStringLiteral("Muhasebe İşlemleri"));
     menu(QStringLiteral("Muhasebeleştir"), okuyan(&TFFatura::MuhasebelestirClick), ctrl(Qt::Key_M),

@@ -95,6 +95,8 @@ public:
     void KapatmaBaglantisiKesClick();
     void CariHareketKontrolClick();
     void FaturaKontrolClick();
+    void KarekodClick();
+    void GumrukBilgileriClick();
 
 protected:
     void prepare() override;

@@ -3,13 +3,17 @@
 #include "accounts/carihar_record.h"
 #include "accounts/windows/komsu_bolumler.h"
 #include "invoicing/fatura_kaydet.h"
+#include "invoicing/windows/tffatkarekod.h"
 #include "invoicing/windows/tffatura.h"
 #include "invoicing/windows/tffatura_sorgu.h"
+#include "invoicing/windows/tfgumbilgi.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/serial_date.h"
 #include "platform/messages/messages.h"
 #include "platform/ui/window_hooks.h"
 
+#include <QLabel>
 #include <cmath>
 
 namespace {
@@ -194,4 +198,22 @@ void TFFatura::FaturaKontrolClick() {
                                     siranolar.join(QLatin1Char(',')) + QLatin1Char(')');
     setQuery(FaturaListeSecimi(hooks().database()) + kosul, QStringLiteral("Sirano"));
     FaturaListesiYenile();
+}
+
+void TFFatura::KarekodClick() {
+    TFFatkarekod F(this);
+    F.Faturasirano = currentKey().toInt();
+    F.LUnvan->setText(currentValue(QStringLiteral("Unvan")).toString());
+    F.Ltarih->setText(ormo::db::dateFromSerial(currentValue(QStringLiteral("Ftarih")).toDouble())
+                          .toString(QStringLiteral("dd.MM.yyyy")));
+    F.LBelgeno->setText(currentValue(QStringLiteral("Fbelgeno")).toString());
+    F.exec();
+    DbFatura->setFocus();
+}
+
+void TFFatura::GumrukBilgileriClick() {
+    TFGumbilgi F(this);
+    F.Faturasirano = currentKey().toInt();
+    F.exec();
+    DbFatura->setFocus();
 }
