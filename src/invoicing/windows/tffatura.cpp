@@ -259,7 +259,8 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
             CariAcikFaturalariAc(this, currentValue(QStringLiteral("Crsirano")).toInt(),
                                  currentValue(QStringLiteral("Fcalistipi")).toInt());
     });
-    menu(QStringLiteral("Seri Numarası Girişi"), yok, ctrl(Qt::Key_S));
+    menu(QStringLiteral("Seri Numarası Girişi"), yazan(&TFFatura::SeriNumarasiClick),
+         ctrl(Qt::Key_S));
     QMenu* kapatma = popupMenu()->addMenu(QStringLiteral("Kapatma İşlemleri"));
     menu(QStringLiteral("Toplu Kapatma"), yazan(&TFFatura::TopluKapatmaClick), ctrl(Qt::Key_T),
          kapatma);

@@ -97,6 +97,7 @@ public:
     void FaturaKontrolClick();
     void KarekodClick();
     void GumrukBilgileriClick();
+    void SeriNumarasiClick();
 
 protected:
     void prepare() override;

@@ -4,6 +4,7 @@
 #include "accounts/windows/komsu_bolumler.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/windows/tffatkarekod.h"
+#include "invoicing/windows/tffatserial.h"
 #include "invoicing/windows/tffatura.h"
 #include "invoicing/windows/tffatura_sorgu.h"
 #include "invoicing/windows/tfgumbilgi.h"
@@ -214,6 +215,25 @@ void TFFatura::KarekodClick() {
 void TFFatura::GumrukBilgileriClick() {
     TFGumbilgi F(this);
     F.Faturasirano = currentKey().toInt();
+    F.exec();
+    DbFatura->setFocus();
+}
+
+void TFFatura::SeriNumarasiClick() {
+    const int tur = currentValue(QStringLiteral("Ftur")).toInt();
+    if (tur > 4 && tur != 11) {
+        UyariMesaj(QStringLiteral("Burada Sadece Alış ve Satış Faturalarındaki Ürünlerin Seri "
+                                  "Numaralarını Girebilirsiniz !.."),
+                   10001);
+        return;
+    }
+    TFFatserial F(this);
+    F.Belgesirano = currentKey().toInt();
+    F.Belgetipi = tur;
+    F.LCarihesap->setText(currentValue(QStringLiteral("Unvan")).toString());
+    F.LBelgeno->setText(currentValue(QStringLiteral("Fbelgeno")).toString());
+    F.LTarih->setText(ormo::db::dateFromSerial(currentValue(QStringLiteral("Ftarih")).toDouble())
+                          .toString(QStringLiteral("dd.MM.yyyy")));
     F.exec();
     DbFatura->setFocus();
 }
