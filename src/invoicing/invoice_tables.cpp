@@ -3,7 +3,6 @@
 #include "invoicing/fatsatir_record.h"
 #include "invoicing/fatura_kapatma.h"
 #include "invoicing/fatura_record.h"
-#include "invoicing/seri_numaralari.h"
 #include "platform/db/table_def.h"
 
 namespace {
@@ -82,5 +81,4 @@ void FaturaTablolariTanimla(ormo::db::Schema& schema) {
     fatbelnoTanimla(schema);
     fateskiTanimla(schema);
     FaturaOdemeTablolariTanimla(schema);
-    SerinoTablosuTanimla(schema);
 }

@@ -3,7 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
-#include "platform/db/table_def.h"
+#include "stock/card_extras_records.h"
 
 #include <cmath>
 
@@ -58,20 +58,16 @@ QString kayitliKosul(int Tip) {
     }
 }
 
-bool bos(const QVariant& v) {
-    return v.isNull() || v.toString().isEmpty();
-}
-
 QString seriTablosu(Connection& c) {
     return c.work(QStringLiteral("Dserino"));
 }
 
 // The document's head as the serials carry it: account, date, key and warehouse.
 struct Baslik {
-    QVariant Crsirano = 0;
-    QVariant Tarih;
+    int Crsirano = 0;
+    QDate Tarih;
     int Belge = 0;
-    QVariant Depo = 0;
+    int Depo = 0;
 };
 
 Baslik baslikOku(Connection& c, int Tip, int Belgesirano) {
@@ -93,39 +89,52 @@ Baslik baslikOku(Connection& c, int Tip, int Belgesirano) {
     if (q.eof())
         return b;
     if (faturaTuru(Tip)) {
-        b.Crsirano = q.value(QStringLiteral("Crsirano"));
-        b.Tarih = q.value(QStringLiteral("Tarih"));
+        b.Crsirano = q.asInt(QStringLiteral("Crsirano"));
+        b.Tarih = q.asDate(QStringLiteral("Tarih"));
     } else if (Tip == 71) {
-        b.Depo = q.value(QStringLiteral("Depo2"));
+        b.Depo = q.asInt(QStringLiteral("Depo2"));
     } else {
         b.Belge = q.asInt(QStringLiteral("Urembasno"));
-        b.Tarih = q.value(QStringLiteral("Tarih"));
+        b.Tarih = q.asDate(QStringLiteral("Tarih"));
     }
     return b;
 }
 
-// What a sale, return, transfer or production writes on a stored serial.
-QString guncellemeSql(int Tip) {
-    const auto taraf = [](const char* on, int beltip) {
-        return QStringLiteral("%1depo = :Depo, %1crsira = :Crsirano, %1tarih = :Tarih, %1belno = "
-                              ":Belge, %1beltip = %2")
-            .arg(QString::fromLatin1(on))
-            .arg(beltip);
-    };
+// What a sale, return, transfer or production writes on a stored serial; the purchase, the
+// card and the second serial stay as stored.
+void hareketYaz(SerinoBilgi& s, int Tip, const Baslik& b, int Depo) {
     switch (Tip) {
     case 2:
-        return taraf("Sat", 1);
     case 11:
-        return taraf("Sat", 11);
+        s.Satdepo = Depo;
+        s.Satcrsira = b.Crsirano;
+        s.Sattarih = b.Tarih;
+        s.Satbelno = b.Belge;
+        s.Satbeltip = Tip == 2 ? 1 : 11;
+        break;
     case 3:
-        return taraf("Aiade", 3);
+        s.Aiadedepo = Depo;
+        s.Aiadecrsira = b.Crsirano;
+        s.Aiadetarih = b.Tarih;
+        s.Aiadebelno = b.Belge;
+        s.Aiadebeltip = 3;
+        break;
     case 4:
-        return taraf("Siade", 4);
+        s.Siadedepo = Depo;
+        s.Siadecrsira = b.Crsirano;
+        s.Siadetarih = b.Tarih;
+        s.Siadebelno = b.Belge;
+        s.Siadebeltip = 4;
+        break;
     case 71:
-        return QStringLiteral("Buldepo = :Depo, Depofisno = :Belge");
+        s.Buldepo = b.Depo;
+        s.Depofisno = b.Belge;
+        break;
     default:
-        return QStringLiteral("Uretimno = :Belge, Sattarih = :Tarih, Satbeltip = ") +
-               QString::number(Tip);
+        s.Uretimno = b.Belge;
+        s.Sattarih = b.Tarih;
+        s.Satbeltip = Tip;
+        break;
     }
 }
 
@@ -242,95 +251,54 @@ QString SeriKontrol(Connection& Baglanti, int Belgetipi, int Belgesirano) {
 void SeriKaydet(Connection& Baglanti, int Belgetipi, int Belgesirano) {
     ormo::db::runSave(Baglanti, [&] {
         const Baslik b = baslikOku(Baglanti, Belgetipi, Belgesirano);
+        Query ekle(Baglanti, SerinoEkleSql());
+        Query duzelt(Baglanti, SerinoDuzeltSql());
+        Query oku(Baglanti);
         Query q(Baglanti,
                 QStringLiteral("SELECT * FROM %1 ORDER BY Sirano").arg(seriTablosu(Baglanti)));
         for (q.open(); !q.eof(); q.next()) {
-            const QVariant seri1 = q.value(QStringLiteral("Seri1"));
-            const QVariant seri2 = q.value(QStringLiteral("Seri2"));
-            const QVariant depo = q.value(QStringLiteral("Depo"));
+            const QString seri1 = q.asText(QStringLiteral("Seri1"));
+            const QString seri2 = q.asText(QStringLiteral("Seri2"));
+            const int depo = q.asInt(QStringLiteral("Depo"));
+            SerinoBilgi s;
+            SerinoTemizle(s);
             if (Belgetipi == 1) {
-                if (bos(seri1) && bos(seri2))
+                if (seri1.isEmpty() && seri2.isEmpty())
                     continue; // a serial stored before for the unit stays stored
                 const int eski = q.asInt(QStringLiteral("Oldsirano"));
-                const QVariantMap p = {
-                    {QStringLiteral("Seri1"), q.asText(QStringLiteral("Seri1"))},
-                    {QStringLiteral("Seri2"), q.asText(QStringLiteral("Seri2"))},
-                    {QStringLiteral("Stsirano"), q.value(QStringLiteral("Stsirano"))},
-                    {QStringLiteral("Depo"), depo},
-                    {QStringLiteral("Crsirano"), b.Crsirano},
-                    {QStringLiteral("Tarih"), b.Tarih},
-                    {QStringLiteral("Belge"), b.Belge},
-                    {QStringLiteral("Eski"), eski}};
-                Baglanti.exec(
-                    eski != 0
-                        ? QStringLiteral("UPDATE Serino SET Seri1 = :Seri1, Seri2 = :Seri2, "
-                                         "Stsirano = :Stsirano, Aldepo = :Depo, Alcrsira = "
-                                         ":Crsirano, Altarih = :Tarih, Albelno = :Belge, "
-                                         "Albeltip = 1 WHERE Sirano = :Eski")
-                        : QStringLiteral("INSERT INTO Serino (Seri1, Seri2, Stsirano, Aldepo, "
-                                         "Alcrsira, Altarih, Albelno, Albeltip, Buldepo, "
-                                         "Uretimno, Satbeltip, Siadebeltip, Aiadebeltip, "
-                                         "Depofisno) VALUES (:Seri1, :Seri2, :Stsirano, :Depo, "
-                                         ":Crsirano, :Tarih, :Belge, 1, :Depo, 0, 0, 0, 0, 0)"),
-                    p);
+                if (eski != 0)
+                    SerinoOku(eski, oku, s);
+                s.Stsirano = q.asInt(QStringLiteral("Stsirano"));
+                s.Aldepo = depo;
+                s.Alcrsira = b.Crsirano;
+                s.Altarih = b.Tarih;
+                s.Albelno = b.Belge;
+                s.Albeltip = 1;
+                s.Seri1 = seri1;
+                s.Seri2 = seri2;
+                if (eski == 0 || s.Bulundu != 1) {
+                    s.Sirano = 0;
+                    s.Buldepo = depo;
+                }
+                SerinoYaz(s.Sirano != 0 ? duzelt : ekle, s);
                 continue;
             }
-            if (bos(seri1))
+            if (seri1.isEmpty())
                 continue;
             const QVariant kayitli = Baglanti.scalar(
                 QStringLiteral("SELECT Sirano FROM Serino WHERE Seri1 = :Seri ORDER BY Sirano"),
                 {{QStringLiteral("Seri"), seri1}});
-            QVariantMap p = {{QStringLiteral("Belge"), b.Belge}};
-            if (Belgetipi == 71)
-                p.insert(QStringLiteral("Depo"), b.Depo);
-            else if (Belgetipi != 72 && Belgetipi != 73)
-                p.insert(QStringLiteral("Depo"), depo);
-            if (Belgetipi != 71)
-                p.insert(QStringLiteral("Tarih"), b.Tarih);
-            if (faturaTuru(Belgetipi))
-                p.insert(QStringLiteral("Crsirano"), b.Crsirano);
             if (!kayitli.isNull()) {
-                p.insert(QStringLiteral("Sirano"), kayitli);
-                Baglanti.exec(QStringLiteral("UPDATE Serino SET ") + guncellemeSql(Belgetipi) +
-                                  QStringLiteral(" WHERE Sirano = :Sirano"),
-                              p);
+                SerinoOku(kayitli.toInt(), oku, s);
+                hareketYaz(s, Belgetipi, b, depo);
+                SerinoYaz(duzelt, s);
             } else if (Belgetipi == 72 || Belgetipi == 73) {
-                p.insert(QStringLiteral("Seri1"), seri1);
-                p.insert(QStringLiteral("Seri2"), q.asText(QStringLiteral("Seri2")));
-                p.insert(QStringLiteral("Stsirano"), q.value(QStringLiteral("Stsirano")));
-                Baglanti.exec(
-                    QStringLiteral("INSERT INTO Serino (Seri1, Seri2, Stsirano, "
-                                   "Sattarih, Uretimno, Satbeltip, Albeltip, Albelno, "
-                                   "Siadebeltip, Aiadebeltip, Depofisno, Buldepo) "
-                                   "VALUES (:Seri1, :Seri2, :Stsirano, :Tarih, :Belge, ") +
-                        QString::number(Belgetipi) + QStringLiteral(", 0, 0, 0, 0, 0, 0)"),
-                    p);
+                s.Seri1 = seri1;
+                s.Seri2 = seri2;
+                s.Stsirano = q.asInt(QStringLiteral("Stsirano"));
+                hareketYaz(s, Belgetipi, b, depo);
+                SerinoYaz(ekle, s);
             }
         }
     });
-}
-
-void SerinoTablosuTanimla(ormo::db::Schema& schema) {
-    ormo::db::TableDef& t = schema.table(QStringLiteral("Serino"));
-    t.counter(QStringLiteral("Sirano"))
-        .text(QStringLiteral("Seri1"), 25)
-        .text(QStringLiteral("Seri2"), 25)
-        .integer(QStringLiteral("Stsirano"))
-        .integer(QStringLiteral("Uretimno"));
-    for (const char* on : {"Al", "Sat", "Siade", "Aiade"}) {
-        const QString o = QString::fromLatin1(on);
-        t.integer(o + QStringLiteral("crsira"))
-            .date(o + QStringLiteral("tarih"))
-            .integer(o + QStringLiteral("belno"))
-            .integer(o + QStringLiteral("beltip"))
-            .integer(o + QStringLiteral("depo"));
-    }
-    t.integer(QStringLiteral("Depofisno"))
-        .integer(QStringLiteral("Buldepo"))
-        .text(QStringLiteral("Aciklama"), 40)
-        .index(QStringLiteral("Seri1"), {QStringLiteral("Seri1")})
-        .index(QStringLiteral("Albelno"), {QStringLiteral("Albelno")})
-        .index(QStringLiteral("Satbelno"), {QStringLiteral("Satbelno")})
-        .index(QStringLiteral("Uretimno"), {QStringLiteral("Uretimno")})
-        .index(QStringLiteral("Depofisno"), {QStringLiteral("Depofisno")});
 }

@@ -4,8 +4,7 @@
 
 namespace ormo::db {
 class Connection;
-class Schema;
-} // namespace ormo::db
+}
 
 // The serial numbers of a document's units: the seat's rows in Dserino while they are entered,
 // the register Serino that follows each unit through purchase, sale, returns, transfers and
@@ -22,5 +21,3 @@ void SiraNumarasiVer(ormo::db::Connection& Baglanti, int Baslangic, int Artis);
 QString SeriKontrol(ormo::db::Connection& Baglanti, int Belgetipi, int Belgesirano);
 // Writes the entered serials into Serino, in one transaction.
 void SeriKaydet(ormo::db::Connection& Baglanti, int Belgetipi, int Belgesirano);
-
-void SerinoTablosuTanimla(ormo::db::Schema& schema);
