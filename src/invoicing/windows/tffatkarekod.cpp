@@ -1,6 +1,7 @@
 #include "invoicing/windows/tffatkarekod.h"
 
 #include "invoicing/fatura_karekod.h"
+#include "invoicing/windows/tffaturakapat.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -23,21 +24,15 @@ namespace {
 const QString kBolum = QStringLiteral("Fatkarekod");
 constexpr int kGrupAyirici = 29;
 
-QLabel* bilgi(QWidget* parent, const char* ad) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(ad));
-    return l;
-}
-
 } // namespace
 
 TFFatkarekod::TFFatkarekod(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FFatkarekod"));
     setWindowTitle(QStringLiteral("Ürün karekodları ..."));
     QWidget* b = body();
-    LUnvan = bilgi(b, "LUnvan");
-    Ltarih = bilgi(b, "Ltarih");
-    LBelgeno = bilgi(b, "LBelgeno");
+    LUnvan = FaturaBilgiEtiketi(b, "LUnvan");
+    Ltarih = FaturaBilgiEtiketi(b, "Ltarih");
+    LBelgeno = FaturaBilgiEtiketi(b, "LBelgeno");
     EBarkod = new QLineEdit(b);
     EBarkod->setObjectName(QStringLiteral("EBarkod"));
     ormo::ui::Form ust(new QWidget(b));

@@ -1,6 +1,7 @@
 #include "invoicing/windows/tffatserial.h"
 
 #include "invoicing/seri_numaralari.h"
+#include "invoicing/windows/tffaturakapat.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
@@ -23,21 +24,15 @@ namespace {
 const QString kBolum = QStringLiteral("Serino");
 constexpr int kYardim = 10001;
 
-QLabel* bilgi(QWidget* parent, const char* ad, const char* metin) {
-    auto* l = new QLabel(QString::fromUtf8(metin), parent);
-    l->setObjectName(QString::fromLatin1(ad));
-    return l;
-}
-
 } // namespace
 
 TFFatserial::TFFatserial(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FFatserial"));
     setWindowTitle(QStringLiteral("Seri Numarası Girişi"));
     QWidget* b = body();
-    LCarihesap = bilgi(b, "LCarihesap", "Cari Hesap");
-    LBelgeno = bilgi(b, "LBelgeno", "Belgeno");
-    LTarih = bilgi(b, "LTarih", "Tarih");
+    LCarihesap = FaturaBilgiEtiketi(b, "LCarihesap", QStringLiteral("Cari Hesap"));
+    LBelgeno = FaturaBilgiEtiketi(b, "LBelgeno", QStringLiteral("Belgeno"));
+    LTarih = FaturaBilgiEtiketi(b, "LTarih", QStringLiteral("Tarih"));
     Dbserino = new ormo::ui::GridView(b);
     Dbserino->setObjectName(QStringLiteral("Dbserino"));
     Dbserino->setLook(hooks().gridLook());

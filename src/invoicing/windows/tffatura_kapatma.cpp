@@ -103,18 +103,8 @@ void TFFatura::FaturaKapatmaYap(int Kanal, int Islem, int Tur) {
 }
 
 void TFFatura::FaturaKapatmaGeriAl(int Cariharkod) {
-    switch (::FaturaKapatmaGeriAl(hooks().database(), Cariharkod)) {
-    case KapatmaGeriAlSonucu::Muhasebeli:
-        BilgiKutusu(QStringLiteral(
-            "Bu Hareket Muhasebeleştirilmiş. Kapatma İşlemini Geri Alamazsınız !.."));
-        return;
-    case KapatmaGeriAlSonucu::HareketYok:
-        BilgiKutusu(QStringLiteral("Cari Harekete Ait Bilgiler Bulunamadı !.."));
-        break;
-    case KapatmaGeriAlSonucu::GeriAlindi:
-        break;
-    }
-    BilgiKutusu(QStringLiteral("Fatura Kapatma Geri Alındı."));
+    if (KapatmaHareketiniSil(hooks().database(), Cariharkod))
+        BilgiKutusu(QStringLiteral("Fatura Kapatma Geri Alındı."));
 }
 
 void TFFatura::KrediKartiIleKapat() {

@@ -34,12 +34,6 @@ namespace {
 const QString kBolum = QStringLiteral("Fatkapama");
 constexpr int kKrediKarti = 3;
 
-QLabel* bilgi(QWidget* parent, const char* ad) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(ad));
-    return l;
-}
-
 ormo::ui::GridView* izgara(QWidget* parent, const char* ad, ormo::ui::WindowHooks& h,
                            std::vector<ormo::ui::GridColumn> sutunlar) {
     auto* g = new ormo::ui::GridView(parent);
@@ -62,11 +56,11 @@ TFFaturakapat::TFFaturakapat(QWidget* parent) : EntryDialog(ormo::ui::shellHooks
     setObjectName(QStringLiteral("FFaturakapat"));
     setWindowTitle(QStringLiteral("Fatura Kapatma ..."));
     QWidget* b = body();
-    LTarih = bilgi(b, "LTarih");
-    LVade = bilgi(b, "LVade");
-    LBelgeno = bilgi(b, "LBelgeno");
-    LCari = bilgi(b, "LCari");
-    LTutar = bilgi(b, "LTutar");
+    LTarih = FaturaBilgiEtiketi(b, "LTarih");
+    LVade = FaturaBilgiEtiketi(b, "LVade");
+    LBelgeno = FaturaBilgiEtiketi(b, "LBelgeno");
+    LCari = FaturaBilgiEtiketi(b, "LCari");
+    LTutar = FaturaBilgiEtiketi(b, "LTutar");
     ormo::ui::Form ust(new QWidget(b));
     ust.row(QStringLiteral("Tarih"), {LTarih});
     ust.row(QStringLiteral("Vade"), {LVade});
@@ -83,9 +77,9 @@ TFFaturakapat::TFFaturakapat(QWidget* parent) : EntryDialog(ormo::ui::shellHooks
                 {QStringLiteral("Tipprompt"), QStringLiteral("Tip"), ColumnKind::Text, 120},
                 {QStringLiteral("Miktar"), QStringLiteral("Tutar"), ColumnKind::Float, 100},
                 {QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), ColumnKind::Text, 220}});
-    LTahToplam = bilgi(tahsilat, "LTahToplam");
-    LKapanan = bilgi(tahsilat, "LKapanan");
-    LAcik = bilgi(tahsilat, "LAcik");
+    LTahToplam = FaturaBilgiEtiketi(tahsilat, "LTahToplam");
+    LKapanan = FaturaBilgiEtiketi(tahsilat, "LKapanan");
+    LAcik = FaturaBilgiEtiketi(tahsilat, "LAcik");
     auto* tahDuzen = new QVBoxLayout(tahsilat);
     tahDuzen->addWidget(DbTahsilat, 1);
     ormo::ui::Form tahAlt(new QWidget(tahsilat));
@@ -110,7 +104,7 @@ TFFaturakapat::TFFaturakapat(QWidget* parent) : EntryDialog(ormo::ui::shellHooks
                 {QStringLiteral("Tutar"), QStringLiteral("Tutar"), ColumnKind::Float, 100},
                 {QStringLiteral("Bankakod"), QStringLiteral("Banka Kodu"), ColumnKind::Text, 90},
                 {QStringLiteral("Bankaadi"), QStringLiteral("Banka Adı"), ColumnKind::Text, 160}});
-    LTakToplam = bilgi(taksit, "LTakToplam");
+    LTakToplam = FaturaBilgiEtiketi(taksit, "LTakToplam");
     ETaksitsay = ormo::ui::numberField(taksit, QStringLiteral("ETaksitsay"), 0);
     EBanka = new QLineEdit(taksit);
     EBanka->setObjectName(QStringLiteral("EBanka"));
@@ -119,7 +113,7 @@ TFFaturakapat::TFFaturakapat(QWidget* parent) : EntryDialog(ormo::ui::shellHooks
     BBankasec->setObjectName(QStringLiteral("BBankasec"));
     BBankasec->setText(QStringLiteral("..."));
     connect(BBankasec, &QToolButton::clicked, this, [this] { bankaSec(); });
-    LBanka = bilgi(taksit, "LBanka");
+    LBanka = FaturaBilgiEtiketi(taksit, "LBanka");
     LBanka->hide();
     EBastar = ormo::ui::dateField(taksit, QStringLiteral("EBastar"));
     ECekilen = ormo::ui::numberField(taksit, QStringLiteral("ECekilen"), 2);
@@ -254,23 +248,34 @@ int TFFaturakapat::FaturaKapatmaHareketiYaz(int Tur) {
     return F.Kayit.Cariharkod;
 }
 
+QLabel* FaturaBilgiEtiketi(QWidget* parent, const char* Ad, const QString& Metin) {
+    auto* l = new QLabel(Metin, parent);
+    l->setObjectName(QString::fromLatin1(Ad));
+    return l;
+}
+
+bool KapatmaHareketiniSil(ormo::db::Connection& Baglanti, int Cariharkod) {
+    switch (FaturaKapatmaGeriAl(Baglanti, Cariharkod)) {
+    case KapatmaGeriAlSonucu::Muhasebeli:
+        BilgiKutusu(QStringLiteral(
+            "Bu Hareket Muhasebeleştirilmiş. Kapatma İşlemini Geri Alamazsınız !.."));
+        return false;
+    case KapatmaGeriAlSonucu::HareketYok:
+        BilgiKutusu(QStringLiteral("Cari Harekete Ait Bilgiler Bulunamadı !.."));
+        return true;
+    case KapatmaGeriAlSonucu::GeriAlindi:
+        break;
+    }
+    return true;
+}
+
 void TFFaturakapat::TahsilatSil() {
     const int satir = DbTahsilat->currentRow();
     if (satir < 0 || SilmeOnayi() != 1)
         return;
     const int kod = DbTahsilat->gridModel().value(satir, QStringLiteral("Cariharkod")).toInt();
-    switch (FaturaKapatmaGeriAl(hooks().database(), kod)) {
-    case KapatmaGeriAlSonucu::Muhasebeli:
-        BilgiKutusu(QStringLiteral(
-            "Bu Hareket Muhasebeleştirilmiş. Kapatma İşlemini Geri Alamazsınız !.."));
-        return;
-    case KapatmaGeriAlSonucu::HareketYok:
-        BilgiKutusu(QStringLiteral("Cari Harekete Ait Bilgiler Bulunamadı !.."));
-        break;
-    case KapatmaGeriAlSonucu::GeriAlindi:
-        break;
-    }
-    SayfalariYukle();
+    if (KapatmaHareketiniSil(hooks().database(), kod))
+        SayfalariYukle();
 }
 
 void TFFaturakapat::TaksitleriEkle() {

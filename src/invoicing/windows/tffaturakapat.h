@@ -4,6 +4,9 @@
 
 #include <QDate>
 
+namespace ormo::db {
+class Connection;
+}
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -72,3 +75,10 @@ private:
     void bankaSec();
     double acikKalan_ = 0;
 };
+
+// Undoes the closing by movement Cariharkod (invoicing/fatura_kapatma.h) and tells a posted or
+// missing movement; false when the posting refused it.
+bool KapatmaHareketiniSil(ormo::db::Connection& Baglanti, int Cariharkod);
+
+// A label of the invoice dialogs, with its object name.
+QLabel* FaturaBilgiEtiketi(QWidget* parent, const char* Ad, const QString& Metin = {});
