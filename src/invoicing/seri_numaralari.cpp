@@ -188,6 +188,17 @@ void SeriGirisiHazirla(Connection& Baglanti, int Belgetipi, int Belgesirano) {
     }
 }
 
+void SeriSatiriYaz(Connection& Baglanti, int Sirano, const QString& Seri1, const QString& Seri2,
+                   const QString& Aciklama) {
+    Baglanti.exec(QStringLiteral("UPDATE %1 SET Seri1 = :Seri1, Seri2 = :Seri2, Aciklama = "
+                                 ":Aciklama WHERE Sirano = :Sirano")
+                      .arg(seriTablosu(Baglanti)),
+                  {{QStringLiteral("Seri1"), Seri1},
+                   {QStringLiteral("Seri2"), Seri2},
+                   {QStringLiteral("Aciklama"), Aciklama},
+                   {QStringLiteral("Sirano"), Sirano}});
+}
+
 void SiraNumarasiVer(Connection& Baglanti, int Baslangic, int Artis) {
     Query q(Baglanti,
             QStringLiteral("SELECT Sirano FROM %1 ORDER BY Sirano").arg(seriTablosu(Baglanti)));

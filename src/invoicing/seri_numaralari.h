@@ -15,6 +15,9 @@ class Connection;
 // One row per whole unit of every line, then the document's stored serials in the free rows of
 // their cards.
 void SeriGirisiHazirla(ormo::db::Connection& Baglanti, int Belgetipi, int Belgesirano);
+// What the user entered on row Sirano.
+void SeriSatiriYaz(ormo::db::Connection& Baglanti, int Sirano, const QString& Seri1,
+                   const QString& Seri2, const QString& Aciklama);
 // Seri1 of every row in order: Baslangic, Baslangic + Artis, ...
 void SiraNumarasiVer(ormo::db::Connection& Baglanti, int Baslangic, int Artis);
 // The first refusal of the entered serials, empty when they pass.

@@ -87,15 +87,11 @@ void TFFatserial::satirlariOku() {
 }
 
 void TFFatserial::satirYaz(int Satir) {
-    ormo::db::Connection& c = hooks().database();
     const ormo::ui::GridModel& m = Dbserino->gridModel();
-    c.exec(QStringLiteral("UPDATE %1 SET Seri1 = :Seri1, Seri2 = :Seri2, Aciklama = :Aciklama "
-                          "WHERE Sirano = :Sirano")
-               .arg(c.work(QStringLiteral("Dserino"))),
-           {{QStringLiteral("Seri1"), m.value(Satir, QStringLiteral("Seri1")).toString()},
-            {QStringLiteral("Seri2"), m.value(Satir, QStringLiteral("Seri2")).toString()},
-            {QStringLiteral("Aciklama"), m.value(Satir, QStringLiteral("Aciklama")).toString()},
-            {QStringLiteral("Sirano"), m.value(Satir, QStringLiteral("Sirano"))}});
+    SeriSatiriYaz(hooks().database(), m.value(Satir, QStringLiteral("Sirano")).toInt(),
+                  m.value(Satir, QStringLiteral("Seri1")).toString(),
+                  m.value(Satir, QStringLiteral("Seri2")).toString(),
+                  m.value(Satir, QStringLiteral("Aciklama")).toString());
 }
 
 void TFFatserial::SiraNumarasiVer() {

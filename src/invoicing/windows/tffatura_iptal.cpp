@@ -1,8 +1,10 @@
 // Cancelling, ledger links and checks of the invoice list (TFFatura, tffatura.h).
 
+#include "accounts/carihar_muhasebe_baglantisi.h"
 #include "accounts/carihar_record.h"
 #include "accounts/windows/komsu_bolumler.h"
 #include "invoicing/fatura_kaydet.h"
+#include "invoicing/fatura_muhasebe_baglantisi.h"
 #include "invoicing/windows/tffatkarekod.h"
 #include "invoicing/windows/tffatserial.h"
 #include "invoicing/windows/tffatura.h"
@@ -100,9 +102,7 @@ void TFFatura::MuhasebeBaglantisiKesClick() {
     if (!evet("Bu Faturanın Muhasebe Bağlantısını Koparmak İstediğinize Emin misiniz ?.."))
         return;
     const int sirano = currentKey().toInt();
-    hooks().database().exec(
-        QStringLiteral("UPDATE Fatura SET Muhasebe = '', Muhfisno = 0 WHERE Sirano = :Sirano"),
-        {{QStringLiteral("Sirano"), sirano}});
+    FaturaMuhasebeBaglantisiKes(hooks().database(), sirano);
     UyariMesaj(kBaglantiKesildi, 10001);
     yenileVeBul(sirano);
 }
@@ -157,9 +157,7 @@ void TFFatura::KapatmaBaglantisiKesClick() {
         UyariMesaj(kKapatmaMuhasebesiz, 10001);
         return;
     }
-    hooks().database().exec(
-        QStringLiteral("UPDATE Carihar SET Muhasebe = '', Muhfisno = 0 WHERE Cariharkod = :Kod"),
-        {{QStringLiteral("Kod"), h.Cariharkod}});
+    CariharMuhasebeBaglantisiKes(hooks().database(), h.Cariharkod);
     UyariMesaj(kBaglantiKesildi, 10001);
     yenileVeBul(currentKey().toInt());
 }
