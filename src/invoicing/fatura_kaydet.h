@@ -49,6 +49,16 @@ public:
     // Runs inside the caller's transaction when there is one.
     void FaturaSatirlariniGeriAl(int Sirano, bool Sil);
 
+    enum class IptalSonucu { Yapildi, Yok, Kapali, Muhasebeli, Iptalli, IptalDegil };
+    // Cancels invoice Sirano, which must be neither closed nor posted: its account movement
+    // goes, its lines stay without stock movement, their batch and order effects reversed;
+    // then Iptal is "x". One transaction.
+    IptalSonucu FaturaIptalEt(int Sirano);
+    // Restores cancelled invoice Sirano: a new account movement, new stock movements of its
+    // lines (none for a delivery note's lines), its batch quantities and order deliveries
+    // again; then Iptal is empty. One transaction.
+    IptalSonucu FaturaIptalGeriAl(int Sirano);
+
 private:
     enum class Islem { Ekle, Guncelle, Sil };
 

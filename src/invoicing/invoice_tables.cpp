@@ -1,6 +1,7 @@
 #include "invoicing/invoice_tables.h"
 
 #include "invoicing/fatsatir_record.h"
+#include "invoicing/fatura_kapatma.h"
 #include "invoicing/fatura_record.h"
 #include "platform/db/table_def.h"
 
@@ -79,4 +80,5 @@ void FaturaTablolariTanimla(ormo::db::Schema& schema) {
     fattipTanimla(schema);
     fatbelnoTanimla(schema);
     fateskiTanimla(schema);
+    FaturaOdemeTablolariTanimla(schema);
 }

@@ -37,4 +37,10 @@ void MuhasebeBaglantiKopariciKur(MuhasebeBaglantiKoparici koparici);
 // False (after the message) while the ledger area is not there.
 bool MuhFisBaglantiKopar(int BelgeTipi, int Muhfisno, int Belgesira, double Tutar);
 
+// The print of ledger voucher Muhfisno (komsu_fis_basim.cpp).
+using MuhasebeFisiBasici = std::function<void(QWidget* parent, int Muhfisno)>;
+void MuhasebeFisiBasiciKur(MuhasebeFisiBasici basici);
+// False (after the message) while the ledger area is not there.
+bool MuhasebeFisiBas(QWidget* parent, int Muhfisno);
+
 // The ledger account picker: shell/ui/hesap_secici.h.

@@ -201,6 +201,27 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
             KullanilamayanBolumMesaji();
     };
     const auto ctrl = [](Qt::Key k) { return QKeySequence(Qt::CTRL | k); };
+    // Actions on the current row; those that write need the right to edit invoices.
+    const auto satirIslemi = [this](std::function<void()> islem, bool Yazar = false) {
+        return [this, islem = std::move(islem), Yazar] {
+            if (satirVar() && (!Yazar || hooks().rightGranted(QStringLiteral("Fatura"), 3)))
+                islem();
+        };
+    };
+    const auto yazan = [&](void (TFFatura::*islem)()) {
+        return satirIslemi([this, islem] { (this->*islem)(); }, true);
+    };
+    const auto okuyan = [&](void (TFFatura::*islem)()) {
+        return satirIslemi([this, islem] { (this->*islem)(); });
+    };
+    const auto kapat = [&](int Kanal, int Islem, int Tur, int AlisIslem, int AlisTur) {
+        return satirIslemi(
+            [=, this] {
+                const bool satis = currentValue(QStringLiteral("Fcalistipi")).toInt() == 2;
+                FaturaKapatmaYap(Kanal, satis ? Islem : AlisIslem, satis ? Tur : AlisTur);
+            },
+            true);
+    };
 
     MYeni = addButtonEntry(QStringLiteral("Yeni Fatura"), BYeni);
     MDuzelt = addButtonEntry(QStringLiteral("Düzelt"), BDuzelt);
@@ -209,10 +230,11 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     MSil = addButtonEntry(QStringLiteral("Sil"), BSil);
     MFiltre = menu(
         QStringLiteral("Filitre"), [this] { FiltreClick(); }, ctrl(Qt::Key_F));
-    menu(QStringLiteral("Cari Hareket Kontrolü"), yok);
+    menu(QStringLiteral("Cari Hareket Kontrolü"), [this] { CariHareketKontrolClick(); });
     menu(QStringLiteral("Bu Serideki Fatura Numaralarını Kontrol Et"), {})->setEnabled(false);
-    menu(QStringLiteral("Fatura Kontrolü"), yok);
-    menu(QStringLiteral("Kapalı Fatura Durumlarını Kontrolt"), yok);
+    menu(QStringLiteral("Fatura Kontrolü"), [this] { FaturaKontrolClick(); });
+    menu(QStringLiteral("Kapalı Fatura Durumlarını Kontrolt"),
+         yazan(&TFFatura::KapaliFaturaDurumlariClick));
     menu(QStringLiteral("Proforma Fatura Bas"), [this] {
         if (satirVar())
             ProformaFaturaBas(this, currentKey().toInt());
@@ -225,20 +247,30 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
         if (satirVar())
             OzelSatisFaturasiClick();
     });
-    menu(QStringLiteral("Gümrük Bilgileri"), yok);
-    menu(QStringLiteral("Bu Cari Hesaba Ait Ekstre "), yok, ctrl(Qt::Key_E));
+    menu(QStringLiteral("Gümrük Bilgileri"), yazan(&TFFatura::GumrukBilgileriClick));
+    menu(QStringLiteral("Bu Cari Hesaba Ait Ekstre "), satirIslemi([this] {
+             CariPenceresiAc(QStringLiteral("TFCariekstre"), this,
+                             currentValue(QStringLiteral("Crsirano")).toInt());
+             DbFatura->setFocus();
+         }),
+         ctrl(Qt::Key_E));
     menu(QStringLiteral("Cari Hesap Açık Faturaları"), [this] {
         if (satirVar())
             CariAcikFaturalariAc(this, currentValue(QStringLiteral("Crsirano")).toInt(),
                                  currentValue(QStringLiteral("Fcalistipi")).toInt());
     });
-    menu(QStringLiteral("Seri Numarası Girişi"), yok, ctrl(Qt::Key_S));
+    menu(QStringLiteral("Seri Numarası Girişi"), yazan(&TFFatura::SeriNumarasiClick),
+         ctrl(Qt::Key_S));
     QMenu* kapatma = popupMenu()->addMenu(QStringLiteral("Kapatma İşlemleri"));
-    menu(QStringLiteral("Toplu Kapatma"), yok, ctrl(Qt::Key_T), kapatma);
-    menu(QStringLiteral("Faturayı Nakit Kapat"), yok, ctrl(Qt::Key_K), kapatma);
-    menu(QStringLiteral("Faturayı Dekont İle Kapat"), yok, ctrl(Qt::Key_D), kapatma);
-    menu(QStringLiteral("Faturayı K.Kartı İle Kapat"), yok, ctrl(Qt::Key_V), kapatma);
-    menu(QStringLiteral("Faturayı Banka Havalesi İle Kapat"), yok, ctrl(Qt::Key_N), kapatma);
+    menu(QStringLiteral("Toplu Kapatma"), yazan(&TFFatura::TopluKapatmaClick), ctrl(Qt::Key_T),
+         kapatma);
+    menu(QStringLiteral("Faturayı Nakit Kapat"), kapat(1, 1, 1, 2, 2), ctrl(Qt::Key_K), kapatma);
+    menu(QStringLiteral("Faturayı Dekont İle Kapat"), kapat(1, 1, 5, 2, 6), ctrl(Qt::Key_D),
+         kapatma);
+    menu(QStringLiteral("Faturayı K.Kartı İle Kapat"), yazan(&TFFatura::KrediKartiIleKapat),
+         ctrl(Qt::Key_V), kapatma);
+    menu(QStringLiteral("Faturayı Banka Havalesi İle Kapat"), kapat(2, 0, 4, 0, 5), ctrl(Qt::Key_N),
+         kapatma);
     menu(
         QStringLiteral("Ayrıntılı Fatura Kapatma"),
         [this] {
@@ -247,7 +279,13 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
                                 currentValue(QStringLiteral("Crsirano")).toInt());
         },
         ctrl(Qt::Key_A), kapatma);
-    menu(QStringLiteral("Kapalı Fatura Kontrolü Yap"), yok, {}, kapatma);
+    menu(
+        QStringLiteral("Kapalı Fatura Kontrolü Yap"),
+        [this] {
+            if (hooks().rightGranted(QStringLiteral("Fatura"), 3))
+                KapaliFaturaKontroluClick();
+        },
+        {}, kapatma);
     // The payment plan and the 2D product codes are reached only by their keys.
     const auto gizli = [&](Qt::Key k, std::function<void()> islem) {
         auto* a = new QAction(this);
@@ -258,16 +296,23 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
         if (satirVar())
             OdemePlaniClick();
     });
-    gizli(Qt::Key_B, yok);
-    menu(QStringLiteral("Faturayı İptal Et"), yok, ctrl(Qt::Key_I));
+    gizli(Qt::Key_B, yazan(&TFFatura::KarekodClick));
+    menu(QStringLiteral("Faturayı İptal Et"), yazan(&TFFatura::FaturaIptalClick), ctrl(Qt::Key_I));
     QMenu* muhasebe = popupMenu()->addMenu(QStringLiteral("Muhasebe İşlemleri"));
-    menu(QStringLiteral("Muhasebeleştir"), yok, ctrl(Qt::Key_M), muhasebe);
-    menu(QStringLiteral("Fişi Yazdır"), yok, ctrl(Qt::Key_Y), muhasebe);
-    menu(QStringLiteral("Muhasebe Fişi İptal"), yok, ctrl(Qt::Key_P), muhasebe);
-    menu(QStringLiteral("Muhasebe Fişi Bağlantısını Kes"), yok, {}, muhasebe);
-    menu(QStringLiteral("Kapatma Hareketini Muhasebeleştir"), yok, ctrl(Qt::Key_H), muhasebe);
-    menu(QStringLiteral("Kapatma Hareketinin Muhasebe Fişini İptal Et"), yok, {}, muhasebe);
-    menu(QStringLiteral("Kapatma Fişi Muhasebe Bağlantısını Kes"), yok, {}, muhasebe);
+    menu(QStringLiteral("Muhasebeleştir"), okuyan(&TFFatura::MuhasebelestirClick), ctrl(Qt::Key_M),
+         muhasebe);
+    menu(QStringLiteral("Fişi Yazdır"), okuyan(&TFFatura::FisYazdirClick), ctrl(Qt::Key_Y),
+         muhasebe);
+    menu(QStringLiteral("Muhasebe Fişi İptal"), okuyan(&TFFatura::MuhasebeFisiIptalClick),
+         ctrl(Qt::Key_P), muhasebe);
+    menu(QStringLiteral("Muhasebe Fişi Bağlantısını Kes"),
+         okuyan(&TFFatura::MuhasebeBaglantisiKesClick), {}, muhasebe);
+    menu(QStringLiteral("Kapatma Hareketini Muhasebeleştir"),
+         okuyan(&TFFatura::KapatmaMuhasebelestirClick), ctrl(Qt::Key_H), muhasebe);
+    menu(QStringLiteral("Kapatma Hareketinin Muhasebe Fişini İptal Et"),
+         okuyan(&TFFatura::KapatmaFisiIptalClick), {}, muhasebe);
+    menu(QStringLiteral("Kapatma Fişi Muhasebe Bağlantısını Kes"),
+         okuyan(&TFFatura::KapatmaBaglantisiKesClick), {}, muhasebe);
     QMenu* aktar = popupMenu()->addMenu(QStringLiteral("Aktar"));
     menu(QStringLiteral("Lbs Xml Dosyası Oluştur"), yok, {}, aktar);
     const auto yazdir = [this](int Mod) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/carihar_record.h"
 #include "invoicing/fatura_record.h"
 #include "invoicing/windows/fatura_parametre.h"
 #include "platform/ui/list_window.h"
@@ -75,6 +76,29 @@ public:
     void IkiNumaraArasiClick();
     void OdemePlaniClick();
 
+    // Closing: Kanal 1 a current-account movement of type Tur and side Islem, 2 a bank movement
+    // of type Tur; a closed invoice is offered the undo instead.
+    void FaturaKapatmaYap(int Kanal, int Islem, int Tur);
+    void FaturaKapatmaGeriAl(int Cariharkod);
+    void KrediKartiIleKapat();
+    void TopluKapatmaClick();
+    void KapaliFaturaKontroluClick();
+    void KapaliFaturaDurumlariClick();
+    // Cancels the invoice, or restores a cancelled one.
+    void FaturaIptalClick();
+    void MuhasebelestirClick();
+    void FisYazdirClick();
+    void MuhasebeFisiIptalClick();
+    void MuhasebeBaglantisiKesClick();
+    void KapatmaMuhasebelestirClick();
+    void KapatmaFisiIptalClick();
+    void KapatmaBaglantisiKesClick();
+    void CariHareketKontrolClick();
+    void FaturaKontrolClick();
+    void KarekodClick();
+    void GumrukBilgileriClick();
+    void SeriNumarasiClick();
+
 protected:
     void prepare() override;
 
@@ -93,6 +117,9 @@ private:
     void ayarlariGonder();
     void yeniSonrasi(int Sirano, bool KapatmaSor);
     void muhasebelestir(int Sirano);
+    // The invoice's closing movement read, after the message when it is gone.
+    bool kapatmaHareketi(CariHareket& Hareket);
+    void yenileVeBul(int Sirano);
     void satirRengi(int Satir, bool Secili, ormo::ui::CellStyle& Stil) const;
 
     TFFaturanew* giris_; // the invoice window, alive as long as the list
