@@ -26,7 +26,8 @@ QString BankaharListeSecimi(ormo::db::Connection& Baglanti, const BankaharFiltre
         QStringLiteral("SELECT Bankalar.Sirano AS Bankasirano, Bankalar.Bankakod, "
                        "Bankalar.Dovcins, Bankalar.Bankaadi, Bankalar.Sube, Bankalar.Hesapno, "
                        "Bhartip.Tipprompt, Bankahar.Sirano, Bankahar.Fisno, Bankahar.Hesap, "
-                       "Bankahar.Crsirano, Bankahar.Degis, Bankahar.Tur, Bankahar.Calismatip, "
+                       "Bankahar.Crsirano, Bankahar.Kasakod, Bankahar.Degis, Bankahar.Tur, "
+                       "Bankahar.Calismatip, "
                        "Bankahar.Ozelkod, Bankahar.Muhfisno, Bankahar.Tarih, Bankahar.Saat, "
                        "Bankahar.Miktar, Bankahar.Aciklama, ") +
         karsi("Bankakod", "Carikod") + QStringLiteral(" AS Carikod, ") +

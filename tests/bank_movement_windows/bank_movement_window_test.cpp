@@ -111,10 +111,22 @@ protected:
     }
     // The type of the next new movement, then F7 with the dialog driven by `doldur`.
     void yeni(int Tur, const std::function<void(TFBanharnew&)>& doldur) {
+        ASSERT_GE(list_->Bhartip->findData(Tur), 0) << "the list offers no type " << Tur;
         sec(list_->Bhartip, Tur);
         list_->grid()->setFocus();
         driveNextModal([&](QDialog* d) { doldur(*static_cast<TFBanharnew*>(d)); });
+        fprintf(stderr, "YENI %d\n", Tur);
         pressKey(Qt::Key_F7);
+        fprintf(stderr, "YENI done %d\n", Tur);
+    }
+    // A type the list does not offer (the cash window opens them): the dialog on its own.
+    static void tekBasina(int Tur, const std::function<void(TFBanharnew&)>& doldur) {
+        TFBanharnew F;
+        BankaharTemizle(F.Kayit);
+        F.Kayit.Hartip = Tur;
+        F.Kayit.Kayitmodu = 1;
+        driveNextModal([&](QDialog*) { doldur(F); });
+        F.exec();
     }
     static void temel(TFBanharnew& F, const QString& Fisno, double Miktar) {
         yaz(F.EFisno, Fisno);
@@ -616,11 +628,11 @@ TEST_P(BankMovementWindow, PostalStaffCounterAccountsAndCashBoxesFollowTheType) 
         EXPECT_TRUE(F.GPersonel->isVisibleTo(&F));
         pressKey(Qt::Key_Escape);
     });
-    yeni(12, [](TFBanharnew& F) {
+    tekBasina(12, [](TFBanharnew& F) {
         EXPECT_FALSE(F.GPersonel->isVisibleTo(&F));
         pressKey(Qt::Key_Escape);
     });
-    yeni(13, [&](TFBanharnew& F) {
+    tekBasina(13, [&](TFBanharnew& F) {
         temel(F, QStringLiteral("P4"), 10);
         m.expect(QStringLiteral("Personel Seçmelisiniz !.."));
         pressKey(Qt::Key_F9);
@@ -634,6 +646,52 @@ TEST_P(BankMovementWindow, PostalStaffCounterAccountsAndCashBoxesFollowTheType) 
     CarisecSil();
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(say("Bankahar"), 3);
+}
+
+TEST_P(BankMovementWindow, TheAccountIsFoundByTitleAndTheSecondAccountShowsItsNumber) {
+    DovizliCalisma = true;
+    db().exec(QStringLiteral("UPDATE Bankalar SET Dovcins = 7 WHERE Sirano = 1"));
+    ScriptedMessages m;
+    ac();
+    CarisecOlustur();
+    // A title typed and left finds the account; F10 on the title opens the picker there and
+    // leaves the staff member as it was.
+    yeni(5, [](TFBanharnew& F) {
+        temel(F, QStringLiteral("U1"), 40);
+        yaz(F.EUnvan, QStringLiteral("Müşteri"));
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(F.ECarikod->text(), QStringLiteral("C1"));
+        yaz(F.EUnvan, QStringLiteral("Yok"));
+        pressKey(Qt::Key_Tab);
+        EXPECT_TRUE(F.ECarikod->text().isEmpty());
+        EXPECT_EQ(F.Lcrbakiye->text(), QStringLiteral("0"));
+        driveNextModal([](QDialog*) { pressKey(Qt::Key_Return); });
+        F.EUnvan->setFocus();
+        pressKey(Qt::Key_F10);
+        EXPECT_EQ(F.ECarikod->text(), QStringLiteral("C1"));
+        EXPECT_EQ(F.EUnvan->text(), QStringLiteral("Müşteri"));
+        EXPECT_EQ(F.EPersonel->currentIndex(), 0);
+        sec(F.EDovcins, 7);
+        pressKey(Qt::Key_F9);
+        EXPECT_EQ(F.Kayit.Dovizli, 1);
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Crsirano FROM Bankahar WHERE Fisno = 'U1'")).toInt(),
+              1);
+    yeni(6, [](TFBanharnew& F) {
+        temel(F, QStringLiteral("U2"), 10);
+        yaz(F.Ebanka2, QStringLiteral("ZRT"));
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(F.Lisim2->text(), QStringLiteral("Ziraat"));
+        EXPECT_EQ(F.LHesap2->text(), QStringLiteral("222"));
+        yaz(F.Ebanka2, QStringLiteral("YOK"));
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(F.Lisim2->text(), QStringLiteral("Tanımsız Banka Hesabı !.."));
+        EXPECT_TRUE(F.LHesap2->text().isEmpty());
+        pressKey(Qt::Key_Escape);
+    });
+    CarisecSil();
+    DovizliCalisma = false;
+    EXPECT_TRUE(m.allAnswered());
 }
 
 ORMO_COMPANY_BACKENDS(BankMovementWindow);

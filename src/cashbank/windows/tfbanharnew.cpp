@@ -1,6 +1,5 @@
 #include "cashbank/windows/tfbanharnew.h"
 
-#include "accounts/windows/tfcarisec.h"
 #include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/tfbansec.h"
 #include "cashbank/windows/tftursec.h"
@@ -14,6 +13,7 @@
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/rights/yetki_kontrol.h"
+#include "shell/ui/cari_secici.h"
 #include "shell/ui/hesap_secici.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"
@@ -91,15 +91,19 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     Ebanka2 = textField(GHesap2, QStringLiteral("Ebanka2"), 15);
     LBan2 = etiket(GHesap2, QStringLiteral("LBan2"));
     Lisim2 = etiket(GHesap2, QStringLiteral("Lisim2"));
+    LHesap2 = etiket(GHesap2, QStringLiteral("LHesap2"));
     Lbakiye2 = etiket(GHesap2, QStringLiteral("Lbakiye2"));
-    grupSatiri(duzen, GHesap2, QStringLiteral("Banka"), {Ebanka2, Lisim2, Lbakiye2});
+    grupSatiri(duzen, GHesap2, QStringLiteral("Banka"), {Ebanka2, Lisim2, LHesap2, Lbakiye2});
 
     GCari = grup(b, QStringLiteral("GCari"), QStringLiteral(" Cari Hesap "));
     ECarikod = textField(GCari, QStringLiteral("ECarikod"), 20);
+    BCarikodsec = ormo::ui::toolButton(GCari, QStringLiteral("BCarikodsec"), QStringLiteral("..."));
     LCrsirano = etiket(GCari, QStringLiteral("LCrsirano"));
-    EUnvan = etiket(GCari, QStringLiteral("EUnvan"));
+    EUnvan = textField(GCari, QStringLiteral("EUnvan"), 50);
+    BUnvansec = ormo::ui::toolButton(GCari, QStringLiteral("BUnvansec"), QStringLiteral("..."));
     Lcrbakiye = etiket(GCari, QStringLiteral("Lcrbakiye"));
-    grupSatiri(duzen, GCari, QStringLiteral("Kod"), {ECarikod, EUnvan, Lcrbakiye});
+    grupSatiri(duzen, GCari, QStringLiteral("Kod"),
+               {ECarikod, BCarikodsec, EUnvan, BUnvansec, Lcrbakiye});
 
     GKasa = grup(b, QStringLiteral("GKasa"), QStringLiteral("Kasa"));
     EKasakod = ormo::ui::comboField(GKasa, QStringLiteral("EKasakod"));
@@ -173,13 +177,16 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
 
     for (QLabel* l : {LSirano, LCrsirano, LBan2})
         l->hide();
-    for (QLineEdit* e : {EBankakod, Ebanka2, ECarikod, EKarmuhkodu})
+    for (QLineEdit* e : {EBankakod, Ebanka2, ECarikod, EUnvan, EKarmuhkodu})
         e->installEventFilter(this);
     connect(BGiderTanimla, &QPushButton::clicked, this, [this] { turTanimla(true); });
     connect(BGelirTanimla, &QPushButton::clicked, this, [this] { turTanimla(false); });
     connect(EBankakod, &QLineEdit::editingFinished, this, &TFBanharnew::BankaHesapBilgiYukle);
     connect(Ebanka2, &QLineEdit::editingFinished, this, &TFBanharnew::BankaHesap2BilgiYukle);
     connect(ECarikod, &QLineEdit::editingFinished, this, [this] { BankaCariBilgiYukle(true); });
+    connect(EUnvan, &QLineEdit::editingFinished, this, [this] { BankaCariBilgiYukle(true, true); });
+    connect(BCarikodsec, &QToolButton::clicked, this, [this] { cariSec(ECarikod); });
+    connect(BUnvansec, &QToolButton::clicked, this, [this] { cariSec(EUnvan); });
     connect(EKasakod, &QComboBox::activated, this, &TFBanharnew::KasaBilgiYukle);
     connect(EPersonel, &QComboBox::activated, this, &TFBanharnew::KasaBilgiYukle);
     connect(BPersoneltemizle, &QToolButton::clicked, this,
@@ -284,15 +291,17 @@ void TFBanharnew::turTanimla(bool Gider) {
     turlerDoldur();
 }
 
-void TFBanharnew::cariSec() {
-    if (!FCarisec) {
-        KullanilamayanBolumMesaji();
-        return;
-    }
-    if (FCarisec->Goster(this) == 1) {
-        ECarikod->setText(FCarisec->ECarikod->text());
+// The picker searches what was typed, by code or by title as the field asks; from the code
+// field the account's sales representative becomes the staff member.
+void TFBanharnew::cariSec(QLineEdit* Alan) {
+    CariSecimIstegi istek;
+    istek.SiralamaTuru = Alan == ECarikod ? 1 : 2;
+    istek.Aranan = Alan->text();
+    const CariSecimSonucu s = CariHesapSec(this, istek);
+    if (s.Secildi) {
+        ECarikod->setText(s.Carikod);
         BankaCariBilgiYukle(true);
-        if (!LCrsirano->text().isEmpty())
+        if (Alan == ECarikod && !LCrsirano->text().isEmpty())
             anahtarKutusuSec(
                 EPersonel,
                 hooks()
@@ -302,7 +311,7 @@ void TFBanharnew::cariSec() {
                         {{QStringLiteral("Crsirano"), LCrsirano->text().toInt()}})
                     .toInt());
     }
-    ECarikod->setFocus();
+    Alan->setFocus();
 }
 
 void TFBanharnew::BankaEkraniDoldur() {
@@ -464,36 +473,42 @@ void TFBanharnew::BankaHesapBilgiYukle() {
 }
 
 void TFBanharnew::BankaHesap2BilgiYukle() {
-    Query q(hooks().database(), QStringLiteral("SELECT Sirano, Bankaadi, Yatan, Cekilen FROM "
-                                               "Bankalar WHERE Bankakod = :Bankakod"));
+    Query q(hooks().database(), QStringLiteral("SELECT Sirano, Bankaadi, Hesapno, Yatan, Cekilen "
+                                               "FROM Bankalar WHERE Bankakod = :Bankakod"));
     q.bind(QStringLiteral("Bankakod"), Ebanka2->text());
     q.open();
     if (q.eof()) {
         Lisim2->setText(Ebanka2->text().isEmpty() ? QString()
                                                   : QStringLiteral("Tanımsız Banka Hesabı !.."));
         LBan2->clear();
+        LHesap2->clear();
         Lbakiye2->setText(QStringLiteral("0"));
         return;
     }
     LBan2->setText(QString::number(q.asInt(QStringLiteral("Sirano"))));
     Lisim2->setText(q.asText(QStringLiteral("Bankaadi")));
+    LHesap2->setText(q.asText(QStringLiteral("Hesapno")));
     Lbakiye2->setText(
         tutarMetni(q.asDouble(QStringLiteral("Yatan")) - q.asDouble(QStringLiteral("Cekilen"))));
 }
 
-void TFBanharnew::BankaCariBilgiYukle(bool Gonderici) {
-    Query q(hooks().database(),
-            QStringLiteral("SELECT Crsirano, Unvan, Borc, Alacak, Adres1, Adres2, Adres3, Sehir "
-                           "FROM Carikart WHERE Carikod = :Carikod"));
-    q.bind(QStringLiteral("Carikod"), ECarikod->text());
+void TFBanharnew::BankaCariBilgiYukle(bool Gonderici, bool Unvanla) {
+    Query q(
+        hooks().database(),
+        QStringLiteral("SELECT Crsirano, Carikod, Unvan, Borc, Alacak, Adres1, Adres2, Adres3, "
+                       "Sehir FROM Carikart WHERE ") +
+            (Unvanla ? QStringLiteral("Unvan = :Aranan") : QStringLiteral("Carikod = :Aranan")));
+    q.bind(QStringLiteral("Aranan"), (Unvanla ? EUnvan : ECarikod)->text());
     q.open();
     if (q.eof()) {
         LCrsirano->clear();
+        ECarikod->clear();
         EUnvan->clear();
         Lcrbakiye->setText(QStringLiteral("0"));
         return;
     }
     LCrsirano->setText(QString::number(q.asInt(QStringLiteral("Crsirano"))));
+    ECarikod->setText(q.asText(QStringLiteral("Carikod")));
     EUnvan->setText(q.asText(QStringLiteral("Unvan")));
     if (Gonderici && postaGorunur()) {
         const char* alanlar[] = {"Unvan", "Adres1", "Adres2", "Adres3", "Sehir"};
@@ -520,11 +535,11 @@ void TFBanharnew::bankaSec(QLineEdit* alan) {
 }
 
 bool TFBanharnew::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == EBankakod || watched == Ebanka2 || watched == ECarikod ||
+    if ((watched == EBankakod || watched == Ebanka2 || watched == ECarikod || watched == EUnvan ||
          watched == EKarmuhkodu) &&
         event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
-        if (watched == ECarikod)
-            cariSec();
+        if (watched == ECarikod || watched == EUnvan)
+            cariSec(static_cast<QLineEdit*>(watched));
         else if (watched == EKarmuhkodu)
             karsiHesapSec(EKarmuhkodu, Lhesapadi);
         else
@@ -650,6 +665,7 @@ void TFBanharnew::BankaKaydiDoldur() {
     k.DovKur = EKur->value();
     k.Dovtutar = EDoviz->value();
     k.Persirano = GPersonel->isVisibleTo(SGenel) ? anahtarKutusuSecili(EPersonel) : 0;
+    k.Dovizli = k.Dovsira != 0 && LBandovcins->text().toInt() == k.Dovsira ? 1 : 0;
     postaKaydiDoldur();
     if (k.Hartip == 9 || k.Hartip == 14)
         k.Karsimuhhes = EKarmuhkodu->text().left(20);

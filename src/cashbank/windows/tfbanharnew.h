@@ -46,11 +46,14 @@ public:
     QLineEdit* Ebanka2;
     QLabel* LBan2;
     QLabel* Lisim2;
+    QLabel* LHesap2;
     QLabel* Lbakiye2;
     QGroupBox* GCari;
     QLineEdit* ECarikod;
+    QToolButton* BCarikodsec;
     QLabel* LCrsirano;
-    QLabel* EUnvan;
+    QLineEdit* EUnvan;
+    QToolButton* BUnvansec;
     QLabel* Lcrbakiye;
     QGroupBox* GKasa;
     QComboBox* EKasakod;
@@ -119,10 +122,11 @@ private:
     void BankaEkraniDoldur();
     void BankaHesapBilgiYukle();
     void BankaHesap2BilgiYukle();
-    // Gonderici: the sender lines of a visible postal page take the account found.
-    void BankaCariBilgiYukle(bool Gonderici = false);
+    // Gonderici: the sender lines of a visible postal page take the account found; Unvanla:
+    // the account is looked up by the title typed rather than by the code.
+    void BankaCariBilgiYukle(bool Gonderici = false, bool Unvanla = false);
     void bankaSec(QLineEdit* alan);
-    void cariSec();
+    void cariSec(QLineEdit* Alan);
     void turlerDoldur();
     void turTanimla(bool Gider);
     QString varsayilanAciklama() const;
