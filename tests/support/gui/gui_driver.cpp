@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -50,9 +51,45 @@ bool showActive(QWidget* window) {
     return window->isActiveWindow();
 }
 
+namespace {
+
+// Drivers whose dialog has not come up yet. One still waiting when its test ends was written
+// for a dialog that never opened: its assertions never ran.
+std::vector<QPointer<QTimer>>& pendingDrivers() {
+    static std::vector<QPointer<QTimer>> timers;
+    return timers;
+}
+
+bool driversLeftOver = false;
+
+class PendingDriverCheck : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        int left = 0;
+        for (const QPointer<QTimer>& t : pendingDrivers())
+            if (t) {
+                delete t.data();
+                ++left;
+            }
+        pendingDrivers().clear();
+        if (left == 0)
+            return;
+        driversLeftOver = true;
+        std::fprintf(stderr, "%s.%s: %d dialog driver(s) never ran; their dialog did not open\n",
+                     test.test_suite_name(), test.name(), left);
+    }
+};
+
+} // namespace
+
 void driveNextModal(std::function<void(QDialog*)> drive) {
     QPointer<QWidget> before = QApplication::activeModalWidget();
-    QTimer::singleShot(0, qApp, [before, drive = std::move(drive)] {
+    auto* timer = new QTimer(qApp);
+    timer->setSingleShot(true);
+    pendingDrivers().emplace_back(timer);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, before, drive = std::move(drive)] {
+        timer->deleteLater();
+        auto& pending = pendingDrivers();
+        pending.erase(std::remove(pending.begin(), pending.end(), timer), pending.end());
         QDialog* d = nullptr;
         const bool active = QTest::qWaitFor([&] {
             d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -69,6 +106,15 @@ void driveNextModal(std::function<void(QDialog*)> drive) {
             guard->done(-1000);
         }
     });
+    timer->start(0);
+}
+
+void checkModalDrivers() {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PendingDriverCheck);
+}
+
+bool everyModalDriverRan() {
+    return !driversLeftOver;
 }
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {

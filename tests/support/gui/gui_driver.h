@@ -16,6 +16,11 @@ bool showActive(QWidget* window);
 // under test) once it has the focus. A dialog the drive leaves open is closed with a failure,
 // so a test never waits for a person. Returns at once; the drive runs inside that exec().
 void driveNextModal(std::function<void(QDialog*)> drive);
+// A test that ends with a drive still waiting wrote it for a dialog that never opened, so its
+// assertions never ran: the check names the test and discards the drive, and the test program
+// then fails (main returns everyModalDriverRan() false as an error).
+void checkModalDrivers();
+bool everyModalDriverRan();
 
 // Keys to the widget that has the focus.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -1,6 +1,8 @@
 #include "catalogue/catalogue.h"
 #include "shell/messages/ui/message_windows.h"
 
+#include "support/gui/gui_driver.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -12,5 +14,7 @@ int main(int argc, char** argv) {
     ormo::app::installCore();
     ormo::ui::installMessageWindows();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    checkModalDrivers();
+    const int failed = RUN_ALL_TESTS();
+    return failed != 0 || !everyModalDriverRan() ? 1 : 0;
 }
