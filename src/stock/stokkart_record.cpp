@@ -315,10 +315,15 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
     t.index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod")})
         .index(QStringLiteral("Barkod"), {QStringLiteral("Barkod")});
     // The orders of the card picker and the card list, each closed by the key it breaks ties
-    // with.
+    // with and carrying the passive flag the lists leave out, so that counting the rows before
+    // a place reads the index alone; the flag alone counts the whole list.
     for (const char* alan :
          {"Stokkod", "Stokadi", "Birim", "Barkod", "Fiyat1", "Fiyat4", "Sipariskodu", "Ozkod1",
-          "Ozkod2", "Ozkod3", "Minfiyat", "Maxfiyat", "Stoknot", "Muhalkod", "Muhsatkod"})
-        t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
-                {QString::fromLatin1(alan), QStringLiteral("Stsirano")});
+          "Ozkod2", "Ozkod3", "Minfiyat", "Maxfiyat", "Stoknot", "Muhalkod", "Muhsatkod"}) {
+        const QString a = QString::fromLatin1(alan);
+        t.index(a + QStringLiteral("Liste"),
+                {a, QStringLiteral("Stsirano"), QStringLiteral("Aktif")})
+            .retireIndex(a + QStringLiteral("Sira"));
+    }
+    t.index(QStringLiteral("Aktif"), {QStringLiteral("Aktif")});
 }

@@ -11,11 +11,13 @@ using namespace ormo::db;
 namespace {
 
 // Today's declarations: a card table with a key, a text, an amount, a date, a flag, a memo and
-// a unique index; a type table with fixed rows.
-Schema declared() {
+// a unique index (and, when asked, two retired indexes); a type table with fixed rows.
+Schema declared(bool retiring = false) {
     Schema s;
-    s.table(QStringLiteral("Kart"))
-        .counter(QStringLiteral("Sirano"))
+    TableDef& kart = s.table(QStringLiteral("Kart"));
+    if (retiring)
+        kart.retireIndex(QStringLiteral("KodSira")).retireIndex(QStringLiteral("Hic"));
+    kart.counter(QStringLiteral("Sirano"))
         .text(QStringLiteral("Kod"), 10)
         .real(QStringLiteral("Bakiye"))
         .date(QStringLiteral("Tarih"))
@@ -127,6 +129,22 @@ TEST_P(SchemaUpgrade, AKeyColumnCannotBeAddedToATableWithRowsAndNothingChanges) 
     const SchemaGap gap = schemaGap(*c_, keyed);
     EXPECT_EQ(gap.tables.size(), 1u);
     EXPECT_EQ(gap.columns.size(), 2u);
+}
+
+TEST_P(SchemaUpgrade, ARetiredIndexIsDroppedWhereADatabaseStillHasIt) {
+    TableDef eski = *older().find(QStringLiteral("Kart"));
+    eski.index(QStringLiteral("KodSira"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
+    createIndex(*c_, eski, eski.indexes.back());
+    const Schema schema = declared(true);
+    const SchemaGap gap = schemaGap(*c_, schema);
+    ASSERT_EQ(gap.retired.size(), 1u);
+    EXPECT_EQ(gap.retired[0].second, QStringLiteral("KodSira"));
+
+    upgradeSchema(*c_, schema);
+    EXPECT_TRUE(schemaGap(*c_, schema).empty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Kart")), 2);
+    // The name is free again: the index could be declared anew.
+    createIndex(*c_, eski, eski.indexes.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaUpgrade, ::testing::ValuesIn(testBackends()),

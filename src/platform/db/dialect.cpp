@@ -96,6 +96,12 @@ QString Dialect::catalogueIndexesSql() const {
     return QStringLiteral("SELECT tbl_name, name FROM sqlite_master WHERE type = 'index'");
 }
 
+QString Dialect::dropIndexSql(const QString& index, const QString& table) const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("DROP INDEX ") + index + QStringLiteral(" ON ") + table;
+    return QStringLiteral("DROP INDEX ") + index;
+}
+
 QString Dialect::upgradeLockSql() const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("SELECT GET_LOCK(SHA1(CONCAT('ormo-sema:', DATABASE())), :Seconds)");

@@ -49,6 +49,8 @@ public:
     // (table, index) over every table of the connection's own database.
     QString catalogueColumnsSql() const;
     QString catalogueIndexesSql() const;
+    // Drops an index of the connection's own database (both names quoted).
+    QString dropIndexSql(const QString& index, const QString& table) const;
     // Statements that keep two upgrades of one database from running at once, where the
     // upgrade's transaction does not already (MariaDB commits each DDL statement by itself).
     // The lock statement takes :Seconds and yields 1 when the lock was had; both are empty

@@ -115,6 +115,9 @@ SchemaGap schemaGap(Connection& connection, const Schema& schema) {
         for (const IndexDef& index : table.indexes)
             if (!indexes.contains(indexName(table, index).toLower()))
                 gap.indexes.emplace_back(&table, &index);
+        for (const QString& retired : table.retiredIndexes)
+            if (indexes.contains(indexName(table, {retired, {}}).toLower()))
+                gap.retired.emplace_back(&table, retired);
     }
     return gap;
 }
@@ -142,6 +145,10 @@ SchemaGap upgradeSchema(Connection& connection, const Schema& schema,
     }
     for (const auto& [table, column] : gap.columns)
         addColumn(connection, *table, *column);
+    const Dialect& d = connection.dialect();
+    for (const auto& [table, retired] : gap.retired)
+        connection.exec(
+            d.dropIndexSql(d.quote(indexName(*table, {retired, {}})), d.quote(table->name)));
     for (const auto& [table, index] : gap.indexes)
         createIndex(connection, *table, *index);
     if (finish)

@@ -10,28 +10,32 @@ namespace ormo::db {
 
 class Connection;
 
-// What a database lacks of a declared schema, in the schema's order. Pointers lead into the
-// schema it was found for. Only additions: what the database has beyond the schema stays.
+// What a database lacks of a declared schema, in the schema's order, and the retired indexes
+// it still has. Pointers lead into the schema it was found for. Otherwise what the database has
+// beyond the schema stays.
 struct SchemaGap {
     std::vector<const TableDef*> tables;
     std::vector<std::pair<const TableDef*, const ColumnDef*>> columns;
     std::vector<std::pair<const TableDef*, const IndexDef*>> indexes;
+    std::vector<std::pair<const TableDef*, QString>> retired; // index names as declared
 
-    bool empty() const { return tables.empty() && columns.empty() && indexes.empty(); }
+    bool empty() const {
+        return tables.empty() && columns.empty() && indexes.empty() && retired.empty();
+    }
 };
 
 // Compares the connection's own database with the schema; names compare without letter case.
 SchemaGap schemaGap(Connection& connection, const Schema& schema);
 
 // Adds what the database lacks: missing tables with their indexes and fixed rows, missing
-// columns, missing indexes; then runs `finish` (the version stamp), all in one transaction.
-// Columns added to a table that has rows give those rows the empty value of their type (0, '').
-// Where the engine commits each DDL statement by itself (MariaDB), the upgrade runs under a
-// lock of its own and in an order that a second run completes: a new table is built under a
-// scratch name with its rows and takes its name in one step, a stamp comes last. The gap is
-// read again under the lock, so two seats opening one company at once add everything once.
-// Returns what was added. Raises DbError; nothing is ever dropped but a scratch table of a run
-// that stopped part-way.
+// columns, missing indexes, and drops the retired indexes it has; then runs `finish` (the version
+// stamp), all in one transaction. Columns added to a table that has rows give those rows the empty
+// value of their type (0, ''). Where the engine commits each DDL statement by itself (MariaDB), the
+// upgrade runs under a lock of its own and in an order that a second run completes: a new table is
+// built under a scratch name with its rows and takes its name in one step, a stamp comes last. The
+// gap is read again under the lock, so two seats opening one company at once add everything once.
+// Returns what was changed. Raises DbError; nothing is ever dropped but a retired index and a
+// scratch table of a run that stopped part-way.
 SchemaGap upgradeSchema(Connection& connection, const Schema& schema,
                         const std::function<void()>& finish = {});
 

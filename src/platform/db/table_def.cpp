@@ -50,6 +50,11 @@ TableDef& TableDef::index(const QString& indexName, const QStringList& indexColu
     return *this;
 }
 
+TableDef& TableDef::retireIndex(const QString& indexName) {
+    retiredIndexes << indexName;
+    return *this;
+}
+
 TableDef& TableDef::row(const QVariantList& values) {
     rows.push_back(values);
     return *this;
@@ -72,7 +77,9 @@ QStringList TableDef::columnNames() const {
 TableDef& Schema::table(const QString& name) {
     if (find(name))
         throw DbError(QStringLiteral("Tablo iki kez tanımlandı: ") + name);
-    tables_.push_back(TableDef{name, {}, {}, {}});
+    TableDef t;
+    t.name = name;
+    tables_.push_back(std::move(t));
     return tables_.back();
 }
 
@@ -84,6 +91,7 @@ TableDef& Schema::tableLike(const QString& name, const QString& model) {
     TableDef& twin = table(name);
     twin.columns = std::move(copy.columns);
     twin.indexes = std::move(copy.indexes);
+    twin.retiredIndexes = std::move(copy.retiredIndexes);
     return twin;
 }
 

@@ -23,6 +23,9 @@ struct TableDef {
     QString name;
     std::vector<ColumnDef> columns;
     std::vector<IndexDef> indexes;
+    // Indexes the table had under these names and no longer has: the upgrade drops them where
+    // a database still has them, so that no company keeps the cost of writing them.
+    QStringList retiredIndexes;
     std::vector<QVariantList> rows;
 
     TableDef& integer(const QString& column);
@@ -35,6 +38,7 @@ struct TableDef {
     TableDef& yesNo(const QString& column);
     TableDef& counter(const QString& column);
     TableDef& index(const QString& indexName, const QStringList& indexColumns, bool unique = false);
+    TableDef& retireIndex(const QString& indexName);
     TableDef& row(const QVariantList& values);
 
     const ColumnDef* column(const QString& column) const;
