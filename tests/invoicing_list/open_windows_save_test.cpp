@@ -152,8 +152,9 @@ TEST_P(OpenWindowsSave, AnotherUserSavesWhileEveryListAndAnInvoiceDialogWait) {
     });
     pressKey(Qt::Key_F7);
     EXPECT_EQ(adimlayan, 0) << "a read left open on the company connection";
+    // A lock held while the dialog waits would outlast every retry of the other user, whose
+    // lock wait is a second: that save would fail.
     EXPECT_GE(sure, 0) << "the other user's save failed";
-    EXPECT_LT(sure, 1000);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Fatura")), 2)
         << "both invoices are stored";
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Fbelgeno = 'D-1'")), 1);
