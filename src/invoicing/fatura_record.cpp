@@ -215,12 +215,6 @@ void FaturaSil(int Sirano, ormo::db::Query& Sorgu) {
     tablo().remove(Sirano, Sorgu);
 }
 
-void FaturaMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno) {
-    Baglanti.exec(
-        QStringLiteral("UPDATE Fatura SET Muhasebe = 'M', Muhfisno = :Fis WHERE Sirano = :Sirano"),
-        {{QStringLiteral("Fis"), Muhfisno}, {QStringLiteral("Sirano"), Sirano}});
-}
-
 void FaturaDegisiklikYaz(ormo::db::Query& Duzhekle, const FaturaBilgi& Fatura, int Islem) {
     const FaturaOkunan& o = Fatura.Okunan;
     DuzharKayit d = DamgaliDegisiklikKaydi(4, Islem, QStringLiteral("Fatura"), Fatura.Sirano, o);

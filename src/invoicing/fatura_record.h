@@ -7,7 +7,6 @@
 #include <vector>
 
 namespace ormo::db {
-class Connection;
 class Query;
 class Schema;
 template <class R> struct Field;
@@ -191,8 +190,6 @@ void FaturaAlanlariOku(const ormo::db::Query& Sorgu, FaturaBilgi& Fatura);
 // its change-log row, in the same transaction.
 void FaturaYaz(ormo::db::Query& Deyim, const FaturaBilgi& Fatura, int Mod);
 void FaturaSil(int Sirano, ormo::db::Query& Sorgu);
-// Marks invoice Sirano posted to the ledger by voucher Muhfisno (Muhasebe "M").
-void FaturaMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno);
 // One change-log row (kind 4) through a change-log insert (DuzharEkleSql()): Islem 1 changed,
 // 2 deleted; old stamps, total and account from the read-back values.
 void FaturaDegisiklikYaz(ormo::db::Query& Duzhekle, const FaturaBilgi& Fatura, int Islem);

@@ -51,7 +51,9 @@ protected:
         k.Stokadi = QStringLiteral("Kalem");
         k.Birim = QStringLiteral("ADET");
         StokkartYaz(ekle, k, 1);
-        // The ledger area is not part of this program yet.
+        // The list's side of the ledger items, without the ledger's dialogs (tested with the
+        // ledger).
+        MuhasebeIstegiKesiciKur({});
         MuhasebeFisiKesiciKur({});
         MuhasebeBaglantiKopariciKur({});
         MuhasebeFisiBasiciKur({});

@@ -1,6 +1,6 @@
 // With automatic posting set, a user's new sales invoice opens the posting dialog at once: the
 // draft debits the customer 118 and credits VAT 18 and the sale 100; F9 saves the voucher and
-// the list shows the invoice posted.
+// the list shows the invoice posted. The list's ledger items then work on that voucher.
 
 #include "program_session.h"
 
@@ -106,6 +106,35 @@ TEST_P(AutoPosting, ANewSalesInvoiceIsPostedRightAfterItsSave) {
     EXPECT_EQ(list->currentValue(QStringLiteral("Muhfisno")).toInt(),
               value(QStringLiteral("SELECT Sirano FROM Fishead")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Fissat")), 3);
+
+    // Posting again is refused. Cutting the link keeps the voucher and clears the mark; the
+    // invoice posts anew, and cancelling that voucher deletes it and clears the mark.
+    list->DbFatura->setFocus();
+    m.expect(QStringLiteral("Bu Fatura Muhasebeleştirilmiş !.."));
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    m.expect(
+        QStringLiteral("Bu Faturanın Muhasebe Bağlantısını Koparmak İstediğinize Emin misiniz ?.."),
+        1);
+    m.expect(QStringLiteral(
+        "Muhasebe Bağlantısı Kesildi. Muhasebe Fişini Ayrıca Elle Düzenlemeyi Unutmayın."));
+    list->MuhasebeBaglantisiKesClick();
+    EXPECT_TRUE(list->currentValue(QStringLiteral("Muhasebe")).toString().isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Fishead")), 1);
+    whenPostingShows([](TFMuhFisNew*) { pressKey(Qt::Key_F9); });
+    m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !..")); // the print
+    list->DbFatura->setFocus();
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(list->currentValue(QStringLiteral("Muhasebe")).toString(), QStringLiteral("M"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Fishead")), 2);
+    const int ikinci = list->currentValue(QStringLiteral("Muhfisno")).toInt();
+    m.expect(QStringLiteral("Muhasebe Fişini İptal Etmek İstediğinize Emin misiniz ?.."), 1);
+    m.expect(QStringLiteral("00002 Yevmiye Nolu Muhasebe Fişi Silindi !.."));
+    pressKey(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_TRUE(list->currentValue(QStringLiteral("Muhasebe")).toString().isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Fishead WHERE Sirano = %1").arg(ikinci)),
+              0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Fishead")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AutoPosting, ::testing::ValuesIn(testBackends()),

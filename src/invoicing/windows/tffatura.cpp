@@ -673,10 +673,18 @@ void TFFatura::yeniSonrasi(int Sirano, bool KapatmaSor) {
                         currentValue(QStringLiteral("Crsirano")).toInt());
 }
 
+// The voucher's expected total comes in two parts: the invoice total, and the end discount
+// with the withholding, which the voucher carries on lines of their own.
 void TFFatura::muhasebelestir(int Sirano) {
+    MuhasebeFisiIstegi istek;
+    istek.IslemTipi = 1;
+    istek.BelgeSirano = Sirano;
+    istek.AltTip = currentValue(QStringLiteral("Ftur")).toInt();
+    istek.OlmasiGerekenTutar = Yuvarla(2, currentValue(QStringLiteral("Ftutar")).toDouble());
+    istek.OlmasiGerekenEk = currentValue(QStringLiteral("Fsonisktop")).toDouble() +
+                            currentValue(QStringLiteral("Ftevkiftut")).toDouble();
     int Muhfisno = 0;
-    if (!MuhasebeFisiKes(this, 1, Sirano, currentValue(QStringLiteral("Ftur")).toInt(),
-                         Yuvarla(2, currentValue(QStringLiteral("Ftutar")).toDouble()), Muhfisno))
+    if (!MuhasebeFisiKes(this, istek, Muhfisno))
         return;
     FaturaListesiYenile();
     FaturaBul(Sirano);

@@ -4,7 +4,7 @@
 #include "accounts/carihar_record.h"
 #include "accounts/windows/komsu_bolumler.h"
 #include "invoicing/fatura_kaydet.h"
-#include "invoicing/fatura_muhasebe_baglantisi.h"
+#include "invoicing/fatura_muhasebe_isareti.h"
 #include "invoicing/windows/tffatkarekod.h"
 #include "invoicing/windows/tffatserial.h"
 #include "invoicing/windows/tffatura.h"
@@ -102,7 +102,8 @@ void TFFatura::MuhasebeBaglantisiKesClick() {
     if (!evet("Bu Faturanın Muhasebe Bağlantısını Koparmak İstediğinize Emin misiniz ?.."))
         return;
     const int sirano = currentKey().toInt();
-    FaturaMuhasebeBaglantisiKes(hooks().database(), sirano);
+    // The voucher stays, for the user to correct by hand.
+    FaturaMuhasebeIsaretiKaldir(hooks().database(), sirano, 0);
     UyariMesaj(kBaglantiKesildi, 10001);
     yenileVeBul(sirano);
 }
