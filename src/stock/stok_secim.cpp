@@ -127,6 +127,7 @@ StokListeSorgusu StokListeKosulu(const StokFiltre& Filtre, bool PasifGoster, int
     return s;
 }
 
+// The look-ups are joined without brackets, so that a count of the list reads the cards alone.
 StokListeSorgusu StokSecSorgusu(const StokFiltre& Filtre, bool PasifGoster, int Grup, int AltGrup) {
     StokListeSorgusu s = StokListeKosulu(Filtre, PasifGoster, Grup, AltGrup);
     s.Metin.prepend(QStringLiteral(
@@ -135,9 +136,9 @@ StokListeSorgusu StokSecSorgusu(const StokFiltre& Filtre, bool PasifGoster, int 
         "Siplimiktar, (Stokkart.Maxseviye-(Stokkart.Alinan-Stokkart.Satilan)) AS MaksimumaKalan, "
         "(Stokkart.Alinan-Stokkart.Satilan-Stokkart.Minseviye) AS MinimumaKalan, "
         "Kdvorans.Kdvorani AS Kdvor, Stokgrup.Aciklama As Grupadi, Stokgrup.Renk As Gruprenk, "
-        "Stokaltgr.Aciklama As Altgrupadi, Stokaltgr.Renk As Altgruprenk FROM ((Stokkart LEFT "
-        "JOIN Kdvorans ON Stokkart.Kdvorani = Kdvorans.Kdvgrubu) LEFT JOIN Stokgrup ON "
-        "Stokkart.Stokgrup = Stokgrup.Sirano) LEFT JOIN Stokaltgr ON Stokkart.Stokaltgr = "
+        "Stokaltgr.Aciklama As Altgrupadi, Stokaltgr.Renk As Altgruprenk FROM Stokkart LEFT "
+        "JOIN Kdvorans ON Stokkart.Kdvorani = Kdvorans.Kdvgrubu LEFT JOIN Stokgrup ON "
+        "Stokkart.Stokgrup = Stokgrup.Sirano LEFT JOIN Stokaltgr ON Stokkart.Stokaltgr = "
         "Stokaltgr.Sirano"));
     return s;
 }
