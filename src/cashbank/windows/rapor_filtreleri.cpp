@@ -2,9 +2,9 @@
 
 #include "cashbank/windows/anahtar_kutusu.h"
 #include "platform/db/query.h"
-#include "platform/report_data/format.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/filter_groups.h"
+#include "reporting/windows/report_window.h"
 #include "shell/data/tdm.h"
 #include "shell/ui/grid_look.h"
 
@@ -102,24 +102,7 @@ void veriyiGoster(QTableView* Grid, const ormo::report::DataSet& Veri) {
         Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         GridFontAyarla(*Grid);
     }
-    model->clear();
-    model->setColumnCount(Veri.columnCount());
-    for (int c = 0; c < Veri.columnCount(); ++c)
-        model->setHeaderData(c, Qt::Horizontal, Veri.caption(c));
-    for (int r = 0; r < Veri.rowCount(); ++r) {
-        QList<QStandardItem*> satir;
-        for (int c = 0; c < Veri.columnCount(); ++c) {
-            const QVariant v = Veri.value(r, c);
-            const bool sayi = Veri.kind(c) == ormo::report::ColumnKind::Number;
-            auto* o = new QStandardItem(ormo::report::formatValue(
-                v,
-                sayi && v.typeId() == QMetaType::Double ? QStringLiteral("#,##0.00") : QString()));
-            if (sayi)
-                o->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            satir << o;
-        }
-        model->appendRow(satir);
-    }
+    ormo::reporting::showDataSet(*model, Veri);
     Grid->resizeColumnsToContents();
 }
 

@@ -411,16 +411,16 @@ void ReportWindow::buildResult() {
     RxRapor->setFocus();
 }
 
-void ReportWindow::fillGrid() {
-    model_->clear();
-    model_->setColumnCount(result_.columnCount());
-    for (int c = 0; c < result_.columnCount(); ++c)
-        model_->setHeaderData(c, Qt::Horizontal, result_.caption(c));
-    for (int r = 0; r < result_.rowCount(); ++r) {
+void showDataSet(QStandardItemModel& model, const ormo::report::DataSet& data) {
+    model.clear();
+    model.setColumnCount(data.columnCount());
+    for (int c = 0; c < data.columnCount(); ++c)
+        model.setHeaderData(c, Qt::Horizontal, data.caption(c));
+    for (int r = 0; r < data.rowCount(); ++r) {
         QList<QStandardItem*> row;
-        for (int c = 0; c < result_.columnCount(); ++c) {
-            const QVariant v = result_.value(r, c);
-            const bool number = result_.kind(c) == ormo::report::ColumnKind::Number;
+        for (int c = 0; c < data.columnCount(); ++c) {
+            const QVariant v = data.value(r, c);
+            const bool number = data.kind(c) == ormo::report::ColumnKind::Number;
             auto* item = new QStandardItem(ormo::report::formatValue(
                 v, number && v.typeId() == QMetaType::Double ? QStringLiteral("#,##0.00")
                                                              : QString()));
@@ -428,8 +428,12 @@ void ReportWindow::fillGrid() {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             row << item;
         }
-        model_->appendRow(row);
+        model.appendRow(row);
     }
+}
+
+void ReportWindow::fillGrid() {
+    showDataSet(*model_, result_);
     RxRapor->resizeColumnsToContents();
 }
 

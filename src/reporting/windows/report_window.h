@@ -197,4 +197,8 @@ private:
     bool shown_ = false;
 };
 
+// The rows of a result as a result grid shows them: captions, numbers right-aligned with two
+// decimals.
+void showDataSet(QStandardItemModel& model, const ormo::report::DataSet& data);
+
 } // namespace ormo::reporting
