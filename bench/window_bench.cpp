@@ -4,8 +4,10 @@
 //   TFStokkart-quantity <engine> check_s=…
 // open: from creating the window to its first rows painted; end: Ctrl+End to the last row; sort:
 // a click on a column header, the slowest of the columns measured (each on stderr); search: one
-// key of the incremental search after that sort, the slowest; rss_mb: resident memory the window
-// added at its largest. The statement: open to its first page shown, end to every
+// key of the incremental search after that sort, the slowest; place: counting the place of a
+// row that a sort or a search left at an estimated one, as the list does once left alone (the
+// slowest; "-" when every place was counted at once); rss_mb: resident memory the window added
+// at its largest. The statement: open to its first page shown, end to every
 // page laid out. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name the test server. Run by
 // hand, offscreen: QT_QPA_PLATFORM=offscreen bench/window_bench [window...]
 
@@ -15,6 +17,7 @@
 #include "accounts/windows/tfcarisec.h"
 #include "catalogue/catalogue.h"
 #include "invoicing/windows/tffatura.h"
+#include "platform/db/list_query.h"
 #include "platform/messages/message_sink.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/list_window.h"
@@ -74,16 +77,16 @@ void bekle(const std::function<bool()>& hazir) {
 }
 
 struct Olcum {
-    double open = -1, end = -1, sort = -1, search = -1, rss = 0;
+    double open = -1, end = -1, sort = -1, search = -1, place = -1, rss = 0;
 };
 
 void yaz(const char* pencere, bool maria, const Olcum& o) {
     const auto s = [](double v) {
         return v < 0 ? QStringLiteral("-") : QString::number(v, 'f', 3);
     };
-    std::printf("%s %s open_s=%s end_s=%s sort_s=%s search_s=%s rss_mb=%.0f\n", pencere,
+    std::printf("%s %s open_s=%s end_s=%s sort_s=%s search_s=%s place_s=%s rss_mb=%.0f\n", pencere,
                 maria ? "MariaDB" : "SQLite", qPrintable(s(o.open)), qPrintable(s(o.end)),
-                qPrintable(s(o.sort)), qPrintable(s(o.search)), o.rss);
+                qPrintable(s(o.sort)), qPrintable(s(o.search)), qPrintable(s(o.place)), o.rss);
     std::fflush(stdout);
 }
 
@@ -120,6 +123,18 @@ Olcum liste(const char* pencere, const std::function<ormo::ui::ListWindow*()>& y
         return sure;
     };
     const auto hep = [] { return true; };
+    // The place the list counts once left alone.
+    const auto yer = [&] {
+        const ormo::db::ListQuery* kaynak = w->rows().source();
+        if (!kaynak || kaynak->placeCounted())
+            return -1.0;
+        t.restart();
+        kaynak->countPlace();
+        g->viewport()->repaint();
+        const double sure = saniye(t);
+        o.place = std::max(o.place, sure);
+        return sure;
+    };
     o.end = adim([&] { QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier); },
                  [&] { return g->currentIndex().row() == w->rows().rowCount() - 1; });
     QHeaderView* h = g->horizontalHeader();
@@ -131,13 +146,15 @@ Olcum liste(const char* pencere, const std::function<ormo::ui::ListWindow*()>& y
             },
             hep);
         o.sort = std::max(o.sort, sira);
+        double sayim = yer();
         double arama = -1;
         if (s.tus != 0) {
             arama = adim([&] { QTest::keyClicks(g, QString(QLatin1Char(s.tus))); }, hep);
             o.search = std::max(o.search, arama);
+            sayim = std::max(sayim, yer());
         }
-        std::fprintf(stderr, "  %s by %s: sort_s=%.3f search_s=%.3f (row %d)\n", pencere,
-                     qPrintable(w->rows().column(s.sira).field), sira, arama,
+        std::fprintf(stderr, "  %s by %s: sort_s=%.3f search_s=%.3f place_s=%.3f (row %d)\n",
+                     pencere, qPrintable(w->rows().column(s.sira).field), sira, arama, sayim,
                      g->currentIndex().row());
     }
     return o;

@@ -12,8 +12,12 @@
 #include "platform/ui/grid_model.h"
 #include "support/db/test_backends.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPersistentModelIndex>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -129,6 +133,74 @@ TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowAsTheWholeReadHasThem) {
             for (int r = bul - 450; r < bul + 450; ++r)
                 ASSERT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt())
                     << bul << ' ' << r;
+        }
+    }
+}
+
+// A row found far from both ends stands first at an estimated place, with the rows around it
+// read from it; its place counted (asked, on reading rows far from it, on painting them, or with
+// the list left alone), it and its rows move to where the whole read has them.
+TEST_P(PagedListTest, CountsAFarPlaceLaterAndMovesItsRowsThere) {
+    enum Yol { Sorulunca, UzakOkununca, UzakCizilince, Beklenince };
+    for (const char* s : kSiralar) {
+        const QString sira = QString::fromLatin1(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const QVariantList adlar = butun(sira, QStringLiteral("Ad"));
+        const int n = static_cast<int>(anahtarlar.size());
+        const int bul = n / 2 + 137;
+        for (const Yol yol : {Sorulunca, UzakOkununca, UzakCizilince, Beklenince}) {
+            SCOPED_TRACE(std::string(s) + " / " + std::to_string(yol));
+            ormo::ui::GridModel m;
+            m.setColumns({{QStringLiteral("Sirano")}});
+            auto k = kaynak(sira);
+            k->setCountedReach(300);
+            m.open(std::move(k));
+            const bool sirali = sira == QStringLiteral("Ad");
+            const int yer = sirali ? m.findPrefix(QStringLiteral("Ad"), adlar[bul].toString())
+                                   : m.findRow(QStringLiteral("Sirano"), anahtarlar[bul]);
+            int hedef = bul;
+            const QString bas = ormo::db::trUpper(adlar[bul].toString());
+            for (int r = 0; sirali && r < bul; ++r)
+                if (ormo::db::trUpper(adlar[r].toString()).startsWith(bas)) {
+                    hedef = r;
+                    break;
+                }
+            if (sira == QStringLiteral("Grupadi")) {
+                // By a joined column the list keeps the rows of each group: counted at once.
+                EXPECT_TRUE(m.source()->placeCounted());
+                EXPECT_EQ(yer, hedef);
+                continue;
+            }
+            ASSERT_FALSE(m.source()->placeCounted());
+            ASSERT_GE(yer, 300);
+            const QPersistentModelIndex simdiki(m.index(yer, 0));
+            for (int r = yer - 250; r < yer + 250; ++r)
+                ASSERT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(),
+                          anahtarlar[hedef + r - yer].toInt())
+                    << r;
+            switch (yol) {
+            case Sorulunca:
+                m.source()->countPlace();
+                break;
+            case UzakOkununca:
+                EXPECT_EQ(m.value(0, QStringLiteral("Sirano")).toInt(), anahtarlar[0].toInt());
+                break;
+            case UzakCizilince:
+                EXPECT_EQ(m.data(m.index(n - 1, 0)).toInt(), anahtarlar[n - 1].toInt());
+                QCoreApplication::processEvents();
+                break;
+            case Beklenince: {
+                QElapsedTimer t;
+                t.start();
+                while (!m.source()->placeCounted() && t.elapsed() < 10000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                break;
+            }
+            }
+            EXPECT_TRUE(m.source()->placeCounted());
+            for (int r = hedef - 250; r < hedef + 250; ++r)
+                ASSERT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
+            EXPECT_EQ(simdiki.row(), hedef);
         }
     }
 }

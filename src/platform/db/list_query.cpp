@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 namespace ormo::db {
 
@@ -248,9 +249,13 @@ void ListQuery::openReduced(Query& query, const QString& head, const QString& co
     }
 }
 
-int ListQuery::countWhere(const QString& condition, const QVariantList& values) const {
+int ListQuery::countWhere(const QString& condition, const QVariantList& values, int limit) const {
     Query q(*connection_);
-    openReduced(q, QStringLiteral("SELECT COUNT(*)"), condition, {}, values);
+    if (limit > 0)
+        openReduced(q, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS Gmbir"), condition,
+                    QStringLiteral(" LIMIT %1) Gmsayim").arg(limit), values);
+    else
+        openReduced(q, QStringLiteral("SELECT COUNT(*)"), condition, {}, values);
     const int n = q.eof() ? 0 : q.value(0).toInt();
     q.close();
     return n;
@@ -396,7 +401,8 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
     if (grouped_ == 0) {
         const bool reversed = total - (first + limit) < first;
         const int offset = reversed ? qMax(total - (first + limit), 0) : first;
-        if (anchor_.place >= 0 && anchorCost(first, limit) < offset + limit)
+        // An estimated place holds only for the rows read from its row.
+        if (anchor_.place >= 0 && (!anchor_.counted || anchorCost(first, limit) < offset + limit))
             return fromAnchor(first, limit);
         parts.push_back({select_ + QStringLiteral(" ORDER BY ") + ordered(reversed) +
                              QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset),
@@ -701,13 +707,21 @@ std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found)
     return out;
 }
 
+int ListQuery::countRanges(const std::vector<Range>& ranges, int limit) const {
+    // Each range counted alone, so that an index serves it.
+    int n = 0;
+    for (const Range& r : ranges) {
+        if (limit > 0 && n >= limit)
+            break;
+        n += countWhere(r.condition, r.values, limit > 0 ? limit - n : 0);
+    }
+    return n;
+}
+
 int ListQuery::countAfter(const QVariantList& found, const QString& condition,
                           const QVariantList& values) const {
-    // The row and the rows after it, each range counted alone, so that an index serves it.
-    int after = 1;
-    for (const Range& r : rangesAfter(found, condition, values))
-        after += countWhere(r.condition, r.values);
-    return after;
+    // The row and the rows after it.
+    return 1 + countRanges(rangesAfter(found, condition, values), 0);
 }
 
 QString ListQuery::fieldExpression(const QString& field) const {
@@ -731,13 +745,45 @@ int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values
     const QVariantList found = firstFound(condition, values, single);
     if (found.isEmpty())
         return -1;
-    // The rows before it, each range counted alone, so that an index serves it.
-    int before = 0;
-    for (const Range& r : rangesBefore(found))
-        before += countWhere(r.condition, r.values);
-    // The rows around it are read from it rather than over every row before them.
-    anchor_ = {before, found};
-    return before;
+    // The rows around it are read from it rather than over every row before them. Its place
+    // is counted from the nearer end; far from both, counting waits (see placeOf).
+    const bool wasEstimated = !anchor_.counted;
+    const auto place = [&]() -> Anchor {
+        const int reach = countedReach_;
+        const int before = countRanges(rangesBefore(found), reach);
+        if (reach <= 0 || before < reach)
+            return {before, found, true};
+        const int total = total_ >= 0 ? total_ : count();
+        const int after = 1 + countRanges(rangesAfter(found, {}, {}), reach);
+        if (after <= reach)
+            return {total - after, found, true};
+        // Rows added since the count may leave no room between the ends.
+        const int high = std::max(reach, total - reach - 1);
+        return {std::clamp(hint_ >= 0 ? hint_ : total / 2, reach, high), found, false};
+    };
+    anchor_ = place();
+    change_.readAgain = change_.readAgain || wasEstimated || !anchor_.counted;
+    if (!anchor_.counted) {
+        change_.estimated = true;
+        ++estimates_;
+    }
+    return anchor_.place;
+}
+
+void ListQuery::countPlace() const {
+    if (anchor_.counted)
+        return;
+    const int estimate = anchor_.place;
+    anchor_.place = countRanges(rangesBefore(anchor_.found), 0);
+    anchor_.counted = true;
+    change_.readAgain = true;
+    change_.estimated = false;
+    change_.from = estimate;
+    change_.by = anchor_.place - estimate;
+}
+
+ListQuery::Change ListQuery::takeChange() const {
+    return std::exchange(change_, Change{});
 }
 
 int ListQuery::placeOf(const QString& field, const QVariant& value) const {

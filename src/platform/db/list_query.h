@@ -63,7 +63,31 @@ public:
     void openPart(Query& query, const Part& part) const;
 
     // The place in the order of the first row whose field has the value, -1 when none.
+    //
+    // A place is counted row by row in the database, which takes long for a row far from both
+    // ends of a long list. Such a place is first only estimated (the hint, or the middle of
+    // what it may be), and the rows around the row are read from the row itself: rows read by
+    // their place do not mix with them until the place is counted (countPlace()).
     int placeOf(const QString& field, const QVariant& value) const;
+    void setPlaceHint(int place) { hint_ = place; }
+    bool placeCounted() const { return anchor_.counted; }
+    int lastPlace() const { return anchor_.place; }
+    // Counts the place of the row last found, when it was estimated.
+    void countPlace() const;
+    // Places within this many rows of either end are counted at once.
+    void setCountedReach(int rows) { countedReach_ = rows; }
+    int countedReach() const { return countedReach_; }
+    // What the rows read so far undergo since the last call: read again (an estimated place
+    // was given or left), moved (an estimated place counted: the rows near `from` move `by`).
+    struct Change {
+        bool readAgain = false;
+        bool estimated = false; // a new estimated place: its count can wait
+        int from = -1;
+        int by = 0;
+    };
+    Change takeChange() const;
+    // Estimated places given so far: one that is still the last has this number.
+    int estimates() const { return estimates_; }
     // Whether the field is the first of the order, ascending.
     bool leads(const QString& field) const;
     // The place of the first row at or after the text in the order, when the field leads the
@@ -113,7 +137,8 @@ private:
     // Opens head + FROM + WHERE + tail over that FROM (the whole one when the smaller fails).
     void openReduced(Query& query, const QString& head, const QString& condition,
                      const QString& tail, const QVariantList& values) const;
-    int countWhere(const QString& condition, const QVariantList& values) const;
+    // At most `limit` rows are counted (0: all of them).
+    int countWhere(const QString& condition, const QVariantList& values, int limit = 0) const;
     void qualifyTerms();
     void groupByJoin();
     const std::vector<Group>& groups() const;
@@ -134,10 +159,13 @@ private:
     std::vector<Range> rangesAfter(const QVariantList& found, const QString& condition,
                                    const QVariantList& values) const;
     std::vector<Range> rangesBefore(const QVariantList& found) const;
+    // The rows of the ranges, counting no further than `limit` (0: all of them).
+    int countRanges(const std::vector<Range>& ranges, int limit) const;
     // A row whose place is known, with the order's values: the rows near it are read from it.
     struct Anchor {
         int place = -1;
         QVariantList found;
+        bool counted = true; // false: the place is an estimate
     };
     // The rows read to reach [first, first + limit) from the anchor.
     int anchorCost(int first, int limit) const;
@@ -162,6 +190,10 @@ private:
     int known_ = -1;
     mutable int total_ = -1;
     mutable Anchor anchor_;
+    mutable Change change_;
+    mutable int estimates_ = 0;
+    int hint_ = -1;
+    int countedReach_ = 20000;
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
     mutable QHash<QString, int> groupOfKey_;

@@ -6,15 +6,23 @@
 #include "platform/db/turkish_text.h"
 #include "platform/ui/number_text.h"
 
+#include <QTimer>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <iterator>
 
 namespace ormo::ui {
 
 namespace {
+
+// A row found far from both ends stands first at an estimated place, and the rows around it are
+// read from it, this far at most; its place is counted when the list is left alone this long,
+// its scroll bar is taken or rows far from it are read, and its rows then move there.
+constexpr int kEstimatedReach = 1000;
+constexpr int kCountAfterMs = 500;
 
 bool sameValue(const QVariant& v, const QVariant& wanted) {
     if (v.isNull())
@@ -174,14 +182,58 @@ void GridModel::readSlice(int slice) const {
 }
 
 const GridModel::Row* GridModel::rowAt(int row) const {
+    if (!source_)
+        return row >= 0 && row < rowCount() ? &rows_[row] : nullptr;
+    // What placing a found row did to the rows held: they are read again around an estimated
+    // place, and once it is counted the rows near it (the current one) move there.
+    auto* self = const_cast<GridModel*>(this);
+    const auto follow = [this, self] {
+        const ormo::db::ListQuery::Change c = source_->takeChange();
+        if (c.readAgain) {
+            slices_.clear();
+            recent_.clear();
+        }
+        if (c.estimated)
+            QTimer::singleShot(kCountAfterMs, self,
+                               [self, from = source_.get(), n = source_->estimates()] {
+                                   if (self->source_.get() != from || from->estimates() != n)
+                                       return;
+                                   try {
+                                       from->countPlace();
+                                   } catch (const std::exception& e) {
+                                       qWarning("%s", e.what());
+                                       return;
+                                   }
+                                   self->rowAt(-1); // follows the count
+                               });
+        if (c.by == 0)
+            return;
+        Q_EMIT self->layoutAboutToBeChanged();
+        QModelIndexList was, now;
+        for (const QModelIndex& i : self->persistentIndexList()) {
+            if (std::abs(i.row() - c.from) > kEstimatedReach + kSliceRows)
+                continue; // reached by its place (the last row, say)
+            was << i;
+            now << self->index(std::clamp(i.row() + c.by, 0, count_ - 1), i.column());
+        }
+        self->changePersistentIndexList(was, now);
+        Q_EMIT self->layoutChanged();
+    };
+    follow();
     if (row < 0 || row >= rowCount())
         return nullptr;
-    if (!source_)
-        return &rows_[row];
     const int slice = row / kSliceRows;
     auto it = slices_.find(slice);
     if (it == slices_.end()) {
         try {
+            const int estimate = source_->lastPlace();
+            if (!source_->placeCounted() &&
+                (slice * kSliceRows + kSliceRows <= estimate - kEstimatedReach ||
+                 slice * kSliceRows > estimate + kEstimatedReach)) {
+                // Rows far from an estimated place are read by their own: it is counted first.
+                source_->countPlace();
+                follow();
+            }
             readSlice(slice);
         } catch (const std::exception& e) {
             // Drawing goes on over the rows it has; the next action meets the error itself.
@@ -231,14 +283,18 @@ int GridModel::findRow(const QString& field, const QVariant& wanted, int near) c
     if (!wanted.isValid() || wanted.isNull())
         return -1;
     if (source_) {
-        // Mostly the row has stayed where it was (a list read again): its slice shows it.
-        if (near >= 0 && near < count_) {
+        // Mostly the row has stayed where it was (a list read again): its slice shows it, when
+        // that is at hand. Otherwise it stands there until its place is counted.
+        const int reach = source_->countedReach();
+        if (near >= 0 && near < count_ &&
+            (slices_.count(near / kSliceRows) > 0 || near < reach || near >= count_ - reach)) {
             const int first = near / kSliceRows * kSliceRows;
             const int last = std::min(first + kSliceRows, count_);
             for (int r = first; r < last; ++r)
                 if (sameValue(value(r, field), wanted))
                     return r;
         }
+        source_->setPlaceHint(near);
         const int place = source_->placeOf(field, wanted);
         if (place < 0)
             return -1;
@@ -267,6 +323,8 @@ int GridModel::findPrefix(const QString& field, const QString& text) const {
         return ormo::db::trUpper(value(r, field).toString()).startsWith(wanted);
     };
     if (source_) {
+        // A search goes on from where the last one stood.
+        source_->setPlaceHint(source_->placeCounted() ? -1 : source_->lastPlace());
         int place = -1;
         if (source_->leads(field)) {
             place = source_->placeAtOrAfter(field, text);
@@ -289,8 +347,10 @@ int GridModel::findPrefix(const QString& field, const QString& text) const {
 }
 
 int GridModel::findInRange(const QString& field, double low, double high) const {
-    if (source_)
+    if (source_) {
+        source_->setPlaceHint(source_->placeCounted() ? -1 : source_->lastPlace());
         return source_->placeWhere(field, QStringLiteral("%1 >= :Gm1 AND %1 < :Gm2"), {low, high});
+    }
     const int f = fieldIndex(field);
     for (size_t r = 0; f >= 0 && r < rows_.size(); ++r) {
         const QVariant& v = rows_[r].values.value(f);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <exception>
 
@@ -76,6 +77,17 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         if (QWidget* editor = indexWidget(currentIndex()))
             closeEditor(editor, QAbstractItemDelegate::NoHint);
+    });
+    // Dragging the scroll bar goes by the rows' places: an estimated one is counted first.
+    connect(verticalScrollBar(), &QAbstractSlider::sliderPressed, this, [this] {
+        if (const ormo::db::ListQuery* source = model_->source()) {
+            try {
+                source->countPlace();
+            } catch (const std::exception& e) {
+                qWarning("%s", e.what());
+            }
+            viewport()->update();
+        }
     });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { Q_EMIT rowActivated(index.row()); });
