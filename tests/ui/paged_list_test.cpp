@@ -151,7 +151,9 @@ TEST_P(PagedListTest, CountsAFarPlaceLaterAndMovesItsRowsThere) {
         for (const Yol yol : {Sorulunca, UzakOkununca, UzakCizilince, Beklenince}) {
             SCOPED_TRACE(std::string(s) + " / " + std::to_string(yol));
             ormo::ui::GridModel m;
-            m.setColumns({{QStringLiteral("Sirano")}});
+            ormo::ui::GridColumn sirano;
+            sirano.field = QStringLiteral("Sirano");
+            m.setColumns({sirano});
             auto k = kaynak(sira);
             k->setCountedReach(300);
             m.open(std::move(k));
