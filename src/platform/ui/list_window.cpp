@@ -102,9 +102,18 @@ ListWindow::ListWindow(WindowHooks& hooks, QWidget* parent)
         if (activateButton_ && buttonActs(activateButton_))
             activateButton_->click();
     });
+    // A click on a title orders the rows read again: their count (each an InnoDB scan of the
+    // whole list on MariaDB) is kept.
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (column >= 0 && column < static_cast<int>(columns_.size()))
-            guarded([&] { sortBy(columns_[column].field); });
+        if (column < 0 || column >= static_cast<int>(columns_.size()))
+            return;
+        const auto it = sortWhitelist_.constFind(columns_[column].field.toLower());
+        if (it == sortWhitelist_.constEnd())
+            return;
+        guarded([&] {
+            order_ = it.value();
+            load(keyField_, currentKey(), qMax(grid_->currentRow(), 0), true);
+        });
     });
     connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (!popup_->isEmpty())
