@@ -1,9 +1,10 @@
 // The shared list model over a table of a million cards (code, Turkish name, date), as the big
 // lists read it: the open to its first screen, Ctrl+End, a sort that keeps the current card
-// (one half-way through the order before) and a search key, each to its screen of rows; once
-// with every place counted at once and once with a place far from both ends counted later, and
-// that later count. One line per step:
-//   <step> <engine> counted_s=… estimated_s=… later_count_s=…
+// (one half-way through the order before) and a search key, each to its screen of rows; once as
+// the lists read them before (every place counted at once, a sort counting the rows again) and
+// once as they read them now (a place far from both ends counted later, a title click keeping
+// the count), and that later count. One line per step:
+//   <step> <engine> before_s=… now_s=… later_count_s=…
 // The table is made once and kept (SQLite: a file under the build folder; MariaDB: a database
 // on the test server). SQLite always; MariaDB when ORMO_TEST_MARIADB_* name the test server.
 // Run by hand: bench/list_place_bench
@@ -117,15 +118,17 @@ struct Adim {
     double sonra = -1; // the place counted later
 };
 
-// The steps over the list with places counted at once (reach 0) or from either end only.
-std::vector<Adim> olc(ormo::db::Connection& c, int erim) {
+// The steps over the list as the lists read it before or now.
+std::vector<Adim> olc(ormo::db::Connection& c, bool simdi) {
     ormo::ui::GridModel m;
     const auto kaynak = [&](const char* sira) {
         auto k = std::make_unique<ormo::db::ListQuery>(c, QStringLiteral("SELECT Kart.* FROM Kart"),
                                                        QString::fromLatin1(sira),
                                                        QStringLiteral("Sirano"));
-        if (erim >= 0)
-            k->setCountedReach(erim);
+        if (!simdi)
+            k->setCountedReach(0);
+        else if (m.source())
+            k->keepCounts(*m.source());
         return k;
     };
     // The screen a view paints around a row.
@@ -178,14 +181,13 @@ std::vector<Adim> olc(ormo::db::Connection& c, int erim) {
 void calistir(bool maria) {
     const std::unique_ptr<ormo::db::Connection> c = baglan(maria);
     // A first pass of each warms the database's cache.
-    olc(*c, 0);
-    olc(*c, -1);
-    const std::vector<Adim> sayili = olc(*c, 0);
-    const std::vector<Adim> tahmini = olc(*c, -1);
-    for (size_t i = 0; i < sayili.size(); ++i)
-        std::printf("%s %s counted_s=%.3f estimated_s=%.3f later_count_s=%.3f\n", sayili[i].ad,
-                    maria ? "MariaDB" : "SQLite", sayili[i].sure, tahmini[i].sure,
-                    tahmini[i].sonra);
+    olc(*c, false);
+    olc(*c, true);
+    const std::vector<Adim> once = olc(*c, false);
+    const std::vector<Adim> simdi = olc(*c, true);
+    for (size_t i = 0; i < once.size(); ++i)
+        std::printf("%s %s before_s=%.3f now_s=%.3f later_count_s=%.3f\n", once[i].ad,
+                    maria ? "MariaDB" : "SQLite", once[i].sure, simdi[i].sure, simdi[i].sonra);
     std::fflush(stdout);
 }
 
