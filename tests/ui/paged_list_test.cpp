@@ -10,11 +10,14 @@
 #include "platform/db/transaction.h"
 #include "platform/db/turkish_text.h"
 #include "platform/ui/grid_model.h"
+#include "platform/ui/grid_view.h"
 #include "support/db/test_backends.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPersistentModelIndex>
+#include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -205,6 +208,50 @@ TEST_P(PagedListTest, CountsAFarPlaceLaterAndMovesItsRowsThere) {
             EXPECT_EQ(simdiki.row(), hedef);
         }
     }
+}
+
+// In a view: taking the scroll bar counts the estimated place and the current row moves with
+// it; Ctrl+End and Ctrl+Home from an estimated place reach the true last and first rows.
+TEST_P(PagedListTest, AViewGoesByTheCountedPlace) {
+    const QString sira = QStringLiteral("Ad");
+    const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+    const int n = static_cast<int>(anahtarlar.size());
+    const int bul = n / 2 + 137;
+    ormo::ui::GridView g;
+    ormo::ui::GridColumn sirano;
+    sirano.field = QStringLiteral("Sirano");
+    g.gridModel().setColumns({sirano});
+    g.resize(300, 400);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    const auto ac = [&](int satir) {
+        auto k = kaynak(sira);
+        k->setCountedReach(300);
+        g.open(std::move(k), QStringLiteral("Sirano"), anahtarlar[satir], 0);
+        g.viewport()->repaint();
+        EXPECT_FALSE(g.gridModel().source()->placeCounted());
+        EXPECT_EQ(g.gridModel().value(g.currentRow(), QStringLiteral("Sirano")).toInt(),
+                  anahtarlar[satir].toInt());
+    };
+    ac(bul);
+    Q_EMIT g.verticalScrollBar()->sliderPressed();
+    g.viewport()->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(g.gridModel().source()->placeCounted());
+    EXPECT_EQ(g.currentRow(), bul);
+    EXPECT_TRUE(g.viewport()->rect().intersects(g.visualRect(g.currentIndex())));
+
+    ac(bul - 50);
+    g.setFocus();
+    QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+    g.viewport()->repaint();
+    EXPECT_EQ(g.currentRow(), n - 1);
+    EXPECT_EQ(g.gridModel().value(n - 1, QStringLiteral("Sirano")).toInt(),
+              anahtarlar[n - 1].toInt());
+    QTest::keyClick(&g, Qt::Key_Home, Qt::ControlModifier);
+    g.viewport()->repaint();
+    EXPECT_EQ(g.currentRow(), 0);
+    EXPECT_EQ(g.gridModel().value(0, QStringLiteral("Sirano")).toInt(), anahtarlar[0].toInt());
 }
 
 TEST_P(PagedListTest, SeeksTypedTextsAndAmountsInTheOrder) {

@@ -9,7 +9,11 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
+#include <algorithm>
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace ormo::ui {
 
@@ -77,6 +81,23 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         if (QWidget* editor = indexWidget(currentIndex()))
             closeEditor(editor, QAbstractItemDelegate::NoHint);
+    });
+    // An estimated place counted moves the current row: the screen it was on moves with it.
+    auto shown = std::make_shared<std::pair<int, int>>(-1, -1); // current and top row before
+    connect(model_, &QAbstractItemModel::layoutAboutToBeChanged, this, [this, shown] {
+        *shown = {currentRow(), rowAt(0)};
+    });
+    connect(model_, &QAbstractItemModel::layoutChanged, this, [this, shown] {
+        const auto [was, top] = *shown;
+        const int now = currentRow();
+        const int page = rowAt(viewport()->height() - 1);
+        if (was < 0 || top < 0 || now == was || was < top || (page >= 0 && was > page))
+            return;
+        const int to = std::clamp(top + now - was, 0, model_->rowCount() - 1);
+        QTimer::singleShot(0, this, [this, to] {
+            if (to < model_->rowCount())
+                scrollTo(model_->index(to, 0), QAbstractItemView::PositionAtTop);
+        });
     });
     // Dragging the scroll bar goes by the rows' places: an estimated one is counted first.
     connect(verticalScrollBar(), &QAbstractSlider::sliderPressed, this, [this] {
