@@ -126,7 +126,10 @@ void genelgidTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Fisbasno"), {QStringLiteral("Fisbasno")})
         .index(QStringLiteral("Kaynak"), {QStringLiteral("Kaynak"), QStringLiteral("Kaynaksira")})
         .index(QStringLiteral("Gidsirano"), {QStringLiteral("Gidsirano")})
-        .index(QStringLiteral("Fisno"), {QStringLiteral("Fisno")})
+        // The expense list's orders, each closed by the key as the list closes it.
+        .index(QStringLiteral("Fisnosira"), {QStringLiteral("Fisno"), QStringLiteral("Sirano")})
+        .retireIndex(QStringLiteral("Fisno"))
+        .index(QStringLiteral("Tarihsira"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
         .index(QStringLiteral("Karsisira"), {QStringLiteral("Karsisira"), QStringLiteral("Tarih")});
 }
 
