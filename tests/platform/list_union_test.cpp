@@ -84,9 +84,10 @@ protected:
 
     static void bagla(ormo::db::Query& q) { q.bind(QStringLiteral("Alt"), 40); }
 
-    std::unique_ptr<ormo::db::ListQuery> liste(const QString& sira) const {
-        return std::make_unique<ormo::db::ListQuery>(*c_, kSecim, sira, QStringLiteral("Satir"),
-                                                     bagla);
+    std::unique_ptr<ormo::db::ListQuery> liste(const QString& sira, double alt = 40) const {
+        return std::make_unique<ormo::db::ListQuery>(
+            *c_, kSecim, sira, QStringLiteral("Satir"),
+            [alt](ormo::db::Query& q) { q.bind(QStringLiteral("Alt"), alt); });
     }
 
     // The union read whole in the order, equal rows by their half.
@@ -115,6 +116,14 @@ protected:
                 std::reverse(part.begin(), part.end());
             out << part;
         }
+        return out;
+    }
+
+    QVariantList firstFieldOfEveryRow(const QString& sql) const {
+        ormo::db::Query q(*c_, sql);
+        QVariantList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.value(0);
         return out;
     }
 
@@ -204,6 +213,26 @@ TEST_P(ListUnionTest, SeeksTypedTextsInTheOrder) {
         ASSERT_GT(s.size(), yer - first);
         EXPECT_EQ(s[yer - first].toInt(), anahtarlar[yer].toInt());
     }
+}
+
+TEST_P(ListUnionTest, AnEmptyHalfLeavesTheOtherOne) {
+    // No invoice reaches the amount: the list is the slips alone, in their order.
+    const QVariantList fisler = firstFieldOfEveryRow(
+        QStringLiteral("SELECT Sirano * 10 + 1 FROM Fis WHERE Tur < 10 ORDER BY Ad, Sirano"));
+    const auto l = liste(QStringLiteral("Ad, Sirano"), 1000);
+    const int n = l->count();
+    ASSERT_EQ(n, fisler.size());
+    const QVariantList son = dilim(*l, (n - 1) / kDilim * kDilim, n);
+    EXPECT_EQ(son.last().toInt(), fisler.last().toInt());
+    EXPECT_EQ(dilim(*l, 0, n).first().toInt(), fisler.first().toInt());
+    EXPECT_EQ(l->placeOf(QStringLiteral("Satir"), fisler[700]), 700);
+    EXPECT_EQ(l->placeOf(QStringLiteral("Satir"), 10), -1); // the invoice left out
+    // Neither half has a row: nothing is found.
+    c_->exec(QStringLiteral("DELETE FROM Fis"));
+    const auto bos = liste(QStringLiteral("Ad, Sirano"), 1000);
+    EXPECT_EQ(bos->count(), 0);
+    EXPECT_EQ(bos->placeAtOrAfter(QStringLiteral("Ad"), QStringLiteral("a")), -1);
+    EXPECT_EQ(bos->placeOf(QStringLiteral("Satir"), 11), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ListUnionTest, ::testing::ValuesIn(testBackends()),

@@ -187,8 +187,9 @@ int ListQuery::unionPlaceAtOrAfter(const QString& text) const {
         before_[h] = {{lead + QStringLiteral(" IS NULL"), {}},
                       {lead + QStringLiteral(" < :Gm1"), {text}}};
         after_[h] = {{lead + QStringLiteral(" >= :Gm1"), {text}}};
-        for (const Range& r : before_[h])
-            place += half.countWhere(r.condition, r.values);
+        place += half.countWhere(QStringLiteral("(") + lead + QStringLiteral(" IS NULL OR ") +
+                                     lead + QStringLiteral(" < :Gm1)"),
+                                 {text});
     }
     if (total_ < 0)
         total_ = count();
