@@ -528,19 +528,8 @@ std::vector<ListQuery::Part> ListQuery::fromAnchor(int first, int limit) const {
         run(before, true, a - last, last - first);
     }
     if (end > a) {
-        Range self;
-        QStringList equal;
-        for (size_t i = 0; i < terms_.size(); ++i) {
-            if (anchor_.found[i].isNull()) {
-                equal << terms_[i].expression + QStringLiteral(" IS NULL");
-            } else {
-                self.values << anchor_.found[i];
-                equal << terms_[i].expression + QStringLiteral(" = :Gm%1").arg(self.values.size());
-            }
-        }
-        self.condition = equal.join(QStringLiteral(" AND "));
         std::vector<Range> after = rangesAfter(anchor_.found, {}, {});
-        after.insert(after.begin(), self);
+        after.insert(after.begin(), equalTo(anchor_.found));
         run(after, false, std::max(first - a, 0), end - std::max(first, a));
     }
     return parts;
@@ -771,6 +760,21 @@ std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found)
         }
     }
     return out;
+}
+
+ListQuery::Range ListQuery::equalTo(const QVariantList& found) const {
+    Range self;
+    QStringList equal;
+    for (size_t i = 0; i < terms_.size(); ++i) {
+        if (found[i].isNull()) {
+            equal << terms_[i].expression + QStringLiteral(" IS NULL");
+        } else {
+            self.values << found[i];
+            equal << terms_[i].expression + QStringLiteral(" = :Gm%1").arg(self.values.size());
+        }
+    }
+    self.condition = equal.join(QStringLiteral(" AND "));
+    return self;
 }
 
 int ListQuery::countAfter(const QVariantList& found, const QString& condition,

@@ -147,6 +147,8 @@ private:
     std::vector<Range> rangesAfter(const QVariantList& found, const QString& condition,
                                    const QVariantList& values) const;
     std::vector<Range> rangesBefore(const QVariantList& found) const;
+    // The rows equal to the found values on every term.
+    Range equalTo(const QVariantList& found) const;
     // A row whose place is known, with the order's values: the rows near it are read from it.
     struct Anchor {
         int place = -1;
@@ -172,7 +174,6 @@ private:
     int unionPlaceAtOrAfter(const QString& text) const;
     // The rows of a half before the found values; `equalToo`: and those equal to them.
     int countBefore(const QVariantList& found, bool equalToo) const;
-    Range equalTo(const QVariantList& found) const;
 
     Connection* connection_;
     QString select_;

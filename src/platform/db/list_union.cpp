@@ -106,21 +106,6 @@ std::vector<ListQuery::Part> ListQuery::unionSlice(int first, int limit, int tot
     return parts;
 }
 
-ListQuery::Range ListQuery::equalTo(const QVariantList& found) const {
-    Range self;
-    QStringList equal;
-    for (size_t i = 0; i < terms_.size(); ++i) {
-        if (found[i].isNull()) {
-            equal << terms_[i].expression + QStringLiteral(" IS NULL");
-        } else {
-            self.values << found[i];
-            equal << terms_[i].expression + QStringLiteral(" = :Gm%1").arg(self.values.size());
-        }
-    }
-    self.condition = equal.join(QStringLiteral(" AND "));
-    return self;
-}
-
 int ListQuery::countBefore(const QVariantList& found, bool equalToo) const {
     int n = 0;
     for (const Range& r : rangesBefore(found))
