@@ -1,6 +1,7 @@
-// The expense list over 200,000 entries (half invoices, half slips) in its default order: the
-// time until its first page can be shown. The list unites two tables, so it is read whole, as
-// the grid reads it. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
+// The expense list over 200,000 entries (half invoices, half slips), read on demand as the grid
+// reads it: the time until its first page can be shown, until its last row (where the window
+// opens) and of a search key in the order by document number. SQLite always; MariaDB when
+// ORMO_TEST_MARIADB_* name a server.
 
 #include "cashbank/genelgid_record.h"
 #include "cashbank/gider_faturalari/gider_listesi.h"
@@ -15,13 +16,14 @@
 #include "bench_support.h"
 #include <QElapsedTimer>
 #include <QTime>
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kKayitSayisi = 200000;
-constexpr int kSayfa = 50;
+constexpr int kDilim = 100; // the grid's slice
 const QDate kIlkGun(2016, 1, 1);
 
 class SirketVeritabani {
@@ -75,34 +77,87 @@ public:
     ormo::db::Connection& baglanti;
 };
 
-void BM_GiderListesiIlkSayfa(benchmark::State& state) {
+// The rows [first, first + 100) as the grid reads them: the parts in turn.
+int dilimOku(const ormo::db::ListQuery& liste, int first, int total) {
+    int n = 0;
+    for (const ormo::db::ListQuery::Part& p :
+         liste.sliceParts(first, std::min(kDilim, total - first), total)) {
+        ormo::db::Query q(liste.connection());
+        liste.openPart(q, p);
+        for (; !q.eof(); q.next())
+            ++n;
+    }
+    return n;
+}
+
+enum class Olcum { IlkSayfa, SonSatir, Arama };
+
+void olc(benchmark::State& state, Olcum olcum) {
     const bool maria = state.range(0) == 1;
     if (maria && !mariaDbAvailable()) {
         state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
         return;
     }
     SirketVeritabani db(maria);
+    const GiderSecimi s = GiderListeSecimi(db.baglanti, {});
     int satir = 0;
+    int toplam = 0;
     for (auto _ : state) {
         QElapsedTimer sure;
         sure.start();
-        const GiderSecimi s = GiderListeSecimi(db.baglanti, {});
-        ormo::db::ListQuery liste(db.baglanti, s.Sql, QStringLiteral("Tarih, Satir"),
+        ormo::db::ListQuery liste(db.baglanti, s.Sql,
+                                  olcum == Olcum::Arama ? QStringLiteral("Fisno, Sirano")
+                                                        : QStringLiteral("Tarih, Sirano"),
                                   QStringLiteral("Satir"),
                                   [&s](ormo::db::Query& q) { s.Bagla(q); });
-        ormo::db::Query q(db.baglanti);
-        liste.openWhole(q);
-        QVariantList sayfa;
-        for (satir = 0; !q.eof(); q.next(), ++satir)
-            if (satir < kSayfa)
-                sayfa << q.value(QStringLiteral("Satir"));
-        benchmark::DoNotOptimize(sayfa);
+        toplam = liste.count();
+        switch (olcum) {
+        case Olcum::IlkSayfa:
+            satir = dilimOku(liste, 0, toplam);
+            break;
+        case Olcum::SonSatir:
+            satir = dilimOku(liste, (toplam - 1) / kDilim * kDilim, toplam);
+            break;
+        case Olcum::Arama: {
+            // The list is open on its last row; then the key is typed.
+            dilimOku(liste, (toplam - 1) / kDilim * kDilim, toplam);
+            sure.restart();
+            const int yer = liste.placeAtOrAfter(QStringLiteral("Fisno"), QStringLiteral("15"));
+            satir = dilimOku(liste, yer / kDilim * kDilim, toplam);
+            break;
+        }
+        }
+        benchmark::DoNotOptimize(satir);
         state.SetIterationTime(static_cast<double>(sure.nsecsElapsed()) / 1e9);
     }
-    state.counters["satir"] = satir;
+    state.counters["satir"] = toplam;
+}
+
+void BM_GiderListesiIlkSayfa(benchmark::State& state) {
+    olc(state, Olcum::IlkSayfa);
+}
+void BM_GiderListesiSonSatir(benchmark::State& state) {
+    olc(state, Olcum::SonSatir);
+}
+void BM_GiderListesiArama(benchmark::State& state) {
+    olc(state, Olcum::Arama);
 }
 
 BENCHMARK(BM_GiderListesiIlkSayfa)
+    ->ArgName("mariadb")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GiderListesiSonSatir)
+    ->ArgName("mariadb")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GiderListesiArama)
     ->ArgName("mariadb")
     ->Arg(0)
     ->Arg(1)

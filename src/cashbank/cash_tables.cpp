@@ -126,7 +126,13 @@ void genelgidTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Fisbasno"), {QStringLiteral("Fisbasno")})
         .index(QStringLiteral("Kaynak"), {QStringLiteral("Kaynak"), QStringLiteral("Kaynaksira")})
         .index(QStringLiteral("Gidsirano"), {QStringLiteral("Gidsirano")})
-        .index(QStringLiteral("Fisno"), {QStringLiteral("Fisno")})
+        // The expense list's orders, each closed by the key as the list closes it; the kind
+        // after them picks the slips from the index alone, when the list counts them.
+        .index(QStringLiteral("Fisnosira"),
+               {QStringLiteral("Fisno"), QStringLiteral("Sirano"), QStringLiteral("Fistip")})
+        .retireIndex(QStringLiteral("Fisno"))
+        .index(QStringLiteral("Tarihsira"),
+               {QStringLiteral("Tarih"), QStringLiteral("Sirano"), QStringLiteral("Fistip")})
         .index(QStringLiteral("Karsisira"), {QStringLiteral("Karsisira"), QStringLiteral("Tarih")});
 }
 

@@ -9,8 +9,11 @@ void GiderTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
         .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
         .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")})
-        .index(QStringLiteral("Fisno"), {QStringLiteral("Fisno")})
-        .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih")})
+        // The expense list's orders, each closed by the key as the list closes it.
+        .index(QStringLiteral("Fisnosira"), {QStringLiteral("Fisno"), QStringLiteral("Sirano")})
+        .retireIndex(QStringLiteral("Fisno"))
+        .index(QStringLiteral("Tarihsira"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
+        .retireIndex(QStringLiteral("Tarih"))
         .index(QStringLiteral("Crharno"), {QStringLiteral("Crharno")})
         .index(QStringLiteral("Kaynak"), {QStringLiteral("Kaynak"), QStringLiteral("Kaynaksira")});
 }

@@ -43,20 +43,26 @@ QString faturaYarisi(ormo::db::Connection& c) {
 }
 
 QString fisYarisi(ormo::db::Connection& c) {
+    // The invoice half's names again: a list reads each half in its order on its own.
     return QStringLiteral(
-               "SELECT Genelgid.Sirano, Genelgid.Tarih, Genelgid.Saat, Genelgid.Fisno, "
-               "Genelgid.Gidsirano, Genelgid.Persirano, Genelgid.Ozkod, Genelgid.Aciklama, "
-               "Genelgid.Bruttutar, 0, Genelgid.Kdvtutari, Genelgid.Isktutar, Genelgid.Miktar, "
-               "Genelgid.Vade, Gidhartip.Kisaadi, Gidertur.Gidkod, Gidertur.Aciklama, "
-               "Kasa.Kasakod, Kasa.Kasaadi, ") +
+               "SELECT Genelgid.Sirano AS Sirano, Genelgid.Tarih AS Tarih, Genelgid.Saat AS "
+               "Saat, Genelgid.Fisno AS Fisno, Genelgid.Gidsirano AS Crsirano, "
+               "Genelgid.Persirano AS Persirano, Genelgid.Ozkod AS Ozkod, Genelgid.Aciklama AS "
+               "Aciklama, Genelgid.Bruttutar AS Aratoplam, 0 AS Vergisongider, "
+               "Genelgid.Kdvtutari AS Kdvtutari, Genelgid.Isktutar AS Isktutar, "
+               "Genelgid.Miktar AS Tutar, Genelgid.Vade AS Vade, Gidhartip.Kisaadi AS Fistip, "
+               "Gidertur.Gidkod AS Kod, Gidertur.Aciklama AS Turack, Kasa.Kasakod AS Kasakod, "
+               "Kasa.Kasaadi AS Kasaadi, ") +
            yevmiyeAlani(c) +
            QStringLiteral(
-               ", Genelgid.Fistip, Genelgid.Kasaharno, 0, 0, Genelgid.Duzelt, "
-               "Genelgid.Referans, Genelgid.Yevmiyeno, Genelgid.Dovkur, Genelgid.Doviz, "
-               "Dovizler.Dovkod, Genelgid.Sirano * 100 + Genelgid.Fistip FROM Genelgid LEFT "
-               "JOIN Gidhartip ON Genelgid.Fistip = Gidhartip.Sirano LEFT JOIN Gidertur ON "
-               "Genelgid.Gidsirano = Gidertur.Sirano LEFT JOIN Kasa ON Genelgid.Kasasira = "
-               "Kasa.Sirano LEFT JOIN Dovizler ON Genelgid.Dovsirano = Dovizler.Sirano") +
+               " AS Yevmiyeno, Genelgid.Fistip AS Tip, Genelgid.Kasaharno AS Kasaharno, 0 AS "
+               "Stopaj, 0 AS Crharno, Genelgid.Duzelt AS Duzelt, Genelgid.Referans AS Keyvalue, "
+               "Genelgid.Yevmiyeno AS Muhfisno, Genelgid.Dovkur AS Dovkur, Genelgid.Doviz AS "
+               "Dovtutar, Dovizler.Dovkod AS Dovkod, Genelgid.Sirano * 100 + Genelgid.Fistip AS "
+               "Satir FROM Genelgid LEFT JOIN Gidhartip ON Genelgid.Fistip = Gidhartip.Sirano "
+               "LEFT JOIN Gidertur ON Genelgid.Gidsirano = Gidertur.Sirano LEFT JOIN Kasa ON "
+               "Genelgid.Kasasira = Kasa.Sirano LEFT JOIN Dovizler ON Genelgid.Dovsirano = "
+               "Dovizler.Sirano") +
            yevmiye(c, QStringLiteral("Genelgid"), QStringLiteral("Yevmiyeno"));
 }
 

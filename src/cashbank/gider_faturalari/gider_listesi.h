@@ -25,8 +25,9 @@ struct GiderFiltresi {
 // One select over the expense invoices and the expense slips (Genelgid rows of kinds below 10;
 // invoice lines show through their header), the same columns in both halves: Satir is a key of
 // its own for the whole list (Sirano * 100 + kind), Tip the kind, Muhfisno the ledger link
-// (0 not posted), Yevmiyeno the voucher's number where the ledger is there. Read whole; the
-// parameters go into Degerler.
+// (0 not posted), Yevmiyeno the voucher's number where the ledger is there. Both halves name
+// every column, so that a list reads each half in its order over the half's indexes (Sirano
+// closes an order within a half); the parameters go into Degerler.
 struct GiderSecimi {
     QString Sql;
     QVariantMap Degerler;

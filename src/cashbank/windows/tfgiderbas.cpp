@@ -53,6 +53,8 @@ const ormo::ui::ColumnSpec kSutunlar[] = {
 };
 
 const QString kSatir = QStringLiteral("Satir");
+const QString kSirano = QStringLiteral("Sirano");
+const QString kTarihSirasi = QStringLiteral("Tarih, Sirano");
 const QString kOdemeIptalEt =
     QStringLiteral("Önce bu gidere ait ödemeyi iptal edin. İptal için hareketin üzerinde farenin "
                    "sağ tuşuna basıp ödemeyi iptal et seçeneğini tıklayın.");
@@ -70,9 +72,13 @@ TFGiderbas::TFGiderbas(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     setScreenName(QStringLiteral("Giderbas"));
     grid()->setObjectName(QStringLiteral("DbGiderbas"));
     addColumns(kSutunlar);
+    // Each order closed by Sirano, the key of either table: the list merges its two tables
+    // each read over its own index.
     for (const ormo::ui::ColumnSpec& s : kSutunlar)
         addSortColumn(QString::fromLatin1(s.field),
-                      QString::fromLatin1(s.field) + QStringLiteral(", Satir"));
+                      QLatin1StringView(s.field) == kSirano
+                          ? kSirano
+                          : QString::fromLatin1(s.field) + QStringLiteral(", ") + kSirano);
     setSearchField(QStringLiteral("Fisno"));
 
     auto* ust = new QHBoxLayout;
@@ -127,7 +133,7 @@ void TFGiderbas::prepare() {
     const GiderSecimi s = GiderListeSecimi(hooks().database(), Filtre);
     setQuery(s.Sql, kSatir, [s](ormo::db::Query& q) { s.Bagla(q); });
     if (currentOrder().isEmpty())
-        setDefaultOrder(QStringLiteral("Tarih, Satir"));
+        setDefaultOrder(kTarihSirasi);
     if (ETip->count() == 0) {
         ormo::db::Query q(hooks().database(), QStringLiteral("SELECT Sirano, Aciklama FROM "
                                                              "Gidhartip WHERE Gidergir = 1 "
@@ -383,7 +389,7 @@ void TFGiderbas::filitre() {
     if (F.exec() != 1)
         return;
     Filtre = F.Filtre;
-    setDefaultOrder(QStringLiteral("Tarih, Satir"));
+    setDefaultOrder(kTarihSirasi);
     GiderListele();
 }
 

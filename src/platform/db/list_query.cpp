@@ -90,6 +90,52 @@ ListQuery::ListQuery(Connection& connection, QString select, const QString& orde
     : connection_(&connection), select_(std::move(select)), keyField_(keyField), order_(order),
       bind_(std::move(bind)) {
     select_ = select_.trimmed();
+    if (!splitUnion(order))
+        parse(order);
+}
+
+ListQuery::ListQuery(Connection& connection, QString select, const QString& order, Binder bind,
+                     Half)
+    : connection_(&connection), select_(std::move(select).trimmed()), order_(order),
+      bind_(std::move(bind)), half_(true) {
+    parse(order);
+}
+
+ListQuery::~ListQuery() = default;
+
+bool ListQuery::splitUnion(const QString& order) {
+    QStringList parts;
+    int start = 0;
+    for (int at = topLevel(select_, QLatin1StringView("UNION")); at >= 0;
+         at = topLevel(select_, QLatin1StringView("UNION"), at + 5)) {
+        const int all = topLevel(select_, QLatin1StringView("ALL"), at + 5);
+        if (all < 0 || !select_.mid(at + 5, all - at - 5).trimmed().isEmpty())
+            return false; // a UNION that merges rows is read whole
+        parts << select_.mid(start, at - start);
+        start = all + 3;
+    }
+    if (parts.isEmpty())
+        return false;
+    parts << select_.mid(start);
+    for (const QString& part : parts)
+        halves_.push_back(
+            std::unique_ptr<ListQuery>(new ListQuery(*connection_, part, order, bind_, Half{})));
+    // Each half names every term of the order, in the same places, and orders its own rows.
+    const std::vector<Term>& first = halves_.front()->terms_;
+    sliced_ = !first.empty();
+    for (const auto& h : halves_) {
+        sliced_ = sliced_ && h->sliced_ && h->terms_.size() == first.size();
+        for (size_t i = 0; sliced_ && i < first.size(); ++i)
+            sliced_ = !h->terms_[i].name.isEmpty() && h->terms_[i].name == first[i].name &&
+                      h->terms_[i].descending == first[i].descending &&
+                      h->aliases_.contains(h->terms_[i].name);
+    }
+    if (!sliced_)
+        halves_.clear();
+    return true;
+}
+
+void ListQuery::parse(const QString& order) {
     const int from = topLevel(select_, QLatin1StringView("FROM"));
     if (!select_.startsWith(QLatin1StringView("SELECT"), Qt::CaseInsensitive) || from < 0) {
         sliced_ = false;
@@ -163,7 +209,8 @@ ListQuery::ListQuery(Connection& connection, QString select, const QString& orde
     }
     findJoins();
     qualifyTerms();
-    groupByJoin();
+    if (!half_)
+        groupByJoin();
     const QString key = keyField_.toLower();
     bool keyed = key.isEmpty();
     for (size_t i = grouped_; i < terms_.size(); ++i)
@@ -325,10 +372,14 @@ void ListQuery::groupByJoin() {
 }
 
 QString ListQuery::ordered(bool reversed, bool byExpression) const {
+    // A number the select gives for a column (a half without it) orders nothing, and an engine
+    // would take it for a column's place.
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     QStringList parts;
     for (const Term& t : terms_)
-        parts << (byExpression ? t.expression : t.sortText) +
-                     (t.descending != reversed ? QStringLiteral(" DESC") : QString());
+        if (!byExpression || !number.match(t.expression.trimmed()).hasMatch())
+            parts << (byExpression ? t.expression : t.sortText) +
+                         (t.descending != reversed ? QStringLiteral(" DESC") : QString());
     return parts.join(QStringLiteral(", "));
 }
 
@@ -351,11 +402,18 @@ void ListQuery::keepCounts(const ListQuery& earlier) {
     if (earlier.total_ >= 0)
         known_ = earlier.total_;
     joinedCounts_ = earlier.joinedCounts_;
+    if (halves_.size() == earlier.halves_.size())
+        for (size_t h = 0; h < halves_.size(); ++h)
+            halves_[h]->keepCounts(*earlier.halves_[h]);
 }
 
 int ListQuery::count() const {
     if (known_ >= 0) {
         total_ = known_;
+        return total_;
+    }
+    if (!halves_.empty()) {
+        total_ = unionCount();
         return total_;
     }
     if (sliced_) {
@@ -373,7 +431,13 @@ int ListQuery::count() const {
 
 QVariantList ListQuery::values(const QString& field) const {
     Query q(*connection_);
-    if (sliced_) {
+    if (!halves_.empty()) {
+        static const QRegularExpression column(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        q.setSql(unionWhole(column.match(field).hasMatch() ? QStringLiteral("Gmbirlesim.") + field
+                                                           : QStringLiteral("NULL")));
+        bindAll(q, {});
+        q.open();
+    } else if (sliced_) {
         q.setSql(QStringLiteral("SELECT ") + fieldExpression(field) + u' ' + from_ + where({}) +
                  QStringLiteral(" ORDER BY ") + ordered(false, true));
         bindAll(q, {});
@@ -389,6 +453,12 @@ QVariantList ListQuery::values(const QString& field) const {
 }
 
 void ListQuery::openWhole(Query& query) const {
+    if (!halves_.empty()) {
+        query.setSql(unionWhole(QStringLiteral("*")));
+        bindAll(query, {});
+        query.open();
+        return;
+    }
     query.setSql(order_.isEmpty() ? select_
                                   : QString(select_ + QStringLiteral(" ORDER BY ") + order_));
     bindAll(query, {});
@@ -396,6 +466,8 @@ void ListQuery::openWhole(Query& query) const {
 }
 
 std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int total) const {
+    if (!halves_.empty())
+        return unionSlice(first, limit, total);
     total_ = total;
     std::vector<Part> parts;
     if (grouped_ == 0) {
@@ -462,19 +534,8 @@ std::vector<ListQuery::Part> ListQuery::fromAnchor(int first, int limit) const {
         run(before, true, a - last, last - first);
     }
     if (end > a) {
-        Range self;
-        QStringList equal;
-        for (size_t i = 0; i < terms_.size(); ++i) {
-            if (anchor_.found[i].isNull()) {
-                equal << terms_[i].expression + QStringLiteral(" IS NULL");
-            } else {
-                self.values << anchor_.found[i];
-                equal << terms_[i].expression + QStringLiteral(" = :Gm%1").arg(self.values.size());
-            }
-        }
-        self.condition = equal.join(QStringLiteral(" AND "));
         std::vector<Range> after = rangesAfter(anchor_.found, {}, {});
-        after.insert(after.begin(), self);
+        after.insert(after.begin(), equalTo(anchor_.found));
         run(after, false, std::max(first - a, 0), end - std::max(first, a));
     }
     return parts;
@@ -718,6 +779,21 @@ int ListQuery::countRanges(const std::vector<Range>& ranges, int limit) const {
     return n;
 }
 
+ListQuery::Range ListQuery::equalTo(const QVariantList& found) const {
+    Range self;
+    QStringList equal;
+    for (size_t i = 0; i < terms_.size(); ++i) {
+        if (found[i].isNull()) {
+            equal << terms_[i].expression + QStringLiteral(" IS NULL");
+        } else {
+            self.values << found[i];
+            equal << terms_[i].expression + QStringLiteral(" = :Gm%1").arg(self.values.size());
+        }
+    }
+    self.condition = equal.join(QStringLiteral(" AND "));
+    return self;
+}
+
 int ListQuery::countAfter(const QVariantList& found, const QString& condition,
                           const QVariantList& values) const {
     // The row and the rows after it.
@@ -789,21 +865,27 @@ ListQuery::Change ListQuery::takeChange() const {
 int ListQuery::placeOf(const QString& field, const QVariant& value) const {
     if (!sliced_ || !value.isValid() || value.isNull())
         return -1;
+    const bool key = field.compare(keyField_, Qt::CaseInsensitive) == 0;
+    if (!halves_.empty())
+        return unionPlaceWhere(field, QStringLiteral("%1 = :Gm1"), {value}, key);
     if (grouped_ > 0 && leads(field))
         return groupPlaceAtOrAfter(value.toString(), true);
-    const bool key = field.compare(keyField_, Qt::CaseInsensitive) == 0;
     if (grouped_ > 0)
         return groupPlaceOf(fieldExpression(field) + QStringLiteral(" = :Gm1"), {value}, key);
     return placeOfFirst(fieldExpression(field) + QStringLiteral(" = :Gm1"), {value}, key);
 }
 
 bool ListQuery::leads(const QString& field) const {
+    if (!halves_.empty())
+        return halves_.front()->leads(field);
     return sliced_ && !terms_.empty() && !terms_[0].descending && terms_[0].name == field.toLower();
 }
 
 int ListQuery::placeAtOrAfter(const QString& field, const QString& text) const {
     if (!leads(field))
         return -1;
+    if (!halves_.empty())
+        return unionPlaceAtOrAfter(text);
     if (grouped_ > 0)
         return groupPlaceAtOrAfter(text, false);
     return placeOfFirst(terms_[0].expression + QStringLiteral(" >= :Gm1"), {text});
@@ -811,6 +893,8 @@ int ListQuery::placeAtOrAfter(const QString& field, const QString& text) const {
 
 int ListQuery::placeWhere(const QString& field, const QString& condition,
                           const QVariantList& values) const {
+    if (!halves_.empty())
+        return sliced_ ? unionPlaceWhere(field, condition, values, false) : -1;
     const QString expression = fieldExpression(field);
     if (!sliced_ || expression.compare(QLatin1StringView("NULL"), Qt::CaseInsensitive) == 0)
         return -1; // a column the select gives as NULL meets no condition

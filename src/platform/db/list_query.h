@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ormo::db {
@@ -24,6 +25,13 @@ class Query;
 // account; the list then keeps a directory of those groups (their leading values and row
 // counts, one grouped read), and reads each slice as rows of one group in the order of the
 // first table, where an index over the joining column and the rest of the order serves it.
+//
+// Selects united by UNION ALL (the halves: the same columns, each naming every term of the
+// order as a column or an alias) are read in slices too. Each half is ordered on its own, over
+// its own indexes; the order must be total within each half (the window closes it by a column
+// unique in each half), and among equal rows an earlier half comes first. A slice unites the
+// few rows each half can give to it, each half read in its order with a LIMIT, and the database
+// orders and cuts those; counts and places are the halves' own, added.
 class ListQuery {
 public:
     using Binder = std::function<void(Query&)>;
@@ -42,6 +50,7 @@ public:
 
     ListQuery(Connection& connection, QString select, const QString& order, const QString& keyField,
               Binder bind = {});
+    ~ListQuery();
 
     Connection& connection() const { return *connection_; }
     // A select that groups or merges rows is read whole: its count and places cannot be
@@ -99,6 +108,10 @@ public:
                    const QVariantList& values) const;
 
 private:
+    // One half of a union: ordered as written, neither closed by the key nor grouped.
+    struct Half {};
+    ListQuery(Connection& connection, QString select, const QString& order, Binder bind, Half);
+    void parse(const QString& order);
     // A table joined to the first one on its key: "JOIN T ON First.x = T.key".
     struct Join {
         QString table;
@@ -161,6 +174,8 @@ private:
     std::vector<Range> rangesBefore(const QVariantList& found) const;
     // The rows of the ranges, counting no further than `limit` (0: all of them).
     int countRanges(const std::vector<Range>& ranges, int limit) const;
+    // The rows equal to the found values on every term.
+    Range equalTo(const QVariantList& found) const;
     // A row whose place is known, with the order's values: the rows near it are read from it.
     struct Anchor {
         int place = -1;
@@ -170,6 +185,23 @@ private:
     // The rows read to reach [first, first + limit) from the anchor.
     int anchorCost(int first, int limit) const;
     std::vector<Part> fromAnchor(int first, int limit) const;
+
+    // The union of halves (list_union.cpp).
+    bool splitUnion(const QString& order);
+    int unionCount() const;
+    QString unionOrder(bool reversed) const;
+    // Half h's rows meeting the condition, in its order, `limit` of them (0: all), with the
+    // half's number as Gmyari; the condition's :GmN are numbered on from `values`.
+    QString unionArm(size_t h, const Range& range, bool reversed, int limit,
+                     QVariantList& values) const;
+    QString unionWhole(const QString& columns) const;
+    std::vector<Part> unionSlice(int first, int limit, int total) const;
+    // The union's place of the first row that the per-half conditions find (-1: none).
+    int unionPlaceWhere(const QString& field, const QString& condition, const QVariantList& values,
+                        bool single) const;
+    int unionPlaceAtOrAfter(const QString& text) const;
+    // The rows of a half before the found values; `equalToo`: and those equal to them.
+    int countBefore(const QVariantList& found, bool equalToo) const;
 
     Connection* connection_;
     QString select_;
@@ -199,6 +231,12 @@ private:
     mutable QHash<QString, int> groupOfKey_;
     // The rows of each value of a joining column, by the column (lower-cased).
     mutable QHash<QString, QHash<QString, int>> joinedCounts_;
+    bool half_ = false;
+    std::vector<std::unique_ptr<ListQuery>> halves_;
+    // Around the union's anchor (anchor_.place), per half: the ranges of its rows before the
+    // anchor and those at or after it.
+    mutable std::vector<std::vector<Range>> before_;
+    mutable std::vector<std::vector<Range>> after_;
 };
 
 } // namespace ormo::db

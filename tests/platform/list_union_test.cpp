@@ -1,0 +1,241 @@
+// A list over two tables united by UNION ALL, read in slices, shows the rows of the same union
+// read whole, in the same places: in orders by a column, by an alias of a looked-up table, by a
+// column one half gives as a number, descending; at its ends, around a found key, and where a
+// typed text is sought. Equal rows of the two halves (the same key and values) stand in the
+// order of the halves.
+
+#include "platform/db/connection.h"
+#include "platform/db/list_query.h"
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "platform/db/turkish_text.h"
+#include "support/db/test_backends.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr int kSatir = 1500;
+constexpr int kDilim = 100;
+
+// Fatura's rows, and Fis's of kinds below 10; Satir the key of the union, Yari the half.
+const QString kSecim = QStringLiteral(
+    "SELECT Fatura.Sirano AS Sirano, Fatura.Tarih AS Tarih, Fatura.Ad AS Ad, Fatura.Tutar AS "
+    "Tutar, Grup.Adi AS Grupadi, Fatura.Ek AS Ek, 0 AS Yari, Fatura.Sirano * 10 AS Satir FROM "
+    "Fatura LEFT JOIN Grup ON Fatura.Grup = Grup.Sirano WHERE Fatura.Tutar >= :Alt UNION ALL "
+    "SELECT Fis.Sirano AS Sirano, Fis.Tarih AS Tarih, Fis.Ad AS Ad, Fis.Miktar AS Tutar, "
+    "Grup.Adi AS Grupadi, 0 AS Ek, 1 AS Yari, Fis.Sirano * 10 + 1 AS Satir FROM Fis LEFT JOIN "
+    "Grup ON Fis.Grup = Grup.Sirano WHERE Fis.Tur < 10");
+
+class ListUnionTest : public ::testing::TestWithParam<TestBackend> {
+protected:
+    void SetUp() override {
+        ORMO_REQUIRE_BACKEND(GetParam());
+        db_ = std::make_unique<TestDatabase>(GetParam());
+        c_ = db_->connect();
+        for (const char* ad : {"Fatura", "Fis"}) {
+            ormo::db::TableDef t;
+            t.name = QString::fromLatin1(ad);
+            t.integer(QStringLiteral("Sirano"))
+                .date(QStringLiteral("Tarih"))
+                .text(QStringLiteral("Ad"), 30)
+                .real(QString::fromLatin1(t.name == u"Fis" ? "Miktar" : "Tutar"))
+                .integer(QStringLiteral("Grup"))
+                .integer(QString::fromLatin1(t.name == u"Fis" ? "Tur" : "Ek"))
+                .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
+                .index(QStringLiteral("Ad"), {QStringLiteral("Ad"), QStringLiteral("Sirano")});
+            ormo::db::createTable(*c_, t);
+        }
+        ormo::db::TableDef grup;
+        grup.name = QStringLiteral("Grup");
+        grup.integer(QStringLiteral("Sirano")).text(QStringLiteral("Adi"), 20);
+        ormo::db::createTable(*c_, grup);
+        const char* const heceler[] = {"çam", "Çilek", "ılık", "Irmak", "iğne", "İnci", "şeker",
+                                       "Su",  "öykü",  "Ozan", "üzüm",  "Uzun", "ağaç", "Zeytin"};
+        ormo::db::Transaction t(*c_);
+        for (int g = 1; g <= 4; ++g)
+            c_->exec(QStringLiteral("INSERT INTO Grup (Sirano, Adi) VALUES (:S, :A)"),
+                     {{QStringLiteral("S"), g},
+                      {QStringLiteral("A"), QString::fromUtf8(heceler[g * 3])}});
+        ormo::db::Query fatura(*c_, QStringLiteral("INSERT INTO Fatura (Sirano, Tarih, Ad, Tutar, "
+                                                   "Grup, Ek) VALUES (:S, :D, :A, :T, :G, :E)"));
+        ormo::db::Query fis(*c_, QStringLiteral("INSERT INTO Fis (Sirano, Tarih, Ad, Miktar, "
+                                                "Grup, Tur) VALUES (:S, :D, :A, :T, :G, :E)"));
+        for (int i = 1; i <= kSatir; ++i) {
+            // The same keys, days and names in both tables: rows equal but for their half.
+            const QString ad =
+                QString::fromUtf8(heceler[(i * 7) % 14]) + u' ' + QString::number(i % 5);
+            for (ormo::db::Query* q : {&fatura, &fis}) {
+                const bool f = q == &fatura;
+                q->bind(QStringLiteral("S"), i)
+                    .bind(QStringLiteral("D"), 45000 + (f ? i : i * 3) % 60)
+                    .bind(QStringLiteral("A"), i % 89 == 0 ? QVariant() : QVariant(ad))
+                    .bind(QStringLiteral("T"), (i * 37) % 400 + 0.5)
+                    .bind(QStringLiteral("G"), i % 5) // 0 has no group: its name is NULL
+                    .bind(QStringLiteral("E"), f ? i % 7 : (i % 4 == 0 ? 10 : i % 3));
+                q->execSql();
+            }
+        }
+        t.commit();
+    }
+
+    static void bagla(ormo::db::Query& q) { q.bind(QStringLiteral("Alt"), 40); }
+
+    std::unique_ptr<ormo::db::ListQuery> liste(const QString& sira, double alt = 40) const {
+        return std::make_unique<ormo::db::ListQuery>(
+            *c_, kSecim, sira, QStringLiteral("Satir"),
+            [alt](ormo::db::Query& q) { q.bind(QStringLiteral("Alt"), alt); });
+    }
+
+    // The union read whole in the order, equal rows by their half.
+    QVariantList butun(const QString& sira, const QString& alan) const {
+        ormo::db::Query q(*c_, QStringLiteral("SELECT * FROM (") + kSecim +
+                                   QStringLiteral(") Hepsi ORDER BY ") + sira +
+                                   QStringLiteral(", Yari"));
+        bagla(q);
+        QVariantList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.value(alan);
+        return out;
+    }
+
+    // The keys of the rows [first, first + kDilim), read as the grid reads a slice.
+    static QVariantList dilim(const ormo::db::ListQuery& l, int first, int total) {
+        QVariantList out;
+        for (const ormo::db::ListQuery::Part& p :
+             l.sliceParts(first, std::min(kDilim, total - first), total)) {
+            ormo::db::Query q(l.connection());
+            l.openPart(q, p);
+            QVariantList part;
+            for (; !q.eof(); q.next())
+                part << q.value(QStringLiteral("Satir"));
+            if (p.reversed)
+                std::reverse(part.begin(), part.end());
+            out << part;
+        }
+        return out;
+    }
+
+    QVariantList firstFieldOfEveryRow(const QString& sql) const {
+        ormo::db::Query q(*c_, sql);
+        QVariantList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.value(0);
+        return out;
+    }
+
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<ormo::db::Connection> c_;
+};
+
+const char* const kSiralar[] = {"Tarih, Sirano", "Ad, Sirano", "Tutar DESC, Sirano",
+                                "Grupadi, Sirano", "Ek, Sirano"};
+
+TEST_P(ListUnionTest, ShowsEveryRowWhereTheWholeReadHasIt) {
+    for (const char* s : kSiralar) {
+        const QString sira = QString::fromLatin1(s);
+        SCOPED_TRACE(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Satir"));
+        ASSERT_GT(anahtarlar.size(), 2000);
+        const auto l = liste(sira);
+        ASSERT_TRUE(l->canSlice());
+        const int n = l->count();
+        ASSERT_EQ(n, anahtarlar.size());
+        // From the end first, as a list that opens on its last row.
+        for (int first = (n - 1) / kDilim * kDilim; first >= 0; first -= kDilim) {
+            const QVariantList d = dilim(*l, first, n);
+            ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first;
+            for (qsizetype r = 0; r < d.size(); ++r)
+                ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt()) << first + r;
+        }
+        // A key sought anywhere is where the whole read has it, and so are the rows about it.
+        for (const int bul : {n / 2 + 37, 1234, 5}) {
+            const auto k = liste(sira);
+            k->count();
+            ASSERT_EQ(k->placeOf(QStringLiteral("Satir"), anahtarlar[bul]), bul);
+            for (int first = bul / kDilim * kDilim - 2 * kDilim; first < bul + 2 * kDilim;
+                 first += kDilim) {
+                if (first < 0 || first >= n)
+                    continue;
+                const QVariantList d = dilim(*k, first, n);
+                for (qsizetype r = 0; r < d.size(); ++r)
+                    ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt()) << bul << ' ' << first;
+            }
+        }
+        EXPECT_EQ(l->placeOf(QStringLiteral("Satir"), 7), -1);
+        const QVariantList hepsi = l->values(QStringLiteral("Satir"));
+        ASSERT_EQ(hepsi.size(), anahtarlar.size());
+        for (qsizetype r = 0; r < hepsi.size(); r += 97)
+            EXPECT_EQ(hepsi[r].toInt(), anahtarlar[r].toInt()) << r;
+    }
+}
+
+TEST_P(ListUnionTest, SeeksTypedTextsInTheOrder) {
+    struct Durum {
+        const char* sira;
+        const char* metin;
+    };
+    // Over the leading column its index finds it; in another order the rows are walked.
+    const Durum durumlar[] = {{"Ad, Sirano", "ç"},   {"Ad, Sirano", "IRM"},
+                              {"Ad, Sirano", "ı"},   {"Ad, Sirano", "ZEYTİN 4"},
+                              {"Ad, Sirano", "yok"}, {"Tarih, Sirano", "Su 3"},
+                              {"Tarih, Sirano", "i"}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.sira) + " / " + d.metin);
+        const QString sira = QString::fromLatin1(d.sira);
+        const QString metin = QString::fromUtf8(d.metin);
+        const QVariantList adlar = butun(sira, QStringLiteral("Ad"));
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Satir"));
+        int beklenen = -1;
+        for (int r = 0; r < adlar.size() && beklenen < 0; ++r)
+            if (ormo::db::trUpper(adlar[r].toString()).startsWith(ormo::db::trUpper(metin)))
+                beklenen = r;
+        const auto l = liste(sira);
+        const int n = l->count();
+        const int yer =
+            l->leads(QStringLiteral("Ad"))
+                ? l->placeAtOrAfter(QStringLiteral("Ad"), metin)
+                : l->placeWhere(QStringLiteral("Ad"), QStringLiteral("%1 LIKE :Gm1 ESCAPE '!'"),
+                                {QVariant(QString(metin + u'%'))});
+        if (beklenen < 0) {
+            // Past every row, or at a row that does not begin with it.
+            EXPECT_TRUE(
+                yer < 0 ||
+                !ormo::db::trUpper(adlar[yer].toString()).startsWith(ormo::db::trUpper(metin)));
+            continue;
+        }
+        ASSERT_EQ(yer, beklenen);
+        const int first = yer / kDilim * kDilim;
+        const QVariantList s = dilim(*l, first, n);
+        ASSERT_GT(s.size(), yer - first);
+        EXPECT_EQ(s[yer - first].toInt(), anahtarlar[yer].toInt());
+    }
+}
+
+TEST_P(ListUnionTest, AnEmptyHalfLeavesTheOtherOne) {
+    // No invoice reaches the amount: the list is the slips alone, in their order.
+    const QVariantList fisler = firstFieldOfEveryRow(
+        QStringLiteral("SELECT Sirano * 10 + 1 FROM Fis WHERE Tur < 10 ORDER BY Ad, Sirano"));
+    const auto l = liste(QStringLiteral("Ad, Sirano"), 1000);
+    const int n = l->count();
+    ASSERT_EQ(n, fisler.size());
+    const QVariantList son = dilim(*l, (n - 1) / kDilim * kDilim, n);
+    EXPECT_EQ(son.last().toInt(), fisler.last().toInt());
+    EXPECT_EQ(dilim(*l, 0, n).first().toInt(), fisler.first().toInt());
+    EXPECT_EQ(l->placeOf(QStringLiteral("Satir"), fisler[700]), 700);
+    EXPECT_EQ(l->placeOf(QStringLiteral("Satir"), 10), -1); // the invoice left out
+    // Neither half has a row: nothing is found.
+    c_->exec(QStringLiteral("DELETE FROM Fis"));
+    const auto bos = liste(QStringLiteral("Ad, Sirano"), 1000);
+    EXPECT_EQ(bos->count(), 0);
+    EXPECT_EQ(bos->placeAtOrAfter(QStringLiteral("Ad"), QStringLiteral("a")), -1);
+    EXPECT_EQ(bos->placeOf(QStringLiteral("Satir"), 11), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ListUnionTest, ::testing::ValuesIn(testBackends()),
+                         [](const auto& info) { return backendName(info.param); });
+
+} // namespace
