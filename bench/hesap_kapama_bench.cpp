@@ -1,6 +1,7 @@
 // The rebuild of one account's closing rows ("Yenile") from 10,000 documents: 4,000 invoices,
-// 4,000 movements and 2,000 cheques, among the documents of 20 other accounts. SQLite always;
-// MariaDB when ORMO_TEST_MARIADB_* name a server.
+// 4,000 movements and 2,000 cheques, among the documents of 20 other accounts; the account's
+// rows all closed, missing, or all differing from their documents. SQLite always; MariaDB
+// when ORMO_TEST_MARIADB_* name a server.
 
 #include "accounts/hesap_kapama_yenile.h"
 #include "platform/db/connection.h"
@@ -75,6 +76,27 @@ public:
     ormo::db::Connection& baglanti;
 };
 
+// What stands before each rebuild, argument 1 of the benchmark: 0 every row closed (the
+// rebuild reopens them), 1 no rows yet (the first rebuild writes all of them), 2 every row
+// differing from its document.
+void hazirla(ormo::db::Connection& c, int durum) {
+    ormo::db::Transaction t(c);
+    if (durum == 0) {
+        c.exec(QStringLiteral("UPDATE Heskapat SET Kapanan = Miktar WHERE Crsirano = 1 AND "
+                              "Calisma = 2"));
+        c.exec(QStringLiteral("UPDATE Heskapat SET Kapatan = Miktar WHERE Crsirano = 1 AND "
+                              "Calisma = 1"));
+        c.exec(QStringLiteral("UPDATE Fatura SET Kapanan = Ftutar, Kapanmis = 'K' WHERE "
+                              "Crsirano = 1"));
+        c.exec(QStringLiteral("UPDATE Cek SET Kapaniade = Ctutar WHERE Ccrsirano = 1"));
+    } else if (durum == 1) {
+        c.exec(QStringLiteral("DELETE FROM Heskapat WHERE Crsirano = 1"));
+    } else {
+        c.exec(QStringLiteral("UPDATE Heskapat SET Belgeno = 'X' WHERE Crsirano = 1"));
+    }
+    t.commit();
+}
+
 void BM_HesapKapamaYenile(benchmark::State& state) {
     const bool maria = state.range(0) == 1;
     if (maria && !mariaDbAvailable()) {
@@ -82,14 +104,23 @@ void BM_HesapKapamaYenile(benchmark::State& state) {
         return;
     }
     SirketVeritabani db(maria);
-    for (auto _ : state)
+    HesapKapamaYenile(db.baglanti, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        hazirla(db.baglanti, static_cast<int>(state.range(1)));
+        state.ResumeTiming();
         HesapKapamaYenile(db.baglanti, 1);
+    }
     state.counters["belge"] = kFatura + kHareket + kCek;
 }
 
 } // namespace
 
-BENCHMARK(BM_HesapKapamaYenile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HesapKapamaYenile)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgNames({"maria", "durum"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv);

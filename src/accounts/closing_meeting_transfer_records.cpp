@@ -167,6 +167,20 @@ void HeskapatTopluEkle(ormo::db::Query& Deyim, std::span<const HesKapat> Kayitla
     kapatmalar().insertMany(Deyim, Kayitlar);
 }
 
+QString HeskapatAnahtarliTopluEkleSql(int Satir) {
+    return ormo::db::insertStatement(kapatmalar().name(), ormo::db::columnNames(kapatmaAlanlari()),
+                                     {}, {}, Satir);
+}
+
+void HeskapatAnahtarliTopluEkle(ormo::db::Query& Deyim, std::span<const HesKapat> Kayitlar) {
+    Deyim.close();
+    for (size_t i = 0; i < Kayitlar.size(); ++i)
+        ormo::db::bindFields(Deyim, kapatmaAlanlari(), Kayitlar[i],
+                             Kayitlar.size() > 1 ? u'_' + QString::number(i) : QString());
+    Deyim.execSql();
+    Deyim.close();
+}
+
 QString HeskapatDuzeltSql() {
     return kapatmalar().updateSql();
 }

@@ -122,6 +122,9 @@ QString HeskapatEkleSql();
 // read back.
 QString HeskapatTopluEkleSql(int Satir);
 void HeskapatTopluEkle(ormo::db::Query& Deyim, std::span<const HesKapat> Kayitlar);
+// The same with each row's own Sirano, for rows written again under the key they had.
+QString HeskapatAnahtarliTopluEkleSql(int Satir);
+void HeskapatAnahtarliTopluEkle(ormo::db::Query& Deyim, std::span<const HesKapat> Kayitlar);
 QString HeskapatDuzeltSql();
 
 void CarigorusmeTemizle(CariGorusme& Kayit);

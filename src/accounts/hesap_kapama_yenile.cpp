@@ -4,8 +4,11 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
+#include "platform/db/serial_date.h"
 
-#include <set>
+#include <algorithm>
+#include <map>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -14,25 +17,106 @@ using ormo::db::Query;
 
 namespace {
 
-// One rebuild: the statements prepared once, each document written through yaz(). New rows
-// wait and go kTopluSatir to a statement: an account of ten thousand documents would otherwise
-// pay ten thousand round trips to a server.
+using Anahtar = std::tuple<int, int, int>; // Tip, Belgesira, Calisma
+
+// One of the account's rows as stored, as the rebuild compares it with what it would write.
+struct Saklanan {
+    int Sirano = 0;
+    QVariant Tipprompt, Belgeno, Tarih, Miktar, Islemtarih;
+    bool Kullanildi = false;
+};
+
+bool ayniMetin(const QVariant& Saklanan, const QString& Yeni) {
+    if (Saklanan.isNull())
+        return Yeni.isNull();
+    return !Yeni.isNull() && Saklanan.toString() == Yeni;
+}
+
+bool ayniSayi(const QVariant& Saklanan, double Yeni) {
+    return !Saklanan.isNull() && Saklanan.toDouble() == Yeni;
+}
+
+// A select's columns by position, found once: a look-up by name builds the whole row each
+// time, which ten thousand documents feel.
+class Sutunlar {
+public:
+    Sutunlar(const Query& q, std::initializer_list<const char*> Adlar) : q_(q) {
+        for (const char* ad : Adlar) {
+            int yer = -1;
+            for (int i = 0; i < q.fieldCount() && yer < 0; ++i)
+                if (q.fieldName(i).compare(QLatin1String(ad), Qt::CaseInsensitive) == 0)
+                    yer = i;
+            yerler_.push_back(yer);
+        }
+    }
+    QVariant deger(int i) const { return q_.value(yerler_[i]); }
+    int sayi(int i) const {
+        const QVariant v = deger(i);
+        return v.isNull() ? 0 : static_cast<int>(v.toLongLong());
+    }
+    double tutar(int i) const {
+        const QVariant v = deger(i);
+        return v.isNull() ? 0.0 : v.toDouble();
+    }
+    QString metin(int i) const {
+        const QVariant v = deger(i);
+        return v.isNull() ? QString() : v.toString();
+    }
+    QDateTime tarih(int i) const { return ormo::db::dateTimeFromSerial(tutar(i)); }
+
+private:
+    const Query& q_;
+    std::vector<int> yerler_;
+};
+
+// Exactly what the write would store; any doubt counts as a change.
+bool degismedi(const Saklanan& s, const HesKapat& k) {
+    return ayniMetin(s.Tipprompt, k.Tipprompt) && ayniMetin(s.Belgeno, k.Belgeno) &&
+           ayniSayi(s.Tarih, ormo::db::toSerial(k.Tarih)) && ayniSayi(s.Miktar, k.Miktar) &&
+           ayniSayi(s.Islemtarih, ormo::db::toSerial(k.Islemtarih));
+}
+
+// One rebuild. Every document gives the values of its row; which row takes them is settled
+// the first time its key (Tip, Belgesira, Calisma) comes up: a row another account holds is
+// taken over, else the account's own row is kept, else a new one is added. Nothing is written
+// until every kind is read, and then only what differs: a rebuild of an account whose rows
+// are in step with its documents costs the reads and the reopening of its closings, and what
+// is written goes kTopluSatir rows to a statement.
 class Yenileme {
 public:
-    Yenileme(Connection& c, int Crsirano)
-        : c_(c), crsirano_(Crsirano), bul_(c), ekle_(c, HeskapatTopluEkleSql(kTopluSatir)),
-          duzelt_(c, HeskapatDuzeltSql()) {
-        bul_.setSql(QStringLiteral("SELECT Sirano FROM Heskapat WHERE Tip = :Tip AND Belgesira "
-                                   "= :Belgesira AND Calisma = :Calisma ORDER BY Sirano"));
-    }
+    Yenileme(Connection& c, int Crsirano) : c_(c), crsirano_(Crsirano) {}
 
+    // Reopens the account's rows and invoices and reads the rows as they stand.
     void sifirla() {
         const QVariantMap p{{QStringLiteral("C"), crsirano_}};
-        c_.exec(QStringLiteral("DELETE FROM Heskapat WHERE Crsirano = :C"), p);
+        c_.exec(QStringLiteral("UPDATE Heskapat SET Kapanan = 0, Kapatan = 0 WHERE Crsirano = :C "
+                               "AND (Kapanan IS NULL OR Kapanan <> 0 OR Kapatan IS NULL OR "
+                               "Kapatan <> 0)"),
+                p);
         for (const char* tablo : {"Fatura", "Fateski"})
             c_.exec(QStringLiteral("UPDATE %1 SET Kapanmis = '', Kapanan = 0 WHERE Crsirano = :C")
                         .arg(QLatin1String(tablo)),
                     p);
+        Query q(c_, QStringLiteral("SELECT Sirano, Tip, Belgesira, Calisma, Tipprompt, Belgeno, "
+                                   "Tarih, Miktar, Islemtarih FROM Heskapat WHERE Crsirano = :C "
+                                   "ORDER BY Sirano"));
+        q.bind(QStringLiteral("C"), crsirano_);
+        q.open();
+        if (q.eof())
+            return;
+        const Sutunlar d(q, {"Sirano", "Tip", "Belgesira", "Calisma", "Tipprompt", "Belgeno",
+                             "Tarih", "Miktar", "Islemtarih"});
+        for (; !q.eof(); q.next()) {
+            const Saklanan s{.Sirano = d.sayi(0),
+                             .Tipprompt = d.deger(4),
+                             .Belgeno = d.deger(5),
+                             .Tarih = d.deger(6),
+                             .Miktar = d.deger(7),
+                             .Islemtarih = d.deger(8)};
+            // A second row of the same document goes: the first one stands for it.
+            if (!kendi_.try_emplace(Anahtar{d.sayi(1), d.sayi(2), d.sayi(3)}, s).second)
+                silinecek_.push_back(s.Sirano);
+        }
     }
     void cekleriAc() {
         c_.exec(QStringLiteral("UPDATE Cek SET Kapaniade = 0 WHERE Ccrsirano = :C"),
@@ -55,61 +139,89 @@ public:
     void virmanlar() {
         Query q(c_, QStringLiteral("SELECT Sirano, Virmanno AS Belgeno, Vtarih AS Tarih, Vmiktar "
                                    "AS Miktar, Vtarih AS Islemtarih, Valinan, Vverilen, "
-                                   "Vcrhar1, Vcrhar2 FROM Crvirman WHERE Valinan = :C OR "
-                                   "Vverilen = :C"));
-        q.bind(QStringLiteral("C"), crsirano_);
+                                   "Vcrhar1, Vcrhar2, %1 AS Baska1, %2 AS Baska2 FROM Crvirman "
+                                   "WHERE Valinan = :C OR Vverilen = :C")
+                        .arg(baskasininSatiri(QStringLiteral("Vcrhar1"), QStringLiteral("1")),
+                             baskasininSatiri(QStringLiteral("Vcrhar2"), QStringLiteral("2"))));
+        q.bind(QStringLiteral("C"), crsirano_).bind(QStringLiteral("Tip"), kVirman);
         q.open();
+        if (q.eof())
+            return;
+        const Sutunlar d(q, {"Belgeno", "Tarih", "Miktar", "Islemtarih", "Valinan", "Vverilen",
+                             "Vcrhar1", "Vcrhar2", "Baska1", "Baska2"});
         for (; !q.eof(); q.next()) {
-            if (q.asInt(QStringLiteral("Valinan")) == crsirano_)
-                yaz(kVirman, 1, QStringLiteral("Alınan Virman"), q,
-                    q.asInt(QStringLiteral("Vcrhar1")));
-            if (q.asInt(QStringLiteral("Vverilen")) == crsirano_)
-                yaz(kVirman, 2, QStringLiteral("Verilen Virman"), q,
-                    q.asInt(QStringLiteral("Vcrhar2")));
+            if (d.sayi(4) == crsirano_)
+                ekle(kVirman, 1, QStringLiteral("Alınan Virman"), d, d.sayi(6), d.deger(8));
+            if (d.sayi(5) == crsirano_)
+                ekle(kVirman, 2, QStringLiteral("Verilen Virman"), d, d.sayi(7), d.deger(9));
         }
     }
 
-    // The rows still waiting, before anything reads the table again.
-    void yazBekleyenleri() {
-        if (bekleyen_.empty())
-            return;
-        if (static_cast<int>(bekleyen_.size()) == kTopluSatir) {
-            HeskapatTopluEkle(ekle_, bekleyen_);
-        } else {
-            Query kalan(c_, HeskapatTopluEkleSql(static_cast<int>(bekleyen_.size())));
-            HeskapatTopluEkle(kalan, bekleyen_);
+    // The rows the documents left without one go, and those that differ from their document;
+    // these come back under their own keys, then the new rows follow, kTopluSatir to a
+    // statement: no round trip per row.
+    void yaz() {
+        for (const auto& [a, s] : kendi_)
+            if (!s.Kullanildi)
+                silinecek_.push_back(s.Sirano);
+        std::vector<HesKapat> yeniden, yeni;
+        for (const Yazilacak& y : yazilacak_) {
+            if (y.Kayit.Yazmodu == 1) {
+                yeni.push_back(y.Kayit);
+            } else if (!y.Kendi || !degismedi(*y.Kendi, y.Kayit)) {
+                silinecek_.push_back(y.Kayit.Sirano);
+                yeniden.push_back(y.Kayit);
+            }
         }
-        bekleyen_.clear();
-        bekleyenAnahtar_.clear();
+        sil();
+        parcaParca(yeniden, HeskapatAnahtarliTopluEkleSql, HeskapatAnahtarliTopluEkle);
+        parcaParca(yeni, HeskapatTopluEkleSql, HeskapatTopluEkle);
     }
 
 private:
     static constexpr int kVirman = 8;
     static constexpr int kTopluSatir = 50; // 600 parameters: within every engine's limit
 
-    // The documents come with the row each already has (Mevcut, null for none) instead of a
-    // look-up per document. The rows of earlier steps are written first, so they count.
+    // The values for a row and where they go; Kendi, the account's own row, is compared
+    // before it is written.
+    struct Yazilacak {
+        HesKapat Kayit;
+        const Saklanan* Kendi = nullptr;
+    };
+
+    // The first row of the document that another account holds, bound :Tip and :C.
+    static QString baskasininSatiri(const QString& Belgesira, const QString& Calisma) {
+        return QStringLiteral("(SELECT MIN(h.Sirano) FROM Heskapat h WHERE h.Tip = :Tip AND "
+                              "h.Belgesira = %1 AND h.Calisma = %2 AND (h.Crsirano IS NULL OR "
+                              "h.Crsirano <> :C))")
+            .arg(Belgesira, Calisma);
+    }
+
     void oku(int Tip, const QString& Sql, bool iade) {
-        yazBekleyenleri();
         const QString calisma = iade ? QStringLiteral("CASE WHEN d.Calisma = 1 THEN 2 ELSE 1 END")
                                      : QStringLiteral("d.Calisma");
-        Query q(c_, QStringLiteral("SELECT d.*, (SELECT MIN(h.Sirano) FROM Heskapat h WHERE "
-                                   "h.Tip = :Tip AND h.Belgesira = d.Belgesira AND h.Calisma = "
-                                   "%1) AS Mevcut FROM (%2) d")
-                        .arg(calisma, Sql));
+        Query q(c_, QStringLiteral("SELECT d.*, %1 AS Baska FROM (%2) d")
+                        .arg(baskasininSatiri(QStringLiteral("d.Belgesira"), calisma), Sql));
         q.bind(QStringLiteral("C"), crsirano_).bind(QStringLiteral("Tip"), Tip);
-        for (q.open(); !q.eof(); q.next()) {
-            const int c = q.asInt(QStringLiteral("Calisma"));
-            const QString tip = q.asText(QStringLiteral("Tipprompt"));
-            yaz(Tip, iade ? (c == 1 ? 2 : 1) : c,
-                iade ? tip.left(15) + QStringLiteral(" İadesi") : tip, q,
-                q.asInt(QStringLiteral("Belgesira")), q.value(QStringLiteral("Mevcut")));
+        q.open();
+        if (q.eof())
+            return;
+        const Sutunlar d(q, {"Belgeno", "Tarih", "Miktar", "Islemtarih", "Calisma", "Tipprompt",
+                             "Belgesira", "Baska"});
+        for (; !q.eof(); q.next()) {
+            const int c = d.sayi(4);
+            const QString tip = d.metin(5);
+            ekle(Tip, iade ? (c == 1 ? 2 : 1) : c,
+                 iade ? tip.left(15) + QStringLiteral(" İadesi") : tip, d, d.sayi(6), d.deger(7));
         }
     }
 
-    // Mevcut: the key of the row the document has, null for none; invalid: look it up.
-    void yaz(int Tip, int Calisma, const QString& Tipprompt, const Query& q, int Belgesira,
-             const QVariant& Mevcut = {}) {
+    // Baska: the key of the row another account holds for the document, null for none. A
+    // document that comes up again (a debit of type 3 of a closing type) writes over the row
+    // its first coming settled.
+    // d: Belgeno, Tarih, Miktar and Islemtarih first.
+    void ekle(int Tip, int Calisma, const QString& Tipprompt, const Sutunlar& d, int Belgesira,
+              const QVariant& Baska) {
         HesKapat k;
         HeskapatTemizle(k);
         k.Tip = Tip;
@@ -117,40 +229,71 @@ private:
         k.Tipprompt = Tipprompt.left(20);
         k.Crsirano = crsirano_;
         k.Belgesira = Belgesira;
-        k.Belgeno = q.asText(QStringLiteral("Belgeno")).left(20);
-        k.Tarih = q.asDateTime(QStringLiteral("Tarih"));
-        k.Miktar = q.asDouble(QStringLiteral("Miktar"));
-        k.Islemtarih = q.asDateTime(QStringLiteral("Islemtarih"));
-        const std::tuple<int, int, int> anahtar{Tip, Belgesira, Calisma};
-        QVariant mevcut = Mevcut;
-        if (!mevcut.isValid() || bekleyenAnahtar_.contains(anahtar)) {
-            yazBekleyenleri();
-            bul_.bind(QStringLiteral("Tip"), Tip)
-                .bind(QStringLiteral("Belgesira"), Belgesira)
-                .bind(QStringLiteral("Calisma"), Calisma);
-            bul_.open();
-            mevcut = bul_.eof() ? QVariant() : bul_.value(QStringLiteral("Sirano"));
-            bul_.close();
-        }
-        if (mevcut.isNull()) {
-            bekleyen_.push_back(k);
-            bekleyenAnahtar_.insert(anahtar);
-            if (static_cast<int>(bekleyen_.size()) == kTopluSatir)
-                yazBekleyenleri();
+        k.Belgeno = d.metin(0).left(20);
+        k.Tarih = d.tarih(1);
+        k.Miktar = d.tutar(2);
+        k.Islemtarih = d.tarih(3);
+        const Anahtar a{Tip, Belgesira, Calisma};
+        const auto [yer, ilk] = plan_.try_emplace(a, yazilacak_.size());
+        if (!ilk) {
+            HesKapat& onceki = yazilacak_[yer->second].Kayit;
+            k.Sirano = onceki.Sirano;
+            k.Yazmodu = onceki.Yazmodu;
+            onceki = k;
             return;
         }
-        k.Yazmodu = 2;
-        k.Sirano = mevcut.toInt();
-        HeskapatYaz(duzelt_, k);
+        Yazilacak y;
+        if (!Baska.isNull()) {
+            k.Yazmodu = 2;
+            k.Sirano = Baska.toInt();
+        } else if (const auto kendi = kendi_.find(a); kendi != kendi_.end()) {
+            kendi->second.Kullanildi = true;
+            k.Yazmodu = 2;
+            k.Sirano = kendi->second.Sirano;
+            y.Kendi = &kendi->second;
+        } else {
+            k.Yazmodu = 1;
+        }
+        y.Kayit = k;
+        yazilacak_.push_back(y);
+    }
+
+    template <class Sql, class Ekle>
+    void parcaParca(const std::vector<HesKapat>& Kayitlar, Sql sql, Ekle ekle) {
+        Query toplu(c_, sql(kTopluSatir));
+        for (size_t i = 0; i < Kayitlar.size(); i += kTopluSatir) {
+            const auto parca = std::span<const HesKapat>(Kayitlar).subspan(
+                i, std::min<size_t>(kTopluSatir, Kayitlar.size() - i));
+            if (static_cast<int>(parca.size()) == kTopluSatir) {
+                ekle(toplu, parca);
+            } else {
+                Query kalan(c_, sql(static_cast<int>(parca.size())));
+                ekle(kalan, parca);
+            }
+        }
+    }
+
+    void sil() {
+        for (size_t i = 0; i < silinecek_.size(); i += kTopluSatir) {
+            QStringList yerler;
+            QVariantMap p;
+            for (size_t j = i; j < std::min(silinecek_.size(), i + kTopluSatir); ++j) {
+                const QString ad = QStringLiteral("S%1").arg(j - i);
+                yerler << u':' + ad;
+                p.insert(ad, silinecek_[j]);
+            }
+            c_.exec(QStringLiteral("DELETE FROM Heskapat WHERE Sirano IN (%1)")
+                        .arg(yerler.join(QStringLiteral(", "))),
+                    p);
+        }
     }
 
     Connection& c_;
     int crsirano_;
-    Query bul_;
-    Query ekle_;
-    Query duzelt_;
-    std::vector<HesKapat> bekleyen_;
-    std::set<std::tuple<int, int, int>> bekleyenAnahtar_; // Tip, Belgesira, Calisma
+    std::map<Anahtar, Saklanan> kendi_; // the account's rows as they stand, the first per key
+    std::vector<int> silinecek_;
+    std::map<Anahtar, size_t> plan_; // into yazilacak_, in the order the documents came
+    std::vector<Yazilacak> yazilacak_;
 };
 
 const QString kFaturalar = QStringLiteral(
@@ -235,7 +378,7 @@ void HesapKapamaYenile(Connection& Baglanti, int Crsirano, const KapamaIlerlemes
         y.iadeler(7, kSenetIadeleri);
         ilerle(80);
         y.belgeler(5, kBankaHareketleri);
-        y.yazBekleyenleri();
+        y.yaz();
         ilerle(90);
     });
 }

@@ -288,6 +288,43 @@ TEST_P(Rebuild, AnAccountOfManyDocumentsGetsARowForEach) {
     EXPECT_EQ(satirlar(3).first(), QStringLiteral("2/1/1000 Nakit Tahsilat H1000 1 0/0"));
 }
 
+TEST_P(Rebuild, ASecondRebuildKeepsEachRowAndWritesOnlyWhatDiffers) {
+    const auto anahtarlar = [&] {
+        ormo::db::Query q(c(), QStringLiteral("SELECT Sirano, Tip, Calisma, Belgesira FROM "
+                                              "Heskapat WHERE Crsirano = 1 ORDER BY Sirano"));
+        q.open();
+        QStringList s;
+        for (; !q.eof(); q.next())
+            s << QStringLiteral("%1:%2/%3/%4")
+                     .arg(q.asInt(QStringLiteral("Sirano")))
+                     .arg(q.asInt(QStringLiteral("Tip")))
+                     .arg(q.asInt(QStringLiteral("Calisma")))
+                     .arg(q.asInt(QStringLiteral("Belgesira")));
+        return s;
+    };
+    HesapKapamaYenile(c(), 1);
+    const QStringList once = anahtarlar();
+    const QStringList satirlarOnce = satirlar(1);
+    // Nothing changed: every row stays as it was, under its key.
+    HesapKapamaYenile(c(), 1);
+    EXPECT_EQ(anahtarlar(), once);
+    EXPECT_EQ(satirlar(1), satirlarOnce);
+
+    // A closing, a document changed and a row without a document.
+    c().exec(QStringLiteral("UPDATE Heskapat SET Kapanan = 40 WHERE Crsirano = 1 AND Tip = 1"));
+    c().exec(QStringLiteral("UPDATE Giderbas SET Tutar = 55, Fisno = NULL WHERE Sirano = 1"));
+    kapama(2, 1, 1, 999, 5, kGun);
+    HesapKapamaYenile(c(), 1);
+    EXPECT_EQ(anahtarlar(), once);
+    QStringList beklenen = satirlarOnce;
+    beklenen.replaceInStrings(QStringLiteral("GiderFaturası G1 50"),
+                              QStringLiteral("GiderFaturası  55"));
+    EXPECT_EQ(satirlar(1), beklenen);
+    EXPECT_TRUE(c().scalar(QStringLiteral("SELECT Belgeno FROM Heskapat WHERE Tip = 9 AND "
+                                          "Belgesira = 1"))
+                    .isNull());
+}
+
 TEST_P(Rebuild, AFailureLeavesTheRowsAsTheyWere) {
     const QStringList once = goruntu();
     hataKur(QStringLiteral("Senet"), QStringLiteral("UPDATE"));
