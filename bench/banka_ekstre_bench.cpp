@@ -1,7 +1,7 @@
 // The statement of one bank account with 200,000 movements over ten years: its totals, its
 // carry-over checks and the rows of one month (with the carry-overs) or of every year, read
-// whole as the statement window reads them. SQLite always; MariaDB when ORMO_TEST_MARIADB_*
-// name a server.
+// whole, and the first part of every year that the statement window shows its first page
+// from. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
 #include "cashbank/banka_ekstre.h"
 #include "cashbank/bankahar_record.h"
@@ -82,6 +82,31 @@ void ekstre(benchmark::State& state, const QDate& Bastar, const QDate& Bittar) {
     state.counters["satir"] = satir;
 }
 
+// What the window shows its first page from: the totals and the rows of the first days of
+// every movement ("Tümü"), about 300 of the account's own.
+void BM_BankaEkstresiIlkSayfa(benchmark::State& state) {
+    const bool maria = state.range(0) == 1;
+    if (maria && !mariaDbAvailable()) {
+        state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
+        return;
+    }
+    SirketVeritabani db(maria);
+    int satir = 0;
+    for (auto _ : state) {
+        QElapsedTimer sure;
+        sure.start();
+        ormo::db::Query q(db.baglanti);
+        const QDate bittar = kIlkGun.addDays(3650);
+        const BankaEkstreToplami t = BankaEkstreToplamlari(q, 1, bittar);
+        benchmark::DoNotOptimize(t.Bakiye);
+        const QDate son = BankaEkstreParcaSonu(q, 1, kIlkGun, bittar, 300);
+        BankaEkstreAc(q, {1, kIlkGun, son, true});
+        satir = ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih")}).rowCount();
+        state.SetIterationTime(static_cast<double>(sure.nsecsElapsed()) / 1e9);
+    }
+    state.counters["satir"] = satir;
+}
+
 // One month in the middle, with its three carry-over checks over everything before it.
 void BM_BankaEkstresiBirAy(benchmark::State& state) {
     ekstre(state, QDate(2021, 3, 1), QDate(2021, 3, 31));
@@ -92,6 +117,13 @@ void BM_BankaEkstresiTumu(benchmark::State& state) {
     ekstre(state, kIlkGun, kIlkGun.addDays(3650));
 }
 
+BENCHMARK(BM_BankaEkstresiIlkSayfa)
+    ->ArgName("mariadb")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BankaEkstresiBirAy)
     ->ArgName("mariadb")
     ->Arg(0)
