@@ -61,7 +61,9 @@ public:
     ormo::db::Connection& baglanti;
 };
 
-void ekstre(benchmark::State& state, const QDate& Bastar, const QDate& Bittar) {
+// `ilk`: only the first part of the range the window reads, about that many of the account's
+// own movements (0: the whole range).
+void ekstre(benchmark::State& state, const QDate& Bastar, const QDate& Bittar, int ilk = 0) {
     const bool maria = state.range(0) == 1;
     if (maria && !mariaDbAvailable()) {
         state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
@@ -75,36 +77,18 @@ void ekstre(benchmark::State& state, const QDate& Bastar, const QDate& Bittar) {
         ormo::db::Query q(db.baglanti);
         const BankaEkstreToplami t = BankaEkstreToplamlari(q, 1, Bittar);
         benchmark::DoNotOptimize(t.Bakiye);
-        BankaEkstreAc(q, {1, Bastar, Bittar, true});
+        const QDate son = ilk > 0 ? BankaEkstreParcaSonu(q, 1, Bastar, Bittar, ilk) : Bittar;
+        BankaEkstreAc(q, {1, Bastar, son, true});
         satir = ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih")}).rowCount();
         state.SetIterationTime(static_cast<double>(sure.nsecsElapsed()) / 1e9);
     }
     state.counters["satir"] = satir;
 }
 
-// What the window shows its first page from: the totals and the rows of the first days of
-// every movement ("Tümü"), about 300 of the account's own.
+// What the window shows the first page of every movement ("Tümü") from: the totals and the
+// rows of the first days, about 300 of the account's own.
 void BM_BankaEkstresiIlkSayfa(benchmark::State& state) {
-    const bool maria = state.range(0) == 1;
-    if (maria && !mariaDbAvailable()) {
-        state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
-        return;
-    }
-    SirketVeritabani db(maria);
-    int satir = 0;
-    for (auto _ : state) {
-        QElapsedTimer sure;
-        sure.start();
-        ormo::db::Query q(db.baglanti);
-        const QDate bittar = kIlkGun.addDays(3650);
-        const BankaEkstreToplami t = BankaEkstreToplamlari(q, 1, bittar);
-        benchmark::DoNotOptimize(t.Bakiye);
-        const QDate son = BankaEkstreParcaSonu(q, 1, kIlkGun, bittar, 300);
-        BankaEkstreAc(q, {1, kIlkGun, son, true});
-        satir = ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih")}).rowCount();
-        state.SetIterationTime(static_cast<double>(sure.nsecsElapsed()) / 1e9);
-    }
-    state.counters["satir"] = satir;
+    ekstre(state, kIlkGun, kIlkGun.addDays(3650), 300);
 }
 
 // One month in the middle, with its three carry-over checks over everything before it.
