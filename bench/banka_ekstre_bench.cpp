@@ -1,7 +1,7 @@
 // The statement of one bank account with 200,000 movements over ten years: its totals, its
 // carry-over checks and the rows of one month (with the carry-overs) or of every year, read
-// whole as the statement window reads them. SQLite always; MariaDB when ORMO_TEST_MARIADB_*
-// name a server.
+// whole, and the first part of every year that the statement window shows its first page
+// from. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
 #include "cashbank/banka_ekstre.h"
 #include "cashbank/bankahar_record.h"
@@ -61,7 +61,9 @@ public:
     ormo::db::Connection& baglanti;
 };
 
-void ekstre(benchmark::State& state, const QDate& Bastar, const QDate& Bittar) {
+// `ilk`: only the first part of the range the window reads, about that many of the account's
+// own movements (0: the whole range).
+void ekstre(benchmark::State& state, const QDate& Bastar, const QDate& Bittar, int ilk = 0) {
     const bool maria = state.range(0) == 1;
     if (maria && !mariaDbAvailable()) {
         state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
@@ -75,11 +77,18 @@ void ekstre(benchmark::State& state, const QDate& Bastar, const QDate& Bittar) {
         ormo::db::Query q(db.baglanti);
         const BankaEkstreToplami t = BankaEkstreToplamlari(q, 1, Bittar);
         benchmark::DoNotOptimize(t.Bakiye);
-        BankaEkstreAc(q, {1, Bastar, Bittar, true});
+        const QDate son = ilk > 0 ? BankaEkstreParcaSonu(q, 1, Bastar, Bittar, ilk) : Bittar;
+        BankaEkstreAc(q, {1, Bastar, son, true});
         satir = ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih")}).rowCount();
         state.SetIterationTime(static_cast<double>(sure.nsecsElapsed()) / 1e9);
     }
     state.counters["satir"] = satir;
+}
+
+// What the window shows the first page of every movement ("Tümü") from: the totals and the
+// rows of the first days, about 300 of the account's own.
+void BM_BankaEkstresiIlkSayfa(benchmark::State& state) {
+    ekstre(state, kIlkGun, kIlkGun.addDays(3650), 300);
 }
 
 // One month in the middle, with its three carry-over checks over everything before it.
@@ -92,6 +101,13 @@ void BM_BankaEkstresiTumu(benchmark::State& state) {
     ekstre(state, kIlkGun, kIlkGun.addDays(3650));
 }
 
+BENCHMARK(BM_BankaEkstresiIlkSayfa)
+    ->ArgName("mariadb")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BankaEkstresiBirAy)
     ->ArgName("mariadb")
     ->Arg(0)

@@ -7,9 +7,10 @@
 // key of the incremental search after that sort, the slowest; place: counting the place of a
 // row that a sort or a search left at an estimated one, as the list does once left alone (the
 // slowest; "-" when every place was counted at once); rss_mb: resident memory the window added
-// at its largest. The statement: open to its first page shown, end to every
-// page laid out. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name the test server. Run by
-// hand, offscreen: QT_QPA_PLATFORM=offscreen bench/window_bench [window...]
+// at its largest. The statement: open to its first page shown, end to every page laid out by
+// the window's turns of the event loop (the longest turn on stderr). SQLite always; MariaDB
+// when ORMO_TEST_MARIADB_* name the test server. Run by hand, offscreen:
+// QT_QPA_PLATFORM=offscreen bench/window_bench [window...]
 
 #include "accounts/windows/tfcariekstre.h"
 #include "accounts/windows/tfcarihar.h"
@@ -172,11 +173,20 @@ Olcum ekstre() {
     bekle([&] { return w->isVisible() && onizleme && onizleme->pageCount() > 0; });
     o.open = saniye(t);
     o.rss = residentMb() - once;
+    // The rest is written, read and laid out in turns of the event loop: the longest turn is
+    // how long the window went without answering a key.
     t.restart();
-    const int sayfalar = w->hazirRapor().pageCount();
+    QElapsedTimer tur;
+    double enUzun = 0;
+    while (!w->laidOut() && t.elapsed() < 600000) {
+        tur.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        enUzun = std::max(enUzun, static_cast<double>(tur.nsecsElapsed()) / 1e6);
+    }
     o.end = saniye(t);
     o.rss = std::max(o.rss, residentMb() - once);
-    std::fprintf(stderr, "  statement: %d pages\n", sayfalar);
+    const int sayfalar = w->hazirRapor().pageCount();
+    std::fprintf(stderr, "  statement: %d pages, longest turn %.0f ms\n", sayfalar, enUzun);
     return o;
 }
 

@@ -38,10 +38,10 @@ QString kesik(const QString& ifade, const QString& sutun) {
 }
 
 // `sira`: the order the rows are written in, so that rows equal in the statement's order keep
-// the same place in a statement written whole and one written from its first rows; `satir`
-// limits them (0: every row).
-void satirlariEkle(Connection& Sirket, const SatirIfadeleri& d, const QString& kaynak,
-                   const QVariantMap& parametreler, const QString& sira = {}, int satir = 0) {
+// the same place in a statement written whole and one written in parts; `satir` limits them
+// (0: every row). The rows written.
+int satirlariEkle(Connection& Sirket, const SatirIfadeleri& d, const QString& kaynak,
+                  const QVariantMap& parametreler, const QString& sira = {}, int satir = 0) {
     const std::vector<std::pair<const char*, QString>> sutunlar = {
         {"Siralama", QStringLiteral("1")},
         {"Cariharkod", d.Cariharkod},
@@ -76,12 +76,15 @@ void satirlariEkle(Connection& Sirket, const SatirIfadeleri& d, const QString& k
         adlar << QString::fromLatin1(ad);
         ifadeler << ifade;
     }
-    Sirket.exec(QStringLiteral("INSERT INTO ") + Sirket.work(kTablo) + QStringLiteral(" (") +
-                    adlar.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") +
-                    ifadeler.join(QStringLiteral(", ")) + u' ' + kaynak +
-                    (sira.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sira) +
-                    (satir > 0 ? QStringLiteral(" LIMIT %1").arg(satir) : QString()),
-                parametreler);
+    Query q(Sirket, QStringLiteral("INSERT INTO ") + Sirket.work(kTablo) + QStringLiteral(" (") +
+                        adlar.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") +
+                        ifadeler.join(QStringLiteral(", ")) + u' ' + kaynak +
+                        (sira.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sira) +
+                        (satir > 0 ? QStringLiteral(" LIMIT %1").arg(satir) : QString()));
+    for (auto it = parametreler.begin(); it != parametreler.end(); ++it)
+        q.bind(it.key(), it.value());
+    q.execSql();
+    return q.rowsAffected();
 }
 
 // The side of a row: credit rows fill Giren, debit rows Cikan.
@@ -180,66 +183,103 @@ void devirSatiri(Connection& Sirket, const EkstreFiltresi& f) {
          {QStringLiteral("Aciklama"), devir}});
 }
 
-void hareketler(Connection& Sirket, const EkstreFiltresi& f, int satir) {
-    for (const int islem : {1, 2}) {
-        const bool alacak = islem == 1;
-        SatirIfadeleri d;
-        d.Cariharkod = QStringLiteral("Carihar.Cariharkod");
-        d.Tarih = QStringLiteral("Carihar.Tarih");
-        d.Saat = QStringLiteral("Carihar.Saat");
-        d.Vade = QStringLiteral("Carihar.Valor");
-        d.Tur = QStringLiteral("Carihar.Tur");
-        d.Fisno = QStringLiteral("Carihar.Carifisno");
-        d.Fistip = QStringLiteral("Chartip.Kisaadi");
-        d.Orijin = QStringLiteral("Chartip.Orijin");
-        d.DovKur = QStringLiteral("Carihar.Dovkur");
-        d.DovGiren = taraf(alacak, true, QStringLiteral("Carihar.Dovtutar"));
-        d.DovCikan = taraf(alacak, false, QStringLiteral("Carihar.Dovtutar"));
-        d.Kdv = d.Iskonto = QStringLiteral("0");
-        d.Tutar = QStringLiteral("Carihar.Miktar");
-        d.Giren = taraf(alacak, true, d.Tutar);
-        d.Cikan = taraf(alacak, false, d.Tutar);
-        d.Aciklama = QStringLiteral("Carihar.Aciklama");
-        d.Karsievrak = QStringLiteral("Carihar.Karsievrak");
-        d.Karsievrno = QStringLiteral("Carihar.Karsievrno");
-        QVariantMap p = donem(f);
-        p.insert(QStringLiteral("Islem"), islem);
-        satirlariEkle(Sirket, d,
-                      QStringLiteral("FROM Carihar LEFT JOIN Chartip ON Carihar.Tur = "
-                                     "Chartip.Carhartip WHERE Carihar.Crsirano = :Crsirano AND "
-                                     "Carihar.Islem = :Islem AND Carihar.Tarih >= :Bastar AND "
-                                     "Carihar.Tarih < :Bitis"),
-                      p, QStringLiteral("Carihar.Tarih, Carihar.Cariharkod"), satir);
-    }
+// One source of statement rows, in the statement's order: its date and key (the row's
+// Cariharkod, or Karsievrno for delivery notes) break every tie within it.
+struct Kaynak {
+    SatirIfadeleri d;
+    QString kaynak; // FROM ... WHERE ...
+    QVariantMap p;
+    QString tarih, anahtar; // the source's columns of the order
+    QString satirAnahtari;  // the statement column its key is written to
+};
+
+Kaynak hareketKaynagi(const EkstreFiltresi& f, int islem) {
+    const bool alacak = islem == 1;
+    Kaynak k;
+    SatirIfadeleri& d = k.d;
+    d.Cariharkod = QStringLiteral("Carihar.Cariharkod");
+    d.Tarih = QStringLiteral("Carihar.Tarih");
+    d.Saat = QStringLiteral("Carihar.Saat");
+    d.Vade = QStringLiteral("Carihar.Valor");
+    d.Tur = QStringLiteral("Carihar.Tur");
+    d.Fisno = QStringLiteral("Carihar.Carifisno");
+    d.Fistip = QStringLiteral("Chartip.Kisaadi");
+    d.Orijin = QStringLiteral("Chartip.Orijin");
+    d.DovKur = QStringLiteral("Carihar.Dovkur");
+    d.DovGiren = taraf(alacak, true, QStringLiteral("Carihar.Dovtutar"));
+    d.DovCikan = taraf(alacak, false, QStringLiteral("Carihar.Dovtutar"));
+    d.Kdv = d.Iskonto = QStringLiteral("0");
+    d.Tutar = QStringLiteral("Carihar.Miktar");
+    d.Giren = taraf(alacak, true, d.Tutar);
+    d.Cikan = taraf(alacak, false, d.Tutar);
+    d.Aciklama = QStringLiteral("Carihar.Aciklama");
+    d.Karsievrak = QStringLiteral("Carihar.Karsievrak");
+    d.Karsievrno = QStringLiteral("Carihar.Karsievrno");
+    k.kaynak = QStringLiteral("FROM Carihar LEFT JOIN Chartip ON Carihar.Tur = Chartip.Carhartip "
+                              "WHERE Carihar.Crsirano = :Crsirano AND Carihar.Islem = :Islem AND "
+                              "Carihar.Tarih >= :Bastar AND Carihar.Tarih < :Bitis");
+    k.p = donem(f);
+    k.p.insert(QStringLiteral("Islem"), islem);
+    k.tarih = QStringLiteral("Carihar.Tarih");
+    k.anahtar = QStringLiteral("Carihar.Cariharkod");
+    k.satirAnahtari = QStringLiteral("Cariharkod");
+    return k;
 }
 
-void irsaliyeler(Connection& Sirket, const EkstreFiltresi& f, int satir) {
-    for (const int itur : {1, 2}) {
-        const bool alacak = itur == 1;
-        SatirIfadeleri d;
-        d.Cariharkod = d.Tur = d.DovKur = d.DovGiren = d.DovCikan = QStringLiteral("0");
-        d.Tarih = QStringLiteral("Itarih");
-        d.Saat = QStringLiteral("ISaat");
-        d.Vade = QStringLiteral("Ivade");
-        d.Fisno = d.Karsievrak = QStringLiteral("Ibelgeno");
-        d.Fistip = QStringLiteral(":Ad");
-        d.Orijin = QStringLiteral(":Ad2");
-        d.Kdv = QStringLiteral("Ikdvtop");
-        d.Iskonto = QStringLiteral("Iirsgisktop");
-        d.Tutar = QStringLiteral("Itutar");
-        d.Giren = taraf(alacak, true, d.Tutar);
-        d.Cikan = taraf(alacak, false, d.Tutar);
-        d.Aciklama = QStringLiteral("Iaciklama1");
-        d.Karsievrno = QStringLiteral("Sirano");
-        QVariantMap p = donem(f);
-        p.insert(QStringLiteral("Itur"), itur);
-        p.insert(QStringLiteral("Ad"), QStringLiteral("İrsaliye"));
-        p.insert(QStringLiteral("Ad2"), QStringLiteral("İrsaliye"));
-        satirlariEkle(Sirket, d,
-                      QStringLiteral("FROM Irsaliye WHERE Crsirano = :Crsirano AND Ifatno = 0 "
-                                     "AND Itur = :Itur AND Itarih >= :Bastar AND Itarih < :Bitis"),
-                      p, QStringLiteral("Itarih, Sirano"), satir);
+Kaynak irsaliyeKaynagi(const EkstreFiltresi& f, int itur) {
+    const bool alacak = itur == 1;
+    Kaynak k;
+    SatirIfadeleri& d = k.d;
+    d.Cariharkod = d.Tur = d.DovKur = d.DovGiren = d.DovCikan = QStringLiteral("0");
+    d.Tarih = QStringLiteral("Itarih");
+    d.Saat = QStringLiteral("ISaat");
+    d.Vade = QStringLiteral("Ivade");
+    d.Fisno = d.Karsievrak = QStringLiteral("Ibelgeno");
+    d.Fistip = QStringLiteral(":Ad");
+    d.Orijin = QStringLiteral(":Ad2");
+    d.Kdv = QStringLiteral("Ikdvtop");
+    d.Iskonto = QStringLiteral("Iirsgisktop");
+    d.Tutar = QStringLiteral("Itutar");
+    d.Giren = taraf(alacak, true, d.Tutar);
+    d.Cikan = taraf(alacak, false, d.Tutar);
+    d.Aciklama = QStringLiteral("Iaciklama1");
+    d.Karsievrno = QStringLiteral("Sirano");
+    k.kaynak = QStringLiteral("FROM Irsaliye WHERE Crsirano = :Crsirano AND Ifatno = 0 AND Itur = "
+                              ":Itur AND Itarih >= :Bastar AND Itarih < :Bitis");
+    k.p = donem(f);
+    k.p.insert(QStringLiteral("Itur"), itur);
+    k.p.insert(QStringLiteral("Ad"), QStringLiteral("İrsaliye"));
+    k.p.insert(QStringLiteral("Ad2"), QStringLiteral("İrsaliye"));
+    k.tarih = QStringLiteral("Itarih");
+    k.anahtar = QStringLiteral("Sirano");
+    k.satirAnahtari = QStringLiteral("Karsievrno");
+    return k;
+}
+
+// The movements, then the delivery notes the filter asks for, each side in turn.
+std::vector<Kaynak> kaynaklar(const EkstreFiltresi& f) {
+    std::vector<Kaynak> k = {hareketKaynagi(f, 1), hareketKaynagi(f, 2)};
+    if (f.Irsaliye) {
+        k.push_back(irsaliyeKaynagi(f, 1));
+        k.push_back(irsaliyeKaynagi(f, 2));
     }
+    return k;
+}
+
+// Up to `satir` rows of the source (0: every row) after the row of its order given by `sonra`
+// (date and key; empty: from its first row). The rows written.
+int kaynagiYaz(Connection& Sirket, const Kaynak& k, int satir, const QVariantList& sonra = {}) {
+    QString kaynak = k.kaynak;
+    QVariantMap p = k.p;
+    if (!sonra.isEmpty()) {
+        // Led by the date alone, so that both engines seek the index to the last date written.
+        kaynak += QStringLiteral(" AND %1 >= :SonTarih AND (%1 > :SonTarih2 OR %2 > :SonAnahtar)")
+                      .arg(k.tarih, k.anahtar);
+        p.insert(QStringLiteral("SonTarih"), sonra[0]);
+        p.insert(QStringLiteral("SonTarih2"), sonra[0]);
+        p.insert(QStringLiteral("SonAnahtar"), sonra[1]);
+    }
+    return satirlariEkle(Sirket, k.d, kaynak, p, k.tarih + QStringLiteral(", ") + k.anahtar, satir);
 }
 
 const QString kBordroKaynagi = QStringLiteral(
@@ -293,6 +333,21 @@ void bordroCekleri(Connection& Sirket, const EkstreFiltresi& f) {
         sil.bind(QStringLiteral("Cariharkod"), h);
         sil.execSql();
     }
+}
+
+// Where a source stands after `Yazilan` of at most `Satir` rows were written.
+EkstreYazici::Konum yazilan(Connection& Sirket, const Kaynak& k, int Yazilan, int Satir) {
+    EkstreYazici::Konum o;
+    o.bitti = Yazilan < Satir;
+    if (o.bitti)
+        return o;
+    // The last row written is the source's last so far: rows are numbered as they are written.
+    Query q(Sirket, QStringLiteral("SELECT Tarih, %1 AS Anahtar FROM %2 WHERE Sirano = (SELECT "
+                                   "MAX(Sirano) FROM %2)")
+                        .arg(k.satirAnahtari, Sirket.work(kTablo)));
+    q.open();
+    o.son = {q.value(QStringLiteral("Tarih")), q.value(QStringLiteral("Anahtar"))};
+    return o;
 }
 
 } // namespace
@@ -350,9 +405,8 @@ void EkstreOlustur(Connection& Sirket, const EkstreFiltresi& Filtre) {
     Sirket.exec(QStringLiteral("DELETE FROM ") + Sirket.work(kTablo));
     if (Filtre.Devir)
         devirSatiri(Sirket, Filtre);
-    hareketler(Sirket, Filtre, 0);
-    if (Filtre.Irsaliye)
-        irsaliyeler(Sirket, Filtre, 0);
+    for (const Kaynak& k : kaynaklar(Filtre))
+        kaynagiYaz(Sirket, k, 0);
     if (Filtre.Cekbordro)
         bordroCekleri(Sirket, Filtre);
 }
@@ -362,16 +416,41 @@ bool EkstreBastanGosterilir(const EkstreFiltresi& Filtre) {
 }
 
 bool EkstreBasiniOlustur(Connection& Sirket, const EkstreFiltresi& Filtre, int Satir) {
+    EkstreYazici y;
+    return y.basla(Sirket, Filtre, Satir);
+}
+
+bool EkstreYazici::basla(Connection& Sirket, const EkstreFiltresi& Filtre, int Satir) {
+    filtre_ = Filtre;
+    konumlar_.clear();
     Sirket.exec(QStringLiteral("DELETE FROM ") + Sirket.work(kTablo));
     if (Filtre.Devir)
         devirSatiri(Sirket, Filtre);
     // The first rows of each source hold the first rows of them all.
-    hareketler(Sirket, Filtre, Satir);
-    if (Filtre.Irsaliye)
-        irsaliyeler(Sirket, Filtre, Satir);
+    for (const Kaynak& k : kaynaklar(Filtre))
+        konumlar_.push_back(yazilan(Sirket, k, kaynagiYaz(Sirket, k, Satir), Satir));
     Query q(Sirket, QStringLiteral("SELECT COUNT(*) AS Adet FROM ") + Sirket.work(kTablo));
     q.open();
     return q.asInt(QStringLiteral("Adet")) < Satir;
+}
+
+bool EkstreYazici::devam(Connection& Sirket, int Satir) {
+    const std::vector<Kaynak> k = kaynaklar(filtre_);
+    for (size_t i = 0; i < konumlar_.size(); ++i) {
+        Konum& o = konumlar_[i];
+        if (o.bitti)
+            continue;
+        o = yazilan(Sirket, k[i], kaynagiYaz(Sirket, k[i], Satir, o.son), Satir);
+        break;
+    }
+    return bitti();
+}
+
+bool EkstreYazici::bitti() const {
+    for (const Konum& o : konumlar_)
+        if (!o.bitti)
+            return false;
+    return true;
 }
 
 void EkstreToplamlari(Connection& Sirket, const EkstreFiltresi& Filtre, double& Girtop,
@@ -389,6 +468,15 @@ void EkstreToplamlari(Connection& Sirket, const EkstreFiltresi& Filtre, double& 
 QString EkstreSatirSorgusu(const Connection& Sirket, int Satir) {
     return EkstreSatirSecimi(Sirket) + QStringLiteral(" ORDER BY ") + EkstreSatirSirasi() +
            (Satir > 0 ? QStringLiteral(" LIMIT %1").arg(Satir) : QString());
+}
+
+QString EkstreSatirParcasi(const Connection& Sirket, int Satir) {
+    // Led by the date alone, so that both engines seek the order's index to the last date read.
+    return EkstreSatirSecimi(Sirket) +
+           QStringLiteral(" WHERE Tarih >= :Tarih AND (Tarih > :Tarih2 OR Cariharkod > "
+                          ":Cariharkod OR (Cariharkod = :Cariharkod2 AND Sirano > :Sirano)) "
+                          "ORDER BY ") +
+           EkstreSatirSirasi() + QStringLiteral(" LIMIT %1").arg(Satir);
 }
 
 QString EkstreSatirSecimi(const Connection& Sirket) {

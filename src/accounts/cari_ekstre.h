@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
+#include <vector>
 
 namespace ormo::db {
 class Connection;
@@ -46,6 +48,31 @@ void EkstreOlustur(ormo::db::Connection& Sirket, const EkstreFiltresi& Filtre);
 // every row of the statement.
 bool EkstreBastanGosterilir(const EkstreFiltresi& Filtre);
 bool EkstreBasiniOlustur(ormo::db::Connection& Sirket, const EkstreFiltresi& Filtre, int Satir);
+
+// A long statement written in parts: its first rows, then the rest a part at a time, so that
+// the window that shows it stays answering. The whole statement has the rows EkstreOlustur
+// writes, in the statement's order (not for bordereau cheques, as above).
+class EkstreYazici {
+public:
+    // Empties Dcariekst and writes the carried-over row and the first Satir rows of each
+    // source; true, as EkstreBasiniOlustur, when fewer than Satir rows were written in all.
+    bool basla(ormo::db::Connection& Sirket, const EkstreFiltresi& Filtre, int Satir);
+    // Up to Satir more rows of the first source with rows left, after those it has written;
+    // true once every row is written. Engine errors reach the caller.
+    bool devam(ormo::db::Connection& Sirket, int Satir);
+    bool bitti() const;
+
+    // Where one source stands: its last row written (date and key), or at its end.
+    struct Konum {
+        bool bitti = false;
+        QVariantList son;
+    };
+
+private:
+    EkstreFiltresi filtre_;
+    std::vector<Konum> konumlar_;
+};
+
 // What the Giren and Cikan columns of the whole statement add up to, from the company tables
 // (not for bordereau cheques).
 void EkstreToplamlari(ormo::db::Connection& Sirket, const EkstreFiltresi& Filtre, double& Girtop,
@@ -54,6 +81,10 @@ void EkstreToplamlari(ormo::db::Connection& Sirket, const EkstreFiltresi& Filtre
 // The statement rows in their order: by date, then movement key, then as written; `Satir`
 // limits them to the first ones (0: every row).
 QString EkstreSatirSorgusu(const ormo::db::Connection& Sirket, int Satir = 0);
+// The next Satir rows in the statement's order after the row whose Tarih, Cariharkod and
+// Sirano are bound as :Tarih, :Cariharkod and :Sirano (the first two again as :Tarih2 and
+// :Cariharkod2): the statement read in parts.
+QString EkstreSatirParcasi(const ormo::db::Connection& Sirket, int Satir);
 // The same rows without their order, and the order: what a list read on demand takes.
 QString EkstreSatirSecimi(const ormo::db::Connection& Sirket);
 QString EkstreSatirSirasi();

@@ -220,4 +220,9 @@ void CariharTablosuTanimla(ormo::db::Schema& schema) {
     for (const char* alan : {"Tur", "Muhfisno"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
                 {QString::fromLatin1(alan), QStringLiteral("Cariharkod")});
+    // The statement of one account: each side's movements in order, and the sums of a period
+    // read from the index alone.
+    t.index(QStringLiteral("EkstreSira"),
+            {QStringLiteral("Crsirano"), QStringLiteral("Islem"), QStringLiteral("Tarih"),
+             QStringLiteral("Cariharkod"), QStringLiteral("Miktar"), QStringLiteral("Dovtutar")});
 }

@@ -4,6 +4,7 @@
 #include "shell/util/numbers_text_dates.h"
 
 #include <QStringList>
+#include <algorithm>
 
 using ormo::db::Query;
 
@@ -139,6 +140,22 @@ void BankaEkstreAc(Query& Sorgu, const BankaEkstreIstegi& Istek) {
     if (!devirler.isEmpty())
         Sorgu.bindDate(QStringLiteral("Devirtarih"), Istek.Bastar.addDays(-1));
     Sorgu.open();
+}
+
+QDate BankaEkstreParcaSonu(Query& Sorgu, int Sirano, const QDate& Bas, const QDate& Bittar,
+                           int Satir) {
+    // Read from the index over the account and the date alone.
+    Sorgu.close();
+    Sorgu.setSql(QStringLiteral("SELECT Tarih FROM Bankahar WHERE Hesap = :Hesap AND Tarih >= "
+                                ":Bas AND Tarih < :SonrakiGun ORDER BY Tarih LIMIT 1 OFFSET %1")
+                     .arg(std::max(0, Satir - 1)));
+    Sorgu.bind(QStringLiteral("Hesap"), Sirano)
+        .bindDate(QStringLiteral("Bas"), Bas)
+        .bindDate(QStringLiteral("SonrakiGun"), Bittar.addDays(1));
+    Sorgu.open();
+    const QDate son = Sorgu.eof() ? Bittar : Sorgu.asDate(QStringLiteral("Tarih"));
+    Sorgu.close();
+    return std::min(son, Bittar);
 }
 
 bool BankaHareketAraligi(Query& Sorgu, int Sirano, QDate& Bastar, QDate& Bittar) {

@@ -32,6 +32,12 @@ struct BankaEkstreIstegi {
 };
 void BankaEkstreAc(ormo::db::Query& Sorgu, const BankaEkstreIstegi& Istek);
 
+// A long statement read in parts, each opened by BankaEkstreAc over its own days (the
+// carry-over rows with the first): the last day of the part that begins on Bas and holds about
+// Satir of the account's own movements, whole days, up to Bittar.
+QDate BankaEkstreParcaSonu(ormo::db::Query& Sorgu, int Sirano, const QDate& Bas,
+                           const QDate& Bittar, int Satir);
+
 // "Tümü": the dates of the account's first and last movement; false, dates unchanged, when it
 // has none.
 bool BankaHareketAraligi(ormo::db::Query& Sorgu, int Sirano, QDate& Bastar, QDate& Bittar);

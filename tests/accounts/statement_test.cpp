@@ -346,6 +346,50 @@ TEST_P(StatementTest, ALongStatementStartsFromItsFirstRowsWithTheBalanceOfEveryR
         << "bordereau cheques take their movements out once every row is written";
 }
 
+// Written and read a few rows at a time, a statement has the rows, in the order, of the one
+// written and read whole: each source goes on after its last row written, each part read after
+// the last row read, also where several rows share a date.
+TEST_P(StatementTest, AStatementWrittenAndReadInPartsIsTheWholeOne) {
+    hareketler();
+    for (int i = 0; i < 40; ++i)
+        d_->hareket(100 + i, 1, gun(2, 7 - i % 5), i % 2 ? 1 : 14, 10 + i);
+    for (int i = 0; i < 9; ++i)
+        d_->irsaliye(1 + i, 1, QDate(2026, 2, 3 + i % 2), 1 + i % 2, 20 + i);
+    d_->irsaliye(20, 1, QDate(2026, 1, 9), 1, 59); // before: in the carried-over row
+    for (const bool irsaliye : {false, true}) {
+        const EkstreFiltresi f = filtre(true, irsaliye);
+        EkstreOlustur(c(), f);
+        const std::vector<Satir> butun = satirlar(c());
+        const ormo::report::DataSet okunan = EkstreSatirlari(c());
+        for (const auto& [ilk, parca] : {std::pair{7, 5}, std::pair{3, 1}}) {
+            EkstreYazici y;
+            int parcalar = 0;
+            for (bool bitti = y.basla(c(), f, ilk); !bitti; bitti = y.devam(c(), parca))
+                ++parcalar;
+            EXPECT_GT(parcalar, 2) << ilk;
+            const std::vector<Satir> yazilan = satirlar(c());
+            ASSERT_EQ(yazilan.size(), butun.size()) << irsaliye << ilk;
+            for (size_t r = 0; r < butun.size(); ++r) {
+                EXPECT_EQ(yazilan[r].Cariharkod, butun[r].Cariharkod) << r;
+                EXPECT_DOUBLE_EQ(yazilan[r].Tarih, butun[r].Tarih) << r;
+                EXPECT_DOUBLE_EQ(yazilan[r].Tutar, butun[r].Tutar) << r;
+                EXPECT_EQ(yazilan[r].Fistip, butun[r].Fistip) << r;
+            }
+
+            ormo::report::DataSet parcali;
+            while (!EkstreSatirlariniOku(c(), parcali, parca + 1)) {
+            }
+            ASSERT_EQ(parcali.rowCount(), okunan.rowCount()) << irsaliye << ilk;
+            ASSERT_EQ(parcali.columns(), okunan.columns());
+            for (int r = 0; r < okunan.rowCount(); ++r)
+                for (const char* alan : {"Tarih", "Cariharkod", "Giren", "Cikan", "Fisno"})
+                    EXPECT_EQ(parcali.value(r, QString::fromLatin1(alan)),
+                              okunan.value(r, QString::fromLatin1(alan)))
+                        << r << alan;
+        }
+    }
+}
+
 TEST_P(StatementTest, ReportParametersLeaveOneRowForTheStatementShown) {
     d_->hareket(1, 1, gun(2, 3), 2, 1234567.89);
     EkstreOlustur(c(), filtre());

@@ -3,6 +3,7 @@
 #include "accounts/windows/tfcariharnew.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "reporting/sunulan_raporlar.h"
@@ -31,9 +32,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -209,6 +212,58 @@ TEST_P(StatementWindowTest, ALongStatementShowsItsFirstPageBeforeTheRestOfItsRow
         EXPECT_TRUE(raporda(QStringLiteral("340,40"))); // 740.40 of the others, less 400
         EXPECT_TRUE(raporda(QStringLiteral("Borç Bakiyesi vermektedir")));
     }
+}
+
+// A long statement shows its first page before its rows are all written, read and laid out;
+// the rest comes in parts between which the window answers, the page count printed once it is
+// known, and the document it ends with is the one laid out at once.
+TEST_P(StatementWindowTest, ALongStatementLaidOutWhileShownEndsAsTheOneLaidOutAtOnce) {
+    {
+        ormo::db::Transaction t(d_->c());
+        for (int i = 0; i < 4600; ++i) // more on either side than one part takes
+            d_->hareket(100 + i, 1, gun(1 + i % 2, 1 + i / 2 % 28), i % 2 ? 1 : 14, 10 + i % 90);
+        t.commit();
+    }
+    const auto metinler = [](const ormo::report::PreparedReport& r, int p) {
+        QStringList m;
+        for (const QString& t : r.pageTexts(p))
+            if (!t.contains(u':')) // the time of the report
+                m << t;
+        return m;
+    };
+    // Every page asked for as the window shows: laid out at once.
+    w_ = std::make_unique<TFCariekstre>();
+    w_->CariEkstreYukle(1);
+    w_->show();
+    const ormo::report::PreparedReport birden = w_->hazirRapor();
+    ASSERT_GT(birden.pageCount(), 50);
+    const QString toplam = QStringLiteral("Sayfa 1 / %1").arg(birden.pageCount());
+    EXPECT_TRUE(metinler(birden, 0).contains(toplam));
+
+    w_ = std::make_unique<TFCariekstre>();
+    w_->CariEkstreYukle(1);
+    w_->show();
+    ASSERT_FALSE(w_->laidOut());
+    ASSERT_EQ(w_->shownPages().pageCount(), 1);
+    EXPECT_TRUE(metinler(w_->shownPages(), 0).contains(QStringLiteral("Sayfa 1 / ")))
+        << "no page count before it is known";
+    EXPECT_LT(d_->satirSayisi(QStringLiteral("Dcariekst")), 1000);
+    std::set<int> yazilan; // the rows written, as seen between two turns of the window
+    QTimer bakan;
+    QObject::connect(&bakan, &QTimer::timeout,
+                     [&] { yazilan.insert(d_->satirSayisi(QStringLiteral("Dcariekst"))); });
+    bakan.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w_->laidOut(); }, 120000));
+    bakan.stop();
+    EXPECT_GT(yazilan.size(), 2u) << "written in parts, the window turning in between";
+
+    const ormo::report::PreparedReport& sonunda = w_->shownPages();
+    ASSERT_EQ(sonunda.pageCount(), birden.pageCount());
+    EXPECT_TRUE(metinler(sonunda, 0).contains(toplam));
+    EXPECT_EQ(metinler(sonunda, 0), metinler(birden, 0));
+    const int son = birden.pageCount() - 1;
+    EXPECT_EQ(metinler(sonunda, son), metinler(birden, son));
+    EXPECT_EQ(satirlar(), 4605);
 }
 
 TEST_P(StatementWindowTest, InspectsTheRowOfTheMovementGrid) {

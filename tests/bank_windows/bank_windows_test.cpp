@@ -7,6 +7,7 @@
 #include "cashbank/windows/tfbansec.h"
 #include "cashbank/windows/tfbhesnew.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/report/render.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
@@ -29,7 +30,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <set>
 
 using ormo::db::Query;
 
@@ -354,6 +357,62 @@ TEST_P(BankStatementWindow, OpenedOnTheFifteenthShowsTheMonthWithItsCarryOversAn
     EXPECT_EQ(w_->EBittar->date(), QDate(2026, 3, 16));
     EXPECT_EQ(w_->satirlar().rowCount(), 5);
     EXPECT_EQ(w_->RBakiye->text(), QStringLiteral("1.029,00"));
+    EXPECT_TRUE(m.shown().empty());
+}
+
+// A long statement shows its first page from its first days' rows; the rest is read in parts
+// between which the window answers, and the document it ends with is the one laid out at once.
+TEST_P(BankStatementWindow, ALongStatementReadInPartsEndsAsTheOneLaidOutAtOnce) {
+    ScriptedMessages m;
+    {
+        Query ekle(db(), BankaharEkleSql());
+        ormo::db::Transaction t(db());
+        for (int i = 0; i < 4600; ++i) {
+            BankaHareket h;
+            BankaharTemizle(h);
+            h.Sirano = 100 + i;
+            h.Hesap = a_;
+            h.Tur = i % 3 ? 4 : 5;
+            h.Calismatip = h.Tur == 4 ? 1 : 2;
+            h.Tarih = QDate(2025, 1, 1).addDays(i / 12);
+            h.Miktar = 10 + i % 50;
+            h.Aciklama = QStringLiteral("Uzun %1").arg(i);
+            BankaharYaz(ekle, h);
+        }
+        t.commit();
+    }
+    const auto ac = [&] {
+        w_ = std::make_unique<TFBankaekstre>();
+        BankaEkstresiniKur(*w_, a_, QStringLiteral("AKB"), QStringLiteral("Akbank Merkez"),
+                           QDate(2026, 3, 31));
+        w_->EBastar->setDate(QDate(2024, 12, 1));
+        w_->show();
+    };
+    ac();
+    const ormo::report::PreparedReport birden = w_->hazirRapor();
+    ASSERT_EQ(w_->satirlar().rowCount(), 4605) << "with the four and the transfer received";
+    ASSERT_GT(birden.pageCount(), 50);
+
+    ac();
+    ASSERT_FALSE(w_->laidOut());
+    EXPECT_LT(w_->satirlar().rowCount(), 1000);
+    EXPECT_EQ(w_->shownPages().pageCount(), 1);
+    std::set<int> okunan; // the rows read, as seen between two turns of the window
+    QTimer bakan;
+    QObject::connect(&bakan, &QTimer::timeout, [&] { okunan.insert(w_->satirlar().rowCount()); });
+    bakan.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w_->laidOut(); }, 120000));
+    bakan.stop();
+    EXPECT_GT(okunan.size(), 2u) << "read in parts, the window turning in between";
+    EXPECT_EQ(w_->satirlar().rowCount(), 4605);
+    EXPECT_EQ(w_->DbEkstre->gridModel().rowCount(), 4605);
+    EXPECT_EQ(w_->DbEkstre->currentRow(), 4604);
+    const ormo::report::PreparedReport& sonunda = w_->shownPages();
+    ASSERT_EQ(sonunda.pageCount(), birden.pageCount());
+    const int son = birden.pageCount() - 1;
+    EXPECT_EQ(sonunda.pageTexts(son), birden.pageTexts(son));
+    EXPECT_TRUE(
+        sonunda.pageTexts(0).contains(QStringLiteral("Sayfa 1 / %1").arg(birden.pageCount())));
     EXPECT_TRUE(m.shown().empty());
 }
 

@@ -51,6 +51,8 @@ namespace {
 const QString kYerlesim = QStringLiteral("Cariekstre");
 // The rows a long statement shows its first page from: far more than a page holds.
 constexpr int kIlkSatirlar = 300;
+// The rows of one part of the rest, written or read while the window answers.
+constexpr int kParca = 2000;
 
 QToolButton* tarihDugmesi(QWidget* parent, const char* ad, const QString& baslik,
                           const QString& ipucu) {
@@ -332,18 +334,30 @@ bool TFCariekstre::parametersComplete() {
 
 void TFCariekstre::fillWorkTable() {
     const EkstreFiltresi f = filtre();
-    eksik_ = false;
+    eksik_ = okundu_ = false;
+    okunan_ = {};
     if (!EkstreBastanGosterilir(f)) {
         ::EkstreOlustur(Dm->DBK_Ormodb, f);
         return;
     }
-    eksik_ = !EkstreBasiniOlustur(Dm->DBK_Ormodb, f, kIlkSatirlar);
+    eksik_ = !yazici_.basla(Dm->DBK_Ormodb, f, kIlkSatirlar);
     eksikFiltre_ = f;
 }
 
-void TFCariekstre::completeRows() {
-    eksik_ = false;
-    ::EkstreOlustur(Dm->DBK_Ormodb, eksikFiltre_);
+void TFCariekstre::moreRows() {
+    try {
+        if (!yazici_.bitti())
+            yazici_.devam(Dm->DBK_Ormodb, kParca);
+        else if (EkstreSatirlariniOku(Dm->DBK_Ormodb, okunan_, kParca)) {
+            eksik_ = false;
+            okundu_ = true;
+        }
+    } catch (const ormo::db::DbError&) {
+        // What was written stays; the report reads it whole.
+        eksik_ = okundu_ = false;
+        okunan_ = {};
+        throw;
+    }
 }
 
 void TFCariekstre::showRows() {
@@ -377,7 +391,10 @@ void TFCariekstre::prepareReport(ormo::report::Report& Rapor) {
     }
     if (!yazildi)
         UyariMesaj(QStringLiteral("Rapor parametreleri hazırlanamadı !.."), 0);
-    EkstreRaporVerileri(Rapor, Dm->DBK_Ormodb, bakiye, eksik_ ? kIlkSatirlar : 0);
+    if (okundu_)
+        EkstreRaporVerileri(Rapor, Dm->DBK_Ormodb, bakiye, okunan_);
+    else
+        EkstreRaporVerileri(Rapor, Dm->DBK_Ormodb, bakiye, eksik_ ? kIlkSatirlar : 0);
 }
 
 std::vector<ormo::reporting::ReportWindow::LayoutChoice> TFCariekstre::layoutChoices() const {

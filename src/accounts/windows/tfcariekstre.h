@@ -97,7 +97,7 @@ protected:
     bool parametersComplete() override;
     void fillWorkTable() override;
     bool rowsComplete() const override { return !eksik_; }
-    void completeRows() override;
+    void moreRows() override;
     void showRows() override;
     void prepareReport(ormo::report::Report& Rapor) override;
     std::vector<LayoutChoice> layoutChoices() const override;
@@ -112,9 +112,13 @@ private:
     void CariHareketIncele(int Cariharkod, int Tur);
 
     EkstreCarisi cari_;
-    // Only the first rows of a long statement are written yet, for this filter.
+    // A long statement is written in parts, then read in parts for the report: until then its
+    // report shows the first page from the first rows written, for this filter.
     bool eksik_ = false;
     EkstreFiltresi eksikFiltre_;
+    EkstreYazici yazici_;
+    ormo::report::DataSet okunan_; // the rows read so far once every row is written
+    bool okundu_ = false;          // okunan_ holds every row of the statement shown
 };
 
 // The statement of one account, shown modally: what the account lists and pickers open.

@@ -1,6 +1,7 @@
 #include "cashbank/windows/tfbankaekstre.h"
 
 #include "cashbank/banka_ekstre.h"
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
@@ -27,6 +28,11 @@
 using ormo::ui::ColumnKind;
 
 namespace {
+
+// The rows a long statement shows its first page from: far more than a page holds.
+constexpr int kIlkSatirlar = 300;
+// About the rows of one part of the rest, read while the window answers.
+constexpr int kParca = 2000;
 
 QToolButton* tarihDugmesi(QWidget* parent, const char* ad, const QString& baslik,
                           const QString& ipucu) {
@@ -132,18 +138,45 @@ bool TFBankaekstre::parametersComplete() {
     return EBastar->date().isValid() && EBittar->date().isValid();
 }
 
-void TFBankaekstre::showRows() {
+void TFBankaekstre::fillWorkTable() {
+    // The totals first: the report's closing balance stands on them from its first page.
+    satirlar_ = {};
+    sonraki_ = {};
+    DbEkstre->gridModel().clear();
     ormo::db::Query q(Dm->DBK_Ormodb);
     const BankaEkstreToplami t = BankaEkstreToplamlari(q, Sirano, EBittar->date());
     Yatan = t.Yatan;
     Cekilen = t.Cekilen;
     Bakiye = t.Bakiye;
+    parcaOku(EBastar->date(), kIlkSatirlar, EDevir->isChecked());
+}
+
+void TFBankaekstre::moreRows() {
+    try {
+        parcaOku(sonraki_, kParca, false);
+    } catch (const ormo::db::DbError&) {
+        sonraki_ = {}; // the report shows the rows read
+        throw;
+    }
+}
+
+void TFBankaekstre::parcaOku(const QDate& Bas, int Satir, bool Devir) {
+    ormo::db::Query q(Dm->DBK_Ormodb);
+    const QDate son = BankaEkstreParcaSonu(q, Sirano, Bas, EBittar->date(), Satir);
+    BankaEkstreAc(q, {Sirano, Bas, son, Devir});
+    if (satirlar_.columnCount() == 0)
+        satirlar_ = ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih")});
+    else
+        satirlar_.addRows(q);
+    q.first();
+    DbEkstre->gridModel().append(q);
+    sonraki_ = son < EBittar->date() ? son.addDays(1) : QDate();
+}
+
+void TFBankaekstre::showRows() {
     Ryatantoplam->setText(ormo::ui::groupedNumber(Yatan, 2));
     Rcekilentoplam->setText(ormo::ui::groupedNumber(Cekilen, 2));
     RBakiye->setText(ormo::ui::groupedNumber(Bakiye, 2));
-    BankaEkstreAc(q, {Sirano, EBastar->date(), EBittar->date(), EDevir->isChecked()});
-    satirlar_ = ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih")});
-    DbEkstre->load(q, {}, {}, satirlar_.rowCount());
     if (satirlar_.rowCount() > 0)
         DbEkstre->setCurrentRow(satirlar_.rowCount() - 1);
 }
@@ -219,6 +252,7 @@ void TFBankaekstre::SbYilbasiClick() {
 }
 
 void TFBankaekstre::BaktarClick() {
+    finishRows(); // every row goes out
     TFdosyaaktar d(this);
     d.AktarimModu = 1;
     d.EDosyaadi->setText(QStringLiteral("RBanekstre"));

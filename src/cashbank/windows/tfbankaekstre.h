@@ -51,12 +51,20 @@ public:
 
 protected:
     bool parametersComplete() override;
+    void fillWorkTable() override;
+    bool rowsComplete() const override { return !sonraki_.isValid(); }
+    void moreRows() override;
     void showRows() override;
     void prepareReport(ormo::report::Report& Rapor) override;
     void firstShown() override;
 
 private:
-    ormo::report::DataSet satirlar_;
+    // One part of the rows from Bas: read into the rows and the grid; the next part's first day
+    // is kept while days are left.
+    void parcaOku(const QDate& Bas, int Satir, bool Devir);
+
+    ormo::report::DataSet satirlar_; // the rows read so far
+    QDate sonraki_;                  // the first day of the rows not read yet, if any
 };
 
 // What the opener gives the statement: the account, its labels, zero totals, the first of

@@ -6,6 +6,7 @@
 #include "platform/report_data/expression.h"
 
 #include <QAbstractItemModel>
+#include <algorithm>
 #include <cmath>
 
 namespace ormo::report {
@@ -61,6 +62,17 @@ DataSet DataSet::fromQuery(db::Query& query, const QStringList& dateColumns,
             ds.kinds_[static_cast<size_t>(i)] = ColumnKind::Number;
     }
     return ds;
+}
+
+void DataSet::addRows(db::Query& query) {
+    const int count = std::min(query.fieldCount(), columnCount());
+    for (query.first(); !query.eof(); query.next()) {
+        QVariantList row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row << query.value(i);
+        rows_.push_back(std::move(row));
+    }
 }
 
 DataSet DataSet::fromModel(const QAbstractItemModel& model, const std::vector<int>& columns) {

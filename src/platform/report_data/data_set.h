@@ -45,6 +45,9 @@ public:
     void setKind(int column, ColumnKind kind);
     void setKind(const QString& column, ColumnKind kind);
 
+    // The rows of an open query from its first row, after those held: a query of the same
+    // columns, as a set read in parts is. The query is left at its end.
+    void addRows(db::Query& query);
     void addRow(const QVariantList& values); // missing trailing values stay empty
     DataSet head(int rows) const;            // the first rows, with names, captions and kinds
     QVariant value(int row, int column) const;

@@ -87,22 +87,39 @@ void GridModel::resetRows() {
 void GridModel::load(ormo::db::Query& query) {
     beginResetModel();
     resetRows();
+    rows_ = readRows(query);
+    rowsRead_ += static_cast<qint64>(rows_.size());
+    endResetModel();
+}
+
+void GridModel::append(ormo::db::Query& query) {
+    std::vector<Row> more = readRows(query);
+    if (more.empty())
+        return;
+    const int first = static_cast<int>(rows_.size());
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(more.size()) - 1);
+    std::move(more.begin(), more.end(), std::back_inserter(rows_));
+    rowsRead_ += static_cast<qint64>(more.size());
+    endInsertRows();
+}
+
+std::vector<GridModel::Row> GridModel::readRows(ormo::db::Query& query) const {
     const int count = query.fieldCount();
     std::vector<int> target(count);
     for (int i = 0; i < count; ++i)
         target[i] = addField(query.fieldName(i));
     for (const GridColumn& c : columns_)
         addField(c.field);
+    std::vector<Row> rows;
     for (; !query.eof(); query.next()) {
         Row row;
         row.values.resize(fields_.size());
         for (int i = 0; i < count; ++i)
             if (!row.values[target[i]].isValid()) // the first of twin names wins, as in a query
                 row.values[target[i]] = query.value(i);
-        rows_.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
-    rowsRead_ += static_cast<qint64>(rows_.size());
-    endResetModel();
+    return rows;
 }
 
 void GridModel::open(std::unique_ptr<ormo::db::ListQuery> source) {

@@ -49,6 +49,8 @@ public:
 
     // Reads every row of an open query; the query is left at its end.
     void load(ormo::db::Query& query);
+    // The same after the rows read whole so far: a list read in parts.
+    void append(ormo::db::Query& query);
     // Reads the rows of a list as they are shown (a select that cannot be read in slices is
     // read whole). Not editable.
     void open(std::unique_ptr<ormo::db::ListQuery> source);
@@ -102,6 +104,7 @@ private:
     int fieldIndex(const QString& field) const;
     int addField(const QString& field) const;
     void resetRows();
+    std::vector<Row> readRows(ormo::db::Query& query) const; // from where the query stands
     const Row* rowAt(int row) const; // on demand reads its slice; null on a failed read
     void readSlice(int slice) const;
 

@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,8 +50,10 @@ namespace ormo::reporting {
 
 namespace {
 // Long enough for a shown window to paint its first page before the rest of its rows is
-// written, which holds it for a while.
+// brought in.
 constexpr int kRestOfRowsMs = 100;
+// How long one turn of bringing in the rest of the rows keeps the window from answering.
+constexpr qint64 kRowsTurnMs = 30;
 } // namespace
 
 ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
@@ -164,6 +167,9 @@ void ReportWindow::buildLivePreview(const QString& previewCaption) {
     Raponizle->setObjectName(QStringLiteral("Raponizle"));
     (new QVBoxLayout(Onizleme))->addWidget(Raponizle);
     pages_ = new ormo::report::PreviewPages(Raponizle, printer_.get(), this);
+    restOfRows_ = new QTimer(this);
+    restOfRows_->setSingleShot(true);
+    connect(restOfRows_, &QTimer::timeout, this, &ReportWindow::continueRows);
     Sayfalar->addTab(Onizleme, previewCaption);
     Rapcombo->setMinimumWidth(220);
     (new QVBoxLayout(Rapors))->addWidget(Rapcombo);
@@ -274,7 +280,7 @@ void ReportWindow::showEvent(QShowEvent* event) {
             QTimer::singleShot(0, pages_, &ormo::report::PreviewPages::toFirstPage);
         }
         if (!rowsComplete())
-            QTimer::singleShot(kRestOfRowsMs, this, &ReportWindow::finishRows);
+            restOfRows_->start(kRestOfRowsMs);
         return;
     }
     if (!shown_) {
@@ -299,6 +305,8 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ReportWindow::done(int result) {
+    if (restOfRows_)
+        restOfRows_->stop(); // a closed window brings in nothing more; showing it again does
     if (!placement_.isEmpty())
         ormo::ui::savePlacement(this, ormo::ui::placementIniFile(), placement_);
     QDialog::done(result);
@@ -454,11 +462,48 @@ const ormo::report::PreparedReport& ReportWindow::prepared() {
     return pages_->everyPage();
 }
 
+const ormo::report::PreparedReport& ReportWindow::shownPages() const {
+    return pages_->pagesAtHand();
+}
+
+bool ReportWindow::laidOut() const {
+    return rowsComplete() && pages_->laidOut();
+}
+
 void ReportWindow::finishRows() {
     if (rowsComplete())
         return;
+    restOfRows_->stop();
     try {
-        completeRows();
+        while (!rowsComplete())
+            moreRows();
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+    rowsBroughtIn();
+}
+
+void ReportWindow::continueRows() {
+    if (rowsComplete())
+        return;
+    QElapsedTimer turn;
+    turn.start();
+    try {
+        do
+            moreRows();
+        while (!rowsComplete() && turn.elapsed() < kRowsTurnMs);
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+    if (!rowsComplete()) {
+        restOfRows_->start(0);
+        return;
+    }
+    rowsBroughtIn();
+}
+
+void ReportWindow::rowsBroughtIn() {
+    try {
         showRows();
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);
@@ -485,7 +530,7 @@ void ReportWindow::showReport() {
         // The rest of the rows once the window has painted the first page (a window not
         // shown yet starts on them when it shows).
         if (!rowsComplete() && isVisible())
-            QTimer::singleShot(kRestOfRowsMs, this, &ReportWindow::finishRows);
+            restOfRows_->start(kRestOfRowsMs);
     } catch (const ormo::report::ReportError& e) {
         pages_->clear();
         HataMesaj(e.message(), 10001);

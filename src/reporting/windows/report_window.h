@@ -21,6 +21,7 @@ class QRadioButton;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
+class QTimer;
 
 namespace ormo::report {
 class PreviewPages;
@@ -83,6 +84,10 @@ public:
     // Every page of the report the live preview shows and "Yazdır" prints (laid out now if the
     // preview is still at it).
     const ormo::report::PreparedReport& prepared();
+    // Live preview: the pages it shows now (the first while the rest is brought in and laid
+    // out), and whether every row is in and every page laid out.
+    const ormo::report::PreparedReport& shownPages() const;
+    bool laidOut() const;
 
     // Both shapes.
     QTabWidget* Sayfalar;
@@ -131,14 +136,16 @@ protected:
     virtual void showRows() {}
     // Filter pages: after each build has listed the result (the grid's captions, columns).
     virtual void resultShown() {}
-    // Live preview: a build may write only the first rows of a long result (fillWorkTable),
-    // rowsComplete() false, when the report's first page is laid out from them. completeRows()
-    // writes the rest once the window has shown that page, or at once when every page or row
-    // is asked for; rowsComplete() is true after it, even when it failed.
+    // Live preview: a build may bring in only the first rows of a long result (fillWorkTable),
+    // rowsComplete() false, when the report's first page is laid out from them. moreRows()
+    // brings in the next part of the rest, short enough for the window to answer keys and
+    // scrolling between two parts: the window calls it from its event loop once it has shown
+    // that page, or over and over when every page or row is asked for. rowsComplete() is true
+    // once the last part is in, and after a part that failed.
     virtual bool rowsComplete() const { return true; }
-    virtual void completeRows() {}
-    // The rest of the rows written, listed and the report shown on them (nothing when every
-    // row is written).
+    virtual void moreRows() {}
+    // The rest of the rows brought in at once, listed and the report shown on them (nothing
+    // when every row is in).
     void finishRows();
     // Report variables after the shared ones (company, user, KayitSayisi): dates, totals.
     virtual void setVariables(ormo::report::Report&) {}
@@ -179,6 +186,10 @@ private:
     void layoutChosen(int index);
     bool loadChosenLayout();
     void fillGrid();
+    // One turn of the rest of the rows; the next turn follows from the event loop.
+    void continueRows();
+    // After the last part (or a failed one): the rows listed and the report shown on them.
+    void rowsBroughtIn();
 
     int kind_;
     bool live_;
@@ -191,6 +202,7 @@ private:
     ormo::report::DataSet result_;
     ormo::report::Report FrRapor;
     ormo::report::PreviewPages* pages_ = nullptr; // what Raponizle shows
+    QTimer* restOfRows_ = nullptr;                // the next turn of moreRows()
     std::unique_ptr<QPrinter> printer_;
     QStandardItemModel* model_ = nullptr;
     bool built_ = false;
