@@ -1,11 +1,13 @@
 // The statement with stock lines of one account over 100,000 movements in its period: 60,000
 // current-account movements (a third of them invoice postings, which the stock lines replace)
 // and 40,000 invoice lines, after 20,000 movements before the start, among 20 other accounts'
-// movements. Built (the work table filled) and read as the window reads it. SQLite always;
-// MariaDB when ORMO_TEST_MARIADB_* name a server.
+// movements. Built (the work table filled), its first page read as the grid shows it, and
+// every row read as printing reads it. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a
+// server.
 
 #include "accounts/stoklu_ekstre.h"
 #include "platform/db/connection.h"
+#include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
@@ -16,7 +18,9 @@
 
 #include "bench_support.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -126,7 +130,35 @@ void BM_StokluEkstreDoldur(benchmark::State& state) {
                                   .toDouble();
 }
 
-// The build and every row read into the report's data set, as the window lists and prints it.
+// The build and the first page of the grid, as the window shows it: the fields from a first
+// row, the rows counted, the first slice read.
+void BM_StokluEkstreIlkSayfa(benchmark::State& state) {
+    const auto db = sirket(state);
+    if (!db)
+        return;
+    const QString secim = QStringLiteral("SELECT ") +
+                          StokluEkstreAlanlari().join(QStringLiteral(", ")) +
+                          QStringLiteral(" FROM ") + db->baglanti.work(QStringLiteral("Dcariekst"));
+    const QString sira = StokluEkstreSirasi().mid(QStringLiteral("ORDER BY ").size());
+    int satir = 0, okunan = 0;
+    for (auto _ : state) {
+        StokluEkstreDoldur(db->baglanti, 1, kBas, kBit);
+        const ormo::db::ListQuery liste(db->baglanti, secim, sira, QStringLiteral("Sirano"));
+        ormo::db::Query q(db->baglanti);
+        liste.openPart(q, liste.sliceParts(0, 1, std::numeric_limits<int>::max())[0]);
+        q.close();
+        satir = liste.count();
+        okunan = 0;
+        for (const ormo::db::ListQuery::Part& p : liste.sliceParts(0, std::min(satir, 100), satir))
+            for (liste.openPart(q, p); !q.eof(); q.next())
+                okunan += q.value(0).isValid() ? 1 : 0;
+        q.close();
+    }
+    state.counters["satir"] = satir;
+    state.counters["okunan"] = okunan;
+}
+
+// The build and every row read into the report's data set, as printing and "Aktar" read it.
 void BM_StokluEkstreSonucu(benchmark::State& state) {
     const auto db = sirket(state);
     if (!db)
@@ -150,6 +182,7 @@ void BM_StokluEkstreSonucu(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_StokluEkstreDoldur)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StokluEkstreIlkSayfa)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StokluEkstreSonucu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {

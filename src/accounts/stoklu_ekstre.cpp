@@ -18,73 +18,84 @@ const QString kSutunlar = QStringLiteral(
     "DovFiyat, Fiyat, BrutMiktar, FireMiktar, Miktar, Kdv, Iskonto, Tutar, Giren, Cikan, "
     "Aciklama) ");
 
-// The foreign-currency amount on its side, then the amount and the amount on its side:
-// "DovGiren, DovCikan" and "Tutar, Giren, Cikan".
-QStringList taraflar(bool Alacak, const QString& dov, const QString& tutar) {
-    const QString sifir = QStringLiteral("0");
-    return {(Alacak ? dov : sifir) + QStringLiteral(", ") + (Alacak ? sifir : dov),
-            tutar + QStringLiteral(", ") + (Alacak ? tutar : sifir) + QStringLiteral(", ") +
-                (Alacak ? sifir : tutar)};
+// Each source is read once for both of its sides, `alacak` being the condition of a credit row.
+// The sources are written in their order (movements, invoice lines, delivery-note lines), so
+// the rows of one group (Siralama) of a day still follow their sources.
+
+// The value on one side, 0 on the other.
+QString yan(const QString& alacak, const QString& ifade, bool Alacak) {
+    return QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END")
+        .arg(Alacak ? alacak : QStringLiteral("NOT (") + alacak + u')', ifade);
 }
 
-// The movements outside the invoice postings, one side at a time.
-QString hareketler(bool Alacak) {
-    const QStringList t = taraflar(Alacak, QStringLiteral("COALESCE(Carihar.Dovtutar, 0)"),
+// "Siralama", then "DovGiren, DovCikan" and "Tutar, Giren, Cikan" of a row.
+QStringList taraflar(const QString& alacak, int AlacakSira, int BorcSira, const QString& dov,
+                     const QString& tutar) {
+    return {QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
+                .arg(alacak)
+                .arg(AlacakSira)
+                .arg(BorcSira),
+            yan(alacak, dov, true) + QStringLiteral(", ") + yan(alacak, dov, false),
+            tutar + QStringLiteral(", ") + yan(alacak, tutar, true) + QStringLiteral(", ") +
+                yan(alacak, tutar, false)};
+}
+
+// The movements outside the invoice postings.
+QString hareketler() {
+    const QStringList t = taraflar(QStringLiteral("Carihar.Islem = 1"), 11, 12,
+                                   QStringLiteral("COALESCE(Carihar.Dovtutar, 0)"),
                                    QStringLiteral("COALESCE(Carihar.Miktar, 0)"));
     return QStringLiteral("SELECT %1, Carihar.Tarih, Carihar.Valor, Carihar.Carifisno, "
                           "SUBSTR(Chartip.Tipprompt, 1, 15), '', '', COALESCE(Carihar.Dovkur, 0), "
                           "%2, 0, 0, 0, 0, 0, 0, 0, %3, Carihar.Aciklama FROM Carihar "
                           "LEFT JOIN Chartip ON Carihar.Tur = Chartip.Carhartip WHERE "
                           "Carihar.Crsirano = :Crsirano AND Carihar.Tarih >= :Bastar AND "
-                          "Carihar.Tarih < :Bitis AND ")
-               .arg(Alacak ? QStringLiteral("11") : QStringLiteral("12"), t[0], t[1]) +
-           (Alacak ? QStringLiteral("Carihar.Islem = 1 AND Carihar.Tur <> 13 AND NOT "
-                                    "(Carihar.Tur = 38 AND COALESCE(Carihar.Ozelkod, '') = "
-                                    "'Fason')")
-                   : QStringLiteral("Carihar.Islem = 2 AND Carihar.Tur <> 14 AND Carihar.Tur <> "
-                                    "16"));
+                          "Carihar.Tarih < :Bitis AND ((Carihar.Islem = 1 AND Carihar.Tur <> 13 "
+                          "AND NOT (Carihar.Tur = 38 AND COALESCE(Carihar.Ozelkod, '') = "
+                          "'Fason')) OR (Carihar.Islem = 2 AND Carihar.Tur <> 14 AND Carihar.Tur "
+                          "<> 16))")
+        .arg(t[0], t[1], t[2]);
 }
 
-// Stock lines of one side; `kaynak` names Stokhar and its conditions.
-QString stokSatirlari(bool Alacak, const QString& kaynak) {
-    const QStringList t = taraflar(
-        Alacak, QStringLiteral("COALESCE(Stokhar.Stdovfiy, 0) * COALESCE(Stokhar.Stasilmik, 0)"),
-        QStringLiteral("COALESCE(Stokhar.Stasilmik, 0) * COALESCE(Stokhar.Stfiyat, 0)"));
+// Stock lines; `kaynak` names Stokhar and its conditions.
+QString stokSatirlari(const QString& kaynak) {
+    const QStringList t =
+        taraflar(QStringLiteral("Stokhar.Stislem = 1"), 5, 6,
+                 QStringLiteral("COALESCE(Stokhar.Stdovfiy, 0) * COALESCE(Stokhar.Stasilmik, 0)"),
+                 QStringLiteral("COALESCE(Stokhar.Stasilmik, 0) * COALESCE(Stokhar.Stfiyat, 0)"));
     return QStringLiteral("SELECT %1, Stokhar.Sttarih, NULL, Stokhar.Stfisno, "
                           "SUBSTR(Shartip.Tipprompt, 1, 15), Stokkart.Stokkod, Stokkart.Stokadi, "
                           "COALESCE(Stokhar.Stdovkur, 0), %2, COALESCE(Stokhar.Stdovfiy, 0), "
                           "COALESCE(Stokhar.Stfiyat, 0), COALESCE(Stokhar.Brutmiktar, 0), "
                           "COALESCE(Stokhar.Firemiktar, 0), COALESCE(Stokhar.Stasilmik, 0), 0, 0, "
                           "%3, Stokhar.Staciklama ")
-               .arg(Alacak ? QStringLiteral("5") : QStringLiteral("6"), t[0], t[1]) +
+               .arg(t[0], t[1], t[2]) +
            kaynak;
 }
 
-QString faturaSatirlari(bool Alacak) {
+QString faturaSatirlari() {
     return stokSatirlari(
-        Alacak,
         QStringLiteral("FROM Stokhar LEFT JOIN Shartip ON Stokhar.Sttur = Shartip.Sthartip LEFT "
                        "JOIN Stokkart ON Stokhar.Stsirano = Stokkart.Stsirano WHERE "
                        "Stokhar.Sttarih >= :Bastar AND Stokhar.Sttarih < :Bitis AND "
-                       "Stokhar.Crsirano = :Crsirano AND ") +
-            (Alacak ? QStringLiteral("Stokhar.Stislem = 1 AND Stokhar.Sttur = 13")
-                    : QStringLiteral("Stokhar.Stislem = 2 AND (Stokhar.Sttur = 14 OR "
-                                     "Stokhar.Sttur = 16)")));
+                       "Stokhar.Crsirano = :Crsirano AND ((Stokhar.Stislem = 1 AND Stokhar.Sttur "
+                       "= 13) OR (Stokhar.Stislem = 2 AND (Stokhar.Sttur = 14 OR Stokhar.Sttur = "
+                       "16)))"));
 }
 
-// Lines of the account's invoiced delivery notes, reached from the notes by their indexes.
-QString irsaliyeSatirlari(bool Alacak) {
+// Lines of the account's invoiced delivery notes, reached from the notes by their indexes:
+// CROSS JOIN keeps SQLite from walking every stock line of the account instead (MariaDB reads
+// it as an inner join).
+QString irsaliyeSatirlari() {
     return stokSatirlari(
-        Alacak,
-        QStringLiteral("FROM Irsaliye INNER JOIN Irssatir ON Irssatir.Irsaliyeno = "
-                       "Irsaliye.Sirano INNER JOIN Stokhar ON Stokhar.Stharkod = "
+        QStringLiteral("FROM Irsaliye CROSS JOIN Irssatir ON Irssatir.Irsaliyeno = "
+                       "Irsaliye.Sirano CROSS JOIN Stokhar ON Stokhar.Stharkod = "
                        "Irssatir.Irssthar LEFT JOIN Shartip ON Stokhar.Sttur = Shartip.Sthartip "
                        "LEFT JOIN Stokkart ON Stokhar.Stsirano = Stokkart.Stsirano WHERE "
                        "Irsaliye.Crsirano = :Crsirano AND COALESCE(Irsaliye.Ifatno, 0) <> 0 AND "
                        "Stokhar.Crsirano = :Crsirano AND Stokhar.Sttarih >= :Bastar AND "
-                       "Stokhar.Sttarih < :Bitis AND ") +
-            (Alacak ? QStringLiteral("Stokhar.Stislem = 1 AND Stokhar.Sttur = 30")
-                    : QStringLiteral("Stokhar.Stislem = 2 AND Stokhar.Sttur = 31")));
+                       "Stokhar.Sttarih < :Bitis AND ((Stokhar.Stislem = 1 AND Stokhar.Sttur = "
+                       "30) OR (Stokhar.Stislem = 2 AND Stokhar.Sttur = 31))"));
 }
 
 // Contract-manufacturing rows of the account's invoices; their description carries the start
@@ -118,14 +129,14 @@ void fasonSatirlari(Connection& c, const QString& hedef, const QVariantMap& p) {
     }
 }
 
-double toplam(Connection& c, int Crsirano, int Islem, double Bastar) {
-    return c
-        .scalar(QStringLiteral("SELECT COALESCE(SUM(Miktar), 0) FROM Carihar WHERE Crsirano = "
-                               ":Crsirano AND Islem = :Islem AND Tarih < :Bastar"),
-                {{QStringLiteral("Crsirano"), Crsirano},
-                 {QStringLiteral("Islem"), Islem},
-                 {QStringLiteral("Bastar"), Bastar}})
-        .toDouble();
+// The balance before the start: the credits less the debits, each summed on its own.
+double devirBakiyesi(Connection& c, int Crsirano, double Bastar) {
+    Query q(c, QStringLiteral("SELECT COALESCE(SUM(CASE WHEN Islem = 1 THEN Miktar END), 0) AS "
+                              "Alacak, COALESCE(SUM(CASE WHEN Islem = 2 THEN Miktar END), 0) AS "
+                              "Borc FROM Carihar WHERE Crsirano = :Crsirano AND Tarih < :Bastar"));
+    q.bind(QStringLiteral("Crsirano"), Crsirano).bind(QStringLiteral("Bastar"), Bastar);
+    q.open();
+    return Yuvarla(2, q.asDouble(QStringLiteral("Alacak")) - q.asDouble(QStringLiteral("Borc")));
 }
 
 } // namespace
@@ -137,10 +148,11 @@ void StokluEkstreDoldur(Connection& Baglanti, int Crsirano, const QDate& Bastar,
     const QVariantMap p{{QStringLiteral("Crsirano"), Crsirano},
                         {QStringLiteral("Bastar"), bas},
                         {QStringLiteral("Bitis"), ormo::db::toSerial(Bittar.addDays(1))}};
+    // Emptied on its own: a whole table empties at once only outside a transaction.
+    Baglanti.exec(
+        Baglanti.dialect().emptyTable(Baglanti.work(kTablo), Baglanti.transactionDepth() > 0));
     ormo::db::Transaction t(Baglanti);
-    Baglanti.exec(QStringLiteral("DELETE FROM ") + Baglanti.work(kTablo));
-    const double devir =
-        Yuvarla(2, toplam(Baglanti, Crsirano, 1, bas) - toplam(Baglanti, Crsirano, 2, bas));
+    const double devir = devirBakiyesi(Baglanti, Crsirano, bas);
     if (devir != 0)
         Baglanti.exec(hedef + QStringLiteral("VALUES (1, :Tarih, NULL, '', 'Devir', '', '', 0, 0, "
                                              "0, 0, 0, 0, 0, 0, 0, 0, :Tutar, :Giren, :Cikan, "
@@ -149,9 +161,7 @@ void StokluEkstreDoldur(Connection& Baglanti, int Crsirano, const QDate& Bastar,
                        {QStringLiteral("Tutar"), devir > 0 ? devir : -devir},
                        {QStringLiteral("Giren"), devir > 0 ? devir : 0.0},
                        {QStringLiteral("Cikan"), devir < 0 ? -devir : 0.0}});
-    for (const QString& secim :
-         {hareketler(true), hareketler(false), faturaSatirlari(true), irsaliyeSatirlari(true),
-          faturaSatirlari(false), irsaliyeSatirlari(false)})
+    for (const QString& secim : {hareketler(), faturaSatirlari(), irsaliyeSatirlari()})
         Baglanti.exec(hedef + secim, p);
     if (Baglanti.tableExists(QStringLiteral("Fasonfatfis")))
         fasonSatirlari(Baglanti, hedef, p);

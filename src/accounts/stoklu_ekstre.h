@@ -15,7 +15,7 @@ class Schema;
 // before the start. Written into the work table Dcariekst of the schema attached to the company
 // connection. Giren is the credit side, Cikan the debit side.
 
-// Empties Dcariekst and fills it for the account over Bastar..Bittar (whole days), in one
+// Empties Dcariekst, then fills it for the account over Bastar..Bittar (whole days) in one
 // transaction.
 void StokluEkstreDoldur(ormo::db::Connection& Baglanti, int Crsirano, const QDate& Bastar,
                         const QDate& Bittar);

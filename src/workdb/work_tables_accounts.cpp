@@ -99,9 +99,11 @@ void CariCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Aciklama"), 50)
         .text(QStringLiteral("Karsievrak"), 15)
         .integer(QStringLiteral("Karsievrno"))
-        // The statement's order, in which its rows are read a page at a time.
+        // The orders of the two statements, in which their rows are read a page at a time.
         .index(QStringLiteral("Sira"),
-               {QStringLiteral("Tarih"), QStringLiteral("Cariharkod"), QStringLiteral("Sirano")});
+               {QStringLiteral("Tarih"), QStringLiteral("Cariharkod"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("StokluSira"), {QStringLiteral("Tarih"), QStringLiteral("Siralama"),
+                                              QStringLiteral("Fisno"), QStringLiteral("Sirano")});
 
     ormo::db::TableDef& ciro = schema.table(QStringLiteral("DCariCiroRapor"));
     ciro.counter(QStringLiteral("Sirano"))

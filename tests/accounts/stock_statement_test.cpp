@@ -4,6 +4,7 @@
 #include "movement_fixture.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
+#include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "platform/report/render.h"
 #include "platform/ui/fields.h"
@@ -165,6 +166,21 @@ TEST_P(StockStatement, ItemLinesStandForTheInvoicePostingsAfterTheOpeningRow) {
         EXPECT_DOUBLE_EQ(t.Bakiye, d.Bakiye);
         EXPECT_EQ(t.BakiyeAck, QString::fromUtf8(d.Ack));
     }
+}
+
+TEST_P(StockStatement, ABuildInsideAnOpenTransactionLeavesItToItsOwner) {
+    StokluEkstreDoldur(db(), 1, kGun, kGun);
+    const QStringList ilk = satirlar();
+    {
+        ormo::db::Transaction islem(db());
+        db().exec(QStringLiteral("UPDATE Carikart SET Unvan = 'Değişti' WHERE Crsirano = 2"));
+        StokluEkstreDoldur(db(), 2, kGun, kGun);
+        EXPECT_EQ(satirlar(), QStringList{QStringLiteral("6 X-1 -5")});
+    } // not committed: neither the change nor the new statement stays
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT Unvan FROM Carikart WHERE Crsirano = 2")).toString(),
+        QStringLiteral("Başka"));
+    EXPECT_EQ(satirlar(), ilk);
 }
 
 TEST_P(StockStatement, TheWindowBuildsByItsTabPrintsTheRunningBalanceAndExports) {

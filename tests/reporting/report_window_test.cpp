@@ -1,5 +1,8 @@
+#include "platform/db/query.h"
 #include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
 #include "platform/report/preview.h"
+#include "platform/ui/grid_model.h"
 #include "reporting/windows/report_window.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "reporting_fixture.h"
@@ -175,6 +178,62 @@ TEST_P(ReportWindowTest, AktarWritesTheResultWhereTheUserChose) {
             QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
         });
     EXPECT_TRUE(QFile::exists(folder_->programFolder() + QStringLiteral("RDeneme.dbf")));
+    w->close();
+}
+
+// A long result whose query names its key.
+class TRUzun : public ormo::reporting::ReportWindow {
+public:
+    TRUzun() : ReportWindow(QStringLiteral("Uzun Rapor"), 13) { finishFilters(); }
+
+protected:
+    QueryParts buildQuery() override {
+        QueryParts q;
+        q.select = QStringLiteral("SELECT Kod, Tutar");
+        q.from = QStringLiteral("FROM Uzun");
+        q.orderBy = QStringLiteral("ORDER BY Kod DESC");
+        q.key = QStringLiteral("Sirano");
+        return q;
+    }
+    QString gridTitle() const override { return QStringLiteral("Uzun"); }
+};
+
+TEST_P(ReportWindowTest, AKeyedResultIsReadAsTheGridShowsItAndPrintedWhole) {
+    constexpr int kSatir = 5000;
+    ormo::db::TableDef t;
+    t.name = QStringLiteral("Uzun");
+    t.counter(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 10)
+        .real(QStringLiteral("Tutar"));
+    ormo::db::createTable(Dm->DBK_Ormodb, t);
+    {
+        ormo::db::Transaction islem(Dm->DBK_Ormodb);
+        ormo::db::Query ekle(Dm->DBK_Ormodb,
+                             QStringLiteral("INSERT INTO Uzun (Kod, Tutar) VALUES (:K, :T)"));
+        for (int i = 0; i < kSatir; ++i) {
+            ekle.bind(QStringLiteral("K"), QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')))
+                .bind(QStringLiteral("T"), i * 1.5);
+            ekle.execSql();
+        }
+        islem.commit();
+    }
+    auto* w = new TRUzun;
+    w->show();
+    w->BSonraClick();
+    const auto* g = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->onDemand());
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Uzun (5.000 Kayıt) "));
+    EXPECT_LT(g->rowsRead(), kSatir / 2);
+    // The last row first; numbers right-aligned with their decimals, as a whole read shows them.
+    EXPECT_EQ(g->index(0, 0).data().toString(), QStringLiteral("K4999"));
+    EXPECT_EQ(g->index(0, 1).data().toString(), QStringLiteral("7.498,50"));
+    EXPECT_EQ(g->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+              int(Qt::AlignRight));
+    EXPECT_EQ(g->index(kSatir - 1, 0).data().toString(), QStringLiteral("K0000"));
+    // Printing and "Aktar" take every row, in the grid's order.
+    ASSERT_EQ(w->result().rowCount(), kSatir);
+    EXPECT_EQ(w->result().value(1, QStringLiteral("Kod")).toString(), QStringLiteral("K4998"));
     w->close();
 }
 

@@ -223,7 +223,7 @@ void CariRaporPenceresi::resultShown() {
         return;
     }
     Gridgrup->setTitle(metin(Ayar.GridOnek) +
-                       ormo::report::formatNumber(result().rowCount(), QStringLiteral("#,##0.")) +
+                       ormo::report::formatNumber(resultRowCount(), QStringLiteral("#,##0.")) +
                        metin(Ayar.GridSonek));
 }
 

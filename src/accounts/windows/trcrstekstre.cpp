@@ -88,12 +88,13 @@ ormo::reporting::ReportWindow::QueryParts TRCrstekstre::buildQuery() {
     p.select = QStringLiteral("SELECT ") + StokluEkstreAlanlari().join(QStringLiteral(", "));
     p.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Dcariekst"));
     p.orderBy = StokluEkstreSirasi();
+    p.key = QStringLiteral("Sirano");
     return p;
 }
 
 void TRCrstekstre::resultShown() {
     CariRaporPenceresi::resultShown();
-    for (int i = 0; i < result().columnCount(); ++i)
+    for (int i = 0; i < resultColumns().size(); ++i)
         RxRapor->setColumnHidden(i, i >= StokluEkstreGosterilenSayisi);
 }
 

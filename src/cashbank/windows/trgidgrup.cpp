@@ -203,7 +203,7 @@ void TRGidGrup::sutunlariGizle() {
         QStringLiteral("Gidkod"), QStringLiteral("Gidtur"), QStringLiteral("Tarih"),
         QStringLiteral("Saat"),   QStringLiteral("Vade"),   QStringLiteral("Fisno"),
         QStringLiteral("Unvan"),  QStringLiteral("Miktar"), QStringLiteral("Kdvtutari")};
-    const QStringList& sutunlar = result().columns();
+    const QStringList sutunlar = resultColumns();
     for (int i = 0; i < sutunlar.size(); ++i)
         RxRapor->setColumnHidden(i, !RGruplu->isChecked() && !satir.contains(sutunlar[i]));
 }

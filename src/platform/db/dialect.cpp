@@ -174,6 +174,12 @@ QString Dialect::insertUnlessPresent() const {
     return QStringLiteral("INSERT OR IGNORE INTO ");
 }
 
+QString Dialect::emptyTable(const QString& table, bool inTransaction) const {
+    if (backend_ == Backend::MariaDb && !inTransaction)
+        return QStringLiteral("TRUNCATE TABLE ") + table;
+    return QStringLiteral("DELETE FROM ") + table;
+}
+
 DbFailure Dialect::failureOf(const QSqlError& error) const {
     bool numeric = false;
     const int code = error.nativeErrorCode().toInt(&numeric);

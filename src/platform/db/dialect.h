@@ -88,6 +88,10 @@ public:
     QString beginReadOnly() const;
     // The start of an insert that leaves out a row whose unique key is already taken.
     QString insertUnlessPresent() const;
+    // The statement that empties a whole table at once. MariaDB: TRUNCATE, which drops the
+    // rows without logging each one but commits an open transaction, so within one a DELETE.
+    // SQLite drops the pages of a DELETE without a condition already.
+    QString emptyTable(const QString& table, bool inTransaction) const;
     // What the engine's refusal means for a save: another user's lock, a connection the server
     // dropped, or anything else.
     DbFailure failureOf(const QSqlError& error) const;

@@ -158,8 +158,13 @@ QVariant DataSet::rawValue(int row, int column) const {
 }
 
 QVariant DataSet::value(int row, int column) const {
-    const QVariant v = rawValue(row, column);
-    if (!isNumber(v) || kind(column) != ColumnKind::Date)
+    if (column < 0 || column >= columnCount())
+        return {};
+    return shownValue(kind(column), rawValue(row, column));
+}
+
+QVariant DataSet::shownValue(ColumnKind kind, const QVariant& v) {
+    if (!isNumber(v) || kind != ColumnKind::Date)
         return v;
     const double serial = v.toDouble();
     if (serial == 0)

@@ -53,6 +53,8 @@ public:
     QVariant value(int row, int column) const;
     QVariant rawValue(int row, int column) const; // as stored (dates as serials)
     QVariant value(int row, const QString& column) const;
+    // A stored value as value() gives it in a column of the kind.
+    static QVariant shownValue(ColumnKind kind, const QVariant& raw);
 
 private:
     QStringList columns_;

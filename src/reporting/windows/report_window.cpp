@@ -1,6 +1,7 @@
 #include "reporting/windows/report_window.h"
 
 #include "platform/db/db_error.h"
+#include "platform/db/list_query.h"
 #include "platform/report/designer.h"
 #include "platform/report/preview.h"
 #include "platform/report/preview_pages.h"
@@ -38,13 +39,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <limits>
 
 namespace ormo::reporting {
 
@@ -54,6 +55,10 @@ namespace {
 constexpr int kRestOfRowsMs = 100;
 // How long one turn of bringing in the rest of the rows keeps the window from answering.
 constexpr qint64 kRowsTurnMs = 30;
+// The rows the grid's column widths are taken from: of a grid read on demand, about a page; of
+// one read whole, the view's own default.
+constexpr int kWidthRows = 100;
+constexpr int kWholeWidthRows = 1000;
 } // namespace
 
 ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
@@ -117,8 +122,8 @@ void ReportWindow::buildFilterPages() {
     RxRapor->setObjectName(QStringLiteral("RxRapor"));
     RxRapor->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RxRapor->setSelectionBehavior(QAbstractItemView::SelectRows);
-    model_ = new QStandardItemModel(this);
-    RxRapor->setModel(model_);
+    grid_ = new ResultGridModel(this);
+    RxRapor->setModel(grid_);
     (new QVBoxLayout(Gridgrup))->addWidget(RxRapor);
     GRapbut = new QGroupBox(Sayfa2);
     GRapbut->setObjectName(QStringLiteral("GRapbut"));
@@ -392,23 +397,53 @@ void ReportWindow::buildResult() {
     const QueryParts parts = buildQuery();
     const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
     R_Rapor.close();
+    result_ = {};
+    resultRead_ = false;
     QString sql = parts.select + u' ' + parts.from;
     if (!parts.conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + parts.conditions.join(QStringLiteral(" AND "));
     const QString order = parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy;
-    if (!order.isEmpty())
-        sql += u' ' + order;
-    R_Rapor.setSql(sql);
-    for (auto it = parts.parameters.begin(); it != parts.parameters.end(); ++it)
-        R_Rapor.bind(it.key(), it.value());
-    R_Rapor.open();
+    const QVariantMap values = parts.parameters;
+    const auto bind = [values](ormo::db::Query& q) {
+        for (auto it = values.begin(); it != values.end(); ++it)
+            q.bind(it.key(), it.value());
+    };
     const ormo::db::Schema schema = SirketVeritabaniSemasi();
-    result_ = ormo::report::DataSet::fromQuery(R_Rapor, dateColumns_, &schema);
-    for (int c = 0; c < result_.columnCount(); ++c)
-        result_.setCaption(c, captionFor(result_.columns()[c]));
+    const auto fieldsOf = [&](ormo::db::Query& q) {
+        ormo::report::DataSet fields = ormo::report::DataSet::fromQuery(q, dateColumns_, &schema);
+        for (int c = 0; c < fields.columnCount(); ++c)
+            fields.setCaption(c, captionFor(fields.columns()[c]));
+        return fields;
+    };
+    // With a key the grid reads the rows as it shows them, where the select allows it.
+    static const QLatin1StringView orderWords("ORDER BY ");
+    std::unique_ptr<ormo::db::ListQuery> source;
+    if (!parts.key.isEmpty() && order.startsWith(orderWords, Qt::CaseInsensitive))
+        source = std::make_unique<ormo::db::ListQuery>(
+            Dm->DBK_Ormodb, sql, order.mid(orderWords.size()).trimmed(), parts.key, bind);
+    if (source && source->canSlice()) {
+        {
+            // The names and kinds of the fields from the first row.
+            ormo::db::Query first(Dm->DBK_Ormodb);
+            source->openPart(first, source->sliceParts(0, 1, std::numeric_limits<int>::max())[0]);
+            grid_->setFields(fieldsOf(first));
+        }
+        grid_->open(std::move(source));
+    } else {
+        // One read gives the grid and the rows printed.
+        if (!order.isEmpty())
+            sql += u' ' + order;
+        R_Rapor.setSql(sql);
+        bind(R_Rapor);
+        R_Rapor.open();
+        result_ = fieldsOf(R_Rapor);
+        resultRead_ = true;
+        grid_->setFields(result_);
+        grid_->load(R_Rapor);
+    }
     fillGrid();
     Gridgrup->setTitle(u' ' + gridTitle() + QStringLiteral(" (") +
-                       ormo::report::formatNumber(result_.rowCount(), QStringLiteral("#,##0.")) +
+                       ormo::report::formatNumber(grid_->rowCount(), QStringLiteral("#,##0.")) +
                        QStringLiteral(" Kayıt) "));
     resultShown();
     built_ = true;
@@ -419,34 +454,46 @@ void ReportWindow::buildResult() {
     RxRapor->setFocus();
 }
 
-void showDataSet(QStandardItemModel& model, const ormo::report::DataSet& data) {
-    model.clear();
-    model.setColumnCount(data.columnCount());
-    for (int c = 0; c < data.columnCount(); ++c)
-        model.setHeaderData(c, Qt::Horizontal, data.caption(c));
-    for (int r = 0; r < data.rowCount(); ++r) {
-        QList<QStandardItem*> row;
-        for (int c = 0; c < data.columnCount(); ++c) {
-            const QVariant v = data.value(r, c);
-            const bool number = data.kind(c) == ormo::report::ColumnKind::Number;
-            auto* item = new QStandardItem(ormo::report::formatValue(
-                v, number && v.typeId() == QMetaType::Double ? QStringLiteral("#,##0.00")
-                                                             : QString()));
-            if (number)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            row << item;
-        }
-        model.appendRow(row);
+const ormo::report::DataSet& ReportWindow::result() const {
+    if (resultRead_ || !grid_ || !grid_->source())
+        return result_;
+    const ormo::db::Schema schema = SirketVeritabaniSemasi();
+    R_Rapor.close();
+    grid_->source()->openWhole(R_Rapor);
+    result_ = ormo::report::DataSet::fromQuery(R_Rapor, dateColumns_, &schema);
+    for (int c = 0; c < result_.columnCount(); ++c)
+        result_.setCaption(c, grid_->caption(c));
+    resultRead_ = true;
+    return result_;
+}
+
+bool ReportWindow::readResult() {
+    try {
+        result();
+        return true;
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+        return false;
     }
 }
 
+int ReportWindow::resultRowCount() const {
+    return grid_ ? grid_->rowCount() : result_.rowCount();
+}
+
+QStringList ReportWindow::resultColumns() const {
+    return grid_ ? grid_->fieldNames() : result_.columns();
+}
+
 void ReportWindow::fillGrid() {
-    showDataSet(*model_, result_);
+    // Read on demand, the widths come from the first page's rows rather than a thousand.
+    RxRapor->verticalHeader()->setResizeContentsPrecision(grid_->onDemand() ? kWidthRows
+                                                                            : kWholeWidthRows);
     RxRapor->resizeColumnsToContents();
 }
 
 bool ReportWindow::loadChosenLayout() {
-    if (!loadLayout(Rapcombo->currentText()))
+    if (!loadLayout(Rapcombo->currentText()) || !readResult())
         return false;
     FrRapor.setDataSet(QStringLiteral("frDbRapor"), result_);
     RaporDegiskenAta();
@@ -586,7 +633,7 @@ void ReportWindow::BaktarClick() {
     TFdosyaaktar d(this);
     d.AktarimModu = 1;
     d.EDosyaadi->setText(exportName());
-    if (d.exec() != 1)
+    if (d.exec() != 1 || !readResult())
         return;
     SorguyuDisaAktar(d, result_);
 }

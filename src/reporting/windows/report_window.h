@@ -4,6 +4,7 @@
 #include "platform/report/prepared_report.h"
 #include "platform/report/report.h"
 #include "platform/report_data/data_set.h"
+#include "reporting/windows/result_grid.h"
 
 #include <QDialog>
 #include <QVariantMap>
@@ -18,7 +19,6 @@ class QPrinter;
 class QPrintPreviewWidget;
 class QPushButton;
 class QRadioButton;
-class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -34,7 +34,8 @@ namespace ormo::reporting {
 // Filter pages: page "Filitre" with the filter fields, " Sıralama " and "Rapor", "Çık",
 // "Filitre Temizle"; page "Rapor" with the result grid, "Raporla", "Tasarla", "Aktar", "Çık"
 // and the " Rapor Şablonu " combo with "Düzenle". A concrete window states its filters (added
-// to filterForm()), its query, its variables and its kind.
+// to filterForm()), its query, its variables and its kind. The grid reads the query through the
+// shared grid model: a page at a time when the query names its key, else whole.
 //
 // Live preview: the window's own parameters above the pages (parameterRow()), a first page
 // with the prepared report, which every build and every change of layout prepares again, the
@@ -53,6 +54,9 @@ public:
         QStringList conditions; // joined with AND; empty fields add nothing
         QVariantMap parameters; // bound by name
         QString orderBy;        // "" or "ORDER BY ..."
+        // The record key that makes the order total (a field of the first table of the FROM):
+        // the grid then reads the rows as it shows them. Without it they are read whole.
+        QString key = {};
     };
     struct Ordering {
         QString caption;
@@ -79,7 +83,12 @@ public:
     // Windows with a " Rapor Tipi " choice change the kind; the layout list follows.
     void setReportKind(int kind);
 
-    const ormo::report::DataSet& result() const { return result_; }
+    // Every row of the last build, as printing and "Aktar" write them: read at the first ask
+    // after the build when the grid reads on demand.
+    const ormo::report::DataSet& result() const;
+    // What the grid shows of the last build, without reading its rows.
+    int resultRowCount() const;
+    QStringList resultColumns() const;
     ormo::report::Report& report() { return FrRapor; }
     // Every page of the report the live preview shows and "Yazdır" prints (laid out now if the
     // preview is still at it).
@@ -190,6 +199,8 @@ private:
     void continueRows();
     // After the last part (or a failed one): the rows listed and the report shown on them.
     void rowsBroughtIn();
+    // Reads result(); false, after telling the user, on an engine error.
+    bool readResult();
 
     int kind_;
     bool live_;
@@ -198,19 +209,16 @@ private:
     QHBoxLayout* parameters_ = nullptr;
     std::vector<Ordering> orderings_;
     std::vector<QRadioButton*> orderButtons_;
-    ormo::db::Query R_Rapor;
-    ormo::report::DataSet result_;
+    mutable ormo::db::Query R_Rapor;
+    mutable ormo::report::DataSet result_;
+    mutable bool resultRead_ = false;
     ormo::report::Report FrRapor;
     ormo::report::PreviewPages* pages_ = nullptr; // what Raponizle shows
     QTimer* restOfRows_ = nullptr;                // the next turn of moreRows()
     std::unique_ptr<QPrinter> printer_;
-    QStandardItemModel* model_ = nullptr;
+    ResultGridModel* grid_ = nullptr;
     bool built_ = false;
     bool shown_ = false;
 };
-
-// The rows of a result as a result grid shows them: captions, numbers right-aligned with two
-// decimals.
-void showDataSet(QStandardItemModel& model, const ormo::report::DataSet& data);
 
 } // namespace ormo::reporting

@@ -1,0 +1,67 @@
+#include "reporting/windows/result_grid.h"
+
+#include "platform/report_data/expression.h"
+#include "platform/report_data/format.h"
+
+#include <QStandardItemModel>
+
+namespace ormo::reporting {
+
+QString resultCellText(const QVariant& value, bool number) {
+    return ormo::report::formatValue(value, number && value.typeId() == QMetaType::Double
+                                                ? QStringLiteral("#,##0.00")
+                                                : QString());
+}
+
+void ResultGridModel::setFields(const ormo::report::DataSet& fields) {
+    std::vector<ormo::ui::GridColumn> columns;
+    kinds_.clear();
+    for (int c = 0; c < fields.columnCount(); ++c) {
+        columns.push_back({.field = fields.columns()[c], .caption = fields.caption(c)});
+        kinds_.push_back(fields.kind(c));
+    }
+    setColumns(std::move(columns));
+}
+
+QStringList ResultGridModel::fieldNames() const {
+    QStringList names;
+    for (const ormo::ui::GridColumn& c : columns())
+        names << c.field;
+    return names;
+}
+
+QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() ||
+        static_cast<size_t>(index.column()) >= kinds_.size())
+        return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole)
+        return {};
+    const ormo::report::ColumnKind kind = kinds_[static_cast<size_t>(index.column())];
+    const QVariant v =
+        ormo::report::DataSet::shownValue(kind, value(index.row(), column(index.column()).field));
+    // A column of numbers is told by its values, as a data set of the whole result tells it.
+    const bool number = kind != ormo::report::ColumnKind::Date && ormo::report::isNumber(v);
+    if (role == Qt::TextAlignmentRole)
+        return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    return resultCellText(v, number);
+}
+
+void showDataSet(QStandardItemModel& model, const ormo::report::DataSet& data) {
+    model.clear();
+    model.setColumnCount(data.columnCount());
+    for (int c = 0; c < data.columnCount(); ++c)
+        model.setHeaderData(c, Qt::Horizontal, data.caption(c));
+    for (int r = 0; r < data.rowCount(); ++r) {
+        QList<QStandardItem*> row;
+        for (int c = 0; c < data.columnCount(); ++c) {
+            const bool number = data.kind(c) == ormo::report::ColumnKind::Number;
+            auto* item = new QStandardItem(resultCellText(data.value(r, c), number));
+            if (number)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            row << item;
+        }
+        model.appendRow(row);
+    }
+}
+
+} // namespace ormo::reporting

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/report_data/data_set.h"
+#include "platform/ui/grid_model.h"
+
+#include <vector>
+
+class QStandardItemModel;
+
+namespace ormo::reporting {
+
+// A cell of a result grid: numbers right-aligned, a fractional one with two decimals, dates
+// as dates, the rest as it comes.
+QString resultCellText(const QVariant& value, bool number);
+
+// The result grid of a report window over its query, read as the view shows it (a query the
+// database cannot read in slices is read whole). Cells are shown as resultCellText() gives
+// them; the columns are the query's fields in its order, dates as the window names them.
+class ResultGridModel : public ormo::ui::GridModel {
+    Q_OBJECT
+public:
+    using GridModel::GridModel;
+
+    // The query's fields, their captions and which of them hold dates.
+    void setFields(const ormo::report::DataSet& fields);
+    QStringList fieldNames() const;
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<ormo::report::ColumnKind> kinds_;
+};
+
+// The rows of a result as a result grid shows them: captions, cells as resultCellText().
+void showDataSet(QStandardItemModel& model, const ormo::report::DataSet& data);
+
+} // namespace ormo::reporting
