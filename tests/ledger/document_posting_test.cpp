@@ -264,8 +264,9 @@ TEST_P(DocumentPosting, EachBuilderGivesItsLinesAndEachSavedVoucherMarksAndUnlin
         MuhFisIstegi i{c.Tip, c.Belge, c.Alt, c.Tutar, c.Ek, {}};
         MuhFisBasligi b;
         EXPECT_EQ(draft(s, i, b), c.Satirlar);
-        if (*c.Aciklama)
+        if (*c.Aciklama) {
             EXPECT_EQ(b.Aciklama, QString::fromUtf8(c.Aciklama));
+        }
         const double toplam = i.OlmasiGerekenTutar + i.OlmasiGerekenEk;
         EXPECT_EQ(s.Taslak().KaydetDurumuAyarla(toplam), c.Kaydedilir);
         EXPECT_TRUE(m.allAnswered());
@@ -359,6 +360,14 @@ TEST_P(DocumentPosting, LinesWithoutAnAccountWaitForOneAndABulkBankVoucherUnlink
     EXPECT_TRUE(s.MuhFisBaglantiKopar(4, v, 1, 140));
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Bankahar WHERE Muhasebe = 'M'")), 0);
+
+    // A builder that stops says so, though its empty draft balances with the total it set.
+    db().exec(QStringLiteral("DELETE FROM Params"));
+    m.expect(QStringLiteral("Parametrelerden Üretime Giriş ve Çıkış Hesaplarını Seçin"));
+    MuhFisIstegi k{13, 1, 0, 0, 0, {}};
+    EXPECT_FALSE(s.Doldur(k, b));
+    EXPECT_TRUE(s.Taslak().Satirlar().empty());
+    EXPECT_TRUE(m.allAnswered());
 }
 
 ORMO_COMPANY_BACKENDS(DocumentPosting);
