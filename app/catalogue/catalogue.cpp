@@ -24,19 +24,23 @@
 #include "stock/batch_tables.h"
 #include "stock/stock_tables.h"
 #include "stock/variant_tables.h"
+#include "warehouse/production_tables.h"
 
 namespace ormo::app {
 
 void installCore() {
-    VeritabaniKatalogunuKur(
-        {GenelTablolariTanimla, HatamesajTablosuTanimla, FormTablolariTanimla,
-         AnahtarSayacTablosuTanimla, StandartHesapPlaniTablolariTanimla},
-        {SirketGirisTablolariTanimla, DuzharTablosuTanimla, OrtakRutinTablolariTanimla,
-         AyarTablolariTanimla, KasaizinTablosuTanimla, CariTablolariTanimla, KasaTablolariTanimla,
-         StokTablolariTanimla, RenkBedenTablolariTanimla, LotTablolariTanimla,
-         FaturaTablolariTanimla, FaturaBaglantiTablolariTanimla, TanimTablolariTanimla,
-         SiparisIrsaliyeTablolariTanimla, CekTablolariTanimla, HesplanTablosuTanimla,
-         MuhasebeFisTablolariTanimla, DegerlemeTablolariTanimla, PersonelTablosuTanimla});
+    VeritabaniKatalogunuKur({GenelTablolariTanimla, HatamesajTablosuTanimla, FormTablolariTanimla,
+                             AnahtarSayacTablosuTanimla, StandartHesapPlaniTablolariTanimla},
+                            {SirketGirisTablolariTanimla, DuzharTablosuTanimla,
+                             OrtakRutinTablolariTanimla,  AyarTablolariTanimla,
+                             KasaizinTablosuTanimla,      CariTablolariTanimla,
+                             KasaTablolariTanimla,        StokTablolariTanimla,
+                             RenkBedenTablolariTanimla,   LotTablolariTanimla,
+                             FaturaTablolariTanimla,      FaturaBaglantiTablolariTanimla,
+                             TanimTablolariTanimla,       SiparisIrsaliyeTablolariTanimla,
+                             CekTablolariTanimla,         HesplanTablosuTanimla,
+                             MuhasebeFisTablolariTanimla, DegerlemeTablolariTanimla,
+                             PersonelTablosuTanimla,      UretimTablolariTanimla});
     // Appraisal files keep the codes of their statuses, natures and report formats.
     KodKullanimiKur({DegerKoduKullaniliyor});
 }

@@ -155,10 +155,20 @@ void VirmanKapamaYaz(CariHareketServisi& Servis, const CariVirman& Virman,
     HeskapatYaz(k.Yazmodu == 2 ? Servis.QK_Heskapduz : Servis.QK_Heskapekle, k);
 }
 
-void VirmanMuhasebeIsaretle(Connection& Baglanti, int Sirano, int Muhfisno) {
-    Baglanti.exec(QStringLiteral("UPDATE Crvirman SET VMuhasebe = 'M', Vmuhfisno = :Fis WHERE "
-                                 "Sirano = :Sirano"),
-                  {{QStringLiteral("Fis"), Muhfisno}, {QStringLiteral("Sirano"), Sirano}});
+bool VirmanMuhasebeIsaretle(Connection& Baglanti, int Sirano, int Muhfisno) {
+    ormo::db::Query q(Baglanti, QStringLiteral("UPDATE Crvirman SET VMuhasebe = 'M', Vmuhfisno = "
+                                               ":Fis WHERE Sirano = :Sirano AND (VMuhasebe IS "
+                                               "NULL OR VMuhasebe <> 'M')"));
+    q.bind(QStringLiteral("Fis"), Muhfisno);
+    q.bind(QStringLiteral("Sirano"), Sirano);
+    q.execSql();
+    return q.rowsAffected() > 0;
+}
+
+void VirmanMuhasebeIsaretiKaldir(Connection& Baglanti, int Sirano) {
+    Baglanti.exec(QStringLiteral("UPDATE Crvirman SET VMuhasebe = '', Vmuhfisno = 0 WHERE Sirano "
+                                 "= :Sirano"),
+                  {{QStringLiteral("Sirano"), Sirano}});
 }
 
 void TopluVirmanTemizle(Connection& Baglanti) {

@@ -40,8 +40,11 @@ void CrvirmanSil(ormo::db::Connection& Baglanti, CariVirman& Kayit);
 void VirmanKapamaYaz(CariHareketServisi& Servis, const CariVirman& Virman,
                      const CariHareket& Hareket, int Mod, int EskiKod);
 
-// Marks the transfer posted by ledger voucher Muhfisno.
-void VirmanMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno);
+// Marks the transfer posted by ledger voucher Muhfisno unless it is posted already; false when
+// it was (another user posted it first) or is gone.
+bool VirmanMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno);
+// The transfer no longer posted (VMuhasebe empty, Vmuhfisno 0).
+void VirmanMuhasebeIsaretiKaldir(ormo::db::Connection& Baglanti, int Sirano);
 
 // One row of the bulk entry grid as the user left it.
 struct TopluVirmanSatiri {

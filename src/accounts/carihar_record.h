@@ -102,8 +102,9 @@ void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Kay
 // Deletes the movement, takes its stored amounts off its card and leaves a change-log row,
 // in one transaction. False (nothing changed) when the row is already gone.
 bool CariharSil(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit);
-// Marks the movement posted to the ledger by voucher Muhfisno (Muhasebe "M").
-void CariharMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Cariharkod, int Muhfisno);
+// Marks the movement posted to the ledger by voucher Muhfisno (Muhasebe "M") unless it is posted
+// already; false when it was (another user posted it first) or is gone.
+bool CariharMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Cariharkod, int Muhfisno);
 
 // Adds to one card's running totals: Islem 2 to Borc (currency amount off Dovbakiye), any other
 // to Alacak (currency amount onto Dovbakiye). Negative amounts subtract.

@@ -128,11 +128,3 @@ int GenelGelirServisi::GelirYevmiyeno(int Sirano) {
     QK_Temp.close();
     return no;
 }
-
-void GenelGelirServisi::GelirYevmiyeBagla(int Sirano, int Yevmiyeno) {
-    QK_Temp.setSql(
-        QStringLiteral("UPDATE Genelgel SET Yevmiyeno = :Yevmiyeno WHERE Sirano = :Sirano"));
-    QK_Temp.bind(QStringLiteral("Yevmiyeno"), Yevmiyeno).bind(QStringLiteral("Sirano"), Sirano);
-    QK_Temp.execSql();
-    QK_Temp.close();
-}

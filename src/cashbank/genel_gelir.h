@@ -28,8 +28,6 @@ public:
     bool GenelGelirSil(int Sirano);
     // The ledger voucher of a posted income, 0 when not posted or gone.
     int GelirYevmiyeno(int Sirano);
-    // After posting: the income keeps the voucher's key.
-    void GelirYevmiyeBagla(int Sirano, int Yevmiyeno);
 
     // Tests only: runs between the row and its cash movement.
     std::function<void()> ArayaGir;

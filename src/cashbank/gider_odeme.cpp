@@ -88,11 +88,3 @@ bool GiderOdemeIptal(ormo::db::Connection& Baglanti, int Tip, int Sirano) {
         return true;
     });
 }
-
-void GiderYevmiyeBagla(ormo::db::Connection& Baglanti, int Tip, int Sirano, int Muhfisno) {
-    Baglanti.exec(Tip > 9 ? QStringLiteral("UPDATE Giderbas SET Muhfisno = :No WHERE Sirano = "
-                                           ":Sirano")
-                          : QStringLiteral("UPDATE Genelgid SET Yevmiyeno = :No WHERE Sirano = "
-                                           ":Sirano"),
-                  {{QStringLiteral("No"), Muhfisno}, {QStringLiteral("Sirano"), Sirano}});
-}

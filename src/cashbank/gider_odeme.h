@@ -31,7 +31,3 @@ int GiderOdemeYaz(ormo::db::Connection& Baglanti, const GiderOdemesi& Odeme);
 bool GiderOdemeIptal(ormo::db::Connection& Baglanti, int Tip, int Sirano);
 
 QString GiderOdenmisMesaji();
-
-// The ledger voucher of an entry, set when it is posted: Genelgid.Yevmiyeno of a slip,
-// Giderbas.Muhfisno of an invoice (kind above 9).
-void GiderYevmiyeBagla(ormo::db::Connection& Baglanti, int Tip, int Sirano, int Muhfisno);

@@ -1,5 +1,6 @@
 #include "ledger/fatura_fisi.h"
 
+#include "ledger/fis_satirlari.h"
 #include "ledger/muhasebe_fisi.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -39,68 +40,6 @@ const FaturaTipKurali* kural(int Ftur) {
     return nullptr;
 }
 
-struct Hesap {
-    int Sirano = 0;
-    QString Hesapkod;
-    QString Hesapadi;
-};
-
-std::optional<Hesap> hesapBul(Query& q, const QString& Sql, const QString& Ad, const QVariant& D) {
-    q.setSql(Sql);
-    q.bind(Ad, D);
-    q.open();
-    if (q.eof())
-        return std::nullopt;
-    return Hesap{q.asInt(QStringLiteral("Sirano")), q.asText(QStringLiteral("Hesapkod")),
-                 q.asText(QStringLiteral("Hesapadi"))};
-}
-
-std::optional<Hesap> koduBul(Query& q, const QString& Kod) {
-    if (Kod.isEmpty())
-        return std::nullopt;
-    return hesapBul(
-        q, QStringLiteral("SELECT Sirano, Hesapkod, Hesapadi FROM Hesplan WHERE Hesapkod = :K"),
-        QStringLiteral("K"), Kod);
-}
-
-std::optional<Hesap> siraBul(Query& q, int Sirano) {
-    if (Sirano == 0)
-        return std::nullopt;
-    return hesapBul(
-        q, QStringLiteral("SELECT Sirano, Hesapkod, Hesapadi FROM Hesplan WHERE Sirano = :K"),
-        QStringLiteral("K"), Sirano);
-}
-
-// The VAT account of a whole-number rate: the Kdvtan row of that rate (its rate cut to a whole
-// number) and the account its code column for the type names.
-std::optional<Hesap> kdvHesabi(Query& q, const char* Kolon, long Oran) {
-    q.setSql(QStringLiteral("SELECT Kdvor, ") + QLatin1String(Kolon) +
-             QStringLiteral(" AS Kod FROM Kdvtan ORDER BY Sirano"));
-    q.open();
-    QString kod;
-    bool var = false;
-    for (; !q.eof() && !var; q.next())
-        if (static_cast<long>(std::trunc(q.asDouble(QStringLiteral("Kdvor")))) == Oran) {
-            kod = q.asText(QStringLiteral("Kod"));
-            var = true;
-        }
-    if (!var)
-        return std::nullopt;
-    return koduBul(q, kod);
-}
-
-void satir(MuhasebeTaslagi& t, const Hesap& h, const QString& Aciklama, bool Borc, double Tutar,
-           double Miktar = 0) {
-    TaslakSatir s;
-    s.Hesapfadr = h.Sirano;
-    s.Hesapkod = h.Hesapkod;
-    s.Hesapadi = h.Hesapadi;
-    s.Aciklama = Aciklama;
-    (Borc ? s.Borc : s.Alacak) = Tutar;
-    s.Miktar = Miktar;
-    t.SatirEkle(s);
-}
-
 } // namespace
 
 bool FaturaTipiMuhasebelesir(int Ftur) {
@@ -125,8 +64,7 @@ QString FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIste
     if (q.eof()) {
         return QStringLiteral("Cari Hesabın Muhasebe Kodunu Kontrol Ediniz. !..");
     }
-    const Hesap cari{q.asInt(QStringLiteral("Sirano")), q.asText(QStringLiteral("Hesapkod")),
-                     q.asText(QStringLiteral("Hesapadi"))};
+    const FisHesabi cari = FisHesabiOku(q);
     const QString belgeno = q.asText(QStringLiteral("Fbelgeno"));
     const double kdvOrani = q.asDouble(QStringLiteral("Fkdvoran"));
     const double kdvToplam = q.asDouble(QStringLiteral("Fkdvtop"));
@@ -140,11 +78,11 @@ QString FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIste
     q.close();
     const bool cariB = k->CariBorclu;
 
-    satir(t, cari, aciklama, cariB, Yuvarla(2, tutar));
+    FisSatiriEkle(t, cari, aciklama, cariB, Yuvarla(2, tutar));
 
     if (sonIskonto != 0) {
-        if (const auto h = kdvHesabi(q, k->KdvKod, std::lround(kdvOrani)))
-            satir(t, *h, aciklama, !cariB, kdvToplam);
+        if (const auto h = KdvHesabiBul(q, k->KdvKod, std::lround(kdvOrani)))
+            FisSatiriEkle(t, *h, aciklama, !cariB, kdvToplam);
     } else {
         Query g(c, QStringLiteral("SELECT Fskdvoran AS Oran, SUM((Fsaratutar - Fsisktop + "
                                   "Fsotvtutar) * Fskdvoran / 100) AS Kdv FROM Fatsatir WHERE "
@@ -156,8 +94,8 @@ QString FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIste
             gruplar.emplace_back(g.asDouble(QStringLiteral("Oran")),
                                  g.asDouble(QStringLiteral("Kdv")));
         for (const auto& [oran, kdv] : gruplar)
-            if (const auto h = kdvHesabi(q, k->KdvKod, std::lround(oran)))
-                satir(t, *h, aciklama, !cariB, Yuvarla(2, kdv));
+            if (const auto h = KdvHesabiBul(q, k->KdvKod, std::lround(oran)))
+                FisSatiriEkle(t, *h, aciklama, !cariB, Yuvarla(2, kdv));
     }
 
     Query s(c, QStringLiteral("SELECT s.Fsaratutar, s.Fsisktop, s.Fsmiktar, h.Sirano, h.Hesapkod, "
@@ -168,18 +106,16 @@ QString FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIste
     s.bind(QStringLiteral("S"), fatura);
     s.open();
     for (; !s.eof(); s.next())
-        satir(t,
-              {s.asInt(QStringLiteral("Sirano")), s.asText(QStringLiteral("Hesapkod")),
-               s.asText(QStringLiteral("Hesapadi"))},
-              aciklama, !cariB,
-              s.asDouble(QStringLiteral("Fsaratutar")) - s.asDouble(QStringLiteral("Fsisktop")),
-              std::nearbyint(s.asDouble(QStringLiteral("Fsmiktar"))));
+        FisSatiriEkle(t, FisHesabiOku(s), aciklama, !cariB,
+                      s.asDouble(QStringLiteral("Fsaratutar")) -
+                          s.asDouble(QStringLiteral("Fsisktop")),
+                      std::nearbyint(s.asDouble(QStringLiteral("Fsmiktar"))));
     s.close();
 
     if (sonIskonto != 0) {
         const QString kod = c.scalar(QStringLiteral("SELECT Fatiskmuhhes FROM Params")).toString();
-        if (const auto h = koduBul(q, kod))
-            satir(t, *h, aciklama, cariB, sonIskonto);
+        if (const auto h = HesapKoduBul(q, kod))
+            FisSatiriEkle(t, *h, aciklama, cariB, sonIskonto);
     }
 
     Query m(c, QStringLiteral("SELECT * FROM Fatgumruk WHERE Fatsirano = :S"));
@@ -196,8 +132,8 @@ QString FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIste
                  {{QStringLiteral("C"), n("Crsirano")}})
             .toString();
     // Whole-number roundings take the even number on a tie.
-    satir(t, koduBul(q, ajanKodu).value_or(Hesap{}), gumruk, false,
-          std::nearbyint(d("Tutar") + d("Toplam")));
+    FisSatiriEkle(t, HesapKoduBul(q, ajanKodu).value_or(FisHesabi{}), gumruk, false,
+                  std::nearbyint(d("Tutar") + d("Toplam")));
     const struct {
         const char* Hesap;
         double Tutar;
@@ -215,7 +151,7 @@ QString FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIste
         satirlar.emplace_back(n(b.Hesap), b.Tutar);
     m.close();
     for (const auto& [sira, miktar] : satirlar)
-        if (const auto h = siraBul(q, sira))
-            satir(t, *h, gumruk, true, miktar);
+        if (const auto h = HesapSiraBul(q, sira))
+            FisSatiriEkle(t, *h, gumruk, true, miktar);
     return {};
 }

@@ -1,7 +1,10 @@
 #include "ledger/muhasebe_fisi.h"
 
-#include "invoicing/fatura_muhasebe_isareti.h"
+#include "ledger/belge_isaretleri.h"
 #include "ledger/fatura_fisi.h"
+#include "ledger/gelir_gider_fisleri.h"
+#include "ledger/hareket_fisleri.h"
+#include "ledger/uretim_personel_fisleri.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -14,6 +17,7 @@
 #include "shell/util/numbers_text_dates.h"
 
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 using ormo::db::Query;
@@ -41,18 +45,81 @@ bool yevmiyeAlinmis(ormo::db::Connection& c, const QString& Yevmiyeno) {
                .toInt() > 0;
 }
 
-// Marks the document of kind IslemTipi as posted on voucher Fis through its own area's writer;
-// false when it is posted already.
-bool isaretKoy(ormo::db::Connection& c, int IslemTipi, int Belgesira, int Fis) {
-    if (IslemTipi == 1)
-        return FaturaMuhasebeIsaretiKoy(c, Belgesira, Fis);
-    throw ormo::db::DbError(QStringLiteral("Bu belge türü henüz muhasebeleştirilemiyor"));
+using Kesici = QString (*)(ormo::db::Connection&, MuhasebeTaslagi&, MuhFisIstegi&, MuhFisBasligi&);
+
+Kesici kesici(int IslemTipi) {
+    switch (IslemTipi) {
+    case 1:
+        return FaturaFisiDoldur;
+    case 2:
+        return CariHareketFisiDoldur;
+    case 3:
+        return VirmanFisiDoldur;
+    case 4:
+        return BankaHareketFisiDoldur;
+    case 10:
+        return GiderFisiDoldur;
+    case 11:
+        return PersonelHareketFisiDoldur;
+    case 12:
+        return GiderFaturasiFisiDoldur;
+    case 13:
+        return UretimEmriFisiDoldur;
+    case 16:
+        return GelirFisiDoldur;
+    default:
+        return nullptr;
+    }
+}
+
+// The list's refusal of a movement type the kind does not post; empty when it posts it.
+QString tipReddi(ormo::db::Connection& c, const MuhFisIstegi& i) {
+    const auto yalniz = [&i](std::initializer_list<int> Tipler) {
+        return std::find(Tipler.begin(), Tipler.end(), i.AltTip) == Tipler.end();
+    };
+    switch (i.IslemTipi) {
+    case 2:
+        if (yalniz({1, 2, 5, 6, 85}))
+            return QStringLiteral("Dikkat !.. Buradan Yalnızca Tahsilat, Ödeme ve Dekont "
+                                  "Hareketlerini Muhasebeleştirebilirsiniz !..");
+        break;
+    case 4:
+        if (yalniz({1, 2, 4, 5, 6, 9, 17}))
+            return QStringLiteral("Dikkat !.. Buradan Yalnızca Yatan, Çekilen, Virman, Havale, "
+                                  "Gider ve Gelir Hareketlerini Muhasebeleştirebilirsiniz !..");
+        break;
+    case 10:
+    case 12:
+        if (i.AltTip == 3)
+            return QStringLiteral("Bu kaydı banka hareketlerinden muhasebeleştirebilirsiniz !..");
+        break;
+    case 11:
+        if (yalniz({1, 2, 3}))
+            return QStringLiteral("Dikkat !.. Buradan Yalnızca Maaş, Ödeme ve Para Alış "
+                                  "Hareketlerini Muhasebeleştirebilirsiniz !..");
+        break;
+    case 16:
+        if (c.scalar(QStringLiteral("SELECT Gelirtur FROM Genelgel WHERE Sirano = :S"),
+                     {{QStringLiteral("S"), i.BelgeSirano}})
+                .toInt() != 1)
+            return QStringLiteral("Bu hareketi buradan muhasebeleştiremezsiniz !..");
+        break;
+    default:
+        break;
+    }
+    return {};
 }
 
 } // namespace
 
 bool MuhFisServisi::KesiciVar(int IslemTipi) {
-    return IslemTipi == 1;
+    return kesici(IslemTipi) != nullptr;
+}
+
+QString MuhFisServisi::MuhasebelestirmeReddi(const MuhFisIstegi& Istek) {
+    if (BelgeMuhasebelesmis(c_, Istek.IslemTipi, Istek.BelgeSirano))
+        return MuhasebelestirilmisMesaji(Istek.IslemTipi);
+    return tipReddi(c_, Istek);
 }
 
 QString MuhFisServisi::MuhasebelestirilmisMesaji(int IslemTipi) {
@@ -70,7 +137,7 @@ QString MuhFisServisi::MuhasebelestirilmisMesaji(int IslemTipi) {
     }
 }
 
-void MuhFisServisi::Doldur(MuhFisIstegi& Istek, MuhFisBasligi& Baslik) {
+bool MuhFisServisi::Doldur(MuhFisIstegi& Istek, MuhFisBasligi& Baslik) {
     Baslik.Belgeno = QString::number(Istek.BelgeSirano);
     Baslik.Tarih = QDate::currentDate();
     Baslik.Aciklama.clear();
@@ -81,12 +148,14 @@ void MuhFisServisi::Doldur(MuhFisIstegi& Istek, MuhFisBasligi& Baslik) {
     QString uyari;
     ormo::db::Transaction t(c_);
     taslak_.Bosalt();
-    if (Istek.IslemTipi == 1)
-        uyari = FaturaFisiDoldur(c_, taslak_, Istek, Baslik);
+    if (const Kesici k = kesici(Istek.IslemTipi))
+        uyari = k(c_, taslak_, Istek, Baslik);
     taslak_.TaslakFisYenile(true);
     t.commit();
-    if (!uyari.isEmpty())
-        UyariMesaj(uyari, kYardim);
+    if (uyari.isEmpty())
+        return true;
+    UyariMesaj(uyari, kYardim);
+    return false;
 }
 
 bool MuhFisServisi::MuhFisNumarasiVer(MuhFisBasligi& Baslik) {
@@ -256,7 +325,7 @@ int MuhFisServisi::TaslakKaydet(const MuhFisIstegi& Istek, MuhFisBasligi& Baslik
                         throw HesapYok{};
                     const int key = MuhFisKaydet(1, Baslik, taslak_.BorcToplam(),
                                                  taslak_.AlacakToplam(), Istek.IslemTipi, 0, 1);
-                    if (!isaretKoy(c_, Istek.IslemTipi, Istek.BelgeSirano, key))
+                    if (!BelgeMuhasebeIsaretiKoy(c_, Istek.IslemTipi, Istek.BelgeSirano, key))
                         throw Isaretli{};
                     return key;
                 },
@@ -302,7 +371,7 @@ int MuhFisServisi::MuhFisKontrol(int Sirano, double Tutar, QString& Yevmiyeno) {
 }
 
 bool MuhFisServisi::MuhFisBaglantiKopar(int IslemTipi, int Muhfisno, int Belgesira, double Tutar) {
-    if (IslemTipi != 1)
+    if (!BaglantiKoparilabilir(IslemTipi))
         throw ormo::db::DbError(QStringLiteral("Bu belge türünün muhasebe bağlantısı henüz "
                                                "koparılamıyor"));
     QString yevmiye;
@@ -332,8 +401,7 @@ bool MuhFisServisi::MuhFisBaglantiKopar(int IslemTipi, int Muhfisno, int Belgesi
                     c_.exec(QStringLiteral("DELETE FROM Fishead WHERE Sirano = :V"),
                             {{QStringLiteral("V"), Muhfisno}});
                 }
-                // Every document holding the deleted voucher loses its mark, not only this one.
-                FaturaMuhasebeIsaretiKaldir(c_, Belgesira, r == 2 ? 0 : Muhfisno);
+                BelgeMuhasebeIsaretiKaldir(c_, IslemTipi, Belgesira, Muhfisno, r != 2);
             },
             ormo::db::anotherUserSavingMessage());
     } catch (const ormo::db::DbError& e) {

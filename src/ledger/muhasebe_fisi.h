@@ -35,13 +35,17 @@ public:
     // Whether a builder exists for the kind.
     static bool KesiciVar(int IslemTipi);
     // Whether the marks of documents of that kind can be cleared here.
-    static bool BaglantiKoparilabilir(int IslemTipi) { return IslemTipi == 1; }
+    static bool BaglantiKoparilabilir(int IslemTipi) { return KesiciVar(IslemTipi); }
     // The refusal a list shows for a document of that kind that is posted already.
     static QString MuhasebelestirilmisMesaji(int IslemTipi);
+    // What the lists refuse before posting: a document posted already (as stored now), or a
+    // type the kind does not post. Empty when the document may be posted.
+    QString MuhasebelestirmeReddi(const MuhFisIstegi& Istek);
 
     // Runs the kind's builder: the draft and the header from the document; the expected total
-    // may grow (customs costs).
-    void Doldur(MuhFisIstegi& Istek, MuhFisBasligi& Baslik);
+    // may change (customs costs, a work order's lines). False when the builder stopped at a
+    // missing document or account (its warning was shown): Save stays disabled.
+    bool Doldur(MuhFisIstegi& Istek, MuhFisBasligi& Baslik);
 
     // New voucher and journal numbers, taken in a short save of their own and padded to the
     // widths of the settings; false (after "Fiş Numarası Bulunamadı !..", fields emptied) when

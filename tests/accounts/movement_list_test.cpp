@@ -1,3 +1,4 @@
+#include "accounts/carihar_record.h"
 #include "accounts/windows/komsu_bolumler.h"
 #include "accounts/windows/tfcarihar.h"
 #include "accounts/windows/tfcariharnew.h"
@@ -382,7 +383,8 @@ TEST_P(MovementList, LedgerPostingGoesThroughTheLedgerArea) {
             EXPECT_EQ(Tutar, 75);
             ++gorulen;
             Muhfisno = 77;
-            return true;
+            // As the posting's save does, the mark comes with the voucher.
+            return CariharMuhasebeIsaretle(db(), Belgesira, Muhfisno);
         });
     pressKey(Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(gorulen, 1);

@@ -290,7 +290,8 @@ TEST_P(TransferWindows, TransfersArePostedAndUnpostedAsKindThreeAndRightsHoldThe
             EXPECT_EQ(Tutar, 25);
             ++gorulen;
             Muhfisno = 77;
-            return true;
+            // As the posting's save does, the mark comes with the voucher.
+            return VirmanMuhasebeIsaretle(db(), Belgesira, Muhfisno);
         });
     pressKey(Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(gorulen, 1);

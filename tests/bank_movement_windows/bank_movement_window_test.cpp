@@ -2,6 +2,7 @@
 #include "accounts/windows/tfcarisec.h"
 #include "cashbank/banka_komisyon_orani.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
+#include "cashbank/muhasebe_isaretleri.h"
 #include "cashbank/windows/banka_fisi.h"
 #include "cashbank/windows/banka_pencereleri.h"
 #include "cashbank/windows/cashbank_windows.h"
@@ -442,9 +443,11 @@ TEST_P(BankMovementWindow, AutomaticPostingAndTheClosingQuestionFollowANewMoveme
     db().exec(QStringLiteral("DELETE FROM Params"));
     db().exec(QStringLiteral("INSERT INTO Params (Otomuhasebe, Kapatsoru) VALUES (1, 1)"));
     int belgeTipi = 0;
-    MuhasebeFisiKesiciKur([&](QWidget*, int BelgeTipi, int, int, double, int& Muhfisno) {
+    // As the posting's save does, the mark comes with the voucher.
+    MuhasebeFisiKesiciKur([&](QWidget*, int BelgeTipi, int Belgesira, int, double, int& Muhfisno) {
         belgeTipi = BelgeTipi;
         Muhfisno = 77;
+        BankaharMuhasebeIsaretiKoy(db(), Belgesira, Muhfisno);
         return true;
     });
     ScriptedMessages m;

@@ -2,6 +2,7 @@
 #include "cashbank/genel_gelir.h"
 #include "cashbank/genel_gider.h"
 #include "cashbank/kasahar_record.h"
+#include "cashbank/muhasebe_isaretleri.h"
 #include "expense_income_fixture.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -228,7 +229,7 @@ TEST_P(ExpenseIncomeServices, IncomesWriteTheirCashMovementAndAPostedOneStaysAsI
     s.GenelGelirKaydet(g, 2); // keeps its own number
     EXPECT_EQ(kasa(g.Kasaharno).Giren, 300);
 
-    s.GelirYevmiyeBagla(g.Sirano, 12);
+    EXPECT_TRUE(GelirMuhasebeIsaretiKoy(db(), g.Sirano, 12));
     EXPECT_EQ(s.GelirYevmiyeno(g.Sirano), 12);
     g.Miktar = 1;
     for (const auto& islem : std::initializer_list<std::function<void()>>{

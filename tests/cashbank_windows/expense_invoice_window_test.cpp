@@ -2,6 +2,7 @@
 #include "cashbank/genel_gider.h"
 #include "cashbank/gider_faturalari/gider_faturasi.h"
 #include "cashbank/gider_odeme.h"
+#include "cashbank/muhasebe_isaretleri.h"
 #include "cashbank/windows/tfgengidnew.h"
 #include "cashbank/windows/tfgiderbas.h"
 #include "cashbank/windows/tfgiderfatnew.h"
@@ -286,7 +287,7 @@ TEST_P(ExpenseInvoiceWindows, AnInvoiceAndASlipPaidLaterArePaidFromABoxAndUnpaid
 
 TEST_P(ExpenseInvoiceWindows, TheListRefusesWhatBelongsElsewhereOrIsPaidOrPosted) {
     const int posted = fatura(10, QStringLiteral("P1"), 10);
-    GiderYevmiyeBagla(db(), 10, posted, 5);
+    GiderMuhasebeIsaretiKoy(db(), 10, posted, 5);
     const int paid = fis(2, 20);
     GiderOdemeYaz(db(), {paid,
                          2,

@@ -1,5 +1,6 @@
 #include "cash_windows_fixture.h"
 #include "cashbank/genel_gelir.h"
+#include "cashbank/muhasebe_isaretleri.h"
 #include "cashbank/windows/tfgengelir.h"
 #include "cashbank/windows/tfgengelnew.h"
 #include "cashbank/windows/tftursec.h"
@@ -109,7 +110,7 @@ TEST_P(IncomeWindow, RefusalsOfTheIncomeWindowAndItsDialog) {
     };
     const int banka = gelir(QStringLiteral("B1"), 2);
     const int muhasebeli = gelir(QStringLiteral("M1"), 1);
-    s.GelirYevmiyeBagla(muhasebeli, 5);
+    GelirMuhasebeIsaretiKoy(db(), muhasebeli, 5);
     const int serbest = gelir(QStringLiteral("S1"), 1);
     const QString tarihMesaji =
         QStringLiteral("Girebileceğiniz Tarih Sınırları 01.01.2020 İle 31.12.2030 Arasındadır !.. "

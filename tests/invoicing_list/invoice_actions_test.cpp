@@ -5,11 +5,14 @@
 #include "invoicing/fatura_tipleri.h"
 #include "invoicing/windows/tffatura.h"
 #include "invoicing/windows/tffaturakapat.h"
+#include "ledger/windows/muhasebe_kesicileri.h"
+#include "ledger/windows/tfmuhfisnew.h"
 #include "list_fixture.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
@@ -195,6 +198,78 @@ TEST_P(InvoiceActions, TransferClosingWritesItsBankMovementWithTheAccountMovemen
               48);
     EXPECT_EQ(fatura("Fkapatcrhar").toInt(), crhar);
     EXPECT_EQ(bakiye(), 0);
+}
+
+TEST_P(InvoiceActions, TheClosingMovementPostsIsRefusedIsCancelledAndIsCut) {
+    createTables(SirketVeritabaniSemasi(), {"Fishead", "Fissat", "Kdvtan"});
+    createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")), {"DMuhfis"}, true);
+    db().exec(QStringLiteral("INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (1, "
+                             "'100.01', 'Merkez Kasa'), (2, '120.01', 'Müşteri')"));
+    db().exec(QStringLiteral("UPDATE Carikart SET Muhsatkod = '120.01'"));
+    db().exec(QStringLiteral("UPDATE Kasa SET Muhsira = 1"));
+    const int s = satis();
+    ScriptedMessages m;
+    liste(s);
+    m.expect(QStringLiteral("Bu Fatura Kapatılmamış !.. Muhasebeleştiremezsiniz !.."));
+    pressKey(Qt::Key_H, Qt::ControlModifier);
+    driveNextModal([](QDialog*) { pressKey(Qt::Key_F9); });
+    m.expect(kKapatildi);
+    pressKey(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(m.allAnswered());
+    const int kapatan = fatura("Fkapatcrhar").toInt();
+    const auto hareket = [&](const char* alan) {
+        return scalar(QStringLiteral("SELECT %1 FROM Carihar WHERE Cariharkod = :K")
+                          .arg(QString::fromLatin1(alan)),
+                      {{QStringLiteral("K"), kapatan}});
+    };
+
+    MuhasebeKesicileriniKur();
+    driveNextModal([](QDialog* d) {
+        auto* F = qobject_cast<TFMuhFisNew*>(d);
+        ASSERT_NE(F, nullptr);
+        const ormo::ui::GridModel& g = F->DbMuhfis->gridModel();
+        ASSERT_EQ(g.rowCount(), 2);
+        EXPECT_EQ(g.value(0, QStringLiteral("Hesapkod")).toString(), QStringLiteral("100.01"));
+        EXPECT_DOUBLE_EQ(g.value(0, QStringLiteral("Borc")).toDouble(), 118);
+        EXPECT_EQ(g.value(1, QStringLiteral("Hesapkod")).toString(), QStringLiteral("120.01"));
+        EXPECT_TRUE(F->BKaydet->isEnabled());
+        pressKey(Qt::Key_F9);
+    });
+    m.expect(kKullanilamaz); // the voucher print
+    pressKey(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(hareket("Muhasebe").toString(), QStringLiteral("M"));
+    const int v = hareket("Muhfisno").toInt();
+    EXPECT_EQ(v, scalar(QStringLiteral("SELECT Sirano FROM Fishead")).toInt());
+
+    m.expect(QStringLiteral("Önce Kapatılmış Hareketin Muhasebe Fişini İptal Edin !.."));
+    pressKey(Qt::Key_H, Qt::ControlModifier);
+    m.expect(QStringLiteral("Kapatma Hareketinin Muhasebe Fişini İptal Etmek İstediğinize Emin "
+                            "misiniz ?.."),
+             1)
+        .expect(scalar(QStringLiteral("SELECT Yevmiyeno FROM Fishead")).toString() +
+                QStringLiteral(" Yevmiye Nolu Muhasebe Fişi Silindi !.."));
+    list_->KapatmaFisiIptalClick();
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_TRUE(hareket("Muhasebe").toString().isEmpty());
+    EXPECT_EQ(say("Fishead"), 0);
+
+    // Cutting the link keeps the voucher for the user to correct by hand.
+    db().exec(QStringLiteral("UPDATE Carihar SET Muhasebe = 'M', Muhfisno = 9 WHERE Cariharkod = "
+                             ":K"),
+              {{QStringLiteral("K"), kapatan}});
+    m.expect(QStringLiteral("Kapatma Hareketinin Muhasebe Bağlantısını Koparmak İstediğinize Emin "
+                            "misiniz ?.."),
+             1)
+        .expect(QStringLiteral("Muhasebe Bağlantısı Kesildi. Muhasebe Fişini Ayrıca Elle "
+                               "Düzenlemeyi Unutmayın."));
+    list_->KapatmaBaglantisiKesClick();
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_TRUE(hareket("Muhasebe").toString().isEmpty());
+    EXPECT_EQ(hareket("Muhfisno").toInt(), 0);
+    MuhasebeIstegiKesiciKur({});
+    MuhasebeFisiKesiciKur({});
+    MuhasebeBaglantiKopariciKur({});
 }
 
 TEST_P(InvoiceActions, BulkWindowSplitsCardCollectionsAndTheirDeleteTakesTheInstalments) {

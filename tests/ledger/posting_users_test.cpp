@@ -1,9 +1,9 @@
-// Several users post at once, each a process of its own: one invoice posted by two gives one
-// voucher and one refusal; many postings give distinct keys and journal numbers with every mark
-// on a voucher of the invoice's total; a process killed while posting leaves no voucher
-// without its mark.
+// Several users post at once, each a process of its own: one invoice or one bank movement posted
+// by two gives one voucher and one refusal; many postings give distinct keys and journal numbers
+// with every mark on a voucher of the invoice's total; a process killed while posting leaves no
+// voucher without its mark.
 
-#include "posting_fixture.h"
+#include "document_fixture.h"
 
 #include "platform/db/transaction.h"
 #include "support/db/kayit_isci_ortami.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-class PostingUsers : public PostingTest {
+class PostingUsers : public DocumentPostingTest {
 protected:
     void invoices(int n) {
         ormo::db::Transaction t(db());
@@ -23,11 +23,12 @@ protected:
             invoice(i, 2, {{100.0 + i, 18, 1}});
         t.commit();
     }
-    QProcess* worker(int first, int count, int step, int wrap = 0) {
+    QProcess* worker(int first, int count, int step, int wrap = 0, int kind = 1) {
         auto* p = new QProcess(&owner_);
         QProcessEnvironment env = kayitIsciOrtami(company_->target());
         env.insert(QStringLiteral("ORMO_ISCI_IS"), company_->workLocation());
         env.insert(QStringLiteral("ORMO_ISCI_FATURA"), QString::number(wrap));
+        env.insert(QStringLiteral("ORMO_ISCI_TUR"), QString::number(kind));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(QStringLiteral(ORMO_MUHASEBE_ISCI),
@@ -53,6 +54,28 @@ TEST_P(PostingUsers, TwoUsersPostingOneInvoiceGiveOneVoucherOneMarkAndOneRefusal
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fishead")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fissat")), 3);
     EXPECT_EQ(orphans(), 0);
+}
+
+TEST_P(PostingUsers, TwoUsersPostingOneBankMovementGiveOneVoucherOneMarkAndOneRefusal) {
+    row("Bankahar", {{"Sirano", 1},
+                     {"Fisno", "B1"},
+                     {"Hesap", 1},
+                     {"Tarih", 46100},
+                     {"Tur", 9},
+                     {"Miktar", 40},
+                     {"Karsimuhhes", "770.01"},
+                     {"Muhasebe", ""},
+                     {"Muhfisno", 0}});
+    const QStringList out = kayitIscileriniBitir({worker(1, 1, 1, 0, 4), worker(1, 1, 1, 0, 4)});
+    EXPECT_EQ(out.filter(QStringLiteral("KAYDEDILDI 1 ")).size(), 1)
+        << out.join(u'\n').toStdString();
+    EXPECT_EQ(out.filter(QStringLiteral("REDDEDILDI 1 Bu Hareket Muhasebeleştirilmiş !..")).size(),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fishead")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fissat")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Bankahar b INNER JOIN Fishead h ON "
+                                   "h.Sirano = b.Muhfisno WHERE b.Muhasebe = 'M'")),
+              1);
 }
 
 TEST_P(PostingUsers, EightUsersPostingAHundredEachGiveDistinctNumbersAndMatchingMarks) {

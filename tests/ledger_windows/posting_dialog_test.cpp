@@ -136,8 +136,8 @@ TEST_P(PostingDialog, KindsWithoutABuilderAreNotAvailableYet) {
     ScriptedMessages m;
     m.expect(kKullanilamaz).expect(kKullanilamaz);
     int no = 0;
-    EXPECT_FALSE(MuhasebeFisiKes(nullptr, 3, 1, 0, 10, no));
-    MuhFisBaglantiKopar(4, 1, 1, 10);
+    EXPECT_FALSE(MuhasebeFisiKes(nullptr, 5, 1, 1, 10, no));
+    MuhFisBaglantiKopar(6, 1, 1, 10);
     EXPECT_TRUE(m.allAnswered());
 }
 

@@ -5,8 +5,9 @@
 //
 // A count of 0 posts until the process is killed (the invoice keys wrap at <count of invoices>
 // given by ORMO_ISCI_FATURA). The company is named as for ormo_kayit_isci; ORMO_ISCI_IS names
-// the process's own work database (file or schema). Output lines: "KAYDEDILDI <invoice>
-// <voucher>" and "REDDEDILDI <invoice> <message>".
+// the process's own work database (file or schema). ORMO_ISCI_TUR 4 posts bank movements (their
+// Sirano) instead of invoices. Output lines: "KAYDEDILDI <document> <voucher>" and "REDDEDILDI
+// <document> <message>".
 
 #include "ledger/muhasebe_fisi.h"
 #include "platform/db/connection.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     const int adet = args.at(2).toInt();
     const int adim = args.size() > 3 ? args.at(3).toInt() : 1;
     const int faturaSayisi = qEnvironmentVariableIntValue("ORMO_ISCI_FATURA");
+    const bool banka = qEnvironmentVariableIntValue("ORMO_ISCI_TUR") == 4;
     Kullanici = QStringLiteral("ISCI");
     IzinBastar = QDate(2000, 1, 1);
     IzinBittar = QDate(2100, 12, 31);
@@ -82,11 +84,29 @@ int main(int argc, char** argv) {
         if (adet == 0 && faturaSayisi > 0)
             fatura = 1 + (fatura - 1) % faturaSayisi;
         try {
-            const double tutar =
-                c.scalar(QStringLiteral("SELECT Ftutar FROM Fatura WHERE Sirano = :S"),
-                         {{QStringLiteral("S"), fatura}})
-                    .toDouble();
-            MuhFisIstegi istek{1, fatura, 2, tutar, 0, {}};
+            const QVariantMap s{{QStringLiteral("S"), fatura}};
+            MuhFisIstegi istek =
+                banka ? MuhFisIstegi{4,
+                                     fatura,
+                                     c.scalar(QStringLiteral("SELECT Tur FROM Bankahar WHERE "
+                                                             "Sirano = :S"),
+                                              s)
+                                         .toInt(),
+                                     c.scalar(QStringLiteral("SELECT Miktar FROM Bankahar WHERE "
+                                                             "Sirano = :S"),
+                                              s)
+                                         .toDouble(),
+                                     0,
+                                     {}}
+                      : MuhFisIstegi{1,
+                                     fatura,
+                                     2,
+                                     c.scalar(QStringLiteral("SELECT Ftutar FROM Fatura WHERE "
+                                                             "Sirano = :S"),
+                                              s)
+                                         .toDouble(),
+                                     0,
+                                     {}};
             MuhFisBasligi b;
             servis.Doldur(istek, b);
             const int fis = servis.MuhFisNumarasiVer(b) ? servis.TaslakKaydet(istek, b) : 0;

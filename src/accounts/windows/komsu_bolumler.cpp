@@ -1,12 +1,6 @@
 #include "accounts/windows/komsu_bolumler.h"
 
-#include "accounts/carihar_record.h"
-#include "platform/db/connection.h"
-#include "platform/db/db_error.h"
-#include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -50,14 +44,9 @@ bool CariHareketMuhasebelestir(QWidget* parent, int Cariharkod, int Tur, double 
         KullanilamayanBolumMesaji();
         return false;
     }
+    // The posting's save marks the movement.
     int Muhfisno = 0;
-    if (!kesici(parent, 2, Cariharkod, Tur, Tutar, Muhfisno))
-        return false;
-    QCoreApplication::processEvents();
-    if (!Dm)
-        throw ormo::db::DbError(QStringLiteral("Veri modülü yok"));
-    CariharMuhasebeIsaretle(Dm->DBK_Ormodb, Cariharkod, Muhfisno);
-    return true;
+    return kesici(parent, 2, Cariharkod, Tur, Tutar, Muhfisno);
 }
 
 void MuhasebeBaglantiKopariciKur(MuhasebeBaglantiKoparici koparici) {

@@ -26,8 +26,8 @@ using MuhasebeIstegiKesici =
 void MuhasebeIstegiKesiciKur(MuhasebeIstegiKesici kesici);
 // The posting window for a whole request; false (after the message) while it is not there.
 bool MuhasebeFisiKes(QWidget* parent, const MuhasebeFisiIstegi& Istek, int& Muhfisno);
-// Posts one current-account movement through that window; when the user saves a voucher the
-// movement is marked posted ("M") with the voucher's number. True when it was posted.
+// Posts one current-account movement through that window, whose save marks the movement posted
+// ("M") with the voucher's key. True when it was posted.
 bool CariHareketMuhasebelestir(QWidget* parent, int Cariharkod, int Tur, double Tutar);
 
 // Removes voucher Muhfisno of the document and clears the document's posting mark.

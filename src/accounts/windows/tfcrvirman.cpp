@@ -271,11 +271,11 @@ void TFcrvirman::Muhasebelestir() {
         return;
     }
     const int sirano = currentKey().toInt();
+    // The posting's save marks the transfer.
     int fisno = 0;
     if (!MuhasebeFisiKes(this, kBelgeTipi, sirano, 0,
                          currentValue(QStringLiteral("Vmiktar")).toDouble(), fisno))
         return;
-    VirmanMuhasebeIsaretle(hooks().database(), sirano, fisno);
     refreshAt(kSirano, sirano);
 }
 

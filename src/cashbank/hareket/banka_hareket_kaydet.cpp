@@ -429,16 +429,3 @@ bool BankaHareketServisi::BankaHareketiBaglantilariylaSil(int Sirano) {
         return true;
     });
 }
-
-void BankaHareketServisi::BankaMuhasebeIsaretle(int Sirano, int Muhfisno) {
-    ormo::db::runSave(baglanti_, [&] {
-        QK_Temp.close();
-        QK_Temp.setSql(QStringLiteral("UPDATE Bankahar SET Muhasebe = :M, Muhfisno = :Muhfisno "
-                                      "WHERE Sirano = :Sirano"));
-        QK_Temp.bind(QStringLiteral("M"), QStringLiteral("M"))
-            .bind(QStringLiteral("Muhfisno"), Muhfisno)
-            .bind(QStringLiteral("Sirano"), Sirano);
-        QK_Temp.execSql();
-        QK_Temp.close();
-    });
-}

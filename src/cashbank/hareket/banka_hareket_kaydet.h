@@ -43,8 +43,6 @@ public:
     // back, the current-account, cash, expense or income row and the closing row. False when the
     // movement was gone already; a movement posted to the ledger meanwhile is refused.
     bool BankaHareketiBaglantilariylaSil(int Sirano);
-    // After posting: the movement is marked posted ("M") with its voucher.
-    void BankaMuhasebeIsaretle(int Sirano, int Muhfisno);
 
     // Tests only: runs after each step of a save or delete with the step's number.
     std::function<void(int Adim)> ArayaGir;

@@ -17,6 +17,7 @@
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/shell_hooks.h"
+#include "shell/util/numbers_text_dates.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -385,11 +386,11 @@ void TFBankahar::Muhasebelestir(int Sirano) {
         return uyar(hooks(),
                     QStringLiteral("Dikkat !.. Buradan Yalnızca Yatan, Çekilen, Virman, Havale, "
                                    "Gider ve Gelir Hareketlerini Muhasebeleştirebilirsiniz !.."));
+    // The posting's save marks the movement.
     int Muhfisno = 0;
-    if (!MuhasebeFisiKes(this, 4, Sirano, tur, currentValue(QStringLiteral("Miktar")).toDouble(),
-                         Muhfisno))
+    if (!MuhasebeFisiKes(this, 4, Sirano, tur,
+                         Yuvarla(2, currentValue(QStringLiteral("Miktar")).toDouble()), Muhfisno))
         return;
-    BankaHareketServisi(hooks().database()).BankaMuhasebeIsaretle(Sirano, Muhfisno);
     git(Sirano);
 }
 

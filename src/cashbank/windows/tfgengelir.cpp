@@ -9,7 +9,6 @@
 #include "shell/ui/shell_hooks.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -143,11 +142,9 @@ void TFGengelir::muhasebelestir() {
         return;
     const int sirano = currentKey().toInt();
     int Muhfisno = 0;
-    if (MuhasebeFisiKes(this, 16, sirano, 0, currentValue(QStringLiteral("Miktar")).toDouble(),
-                        Muhfisno)) {
-        QCoreApplication::processEvents();
-        GenelGelirServisi(hooks().database()).GelirYevmiyeBagla(sirano, Muhfisno);
-    }
+    // The posting's save marks the entry.
+    MuhasebeFisiKes(this, 16, sirano, 0, currentValue(QStringLiteral("Miktar")).toDouble(),
+                    Muhfisno);
     geriDon(sirano);
 }
 

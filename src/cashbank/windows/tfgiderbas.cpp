@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -355,12 +354,17 @@ void TFGiderbas::muhasebelestir() {
     }
     const QVariant satir = currentKey();
     const int s = sirano();
+    // The voucher credits the discount and the withholding besides the total; the posting's save
+    // marks the entry.
+    MuhasebeFisiIstegi istek;
+    istek.IslemTipi = t > 9 ? 12 : 10;
+    istek.BelgeSirano = s;
+    istek.AltTip = t;
+    istek.OlmasiGerekenTutar = currentValue(QStringLiteral("Tutar")).toDouble();
+    istek.OlmasiGerekenEk = currentValue(QStringLiteral("Isktutar")).toDouble() +
+                            currentValue(QStringLiteral("Stopaj")).toDouble();
     int Muhfisno = 0;
-    if (MuhasebeFisiKes(this, t > 9 ? 12 : 10, s, t,
-                        currentValue(QStringLiteral("Tutar")).toDouble(), Muhfisno)) {
-        QCoreApplication::processEvents();
-        GiderYevmiyeBagla(hooks().database(), t, s, Muhfisno);
-    }
+    MuhasebeFisiKes(this, istek, Muhfisno);
     geriDon(kSatir, satir);
 }
 

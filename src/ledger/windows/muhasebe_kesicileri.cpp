@@ -8,6 +8,7 @@
 #include "platform/messages/messages.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
+#include "shell/ui/shell_hooks.h"
 
 #include <QLabel>
 
@@ -18,6 +19,18 @@ bool fisKes(QWidget* parent, const MuhasebeFisiIstegi& i, int& Muhfisno) {
     if (!MuhFisServisi::KesiciVar(i.IslemTipi) ||
         (i.IslemTipi == 1 && !FaturaTipiMuhasebelesir(i.AltTip))) {
         KullanilamayanBolumMesaji();
+        return false;
+    }
+    // Read again: the list's row may be older than another user's posting.
+    try {
+        const QString red =
+            MuhFisServisi(ormo::ui::shellHooks().database()).MuhasebelestirmeReddi(i);
+        if (!red.isEmpty()) {
+            UyariMesaj(red, 10001);
+            return false;
+        }
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
         return false;
     }
     TFMuhFisNew F(parent);

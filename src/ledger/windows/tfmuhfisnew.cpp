@@ -113,11 +113,13 @@ void TFMuhFisNew::basligiGoster(const MuhFisBasligi& b) {
 void TFMuhFisNew::prepareFields() {
     servis_ = std::make_unique<MuhFisServisi>(hooks().database());
     BKaydet->setEnabled(false);
+    bool doldu = false;
     try {
         MuhFisIstegi i = istek();
         MuhFisBasligi b;
-        servis_->Doldur(i, b);
+        doldu = servis_->Doldur(i, b);
         OlmasiGerekenTutar = i.OlmasiGerekenTutar;
+        OlmasiGerekenEk = i.OlmasiGerekenEk;
         basligiGoster(b);
         gridiAc(0);
         MuhFisNumarasiVer();
@@ -125,6 +127,10 @@ void TFMuhFisNew::prepareFields() {
         HataMesaj(e.message(), 10001);
     }
     TaslakFisYenile(false);
+    // A builder that stopped leaves a partial draft, which may well balance (an empty one):
+    // saving waits for the user's first correction.
+    if (!doldu)
+        BKaydet->setEnabled(false);
     EFisno->setFocus();
 }
 
