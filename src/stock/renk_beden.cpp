@@ -264,6 +264,20 @@ private:
 
 } // namespace
 
+bool RenkTanimiVar(ormo::db::Connection& Baglanti, int Stsirano) {
+    return satirVar(Baglanti,
+                    QStringLiteral("Select Sirano From Renkbeden Where Stsirano = :Stsirano"),
+                    {{QStringLiteral("Stsirano"), Stsirano}});
+}
+
+void RenkTanimlariniKopyala(ormo::db::Connection& Baglanti, int Eskist, int Yenist) {
+    Baglanti.exec(QStringLiteral("Insert Into Renkbeden (Stsirano, Renksirano, Bedenindeks, "
+                                 "Bedensirano, Giren, Cikan, Acilisfis, Acilismik, Barkod, Durum) "
+                                 "Select :Yenist, Renksirano, Bedenindeks, Bedensirano, 0, 0, 0, "
+                                 "0, '', 1 From Renkbeden Where Stsirano = :Eskist"),
+                  {{QStringLiteral("Yenist"), Yenist}, {QStringLiteral("Eskist"), Eskist}});
+}
+
 void RenkBedenKaydet(ormo::db::Connection& Baglanti, const RenkBedenSecimi& Secim,
                      const std::function<void(const QString&)>& Etiket,
                      const std::function<void()>& BedenYok) {

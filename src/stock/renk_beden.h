@@ -44,6 +44,12 @@ QList<RenkSecenegi> RenkSecimListesi(ormo::db::Connection& Baglanti, int Stsiran
 QSet<int> SilinmezRenkler(ormo::db::Connection& Baglanti, int Stsirano);
 bool StokHareketiVar(ormo::db::Connection& Baglanti, int Stsirano);
 
+// Whether the card has colour/size variants.
+bool RenkTanimiVar(ormo::db::Connection& Baglanti, int Stsirano);
+// Gives card Yenist the variants of card Eskist, as new variants: no quantities, no opening
+// data, no barcode. One statement, inside the caller's transaction (a card copy's save).
+void RenkTanimlariniKopyala(ormo::db::Connection& Baglanti, int Eskist, int Yenist);
+
 // What the item dialog saves for one card.
 struct RenkBedenSecimi {
     int Stsirano = 0;

@@ -8,6 +8,7 @@
 #include "platform/db/turkish_text.h"
 #include "shell/core/process_values.h"
 #include "shell/data/duzhar.h"
+#include "stock/renk_beden.h"
 #include "stock/stock_error.h"
 #include "stock/stokkart_record.h"
 
@@ -76,15 +77,18 @@ void StokKartGetir(Connection& Baglanti, int Stsirano, StokKartBilgi& Kart) {
 }
 
 void StokKartKaydet(Connection& Baglanti, StokKartBilgi& Kart, int Mod,
-                    const QList<FiyatDegisimi>& Degisimler) {
+                    const QList<FiyatDegisimi>& Degisimler, int RenkKaynagi) {
     StokKartBilgi yazilan;
     ormo::db::runSave(Baglanti, [&] {
         yazilan = Kart; // a retried attempt starts from the card as it was handed over
         tekillikDenetle(Baglanti, yazilan, Mod);
         Query yaz(Baglanti, Mod == 1 ? StokkartEkleSql() : StokkartDuzeltSql());
         StokkartYaz(yaz, yazilan, Mod == 1 ? 1 : 2);
-        if (Mod == 1)
+        if (Mod == 1) {
+            if (RenkKaynagi > 0)
+                RenkTanimlariniKopyala(Baglanti, RenkKaynagi, yazilan.Stsirano);
             return;
+        }
         Query log(Baglanti);
         for (const FiyatDegisimi& f : Degisimler)
             FiyatDegisimKaydet(log, yazilan.Stsirano, f.Fiyatno, f.Fiyatadi, f.Yenifiyat,

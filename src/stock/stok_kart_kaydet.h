@@ -30,9 +30,10 @@ void StokKartGetir(ormo::db::Connection& Baglanti, int Stsirano, StokKartBilgi& 
 // Mod 1 inserts (key 0 takes the next key), any other mode updates Kart.Stsirano, with the price
 // changes, in one transaction. The code and a non-empty barcode must be no other card's (Turkish
 // case ignored); an edit compares them only when they differ from the values as read. The key
-// is left in Kart.
+// is left in Kart. A copy (Mod 1) given RenkKaynagi takes that card's colour/size variants in
+// the same transaction.
 void StokKartKaydet(ormo::db::Connection& Baglanti, StokKartBilgi& Kart, int Mod,
-                    const QList<FiyatDegisimi>& Degisimler = {});
+                    const QList<FiyatDegisimi>& Degisimler = {}, int RenkKaynagi = 0);
 
 // A copy starts as a new card of its own: no key, and every running field (quantities, open
 // orders, warehouse quantities, amount totals, last prices and dates, opening data) at 0.

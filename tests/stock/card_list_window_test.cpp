@@ -3,6 +3,7 @@
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/birbilgial.h"
+#include "shell/ui/stok_secici.h"
 #include "stock/windows/stok_grup_sayfasi.h"
 #include "stock/windows/stok_pencereleri.h"
 #include "stock/windows/tfozelkodsec.h"
@@ -13,6 +14,7 @@
 #include "stock/windows/tfstoknew.h"
 #include "stock/windows/tfstoksec.h"
 #include "stok_pencere_fixture.h"
+#include "support/gui/drawn_text.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
@@ -194,6 +196,107 @@ TEST_P(CardListWindow, EditsLogPricesCopiesStartAtZeroAndPassiveCardsAreMarked) 
     pressKey(Qt::Key_F3);
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokkart")), 2);
+}
+
+TEST_P(CardListWindow, ACopyAsksOnceBeforeItsSaveWhetherToTakeTheColoursAndSizes) {
+    for (const auto& [renk, beden] : {std::pair{1, 1}, {1, 2}, {2, 0}})
+        db().exec(QStringLiteral("INSERT INTO Renkbeden (Stsirano, Renksirano, Bedenindeks, "
+                                 "Bedensirano, Giren, Cikan, Acilismik, Acilisfis, Barkod, Durum) "
+                                 "VALUES (1, :R, :B, :B, 4, 1, 2, 9, 'RB', 1)"),
+                  {{QStringLiteral("R"), renk}, {QStringLiteral("B"), beden}});
+    const QString soru = QStringLiteral(
+        "Bu stok için renk tanımı yapılmış. Renkleride kopyalamak istiyor musunuz ?..");
+    const QString varyantlar = QStringLiteral(
+        "SELECT Renksirano, Bedensirano, Giren, Cikan, Acilismik, Acilisfis, Barkod FROM "
+        "Renkbeden WHERE Stsirano = :S ORDER BY Renksirano, Bedensirano");
+    ScriptedMessages m;
+    TFStokkart& L = open();
+    ASSERT_EQ(L.currentKey().toInt(), 1);
+
+    // "Evet": the first save is refused for its code; the second does not ask again.
+    m.expect(soru, 1).expect(QStringLiteral("Bu Kodda Bir Stok Kayıt Mevcuttur !.."));
+    driveNextModal([](QDialog* d) {
+        auto* F = static_cast<TFStoknew*>(d);
+        pressKey(Qt::Key_F9);
+        into(F->EStokkod, QStringLiteral("H002"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(m.allAnswered());
+    ASSERT_EQ(L.currentKey().toInt(), 2);
+    EXPECT_EQ(satirlar(varyantlar, {{QStringLiteral("S"), 2}}),
+              (QStringList{QStringLiteral("1 1 0 0 0 0 "), QStringLiteral("1 2 0 0 0 0 "),
+                           QStringLiteral("2 0 0 0 0 0 ")}));
+    EXPECT_EQ(satirlar(varyantlar, {{QStringLiteral("S"), 1}}).size(), 3);
+
+    // "Hayır": the copy has none.
+    L.StokKartaGit(1);
+    m.expect(soru, 2);
+    driveNextModal([](QDialog* d) {
+        into(static_cast<TFStoknew*>(d)->EStokkod, QStringLiteral("H003"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Stsirano FROM Stokkart WHERE Stokkod = 'H003'")), 3);
+    EXPECT_TRUE(satirlar(varyantlar, {{QStringLiteral("S"), 3}}).isEmpty());
+
+    // A card without colours asks nothing; neither does an edit.
+    L.StokKartaGit(3);
+    driveNextModal([](QDialog* d) {
+        into(static_cast<TFStoknew*>(d)->EStokkod, QStringLiteral("H004"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F6);
+    L.StokKartaGit(1);
+    driveNextModal([](QDialog*) { pressKey(Qt::Key_F9); });
+    pressKey(Qt::Key_F8);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Renkbeden")), 6);
+}
+
+TEST_P(CardListWindow, PricesAndQuantitiesShowInTheirFormatsInTheListAndThePicker) {
+    db().exec(QStringLiteral("UPDATE Stokkart SET Alinan = 1234.56789, Satilan = 0, Alinansip = "
+                             "0.5, Fiyat1 = 12.5, Fiyat2 = 1234, Fiyat4 = 3.1234567, Minfiyat = "
+                             "2.125 WHERE Stsirano = 1"));
+    const auto metin = [](const ormo::ui::GridView* grid, const char* alan) {
+        const ormo::ui::GridModel& m = grid->gridModel();
+        return drawnText(*grid, m.index(0, m.columnOf(QString::fromLatin1(alan))));
+    };
+    struct Case {
+        int StokVirgul;
+        const char* miktar;
+        const char* siparis;
+    };
+    const Case cases[] = {
+        {0, "1.235", "1"},
+        {2, "1.234,57", "0,50"},
+        {4, "1.234,5679", "0,5000"},
+    };
+    for (const Case& c : cases) {
+        db().exec(QStringLiteral("UPDATE Params SET StokVirgul = :V"),
+                  {{QStringLiteral("V"), c.StokVirgul}});
+        TFStokkart& L = open();
+        ASSERT_EQ(L.rows().rowCount(), 1);
+        EXPECT_EQ(metin(L.DbStokkart, "Miktar"), QString::fromLatin1(c.miktar)) << c.StokVirgul;
+        EXPECT_EQ(metin(L.DbStokkart, "Alinansip"), QString::fromLatin1(c.siparis)) << c.StokVirgul;
+        EXPECT_EQ(metin(L.DbStokkart, "Fiyat1"), QStringLiteral("12,50"));
+        EXPECT_EQ(metin(L.DbStokkart, "Fiyat2"), QStringLiteral("1.234,00"));
+        EXPECT_EQ(metin(L.DbStokkart, "Fiyat4"), QStringLiteral("3,1234567"));
+        EXPECT_EQ(metin(L.DbStokkart, "Minfiyat"), QStringLiteral("2,13")); // the shared drawing
+        list_.reset();
+    }
+
+    // The picker: prices with two to six decimals, the quantity with up to five.
+    StoksecOlustur();
+    driveNextModal([&metin](QDialog*) {
+        EXPECT_EQ(metin(FStoksec->DbStokkart, "Miktar"), QStringLiteral("1.234,56789"));
+        EXPECT_EQ(metin(FStoksec->DbStokkart, "Fiyat1"), QStringLiteral("12,50"));
+        EXPECT_EQ(metin(FStoksec->DbStokkart, "Fiyat4"), QStringLiteral("3,123457"));
+        EXPECT_EQ(metin(FStoksec->DbStokkart, "Minfiyat"), QStringLiteral("2,125"));
+        pressKey(Qt::Key_Escape);
+    });
+    FStoksec->Goster(nullptr);
 }
 
 TEST_P(CardListWindow, TheFilterAndTheGroupPageChooseTheCardsListed) {

@@ -3,12 +3,14 @@
 #include "platform/db/transaction.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
+#include "stock/renk_beden.h"
 #include "stock/stock_error.h"
 #include "stock/stok_kart_kaydet.h"
 #include "stock/stok_resim_bakimi.h"
 #include "stock/stok_secim.h"
 #include "stock/stok_yeniden_hesap.h"
 #include "stock/stokkart_record.h"
+#include "stock/variant_tables.h"
 #include "stock_fixture.h"
 
 #include <QDate>
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -29,6 +32,7 @@ protected:
             return;
         ormo::db::Schema s;
         FiyatdegTablosuTanimla(s);
+        RenkBedenTablolariTanimla(s);
         s.table(QStringLiteral("Siparis"))
             .integer(QStringLiteral("Sirano"))
             .integer(QStringLiteral("Scalistipi"));
@@ -199,6 +203,66 @@ TEST_P(StockCardTest, ACopyStartsEveryRunningFieldAtZero) {
           "Sonsatfiy", "Endusalf", "Enyuksatf", "Acilismik", "Acilishar", "Depo2"})
         EXPECT_EQ(kart(QString::fromLatin1(alan), 2), 0) << alan;
     EXPECT_EQ(kart(QStringLiteral("Fiyat4"), 2), 20);
+}
+
+TEST_P(StockCardTest, ACopyTakesTheColourSizeVariantsWithItsOwnSaveOrNothingAtAll) {
+    const int kaynak = kaydet(QStringLiteral("A1"));
+    const int baska = kaydet(QStringLiteral("B1"));
+    for (const auto& [kart, renk, indeks, beden] :
+         {std::tuple{kaynak, 1, 11, 1}, {kaynak, 1, 12, 2}, {kaynak, 2, 0, 0}, {baska, 3, 0, 0}})
+        c().exec(QStringLiteral("INSERT INTO Renkbeden (Stsirano, Renksirano, Bedenindeks, "
+                                "Bedensirano, Giren, Cikan, Acilismik, Acilisfis, Barkod, Durum) "
+                                "VALUES (:S, :R, :I, :B, 5, 2, 3, 7, :Barkod, 2)"),
+                 {{QStringLiteral("S"), kart},
+                  {QStringLiteral("R"), renk},
+                  {QStringLiteral("I"), indeks},
+                  {QStringLiteral("B"), beden},
+                  {QStringLiteral("Barkod"), QStringLiteral("RB%1%2").arg(renk).arg(beden)}});
+    const auto varyantlar = [this](int kart) {
+        ormo::db::Query q(c(), QStringLiteral("SELECT Renksirano, Bedenindeks, Bedensirano, Giren, "
+                                              "Cikan, Acilismik, Acilisfis, Barkod, Durum FROM "
+                                              "Renkbeden WHERE Stsirano = :S ORDER BY Renksirano, "
+                                              "Bedensirano"));
+        q.bind(QStringLiteral("S"), kart);
+        QStringList out;
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList alanlar;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                alanlar << q.value(i).toString();
+            out << alanlar.join(u' ');
+        }
+        return out;
+    };
+    const QStringList kaynaktakiler = varyantlar(kaynak);
+    ASSERT_TRUE(RenkTanimiVar(c(), kaynak));
+
+    StokKartBilgi k;
+    StokKartGetir(c(), kaynak, k);
+    StokKartKopyaHazirla(k);
+    k.Stokkod = QStringLiteral("A1-K");
+    StokKartKaydet(c(), k, 1, {}, kaynak);
+    ASSERT_EQ(k.Stsirano, 3);
+    EXPECT_EQ(varyantlar(3),
+              (QStringList{QStringLiteral("1 11 1 0 0 0 0  1"), QStringLiteral("1 12 2 0 0 0 0  1"),
+                           QStringLiteral("2 0 0 0 0 0 0  1")}));
+    EXPECT_EQ(varyantlar(kaynak), kaynaktakiler);
+    EXPECT_EQ(satirSayisi(QStringLiteral("Renkbeden")), 7);
+
+    // Without a source, or when writing the variants fails after the card went in: no card of
+    // the copy and no variant of it is left.
+    k = {};
+    StokKartGetir(c(), kaynak, k);
+    StokKartKopyaHazirla(k);
+    k.Stokkod = QStringLiteral("A1-L");
+    StokKartBilgi renksiz = k;
+    StokKartKaydet(c(), renksiz, 1);
+    EXPECT_FALSE(RenkTanimiVar(c(), renksiz.Stsirano));
+    hataKur(QStringLiteral("Renkbeden"), QStringLiteral("INSERT"));
+    k.Stokkod = QStringLiteral("A1-M");
+    EXPECT_ANY_THROW(StokKartKaydet(c(), k, 1, {}, kaynak));
+    EXPECT_EQ(satirSayisi(QStringLiteral("Stokkart"), QStringLiteral("Stokkod = 'A1-M'")), 0);
+    EXPECT_EQ(satirSayisi(QStringLiteral("Renkbeden")), 7);
+    EXPECT_EQ(varyantlar(kaynak), kaynaktakiler);
 }
 
 TEST_P(StockCardTest, ACardWithMovementsOrOrdersIsNotDeleted) {

@@ -1,5 +1,6 @@
 #include "shell/ui/grid_look.h"
 
+#include "platform/report_data/format.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/number_text.h"
 #include "platform/ui/windows_colour.h"
@@ -173,4 +174,34 @@ void AlanCikisRengi(QWidget* Kontrol) {
 const ormo::ui::GridLook& OrtakGridGorunumu() {
     static const OrtakGorunum gorunum;
     return gorunum;
+}
+
+BicimliGridGorunumu::BicimliGridGorunumu(Bicimler Bicim) : bicim_(std::move(Bicim)) {}
+
+void BicimliGridGorunumu::setupGrid(ormo::ui::GridView& grid) const {
+    OrtakGridGorunumu().setupGrid(grid);
+}
+
+void BicimliGridGorunumu::styleCell(const ormo::ui::GridView& grid, const QModelIndex& cell,
+                                    bool selected, ormo::ui::CellStyle& style) const {
+    OrtakGridGorunumu().styleCell(grid, cell, selected, style);
+}
+
+void BicimliGridGorunumu::paintCell(QPainter& painter, const QRect& rect,
+                                    const ormo::ui::GridView& grid, const QModelIndex& index,
+                                    const ormo::ui::CellStyle& style) const {
+    const ormo::ui::GridModel& rows = grid.gridModel();
+    if (rows.isEmpty() || !index.isValid())
+        return;
+    const ormo::ui::GridColumn& column = rows.column(index.column());
+    const QString bicim = bicim_(column.field);
+    if (bicim.isEmpty()) {
+        GridHucreCiz(painter, grid, rect, index, style);
+        return;
+    }
+    const QVariant deger = rows.value(index.row(), column.field);
+    if (deger.isNull() || !deger.isValid())
+        return;
+    SagaYasliYaz(painter, rect, style, ormo::report::formatNumber(deger.toDouble(), bicim),
+                 style.background);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/ui/grid_view.h"
 
+#include <functional>
+
 class QMenu;
 class QMenuBar;
 class QPainter;
@@ -43,3 +45,22 @@ void AlanCikisRengi(QWidget* Kontrol);
 
 // The look every grid of the program is given.
 const ormo::ui::GridLook& OrtakGridGorunumu();
+
+// The shared look for a grid whose number columns carry display formats of their own: Bicim
+// gives a field's FormatFloat pattern (",0.00#####": grouped, two to seven decimals), empty for
+// none. A cell of such a column is written in its pattern against the right edge, as
+// GridHucreCiz writes numbers, when it fits; every other cell is drawn by the shared look.
+class BicimliGridGorunumu : public ormo::ui::GridLook {
+public:
+    using Bicimler = std::function<QString(const QString& Alan)>;
+    explicit BicimliGridGorunumu(Bicimler Bicim);
+
+    void setupGrid(ormo::ui::GridView& grid) const override;
+    void styleCell(const ormo::ui::GridView& grid, const QModelIndex& cell, bool selected,
+                   ormo::ui::CellStyle& style) const override;
+    void paintCell(QPainter& painter, const QRect& rect, const ormo::ui::GridView& grid,
+                   const QModelIndex& index, const ormo::ui::CellStyle& style) const override;
+
+private:
+    Bicimler bicim_;
+};

@@ -90,27 +90,42 @@ const ormo::ui::ColumnSpec kSutunlar[] = {
     {"Resimsayisi", "Resim Sayısı", ColumnKind::Integer, 60},
 };
 
-// The shared look; the cells left to the minimum and the maximum show " - " for a card without
-// that level, and with group colours a level passed shows on red (minimum) or olive (maximum).
-class KartListesiGorunumu : public ormo::ui::GridLook {
+// The list's number formats: prices with two to seven decimals, quantities with as many as the
+// stock decimals setting gives.
+QString kartBicimi(const QString& alan, int StokVirgul) {
+    static const QStringList fiyatlar{QStringLiteral("Fiyat1"), QStringLiteral("Fiyat2"),
+                                      QStringLiteral("Fiyat3"), QStringLiteral("Fiyat4"),
+                                      QStringLiteral("Fiyat5"), QStringLiteral("Fiyat6")};
+    static const QStringList miktarlar{QStringLiteral("Miktar"),    QStringLiteral("Siplimiktar"),
+                                       QStringLiteral("Minseviye"), QStringLiteral("Maxseviye"),
+                                       QStringLiteral("Alinansip"), QStringLiteral("Verilensip")};
+    if (fiyatlar.contains(alan))
+        return QStringLiteral(",0.00#####");
+    if (miktarlar.contains(alan))
+        return QStringLiteral(",0.") + QString(qMax(0, StokVirgul), u'0');
+    return {};
+}
+
+// The list's formats on the shared look; the cells left to the minimum and the maximum show
+// " - " for a card without that level, and with group colours a level passed shows on red
+// (minimum) or olive (maximum).
+class KartListesiGorunumu : public BicimliGridGorunumu {
 public:
-    explicit KartListesiGorunumu(const bool& Renkli) : renkli_(Renkli) {}
-    void setupGrid(ormo::ui::GridView& grid) const override { OrtakGridGorunumu().setupGrid(grid); }
-    void styleCell(const ormo::ui::GridView& grid, const QModelIndex& cell, bool selected,
-                   ormo::ui::CellStyle& style) const override {
-        OrtakGridGorunumu().styleCell(grid, cell, selected, style);
-    }
+    KartListesiGorunumu(const bool& Renkli, const int& StokVirgul)
+        : BicimliGridGorunumu(
+              [&StokVirgul](const QString& alan) { return kartBicimi(alan, StokVirgul); }),
+          renkli_(Renkli) {}
     void paintCell(QPainter& painter, const QRect& rect, const ormo::ui::GridView& grid,
                    const QModelIndex& index, const ormo::ui::CellStyle& style) const override {
         const ormo::ui::GridModel& m = grid.gridModel();
         if (m.isEmpty() || !index.isValid()) {
-            OrtakGridGorunumu().paintCell(painter, rect, grid, index, style);
+            BicimliGridGorunumu::paintCell(painter, rect, grid, index, style);
             return;
         }
         const QString& alan = m.column(index.column()).field;
         const bool min = alan == QLatin1String("MinimumaKalan");
         if (!min && alan != QLatin1String("MaksimumaKalan")) {
-            OrtakGridGorunumu().paintCell(painter, rect, grid, index, style);
+            BicimliGridGorunumu::paintCell(painter, rect, grid, index, style);
             return;
         }
         const double seviye =
@@ -148,7 +163,7 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     Sayfalar->setTabText(0, kBaslik);
     DbStokkart = grid();
     DbStokkart->setObjectName(QStringLiteral("DbStokkart"));
-    gorunum_ = std::make_unique<KartListesiGorunumu>(GrupRenkli);
+    gorunum_ = std::make_unique<KartListesiGorunumu>(GrupRenkli, StokVirgul);
     DbStokkart->setLook(gorunum_.get());
 
     // The name box above the list.
@@ -504,9 +519,10 @@ void TFStokkart::KartIslemi(int Mod, bool Kopya) {
         return;
     if (!Kopya && !buttonActs(Mod == 2 ? BDuzelt : BIncele))
         return;
+    const int kaynak = currentKey().toInt();
     TFStoknew F(this);
     try {
-        StokKartGetir(hooks().database(), currentKey().toInt(), F.Kart);
+        StokKartGetir(hooks().database(), kaynak, F.Kart);
     } catch (const ormo::db::DbError&) {
         hooks().warn(QStringLiteral("Kayıt Okunurken Bir Hata Oluştu !.."), 10001);
         return;
@@ -515,8 +531,10 @@ void TFStokkart::KartIslemi(int Mod, bool Kopya) {
         hooks().warn(QStringLiteral("Stok Hesaba Ait Bilgiler Bulunamadı !.."), 10001);
         return;
     }
-    if (Kopya)
+    if (Kopya) {
         StokKartKopyaHazirla(F.Kart);
+        F.RenkKaynagi = kaynak;
+    }
     F.Kayittipi = Mod;
     if (F.exec() != 1 || Mod == 3)
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/messages/messages.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/record_binding.h"
@@ -19,6 +20,7 @@
 #include "shell/ui/stok_secici.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/lookups_rates.h"
+#include "stock/renk_beden.h"
 #include "stock/stock_error.h"
 #include "stock/stok_kart_kaydet.h"
 #include "stock/windows/stok_arama_kutulari.h"
@@ -523,8 +525,15 @@ bool TFStoknew::write() {
         Kart.Degtarih = QDate::currentDate();
         Kart.Degsaat = saat;
     }
+    // Asked before the save, so that the copy and its variants are written together and no
+    // lock waits for the answer.
+    if (RenkKaynagi > 0 && renkKopyasi_ < 0)
+        renkKopyasi_ = RenkTanimiVar(hooks().database(), RenkKaynagi) &&
+                       EvetHayirSor(QStringLiteral("Bu stok için renk tanımı yapılmış. Renkleride "
+                                                   "kopyalamak istiyor musunuz ?..")) == 1;
     try {
-        StokKartKaydet(hooks().database(), Kart, Kayittipi == 1 ? 1 : 2, degisimler);
+        StokKartKaydet(hooks().database(), Kart, Kayittipi == 1 ? 1 : 2, degisimler,
+                       renkKopyasi_ == 1 ? RenkKaynagi : 0);
     } catch (const StokKayitHatasi& h) {
         Kart = okunan;
         hooks().warn(h.message(), 10001);

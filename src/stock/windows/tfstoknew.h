@@ -32,6 +32,10 @@ public:
 
     StokKartBilgi Kart;
     int Kayittipi = 1;
+    // A copy from the card list: the card whose colour/size variants it may take. When that
+    // card has any, the first save asks whether to copy them, and the copy takes them with its
+    // own save.
+    int RenkKaynagi = 0;
 
     // The company's card rules, read from Params at every showing.
     int MuhKodZorunlu = 0; // 1 sales ledger code required, 2 purchase, 3 both
@@ -125,6 +129,7 @@ private:
     void baskaKartSec();
     bool secici(QWidget* alan);
 
+    int renkKopyasi_ = -1; // the answer to the colour question: -1 not asked, 0 no, 1 yes
     std::unique_ptr<ormo::ui::RecordBinding<StokKartBilgi>> kart_;
     ResimAlani* resim_;
 };

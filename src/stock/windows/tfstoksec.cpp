@@ -42,6 +42,19 @@ namespace {
 
 const QString kStsirano = QStringLiteral("Stsirano");
 
+// Prices with two to six decimals, the quantity with up to five.
+const BicimliGridGorunumu& secimGorunumu() {
+    static const BicimliGridGorunumu gorunum([](const QString& alan) {
+        if (alan == QLatin1String("Miktar"))
+            return QStringLiteral(",0.#####");
+        if (alan == QLatin1String("Fiyat1") || alan == QLatin1String("Fiyat4") ||
+            alan == QLatin1String("Minfiyat") || alan == QLatin1String("Maxfiyat"))
+            return QStringLiteral(",0.00####");
+        return QString();
+    });
+    return gorunum;
+}
+
 } // namespace
 
 TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
@@ -56,6 +69,7 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     DbStokkart = grid();
     DbStokkart->setObjectName(QStringLiteral("DbStokkart"));
     DbStokkart->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DbStokkart->setLook(&secimGorunumu());
 
     // The name box above the list.
     GAdicinde = new QGroupBox(QStringLiteral(" Stok Adı İçinde Geçen "), this);
