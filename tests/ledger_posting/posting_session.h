@@ -3,6 +3,7 @@
 #include "program_session.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ template <class T> void whenShows(std::function<void(T*)> drive) {
         drive(M);
         if (M->isVisible()) {
             ADD_FAILURE() << "the window is still open";
-            M->done(-1000);
+            static_cast<QDialog*>(M)->done(-1000);
         }
     });
     t->start();

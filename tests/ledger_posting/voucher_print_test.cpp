@@ -12,6 +12,7 @@
 #include "support/scripted_messages.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 

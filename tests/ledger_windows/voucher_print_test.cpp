@@ -52,7 +52,7 @@ protected:
                                 "Tarih, Aciklama, Borc, Alacak, Satirsay) VALUES (7, 'F-000123', "
                                 "'000045', 'B-9', 1, :Tarih, 'Peşin satış', 100, 100, 3)"));
         h.bindDate(QStringLiteral("Tarih"), QDate(2026, 3, 19));
-        h.exec();
+        h.execSql();
         // Written out of order: the print follows Satirno.
         fisSatiri(3, kdv, 0, 40);
         fisSatiri(1, kasa, 100, 0);
