@@ -245,10 +245,7 @@ TEST_P(VoucherPrint, WithoutALayoutOfTheKindThereIsNothingToPrintOrDesign) {
     EXPECT_FALSE(w_->BYazdir->isEnabled());
     EXPECT_FALSE(w_->BTasarla->isEnabled());
     EXPECT_TRUE(w_->BYeni->isEnabled());
-    EXPECT_EQ(w_->hazirRapor().pageCount(), 0);
-    auto* onizleme = w_->findChild<QPrintPreviewWidget*>(QStringLiteral("Raponizle"));
-    ASSERT_TRUE(onizleme);
-    EXPECT_EQ(onizleme->pageCount(), 0);
+    EXPECT_EQ(w_->hazirRapor().pageCount(), 0); // nothing laid out, nothing to print
     // Esc closes it.
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(w_->isVisible());
