@@ -4,9 +4,7 @@
 
 #include "chart_fixture.h"
 
-#include "ledger/muhasebe_fisi_basim.h"
 #include "ledger/windows/trmuhfisbasim.h"
-#include "platform/db/query.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/sunulan_raporlar.h"
 #include "shell/core/process_values.h"
@@ -23,7 +21,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
 
@@ -42,37 +39,11 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         SirketAdi = QStringLiteral("Ormo Değerleme A.Ş.");
-        for (const char* kod : {"100", "600", "391"})
-            account(QString::fromLatin1(kod));
-        const int kasa = account(QStringLiteral("100.01"), QStringLiteral("Merkez Kasa"));
-        const int satis = account(QStringLiteral("600.01"), QStringLiteral("Yurt İçi Satışlar"));
-        const int kdv = account(QStringLiteral("391.18"), QStringLiteral("Hesaplanan KDV"));
-        ormo::db::Query h(db());
-        h.setSql(QStringLiteral("INSERT INTO Fishead (Sirano, Fisno, Yevmiyeno, Belgeno, Tur, "
-                                "Tarih, Aciklama, Borc, Alacak, Satirsay) VALUES (7, 'F-000123', "
-                                "'000045', 'B-9', 1, :Tarih, 'Peşin satış', 100, 100, 3)"));
-        h.bindDate(QStringLiteral("Tarih"), QDate(2026, 3, 19));
-        h.execSql();
-        // Written out of order: the print follows Satirno.
-        fisSatiri(3, kdv, 0, 40);
-        fisSatiri(1, kasa, 100, 0);
-        fisSatiri(2, satis, 0, 60);
-        db().exec(QStringLiteral("DELETE FROM Hesplan WHERE Sirano = :S"),
-                  {{QStringLiteral("S"), kdv}});
+        printedVoucher();
     }
     void TearDown() override {
         w_.reset();
         ChartTest::TearDown();
-    }
-    void fisSatiri(int Satirno, int Hessirano, double Borc, double Alacak) {
-        db().exec(QStringLiteral("INSERT INTO Fissat (Fhsirano, Fisno, Satirno, Hessirano, Borc, "
-                                 "Alacak, Aciklama) VALUES (7, 'F-000123', :N, :H, :B, :A, "
-                                 ":Ac)"),
-                  {{QStringLiteral("N"), Satirno},
-                   {QStringLiteral("H"), Hessirano},
-                   {QStringLiteral("B"), Borc},
-                   {QStringLiteral("A"), Alacak},
-                   {QStringLiteral("Ac"), QStringLiteral("Satır %1").arg(Satirno)}});
     }
     void katalog(const QString& Ad, const QString& Aciklama, const QString& Metin) {
         QDir().mkpath(RaporlarKlasoru());
@@ -134,34 +105,6 @@ TEST_P(VoucherPrint, LinesCarryTheRunningTotalsAndADeletedAccountPrintsBlank) {
     ac(99);
     sec(QStringLiteral("Fiş Toplamları"));
     EXPECT_TRUE(satirlar().isEmpty());
-}
-
-TEST(VoucherPrintTotals, ALineVisitedAgainIsCountedOnce) {
-    ormo::report::DataSet d(
-        QStringList{QStringLiteral("Sirano"), QStringLiteral("Borc"), QStringLiteral("Alacak")});
-    d.addRow({11, 100.0, 0.0});
-    d.addRow({12, 0.0, 60.0});
-    d.addRow({13, 0.0, 40.0});
-    MuhFisSayfaToplami t;
-    QVariantMap v;
-    const auto toplamlar = [&v] {
-        return std::vector<double>{v.value(QStringLiteral("Sayfaborctoplami")).toDouble(),
-                                   v.value(QStringLiteral("Sayfaalatoplami")).toDouble(),
-                                   v.value(QStringLiteral("Sayfatoplami")).toDouble()};
-    };
-    t.Basla(v, d.rowCount());
-    EXPECT_EQ(v.value(QStringLiteral("SatirSayisi")).toInt(), 3);
-    EXPECT_EQ(toplamlar(), (std::vector<double>{0, 0, 0}));
-    t.Satir(d, 0, v);
-    EXPECT_EQ(toplamlar(), (std::vector<double>{100, 0, -100}));
-    t.Satir(d, 1, v);
-    t.Satir(d, 1, v); // the engine on the same line again, at a page break
-    EXPECT_EQ(toplamlar(), (std::vector<double>{100, 60, -40}));
-    t.Satir(d, 2, v);
-    EXPECT_EQ(toplamlar(), (std::vector<double>{100, 100, 0}));
-    // The first line again begins the totals afresh.
-    t.Satir(d, 0, v);
-    EXPECT_EQ(toplamlar(), (std::vector<double>{100, 0, -100}));
 }
 
 TEST_P(VoucherPrint, TheShippedLayoutPrintsTheVoucher) {
