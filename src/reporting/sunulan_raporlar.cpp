@@ -30,6 +30,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Kasaguntop", "Gün Gün Kasa Raporu", 118},
         {"Parahesabi", "Para Hesabı", 141},
         {"Crstekstre", "Stoklu Cari Hesap Ekstresi", 146},
+        {"Muhfis", "Muhasebe Fişi", 162},
     };
     return list;
 }

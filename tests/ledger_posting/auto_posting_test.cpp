@@ -2,84 +2,40 @@
 // draft debits the customer 118 and credits VAT 18 and the sale 100; F9 saves the voucher and
 // the list shows the invoice posted. The list's ledger items then work on that voucher.
 
-#include "program_session.h"
+#include "posting_session.h"
 
 #include "invoicing/windows/tffatura.h"
-#include "invoicing/windows/tffaturanew.h"
 #include "ledger/windows/tfmuhfisnew.h"
-#include "platform/ui/fields.h"
+#include "ledger/windows/trmuhfisbasim.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
-class AutoPosting : public ProgramSession {};
+class AutoPosting : public PostingSession {};
 
-// Drives the posting dialog when it comes up, looking without blocking the windows that come
-// before it.
-void whenPostingShows(std::function<void(TFMuhFisNew*)> drive) {
-    auto* t = new QTimer(qApp);
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, qApp, [t, drive] {
-        auto* M = qobject_cast<TFMuhFisNew*>(QApplication::activeModalWidget());
-        if (!M || !M->isActiveWindow())
-            return;
-        t->stop();
-        t->deleteLater();
-        drive(M);
-        if (M->isVisible()) {
-            ADD_FAILURE() << "the posting dialog is still open";
-            M->done(-1000);
-        }
-    });
-    t->start();
+// The voucher's print follows its save; leaving it with Esc.
+void leavePrint() {
+    whenShows<TRMuhfisbasim>([](TRMuhfisbasim*) { pressKey(Qt::Key_Escape); });
 }
 
 TEST_P(AutoPosting, ANewSalesInvoiceIsPostedRightAfterItsSave) {
     ScriptedMessages m;
     login();
     cards();
-    for (const char* kod : {"120", "120.001", "391", "391.18", "600", "600.01"})
-        db().exec(QStringLiteral("INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) SELECT "
-                                 "COALESCE(MAX(Sirano), 0) + 1, :K, :K2 FROM Hesplan"),
-                  {{QStringLiteral("K"), QString::fromLatin1(kod)},
-                   {QStringLiteral("K2"), QString::fromLatin1(kod)}});
-    db().exec(QStringLiteral("UPDATE Carikart SET Muhsatkod = '120.001'"));
-    db().exec(QStringLiteral("INSERT INTO Kdvorans (Kdvgrubu, Kdvorani) VALUES ('K1', 18)"));
-    db().exec(QStringLiteral("UPDATE Stokkart SET Muhsatkod = '600.01', Kdvorani = 'K1'"));
-    db().exec(QStringLiteral("INSERT INTO Kdvtan (Kdvor, Kdvhesp) VALUES (18, '391.18')"));
+    ledgerAccounts();
     db().exec(QStringLiteral("UPDATE Params SET Otomuhasebe = 1, Kapatsoru = 0"));
-    ASSERT_TRUE(showActive(mainform_.get()));
-    mainform_->GirisEylemi(QStringLiteral("Fatura"))->trigger();
-    auto* list = mainform_->findChild<TFFatura*>();
+    TFFatura* list = invoiceList();
     ASSERT_NE(list, nullptr);
-    list->DbFatura->setFocus();
 
-    driveNextModal([](QDialog* d) {
-        auto* F = qobject_cast<TFFaturanew*>(d);
-        ASSERT_NE(F, nullptr);
-        typeText(QStringLiteral("F-1"));
-        child<QLineEdit>(F, QStringLiteral("Ecarikod"))->setFocus();
-        typeText(QStringLiteral("120.001"));
-        leaveCell();
-        pressKey(Qt::Key_F12);
-        typeText(QStringLiteral("S1"));
-        leaveCell();
-        toColumn(F, QStringLiteral("Dfmiktar"));
-        typeText(QStringLiteral("1"));
-        leaveCell();
+    newSalesInvoice([] {
         // The posting follows the save, once the invoice dialog has closed.
-        whenPostingShows([](TFMuhFisNew* M) {
+        whenShows<TFMuhFisNew>([](TFMuhFisNew* M) {
             const ormo::ui::GridModel& g = M->DbMuhfis->gridModel();
             ASSERT_EQ(g.rowCount(), 3);
             const struct {
@@ -94,12 +50,10 @@ TEST_P(AutoPosting, ANewSalesInvoiceIsPostedRightAfterItsSave) {
                                  satirlar[i].Alacak);
             }
             EXPECT_TRUE(M->BKaydet->isEnabled());
+            leavePrint();
             pressKey(Qt::Key_F9);
         });
-        pressKey(Qt::Key_F9);
     });
-    m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !..")); // the print
-    pressKey(Qt::Key_F7);
     EXPECT_TRUE(m.allAnswered());
     ASSERT_EQ(list->rows().rowCount(), 1);
     EXPECT_EQ(list->currentValue(QStringLiteral("Muhasebe")).toString(), QStringLiteral("M"));
@@ -120,8 +74,10 @@ TEST_P(AutoPosting, ANewSalesInvoiceIsPostedRightAfterItsSave) {
     list->MuhasebeBaglantisiKesClick();
     EXPECT_TRUE(list->currentValue(QStringLiteral("Muhasebe")).toString().isEmpty());
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Fishead")), 1);
-    whenPostingShows([](TFMuhFisNew*) { pressKey(Qt::Key_F9); });
-    m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !..")); // the print
+    whenShows<TFMuhFisNew>([](TFMuhFisNew*) {
+        leavePrint();
+        pressKey(Qt::Key_F9);
+    });
     list->DbFatura->setFocus();
     pressKey(Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(list->currentValue(QStringLiteral("Muhasebe")).toString(), QStringLiteral("M"));

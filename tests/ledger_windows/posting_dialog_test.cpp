@@ -1,5 +1,6 @@
 // The posting dialog driven by keys: the draft of a sales invoice, the Save rule through the
-// line operations, the save with the invoice's mark and the cancellation of the voucher.
+// line operations, the save with the invoice's mark and the voucher's print, and the cancellation
+// of the voucher.
 
 #include "posting_fixture.h"
 
@@ -7,6 +8,7 @@
 #include "ledger/windows/muhasebe_kesicileri.h"
 #include "ledger/windows/tfmuhasebelestirsatduz.h"
 #include "ledger/windows/tfmuhfisnew.h"
+#include "ledger/windows/trmuhfisbasim.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
@@ -74,7 +76,6 @@ TEST_P(PostingDialog, LineOperationsKeepTheSaveRuleAndF9SavesVoucherAndMark) {
         no));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fishead")), 0);
 
-    m.expect(kKullanilamaz); // the voucher print comes later
     ASSERT_TRUE(post(
         [](TFMuhFisNew* F) {
             EXPECT_DOUBLE_EQ(F->RBorcToplam->value(), 177);
@@ -110,6 +111,14 @@ TEST_P(PostingDialog, LineOperationsKeepTheSaveRuleAndF9SavesVoucherAndMark) {
             EXPECT_TRUE(F->BKaydet->isEnabled());
             F->EOzelkod->setFocus();
             typeText(QStringLiteral("OZ1"));
+            // The print of the voucher just saved follows the save.
+            driveNextModal([F](QDialog* d) {
+                auto* P = qobject_cast<TRMuhfisbasim*>(d);
+                ASSERT_NE(P, nullptr);
+                EXPECT_EQ(P->FisSirano, F->LMuhfisNo->text().toInt());
+                EXPECT_GT(P->FisSirano, 0);
+                pressKey(Qt::Key_Escape);
+            });
             pressKey(Qt::Key_F9);
         },
         no));

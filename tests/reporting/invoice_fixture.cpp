@@ -5,11 +5,8 @@
 #include "invoicing/fatura_record.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
-#include "platform/report/render.h"
 #include "shell/core/process_values.h"
 #include "stock/stokkart_record.h"
-
-#include <QProcess>
 
 void InvoiceDocumentTest::SetUp() {
     ReportingTest::SetUp();
@@ -104,13 +101,4 @@ void InvoiceDocumentTest::sampleInvoice() {
                 {QStringLiteral("Ftutar"), 1345.0}});
     line(7, 1, 1, 10, QStringLiteral("Kg"), 100, 50, 10);
     line(7, 2, 2, 5, QStringLiteral("Şişe"), 50, 0, 20);
-}
-
-QString pdfText(const ormo::report::PreparedReport& report, const QString& path) {
-    ormo::report::writePdf(report, path);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -3,6 +3,7 @@
 #include "platform/db/row_writer.h"
 #include "platform/report/prepared_report.h"
 #include "reporting_fixture.h"
+#include "support/gui/preview_checks.h"
 
 #include <QDate>
 
@@ -25,6 +26,3 @@ protected:
 
     QString oldCompany_;
 };
-
-// The text of a report written as PDF, as pdftotext reads it (the layout kept).
-QString pdfText(const ormo::report::PreparedReport& report, const QString& path);

@@ -1,12 +1,14 @@
 #include "ledger/windows/ledger_windows.h"
 
 #include "accounts/windows/cari_kart_baglantilari.h"
+#include "accounts/windows/komsu_bolumler.h"
 #include "ledger/hesplan_record.h"
 #include "ledger/windows/hesap_listesi.h"
 #include "ledger/windows/muhasebe_kesicileri.h"
 #include "ledger/windows/tfhesapsec.h"
 #include "ledger/windows/tfhesplan.h"
 #include "ledger/windows/tfmuhotohesata.h"
+#include "ledger/windows/trmuhfisbasim.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/hesap_secici.h"
 
@@ -20,6 +22,7 @@ void registerWindows() {
     });
     MuhasebeHesabiSeciciKur(HesapSec);
     MuhasebeKesicileriniKur();
+    MuhasebeFisiBasiciKur(MuhasebeFisiYazdir);
     // A card's "Kod Ver": a new account with the proposed code and the card's title.
     YeniMuhasebeHesabiAciciKur([](QWidget* p, QString& Hesapkod, const QString& Hesapadi) {
         HesplanKaydi k;

@@ -2,6 +2,7 @@
 
 #include "ledger/windows/tfhesapsec.h"
 #include "ledger/windows/tfmuhasebelestirsatduz.h"
+#include "ledger/windows/trmuhfisbasim.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
-#include "shell/mainform/window_registry.h"
 #include "shell/ui/hesap_secici.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -234,7 +234,6 @@ bool TFMuhFisNew::write() {
     if (key == 0)
         return false;
     LMuhfisNo->setText(QString::number(key));
-    // The voucher print window comes with the voucher printing.
-    KullanilamayanBolumMesaji();
+    MuhasebeFisiYazdir(this, key);
     return true;
 }

@@ -181,15 +181,15 @@ void ReportWindow::buildLivePreview(const QString& previewCaption) {
     BYazdir = ormo::ui::button(this, QStringLiteral("BYazdir"), QStringLiteral("Yazdır"));
 
     parameters_ = new QHBoxLayout;
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Rapors);
-    bottom->addStretch();
+    buttons_ = new QHBoxLayout;
+    buttons_->addWidget(Rapors);
+    buttons_->addStretch();
     for (QPushButton* b : {BYazdir, BTasarla, Baktar, BCikis})
-        bottom->addWidget(b);
+        buttons_->addWidget(b);
     auto* all = new QVBoxLayout(this);
     all->addLayout(parameters_);
     all->addWidget(Sayfalar, 1);
-    all->addLayout(bottom);
+    all->addLayout(buttons_);
 
     connect(BYazdir, &QPushButton::clicked, this, &ReportWindow::BYazdirClick);
     connect(BCikis, &QPushButton::clicked, this, &QDialog::reject);

@@ -173,6 +173,8 @@ protected:
 
     QFormLayout* filterForm() const { return filters_; }
     QHBoxLayout* parameterRow() const { return parameters_; }
+    // Live preview: the row of buttons below the pages, for a window's own buttons.
+    QHBoxLayout* buttonRow() const { return buttons_; }
     void setOrderings(const std::vector<Ordering>& orderings);
     QString chosenOrder() const;
     // Call after adding the filter fields: keys, colours and the first focus.
@@ -207,6 +209,7 @@ private:
     QString placement_;
     QFormLayout* filters_ = nullptr;
     QHBoxLayout* parameters_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
     std::vector<Ordering> orderings_;
     std::vector<QRadioButton*> orderButtons_;
     mutable ormo::db::Query R_Rapor;

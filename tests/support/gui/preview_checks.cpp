@@ -1,10 +1,13 @@
 #include "support/gui/preview_checks.h"
 
+#include "platform/report/render.h"
+
 #include <QApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 
 bool showsTopOfFirstPage(QPrintPreviewWidget& preview) {
     QApplication::processEvents();
@@ -19,4 +22,13 @@ bool showsTopOfFirstPage(QPrintPreviewWidget& preview) {
     const QRectF seen = view->mapToScene(view->viewport()->rect()).boundingRect();
     return !first.isNull() && seen.top() <= first.top() && first.top() < seen.bottom() &&
            seen.left() < first.right() && first.left() < seen.right();
+}
+
+QString pdfText(const ormo::report::PreparedReport& report, const QString& path) {
+    ormo::report::writePdf(report, path);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -1,7 +1,17 @@
 #pragma once
 
+#include <QString>
+
 class QPrintPreviewWidget;
+
+namespace ormo::report {
+struct PreparedReport;
+}
 
 // Whether the preview, as it stands, shows the top of its first page: what opens a report,
 // with nobody scrolling to it first.
 bool showsTopOfFirstPage(QPrintPreviewWidget& preview);
+
+// The text of a report written as PDF to path, as pdftotext reads it (the layout kept, pages
+// parted by form feeds); empty when it cannot be read.
+QString pdfText(const ormo::report::PreparedReport& report, const QString& path);
