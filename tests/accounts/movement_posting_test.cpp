@@ -7,14 +7,17 @@
 #include "accounts/windows/tfcariharnew.h"
 #include "ledger/windows/muhasebe_kesicileri.h"
 #include "ledger/windows/tfmuhfisnew.h"
+#include "ledger/windows/trmuhfisbasim.h"
 #include "movement_fixture.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
+#include "reporting/sunulan_raporlar.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
+#include "workdb/work_tables.h"
 
 #include <QAction>
 #include <QLabel>
@@ -23,8 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kKullanilamaz = QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !..");
 
 class MovementPosting : public MovementTest {
 protected:
@@ -43,6 +44,7 @@ protected:
         db().exec(QStringLiteral("UPDATE Kasa SET Muhsira = 1"));
         ProgramAyarlari.Defkasa = kasa_;
         MuhasebeKesicileriniKur();
+        SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
     }
     void TearDown() override {
         MuhasebeIstegiKesiciKur({});
@@ -79,9 +81,19 @@ TEST_P(MovementPosting, ACashCollectionPostsAsTwoLinesAndIsCancelled) {
     driveNextModal([kod](QDialog* d) {
         auto* F = qobject_cast<TFMuhFisNew*>(d);
         ASSERT_NE(F, nullptr);
+        // The saved voucher's print follows, its totals carried line by line to the foot.
+        driveNextModal([](QDialog* p) {
+            auto* P = qobject_cast<TRMuhfisbasim*>(p);
+            ASSERT_NE(P, nullptr);
+            const QStringList texts = P->hazirRapor().pageTexts(0);
+            EXPECT_TRUE(texts.contains(QStringLiteral("Satır Sayısı: 2")))
+                << texts.join(u'|').toStdString();
+            EXPECT_GE(texts.count(QStringLiteral("250,00")), 6) << texts.join(u'|').toStdString();
+            EXPECT_TRUE(texts.contains(QStringLiteral("Sayfa 1 / 1")));
+            pressKey(Qt::Key_Escape);
+        });
         collectionPosts(F, kod);
     });
-    m.expect(kKullanilamaz); // the voucher print
     pressKey(Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(list.currentValue(QStringLiteral("Muhasebe")).toString(), QStringLiteral("M"));
@@ -99,9 +111,19 @@ TEST_P(MovementPosting, ACashCollectionPostsAsTwoLinesAndIsCancelled) {
     EXPECT_EQ(count(QStringLiteral("Fissat")), 0);
 }
 
-TEST_P(MovementPosting, WithAutomaticPostingANewMovementOpensThePostingDialog) {
+TEST_P(MovementPosting, WithAutomaticPostingANewMovementAsksForItsPostingAtOnce) {
     db().exec(QStringLiteral("UPDATE Params SET Otomuhasebe = 1"));
     pick(1);
+    // The posting is asked for once the movement is saved; the dialog it opens is the one the
+    // cash collection above drives.
+    int tip = 0, belge = 0;
+    MuhasebeFisiKesiciKur([&](QWidget*, int BelgeTipi, int Belgesira, int, double Tutar, int&) {
+        tip = BelgeTipi;
+        belge = Belgesira;
+        EXPECT_DOUBLE_EQ(Tutar, 250);
+        EXPECT_EQ(count(QStringLiteral("Carihar")), 1);
+        return false;
+    });
     ScriptedMessages m;
     TFCarihar list;
     ASSERT_TRUE(showActive(&list));
@@ -113,18 +135,12 @@ TEST_P(MovementPosting, WithAutomaticPostingANewMovementOpensThePostingDialog) {
         F->EMiktar->setFocus();
         static_cast<QLineEdit*>(F->EMiktar)->clear();
         typeText(QStringLiteral("250"));
-        // The posting follows the save, once the movement dialog has closed.
-        driveNextModal([](QDialog* p) {
-            auto* M = qobject_cast<TFMuhFisNew*>(p);
-            ASSERT_NE(M, nullptr);
-            EXPECT_EQ(M->DbMuhfis->gridModel().rowCount(), 2);
-            pressKey(Qt::Key_Escape);
-        });
         pressKey(Qt::Key_F9);
     });
     pressKey(Qt::Key_F7);
     EXPECT_TRUE(m.allAnswered());
-    EXPECT_EQ(count(QStringLiteral("Carihar")), 1);
+    EXPECT_EQ(tip, 2);
+    EXPECT_EQ(belge, scalar(QStringLiteral("SELECT Cariharkod FROM Carihar")).toInt());
     EXPECT_TRUE(list.currentValue(QStringLiteral("Muhasebe")).toString().isEmpty());
     EXPECT_EQ(count(QStringLiteral("Fishead")), 0);
 }

@@ -229,7 +229,7 @@ TEST_P(ExpenseIncomeServices, IncomesWriteTheirCashMovementAndAPostedOneStaysAsI
     s.GenelGelirKaydet(g, 2); // keeps its own number
     EXPECT_EQ(kasa(g.Kasaharno).Giren, 300);
 
-    EXPECT_TRUE(GelirMuhasebeIsaretiKoy(db(), g.Sirano, 12));
+    EXPECT_TRUE(GelirMuhasebeIsaretiKoy(c(), g.Sirano, 12));
     EXPECT_EQ(s.GelirYevmiyeno(g.Sirano), 12);
     g.Miktar = 1;
     for (const auto& islem : std::initializer_list<std::function<void()>>{

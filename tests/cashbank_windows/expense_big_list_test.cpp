@@ -35,7 +35,7 @@ protected:
         const int yakit = addType(true, QStringLiteral("YAKIT"), QStringLiteral("Yakıt"), 18);
         const int kira = addType(true, QStringLiteral("KIRA"), QStringLiteral("İşyeri Kirası"), 18);
         const char* const heceler[] = {"Çek", "ılık", "İnce", "Irmak", "öz", "Şube"};
-        const auto fisno = [&](int i) {
+        const auto fisno = [&](int i) -> QString {
             return QString::fromUtf8(heceler[(i * 5) % 6]) + QString::number(i % 250);
         };
         ormo::db::Transaction t(db());

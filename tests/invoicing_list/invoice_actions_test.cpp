@@ -7,6 +7,7 @@
 #include "invoicing/windows/tffaturakapat.h"
 #include "ledger/windows/muhasebe_kesicileri.h"
 #include "ledger/windows/tfmuhfisnew.h"
+#include "ledger/windows/trmuhfisbasim.h"
 #include "list_fixture.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
@@ -19,6 +20,7 @@
 #include "stock/stokkart_record.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
+#include "workdb/work_tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -233,9 +235,13 @@ TEST_P(InvoiceActions, TheClosingMovementPostsIsRefusedIsCancelledAndIsCut) {
         EXPECT_DOUBLE_EQ(g.value(0, QStringLiteral("Borc")).toDouble(), 118);
         EXPECT_EQ(g.value(1, QStringLiteral("Hesapkod")).toString(), QStringLiteral("120.01"));
         EXPECT_TRUE(F->BKaydet->isEnabled());
+        // The saved voucher's print follows the save.
+        driveNextModal([](QDialog* p) {
+            EXPECT_NE(qobject_cast<TRMuhfisbasim*>(p), nullptr);
+            pressKey(Qt::Key_Escape);
+        });
         pressKey(Qt::Key_F9);
     });
-    m.expect(kKullanilamaz); // the voucher print
     pressKey(Qt::Key_H, Qt::ControlModifier);
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(hareket("Muhasebe").toString(), QStringLiteral("M"));
