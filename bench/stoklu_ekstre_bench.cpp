@@ -18,6 +18,7 @@
 
 #include "bench_support.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <limits>
@@ -130,8 +131,9 @@ void BM_StokluEkstreDoldur(benchmark::State& state) {
                                   .toDouble();
 }
 
-// The build and the first page of the grid, as the window shows it: the fields from a first
-// row, the rows counted, the first slice read.
+// The build's first part and the first page of the grid, as the window shows it: the fields
+// from a first row, the rows counted, the first slice read. "parca_ms" is the longest of the
+// parts that bring in the rest, each one turn of the window's event loop.
 void BM_StokluEkstreIlkSayfa(benchmark::State& state) {
     const auto db = sirket(state);
     if (!db)
@@ -141,8 +143,10 @@ void BM_StokluEkstreIlkSayfa(benchmark::State& state) {
                           QStringLiteral(" FROM ") + db->baglanti.work(QStringLiteral("Dcariekst"));
     const QString sira = StokluEkstreSirasi().mid(QStringLiteral("ORDER BY ").size());
     int satir = 0, okunan = 0;
+    double parca = 0;
     for (auto _ : state) {
-        StokluEkstreDoldur(db->baglanti, 1, kBas, kBit);
+        StokluEkstreYazici yazici;
+        yazici.basla(db->baglanti, 1, kBas, kBit, StokluEkstreIlkHareket);
         const ormo::db::ListQuery liste(db->baglanti, secim, sira, QStringLiteral("Sirano"));
         ormo::db::Query q(db->baglanti);
         liste.openPart(q, liste.sliceParts(0, 1, std::numeric_limits<int>::max())[0]);
@@ -153,9 +157,18 @@ void BM_StokluEkstreIlkSayfa(benchmark::State& state) {
             for (liste.openPart(q, p); !q.eof(); q.next())
                 okunan += q.value(0).isValid() ? 1 : 0;
         q.close();
+        state.PauseTiming();
+        while (!yazici.bitti()) {
+            QElapsedTimer t;
+            t.start();
+            yazici.devam(db->baglanti, StokluEkstreParcaHareket);
+            parca = std::max(parca, static_cast<double>(t.nsecsElapsed()) / 1e6);
+        }
+        state.ResumeTiming();
     }
     state.counters["satir"] = satir;
     state.counters["okunan"] = okunan;
+    state.counters["parca_ms"] = parca;
 }
 
 // The build and every row read into the report's data set, as printing and "Aktar" read it.

@@ -7,6 +7,9 @@
 #include "platform/db/transaction.h"
 #include "shell/util/numbers_text_dates.h"
 
+#include <algorithm>
+#include <cmath>
+
 using ormo::db::Connection;
 using ormo::db::Query;
 
@@ -139,33 +142,80 @@ double devirBakiyesi(Connection& c, int Crsirano, double Bastar) {
     return Yuvarla(2, q.asDouble(QStringLiteral("Alacak")) - q.asDouble(QStringLiteral("Borc")));
 }
 
+QString hedef(const Connection& c) {
+    return QStringLiteral("INSERT INTO ") + c.work(kTablo) + kSutunlar;
+}
+
 } // namespace
 
 void StokluEkstreDoldur(Connection& Baglanti, int Crsirano, const QDate& Bastar,
                         const QDate& Bittar) {
-    const QString hedef = QStringLiteral("INSERT INTO ") + Baglanti.work(kTablo) + kSutunlar;
+    StokluEkstreYazici().basla(Baglanti, Crsirano, Bastar, Bittar, 0);
+}
+
+bool StokluEkstreYazici::basla(Connection& Baglanti, int Crsirano, const QDate& Bastar,
+                               const QDate& Bittar, int Hareket) {
+    Crsirano_ = Crsirano;
+    bitis_ = ormo::db::toSerial(Bittar.addDays(1));
+    // A part that fails ends the statement at the rows written before it.
+    sonraki_ = bitis_;
     const double bas = ormo::db::toSerial(Bastar);
-    const QVariantMap p{{QStringLiteral("Crsirano"), Crsirano},
-                        {QStringLiteral("Bastar"), bas},
-                        {QStringLiteral("Bitis"), ormo::db::toSerial(Bittar.addDays(1))}};
     // Emptied on its own: a whole table empties at once only outside a transaction.
     Baglanti.exec(
         Baglanti.dialect().emptyTable(Baglanti.work(kTablo), Baglanti.transactionDepth() > 0));
     ormo::db::Transaction t(Baglanti);
     const double devir = devirBakiyesi(Baglanti, Crsirano, bas);
     if (devir != 0)
-        Baglanti.exec(hedef + QStringLiteral("VALUES (1, :Tarih, NULL, '', 'Devir', '', '', 0, 0, "
-                                             "0, 0, 0, 0, 0, 0, 0, 0, :Tutar, :Giren, :Cikan, "
-                                             "'Devir')"),
+        Baglanti.exec(hedef(Baglanti) +
+                          QStringLiteral("VALUES (1, :Tarih, NULL, '', 'Devir', '', '', 0, 0, "
+                                         "0, 0, 0, 0, 0, 0, 0, 0, :Tutar, :Giren, :Cikan, "
+                                         "'Devir')"),
                       {{QStringLiteral("Tarih"), bas},
                        {QStringLiteral("Tutar"), devir > 0 ? devir : -devir},
                        {QStringLiteral("Giren"), devir > 0 ? devir : 0.0},
                        {QStringLiteral("Cikan"), devir < 0 ? -devir : 0.0}});
-    for (const QString& secim : {hareketler(), faturaSatirlari(), irsaliyeSatirlari()})
-        Baglanti.exec(hedef + secim, p);
-    if (Baglanti.tableExists(QStringLiteral("Fasonfatfis")))
-        fasonSatirlari(Baglanti, hedef, p);
+    const double son = gunleriYaz(Baglanti, bas, Hareket);
     t.commit();
+    sonraki_ = son;
+    return bitti();
+}
+
+bool StokluEkstreYazici::devam(Connection& Baglanti, int Hareket) {
+    if (bitti())
+        return true;
+    const double bas = sonraki_;
+    sonraki_ = bitis_;
+    ormo::db::Transaction t(Baglanti);
+    const double son = gunleriYaz(Baglanti, bas, Hareket);
+    t.commit();
+    sonraki_ = son;
+    return bitti();
+}
+
+double StokluEkstreYazici::gunleriYaz(Connection& Baglanti, double Bas, int Hareket) const {
+    double son = bitis_;
+    if (Hareket > 0) {
+        // The day after that of the movement past the part's count, so that no day is split.
+        Query q(Baglanti, QStringLiteral("SELECT Tarih FROM Carihar WHERE Crsirano = :Crsirano "
+                                         "AND Tarih >= :Bastar AND Tarih < :Bitis ORDER BY "
+                                         "Tarih LIMIT 1 OFFSET %1")
+                              .arg(Hareket));
+        q.bind(QStringLiteral("Crsirano"), Crsirano_)
+            .bind(QStringLiteral("Bastar"), Bas)
+            .bind(QStringLiteral("Bitis"), bitis_);
+        q.open();
+        if (!q.eof())
+            son = std::min(bitis_, std::floor(q.asSerial(QStringLiteral("Tarih"))) + 1);
+    }
+    const QVariantMap p{{QStringLiteral("Crsirano"), Crsirano_},
+                        {QStringLiteral("Bastar"), Bas},
+                        {QStringLiteral("Bitis"), son}};
+    const QString h = hedef(Baglanti);
+    for (const QString& secim : {hareketler(), faturaSatirlari(), irsaliyeSatirlari()})
+        Baglanti.exec(h + secim, p);
+    if (Baglanti.tableExists(QStringLiteral("Fasonfatfis")))
+        fasonSatirlari(Baglanti, h, p);
+    return son;
 }
 
 const QStringList& StokluEkstreAlanlari() {

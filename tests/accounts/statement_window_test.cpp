@@ -36,7 +36,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
-#include <set>
 
 namespace {
 
@@ -247,15 +246,20 @@ TEST_P(StatementWindowTest, ALongStatementLaidOutWhileShownEndsAsTheOneLaidOutAt
     ASSERT_EQ(w_->shownPages().pageCount(), 1);
     EXPECT_TRUE(metinler(w_->shownPages(), 0).contains(QStringLiteral("Sayfa 1 / ")))
         << "no page count before it is known";
-    EXPECT_LT(d_->satirSayisi(QStringLiteral("Dcariekst")), 1000);
-    std::set<int> yazilan; // the rows written, as seen between two turns of the window
+    const int ilk = d_->satirSayisi(QStringLiteral("Dcariekst"));
+    EXPECT_LT(ilk, 1000);
+    // Turns of the window once the rest has begun and before the last page is laid out: how
+    // many depends on the machine's speed, but the rest never comes in one.
+    int arada = 0;
     QTimer bakan;
-    QObject::connect(&bakan, &QTimer::timeout,
-                     [&] { yazilan.insert(d_->satirSayisi(QStringLiteral("Dcariekst"))); });
+    QObject::connect(&bakan, &QTimer::timeout, [&] {
+        if (!w_->laidOut() && d_->satirSayisi(QStringLiteral("Dcariekst")) > ilk)
+            ++arada;
+    });
     bakan.start(0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w_->laidOut(); }, 120000));
     bakan.stop();
-    EXPECT_GT(yazilan.size(), 2u) << "written in parts, the window turning in between";
+    EXPECT_GT(arada, 0) << "brought in over turns of the window";
 
     const ormo::report::PreparedReport& sonunda = w_->shownPages();
     ASSERT_EQ(sonunda.pageCount(), birden.pageCount());

@@ -120,6 +120,29 @@ protected:
                           q.asDouble(QStringLiteral("Cikan")));
         return s;
     }
+    // Every row in the statement's order as the grid and the print read it.
+    QStringList butunSatirlar() {
+        ormo::db::Query q(db(), QStringLiteral("SELECT Tarih, Siralama, Fisno, Stokadi, Giren, "
+                                               "Cikan, Aciklama FROM ") +
+                                    db().work(QStringLiteral("Dcariekst")) + u' ' +
+                                    StokluEkstreSirasi());
+        QStringList s;
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList alanlar;
+            for (int i = 0; i < 7; ++i)
+                alanlar << q.value(i).toString();
+            s << alanlar.join(u'|');
+        }
+        return s;
+    }
+    // Movements on days of their own from 2025-01-01.
+    void gunlukHareketler(int Adet) {
+        ormo::db::Transaction t(db());
+        for (int i = 0; i < Adet; ++i)
+            movement(1, i % 2 ? 6 : 1, 1, QStringLiteral("U-%1").arg(i),
+                     gun(QDate(2025, 1, 1).addDays(i)));
+        t.commit();
+    }
 };
 
 TEST_P(StockStatement, ItemLinesStandForTheInvoicePostingsAfterTheOpeningRow) {
@@ -181,6 +204,58 @@ TEST_P(StockStatement, ABuildInsideAnOpenTransactionLeavesItToItsOwner) {
         db().scalar(QStringLiteral("SELECT Unvan FROM Carikart WHERE Crsirano = 2")).toString(),
         QStringLiteral("Başka"));
     EXPECT_EQ(satirlar(), ilk);
+}
+
+TEST_P(StockStatement, APartedBuildWritesTheRowsOfTheWholeOneInTheirOrder) {
+    // A delivery-note line under the invoice's number on its day: a tie that only the order the
+    // sources are written in decides.
+    stok(6, 2, 2, 31, 1, 10, QStringLiteral("S-1"));
+    irsaliye(3, 6, 7);
+    for (int i = 0; i < 6; ++i)
+        movement(1, i % 2 ? 6 : 1, 10 + i, QStringLiteral("G-%1").arg(i),
+                 gun(QDate(2026, 3, 10 + i / 2)));
+    const QDate bas(2026, 3, 1);
+    StokluEkstreDoldur(db(), 1, bas, kGun);
+    const QStringList butun = butunSatirlar();
+    ASSERT_EQ(butun.size(), 15);
+    StokluEkstreYazici y;
+    int parca = 1;
+    for (bool bitti = y.basla(db(), 1, bas, kGun, 1); !bitti; bitti = y.devam(db(), 1))
+        ++parca;
+    EXPECT_EQ(parca, 5); // two movements' days a part, never half a day
+    EXPECT_EQ(butunSatirlar(), butun);
+}
+
+TEST_P(StockStatement, ALongStatementListsItsFirstDaysAtOnceAndTheRestAsTheWindowWaits) {
+    SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
+    gunlukHareketler(450);
+    pick(1);
+    ScriptedMessages m;
+    auto* w = new TRCrstekstre;
+    ASSERT_TRUE(showActive(w));
+    w->EKodbas->setFocus();
+    pressKey(Qt::Key_F10);
+    w->Tarbas->setDate(QDate(2025, 1, 1));
+    w->Tarbit->setDate(kGun);
+    // The days of the first movements, then every row: 450 of their own, two in March and the
+    // six of the fixture's day.
+    w->BSonra->click();
+    EXPECT_EQ(w->Gridgrup->title(),
+              QStringLiteral(" Hareketler (%1 Kayıt)").arg(StokluEkstreIlkHareket + 1));
+    w->RxRapor->setCurrentIndex(w->RxRapor->model()->index(5, 1));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return w->Gridgrup->title() == QStringLiteral(" Hareketler (458 Kayıt)"); }, 20000));
+    EXPECT_EQ(w->RxRapor->model()->rowCount(), 458);
+    EXPECT_EQ(w->RxRapor->currentIndex().row(), 5);
+
+    // Printing at once prints every row.
+    w->BSonra->click();
+    driveNextModal([](QDialog* p) { p->reject(); });
+    w->Bonizle->click();
+    EXPECT_EQ(w->result().rowCount(), 458);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Hareketler (458 Kayıt)"));
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
 }
 
 TEST_P(StockStatement, TheWindowBuildsByItsTabPrintsTheRunningBalanceAndExports) {

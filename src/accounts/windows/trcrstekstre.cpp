@@ -80,7 +80,16 @@ void TRCrstekstre::clearFilters() {
 }
 
 void TRCrstekstre::fillWorkTable() {
-    StokluEkstreDoldur(Dm->DBK_Ormodb, LSirano->text().toInt(), Tarbas->date(), Tarbit->date());
+    yazici_.basla(Dm->DBK_Ormodb, LSirano->text().toInt(), Tarbas->date(), Tarbit->date(),
+                  StokluEkstreIlkHareket);
+}
+
+bool TRCrstekstre::rowsComplete() const {
+    return yazici_.bitti();
+}
+
+void TRCrstekstre::moreRows() {
+    yazici_.devam(Dm->DBK_Ormodb, StokluEkstreParcaHareket);
 }
 
 ormo::reporting::ReportWindow::QueryParts TRCrstekstre::buildQuery() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/stoklu_ekstre.h"
 #include "accounts/windows/cari_rapor_penceresi.h"
 
 class QLabel;
@@ -30,12 +31,17 @@ public:
 protected:
     void clearFilters() override;
     void fillWorkTable() override;
+    bool rowsComplete() const override;
+    void moreRows() override;
     QueryParts buildQuery() override;
     void resultShown() override;
     QString captionFor(const QString& field) const override;
     void setVariables(ormo::report::Report& Rapor) override;
     void prepareReport(ormo::report::Report& Rapor) override;
     void pickFor(QWidget* field) override;
+
+private:
+    StokluEkstreYazici yazici_;
 };
 
 // Opens the window from the main menu, under the statement right.

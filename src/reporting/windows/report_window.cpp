@@ -81,6 +81,9 @@ ReportWindow::ReportWindow(const Shape& shape, QWidget* parent)
     Baktar = ormo::ui::button(this, QStringLiteral("Baktar"), QStringLiteral("Aktar"));
     BCikis = ormo::ui::button(this, QStringLiteral("BCikis"),
                               live_ ? QStringLiteral("Çıkış") : QStringLiteral("Çık"));
+    restOfRows_ = new QTimer(this);
+    restOfRows_->setSingleShot(true);
+    connect(restOfRows_, &QTimer::timeout, this, &ReportWindow::continueRows);
     if (live_)
         buildLivePreview(shape.previewCaption);
     else
@@ -172,9 +175,6 @@ void ReportWindow::buildLivePreview(const QString& previewCaption) {
     Raponizle->setObjectName(QStringLiteral("Raponizle"));
     (new QVBoxLayout(Onizleme))->addWidget(Raponizle);
     pages_ = new ormo::report::PreviewPages(Raponizle, printer_.get(), this);
-    restOfRows_ = new QTimer(this);
-    restOfRows_->setSingleShot(true);
-    connect(restOfRows_, &QTimer::timeout, this, &ReportWindow::continueRows);
     Sayfalar->addTab(Onizleme, previewCaption);
     Rapcombo->setMinimumWidth(220);
     (new QVBoxLayout(Rapors))->addWidget(Rapcombo);
@@ -394,8 +394,23 @@ void ReportWindow::BSonraClick() {
 }
 
 void ReportWindow::buildResult() {
+    {
+        const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+        listResult();
+    }
+    built_ = true;
+    {
+        const QSignalBlocker block(Sayfalar);
+        Sayfalar->setCurrentIndex(1);
+    }
+    RxRapor->setFocus();
+    // The rest of the rows once the window has painted the first page.
+    if (!rowsComplete() && isVisible())
+        restOfRows_->start(kRestOfRowsMs);
+}
+
+void ReportWindow::listResult() {
     const QueryParts parts = buildQuery();
-    const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
     R_Rapor.close();
     result_ = {};
     resultRead_ = false;
@@ -446,12 +461,6 @@ void ReportWindow::buildResult() {
                        ormo::report::formatNumber(grid_->rowCount(), QStringLiteral("#,##0.")) +
                        QStringLiteral(" Kayıt) "));
     resultShown();
-    built_ = true;
-    {
-        const QSignalBlocker block(Sayfalar);
-        Sayfalar->setCurrentIndex(1);
-    }
-    RxRapor->setFocus();
 }
 
 const ormo::report::DataSet& ReportWindow::result() const {
@@ -468,6 +477,7 @@ const ormo::report::DataSet& ReportWindow::result() const {
 }
 
 bool ReportWindow::readResult() {
+    finishRows();
     try {
         result();
         return true;
@@ -550,6 +560,19 @@ void ReportWindow::continueRows() {
 }
 
 void ReportWindow::rowsBroughtIn() {
+    if (!live_) {
+        // Listed again over every row, the grid where the user left it.
+        const QModelIndex at = RxRapor->currentIndex();
+        const int top = RxRapor->verticalScrollBar()->value();
+        try {
+            listResult();
+        } catch (const ormo::db::DbError& e) {
+            HataMesaj(e.message(), 10001);
+        }
+        RxRapor->setCurrentIndex(grid_->index(at.row(), at.column()));
+        RxRapor->verticalScrollBar()->setValue(top);
+        return;
+    }
     try {
         showRows();
     } catch (const ormo::db::DbError& e) {

@@ -145,8 +145,9 @@ protected:
     virtual void showRows() {}
     // Filter pages: after each build has listed the result (the grid's captions, columns).
     virtual void resultShown() {}
-    // Live preview: a build may bring in only the first rows of a long result (fillWorkTable),
-    // rowsComplete() false, when the report's first page is laid out from them. moreRows()
+    // A build may bring in only the first rows of a long result (fillWorkTable), rowsComplete()
+    // false: the grid lists them, or the live preview lays out the report's first page from
+    // them; the grid is listed again, or the report shown again, once every row is in. moreRows()
     // brings in the next part of the rest, short enough for the window to answer keys and
     // scrolling between two parts: the window calls it from its event loop once it has shown
     // that page, or over and over when every page or row is asked for. rowsComplete() is true
@@ -193,6 +194,8 @@ private:
     void buildFilterPages();
     void buildLivePreview(const QString& previewCaption);
     void buildResult();
+    // The grid over the result of the query, its title and columns.
+    void listResult();
     void fillLayouts();
     void layoutChosen(int index);
     bool loadChosenLayout();
@@ -201,7 +204,8 @@ private:
     void continueRows();
     // After the last part (or a failed one): the rows listed and the report shown on them.
     void rowsBroughtIn();
-    // Reads result(); false, after telling the user, on an engine error.
+    // Brings in the rest of the rows and reads result(); false, after telling the user, on an
+    // engine error.
     bool readResult();
 
     int kind_;
