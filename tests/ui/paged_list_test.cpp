@@ -211,7 +211,8 @@ TEST_P(PagedListTest, CountsAFarPlaceLaterAndMovesItsRowsThere) {
 }
 
 // In a view: taking the scroll bar counts the estimated place and the current row moves with
-// it; Ctrl+End and Ctrl+Home from an estimated place reach the true last and first rows.
+// it, unless the user has left that row meanwhile; Ctrl+End and Ctrl+Home from an estimated
+// place reach the true last and first rows.
 TEST_P(PagedListTest, AViewGoesByTheCountedPlace) {
     const QString sira = QStringLiteral("Ad");
     const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
@@ -239,6 +240,16 @@ TEST_P(PagedListTest, AViewGoesByTheCountedPlace) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(g.gridModel().source()->placeCounted());
     EXPECT_EQ(g.currentRow(), bul);
+    EXPECT_TRUE(g.viewport()->rect().intersects(g.visualRect(g.currentIndex())));
+
+    // A key typed before the moved screen is shown wins over it.
+    ac(bul);
+    Q_EMIT g.verticalScrollBar()->sliderPressed();
+    g.viewport()->repaint();
+    g.setFocus();
+    QTest::keyClick(&g, Qt::Key_Home, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.currentRow(), 0);
     EXPECT_TRUE(g.viewport()->rect().intersects(g.visualRect(g.currentIndex())));
 
     ac(bul - 50);
@@ -281,6 +292,15 @@ TEST_P(PagedListTest, SeeksTypedTextsAndAmountsInTheOrder) {
         ormo::ui::GridModel m;
         m.open(kaynak(sira));
         EXPECT_EQ(m.findPrefix(alan, metin), beklenen);
+    }
+    {
+        // A text no row begins with leaves the place found before it, uncounted again.
+        ormo::ui::GridModel m;
+        m.open(kaynak(QStringLiteral("Ad")));
+        const int yer = m.findPrefix(QStringLiteral("Ad"), QStringLiteral("su"));
+        ASSERT_GE(yer, 0);
+        EXPECT_EQ(m.findPrefix(QStringLiteral("Ad"), QStringLiteral("yok")), -1);
+        EXPECT_EQ(m.source()->lastPlace(), yer);
     }
     const QVariantList tutarlar = butun(QStringLiteral("Kalem.Tarih, Ad"), QStringLiteral("Tutar"));
     ormo::ui::GridModel m;

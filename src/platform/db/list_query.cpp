@@ -2,6 +2,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/turkish_text.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -10,6 +11,9 @@
 namespace ormo::db {
 
 namespace {
+
+// The most rows a slice skips from a counted place rather than by an offset.
+constexpr int kAnchorReach = 2000;
 
 bool isWordChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
@@ -473,8 +477,11 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
     if (grouped_ == 0) {
         const bool reversed = total - (first + limit) < first;
         const int offset = reversed ? qMax(total - (first + limit), 0) : first;
-        // An estimated place holds only for the rows read from its row.
-        if (anchor_.place >= 0 && (!anchor_.counted || anchorCost(first, limit) < offset + limit))
+        // An estimated place holds only for the rows read from its row. A counted one serves
+        // only the rows near it: the rows between are skipped here, one by one, where an
+        // offset has the database skip them.
+        if (anchor_.place >= 0 &&
+            (!anchor_.counted || anchorCost(first, limit) < std::min(offset + limit, kAnchorReach)))
             return fromAnchor(first, limit);
         parts.push_back({select_ + QStringLiteral(" ORDER BY ") + ordered(reversed) +
                              QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset),
@@ -816,10 +823,10 @@ QString ListQuery::fieldExpression(const QString& field) const {
     return column.match(field).hasMatch() ? field : QStringLiteral("NULL");
 }
 
-int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values,
-                            bool single) const {
+int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values, bool single,
+                            const std::function<bool(const QVariantList&)>& accept) const {
     const QVariantList found = firstFound(condition, values, single);
-    if (found.isEmpty())
+    if (found.isEmpty() || (accept && !accept(found)))
         return -1;
     // The rows around it are read from it rather than over every row before them. Its place
     // is counted from the nearer end; far from both, counting waits (see placeOf).
@@ -889,6 +896,16 @@ int ListQuery::placeAtOrAfter(const QString& field, const QString& text) const {
     if (grouped_ > 0)
         return groupPlaceAtOrAfter(text, false);
     return placeOfFirst(terms_[0].expression + QStringLiteral(" >= :Gm1"), {text});
+}
+
+int ListQuery::placeOfPrefix(const QString& field, const QString& text) const {
+    if (!leads(field) || !halves_.empty() || grouped_ > 0)
+        return placeAtOrAfter(field, text);
+    const QString wanted = trUpper(text);
+    return placeOfFirst(terms_[0].expression + QStringLiteral(" >= :Gm1"), {text}, false,
+                        [&](const QVariantList& found) {
+                            return trUpper(found.value(0).toString()).startsWith(wanted);
+                        });
 }
 
 int ListQuery::placeWhere(const QString& field, const QString& condition,

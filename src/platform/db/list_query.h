@@ -102,6 +102,9 @@ public:
     // The place of the first row at or after the text in the order, when the field leads the
     // order (-1: it does not lead it, or no row is at or after the text).
     int placeAtOrAfter(const QString& field, const QString& text) const;
+    // The same for an incremental search: -1, and no place counted, when the first row at or
+    // after the text does not begin with it (Turkish case-insensitively).
+    int placeOfPrefix(const QString& field, const QString& text) const;
     // The place of the first row meeting a condition over the field's expression (written
     // with %1 for it and :Gm1, :Gm2... for the values), -1 when none.
     int placeWhere(const QString& field, const QString& condition,
@@ -136,9 +139,10 @@ private:
     QString where(const QString& extra) const;
     QString fieldExpression(const QString& field) const;
     QString ordered(bool reversed, bool byExpression = false) const;
-    // `single`: the condition names one row (a key).
-    int placeOfFirst(const QString& condition, const QVariantList& values,
-                     bool single = false) const;
+    // `single`: the condition names one row (a key). `accept`, given the order's values of the
+    // row found, may refuse it before its place is counted.
+    int placeOfFirst(const QString& condition, const QVariantList& values, bool single = false,
+                     const std::function<bool(const QVariantList&)>& accept = {}) const;
     // The order's values of the first row meeting the condition; empty when none.
     QVariantList firstFound(const QString& condition, const QVariantList& values,
                             bool single = false) const;

@@ -344,7 +344,7 @@ int GridModel::findPrefix(const QString& field, const QString& text) const {
         source_->setPlaceHint(source_->placeCounted() ? -1 : source_->lastPlace());
         int place = -1;
         if (source_->leads(field)) {
-            place = source_->placeAtOrAfter(field, text);
+            place = source_->placeOfPrefix(field, text);
         } else {
             // Another field than the order's first: the database walks the order to the first
             // row that begins with the text, in its Turkish LIKE.

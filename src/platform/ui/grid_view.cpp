@@ -94,8 +94,9 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
         if (was < 0 || top < 0 || now == was || was < top || (page >= 0 && was > page))
             return;
         const int to = std::clamp(top + now - was, 0, model_->rowCount() - 1);
-        QTimer::singleShot(0, this, [this, to] {
-            if (to < model_->rowCount())
+        // Not when the user has gone to another row meanwhile (a key typed in the same turn).
+        QTimer::singleShot(0, this, [this, to, now] {
+            if (currentRow() == now && to < model_->rowCount())
                 scrollTo(model_->index(to, 0), QAbstractItemView::PositionAtTop);
         });
     });
