@@ -12,9 +12,11 @@ start)
     mariadb-install-db --user=root --datadir="$dir/data" --auth-root-authentication-method=normal \
       >"$dir/install.log" 2>&1
   fi
+  # The buffer pool of a server that holds a company of some years (the benchmarks' one), not
+  # the packaged default of 128 MB; it is taken as pages are read.
   mariadbd --user=root --datadir="$dir/data" --socket="$dir/sock" --port="$port" \
     --bind-address=127.0.0.1 --pid-file="$dir/pid" --skip-log-bin \
-    --innodb-flush-log-at-trx-commit=2 >"$dir/server.log" 2>&1 &
+    --innodb-flush-log-at-trx-commit=2 --innodb-buffer-pool-size=2G >"$dir/server.log" 2>&1 &
   for _ in $(seq 1 60); do
     if mariadb -uroot --socket="$dir/sock" -e 'select 1' >/dev/null 2>&1; then
       mariadb -uroot --socket="$dir/sock" -e \

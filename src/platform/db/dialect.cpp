@@ -69,8 +69,11 @@ QStringList Dialect::sessionSettings() const {
         // Each statement reads what others have committed and locks only the rows it touches,
         // no gaps between them: the checks a save repeats see the other users' saves, and
         // inserts of several users into one table do not lock each other out.
+        // Lists join small lookup tables (rates, groups) by LEFT JOIN: buffering such a join
+        // gives up the index that orders the list, and a slice of a page would sort every row.
         return {QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci"),
-                QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED")};
+                QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"),
+                QStringLiteral("SET SESSION optimizer_switch = 'outer_join_with_cache=off'")};
     // The log is kept in the file itself, so every later opening finds it in WAL already.
     return {QStringLiteral("PRAGMA main.journal_mode=WAL"),
             QStringLiteral("PRAGMA main.synchronous=FULL"),

@@ -268,8 +268,8 @@ void ListWindow::load(const QString& field, const QVariant& wanted, int fallback
     q.close();
 }
 
-void ListWindow::refresh() {
-    load(keyField_, currentKey(), qMax(grid_->currentRow(), 0));
+void ListWindow::refresh(bool sameRows) {
+    load(keyField_, currentKey(), qMax(grid_->currentRow(), 0), sameRows);
 }
 
 void ListWindow::refreshAt(const QString& field, const QVariant& value) {

@@ -106,7 +106,8 @@ public:
     const QString& keyField() const { return keyField_; }
 
     // Reads the rows again and stays on the row with the same key (or the same position).
-    void refresh();
+    // `sameRows`: only the order changed since the last read, so the row count is kept.
+    void refresh(bool sameRows = false);
     // Reads the rows again and moves to the first row whose field has the value.
     void refreshAt(const QString& field, const QVariant& value);
     // Reads the rows again and stands on the last one, without finding the current row first

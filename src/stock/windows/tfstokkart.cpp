@@ -345,10 +345,10 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
         if (sutun < 0 || sutun >= static_cast<int>(rows().columns().size()))
             return;
         guarded([this, sutun] {
-            const int kart = currentKey().toInt();
             setSearchText({});
-            StokListeSirala(rows().column(sutun).field.toUpper());
-            StokKartaGit(kart);
+            // Only the order changes: the rows are counted as they were, the card stays current.
+            sorguKur(rows().column(sutun).field.toUpper());
+            refresh(true);
         });
     });
     connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int) {
