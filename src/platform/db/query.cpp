@@ -64,6 +64,7 @@ void Query::releaseStatement() {
         pool->give(preparedSql_, std::move(query_), preparedGeneration_);
     query_.reset();
     preparedSql_.clear();
+    fieldsRead_ = false;
 }
 
 void Query::close() {
@@ -71,6 +72,7 @@ void Query::close() {
         query_->finish();
     open_ = false;
     onRow_ = false;
+    fieldsRead_ = false;
 }
 
 void Query::clear() {
@@ -257,7 +259,7 @@ int Query::recordCount() {
 int Query::fieldIndex(const QString& field) const {
     if (!onRow_)
         throw DbError(QStringLiteral("Kayıt yok: ") + field, sql_);
-    const int index = query_->record().indexOf(field);
+    const int index = fields().indexOf(field);
     if (index < 0)
         throw DbError(QStringLiteral("Alan bulunamadı: ") + field, sql_);
     return index;
@@ -278,11 +280,19 @@ bool Query::isNull(const QString& field) const {
 }
 
 int Query::fieldCount() const {
-    return query_ ? query_->record().count() : 0;
+    return fields().count();
 }
 
 QString Query::fieldName(int index) const {
-    return query_ ? query_->record().fieldName(index) : QString();
+    return fields().fieldName(index);
+}
+
+const QSqlRecord& Query::fields() const {
+    if (!fieldsRead_) {
+        fields_ = query_ ? query_->record() : QSqlRecord();
+        fieldsRead_ = true;
+    }
+    return fields_;
 }
 
 int Query::asInt(const QString& field) const {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -82,6 +83,9 @@ private:
     void releaseStatement();
     void bindPending();
     int fieldIndex(const QString& field) const;
+    // The names of the open result's fields, taken from the engine once per opening: the
+    // driver builds them anew at every ask, and a read by name asks for each value.
+    const QSqlRecord& fields() const;
     [[noreturn]] void fail(const QSqlError& error, bool preparing) const;
 
     Connection* connection_;
@@ -95,6 +99,8 @@ private:
     bool open_ = false;
     bool onRow_ = false;
     bool readWhole_ = false;
+    mutable QSqlRecord fields_;
+    mutable bool fieldsRead_ = false;
 };
 
 } // namespace ormo::db
