@@ -8,7 +8,6 @@
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/report/preview.h"
-#include "platform/report/render.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
@@ -17,13 +16,13 @@
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -260,11 +259,7 @@ TEST_P(ClosingWindow, OpenInvoicesOfAnAccountAreListedPrintedAndRendered) {
     r.AcikFaturaRaporuHazirla(rapor);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("acik.pdf"));
-    ormo::report::writePdf(rapor.prepare(), pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+    const QString metin = pdfText(rapor.prepare(), pdf);
     for (const char* beklenen :
          {"Ormo Değerleme A.Ş.", "Işık Tekstil", "A-2", "500,00", "1.500,00", "04.03.2026"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(beklenen))) << beklenen << "\n"

@@ -13,10 +13,10 @@
 #include "shell/util/lookups_rates.h"
 #include "shell/util/numbers_text_dates.h"
 #include "statement_fixture.h"
+#include "support/gui/preview_checks.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,13 +71,6 @@ EkstreFiltresi filtre(bool devir = true, bool irsaliye = false, bool cek = false
     return f;
 }
 
-QString pdfMetni(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 } // namespace
 
 class StatementTest : public ::testing::TestWithParam<TestBackend> {
@@ -129,7 +122,7 @@ protected:
         hazir = r.prepare();
         const QString pdf = dir.filePath(QStringLiteral("ekstre.pdf"));
         ormo::report::writePdf(hazir, pdf);
-        metin = pdfMetni(pdf);
+        metin = pdfFileText(pdf);
     }
     std::unique_ptr<StatementData> d_;
 };

@@ -26,7 +26,6 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -46,13 +45,6 @@ public:
 public Q_SLOTS:
     void open(const QUrl& url) { opened << url; }
 };
-
-QString pdfMetni(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QDateTime gun(int ay, int g) {
     return QDateTime(QDate(2026, ay, g), QTime(0, 0));
@@ -348,7 +340,7 @@ TEST_P(StatementWindowTest, PrintsToPdfAndExportsTheStatement) {
     w->JvImgBtn1->setFocus();
     QTest::keyClick(w->JvImgBtn1, Qt::Key_Space);
     ASSERT_TRUE(QFile::exists(pdf));
-    const QString metin = pdfMetni(pdf);
+    const QString metin = pdfFileText(pdf);
     for (const char* beklenen : {"Işık Tekstil Ltd. Şti.", "05.01.2026 - 02.03.2026", "1.000,10",
                                  "600,05", "Borç Bakiyesi vermektedir"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(beklenen))) << beklenen;
@@ -375,7 +367,7 @@ TEST_P(StatementWindowTest, PrintsToPdfAndExportsTheStatement) {
         EXPECT_EQ(dosyalar.opened.back(), QUrl::fromLocalFile(beklenen));
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    EXPECT_TRUE(pdfMetni(w->SonAktarilanDosya.chopped(4) + QStringLiteral(".pdf"))
+    EXPECT_TRUE(pdfFileText(w->SonAktarilanDosya.chopped(4) + QStringLiteral(".pdf"))
                     .contains(QStringLiteral("Borç Bakiyesi vermektedir")));
 }
 

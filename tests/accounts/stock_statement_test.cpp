@@ -6,7 +6,6 @@
 #include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
 #include "platform/report/preview.h"
-#include "platform/report/render.h"
 #include "platform/ui/fields.h"
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/tfdosyaaktar.h"
@@ -14,6 +13,7 @@
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -305,11 +304,7 @@ TEST_P(StockStatement, TheWindowBuildsByItsTabPrintsTheRunningBalanceAndExports)
     EXPECT_TRUE(onizlendi);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("stoklu.pdf"));
-    ormo::report::writePdf(w->report().prepare(), pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+    const QString metin = pdfText(w->report().prepare(), pdf);
     // Running: 60, 130, 110, -390, -360, -160, -190; closing 190 owed to us.
     for (const char* beklenen :
          {"STOKLU CARİ HESAP EKSTRESİ", "Işık Tekstil", "Devir", "Kumaş", "130,00", "390,00",

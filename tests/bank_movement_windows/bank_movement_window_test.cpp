@@ -12,7 +12,6 @@
 #include "cashbank/windows/tfbankakomisyonoran.h"
 #include "platform/db/query.h"
 #include "platform/report/document_report.h"
-#include "platform/report/render.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/windows_colour.h"
 #include "reporting/formlar.h"
@@ -24,6 +23,7 @@
 #include "shell/util/numbers_text_dates.h"
 #include "support/company_fixture.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>
@@ -34,7 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -507,11 +506,7 @@ TEST_P(BankMovementWindow, AReceiptPrintsThroughTheBankReceiptForm) {
     ASSERT_TRUE(BankaFisiHazirla(form, h.Sirano, 1000, belge));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("fis.pdf"));
-    ormo::report::writePdf(belge.prepare(), pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString metin = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    const QString metin = pdfText(belge.prepare(), pdf).simplified();
     for (const QString& s :
          {QStringLiteral("BANKA FİŞİ"), QStringLiteral("Akbank"), QStringLiteral("BF-7"),
           QStringLiteral("1.000,00"), QStringLiteral("Nakit Yatan"),

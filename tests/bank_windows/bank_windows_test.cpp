@@ -17,6 +17,7 @@
 #include "shell/util/numbers_text_dates.h"
 #include "support/company_fixture.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>
@@ -24,7 +25,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -37,13 +37,6 @@
 using ormo::db::Query;
 
 namespace {
-
-QString pdfMetni(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void yaz(QLineEdit* alan, const QString& metin) {
     alan->setFocus();
@@ -341,7 +334,7 @@ TEST_P(BankStatementWindow, OpenedOnTheFifteenthShowsTheMonthWithItsCarryOversAn
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("ekstre.pdf"));
     ormo::report::writePdf(w_->hazirRapor(), pdf);
-    const QString metin = pdfMetni(pdf);
+    const QString metin = pdfFileText(pdf);
     for (const char* satir : {"1.000,00\\s+A", "250,00\\s+B", "50,00\\s+A", "30,00\\s+A",
                               "01.03.2026 - 15.03.2026", "Akbank Merkez"})
         EXPECT_TRUE(metin.contains(QRegularExpression(QString::fromUtf8(satir)))) << satir;

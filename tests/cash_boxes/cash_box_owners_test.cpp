@@ -5,20 +5,19 @@
 #include "cashbank/windows/tfgengelnew.h"
 #include "cashbank/windows/tfgengidnew.h"
 #include "cashbank/windows/tfkasahar.h"
-#include "platform/report/render.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/tfkulrapors.h"
 #include "shell/util/amounts_in_words.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -233,11 +232,7 @@ TEST_P(CashBoxOwners, AReceiptPrintsTheMovementWithItsAmountInWords) {
     ASSERT_TRUE(H.MakbuzHazirla(rapor, QStringLiteral("Kasa Makbuzu")));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("makbuz.pdf"));
-    ormo::report::writePdf(rapor.prepare(), pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString metin = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    const QString metin = pdfText(rapor.prepare(), pdf).simplified();
     for (const QString& s :
          {QStringLiteral("Genel Gider Makbuzu"), QStringLiteral("GF-3"), QStringLiteral("G1"),
           QStringLiteral("Masraf"), QStringLiteral("Kırtasiye"), QStringLiteral("1.250,00"),

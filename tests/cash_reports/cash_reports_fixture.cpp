@@ -9,6 +9,7 @@
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
 #include "workdb/work_tables.h"
 #include "zip_entries.h"
 
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,13 +88,6 @@ void CashReportsTest::bankaHareketi(int hesap, int tur, int calisma, double mikt
          {QStringLiteral("Ack"), QStringLiteral("Banka %1").arg(no)}});
 }
 
-QString CashReportsTest::pdfMetni(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 QString CashReportsTest::raporla(QWidget* window) {
     auto* w = static_cast<ormo::reporting::ReportWindow*>(window);
     bool previewed = false;
@@ -107,7 +100,7 @@ QString CashReportsTest::raporla(QWidget* window) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("rapor.pdf"));
     ormo::report::writePdf(w->report().prepare(), pdf);
-    return pdfMetni(pdf);
+    return pdfFileText(pdf);
 }
 
 QString CashReportsTest::aktar(QWidget* window) {

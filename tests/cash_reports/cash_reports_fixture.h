@@ -22,7 +22,6 @@ protected:
                        int hesap2 = 0, int persirano = 0);
     // Prints the window's chosen layout through "Raporla" and returns the PDF's text.
     QString raporla(QWidget* window);
-    static QString pdfMetni(const QString& pdf);
     // "Aktar" to an xlsx in a fresh folder; the sheet's text when the workbook opens.
     QString aktar(QWidget* window);
 

@@ -11,6 +11,7 @@
 #include "shell/ui/birbilgial.h"
 #include "shell/util/amounts_in_words.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,13 +29,6 @@
 namespace {
 
 const QString kKullanilamaz = QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !..");
-
-QString pdfMetni(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Answers every modal window that comes up while it lives, each once: a preview is printed
 // into a PDF whose text is kept, then closed; the range prompt gets the range by keys.
@@ -63,7 +56,7 @@ private:
             p->printer()->setOutputFormat(QPrinter::PdfFormat);
             p->printer()->setOutputFileName(pdf);
             p->findChild<QPrintPreviewWidget*>()->print();
-            onizlenen << pdfMetni(pdf);
+            onizlenen << pdfFileText(pdf);
             basliklar << p->windowTitle();
             p->reject();
         } else if (auto* b = qobject_cast<TFBirbilgial*>(w)) {
@@ -321,12 +314,12 @@ TEST_P(InvoicePrint, Mode3TakesItsRangeByKeysAndMode4PrintsWithoutPreview) {
         ->trigger();
     EXPECT_TRUE(hicbiri.onizlenen.isEmpty());
     ASSERT_EQ(pdfs.size(), 2);
-    const QString ilk = pdfMetni(pdfs[0]);
+    const QString ilk = pdfFileText(pdfs[0]);
     for (const QString& s :
          {QStringLiteral("Çam A.Ş."), QStringLiteral("S-2"), QStringLiteral("Kaşar Peyniri"),
           QStringLiteral("200,00"), YaziyaCevir(QStringLiteral("TL"), QStringLiteral("Kr"), 200)})
         EXPECT_TRUE(ilk.contains(s)) << s.toStdString() << "\n" << ilk.toStdString();
-    EXPECT_TRUE(pdfMetni(pdfs[1]).contains(QStringLiteral("S-3")));
+    EXPECT_TRUE(pdfFileText(pdfs[1]).contains(QStringLiteral("S-3")));
     EXPECT_TRUE(m.allAnswered());
 }
 

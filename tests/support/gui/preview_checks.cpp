@@ -24,11 +24,15 @@ bool showsTopOfFirstPage(QPrintPreviewWidget& preview) {
            seen.left() < first.right() && first.left() < seen.right();
 }
 
-QString pdfText(const ormo::report::PreparedReport& report, const QString& path) {
-    ormo::report::writePdf(report, path);
+QString pdfFileText(const QString& path) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfText(const ormo::report::PreparedReport& report, const QString& path) {
+    ormo::report::writePdf(report, path);
+    return pdfFileText(path);
 }

@@ -12,6 +12,9 @@ struct PreparedReport;
 // with nobody scrolling to it first.
 bool showsTopOfFirstPage(QPrintPreviewWidget& preview);
 
-// The text of a report written as PDF to path, as pdftotext reads it (the layout kept, pages
-// parted by form feeds); empty when it cannot be read.
+// The text of a PDF file as pdftotext reads it (the layout kept, pages parted by form feeds);
+// empty when it cannot be read.
+QString pdfFileText(const QString& path);
+
+// The same for a report written as PDF to path.
 QString pdfText(const ormo::report::PreparedReport& report, const QString& path);
