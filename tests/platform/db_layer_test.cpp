@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
@@ -218,6 +219,36 @@ TEST_P(DbLayer, SameTextKeepsItsPreparedStatement) {
         insert(QStringLiteral("c"));
     EXPECT_EQ(c_->statementsPrepared() - before, 3u);
     EXPECT_EQ(rowCount(), 5);
+}
+
+// A list counts its rows over an index alone, also after a window read whole rows of the table
+// and when the next window counts the same text (a picker, then the card list): on MariaDB the
+// server reads no row of the table itself for it.
+TEST_P(DbLayer, AListCountReadsAnIndexAloneAfterWholeRowsWereRead) {
+    {
+        Transaction t(*c_);
+        for (int i = 0; i < 600; ++i)
+            insert(QStringLiteral("A%1").arg(i));
+        t.commit();
+    }
+    const bool server = c_->dialect().isMariaDb();
+    const auto tableRowsRead = [&] {
+        if (!server)
+            return 0LL;
+        Query s(*c_, QStringLiteral("SHOW SESSION STATUS LIKE 'Handler_read_rnd_next'"));
+        s.open();
+        return s.value(1).toLongLong();
+    };
+    for (int window = 0; window < 2; ++window) {
+        ListQuery list(*c_, QStringLiteral("SELECT * FROM Ornek"), QStringLiteral("Adi"),
+                       QStringLiteral("Sirano"));
+        Query whole(*c_, QStringLiteral("SELECT * FROM Ornek WHERE Sirano < 3"));
+        whole.open();
+        whole.close();
+        const qint64 before = tableRowsRead();
+        EXPECT_EQ(list.count(), 600);
+        EXPECT_LT(tableRowsRead() - before, 100) << "window " << window;
+    }
 }
 
 TEST_P(DbLayer, DatesRoundTripAsSerialNumbers) {

@@ -132,6 +132,10 @@ void Connection::configureSqlite() {
 std::unique_ptr<QSqlQuery> Connection::takeStatement(const QString& sql, QSqlError* error) {
     if (std::unique_ptr<QSqlQuery> statement = pool_->take(sql))
         return statement;
+    return prepareStatement(sql, error);
+}
+
+std::unique_ptr<QSqlQuery> Connection::prepareStatement(const QString& sql, QSqlError* error) {
     auto statement = std::make_unique<QSqlQuery>(database());
     ++prepares_;
     if (!statement->prepare(sql)) {

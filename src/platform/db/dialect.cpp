@@ -84,6 +84,10 @@ bool Dialect::tableCreationIsTransactional() const {
     return backend_ == Backend::Sqlite;
 }
 
+bool Dialect::reusedStatementsReadIndexesAlone() const {
+    return backend_ == Backend::Sqlite;
+}
+
 QString Dialect::catalogueColumnsSql() const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME FROM information_schema.COLUMNS "

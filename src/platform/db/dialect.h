@@ -44,6 +44,10 @@ public:
     // Whether CREATE TABLE stays inside the open transaction (SQLite) rather than committing it
     // (MariaDB commits each one by itself).
     bool tableCreationIsTransactional() const;
+    // Whether a prepared statement run again keeps a plan that reads an index alone. MariaDB's
+    // loses it once another statement has read every column of the table: a count over an index
+    // of a million rows then reads the whole table.
+    bool reusedStatementsReadIndexesAlone() const;
 
     // What a database already has, for the schema upgrade: rows of (table, column) and of
     // (table, index) over every table of the connection's own database.

@@ -302,6 +302,7 @@ void ListQuery::openReduced(Query& query, const QString& head, const QString& co
 
 int ListQuery::countWhere(const QString& condition, const QVariantList& values, int limit) const {
     Query q(*connection_);
+    q.setPreparedEachRun(true);
     if (limit > 0)
         openReduced(q, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS Gmbir"), condition,
                     QStringLiteral(" LIMIT %1) Gmsayim").arg(limit), values);
@@ -426,6 +427,7 @@ int ListQuery::count() const {
     }
     Query q(*connection_,
             QStringLiteral("SELECT COUNT(*) FROM (") + select_ + QStringLiteral(") Gmsayim"));
+    q.setPreparedEachRun(true);
     bindAll(q, {});
     q.open();
     total_ = q.eof() ? 0 : q.value(0).toInt();
@@ -585,6 +587,7 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     if (!joinedCounts_.contains(joining)) {
         QHash<QString, int>& sizes = joinedCounts_[joining];
         Query q(*connection_);
+        q.setPreparedEachRun(true);
         openReduced(q, QStringLiteral("SELECT ") + join.column + QStringLiteral(", COUNT(*)"), {},
                     QStringLiteral(" GROUP BY ") + join.column, {});
         for (; !q.eof(); q.next())
@@ -641,6 +644,7 @@ int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal) const {
                                   QStringLiteral(" WHERE ") + join.key +
                                   QStringLiteral(" = :Gm1 AND ") + terms_[0].expression + op +
                                   QStringLiteral(":Gm2"));
+        q.setPreparedEachRun(true);
         q.bind(QStringLiteral("Gm1"), all[i].values.last());
         q.bind(QStringLiteral("Gm2"), text);
         q.open();

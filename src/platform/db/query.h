@@ -50,6 +50,9 @@ public:
     // types of a window) reads its rows whole at open: SQLite keeps a read lock on the file for
     // as long as a statement has rows left to step, and that lock stops every other user's save.
     void setReadWhole(bool whole) { readWhole_ = whole; }
+    // A count that reads an index alone: where the engine's statements run again lose that
+    // plan, its statement is prepared anew for each run and not kept.
+    void setPreparedEachRun(bool each) { preparedEachRun_ = each; }
     void execSql(); // a statement without result rows
     int rowsAffected() const;
     QVariant lastInsertId() const;
@@ -99,6 +102,8 @@ private:
     bool open_ = false;
     bool onRow_ = false;
     bool readWhole_ = false;
+    bool preparedEachRun_ = false;
+    bool pooled_ = false; // query_ goes back to the pool when the query moves on
     mutable QSqlRecord fields_;
     mutable bool fieldsRead_ = false;
 };
