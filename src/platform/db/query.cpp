@@ -60,7 +60,7 @@ Query::~Query() {
 void Query::releaseStatement() {
     if (!query_)
         return;
-    if (const auto pool = pool_.lock(); pool && pooled_)
+    if (const auto pool = pool_.lock(); pool && kept())
         pool->give(preparedSql_, std::move(query_), preparedGeneration_);
     query_.reset();
     preparedSql_.clear();
@@ -131,20 +131,22 @@ void Query::prepareIfNeeded() {
                       sql_);
     // A statement lives on one opening of its connection: after a reconnect (a user switch
     // re-points the company connection) the same text is prepared again.
-    const bool anew =
-        preparedEachRun_ && !connection_->dialect().reusedStatementsReadIndexesAlone();
-    if (query_ && !anew && preparedSql_ == sql_ && preparedGeneration_ == connection_->generation())
+    if (query_ && kept() && preparedSql_ == sql_ &&
+        preparedGeneration_ == connection_->generation())
         return;
     releaseStatement();
     QSqlError error;
-    query_ = anew ? connection_->prepareStatement(sql_, &error)
-                  : connection_->takeStatement(sql_, &error);
+    query_ = kept() ? connection_->takeStatement(sql_, &error)
+                    : connection_->prepareStatement(sql_, &error);
     if (!query_)
         fail(error, true);
-    pooled_ = !anew;
     preparedSql_ = sql_;
     preparedGeneration_ = connection_->generation();
     placeholders_ = placeholderNames(sql_);
+}
+
+bool Query::kept() const {
+    return !preparedEachRun_ || connection_->dialect().reusedStatementsReadIndexesAlone();
 }
 
 void Query::bindPending() {

@@ -84,6 +84,8 @@ private:
     void run(bool withRows, bool mayReopen = true);
     void atFirstRow();
     void releaseStatement();
+    // Whether the statement stays for the next run and goes back to the pool after it.
+    bool kept() const;
     void bindPending();
     int fieldIndex(const QString& field) const;
     // The names of the open result's fields, taken from the engine once per opening: the
@@ -103,7 +105,6 @@ private:
     bool onRow_ = false;
     bool readWhole_ = false;
     bool preparedEachRun_ = false;
-    bool pooled_ = false; // query_ goes back to the pool when the query moves on
     mutable QSqlRecord fields_;
     mutable bool fieldsRead_ = false;
 };

@@ -347,8 +347,7 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
         guarded([this, sutun] {
             setSearchText({});
             // Only the order changes: the rows are counted as they were, the card stays current.
-            sorguKur(rows().column(sutun).field.toUpper());
-            refresh(true);
+            StokListeSirala(rows().column(sutun).field.toUpper(), true);
         });
     });
     connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int) {
@@ -468,9 +467,9 @@ void TFStokkart::sorguKur(const QString& Ad) {
     Sayfalar->setTabText(Sayfalar->indexOf(SKartlar), baslik);
 }
 
-void TFStokkart::StokListeSirala(const QString& Ad) {
+void TFStokkart::StokListeSirala(const QString& Ad, bool AyniKayitlar) {
     sorguKur(Ad);
-    refresh();
+    refresh(AyniKayitlar);
 }
 
 void TFStokkart::StokListeTazele() {

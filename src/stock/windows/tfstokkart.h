@@ -63,7 +63,8 @@ public:
     // Rebuilds the list sorted by name.
     void StokListeAc();
     // Sorts by a column name in capitals.
-    void StokListeSirala(const QString& Ad);
+    // AyniKayitlar: only the order changes, the rows stay counted.
+    void StokListeSirala(const QString& Ad, bool AyniKayitlar = false);
     void StokKartaGit(int Stsirano);
     void Yenile();
 
