@@ -37,23 +37,24 @@ TEST_P(CardActionServices, RiskSumsTheAccountsDocumentsAndOpenBalance) {
     cheque(a, 2, 0, 300);                   // to collect
     cheque(a, 1, 0, 100);                   // to pay
     cheque(a, 2, 2, 50, today.addDays(1));  // endorsed, still running
+    cheque(a, 2, 2, 5, today);              // endorsed, due today: still running
     cheque(a, 2, 2, 70, today.addDays(-1)); // endorsed, fallen due
     cheque(a, 4, 5, 20);                    // returned
     note(a, 2, 0, 200);
     note(b, 2, 0, 999); // another account's
 
     const CariRiskDurumu r = CariRiskHesapla(db(), a, today);
-    EXPECT_DOUBLE_EQ(r.Alinancek, 440);
+    EXPECT_DOUBLE_EQ(r.Alinancek, 445);
     EXPECT_DOUBLE_EQ(r.Verilencek, 100);
     EXPECT_DOUBLE_EQ(r.Tahsilcek, 300);
     EXPECT_DOUBLE_EQ(r.Odenecekcek, 100);
-    EXPECT_DOUBLE_EQ(r.Cirolucek, 50);
+    EXPECT_DOUBLE_EQ(r.Cirolucek, 55);
     EXPECT_DOUBLE_EQ(r.Iadecek, 20);
     EXPECT_DOUBLE_EQ(r.Tahsilsenet, 200);
     EXPECT_DOUBLE_EQ(r.Acikhesap, 600);
-    EXPECT_DOUBLE_EQ(r.Cekriski, 250);
+    EXPECT_DOUBLE_EQ(r.Cekriski, 255);
     EXPECT_DOUBLE_EQ(r.Senetriski, 200);
-    EXPECT_DOUBLE_EQ(r.Toplamrisk, 1050);
+    EXPECT_DOUBLE_EQ(r.Toplamrisk, 1055);
 
     const CariRiskDurumu bos =
         CariRiskHesapla(db(), card(QStringLiteral("C1"), QStringLiteral("Yok")), today);

@@ -235,6 +235,17 @@ TEST_P(CardActions, MeetingsAreEnteredEditedAndDeletedUnderTheirRights) {
             G->EHarcama->setFocus();
             typeText(QStringLiteral("12 "));
             EXPECT_DOUBLE_EQ(G->EHarcama->value(), 12000);
+            // The rate turns the spending into the currency amount; the spending alone does not.
+            G->EKur->setFocus();
+            G->EKur->selectAll();
+            typeText(QStringLiteral("40"));
+            EXPECT_DOUBLE_EQ(G->EDoviz->value(), 300);
+            G->EHarcama->setFocus();
+            G->EHarcama->selectAll();
+            typeText(QStringLiteral("8000"));
+            EXPECT_DOUBLE_EQ(G->EDoviz->value(), 300);
+            G->EHarcama->selectAll();
+            typeText(QStringLiteral("12000"));
         });
         pressKey(Qt::Key_F7);
         ASSERT_EQ(F->rows().rowCount(), 1);
@@ -251,6 +262,8 @@ TEST_P(CardActions, MeetingsAreEnteredEditedAndDeletedUnderTheirRights) {
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT Sirano FROM Carigorusme")).toInt(), 1);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Harcama FROM Carigorusme")).toDouble(), 12000);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Dovkur FROM Carigorusme")).toDouble(), 40);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Doviz FROM Carigorusme")).toDouble(), 300);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Acan FROM Carigorusme")).toString(),
               QStringLiteral("ALI"));
 

@@ -133,11 +133,22 @@ TEST_P(BankMovementSave, AFailureAtAnyStepLeavesNothingWritten) {
                 if (n == adim)
                     throw DbError(QStringLiteral("Deneme arızası"));
             };
-            BankaHareket yeni = hareket(tur, 1000);
-            EXPECT_THROW(s.BankaharGirisKaydet(yeni), DbError) << tur << " new " << adim;
-            BankaHareket duzelt = eski;
-            duzelt.Miktar = 700;
-            EXPECT_THROW(s.BankaharGirisKaydet(duzelt), DbError) << tur << " edit " << adim;
+            // Both ways in save whole or not at all, and leave the record as it was for a retry.
+            for (const bool giris : {true, false}) {
+                if (!giris && adim == 9)
+                    continue; // the closing row is the entry's own step
+                const auto kaydet = [&](BankaHareket& h) {
+                    giris ? s.BankaharGirisKaydet(h) : s.BankaHareketKaydet(h);
+                };
+                BankaHareket yeni = hareket(tur, 1000);
+                EXPECT_THROW(kaydet(yeni), DbError) << tur << " new " << adim << ' ' << giris;
+                EXPECT_EQ(yeni.Sirano, 0);
+                EXPECT_EQ(yeni.Kayitmodu, 1);
+                BankaHareket duzelt = eski;
+                duzelt.Miktar = 700;
+                EXPECT_THROW(kaydet(duzelt), DbError) << tur << " edit " << adim << ' ' << giris;
+                EXPECT_EQ(duzelt.Degtarih, eski.Degtarih);
+            }
             if (adim <= 5) {
                 EXPECT_THROW(s.BankaHareketiBaglantilariylaSil(eski.Sirano), DbError)
                     << tur << " delete " << adim;
@@ -145,6 +156,42 @@ TEST_P(BankMovementSave, AFailureAtAnyStepLeavesNothingWritten) {
             s.ArayaGir = {};
             EXPECT_EQ(fark(once, goruntu()), "") << tur << " step " << adim;
         }
+    }
+}
+
+// An edit moves the totals from the row as it is stored when it saves, not as its user read it:
+// after another user's edit of the same movement nothing is counted twice or left behind.
+TEST_P(BankMovementSave, AnEditAfterAnotherUsersEditMovesTheTotalsFromTheStoredRow) {
+    const struct {
+        const char* ad;
+        void (*baskasi)(BankaHareket&);
+    } cases[] = {
+        {"the amount", [](BankaHareket& h) { h.Miktar = 1500; }},
+        {"the bank account", [](BankaHareket& h) { h.Hesap = 2; }},
+    };
+    BankaHareketServisi s(c());
+    for (const auto& d : cases) {
+        SCOPED_TRACE(d.ad);
+        BankaHareket h = hareket(4, 1000);
+        s.BankaharGirisKaydet(h);
+        BankaHareket ben, o;
+        s.BankaHareketGetir(h.Sirano, ben);
+        s.BankaHareketGetir(h.Sirano, o);
+        ben.Kayitmodu = o.Kayitmodu = 2;
+        d.baskasi(o);
+        s.BankaharGirisKaydet(o);
+        ben.Miktar = 1200;
+        s.BankaharGirisKaydet(ben);
+        EXPECT_EQ(banka("Yatan", 1), 1200);
+        EXPECT_EQ(banka("Yatan", 2), 0);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT Alacak FROM Carikart")), 1200);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT Miktar FROM Heskapat")), 1200);
+        ormo::db::Query q(c());
+        for (int hesap : {1, 2})
+            EXPECT_EQ(Yuvarla(2, BankaBakiyeHesapla(q, hesap, false).Giren), banka("Yatan", hesap));
+        EXPECT_TRUE(s.BankaHareketiBaglantilariylaSil(h.Sirano));
+        EXPECT_EQ(banka("Yatan", 1), 0);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT Alacak FROM Carikart")), 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "cash_box_fixture.h"
 
+#include "cashbank/genel_gider.h"
 #include "platform/db/query.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
@@ -50,6 +51,20 @@ KasaHareket CashBoxTest::hareket(int Sirano) {
     ormo::db::Query q(db());
     KasaharOku(Sirano, q, k);
     return k;
+}
+
+GenelGider CashBoxTest::giderYaz(int Kasasira, double Miktar,
+                                 const std::function<void(GenelGider&)>& doldur) {
+    GenelGider g;
+    GenelgidTemizle(g);
+    g.Fistip = 1;
+    g.Gidsirano = 1;
+    g.Kasasira = Kasasira;
+    g.Miktar = Miktar;
+    if (doldur)
+        doldur(g);
+    GenelGiderServisi(db()).GenelGiderKaydet(g, 1);
+    return g;
 }
 
 int CashBoxTest::kasaEkle(const QString& Kod, int Doviz) {

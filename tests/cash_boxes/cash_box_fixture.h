@@ -1,9 +1,11 @@
 #pragma once
 
+#include "cashbank/genelgid_record.h"
 #include "cashbank/kasahar_record.h"
 #include "support/company_fixture.h"
 
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -21,6 +23,10 @@ protected:
     // The stored cash movement with the key.
     KasaHareket hareket(int Sirano);
     int kasaEkle(const QString& Kod, int Doviz);
+    // An expense of type G1 paid now from the box, saved through its writer with the extra
+    // fields `doldur` sets.
+    GenelGider giderYaz(int Kasasira, double Miktar,
+                        const std::function<void(GenelGider&)>& doldur = {});
 
     static void yaz(QLineEdit* Alan, const QString& Metin);
     static void sec(QComboBox* Kutu, int Anahtar);

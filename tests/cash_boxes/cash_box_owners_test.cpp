@@ -1,6 +1,5 @@
 #include "accounts/windows/tfcariharnew.h"
 #include "cash_box_fixture.h"
-#include "cashbank/genel_gider.h"
 #include "cashbank/windows/tfbanharnew.h"
 #include "cashbank/windows/tfgengelnew.h"
 #include "cashbank/windows/tfgengidnew.h"
@@ -201,16 +200,10 @@ TEST_P(CashBoxOwners, MovementsOfOtherDocumentsAreRefusedHereAndLeftAsTheyAre) {
 
 TEST_P(CashBoxOwners, AReceiptPrintsTheMovementWithItsAmountInWords) {
     SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
-    GenelGiderServisi s(db());
-    GenelGider g;
-    GenelgidTemizle(g);
-    g.Fistip = 1;
-    g.Gidsirano = 1;
-    g.Kasasira = 1;
-    g.Miktar = 1250;
-    g.Fisno = QStringLiteral("GF-3");
-    g.Aciklama = QStringLiteral("Kırtasiye");
-    s.GenelGiderKaydet(g, 1);
+    const GenelGider g = giderYaz(1, 1250, [](GenelGider& g) {
+        g.Fisno = QStringLiteral("GF-3");
+        g.Aciklama = QStringLiteral("Kırtasiye");
+    });
     TFKasahar& H = *H_;
     H.refreshAt(QStringLiteral("Sirano"), g.Kasaharno);
     H.grid()->setFocus();

@@ -1,4 +1,5 @@
 #include "cash_box_fixture.h"
+#include "cashbank/genel_gelir.h"
 #include "cashbank/windows/tfkasa.h"
 #include "cashbank/windows/tfkasaacilis.h"
 #include "cashbank/windows/tfkasahar.h"
@@ -166,6 +167,43 @@ TEST_P(CashBoxWindow, BoxesAreCreatedAndAnOpeningAndATransferEnteredChangedAndDe
     L.grid()->setFocus();
     pressKey(Qt::Key_F3);
     EXPECT_TRUE(m.allAnswered());
+}
+
+// An expense or an income paid from a box names it by its key alone, a row of an older edition
+// by its code alone: either keeps the box; a box that nothing names is deleted.
+TEST_P(CashBoxWindow, ABoxThatAnyMovementNamesByKeyOrCodeIsNotDeleted) {
+    const int gelirKasasi = kasaEkle(QStringLiteral("K3"), 0);
+    kasaEkle(QStringLiteral("K4"), 0);
+    giderYaz(1, 100);
+    GenelGelir l;
+    GelirTemizle(l);
+    l.Gelsirano = 1;
+    l.Kasasira = gelirKasasi;
+    l.Miktar = 50;
+    GenelGelirServisi(db()).GenelGelirKaydet(l, 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar WHERE COALESCE(Kasakod, '') = ''")),
+              2);
+    db().exec(QStringLiteral("INSERT INTO Kasahar (Sirano, Kasasira, Kasakod, Islem, Tur, Giren, "
+                             "Cikan) VALUES (90, 0, 'K4', 1, 6, 10, 0)"));
+    const struct {
+        const char* kod;
+        bool kalir;
+    } cases[] = {{"TL", true}, {"K3", true}, {"K4", true}, {"USD", false}};
+    TFKasa L;
+    ASSERT_TRUE(showActive(&L));
+    for (const auto& c : cases) {
+        const QString kod = QString::fromLatin1(c.kod);
+        SCOPED_TRACE(c.kod);
+        ScriptedMessages m;
+        m.expect(c.kalir ? QStringLiteral("Hareketi Olan Kartı Silemezsiniz !..") : kSilSoru, 1);
+        L.refreshAt(QStringLiteral("Kasakod"), kod);
+        ASSERT_EQ(L.currentValue(QStringLiteral("Kasakod")).toString(), kod);
+        L.grid()->setFocus();
+        pressKey(Qt::Key_F3);
+        EXPECT_TRUE(m.allAnswered());
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasa WHERE Kasakod = '%1'").arg(kod)),
+                  c.kalir ? 1 : 0);
+    }
 }
 
 TEST_P(CashBoxWindow, BuyingCurrencyWritesBothSidesAndEitherSideDeletesThePair) {

@@ -65,6 +65,28 @@ TEST_P(OtherReports, TheDailyReportSumsEveryDayInDateOrder) {
     w->close();
 }
 
+TEST_P(OtherReports, TheDailyReportTakesItsFirstAndLastDaysWhole) {
+    const std::pair<QDate, double> hareketler[] = {{QDate(2026, 2, 28), 1},
+                                                   {QDate(2026, 3, 1), 10},
+                                                   {QDate(2026, 3, 31), 20},
+                                                   {QDate(2026, 4, 1), 40}};
+    for (const auto& [gun, tutar] : hareketler)
+        hareket(1, gun, 6, tutar);
+    ScriptedMessages m;
+    auto* w = new TRKasaguntop;
+    ASSERT_TRUE(showActive(w));
+    yaz(w->Tarbas, QStringLiteral("01.03.2026"));
+    yaz(w->Tarbit, QStringLiteral("31.03.2026"));
+    pressKey(Qt::Key_F9);
+    ASSERT_EQ(w->result().rowCount(), 2);
+    EXPECT_EQ(w->result().value(0, QStringLiteral("Tarih")).toDate(), QDate(2026, 3, 1));
+    EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("Bakiye")).toDouble(), 10);
+    EXPECT_EQ(w->result().value(1, QStringLiteral("Tarih")).toDate(), QDate(2026, 3, 31));
+    EXPECT_DOUBLE_EQ(w->result().value(1, QStringLiteral("Bakiye")).toDouble(), 20);
+    EXPECT_TRUE(m.shown().empty());
+    w->close();
+}
+
 TEST_P(OtherReports, TheCaptionCountsThousandsOfDays) {
     QStringList degerler;
     for (int i = 0; i < 1234; ++i)

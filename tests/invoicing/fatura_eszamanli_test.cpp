@@ -57,15 +57,17 @@ FATURA_BACKENDS(FaturaEszamanli);
 
 TEST_P(FaturaEszamanli, TwoProcessesGetDistinctNumbersAndConsistentBalances) {
     QObject sahip;
-    for (const char* onek : {"A", "B"}) {
-        QProcess* p = kayitIsciBaslat(
+    // Both run before either is awaited, so that their saves meet.
+    std::vector<QProcess*> isciler;
+    for (const char* onek : {"A", "B"})
+        isciler.push_back(kayitIsciBaslat(
             db_->target(),
-            {QStringLiteral("fatura"), QStringLiteral("200"), QString::fromLatin1(onek)}, &sahip);
-        ASSERT_TRUE(p->waitForFinished(-1));
-        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p->exitCode(), 0);
-        EXPECT_EQ(QString::fromUtf8(p->readAllStandardOutput()).count(kKaydedildi), 200);
-    }
+            {QStringLiteral("fatura"), QStringLiteral("200"), QString::fromLatin1(onek)}, &sahip));
+    const QStringList satirlar = kayitIscileriniBitir(isciler);
+    for (const char* onek : {" A", " B"})
+        EXPECT_EQ(basliyanlar(satirlar, kKaydedildi).filter(QString::fromLatin1(onek)).size(), 200)
+            << onek;
+    EXPECT_EQ(basliyanlar(satirlar, kReddedildi).size(), 0);
     EXPECT_EQ(satirSayisi(QStringLiteral("Fatura")), 400);
     butunFaturalar();
 }

@@ -23,7 +23,7 @@ void DocumentPostingTest::SetUp() {
                      "Giderbas", "Gidertur", "Gelirtur", "Personel", "Perhar", "Urfbas", "Urfsat",
                      "Params2"});
     for (const char* kod : {"100.01", "102.01", "102.02", "108.01", "335.01", "770.02", "151.01",
-                            "152.01", "710.01", "711.01", "649.01"}) {
+                            "152.01", "710.01", "711.01", "649.01", "689.01", "360.01"}) {
         const QString k = QString::fromLatin1(kod);
         if (accountOf(k.left(3)) == 0)
             account(k.left(3));

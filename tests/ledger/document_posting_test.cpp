@@ -100,7 +100,7 @@ protected:
         row("Urfsat", {{"Urembasno", 1}, {"Tip", 1}, {"Stsirano", 2}, {"Miktar", 2}, {"Fiyat", 5}});
         row("Urfsat",
             {{"Urembasno", 1}, {"Tip", 2}, {"Stsirano", 3}, {"Miktar", 1}, {"Fiyat", 10}});
-        // Expense entries with and without VAT, and an expense invoice with one line.
+        // Expense entries with and without VAT.
         row("Genelgid", {{"Sirano", 1},
                          {"Fisno", "G1"},
                          {"Tarih", 46100},
@@ -120,30 +120,43 @@ protected:
                          {"Gidsirano", 1},
                          {"Fisbasno", 0},
                          {"Yevmiyeno", 0}});
-        row("Giderbas", {{"Sirano", 1},
-                         {"Tip", 10},
-                         {"Fisno", "GF1"},
-                         {"Tarih", 46100},
-                         {"Crsirano", 1},
-                         {"Kdvorani", 18},
-                         {"Kdvtutari", 18},
-                         {"Isktutar", 10},
-                         {"Tutar", 108},
-                         {"Aciklama", ""},
-                         {"Vergisongider", 0},
-                         {"Stopaj", 0},
-                         {"Muhfisno", 0}});
-        row("Genelgid", {{"Sirano", 10},
-                         {"Fisno", "GF1"},
-                         {"Tarih", 46100},
-                         {"Miktar", 118},
-                         {"Bruttutar", 100},
-                         {"Kdvorani", 18},
-                         {"Kdvtutari", 18},
-                         {"Gidsirano", 1},
-                         {"Fisbasno", 1},
-                         {"Aciklama", "Kira"},
-                         {"Yevmiyeno", 0}});
+        // Expense invoices of one line each: with VAT and a discount, and with a non-deductible
+        // part and a withholding tax.
+        db().exec(
+            QStringLiteral("UPDATE Params2 SET Kkegiderlermuh = '689.01', Stopajmuh = '360.01'"));
+        const struct {
+            int Sirano;
+            double Kdv, Isk, Tutar, Vergi, Stopaj, Miktar;
+            const char* Aciklama;
+        } faturalar[] = {{1, 18, 10, 108, 0, 0, 118, "Kira"},
+                         {2, 0, 0, 102, 7, 5, 100, "Danışmanlık"}};
+        for (const auto& f : faturalar) {
+            const QString fisno = QStringLiteral("GF%1").arg(f.Sirano);
+            row("Giderbas", {{"Sirano", f.Sirano},
+                             {"Tip", 10},
+                             {"Fisno", fisno},
+                             {"Tarih", 46100},
+                             {"Crsirano", 1},
+                             {"Kdvorani", f.Kdv},
+                             {"Kdvtutari", f.Kdv},
+                             {"Isktutar", f.Isk},
+                             {"Tutar", f.Tutar},
+                             {"Aciklama", ""},
+                             {"Vergisongider", f.Vergi},
+                             {"Stopaj", f.Stopaj},
+                             {"Muhfisno", 0}});
+            row("Genelgid", {{"Sirano", 9 + f.Sirano},
+                             {"Fisno", fisno},
+                             {"Tarih", 46100},
+                             {"Miktar", f.Miktar},
+                             {"Bruttutar", 100},
+                             {"Kdvorani", f.Kdv},
+                             {"Kdvtutari", f.Kdv},
+                             {"Gidsirano", 1},
+                             {"Fisbasno", f.Sirano},
+                             {"Aciklama", QString::fromUtf8(f.Aciklama)},
+                             {"Yevmiyeno", 0}});
+        }
         // Income entries: into the cash box with an account, and into one without.
         for (int g : {1, 2})
             row("Genelgel", {{"Sirano", g},
@@ -250,6 +263,15 @@ TEST_P(DocumentPosting, EachBuilderGivesItsLinesAndEachSavedVoucherMarksAndUnlin
          10,
          {"320.01 A 108 0", "770.01 B 100 0", "191.18 B 18 0", "611.01 A 10 0"},
          "GF1 Nolu Fat.Ormo Ltd",
+         true,
+         ""},
+        {12,
+         2,
+         10,
+         102,
+         5,
+         {"320.01 A 102 0", "770.01 B 100 0", "689.01 B 7 0", "360.01 A 5 0"},
+         "GF2 Nolu Fat.Ormo Ltd",
          true,
          ""},
         {16, 1, 0, 500, 0, {"100.01 B 500 0", "649.01 A 500 0"}, "1 Nolu Gelir Hareketi", true, ""},

@@ -198,6 +198,58 @@ TEST_P(CardListWindow, EditsLogPricesCopiesStartAtZeroAndPassiveCardsAreMarked) 
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokkart")), 2);
 }
 
+// A named second or third unit needs a name of its own, a kind and a factor; each refusal keeps
+// the dialog open and nothing is saved.
+TEST_P(CardListWindow, EachOfTheUnitChecksRefusesTheCard) {
+    const struct {
+        const char *Birim2, *Birim2ces;
+        double Birim2kar;
+        const char *Birim3, *Birim3ces;
+        double Birim3kar;
+        const char* uyari; // empty: saved
+    } cases[] = {
+        {"Adet", "*", 12, "", "", 0, "Birim-2 İsmi Birim-1 İle Aynı Olamaz !.."},
+        {"KOLI", "", 12, "", "", 0, "Birim-2 Çarpan Tipini Girmelisiniz !.."},
+        {"KOLI", "*", 0, "", "", 0, "Birim-2 Miktarını Girmelisiniz !.."},
+        {"KOLI", "*", 12, " adet ", "*", 5, "Birim-3 İsmi Birim-1 İle Aynı Olamaz !.."},
+        {"KOLI", "*", 12, "Koli", "*", 5, "Birim-3 İsmi Birim-2 İle Aynı Olamaz !.."},
+        {"KOLI", "*", 12, "PALET", "", 5, "Birim-3 Çarpan Tipini Girmelisiniz !.."},
+        {"KOLI", "*", 12, "PALET", "/", 0, "Birim-3 Miktarını Girmelisiniz !.."},
+        {"", "", 0, "PALET", "/", 0.5, ""},
+        {"KOLI", "*", 12, "PALET", "*", 120, ""},
+    };
+    TFStokkart& L = open();
+    ASSERT_EQ(L.currentKey().toInt(), 1);
+    for (const auto& c : cases) {
+        const QString uyari = QString::fromUtf8(c.uyari);
+        SCOPED_TRACE(testing::Message() << c.Birim2 << '|' << c.Birim3 << ' ' << c.uyari);
+        db().exec(QStringLiteral("UPDATE Stokkart SET Birim2 = :B2, Birim2ces = :C2, Birim2mik = "
+                                 ":K2, Birim2kar = :K2, Birim3 = :B3, Birim3ces = :C3, Birim3mik "
+                                 "= :K3, Birim3kar = :K3, Degistiren = '' WHERE Stsirano = 1"),
+                  {{QStringLiteral("B2"), QString::fromUtf8(c.Birim2)},
+                   {QStringLiteral("C2"), QString::fromUtf8(c.Birim2ces)},
+                   {QStringLiteral("K2"), c.Birim2kar},
+                   {QStringLiteral("B3"), QString::fromUtf8(c.Birim3)},
+                   {QStringLiteral("C3"), QString::fromUtf8(c.Birim3ces)},
+                   {QStringLiteral("K3"), c.Birim3kar}});
+        ScriptedMessages m;
+        if (!uyari.isEmpty())
+            m.expect(uyari);
+        driveNextModal([&](QDialog* d) {
+            pressKey(Qt::Key_F9);
+            if (uyari.isEmpty())
+                return;
+            EXPECT_TRUE(d->isVisible());
+            pressKey(Qt::Key_Escape);
+        });
+        L.DbStokkart->setFocus();
+        pressKey(Qt::Key_F8);
+        EXPECT_TRUE(m.allAnswered());
+        EXPECT_EQ(satirlar(QStringLiteral("SELECT Degistiren FROM Stokkart WHERE Stsirano = 1")),
+                  QStringList{uyari.isEmpty() ? QStringLiteral("ALI") : QString()});
+    }
+}
+
 TEST_P(CardListWindow, ACopyAsksOnceBeforeItsSaveWhetherToTakeTheColoursAndSizes) {
     for (const auto& [renk, beden] : {std::pair{1, 1}, {1, 2}, {2, 0}})
         db().exec(QStringLiteral("INSERT INTO Renkbeden (Stsirano, Renksirano, Bedenindeks, "

@@ -331,6 +331,11 @@ TEST_P(Picker, FilterConditionsAreJoinedAndBound) {
     kartEkle({9, "E003", "Boya Beyaz 50", "", 6}); // what a wildcard % or _ would find too
     db().exec(
         QStringLiteral("UPDATE Stokkart SET Ozkod1 = 'X', Marka = 3 WHERE Stsirano IN (1, 5)"));
+    // Each look-up of its own cards, so that one filter standing for another shows.
+    for (const char* s :
+         {"Sezon = 4 WHERE Stsirano IN (2, 3)", "Ureticisi = 4 WHERE Stsirano IN (1, 3)",
+          "Cinsiyet = 4 WHERE Stsirano IN (3, 5)", "Uruntipi = 4 WHERE Stsirano IN (2, 5)"})
+        db().exec(QStringLiteral("UPDATE Stokkart SET ") + QString::fromLatin1(s));
     struct Durum {
         const char* ad;
         std::function<void(StokFiltre&)> kur;
@@ -362,6 +367,10 @@ TEST_P(Picker, FilterConditionsAreJoinedAndBound) {
          -1,
          -1,
          {"A001", "C001"}},
+        {"season", [](StokFiltre& f) { f.Sezon = 4; }, true, -1, -1, {"A002", "B001"}},
+        {"producer", [](StokFiltre& f) { f.Ureticisi = 4; }, true, -1, -1, {"A001", "B001"}},
+        {"gender", [](StokFiltre& f) { f.Cinsiyet = 4; }, true, -1, -1, {"B001", "C001"}},
+        {"product type", [](StokFiltre& f) { f.Uruntipi = 4; }, true, -1, -1, {"A002", "C001"}},
         {"passive only", [](StokFiltre& f) { f.Durum = 1; }, false, -1, -1, {"B002"}},
         {"passive hidden", [](StokFiltre&) {}, false, 0, -1, {"B001"}},
         {"sub-group", [](StokFiltre&) {}, true, 5, 51, {"A002"}},

@@ -344,13 +344,15 @@ TEST_P(StockCardTest, WarehouseQuantitiesComeBackFromMovementsAndTransfers) {
     const int s = kaydet(QStringLiteral("A1"));
     hareketEkle(1, s, 1, 10, 10, 1, 3);
     hareketEkle(2, s, 2, 1, 1, 1, 3);
+    hareketEkle(3, s, 1, 6, 6, 1, 15); // the last warehouse
     c().exec(QStringLiteral("INSERT INTO Depohar (Stsirano, AsilMik, Depo1, Depo2) VALUES "
-                            "(1, 4, 3, 1)"));
-    c().exec(QStringLiteral("UPDATE Stokkart SET Depo1 = 7, Depo3 = 7"));
-    for (int n : {0, 1, 3, 16})
+                            "(1, 4, 3, 1), (1, 2, 15, 1)"));
+    c().exec(QStringLiteral("UPDATE Stokkart SET Depo1 = 7, Depo3 = 7, Depo15 = 7"));
+    for (int n : {0, 1, 3, 15, 16})
         DepoMiktarHesapla(c(), n, s);
     EXPECT_EQ(kart(QStringLiteral("Depo3"), s), 5);
-    EXPECT_EQ(kart(QStringLiteral("Depo1"), s), 4);
+    EXPECT_EQ(kart(QStringLiteral("Depo1"), s), 6);
+    EXPECT_EQ(kart(QStringLiteral("Depo15"), s), 4);
 }
 
 TEST_P(StockCardTest, PriceAnalysisTakesTheLatestMovementAndTheBaseQuantity) {

@@ -170,6 +170,65 @@ TEST_P(StokHareketListesi, APurchaseIsEnteredEditedCopiedViewedAndDeletedAndACas
     EXPECT_TRUE(m.allAnswered());
 }
 
+// Each refusal stops the save and puts the focus on its field; the types that move stock
+// without an account neither show nor ask for one.
+TEST_P(StokHareketListesi, TheDialogRefusesAMissingPriceOrBoxAndTypesWithoutAnAccountAskForNone) {
+    box(QStringLiteral("K1")); // a box to choose, none preset
+    const struct {
+        const char* ad;
+        int tip;
+        const char* fiyat;
+        const char* uyari;
+        QWidget* (*alan)(TFStharnew*);
+    } cases[] = {
+        {"no price", 1, "0", "Fiyatı Girmelisiniz !..",
+         [](TFStharnew* F) -> QWidget* { return F->EFiyat; }},
+        {"a cash sale without its box", 7, "10", "Kasa Seçmelisiniz !..",
+         [](TFStharnew* F) -> QWidget* { return F->EKasakod; }},
+    };
+    TFStokhar list;
+    ASSERT_TRUE(showActive(&list));
+    ScriptedMessages m;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ad);
+        m.expect(QString::fromUtf8(c.uyari));
+        list.Sthartipsec->setCurrentIndex(list.Sthartipsec->findData(c.tip));
+        list.DbStokhar->setFocus();
+        movementDialog(Qt::Key_F7, [&](TFStharnew* F) {
+            enter(F, QStringLiteral("2"), QString::fromLatin1(c.fiyat), false);
+            pressKey(Qt::Key_F9);
+            EXPECT_TRUE(F->isVisible());
+            EXPECT_TRUE(c.alan(F)->hasFocus());
+            pressKey(Qt::Key_Escape);
+        });
+        EXPECT_TRUE(m.allAnswered());
+    }
+    EXPECT_EQ(count(QStringLiteral("Stokhar")), 0);
+
+    // Openings, counts and production movements are taken without an account.
+    for (int tip : {12, 18, 70, 71}) {
+        SCOPED_TRACE(tip);
+        TFStharnew F;
+        StokharTemizle(F.Hareket);
+        ASSERT_TRUE(F.StokHareketTipiYukle(tip));
+        F.Hareket.Kayittipi = 1;
+        driveNextModal([](QDialog* d) {
+            auto* D = qobject_cast<TFStharnew*>(d);
+            ASSERT_NE(D, nullptr);
+            EXPECT_FALSE(D->Grcari->isVisible());
+            D->EStkod->setFocus();
+            pressKey(Qt::Key_F10);
+            retype(D->EAdet, QStringLiteral("2"));
+            retype(D->EFiyat, QStringLiteral("10"));
+            pressKey(Qt::Key_F9);
+        });
+        EXPECT_EQ(F.exec(), 1);
+        EXPECT_EQ(F.Hareket.Stsirano, 1);
+        EXPECT_EQ(F.Hareket.Crsirano, 0);
+    }
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(StokHareketListesi, AnInvoiceMovementIsTheInvoicesUntilTheInvoiceIsGone) {
     const int kod = movement(1, 13, 10, QStringLiteral("F-9"), QDate::currentDate(),
                              {{QStringLiteral("Karsievr"), 9}});
