@@ -104,6 +104,7 @@ void TFKasahar::cariYaz(bool Kopya) {
         F.Kayit.Keyvalue.clear();
         F.Kayit.Okunan.Crsirano = 0;
         F.Kayit.Okunan.Miktar = 0;
+        F.Kayit.Aciklama.clear(); // a copy is described anew
     }
     F.Kayit.Kasasira = Kasasira;
     if (!F.CariharTipYukle(tip))
