@@ -195,8 +195,12 @@ void TFKasahar::bankaSil() {
             kasaSil();
         return;
     }
+    // A deposit entered in the bank window has a closing row: it goes with the movement.
     if (hooks().confirmDelete())
-        kasaSil([&] { s.BankaHareketSil(b); });
+        kasaSil([&] {
+            s.BankaHareketSil(b);
+            s.BankaHesapKapatSil(b.Sirano);
+        });
 }
 
 // General expenses.
