@@ -27,14 +27,14 @@ const BankaHareketTipi kTipler[] = {
     {8, "K.Kartı Tahsilatı", "K.K.Tahs.", 1, 0, 0},
     {9, "Banka Gider Fişi", "Gider", 2, 0, 1},
     {10, "Senet Tahsili", "Sen.Tahs.", 1, 0, 0},
-    {11, "Bloke Çözümü", "Bloke Çöz.", 2, 0, 0},
+    {11, "Bloke Çözümü", "Bloke Çöz.", 2, 0, 1},
     {12, "Diğer Hareket", "Diğer", 1, 0, 0},
     {13, "Personele Ödeme", "Per.Ödeme", 2, 0, 0},
     {14, "K.Kartı Komisyonu", "K.K.Kom.", 2, 0, 0},
-    {15, "Döviz Bozdurma", "Döv.Bozd.", 2, 0, 0},
+    {15, "Döviz Bozdurma", "Döv.Bozd.", 2, 0, 1},
     {17, "Banka Gelir Fişi", "Gelir", 1, 0, 1},
-    {18, "Fon Alışı", "Fon Alış", 2, 0, 0},
-    {19, "Fon Satışı", "Fon Satış", 1, 0, 0},
+    {18, "Fon Alışı", "Fon Alış", 2, 0, 1},
+    {19, "Fon Satışı", "Fon Satış", 1, 0, 1},
 };
 
 // Every row passes the lists' series filter (3).

@@ -91,8 +91,10 @@ BankaBakiyesi BankaBakiyeHesapla(Query& Sorgu, int Sirano, bool Dovizli, const Q
                                            "h.Tur = t.Bhartip WHERE ");
     const QString tarih = QStringLiteral("h.Tarih");
     BankaBakiyesi b;
-    const QString kendi = hareket + QStringLiteral("h.Hesap = :Sirano AND h.Tur <> 11 AND h.Tur "
-                                                   "<> 8 AND t.Calistipi = ");
+    // The card receipts, the block releases and the card commissions move the block balance
+    // alone, as each movement moves it when it is saved.
+    const QString kendi = hareket + QStringLiteral("h.Hesap = :Sirano AND h.Tur NOT IN (8, 11, 14) "
+                                                   "AND t.Calistipi = ");
     b.Giren = toplam(Sorgu, kendi + u'1', Sirano, Ilktarih, Sontarih, tarih);
     b.Cikan = toplam(Sorgu, kendi + u'2', Sirano, Ilktarih, Sontarih, tarih);
     // Both working types of the movements received from another account count in.
@@ -115,6 +117,8 @@ BankaBakiyesi BankaBakiyeHesapla(Query& Sorgu, int Sirano, bool Dovizli, const Q
     b.Bloke += toplam(Sorgu, blokeHareket + u'8', Sirano, Ilktarih, Sontarih, tarih);
     b.Bloke -=
         toplam(Sorgu, blokeHareket + QStringLiteral("11"), Sirano, Ilktarih, Sontarih, tarih);
+    b.Bloke -=
+        toplam(Sorgu, blokeHareket + QStringLiteral("14"), Sirano, Ilktarih, Sontarih, tarih);
     return b;
 }
 

@@ -24,10 +24,11 @@ void BankaToplamEkle(ormo::db::Query& Sorgu, int Sirano, int Calismatip, double 
 void BankaBakiyeIsle(ormo::db::Query& Sorgu, int Mod, const BankaHareket& Kayit);
 
 // The account's money in and out and its block balance from its movements, between the dates
-// (an invalid date is no bound): types 8 and 11 stay out of in and out; every movement that
+// (an invalid date is no bound): types 8, 11 and 14 stay out of in and out; every movement that
 // has the account as second account counts in; the block balance is the card receipts of
 // current-account movements of type 85 and of instalment credits (local currency, no dates)
-// plus type 8 minus type 11. Dovizli sums the currency amounts instead of the local ones.
+// plus type 8 minus types 11 and 14, the rule BankaBakiyeIsle follows. Dovizli sums the currency
+// amounts instead of the local ones.
 struct BankaBakiyesi {
     double Giren = 0;
     double Cikan = 0;

@@ -30,6 +30,10 @@ KarekodParcalari KarekodCoz(const QString& Girilen) {
     if (ayirici >= 0 && ayirici < 18)
         return hata("Barkodda sorun var !..");
     if (ayirici >= 0) {
+        // The expiry date and the lot follow under their marks, as without the separator.
+        if (kod.mid(ayirici + 1, 2) != QLatin1String("17") ||
+            kod.mid(ayirici + 9, 2) != QLatin1String("10"))
+            return hata("Barkodda sorun var !..");
         p.Seri = kod.mid(18, ayirici - 18);
         p.Sonkultar = kod.mid(ayirici + 3, 6);
         p.Parti = kod.mid(ayirici + 11, 50);

@@ -64,8 +64,8 @@ void FormTemizle(FormKaydi& Kayit) {
     Kayit = FormKaydi();
     Kayit.Satirsay = 66;
     Kayit.Kolonsay = 120;
-    // The definition stamp is the time of day, as the original set it.
-    Kayit.Tantarih = QDateTime(QDate(1899, 12, 30), QTime::currentTime());
+    // The definition stamp: the day and the time the form is defined.
+    Kayit.Tantarih = QDateTime(QDate::currentDate(), QTime::currentTime());
 }
 
 void FormOku(int Sirano, ormo::db::Query& Sorgu, FormKaydi& Kayit) {

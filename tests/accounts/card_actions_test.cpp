@@ -155,22 +155,30 @@ TEST_P(CardActions, TemplatePriceIsSavedAndNoAnswersDeleteNothing) {
     const int a = card(QStringLiteral("A1"), QStringLiteral("Müşteri"));
     stockCard(10, QStringLiteral("S10"), QStringLiteral("Vida"));
     stockCard(11, QStringLiteral("S11"), QStringLiteral("Somun"));
+    stockCard(12, QStringLiteral("S12"), QStringLiteral("Pul"));
     open(a);
     driveNextModal([&](QDialog* d) {
         auto* F = qobject_cast<TFCariFiyatgir*>(d);
         ASSERT_NE(F, nullptr);
         ormo::ui::GridModel& m = F->DbCrFiyat->gridModel();
-        ASSERT_EQ(m.rowCount(), 2);
+        ASSERT_EQ(m.rowCount(), 3);
         EXPECT_EQ(F->DbCrFiyat->currentIndex().column(), m.columnOf(QStringLiteral("Fiyat")));
-        pressKey(Qt::Key_Return);           // the next item
+        pressKey(Qt::Key_Return); // the next item
+        EXPECT_EQ(F->DbCrFiyat->currentIndex().row(), 1);
         typeText(QLocale().toString(12.5)); // the cell's editor reads the user's locale
+        pressKey(Qt::Key_Return);           // stores it and goes on by one row
+        EXPECT_EQ(F->DbCrFiyat->currentIndex().row(), 2);
+        typeText(QStringLiteral("7"));
         pressKey(Qt::Key_Return);
+        EXPECT_EQ(F->DbCrFiyat->currentIndex().row(), 2); // the last row stays
         pressKey(Qt::Key_F9);
     });
     pressKey(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(count(QStringLiteral("Stfiyat")), 1);
+    EXPECT_EQ(count(QStringLiteral("Stfiyat")), 2);
     EXPECT_DOUBLE_EQ(
         scalar(QStringLiteral("SELECT Fiyat FROM Stfiyat WHERE Stsirano = 11")).toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT Fiyat FROM Stfiyat WHERE Stsirano = 12")).toDouble(), 7);
 
     ScriptedMessages m;
     const QString ilk =
@@ -191,7 +199,7 @@ TEST_P(CardActions, TemplatePriceIsSavedAndNoAnswersDeleteNothing) {
     });
     pressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(m.allAnswered());
-    EXPECT_EQ(count(QStringLiteral("Stfiyat")), 1);
+    EXPECT_EQ(count(QStringLiteral("Stfiyat")), 2);
 }
 
 TEST_P(CardActions, MeetingsAreEnteredEditedAndDeletedUnderTheirRights) {

@@ -118,6 +118,7 @@ TEST_P(MovementList, CashCollectionIsEnteredEditedCopiedInspectedAndDeleted) {
     inDialog(Qt::Key_F6, [](TFCariharnew* F) {
         EXPECT_EQ(F->LKayittip->text(), QStringLiteral("Yeni Kayıt"));
         EXPECT_EQ(F->EMiktar->value(), 150);
+        EXPECT_TRUE(F->EAciklama->text().isEmpty()) << "a copy is described anew";
         pressKey(Qt::Key_F9);
         retype(F->EFisno, QStringLiteral("T-2"));
         pressKey(Qt::Key_F9);

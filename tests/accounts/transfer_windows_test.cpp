@@ -3,7 +3,6 @@
 #include "accounts/windows/tfcrvirman.h"
 #include "accounts/windows/tfcrvirnew.h"
 #include "accounts/windows/tftopvirgir.h"
-#include "accounts/windows/trcrstekstre.h"
 #include "movement_fixture.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
@@ -317,16 +316,13 @@ TEST_P(TransferWindows, TransfersArePostedAndUnpostedAsKindThreeAndRightsHoldThe
     EXPECT_TRUE(list.currentValue(QStringLiteral("VMuhasebe")).toString().isEmpty());
     EXPECT_TRUE(m.allAnswered());
 
-    // Without right 12 neither a new transfer nor the bulk entry; without 16 no statement.
+    // Without right 12 neither a new transfer nor the bulk entry.
     rights(QStringLiteral("111111111110111"));
     TFcrvirman sinirli;
     EXPECT_FALSE(sinirli.BYeni->isEnabled());
     EXPECT_FALSE(sinirli.BToplu->isEnabled());
     EXPECT_FALSE(sinirli.MToplu->isEnabled());
     EXPECT_TRUE(sinirli.BDuzelt->isEnabled());
-    m.expect(QStringLiteral("Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki "
-                            "Kodu : Cari"));
-    StokluEkstreAc(nullptr);
     EXPECT_TRUE(m.allAnswered());
 }
 

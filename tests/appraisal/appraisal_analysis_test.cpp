@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/messages/message_sink.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
 #include "platform/ui/pivot_toolbar.h"
 #include "platform/ui/pivot_view.h"
 #include "shell/mainform/window_registry.h"
@@ -151,6 +152,14 @@ TEST_P(AppraisalAnalysis, AUserArrangesTheReportExportsAndPrintsIt) {
     EXPECT_EQ(cell(kup, {kAyse}, {}, "Rapsirano"), 2);
     EXPECT_EQ(cell(kup, {kDis}, {}, "Rapsirano"), 1);
     EXPECT_EQ(cell(kup, {kToplam}, {}, "Hizbedel"), 225);
+    // The page "Bilgiler" lists the gathered files.
+    w.Sayfalar->setCurrentWidget(w.SBilgiler);
+    QStringList bilgiler;
+    for (int r = 0; r < w.DbBilgiler->gridModel().rowCount(); ++r)
+        bilgiler << QString::number(
+            w.DbBilgiler->gridModel().value(r, QStringLiteral("Hizbedel")).toDouble());
+    EXPECT_EQ(bilgiler, (QStringList{"100", "50", "75"}));
+    w.Sayfalar->setCurrentWidget(w.SRapor);
 
     chooseFromMenu(w.PivotGrid->toolbar(PivotArea::Fields)->button(QStringLiteral("Durumack")),
                    QStringLiteral("Sütunlar"));

@@ -54,14 +54,14 @@ protected:
             EXPECT_EQ(sayi(QStringLiteral("SELECT %1 FROM Carikart").arg(QString::fromLatin1(yan))),
                       1000 * kat);
         }
-        // The running totals agree with the movements; commissions move the block balance only.
-        if (d.Tur == 14)
-            return;
+        // The running totals agree with the movements, so the balance check leaves them as they
+        // are: commissions included.
         ormo::db::Query q(c());
         for (int hesap : {1, 2}) {
             const BankaBakiyesi b = BankaBakiyeHesapla(q, hesap, false);
             EXPECT_EQ(Yuvarla(2, b.Giren), banka("Yatan", hesap)) << d.Tur;
             EXPECT_EQ(Yuvarla(2, b.Cikan), banka("Cekilen", hesap)) << d.Tur;
+            EXPECT_EQ(Yuvarla(2, b.Bloke), banka("Kkartbak", hesap)) << d.Tur;
         }
     }
 };

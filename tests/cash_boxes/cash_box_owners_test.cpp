@@ -1,5 +1,7 @@
 #include "accounts/windows/tfcariharnew.h"
 #include "cash_box_fixture.h"
+#include "cashbank/genel_gider.h"
+#include "cashbank/hareket/banka_hareket_kaydet.h"
 #include "cashbank/windows/tfbanharnew.h"
 #include "cashbank/windows/tfgengelnew.h"
 #include "cashbank/windows/tfgengidnew.h"
@@ -130,6 +132,29 @@ TEST_P(CashBoxOwners, CollectionsExpensesIncomesAndDepositsGoThroughTheirOwnersB
     for (const char* tablo : {"Kasahar", "Carihar", "Genelgid", "Genelgel", "Bankahar"})
         EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tablo)), 0) << tablo;
     EXPECT_EQ(H.LBakiye->text(), QStringLiteral("0,00"));
+}
+
+// A deposit the bank window entered carries its closing row; deleted here, it takes it along.
+TEST_P(CashBoxOwners, ADepositOfTheBankWindowDeletedHereLeavesNoClosingRow) {
+    ScriptedMessages m;
+    BankaHareket b;
+    BankaharTemizle(b);
+    b.Kayitmodu = 1;
+    b.Tur = 1;
+    b.Hesap = 1;
+    b.Kasasira = 1;
+    b.Miktar = 60; // today's, as a new movement starts
+    BankaHareketServisi(db()).BankaharGirisKaydet(b);
+    ASSERT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Heskapat WHERE Tip = 5")), 1);
+    H_->refresh();
+    H_->moveToLast();
+    ASSERT_EQ(H_->currentValue(QStringLiteral("Hareketno")).toInt(), b.Sirano);
+    H_->grid()->setFocus();
+    m.expect(kSilSoru);
+    pressKey(Qt::Key_F3);
+    EXPECT_TRUE(m.allAnswered());
+    for (const char* tablo : {"Kasahar", "Bankahar", "Heskapat"})
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tablo)), 0) << tablo;
 }
 
 TEST_P(CashBoxOwners, MovementsOfOtherDocumentsAreRefusedHereAndLeftAsTheyAre) {

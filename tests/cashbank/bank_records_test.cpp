@@ -335,7 +335,7 @@ TEST_P(BankRecords, BalanceComputationAndTheCheckRewriteTheTotalsFromTheMovement
     hareket(b, 11, 70, mart, a, 3);  // a block release into a
     hareket(a, 8, 90, subat, 0, 4);  // card receipt: block only
     hareket(a, 11, 25, mart, b, 1);  // release out of a's block
-    hareket(a, 14, 5, mart, 0, 0.2); // commission: out by its direction
+    hareket(a, 14, 5, mart, 0, 0.2); // commission: off the block, as its save moves it
     c_->exec(QStringLiteral("INSERT INTO Carihar (Cariharkod, Tur, Miktar, Kkbanka) VALUES (1, 85, "
                             "33, 1), (2, 85, 44, 2), (3, 1, 55, 1)"));
 
@@ -347,10 +347,10 @@ TEST_P(BankRecords, BalanceComputationAndTheCheckRewriteTheTotalsFromTheMovement
         BankaBakiyesi beklenen;
     };
     const Durum durumlar[] = {
-        {"whole a", a, false, {}, {}, {1000 + 50 + 70, 200 + 300 + 5, 33 + 90 - 25}},
-        {"a from February", a, false, subat, {}, {50 + 70, 200 + 300 + 5, 33 + 90 - 25}},
+        {"whole a", a, false, {}, {}, {1000 + 50 + 70, 200 + 300, 33 + 90 - 25 - 5}},
+        {"a from February", a, false, subat, {}, {50 + 70, 200 + 300, 33 + 90 - 25 - 5}},
         {"a up to February", a, false, {}, subat, {1000 + 50, 200, 33 + 90}},
-        {"a in currency", a, true, {}, {}, {40 + 2 + 3, 8 + 12 + 0.2, 33 + 4 - 1}},
+        {"a in currency", a, true, {}, {}, {40 + 2 + 3, 8 + 12, 33 + 4 - 1 - 0.2}},
         {"whole b", b, false, {}, {}, {300 + 25, 50, 44 - 70}},
     };
     for (const Durum& d : durumlar) {
@@ -366,8 +366,8 @@ TEST_P(BankRecords, BalanceComputationAndTheCheckRewriteTheTotalsFromTheMovement
     BankaBakiyeDuzelt(*c_, {a, b});
     const Toplamlar ta = toplam(a);
     EXPECT_EQ(ta.Yatan, 1120);
-    EXPECT_EQ(ta.Cekilen, 505);
-    EXPECT_EQ(ta.Kkartbak, 98);
+    EXPECT_EQ(ta.Cekilen, 500);
+    EXPECT_EQ(ta.Kkartbak, 93);
     const Toplamlar tb = toplam(b); // a currency account: its currency amounts
     EXPECT_EQ(tb.Yatan, 12 + 1);
     EXPECT_EQ(tb.Cekilen, 2);
@@ -463,7 +463,8 @@ TEST_P(BankRecords, EveryTypeTheBankWindowEntersIsOfferedAndNoOther) {
     QList<int> girilen;
     for (; !q.eof(); q.next())
         girilen << q.asInt(QStringLiteral("Bhartip"));
-    EXPECT_EQ(girilen, (QList<int>{1, 2, 4, 5, 6, 9, 17}));
+    // The card-block release, the exchange and the two fund types are entered there too.
+    EXPECT_EQ(girilen, (QList<int>{1, 2, 4, 5, 6, 9, 11, 15, 17, 18, 19}));
     EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Bhartip WHERE Nakit = 1")).toInt(),
               2);
 }

@@ -22,6 +22,7 @@
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,6 +130,16 @@ protected:
             pressKey(Qt::Key_F9);
         });
     }
+    // The bulk closing window of invoice Sirano from the list, driven by `islem`.
+    void topluKapatma(int Sirano, const std::function<void(TFFaturakapat*)>& islem) {
+        liste(Sirano);
+        driveNextModal([islem](QDialog* d) {
+            auto* F = qobject_cast<TFFaturakapat*>(d);
+            ASSERT_NE(F, nullptr);
+            islem(F);
+        });
+        pressKey(Qt::Key_T, Qt::ControlModifier);
+    }
     QList<double> taksitler() {
         QList<double> l;
         ormo::db::Query q(db(), QStringLiteral("SELECT Tutar FROM Kktaksit ORDER BY Vade"));
@@ -162,6 +173,10 @@ TEST_P(InvoiceActions, CashClosingMarksTheInvoiceAndTheSameKeysUndoIt) {
                      {{QStringLiteral("K"), kapatan}})
                   .toInt(),
               3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Aciklama FROM Carihar WHERE Cariharkod = :K"),
+                     {{QStringLiteral("K"), kapatan}})
+                  .toString(),
+              QStringLiteral("Zeytin Ltd,S-1 Nolu Fat.Kapanışı"));
     EXPECT_EQ(say("Kasahar"), 1);
     EXPECT_EQ(bakiye(), 0);
     EXPECT_EQ(list_->currentValue(QStringLiteral("Kapanmis")).toString(), QStringLiteral("K"));
@@ -281,10 +296,7 @@ TEST_P(InvoiceActions, TheClosingMovementPostsIsRefusedIsCancelledAndIsCut) {
 TEST_P(InvoiceActions, BulkWindowSplitsCardCollectionsAndTheirDeleteTakesTheInstalments) {
     const int s = satis();
     ScriptedMessages m;
-    liste(s);
-    driveNextModal([&](QDialog* d) {
-        auto* F = qobject_cast<TFFaturakapat*>(d);
-        ASSERT_NE(F, nullptr);
+    topluKapatma(s, [&](TFFaturakapat* F) {
         EXPECT_EQ(F->LTutar->text(), QStringLiteral("118,00"));
         EXPECT_EQ(F->LCari->text(), QStringLiteral("120.001 - Zeytin Ltd"));
         m.expect(QStringLiteral("Bankayı seçmelisiniz."));
@@ -323,10 +335,70 @@ TEST_P(InvoiceActions, BulkWindowSplitsCardCollectionsAndTheirDeleteTakesTheInst
         EXPECT_EQ(F->DbTaksit->gridModel().rowCount(), 4);
         pressKey(Qt::Key_Escape);
     });
-    pressKey(Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(taksitler(), (QList<double>{2, 2, 2, 4}));
     EXPECT_TRUE(fatura("Kapanmis").toString().isEmpty());
+}
+
+// Two collections close one invoice in parts: both carry the invoice's number and the closing's
+// description as the window put them in.
+TEST_P(InvoiceActions, BulkWindowTakesTwoCollectionsUnderTheInvoicesNumber) {
+    const int s = satis();
+    ScriptedMessages m;
+    topluKapatma(s, [&](TFFaturakapat* F) {
+        for (double tutar : {18.0, 100.0}) {
+            driveNextModal([tutar](QDialog* d) {
+                auto* H = qobject_cast<TFCariharnew*>(d);
+                ASSERT_NE(H, nullptr);
+                EXPECT_EQ(H->EFisno->text(), QStringLiteral("S-1"));
+                EXPECT_EQ(H->EAciklama->text(), QStringLiteral("S-1 Nolu Fat.Kapanışı"));
+                H->EMiktar->setValue(tutar);
+                pressKey(Qt::Key_F9);
+                EXPECT_FALSE(H->isVisible()) << "the collection was refused";
+                if (H->isVisible())
+                    H->reject();
+            });
+            F->BEkle->click();
+        }
+        EXPECT_EQ(F->DbTahsilat->gridModel().rowCount(), 2);
+        pressKey(Qt::Key_Escape);
+    });
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Carihar WHERE Degis = 3 AND "
+                                    "Carifisno = 'S-1' AND Aciklama = 'S-1 Nolu Fat.Kapanışı'"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(bakiye(), 0);
+}
+
+// The actions that change an invoice ask for the right to edit invoices and say so when the
+// user lacks it.
+TEST_P(InvoiceActions, ActionsThatChangeTheInvoiceRefuseWithoutTheEditRight) {
+    const int s = satis();
+    rights(QStringLiteral("110111111"));
+    ScriptedMessages m;
+    liste(s);
+    const QString yetkisiz =
+        QStringLiteral("Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki Kodu : "
+                       "Fatura");
+    for (Qt::Key k :
+         {Qt::Key_K, Qt::Key_D, Qt::Key_V, Qt::Key_N, Qt::Key_T, Qt::Key_I, Qt::Key_S, Qt::Key_B}) {
+        SCOPED_TRACE(QKeySequence(Qt::CTRL | k).toString().toStdString());
+        m.expect(yetkisiz);
+        list_->DbFatura->setFocus();
+        pressKey(k, Qt::ControlModifier);
+        EXPECT_TRUE(m.allAnswered());
+    }
+    for (QAction* a : list_->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Gümrük Bilgileri")) {
+            m.expect(yetkisiz);
+            a->trigger();
+        }
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(m.shown().size(), 9u);
+    EXPECT_TRUE(fatura("Kapanmis").toString().isEmpty());
+    EXPECT_TRUE(fatura("Iptal").toString().isEmpty());
+    EXPECT_EQ(say("Carihar"), 1);
 }
 
 TEST_P(InvoiceActions, CancelKeepsTheLinesWithoutMovementsAndRestoreGivesNewOnes) {

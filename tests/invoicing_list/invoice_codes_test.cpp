@@ -94,11 +94,18 @@ TEST_P(InvoiceCodes, ScannedCodesAreSplitCheckedAndAppended) {
         {QStringLiteral("01") + kGtin + QStringLiteral("21Q7") + gs +
              QStringLiteral("1728013110L57"),
          nullptr},
-        {QStringLiteral("01") + QStringLiteral("09999999999999") + QStringLiteral("21Z1@17"),
+        {QStringLiteral("01") + QStringLiteral("09999999999999") +
+             QStringLiteral("21Z1@1727123110L1"),
          "Bu ürün bu faturada yok !.."},
         {QStringLiteral("01") + kGtin + QStringLiteral("21NOLOT99"), "Barkodda sorun var !.."},
+        // After the separator the expiry date and the lot stand under their own marks too.
+        {QStringLiteral("01") + kGtin + QStringLiteral("21T1@9927123110L58"),
+         "Barkodda sorun var !.."},
+        {QStringLiteral("01") + kGtin + QStringLiteral("21T1@1727123199L58"),
+         "Barkodda sorun var !.."},
+        {QStringLiteral("01") + kGtin + QStringLiteral("21T1@17271231"), "Barkodda sorun var !.."},
         {QStringLiteral("01") + kGtin + QStringLiteral("21") + QString(21, QLatin1Char('S')) +
-             QStringLiteral("@17271231"),
+             QStringLiteral("@1727123110L"),
          "Seri veya lot numarası 20 karakterden uzun olamaz !.."},
     };
     ScriptedMessages m;

@@ -88,6 +88,7 @@ TEST_P(Forms, RecordsTypesAndTheFormMenu) {
     FormTipleriniHazirla(Dm->DBK_Zodozezel);
     FormTipleriniHazirla(Dm->DBK_Zodozezel);
     EXPECT_EQ(Dm->DBK_Zodozezel.scalar(QStringLiteral("SELECT COUNT(*) FROM Formtip")).toInt(), 6);
+    const QDate once = QDate::currentDate();
     const FormKaydi a = form(QStringLiteral("FAT1"), QStringLiteral("Satış Faturası"), 1);
     const FormKaydi b = form(QStringLiteral("FAT2"), QStringLiteral("İhracat Faturası"), 1);
     form(QStringLiteral("IRS1"), QStringLiteral("İrsaliye"), 6);
@@ -99,6 +100,9 @@ TEST_P(Forms, RecordsTypesAndTheFormMenu) {
     EXPECT_EQ(read.Formadi, QStringLiteral("İhracat Faturası"));
     EXPECT_EQ(read.Satirsay, 66);
     EXPECT_EQ(read.Kolonsay, 120);
+    // The definition stamp is the day and time the form was defined.
+    EXPECT_GE(read.Tantarih.date(), once);
+    EXPECT_LE(read.Tantarih.date(), QDate::currentDate());
 
     QMenu menu;
     QList<int> chosen;

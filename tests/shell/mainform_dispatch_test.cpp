@@ -3,9 +3,11 @@
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/tfmainform.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -226,6 +228,43 @@ TEST_F(MainformDispatch, QuickMenuOpensWithF5AndTheRightButtonAndRunsItsEntries)
     EXPECT_TRUE(f.PHizlimenu->isVisible());
     EXPECT_EQ(f.PHizlimenu->pos(), free->mapToGlobal(at) + QPoint(-40, 10));
     f.PHizlimenu->hide();
+}
+
+// Every entry whose window this build registers opens it in the entry's own way: a child
+// window in the frame, a dialog modally. A window registered in the other kind would say that
+// it is not available.
+TEST_F(MainformDispatch, EveryRegisteredWindowOpensTheWayItsEntryOpensIt) {
+    addUser(QStringLiteral("IKINCI"), {}); // the user rights dialog needs a second user
+    ScriptedMessages m;
+    TFMainform& f = openMainform();
+    int acilan = 0;
+    for (const TMenuGirisi& g : MenuGirisleri()) {
+        const bool pencere = KayitliPencere(g.Sinif) != nullptr;
+        const bool diyalog = KayitliDiyalog(g.Sinif) != nullptr;
+        if (!pencere && !diyalog)
+            continue;
+        SCOPED_TRACE(g.Baslik.toStdString() + " " + g.Sinif.toStdString());
+        if (g.Acilis == TAcilis::Modal) {
+            ASSERT_TRUE(diyalog) << "registered as a child window";
+            bool gosterildi = false;
+            driveNextModal([&](QDialog* d) {
+                gosterildi = true;
+                d->reject();
+            });
+            entry(g.Baslik)->trigger();
+            ASSERT_TRUE(gosterildi);
+            continue;
+        }
+        ASSERT_TRUE(pencere) << "registered as a dialog";
+        entry(g.Baslik)->trigger();
+        QMdiSubWindow* sub = f.MdiAlani()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->widget()->objectName(), FormAdi(g.Sinif));
+        ++acilan;
+    }
+    EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'|').toStdString();
+    EXPECT_GE(acilan, 20);
+    EXPECT_TRUE(f.MdiPencereAcikmi(QStringLiteral("RCrstekstre")));
 }
 
 } // namespace

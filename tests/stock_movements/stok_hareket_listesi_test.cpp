@@ -97,7 +97,7 @@ TEST_P(StokHareketListesi, APurchaseIsEnteredEditedCopiedViewedAndDeletedAndACas
         EXPECT_EQ(F->Lstisim->text(), QStringLiteral("A Kartı"));
         EXPECT_EQ(F->EBirim->currentText(), QStringLiteral("Koli"));
         EXPECT_EQ(F->EAsilmik->value(), 24);
-        EXPECT_EQ(F->ETutar->value(), 10);
+        EXPECT_EQ(F->ETutar->value(), 120) << "the amount the save posts: 24 base units at 5";
         pressKey(Qt::Key_F9);
     });
     ASSERT_EQ(list.rows().rowCount(), 1);

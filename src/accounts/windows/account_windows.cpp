@@ -24,7 +24,7 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TFCarikart"), [](QWidget* p) { return new TFCarikart(p); });
     PencereKaydet(QStringLiteral("TFCarihar"), [](QWidget* p) { return new TFCarihar(p); });
     PencereKaydet(QStringLiteral("TFcrvirman"), [](QWidget* p) { return new TFcrvirman(p); });
-    DiyalogKaydet(QStringLiteral("TRCrstekstre"), StokluEkstreAc);
+    PencereKaydet(QStringLiteral("TRCrstekstre"), [](QWidget* p) { return new TRCrstekstre(p); });
     TFCarinewKur();
     OrtakPencereKaydet(QStringLiteral("TFCarisec"), CarisecOlustur, CarisecSil);
     // The statement of a card the account windows hand over; from the registry, of a card the

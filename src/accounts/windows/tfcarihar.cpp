@@ -407,6 +407,7 @@ void TFCarihar::BKopyalaClick() {
     F.Kayit.Kasaharno = 0; // the copy gets a cash row of its own
     F.Kayit.Okunan.Crsirano = 0;
     F.Kayit.Okunan.Miktar = 0;
+    F.Kayit.Aciklama.clear(); // a copy is described anew
     F.Islem = 1;
     if (F.exec() != 1)
         return;

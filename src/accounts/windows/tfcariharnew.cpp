@@ -320,8 +320,6 @@ void TFCariharnew::CariharnewKayitGoster() {
     EKur->setValue(k.Dovkur);
     EDoviz->setValue(k.Dovtutar);
     dovizHesapla_ = true;
-    if (Islem == 1)
-        EAciklama->clear();
 }
 
 void TFCariharnew::gruplariAyarla() {
@@ -548,12 +546,20 @@ bool TFCariharnew::CariharnewKontrol() {
     if (Tur == 85 && KutuSecili(EBanka) == 0)
         return uyar(EBanka, QStringLiteral("Kredi Kartı Tutarının Bloke Edileceği Banka Hesabını "
                                            "Seçmelisiniz !.."));
-    // Every kind of company database keeps its numbers unique, not only the file one.
-    if (Islem == 1 && !EFisno->text().isEmpty() &&
-        c.scalar(QStringLiteral("SELECT Cariharkod FROM Carihar WHERE Carifisno = :Fisno"),
-                 {{QStringLiteral("Fisno"), EFisno->text()}})
-            .isValid())
-        return uyar(EFisno, QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !.."));
+    // Every kind of company database keeps its numbers unique, not only the file one. The
+    // collections that close one invoice all carry its number: one of them is no repeat for the
+    // next.
+    if (Islem == 1 && !EFisno->text().isEmpty()) {
+        QString sql = QStringLiteral("SELECT Cariharkod FROM Carihar WHERE Carifisno = :Fisno");
+        QVariantMap p{{QStringLiteral("Fisno"), EFisno->text()}};
+        if (Kayit.Degis == 3 && Kayit.Karsievrno != 0) {
+            sql += QStringLiteral(" AND (COALESCE(Degis, 0) <> 3 OR COALESCE(Karsievrno, 0) <> "
+                                  ":Fatura)");
+            p.insert(QStringLiteral("Fatura"), Kayit.Karsievrno);
+        }
+        if (c.scalar(sql, p).isValid())
+            return uyar(EFisno, QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !.."));
+    }
     if (LKarmuhsirano->text() != QLatin1String("0") &&
         (!c.tableExists(QStringLiteral("Hesplan")) ||
          !c.scalar(QStringLiteral("SELECT Sirano FROM Hesplan WHERE Sirano = :Sirano"),

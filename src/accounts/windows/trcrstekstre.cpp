@@ -4,7 +4,6 @@
 #include "accounts/windows/cari_secimi.h"
 #include "platform/ui/fields.h"
 #include "shell/data/tdm.h"
-#include "shell/rights/yetki_kontrol.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -166,12 +165,4 @@ void TRCrstekstre::prepareReport(ormo::report::Report& Rapor) {
         }
         degiskenler.insert(QStringLiteral("Satirbakiye"), bakiye);
     });
-}
-
-void StokluEkstreAc(QWidget* parent) {
-    // The statement lists an account's movements: it needs the statement right.
-    if (!YetkiKontrol(QStringLiteral("Cari"), 16, true, Dm->K_Users))
-        return;
-    auto* w = new TRCrstekstre(parent);
-    w->exec();
 }

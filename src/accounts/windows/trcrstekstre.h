@@ -43,6 +43,3 @@ protected:
 private:
     StokluEkstreYazici yazici_;
 };
-
-// Opens the window from the main menu, under the statement right.
-void StokluEkstreAc(QWidget* parent);

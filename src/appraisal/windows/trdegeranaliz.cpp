@@ -157,6 +157,7 @@ void TRDegeranaliz::bilgileriAc() {
                                                    "FROM ") +
                                         DegerAnalizTablosu(veritabani()) +
                                         QStringLiteral(" ORDER BY Sirano"));
+    q.open();
     DbBilgiler->gridModel().load(q);
 }
 

@@ -104,6 +104,7 @@ void TFKasahar::cariYaz(bool Kopya) {
         F.Kayit.Keyvalue.clear();
         F.Kayit.Okunan.Crsirano = 0;
         F.Kayit.Okunan.Miktar = 0;
+        F.Kayit.Aciklama.clear(); // a copy is described anew
     }
     F.Kayit.Kasasira = Kasasira;
     if (!F.CariharTipYukle(tip))
@@ -194,8 +195,12 @@ void TFKasahar::bankaSil() {
             kasaSil();
         return;
     }
+    // A deposit entered in the bank window has a closing row: it goes with the movement.
     if (hooks().confirmDelete())
-        kasaSil([&] { s.BankaHareketSil(b); });
+        kasaSil([&] {
+            s.BankaHareketSil(b);
+            s.BankaHesapKapatSil(b.Sirano);
+        });
 }
 
 // General expenses.

@@ -394,10 +394,11 @@ void TFStharnew::CariGosterKoddan() {
 }
 
 void TFStharnew::TutarHesapla() {
-    ETutar->setValue(EAdet->value() * EFiyat->value());
     const int birim = EBirim->currentData().toInt();
     const double carpan = birim == 2 ? Ebir2kar->value() : birim == 3 ? Ebir3kar->value() : 1;
     EAsilmik->setValue(EAdet->value() * carpan);
+    // The price is that of the base unit: the amount is what the save posts for the movement.
+    ETutar->setValue(EAsilmik->value() * EFiyat->value());
 }
 
 void TFStharnew::stokSec() {
