@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "platform/numeric/c_numeric_locale.h"
 #include "shell/startup/startup.h"
 #include "wiring/windows.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    ormo::numeric::keepCNumericLocale();
     ormo::app::installCore();
     ormo::app::installWindows();
     return ProgramiCalistir(app);

@@ -4,6 +4,7 @@
 // each on a fresh company database, and the program's entry.
 
 #include "catalogue/catalogue.h"
+#include "platform/numeric/c_numeric_locale.h"
 #include "shell/core/process_values.h"
 #include "support/db/test_backends.h"
 
@@ -36,6 +37,7 @@ void writerAgainstFloor(benchmark::State& state, int count, const char* rateName
 
 inline int benchMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    ormo::numeric::keepCNumericLocale();
     ormo::app::installCore();
     Kullanici = QStringLiteral("BENCH");
     benchmark::Initialize(&argc, argv);

@@ -14,6 +14,7 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "platform/numeric/c_numeric_locale.h"
 #include "platform/ui/grid_model.h"
 #include "support/db/test_backends.h"
 
@@ -195,6 +196,7 @@ void calistir(bool maria) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    ormo::numeric::keepCNumericLocale();
     try {
         calistir(false);
         if (mariaDbAvailable())

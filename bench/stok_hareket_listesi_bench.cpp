@@ -11,6 +11,7 @@
 #include "catalogue/catalogue.h"
 #include "platform/db/serial_date.h"
 #include "platform/messages/message_sink.h"
+#include "platform/numeric/c_numeric_locale.h"
 #include "platform/ui/grid_model.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ormo::numeric::keepCNumericLocale();
     ormo::app::installCore();
     YaziliMesajlar mesajlar;
     ormo::ui::setMessageSink(&mesajlar);

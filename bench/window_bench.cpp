@@ -20,6 +20,7 @@
 #include "invoicing/windows/tffatura.h"
 #include "platform/db/list_query.h"
 #include "platform/messages/message_sink.h"
+#include "platform/numeric/c_numeric_locale.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/list_window.h"
 #include "reporting/sunulan_raporlar.h"
@@ -272,6 +273,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ormo::numeric::keepCNumericLocale();
     ormo::app::installCore();
     YaziliMesajlar mesajlar;
     ormo::ui::setMessageSink(&mesajlar);

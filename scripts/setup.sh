@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(qt6-base-dev libqt6sql6-sqlite libqt6sql6-mysql qt6-charts-dev libsqlite3-dev
   ninja-build cmake g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev libshp-dev libzint-dev libsodium-dev libcups2-dev mariadb-server
-  poppler-utils fonts-dejavu-core ccache clang-format qt6-translations-l10n)
+  poppler-utils fonts-dejavu-core ccache clang-format qt6-translations-l10n locales
+  python3-openpyxl python3-dbfread unrtf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -15,4 +16,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+# The Turkish locale most users run under: the tests of exports, number and date text run in it
+# as well as in C.UTF-8.
+if ! locale -a 2>/dev/null | grep -qix 'tr_TR.utf8'; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
 fi

@@ -192,12 +192,10 @@ TEST_P(AppraisalAnalysis, AUserArrangesTheReportExportsAndPrintsIt) {
     ASSERT_EQ(opened_.size(), 2);
     ASSERT_TRUE(opened_.last().endsWith(QStringLiteral(".xlsx")));
     const auto entries = zipEntries(opened_.last());
-    const QString strings =
-        QString::fromUtf8(entries.value(QStringLiteral("xl/sharedStrings.xml")));
     const QString sheet =
         QString::fromUtf8(entries.value(QStringLiteral("xl/worksheets/sheet1.xml")));
-    EXPECT_TRUE(strings.contains(kToplam));
-    EXPECT_TRUE(strings.contains(QStringLiteral("Değerleme Analizi")));
+    EXPECT_TRUE(sheet.contains(kToplam));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Değerleme Analizi")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("<v>225</v>")));
 
     bool previewed = false;

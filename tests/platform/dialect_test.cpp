@@ -6,7 +6,10 @@
 #include "support/db/test_backends.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace ormo::db;
 
@@ -107,6 +110,29 @@ TEST_P(DialectOnEngine, TurkishCollationHoldsWhereTheColumnCollationIsLost) {
                                    QStringLiteral("sema"), QStringLiteral("Zeki")}));
 }
 
+// Codes with signs list in one order on either engine: the tab, the blank and the signs in
+// Unicode's collation order, all before the digits, then the letters.
+TEST_P(DialectOnEngine, CodesWithSignsListInTheSameOrderOnEveryEngine) {
+    const char* const ordered[] = {
+        "`1",    "^1",     "_Test",  "'a'",    "\"a\"",  "(Ş)",    "[A]",    "{1}",    "@x",
+        "*1",    "\\1",    "#5",     "%20",    "<1>",    "=1",     "|1",     "~a",     "$10",
+        "1",     "120_01", "120-01", "120.01", "1200",   "A",      "a-b",    "a,b",    "a;b",
+        "a:b",   "a!",     "a?",     "ab",     "Cari 1", "Cari_1", "Cari-1", "Cari.1", "Cari(1)",
+        "Cari1", "Iade",   "İade",   "Test",   "x/y",    "x&y",    "x+y"};
+    QStringList expected;
+    for (const char* code : ordered)
+        expected << QString::fromUtf8(code);
+    QStringList shuffled = expected;
+    std::reverse(shuffled.begin(), shuffled.end());
+    std::rotate(shuffled.begin(), shuffled.begin() + 17, shuffled.end());
+    fill(shuffled);
+    QStringList listed;
+    Query q(*c_, QStringLiteral("SELECT Kod FROM Kodlar ORDER BY Kod"));
+    for (q.open(); !q.eof(); q.next())
+        listed << q.asText(QStringLiteral("Kod"));
+    EXPECT_EQ(listed, expected);
+}
+
 TEST_P(DialectOnEngine, ARowReadForUpdateHoldsOffASecondWriterUntilCommit) {
     fill({QStringLiteral("a")});
     const auto second = db_->connectImpatient(QStringLiteral("second"));
@@ -167,5 +193,42 @@ TEST(SqliteSession, FileKeepsAWriteAheadLogWithFullSyncs) {
         EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA journal_mode")).toString(),
                   QStringLiteral("wal"));
         EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2);
+    }
+}
+
+// A file whose text index was sorted by another order of TRCI (here: by code) finds its rows
+// again after the first opening, which sorts the index anew once.
+TEST(SqliteSession, AnIndexSortedByAnOlderTurkishOrderIsSortedAnew) {
+    TestDatabase db(TestBackend::Sqlite);
+    const QByteArray file = QFile::encodeName(db.target().path);
+    {
+        auto c = db.connect(); // makes the file
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.constData(), &raw), SQLITE_OK);
+    const auto byCode = [](void*, int la, const void* a, int lb, const void* b) {
+        const int n = std::memcmp(a, b, static_cast<size_t>(std::min(la, lb)));
+        return n != 0 ? n : la - lb;
+    };
+    sqlite3_create_collation(raw, "TRCI", SQLITE_UTF8, nullptr, byCode);
+    const char* old = "CREATE TABLE Kodlar (Kod TEXT COLLATE TRCI);"
+                      "CREATE INDEX Kodlar_Kod ON Kodlar (Kod);"
+                      "INSERT INTO Kodlar VALUES ('1a'), ('_a'), ('#a'), ('a'), ('$a'), ('~a');"
+                      "PRAGMA user_version = 0;";
+    ASSERT_EQ(sqlite3_exec(raw, old, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        auto c = db.connect();
+        EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+        EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+                  QStringLiteral("ok"));
+        for (const char* code : {"1a", "_a", "#a", "a", "$a", "~a"})
+            EXPECT_EQ(c->scalar(QStringLiteral("SELECT count(*) FROM Kodlar INDEXED BY Kodlar_Kod "
+                                               "WHERE Kod = :Kod"),
+                                {{QStringLiteral("Kod"), QString::fromLatin1(code)}})
+                          .toInt(),
+                      1)
+                << code;
     }
 }

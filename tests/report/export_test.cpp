@@ -30,10 +30,9 @@ TEST(ReportExport, ExcelWorkbookHoldsTheSheetAndTypedRows) {
                     .contains(QStringLiteral("name=\"Ekstre_ Ocak_Şubat\"")));
     const QString sheet =
         QString::fromUtf8(entries.value(QStringLiteral("xl/worksheets/sheet1.xml")));
-    const QString strings =
-        QString::fromUtf8(entries.value(QStringLiteral("xl/sharedStrings.xml")));
-    EXPECT_TRUE(strings.contains(QStringLiteral("Özgür Çelik İnşaat Ltd. Şti.")));
-    EXPECT_TRUE(strings.contains(QStringLiteral("Carikod")));
+    // Rows are streamed to the sheet, texts written in their cells.
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Özgür Çelik İnşaat Ltd. Şti.")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Carikod")));
     EXPECT_EQ(sheet.count(QStringLiteral("<row ")), 1 + 9);      // caption row and the rows
     EXPECT_TRUE(sheet.contains(QStringLiteral("<v>45292</v>"))); // a date stays a day number
     EXPECT_TRUE(sheet.contains(QStringLiteral("<v>1250.5</v>")));

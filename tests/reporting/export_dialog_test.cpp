@@ -137,6 +137,32 @@ TEST(ExportRoutes, TheTableRouteRefusesHtmlAndText) {
     EXPECT_TRUE(QFile::exists(path + QStringLiteral(".xlsx")));
 }
 
+// The file is written whole; what it could not hold as it is the user is told afterwards.
+TEST(ExportRoutes, WhatTheFileCouldNotHoldIsToldAfterItIsWritten) {
+    QTemporaryDir dir;
+    ormo::report::DataSet ds({QStringLiteral("Açıklama")});
+    ds.addRow({QString(40000, u'ş')});
+    ds.addRow({QStringLiteral("Çin 中 işi")});
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("Rapor"));
+    const struct {
+        int type;
+        const char* ext;
+        const char* note;
+    } cases[] = {
+        {0, ".xlsx", "1 hücredeki metin 32.767 karakterden uzun olduğu için kesildi."},
+        {8, ".dbf",
+         "1 hücredeki metin 254 karakterden uzun olduğu için kesildi.\nTürkçe Windows kod "
+         "sayfasında karşılığı olmayan 1 karakter \"?\" olarak yazıldı."},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessages m;
+        m.expect(QString::fromUtf8(c.note));
+        EXPECT_TRUE(TabloDisaAktar(ds, path, c.type, 1, QStringLiteral("Ekstre"))) << c.ext;
+        EXPECT_TRUE(m.allAnswered()) << c.ext;
+        EXPECT_TRUE(QFile::exists(path + QString::fromLatin1(c.ext)));
+    }
+}
+
 TEST(ExportRoutes, HtmlMailOpensADraftWithoutRecipientOrAttachment) {
     QTemporaryDir dir;
     ProgramFolderFixture folder;

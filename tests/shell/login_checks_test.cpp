@@ -2,6 +2,7 @@
 
 #include "admin/user_admin.h"
 #include "platform/db/connection.h"
+#include "platform/security/password_hash.h"
 #include "shell/core/process_values.h"
 #include "shell/login/windows/tfsirketsec.h"
 #include "shell/settings/ormo_ini.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <sodium.h>
 
 namespace {
 
@@ -292,6 +294,39 @@ TEST_F(LoginDialog, EmptyPasswordOnlyWithAnEmptyField) {
     dialog.show();
     confirmLogin(dialog, QStringLiteral("ORMO"), QString(), QStringLiteral("DEMO"));
     EXPECT_EQ(dialog.result(), 1);
+}
+
+// A hash made with half the memory of the present limits is made anew by the login that
+// proves the password; the next login finds it current and leaves it.
+TEST_F(LoginDialog, AHashMadeWithOlderLimitsTakesThePresentOnesAtTheLogin) {
+    ASSERT_GE(sodium_init(), 0);
+    char older[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(
+        crypto_pwhash_str(older, "ormo", 4, crypto_pwhash_OPSLIMIT_INTERACTIVE, 32u * 1024 * 1024),
+        0);
+    setUserField(QStringLiteral("ORMO"), QStringLiteral("PassWord"), QString::fromLatin1(older));
+    const auto stored = [this] {
+        return general()
+            .scalar(QStringLiteral("SELECT PassWord FROM User WHERE Userkod = 'ORMO'"))
+            .toString();
+    };
+    ASSERT_TRUE(ormo::security::passwordNeedsRehash(stored()));
+    QString renewed;
+    for (int login = 0; login < 2; ++login) {
+        ScriptedMessages none;
+        TFSirketSec dialog{QString(), QString()};
+        dialog.show();
+        confirmLogin(dialog, QStringLiteral("ORMO"), QStringLiteral("ormo"),
+                     QStringLiteral("DEMO"));
+        ASSERT_EQ(dialog.result(), 1);
+        if (login == 0)
+            renewed = stored();
+    }
+    EXPECT_NE(renewed, QString::fromLatin1(older));
+    EXPECT_TRUE(renewed.contains(QStringLiteral("$m=65536,"))) << renewed.toStdString();
+    EXPECT_FALSE(ormo::security::passwordNeedsRehash(renewed));
+    EXPECT_TRUE(ormo::security::verifyPassword(renewed, QStringLiteral("ormo")));
+    EXPECT_EQ(stored(), renewed) << "a current hash is kept";
 }
 
 TEST_F(LoginDialog, CompanyFileFallsBackToDedozazBesideTheProgram) {

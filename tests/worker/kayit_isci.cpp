@@ -27,6 +27,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/messages/message_sink.h"
+#include "platform/numeric/c_numeric_locale.h"
 #include "shell/core/process_values.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
@@ -127,6 +128,7 @@ void gider(int i, const QString& Onek, GenelGider& g) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    ormo::numeric::keepCNumericLocale();
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::cerr << "kullanım: ormo_kayit_isci fatura|cari|gider|banka|sayac|barkod <adet> "

@@ -14,6 +14,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/table_def.h"
 #include "platform/messages/message_sink.h"
+#include "platform/numeric/c_numeric_locale.h"
 #include "shell/core/process_values.h"
 #include "workdb/work_tables.h"
 
@@ -49,6 +50,7 @@ ormo::db::ConnectionTarget hedef() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    ormo::numeric::keepCNumericLocale();
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::cerr << "kullanım: ormo_muhasebe_isci <ilk fatura> <adet> [adım]" << std::endl;

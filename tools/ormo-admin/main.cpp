@@ -1,5 +1,6 @@
 #include "admin/admin_commands.h"
 #include "catalogue/catalogue.h"
+#include "platform/numeric/c_numeric_locale.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -9,6 +10,7 @@
 // company databases.
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    ormo::numeric::keepCNumericLocale();
     ormo::app::installCore();
     QTextStream out(stdout);
     QTextStream err(stderr);

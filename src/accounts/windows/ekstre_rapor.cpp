@@ -102,12 +102,14 @@ QString EkstreAktarimDosyaAdi(const QString& Unvan, int Tur) {
     return ad + EkstreAktarimUzantisi(Tur);
 }
 
-void EkstreDisaAktar(int Tur, const QString& Yol, const ormo::report::PreparedReport& Rapor,
-                     const ormo::report::DataSet& Satirlar, const EkstreCarisi& Cari,
-                     const QDate& Bastar, const QDate& Bittar) {
+ormo::report::ExportNotes EkstreDisaAktar(int Tur, const QString& Yol,
+                                          const ormo::report::PreparedReport& Rapor,
+                                          const ormo::report::DataSet& Satirlar,
+                                          const EkstreCarisi& Cari, const QDate& Bastar,
+                                          const QDate& Bittar) {
     if (Tur == 2) {
         ormo::report::writePdf(Rapor, Yol);
-        return;
+        return {};
     }
     if (Tur != 1 && Tur != 3 && Tur != 4)
         throw ormo::report::ReportError(QStringLiteral("Tanımsız aktarım türü."));
@@ -144,5 +146,5 @@ void EkstreDisaAktar(int Tur, const QString& Yol, const ormo::report::PreparedRe
     const ormo::report::ExportFormat f = Tur == 1   ? ormo::report::ExportFormat::Xlsx
                                          : Tur == 3 ? ormo::report::ExportFormat::Html
                                                     : ormo::report::ExportFormat::Rtf;
-    ormo::report::exportDataSet(d, f, Yol, o);
+    return ormo::report::exportDataSet(d, f, Yol, o);
 }

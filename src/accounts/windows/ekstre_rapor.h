@@ -3,6 +3,7 @@
 #include "accounts/cari_ekstre.h"
 #include "accounts/ekstre_parametreleri.h"
 #include "platform/report_data/data_set.h"
+#include "platform/report_data/export.h"
 
 #include <QString>
 #include <vector>
@@ -46,7 +47,10 @@ QString EkstreAktarimUzantisi(int Tur);
 // "Ekstre_" + the first 20 characters of the title + the extension, safe as a file name.
 QString EkstreAktarimDosyaAdi(const QString& Unvan, int Tur);
 // The PDF is the prepared report page for page; the others carry the statement rows with their
-// running balance under a heading of the account and the period. Throws ReportError.
-void EkstreDisaAktar(int Tur, const QString& Yol, const ormo::report::PreparedReport& Rapor,
-                     const ormo::report::DataSet& Satirlar, const EkstreCarisi& Cari,
-                     const QDate& Bastar, const QDate& Bittar);
+// running balance under a heading of the account and the period; what the file could not hold
+// as it is comes back in the notes. Throws ReportError.
+ormo::report::ExportNotes EkstreDisaAktar(int Tur, const QString& Yol,
+                                          const ormo::report::PreparedReport& Rapor,
+                                          const ormo::report::DataSet& Satirlar,
+                                          const EkstreCarisi& Cari, const QDate& Bastar,
+                                          const QDate& Bittar);

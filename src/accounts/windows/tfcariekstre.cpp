@@ -550,8 +550,11 @@ void TFCariekstre::EkstreDisaAktar(int Tur) {
     const QString yol = QDir(AktarimKlasoru).filePath(EkstreAktarimDosyaAdi(cari_.Unvan, Tur));
     try {
         const ormo::report::PreparedReport& rapor = prepared(); // every row first
-        ::EkstreDisaAktar(Tur, yol, rapor, EkstreSatirlari(Dm->DBK_Ormodb), cari_, EBastar->date(),
-                          EBittar->date());
+        const ormo::report::ExportNotes notes =
+            ::EkstreDisaAktar(Tur, yol, rapor, EkstreSatirlari(Dm->DBK_Ormodb), cari_,
+                              EBastar->date(), EBittar->date());
+        if (const QString text = notes.text(); !text.isEmpty())
+            UyariMesaj(text, 10001);
         SonAktarilanDosya = yol;
         QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
     } catch (const ormo::report::ReportError& e) {

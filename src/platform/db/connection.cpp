@@ -118,15 +118,18 @@ void Connection::configure() {
 
 void Connection::configureSqlite() {
     QVariant handle = database().driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-        auto* raw = *static_cast<sqlite3* const*>(handle.data());
-        if (raw) {
-            registerSqliteExtensions(raw);
-            waitForLocksInShortSteps(raw, &target_.busyTimeoutMs);
-        }
+    sqlite3* raw = nullptr;
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        raw = *static_cast<sqlite3* const*>(handle.data());
+    if (raw) {
+        registerSqliteExtensions(raw);
+        waitForLocksInShortSteps(raw, &target_.busyTimeoutMs);
     }
     // Opening a locked or foreign file fails here, not at the first statement.
     scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    QString error;
+    if (raw && !sortTurkishIndexesAnew(raw, &error))
+        throw DbError(error);
 }
 
 std::unique_ptr<QSqlQuery> Connection::takeStatement(const QString& sql, QSqlError* error) {

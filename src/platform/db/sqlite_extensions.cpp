@@ -52,6 +52,27 @@ void jroundFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
                                                      numeric::HalfRule::ToEven));
 }
 
+// The order of TRCI a file's indexes over texts were sorted by, kept as the file's user
+// version: 1 since the signs order as on the MariaDB server.
+constexpr int kTurkishOrder = 1;
+
+int userVersion(sqlite3* handle) {
+    sqlite3_stmt* st = nullptr;
+    int version = 0;
+    if (sqlite3_prepare_v2(handle, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return version;
+}
+
+bool run(sqlite3* handle, const char* sql, QString* error) {
+    if (sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    *error = QString::fromUtf8(sqlite3_errmsg(handle));
+    return false;
+}
+
 } // namespace
 
 void waitForLocksInShortSteps(sqlite3* handle, const int* timeoutMs) {
@@ -76,6 +97,21 @@ void registerSqliteExtensions(sqlite3* handle) {
     sqlite3_create_function(handle, "jround", 2, flags, nullptr, jroundFunction, nullptr, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
+bool sortTurkishIndexesAnew(sqlite3* handle, QString* error) {
+    if (sqlite3_db_readonly(handle, "main") == 1 || userVersion(handle) >= kTurkishOrder)
+        return true;
+    if (!run(handle, "BEGIN IMMEDIATE", error))
+        return false;
+    // Another connection may have done it while this one waited for the lock.
+    const bool ok =
+        userVersion(handle) >= kTurkishOrder ||
+        (run(handle, "REINDEX TRCI", error) && run(handle, "PRAGMA user_version = 1", error));
+    if (ok && run(handle, "COMMIT", error))
+        return true;
+    sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 } // namespace ormo::db

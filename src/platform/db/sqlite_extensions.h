@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct sqlite3;
 
 namespace ormo::db {
@@ -14,5 +16,10 @@ void registerSqliteExtensions(sqlite3* handle);
 // so a writer often sleeps on past the moment the lock is free and several writers finish
 // far apart.
 void waitForLocksInShortSteps(sqlite3* handle, const int* timeoutMs);
+
+// An index over texts keeps the order of the collation it was sorted by. A file whose indexes
+// were sorted by an older order of TRCI has them sorted anew, once, in one transaction; false
+// with the engine's message in *error when that failed. A read-only file is left as it is.
+bool sortTurkishIndexesAnew(sqlite3* handle, QString* error);
 
 } // namespace ormo::db

@@ -18,15 +18,25 @@ QChar upperChar(QChar c) {
     return c.toUpper();
 }
 
-// Primary weight: blanks, digits and signs by code, then the letters in Turkish order, then
-// letters of other scripts. Letters with accents that Turkish does not have weigh as their base.
-// Only the tables below are built from it; comparisons read the tables.
+// The tab, the blank and the ASCII signs in the order of the MariaDB collation
+// utf8mb4_turkish_ci (Unicode's collation order), all of them before the digits.
+const QString kAsciiSigns = QStringLiteral("\t `^_-,;:!?.'\"()[]{}@*/\\&#%+<=>|~$");
+
+// Primary weight: control characters by code, the ASCII signs in the order above, other signs by
+// code, the digits, then the letters in Turkish order, then letters of other scripts. Letters
+// with accents that Turkish does not have weigh as their base. Only the tables below are built
+// from it; comparisons read the tables.
 uint computeWeight(QChar c) {
     c = upperChar(c);
     if (c.unicode() < 0x80) {
         if (c >= u'A' && c <= u'Z')
             return 0x20000u + static_cast<uint>(kAlphabet.indexOf(c));
-        return c.unicode();
+        if (c >= u'0' && c <= u'9')
+            return 0x1FF00u + (c.unicode() - u'0');
+        const qsizetype sign = kAsciiSigns.indexOf(c);
+        // The codes 0x20 to 0x7F are free for the signs: every character there is one of them,
+        // a letter or a digit.
+        return sign >= 0 ? 0x20u + static_cast<uint>(sign) : c.unicode();
     }
     qsizetype pos = kAlphabet.indexOf(c);
     if (pos >= 0)

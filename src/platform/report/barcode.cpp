@@ -1,5 +1,7 @@
 #include "platform/report/barcode.h"
 
+#include "platform/numeric/c_numeric_locale.h"
+
 #include <array>
 #include <zint.h>
 
@@ -43,6 +45,7 @@ std::shared_ptr<const BarcodeShape> makeBarcode(const QString& type, const QStri
         *error = QStringLiteral("Bilinmeyen barkod türü: %1").arg(type);
         return nullptr;
     }
+    const numeric::CNumericScope cNumbers;
     SymbolGuard g;
     if (!g.s) {
         *error = QStringLiteral("Barkod oluşturulamadı.");

@@ -2,7 +2,8 @@
 
 #include "platform/report_data/report_error.h"
 
-#include <QRegularExpression>
+#include <QLocale>
+#include <QStringList>
 
 namespace ormo::report {
 
@@ -24,28 +25,44 @@ QString extensionFor(ExportFormat format) {
     return {};
 }
 
-void exportDataSet(const DataSet& data, ExportFormat format, const QString& path,
-                   const ExportOptions& options) {
+QString ExportNotes::text() const {
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    QStringList lines;
+    if (sheets > 1)
+        lines << QStringLiteral("Excel bir sayfada en çok %1 satır tutar: satırlar %2 sayfaya "
+                                "bölündü.")
+                     .arg(turkish.toString(1048576), QString::number(sheets));
+    if (cutTexts > 0)
+        lines << QStringLiteral("%1 hücredeki metin %2 karakterden uzun olduğu için kesildi.")
+                     .arg(turkish.toString(cutTexts), turkish.toString(textLimit));
+    if (unmappedCharacters > 0)
+        lines << QStringLiteral("Türkçe Windows kod sayfasında karşılığı olmayan %1 karakter "
+                                "\"?\" olarak yazıldı.")
+                     .arg(turkish.toString(unmappedCharacters));
+    return lines.join(u'\n');
+}
+
+ExportNotes exportDataSet(const DataSet& data, ExportFormat format, const QString& path,
+                          const ExportOptions& options) {
     switch (format) {
     case ExportFormat::Xlsx:
-        writeXlsx(data, path, options);
-        return;
+        return writeXlsx(data, path, options);
     case ExportFormat::Html:
         writeHtml(data, path, options);
-        return;
+        break;
     case ExportFormat::Text:
         writeDelimited(data, path, true);
-        return;
+        break;
     case ExportFormat::Csv:
         writeDelimited(data, path, false);
-        return;
+        break;
     case ExportFormat::Dbf:
-        writeDbf(data, path);
-        return;
+        return writeDbf(data, path);
     case ExportFormat::Rtf:
         writeRtf(data, path, options);
-        return;
+        break;
     }
+    return {};
 }
 
 QString sanitizedFileName(const QString& name) {

@@ -7,7 +7,8 @@
 namespace ormo::report {
 
 // Writing a data set to a file that other programs open. Every writer writes the whole file
-// or throws ReportError (a partly written file is removed).
+// or throws ReportError (a partly written file is removed); what it had to change to fit the
+// format comes back as notes for the user, so that nothing is lost without a word.
 enum class ExportFormat {
     Xlsx, // Excel workbook, one sheet: numbers and dates typed
     Html, // a table in a UTF-8 page
@@ -22,17 +23,26 @@ struct ExportOptions {
     QString title; // Excel, HTML and Word: a heading line above the table
 };
 
+// What a written file holds otherwise than the data set: empty when it holds it all as it is.
+struct ExportNotes {
+    int sheets = 1;             // Excel: sheets the rows were spread over
+    int cutTexts = 0;           // texts longer than a cell of the format holds, cut
+    int textLimit = 0;          // the characters a cell holds, when texts were cut
+    int unmappedCharacters = 0; // characters the file's code page lacks, written as '?'
+    QString text() const;       // the notes in the user's words; empty when there are none
+};
+
 QString extensionFor(ExportFormat format); // with the dot: ".xlsx", ".html", ...
-void exportDataSet(const DataSet& data, ExportFormat format, const QString& path,
-                   const ExportOptions& options = {});
+ExportNotes exportDataSet(const DataSet& data, ExportFormat format, const QString& path,
+                          const ExportOptions& options = {});
 
 // A file name a user typed, made safe to write beside others: no folder parts, no "..", none
 // of the characters file systems refuse; empty when nothing usable is left.
 QString sanitizedFileName(const QString& name);
 
 // Writers, one per format.
-void writeXlsx(const DataSet& data, const QString& path, const ExportOptions& options);
-void writeDbf(const DataSet& data, const QString& path);
+ExportNotes writeXlsx(const DataSet& data, const QString& path, const ExportOptions& options);
+ExportNotes writeDbf(const DataSet& data, const QString& path);
 void writeHtml(const DataSet& data, const QString& path, const ExportOptions& options);
 void writeDelimited(const DataSet& data, const QString& path, bool quoteAllTexts);
 void writeRtf(const DataSet& data, const QString& path, const ExportOptions& options);

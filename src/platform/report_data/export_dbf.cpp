@@ -1,3 +1,4 @@
+#include "platform/numeric/c_numeric_locale.h"
 #include "platform/report_data/export.h"
 #include "platform/report_data/expression.h"
 #include "platform/report_data/report_error.h"
@@ -5,6 +6,7 @@
 #include <QDate>
 #include <QFile>
 #include <QSet>
+#include <QStringEncoder>
 #include <cmath>
 #include <shapefil.h>
 
@@ -12,44 +14,33 @@ namespace ormo::report {
 
 namespace {
 
-// Windows-1254 (Turkish): Latin-1 but for six letters; anything else becomes '?'.
-QByteArray turkishWindows(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        switch (u) {
-        case u'Ğ':
-            out += '\xD0';
-            break;
-        case u'İ':
-            out += '\xDD';
-            break;
-        case u'Ş':
-            out += '\xDE';
-            break;
-        case u'ğ':
-            out += '\xF0';
-            break;
-        case u'ı':
-            out += '\xFD';
-            break;
-        case u'ş':
-            out += '\xFE';
-            break;
-        case u'€':
-            out += '\x80';
-            break;
-        default:
-            if (u < 0x80 || (u >= 0xA0 && u <= 0xFF && u != 0xD0 && u != 0xDD && u != 0xDE &&
-                             u != 0xF0 && u != 0xFD && u != 0xFE))
-                out += static_cast<char>(u);
-            else
-                out += '?';
-        }
+constexpr int kTextWidth = 254; // the widest dBase text field
+
+// Texts in the Turkish Windows code page (1254). The converter puts 0x1A for a character the
+// page lacks; it is written as '?' and counted, so the user learns how many were lost.
+class TurkishWindowsText {
+public:
+    TurkishWindowsText() : encoder_("windows-1254") {
+        if (!encoder_.isValid())
+            throw ReportError(QStringLiteral("Türkçe Windows kod sayfası bu sistemde yok."));
     }
-    return out;
-}
+    // The text as written, its lost characters counted.
+    QByteArray encode(const QString& text) {
+        QByteArray out = encoder_.encode(text);
+        if (out.contains('\x1A')) {
+            unmapped_ += out.count('\x1A') - text.count(QChar(0x1A));
+            out.replace('\x1A', '?');
+        }
+        return out;
+    }
+    // Its length in the file, for the field widths.
+    qsizetype length(const QString& text) { return QByteArray(encoder_.encode(text)).size(); }
+    int unmapped() const { return static_cast<int>(unmapped_); }
+
+private:
+    QStringEncoder encoder_;
+    qsizetype unmapped_ = 0;
+};
 
 // dBase field names: ten letters, digits or '_', unique, Turkish letters spelt in Latin.
 QByteArray fieldName(const QString& column, QSet<QByteArray>& used) {
@@ -75,13 +66,15 @@ QByteArray fieldName(const QString& column, QSet<QByteArray>& used) {
     return name;
 }
 
+// The decimals a number field needs for v, at most four: those of its text with four decimals,
+// trailing zeros left out (a tolerance relative to the value would read 1250000.75 as
+// 1250000.8).
 int decimalsOf(double v) {
-    for (int d = 0; d < 4; ++d) {
-        const double scaled = v * std::pow(10.0, d);
-        if (std::fabs(scaled - std::round(scaled)) < 1e-7 * std::max(1.0, std::fabs(scaled)))
-            return d;
-    }
-    return 4;
+    const QString text = QString::number(v, 'f', 4);
+    int decimals = 4;
+    while (decimals > 0 && text.at(text.size() - 5 + decimals) == u'0')
+        --decimals;
+    return decimals;
 }
 
 struct DbfGuard {
@@ -94,7 +87,10 @@ struct DbfGuard {
 
 } // namespace
 
-void writeDbf(const DataSet& data, const QString& path) {
+ExportNotes writeDbf(const DataSet& data, const QString& path) {
+    const numeric::CNumericScope cNumbers;
+    TurkishWindowsText text;
+    ExportNotes notes;
     struct Field {
         char type;
         int width;
@@ -118,9 +114,9 @@ void writeDbf(const DataSet& data, const QString& path) {
             f = {'N', std::min(19, whole + (decimals ? decimals + 1 : 0) + 1), decimals};
         } else {
             for (int r = 0; r < data.rowCount(); ++r)
-                f.width = std::max(
-                    f.width, static_cast<int>(turkishWindows(toText(data.value(r, c))).size()));
-            f.width = std::min(f.width, 254);
+                f.width =
+                    std::max(f.width, static_cast<int>(text.length(toText(data.value(r, c)))));
+            f.width = std::min(f.width, kTextWidth);
         }
         fields.push_back(f);
     }
@@ -158,7 +154,12 @@ void writeDbf(const DataSet& data, const QString& path) {
             } else if (f.type == 'N') {
                 ok = DBFWriteDoubleAttribute(g.h, r, c, toNumber(v));
             } else {
-                const QByteArray t = turkishWindows(toText(v)).left(f.width);
+                QByteArray t = text.encode(toText(v));
+                if (t.size() > f.width) {
+                    t.truncate(f.width);
+                    ++notes.cutTexts;
+                    notes.textLimit = f.width;
+                }
                 ok = DBFWriteStringAttribute(g.h, r, c, t.constData());
             }
             if (!ok)
@@ -167,6 +168,8 @@ void writeDbf(const DataSet& data, const QString& path) {
     }
     DBFClose(g.h);
     g.h = nullptr;
+    notes.unmappedCharacters = text.unmapped();
+    return notes;
 }
 
 } // namespace ormo::report

@@ -27,15 +27,17 @@ public:
 private:
     QByteArray bytes_;
 };
+
+// Interactive limits: a login waits a fraction of a second, still costly to guess offline.
+const unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+const size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 } // namespace
 
 QString hashPassword(const QString& password) {
     ensureSodium();
     const WipedBytes secret(password);
     char out[crypto_pwhash_STRBYTES];
-    // Interactive limits: a login waits a fraction of a second, still costly to guess offline.
-    if (crypto_pwhash_str(out, secret.data(), secret.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(out, secret.data(), secret.size(), kOpsLimit, kMemLimit) != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(out);
 }
@@ -47,6 +49,12 @@ bool verifyPassword(const QString& hash, const QString& password) {
         return false;
     const WipedBytes secret(password);
     return crypto_pwhash_str_verify(stored.constData(), secret.data(), secret.size()) == 0;
+}
+
+bool passwordNeedsRehash(const QString& hash) {
+    ensureSodium();
+    const QByteArray stored = hash.toLatin1();
+    return crypto_pwhash_str_needs_rehash(stored.constData(), kOpsLimit, kMemLimit) != 0;
 }
 
 } // namespace ormo::security

@@ -12,4 +12,8 @@ QString hashPassword(const QString& password);
 // never matches, so a row without a hash cannot be entered with any password.
 bool verifyPassword(const QString& hash, const QString& password);
 
+// Whether a stored hash was made otherwise than hashPassword makes one now (older limits, another
+// method): such a hash is made anew from the password the next time it is proved.
+bool passwordNeedsRehash(const QString& hash);
+
 } // namespace ormo::security

@@ -21,8 +21,13 @@ namespace {
 bool write(const ormo::report::DataSet& data, ExportFormat format, const QString& path,
            const ormo::report::ExportOptions& options) {
     try {
-        WaitWindow wait(QStringLiteral("Rapor Aktarılıyor ..."));
-        ormo::report::exportDataSet(data, format, path, options);
+        ormo::report::ExportNotes notes;
+        {
+            WaitWindow wait(QStringLiteral("Rapor Aktarılıyor ..."));
+            notes = ormo::report::exportDataSet(data, format, path, options);
+        }
+        if (const QString text = notes.text(); !text.isEmpty())
+            UyariMesaj(text, 10001);
         return true;
     } catch (const ormo::report::ReportError& e) {
         HataMesaj(e.message(), 10001);

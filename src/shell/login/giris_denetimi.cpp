@@ -5,6 +5,7 @@
 #include "platform/db/whole_database.h"
 #include "platform/security/password_hash.h"
 #include "shell/core/program_folder.h"
+#include "shell/login/parola_yenileme.h"
 #include "shell/login/veri_dosyasi.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "workdb/tfgecici.h"
@@ -142,6 +143,7 @@ bool GirisDenetle(ormo::db::Query& K_Users, ormo::db::Connection& DBSirket,
     b.VeritabTipi = firma->Veritab == 2 ? 1 : firma->Veritab;
     b.SirketAdi = firma->Firmaunvan.left(50);
     b.SirketKodu = firma->Firmakod.left(15);
+    ParolaOzetiniYenile(K_Users.connection(), KullaniciKodu, parola, Sifre);
     Sonuc = b;
     return true;
 }

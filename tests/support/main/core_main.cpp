@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "platform/numeric/c_numeric_locale.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 // Record layers and services: no windows, and a message nobody scripted fails the test.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    ormo::numeric::keepCNumericLocale();
     ormo::app::installCore();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

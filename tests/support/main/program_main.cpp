@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "wiring/windows.h"
 
+#include "platform/numeric/c_numeric_locale.h"
 #include "support/gui/gui_driver.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ormo::numeric::keepCNumericLocale();
     ormo::app::installCore();
     ormo::app::installWindows();
     ::testing::InitGoogleTest(&argc, argv);

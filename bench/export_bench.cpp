@@ -1,0 +1,102 @@
+// The Excel export of large data sets, one line each:
+//   xlsx rows=… cols=… s=… added_mb=… sheets=… read_rows=… lost=…
+// s: the export alone; added_mb: the resident memory the export added at its peak over the data
+// set it writes; read_rows: the data rows an independent reader (openpyxl, see
+// tests/report/read_back.py) finds on all sheets; lost: rows written minus rows read. Goals: a
+// 300,000-row, 8-column export adds less than 200 MB; the 1,100,000-row export (3 columns, on
+// two sheets) loses no row. Run by hand: bench/export_bench [rows [big_rows]] (defaults 300000
+// and 1100000).
+
+#include "platform/numeric/c_numeric_locale.h"
+#include "platform/report_data/export.h"
+
+#include "report/read_back.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+using namespace ormo::report;
+
+namespace {
+
+// A figure of /proc/self/status in MB: VmRSS resident memory, VmHWM its peak since the last
+// reset.
+double statusMb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ':', 0) == 0)
+            return std::stod(line.substr(key.size() + 1)) / 1024.0;
+    return 0;
+}
+
+void resetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Movement rows as a statement report holds them: a date, codes and texts with Turkish letters,
+// amounts with decimals.
+DataSet movements(int rows, int columns) {
+    const QStringList all = {QStringLiteral("Tarih"),  QStringLiteral("Evrak No"),
+                             QStringLiteral("Tutar"),  QStringLiteral("Açıklama"),
+                             QStringLiteral("Miktar"), QStringLiteral("Fiyat"),
+                             QStringLiteral("Cari"),   QStringLiteral("Not")};
+    DataSet d(all.mid(0, columns));
+    d.setKind(0, ColumnKind::Date);
+    d.setKind(2, ColumnKind::Number);
+    for (int c = 4; c < std::min(columns, 6); ++c)
+        d.setKind(c, ColumnKind::Number);
+    const QStringList texts = {QStringLiteral("Satış Faturası “Özel”"),
+                               QStringLiteral("Tahsilat – Nakit"), QStringLiteral("Çek Girişi…"),
+                               QStringLiteral("İade • Ağaoğlu")};
+    for (int r = 0; r < rows; ++r) {
+        const QVariantList row = {45292.0 + r % 3000,
+                                  QStringLiteral("FT%1").arg(r, 8, 10, QLatin1Char('0')),
+                                  (r % 1000) * 12.25 - 300,
+                                  texts[r % texts.size()],
+                                  static_cast<double>(r % 17),
+                                  99.99,
+                                  QStringLiteral("120.01.%1").arg(r % 500, 3, 10, QLatin1Char('0')),
+                                  QStringLiteral("Şube %1").arg(r % 40)};
+        d.addRow(row.mid(0, columns));
+    }
+    return d;
+}
+
+void measure(int rows, int columns) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("aktarim.xlsx"));
+    const DataSet data = movements(rows, columns);
+    const double before = statusMb("VmRSS");
+    resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    const ExportNotes notes = exportDataSet(data, ExportFormat::Xlsx, path);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const double added = statusMb("VmHWM") - before;
+    qint64 read = 0;
+    const QList<qint64> sheets = readBackSheetRows(path);
+    for (const qint64 n : sheets)
+        read += n - 1; // each sheet starts with the caption row
+    std::printf("xlsx rows=%d cols=%d s=%.2f added_mb=%.0f sheets=%d read_rows=%lld lost=%lld\n",
+                rows, columns, seconds, added, notes.sheets, static_cast<long long>(read),
+                static_cast<long long>(rows - read));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ormo::numeric::keepCNumericLocale();
+    const int rows = argc > 1 ? std::atoi(argv[1]) : 300000;
+    const int bigRows = argc > 2 ? std::atoi(argv[2]) : 1100000;
+    measure(rows, 8);
+    measure(bigRows, 3);
+    return 0;
+}
