@@ -65,8 +65,8 @@ void GenelGiderServisi::GenelGiderKaydet(GenelGider& Kayit, int Mod) {
     ormo::db::saveOnCopy(baglanti_, Kayit, [&](GenelGider& g) {
         // The dialog's check again, under the save's lock: a stand-alone expense's slip number
         // is its own.
-        if (Mod == 1 && g.Fisbasno == 0 && !g.Fisno.isEmpty() &&
-            FisNoKullaniliyor(QK_Temp, QStringLiteral("Genelgid"), g.Fisno, 0))
+        if (Mod == 1 && g.Fisbasno == 0 &&
+            !FisNoAl(baglanti_, QStringLiteral("Genelgid"), g.Fisno, 0))
             throw ormo::db::DbError(FisNoMevcutMesaji());
         if (Mod == 1) {
             g.Sirano = YeniSiraNo(QK_Temp, QStringLiteral("Sirano"), QStringLiteral("Genelgid"));
@@ -116,6 +116,7 @@ bool GenelGiderServisi::GenelGiderSil(int Sirano) {
         const int kasaharno = sakliKasaharno(Sirano, var);
         if (!var)
             return false;
+        FisNoBirak(baglanti_, QStringLiteral("Genelgid"), Sirano);
         GenelgidSil(Sirano, QK_Temp);
         if (kasaharno != 0)
             KasaharSil(kasaharno, QK_Temp);

@@ -55,12 +55,13 @@ protected:
         {
             ormo::db::Transaction t(db());
             for (const char* ad :
-                 {"Stokkart",   "Stokhar",      "Carikart", "Carihar",  "Chartip",   "Kasa",
-                  "Kasahar",    "Duzhar",       "Fatura",   "Fatsatir", "Fattip",    "Msiranum",
-                  "Heskapat",   "Stokrenk",     "Fatirsno", "Lotkart",  "Siparis",   "Sipsatir",
-                  "Irsaliye",   "Irssatir",     "Kdvorans", "Depolar",  "Personel",  "EkranAlan",
-                  "Stfiyat",    "Fatbelno",     "Stekbar",  "Serino",   "Renkbeden", "Renkler",
-                  "Bedensatir", "Anahtarsayac", "Dovizler"})
+                 {"Stokkart",   "Stokhar",      "Carikart",      "Carihar",   "Chartip",
+                  "Kasa",       "Kasahar",      "Duzhar",        "Fatura",    "Fatsatir",
+                  "Fattip",     "Msiranum",     "Heskapat",      "Stokrenk",  "Fatirsno",
+                  "Lotkart",    "Siparis",      "Sipsatir",      "Irsaliye",  "Irssatir",
+                  "Kdvorans",   "Depolar",      "Personel",      "EkranAlan", "Stfiyat",
+                  "Fatbelno",   "Stekbar",      "Serino",        "Renkbeden", "Renkler",
+                  "Bedensatir", "Anahtarsayac", "Ayrilannumara", "Dovizler"})
                 if (const ormo::db::TableDef* tablo = sirket.find(QString::fromLatin1(ad)))
                     ormo::db::createTable(db(), *tablo);
             t.commit();

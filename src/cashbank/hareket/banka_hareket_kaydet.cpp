@@ -133,6 +133,10 @@ void BankaHareketServisi::BankaHareketKaydet(BankaHareket& Kayit) {
 
 void BankaHareketServisi::BankaharGirisKaydet(BankaHareket& Kayit) {
     ormo::db::saveOnCopy(baglanti_, Kayit, [&](BankaHareket& k) {
+        // A slip number entered in the window is the movement's own.
+        if (!FisNoAl(baglanti_, QStringLiteral("Bankahar"), k.Fisno,
+                     k.Kayitmodu == 1 ? 0 : k.Sirano, 20))
+            throw DbError(QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !.."));
         kaydet(k);
         BankaHesapKapatYaz(k);
         adim(9);
@@ -398,6 +402,8 @@ bool BankaHareketServisi::BankaHareketiBaglantilariylaSil(int Sirano) {
         QK_Temp.open();
         const bool var = !QK_Temp.eof();
         QK_Temp.close();
+        if (var)
+            FisNoBirak(baglanti_, QStringLiteral("Bankahar"), Sirano);
         if (!var)
             return false;
         BankaharOku(Sirano, QK_Temp, k);
