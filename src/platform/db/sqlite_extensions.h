@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 struct sqlite3;
 
 namespace ormo::db {
@@ -14,5 +16,10 @@ void registerSqliteExtensions(sqlite3* handle);
 // so a writer often sleeps on past the moment the lock is free and several writers finish
 // far apart.
 void waitForLocksInShortSteps(sqlite3* handle, const int* timeoutMs);
+
+// Stops a running statement once the clock passes *deadlineMs (ms since the epoch; 0 never),
+// read as the statement runs, so it must outlive the handle. The statement fails as
+// interrupted.
+void stopStatementsPastDeadline(sqlite3* handle, const qint64* deadlineMs);
 
 } // namespace ormo::db
