@@ -7,6 +7,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/save_retry.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/deger_denetimi.h"
 
 #include <optional>
 
@@ -63,6 +64,8 @@ int GenelGiderServisi::sakliKasaharno(int Sirano, bool& Var) {
 
 void GenelGiderServisi::GenelGiderKaydet(GenelGider& Kayit, int Mod) {
     ormo::db::saveOnCopy(baglanti_, Kayit, [&](GenelGider& g) {
+        TarihDenetle(g.Tarih.date());
+        TutarDenetle(g.Miktar, false);
         // The dialog's check again, under the save's lock: a stand-alone expense's slip number
         // is its own.
         if (Mod == 1 && g.Fisbasno == 0 &&

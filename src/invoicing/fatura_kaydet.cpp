@@ -14,6 +14,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/number_guard.h"
 #include "platform/db/save_retry.h"
+#include "shell/util/deger_denetimi.h"
 #include "stock/lot_yaz.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stokhar_record.h"
@@ -254,6 +255,12 @@ void FaturaKayitServisi::kayitliVerileriDenetle(FaturaBilgi& f, int Mod) {
 
 void FaturaKayitServisi::kaydet(FaturaBilgi& f, const FaturaKayit& k) {
     const int mod = k.KayitTipi == 2 ? 2 : 1;
+    TarihDenetle(f.Ftarih.date());
+    for (double tutar : {f.Ftutar, f.Faratoplam, f.Fkdvtop})
+        TutarDenetle(tutar);
+    for (const DfatsatirSatiri& s : k.Satirlar)
+        for (double tutar : {s.Dfmiktar, s.Dffiyat, s.Dftutar})
+            TutarDenetle(tutar);
     const std::vector<FatsatirBilgi> kayitli =
         mod == 2 ? kayitliSatirlar(f.Sirano) : std::vector<FatsatirBilgi>{};
 

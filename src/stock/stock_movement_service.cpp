@@ -7,6 +7,7 @@
 #include "platform/db/save_retry.h"
 #include "platform/db/transaction.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/deger_denetimi.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stock_error.h"
 #include "stock/stokkart_record.h"
@@ -217,6 +218,10 @@ bool StokHareketServisi::StokHareketSil(int Stharkod) {
 
 void StokHareketServisi::ElleGirilenHareketiKaydet(StokHarBilgi& Hareket, int Mod) {
     ormo::db::saveOnCopy(baglanti_, Hareket, [&](StokHarBilgi& Hareket) {
+        TarihDenetle(Hareket.Sttarih);
+        TutarDenetle(Hareket.Stadet, false);
+        TutarDenetle(Hareket.Stasilmik, false);
+        TutarDenetle(Hareket.Stfiyat, false);
         // The number is reserved inside the save: of two users saving one number, one saves.
         const QString kayitli = Mod == 1 ? QString() : sakliFisNo(baglanti_, Hareket.Stharkod);
         if (!ormo::db::moveNumber(baglanti_, kElleFisNo, kayitli, Hareket.Stfisno,

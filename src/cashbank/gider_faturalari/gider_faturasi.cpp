@@ -10,6 +10,7 @@
 #include "platform/db/number_guard.h"
 #include "platform/db/save_retry.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/deger_denetimi.h"
 
 #include <QtMath>
 
@@ -69,6 +70,10 @@ void GiderFaturaServisi::araya() {
 void GiderFaturaServisi::GiderFaturasiKaydet(GiderBas& Kayit,
                                              const std::vector<GiderSatiri>& Satirlar) {
     ormo::db::saveOnCopy(baglanti_, Kayit, [&](GiderBas& g) {
+        TarihDenetle(g.Tarih.date());
+        TutarDenetle(g.Tutar, false);
+        for (const GiderSatiri& s : Satirlar)
+            TutarDenetle(s.Dftutar, false);
         GiderFaturaKaydet(g, Satirlar);
         araya();
         GiderFaturaKapatmaYaz(g);
