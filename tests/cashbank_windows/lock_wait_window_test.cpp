@@ -42,15 +42,20 @@ TEST(KilitBekleme, WaitWindowShowsTheTimeAndVazgecBringsTheQuestion) {
     ScriptedMessages mesajlar;
     mesajlar.expect(anotherUserSavingMessage(), 2);
     QString metin;
-    bool ilkSaniyedeGorundu = false;
-    QTimer::singleShot(500, [&] { ilkSaniyedeGorundu = gorunenPencere() != nullptr; });
+    QElapsedTimer sure;
+    qint64 gorundugu = -1;
+    QTimer bakici;
+    QObject::connect(&bakici, &QTimer::timeout, [&] {
+        if (gorundugu < 0 && gorunenPencere())
+            gorundugu = sure.elapsed();
+    });
+    bakici.start(20);
     QTimer::singleShot(2300, [&] {
         TFKilitBekleme* p = gorunenPencere();
         ASSERT_NE(p, nullptr);
         metin = p->LBekleme->text();
         QTest::mouseClick(p->BVazgec, Qt::LeftButton);
     });
-    QElapsedTimer sure;
     sure.start();
     try {
         runSave(*c, [&] { c->exec(QStringLiteral("INSERT INTO Ornek (Sirano) VALUES (1)")); });
@@ -59,7 +64,8 @@ TEST(KilitBekleme, WaitWindowShowsTheTimeAndVazgecBringsTheQuestion) {
         EXPECT_TRUE(e.lockConflict()) << e.message().toStdString();
     }
     EXPECT_LT(sure.elapsed(), 15000);
-    EXPECT_FALSE(ilkSaniyedeGorundu);
+    // Not before the first second.
+    EXPECT_GE(gorundugu, 1000);
     EXPECT_EQ(metin, QStringLiteral("Başka Bir Kullanıcının Kaydının Bitmesi Bekleniyor... 2 sn"));
     EXPECT_EQ(gorunenPencere(), nullptr);
     EXPECT_TRUE(mesajlar.allAnswered());
