@@ -3,8 +3,8 @@
 #include "appraisal/appraisal_tables.h"
 #include "appraisal/degertalep.h"
 #include "platform/db/table_def.h"
-#include "shell/util/util_tables.h"
 #include "shell/definitions/definition_tables.h"
+#include "shell/util/util_tables.h"
 #include "staff/staff_tables.h"
 
 void AppraisalTest::SetUp() {
