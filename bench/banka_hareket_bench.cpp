@@ -28,8 +28,8 @@ public:
         : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
           c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
         const ormo::db::Schema sema = SirketVeritabaniSemasi();
-        for (const char* ad : {"Anahtarsayac", "Bankalar", "Bankahar", "Bhartip", "Carikart",
-                               "Carihar", "Chartip", "Duzhar"})
+        for (const char* ad : {"Anahtarsayac", "Ayrilannumara", "Bankalar", "Bankahar", "Bhartip",
+                               "Carikart", "Carihar", "Chartip", "Duzhar"})
             ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
         baglanti.exec(QStringLiteral("INSERT INTO Bankalar (Sirano, Bankakod, Yatan, Cekilen, "
                                      "Kkartbak, Dovcins) VALUES (1, 'AKB', 0, 0, 0, 0)"));

@@ -35,9 +35,10 @@ public:
           c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
         const ormo::db::Schema sema = SirketVeritabaniSemasi();
         for (const char* ad :
-             {"Stokkart", "Stokhar", "Carikart", "Carihar",  "Chartip",  "Kasa",     "Kasahar",
-              "Duzhar",   "Fatura",  "Fatsatir", "Fattip",   "Msiranum", "Heskapat", "Stokrenk",
-              "Fatirsno", "Lotkart", "Siparis",  "Sipsatir", "Irsaliye", "Irssatir"})
+             {"Stokkart", "Stokhar",  "Carikart",     "Carihar",  "Chartip", "Kasa",
+              "Kasahar",  "Duzhar",   "Fatura",       "Fatsatir", "Fattip",  "Msiranum",
+              "Heskapat", "Stokrenk", "Fatirsno",     "Lotkart",  "Siparis", "Sipsatir",
+              "Irsaliye", "Irssatir", "Ayrilannumara"})
             ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
         ormo::db::Transaction tr(baglanti);
         ormo::db::Query ekle(baglanti, StokkartEkleSql());

@@ -32,8 +32,8 @@ public:
         : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
           c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
         const ormo::db::Schema sema = SirketVeritabaniSemasi();
-        for (const char* ad :
-             {"Giderbas", "Genelgid", "Gidhartip", "Gidertur", "Carikart", "Kasa", "Dovizler"})
+        for (const char* ad : {"Giderbas", "Genelgid", "Gidhartip", "Gidertur", "Carikart", "Kasa",
+                               "Dovizler", "Ayrilannumara"})
             ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
         baglanti.exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan) VALUES (1, "
                                      "'320.1', 'Aslan Ltd')"));

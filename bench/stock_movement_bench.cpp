@@ -30,8 +30,8 @@ public:
         : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
           c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
         const ormo::db::Schema sema = SirketVeritabaniSemasi();
-        for (const char* ad :
-             {"Stokkart", "Stokhar", "Shartip", "Carikart", "Carihar", "Chartip", "Duzhar"})
+        for (const char* ad : {"Stokkart", "Stokhar", "Shartip", "Carikart", "Carihar", "Chartip",
+                               "Duzhar", "Ayrilannumara"})
             ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
         ormo::db::Query ekle(baglanti, StokkartEkleSql());
         for (int i = 1; i <= kKartSayisi; ++i) {

@@ -2,6 +2,8 @@
 
 #include "accounts/carikart_record.h"
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "shell/data/duzhar.h"
@@ -13,9 +15,34 @@ void CariKartGetir(ormo::db::Connection& Baglanti, int Crsirano, CariKart& Kart)
     CariKartOku(Crsirano, q, Kart);
 }
 
+namespace {
+
+// One card per code; the code is reserved inside the save, so of two users saving one code at
+// once one saves.
+const ormo::db::NumberColumn kCarikod{QStringLiteral("Carikart"), QStringLiteral("Carikart"),
+                                      QStringLiteral("Carikod"), 20, QStringLiteral("Crsirano")};
+
+} // namespace
+
+QString CariKodMevcutMesaji() {
+    return QStringLiteral("Bu Kodda Bir Cari Kayıt Mevcuttur !..");
+}
+
 void CariKartKaydet(ormo::db::Connection& Baglanti, CariKart& Kart, int Mod) {
-    ormo::db::Query yaz(Baglanti, Mod == 1 ? CariKartEkleSql() : CariKartDuzeltSql());
-    CariKartYaz(yaz, Kart, Mod);
+    ormo::db::saveOnCopy(Baglanti, Kart, [&](CariKart& k) {
+        const QString kayitli =
+            Mod == 1 ? QString()
+                     : Baglanti
+                           .scalar(QStringLiteral("SELECT Carikod FROM Carikart WHERE Crsirano = "
+                                                  ":Crsirano"),
+                                   {{QStringLiteral("Crsirano"), k.Crsirano}})
+                           .toString();
+        if (!ormo::db::moveNumber(Baglanti, kCarikod, kayitli, k.Carikod,
+                                  Mod == 1 ? QVariant() : QVariant(k.Crsirano)))
+            throw ormo::db::DbError(CariKodMevcutMesaji());
+        ormo::db::Query yaz(Baglanti, Mod == 1 ? CariKartEkleSql() : CariKartDuzeltSql());
+        CariKartYaz(yaz, k, Mod);
+    });
 }
 
 void CariKartKopyaHazirla(CariKart& Kart) {
@@ -63,7 +90,13 @@ bool CariSilinebilirmi(ormo::db::Query& Sorgu, int Crsirano, bool MesajVer) {
 void CariKartSilVeKaydet(ormo::db::Connection& Baglanti, const CariKart& Kart) {
     ormo::db::runSave(Baglanti, [&] {
         ormo::db::Query q(Baglanti);
+        const QString kod =
+            Baglanti
+                .scalar(QStringLiteral("SELECT Carikod FROM Carikart WHERE Crsirano = :Crsirano"),
+                        {{QStringLiteral("Crsirano"), Kart.Crsirano}})
+                .toString();
         CariKartSil(Kart.Crsirano, q);
+        ormo::db::releaseNumber(Baglanti, kCarikod, kod);
         ormo::db::Query duzhekle(Baglanti, DuzharEkleSql());
         CariKartDuzharYaz(duzhekle, Kart, 2);
     });

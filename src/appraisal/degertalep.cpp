@@ -1,6 +1,8 @@
 #include "appraisal/degertalep.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/query.h"
 #include "platform/db/record_fields.h"
 #include "platform/db/save_retry.h"
@@ -156,6 +158,26 @@ DegerTalep DegerTalepOku(ormo::db::Connection& c, int Sirano) {
     return t;
 }
 
+namespace {
+
+// One request per report number; the number is reserved inside the save, so of two users saving
+// one number at once one saves.
+const ormo::db::NumberColumn kRaporNo{QStringLiteral("Degertalep"), QStringLiteral("Degertalep"),
+                                      QStringLiteral("Raporno"), 40, QStringLiteral("Sirano")};
+
+QString sakliRaporNo(ormo::db::Connection& c, int Sirano) {
+    return c
+        .scalar(QStringLiteral("SELECT Raporno FROM Degertalep WHERE Sirano = :Sirano"),
+                {{QStringLiteral("Sirano"), Sirano}})
+        .toString();
+}
+
+} // namespace
+
+QString RaporNoMevcutMesaji() {
+    return QStringLiteral("Bu rapor numaraya sahip bir kayıt mevcut !..");
+}
+
 int DegerTalepEkle(ormo::db::Connection& c, const DegerTalep& t) {
     DegerTalep yeni = t;
     yeni.Eksper = 0;
@@ -174,6 +196,8 @@ int DegerTalepEkle(ormo::db::Connection& c, const DegerTalep& t) {
     ormo::db::Query q(c, ormo::db::insertStatement(kTablo, ormo::db::columnNames(alanlar)));
     ormo::db::bindFields(q, alanlar, yeni);
     return ormo::db::inSave(c, [&] {
+        if (!ormo::db::takeNumber(c, kRaporNo, yeni.Raporno))
+            throw ormo::db::DbError(RaporNoMevcutMesaji());
         q.execSql();
         return q.lastInsertId().toInt();
     });
@@ -192,12 +216,19 @@ void DegerTalepGuncelle(ormo::db::Connection& c, const DegerTalep& t) {
                       ormo::db::updateStatement(kTablo, ormo::db::columnNames(alanlar), kAnahtar));
     ormo::db::bindFields(q, alanlar, d);
     q.bind(kAnahtar, d.Sirano);
-    ormo::db::runSave(c, [&] { q.execSql(); });
+    ormo::db::runSave(c, [&] {
+        if (!ormo::db::moveNumber(c, kRaporNo, sakliRaporNo(c, d.Sirano), d.Raporno, d.Sirano))
+            throw ormo::db::DbError(RaporNoMevcutMesaji());
+        q.execSql();
+    });
 }
 
 void DegerTalepSil(ormo::db::Connection& c, int Sirano) {
     ormo::db::Query q(c);
-    ormo::db::runSave(c, [&] { ormo::db::deleteByKey(q, kTablo, kAnahtar, Sirano); });
+    ormo::db::runSave(c, [&] {
+        ormo::db::releaseNumber(c, kRaporNo, sakliRaporNo(c, Sirano));
+        ormo::db::deleteByKey(q, kTablo, kAnahtar, Sirano);
+    });
 }
 
 void DegerEksperKaydet(ormo::db::Connection& c, int Sirano, int Tip, int Kisi, const QDate& Tarih,

@@ -73,6 +73,9 @@ DegerTalep DegerTalepOku(ormo::db::Connection& c, int Sirano);
 // A new file from the request columns: no expert, no invoice, the creator stamps of the
 // logged-in user. Returns the new key.
 int DegerTalepEkle(ormo::db::Connection& c, const DegerTalep& t);
+// The refusal of a report number another request has, stored or being saved; the insert and
+// the update refuse it with a DbError.
+QString RaporNoMevcutMesaji();
 // The request columns and the change stamps of file t.Sirano; expert, appraisal, invoice and
 // creator columns stay.
 void DegerTalepGuncelle(ormo::db::Connection& c, const DegerTalep& t);

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/query.h"
 
 int BagliKasaHareketiYaz(ormo::db::Query& Sorgu, ormo::db::Query& Ekle, ormo::db::Query& Duzelt,
@@ -40,6 +41,35 @@ bool FisNoKullaniliyor(ormo::db::Query& Sorgu, const QString& Tablo, const QStri
     const bool var = !Sorgu.eof();
     Sorgu.close();
     return var;
+}
+
+namespace {
+
+ormo::db::NumberColumn fisNumarasi(const QString& Tablo, int Genislik = 0) {
+    return {Tablo, Tablo, QStringLiteral("Fisno"), Genislik, QStringLiteral("Sirano")};
+}
+
+QString sakliFisNo(ormo::db::Connection& c, const QString& Tablo, int Sirano) {
+    if (Sirano == 0)
+        return {};
+    return c
+        .scalar(QStringLiteral("SELECT Fisno FROM ") + Tablo +
+                    QStringLiteral(" WHERE Sirano = :Sirano"),
+                {{QStringLiteral("Sirano"), Sirano}})
+        .toString();
+}
+
+} // namespace
+
+bool FisNoAl(ormo::db::Connection& Baglanti, const QString& Tablo, const QString& Fisno, int Sirano,
+             int Genislik) {
+    return ormo::db::moveNumber(Baglanti, fisNumarasi(Tablo, Genislik),
+                                sakliFisNo(Baglanti, Tablo, Sirano), Fisno,
+                                Sirano == 0 ? QVariant() : QVariant(Sirano));
+}
+
+void FisNoBirak(ormo::db::Connection& Baglanti, const QString& Tablo, int Sirano) {
+    ormo::db::releaseNumber(Baglanti, fisNumarasi(Tablo), sakliFisNo(Baglanti, Tablo, Sirano));
 }
 
 QString FisNoMevcutMesaji() {

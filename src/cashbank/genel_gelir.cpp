@@ -66,8 +66,7 @@ int GenelGelirServisi::sakliKasaharno(int Sirano, bool& Var) {
 void GenelGelirServisi::GenelGelirKaydet(GenelGelir& Kayit, int Mod) {
     ormo::db::saveOnCopy(baglanti_, Kayit, [&](GenelGelir& g) {
         // The dialog's check again, under the save's lock.
-        if (!g.Fisno.isEmpty() && FisNoKullaniliyor(QK_Temp, QStringLiteral("Genelgel"), g.Fisno,
-                                                    Mod == 1 ? 0 : g.Sirano))
+        if (!FisNoAl(baglanti_, QStringLiteral("Genelgel"), g.Fisno, Mod == 1 ? 0 : g.Sirano))
             throw ormo::db::DbError(FisNoMevcutMesaji());
         if (Mod == 1) {
             g.Sirano = YeniSiraNo(QK_Temp, QStringLiteral("Sirano"), QStringLiteral("Genelgel"));
@@ -113,6 +112,7 @@ bool GenelGelirServisi::GenelGelirSil(int Sirano) {
         const int kasaharno = sakliKasaharno(Sirano, var);
         if (!var)
             return false;
+        FisNoBirak(baglanti_, QStringLiteral("Genelgel"), Sirano);
         GenelgelSil(Sirano, QK_Temp);
         if (kasaharno != 0)
             KasaharSil(kasaharno, QK_Temp);

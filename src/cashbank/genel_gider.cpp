@@ -7,6 +7,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/save_retry.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/deger_denetimi.h"
 
 #include <optional>
 
@@ -63,10 +64,12 @@ int GenelGiderServisi::sakliKasaharno(int Sirano, bool& Var) {
 
 void GenelGiderServisi::GenelGiderKaydet(GenelGider& Kayit, int Mod) {
     ormo::db::saveOnCopy(baglanti_, Kayit, [&](GenelGider& g) {
+        TarihDenetle(g.Tarih.date());
+        TutarDenetle(g.Miktar, false);
         // The dialog's check again, under the save's lock: a stand-alone expense's slip number
         // is its own.
-        if (Mod == 1 && g.Fisbasno == 0 && !g.Fisno.isEmpty() &&
-            FisNoKullaniliyor(QK_Temp, QStringLiteral("Genelgid"), g.Fisno, 0))
+        if (Mod == 1 && g.Fisbasno == 0 &&
+            !FisNoAl(baglanti_, QStringLiteral("Genelgid"), g.Fisno, 0))
             throw ormo::db::DbError(FisNoMevcutMesaji());
         if (Mod == 1) {
             g.Sirano = YeniSiraNo(QK_Temp, QStringLiteral("Sirano"), QStringLiteral("Genelgid"));
@@ -116,6 +119,7 @@ bool GenelGiderServisi::GenelGiderSil(int Sirano) {
         const int kasaharno = sakliKasaharno(Sirano, var);
         if (!var)
             return false;
+        FisNoBirak(baglanti_, QStringLiteral("Genelgid"), Sirano);
         GenelgidSil(Sirano, QK_Temp);
         if (kasaharno != 0)
             KasaharSil(kasaharno, QK_Temp);

@@ -12,7 +12,9 @@
 #include "orders/siparis_irsaliye_durumu.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/save_retry.h"
+#include "shell/util/deger_denetimi.h"
 #include "stock/lot_yaz.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stokhar_record.h"
@@ -218,18 +220,26 @@ void FaturaKayitServisi::FaturaKaydet(FaturaBilgi& Fatura, const FaturaKayit& Ka
         FaturaKilitMesaji());
 }
 
-void FaturaKayitServisi::kayitliVerileriDenetle(const FaturaBilgi& f, int Mod) {
+void FaturaKayitServisi::kayitliVerileriDenetle(FaturaBilgi& f, int Mod) {
     // Checked again inside the save: what another user saved since the window's checks counts.
-    // A new invoice has taken its id already, so every other new invoice before it is stored.
-    if (Mod == 1) {
-        QK_Temp.setSql(QStringLiteral("SELECT Sirano FROM Fatura WHERE Fbelgeno = :Belgeno AND "
-                                      "Sirano <> :Sirano"));
-        QK_Temp.bind(QStringLiteral("Belgeno"), f.Fbelgeno);
-        QK_Temp.bind(QStringLiteral("Sirano"), f.Sirano);
-        QK_Temp.open();
-        const bool var = !QK_Temp.eof();
-        QK_Temp.close();
-        if (var)
+    // The number is reserved in the same transaction, so of two users saving one number at once
+    // one saves; a proposed number another user took meanwhile gives way to the next free one.
+    const ormo::db::NumberColumn& numara = FaturaNumarasi();
+    if (Mod == 1 && f.BelgenoOnerildi) {
+        const QString no = ormo::db::takeProposedNumber(baglanti_, numara, f.Fbelgeno, f.Sirano);
+        if (no.isEmpty())
+            throw ormo::db::DbError(FaturaBelgeNoMevcutMesaji());
+        f.Fbelgeno = no;
+    } else if (Mod == 1) {
+        if (!ormo::db::takeNumber(baglanti_, numara, f.Fbelgeno, f.Sirano))
+            throw ormo::db::DbError(FaturaBelgeNoMevcutMesaji());
+    } else {
+        const QString kayitli =
+            baglanti_
+                .scalar(QStringLiteral("SELECT Fbelgeno FROM Fatura WHERE Sirano = :Sirano"),
+                        {{QStringLiteral("Sirano"), f.Sirano}})
+                .toString();
+        if (!ormo::db::moveNumber(baglanti_, numara, kayitli, f.Fbelgeno, f.Sirano))
             throw ormo::db::DbError(FaturaBelgeNoMevcutMesaji());
     }
     if (f.Crsirano != 0) {
@@ -245,6 +255,12 @@ void FaturaKayitServisi::kayitliVerileriDenetle(const FaturaBilgi& f, int Mod) {
 
 void FaturaKayitServisi::kaydet(FaturaBilgi& f, const FaturaKayit& k) {
     const int mod = k.KayitTipi == 2 ? 2 : 1;
+    TarihDenetle(f.Ftarih.date());
+    for (double tutar : {f.Ftutar, f.Faratoplam, f.Fkdvtop})
+        TutarDenetle(tutar);
+    for (const DfatsatirSatiri& s : k.Satirlar)
+        for (double tutar : {s.Dfmiktar, s.Dffiyat, s.Dftutar})
+            TutarDenetle(tutar);
     const std::vector<FatsatirBilgi> kayitli =
         mod == 2 ? kayitliSatirlar(f.Sirano) : std::vector<FatsatirBilgi>{};
 

@@ -34,7 +34,8 @@ public:
     ~FaturaKayitServisi();
 
     // Fatura is the header record (type fields from FaturaTipYukle, totals computed); on return
-    // it holds the id and the account movement's key. Database errors and refused stock
+    // it holds the id, the account movement's key and the number saved (the next free one when
+    // its proposed number was taken meanwhile). Database errors and refused stock
     // movements reach the caller with nothing written.
     void FaturaKaydet(FaturaBilgi& Fatura, const FaturaKayit& Kayit);
 
@@ -63,7 +64,7 @@ private:
     enum class Islem { Ekle, Guncelle, Sil };
 
     void kaydet(FaturaBilgi& f, const FaturaKayit& k);
-    void kayitliVerileriDenetle(const FaturaBilgi& f, int Mod);
+    void kayitliVerileriDenetle(FaturaBilgi& f, int Mod);
     void cariHareketYaz(FaturaBilgi& f, int Mod);
     void satirlariKaydet(const FaturaBilgi& f, const FaturaKayit& k,
                          const std::vector<FatsatirBilgi>& kayitli);

@@ -94,7 +94,7 @@ bool kontrolEt(ormo::db::Connection& c, const FaturaKontrolGirdisi& g, FaturaKon
         return false;
     }
 
-    if (g.KayitTipi == 1 && yerelVeritabani(g.VeritabTipi) &&
+    if (g.KayitTipi == 1 && !g.BelgenoOnerildi && yerelVeritabani(g.VeritabTipi) &&
         c.scalar(QStringLiteral("SELECT Sirano FROM Fatura WHERE Fbelgeno = :Belgeno"),
                  {{QStringLiteral("Belgeno"), g.Belgeno}})
             .isValid())
@@ -151,6 +151,12 @@ FaturaKontrolSonucu FaturaKaydetKontrol(ormo::db::Connection& Baglanti,
 
 QString FaturaBelgeNoMevcutMesaji() {
     return QStringLiteral("Bu Belge No İle Bir Fatura Kaydı Mevcuttur !..");
+}
+
+QString FaturaBelgeNoDegistiMesaji(const QString& Onerilen, const QString& Kaydedilen) {
+    return QStringLiteral("%1 Numarası Başka Bir Kullanıcı Tarafından Kullanıldı. Fatura %2 "
+                          "Belge Numarası İle Kaydedildi.")
+        .arg(Onerilen, Kaydedilen);
 }
 
 SatirKontrolSonucu SatirlariKontrolEt(ormo::db::Connection& Baglanti) {

@@ -17,9 +17,11 @@ class Connection;
 
 // What the window holds when the user saves.
 struct FaturaKontrolGirdisi {
-    QString Carikod;   // Ecarikod
-    int LSirano = 0;   // the account id the window holds
-    QString Belgeno;   // Ebelgeno
+    QString Carikod; // Ecarikod
+    int LSirano = 0; // the account id the window holds
+    QString Belgeno; // Ebelgeno
+    // The number is the program's proposal: the save takes the next free one if it is taken.
+    bool BelgenoOnerildi = false;
     QDate Tarih;       // ETarih
     QString Psirano;   // the staff id, blank or "0" for none
     int Depo = 0;      // the chosen warehouse, 0 none
@@ -61,6 +63,8 @@ struct SatirKontrolSonucu {
 
 // The refusal of a new invoice whose document number another invoice already has.
 QString FaturaBelgeNoMevcutMesaji();
+// What the user is told when a proposed number was taken meanwhile and the save took the next.
+QString FaturaBelgeNoDegistiMesaji(const QString& Onerilen, const QString& Kaydedilen);
 
 // Every line with a stock must have an existing card, and at least one line must have a stock.
 SatirKontrolSonucu SatirlariKontrolEt(ormo::db::Connection& Baglanti);

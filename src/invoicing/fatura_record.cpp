@@ -2,6 +2,7 @@
 
 #include "accounts/change_log_row.h"
 #include "platform/db/connection.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/record_table.h"
 #include "platform/db/transaction.h"
 #include "shell/data/duzhar.h"
@@ -189,6 +190,7 @@ void FaturaTemizle(FaturaBilgi& Fatura) {
     Fatura.Teslimtarihi = bugun;
     Fatura.Gumrukvertar = bugun;
     Fatura.Okunan.Ftarih = bugun;
+    Fatura.BelgenoOnerildi = false;
     Fatura.Fsaat = SimdikiSaat();
 }
 
@@ -256,4 +258,12 @@ void FaturaTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("FturTarih"),
                {QStringLiteral("Ftur"), QStringLiteral("Ftarih"), QStringLiteral("Fbelgeno")})
         .index(QStringLiteral("FturBelgeno"), {QStringLiteral("Ftur"), QStringLiteral("Fbelgeno")});
+}
+
+const ormo::db::NumberColumn& FaturaNumarasi() {
+    // One number for one invoice, whatever its type.
+    static const ormo::db::NumberColumn sutun{QStringLiteral("Fatura"), QStringLiteral("Fatura"),
+                                              QStringLiteral("Fbelgeno"), 10,
+                                              QStringLiteral("Sirano")};
+    return sutun;
 }

@@ -9,6 +9,7 @@
 namespace ormo::db {
 class Query;
 class Schema;
+struct NumberColumn;
 template <class R> struct Field;
 } // namespace ormo::db
 
@@ -157,6 +158,9 @@ struct FaturaBilgi {
     QString Degsaat; // 5
 
     FaturaOkunan Okunan;
+    // The number is the one the program proposed, not one the user typed: when another user
+    // saves it first, the save takes the next free one instead.
+    bool BelgenoOnerildi = false;
     QString Muhasebe; // 1: "M" when posted to the ledger
     int Crtur = 0;    // from the invoice type: the current-account type it posts, 0 none
     int Sttur = 0;    // and the stock type its lines post, 0 none
@@ -190,6 +194,8 @@ void FaturaAlanlariOku(const ormo::db::Query& Sorgu, FaturaBilgi& Fatura);
 // its change-log row, in the same transaction.
 void FaturaYaz(ormo::db::Query& Deyim, const FaturaBilgi& Fatura, int Mod);
 void FaturaSil(int Sirano, ormo::db::Query& Sorgu);
+// The invoice number column as the unique-number guard knows it.
+const ormo::db::NumberColumn& FaturaNumarasi();
 // One change-log row (kind 4) through a change-log insert (DuzharEkleSql()): Islem 1 changed,
 // 2 deleted; old stamps, total and account from the read-back values.
 void FaturaDegisiklikYaz(ormo::db::Query& Duzhekle, const FaturaBilgi& Fatura, int Islem);

@@ -11,6 +11,7 @@
 #include "invoicing/siparis_baglanti.h"
 #include "orders/siparis_irsaliye_durumu.h"
 #include "platform/db/connection.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "shell/data/duzhar.h"
@@ -69,6 +70,7 @@ bool FaturaKayitServisi::FaturaBelgesiSil(int Sirano) {
             if (f.Bulundu != 1)
                 return false;
             FaturaSil(Sirano, QK_Temp);
+            ormo::db::releaseNumber(baglanti_, FaturaNumarasi(), f.Fbelgeno);
             if (f.Fcalistipi != 0 && f.Fcrhar != 0) {
                 // The stored movement says what its account was given.
                 CariHareket c;

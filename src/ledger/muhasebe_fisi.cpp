@@ -7,6 +7,7 @@
 #include "ledger/uretim_personel_fisleri.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "platform/db/transaction.h"
@@ -27,7 +28,10 @@ namespace {
 constexpr int kYardim = 10001;
 
 // Thrown inside the save to roll it back whole.
-struct NumaraAlinmis {};
+struct NumaraAlinmis : ormo::db::DbError {
+    NumaraAlinmis()
+        : DbError(QStringLiteral("Bu Yevmiye Numarasıyla Bir Muhasebe Fişi Mevcuttur !..")) {}
+};
 struct HesapYok {};
 struct Isaretli {};
 
@@ -38,6 +42,11 @@ QString doldur(int No, int Genislik) {
 bool kurusEsit(double a, double b) {
     return std::llround(Yuvarla(2, a) * 100) == std::llround(Yuvarla(2, b) * 100);
 }
+
+// One voucher per journal number; the number is reserved inside the save, so of two users saving
+// one number at once one saves.
+const ormo::db::NumberColumn kYevmiyeNo{QStringLiteral("Fishead"), QStringLiteral("Fishead"),
+                                        QStringLiteral("Yevmiyeno"), 20, QStringLiteral("Sirano")};
 
 bool yevmiyeAlinmis(ormo::db::Connection& c, const QString& Yevmiyeno) {
     return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Fishead WHERE Yevmiyeno = :No"),
@@ -217,6 +226,13 @@ int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc
     const QString d = c_.work(QStringLiteral("DMuhfis"));
     return ormo::db::inSave(c_, [&] {
         const int key = Mod == 1 ? MuhFisSiraNoAl() : Sirano;
+        const QString kayitli =
+            Mod == 1 ? QString()
+                     : c_.scalar(QStringLiteral("SELECT Yevmiyeno FROM Fishead WHERE Sirano = :S"),
+                                 {{QStringLiteral("S"), key}})
+                           .toString();
+        if (!ormo::db::moveNumber(c_, kYevmiyeNo, kayitli, b.Yevmiyeno, key))
+            throw NumaraAlinmis{};
         const int satirsay =
             c_.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + d +
                       QStringLiteral(" WHERE Hesapfadr IS NOT NULL AND Hesapfadr <> 0"))
@@ -246,7 +262,7 @@ int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc
         }
         h.bind(QStringLiteral("Sirano"), key);
         h.bind(QStringLiteral("Fisno"), b.Fisno.left(20));
-        h.bind(QStringLiteral("Yevmiyeno"), b.Yevmiyeno.left(20));
+        h.bind(QStringLiteral("Yevmiyeno"), b.Yevmiyeno);
         h.bind(QStringLiteral("Belgeno"), b.Belgeno.left(20));
         h.bindDate(QStringLiteral("Tarih"), b.Tarih);
         h.bind(QStringLiteral("Ozelkod"), b.Ozelkod.left(10));
@@ -268,7 +284,7 @@ int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc
                         d + QStringLiteral(" WHERE Durum = 0 ORDER BY Satirno, Dmsirano"));
         s.bind(QStringLiteral("Sirano"), key);
         s.bind(QStringLiteral("Fisno"), b.Fisno.left(20));
-        s.bind(QStringLiteral("Yevmiyeno"), b.Yevmiyeno.left(20));
+        s.bind(QStringLiteral("Yevmiyeno"), b.Yevmiyeno);
         s.bind(QStringLiteral("Belgeno"), b.Belgeno.left(20));
         s.bindDate(QStringLiteral("Tarih"), b.Tarih);
         s.execSql();
@@ -314,8 +330,6 @@ int MuhFisServisi::TaslakKaydet(const MuhFisIstegi& Istek, MuhFisBasligi& Baslik
             return ormo::db::inSave(
                 c_,
                 [&] {
-                    if (yevmiyeAlinmis(c_, Baslik.Yevmiyeno))
-                        throw NumaraAlinmis{};
                     // An account deleted by another user since the line was built.
                     if (c_.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + d +
                                   QStringLiteral(" WHERE Hesapfadr <> 0 AND NOT EXISTS (SELECT 1 "
@@ -396,6 +410,11 @@ bool MuhFisServisi::MuhFisBaglantiKopar(int IslemTipi, int Muhfisno, int Belgesi
             c_,
             [&] {
                 if (r != 2) {
+                    ormo::db::releaseNumber(
+                        c_, kYevmiyeNo,
+                        c_.scalar(QStringLiteral("SELECT Yevmiyeno FROM Fishead WHERE Sirano = :V"),
+                                  {{QStringLiteral("V"), Muhfisno}})
+                            .toString());
                     c_.exec(QStringLiteral("DELETE FROM Fissat WHERE Fhsirano = :V"),
                             {{QStringLiteral("V"), Muhfisno}});
                     c_.exec(QStringLiteral("DELETE FROM Fishead WHERE Sirano = :V"),

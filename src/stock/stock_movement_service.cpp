@@ -3,9 +3,11 @@
 #include "accounts/carihar_record.h"
 #include "accounts/posting_service.h"
 #include "platform/db/connection.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/save_retry.h"
 #include "platform/db/transaction.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/deger_denetimi.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stock_error.h"
 #include "stock/stokkart_record.h"
@@ -13,6 +15,17 @@
 using ormo::db::Transaction;
 
 namespace {
+
+// The slip numbers of movements entered by hand, one movement per number.
+const ormo::db::NumberColumn kElleFisNo{QStringLiteral("Stokhar"), QStringLiteral("Stokhar"),
+                                        QStringLiteral("Stfisno"), 10, QStringLiteral("Stharkod")};
+
+QString sakliFisNo(ormo::db::Connection& c, int Stharkod) {
+    return c
+        .scalar(QStringLiteral("SELECT Stfisno FROM Stokhar WHERE Stharkod = :Stharkod"),
+                {{QStringLiteral("Stharkod"), Stharkod}})
+        .toString();
+}
 
 constexpr int kPesinSatis = 7;
 constexpr int kPesinTahsilat = 36;
@@ -205,11 +218,14 @@ bool StokHareketServisi::StokHareketSil(int Stharkod) {
 
 void StokHareketServisi::ElleGirilenHareketiKaydet(StokHarBilgi& Hareket, int Mod) {
     ormo::db::saveOnCopy(baglanti_, Hareket, [&](StokHarBilgi& Hareket) {
-        if (Mod == 1 && !Hareket.Stfisno.isEmpty() &&
-            baglanti_
-                .scalar(QStringLiteral("SELECT Stharkod FROM Stokhar WHERE Stfisno = :Stfisno"),
-                        {{QStringLiteral("Stfisno"), Hareket.Stfisno}})
-                .isValid())
+        TarihDenetle(Hareket.Sttarih);
+        TutarDenetle(Hareket.Stadet, false);
+        TutarDenetle(Hareket.Stasilmik, false);
+        TutarDenetle(Hareket.Stfiyat, false);
+        // The number is reserved inside the save: of two users saving one number, one saves.
+        const QString kayitli = Mod == 1 ? QString() : sakliFisNo(baglanti_, Hareket.Stharkod);
+        if (!ormo::db::moveNumber(baglanti_, kElleFisNo, kayitli, Hareket.Stfisno,
+                                  Mod == 1 ? QVariant() : QVariant(Hareket.Stharkod)))
             throw StokKayitHatasi(QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !.."));
         StokHareketKaydet(Hareket, Mod, false);
     });
@@ -222,6 +238,7 @@ bool StokHareketServisi::StokHareketBaglantilariylaSil(int Stharkod,
         if (!StokharSakliOku(QK_Temp, Stharkod, s)) {
             return false;
         }
+        ormo::db::releaseNumber(baglanti_, kElleFisNo, sakliFisNo(baglanti_, Stharkod));
         StokharSil(Stharkod, QK_Temp);
         StokkartToplamGuncelle(QK_Kart, s.Stsirano, s.Stislem, -s.Stasilmik, s.Stfiyat, s.Sttarih,
                                false);

@@ -1,11 +1,10 @@
 #include "stock/stok_kart_kaydet.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/dialect.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "platform/db/table_def.h"
-#include "platform/db/turkish_text.h"
 #include "shell/core/process_values.h"
 #include "shell/data/duzhar.h"
 #include "stock/renk_beden.h"
@@ -20,37 +19,44 @@ using ormo::db::Query;
 
 namespace {
 
-// Another card whose column holds the text, compared the Turkish way; the row lock keeps a
-// second writer of the same text waiting until this save is over.
-bool baskaKartta(Connection& c, const QString& Alan, const QString& Metin, int Haric) {
-    const ormo::db::Dialect& d = c.dialect();
-    Query q(c, QStringLiteral("SELECT Stsirano FROM Stokkart WHERE ") + d.collateTurkish(Alan) +
-                   QStringLiteral(" = ") + d.collateTurkish(QStringLiteral(":Metin")) +
-                   QStringLiteral(" AND Stsirano <> :Haric") + d.forUpdate());
-    q.bind(QStringLiteral("Metin"), Metin).bind(QStringLiteral("Haric"), Haric);
-    q.open();
-    return !q.eof();
+// A card's code and its barcode are each its own; the codes are reserved inside the save, so of
+// two users saving one code at once one saves.
+const ormo::db::NumberColumn kStokkod{QStringLiteral("Stokkart.Stokkod"),
+                                      QStringLiteral("Stokkart"), QStringLiteral("Stokkod"), 20,
+                                      QStringLiteral("Stsirano")};
+const ormo::db::NumberColumn kBarkod{QStringLiteral("Stokkart.Barkod"), QStringLiteral("Stokkart"),
+                                     QStringLiteral("Barkod"), 25, QStringLiteral("Stsirano")};
+
+QString sakliDeger(Connection& c, const QString& Alan, int Stsirano) {
+    return c
+        .scalar(QStringLiteral("SELECT ") + Alan +
+                    QStringLiteral(" FROM Stokkart WHERE Stsirano = :Stsirano"),
+                {{QStringLiteral("Stsirano"), Stsirano}})
+        .toString();
 }
 
-bool farkli(const QString& a, const QString& b) {
-    return ormo::db::trCompare(a, b) != 0;
+bool kodAl(Connection& c, const ormo::db::NumberColumn& Sutun, const QString& Deger,
+           const StokKartBilgi& Kart, int Mod) {
+    // A blank barcode is no barcode.
+    const QString deger =
+        Sutun.column == QLatin1String("Barkod") && Deger.trimmed().isEmpty() ? QString() : Deger;
+    if (Mod == 1)
+        return ormo::db::takeNumber(c, Sutun, deger);
+    return ormo::db::moveNumber(c, Sutun, sakliDeger(c, Sutun.column, Kart.Stsirano).trimmed(),
+                                deger, Kart.Stsirano);
 }
 
 void tekillikDenetle(Connection& c, const StokKartBilgi& Kart, int Mod) {
-    const int haric = Mod == 1 ? 0 : Kart.Stsirano;
-    const bool barkodVar = !Kart.Barkod.trimmed().isEmpty();
     if (Mod == 1) {
-        if (baskaKartta(c, QStringLiteral("Stokkod"), Kart.Stokkod, haric))
+        if (!kodAl(c, kStokkod, Kart.Stokkod, Kart, Mod))
             throw StokKayitHatasi(QStringLiteral("Bu Kodda Bir Stok Kayıt Mevcuttur !.."));
-        if (barkodVar && baskaKartta(c, QStringLiteral("Barkod"), Kart.Barkod, haric))
+        if (!kodAl(c, kBarkod, Kart.Barkod, Kart, Mod))
             throw StokKayitHatasi(QStringLiteral("Bu Barkodda Bir Stok Kayıt Mevcuttur !.."));
         return;
     }
-    if (barkodVar && farkli(Kart.Barkod, Kart.OkunanBarkod) &&
-        baskaKartta(c, QStringLiteral("Barkod"), Kart.Barkod, haric))
+    if (!kodAl(c, kBarkod, Kart.Barkod, Kart, Mod))
         throw StokKayitHatasi(QStringLiteral("Bu Barkodda Bir Stok Kayıt Mevcuttur !.."));
-    if (farkli(Kart.Stokkod, Kart.OkunanStokkod) &&
-        baskaKartta(c, QStringLiteral("Stokkod"), Kart.Stokkod, haric))
+    if (!kodAl(c, kStokkod, Kart.Stokkod, Kart, Mod))
         throw StokKayitHatasi(QStringLiteral("Bu Kodlu Bir Stok Kayıt Mevcuttur !.."));
 }
 
@@ -140,6 +146,8 @@ void StokKartiSil(Connection& Baglanti, int Stsirano) {
         if (kart.Bulundu != 1)
             return;
         StokkartSil(Stsirano, q);
+        ormo::db::releaseNumber(Baglanti, kStokkod, kart.Stokkod);
+        ormo::db::releaseNumber(Baglanti, kBarkod, kart.Barkod.trimmed());
         Query duzhekle(Baglanti, DuzharEkleSql());
         StokkartSilmeKaydi(duzhekle, kart, 2);
     });

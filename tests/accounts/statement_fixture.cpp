@@ -14,7 +14,7 @@ StatementData::StatementData(TestBackend backend, bool fullSchema)
         ormo::db::createSchema(*c_, sirket);
     else
         for (const char* tablo : {"Carikart", "Carihar", "Chartip", "Irsaliye", "Borbas",
-                                  "Borsatir", "Cek", "EkranAlan", "Anahtarsayac"})
+                                  "Borsatir", "Cek", "EkranAlan", "Anahtarsayac", "Ayrilannumara"})
             ormo::db::createTable(*c_, *sirket.find(QString::fromLatin1(tablo)));
     t.commit();
     work_ = db_->workLocation();

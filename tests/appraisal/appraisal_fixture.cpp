@@ -4,6 +4,7 @@
 #include "appraisal/degertalep.h"
 #include "platform/db/table_def.h"
 #include "shell/definitions/definition_tables.h"
+#include "shell/util/util_tables.h"
 #include "staff/staff_tables.h"
 
 void AppraisalTest::SetUp() {
@@ -15,6 +16,7 @@ void AppraisalTest::SetUp() {
     TanimTablolariTanimla(declared);
     DegerlemeTablolariTanimla(declared);
     PersonelTablosuTanimla(declared);
+    AnahtarSayacTablosuTanimla(declared);
     createTables(declared, {"Degertalep", "Degertip", "Degernitelik", "Degerrapor", "Mesajtan",
                             "EkranAlan", "Personel"});
     ormo::db::TableDef cari; // the columns of the account cards the files read

@@ -109,7 +109,9 @@ TEST_P(AppraisalRecords, ReportNumbersFollowTheHighestInUseAndNeverRepeat) {
         {"past a thousand", {"ABC202403999", "ABC2024031000"}, "ABC", "ABC2024031001"},
     };
     for (const Case& c : cases) {
+        // Emptied by hand, so the numbers the files reserved go too.
         db().exec(QStringLiteral("DELETE FROM Degertalep"));
+        db().exec(QStringLiteral("DELETE FROM Ayrilannumara"));
         for (const QString& n : c.existing)
             addFile(n);
         EXPECT_EQ(RaporNoUret(db(), c.code, mart), c.expected) << c.name;

@@ -62,11 +62,11 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         createTables(SirketVeritabaniSemasi(),
-                     {"Anahtarsayac", "Bankalar", "Bankahar", "Bhartip",   "Bankakomisyon",
-                      "Carikart",     "Carihar",  "Chartip",  "Duzhar",    "Heskapat",
-                      "Kasa",         "Kasahar",  "Kasaizin", "Genelgid",  "Genelgel",
-                      "Gidertur",     "Gelirtur", "Params",   "EkranAlan", "Dovizler",
-                      "Hesplan",      "Personel", "Carigrup"});
+                     {"Anahtarsayac",  "Ayrilannumara", "Bankalar", "Bankahar", "Bhartip",
+                      "Bankakomisyon", "Carikart",      "Carihar",  "Chartip",  "Duzhar",
+                      "Heskapat",      "Kasa",          "Kasahar",  "Kasaizin", "Genelgid",
+                      "Genelgel",      "Gidertur",      "Gelirtur", "Params",   "EkranAlan",
+                      "Dovizler",      "Hesplan",       "Personel", "Carigrup"});
         logIn(QStringLiteral("Banka"), QString(20, u'1'));
         IzinBastar = QDate(2000, 1, 1);
         IzinBittar = QDate(2100, 1, 1);

@@ -9,10 +9,10 @@
 
 namespace {
 
-const char* const kTablolar[] = {"Anahtarsayac",  "Bankalar", "Bankahar", "Bhartip",
-                                 "Bankakomisyon", "Carikart", "Carihar",  "Chartip",
-                                 "Duzhar",        "Heskapat", "Kasa",     "Kasahar",
-                                 "Genelgid",      "Genelgel", "Gidertur", "Gelirtur"};
+const char* const kTablolar[] = {
+    "Anahtarsayac", "Ayrilannumara", "Bankalar", "Bankahar", "Bhartip",  "Bankakomisyon",
+    "Carikart",     "Carihar",       "Chartip",  "Duzhar",   "Heskapat", "Kasa",
+    "Kasahar",      "Genelgid",      "Genelgel", "Gidertur", "Gelirtur"};
 
 } // namespace
 
@@ -77,8 +77,9 @@ std::string BankMovementTest::goruntu(bool DegisiklikKaydi) {
     for (const char* tablo : kTablolar) {
         const QString t = QString::fromLatin1(tablo);
         // Keys handed out are never given again, saved or not; the type tables stay as seeded.
-        if (t == QStringLiteral("Anahtarsayac") || t == QStringLiteral("Bhartip") ||
-            t == QStringLiteral("Chartip") || (!DegisiklikKaydi && t == QStringLiteral("Duzhar")))
+        if (t == QStringLiteral("Anahtarsayac") || t == QStringLiteral("Ayrilannumara") ||
+            t == QStringLiteral("Bhartip") || t == QStringLiteral("Chartip") ||
+            (!DegisiklikKaydi && t == QStringLiteral("Duzhar")))
             continue;
         ormo::db::Query q(*c_, QStringLiteral("SELECT * FROM ") + t);
         q.open();

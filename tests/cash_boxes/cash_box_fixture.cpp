@@ -14,11 +14,12 @@ void CashBoxTest::SetUp() {
     if (IsSkipped() || HasFatalFailure())
         return;
     createTables(SirketVeritabaniSemasi(),
-                 {"Anahtarsayac", "Bankalar", "Bankahar", "Bhartip",  "Bankakomisyon",
-                  "Carikart",     "Carihar",  "Chartip",  "Duzhar",   "Heskapat",
-                  "Kasa",         "Kasahar",  "Kasahtip", "Kasaizin", "Genelgid",
-                  "Genelgel",     "Giderbas", "Gidertur", "Gelirtur", "Params",
-                  "EkranAlan",    "Dovizler", "Hesplan",  "Personel", "Carigrup"});
+                 {"Anahtarsayac",  "Ayrilannumara", "Bankalar", "Bankahar", "Bhartip",
+                  "Bankakomisyon", "Carikart",      "Carihar",  "Chartip",  "Duzhar",
+                  "Heskapat",      "Kasa",          "Kasahar",  "Kasahtip", "Kasaizin",
+                  "Genelgid",      "Genelgel",      "Giderbas", "Gidertur", "Gelirtur",
+                  "Params",        "EkranAlan",     "Dovizler", "Hesplan",  "Personel",
+                  "Carigrup"});
     logIn(QStringLiteral("Kasa"), QString(20, u'1'));
     setUserRights(QStringLiteral("Banka"), QString(20, u'1'));
     IzinBastar = QDate(2000, 1, 1);

@@ -10,8 +10,8 @@ void ExpenseIncomeTest::SetUp() {
     c_ = db_->connect();
     const ormo::db::Schema sema = SirketVeritabaniSemasi();
     ormo::db::Transaction t(*c_);
-    for (const char* ad : {"Anahtarsayac", "Kasa", "Kasahar", "Genelgid", "Genelgel", "Gidertur",
-                           "Gelirtur", "Gidhartip", "Gelhartip"}) {
+    for (const char* ad : {"Anahtarsayac", "Ayrilannumara", "Kasa", "Kasahar", "Genelgid",
+                           "Genelgel", "Gidertur", "Gelirtur", "Gidhartip", "Gelhartip"}) {
         const ormo::db::TableDef* tablo = sema.find(QString::fromLatin1(ad));
         ASSERT_NE(tablo, nullptr) << ad;
         ormo::db::createTable(*c_, *tablo);

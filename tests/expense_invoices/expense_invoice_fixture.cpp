@@ -15,8 +15,8 @@ void ExpenseInvoiceTest::SetUp() {
     const ormo::db::Schema sema = SirketVeritabaniSemasi();
     ormo::db::Transaction t(*c_);
     for (const char* ad :
-         {"Anahtarsayac", "Kasa", "Kasahar", "Genelgid", "Gidertur", "Gidhartip", "Giderbas",
-          "Carikart", "Carihar", "Chartip", "Duzhar", "Heskapat", "Dovizler"}) {
+         {"Anahtarsayac", "Ayrilannumara", "Kasa", "Kasahar", "Genelgid", "Gidertur", "Gidhartip",
+          "Giderbas", "Carikart", "Carihar", "Chartip", "Duzhar", "Heskapat", "Dovizler"}) {
         const ormo::db::TableDef* tablo = sema.find(QString::fromLatin1(ad));
         ASSERT_NE(tablo, nullptr) << ad;
         ormo::db::createTable(*c_, *tablo);

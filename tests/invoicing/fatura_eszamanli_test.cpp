@@ -118,6 +118,22 @@ TEST_P(FaturaEszamanli, EightProcessesKeepKeysAndNumbersApart) {
     butunFaturalar();
 }
 
+// Two clerks save at once the numbers the program proposes to each: where the other took the
+// proposal first, the save takes the next free number, so every invoice is saved, each with a
+// number of its own.
+TEST_P(FaturaEszamanli, TwoClerksWithProposedNumbersBothSave) {
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int i = 0; i < 2; ++i)
+        isciler.push_back(kayitIsciBaslat(
+            db_->target(), {QStringLiteral("onerilen"), QStringLiteral("100")}, &sahip));
+    const QStringList satirlar = kayitIscileriniBitir(isciler);
+    EXPECT_EQ(basliyanlar(satirlar, kKaydedildi).size(), 200);
+    EXPECT_EQ(basliyanlar(satirlar, kReddedildi), QStringList());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT Fbelgeno) FROM Fatura")), 200);
+    butunFaturalar();
+}
+
 // Eight users post 300 cash movements each at once: every one is stored once, with a key and a
 // cash row of its own, and the balances add up.
 TEST_P(FaturaEszamanli, EightProcessesPostEveryMovementOnce) {

@@ -2,7 +2,10 @@
 
 #include "invoicing/fatsatir_record.h"
 #include "invoicing/fatura_kaydet.h"
+#include "invoicing/fatura_kontrol.h"
 #include "invoicing/fatura_tipleri.h"
+#include "platform/db/db_error.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
@@ -521,6 +524,64 @@ TEST(FaturaSatirStokHareketi, PricesTheMovementFromTheLine) {
         EXPECT_EQ(h.Staciklama, QStringLiteral("Satır - Fatura açıklaması"));
         EXPECT_EQ(h.Chartip, 0);
     }
+}
+
+// A number is one invoice's: a typed one another invoice has is refused with nothing written, a
+// proposed one gives way to the next free number, a longer one than the column is refused
+// rather than cut, an edit cannot take another's number, and a deleted invoice frees its own.
+TEST_P(FaturaKaydi, NumberBelongsToOneInvoice) {
+    satir(1, 10, 5);
+    FaturaBilgi ilk = baslik(2);
+    ilk.Fbelgeno = QStringLiteral("B1");
+    toplamla(ilk);
+    kaydet(ilk, kayit(1));
+
+    struct Durum {
+        const char* ad;
+        const char* Belgeno;
+        bool Onerildi;
+        QString Hata;        // the refusal, empty when it saves
+        const char* Kayitli; // the number saved
+    };
+    const Durum durumlar[] = {
+        {"typed, taken", "b1", false, FaturaBelgeNoMevcutMesaji(), nullptr},
+        {"proposed, taken", "B1", true, QString(), "B2"},
+        {"proposed, free", "B7", true, QString(), "B7"},
+        {"too long", "B1234567890", false, ormo::db::numberTooLongMessage(10), nullptr},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const int once = satirSayisi(QStringLiteral("Fatura"));
+        FaturaBilgi f = baslik(2);
+        f.Fbelgeno = QString::fromUtf8(d.Belgeno);
+        f.BelgenoOnerildi = d.Onerildi;
+        toplamla(f);
+        try {
+            kaydet(f, kayit(1));
+            EXPECT_TRUE(d.Hata.isEmpty());
+            EXPECT_EQ(f.Fbelgeno, QString::fromUtf8(d.Kayitli));
+            EXPECT_EQ(deger(QStringLiteral("SELECT Fbelgeno FROM Fatura WHERE Sirano = :K"),
+                            anahtar(f.Sirano))
+                          .toString(),
+                      f.Fbelgeno);
+        } catch (const ormo::db::DbError& e) {
+            EXPECT_EQ(e.headline(), d.Hata);
+            EXPECT_EQ(satirSayisi(QStringLiteral("Fatura")), once);
+        }
+    }
+
+    FaturaBilgi ikinci = duzenle(2);
+    ikinci.Fbelgeno = QStringLiteral("B1");
+    try {
+        kaydet(ikinci, kayit(2));
+        ADD_FAILURE() << "an edit took another invoice's number";
+    } catch (const ormo::db::DbError& e) {
+        EXPECT_EQ(e.headline(), FaturaBelgeNoMevcutMesaji());
+    }
+    ASSERT_TRUE(FaturaKayitServisi(c()).FaturaBelgesiSil(ilk.Sirano));
+    kaydet(ikinci, kayit(2));
+    EXPECT_EQ(deger(QStringLiteral("SELECT Fbelgeno FROM Fatura WHERE Sirano = 2")).toString(),
+              QStringLiteral("B1"));
 }
 
 TEST_P(FaturaKaydi, TypesLoadIntoTheHeaderAndTheCounterStartsAtOne) {

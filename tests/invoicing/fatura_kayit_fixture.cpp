@@ -23,9 +23,10 @@ void FaturaTablolariniKur(ormo::db::Connection& c) {
     const ormo::db::Schema sema = SirketVeritabaniSemasi();
     ormo::db::Transaction t(c);
     for (const char* ad :
-         {"Stokkart", "Stokhar", "Carikart", "Carihar",  "Chartip",  "Kasa",     "Kasahar",
-          "Duzhar",   "Fatura",  "Fatsatir", "Fattip",   "Msiranum", "Heskapat", "Stokrenk",
-          "Fatirsno", "Lotkart", "Siparis",  "Sipsatir", "Irsaliye", "Irssatir", "Anahtarsayac"})
+         {"Stokkart", "Stokhar",  "Carikart",     "Carihar",      "Chartip", "Kasa",
+          "Kasahar",  "Duzhar",   "Fatura",       "Fatsatir",     "Fattip",  "Msiranum",
+          "Heskapat", "Stokrenk", "Fatirsno",     "Lotkart",      "Siparis", "Sipsatir",
+          "Irsaliye", "Irssatir", "Anahtarsayac", "Ayrilannumara"})
         ormo::db::createTable(c, *sema.find(QString::fromLatin1(ad)));
     Query ekle(c, StokkartEkleSql());
     for (int i = 1; i <= 3; ++i) {

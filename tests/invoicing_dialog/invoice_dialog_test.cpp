@@ -1,7 +1,9 @@
 #include "invoicing/dfatsatir_hesap.h"
 #include "invoicing/fatura_kaydet.h"
+#include "invoicing/fatura_kontrol.h"
 #include "invoicing/fatura_record.h"
 #include "invoicing/fatura_satir_yukle.h"
+#include "invoicing/windows/fatura_parametre.h"
 #include "invoicing/windows/hizli_fatura.h"
 #include "invoicing/windows/tffatura.h"
 #include "invoicing/windows/tffaturanew.h"
@@ -55,12 +57,13 @@ protected:
         {
             ormo::db::Transaction t(db());
             for (const char* ad :
-                 {"Stokkart",   "Stokhar",      "Carikart", "Carihar",  "Chartip",   "Kasa",
-                  "Kasahar",    "Duzhar",       "Fatura",   "Fatsatir", "Fattip",    "Msiranum",
-                  "Heskapat",   "Stokrenk",     "Fatirsno", "Lotkart",  "Siparis",   "Sipsatir",
-                  "Irsaliye",   "Irssatir",     "Kdvorans", "Depolar",  "Personel",  "EkranAlan",
-                  "Stfiyat",    "Fatbelno",     "Stekbar",  "Serino",   "Renkbeden", "Renkler",
-                  "Bedensatir", "Anahtarsayac", "Dovizler"})
+                 {"Stokkart",   "Stokhar",      "Carikart",      "Carihar",   "Chartip",
+                  "Kasa",       "Kasahar",      "Duzhar",        "Fatura",    "Fatsatir",
+                  "Fattip",     "Msiranum",     "Heskapat",      "Stokrenk",  "Fatirsno",
+                  "Lotkart",    "Siparis",      "Sipsatir",      "Irsaliye",  "Irssatir",
+                  "Kdvorans",   "Depolar",      "Personel",      "EkranAlan", "Stfiyat",
+                  "Fatbelno",   "Stekbar",      "Serino",        "Renkbeden", "Renkler",
+                  "Bedensatir", "Anahtarsayac", "Ayrilannumara", "Dovizler"})
                 if (const ormo::db::TableDef* tablo = sirket.find(QString::fromLatin1(ad)))
                     ormo::db::createTable(db(), *tablo);
             t.commit();
@@ -225,6 +228,31 @@ TEST_P(InvoiceDialog, NewSalesInvoiceIsEnteredByKeysAndSaved) {
               db().scalar(QStringLiteral("SELECT Ftarih FROM Fatura")).toDouble() + 30);
     EXPECT_EQ(count(QStringLiteral("Fatsatir")), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT FsStsirano FROM Fatsatir")).toInt(), 1);
+}
+
+// The number the window proposed is taken by another user before the save: the save takes the
+// next free one and the user is told which; a number typed by hand would have been refused.
+TEST_P(InvoiceDialog, ProposedNumberTakenMeanwhileSavesUnderTheNextAndSaysSo) {
+    ScriptedMessages m;
+    const int r = run(1, yeni(), [this](TFFaturanew& F) {
+        typeText(QStringLiteral("A"));
+        pressKey(Qt::Key_F8);
+        ASSERT_EQ(child<QLineEdit>(&F, QStringLiteral("Ebelgeno"))->text(), QStringLiteral("A1"));
+        pressKey(Qt::Key_Return);
+        yaz(F, QStringLiteral("Ecarikod"), QStringLiteral("120.1"));
+        stokYaz(F, QStringLiteral("S1"));
+        db().exec(QStringLiteral("INSERT INTO Fatura (Sirano, Ftur, Fbelgeno) VALUES (99, 2, "
+                                 "'A1')"));
+        pressKey(Qt::Key_F9);
+    });
+    ASSERT_EQ(r, 1);
+    m.expect(FaturaBelgeNoDegistiMesaji(QStringLiteral("A1"), QStringLiteral("A2")));
+    ASSERT_TRUE(FaturaKaydet(*F_, false));
+    EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Fbelgeno FROM Fatura WHERE Sirano = :S"),
+                          {{QStringLiteral("S"), F_->Fatura.Sirano}})
+                  .toString(),
+              QStringLiteral("A2"));
 }
 
 // A quick sales invoice from another area's window: the account comes filled in, the invoice

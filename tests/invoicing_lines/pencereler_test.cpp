@@ -55,8 +55,9 @@ protected:
         const ormo::db::Schema s = SirketVeritabaniSemasi();
         for (const QString& a : adlar)
             ormo::db::createTable(db(), *s.find(a));
-        if (!db().tableExists(QStringLiteral("Anahtarsayac")))
-            ormo::db::createTable(db(), *s.find(QStringLiteral("Anahtarsayac")));
+        for (const QString& t : {QStringLiteral("Anahtarsayac"), QStringLiteral("Ayrilannumara")})
+            if (!db().tableExists(t))
+                ormo::db::createTable(db(), *s.find(t));
     }
     static void yeniden(const QString& metin) {
         QApplication::focusWidget()->setProperty("text", QString());

@@ -21,8 +21,9 @@ void SatirTest::kur(const QStringList& SirketTablolari) {
         ASSERT_NE(d, nullptr) << t.toStdString();
         ormo::db::createTable(*c_, *d);
     }
-    if (!c_->tableExists(QStringLiteral("Anahtarsayac")))
-        ormo::db::createTable(*c_, *sirket.find(QStringLiteral("Anahtarsayac")));
+    for (const QString& t : {QStringLiteral("Anahtarsayac"), QStringLiteral("Ayrilannumara")})
+        if (!c_->tableExists(t))
+            ormo::db::createTable(*c_, *sirket.find(t));
     ormo::db::Schema calisma;
     FaturaCalismaTablolariTanimla(calisma);
     StokCalismaTablolariTanimla(calisma);

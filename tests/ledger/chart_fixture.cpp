@@ -21,7 +21,7 @@ void ChartTest::SetUp() {
     TanimTablolariTanimla(declared);
     AyarTablolariTanimla(declared);
     createTables(declared, {"Hesplan", "Kdvturu", "Fishead", "Fissat", "Msiranum", "Anahtarsayac",
-                            "Stokkart", "Stokgrup", "Params", "EkranAlan"});
+                            "Ayrilannumara", "Stokkart", "Stokgrup", "Params", "EkranAlan"});
     logIn(QStringLiteral("Muhasebe"), QStringLiteral("11111"));
 }
 

@@ -21,7 +21,7 @@ void StockTest::SetUp() {
     const ormo::db::Schema sema = SirketVeritabaniSemasi();
     ormo::db::Transaction t(*c_);
     for (const char* ad : {"Stokkart", "Stokhar", "Shartip", "Carikart", "Carihar", "Chartip",
-                           "Kasa", "Kasahar", "Duzhar", "Anahtarsayac"})
+                           "Kasa", "Kasahar", "Duzhar", "Anahtarsayac", "Ayrilannumara"})
         ormo::db::createTable(*c_, *sema.find(QString::fromLatin1(ad)));
     t.commit();
     Kullanici = QStringLiteral("ORMO");

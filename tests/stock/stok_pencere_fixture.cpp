@@ -55,7 +55,7 @@ void StokPencereTest::SetUp() {
         for (const char* ad :
              {"Stokkart", "Stokhar", "Stokgrup", "Stokaltgr", "Kdvorans", "Stekbar", "Params",
               "Depolar", "Carikart", "Fatura", "Fatsatir", "Renkler", "Bedenler", "Bedensatir",
-              "Renkbeden", "Lotkart", "Lothar", "Anahtarsayac"}) {
+              "Renkbeden", "Lotkart", "Lothar", "Anahtarsayac", "Ayrilannumara"}) {
             const ormo::db::TableDef* tablo = sirket.find(QString::fromLatin1(ad));
             ASSERT_NE(tablo, nullptr) << ad;
             ormo::db::createTable(db(), *tablo);

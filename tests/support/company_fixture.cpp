@@ -35,10 +35,12 @@ void CompanyTest::createTables(const ormo::db::Schema& schema,
         ASSERT_NE(table, nullptr) << name;
         ormo::db::createTable(db(), *table, work);
     }
-    // Every company keeps its key counters, whichever tables a test needs.
-    const ormo::db::TableDef* keys = schema.find(QStringLiteral("Anahtarsayac"));
-    if (!work && keys && !db().tableExists(keys->name))
-        ormo::db::createTable(db(), *keys);
+    // Every company keeps its key counters and reserved numbers, whichever tables a test needs.
+    for (const char* name : {"Anahtarsayac", "Ayrilannumara"}) {
+        const ormo::db::TableDef* table = schema.find(QString::fromLatin1(name));
+        if (!work && table && !db().tableExists(table->name))
+            ormo::db::createTable(db(), *table);
+    }
     t.commit();
 }
 

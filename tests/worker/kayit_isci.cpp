@@ -3,6 +3,10 @@
 // writes one line per save to its output.
 //
 //   ormo_kayit_isci fatura <count> <number prefix>   invoices, numbered prefix + 0, 1, ...
+//   ormo_kayit_isci yazici <count> <writer>          documents 0, 1, ... of a registered writer
+//                                                     (yazicilar.h)
+//   ormo_kayit_isci onerilen <count>                 invoices with the numbers the program
+//                                                     proposes, as a clerk saves them unchanged
 //   ormo_kayit_isci cari <count>                     cash postings on accounts 1 and 2
 //   ormo_kayit_isci sayac <count> <column>           numbers of counter column of Msiranum
 //   ormo_kayit_isci barkod <count> <kind>            automatic barcodes of kind 1 or 2
@@ -21,6 +25,7 @@
 #include "accounts/posting_service.h"
 #include "cashbank/genel_gider.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
+#include "invoicing/fatura_belge_no.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_record.h"
 #include "platform/db/connection.h"
@@ -31,6 +36,7 @@
 #include "shell/core/process_values.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
+#include "yazicilar.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -131,13 +137,15 @@ int main(int argc, char** argv) {
     ormo::numeric::keepCNumericLocale();
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::cerr << "kullanım: ormo_kayit_isci fatura|cari|gider|banka|sayac|barkod <adet> "
-                     "[önek|alan|tür]"
-                  << std::endl;
+        std::cerr
+            << "kullanım: ormo_kayit_isci fatura|onerilen|cari|gider|banka|sayac|barkod <adet> "
+               "[önek|alan|tür]"
+            << std::endl;
         return 2;
     }
     const QString komut = args.at(1);
-    const bool faturalar = komut == QLatin1String("fatura");
+    const bool onerilen = komut == QLatin1String("onerilen");
+    const bool faturalar = onerilen || komut == QLatin1String("fatura");
     const bool giderler = komut == QLatin1String("gider");
     const int adet = args.at(2).toInt();
     const QString onek = args.size() > 3 ? args.at(3) : QString();
@@ -159,7 +167,16 @@ int main(int argc, char** argv) {
     BankaHareketServisi bankaServisi(c);
     for (int i = 0; adet == 0 || i < adet; ++i) {
         try {
-            if (komut == QLatin1String("sayac")) {
+            if (komut == QLatin1String("yazici")) {
+                const Yazici* y = YaziciBul(onek);
+                if (!y) {
+                    std::cerr << "kayıtlı olmayan yazıcı: " << onek.toStdString() << std::endl;
+                    return 2;
+                }
+                const auto [anahtar, numara] = y->Kaydet(c, i);
+                std::cout << "KAYDEDILDI " << anahtar.toString().toStdString() << ' '
+                          << numara.toStdString() << std::endl;
+            } else if (komut == QLatin1String("sayac")) {
                 std::cout << "NUMARA " << MsiranumNoAl(sorgu, onek, QStringLiteral("Msiranum"))
                           << std::endl;
             } else if (komut == QLatin1String("barkod")) {
@@ -169,6 +186,10 @@ int main(int argc, char** argv) {
                 FaturaBilgi f;
                 FaturaKayit k;
                 fatura(i, onek, f, k);
+                if (onerilen) {
+                    f.Fbelgeno = FaturaBelgeNoVer(c, QString(), f.Ftur);
+                    f.BelgenoOnerildi = true;
+                }
                 faturaServisi.FaturaKaydet(f, k);
                 std::cout << "KAYDEDILDI " << f.Sirano << ' ' << f.Fbelgeno.toStdString()
                           << std::endl;
@@ -194,6 +215,9 @@ int main(int argc, char** argv) {
             }
         } catch (const ormo::db::DbError& e) {
             std::cout << "REDDEDILDI " << e.headline().toStdString() << std::endl;
+        } catch (const std::exception& e) {
+            // A writer's own refusal (a stock record) carries its text alone.
+            std::cout << "REDDEDILDI " << e.what() << std::endl;
         }
     }
     return 0;

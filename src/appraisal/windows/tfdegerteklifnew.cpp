@@ -197,7 +197,7 @@ TFDegerteklifnew::TFDegerteklifnew(QWidget* parent)
             return !RaporNoKullaniliyor(hooks().database(), ERaporno->text().trimmed(),
                                         Islem == 2 ? Sirano : 0);
         },
-        QStringLiteral("Bu rapor numaraya sahip bir kayıt mevcut !.."));
+        RaporNoMevcutMesaji());
     resize(640, 560);
 }
 

@@ -7,8 +7,10 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/dialect.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/save_retry.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/deger_denetimi.h"
 
 #include <QtMath>
 
@@ -23,24 +25,33 @@ struct SakliBaslik {
     int Crharno = 0;
     int Crsirano = 0;
     QString Keyvalue;
+    QString Fisno;
 };
+
+// One document number for one expense invoice.
+const ormo::db::NumberColumn kBelgeNo{QStringLiteral("Giderbas"), QStringLiteral("Giderbas"),
+                                      QStringLiteral("Fisno"), 10, QStringLiteral("Sirano")};
 
 std::optional<SakliBaslik> sakliBaslik(ormo::db::Query& q, int Sirano) {
     q.close();
-    q.setSql(QStringLiteral("SELECT Crharno, Crsirano, Keyvalue FROM Giderbas WHERE Sirano = "
-                            ":Sirano") +
+    q.setSql(QStringLiteral("SELECT Crharno, Crsirano, Keyvalue, Fisno FROM Giderbas WHERE "
+                            "Sirano = :Sirano") +
              q.connection().dialect().forUpdate());
     q.bind(QStringLiteral("Sirano"), Sirano);
     q.open();
     std::optional<SakliBaslik> s;
     if (!q.eof())
         s = SakliBaslik{q.asInt(QStringLiteral("Crharno")), q.asInt(QStringLiteral("Crsirano")),
-                        q.asText(QStringLiteral("Keyvalue"))};
+                        q.asText(QStringLiteral("Keyvalue")), q.asText(QStringLiteral("Fisno"))};
     q.close();
     return s;
 }
 
 } // namespace
+
+QString GiderBelgeNoMevcutMesaji() {
+    return QStringLiteral("Bu Belge No ile Daha Önceden Bir Kayıt Yapılmış.");
+}
 
 GiderFaturaServisi::GiderFaturaServisi(ormo::db::Connection& Baglanti)
     : QK_Temp(Baglanti), Q_Gidfatkaydet(Baglanti, GiderbasEkleSql()),
@@ -59,6 +70,10 @@ void GiderFaturaServisi::araya() {
 void GiderFaturaServisi::GiderFaturasiKaydet(GiderBas& Kayit,
                                              const std::vector<GiderSatiri>& Satirlar) {
     ormo::db::saveOnCopy(baglanti_, Kayit, [&](GiderBas& g) {
+        TarihDenetle(g.Tarih.date());
+        TutarDenetle(g.Tutar, false);
+        for (const GiderSatiri& s : Satirlar)
+            TutarDenetle(s.Dftutar, false);
         GiderFaturaKaydet(g, Satirlar);
         araya();
         GiderFaturaKapatmaYaz(g);
@@ -73,6 +88,8 @@ void GiderFaturaServisi::GiderFaturaKaydet(GiderBas& g, const std::vector<GiderS
         if (!s)
             throw ormo::db::DbError(QStringLiteral("Gider Faturasına Ait Bilgiler Bulunamadı !.."));
         g.Crharno = s->Crharno;
+        if (!ormo::db::moveNumber(baglanti_, kBelgeNo, s->Fisno, g.Fisno, g.Sirano))
+            throw ormo::db::DbError(GiderBelgeNoMevcutMesaji());
         GiderbasYaz(Q_Gidfatduzelt, g);
         araya();
         GiderFaturaCariHareketiYaz(g);
@@ -84,6 +101,8 @@ void GiderFaturaServisi::GiderFaturaKaydet(GiderBas& g, const std::vector<GiderS
     g.Kasasira = g.Kasaharno = 0;
     if (g.Keyvalue.isEmpty())
         g.Keyvalue = KeyvalueUret();
+    if (!ormo::db::takeNumber(baglanti_, kBelgeNo, g.Fisno))
+        throw ormo::db::DbError(GiderBelgeNoMevcutMesaji());
     GiderbasYaz(Q_Gidfatkaydet, g);
     QK_Temp.close();
     QK_Temp.setSql(QStringLiteral("SELECT Giderbas.Sirano FROM Giderbas WHERE Keyvalue = "
@@ -258,6 +277,7 @@ bool GiderFaturaServisi::GiderFaturasiSil(int Sirano) {
                        {{QStringLiteral("Sirano"), Sirano}});
         baglanti_.exec(QStringLiteral("DELETE FROM Giderbas WHERE Sirano = :Sirano"),
                        {{QStringLiteral("Sirano"), Sirano}});
+        ormo::db::releaseNumber(baglanti_, kBelgeNo, s->Fisno);
         araya();
         GiderFaturaKapatmaSil(Sirano);
         return true;

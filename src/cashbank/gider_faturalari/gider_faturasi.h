@@ -31,6 +31,9 @@ struct GiderSatiri {
     int Dfdegismis = 0;
 };
 
+// The refusal of a document number another expense invoice has.
+QString GiderBelgeNoMevcutMesaji();
+
 // The save and delete of an expense invoice with its lines (Genelgid), the supplier's credit
 // (a current-account movement of type 91 for kind 11) and its account-closing row (Heskapat
 // Tip 9), on one company connection. Each is one transaction (joining the caller's), retried
@@ -41,7 +44,8 @@ public:
     ~GiderFaturaServisi();
 
     // Kayitmodu 1 (new, also a copy) or 2 (edit): the header, its lines and its movement,
-    // then its closing row. Leaves the keys in Sirano and Crharno.
+    // then its closing row. Leaves the keys in Sirano and Crharno. A document number another
+    // invoice has, stored or being saved, refuses the save (GiderBelgeNoMevcutMesaji()).
     void GiderFaturasiKaydet(GiderBas& Kayit, const std::vector<GiderSatiri>& Satirlar);
     // The invoice's movement (its supplier's credit), lines, header and closing row; false
     // when it was gone already.

@@ -13,6 +13,7 @@
 #include "platform/db/save_retry.h"
 #include "shell/core/process_values.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/deger_denetimi.h"
 
 #include <QTime>
 #include <optional>
@@ -133,6 +134,12 @@ void BankaHareketServisi::BankaHareketKaydet(BankaHareket& Kayit) {
 
 void BankaHareketServisi::BankaharGirisKaydet(BankaHareket& Kayit) {
     ormo::db::saveOnCopy(baglanti_, Kayit, [&](BankaHareket& k) {
+        TarihDenetle(k.Tarih);
+        TutarDenetle(k.Miktar, false);
+        // A slip number entered in the window is the movement's own.
+        if (!FisNoAl(baglanti_, QStringLiteral("Bankahar"), k.Fisno,
+                     k.Kayitmodu == 1 ? 0 : k.Sirano, 20))
+            throw DbError(QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !.."));
         kaydet(k);
         BankaHesapKapatYaz(k);
         adim(9);
@@ -398,6 +405,8 @@ bool BankaHareketServisi::BankaHareketiBaglantilariylaSil(int Sirano) {
         QK_Temp.open();
         const bool var = !QK_Temp.eof();
         QK_Temp.close();
+        if (var)
+            FisNoBirak(baglanti_, QStringLiteral("Bankahar"), Sirano);
         if (!var)
             return false;
         BankaharOku(Sirano, QK_Temp, k);

@@ -332,15 +332,14 @@ bool TFGiderfatnew::GiderFaturaKontrol() {
             {{QStringLiteral("Fisno"), Ebelgeno->text()},
              {QStringLiteral("Sirano"), Kayit.Kayitmodu == 2 ? Kayit.Sirano : 0}});
         if (var.toInt() > 0)
-            return uyar(Ebelgeno, QStringLiteral("Bu Belge No ile Daha Önceden Bir Kayıt "
-                                                 "Yapılmış."));
+            return uyar(Ebelgeno, GiderBelgeNoMevcutMesaji());
     }
     return true;
 }
 
 void TFGiderfatnew::GiderFaturaDoldur() {
     GiderBas& k = Kayit;
-    k.Fisno = Ebelgeno->text().left(10);
+    k.Fisno = Ebelgeno->text();
     k.Tarih = QDateTime(ETarih->date(), QTime(0, 0));
     k.Saat = Esaat->text().left(5);
     k.Crsirano = GrCari->isVisibleTo(this) ? LSirano->text().toInt() : 0;

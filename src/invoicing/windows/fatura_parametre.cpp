@@ -1,6 +1,7 @@
 #include "invoicing/windows/fatura_parametre.h"
 
 #include "invoicing/fatura_kaydet.h"
+#include "invoicing/fatura_kontrol.h"
 #include "invoicing/windows/tffaturanew.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -102,6 +103,7 @@ void FaturaListesiYenileyiciKur(FaturaListesiYenileyici Yenileyici) {
 }
 
 bool FaturaKaydet(TFFaturanew& F, bool Yenile) {
+    const QString onerilen = F.Fatura.Fbelgeno;
     try {
         FaturaSatirlariBeklemeli(F.KayitGirdisi(), [&F](const FaturaKayit& Girdi) {
             FaturaKaydet(sirketBaglantisi(), F.Fatura, Girdi);
@@ -110,6 +112,8 @@ bool FaturaKaydet(TFFaturanew& F, bool Yenile) {
         HataMesaj(QString::fromUtf8(e.what()), 0);
         return false;
     }
+    if (F.Fatura.Fbelgeno != onerilen)
+        BilgiKutusu(FaturaBelgeNoDegistiMesaji(onerilen, F.Fatura.Fbelgeno));
     if (Yenile && yenileyici()) {
         QCoreApplication::processEvents();
         yenileyici()(F.Fatura.Sirano);

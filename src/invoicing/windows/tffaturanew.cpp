@@ -552,6 +552,7 @@ void TFFaturanew::FormShow() {
     d->Epersonel->clear();
     d->Psirano->setText(QStringLiteral("0"));
     d->LBelnoonek->clear();
+    d->OnerilenBelgeno.clear();
     d->SatirSayaci = 1;
     d->Lstokadi->clear();
     d->Lmiktar->clear();

@@ -100,6 +100,8 @@ private:
     void kurDegisti(int Grup);
     void tarihDegisti();
     void belgeNoOner();
+    // A new invoice whose number is still the one proposed.
+    bool belgeNoOnerildi() const;
     void onekListesi();
 
     // Lines.

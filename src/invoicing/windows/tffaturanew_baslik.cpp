@@ -193,6 +193,7 @@ void TFFaturanew::FormdanFaturaAl() {
     f.Fdovsira2 = seciliAnahtar(d->EDovcins2);
     f.Fatdovtip = seciliAnahtar(d->EPardovtip);
     f.Ftur = TipKodu;
+    f.BelgenoOnerildi = belgeNoOnerildi();
     f.Fkdvoran = Yuvarla(2, f.Fkdvoran);
     const QString saat = QTime::currentTime().toString(QStringLiteral("hh:mm"));
     if (KayitTipi == 1) {
@@ -406,7 +407,13 @@ void TFFaturanew::belgeNoOner() {
     } else {
         d->Ebelgeno->setText(FaturaBelgeNoVer(c, d->Ebelgeno->text(), TipKodu).left(10));
     }
+    d->OnerilenBelgeno = d->Ebelgeno->text();
     setChanged(true);
+}
+
+bool TFFaturanew::belgeNoOnerildi() const {
+    return KayitTipi != 2 && !d->OnerilenBelgeno.isEmpty() &&
+           d->Ebelgeno->text() == d->OnerilenBelgeno;
 }
 
 void TFFaturanew::onekListesi() {

@@ -45,6 +45,7 @@ bool TFFaturanew::write() {
     k.Carikod = d->Ecarikod->text();
     k.LSirano = d->LSirano->text().toInt();
     k.Belgeno = d->Ebelgeno->text();
+    k.BelgenoOnerildi = belgeNoOnerildi();
     k.Tarih = d->ETarih->date();
     k.Psirano = d->Psirano->text();
     k.Depo = seciliAnahtar(d->EDepokod);

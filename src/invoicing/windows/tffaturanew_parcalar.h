@@ -126,6 +126,7 @@ struct TFFaturanew::Parcalar {
     // Window state.
     bool Hazir = false;
     int KaydetSayaci = 0;
+    QString OnerilenBelgeno; // the number last proposed into Ebelgeno
     int SatirSayaci = 1;
     double FireOrani = 0;
     int FatirsnoSirano = 0;

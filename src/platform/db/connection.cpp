@@ -5,9 +5,11 @@
 #include "platform/db/sqlite_extensions.h"
 #include "platform/db/statement_pool.h"
 
+#include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <sqlite3.h>
 
@@ -89,12 +91,16 @@ bool Connection::reopen() {
     {
         QSqlDatabase db = database();
         db.close();
-        if (!db.open())
+        if (!db.open()) {
+            dropped_ = true;
             return false;
+        }
     }
+    dropped_ = false;
     depth_ = 0;
     rollbackOnly_ = false;
     inEngineTransaction_ = false;
+    dropped_ = false;
     workSchema_.clear();
     workTarget_.clear();
     ++generation_;
@@ -107,6 +113,31 @@ bool Connection::reopen() {
         return false;
     }
     return true;
+}
+
+bool Connection::restore() {
+    // Pauses between the attempts: a server that restarts answers again within seconds, and a
+    // statement does not wait longer than this for one that is away.
+    constexpr int kPausesMs[] = {0, 150, 350, 700};
+    if (connected())
+        return true;
+    if (!dropped_ || !QSqlDatabase::contains(connectionName_))
+        return false;
+    for (int pause : kPausesMs) {
+        QThread::msleep(static_cast<unsigned long>(pause));
+        if (reopen())
+            return true;
+    }
+    return false;
+}
+
+void Connection::setStatementTimeLimit(int seconds) {
+    const QString sql = dialect_.statementTimeLimitSql(seconds);
+    if (!sql.isEmpty()) {
+        exec(sql);
+        return;
+    }
+    deadlineMs_ = seconds > 0 ? QDateTime::currentMSecsSinceEpoch() + qint64(seconds) * 1000 : 0;
 }
 
 void Connection::configure() {
@@ -124,6 +155,7 @@ void Connection::configureSqlite() {
     if (raw) {
         registerSqliteExtensions(raw);
         waitForLocksInShortSteps(raw, &target_.busyTimeoutMs);
+        stopStatementsPastDeadline(raw, &deadlineMs_);
     }
     // Opening a locked or foreign file fails here, not at the first statement.
     scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -165,6 +197,7 @@ void Connection::disconnect() {
     depth_ = 0;
     rollbackOnly_ = false;
     inEngineTransaction_ = false;
+    dropped_ = false;
     workSchema_.clear();
     workTarget_.clear();
 }

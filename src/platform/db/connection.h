@@ -52,6 +52,14 @@ public:
     // Opens a connection the server dropped again, with its work database, outside any
     // transaction (the engine has already discarded it). False when the server cannot be reached.
     bool reopen();
+    // A connection the server dropped and that could not be opened again yet: tries again a few
+    // times, with short pauses, so the first statement after the server is back finds it open.
+    // False when the server is still away, or when the connection was never open or was closed
+    // on purpose.
+    bool restore();
+    bool dropped() const { return dropped_; }
+    // Every later statement is stopped once it runs longer than Seconds (0: no limit).
+    void setStatementTimeLimit(int seconds);
     // Counts the connects; a statement prepared under an older one is prepared again.
     quint64 generation() const { return generation_; }
 
@@ -115,6 +123,8 @@ private:
     int depth_ = 0;
     bool rollbackOnly_ = false;
     bool inEngineTransaction_ = false;
+    bool dropped_ = false;  // the server dropped it and it could not be opened again yet
+    qint64 deadlineMs_ = 0; // SQLite: when the running statement must stop, 0 never
 };
 
 } // namespace ormo::db

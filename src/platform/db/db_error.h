@@ -10,6 +10,9 @@ enum class DbFailure {
     Other,
     LockConflict,   // another user holds what the statement needs (busy, lock wait, deadlock)
     ConnectionLost, // the server dropped the connection
+    ReadOnly,       // the database or its folder may not be written
+    DiskFull,       // no room left on the disk
+    TimeLimit,      // the statement ran past its time limit
 };
 
 // An engine error. Record writers let it travel up to the save that called them, where the

@@ -187,11 +187,28 @@ QString Dialect::emptyTable(const QString& table, bool inTransaction) const {
     return QStringLiteral("DELETE FROM ") + table;
 }
 
+QString Dialect::statementTimeLimitSql(int seconds) const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("SET SESSION max_statement_time = %1").arg(seconds);
+    return {};
+}
+
 DbFailure Dialect::failureOf(const QSqlError& error) const {
     bool numeric = false;
     const int code = error.nativeErrorCode().toInt(&numeric);
     const QString text = error.databaseText().toLower() + u' ' + error.driverText().toLower();
     if (backend_ == Backend::MariaDb) {
+        // 1021 disk full, 1114 table full, errno 28 (no space) in a write error; 1036 table
+        // read only, 1290 server running read-only; 1969 and 3024 a statement past its time.
+        if (numeric && (code == 1021 || code == 1114))
+            return DbFailure::DiskFull;
+        if (text.contains(QStringLiteral("errno: 28")) ||
+            text.contains(QStringLiteral("no space left")))
+            return DbFailure::DiskFull;
+        if (numeric && (code == 1036 || code == 1290))
+            return DbFailure::ReadOnly;
+        if (numeric && (code == 1969 || code == 3024))
+            return DbFailure::TimeLimit;
         // 1205 lock wait timeout, 1213 deadlock; 2006 gone away, 2013 and 2055 lost during a
         // query, 1927 killed, 4031 disconnected for inactivity.
         if (numeric && (code == 1205 || code == 1213))
@@ -208,9 +225,21 @@ DbFailure Dialect::failureOf(const QSqlError& error) const {
             return DbFailure::ConnectionLost;
         return DbFailure::Other;
     }
-    // SQLITE_BUSY 5 and SQLITE_LOCKED 6, with their extended codes in the high bits.
+    // SQLITE_BUSY 5 and SQLITE_LOCKED 6, with their extended codes in the high bits; SQLITE_FULL
+    // 13, SQLITE_READONLY 8 (a file or folder that may not be written), SQLITE_INTERRUPT 9 (the
+    // time limit).
     if (numeric && ((code & 0xff) == 5 || (code & 0xff) == 6))
         return DbFailure::LockConflict;
+    if (numeric && (code & 0xff) == 13)
+        return DbFailure::DiskFull;
+    if (numeric && (code & 0xff) == 8)
+        return DbFailure::ReadOnly;
+    if (numeric && (code & 0xff) == 9)
+        return DbFailure::TimeLimit;
+    if (text.contains(QStringLiteral("database or disk is full")))
+        return DbFailure::DiskFull;
+    if (text.contains(QStringLiteral("readonly database")))
+        return DbFailure::ReadOnly;
     if (text.contains(QStringLiteral("database is locked")) ||
         text.contains(QStringLiteral("database table is locked")))
         return DbFailure::LockConflict;

@@ -96,8 +96,12 @@ public:
     // rows without logging each one but commits an open transaction, so within one a DELETE.
     // SQLite drops the pages of a DELETE without a condition already.
     QString emptyTable(const QString& table, bool inTransaction) const;
+    // The statement that limits each later statement of the session to Seconds (0 lifts the
+    // limit); empty on SQLite, whose connection watches the time itself.
+    QString statementTimeLimitSql(int seconds) const;
     // What the engine's refusal means for a save: another user's lock, a connection the server
-    // dropped, or anything else.
+    // dropped, a database that may not be written, a full disk, a statement past its time limit,
+    // or anything else.
     DbFailure failureOf(const QSqlError& error) const;
 
 private:

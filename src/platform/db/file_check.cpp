@@ -89,13 +89,21 @@ FileCheck checkDatabaseFile(const QString& path, int waitMs,
         check.detail.clear();
         check.holder = lockHolder(path);
         break;
+    case SQLITE_READONLY:
+        check.state = FileState::ReadOnly;
+        break;
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        check.state = FileState::Unreadable;
+        // A readable file in a folder that may not be written: the log beside it cannot be made.
+        check.state = file.isReadable() && !QFileInfo(file.absolutePath()).isWritable()
+                          ? FileState::ReadOnly
+                          : FileState::Unreadable;
         break;
     default:
-        check.state = FileState::Damaged;
+        check.state = file.isReadable() && !QFileInfo(file.absolutePath()).isWritable()
+                          ? FileState::ReadOnly
+                          : FileState::Damaged;
         break;
     }
     return check;

@@ -2,8 +2,10 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/report_query_check.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/statement_pool.h"
+#include "platform/messages/lock_wait.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -117,6 +119,17 @@ void Query::fail(const QSqlError& error, bool preparing) const {
     case DbFailure::ConnectionLost:
         headline = QStringLiteral("Veritabanı Sunucusuyla Bağlantı Koptu !..");
         break;
+    case DbFailure::ReadOnly:
+        headline = QStringLiteral("Veri Dosyasına Yazılamıyor !.. Dosya Ya Da Klasörü Salt "
+                                  "Okunur; Kayıt Yapılabilmesi İçin Yazma İzni Verin.");
+        break;
+    case DbFailure::DiskFull:
+        headline = QStringLiteral("Diskte Yer Kalmadı !.. Kayıt Yapılamadı; Diskte Yer Açıp "
+                                  "Tekrar Deneyin.");
+        break;
+    case DbFailure::TimeLimit:
+        headline = QStringLiteral("Sorgu İzin Verilen Sürede Tamamlanamadı !..");
+        break;
     case DbFailure::Other:
         headline = preparing ? QStringLiteral("Veritabanı Komutu Hazırlanamadı !..")
                              : QStringLiteral("Veritabanı Komutu Çalıştırılamadı !..");
@@ -126,9 +139,14 @@ void Query::fail(const QSqlError& error, bool preparing) const {
 }
 
 void Query::prepareIfNeeded() {
-    if (!connection_->connected())
+    if (!connection_->connected() && !connection_->restore()) {
+        if (connection_->dropped())
+            throw DbError(DbFailure::ConnectionLost,
+                          QStringLiteral("Veritabanı Sunucusuna Ulaşılamıyor !.."),
+                          connection_->role(), sql_);
         throw DbError(QStringLiteral("Veritabanı bağlı değil (") + connection_->role() + u')',
                       sql_);
+    }
     // A statement lives on one opening of its connection: after a reconnect (a user switch
     // re-points the company connection) the same text is prepared again.
     if (query_ && kept() && preparedSql_ == sql_ &&
@@ -167,7 +185,9 @@ void Query::run(bool withRows, bool mayReopen) {
             if (withRows)
                 query_->setForwardOnly(false);
             bindPending();
-            if (!query_->exec())
+            const bool ran = query_->exec();
+            ormo::ui::endLockWait();
+            if (!ran)
                 fail(query_->lastError(), false);
             return;
         } catch (const DbError& e) {
@@ -207,23 +227,31 @@ void Query::openReadOnly() {
     const Dialect& dialect = connection_->dialect();
     if (!dialect.statementOnlyReads(*query_))
         throw StatementRefused(QStringLiteral("Sorgu yalnız okuyan bir SELECT değil"), sql_);
+    if (const QString refused = refusedReportFunction(sql_); !refused.isEmpty())
+        throw StatementRefused(refusedReportFunctionMessage(refused), sql_);
     const QString begin = dialect.beginReadOnly();
-    // A connection opened again would run it outside the read-only transaction.
-    if (begin.isEmpty()) {
-        run(true, false);
-        atFirstRow();
-        return;
-    }
-    // The rows are fetched whole by the execution, so the transaction ends right after it.
-    connection_->exec(begin);
+    // The limit is lifted again whatever the run ends with; the rows are fetched whole by the
+    // execution, so the read-only transaction ends right after it. A connection opened again
+    // would run the statement outside both, hence no second try.
+    connection_->setStatementTimeLimit(reportTimeLimitSeconds());
     try {
-        run(true, false);
-        atFirstRow();
+        if (!begin.isEmpty())
+            connection_->exec(begin);
+        try {
+            run(true, false);
+            atFirstRow();
+        } catch (...) {
+            if (!begin.isEmpty())
+                connection_->exec(QStringLiteral("ROLLBACK"));
+            throw;
+        }
+        if (!begin.isEmpty())
+            connection_->exec(QStringLiteral("ROLLBACK"));
     } catch (...) {
-        connection_->exec(QStringLiteral("ROLLBACK"));
+        connection_->setStatementTimeLimit(0);
         throw;
     }
-    connection_->exec(QStringLiteral("ROLLBACK"));
+    connection_->setStatementTimeLimit(0);
 }
 
 void Query::execSql() {

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
+#include "platform/messages/lock_wait.h"
 #include "platform/messages/messages.h"
 
 #include <QElapsedTimer>
@@ -50,6 +51,7 @@ void runSave(Connection& connection, const std::function<void()>& attempt,
     int failed = 0;
     QElapsedTimer since;
     since.start();
+    ormo::ui::clearLockWaitGivenUp();
     for (;;) {
         try {
             Transaction t(connection);
@@ -69,7 +71,10 @@ void runSave(Connection& connection, const std::function<void()>& attempt,
             if (!e.lockConflict())
                 throw;
             ++failed;
-            if (failed < kAttempts && since.elapsed() < kAutomaticRetryMs) {
+            // A person who gave the wait up is asked at once.
+            const bool givenUp = ormo::ui::lockWaitGivenUp();
+            ormo::ui::clearLockWaitGivenUp();
+            if (!givenUp && failed < kAttempts && since.elapsed() < kAutomaticRetryMs) {
                 pauseBeforeAttempt(failed);
                 continue;
             }

@@ -1,8 +1,11 @@
 #include "platform/db/sqlite_extensions.h"
 
 #include "platform/db/turkish_text.h"
+#include "platform/messages/lock_wait.h"
 #include "platform/numeric/decimal_round.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <QThread>
 #include <sqlite3.h>
@@ -79,13 +82,31 @@ void waitForLocksInShortSteps(sqlite3* handle, const int* timeoutMs) {
     sqlite3_busy_handler(
         handle,
         [](void* limit, int tries) -> int {
-            // One millisecond a step; a sleep that runs longer only makes the wait longer.
-            if (tries >= *static_cast<const int*>(limit))
+            // The time waited is read from the clock: under load a step sleeps longer than asked.
+            thread_local QElapsedTimer since;
+            if (tries == 0)
+                since.start();
+            const qint64 waited = since.elapsed();
+            if (waited >= *static_cast<const int*>(limit) || !ormo::ui::reportLockWait(waited)) {
+                ormo::ui::endLockWait();
                 return 0;
+            }
+            // One millisecond a step; a sleep that runs longer only makes the wait longer.
             QThread::usleep(1000);
             return 1;
         },
         const_cast<int*>(timeoutMs));
+}
+
+void stopStatementsPastDeadline(sqlite3* handle, const qint64* deadlineMs) {
+    // Asked every few thousand steps of a statement, cheap while no limit is set.
+    sqlite3_progress_handler(
+        handle, 4000,
+        [](void* deadline) -> int {
+            const qint64 d = *static_cast<const qint64*>(deadline);
+            return d != 0 && QDateTime::currentMSecsSinceEpoch() > d ? 1 : 0;
+        },
+        const_cast<qint64*>(deadlineMs));
 }
 
 void registerSqliteExtensions(sqlite3* handle) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 struct sqlite3;
 
@@ -21,5 +22,10 @@ void waitForLocksInShortSteps(sqlite3* handle, const int* timeoutMs);
 // were sorted by an older order of TRCI has them sorted anew, once, in one transaction; false
 // with the engine's message in *error when that failed. A read-only file is left as it is.
 bool sortTurkishIndexesAnew(sqlite3* handle, QString* error);
+
+// Stops a running statement once the clock passes *deadlineMs (ms since the epoch; 0 never),
+// read as the statement runs, so it must outlive the handle. The statement fails as
+// interrupted.
+void stopStatementsPastDeadline(sqlite3* handle, const qint64* deadlineMs);
 
 } // namespace ormo::db

@@ -1,5 +1,6 @@
 #include "shell/util/util_tables.h"
 
+#include "platform/db/number_guard.h"
 #include "platform/db/table_def.h"
 
 void AnahtarSayacTablosuTanimla(ormo::db::Schema& schema) {
@@ -10,6 +11,7 @@ void AnahtarSayacTablosuTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Anahtar"), 80)
         .integer(QStringLiteral("Sonno"))
         .index(QStringLiteral("Anahtar"), {QStringLiteral("Anahtar")}, true);
+    ormo::db::declareNumberReservations(schema);
 }
 
 void OrtakRutinTablolariTanimla(ormo::db::Schema& schema) {

@@ -5,6 +5,7 @@
 #include "shell/core/app_settings.h"
 #include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
+#include "shell/messages/ui/kilit_bekleme.h"
 #include "shell/messages/ui/tfmesaj.h"
 #include "shell/messages/ui/tformomesaj.h"
 #include "shell/messages/ui/thatagoster.h"
@@ -72,6 +73,7 @@ public:
 void installMessageWindows() {
     static MessageWindows windows;
     setMessageWindows(&windows);
+    KilitBeklemePenceresiniKur();
 }
 
 } // namespace ormo::ui

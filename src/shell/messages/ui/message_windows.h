@@ -8,8 +8,9 @@ class Query;
 
 namespace ormo::ui {
 
-// Puts the message windows (TFOrmoMesaj, TFMesaj, THataGoster) behind the message layer, once
-// for the run; a scripted sink installed later still answers first.
+// Puts the message windows (TFOrmoMesaj, TFMesaj, THataGoster) behind the message layer and the
+// lock wait window (TFKilitBekleme) behind the database layer's waits, once for the run; a
+// scripted sink installed later still answers first.
 void installMessageWindows();
 
 } // namespace ormo::ui

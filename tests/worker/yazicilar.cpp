@@ -1,0 +1,247 @@
+#include "yazicilar.h"
+
+#include "accounts/carikart_kaydet.h"
+#include "accounts/carikart_record.h"
+#include "appraisal/degertalep.h"
+#include "cashbank/bagli_kasa_hareketi.h"
+#include "cashbank/bankahar_record.h"
+#include "cashbank/genel_gider.h"
+#include "cashbank/gider_faturalari/gider_faturasi.h"
+#include "cashbank/hareket/banka_hareket_kaydet.h"
+#include "invoicing/fatura_belge_no.h"
+#include "invoicing/fatura_kaydet.h"
+#include "invoicing/fatura_kontrol.h"
+#include "invoicing/fatura_record.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "shell/core/process_values.h"
+#include "shell/schema/database_catalogue.h"
+#include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/numbers_text_dates.h"
+#include "stock/stock_movement_service.h"
+#include "stock/stok_kart_kaydet.h"
+#include "stock/stokhar_record.h"
+#include "stock/stokkart_record.h"
+
+using ormo::db::Connection;
+using Kayitli = std::pair<QVariant, QString>;
+
+namespace {
+
+const QDateTime kGun(QDate(2026, 3, 10), QTime(0, 0));
+
+QString numara(const QString& Onek, int I) {
+    return Onek + QString::number(I);
+}
+
+// An invoice of two lines over the test company's cards, purchases and sales alternately.
+Kayitli fatura(Connection& c, int I, bool Onerilen) {
+    FaturaBilgi f;
+    FaturaTemizle(f);
+    const bool satis = I % 2 == 1;
+    f.Ftur = f.Fcalistipi = satis ? 2 : 1;
+    f.Crtur = f.Sttur = satis ? 14 : 13;
+    f.Crsirano = 1 + I % 2;
+    f.Fdepo = 1 + I % 3;
+    f.Ftarih = kGun;
+    f.Keyvalue = KeyvalueUret();
+    f.Acan = Kullanici;
+    f.Fbelgeno = Onerilen ? FaturaBelgeNoVer(c, QStringLiteral("P"), f.Ftur) : numara("F", I);
+    f.BelgenoOnerildi = Onerilen;
+    FaturaKayit k;
+    for (int s = 1; s <= 2; ++s) {
+        DfatsatirSatiri d;
+        d.Dfsatirno = s;
+        d.Dfstsirano = 1 + (I + s) % 3;
+        d.Dfmiktar = d.Dfasilmik = s;
+        d.Dffiyat = 10;
+        d.Dfbirim = QStringLiteral("ADET");
+        d.Dfaratutar = 10.0 * s;
+        d.Dftutar = d.Dfaratutar;
+        f.Faratoplam += d.Dfaratutar;
+        f.Ftutar += d.Dftutar;
+        k.Satirlar.push_back(d);
+    }
+    FaturaKayitServisi(c).FaturaKaydet(f, k);
+    return {f.Sirano, f.Fbelgeno};
+}
+
+Kayitli giderFaturasi(Connection& c, int I) {
+    GiderBas g;
+    GiderbasTemizle(g);
+    g.Kayitmodu = 1;
+    g.Tip = 11;
+    g.Crsirano = 1;
+    g.Fisno = numara("G", I);
+    g.Tarih = g.Vade = kGun;
+    g.Aratoplam = g.Tutar = 12;
+    GiderSatiri s;
+    s.Dfsatirno = 1;
+    s.Dfstsirano = 1;
+    s.Dfaratutar = s.Dftutar = 12;
+    GiderFaturaServisi(c).GiderFaturasiKaydet(g, {s});
+    return {g.Sirano, g.Fisno};
+}
+
+Kayitli stokHareketi(Connection& c, int I) {
+    StokHarBilgi h;
+    StokharTemizle(h);
+    h.Kayittipi = h.Calistipi = h.Sthartip = h.Sttur = h.Stislem = 1;
+    h.Stsirano = 1 + I % 3;
+    h.Stdepono = 1;
+    h.Stadet = h.Stasilmik = 2;
+    h.Stfiyat = 3;
+    h.Stfisno = numara("S", I);
+    h.Sttarih = kGun.date();
+    StokHareketServisi(c).ElleGirilenHareketiKaydet(h, 1);
+    return {h.Stharkod, h.Stfisno};
+}
+
+Kayitli stokKarti(Connection& c, int I) {
+    StokKartBilgi k;
+    StokkartTemizle(k);
+    k.Stokkod = numara("K", I);
+    k.Stokadi = k.Stokkod;
+    StokKartKaydet(c, k, 1);
+    return {k.Stsirano, k.Stokkod};
+}
+
+Kayitli cariKart(Connection& c, int I) {
+    CariKart k;
+    CariKartTemizle(k);
+    k.Carikod = numara("C", I);
+    k.Unvan = k.Carikod;
+    CariKartKaydet(c, k, 1);
+    return {k.Crsirano, k.Carikod};
+}
+
+Kayitli genelGider(Connection& c, int I) {
+    GenelGider g;
+    GenelgidTemizle(g);
+    g.Gidsirano = 1;
+    g.Fistip = 1;
+    g.Kasasira = 1;
+    g.Miktar = 5;
+    g.Tarih = kGun;
+    g.Fisno = numara("E", I);
+    g.Referans = KeyvalueUret();
+    g.Acan = Kullanici;
+    GenelGiderServisi(c).GenelGiderKaydet(g, 1);
+    return {g.Sirano, g.Fisno};
+}
+
+Kayitli bankaHareketi(Connection& c, int I) {
+    BankaHareket b;
+    BankaharTemizle(b);
+    b.Kayitmodu = 1;
+    b.Tur = 4;
+    b.Hesap = b.Crsirano = 1;
+    b.Miktar = 10;
+    b.Tarih = kGun.date();
+    b.Fisno = numara("B", I);
+    BankaHareketServisi(c).BankaharGirisKaydet(b);
+    return {b.Sirano, b.Fisno};
+}
+
+Kayitli degerTalebi(Connection& c, int I) {
+    DegerTalep t;
+    t.Raporno = numara("R", I);
+    t.Durum = 1;
+    t.Crsirano = 1;
+    t.Tarih = kGun.date();
+    const int sirano = DegerTalepEkle(c, t);
+    return {sirano, t.Raporno};
+}
+
+const QString kFisMevcut = QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !..");
+
+} // namespace
+
+const std::vector<Yazici>& Yazicilar() {
+    static const std::vector<Yazici> yazicilar = {
+        {QStringLiteral("fatura"), QStringLiteral("Fatura"), QStringLiteral("Sirano"),
+         QStringLiteral("Fbelgeno"), false, FaturaBelgeNoMevcutMesaji(),
+         [](Connection& c, int I) { return fatura(c, I, false); }},
+        {QStringLiteral("fatura-onerilen"), QStringLiteral("Fatura"), QStringLiteral("Sirano"),
+         QStringLiteral("Fbelgeno"), true, QString(),
+         [](Connection& c, int I) { return fatura(c, I, true); }},
+        {QStringLiteral("gider-faturasi"), QStringLiteral("Giderbas"), QStringLiteral("Sirano"),
+         QStringLiteral("Fisno"), false, GiderBelgeNoMevcutMesaji(), giderFaturasi},
+        {QStringLiteral("stok-hareketi"), QStringLiteral("Stokhar"), QStringLiteral("Stharkod"),
+         QStringLiteral("Stfisno"), false, kFisMevcut, stokHareketi},
+        {QStringLiteral("stok-karti"), QStringLiteral("Stokkart"), QStringLiteral("Stsirano"),
+         QStringLiteral("Stokkod"), false, QStringLiteral("Bu Kodda Bir Stok Kayıt Mevcuttur !.."),
+         stokKarti},
+        {QStringLiteral("cari-kart"), QStringLiteral("Carikart"), QStringLiteral("Crsirano"),
+         QStringLiteral("Carikod"), false, CariKodMevcutMesaji(), cariKart},
+        {QStringLiteral("genel-gider"), QStringLiteral("Genelgid"), QStringLiteral("Sirano"),
+         QStringLiteral("Fisno"), false, FisNoMevcutMesaji(), genelGider},
+        {QStringLiteral("banka-hareketi"), QStringLiteral("Bankahar"), QStringLiteral("Sirano"),
+         QStringLiteral("Fisno"), false, kFisMevcut, bankaHareketi},
+        {QStringLiteral("deger-talebi"), QStringLiteral("Degertalep"), QStringLiteral("Sirano"),
+         QStringLiteral("Raporno"), false, RaporNoMevcutMesaji(), degerTalebi},
+    };
+    return yazicilar;
+}
+
+const Yazici* YaziciBul(const QString& Ad) {
+    for (const Yazici& y : Yazicilar())
+        if (y.Ad == Ad)
+            return &y;
+    return nullptr;
+}
+
+void YaziciSirketiniKur(Connection& c) {
+    ormo::db::createSchema(c, SirketVeritabaniSemasi());
+    ormo::db::Transaction t(c);
+    ormo::db::Query kart(c, StokkartEkleSql());
+    for (int i = 1; i <= 3; ++i) {
+        StokKartBilgi k;
+        StokkartTemizle(k);
+        k.Stsirano = i;
+        k.Stokkod = numara("S", i);
+        k.Stokadi = k.Stokkod;
+        k.Birim = QStringLiteral("ADET");
+        StokkartYaz(kart, k, 1);
+    }
+    for (const char* sql :
+         {"INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, Dovbakiye) VALUES (1, "
+          "'120.1', 'Bir', 0, 0, 0), (2, '120.2', 'İki', 0, 0, 0)",
+          "INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira) VALUES (1, 'K1', 'Merkez', 0)",
+          "INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi, Hesapno, Dovcins, Yatan, Cekilen, "
+          "Kkartbak) VALUES (1, 'AKB', 'Akbank', '111', 0, 0, 0, 0)",
+          "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')"})
+        c.exec(QString::fromUtf8(sql));
+    t.commit();
+}
+
+QStringList TutarsizToplamlar(Connection& c) {
+    QStringList farklar;
+    const auto karsilastir = [&](const QString& ad, const QString& sql) {
+        ormo::db::Query q(c, sql);
+        for (q.open(); !q.eof(); q.next())
+            if (Yuvarla(2, q.asDouble(QStringLiteral("Toplam"))) !=
+                Yuvarla(2, q.asDouble(QStringLiteral("Hareket"))))
+                farklar << ad + u' ' + q.asText(QStringLiteral("Kod")) + u' ' +
+                               q.asText(QStringLiteral("Toplam")) + QStringLiteral(" <> ") +
+                               q.asText(QStringLiteral("Hareket"));
+    };
+    karsilastir(QStringLiteral("Alinan"),
+                QStringLiteral("SELECT Stokkod AS Kod, Alinan AS Toplam, (SELECT COALESCE(SUM("
+                               "Stasilmik), 0) FROM Stokhar WHERE Stokhar.Stsirano = "
+                               "Stokkart.Stsirano AND Stislem = 1) AS Hareket FROM Stokkart"));
+    karsilastir(QStringLiteral("Satilan"),
+                QStringLiteral("SELECT Stokkod AS Kod, Satilan AS Toplam, (SELECT COALESCE(SUM("
+                               "Stasilmik), 0) FROM Stokhar WHERE Stokhar.Stsirano = "
+                               "Stokkart.Stsirano AND Stislem <> 1) AS Hareket FROM Stokkart"));
+    for (int islem : {1, 2})
+        karsilastir(islem == 1 ? QStringLiteral("Alacak") : QStringLiteral("Borc"),
+                    QStringLiteral("SELECT Carikod AS Kod, %1 AS Toplam, (SELECT COALESCE(SUM("
+                                   "Miktar), 0) FROM Carihar WHERE Carihar.Crsirano = "
+                                   "Carikart.Crsirano AND Islem = %2) AS Hareket FROM Carikart")
+                        .arg(islem == 1 ? QStringLiteral("Alacak") : QStringLiteral("Borc"))
+                        .arg(islem));
+    return farklar;
+}

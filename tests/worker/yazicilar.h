@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+namespace ormo::db {
+class Connection;
+}
+
+// The writers of documents that carry a unique number or code, as the several-users test drives
+// them: each registers how it saves one document, and the test runs every registered writer in
+// several processes at once on one company. A writer added later joins by registering here.
+struct Yazici {
+    QString Ad;
+    QString Tablo, Anahtar, Numara; // the document table, its key and its number column
+    // Whether the number is one the program proposed (every save stands, each number apart) or
+    // one the user typed (of the processes saving one number, one saves and the others are
+    // refused with Mesaj).
+    bool Onerilen = false;
+    QString Mesaj;
+    // Saves document I: its number is I's own, the same in every process. Leaves the key and
+    // the number saved; throws what the writer refuses with.
+    std::function<std::pair<QVariant, QString>(ormo::db::Connection&, int I)> Kaydet;
+};
+
+const std::vector<Yazici>& Yazicilar();
+const Yazici* YaziciBul(const QString& Ad);
+
+// A fresh company database for the writers: every company table, the cards, accounts, cash box
+// and bank every writer's document points at.
+void YaziciSirketiniKur(ormo::db::Connection& Baglanti);
+
+// Running totals that differ from their movements: stock cards against stock movements, accounts
+// against their movements. Empty when every total holds.
+QStringList TutarsizToplamlar(ormo::db::Connection& Baglanti);
