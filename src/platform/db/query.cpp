@@ -167,6 +167,8 @@ void Query::run(bool withRows, bool mayReopen) {
             if (withRows)
                 query_->setForwardOnly(false);
             bindPending();
+            if (const Connection::StatementWatch& watch = connection_->statementWatch())
+                watch(sql_, pending_);
             if (!query_->exec())
                 fail(query_->lastError(), false);
             return;
