@@ -2,6 +2,7 @@
 // count its rows and read its first and last pages are planned over indexes in that order. A
 // list that sorts a table or reads a movement table whole fails, the day it is registered.
 
+#include "cashbank/windows/tfkasahar.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
@@ -17,6 +18,7 @@
 #include "support/gui/registered_lists.h"
 #include "workdb/work_tables.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
@@ -246,6 +248,32 @@ TEST_P(WindowPlans, AnOrderWithoutAnIndexIsFound) {
     EXPECT_EQ(bulunan[0].order, QStringLiteral("Fissat.Aciklama"));
     EXPECT_TRUE(bulunan[0].text.startsWith(QStringLiteral("sorts rows")))
         << bulunan[0].text.toStdString();
+}
+
+// The movements of one box, opened from the box list: its orders as every list's, and the
+// totals it shows summed over an index alone, not over the movements.
+TEST_P(WindowPlans, TheBoxMovementsAndTheirTotalsReadIndexesAlone) {
+    std::vector<Okunan> okunan;
+    db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
+        if (sql.contains(QStringLiteral("SUM(Giren)")))
+            okunan.push_back({sql, values});
+    });
+    TFKasahar w;
+    w.Kasasira = 1;
+    w.Kasaadi = QStringLiteral("Merkez");
+    w.show();
+    QCoreApplication::processEvents();
+    db().setStatementWatch({});
+    for (const Hata& h : hatalar(w))
+        ADD_FAILURE() << "order " << h.order.toStdString() << ": " << h.text.toStdString();
+    ASSERT_FALSE(okunan.empty());
+    const QueryPlan plan = explainStatement(db(), okunan[0].sql, okunan[0].values);
+    EXPECT_TRUE(plan.scanned.isEmpty()) << plan.text.toStdString();
+    // The server picks among the indexes of the box by the rows it holds.
+    if (GetParam() == TestBackend::Sqlite) {
+        EXPECT_TRUE(plan.text.contains(QStringLiteral("COVERING INDEX Kasahar_KasaToplam")))
+            << plan.text.toStdString();
+    }
 }
 
 ORMO_COMPANY_BACKENDS(WindowPlans);
