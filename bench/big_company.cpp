@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -128,24 +130,62 @@ int sayi(ormo::db::Connection& c, const char* tablo) {
     return c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tablo)).toInt();
 }
 
+int cariSayisi() {
+    return std::min(kHesapSayisi, hareketSayisi());
+}
+
+// Every table at its size: a company left half made by an interrupted run is made again.
+const std::map<QString, int>& boyutlar() {
+    static const std::map<QString, int> b = [] {
+        const int n = hareketSayisi();
+        std::map<QString, int> m;
+        for (const char* t : {"Carihar", "Stokkart", "Stokhar", "Fatsatir", "Kasahar", "Bankahar",
+                              "Fissat", "Degertalep"})
+            m[QString::fromLatin1(t)] = n;
+        m[QStringLiteral("Carikart")] = cariSayisi();
+        m[QStringLiteral("Fatura")] = std::max(n / 10, 1);
+        for (const char* t : {"Fishead", "Giderbas", "Genelgid"})
+            m[QString::fromLatin1(t)] = std::max(n / 4, 1);
+        return m;
+    }();
+    return b;
+}
+
 bool tamam(ormo::db::Connection& c) {
     try {
-        return sayi(c, "Carikart") == kHesapSayisi && sayi(c, "Carihar") == kHareketSayisi &&
-               sayi(c, "Fatura") == kFaturaSayisi && sayi(c, "Stokkart") == kStokSayisi &&
-               sayi(c, "Stokhar") == kStokHareketSayisi;
+        for (const auto& [tablo, adet] : boyutlar())
+            if (sayi(c, qPrintable(tablo)) != adet)
+                return false;
+        return true;
     } catch (const std::exception&) {
         return false;
     }
 }
 
-int hesapOf(int hareket) {
-    return hareket < kEkstreHareketi ? kEkstreHesabi : 2 + (hareket * 7) % (kHesapSayisi - 1);
+int ekstreHareketi() {
+    return hareketSayisi() / 10;
 }
 
-// Five years of days, a movement every few minutes of them.
+int hesapOf(int hareket) {
+    return hareket < ekstreHareketi() ? kEkstreHesabi
+                                      : 2 + (hareket * 7) % std::max(cariSayisi() - 1, 1);
+}
+
+// Five years of days, a movement every few minutes of them; one in five entered late or
+// back-dated by up to a year, so that the keys do not follow the dates.
 double tarihOf(int i, int adet) {
     const double gunler = 5 * 365.0;
-    return ormo::db::toSerial(QDate(2021, 1, 1)) + gunler * i / adet + (i % 9) / 10.0;
+    double gun = gunler * i / adet;
+    const unsigned karisik = static_cast<unsigned>(i) * 2654435761u;
+    if (karisik % 5 == 0)
+        gun = std::clamp(gun + static_cast<double>(karisik / 5 % 731) - 365.0, 0.0, gunler);
+    return ormo::db::toSerial(QDate(2021, 1, 1)) + std::floor(gun) + (i % 9) / 10.0;
+}
+
+QString saatOf(int i) {
+    return QStringLiteral("%1:%2")
+        .arg(8 + i % 10, 2, 10, QLatin1Char('0'))
+        .arg(i * 7 % 60, 2, 10, QLatin1Char('0'));
 }
 
 void doldur(ormo::db::Connection& c) {
@@ -169,83 +209,185 @@ void doldur(ormo::db::Connection& c) {
     const auto tur = [&](int i) { return turler[static_cast<size_t>(i) % turler.size()]; };
     const auto miktar = [](int i) { return 10 + (i * 37 % 100000) / 100.0; };
 
-    std::vector<double> borc(kHesapSayisi + 1), alacak(kHesapSayisi + 1);
-    for (int i = 0; i < kHareketSayisi; ++i)
+    const int n = hareketSayisi();
+    const int cariler = cariSayisi();
+    const int faturalar = boyutlar().at(QStringLiteral("Fatura"));
+    const int ceyrek = boyutlar().at(QStringLiteral("Fishead"));
+    std::vector<double> borc(static_cast<size_t>(cariler) + 1),
+        alacak(static_cast<size_t>(cariler) + 1);
+    for (int i = 0; i < n; ++i)
         (tur(i).second == 1 ? alacak : borc)[static_cast<size_t>(hesapOf(i))] += miktar(i);
 
-    TabloYazici(c, *sema.find(QStringLiteral("Carikart")))
-        .yaz(kHesapSayisi, [&](int i, TabloYazici& r) {
-            const int k = i + 1;
-            r.set("Crsirano", k);
-            r.set("Carikod", QStringLiteral("120.%1").arg(k, 4, 10, QLatin1Char('0')));
-            r.set("Unvan", isim(k, QStringLiteral("Ltd. Şti.")));
-            r.set("Sehir", QString::fromUtf16(kSehirler[k % 8]));
-            r.set("Borc", borc[static_cast<size_t>(k)]);
-            r.set("Alacak", alacak[static_cast<size_t>(k)]);
-        });
-    TabloYazici(c, *sema.find(QStringLiteral("Carihar")))
-        .yaz(kHareketSayisi, [&](int i, TabloYazici& r) {
-            const double tarih = tarihOf(i, kHareketSayisi);
-            r.set("Cariharkod", i + 1);
-            r.set("Carifisno", QString::number(100000 + i));
-            r.set("Crsirano", hesapOf(i));
-            r.set("Tarih", tarih);
-            r.set("Valor", tarih + 30);
-            r.set("Saat", QStringLiteral("10:30"));
-            r.set("Tur", tur(i).first);
-            r.set("Islem", tur(i).second);
-            r.set("Miktar", miktar(i));
-            r.set("Aciklama", isim(i, QString::number(i % 100)));
-            r.set("Karsievrak", QStringLiteral("EVR"));
-        });
-    TabloYazici(c, *sema.find(QStringLiteral("Fatura")))
-        .yaz(kFaturaSayisi, [&](int i, TabloYazici& r) {
-            const int ftur = 1 + i % 2;
-            const double tutar = miktar(i * 3);
-            r.set("Sirano", i + 1);
-            r.set("Ftur", ftur);
-            r.set("Fcalistipi", ftur);
-            r.set("Crsirano", 1 + i % kHesapSayisi);
-            r.set("Fbelgeno", QString::number(200000 + i));
-            r.set("Ftarih", tarihOf(i, kFaturaSayisi));
-            r.set("Faratoplam", tutar);
-            r.set("Fkdvtop", tutar * 0.2);
-            r.set("Ftutar", tutar * 1.2);
-            r.set("Fdepo", 1);
-            r.set("Faciklama1", isim(i, QStringLiteral("faturası")));
-        });
-    TabloYazici(c, *sema.find(QStringLiteral("Stokkart")))
-        .yaz(kStokSayisi, [&](int i, TabloYazici& r) {
-            r.set("Stsirano", i + 1);
-            r.set("Stokkod", QStringLiteral("S%1").arg(i + 1, 7, 10, QLatin1Char('0')));
-            r.set("Stokadi", isim(i + 7, QStringLiteral("kutusu")));
-            r.set("Barkod", QStringLiteral("869%1").arg(i + 1, 10, 10, QLatin1Char('0')));
-            r.set("Birim", QStringLiteral("ADET"));
-        });
-    TabloYazici(c, *sema.find(QStringLiteral("Stokhar")))
-        .yaz(kStokHareketSayisi, [&](int i, TabloYazici& r) {
-            r.set("Stharkod", i + 1);
-            r.set("Stsirano", 1 + i % kStokSayisi);
-            r.set("Sttarih", tarihOf(i, kStokHareketSayisi));
-            r.set("Stadet", 1 + i % 9);
-            r.set("Stfiyat", miktar(i));
-            r.set("Sttur", 3);
-            r.set("Stislem", 1 + i % 2);
-            r.set("Crsirano", 1 + i % kHesapSayisi);
-        });
+    TabloYazici(c, *sema.find(QStringLiteral("Carikart"))).yaz(cariler, [&](int i, TabloYazici& r) {
+        const int k = i + 1;
+        r.set("Crsirano", k);
+        r.set("Carikod", QStringLiteral("120.%1").arg(k, 4, 10, QLatin1Char('0')));
+        r.set("Unvan", isim(k, QStringLiteral("Ltd. Şti.")));
+        r.set("Sehir", QString::fromUtf16(kSehirler[k % 8]));
+        r.set("Borc", borc[static_cast<size_t>(k)]);
+        r.set("Alacak", alacak[static_cast<size_t>(k)]);
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Carihar"))).yaz(n, [&](int i, TabloYazici& r) {
+        const double tarih = tarihOf(i, n);
+        r.set("Cariharkod", i + 1);
+        r.set("Carifisno", QString::number(100000 + i));
+        r.set("Crsirano", hesapOf(i));
+        r.set("Tarih", tarih);
+        r.set("Valor", tarih + 30);
+        r.set("Saat", saatOf(i));
+        r.set("Tur", tur(i).first);
+        r.set("Islem", tur(i).second);
+        r.set("Miktar", miktar(i));
+        r.set("Aciklama", isim(i, QString::number(i % 100)));
+        r.set("Karsievrak", QStringLiteral("EVR"));
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Fatura"))).yaz(faturalar, [&](int i, TabloYazici& r) {
+        const int ftur = 1 + i % 2;
+        const double tutar = miktar(i * 3);
+        r.set("Sirano", i + 1);
+        r.set("Ftur", ftur);
+        r.set("Fcalistipi", ftur);
+        r.set("Crsirano", 1 + i % cariler);
+        r.set("Fbelgeno", QString::number(200000 + i));
+        r.set("Ftarih", tarihOf(i, faturalar));
+        r.set("Faratoplam", tutar);
+        r.set("Fkdvtop", tutar * 0.2);
+        r.set("Ftutar", tutar * 1.2);
+        r.set("Fdepo", 1);
+        r.set("Faciklama1", isim(i, QStringLiteral("faturası")));
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Stokkart"))).yaz(n, [&](int i, TabloYazici& r) {
+        r.set("Stsirano", i + 1);
+        r.set("Stokkod", QStringLiteral("S%1").arg(i + 1, 7, 10, QLatin1Char('0')));
+        r.set("Stokadi", isim(i + 7, QStringLiteral("kutusu")));
+        r.set("Barkod", QStringLiteral("869%1").arg(i + 1, 10, 10, QLatin1Char('0')));
+        r.set("Birim", QStringLiteral("ADET"));
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Stokhar"))).yaz(n, [&](int i, TabloYazici& r) {
+        r.set("Stharkod", i + 1);
+        r.set("Stsirano", 1 + i % n);
+        r.set("Sttarih", tarihOf(i, n));
+        r.set("Stadet", 1 + i % 9);
+        r.set("Stfiyat", miktar(i));
+        r.set("Sttur", 3);
+        r.set("Stislem", 1 + i % 2);
+        r.set("Crsirano", 1 + i % cariler);
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Fatsatir"))).yaz(n, [&](int i, TabloYazici& r) {
+        r.set("FsSirano", i + 1);
+        r.set("Ffatsirano", 1 + i % faturalar);
+        r.set("FsSatirno", 1 + i / faturalar);
+        r.set("FsStsirano", 1 + (i * 13) % n);
+        r.set("FsMiktar", 1 + i % 9);
+    });
+    // Ten boxes, nine tenths of the movements on the first.
+    TabloYazici(c, *sema.find(QStringLiteral("Kasa"))).yaz(10, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Kasakod", QStringLiteral("K%1").arg(i + 1));
+        r.set("Kasaadi", isim(i, QStringLiteral("kasası")));
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Kasahar"))).yaz(n, [&](int i, TabloYazici& r) {
+        const int kasa = i % 10 == 0 ? 2 + i / 10 % 9 : 1;
+        r.set("Sirano", i + 1);
+        r.set("Kasasira", kasa);
+        r.set("Kasakod", QStringLiteral("K%1").arg(kasa));
+        r.set("Belgeno", QString::number(300000 + i));
+        r.set("Tarih", tarihOf(i, n));
+        r.set("Saat", saatOf(i));
+        r.set("Islem", 1 + i % 2);
+        r.set("Tur", 1 + i % 2);
+        r.set(i % 2 == 0 ? "Giren" : "Cikan", miktar(i));
+        r.set("Aciklama", isim(i, QStringLiteral("ödemesi")));
+    });
+    // Twenty bank accounts.
+    TabloYazici(c, *sema.find(QStringLiteral("Bankalar"))).yaz(20, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Bankakod", QStringLiteral("B%1").arg(i + 1));
+        r.set("Bankaadi", isim(i, QStringLiteral("Bankası")));
+        r.set("Hesapno", QString::number(700000 + i));
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Bankahar"))).yaz(n, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Hesap", 1 + i % 20);
+        r.set("Tarih", tarihOf(i, n));
+        r.set("Saat", saatOf(i));
+        r.set("Tur", 1 + i % 2);
+        r.set("Miktar", miktar(i));
+        r.set("Crsirano", 1 + i % cariler);
+        r.set("Fisno", QString::number(400000 + i));
+        r.set("Aciklama", isim(i, QStringLiteral("havalesi")));
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Fishead"))).yaz(ceyrek, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Fisno", QString::number(500000 + i));
+        r.set("Yevmiyeno", QString::number(500000 + i));
+        r.set("Tarih", tarihOf(i, ceyrek));
+        r.set("Aciklama", isim(i, QStringLiteral("fişi")));
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Fissat"))).yaz(n, [&](int i, TabloYazici& r) {
+        const int fis = i % ceyrek;
+        r.set("Sirano", i + 1);
+        r.set("Fhsirano", fis + 1);
+        r.set("Fisno", QString::number(500000 + fis));
+        r.set("Yevmiyeno", QString::number(500000 + fis));
+        r.set("Tarih", tarihOf(fis, ceyrek));
+        r.set("Satirno", 1 + i / ceyrek);
+        r.set("Hessirano", 1 + i * 7 % 5000);
+        r.set(i % 2 == 0 ? "Borc" : "Alacak", miktar(i));
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Degertalep"))).yaz(n, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Raporno", QStringLiteral("R%1").arg(i + 1, 8, 10, QLatin1Char('0')));
+        r.set("Tarih", tarihOf(i, n));
+        r.set("Crsirano", 1 + i % cariler);
+        r.set("Durum", 1 + i % 4);
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Giderbas"))).yaz(ceyrek, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Tarih", tarihOf(i, ceyrek));
+        r.set("Saat", saatOf(i));
+        r.set("Fisno", QString::number(600000 + i));
+        r.set("Crsirano", 1 + i % cariler);
+        r.set("Aciklama", isim(i, QStringLiteral("gideri")));
+        r.set("Aratoplam", miktar(i));
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Genelgid"))).yaz(ceyrek, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Gidsirano", 1 + i % 50);
+        r.set("Tarih", tarihOf(i, ceyrek));
+        r.set("Saat", saatOf(i));
+        r.set("Fisno", QString::number(800000 + i));
+        r.set("Crsirano", 1 + i % cariler);
+        r.set("Aciklama", isim(i, QStringLiteral("masrafı")));
+    });
+}
+
+QString onbellek() {
+    const QString ayar = qEnvironmentVariable("ORMO_BENCH_CACHE");
+    return ayar.isEmpty() ? QDir::homePath() + QStringLiteral("/.cache/ormo-bench") : ayar;
 }
 
 } // namespace
 
+int hareketSayisi() {
+    static const int n = [] {
+        bool ok = false;
+        const int v = qEnvironmentVariableIntValue("ORMO_BENCH_ROWS", &ok);
+        return ok && v > 0 ? v : 1000000;
+    }();
+    return n;
+}
+
 ormo::db::ConnectionTarget buyukSirket(bool maria, QString& work) {
     ormo::db::ConnectionTarget hedef;
+    const QString boyut = QString::number(hareketSayisi());
     if (maria) {
-        hedef = mariaDbTarget(QStringLiteral("ormo_bench_sirket"));
+        hedef = mariaDbTarget(QStringLiteral("ormo_bench_sirket_") + boyut);
         work = QStringLiteral("ormo_bench_sirket_gecici");
     } else {
-        QDir().mkpath(QStringLiteral(ORMO_BENCH_CACHE_DIR));
-        hedef.path = QStringLiteral(ORMO_BENCH_CACHE_DIR "/sirket.tdb");
-        work = QStringLiteral(ORMO_BENCH_CACHE_DIR "/gecici.tdb");
+        QDir().mkpath(onbellek());
+        hedef.path = onbellek() + QStringLiteral("/sirket-") + boyut + QStringLiteral(".tdb");
+        work = onbellek() + QStringLiteral("/gecici-") + boyut + QStringLiteral(".tdb");
     }
     {
         ormo::db::Connection sunucu(QStringLiteral("bench-sunucu"));

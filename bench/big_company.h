@@ -1,21 +1,23 @@
 #pragma once
 
-// A company of the size an office reaches after some years, for the window benchmark: made
-// once and kept for later runs (SQLite: a file under the build folder; MariaDB: a database on
-// the test server), with its work database beside it.
+// A company of the size an office reaches after some years, for the window benchmark: every
+// movement table of the built areas at ORMO_BENCH_ROWS rows (1,000,000 when unset), dates
+// scattered against the keys as documents entered late or back-dated leave them. Made once and
+// kept for later runs of the same size, outside the build folder (SQLite: a file under
+// ORMO_BENCH_CACHE, by default ~/.cache/ormo-bench; MariaDB: a database on the test server),
+// with its work database beside it.
 
 #include "platform/db/connection.h"
 
 namespace bench {
 
+// The rows of each movement table (and of the stock cards); invoices have a tenth of them, the
+// ledger's vouchers, the expense invoices and the general expenses a quarter.
+int hareketSayisi();
 constexpr int kHesapSayisi = 1000;
-constexpr int kHareketSayisi = 1000000;
-constexpr int kFaturaSayisi = 100000;
-constexpr int kStokSayisi = 1000000;
-constexpr int kStokHareketSayisi = 1000000;
-// The account whose statement is measured holds this many movements.
+// The account whose statement is measured holds a tenth of the account movements; the first
+// cash box nine tenths of the cash movements.
 constexpr int kEkstreHesabi = 1;
-constexpr int kEkstreHareketi = 100000;
 
 // Where the company is, made first when it is missing or incomplete; work is where its work
 // database goes (a file or a schema), emptied and given the work tables.

@@ -1,23 +1,25 @@
-// The big windows over a company of real size (see big_company.h): for each, one line
-//   <window> <engine> open_s=… end_s=… sort_s=… search_s=… rss_mb=…
-// and, for the stock card list, the quantity check of every card over the movements:
+// Every list window and picker of the window registry over a company of real size (see
+// big_company.h), one line each and engine:
+//   <window> <engine> open_s=… end_s=… home_s=… sort_s=… search_s=… place_s=… turn_s=… rss_mb=…
+// the statement of one account and the quantity check of every stock card:
+//   TFCariekstre <engine> open_s=… end_s=… …
 //   TFStokkart-quantity <engine> check_s=…
-// open: from creating the window to its first rows painted; end: Ctrl+End to the last row; sort:
-// a click on a column header, the slowest of the columns measured (each on stderr); search: one
-// key of the incremental search after that sort, the slowest; place: counting the place of a
-// row that a sort or a search left at an estimated one, as the list does once left alone (the
-// slowest; "-" when every place was counted at once); rss_mb: resident memory the window added
-// at its largest. The statement: open to its first page shown, end to every page laid out by
-// the window's turns of the event loop (the longest turn on stderr). SQLite always; MariaDB
-// when ORMO_TEST_MARIADB_* name the test server. Run by hand, offscreen:
-// QT_QPA_PLATFORM=offscreen bench/window_bench [window...]
+// and each registered window that holds no list (a report window) by its opening:
+//   <window> <engine> open_s=… turn_s=… rss_mb=…
+// open: from creating the window to its first rows painted; end, home: Ctrl+End to the last
+// row, Ctrl+Home back to the first; sort: a click on every column title, the slowest; search:
+// the first letter of the top row's value typed after each click, the slowest; place: counting
+// the place of a row that a sort or a search left at an estimated one, as the list does once
+// left alone (the slowest; "-" when every place was counted at once); turn: the longest turn of
+// the event loop over all of it (each step run from a key or a click is one turn); rss_mb:
+// resident memory the window added at its largest. Each column on stderr. The statement: open
+// to its first page shown, end to every page laid out. SQLite always; MariaDB when
+// ORMO_TEST_MARIADB_* name the test server. Run by hand, offscreen, naming windows to measure
+// only those: QT_QPA_PLATFORM=offscreen bench/window_bench [window...]; the size of the company
+// is set by ORMO_BENCH_ROWS (see big_company.h).
 
 #include "accounts/windows/tfcariekstre.h"
-#include "accounts/windows/tfcarihar.h"
-#include "accounts/windows/tfcarikart.h"
-#include "accounts/windows/tfcarisec.h"
 #include "catalogue/catalogue.h"
-#include "invoicing/windows/tffatura.h"
 #include "platform/db/list_query.h"
 #include "platform/messages/message_sink.h"
 #include "platform/numeric/c_numeric_locale.h"
@@ -28,9 +30,10 @@
 #include "shell/data/tdm.h"
 #include "shell/schema/database_catalogue.h"
 #include "stock/windows/tfstokkart.h"
-#include "stock/windows/tfstoksec.h"
 #include "support/db/test_backends.h"
+#include "support/gui/registered_lists.h"
 #include "support/program_folder_fixture.h"
+#include "wiring/windows.h"
 
 #include "big_company.h"
 #include <QApplication>
@@ -70,54 +73,58 @@ double saniye(QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e9;
 }
 
+// The longest turn of the event loop since the last measure began.
+double enUzunTur = 0;
+
+void tur(double saniyesi) {
+    enUzunTur = std::max(enUzunTur, saniyesi);
+}
+
 void bekle(const std::function<bool()>& hazir) {
-    QElapsedTimer t;
+    QElapsedTimer t, bir;
     t.start();
-    do
+    do {
+        bir.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    while (!hazir() && t.elapsed() < 600000);
+        tur(saniye(bir));
+    } while (!hazir() && t.elapsed() < 600000);
 }
 
 struct Olcum {
-    double open = -1, end = -1, sort = -1, search = -1, place = -1, rss = 0;
+    double open = -1, end = -1, home = -1, sort = -1, search = -1, place = -1, turn = -1, rss = 0;
 };
 
-void yaz(const char* pencere, bool maria, const Olcum& o) {
-    const auto s = [](double v) {
-        return v < 0 ? QStringLiteral("-") : QString::number(v, 'f', 3);
-    };
-    std::printf("%s %s open_s=%s end_s=%s sort_s=%s search_s=%s place_s=%s rss_mb=%.0f\n", pencere,
-                maria ? "MariaDB" : "SQLite", qPrintable(s(o.open)), qPrintable(s(o.end)),
-                qPrintable(s(o.sort)), qPrintable(s(o.search)), qPrintable(s(o.place)), o.rss);
+QString sayi(double v) {
+    return v < 0 ? QStringLiteral("-") : QString::number(v, 'f', 3);
+}
+
+void yaz(const QString& pencere, bool maria, const Olcum& o) {
+    std::printf("%s %s open_s=%s end_s=%s home_s=%s sort_s=%s search_s=%s place_s=%s turn_s=%s "
+                "rss_mb=%.0f\n",
+                qPrintable(pencere), maria ? "MariaDB" : "SQLite", qPrintable(sayi(o.open)),
+                qPrintable(sayi(o.end)), qPrintable(sayi(o.home)), qPrintable(sayi(o.sort)),
+                qPrintable(sayi(o.search)), qPrintable(sayi(o.place)), qPrintable(sayi(o.turn)),
+                o.rss);
     std::fflush(stdout);
 }
 
-// A column to sort by and the key typed into its incremental search (0: none).
-struct Sutun {
-    int sira;
-    char tus;
-};
-
-Olcum liste(const char* pencere, const std::function<ormo::ui::ListWindow*()>& yarat,
-            const std::vector<Sutun>& sutunlar) {
+// A list the walk of the registry has opened: its ends, then a click on every column title
+// with a key of its search after each.
+Olcum liste(ormo::ui::ListWindow& w, double acilis, double once) {
     Olcum o;
-    const double once = residentMb();
+    enUzunTur = acilis;
     const auto bellek = [&] { o.rss = std::max(o.rss, residentMb() - once); };
     QElapsedTimer t;
-    t.start();
-    std::unique_ptr<ormo::ui::ListWindow> w(yarat());
-    w->show();
-    bekle([&] { return w->isVisible() && w->rows().rowCount() > 0; });
-    ormo::ui::GridView* g = w->grid();
-    g->viewport()->repaint();
-    o.open = saniye(t);
+    ormo::ui::GridView* g = w.grid();
+    o.open = acilis;
     bellek();
 
     // One step of the user: the seconds until its result is painted.
     const auto adim = [&](const std::function<void()>& eylem, const std::function<bool()>& bitti) {
         g->setFocus();
-        t.restart();
+        t.start();
         eylem();
+        tur(saniye(t));
         bekle(bitti);
         g->viewport()->repaint();
         const double sure = saniye(t);
@@ -127,38 +134,66 @@ Olcum liste(const char* pencere, const std::function<ormo::ui::ListWindow*()>& y
     const auto hep = [] { return true; };
     // The place the list counts once left alone.
     const auto yer = [&] {
-        const ormo::db::ListQuery* kaynak = w->rows().source();
+        const ormo::db::ListQuery* kaynak = w.rows().source();
         if (!kaynak || kaynak->placeCounted())
             return -1.0;
-        t.restart();
+        t.start();
         kaynak->countPlace();
         g->viewport()->repaint();
         const double sure = saniye(t);
         o.place = std::max(o.place, sure);
         return sure;
     };
-    o.end = adim([&] { QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier); },
-                 [&] { return g->currentIndex().row() == w->rows().rowCount() - 1; });
+    const auto sonda = [&] { return g->currentIndex().row() == w.rows().rowCount() - 1; };
+    o.end = adim([&] { QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier); }, sonda);
+    o.home = adim([&] { QTest::keyClick(g, Qt::Key_Home, Qt::ControlModifier); },
+                  [&] { return g->currentIndex().row() <= 0; });
     QHeaderView* h = g->horizontalHeader();
-    for (const Sutun& s : sutunlar) {
+    for (int sutun = 0; sutun < static_cast<int>(w.rows().columns().size()); ++sutun) {
+        if (h->isSectionHidden(sutun))
+            continue;
+        g->scrollTo(w.rows().index(0, sutun));
         const double sira = adim(
             [&] {
                 QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                                  QPoint(h->sectionViewportPosition(s.sira) + 5, h->height() / 2));
+                                  QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
             },
             hep);
         o.sort = std::max(o.sort, sira);
         double sayim = yer();
         double arama = -1;
-        if (s.tus != 0) {
-            arama = adim([&] { QTest::keyClicks(g, QString(QLatin1Char(s.tus))); }, hep);
+        // The first letter or digit of the top row's value that a key of the keyboard types.
+        QString ust;
+        if (w.rows().rowCount() > 0)
+            for (const QChar ch : w.rows().value(0, w.rows().column(sutun).field).toString())
+                if (ch.unicode() < 128 && ch.isLetterOrNumber()) {
+                    ust = ch;
+                    break;
+                }
+        if (!ust.isEmpty()) {
+            arama = adim([&] { QTest::keyClicks(g, ust); }, hep);
             o.search = std::max(o.search, arama);
             sayim = std::max(sayim, yer());
+            w.setSearchText({}); // for the next title
         }
-        std::fprintf(stderr, "  %s by %s: sort_s=%.3f search_s=%.3f place_s=%.3f (row %d)\n",
-                     pencere, qPrintable(w->rows().column(s.sira).field), sira, arama, sayim,
+        std::fprintf(stderr, "  by %s: sort_s=%.3f search_s=%.3f place_s=%.3f (row %d)\n",
+                     qPrintable(w.rows().column(sutun).field), sira, arama, sayim,
                      g->currentIndex().row());
     }
+    o.turn = enUzunTur;
+    return o;
+}
+
+// A registered window that holds no list: its opening and the turns that finish it.
+Olcum pencere(double acilis, double once) {
+    Olcum o;
+    enUzunTur = acilis;
+    o.open = acilis;
+    QElapsedTimer t;
+    t.start();
+    bekle([&] { return t.elapsed() > 200; });
+    o.turn = enUzunTur;
+    o.rss = residentMb() - once;
     return o;
 }
 
@@ -187,7 +222,8 @@ Olcum ekstre() {
     o.end = saniye(t);
     o.rss = std::max(o.rss, residentMb() - once);
     const int sayfalar = w->hazirRapor().pageCount();
-    std::fprintf(stderr, "  statement: %d pages, longest turn %.0f ms\n", sayfalar, enUzun);
+    std::fprintf(stderr, "  statement: %d pages\n", sayfalar);
+    o.turn = enUzun / 1000.0;
     return o;
 }
 
@@ -200,8 +236,8 @@ void miktarKontrolu(bool maria) {
     t.start();
     w.TumMiktarKontrol();
     std::printf("TFStokkart-quantity %s check_s=%.3f cards=%d movements=%d\n",
-                maria ? "MariaDB" : "SQLite", saniye(t), bench::kStokSayisi,
-                bench::kStokHareketSayisi);
+                maria ? "MariaDB" : "SQLite", saniye(t), bench::hareketSayisi(),
+                bench::hareketSayisi());
     std::fflush(stdout);
 }
 
@@ -214,14 +250,7 @@ void calistir(bool maria, const QStringList& secilen) {
     Dm = &dm;
     const ormo::db::Schema genel = GenelVeritabaniSemasi();
     SunulanRaporlariKur(Dm->DBK_Zodozezel, klasor.programFolder());
-    Dm->DBK_Zodozezel.exec(QStringLiteral("DELETE FROM User WHERE Userkod = 'ALI'"));
-    Dm->DBK_Zodozezel.exec(
-        QStringLiteral("INSERT INTO User (Userkod, Genel, Cari, Stok, Fatura) VALUES ('ALI', "
-                       "'1', :H, :H, :H)"),
-        {{QStringLiteral("H"), QStringLiteral("111111111111")}});
-    Kullanici = QStringLiteral("ALI");
-    IzinBastar = QDate(2000, 1, 1);
-    IzinBittar = QDate(2100, 12, 31);
+    logInWithEveryRight();
     ProgramAyarlari.SeriSeviyesi = UrunSeriSeviyesi;
     SirketAdi = QStringLiteral("Ormo Değerleme A.Ş.");
     Dm->DBK_Ormodb.setTarget(hedef);
@@ -229,39 +258,29 @@ void calistir(bool maria, const QStringList& secilen) {
         throw std::runtime_error("cannot open the benchmark company");
     Dm->DBK_Ormodb.attachWork(work);
 
-    const auto istendi = [&](const char* ad) {
-        return secilen.isEmpty() || secilen.contains(QString::fromLatin1(ad));
+    const auto istendi = [&](const QString& ad) {
+        return secilen.isEmpty() || secilen.contains(ad);
     };
-    // Every column of the movement list: the title of the joined account and the others.
-    if (istendi("TFCarihar"))
-        yaz("TFCarihar", maria,
-            liste("TFCarihar", [] { return new TFCarihar; },
-                  {{0, '5'},
-                   {1, '5'},
-                   {2, 0},
-                   {3, '1'},
-                   {5, '1'},
-                   {6, '5'},
-                   {7, 'M'},
-                   {8, 0},
-                   {9, '1'},
-                   {4, 'M'}}));
-    if (istendi("TFFatura"))
-        yaz("TFFatura", maria, liste("TFFatura", [] { return new TFFatura; }, {{2, 'M'}}));
-    if (istendi("TFCarikart"))
-        yaz("TFCarikart", maria, liste("TFCarikart", [] { return new TFCarikart; }, {{1, 'M'}}));
-    if (istendi("TFCarisec"))
-        yaz("TFCarisec", maria, liste("TFCarisec", [] { return new TFCarisec; }, {{1, 'M'}}));
-    // The picker lists its cards as it opens, as a company's default settings have it.
+    // The pickers list their cards as they open, as a company's default settings have it.
     ProgramAyarlari.Stokliste = true;
-    if (istendi("TFStoksec"))
-        yaz("TFStoksec", maria, liste("TFStoksec", [] { return new TFStoksec; }, {{1, 'M'}}));
-    if (istendi("TFStokkart")) {
-        yaz("TFStokkart", maria,
-            liste("TFStokkart", [] { return new TFStokkart; }, {{1, 'S'}, {2, 'K'}}));
+    double once = residentMb();
+    walkRegisteredLists(
+        [&](const QString& ad, ormo::ui::ListWindow& w, double acilis) {
+            if (istendi(ad)) {
+                std::fprintf(stderr, "%s %s\n", qPrintable(ad), maria ? "MariaDB" : "SQLite");
+                yaz(ad, maria, liste(w, acilis, once));
+            }
+            once = residentMb();
+        },
+        [&](const QString& ad, QWidget&, double acilis) {
+            if (istendi(ad))
+                yaz(ad, maria, pencere(acilis, once));
+            once = residentMb();
+        },
+        secilen);
+    if (istendi(QStringLiteral("TFStokkart")))
         miktarKontrolu(maria);
-    }
-    if (istendi("TFCariekstre"))
+    if (istendi(QStringLiteral("TFCariekstre")))
         yaz("TFCariekstre", maria, ekstre());
     Dm->DBK_Ormodb.detachWork();
     Dm = nullptr;
@@ -275,6 +294,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ormo::numeric::keepCNumericLocale();
     ormo::app::installCore();
+    ormo::app::installWindows();
     YaziliMesajlar mesajlar;
     ormo::ui::setMessageSink(&mesajlar);
     QStringList secilen = QCoreApplication::arguments().mid(1);

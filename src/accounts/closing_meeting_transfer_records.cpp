@@ -303,8 +303,13 @@ void KapatmaGorusmeVirmanTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
         // The meetings of one account by date.
         .index(QStringLiteral("Gorusme"), {QStringLiteral("Crsirano"), QStringLiteral("Tarih")});
-    virmanlar()
-        .declare(schema)
-        .index(QStringLiteral("Valinan"), {QStringLiteral("Valinan")})
-        .index(QStringLiteral("Vverilen"), {QStringLiteral("Vverilen")});
+    ormo::db::TableDef& v = virmanlar()
+                                .declare(schema)
+                                .index(QStringLiteral("Valinan"), {QStringLiteral("Valinan")})
+                                .index(QStringLiteral("Vverilen"), {QStringLiteral("Vverilen")});
+    // The transfer list's orders, each closed by the key; those of the receiving or the giving
+    // account's title run one account's transfers at a time in the key's order.
+    for (const char* alan : {"Vtarih", "Vmiktar", "Valacik", "VMuhasebe", "Valinan", "Vverilen"})
+        v.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
+                {QString::fromLatin1(alan), QStringLiteral("Sirano")});
 }

@@ -1,5 +1,6 @@
 #include "appraisal/appraisal_tables.h"
 
+#include "appraisal/deger_listesi.h"
 #include "appraisal/degertalep.h"
 #include "platform/db/table_def.h"
 
@@ -13,4 +14,6 @@ void DegerlemeTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Fatsirano"), {QStringLiteral("Fatsirano")})
         .index(QStringLiteral("Parsel"), {QStringLiteral("Gayil"), QStringLiteral("Gayilce"),
                                           QStringLiteral("Gayada"), QStringLiteral("Gayparsel")});
+    for (const QString& kolon : DegerListesiSiraKolonlari())
+        t.index(kolon + QStringLiteral("Sira"), {kolon, QStringLiteral("Sirano")});
 }

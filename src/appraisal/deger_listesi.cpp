@@ -170,6 +170,19 @@ DegerSiralama DegerSiralamaBul(const QString& Alan) {
     return {};
 }
 
+QStringList DegerListesiSiraKolonlari() {
+    QStringList kolonlar;
+    for (const char* k :
+         {"Tarih",       "Sube",          "Musteri",       "Talebiveren",    "Gontarih",
+          "Taahtarih",   "Gayil",         "Gayilce",       "Gaypafta",       "Gayada",
+          "Gayparsel",   "Gaytapunit",    "Gaymahalle",    "Ekspertarih",    "Eksraptarih",
+          "Ekshizbedel", "Ekskiradegeri", "Eksarsabedeli", "Eksemsaldegeri", "Ekskapitaloran",
+          "Crsirano",    "Talebialan",    "Eksper",        "Ekspercari",     "Rapformat",
+          "Durum"})
+        kolonlar << QString::fromLatin1(k);
+    return kolonlar;
+}
+
 quint32 DegerSatirRengi(quint32 Degerrenk, int Deguyari, const QDate& Taahtarih,
                         const QDate& Bugun) {
     if (Deguyari == 1 && (!Taahtarih.isValid() || Bugun > Taahtarih))

@@ -60,6 +60,11 @@ struct DegerSiralama {
     bool Listeli = false;
 };
 DegerSiralama DegerSiralamaBul(const QString& Alan);
+// The file's columns that lead the list's orders: its own columns the list sorts by, and those
+// that join the looked-up rows the others sort by (an order of these runs one looked-up row's
+// files at a time, in the order of their key). Each has an index with the key after it; the
+// notes, a long text, have none.
+QStringList DegerListesiSiraKolonlari();
 
 // The background of a file's row as a colour value (red in the lowest byte): pure red (255)
 // when the status warns and today is past the commitment date (the zero date is past every

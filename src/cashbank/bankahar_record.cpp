@@ -143,11 +143,21 @@ QString BankaharDuzeltSql() {
 
 void BankaharTablosuTanimla(ormo::db::Schema& schema) {
     // Kasakod is read by the movement list and the ledger posting; nothing writes it.
-    tablo()
-        .declare(schema)
-        .text(QStringLiteral("Kasakod"), 15)
-        .index(QStringLiteral("HesapTarih"), {QStringLiteral("Hesap"), QStringLiteral("Tarih")})
-        .index(QStringLiteral("Hesap2Tarih"), {QStringLiteral("Hesap2"), QStringLiteral("Tarih")})
-        .index(QStringLiteral("Crharno"), {QStringLiteral("Crharno")})
-        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
+    ormo::db::TableDef& t =
+        tablo()
+            .declare(schema)
+            .text(QStringLiteral("Kasakod"), 15)
+            .index(QStringLiteral("HesapTarih"), {QStringLiteral("Hesap"), QStringLiteral("Tarih")})
+            .index(QStringLiteral("Hesap2Tarih"),
+                   {QStringLiteral("Hesap2"), QStringLiteral("Tarih")})
+            .index(QStringLiteral("Crharno"), {QStringLiteral("Crharno")})
+            .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
+    // The movement list reads each of its orders over an index: its own columns closed by the
+    // key, and the movements of one account (an order of the accounts' bank, branch or number)
+    // or of one ledger voucher (the voucher's number) in the key's order.
+    for (const char* alan : {"Tarih", "Aciklama", "Fisno", "Miktar", "Hesap", "Muhfisno"})
+        t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
+                {QString::fromLatin1(alan), QStringLiteral("Sirano")});
+    t.index(QStringLiteral("SaatSira"),
+            {QStringLiteral("Saat"), QStringLiteral("Tarih"), QStringLiteral("Sirano")});
 }

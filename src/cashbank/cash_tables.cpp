@@ -134,6 +134,11 @@ void genelgidTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Tarihsira"),
                {QStringLiteral("Tarih"), QStringLiteral("Sirano"), QStringLiteral("Fistip")})
         .index(QStringLiteral("Karsisira"), {QStringLiteral("Karsisira"), QStringLiteral("Tarih")});
+    // The expense list's other orders of the slip's own columns, the kind after them as above.
+    for (const char* alan :
+         {"Aciklama", "Bruttutar", "Isktutar", "Kdvtutari", "Saat", "Miktar", "Vade"})
+        t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
+                {QString::fromLatin1(alan), QStringLiteral("Sirano"), QStringLiteral("Fistip")});
 }
 
 void genelgelTanimla(ormo::db::Schema& schema) {

@@ -4,16 +4,23 @@
 #include "platform/db/table_def.h"
 
 void GiderTablolariTanimla(ormo::db::Schema& schema) {
-    GiderbasSutunlariTanimla(schema)
-        .integer(QStringLiteral("Muhfisno"))
-        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
-        .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")})
-        // The expense list's orders, each closed by the key as the list closes it.
-        .index(QStringLiteral("Fisnosira"), {QStringLiteral("Fisno"), QStringLiteral("Sirano")})
-        .retireIndex(QStringLiteral("Fisno"))
-        .index(QStringLiteral("Tarihsira"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
-        .retireIndex(QStringLiteral("Tarih"))
-        .index(QStringLiteral("Crharno"), {QStringLiteral("Crharno")})
-        .index(QStringLiteral("Kaynak"), {QStringLiteral("Kaynak"), QStringLiteral("Kaynaksira")});
+    ormo::db::TableDef& t =
+        GiderbasSutunlariTanimla(schema)
+            .integer(QStringLiteral("Muhfisno"))
+            .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+            .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
+            .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")})
+            // The expense list's orders, each closed by the key as the list closes it.
+            .index(QStringLiteral("Fisnosira"), {QStringLiteral("Fisno"), QStringLiteral("Sirano")})
+            .retireIndex(QStringLiteral("Fisno"))
+            .index(QStringLiteral("Tarihsira"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
+            .retireIndex(QStringLiteral("Tarih"))
+            .index(QStringLiteral("Crharno"), {QStringLiteral("Crharno")})
+            .index(QStringLiteral("Kaynak"),
+                   {QStringLiteral("Kaynak"), QStringLiteral("Kaynaksira")});
+    // The expense list's other orders of the invoice's own columns.
+    for (const char* alan : {"Aciklama", "Aratoplam", "Isktutar", "Kdvtutari", "Saat", "Stopaj",
+                             "Tutar", "Vade", "Vergisongider"})
+        t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
+                {QString::fromLatin1(alan), QStringLiteral("Sirano")});
 }

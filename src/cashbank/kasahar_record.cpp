@@ -106,15 +106,22 @@ void KasaharTablosuTanimla(ormo::db::Schema& schema) {
         .declare(schema)
         .index(QStringLiteral("Kasasira"), {QStringLiteral("Kasasira")})
         .index(QStringLiteral("Hareketno"), {QStringLiteral("Hareketno")})
-        // The box's movement window sorts and searches by date and by document number, the
-        // cash reports read one box's period by the first; a pair is found by its link and its
-        // shared key, a box's movements also by its code; every box's day by day by the date.
+        // The box's movement window sorts and searches by date and by document number and
+        // sorts by the key, the cash reports read one box's period by the first; a pair is
+        // found by its link and its shared key, a box's movements also by its code; every
+        // box's day by day by the date.
         .index(QStringLiteral("KasaTarih"), {QStringLiteral("Kasasira"), QStringLiteral("Tarih"),
                                              QStringLiteral("Saat"), QStringLiteral("Sirano")})
         .index(QStringLiteral("KasaBelge"),
                {QStringLiteral("Kasasira"), QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("KasaAnahtar"),
+               {QStringLiteral("Kasasira"), QStringLiteral("Sirano")})
         .index(QStringLiteral("Virkasahar"), {QStringLiteral("Virkasahar")})
         .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")})
         .index(QStringLiteral("Kasakod"), {QStringLiteral("Kasakod")})
-        .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih")});
+        .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih")})
+        // A box's totals (its movement window's, the box list's) are summed over this index
+        // alone, without reading the movements themselves.
+        .index(QStringLiteral("KasaToplam"),
+               {QStringLiteral("Kasasira"), QStringLiteral("Giren"), QStringLiteral("Cikan")});
 }

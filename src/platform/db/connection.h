@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 class QSqlError;
@@ -90,6 +91,11 @@ public:
     std::weak_ptr<StatementPool> statementPool() const { return pool_; }
     // How many statements the engine has prepared on this connection object so far.
     quint64 statementsPrepared() const { return prepares_; }
+    // Sees every statement of a query on this connection with its values, just before it runs:
+    // what the check of the lists' query plans reads. Empty: nothing is watched.
+    using StatementWatch = std::function<void(const QString& sql, const QVariantMap& values)>;
+    void setStatementWatch(StatementWatch watch) { watch_ = std::move(watch); }
+    const StatementWatch& statementWatch() const { return watch_; }
 
     bool tableExists(const QString& table, bool inWork = false);
     // Rewrites a file database in place without its free pages; nothing else may have the file
@@ -120,6 +126,7 @@ private:
     quint64 generation_ = 0;
     quint64 prepares_ = 0;
     std::shared_ptr<StatementPool> pool_;
+    StatementWatch watch_;
     int depth_ = 0;
     bool rollbackOnly_ = false;
     bool inEngineTransaction_ = false;

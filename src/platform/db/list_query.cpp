@@ -232,29 +232,34 @@ void ListQuery::parse(const QString& order) {
 }
 
 void ListQuery::findJoins() {
+    // "JOIN T ON ...", or "JOIN T A ON ..." where the select names the table A.
     static const QRegularExpression join(
         QStringLiteral(
-            "(LEFT\\s+(?:OUTER\\s+)?)?JOIN\\s+([A-Za-z_]\\w*)\\s+ON\\s+(\\()?\\s*"
+            "(LEFT\\s+(?:OUTER\\s+)?)?JOIN\\s+([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?(?!ON\\b)([A-Za-z_]"
+            "\\w*))?"
+            "\\s+ON\\s+(\\()?\\s*"
             "([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)\\s*=\\s*([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)"),
         QRegularExpression::CaseInsensitiveOption);
     const auto same = [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) == 0;
     };
-    const bool grouped = from_.contains(u'(');
     for (auto it = join.globalMatch(from_); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         Join j;
-        j.table = m.captured(2);
-        if (same(m.captured(4), j.table) && same(m.captured(6), mainTable_)) {
-            j.key = m.captured(4) + u'.' + m.captured(5);
-            j.column = m.captured(6) + u'.' + m.captured(7);
-        } else if (same(m.captured(6), j.table) && same(m.captured(4), mainTable_)) {
-            j.key = m.captured(6) + u'.' + m.captured(7);
-            j.column = m.captured(4) + u'.' + m.captured(5);
+        j.table = m.captured(3).isEmpty() ? m.captured(2) : m.captured(3);
+        j.source = m.captured(3).isEmpty() ? j.table : m.captured(2) + u' ' + j.table;
+        if (same(m.captured(5), j.table) && same(m.captured(7), mainTable_)) {
+            j.key = m.captured(5) + u'.' + m.captured(6);
+            j.column = m.captured(7) + u'.' + m.captured(8);
+        } else if (same(m.captured(7), j.table) && same(m.captured(5), mainTable_)) {
+            j.key = m.captured(7) + u'.' + m.captured(8);
+            j.column = m.captured(5) + u'.' + m.captured(6);
         } else {
             continue; // joined to another joined table
         }
-        if (!m.captured(1).isEmpty() && !grouped) {
+        // A lookup left out of a nested FROM leaves its brackets around the rest, which both
+        // engines read as the same join.
+        if (!m.captured(1).isEmpty()) {
             j.from = m.capturedStart(0);
             j.to = m.capturedEnd(0);
         }
@@ -600,8 +605,7 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
         exprs << terms_[i].expression;
     const QString list = exprs.join(QStringLiteral(", "));
     Query q(*connection_, QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") +
-                              join.key.left(join.key.indexOf(u'.')) + QStringLiteral(" ORDER BY ") +
-                              list);
+                              join.source + QStringLiteral(" ORDER BY ") + list);
     const int n = static_cast<int>(grouped_);
     int start = 0;
     for (q.open(); !q.eof(); q.next()) {
@@ -638,9 +642,8 @@ int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal) const {
     // its end, found by halves, each step asking the joined row itself.
     const std::vector<Group>& all = groups();
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
-    const qsizetype dot = join.key.indexOf(u'.');
     const auto holds = [&](size_t i, const QString& op) {
-        Query q(*connection_, QStringLiteral("SELECT COUNT(*) FROM ") + join.key.left(dot) +
+        Query q(*connection_, QStringLiteral("SELECT COUNT(*) FROM ") + join.source +
                                   QStringLiteral(" WHERE ") + join.key +
                                   QStringLiteral(" = :Gm1 AND ") + terms_[0].expression + op +
                                   QStringLiteral(":Gm2"));

@@ -117,7 +117,8 @@ private:
     void parse(const QString& order);
     // A table joined to the first one on its key: "JOIN T ON First.x = T.key".
     struct Join {
-        QString table;
+        QString table;  // as the select names it: the table, or its alias
+        QString source; // as a FROM reads it: "T", or "T A"
         QString key;    // T.key
         QString column; // First.x
         // Where "LEFT JOIN T ON ..." stands in the FROM (-1: not a lookup that may be left out).

@@ -185,6 +185,8 @@ void Query::run(bool withRows, bool mayReopen) {
             if (withRows)
                 query_->setForwardOnly(false);
             bindPending();
+            if (const Connection::StatementWatch& watch = connection_->statementWatch())
+                watch(sql_, pending_);
             const bool ran = query_->exec();
             ormo::ui::endLockWait();
             if (!ran)

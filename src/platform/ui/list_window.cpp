@@ -19,6 +19,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <limits>
 
@@ -246,6 +247,24 @@ bool ListWindow::sortBy(const QString& field) {
     return true;
 }
 
+QStringList ListWindow::offeredOrders() const {
+    QStringList orders;
+    if (!defaultOrder_.isEmpty())
+        orders << defaultOrder_;
+    for (const QString& order : sortWhitelist_)
+        if (!orders.contains(order))
+            orders << order;
+    std::sort(orders.begin() + (defaultOrder_.isEmpty() ? 0 : 1), orders.end());
+    return orders;
+}
+
+std::unique_ptr<ormo::db::ListQuery> ListWindow::rowsIn(const QString& orderBy) const {
+    if (select_.isEmpty())
+        return {};
+    return std::make_unique<ormo::db::ListQuery>(hooks_.database(), select_, orderBy, keyField_,
+                                                 bind_);
+}
+
 void ListWindow::load(const QString& field, const QVariant& wanted, int fallbackRow,
                       bool sameRows) {
     if (select_.isEmpty()) {
@@ -253,8 +272,7 @@ void ListWindow::load(const QString& field, const QVariant& wanted, int fallback
         return;
     }
     read_ = true;
-    auto source =
-        std::make_unique<ormo::db::ListQuery>(hooks_.database(), select_, order_, keyField_, bind_);
+    std::unique_ptr<ormo::db::ListQuery> source = rowsIn(order_);
     if (sameRows && rows().source())
         source->keepCounts(*rows().source());
     if (!rows().editable()) {

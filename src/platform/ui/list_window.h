@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,8 +26,9 @@ class QTabWidget;
 class QVBoxLayout;
 
 namespace ormo::db {
+class ListQuery;
 class Query;
-}
+} // namespace ormo::db
 
 namespace ormo::ui {
 
@@ -103,6 +105,11 @@ public:
     void addSortColumn(const QString& field, const QString& orderBy);
     bool sortBy(const QString& field); // false when the field is not in the whitelist
     const QString& currentOrder() const { return order_; }
+    // Every order the list offers, the default one first: what a check of its query plans
+    // runs through.
+    QStringList offeredOrders() const;
+    // The list's rows in one order, as the list reads them (empty while it has no query).
+    std::unique_ptr<ormo::db::ListQuery> rowsIn(const QString& orderBy) const;
     const QString& keyField() const { return keyField_; }
 
     // Reads the rows again and stays on the row with the same key (or the same position).

@@ -52,6 +52,12 @@ const DiyalogGosterici* KayitliDiyalog(const QString& sinif) {
     return it == diyaloglar().constEnd() ? nullptr : &it.value();
 }
 
+QStringList KayitliPencereSiniflari() {
+    QStringList siniflar = pencereler().keys();
+    siniflar.sort();
+    return siniflar;
+}
+
 void PencereKaydiniSil(const QString& sinif) {
     pencereler().remove(sinif);
     diyaloglar().remove(sinif);

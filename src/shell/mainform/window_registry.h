@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -23,6 +24,9 @@ void DiyalogKaydet(const QString& sinif, DiyalogGosterici goster);
 // Lookups; nullptr when the class is not registered in that kind.
 const PencereOlusturucu* KayitliPencere(const QString& sinif);
 const DiyalogGosterici* KayitliDiyalog(const QString& sinif);
+
+// The class names of every registered child window, sorted.
+QStringList KayitliPencereSiniflari();
 
 // Removes a registration (tests that registered a window of their own).
 void PencereKaydiniSil(const QString& sinif);

@@ -1,0 +1,125 @@
+#include "support/db/query_plan.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+// The tables behind the names a statement reads them by: "FROM Carihar C", "JOIN Kasa AS K".
+QHash<QString, QString> tablesByAlias(const QString& sql) {
+    static const QRegularExpression from(
+        QStringLiteral(
+            R"(\b(?:FROM|JOIN)\s+[`"]?([A-Za-z_][\w.]*)[`"]?(?:\s+(?:AS\s+)?([A-Za-z_]\w*))?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QStringList notAliases = {
+        QStringLiteral("where"), QStringLiteral("on"),    QStringLiteral("left"),
+        QStringLiteral("inner"), QStringLiteral("join"),  QStringLiteral("order"),
+        QStringLiteral("group"), QStringLiteral("limit"), QStringLiteral("union"),
+        QStringLiteral("cross"), QStringLiteral("right"), QStringLiteral("outer")};
+    QHash<QString, QString> tables;
+    for (auto it = from.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString table = m.captured(1);
+        table = table.mid(table.lastIndexOf(u'.') + 1); // a work table's schema left out
+        tables.insert(table.toLower(), table);
+        const QString alias = m.captured(2);
+        if (!alias.isEmpty() && !notAliases.contains(alias.toLower()))
+            tables.insert(alias.toLower(), table);
+    }
+    return tables;
+}
+
+QString tableOf(const QHash<QString, QString>& tables, QString name) {
+    name.remove(u'`').remove(u'"');
+    return tables.value(name.toLower(), name);
+}
+
+void bindAll(ormo::db::Query& q, const QVariantMap& values) {
+    for (auto it = values.begin(); it != values.end(); ++it)
+        q.bind(it.key(), it.value());
+}
+
+QueryPlan sqlitePlan(ormo::db::Connection& c, const QString& sql, const QVariantMap& values) {
+    const QHash<QString, QString> tables = tablesByAlias(sql);
+    ormo::db::Query q(c, QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    bindAll(q, values);
+    struct Step {
+        int id, parent;
+        QString detail;
+    };
+    std::vector<Step> steps;
+    for (q.open(); !q.eof(); q.next())
+        steps.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(3).toString()});
+    q.close();
+    static const QRegularExpression scan(
+        QStringLiteral(R"(^(SCAN|SEARCH) (\S+)(?: AS (\S+))?( USING.*)?$)"));
+    // A walk of a table in the order of its key, cut by a LIMIT, reads the rows it gives: only a
+    // statement without one (a count, a grouping) reads the table whole by such a walk.
+    static const QRegularExpression limit(QStringLiteral(R"(\bLIMIT\b)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const bool cut = limit.match(sql).hasMatch();
+    // The sub-selects the plan runs as co-routines or keeps in temporary tables, by name.
+    static const QRegularExpression inner(QStringLiteral(R"(^(?:CO-ROUTINE|MATERIALIZE) (\S+))"));
+    QStringList subselects;
+    for (const Step& s : steps)
+        if (const QRegularExpressionMatch m = inner.match(s.detail); m.hasMatch())
+            subselects << m.captured(1);
+    QueryPlan plan;
+    QHash<int, bool> readsTable; // select (parent id) -> a table is read in it
+    for (const Step& s : steps) {
+        plan.text += s.detail + u'\n';
+        const QRegularExpressionMatch m = scan.match(s.detail);
+        if (!m.hasMatch() || m.captured(2).startsWith(u'(') ||
+            m.captured(2).contains(QStringLiteral("subquery")) ||
+            subselects.contains(m.captured(2)))
+            continue;
+        readsTable[s.parent] = true;
+        if (m.captured(1) == QStringLiteral("SCAN") && m.captured(4).isEmpty() && !cut)
+            plan.scanned << tableOf(tables,
+                                    m.captured(3).isEmpty() ? m.captured(2) : m.captured(3));
+    }
+    for (const Step& s : steps)
+        if (s.detail.startsWith(QStringLiteral("USE TEMP B-TREE")) && readsTable.value(s.parent))
+            plan.sortsTable = true;
+    return plan;
+}
+
+QueryPlan mariaPlan(ormo::db::Connection& c, const QString& sql, const QVariantMap& values) {
+    const QHash<QString, QString> tables = tablesByAlias(sql);
+    // A count of every row of a table has no index to narrow it: the server reads the table
+    // however it is planned.
+    static const QRegularExpression wholeCount(
+        QStringLiteral(R"(^\s*SELECT\s+COUNT\(\*\)\s+FROM\s+\S+\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const bool everyRow = wholeCount.match(sql).hasMatch();
+    ormo::db::Query q(c, QStringLiteral("EXPLAIN ") + sql);
+    bindAll(q, values);
+    QueryPlan plan;
+    for (q.open(); !q.eof(); q.next()) {
+        const QString table = q.value(QStringLiteral("table")).toString();
+        const QString type = q.value(QStringLiteral("type")).toString();
+        const QString extra = q.value(QStringLiteral("Extra")).toString();
+        plan.text += q.value(QStringLiteral("select_type")).toString() + u' ' + table + u' ' +
+                     type + u' ' + q.value(QStringLiteral("key")).toString() + u' ' + extra + u'\n';
+        if (table.isEmpty() || table.startsWith(u'<'))
+            continue; // a derived table or a union's result: bounded by its own parts
+        if (extra.contains(QStringLiteral("filesort")) ||
+            extra.contains(QStringLiteral("temporary")))
+            plan.sortsTable = true;
+        if (type == QStringLiteral("ALL") && !everyRow)
+            plan.scanned << tableOf(tables, table);
+    }
+    q.close();
+    return plan;
+}
+
+} // namespace
+
+QueryPlan explainStatement(ormo::db::Connection& connection, const QString& sql,
+                           const QVariantMap& values) {
+    return connection.backend() == ormo::db::Backend::MariaDb ? mariaPlan(connection, sql, values)
+                                                              : sqlitePlan(connection, sql, values);
+}

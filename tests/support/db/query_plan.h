@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace ormo::db {
+class Connection;
+}
+
+// What the engine plans for one statement, as far as a list reading a page cares: whether it
+// sorts rows of a table for its ORDER BY (or a grouping) instead of walking an index in that
+// order, and which tables it reads whole, row by row. SQLite's EXPLAIN QUERY PLAN, MariaDB's
+// EXPLAIN. A sort of rows that come only from bounded sub-selects (the halves of a union, each
+// read with its own LIMIT) is no sort of a table.
+struct QueryPlan {
+    QString text; // one line a step, for a failure message
+    bool sortsTable = false;
+    QStringList scanned; // tables (as the statement names them, not its aliases)
+};
+
+QueryPlan explainStatement(ormo::db::Connection& connection, const QString& sql,
+                           const QVariantMap& values);

@@ -1,0 +1,281 @@
+// Every list window and picker of the registry, in every order it offers: the statements that
+// count its rows and read its first and last pages are planned over indexes in that order. A
+// list that sorts a table or reads a movement table whole fails, the day it is registered.
+
+#include "cashbank/windows/tfkasahar.h"
+#include "platform/db/list_query.h"
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/list_window.h"
+#include "reporting/sunulan_raporlar.h"
+#include "shell/core/process_values.h"
+#include "shell/mainform/window_registry.h"
+#include "shell/schema/database_catalogue.h"
+#include "shell/ui/shell_hooks.h"
+#include "support/company_fixture.h"
+#include "support/db/query_plan.h"
+#include "support/gui/registered_lists.h"
+#include "workdb/work_tables.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+// The tables that grow with the books: a list reads them by an index or not at all.
+const QSet<QString> kHareketTablolari = {
+    QStringLiteral("carihar"),    QStringLiteral("stokhar"),  QStringLiteral("kasahar"),
+    QStringLiteral("bankahar"),   QStringLiteral("fissat"),   QStringLiteral("fishead"),
+    QStringLiteral("degertalep"), QStringLiteral("giderbas"), QStringLiteral("genelgid"),
+    QStringLiteral("genelgel"),   QStringLiteral("fatura"),   QStringLiteral("fatsatir"),
+    QStringLiteral("stokkart"),   QStringLiteral("carikart"), QStringLiteral("crvirman")};
+
+// Rows of every table: more than two pages; the movement tables many pages, so that a server
+// weighs an index in the order against a sort as it does over real books.
+constexpr int kSatir = 250;
+constexpr int kHareketSatiri = 4000;
+
+// Rows of neutral values, the n-th row's numbers n and its texts the number, so that the
+// keys of one table meet those of another and every unique index holds.
+void doldur(ormo::db::Connection& c, const ormo::db::TableDef& t) {
+    if (!t.rows.empty())
+        return; // the fixed rows of a type table stay as they are
+    const int adet = kHareketTablolari.contains(t.name.toLower()) ? kHareketSatiri : kSatir;
+    QStringList adlar, yerler;
+    for (const ormo::db::ColumnDef& col : t.columns) {
+        adlar << c.dialect().quote(col.name);
+        yerler << QStringLiteral("?");
+    }
+    QSqlQuery q(c.database());
+    ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO ") + c.dialect().quote(t.name) +
+                          QStringLiteral(" (") + adlar.join(u',') + QStringLiteral(") VALUES (") +
+                          yerler.join(u',') + u')'))
+        << q.lastError().text().toStdString();
+    for (int n = 1; n <= adet; ++n) {
+        for (size_t k = 0; k < t.columns.size(); ++k) {
+            const ormo::db::ColumnDef& col = t.columns[k];
+            QVariant v = n;
+            if (col.type == ormo::db::ColumnType::Text || col.type == ormo::db::ColumnType::Memo)
+                v = QString::number(n).left(std::max(col.width, 1));
+            else if (col.type == ormo::db::ColumnType::Date)
+                v = 45000.0 + n % 700;
+            else if (col.type == ormo::db::ColumnType::YesNo ||
+                     col.type == ormo::db::ColumnType::Smallint)
+                v = n % 2;
+            q.bindValue(static_cast<int>(k), v);
+        }
+        ASSERT_TRUE(q.exec()) << t.name.toStdString() << ": " << q.lastError().text().toStdString();
+    }
+}
+
+struct Okunan {
+    QString sql;
+    QVariantMap values;
+};
+
+class WindowPlans : public CompanyTest {
+protected:
+    void SetUp() override {
+        CompanyTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const ormo::db::Schema sema = SirketVeritabaniSemasi();
+        {
+            ormo::db::Transaction t(db());
+            ormo::db::createSchema(db(), sema);
+            for (const ormo::db::TableDef& tablo : sema.tables())
+                doldur(db(), tablo);
+            t.commit();
+        }
+        db().attachWork(company_->workLocation());
+        {
+            ormo::db::Transaction t(db());
+            ormo::db::createSchema(db(), GeciciVeritabaniSemasi(QStringLiteral("Ormo")), true);
+            t.commit();
+        }
+        if (db().backend() == ormo::db::Backend::MariaDb)
+            for (const ormo::db::TableDef& tablo : sema.tables())
+                db().exec(QStringLiteral("ANALYZE TABLE ") + db().dialect().quote(tablo.name));
+        SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
+        logInWithEveryRight();
+        ProgramAyarlari.SeriSeviyesi = UrunSeriSeviyesi;
+    }
+
+    // What the list runs to count its rows and read its first and last pages in the order.
+    std::vector<Okunan> okunanlar(const ormo::ui::ListWindow& list, const QString& order) {
+        std::vector<Okunan> okunan;
+        std::unique_ptr<ormo::db::ListQuery> rows = list.rowsIn(order);
+        if (!rows)
+            return okunan;
+        ormo::db::Connection& c = rows->connection();
+        c.setStatementWatch([&](const QString& sql, const QVariantMap& values) {
+            if (sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive))
+                okunan.push_back({sql, values});
+        });
+        try {
+            ormo::db::Query q(c);
+            if (!rows->canSlice()) {
+                rows->openWhole(q);
+            } else {
+                const int n = rows->count();
+                for (const int first : {0, std::max(n - 100, 0)})
+                    for (const ormo::db::ListQuery::Part& part : rows->sliceParts(first, 100, n)) {
+                        rows->openPart(q, part);
+                        q.close();
+                    }
+            }
+        } catch (...) {
+            c.setStatementWatch({});
+            throw;
+        }
+        c.setStatementWatch({});
+        return okunan;
+    }
+
+    // The faults of one list: for each order, the first statement that sorts the rows of a
+    // movement table or reads one whole.
+    struct Hata {
+        QString order;
+        QString text;
+    };
+    std::vector<Hata> hatalar(const ormo::ui::ListWindow& list) {
+        std::vector<Hata> out;
+        for (const QString& order : list.offeredOrders()) {
+            for (const Okunan& o : okunanlar(list, order)) {
+                const QueryPlan plan =
+                    explainStatement(list.rowsIn(order)->connection(), o.sql, o.values);
+                QStringList tam;
+                for (const QString& t : plan.scanned)
+                    if (kHareketTablolari.contains(t.toLower()))
+                        tam << t;
+                // A sort of a small table of definitions costs nothing; one beside a movement
+                // table sorts the movements.
+                bool hareket = !tam.isEmpty();
+                for (const QString& t : o.sql.split(QRegularExpression(QStringLiteral("\\W+"))))
+                    hareket = hareket || kHareketTablolari.contains(t.toLower());
+                if ((plan.sortsTable && hareket) || !tam.isEmpty()) {
+                    out.push_back(
+                        {order,
+                         QStringLiteral("%1%2\n%3\n%4")
+                             .arg(plan.sortsTable ? QStringLiteral("sorts rows") : QString(),
+                                  tam.isEmpty() ? QString()
+                                                : QStringLiteral(" reads whole: ") + tam.join(u' '),
+                                  o.sql, plan.text)});
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+};
+
+// Orders that still sort their rows: of a column the select computes, or of a looked-up
+// table's column in a list united from halves, which no index of one table serves. Each fails
+// here once it reads over an index, so that it is taken off.
+const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
+    // The counter account of a movement: a bank's or an account's, chosen by the kind.
+    {QStringLiteral("TFBankahar"), QStringLiteral("Carikod, Bankahar.Sirano")},
+    {QStringLiteral("TFBankahar"), QStringLiteral("Unvan, Bankahar.Sirano")},
+    // The ledger voucher's number: the directory of vouchers groups every movement.
+    {QStringLiteral("TFBankahar"), QStringLiteral("Yevmiyeno, Bankahar.Sirano")},
+    // The notes: a long text, which the server indexes only by a prefix.
+    {QStringLiteral("TFDegerteklif"), QStringLiteral("Degertalep.Notlar")},
+    // Looked-up columns of the halves of the expense list.
+    {QStringLiteral("TFGiderbas"), QStringLiteral("Fistip, Sirano")},
+    {QStringLiteral("TFGiderbas"), QStringLiteral("Kasaadi, Sirano")},
+    {QStringLiteral("TFGiderbas"), QStringLiteral("Kod, Sirano")},
+    {QStringLiteral("TFGiderbas"), QStringLiteral("Turack, Sirano")},
+    {QStringLiteral("TFGiderbas"), QStringLiteral("Yevmiyeno, Sirano")},
+    // The boxes in the order of their code, each with the sum of its movements.
+    {QStringLiteral("TFKasa"), QStringLiteral("Kasakod")},
+    // The balance of each account.
+    {QStringLiteral("TFCarisec"), QStringLiteral("Carikart.Borc-Carikart.Alacak")},
+};
+
+TEST_P(WindowPlans, EveryRegisteredListReadsItsOrdersOverIndexes) {
+    int listeler = 0;
+    std::set<std::pair<QString, QString>> kalan = kHenuzSiralanan;
+    // A server weighs its plans by the rows it holds: over a small company it sorts a few
+    // thousand rows where it walks an index over real books. Its plans are written out; the
+    // file engine's, which do not weigh rows, judge.
+    const bool yargilar = GetParam() == TestBackend::Sqlite;
+    walkRegisteredLists([&](const QString& ad, ormo::ui::ListWindow& list, double) {
+        ++listeler;
+        for (const Hata& h : hatalar(list)) {
+            const std::string metin =
+                ad.toStdString() + ", order " + h.order.toStdString() + ": " + h.text.toStdString();
+            if (!yargilar)
+                std::fprintf(stderr, "server plan: %s\n", metin.c_str());
+            else if (kalan.erase({ad, h.order}) == 0 && !kHenuzSiralanan.count({ad, h.order}))
+                ADD_FAILURE() << metin;
+        }
+    });
+    if (yargilar)
+        for (const auto& [ad, order] : kalan)
+            ADD_FAILURE() << ad.toStdString() << ", order " << order.toStdString()
+                          << " reads over an index now: take it off the table";
+    // The registry holds the lists of every built area and the shared pickers.
+    EXPECT_GE(listeler, 19);
+}
+
+// A list whose order no index of its table serves.
+class SirasizListe : public ormo::ui::ListWindow {
+public:
+    explicit SirasizListe(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
+        addColumn(QStringLiteral("Aciklama"), QStringLiteral("Açıklama"));
+        setQuery(QStringLiteral("SELECT Sirano, Aciklama FROM Fissat"), QStringLiteral("Sirano"));
+        setDefaultOrder(QStringLiteral("Fissat.Sirano"));
+        addSortColumn(QStringLiteral("Aciklama"), QStringLiteral("Fissat.Aciklama"));
+    }
+};
+
+TEST_P(WindowPlans, AnOrderWithoutAnIndexIsFound) {
+    TumPencereleriKaydet();
+    PencereKaydet(QStringLiteral("TFSirasizListe"), [](QWidget* p) { return new SirasizListe(p); });
+    std::vector<Hata> bulunan;
+    walkRegisteredLists(
+        [&](const QString&, ormo::ui::ListWindow& list, double) { bulunan = hatalar(list); }, {},
+        {QStringLiteral("TFSirasizListe")});
+    PencereKaydiniSil(QStringLiteral("TFSirasizListe"));
+    ASSERT_EQ(bulunan.size(), 1u);
+    EXPECT_EQ(bulunan[0].order, QStringLiteral("Fissat.Aciklama"));
+    EXPECT_TRUE(bulunan[0].text.startsWith(QStringLiteral("sorts rows")))
+        << bulunan[0].text.toStdString();
+}
+
+// The movements of one box, opened from the box list: its orders as every list's, and the
+// totals it shows summed over an index alone, not over the movements.
+TEST_P(WindowPlans, TheBoxMovementsAndTheirTotalsReadIndexesAlone) {
+    std::vector<Okunan> okunan;
+    db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
+        if (sql.contains(QStringLiteral("SUM(Giren)")))
+            okunan.push_back({sql, values});
+    });
+    TFKasahar w;
+    w.Kasasira = 1;
+    w.Kasaadi = QStringLiteral("Merkez");
+    w.show();
+    QCoreApplication::processEvents();
+    db().setStatementWatch({});
+    for (const Hata& h : hatalar(w))
+        ADD_FAILURE() << "order " << h.order.toStdString() << ": " << h.text.toStdString();
+    ASSERT_FALSE(okunan.empty());
+    const QueryPlan plan = explainStatement(db(), okunan[0].sql, okunan[0].values);
+    EXPECT_TRUE(plan.scanned.isEmpty()) << plan.text.toStdString();
+    // The server picks among the indexes of the box by the rows it holds.
+    if (GetParam() == TestBackend::Sqlite) {
+        EXPECT_TRUE(plan.text.contains(QStringLiteral("COVERING INDEX Kasahar_KasaToplam")))
+            << plan.text.toStdString();
+    }
+}
+
+ORMO_COMPANY_BACKENDS(WindowPlans);
+
+} // namespace
