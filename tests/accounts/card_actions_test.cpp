@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -248,6 +249,12 @@ TEST_P(CardActions, MeetingsAreEnteredEditedAndDeletedUnderTheirRights) {
         pressKey(Qt::Key_F8);
         EXPECT_EQ(F->currentValue(QStringLiteral("Gorusulen")).toString(),
                   QStringLiteral("Mehmet"));
+        // "Yenile" lists again what another user has written meanwhile.
+        db().exec(QStringLiteral("UPDATE Carigorusme SET Gorusulen = 'Zeynep', Sebep = 'Fiyat'"));
+        F->SBRefresh->click();
+        EXPECT_EQ(F->currentValue(QStringLiteral("Gorusulen")).toString(),
+                  QStringLiteral("Zeynep"));
+        EXPECT_EQ(F->MSebep->toPlainText(), QStringLiteral("Fiyat"));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT Sirano FROM Carigorusme")).toInt(), 1);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Harcama FROM Carigorusme")).toDouble(), 12000);
