@@ -99,7 +99,9 @@ protected:
     // Runs a key or entry that must not open a dialog; true when one came up anyway.
     bool opensDialog(const std::function<void()>& act) {
         bool opened = false;
-        QTimer::singleShot(0, qApp, [&] {
+        QObject scope; // the dialog that may come up is awaited here
+        expectModalsWhile(&scope);
+        QTimer::singleShot(0, &scope, [&] {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 opened = true;
                 d->done(-1);
