@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -98,7 +99,9 @@ protected:
     // Runs a key or entry that must not open a dialog; true when one came up anyway.
     bool opensDialog(const std::function<void()>& act) {
         bool opened = false;
-        QTimer::singleShot(0, qApp, [&] {
+        QObject scope; // the dialog that may come up is awaited here
+        expectModalsWhile(&scope);
+        QTimer::singleShot(0, &scope, [&] {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 opened = true;
                 d->done(-1);
@@ -267,6 +270,12 @@ TEST_P(CardActions, MeetingsAreEnteredEditedAndDeletedUnderTheirRights) {
         pressKey(Qt::Key_F8);
         EXPECT_EQ(F->currentValue(QStringLiteral("Gorusulen")).toString(),
                   QStringLiteral("Mehmet"));
+        // "Yenile" lists again what another user has written meanwhile.
+        db().exec(QStringLiteral("UPDATE Carigorusme SET Gorusulen = 'Zeynep', Sebep = 'Fiyat'"));
+        F->SBRefresh->click();
+        EXPECT_EQ(F->currentValue(QStringLiteral("Gorusulen")).toString(),
+                  QStringLiteral("Zeynep"));
+        EXPECT_EQ(F->MSebep->toPlainText(), QStringLiteral("Fiyat"));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT Sirano FROM Carigorusme")).toInt(), 1);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Harcama FROM Carigorusme")).toDouble(), 12000);

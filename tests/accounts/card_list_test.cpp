@@ -61,7 +61,9 @@ protected:
     // Runs a key that must not open a dialog; true when one came up anyway (it is closed).
     bool opensDialog(Qt::Key key) {
         bool opened = false;
-        QTimer::singleShot(0, qApp, [&] {
+        QObject scope; // the dialog that may come up is awaited here
+        expectModalsWhile(&scope);
+        QTimer::singleShot(0, &scope, [&] {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 opened = true;
                 d->done(-1);

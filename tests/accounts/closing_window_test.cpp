@@ -147,9 +147,7 @@ TEST_P(ClosingWindow, ClosesByHandTakesBackClosesAutomaticallyAndRebuilds) {
         EXPECT_EQ(kapali.background, QColor(Qt::lightGray));
         EXPECT_NE(acik.background, QColor(Qt::lightGray));
 
-        // Rebuilt from the movements, reopened.
-        m.expect(QStringLiteral("Hesabın Kapama Bilgileri Belgelerinden Yeniden Oluşturulacak, "
-                                "Yapılmış Kapamalar Silinecek. Devam Etmek İstiyor musunuz ?.."));
+        // Rebuilt from the movements, reopened, without a question.
         pressKey(Qt::Key_F4);
         EXPECT_EQ(count(QStringLiteral("Heskapat")), 4);
         EXPECT_EQ(count(QStringLiteral("Heskapat"), QStringLiteral("Kapanan <> 0 OR Kapatan <> 0")),

@@ -10,6 +10,7 @@
 #include "cashbank/windows/tfbanhfilitre.h"
 #include "cashbank/windows/tfbankahar.h"
 #include "cashbank/windows/tfbankakomisyonoran.h"
+#include "cashbank/windows/tfbansec.h"
 #include "platform/db/query.h"
 #include "platform/report/document_report.h"
 #include "platform/ui/fields.h"
@@ -689,6 +690,34 @@ TEST_P(BankMovementWindow, TheAccountIsFoundByTitleAndTheSecondAccountShowsItsNu
     });
     CarisecSil();
     DovizliCalisma = false;
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// Each account field has the picker's button beside it, as F10 in the field: the account
+// chosen in the picker fills the field and its group.
+TEST_P(BankMovementWindow, TheButtonsBesideTheAccountFieldsOpenTheBankPicker) {
+    ScriptedMessages m;
+    ac();
+    BansecOlustur();
+    yeni(6, [](TFBanharnew& F) {
+        for (auto [alan, dugme, ad, kod, bulunan] :
+             {std::tuple{F.EBankakod, F.BBankasec, F.Lisim, "ZRT", "Ziraat"},
+              std::tuple{F.Ebanka2, F.BBanka2sec, F.Lisim2, "AKB", "Akbank"}}) {
+            EXPECT_TRUE(dugme->isVisibleTo(&F)) << kod;
+            driveNextModal([kod](QDialog*) {
+                FBansec->DbBanka->setFocus();
+                typeText(QString::fromLatin1(kod).left(1));
+                EXPECT_EQ(FBansec->EBankakod->text(), QString::fromLatin1(kod));
+                pressKey(Qt::Key_Return);
+            });
+            dugme->click();
+            EXPECT_EQ(alan->text(), QString::fromLatin1(kod));
+            EXPECT_EQ(ad->text(), QString::fromLatin1(bulunan));
+            EXPECT_EQ(F.focusWidget(), alan);
+        }
+        pressKey(Qt::Key_Escape);
+    });
+    BansecSil();
     EXPECT_TRUE(m.allAnswered());
 }
 

@@ -57,10 +57,15 @@ TEST_P(InvoiceClosingLinks, ClosingAndOpenInvoicesOpenForTheInvoicesAccount) {
         ASSERT_NE(w, nullptr);
         kapama = true;
         EXPECT_EQ(w->LCarikod->text(), QStringLiteral("120.002"));
+        // What a closing made in the window writes on the invoice.
+        db().exec(QStringLiteral("UPDATE Fatura SET Kapanmis = 'K', Kapanan = 400"));
         pressKey(Qt::Key_Escape);
     });
     pressKey(Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(kapama);
+    // The list shows it, still on the invoice.
+    EXPECT_EQ(list.currentKey().toInt(), 1);
+    EXPECT_EQ(list.currentValue(QStringLiteral("Kapanmis")).toString(), QStringLiteral("K"));
 
     // A purchase invoice: purchases are computed, and the account's credit of 150 is open.
     bool rapor = false;

@@ -12,6 +12,7 @@
 #include "workdb/work_tables.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -167,6 +168,11 @@ TEST_P(InvoiceCodes, CustomsDataIsInsertedThenUpdatedWithTypedCodesResolved) {
         ASSERT_NE(F, nullptr);
         EXPECT_EQ(F->Kayitmodu, 1);
         EXPECT_EQ(F->Etarih->date(), QDate::currentDate());
+        // The consultancy expense account in its own group.
+        auto* gider = F->findChild<QGroupBox*>(QStringLiteral("GGidmuh"));
+        ASSERT_NE(gider, nullptr);
+        EXPECT_EQ(gider->title(), QStringLiteral(" Müşavirlik Gider Hesabı "));
+        EXPECT_TRUE(gider->isAncestorOf(F->Egidmuhkod));
         yaz(F->ECarikod, QStringLiteral("320.001"));
         yaz(F->EGumtut, QStringLiteral("12"));
         pressKey(Qt::Key_Space);

@@ -35,6 +35,7 @@ const QString kKullanilamaz = QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kul
 class Pencereler : public QObject {
 public:
     explicit Pencereler(QString klasor) : klasor_(std::move(klasor)) {
+        expectModalsWhile(this);
         connect(&zaman_, &QTimer::timeout, this, [this] { bak(); });
         zaman_.start(20);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "program_session.h"
+#include "support/gui/gui_driver.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -26,6 +27,7 @@ protected:
 // blocking the windows that come before it; one the drive leaves open fails the test.
 template <class T> void whenShows(std::function<void(T*)> drive) {
     auto* t = new QTimer(qApp);
+    expectModalsWhile(t);
     t->setInterval(20);
     QObject::connect(t, &QTimer::timeout, qApp, [t, drive] {
         auto* M = qobject_cast<T*>(QApplication::activeModalWidget());

@@ -4,6 +4,7 @@
 #include "platform/db/table_def.h"
 #include "support/db/test_backends.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace ormo::db;
@@ -145,6 +146,92 @@ TEST_P(SchemaUpgrade, ARetiredIndexIsDroppedWhereADatabaseStillHasIt) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Kart")), 2);
     // The name is free again: the index could be declared anew.
     createIndex(*c_, eski, eski.indexes.back());
+}
+
+// An expense table as an older program declared it: the key kept as text, a short code, the
+// amount a whole number, the key's index not unique and the date's index over the key alone.
+Schema olderExpenses() {
+    Schema s;
+    s.table(QStringLiteral("Gider"))
+        .text(QStringLiteral("Sirano"), 10)
+        .text(QStringLiteral("Kod"), 4)
+        .integer(QStringLiteral("Tutar"))
+        .text(QStringLiteral("Aciklama"), 10)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")})
+        .index(QStringLiteral("Tarih"), {QStringLiteral("Sirano")});
+    return s;
+}
+
+Schema expenses() {
+    Schema s;
+    s.table(QStringLiteral("Gider"))
+        .integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 20)
+        .real(QStringLiteral("Tutar"))
+        .date(QStringLiteral("Tarih"))
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")});
+    return s;
+}
+
+QStringList names(const auto& pairs) {
+    QStringList l;
+    for (const auto& [table, item] : pairs)
+        l << item->name;
+    return l;
+}
+
+TEST_P(SchemaUpgrade, ChangesColumnTypesAndIndexColumnsWhereTheDeclarationDiffersKeepingTheRows) {
+    createSchema(*c_, olderExpenses());
+    c_->exec(QStringLiteral("INSERT INTO Gider (Sirano, Kod, Tutar, Aciklama) VALUES ('7', 'AB', "
+                            "12, 'x'), ('', 'CD', 3, 'y')"));
+    const Schema schema = expenses();
+    const SchemaGap gap = schemaGap(*c_, schema);
+    // Where the engine keeps a text's width, the code is widened too.
+    const QStringList retyped =
+        c_->dialect().isMariaDb()
+            ? QStringList{QStringLiteral("Sirano"), QStringLiteral("Kod"), QStringLiteral("Tutar")}
+            : QStringList{QStringLiteral("Sirano"), QStringLiteral("Tutar")};
+    EXPECT_EQ(names(gap.retyped), retyped);
+    EXPECT_EQ(names(gap.rebuilt), (QStringList{QStringLiteral("Sirano"), QStringLiteral("Tarih")}));
+    EXPECT_EQ(names(gap.columns), QStringList{QStringLiteral("Tarih")});
+
+    upgradeSchema(*c_, schema);
+    EXPECT_TRUE(schemaGap(*c_, schema).empty());
+    EXPECT_FALSE(c_->tableExists(QStringLiteral("Gider_ormo_yeni")));
+    // Every row and every column stays, the one nobody declares any more included; the empty
+    // key reads 0, as the record layer writes an empty number.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Gider WHERE Sirano = 7 AND Kod = 'AB' "
+                                   "AND Tutar = 12 AND Aciklama = 'x' AND Tarih = 0")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Gider WHERE Sirano = 0 AND Kod = 'CD' "
+                                   "AND Aciklama = 'y'")),
+              1);
+    // The columns hold what they are declared to: a fraction, a long code; the key is unique.
+    c_->exec(QStringLiteral("INSERT INTO Gider (Sirano, Kod, Tutar) VALUES (8, "
+                            "'ABCDEFGHIJKLMNOPQRST', 2.75)"));
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Kod FROM Gider WHERE Sirano = 8")).toString(),
+              QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Tutar FROM Gider WHERE Sirano = 8")).toDouble(),
+              2.75);
+    EXPECT_THROW(c_->exec(QStringLiteral("INSERT INTO Gider (Sirano) VALUES (7)")), DbError);
+    EXPECT_TRUE(upgradeSchema(*c_, schema).empty());
+}
+
+// Rows that already share a number keep it: the index stays as the database has it, and the
+// rest of the upgrade is done.
+TEST_P(SchemaUpgrade, AnIndexStaysNotUniqueWhileRowsShareItsKey) {
+    createSchema(*c_, olderExpenses());
+    c_->exec(QStringLiteral("INSERT INTO Gider (Sirano, Kod, Tutar) VALUES ('7', 'AB', 1), ('7', "
+                            "'CD', 2)"));
+    const Schema schema = expenses();
+    const SchemaGap done = upgradeSchema(*c_, schema);
+    EXPECT_EQ(names(done.rebuilt), QStringList{QStringLiteral("Tarih")});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Gider WHERE Sirano = 7")), 2);
+    const SchemaGap left = schemaGap(*c_, schema);
+    EXPECT_EQ(names(left.rebuilt), QStringList{QStringLiteral("Sirano")});
+    EXPECT_TRUE(left.retyped.empty());
+    EXPECT_TRUE(left.columns.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaUpgrade, ::testing::ValuesIn(testBackends()),

@@ -3,6 +3,7 @@
 #include "platform/db/table_def.h"
 #include "reporting/rapor_katalogu.h"
 #include "shell/schema/database_catalogue.h"
+#include "support/gui/gui_driver.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -80,6 +81,7 @@ int ReportingTest::catalogueCount(const QString& where) {
 
 int whileModal(const std::function<int()>& show, const std::function<void(QWidget*)>& drive) {
     QObject scope;
+    expectModalsWhile(&scope);
     bool driven = false;
     QTimer::singleShot(0, &scope, [&] {
         QWidget* w = nullptr;

@@ -8,6 +8,7 @@
 #include "shell/settings/ormo_ini.h"
 #include "shell/settings/status_bar.h"
 #include "support/event_loop.h"
+#include "support/gui/gui_driver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,6 +88,7 @@ void confirmLogin(TFSirketSec& dialog, const QString& user, const QString& passw
 namespace {
 std::unique_ptr<QTimer> pollUntil(std::function<bool()> ready, std::function<void()> action) {
     auto timer = std::make_unique<QTimer>();
+    expectModalsWhile(timer.get());
     timer->setInterval(0);
     QTimer* t = timer.get();
     QObject::connect(t, &QTimer::timeout, [t, ready, action] {

@@ -13,6 +13,7 @@
 #include "shell/mainform/tfmainform.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/db/test_backends.h"
+#include "support/gui/gui_driver.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_messages.h"
 
@@ -140,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, CompanyAccess, ::testing::ValuesIn(testBacken
 TEST_F(CompanyAccessWindow, ListsTicksAndSaves) {
     Dm->DBK_Ormodb.exec(QStringLiteral("Insert Into Users (Userkod) Values ('VELI')"));
     TFKullaniciizin f;
+    expectModalsWhile(&f);
     QTimer::singleShot(0, &f, [&] {
         ASSERT_EQ(f.EKullanicilar->count(), 2);
         EXPECT_EQ(f.EKullanicilar->item(1)->checkState(), Qt::Checked);
@@ -159,6 +161,7 @@ TEST_F(CompanyAccessWindow, ListsTicksAndSaves) {
     m.expect(QStringLiteral("Kullanıcı Hakkı Belirlemek İçin En Azından 2 Kullanıcı Tanımlı "
                             "Olmalıdır."));
     TFKullaniciizin tek;
+    expectModalsWhile(&tek);
     EXPECT_EQ(tek.exec(), -1);
     EXPECT_TRUE(m.allAnswered());
 }
@@ -256,6 +259,7 @@ TEST_F(MainformLogo, TheAboutWindowNamesTheProgramAndItsFiles) {
     QStringList seen;
     bool panelsSwap = false;
     QTimer watch;
+    expectModalsWhile(&watch);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* about = qobject_cast<TFHakkinda*>(QApplication::activeModalWidget());
         if (!about)

@@ -7,6 +7,7 @@
 #include "shell/messages/ui/tfmesaj.h"
 #include "shell/messages/ui/tformomesaj.h"
 #include "shell/messages/ui/thatagoster.h"
+#include "support/gui/gui_driver.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_messages.h"
 
@@ -37,6 +38,7 @@ constexpr int kNotClosed = -1000;
 int whileOpen(const std::function<int()>& show, const std::function<void(QDialog*)>& drive,
               int* dialogResult = nullptr) {
     QObject scope; // a window that never came up leaves no timer behind
+    expectModalsWhile(&scope);
     bool driven = false;
     QTimer::singleShot(0, &scope, [&] {
         driven = true;

@@ -152,6 +152,63 @@ TEST_P(CardListWindow, ACardIsCreatedWithAUnitSetPricesAndVatAndFoundThreeWays) 
     EXPECT_TRUE(m.allAnswered());
 }
 
+// The captions a page shows: its labels and the titles of its groups.
+QStringList shownCaptions(QWidget* page) {
+    QStringList out;
+    for (QLabel* l : page->findChildren<QLabel*>())
+        if (l->isVisibleTo(page) && !l->text().trimmed().isEmpty())
+            out << l->text().trimmed();
+    for (QGroupBox* g : page->findChildren<QGroupBox*>())
+        if (g->isVisibleTo(page))
+            out << g->title().trimmed();
+    return out;
+}
+
+// The dimensions carry their captions; the special consumption tax shows with its captions
+// only where the company works with it, its rate only for "Tutardan Oranla".
+TEST_P(CardListWindow, TheSpecialPageCaptionsItsFieldsAndTheTaxGroupShowsWhole) {
+    struct Case {
+        bool otv;
+        int downs; // presses of Down in "Uygulama Şekli"
+        QStringList shown, hidden;
+    };
+    const QStringList otvBasliklari = {QStringLiteral("ÖTV"), QStringLiteral("Uygulama Şekli")};
+    const std::vector<Case> cases = {
+        {false,
+         0,
+         {},
+         {QStringLiteral("ÖTV"), QStringLiteral("Uygulama Şekli"), QStringLiteral("Oranı")}},
+        {true, 1, otvBasliklari, {QStringLiteral("Oranı")}},
+        {true, 2, otvBasliklari + QStringList{QStringLiteral("Oranı")}, {}},
+    };
+    ScriptedMessages m;
+    open();
+    for (const Case& c : cases) {
+        ProgramAyarlari.Otvvaryok = c.otv;
+        driveNextModal([&c, &m](QDialog* d) {
+            auto* F = static_cast<TFStoknew*>(d);
+            F->Sayfalar->setCurrentWidget(F->SOzel);
+            F->EOtvsekil->setFocus();
+            for (int i = 0; i < c.downs; ++i)
+                pressKey(Qt::Key_Down);
+            const QStringList basliklar = shownCaptions(F->SOzel);
+            for (const char* b : {"Boyutlar", "En", "Boy", "Kalınlık", "Ağırlık", "Yoğunluk"})
+                EXPECT_TRUE(basliklar.contains(QString::fromUtf8(b))) << b;
+            for (const QString& b : c.shown)
+                EXPECT_TRUE(basliklar.contains(b)) << c.otv << c.downs << b.toStdString();
+            for (const QString& b : c.hidden)
+                EXPECT_FALSE(basliklar.contains(b)) << c.otv << c.downs << b.toStdString();
+            EXPECT_EQ(F->EOtvorani->isVisibleTo(F->SOzel), c.downs == 2);
+            if (c.downs > 0) // a method chosen is a change
+                m.expect(QStringLiteral("Bilgileri Kaydetmeden Çıkmak İstiyor musunuz ?.."));
+            F->reject();
+        });
+        pressKey(Qt::Key_F7);
+    }
+    ProgramAyarlari.Otvvaryok = false;
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(CardListWindow, EditsLogPricesCopiesStartAtZeroAndPassiveCardsAreMarked) {
     db().exec(QStringLiteral("UPDATE Stokkart SET Fiyat1 = 10, Topaltut = 30, Sonalfiy = 3"));
     ScriptedMessages m;

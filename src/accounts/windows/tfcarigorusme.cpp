@@ -79,6 +79,10 @@ TFCarigorusme::TFCarigorusme(QWidget* parent) : ListWindow(ormo::ui::shellHooks(
     // Copying a meeting is not offered: the caption stays for the users who know it.
     BKopyala = addButton(QStringLiteral("BKopyala"), QStringLiteral("Kopyala-F6"), {});
     BKopyala->setEnabled(false);
+    SBRefresh = addButton(QStringLiteral("SBRefresh"), QStringLiteral("Yenile"), [this] {
+        refresh();
+        notlariGoster();
+    });
     BCikis = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCikis"),
                        QStringLiteral("Çıkış - ESC"), {});
     setActivateButton(BDuzelt);

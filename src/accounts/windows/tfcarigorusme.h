@@ -19,7 +19,7 @@ public:
     QLabel* LUnvan;
     ormo::ui::GridView* DBGorusmeler;
     QTextEdit *MSebep, *MSonuc, *MNot;
-    QPushButton *BYeni, *BDuzelt, *BSil, *BKopyala, *BCikis;
+    QPushButton *BYeni, *BDuzelt, *BSil, *BKopyala, *SBRefresh, *BCikis;
 
     void GorusmeListeAc();
 

@@ -6,7 +6,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
-#include "platform/messages/messages.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
@@ -217,10 +216,6 @@ void TFHeskapat::BOtomatikKapatClick() {
 
 void TFHeskapat::BYenileClick() {
     if (LCrsira->text().trimmed().isEmpty())
-        return;
-    if (EvetHayirSor(QStringLiteral("Hesabın Kapama Bilgileri Belgelerinden Yeniden "
-                                    "Oluşturulacak, Yapılmış Kapamalar Silinecek. Devam Etmek "
-                                    "İstiyor musunuz ?..")) != 1)
         return;
     WaitWindow bekle(QStringLiteral("Hesap Yenileniyor."), true);
     HesapKapamaYenile(hooks().database(), crsirano(),

@@ -85,7 +85,9 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     Lisim = etiket(GHesap, QStringLiteral("Lisim"));
     LHesap = etiket(GHesap, QStringLiteral("LHesap"));
     LBakiye = etiket(GHesap, QStringLiteral("LBakiye"));
-    grupSatiri(duzen, GHesap, QStringLiteral("Banka"), {EBankakod, Lisim, LHesap, LBakiye});
+    BBankasec = ormo::ui::toolButton(GHesap, QStringLiteral("BBankasec"), QStringLiteral("..."));
+    grupSatiri(duzen, GHesap, QStringLiteral("Banka"),
+               {EBankakod, BBankasec, Lisim, LHesap, LBakiye});
 
     GHesap2 = grup(b, QStringLiteral("GHesap2"), QStringLiteral(" Borçlu Banka Hesabı "));
     Ebanka2 = textField(GHesap2, QStringLiteral("Ebanka2"), 15);
@@ -93,7 +95,9 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     Lisim2 = etiket(GHesap2, QStringLiteral("Lisim2"));
     LHesap2 = etiket(GHesap2, QStringLiteral("LHesap2"));
     Lbakiye2 = etiket(GHesap2, QStringLiteral("Lbakiye2"));
-    grupSatiri(duzen, GHesap2, QStringLiteral("Banka"), {Ebanka2, Lisim2, LHesap2, Lbakiye2});
+    BBanka2sec = ormo::ui::toolButton(GHesap2, QStringLiteral("BBanka2sec"), QStringLiteral("..."));
+    grupSatiri(duzen, GHesap2, QStringLiteral("Banka"),
+               {Ebanka2, BBanka2sec, Lisim2, LHesap2, Lbakiye2});
 
     GCari = grup(b, QStringLiteral("GCari"), QStringLiteral(" Cari Hesap "));
     ECarikod = textField(GCari, QStringLiteral("ECarikod"), 20);
@@ -185,6 +189,8 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     connect(Ebanka2, &QLineEdit::editingFinished, this, &TFBanharnew::BankaHesap2BilgiYukle);
     connect(ECarikod, &QLineEdit::editingFinished, this, [this] { BankaCariBilgiYukle(true); });
     connect(EUnvan, &QLineEdit::editingFinished, this, [this] { BankaCariBilgiYukle(true, true); });
+    connect(BBankasec, &QToolButton::clicked, this, [this] { bankaSec(EBankakod); });
+    connect(BBanka2sec, &QToolButton::clicked, this, [this] { bankaSec(Ebanka2); });
     connect(BCarikodsec, &QToolButton::clicked, this, [this] { cariSec(ECarikod); });
     connect(BUnvansec, &QToolButton::clicked, this, [this] { cariSec(EUnvan); });
     connect(EKasakod, &QComboBox::activated, this, &TFBanharnew::KasaBilgiYukle);

@@ -38,12 +38,14 @@ public:
     QLineEdit* Edakika;
     QGroupBox* GHesap;
     QLineEdit* EBankakod;
+    QToolButton* BBankasec; // the bank account picker, as F10 in the field
     QLabel* LSirano;
     QLabel* Lisim;
     QLabel* LHesap;
     QLabel* LBakiye;
     QGroupBox* GHesap2;
     QLineEdit* Ebanka2;
+    QToolButton* BBanka2sec;
     QLabel* LBan2;
     QLabel* Lisim2;
     QLabel* LHesap2;

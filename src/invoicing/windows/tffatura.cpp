@@ -275,8 +275,7 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
         QStringLiteral("Ayrıntılı Fatura Kapatma"),
         [this] {
             if (satirVar())
-                CariPenceresiAc(QStringLiteral("TFHeskapat"), this,
-                                currentValue(QStringLiteral("Crsirano")).toInt());
+                AyrintiliKapatmaClick();
         },
         ctrl(Qt::Key_A), kapatma);
     menu(
@@ -669,8 +668,7 @@ void TFFatura::yeniSonrasi(int Sirano, bool KapatmaSor) {
     if (Secenekler.Otomuhasebe && FaturaBul(Sirano))
         muhasebelestir(Sirano);
     if (KapatmaSor && Secenekler.Kapatsoru && FaturaBul(Sirano))
-        CariPenceresiAc(QStringLiteral("TFHeskapat"), this,
-                        currentValue(QStringLiteral("Crsirano")).toInt());
+        AyrintiliKapatmaClick();
 }
 
 // The voucher's expected total comes in two parts: the invoice total, and the end discount

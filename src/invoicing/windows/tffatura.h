@@ -82,6 +82,9 @@ public:
     void FaturaKapatmaGeriAl(int Cariharkod);
     void KrediKartiIleKapat();
     void TopluKapatmaClick();
+    // The account closing window for the current invoice's account; the list shows the closings
+    // made there.
+    void AyrintiliKapatmaClick();
     void KapaliFaturaKontroluClick();
     void KapaliFaturaDurumlariClick();
     // Cancels the invoice, or restores a cancelled one.

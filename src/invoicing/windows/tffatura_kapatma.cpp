@@ -1,6 +1,7 @@
 // The closing actions of the invoice list (TFFatura, tffatura.h).
 
 #include "accounts/posting_service.h"
+#include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/tfcariharnew.h"
 #include "cashbank/bankahar_record.h"
 #include "cashbank/windows/tfbanharnew.h"
@@ -124,6 +125,13 @@ void TFFatura::TopluKapatmaClick() {
     TFFaturakapat F(this);
     F.FaturaAc(sirano);
     F.exec();
+    yenileVeBul(sirano);
+}
+
+void TFFatura::AyrintiliKapatmaClick() {
+    const int sirano = currentKey().toInt();
+    CariPenceresiAc(QStringLiteral("TFHeskapat"), this,
+                    currentValue(QStringLiteral("Crsirano")).toInt());
     yenileVeBul(sirano);
 }
 

@@ -77,7 +77,8 @@ TFGumbilgi::TFGumbilgi(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), pa
     f.row(QStringLiteral("Damga Vergisi"), {EDamver});
     f.row(QStringLiteral("Kdv"), {EGumkdvor, EGumkdv});
     f.row(QStringLiteral("Tutar"), {EGumtut});
-    f.row(QStringLiteral("Muhasebe Kodu"), {yan(Egidmuhkod)});
+    f.group(QStringLiteral("GGidmuh"), QStringLiteral(" Müşavirlik Gider Hesabı "))
+        .row(QStringLiteral("Muhasebe Kodu"), {yan(Egidmuhkod)});
     f.row(QStringLiteral("KKDF"), {Ekkdf, yan(Ekkdfmuh)});
     f.row(QStringLiteral("Gümrük Kdv"), {Egumverkdv, yan(Ekdvmuh)});
     f.row(QStringLiteral("Yükleme"), {EYukleme, yan(Eyukmuh)});

@@ -2,10 +2,13 @@
 
 #include "platform/db/serial_date.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
 #include <QStringList>
+#include <limits>
 #include <sqlite3.h>
 
 namespace ormo::db {
@@ -90,17 +93,79 @@ bool Dialect::reusedStatementsReadIndexesAlone() const {
 
 QString Dialect::catalogueColumnsSql() const {
     if (backend_ == Backend::MariaDb)
-        return QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME FROM information_schema.COLUMNS "
-                              "WHERE TABLE_SCHEMA = DATABASE()");
-    return QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m, "
+        return QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE FROM "
+                              "information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE()");
+    return QStringLiteral("SELECT m.name, p.name, p.type FROM sqlite_master AS m, "
                           "pragma_table_info(m.name) AS p WHERE m.type = 'table'");
 }
 
 QString Dialect::catalogueIndexesSql() const {
     if (backend_ == Backend::MariaDb)
-        return QStringLiteral("SELECT DISTINCT TABLE_NAME, INDEX_NAME FROM "
-                              "information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE()");
-    return QStringLiteral("SELECT tbl_name, name FROM sqlite_master WHERE type = 'index'");
+        return QStringLiteral("SELECT TABLE_NAME, INDEX_NAME, COLUMN_NAME, 1 - NON_UNIQUE, "
+                              "SEQ_IN_INDEX FROM information_schema.STATISTICS WHERE "
+                              "TABLE_SCHEMA = DATABASE()");
+    return QStringLiteral("SELECT m.tbl_name, m.name, i.name, l.\"unique\", i.seqno FROM "
+                          "sqlite_master AS m, pragma_index_list(m.tbl_name) AS l, "
+                          "pragma_index_info(m.name) AS i WHERE m.type = 'index' AND "
+                          "l.name = m.name");
+}
+
+Dialect::StoredType Dialect::storedType(const QString& type) const {
+    const QString t = type.trimmed().toLower();
+    const auto width = [&t](qint64 otherwise) {
+        const qsizetype open = t.indexOf(u'(');
+        bool ok = false;
+        const qint64 n = open < 0 ? 0 : t.mid(open + 1, t.indexOf(u')') - open - 1).toLongLong(&ok);
+        return ok ? n : otherwise;
+    };
+    if (backend_ == Backend::Sqlite) {
+        // The engine's own rules for the affinity of a declared type.
+        if (t.contains(QLatin1String("int")))
+            return {StoredType::Whole, 8};
+        if (t.contains(QLatin1String("char")) || t.contains(QLatin1String("clob")) ||
+            t.contains(QLatin1String("text")))
+            return {StoredType::Text, std::numeric_limits<qint64>::max()};
+        if (t.contains(QLatin1String("real")) || t.contains(QLatin1String("floa")) ||
+            t.contains(QLatin1String("doub")))
+            return {StoredType::Real, 8};
+        return {};
+    }
+    const QString name = t.section(QRegularExpression(QStringLiteral("[^a-z]")), 0, 0);
+    static const QHash<QString, StoredType> kinds = {
+        {QStringLiteral("tinyint"), {StoredType::Whole, 1}},
+        {QStringLiteral("smallint"), {StoredType::Whole, 2}},
+        {QStringLiteral("mediumint"), {StoredType::Whole, 3}},
+        {QStringLiteral("int"), {StoredType::Whole, 4}},
+        {QStringLiteral("integer"), {StoredType::Whole, 4}},
+        {QStringLiteral("bigint"), {StoredType::Whole, 8}},
+        {QStringLiteral("float"), {StoredType::Real, 4}},
+        {QStringLiteral("double"), {StoredType::Real, 8}},
+        {QStringLiteral("real"), {StoredType::Real, 8}},
+        {QStringLiteral("decimal"), {StoredType::Real, 8}},
+        {QStringLiteral("tinytext"), {StoredType::Text, 255}},
+        {QStringLiteral("text"), {StoredType::Text, 65535}},
+        {QStringLiteral("mediumtext"), {StoredType::Text, 16777215}},
+        {QStringLiteral("longtext"), {StoredType::Text, 4294967295}},
+    };
+    if (name == QLatin1String("varchar") || name == QLatin1String("char"))
+        return {StoredType::Text, width(1)};
+    return kinds.value(name);
+}
+
+QString Dialect::changeColumnTypeSql(const QString& table, const ColumnDef& column,
+                                     const QString& emptyValue) const {
+    if (backend_ != Backend::MariaDb)
+        return {};
+    return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" MODIFY COLUMN ") +
+           quote(column.name) + u' ' + columnType(column) + QStringLiteral(" DEFAULT ") +
+           emptyValue;
+}
+
+QString Dialect::indexStatementsSql() const {
+    if (backend_ == Backend::MariaDb)
+        return {};
+    return QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                          ":Table AND sql IS NOT NULL");
 }
 
 QString Dialect::dropIndexSql(const QString& index, const QString& table) const {

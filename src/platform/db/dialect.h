@@ -49,10 +49,26 @@ public:
     // of a million rows then reads the whole table.
     bool reusedStatementsReadIndexesAlone() const;
 
-    // What a database already has, for the schema upgrade: rows of (table, column) and of
-    // (table, index) over every table of the connection's own database.
+    // What a database already has, for the schema upgrade: rows of (table, column, type) and of
+    // (table, index, column, unique 1/0, position of the column in the index) over every table
+    // of the connection's own database.
     QString catalogueColumnsSql() const;
     QString catalogueIndexesSql() const;
+    // How a column holds its values, from a type as the catalogue gives it or as columnType()
+    // writes it: whole numbers, real numbers or text, with what it holds at most (bytes of a
+    // whole or real number, characters of a text). Other kinds (dates, binary) are Other.
+    struct StoredType {
+        enum Kind { Whole, Real, Text, Other } kind = Other;
+        qint64 room = 0;
+    };
+    StoredType storedType(const QString& type) const;
+    // Changes the type of a column in place, keeping its values (table quoted, the column's
+    // empty value its default); empty where the engine cannot, and the table is built anew.
+    QString changeColumnTypeSql(const QString& table, const ColumnDef& column,
+                                const QString& emptyValue) const;
+    // The statements that made the indexes of the table :Table, where the engine keeps them
+    // (SQLite), so that a table built anew gets them back.
+    QString indexStatementsSql() const;
     // Drops an index of the connection's own database (both names quoted).
     QString dropIndexSql(const QString& index, const QString& table) const;
     // Statements that keep two upgrades of one database from running at once, where the

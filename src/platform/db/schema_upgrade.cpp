@@ -6,7 +6,7 @@
 #include "platform/db/transaction.h"
 
 #include <QHash>
-#include <QSet>
+#include <QMap>
 #include <algorithm>
 #include <optional>
 
@@ -14,24 +14,70 @@ namespace ormo::db {
 
 namespace {
 
-// What the database has, names lower-cased: the columns of each table, and its indexes.
-struct Catalogue {
-    QHash<QString, QSet<QString>> columns;
-    QHash<QString, QSet<QString>> indexes;
+// One index as the database has it: its columns in order, names lower-cased.
+struct IndexHad {
+    QStringList columns;
+    bool unique = false;
 };
 
-void readPairs(Connection& connection, const QString& sql, QHash<QString, QSet<QString>>& into) {
-    Query q(connection, sql);
-    for (q.open(); !q.eof(); q.next())
-        into[q.value(0).toString().toLower()].insert(q.value(1).toString().toLower());
-    q.close();
-}
+// One column as the database has it.
+struct ColumnHad {
+    QString name;
+    QString type;
+};
+
+// What the database has, looked up by lower-cased names: the columns of each table, and its
+// indexes.
+struct Catalogue {
+    QHash<QString, QHash<QString, ColumnHad>> columns;
+    QHash<QString, QHash<QString, IndexHad>> indexes;
+};
 
 Catalogue readCatalogue(Connection& connection) {
     Catalogue c;
-    readPairs(connection, connection.dialect().catalogueColumnsSql(), c.columns);
-    readPairs(connection, connection.dialect().catalogueIndexesSql(), c.indexes);
+    Query columns(connection, connection.dialect().catalogueColumnsSql());
+    for (columns.open(); !columns.eof(); columns.next())
+        c.columns[columns.value(0).toString().toLower()].insert(
+            columns.value(1).toString().toLower(),
+            {columns.value(1).toString(), columns.value(2).toString()});
+    columns.close();
+    // The catalogue gives an index's columns in no set order: each goes to its place.
+    Query indexes(connection, connection.dialect().catalogueIndexesSql());
+    QHash<QString, QHash<QString, QMap<int, QString>>> places;
+    for (indexes.open(); !indexes.eof(); indexes.next()) {
+        const QString table = indexes.value(0).toString().toLower();
+        const QString index = indexes.value(1).toString().toLower();
+        c.indexes[table][index].unique = indexes.value(3).toInt() == 1;
+        places[table][index].insert(indexes.value(4).toInt(),
+                                    indexes.value(2).toString().toLower());
+    }
+    indexes.close();
+    for (auto table = places.cbegin(); table != places.cend(); ++table)
+        for (auto index = table->cbegin(); index != table->cend(); ++index)
+            c.indexes[table.key()][index.key()].columns = index->values();
     return c;
+}
+
+// Whether a column the database has must change to hold what its declaration holds: another
+// kind of value, or less of it. A column is never narrowed, nor a key column or one of a kind
+// the declarations do not use (its values would not carry over) changed.
+bool typeFallsShort(const Dialect& d, const ColumnDef& declared, const QString& had) {
+    if (declared.type == ColumnType::Counter)
+        return false;
+    const Dialect::StoredType want = d.storedType(d.columnType(declared));
+    const Dialect::StoredType have = d.storedType(had);
+    if (have.kind == Dialect::StoredType::Other)
+        return false;
+    return have.kind != want.kind || have.room < want.room;
+}
+
+bool indexDiffers(const IndexDef& declared, const IndexHad& had) {
+    if (declared.unique != had.unique || declared.columns.size() != had.columns.size())
+        return true;
+    for (qsizetype i = 0; i < had.columns.size(); ++i)
+        if (declared.columns[i].toLower() != had.columns[i])
+            return true;
+    return false;
 }
 
 // The value the rows a table already has take in a column added to it: what a record layer
@@ -63,6 +109,124 @@ void createTableWhole(Connection& connection, const TableDef& table) {
                     QStringLiteral(" RENAME TO ") + d.quote(table.name));
     for (const IndexDef& index : table.indexes)
         createIndex(connection, table, index);
+}
+
+// A text column that becomes a number reads its empty texts as 0 first, as a record layer
+// writes an empty number; the engines would keep '' as text (SQLite) or refuse it (MariaDB).
+void emptyTextsToZero(Connection& connection, const TableDef& table, const ColumnDef& column,
+                      const QString& had) {
+    const Dialect& d = connection.dialect();
+    const Dialect::StoredType::Kind want = d.storedType(d.columnType(column)).kind;
+    if (d.storedType(had).kind != Dialect::StoredType::Text || want == Dialect::StoredType::Text)
+        return;
+    connection.exec(QStringLiteral("UPDATE ") + d.quote(table.name) + QStringLiteral(" SET ") +
+                    d.quote(column.name) + QStringLiteral(" = '0' WHERE ") + d.quote(column.name) +
+                    QStringLiteral(" = ''"));
+}
+
+// Where the engine cannot change a column's type in place (SQLite), the table is built anew
+// under a scratch name inside the upgrade's transaction: every declared column with its declared
+// type, the columns the database has beyond the declaration as they are, every row copied, the
+// old table dropped, the new one renamed, and the indexes the old one had created again from
+// their own statements.
+void rebuildTable(Connection& connection, const TableDef& table,
+                  const QHash<QString, ColumnHad>& had) {
+    const Dialect& d = connection.dialect();
+    TableDef scratch = table;
+    scratch.name = table.name + QStringLiteral("_ormo_yeni");
+    scratch.indexes.clear();
+    scratch.rows.clear();
+    QStringList copied;
+    for (const ColumnDef& column : table.columns)
+        copied << d.quote(column.name);
+    QString extra;
+    for (const ColumnHad& column : had)
+        if (!table.column(column.name)) {
+            copied << d.quote(column.name);
+            extra += QStringLiteral(", ") + d.quote(column.name) + u' ' + column.type;
+        }
+    Query indexes(connection, d.indexStatementsSql());
+    indexes.bind(QStringLiteral("Table"), table.name);
+    QStringList recreate;
+    for (indexes.open(); !indexes.eof(); indexes.next())
+        recreate << indexes.value(0).toString();
+    indexes.close();
+
+    dropTable(connection, scratch.name);
+    QString create = createTableSql(connection, scratch);
+    create.insert(create.lastIndexOf(u')'), extra);
+    connection.exec(create);
+    const QString columns = copied.join(QStringLiteral(", "));
+    connection.exec(QStringLiteral("INSERT INTO ") + d.quote(scratch.name) + QStringLiteral(" (") +
+                    columns + QStringLiteral(") SELECT ") + columns + QStringLiteral(" FROM ") +
+                    d.quote(table.name));
+    dropTable(connection, table.name);
+    connection.exec(QStringLiteral("ALTER TABLE ") + d.quote(scratch.name) +
+                    QStringLiteral(" RENAME TO ") + d.quote(table.name));
+    for (const QString& sql : recreate)
+        connection.exec(sql);
+}
+
+// Gives the columns whose type falls short their declared types, keeping every value: in place
+// where the engine can, else by building each such table anew once.
+void retypeColumns(Connection& connection,
+                   const std::vector<std::pair<const TableDef*, const ColumnDef*>>& columns) {
+    if (columns.empty())
+        return;
+    const Dialect& d = connection.dialect();
+    const Catalogue have = readCatalogue(connection);
+    std::vector<const TableDef*> rebuilt;
+    for (const auto& [table, column] : columns) {
+        const QHash<QString, ColumnHad> had = have.columns.value(table->name.toLower());
+        emptyTextsToZero(connection, *table, *column, had.value(column->name.toLower()).type);
+        const QString sql =
+            d.changeColumnTypeSql(d.quote(table->name), *column, emptyValue(*column));
+        if (!sql.isEmpty())
+            connection.exec(sql);
+        else if (std::find(rebuilt.begin(), rebuilt.end(), table) == rebuilt.end())
+            rebuilt.push_back(table);
+    }
+    for (const TableDef* table : rebuilt)
+        rebuildTable(connection, *table, have.columns.value(table->name.toLower()));
+}
+
+// Whether rows already share a value of the index's columns, so that it cannot be made unique
+// (rows with an empty part never clash).
+bool rowsShareKey(Connection& connection, const TableDef& table, const IndexDef& index) {
+    const Dialect& d = connection.dialect();
+    QStringList columns, given;
+    for (const QString& c : index.columns) {
+        columns << d.quote(c);
+        given << d.quote(c) + QStringLiteral(" IS NOT NULL");
+    }
+    const QString list = columns.join(QStringLiteral(", "));
+    return connection
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT ") + list +
+                       QStringLiteral(" FROM ") + d.quote(table.name) + QStringLiteral(" WHERE ") +
+                       given.join(QStringLiteral(" AND ")) + QStringLiteral(" GROUP BY ") + list +
+                       QStringLiteral(" HAVING COUNT(*) > 1) AS ormo_cift"))
+               .toInt() > 0;
+}
+
+// An index the database has over other columns, or of another uniqueness, than its declaration:
+// dropped and created as declared. One that is to become unique while rows share its key stays
+// as the database has it, the rows untouched; it is not in the returned list.
+std::vector<std::pair<const TableDef*, const IndexDef*>>
+rebuildIndexes(Connection& connection,
+               const std::vector<std::pair<const TableDef*, const IndexDef*>>& indexes) {
+    const Dialect& d = connection.dialect();
+    std::vector<std::pair<const TableDef*, const IndexDef*>> done;
+    for (const auto& [table, index] : indexes) {
+        if (index->unique && rowsShareKey(connection, *table, *index)) {
+            qWarning("%s: rows share the key of %s, the index is not made unique",
+                     qPrintable(table->name), qPrintable(indexName(*table, *index)));
+            continue;
+        }
+        connection.exec(d.dropIndexSql(d.quote(indexName(*table, *index)), d.quote(table->name)));
+        createIndex(connection, *table, *index);
+        done.emplace_back(table, index);
+    }
+    return done;
 }
 
 // Keeps a second upgrade of the same database out while this one runs, where the
@@ -100,6 +264,7 @@ private:
 
 SchemaGap schemaGap(Connection& connection, const Schema& schema) {
     const Catalogue have = readCatalogue(connection);
+    const Dialect& d = connection.dialect();
     SchemaGap gap;
     for (const TableDef& table : schema.tables()) {
         const QString name = table.name.toLower();
@@ -108,13 +273,21 @@ SchemaGap schemaGap(Connection& connection, const Schema& schema) {
             gap.tables.push_back(&table);
             continue;
         }
-        for (const ColumnDef& column : table.columns)
-            if (!columns->contains(column.name.toLower()))
+        for (const ColumnDef& column : table.columns) {
+            const auto had = columns->constFind(column.name.toLower());
+            if (had == columns->cend())
                 gap.columns.emplace_back(&table, &column);
-        const QSet<QString> indexes = have.indexes.value(name);
-        for (const IndexDef& index : table.indexes)
-            if (!indexes.contains(indexName(table, index).toLower()))
+            else if (typeFallsShort(d, column, had->type))
+                gap.retyped.emplace_back(&table, &column);
+        }
+        const QHash<QString, IndexHad> indexes = have.indexes.value(name);
+        for (const IndexDef& index : table.indexes) {
+            const auto had = indexes.constFind(indexName(table, index).toLower());
+            if (had == indexes.cend())
                 gap.indexes.emplace_back(&table, &index);
+            else if (indexDiffers(index, *had))
+                gap.rebuilt.emplace_back(&table, &index);
+        }
         for (const QString& retired : table.retiredIndexes)
             if (indexes.contains(indexName(table, {retired, {}}).toLower()))
                 gap.retired.emplace_back(&table, retired);
@@ -129,7 +302,7 @@ SchemaGap upgradeSchema(Connection& connection, const Schema& schema,
     std::optional<Transaction> t;
     if (transactional)
         t.emplace(connection);
-    const SchemaGap gap = schemaGap(connection, schema);
+    SchemaGap gap = schemaGap(connection, schema);
     // The engines cannot number the rows a table already has in a key column added later;
     // refused before anything changes.
     for (const auto& [table, column] : gap.columns)
@@ -145,12 +318,14 @@ SchemaGap upgradeSchema(Connection& connection, const Schema& schema,
     }
     for (const auto& [table, column] : gap.columns)
         addColumn(connection, *table, *column);
+    retypeColumns(connection, gap.retyped);
     const Dialect& d = connection.dialect();
     for (const auto& [table, retired] : gap.retired)
         connection.exec(
             d.dropIndexSql(d.quote(indexName(*table, {retired, {}})), d.quote(table->name)));
     for (const auto& [table, index] : gap.indexes)
         createIndex(connection, *table, *index);
+    gap.rebuilt = rebuildIndexes(connection, gap.rebuilt);
     if (finish)
         finish();
     if (t)

@@ -18,9 +18,15 @@ struct SchemaGap {
     std::vector<std::pair<const TableDef*, const ColumnDef*>> columns;
     std::vector<std::pair<const TableDef*, const IndexDef*>> indexes;
     std::vector<std::pair<const TableDef*, QString>> retired; // index names as declared
+    // Columns the database has with a type that cannot hold what the declared one holds (another
+    // kind of value, or a narrower one), and indexes it has over other columns or of another
+    // uniqueness than declared.
+    std::vector<std::pair<const TableDef*, const ColumnDef*>> retyped;
+    std::vector<std::pair<const TableDef*, const IndexDef*>> rebuilt;
 
     bool empty() const {
-        return tables.empty() && columns.empty() && indexes.empty() && retired.empty();
+        return tables.empty() && columns.empty() && indexes.empty() && retired.empty() &&
+               retyped.empty() && rebuilt.empty();
     }
 };
 
@@ -28,14 +34,17 @@ struct SchemaGap {
 SchemaGap schemaGap(Connection& connection, const Schema& schema);
 
 // Adds what the database lacks: missing tables with their indexes and fixed rows, missing
-// columns, missing indexes, and drops the retired indexes it has; then runs `finish` (the version
+// columns, missing indexes, and drops the retired indexes it has; gives short columns their
+// declared type and differing indexes their declared columns; then runs `finish` (the version
 // stamp), all in one transaction. Columns added to a table that has rows give those rows the empty
-// value of their type (0, ''). Where the engine commits each DDL statement by itself (MariaDB), the
-// upgrade runs under a lock of its own and in an order that a second run completes: a new table is
-// built under a scratch name with its rows and takes its name in one step, a stamp comes last. The
-// gap is read again under the lock, so two seats opening one company at once add everything once.
-// Returns what was changed. Raises DbError; nothing is ever dropped but a retired index and a
-// scratch table of a run that stopped part-way.
+// value of their type (0, ''). A changed column keeps its values (an empty text becoming a number
+// reads 0); an index that would become unique while rows share its key stays as it is. Where the
+// engine commits each DDL statement by itself (MariaDB), the upgrade runs under a lock of its own
+// and in an order that a second run completes: a new table is built under a scratch name with its
+// rows and takes its name in one step, a stamp comes last. The gap is read again under the lock, so
+// two seats opening one company at once add everything once. Returns what was changed. Raises
+// DbError; nothing is ever dropped but a retired index, an index made anew, a table built anew
+// under a scratch name in its place, and a scratch table of a run that stopped part-way.
 SchemaGap upgradeSchema(Connection& connection, const Schema& schema,
                         const std::function<void()>& finish = {});
 

@@ -27,7 +27,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,8 +52,6 @@ namespace {
 // Long enough for a shown window to paint its first page before the rest of its rows is
 // brought in.
 constexpr int kRestOfRowsMs = 100;
-// How long one turn of bringing in the rest of the rows keeps the window from answering.
-constexpr qint64 kRowsTurnMs = 30;
 // The rows the grid's column widths are taken from: of a grid read on demand, about a page; of
 // one read whole, the view's own default.
 constexpr int kWidthRows = 100;
@@ -543,12 +540,10 @@ void ReportWindow::finishRows() {
 void ReportWindow::continueRows() {
     if (rowsComplete())
         return;
-    QElapsedTimer turn;
-    turn.start();
+    // One part a turn: the part's size, not the machine's speed, decides how long the window
+    // does not answer.
     try {
-        do
-            moreRows();
-        while (!rowsComplete() && turn.elapsed() < kRowsTurnMs);
+        moreRows();
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);
     }

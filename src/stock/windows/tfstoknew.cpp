@@ -187,7 +187,10 @@ TFStoknew::TFStoknew(QWidget* parent)
     EKalinlik = k.number(o, QStringLiteral("EKalinlik"), "Kalinlik", 5);
     EAgirlik = k.number(o, QStringLiteral("EAgirlik"), "Agirlik", 5);
     EYogunluk = k.number(o, QStringLiteral("EYogunluk"), "Yogunluk", 5);
-    ozel.row(QStringLiteral(" Boyutlar "), {Een, EBoy, EKalinlik, EAgirlik, EYogunluk});
+    const auto baslik = [o](const char* metin) { return new QLabel(QString::fromUtf8(metin), o); };
+    ozel.row(QStringLiteral(" Boyutlar "),
+             {baslik("En"), Een, baslik("Boy"), EBoy, baslik("Kalınlık"), EKalinlik,
+              baslik("Ağırlık"), EAgirlik, baslik("Yoğunluk"), EYogunluk});
     Ekisaadi = k.text(o, QStringLiteral("Ekisaadi"), "Kisaismi", 15);
     ozel.row(QStringLiteral(" Kısa İsmi "), {Ekisaadi});
     ESipariskodu = k.text(o, QStringLiteral("ESipariskodu"), "Sipariskodu");
@@ -196,8 +199,11 @@ TFStoknew::TFStoknew(QWidget* parent)
                            {QStringLiteral("Yok"), QStringLiteral("Kilo Üzerinden"),
                             QStringLiteral("Tutardan Oranla")});
     EOtvorani = k.number(o, QStringLiteral("EOtvorani"), "Otvorani", 2);
-    GOtv = ormo::ui::sideBySide({EOtvsekil, EOtvorani}, o);
-    ozel.row(QStringLiteral(" ÖTV "), {GOtv});
+    LOtvorani =
+        ormo::ui::named(new QLabel(QStringLiteral("Oranı"), o), QStringLiteral("LOtvorani"));
+    Form otv = ozel.group(QStringLiteral("GOtv"), QStringLiteral(" ÖTV "));
+    otv.row(QStringLiteral("Uygulama Şekli"), {EOtvsekil, LOtvorani, EOtvorani});
+    GOtv = otv.widget();
     ETerpluNo = k.text(o, QStringLiteral("ETerpluNo"), "Teraziplu");
     ozel.row(QStringLiteral(" Terazi PLU No"), {ETerpluNo});
     Eurungrup = comboField(o, QStringLiteral("Eurungrup"));
@@ -291,8 +297,7 @@ TFStoknew::TFStoknew(QWidget* parent)
     }
     for (NumberEdit* e : {Een, EBoy, EKalinlik, EYogunluk})
         connect(e, &QLineEdit::editingFinished, this, [this] { agirlikHesapla(); });
-    connect(EOtvsekil, &QComboBox::currentIndexChanged, this,
-            [this](int i) { EOtvorani->setVisible(i == 2); });
+    connect(EOtvsekil, &QComboBox::currentIndexChanged, this, [this] { otvOraniGoster(); });
     connect(Eurungrup, &QComboBox::activated, this,
             [this] { altGruplariAc(AramaDegeri(EUrunaltgrup)); });
     connect(SbGrupTemizle, &QToolButton::clicked, this, [this] {
@@ -475,7 +480,7 @@ void TFStoknew::kartiGoster() {
         EKdvdah[n]->setCurrentIndex(*kdvAlani(Kart, n) == 1 ? 1 : 0);
     }
     EOtvsekil->setCurrentIndex(qBound(0, Kart.Otvsekli, 2));
-    EOtvorani->setVisible(Kart.Otvsekli == 2);
+    otvOraniGoster();
     secimYap(Eurungrup, Kart.Stokgrup);
     altGruplariAc(Kart.StokAltgr);
     secimYap(Ekalite, Kart.Kalite);
@@ -592,6 +597,12 @@ void TFStoknew::fiyatAlanlari() {
 
 void TFStoknew::agirlikHesapla() {
     EAgirlik->setValue(EYogunluk->value() * Een->value() * EBoy->value() * EKalinlik->value());
+}
+
+void TFStoknew::otvOraniGoster() {
+    const bool oranli = EOtvsekil->currentIndex() == 2;
+    LOtvorani->setVisible(oranli);
+    EOtvorani->setVisible(oranli);
 }
 
 void TFStoknew::ozelKodSec(QLineEdit* alan) {

@@ -83,6 +83,7 @@ public:
     QLineEdit *Ekisaadi, *ESipariskodu, *ETerpluNo, *ELokasyon, *EOtomasyon;
     QWidget* GOtv;
     QComboBox* EOtvsekil;
+    QLabel* LOtvorani;
     ormo::ui::NumberEdit* EOtvorani;
     QComboBox *Eurungrup, *EUrunaltgrup, *Ekalite;
     QPushButton *BGrupTanimla, *BAltGrupTanimla;
@@ -122,6 +123,8 @@ private:
     void birimAlanlari();
     void fiyatAlanlari();
     void agirlikHesapla();
+    // The rate with its caption only for "Tutardan Oranla".
+    void otvOraniGoster();
     void ozelKodSec(QLineEdit* alan);
     void muhasebeSec(QLineEdit* alan);
     void kdvTanimla();

@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -109,8 +112,73 @@ void driveNextModal(std::function<void(QDialog*)> drive) {
     timer->start(0);
 }
 
+namespace {
+
+std::vector<QPointer<QObject>>& modalOwners() {
+    static std::vector<QPointer<QObject>> owners;
+    return owners;
+}
+
+// Whether anything waits for a modal window: a drive not yet run, or a test's own driver.
+bool modalAwaited() {
+    auto& owners = modalOwners();
+    owners.erase(std::remove(owners.begin(), owners.end(), nullptr), owners.end());
+    const auto& drivers = pendingDrivers();
+    return !owners.empty() ||
+           std::any_of(drivers.begin(), drivers.end(), [](const QPointer<QTimer>& t) { return t; });
+}
+
+// The title and the texts a window shows, for the failure that names it.
+std::string windowText(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (!l->text().trimmed().isEmpty())
+            texts << l->text().trimmed();
+    for (QTextEdit* e : window->findChildren<QTextEdit*>())
+        texts << e->toPlainText();
+    for (QPlainTextEdit* e : window->findChildren<QPlainTextEdit*>())
+        texts << e->toPlainText();
+    return texts.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Fails the running test when a modal window shows that nothing waits for and is still open
+// once its own event loop runs (a window that closes itself as it shows is left alone), and
+// closes it, so the code under test goes on as after a cancel.
+class UnexpectedModalCheck : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow() || w->windowModality() == Qt::NonModal || modalAwaited())
+            return false;
+        QPointer<QWidget> open(w);
+        QTimer::singleShot(0, w, [open] {
+            if (!open || !open->isVisible())
+                return;
+            ADD_FAILURE() << "a modal window came up that no test drives: "
+                          << windowText(open.data());
+            if (auto* d = qobject_cast<QDialog*>(open.data()))
+                d->done(-1000);
+            else
+                open->close();
+        });
+        return false;
+    }
+};
+
+} // namespace
+
 void checkModalDrivers() {
     ::testing::UnitTest::GetInstance()->listeners().Append(new PendingDriverCheck);
+    qApp->installEventFilter(new UnexpectedModalCheck(qApp));
+}
+
+void expectModalsWhile(QObject* owner) {
+    modalOwners().emplace_back(owner);
 }
 
 bool everyModalDriverRan() {

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QDialog;
+class QObject;
 class QWidget;
 
 // Driving the program's windows as a user would, offscreen.
@@ -18,9 +19,14 @@ bool showActive(QWidget* window);
 void driveNextModal(std::function<void(QDialog*)> drive);
 // A test that ends with a drive still waiting wrote it for a dialog that never opened, so its
 // assertions never ran: the check names the test and discards the drive, and the test program
-// then fails (main returns everyModalDriverRan() false as an error).
+// then fails (main returns everyModalDriverRan() false as an error). The check also fails a
+// test at once when a modal window comes up that nothing waits for, naming its title and
+// texts, and closes the window, instead of leaving it open for a person who never comes.
 void checkModalDrivers();
 bool everyModalDriverRan();
+// A test that drives modal windows its own way (a timer that finds the active modal window)
+// announces it: modal windows that come up while `owner` lives are expected.
+void expectModalsWhile(QObject* owner);
 
 // Keys to the widget that has the focus.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
