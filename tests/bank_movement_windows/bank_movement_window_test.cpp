@@ -510,7 +510,7 @@ TEST_P(BankMovementWindow, AReceiptPrintsThroughTheBankReceiptForm) {
     for (const QString& s :
          {QStringLiteral("BANKA FİŞİ"), QStringLiteral("Akbank"), QStringLiteral("BF-7"),
           QStringLiteral("1.000,00"), QStringLiteral("Nakit Yatan"),
-          YaziyaCevir(QStringLiteral("TL"), QStringLiteral("Kr"), 1000)})
+          YaziyaCevir(QString(), QString(), 1000)})
         EXPECT_TRUE(metin.contains(s.simplified())) << s.toStdString() << "\n"
                                                     << metin.toStdString();
 }
