@@ -179,7 +179,7 @@ TEST_P(FirstDocuments, SalesInvoicePrintedAndPostedWithItsVoucherAndABankSlipPri
     for (q.open(); !q.eof(); q.next())
         kodlar << q.asText(QStringLiteral("Hesapkod"));
     EXPECT_EQ(kodlar,
-              (QStringList{QStringLiteral("120"), QStringLiteral("600"), QStringLiteral("391")}));
+              (QStringList{QStringLiteral("120"), QStringLiteral("391"), QStringLiteral("600")}));
     for (const QString& s : {QStringLiteral("391"), QStringLiteral("360,00")})
         EXPECT_TRUE(fis.contains(s)) << s.toStdString() << "\n" << fis.toStdString();
 
