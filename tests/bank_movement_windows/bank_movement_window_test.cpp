@@ -646,6 +646,22 @@ TEST_P(BankMovementWindow, PostalStaffCounterAccountsAndCashBoxesFollowTheType) 
     EXPECT_EQ(say("Bankahar"), 3);
 }
 
+TEST_P(BankMovementWindow, TheDialogOfEveryTypeFitsA768PixelScreen) {
+    ScriptedMessages m;
+    for (int tur : {1, 4, 6, 9, 11, 12, 15, 17, 18}) {
+        int yukseklik = 0;
+        tekBasina(tur, [&](TFBanharnew& F) {
+            yukseklik = F.frameGeometry().height();
+            EXPECT_LE(F.frameGeometry().width(), 1366) << tur;
+            EXPECT_TRUE(F.BKaydet->isVisible()) << tur;
+            pressKey(Qt::Key_Escape);
+        });
+        // With a title bar of 30 pixels, "Kaydet" and "Çıkış" stay on the screen.
+        EXPECT_LE(yukseklik + 30, 768) << tur;
+        EXPECT_GT(yukseklik, 0) << tur;
+    }
+}
+
 TEST_P(BankMovementWindow, TheAccountIsFoundByTitleAndTheSecondAccountShowsItsNumber) {
     DovizliCalisma = true;
     db().exec(QStringLiteral("UPDATE Bankalar SET Dovcins = 7 WHERE Sirano = 1"));

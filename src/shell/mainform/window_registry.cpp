@@ -52,6 +52,18 @@ const DiyalogGosterici* KayitliDiyalog(const QString& sinif) {
     return it == diyaloglar().constEnd() ? nullptr : &it.value();
 }
 
+QStringList KayitliPencereler() {
+    QStringList out = pencereler().keys();
+    out.sort();
+    return out;
+}
+
+QStringList KayitliDiyaloglar() {
+    QStringList out = diyaloglar().keys();
+    out.sort();
+    return out;
+}
+
 void PencereKaydiniSil(const QString& sinif) {
     pencereler().remove(sinif);
     diyaloglar().remove(sinif);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -23,6 +24,10 @@ void DiyalogKaydet(const QString& sinif, DiyalogGosterici goster);
 // Lookups; nullptr when the class is not registered in that kind.
 const PencereOlusturucu* KayitliPencere(const QString& sinif);
 const DiyalogGosterici* KayitliDiyalog(const QString& sinif);
+
+// The registered class names of each kind, sorted.
+QStringList KayitliPencereler();
+QStringList KayitliDiyaloglar();
 
 // Removes a registration (tests that registered a window of their own).
 void PencereKaydiniSil(const QString& sinif);
