@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 static void kaynaklariYukle() {
     // The templates live in the static library's resources; they must be registered by hand.
@@ -16,20 +17,21 @@ const QStringList& SunulanSablonlar() {
     return list;
 }
 
-bool SunulanSablonuKur(const QString& Dosya) {
-    const QString target = RaporDosyaYolu(Dosya, QString());
-    if (target.isEmpty())
-        return false;
-    if (QFile::exists(target))
+bool SunulanSablonuYaz(const QString& Dosya, const QString& Hedef) {
+    if (QFile::exists(Hedef))
         return true;
     if (!SunulanSablonlar().contains(Dosya))
         return false;
     kaynaklariYukle();
-    QDir().mkpath(RaporlarKlasoru());
-    if (!QFile::copy(QStringLiteral(":/sablonlar/") + Dosya, target))
+    QDir().mkpath(QFileInfo(Hedef).absolutePath());
+    if (!QFile::copy(QStringLiteral(":/sablonlar/") + Dosya, Hedef))
         return false;
-    // Resource copies are read-only; the designer must be able to change the template.
-    QFile::setPermissions(target,
-                          QFile::permissions(target) | QFile::WriteOwner | QFile::WriteUser);
+    // Resource copies are read-only; the designer must be able to change the file.
+    QFile::setPermissions(Hedef, QFile::permissions(Hedef) | QFile::WriteOwner | QFile::WriteUser);
     return true;
+}
+
+bool SunulanSablonuKur(const QString& Dosya) {
+    const QString target = RaporDosyaYolu(Dosya, QString());
+    return !target.isEmpty() && SunulanSablonuYaz(Dosya, target);
 }

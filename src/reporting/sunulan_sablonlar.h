@@ -11,3 +11,6 @@ const QStringList& SunulanSablonlar(); // file names, "OrmoFatura.tep"
 // that name is written when the file is missing; a file already there is kept (the user may
 // have designed it). True when the file exists afterwards.
 bool SunulanSablonuKur(const QString& Dosya);
+// Writes the shipped template Dosya to the file Hedef when Hedef is missing (an existing file
+// is kept). True when Hedef exists afterwards.
+bool SunulanSablonuYaz(const QString& Dosya, const QString& Hedef);

@@ -107,6 +107,8 @@ void StokKartKaydet(Connection& Baglanti, StokKartBilgi& Kart, int Mod,
 
 void StokKartKopyaHazirla(StokKartBilgi& Kart) {
     Kart.Stsirano = 0;
+    // The barcode names one card only; the copy gets its own.
+    Kart.Barkod.clear();
     for (double* alan :
          {&Kart.Alinan, &Kart.Satilan, &Kart.Alinansip, &Kart.Verilensip, &Kart.Topaltut,
           &Kart.Topsattut, &Kart.Sonalfiy, &Kart.Sonsatfiy, &Kart.Endusalf, &Kart.Endussatf,

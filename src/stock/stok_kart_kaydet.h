@@ -35,8 +35,9 @@ void StokKartGetir(ormo::db::Connection& Baglanti, int Stsirano, StokKartBilgi& 
 void StokKartKaydet(ormo::db::Connection& Baglanti, StokKartBilgi& Kart, int Mod,
                     const QList<FiyatDegisimi>& Degisimler = {}, int RenkKaynagi = 0);
 
-// A copy starts as a new card of its own: no key, and every running field (quantities, open
-// orders, warehouse quantities, amount totals, last prices and dates, opening data) at 0.
+// A copy starts as a new card of its own: no key, no barcode, and every running field
+// (quantities, open orders, warehouse quantities, amount totals, last prices and dates, opening
+// data) at 0. What describes the goods (prices, units, VAT group, ledger codes) is kept.
 void StokKartKopyaHazirla(StokKartBilgi& Kart);
 
 // Why the card may not be deleted (a movement, a recipe line or an order line), empty when it may.

@@ -3,6 +3,7 @@
 #include "platform/ui/fields.h"
 #include "shell/core/process_values.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/window_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>
@@ -177,17 +178,33 @@ TEST_P(MovementDialog, EditKeepsItsNumberAndInspectCannotSave) {
     EXPECT_TRUE(m.shown().empty());
 }
 
+TEST_P(MovementDialog, EveryTypeFitsA768PixelScreenWithoutEmptyGroups) {
+    ScriptedMessages m;
+    // The hand-entered types, the cash receipts among them.
+    for (int tur : {1, 2, 3, 4, 5, 6, 7, 8, 22, 23, 24, 28}) {
+        int yukseklik = 0;
+        run(tur, 1, cleared(), [&](TFCariharnew* F) {
+            yukseklik = F->frameGeometry().height();
+            EXPECT_EQ(emptyVisibleGroups(F), QStringList()) << tur;
+            pressKey(Qt::Key_Escape);
+        });
+        // With a title bar of 30 pixels the buttons stay on the screen.
+        EXPECT_LE(yukseklik + 30, 768) << tur;
+    }
+}
+
 TEST_P(MovementDialog, BalanceOfTheAccountIsShownWithItsSide) {
     struct Case {
         double borc, alacak;
         const char* shown;
     };
-    // The balance has two decimals and no thousands point.
+    // The balance has two decimals and the thousands point, as every amount shown.
     const Case cases[] = {{300, 100, "200,00 (Bize Borçlu)"},
                           {100, 300, "200,00 (Bizden Alacaklı)"},
-                          {150, 150, "0"},
-                          {1700.5, 200, "1500,50 (Bize Borçlu)"},
-                          {0.25, 1234567.75, "1234567,50 (Bizden Alacaklı)"}};
+                          {150, 150, "0,00"},
+                          {1700.5, 200, "1.500,50 (Bize Borçlu)"},
+                          {9300, 0, "9.300,00 (Bize Borçlu)"},
+                          {0.25, 1234567.75, "1.234.567,50 (Bizden Alacaklı)"}};
     ScriptedMessages m;
     int k = 0;
     for (const Case& c : cases) {

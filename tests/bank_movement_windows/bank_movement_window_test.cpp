@@ -511,7 +511,7 @@ TEST_P(BankMovementWindow, AReceiptPrintsThroughTheBankReceiptForm) {
     for (const QString& s :
          {QStringLiteral("BANKA FİŞİ"), QStringLiteral("Akbank"), QStringLiteral("BF-7"),
           QStringLiteral("1.000,00"), QStringLiteral("Nakit Yatan"),
-          YaziyaCevir(QStringLiteral("TL"), QStringLiteral("Kr"), 1000)})
+          YaziyaCevir(QString(), QString(), 1000)})
         EXPECT_TRUE(metin.contains(s.simplified())) << s.toStdString() << "\n"
                                                     << metin.toStdString();
 }
@@ -645,6 +645,22 @@ TEST_P(BankMovementWindow, PostalStaffCounterAccountsAndCashBoxesFollowTheType) 
     CarisecSil();
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(say("Bankahar"), 3);
+}
+
+TEST_P(BankMovementWindow, TheDialogOfEveryTypeFitsA768PixelScreen) {
+    ScriptedMessages m;
+    for (int tur : {1, 4, 6, 9, 11, 12, 15, 17, 18}) {
+        int yukseklik = 0;
+        tekBasina(tur, [&](TFBanharnew& F) {
+            yukseklik = F.frameGeometry().height();
+            EXPECT_LE(F.frameGeometry().width(), 1366) << tur;
+            EXPECT_TRUE(F.BKaydet->isVisible()) << tur;
+            pressKey(Qt::Key_Escape);
+        });
+        // With a title bar of 30 pixels, "Kaydet" and "Çıkış" stay on the screen.
+        EXPECT_LE(yukseklik + 30, 768) << tur;
+        EXPECT_GT(yukseklik, 0) << tur;
+    }
 }
 
 TEST_P(BankMovementWindow, TheAccountIsFoundByTitleAndTheSecondAccountShowsItsNumber) {

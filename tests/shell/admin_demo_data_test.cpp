@@ -1,10 +1,12 @@
 #include "admin/company_admin.h"
+#include "admin/general_database.h"
 #include "demo/demo_company.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/db/test_backends.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ormo;
@@ -19,7 +21,9 @@ protected:
         db_ = std::make_unique<TestDatabase>(GetParam());
         c_ = db_->connect();
         admin::createCompanyDatabase(*c_);
-        admin::DemoSirketiDoldur(*c_, kBugun);
+        admin::createGeneralDatabase(folder_.path());
+        general_ = admin::openGeneralDatabase(folder_.path());
+        admin::DemoSirketiDoldur(*c_, *general_, kBugun);
     }
 
     int count(const QString& sql) { return c_->scalar(sql).toInt(); }
@@ -40,8 +44,10 @@ protected:
     }
 
     static inline const QDate kBugun{2026, 12, 17};
+    QTemporaryDir folder_;
     std::unique_ptr<TestDatabase> db_;
     std::unique_ptr<db::Connection> c_;
+    std::unique_ptr<db::Connection> general_;
 };
 
 TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
@@ -68,6 +74,29 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
                                    "Kdvorans.Kdvgrubu = Stokkart.Kdvorani WHERE "
                                    "Kdvorans.Sirano IS NULL")),
               0);
+    // Posted and printed without a definition first: the chart with the VAT accounts of every
+    // rate, ledger codes on the cards, the cash box and the bank account, and the bank's
+    // movements, types, currencies and rates.
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Hesplan")), 300);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Kdvorans r JOIN Kdvtan t ON t.Kdvor = "
+                                   "r.Kdvorani JOIN Hesplan i ON i.Hesapkod = t.Kdvind JOIN "
+                                   "Hesplan h ON h.Hesapkod = t.Kdvhesp")),
+              3);
+    for (const char* unlinked :
+         {"SELECT COUNT(*) FROM Carikart k LEFT JOIN Hesplan h ON h.Hesapkod = k.Muhsatkod WHERE "
+          "h.Sirano IS NULL",
+          "SELECT COUNT(*) FROM Stokkart k LEFT JOIN Hesplan h ON h.Hesapkod = k.Muhsatkod WHERE "
+          "h.Sirano IS NULL",
+          "SELECT COUNT(*) FROM Kasa k LEFT JOIN Hesplan h ON h.Sirano = k.Muhsira WHERE "
+          "h.Sirano IS NULL",
+          "SELECT COUNT(*) FROM Bankalar k LEFT JOIN Hesplan h ON h.Hesapkod = k.Muhkodu WHERE "
+          "h.Sirano IS NULL"})
+        EXPECT_EQ(count(QString::fromLatin1(unlinked)), 0) << unlinked;
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Bankahar")), 4);
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Gidertur")), 2);
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Gelirtur")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Dovsira) FROM Dovkur")), 2);
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Stokbirim")), 4);
     // Documents of the last months.
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 1")), 5);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2")), 10);

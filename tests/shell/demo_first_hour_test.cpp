@@ -1,3 +1,4 @@
+#include "first_documents.h"
 #include "login_fixture.h"
 
 #include "accounts/cari_ekstre.h"
@@ -62,25 +63,7 @@ protected:
                 seen = rows.asDouble(QStringLiteral("Cikan")) == f.Ftutar;
         return seen && f.Fcrhar != 0;
     }
-    FaturaBilgi header(int Tur, int Crsirano) {
-        FaturaBilgi f;
-        FaturaTemizle(f);
-        Query k(c());
-        FaturaTipleriniAc(k);
-        while (!k.eof() && k.asInt(QStringLiteral("Fattip")) != Tur)
-            k.next();
-        FaturaTipYukle(k, f);
-        f.Crsirano = Crsirano;
-        f.Okunan.Crsirano = Crsirano;
-        f.Fdepo = 1;
-        f.Okunan.Fdepo = 1;
-        f.Ftarih = QDateTime(QDate::currentDate(), QTime(0, 0));
-        f.Fvade = f.Ftarih;
-        f.Keyvalue = KeyvalueUret();
-        f.Acan = Kullanici;
-        f.Actarih = QDate::currentDate();
-        return f;
-    }
+    FaturaBilgi header(int Tur, int Crsirano) { return yeniFaturaBasligi(c(), Tur, Crsirano); }
 };
 
 TEST_F(DemoFirstHour, SalesInvoiceFromDemoCardsShowsInTheStatement) {

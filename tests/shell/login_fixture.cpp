@@ -18,12 +18,18 @@
 #include <QTextStream>
 #include <stdexcept>
 
-DemoProgramFolder::DemoProgramFolder() : oldCache_(qgetenv("XDG_CACHE_HOME")) {
+DemoProgramFolder::DemoProgramFolder(const std::vector<QStringList>& commands)
+    : oldCache_(qgetenv("XDG_CACHE_HOME")) {
     qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
-    QString out, err, in;
-    QTextStream o(&out), e(&err), i(&in);
-    if (ormo::admin::runAdminCommand({QStringLiteral("demo"), programFolder()}, o, e, i) != 0)
-        throw std::runtime_error("ormo-admin demo failed: " + err.toStdString());
+    for (const QStringList& command : commands) {
+        QString out, err, in;
+        QTextStream o(&out), e(&err), i(&in);
+        QStringList args = command;
+        args.insert(1, programFolder());
+        if (ormo::admin::runAdminCommand(args, o, e, i) != 0)
+            throw std::runtime_error("ormo-admin " + command.join(u' ').toStdString() +
+                                     " failed: " + err.toStdString());
+    }
 }
 
 DemoProgramFolder::~DemoProgramFolder() {
@@ -34,7 +40,7 @@ DemoProgramFolder::~DemoProgramFolder() {
 }
 
 void LoginTest::SetUp() {
-    demo_ = std::make_unique<DemoProgramFolder>();
+    demo_ = std::make_unique<DemoProgramFolder>(installation());
     DurumCubugu = TDurumCubugu{};
     general_ = ormo::admin::openGeneralDatabase(programFolder());
     setUserField(QStringLiteral("ORMO"), QStringLiteral("Gecicidos"), tempPath());

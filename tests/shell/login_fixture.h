@@ -6,21 +6,25 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 class QWidget;
 class TFSirketSec;
 
 // What `ormo-admin demo DIR` makes (user ORMO with password "ormo", company DEMO in Dedozaz)
-// in a program folder of the test's own. The default temporary database lives in the cache
-// folder, so that one is the test's own as well.
+// in a program folder of the test's own, or what the given commands make, each run with the
+// folder after its name. The default temporary database lives in the cache folder, so that one
+// is the test's own as well.
 class DemoProgramFolder {
 public:
-    DemoProgramFolder();
+    explicit DemoProgramFolder(const std::vector<QStringList>& commands = {
+                                   {QStringLiteral("demo")}});
     ~DemoProgramFolder();
     QString programFolder() const { return folder_.programFolder(); }
     QString cacheFolder() const { return cache_.path(); }
@@ -37,6 +41,8 @@ class LoginTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The ormo-admin commands that make the installation; the demo by default.
+    virtual std::vector<QStringList> installation() const { return {{QStringLiteral("demo")}}; }
 
     QString programFolder() const { return demo_->programFolder(); }
     // The path the demo user's temporary database is set to.

@@ -57,10 +57,13 @@ TEST_F(Look, CellTextsOfTheSharedPainting) {
         ColumnKind kind;
         QVariant value;
         QString text;
+        int decimals = -1;
     };
     const Case cases[] = {
         {ColumnKind::Float, 1234567.891, QStringLiteral("1.234.567,89")},
         {ColumnKind::Float, -0.5, QStringLiteral("-0,50")},
+        {ColumnKind::Float, 32.123456, QStringLiteral("32,123456"), 6}, // a rate's own decimals
+        {ColumnKind::Float, 1750.0, QStringLiteral("1.750,00"), 2},
         {ColumnKind::Integer, 1234567, QStringLiteral("1.234.567")},
         {ColumnKind::Date, 0.0, QString(10, u' ')},
         {ColumnKind::Date, 45366.0, QString()}, // a real date keeps the default drawing
@@ -68,8 +71,12 @@ TEST_F(Look, CellTextsOfTheSharedPainting) {
         {ColumnKind::SmallInt, 12, QString()},
         {ColumnKind::Text, QStringLiteral("x"), QString()},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(GridHucreMetni(c.kind, c.value), c.text) << c.value.toString().toStdString();
+    for (const Case& c : cases) {
+        ormo::ui::GridColumn column;
+        column.kind = c.kind;
+        column.decimals = c.decimals;
+        EXPECT_EQ(GridHucreMetni(column, c.value), c.text) << c.value.toString().toStdString();
+    }
 }
 
 TEST_F(Look, NumberCellsAreDrawnAgainOnlyWhenTheyFit) {

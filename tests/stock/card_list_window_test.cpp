@@ -210,7 +210,8 @@ TEST_P(CardListWindow, TheSpecialPageCaptionsItsFieldsAndTheTaxGroupShowsWhole) 
 }
 
 TEST_P(CardListWindow, EditsLogPricesCopiesStartAtZeroAndPassiveCardsAreMarked) {
-    db().exec(QStringLiteral("UPDATE Stokkart SET Fiyat1 = 10, Topaltut = 30, Sonalfiy = 3"));
+    db().exec(QStringLiteral("UPDATE Stokkart SET Fiyat1 = 10, Topaltut = 30, Sonalfiy = 3, "
+                             "Kdvorani = '2', Barkod = '8690000000011'"));
     ScriptedMessages m;
     TFStokkart& L = open();
     ASSERT_EQ(L.currentKey().toInt(), 1);
@@ -226,11 +227,14 @@ TEST_P(CardListWindow, EditsLogPricesCopiesStartAtZeroAndPassiveCardsAreMarked) 
                                       "BY Fiyatno")),
               (QStringList{QStringLiteral("1 10 12"), QStringLiteral("5 0 5")}));
 
-    // The copy needs a code of its own, then starts its running fields at 0.
+    // The copy keeps the VAT group, starts without the barcode, needs a code of its own, then
+    // starts its running fields at 0.
     m.expect(QStringLiteral("Bu Kodda Bir Stok Kayıt Mevcuttur !.."));
     driveNextModal([](QDialog* d) {
         auto* F = static_cast<TFStoknew*>(d);
         EXPECT_EQ(F->EStokkod->text(), QStringLiteral("H001"));
+        EXPECT_EQ(F->EKdvoran->currentData().toString(), QStringLiteral("2"));
+        EXPECT_EQ(F->EBarkod->text(), QString());
         pressKey(Qt::Key_F9);
         EXPECT_TRUE(F->isVisible());
         into(F->EStokkod, QStringLiteral("H002"));
@@ -238,9 +242,9 @@ TEST_P(CardListWindow, EditsLogPricesCopiesStartAtZeroAndPassiveCardsAreMarked) 
     });
     pressKey(Qt::Key_F6);
     EXPECT_TRUE(m.allAnswered());
-    EXPECT_EQ(satirlar(QStringLiteral("SELECT Stsirano, Fiyat1, Alinan, Topaltut, Sonalfiy FROM "
-                                      "Stokkart WHERE Stokkod = 'H002'")),
-              (QStringList{QStringLiteral("2 12 0 0 0")}));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT Stsirano, Fiyat1, Alinan, Topaltut, Sonalfiy, "
+                                      "Kdvorani, Barkod FROM Stokkart WHERE Stokkod = 'H002'")),
+              (QStringList{QStringLiteral("2 12 0 0 0 2 ")}));
     EXPECT_EQ(L.currentKey().toInt(), 2);
 
     m.expect(QStringLiteral("Bu kaydı pasif duruma getirmek istiyormusunuz ?.."), 1);

@@ -1,4 +1,4 @@
-#include "platform/ui/number_text.h"
+#include "platform/numeric/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,10 @@ TEST(NumberText, AmountsShowTheDecimalCommaAndTheThousandsPointWhereTheyHaveOne)
         {12.3456, 4, "12,3456", "12,3456"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ormo::ui::groupedNumber(c.value, c.decimals), QString::fromLatin1(c.grouped))
+        EXPECT_EQ(ormo::numeric::groupedNumber(c.value, c.decimals), QString::fromLatin1(c.grouped))
             << c.value;
-        EXPECT_EQ(ormo::ui::ungroupedNumber(c.value, c.decimals), QString::fromLatin1(c.ungrouped))
+        EXPECT_EQ(ormo::numeric::ungroupedNumber(c.value, c.decimals),
+                  QString::fromLatin1(c.ungrouped))
             << c.value;
     }
 }

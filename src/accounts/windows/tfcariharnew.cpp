@@ -7,8 +7,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/record_fields.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/record_binding.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/windows_colour.h"
@@ -179,17 +179,27 @@ TFCariharnew::TFCariharnew(QWidget* parent)
     alt->addRow(QStringLiteral("Özel Kod"), EOzelkod);
     alt->addRow(QStringLiteral("Vade"), EVade);
     alt->addRow(QStringLiteral("Açıklama"), aciklama);
+    // Two columns: the document and its account on the left, where the money goes and who
+    // handles it on the right, so that the dialog fits a screen of 768 pixels.
+    auto* sol = new QVBoxLayout;
+    sol->addLayout(fis);
+    sol->addWidget(Grcari);
+    sol->addLayout(tarih);
+    sol->addWidget(GrDoviz);
+    sol->addStretch(1);
+    auto* sag = new QVBoxLayout;
+    sag->addWidget(GrKasakodsec);
+    sag->addWidget(Grbanka);
+    sag->addWidget(Grkkarti);
+    sag->addWidget(GrKarhesmuh);
+    sag->addWidget(Grpersonel);
+    sag->addStretch(1);
+    auto* sutunlar = new QHBoxLayout;
+    sutunlar->addLayout(sol, 1);
+    sutunlar->addLayout(sag, 1);
     auto* layout = new QVBoxLayout(b);
     layout->addLayout(ust);
-    layout->addLayout(fis);
-    layout->addWidget(Grcari);
-    layout->addLayout(tarih);
-    layout->addWidget(GrDoviz);
-    layout->addWidget(GrKasakodsec);
-    layout->addWidget(Grpersonel);
-    layout->addWidget(GrKarhesmuh);
-    layout->addWidget(Grbanka);
-    layout->addWidget(Grkkarti);
+    layout->addLayout(sutunlar);
     layout->addLayout(alt);
 
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
@@ -376,18 +386,18 @@ void TFCariharnew::CariharnewCariGoster(const QString& Carikod, int Crsirano) {
     ECarikod->setText(q.asText(QStringLiteral("Carikod"), 20));
     EUnvan->setText(q.asText(QStringLiteral("Unvan"), 50));
     LSirano->setText(QString::number(q.asInt(QStringLiteral("Crsirano"))));
-    LBakdoviz->setText(ormo::ui::groupedNumber(q.asDouble(QStringLiteral("Dovbakiye")), 2));
+    LBakdoviz->setText(ormo::numeric::groupedNumber(q.asDouble(QStringLiteral("Dovbakiye")), 2));
     KutuSec(EPerkodu, q.asInt(QStringLiteral("Csatici")));
     const double borc = Yuvarla(2, q.asDouble(QStringLiteral("Borc")));
     const double alacak = Yuvarla(2, q.asDouble(QStringLiteral("Alacak")));
-    // Unlike the currency balance, the balance has no thousands point.
+    // Shown as every amount is, the currency balance beside it included.
     if (borc > alacak)
-        LBakiye->setText(ormo::ui::ungroupedNumber(borc - alacak, 2) +
+        LBakiye->setText(ormo::numeric::groupedNumber(borc - alacak, 2) +
                          QStringLiteral(" (Bize Borçlu)"));
     else if (borc == alacak)
-        LBakiye->setText(QStringLiteral("0"));
+        LBakiye->setText(ormo::numeric::groupedNumber(0, 2));
     else
-        LBakiye->setText(ormo::ui::ungroupedNumber(alacak - borc, 2) +
+        LBakiye->setText(ormo::numeric::groupedNumber(alacak - borc, 2) +
                          QStringLiteral(" (Bizden Alacaklı)"));
     if (DovizliCalisma) {
         if (KutuSecili(EDovcins) == 0)

@@ -9,10 +9,10 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/numeric/number_text.h"
 #include "platform/report_data/data_set.h"
 #include "platform/report_data/export.h"
 #include "platform/ui/fields.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/windows/dosya_aktar.h"
 #include "reporting/windows/tfdosyaaktar.h"
@@ -84,9 +84,9 @@ const KartListesiGorunumu& kartGorunumu() {
 QString CariBakiyeMetni(double Borc, double Alacak) {
     const double fark = std::round((Alacak - Borc) * 100) / 100;
     if (fark > 0)
-        return ormo::ui::groupedNumber(fark, 2) + QStringLiteral(" (A)");
+        return ormo::numeric::groupedNumber(fark, 2) + QStringLiteral(" (A)");
     if (fark < 0)
-        return ormo::ui::groupedNumber(-fark, 2) + QStringLiteral(" (B)");
+        return ormo::numeric::groupedNumber(-fark, 2) + QStringLiteral(" (B)");
     return QStringLiteral("0.00");
 }
 

@@ -1,9 +1,9 @@
 #include "accounts/windows/tfcaririsk.h"
 
 #include "accounts/cari_risk.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -26,7 +26,7 @@ QLineEdit* tutarAlani(QWidget* parent, const char* ad) {
 }
 
 void tutarYaz(QLineEdit* alan, double deger) {
-    alan->setText(ormo::ui::groupedNumber(deger, 2));
+    alan->setText(ormo::numeric::groupedNumber(deger, 2));
 }
 
 } // namespace
@@ -116,5 +116,5 @@ void TFCaririsk::CariRiskHesapla() {
                                        : QString());
     tutarYaz(ECekriski, r.Cekriski);
     tutarYaz(ESenriski, r.Senetriski);
-    EToprisk->setText(ormo::ui::groupedNumber(r.Toplamrisk, 0));
+    EToprisk->setText(ormo::numeric::groupedNumber(r.Toplamrisk, 0));
 }

@@ -3,8 +3,8 @@
 #include "accounts/windows/cari_secimi.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/definitions/windows/tftiptanimla.h"
@@ -78,10 +78,10 @@ QString bakiyeMetni(double Borc, double Alacak) {
     const double borc = Yuvarla(2, Borc);
     const double alacak = Yuvarla(2, Alacak);
     if (borc > alacak)
-        return ormo::ui::groupedNumber(borc - alacak, 2) + QStringLiteral(" (Bize Borçlu)");
+        return ormo::numeric::groupedNumber(borc - alacak, 2) + QStringLiteral(" (Bize Borçlu)");
     if (borc == alacak)
         return QStringLiteral("0");
-    return ormo::ui::groupedNumber(alacak - borc, 2) + QStringLiteral(" (Bizden Alacaklı)");
+    return ormo::numeric::groupedNumber(alacak - borc, 2) + QStringLiteral(" (Bizden Alacaklı)");
 }
 
 } // namespace

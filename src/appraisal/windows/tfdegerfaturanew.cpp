@@ -2,8 +2,8 @@
 
 #include "appraisal/windows/tfdegfathazirla.h"
 #include "platform/db/connection.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/grid_view.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -91,9 +91,9 @@ void TFDegerfaturanew::prepare() {
 
 void TFDegerfaturanew::SecilenToplamHesapla() {
     Toplamlar = ::SecilenToplamHesapla(hooks().database());
-    LToplam->setText(ormo::ui::groupedNumber(Toplamlar.Toplam, 2));
-    LSecilen->setText(ormo::ui::groupedNumber(Toplamlar.Secilen, 2));
-    LKalan->setText(ormo::ui::groupedNumber(Toplamlar.Kalan, 2));
+    LToplam->setText(ormo::numeric::groupedNumber(Toplamlar.Toplam, 2));
+    LSecilen->setText(ormo::numeric::groupedNumber(Toplamlar.Secilen, 2));
+    LKalan->setText(ormo::numeric::groupedNumber(Toplamlar.Kalan, 2));
 }
 
 void TFDegerfaturanew::secimSonrasi() {

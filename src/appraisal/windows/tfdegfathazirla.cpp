@@ -6,8 +6,8 @@
 #include "invoicing/windows/tffaturanew.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/grid_view.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/read_only_cells.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/messages/ormo_mesaj.h"
@@ -182,9 +182,9 @@ void TFDegfathazirla::satirYaz(int Satir) {
 }
 
 void TFDegfathazirla::toplamlariGoster() {
-    EAratoplam->setText(ormo::ui::groupedNumber(Toplam.AraToplam, 2));
-    EKdv->setText(ormo::ui::groupedNumber(Toplam.Kdv, 2));
-    EGeneltoplam->setText(ormo::ui::groupedNumber(Toplam.GenelToplam, 2));
+    EAratoplam->setText(ormo::numeric::groupedNumber(Toplam.AraToplam, 2));
+    EKdv->setText(ormo::numeric::groupedNumber(Toplam.Kdv, 2));
+    EGeneltoplam->setText(ormo::numeric::groupedNumber(Toplam.GenelToplam, 2));
 }
 
 bool TFDegfathazirla::write() {

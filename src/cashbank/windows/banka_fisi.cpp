@@ -47,8 +47,7 @@ bool BankaFisiHazirla(const FormKaydi& Form, int Sirano, double Miktar,
     if (!BelgeYukle(Belge, Form))
         return false;
     if (Belge.hasParameter(QStringLiteral("YAZIYLA")))
-        Belge.setParameter(QStringLiteral("YAZIYLA"),
-                           YaziyaCevir(QStringLiteral("TL"), QStringLiteral("Kr"), Miktar));
+        Belge.setParameter(QStringLiteral("YAZIYLA"), YaziyaCevir(QString(), QString(), Miktar));
     if (Belge.hasParameter(QStringLiteral("FISNO")))
         Belge.setParameter(QStringLiteral("FISNO"), QString::number(Sirano));
     return true;

@@ -5,9 +5,9 @@
 #include "cashbank/windows/tftursec.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/windows_colour.h"
 #include "shell/core/process_values.h"
@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ void grupSatiri(QVBoxLayout* duzen, QGroupBox* g, const QString& baslik,
 }
 
 QString tutarMetni(double t) {
-    return ormo::ui::groupedNumber(t, 2);
+    return ormo::numeric::groupedNumber(t, 2);
 }
 
 } // namespace
@@ -65,7 +66,15 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     (new QVBoxLayout(b))->addWidget(Sayfalar);
     SGenel = named(new QWidget(Sayfalar), QStringLiteral("SGenel"));
     Sayfalar->addTab(SGenel, QStringLiteral("Genel"));
+    // Two columns: the document, its accounts and notes on the left, the type's own groups on the
+    // right, so that the dialog fits a screen of 768 pixels.
     auto* duzen = new QVBoxLayout(SGenel);
+    auto* sutunlar = new QHBoxLayout;
+    auto* sol = new QVBoxLayout;
+    auto* sag = new QVBoxLayout;
+    sutunlar->addLayout(sol, 1);
+    sutunlar->addLayout(sag, 1);
+    duzen->addLayout(sutunlar);
     auto* ust = new QWidget(b);
     EFisno = textField(ust, QStringLiteral("EFisno"), 20);
     EMiktar = ormo::ui::numberField(ust, QStringLiteral("EMiktar"), 2);
@@ -77,7 +86,7 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
         .row(QStringLiteral("Tutar"), {EMiktar})
         .row(QStringLiteral("Tarih"), {ETarih})
         .row(QStringLiteral("Saat"), {Esaat, Edakika});
-    duzen->addWidget(ust);
+    sol->addWidget(ust);
 
     GHesap = grup(b, QStringLiteral("GHesap"), {});
     EBankakod = textField(GHesap, QStringLiteral("EBankakod"), 15);
@@ -86,7 +95,7 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     LHesap = etiket(GHesap, QStringLiteral("LHesap"));
     LBakiye = etiket(GHesap, QStringLiteral("LBakiye"));
     BBankasec = ormo::ui::toolButton(GHesap, QStringLiteral("BBankasec"), QStringLiteral("..."));
-    grupSatiri(duzen, GHesap, QStringLiteral("Banka"),
+    grupSatiri(sol, GHesap, QStringLiteral("Banka"),
                {EBankakod, BBankasec, Lisim, LHesap, LBakiye});
 
     GHesap2 = grup(b, QStringLiteral("GHesap2"), QStringLiteral(" Borçlu Banka Hesabı "));
@@ -96,7 +105,7 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     LHesap2 = etiket(GHesap2, QStringLiteral("LHesap2"));
     Lbakiye2 = etiket(GHesap2, QStringLiteral("Lbakiye2"));
     BBanka2sec = ormo::ui::toolButton(GHesap2, QStringLiteral("BBanka2sec"), QStringLiteral("..."));
-    grupSatiri(duzen, GHesap2, QStringLiteral("Banka"),
+    grupSatiri(sol, GHesap2, QStringLiteral("Banka"),
                {Ebanka2, BBanka2sec, Lisim2, LHesap2, Lbakiye2});
 
     GCari = grup(b, QStringLiteral("GCari"), QStringLiteral(" Cari Hesap "));
@@ -106,14 +115,14 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     EUnvan = textField(GCari, QStringLiteral("EUnvan"), 50);
     BUnvansec = ormo::ui::toolButton(GCari, QStringLiteral("BUnvansec"), QStringLiteral("..."));
     Lcrbakiye = etiket(GCari, QStringLiteral("Lcrbakiye"));
-    grupSatiri(duzen, GCari, QStringLiteral("Kod"),
+    grupSatiri(sol, GCari, QStringLiteral("Kod"),
                {ECarikod, BCarikodsec, EUnvan, BUnvansec, Lcrbakiye});
 
     GKasa = grup(b, QStringLiteral("GKasa"), QStringLiteral("Kasa"));
     EKasakod = ormo::ui::comboField(GKasa, QStringLiteral("EKasakod"));
     Lkasamuh = etiket(GKasa, QStringLiteral("Lkasamuh"));
     LKasadov = etiket(GKasa, QStringLiteral("LKasadov"));
-    grupSatiri(duzen, GKasa, QStringLiteral("Kasa"), {EKasakod, Lkasamuh, LKasadov});
+    grupSatiri(sol, GKasa, QStringLiteral("Kasa"), {EKasakod, Lkasamuh, LKasadov});
 
     GGider = grup(b, QStringLiteral("GGider"), QStringLiteral(" Gider Kodu "));
     Egidertur = ormo::ui::comboField(GGider, QStringLiteral("Egidertur"));
@@ -127,7 +136,7 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     ormo::ui::Form(GGider)
         .row(QStringLiteral("Gider"), {Egidertur, BGiderTanimla})
         .row(QStringLiteral("Karşı Hesap"), {EKarmuhkodu, BKarmuhsec, BKarmuhtemizle, Lhesapadi});
-    duzen->addWidget(GGider);
+    sag->addWidget(GGider);
 
     GGelir = grup(b, QStringLiteral("GGelir"), QStringLiteral(" Gelir Kodu "));
     EGelirkod = ormo::ui::comboField(GGelir, QStringLiteral("EGelirkod"));
@@ -141,13 +150,13 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     ormo::ui::Form(GGelir)
         .row(QStringLiteral("Gelir"), {EGelirkod, BGelirTanimla})
         .row(QStringLiteral("Karşı Hesap"), {EGelkarkod, BGelkarsec, BGelkartemizle, LGelhesadi});
-    duzen->addWidget(GGelir);
+    sag->addWidget(GGelir);
 
     GFon = grup(b, QStringLiteral("GFon"), QStringLiteral(" Fon Bilgileri "));
     EFonadi = textField(GFon, QStringLiteral("EFonadi"), 20);
     EFonfiyat = ormo::ui::numberField(GFon, QStringLiteral("EFonfiyat"), 5);
     EFonmiktar = ormo::ui::numberField(GFon, QStringLiteral("EFonmiktar"), 5);
-    grupSatiri(duzen, GFon, QStringLiteral("Fon"), {EFonadi, EFonfiyat, EFonmiktar});
+    grupSatiri(sag, GFon, QStringLiteral("Fon"), {EFonadi, EFonfiyat, EFonmiktar});
 
     GDoviz = grup(b, QStringLiteral("GDoviz"), QString());
     EDovcins = ormo::ui::comboField(GDoviz, QStringLiteral("EDovcins"));
@@ -158,7 +167,7 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
         .row(QStringLiteral("Döviz Cinsi"), {EDovcins, LBandovcins})
         .row(QStringLiteral("Kur"), {EKur})
         .row(QStringLiteral("Döviz Tutarı"), {EDoviz});
-    duzen->addWidget(GDoviz);
+    sag->addWidget(GDoviz);
 
     auto* alt = new QWidget(b);
     EOzelkod = textField(alt, QStringLiteral("EOzelkod"), 10);
@@ -170,13 +179,15 @@ TFBanharnew::TFBanharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
         .row(QStringLiteral("Özel Kod"), {EOzelkod})
         .row(QStringLiteral("Açıklama"), {EAciklama, BAciklama})
         .row(QString(), {LKayittip, LFistipi});
-    duzen->addWidget(alt);
+    sol->addWidget(alt);
 
     GPersonel = grup(b, QStringLiteral("GPersonel"), QStringLiteral("Personel"));
     EPersonel = ormo::ui::comboField(GPersonel, QStringLiteral("EPersonel"));
     BPersoneltemizle = ormo::ui::toolButton(GPersonel, QStringLiteral("BPersoneltemizle"),
                                             QStringLiteral("Temizle"));
-    grupSatiri(duzen, GPersonel, QStringLiteral("Personel"), {EPersonel, BPersoneltemizle});
+    grupSatiri(sag, GPersonel, QStringLiteral("Personel"), {EPersonel, BPersoneltemizle});
+    sol->addStretch(1);
+    sag->addStretch(1);
     SPosta = postaSayfasiKur();
 
     for (QLabel* l : {LSirano, LCrsirano, LBan2})

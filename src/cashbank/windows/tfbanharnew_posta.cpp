@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -38,9 +40,20 @@ QWidget* TFBanharnew::postaSayfasiKur() {
                                      {QStringLiteral("Posta"), QStringLiteral("Telgraf"),
                                       QStringLiteral("Telefaks"), QStringLiteral("On-Line")});
     sayfa.row(QString(), {EPostip, EPoscesit});
-    Form gonderen = sayfa.group(QStringLiteral("GPosgonderici"),
-                                QStringLiteral(" Gönderici Ad Soyad / Adres / Vergi No "));
-    Form alan = sayfa.group(QStringLiteral("GPosalici"), QStringLiteral("Alıcı Ad Soyad / Adres "));
+    // Sender and receiver side by side, so that the page fits a screen of 768 pixels.
+    auto* kisiler = new QWidget(p);
+    auto* yanYana = new QHBoxLayout(kisiler);
+    yanYana->setContentsMargins(0, 0, 0, 0);
+    auto* gGonderen = ormo::ui::named(
+        new QGroupBox(QStringLiteral(" Gönderici Ad Soyad / Adres / Vergi No "), kisiler),
+        QStringLiteral("GPosgonderici"));
+    auto* gAlan = ormo::ui::named(new QGroupBox(QStringLiteral("Alıcı Ad Soyad / Adres "), kisiler),
+                                  QStringLiteral("GPosalici"));
+    yanYana->addWidget(gGonderen);
+    yanYana->addWidget(gAlan);
+    sayfa.row(kisiler);
+    Form gonderen(gGonderen);
+    Form alan(gAlan);
     for (int i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
         EPosGonderici[i] = textField(gonderen.widget(), QStringLiteral("EPosGonderici") + n, 40);

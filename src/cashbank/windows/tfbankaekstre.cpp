@@ -3,10 +3,10 @@
 #include "cashbank/banka_ekstre.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/numeric/number_text.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
-#include "platform/ui/number_text.h"
 #include "reporting/windows/dosya_aktar.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
@@ -174,9 +174,9 @@ void TFBankaekstre::parcaOku(const QDate& Bas, int Satir, bool Devir) {
 }
 
 void TFBankaekstre::showRows() {
-    Ryatantoplam->setText(ormo::ui::groupedNumber(Yatan, 2));
-    Rcekilentoplam->setText(ormo::ui::groupedNumber(Cekilen, 2));
-    RBakiye->setText(ormo::ui::groupedNumber(Bakiye, 2));
+    Ryatantoplam->setText(ormo::numeric::groupedNumber(Yatan, 2));
+    Rcekilentoplam->setText(ormo::numeric::groupedNumber(Cekilen, 2));
+    RBakiye->setText(ormo::numeric::groupedNumber(Bakiye, 2));
     if (satirlar_.rowCount() > 0)
         DbEkstre->setCurrentRow(satirlar_.rowCount() - 1);
 }

@@ -11,7 +11,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
-#include "platform/ui/number_text.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/windows/dosya_aktar.h"
 #include "reporting/windows/tfdosyaaktar.h"
@@ -317,7 +317,7 @@ void TFGiderbas::odeme() {
     F.LGider->setText(currentValue(QStringLiteral("Turack")).toString());
     F.LTarih->setText(
         ormo::ui::GridModel::displayText(ColumnKind::Date, currentValue(QStringLiteral("Tarih"))));
-    F.LMiktar->setText(ormo::ui::groupedNumber(F.Odeme.Tutar, 2));
+    F.LMiktar->setText(ormo::numeric::groupedNumber(F.Odeme.Tutar, 2));
     F.exec();
     geriDon(kSatir, satir);
 }

@@ -6,13 +6,13 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
+#include "platform/numeric/number_text.h"
 #include "platform/report/designer.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/report_data/report_error.h"
 #include "platform/report_data/report_variables.h"
 #include "platform/ui/fields.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/windows/rapor_yukle.h"
 #include "reporting/windows/tfkulrapors.h"
@@ -210,9 +210,9 @@ void TFKasahar::KasaharToplamlari() {
     const double giren = q.eof() ? 0 : q.asDouble(QStringLiteral("Girtop"));
     const double cikan = q.eof() ? 0 : q.asDouble(QStringLiteral("Ciktop"));
     q.close();
-    LGirtop->setText(ormo::ui::groupedNumber(giren, 2));
-    LCiktop->setText(ormo::ui::groupedNumber(cikan, 2));
-    LBakiye->setText(ormo::ui::groupedNumber(giren - cikan, 2));
+    LGirtop->setText(ormo::numeric::groupedNumber(giren, 2));
+    LCiktop->setText(ormo::numeric::groupedNumber(cikan, 2));
+    LBakiye->setText(ormo::numeric::groupedNumber(giren - cikan, 2));
 }
 
 void TFKasahar::KasaTipiAta(int Tip) {

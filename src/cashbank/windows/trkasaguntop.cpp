@@ -36,7 +36,7 @@ TRKasaguntop::TRKasaguntop(QWidget* parent)
     dateColumns_ << QStringLiteral("Tarih");
     Gridgrup->setTitle(QStringLiteral(" Kasa Hareketleri "));
     finishFilters();
-    resize(760, 600);
+    resize(780, 600);
 }
 
 void TRKasaguntop::firstShown() {

@@ -2,7 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/ui/number_text.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/shell_hooks.h"
@@ -24,7 +24,7 @@ QString tarihMetni(const QDate& d) {
 }
 
 QString tutar(double d) {
-    return ormo::ui::groupedNumber(d, 2);
+    return ormo::numeric::groupedNumber(d, 2);
 }
 
 } // namespace

@@ -8,10 +8,10 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid_view.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/window_placement.h"
 #include "shell/core/process_values.h"
@@ -173,7 +173,7 @@ void TFFaturakapat::prepareFields() {
     LTarih->setText(Tarih.toString(bicim));
     LVade->setText(Vade.toString(bicim));
     LBelgeno->setText(Belgeno);
-    LTutar->setText(ormo::ui::groupedNumber(Tutar, 2));
+    LTutar->setText(ormo::numeric::groupedNumber(Tutar, 2));
     Sayfalar->setCurrentIndex(0);
     LBanka->setText(QStringLiteral("0"));
     EBanka->clear();
@@ -193,9 +193,9 @@ void TFFaturakapat::SayfalariYukle() {
     DbTahsilat->gridModel().load(t);
     const double kapanan = toplam(*DbTahsilat, QStringLiteral("Miktar"));
     acikKalan_ = Tutar - kapanan;
-    LTahToplam->setText(ormo::ui::groupedNumber(kapanan, 2));
-    LKapanan->setText(ormo::ui::groupedNumber(kapanan, 2));
-    LAcik->setText(ormo::ui::groupedNumber(acikKalan_, 2));
+    LTahToplam->setText(ormo::numeric::groupedNumber(kapanan, 2));
+    LKapanan->setText(ormo::numeric::groupedNumber(kapanan, 2));
+    LAcik->setText(ormo::numeric::groupedNumber(acikKalan_, 2));
 
     ormo::db::Query k(hooks().database(),
                       QStringLiteral("SELECT Kktaksit.Sirano, Kktaksit.Vade, Kktaksit.Tutar, "
@@ -206,7 +206,8 @@ void TFFaturakapat::SayfalariYukle() {
     k.bind(QStringLiteral("Sirano"), Faturasirano);
     k.open();
     DbTaksit->gridModel().load(k);
-    LTakToplam->setText(ormo::ui::groupedNumber(toplam(*DbTaksit, QStringLiteral("Tutar")), 2));
+    LTakToplam->setText(
+        ormo::numeric::groupedNumber(toplam(*DbTaksit, QStringLiteral("Tutar")), 2));
 }
 
 int TFFaturakapat::FaturaKapatmaHareketiYaz(int Tur) {

@@ -4,10 +4,10 @@
 #include "invoicing/fatura_tipleri.h"
 #include "invoicing/windows/tffaturanew_parcalar.h"
 #include "platform/db/db_error.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid_view.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
@@ -71,11 +71,11 @@ FaturaSayiHucresi::FaturaSayiHucresi(QWidget* parent) : QLineEdit(parent) {
 
 double FaturaSayiHucresi::sayi() const {
     double v = 0;
-    return ormo::ui::parseNumber(text(), v) ? v : 0;
+    return ormo::numeric::parseNumber(text(), v) ? v : 0;
 }
 
 void FaturaSayiHucresi::setSayi(double Sayi) {
-    setText(Sayi == 0 ? QString() : ormo::ui::plainNumber(Sayi));
+    setText(Sayi == 0 ? QString() : ormo::numeric::plainNumber(Sayi));
 }
 
 TFFaturanew::TFFaturanew(QWidget* parent)

@@ -12,9 +12,9 @@
 #include "invoicing/windows/tffsatirisk.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
@@ -53,7 +53,6 @@ struct Bicim {
 constexpr Bicim kBicimsiz{};
 constexpr Bicim kMiktar{0, 4}; // ",0.####"
 constexpr Bicim kFiyat{0, 11}; // ",0.###########"
-constexpr Bicim kAra{0, 2};    // ",0.##"
 constexpr Bicim kTutar{2, 2};  // ",0.00"
 constexpr Bicim kKur{0, 7};    // ",0.#######"
 
@@ -81,7 +80,7 @@ const std::vector<SatirSutunu>& sutunlar() {
         {"Dfdovkur", "Kur", ColumnKind::Float, 70, 0, kKur, false},
         {"Dfdovfiy", "Döviz(Fiyat)", ColumnKind::Float, 80, 0, kKur, false},
         {"Dffiyat", "Fiyat", ColumnKind::Float, 80, 0, kFiyat, false},
-        {"Dfaratutar", "Ara Tutar", ColumnKind::Float, 85, 0, kAra, false},
+        {"Dfaratutar", "Ara Tutar", ColumnKind::Float, 85, 0, kTutar, false}, // an amount
         {"Dfiskoran", "İskonto", ColumnKind::Float, 60, 0, kTutar, false},
         {"Dfisktutar", "İskonto Tutarı", ColumnKind::Float, 85, 0, kTutar, false},
         {"Dfkdvoran", "Kdv", ColumnKind::Float, 45, 0, kTutar, false},
@@ -106,7 +105,7 @@ const SatirSutunu* sutunBul(const QString& alan) {
 }
 
 QString bicimli(double deger, const Bicim& b) {
-    QString metin = ormo::ui::groupedNumber(deger, b.enCok);
+    QString metin = ormo::numeric::groupedNumber(deger, b.enCok);
     const int virgul = metin.indexOf(u',');
     if (virgul < 0)
         return metin;
@@ -191,7 +190,7 @@ std::array<double*, 5> sonIskontoTutarlari(FaturaToplamlari& t) {
 }
 
 QString ikiOndalik(double v) {
-    return ormo::ui::groupedNumber(v, 2);
+    return ormo::numeric::groupedNumber(v, 2);
 }
 
 } // namespace
@@ -621,7 +620,7 @@ void TFFaturanew::hesapMakinesi() {
     f.exec();
     double deger = 0;
     QString metin = f.EGosterge->text();
-    if (!ormo::ui::parseNumber(metin.remove(u'.'), deger) || deger == 0)
+    if (!ormo::numeric::parseNumber(metin.remove(u'.'), deger) || deger == 0)
         return;
     d->Hazir = false;
     try {

@@ -5,10 +5,10 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid_view.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/read_only_cells.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/window_placement.h"
@@ -145,9 +145,9 @@ TFOdemeplani::~TFOdemeplani() {
 void TFOdemeplani::prepareFields() {
     LBelgeno->setText(Belgeno);
     LTarih->setText(Tarih.toString(QStringLiteral("dd.MM.yyyy")));
-    LTutar->setText(ormo::ui::groupedNumber(Hedef, 2));
+    LTutar->setText(ormo::numeric::groupedNumber(Hedef, 2));
     LUnvan->setText(Unvan);
-    LHedef->setText(ormo::ui::groupedNumber(Hedef, 2));
+    LHedef->setText(ormo::numeric::groupedNumber(Hedef, 2));
     ETaksitsay->setValue(4);
     EBastar->setDate(QDate::currentDate());
     OdemePlaniTemizle(hooks().database());
@@ -187,7 +187,7 @@ void TFOdemeplani::TaksitleriOku() {
 
 void TFOdemeplani::ToplamHesapla() {
     const double toplam = OdemePlaniToplami(hooks().database());
-    LToplam->setText(ormo::ui::groupedNumber(toplam, 2));
+    LToplam->setText(ormo::numeric::groupedNumber(toplam, 2));
     BKaydet->setEnabled(OdemePlaniTamam(toplam, Hedef));
 }
 

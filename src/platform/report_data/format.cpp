@@ -1,63 +1,18 @@
 #include "platform/report_data/format.h"
 
 #include "platform/db/serial_date.h"
+#include "platform/numeric/number_text.h"
 #include "platform/report_data/expression.h"
 
 #include <QLocale>
 #include <QStringList>
-#include <cmath>
 
 namespace ormo::report {
 
-namespace {
+using ormo::numeric::plainNumber;
+using ormo::numeric::roundedDigits;
 
-// Decimal digits of |value| rounded to `decimals` places, half away from zero, decided on the
-// 15 significant digits the value shows (so 1.005 rounds to 1.01).
-void roundedDigits(double value, int decimals, QString* whole, QString* fraction) {
-    QString s = QString::number(std::fabs(value), 'g', 15);
-    int exp = 0;
-    const int e = s.indexOf(u'e');
-    if (e >= 0) {
-        exp = s.mid(e + 1).toInt();
-        s = s.left(e);
-    }
-    QString w = s.section(u'.', 0, 0);
-    QString f = s.contains(u'.') ? s.section(u'.', 1) : QString();
-    // Apply the exponent by moving the decimal point.
-    while (exp > 0) {
-        w += f.isEmpty() ? QStringLiteral("0") : f.left(1);
-        f = f.mid(1);
-        --exp;
-    }
-    while (exp < 0) {
-        f = (w.isEmpty() ? QStringLiteral("0") : w.right(1)) + f;
-        w.chop(1);
-        ++exp;
-    }
-    if (w.isEmpty())
-        w = QStringLiteral("0");
-    QString digits = w + f.leftJustified(decimals + 1, u'0');
-    const int keep = w.size() + decimals;
-    const bool up = digits[keep] >= u'5';
-    digits.truncate(keep);
-    if (up) {
-        int i = digits.size() - 1;
-        for (; i >= 0; --i) {
-            if (digits[i] == u'9') {
-                digits[i] = u'0';
-            } else {
-                digits[i] = QChar(digits[i].unicode() + 1);
-                break;
-            }
-        }
-        if (i < 0)
-            digits.prepend(u'1');
-    }
-    *whole = digits.left(digits.size() - decimals);
-    *fraction = digits.right(decimals);
-    while (whole->size() > 1 && whole->startsWith(u'0'))
-        whole->remove(0, 1);
-}
+namespace {
 
 struct NumberSection {
     QString prefix, suffix;
@@ -129,22 +84,6 @@ bool isZeroShown(double value, const NumberSection& s) {
     QString whole, fraction;
     roundedDigits(value, s.maxDecimals, &whole, &fraction);
     return whole.count(u'0') == whole.size() && fraction.count(u'0') == fraction.size();
-}
-
-QString plainNumber(double v) {
-    if (std::isnan(v) || std::isinf(v))
-        return {};
-    if (v == std::floor(v) && std::fabs(v) < 1e15)
-        return QString::number(static_cast<qint64>(v));
-    QString s = QString::number(v, 'g', 15);
-    if (s.contains(u'e'))
-        s = QString::number(v, 'f', 6);
-    if (s.contains(u'.'))
-        while (s.endsWith(u'0'))
-            s.chop(1);
-    if (s.endsWith(u'.'))
-        s.chop(1);
-    return s.replace(u'.', u',');
 }
 
 int runLength(const QString& p, int i) {

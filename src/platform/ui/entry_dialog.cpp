@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -197,15 +198,25 @@ void EntryDialog::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     watchFields();
+    const int hint = sizeHint().height();
     try {
         prepareFields();
     } catch (const std::exception& e) {
         hooks_.showError(QString::fromStdString(e.what()));
     }
+    fitShownFields(hint);
     applyMode();
     changed_ = false;
     if (firstField_ && firstField_->isEnabled())
         firstField_->setFocus();
+}
+
+void EntryDialog::fitShownFields(int hintBefore) {
+    // The dialog was sized for every field; the groups prepareFields hid give their room back.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int freed = hintBefore - sizeHint().height();
+    if (freed > 0)
+        resize(width(), std::max(minimumSizeHint().height(), height() - freed));
 }
 
 void EntryDialog::applyMode() {

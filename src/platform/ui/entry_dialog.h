@@ -118,6 +118,7 @@ private:
     };
     void watchFields();
     void applyMode();
+    void fitShownFields(int hintBefore);
     bool canSave() const;
 
     WindowHooks& hooks_;

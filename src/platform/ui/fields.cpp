@@ -1,6 +1,6 @@
 #include "platform/ui/fields.h"
 
-#include "platform/ui/number_text.h"
+#include "platform/numeric/number_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +37,7 @@ NumberEdit::NumberEdit(int decimals, QWidget* parent) : QLineEdit(parent), decim
         QRegularExpression(QStringLiteral("-?[0-9]*,?[0-9]*")), this));
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
         double v = 0;
-        value_ = parseNumber(t, v) ? v : 0;
+        value_ = numeric::parseNumber(t, v) ? v : 0;
     });
     showValue(false);
 }
@@ -49,9 +49,9 @@ void NumberEdit::setValue(double value) {
 
 void NumberEdit::showValue(bool editing) {
     if (editing || decimals_ < 0)
-        setText(value_ == 0 && editing ? QString() : plainNumber(value_));
+        setText(value_ == 0 && editing ? QString() : numeric::plainNumber(value_));
     else
-        setText(groupedNumber(value_, decimals_));
+        setText(numeric::groupedNumber(value_, decimals_));
 }
 
 void NumberEdit::focusInEvent(QFocusEvent* event) {

@@ -4,7 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/turkish_text.h"
-#include "platform/ui/number_text.h"
+#include "platform/numeric/number_text.h"
 
 #include <QTimer>
 #include <QtGlobal>
@@ -438,8 +438,8 @@ QString GridModel::displayText(const GridColumn& column, const QVariant& value) 
         return QString::number(value.toLongLong());
     case ColumnKind::Float:
     case ColumnKind::Currency:
-        return column.decimals < 0 ? plainNumber(value.toDouble())
-                                   : groupedNumber(value.toDouble(), column.decimals);
+        return column.decimals < 0 ? numeric::plainNumber(value.toDouble())
+                                   : numeric::groupedNumber(value.toDouble(), column.decimals);
     case ColumnKind::Date: {
         const double serial = value.toDouble();
         if (serial == 0)

@@ -1,6 +1,7 @@
 #include "platform/ui/grid_view.h"
 
 #include "platform/db/list_query.h"
+#include "platform/numeric/number_text.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -50,6 +51,14 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
+        // A decimal is typed as text and read the Turkish way: a spin box would read it in the
+        // system's locale ("12,5" as 125 under C) and cut it to its own decimals.
+        if (decimalColumn(index)) {
+            auto* line = new QLineEdit(parent);
+            line->setFrame(false);
+            line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            return line;
+        }
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             const int max = grid_->gridModel().column(index.column()).maxLength;
@@ -59,7 +68,29 @@ public:
         return editor;
     }
 
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (!decimalColumn(index))
+            return QStyledItemDelegate::setEditorData(editor, index);
+        const double value = index.data(Qt::EditRole).toDouble();
+        static_cast<QLineEdit*>(editor)->setText(value == 0 ? QString()
+                                                            : numeric::plainNumber(value));
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        if (!decimalColumn(index))
+            return QStyledItemDelegate::setModelData(editor, model, index);
+        double value = 0;
+        if (numeric::parseNumber(static_cast<QLineEdit*>(editor)->text(), value))
+            model->setData(index, value, Qt::EditRole);
+    }
+
 private:
+    bool decimalColumn(const QModelIndex& index) const {
+        const ColumnKind kind = grid_->gridModel().column(index.column()).kind;
+        return kind == ColumnKind::Float || kind == ColumnKind::Currency;
+    }
+
     GridView* grid_;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/ui/pivot_model.h"
 
-#include "platform/ui/number_text.h"
+#include "platform/numeric/number_text.h"
 
 #include <QCollator>
 #include <QFont>
@@ -531,7 +531,7 @@ QString PivotModel::memberText(int row, int level, bool glyph) const {
 QString PivotModel::measureText(const Meas& m, double value, bool any) const {
     if (!any || (value == 0 && !showZeros_))
         return {};
-    return groupedNumber(value, m.decimals);
+    return numeric::groupedNumber(value, m.decimals);
 }
 
 int PivotModel::rowCount(const QModelIndex& parent) const {

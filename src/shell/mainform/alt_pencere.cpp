@@ -2,13 +2,46 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QMdiArea>
 #include <QMouseEvent>
+#include <algorithm>
 
 TAltPencereCercevesi::TAltPencereCercevesi(QWidget* icerik, QWidget* parent)
     : QMdiSubWindow(parent) {
     setWidget(icerik);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(icerik->windowTitle());
+    // A dialog shown as a child window ends with done() (Esc, its "Çıkış"), which only hides
+    // it: the frame goes with it rather than stay behind empty.
+    connect(this, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates eski, Qt::WindowStates yeni) {
+                const Qt::WindowStates buyukKucuk = Qt::WindowMaximized | Qt::WindowMinimized;
+                if ((eski & buyukKucuk) && !(yeni & buyukKucuk))
+                    AlanaSigdir(); // restored
+            });
+    if (auto* d = qobject_cast<QDialog*>(icerik))
+        connect(d, &QDialog::finished, this, [this] {
+            if (!kapaniyor_)
+                close();
+        });
+}
+
+void TAltPencereCercevesi::AlanaSigdir() {
+    if (!mdiArea() || isMaximized() || isMinimized())
+        return;
+    const QSize alan = mdiArea()->viewport()->size();
+    QRect g = geometry();
+    // Never smaller than what the window needs to show its fields.
+    if (widget()) {
+        const QSize eksik = widget()->minimumSizeHint() - widget()->size();
+        g.setSize(g.size() + eksik.expandedTo(QSize(0, 0)));
+    }
+    g.setSize(g.size().boundedTo(alan));
+    g.moveLeft(std::clamp(g.left(), 0, alan.width() - g.width()));
+    g.moveTop(std::clamp(g.top(), 0, alan.height() - g.height()));
+    if (g != geometry())
+        setGeometry(g);
 }
 
 void TAltPencereCercevesi::closeEvent(QCloseEvent* event) {

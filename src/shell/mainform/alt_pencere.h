@@ -4,13 +4,18 @@
 #include <optional>
 
 // The frame of a child window in the main window. A window that closes itself (its own
-// "Çıkış") takes its frame with it, so it leaves the frame's list at once and the next request
-// creates it anew; the window's own close handling decides either way.
+// "Çıkış", or a dialog's Esc) takes its frame with it, so it leaves the frame's list at once and
+// the next request creates it anew; the window's own close handling decides either way.
 class TAltPencereCercevesi : public QMdiSubWindow {
     Q_OBJECT
 
 public:
     explicit TAltPencereCercevesi(QWidget* icerik, QWidget* parent = nullptr);
+
+    // Grows the frame to what its window needs to show its fields, then moves (and if need be
+    // shrinks) it so that it lies wholly inside the frame area; a maximized or minimized frame
+    // is left alone. Done at opening and at every restore.
+    void AlanaSigdir();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -40,6 +40,7 @@ bool TFMainform::AltPencereAc(const QString& sinif) {
     auto* sub = new TAltPencereCercevesi(pencere);
     mdi_->addSubWindow(sub);
     sub->show();
+    sub->AlanaSigdir();
     mdi_->setActiveSubWindow(sub);
     return true;
 }

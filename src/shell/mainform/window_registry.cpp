@@ -52,10 +52,16 @@ const DiyalogGosterici* KayitliDiyalog(const QString& sinif) {
     return it == diyaloglar().constEnd() ? nullptr : &it.value();
 }
 
-QStringList KayitliPencereSiniflari() {
-    QStringList siniflar = pencereler().keys();
-    siniflar.sort();
-    return siniflar;
+QStringList KayitliPencereler() {
+    QStringList out = pencereler().keys();
+    out.sort();
+    return out;
+}
+
+QStringList KayitliDiyaloglar() {
+    QStringList out = diyaloglar().keys();
+    out.sort();
+    return out;
 }
 
 void PencereKaydiniSil(const QString& sinif) {

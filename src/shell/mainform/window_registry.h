@@ -25,8 +25,9 @@ void DiyalogKaydet(const QString& sinif, DiyalogGosterici goster);
 const PencereOlusturucu* KayitliPencere(const QString& sinif);
 const DiyalogGosterici* KayitliDiyalog(const QString& sinif);
 
-// The class names of every registered child window, sorted.
-QStringList KayitliPencereSiniflari();
+// The registered class names of each kind, sorted.
+QStringList KayitliPencereler();
+QStringList KayitliDiyaloglar();
 
 // Removes a registration (tests that registered a window of their own).
 void PencereKaydiniSil(const QString& sinif);

@@ -1,8 +1,8 @@
 #include "shell/ui/birbilgial.h"
 
+#include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
-#include "platform/ui/number_text.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/numbers_text_dates.h"
 
@@ -116,7 +116,7 @@ void TFBirbilgial::prepareFields() {
         addCheck(
             ETutar, [this] { return Yuvarla(2, ETutar->value()) <= Yuvarla(2, UstSinir); },
             [this]() -> QString {
-                return ormo::ui::groupedNumber(UstSinir, 2) +
+                return ormo::numeric::groupedNumber(UstSinir, 2) +
                        QStringLiteral(" Değerinden Küçük Bir Değer Girmelisiniz !..");
             });
         ilk = ETutar;
@@ -171,7 +171,7 @@ void TFBirbilgial::prepareFields() {
             EMiktar, [this] { return Yuvarla(2, EMiktar->value()) <= Yuvarla(2, UstSinir); },
             [this]() -> QString {
                 return QStringLiteral("Girebileceğiniz En Büyük Miktar : ") +
-                       ormo::generalNumberText(UstSinir);
+                       ormo::numeric::plainNumber(UstSinir);
             });
         ilk = EMiktar;
         break;

@@ -1,8 +1,8 @@
 #include "shell/ui/grid_look.h"
 
+#include "platform/numeric/number_text.h"
 #include "platform/report_data/format.h"
 #include "platform/ui/fields.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/windows_colour.h"
 #include "shell/core/process_values.h"
 
@@ -76,12 +76,14 @@ void alanRengi(QWidget* w, const QColor& zemin, bool kalin) {
 
 } // namespace
 
-QString GridHucreMetni(ColumnKind Tur, const QVariant& Deger) {
-    switch (Tur) {
+QString GridHucreMetni(const ormo::ui::GridColumn& Sutun, const QVariant& Deger) {
+    switch (Sutun.kind) {
     case ColumnKind::Float:
-        return ormo::ui::groupedNumber(Deger.toDouble(), 2);
+        // A column that states its decimals (a rate's 6, a price's setting) keeps them.
+        return ormo::numeric::groupedNumber(Deger.toDouble(),
+                                            Sutun.decimals >= 0 ? Sutun.decimals : 2);
     case ColumnKind::Integer:
-        return ormo::ui::groupedNumber(static_cast<double>(Deger.toLongLong()), 0);
+        return ormo::numeric::groupedNumber(static_cast<double>(Deger.toLongLong()), 0);
     case ColumnKind::Date:
         return Deger.toDouble() == 0 ? QString(10, u' ') : QString();
     default:
@@ -95,7 +97,7 @@ bool GridHucreCiz(QPainter& Tuval, const ormo::ui::GridView& Grid, const QRect& 
     if (rows.isEmpty() || !Sutun.isValid())
         return false;
     const ormo::ui::GridColumn& column = rows.column(Sutun.column());
-    const QString text = GridHucreMetni(column.kind, rows.value(Sutun.row(), column.field));
+    const QString text = GridHucreMetni(column, rows.value(Sutun.row(), column.field));
     if (text.isEmpty())
         return false;
     return SagaYasliYaz(Tuval, Hucre, Stil, text, Stil.background);

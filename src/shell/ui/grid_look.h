@@ -20,8 +20,8 @@ bool GridHucreCiz(QPainter& Tuval, const ormo::ui::GridView& Grid, const QRect& 
 // False, with nothing drawn, when the text is wider than the cell.
 bool SagaYasliYaz(QPainter& Tuval, const QRect& Hucre, const ormo::ui::CellStyle& Stil,
                   const QString& Metin, const QColor& Zemin);
-// The text GridHucreCiz draws for a value of that kind; empty when it keeps the default.
-QString GridHucreMetni(ormo::ui::ColumnKind Tur, const QVariant& Deger);
+// The text GridHucreCiz draws for a value of that column; empty when it keeps the default.
+QString GridHucreMetni(const ormo::ui::GridColumn& Sutun, const QVariant& Deger);
 
 // Colours of a cell before it is drawn: the selected cell in the user's selection colours,
 // other rows alternately in the odd and even row colours by record number.

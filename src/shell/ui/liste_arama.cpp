@@ -2,8 +2,8 @@
 
 #include "platform/db/list_query.h"
 #include "platform/db/serial_date.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/list_window.h"
-#include "platform/ui/number_text.h"
 #include "shell/util/numbers_text_dates.h"
 
 using ormo::ui::ColumnKind;
@@ -21,7 +21,7 @@ bool ListeAnahtarAra(ormo::ui::ListWindow& Liste, const QString& Alan, const QSt
         satir = m.findInRange(Alan, seri, seri + 1);
     } else if (tur == ColumnKind::Float || tur == ColumnKind::Currency) {
         double sayi = 0;
-        if (!ormo::ui::parseNumber(Metin, sayi))
+        if (!ormo::numeric::parseNumber(Metin, sayi))
             return false;
         // The amounts that round to the typed one at two decimals.
         const double tutar = Yuvarla(2, sayi);

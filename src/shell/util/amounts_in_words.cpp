@@ -1,5 +1,7 @@
 #include "shell/util/amounts_in_words.h"
 
+#include "platform/numeric/number_text.h"
+
 #include "shell/util/numbers_text_dates.h"
 
 #include <array>
@@ -84,7 +86,7 @@ QString amountWords(const Words& w, const QString& Birim, const QString& AltBiri
     const QString unit = Birim.isEmpty() ? QStringLiteral("TLirası") : Birim;
     const QString subUnit = AltBirim.isEmpty() ? QStringLiteral("Kuruş") : AltBirim;
     const double amount = Yuvarla(2, Tutar);
-    const QString text = ormo::generalNumberText(amount);
+    const QString text = ormo::numeric::plainNumber(amount);
     QString cents = QStringLiteral("0");
     const qsizetype separator = text.indexOf(ormo::decimalSeparator());
     if (separator >= 0) {

@@ -1,4 +1,6 @@
 #include "shell/util/numbers_text_dates.h"
+
+#include "platform/numeric/number_text.h"
 #include "shell/util/saniye_bekle.h"
 
 #include "platform/numeric/decimal_round.h"
@@ -22,14 +24,6 @@ QChar decimalSeparator() {
 
 QString shortDateText(const QDate& date) {
     return date.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
-QString generalNumberText(double value) {
-    if (value == 0)
-        return QStringLiteral("0");
-    QString text = QString::number(value, 'g', 15);
-    text.replace(u'.', decimalSeparator());
-    return text;
 }
 
 } // namespace ormo
@@ -156,7 +150,7 @@ QString XmlMetinCevir(const QString& Metin) {
 }
 
 QString SayiSqlYap(const QString& Ayirici, const QString& Yerine, double Sayi) {
-    const QString text = ormo::generalNumberText(Sayi);
+    const QString text = ormo::numeric::plainNumber(Sayi);
     const int position = KarakterYeri(text, Ayirici, 1);
     if (position == 0)
         return text;

@@ -11,8 +11,6 @@ namespace ormo {
 // The regional forms the program works with: Turkish, decimal comma, short date dd.MM.yyyy.
 QChar decimalSeparator();
 QString shortDateText(const QDate& date);
-// A number as text with up to 15 significant digits, the decimal comma, no thousands separator.
-QString generalNumberText(double value);
 } // namespace ormo
 
 // Rounding: half away from zero, decided on the decimal value the user sees (15 significant

@@ -1,6 +1,6 @@
 #include "stock/windows/tfrenkbedenmiktar.h"
 
-#include "platform/ui/number_text.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/shell_hooks.h"
@@ -119,7 +119,7 @@ void TFRenkbedenMiktar::RenkBedenToplamHesapla() {
         }
     }
     ToplamMiktar = toplam;
-    LToplam->setText(ormo::ui::groupedNumber(ToplamMiktar, 2));
+    LToplam->setText(ormo::numeric::groupedNumber(ToplamMiktar, 2));
 }
 
 // The first cell, by row and then column, that holds no whole number; counted from 1.

@@ -4,8 +4,8 @@
 #include "accounts/windows/secim_kutusu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/windows_colour.h"
 #include "shell/core/process_values.h"
@@ -351,7 +351,7 @@ void TFStharnew::StokKartGoster() {
     }
     LStsirano->setText(QString::number(q.asInt(QStringLiteral("Stsirano"))));
     Lstisim->setText(q.asText(QStringLiteral("Stokadi")));
-    LMiktar->setText(ormo::ui::groupedNumber(
+    LMiktar->setText(ormo::numeric::groupedNumber(
         q.asDouble(QStringLiteral("Alinan")) - q.asDouble(QStringLiteral("Satilan")), 2));
     const char* birimler[] = {"Birim", "Birim2", "Birim3"};
     for (int i = 0; i < 3; ++i) {
@@ -389,7 +389,7 @@ void TFStharnew::CariGosterKoddan() {
     LAdres1->setText(q.asText(QStringLiteral("Adres1")));
     Ladres2->setText(q.asText(QStringLiteral("Adres2")) + QStringLiteral(" - ") +
                      q.asText(QStringLiteral("Sehir")));
-    LBakiye->setText(ormo::ui::ungroupedNumber(
+    LBakiye->setText(ormo::numeric::groupedNumber(
         q.asDouble(QStringLiteral("Alacak")) - q.asDouble(QStringLiteral("Borc")), 2));
 }
 

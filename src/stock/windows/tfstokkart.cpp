@@ -401,7 +401,7 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     StokFiltreTemizle(Filtre);
     if (Dm)
         guarded([this] { applyRights(); });
-    resize(1000, 580);
+    resize(1020, 580);
 }
 
 TFStokkart::~TFStokkart() {

@@ -468,7 +468,8 @@ void TFStoknew::altGruplariAc(int Secili) {
 void TFStoknew::kartiGoster() {
     if (Kart.Yogunluk == 0)
         Kart.Yogunluk = VarsayilanYogunluk;
-    if (Kayittipi == 1)
+    // A new card takes the default VAT group; a copy keeps its source's.
+    if (Kayittipi == 1 && Kart.Kdvorani.isEmpty())
         Kart.Kdvorani = VarsayilanKdv;
     kart_->show(Kart);
     EBirim2car->setText(Kart.Birim2ces);

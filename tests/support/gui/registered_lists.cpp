@@ -71,7 +71,7 @@ void walkRegisteredLists(const ListVisit& visit, const WindowVisit& others,
     TumPencereleriKaydet();
     QuestionCloser closer;
     QElapsedTimer t;
-    for (const QString& sinif : KayitliPencereSiniflari()) {
+    for (const QString& sinif : KayitliPencereler()) {
         if (!wanted(sinif))
             continue;
         t.start();

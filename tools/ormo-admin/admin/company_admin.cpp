@@ -2,13 +2,14 @@
 
 #include "admin/admin_error.h"
 #include "admin/general_database.h"
+#include "ledger/kdv_hesaplari.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/server_account.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/db/whole_database.h"
-#include "shell/definitions/tanim_kayitlari.h"
+#include "shell/definitions/sirket_baslangici.h"
 #include "shell/schema/company_entry_tables.h"
 #include "shell/schema/database_catalogue.h"
 #include "workdb/work_location.h"
@@ -207,7 +208,8 @@ void createCompanyDatabase(db::Connection& company) {
     try {
         db::Transaction t(company);
         db::createSchema(company, schema);
-        YururlukteKdvOranlariniYaz(company);
+        SirketBaslangicTanimlariniYaz(company);
+        StandartKdvHesaplariniYaz(company);
         writeVersionRow(company, SirketVeritabaniSurumu);
         t.commit();
     } catch (const db::DbError& e) {

@@ -31,10 +31,11 @@ struct AddedCompany {
 // schemas included), for the administrator to run on the server.
 QStringList companyGrants(const QString& database, const QString& account);
 
-// Creates every declared company table, the VAT rates in force and then the version row that
-// the company opening checks, in one transaction; the version row comes last so that a build
-// that stops part-way
-// (MariaDB commits each table on its own) is never taken for a usable company.
+// Creates every declared company table, what a new company starts with (the VAT rates in force
+// with their ledger accounts, the default VAT group, unit sets and currencies) and then the
+// version row that the company opening checks, in one transaction; the version row comes last
+// so that a build that stops part-way (MariaDB commits each table on its own) is never taken for
+// a usable company.
 // Refuses a database that already holds any of the tables.
 void createCompanyDatabase(ormo::db::Connection& company);
 

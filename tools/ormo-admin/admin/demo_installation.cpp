@@ -7,7 +7,6 @@
 #include "demo/demo_company.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
-#include "reporting/sunulan_raporlar.h"
 
 #include <QDate>
 #include <QFile>
@@ -15,7 +14,7 @@
 namespace ormo::admin {
 
 namespace {
-void fillDemoCompany(const QString& file) {
+void fillDemoCompany(const QString& file, db::Connection& general) {
     db::Connection company(QStringLiteral("admin-demo"));
     db::ConnectionTarget target;
     target.path = file;
@@ -24,7 +23,7 @@ void fillDemoCompany(const QString& file) {
     if (!company.connect(&error))
         throw AdminError(QStringLiteral("Şirket veritabanı açılamadı: ") + file + u' ' + error);
     try {
-        DemoSirketiDoldur(company, QDate::currentDate());
+        DemoSirketiDoldur(company, general, QDate::currentDate());
     } catch (const db::DbError& e) {
         throw AdminError(QStringLiteral("Demo verileri yazılamadı: ") + e.message());
     }
@@ -41,13 +40,12 @@ void createDemoInstallation(const QString& programFolder) {
         demo.title = QStringLiteral("Demo Gayrimenkul Değerleme A.Ş.");
         const AddedCompany added = addCompany(programFolder, *c, demo);
         try {
-            fillDemoCompany(added.file);
+            fillDemoCompany(added.file, *c);
         } catch (...) {
             for (const char* suffix : {"", "-wal", "-shm"})
                 QFile::remove(added.file + QLatin1String(suffix));
             throw;
         }
-        SunulanRaporlariKur(*c, programFolder);
     } catch (...) {
         // A half-made demo would make the next attempt refuse; start again from nothing.
         QFile::remove(general);

@@ -1,11 +1,14 @@
 #include "admin/general_database.h"
 
 #include "admin/admin_error.h"
+#include "admin/standard_chart.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "reporting/sunulan_formlar.h"
+#include "reporting/sunulan_raporlar.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/schema/general_tables.h"
 
@@ -66,6 +69,11 @@ QString createGeneralDatabase(const QString& programFolder) {
         auto c = connectFile(path);
         db::Transaction t(*c);
         db::createSchema(*c, GenelVeritabaniSemasi());
+        // What the program reads before anyone has defined anything: the standard chart, the
+        // report layouts and a document form of every printed kind.
+        loadStandardChart(*c);
+        SunulanRaporlariKur(*c, programFolder);
+        SunulanFormlariKur(*c, programFolder);
         writeVersionRow(*c, GenelVeritabaniSurumu);
         t.commit();
     } catch (const db::DbError& e) {

@@ -13,8 +13,10 @@ namespace ormo::admin {
 // in the program folder, else "Common/Zodozez.tdb". Empty when neither exists.
 QString existingGeneralDatabase(const QString& programFolder);
 
-// Creates "Common/Zodozez.tdb" with every declared general table and its version row, in one
-// transaction. Refuses when the folder already has a general database in either form.
+// Creates "Common/Zodozez.tdb" with every declared general table, the shipped standard chart of
+// accounts, the shipped report layouts and document forms (their files in "Raporlar") and its
+// version row, in one transaction. Refuses when the folder already has a general database in either
+// form.
 QString createGeneralDatabase(const QString& programFolder);
 
 // Connects to the installation's general database; refuses when there is none.

@@ -84,6 +84,9 @@ int cariEkle(db::Connection& c, const QString& kod, const DemoCari& d, const QDa
     kart.Telefon1 = QString::fromUtf8(d.telefon);
     kart.Otomasyon = QString::fromUtf8(d.otomasyon);
     kart.Kayittarihi = tarih;
+    // Posted on the main account of its kind (120 buyers, 320 sellers).
+    kart.Muhalkod = kod.left(3);
+    kart.Muhsatkod = kart.Muhalkod;
     CariKartKaydet(c, kart, 1);
     return kart.Crsirano;
 }

@@ -6,7 +6,7 @@
 
 namespace ormo::admin {
 
-void DemoSirketiDoldur(db::Connection& Sirket, const QDate& Bugun) {
+void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDate& Bugun) {
     // The records carry their creator as the program's user would leave them.
     const QString oncekiKullanici = Kullanici;
     Kullanici = QStringLiteral("ORMO");
@@ -14,9 +14,11 @@ void DemoSirketiDoldur(db::Connection& Sirket, const QDate& Bugun) {
         DemoAnahtarlari k;
         k.Bugun = Bugun;
         db::Transaction t(Sirket);
+        DemoHesapPlaniYaz(Sirket, Genel);
         DemoTanimlariYaz(Sirket, k);
         DemoCarileriYaz(Sirket, k);
         DemoStoklariYaz(Sirket, k);
+        DemoBankaVeTurleriYaz(Sirket, k);
         DemoBelgeleriYaz(Sirket, k);
         DemoDegerlemeleriYaz(Sirket, k);
         t.commit();

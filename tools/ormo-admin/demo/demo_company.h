@@ -9,9 +9,12 @@ class Connection;
 namespace ormo::admin {
 
 // Fills a new, empty company database with a company a newcomer can work in at once: the
-// definitions an invoice and an appraisal file need, cards, and some months of documents
-// before Bugun. Everything goes through the areas' own writers, in one transaction, so that
-// every running total agrees with its movements. The same Bugun gives the same data.
-void DemoSirketiDoldur(ormo::db::Connection& Sirket, const QDate& Bugun);
+// definitions an invoice and an appraisal file need, the standard chart of accounts of the
+// general database Genel with ledger codes on the cards, cash box and bank account, cards, and
+// some months of documents before Bugun. Everything goes through the areas' own writers, in one
+// transaction, so that every running total agrees with its movements. The same Bugun gives the same
+// data.
+void DemoSirketiDoldur(ormo::db::Connection& Sirket, ormo::db::Connection& Genel,
+                       const QDate& Bugun);
 
 } // namespace ormo::admin

@@ -39,6 +39,8 @@ void kasa(db::Connection& c, DemoAnahtarlari& k) {
     kasa.Adres1 = QStringLiteral("Büyükdere Cad. No: 120");
     kasa.Adres2 = QStringLiteral("Şişli / İstanbul");
     kasa.Aciklama = QStringLiteral("Günlük tahsilat ve ödemeler");
+    kasa.Muhsira =
+        c.scalar(QStringLiteral("SELECT Sirano FROM Hesplan WHERE Hesapkod = '100'")).toInt();
     db::Query ekle(c, KasaEkleSql());
     KasaYaz(ekle, kasa);
     k.Kasakod = kasa.Kasakod;

@@ -22,13 +22,18 @@ struct DemoAnahtarlari {
     std::vector<int> Hizmetler;    // service cards
     std::vector<int> Mallar;       // goods with barcodes
     int AciklamaKarti = 0;         // the card appraisal invoices are written against
+    std::vector<int> Giderler;     // expense types
+    std::vector<int> Gelirler;     // income types
 };
 
-// One part each: definitions and settings, account cards, stock cards, invoices and cash,
-// appraisal files.
+// One part each: the chart of accounts (the general database's standard chart), definitions and
+// settings, account cards, stock cards, the bank account with its movements, expense and income
+// types and currency rates, invoices and cash, appraisal files.
+void DemoHesapPlaniYaz(ormo::db::Connection& Sirket, ormo::db::Connection& Genel);
 void DemoTanimlariYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoCarileriYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoStoklariYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
+void DemoBankaVeTurleriYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoBelgeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoDegerlemeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 

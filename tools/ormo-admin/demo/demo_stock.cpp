@@ -85,6 +85,12 @@ int kartEkle(db::Query& ekle, const DemoStok& s, const QString& Barkod, const QD
     k.Fiyat4 = s.satis;
     k.Kdvorani = QString::number(s.kdv);
     k.Actarih = tarih;
+    // Goods are bought into stock (153), services are costs (770); both sell on 600, their
+    // returns on 610.
+    k.Muhalkod = Barkod.isEmpty() ? QStringLiteral("770") : QStringLiteral("153");
+    k.Muhaliade = k.Muhalkod;
+    k.Muhsatkod = QStringLiteral("600");
+    k.Muhsatiade = QStringLiteral("610");
     StokkartYaz(ekle, k, 1);
     return k.Stsirano;
 }

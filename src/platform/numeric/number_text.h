@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace ormo::numeric {
+
+// Numbers as every window, grid, print and export shows them, whatever the system's locale:
+// "." between thousands, "," before the decimals, rounded half away from zero as the program
+// rounds (1,005 shows 1,01; a value that rounds to zero shows no minus sign).
+QString groupedNumber(double value, int decimals);
+// The same without the thousands point, for the texts that have none ("1500,50").
+QString ungroupedNumber(double value, int decimals);
+// Up to 15 significant digits with the decimal comma, no grouping and no exponent, as typed
+// ("12,5", "1500", "0,000001"); empty for a value that is not a number.
+QString plainNumber(double value);
+// Reads a typed number the Turkish way, whatever the system's locale: "," before the decimals,
+// and "." between thousands when a "," follows ("1.250,50"); alone, "." is taken as the decimal
+// point ("12.5"). False when it is not a number; an empty text reads as 0.
+bool parseNumber(const QString& text, double& value);
+// The digits of |value| rounded to `decimals` places as the program rounds (roundDecimal, half
+// away from zero): the whole part without leading zeros and exactly `decimals` fraction digits.
+void roundedDigits(double value, int decimals, QString* whole, QString* fraction);
+
+} // namespace ormo::numeric
