@@ -3,6 +3,7 @@
 #include "accounts/carihar_record.h"
 #include "accounts/posting_service.h"
 #include "platform/db/connection.h"
+#include "platform/db/posted_mark.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "shell/data/duzhar.h"
@@ -137,38 +138,28 @@ void VirmanKapamaYaz(CariHareketServisi& Servis, const CariVirman& Virman,
     k.Islemtarih = Virman.Vtarih;
     k.Miktar = Virman.Vmiktar;
     k.Yazmodu = 1;
-    if (Mod == 2) {
-        Query& q = Servis.QK_Temp2;
-        q.setSql(QStringLiteral("SELECT Sirano, Kapatan, Kapanan FROM Heskapat WHERE Tip = 8 AND "
-                                "Belgesira = :Kod ORDER BY Sirano") +
-                 q.connection().dialect().forUpdate());
-        q.bind(QStringLiteral("Kod"), EskiKod != 0 ? EskiKod : Hareket.Cariharkod);
-        q.open();
-        if (!q.eof()) {
-            k.Yazmodu = 2;
-            k.Sirano = q.asInt(QStringLiteral("Sirano"));
-            k.Kapatan = q.asDouble(QStringLiteral("Kapatan"));
-            k.Kapanan = q.asDouble(QStringLiteral("Kapanan"));
-        }
-        q.close();
-    }
+    if (Mod == 2)
+        HeskapatBelgeOku(Servis.QK_Temp2, kVirmanTipi, EskiKod != 0 ? EskiKod : Hareket.Cariharkod,
+                         k);
     HeskapatYaz(k.Yazmodu == 2 ? Servis.QK_Heskapduz : Servis.QK_Heskapekle, k);
 }
 
+namespace {
+
+const ormo::db::PostedMark& virmanIsareti() {
+    static const ormo::db::PostedMark m{QStringLiteral("Crvirman"), QStringLiteral("Sirano"),
+                                        QStringLiteral("VMuhasebe"), QStringLiteral("Vmuhfisno")};
+    return m;
+}
+
+} // namespace
+
 bool VirmanMuhasebeIsaretle(Connection& Baglanti, int Sirano, int Muhfisno) {
-    ormo::db::Query q(Baglanti, QStringLiteral("UPDATE Crvirman SET VMuhasebe = 'M', Vmuhfisno = "
-                                               ":Fis WHERE Sirano = :Sirano AND (VMuhasebe IS "
-                                               "NULL OR VMuhasebe <> 'M')"));
-    q.bind(QStringLiteral("Fis"), Muhfisno);
-    q.bind(QStringLiteral("Sirano"), Sirano);
-    q.execSql();
-    return q.rowsAffected() > 0;
+    return ormo::db::markPosted(Baglanti, virmanIsareti(), Sirano, Muhfisno);
 }
 
 void VirmanMuhasebeIsaretiKaldir(Connection& Baglanti, int Sirano) {
-    Baglanti.exec(QStringLiteral("UPDATE Crvirman SET VMuhasebe = '', Vmuhfisno = 0 WHERE Sirano "
-                                 "= :Sirano"),
-                  {{QStringLiteral("Sirano"), Sirano}});
+    ormo::db::clearPosted(Baglanti, virmanIsareti(), Sirano);
 }
 
 void TopluVirmanTemizle(Connection& Baglanti) {

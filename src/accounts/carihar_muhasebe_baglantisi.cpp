@@ -1,9 +1,9 @@
 #include "accounts/carihar_muhasebe_baglantisi.h"
 
+#include "accounts/carihar_record.h"
 #include "platform/db/connection.h"
+#include "platform/db/posted_mark.h"
 
 void CariharMuhasebeBaglantisiKes(ormo::db::Connection& Baglanti, int Cariharkod) {
-    Baglanti.exec(QStringLiteral("UPDATE Carihar SET Muhasebe = '', Muhfisno = 0 WHERE "
-                                 "Cariharkod = :Kod"),
-                  {{QStringLiteral("Kod"), Cariharkod}});
+    ormo::db::clearPosted(Baglanti, CariharMuhasebeIsareti(), Cariharkod);
 }

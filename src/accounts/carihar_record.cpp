@@ -3,6 +3,7 @@
 #include "accounts/change_log_row.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/posted_mark.h"
 #include "platform/db/query.h"
 #include "platform/db/record_table.h"
 #include "platform/db/save_retry.h"
@@ -179,14 +180,13 @@ bool CariharSil(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit) {
     });
 }
 
+const ormo::db::PostedMark& CariharMuhasebeIsareti() {
+    static const ormo::db::PostedMark m{QStringLiteral("Carihar"), QStringLiteral("Cariharkod")};
+    return m;
+}
+
 bool CariharMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Cariharkod, int Muhfisno) {
-    ormo::db::Query q(Baglanti, QStringLiteral("UPDATE Carihar SET Muhasebe = 'M', Muhfisno = :Fis "
-                                               "WHERE Cariharkod = :Kod AND (Muhasebe IS NULL OR "
-                                               "Muhasebe <> 'M')"));
-    q.bind(QStringLiteral("Fis"), Muhfisno);
-    q.bind(QStringLiteral("Kod"), Cariharkod);
-    q.execSql();
-    return q.rowsAffected() > 0;
+    return ormo::db::markPosted(Baglanti, CariharMuhasebeIsareti(), Cariharkod, Muhfisno);
 }
 
 void CariharDuzharYaz(ormo::db::Query& Duzhekle, const CariHareket& Kayit, int Islem) {

@@ -11,6 +11,7 @@ class Connection;
 class Query;
 class Schema;
 template <class R> struct Field;
+struct PostedMark;
 } // namespace ormo::db
 
 // A movement's values as they are in the database: filled by every read and, before an edit
@@ -105,6 +106,8 @@ bool CariharSil(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit);
 // Marks the movement posted to the ledger by voucher Muhfisno (Muhasebe "M") unless it is posted
 // already; false when it was (another user posted it first) or is gone.
 bool CariharMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Cariharkod, int Muhfisno);
+// Where a movement keeps that mark.
+const ormo::db::PostedMark& CariharMuhasebeIsareti();
 
 // Adds to one card's running totals: Islem 2 to Borc (currency amount off Dovbakiye), any other
 // to Alacak (currency amount onto Dovbakiye). Negative amounts subtract.

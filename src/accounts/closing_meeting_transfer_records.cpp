@@ -196,6 +196,31 @@ void HeskapatSil(int Sirano, ormo::db::Query& Sorgu) {
     kapatmalar().remove(Sirano, Sorgu);
 }
 
+bool HeskapatBelgeOku(ormo::db::Query& Sorgu, int Tip, int Belgesira, HesKapat& Kayit) {
+    Sorgu.close();
+    Sorgu.setSql(QStringLiteral("SELECT Sirano, Kapatan, Kapanan FROM Heskapat WHERE Tip = :Tip "
+                                "AND Belgesira = :Belgesira ORDER BY Sirano") +
+                 Sorgu.connection().dialect().forUpdate());
+    Sorgu.bind(QStringLiteral("Tip"), Tip);
+    Sorgu.bind(QStringLiteral("Belgesira"), Belgesira);
+    Sorgu.open();
+    const bool bulundu = !Sorgu.eof();
+    Kayit.Yazmodu = bulundu ? 2 : 1;
+    if (bulundu) {
+        Kayit.Sirano = Sorgu.asInt(QStringLiteral("Sirano"));
+        Kayit.Kapatan = Sorgu.asDouble(QStringLiteral("Kapatan"));
+        Kayit.Kapanan = Sorgu.asDouble(QStringLiteral("Kapanan"));
+    }
+    Sorgu.close();
+    return bulundu;
+}
+
+void HeskapatBelgeSil(ormo::db::Query& Sorgu, int Tip, int Belgesira) {
+    HesKapat k;
+    if (HeskapatBelgeOku(Sorgu, Tip, Belgesira, k))
+        HeskapatSil(k.Sirano, Sorgu);
+}
+
 void FaturaKapatmaSatiriSil(ormo::db::Connection& Baglanti, int Fatura) {
     Baglanti.exec(QStringLiteral("DELETE FROM Heskapat WHERE Tip = 1 AND Belgesira = :Sirano"),
                   {{QStringLiteral("Sirano"), Fatura}});
@@ -292,7 +317,10 @@ void CrvirmanDuzharYaz(ormo::db::Query& Duzhekle, const CariVirman& Kayit, int I
 void KapatmaGorusmeVirmanTablolariTanimla(ormo::db::Schema& schema) {
     kapatmalar()
         .declare(schema)
-        .index(QStringLiteral("Belge"), {QStringLiteral("Tip"), QStringLiteral("Belgesira")})
+        // A document's closing row, read in key order when the document is saved again.
+        .index(QStringLiteral("Belgesira"),
+               {QStringLiteral("Tip"), QStringLiteral("Belgesira"), QStringLiteral("Sirano")})
+        .retireIndex(QStringLiteral("Belge"))
         .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
         // The closing window's two grids: one side of an account in due-date order.
         .index(QStringLiteral("Kapama"), {QStringLiteral("Crsirano"), QStringLiteral("Calisma"),

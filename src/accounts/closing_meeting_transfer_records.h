@@ -115,6 +115,13 @@ void HeskapatTemizle(HesKapat& Kayit);
 // or HeskapatDuzeltSql() (Yazmodu 2, by Sirano).
 void HeskapatYaz(ormo::db::Query& Deyim, HesKapat& Kayit);
 void HeskapatSil(int Sirano, ormo::db::Query& Sorgu);
+// Before a document's closing row is written again: reads the row of closing type Tip for
+// document Belgesira through Sorgu, locked until the save ends, the lowest Sirano when there
+// are several. Found: Sirano, Kapatan and Kapanan (the amounts already matched, which stay) are
+// filled and Yazmodu is 2; otherwise Yazmodu is 1 and the rest is left alone.
+bool HeskapatBelgeOku(ormo::db::Query& Sorgu, int Tip, int Belgesira, HesKapat& Kayit);
+// Deletes that row, when the document has one.
+void HeskapatBelgeSil(ormo::db::Query& Sorgu, int Tip, int Belgesira);
 // The closing row of invoice Fatura (Tip 1), when it has one.
 void FaturaKapatmaSatiriSil(ormo::db::Connection& Baglanti, int Fatura);
 QString HeskapatEkleSql();

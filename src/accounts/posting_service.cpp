@@ -199,21 +199,8 @@ void CariHareketServisi::CariKapatmaSatiriYaz(const CariHareket& Kayit, int Mod,
         HesKapat h;
         HeskapatTemizle(h);
         h.Yazmodu = 1;
-        if (Mod != 1) {
-            // Amounts already matched against other rows stay.
-            QK_Temp.setSql(
-                QStringLiteral("SELECT Sirano, Kapatan, Kapanan FROM Heskapat WHERE Tip = 2 "
-                               "AND Belgesira = :Belgesira ORDER BY Sirano"));
-            QK_Temp.bind(QStringLiteral("Belgesira"), Kayit.Cariharkod);
-            QK_Temp.open();
-            if (!QK_Temp.eof()) {
-                h.Yazmodu = 2;
-                h.Sirano = QK_Temp.asInt(QStringLiteral("Sirano"));
-                h.Kapatan = QK_Temp.asDouble(QStringLiteral("Kapatan"));
-                h.Kapanan = QK_Temp.asDouble(QStringLiteral("Kapanan"));
-            }
-            QK_Temp.close();
-        }
+        if (Mod != 1)
+            HeskapatBelgeOku(QK_Temp, 2, Kayit.Cariharkod, h);
         h.Tip = 2;
         h.Calisma = Kayit.Islem;
         h.Tipprompt = (TipAdi.isEmpty() ? tipAdi(Kayit.Tur) : TipAdi).left(20);
@@ -228,15 +215,7 @@ void CariHareketServisi::CariKapatmaSatiriYaz(const CariHareket& Kayit, int Mod,
 }
 
 void CariHareketServisi::CariKapatmaSatiriSil(int Cariharkod) {
-    QK_Temp.setSql(QStringLiteral("SELECT Sirano FROM Heskapat WHERE Tip = 2 AND Belgesira = "
-                                  ":Belgesira ORDER BY Sirano"));
-    QK_Temp.bind(QStringLiteral("Belgesira"), Cariharkod);
-    QK_Temp.open();
-    const int sirano = QK_Temp.eof() ? 0 : QK_Temp.asInt(QStringLiteral("Sirano"));
-    const bool var = !QK_Temp.eof();
-    QK_Temp.close();
-    if (var)
-        HeskapatSil(sirano, QK_Temp2);
+    HeskapatBelgeSil(QK_Temp, 2, Cariharkod);
 }
 
 void CariHareketServisi::CariHareketKapatmasiylaKaydet(CariHareket& Kayit, int Mod,

@@ -1,6 +1,7 @@
 #include "cashbank/muhasebe_isaretleri.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/posted_mark.h"
 #include "platform/db/query.h"
 
 namespace {
@@ -21,24 +22,19 @@ QString anahtarIsareti(const char* Tablo, const char* Kolon) {
            QStringLiteral(" IS NULL OR ") + k + QStringLiteral(" = 0)");
 }
 
+const ormo::db::PostedMark& bankaharIsareti() {
+    static const ormo::db::PostedMark m{QStringLiteral("Bankahar"), QStringLiteral("Sirano")};
+    return m;
+}
+
 } // namespace
 
 bool BankaharMuhasebeIsaretiKoy(ormo::db::Connection& c, int Sirano, int Muhfisno) {
-    return isaretle(c,
-                    QStringLiteral("UPDATE Bankahar SET Muhasebe = 'M', Muhfisno = :Fis WHERE "
-                                   "Sirano = :Sirano AND (Muhasebe IS NULL OR Muhasebe <> 'M')"),
-                    Sirano, Muhfisno);
+    return ormo::db::markPosted(c, bankaharIsareti(), Sirano, Muhfisno);
 }
 
 void BankaharMuhasebeIsaretiKaldir(ormo::db::Connection& c, int Sirano, int Muhfisno) {
-    QString sql =
-        QStringLiteral("UPDATE Bankahar SET Muhasebe = '', Muhfisno = 0 WHERE Sirano = :Sirano");
-    QVariantMap p{{QStringLiteral("Sirano"), Sirano}};
-    if (Muhfisno != 0) {
-        sql += QStringLiteral(" OR Muhfisno = :Fis");
-        p.insert(QStringLiteral("Fis"), Muhfisno);
-    }
-    c.exec(sql, p);
+    ormo::db::clearPosted(c, bankaharIsareti(), Sirano, Muhfisno);
 }
 
 bool GiderMuhasebeIsaretiKoy(ormo::db::Connection& c, int Tip, int Sirano, int Muhfisno) {

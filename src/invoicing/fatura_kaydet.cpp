@@ -495,20 +495,8 @@ void FaturaKayitServisi::kapatmaKaydiYaz(const FaturaBilgi& f, int Mod) {
     HesKapat k;
     HeskapatTemizle(k);
     k.Yazmodu = 1;
-    if (Mod == 2) {
-        QK_Temp.close();
-        QK_Temp.setSql(QStringLiteral("SELECT Sirano, Kapatan, Kapanan FROM Heskapat WHERE Tip = "
-                                      "1 AND Belgesira = :Sirano"));
-        QK_Temp.bind(QStringLiteral("Sirano"), f.Sirano);
-        QK_Temp.open();
-        if (!QK_Temp.eof()) {
-            k.Sirano = QK_Temp.asInt(QStringLiteral("Sirano"));
-            k.Kapatan = QK_Temp.asDouble(QStringLiteral("Kapatan"));
-            k.Kapanan = QK_Temp.asDouble(QStringLiteral("Kapanan"));
-            k.Yazmodu = 2;
-        }
-        QK_Temp.close();
-    }
+    if (Mod == 2)
+        HeskapatBelgeOku(QK_Temp, kFaturaFisi, f.Sirano, k);
     k.Tip = kFaturaFisi;
     k.Calisma = f.Fcalistipi;
     k.Tipprompt = baglanti_

@@ -1,25 +1,22 @@
 #include "invoicing/fatura_muhasebe_isareti.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/posted_mark.h"
 #include "platform/db/query.h"
 
+namespace {
+
+const ormo::db::PostedMark& isaret() {
+    static const ormo::db::PostedMark m{QStringLiteral("Fatura"), QStringLiteral("Sirano")};
+    return m;
+}
+
+} // namespace
+
 bool FaturaMuhasebeIsaretiKoy(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno) {
-    ormo::db::Query q(Baglanti, QStringLiteral("UPDATE Fatura SET Muhasebe = 'M', Muhfisno = :Fis "
-                                               "WHERE Sirano = :Sirano AND (Muhasebe IS NULL OR "
-                                               "Muhasebe <> 'M')"));
-    q.bind(QStringLiteral("Fis"), Muhfisno);
-    q.bind(QStringLiteral("Sirano"), Sirano);
-    q.execSql();
-    return q.rowsAffected() > 0;
+    return ormo::db::markPosted(Baglanti, isaret(), Sirano, Muhfisno);
 }
 
 void FaturaMuhasebeIsaretiKaldir(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno) {
-    QString sql =
-        QStringLiteral("UPDATE Fatura SET Muhasebe = '', Muhfisno = 0 WHERE Sirano = :Sirano");
-    QVariantMap p{{QStringLiteral("Sirano"), Sirano}};
-    if (Muhfisno != 0) {
-        sql += QStringLiteral(" OR Muhfisno = :Fis");
-        p.insert(QStringLiteral("Fis"), Muhfisno);
-    }
-    Baglanti.exec(sql, p);
+    ormo::db::clearPosted(Baglanti, isaret(), Sirano, Muhfisno);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/row_writer.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "reporting/rapor_katalogu.h"
@@ -105,50 +106,30 @@ void FormYaz(ormo::db::Connection& Genel, FormKaydi& Kayit) {
         ormo::db::Query numara(Genel);
         Kayit.Sirano = YeniSiraNo(numara, QStringLiteral("Sirano"), QStringLiteral("Forms"));
     }
-    const QVariantMap values{{QStringLiteral("Sirano"), Kayit.Sirano},
-                             {QStringLiteral("Formkod"), Kayit.Formkod.left(10)},
-                             {QStringLiteral("Formadi"), Kayit.Formadi.left(30)},
-                             {QStringLiteral("Formtip"), Kayit.Formtip},
-                             {QStringLiteral("Satirsay"), Kayit.Satirsay},
-                             {QStringLiteral("Kolonsay"), Kayit.Kolonsay},
-                             {QStringLiteral("Kolonfarki"), Kayit.Kolonfarki},
-                             {QStringLiteral("Harbassat"), Kayit.Harbassat},
-                             {QStringLiteral("Harsatadet"), Kayit.Harsatadet},
-                             {QStringLiteral("Devameden"), Kayit.Devameden},
-                             {QStringLiteral("Eject"), Kayit.Eject},
-                             {QStringLiteral("Aciklama"), Kayit.Aciklama.left(30)},
-                             {QStringLiteral("Tamyazi"), Kayit.Tamyazi.left(15)},
-                             {QStringLiteral("Krsyazi"), Kayit.Krsyazi.left(15)},
-                             {QStringLiteral("Tantarih"), Kayit.Tantarih},
-                             {QStringLiteral("Yazici"), Kayit.Yazici},
-                             {QStringLiteral("Yaziylason"), Kayit.Yaziylason.left(10)},
-                             {QStringLiteral("Sifirlar"), Kayit.Sifirlar}};
-    QStringList names = values.keys();
-    QString sql;
-    if (Kayit.Mod == 1) {
-        QStringList marks;
-        for (const QString& n : names)
-            marks << u':' + n;
-        sql = QStringLiteral("INSERT INTO Forms (") + names.join(QStringLiteral(", ")) +
-              QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + u')';
-    } else {
-        names.removeAll(QStringLiteral("Sirano"));
-        QStringList sets;
-        for (const QString& n : names)
-            sets << n + QStringLiteral(" = :") + n;
-        sql = QStringLiteral("UPDATE Forms SET ") + sets.join(QStringLiteral(", ")) +
-              QStringLiteral(" WHERE Sirano = :Sirano");
-    }
-    ormo::db::Query q(Genel, sql);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q.bind(it.key(), it.value());
-    q.execSql();
+    const ormo::db::RowValues values{{QStringLiteral("Formkod"), Kayit.Formkod.left(10)},
+                                     {QStringLiteral("Formadi"), Kayit.Formadi.left(30)},
+                                     {QStringLiteral("Formtip"), Kayit.Formtip},
+                                     {QStringLiteral("Satirsay"), Kayit.Satirsay},
+                                     {QStringLiteral("Kolonsay"), Kayit.Kolonsay},
+                                     {QStringLiteral("Kolonfarki"), Kayit.Kolonfarki},
+                                     {QStringLiteral("Harbassat"), Kayit.Harbassat},
+                                     {QStringLiteral("Harsatadet"), Kayit.Harsatadet},
+                                     {QStringLiteral("Devameden"), Kayit.Devameden},
+                                     {QStringLiteral("Eject"), Kayit.Eject},
+                                     {QStringLiteral("Aciklama"), Kayit.Aciklama.left(30)},
+                                     {QStringLiteral("Tamyazi"), Kayit.Tamyazi.left(15)},
+                                     {QStringLiteral("Krsyazi"), Kayit.Krsyazi.left(15)},
+                                     {QStringLiteral("Tantarih"), Kayit.Tantarih},
+                                     {QStringLiteral("Yazici"), Kayit.Yazici},
+                                     {QStringLiteral("Yaziylason"), Kayit.Yaziylason.left(10)},
+                                     {QStringLiteral("Sifirlar"), Kayit.Sifirlar}};
+    ormo::db::writeKeyedRow(Genel, QStringLiteral("Forms"), QStringLiteral("Sirano"), Kayit.Sirano,
+                            values, Kayit.Mod == 1);
     t.commit();
 }
 
 void FormSil(ormo::db::Connection& Genel, int Sirano) {
-    Genel.exec(QStringLiteral("DELETE FROM Forms WHERE Sirano = :Sira"),
-               {{QStringLiteral("Sira"), Sirano}});
+    ormo::db::deleteRows(Genel, QStringLiteral("Forms"), QStringLiteral("Sirano"), Sirano);
 }
 
 bool FormKaydet(ormo::db::Connection& Genel, FormKaydi& Kayit) {

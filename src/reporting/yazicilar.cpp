@@ -2,11 +2,11 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/row_writer.h"
 #include "platform/db/transaction.h"
 #include "shell/util/counters_keys_barcodes.h"
 
-#include <QStringList>
-#include <QVariantMap>
+#include <utility>
 
 const std::array<const char*, 15>& YaziciKontrolAlanlari() {
     static const std::array<const char*, 15> names = {
@@ -50,41 +50,22 @@ void YaziciYaz(ormo::db::Connection& Genel, YaziciKaydi& Kayit) {
         ormo::db::Query numara(Genel);
         Kayit.Sirano = YeniSiraNo(numara, QStringLiteral("Sirano"), QStringLiteral("Printers"));
     }
-    QVariantMap values{{QStringLiteral("Sirano"), Kayit.Sirano},
-                       {QStringLiteral("Yazicikod"), Kayit.Yazicikod.left(10)},
-                       {QStringLiteral("Yazasiladi"), Kayit.Yazasiladi.left(100)},
-                       {QStringLiteral("YMarkasi"), Kayit.YMarkasi.left(15)},
-                       {QStringLiteral("YModeli"), Kayit.YModeli.left(15)},
-                       {QStringLiteral("Yformtur"), Kayit.Yformtur.left(15)},
-                       {QStringLiteral("Ysatirsay"), Kayit.Ysatirsay},
-                       {QStringLiteral("Ykolonsay"), Kayit.Ykolonsay},
-                       {QStringLiteral("Yaciklama"), Kayit.Yaciklama.left(40)}};
+    ormo::db::RowValues values{{QStringLiteral("Yazicikod"), Kayit.Yazicikod.left(10)},
+                               {QStringLiteral("Yazasiladi"), Kayit.Yazasiladi.left(100)},
+                               {QStringLiteral("YMarkasi"), Kayit.YMarkasi.left(15)},
+                               {QStringLiteral("YModeli"), Kayit.YModeli.left(15)},
+                               {QStringLiteral("Yformtur"), Kayit.Yformtur.left(15)},
+                               {QStringLiteral("Ysatirsay"), Kayit.Ysatirsay},
+                               {QStringLiteral("Ykolonsay"), Kayit.Ykolonsay},
+                               {QStringLiteral("Yaciklama"), Kayit.Yaciklama.left(40)}};
     for (size_t i = 0; i < Kayit.Kontrol.size(); ++i)
-        values.insert(QString::fromLatin1(YaziciKontrolAlanlari()[i]), Kayit.Kontrol[i].left(60));
-    QStringList names = values.keys();
-    QString sql;
-    if (Kayit.Mod == 1) {
-        QStringList marks;
-        for (const QString& n : names)
-            marks << u':' + n;
-        sql = QStringLiteral("INSERT INTO Printers (") + names.join(QStringLiteral(", ")) +
-              QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + u')';
-    } else {
-        names.removeAll(QStringLiteral("Sirano"));
-        QStringList sets;
-        for (const QString& n : names)
-            sets << n + QStringLiteral(" = :") + n;
-        sql = QStringLiteral("UPDATE Printers SET ") + sets.join(QStringLiteral(", ")) +
-              QStringLiteral(" WHERE Sirano = :Sirano");
-    }
-    ormo::db::Query q(Genel, sql);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q.bind(it.key(), it.value());
-    q.execSql();
+        values.emplace_back(QString::fromLatin1(YaziciKontrolAlanlari()[i]),
+                            Kayit.Kontrol[i].left(60));
+    ormo::db::writeKeyedRow(Genel, QStringLiteral("Printers"), QStringLiteral("Sirano"),
+                            Kayit.Sirano, std::move(values), Kayit.Mod == 1);
     t.commit();
 }
 
 void YaziciSil(ormo::db::Connection& Genel, int Sirano) {
-    Genel.exec(QStringLiteral("DELETE FROM Printers WHERE Sirano = :Sira"),
-               {{QStringLiteral("Sira"), Sirano}});
+    ormo::db::deleteRows(Genel, QStringLiteral("Printers"), QStringLiteral("Sirano"), Sirano);
 }

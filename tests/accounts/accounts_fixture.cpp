@@ -7,8 +7,6 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/numbers_text_dates.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 using ormo::db::Query;
@@ -121,22 +119,4 @@ QStringList AccountsTest::goruntu() {
     }
     satirlar.sort();
     return satirlar;
-}
-
-void AccountsTest::hataKur(const QString& tablo, const QString& olay) {
-    const QString sql =
-        c().dialect().isMariaDb()
-            ? QStringLiteral("CREATE TRIGGER ormo_test_hata BEFORE %1 ON %2 FOR EACH ROW SIGNAL "
-                             "SQLSTATE '45000' SET MESSAGE_TEXT = 'deneme hatasi'")
-            : QStringLiteral("CREATE TRIGGER ormo_test_hata BEFORE %1 ON %2 BEGIN SELECT "
-                             "RAISE(ABORT, 'deneme hatasi'); END");
-    // Trigger bodies are not statements the prepared protocol takes.
-    QSqlQuery q(c().database());
-    ASSERT_TRUE(q.exec(sql.arg(olay, tablo))) << q.lastError().text().toStdString();
-}
-
-void AccountsTest::hataKaldir() {
-    QSqlQuery q(c().database());
-    ASSERT_TRUE(q.exec(QStringLiteral("DROP TRIGGER ormo_test_hata")))
-        << q.lastError().text().toStdString();
 }

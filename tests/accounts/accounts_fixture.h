@@ -35,9 +35,6 @@ protected:
 
     // Every row of the money tables as text, to compare a database before and after a failure.
     QStringList goruntu();
-    // Makes every `olay` (INSERT, UPDATE, DELETE) on `tablo` fail until hataKaldir().
-    void hataKur(const QString& tablo, const QString& olay);
-    void hataKaldir();
 
     std::unique_ptr<TestDatabase> db_;
     std::unique_ptr<ormo::db::Connection> c_;

@@ -5,6 +5,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "shell/core/process_values.h"
+#include "support/db/failing_write.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
@@ -13,8 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -175,15 +174,8 @@ TEST_P(BulkEntry, CashTypesGetTheirCashRowsAndAFailureSavesNothing) {
 
     // The third row's movement cannot be written: the two before it are taken back too.
     const QStringList before = movements();
-    const QString trigger =
-        db().dialect().isMariaDb()
-            ? QStringLiteral("CREATE TRIGGER ormo_test_hata BEFORE INSERT ON Carihar FOR EACH ROW "
-                             "IF NEW.Crsirano = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
-                             "'deneme'; END IF")
-            : QStringLiteral("CREATE TRIGGER ormo_test_hata BEFORE INSERT ON Carihar WHEN "
-                             "NEW.Crsirano = 3 BEGIN SELECT RAISE(ABORT, 'deneme'); END");
-    QSqlQuery q(db().database());
-    ASSERT_TRUE(q.exec(trigger)) << q.lastError().text().toStdString();
+    const FailingWrite hata(db(), QStringLiteral("Carihar"), QStringLiteral("INSERT"),
+                            QStringLiteral("NEW.Crsirano = 3"));
     EXPECT_ANY_THROW(TopluCariharKaydet(db(), b, TopluCariharSirasi::Carikod));
     EXPECT_EQ(movements(), before);
     EXPECT_EQ(count(QStringLiteral("Kasahar")), 3);

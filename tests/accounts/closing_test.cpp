@@ -3,6 +3,7 @@
 #include "closing_fixture.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
+#include "support/db/failing_write.h"
 #include "support/scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -146,9 +147,10 @@ TEST_P(Closing, AFailureMidClosingChangesNothing) {
     const int A = kapama(1, 2, 1, 1, 1000, kGun);
     const int P = kapama(2, 1, 1, 11, 1000, kGun);
     const QStringList once = goruntu();
-    hataKur(QStringLiteral("Heskapat"), QStringLiteral("UPDATE"));
-    EXPECT_ANY_THROW(KapamaUygula(c(), cift(A, 1, 1, P, 2, 11, 1000, 1000)));
-    hataKaldir();
+    {
+        const FailingWrite hata(c(), QStringLiteral("Heskapat"), QStringLiteral("UPDATE"));
+        EXPECT_ANY_THROW(KapamaUygula(c(), cift(A, 1, 1, P, 2, 11, 1000, 1000)));
+    }
     EXPECT_EQ(goruntu(), once);
     EXPECT_DOUBLE_EQ(faturaKapanan(1), 0);
     EXPECT_EQ(kapanmis(1), QString());
@@ -327,9 +329,10 @@ TEST_P(Rebuild, ASecondRebuildKeepsEachRowAndWritesOnlyWhatDiffers) {
 
 TEST_P(Rebuild, AFailureLeavesTheRowsAsTheyWere) {
     const QStringList once = goruntu();
-    hataKur(QStringLiteral("Senet"), QStringLiteral("UPDATE"));
-    EXPECT_ANY_THROW(HesapKapamaYenile(c(), 1));
-    hataKaldir();
+    {
+        const FailingWrite hata(c(), QStringLiteral("Senet"), QStringLiteral("UPDATE"));
+        EXPECT_ANY_THROW(HesapKapamaYenile(c(), 1));
+    }
     EXPECT_EQ(goruntu(), once);
     EXPECT_EQ(kapanmis(1), QStringLiteral("K"));
 }

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "support/db/failing_write.h"
 
 #include <functional>
 
@@ -381,9 +382,11 @@ TEST_P(PostingService, AFailureBetweenTwoWritesLeavesTheDatabaseAsItWas) {
     const QStringList once = goruntu();
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.ad);
-        hataKur(QString::fromLatin1(tc.tablo), QString::fromLatin1(tc.olay));
-        EXPECT_THROW(tc.islem(), ormo::db::DbError);
-        hataKaldir();
+        {
+            const FailingWrite hata(c(), QString::fromLatin1(tc.tablo),
+                                    QString::fromLatin1(tc.olay));
+            EXPECT_THROW(tc.islem(), ormo::db::DbError);
+        }
         EXPECT_EQ(goruntu(), once);
         EXPECT_EQ(c().transactionDepth(), 0);
     }

@@ -6,10 +6,9 @@
 #include "invoicing_fixture.h"
 #include "platform/db/query.h"
 #include "shell/util/numbers_text_dates.h"
+#include "support/db/failing_write.h"
 #include "support/scripted_messages.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <cmath>
 #include <vector>
 
@@ -103,16 +102,6 @@ protected:
         return Yuvarla(2, scalar(QStringLiteral("SELECT Borc FROM Carikart WHERE Crsirano = :K"),
                                  {{QStringLiteral("K"), Crsirano}})
                               .toDouble());
-    }
-    void failOn(const QString& table, const QString& event) {
-        const QString sql =
-            db().dialect().isMariaDb()
-                ? QStringLiteral("CREATE TRIGGER ormo_test_hata BEFORE %1 ON %2 FOR EACH ROW "
-                                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'deneme hatasi'")
-                : QStringLiteral("CREATE TRIGGER ormo_test_hata BEFORE %1 ON %2 BEGIN SELECT "
-                                 "RAISE(ABORT, 'deneme hatasi'); END");
-        QSqlQuery q(db().database());
-        ASSERT_TRUE(q.exec(sql.arg(event, table))) << q.lastError().text().toStdString();
     }
 
     std::vector<int> files;
@@ -329,9 +318,10 @@ TEST_P(AppraisalPreparation, CancellingRemovesTheInvoiceAndFreesItsFilesInOneGo)
     ASSERT_EQ(debit(1), 10620);
 
     // Freeing the files fails: the invoice stays, with its files.
-    failOn(QStringLiteral("Degertalep"), QStringLiteral("UPDATE"));
-    EXPECT_ANY_THROW(DegerFaturaIptal(db(), f.Sirano));
-    QSqlQuery(db().database()).exec(QStringLiteral("DROP TRIGGER ormo_test_hata"));
+    {
+        const FailingWrite hata(db(), QStringLiteral("Degertalep"), QStringLiteral("UPDATE"));
+        EXPECT_ANY_THROW(DegerFaturaIptal(db(), f.Sirano));
+    }
     EXPECT_EQ(invoiceCount(), 1);
     EXPECT_EQ(count(QStringLiteral("Carihar")), 1);
     EXPECT_EQ(invoiceOf(files[1]), f.Sirano);

@@ -6,7 +6,9 @@
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_kontrol.h"
 #include "platform/db/connection.h"
+#include "platform/db/table_def.h"
 #include "shell/core/process_values.h"
+#include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/db/kayit_isci_ortami.h"
@@ -156,6 +158,65 @@ TEST_P(FaturaEszamanli, EightProcessesPostEveryMovementOnce) {
               0);
     std::cout << "sorulan: " << basliyanlar(satirlar, QStringLiteral("SORULDU")).size()
               << std::endl;
+    cariTutarli(1);
+    cariTutarli(2);
+}
+
+// Two users write the closing rows of one account at once from an invoice, a bank movement, a
+// transfer and a cash posting, each saved and then edited: every document keeps one closing row
+// carrying its edited amount, and the balances equal the movements.
+TEST_P(FaturaEszamanli, TwoProcessesKeepOneClosingRowPerDocumentOfOneAccount) {
+    const ormo::db::Schema sema = SirketVeritabaniSemasi();
+    for (const char* ad : {"Bankalar", "Bankahar", "Bhartip", "Bankakomisyon", "Crvirman",
+                           "Genelgid", "Genelgel", "Gidertur", "Gelirtur"})
+        ormo::db::createTable(c(), *sema.find(QString::fromLatin1(ad)));
+    for (const char* sql : {"INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira) VALUES (1, 'K1', "
+                            "'Merkez', 0)",
+                            "INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi, Hesapno, Dovcins, "
+                            "Yatan, Cekilen, Kkartbak) VALUES (1, 'AKB', 'Akbank', '111', 0, 0, "
+                            "0, 0)"})
+        c().exec(QString::fromUtf8(sql));
+    constexpr int kTur = 40;
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (const char* onek : {"A", "B"})
+        isciler.push_back(kayitIsciBaslat(
+            db_->target(),
+            {QStringLiteral("kapama"), QString::number(kTur), QString::fromLatin1(onek)}, &sahip));
+    const QStringList satirlar = kayitIscileriniBitir(isciler);
+    EXPECT_EQ(basliyanlar(satirlar, kKaydedildi).size(), 2 * kTur);
+    EXPECT_EQ(basliyanlar(satirlar, kReddedildi), QStringList{});
+
+    const int n = 2 * kTur;
+    // Closing type, the document it belongs to and the amount it must carry.
+    const struct {
+        int tip;
+        const char* belgeler;
+        int adet;
+    } belgeler[] = {
+        {1, "SELECT Sirano AS Belge, Ftutar AS Tutar FROM Fatura", n},
+        {5, "SELECT Sirano AS Belge, Miktar AS Tutar FROM Bankahar", n},
+        {8, "SELECT Cariharkod AS Belge, Miktar AS Tutar FROM Carihar WHERE Tur IN (11, 12)",
+         2 * n},
+        {2, "SELECT Cariharkod AS Belge, Miktar AS Tutar FROM Carihar WHERE Kasasira = 1", n},
+    };
+    for (const auto& b : belgeler) {
+        const QVariantMap tip{{QStringLiteral("Tip"), b.tip}};
+        EXPECT_EQ(satirSayisi(QStringLiteral("Heskapat"), QStringLiteral("Tip = %1").arg(b.tip)),
+                  b.adet)
+            << b.tip;
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Heskapat h JOIN (%1) d ON d.Belge = "
+                                      "h.Belgesira AND d.Tutar = h.Miktar WHERE h.Tip = :Tip")
+                           .arg(QString::fromLatin1(b.belgeler)),
+                       tip),
+                  b.adet)
+            << b.tip;
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM (SELECT Tip, Belgesira FROM Heskapat "
+                                  "GROUP BY Tip, Belgesira HAVING COUNT(*) > 1) x")),
+              0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Yatan FROM Bankalar WHERE Sirano = 1")),
+              sayi(QStringLiteral("SELECT SUM(Miktar) FROM Bankahar")));
     cariTutarli(1);
     cariTutarli(2);
 }

@@ -8,6 +8,7 @@
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "shell/schema/database_catalogue.h"
+#include "support/db/failing_write.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,7 @@ TEST_P(FaturaKapatmaIptal, FailureInsideACancelLeavesTheInvoiceAsItWas) {
     const int s = satis();
     const int cariHareket = fatura("Fcrhar", s).toInt();
     const double borc = cari(QStringLiteral("Borc"), 1);
-    hataKur(QStringLiteral("Fatura"), QStringLiteral("UPDATE"));
+    const FailingWrite hata(c(), QStringLiteral("Fatura"), QStringLiteral("UPDATE"));
     EXPECT_ANY_THROW(FaturaKayitServisi(c()).FaturaIptalEt(s));
     EXPECT_TRUE(fatura("Iptal", s).toString().isEmpty());
     EXPECT_EQ(fatura("Fcrhar", s).toInt(), cariHareket);

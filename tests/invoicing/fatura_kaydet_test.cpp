@@ -14,6 +14,7 @@
 #include "stock/lot_yaz.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stokhar_record.h"
+#include "support/db/failing_write.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -473,7 +474,7 @@ TEST_P(FaturaKaydi, ColourSizeMovementsFollowTheCells) {
 // The save is one transaction: a failure in its last steps leaves no trace of the invoice,
 // not even its number.
 TEST_P(FaturaKaydi, FailureLateInTheSaveLeavesNoTrace) {
-    hataKur(QStringLiteral("Heskapat"), QStringLiteral("INSERT"));
+    const FailingWrite hata(c(), QStringLiteral("Heskapat"), QStringLiteral("INSERT"));
     FaturaBilgi f = baslik(2);
     satir(1, 2, 10);
     toplamla(f);

@@ -13,8 +13,6 @@
 #include "stock/stokkart_record.h"
 #include "workdb/work_tables.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
 
 using ormo::db::Query;
@@ -268,15 +266,4 @@ void FaturaKayitTest::cariTutarli(int Crsirano) {
     };
     EXPECT_EQ(cari(QStringLiteral("Alacak"), Crsirano), toplam(1)) << "Alacak of " << Crsirano;
     EXPECT_EQ(cari(QStringLiteral("Borc"), Crsirano), toplam(2)) << "Borc of " << Crsirano;
-}
-
-void FaturaKayitTest::hataKur(const QString& tablo, const QString& olay) {
-    const QString sql =
-        c().dialect().isMariaDb()
-            ? QStringLiteral("CREATE TRIGGER ormo_test_hata BEFORE %1 ON %2 FOR EACH ROW SIGNAL "
-                             "SQLSTATE '45000' SET MESSAGE_TEXT = 'deneme hatasi'")
-            : QStringLiteral("CREATE TRIGGER ormo_test_hata BEFORE %1 ON %2 BEGIN SELECT "
-                             "RAISE(ABORT, 'deneme hatasi'); END");
-    QSqlQuery q(c().database());
-    ASSERT_TRUE(q.exec(sql.arg(olay, tablo))) << q.lastError().text().toStdString();
 }

@@ -46,7 +46,6 @@ protected:
     // movements.
     void kartTutarli(int Stsirano);
     void cariTutarli(int Crsirano);
-    void hataKur(const QString& tablo, const QString& olay);
 
     std::unique_ptr<TestDatabase> db_;
     std::unique_ptr<ormo::db::Connection> c_;

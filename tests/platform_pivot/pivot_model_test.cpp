@@ -1,6 +1,7 @@
 #include "pivot_fixture.h"
 #include "platform/ui/pivot_model.h"
 #include "platform/ui/pivot_texts.h"
+#include "support/gui/model_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ using ormo::ui::PivotModel;
 namespace {
 
 // Five rows: two experts with two statuses, one customer empty, one missing, one without text.
+// Qt's model tester watches the model from before it is built to the end of each test.
 class Pivot : public ::testing::Test {
 protected:
     void SetUp() override { fillCube(m); }
@@ -33,6 +35,7 @@ protected:
     QString total() const { return m.columnTotalName(); }
     QString rowTotal() const { return m.rowTotalName(); }
     PivotModel m;
+    const ModelChecks checks{&m};
 };
 
 TEST_F(Pivot, RowsColumnsAndBothTotals) {

@@ -103,6 +103,20 @@ TEST_P(Forms, RecordsTypesAndTheFormMenu) {
     // The definition stamp is the day and time the form was defined.
     EXPECT_GE(read.Tantarih.date(), once);
     EXPECT_LE(read.Tantarih.date(), QDate::currentDate());
+    // An edit rewrites the values of its own row, cut to their widths, and no other.
+    read.Mod = 2;
+    read.Formadi = QStringLiteral("İhracat Faturası (Döviz) - Uzun Bir Ad Buraya");
+    read.Kolonsay = 136;
+    FormYaz(Dm->DBK_Zodozezel, read);
+    FormKaydi again;
+    FormOku(2, Dm->K_TGTemp, again);
+    EXPECT_EQ(again.Formadi, read.Formadi.left(30));
+    EXPECT_EQ(again.Kolonsay, 136);
+    EXPECT_EQ(again.Formkod, QStringLiteral("FAT2"));
+    FormKaydi other;
+    FormOku(1, Dm->K_TGTemp, other);
+    EXPECT_EQ(other.Formadi, QStringLiteral("Satış Faturası"));
+    EXPECT_EQ(other.Kolonsay, 120);
 
     QMenu menu;
     QList<int> chosen;

@@ -12,6 +12,7 @@
 #include "stock/stokkart_record.h"
 #include "stock/variant_tables.h"
 #include "stock_fixture.h"
+#include "support/db/failing_write.h"
 
 #include <QDate>
 #include <QDir>
@@ -257,7 +258,7 @@ TEST_P(StockCardTest, ACopyTakesTheColourSizeVariantsWithItsOwnSaveOrNothingAtAl
     StokKartBilgi renksiz = k;
     StokKartKaydet(c(), renksiz, 1);
     EXPECT_FALSE(RenkTanimiVar(c(), renksiz.Stsirano));
-    hataKur(QStringLiteral("Renkbeden"), QStringLiteral("INSERT"));
+    const FailingWrite hata(c(), QStringLiteral("Renkbeden"), QStringLiteral("INSERT"));
     k.Stokkod = QStringLiteral("A1-M");
     EXPECT_ANY_THROW(StokKartKaydet(c(), k, 1, {}, kaynak));
     EXPECT_EQ(satirSayisi(QStringLiteral("Stokkart"), QStringLiteral("Stokkod = 'A1-M'")), 0);

@@ -9,9 +9,6 @@
 #include "stock/stock_movement_service.h"
 #include "stock/stokkart_record.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 using ormo::db::Query;
 
 void StockTest::SetUp() {
@@ -163,17 +160,6 @@ void StockTest::baglantilarTutarli() {
         EXPECT_EQ(q.asInt(QStringLiteral("Hesap")), q.asInt(QStringLiteral("Crsirano")));
         EXPECT_EQ(q.asInt(QStringLiteral("Karsievrno")), kod);
     }
-}
-
-void StockTest::hataKur(const QString& tablo, const QString& olay) {
-    const QString sql =
-        c().dialect().isMariaDb()
-            ? QStringLiteral("CREATE TRIGGER ormo_test_hata BEFORE %1 ON %2 FOR EACH ROW SIGNAL "
-                             "SQLSTATE '45000' SET MESSAGE_TEXT = 'deneme hatasi'")
-            : QStringLiteral("CREATE TRIGGER ormo_test_hata BEFORE %1 ON %2 BEGIN SELECT "
-                             "RAISE(ABORT, 'deneme hatasi'); END");
-    QSqlQuery q(c().database());
-    ASSERT_TRUE(q.exec(sql.arg(olay, tablo))) << q.lastError().text().toStdString();
 }
 
 QStringList StockTest::goruntu() {

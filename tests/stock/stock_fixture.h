@@ -35,7 +35,6 @@ protected:
     // Each movement's linked current-account movement carries its amount, side and type.
     void baglantilarTutarli();
 
-    void hataKur(const QString& tablo, const QString& olay);
     QStringList goruntu();
 
     std::unique_ptr<TestDatabase> db_;

@@ -3,6 +3,7 @@
 #include "stock/stock_error.h"
 #include "stock/stock_movement_service.h"
 #include "stock_fixture.h"
+#include "support/db/failing_write.h"
 
 #include <functional>
 
@@ -233,7 +234,7 @@ TEST_P(StockMovement, RefusedMovementsAndFailuresLeaveNothingBehind) {
 
     // The card update comes last: its failure takes the row and the account movement back.
     const QStringList sonra = goruntu();
-    hataKur(QStringLiteral("Stokkart"), QStringLiteral("UPDATE"));
+    const FailingWrite hata(c(), QStringLiteral("Stokkart"), QStringLiteral("UPDATE"));
     StokHarBilgi h = hareket(1, 1, 5, 2, 1, 1);
     EXPECT_ANY_THROW(s_->StokHareketKaydet(h, 1, false));
     StokHarBilgi d = oku(ilk.Stharkod);

@@ -229,6 +229,42 @@ TEST_P(StokHareketListesi, TheDialogRefusesAMissingPriceOrBoxAndTypesWithoutAnAc
     EXPECT_TRUE(m.allAnswered());
 }
 
+// The price, the rate and the currency price compute each other; a currency price left gives
+// the price, and the total follows it.
+TEST_P(StokHareketListesi, CurrencyFieldsComputeThePriceAndItsTotal) {
+    DovizliCalisma = true;
+    ScriptedMessages m;
+    TFStharnew F;
+    StokharTemizle(F.Hareket);
+    ASSERT_TRUE(F.StokHareketTipiYukle(12));
+    F.Hareket.Kayittipi = 1;
+    driveNextModal([](QDialog* d) {
+        auto* D = qobject_cast<TFStharnew*>(d);
+        ASSERT_NE(D, nullptr);
+        ASSERT_TRUE(D->GrDoviz->isVisible());
+        D->EStkod->setFocus();
+        pressKey(Qt::Key_F10);
+        retype(D->EAdet, QStringLiteral("2"));
+        retype(D->EFiyat, QStringLiteral("10"));
+        retype(D->EKur, QStringLiteral("4"));
+        EXPECT_EQ(D->EDoviz->value(), 2.5);
+        retype(D->EDoviz, QStringLiteral("3"));
+        pressKey(Qt::Key_Return); // leaving it
+        EXPECT_EQ(D->EFiyat->value(), 12);
+        EXPECT_EQ(D->ETutar->value(), 24);
+        retype(D->EKur, QStringLiteral("0"));
+        EXPECT_EQ(D->EDoviz->value(), 0);
+        retype(D->EDoviz, QStringLiteral("6"));
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(D->EKur->value(), 2);
+        EXPECT_EQ(D->EFiyat->value(), 12);
+        pressKey(Qt::Key_Escape);
+    });
+    F.exec();
+    DovizliCalisma = false;
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(StokHareketListesi, AnInvoiceMovementIsTheInvoicesUntilTheInvoiceIsGone) {
     const int kod = movement(1, 13, 10, QStringLiteral("F-9"), QDate::currentDate(),
                              {{QStringLiteral("Karsievr"), 9}});

@@ -1,7 +1,7 @@
 // A list read on demand shows the same rows, in the same places, as its query read whole: in
 // every order a window offers (texts in the Turkish order, NULLs, ties, descending, an alias of
 // the select list), at its first and last row, and where a key, a typed text or an amount is
-// sought; and it holds a few slices of rows, not the table.
+// sought; and it holds a few slices of rows, not the table, keeping to Qt's rules of a model.
 
 #include "platform/db/connection.h"
 #include "platform/db/list_query.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include "support/db/test_backends.h"
+#include "support/gui/model_checks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -325,6 +326,53 @@ TEST_P(PagedListTest, HoldsAFewSlicesOfRows) {
     // Back to the top after the walk: the first slices were let go and are read again.
     m.value(0, QStringLiteral("Ad"));
     EXPECT_EQ(m.rowsRead(), okunan + 100);
+}
+
+// Under Qt's model tester, every change the model signals agrees with what it then answers: read
+// whole and edited in place, and read on demand through a found row's estimated place, its count
+// and the rows moved there.
+TEST_P(PagedListTest, KeepsToTheModelRulesReadWholeOrOnDemand) {
+    ormo::ui::GridColumn ad, tutar;
+    ad.field = QStringLiteral("Ad");
+    tutar.field = QStringLiteral("Tutar");
+    {
+        ormo::ui::GridModel m;
+        m.setColumns({ad, tutar});
+        const ModelChecks checks(&m);
+        ormo::db::Query q(*c_, kSecim + QStringLiteral(" ORDER BY Kalem.Sirano"));
+        bagla(q);
+        q.open();
+        m.load(q);
+        ASSERT_GT(m.rowCount(), 1000);
+        const int n = m.rowCount();
+        m.setEditable(true);
+        EXPECT_TRUE(m.setData(m.index(3, 1), 9.5));
+        m.setValue(4, QStringLiteral("Ad"), QStringLiteral("YENİ"));
+        EXPECT_EQ(m.appendRow(), n);
+        m.removeRowAt(0);
+        m.markPosted(5);
+        EXPECT_EQ(m.rowCount(), n);
+        m.clear();
+        EXPECT_EQ(m.rowCount(), 0);
+    }
+    const QVariantList anahtarlar = butun(QStringLiteral("Tutar DESC"), QStringLiteral("Sirano"));
+    const int bul = static_cast<int>(anahtarlar.size()) / 2 + 137;
+    ormo::ui::GridModel m;
+    m.setColumns({ad, tutar});
+    const ModelChecks checks(&m);
+    auto k = kaynak(QStringLiteral("Tutar DESC"));
+    k->setCountedReach(300);
+    m.open(std::move(k));
+    ASSERT_EQ(m.rowCount(), anahtarlar.size());
+    const int yer = m.findRow(QStringLiteral("Sirano"), anahtarlar[bul]);
+    ASSERT_FALSE(m.source()->placeCounted());
+    EXPECT_EQ(m.value(yer, QStringLiteral("Sirano")).toInt(), anahtarlar[bul].toInt());
+    // A far row counts the place and moves the rows read around it.
+    EXPECT_EQ(m.value(0, QStringLiteral("Sirano")).toInt(), anahtarlar[0].toInt());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m.source()->placeCounted());
+    EXPECT_EQ(m.source()->lastPlace(), bul);
+    m.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PagedListTest, ::testing::ValuesIn(testBackends()),

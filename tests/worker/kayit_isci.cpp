@@ -12,6 +12,10 @@
 //   ormo_kayit_isci barkod <count> <kind>            automatic barcodes of kind 1 or 2
 //   ormo_kayit_isci gider <count> <number prefix>    cash expenses from box 1
 //   ormo_kayit_isci banka <count>                    transfers in from account 1 to bank 1
+//   ormo_kayit_isci kapama <count> <number prefix>   documents of account 1 with closing rows:
+//                                                    an invoice, a bank movement, a transfer
+//                                                    to account 2 and a cash posting, each
+//                                                    saved new and then edited
 //
 // A count of 0 saves until the process is killed. The company is named by the environment:
 // ORMO_ISCI_MOTOR ("sqlite" or "mariadb"), ORMO_ISCI_YOL (file or database name) and for
@@ -21,6 +25,7 @@
 // held through every attempt; answered "Tekrar Dene", as a user presses Enter); the counter and
 // barcode commands write "NUMARA <number or barcode>" per number taken.
 
+#include "accounts/cari_virman.h"
 #include "accounts/carihar_record.h"
 #include "accounts/posting_service.h"
 #include "cashbank/genel_gider.h"
@@ -130,6 +135,52 @@ void gider(int i, const QString& Onek, GenelGider& g) {
     g.Acan = Kullanici;
 }
 
+// Round i of "kapama": every document is saved, then saved again as an edit with a new amount,
+// which rewrites its closing row.
+void kapamaTuru(int i, const QString& Onek, ormo::db::Connection& c, FaturaKayitServisi& Faturalar,
+                CariHareketServisi& Cariler, BankaHareketServisi& Bankalar) {
+    FaturaBilgi f;
+    FaturaKayit k;
+    fatura(i, Onek, f, k);
+    f.Crsirano = 1;
+    Faturalar.FaturaKaydet(f, k);
+    k.KayitTipi = 2;
+    Faturalar.FaturaKaydet(f, k);
+
+    BankaHareket b;
+    BankaharTemizle(b);
+    b.Kayitmodu = 1;
+    b.Tur = 4;
+    b.Hesap = b.Crsirano = 1;
+    b.Tarih = QDate(2026, 3, 1 + i % 28);
+    b.Fisno = Onek + QString::number(i);
+    b.Miktar = 10 + i % 7;
+    Bankalar.BankaharGirisKaydet(b);
+    b.Miktar += 1;
+    Bankalar.BankaharGirisKaydet(b);
+
+    CariVirman v;
+    CrvirmanTemizle(v);
+    v.Virmanno = Onek + QString::number(i);
+    v.Valinan = 1;
+    v.Vverilen = 2;
+    v.Vmiktar = 20 + i % 5;
+    v.Vtarih = QDateTime(QDate(2026, 3, 1 + i % 28), QTime(0, 0));
+    v.Acan = Kullanici;
+    CrvirmanYaz(c, v, 1);
+    CariVirman d;
+    CrvirmanGetir(c, v.Sirano, d);
+    d.Vmiktar += 2;
+    CrvirmanYaz(c, d, 2);
+
+    CariHareket h;
+    cariHareket(i, h);
+    h.Crsirano = 1;
+    Cariler.CariHareketKapatmasiylaKaydet(h, 1, {});
+    h.Miktar += 3;
+    Cariler.CariHareketKapatmasiylaKaydet(h, 2, {});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -137,10 +188,9 @@ int main(int argc, char** argv) {
     ormo::numeric::keepCNumericLocale();
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::cerr
-            << "kullanım: ormo_kayit_isci fatura|onerilen|cari|gider|banka|sayac|barkod <adet> "
-               "[önek|alan|tür]"
-            << std::endl;
+        std::cerr << "kullanım: ormo_kayit_isci "
+                     "fatura|onerilen|cari|gider|banka|kapama|sayac|barkod <adet> [önek|alan|tür]"
+                  << std::endl;
         return 2;
     }
     const QString komut = args.at(1);
@@ -202,6 +252,9 @@ int main(int argc, char** argv) {
                 b.Miktar = 10 + i % 7;
                 bankaServisi.BankaHareketKaydet(b);
                 std::cout << "KAYDEDILDI " << b.Sirano << ' ' << b.Crharno << std::endl;
+            } else if (komut == QLatin1String("kapama")) {
+                kapamaTuru(i, onek, c, faturaServisi, cariServisi, bankaServisi);
+                std::cout << "KAYDEDILDI " << i << ' ' << onek.toStdString() << std::endl;
             } else if (giderler) {
                 GenelGider g;
                 gider(i, onek, g);

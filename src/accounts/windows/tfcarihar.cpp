@@ -34,7 +34,6 @@
 #include "shell/util/lookups_rates.h"
 #include "shell/util/numbers_text_dates.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -279,7 +278,6 @@ void TFCarihar::aramaTusu(QKeyEvent* tus) {
 
 void TFCarihar::CariharListedenKaydet(TFCariharnew& F, int Mod) {
     CariHareketKapatmasiylaKaydet(hooks().database(), F.Kayit, Mod, F.LFistipi->text());
-    QApplication::processEvents();
     setSearchText(QString());
     SBRefreshClick();
     moveTo(kAnahtar, F.Kayit.Cariharkod);

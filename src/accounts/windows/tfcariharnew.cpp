@@ -8,6 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/db/record_fields.h"
 #include "platform/numeric/number_text.h"
+#include "platform/ui/currency_fields.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/record_binding.h"
 #include "platform/ui/window_hooks.h"
@@ -217,9 +218,8 @@ TFCariharnew::TFCariharnew(QWidget* parent)
     connect(ESirketkkarti, &QComboBox::currentIndexChanged, this, &TFCariharnew::bankaGoster);
     connect(EDovcins, &QComboBox::activated, this, &TFCariharnew::kurGetir);
     connect(Sbkur, &QToolButton::clicked, this, &TFCariharnew::kurGetir);
-    connect(EMiktar, &QLineEdit::textEdited, this, &TFCariharnew::dovizTutariHesapla);
-    connect(EKur, &QLineEdit::textEdited, this, &TFCariharnew::dovizTutariHesapla);
-    connect(EDoviz, &QLineEdit::editingFinished, this, &TFCariharnew::dovizTutariBirakildi);
+    doviz_ = new ormo::ui::CurrencyFields(EMiktar, EKur, EDoviz, this);
+    connect(EMiktar, &QLineEdit::textEdited, doviz_, &ormo::ui::CurrencyFields::computeForeign);
     connect(ETarih, &QLineEdit::editingFinished, this,
             [this] { ETarih->setText(TarihTamamla(ETarih->displayText())); });
     connect(BAciklamaoner, &QToolButton::clicked, this, &TFCariharnew::aciklamaOner);
@@ -301,7 +301,7 @@ void TFCariharnew::CariharnewListeAc() {
 }
 
 void TFCariharnew::CariharnewKayitGoster() {
-    dovizHesapla_ = false;
+    doviz_->setActive(false);
     const CariHareket& k = Kayit;
     hareket_->show(k);
     LSirano->setText(QString::number(k.Crsirano));
@@ -329,7 +329,7 @@ void TFCariharnew::CariharnewKayitGoster() {
     KutuSec(EDovcins, k.Dovsira);
     EKur->setValue(k.Dovkur);
     EDoviz->setValue(k.Dovtutar);
-    dovizHesapla_ = true;
+    doviz_->setActive(true);
 }
 
 void TFCariharnew::gruplariAyarla() {
@@ -491,27 +491,7 @@ void TFCariharnew::kurGetir() {
         hooks().database().tableExists(QStringLiteral("Dovkur"))
             ? DovizKuruGetir(q, QString::number(KutuSecili(EDovcins)), 1, ETarih->date())
             : 0;
-    EKur->setValue(kur);
-    dovizTutariHesapla();
-}
-
-void TFCariharnew::dovizTutariHesapla() {
-    if (!dovizHesapla_)
-        return;
-    dovizHesapla_ = false;
-    EDoviz->setValue(EKur->value() != 0 ? EMiktar->value() / EKur->value() : 0);
-    dovizHesapla_ = true;
-}
-
-void TFCariharnew::dovizTutariBirakildi() {
-    if (!dovizHesapla_ || EDoviz->value() == 0)
-        return;
-    dovizHesapla_ = false;
-    if (EKur->value() != 0)
-        EMiktar->setValue(EKur->value() * EDoviz->value());
-    else
-        EKur->setValue(EMiktar->value() / EDoviz->value());
-    dovizHesapla_ = true;
+    doviz_->setRate(kur);
 }
 
 void TFCariharnew::aciklamaOner() {

@@ -12,6 +12,7 @@ class QToolButton;
 #include <memory>
 
 namespace ormo::ui {
+class CurrencyFields;
 class DateEdit;
 class NumberEdit;
 template <class R> class RecordBinding;
@@ -101,10 +102,8 @@ private:
     void kasaGoster();
     void bankaGoster();
     void kurGetir();
-    void dovizTutariHesapla();
-    void dovizTutariBirakildi();
     void aciklamaOner();
     bool uyar(QWidget* alan, const QString& mesaj);
 
-    bool dovizHesapla_ = false; // off while the record is shown or one field computes another
+    ormo::ui::CurrencyFields* doviz_;
 };

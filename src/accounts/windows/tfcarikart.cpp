@@ -430,7 +430,6 @@ void TFCarikart::BakiyeKontrolet() {
     const int kart = currentKey().toInt();
     CariBakiyeHesapla(Dm->QK_Temp, kart);
     refresh();
-    QCoreApplication::processEvents();
     CariyeGit(kart);
 }
 

@@ -220,20 +220,8 @@ void GiderFaturaServisi::GiderFaturaKapatmaYaz(const GiderBas& g) {
     HesKapat k;
     HeskapatTemizle(k);
     k.Yazmodu = 1;
-    if (g.Kayitmodu == 2) {
-        QK_Temp.close();
-        QK_Temp.setSql(QStringLiteral("SELECT Sirano, Kapatan, Kapanan FROM Heskapat WHERE Tip = "
-                                      "9 AND Belgesira = :Sirano"));
-        QK_Temp.bind(QStringLiteral("Sirano"), g.Sirano);
-        QK_Temp.open();
-        if (!QK_Temp.eof()) {
-            k.Sirano = QK_Temp.asInt(QStringLiteral("Sirano"));
-            k.Kapatan = QK_Temp.asDouble(QStringLiteral("Kapatan"));
-            k.Kapanan = QK_Temp.asDouble(QStringLiteral("Kapanan"));
-            k.Yazmodu = 2;
-        }
-        QK_Temp.close();
-    }
+    if (g.Kayitmodu == 2)
+        HeskapatBelgeOku(QK_Temp, kGiderFaturasiKapatmasi, g.Sirano, k);
     k.Tip = kGiderFaturasiKapatmasi;
     k.Calisma = 1;
     k.Tipprompt = QStringLiteral("Gider Faturası");
@@ -249,15 +237,7 @@ void GiderFaturaServisi::GiderFaturaKapatmaYaz(const GiderBas& g) {
 }
 
 void GiderFaturaServisi::GiderFaturaKapatmaSil(int Sirano) {
-    QK_Temp.close();
-    QK_Temp.setSql(
-        QStringLiteral("SELECT Sirano FROM Heskapat WHERE Tip = 9 AND Belgesira = :Sirano"));
-    QK_Temp.bind(QStringLiteral("Sirano"), Sirano);
-    QK_Temp.open();
-    const int satir = QK_Temp.eof() ? 0 : QK_Temp.asInt(QStringLiteral("Sirano"));
-    QK_Temp.close();
-    if (satir != 0)
-        HeskapatSil(satir, QK_Temp);
+    HeskapatBelgeSil(QK_Temp, kGiderFaturasiKapatmasi, Sirano);
 }
 
 bool GiderFaturaServisi::GiderFaturasiSil(int Sirano) {

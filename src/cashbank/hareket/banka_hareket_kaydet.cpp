@@ -353,19 +353,7 @@ void BankaHareketServisi::BankaHesapKapatYaz(const BankaHareket& Kayit) {
     ormo::db::runSave(baglanti_, [&] {
         HesKapat h;
         HeskapatTemizle(h);
-        QK_Temp.close();
-        QK_Temp.setSql(QStringLiteral("SELECT Sirano, Kapatan, Kapanan FROM Heskapat WHERE Tip = "
-                                      "5 AND Belgesira = :Belgesira") +
-                       baglanti_.dialect().forUpdate());
-        QK_Temp.bind(QStringLiteral("Belgesira"), Kayit.Sirano);
-        QK_Temp.open();
-        h.Yazmodu = QK_Temp.eof() ? 1 : 2;
-        if (!QK_Temp.eof()) {
-            h.Sirano = QK_Temp.asInt(QStringLiteral("Sirano"));
-            h.Kapatan = QK_Temp.asDouble(QStringLiteral("Kapatan"));
-            h.Kapanan = QK_Temp.asDouble(QStringLiteral("Kapanan"));
-        }
-        QK_Temp.close();
+        HeskapatBelgeOku(QK_Temp, 5, Kayit.Sirano, h);
         h.Tip = 5;
         h.Calisma = Kayit.Calismatip;
         h.Tipprompt = Kayit.Tipprompt.left(20);
@@ -381,17 +369,7 @@ void BankaHareketServisi::BankaHesapKapatYaz(const BankaHareket& Kayit) {
 }
 
 void BankaHareketServisi::BankaHesapKapatSil(int Sirano) {
-    ormo::db::runSave(baglanti_, [&] {
-        QK_Temp.close();
-        QK_Temp.setSql(
-            QStringLiteral("SELECT Sirano FROM Heskapat WHERE Tip = 5 AND Belgesira = :Belgesira"));
-        QK_Temp.bind(QStringLiteral("Belgesira"), Sirano);
-        QK_Temp.open();
-        const int satir = QK_Temp.eof() ? 0 : QK_Temp.asInt(QStringLiteral("Sirano"));
-        QK_Temp.close();
-        if (satir != 0)
-            HeskapatSil(satir, QK_Temp);
-    });
+    ormo::db::runSave(baglanti_, [&] { HeskapatBelgeSil(QK_Temp, 5, Sirano); });
 }
 
 bool BankaHareketServisi::BankaHareketiBaglantilariylaSil(int Sirano) {

@@ -42,6 +42,16 @@ int updateRows(Connection& connection, const QString& table, const RowValues& va
     return q.rowsAffected();
 }
 
+void writeKeyedRow(Connection& connection, const QString& table, const QString& keyColumn,
+                   const QVariant& key, RowValues values, bool isNew) {
+    if (!isNew) {
+        updateRows(connection, table, values, keyColumn, key);
+        return;
+    }
+    values.emplace(values.begin(), keyColumn, key);
+    insertRow(connection, table, values);
+}
+
 int deleteRows(Connection& connection, const QString& table, const QString& keyColumn,
                const QVariant& key) {
     Query q(connection, QStringLiteral("DELETE FROM %1 WHERE %2 = :key").arg(table, keyColumn));

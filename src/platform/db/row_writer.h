@@ -18,6 +18,10 @@ QVariant insertRow(Connection& connection, const QString& table, const RowValues
 // Sets the values on the rows whose keyColumn equals key; returns how many rows changed.
 int updateRows(Connection& connection, const QString& table, const RowValues& values,
                const QString& keyColumn, const QVariant& key);
+// A row under a key the caller chose: inserted with keyColumn = key when isNew, otherwise the
+// values are set on the row of that key.
+void writeKeyedRow(Connection& connection, const QString& table, const QString& keyColumn,
+                   const QVariant& key, RowValues values, bool isNew);
 int deleteRows(Connection& connection, const QString& table, const QString& keyColumn,
                const QVariant& key);
 

@@ -5,6 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/numeric/number_text.h"
+#include "platform/ui/currency_fields.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/windows_colour.h"
@@ -203,14 +204,14 @@ TFStharnew::TFStharnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), pa
                                    .left(EAciklama->maxLength()));
     });
     connect(EAdet, &QLineEdit::textEdited, this, &TFStharnew::TutarHesapla);
+    doviz_ = new ormo::ui::CurrencyFields(EFiyat, EKur, EDoviz, this);
+    doviz_->afterForeign = [this] { TutarHesapla(); };
     connect(EFiyat, &QLineEdit::textEdited, this, [this] {
         TutarHesapla();
-        dovizTutariHesapla();
+        doviz_->computeForeign();
     });
     connect(EBirim, &QComboBox::currentIndexChanged, this, &TFStharnew::TutarHesapla);
     connect(EDovcins, &QComboBox::activated, this, &TFStharnew::kurGetir);
-    connect(EKur, &QLineEdit::textEdited, this, &TFStharnew::dovizTutariHesapla);
-    connect(EDoviz, &QLineEdit::editingFinished, this, &TFStharnew::dovizTutariBirakildi);
     connect(ETarih, &QLineEdit::editingFinished, this,
             [this] { ETarih->setText(TarihTamamla(ETarih->displayText())); });
     for (QWidget* w : {static_cast<QWidget*>(ECarikod), static_cast<QWidget*>(EStkod)})
@@ -242,7 +243,7 @@ void TFStharnew::prepareFields() {
     setMode(mod == 3   ? ormo::ui::EntryMode::Inspect
             : mod == 2 ? ormo::ui::EntryMode::Edit
                        : ormo::ui::EntryMode::New);
-    DovizHesapla = false;
+    doviz_->setActive(false);
     const quint32 renk =
         Hareket.Calistipi == 1 ? EkranRenkleri.Odeekrrenk : EkranRenkleri.Tahekrrenk;
     QPalette p = palette();
@@ -272,7 +273,7 @@ void TFStharnew::prepareFields() {
         l->clear();
     kayitGoster();
     TutarHesapla();
-    DovizHesapla = true;
+    doviz_->setActive(true);
     EFisno->setFocus();
 }
 
@@ -428,28 +429,7 @@ void TFStharnew::kurGetir() {
     if (doviz == 0 || !hooks().database().tableExists(QStringLiteral("Dovkur")))
         return;
     Query q(hooks().database());
-    EKur->setValue(DovizKuruGetir(q, QString::number(doviz), 1, ETarih->date()));
-    dovizTutariHesapla();
-}
-
-void TFStharnew::dovizTutariHesapla() {
-    if (!DovizHesapla)
-        return;
-    DovizHesapla = false;
-    EDoviz->setValue(EKur->value() != 0 ? EFiyat->value() / EKur->value() : 0);
-    DovizHesapla = true;
-}
-
-void TFStharnew::dovizTutariBirakildi() {
-    if (!DovizHesapla || EDoviz->value() == 0)
-        return;
-    DovizHesapla = false;
-    if (EKur->value() != 0)
-        EFiyat->setValue(EKur->value() * EDoviz->value());
-    else
-        EKur->setValue(EFiyat->value() / EDoviz->value());
-    TutarHesapla();
-    DovizHesapla = true;
+    doviz_->setRate(DovizKuruGetir(q, QString::number(doviz), 1, ETarih->date()));
 }
 
 bool TFStharnew::uyar(QWidget* alan, const QString& mesaj) {

@@ -10,6 +10,7 @@ class QLineEdit;
 class QToolButton;
 
 namespace ormo::ui {
+class CurrencyFields;
 class DateEdit;
 class NumberEdit;
 } // namespace ormo::ui
@@ -26,7 +27,6 @@ public:
 
     StokHarBilgi Hareket;
     bool CariGoster = true;
-    bool DovizHesapla = false;
     bool DepoZorunlu = false;
 
     // The settings of type Sthartip into the record and its name into the heading; false when
@@ -91,9 +91,8 @@ private:
     void stokSec();
     void cariSec();
     void kurGetir();
-    void dovizTutariHesapla();
-    void dovizTutariBirakildi();
     bool uyar(QWidget* alan, const QString& mesaj);
 
     QString tipAdi_;
+    ormo::ui::CurrencyFields* doviz_;
 };

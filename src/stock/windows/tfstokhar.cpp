@@ -22,7 +22,6 @@
 #include "stock/windows/tfstharnew.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -244,7 +243,6 @@ void TFStokhar::kaydetVeBul(TFStharnew& F) {
         uyar(h.message());
         return;
     }
-    QApplication::processEvents();
     setSearchText(QString());
     Yenile();
     moveTo(kAnahtar, F.Hareket.Stharkod);

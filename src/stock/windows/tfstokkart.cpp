@@ -495,7 +495,6 @@ void TFStokkart::Yenile() {
 }
 
 void TFStokkart::kartKaydedildi(int Stsirano) {
-    QCoreApplication::processEvents();
     refreshAt(kStsirano, Stsirano);
     if (kartlarSayfasinda())
         DbStokkart->setFocus();

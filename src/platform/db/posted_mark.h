@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace ormo::db {
+
+class Connection;
+
+// Where a document table keeps its ledger posting mark: the mark column holds "M" once the row
+// is posted and the voucher column the voucher's key. Names are the program's fixed names.
+struct PostedMark {
+    QString table;
+    QString keyColumn;
+    QString markColumn = QStringLiteral("Muhasebe");
+    QString voucherColumn = QStringLiteral("Muhfisno");
+};
+
+// Marks row key posted on voucher unless it is posted already; false when it was (another user
+// posted it first) or when there is no such row. Written inside the posting's own save.
+bool markPosted(Connection& connection, const PostedMark& mark, int key, int voucher);
+// Clears the mark of row key and, when voucher is not 0, of every row posted on that voucher.
+void clearPosted(Connection& connection, const PostedMark& mark, int key, int voucher = 0);
+
+} // namespace ormo::db

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace ormo::db {
+class Connection;
+}
+
+// While it lives, every `event` (INSERT, UPDATE or DELETE) on `table` fails with an engine
+// error ("deneme hatasi"), only where `when` holds when it is given (a condition on NEW or OLD):
+// the way a save test makes one step of a save fail and checks that nothing of it stays.
+class FailingWrite {
+public:
+    FailingWrite(ormo::db::Connection& connection, const QString& table, const QString& event,
+                 const QString& when = {});
+    ~FailingWrite();
+    FailingWrite(const FailingWrite&) = delete;
+    FailingWrite& operator=(const FailingWrite&) = delete;
+
+private:
+    ormo::db::Connection& connection_;
+};
