@@ -2,9 +2,9 @@
 # Installs what the build and the tests need, when it is not there yet (Debian, as root).
 set -euo pipefail
 packages=(qt6-base-dev libqt6sql6-sqlite libqt6sql6-mysql qt6-charts-dev libsqlite3-dev
-  ninja-build cmake g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  ninja-build mold cmake g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev libshp-dev libzint-dev libsodium-dev libcups2-dev mariadb-server
-  poppler-utils fonts-dejavu-core ccache mold clang-format qt6-translations-l10n)
+  poppler-utils fonts-dejavu-core ccache clang-format qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
