@@ -7,7 +7,7 @@
 # sources in another folder reuses the objects of the first. The hash of each header is kept by
 # its inode and time stamp: every file of a target includes the same precompiled header, over
 # a hundred megabytes that would be read and hashed again for each of them. The cache may grow
-# to 20 GB (unless CCACHE_MAXSIZE says otherwise): the builds of a day's several worktrees must
+# to 10 GB (unless CCACHE_MAXSIZE says otherwise): the builds of a day's several worktrees must
 # not push out the objects of the last CI run.
 root="$1"
 ccache="$2"
@@ -15,6 +15,6 @@ shift 2
 CCACHE_BASEDIR="$root" \
   CCACHE_NOHASHDIR=true \
   CCACHE_INODECACHE=true \
-  CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}" \
+  CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}" \
   CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime" \
   exec "$ccache" "$@"
