@@ -15,6 +15,26 @@ if(ORMO_WERROR)
   list(APPEND ORMO_WARNINGS -Werror)
 endif()
 
+# The headers of the precompiled header of each kind of library.
+set(ORMO_CORE_PCH_HEADERS
+    <QString> <QStringList> <QVariant> <QList> <QDate> <QDateTime> <QDebug>
+    <QSqlDatabase> <QSqlQuery> <QSqlError> <QSqlRecord>
+    <memory> <vector> <functional> <optional> <stdexcept>)
+set(ORMO_WINDOWS_PCH_HEADERS
+    ${ORMO_CORE_PCH_HEADERS}
+    <QWidget> <QDialog> <QLabel> <QPushButton> <QVBoxLayout> <QHBoxLayout>)
+
+# One precompiled header per kind, made by the first target of that kind (named by the global
+# property) and reused by the others.
+function(_ormo_pch target property)
+  get_property(pch_target GLOBAL PROPERTY ${property})
+  if(NOT pch_target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY ${property} ${target})
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${pch_target})
+  endif()
+endfunction()
 
 function(_ormo_sources out)
   set(files)
@@ -35,25 +55,10 @@ function(_ormo_library name kind)
   target_compile_options(${name} PRIVATE ${ORMO_WARNINGS})
   target_link_libraries(${name} PUBLIC ormo_qt_${kind} ${ARG_LINKS})
   if(kind STREQUAL "core")
-    set(pch_property ORMO_CORE_PCH_TARGET)
-    set(headers <QString> <QStringList> <QVariant> <QList> <QDate> <QDateTime> <QDebug>
-                <QSqlDatabase> <QSqlQuery> <QSqlError> <QSqlRecord>
-                <memory> <vector> <functional> <optional> <stdexcept>)
     set_property(GLOBAL APPEND PROPERTY ORMO_CORE_LIBRARIES ${name})
+    _ormo_pch(${name} ORMO_CORE_PCH_TARGET ${ORMO_CORE_PCH_HEADERS})
   else()
-    set(pch_property ORMO_WINDOWS_PCH_TARGET)
-    set(headers <QString> <QStringList> <QVariant> <QList> <QDate> <QDateTime> <QDebug>
-                <QSqlDatabase> <QSqlQuery> <QSqlError> <QSqlRecord>
-                <QWidget> <QDialog> <QLabel> <QPushButton> <QVBoxLayout> <QHBoxLayout>
-                <memory> <vector> <functional> <optional> <stdexcept>)
-  endif()
-  # One precompiled header per kind, made by the first library of that kind.
-  get_property(pch_target GLOBAL PROPERTY ${pch_property})
-  if(NOT pch_target)
-    target_precompile_headers(${name} PRIVATE ${headers})
-    set_property(GLOBAL PROPERTY ${pch_property} ${name})
-  else()
-    target_precompile_headers(${name} REUSE_FROM ${pch_target})
+    _ormo_pch(${name} ORMO_WINDOWS_PCH_TARGET ${ORMO_WINDOWS_PCH_HEADERS})
   endif()
 endfunction()
 
@@ -101,4 +106,16 @@ function(ormo_program_pch target kind)
     get_property(pch_target GLOBAL PROPERTY ORMO_WINDOWS_PCH_TARGET)
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch_target})
+endfunction()
+
+# Sets the precompiled header of a test program or test library to the one of its kind, which
+# adds GoogleTest (and, for the windows, Qt Test and the widgets the tests drive) to the
+# program's headers. The first target of a kind must link GoogleTest.
+function(ormo_test_pch target kind)
+  if(kind STREQUAL "core")
+    _ormo_pch(${target} ORMO_CORE_TEST_PCH_TARGET ${ORMO_CORE_PCH_HEADERS} <gtest/gtest.h>)
+  else()
+    _ormo_pch(${target} ORMO_WINDOWS_TEST_PCH_TARGET ${ORMO_WINDOWS_PCH_HEADERS}
+              <gtest/gtest.h> <QTest> <QApplication> <QLineEdit> <QComboBox>)
+  endif()
 endfunction()

@@ -1,3 +1,5 @@
+#include "build_paths.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>

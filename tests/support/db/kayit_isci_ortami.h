@@ -1,5 +1,6 @@
 #pragma once
 
+#include "build_paths.h"
 #include "platform/db/connection.h"
 
 #include <QProcess>
@@ -25,7 +26,6 @@ inline QProcessEnvironment kayitIsciOrtami(const ormo::db::ConnectionTarget& Hed
     return env;
 }
 
-#ifdef ORMO_KAYIT_ISCI
 // A saving process of its own (tests/worker/kayit_isci.cpp) on the company at Hedef.
 inline QProcess* kayitIsciBaslat(const ormo::db::ConnectionTarget& Hedef,
                                  const QStringList& Argumanlar, QObject* Sahip) {
@@ -35,7 +35,6 @@ inline QProcess* kayitIsciBaslat(const ormo::db::ConnectionTarget& Hedef,
     p->start(QStringLiteral(ORMO_KAYIT_ISCI), Argumanlar);
     return p;
 }
-#endif
 
 // Every output line of the processes, after they all ended well.
 inline QStringList kayitIscileriniBitir(const std::vector<QProcess*>& Isciler) {
