@@ -7,6 +7,7 @@
 #include "platform/db/table_def.h"
 #include "shell/messages/ui/kilit_bekleme.h"
 #include "support/db/test_backends.h"
+#include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@ TEST(KilitBekleme, WaitWindowShowsTheTimeAndVazgecBringsTheQuestion) {
             gorundugu = sure.elapsed();
     });
     bakici.start(20);
+    // The wait window is found by the timer above, not by a drive.
+    expectModalsWhile(&bakici);
     QTimer::singleShot(2300, [&] {
         TFKilitBekleme* p = gorunenPencere();
         ASSERT_NE(p, nullptr);

@@ -5,6 +5,7 @@
 #include "mainform_fixture.h"
 
 #include "shell/mainform/tfmainform.h"
+#include "support/gui/gui_driver.h"
 #include "support/gui/window_checks.h"
 #include "support/scripted_messages.h"
 
@@ -36,6 +37,7 @@ public:
             d->reject();
         });
         zaman_.start(10);
+        expectModalsWhile(&zaman_);
     }
 
 private:
