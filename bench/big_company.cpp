@@ -240,12 +240,15 @@ void doldur(ormo::db::Connection& c) {
 ormo::db::ConnectionTarget buyukSirket(bool maria, QString& work) {
     ormo::db::ConnectionTarget hedef;
     if (maria) {
-        hedef = mariaDbTarget(QStringLiteral("ormo_bench_sirket"));
-        work = QStringLiteral("ormo_bench_sirket_gecici");
+        const QString ad = kucuk() ? QStringLiteral("ormo_bench_sirket_kucuk")
+                                   : QStringLiteral("ormo_bench_sirket");
+        hedef = mariaDbTarget(ad);
+        work = ad + QStringLiteral("_gecici");
     } else {
         QDir().mkpath(QStringLiteral(ORMO_BENCH_CACHE_DIR));
-        hedef.path = QStringLiteral(ORMO_BENCH_CACHE_DIR "/sirket.tdb");
-        work = QStringLiteral(ORMO_BENCH_CACHE_DIR "/gecici.tdb");
+        const QString ek = kucuk() ? QStringLiteral("-kucuk") : QString();
+        hedef.path = QStringLiteral(ORMO_BENCH_CACHE_DIR "/sirket") + ek + QStringLiteral(".tdb");
+        work = QStringLiteral(ORMO_BENCH_CACHE_DIR "/gecici") + ek + QStringLiteral(".tdb");
     }
     {
         ormo::db::Connection sunucu(QStringLiteral("bench-sunucu"));
