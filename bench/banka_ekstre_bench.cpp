@@ -10,7 +10,6 @@
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/report_data/data_set.h"
-#include "shell/schema/database_catalogue.h"
 
 #include "bench_support.h"
 #include <QElapsedTimer>
@@ -19,18 +18,13 @@
 
 namespace {
 
-constexpr int kHareketSayisi = 200000;
+const int kHareketSayisi = bench::adet(200000);
 const QDate kIlkGun(2016, 1, 1);
 
 // Account 1 takes the movements, accounts 2 and 3 send it transfers now and then.
-class SirketVeritabani {
+class SirketVeritabani : public bench::Sirket {
 public:
-    explicit SirketVeritabani(bool maria)
-        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
-          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
-        const ormo::db::Schema sema = SirketVeritabaniSemasi();
-        for (const char* ad : {"Bankalar", "Bankahar", "Bhartip"})
-            ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
+    explicit SirketVeritabani(bool maria) : Sirket(maria) {
         baglanti.exec(QStringLiteral("INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi) VALUES "
                                      "(1, 'A', 'A'), (2, 'B', 'B'), (3, 'C', 'C')"));
         ormo::db::Query ekle(baglanti, BankaharEkleSql());
@@ -52,13 +46,6 @@ public:
         }
         t.commit();
     }
-
-private:
-    TestDatabase db_;
-    std::unique_ptr<ormo::db::Connection> c_;
-
-public:
-    ormo::db::Connection& baglanti;
 };
 
 // `ilk`: only the first part of the range the window reads, about that many of the account's
@@ -101,30 +88,12 @@ void BM_BankaEkstresiTumu(benchmark::State& state) {
     ekstre(state, kIlkGun, kIlkGun.addDays(3650));
 }
 
-BENCHMARK(BM_BankaEkstresiIlkSayfa)
-    ->ArgName("mariadb")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BankaEkstresiBirAy)
-    ->ArgName("mariadb")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BankaEkstresiTumu)
-    ->ArgName("mariadb")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BankaEkstresiIlkSayfa)->Apply(bench::ikiMotor)->Iterations(3);
+BENCHMARK(BM_BankaEkstresiBirAy)->Apply(bench::ikiMotor)->Iterations(3);
+BENCHMARK(BM_BankaEkstresiTumu)->Apply(bench::ikiMotor)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return benchMain(argc, argv);
+    return bench::benchMain(argc, argv);
 }

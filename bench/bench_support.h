@@ -1,49 +1,88 @@
 #pragma once
 
-// What the benchmark programs share: the measure of a writer against the floor of bare writes,
-// each on a fresh company database, and the program's entry.
+// What the benchmark programs share: a company made as the program makes and opens one, the
+// measure of a writer against the floor of the same rows written bare, the benchmark's size and
+// the program's entry.
 
+#include "bench_size.h"
 #include "catalogue/catalogue.h"
-#include "platform/numeric/c_numeric_locale.h"
+#include "platform/db/connection.h"
 #include "shell/core/process_values.h"
 #include "support/db/test_backends.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QVariantList>
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+#include <vector>
 
-// Argument 0 of the benchmark: 0 SQLite, 1 MariaDB. `writer` and `floor` return their seconds.
-template <class Database, class Writer, class Floor>
-void writerAgainstFloor(benchmark::State& state, int count, const char* rateName,
-                        const char* floorName, Writer writer, Floor floor) {
-    const bool maria = state.range(0) == 1;
-    if (maria && !mariaDbAvailable()) {
-        state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");
-        return;
-    }
-    double written = 0, bare = 0;
-    for (auto _ : state) {
-        {
-            Database db(maria);
-            bare = floor(db.baglanti);
-        }
-        Database db(maria);
-        written = writer(db.baglanti);
-        state.SetIterationTime(written);
-    }
-    state.counters[rateName] = count / written;
-    state.counters[floorName] = count / bare;
-    state.counters["oran"] = written / bare;
+namespace bench {
+
+// A fresh company database of the benchmark's engine, dropped at the end: every table the
+// catalogue declares, stamped with the program's layout version and then opened through the
+// upgrade every company opening runs (so it holds what a real company holds).
+class Sirket {
+public:
+    explicit Sirket(bool maria);
+
+    TestDatabase& veritabani() { return db_; }
+
+private:
+    TestDatabase db_;
+    std::unique_ptr<ormo::db::Connection> c_;
+
+public:
+    ormo::db::Connection& baglanti;
+};
+
+// The rows of the company's tables that were empty when `bosTablolar` was read: what a writer
+// committed after its set-up.
+struct TabloSatirlari {
+    QString tablo;
+    QStringList sutunlar;
+    std::vector<QVariantList> satirlar;
+};
+QStringList bosTablolar(ormo::db::Connection& c);
+std::vector<TabloSatirlari> satirlariOku(ormo::db::Connection& c, const QStringList& tablolar);
+
+// The floor of a writer: the rows it committed, inserted bare with one prepared insert per table
+// in `belgeSayisi` transactions (each takes its share of each table's rows, in the order they
+// were read), with `belgeEki(c, i)` inside transaction i for what the writer changes in rows it
+// did not add (a document's posted mark). Returns its seconds by wall clock.
+using BelgeEki = std::function<void(ormo::db::Connection& c, int belge)>;
+double ciplakYaz(ormo::db::Connection& c, const std::vector<TabloSatirlari>& satirlar,
+                 int belgeSayisi, const BelgeEki& belgeEki = {});
+
+inline double saniye(const QElapsedTimer& t) {
+    return static_cast<double>(t.nsecsElapsed()) / 1e9;
 }
 
-inline int benchMain(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ormo::numeric::keepCNumericLocale();
-    ormo::app::installCore();
-    Kullanici = QStringLiteral("BENCH");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+// Argument 0 of the benchmark: 0 SQLite, 1 MariaDB. `kur` fills a fresh company with what the
+// writer needs; `writer` writes `adet` documents in `belgeSayisi` transactions and returns its
+// seconds by wall clock. The floor then commits the very rows the writer committed, bare, in as
+// many transactions, on a fresh company of the same set-up in the same run; `oran` is the
+// writer's rate over the floor's.
+void writerAgainstFloor(benchmark::State& state, int adet, int belgeSayisi, const char* rateName,
+                        const std::function<void(Sirket&)>& kur,
+                        const std::function<double(ormo::db::Connection&)>& writer,
+                        const BelgeEki& belgeEki = {});
+
+// A benchmark on both engines (argument 0: 0 SQLite, 1 MariaDB), timed by the program itself.
+inline void ikiMotor(benchmark::internal::Benchmark* b) {
+    b->ArgName("mariadb")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
+
+// Stock cards 1..adet with their codes, all else empty.
+void kartlarEkle(ormo::db::Connection& c, int adet);
+// Current account 1, code 120.01, with empty balances.
+void cariKartEkle(ormo::db::Connection& c);
+
+// True (and the benchmark skipped) when argument 0 asks for MariaDB and none is configured.
+bool mariaDbYok(benchmark::State& state);
+
+int benchMain(int argc, char** argv);
+
+} // namespace bench

@@ -373,7 +373,7 @@ int hareketSayisi() {
     static const int n = [] {
         bool ok = false;
         const int v = qEnvironmentVariableIntValue("ORMO_BENCH_ROWS", &ok);
-        return ok && v > 0 ? v : 1000000;
+        return ok && v > 0 ? v : (kucuk() ? 300 : 1000000);
     }();
     return n;
 }

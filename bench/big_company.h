@@ -1,12 +1,14 @@
 #pragma once
 
 // A company of the size an office reaches after some years, for the window benchmark: every
-// movement table of the built areas at ORMO_BENCH_ROWS rows (1,000,000 when unset), dates
+// movement table of the built areas at ORMO_BENCH_ROWS rows (when unset 1,000,000, or 300 at the
+// tiny size), dates
 // scattered against the keys as documents entered late or back-dated leave them. Made once and
 // kept for later runs of the same size, outside the build folder (SQLite: a file under
 // ORMO_BENCH_CACHE, by default ~/.cache/ormo-bench; MariaDB: a database on the test server),
 // with its work database beside it.
 
+#include "bench_size.h"
 #include "platform/db/connection.h"
 
 namespace bench {

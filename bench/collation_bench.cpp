@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kSatirSayisi = 200000;
+const int kSatirSayisi = bench::adet(200000);
 
 // Names built from Turkish syllables, in both cases, with a few accented foreign letters.
 QString isim(QRandomGenerator& rng) {
@@ -76,5 +76,5 @@ BENCHMARK(BuyukHarf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return benchMain(argc, argv);
+    return bench::benchMain(argc, argv);
 }

@@ -10,7 +10,6 @@
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/pivot_model.h"
-#include "shell/schema/database_catalogue.h"
 #include "workdb/work_tables.h"
 
 #include "bench_support.h"
@@ -20,19 +19,13 @@
 
 namespace {
 
-constexpr int kDosya = 100000;
+const int kDosya = bench::adet(100000);
 constexpr int kEksper = 40, kCari = 2000, kFormat = 6, kDurum = 8;
 
-class AnalizVeritabani {
+class AnalizVeritabani : public bench::Sirket {
 public:
-    explicit AnalizVeritabani(bool maria)
-        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
-          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
-        // The company's own declarations, with the indexes the joins use.
-        const ormo::db::Schema sema = SirketVeritabaniSemasi();
-        for (const char* ad : {"Degertalep", "Degertip", "Degerrapor", "Personel", "Carikart"})
-            ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
-        baglanti.attachWork(db_.workLocation());
+    explicit AnalizVeritabani(bool maria) : Sirket(maria) {
+        baglanti.attachWork(veritabani().workLocation());
         ormo::db::Schema gecici;
         DegerlemeKasaCekCalismaTablolariTanimla(gecici);
         ormo::db::createTable(baglanti, *gecici.find(QStringLiteral("Degeranaliz")), true);
@@ -85,13 +78,6 @@ public:
              });
         t.commit();
     }
-
-private:
-    TestDatabase db_;
-    std::unique_ptr<ormo::db::Connection> c_;
-
-public:
-    ormo::db::Connection& baglanti;
 };
 
 // "İleri" without dates: every file gathered, the cube built with the experts down the rows.
@@ -148,5 +134,5 @@ BENCHMARK(BM_PivotYenidenDuzenle)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return benchMain(argc, argv);
+    return bench::benchMain(argc, argv);
 }

@@ -4,21 +4,20 @@
 // ORMO_TEST_MARIADB_USER and ORMO_TEST_MARIADB_PASSWORD name a server.
 
 #include "platform/db/connection.h"
-#include "platform/db/table_def.h"
-#include "shell/schema/database_catalogue.h"
 #include "support/db/kayit_isci_ortami.h"
 
 #include "bench_support.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kKayitSayisi = 2400; // in all, shared by the users
+const int kKayitSayisi = std::max(8, bench::adet(2400)); // in all, shared by the users
 
 QProcess* isci(const ormo::db::ConnectionTarget& t, int adet) {
     auto* p = new QProcess;
@@ -39,10 +38,9 @@ void BM_EszamanliCariKayit(benchmark::State& state) {
     double saniye = 0;
     int kaydedilen = 0, sorulan = 0;
     for (auto _ : state) {
-        TestDatabase db(maria ? TestBackend::MariaDb : TestBackend::Sqlite);
+        bench::Sirket sirket(maria);
         {
-            auto c = db.connect(QStringLiteral("kur"));
-            ormo::db::createSchema(*c, SirketVeritabaniSemasi());
+            ormo::db::Connection* c = &sirket.baglanti;
             c->exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Borc, Alacak, "
                                    "Dovbakiye) VALUES (1, '120.01', 0, 0, 0), (2, '120.02', 0, "
                                    "0, 0)"));
@@ -53,7 +51,7 @@ void BM_EszamanliCariKayit(benchmark::State& state) {
         saat.start();
         std::vector<std::unique_ptr<QProcess>> isciler;
         for (int i = 0; i < kullanici; ++i)
-            isciler.emplace_back(isci(db.target(), kKayitSayisi / kullanici));
+            isciler.emplace_back(isci(sirket.veritabani().target(), kKayitSayisi / kullanici));
         kaydedilen = sorulan = 0;
         for (auto& p : isciler) {
             p->waitForFinished(-1);
@@ -80,5 +78,5 @@ BENCHMARK(BM_EszamanliCariKayit)
 } // namespace
 
 int main(int argc, char** argv) {
-    return benchMain(argc, argv);
+    return bench::benchMain(argc, argv);
 }

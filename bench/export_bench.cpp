@@ -7,6 +7,7 @@
 // two sheets) loses no row. Run by hand: bench/export_bench [rows [big_rows]] (defaults 300000
 // and 1100000).
 
+#include "bench_size.h"
 #include "platform/numeric/c_numeric_locale.h"
 #include "platform/report_data/export.h"
 
@@ -94,8 +95,8 @@ void measure(int rows, int columns) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ormo::numeric::keepCNumericLocale();
-    const int rows = argc > 1 ? std::atoi(argv[1]) : 300000;
-    const int bigRows = argc > 2 ? std::atoi(argv[2]) : 1100000;
+    const int rows = argc > 1 ? std::atoi(argv[1]) : bench::adet(300000);
+    const int bigRows = argc > 2 ? std::atoi(argv[2]) : bench::adet(1100000);
     measure(rows, 8);
     measure(bigRows, 3);
     return 0;

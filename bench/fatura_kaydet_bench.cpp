@@ -1,6 +1,6 @@
 // Invoices per second through the invoice save (10 lines each, one transaction per invoice),
-// against the floor of one commit per invoice: the same number of commits of one header row.
-// SQLite always; MariaDB when ORMO_TEST_MARIADB_SOCKET (or ORMO_TEST_MARIADB_PORT) with
+// against the floor of the same rows committed bare, one transaction per invoice. SQLite
+// always; MariaDB when ORMO_TEST_MARIADB_SOCKET (or ORMO_TEST_MARIADB_PORT) with
 // ORMO_TEST_MARIADB_USER and ORMO_TEST_MARIADB_PASSWORD name a server where the user may create
 // databases.
 
@@ -8,9 +8,7 @@
 #include "invoicing/fatura_record.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
-#include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stokkart_record.h"
@@ -22,47 +20,21 @@
 
 namespace {
 
-constexpr int kFaturaSayisi = 1000;
+const int kFaturaSayisi = bench::adet(1000);
 constexpr int kSatirSayisi = 10;
 constexpr int kKartSayisi = 50;
 
-// A new company database with the tables an invoice save touches, cards and two accounts,
-// dropped at the end.
-class SirketVeritabani {
-public:
-    explicit SirketVeritabani(bool maria)
-        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
-          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
-        const ormo::db::Schema sema = SirketVeritabaniSemasi();
-        for (const char* ad :
-             {"Stokkart", "Stokhar",  "Carikart",     "Carihar",  "Chartip", "Kasa",
-              "Kasahar",  "Duzhar",   "Fatura",       "Fatsatir", "Fattip",  "Msiranum",
-              "Heskapat", "Stokrenk", "Fatirsno",     "Lotkart",  "Siparis", "Sipsatir",
-              "Irsaliye", "Irssatir", "Ayrilannumara"})
-            ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
-        ormo::db::Transaction tr(baglanti);
-        ormo::db::Query ekle(baglanti, StokkartEkleSql());
-        for (int i = 1; i <= kKartSayisi; ++i) {
-            StokKartBilgi k;
-            StokkartTemizle(k);
-            k.Stsirano = i;
-            k.Stokkod = QString::number(i);
-            StokkartYaz(ekle, k, 1);
-        }
-        for (int i = 1; i <= 2; ++i)
-            baglanti.exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, "
-                                         "Alacak, Dovbakiye) VALUES (:K, :K, :K, 0, 0, 0)"),
-                          {{QStringLiteral("K"), i}});
-        tr.commit();
-    }
-
-private:
-    TestDatabase db_;
-    std::unique_ptr<ormo::db::Connection> c_;
-
-public:
-    ormo::db::Connection& baglanti;
-};
+// Cards and two accounts.
+void kur(bench::Sirket& sirket) {
+    ormo::db::Connection& c = sirket.baglanti;
+    ormo::db::Transaction tr(c);
+    bench::kartlarEkle(c, kKartSayisi);
+    for (int i = 1; i <= 2; ++i)
+        c.exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
+                              "Dovbakiye) VALUES (:K, :K, :K, 0, 0, 0)"),
+               {{QStringLiteral("K"), i}});
+    tr.commit();
+}
 
 // Purchases and sales alternately, ten lines over the cards.
 void fatura(int i, FaturaBilgi& f, FaturaKayit& k) {
@@ -105,41 +77,17 @@ double kayitSuresi(ormo::db::Connection& c) {
         fatura(i, f, k);
         servis.FaturaKaydet(f, k);
     }
-    return static_cast<double>(sure.nsecsElapsed()) / 1e9;
-}
-
-// The floor: one commit per invoice, each writing only the header row.
-double commitSuresi(ormo::db::Connection& c) {
-    ormo::db::Query ekle(c, FaturaEkleSql());
-    QElapsedTimer sure;
-    sure.start();
-    for (int i = 0; i < kFaturaSayisi; ++i) {
-        FaturaBilgi f;
-        FaturaKayit k;
-        fatura(i, f, k);
-        f.Sirano = i + 1;
-        ormo::db::Transaction t(c);
-        FaturaYaz(ekle, f, 1);
-        t.commit();
-    }
-    return static_cast<double>(sure.nsecsElapsed()) / 1e9;
+    return bench::saniye(sure);
 }
 
 void BM_FaturaKaydet(benchmark::State& state) {
-    writerAgainstFloor<SirketVeritabani>(state, kFaturaSayisi, "fatura/s", "commit/s", kayitSuresi,
-                                         commitSuresi);
+    bench::writerAgainstFloor(state, kFaturaSayisi, kFaturaSayisi, "fatura/s", kur, kayitSuresi);
 }
 
-BENCHMARK(BM_FaturaKaydet)
-    ->ArgName("mariadb")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FaturaKaydet)->Apply(bench::ikiMotor)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return benchMain(argc, argv);
+    return bench::benchMain(argc, argv);
 }

@@ -11,7 +11,6 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
-#include "shell/schema/database_catalogue.h"
 
 #include "bench_support.h"
 #include <QElapsedTimer>
@@ -22,19 +21,13 @@
 
 namespace {
 
-constexpr int kKayitSayisi = 200000;
+const int kKayitSayisi = bench::adet(200000);
 constexpr int kDilim = 100; // the grid's slice
 const QDate kIlkGun(2016, 1, 1);
 
-class SirketVeritabani {
+class SirketVeritabani : public bench::Sirket {
 public:
-    explicit SirketVeritabani(bool maria)
-        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
-          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
-        const ormo::db::Schema sema = SirketVeritabaniSemasi();
-        for (const char* ad : {"Giderbas", "Genelgid", "Gidhartip", "Gidertur", "Carikart", "Kasa",
-                               "Dovizler", "Ayrilannumara"})
-            ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
+    explicit SirketVeritabani(bool maria) : Sirket(maria) {
         baglanti.exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan) VALUES (1, "
                                      "'320.1', 'Aslan Ltd')"));
         baglanti.exec(QStringLiteral("INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, "
@@ -68,13 +61,6 @@ public:
         }
         t.commit();
     }
-
-private:
-    TestDatabase db_;
-    std::unique_ptr<ormo::db::Connection> c_;
-
-public:
-    ormo::db::Connection& baglanti;
 };
 
 // The rows [first, first + 100) as the grid reads them: the parts in turn.
@@ -143,30 +129,12 @@ void BM_GiderListesiArama(benchmark::State& state) {
     olc(state, Olcum::Arama);
 }
 
-BENCHMARK(BM_GiderListesiIlkSayfa)
-    ->ArgName("mariadb")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GiderListesiSonSatir)
-    ->ArgName("mariadb")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GiderListesiArama)
-    ->ArgName("mariadb")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GiderListesiIlkSayfa)->Apply(bench::ikiMotor)->Iterations(3);
+BENCHMARK(BM_GiderListesiSonSatir)->Apply(bench::ikiMotor)->Iterations(3);
+BENCHMARK(BM_GiderListesiArama)->Apply(bench::ikiMotor)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return benchMain(argc, argv);
+    return bench::benchMain(argc, argv);
 }

@@ -8,7 +8,6 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
-#include "shell/schema/database_catalogue.h"
 
 #include "bench_support.h"
 
@@ -18,14 +17,11 @@
 namespace {
 
 constexpr int kHesaplar = 21; // the rebuilt account is 1
-constexpr int kFatura = 4000, kHareket = 4000, kCek = 2000;
+const int kFatura = bench::adet(4000), kHareket = bench::adet(4000), kCek = bench::adet(2000);
 
-class SirketVeritabani {
+class SirketVeritabani : public bench::Sirket {
 public:
-    explicit SirketVeritabani(bool maria)
-        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
-          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
-        ormo::db::createSchema(baglanti, SirketVeritabaniSemasi());
+    explicit SirketVeritabani(bool maria) : Sirket(maria) {
         ormo::db::Transaction t(baglanti);
         baglanti.exec(QStringLiteral("INSERT INTO Cektip (Cektip, Tipprompt, Calistipi) VALUES "
                                      "(2, 'Alınan Çek', 1)"));
@@ -67,13 +63,6 @@ public:
         }
         t.commit();
     }
-
-private:
-    TestDatabase db_;
-    std::unique_ptr<ormo::db::Connection> c_;
-
-public:
-    ormo::db::Connection& baglanti;
 };
 
 // What stands before each rebuild, argument 1 of the benchmark: 0 every row closed (the
@@ -123,5 +112,5 @@ BENCHMARK(BM_HesapKapamaYenile)
     ->Iterations(5);
 
 int main(int argc, char** argv) {
-    return benchMain(argc, argv);
+    return bench::benchMain(argc, argv);
 }

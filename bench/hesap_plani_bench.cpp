@@ -9,27 +9,22 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
-#include "shell/schema/database_catalogue.h"
 
 #include "bench_support.h"
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kHesapSayisi = 5000;
-constexpr int kSatirSayisi = 1000000;
+const int kHesapSayisi = bench::adet(5000);
+const int kSatirSayisi = bench::adet(1000000);
 constexpr int kSayfa = 50;
 
-class SirketVeritabani {
+class SirketVeritabani : public bench::Sirket {
 public:
-    explicit SirketVeritabani(bool maria)
-        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
-          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
-        const ormo::db::Schema sema = SirketVeritabaniSemasi();
-        for (const char* ad : {"Hesplan", "Fissat"})
-            ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
+    explicit SirketVeritabani(bool maria) : Sirket(maria) {
         ormo::db::Transaction t(baglanti);
         ormo::db::Query hesap(baglanti, HesplanEkleSql());
         for (int i = 1; i <= kHesapSayisi; ++i) {
@@ -51,13 +46,6 @@ public:
         }
         t.commit();
     }
-
-private:
-    TestDatabase db_;
-    std::unique_ptr<ormo::db::Connection> c_;
-
-public:
-    ormo::db::Connection& baglanti;
 };
 
 void ac(benchmark::State& state, const char* sira) {
@@ -75,7 +63,7 @@ void ac(benchmark::State& state, const char* sira) {
                                         QStringLiteral("Sirano"), s.Bagla);
         const int toplam = liste.count();
         int okunan = 0;
-        for (const int ilk : {0, toplam - kSayfa})
+        for (const int ilk : {0, std::max(0, toplam - kSayfa)})
             for (const ormo::db::ListQuery::Part& p : liste.sliceParts(ilk, kSayfa, toplam)) {
                 ormo::db::Query q(db.baglanti);
                 liste.openPart(q, p);
@@ -101,5 +89,5 @@ BENCHMARK_CAPTURE(ac, ad_sirasi, "Hesplan.Hesapadi")
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return benchMain(argc, argv);
+    return bench::benchMain(argc, argv);
 }

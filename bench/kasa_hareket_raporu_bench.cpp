@@ -8,7 +8,6 @@
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/report_data/data_set.h"
-#include "shell/schema/database_catalogue.h"
 #include "workdb/work_tables.h"
 
 #include "bench_support.h"
@@ -18,21 +17,15 @@
 
 namespace {
 
-constexpr int kHareketSayisi = 500000;
+const int kHareketSayisi = bench::adet(500000);
 constexpr int kParti = 500;
 const QDate kIlkGun(2016, 1, 1);
 
 // Box 1 takes nine movements in ten, box 2 the rest; the types cover every counterparty group.
-class SirketVeritabani {
+class SirketVeritabani : public bench::Sirket {
 public:
-    explicit SirketVeritabani(bool maria)
-        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
-          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
-        const ormo::db::Schema sema = SirketVeritabaniSemasi();
-        for (const char* ad : {"Kasa", "Kasahar", "Kasahtip", "Carikart", "Gelirtur", "Gidertur",
-                               "Bankalar", "Personel"})
-            ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
-        baglanti.attachWork(db_.workLocation());
+    explicit SirketVeritabani(bool maria) : Sirket(maria) {
+        baglanti.attachWork(veritabani().workLocation());
         ormo::db::Schema calisma;
         DegerlemeKasaCekCalismaTablolariTanimla(calisma);
         ormo::db::createTable(baglanti, *calisma.find(QStringLiteral("Kasaharrap")), true);
@@ -65,13 +58,6 @@ public:
         }
         t.commit();
     }
-
-private:
-    TestDatabase db_;
-    std::unique_ptr<ormo::db::Connection> c_;
-
-public:
-    ormo::db::Connection& baglanti;
 };
 
 void rapor(benchmark::State& state, const QDate& Bastar, const QDate& Bittar) {
@@ -107,23 +93,11 @@ void BM_KasaRaporuTumu(benchmark::State& state) {
     rapor(state, kIlkGun, kIlkGun.addDays(3650));
 }
 
-BENCHMARK(BM_KasaRaporuBirAy)
-    ->ArgName("mariadb")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KasaRaporuTumu)
-    ->ArgName("mariadb")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KasaRaporuBirAy)->Apply(bench::ikiMotor)->Iterations(3);
+BENCHMARK(BM_KasaRaporuTumu)->Apply(bench::ikiMotor)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return benchMain(argc, argv);
+    return bench::benchMain(argc, argv);
 }

@@ -9,6 +9,7 @@
 // on the test server). SQLite always; MariaDB when ORMO_TEST_MARIADB_* name the test server.
 // Run by hand: bench/list_place_bench
 
+#include "bench_size.h"
 #include "platform/db/connection.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr int kKartSayisi = 1000000;
+const int kKartSayisi = bench::adet(1000000);
 constexpr int kPaket = 200; // rows per INSERT
 
 const char16_t* const kAdlar[] = {u"Şahin",  u"çelik", u"Irmak", u"ılgaz", u"İnci", u"ince",
@@ -88,7 +89,8 @@ void doldur(ormo::db::Connection& c) {
 std::unique_ptr<ormo::db::Connection> baglan(bool maria) {
     ormo::db::ConnectionTarget hedef;
     if (maria) {
-        const QString ad = QStringLiteral("ormo_bench_liste_yeri");
+        const QString ad = bench::kucuk() ? QStringLiteral("ormo_bench_liste_yeri_kucuk")
+                                          : QStringLiteral("ormo_bench_liste_yeri");
         ormo::db::Connection sunucu(QStringLiteral("bench-sunucu"));
         sunucu.setTarget(mariaDbTarget(QString()));
         if (!sunucu.connect())
@@ -98,7 +100,8 @@ std::unique_ptr<ormo::db::Connection> baglan(bool maria) {
         hedef = mariaDbTarget(ad);
     } else {
         QDir().mkpath(QStringLiteral(ORMO_BENCH_CACHE_DIR));
-        hedef.path = QStringLiteral(ORMO_BENCH_CACHE_DIR "/kartlar.tdb");
+        hedef.path = QStringLiteral(ORMO_BENCH_CACHE_DIR "/kartlar") +
+                     (bench::kucuk() ? QStringLiteral("-kucuk.tdb") : QStringLiteral(".tdb"));
     }
     auto c = std::make_unique<ormo::db::Connection>(QStringLiteral("bench-kartlar"));
     c->setTarget(hedef);

@@ -13,7 +13,6 @@
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/report_data/data_set.h"
-#include "shell/schema/database_catalogue.h"
 #include "workdb/work_tables.h"
 
 #include "bench_support.h"
@@ -26,16 +25,14 @@
 
 namespace {
 
-constexpr int kHareket = 60000, kStok = 40000, kOnce = 20000, kDiger = 20;
+const int kHareket = bench::adet(60000), kStok = bench::adet(40000), kOnce = bench::adet(20000);
+constexpr int kDiger = 20;
 const QDate kBas(2026, 1, 1), kBit(2026, 12, 31);
 
-class SirketVeritabani {
+class SirketVeritabani : public bench::Sirket {
 public:
-    explicit SirketVeritabani(bool maria)
-        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
-          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
-        ormo::db::createSchema(baglanti, SirketVeritabaniSemasi());
-        baglanti.attachWork(db_.workLocation());
+    explicit SirketVeritabani(bool maria) : Sirket(maria) {
+        baglanti.attachWork(veritabani().workLocation());
         ormo::db::Schema calisma;
         CariCalismaTablolariTanimla(calisma);
         ormo::db::createTable(baglanti, *calisma.find(QStringLiteral("Dcariekst")), true);
@@ -98,13 +95,6 @@ public:
         }
         t.commit();
     }
-
-private:
-    TestDatabase db_;
-    std::unique_ptr<ormo::db::Connection> c_;
-
-public:
-    ormo::db::Connection& baglanti;
 };
 
 // The company of the benchmark's backend (argument 0 SQLite, 1 MariaDB); none when MariaDB
@@ -199,5 +189,5 @@ BENCHMARK(BM_StokluEkstreIlkSayfa)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_StokluEkstreSonucu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    return benchMain(argc, argv);
+    return bench::benchMain(argc, argv);
 }

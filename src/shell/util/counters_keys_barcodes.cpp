@@ -86,16 +86,17 @@ int YeniSiraNo(Query& Sorgu, const QString& Alan, const QString& Tablo) {
             Sorgu.execSql();
             ilerlet();
         }
-        Sorgu.setSql(QStringLiteral("SELECT Sonno FROM Anahtarsayac WHERE Anahtar = :Anahtar"));
+        // The counter and the highest key in one read: rows written past the counter (a copy,
+        // an import) move it on; a plain read, which locks nothing, is enough, as every save
+        // takes its keys through the counter row.
+        Sorgu.setSql(QStringLiteral("SELECT (SELECT Sonno FROM Anahtarsayac WHERE Anahtar = "
+                                    ":Anahtar), (SELECT MAX(") +
+                     d.quote(Alan) + QStringLiteral(") FROM ") + d.quote(Tablo) + u')');
         Sorgu.bind(QStringLiteral("Anahtar"), anahtar);
         Sorgu.open();
         qint64 no = Sorgu.eof() ? 0 : readWhole(Sorgu.value(0));
+        const qint64 enBuyuk = Sorgu.eof() ? 0 : readWhole(Sorgu.value(1));
         Sorgu.close();
-        // Rows written past the counter (a copy, an import) move it on; a plain read, which
-        // locks nothing, is enough, as every save takes its keys through the counter row.
-        const qint64 enBuyuk =
-            readWhole(firstValue(Sorgu, QStringLiteral("SELECT MAX(") + d.quote(Alan) +
-                                            QStringLiteral(") FROM ") + d.quote(Tablo)));
         if (enBuyuk >= no) {
             no = enBuyuk + 1;
             Sorgu.setSql(
