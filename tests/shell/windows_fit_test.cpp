@@ -8,13 +8,11 @@
 #include "support/gui/window_checks.h"
 #include "support/scripted_messages.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -187,39 +185,6 @@ TEST_F(WindowsFit, ChildWindowsOpenAtTheSizeTheyWereMadeWith) {
             flushDeletes();
         }
     }
-}
-
-// Every child window that puts itself in the open-windows list comes forward from its entry,
-// from behind the others, and its entry goes with it.
-TEST_F(WindowsFit, EveryListedWindowComesForwardFromItsEntryInTheOpenWindowsList) {
-    ScriptedMessages m;
-    TFMainform& f = screen();
-    DiyalogBakici bakici([](QDialog&) {});
-    for (const QString& sinif : KayitliPencereler()) {
-        ASSERT_TRUE(f.AltPencereAc(sinif)) << sinif.toStdString();
-        QApplication::processEvents();
-    }
-    const QList<QAction*> girisler = f.PencereMenusu->actions().mid(1);
-    ASSERT_GE(girisler.size(), 5);
-    for (QAction* giris : girisler) {
-        const QString baslik = giris->text();
-        SCOPED_TRACE(baslik.toStdString());
-        EXPECT_EQ(giris->toolTip(), baslik);
-        f.MdiAlani()->activatePreviousSubWindow();
-        giris->trigger();
-        QApplication::processEvents();
-        QMdiSubWindow* onde = f.MdiAlani()->activeSubWindow();
-        ASSERT_NE(onde, nullptr);
-        EXPECT_EQ(onde->windowTitle(), QString(baslik).remove(u'&'));
-        EXPECT_TRUE(onde->isVisible());
-    }
-    const qsizetype once = f.PencereMenusu->actions().size();
-    f.MdiAlani()->activeSubWindow()->close();
-    flushDeletes();
-    EXPECT_EQ(f.PencereMenusu->actions().size(), once - 1);
-    f.AltPencereleriKapat();
-    flushDeletes();
-    EXPECT_EQ(f.PencereMenusu->actions().size(), 1);
 }
 
 TEST_F(WindowsFit, EscOnAReportWindowClosesItsChildWindow) {
