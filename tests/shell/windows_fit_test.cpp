@@ -139,54 +139,6 @@ TEST_F(WindowsFit, AChildOpenedMaximizedIsRestoredToItsOwnSizeWithItsFrame) {
     EXPECT_GE(sub->widget()->height(), en.height());
 }
 
-// Windows made at a size of their own open at that size, framed, whether opened beside others
-// or maximized behind a maximized one and then restored; a size given to the frame afterwards
-// stays.
-TEST_F(WindowsFit, ChildWindowsOpenAtTheSizeTheyWereMadeWith) {
-    ScriptedMessages m;
-    TFMainform& f = screen();
-    QWidget* alan = f.MdiAlani()->viewport();
-    const struct {
-        const char* sinif;
-        QSize boy;
-    } pencereler[] = {
-        {"TFCarikart", QSize(980, 560)},
-        {"TFStokkart", QSize(1020, 580)},
-        {"TFCarihar", QSize(900, 520)},
-    };
-    for (const bool arkadaBuyuk : {false, true}) {
-        for (const auto& p : pencereler) {
-            const QString sinif = QString::fromLatin1(p.sinif);
-            SCOPED_TRACE(sinif.toStdString() + (arkadaBuyuk ? " restored" : ""));
-            if (arkadaBuyuk) {
-                ASSERT_TRUE(f.AltPencereAc(QStringLiteral("TFFatura")));
-                QApplication::processEvents();
-                child(QStringLiteral("TFFatura"))->showMaximized();
-            }
-            ASSERT_TRUE(f.AltPencereAc(sinif));
-            QApplication::processEvents();
-            QMdiSubWindow* sub = child(sinif);
-            ASSERT_NE(sub, nullptr);
-            EXPECT_EQ(sub->isMaximized(), arkadaBuyuk);
-            sub->showNormal();
-            QApplication::processEvents();
-            EXPECT_EQ(sub->widget()->size(), p.boy);
-            EXPECT_GT(sub->widget()->y(), 0) << "a title bar above the window";
-            EXPECT_TRUE(alan->rect().contains(sub->geometry()));
-            sub->setGeometry(20, 20, 600, 400);
-            sub->showMaximized();
-            sub->showNormal();
-            QApplication::processEvents();
-            const QSize kenar = sub->size() - sub->widget()->size();
-            EXPECT_EQ(sub->geometry(),
-                      QRect(QPoint(20, 20),
-                            QSize(600, 400).expandedTo(kenar + sub->widget()->minimumSizeHint())));
-            f.AltPencereleriKapat();
-            flushDeletes();
-        }
-    }
-}
-
 TEST_F(WindowsFit, EscOnAReportWindowClosesItsChildWindow) {
     ScriptedMessages m;
     TFMainform& f = screen();

@@ -9,10 +9,6 @@
 
 TAltPencereCercevesi::TAltPencereCercevesi(QWidget* icerik, QWidget* parent)
     : QMdiSubWindow(parent) {
-    // A window sized where it is made keeps that size; one left to its layout takes what the
-    // frame gives it.
-    if (icerik->testAttribute(Qt::WA_Resized))
-        tasarimBoyu_ = icerik->size();
     setWidget(icerik);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(icerik->windowTitle());
@@ -35,12 +31,6 @@ void TAltPencereCercevesi::AlanaSigdir() {
     if (!mdiArea() || isMaximized() || isMinimized())
         return;
     const QSize alan = mdiArea()->viewport()->size();
-    if (widget() && tasarimBoyu_.isValid()) {
-        // Done once and at once, so a size the user (or the program) gives the frame later is
-        // its own.
-        resize(size() + tasarimBoyu_ - widget()->size());
-        tasarimBoyu_ = QSize();
-    }
     QRect g = geometry();
     // Never smaller than what the window needs to show its fields.
     if (widget()) {

@@ -12,11 +12,9 @@ class TAltPencereCercevesi : public QMdiSubWindow {
 public:
     explicit TAltPencereCercevesi(QWidget* icerik, QWidget* parent = nullptr);
 
-    // The first time the frame lies neither maximized nor minimized (at opening, or at the
-    // first restore of one opened maximized) it takes the size that gives its window the size
-    // the window was made with. Then it grows the frame to what its window needs to show its
-    // fields and moves (and if need be shrinks) it so that it lies wholly inside the frame area;
-    // a maximized or minimized frame is left alone. Done at opening and at every restore.
+    // Grows the frame to what its window needs to show its fields, then moves (and if need be
+    // shrinks) it so that it lies wholly inside the frame area; a maximized or minimized frame
+    // is left alone. Done at opening and at every restore.
     void AlanaSigdir();
 
 protected:
@@ -29,7 +27,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QSize tasarimBoyu_; // the window's own size, until the frame has been given it
     bool kapaniyor_ = false;
     bool icerikKapaniyor_ = false;
     std::optional<quint64> basildi_; // time of the last press on the frame
