@@ -69,6 +69,13 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart, Params WHERE "
                                    "Stokkart.Stsirano = Params.Degacikstok")),
               1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depolar, Params WHERE Depolar.Sirano = "
+                                   "Params.Defdepo AND Depolar.Depokod = 'MRK'")),
+              1);
+    // What a first sales invoice reads is filled in.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Params WHERE Ilkmiktar = 1 AND "
+                                   "Ekalanyuvhane = 2 AND Satfatasagi = 1 AND Fatnegstuayar = 1")),
+              1);
     // Every card's VAT group is a rate in force.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart LEFT JOIN Kdvorans ON "
                                    "Kdvorans.Kdvgrubu = Stokkart.Kdvorani WHERE "

@@ -72,7 +72,18 @@ void DemoTanimlariYaz(db::Connection& c, DemoAnahtarlari& k) {
         {"Banka Kredi Raporu", "SPK Değerleme Raporu", "Kira Tespit Raporu", "Bilirkişi Raporu"});
     kasa(c, k);
     personel(c, k);
-    ParametreleriYaz(c, QStringLiteral("Params"), {{QStringLiteral("Defkasa"), k.Kasasira}});
+    // A first sales invoice starts in the main depot with lines of one; a quantity worked out
+    // from a line's extra fields keeps two decimals, the entry moves on to a new line after an
+    // item, and a sale beyond the stock is warned about.
+    const QVariant anaDepo =
+        c.scalar(QStringLiteral("SELECT Sirano FROM Depolar WHERE Depokod = 'MRK'"));
+    ParametreleriYaz(c, QStringLiteral("Params"),
+                     {{QStringLiteral("Defkasa"), k.Kasasira},
+                      {QStringLiteral("Defdepo"), anaDepo},
+                      {QStringLiteral("Ilkmiktar"), 1},
+                      {QStringLiteral("Ekalanyuvhane"), 2},
+                      {QStringLiteral("Satfatasagi"), 1},
+                      {QStringLiteral("Fatnegstuayar"), 1}});
     ParametreleriYaz(c, QStringLiteral("Params2"), {{QStringLiteral("Degtapuharci"), 250}});
 }
 
