@@ -188,7 +188,23 @@ void CekTablosuTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Ciskonto"))
         .integer(QStringLiteral("Ciskontohar"))
         .text(QStringLiteral("Ccekacik2"), 40)
-        .index(QStringLiteral("Ccrsirano"), {QStringLiteral("Ccrsirano")});
+        .index(QStringLiteral("Ccrsirano"), {QStringLiteral("Ccrsirano")})
+        // The portfolio's sorts, each closed by the key, and the last number of a kind.
+        .index(QStringLiteral("CvadeCsirano"), {QStringLiteral("Cvade"), QStringLiteral("Csirano")})
+        .index(QStringLiteral("CalvertarCsirano"),
+               {QStringLiteral("Calvertar"), QStringLiteral("Csirano")})
+        .index(QStringLiteral("CtutarCsirano"),
+               {QStringLiteral("Ctutar"), QStringLiteral("Csirano")})
+        .index(QStringLiteral("CsubeCsirano"), {QStringLiteral("Csube"), QStringLiteral("Csirano")})
+        .index(QStringLiteral("ChesapnoCsirano"),
+               {QStringLiteral("Chesapno"), QStringLiteral("Csirano")})
+        .index(QStringLiteral("CceknoCsirano"),
+               {QStringLiteral("Ccekno"), QStringLiteral("Csirano")})
+        .index(QStringLiteral("CBankaCsirano"),
+               {QStringLiteral("CBanka"), QStringLiteral("Csirano")})
+        .index(QStringLiteral("CasilsahipCvade"),
+               {QStringLiteral("Casilsahip"), QStringLiteral("Cvade"), QStringLiteral("Csirano")})
+        .index(QStringLiteral("CturCsirano"), {QStringLiteral("Ctur"), QStringLiteral("Csirano")});
 }
 
 void CekdurumTablosuTanimla(ormo::db::Schema& schema) {
