@@ -316,3 +316,48 @@ bool CekServisi::CekKaydiSil(int Csirano) {
         return true;
     });
 }
+
+void CekServisi::CekDevirIslemi(int Csirano, int Islem, int Hedef) {
+    ormo::db::runSave(baglanti_, [&] {
+        CekKaydi k;
+        CekTemizle(k);
+        if (!sakliCekOku(Csirano, k))
+            throw DbError(CekBulunamadiMesaji());
+        if (k.Ctur != 4)
+            throw DbError(
+                QStringLiteral("Bu işlemi alınan devir çekleri üzerinde yapabilirsiniz !.."));
+        const int gereken = Islem == 2 ? 2 : Islem == 4 ? 3 : 0;
+        if (k.Cdurum != gereken)
+            throw DbError(
+                gereken == 0
+                    ? QStringLiteral(
+                          "Bu işlemi sadece portföydeki devir çekleri üzerinde yapabilirsiniz !..")
+                : gereken == 2 ? QStringLiteral("Bu işlemi sadece cirolanmış devir çekleri "
+                                                "üzerinde yapabilirsiniz !..")
+                               : QStringLiteral("Bu işlemi sadece bankaya tahsile verilmiş devir "
+                                                "çekleri üzerinde yapabilirsiniz !.."));
+        QString sql;
+        switch (Islem) {
+        case 1:
+            sql = QStringLiteral("Cdurum = 2, Ccirocari = :Hedef, Cekkaynak = 9");
+            break;
+        case 2:
+            sql = QStringLiteral("Cdurum = 0, Ccirocari = 0, Cekkaynak = 0");
+            break;
+        case 3:
+            sql = QStringLiteral("Cdurum = 3, Ctahhesap = :Hedef, Cekkaynak = 9");
+            break;
+        default:
+            sql = QStringLiteral("Cdurum = 0, Ctahhesap = 0, Cekkaynak = 0");
+            break;
+        }
+        QK_Temp.close();
+        QK_Temp.setSql(QStringLiteral("UPDATE Cek SET ") + sql +
+                       QStringLiteral(" WHERE Csirano = :Csirano"));
+        if (Islem == 1 || Islem == 3)
+            QK_Temp.bind(QStringLiteral("Hedef"), Hedef);
+        QK_Temp.bind(QStringLiteral("Csirano"), Csirano);
+        QK_Temp.execSql();
+        QK_Temp.close();
+    });
+}

@@ -54,6 +54,12 @@ public:
     void CekHeskapatSil(int Csirano);
     void CekIadeHeskapatYaz(const CekKaydi& Kayit, int Mod, const QDate& IadeTarihi);
     void CekIadeHeskapatSil(int Csirano);
+    // The carried-over operations on a received carried-over cheque (kind 4), each one update
+    // of the stored row, refused with the portfolio's text when the kind or the status is not
+    // theirs; none posts a movement, a history row or a bank total. Islem 1 endorses it to
+    // account Hedef (status 2), 2 takes the endorsement back, 3 hands it to bank account Hedef for
+    // collection (status 3), 4 takes it back from the bank.
+    void CekDevirIslemi(int Csirano, int Islem, int Hedef = 0);
     // Kind 1 only: Tutar onto Kesilencek of the bank account.
     void CekBankaToplamIsle(int Bansirano, int Ctur, double Tutar);
 

@@ -5,6 +5,7 @@
 #include "platform/ui/fields.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
+#include "shell/ui/cari_secici.h"
 #include "support/company_fixture.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
@@ -337,6 +338,44 @@ TEST_P(ChequePortfolio, EachSortOrdersAndNamesItself) {
     EXPECT_EQ(L.LSiralama->text(), QStringLiteral("Sıralama : Tutara Göre"));
     EXPECT_EQ(L.Siralama, 4);
     EXPECT_EQ(tutarlar(), (QList<double>{100, 200, 300}));
+}
+
+TEST_P(ChequePortfolio, ACarriedOverChequeIsEndorsedAndTakenBackFromTheMenu) {
+    ScriptedMessages m;
+    CekServisi s(db());
+    CekKaydi c;
+    CekTemizle(c);
+    c.Ctur = 4;
+    c.Ccrsirano = 1;
+    c.Ctutar = 800;
+    s.CekKaydet(1, c);
+    CariSeciciKur([](QWidget*, int& Crsirano, QString& Unvan) {
+        Crsirano = 1;
+        Unvan = QStringLiteral("Müşteri");
+        return true;
+    });
+    TFcekler& L = ac();
+    menuItem(L, QStringLiteral("Çekin Bir Cari Hesaba Cirosunun Devri"))->trigger();
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Cdurum * 100 + Ccirocari * 10 + Cekkaynak FROM Cek")).toInt(),
+        219);
+    EXPECT_EQ(L.currentValue(QStringLiteral("Duradi")).toString(), QStringLiteral("Ciro Edildi"));
+    m.expect(QStringLiteral("Bu Çeki Buradan Düzeltemezsiniz !.."));
+    pressKey(Qt::Key_F8);
+    m.expect(
+        QStringLiteral("Bu işlemi sadece portföydeki devir çekleri üzerinde yapabilirsiniz !.."));
+    menuItem(L, QStringLiteral("Çekin Banka Tahsile Devri"))->trigger();
+    m.expect(QStringLiteral("Dikkat !.. Ciro ettiğiniz çek tutarı cari hesabın devir bakiyesi "
+                            "içindedir. Geri alınan çek tutarı kadar bir dekont girerek cari "
+                            "hesabın bakiyesini düzenlemelisiniz. Bu işlem otomatik olarak "
+                            "YAPILMAYACAKTIR !.."));
+    menuItem(L, QStringLiteral("Devir Ciro İşleminin İptali"))->trigger();
+    CariSeciciKur(nullptr);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Cdurum * 100 + Ccirocari * 10 + Cekkaynak FROM Cek")).toInt(),
+        0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Carihar")).toInt(), 0);
+    EXPECT_TRUE(m.allAnswered());
 }
 
 ORMO_COMPANY_BACKENDS(ChequeDialog);

@@ -229,4 +229,50 @@ TEST_P(ChequeSave, TheBankTotalsTakeSignedAmountsOfTheirOwnKind) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT Tahsilsen FROM Bankalar WHERE Sirano = 1")), 10.25);
 }
 
+// The carried-over operations move a received carried-over cheque alone, each from its own
+// status, and post nothing.
+TEST_P(ChequeSave, CarriedOverOperationsMoveOnlyAReceivedCarriedOverCheque) {
+    CekServisi s(c());
+    CekKaydi devir = cek(4, 800);
+    s.CekKaydet(1, devir);
+    CekKaydi alinan = cek(2, 100);
+    s.CekKaydet(1, alinan);
+    const auto durum = [&] {
+        return sayi(QStringLiteral("SELECT Cdurum * 100 + Cekkaynak FROM Cek WHERE Csirano = ") +
+                    QString::number(devir.Csirano));
+    };
+    const std::string once = goruntu();
+    const struct {
+        int Csirano; // 0: the carried-over cheque
+        int Islem;
+        const char* Red; // nullptr: done
+        double Sonra;    // Cdurum * 100 + Cekkaynak
+    } adimlar[] = {
+        {-1, 1, "Bu işlemi alınan devir çekleri üzerinde yapabilirsiniz !..", 0},
+        {0, 2, "Bu işlemi sadece cirolanmış devir çekleri üzerinde yapabilirsiniz !..", 0},
+        {0, 1, nullptr, 209},
+        {0, 3, "Bu işlemi sadece portföydeki devir çekleri üzerinde yapabilirsiniz !..", 209},
+        {0, 2, nullptr, 0},
+        {0, 4,
+         "Bu işlemi sadece bankaya tahsile verilmiş devir çekleri üzerinde yapabilirsiniz !..", 0},
+        {0, 3, nullptr, 309},
+        {0, 4, nullptr, 0},
+    };
+    for (const auto& a : adimlar) {
+        const int anahtar = a.Csirano == 0 ? devir.Csirano : alinan.Csirano;
+        if (a.Red) {
+            try {
+                s.CekDevirIslemi(anahtar, a.Islem, 2);
+                ADD_FAILURE() << a.Red;
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.headline(), QString::fromUtf8(a.Red));
+            }
+        } else {
+            s.CekDevirIslemi(anahtar, a.Islem, 2);
+        }
+        EXPECT_EQ(durum(), a.Sonra) << a.Islem;
+    }
+    EXPECT_EQ(goruntu(), once); // back where it began, nothing posted on the way
+}
+
 ORMO_COMPANY_BACKENDS(ChequeSave);

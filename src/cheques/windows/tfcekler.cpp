@@ -2,15 +2,18 @@
 
 #include "accounts/windows/cari_pencereleri.h"
 #include "cashbank/windows/anahtar_kutusu.h"
+#include "cashbank/windows/tfbansec.h"
 #include "cheques/cek_servisi.h"
 #include "cheques/windows/tfceknew.h"
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/alan_secimi.h"
+#include "shell/ui/cari_secici.h"
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -159,7 +162,11 @@ TFcekler::TFcekler(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     addPopupEntry(QStringLiteral("Bankaya Tahsile Verilmiş Çekleri Göster"),
                   [this] { Listele(3); });
     addPopupEntry(QStringLiteral("Beklemedeki Verilen Çekleri Göster"), [this] { Listele(4); });
-    addPopupEntry(QStringLiteral("Devir Çeki İşlemleri"), yok);
+    const char* const devirIslemleri[] = {
+        "Çekin Bir Cari Hesaba Cirosunun Devri", "Devir Ciro İşleminin İptali",
+        "Çekin Banka Tahsile Devri", "Banka Tahsile Devir İşleminin İptal"};
+    for (int i = 0; i < 4; ++i)
+        addPopupEntry(QString::fromUtf8(devirIslemleri[i]), [this, i] { devirIslemi(i + 1); });
     addPopupEntry(QStringLiteral("Cari Hesabın Ekstresi"), QKeySequence(Qt::CTRL | Qt::Key_E),
                   [this] { cariPenceresi(QStringLiteral("TFCariekstre")); });
     addPopupEntry(QStringLiteral("Ayrıntılı Hesap Kapama"), QKeySequence(Qt::CTRL | Qt::Key_K),
@@ -381,6 +388,45 @@ void TFcekler::BSilClick() {
     const QVariant sonraki = neighbourKey();
     s.CekKaydiSil(k.Csirano);
     refreshAt(kCsirano, sonraki);
+    etiketler();
+}
+
+// A carried-over cheque endorsed to an account or handed to a bank, or taken back from either.
+void TFcekler::devirIslemi(int Islem) {
+    if (isEmpty())
+        return;
+    const int cek = currentKey().toInt();
+    int hedef = 0;
+    try {
+        CekServisi s(hooks().database());
+        if (Islem == 1 || Islem == 3) {
+            // The refusals come before the choice of the account or the bank.
+            CekKaydi k;
+            CekTemizle(k);
+            s.CekGetir(cek, k);
+            if (k.Bulundu == 1 && k.Ctur == 4 && k.Cdurum == 0) {
+                QString unvan;
+                if (Islem == 1 && !CariHesapSec(this, hedef, unvan))
+                    return;
+                if (Islem == 3) {
+                    if (!FBansec || FBansec->Goster(this) != 1)
+                        return;
+                    hedef = FBansec->currentValue(QStringLiteral("Sirano")).toInt();
+                }
+            }
+        }
+        s.CekDevirIslemi(cek, Islem, hedef);
+    } catch (const ormo::db::DbError& e) {
+        hooks().warn(e.headline(), 1);
+        return;
+    }
+    if (Islem == 2)
+        hooks().warn(QStringLiteral("Dikkat !.. Ciro ettiğiniz çek tutarı cari hesabın devir "
+                                    "bakiyesi içindedir. Geri alınan çek tutarı kadar bir dekont "
+                                    "girerek cari hesabın bakiyesini düzenlemelisiniz. Bu işlem "
+                                    "otomatik olarak YAPILMAYACAKTIR !.."),
+                     1);
+    refreshAt(kCsirano, cek);
     etiketler();
 }
 

@@ -47,6 +47,7 @@ private:
     void BSilClick();
     bool yukle(TFceknew& F, int Mod);
     void kaydet(TFceknew& F, int Mod);
+    void devirIslemi(int Islem);
     void cariPenceresi(const QString& Sinif);
     void etiketler();
     QString secim() const;
