@@ -22,10 +22,7 @@
 namespace {
 
 void yaz(QLineEdit* alan, const QString& metin) {
-    alan->setFocus();
-    alan->selectAll();
-    pressKey(Qt::Key_Backspace);
-    typeText(metin);
+    retypeText(alan, metin);
 }
 
 } // namespace

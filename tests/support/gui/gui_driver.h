@@ -5,6 +5,7 @@
 #include <functional>
 
 class QDialog;
+class QLineEdit;
 class QWidget;
 
 // Driving the program's windows as a user would, offscreen.
@@ -26,6 +27,8 @@ bool everyModalDriverRan();
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Each character as a key with its text, Turkish letters included.
 void typeText(const QString& text);
+// Focuses the field, clears it with Backspace and types the text in its place.
+void retypeText(QLineEdit* field, const QString& text);
 
 // The child of `parent` with this object name; fails the test when there is none.
 template <class T> T* child(QWidget* parent, const QString& name);
