@@ -18,6 +18,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, const QDate& Bugun) {
         DemoCarileriYaz(Sirket, k);
         DemoStoklariYaz(Sirket, k);
         DemoBelgeleriYaz(Sirket, k);
+        DemoCekleriYaz(Sirket, k);
         DemoDegerlemeleriYaz(Sirket, k);
         t.commit();
     } catch (...) {
