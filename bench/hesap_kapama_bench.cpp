@@ -23,8 +23,6 @@ class SirketVeritabani : public bench::Sirket {
 public:
     explicit SirketVeritabani(bool maria) : Sirket(maria) {
         ormo::db::Transaction t(baglanti);
-        baglanti.exec(QStringLiteral("INSERT INTO Cektip (Cektip, Tipprompt, Calistipi) VALUES "
-                                     "(2, 'Alınan Çek', 1)"));
         baglanti.exec(QStringLiteral("UPDATE Chartip SET Chargir = 1 WHERE Carhartip = 1"));
         ormo::db::Query kart(baglanti, QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, "
                                                       "Borc, Alacak, Dovbakiye) VALUES (:K, :K, "

@@ -3,6 +3,7 @@
 #include "accounts/windows/account_windows.h"
 #include "appraisal/windows/appraisal_windows.h"
 #include "cashbank/windows/cashbank_windows.h"
+#include "cheques/windows/cheque_windows.h"
 #include "invoicing/windows/invoicing_windows.h"
 #include "ledger/windows/ledger_windows.h"
 #include "reporting/windows/reporting_windows.h"
@@ -17,8 +18,9 @@ void installWindows() {
     ormo::ui::installMessageWindows();
     AlanKayitlariniKur({ormo::shell::registerWindows, ormo::reporting::registerWindows,
                         ormo::accounts::registerWindows, ormo::cashbank::registerWindows,
-                        ormo::stock::registerWindows, ormo::invoicing::registerWindows,
-                        ormo::appraisal::registerWindows, ormo::ledger::registerWindows});
+                        ormo::cheques::registerWindows, ormo::stock::registerWindows,
+                        ormo::invoicing::registerWindows, ormo::appraisal::registerWindows,
+                        ormo::ledger::registerWindows});
 }
 
 } // namespace ormo::app

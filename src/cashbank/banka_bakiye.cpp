@@ -8,15 +8,35 @@
 
 using ormo::db::Query;
 
-void BankaToplamEkle(Query& Sorgu, int Sirano, int Calismatip, double Tutar) {
+namespace {
+
+// One relative update of a total column (a fixed name, never user text).
+void toplamEkle(Query& Sorgu, const QString& Alan, int Sirano, double Tutar) {
     Sorgu.close();
-    Sorgu.setSql(Calismatip == 2 ? QStringLiteral("UPDATE Bankalar SET Cekilen = COALESCE(Cekilen, "
-                                                  "0) + :Tutar WHERE Sirano = :Sirano")
-                                 : QStringLiteral("UPDATE Bankalar SET Yatan = COALESCE(Yatan, 0) "
-                                                  "+ :Tutar WHERE Sirano = :Sirano"));
+    Sorgu.setSql(QStringLiteral("UPDATE Bankalar SET ") + Alan + QStringLiteral(" = COALESCE(") +
+                 Alan + QStringLiteral(", 0) + :Tutar WHERE Sirano = :Sirano"));
     Sorgu.bind(QStringLiteral("Tutar"), Tutar).bind(QStringLiteral("Sirano"), Sirano);
     Sorgu.execSql();
     Sorgu.close();
+}
+
+} // namespace
+
+void BankaToplamEkle(Query& Sorgu, int Sirano, int Calismatip, double Tutar) {
+    toplamEkle(Sorgu, Calismatip == 2 ? QStringLiteral("Cekilen") : QStringLiteral("Yatan"), Sirano,
+               Tutar);
+}
+
+void BankaCekToplamEkle(Query& Sorgu, int Sirano, int Toplamtip, double Tutar) {
+    if (Toplamtip == 1)
+        toplamEkle(Sorgu, QStringLiteral("Kesilencek"), Sirano, Tutar);
+    else if (Toplamtip == 2)
+        toplamEkle(Sorgu, QStringLiteral("Tahsilcek"), Sirano, Tutar);
+}
+
+void BankaSenetToplamEkle(Query& Sorgu, int Sirano, int Toplamtip, double Tutar) {
+    if (Toplamtip == 2)
+        toplamEkle(Sorgu, QStringLiteral("Tahsilsen"), Sirano, Tutar);
 }
 
 namespace {

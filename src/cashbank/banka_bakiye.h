@@ -16,6 +16,11 @@ class Query;
 
 // Adds Tutar to Cekilen of the account for working type 2, to Yatan for any other.
 void BankaToplamEkle(ormo::db::Query& Sorgu, int Sirano, int Calismatip, double Tutar);
+// Adds Tutar to Kesilencek (the cheques issued on the account) for Toplamtip 1, to Tahsilcek
+// (received cheques handed in for collection) for 2; any other kind changes nothing.
+void BankaCekToplamEkle(ormo::db::Query& Sorgu, int Sirano, int Toplamtip, double Tutar);
+// Adds Tutar to Tahsilsen (received notes handed in for collection) for Toplamtip 2.
+void BankaSenetToplamEkle(ormo::db::Query& Sorgu, int Sirano, int Toplamtip, double Tutar);
 
 // Applies one movement to the totals: Mod 1 new, 2 edit (the old values off the old accounts,
 // the new onto the new), 3 delete (the old values off); any other mode moves nothing. Types 11

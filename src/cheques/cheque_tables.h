@@ -4,6 +4,6 @@ namespace ormo::db {
 class Schema;
 }
 
-// Company tables of cheques, notes, bordereaux and their kinds. So far they carry the columns
-// the account statement and the account closing read; the cheque area adds the rest.
+// Company tables of cheques, notes, bordereaux, their status histories, their kinds and the
+// status names per kind, with the fixed rows of the kind and status tables.
 void CekTablolariTanimla(ormo::db::Schema& schema);

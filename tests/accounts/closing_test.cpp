@@ -165,8 +165,10 @@ protected:
             return;
         kartEkle(1, QStringLiteral("C1"));
         kartEkle(2, QStringLiteral("C2"));
+        // The kind rows of the company give way to the test's own titles.
         for (const char* sql :
-             {"INSERT INTO Cektip (Cektip, Tipprompt, Calistipi) VALUES (1, 'Verilen Çek', 2), "
+             {"DELETE FROM Cektip", "DELETE FROM Sentip", "DELETE FROM Bortip",
+              "INSERT INTO Cektip (Cektip, Tipprompt, Calistipi) VALUES (1, 'Verilen Çek', 2), "
               "(2, 'Alınan Çek', 1), (3, 'Verilen Devir Çeki', 2), (4, 'Alınan Devir Çeki', 1)",
               "INSERT INTO Sentip (Senettip, Tipprompt, Calistipi) VALUES (1, 'Verilen Senet', "
               "2), (2, 'Alınan Senet', 1), (3, 'Verilen Devir', 2), (4, 'Alınan Devir', 1)",

@@ -44,10 +44,7 @@
 namespace {
 
 void yaz(QLineEdit* alan, const QString& metin) {
-    alan->setFocus();
-    alan->selectAll();
-    pressKey(Qt::Key_Backspace);
-    typeText(metin);
+    retypeText(alan, metin);
 }
 
 void sec(QComboBox* kutu, int anahtar) {

@@ -6,6 +6,7 @@
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/numbers_text_dates.h"
+#include "support/db/table_rows.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ BankaHareket BankMovementTest::hareket(int Tur, double Miktar) {
 }
 
 std::string BankMovementTest::goruntu(bool DegisiklikKaydi) {
-    QStringList satirlar;
+    QStringList tablolar;
     for (const char* tablo : kTablolar) {
         const QString t = QString::fromLatin1(tablo);
         // Keys handed out are never given again, saved or not; the type tables stay as seeded.
@@ -81,17 +82,9 @@ std::string BankMovementTest::goruntu(bool DegisiklikKaydi) {
             t == QStringLiteral("Bhartip") || t == QStringLiteral("Chartip") ||
             (!DegisiklikKaydi && t == QStringLiteral("Duzhar")))
             continue;
-        ormo::db::Query q(*c_, QStringLiteral("SELECT * FROM ") + t);
-        q.open();
-        for (; !q.eof(); q.next()) {
-            QStringList degerler{t};
-            for (int i = 0; i < q.fieldCount(); ++i)
-                degerler << q.fieldName(i) + u'=' + q.value(i).toString();
-            satirlar << degerler.join(u'|');
-        }
+        tablolar << t;
     }
-    satirlar.sort();
-    return satirlar.join(u'\n').toStdString();
+    return tableRowsText(*c_, tablolar);
 }
 
 std::string BankMovementTest::fark(const std::string& Once, const std::string& Sonra) {

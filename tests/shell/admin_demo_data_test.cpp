@@ -166,6 +166,24 @@ TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {
                           2),
               QStringList());
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Kasahar WHERE Hareketno > 0")), 10);
+
+    // Each bank's issued total is that of the cheques given on it; every cheque has its first
+    // history row; the portfolio holds cheques received, given, endorsed and at the bank.
+    EXPECT_EQ(differences(QStringLiteral("SELECT b.Bankakod AS Anahtar, b.Kesilencek AS Kayitli, "
+                                         "(SELECT COALESCE(SUM(c.Ctutar), 0) FROM Cek c WHERE "
+                                         "c.Ctur = 1 AND c.Cbnsirano = b.Sirano) AS Toplam FROM "
+                                         "Bankalar b"),
+                          2),
+              QStringList());
+    EXPECT_GT(count(QStringLiteral("SELECT SUM(Kesilencek) FROM Bankalar")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cekdurum")),
+              count(QStringLiteral("SELECT COUNT(*) FROM Cek")));
+    for (const char* kosul : {"Ctur = 2 AND Cdurum = 0", "Ctur = 1 AND Cdurum = 0",
+                              "Ctur = 4 AND Cdurum = 2", "Ctur = 4 AND Cdurum = 3"})
+        EXPECT_GT(
+            count(QStringLiteral("SELECT COUNT(*) FROM Cek WHERE ") + QString::fromLatin1(kosul)),
+            0)
+            << kosul;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoCompany, ::testing::ValuesIn(testBackends()),

@@ -481,7 +481,8 @@ void TFCariekstre::BinceleClick() {
             if (CekFormuAcik)
                 UyariMesaj(QStringLiteral("Çekin İçinden Çeki İnceleyemezsiniz !.."), 10001);
             else
-                KullanilamayanBolumMesaji();
+                CariPenceresiAc(QStringLiteral("TFceknew"), this,
+                                m.value(satir, QStringLiteral("Karsievrno")).toInt());
             break;
         case EkstreInceleme::AlinanSenet:
         case EkstreInceleme::VerilenSenet:

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -200,6 +201,13 @@ void typeText(const QString& text) {
         const auto key = static_cast<Qt::Key>(upper.unicode());
         QTest::sendKeyEvent(QTest::Click, target, key, QString(ch), Qt::NoModifier);
     }
+}
+
+void retypeText(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    pressKey(Qt::Key_Backspace);
+    typeText(text);
 }
 
 QWidget* childWidget(QWidget* parent, const QString& name) {

@@ -6,6 +6,7 @@
 
 class QDialog;
 class QObject;
+class QLineEdit;
 class QWidget;
 
 // Driving the program's windows as a user would, offscreen.
@@ -32,6 +33,8 @@ void expectModalsWhile(QObject* owner);
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Each character as a key with its text, Turkish letters included.
 void typeText(const QString& text);
+// Focuses the field, clears it with Backspace and types the text in its place.
+void retypeText(QLineEdit* field, const QString& text);
 
 // The child of `parent` with this object name; fails the test when there is none.
 template <class T> T* child(QWidget* parent, const QString& name);

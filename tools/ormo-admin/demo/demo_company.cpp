@@ -20,6 +20,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoStoklariYaz(Sirket, k);
         DemoBankaVeTurleriYaz(Sirket, k);
         DemoBelgeleriYaz(Sirket, k);
+        DemoCekleriYaz(Sirket, k);
         DemoDegerlemeleriYaz(Sirket, k);
         t.commit();
     } catch (...) {

@@ -36,5 +36,7 @@ void DemoStoklariYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoBankaVeTurleriYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoBelgeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoDegerlemeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// A bank account, cheques received and given in the portfolio, carried-over cheques.
+void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 
 } // namespace ormo::admin

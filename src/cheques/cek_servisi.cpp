@@ -1,0 +1,363 @@
+#include "cheques/cek_servisi.h"
+
+#include "accounts/carihar_record.h"
+#include "accounts/closing_meeting_transfer_records.h"
+#include "accounts/posting_service.h"
+#include "cashbank/banka_bakiye.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/dialect.h"
+#include "platform/db/save_retry.h"
+#include "shell/core/process_values.h"
+
+#include <QTime>
+
+using ormo::db::DbError;
+
+QString CekBulunamadiMesaji() {
+    return QStringLiteral("Çeke Ait Bilgiler Bulunamadı !..");
+}
+
+QString CekTipiBulunamadiMesaji() {
+    return QStringLiteral("Çek Tipi Bulunamadı !..");
+}
+
+QString CekDuzeltmeEngeli(const CekKaydi& k) {
+    if (k.Cbordrono != 0)
+        return QStringLiteral("Bu Çeki Bordrodan Düzeltebilirsiniz !..");
+    if (k.Cekkaynak != 0)
+        return QStringLiteral("Bu Çeki Buradan Düzeltemezsiniz !..");
+    if (k.Cdurum != 0)
+        return QStringLiteral("Çeki Düzeltmek İçin Lütfen Önce Beklemeye Alın !..");
+    if (k.Muhasebe == QStringLiteral("M"))
+        return QStringLiteral("Bu Çek Muhasebeleştirilmiş. Düzeltemezsiniz !..");
+    return {};
+}
+
+QString CekSilmeEngeli(const CekKaydi& k) {
+    if (k.Cbordrono != 0)
+        return QStringLiteral("Bu Çeki Bordrodan Silebilirsiniz !..");
+    if (k.Muhasebe == QStringLiteral("M"))
+        return QStringLiteral("Bu Çek Muhasebeleştirilmiş. Silemezsiniz !..");
+    if (k.Cekkaynak != 0)
+        return QStringLiteral("Bu Çek Buradan Silemezsiniz !..");
+    if (k.Cdurum != 0)
+        return QStringLiteral("Çeki Silmek İçin Lütfen Önce Beklemeye Alın !..");
+    return {};
+}
+
+namespace {
+
+QDateTime gun(const QDate& d) {
+    return QDateTime(d, QTime(0, 0));
+}
+
+bool devir(int Ctur) {
+    return Ctur == 3 || Ctur == 4;
+}
+
+} // namespace
+
+void CekCariHareketHazirla(CariHareket& h, const CekKaydi& k) {
+    CariharTemizle(h);
+    h.Cariharkod = k.Ccrhar;
+    h.Carifisno.clear();
+    h.Crsirano = k.Ccrsirano;
+    h.Miktar = k.Cdovkay == 1 ? k.Cdoviz : k.Ctutar;
+    h.Ozelkod = QStringLiteral("ÇEK");
+    h.Aciklama = k.Ccekacik;
+    h.Tarih = gun(k.Calvertar);
+    h.Saat = k.Calversaat;
+    h.Valor = gun(k.Cvade);
+    h.Karsievrno = k.Csirano;
+    h.Karsievrak = k.Ccekno.left(10);
+    h.Tur = k.Ctur == 1 ? 18 : 17;
+    h.Islem = k.Ctur == 1 ? 2 : 1;
+    h.Persirano = k.Cpersirano;
+    h.Dovsira = k.Cdovsira;
+    h.Dovkur = k.Cdovkur;
+    h.Dovtutar = k.Cdoviz;
+    h.Acan = k.Acan;
+    h.Actarih = k.Actarih;
+    h.Acsaat = k.Acsaat;
+    h.Degistiren = k.Degistiren;
+    h.Degtarih = k.Degtarih;
+    h.Degsaat = k.Degsaat;
+}
+
+CekServisi::CekServisi(ormo::db::Connection& Baglanti)
+    : QK_Temp(Baglanti), QK_Cekekle(Baglanti, CekEkleSql()), QK_Cekduzelt(Baglanti, CekDuzeltSql()),
+      QK_Cekdurum(Baglanti, CekdurumEkleSql()), QK_Heskapekle(Baglanti, HeskapatEkleSql()),
+      QK_Heskapduz(Baglanti, HeskapatDuzeltSql()), baglanti_(Baglanti) {}
+
+void CekServisi::adim(int n) const {
+    if (ArayaGir)
+        ArayaGir(n);
+}
+
+CekTipi CekServisi::CekTipYukle(int Ctur) {
+    CekTipi t;
+    QK_Temp.close();
+    QK_Temp.setSql(QStringLiteral("SELECT Cektip, Tipprompt, Calistipi, Crhartip FROM Cektip WHERE "
+                                  "Cektip = :Cektip"));
+    QK_Temp.bind(QStringLiteral("Cektip"), Ctur);
+    QK_Temp.open();
+    if (!QK_Temp.eof()) {
+        t.Bulundu = true;
+        t.Cektip = QK_Temp.asInt(QStringLiteral("Cektip"));
+        t.Tipprompt = QK_Temp.asText(QStringLiteral("Tipprompt"), 50);
+        t.Calistipi = QK_Temp.asInt(QStringLiteral("Calistipi"));
+        t.Crhartip = QK_Temp.asInt(QStringLiteral("Crhartip"));
+    }
+    QK_Temp.close();
+    return t;
+}
+
+void CekServisi::CekGetir(int Csirano, CekKaydi& Kayit) {
+    CekOku(Csirano, QK_Temp, Kayit);
+}
+
+// The stored row, locked until the save ends.
+bool CekServisi::sakliCekOku(int Csirano, CekKaydi& Sakli) {
+    QK_Temp.close();
+    QK_Temp.setSql(QStringLiteral("SELECT Csirano FROM Cek WHERE Csirano = :Csirano") +
+                   baglanti_.dialect().forUpdate());
+    QK_Temp.bind(QStringLiteral("Csirano"), Csirano);
+    QK_Temp.open();
+    const bool var = !QK_Temp.eof();
+    QK_Temp.close();
+    if (var)
+        CekOku(Csirano, QK_Temp, Sakli);
+    return var;
+}
+
+void CekServisi::CekKaydet(int Mod, CekKaydi& Kayit) {
+    ormo::db::saveOnCopy(baglanti_, Kayit, [&](CekKaydi& k) {
+        const CekTipi tip = CekTipYukle(k.Ctur);
+        if (!tip.Bulundu)
+            throw DbError(CekTipiBulunamadiMesaji());
+        k.Crhartip = tip.Crhartip;
+        CekKaydi sakli;
+        if (Mod == 1) {
+            k.Csirano = CekYeniSiraNo(QK_Temp);
+            k.Ccrhar = 0;
+        } else {
+            if (!sakliCekOku(k.Csirano, sakli))
+                throw DbError(CekBulunamadiMesaji());
+            const QString engel = CekDuzeltmeEngeli(sakli);
+            if (!engel.isEmpty())
+                throw DbError(engel);
+            // What the save reverses is what is stored, not what the window read.
+            k.Ccrhar = sakli.Ccrhar;
+            k.EskiCcrsirano = sakli.Ccrsirano;
+            k.EskiCbnsirano = sakli.Cbnsirano;
+            k.EskiCtutar = sakli.Ctutar;
+            k.EskiCdoviz = sakli.Cdoviz;
+            k.EskiCdovkay = sakli.Cdovkay;
+            k.EskiCdurum = sakli.Cdurum;
+            k.EskiCcirocari = sakli.Ccirocari;
+            k.EskiCtahhesap = sakli.Ctahhesap;
+        }
+        adim(1);
+        CariHareket h;
+        CekCariHareketKaydet(Mod, h, k);
+        adim(2);
+        CekYaz(Mod == 1 ? QK_Cekekle : QK_Cekduzelt, k);
+        adim(3);
+        if (Mod != 1 && sakli.Ctur == 1)
+            CekBankaToplamIsle(sakli.Cbnsirano, 1, -sakli.Ctutar);
+        CekBankaToplamIsle(k.Cbnsirano, k.Ctur, k.Ctutar);
+        adim(4);
+        if (Mod == 1)
+            CekIlkDurumYaz(k);
+        adim(5);
+        CekHeskapatYaz(k, Mod);
+        adim(6);
+        k.EskiCcrsirano = k.Ccrsirano;
+        k.EskiCbnsirano = k.Cbnsirano;
+        k.EskiCtutar = k.Ctutar;
+        k.EskiCdoviz = k.Cdoviz;
+        k.EskiCdovkay = k.Cdovkay;
+        k.Bulundu = 1;
+    });
+}
+
+void CekServisi::CekCariHareketKaydet(int Mod, CariHareket& Hareket, CekKaydi& Kayit) {
+    if (Kayit.Crhartip == 0 || Kayit.Cbordrono != 0 || devir(Kayit.Ctur))
+        return;
+    CekCariHareketHazirla(Hareket, Kayit);
+    Hareket.Aciklama = Kayit.Ccekno + (Kayit.Ctur == 1 ? QStringLiteral(" Nolu Çek İle Ödeme")
+                                                       : QStringLiteral(" Nolu Çek İle Tahsil"));
+    CariHareketServisi(baglanti_).CariHareketKaydet(Hareket, Mod);
+    Kayit.Ccrhar = Hareket.Cariharkod;
+}
+
+void CekServisi::CekIlkDurumYaz(const CekKaydi& Kayit) {
+    CekdurumKaydi d;
+    CekdurumBaslat(d);
+    d.Sirano = CekdurumYeniSiraNo(QK_Temp);
+    d.Ceksirano = Kayit.Csirano;
+    d.Crsirano = Kayit.Ccrsirano;
+    d.Bordrono = Kayit.Cbordrono;
+    d.Cektur = Kayit.Ctur;
+    d.Tarih = Kayit.Calvertar;
+    d.Eskidurum = -1;
+    d.Yenidurum = 0;
+    d.Acan = Kullanici;
+    d.Actarih = QDate::currentDate();
+    d.Acsaat = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+    CekdurumYaz(QK_Cekdurum, d);
+}
+
+void CekServisi::CekBankaToplamIsle(int Bansirano, int Ctur, double Tutar) {
+    if (Ctur == 1)
+        BankaCekToplamEkle(QK_Temp, Bansirano, 1, Tutar);
+}
+
+void CekServisi::kapatmaSatiriYaz(const CekKaydi& Kayit, int Tip, int Mod,
+                                  const QDate& Islemtarih) {
+    const CekTipi tip = CekTipYukle(Kayit.Ctur);
+    HesKapat h;
+    HeskapatTemizle(h);
+    h.Yazmodu = Mod;
+    QK_Temp.close();
+    QK_Temp.setSql(QStringLiteral("SELECT Sirano, Kapatan, Kapanan FROM Heskapat WHERE Tip = :Tip "
+                                  "AND Belgesira = :Belgesira") +
+                   baglanti_.dialect().forUpdate());
+    QK_Temp.bind(QStringLiteral("Tip"), Tip).bind(QStringLiteral("Belgesira"), Kayit.Csirano);
+    QK_Temp.open();
+    const bool var = !QK_Temp.eof();
+    if (var) {
+        h.Sirano = QK_Temp.asInt(QStringLiteral("Sirano"));
+        // A cheque's own row keeps what it has closed; a return starts afresh.
+        if (Tip == 3) {
+            h.Kapatan = QK_Temp.asDouble(QStringLiteral("Kapatan"));
+            h.Kapanan = QK_Temp.asDouble(QStringLiteral("Kapanan"));
+        }
+    }
+    QK_Temp.close();
+    // The cheque's own row follows what is stored; a return's inserts for mode 1.
+    if (Tip == 3)
+        h.Yazmodu = var ? 2 : 1;
+    else if (Mod != 1 && !var)
+        h.Yazmodu = 1;
+    h.Tip = Tip;
+    if (Tip == 3) {
+        h.Calisma = tip.Calistipi;
+        h.Tipprompt = tip.Tipprompt.left(20);
+    } else {
+        h.Calisma = tip.Calistipi == 1 ? 2 : 1;
+        h.Tipprompt = QString(tip.Tipprompt + QStringLiteral(" İadesi")).left(20);
+    }
+    h.Belgesira = Kayit.Csirano;
+    h.Belgeno = Kayit.Ccekno;
+    h.Crsirano = Kayit.Ccrsirano;
+    h.Tarih = gun(Kayit.Calvertar);
+    h.Miktar = Kayit.Ctutar;
+    h.Islemtarih = gun(Islemtarih);
+    HeskapatYaz(h.Yazmodu == 1 ? QK_Heskapekle : QK_Heskapduz, h);
+    QK_Heskapekle.close();
+    QK_Heskapduz.close();
+}
+
+void CekServisi::kapatmaSatiriSil(int Csirano, int Tip) {
+    QK_Temp.close();
+    QK_Temp.setSql(
+        QStringLiteral("SELECT Sirano FROM Heskapat WHERE Tip = :Tip AND Belgesira = :Belgesira"));
+    QK_Temp.bind(QStringLiteral("Tip"), Tip).bind(QStringLiteral("Belgesira"), Csirano);
+    QK_Temp.open();
+    const int satir = QK_Temp.eof() ? 0 : QK_Temp.asInt(QStringLiteral("Sirano"));
+    QK_Temp.close();
+    if (satir != 0)
+        HeskapatSil(satir, QK_Temp);
+}
+
+void CekServisi::CekHeskapatYaz(const CekKaydi& Kayit, int Mod) {
+    if (devir(Kayit.Ctur))
+        return;
+    ormo::db::runSave(baglanti_, [&] { kapatmaSatiriYaz(Kayit, 3, Mod, Kayit.Cvade); });
+}
+
+void CekServisi::CekHeskapatSil(int Csirano) {
+    ormo::db::runSave(baglanti_, [&] { kapatmaSatiriSil(Csirano, 3); });
+}
+
+void CekServisi::CekIadeHeskapatYaz(const CekKaydi& Kayit, int Mod, const QDate& IadeTarihi) {
+    ormo::db::runSave(baglanti_, [&] { kapatmaSatiriYaz(Kayit, 6, Mod, IadeTarihi); });
+}
+
+void CekServisi::CekIadeHeskapatSil(int Csirano) {
+    ormo::db::runSave(baglanti_, [&] { kapatmaSatiriSil(Csirano, 6); });
+}
+
+bool CekServisi::CekKaydiSil(int Csirano) {
+    return ormo::db::inSave(baglanti_, [&] {
+        CekKaydi k;
+        CekTemizle(k);
+        if (!sakliCekOku(Csirano, k))
+            return false;
+        const QString engel = CekSilmeEngeli(k);
+        if (!engel.isEmpty())
+            throw DbError(engel);
+        if (k.Ccrhar != 0) {
+            CariHareket h;
+            CekCariHareketHazirla(h, k);
+            CariHareketServisi(baglanti_).CariHareketSil(k.Ccrhar, h);
+        }
+        adim(1);
+        CekBankaToplamIsle(k.Cbnsirano, k.Ctur, -k.Ctutar);
+        adim(2);
+        CekSil(Csirano, QK_Temp);
+        adim(3);
+        CekdurumlariSil(Csirano, QK_Temp);
+        adim(4);
+        kapatmaSatiriSil(Csirano, 3);
+        adim(5);
+        return true;
+    });
+}
+
+void CekServisi::CekDevirIslemi(int Csirano, int Islem, int Hedef) {
+    ormo::db::runSave(baglanti_, [&] {
+        CekKaydi k;
+        CekTemizle(k);
+        if (!sakliCekOku(Csirano, k))
+            throw DbError(CekBulunamadiMesaji());
+        if (k.Ctur != 4)
+            throw DbError(
+                QStringLiteral("Bu işlemi alınan devir çekleri üzerinde yapabilirsiniz !.."));
+        const int gereken = Islem == 2 ? 2 : Islem == 4 ? 3 : 0;
+        if (k.Cdurum != gereken)
+            throw DbError(
+                gereken == 0
+                    ? QStringLiteral(
+                          "Bu işlemi sadece portföydeki devir çekleri üzerinde yapabilirsiniz !..")
+                : gereken == 2 ? QStringLiteral("Bu işlemi sadece cirolanmış devir çekleri "
+                                                "üzerinde yapabilirsiniz !..")
+                               : QStringLiteral("Bu işlemi sadece bankaya tahsile verilmiş devir "
+                                                "çekleri üzerinde yapabilirsiniz !.."));
+        QString sql;
+        switch (Islem) {
+        case 1:
+            sql = QStringLiteral("Cdurum = 2, Ccirocari = :Hedef, Cekkaynak = 9");
+            break;
+        case 2:
+            sql = QStringLiteral("Cdurum = 0, Ccirocari = 0, Cekkaynak = 0");
+            break;
+        case 3:
+            sql = QStringLiteral("Cdurum = 3, Ctahhesap = :Hedef, Cekkaynak = 9");
+            break;
+        default:
+            sql = QStringLiteral("Cdurum = 0, Ctahhesap = 0, Cekkaynak = 0");
+            break;
+        }
+        QK_Temp.close();
+        QK_Temp.setSql(QStringLiteral("UPDATE Cek SET ") + sql +
+                       QStringLiteral(" WHERE Csirano = :Csirano"));
+        if (Islem == 1 || Islem == 3)
+            QK_Temp.bind(QStringLiteral("Hedef"), Hedef);
+        QK_Temp.bind(QStringLiteral("Csirano"), Csirano);
+        QK_Temp.execSql();
+        QK_Temp.close();
+    });
+}

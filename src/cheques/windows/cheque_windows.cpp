@@ -1,0 +1,43 @@
+#include "cheques/windows/cheque_windows.h"
+
+#include "accounts/windows/cari_pencereleri.h"
+#include "cheques/cek_servisi.h"
+#include "cheques/windows/tfcekler.h"
+#include "cheques/windows/tfceknew.h"
+#include "platform/ui/window_hooks.h"
+#include "shell/core/process_values.h"
+#include "shell/mainform/window_registry.h"
+#include "shell/ui/shell_hooks.h"
+
+void CekIncele(QWidget* parent, int Csirano) {
+    ormo::ui::WindowHooks& h = ormo::ui::shellHooks();
+    if (CekFormuAcik) {
+        h.warn(QStringLiteral("Çekin İçinden Çeki İnceleyemezsiniz !.."), 10001);
+        return;
+    }
+    CekServisi s(h.database());
+    TFceknew F(parent);
+    CekTemizle(F.Kayit);
+    s.CekGetir(Csirano, F.Kayit);
+    if (F.Kayit.Bulundu != 1) {
+        h.warn(CekBulunamadiMesaji(), 10001);
+        return;
+    }
+    // The cheque's own kind: a returned received cheque still shows as received.
+    F.Tip = s.CekTipYukle(F.Kayit.Ctur);
+    if (!F.Tip.Bulundu) {
+        h.warn(CekTipiBulunamadiMesaji(), 10001);
+        return;
+    }
+    F.Mod = 3;
+    F.exec();
+}
+
+namespace ormo::cheques {
+
+void registerWindows() {
+    CariPenceresiKur(QStringLiteral("TFceknew"), CekIncele);
+    PencereKaydet(QStringLiteral("TFcekler"), [](QWidget* p) { return new TFcekler(p); });
+}
+
+} // namespace ormo::cheques

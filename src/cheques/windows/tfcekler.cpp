@@ -1,0 +1,436 @@
+#include "cheques/windows/tfcekler.h"
+
+#include "accounts/windows/cari_pencereleri.h"
+#include "cashbank/windows/anahtar_kutusu.h"
+#include "cashbank/windows/tfbansec.h"
+#include "cheques/cek_servisi.h"
+#include "cheques/windows/tfceknew.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/window_hooks.h"
+#include "shell/core/process_values.h"
+#include "shell/mainform/window_registry.h"
+#include "shell/ui/alan_secimi.h"
+#include "shell/ui/cari_secici.h"
+#include "shell/ui/kayit_bilgisi.h"
+#include "shell/ui/shell_hooks.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+using ormo::ui::ColumnKind;
+using ormo::ui::ListAction;
+
+namespace {
+
+const QString kCsirano = QStringLiteral("Csirano");
+const QString kBaslik = QStringLiteral("Çekler");
+const QString kEkran = QStringLiteral("Cek");
+
+const ormo::ui::ColumnSpec kSutunlar[] = {
+    {"Csirano", "Sırano", ColumnKind::Integer, 60},
+    {"Unvan", "Ünvan", ColumnKind::Text, 180},
+    {"Kisaadi", "Tür", ColumnKind::Text, 70},
+    {"Duradi", "Durum", ColumnKind::Text, 140},
+    {"Calvertar", "İşlem Tarihi", ColumnKind::Date, 80},
+    {"Cvade", "Vade", ColumnKind::Date, 80},
+    {"Ctutar", "Tutar", ColumnKind::Float, 100},
+    {"CBanka", "Banka", ColumnKind::Text, 90},
+    {"Csube", "Şube", ColumnKind::Text, 90},
+    {"Chesapno", "Hesap Numarası", ColumnKind::Text, 100},
+    {"Ccekno", "Çek Numarası", ColumnKind::Text, 100},
+    {"Ciskodu", "İş Kodu", ColumnKind::Integer, 60},
+    {"Muhasebe", "Muhasebe", ColumnKind::Text, 40},
+    {"Yevmiyeno", "Yevmiye No", ColumnKind::Integer, 70},
+    {"Cbordrono", "Bordro No", ColumnKind::Integer, 70},
+    {"Dovkod", "Döviz", ColumnKind::Text, 50},
+    {"Cdovkur", "Kur", ColumnKind::Float, 70},
+    {"Cdoviz", "Döviz Tutar", ColumnKind::Float, 90},
+    {"Casilsahip", "Asıl Sahibi", ColumnKind::Text, 140},
+    {"Cbelgeno", "Belge No", ColumnKind::Text, 80},
+    {"Tahtakbanka", "Takas Banka", ColumnKind::Text, 120},
+    {"Tahtasbanhesno", "Takas Hesap No", ColumnKind::Text, 100},
+};
+
+struct Siralamasi {
+    int No;
+    const char* Alan;
+    const char* Sira;
+    const char* Ad;
+    bool Aranir;
+};
+
+// Each closed by the key, so that equal values keep one order between readings.
+const Siralamasi kSiralamalar[] = {
+    {1, "Unvan", "Carikart.Unvan, Cek.Cvade, Cek.Csirano", "Ünvana Göre", true},
+    {2, "Calvertar", "Cek.Calvertar, Cek.Csirano", "İşlem Tarihine Göre", true},
+    {3, "Cvade", "Cek.Cvade, Cek.Csirano", "Vadeye Göre", true},
+    {4, "Ctutar", "Cek.Ctutar, Cek.Csirano", "Tutara Göre", true},
+    {5, "Csube", "Cek.Csube, Cek.Csirano", "Şubeye Göre", true},
+    {6, "Chesapno", "Cek.Chesapno, Cek.Csirano", "Hesap Numarasına Göre", true},
+    {7, "Ccekno", "Cek.Ccekno, Cek.Csirano", "Çek Numarasına Göre", true},
+    {8, "CBanka", "Cek.CBanka, Cek.Csirano", "Bankaya Göre", true},
+    {9, "Csirano", "Cek.Csirano", "Sıra Numarasına Göre", true},
+    {10, "Casilsahip", "Cek.Casilsahip, Cek.Cvade, Cek.Csirano", "Asıl Sahibine Göre", true},
+    {11, "Yevmiyeno", "Fishead.Yevmiyeno, Cek.Csirano", "Yevmiye Noya Göre", true},
+    {12, "Tahtakbanka", "Bankalar.Bankaadi, Cek.Cvade, Cek.Csirano", "Takas Hesabına Göre", false},
+    {13, "Tahtasbanhesno", "Bankalar.Hesapno, Cek.Cvade, Cek.Csirano", "Tahsil Hesabına Göre",
+     false},
+};
+
+const Siralamasi* siralamasi(const QString& alan) {
+    for (const Siralamasi& s : kSiralamalar)
+        if (alan.compare(QLatin1String(s.Alan), Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+void uyar(ormo::ui::WindowHooks& h, const QString& metin) {
+    h.warn(metin, 10001);
+}
+
+// The due date one calendar month later, the day clipped to the month's last.
+QDate sonrakiAy(const QDate& d) {
+    return d.addMonths(1);
+}
+
+} // namespace
+
+TFcekler::TFcekler(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
+    setObjectName(QStringLiteral("Fcekler"));
+    setWindowTitle(kBaslik);
+    setPlacementSection(kEkran);
+    setScreenName(kEkran);
+    setRecordInfoKind(1);
+    grid()->setObjectName(QStringLiteral("Dbcekler"));
+    addColumns(kSutunlar);
+    for (const Siralamasi& s : kSiralamalar)
+        addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
+
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(new QLabel(QStringLiteral(" Çek Tipi "), this));
+    Cektip = ormo::ui::comboField(this, QStringLiteral("Cektip"));
+    ust->addWidget(Cektip, 1);
+    Sbrefresh = ormo::ui::toolButton(this, QStringLiteral("Sbrefresh"), QStringLiteral("Yenile"));
+    ust->addWidget(Sbrefresh);
+    topLayout()->addLayout(ust);
+
+    BYeni = addAction(ListAction::New, QStringLiteral("BYeni"), QStringLiteral("Yeni - F7"),
+                      [this] { BYeniClick(); });
+    BDuzelt = addAction(ListAction::Edit, QStringLiteral("BDuzelt"), QStringLiteral("Düzelt - F8"),
+                        [this] { BDuzeltClick(); });
+    BSil = addAction(ListAction::Delete, QStringLiteral("BSil"), QStringLiteral("Sil - F3"),
+                     [this] { BSilClick(); });
+    Bincele = addAction(ListAction::Inspect, QStringLiteral("Bincele"), QStringLiteral("İncele-F4"),
+                        [this] { BinceleClick(); });
+    BDurum = addButton(
+        QStringLiteral("BDurum"), QStringLiteral("Durum-F12"), [] { KullanilamayanBolumMesaji(); },
+        QKeySequence(Qt::Key_F12));
+    BYazdir = addAction(ListAction::Print, QStringLiteral("BYazdir"), QStringLiteral("Yazdır - F2"),
+                        [] { KullanilamayanBolumMesaji(); });
+    BCikis =
+        addAction(ListAction::Exit, QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"), {});
+    setActivateButton(BDuzelt);
+    // F6 is a new cheque as F7 is.
+    addButton(
+        QStringLiteral("BYeni2"), {},
+        [this] {
+            if (buttonActs(BYeni))
+                BYeniClick();
+        },
+        QKeySequence(Qt::Key_F6))
+        ->hide();
+
+    const auto yok = [] { KullanilamayanBolumMesaji(); };
+    QAction* mYeni = addButtonEntry(QStringLiteral("Yeni Çek"), BYeni);
+    QAction* mDuzelt = addButtonEntry(QStringLiteral("Düzelt"), BDuzelt);
+    addPopupEntry(QStringLiteral("Kopyala"), [this] { kopyala(false); });
+    QAction* mIncele = addButtonEntry(QStringLiteral("İncele"), Bincele);
+    QAction* mSil = addButtonEntry(QStringLiteral("Sil"), BSil);
+    addPopupEntry(QStringLiteral("Sonraki Aya Çek Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_A),
+                  [this] { kopyala(true); });
+    QAction* mDurum = addButtonEntry(QStringLiteral("Çek Durumu"), BDurum);
+    addPopupEntry(QStringLiteral("Ayrıntılı Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F), yok);
+    addPopupEntry(QStringLiteral("Tüm Çekleri Göster"), [this] { Listele(1); });
+    addPopupEntry(QStringLiteral("Beklemedeki Alınan Çekleri Göster"), [this] { Listele(2); });
+    addPopupEntry(QStringLiteral("Bankaya Tahsile Verilmiş Çekleri Göster"),
+                  [this] { Listele(3); });
+    addPopupEntry(QStringLiteral("Beklemedeki Verilen Çekleri Göster"), [this] { Listele(4); });
+    const char* const devirIslemleri[] = {
+        "Çekin Bir Cari Hesaba Cirosunun Devri", "Devir Ciro İşleminin İptali",
+        "Çekin Banka Tahsile Devri", "Banka Tahsile Devir İşleminin İptal"};
+    for (int i = 0; i < 4; ++i)
+        addPopupEntry(QString::fromUtf8(devirIslemleri[i]), [this, i] { devirIslemi(i + 1); });
+    addPopupEntry(QStringLiteral("Cari Hesabın Ekstresi"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                  [this] { cariPenceresi(QStringLiteral("TFCariekstre")); });
+    addPopupEntry(QStringLiteral("Ayrıntılı Hesap Kapama"), QKeySequence(Qt::CTRL | Qt::Key_K),
+                  [this] { cariPenceresi(QStringLiteral("TFHeskapat")); });
+    addPopupEntry(QStringLiteral("Çek Hareket Kartı"), QKeySequence(Qt::CTRL | Qt::Key_H), yok);
+    addButtonEntry(QStringLiteral("Çek Yazdır"), BYazdir);
+    addPopupEntry(QStringLiteral("Çek Yazdırma Formu Tasarla"), yok);
+    addPopupEntry(QStringLiteral("Çek Ciro Kontrolü"), yok);
+    addPopupEntry(QStringLiteral("Çeklerin Durumlarını Kontrol Et"), yok);
+    addPopupEntry(QStringLiteral("Muhasebeleştir"), QKeySequence(Qt::CTRL | Qt::Key_M), yok);
+    addPopupEntry(QStringLiteral("Muhasebe Fişi İptal"), yok);
+    addPopupEntry(QStringLiteral("Çek Durum Renkleri"), yok);
+    addPopupEntry(QStringLiteral("Ekranda Gösterilecek Alanlar"),
+                  [this] { EkrandaGosterilecekAlanlar(*grid(), kEkran, this); });
+    addPopupEntry(QStringLiteral("Kayıt Bilgisi"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
+        if (!isEmpty())
+            KayitBilgisiGoster(1, currentKey().toInt(), this);
+    });
+
+    LSiralama = addFooterLine(QStringLiteral("LSiralama"));
+    LFilitre = addFooterLine(QStringLiteral("LFilitre"));
+    LGosceksay = addFooterLine(QStringLiteral("LGosceksay"));
+
+    setRightsField(QStringLiteral("Cek"));
+    setRight(2, {BYeni, mYeni});
+    setRight(3, {BDuzelt, mDuzelt});
+    setRight(4, {Bincele, mIncele});
+    setRight(5, {BSil, mSil});
+    setRight(6, {BDurum, mDurum});
+
+    connect(Sbrefresh, &QToolButton::clicked, this, [this] { guarded([this] { refresh(); }); });
+    // After the list's own sorting by the clicked title: the sort, its search and the labels.
+    connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
+        if (sutun < 0 || sutun >= static_cast<int>(rows().columns().size()))
+            return;
+        if (const Siralamasi* s = siralamasi(rows().column(sutun).field)) {
+            Siralama = s->No;
+            setSearchField(s->Aranir ? QLatin1String(s->Alan) : QString());
+        }
+        setSearchText({});
+        etiketler();
+    });
+    refreshOnReturn([this] {
+        refresh();
+        etiketler();
+    });
+    PencereMenuGuncelle(1, kBaslik);
+    guarded([this] { applyRights(); });
+    resize(900, 500);
+}
+
+TFcekler::~TFcekler() {
+    PencereMenuGuncelle(2, kBaslik);
+}
+
+QString TFcekler::secim() const {
+    QString s = QStringLiteral(
+        "SELECT Cek.*, Cektip.Kisaadi, Carikart.Carikod, Carikart.Unvan, Fishead.Yevmiyeno, "
+        "Cekdurtip.Tipprompt AS Duradi, Cekdurtip.Renk, Cekdurtip.Kisaadi AS Durkisaadi, "
+        "Dovizler.Dovkod, Bankalar.Bankaadi AS Tahtakbanka, Bankalar.Hesapno AS Tahtasbanhesno "
+        "FROM Cek LEFT JOIN Carikart ON Cek.Ccrsirano = Carikart.Crsirano LEFT JOIN Fishead ON "
+        "Cek.Muhfisno = Fishead.Sirano LEFT JOIN Cektip ON Cek.Ctur = Cektip.Cektip LEFT JOIN "
+        "Cekdurtip ON Cek.Cdurum = Cekdurtip.Cekdurtip AND Cek.Ctur = Cekdurtip.Cektip LEFT JOIN "
+        "Dovizler ON Cek.Cdovsira = Dovizler.Sirano LEFT JOIN Bankalar ON Cek.Ctahhesap = "
+        "Bankalar.Sirano");
+    switch (Hizlifiltre) {
+    case 2:
+        s += QStringLiteral(" WHERE Cek.Ctur IN (2, 4) AND Cek.Cdurum = 0");
+        break;
+    case 3:
+        s += QStringLiteral(" WHERE Cek.Ctur IN (2, 4) AND Cek.Cdurum = 3");
+        break;
+    case 4:
+        s += QStringLiteral(" WHERE Cek.Ctur IN (1, 3) AND Cek.Cdurum = 0");
+        break;
+    default:
+        break;
+    }
+    return s;
+}
+
+void TFcekler::prepare() {
+    AlanlariUygula(*grid(), kEkran);
+    for (const char* alan : {"Dovkod", "Cdovkur", "Cdoviz"}) {
+        const int sutun = rows().columnOf(QString::fromLatin1(alan));
+        if (sutun >= 0)
+            grid()->setColumnHidden(sutun, !DovizliCalisma);
+    }
+    ormo::db::Query q(hooks().database(), QStringLiteral("SELECT Cektip, Tipprompt FROM Cektip"));
+    q.open();
+    anahtarKutusuDoldur(Cektip, q, QStringLiteral("Cektip"), QStringLiteral("Tipprompt"));
+    Cektip->removeItem(0);
+    Cektip->setCurrentIndex(Cektip->count() > 1 ? 1 : 0);
+    const Siralamasi& s = kSiralamalar[Siralama - 1];
+    setDefaultOrder(QLatin1String(s.Sira));
+    setSearchField(s.Aranir ? QLatin1String(s.Alan) : QString());
+    setQuery(secim(), kCsirano);
+}
+
+void TFcekler::showEvent(QShowEvent* event) {
+    ListWindow::showEvent(event);
+    moveToLast();
+    etiketler();
+}
+
+void TFcekler::etiketler() {
+    for (const Siralamasi& s : kSiralamalar)
+        if (s.No == Siralama)
+            LSiralama->setText(QStringLiteral("Sıralama : ") + QString::fromUtf8(s.Ad));
+    LFilitre->setText(QStringLiteral("Filitre : Tümü"));
+    LGosceksay->setText(QStringLiteral("Gösterilen Çek Sayısı : ") +
+                        QString::number(rows().rowCount()));
+}
+
+void TFcekler::Listele(int Filtre) {
+    Hizlifiltre = Filtre;
+    setQuery(secim(), kCsirano);
+    refreshToLast();
+    etiketler();
+}
+
+bool TFcekler::yukle(TFceknew& F, int Mod) {
+    CekServisi s(hooks().database());
+    CekTemizle(F.Kayit);
+    s.CekGetir(currentKey().toInt(), F.Kayit);
+    if (F.Kayit.Bulundu != 1) {
+        uyar(hooks(), CekBulunamadiMesaji());
+        return false;
+    }
+    F.Tip = s.CekTipYukle(F.Kayit.Ctur);
+    if (!F.Tip.Bulundu) {
+        uyar(hooks(), CekTipiBulunamadiMesaji());
+        return false;
+    }
+    F.Mod = Mod;
+    return true;
+}
+
+// The save, then the list on the cheque; a new cheque shows under every cheque.
+void TFcekler::kaydet(TFceknew& F, int Mod) {
+    CekServisi(hooks().database()).CekKaydet(Mod, F.Kayit);
+    if (Mod == 1 && Hizlifiltre != 1) {
+        Hizlifiltre = 1;
+        setQuery(secim(), kCsirano);
+    }
+    refreshAt(kCsirano, F.Kayit.Csirano);
+    etiketler();
+    grid()->setFocus();
+}
+
+void TFcekler::BYeniClick() {
+    TFceknew F(this);
+    CekTemizle(F.Kayit);
+    F.Tip = CekServisi(hooks().database()).CekTipYukle(anahtarKutusuSecili(Cektip));
+    if (!F.Tip.Bulundu)
+        return uyar(hooks(), CekTipiBulunamadiMesaji());
+    F.Mod = 1;
+    if (F.exec() == 1)
+        kaydet(F, 1);
+    grid()->setFocus();
+}
+
+void TFcekler::kopyala(bool SonrakiAy) {
+    if (isEmpty() || !buttonActs(BYeni))
+        return;
+    TFceknew F(this);
+    if (!yukle(F, 1))
+        return;
+    CekKaydi& k = F.Kayit;
+    k.Cbordrono = 0;
+    k.Cdurum = 0;
+    k.Cekkaynak = 0;
+    k.Muhasebe.clear();
+    // A new cheque of its own: no links of the one copied.
+    k.Ccrhar = k.Ccirocari = k.Ccirochar = k.Cekcrhiade = k.Cekcrhiade2 = k.Cbanharno = 0;
+    k.Ctahhesap = k.Ckasano = k.Ckasahno = 0;
+    k.Ckasakod.clear();
+    if (SonrakiAy)
+        k.Cvade = sonrakiAy(k.Cvade);
+    if (F.exec() == 1)
+        kaydet(F, 1);
+}
+
+void TFcekler::BDuzeltClick() {
+    if (isEmpty())
+        return;
+    TFceknew F(this);
+    if (!yukle(F, 2))
+        return;
+    const QString engel = CekDuzeltmeEngeli(F.Kayit);
+    if (!engel.isEmpty())
+        return uyar(hooks(), engel);
+    if (F.exec() == 1)
+        kaydet(F, 2);
+}
+
+void TFcekler::BinceleClick() {
+    if (isEmpty())
+        return;
+    TFceknew F(this);
+    if (yukle(F, 3))
+        F.exec();
+}
+
+void TFcekler::BSilClick() {
+    if (isEmpty())
+        return;
+    CekServisi s(hooks().database());
+    CekKaydi k;
+    CekTemizle(k);
+    s.CekGetir(currentKey().toInt(), k);
+    if (k.Bulundu != 1)
+        return uyar(hooks(), CekBulunamadiMesaji());
+    const QString engel = CekSilmeEngeli(k);
+    if (!engel.isEmpty())
+        return uyar(hooks(), engel);
+    if (!hooks().confirmDelete())
+        return;
+    const QVariant sonraki = neighbourKey();
+    s.CekKaydiSil(k.Csirano);
+    refreshAt(kCsirano, sonraki);
+    etiketler();
+}
+
+// A carried-over cheque endorsed to an account or handed to a bank, or taken back from either.
+void TFcekler::devirIslemi(int Islem) {
+    if (isEmpty())
+        return;
+    const int cek = currentKey().toInt();
+    int hedef = 0;
+    try {
+        CekServisi s(hooks().database());
+        if (Islem == 1 || Islem == 3) {
+            // The refusals come before the choice of the account or the bank.
+            CekKaydi k;
+            CekTemizle(k);
+            s.CekGetir(cek, k);
+            if (k.Bulundu == 1 && k.Ctur == 4 && k.Cdurum == 0) {
+                QString unvan;
+                if (Islem == 1 && !CariHesapSec(this, hedef, unvan))
+                    return;
+                if (Islem == 3) {
+                    if (!FBansec || FBansec->Goster(this) != 1)
+                        return;
+                    hedef = FBansec->currentValue(QStringLiteral("Sirano")).toInt();
+                }
+            }
+        }
+        s.CekDevirIslemi(cek, Islem, hedef);
+    } catch (const ormo::db::DbError& e) {
+        hooks().warn(e.headline(), 1);
+        return;
+    }
+    if (Islem == 2)
+        hooks().warn(QStringLiteral("Dikkat !.. Ciro ettiğiniz çek tutarı cari hesabın devir "
+                                    "bakiyesi içindedir. Geri alınan çek tutarı kadar bir dekont "
+                                    "girerek cari hesabın bakiyesini düzenlemelisiniz. Bu işlem "
+                                    "otomatik olarak YAPILMAYACAKTIR !.."),
+                     1);
+    refreshAt(kCsirano, cek);
+    etiketler();
+}
+
+void TFcekler::cariPenceresi(const QString& Sinif) {
+    if (!isEmpty())
+        CariPenceresiAc(Sinif, this, currentValue(QStringLiteral("Ccrsirano")).toInt());
+}

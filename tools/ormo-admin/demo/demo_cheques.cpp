@@ -1,0 +1,69 @@
+#include "cashbank/banka_kart.h"
+#include "cashbank/bankalar_record.h"
+#include "cheques/cek_servisi.h"
+#include "demo/demo_keys.h"
+
+namespace ormo::admin {
+
+namespace {
+
+CekKaydi cek(int Ctur, int Crsirano, double Tutar, const QDate& Tarih, int Vadegun,
+             const QString& Cekno, const QString& Banka) {
+    CekKaydi k;
+    CekTemizle(k);
+    k.Ctur = Ctur;
+    k.Ccrsirano = Crsirano;
+    k.Ctutar = Tutar;
+    k.Calvertar = Tarih;
+    k.Cvade = Tarih.addDays(Vadegun);
+    k.Calversaat = QStringLiteral("10:00");
+    k.Ccekno = Cekno;
+    k.CBanka = Banka;
+    k.Csube = QStringLiteral("Merkez");
+    k.Acan = QStringLiteral("ORMO");
+    k.Actarih = Tarih;
+    k.Acsaat = k.Calversaat;
+    return k;
+}
+
+} // namespace
+
+void DemoCekleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
+    BankaKarti banka;
+    BankalarTemizle(banka);
+    banka.Bankakod = QStringLiteral("GAR");
+    banka.Bankaadi = QStringLiteral("Garanti Bankası");
+    banka.Sube = QStringLiteral("Kadıköy");
+    banka.Hesapno = QStringLiteral("6299001");
+    BankaKartKaydet(c, banka, 1);
+
+    CekServisi s(c);
+    // Customers pay with cheques still in the portfolio.
+    for (int i = 0; i < 3; ++i) {
+        CekKaydi alinan = cek(2, k.Musteriler[static_cast<size_t>(i)], 5000.0 + 2500 * i,
+                              k.Bugun.addDays(-60 + i * 15), 45 + i * 15,
+                              QStringLiteral("AC%1").arg(1001 + i), QStringLiteral("İş Bankası"));
+        alinan.Cbelgeno = QStringLiteral("A%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+        s.CekKaydet(1, alinan);
+    }
+    // The office pays two suppliers with its own cheques on the bank account.
+    for (int i = 0; i < 2; ++i) {
+        CekKaydi verilen = cek(1, k.Tedarikciler[static_cast<size_t>(i)], 3000.0 + 1000 * i,
+                               k.Bugun.addDays(-40 + i * 10), 30,
+                               QStringLiteral("VC%1").arg(501 + i), banka.Bankakod);
+        verilen.Cbnsirano = banka.Sirano;
+        verilen.Chesapno = banka.Hesapno;
+        s.CekKaydet(1, verilen);
+    }
+    // Cheques carried over from the year before: one endorsed to a supplier, one at the bank.
+    CekKaydi ciro = cek(4, k.Musteriler[3], 4200, k.Bugun.addDays(-90), 60, QStringLiteral("DV01"),
+                        QStringLiteral("Akbank"));
+    s.CekKaydet(1, ciro);
+    s.CekDevirIslemi(ciro.Csirano, 1, k.Tedarikciler[2]);
+    CekKaydi tahsil = cek(4, k.Musteriler[4], 6100, k.Bugun.addDays(-80), 40,
+                          QStringLiteral("DV02"), QStringLiteral("Yapı Kredi"));
+    s.CekKaydet(1, tahsil);
+    s.CekDevirIslemi(tahsil.Csirano, 3, banka.Sirano);
+}
+
+} // namespace ormo::admin
