@@ -55,7 +55,7 @@ void FaturaKayitServisi::FaturaSatirlariniGeriAl(int Sirano, bool Sil) {
                                             ":Sirano"),
                        {{QStringLiteral("Sirano"), Sirano}});
         for (int siparis : siparisler)
-            SiparisDurumGuncelle(baglanti_, siparis,
+            SiparisDurumHesapla(baglanti_, siparis, SiparisBelgesi::Fatura,
                                  Sil ? kalanFaturaOku(baglanti_, siparis) : Sirano);
     });
 }
