@@ -268,5 +268,8 @@ void IrsaliyeKayitTablolariTanimla(ormo::db::Schema& schema) {
         for (const char* c :
              {"Irsaliyeno", "IrsStsirano", "Irssthar", "Irssipno", "Irssipsirano", "Keyvalue"})
             satirlar.index(QString::fromLatin1(c), {QString::fromLatin1(c)});
+        // A note's lines in entry order.
+        satirlar.index(QStringLiteral("Irsaliyeno_Sira"),
+                       {QStringLiteral("Irsaliyeno"), QStringLiteral("Irssirano")});
     }
 }
