@@ -56,7 +56,7 @@ void FaturaKayitServisi::FaturaSatirlariniGeriAl(int Sirano, bool Sil) {
                        {{QStringLiteral("Sirano"), Sirano}});
         for (int siparis : siparisler)
             SiparisDurumHesapla(baglanti_, siparis, SiparisBelgesi::Fatura,
-                                 Sil ? kalanFaturaOku(baglanti_, siparis) : Sirano);
+                                Sil ? kalanFaturaOku(baglanti_, siparis) : Sirano);
     });
 }
 

@@ -146,7 +146,9 @@ void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satir
 
     // What the stored lines posted is given back under the note as it was stored.
     std::set<int> siparisler;
+    bool lotlu = false;
     for (const IrssatirKaydi& s : kayitli) {
+        lotlu = lotlu || !s.Irslotno.isEmpty();
         if (s.Irssipno != 0)
             siparisler.insert(s.Irssipno);
         bagliMiktarlar(eski, s, -1);
@@ -162,10 +164,12 @@ void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satir
     IrsSatirlariKaydet(b, satirlar, kayitli);
     for (const IrssatirKaydi& s : satirlar) {
         bagliMiktarlar(b, s, 1);
+        lotlu = lotlu || !s.Irslotno.isEmpty();
         if (s.Irssipno != 0)
             siparisler.insert(s.Irssipno);
     }
-    LotSifirBakiyeleriniSil(baglanti_);
+    if (lotlu)
+        LotSifirBakiyeleriniSil(baglanti_);
     for (int siparis : siparisler)
         SiparisDurumHesapla(baglanti_, siparis, SiparisBelgesi::Irsaliye, b.Sirano);
     b.EskiCari = b.Crsirano;
@@ -274,13 +278,16 @@ bool IrsaliyeServisi::IrsaliyeTamamenSil(int Sirano) {
             throw ormo::db::DbError(QStringLiteral("Faturalanmış İrsaliyeyi Silemezsiniz !.."));
         tipAl(b);
         std::set<int> siparisler;
+        bool lotlu = false;
         for (IrssatirKaydi& s : IrsaliyeSatirlari(Sirano)) {
+            lotlu = lotlu || !s.Irslotno.isEmpty();
             bagliMiktarlar(b, s, -1);
             IrsStokIsle(b, s, 3);
             if (s.Irssipno != 0)
                 siparisler.insert(s.Irssipno);
         }
-        LotSifirBakiyeleriniSil(baglanti_);
+        if (lotlu)
+            LotSifirBakiyeleriniSil(baglanti_);
         const QVariantMap anahtar{{QStringLiteral("Irsno"), Sirano}};
         baglanti_.exec(QStringLiteral("DELETE FROM Stokrenk WHERE Fisno = :Irsno AND Fistipi = ") +
                            QString::number(kIrsaliyeFisi),
