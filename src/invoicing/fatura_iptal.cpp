@@ -118,7 +118,7 @@ FaturaKayitServisi::IptalSonucu FaturaKayitServisi::FaturaIptalGeriAl(int Sirano
                 }
             }
             for (int siparis : siparisler)
-                SiparisDurumGuncelle(baglanti_, siparis, Sirano);
+                SiparisDurumHesapla(baglanti_, siparis, SiparisBelgesi::Fatura, Sirano);
             iptalYaz(baglanti_, Sirano, false, f.Fcrhar);
             return Sonuc::Yapildi;
         },

@@ -488,7 +488,7 @@ void FaturaKayitServisi::siparisleriGuncelle(const FaturaBilgi& f, const FaturaK
             SiparisTeslimIsle(baglanti_, std::get<0>(anahtar), std::get<1>(anahtar),
                               std::get<2>(anahtar), miktar);
     for (int siparis : siparisler)
-        SiparisDurumGuncelle(baglanti_, siparis, f.Sirano);
+        SiparisDurumHesapla(baglanti_, siparis, SiparisBelgesi::Fatura, f.Sirano);
 }
 
 void FaturaKayitServisi::kapatmaKaydiYaz(const FaturaBilgi& f, int Mod) {

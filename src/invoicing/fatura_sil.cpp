@@ -55,8 +55,8 @@ void FaturaKayitServisi::FaturaSatirlariniGeriAl(int Sirano, bool Sil) {
                                             ":Sirano"),
                        {{QStringLiteral("Sirano"), Sirano}});
         for (int siparis : siparisler)
-            SiparisDurumGuncelle(baglanti_, siparis,
-                                 Sil ? kalanFaturaOku(baglanti_, siparis) : Sirano);
+            SiparisDurumHesapla(baglanti_, siparis, SiparisBelgesi::Fatura,
+                                Sil ? kalanFaturaOku(baglanti_, siparis) : Sirano);
     });
 }
 

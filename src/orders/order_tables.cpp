@@ -1,80 +1,50 @@
 #include "orders/order_tables.h"
 
+#include "orders/irsaliye_record.h"
 #include "platform/db/table_def.h"
 
-void SiparisIrsaliyeTablolariTanimla(ormo::db::Schema& schema) {
-    schema.table(QStringLiteral("Irsaliye"))
-        .integer(QStringLiteral("Sirano"))
-        .text(QStringLiteral("Ibelgeno"), 10)
-        .integer(QStringLiteral("Crsirano"))
-        .date(QStringLiteral("Itarih"))
-        .text(QStringLiteral("ISaat"), 5)
-        .integer(QStringLiteral("Itur"))
-        .date(QStringLiteral("Ivade"))
-        .text(QStringLiteral("Iaciklama1"), 40)
-        .real(QStringLiteral("Iirsgisktop"))
-        .real(QStringLiteral("Ikdvtop"))
-        .real(QStringLiteral("Itutar"))
-        .integer(QStringLiteral("Ifatno"))
-        .integer(QStringLiteral("Iirsdurum"))
-        .integer(QStringLiteral("Tescari"))
-        .integer(QStringLiteral("Idepo"))
-        .real(QStringLiteral("Idovkur"))
-        .real(QStringLiteral("Idoviz"))
-        .real(QStringLiteral("Isonisktop1"))
-        .real(QStringLiteral("Isonisktop2"))
-        .real(QStringLiteral("Isonisktop3"))
-        .real(QStringLiteral("Isonisktop4"))
-        .real(QStringLiteral("Isonisktop5"))
-        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
-        .index(QStringLiteral("Ifatno"), {QStringLiteral("Ifatno")});
+using ormo::db::TableDef;
 
-    // What the invoice save, its transfer of lines and the batch recompute read of the
-    // delivery-note lines, and the invoice save and transfer of orders and order lines.
-    schema.table(QStringLiteral("Irssatir"))
-        .integer(QStringLiteral("Irssirano"))
-        .integer(QStringLiteral("Irsaliyeno"))
-        .integer(QStringLiteral("IrsStsirano"))
-        .real(QStringLiteral("IrsAsilmik"))
-        .text(QStringLiteral("Irslotno"), 20)
-        .date(QStringLiteral("Irslottar"))
-        .integer(QStringLiteral("Irstur"))
-        .integer(QStringLiteral("Irssthar"))
-        .integer(QStringLiteral("Irssatirno"))
-        .text(QStringLiteral("IrsSatacik"), 50)
-        .real(QStringLiteral("IrsMiktar"))
-        .real(QStringLiteral("IrsFiyat"))
-        .real(QStringLiteral("Irsgider"))
-        .text(QStringLiteral("IrsBirim"), 10)
-        .text(QStringLiteral("Irsdovcins"), 5)
-        .integer(QStringLiteral("Irsdovsira"))
-        .real(QStringLiteral("Irsdovkur"))
-        .real(QStringLiteral("Irsdovfiy"))
-        .integer(QStringLiteral("Irsdepo"))
-        .real(QStringLiteral("IrsAratutar"))
-        .real(QStringLiteral("IrsKdvoran"))
-        .real(QStringLiteral("IrsKdvtutar"))
-        .real(QStringLiteral("Irsiskor"))
-        .real(QStringLiteral("Irsisktop"))
-        .real(QStringLiteral("Irsiskor1"))
-        .real(QStringLiteral("Irsiskor2"))
-        .real(QStringLiteral("Irsiskor3"))
-        .real(QStringLiteral("Irsiskor4"))
-        .real(QStringLiteral("Irsiskor5"))
-        .real(QStringLiteral("Irsisktop1"))
-        .real(QStringLiteral("Irsisktop2"))
-        .real(QStringLiteral("Irsisktop3"))
-        .real(QStringLiteral("Irsisktop4"))
-        .real(QStringLiteral("Irsisktop5"))
-        .real(QStringLiteral("IrsTutar"))
-        .index(QStringLiteral("Irssirano"), {QStringLiteral("Irssirano")}, true)
-        .index(QStringLiteral("Irsaliyeno"), {QStringLiteral("Irsaliyeno")});
+namespace {
+
+struct IrsaliyeTipi {
+    int Irstip;
+    const char* Tipprompt; // at most 20
+    const char* Kisaadi;   // at most 10
+    int Sttur;             // the stock type the note's lines post
+    int Calistipi;         // 1 stock in, 2 stock out
+};
+
+const IrsaliyeTipi kIrsaliyeTipleri[] = {
+    {1, "Alış İrsaliyesi", "Alış İrs.", 30, 1},
+    {2, "Satış İrsaliyesi", "Satış İrs.", 31, 2},
+};
+
+// In key order: the type box starts on the second row.
+void irstipTanimla(ormo::db::Schema& schema) {
+    TableDef& t = schema.table(QStringLiteral("Irstip"))
+                      .integer(QStringLiteral("Irstip"))
+                      .text(QStringLiteral("Tipprompt"), 30)
+                      .text(QStringLiteral("Kisaadi"), 10)
+                      .integer(QStringLiteral("Sttur"))
+                      .integer(QStringLiteral("Calistipi"))
+                      .index(QStringLiteral("Irstip"), {QStringLiteral("Irstip")}, true);
+    for (const IrsaliyeTipi& i : kIrsaliyeTipleri)
+        t.row({i.Irstip, QString::fromUtf8(i.Tipprompt), QString::fromUtf8(i.Kisaadi), i.Sttur,
+               i.Calistipi});
+}
+
+} // namespace
+
+void SiparisIrsaliyeTablolariTanimla(ormo::db::Schema& schema) {
+    IrsaliyeKayitTablolariTanimla(schema);
+    irstipTanimla(schema);
 
     schema.table(QStringLiteral("Siparis"))
         .integer(QStringLiteral("Sirano"))
         .integer(QStringLiteral("SDurum"))
         .integer(QStringLiteral("Sfatno"))
+        .integer(QStringLiteral("Sirsno"))
         .date(QStringLiteral("Starih"))
         .date(QStringLiteral("Svade"))
         .integer(QStringLiteral("Ssatan"))
@@ -83,7 +53,9 @@ void SiparisIrsaliyeTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Ssonisktop3"))
         .real(QStringLiteral("Ssonisktop4"))
         .real(QStringLiteral("Ssonisktop5"))
-        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("Sfatno"), {QStringLiteral("Sfatno")})
+        .index(QStringLiteral("Sirsno"), {QStringLiteral("Sirsno")});
 
     schema.table(QStringLiteral("Sipsatir"))
         .integer(QStringLiteral("SsSirano"))

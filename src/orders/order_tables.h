@@ -4,6 +4,5 @@ namespace ormo::db {
 class Schema;
 }
 
-// Company tables of orders and delivery notes. The delivery-note header carries, so far, the
-// columns the account statement reads; the delivery-note area adds the rest of its row.
+// Company tables of orders and delivery notes, with the delivery-note types.
 void SiparisIrsaliyeTablolariTanimla(ormo::db::Schema& schema);

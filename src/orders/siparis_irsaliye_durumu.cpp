@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "shell/util/numbers_text_dates.h"
+#include "stock/stokkart_record.h"
 
 void SiparisSatiriTeslimIsle(ormo::db::Connection& Baglanti, int Sssirano, double Miktar) {
     Baglanti.exec(QStringLiteral("UPDATE Sipsatir SET SsTesmik = SsTesmik + :Miktar WHERE "
@@ -10,7 +11,16 @@ void SiparisSatiriTeslimIsle(ormo::db::Connection& Baglanti, int Sssirano, doubl
                   {{QStringLiteral("Miktar"), Miktar}, {QStringLiteral("Sira"), Sssirano}});
 }
 
-void SiparisDurumGuncelle(ormo::db::Connection& Baglanti, int Siparis, int Fatura) {
+void SiparisTeslimIsle(ormo::db::Connection& Baglanti, int Sssirano, int Stsirano, int Calistipi,
+                       double Miktar) {
+    if (Miktar == 0)
+        return;
+    SiparisSatiriTeslimIsle(Baglanti, Sssirano, Miktar);
+    StokkartSiparisTeslimIsle(Baglanti, Stsirano, Calistipi, Miktar);
+}
+
+void SiparisDurumHesapla(ormo::db::Connection& Baglanti, int Siparis, SiparisBelgesi Tur,
+                         int Belge) {
     ormo::db::Query q(Baglanti, QStringLiteral("SELECT SUM(Ssasilmik) AS Topmik, SUM(SsTesmik) AS "
                                                "Toptes FROM Sipsatir WHERE Ssipsirano = :Sipno"));
     q.bind(QStringLiteral("Sipno"), Siparis);
@@ -21,14 +31,16 @@ void SiparisDurumGuncelle(ormo::db::Connection& Baglanti, int Siparis, int Fatur
     int durum = 3;
     if (toptes == 0) {
         durum = 0;
-        Fatura = 0;
+        Belge = 0;
     } else if (toptes >= topmik) {
         durum = 1;
     }
-    Baglanti.exec(QStringLiteral("UPDATE Siparis SET SDurum = :Durum, Sfatno = :Fatno WHERE "
-                                 "Sirano = :Sipno"),
+    const QString bag =
+        Tur == SiparisBelgesi::Fatura ? QStringLiteral("Sfatno") : QStringLiteral("Sirsno");
+    Baglanti.exec(QStringLiteral("UPDATE Siparis SET SDurum = :Durum, ") + bag +
+                      QStringLiteral(" = :Belge WHERE Sirano = :Sipno"),
                   {{QStringLiteral("Durum"), durum},
-                   {QStringLiteral("Fatno"), Fatura},
+                   {QStringLiteral("Belge"), Belge},
                    {QStringLiteral("Sipno"), Siparis}});
 }
 

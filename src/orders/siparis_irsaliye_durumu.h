@@ -10,9 +10,20 @@ class Connection;
 // Miktar more of order line Sssirano delivered; negative gives a delivery back.
 void SiparisSatiriTeslimIsle(ormo::db::Connection& Baglanti, int Sssirano, double Miktar);
 
-// The order's state from its lines: nothing delivered 0 (and no invoice), everything 1, else 3;
-// the invoice is Fatura.
-void SiparisDurumGuncelle(ormo::db::Connection& Baglanti, int Siparis, int Fatura);
+// Miktar more of order line Sssirano delivered by a document of working type Calistipi (2 sale),
+// so as much less of card Stsirano left open (Alinansip for the orders received, Verilensip for
+// the orders given). Negative gives a delivery back.
+void SiparisTeslimIsle(ormo::db::Connection& Baglanti, int Sssirano, int Stsirano, int Calistipi,
+                       double Miktar);
+
+// The document kinds that deliver an order, each with its link column on the order.
+enum class SiparisBelgesi { Fatura, Irsaliye };
+
+// The order's state from its lines: nothing delivered 0 (and no document named), everything 1,
+// else 3; the delivering document Belge is named in the order's link column of its kind
+// (Sfatno, Sirsno).
+void SiparisDurumHesapla(ormo::db::Connection& Baglanti, int Siparis, SiparisBelgesi Tur,
+                         int Belge);
 
 // Delivery note Irsaliye marked invoiced by invoice Fatura.
 void IrsaliyeFaturalandi(ormo::db::Connection& Baglanti, int Irsaliye, int Fatura);

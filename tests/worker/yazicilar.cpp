@@ -12,6 +12,7 @@
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_kontrol.h"
 #include "invoicing/fatura_record.h"
+#include "orders/irsaliye_kaydet.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
@@ -155,6 +156,33 @@ Kayitli degerTalebi(Connection& c, int I) {
     return {sirano, t.Raporno};
 }
 
+// A delivery note of two lines, purchases and sales alternately.
+Kayitli irsaliye(Connection& c, int I) {
+    IrsaliyeKaydi b;
+    IrsaliyeTemizle(b);
+    b.Itur = I % 2 == 1 ? 2 : 1;
+    b.Crsirano = 1 + I % 2;
+    b.Idepo = 1 + I % 3;
+    b.Itarih = kGun;
+    b.Ibelgeno = numara("I", I);
+    b.Keyvalue = KeyvalueUret();
+    b.Acan = Kullanici;
+    std::vector<IrssatirKaydi> satirlar;
+    for (int s = 1; s <= 2; ++s) {
+        IrssatirKaydi d;
+        IrssatirTemizle(d);
+        d.IrsSatirno = s;
+        d.IrsStsirano = 1 + (I + s) % 3;
+        d.IrsMiktar = d.IrsAsilmik = s;
+        d.IrsFiyat = 10;
+        d.IrsAratutar = d.IrsTutar = 10.0 * s;
+        b.Itutar += d.IrsTutar;
+        satirlar.push_back(d);
+    }
+    IrsaliyeServisi(c).IrsaliyeKaydet(b, satirlar, 1);
+    return {b.Sirano, b.Ibelgeno};
+}
+
 const QString kFisMevcut = QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !..");
 
 } // namespace
@@ -180,6 +208,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Fisno"), false, FisNoMevcutMesaji(), genelGider},
         {QStringLiteral("banka-hareketi"), QStringLiteral("Bankahar"), QStringLiteral("Sirano"),
          QStringLiteral("Fisno"), false, kFisMevcut, bankaHareketi},
+        {QStringLiteral("irsaliye"), QStringLiteral("Irsaliye"), QStringLiteral("Sirano"),
+         QStringLiteral("Ibelgeno"), false, IrsaliyeBelgeNoMevcutMesaji(), irsaliye},
         {QStringLiteral("deger-talebi"), QStringLiteral("Degertalep"), QStringLiteral("Sirano"),
          QStringLiteral("Raporno"), false, RaporNoMevcutMesaji(), degerTalebi},
     };
