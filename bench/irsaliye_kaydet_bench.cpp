@@ -1,18 +1,15 @@
 // Delivery notes per second through the note save (50 lines each, one transaction per note),
-// against the floor of one commit of the same rows: the header and its 50 lines, nothing else.
+// against the floor of the same rows the save commits (header, lines, stock movements), written
+// bare in one transaction per note.
 // SQLite always; MariaDB when ORMO_TEST_MARIADB_SOCKET (or ORMO_TEST_MARIADB_PORT) with
 // ORMO_TEST_MARIADB_USER and ORMO_TEST_MARIADB_PASSWORD name a server where the user may create
 // databases.
 
 #include "orders/irsaliye_kaydet.h"
 #include "platform/db/connection.h"
-#include "platform/db/query.h"
-#include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
-#include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
-#include "stock/stokkart_record.h"
 
 #include "bench_support.h"
 #include <QElapsedTimer>
@@ -21,45 +18,21 @@
 
 namespace {
 
-constexpr int kIrsaliyeSayisi = 100;
+const int kIrsaliyeSayisi = bench::adet(100);
 constexpr int kSatirSayisi = 50;
 constexpr int kKartSayisi = 50;
 
-// A new company database with the tables a note save touches, cards and two accounts, dropped
-// at the end.
-class SirketVeritabani {
-public:
-    explicit SirketVeritabani(bool maria)
-        : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
-          c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
-        const ormo::db::Schema sema = SirketVeritabaniSemasi();
-        for (const char* ad : {"Stokkart", "Stokhar", "Shartip", "Carikart", "Carihar", "Chartip",
-                               "Duzhar", "Stokrenk", "Lotkart", "Siparis", "Sipsatir", "Irsaliye",
-                               "Irssatir", "Irstip", "Anahtarsayac", "Ayrilannumara"})
-            ormo::db::createTable(baglanti, *sema.find(QString::fromLatin1(ad)));
-        ormo::db::Transaction tr(baglanti);
-        ormo::db::Query ekle(baglanti, StokkartEkleSql());
-        for (int i = 1; i <= kKartSayisi; ++i) {
-            StokKartBilgi k;
-            StokkartTemizle(k);
-            k.Stsirano = i;
-            k.Stokkod = QString::number(i);
-            StokkartYaz(ekle, k, 1);
-        }
-        for (int i = 1; i <= 2; ++i)
-            baglanti.exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, "
-                                         "Alacak, Dovbakiye) VALUES (:K, :K, :K, 0, 0, 0)"),
-                          {{QStringLiteral("K"), i}});
-        tr.commit();
-    }
-
-private:
-    TestDatabase db_;
-    std::unique_ptr<ormo::db::Connection> c_;
-
-public:
-    ormo::db::Connection& baglanti;
-};
+// Cards and two accounts.
+void kur(bench::Sirket& sirket) {
+    ormo::db::Connection& c = sirket.baglanti;
+    ormo::db::Transaction tr(c);
+    bench::kartlarEkle(c, kKartSayisi);
+    for (int i = 1; i <= 2; ++i)
+        c.exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
+                              "Dovbakiye) VALUES (:K, :K, :K, 0, 0, 0)"),
+               {{QStringLiteral("K"), i}});
+    tr.commit();
+}
 
 // Purchases and sales alternately, fifty lines over the cards.
 void irsaliye(int i, IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satirlar) {
@@ -101,48 +74,18 @@ double kayitSuresi(ormo::db::Connection& c) {
         irsaliye(i, b, satirlar);
         servis.IrsaliyeKaydet(b, satirlar, 1);
     }
-    return static_cast<double>(sure.nsecsElapsed()) / 1e9;
-}
-
-// The floor: one commit per note of its header and line rows.
-double commitSuresi(ormo::db::Connection& c) {
-    ormo::db::Query baslik(c, IrsaliyeEkleSql());
-    ormo::db::Query satir(c, IrssatirEkleSql());
-    QElapsedTimer sure;
-    sure.start();
-    int anahtar = 0;
-    for (int i = 0; i < kIrsaliyeSayisi; ++i) {
-        IrsaliyeKaydi b;
-        std::vector<IrssatirKaydi> satirlar;
-        irsaliye(i, b, satirlar);
-        b.Sirano = i + 1;
-        ormo::db::Transaction t(c);
-        IrsaliyeYaz(baslik, b);
-        for (IrssatirKaydi& s : satirlar) {
-            s.IrsSirano = ++anahtar;
-            s.Irsaliyeno = b.Sirano;
-            IrssatirYaz(satir, s);
-        }
-        t.commit();
-    }
-    return static_cast<double>(sure.nsecsElapsed()) / 1e9;
+    return bench::saniye(sure);
 }
 
 void BM_IrsaliyeKaydet(benchmark::State& state) {
-    writerAgainstFloor<SirketVeritabani>(state, kIrsaliyeSayisi, "irsaliye/s", "commit/s",
-                                         kayitSuresi, commitSuresi);
+    bench::writerAgainstFloor(state, kIrsaliyeSayisi, kIrsaliyeSayisi, "irsaliye/s", kur,
+                              kayitSuresi);
 }
 
-BENCHMARK(BM_IrsaliyeKaydet)
-    ->ArgName("mariadb")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IrsaliyeKaydet)->Apply(bench::ikiMotor)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return benchMain(argc, argv);
+    return bench::benchMain(argc, argv);
 }
