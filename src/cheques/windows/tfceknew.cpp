@@ -4,9 +4,9 @@
 #include "cashbank/windows/tfbansec.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
-#include "platform/ui/number_text.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/windows_colour.h"
 #include "shell/core/process_values.h"
@@ -287,7 +287,7 @@ void TFceknew::cariGoster(bool Unvanla) {
     LCrsirano->setText(QString::number(q.asInt(QStringLiteral("Crsirano"))));
     Ecarikod->setText(q.asText(QStringLiteral("Carikod")));
     EUnvan->setText(q.asText(QStringLiteral("Unvan")));
-    Lbakiye->setText(ormo::ui::groupedNumber(
+    Lbakiye->setText(ormo::numeric::groupedNumber(
         q.asDouble(QStringLiteral("Borc")) - q.asDouble(QStringLiteral("Alacak")), 2));
     if (anahtarKutusuSecili(EDovcins) == 0 && q.asInt(QStringLiteral("Dovcins")) != 0) {
         anahtarKutusuSec(EDovcins, q.asInt(QStringLiteral("Dovcins")));
@@ -295,7 +295,7 @@ void TFceknew::cariGoster(bool Unvanla) {
     }
     const double dovbakiye = q.asDouble(QStringLiteral("Dovbakiye"));
     LDovbakiye->setVisible(dovbakiye != 0);
-    LDovbakiye->setText(u'(' + ormo::ui::groupedNumber(dovbakiye, 2) + u' ' +
+    LDovbakiye->setText(u'(' + ormo::numeric::groupedNumber(dovbakiye, 2) + u' ' +
                         EDovcins->currentText() + u')');
     if (anahtarKutusuSecili(EPerkodu) == 0)
         anahtarKutusuSec(EPerkodu, q.asInt(QStringLiteral("Csatici")));
