@@ -74,7 +74,7 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
               1);
     // What a first sales invoice reads is filled in.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Params WHERE Ilkmiktar = 1 AND "
-                                   "Ekalanyuvhane = 2 AND Satfatasagi = 1 AND Fatnegstuayar = 1")),
+                                   "Ekalanyuvhane = 2 AND Satfatasagi = 1")),
               1);
     // Every card's VAT group is a rate in force.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart LEFT JOIN Kdvorans ON "

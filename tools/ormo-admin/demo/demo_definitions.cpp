@@ -82,8 +82,7 @@ void DemoTanimlariYaz(db::Connection& c, DemoAnahtarlari& k) {
                       {QStringLiteral("Defdepo"), anaDepo},
                       {QStringLiteral("Ilkmiktar"), 1},
                       {QStringLiteral("Ekalanyuvhane"), 2},
-                      {QStringLiteral("Satfatasagi"), 1},
-                      {QStringLiteral("Fatnegstuayar"), 1}});
+                      {QStringLiteral("Satfatasagi"), 1}});
     ParametreleriYaz(c, QStringLiteral("Params2"), {{QStringLiteral("Degtapuharci"), 250}});
 }
 
