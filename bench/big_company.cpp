@@ -173,13 +173,16 @@ int hesapOf(int hareket) {
 
 // Five years of days, a movement every few minutes of them; one in five entered late or
 // back-dated by up to a year, so that the keys do not follow the dates.
+constexpr int kGunler = 5 * 365;
+const QDate kIlkGun(2021, 1, 1);
+
 double tarihOf(int i, int adet) {
-    const double gunler = 5 * 365.0;
+    const double gunler = kGunler;
     double gun = gunler * i / adet;
     const unsigned karisik = static_cast<unsigned>(i) * 2654435761u;
     if (karisik % 5 == 0)
         gun = std::clamp(gun + static_cast<double>(karisik / 5 % 731) - 365.0, 0.0, gunler);
-    return ormo::db::toSerial(QDate(2021, 1, 1)) + std::floor(gun) + (i % 9) / 10.0;
+    return ormo::db::toSerial(kIlkGun) + std::floor(gun) + (i % 9) / 10.0;
 }
 
 QString saatOf(int i) {
@@ -376,6 +379,10 @@ int hareketSayisi() {
         return ok && v > 0 ? v : (kucuk() ? 300 : 1000000);
     }();
     return n;
+}
+
+QDate sonTarih() {
+    return kIlkGun.addDays(kGunler);
 }
 
 ormo::db::ConnectionTarget buyukSirket(bool maria, QString& work) {

@@ -11,6 +11,8 @@
 #include "bench_size.h"
 #include "platform/db/connection.h"
 
+#include <QDate>
+
 namespace bench {
 
 // The rows of each movement table (and of the stock cards); invoices have a tenth of them, the
@@ -20,6 +22,9 @@ constexpr int kHesapSayisi = 1000;
 // The account whose statement is measured holds a tenth of the account movements; the first
 // cash box nine tenths of the cash movements.
 constexpr int kEkstreHesabi = 1;
+
+// The last day a movement of the company is dated (the first is 1 January 2021).
+QDate sonTarih();
 
 // Where the company is, made first when it is missing or incomplete; work is where its work
 // database goes (a file or a schema), emptied and given the work tables.

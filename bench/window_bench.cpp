@@ -4,8 +4,12 @@
 // the statement of one account and the quantity check of every stock card:
 //   TFCariekstre <engine> open_s=… end_s=… …
 //   TFStokkart-quantity <engine> check_s=…
-// and each registered window that holds no list (a report window) by its opening:
-//   <window> <engine> open_s=… turn_s=… rss_mb=…
+// and each registered window that holds no list by its opening; a report window also builds
+// its report over the last two years of the company (its own other choices, a cash box, as it
+// makes them when shown):
+//   <window> <engine> open_s=… first_s=… whole_s=… turn_s=… rss_mb=…
+// first: "Rapor" to its first rows shown; whole: every row read as printing and "Aktar" read
+// them; turn: the longest turn of the event loop, the rest of the rows coming in included.
 // open: from creating the window to its first rows painted; end, home: Ctrl+End to the last
 // row, Ctrl+Home back to the first; sort: a click on every column title, the slowest; search:
 // the first letter of the top row's value typed after each click, the slowest; place: counting
@@ -23,9 +27,11 @@
 #include "platform/db/list_query.h"
 #include "platform/messages/message_sink.h"
 #include "platform/numeric/c_numeric_locale.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/list_window.h"
 #include "reporting/sunulan_raporlar.h"
+#include "reporting/windows/report_window.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/schema/database_catalogue.h"
@@ -92,6 +98,7 @@ void bekle(const std::function<bool()>& hazir) {
 
 struct Olcum {
     double open = -1, end = -1, home = -1, sort = -1, search = -1, place = -1, turn = -1, rss = 0;
+    double first = -1, whole = -1; // a report window's
 };
 
 QString sayi(double v) {
@@ -99,6 +106,14 @@ QString sayi(double v) {
 }
 
 void yaz(const QString& pencere, bool maria, const Olcum& o) {
+    if (o.first >= 0) {
+        std::printf("%s %s open_s=%s first_s=%s whole_s=%s turn_s=%s rss_mb=%.0f\n",
+                    qPrintable(pencere), maria ? "MariaDB" : "SQLite", qPrintable(sayi(o.open)),
+                    qPrintable(sayi(o.first)), qPrintable(sayi(o.whole)), qPrintable(sayi(o.turn)),
+                    o.rss);
+        std::fflush(stdout);
+        return;
+    }
     std::printf("%s %s open_s=%s end_s=%s home_s=%s sort_s=%s search_s=%s place_s=%s turn_s=%s "
                 "rss_mb=%.0f\n",
                 qPrintable(pencere), maria ? "MariaDB" : "SQLite", qPrintable(sayi(o.open)),
@@ -184,16 +199,39 @@ Olcum liste(ormo::ui::ListWindow& w, double acilis, double once) {
     return o;
 }
 
-// A registered window that holds no list: its opening and the turns that finish it.
-Olcum pencere(double acilis, double once) {
+// A registered window that holds no list: its opening and the turns that finish it; a report
+// window's report over the last two years as well.
+Olcum pencere(QWidget& w, double acilis, double once) {
     Olcum o;
     enUzunTur = acilis;
     o.open = acilis;
     QElapsedTimer t;
     t.start();
     bekle([&] { return t.elapsed() > 200; });
-    o.turn = enUzunTur;
     o.rss = residentMb() - once;
+    if (auto* rapor = qobject_cast<ormo::reporting::ReportWindow*>(&w)) {
+        const QDate son = bench::sonTarih();
+        for (const auto& [ad, gun] :
+             {std::pair{"Tarbas", son.addYears(-2).addDays(1)}, std::pair{"Tarbit", son}})
+            if (auto* e = w.findChild<ormo::ui::DateEdit*>(QString::fromLatin1(ad)))
+                e->setDate(gun);
+        t.restart();
+        rapor->BSonraClick();
+        tur(saniye(t));
+        w.repaint();
+        o.first = saniye(t);
+        o.rss = std::max(o.rss, residentMb() - once);
+        // The rest of the rows, where the window brings them in while it is open.
+        QElapsedTimer dinlen;
+        dinlen.start();
+        bekle([&] { return dinlen.elapsed() > 300; });
+        t.restart();
+        const int satir = rapor->result().rowCount();
+        o.whole = saniye(t);
+        o.rss = std::max(o.rss, residentMb() - once);
+        std::fprintf(stderr, "  report: %d rows\n", satir);
+    }
+    o.turn = enUzunTur;
     return o;
 }
 
@@ -272,9 +310,9 @@ void calistir(bool maria, const QStringList& secilen) {
             }
             once = residentMb();
         },
-        [&](const QString& ad, QWidget&, double acilis) {
+        [&](const QString& ad, QWidget& w, double acilis) {
             if (istendi(ad))
-                yaz(ad, maria, pencere(acilis, once));
+                yaz(ad, maria, pencere(w, acilis, once));
             once = residentMb();
         },
         secilen);

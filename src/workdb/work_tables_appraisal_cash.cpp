@@ -56,7 +56,12 @@ void DegerlemeKasaCekCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Dovsirano"))
         .real(QStringLiteral("Dovmik"))
         .real(QStringLiteral("Dovkur"))
-        .integer(QStringLiteral("Siralama"));
+        .integer(QStringLiteral("Siralama"))
+        // The report's orders, in which its lists read their rows a page at a time.
+        .index(QStringLiteral("Tarih"),
+               {QStringLiteral("Tarih"), QStringLiteral("Saat"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Belgeno"), {QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Siralama"), {QStringLiteral("Siralama"), QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("DCekbordro"))
         .counter(QStringLiteral("Sirano"))

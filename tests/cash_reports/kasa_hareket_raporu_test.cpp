@@ -1,9 +1,12 @@
 #include "cash_reports_fixture.h"
 #include "cashbank/raporlar/kasa_hareket_raporu.h"
+#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/trkasahar.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/grid_model.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
@@ -17,6 +20,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -140,6 +144,69 @@ TEST_P(CashReport, TheWindowBuildsPrintsAndExportsTheBoxReport) {
     EXPECT_FALSE(w->RDevir->isEnabled());
     QTest::mouseClick(w->BSonra, Qt::LeftButton);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3 Kayıt) "));
+    for (const auto& s : m.shown())
+        ADD_FAILURE() << s.text.toStdString();
+    w->close();
+}
+
+TEST_P(CashReport, TheThreeListsAreReadAsTheirGridsShowThemInEveryOrder) {
+    constexpr int kHareket = 3000;
+    {
+        ormo::db::Transaction islem(db());
+        for (int i = 0; i < kHareket; ++i)
+            hareket(1 + i % 2, kBas.addDays(i % 28), i % 3 == 0 ? 6 : 5,
+                    i % 3 == 0 ? 10.0 + i : -(5.0 + i), 0, QStringLiteral("B%1").arg(i % 97));
+        islem.commit();
+    }
+    ScriptedMessages m;
+    auto* w = new TRKasahar;
+    ASSERT_TRUE(showActive(w));
+    anahtarKutusuSec(w->EKodbas, 0);
+    w->Tarbas->setDate(kBas);
+    w->Tarbit->setDate(kBit);
+    const QList<QRadioButton*> siralar = w->RSiralama->findChildren<QRadioButton*>();
+    ASSERT_EQ(siralar.size(), 4);
+    std::map<const QTableView*, qint64> okunan; // rows read by the builds before
+    for (int secim = 0; secim < 4; ++secim) {
+        w->Sayfalar->setCurrentIndex(0);
+        siralar[secim]->setChecked(true);
+        QTest::mouseClick(w->BSonra, Qt::LeftButton);
+        ASSERT_EQ(w->Sayfalar->currentIndex(), 1) << secim;
+        EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3.000 Kayıt) "));
+        // Each list's first and last rows are the work table's in the order, the key last.
+        const struct {
+            QTableView* grid;
+            const char* kosul;
+            int satir;
+        } listeler[] = {{w->RxRapor, "1 = 1", kHareket},
+                        {w->DbGiren, "Giren <> 0", kHareket / 3},
+                        {w->DbCikan, "Cikan <> 0", kHareket - kHareket / 3}};
+        for (const auto& l : listeler) {
+            const auto* g = qobject_cast<const ormo::ui::GridModel*>(l.grid->model());
+            ASSERT_NE(g, nullptr);
+            EXPECT_TRUE(g->onDemand()) << l.kosul;
+            ASSERT_EQ(g->rowCount(), l.satir) << l.kosul;
+            ormo::db::Query q(db(), QStringLiteral("SELECT Sirano FROM ") +
+                                        db().work(QStringLiteral("Kasaharrap")) +
+                                        QStringLiteral(" WHERE ") + QString::fromLatin1(l.kosul) +
+                                        u' ' + KasaharRaporSiralama(secim) +
+                                        (secim == 1 ? QString() : QStringLiteral(", Sirano")));
+            QList<int> sira;
+            for (q.open(); !q.eof(); q.next())
+                sira << q.asInt(QStringLiteral("Sirano"));
+            ASSERT_EQ(sira.size(), l.satir);
+            EXPECT_EQ(g->value(0, QStringLiteral("Sirano")).toInt(), sira.front())
+                << secim << l.kosul;
+            EXPECT_EQ(g->value(l.satir - 1, QStringLiteral("Sirano")).toInt(), sira.back())
+                << secim << l.kosul;
+            EXPECT_LT(g->rowsRead() - okunan[l.grid], l.satir / 2)
+                << "only what the grid shows is read " << secim << l.kosul;
+            okunan[l.grid] = g->rowsRead();
+        }
+    }
+    // Printing takes every row of the money in and out.
+    EXPECT_EQ(w->girenler().rowCount(), kHareket / 3);
+    EXPECT_EQ(w->cikanlar().rowCount(), kHareket - kHareket / 3);
     for (const auto& s : m.shown())
         ADD_FAILURE() << s.text.toStdString();
     w->close();

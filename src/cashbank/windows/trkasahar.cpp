@@ -109,27 +109,22 @@ void TRKasahar::fillWorkTable() {
                             .Bittar = Tarbit->date(),
                             .Devir = RDevirGoster->isChecked(),
                             .Dovizli = DovizliCalisma});
-    const auto liste = [&](const char* kosul) {
-        ormo::db::Query q(c, QStringLiteral("SELECT ") + secim() + QStringLiteral(" FROM ") +
-                                 c.work(QStringLiteral("Kasaharrap")) + QStringLiteral(" WHERE ") +
-                                 QString::fromLatin1(kosul) + u' ' + chosenOrder());
-        q.open();
-        ormo::report::DataSet d = ormo::report::DataSet::fromQuery(q, dateColumns_);
-        for (int i = 0; i < d.columnCount(); ++i)
-            d.setCaption(i, captionFor(d.columns()[i]));
-        return d;
-    };
-    giren_ = liste("Giren <> 0");
-    cikan_ = liste("Cikan <> 0");
-    veriyiGoster(DbGiren, giren_);
-    veriyiGoster(DbCikan, cikan_);
+    listInto(*DbGiren, satirlar(QStringLiteral("Giren <> 0")));
+    listInto(*DbCikan, satirlar(QStringLiteral("Cikan <> 0")));
 }
 
-ormo::reporting::ReportWindow::QueryParts TRKasahar::buildQuery() {
+ormo::reporting::ReportWindow::QueryParts TRKasahar::satirlar(const QString& kosul) const {
     QueryParts q;
     q.select = QStringLiteral("SELECT ") + secim();
     q.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Kasaharrap"));
+    if (!kosul.isEmpty())
+        q.conditions << kosul;
+    q.key = QStringLiteral("Sirano");
     return q;
+}
+
+ormo::reporting::ReportWindow::QueryParts TRKasahar::buildQuery() {
+    return satirlar({});
 }
 
 QString TRKasahar::captionFor(const QString& field) const {
@@ -157,8 +152,8 @@ void TRKasahar::setVariables(ormo::report::Report& Rapor) {
 }
 
 void TRKasahar::prepareReport(ormo::report::Report& Rapor) {
-    Rapor.setDataSet(QStringLiteral("frDbGiren"), giren_);
-    Rapor.setDataSet(QStringLiteral("frDbCikan"), cikan_);
+    Rapor.setDataSet(QStringLiteral("frDbGiren"), girenler());
+    Rapor.setDataSet(QStringLiteral("frDbCikan"), cikanlar());
     // Each list keeps its own running balance over its own rows.
     const bool dovizli = DovizliCalisma;
     for (const char* ad : {"frDbRapor", "frDbGiren", "frDbCikan"})

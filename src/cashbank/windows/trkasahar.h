@@ -14,8 +14,9 @@ class DateEdit;
 
 // "Kasa Hareketleri Raporu": the cash movements of one box or of every box in a date range,
 // after a carry-over row with the balance before the range when asked, each with its
-// counterparty; the rows are written to the work table Kasaharrap and listed whole, money in
-// and money out. Layouts of kind 15 print them with their running balance.
+// counterparty; the rows are written to the work table Kasaharrap and listed a page at a time
+// as the grids show them, all of them, money in and money out. Layouts of kind 15 print them
+// with their running balance.
 class TRKasahar : public ormo::reporting::ReportWindow {
     Q_OBJECT
 public:
@@ -33,8 +34,9 @@ public:
     QTableView* DbGiren;
     QTableView* DbCikan;
 
-    const ormo::report::DataSet& girenler() const { return giren_; }
-    const ormo::report::DataSet& cikanlar() const { return cikan_; }
+    // The rows of the money in and of the money out, read whole as printing reads them.
+    ormo::report::DataSet girenler() const { return rowsOf(*DbGiren); }
+    ormo::report::DataSet cikanlar() const { return rowsOf(*DbCikan); }
     void BaktarClick() override;
 
 protected:
@@ -50,7 +52,6 @@ protected:
 private:
     void kasaSecildi();
     QString secim() const;
-
-    ormo::report::DataSet giren_;
-    ormo::report::DataSet cikan_;
+    // The work table's rows under a condition, by the record key.
+    QueryParts satirlar(const QString& kosul) const;
 };

@@ -406,47 +406,65 @@ void ReportWindow::buildResult() {
         restOfRows_->start(kRestOfRowsMs);
 }
 
+namespace {
+
+QString selectOf(const ReportWindow::QueryParts& parts) {
+    QString sql = parts.select + u' ' + parts.from;
+    if (!parts.conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + parts.conditions.join(QStringLiteral(" AND "));
+    return sql;
+}
+
+void bindAll(const QVariantMap& values, ormo::db::Query& q) {
+    for (auto it = values.begin(); it != values.end(); ++it)
+        q.bind(it.key(), it.value());
+}
+
+} // namespace
+
+ormo::report::DataSet ReportWindow::fieldsOf(ormo::db::Query& q) const {
+    const ormo::db::Schema schema = SirketVeritabaniSemasi();
+    ormo::report::DataSet fields = ormo::report::DataSet::fromQuery(q, dateColumns_, &schema);
+    for (int c = 0; c < fields.columnCount(); ++c)
+        fields.setCaption(c, captionFor(fields.columns()[c]));
+    return fields;
+}
+
+bool ReportWindow::openOnDemand(ResultGridModel& model, const QString& sql, const QString& order,
+                                const QueryParts& parts) const {
+    // With a key the grid reads the rows as it shows them, where the select allows it.
+    static const QLatin1StringView orderWords("ORDER BY ");
+    if (parts.key.isEmpty() || !order.startsWith(orderWords, Qt::CaseInsensitive))
+        return false;
+    const QVariantMap values = parts.parameters;
+    auto source = std::make_unique<ormo::db::ListQuery>(
+        Dm->DBK_Ormodb, sql, order.mid(orderWords.size()).trimmed(), parts.key,
+        [values](ormo::db::Query& q) { bindAll(values, q); });
+    if (!source->canSlice())
+        return false;
+    {
+        // The names and kinds of the fields from the first row.
+        ormo::db::Query first(Dm->DBK_Ormodb);
+        source->openPart(first, source->sliceParts(0, 1, std::numeric_limits<int>::max())[0]);
+        model.setFields(fieldsOf(first));
+    }
+    model.open(std::move(source));
+    return true;
+}
+
 void ReportWindow::listResult() {
     const QueryParts parts = buildQuery();
     R_Rapor.close();
     result_ = {};
     resultRead_ = false;
-    QString sql = parts.select + u' ' + parts.from;
-    if (!parts.conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + parts.conditions.join(QStringLiteral(" AND "));
+    QString sql = selectOf(parts);
     const QString order = parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy;
-    const QVariantMap values = parts.parameters;
-    const auto bind = [values](ormo::db::Query& q) {
-        for (auto it = values.begin(); it != values.end(); ++it)
-            q.bind(it.key(), it.value());
-    };
-    const ormo::db::Schema schema = SirketVeritabaniSemasi();
-    const auto fieldsOf = [&](ormo::db::Query& q) {
-        ormo::report::DataSet fields = ormo::report::DataSet::fromQuery(q, dateColumns_, &schema);
-        for (int c = 0; c < fields.columnCount(); ++c)
-            fields.setCaption(c, captionFor(fields.columns()[c]));
-        return fields;
-    };
-    // With a key the grid reads the rows as it shows them, where the select allows it.
-    static const QLatin1StringView orderWords("ORDER BY ");
-    std::unique_ptr<ormo::db::ListQuery> source;
-    if (!parts.key.isEmpty() && order.startsWith(orderWords, Qt::CaseInsensitive))
-        source = std::make_unique<ormo::db::ListQuery>(
-            Dm->DBK_Ormodb, sql, order.mid(orderWords.size()).trimmed(), parts.key, bind);
-    if (source && source->canSlice()) {
-        {
-            // The names and kinds of the fields from the first row.
-            ormo::db::Query first(Dm->DBK_Ormodb);
-            source->openPart(first, source->sliceParts(0, 1, std::numeric_limits<int>::max())[0]);
-            grid_->setFields(fieldsOf(first));
-        }
-        grid_->open(std::move(source));
-    } else {
+    if (!openOnDemand(*grid_, sql, order, parts)) {
         // One read gives the grid and the rows printed.
         if (!order.isEmpty())
             sql += u' ' + order;
         R_Rapor.setSql(sql);
-        bind(R_Rapor);
+        bindAll(parts.parameters, R_Rapor);
         R_Rapor.open();
         result_ = fieldsOf(R_Rapor);
         resultRead_ = true;
@@ -460,15 +478,50 @@ void ReportWindow::listResult() {
     resultShown();
 }
 
+void ReportWindow::listInto(QTableView& view, const QueryParts& parts) {
+    auto* model = qobject_cast<ResultGridModel*>(view.model());
+    if (!model) {
+        model = new ResultGridModel(&view);
+        view.setModel(model);
+        view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        GridFontAyarla(view);
+    }
+    QString sql = selectOf(parts);
+    const QString order = parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy;
+    if (!openOnDemand(*model, sql, order, parts)) {
+        if (!order.isEmpty())
+            sql += u' ' + order;
+        ormo::db::Query q(Dm->DBK_Ormodb, sql);
+        bindAll(parts.parameters, q);
+        q.open();
+        wholeRows_[&view] = fieldsOf(q);
+        model->setFields(wholeRows_[&view]);
+        model->load(q);
+    }
+    fitColumns(view, model->onDemand());
+}
+
+ormo::report::DataSet ReportWindow::rowsOf(const QTableView& view) const {
+    const auto* model = qobject_cast<const ResultGridModel*>(view.model());
+    if (!model || !model->source()) {
+        const auto read = wholeRows_.find(&view);
+        return read == wholeRows_.end() ? ormo::report::DataSet() : read->second;
+    }
+    const ormo::db::Schema schema = SirketVeritabaniSemasi();
+    ormo::db::Query q(Dm->DBK_Ormodb);
+    model->source()->openWhole(q);
+    ormo::report::DataSet rows = ormo::report::DataSet::fromQuery(q, dateColumns_, &schema);
+    for (int c = 0; c < rows.columnCount(); ++c)
+        rows.setCaption(c, model->caption(c));
+    return rows;
+}
+
 const ormo::report::DataSet& ReportWindow::result() const {
     if (resultRead_ || !grid_ || !grid_->source())
         return result_;
-    const ormo::db::Schema schema = SirketVeritabaniSemasi();
     R_Rapor.close();
-    grid_->source()->openWhole(R_Rapor);
-    result_ = ormo::report::DataSet::fromQuery(R_Rapor, dateColumns_, &schema);
-    for (int c = 0; c < result_.columnCount(); ++c)
-        result_.setCaption(c, grid_->caption(c));
+    result_ = rowsOf(*RxRapor);
     resultRead_ = true;
     return result_;
 }
@@ -493,10 +546,14 @@ QStringList ReportWindow::resultColumns() const {
 }
 
 void ReportWindow::fillGrid() {
-    // Read on demand, the widths come from the first page's rows rather than a thousand.
-    RxRapor->verticalHeader()->setResizeContentsPrecision(grid_->onDemand() ? kWidthRows
-                                                                            : kWholeWidthRows);
-    RxRapor->resizeColumnsToContents();
+    fitColumns(*RxRapor, grid_->onDemand());
+}
+
+void ReportWindow::fitColumns(QTableView& view, bool onDemand) {
+    // Read on demand, the widths come from the first page's rows rather than a thousand (the
+    // rows a column's width is taken from are the column header's to say).
+    view.horizontalHeader()->setResizeContentsPrecision(onDemand ? kWidthRows : kWholeWidthRows);
+    view.resizeColumnsToContents();
 }
 
 bool ReportWindow::loadChosenLayout() {

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QVariantMap>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -183,6 +184,13 @@ protected:
     // The grid route of "Aktar": the user chooses type and file, the grid is written under the
     // title and opened. The written file, or empty.
     QString exportGrid(const QTableView& grid, const QString& title);
+    // A further grid of the window over a select of its own (the work table's rows under a
+    // condition), read through the shared grid model as the view shows it when parts.key names
+    // the key that makes the order total, else whole. The order is parts.orderBy or the chosen
+    // one.
+    void listInto(QTableView& view, const QueryParts& parts);
+    // Every row the grid listInto() filled shows, in its order, as printing reads them.
+    ormo::report::DataSet rowsOf(const QTableView& view) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -196,10 +204,16 @@ private:
     void buildResult();
     // The grid over the result of the query, its title and columns.
     void listResult();
+    // The model over the parts read on demand; false, nothing opened, when the select must be
+    // read whole.
+    bool openOnDemand(ResultGridModel& model, const QString& sql, const QString& order,
+                      const QueryParts& parts) const;
+    ormo::report::DataSet fieldsOf(ormo::db::Query& query) const;
     void fillLayouts();
     void layoutChosen(int index);
     bool loadChosenLayout();
     void fillGrid();
+    static void fitColumns(QTableView& view, bool onDemand);
     // One turn of the rest of the rows; the next turn follows from the event loop.
     void continueRows();
     // After the last part (or a failed one): the rows listed and the report shown on them.
@@ -224,6 +238,8 @@ private:
     QTimer* restOfRows_ = nullptr;                // the next turn of moreRows()
     std::unique_ptr<QPrinter> printer_;
     ResultGridModel* grid_ = nullptr;
+    // The rows of further grids that had to be read whole, by grid.
+    std::map<const QTableView*, ormo::report::DataSet> wholeRows_;
     bool built_ = false;
     bool shown_ = false;
 };
