@@ -197,6 +197,9 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFKasa"), QStringLiteral("Kasakod")},
     // The balance of each account.
     {QStringLiteral("TFCarisec"), QStringLiteral("Carikart.Borc-Carikart.Alacak")},
+    // The cheque's account title and ledger voucher number, both of joined tables.
+    {QStringLiteral("TFcekler"), QStringLiteral("Carikart.Unvan, Cek.Cvade, Cek.Csirano")},
+    {QStringLiteral("TFcekler"), QStringLiteral("Fishead.Yevmiyeno, Cek.Csirano")},
 };
 
 TEST_P(WindowPlans, EveryRegisteredListReadsItsOrdersOverIndexes) {

@@ -35,6 +35,7 @@ void DemoCekleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
     banka.Bankaadi = QStringLiteral("Garanti Bankası");
     banka.Sube = QStringLiteral("Kadıköy");
     banka.Hesapno = QStringLiteral("6299001");
+    banka.Muhkodu = QStringLiteral("102");
     BankaKartKaydet(c, banka, 1);
 
     CekServisi s(c);
