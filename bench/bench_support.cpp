@@ -126,6 +126,17 @@ void cariKartEkle(ormo::db::Connection& c) {
                           "VALUES (1, '120.01', 0, 0, 0)"));
 }
 
+void belgeKartlariEkle(Sirket& sirket, int kartSayisi) {
+    ormo::db::Connection& c = sirket.baglanti;
+    ormo::db::Transaction tr(c);
+    kartlarEkle(c, kartSayisi);
+    for (int i = 1; i <= 2; ++i)
+        c.exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
+                              "Dovbakiye) VALUES (:K, :K, :K, 0, 0, 0)"),
+               {{QStringLiteral("K"), i}});
+    tr.commit();
+}
+
 bool mariaDbYok(benchmark::State& state) {
     if (state.range(0) == 1 && !mariaDbAvailable()) {
         state.SkipWithError("MariaDB not configured (ORMO_TEST_MARIADB_*)");

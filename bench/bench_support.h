@@ -79,6 +79,9 @@ inline void ikiMotor(benchmark::internal::Benchmark* b) {
 void kartlarEkle(ormo::db::Connection& c, int adet);
 // Current account 1, code 120.01, with empty balances.
 void cariKartEkle(ormo::db::Connection& c);
+// What a document save of the benchmarks sells from and to: stock cards 1..kartSayisi and
+// current accounts 1 and 2 (code and title their key), in one transaction.
+void belgeKartlariEkle(Sirket& sirket, int kartSayisi);
 
 // True (and the benchmark skipped) when argument 0 asks for MariaDB and none is configured.
 bool mariaDbYok(benchmark::State& state);

@@ -8,7 +8,6 @@
 #include "invoicing/fatura_record.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/db/transaction.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stokkart_record.h"
@@ -26,14 +25,7 @@ constexpr int kKartSayisi = 50;
 
 // Cards and two accounts.
 void kur(bench::Sirket& sirket) {
-    ormo::db::Connection& c = sirket.baglanti;
-    ormo::db::Transaction tr(c);
-    bench::kartlarEkle(c, kKartSayisi);
-    for (int i = 1; i <= 2; ++i)
-        c.exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
-                              "Dovbakiye) VALUES (:K, :K, :K, 0, 0, 0)"),
-               {{QStringLiteral("K"), i}});
-    tr.commit();
+    bench::belgeKartlariEkle(sirket, kKartSayisi);
 }
 
 // Purchases and sales alternately, ten lines over the cards.
