@@ -1,7 +1,7 @@
 // A newcomer's first documents on the demo and on a company made by `ormo-admin init` and
 // `company-add`, with no form, layout, chart account or VAT account defined by hand: a sales
 // invoice entered and saved in the invoice window, printed from it, posted to the ledger from it
-// with its voucher printed, and a bank slip printed.
+// with its voucher printed, and a bank slip printed from the bank movement list.
 
 #include "first_documents.h"
 #include "login_fixture.h"
@@ -11,7 +11,7 @@
 #include "cashbank/banka_kart.h"
 #include "cashbank/bankalar_record.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
-#include "cashbank/windows/banka_fisi.h"
+#include "cashbank/windows/tfbankahar.h"
 #include "invoicing/fatura_record.h"
 #include "invoicing/windows/tffatura.h"
 #include "invoicing/windows/tffaturanew.h"
@@ -215,14 +215,17 @@ TEST_P(FirstDocuments, SalesInvoicePrintedAndPostedWithItsVoucherAndABankSlipPri
     for (const QString& s : {QStringLiteral("391"), QStringLiteral("360,00")})
         EXPECT_TRUE(fis.contains(s)) << s.toStdString() << "\n" << fis.toStdString();
 
-    const int hareket = c().scalar(QStringLiteral("SELECT MIN(Sirano) FROM Bankahar")).toInt();
-    const double miktar = c().scalar(QStringLiteral("SELECT Miktar FROM Bankahar WHERE Sirano = "
-                                                    ":K"),
-                                     {{QStringLiteral("K"), hareket}})
-                              .toDouble();
-    QWidget pencere;
-    const QString fisMetni = onizlemeMetni([&] { BankaFisYazdir(&pencere, 1, hareket, miktar); },
-                                           pdfs_.filePath(QStringLiteral("banka.pdf")));
+    // F2 on the bank movement list prints the current movement on the shipped bank slip form.
+    TFBankahar banka;
+    ASSERT_TRUE(showActive(&banka));
+    ASSERT_FALSE(banka.isEmpty());
+    const double miktar = banka.currentValue(QStringLiteral("Miktar")).toDouble();
+    const QString fisMetni = onizlemeMetni(
+        [&] {
+            banka.grid()->setFocus();
+            pressKey(Qt::Key_F2);
+        },
+        pdfs_.filePath(QStringLiteral("banka.pdf")));
     // The amount in words with the default currency names, as on every Turkish-lira document.
     for (const QString& s :
          {QStringLiteral("BANKA FİŞİ"), YaziyaCevir(QString(), QString(), miktar)})
