@@ -166,7 +166,9 @@ TFStoknew::TFStoknew(QWidget* parent)
     const char* const fiyatlar[6] = {"Fiyat1", "Fiyat2", "Fiyat3", "Fiyat4", "Fiyat5", "Fiyat6"};
     for (int n = 0; n < 6; ++n) {
         LFiyat[n] = ormo::ui::named(new QLabel(g), QStringLiteral("LFiyat%1").arg(n + 1));
+        // Seven decimals are kept; two show always, as in the stock card list.
         EFiyat[n] = k.number(g, QStringLiteral("EFiyat%1").arg(n + 1), fiyatlar[n], 7);
+        EFiyat[n]->setShownDecimals(2);
         EFiytur[n] = comboField(g, QStringLiteral("EFiy%1tur").arg(n + 1));
         Sbdovsil[n] = toolButton(g, QStringLiteral("Sbdovsil%1").arg(n + 1), QStringLiteral("X"));
         EKdvdah[n] = comboField(g, QStringLiteral("EKdvdah%1").arg(n + 1),
