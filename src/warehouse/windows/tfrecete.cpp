@@ -10,7 +10,6 @@
 #include "warehouse/windows/tfrecetemaliyet.h"
 #include "warehouse/windows/tfrecetenew.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -126,7 +125,6 @@ void TFRecete::ac(QPushButton* Dugme, int Mod) {
 }
 
 bool TFRecete::ReceteKaydet(TFRecetenew& F) {
-    QCoreApplication::processEvents();
     ormo::db::Connection& c = hooks().database();
     try {
         ReceteServisi(c).ReceteKaydet(F.Kayit, ReceteSatirlariOku(c), F.Eresimler);
