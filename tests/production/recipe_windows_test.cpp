@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -236,6 +237,30 @@ TEST_P(RecipeWindows, ADeleteIsRefusedWhileAWorkOrderNamesTheRecipe) {
     EXPECT_TRUE(satirlar(set).isEmpty());
     EXPECT_EQ(L.currentKey().toInt(), diger);
     EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(RecipeWindows, ASortByDateSearchesTheColumnSearchedBefore) {
+    for (const char* kod : {"B-1", "A-2", "C-3"})
+        recete(QString::fromLatin1(kod), {satir(1, 1, 1, 1)});
+    TFRecete& L = ac();
+    QHeaderView* basliklar = L.grid()->horizontalHeader();
+    const struct {
+        int Sutun; // clicked before typing, -1 none
+        Qt::Key Tus;
+        int Sirano;
+    } adimlar[] = {
+        {-1, Qt::Key_2, 2},
+        {1, Qt::Key_C, 3},
+        {3, Qt::Key_A, 2},
+        {0, Qt::Key_1, 1},
+    };
+    for (const auto& a : adimlar) {
+        if (a.Sutun >= 0)
+            Q_EMIT basliklar->sectionClicked(a.Sutun);
+        L.grid()->setFocus();
+        pressKey(a.Tus);
+        EXPECT_EQ(L.currentKey().toInt(), a.Sirano) << a.Sutun;
+    }
 }
 
 TEST_P(RecipeWindows, RightsTwelveToFifteenEnableTheirButtons) {
