@@ -25,6 +25,7 @@
 #include "stock/stok_kart_kaydet.h"
 #include "stock/stokhar_record.h"
 #include "stock/stokkart_record.h"
+#include "warehouse/recete_servisi.h"
 
 using ormo::db::Connection;
 using Kayitli = std::pair<QVariant, QString>;
@@ -183,6 +184,19 @@ Kayitli irsaliye(Connection& c, int I) {
     return {b.Sirano, b.Ibelgeno};
 }
 
+// A recipe of one input line and one expense line.
+Kayitli recete(Connection& c, int I) {
+    UretbasKaydi r;
+    UretbasTemizle(r);
+    r.Kod = numara("RC", I);
+    r.Aciklama = r.Kod;
+    r.Tarih = kGun.date();
+    r.Kayitmodu = 1;
+    ReceteServisi(c).ReceteKaydet(r, {{0, 1, 1 + I % 3, {}, 2, 1, 0, 1}, {0, 2, 1, {}, 5, 3, 3, 1}},
+                                  {});
+    return {r.Sirano, r.Kod};
+}
+
 const QString kFisMevcut = QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !..");
 
 } // namespace
@@ -212,6 +226,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Ibelgeno"), false, IrsaliyeBelgeNoMevcutMesaji(), irsaliye},
         {QStringLiteral("deger-talebi"), QStringLiteral("Degertalep"), QStringLiteral("Sirano"),
          QStringLiteral("Raporno"), false, RaporNoMevcutMesaji(), degerTalebi},
+        {QStringLiteral("recete"), QStringLiteral("Uretbas"), QStringLiteral("Sirano"),
+         QStringLiteral("Kod"), false, ReceteKoduMevcutMesaji(), recete},
     };
     return yazicilar;
 }
