@@ -21,6 +21,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
+#include "stock/kart_ek_servisleri.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stok_kart_kaydet.h"
 #include "stock/stokhar_record.h"
@@ -183,6 +184,12 @@ Kayitli irsaliye(Connection& c, int I) {
     return {b.Sirano, b.Ibelgeno};
 }
 
+// An extra barcode on one of the test company's cards.
+Kayitli ekBarkod(Connection& c, int I) {
+    const QString barkod = numara("EB", I);
+    return {StekbarEkle(c, 1 + I % 3, barkod), barkod};
+}
+
 const QString kFisMevcut = QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !..");
 
 } // namespace
@@ -212,6 +219,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Ibelgeno"), false, IrsaliyeBelgeNoMevcutMesaji(), irsaliye},
         {QStringLiteral("deger-talebi"), QStringLiteral("Degertalep"), QStringLiteral("Sirano"),
          QStringLiteral("Raporno"), false, RaporNoMevcutMesaji(), degerTalebi},
+        {QStringLiteral("ek-barkod"), QStringLiteral("Stekbar"), QStringLiteral("Sirano"),
+         QStringLiteral("Barkod"), false, BarkodTanimliMesaji(), ekBarkod},
     };
     return yazicilar;
 }

@@ -38,5 +38,7 @@ void DemoBelgeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoDegerlemeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A bank account, cheques received and given in the portfolio, carried-over cheques.
 void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// Special prices, an extra barcode, a price-history line and the extra fields of a card.
+void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 
 } // namespace ormo::admin
