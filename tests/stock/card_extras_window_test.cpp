@@ -4,6 +4,7 @@
 #include "platform/ui/fields.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
+#include "shell/ui/cari_secici.h"
 #include "stock/kart_ek_servisleri.h"
 #include "stock/stok_kart_kaydet.h"
 #include "stock/stokkart_record.h"
@@ -141,6 +142,34 @@ TEST_P(CardExtrasWindows, ASalePriceIsEnteredCheckedAndListedUnderItsTypeOnly) {
     }
     EXPECT_EQ(satirlar(QStringLiteral("SELECT Crsirano FROM Stfiyat")),
               QStringList{QStringLiteral("99")});
+}
+
+// F10 in the code or the title asks the account picker, searching by that field's text.
+TEST_P(CardExtrasWindows, F10PicksThePricesAccountByCodeOrTitle) {
+    QStringList istekler;
+    CariSeciciKur([&](QWidget*, const CariSecimIstegi& I) {
+        istekler << QString::number(I.SiralamaTuru) + u':' + I.Aranan;
+        return CariSecimSonucu{true, 7, QStringLiteral("120.7"), QStringLiteral("Demir Ticaret")};
+    });
+    TFStfiynew F;
+    StfiyatTemizle(F.Kayit);
+    F.Kayit.Stsirano = 1;
+    driveNextModal([&](QDialog*) {
+        EXPECT_EQ(F.windowTitle(), QStringLiteral("Alış Fiyatı Girişi"));
+        typeText(QStringLiteral("12"));
+        pressKey(Qt::Key_F10);
+        EXPECT_EQ(F.ECariUnvan->text(), QStringLiteral("Demir Ticaret"));
+        into(F.ECariUnvan, QStringLiteral("Dem"));
+        pressKey(Qt::Key_F10);
+        into(F.EFiyat, QStringLiteral("4"));
+        pressKey(Qt::Key_F9);
+    });
+    const int sonuc = F.exec();
+    CariSeciciKur(nullptr);
+    ASSERT_EQ(sonuc, 1);
+    EXPECT_EQ(F.Kayit.Crsirano, 7);
+    EXPECT_EQ(F.Kayit.Fiytur, 1);
+    EXPECT_EQ(istekler, (QStringList{QStringLiteral("1:12"), QStringLiteral("2:Dem")}));
 }
 
 TEST_P(CardExtrasWindows, TheCalculatorRaisesOrLowersAPriceAndTheCardDialogTakesIt) {
