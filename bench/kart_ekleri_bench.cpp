@@ -54,7 +54,7 @@ void BM_StokKartlariniTopluGuncelle(benchmark::State& state) {
     }
 }
 
-// A few hundred accounts, each holding its share of the card's prices.
+// Two cards of 10,000 special prices each, over 500 accounts.
 void BM_OzelFiyatListesi(benchmark::State& state) {
     if (bench::mariaDbYok(state))
         return;
@@ -74,7 +74,7 @@ void BM_OzelFiyatListesi(benchmark::State& state) {
             }
             ormo::db::Query fiyat(c, QStringLiteral("INSERT INTO Stfiyat (Stsirano, Crsirano, "
                                                     "Fiytur, Fiyat) VALUES (:S, :C, 2, :F)"));
-            for (int i = 0; i < kFiyatSayisi; ++i) {
+            for (int i = 0; i < 2 * kFiyatSayisi; ++i) {
                 fiyat.bind(QStringLiteral("S"), 1 + i % 2)
                     .bind(QStringLiteral("C"), 1 + i % 500)
                     .bind(QStringLiteral("F"), 1.0 + i);
