@@ -25,6 +25,7 @@
 #include "support/scripted_messages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -330,6 +331,26 @@ TEST_P(CardExtrasWindows, TheBulkUpdateWritesTheListedCardsOnlyAndNeedsTheMainte
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(satirlar(QStringLiteral("SELECT Durum FROM Stokkart WHERE Durum = 2")),
               QStringList{});
+}
+
+// The windows for one card are shown from the card list, not from the registry the window-fit
+// walk opens: each fits the smallest screen the program is used on.
+TEST_P(CardExtrasWindows, EveryWindowOfOneCardFitsTheScreen) {
+    std::vector<std::unique_ptr<QWidget>> pencereler;
+    pencereler.push_back(std::make_unique<TFStokfiyat>());
+    pencereler.push_back(std::make_unique<TFStfiynew>());
+    pencereler.push_back(std::make_unique<TFStokfiyhesap>());
+    pencereler.push_back(std::make_unique<TFStokfiydeg>());
+    pencereler.push_back(std::make_unique<TFStekbarkod>());
+    pencereler.push_back(std::make_unique<TFStekbarekle>());
+    pencereler.push_back(std::make_unique<TFStokekalan>());
+    for (const auto& w : pencereler) {
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(w->width(), 1366) << w->objectName().toStdString();
+        EXPECT_LE(w->height(), 768 - 30) << w->objectName().toStdString();
+        w->hide();
+    }
 }
 
 ORMO_COMPANY_BACKENDS(CardExtrasWindows);
