@@ -21,6 +21,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
+#include "stock/kart_ek_servisleri.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stok_kart_kaydet.h"
 #include "stock/stokhar_record.h"
@@ -197,6 +198,12 @@ Kayitli recete(Connection& c, int I) {
     return {r.Sirano, r.Kod};
 }
 
+// An extra barcode on one of the test company's cards.
+Kayitli ekBarkod(Connection& c, int I) {
+    const QString barkod = numara("EB", I);
+    return {StekbarEkle(c, 1 + I % 3, barkod), barkod};
+}
+
 const QString kFisMevcut = QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !..");
 
 } // namespace
@@ -228,6 +235,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Raporno"), false, RaporNoMevcutMesaji(), degerTalebi},
         {QStringLiteral("recete"), QStringLiteral("Uretbas"), QStringLiteral("Sirano"),
          QStringLiteral("Kod"), false, ReceteKoduMevcutMesaji(), recete},
+        {QStringLiteral("ek-barkod"), QStringLiteral("Stekbar"), QStringLiteral("Sirano"),
+         QStringLiteral("Barkod"), false, BarkodTanimliMesaji(), ekBarkod},
     };
     return yazicilar;
 }

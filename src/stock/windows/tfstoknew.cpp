@@ -26,6 +26,7 @@
 #include "stock/windows/stok_arama_kutulari.h"
 #include "stock/windows/stok_pencereleri.h"
 #include "stock/windows/tfresimgoster.h"
+#include "stock/windows/tfstokfiyhesap.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -259,7 +260,7 @@ TFStoknew::TFStoknew(QWidget* parent)
     buttonRow()->addStretch(1);
     BFiyatHesapla = addButton(
         QStringLiteral("BFiyatHesapla"), QStringLiteral("Fiyat Hesapla - F4"),
-        [] { KullanilamayanBolumMesaji(); }, QKeySequence(Qt::Key_F4));
+        [this] { fiyatHesapla(); }, QKeySequence(Qt::Key_F4));
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
     setFirstField(EStokkod);
@@ -737,4 +738,14 @@ void TFStoknewKur() {
         Kayit = F.Kart;
         return true;
     });
+}
+
+void TFStoknew::fiyatHesapla() {
+    TFStokfiyhesap F(this);
+    for (size_t n = 0; n < F.Fiyatlar.size(); ++n)
+        F.Fiyatlar[n] = EFiyat[n]->value();
+    if (F.exec() != 1)
+        return;
+    EFiyat[F.HedefFiyat() - 1]->setValue(F.YeniFiyat());
+    setChanged(true);
 }

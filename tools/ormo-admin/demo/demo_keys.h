@@ -40,5 +40,7 @@ void DemoDegerlemeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoUretimYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 // A bank account, cheques received and given in the portfolio, carried-over cheques.
 void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// Special prices, an extra barcode, a price-history line and the extra fields of a card.
+void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 
 } // namespace ormo::admin
