@@ -35,6 +35,7 @@ TFStfiynew::TFStfiynew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), pa
     ETarih = ormo::ui::dateField(b, QStringLiteral("ETarih"));
     f.row(QStringLiteral("Tarih"), {ETarih});
     EFiyat = ormo::ui::numberField(b, QStringLiteral("EFiyat"), 5);
+    EFiyat->setShownDecimals(2); // shown as 0.00###
     f.row(QStringLiteral("Fiyat"), {EFiyat});
     EAciklama = ormo::ui::textField(b, QStringLiteral("EAciklama"), 40);
     f.row(QStringLiteral("Açıklama"), {EAciklama});
