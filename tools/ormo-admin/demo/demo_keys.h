@@ -36,6 +36,8 @@ void DemoStoklariYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoBankaVeTurleriYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoBelgeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoDegerlemeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// Salaries and a branch on the staff cards, advances paid from the cash box and one handed back.
+void DemoPersonelYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A bank account, cheques received and given in the portfolio, carried-over cheques.
 void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 
