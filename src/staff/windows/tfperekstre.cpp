@@ -1,14 +1,11 @@
 #include "staff/windows/tfperekstre.h"
 
 #include "cashbank/banka_ekstre.h"
-#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/numeric/number_text.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
-#include "reporting/windows/dosya_aktar.h"
-#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/data/tdm.h"
 #include "shell/ui/grid_look.h"
 #include "staff/personel_ekstre.h"
@@ -18,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -26,29 +22,13 @@
 
 using ormo::ui::ColumnKind;
 
-namespace {
-
-// The rows a long statement shows its first page from: far more than a page holds.
-constexpr int kIlkSatirlar = 300;
-// About the rows of one part of the rest, read while the window answers.
-constexpr int kParca = 2000;
-
-QLabel* toplamEtiketi(QWidget* parent, const char* ad) {
-    QLabel* l = ormo::ui::named(new QLabel(parent), QString::fromLatin1(ad));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(110);
-    return l;
-}
-
-} // namespace
-
 TFPerekstre::TFPerekstre(QWidget* parent)
-    : ReportWindow(Shape{.caption = QStringLiteral("Personel Ekstresi"),
-                         .kind = 96,
-                         .livePreview = true,
-                         .previewCaption = QStringLiteral("Rapor"),
-                         .placement = QStringLiteral("Perekstre")},
-                   parent) {
+    : ParcaliEkstre(Shape{.caption = QStringLiteral("Personel Ekstresi"),
+                          .kind = 96,
+                          .livePreview = true,
+                          .previewCaption = QStringLiteral("Rapor"),
+                          .placement = QStringLiteral("Perekstre")},
+                    QStringLiteral("PhTarih"), QStringLiteral("RPerekstre"), parent) {
     setObjectName(QStringLiteral("FPerekstre"));
     BYazdir->setText(QStringLiteral("Rapor"));
 
@@ -91,16 +71,9 @@ TFPerekstre::TFPerekstre(QWidget* parent)
          {QStringLiteral("Cikan"), QStringLiteral("Verdiğimiz"), ColumnKind::Float, 100},
          {QStringLiteral("PhAciklama"), QStringLiteral("Açıklama"), ColumnKind::Text, 260}});
     (new QVBoxLayout(hareketler))->addWidget(DbEkstre);
-    auto* toplamlar = new QHBoxLayout;
-    toplamlar->addStretch();
-    Rborctoplam = toplamEtiketi(SEkstre, "Rborctoplam");
-    RAlacaktoplam = toplamEtiketi(SEkstre, "RAlacaktoplam");
-    RBakiye = toplamEtiketi(SEkstre, "RBakiye");
-    for (auto [baslik, etiket] :
-         {std::pair{"Borcu", Rborctoplam}, {"Alacağı", RAlacaktoplam}, {"Bakiye", RBakiye}}) {
-        toplamlar->addWidget(new QLabel(QString::fromUtf8(baslik), SEkstre));
-        toplamlar->addWidget(etiket);
-    }
+    QHBoxLayout* toplamlar = toplamSatiri(SEkstre, {{"Borcu", "Rborctoplam", &Rborctoplam},
+                                                    {"Alacağı", "RAlacaktoplam", &RAlacaktoplam},
+                                                    {"Bakiye", "RBakiye", &RBakiye}});
     auto* el = new QVBoxLayout(SEkstre);
     el->addWidget(hareketler, 1);
     el->addLayout(toplamlar);
@@ -124,50 +97,33 @@ bool TFPerekstre::parametersComplete() {
 }
 
 void TFPerekstre::fillWorkTable() {
-    satirlar_ = {};
-    sonraki_ = {};
-    DbEkstre->gridModel().clear();
     ormo::db::Query q(Dm->DBK_Ormodb);
     const PersonelEkstreToplami t = PersonelEkstreToplamlari(
         q, {Persirano, {}, {}, EBastar->date(), EBittar->date(), EDevir->isChecked()});
     Borc = t.Borc;
     Alacak = t.Alacak;
     Bakiye = t.Bakiye;
-    parcaOku(EBastar->date(), kIlkSatirlar, EDevir->isChecked());
+    ilkParcayiOku();
 }
 
-void TFPerekstre::moreRows() {
-    try {
-        parcaOku(sonraki_, kParca, false);
-    } catch (const ormo::db::DbError&) {
-        sonraki_ = {}; // the report shows the rows read
-        throw;
-    }
+QDate TFPerekstre::parcaSonu(ormo::db::Query& Sorgu, const QDate& Bas, int Satir) {
+    return PersonelEkstreParcaSonu(Sorgu, Persirano, Bas, EBittar->date(), Satir);
 }
 
-void TFPerekstre::parcaOku(const QDate& Bas, int Satir, bool Devir) {
-    ormo::db::Query q(Dm->DBK_Ormodb);
-    const QDate son = PersonelEkstreParcaSonu(q, Persirano, Bas, EBittar->date(), Satir);
-    PersonelEkstreAc(q, {Persirano, LPerkod->text(), Lperisim->text(), Bas, son, Devir});
-    if (satirlar_.columnCount() == 0)
-        satirlar_ = ormo::report::DataSet::fromQuery(q, {QStringLiteral("PhTarih")});
-    else
-        satirlar_.addRows(q);
-    q.first();
-    DbEkstre->gridModel().append(q);
-    sonraki_ = son < EBittar->date() ? son.addDays(1) : QDate();
+void TFPerekstre::parcaAc(ormo::db::Query& Sorgu, const QDate& Bas, const QDate& Son, bool Devir) {
+    PersonelEkstreAc(Sorgu, {Persirano, LPerkod->text(), Lperisim->text(), Bas, Son, Devir});
 }
 
 void TFPerekstre::showRows() {
     Rborctoplam->setText(ormo::numeric::groupedNumber(Borc, 2));
     RAlacaktoplam->setText(ormo::numeric::groupedNumber(Alacak, 2));
     RBakiye->setText(ormo::numeric::groupedNumber(Bakiye, 2));
-    if (satirlar_.rowCount() > 0)
+    if (satirlar().rowCount() > 0)
         DbEkstre->setCurrentRow(0);
 }
 
 void TFPerekstre::prepareReport(ormo::report::Report& Rapor) {
-    Rapor.setDataSet(QStringLiteral("frDbRapor"), satirlar_);
+    Rapor.setDataSet(QStringLiteral("frDbRapor"), satirlar());
     const bool borclu = Bakiye > 0;
     const QVariantMap degiskenler = {
         {QStringLiteral("Perkod"), LPerkod->text()},
@@ -204,15 +160,4 @@ void TFPerekstre::SbTumareketClick() {
     EBastar->setDate(QDate(bugun.year(), 1, 1));
     EBittar->setDate(bugun);
     BSonraClick();
-}
-
-void TFPerekstre::BaktarClick() {
-    finishRows(); // every row goes out
-    TFdosyaaktar d(this);
-    d.AktarimModu = 1;
-    d.EDosyaadi->setText(QStringLiteral("RPerekstre"));
-    if (d.exec() != 1)
-        return;
-    TabloDisaAktar(satirlar_, d.HedefYol(), d.EDosyatipi->currentRow(), 0,
-                   QStringLiteral("Ekstre"));
 }

@@ -13,6 +13,7 @@
 #include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/kayit_damgasi.h"
 #include "shell/util/lookups_rates.h"
 #include "staff/personel_hareket.h"
 #include "staff/windows/personel_secici.h"
@@ -293,17 +294,9 @@ void TFPerharnew::doldur() {
     k.Phdovkur = EKur->value();
     k.Phiskodu = anahtarKutusuSecili(Eiskodu);
     k.Kasasira = k.Nakit == 1 ? anahtarKutusuSecili(EKasakod) : 0;
-    const QString saat = QTime::currentTime().toString(QStringLiteral("hh:mm"));
-    if (k.Kayittip == 1) {
+    if (k.Kayittip == 1)
         k.Keyvalue = KeyvalueUret();
-        k.Acan = Kullanici.left(8);
-        k.Actarih = QDate::currentDate();
-        k.Acsaat = saat;
-    } else {
-        k.Degistiren = Kullanici.left(8);
-        k.Degtarih = QDate::currentDate();
-        k.Degsaat = saat;
-    }
+    KayitDamgasiBas(k, k.Kayittip == 1);
 }
 
 bool TFPerharnew::write() {

@@ -15,6 +15,7 @@
 #include "shell/ui/resim_alani.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/kayit_damgasi.h"
 #include "shell/util/lookups_rates.h"
 #include "staff/personel_kart.h"
 
@@ -378,16 +379,7 @@ void TFPernew::kartiDoldur() {
     Kart.Planlama = EPlanlama->isChecked() ? 1 : 0;
     Kart.Plasiyer = EPlasiyer->isChecked() ? 1 : 0;
     Kart.Perresim = PPerresim->yol().left(100);
-    const QString saat = QTime::currentTime().toString(QStringLiteral("hh:mm"));
-    if (Mod == 1) {
-        Kart.Acan = Kullanici.left(8);
-        Kart.Actarih = QDate::currentDate();
-        Kart.Acsaat = saat;
-    } else {
-        Kart.Degistiren = Kullanici.left(8);
-        Kart.Degtarih = QDate::currentDate();
-        Kart.Degsaat = saat;
-    }
+    KayitDamgasiBas(Kart, Mod == 1);
 }
 
 bool TFPernew::write() {
