@@ -3,7 +3,9 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
+#include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
+#include "shell/rights/yetki_kontrol.h"
 #include "shell/startup/ortak_pencereler.h"
 #include "staff/personel_hareket.h"
 #include "staff/personel_kart.h"
@@ -63,6 +65,17 @@ namespace ormo::staff {
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFPerkart"), [](QWidget* p) { return new TFPerkart(p); });
     OrtakPencereKaydet(QStringLiteral("TFPersec"), PersecOlustur, PersecSil);
+    // The statement of an employee the user picks, this month, under the statement right.
+    DiyalogKaydet(QStringLiteral("TFPerekstre"), [](QWidget* p) {
+        int Persirano = 0;
+        QString Perkod, Perissoy;
+        if (YetkiKontrol(QStringLiteral("Personel"), 11, true, Dm->K_Users) &&
+            PersonelSec(p, Persirano, Perkod, Perissoy)) {
+            const QDate bugun = QDate::currentDate();
+            PersonelEkstresiAc(p, Persirano, Perkod, Perissoy,
+                               QDate(bugun.year(), bugun.month(), 1));
+        }
+    });
     DiyalogKaydet(QStringLiteral("TFpirimgr"), [](QWidget* p) {
         TFpirimgr d(p);
         d.showModal();
