@@ -4,26 +4,33 @@
 #include "shell/util/numbers_text_dates.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 using ormo::db::Query;
 
 namespace {
 
-// Sum of one direction's amounts of the employee, from Bas (null: the first) to Bittar.
-double toplam(Query& q, int Persirano, int Phislem, const QDate& Bas, const QDate& SonrakiGun) {
+// The sums of both directions of the employee (Phislem 1, then 2), from Bas (null: the first)
+// to the day before SonrakiGun, in one pass over the employee's rows.
+std::pair<double, double> toplamlar(Query& q, int Persirano, const QDate& Bas,
+                                    const QDate& SonrakiGun) {
     q.close();
-    q.setSql(QStringLiteral("SELECT SUM(PhMiktar) AS Toplam FROM Perhar WHERE Persirano = "
-                            ":Persirano AND Phislem = :Phislem AND PhTarih < :SonrakiGun") +
+    q.setSql(QStringLiteral("SELECT SUM(CASE WHEN Phislem = 1 THEN PhMiktar ELSE 0 END) AS "
+                            "Alacak, SUM(CASE WHEN Phislem = 2 THEN PhMiktar ELSE 0 END) AS Borc "
+                            "FROM Perhar WHERE Persirano = :Persirano AND PhTarih < :SonrakiGun") +
              (Bas.isValid() ? QStringLiteral(" AND PhTarih >= :Bas") : QString()));
     q.bind(QStringLiteral("Persirano"), Persirano)
-        .bind(QStringLiteral("Phislem"), Phislem)
         .bindDate(QStringLiteral("SonrakiGun"), SonrakiGun);
     if (Bas.isValid())
         q.bindDate(QStringLiteral("Bas"), Bas);
     q.open();
-    const double t = q.eof() ? 0 : q.asDouble(QStringLiteral("Toplam"));
+    std::pair<double, double> t;
+    if (!q.eof())
+        t = {Yuvarla(2, q.asDouble(QStringLiteral("Alacak"))),
+             Yuvarla(2, q.asDouble(QStringLiteral("Borc")))};
     q.close();
-    return Yuvarla(2, t);
+    return t;
 }
 
 } // namespace
@@ -32,17 +39,17 @@ PersonelEkstreToplami PersonelEkstreToplamlari(Query& Sorgu, const PersonelEkstr
     const QDate bas = Istek.Devir ? QDate() : Istek.Bastar;
     const QDate sonraki = Istek.Bittar.addDays(1);
     PersonelEkstreToplami t;
-    t.Alacak = toplam(Sorgu, Istek.Persirano, 1, bas, sonraki);
-    t.Borc = toplam(Sorgu, Istek.Persirano, 2, bas, sonraki);
+    std::tie(t.Alacak, t.Borc) = toplamlar(Sorgu, Istek.Persirano, bas, sonraki);
     t.Bakiye = Yuvarla(2, t.Borc - t.Alacak);
     return t;
 }
 
 void PersonelEkstreAc(Query& Sorgu, const PersonelEkstreIstegi& Istek) {
     double devir = 0;
-    if (Istek.Devir)
-        devir = Yuvarla(2, toplam(Sorgu, Istek.Persirano, 1, {}, Istek.Bastar) -
-                               toplam(Sorgu, Istek.Persirano, 2, {}, Istek.Bastar));
+    if (Istek.Devir) {
+        const auto [alacak, borc] = toplamlar(Sorgu, Istek.Persirano, {}, Istek.Bastar);
+        devir = Yuvarla(2, alacak - borc);
+    }
     // The range comes first, so that its columns give the union its column types.
     QString sql = QStringLiteral(
         "SELECT h.Perharkod AS Perharkod, h.PhFisno AS Phfisno, p.Perkod AS Perkod, p.Perissoy AS "
