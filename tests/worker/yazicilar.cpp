@@ -21,6 +21,8 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
+#include "staff/personel_hareket.h"
+#include "staff/personel_kart.h"
 #include "stock/kart_ek_servisleri.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stok_kart_kaydet.h"
@@ -204,6 +206,35 @@ Kayitli ekBarkod(Connection& c, int I) {
     return {StekbarEkle(c, 1 + I % 3, barkod), barkod};
 }
 
+// A payment of 200 to the one employee from the one box, with its cash movement.
+Kayitli personelHareketi(Connection& c, int I) {
+    PersonelHareketServisi s(c);
+    PerHareket p;
+    PerharTemizle(p);
+    p.Kayittip = 1;
+    p.Perhartip = p.Phtur = 2;
+    s.PerharTipYukle(p);
+    p.Phislem = p.Calistipi;
+    p.Persirano = 1;
+    p.Phfisno = numara("P", I);
+    p.Phtarih = kGun;
+    p.Phmiktar = 200;
+    p.Kasasira = 1;
+    p.Keyvalue = KeyvalueUret();
+    p.Acan = Kullanici;
+    s.PersonelHareketKaydet(p);
+    return {p.Perharkod, p.Phfisno};
+}
+
+Kayitli personelKarti(Connection& c, int I) {
+    PerKart k;
+    PersonelTemizle(k);
+    k.Perkod = numara("PK", I);
+    k.Perissoy = k.Perkod;
+    PersonelKartKaydet(c, k, 1);
+    return {k.Persirano, k.Perkod};
+}
+
 const QString kFisMevcut = QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !..");
 
 } // namespace
@@ -237,6 +268,10 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Kod"), false, ReceteKoduMevcutMesaji(), recete},
         {QStringLiteral("ek-barkod"), QStringLiteral("Stekbar"), QStringLiteral("Sirano"),
          QStringLiteral("Barkod"), false, BarkodTanimliMesaji(), ekBarkod},
+        {QStringLiteral("personel-hareketi"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),
+         QStringLiteral("PhFisno"), false, kFisMevcut, personelHareketi},
+        {QStringLiteral("personel-karti"), QStringLiteral("Personel"), QStringLiteral("Persirano"),
+         QStringLiteral("Perkod"), false, PersonelKoduMevcutMesaji(), personelKarti},
     };
     return yazicilar;
 }
@@ -267,7 +302,9 @@ void YaziciSirketiniKur(Connection& c) {
           "INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira) VALUES (1, 'K1', 'Merkez', 0)",
           "INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi, Hesapno, Dovcins, Yatan, Cekilen, "
           "Kkartbak) VALUES (1, 'AKB', 'Akbank', '111', 0, 0, 0, 0)",
-          "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')"})
+          "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')",
+          "INSERT INTO Personel (Persirano, Perkod, Perissoy, Peraldigi, Perverdigi) VALUES (1, "
+          "'P1', 'Bir', 0, 0)"})
         c.exec(QString::fromUtf8(sql));
     t.commit();
 }
@@ -298,5 +335,18 @@ QStringList TutarsizToplamlar(Connection& c) {
                                    "Carikart.Crsirano AND Islem = %2) AS Hareket FROM Carikart")
                         .arg(islem == 1 ? QStringLiteral("Alacak") : QStringLiteral("Borc"))
                         .arg(islem));
+    for (int islem : {1, 2})
+        karsilastir(
+            islem == 1 ? QStringLiteral("Perverdigi") : QStringLiteral("Peraldigi"),
+            QStringLiteral("SELECT Perkod AS Kod, %1 AS Toplam, (SELECT COALESCE(SUM("
+                           "PhMiktar), 0) FROM Perhar WHERE Perhar.Persirano = "
+                           "Personel.Persirano AND Phislem = %2) AS Hareket FROM Personel")
+                .arg(islem == 1 ? QStringLiteral("Perverdigi") : QStringLiteral("Peraldigi"))
+                .arg(islem));
+    // Every staff payment left the box through its cash movement.
+    karsilastir(QStringLiteral("Kasa"),
+                QStringLiteral("SELECT 'K1' AS Kod, (SELECT COALESCE(SUM(Cikan), 0) FROM Kasahar "
+                               "WHERE Tur = 20) AS Toplam, (SELECT COALESCE(SUM(PhMiktar), 0) "
+                               "FROM Perhar WHERE PhTur = 2) AS Hareket"));
     return farklar;
 }

@@ -1,7 +1,6 @@
 #include "cheques/windows/tfcekler.h"
 
 #include "accounts/windows/cari_pencereleri.h"
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/tfbansec.h"
 #include "cheques/cek_servisi.h"
 #include "cheques/windows/tfceknew.h"
@@ -13,6 +12,7 @@
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/alan_secimi.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/cari_secici.h"
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/shell_hooks.h"
