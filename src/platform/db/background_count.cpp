@@ -44,9 +44,13 @@ void BackgroundCount::start(const ListQuery& list, QObject* context, Done done) 
             qWarning("%s", e.what());
             counted.reset();
         }
-        // The copy's connection is gone: only its counts are read from here on.
+        // The copy's connection is gone: only its counts are read from here on. A program
+        // that is ending takes no count.
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            app,
             [guard, done, counted] {
                 if (guard)
                     done(counted);
