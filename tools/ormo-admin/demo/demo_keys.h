@@ -36,7 +36,8 @@ void DemoStoklariYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoBankaVeTurleriYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoBelgeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoDegerlemeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
-// A bank account, cheques received and given in the portfolio, carried-over cheques.
+// A bank account, cheques received and given in the portfolio, carried-over cheques, and
+// cheques moved on to each status that posts.
 void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 
 } // namespace ormo::admin
