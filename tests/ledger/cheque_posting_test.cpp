@@ -76,15 +76,6 @@ protected:
                              {"Muhasebe", ""},
                              {"Muhfisno", 0}});
     }
-    QStringList draft(MuhFisServisi& s, MuhFisIstegi& i, MuhFisBasligi& b) {
-        s.Doldur(i, b);
-        QStringList r;
-        for (const TaslakSatir& l : s.Taslak().Satirlar())
-            r << QStringLiteral("%1 %2 %3")
-                     .arg(l.Hesapkod, l.Borc != 0 ? QStringLiteral("B") : QStringLiteral("A"))
-                     .arg(l.Borc != 0 ? l.Borc : l.Alacak);
-        return r;
-    }
 };
 
 } // namespace
@@ -101,45 +92,45 @@ TEST_P(ChequePosting, EachChequeAndStatusChangeGivesItsLinesAndMarksItsRow) {
          1,
          2,
          1000,
-         {"120.01 A 1000", "101.01 B 1000"},
+         {"120.01 A 1000 0", "101.01 B 1000 0"},
          "A1 Nolu A.Çek, Akbank Vade : 30.04.2026",
          true},
         {5,
          2,
          1,
          500,
-         {"320.01 B 500", "103.01 A 500"},
+         {"320.01 B 500 0", "103.01 A 500 0"},
          "A2 Nolu V.Çek, Akbank Vade : 30.04.2026",
          true},
         // A received cheque needs no purchase-side code.
-        {5, 3, 2, 70, {"120.01 A 70", "101.01 B 70"}, "", true},
+        {5, 3, 2, 70, {"120.01 A 70 0", "101.01 B 70 0"}, "", true},
         {5, 4, 5, 10, {}, "A4 NoluAkbank Vade : 30.04.2026", false},
-        {6, 1, 2, 1000, {"101.01 B 1000"}, ",Vade : 30.04.2026,Çek No : A1", false},
+        {6, 1, 2, 1000, {"101.01 B 1000 0"}, ",Vade : 30.04.2026,Çek No : A1", false},
         {6,
          2,
          2,
          1000,
-         {"101.01 A 1000", "120.02 B 1000"},
+         {"101.01 A 1000 0", "120.02 B 1000 0"},
          "Çek Cirosu,Vade : 30.04.2026,Çek No : A1",
          true},
         {6,
          3,
          2,
          1000,
-         {"120.02 A 1000", "120.01 B 1000"},
+         {"120.02 A 1000 0", "120.01 B 1000 0"},
          "Çek İadesi,Vade : 30.04.2026,Çek No : A1",
          true},
-        {6, 4, 2, 1000, {"101.02 A 1000", "102.01 B 1000"}, "", true},
-        {6, 5, 2, 1000, {"101.01 A 1000", "100.01 B 1000"}, "", true},
+        {6, 4, 2, 1000, {"101.02 A 1000 0", "102.01 B 1000 0"}, "", true},
+        {6, 5, 2, 1000, {"101.01 A 1000 0", "100.01 B 1000 0"}, "", true},
         {6,
          6,
          1,
          500,
-         {"103.01 B 500", "102.01 A 500"},
+         {"103.01 B 500 0", "102.01 A 500 0"},
          "Çek Ödeme,Vade : 30.04.2026,Çek No : A2",
          true},
         {6, 7, 1, 500, {}, "Çek İadesi,Vade : 30.04.2026,Çek No : A2", false},
-        {6, 8, 2, 1000, {"120.02 A 1000"}, "", false},
+        {6, 8, 2, 1000, {"120.02 A 1000 0"}, "", false},
     };
     MuhFisServisi s(db());
     for (const auto& c : cases) {
