@@ -15,6 +15,11 @@
 using ormo::db::Connection;
 using ormo::db::Query;
 
+QString CekDevirDurumuEngeli() {
+    return QStringLiteral("Devir çekinin ciro veya bankaya tahsil işlemini devir çeki menüsünden "
+                          "iptal etmeden durumunu değiştiremezsiniz !..");
+}
+
 QString CekDurumuDegismisMesaji() {
     return QStringLiteral("Bu Çekin Durumu Başka Bir Kullanıcı Tarafından Değiştirilmiş !..");
 }
@@ -172,6 +177,7 @@ const DurumHaritasi& CekDurumHaritasi() {
         m.Ozelkod = QStringLiteral("Çek");
         m.CariOzelkod = QStringLiteral("ÇEK");
         m.YalnizCirodan = QStringLiteral("Ciro Edilmiş Bir Çeki İade Alabilirsiniz !..");
+        m.DevirEngeli = CekDevirDurumuEngeli();
         m.KasaMetni = QStringLiteral("Çek Tahsili, Çek No:");
         m.BankaNoMetni = QStringLiteral(",ÇekNo:");
         m.BelgeninAdi = QStringLiteral(" Nolu Çekin");

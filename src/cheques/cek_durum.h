@@ -20,6 +20,8 @@ DurumBelgesi CekDurumDegistir(ormo::db::Connection& Baglanti, const DurumIstegi&
 bool CekdurumSatiriSil(ormo::db::Connection& Baglanti, int Sirano);
 QString CekDurumuMuhasebelesmisMesaji();
 
+// A received carried-over cheque moved through the carried-over menu keeps its status here.
+QString CekDevirDurumuEngeli();
 // "Bu Çekin Durumu Başka Bir Kullanıcı Tarafından Değiştirilmiş !.."
 QString CekDurumuDegismisMesaji();
 // The received-side names of the statuses (index = status) and the given-side ones.

@@ -49,6 +49,8 @@ DurumBelgesi DurumDegistirici::Degistir(const DurumIstegi& i) {
             throw DbError(h_.Bulunamadi);
         if (b.Durum != i.Gorulen)
             throw DbError(h_.Degisti);
+        if (b.Tur == 4 && b.Kaynak == 9 && !h_.DevirEngeli.isEmpty())
+            throw DbError(h_.DevirEngeli);
         const bool alinan = AlinanTarafi(b.Tur);
         if (!i.Tarih.isValid())
             throw DbError(QStringLiteral("İşlem Tarihini Girmelisiniz !.."));

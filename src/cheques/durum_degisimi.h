@@ -92,6 +92,9 @@ struct DurumHaritasi {
     QString Degisti;       // the refusal of a stale dialog
     QString Bulunamadi;    // the document is gone
     QString YalnizCirodan; // the refusal of status 6 from any status but 2; empty: no such rule
+    // The refusal of a received carried-over document (type 4) that the carried-over menu moved
+    // (Kaynak 9); empty: no such rule.
+    QString DevirEngeli;
     int KasaTuru = 12;     // cash collection
     int CiroTuru = 29;     // endorsement (debit on the endorsee)
     int IadeTuru = 30;     // return (debit on the document's own account)

@@ -195,17 +195,33 @@ TEST_P(ChequeStatus, AStaleDialogOrAFailureAtAnyStepLeavesNothingWritten) {
     const std::string once = hepsi();
     DurumIstegi eski;
     eski.Belgesira = k;
-    eski.Gorulen = 0; // what another user's window showed before the endorsement
     eski.Yeni = 1;
     eski.Kasa = 2;
     eski.Tarih = QDate(2026, 3, 11);
-    try {
-        CekDurumDegistir(c(), eski);
-        ADD_FAILURE();
-    } catch (const DbError& e) {
-        EXPECT_EQ(e.headline(), CekDurumuDegismisMesaji());
+    const struct {
+        const char* Degisiklik; // for the time of the change, then undone
+        int Gorulen;
+        QString Mesaj;
+    } redler[] = {
+        // What another user's window showed before the endorsement.
+        {nullptr, 0, CekDurumuDegismisMesaji()},
+        // Moved by the carried-over menu meanwhile.
+        {"Ctur = 4, Cekkaynak = 9", 2, CekDevirDurumuEngeli()},
+    };
+    for (const auto& r : redler) {
+        if (r.Degisiklik)
+            c().exec(QStringLiteral("UPDATE Cek SET ") + QString::fromUtf8(r.Degisiklik));
+        eski.Gorulen = r.Gorulen;
+        try {
+            CekDurumDegistir(c(), eski);
+            ADD_FAILURE() << r.Mesaj.toStdString();
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.headline(), r.Mesaj);
+        }
+        if (r.Degisiklik)
+            c().exec(QStringLiteral("UPDATE Cek SET Ctur = 2, Cekkaynak = 0"));
+        EXPECT_EQ(hepsi(), once) << r.Mesaj.toStdString();
     }
-    EXPECT_EQ(hepsi(), once);
     for (int adim = 1; adim <= 5; ++adim) {
         DurumDegistirici d(c(), CekDurumHaritasi());
         d.ArayaGir = [adim](int n) {

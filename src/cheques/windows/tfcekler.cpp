@@ -481,10 +481,7 @@ void TFcekler::BDurumClick() {
         return;
     if (currentValue(QStringLiteral("Ctur")).toInt() == 4 &&
         currentValue(QStringLiteral("Cekkaynak")).toInt() == 9)
-        return hooks().warn(QStringLiteral("Devir çekinin ciro veya bankaya tahsil işlemini devir "
-                                           "çeki menüsünden iptal etmeden durumunu "
-                                           "değiştiremezsiniz !.."),
-                            1);
+        return hooks().warn(CekDevirDurumuEngeli(), 1);
     CekServisi s(hooks().database());
     CekKaydi k;
     CekTemizle(k);

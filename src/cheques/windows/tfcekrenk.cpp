@@ -121,7 +121,7 @@ void TFCekrenk::prepareFields() {
 void TFCekrenk::doldur() {
     const auto ekle = [](QTableWidget* g, const QString& ad, int sira) {
         const int r = g->rowCount();
-        g->insertRow(r);
+        g->setRowCount(r + 1);
         auto* o = new QTableWidgetItem(ad);
         o->setData(Qt::UserRole, sira);
         g->setItem(r, 0, o);
