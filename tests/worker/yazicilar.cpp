@@ -8,6 +8,8 @@
 #include "cashbank/genel_gider.h"
 #include "cashbank/gider_faturalari/gider_faturasi.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
+#include "cheques/cek_durum.h"
+#include "cheques/cek_servisi.h"
 #include "invoicing/fatura_belge_no.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_kontrol.h"
@@ -111,6 +113,38 @@ Kayitli stokKarti(Connection& c, int I) {
     k.Stokadi = k.Stokkod;
     StokKartKaydet(c, k, 1);
     return {k.Stsirano, k.Stokkod};
+}
+
+// A received cheque moved through the statuses that post: collected in cash, endorsed to the
+// other account, taken back and returned, back to waiting, handed to the bank for collection.
+// Its last history row is the document; its key stands for the number.
+Kayitli cekDurumu(Connection& c, int I) {
+    CekKaydi k;
+    CekTemizle(k);
+    k.Ctur = 2;
+    k.Ccrsirano = 1 + I % 2;
+    k.Calvertar = k.Cvade = kGun.date();
+    k.Ccekno = numara("Ç", I);
+    k.Ctutar = 100 + I;
+    CekServisi(c).CekKaydet(1, k);
+    const struct {
+        int Yeni, Hesap, Kasa;
+    } adimlar[] = {{1, 0, 1}, {2, 2 - I % 2, 0}, {6, 0, 0}, {0, 0, 0}, {3, 1, 0}};
+    int durum = 0;
+    for (const auto& a : adimlar) {
+        DurumIstegi i;
+        i.Belgesira = k.Csirano;
+        i.Gorulen = durum;
+        i.Yeni = a.Yeni;
+        i.Tarih = kGun.date();
+        i.Hesap = a.Hesap;
+        i.Kasa = a.Kasa;
+        durum = CekDurumDegistir(c, i).Durum;
+    }
+    const int son = c.scalar(QStringLiteral("SELECT MAX(Sirano) FROM Cekdurum WHERE Ceksirano = ") +
+                             QString::number(k.Csirano))
+                        .toInt();
+    return {son, QString::number(son)};
 }
 
 Kayitli cariKart(Connection& c, int I) {
@@ -262,6 +296,13 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Fisno"), false, kFisMevcut, bankaHareketi},
         {QStringLiteral("irsaliye"), QStringLiteral("Irsaliye"), QStringLiteral("Sirano"),
          QStringLiteral("Ibelgeno"), false, IrsaliyeBelgeNoMevcutMesaji(), irsaliye},
+        {QStringLiteral("cek-durumu"),
+         QStringLiteral("Cekdurum"),
+         QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"),
+         true,
+         {},
+         cekDurumu},
         {QStringLiteral("deger-talebi"), QStringLiteral("Degertalep"), QStringLiteral("Sirano"),
          QStringLiteral("Raporno"), false, RaporNoMevcutMesaji(), degerTalebi},
         {QStringLiteral("recete"), QStringLiteral("Uretbas"), QStringLiteral("Sirano"),
@@ -348,5 +389,9 @@ QStringList TutarsizToplamlar(Connection& c) {
                 QStringLiteral("SELECT 'K1' AS Kod, (SELECT COALESCE(SUM(Cikan), 0) FROM Kasahar "
                                "WHERE Tur = 20) AS Toplam, (SELECT COALESCE(SUM(PhMiktar), 0) "
                                "FROM Perhar WHERE PhTur = 2) AS Hareket"));
+    karsilastir(QStringLiteral("Tahsilcek"),
+                QStringLiteral("SELECT Bankakod AS Kod, Tahsilcek AS Toplam, (SELECT COALESCE(SUM("
+                               "Ctutar), 0) FROM Cek WHERE Cek.Ctahhesap = Bankalar.Sirano AND "
+                               "Cek.Cdurum = 3 AND Cek.Ctur IN (2, 4)) AS Hareket FROM Bankalar"));
     return farklar;
 }
