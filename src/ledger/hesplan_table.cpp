@@ -92,7 +92,11 @@ void MuhasebeFisTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Mikalac"))
         .index(QStringLiteral("Hessirano"),
                {QStringLiteral("Hessirano"), QStringLiteral("Borc"), QStringLiteral("Alacak")})
-        .index(QStringLiteral("Fhsirano"), {QStringLiteral("Fhsirano")});
+        .index(QStringLiteral("Fhsirano"), {QStringLiteral("Fhsirano")})
+        // The sub-ledger and the monthly state read an account's lines by date; every save
+        // writes the voucher's date onto its lines.
+        .index(QStringLiteral("HesapTarih"),
+               {QStringLiteral("Hessirano"), QStringLiteral("Tarih")});
     MuhfistipKdvtanTanimla(schema);
 }
 

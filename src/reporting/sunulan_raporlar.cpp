@@ -31,6 +31,8 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Parahesabi", "Para Hesabı", 141},
         {"Crstekstre", "Stoklu Cari Hesap Ekstresi", 146},
         {"Muhfis", "Muhasebe Fişi", 162},
+        {"Mizan", "Mizan", 159},
+        {"Muavin", "Muavin Defter", 161},
     };
     return list;
 }

@@ -38,5 +38,8 @@ void DemoBelgeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoDegerlemeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A bank account, cheques received and given in the portfolio, carried-over cheques.
 void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// The opening voucher and two manual vouchers; outside the other parts' transaction (the draft
+// they are typed on needs a work database attached).
+void DemoMuhasebeFisleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 
 } // namespace ormo::admin
