@@ -89,11 +89,16 @@ double elleKayitSuresi(ormo::db::Connection& c) {
     MuhasebeTaslagi t(c);
     for (int i = 1; i <= kFatura; ++i) {
         MuhFisBasligi b;
-        g.FisiYukle(1, 0, b);
-        t.SatirEkle({0, 0, 1, QStringLiteral("120.01"), QStringLiteral("A"), {}, 118, 0, 0});
-        t.SatirEkle({0, 0, 3, QStringLiteral("600.01"), QStringLiteral("S"), {}, 0, 100, 0});
-        t.SatirEkle({0, 0, 2, QStringLiteral("391.18"), QStringLiteral("K"), {}, 0, 18, 0});
-        t.SatirEkle({0, 0, 1, QStringLiteral("120.01"), QStringLiteral("A"), {}, 0, 0, 0});
+        {
+            // What the user types goes to the draft as one piece here.
+            ormo::db::Transaction yazim(c);
+            g.FisiYukle(1, 0, b);
+            t.SatirEkle({0, 0, 1, QStringLiteral("120.01"), QStringLiteral("A"), {}, 118, 0, 0});
+            t.SatirEkle({0, 0, 3, QStringLiteral("600.01"), QStringLiteral("S"), {}, 0, 100, 0});
+            t.SatirEkle({0, 0, 2, QStringLiteral("391.18"), QStringLiteral("K"), {}, 0, 18, 0});
+            t.SatirEkle({0, 0, 1, QStringLiteral("120.01"), QStringLiteral("A"), {}, 0, 0, 0});
+            yazim.commit();
+        }
         int hatali = 0;
         if (g.FisKontrol(b, 1, 0, hatali) != 0 || g.FisKaydet(b, 1, 0) == 0)
             throw std::runtime_error("the manual voucher was not saved");

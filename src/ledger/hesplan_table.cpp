@@ -72,6 +72,8 @@ void MuhasebeFisTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
         // No two vouchers share a journal number.
         .index(QStringLiteral("Yevmiyeno"), {QStringLiteral("Yevmiyeno")}, true)
+        // The manual entry refuses a voucher number taken, inside its save.
+        .index(QStringLiteral("Fisno"), {QStringLiteral("Fisno")})
         .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih")});
     // An account's lines and their sums are read by Hessirano alone: the amounts ride in its
     // index.

@@ -13,6 +13,7 @@
 #include "platform/ui/grid_view.h"
 #include "reporting/sunulan_raporlar.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,20 @@ TEST_P(ManualVoucherWindow, TypedLinesSplitTheVatAndF9SavesWithNumbersFromTheCou
         EXPECT_EQ(MuhasebeFisiGirisiAc(nullptr, 2, key) != 0, kaydet);
         EXPECT_EQ(kayitli(key).size(), kaydet ? 2 : 3);
     }
+    // Inspection: no save, and F3 deletes nothing.
+    driveNextModal([](QDialog* d) {
+        auto* F = qobject_cast<TFMuhfisgirisi*>(d);
+        ASSERT_NE(F, nullptr);
+        EXPECT_EQ(F->LKayittip->text(), QStringLiteral("İnceleme"));
+        EXPECT_FALSE(F->BKaydet->isVisible());
+        const int satirlar = F->DbMuhfis->gridModel().rowCount();
+        F->DbMuhfis->setFocus();
+        F->DbMuhfis->setCurrentRow(0);
+        pressKey(Qt::Key_F3);
+        EXPECT_EQ(F->DbMuhfis->gridModel().rowCount(), satirlar);
+        pressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(MuhasebeFisiGirisiAc(nullptr, 3, key), 0);
     EXPECT_TRUE(m.allAnswered());
 }
 
@@ -141,6 +156,31 @@ TEST_P(ManualVoucherWindow, TrialBalanceToSubLedgerToVoucherAndNoSecondTrialBala
     mizan.exec();
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(kayitli(v).size(), 2);
+}
+
+TEST_P(ManualVoucherWindow, TheSubLedgerReportCarriesTheRunningBalance) {
+    const QDate bugun = QDate::currentDate();
+    const int yil = bugun.year();
+    fis(QStringLiteral("1"), QDate(yil, 1, 10), "120.01", "600.01", 100);
+    fis(QStringLiteral("2"), QDate(yil, 1, 11), "102", "120.01", 30);
+    fis(QStringLiteral("3"), QDate(yil, 1, 12), "102", "120.01", 50);
+    ScriptedMessages m;
+    TRMuavin F;
+    MuavinKur(F, QStringLiteral("120"), QStringLiteral("Alıcılar"),
+              accountOf(QStringLiteral("120")));
+    ASSERT_TRUE(showActive(&F));
+    EXPECT_EQ(F.DbMuavin->gridModel().rowCount(), 3);
+    EXPECT_DOUBLE_EQ(F.EBorc->value(), 100);
+    EXPECT_DOUBLE_EQ(F.EAlacak->value(), 80);
+    EXPECT_DOUBLE_EQ(F.EBakiye->value(), 20);
+    const QString metin =
+        pdfText(F.prepared(), folder_->programFolder() + QStringLiteral("muavin.pdf"));
+    const qsizetype yuz = metin.indexOf(QStringLiteral("100,00"));
+    const qsizetype yetmis = metin.indexOf(QStringLiteral("70,00"));
+    const qsizetype yirmi = metin.lastIndexOf(QStringLiteral("20,00"));
+    EXPECT_TRUE(yuz >= 0 && yuz < yetmis && yetmis < yirmi) << metin.toStdString();
+    F.close();
+    EXPECT_TRUE(m.allAnswered());
 }
 
 ORMO_COMPANY_BACKENDS(ManualVoucherWindow);

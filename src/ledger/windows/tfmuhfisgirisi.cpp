@@ -224,6 +224,25 @@ void TFMuhfisgirisi::prepareFields() {
     LKayittip->setText(Mod >= 1 && Mod <= 3 ? kBasliklar.at(Mod - 1) : QString());
     BKaydet->setVisible(Mod == 1 || Mod == 2);
     BKaydet->setEnabled(true);
+    // Inspection shows everything and changes nothing.
+    const bool inceleme = Mod == 3;
+    for (QLineEdit* e : {EFisno, EYevmiyeno, EBelgeno, EOzelkod, EAciklama})
+        e->setReadOnly(inceleme);
+    ETarih->setReadOnly(inceleme);
+    DbMuhfis->setEditTriggers(inceleme ? QAbstractItemView::NoEditTriggers
+                                       : QAbstractItemView::DoubleClicked |
+                                             QAbstractItemView::EditKeyPressed |
+                                             QAbstractItemView::AnyKeyPressed);
+    BFisnobul->setEnabled(!inceleme);
+    static const QStringList kDegistirenler = {QStringLiteral("Satır Sil"),
+                                               QStringLiteral("Bulunulan Yere Satır Ekle"),
+                                               QStringLiteral("Hesap Makinası"),
+                                               QStringLiteral("Fişi Kapat"),
+                                               QStringLiteral("Hesap Bakiyesini Ata"),
+                                               QStringLiteral("Hesap Bakiyesini Ters Ata")};
+    for (QAction* a : FisMenu->actions())
+        if (kDegistirenler.contains(a->text()))
+            a->setEnabled(!inceleme);
     const QString tip =
         hooks()
             .database()
