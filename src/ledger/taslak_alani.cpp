@@ -1,23 +1,25 @@
 #include "ledger/taslak_alani.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/dialect.h"
 #include "platform/db/table_def.h"
+#include "platform/db/whole_database.h"
 #include "workdb/work_tables.h"
 
 #include <QCoreApplication>
 
 namespace {
-QString semaAdi(const ormo::db::Connection& c) {
-    return c.target().path + QStringLiteral("_taslak_") +
-           QString::number(QCoreApplication::applicationPid());
+// Beside the company: a file next to its file, or a database next to it on its server.
+ormo::db::ConnectionTarget calismaHedefi(const ormo::db::Connection& c) {
+    ormo::db::ConnectionTarget t = c.target();
+    t.path += QStringLiteral("_taslak_") + QString::number(QCoreApplication::applicationPid());
+    return t;
 }
 } // namespace
 
 bool TaslakAlaniHazirla(ormo::db::Connection& c) {
     const bool ekle = !c.hasWork();
     if (ekle)
-        c.attachWork(c.dialect().isSqlite() ? QStringLiteral(":memory:") : semaAdi(c));
+        c.attachWork(calismaHedefi(c).path);
     if (!c.tableExists(QStringLiteral("DMuhfis"), true)) {
         ormo::db::Schema s;
         MuhasebeCalismaTablolariTanimla(s);
@@ -27,8 +29,6 @@ bool TaslakAlaniHazirla(ormo::db::Connection& c) {
 }
 
 void TaslakAlaniniKaldir(ormo::db::Connection& c) {
-    const bool sema = !c.dialect().isSqlite();
     c.detachWork();
-    if (sema)
-        c.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + c.dialect().quote(semaAdi(c)));
+    ormo::db::dropDatabase(calismaHedefi(c));
 }
