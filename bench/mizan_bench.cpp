@@ -138,10 +138,11 @@ void BM_Muavin(benchmark::State& state) {
         t.start();
         ormo::db::Query q(d.baglanti);
         MuavinToplamlari(d.baglanti, i);
+        const MuavinGunleri gunler = MuavinGunleriOku(d.baglanti, i);
         int satir = 0;
         double ilk = 0;
         for (QDate bas = i.Bastar; bas.isValid();) {
-            const QDate son = MuavinParcaSonu(q, i, bas, satir == 0 ? 300 : 2000);
+            const QDate son = MuavinParcaSonu(gunler, bas, satir == 0 ? 300 : 2000, i.Bittar);
             MuavinAc(q, i, bas, son);
             for (; !q.eof(); q.next())
                 ++satir;

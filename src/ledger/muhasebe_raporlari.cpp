@@ -383,24 +383,34 @@ MuavinToplami MuavinToplamlari(ormo::db::Connection& c, const MuavinIstegi& i) {
     return t;
 }
 
-QDate MuavinParcaSonu(Query& q, const MuavinIstegi& i, const QDate& Bas, int Satir) {
-    q.setSql(QStringLiteral("SELECT Fissat.Tarih AS Tarih, COUNT(*) AS N") + muavinAraligi(i, Bas) +
-             QStringLiteral(" GROUP BY Fissat.Tarih ORDER BY Fissat.Tarih"));
+MuavinGunleri MuavinGunleriOku(ormo::db::Connection& c, const MuavinIstegi& i) {
+    MuavinGunleri g;
+    if (!i.Bittar.isValid())
+        return g;
+    Query q(c, QStringLiteral("SELECT Fissat.Tarih AS Tarih, COUNT(*) AS N") +
+                   muavinAraligi(i, i.Bastar) +
+                   QStringLiteral(" GROUP BY Fissat.Tarih ORDER BY Fissat.Tarih"));
     muavinBagla(q, i);
-    if (Bas.isValid())
-        q.bindDate(QStringLiteral("Bas"), Bas);
+    if (i.Bastar.isValid())
+        q.bindDate(QStringLiteral("Bas"), i.Bastar);
     q.bindDate(QStringLiteral("Son"), i.Bittar);
+    for (q.open(); !q.eof(); q.next())
+        g.emplace_back(q.asDate(QStringLiteral("Tarih")), q.asInt(QStringLiteral("N")));
+    return g;
+}
+
+QDate MuavinParcaSonu(const MuavinGunleri& Gunler, const QDate& Bas, int Satir, const QDate& Son) {
+    auto it = Bas.isValid()
+                  ? std::lower_bound(Gunler.begin(), Gunler.end(), Bas,
+                                     [](const auto& g, const QDate& d) { return g.first < d; })
+                  : Gunler.begin();
     int toplam = 0;
-    QDate son = i.Bittar;
-    for (q.open(); !q.eof(); q.next()) {
-        toplam += q.asInt(QStringLiteral("N"));
-        if (toplam >= Satir) {
-            son = q.asDate(QStringLiteral("Tarih"));
-            break;
-        }
+    for (; it != Gunler.end(); ++it) {
+        toplam += it->second;
+        if (toplam >= Satir)
+            return it->first;
     }
-    q.close();
-    return son;
+    return Son;
 }
 
 void MuavinAc(Query& q, const MuavinIstegi& i, const QDate& Bas, const QDate& Son) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace ormo::db {
 class Connection;
@@ -65,10 +67,13 @@ struct MuavinToplami {
     double Borc = 0, Alacak = 0;
 };
 MuavinToplami MuavinToplamlari(ormo::db::Connection& Baglanti, const MuavinIstegi& Istek);
-// The last day from Bas on whose lines, with those of the days before it, reach Satir (the end
-// of the range when fewer are left).
-QDate MuavinParcaSonu(ormo::db::Query& Sorgu, const MuavinIstegi& Istek, const QDate& Bas,
-                      int Satir);
+// The days of the range that hold lines, with their number of lines, in date order: read once,
+// they part the range.
+using MuavinGunleri = std::vector<std::pair<QDate, int>>;
+MuavinGunleri MuavinGunleriOku(ormo::db::Connection& Baglanti, const MuavinIstegi& Istek);
+// The last day from Bas on whose lines, with those of the days before it, reach Satir (Son when
+// fewer are left).
+QDate MuavinParcaSonu(const MuavinGunleri& Gunler, const QDate& Bas, int Satir, const QDate& Son);
 // Opens the lines of the days Bas..Son in date order, then by line key: FisHeadno, Satsirano,
 // Hesapbas, Hesapkod, Hesapadi, Fisno, Yevmiyeno, AsilYevmiyeno, Belgeno, Tarih, Aciklama,
 // Borc, Alacak.

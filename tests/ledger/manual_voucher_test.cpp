@@ -352,8 +352,9 @@ TEST_P(ManualVoucher, TheSubLedgerListsByDateAndLineWithOrWithoutSubAccounts) {
         ormo::db::Query q(db());
         QStringList r;
         // Parts of at most one day's lines, as the window brings in the rest.
+        const MuavinGunleri gunler = MuavinGunleriOku(db(), i);
         for (QDate bas = i.Bastar; bas.isValid();) {
-            const QDate son = MuavinParcaSonu(q, i, bas, 1);
+            const QDate son = MuavinParcaSonu(gunler, bas, 1, i.Bittar);
             MuavinAc(q, i, bas, son);
             for (; !q.eof(); q.next())
                 r << q.asText(QStringLiteral("Hesapkod")) + u' ' +

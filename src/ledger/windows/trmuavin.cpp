@@ -174,6 +174,7 @@ void TRMuavin::fillWorkTable() {
     DbMuavin->gridModel().clear();
     const MuavinIstegi i = istek();
     toplam_ = MuavinToplamlari(Dm->DBK_Ormodb, i);
+    gunler_ = MuavinGunleriOku(Dm->DBK_Ormodb, i);
     if (!i.Bittar.isValid())
         return; // an empty end date lists nothing
     parcaOku(i.Bastar, kIlkSatirlar);
@@ -191,7 +192,7 @@ void TRMuavin::moreRows() {
 void TRMuavin::parcaOku(const QDate& Bas, int Satir) {
     const MuavinIstegi i = istek();
     ormo::db::Query q(Dm->DBK_Ormodb);
-    const QDate son = MuavinParcaSonu(q, i, Bas, Satir);
+    const QDate son = MuavinParcaSonu(gunler_, Bas, Satir, i.Bittar);
     MuavinAc(q, i, Bas, son);
     if (satirlar_.columnCount() == 0)
         satirlar_ = ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih")});

@@ -69,6 +69,7 @@ private:
     void hesapSec();
 
     MuavinToplami toplam_;
+    MuavinGunleri gunler_; // the days of the range with lines, which part it
     ormo::report::DataSet satirlar_;
     QDate sonraki_;
 };
