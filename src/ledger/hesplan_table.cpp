@@ -94,7 +94,11 @@ void MuhasebeFisTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Mikalac"))
         .index(QStringLiteral("Hessirano"),
                {QStringLiteral("Hessirano"), QStringLiteral("Borc"), QStringLiteral("Alacak")})
-        .index(QStringLiteral("Fhsirano"), {QStringLiteral("Fhsirano")})
+        // A voucher's lines by its key; the trial balance sums them by account over the
+        // vouchers of a range from this index alone.
+        .index(QStringLiteral("Fhsirano"),
+               {QStringLiteral("Fhsirano"), QStringLiteral("Hessirano"), QStringLiteral("Borc"),
+                QStringLiteral("Alacak"), QStringLiteral("Mikborc"), QStringLiteral("Mikalac")})
         // The sub-ledger and the monthly state read an account's lines by date; every save
         // writes the voucher's date onto its lines.
         .index(QStringLiteral("HesapTarih"),
