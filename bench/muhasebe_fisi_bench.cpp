@@ -1,9 +1,12 @@
 // Invoice postings per second through the posting service (draft, numbers, one save with the
 // voucher, its lines and the invoice's mark), against the floor of the same rows committed bare:
 // the voucher's header and lines and the invoice's posted mark, one transaction per invoice.
+// Manual vouchers of four lines per second through the voucher entry's save (numbers from the
+// counters, the checks, one save), against the floor of their header and lines.
 // SQLite always; MariaDB when the ORMO_TEST_MARIADB_* variables name a server.
 
 #include "ledger/muhasebe_fisi.h"
+#include "ledger/muhasebe_fisi_girisi.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
@@ -76,7 +79,39 @@ void BM_FaturaMuhasebelestir(benchmark::State& state) {
     bench::writerAgainstFloor(state, kFatura, kFatura, "fis/s", kur, kayitSuresi, isaret);
 }
 
+// Four lines of a manual voucher on the accounts of the invoices' set-up.
+double elleKayitSuresi(ormo::db::Connection& c) {
+    IzinBastar = QDate(2000, 1, 1);
+    IzinBittar = QDate(2100, 12, 31);
+    QElapsedTimer sure;
+    sure.start();
+    MuhFisGirisi g(c);
+    MuhasebeTaslagi t(c);
+    for (int i = 1; i <= kFatura; ++i) {
+        MuhFisBasligi b;
+        {
+            // What the user types goes to the draft as one piece here.
+            ormo::db::Transaction yazim(c);
+            g.FisiYukle(1, 0, b);
+            t.SatirEkle({0, 0, 1, QStringLiteral("120.01"), QStringLiteral("A"), {}, 118, 0, 0});
+            t.SatirEkle({0, 0, 3, QStringLiteral("600.01"), QStringLiteral("S"), {}, 0, 100, 0});
+            t.SatirEkle({0, 0, 2, QStringLiteral("391.18"), QStringLiteral("K"), {}, 0, 18, 0});
+            t.SatirEkle({0, 0, 1, QStringLiteral("120.01"), QStringLiteral("A"), {}, 0, 0, 0});
+            yazim.commit();
+        }
+        int hatali = 0;
+        if (g.FisKontrol(b, 1, 0, hatali) != 0 || g.FisKaydet(b, 1, 0) == 0)
+            throw std::runtime_error("the manual voucher was not saved");
+    }
+    return bench::saniye(sure);
+}
+
+void BM_ElleMuhasebeFisi(benchmark::State& state) {
+    bench::writerAgainstFloor(state, kFatura, kFatura, "fis/s", kur, elleKayitSuresi);
+}
+
 BENCHMARK(BM_FaturaMuhasebelestir)->Apply(bench::ikiMotor)->Iterations(1);
+BENCHMARK(BM_ElleMuhasebeFisi)->Apply(bench::ikiMotor)->Iterations(1);
 
 } // namespace
 

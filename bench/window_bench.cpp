@@ -42,6 +42,7 @@
 #include "wiring/windows.h"
 
 #include "big_company.h"
+#include "resident_memory.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -50,21 +51,9 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-double residentMb() {
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    long pages = 0, resident = 0;
-    if (f) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
-}
 
 // Messages are written out and answered with the first button: nobody sits at the screen.
 class YaziliMesajlar : public ormo::ui::MessageSink {
@@ -128,7 +117,7 @@ void yaz(const QString& pencere, bool maria, const Olcum& o) {
 Olcum liste(ormo::ui::ListWindow& w, double acilis, double once) {
     Olcum o;
     enUzunTur = acilis;
-    const auto bellek = [&] { o.rss = std::max(o.rss, residentMb() - once); };
+    const auto bellek = [&] { o.rss = std::max(o.rss, bench::residentMb() - once); };
     QElapsedTimer t;
     ormo::ui::GridView* g = w.grid();
     o.open = acilis;
@@ -208,7 +197,7 @@ Olcum pencere(QWidget& w, double acilis, double once) {
     QElapsedTimer t;
     t.start();
     bekle([&] { return t.elapsed() > 200; });
-    o.rss = residentMb() - once;
+    o.rss = bench::residentMb() - once;
     if (auto* rapor = qobject_cast<ormo::reporting::ReportWindow*>(&w)) {
         const QDate son = bench::sonTarih();
         for (const auto& [ad, gun] :
@@ -220,7 +209,7 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         tur(saniye(t));
         w.repaint();
         o.first = saniye(t);
-        o.rss = std::max(o.rss, residentMb() - once);
+        o.rss = std::max(o.rss, bench::residentMb() - once);
         // The rest of the rows, where the window brings them in while it is open.
         QElapsedTimer dinlen;
         dinlen.start();
@@ -228,7 +217,7 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         t.restart();
         const int satir = rapor->result().rowCount();
         o.whole = saniye(t);
-        o.rss = std::max(o.rss, residentMb() - once);
+        o.rss = std::max(o.rss, bench::residentMb() - once);
         std::fprintf(stderr, "  report: %d rows\n", satir);
     }
     o.turn = enUzunTur;
@@ -237,7 +226,7 @@ Olcum pencere(QWidget& w, double acilis, double once) {
 
 Olcum ekstre() {
     Olcum o;
-    const double once = residentMb();
+    const double once = bench::residentMb();
     QElapsedTimer t;
     t.start();
     auto w = std::make_unique<TFCariekstre>();
@@ -246,7 +235,7 @@ Olcum ekstre() {
     auto* onizleme = w->findChild<QPrintPreviewWidget*>(QStringLiteral("Raponizle"));
     bekle([&] { return w->isVisible() && onizleme && onizleme->pageCount() > 0; });
     o.open = saniye(t);
-    o.rss = residentMb() - once;
+    o.rss = bench::residentMb() - once;
     // The rest is written, read and laid out in turns of the event loop: the longest turn is
     // how long the window went without answering a key.
     t.restart();
@@ -258,7 +247,7 @@ Olcum ekstre() {
         enUzun = std::max(enUzun, static_cast<double>(tur.nsecsElapsed()) / 1e6);
     }
     o.end = saniye(t);
-    o.rss = std::max(o.rss, residentMb() - once);
+    o.rss = std::max(o.rss, bench::residentMb() - once);
     const int sayfalar = w->hazirRapor().pageCount();
     std::fprintf(stderr, "  statement: %d pages\n", sayfalar);
     o.turn = enUzun / 1000.0;
@@ -301,19 +290,19 @@ void calistir(bool maria, const QStringList& secilen) {
     };
     // The pickers list their cards as they open, as a company's default settings have it.
     ProgramAyarlari.Stokliste = true;
-    double once = residentMb();
+    double once = bench::residentMb();
     walkRegisteredLists(
         [&](const QString& ad, ormo::ui::ListWindow& w, double acilis) {
             if (istendi(ad)) {
                 std::fprintf(stderr, "%s %s\n", qPrintable(ad), maria ? "MariaDB" : "SQLite");
                 yaz(ad, maria, liste(w, acilis, once));
             }
-            once = residentMb();
+            once = bench::residentMb();
         },
         [&](const QString& ad, QWidget& w, double acilis) {
             if (istendi(ad))
                 yaz(ad, maria, pencere(w, acilis, once));
-            once = residentMb();
+            once = bench::residentMb();
         },
         secilen);
     if (istendi(QStringLiteral("TFStokkart")))

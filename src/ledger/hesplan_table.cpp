@@ -72,6 +72,8 @@ void MuhasebeFisTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
         // No two vouchers share a journal number.
         .index(QStringLiteral("Yevmiyeno"), {QStringLiteral("Yevmiyeno")}, true)
+        // The manual entry refuses a voucher number taken, inside its save.
+        .index(QStringLiteral("Fisno"), {QStringLiteral("Fisno")})
         .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih")});
     // An account's lines and their sums are read by Hessirano alone: the amounts ride in its
     // index.
@@ -92,7 +94,15 @@ void MuhasebeFisTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Mikalac"))
         .index(QStringLiteral("Hessirano"),
                {QStringLiteral("Hessirano"), QStringLiteral("Borc"), QStringLiteral("Alacak")})
-        .index(QStringLiteral("Fhsirano"), {QStringLiteral("Fhsirano")});
+        // A voucher's lines by its key; the trial balance sums them by account over the
+        // vouchers of a range from this index alone.
+        .index(QStringLiteral("Fhsirano"),
+               {QStringLiteral("Fhsirano"), QStringLiteral("Hessirano"), QStringLiteral("Borc"),
+                QStringLiteral("Alacak"), QStringLiteral("Mikborc"), QStringLiteral("Mikalac")})
+        // The sub-ledger and the monthly state read an account's lines by date; every save
+        // writes the voucher's date onto its lines.
+        .index(QStringLiteral("HesapTarih"),
+               {QStringLiteral("Hessirano"), QStringLiteral("Tarih")});
     MuhfistipKdvtanTanimla(schema);
 }
 

@@ -231,11 +231,15 @@ int MuhFisServisi::MuhFisSiraNoAl() {
 }
 
 int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc, double Alacak,
-                                int IslemTipi, int Sirano, int Mod) {
-    Q_UNUSED(Cagiran);
+                                int IslemTipi, int Sirano, int Mod, int Tur,
+                                const std::function<void()>& KilitAltinda) {
     const QString d = c_.work(QStringLiteral("DMuhfis"));
     return ormo::db::inSave(c_, [&] {
         const int key = Mod == 1 ? MuhFisSiraNoAl() : Sirano;
+        if (Mod != 1 && Cagiran == 99)
+            MuhFisSiraNoAl(); // the lock the manual checks stand under; the number is not used
+        if (KilitAltinda)
+            KilitAltinda();
         const QString kayitli =
             Mod == 1 ? QString()
                      : c_.scalar(QStringLiteral("SELECT Yevmiyeno FROM Fishead WHERE Sirano = :S"),
@@ -254,7 +258,8 @@ int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc
                 "INSERT INTO Fishead (Sirano, Fisno, Yevmiyeno, Belgeno, Tur, Tarih, Kasahesap, "
                 "Ozelkod, Aciklama, Borc, Alacak, Satirsay, Asilyevm, Acan, Actarih, Acsaat, "
                 "Yaratan, Ytarih, Ysaat, Karsitip) VALUES (:Sirano, :Fisno, :Yevmiyeno, :Belgeno, "
-                "1, :Tarih, -1, :Ozelkod, :Aciklama, :Borc, :Alacak, :Satirsay, 0, :Acan, :Bugun, "
+                ":Tur, :Tarih, -1, :Ozelkod, :Aciklama, :Borc, :Alacak, :Satirsay, 0, :Acan, "
+                ":Bugun, "
                 ":Saat, :Acan2, :Bugun2, :Saat2, :Karsitip)"));
             const QString saat = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
             h.bind(QStringLiteral("Acan"), Kullanici.left(8));
@@ -267,9 +272,10 @@ int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc
         } else {
             h.setSql(QStringLiteral(
                 "UPDATE Fishead SET Fisno = :Fisno, Yevmiyeno = :Yevmiyeno, Belgeno = :Belgeno, "
-                "Tarih = :Tarih, Ozelkod = :Ozelkod, Aciklama = :Aciklama, Borc = :Borc, Alacak = "
-                ":Alacak, Satirsay = :Satirsay WHERE Sirano = :Sirano"));
+                "Tur = :Tur, Tarih = :Tarih, Ozelkod = :Ozelkod, Aciklama = :Aciklama, Borc = "
+                ":Borc, Alacak = :Alacak, Satirsay = :Satirsay WHERE Sirano = :Sirano"));
         }
+        h.bind(QStringLiteral("Tur"), Tur);
         h.bind(QStringLiteral("Sirano"), key);
         h.bind(QStringLiteral("Fisno"), b.Fisno.left(20));
         h.bind(QStringLiteral("Yevmiyeno"), b.Yevmiyeno);
@@ -286,13 +292,14 @@ int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc
         // keeps the quantities it was loaded with.
         Query s(c_, QStringLiteral("INSERT INTO Fissat (Fhsirano, Fisno, Yevmiyeno, Belgeno, Tur, "
                                    "Tarih, Satirno, Hessirano, Borc, Alacak, Aciklama, Mikborc, "
-                                   "Mikalac) SELECT :Sirano, :Fisno, :Yevmiyeno, :Belgeno, 1, "
+                                   "Mikalac) SELECT :Sirano, :Fisno, :Yevmiyeno, :Belgeno, :Tur, "
                                    ":Tarih, Satirno, Hesapfadr, Borc, Alacak, Aciklama, CASE WHEN "
                                    "Alacak <> 0 THEN 0 WHEN Borc <> 0 THEN Miktar ELSE Oldmikborc "
                                    "END, CASE WHEN Alacak <> 0 THEN Miktar WHEN Borc <> 0 THEN 0 "
                                    "ELSE Oldmikalac END FROM ") +
                         d + QStringLiteral(" WHERE Durum = 0 ORDER BY Satirno, Dmsirano"));
         s.bind(QStringLiteral("Sirano"), key);
+        s.bind(QStringLiteral("Tur"), Tur);
         s.bind(QStringLiteral("Fisno"), b.Fisno.left(20));
         s.bind(QStringLiteral("Yevmiyeno"), b.Yevmiyeno);
         s.bind(QStringLiteral("Belgeno"), b.Belgeno.left(20));
@@ -301,6 +308,18 @@ int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc
         if (Mod == 1)
             return key;
 
+        // The lines kept carry the header's date, numbers and type as the new ones do: the
+        // monthly state reads the line's date.
+        Query ortak(c_, QStringLiteral("UPDATE Fissat SET Fisno = :Fisno, Yevmiyeno = :Yevmiyeno, "
+                                       "Belgeno = :Belgeno, Tarih = :Tarih, Tur = :Tur WHERE "
+                                       "Fhsirano = :Sirano"));
+        ortak.bind(QStringLiteral("Fisno"), b.Fisno.left(20));
+        ortak.bind(QStringLiteral("Yevmiyeno"), b.Yevmiyeno);
+        ortak.bind(QStringLiteral("Belgeno"), b.Belgeno.left(20));
+        ortak.bindDate(QStringLiteral("Tarih"), b.Tarih);
+        ortak.bind(QStringLiteral("Tur"), Tur);
+        ortak.bind(QStringLiteral("Sirano"), key);
+        ortak.execSql();
         // A description that changed between empty and not empty is a change too.
         c_.exec(QStringLiteral("UPDATE ") + d +
                 QStringLiteral(" SET Oldaciklama = '*-*' WHERE (COALESCE(Aciklama, '') <> '' AND "

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace ormo::db {
 class Connection;
@@ -57,9 +58,14 @@ public:
     // The next voucher key, inside the caller's save.
     int MuhFisSiraNoAl();
     // Writes the voucher from the draft: Mod 1 a new one (key from MuhFisSiraNoAl), 2 an update
-    // of voucher Sirano. Returns the key. Runs inside the caller's save, or alone as one.
+    // of voucher Sirano. The voucher type Tur goes into the header and every line (postings
+    // write 1). An update writes the header's date and numbers onto every line. Caller 99 (the
+    // manual entry) takes the counter row's lock on an update too, and KilitAltinda runs under
+    // it before anything is written (the checks that must not race another user). Returns the
+    // key. Runs inside the caller's save, or alone as one.
     int MuhFisKaydet(int Cagiran, const MuhFisBasligi& Baslik, double Borc, double Alacak,
-                     int IslemTipi, int Sirano, int Mod);
+                     int IslemTipi, int Sirano, int Mod, int Tur = 1,
+                     const std::function<void()>& KilitAltinda = {});
 
     // The posting's save: the checks, then in one transaction the voucher, its lines and the
     // document's posted mark. The voucher key, or 0 when nothing was written (the reason was

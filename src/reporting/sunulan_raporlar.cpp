@@ -33,6 +33,8 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Crstekstre", "Stoklu Cari Hesap Ekstresi", 146},
         {"Muhfis", "Muhasebe Fişi", 162},
         {"Recetemaliyet", "Reçete Dökümü", 105},
+        {"Mizan", "Mizan", 159},
+        {"Muavin", "Muavin Defter", 161},
     };
     return list;
 }

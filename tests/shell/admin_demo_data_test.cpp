@@ -111,6 +111,14 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
               4);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Dovsira) FROM Dovkur")), 2);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Stokbirim")), 4);
+    // Ledger vouchers: the year's opening voucher and two typed by hand, each balanced with its
+    // lines counted.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fishead WHERE Tur = 4")), 1);
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fishead")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fishead h WHERE ABS(h.Borc - h.Alacak) > "
+                                   "0.001 OR h.Satirsay <> (SELECT COUNT(*) FROM Fissat s WHERE "
+                                   "s.Fhsirano = h.Sirano AND s.Tur = h.Tur)")),
+              0);
     // Documents of the last months.
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 1")), 5);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2")), 10);

@@ -206,8 +206,11 @@ TEST_P(FirstDocuments, SalesInvoicePrintedAndPostedWithItsVoucherAndABankSlipPri
                   .toString(),
               QStringLiteral("M"));
     QStringList kodlar;
+    // The posted voucher's lines (the demo holds vouchers of its own).
     ormo::db::Query q(c(), QStringLiteral("SELECT h.Hesapkod FROM Fissat s JOIN Hesplan h ON "
-                                          "h.Sirano = s.Hessirano ORDER BY s.Sirano"));
+                                          "h.Sirano = s.Hessirano WHERE s.Fhsirano = :V ORDER BY "
+                                          "s.Sirano"));
+    q.bind(QStringLiteral("V"), no);
     for (q.open(); !q.eof(); q.next())
         kodlar << q.asText(QStringLiteral("Hesapkod"));
     EXPECT_EQ(kodlar,

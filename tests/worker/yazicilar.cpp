@@ -14,8 +14,12 @@
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_kontrol.h"
 #include "invoicing/fatura_record.h"
+#include "ledger/fis_satirlari.h"
+#include "ledger/muhasebe_fisi_girisi.h"
+#include "ledger/taslak_alani.h"
 #include "orders/irsaliye_kaydet.h"
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
@@ -269,6 +273,34 @@ Kayitli personelKarti(Connection& c, int I) {
     return {k.Persirano, k.Perkod};
 }
 
+// A manual ledger voucher of two lines on accounts 100 and 600, with the numbers typed (I's
+// own) or taken from the counters as the entry proposes them.
+Kayitli muhasebeFisi(Connection& c, int I, bool Onerilen) {
+    TaslakAlaniHazirla(c);          // a process's own draft, kept while it runs
+    IzinBastar = QDate(2000, 1, 1); // the test's user may work on any date
+    IzinBittar = QDate(2100, 12, 31);
+    MuhFisGirisi g(c);
+    MuhFisBasligi b;
+    g.FisiYukle(1, 0, b);
+    ormo::db::Query q(c);
+    double tutar = 10 + I;
+    for (const char* kod : {"100", "600"}) {
+        const int dm = g.SonaSatirEkle();
+        g.HesapAta(dm, *HesapKoduBul(q, QString::fromLatin1(kod)));
+        g.TutarYaz(dm, kod[0] == '1' ? QStringLiteral("Borc") : QStringLiteral("Alacak"), tutar);
+    }
+    b.Tarih = kGun.date();
+    if (!Onerilen)
+        b.Fisno = b.Yevmiyeno = numara("M", I);
+    int hatali = 0;
+    if (g.FisKontrol(b, 1, 0, hatali) != 0)
+        throw ormo::db::DbError(g.SonRed());
+    const int key = g.FisKaydet(b, 1, 0);
+    if (key == 0)
+        throw ormo::db::DbError(g.SonRed());
+    return {key, b.Fisno};
+}
+
 const QString kFisMevcut = QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !..");
 
 } // namespace
@@ -313,6 +345,12 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("PhFisno"), false, kFisMevcut, personelHareketi},
         {QStringLiteral("personel-karti"), QStringLiteral("Personel"), QStringLiteral("Persirano"),
          QStringLiteral("Perkod"), false, PersonelKoduMevcutMesaji(), personelKarti},
+        {QStringLiteral("muhasebe-fisi"), QStringLiteral("Fishead"), QStringLiteral("Sirano"),
+         QStringLiteral("Fisno"), false, FisNumarasiMevcutMesaji(),
+         [](Connection& c, int I) { return muhasebeFisi(c, I, false); }},
+        {QStringLiteral("muhasebe-fisi-onerilen"), QStringLiteral("Fishead"),
+         QStringLiteral("Sirano"), QStringLiteral("Fisno"), true, QString(),
+         [](Connection& c, int I) { return muhasebeFisi(c, I, true); }},
     };
     return yazicilar;
 }
@@ -346,8 +384,11 @@ void YaziciSirketiniKur(Connection& c) {
           "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')",
           "INSERT INTO Personel (Persirano, Perkod, Perissoy, Peraldigi, Perverdigi) VALUES (1, "
           "'P1', 'Bir', 0, 0)"})
+        "INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (1, '100', 'Kasa'), (2, '600', "
+        "'Satışlar')"
+})
         c.exec(QString::fromUtf8(sql));
-    t.commit();
+t.commit();
 }
 
 QStringList TutarsizToplamlar(Connection& c) {

@@ -9,6 +9,7 @@
 #include "ledger/windows/tfhesplan.h"
 #include "ledger/windows/tfmuhotohesata.h"
 #include "ledger/windows/trmuhfisbasim.h"
+#include "ledger/windows/trmuhmizan.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/hesap_secici.h"
 
@@ -16,6 +17,12 @@ namespace ormo::ledger {
 
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFHesplan"), [](QWidget* p) { return new TFHesplan(p); });
+    DiyalogKaydet(QStringLiteral("TRMuhmizan"), [](QWidget* p) {
+        if (TRMuhmizan::Acik)
+            return;
+        TRMuhmizan d(p);
+        d.exec();
+    });
     DiyalogKaydet(QStringLiteral("TFMuhotohesata"), [](QWidget* p) {
         TFMuhotohesata d(p);
         d.exec();

@@ -1,6 +1,7 @@
 #include "ledger/windows/tfhesapsec.h"
 
 #include "ledger/hesplan_record.h"
+#include "ledger/windows/tfmuhhesaylik.h"
 #include "platform/ui/fields.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/hesap_secici.h"
@@ -56,8 +57,10 @@ TFHesapsec::TFHesapsec(QWidget* parent) : HesapListesi(QStringLiteral("Hesap Se�
             refreshAt(QStringLiteral("Hesapkod"), k.Hesapkod);
         gizliAlanlariDoldur();
     });
-    BAylik = addButton(QStringLiteral("BAylik"), QStringLiteral("Aylık"),
-                       [] { KullanilamayanBolumMesaji(); });
+    BAylik = addButton(QStringLiteral("BAylik"), QStringLiteral("Aylık"), [this] {
+        if (!isEmpty())
+            HesapAylikDurumuAc(this, currentKey().toInt(), EHesapkod->text(), EHesapadi->text());
+    });
     BCikis = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCikis"),
                        QStringLiteral("Çık - ESC"), {});
     FiltreVeKayitBilgisiKur();

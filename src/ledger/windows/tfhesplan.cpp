@@ -4,6 +4,8 @@
 #include "ledger/hesplan_liste.h"
 #include "ledger/hesplan_record.h"
 #include "ledger/standart_hesap_plani.h"
+#include "ledger/windows/tfmuhhesaylik.h"
+#include "ledger/windows/trmuavin.h"
 #include "platform/db/connection.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/data/tdm.h"
@@ -58,11 +60,18 @@ TFHesplan::TFHesplan(QWidget* parent) : HesapListesi(kBaslik, parent) {
                         });
     BSil = addAction(ormo::ui::ListAction::Delete, QStringLiteral("BSil"),
                      QStringLiteral("Sil - F3"), [this] { BSilClick(); });
-    // The ledger reports are not part of this build yet.
-    BMuavin = addButton(QStringLiteral("BMuavin"), QStringLiteral("Muavin"),
-                        [] { KullanilamayanBolumMesaji(); });
-    BAylik = addButton(QStringLiteral("BAylik"), QStringLiteral("Aylık"),
-                       [] { KullanilamayanBolumMesaji(); });
+    // The sub-ledger and the monthly state of the current account.
+    BMuavin = addButton(QStringLiteral("BMuavin"), QStringLiteral("Muavin"), [this] {
+        if (!isEmpty())
+            MuavinAc(this, currentValue(QStringLiteral("Hesapkod")).toString(),
+                     currentValue(QStringLiteral("Hesapadi")).toString(), currentKey().toInt());
+    });
+    BAylik = addButton(QStringLiteral("BAylik"), QStringLiteral("Aylık"), [this] {
+        if (!isEmpty())
+            HesapAylikDurumuAc(this, currentKey().toInt(),
+                               currentValue(QStringLiteral("Hesapkod")).toString(),
+                               currentValue(QStringLiteral("Hesapadi")).toString());
+    });
     BIslemler = addButton(QStringLiteral("BIslemler"), QStringLiteral("İşlemler"),
                           [this] { popupMenu()->exec(QCursor::pos()); });
     BCikis = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCikis"),

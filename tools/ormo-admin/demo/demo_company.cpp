@@ -26,6 +26,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoCekleriYaz(Sirket, k);
         DemoDegerlemeleriYaz(Sirket, k);
         t.commit();
+        DemoMuhasebeFisleriniYaz(Sirket, k);
     } catch (...) {
         Kullanici = oncekiKullanici;
         throw;

@@ -45,5 +45,8 @@ void DemoPersonelYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // Special prices, an extra barcode, a price-history line and the extra fields of a card.
 void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// The opening voucher and two manual vouchers; outside the other parts' transaction (the draft
+// they are typed on needs a work database attached).
+void DemoMuhasebeFisleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 
 } // namespace ormo::admin
