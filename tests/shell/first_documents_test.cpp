@@ -210,7 +210,9 @@ TEST_P(FirstDocuments, SalesInvoicePrintedAndPostedWithItsVoucherAndABankSlipPri
     ormo::db::Query q(c(), QStringLiteral("SELECT h.Hesapkod FROM Fissat s JOIN Hesplan h ON "
                                           "h.Sirano = s.Hessirano WHERE s.Fhsirano = :V ORDER BY "
                                           "s.Sirano"));
-    q.bind(QStringLiteral("V"), no);
+    q.bind(QStringLiteral("V"), c().scalar(QStringLiteral("SELECT Muhfisno FROM Fatura WHERE "
+                                                          "Sirano = :K"),
+                                           {{QStringLiteral("K"), f.Sirano}}));
     for (q.open(); !q.eof(); q.next())
         kodlar << q.asText(QStringLiteral("Hesapkod"));
     EXPECT_EQ(kodlar,

@@ -383,12 +383,11 @@ void YaziciSirketiniKur(Connection& c) {
           "Kkartbak) VALUES (1, 'AKB', 'Akbank', '111', 0, 0, 0, 0)",
           "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')",
           "INSERT INTO Personel (Persirano, Perkod, Perissoy, Peraldigi, Perverdigi) VALUES (1, "
-          "'P1', 'Bir', 0, 0)"})
-        "INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (1, '100', 'Kasa'), (2, '600', "
-        "'Satışlar')"
-})
+          "'P1', 'Bir', 0, 0)",
+          "INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (1, '100', 'Kasa'), (2, '600', "
+          "'Satışlar')"})
         c.exec(QString::fromUtf8(sql));
-t.commit();
+    t.commit();
 }
 
 QStringList TutarsizToplamlar(Connection& c) {
