@@ -17,6 +17,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoHesapPlaniYaz(Sirket, Genel);
         DemoTanimlariYaz(Sirket, k);
         DemoCarileriYaz(Sirket, k);
+        DemoGorusmeleriYaz(Sirket, k);
         DemoStoklariYaz(Sirket, k);
         DemoBankaVeTurleriYaz(Sirket, k);
         DemoUretimYaz(Sirket, k);

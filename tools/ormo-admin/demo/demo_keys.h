@@ -38,6 +38,8 @@ void DemoBelgeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoDegerlemeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A recipe: a field kit of goods the office has, its card and the labour's expense type.
 void DemoUretimYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
+// Meetings held with customers by the staff.
+void DemoGorusmeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A bank account, cheques received and given in the portfolio, carried-over cheques.
 void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 
