@@ -146,11 +146,16 @@ ormo::reporting::ReportWindow::QueryParts TRCarihar::buildQuery() {
     q.select = QStringLiteral(
         "SELECT Carihar.*, Chartip.Tipprompt, Chartip.Kisaadi, Carikart.Carikod, Carikart.Unvan, "
         "Carikart.Yetkili, Carikart.Kurumadi, Carikart.Borc, Carikart.Alacak, Personel.Perkod, "
-        "Personel.Perissoy, Fatura.Faratoplam, Fatura.Fkdvtop, Fatura.Ffatgisktop, Fatura.Ftutar");
-    q.from = kKaynak +
-             QStringLiteral(" LEFT JOIN Personel ON Carihar.Persirano = Personel.Persirano LEFT "
-                            "JOIN Fatura ON Carihar.Karsievrak = Fatura.Fbelgeno AND "
-                            "Carihar.Karsievrno = Fatura.Sirano");
+        "Personel.Perissoy");
+    // The invoice whose number and key the movement carries, joined by its key alone so that
+    // the grid counts and slices over the movements without it.
+    for (const char* alan : {"Faratoplam", "Fkdvtop", "Ffatgisktop", "Ftutar"})
+        q.select += QStringLiteral(", CASE WHEN Fatura.Fbelgeno = Carihar.Karsievrak THEN "
+                                   "Fatura.%1 END AS %1")
+                        .arg(QLatin1String(alan));
+    q.from = kKaynak + QStringLiteral(" LEFT JOIN Personel ON Carihar.Persirano = "
+                                      "Personel.Persirano LEFT JOIN Fatura ON Carihar.Karsievrno "
+                                      "= Fatura.Sirano");
     kosullar(q.conditions, q.parameters);
     q.key = QStringLiteral("Cariharkod");
     return q;
