@@ -222,9 +222,15 @@ void CariharTablosuTanimla(ormo::db::Schema& schema) {
     // order.
     t.index(QStringLiteral("CrsiranoSira"),
             {QStringLiteral("Crsirano"), QStringLiteral("Tarih"), QStringLiteral("Cariharkod")});
-    for (const char* alan : {"Tur", "Muhfisno"})
+    for (const char* alan : {"Tur", "Muhfisno", "Karsievrak", "Valor"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
                 {QString::fromLatin1(alan), QStringLiteral("Cariharkod")});
+    // An account's movements in entry order (the movement report by account), and its last
+    // movement of a type (the card report's last sale and collection).
+    t.index(QStringLiteral("CrsiranoKod"),
+            {QStringLiteral("Crsirano"), QStringLiteral("Cariharkod")});
+    t.index(QStringLiteral("CrsiranoTur"),
+            {QStringLiteral("Crsirano"), QStringLiteral("Tur"), QStringLiteral("Cariharkod")});
     // The statement of one account: each side's movements in order, and the sums of a period
     // read from the index alone.
     t.index(QStringLiteral("EkstreSira"),

@@ -330,7 +330,11 @@ void KapatmaGorusmeVirmanTablolariTanimla(ormo::db::Schema& schema) {
         .declare(schema)
         .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
         // The meetings of one account by date.
-        .index(QStringLiteral("Gorusme"), {QStringLiteral("Crsirano"), QStringLiteral("Tarih")});
+        .index(QStringLiteral("Gorusme"), {QStringLiteral("Crsirano"), QStringLiteral("Tarih")})
+        // The meetings report's orders, closed by the key.
+        .index(QStringLiteral("CrsiranoSira"),
+               {QStringLiteral("Crsirano"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("TarihSira"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")});
     ormo::db::TableDef& v = virmanlar()
                                 .declare(schema)
                                 .index(QStringLiteral("Valinan"), {QStringLiteral("Valinan")})

@@ -16,6 +16,10 @@ static void kaynaklariYukle() {
 const std::vector<SunulanRapor>& SunulanRaporlar() {
     static const std::vector<SunulanRapor> list = {
         {"Carihar", "Cari Hareketler Raporu", 13},
+        {"Carikart", "Cari Kartlar Raporu", 12},
+        {"Cariciro", "Stok Grup Ciro Raporu", 57},
+        {"Crhartop", "Cari Hareket Toplamları Raporu", 112},
+        {"Carigorusme", "Cari Görüşme Raporu", 18},
         {"Carihareket", "Cari Hareket Fişi", 102},
         {"Bankaekstre", "Banka Ekstresi", 100},
         {"Perekstre", "Personel Ekstresi", 96},

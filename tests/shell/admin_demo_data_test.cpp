@@ -122,6 +122,11 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     // Documents of the last months.
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 1")), 5);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2")), 10);
+    // Meetings held with customers, each by a staff member in a manner the company knows.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Carigorusme g JOIN Carikart k ON "
+                                   "k.Crsirano = g.Crsirano JOIN Personel p ON p.Persirano = "
+                                   "g.Personel JOIN Gorsekli s ON s.Sirano = g.Sekil")),
+              3);
     // Appraisal files ready to invoice, and files still waiting for their appraisal.
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Degertalep WHERE Ekshizbedel > 0 AND "
                                    "Fatsirano = 0")),

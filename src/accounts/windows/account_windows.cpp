@@ -10,7 +10,11 @@
 #include "accounts/windows/tfcrvirman.h"
 #include "accounts/windows/tfheskapat.h"
 #include "accounts/windows/trcariacikfatrap.h"
+#include "accounts/windows/trcarihar.h"
+#include "accounts/windows/trcarikart.h"
+#include "accounts/windows/trcrhartop.h"
 #include "accounts/windows/trcrstekstre.h"
+#include "accounts/windows/trgorusmeler.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/rights/yetki_kontrol.h"
@@ -25,6 +29,10 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TFCarihar"), [](QWidget* p) { return new TFCarihar(p); });
     PencereKaydet(QStringLiteral("TFcrvirman"), [](QWidget* p) { return new TFcrvirman(p); });
     PencereKaydet(QStringLiteral("TRCrstekstre"), [](QWidget* p) { return new TRCrstekstre(p); });
+    PencereKaydet(QStringLiteral("TRCarikart"), [](QWidget* p) { return new TRCarikart(p); });
+    PencereKaydet(QStringLiteral("TRCarihar"), [](QWidget* p) { return new TRCarihar(p); });
+    PencereKaydet(QStringLiteral("TRCrhartop"), [](QWidget* p) { return new TRCrhartop(p); });
+    PencereKaydet(QStringLiteral("TRGorusmeler"), [](QWidget* p) { return new TRGorusmeler(p); });
     TFCarinewKur();
     OrtakPencereKaydet(QStringLiteral("TFCarisec"), CarisecOlustur, CarisecSil);
     // The statement of a card the account windows hand over; from the registry, of a card the

@@ -19,6 +19,10 @@
 namespace {
 
 constexpr CariRaporAyari kAyarlar[] = {
+    {"TRCarikart", "Cari Kartlar Raporu", 12, "RCarikart", false, " Cari Kayıtları (", " Kayıt) ",
+     "RCarikart", ""},
+    {"TRCarihar", "Cari Hareketler Raporu", 13, "RCarihareket", false, " Cari Hareket Kayıtları (",
+     " Kayıt) ", "RCarihar", ""},
     {"TRCrstekstre", "Stoklu Ekstre ...", 146, "RStekstre", false, " Hareketler (", " Kayıt)",
      "RCrstekstre", "Stoklu Cari Hesap Ekstresi"},
     {"TRCarikarttarih", "İki Tarih Arası Cari Bakiye Raporu ...", 136, "RTarCarikart", true,

@@ -37,6 +37,8 @@ public:
         Calistip = 16,
         Durum = 32,
         Grup = 64,
+        // The block of the movement reports.
+        Hareket = Kod | Ad | Ozkod | Calistip | Durum | Grup,
     };
     // Adds the fields named by Alanlar to the form.
     CariFiltreBlogu(QWidget* parent, QFormLayout* form, int Alanlar);

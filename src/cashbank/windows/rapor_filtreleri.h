@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report_data/data_set.h"
+#include "reporting/windows/tur_listesi.h"
 
 #include <QDate>
 #include <QList>
@@ -26,15 +27,6 @@ void aySecildi(int Ay, bool SadeceAy, ormo::ui::DateEdit* Bas, ormo::ui::DateEdi
 
 // The cash boxes by code, showing the name; the empty entry is every box.
 void kasaKutusuDoldur(QComboBox* Kutu);
-
-// The type tick list of "<number>-<caption>" entries over the rows of an open query with the
-// number and the caption; every entry ticked. The numbers of the unticked entries.
-void turListesiDoldur(QListWidget* Liste, const QString& Sql, const QString& No,
-                      const QString& Baslik);
-QList<int> disaridakiTurler(const QListWidget* Liste);
-// " Hareket Tipleri ": the tick list EHartip with "tick all" and "untick all" under it, as a
-// row of the form.
-QListWidget* turListesiEkle(QWidget* Sayfa, QFormLayout* Form);
 
 // A data set shown in a read-only grid with the columns' captions.
 void veriyiGoster(QTableView* Grid, const ormo::report::DataSet& Veri);

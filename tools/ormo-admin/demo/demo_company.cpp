@@ -18,6 +18,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoTanimlariYaz(Sirket, k);
         DemoPersonelYaz(Sirket, k);
         DemoCarileriYaz(Sirket, k);
+        DemoGorusmeleriYaz(Sirket, k);
         DemoStoklariYaz(Sirket, k);
         DemoKartEkleriniYaz(Sirket, k);
         DemoBankaVeTurleriYaz(Sirket, k);

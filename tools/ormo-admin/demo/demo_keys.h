@@ -42,6 +42,9 @@ void DemoUretimYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoPersonelYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A bank account, cheques received and given in the portfolio, carried-over cheques, and
 // cheques moved on to each status that posts.
+// Meetings held with customers by the staff.
+void DemoGorusmeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// A bank account, cheques received and given in the portfolio, carried-over cheques.
 void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // Special prices, an extra barcode, a price-history line and the extra fields of a card.
 void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);

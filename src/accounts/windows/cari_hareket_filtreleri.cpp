@@ -1,0 +1,100 @@
+#include "accounts/windows/cari_hareket_filtreleri.h"
+
+#include "platform/db/query.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/filter_groups.h"
+#include "shell/data/tdm.h"
+#include "staff/windows/personel_secici.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+
+namespace {
+// The types a user works with in this edition.
+constexpr int kProgramTipi = 35;
+} // namespace
+
+bool HareketTipiGosterilir(int Tur) {
+    return Tur != 54 && Tur != 55 && Tur != 86 && Tur != 87 && Tur != 88;
+}
+
+void HareketTipleriniDoldur(QListWidget* Liste) {
+    ormo::db::Query q(Dm->DBK_Ormodb, QStringLiteral("SELECT Carhartip, Tipprompt FROM Chartip "
+                                                     "WHERE Progtip <= :Progtip ORDER BY "
+                                                     "Carhartip"));
+    q.bind(QStringLiteral("Progtip"), kProgramTipi);
+    q.setReadWhole(true);
+    q.open();
+    QStringList ogeler;
+    for (; !q.eof(); q.next()) {
+        const int tur = q.asInt(QStringLiteral("Carhartip"));
+        if (HareketTipiGosterilir(tur))
+            ogeler << QString::number(tur) + u'-' + q.asText(QStringLiteral("Tipprompt"));
+    }
+    ormo::ui::fillTickList(Liste, ogeler);
+}
+
+void CalismaTipineGoreIsaretle(QListWidget* Liste, int Calistipi) {
+    QList<int> taraf;
+    ormo::db::Query q(Dm->DBK_Ormodb,
+                      QStringLiteral("SELECT Carhartip FROM Chartip WHERE Calistipi = :Calistipi"));
+    q.bind(QStringLiteral("Calistipi"), Calistipi);
+    q.setReadWhole(true);
+    for (q.open(); !q.eof(); q.next())
+        taraf << q.asInt(QStringLiteral("Carhartip"));
+    for (int i = 0; i < Liste->count(); ++i) {
+        QListWidgetItem* o = Liste->item(i);
+        o->setCheckState(taraf.contains(o->text().section(u'-', 0, 0).toInt()) ? Qt::Checked
+                                                                               : Qt::Unchecked);
+    }
+}
+
+PersonelSecimi::PersonelSecimi(QWidget* parent, QFormLayout* form, const QString& Kodadi,
+                               const QString& Etiketadi) {
+    Kod = ormo::ui::textField(parent, Kodadi, 15);
+    Sec = ormo::ui::toolButton(parent, Kodadi + QStringLiteral("Sec"), QStringLiteral("..."));
+    Temizle = ormo::ui::toolButton(parent, QStringLiteral("Sbperclear"), QStringLiteral("X"),
+                                   QStringLiteral("Personel seçimini temizle"));
+    Sirano = ormo::ui::named(new QLabel(QStringLiteral("0"), parent), Etiketadi);
+    Sirano->hide();
+    form->addRow(QStringLiteral(" Personel "), ormo::ui::sideBySide({Kod, Sec, Temizle}, parent));
+    QObject::connect(Sec, &QToolButton::clicked, parent, [this, parent] { Secici(parent); });
+    QObject::connect(Temizle, &QToolButton::clicked, parent, [this] { Bosalt(); });
+}
+
+void PersonelSecimi::Secici(QWidget* parent) {
+    int anahtar = 0;
+    QString kod, ad;
+    if (!PersonelSec(parent, anahtar, kod, ad))
+        return;
+    Kod->setText(kod);
+    Sirano->setText(QString::number(anahtar));
+}
+
+void PersonelSecimi::Bosalt() {
+    Kod->clear();
+    Sirano->setText(QStringLiteral("0"));
+}
+
+int PersonelSecimi::Anahtar() const {
+    return Sirano->text().toInt();
+}
+
+void TarihAraligi(QStringList& Kosul, QVariantMap& Parametre, const QString& Alan,
+                  const ormo::ui::DateEdit* Bas, const ormo::ui::DateEdit* Bit, const QString& Ad) {
+    if (Bas->date().isValid()) {
+        Kosul << Alan + QStringLiteral(" >= :") + Ad + QStringLiteral("bas");
+        Parametre.insert(Ad + QStringLiteral("bas"), Bas->date());
+    }
+    if (Bit->date().isValid()) {
+        Kosul << Alan + QStringLiteral(" < :") + Ad + QStringLiteral("bit");
+        Parametre.insert(Ad + QStringLiteral("bit"), Bit->date().addDays(1));
+    }
+}
+
+QVariant RaporTarihi(const ormo::ui::DateEdit* Tarih, const QVariant& Bos) {
+    return Tarih->date().isValid() ? QVariant(Tarih->date()) : Bos;
+}

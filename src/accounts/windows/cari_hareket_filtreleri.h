@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+class QWidget;
+
+namespace ormo::ui {
+class DateEdit;
+}
+
+// Filter fields the account movement reports share.
+
+// The movement types a report lists: those of the edition (program type 35) without the
+// opening and exchange or rounding differences, which no list leaves out.
+bool HareketTipiGosterilir(int Tur);
+// " Hareket Tipleri " filled from Chartip in type order, "<number>-<caption>", every entry
+// ticked.
+void HareketTipleriniDoldur(QListWidget* Liste);
+// Ticks the entries whose type works on that side (Calistipi 1 in, 2 out), unticks the rest.
+void CalismaTipineGoreIsaretle(QListWidget* Liste, int Calistipi);
+
+// " Personel ": a code filled only by the staff picker, the staff key in a hidden label beside
+// it ("0" for none) and a button that clears both. Typing into the code keeps the key.
+struct PersonelSecimi {
+    PersonelSecimi(QWidget* parent, QFormLayout* form, const QString& Kodadi,
+                   const QString& Etiketadi);
+    QLineEdit* Kod;
+    QLabel* Sirano;
+    QToolButton* Sec;
+    QToolButton* Temizle;
+
+    void Secici(QWidget* parent);
+    void Bosalt();
+    int Anahtar() const;
+};
+
+// A date range's conditions on a column, each bound only when its date is entered; the end
+// date counts in whole.
+void TarihAraligi(QStringList& Kosul, QVariantMap& Parametre, const QString& Alan,
+                  const ormo::ui::DateEdit* Bas, const ormo::ui::DateEdit* Bit, const QString& Ad);
+// A date for a layout: the date, or Bos when none is entered.
+QVariant RaporTarihi(const ormo::ui::DateEdit* Tarih, const QVariant& Bos);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QFormLayout;
+class QListWidget;
+class QWidget;
+
+// The movement-type tick lists of the report windows.
+
+// The type tick list of "<number>-<caption>" entries over the rows of an open query with the
+// number and the caption; every entry ticked. The numbers of the unticked entries.
+void turListesiDoldur(QListWidget* Liste, const QString& Sql, const QString& No,
+                      const QString& Baslik);
+QList<int> disaridakiTurler(const QListWidget* Liste);
+// " Hareket Tipleri ": the tick list EHartip with "tick all" and "untick all" under it, as a
+// row of the form.
+QListWidget* turListesiEkle(QWidget* Sayfa, QFormLayout* Form);
