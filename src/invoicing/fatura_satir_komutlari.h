@@ -1,6 +1,7 @@
 #pragma once
 
-#include "invoicing/fatura_hesap.h"
+#include "stock/belge_hesap.h"
+#include "stock/belge_satir_tablosu.h"
 
 #include <QString>
 
@@ -15,16 +16,6 @@ class Connection;
 // the window then runs its totals (ToplamHesapla / SonIskontoHesapla), clears and sets Hazir
 // around the call, and reopens its grid. The window owns the prompts (TFBirbilgial) and the
 // menus; these functions take what was answered.
-
-// "Bulunulan Yere Satır Ekle" (Ctrl+Insert): an empty line numbered Dfsatirno in front of the
-// line that has that number, which moves down with every line after it. Refused while any line
-// has colour/size cells. Returns the new line's key, 0 when refused; the window raises
-// SatirSayaci by one.
-int BulunulanYereSatirEkle(ormo::db::Connection& Baglanti, int Dfsatirno);
-
-// "Bulunulan Satırı Sil" (F3): the line's colour/size cells are marked removed (Durum 9) and the
-// line is deleted. Nothing on an empty table.
-void SatirSil(ormo::db::Connection& Baglanti, int Sirano);
 
 // "Aynı Olanları Topla": lines of the same card, unit price and unit are merged into the first
 // of them in line order (quantities added), then every line with a card is recalculated. Refused

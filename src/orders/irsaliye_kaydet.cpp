@@ -18,14 +18,6 @@ namespace {
 constexpr int kGiris = 1;        // Icalistipi of a note that takes stock in
 constexpr int kIrsaliyeFisi = 3; // Stokrenk.Fistipi of a delivery note
 
-const ormo::db::NumberColumn& irsaliyeNumarasi() {
-    // One number for one note, whatever its type.
-    static const ormo::db::NumberColumn sutun{
-        QStringLiteral("Irsaliye"), QStringLiteral("Irsaliye"), QStringLiteral("Ibelgeno"), 10,
-        QStringLiteral("Sirano")};
-    return sutun;
-}
-
 // Only these types move stock; a note of another type is kept without movements.
 bool stokTuru(int Irstur) {
     return Irstur >= 1 && Irstur <= 4;
@@ -44,6 +36,14 @@ const IrssatirKaydi* bul(const std::vector<IrssatirKaydi>& satirlar, int Sirano)
 }
 
 } // namespace
+
+const ormo::db::NumberColumn& IrsaliyeNumaraSutunu() {
+    // One number for one note, whatever its type.
+    static const ormo::db::NumberColumn sutun{
+        QStringLiteral("Irsaliye"), QStringLiteral("Irsaliye"), QStringLiteral("Ibelgeno"), 10,
+        QStringLiteral("Sirano")};
+    return sutun;
+}
 
 QString IrsaliyeBelgeNoMevcutMesaji() {
     return QStringLiteral("Bu Belge No İle Bir İrsaliye Kaydı Mevcuttur !..");
@@ -122,7 +122,7 @@ void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satir
             throw ormo::db::DbError(QStringLiteral("Faturalanmış İrsaliyeyi Düzeltemezsiniz !.."));
         tipAl(eski);
         kayitli = IrsaliyeSatirlari(b.Sirano);
-        if (!ormo::db::moveNumber(baglanti_, irsaliyeNumarasi(), eski.Ibelgeno, b.Ibelgeno,
+        if (!ormo::db::moveNumber(baglanti_, IrsaliyeNumaraSutunu(), eski.Ibelgeno, b.Ibelgeno,
                                   b.Sirano))
             throw ormo::db::DbError(IrsaliyeBelgeNoMevcutMesaji());
     } else {
@@ -134,7 +134,7 @@ void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satir
             s.IrsSirano = 0;
             s.Irssthar = 0;
         }
-        if (!ormo::db::takeNumber(baglanti_, irsaliyeNumarasi(), b.Ibelgeno))
+        if (!ormo::db::takeNumber(baglanti_, IrsaliyeNumaraSutunu(), b.Ibelgeno))
             throw ormo::db::DbError(IrsaliyeBelgeNoMevcutMesaji());
     }
     tipAl(b);
@@ -294,7 +294,7 @@ bool IrsaliyeServisi::IrsaliyeTamamenSil(int Sirano) {
                        anahtar);
         baglanti_.exec(QStringLiteral("DELETE FROM Irssatir WHERE Irsaliyeno = :Irsno"), anahtar);
         IrsaliyeSil(Sirano, QK_Temp);
-        ormo::db::releaseNumber(baglanti_, irsaliyeNumarasi(), b.Ibelgeno);
+        ormo::db::releaseNumber(baglanti_, IrsaliyeNumaraSutunu(), b.Ibelgeno);
         // An order another note still delivers names that one.
         for (int siparis : siparisler) {
             const int baska = baglanti_

@@ -8,7 +8,8 @@
 
 namespace ormo::db {
 class Connection;
-}
+struct NumberColumn;
+} // namespace ormo::db
 class StokHareketServisi;
 struct StokHarBilgi;
 
@@ -54,6 +55,9 @@ private:
     ormo::db::Query QK_irssatduzelt;
 };
 
+// Where the number guard keeps the notes' document numbers: one number for one note, whatever
+// its type.
+const ormo::db::NumberColumn& IrsaliyeNumaraSutunu();
 // What the user is told when another note has the number.
 QString IrsaliyeBelgeNoMevcutMesaji();
 // The note's stock cost per base unit with VAT (Stfiyat) and without (Stnetfiy).

@@ -1,9 +1,9 @@
 #include "satir_fixture.h"
 
-#include "invoicing/fatura_satir_tablosu.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "shell/schema/database_catalogue.h"
+#include "stock/belge_satir_tablosu.h"
 #include "workdb/work_tables.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "invoicing/fatura_satir_komutlari.h"
 
-#include "invoicing/dfatsatir_hesap.h"
+#include "stock/belge_satir_hesap.h"
 
-#include "invoicing/fatura_satir_tablosu.h"
 #include "platform/db/table_def.h"
 #include "satir_fixture.h"
+#include "stock/belge_satir_tablosu.h"
 #include "support/scripted_messages.h"
 
 namespace {

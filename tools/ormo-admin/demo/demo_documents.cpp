@@ -1,7 +1,6 @@
 #include "accounts/carihar_record.h"
 #include "accounts/posting_service.h"
 #include "demo/demo_keys.h"
-#include "invoicing/fatura_hesap.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_record.h"
 #include "invoicing/fatura_tipleri.h"
@@ -10,6 +9,7 @@
 #include "platform/db/query.h"
 #include "shell/core/process_values.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "stock/belge_hesap.h"
 
 namespace ormo::admin {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "invoicing/fatura_giris_ayarlari.h"
+#include "stock/belge_giris_ayarlari.h"
+#include "stock/belge_satir_tanimi.h"
 
 #include <QDate>
 #include <QString>
@@ -11,7 +12,7 @@ namespace ormo::db {
 class Connection;
 }
 
-// What the line entry needs of the invoice window besides the lines themselves.
+// What the line entry needs of the document window besides the lines themselves.
 struct FaturaSatirOrtami {
     FaturaGirisAyarlari Ayarlar;
     int TipKodu = 0;
@@ -22,6 +23,9 @@ struct FaturaSatirOrtami {
     double Kur = 0;       // EKur
     QDate Tarih;          // ETarih
     double FireOrani = 0;
+    QString BelgeAdi = QStringLiteral("Fatura"); // in the notice of a card entered twice
+    bool OtvVar = true;                          // the document's lines carry ÖTV
+    bool FiyatGirilir = true;                    // false without the price right: every price is 0
 };
 
 // What the window does after the follow-up of a changed column.
@@ -31,14 +35,18 @@ struct SatirAlanSonucu {
     bool Bip = false;              // the negative-stock warning was shown: the window beeps
 };
 
-// The line side of the invoice window over the work table Dfatsatir of the temporary database
-// attached to Baglanti. Lines are addressed by their row key Dfatsatir.Sirano. Each operation
+// The line entry of a document window (invoice, delivery note, order …) over its line work table
+// of the temporary database attached to Baglanti, Dfatsatir unless Tanim names another
+// (belge_satir_tanimi.h). The window states its own columns, totals, checks and save; what a
+// line does with a card, a code, a barcode, a unit or a currency is here. Lines are addressed by
+// their row key Sirano. Each operation
 // recalculates the line it changes; the window runs the totals afterwards. Genel is the general
 // database, where the scale label layouts (Kantar) are; while it is not connected no code is read
 // as a scale label.
 class FaturaSatirGirisi {
 public:
-    FaturaSatirGirisi(ormo::db::Connection& Baglanti, ormo::db::Connection& Genel);
+    FaturaSatirGirisi(ormo::db::Connection& Baglanti, ormo::db::Connection& Genel,
+                      const BelgeSatirTanimi& Tanim = DfatsatirTanimi());
     ~FaturaSatirGirisi();
 
     // Follow-up of column Alan of the line: the stock lookup for the code/name columns with
@@ -73,5 +81,6 @@ private:
     struct Sorgular;
     ormo::db::Connection& baglanti_;
     ormo::db::Connection& genel_;
+    const BelgeSatirTanimi& T_;
     std::unique_ptr<Sorgular> q_;
 };
