@@ -364,6 +364,17 @@ bool FaturaSatirGirisi::BarkodIleDoldur(int Sirano, const QString& Girilen,
     return true;
 }
 
+SatirAlanSonucu FaturaSatirGirisi::HucreDegisti(int Sirano, const QString& Alan,
+                                                const QString& Deger, const FaturaSatirOrtami& O) {
+    if (Alan == QLatin1String("Dfbirim"))
+        BirimDegisti(Sirano, Deger, O);
+    else if (Alan == QLatin1String("Dfdovcins"))
+        DovizDegisti(Sirano, Deger, O);
+    else
+        return SatirAlanDegisti(Sirano, Alan, O);
+    return {};
+}
+
 SatirAlanSonucu FaturaSatirGirisi::SatirAlanDegisti(int Sirano, const QString& Alan,
                                                     const FaturaSatirOrtami& O) {
     SatirAlanSonucu r;

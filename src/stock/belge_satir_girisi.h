@@ -69,6 +69,10 @@ public:
     // Unit and line-currency pick lists.
     void BirimDegisti(int Sirano, const QString& Birim, const FaturaSatirOrtami& O);
     void DovizDegisti(int Sirano, const QString& Dovkod, const FaturaSatirOrtami& O);
+    // A cell of the grid left with Deger in column Alan (under its Df name): the unit and
+    // currency picks, or the follow-up of any other column.
+    SatirAlanSonucu HucreDegisti(int Sirano, const QString& Alan, const QString& Deger,
+                                 const FaturaSatirOrtami& O);
 
 private:
     struct Kart;

@@ -10,6 +10,8 @@
 #include "invoicing/fatura_toplam_baslik.h"
 #include "invoicing/windows/fatura_parametre.h"
 #include "invoicing/windows/tffaturanew.h"
+#include "orders/irsaliye_kaydet.h"
+#include "orders/windows/tfirsaliyenew.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "shell/core/process_values.h"
@@ -149,6 +151,55 @@ TEST_F(DemoFirstHour, SalesInvoiceIsTypedInTheInvoiceWindow) {
     // Konut Ekspertiz Raporu: its list price and the 20 % of its VAT group.
     EXPECT_DOUBLE_EQ(F.Fatura.Ftutar, 3000 * 1.2);
     EXPECT_TRUE(inStatement(customer(QStringLiteral("120.009")), F.Fatura));
+}
+
+TEST_F(DemoFirstHour, SalesDeliveryNoteIsTypedInTheNoteWindowOnA1366By768Screen) {
+    ScriptedMessages m;
+    TFirsaliyenew F;
+    IrsaliyeTemizle(F.Baslik);
+    F.Baslik.Itarih = QDateTime(QDate::currentDate(), QTime(0, 0));
+    F.Baslik.Ivade = F.Baslik.Itarih;
+    ASSERT_TRUE(F.IrsTipAl(2));
+    F.Mod = 1;
+    const auto field = [&](const QString& name, const QString& text) {
+        auto* e = child<QLineEdit>(&F, name);
+        e->setFocus();
+        e->clear();
+        typeText(text);
+        pressKey(Qt::Key_Return);
+    };
+    driveNextModal([&](QDialog* d) {
+        // The frame plus the title bar a window system adds.
+        const QSize boy = d->frameGeometry().size() + QSize(0, 30);
+        EXPECT_LE(boy.width(), 1366);
+        EXPECT_LE(boy.height(), 768);
+        field(QStringLiteral("Ebelgeno"), QStringLiteral("IRS0001"));
+        field(QStringLiteral("Ecarikod"), QStringLiteral("120.009"));
+        EXPECT_EQ(child<QLineEdit>(&F, QStringLiteral("ECariunvan"))->text(),
+                  QStringLiteral("Çağlar Gayrimenkul Yatırım A.Ş."));
+        auto* grid = child<QTableView>(&F, QStringLiteral("DBsatirlar"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        typeText(QStringLiteral("HZM-002"));
+        pressKey(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        pressKey(Qt::Key_F9);
+    });
+    ASSERT_EQ(F.exec(), 1);
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+    std::vector<IrssatirKaydi> satirlar = F.IrsSatirlari();
+    ASSERT_EQ(satirlar.size(), 1u);
+    IrsaliyeServisi(c()).IrsaliyeKaydet(F.Baslik, satirlar, 1);
+    // Konut Ekspertiz Raporu at its list price and the 20 % of its VAT group, out of stock.
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Itutar FROM Irsaliye WHERE Ibelgeno = :B"),
+                            {{QStringLiteral("B"), QStringLiteral("IRS0001")}})
+                         .toDouble(),
+                     3000 * 1.2);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM Stokhar WHERE Karsievr = :S AND Sttur = 31"),
+               {{QStringLiteral("S"), F.Baslik.Sirano}})
+            .toInt(),
+        1);
 }
 
 TEST_F(DemoFirstHour, AnAppraisalFileIsInvoicedAtTheRateInForce) {

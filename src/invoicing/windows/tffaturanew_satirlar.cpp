@@ -40,7 +40,6 @@ using ormo::ui::ColumnKind;
 
 namespace {
 
-const QString kTablo = QStringLiteral("Dfatsatir");
 const QString kModul = QStringLiteral("Fatsatir");
 
 using SatirSutunu = BelgeSatirSutunu;
@@ -201,29 +200,13 @@ FaturaSatirOrtami TFFaturanew::ortam() const {
 }
 
 void TFFaturanew::satirlariAc(int Satir, int Sutun) {
-    ormo::db::Connection& c = hooks().database();
-    ormo::ui::GridView* g = d->DBsatirlar;
-    Query q(c, QStringLiteral("SELECT * FROM ") + c.work(kTablo) +
-                   QStringLiteral(" ORDER BY Dfsatirno, Sirano"));
-    q.open();
-    g->gridModel().load(q);
-    const ormo::ui::GridModel& m = g->gridModel();
-    int enBuyuk = 0;
-    for (int r = 0; r < m.rowCount(); ++r)
-        enBuyuk = std::max(enBuyuk, m.value(r, QStringLiteral("Dfsatirno")).toInt());
-    d->SatirSayaci = enBuyuk + 1;
-    if (m.rowCount() > 0) {
-        const int satir = std::clamp(Satir, 0, m.rowCount() - 1);
-        int sutun = std::clamp(Sutun, 0, m.columnCount() - 1);
-        while (sutun < m.columnCount() - 1 && g->isColumnHidden(sutun))
-            ++sutun;
-        g->setCurrentIndex(m.index(satir, sutun));
-    }
+    d->SatirSayaci = BelgeSatirlariniYukle(hooks().database(), *d->DBsatirlar, DfatsatirTanimi());
+    BelgeHucresineGit(*d->DBsatirlar, Satir, Sutun);
     satirDurumunuGoster();
 }
 
 void TFFaturanew::satirYaz(int Satir) {
-    BelgeSatiriYaz(hooks().database(), kTablo, d->DBsatirlar->gridModel(), Satir,
+    BelgeSatiriYaz(hooks().database(), DfatsatirTanimi(), d->DBsatirlar->gridModel(), Satir,
                    satirAnahtari(Satir), sutunlar());
 }
 
@@ -244,14 +227,8 @@ void TFFaturanew::hucreBirakildi(bool Enter) {
             if (!d->SatirGirisi)
                 d->SatirGirisi =
                     std::make_unique<FaturaSatirGirisi>(hooks().database(), Dm->DBK_Zodozezel);
-            if (alan == QLatin1String("Dfbirim"))
-                d->SatirGirisi->BirimDegisti(anahtar, g->gridModel().value(satir, alan).toString(),
-                                             o);
-            else if (alan == QLatin1String("Dfdovcins"))
-                d->SatirGirisi->DovizDegisti(anahtar, g->gridModel().value(satir, alan).toString(),
-                                             o);
-            else
-                sonuc = d->SatirGirisi->SatirAlanDegisti(anahtar, alan, o);
+            sonuc = d->SatirGirisi->HucreDegisti(anahtar, alan,
+                                                 g->gridModel().value(satir, alan).toString(), o);
             toplamlariHesapla();
             satirlariAc(satir, sutun);
         } catch (const ormo::db::DbError& e) {
@@ -270,28 +247,10 @@ void TFFaturanew::hucreBirakildi(bool Enter) {
 }
 
 void TFFaturanew::sonrakiHucre() {
-    ormo::ui::GridView* g = d->DBsatirlar;
-    const ormo::ui::GridModel& m = g->gridModel();
-    const QModelIndex i = g->currentIndex();
-    if (!i.isValid())
-        return;
-    int sutun = i.column() + 1;
-    while (sutun < m.columnCount() && g->isColumnHidden(sutun))
-        ++sutun;
-    if (sutun < m.columnCount()) {
-        g->setCurrentIndex(m.index(i.row(), sutun));
-        return;
-    }
-    int ilk = 0;
-    while (ilk < m.columnCount() - 1 && g->isColumnHidden(ilk))
-        ++ilk;
-    g->postPending();
-    if (i.row() + 1 >= m.rowCount()) {
+    BelgeSonrakiHucre(*d->DBsatirlar, [this](int Satir, int Sutun) {
         YeniSatirEkle();
-        satirlariAc(i.row() + 1, ilk);
-        return;
-    }
-    g->setCurrentIndex(m.index(i.row() + 1, ilk));
+        satirlariAc(Satir, Sutun);
+    });
 }
 
 void TFFaturanew::YeniSatirEkle() {
@@ -302,24 +261,9 @@ void TFFaturanew::YeniSatirEkle() {
 }
 
 void TFFaturanew::satirDurumunuGoster() {
-    const ormo::ui::GridModel& m = d->DBsatirlar->gridModel();
-    const int satir = d->DBsatirlar->currentRow();
     d->LSatirsay->setText(QStringLiteral("/ ") + QString::number(d->SatirSayaci));
-    if (satir < 0) {
-        d->LSatirno->clear();
-        d->Lstokadi->clear();
-        d->Lmiktar->clear();
-        return;
-    }
-    d->LSatirno->setText(QString::number(m.value(satir, QStringLiteral("Dfsatirno")).toInt()));
-    d->Lstokadi->setText(m.value(satir, QStringLiteral("Dfstokadi")).toString());
-    if (m.value(satir, QStringLiteral("Dfstsirano")).toInt() == 0) {
-        d->Lmiktar->clear();
-        return;
-    }
-    const double mevcut = m.value(satir, QStringLiteral("Dfmevcut")).toDouble();
-    d->Lmiktar->setText(ikiOndalik(mevcut));
-    d->Lmiktar->setStyleSheet(mevcut < 0 ? QStringLiteral("color: red") : QString());
+    BelgeSatirDurumunuGoster(*d->DBsatirlar, DfatsatirTanimi(), *d->LSatirno, *d->Lstokadi,
+                             *d->Lmiktar);
 }
 
 void TFFaturanew::stokSec(bool GrubuKoru) {

@@ -35,7 +35,6 @@ using ormo::ui::ColumnKind;
 
 namespace {
 
-const QString kTablo = QStringLiteral("Dirssatir");
 const QString kModul = QStringLiteral("Irssatir");
 
 const std::vector<BelgeSatirSutunu>& sutunlar() {
@@ -159,10 +158,7 @@ int TFirsaliyenew::satirAnahtari(int Satir) const {
 void TFirsaliyenew::satirlariAc(int Satir, int Sutun) {
     ormo::db::Connection& c = hooks().database();
     ormo::ui::GridView* g = d->DBsatirlar;
-    Query q(c, QStringLiteral("SELECT * FROM ") + c.work(kTablo) +
-                   QStringLiteral(" ORDER BY Disatirno, Sirano"));
-    q.open();
-    g->gridModel().load(q);
+    d->SatirSayaci = BelgeSatirlariniYukle(c, *g, DirssatirTanimi());
     const ormo::ui::GridModel& m = g->gridModel();
     // Columns by the settings, then the user's choice within them.
     AlanlariUygula(*g, kModul);
@@ -172,18 +168,12 @@ void TFirsaliyenew::satirlariAc(int Satir, int Sutun) {
     for (const char* a : {"Dilotno", "Dilottar"})
         if (!LotSutunlari)
             g->setColumnHidden(m.columnOf(QString::fromLatin1(a)), true);
-    if (m.rowCount() > 0) {
-        const int satir = std::clamp(Satir, 0, m.rowCount() - 1);
-        int sutun = std::clamp(Sutun, 0, m.columnCount() - 1);
-        while (sutun < m.columnCount() - 1 && g->isColumnHidden(sutun))
-            ++sutun;
-        g->setCurrentIndex(m.index(satir, sutun));
-    }
+    BelgeHucresineGit(*g, Satir, Sutun);
     satirDurumunuGoster();
 }
 
 void TFirsaliyenew::satirYaz(int Satir) {
-    BelgeSatiriYaz(hooks().database(), kTablo, d->DBsatirlar->gridModel(), Satir,
+    BelgeSatiriYaz(hooks().database(), DirssatirTanimi(), d->DBsatirlar->gridModel(), Satir,
                    satirAnahtari(Satir), sutunlar());
 }
 
@@ -195,6 +185,7 @@ void TFirsaliyenew::hucreBirakildi(bool Enter) {
     if (d->Hazir && satir >= 0 && g->gridModel().isModified(satir) && !alan.isEmpty()) {
         const int sutun = g->currentIndex().column();
         d->Hazir = false;
+        SatirAlanSonucu sonuc;
         try {
             g->postRow(satir);
             setChanged(true);
@@ -203,49 +194,30 @@ void TFirsaliyenew::hucreBirakildi(bool Enter) {
             if (!d->SatirGirisi)
                 d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(
                     hooks().database(), Dm->DBK_Zodozezel, DirssatirTanimi());
-            const QString df = dfAdi(alan);
-            if (df == QLatin1String("Dfbirim"))
-                d->SatirGirisi->BirimDegisti(anahtar, g->gridModel().value(satir, alan).toString(),
-                                             o);
-            else if (df == QLatin1String("Dfdovcins"))
-                d->SatirGirisi->DovizDegisti(anahtar, g->gridModel().value(satir, alan).toString(),
-                                             o);
-            else
-                d->SatirGirisi->SatirAlanDegisti(anahtar, df, o);
+            sonuc = d->SatirGirisi->HucreDegisti(anahtar, dfAdi(alan),
+                                                 g->gridModel().value(satir, alan).toString(), o);
             toplamlariHesapla();
             satirlariAc(satir, sutun);
         } catch (const ormo::db::DbError& e) {
             hooks().showError(e.message());
         }
         d->Hazir = true;
+        if (sonuc.SonrakiSatiraGec) {
+            if (satir + 1 >= g->gridModel().rowCount())
+                yeniSatirEkle();
+            satirlariAc(satir + 1, 0);
+            return;
+        }
     }
     if (Enter)
         sonrakiHucre();
 }
 
 void TFirsaliyenew::sonrakiHucre() {
-    ormo::ui::GridView* g = d->DBsatirlar;
-    const ormo::ui::GridModel& m = g->gridModel();
-    const QModelIndex i = g->currentIndex();
-    if (!i.isValid())
-        return;
-    int sutun = i.column() + 1;
-    while (sutun < m.columnCount() && g->isColumnHidden(sutun))
-        ++sutun;
-    if (sutun < m.columnCount()) {
-        g->setCurrentIndex(m.index(i.row(), sutun));
-        return;
-    }
-    int ilk = 0;
-    while (ilk < m.columnCount() - 1 && g->isColumnHidden(ilk))
-        ++ilk;
-    g->postPending();
-    if (i.row() + 1 >= m.rowCount()) {
+    BelgeSonrakiHucre(*d->DBsatirlar, [this](int Satir, int Sutun) {
         yeniSatirEkle();
-        satirlariAc(i.row() + 1, ilk);
-        return;
-    }
-    g->setCurrentIndex(m.index(i.row() + 1, ilk));
+        satirlariAc(Satir, Sutun);
+    });
 }
 
 void TFirsaliyenew::yeniSatirEkle() {
@@ -254,25 +226,8 @@ void TFirsaliyenew::yeniSatirEkle() {
 }
 
 void TFirsaliyenew::satirDurumunuGoster() {
-    const ormo::ui::GridModel& m = d->DBsatirlar->gridModel();
-    const int satir = d->DBsatirlar->currentRow();
-    if (satir < 0) {
-        d->LSatirno->clear();
-        d->Lstokadi->clear();
-        d->Lmiktar->clear();
-        return;
-    }
-    d->LSatirno->setText(QStringLiteral("(") +
-                         QString::number(m.value(satir, QStringLiteral("Disatirno")).toInt()) +
-                         QStringLiteral(")"));
-    d->Lstokadi->setText(m.value(satir, QStringLiteral("Distokadi")).toString());
-    if (m.value(satir, QStringLiteral("Distsirano")).toInt() == 0) {
-        d->Lmiktar->clear();
-        return;
-    }
-    const double mevcut = m.value(satir, QStringLiteral("Dimevcut")).toDouble();
-    d->Lmiktar->setText(ormo::numeric::groupedNumber(mevcut, 2));
-    d->Lmiktar->setStyleSheet(mevcut < 0 ? QStringLiteral("color: red") : QString());
+    BelgeSatirDurumunuGoster(*d->DBsatirlar, DirssatirTanimi(), *d->LSatirno, *d->Lstokadi,
+                             *d->Lmiktar);
 }
 
 void TFirsaliyenew::toplamlariHesapla() {

@@ -6,11 +6,15 @@
 #include "platform/numeric/number_text.h"
 #include "platform/ui/grid_view.h"
 #include "shell/ui/grid_look.h"
+#include "stock/belge_satir_tablosu.h"
+#include "stock/belge_satir_tanimi.h"
 
 #include <QComboBox>
 #include <QItemEditorFactory>
+#include <QLabel>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 using ormo::ui::ColumnKind;
 
@@ -174,7 +178,7 @@ BelgeSatirGridiKur(ormo::ui::GridView& g, const std::vector<BelgeSatirSutunu>& S
     return {asil, birim, doviz};
 }
 
-void BelgeSatiriYaz(ormo::db::Connection& Baglanti, const QString& Tablo,
+void BelgeSatiriYaz(ormo::db::Connection& Baglanti, const BelgeSatirTanimi& Tanim,
                     const ormo::ui::GridModel& Model, int Satir, int Sirano,
                     const std::vector<BelgeSatirSutunu>& Sutunlar) {
     ormo::db::RowValues v;
@@ -188,6 +192,75 @@ void BelgeSatiriYaz(ormo::db::Connection& Baglanti, const QString& Tablo,
         else
             v.emplace_back(alan, deger.toDouble());
     }
-    if (!v.empty())
-        ormo::db::updateRows(Baglanti, Baglanti.work(Tablo), v, QStringLiteral("Sirano"), Sirano);
+    GirisSatiriGuncelle(Baglanti, Sirano, v, Tanim);
+}
+
+int BelgeSatirlariniYukle(ormo::db::Connection& Baglanti, ormo::ui::GridView& Grid,
+                          const BelgeSatirTanimi& Tanim) {
+    const QString no = Tanim.ad(QStringLiteral("Dfsatirno"));
+    ormo::db::Query q(Baglanti, QStringLiteral("SELECT * FROM ") + Baglanti.work(Tanim.Tablo) +
+                                    QStringLiteral(" ORDER BY ") + no + QStringLiteral(", Sirano"));
+    q.open();
+    Grid.gridModel().load(q);
+    const ormo::ui::GridModel& m = Grid.gridModel();
+    int enBuyuk = 0;
+    for (int r = 0; r < m.rowCount(); ++r)
+        enBuyuk = std::max(enBuyuk, m.value(r, no).toInt());
+    return enBuyuk + 1;
+}
+
+void BelgeHucresineGit(ormo::ui::GridView& Grid, int Satir, int Sutun) {
+    const ormo::ui::GridModel& m = Grid.gridModel();
+    if (m.rowCount() == 0)
+        return;
+    const int satir = std::clamp(Satir, 0, m.rowCount() - 1);
+    int sutun = std::clamp(Sutun, 0, m.columnCount() - 1);
+    while (sutun < m.columnCount() - 1 && Grid.isColumnHidden(sutun))
+        ++sutun;
+    Grid.setCurrentIndex(m.index(satir, sutun));
+}
+
+void BelgeSonrakiHucre(ormo::ui::GridView& Grid,
+                       const std::function<void(int Satir, int Sutun)>& YeniSatir) {
+    const ormo::ui::GridModel& m = Grid.gridModel();
+    const QModelIndex i = Grid.currentIndex();
+    if (!i.isValid())
+        return;
+    int sutun = i.column() + 1;
+    while (sutun < m.columnCount() && Grid.isColumnHidden(sutun))
+        ++sutun;
+    if (sutun < m.columnCount()) {
+        Grid.setCurrentIndex(m.index(i.row(), sutun));
+        return;
+    }
+    int ilk = 0;
+    while (ilk < m.columnCount() - 1 && Grid.isColumnHidden(ilk))
+        ++ilk;
+    Grid.postPending();
+    if (i.row() + 1 >= m.rowCount()) {
+        YeniSatir(i.row() + 1, ilk);
+        return;
+    }
+    Grid.setCurrentIndex(m.index(i.row() + 1, ilk));
+}
+
+void BelgeSatirDurumunuGoster(const ormo::ui::GridView& Grid, const BelgeSatirTanimi& Tanim,
+                              QLabel& Satirno, QLabel& Stokadi, QLabel& Miktar) {
+    const ormo::ui::GridModel& m = Grid.gridModel();
+    const int satir = Grid.currentRow();
+    if (satir < 0) {
+        Satirno.clear();
+        Stokadi.clear();
+        Miktar.clear();
+        return;
+    }
+    Satirno.setText(QString::number(m.value(satir, Tanim.ad(QStringLiteral("Dfsatirno"))).toInt()));
+    Stokadi.setText(m.value(satir, Tanim.ad(QStringLiteral("Dfstokadi"))).toString());
+    if (m.value(satir, Tanim.ad(QStringLiteral("Dfstsirano"))).toInt() == 0) {
+        Miktar.clear();
+        return;
+    }
+    const double mevcut = m.value(satir, Tanim.ad(QStringLiteral("Dfmevcut"))).toDouble();
+    Miktar.setText(ormo::numeric::groupedNumber(mevcut, 2));
+    Miktar.setStyleSheet(mevcut < 0 ? QStringLiteral("color: red") : QString());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAbstractItemDelegate;
+struct BelgeSatirTanimi;
 
 namespace ormo::db {
 class Connection;
@@ -70,7 +71,26 @@ BelgeSatirGridiKur(ormo::ui::GridView& Grid, const std::vector<BelgeSatirSutunu>
                    const BelgeSatirSecenekleri& Secenekler);
 
 // Writes the editable columns of grid row Satir into the line with row key Sirano of work table
-// Tablo, texts cut to their width.
-void BelgeSatiriYaz(ormo::db::Connection& Baglanti, const QString& Tablo,
+// the descriptor names, texts cut to their width.
+void BelgeSatiriYaz(ormo::db::Connection& Baglanti, const BelgeSatirTanimi& Tanim,
                     const ormo::ui::GridModel& Model, int Satir, int Sirano,
                     const std::vector<BelgeSatirSutunu>& Sutunlar);
+
+class QLabel;
+
+// Reads the document's lines into the grid in the order of their line number and returns the
+// number the next line takes.
+int BelgeSatirlariniYukle(ormo::db::Connection& Baglanti, ormo::ui::GridView& Grid,
+                          const BelgeSatirTanimi& Tanim);
+
+// Puts the cursor on the row and the first shown column from Sutun on, both kept in the grid.
+void BelgeHucresineGit(ormo::ui::GridView& Grid, int Satir, int Sutun);
+
+// Moves to the next shown cell; past the last one of the last line YeniSatir is called with
+// the row and column the new line opens at.
+void BelgeSonrakiHucre(ormo::ui::GridView& Grid,
+                       const std::function<void(int Satir, int Sutun)>& YeniSatir);
+
+// Shows the current line's number, stock name and the stock on hand, red below zero.
+void BelgeSatirDurumunuGoster(const ormo::ui::GridView& Grid, const BelgeSatirTanimi& Tanim,
+                              QLabel& Satirno, QLabel& Stokadi, QLabel& Miktar);
