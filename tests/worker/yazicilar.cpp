@@ -26,6 +26,8 @@
 #include "stock/stokhar_record.h"
 #include "stock/stokkart_record.h"
 
+#include <tuple>
+
 using ormo::db::Connection;
 using Kayitli = std::pair<QVariant, QString>;
 
@@ -157,14 +159,14 @@ Kayitli degerTalebi(Connection& c, int I) {
 }
 
 // A delivery note of two lines, purchases and sales alternately.
-Kayitli irsaliye(Connection& c, int I) {
+Kayitli irsaliye(Connection& c, int I, const QString& Onek = QStringLiteral("I")) {
     IrsaliyeKaydi b;
     IrsaliyeTemizle(b);
     b.Itur = I % 2 == 1 ? 2 : 1;
     b.Crsirano = 1 + I % 2;
     b.Idepo = 1 + I % 3;
     b.Itarih = kGun;
-    b.Ibelgeno = numara("I", I);
+    b.Ibelgeno = numara(Onek, I);
     b.Keyvalue = KeyvalueUret();
     b.Acan = Kullanici;
     std::vector<IrssatirKaydi> satirlar;
@@ -209,11 +211,20 @@ const std::vector<Yazici>& Yazicilar() {
         {QStringLiteral("banka-hareketi"), QStringLiteral("Bankahar"), QStringLiteral("Sirano"),
          QStringLiteral("Fisno"), false, kFisMevcut, bankaHareketi},
         {QStringLiteral("irsaliye"), QStringLiteral("Irsaliye"), QStringLiteral("Sirano"),
-         QStringLiteral("Ibelgeno"), false, IrsaliyeBelgeNoMevcutMesaji(), irsaliye},
+         QStringLiteral("Ibelgeno"), false, IrsaliyeBelgeNoMevcutMesaji(),
+         [](Connection& c, int I) { return irsaliye(c, I); }},
         {QStringLiteral("deger-talebi"), QStringLiteral("Degertalep"), QStringLiteral("Sirano"),
          QStringLiteral("Raporno"), false, RaporNoMevcutMesaji(), degerTalebi},
     };
     return yazicilar;
+}
+
+bool IrsaliyeKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVariant& Anahtar,
+                         QString& Numara) {
+    std::tie(Anahtar, Numara) = irsaliye(Baglanti, I, Onek);
+    if (I % 2 == 0)
+        return false;
+    return IrsaliyeServisi(Baglanti).IrsaliyeTamamenSil(Anahtar.toInt());
 }
 
 const Yazici* YaziciBul(const QString& Ad) {

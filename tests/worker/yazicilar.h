@@ -27,6 +27,11 @@ struct Yazici {
 };
 
 const std::vector<Yazici>& Yazicilar();
+
+// Saves delivery note I numbered Onek + I, and deletes it again when I is odd; true when it
+// was deleted. The key and number saved in Anahtar and Numara.
+bool IrsaliyeKaydetVeSil(ormo::db::Connection& Baglanti, int I, const QString& Onek,
+                         QVariant& Anahtar, QString& Numara);
 const Yazici* YaziciBul(const QString& Ad);
 
 // A fresh company database for the writers: every company table, the cards, accounts, cash box

@@ -1,7 +1,7 @@
 // Every registered writer of numbered documents, eight processes at once on one company: no
 // document is lost, no key or number is stored twice, typed numbers are saved once and refused
 // to the others with the writer's message, proposed numbers all save, and the running totals
-// equal their movements.
+// equal their movements. Delivery notes saved and deleted at once leave nothing of the deleted.
 
 #include "platform/db/connection.h"
 #include "support/db/kayit_isci_ortami.h"
@@ -61,6 +61,40 @@ TEST_P(TumYazicilar, EveryWriterKeepsKeysAndNumbersApartUnderEightProcesses) {
                   sayi(QStringLiteral("SELECT COUNT(DISTINCT ") + y.Anahtar +
                        QStringLiteral(") FROM ") + tablo));
     }
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
+TEST_P(TumYazicilar, DeliveryNotesSavedAndDeletedByEightProcessesLeaveNoLineOrMovement) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int p = 0; p < kSurec; ++p)
+        isciler.push_back(kayitIsciBaslat(db.target(),
+                                          {QStringLiteral("irsaliye-sil"), QString::number(kBelge),
+                                           QStringLiteral("P%1-").arg(p)},
+                                          &sahip));
+    int kalan = 0, silinen = 0;
+    for (const QString& s : kayitIscileriniBitir(isciler)) {
+        EXPECT_FALSE(s.startsWith(QStringLiteral("REDDEDILDI "))) << s.toStdString();
+        kalan += s.startsWith(QStringLiteral("KAYDEDILDI ")) ? 1 : 0;
+        silinen += s.startsWith(QStringLiteral("SILINDI ")) ? 1 : 0;
+    }
+    EXPECT_EQ(kalan, kSurec * ((kBelge + 1) / 2));
+    EXPECT_EQ(silinen, kSurec * (kBelge / 2));
+    const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toInt(); };
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Irsaliye"), kalan);
+    // Two lines a kept note, each with its stock movement; nothing of a deleted one.
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Irssatir"), 2 * kalan);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Irssatir WHERE Irsaliyeno NOT IN (SELECT Sirano FROM "
+                   "Irsaliye)"),
+              0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stokhar WHERE Karsievr NOT IN (SELECT Sirano FROM "
+                   "Irsaliye)"),
+              0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stokhar"), 2 * kalan);
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
 }
 
