@@ -11,6 +11,7 @@
 #include "invoicing/windows/fatura_parametre.h"
 #include "invoicing/windows/tffaturanew.h"
 #include "orders/irsaliye_kaydet.h"
+#include "orders/irsaliye_numaralama.h"
 #include "orders/windows/tfirsaliyenew.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
@@ -200,6 +201,20 @@ TEST_F(DemoFirstHour, SalesDeliveryNoteIsTypedInTheNoteWindowOnA1366By768Screen)
                {{QStringLiteral("S"), F.Baslik.Sirano}})
             .toInt(),
         1);
+}
+
+TEST_F(DemoFirstHour, TodaysDeliveryNotesAreNumberedByAccountGroupAtOnce) {
+    const QDateTime bugun(QDate::currentDate(), QTime(0, 0));
+    ASSERT_EQ(IrsaliyeGrupBaslangicNo(c()), QStringLiteral("S000001"));
+    ASSERT_EQ(IrsaliyeleriGrubaGoreNumarala(c(), bugun), 2);
+    Query q(c(), QStringLiteral("SELECT Ibelgeno FROM Irsaliye WHERE Itarih = :T ORDER BY "
+                                "Ibelgeno"));
+    q.bind(QStringLiteral("T"), bugun);
+    QStringList numaralar;
+    for (q.open(); !q.eof(); q.next())
+        numaralar << q.asText(QStringLiteral("Ibelgeno"));
+    EXPECT_EQ(numaralar, (QStringList{QStringLiteral("S000001"), QStringLiteral("S000002")}));
+    EXPECT_EQ(IrsaliyeGrupBaslangicNo(c()), QStringLiteral("S000003"));
 }
 
 TEST_F(DemoFirstHour, AnAppraisalFileIsInvoicedAtTheRateInForce) {

@@ -385,6 +385,9 @@ void TFirsaliye::Yazdir(int Mod) {
 }
 
 void TFirsaliye::GrubaGoreNumaraVer() {
+    // Numbers are written into saved notes: the right to edit them.
+    if (!hooks().rightGranted(kEkran, 3))
+        return;
     ormo::db::Connection& c = hooks().database();
     const QString ilk = IrsaliyeGrupBaslangicNo(c);
     if (ilk.isEmpty()) {

@@ -230,12 +230,15 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
                    belgeNo("SF", ++satis), k.Bugun.addDays(-150 + i * 6), kalemler);
     }
 
-    // Goods delivered to customers this week, to be invoiced.
+    // Goods delivered to customers this week, to be invoiced; today's two wait for their numbers
+    // of the "S" series, which numbering by account group gives.
+    c.exec(QStringLiteral("INSERT INTO Fatbelno (Kodbas, Fatsirano, Sipsirano, Irssirano, "
+                          "Hanesayisi) VALUES ('S', 0, 0, 1, 6)"));
     IrsaliyeYazici irsaliye(c);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const size_t n = static_cast<size_t>(i);
-        irsaliye.yaz(kSatisFaturasi, k.Musteriler[n], 1, belgeNo("IR", i + 1),
-                     k.Bugun.addDays(-6 + i * 2), {{mal(n), 1.0 + i}, {mal(n + 4), 3}});
+        irsaliye.yaz(kSatisFaturasi, k.Musteriler[n], 1, i < 2 ? belgeNo("IR", i + 1) : QString(),
+                     k.Bugun.addDays(i < 2 ? -6 + i * 2 : 0), {{mal(n), 1.0 + i}, {mal(n + 4), 3}});
     }
 
     // Customers pay part of their invoices in cash; the office pays its suppliers.
