@@ -156,38 +156,6 @@ bool TumFiyatlariArtir(ormo::db::Connection& Baglanti, double Oran,
     return true;
 }
 
-bool SatirdaStokVar(ormo::db::Connection& Baglanti, int Sirano, const QString& Mesaj) {
-    GirisSatiri s;
-    if (GirisSatiriOku(Baglanti, Sirano, s) && s.Dfstsirano != 0)
-        return true;
-    UyariMesaj(Mesaj, 10001);
-    return false;
-}
-
-bool IskontoluTutarSor(ormo::db::Connection& Baglanti, int Sirano, IskontoluTutarSorusu& Soru) {
-    if (!SatirdaStokVar(Baglanti, Sirano, QStringLiteral("Önce Bir Stok Seçiniz !.")))
-        return false;
-    GirisSatiri s;
-    GirisSatiriOku(Baglanti, Sirano, s);
-    Soru.Tutar = s.Dftutar;
-    Soru.UstSinir = s.Dfaratutar + s.Dfkdvtutar;
-    return true;
-}
-
-void IskontoluTutarUygula(ormo::db::Connection& Baglanti, int Sirano, const double* Girilen,
-                          const FaturaHesapAyarlari& Ayarlar) {
-    GirisSatiri s;
-    if (!GirisSatiriOku(Baglanti, Sirano, s))
-        return;
-    ormo::db::Transaction t(Baglanti);
-    if (Girilen && s.Dfkdvoran + 100 != 0)
-        GirisSatiriGuncelle(Baglanti, Sirano,
-                            {{QStringLiteral("Dfisktutar"),
-                              s.Dfaratutar - (*Girilen / (s.Dfkdvoran + 100)) * 100}});
-    SatirHesapla(Baglanti, Sirano, QStringLiteral("Dfisktutar"), Ayarlar);
-    t.commit();
-}
-
 bool SatirlariSirala(ormo::db::Connection& Baglanti, SatirSiralamasi Siralama) {
     if (RenkliSatirVarsaReddet(Baglanti))
         return false;

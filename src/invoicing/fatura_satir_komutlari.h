@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/belge_hesap.h"
+#include "stock/belge_satir_girisi.h"
 #include "stock/belge_satir_tablosu.h"
 
 #include <QString>
@@ -35,23 +36,6 @@ void SatirFiyatiniDegistir(ormo::db::Connection& Baglanti, int Sirano, int Fiyat
 // has no such price and is refused.
 bool TumFiyatlariArtir(ormo::db::Connection& Baglanti, double Oran,
                        const FaturaHesapAyarlari& Ayarlar);
-
-// Commands that need a card on the line: false with Mesaj as a warning when the line has none.
-// "Önce Bir Stok Seçiniz !." for Ctrl+T and Ctrl+S, "Fiyat Seçim İçin Önce Stok Seçmelisiniz !.."
-// for the price menu.
-bool SatirdaStokVar(ormo::db::Connection& Baglanti, int Sirano, const QString& Mesaj);
-
-// "İskontolu Tutar Hesapla" (Ctrl+T). The prompt (kind 3) offers Dftutar and takes UstSinir as
-// its upper bound; false (with the warning) when the line has no card.
-struct IskontoluTutarSorusu {
-    double Tutar = 0;    // the line total offered
-    double UstSinir = 0; // Dfaratutar + Dfkdvtutar: no total above it
-};
-bool IskontoluTutarSor(ormo::db::Connection& Baglanti, int Sirano, IskontoluTutarSorusu& Soru);
-// After the prompt: on result 1 Girilen is the total entered and the line's discount becomes
-// what brings it there; with Girilen empty (prompt cancelled) only the recalculation runs.
-void IskontoluTutarUygula(ormo::db::Connection& Baglanti, int Sirano, const double* Girilen,
-                          const FaturaHesapAyarlari& Ayarlar);
 
 // "Ürünleri Stok Adına Göre Sırala" (Ctrl+F1) / "... Koduna Göre Sırala" (Ctrl+F2): the lines
 // renumbered 1, 2, 3 … in the order of the stock name or code; empty lines are dropped (a line

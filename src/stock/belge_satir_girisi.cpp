@@ -515,3 +515,38 @@ void FaturaSatirGirisi::DovizDegisti(int Sirano, const QString& Dovkod,
     SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O), T_);
     t.commit();
 }
+
+bool SatirdaStokVar(ormo::db::Connection& Baglanti, int Sirano, const QString& Mesaj,
+                    const BelgeSatirTanimi& T) {
+    GirisSatiri s;
+    if (GirisSatiriOku(Baglanti, Sirano, s, T) && s.Dfstsirano != 0)
+        return true;
+    UyariMesaj(Mesaj, 10001);
+    return false;
+}
+
+bool IskontoluTutarSor(ormo::db::Connection& Baglanti, int Sirano, IskontoluTutarSorusu& Soru,
+                       const BelgeSatirTanimi& T) {
+    if (!SatirdaStokVar(Baglanti, Sirano, QStringLiteral("Önce Bir Stok Seçiniz !."), T))
+        return false;
+    GirisSatiri s;
+    GirisSatiriOku(Baglanti, Sirano, s, T);
+    Soru.Tutar = s.Dftutar;
+    Soru.UstSinir = s.Dfaratutar + s.Dfkdvtutar;
+    return true;
+}
+
+void IskontoluTutarUygula(ormo::db::Connection& Baglanti, int Sirano, const double* Girilen,
+                          const FaturaHesapAyarlari& Ayarlar, const BelgeSatirTanimi& T) {
+    GirisSatiri s;
+    if (!GirisSatiriOku(Baglanti, Sirano, s, T))
+        return;
+    ormo::db::Transaction t(Baglanti);
+    if (Girilen && s.Dfkdvoran + 100 != 0)
+        GirisSatiriGuncelle(
+            Baglanti, Sirano,
+            {{QStringLiteral("Dfisktutar"), s.Dfaratutar - (*Girilen / (s.Dfkdvoran + 100)) * 100}},
+            T);
+    SatirHesapla(Baglanti, Sirano, QStringLiteral("Dfisktutar"), Ayarlar, T);
+    t.commit();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/belge_giris_ayarlari.h"
+#include "stock/belge_hesap.h"
 #include "stock/belge_satir_tanimi.h"
 
 #include <QDate>
@@ -88,3 +89,23 @@ private:
     const BelgeSatirTanimi& T_;
     std::unique_ptr<Sorgular> q_;
 };
+
+// Commands that need a card on the line: false with Mesaj as a warning when the line has none.
+// "Önce Bir Stok Seçiniz !." for Ctrl+T and Ctrl+S, "Fiyat Seçim İçin Önce Stok Seçmelisiniz !.."
+// for the price menu.
+bool SatirdaStokVar(ormo::db::Connection& Baglanti, int Sirano, const QString& Mesaj,
+                    const BelgeSatirTanimi& T = DfatsatirTanimi());
+
+// "İskontolu Tutar Hesapla" (Ctrl+T). The prompt (kind 3) offers Dftutar and takes UstSinir as
+// its upper bound; false (with the warning) when the line has no card.
+struct IskontoluTutarSorusu {
+    double Tutar = 0;    // the line total offered
+    double UstSinir = 0; // Dfaratutar + Dfkdvtutar: no total above it
+};
+bool IskontoluTutarSor(ormo::db::Connection& Baglanti, int Sirano, IskontoluTutarSorusu& Soru,
+                       const BelgeSatirTanimi& T = DfatsatirTanimi());
+// After the prompt: on result 1 Girilen is the total entered and the line's discount becomes
+// what brings it there; with Girilen empty (prompt cancelled) only the recalculation runs.
+void IskontoluTutarUygula(ormo::db::Connection& Baglanti, int Sirano, const double* Girilen,
+                          const FaturaHesapAyarlari& Ayarlar,
+                          const BelgeSatirTanimi& T = DfatsatirTanimi());

@@ -27,7 +27,9 @@ void SatirTest::kur(const QStringList& SirketTablolari) {
     ormo::db::Schema calisma;
     FaturaCalismaTablolariTanimla(calisma);
     StokCalismaTablolariTanimla(calisma);
-    for (const char* t : {"Dfatsatir", "Dfatsatir2", "Drenksatir"})
+    // The delivery-note lines, on the same line component.
+    SiparisIrsaliyeCalismaTablolariTanimla(calisma);
+    for (const char* t : {"Dfatsatir", "Dfatsatir2", "Drenksatir", "Dirssatir"})
         ormo::db::createTable(*c_, *calisma.find(QString::fromLatin1(t)), true);
 }
 

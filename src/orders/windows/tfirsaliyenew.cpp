@@ -671,6 +671,12 @@ bool TFirsaliyenew::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             break;
+        case Qt::Key_T:
+            if (tus->modifiers() & Qt::ControlModifier) {
+                iskontoluTutarHesapla();
+                return true;
+            }
+            break;
         default:
             break;
         }

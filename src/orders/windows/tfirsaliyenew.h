@@ -78,6 +78,7 @@ private:
     void satirEkle();
     void satirSil();
     void satirIskontosu();
+    void iskontoluTutarHesapla();
     void binleIle();
     void renkBedenMiktari();
     void lotGir();

@@ -15,6 +15,7 @@
 #include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/alan_secimi.h"
+#include "shell/ui/birbilgial.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/stok_secici.h"
 #include "stock/belge_satir_hesap.h"
@@ -118,6 +119,8 @@ void TFirsaliyenew::menuKur() {
     menu->addAction(QStringLiteral("Bulunulan Yere Satır Ekle"), this, [this] { satirEkle(); });
     menu->addAction(QStringLiteral("Bulunulan Satırı Sil"), this, [this] { satirSil(); });
     menu->addAction(QStringLiteral("Satır İskontosu"), this, [this] { satirIskontosu(); });
+    menu->addAction(QStringLiteral("İskontolu Tutar Hesapla"), this,
+                    [this] { iskontoluTutarHesapla(); });
     menu->addAction(QStringLiteral("Ekranda Gösterilecek Alanlar"), this, [this] {
         EkrandaGosterilecekAlanlar(*d->DBsatirlar, kModul, this);
         satirlariAc(std::max(d->DBsatirlar->currentRow(), 0), 0);
@@ -316,6 +319,36 @@ void TFirsaliyenew::satirIskontosu() {
     if (SatirIskontoAc(hooks().database(), satirAnahtari(satir), kurallar(), this,
                        DirssatirTanimi()) == 1)
         setChanged(true);
+    toplamlariHesapla();
+    satirlariAc(satir, g->currentIndex().column());
+    d->Hazir = true;
+}
+
+void TFirsaliyenew::iskontoluTutarHesapla() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const int satir = g->currentRow();
+    if (satir < 0 || Mod == 4)
+        return;
+    g->postPending();
+    ormo::db::Connection& c = hooks().database();
+    const int s = satirAnahtari(satir);
+    IskontoluTutarSorusu soru;
+    if (!IskontoluTutarSor(c, s, soru, DirssatirTanimi()))
+        return;
+    TFBirbilgial F(this);
+    F.BilgiTuru = 3;
+    F.UstSinir = soru.UstSinir;
+    F.ETutar->setValue(soru.Tutar);
+    const bool girildi = F.exec() == 1;
+    const double tutar = F.ETutar->value();
+    d->Hazir = false;
+    try {
+        IskontoluTutarUygula(c, s, girildi ? &tutar : nullptr, kurallar(), DirssatirTanimi());
+        if (girildi)
+            setChanged(true);
+    } catch (const ormo::db::DbError& e) {
+        hooks().showError(e.message());
+    }
     toplamlariHesapla();
     satirlariAc(satir, g->currentIndex().column());
     d->Hazir = true;
