@@ -10,6 +10,8 @@
 //   ormo_kayit_isci cari <count>                     cash postings on accounts 1 and 2
 //   ormo_kayit_isci irsaliye-sil <count> <prefix>    delivery notes numbered prefix + 0, 1, ...,
 //                                                    the odd ones deleted after their save
+//   ormo_kayit_isci irsaliye-numarala <count>        numbering by account group of the day of the
+//                                                    writers' delivery notes, once a round
 //   ormo_kayit_isci sayac <count> <column>           numbers of counter column of Msiranum
 //   ormo_kayit_isci barkod <count> <kind>            automatic barcodes of kind 1 or 2
 //   ormo_kayit_isci gider <count> <number prefix>    cash expenses from box 1
@@ -236,6 +238,8 @@ int main(int argc, char** argv) {
                 std::cout << (silindi ? "SILINDI " : "KAYDEDILDI ")
                           << anahtar.toString().toStdString() << ' ' << numara.toStdString()
                           << std::endl;
+            } else if (komut == QLatin1String("irsaliye-numarala")) {
+                std::cout << "NUMARA " << IrsaliyeleriNumarala(c) << std::endl;
             } else if (komut == QLatin1String("sayac")) {
                 std::cout << "NUMARA " << MsiranumNoAl(sorgu, onek, QStringLiteral("Msiranum"))
                           << std::endl;

@@ -13,6 +13,7 @@
 #include "invoicing/fatura_kontrol.h"
 #include "invoicing/fatura_record.h"
 #include "orders/irsaliye_kaydet.h"
+#include "orders/irsaliye_numaralama.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
@@ -166,7 +167,7 @@ Kayitli irsaliye(Connection& c, int I, const QString& Onek = QStringLiteral("I")
     b.Crsirano = 1 + I % 2;
     b.Idepo = 1 + I % 3;
     b.Itarih = kGun;
-    b.Ibelgeno = numara(Onek, I);
+    b.Ibelgeno = Onek.isNull() ? QString() : numara(Onek, I);
     b.Keyvalue = KeyvalueUret();
     b.Acan = Kullanici;
     std::vector<IrssatirKaydi> satirlar;
@@ -217,6 +218,18 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Raporno"), false, RaporNoMevcutMesaji(), degerTalebi},
     };
     return yazicilar;
+}
+
+void NumarasizIrsaliyeler(Connection& Baglanti, int Adet, int Baslangic) {
+    Baglanti.exec(QStringLiteral("INSERT INTO Fatbelno (Kodbas, Fatsirano, Sipsirano, Irssirano, "
+                                 "Hanesayisi) VALUES ('S', 0, 0, %1, 6)")
+                      .arg(Baslangic));
+    for (int i = 0; i < Adet; ++i)
+        irsaliye(Baglanti, i, QString());
+}
+
+int IrsaliyeleriNumarala(Connection& Baglanti) {
+    return IrsaliyeleriGrubaGoreNumarala(Baglanti, kGun);
 }
 
 bool IrsaliyeKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVariant& Anahtar,

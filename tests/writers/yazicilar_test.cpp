@@ -98,4 +98,31 @@ TEST_P(TumYazicilar, DeliveryNotesSavedAndDeletedByEightProcessesLeaveNoLineOrMo
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
 }
 
+TEST_P(TumYazicilar, EightProcessesNumberingOneDayGiveNoNumberTwice) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    constexpr int kNot = 30;
+    NumarasizIrsaliyeler(*c, kNot, 42);
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int p = 0; p < kSurec; ++p)
+        isciler.push_back(kayitIsciBaslat(
+            db.target(), {QStringLiteral("irsaliye-numarala"), QStringLiteral("3")}, &sahip));
+    int numaralanan = 0;
+    for (const QString& s : kayitIscileriniBitir(isciler)) {
+        EXPECT_TRUE(s.startsWith(QStringLiteral("NUMARA "))) << s.toStdString();
+        numaralanan += s.section(u' ', 1).toInt();
+    }
+    // Every note got one number, the counter moved once per note.
+    EXPECT_EQ(numaralanan, kNot);
+    const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toInt(); };
+    EXPECT_EQ(sayi("SELECT COUNT(DISTINCT Ibelgeno) FROM Irsaliye WHERE Ibelgeno <> ''"), kNot);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Irsaliye WHERE Ibelgeno BETWEEN 'S000042' AND "
+                   "'S000071'"),
+              kNot);
+    EXPECT_EQ(sayi("SELECT Irssirano FROM Fatbelno WHERE Kodbas = 'S'"), 42 + kNot);
+}
+
 } // namespace
