@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/number_guard.h"
+#include "platform/db/row_writer.h"
 #include "platform/db/save_retry.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "stock/lot_yaz.h"
@@ -101,17 +102,19 @@ void IrsaliyeServisi::tipAl(IrsaliyeKaydi& b) {
 }
 
 void IrsaliyeServisi::IrsaliyeKaydet(IrsaliyeKaydi& Baslik, std::vector<IrssatirKaydi>& Satirlar,
-                                     int Mod) {
+                                     int Mod, const std::vector<IrsRenkBeden>& RenkBedenler) {
     struct Belge {
         IrsaliyeKaydi b;
         std::vector<IrssatirKaydi> satirlar;
     } belge{Baslik, Satirlar};
-    ormo::db::saveOnCopy(baglanti_, belge, [&](Belge& k) { kaydet(k.b, k.satirlar, Mod); });
+    ormo::db::saveOnCopy(baglanti_, belge,
+                         [&](Belge& k) { kaydet(k.b, k.satirlar, Mod, RenkBedenler); });
     Baslik = belge.b;
     Satirlar = belge.satirlar;
 }
 
-void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satirlar, int mod) {
+void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satirlar, int mod,
+                             const std::vector<IrsRenkBeden>& renkler) {
     IrsaliyeKaydi eski;
     std::vector<IrssatirKaydi> kayitli;
     if (mod != 1) {
@@ -162,6 +165,12 @@ void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satir
         }
     }
     IrsSatirlariKaydet(b, satirlar, kayitli);
+    // A new note (a copy too) holds no stored colour/size row of another.
+    std::vector<IrsRenkBeden> renkBedenler = renkler;
+    if (mod == 1)
+        std::erase_if(renkBedenler, [](const IrsRenkBeden& r) { return r.Durum != 1; });
+    IrsRenkBedenKaydet(b, renkBedenler,
+                       mod != 1 && b.Crsirano == eski.Crsirano && b.Idepo == eski.Idepo);
     for (const IrssatirKaydi& s : satirlar) {
         bagliMiktarlar(b, s, 1);
         lotlu = lotlu || !s.Irslotno.isEmpty();
@@ -175,6 +184,40 @@ void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satir
     b.EskiCari = b.Crsirano;
     b.EskiDepo = b.Idepo;
     b.EskiTutar = b.Itutar;
+}
+
+void IrsaliyeServisi::IrsRenkBedenKaydet(const IrsaliyeKaydi& b,
+                                         const std::vector<IrsRenkBeden>& renkler, bool yerAyni) {
+    const bool giris = b.Icalistipi == 1;
+    for (const IrsRenkBeden& r : renkler) {
+        if (r.Durum == 1 && r.Miktar != 0) {
+            ormo::db::insertRow(baglanti_, QStringLiteral("Stokrenk"),
+                                {{QStringLiteral("Fisno"), b.Sirano},
+                                 {QStringLiteral("Tarih"), b.Itarih.date()},
+                                 {QStringLiteral("Stsirano"), r.Stsirano},
+                                 {QStringLiteral("Renkno"), r.Renksirano},
+                                 {QStringLiteral("Bedenno"), r.Bedensirano},
+                                 {QStringLiteral("Satirno"), r.Satirno},
+                                 {QStringLiteral("Depono"), b.Idepo},
+                                 {QStringLiteral("Fistipi"), kIrsaliyeFisi},
+                                 {QStringLiteral("Fisadi"), QStringLiteral("İrsaliye")},
+                                 {QStringLiteral("Stoketki"), 1},
+                                 {QStringLiteral("Keyvalue"), b.Keyvalue},
+                                 {QStringLiteral("Crsirano"), b.Crsirano},
+                                 {QStringLiteral("Belgeno"), b.Ibelgeno},
+                                 {QStringLiteral("Giren"), giris ? r.Miktar : 0.0},
+                                 {QStringLiteral("Cikan"), giris ? 0.0 : r.Miktar},
+                                 {QStringLiteral("Karsiharno"), 0}});
+        } else if (r.Durum == 2 && (!yerAyni || r.Miktar != r.OldMiktar)) {
+            ormo::db::updateRows(baglanti_, QStringLiteral("Stokrenk"),
+                                 {{QStringLiteral("Giren"), giris ? r.Miktar : 0.0},
+                                  {QStringLiteral("Cikan"), giris ? 0.0 : r.Miktar}},
+                                 QStringLiteral("Sirano"), r.Hareketno);
+        } else if (r.Durum == 9) {
+            ormo::db::deleteRows(baglanti_, QStringLiteral("Stokrenk"), QStringLiteral("Sirano"),
+                                 r.Hareketno);
+        }
+    }
 }
 
 void IrsaliyeServisi::IrsaliyeBaslikKaydet(IrsaliyeKaydi& b, int mod) {

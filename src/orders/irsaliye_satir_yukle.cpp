@@ -227,3 +227,23 @@ std::vector<IrssatirKaydi> IrsSatirlariniOku(ormo::db::Connection& Baglanti) {
     }
     return satirlar;
 }
+
+std::vector<IrsRenkBeden> IrsRenkBedenleriniOku(ormo::db::Connection& Baglanti) {
+    ormo::db::Query q(Baglanti, QStringLiteral("SELECT Durum, Stsirano, Renksirano, Bedensirano, "
+                                               "Fatsatirno, Miktar, OldMiktar, Hareketno FROM ") +
+                                    Baglanti.work(QStringLiteral("Drenksatir")));
+    std::vector<IrsRenkBeden> renkler;
+    for (q.open(); !q.eof(); q.next()) {
+        IrsRenkBeden r;
+        r.Durum = q.asInt(QStringLiteral("Durum"));
+        r.Stsirano = q.asInt(QStringLiteral("Stsirano"));
+        r.Renksirano = q.asInt(QStringLiteral("Renksirano"));
+        r.Bedensirano = q.asInt(QStringLiteral("Bedensirano"));
+        r.Satirno = q.asInt(QStringLiteral("Fatsatirno"));
+        r.Miktar = q.asDouble(QStringLiteral("Miktar"));
+        r.OldMiktar = q.asDouble(QStringLiteral("OldMiktar"));
+        r.Hareketno = q.asInt(QStringLiteral("Hareketno"));
+        renkler.push_back(r);
+    }
+    return renkler;
+}

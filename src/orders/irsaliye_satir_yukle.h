@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_record.h"
 
 #include <vector>
@@ -24,3 +25,5 @@ int IrsSatirlariYukle(ormo::db::Connection& Baglanti, int Mod, const IrsaliyeKay
 // The lines of Dirssatir that carry a card, in line order, as the save takes them; a line that
 // was loaded keeps its key and its values as loaded.
 std::vector<IrssatirKaydi> IrsSatirlariniOku(ormo::db::Connection& Baglanti);
+// The lines' colour/size quantities of the work table Drenksatir, as the save takes them.
+std::vector<IrsRenkBeden> IrsRenkBedenleriniOku(ormo::db::Connection& Baglanti);

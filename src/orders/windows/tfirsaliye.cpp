@@ -3,6 +3,7 @@
 #include "orders/irsaliye_basim.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_numaralama.h"
+#include "orders/irsaliye_satir_yukle.h"
 #include "orders/windows/irsaliye_yazdir.h"
 #include "orders/windows/tfirsaliyenew.h"
 #include "orders/windows/tfirsoneksec.h"
@@ -289,7 +290,8 @@ void TFirsaliye::ac(int Mod) {
         IrsaliyeKaydi& b = giris_->Baslik;
         std::vector<IrssatirKaydi> satirlar = giris_->IrsSatirlari();
         IrsaliyeServisi s(hooks().database());
-        s.IrsaliyeKaydet(b, satirlar, giris_->Mod == 2 ? 2 : 1);
+        s.IrsaliyeKaydet(b, satirlar, giris_->Mod == 2 ? 2 : 1,
+                         IrsRenkBedenleriniOku(hooks().database()));
         setSearchText(QString());
         refreshToLast();
         IrsaliyeBul(b.Sirano);
