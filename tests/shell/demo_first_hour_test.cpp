@@ -67,6 +67,28 @@ protected:
         return seen && f.Fcrhar != 0;
     }
     FaturaBilgi header(int Tur, int Crsirano) { return yeniFaturaBasligi(c(), Tur, Crsirano); }
+    // Types a document of number No to the customer 120.009 with one line of HZM-002, as a
+    // clerk does in the document's window, and confirms it with F9.
+    void appraisalSale(QWidget& F, const QString& No) {
+        const auto field = [&](const QString& name, const QString& text) {
+            auto* e = child<QLineEdit>(&F, name);
+            e->setFocus();
+            e->clear();
+            typeText(text);
+            pressKey(Qt::Key_Return);
+        };
+        field(QStringLiteral("Ebelgeno"), No);
+        field(QStringLiteral("Ecarikod"), QStringLiteral("120.009"));
+        EXPECT_EQ(child<QLineEdit>(&F, QStringLiteral("ECariunvan"))->text(),
+                  QStringLiteral("Çağlar Gayrimenkul Yatırım A.Ş."));
+        auto* grid = child<QTableView>(&F, QStringLiteral("DBsatirlar"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        typeText(QStringLiteral("HZM-002"));
+        pressKey(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        pressKey(Qt::Key_F9);
+    }
 };
 
 TEST_F(DemoFirstHour, SalesInvoiceFromDemoCardsShowsInTheStatement) {
@@ -126,26 +148,7 @@ TEST_F(DemoFirstHour, SalesInvoiceIsTypedInTheInvoiceWindow) {
     F.Fatura.Fvade = F.Fatura.Ftarih;
     ASSERT_TRUE(F.FaturaTipiSec(2));
     F.KayitTipi = 1;
-    const auto field = [&](const QString& name, const QString& text) {
-        auto* e = child<QLineEdit>(&F, name);
-        e->setFocus();
-        e->clear();
-        typeText(text);
-        pressKey(Qt::Key_Return);
-    };
-    driveNextModal([&](QDialog*) {
-        field(QStringLiteral("Ebelgeno"), QStringLiteral("YENI0002"));
-        field(QStringLiteral("Ecarikod"), QStringLiteral("120.009"));
-        EXPECT_EQ(child<QLineEdit>(&F, QStringLiteral("ECariunvan"))->text(),
-                  QStringLiteral("Çağlar Gayrimenkul Yatırım A.Ş."));
-        auto* grid = child<QTableView>(&F, QStringLiteral("DBsatirlar"));
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(0, 0));
-        typeText(QStringLiteral("HZM-002"));
-        pressKey(Qt::Key_Return);
-        QCoreApplication::processEvents();
-        pressKey(Qt::Key_F9);
-    });
+    driveNextModal([&](QDialog*) { appraisalSale(F, QStringLiteral("YENI0002")); });
     ASSERT_EQ(F.exec(), 1);
     EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
     ASSERT_TRUE(FaturaKaydet(F, false));
@@ -162,29 +165,12 @@ TEST_F(DemoFirstHour, SalesDeliveryNoteIsTypedInTheNoteWindowOnA1366By768Screen)
     F.Baslik.Ivade = F.Baslik.Itarih;
     ASSERT_TRUE(F.IrsTipAl(2));
     F.Mod = 1;
-    const auto field = [&](const QString& name, const QString& text) {
-        auto* e = child<QLineEdit>(&F, name);
-        e->setFocus();
-        e->clear();
-        typeText(text);
-        pressKey(Qt::Key_Return);
-    };
     driveNextModal([&](QDialog* d) {
         // The frame plus the title bar a window system adds.
         const QSize boy = d->frameGeometry().size() + QSize(0, 30);
         EXPECT_LE(boy.width(), 1366);
         EXPECT_LE(boy.height(), 768);
-        field(QStringLiteral("Ebelgeno"), QStringLiteral("IRS0001"));
-        field(QStringLiteral("Ecarikod"), QStringLiteral("120.009"));
-        EXPECT_EQ(child<QLineEdit>(&F, QStringLiteral("ECariunvan"))->text(),
-                  QStringLiteral("Çağlar Gayrimenkul Yatırım A.Ş."));
-        auto* grid = child<QTableView>(&F, QStringLiteral("DBsatirlar"));
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(0, 0));
-        typeText(QStringLiteral("HZM-002"));
-        pressKey(Qt::Key_Return);
-        QCoreApplication::processEvents();
-        pressKey(Qt::Key_F9);
+        appraisalSale(F, QStringLiteral("IRS0001"));
     });
     ASSERT_EQ(F.exec(), 1);
     EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
