@@ -144,6 +144,7 @@ const std::map<QString, int>& boyutlar() {
             m[QString::fromLatin1(t)] = n;
         m[QStringLiteral("Carikart")] = cariSayisi();
         m[QStringLiteral("Fatura")] = std::max(n / 10, 1);
+        m[QStringLiteral("Uretbas")] = std::max(n / 10, 1);
         for (const char* t : {"Fishead", "Giderbas", "Genelgid"})
             m[QString::fromLatin1(t)] = std::max(n / 4, 1);
         return m;
@@ -345,6 +346,14 @@ void doldur(ormo::db::Connection& c) {
         r.set("Crsirano", 1 + i % cariler);
         r.set("Durum", 1 + i % 4);
     });
+    const int receteler = std::max(n / 10, 1);
+    TabloYazici(c, *sema.find(QStringLiteral("Uretbas")))
+        .yaz(receteler, [&](int i, TabloYazici& r) {
+            r.set("Sirano", i + 1);
+            r.set("Kod", QStringLiteral("RC%1").arg(i + 1, 7, 10, QLatin1Char('0')));
+            r.set("Aciklama", isim(i, QStringLiteral("reçetesi")));
+            r.set("Tarih", tarihOf(i, receteler));
+        });
     TabloYazici(c, *sema.find(QStringLiteral("Giderbas"))).yaz(ceyrek, [&](int i, TabloYazici& r) {
         r.set("Sirano", i + 1);
         r.set("Tarih", tarihOf(i, ceyrek));

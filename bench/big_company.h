@@ -15,8 +15,8 @@
 
 namespace bench {
 
-// The rows of each movement table (and of the stock cards); invoices have a tenth of them, the
-// ledger's vouchers, the expense invoices and the general expenses a quarter.
+// The rows of each movement table (and of the stock cards); invoices and recipes have a tenth of
+// them, the ledger's vouchers, the expense invoices and the general expenses a quarter.
 int hareketSayisi();
 constexpr int kHesapSayisi = 1000;
 // The account whose statement is measured holds a tenth of the account movements; the first

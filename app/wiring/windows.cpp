@@ -12,6 +12,7 @@
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ui/message_windows.h"
 #include "stock/windows/stock_windows.h"
+#include "warehouse/windows/warehouse_windows.h"
 
 namespace ormo::app {
 
@@ -21,7 +22,8 @@ void installWindows() {
                         ormo::accounts::registerWindows, ormo::cashbank::registerWindows,
                         ormo::cheques::registerWindows, ormo::stock::registerWindows,
                         ormo::invoicing::registerWindows, ormo::appraisal::registerWindows,
-                        ormo::ledger::registerWindows, ormo::orders::registerWindows});
+                        ormo::ledger::registerWindows, ormo::warehouse::registerWindows,
+                        ormo::orders::registerWindows});
 }
 
 } // namespace ormo::app

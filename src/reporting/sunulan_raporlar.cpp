@@ -31,6 +31,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Parahesabi", "Para Hesabı", 141},
         {"Crstekstre", "Stoklu Cari Hesap Ekstresi", 146},
         {"Muhfis", "Muhasebe Fişi", 162},
+        {"Recetemaliyet", "Reçete Dökümü", 105},
     };
     return list;
 }

@@ -184,8 +184,11 @@ void KartEkTablolariTanimla(ormo::db::Schema& schema) {
 
     ormo::db::TableDef& fiyat = schema.table(kStfiyat);
     ormo::db::declareColumns(fiyat, fiyatAlanlar(), kSirano);
+    // The card's prices of one type, account by account, as its price list reads them.
     fiyat.index(kStsirano, {kStsirano})
-        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
+        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
+        .index(QStringLiteral("StsiranoFiytur"),
+               {kStsirano, QStringLiteral("Fiytur"), QStringLiteral("Crsirano"), kSirano});
 
     ormo::db::TableDef& seri = schema.table(kSerino);
     ormo::db::declareColumns(seri, seriAlanlar(), kSirano);

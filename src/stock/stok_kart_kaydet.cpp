@@ -212,5 +212,9 @@ void FiyatdegTablosuTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Kullanici"), 8)
         .integer(QStringLiteral("Fiyatno"))
         .text(QStringLiteral("Fiyatadi"), 30)
-        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano"), QStringLiteral("Sirano")});
+        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano"), QStringLiteral("Sirano")})
+        // The card's price history in the order the changes were made.
+        .index(QStringLiteral("StsiranoTarih"),
+               {QStringLiteral("Stsirano"), QStringLiteral("Tarih"), QStringLiteral("Saat"),
+                QStringLiteral("Sirano")});
 }

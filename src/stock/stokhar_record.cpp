@@ -185,5 +185,8 @@ void StokharTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("CrsiranoSira"),
                {QStringLiteral("Crsirano"), QStringLiteral("Sttarih"), QStringLiteral("Stharkod")})
         .index(QStringLiteral("CrsiranoKod"),
-               {QStringLiteral("Crsirano"), QStringLiteral("Stharkod")});
+               {QStringLiteral("Crsirano"), QStringLiteral("Stharkod")})
+        // A card's latest incoming or outgoing movement: its last prices and recipe costs.
+        .index(QStringLiteral("StsiranoIslem"),
+               {QStringLiteral("Stsirano"), QStringLiteral("Stislem"), QStringLiteral("Stharkod")});
 }

@@ -4,6 +4,6 @@ namespace ormo::db {
 class Schema;
 }
 
-// The work order tables of the company database (header Urfbas, lines Urfsat), with the columns
-// the ledger posting reads, until the production area declares them whole.
+// The production tables of the company database: recipes (Uretbas, Uretsat, Receteresim) and
+// work orders (Urfbas, Urfsat).
 void UretimTablolariTanimla(ormo::db::Schema& schema);

@@ -18,7 +18,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -168,8 +167,9 @@ TEST_P(CardActions, TemplatePriceIsSavedAndNoAnswersDeleteNothing) {
         EXPECT_EQ(F->DbCrFiyat->currentIndex().column(), m.columnOf(QStringLiteral("Fiyat")));
         pressKey(Qt::Key_Return); // the next item
         EXPECT_EQ(F->DbCrFiyat->currentIndex().row(), 1);
-        typeText(QLocale().toString(12.5)); // the cell's editor reads the user's locale
-        pressKey(Qt::Key_Return);           // stores it and goes on by one row
+        // Read the Turkish way whatever the system's locale (the tests run under C.UTF-8).
+        typeText(QStringLiteral("12,5"));
+        pressKey(Qt::Key_Return); // stores it and goes on by one row
         EXPECT_EQ(F->DbCrFiyat->currentIndex().row(), 2);
         typeText(QStringLiteral("7"));
         pressKey(Qt::Key_Return);

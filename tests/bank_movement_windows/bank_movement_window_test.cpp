@@ -113,9 +113,7 @@ protected:
         sec(list_->Bhartip, Tur);
         list_->grid()->setFocus();
         driveNextModal([&](QDialog* d) { doldur(*static_cast<TFBanharnew*>(d)); });
-        fprintf(stderr, "YENI %d\n", Tur);
         pressKey(Qt::Key_F7);
-        fprintf(stderr, "YENI done %d\n", Tur);
     }
     // A type the list does not offer (the cash window opens them): the dialog on its own.
     static void tekBasina(int Tur, const std::function<void(TFBanharnew&)>& doldur) {

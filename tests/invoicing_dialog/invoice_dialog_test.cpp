@@ -19,6 +19,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/settings/parametreler.h"
 #include "stock/belge_satir_hesap.h"
+#include "stock/kart_ek_servisleri.h"
 #include "stock/stokkart_record.h"
 #include "support/db/test_backends.h"
 #include "support/gui/gui_driver.h"
@@ -228,6 +229,31 @@ TEST_P(InvoiceDialog, NewSalesInvoiceIsEnteredByKeysAndSaved) {
               db().scalar(QStringLiteral("SELECT Ftarih FROM Fatura")).toDouble() + 30);
     EXPECT_EQ(count(QStringLiteral("Fatsatir")), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT FsStsirano FROM Fatsatir")).toInt(), 1);
+}
+
+// Of two special prices of the card for the account, the one stored last is the line's, whatever
+// their dates.
+TEST_P(InvoiceDialog, ALineTakesTheAccountsSpecialPriceStoredLast) {
+    for (const auto& [bastar, fiyat] :
+         {std::pair{QDate(2026, 3, 1), 7.5}, {QDate(2020, 1, 1), 8.25}}) {
+        StfiyatBilgi f;
+        StfiyatTemizle(f);
+        f.Stsirano = 1;
+        f.Crsirano = 1;
+        f.Fiytur = 2;
+        f.Fiyat = fiyat;
+        f.Bastar = f.Bittar = bastar;
+        StfiyatKaydet(db(), f, 1);
+    }
+    run(1, yeni(), [this](TFFaturanew& F) {
+        yaz(F, QStringLiteral("Ecarikod"), QStringLiteral("120.1"));
+        stokYaz(F, QStringLiteral("S1"));
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT Dffiyat FROM ") +
+                              db().work(QStringLiteral("Dfatsatir")))
+                      .toDouble(),
+                  8.25);
+        F.done(-1);
+    });
 }
 
 // The number the window proposed is taken by another user before the save: the save takes the

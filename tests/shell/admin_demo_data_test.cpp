@@ -102,6 +102,13 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Bankahar")), 4);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Gidertur")), 2);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Gelirtur")), 2);
+    // The field-kit recipe: two inputs and the kit's own card as its output, labour as expense.
+    EXPECT_EQ(count(QStringLiteral(
+                  "SELECT COUNT(*) FROM Uretbas b JOIN Uretsat s ON s.USirano = b.Sirano LEFT "
+                  "JOIN Stokkart k ON k.Stsirano = s.Stsirano LEFT JOIN Gidertur g ON g.Sirano = "
+                  "s.Gidersira WHERE b.Kod = 'SET-01' AND ((s.Tur < 3 AND k.Stsirano IS NOT "
+                  "NULL) OR (s.Tur = 3 AND g.Gidkod = 'ISCILIK'))")),
+              4);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Dovsira) FROM Dovkur")), 2);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Stokbirim")), 4);
     // Documents of the last months.

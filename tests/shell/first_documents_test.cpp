@@ -1,25 +1,25 @@
 // A newcomer's first documents on the demo and on a company made by `ormo-admin init` and
 // `company-add`, with no form, layout, chart account or VAT account defined by hand: a sales
-// invoice saved, printed, posted to the ledger with its voucher printed, and a bank slip printed.
+// invoice entered and saved in the invoice window, printed from it, posted to the ledger from it
+// with its voucher printed, and a bank slip printed from the bank movement list.
 
 #include "first_documents.h"
 #include "login_fixture.h"
 
 #include "accounts/carikart_kaydet.h"
 #include "accounts/carikart_record.h"
-#include "accounts/windows/komsu_bolumler.h"
 #include "cashbank/banka_kart.h"
 #include "cashbank/bankalar_record.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
-#include "cashbank/windows/banka_fisi.h"
-#include "invoicing/fatura_kaydet.h"
-#include "invoicing/fatura_toplam_baslik.h"
-#include "invoicing/windows/fatura_yazdir.h"
-#include "ledger/standart_hesap_plani.h"
+#include "cashbank/windows/tfbankahar.h"
+#include "invoicing/fatura_record.h"
+#include "invoicing/windows/tffatura.h"
+#include "invoicing/windows/tffaturanew.h"
+#include "ledger/windows/tfhesplan.h"
 #include "ledger/windows/tfmuhfisnew.h"
 #include "ledger/windows/trmuhfisbasim.h"
 #include "platform/db/query.h"
-#include "platform/db/row_writer.h"
+#include "platform/ui/grid_view.h"
 #include "shell/login/windows/tfsirketsec.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/util/amounts_in_words.h"
@@ -31,6 +31,9 @@
 #include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -72,7 +75,17 @@ protected:
     // What the user of a fresh company enters before the first invoice: the chart window's
     // "Standart Tek Düzen Hesap Planını Aç", a customer, a service and the bank account.
     void firstCards() {
-        EXPECT_GT(StandartHesapPlaniAc(c(), Dm->DBK_Zodozezel), 300);
+        {
+            TFHesplan plan;
+            ASSERT_TRUE(showActive(&plan));
+            QAction* ac = nullptr;
+            for (QAction* a : plan.popupMenu()->actions())
+                if (a->text() == QStringLiteral("Standart Tek Düzen Hesap Planını Aç"))
+                    ac = a;
+            ASSERT_NE(ac, nullptr);
+            ac->trigger();
+            EXPECT_GT(plan.rows().rowCount(), 300);
+        }
         CariKart cari;
         CariKartTemizle(cari);
         cari.Carikod = QStringLiteral("120.001");
@@ -109,29 +122,46 @@ protected:
         h.Aciklama = QStringLiteral("Havale");
         BankaHareketServisi(c()).BankaharGirisKaydet(h);
     }
-    // A sales invoice of one line of the service HZM-007 for account 120.001, saved.
-    FaturaBilgi salesInvoice() {
-        const int musteri =
-            key(QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = :K"), "120.001");
-        FaturaSatirGirisi satirlar(c(), Dm->DBK_Zodozezel);
-        FaturaSatirOrtami o;
-        o.TipKodu = 2;
-        o.Fcalistipi = 2;
-        o.Crsirano = musteri;
-        o.FiyatSecimi = 3;
-        o.Tarih = QDate::currentDate();
-        const QString dfat = c().work(QStringLiteral("Dfatsatir"));
-        c().exec(QStringLiteral("DELETE FROM ") + dfat);
-        const int row = ormo::db::insertRow(c(), dfat, {{QStringLiteral("Dfsatirno"), 1}}).toInt();
-        EXPECT_TRUE(satirlar.StokKoduIleDoldur(row, QStringLiteral("HZM-007"), o));
-        FaturaBilgi f = yeniFaturaBasligi(c(), 2, musteri);
-        f.Fbelgeno = QStringLiteral("ILK0001");
-        FaturaToplamlari t;
-        FaturaSatirlariniHesapla(c(), t, {});
-        ToplamlariFaturayaYaz(t, f);
-        FaturaKayit k;
-        k.Satirlar = DfatsatirSatirlariniOku(c());
-        FaturaKaydet(c(), f, k);
+    // A sales invoice of one line of the service HZM-007 for account 120.001, entered in the
+    // invoice window as the user does it (F7, the number, the account, the line) and saved
+    // with F9; the list stands on it afterwards.
+    FaturaBilgi salesInvoice(TFFatura& list) {
+        list.DbFatura->setFocus();
+        driveNextModal([](QDialog* d) {
+            auto* F = qobject_cast<TFFaturanew*>(d);
+            ASSERT_NE(F, nullptr);
+            const auto enter = [] {
+                pressKey(Qt::Key_Return);
+                QCoreApplication::processEvents();
+            };
+            retypeText(child<QLineEdit>(F, QStringLiteral("Ebelgeno")), QStringLiteral("ILK0001"));
+            child<QLineEdit>(F, QStringLiteral("Ecarikod"))->setFocus();
+            typeText(QStringLiteral("120.001"));
+            enter();
+            pressKey(Qt::Key_F12); // to the lines
+            typeText(QStringLiteral("HZM-007"));
+            enter();
+            auto* g = F->findChild<ormo::ui::GridView*>(QStringLiteral("DBsatirlar"));
+            ASSERT_NE(g, nullptr);
+            for (int i = 0; i < 30 && g->currentColumn() &&
+                            g->currentColumn()->field != QLatin1String("Dfmiktar");
+                 ++i)
+                enter();
+            typeText(QStringLiteral("1"));
+            enter();
+            pressKey(Qt::Key_F9);
+        });
+        pressKey(Qt::Key_F7);
+        FaturaBilgi f;
+        FaturaTemizle(f);
+        ormo::db::Query q(c(), QStringLiteral("SELECT Sirano, Ftutar FROM Fatura WHERE "
+                                              "Fbelgeno = 'ILK0001'"));
+        q.open();
+        if (!q.eof()) {
+            f.Sirano = q.asInt(QStringLiteral("Sirano"));
+            f.Ftutar = q.asDouble(QStringLiteral("Ftutar"));
+        }
+        EXPECT_EQ(list.currentKey().toInt(), f.Sirano);
         return f;
     }
     QTemporaryDir pdfs_;
@@ -141,23 +171,24 @@ TEST_P(FirstDocuments, SalesInvoicePrintedAndPostedWithItsVoucherAndABankSlipPri
     ScriptedMessages m;
     if (!GetParam().Demo)
         firstCards();
-    const FaturaBilgi f = salesInvoice();
+    TFFatura list;
+    ASSERT_TRUE(showActive(&list));
+    const FaturaBilgi f = salesInvoice(list);
     ASSERT_NE(f.Sirano, 0);
     EXPECT_DOUBLE_EQ(f.Ftutar, 1800 * 1.2);
 
-    QWidget pencere;
-    QMenu menu;
+    // F2 on the list previews the invoice on the shipped form.
     const QString fatura = onizlemeMetni(
         [&] {
-            FaturaFormSec(&pencere, menu, FaturaBasimIstegi{{1, f.Sirano, {}, {}}, true, false});
+            list.DbFatura->setFocus();
+            pressKey(Qt::Key_F2);
         },
         pdfs_.filePath(QStringLiteral("fatura.pdf")));
     for (const QString& s : {QStringLiteral("ILK0001"), QStringLiteral("2.160,00")})
         EXPECT_TRUE(fatura.contains(s)) << s.toStdString() << "\n" << fatura.toStdString();
 
-    // The voucher holds the account, the sales and the VAT of the rate; its print follows the
-    // save.
-    int no = 0;
+    // "Muhasebeleştir" (Ctrl+M): the voucher holds the account, the sales and the VAT of the
+    // rate; its print follows the save.
     QString fis;
     driveNextModal([&](QDialog* d) {
         auto* F = qobject_cast<TFMuhFisNew*>(d);
@@ -171,8 +202,12 @@ TEST_P(FirstDocuments, SalesInvoicePrintedAndPostedWithItsVoucherAndABankSlipPri
         });
         pressKey(Qt::Key_F9);
     });
-    ASSERT_TRUE(MuhasebeFisiKes(nullptr, MuhasebeFisiIstegi{1, f.Sirano, 2, f.Ftutar, 0, {}}, no));
-    EXPECT_GT(no, 0);
+    list.DbFatura->setFocus();
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT Muhasebe FROM Fatura WHERE Sirano = :K"),
+                         {{QStringLiteral("K"), f.Sirano}})
+                  .toString(),
+              QStringLiteral("M"));
     QStringList kodlar;
     ormo::db::Query q(c(), QStringLiteral("SELECT h.Hesapkod FROM Fissat s JOIN Hesplan h ON "
                                           "h.Sirano = s.Hessirano ORDER BY s.Sirano"));
@@ -183,13 +218,17 @@ TEST_P(FirstDocuments, SalesInvoicePrintedAndPostedWithItsVoucherAndABankSlipPri
     for (const QString& s : {QStringLiteral("391"), QStringLiteral("360,00")})
         EXPECT_TRUE(fis.contains(s)) << s.toStdString() << "\n" << fis.toStdString();
 
-    const int hareket = c().scalar(QStringLiteral("SELECT MIN(Sirano) FROM Bankahar")).toInt();
-    const double miktar = c().scalar(QStringLiteral("SELECT Miktar FROM Bankahar WHERE Sirano = "
-                                                    ":K"),
-                                     {{QStringLiteral("K"), hareket}})
-                              .toDouble();
-    const QString fisMetni = onizlemeMetni([&] { BankaFisYazdir(&pencere, 1, hareket, miktar); },
-                                           pdfs_.filePath(QStringLiteral("banka.pdf")));
+    // F2 on the bank movement list prints the current movement on the shipped bank slip form.
+    TFBankahar banka;
+    ASSERT_TRUE(showActive(&banka));
+    ASSERT_FALSE(banka.isEmpty());
+    const double miktar = banka.currentValue(QStringLiteral("Miktar")).toDouble();
+    const QString fisMetni = onizlemeMetni(
+        [&] {
+            banka.grid()->setFocus();
+            pressKey(Qt::Key_F2);
+        },
+        pdfs_.filePath(QStringLiteral("banka.pdf")));
     // The amount in words with the default currency names, as on every Turkish-lira document.
     for (const QString& s :
          {QStringLiteral("BANKA FİŞİ"), YaziyaCevir(QString(), QString(), miktar)})

@@ -44,8 +44,15 @@ protected:
                     << x << "," << y << " shows " << (at ? at->objectName().toStdString() : "");
             }
     }
+    // The frame area takes a child's new geometry for its title bar's buttons only a moment
+    // after the resize; a person's next click comes later. This takes it at once.
+    static void settled(QMdiSubWindow* sub) {
+        QEvent e(QEvent::LayoutDirectionChange);
+        QApplication::sendEvent(sub, &e);
+    }
     // A mouse click, as the window system brings it, on the close button of a framed child.
     void clickCloseButton(QMdiSubWindow* sub) {
+        settled(sub);
         QStyleOptionTitleBar o;
         o.initFrom(sub);
         o.subControls = QStyle::SC_All;

@@ -57,6 +57,34 @@ TEST_P(NumberForms, AmountsRatesAndEmptyDatesShowAlikeInGridEditAndPrint) {
         EXPECT_EQ(ormo::report::formatNumber(c.value, QString::fromLatin1(c.pattern)), text)
             << c.value;
     }
+    // Prices and quantities with the patterns their lists give them (the stock card list's
+    // prices two to seven decimals, its quantities as many as the stock decimals setting), a
+    // price edit of seven decimals showing the same: what a double's last bits add never shows.
+    const struct {
+        double value;
+        const char* pattern;
+        const char* text;
+    } patterned[] = {
+        {1800, ",0.00#####", "1.800,00"},
+        {1500.12345, ",0.00#####", "1.500,12345"},
+        {118 * 100 / 118.0 + 1e-12, ",0.00#####", "100,00"},
+        {0.1 + 0.2, ",0.00#####", "0,30"},
+        {-2.5, ",0.00#####", "-2,50"},
+        {12.5, ",0.000", "12,500"},
+        {-7, ",0.", "-7"},
+    };
+    ormo::ui::NumberEdit price(7);
+    price.setShownDecimals(2);
+    for (const auto& c : patterned) {
+        const QString pattern = QString::fromLatin1(c.pattern);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(ormo::report::formatNumber(c.value, pattern), text)
+            << c.value << " " << c.pattern;
+        if (pattern != QLatin1String(",0.00#####"))
+            continue;
+        price.setValue(c.value);
+        EXPECT_EQ(price.text(), text) << c.value;
+    }
     // An empty date is blank everywhere, never the engine's day 0.
     ormo::ui::GridColumn date;
     date.kind = ColumnKind::Date;

@@ -13,6 +13,9 @@
 #include "shell/mainform/window_registry.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/shell_hooks.h"
+#include "stock/windows/tfstekbarkod.h"
+#include "stock/windows/tfstokfiyat.h"
+#include "stock/windows/tfstokfiydeg.h"
 #include "support/company_fixture.h"
 #include "support/db/query_plan.h"
 #include "support/gui/registered_lists.h"
@@ -281,6 +284,27 @@ TEST_P(WindowPlans, TheBoxMovementsAndTheirTotalsReadIndexesAlone) {
     if (GetParam() == TestBackend::Sqlite) {
         EXPECT_TRUE(plan.text.contains(QStringLiteral("COVERING INDEX Kasahar_KasaToplam")))
             << plan.text.toStdString();
+    }
+}
+
+// The lists the card list opens for one card: special prices, price history, extra barcodes.
+TEST_P(WindowPlans, TheListsOfOneCardReadTheirOrdersOverIndexes) {
+    TFStokfiyat fiyatlar;
+    fiyatlar.Stsirano = 2;
+    fiyatlar.FiyatTuru = 2;
+    TFStokfiydeg gecmis;
+    gecmis.Stsirano = 2;
+    TFStekbarkod barkodlar;
+    barkodlar.StokNo = 2;
+    for (ormo::ui::ListWindow* w :
+         std::initializer_list<ormo::ui::ListWindow*>{&fiyatlar, &gecmis, &barkodlar}) {
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w->isEmpty()) << w->objectName().toStdString();
+        for (const Hata& h : hatalar(*w))
+            ADD_FAILURE() << w->objectName().toStdString() << ", order " << h.order.toStdString()
+                          << ": " << h.text.toStdString();
+        w->close();
     }
 }
 

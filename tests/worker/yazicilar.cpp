@@ -22,10 +22,12 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
+#include "stock/kart_ek_servisleri.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stok_kart_kaydet.h"
 #include "stock/stokhar_record.h"
 #include "stock/stokkart_record.h"
+#include "warehouse/recete_servisi.h"
 
 #include <tuple>
 
@@ -186,6 +188,25 @@ Kayitli irsaliye(Connection& c, int I, const QString& Onek = QStringLiteral("I")
     return {b.Sirano, b.Ibelgeno};
 }
 
+// A recipe of one input line and one expense line.
+Kayitli recete(Connection& c, int I) {
+    UretbasKaydi r;
+    UretbasTemizle(r);
+    r.Kod = numara("RC", I);
+    r.Aciklama = r.Kod;
+    r.Tarih = kGun.date();
+    r.Kayitmodu = 1;
+    ReceteServisi(c).ReceteKaydet(r, {{0, 1, 1 + I % 3, {}, 2, 1, 0, 1}, {0, 2, 1, {}, 5, 3, 3, 1}},
+                                  {});
+    return {r.Sirano, r.Kod};
+}
+
+// An extra barcode on one of the test company's cards.
+Kayitli ekBarkod(Connection& c, int I) {
+    const QString barkod = numara("EB", I);
+    return {StekbarEkle(c, 1 + I % 3, barkod), barkod};
+}
+
 const QString kFisMevcut = QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !..");
 
 } // namespace
@@ -216,6 +237,10 @@ const std::vector<Yazici>& Yazicilar() {
          [](Connection& c, int I) { return irsaliye(c, I); }},
         {QStringLiteral("deger-talebi"), QStringLiteral("Degertalep"), QStringLiteral("Sirano"),
          QStringLiteral("Raporno"), false, RaporNoMevcutMesaji(), degerTalebi},
+        {QStringLiteral("recete"), QStringLiteral("Uretbas"), QStringLiteral("Sirano"),
+         QStringLiteral("Kod"), false, ReceteKoduMevcutMesaji(), recete},
+        {QStringLiteral("ek-barkod"), QStringLiteral("Stekbar"), QStringLiteral("Sirano"),
+         QStringLiteral("Barkod"), false, BarkodTanimliMesaji(), ekBarkod},
     };
     return yazicilar;
 }

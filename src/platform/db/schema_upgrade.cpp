@@ -323,8 +323,16 @@ SchemaGap upgradeSchema(Connection& connection, const Schema& schema,
     for (const auto& [table, retired] : gap.retired)
         connection.exec(
             d.dropIndexSql(d.quote(indexName(*table, {retired, {}})), d.quote(table->name)));
-    for (const auto& [table, index] : gap.indexes)
+    for (const auto& [table, index] : gap.indexes) {
+        // A unique key added to a table whose rows all took the column's empty value: the
+        // rows stay as they are and the index waits, as an index made unique does.
+        if (index->unique && rowsShareKey(connection, *table, *index)) {
+            qWarning("%s: rows share the key of %s, the index is not made", qPrintable(table->name),
+                     qPrintable(indexName(*table, *index)));
+            continue;
+        }
         createIndex(connection, *table, *index);
+    }
     gap.rebuilt = rebuildIndexes(connection, gap.rebuilt);
     if (finish)
         finish();

@@ -38,13 +38,14 @@ SchemaGap schemaGap(Connection& connection, const Schema& schema);
 // declared type and differing indexes their declared columns; then runs `finish` (the version
 // stamp), all in one transaction. Columns added to a table that has rows give those rows the empty
 // value of their type (0, ''). A changed column keeps its values (an empty text becoming a number
-// reads 0); an index that would become unique while rows share its key stays as it is. Where the
-// engine commits each DDL statement by itself (MariaDB), the upgrade runs under a lock of its own
-// and in an order that a second run completes: a new table is built under a scratch name with its
-// rows and takes its name in one step, a stamp comes last. The gap is read again under the lock, so
-// two seats opening one company at once add everything once. Returns what was changed. Raises
-// DbError; nothing is ever dropped but a retired index, an index made anew, a table built anew
-// under a scratch name in its place, and a scratch table of a run that stopped part-way.
+// reads 0); an index that would become unique while rows share its key stays as it is, and a new
+// unique one is not made while they do. Where the engine commits each DDL statement by itself
+// (MariaDB), the upgrade runs under a lock of its own and in an order that a second run completes:
+// a new table is built under a scratch name with its rows and takes its name in one step, a stamp
+// comes last. The gap is read again under the lock, so two seats opening one company at once add
+// everything once. Returns what was changed. Raises DbError; nothing is ever dropped but a retired
+// index, an index made anew, a table built anew under a scratch name in its place, and a scratch
+// table of a run that stopped part-way.
 SchemaGap upgradeSchema(Connection& connection, const Schema& schema,
                         const std::function<void()>& finish = {});
 

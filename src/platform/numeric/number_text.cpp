@@ -36,6 +36,18 @@ QString groupedNumber(double value, int decimals) {
     return fixedNumber(value, decimals, true);
 }
 
+QString groupedNumber(double value, int minDecimals, int maxDecimals) {
+    QString out = fixedNumber(value, maxDecimals, true);
+    if (maxDecimals <= 0)
+        return out;
+    const qsizetype least = out.indexOf(u',') + 1 + qMax(0, minDecimals);
+    while (out.size() > least && out.endsWith(u'0'))
+        out.chop(1);
+    if (out.endsWith(u','))
+        out.chop(1);
+    return out;
+}
+
 QString ungroupedNumber(double value, int decimals) {
     return fixedNumber(value, decimals, false);
 }

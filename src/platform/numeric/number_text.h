@@ -8,6 +8,9 @@ namespace ormo::numeric {
 // "." between thousands, "," before the decimals, rounded half away from zero as the program
 // rounds (1,005 shows 1,01; a value that rounds to zero shows no minus sign).
 QString groupedNumber(double value, int decimals);
+// The same rounded to maxDecimals, showing the decimals beyond minDecimals only where they are
+// not zero (a price's ",0.00#####": 1.800,00 and 1.500,12345).
+QString groupedNumber(double value, int minDecimals, int maxDecimals);
 // The same without the thousands point, for the texts that have none ("1500,50").
 QString ungroupedNumber(double value, int decimals);
 // Up to 15 significant digits with the decimal comma, no grouping and no exponent, as typed

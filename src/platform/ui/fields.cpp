@@ -31,7 +31,8 @@ void DateEdit::setDate(const QDate& date) {
         clear();
 }
 
-NumberEdit::NumberEdit(int decimals, QWidget* parent) : QLineEdit(parent), decimals_(decimals) {
+NumberEdit::NumberEdit(int decimals, QWidget* parent)
+    : QLineEdit(parent), decimals_(decimals), shownDecimals_(decimals) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("-?[0-9]*,?[0-9]*")), this));
@@ -47,11 +48,16 @@ void NumberEdit::setValue(double value) {
     showValue(hasFocus());
 }
 
+void NumberEdit::setShownDecimals(int atLeast) {
+    shownDecimals_ = atLeast;
+    showValue(hasFocus());
+}
+
 void NumberEdit::showValue(bool editing) {
     if (editing || decimals_ < 0)
         setText(value_ == 0 && editing ? QString() : numeric::plainNumber(value_));
     else
-        setText(numeric::groupedNumber(value_, decimals_));
+        setText(numeric::groupedNumber(value_, shownDecimals_, decimals_));
 }
 
 void NumberEdit::focusInEvent(QFocusEvent* event) {

@@ -35,6 +35,9 @@ public:
     double value() const { return value_; }
     void setValue(double value);
     int decimals() const { return decimals_; }
+    // Shown with at least this many of its decimals, the others only where they are not zero
+    // (a price of seven decimals shows 1.800,00); by default every decimal shows.
+    void setShownDecimals(int atLeast);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -45,6 +48,7 @@ private:
     void showValue(bool editing);
 
     int decimals_;
+    int shownDecimals_;
     double value_ = 0;
 };
 

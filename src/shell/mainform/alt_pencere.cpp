@@ -9,6 +9,8 @@
 
 TAltPencereCercevesi::TAltPencereCercevesi(QWidget* icerik, QWidget* parent)
     : QMdiSubWindow(parent) {
+    if (icerik->testAttribute(Qt::WA_Resized))
+        tasarimBoyu_ = icerik->size();
     setWidget(icerik);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(icerik->windowTitle());
@@ -25,6 +27,12 @@ TAltPencereCercevesi::TAltPencereCercevesi(QWidget* icerik, QWidget* parent)
             if (!kapaniyor_)
                 close();
         });
+}
+
+void TAltPencereCercevesi::TasarimBoyunaGetir() {
+    // The frame area gives the frame its title bar and borders as margins when it takes it in.
+    if (tasarimBoyu_.isValid())
+        resize(tasarimBoyu_.grownBy(contentsMargins()));
 }
 
 void TAltPencereCercevesi::AlanaSigdir() {

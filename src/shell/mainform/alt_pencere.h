@@ -12,6 +12,11 @@ class TAltPencereCercevesi : public QMdiSubWindow {
 public:
     explicit TAltPencereCercevesi(QWidget* icerik, QWidget* parent = nullptr);
 
+    // Gives the frame the size at which its window shows at the size it was made with (a
+    // window left to its layout keeps the frame's own). Done once the frame is in the frame
+    // area, before it is shown: one shown maximized is restored to that size later.
+    void TasarimBoyunaGetir();
+
     // Grows the frame to what its window needs to show its fields, then moves (and if need be
     // shrinks) it so that it lies wholly inside the frame area; a maximized or minimized frame
     // is left alone. Done at opening and at every restore.
@@ -27,6 +32,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QSize tasarimBoyu_; // the size the window was made with; invalid when it has none
     bool kapaniyor_ = false;
     bool icerikKapaniyor_ = false;
     std::optional<quint64> basildi_; // time of the last press on the frame

@@ -33,12 +33,21 @@ bool TFMainform::AltPencereAc(const QString& sinif) {
         KullanilamayanBolumMesaji();
         return false;
     }
+    const qsizetype girisler = PencereMenusu->actions().size();
     QWidget* pencere = (*olustur)(mdi_);
     if (!pencere)
         return false;
     pencere->setObjectName(ad);
     auto* sub = new TAltPencereCercevesi(pencere);
     mdi_->addSubWindow(sub);
+    sub->TasarimBoyunaGetir();
+    // The open-windows entries the window made for itself show its caption as it changes
+    // ("Hesap Planı ..." after the registered "Hesap Planı"), so choosing one finds it; their
+    // hint keeps the registered caption, by which the window takes them away.
+    for (QAction* a : PencereMenusu->actions().mid(girisler)) {
+        a->setText(sub->windowTitle());
+        connect(sub, &QWidget::windowTitleChanged, a, &QAction::setText);
+    }
     sub->show();
     sub->AlanaSigdir();
     mdi_->setActiveSubWindow(sub);

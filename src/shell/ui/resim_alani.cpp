@@ -25,6 +25,11 @@ QString dosyaAdi(const QString& yol) {
 
 } // namespace
 
+QImage SinirliResimOku(const QString& yol) {
+    const QFileInfo dosya(yol);
+    return dosya.isFile() && dosya.size() <= kEnBuyukResim ? QImageReader(yol).read() : QImage();
+}
+
 ResimAlani::ResimAlani(QWidget* parent, const QString& resimAdi, const QString& silAdi,
                        const QString& filtre)
     : QObject(parent), filtre_(filtre) {
@@ -67,9 +72,7 @@ QString ResimAlani::yol() const {
 
 void ResimAlani::goster(const QString& yol) {
     Yol->setText(yol);
-    const QFileInfo dosya(yol);
-    const QImage resim =
-        dosya.isFile() && dosya.size() <= kEnBuyukResim ? QImageReader(yol).read() : QImage();
+    const QImage resim = SinirliResimOku(yol);
     if (resim.isNull())
         Resim->clear();
     else

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QImage;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -43,3 +44,7 @@ private:
 
     QString filtre_;
 };
+
+// A picture file as the formats Qt reads take it, read only when it is a file of at most 8 MB;
+// a null image for anything else (a missing file, a format Qt does not read).
+QImage SinirliResimOku(const QString& yol);

@@ -8,15 +8,47 @@
 #include "stock/windows/tfbedenler.h"
 #include "stock/windows/tflottakip.h"
 #include "stock/windows/tfrenkler.h"
+#include "stock/windows/tfstekbarkod.h"
 #include "stock/windows/tfstfilitre.h"
+#include "stock/windows/tfstokekalan.h"
+#include "stock/windows/tfstokfiyat.h"
+#include "stock/windows/tfstokfiydeg.h"
 #include "stock/windows/tfstokhar.h"
 #include "stock/windows/tfstokkart.h"
 #include "stock/windows/tfstoknew.h"
 #include "stock/windows/tfstoksec.h"
 
+namespace {
+
+// The windows for one card that the card list and the picker open.
+void kartPencereleriniKur() {
+    StokPenceresiKur(QStringLiteral("TFStokfiyat1"),
+                     [](QWidget* p, int Stsirano) { StokFiyatlariniGoster(p, Stsirano, 1); });
+    StokPenceresiKur(QStringLiteral("TFStokfiyat2"),
+                     [](QWidget* p, int Stsirano) { StokFiyatlariniGoster(p, Stsirano, 2); });
+    StokPenceresiKur(QStringLiteral("TFStokfiydeg"), [](QWidget* p, int Stsirano) {
+        TFStokfiydeg F(p);
+        F.Stsirano = Stsirano;
+        F.showModal();
+    });
+    StokPenceresiKur(QStringLiteral("TFStekbarkod"), [](QWidget* p, int Stsirano) {
+        TFStekbarkod F(p);
+        F.StokNo = Stsirano;
+        F.showModal();
+    });
+    StokPenceresiKur(QStringLiteral("TFStokekalan"), [](QWidget* p, int Stsirano) {
+        TFStokekalan F(p);
+        F.Stsirano = Stsirano;
+        F.exec();
+    });
+}
+
+} // namespace
+
 namespace ormo::stock {
 
 void registerWindows() {
+    kartPencereleriniKur();
     PencereKaydet(QStringLiteral("TFStokkart"), [](QWidget* p) { return new TFStokkart(p); });
     PencereKaydet(QStringLiteral("TFStokhar"), [](QWidget* p) { return new TFStokhar(p); });
     CariBelgePenceresiKur(QStringLiteral("TFStharnew"), HizliStokHareketi);

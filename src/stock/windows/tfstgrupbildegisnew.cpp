@@ -98,6 +98,25 @@ void TFStgrupbildegisnew::prepareFields() {
                       QStringLiteral("Siralama"));
 }
 
+TopluKartDegerleri TFStgrupbildegisnew::Degerler() const {
+    TopluKartDegerleri d;
+    d.Ureticisi = AramaDegeri(EUreticiler);
+    d.Marka = AramaDegeri(EMarka);
+    d.Uruntipi = AramaDegeri(EUruntipi);
+    d.Cinsiyet = AramaDegeri(ECinsiyet);
+    d.Sezon = AramaDegeri(ESezon);
+    d.Webgoster = Cbinternet->isChecked();
+    d.Stokgrup = AramaDegeri(Eurungrup);
+    d.Stokaltgr = AramaDegeri(EUrunaltgrup);
+    d.Minseviye = EMinmiktar->value();
+    d.Maxseviye = EMaxmiktar->value();
+    d.Webustmenu1 = AramaDegeri(EUstmenu1);
+    d.Webustmenu2 = AramaDegeri(EUstmenu2);
+    d.Websolmenu1 = AramaDegeri(ESolmenu1);
+    d.Websolmenu2 = AramaDegeri(ESolmenu2);
+    return d;
+}
+
 void TFStgrupbildegisnew::markalar() {
     EMarka->clear();
     if (const int uretici = AramaDegeri(EUreticiler))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/entry_dialog.h"
+#include "stock/stok_toplu_guncelle.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +24,9 @@ public:
     QCheckBox* Cbinternet;
     QPushButton* BGuncelle;
     QPushButton* BCikis;
+
+    // What the fields ask to write: a lookup left empty and a level of 0 take nothing.
+    TopluKartDegerleri Degerler() const;
 
 protected:
     void prepareFields() override;

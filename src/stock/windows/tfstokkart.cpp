@@ -21,12 +21,14 @@
 #include "stock/stok_kart_kaydet.h"
 #include "stock/stok_resim_bakimi.h"
 #include "stock/stok_secim.h"
+#include "stock/stok_toplu_guncelle.h"
 #include "stock/stok_yeniden_hesap.h"
 #include "stock/stokkart_record.h"
 #include "stock/windows/stok_grup_sayfasi.h"
 #include "stock/windows/stok_pencereleri.h"
 #include "stock/windows/tfdepogor.h"
 #include "stock/windows/tfstfilitre.h"
+#include "stock/windows/tfstgrupbildegisnew.h"
 #include "stock/windows/tfstoknew.h"
 
 #include <QAction>
@@ -326,7 +328,7 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
         Yenile();
     });
     addPopupEntry(QStringLiteral("Toplu Bilgi Güncelle"), QKeySequence(Qt::CTRL | Qt::Key_L),
-                  [] { KullanilamayanBolumMesaji(); });
+                  [this] { TopluBilgiGuncelle(); });
     QMenu* dosya = popupMenu()->addMenu(QStringLiteral("Dosyaya Aktar"));
     altMenu(dosya, QStringLiteral("Terazi İçin Dosya Hazırla"), {},
             [this] { KayitliPencereyiAc(QStringLiteral("TFTerazigonder"), this); });
@@ -687,6 +689,19 @@ void TFStokkart::EksikBilgiKontrol() {
         return;
     StokKartEksikBilgiTamamla(hooks().database());
     tumKartlar([this](int k) { StokFiyatAnaliziHesapla(hooks().database(), k); });
+}
+
+// A mass write of the listed cards: held to the maintenance right, one statement over the
+// list's own restriction. The list shows the new values at its next refresh.
+void TFStokkart::TopluBilgiGuncelle() {
+    if (!bakimYetkisi())
+        return;
+    TFStgrupbildegisnew D(this);
+    if (D.exec() != 1)
+        return;
+    StokKartlariniTopluGuncelle(hooks().database(),
+                                StokListeKosulu(Filtre, PasifGoster, SeciliGrup, SeciliAltGrup),
+                                D.Degerler());
 }
 
 void TFStokkart::disariAktar() {

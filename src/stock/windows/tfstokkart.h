@@ -79,6 +79,7 @@ public:
     void AnalizleriHesapla();
     void SonAlisFiyatlariniYaz(int Tur);
     void EksikBilgiKontrol();
+    void TopluBilgiGuncelle();
 
 protected:
     void prepare() override;

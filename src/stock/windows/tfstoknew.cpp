@@ -26,6 +26,7 @@
 #include "stock/windows/stok_arama_kutulari.h"
 #include "stock/windows/stok_pencereleri.h"
 #include "stock/windows/tfresimgoster.h"
+#include "stock/windows/tfstokfiyhesap.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -166,7 +167,9 @@ TFStoknew::TFStoknew(QWidget* parent)
     const char* const fiyatlar[6] = {"Fiyat1", "Fiyat2", "Fiyat3", "Fiyat4", "Fiyat5", "Fiyat6"};
     for (int n = 0; n < 6; ++n) {
         LFiyat[n] = ormo::ui::named(new QLabel(g), QStringLiteral("LFiyat%1").arg(n + 1));
+        // Seven decimals are kept; two show always, as in the stock card list.
         EFiyat[n] = k.number(g, QStringLiteral("EFiyat%1").arg(n + 1), fiyatlar[n], 7);
+        EFiyat[n]->setShownDecimals(2);
         EFiytur[n] = comboField(g, QStringLiteral("EFiy%1tur").arg(n + 1));
         Sbdovsil[n] = toolButton(g, QStringLiteral("Sbdovsil%1").arg(n + 1), QStringLiteral("X"));
         EKdvdah[n] = comboField(g, QStringLiteral("EKdvdah%1").arg(n + 1),
@@ -257,7 +260,7 @@ TFStoknew::TFStoknew(QWidget* parent)
     buttonRow()->addStretch(1);
     BFiyatHesapla = addButton(
         QStringLiteral("BFiyatHesapla"), QStringLiteral("Fiyat Hesapla - F4"),
-        [] { KullanilamayanBolumMesaji(); }, QKeySequence(Qt::Key_F4));
+        [this] { fiyatHesapla(); }, QKeySequence(Qt::Key_F4));
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
     setFirstField(EStokkod);
@@ -735,4 +738,14 @@ void TFStoknewKur() {
         Kayit = F.Kart;
         return true;
     });
+}
+
+void TFStoknew::fiyatHesapla() {
+    TFStokfiyhesap F(this);
+    for (size_t n = 0; n < F.Fiyatlar.size(); ++n)
+        F.Fiyatlar[n] = EFiyat[n]->value();
+    if (F.exec() != 1)
+        return;
+    EFiyat[F.HedefFiyat() - 1]->setValue(F.YeniFiyat());
+    setChanged(true);
 }

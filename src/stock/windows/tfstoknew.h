@@ -122,6 +122,8 @@ private:
     void birimSec();
     void birimAlanlari();
     void fiyatAlanlari();
+    // The price calculator over the six prices; its result goes into the price it names.
+    void fiyatHesapla();
     void agirlikHesapla();
     // The rate with its caption only for "Tutardan Oranla".
     void otvOraniGoster();

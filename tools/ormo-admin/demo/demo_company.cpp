@@ -18,7 +18,9 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoTanimlariYaz(Sirket, k);
         DemoCarileriYaz(Sirket, k);
         DemoStoklariYaz(Sirket, k);
+        DemoKartEkleriniYaz(Sirket, k);
         DemoBankaVeTurleriYaz(Sirket, k);
+        DemoUretimYaz(Sirket, k);
         DemoBelgeleriYaz(Sirket, k);
         DemoCekleriYaz(Sirket, k);
         DemoDegerlemeleriYaz(Sirket, k);

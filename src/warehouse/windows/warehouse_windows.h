@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ormo::warehouse {
+
+// The production windows in the window registry: the recipe list.
+void registerWindows();
+
+} // namespace ormo::warehouse
