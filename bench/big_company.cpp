@@ -147,6 +147,9 @@ const std::map<QString, int>& boyutlar() {
         m[QStringLiteral("Uretbas")] = std::max(n / 10, 1);
         for (const char* t : {"Fishead", "Giderbas", "Genelgid"})
             m[QString::fromLatin1(t)] = std::max(n / 4, 1);
+        // A portfolio of a fifth of the movements, each cheque with its first history row.
+        for (const char* t : {"Cek", "Cekdurum"})
+            m[QString::fromLatin1(t)] = std::max(n / 5, 1);
         return m;
     }();
     return b;
@@ -354,6 +357,36 @@ void doldur(ormo::db::Connection& c) {
             r.set("Aciklama", isim(i, QStringLiteral("reçetesi")));
             r.set("Tarih", tarihOf(i, receteler));
         });
+    // Cheques received and given in turn, a third of the received ones at a bank for collection.
+    const int cekler = boyutlar().at(QStringLiteral("Cek"));
+    TabloYazici(c, *sema.find(QStringLiteral("Cek"))).yaz(cekler, [&](int i, TabloYazici& r) {
+        const int tur = 1 + i % 2;
+        const bool bankada = tur == 2 && i % 3 == 1;
+        r.set("Csirano", i + 1);
+        r.set("Ccrsirano", 1 + i % cariler);
+        r.set("Calvertar", tarihOf(i, cekler));
+        r.set("Cvade", tarihOf(i, cekler) + 30 + i % 90);
+        r.set("Ctur", tur);
+        r.set("Cdurum", bankada ? 3 : 0);
+        r.set("Ctahhesap", bankada ? 1 + i % 20 : 0);
+        r.set("Cbnsirano", tur == 1 ? 1 + i % 20 : 0);
+        r.set("Ctutar", miktar(i));
+        r.set("Ccekno", QString::number(900000 + i));
+        r.set("CBanka", isim(i, QStringLiteral("Bankası")).left(15));
+        r.set("Csube", isim(i + 3, QStringLiteral("Şubesi")).left(20));
+        r.set("Chesapno", QString::number(300000 + i * 7 % 99991));
+        r.set("Casilsahip", isim(i + 5, QStringLiteral("Ltd")).left(40));
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Cekdurum"))).yaz(cekler, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Ceksirano", i + 1);
+        r.set("Crsirano", 1 + i % cariler);
+        r.set("Cektur", 1 + i % 2);
+        r.set("Tarih", tarihOf(i, cekler));
+        r.set("Saat", saatOf(i));
+        r.set("Eskidurum", -1);
+        r.set("Yenidurum", 0);
+    });
     TabloYazici(c, *sema.find(QStringLiteral("Giderbas"))).yaz(ceyrek, [&](int i, TabloYazici& r) {
         r.set("Sirano", i + 1);
         r.set("Tarih", tarihOf(i, ceyrek));

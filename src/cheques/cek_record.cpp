@@ -212,5 +212,9 @@ void CekdurumTablosuTanimla(ormo::db::Schema& schema) {
         .declare(schema)
         .text(QStringLiteral("Muhasebe"), 1)
         .index(QStringLiteral("CeksiranoSirano"),
-               {QStringLiteral("Ceksirano"), QStringLiteral("Sirano")});
+               {QStringLiteral("Ceksirano"), QStringLiteral("Sirano")})
+        // The history of one cheque in the order of its changes.
+        .index(QStringLiteral("CeksiranoTarih"),
+               {QStringLiteral("Ceksirano"), QStringLiteral("Tarih"), QStringLiteral("Saat"),
+                QStringLiteral("Sirano")});
 }

@@ -71,7 +71,8 @@ void turTablosu(ormo::db::Schema& schema, const QString& tablo, const QString& a
                                 .integer(QStringLiteral("Calistipi"));
     if (hareketli)
         t.integer(QStringLiteral("Crhartip"));
-    t.text(QStringLiteral("Kisaadi"), 10).index(anahtar, {anahtar}, true);
+    // A company that had the table before it held its kinds gets them with the upgrade.
+    t.text(QStringLiteral("Kisaadi"), 10).index(anahtar, {anahtar}, true).seedIfEmpty();
     for (const Tur& r : turler) {
         QVariantList satir = {r.Kod, QString::fromUtf8(r.Tipprompt), r.Calistipi};
         if (hareketli)
@@ -91,7 +92,8 @@ void durumTablosu(ormo::db::Schema& schema, const QString& tablo, const QString&
                                 .text(QStringLiteral("Kisaadi"), 10)
                                 .integer(QStringLiteral("Renk"))
                                 .integer(QStringLiteral("Dmrenk"))
-                                .index(tur + durum, {tur, durum}, true);
+                                .index(tur + durum, {tur, durum}, true)
+                                .seedIfEmpty();
     for (int kind = 1; kind <= 4; ++kind) {
         const bool alinan = kind == 2 || kind == 4;
         const auto ekle = [&](const Durum& d) {

@@ -4,9 +4,11 @@
 #include "accounts/carihar_muhasebe_baglantisi.h"
 #include "accounts/carihar_record.h"
 #include "cashbank/muhasebe_isaretleri.h"
+#include "cheques/cek_muhasebe.h"
 #include "invoicing/fatura_muhasebe_isareti.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/posted_mark.h"
 #include "staff/perhar_muhasebe.h"
 #include "warehouse/uretim_muhasebe.h"
 
@@ -28,6 +30,10 @@ bool BelgeMuhasebeIsaretiKoy(ormo::db::Connection& c, int IslemTipi, int D, int 
         return VirmanMuhasebeIsaretle(c, D, V);
     case 4:
         return BankaharMuhasebeIsaretiKoy(c, D, V);
+    case 5:
+        return ormo::db::markPosted(c, CekMuhasebeIsareti(), D, V);
+    case 6:
+        return ormo::db::markPosted(c, CekdurumMuhasebeIsareti(), D, V);
     case 10:
         return GiderMuhasebeIsaretiKoy(c, 1, D, V);
     case 11:
@@ -54,6 +60,10 @@ void BelgeMuhasebeIsaretiKaldir(ormo::db::Connection& c, int IslemTipi, int D, i
         return VirmanMuhasebeIsaretiKaldir(c, D);
     case 4:
         return BankaharMuhasebeIsaretiKaldir(c, D, FisSilindi ? V : 0);
+    case 5:
+        return ormo::db::clearPosted(c, CekMuhasebeIsareti(), D, FisSilindi ? V : 0);
+    case 6:
+        return ormo::db::clearPosted(c, CekdurumMuhasebeIsareti(), D, FisSilindi ? V : 0);
     case 10:
         return GiderMuhasebeIsaretiKaldir(c, 1, D);
     case 11:
@@ -84,6 +94,12 @@ bool BelgeMuhasebelesmis(ormo::db::Connection& c, int IslemTipi, int D) {
         break;
     case 4:
         sql = "SELECT COUNT(*) FROM Bankahar WHERE Sirano = :D AND Muhasebe = 'M'";
+        break;
+    case 5:
+        sql = "SELECT COUNT(*) FROM Cek WHERE Csirano = :D AND Muhasebe = 'M'";
+        break;
+    case 6:
+        sql = "SELECT COUNT(*) FROM Cekdurum WHERE Sirano = :D AND Muhasebe = 'M'";
         break;
     case 10:
         sql = "SELECT COUNT(*) FROM Genelgid WHERE Sirano = :D AND Yevmiyeno <> 0";

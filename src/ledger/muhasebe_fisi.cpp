@@ -1,6 +1,7 @@
 #include "ledger/muhasebe_fisi.h"
 
 #include "ledger/belge_isaretleri.h"
+#include "ledger/cek_fisleri.h"
 #include "ledger/fatura_fisi.h"
 #include "ledger/gelir_gider_fisleri.h"
 #include "ledger/hareket_fisleri.h"
@@ -66,6 +67,10 @@ Kesici kesici(int IslemTipi) {
         return VirmanFisiDoldur;
     case 4:
         return BankaHareketFisiDoldur;
+    case 5:
+        return CekFisiDoldur;
+    case 6:
+        return CekDurumFisiDoldur;
     case 10:
         return GiderFisiDoldur;
     case 11:
@@ -96,6 +101,11 @@ QString tipReddi(ormo::db::Connection& c, const MuhFisIstegi& i) {
         if (yalniz({1, 2, 4, 5, 6, 9, 17}))
             return QStringLiteral("Dikkat !.. Buradan Yalnızca Yatan, Çekilen, Virman, Havale, "
                                   "Gider ve Gelir Hareketlerini Muhasebeleştirebilirsiniz !..");
+        break;
+    case 5:
+        if (yalniz({1, 2, 3, 4}))
+            return QStringLiteral("Dikkat !.. Buradan Yalnızca Alınan ve Verilen Çek "
+                                  "Hareketlerini Muhasebeleştirebilirsiniz !..");
         break;
     case 10:
     case 12:

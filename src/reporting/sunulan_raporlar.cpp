@@ -18,6 +18,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Carihar", "Cari Hareketler Raporu", 13},
         {"Carihareket", "Cari Hareket Fişi", 102},
         {"Bankaekstre", "Banka Ekstresi", 100},
+        {"Perekstre", "Personel Ekstresi", 96},
         {"Cariacikfat", "Cari Hesap Açık Faturalar Raporu", 163},
         {"Kasamakbuz", "Kasa Makbuzu", 95},
         {"Kasahar", "Kasa Hareketleri Raporu", 15},

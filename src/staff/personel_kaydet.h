@@ -6,6 +6,6 @@ namespace ormo::db {
 class Connection;
 }
 
-// A new staff card with its code and name, numbered with the next Persirano inside its own
-// transaction (joining the caller's); returns the key.
+// A new staff card with only its code and name, saved as the card dialog saves (joining the
+// caller's transaction); returns the key.
 int PersonelEkle(ormo::db::Connection& Baglanti, const QString& Perkod, const QString& Perissoy);

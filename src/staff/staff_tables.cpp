@@ -1,27 +1,74 @@
 #include "staff/staff_tables.h"
 
 #include "platform/db/table_def.h"
+#include "staff/perhar_record.h"
+#include "staff/personel_record.h"
+
+namespace {
+
+struct PersonelHareketTipi {
+    int Perhartip;
+    const char* Tipprompt;
+    const char* Kisaadi; // at most 10
+    int Calistipi;       // becomes Phislem: 1 owed to the employee, 2 received by them
+    int Nakit;           // 1 moves money through a cash box
+    int Phargir;         // 1 offered in the movement list
+};
+
+// Only the payment moves cash out of a box; the other cash type brings it in.
+const PersonelHareketTipi kTipler[] = {
+    {1, "Maaş", "Maaş", 1, 0, 1},
+    {2, "Ödeme", "Ödeme", 2, 1, 1},
+    {3, "Para Alış", "Para Alış", 1, 1, 1},
+    {4, "Pirim", "Pirim", 1, 0, 1},
+    {5, "Yol Ücreti", "Yol Ücr.", 1, 0, 1},
+    {6, "Özel Avans", "Öz.Avans", 2, 0, 1},
+    {7, "Özel Tahakkuk", "Öz.Tahak.", 1, 0, 1},
+    {8, "Banka Ödemesi", "Banka Öd.", 2, 0, 0},
+};
+
+constexpr int kProgtip = 1;
+
+void tipleriTanimla(ormo::db::Schema& schema) {
+    ormo::db::TableDef& t =
+        schema.table(QStringLiteral("Phartip"))
+            .integer(QStringLiteral("Perhartip"))
+            .text(QStringLiteral("Tipprompt"), 50)
+            .text(QStringLiteral("Kisaadi"), 10)
+            .integer(QStringLiteral("Calistipi"))
+            .integer(QStringLiteral("Nakit"))
+            .integer(QStringLiteral("Phargir"))
+            .integer(QStringLiteral("Progtip"))
+            .index(QStringLiteral("Perhartip"), {QStringLiteral("Perhartip")}, true);
+    for (const PersonelHareketTipi& k : kTipler)
+        t.row({k.Perhartip, QString::fromUtf8(k.Tipprompt), QString::fromUtf8(k.Kisaadi),
+               k.Calistipi, k.Nakit, k.Phargir, kProgtip});
+}
+
+} // namespace
 
 void PersonelTablosuTanimla(ormo::db::Schema& schema) {
-    schema.table(QStringLiteral("Personel"))
-        .integer(QStringLiteral("Persirano"))
-        .text(QStringLiteral("Perkod"), 15)
-        .text(QStringLiteral("Perissoy"), 30)
-        .text(QStringLiteral("Muhkodu"), 20)
-        .text(QStringLiteral("Muhgider"), 20)
-        .index(QStringLiteral("Persirano"), {QStringLiteral("Persirano")}, true)
-        .index(QStringLiteral("Perkod"), {QStringLiteral("Perkod")});
-    schema.table(QStringLiteral("Perhar"))
-        .integer(QStringLiteral("Perharkod"))
-        .integer(QStringLiteral("Persirano"))
-        .integer(QStringLiteral("Kasasira"))
-        .integer(QStringLiteral("PhTur"))
-        .real(QStringLiteral("PhMiktar"))
-        .text(QStringLiteral("PhFisno"), 10)
-        .date(QStringLiteral("PhTarih"))
+    // The orders of the card list and the picker (code, name, job title), each closed by the key.
+    ormo::db::TableDef& kartlar = PersonelTablosunuTanimla(schema);
+    for (const char* alan : {"Perkod", "Perissoy", "Pergorev"})
+        kartlar.index(QString::fromLatin1(alan),
+                      {QString::fromLatin1(alan), QStringLiteral("Persirano")});
+    // The statement reads an employee's movements by date; the cash window finds a movement by
+    // its shared key value, the entry dialog by its document number.
+    PerharTablosunuTanimla(schema)
         .text(QStringLiteral("Muhasebe"), 1)
         .integer(QStringLiteral("Muhfisno"))
-        .index(QStringLiteral("Perharkod"), {QStringLiteral("Perharkod")}, true)
-        .index(QStringLiteral("Persirano"),
-               {QStringLiteral("Persirano"), QStringLiteral("PhTarih")});
+        .index(QStringLiteral("Persirano"), {QStringLiteral("Persirano"), QStringLiteral("PhTarih"),
+                                             QStringLiteral("Perharkod")})
+        .index(QStringLiteral("PhFisno"), {QStringLiteral("PhFisno")})
+        .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")})
+        .index(QStringLiteral("Kasaharno"), {QStringLiteral("Kasaharno")});
+    tipleriTanimla(schema);
+    schema.table(QStringLiteral("Tspirgr"))
+        .counter(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Grupkod"), 5)
+        .real(QStringLiteral("Basfiy"))
+        .real(QStringLiteral("Bitfiy"))
+        .text(QStringLiteral("Aciklama"), 40)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
 }

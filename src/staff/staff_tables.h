@@ -4,7 +4,6 @@ namespace ormo::db {
 class Schema;
 }
 
-// The staff card and staff movement tables of the company database, with the columns the other
-// areas read (key, code, name, ledger codes; the movements' posting columns) until the staff
-// area declares them whole.
+// The staff area's tables of the company database: the cards (Personel), their movements
+// (Perhar), the movement types (Phartip, with their rows) and the bonus groups (Tspirgr).
 void PersonelTablosuTanimla(ormo::db::Schema& schema);

@@ -41,6 +41,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 
 void yaz(QLineEdit* alan, const QString& metin) {
@@ -64,7 +66,7 @@ protected:
                       "Bankakomisyon", "Carikart",      "Carihar",  "Chartip",  "Duzhar",
                       "Heskapat",      "Kasa",          "Kasahar",  "Kasaizin", "Genelgid",
                       "Genelgel",      "Gidertur",      "Gelirtur", "Params",   "EkranAlan",
-                      "Dovizler",      "Hesplan",       "Personel", "Carigrup"});
+                      "Dovizler",      "Hesplan",       "Personel", "Carigrup", "Perhar"});
         logIn(QStringLiteral("Banka"), QString(20, u'1'));
         IzinBastar = QDate(2000, 1, 1);
         IzinBittar = QDate(2100, 1, 1);
@@ -115,14 +117,18 @@ protected:
         driveNextModal([&](QDialog* d) { doldur(*static_cast<TFBanharnew*>(d)); });
         pressKey(Qt::Key_F7);
     }
-    // A type the list does not offer (the cash window opens them): the dialog on its own.
-    static void tekBasina(int Tur, const std::function<void(TFBanharnew&)>& doldur) {
+    // A type the list does not offer (the cash window opens them): the dialog on its own; the
+    // filled movement when it was accepted (the opener saves it).
+    static std::optional<BankaHareket> tekBasina(int Tur,
+                                                 const std::function<void(TFBanharnew&)>& doldur) {
         TFBanharnew F;
         BankaharTemizle(F.Kayit);
         F.Kayit.Hartip = Tur;
         F.Kayit.Kayitmodu = 1;
         driveNextModal([&](QDialog*) { doldur(F); });
-        F.exec();
+        if (F.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return F.Kayit;
     }
     static void temel(TFBanharnew& F, const QString& Fisno, double Miktar) {
         yaz(F.EFisno, Fisno);
@@ -613,7 +619,7 @@ TEST_P(BankMovementWindow, PostalStaffCounterAccountsAndCashBoxesFollowTheType) 
         QStringLiteral("642"));
 
     // A cash box shows its ledger code and currency; the staff group goes with type 12; a staff
-    // payment asks for the staff member before it is refused.
+    // payment asks for the staff member and is saved with its staff movement.
     yeni(1, [](TFBanharnew& F) {
         F.EKasakod->setFocus();
         typeText(QStringLiteral("D"));
@@ -626,20 +632,26 @@ TEST_P(BankMovementWindow, PostalStaffCounterAccountsAndCashBoxesFollowTheType) 
         EXPECT_FALSE(F.GPersonel->isVisibleTo(&F));
         pressKey(Qt::Key_Escape);
     });
-    tekBasina(13, [&](TFBanharnew& F) {
+    auto personelOdemesi = tekBasina(13, [&](TFBanharnew& F) {
         temel(F, QStringLiteral("P4"), 10);
         m.expect(QStringLiteral("Personel Seçmelisiniz !.."));
         pressKey(Qt::Key_F9);
-        sec(F.EPersonel, 2);
-        m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
-        pressKey(Qt::Key_F9);
         F.BPersoneltemizle->click();
         EXPECT_EQ(F.EPersonel->currentIndex(), 0);
-        pressKey(Qt::Key_Escape);
+        sec(F.EPersonel, 2);
+        pressKey(Qt::Key_F9);
     });
+    ASSERT_TRUE(personelOdemesi.has_value());
+    BankaHareketServisi(db()).BankaHareketKaydet(*personelOdemesi);
     CarisecSil();
     EXPECT_TRUE(m.allAnswered());
-    EXPECT_EQ(say("Bankahar"), 3);
+    EXPECT_EQ(say("Bankahar"), 4);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM Perhar p JOIN Bankahar b ON b.Perharno = "
+                              "p.Perharkod AND p.Banharno = b.Sirano WHERE b.Fisno = 'P4' "
+                              "AND p.PhTur = 8 AND p.PhMiktar = 10 AND p.Persirano = b.Persirano"))
+            .toInt(),
+        1);
 }
 
 TEST_P(BankMovementWindow, TheDialogOfEveryTypeFitsA768PixelScreen) {

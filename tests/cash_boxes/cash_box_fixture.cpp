@@ -19,7 +19,7 @@ void CashBoxTest::SetUp() {
                   "Heskapat",      "Kasa",          "Kasahar",  "Kasahtip", "Kasaizin",
                   "Genelgid",      "Genelgel",      "Giderbas", "Gidertur", "Gelirtur",
                   "Params",        "EkranAlan",     "Dovizler", "Hesplan",  "Personel",
-                  "Carigrup"});
+                  "Carigrup",      "Perhar",        "Phartip"});
     logIn(QStringLiteral("Kasa"), QString(20, u'1'));
     setUserRights(QStringLiteral("Banka"), QString(20, u'1'));
     IzinBastar = QDate(2000, 1, 1);

@@ -2,6 +2,7 @@
 #include "cash_box_fixture.h"
 #include "cashbank/genel_gider.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
+#include "cashbank/kasa/kasa_makbuzu.h"
 #include "cashbank/windows/tfbanharnew.h"
 #include "cashbank/windows/tfgengelnew.h"
 #include "cashbank/windows/tfgengidnew.h"
@@ -11,6 +12,8 @@
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/tfkulrapors.h"
 #include "shell/util/amounts_in_words.h"
+#include "staff/personel_kart.h"
+#include "staff/windows/tfperharnew.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
@@ -135,6 +138,52 @@ TEST_P(CashBoxOwners, CollectionsExpensesIncomesAndDepositsGoThroughTheirOwnersB
 }
 
 // A deposit the bank window entered carries its closing row; deleted here, it takes it along.
+TEST_P(CashBoxOwners, AStaffPaymentIsEnteredEditedAndDeletedWithItsStaffMovement) {
+    PerKart p;
+    PersonelTemizle(p);
+    p.Perkod = QStringLiteral("P1");
+    p.Perissoy = QStringLiteral("Ayşe Demir");
+    PersonelKartKaydet(db(), p, 1);
+    ScriptedMessages m;
+    TFKasahar& H = *H_;
+    ac<TFPerharnew>(20, Qt::Key_F7, [](TFPerharnew& F) {
+        EXPECT_EQ(F.LFistipi->text(), QStringLiteral("Ödeme"));
+        yaz(F.EPerkod, QStringLiteral("P1"));
+        EXPECT_EQ(F.Lisim->text(), QStringLiteral("Ayşe Demir"));
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(F.EAciklama->text(), QStringLiteral("P1,Ayşe Demir,Ödeme"));
+        yaz(F.EMiktar, QStringLiteral("100"));
+    });
+    const QString bagli = QStringLiteral(
+        "SELECT COUNT(*) FROM Perhar p JOIN Kasahar k ON k.Sirano = p.Kasaharno AND k.Hareketno "
+        "= p.Perharkod AND k.Keyvalue = p.Keyvalue WHERE k.Tur = 20 AND k.Cikan = %1 AND "
+        "k.Kasasira = 1 AND p.PhTur = 2 AND p.PhMiktar = %1");
+    EXPECT_EQ(sayi(bagli.arg(100)), 1);
+    const auto aldigi = [&] { return tutar(QStringLiteral("SELECT Peraldigi FROM Personel")); };
+    EXPECT_EQ(aldigi(), 100);
+    // The receipt reads the staff movement.
+    const QVariantMap makbuz =
+        KasaMakbuzDegiskenleri(db(), H.currentKey().toInt(), 20, QStringLiteral("Personele Ödeme"));
+    EXPECT_EQ(makbuz.value(QStringLiteral("Kod")).toString(), QStringLiteral("P1"));
+    EXPECT_EQ(makbuz.value(QStringLiteral("Miktar")).toDouble(), 100);
+
+    ac<TFPerharnew>(20, Qt::Key_F8, [](TFPerharnew& F) {
+        EXPECT_EQ(F.LKayittip->text(), QStringLiteral("Düzeltme"));
+        yaz(F.EMiktar, QStringLiteral("150"));
+    });
+    EXPECT_EQ(sayi(bagli.arg(150)), 1);
+    EXPECT_EQ(aldigi(), 150);
+    EXPECT_EQ(H.LBakiye->text(), QStringLiteral("-150,00"));
+
+    m.expect(kSilSoru);
+    H.grid()->setFocus();
+    pressKey(Qt::Key_F3);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar")), 0);
+    EXPECT_EQ(aldigi(), 0);
+}
+
 TEST_P(CashBoxOwners, ADepositOfTheBankWindowDeletedHereLeavesNoClosingRow) {
     ScriptedMessages m;
     BankaHareket b;
@@ -164,6 +213,7 @@ TEST_P(CashBoxOwners, MovementsOfOtherDocumentsAreRefusedHereAndLeftAsTheyAre) {
         int Sirano, Tur, Degis, Virkasahar;
         Qt::Key Tus;
         const char* Mesaj;
+        int Cevap = 1;
     } kRetler[] = {
         {10, 88, 0, 0, Qt::Key_F6, "Bu Hareketi Buradan Kopyalayamazsınız !.."},
         {11, 89, 0, 10, Qt::Key_F8, "Bu hareketi girildiği yerden düzeltiniz !.."},
@@ -177,8 +227,13 @@ TEST_P(CashBoxOwners, MovementsOfOtherDocumentsAreRefusedHereAndLeftAsTheyAre) {
          "Bu işlemi gider hareketlerinde ödeme iptali ile silebilirsiniz !.."},
         {14, 37, 0, 0, Qt::Key_F3,
          "Bu işlemi gider hareketlerinde ödeme iptali ile silebilirsiniz !.."},
-        {16, 20, 0, 0, Qt::Key_F3, "Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."},
-        {16, 20, 0, 0, Qt::Key_F8, "Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."},
+        // A staff payment whose staff movement is gone: the link stays unless the user cuts it.
+        {16, 20, 0, 0, Qt::Key_F3,
+         "Personel Hareketine Ait Bilgiler Bulunamadı !.. Bağlantıyı Koparıp Kasa Hareketini "
+         "Silmek İstediğinize Emin misiniz ?..",
+         2},
+        {16, 20, 0, 0, Qt::Key_F8, "Personel Hareketine Ait Bilgiler Bulunamadı !.."},
+        {16, 20, 0, 0, Qt::Key_F6, "Personel Hareketine Ait Bilgiler Bulunamadı !.."},
     };
     for (const auto& r : kRetler) {
         if (sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar WHERE Sirano = %1").arg(r.Sirano)))
@@ -200,7 +255,7 @@ TEST_P(CashBoxOwners, MovementsOfOtherDocumentsAreRefusedHereAndLeftAsTheyAre) {
         H.refreshAt(QStringLiteral("Sirano"), r.Sirano);
         ASSERT_EQ(H.currentKey().toInt(), r.Sirano);
         H.grid()->setFocus();
-        m.expect(QString::fromUtf8(r.Mesaj));
+        m.expect(QString::fromUtf8(r.Mesaj), r.Cevap);
         pressKey(r.Tus);
         EXPECT_TRUE(m.allAnswered()) << r.Tur << " " << r.Tus;
     }

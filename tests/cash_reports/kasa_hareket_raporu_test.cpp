@@ -1,12 +1,12 @@
 #include "cash_reports_fixture.h"
 #include "cashbank/raporlar/kasa_hareket_raporu.h"
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/trkasahar.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 

@@ -1,3 +1,4 @@
+#include "cheque_windows_fixture.h"
 #include "cheques/cek_servisi.h"
 #include "cheques/windows/cheque_windows.h"
 #include "cheques/windows/tfcekler.h"
@@ -18,62 +19,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
-
-namespace {
-
-void yaz(QLineEdit* alan, const QString& metin) {
-    retypeText(alan, metin);
-}
-
-} // namespace
-
-class ChequeDialog : public CompanyTest {
-protected:
-    void SetUp() override {
-        CompanyTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        createTables(SirketVeritabaniSemasi(),
-                     {"Bankalar", "Carikart", "Carihar", "Chartip", "Duzhar", "Heskapat", "Kasa",
-                      "Kasahar", "Cek", "Cekdurum", "Cektip", "Cekdurtip", "Params", "Dovizler",
-                      "Personel", "Carigrup", "EkranAlan", "Fishead"});
-        logIn(QStringLiteral("Cek"), QString(20, u'1'));
-        IzinBastar = QDate(2000, 1, 1);
-        IzinBittar = QDate(2100, 1, 1);
-        for (const char* sql :
-             {"INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi, Hesapno, Sube, Dovcins, "
-              "Kesilencek) VALUES (1, 'AKB', 'Akbank', '111', 'Merkez', 0, 0)",
-              "INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, Dovbakiye) VALUES "
-              "(1, 'C1', 'Müşteri', 300, 100, 0)"})
-            db().exec(QString::fromUtf8(sql));
-    }
-    void TearDown() override {
-        IzinBastar = {};
-        IzinBittar = {};
-        CompanyTest::TearDown();
-    }
-    // A new cheque of kind Ctur in the dialog, driven by `doldur`; the dialog's result.
-    int yeni(int Ctur, const std::function<void(TFceknew&)>& doldur, CekKaydi* Sonuc = nullptr) {
-        TFceknew F;
-        CekTemizle(F.Kayit);
-        F.Kayit.Calvertar = QDate(2026, 3, 2);
-        F.Kayit.Cvade = QDate(2026, 4, 1);
-        F.Tip = CekServisi(db()).CekTipYukle(Ctur);
-        F.Mod = 1;
-        driveNextModal([&](QDialog*) { doldur(F); });
-        const int r = F.exec();
-        if (Sonuc)
-            *Sonuc = F.Kayit;
-        return r;
-    }
-    static void temel(TFceknew& F) {
-        yaz(F.Ecarikod, QStringLiteral("C1"));
-        pressKey(Qt::Key_Tab);
-        yaz(F.Ebankakod, QStringLiteral("AKB"));
-        yaz(F.Ecekno, QStringLiteral("Ç-1"));
-        F.ETutar->setValue(1000);
-    }
-};
 
 TEST_P(ChequeDialog, TheEntryIsCheckedInOrderAndFillsTheRecord) {
     ScriptedMessages m;
@@ -208,33 +153,6 @@ TEST_P(ChequeDialog, TheStatementInspectsTheChequeOfItsOwnKindWithoutASaveButton
     CekIncele(nullptr, 999);
     EXPECT_TRUE(m.allAnswered());
 }
-
-namespace {
-
-QAction* menuItem(TFcekler& L, const QString& caption) {
-    for (QAction* a : L.popupMenu()->actions())
-        if (a->text() == caption)
-            return a;
-    ADD_FAILURE() << caption.toStdString();
-    return nullptr;
-}
-
-} // namespace
-
-class ChequePortfolio : public ChequeDialog {
-protected:
-    void TearDown() override {
-        list_.reset();
-        ChequeDialog::TearDown();
-    }
-    TFcekler& ac() {
-        list_ = std::make_unique<TFcekler>();
-        EXPECT_TRUE(showActive(list_.get()));
-        list_->grid()->setFocus();
-        return *list_;
-    }
-    std::unique_ptr<TFcekler> list_;
-};
 
 TEST_P(ChequePortfolio, NewEditCopyAndDeleteGoThroughTheDialogAndTheService) {
     ScriptedMessages m;

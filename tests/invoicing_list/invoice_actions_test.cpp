@@ -1,6 +1,7 @@
 #include "accounts/windows/komsu_bolumler.h"
 #include "accounts/windows/tfcariharnew.h"
 #include "cashbank/windows/tfbanharnew.h"
+#include "cheques/windows/tfcekrenk.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_tipleri.h"
 #include "invoicing/windows/tffatura.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include "shell/core/process_values.h"
+#include "shell/mainform/window_registry.h"
 #include "shell/schema/database_catalogue.h"
 #include "stock/stokkart_record.h"
 #include "support/gui/gui_driver.h"
@@ -23,6 +25,7 @@
 #include "workdb/work_tables.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -399,6 +402,31 @@ TEST_P(InvoiceActions, ActionsThatChangeTheInvoiceRefuseWithoutTheEditRight) {
     EXPECT_TRUE(fatura("Kapanmis").toString().isEmpty());
     EXPECT_TRUE(fatura("Iptal").toString().isEmpty());
     EXPECT_EQ(say("Carihar"), 1);
+}
+
+// "Fatura Tip Renkleri" stores the type colours and the switch, and the list paints with them.
+TEST_P(InvoiceActions, TheTypeColoursSavedFromTheListColourItsRows) {
+    const int s = satis();
+    TumPencereleriKaydet();
+    ScriptedMessages m;
+    TFFatura& L = liste(s);
+    EXPECT_FALSE(L.Secenekler.Fatrenk);
+    driveNextModal([](QDialog* d) {
+        auto* F = qobject_cast<TFCekrenk*>(d);
+        ASSERT_NE(F, nullptr);
+        EXPECT_EQ(F->Mod, 3);
+        F->Bilkdeger->click();
+        F->CKullan->setChecked(true);
+        pressKey(Qt::Key_F9);
+    });
+    for (QAction* a : L.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Fatura Tip Renkleri"))
+            a->trigger();
+    EXPECT_TRUE(L.Secenekler.Fatrenk);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Fatrenk FROM Params")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Renk FROM Fattip WHERE Fattip = 2")).toInt(), 12639424);
+    EXPECT_TRUE(L.FaturaBul(s));
+    EXPECT_EQ(L.currentValue(QStringLiteral("Renk")).toInt(), 12639424);
 }
 
 TEST_P(InvoiceActions, CancelKeepsTheLinesWithoutMovementsAndRestoreGivesNewOnes) {

@@ -170,17 +170,6 @@ protected:
                              {"Aciklama", ""},
                              {"Yevmiyeno", 0}});
     }
-    // The draft of a request, "code B/A amount quantity" per line, in draft order.
-    QStringList draft(MuhFisServisi& s, MuhFisIstegi& i, MuhFisBasligi& b) {
-        s.Doldur(i, b);
-        QStringList r;
-        for (const TaslakSatir& l : s.Taslak().Satirlar())
-            r << QStringLiteral("%1 %2 %3 %4")
-                     .arg(l.Hesapkod, l.Borc != 0 ? QStringLiteral("B") : QStringLiteral("A"))
-                     .arg(l.Borc != 0 ? l.Borc : l.Alacak)
-                     .arg(l.Miktar);
-        return r;
-    }
 };
 
 TEST_P(DocumentPosting, EachBuilderGivesItsLinesAndEachSavedVoucherMarksAndUnlinks) {

@@ -75,3 +75,14 @@ void PostingTest::invoice(int Sirano, int Ftur, std::initializer_list<Line> Line
                {QStringLiteral("I"), Sonisktop},
                {QStringLiteral("U"), ara + kdv - Sonisktop}});
 }
+
+QStringList PostingTest::draft(MuhFisServisi& s, MuhFisIstegi& i, MuhFisBasligi& b) {
+    s.Doldur(i, b);
+    QStringList r;
+    for (const TaslakSatir& l : s.Taslak().Satirlar())
+        r << QStringLiteral("%1 %2 %3 %4")
+                 .arg(l.Hesapkod, l.Borc != 0 ? QStringLiteral("B") : QStringLiteral("A"))
+                 .arg(l.Borc != 0 ? l.Borc : l.Alacak)
+                 .arg(l.Miktar);
+    return r;
+}

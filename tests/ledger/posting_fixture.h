@@ -2,7 +2,10 @@
 
 #include "chart_fixture.h"
 
+#include "ledger/muhasebe_fisi.h"
+
 #include <QString>
+#include <QStringList>
 
 // A company ready to post invoices: the chart with a customer, VAT, sales, return and discount
 // accounts, one current account and one stock card pointing at them, VAT rates 8 and 18 and the
@@ -19,4 +22,6 @@ protected:
     };
     void invoice(int Sirano, int Ftur, std::initializer_list<Line> Lines, double Sonisktop = 0);
     int accountOf(const QString& code);
+    // The draft of a request, "code B/A amount quantity" per line, in draft order.
+    QStringList draft(MuhFisServisi& s, MuhFisIstegi& i, MuhFisBasligi& b);
 };

@@ -19,15 +19,9 @@ protected:
         MuhFisServisi s(db());
         MuhFisIstegi i{1, Sirano, Ftur, Tutar, Ek, {}};
         MuhFisBasligi b;
-        s.Doldur(i, b);
+        const QStringList r = PostingTest::draft(s, i, b);
         if (Baslik)
             *Baslik = b;
-        QStringList r;
-        for (const TaslakSatir& l : s.Taslak().Satirlar())
-            r << QStringLiteral("%1 %2 %3 %4")
-                     .arg(l.Hesapkod, l.Borc != 0 ? QStringLiteral("B") : QStringLiteral("A"))
-                     .arg(l.Borc != 0 ? l.Borc : l.Alacak)
-                     .arg(l.Miktar);
         saveable_ = s.Taslak().KaydetDurumuAyarla(i.OlmasiGerekenTutar + i.OlmasiGerekenEk);
         expected_ = i.OlmasiGerekenTutar + i.OlmasiGerekenEk;
         return r;

@@ -234,6 +234,42 @@ TEST_P(SchemaUpgrade, AnIndexStaysNotUniqueWhileRowsShareItsKey) {
     EXPECT_TRUE(left.columns.empty());
 }
 
+// A table of kinds that an older program made without its rows gets them; one that holds rows,
+// or is not marked, keeps what it has.
+TEST_P(SchemaUpgrade, AnEmptyTableOfKindsGetsItsFixedRows) {
+    const auto tip = [](Schema& s, const QString& ad, bool tohumla) {
+        TableDef& t = s.table(ad)
+                          .integer(QStringLiteral("No"))
+                          .text(QStringLiteral("Ad"), 20)
+                          .row({1, QStringLiteral("Bir")})
+                          .row({2, QStringLiteral("İki")});
+        if (tohumla)
+            t.seedIfEmpty();
+    };
+    Schema eski;
+    eski.table(QStringLiteral("Bos")).integer(QStringLiteral("No")).text(QStringLiteral("Ad"), 20);
+    eski.table(QStringLiteral("Dolu")).integer(QStringLiteral("No")).text(QStringLiteral("Ad"), 20);
+    eski.table(QStringLiteral("Isaretsiz"))
+        .integer(QStringLiteral("No"))
+        .text(QStringLiteral("Ad"), 20);
+    createSchema(*c_, eski);
+    c_->exec(QStringLiteral("INSERT INTO Dolu (No, Ad) VALUES (7, 'Yedi')"));
+    Schema yeni = older();
+    tip(yeni, QStringLiteral("Bos"), true);
+    tip(yeni, QStringLiteral("Dolu"), true);
+    tip(yeni, QStringLiteral("Isaretsiz"), false);
+    const SchemaGap gap = schemaGap(*c_, yeni);
+    ASSERT_EQ(gap.seeded.size(), 1u);
+    EXPECT_EQ(gap.seeded[0]->name, QStringLiteral("Bos"));
+    upgradeSchema(*c_, yeni);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Bos")), 2);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Ad FROM Bos WHERE No = 2")).toString(),
+              QStringLiteral("İki"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Dolu")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Isaretsiz")), 0);
+    EXPECT_TRUE(schemaGap(*c_, yeni).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaUpgrade, ::testing::ValuesIn(testBackends()),
                          [](const auto& info) { return backendName(info.param); });
 

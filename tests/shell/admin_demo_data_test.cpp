@@ -183,10 +183,26 @@ TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {
                           2),
               QStringList());
     EXPECT_GT(count(QStringLiteral("SELECT SUM(Kesilencek) FROM Bankalar")), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cekdurum")),
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cekdurum WHERE Eskidurum = -1")),
               count(QStringLiteral("SELECT COUNT(*) FROM Cek")));
-    for (const char* kosul : {"Ctur = 2 AND Cdurum = 0", "Ctur = 1 AND Cdurum = 0",
-                              "Ctur = 4 AND Cdurum = 2", "Ctur = 4 AND Cdurum = 3"})
+    // Every status change a cheque went through has its history row, and a cheque at the bank
+    // for collection is in its bank's total.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cek c WHERE c.Cdurum <> 0 AND c.Cekkaynak "
+                                   "= 0 AND NOT EXISTS (SELECT 1 FROM Cekdurum d WHERE "
+                                   "d.Ceksirano = c.Csirano AND d.Yenidurum = c.Cdurum)")),
+              0);
+    EXPECT_EQ(differences(QStringLiteral("SELECT b.Bankakod AS Anahtar, b.Tahsilcek AS Kayitli, "
+                                         "(SELECT COALESCE(SUM(c.Ctutar), 0) FROM Cek c WHERE "
+                                         "c.Cdurum = 3 AND c.Cekkaynak = 0 AND c.Ctahhesap = "
+                                         "b.Sirano) AS Toplam FROM Bankalar b"),
+                          2),
+              QStringList());
+    for (const char* kosul :
+         {"Ctur = 2 AND Cdurum = 0", "Ctur = 1 AND Cdurum = 0", "Ctur = 4 AND Cdurum = 2",
+          "Ctur = 4 AND Cdurum = 3", "Ctur = 2 AND Cdurum = 1 AND Ckasahno <> 0",
+          "Ctur = 2 AND Cdurum = 2 AND Ccirochar <> 0", "Ctur = 2 AND Cdurum = 3",
+          "Ctur = 2 AND Cdurum = 4 AND Cbanharno <> 0",
+          "Ctur = 1 AND Cdurum = 1 AND Cbanharno <> 0"})
         EXPECT_GT(
             count(QStringLiteral("SELECT COUNT(*) FROM Cek WHERE ") + QString::fromLatin1(kosul)),
             0)

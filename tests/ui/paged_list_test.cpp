@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QPersistentModelIndex>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -87,6 +88,16 @@ protected:
         for (q.open(); !q.eof(); q.next())
             out << q.value(alan);
         return out;
+    }
+
+    // A view of the key column on the screen.
+    static bool gosterildi(ormo::ui::GridView& g) {
+        ormo::ui::GridColumn sirano;
+        sirano.field = QStringLiteral("Sirano");
+        g.gridModel().setColumns({sirano});
+        g.resize(300, 400);
+        g.show();
+        return QTest::qWaitForWindowExposed(&g);
     }
 
     std::unique_ptr<TestDatabase> db_;
@@ -220,12 +231,7 @@ TEST_P(PagedListTest, AViewGoesByTheCountedPlace) {
     const int n = static_cast<int>(anahtarlar.size());
     const int bul = n / 2 + 137;
     ormo::ui::GridView g;
-    ormo::ui::GridColumn sirano;
-    sirano.field = QStringLiteral("Sirano");
-    g.gridModel().setColumns({sirano});
-    g.resize(300, 400);
-    g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    ASSERT_TRUE(gosterildi(g));
     const auto ac = [&](int satir) {
         auto k = kaynak(sira);
         k->setCountedReach(300);
@@ -326,6 +332,64 @@ TEST_P(PagedListTest, HoldsAFewSlicesOfRows) {
     // Back to the top after the walk: the first slices were let go and are read again.
     m.value(0, QStringLiteral("Ad"));
     EXPECT_EQ(m.rowsRead(), okunan + 100);
+}
+
+// A list of more rows than are counted at once shows its first screen at once, in a view that
+// answers keys, while its count and its groups' directory run on a connection of their own; the
+// rows grow to the whole list when the count arrives. The window's connection never counts the
+// whole list nor reads the directory.
+TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    for (const char* s : kSiralar) {
+        const QString sira = QString::fromLatin1(s);
+        SCOPED_TRACE(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const int n = static_cast<int>(anahtarlar.size());
+        okunan.clear();
+        ormo::ui::GridView g;
+        ASSERT_TRUE(gosterildi(g));
+        const ModelChecks checks(&g.gridModel());
+        QSignalSpy sayildi(&g.gridModel(), &ormo::ui::GridModel::countArrived);
+        auto k = kaynak(sira);
+        k->setCountedAtOnce(50);
+        g.open(std::move(k), QStringLiteral("Sirano"), QVariant(), 0);
+        const bool gruplu = sira == QStringLiteral("Grupadi");
+        ASSERT_TRUE(g.gridModel().countPending());
+        if (gruplu) {
+            EXPECT_EQ(g.gridModel().rowCount(), 0); // its slices are read from the directory
+        } else {
+            ASSERT_EQ(g.gridModel().rowCount(), 51);
+            g.viewport()->repaint();
+            for (int r = 0; r < 51; ++r)
+                ASSERT_EQ(g.gridModel().value(r, QStringLiteral("Sirano")).toInt(),
+                          anahtarlar[r].toInt())
+                    << r;
+            g.setFocus();
+            QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+            EXPECT_EQ(g.currentRow(), 50);
+            EXPECT_TRUE(g.gridModel().countPending());
+        }
+        ASSERT_TRUE(sayildi.wait(10000));
+        EXPECT_FALSE(g.gridModel().countPending());
+        ASSERT_EQ(g.gridModel().rowCount(), n);
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+        g.viewport()->repaint();
+        EXPECT_EQ(g.currentRow(), n - 1);
+        for (int r : {0, n / 2, n - 1})
+            EXPECT_EQ(g.gridModel().value(r, QStringLiteral("Sirano")).toInt(),
+                      anahtarlar[r].toInt())
+                << r;
+        for (const QString& sql : okunan) {
+            EXPECT_FALSE(sql.contains(QStringLiteral("GROUP BY"), Qt::CaseInsensitive))
+                << sql.toStdString();
+            EXPECT_FALSE(sql.contains(QStringLiteral("COUNT(")) &&
+                         !sql.contains(QStringLiteral("LIMIT")))
+                << sql.toStdString();
+        }
+    }
+    c_->setStatementWatch({});
 }
 
 // Under Qt's model tester, every change the model signals agrees with what it then answers: read

@@ -8,6 +8,8 @@
 #include "cashbank/genel_gider.h"
 #include "cashbank/gider_faturalari/gider_faturasi.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
+#include "cheques/cek_durum.h"
+#include "cheques/cek_servisi.h"
 #include "invoicing/fatura_belge_no.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_kontrol.h"
@@ -22,6 +24,8 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
+#include "staff/personel_hareket.h"
+#include "staff/personel_kart.h"
 #include "stock/kart_ek_servisleri.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stok_kart_kaydet.h"
@@ -112,6 +116,38 @@ Kayitli stokKarti(Connection& c, int I) {
     k.Stokadi = k.Stokkod;
     StokKartKaydet(c, k, 1);
     return {k.Stsirano, k.Stokkod};
+}
+
+// A received cheque moved through the statuses that post: collected in cash, endorsed to the
+// other account, taken back and returned, back to waiting, handed to the bank for collection.
+// Its last history row is the document; its key stands for the number.
+Kayitli cekDurumu(Connection& c, int I) {
+    CekKaydi k;
+    CekTemizle(k);
+    k.Ctur = 2;
+    k.Ccrsirano = 1 + I % 2;
+    k.Calvertar = k.Cvade = kGun.date();
+    k.Ccekno = numara("Ç", I);
+    k.Ctutar = 100 + I;
+    CekServisi(c).CekKaydet(1, k);
+    const struct {
+        int Yeni, Hesap, Kasa;
+    } adimlar[] = {{1, 0, 1}, {2, 2 - I % 2, 0}, {6, 0, 0}, {0, 0, 0}, {3, 1, 0}};
+    int durum = 0;
+    for (const auto& a : adimlar) {
+        DurumIstegi i;
+        i.Belgesira = k.Csirano;
+        i.Gorulen = durum;
+        i.Yeni = a.Yeni;
+        i.Tarih = kGun.date();
+        i.Hesap = a.Hesap;
+        i.Kasa = a.Kasa;
+        durum = CekDurumDegistir(c, i).Durum;
+    }
+    const int son = c.scalar(QStringLiteral("SELECT MAX(Sirano) FROM Cekdurum WHERE Ceksirano = ") +
+                             QString::number(k.Csirano))
+                        .toInt();
+    return {son, QString::number(son)};
 }
 
 Kayitli cariKart(Connection& c, int I) {
@@ -207,6 +243,35 @@ Kayitli ekBarkod(Connection& c, int I) {
     return {StekbarEkle(c, 1 + I % 3, barkod), barkod};
 }
 
+// A payment of 200 to the one employee from the one box, with its cash movement.
+Kayitli personelHareketi(Connection& c, int I) {
+    PersonelHareketServisi s(c);
+    PerHareket p;
+    PerharTemizle(p);
+    p.Kayittip = 1;
+    p.Perhartip = p.Phtur = 2;
+    s.PerharTipYukle(p);
+    p.Phislem = p.Calistipi;
+    p.Persirano = 1;
+    p.Phfisno = numara("P", I);
+    p.Phtarih = kGun;
+    p.Phmiktar = 200;
+    p.Kasasira = 1;
+    p.Keyvalue = KeyvalueUret();
+    p.Acan = Kullanici;
+    s.PersonelHareketKaydet(p);
+    return {p.Perharkod, p.Phfisno};
+}
+
+Kayitli personelKarti(Connection& c, int I) {
+    PerKart k;
+    PersonelTemizle(k);
+    k.Perkod = numara("PK", I);
+    k.Perissoy = k.Perkod;
+    PersonelKartKaydet(c, k, 1);
+    return {k.Persirano, k.Perkod};
+}
+
 const QString kFisMevcut = QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !..");
 
 } // namespace
@@ -235,12 +300,23 @@ const std::vector<Yazici>& Yazicilar() {
         {QStringLiteral("irsaliye"), QStringLiteral("Irsaliye"), QStringLiteral("Sirano"),
          QStringLiteral("Ibelgeno"), false, IrsaliyeBelgeNoMevcutMesaji(),
          [](Connection& c, int I) { return irsaliye(c, I); }},
+        {QStringLiteral("cek-durumu"),
+         QStringLiteral("Cekdurum"),
+         QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"),
+         true,
+         {},
+         cekDurumu},
         {QStringLiteral("deger-talebi"), QStringLiteral("Degertalep"), QStringLiteral("Sirano"),
          QStringLiteral("Raporno"), false, RaporNoMevcutMesaji(), degerTalebi},
         {QStringLiteral("recete"), QStringLiteral("Uretbas"), QStringLiteral("Sirano"),
          QStringLiteral("Kod"), false, ReceteKoduMevcutMesaji(), recete},
         {QStringLiteral("ek-barkod"), QStringLiteral("Stekbar"), QStringLiteral("Sirano"),
          QStringLiteral("Barkod"), false, BarkodTanimliMesaji(), ekBarkod},
+        {QStringLiteral("personel-hareketi"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),
+         QStringLiteral("PhFisno"), false, kFisMevcut, personelHareketi},
+        {QStringLiteral("personel-karti"), QStringLiteral("Personel"), QStringLiteral("Persirano"),
+         QStringLiteral("Perkod"), false, PersonelKoduMevcutMesaji(), personelKarti},
     };
     return yazicilar;
 }
@@ -291,7 +367,9 @@ void YaziciSirketiniKur(Connection& c) {
           "INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira) VALUES (1, 'K1', 'Merkez', 0)",
           "INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi, Hesapno, Dovcins, Yatan, Cekilen, "
           "Kkartbak) VALUES (1, 'AKB', 'Akbank', '111', 0, 0, 0, 0)",
-          "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')"})
+          "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')",
+          "INSERT INTO Personel (Persirano, Perkod, Perissoy, Peraldigi, Perverdigi) VALUES (1, "
+          "'P1', 'Bir', 0, 0)"})
         c.exec(QString::fromUtf8(sql));
     t.commit();
 }
@@ -322,5 +400,22 @@ QStringList TutarsizToplamlar(Connection& c) {
                                    "Carikart.Crsirano AND Islem = %2) AS Hareket FROM Carikart")
                         .arg(islem == 1 ? QStringLiteral("Alacak") : QStringLiteral("Borc"))
                         .arg(islem));
+    for (int islem : {1, 2})
+        karsilastir(
+            islem == 1 ? QStringLiteral("Perverdigi") : QStringLiteral("Peraldigi"),
+            QStringLiteral("SELECT Perkod AS Kod, %1 AS Toplam, (SELECT COALESCE(SUM("
+                           "PhMiktar), 0) FROM Perhar WHERE Perhar.Persirano = "
+                           "Personel.Persirano AND Phislem = %2) AS Hareket FROM Personel")
+                .arg(islem == 1 ? QStringLiteral("Perverdigi") : QStringLiteral("Peraldigi"))
+                .arg(islem));
+    // Every staff payment left the box through its cash movement.
+    karsilastir(QStringLiteral("Kasa"),
+                QStringLiteral("SELECT 'K1' AS Kod, (SELECT COALESCE(SUM(Cikan), 0) FROM Kasahar "
+                               "WHERE Tur = 20) AS Toplam, (SELECT COALESCE(SUM(PhMiktar), 0) "
+                               "FROM Perhar WHERE PhTur = 2) AS Hareket"));
+    karsilastir(QStringLiteral("Tahsilcek"),
+                QStringLiteral("SELECT Bankakod AS Kod, Tahsilcek AS Toplam, (SELECT COALESCE(SUM("
+                               "Ctutar), 0) FROM Cek WHERE Cek.Ctahhesap = Bankalar.Sirano AND "
+                               "Cek.Cdurum = 3 AND Cek.Ctur IN (2, 4)) AS Hareket FROM Bankalar"));
     return farklar;
 }

@@ -19,6 +19,7 @@
 #include "shell/ui/resim_alani.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/kayit_damgasi.h"
 #include "shell/util/lookups_rates.h"
 
 #include <QCheckBox>
@@ -557,16 +558,7 @@ void TFCarinew::CariParametreOku() {
 
 bool TFCarinew::write() {
     CariKartEkrandanAl();
-    const QString saat = QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).left(5);
-    if (KayitTipi == 1) {
-        Kart.Acan = Kullanici.left(8);
-        Kart.Actarih = QDate::currentDate();
-        Kart.Acsaat = saat;
-    } else {
-        Kart.Degistiren = Kullanici.left(8);
-        Kart.Degtarih = QDate::currentDate();
-        Kart.Degsaat = saat;
-    }
+    KayitDamgasiBas(Kart, KayitTipi == 1);
     CariKartKaydet(hooks().database(), Kart, KayitTipi == 1 ? 1 : 2);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "shell/core/process_values.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/deger_denetimi.h"
+#include "staff/perhar_record.h"
 
 #include <QTime>
 #include <optional>
@@ -45,9 +46,8 @@ bool giderTipi(int Tur) {
     return Tur == 9 || Tur == 14;
 }
 
-void personelYok(int Tur) {
-    if (Tur == 13)
-        throw DbError(QStringLiteral("Personel ödemeleri bu sürümde henüz kullanılamıyor !.."));
+bool personelTipi(int Tur) {
+    return Tur == 13;
 }
 
 // The current-account movement of a type 4 or 5 movement.
@@ -147,7 +147,6 @@ void BankaHareketServisi::BankaharGirisKaydet(BankaHareket& Kayit) {
 }
 
 void BankaHareketServisi::kaydet(BankaHareket& k) {
-    personelYok(k.Tur);
     const int Mod = k.Kayitmodu == 1 ? 1 : 2;
     k.Hartip = k.Tur;
     BankaharTipYukle(QK_Temp, k);
@@ -161,7 +160,7 @@ void BankaHareketServisi::kaydet(BankaHareket& k) {
         }
         // The key first: every linked row is written pointing at it.
         k.Sirano = BankaharYeniSiraNo(QK_Temp);
-        k.Crharno = k.Gidharno = k.Gelharno = k.Kasaharno = 0;
+        k.Crharno = k.Gidharno = k.Gelharno = k.Kasaharno = k.Perharno = 0;
         k.EskiHesap = k.EskiHesap2 = k.EskiCrsirano = 0;
         k.EskiMiktar = k.EskiDovtutar = 0;
     } else {
@@ -177,6 +176,7 @@ void BankaHareketServisi::kaydet(BankaHareket& k) {
     giderYaz(k, Mod);
     adim(3);
     gelirYaz(k, Mod);
+    personelHareketiYaz(k, Mod);
     adim(4);
     kasaHareketiYaz(k, Mod);
     adim(5);
@@ -200,10 +200,11 @@ void BankaHareketServisi::kaydet(BankaHareket& k) {
 // The stored row's accounts, amounts and links, under the save's lock.
 void BankaHareketServisi::eskiDegerleriOku(BankaHareket& k) {
     QK_Temp.close();
-    QK_Temp.setSql(QStringLiteral("SELECT Hesap, Hesap2, Crsirano, Persirano, Miktar, Dovtutar, "
-                                  "Crharno, Gidharno, Gelharno, Kasaharno FROM Bankahar WHERE "
-                                  "Sirano = :Sirano") +
-                   baglanti_.dialect().forUpdate());
+    QK_Temp.setSql(
+        QStringLiteral("SELECT Hesap, Hesap2, Crsirano, Persirano, Miktar, Dovtutar, "
+                       "Crharno, Gidharno, Gelharno, Kasaharno, Perharno FROM Bankahar WHERE "
+                       "Sirano = :Sirano") +
+        baglanti_.dialect().forUpdate());
     QK_Temp.bind(QStringLiteral("Sirano"), k.Sirano);
     QK_Temp.open();
     if (QK_Temp.eof()) {
@@ -220,6 +221,7 @@ void BankaHareketServisi::eskiDegerleriOku(BankaHareket& k) {
     k.Gidharno = QK_Temp.asInt(QStringLiteral("Gidharno"));
     k.Gelharno = QK_Temp.asInt(QStringLiteral("Gelharno"));
     k.Kasaharno = QK_Temp.asInt(QStringLiteral("Kasaharno"));
+    k.Perharno = QK_Temp.asInt(QStringLiteral("Perharno"));
     QK_Temp.close();
 }
 
@@ -294,6 +296,54 @@ void BankaHareketServisi::gelirYaz(BankaHareket& k, int Mod) {
     QK_Gengelekle.close();
     QK_Gengelduz.close();
     k.Gelharno = g.Sirano;
+}
+
+// The staff payment (Phtur 8) of a type 13 movement, linked both ways: the bank key is taken
+// before, so the staff row points at it when written. The staff writer numbers a new row and
+// moves the employee's totals by the difference from what is stored.
+void BankaHareketServisi::personelHareketiYaz(BankaHareket& k, int Mod) {
+    if (!personelTipi(k.Tur))
+        return;
+    PerHareket p;
+    PerharTemizle(p);
+    const bool yeni = Mod == 1 || k.Perharno == 0 || !perharOku(k.Perharno, p);
+    p.Perharkod = yeni ? 0 : k.Perharno;
+    p.Persirano = k.Persirano;
+    p.Phtarih = gun(k.Tarih);
+    p.Phsaat = k.Saat;
+    p.Phmiktar = k.Miktar;
+    p.Phdovsirano = k.Dovsira;
+    p.Phdoviz = k.Dovtutar;
+    p.Phdovkur = k.DovKur;
+    p.Phislem = 2;
+    p.Phtur = 8;
+    p.Phaciklama = k.Aciklama.left(50);
+    p.Keyvalue = k.Keyvalue;
+    p.Bansirano = k.Hesap;
+    p.Banharno = k.Sirano;
+    p.Acan = k.Acan;
+    p.Actarih = k.Actarih;
+    p.Acsaat = k.Acsaat;
+    p.Degistiren = k.Degistiren;
+    p.Degtarih = k.Degtarih;
+    p.Degsaat = k.Degsaat;
+    ormo::db::Query deyim(baglanti_, yeni ? PerharEkleSql() : PerharDuzeltSql());
+    PerharYaz(deyim, QK_Temp, p, yeni ? 1 : 2);
+    k.Perharno = p.Perharkod;
+}
+
+// The stored staff movement under the save's lock; false when it is gone.
+bool BankaHareketServisi::perharOku(int Perharkod, PerHareket& p) {
+    QK_Temp.close();
+    QK_Temp.setSql(QStringLiteral("SELECT Perharkod FROM Perhar WHERE Perharkod = :Perharkod") +
+                   baglanti_.dialect().forUpdate());
+    QK_Temp.bind(QStringLiteral("Perharkod"), Perharkod);
+    QK_Temp.open();
+    const bool var = !QK_Temp.eof();
+    QK_Temp.close();
+    if (var)
+        PerharOku(Perharkod, QK_Temp, p);
+    return var;
 }
 
 void BankaHareketServisi::kasaHareketiYaz(BankaHareket& k, int Mod) {
@@ -388,7 +438,6 @@ bool BankaHareketServisi::BankaHareketiBaglantilariylaSil(int Sirano) {
         if (!var)
             return false;
         BankaharOku(Sirano, QK_Temp, k);
-        personelYok(k.Tur);
         if (k.Muhasebe == QStringLiteral("M"))
             throw DbError(BankaHareketiSilinemezMesaji());
         BankaHareketSil(k);
@@ -412,6 +461,9 @@ bool BankaHareketServisi::BankaHareketiBaglantilariylaSil(int Sirano) {
             GenelgidSil(k.Gidharno, QK_Temp);
         if (k.Tur == 17 && k.Gelharno != 0)
             GenelgelSil(k.Gelharno, QK_Temp);
+        PerHareket p;
+        if (personelTipi(k.Tur) && k.Perharno != 0 && perharOku(k.Perharno, p))
+            PerharSil(k.Perharno, QK_Temp, p);
         adim(5);
         return true;
     });

@@ -6,16 +6,18 @@
 #include <QString>
 #include <functional>
 
+struct PerHareket;
+
 namespace ormo::db {
 class Connection;
 }
 
 // The one way a bank movement is saved, read and deleted with the rows its type calls for in
 // other areas: the current-account movement (types 4, 5), the expense row (9, 14), the income
-// row (17), the cash movement (types whose Bhartip.Nakit is 1), the account-closing row kept by
-// the movement window, and the running totals of the accounts. Each save and delete is one
-// transaction (joining the caller's), retried whole on another user's lock; keys are taken
-// inside it, so every row is written with its links or none is.
+// row (17), the staff payment (13), the cash movement (types whose Bhartip.Nakit is 1), the
+// account-closing row kept by the movement window, and the running totals of the accounts. Each
+// save and delete is one transaction (joining the caller's), retried whole on another user's lock;
+// keys are taken inside it, so every row is written with its links or none is.
 //
 // Staff payments (type 13) are refused: the staff movements are not part of this build.
 class BankaHareketServisi {
@@ -67,6 +69,8 @@ private:
     void cariHareketYaz(BankaHareket& k, int Mod);
     void giderYaz(BankaHareket& k, int Mod);
     void gelirYaz(BankaHareket& k, int Mod);
+    void personelHareketiYaz(BankaHareket& k, int Mod);
+    bool perharOku(int Perharkod, PerHareket& p);
     void kasaHareketiYaz(BankaHareket& k, int Mod);
 
     ormo::db::Connection& baglanti_;

@@ -9,8 +9,8 @@
 namespace {
 
 // How a movement type finds its counterparty: the joined tables and the columns that give each
-// variable, read by the cash movement's key. The staff movements and the instalments have no
-// tables in this build; their receipts show the defaults.
+// variable, read by the cash movement's key. The instalments have no tables in this build;
+// their receipts show the defaults.
 struct MakbuzKaynagi {
     int Tur;
     const char* Tablo; // must exist in the company
@@ -23,9 +23,17 @@ const char* const kCari =
     "Kasahar JOIN Carihar ON Carihar.Cariharkod = Kasahar.Hareketno LEFT JOIN Carikart ON "
     "Carikart.Crsirano = Carihar.Crsirano";
 
+const char* const kPersonel =
+    "Personel.Perkod AS Kod, Personel.Perissoy AS Isim, Perhar.PhFisno AS Fisno, Perhar.PhTarih "
+    "AS Tarih, Perhar.Phsaat AS Saat, Perhar.PhMiktar AS Miktar, Perhar.Phaciklama AS Aciklama "
+    "FROM Kasahar JOIN Perhar ON Perhar.Perharkod = Kasahar.Hareketno LEFT JOIN Personel ON "
+    "Personel.Persirano = Perhar.Persirano";
+
 const MakbuzKaynagi kKaynaklar[] = {
     {1, "Carihar", kCari},
     {2, "Carihar", kCari},
+    {20, "Perhar", kPersonel},
+    {21, "Perhar", kPersonel},
     {5, "Gidertur",
      "Gidertur.Gidkod AS Kod, Gidertur.Aciklama AS Isim, Kasahar.Belgeno AS Fisno, Kasahar.Tarih "
      "AS Tarih, Kasahar.Saat AS Saat, Kasahar.Cikan AS Miktar, Kasahar.Aciklama AS Aciklama FROM "

@@ -1,11 +1,11 @@
 #include "cashbank/windows/rapor_filtreleri.h"
 
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/filter_groups.h"
 #include "reporting/windows/report_window.h"
 #include "shell/data/tdm.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/grid_look.h"
 
 #include <QComboBox>

@@ -1,6 +1,5 @@
 #include "cashbank/windows/tfbanharnew.h"
 
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/tfbansec.h"
 #include "cashbank/windows/tftursec.h"
 #include "platform/db/connection.h"
@@ -13,6 +12,7 @@
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/rights/yetki_kontrol.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/cari_secici.h"
 #include "shell/ui/hesap_secici.h"
 #include "shell/ui/shell_hooks.h"
@@ -636,9 +636,6 @@ bool TFBanharnew::BankaHareketKontrol() {
     }
     if (t == 13 && anahtarKutusuSecili(EPersonel) == 0)
         return uyar(EPersonel, QStringLiteral("Personel Seçmelisiniz !.."), 11011);
-    // Staff movements have no writer in this build yet.
-    if (t == 13)
-        return uyar(EFisno, QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."), 10001);
     if ((t == 9 || t == 14) && anahtarKutusuSecili(Egidertur) == 0)
         return uyar(Egidertur, QStringLiteral("Gider Seçmelisiniz !.."), 11011);
     if (t == 17 && anahtarKutusuSecili(EGelirkod) == 0)

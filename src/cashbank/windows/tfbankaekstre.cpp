@@ -1,14 +1,11 @@
 #include "cashbank/windows/tfbankaekstre.h"
 
 #include "cashbank/banka_ekstre.h"
-#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/numeric/number_text.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
-#include "reporting/windows/dosya_aktar.h"
-#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/ui/grid_look.h"
@@ -18,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -29,11 +25,6 @@ using ormo::ui::ColumnKind;
 
 namespace {
 
-// The rows a long statement shows its first page from: far more than a page holds.
-constexpr int kIlkSatirlar = 300;
-// About the rows of one part of the rest, read while the window answers.
-constexpr int kParca = 2000;
-
 QToolButton* tarihDugmesi(QWidget* parent, const char* ad, const QString& baslik,
                           const QString& ipucu) {
     auto* b = ormo::ui::toolButton(parent, QString::fromLatin1(ad), baslik, ipucu);
@@ -41,22 +32,15 @@ QToolButton* tarihDugmesi(QWidget* parent, const char* ad, const QString& baslik
     return b;
 }
 
-QLabel* toplamEtiketi(QWidget* parent, const char* ad) {
-    QLabel* l = ormo::ui::named(new QLabel(parent), QString::fromLatin1(ad));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(110);
-    return l;
-}
-
 } // namespace
 
 TFBankaekstre::TFBankaekstre(QWidget* parent)
-    : ReportWindow(Shape{.caption = QStringLiteral("Banka Ekstresi..."),
-                         .kind = 100,
-                         .livePreview = true,
-                         .previewCaption = QStringLiteral("Rapor"),
-                         .placement = QStringLiteral("Bankaekstre")},
-                   parent) {
+    : ParcaliEkstre(Shape{.caption = QStringLiteral("Banka Ekstresi..."),
+                          .kind = 100,
+                          .livePreview = true,
+                          .previewCaption = QStringLiteral("Rapor"),
+                          .placement = QStringLiteral("Bankaekstre")},
+                    QStringLiteral("Tarih"), QStringLiteral("RBanekstre"), parent) {
     setObjectName(QStringLiteral("FBankaekstre"));
     BYazdir->setText(QStringLiteral("Rapor"));
 
@@ -99,16 +83,9 @@ TFBankaekstre::TFBankaekstre(QWidget* parent)
          {QStringLiteral("Girdovtutar"), QStringLiteral("G.Doviz Tutarı"), ColumnKind::Float, 100},
          {QStringLiteral("Cikdovtutar"), QStringLiteral("Ç.Döviz Tutarı"), ColumnKind::Float,
           100}});
-    auto* toplamlar = new QHBoxLayout;
-    toplamlar->addStretch();
-    Ryatantoplam = toplamEtiketi(SEkstre, "Ryatantoplam");
-    Rcekilentoplam = toplamEtiketi(SEkstre, "Rcekilentoplam");
-    RBakiye = toplamEtiketi(SEkstre, "RBakiye");
-    for (auto [baslik, etiket] :
-         {std::pair{"Yatan", Ryatantoplam}, {"Çekilen", Rcekilentoplam}, {"Bakiye", RBakiye}}) {
-        toplamlar->addWidget(new QLabel(QString::fromUtf8(baslik), SEkstre));
-        toplamlar->addWidget(etiket);
-    }
+    QHBoxLayout* toplamlar = toplamSatiri(SEkstre, {{"Yatan", "Ryatantoplam", &Ryatantoplam},
+                                                    {"Çekilen", "Rcekilentoplam", &Rcekilentoplam},
+                                                    {"Bakiye", "RBakiye", &RBakiye}});
     auto* el = new QVBoxLayout(SEkstre);
     el->addWidget(DbEkstre, 1);
     el->addLayout(toplamlar);
@@ -140,49 +117,33 @@ bool TFBankaekstre::parametersComplete() {
 
 void TFBankaekstre::fillWorkTable() {
     // The totals first: the report's closing balance stands on them from its first page.
-    satirlar_ = {};
-    sonraki_ = {};
-    DbEkstre->gridModel().clear();
     ormo::db::Query q(Dm->DBK_Ormodb);
     const BankaEkstreToplami t = BankaEkstreToplamlari(q, Sirano, EBittar->date());
     Yatan = t.Yatan;
     Cekilen = t.Cekilen;
     Bakiye = t.Bakiye;
-    parcaOku(EBastar->date(), kIlkSatirlar, EDevir->isChecked());
+    ilkParcayiOku();
 }
 
-void TFBankaekstre::moreRows() {
-    try {
-        parcaOku(sonraki_, kParca, false);
-    } catch (const ormo::db::DbError&) {
-        sonraki_ = {}; // the report shows the rows read
-        throw;
-    }
+QDate TFBankaekstre::parcaSonu(ormo::db::Query& Sorgu, const QDate& Bas, int Satir) {
+    return BankaEkstreParcaSonu(Sorgu, Sirano, Bas, EBittar->date(), Satir);
 }
 
-void TFBankaekstre::parcaOku(const QDate& Bas, int Satir, bool Devir) {
-    ormo::db::Query q(Dm->DBK_Ormodb);
-    const QDate son = BankaEkstreParcaSonu(q, Sirano, Bas, EBittar->date(), Satir);
-    BankaEkstreAc(q, {Sirano, Bas, son, Devir});
-    if (satirlar_.columnCount() == 0)
-        satirlar_ = ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih")});
-    else
-        satirlar_.addRows(q);
-    q.first();
-    DbEkstre->gridModel().append(q);
-    sonraki_ = son < EBittar->date() ? son.addDays(1) : QDate();
+void TFBankaekstre::parcaAc(ormo::db::Query& Sorgu, const QDate& Bas, const QDate& Son,
+                            bool Devir) {
+    BankaEkstreAc(Sorgu, {Sirano, Bas, Son, Devir});
 }
 
 void TFBankaekstre::showRows() {
     Ryatantoplam->setText(ormo::numeric::groupedNumber(Yatan, 2));
     Rcekilentoplam->setText(ormo::numeric::groupedNumber(Cekilen, 2));
     RBakiye->setText(ormo::numeric::groupedNumber(Bakiye, 2));
-    if (satirlar_.rowCount() > 0)
-        DbEkstre->setCurrentRow(satirlar_.rowCount() - 1);
+    if (satirlar().rowCount() > 0)
+        DbEkstre->setCurrentRow(satirlar().rowCount() - 1);
 }
 
 void TFBankaekstre::prepareReport(ormo::report::Report& Rapor) {
-    Rapor.setDataSet(QStringLiteral("frDbRapor"), satirlar_);
+    Rapor.setDataSet(QStringLiteral("frDbRapor"), satirlar());
     const bool artida = Bakiye > 0;
     const QString flag = artida ? QStringLiteral("A") : QStringLiteral("B");
     const QString durum =
@@ -191,7 +152,7 @@ void TFBankaekstre::prepareReport(ormo::report::Report& Rapor) {
     const QVariantMap degiskenler = {
         {QStringLiteral("Hesapkod"), LBankakod->text()},
         {QStringLiteral("Hesapadi"), LBankaadi->text()},
-        {QStringLiteral("KayitSayisi"), satirlar_.rowCount()},
+        {QStringLiteral("KayitSayisi"), satirlar().rowCount()},
         {QStringLiteral("SatirSayisi"), 0},
         {QStringLiteral("SatirToplam"), 0.0},
         {QStringLiteral("Bakiye"), 0.0},
@@ -249,17 +210,6 @@ void TFBankaekstre::SbYilbasiClick() {
     EBastar->setDate(QDate(bugun.year(), 1, 1));
     EBittar->setDate(bugun);
     BSonraClick();
-}
-
-void TFBankaekstre::BaktarClick() {
-    finishRows(); // every row goes out
-    TFdosyaaktar d(this);
-    d.AktarimModu = 1;
-    d.EDosyaadi->setText(QStringLiteral("RBanekstre"));
-    if (d.exec() != 1)
-        return;
-    TabloDisaAktar(satirlar_, d.HedefYol(), d.EDosyatipi->currentRow(), 0,
-                   QStringLiteral("Ekstre"));
 }
 
 void BankaEkstresiniKur(TFBankaekstre& F, int Sirano, const QString& Bankakod,

@@ -3,7 +3,6 @@
 #include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/komsu_bolumler.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/banka_fisi.h"
 #include "cashbank/windows/tfbanharnew.h"
 #include "cashbank/windows/tfbanhfilitre.h"
@@ -15,6 +14,7 @@
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/alan_secimi.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/numbers_text_dates.h"
@@ -366,8 +366,6 @@ void TFBankahar::BSilClick() {
                     QStringLiteral("Bu Hareketi Taksit Takibi Kısmından Silebilirsiniz !.."));
     if (k.Degis == 4)
         return uyar(hooks(), QStringLiteral("Bu Hareketi Çek Durumundan Düzeltebilirsiniz !.."));
-    if (k.Tur == 13)
-        return KullanilamayanBolumMesaji();
     if (!hooks().confirmDelete())
         return;
     const QVariant sonraki = neighbourKey();

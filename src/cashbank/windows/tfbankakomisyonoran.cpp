@@ -1,12 +1,12 @@
 #include "cashbank/windows/tfbankakomisyonoran.h"
 
 #include "cashbank/banka_komisyon_orani.h"
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QComboBox>

@@ -13,6 +13,7 @@
 #include "shell/ui/resim_alani.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/kayit_damgasi.h"
 #include "shell/util/lookups_rates.h"
 
 #include <QComboBox>
@@ -219,16 +220,7 @@ void TFBhesnew::BankaKartKaydiDoldur() {
     Kart.Dovcins = EDovcins->currentIndex() < 0 ? 0 : EDovcins->currentData().toInt();
     Kart.Webdeciksin = qMax(0, EWebdeciksin->currentIndex());
     Kart.Resim = LResim->text().left(100);
-    const QString saat = QTime::currentTime().toString(QStringLiteral("hh:mm"));
-    if (KayitTipi == 1) {
-        Kart.Acan = Kullanici.left(8);
-        Kart.Actarih = QDate::currentDate();
-        Kart.Acsaat = saat;
-    } else {
-        Kart.Degistiren = Kullanici.left(8);
-        Kart.Degtarih = QDate::currentDate();
-        Kart.Degsaat = saat;
-    }
+    KayitDamgasiBas(Kart, KayitTipi == 1);
 }
 
 bool TFBhesnew::write() {

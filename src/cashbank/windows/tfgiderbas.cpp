@@ -4,7 +4,6 @@
 #include "cashbank/genel_gider.h"
 #include "cashbank/gider_faturalari/gider_faturasi.h"
 #include "cashbank/gider_odeme.h"
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/gider_girisleri.h"
 #include "cashbank/windows/tfgiderfilitre.h"
 #include "cashbank/windows/tfgiderodeme.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/window_hooks.h"
 #include "reporting/windows/dosya_aktar.h"
 #include "reporting/windows/tfdosyaaktar.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/shell_hooks.h"
 

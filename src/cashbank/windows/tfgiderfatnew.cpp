@@ -2,7 +2,6 @@
 
 #include "cashbank/gider_faturalari/gider_belge_no.h"
 #include "cashbank/kayit_damgasi.h"
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/tftursec.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/rights/yetki_kontrol.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/cari_secici.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"

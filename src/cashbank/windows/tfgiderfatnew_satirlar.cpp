@@ -3,13 +3,13 @@
 #include "cashbank/windows/tfgiderfatnew.h"
 
 #include "cashbank/gider_faturalari/gider_satirlari.h"
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/tftursec.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/util/lookups_rates.h"
 #include "shell/util/numbers_text_dates.h"
 

@@ -1,13 +1,13 @@
 #include "cashbank/windows/tfgidermodulu.h"
 
 #include "cashbank/gider_faturalari/gider_listesi.h"
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/gider_girisleri.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/windows/dosya_aktar.h"
 #include "reporting/windows/tfdosyaaktar.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QComboBox>

@@ -2,13 +2,13 @@
 
 #include "cashbank/kasa/kasa_fisi.h"
 #include "cashbank/kayit_damgasi.h"
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"
 

@@ -2,7 +2,6 @@
 
 #include "cashbank/bagli_kasa_hareketi.h"
 #include "cashbank/kasa/kasa_makbuzu.h"
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
@@ -19,6 +18,7 @@
 #include "shell/core/process_values.h"
 #include "shell/mainform/tfhesapmakinasi.h"
 #include "shell/mainform/window_registry.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/liste_arama.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"

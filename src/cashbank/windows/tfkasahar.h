@@ -97,7 +97,11 @@ private:
     void gelirYeni();
     void gelirDuzelt();
     void gelirSil();
-    void personel();
+    void personelYeni();
+    void personelKopya();
+    void personelYaz(bool Kopya);
+    void personelDuzelt();
+    void personelSil();
     void fisYeni();
     void fisDuzelt();
     void fis(int Mod);

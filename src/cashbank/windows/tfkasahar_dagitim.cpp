@@ -18,6 +18,8 @@
 #include "platform/messages/messages.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/mainform/window_registry.h"
+#include "staff/personel_hareket.h"
+#include "staff/windows/tfperharnew.h"
 
 #include <QLabel>
 
@@ -42,7 +44,7 @@ const TFKasahar::Dagitim* TFKasahar::dagitim(int Tur) {
         {{3, 4}, &K::bankaYeni, &K::bankaDuzelt, nullptr, &K::bankaSil},
         {{5}, &K::giderYeni, &K::giderDuzelt, &K::giderKopya, &K::giderSil},
         {{6}, &K::gelirYeni, &K::gelirDuzelt, nullptr, &K::gelirSil},
-        {{20, 21}, &K::personel, &K::personel, &K::personel, &K::personel},
+        {{20, 21}, &K::personelYeni, &K::personelDuzelt, &K::personelKopya, &K::personelSil},
         {{35}, nullptr, &K::sozlesmeDuzelt, nullptr, &K::sozlesmeSil},
         {{37, 38}, nullptr, nullptr, nullptr, &K::giderOdemeSil},
         {{40}, nullptr, nullptr, nullptr, &K::vardiyaSil},
@@ -294,9 +296,69 @@ void TFKasahar::gelirSil() {
         kasaSil([&] { s.GenelGelirSil(g.Sirano); });
 }
 
-// Staff payments and receipts belong to the staff movements, not part of this build.
-void TFKasahar::personel() {
-    KullanilamayanBolumMesaji();
+// Staff payments and receipts: the staff movement with its cash row, as the staff area saves
+// it.
+void TFKasahar::personelYeni() {
+    personelYaz(false);
+}
+
+void TFKasahar::personelKopya() {
+    personelYaz(true);
+}
+
+void TFKasahar::personelYaz(bool Kopya) {
+    PersonelHareketServisi s(hooks().database());
+    TFPerharnew F(this);
+    PerharTemizle(F.Kayit);
+    F.Kayit.Perhartip = Partnertip;
+    if (Kopya) {
+        s.PersonelHareketGetir(Kayit.Hareketno, F.Kayit);
+        if (F.Kayit.Bulundu == -1)
+            return uyar(PersonelHareketBulunamadiMesaji());
+        F.Kayit.Perhartip = F.Kayit.Phtur;
+        F.Kayit.Kasaharno = 0; // the copy gets a cash row of its own
+        F.Kayit.Bansirano = 0;
+        F.Kayit.Banharno = 0;
+    }
+    F.Kayit.Kasakod = Kasakod;
+    F.Kayit.Kasasira = Kasasira;
+    F.Kayit.Phdegis = 0;
+    F.Kayit.Kayittip = 1;
+    s.PerharTipYukle(F.Kayit);
+    if (F.exec() != 1)
+        return;
+    git_ = F.Kayit.Kasaharno;
+    degisti_ = true;
+}
+
+void TFKasahar::personelDuzelt() {
+    PersonelHareketServisi s(hooks().database());
+    TFPerharnew F(this);
+    s.PersonelHareketGetir(Kayit.Hareketno, F.Kayit);
+    if (F.Kayit.Bulundu == -1)
+        return uyar(PersonelHareketBulunamadiMesaji());
+    F.Kayit.Perhartip = F.Kayit.Phtur;
+    F.Kayit.Kasakod = Kasakod;
+    F.Kayit.Kayittip = 2;
+    s.PerharTipYukle(F.Kayit);
+    if (F.exec() != 1)
+        return;
+    degisti_ = true;
+}
+
+void TFKasahar::personelSil() {
+    PersonelHareketServisi s(hooks().database());
+    PerHareket h;
+    s.PersonelHareketGetir(Kayit.Hareketno, h);
+    if (h.Bulundu == -1 && !sor(baglantiSorusu(PersonelHareketBulunamadiMesaji())))
+        return;
+    if (!hooks().confirmDelete())
+        return;
+    // The staff movement, its amount on the card and the cash row go together.
+    kasaSil([&] {
+        if (h.Bulundu == 1)
+            s.PersonelHareketSil(h.Perharkod);
+    });
 }
 
 // The box's own slips.

@@ -1,12 +1,12 @@
 #include "cashbank/windows/tfkasanew.h"
 
 #include "cashbank/kasa/kasa_kartlari.h"
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/hesap_secici.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"

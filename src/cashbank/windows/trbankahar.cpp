@@ -1,6 +1,5 @@
 #include "cashbank/windows/trbankahar.h"
 
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/rapor_filtreleri.h"
 #include "cashbank/windows/tfbansec.h"
 #include "platform/db/dialect.h"
@@ -12,6 +11,7 @@
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
+#include "shell/ui/anahtar_kutusu.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,6 +1,5 @@
 #include "cashbank/windows/trgidgrup.h"
 
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/rapor_filtreleri.h"
 #include "cashbank/windows/tftursec.h"
 #include "platform/db/dialect.h"
@@ -8,6 +7,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "shell/data/tdm.h"
+#include "shell/ui/anahtar_kutusu.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,9 +1,9 @@
 #include "cashbank/windows/trkasaguntop.h"
 
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/rapor_filtreleri.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/util/numbers_text_dates.h"
 
 #include <QComboBox>

@@ -1,13 +1,13 @@
 #include "cashbank/windows/trkasahar.h"
 
 #include "cashbank/raporlar/kasa_hareket_raporu.h"
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/rapor_filtreleri.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
+#include "shell/ui/anahtar_kutusu.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,10 @@
 
 #include "accounts/windows/cari_pencereleri.h"
 #include "cheques/cek_servisi.h"
+#include "cheques/windows/tfcekdurgos.h"
 #include "cheques/windows/tfcekler.h"
 #include "cheques/windows/tfceknew.h"
+#include "cheques/windows/tfcekrenk.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
@@ -38,6 +40,15 @@ namespace ormo::cheques {
 void registerWindows() {
     CariPenceresiKur(QStringLiteral("TFceknew"), CekIncele);
     PencereKaydet(QStringLiteral("TFcekler"), [](QWidget* p) { return new TFcekler(p); });
+    // The invoice list opens it by name for the colours of the invoice types.
+    DiyalogKaydet(QStringLiteral("TFCekrenk"), [](QWidget* p) {
+        TFCekrenk F(3, p);
+        F.exec();
+    });
+    // Opened over one cheque from the portfolio; registered over none, so that its list is
+    // measured and its plans checked with every other.
+    PencereKaydet(QStringLiteral("TFCekdurGos"),
+                  [](QWidget* p) { return new TFCekdurGos(1, 0, p); });
 }
 
 } // namespace ormo::cheques

@@ -1,22 +1,34 @@
 #include "cheques/windows/tfcekler.h"
 
 #include "accounts/windows/cari_pencereleri.h"
-#include "cashbank/windows/anahtar_kutusu.h"
+#include "accounts/windows/komsu_bolumler.h"
 #include "cashbank/windows/tfbansec.h"
+#include "cheques/cek_durum.h"
+#include "cheques/cek_filtre.h"
 #include "cheques/cek_servisi.h"
+#include "cheques/windows/tfcekdurgos.h"
+#include "cheques/windows/tfcekdurum.h"
+#include "cheques/windows/tfcekfilitre.h"
 #include "cheques/windows/tfceknew.h"
+#include "cheques/windows/tfcekrenk.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/messages/messages.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
+#include "shell/settings/renk_ayarlari.h"
 #include "shell/ui/alan_secimi.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/cari_secici.h"
+#include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/shell_hooks.h"
+#include "shell/util/numbers_text_dates.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -110,6 +122,12 @@ TFcekler::TFcekler(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     setRecordInfoKind(1);
     grid()->setObjectName(QStringLiteral("Dbcekler"));
     addColumns(kSutunlar);
+    grid()->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
+        if (Cekrenk)
+            GrupSatirRengi(
+                static_cast<quint32>(rows().value(satir, QStringLiteral("Renk")).toLongLong()),
+                secili, false, stil);
+    });
     for (const Siralamasi& s : kSiralamalar)
         addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
 
@@ -130,7 +148,7 @@ TFcekler::TFcekler(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     Bincele = addAction(ListAction::Inspect, QStringLiteral("Bincele"), QStringLiteral("İncele-F4"),
                         [this] { BinceleClick(); });
     BDurum = addButton(
-        QStringLiteral("BDurum"), QStringLiteral("Durum-F12"), [] { KullanilamayanBolumMesaji(); },
+        QStringLiteral("BDurum"), QStringLiteral("Durum-F12"), [this] { BDurumClick(); },
         QKeySequence(Qt::Key_F12));
     BYazdir = addAction(ListAction::Print, QStringLiteral("BYazdir"), QStringLiteral("Yazdır - F2"),
                         [] { KullanilamayanBolumMesaji(); });
@@ -156,8 +174,14 @@ TFcekler::TFcekler(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     addPopupEntry(QStringLiteral("Sonraki Aya Çek Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_A),
                   [this] { kopyala(true); });
     QAction* mDurum = addButtonEntry(QStringLiteral("Çek Durumu"), BDurum);
-    addPopupEntry(QStringLiteral("Ayrıntılı Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F), yok);
-    addPopupEntry(QStringLiteral("Tüm Çekleri Göster"), [this] { Listele(1); });
+    addPopupEntry(QStringLiteral("Ayrıntılı Filitre"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+        if (CekFiltreDuzenle(this, Filtre) == 1)
+            Listele(Hizlifiltre);
+    });
+    addPopupEntry(QStringLiteral("Tüm Çekleri Göster"), [this] {
+        CekFiltreTemizle(Filtre);
+        Listele(1);
+    });
     addPopupEntry(QStringLiteral("Beklemedeki Alınan Çekleri Göster"), [this] { Listele(2); });
     addPopupEntry(QStringLiteral("Bankaya Tahsile Verilmiş Çekleri Göster"),
                   [this] { Listele(3); });
@@ -171,14 +195,26 @@ TFcekler::TFcekler(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
                   [this] { cariPenceresi(QStringLiteral("TFCariekstre")); });
     addPopupEntry(QStringLiteral("Ayrıntılı Hesap Kapama"), QKeySequence(Qt::CTRL | Qt::Key_K),
                   [this] { cariPenceresi(QStringLiteral("TFHeskapat")); });
-    addPopupEntry(QStringLiteral("Çek Hareket Kartı"), QKeySequence(Qt::CTRL | Qt::Key_H), yok);
+    addPopupEntry(QStringLiteral("Çek Hareket Kartı"), QKeySequence(Qt::CTRL | Qt::Key_H), [this] {
+        if (isEmpty())
+            return;
+        TFCekdurGos F(1, currentKey().toInt(), this);
+        F.showModalOver(this);
+        refreshAt(kCsirano, F.Belgesira);
+    });
     addButtonEntry(QStringLiteral("Çek Yazdır"), BYazdir);
     addPopupEntry(QStringLiteral("Çek Yazdırma Formu Tasarla"), yok);
     addPopupEntry(QStringLiteral("Çek Ciro Kontrolü"), yok);
     addPopupEntry(QStringLiteral("Çeklerin Durumlarını Kontrol Et"), yok);
-    addPopupEntry(QStringLiteral("Muhasebeleştir"), QKeySequence(Qt::CTRL | Qt::Key_M), yok);
-    addPopupEntry(QStringLiteral("Muhasebe Fişi İptal"), yok);
-    addPopupEntry(QStringLiteral("Çek Durum Renkleri"), yok);
+    addPopupEntry(QStringLiteral("Muhasebeleştir"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                  [this] { Muhasebelestir(); });
+    addPopupEntry(QStringLiteral("Muhasebe Fişi İptal"), [this] { MuhasebeFisiIptal(); });
+    addPopupEntry(QStringLiteral("Çek Durum Renkleri"), [this] {
+        TFCekrenk F(1, this);
+        if (F.exec() == 1)
+            Cekrenk = F.CKullan->isChecked();
+        refresh();
+    });
     addPopupEntry(QStringLiteral("Ekranda Gösterilecek Alanlar"),
                   [this] { EkrandaGosterilecekAlanlar(*grid(), kEkran, this); });
     addPopupEntry(QStringLiteral("Kayıt Bilgisi"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
@@ -222,7 +258,7 @@ TFcekler::~TFcekler() {
     PencereMenuGuncelle(2, kBaslik);
 }
 
-QString TFcekler::secim() const {
+void TFcekler::sorgula() {
     QString s = QStringLiteral(
         "SELECT Cek.*, Cektip.Kisaadi, Carikart.Carikod, Carikart.Unvan, Fishead.Yevmiyeno, "
         "Cekdurtip.Tipprompt AS Duradi, Cekdurtip.Renk, Cekdurtip.Kisaadi AS Durkisaadi, "
@@ -232,23 +268,27 @@ QString TFcekler::secim() const {
         "Cekdurtip ON Cek.Cdurum = Cekdurtip.Cekdurtip AND Cek.Ctur = Cekdurtip.Cektip LEFT JOIN "
         "Dovizler ON Cek.Cdovsira = Dovizler.Sirano LEFT JOIN Bankalar ON Cek.Ctahhesap = "
         "Bankalar.Sirano");
+    // The quick filter first, then the detailed filter's conditions.
+    FiltreKosulu k;
     switch (Hizlifiltre) {
     case 2:
-        s += QStringLiteral(" WHERE Cek.Ctur IN (2, 4) AND Cek.Cdurum = 0");
+        k.Ekle(QStringLiteral("Cek.Ctur IN (2, 4) AND Cek.Cdurum = 0"));
         break;
     case 3:
-        s += QStringLiteral(" WHERE Cek.Ctur IN (2, 4) AND Cek.Cdurum = 3");
+        k.Ekle(QStringLiteral("Cek.Ctur IN (2, 4) AND Cek.Cdurum = 3"));
         break;
     case 4:
-        s += QStringLiteral(" WHERE Cek.Ctur IN (1, 3) AND Cek.Cdurum = 0");
+        k.Ekle(QStringLiteral("Cek.Ctur IN (1, 3) AND Cek.Cdurum = 0"));
         break;
     default:
         break;
     }
-    return s;
+    CekFiltreKosullari(Filtre, k);
+    setQuery(s + k.Metin(), kCsirano, [k](ormo::db::Query& q) { k.Bagla(q); });
 }
 
 void TFcekler::prepare() {
+    Cekrenk = RenkAnahtariAcik(hooks().database(), RenkAnahtari::Cek);
     AlanlariUygula(*grid(), kEkran);
     for (const char* alan : {"Dovkod", "Cdovkur", "Cdoviz"}) {
         const int sutun = rows().columnOf(QString::fromLatin1(alan));
@@ -263,7 +303,7 @@ void TFcekler::prepare() {
     const Siralamasi& s = kSiralamalar[Siralama - 1];
     setDefaultOrder(QLatin1String(s.Sira));
     setSearchField(s.Aranir ? QLatin1String(s.Alan) : QString());
-    setQuery(secim(), kCsirano);
+    sorgula();
 }
 
 void TFcekler::showEvent(QShowEvent* event) {
@@ -276,14 +316,15 @@ void TFcekler::etiketler() {
     for (const Siralamasi& s : kSiralamalar)
         if (s.No == Siralama)
             LSiralama->setText(QStringLiteral("Sıralama : ") + QString::fromUtf8(s.Ad));
-    LFilitre->setText(QStringLiteral("Filitre : Tümü"));
+    LFilitre->setText(CekFiltreli(Filtre) ? QStringLiteral("Filitre : Filitreli")
+                                          : QStringLiteral("Filitre : Tümü"));
     LGosceksay->setText(QStringLiteral("Gösterilen Çek Sayısı : ") +
                         QString::number(rows().rowCount()));
 }
 
 void TFcekler::Listele(int Filtre) {
     Hizlifiltre = Filtre;
-    setQuery(secim(), kCsirano);
+    sorgula();
     refreshToLast();
     etiketler();
 }
@@ -310,7 +351,7 @@ void TFcekler::kaydet(TFceknew& F, int Mod) {
     CekServisi(hooks().database()).CekKaydet(Mod, F.Kayit);
     if (Mod == 1 && Hizlifiltre != 1) {
         Hizlifiltre = 1;
-        setQuery(secim(), kCsirano);
+        sorgula();
     }
     refreshAt(kCsirano, F.Kayit.Csirano);
     etiketler();
@@ -433,4 +474,70 @@ void TFcekler::devirIslemi(int Islem) {
 void TFcekler::cariPenceresi(const QString& Sinif) {
     if (!isEmpty())
         CariPenceresiAc(Sinif, this, currentValue(QStringLiteral("Ccrsirano")).toInt());
+}
+
+void TFcekler::BDurumClick() {
+    if (isEmpty())
+        return;
+    if (currentValue(QStringLiteral("Ctur")).toInt() == 4 &&
+        currentValue(QStringLiteral("Cekkaynak")).toInt() == 9)
+        return hooks().warn(CekDevirDurumuEngeli(), 1);
+    CekServisi s(hooks().database());
+    CekKaydi k;
+    CekTemizle(k);
+    s.CekGetir(currentKey().toInt(), k);
+    if (!s.CekTipYukle(currentValue(QStringLiteral("Ctur")).toInt()).Bulundu)
+        return uyar(hooks(), CekTipiBulunamadiMesaji());
+    if (k.Bulundu != 1)
+        return uyar(hooks(), CekBulunamadiMesaji());
+    TFCekdurum F(this);
+    F.CekDurumYukle(k);
+    if (k.Cdurum == 2 && k.Ccirochar == 0)
+        uyar(hooks(), QStringLiteral("Dikkat !.. Bu çek çek bordrosu kullanılarak ciro edilmiş. "
+                                     "Çekin durumunu değiştirmekle cari hesap bakiyesinde sorun "
+                                     "yaşayabilirsiniz."));
+    if (F.exec() == 1) {
+        try {
+            CekDurumDegistir(hooks().database(), F.Istek());
+        } catch (const ormo::db::DbError& e) {
+            uyar(hooks(), e.headline());
+        }
+        refreshAt(kCsirano, k.Csirano);
+        etiketler();
+    }
+    grid()->setFocus();
+}
+
+void TFcekler::Muhasebelestir() {
+    if (isEmpty())
+        return;
+    if (currentValue(QStringLiteral("Muhasebe")).toString() == QStringLiteral("M"))
+        return uyar(hooks(), QStringLiteral("Bu Çek Muhasebeleştirilmiş !.."));
+    const int tur = currentValue(QStringLiteral("Ctur")).toInt();
+    if (tur < 1 || tur > 4)
+        return uyar(hooks(), QStringLiteral("Dikkat !.. Buradan Yalnızca Alınan ve Verilen Çek "
+                                            "Hareketlerini Muhasebeleştirebilirsiniz !.."));
+    // The posting's save marks the cheque.
+    const int cek = currentKey().toInt();
+    int Muhfisno = 0;
+    MuhasebeFisiIstegi i;
+    i.IslemTipi = 5;
+    i.BelgeSirano = cek;
+    i.AltTip = tur;
+    i.OlmasiGerekenTutar = Yuvarla(2, currentValue(QStringLiteral("Ctutar")).toDouble());
+    i.VadeMetni = ormo::shortDateText(currentValue(QStringLiteral("Cvade")).toDate());
+    if (MuhasebeFisiKes(this, i, Muhfisno))
+        refreshAt(kCsirano, cek);
+}
+
+void TFcekler::MuhasebeFisiIptal() {
+    if (isEmpty())
+        return;
+    if (EvetHayirIptalSor(
+            QStringLiteral("Muhasebe Fişini İptal Etmek İstediğinize Emin misiniz ?..")) != 1)
+        return;
+    const int cek = currentKey().toInt();
+    MuhFisBaglantiKopar(5, currentValue(QStringLiteral("Muhfisno")).toInt(), cek,
+                        currentValue(QStringLiteral("Ctutar")).toDouble());
+    refreshAt(kCsirano, cek);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cheques/cek_filtre.h"
 #include "platform/ui/list_window.h"
 
 class QComboBox;
@@ -19,6 +20,8 @@ public:
 
     int Hizlifiltre = 1; // 1 all, 2 received waiting, 3 received at the bank, 4 given waiting
     int Siralama = 3;
+    CekFiltresi Filtre;   // the detailed filter, cleared with the window
+    bool Cekrenk = false; // rows in the colours of their statuses
 
     QComboBox* Cektip;
     QToolButton* Sbrefresh;
@@ -45,10 +48,13 @@ private:
     void BDuzeltClick();
     void BinceleClick();
     void BSilClick();
+    void BDurumClick();
+    void Muhasebelestir();
+    void MuhasebeFisiIptal();
     bool yukle(TFceknew& F, int Mod);
     void kaydet(TFceknew& F, int Mod);
     void devirIslemi(int Islem);
     void cariPenceresi(const QString& Sinif);
     void etiketler();
-    QString secim() const;
+    void sorgula();
 };

@@ -1,6 +1,5 @@
 #include "cheques/windows/tfceknew.h"
 
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "cashbank/windows/tfbansec.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/windows_colour.h"
 #include "shell/core/process_values.h"
 #include "shell/rights/yetki_kontrol.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/cari_secici.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/counters_keys_barcodes.h"

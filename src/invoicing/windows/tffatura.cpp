@@ -18,6 +18,7 @@
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
+#include "shell/settings/renk_ayarlari.h"
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/birbilgial.h"
 #include "shell/ui/grid_look.h"
@@ -325,7 +326,11 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     menu(QStringLiteral("İki Numara Arası Fatura Yazdır"), [this] { IkiNumaraArasiClick(); });
     menu(QStringLiteral("Bu Faturadan İtibaren Bu Tarihdeki Faturaları Duraksamadan Yazdır"),
          yazdir(4));
-    menu(QStringLiteral("Fatura Tip Renkleri"), [] { KullanilamayanBolumMesaji(); });
+    menu(QStringLiteral("Fatura Tip Renkleri"), [this] {
+        KayitliPencereyiAc(QStringLiteral("TFCekrenk"), this);
+        Secenekler.Fatrenk = RenkAnahtariAcik(hooks().database(), RenkAnahtari::Fatura);
+        refresh();
+    });
     menu(QStringLiteral("Ekranda Gösterilecek Alanlar"), [this] {
         EkrandaGosterilecekAlanlar(*DbFatura, QStringLiteral("Fatura"), this);
         FaturaSutunlariAyarla();

@@ -78,6 +78,8 @@ public:
     void attachWork(const QString& fileOrSchema);
     void detachWork();
     bool hasWork() const { return !workSchema_.isEmpty(); }
+    // What attachWork was given (empty: no work database attached).
+    const QString& workTarget() const { return workTarget_; }
     QString work(const QString& table) const;
     static QString workSchemaName() { return QStringLiteral("Gecici"); }
 

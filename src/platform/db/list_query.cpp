@@ -92,7 +92,7 @@ bool isJoinWord(const QString& word) {
 ListQuery::ListQuery(Connection& connection, QString select, const QString& order,
                      const QString& keyField, Binder bind)
     : connection_(&connection), select_(std::move(select)), keyField_(keyField), order_(order),
-      bind_(std::move(bind)) {
+      givenOrder_(order), bind_(std::move(bind)) {
     select_ = select_.trimmed();
     if (!splitUnion(order))
         parse(order);
@@ -412,6 +412,11 @@ void ListQuery::keepCounts(const ListQuery& earlier) {
     if (earlier.total_ >= 0)
         known_ = earlier.total_;
     joinedCounts_ = earlier.joinedCounts_;
+    if (earlier.haveGroups_ && grouped_ > 0 && earlier.order_ == order_) {
+        groups_ = earlier.groups_;
+        groupOfKey_ = earlier.groupOfKey_;
+        haveGroups_ = true;
+    }
     if (halves_.size() == earlier.halves_.size())
         for (size_t h = 0; h < halves_.size(); ++h)
             halves_[h]->keepCounts(*earlier.halves_[h]);
@@ -438,6 +443,44 @@ int ListQuery::count() const {
     total_ = q.eof() ? 0 : q.value(0).toInt();
     q.close();
     return total_;
+}
+
+int ListQuery::countUpTo(int limit) const {
+    if (known_ >= 0 || total_ >= 0)
+        return std::min(known_ >= 0 ? known_ : total_, limit);
+    if (!halves_.empty()) {
+        int n = 0;
+        for (const auto& h : halves_)
+            if (n < limit)
+                n += h->countWhere({}, {}, limit - n);
+        return n;
+    }
+    return sliced_ ? countWhere({}, {}, limit) : count();
+}
+
+void ListQuery::countWhole() const {
+    count();
+    if (grouped_ > 0)
+        groups();
+}
+
+ListQuery::Copier ListQuery::copier() const {
+    QVariantMap values;
+    if (bind_) {
+        Query bound(*connection_);
+        bind_(bound);
+        values = bound.boundValues();
+    }
+    Binder bind;
+    if (!values.isEmpty())
+        bind = [values](Query& q) {
+            for (auto it = values.begin(); it != values.end(); ++it)
+                q.bind(it.key(), it.value());
+        };
+    return [select = select_, order = givenOrder_, key = keyField_,
+            bind = std::move(bind)](Connection& connection) {
+        return std::make_unique<ListQuery>(connection, select, order, key, bind);
+    };
 }
 
 QVariantList ListQuery::values(const QString& field) const {
@@ -479,10 +522,11 @@ void ListQuery::openWhole(Query& query) const {
 std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int total) const {
     if (!halves_.empty())
         return unionSlice(first, limit, total);
-    total_ = total;
+    if (total >= 0)
+        total_ = total;
     std::vector<Part> parts;
     if (grouped_ == 0) {
-        const bool reversed = total - (first + limit) < first;
+        const bool reversed = total >= 0 && total - (first + limit) < first;
         const int offset = reversed ? qMax(total - (first + limit), 0) : first;
         // An estimated place holds only for the rows read from its row. A counted one serves
         // only the rows near it: the rows between are skipped here, one by one, where an

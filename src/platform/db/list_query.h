@@ -59,6 +59,24 @@ public:
     const QString& orderBy() const { return order_; }
 
     int count() const;
+    // Whether the count is at hand without asking the database.
+    bool countKnown() const { return known_ >= 0 || total_ >= 0; }
+    int knownCount() const { return known_ >= 0 ? known_ : total_; } // -1: not known
+    // The rows, counted no further than `limit`: a count that cannot take long.
+    int countUpTo(int limit) const;
+    // The count, and the directory of the groups when the order is grouped: what a list of
+    // the same rows in the same order then takes over (keepCounts).
+    void countWhole() const;
+    // Whether a slice can be read before the count is known: a grouped order reads its
+    // slices from the directory of the groups.
+    bool slicesBeforeCount() const { return grouped_ == 0; }
+    // Makes the same list on another connection of the same company (on any thread), its
+    // values bound as this list's binder binds them now.
+    using Copier = std::function<std::unique_ptr<ListQuery>(Connection&)>;
+    Copier copier() const;
+    // A list of more rows than this is counted off the window's thread (countUpTo tells).
+    void setCountedAtOnce(int rows) { countedAtOnce_ = rows; }
+    int countedAtOnce() const { return countedAtOnce_; }
     // What a list of the same rows in another order has counted (its rows, and those of each
     // joined key) is not counted again: an order changes no row.
     void keepCounts(const ListQuery& earlier);
@@ -67,7 +85,7 @@ public:
     // Opens every row in the order (a select that cannot be read in slices).
     void openWhole(Query& query) const;
     // The queries that read the rows [first, first + limit) of the order, in turn. `total` is
-    // count().
+    // count(), or -1 while it is not known yet (the rows are then read from the start).
     std::vector<Part> sliceParts(int first, int limit, int total) const;
     void openPart(Query& query, const Part& part) const;
 
@@ -216,6 +234,7 @@ private:
     QString mainTable_;
     QString keyField_;
     QString order_;
+    QString givenOrder_; // as the window gave it
     Binder bind_;
     std::vector<Term> terms_;
     QHash<QString, QString> aliases_; // lower-cased alias -> its expression
@@ -231,6 +250,7 @@ private:
     mutable int estimates_ = 0;
     int hint_ = -1;
     int countedReach_ = 20000;
+    int countedAtOnce_ = 20000;
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
     mutable QHash<QString, int> groupOfKey_;

@@ -72,7 +72,8 @@ QString ListQuery::unionWhole(const QString& columns) const {
 }
 
 std::vector<ListQuery::Part> ListQuery::unionSlice(int first, int limit, int total) const {
-    total_ = total;
+    if (total >= 0)
+        total_ = total;
     const int end = first + limit;
     // The rows [skip, skip + take) of the ranges' union in the order (reversed: from its end).
     const auto part = [this](const std::vector<std::vector<Range>>& ranges, bool reversed, int skip,
@@ -87,7 +88,7 @@ std::vector<ListQuery::Part> ListQuery::unionSlice(int first, int limit, int tot
                         QStringLiteral(" LIMIT %1 OFFSET %2").arg(take).arg(skip),
                     values, reversed};
     };
-    const bool reversed = total - end < first;
+    const bool reversed = total >= 0 && total - end < first;
     const int offset = reversed ? std::max(total - end, 0) : first;
     std::vector<Part> parts;
     if (anchor_.place < 0 || anchorCost(first, limit) >= offset + limit) {

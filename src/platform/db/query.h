@@ -39,6 +39,8 @@ public:
     Query& bind(const QString& name, const QVariant& value);
     Query& bindDate(const QString& name, const QDate& date);
     Query& bindNull(const QString& name);
+    // The values bound and not yet run, by their ":Name".
+    const QVariantMap& boundValues() const { return pending_; }
 
     void open(); // a statement with result rows; positions on the first row
     // Like open, for a statement from outside the program (a layout file): the engine must

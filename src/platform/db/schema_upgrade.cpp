@@ -291,6 +291,10 @@ SchemaGap schemaGap(Connection& connection, const Schema& schema) {
         for (const QString& retired : table.retiredIndexes)
             if (indexes.contains(indexName(table, {retired, {}}).toLower()))
                 gap.retired.emplace_back(&table, retired);
+        if (table.seedWhenEmpty && !table.rows.empty() &&
+            connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + d.quote(table.name))
+                    .toInt() == 0)
+            gap.seeded.push_back(&table);
     }
     return gap;
 }
@@ -334,6 +338,8 @@ SchemaGap upgradeSchema(Connection& connection, const Schema& schema,
         createIndex(connection, *table, *index);
     }
     gap.rebuilt = rebuildIndexes(connection, gap.rebuilt);
+    for (const TableDef* table : gap.seeded)
+        insertFixedRows(connection, *table);
     if (finish)
         finish();
     if (t)

@@ -23,10 +23,12 @@ struct SchemaGap {
     // uniqueness than declared.
     std::vector<std::pair<const TableDef*, const ColumnDef*>> retyped;
     std::vector<std::pair<const TableDef*, const IndexDef*>> rebuilt;
+    // Tables of kinds (seedWhenEmpty) that stand empty: they get their fixed rows.
+    std::vector<const TableDef*> seeded;
 
     bool empty() const {
         return tables.empty() && columns.empty() && indexes.empty() && retired.empty() &&
-               retyped.empty() && rebuilt.empty();
+               retyped.empty() && rebuilt.empty() && seeded.empty();
     }
 };
 

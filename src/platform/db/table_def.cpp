@@ -60,6 +60,11 @@ TableDef& TableDef::row(const QVariantList& values) {
     return *this;
 }
 
+TableDef& TableDef::seedIfEmpty() {
+    seedWhenEmpty = true;
+    return *this;
+}
+
 const ColumnDef* TableDef::column(const QString& c) const {
     for (const ColumnDef& col : columns)
         if (col.name.compare(c, Qt::CaseInsensitive) == 0)

@@ -27,6 +27,9 @@ struct TableDef {
     // a database still has them, so that no company keeps the cost of writing them.
     QStringList retiredIndexes;
     std::vector<QVariantList> rows;
+    // A table of kinds the program cannot work without: the upgrade gives its fixed rows to a
+    // database where the table stands empty.
+    bool seedWhenEmpty = false;
 
     TableDef& integer(const QString& column);
     TableDef& smallint(const QString& column);
@@ -40,6 +43,7 @@ struct TableDef {
     TableDef& index(const QString& indexName, const QStringList& indexColumns, bool unique = false);
     TableDef& retireIndex(const QString& indexName);
     TableDef& row(const QVariantList& values);
+    TableDef& seedIfEmpty();
 
     const ColumnDef* column(const QString& column) const;
     QStringList columnNames() const;

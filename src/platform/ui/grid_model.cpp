@@ -1,5 +1,6 @@
 #include "platform/ui/grid_model.h"
 
+#include "platform/db/background_count.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
@@ -75,6 +76,7 @@ int GridModel::addField(const QString& field) const {
 }
 
 void GridModel::resetRows() {
+    countPending_ = false;
     rows_.clear();
     source_.reset();
     count_ = 0;
@@ -129,14 +131,61 @@ void GridModel::open(std::unique_ptr<ormo::db::ListQuery> source) {
         load(q);
         return;
     }
-    const int count = source->count();
+    // A count over many rows would hold the window: the rows counted at once are shown, and
+    // the rest is counted on a connection of its own.
+    const int atOnce = source->countedAtOnce();
+    int count = source->countKnown() ? source->count() : source->countUpTo(atOnce + 1);
+    const bool later = count > atOnce && ormo::db::BackgroundCount::possible(source->connection());
+    if (later && !source->slicesBeforeCount())
+        count = 0;
+    else if (!later && count > atOnce)
+        count = source->count();
     beginResetModel();
     resetRows();
     source_ = std::move(source);
     count_ = count;
+    countPending_ = later;
+    const int job = ++countJob_;
     for (const GridColumn& c : columns_)
         addField(c.field);
     endResetModel();
+    if (later)
+        ormo::db::BackgroundCount::start(
+            *source_, this, [this, job](std::shared_ptr<const ormo::db::ListQuery> counted) {
+                if (job == countJob_ && countPending_)
+                    takeCount(counted.get());
+            });
+}
+
+void GridModel::takeCount(const ormo::db::ListQuery* counted) {
+    countPending_ = false;
+    int total = count_;
+    try {
+        // A count that failed on its thread is taken here.
+        if (counted)
+            source_->keepCounts(*counted);
+        total = source_->countKnown() ? source_->knownCount() : source_->count();
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+    }
+    if (total > count_) {
+        beginInsertRows(QModelIndex(), count_, total - 1);
+        count_ = total;
+        endInsertRows();
+    } else if (total < count_) {
+        // Rows were taken away meanwhile: the last slice read may hold them.
+        beginRemoveRows(QModelIndex(), total, count_ - 1);
+        count_ = total;
+        for (auto it = slices_.begin(); it != slices_.end();)
+            if ((it->first + 1) * kSliceRows > total) {
+                recent_.remove(it->first);
+                it = slices_.erase(it);
+            } else {
+                ++it;
+            }
+        endRemoveRows();
+    }
+    Q_EMIT countArrived();
 }
 
 void GridModel::readSlice(int slice) const {
@@ -164,7 +213,8 @@ void GridModel::readSlice(int slice) const {
         }
         q.close();
     };
-    const std::vector<ormo::db::ListQuery::Part> parts = source_->sliceParts(first, limit, count_);
+    const std::vector<ormo::db::ListQuery::Part> parts =
+        source_->sliceParts(first, limit, countPending_ ? -1 : count_);
     std::vector<Row> run; // the rows of the run being read
     for (size_t p = 0; p < parts.size(); ++p) {
         const ormo::db::ListQuery::Part& part = parts[p];
@@ -237,6 +287,9 @@ const GridModel::Row* GridModel::rowAt(int row) const {
         Q_EMIT self->layoutChanged();
     };
     follow();
+    // A search may have counted the list meanwhile: its rows are all there at once.
+    if (countPending_ && source_->countKnown())
+        self->takeCount(nullptr);
     if (row < 0 || row >= rowCount())
         return nullptr;
     const int slice = row / kSliceRows;

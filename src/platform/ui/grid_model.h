@@ -52,9 +52,12 @@ public:
     // The same after the rows read whole so far: a list read in parts.
     void append(ormo::db::Query& query);
     // Reads the rows of a list as they are shown (a select that cannot be read in slices is
-    // read whole). Not editable.
+    // read whole). Not editable. A list of many rows is counted on a thread of its own: it
+    // shows the rows counted at once (none while a grouped order's directory is read), and
+    // they grow to the whole count when it arrives (countArrived()).
     void open(std::unique_ptr<ormo::db::ListQuery> source);
     bool onDemand() const { return static_cast<bool>(source_); }
+    bool countPending() const { return countPending_; }
     const ormo::db::ListQuery* source() const { return source_.get(); }
     // Rows read from the database so far (slices read again count again).
     qint64 rowsRead() const { return rowsRead_; }
@@ -95,6 +98,10 @@ public:
     static QString displayText(const GridColumn& column, const QVariant& value);
     static QString displayText(ColumnKind kind, const QVariant& value); // as typed
 
+Q_SIGNALS:
+    // The count of a list counted on a thread of its own has arrived.
+    void countArrived();
+
 private:
     struct Row {
         QVariantList values;
@@ -107,6 +114,7 @@ private:
     std::vector<Row> readRows(ormo::db::Query& query) const; // from where the query stands
     const Row* rowAt(int row) const; // on demand reads its slice; null on a failed read
     void readSlice(int slice) const;
+    void takeCount(const ormo::db::ListQuery* counted);
 
     static constexpr int kSliceRows = 100;
     static constexpr size_t kSlicesHeld = 20;
@@ -118,6 +126,8 @@ private:
     std::vector<Row> rows_;                  // read whole
     std::unique_ptr<ormo::db::ListQuery> source_;
     int count_ = 0;
+    bool countPending_ = false;
+    int countJob_ = 0; // the lists opened so far: a count arriving for an earlier one is left
     mutable std::map<int, std::vector<Row>> slices_; // on demand: slice number -> rows
     mutable std::list<int> recent_;                  // slices, most recently used first
     mutable qint64 rowsRead_ = 0;

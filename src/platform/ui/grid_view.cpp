@@ -107,6 +107,11 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
     connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applyWidths);
+    // Rows that arrive with their count (a grouped list shows none before it) are stood on.
+    connect(model_, &GridModel::countArrived, this, [this] {
+        if (!currentIndex().isValid())
+            setCurrentRow(0);
+    });
     // A reload while a cell editor is open (one the view opened on the next cell, say): the
     // editor goes first, through the delegate that made it, so it hands nothing to rows gone.
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {

@@ -221,6 +221,8 @@ std::vector<TMenuGirisi> tablo() {
               genel, 1),
         giris(Tanimlamalar, QStringLiteral("Döviz Kurları"), QStringLiteral("TFDovkur"), Modal,
               genel, 9),
+        giris(Tanimlamalar, QStringLiteral("Personel Pirim Grubu Tanımı"),
+              QStringLiteral("TFpirimgr"), Modal, genel, 8),
         giris(Tanimlamalar, QStringLiteral("Barkod Yazıcı Etiketleri"),
               QStringLiteral("TFBarkodyazetiket"), Modal),
         giris(Tanimlamalar, QStringLiteral("Form Tanımlama"), QStringLiteral("TFFormtanim"), Alt),

@@ -19,6 +19,7 @@
 #include "shell/ui/shell_hooks.h"
 #include "shell/ui/stok_secici.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/kayit_damgasi.h"
 #include "shell/util/lookups_rates.h"
 #include "stock/renk_beden.h"
 #include "stock/stock_error.h"
@@ -524,16 +525,7 @@ bool TFStoknew::write() {
                 degisimler.push_back(
                     {n + 1, LFiyat[n]->text(), *fiyatAlani(Kart, n), *fiyatAlani(eski, n)});
     }
-    const QString saat = QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).left(5);
-    if (Kayittipi == 1) {
-        Kart.Acan = Kullanici.left(8);
-        Kart.Actarih = QDate::currentDate();
-        Kart.Acsaat = saat;
-    } else {
-        Kart.Degistiren = Kullanici.left(8);
-        Kart.Degtarih = QDate::currentDate();
-        Kart.Degsaat = saat;
-    }
+    KayitDamgasiBas(Kart, Kayittipi == 1);
     // Asked before the save, so that the copy and its variants are written together and no
     // lock waits for the answer.
     if (RenkKaynagi > 0 && renkKopyasi_ < 0)

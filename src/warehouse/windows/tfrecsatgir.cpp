@@ -1,11 +1,11 @@
 #include "warehouse/windows/tfrecsatgir.h"
 
-#include "cashbank/windows/anahtar_kutusu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/ui/stok_secici.h"
 

@@ -1,5 +1,6 @@
 #include "cashbank/banka_kart.h"
 #include "cashbank/bankalar_record.h"
+#include "cheques/cek_durum.h"
 #include "cheques/cek_servisi.h"
 #include "demo/demo_keys.h"
 
@@ -65,6 +66,40 @@ void DemoCekleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
                           QStringLiteral("DV02"), QStringLiteral("Yapı Kredi"));
     s.CekKaydet(1, tahsil);
     s.CekDevirIslemi(tahsil.Csirano, 3, banka.Sirano);
+
+    // Cheques moved on from the portfolio: collected in cash, endorsed to a supplier, at the
+    // bank for collection, collected into the bank account, and one of the office's paid.
+    const struct {
+        int Ctur, Cari;
+        double Tutar;
+        const char* No;
+        std::vector<int> Durumlar;
+    } hareketli[] = {
+        {2, k.Musteriler[0], 1750, "AC1004", {1}},  {2, k.Musteriler[1], 2250, "AC1005", {2}},
+        {2, k.Musteriler[2], 3400, "AC1006", {3}},  {2, k.Musteriler[3], 2800, "AC1007", {3, 4}},
+        {1, k.Tedarikciler[1], 1900, "VC503", {1}},
+    };
+    for (const auto& h : hareketli) {
+        CekKaydi c2 =
+            cek(h.Ctur, h.Cari, h.Tutar, k.Bugun.addDays(-50), 20, QString::fromLatin1(h.No),
+                h.Ctur == 1 ? banka.Bankakod : QStringLiteral("Halkbank"));
+        if (h.Ctur == 1) {
+            c2.Cbnsirano = banka.Sirano;
+            c2.Chesapno = banka.Hesapno;
+        }
+        s.CekKaydet(1, c2);
+        int durum = 0;
+        for (const int yeni : h.Durumlar) {
+            DurumIstegi i;
+            i.Belgesira = c2.Csirano;
+            i.Gorulen = durum;
+            i.Yeni = yeni;
+            i.Tarih = k.Bugun.addDays(-30 + 10 * durum);
+            i.Kasa = k.Kasasira;
+            i.Hesap = yeni == 2 ? k.Tedarikciler[0] : banka.Sirano;
+            durum = CekDurumDegistir(c, i).Durum;
+        }
+    }
 }
 
 } // namespace ormo::admin

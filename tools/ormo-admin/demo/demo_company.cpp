@@ -16,6 +16,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         db::Transaction t(Sirket);
         DemoHesapPlaniYaz(Sirket, Genel);
         DemoTanimlariYaz(Sirket, k);
+        DemoPersonelYaz(Sirket, k);
         DemoCarileriYaz(Sirket, k);
         DemoStoklariYaz(Sirket, k);
         DemoKartEkleriniYaz(Sirket, k);

@@ -38,7 +38,10 @@ void DemoBelgeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoDegerlemeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A recipe: a field kit of goods the office has, its card and the labour's expense type.
 void DemoUretimYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
-// A bank account, cheques received and given in the portfolio, carried-over cheques.
+// Salaries and a branch on the staff cards, advances paid from the cash box and one handed back.
+void DemoPersonelYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// A bank account, cheques received and given in the portfolio, carried-over cheques, and
+// cheques moved on to each status that posts.
 void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // Special prices, an extra barcode, a price-history line and the extra fields of a card.
 void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);

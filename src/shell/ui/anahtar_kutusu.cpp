@@ -1,4 +1,4 @@
-#include "cashbank/windows/anahtar_kutusu.h"
+#include "shell/ui/anahtar_kutusu.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"

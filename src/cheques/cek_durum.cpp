@@ -1,0 +1,214 @@
+#include "cheques/cek_durum.h"
+
+#include "cashbank/banka_bakiye.h"
+#include "cheques/cek_servisi.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
+#include "platform/db/save_retry.h"
+#include "shell/core/process_values.h"
+
+#include <QStringList>
+#include <QTime>
+
+using ormo::db::Connection;
+using ormo::db::Query;
+
+QString CekDevirDurumuEngeli() {
+    return QStringLiteral("Devir çekinin ciro veya bankaya tahsil işlemini devir çeki menüsünden "
+                          "iptal etmeden durumunu değiştiremezsiniz !..");
+}
+
+QString CekDurumuDegismisMesaji() {
+    return QStringLiteral("Bu Çekin Durumu Başka Bir Kullanıcı Tarafından Değiştirilmiş !..");
+}
+
+const QStringList& AlinanCekDurumlari() {
+    static const QStringList l = {QStringLiteral("Beklemede (Portföyde)"),
+                                  QStringLiteral("Tahsil Edildi"),
+                                  QStringLiteral("Ciro Edildi"),
+                                  QStringLiteral("Bankaya Tahsile Verildi"),
+                                  QStringLiteral("Tahsil (Banka Hesabına)"),
+                                  QStringLiteral("İade Edildi"),
+                                  QStringLiteral("Cironun Alınıp Geri İadesi"),
+                                  QStringLiteral("Bankaya Teminata Verildi"),
+                                  QStringLiteral("Karşılıksız")};
+    return l;
+}
+
+const QStringList& VerilenCekDurumlari() {
+    static const QStringList l = {QStringLiteral("Beklemede (Portföyde)"), QStringLiteral("Ödendi"),
+                                  QStringLiteral("Geri Alındı")};
+    return l;
+}
+
+DurumBelgesi CekDurumBelgesi(const CekKaydi& k) {
+    DurumBelgesi b;
+    b.Sirano = k.Csirano;
+    b.Crsirano = k.Ccrsirano;
+    b.Tur = k.Ctur;
+    b.Durum = k.Cdurum;
+    b.Bordrono = k.Cbordrono;
+    b.Kaynak = k.Cekkaynak;
+    b.Belgeno = k.Ccekno;
+    b.Evrakno = k.Cbelgeno;
+    b.Saat = k.Calversaat;
+    b.Aciklama = k.Ccekacik;
+    b.Vade = k.Cvade;
+    b.Tutar = k.Ctutar;
+    b.Doviz = k.Cdoviz;
+    b.Dovsira = k.Cdovsira;
+    b.Dovkur = k.Cdovkur;
+    b.Dovkay = k.Cdovkay;
+    b.Persirano = k.Cpersirano;
+    b.Bnsirano = k.Cbnsirano;
+    b.Kasano = k.Ckasano;
+    b.Kasakod = k.Ckasakod;
+    b.Kasatar = k.Ckasatar;
+    b.Kasahno = k.Ckasahno;
+    b.Cirocari = k.Ccirocari;
+    b.Cirochar = k.Ccirochar;
+    b.Crhiade = k.Cekcrhiade;
+    b.Crhiade2 = k.Cekcrhiade2;
+    b.Tahhesap = k.Ctahhesap;
+    b.Banharno = k.Cbanharno;
+    b.Sondurtar = k.Csondurtar;
+    return b;
+}
+
+namespace {
+
+bool oku(Connection& c, int Csirano, DurumBelgesi& b) {
+    Query q(c, QStringLiteral("SELECT Csirano FROM Cek WHERE Csirano = :Csirano") +
+                   c.dialect().forUpdate());
+    q.bind(QStringLiteral("Csirano"), Csirano);
+    q.open();
+    if (q.eof())
+        return false;
+    q.close();
+    CekKaydi k;
+    CekTemizle(k);
+    CekOku(Csirano, q, k);
+    b = CekDurumBelgesi(k);
+    return true;
+}
+
+void yaz(Connection& c, const DurumBelgesi& b) {
+    Query q(c, QStringLiteral(
+                   "UPDATE Cek SET Cdurum = :Cdurum, Csondurtar = :Csondurtar, Ckasano = :Ckasano, "
+                   "Ckasakod = :Ckasakod, Ckasatar = :Ckasatar, Ckasahno = :Ckasahno, Ccirocari = "
+                   ":Ccirocari, Ccirochar = :Ccirochar, Cekcrhiade = :Cekcrhiade, Cekcrhiade2 = "
+                   ":Cekcrhiade2, Ctahhesap = :Ctahhesap, Cbanharno = :Cbanharno, Degistiren = "
+                   ":Degistiren, Degtarih = :Degtarih, Degsaat = :Degsaat WHERE Csirano = "
+                   ":Csirano"));
+    q.bind(QStringLiteral("Cdurum"), b.Durum);
+    q.bindDate(QStringLiteral("Csondurtar"), b.Sondurtar);
+    q.bind(QStringLiteral("Ckasano"), b.Kasano);
+    q.bind(QStringLiteral("Ckasakod"), b.Kasakod.left(10));
+    q.bindDate(QStringLiteral("Ckasatar"), b.Kasatar);
+    q.bind(QStringLiteral("Ckasahno"), b.Kasahno);
+    q.bind(QStringLiteral("Ccirocari"), b.Cirocari);
+    q.bind(QStringLiteral("Ccirochar"), b.Cirochar);
+    q.bind(QStringLiteral("Cekcrhiade"), b.Crhiade);
+    q.bind(QStringLiteral("Cekcrhiade2"), b.Crhiade2);
+    q.bind(QStringLiteral("Ctahhesap"), b.Tahhesap);
+    q.bind(QStringLiteral("Cbanharno"), b.Banharno);
+    q.bind(QStringLiteral("Degistiren"), Kullanici.left(8));
+    q.bindDate(QStringLiteral("Degtarih"), QDate::currentDate());
+    q.bind(QStringLiteral("Degsaat"), QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    q.bind(QStringLiteral("Csirano"), b.Sirano);
+    q.execSql();
+}
+
+void gecmisYaz(Connection& c, const DurumGecmisi& g) {
+    Query q(c);
+    CekdurumKaydi d;
+    CekdurumBaslat(d);
+    d.Sirano = CekdurumYeniSiraNo(q);
+    d.Ceksirano = g.Belgesira;
+    d.Crsirano = g.Crsirano;
+    d.Cektur = g.Tur;
+    d.Tarih = g.Tarih;
+    d.Aciklama = g.Aciklama;
+    d.Eskidurum = g.Eskidurum;
+    d.Yenidurum = g.Yenidurum;
+    d.Cirocari = g.Cirocari;
+    d.Tahbanka = g.Tahbanka;
+    d.Takbanka = g.Takbanka;
+    d.Degistiren = Kullanici.left(8);
+    d.Degtarih = QDate::currentDate();
+    d.Degsaat = d.Saat;
+    Query ekle(c, CekdurumEkleSql());
+    CekdurumYaz(ekle, d);
+}
+
+CekKaydi cek(Connection& c, int Csirano) {
+    CekKaydi k;
+    CekTemizle(k);
+    Query q(c);
+    CekOku(Csirano, q, k);
+    return k;
+}
+
+} // namespace
+
+const DurumHaritasi& CekDurumHaritasi() {
+    static const DurumHaritasi h = [] {
+        DurumHaritasi m;
+        m.Oku = oku;
+        m.Yaz = yaz;
+        m.GecmisYaz = gecmisYaz;
+        m.GecmisiSil = [](Connection& c, int Csirano) {
+            c.exec(QStringLiteral("DELETE FROM Cekdurum WHERE Ceksirano = :K AND (Muhfisno IS "
+                                  "NULL OR Muhfisno = 0)"),
+                   {{QStringLiteral("K"), Csirano}});
+        };
+        m.IadeKapatmaYaz = [](Connection& c, int Csirano, const QDate& Tarih) {
+            CekServisi(c).CekIadeHeskapatYaz(cek(c, Csirano), 2, Tarih);
+        };
+        m.IadeKapatmaSil = [](Connection& c, int Csirano) {
+            CekServisi(c).CekIadeHeskapatSil(Csirano);
+        };
+        m.TahsilToplami = [](Connection& c, int Banka, double Tutar) {
+            Query q(c);
+            BankaCekToplamEkle(q, Banka, 2, Tutar);
+        };
+        m.Ozelkod = QStringLiteral("Çek");
+        m.CariOzelkod = QStringLiteral("ÇEK");
+        m.YalnizCirodan = QStringLiteral("Ciro Edilmiş Bir Çeki İade Alabilirsiniz !..");
+        m.DevirEngeli = CekDevirDurumuEngeli();
+        m.KasaMetni = QStringLiteral("Çek Tahsili, Çek No:");
+        m.BankaNoMetni = QStringLiteral(",ÇekNo:");
+        m.BelgeninAdi = QStringLiteral(" Nolu Çekin");
+        m.Degisti = CekDurumuDegismisMesaji();
+        m.Bulunamadi = CekBulunamadiMesaji();
+        return m;
+    }();
+    return h;
+}
+
+DurumBelgesi CekDurumDegistir(Connection& Baglanti, const DurumIstegi& Istek) {
+    return DurumDegistirici(Baglanti, CekDurumHaritasi()).Degistir(Istek);
+}
+
+QString CekDurumuMuhasebelesmisMesaji() {
+    return QStringLiteral("Bu Çek Durumu Muhasebeleştirilmiş. Silemezsiniz !..");
+}
+
+bool CekdurumSatiriSil(Connection& c, int Sirano) {
+    return ormo::db::inSave(c, [&] {
+        Query q(c, QStringLiteral("SELECT Muhasebe FROM Cekdurum WHERE Sirano = :S") +
+                       c.dialect().forUpdate());
+        q.bind(QStringLiteral("S"), Sirano);
+        q.open();
+        if (q.eof())
+            return false;
+        if (q.asText(QStringLiteral("Muhasebe")) == QStringLiteral("M"))
+            throw ormo::db::DbError(CekDurumuMuhasebelesmisMesaji());
+        q.close();
+        c.exec(QStringLiteral("DELETE FROM Cekdurum WHERE Sirano = :S"),
+               {{QStringLiteral("S"), Sirano}});
+        return true;
+    });
+}

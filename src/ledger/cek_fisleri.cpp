@@ -1,0 +1,199 @@
+#include "ledger/cek_fisleri.h"
+
+#include "ledger/fis_satirlari.h"
+#include "ledger/muhasebe_fisi.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "shell/util/numbers_text_dates.h"
+
+#include <optional>
+
+using ormo::db::Query;
+
+namespace {
+
+bool alinan(int Tur) {
+    return Tur == 2 || Tur == 4;
+}
+
+std::optional<FisHesabi> bankaHesabi(Query& q, const char* Kolon, int Banka) {
+    if (Banka == 0)
+        return std::nullopt;
+    return FisHesabiBul(q,
+                        QStringLiteral("SELECT p.Sirano, p.Hesapkod, p.Hesapadi FROM Bankalar b "
+                                       "INNER JOIN Hesplan p ON p.Hesapkod = b.") +
+                            QLatin1String(Kolon) + QStringLiteral(" WHERE b.Sirano = :K"),
+                        QStringLiteral("K"), Banka);
+}
+
+// "Portföydeki Çekler Hesabı" of the settings.
+std::optional<FisHesabi> portfoy(Query& q) {
+    q.setSql(QStringLiteral("SELECT Portcekhes FROM Params"));
+    q.open();
+    const QString kod = q.eof() ? QString() : q.asText(QStringLiteral("Portcekhes"));
+    q.close();
+    return HesapKoduBul(q, kod);
+}
+
+std::optional<FisHesabi> satisHesabi(Query& q, int Crsirano) {
+    if (Crsirano == 0)
+        return std::nullopt;
+    return FisHesabiBul(q,
+                        QStringLiteral("SELECT p.Sirano, p.Hesapkod, p.Hesapadi FROM Carikart c "
+                                       "INNER JOIN Hesplan p ON p.Hesapkod = c.Muhsatkod WHERE "
+                                       "c.Crsirano = :K"),
+                        QStringLiteral("K"), Crsirano);
+}
+
+void satir(MuhasebeTaslagi& t, const std::optional<FisHesabi>& h, const QString& Aciklama,
+           bool Borc, double Tutar) {
+    if (h)
+        FisSatiriEkle(t, *h, Aciklama.left(50), Borc, Tutar);
+}
+
+struct CekTuru {
+    int Tur;
+    const char* Baslik;
+    const char* Ek;
+};
+
+const CekTuru kCekTurleri[] = {
+    {1, "Verilen Çek", " V.Çek, "},
+    {2, "Alınan Çek", " A.Çek, "},
+    {3, "Verilen Devir Çeki", " V.Dev.Çek, "},
+    {4, "Alınan Devir Çeki", " A.Dev.Çek, "},
+};
+
+// The row a received cheque's status stands on.
+struct DurumSatiri {
+    int Durum;
+    int Kasa, Cirocari, Takbanka, Tahbanka, Crsirano;
+};
+
+std::optional<FisHesabi> durumHesabi(Query& q, const DurumSatiri& d) {
+    switch (d.Durum) {
+    case 0:
+        return portfoy(q);
+    case 1:
+        if (d.Kasa == 0)
+            return std::nullopt;
+        return FisHesabiBul(q,
+                            QStringLiteral("SELECT p.Sirano, p.Hesapkod, p.Hesapadi FROM Kasa k "
+                                           "INNER JOIN Hesplan p ON p.Sirano = k.Muhsira WHERE "
+                                           "k.Sirano = :K"),
+                            QStringLiteral("K"), d.Kasa);
+    case 2:
+        return satisHesabi(q, d.Cirocari);
+    case 3:
+        return bankaHesabi(q, "Muhtakas", d.Takbanka);
+    case 4:
+        return bankaHesabi(q, "Muhkodu", d.Tahbanka);
+    case 5:
+        return satisHesabi(q, d.Crsirano);
+    default:
+        return std::nullopt;
+    }
+}
+
+QString durumMetni(int Tur, int Yeni) {
+    if (alinan(Tur)) {
+        switch (Yeni) {
+        case 1:
+            return QStringLiteral("Kasaya Çek Tahsili");
+        case 2:
+            return QStringLiteral("Çek Cirosu");
+        case 4:
+            return QStringLiteral("Bankaya Çek Tahsili");
+        case 5:
+            return QStringLiteral("Çek İadesi");
+        default:
+            return {};
+        }
+    }
+    if (Tur == 1 || Tur == 3) {
+        if (Yeni == 1)
+            return QStringLiteral("Çek Ödeme");
+        if (Yeni == 2)
+            return QStringLiteral("Çek İadesi");
+    }
+    return {};
+}
+
+} // namespace
+
+QString CekFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIstegi& Istek,
+                      MuhFisBasligi& Baslik) {
+    Query q(c, QStringLiteral("SELECT k.Csirano, k.Calvertar, k.Ccekno, k.CBanka, k.Ctutar, "
+                              "k.Ctur, k.Cbnsirano, p.Sirano, p.Hesapkod, p.Hesapadi FROM Cek k "
+                              "INNER JOIN Carikart c ON c.Crsirano = k.Ccrsirano INNER JOIN "
+                              "Hesplan p ON p.Hesapkod = CASE WHEN k.Ctur IN (2, 4) THEN "
+                              "c.Muhsatkod ELSE c.Muhalkod END WHERE k.Csirano = :S"));
+    q.bind(QStringLiteral("S"), Istek.BelgeSirano);
+    q.open();
+    if (q.eof())
+        return QStringLiteral("Çek Bilgileri Bulunamadı !..");
+    const FisHesabi cari = FisHesabiOku(q);
+    const int tur = q.asInt(QStringLiteral("Ctur"));
+    const double tutar = q.asDouble(QStringLiteral("Ctutar"));
+    const int banka = q.asInt(QStringLiteral("Cbnsirano"));
+    const CekTuru* k = nullptr;
+    for (const CekTuru& x : kCekTurleri)
+        if (x.Tur == tur)
+            k = &x;
+    if (k)
+        Baslik.Fistipi = QString::fromUtf8(k->Baslik);
+    const QString aciklama = q.asText(QStringLiteral("Ccekno")) + QStringLiteral(" Nolu") +
+                             (k ? QString::fromUtf8(k->Ek) : QString()) +
+                             q.asText(QStringLiteral("CBanka")) + QStringLiteral(" Vade : ") +
+                             Istek.VadeMetni;
+    Baslik.Belgeno = QString::number(q.asInt(QStringLiteral("Csirano")));
+    Baslik.Tarih = q.asDate(QStringLiteral("Calvertar"));
+    Baslik.Aciklama = aciklama.left(50);
+    q.close();
+    if (!k)
+        return {};
+    const bool verilen = !alinan(tur);
+    satir(t, cari, aciklama, verilen, tutar);
+    satir(t, verilen ? bankaHesabi(q, "Muhkescek", banka) : portfoy(q), aciklama, !verilen, tutar);
+    return {};
+}
+
+QString CekDurumFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIstegi& Istek,
+                           MuhFisBasligi& Baslik) {
+    Baslik.Fistipi = QStringLiteral("Çek Durumu");
+    Query q(c, QStringLiteral("SELECT d.Tarih, d.Eskidurum, d.Yenidurum, d.Cirocari, d.Tahbanka, "
+                              "d.Takbanka, k.Ctur, k.Ctutar, k.Cvade, k.Ccekno, k.Ckasano, "
+                              "k.Ccrsirano, k.Cbnsirano FROM Cekdurum d INNER JOIN Cek k ON "
+                              "k.Csirano = d.Ceksirano INNER JOIN Carikart c ON c.Crsirano = "
+                              "k.Ccrsirano WHERE d.Sirano = :S"));
+    q.bind(QStringLiteral("S"), Istek.BelgeSirano);
+    q.open();
+    if (q.eof())
+        return QStringLiteral("Çek Durum Bilgileri Bulunamadı !..");
+    const int tur = q.asInt(QStringLiteral("Ctur"));
+    const double tutar = q.asDouble(QStringLiteral("Ctutar"));
+    const int yeni = q.asInt(QStringLiteral("Yenidurum"));
+    const int banka = q.asInt(QStringLiteral("Cbnsirano"));
+    DurumSatiri d{q.asInt(QStringLiteral("Eskidurum")), q.asInt(QStringLiteral("Ckasano")),
+                  q.asInt(QStringLiteral("Cirocari")),  q.asInt(QStringLiteral("Takbanka")),
+                  q.asInt(QStringLiteral("Tahbanka")),  q.asInt(QStringLiteral("Ccrsirano"))};
+    const QString aciklama = durumMetni(tur, yeni) + QStringLiteral(",Vade : ") +
+                             ormo::shortDateText(q.asDate(QStringLiteral("Cvade"))) +
+                             QStringLiteral(",Çek No : ") + q.asText(QStringLiteral("Ccekno"));
+    Baslik.Tarih = q.asDate(QStringLiteral("Tarih"));
+    Baslik.Aciklama = aciklama.left(50);
+    q.close();
+    if (alinan(tur)) {
+        satir(t, durumHesabi(q, d), aciklama, false, tutar);
+        d.Durum = yeni;
+        satir(t, durumHesabi(q, d), aciklama, true, tutar);
+    } else if (tur == 1 || tur == 3) {
+        if (yeni == 0) {
+            satir(t, bankaHesabi(q, "Muhkescek", banka), aciklama, false, tutar);
+        } else if (yeni == 1) {
+            satir(t, bankaHesabi(q, "Muhkescek", banka), aciklama, true, tutar);
+            satir(t, bankaHesabi(q, "Muhkodu", banka), aciklama, false, tutar);
+        }
+    }
+    return {};
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "accounts/muhasebe_fisi_istegi.h"
+
+#include <QString>
+
+using MuhFisIstegi = MuhasebeFisiIstegi;
+struct MuhFisBasligi;
+class MuhasebeTaslagi;
+
+namespace ormo::db {
+class Connection;
+}
+
+// The vouchers of cheques. Each returns the warning to show when the document or a partner it
+// is joined to is missing (no lines then), else an empty text; a line whose account is missing
+// is left out, so the draft does not balance. Line texts are cut to the draft's 50 characters.
+
+// One cheque (Istek.AltTip = Ctur): the current account on the side of the kind, on the code the
+// kind uses (purchase side for given cheques, sales side for received ones), against the bank's
+// issued cheques or the cheques in portfolio.
+QString CekFisiDoldur(ormo::db::Connection& Baglanti, MuhasebeTaslagi& Taslak, MuhFisIstegi& Istek,
+                      MuhFisBasligi& Baslik);
+// One status change (Istek.BelgeSirano = Cekdurum.Sirano): for a received cheque a credit on the
+// account of the old status and a debit on that of the new one; for a given cheque the bank's
+// issued cheques and its current account.
+QString CekDurumFisiDoldur(ormo::db::Connection& Baglanti, MuhasebeTaslagi& Taslak,
+                           MuhFisIstegi& Istek, MuhFisBasligi& Baslik);

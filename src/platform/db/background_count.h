@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/db/list_query.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace ormo::db {
+
+class Connection;
+
+// A list's count that may take long runs on a thread of its own, over a second connection to
+// the same company, while the window goes on: it sees what the window's connection sees when
+// the data it reads is committed (a database in a file or on a server, the connection outside a
+// transaction).
+class BackgroundCount {
+public:
+    // Whether a second connection reads what this one reads now.
+    static bool possible(const Connection& connection);
+    // Counts a copy of the list (with the directory of its groups); `done` runs later on the
+    // thread of `context`, while it lives, with the counted copy, or null when the count failed.
+    using Done = std::function<void(std::shared_ptr<const ListQuery>)>;
+    static void start(const ListQuery& list, QObject* context, Done done);
+};
+
+} // namespace ormo::db

@@ -1,0 +1,242 @@
+// The staff windows driven offscreen with keys: the shared picker and its card dialog, the card
+// list with its payment, delete, search, balance repair and rights, and the statement.
+
+#include "platform/report/render.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/window_hooks.h"
+#include "reporting/sunulan_raporlar.h"
+#include "shell/core/process_values.h"
+#include "shell/ui/resim_alani.h"
+#include "staff/personel_kart.h"
+#include "staff/windows/personel_secici.h"
+#include "staff/windows/tfperekstre.h"
+#include "staff/windows/tfperharnew.h"
+#include "staff/windows/tfperkart.h"
+#include "staff/windows/tfpernew.h"
+#include "staff_fixture.h"
+#include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
+#include "support/scripted_messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class StaffWindows : public StaffTest {
+protected:
+    void SetUp() override {
+        StaffTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ProgramAyarlari.Defkasa = 1;
+    }
+    void TearDown() override {
+        list_.reset();
+        PersecSil();
+        ProgramAyarlari.Defkasa = 0;
+        StaffTest::TearDown();
+    }
+    TFPerkart& ac() {
+        list_ = std::make_unique<TFPerkart>();
+        EXPECT_TRUE(showActive(list_.get()));
+        list_->grid()->setFocus();
+        return *list_;
+    }
+    std::unique_ptr<TFPerkart> list_;
+};
+ORMO_COMPANY_BACKENDS(StaffWindows);
+
+TEST_P(StaffWindows, APickersNewCardIsSavedUnderTheProposedCodeAfterItsChecks) {
+    kart(QStringLiteral("A1"));
+    QTemporaryDir dir;
+    const QString resim = dir.filePath(QStringLiteral("ayse.png"));
+    QImage(8, 8, QImage::Format_RGB32).save(resim);
+    ScriptedMessages m;
+    PersecOlustur();
+    QString kod;
+    driveNextModal([&](QDialog*) {
+        FPersec->grid()->setFocus();
+        driveNextModal([&](QDialog* d) {
+            auto* F = qobject_cast<TFPernew*>(d);
+            ASSERT_NE(F, nullptr);
+            EXPECT_EQ(F->LKayittip->text(), QStringLiteral("Yeni Kayıt"));
+            EXPECT_EQ(QApplication::focusWidget(), F->EPerkod);
+            m.expect(QStringLiteral("Personel Kodu Girmelisiniz !.."));
+            pressKey(Qt::Key_F9);
+            typeText(QStringLiteral("A1"));
+            m.expect(PersonelKoduMevcutMesaji());
+            pressKey(Qt::Key_F9);
+            retypeText(F->EPerkod, QStringLiteral("P"));
+            pressKey(Qt::Key_F8);
+            kod = F->EPerkod->text();
+            retypeText(F->EIsim, QStringLiteral("Ayşe Demir"));
+            EXPECT_EQ(F->windowTitle(), QStringLiteral("Personel Bilgileri - Ayşe Demir"));
+            F->EMaas->setValue(1000);
+            F->EAvansyuzde->setValue(50);
+            F->EYolucreti->setValue(100);
+            F->PPerresim->yukle(F->hooks().database(), resim);
+            EXPECT_FALSE(F->PPerresim->Resim->pixmap().isNull());
+            F->Emuhkodu->setText(QStringLiteral("999"));
+            m.expect(QStringLiteral("Tanımsız Personel Muhasebe Kodu !.."));
+            pressKey(Qt::Key_F9);
+            EXPECT_EQ(QApplication::focusWidget(), F->Emuhkodu);
+            retypeText(F->Emuhkodu, QStringLiteral("335.01"));
+            pressKey(Qt::Key_F9);
+        });
+        pressKey(Qt::Key_F7);
+        EXPECT_EQ(FPersec->EPerkod->text(), kod) << "the list stands on the saved card";
+        pressKey(Qt::Key_Return);
+    });
+    ASSERT_EQ(FPersec->Goster(nullptr), 1);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_TRUE(kod.startsWith(u'P') && kod.size() > 1) << kod.toStdString();
+    EXPECT_EQ(FPersec->Eisim->text(), QStringLiteral("Ayşe Demir"));
+    const int sira = FPersec->LSirano->text().toInt();
+    PerKart k;
+    PersonelKartGetir(db(), sira, k);
+    EXPECT_EQ(k.Perkod, kod);
+    EXPECT_EQ(k.Permaas, 1000);
+    EXPECT_EQ(k.Avansyuzde, 50);
+    EXPECT_EQ(k.Yolucreti, 100);
+    EXPECT_EQ(k.Perresim, resim);
+    EXPECT_EQ(k.Muhkodu, QStringLiteral("335.01"));
+    EXPECT_EQ(k.Acan, Kullanici);
+
+    // Leaving chooses nothing.
+    driveNextModal([](QDialog*) { pressKey(Qt::Key_Escape); });
+    EXPECT_NE(FPersec->Goster(nullptr), 1);
+}
+
+TEST_P(StaffWindows, TheListPaysWithinTheLimitRefusesDeletesSearchesAndRepairsTotals) {
+    const int ahmet = kart(QStringLiteral("K1"), 1000, 50, 100);
+    db().exec(QStringLiteral("UPDATE Personel SET Perissoy = 'Zeki Ahı' WHERE Persirano = %1")
+                  .arg(ahmet));
+    const int diger = kart(QStringLiteral("K2"));
+    db().exec(QStringLiteral("UPDATE Personel SET Perissoy = 'ahmet Can' WHERE Persirano = %1")
+                  .arg(diger));
+    hareket(ahmet, 1, 200); // owed 200
+    ScriptedMessages m;
+    TFPerkart& L = ac();
+    EXPECT_EQ(L.windowTitle(), QStringLiteral("Personel Kartları"));
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Persirano"), ahmet));
+
+    const auto ode = [&](double Tutar, const QString& red) {
+        driveNextModal([&, Tutar, red](QDialog* d) {
+            auto* F = qobject_cast<TFPerharnew*>(d);
+            ASSERT_NE(F, nullptr);
+            EXPECT_EQ(F->Lisim->text(), QStringLiteral("Zeki Ahı"));
+            EXPECT_EQ(F->LBakiye->text(), QStringLiteral("-200,00"));
+            EXPECT_TRUE(F->GrKasakodsec->isVisibleTo(F));
+            F->EMiktar->setValue(Tutar);
+            if (!red.isEmpty()) {
+                m.expect(red);
+                pressKey(Qt::Key_F9);
+                F->EMiktar->setValue(600);
+            }
+            pressKey(Qt::Key_F9);
+        });
+        L.BOdeme->click();
+    };
+    ode(800, QStringLiteral("Personele Tanımlanandan Fazla Avans Veremezsiniz !.."));
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar k JOIN Perhar p ON p.Kasaharno = "
+                                  "k.Sirano AND k.Hareketno = p.Perharkod WHERE k.Tur = 20 AND "
+                                  "k.Cikan = 600 AND k.Islem = 1 AND p.Keyvalue = k.Keyvalue")),
+              1);
+    EXPECT_EQ(L.currentValue(QStringLiteral("Peraldigi")).toDouble(), 600);
+
+    m.expect(HareketliKartSilinmezMesaji());
+    pressKey(Qt::Key_F3);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Personel")), 2);
+
+    // Sorted by name, "ah" finds the first name beginning with it in any case.
+    L.grid()->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(L.SiralamaTuru, 2);
+    L.grid()->setFocus();
+    typeText(QStringLiteral("ah"));
+    EXPECT_EQ(L.currentKey().toInt(), diger);
+
+    // Totals put off by hand come back from the movements for every card.
+    db().exec(QStringLiteral("UPDATE Personel SET Peraldigi = 1, Perverdigi = 1"));
+    pressKey(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(toplamlar(ahmet), std::make_pair(600.0, 200.0));
+    EXPECT_EQ(toplamlar(diger), std::make_pair(0.0, 0.0));
+    EXPECT_EQ(L.currentKey().toInt(), diger) << "the list returns to the card it stood on";
+}
+
+TEST_P(StaffWindows, WithoutTheNewCardRightF7OpensNothingInEitherWindow) {
+    kart(QStringLiteral("K1"));
+    setUserRights(QStringLiteral("Personel"), QStringLiteral("1011111111111111"));
+    ScriptedMessages m;
+    TFPerkart& L = ac();
+    EXPECT_FALSE(L.BYeni->isEnabled());
+    pressKey(Qt::Key_F7);
+    PersecOlustur();
+    driveNextModal([](QDialog*) {
+        FPersec->grid()->setFocus();
+        EXPECT_FALSE(FPersec->BYeni->isEnabled());
+        pressKey(Qt::Key_F7);
+        pressKey(Qt::Key_Escape);
+    });
+    FPersec->Goster(nullptr);
+    EXPECT_TRUE(m.shown().empty());
+}
+
+TEST_P(StaffWindows, TheStatementCarriesJanuaryIntoFebruaryAndPrintsItsRunningBalance) {
+    SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
+    const int a = kart(QStringLiteral("K1"));
+    const QDate y(QDate::currentDate().year(), 1, 1);
+    hareket(a, 1, 100, y.addDays(9));
+    hareket(a, 2, 40, y.addDays(19));
+    hareket(a, 2, 80, y.addDays(24));
+    ScriptedMessages m;
+    const auto ac = [&](const QDate& Bastar, bool Devir) {
+        auto w = std::make_unique<TFPerekstre>();
+        w->Persirano = a;
+        w->LPerkod->setText(QStringLiteral("K1"));
+        w->Lperisim->setText(QStringLiteral("K1 İsim"));
+        w->EBastar->setDate(Bastar);
+        w->EBittar->setDate(Bastar.addDays(27));
+        w->EDevir->setChecked(Devir);
+        EXPECT_TRUE(showActive(w.get()));
+        return w;
+    };
+    {
+        auto w = ac(y.addDays(31), true);
+        const ormo::report::DataSet& s = w->satirlar();
+        ASSERT_EQ(s.rowCount(), 1);
+        EXPECT_EQ(s.value(0, QStringLiteral("Phfisno")).toString(), QStringLiteral("Devir"));
+        EXPECT_EQ(s.value(0, QStringLiteral("PhTarih")).toDate(), y.addDays(30));
+        EXPECT_EQ(s.value(0, QStringLiteral("Cikan")).toDouble(), 20);
+        EXPECT_EQ(w->RAlacaktoplam->text(), QStringLiteral("100,00"));
+        EXPECT_EQ(w->Rborctoplam->text(), QStringLiteral("120,00"));
+        EXPECT_EQ(w->RBakiye->text(), QStringLiteral("20,00"));
+    }
+    auto w = ac(y, false);
+    ASSERT_EQ(w->satirlar().rowCount(), 3);
+    QTemporaryDir dir;
+    const QString metin = pdfText(w->hazirRapor(), dir.filePath(QStringLiteral("ekstre.pdf")));
+    for (const char* satir :
+         {"PERSONEL EKSTRESİ", "100,00\\s+A", "60,00\\s+A", "20,00\\s+B", "K1 İsim"})
+        EXPECT_TRUE(metin.contains(QRegularExpression(QString::fromUtf8(satir)))) << satir;
+    // "Tümü": from 1 January of this year to today.
+    w->SbTumareket->click();
+    EXPECT_EQ(w->EBastar->date(), y);
+    EXPECT_EQ(w->EBittar->date(), QDate::currentDate());
+    EXPECT_TRUE(m.shown().empty());
+}
+
+} // namespace
