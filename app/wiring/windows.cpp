@@ -6,6 +6,7 @@
 #include "cheques/windows/cheque_windows.h"
 #include "invoicing/windows/invoicing_windows.h"
 #include "ledger/windows/ledger_windows.h"
+#include "orders/windows/orders_windows.h"
 #include "reporting/windows/reporting_windows.h"
 #include "shell/mainform/shell_windows.h"
 #include "shell/mainform/window_registry.h"
@@ -23,7 +24,7 @@ void installWindows() {
                         ormo::cheques::registerWindows, ormo::stock::registerWindows,
                         ormo::invoicing::registerWindows, ormo::appraisal::registerWindows,
                         ormo::ledger::registerWindows, ormo::warehouse::registerWindows,
-                        ormo::staff::registerWindows});
+                        ormo::staff::registerWindows, ormo::orders::registerWindows});
 }
 
 } // namespace ormo::app

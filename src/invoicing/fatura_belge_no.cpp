@@ -72,73 +72,10 @@ QString FaturaBelgeNoVer(ormo::db::Connection& Baglanti, const QString& Yazilan,
 }
 
 QString FaturaBelgeNoHesapla(ormo::db::Connection& Baglanti, const QString& Onek, int Tur) {
-    const qsizetype L = Onek.size();
-    // The numeric part starts after the prefix and is at most 11 - L characters long.
-    const qsizetype uzunluk = std::max<qsizetype>(0, 11 - L);
-    std::optional<qint64> belno;
-    QString bellen;
-    bool harfli = false;
-    Query q(Baglanti,
-            QStringLiteral("SELECT Fbelgeno FROM Fatura WHERE Ftur = :Tur ORDER BY Sirano"));
-    q.bind(QStringLiteral("Tur"), Tur);
-    for (q.open(); !q.eof(); q.next()) {
-        const QString no = q.asText(QStringLiteral("Fbelgeno"));
-        if (L == 0) {
-            // Without a prefix a number left empty carries no number at all.
-            if (no.trimmed().isEmpty())
-                continue;
-        } else if (no.size() < L || ormo::db::trCompare(no.left(L), Onek) != 0) {
-            continue;
-        }
-        const std::optional<qint64> n = tamSayi(no.mid(L, uzunluk));
-        if (!n) {
-            harfli = true;
-            break;
-        }
-        belno = belno ? std::max(*belno, *n) : *n;
-        bellen = no;
-    }
-    q.close();
-    if (harfli)
-        return sonNumaradanHesapla(Baglanti, Tur);
-    if (!belno)
-        return Onek + QStringLiteral("1");
-    return Onek + sonrakiSayi(*belno, bellen.size() - L);
-}
-
-OnekliBelgeNo FaturaOnekliNoVer(ormo::db::Connection& Baglanti, const QString& Onek,
-                                bool OnekGoster) {
-    OnekliBelgeNo sonuc;
-    sonuc.BelgeNo = Onek;
-    if (Onek.isEmpty()) {
-        UyariMesaj(QStringLiteral("Belge numarasının başına bir önek girmelisiniz."), 0);
-        return sonuc;
-    }
-    Query q(Baglanti, QStringLiteral("SELECT Fatsirano, Hanesayisi FROM Fatbelno WHERE "
-                                     "Kodbas = :Kodbas"));
-    q.bind(QStringLiteral("Kodbas"), Onek);
-    q.open();
-    if (q.eof())
-        return sonuc;
-    if (OnekGoster) {
-        sonuc.OnekAlindi = true;
-        sonuc.Onek = Onek;
-    }
-    sonuc.BelgeNo = Onek + Doldur(QString::number(q.asInt(QStringLiteral("Fatsirano"))),
-                                  q.asInt(QStringLiteral("Hanesayisi")), 1, QStringLiteral("0"));
-    return sonuc;
-}
-
-void FaturaOnekSayaciIlerlet(ormo::db::Connection& Baglanti, const QString& Onek,
-                             const QString& BelgeNo) {
-    const qint64 sayi = tamSayi(BelgeNo.mid(Onek.size(), 10)).value_or(0);
-    // The comparison with the counter is part of the update, so a counter another user moved
-    // past this number in the meantime stays where it is.
-    Baglanti.exec(QStringLiteral("UPDATE Fatbelno SET Fatsirano = :Sira WHERE Kodbas = :Kodbas "
-                                 "AND Fatsirano <= :Sayi"),
-                  {{QStringLiteral("Sira"), sayi + 1},
-                   {QStringLiteral("Kodbas"), Onek},
-                   {QStringLiteral("Sayi"), sayi}});
+    const QString no = OnekliBelgeNoHesapla(
+        Baglanti, {QStringLiteral("Fatura"), QStringLiteral("Fbelgeno"), QStringLiteral("Ftur")},
+        Onek, Tur);
+    return no.isNull() ? sonNumaradanHesapla(Baglanti, Tur) : no;
 }
 
 void FaturaOnekiYaz(ormo::db::Connection& Baglanti, const FaturaOneki& Onek, int Mod, int Sirano) {

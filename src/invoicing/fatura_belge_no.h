@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "shell/util/belge_onek_sayaci.h"
+
 namespace ormo::db {
 class Connection;
 }
@@ -21,24 +23,6 @@ QString FaturaBelgeNoVer(ormo::db::Connection& Baglanti, const QString& Yazilan,
 // type plus one is proposed in its own width, without the prefix, or nothing when it is not an
 // integer either.
 QString FaturaBelgeNoHesapla(ormo::db::Connection& Baglanti, const QString& Onek, int Tur);
-
-// A proposal from the prefix counter of Onek. Onek is what the invoice window's hidden prefix
-// label takes, set only when OnekAlindi (a counter row exists and the caller asked for it).
-struct OnekliBelgeNo {
-    QString BelgeNo;
-    bool OnekAlindi = false;
-    QString Onek;
-};
-// Onek + Fatsirano padded to Hanesayisi digits; the bare prefix without a counter row; an empty
-// prefix is refused with a warning and gives nothing.
-OnekliBelgeNo FaturaOnekliNoVer(ormo::db::Connection& Baglanti, const QString& Onek,
-                                bool OnekGoster);
-
-// After a number from prefix Onek is saved: moves the prefix's counter past the numeric part of
-// BelgeNo (the characters after the prefix, 0 when they are not an integer). A number below the
-// counter leaves it alone, and so does a counter another user has meanwhile moved further.
-void FaturaOnekSayaciIlerlet(ormo::db::Connection& Baglanti, const QString& Onek,
-                             const QString& BelgeNo);
 
 // A prefix counter row of Fatbelno as the prefix window edits it.
 struct FaturaOneki {

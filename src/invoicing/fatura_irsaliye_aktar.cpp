@@ -1,13 +1,13 @@
 #include "invoicing/fatura_irsaliye_aktar.h"
 
-#include "invoicing/dfatsatir_hesap.h"
-#include "invoicing/fatura_satir_tablosu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/transaction.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/numbers_text_dates.h"
+#include "stock/belge_satir_hesap.h"
+#include "stock/belge_satir_tablosu.h"
 
 #include <QStringList>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "invoicing/fatura_giris_ayarlari.h"
 #include "shell/core/process_values.h"
+#include "stock/belge_giris_ayarlari.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,5 @@
 #include "invoicing/fatura_satir_komutlari.h"
 
-#include "invoicing/dfatsatir_hesap.h"
-#include "invoicing/fatura_satir_tablosu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/table_copy.h"
@@ -9,6 +7,8 @@
 #include "platform/db/transaction.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/numbers_text_dates.h"
+#include "stock/belge_satir_hesap.h"
+#include "stock/belge_satir_tablosu.h"
 #include "workdb/work_tables.h"
 
 #include <cmath>
@@ -19,15 +19,6 @@ using ormo::db::Query;
 namespace {
 
 const QString kDfatsatir = QStringLiteral("Dfatsatir");
-const QString kRenkliUrun = QStringLiteral("Bu işlemi renkli ürünler için yapamazsınız !..");
-
-bool renkliUrunVarsaReddet(ormo::db::Connection& c) {
-    if (!RenkBedenHucresiVar(c))
-        return false;
-    UyariMesaj(kRenkliUrun, 10001);
-    return true;
-}
-
 const ormo::db::Schema& calismaTablolari() {
     static const ormo::db::Schema s = [] {
         ormo::db::Schema t;
@@ -84,35 +75,8 @@ QString noktaliSayi(double Sayi) {
 
 } // namespace
 
-int BulunulanYereSatirEkle(ormo::db::Connection& Baglanti, int Dfsatirno) {
-    if (renkliUrunVarsaReddet(Baglanti))
-        return 0;
-    ormo::db::Transaction t(Baglanti);
-    Baglanti.exec(QStringLiteral("UPDATE ") + Baglanti.work(kDfatsatir) +
-                      QStringLiteral(" SET Dfsatirno = Dfsatirno + 1 WHERE Dfsatirno >= :No"),
-                  {{QStringLiteral("No"), Dfsatirno}});
-    const int sirano = BosSatirEkle(Baglanti, Dfsatirno);
-    t.commit();
-    return sirano;
-}
-
-void SatirSil(ormo::db::Connection& Baglanti, int Sirano) {
-    GirisSatiri s;
-    if (!GirisSatiriOku(Baglanti, Sirano, s))
-        return;
-    ormo::db::Transaction t(Baglanti);
-    if (s.Dfsatirno != 0 && s.Dfstsirano != 0)
-        Baglanti.exec(QStringLiteral("UPDATE ") + Baglanti.work(QStringLiteral("Drenksatir")) +
-                          QStringLiteral(" SET Durum = 9 WHERE Stsirano = :Stsirano AND "
-                                         "Fatsatirno = :Fatsatirno"),
-                      {{QStringLiteral("Stsirano"), s.Dfstsirano},
-                       {QStringLiteral("Fatsatirno"), s.Dfsatirno}});
-    ormo::db::deleteRows(Baglanti, Baglanti.work(kDfatsatir), QStringLiteral("Sirano"), Sirano);
-    t.commit();
-}
-
 bool AyniOlanlariTopla(ormo::db::Connection& Baglanti, const FaturaHesapAyarlari& Ayarlar) {
-    if (renkliUrunVarsaReddet(Baglanti))
+    if (RenkliSatirVarsaReddet(Baglanti))
         return false;
     struct Satir {
         int Sirano;
@@ -192,40 +156,8 @@ bool TumFiyatlariArtir(ormo::db::Connection& Baglanti, double Oran,
     return true;
 }
 
-bool SatirdaStokVar(ormo::db::Connection& Baglanti, int Sirano, const QString& Mesaj) {
-    GirisSatiri s;
-    if (GirisSatiriOku(Baglanti, Sirano, s) && s.Dfstsirano != 0)
-        return true;
-    UyariMesaj(Mesaj, 10001);
-    return false;
-}
-
-bool IskontoluTutarSor(ormo::db::Connection& Baglanti, int Sirano, IskontoluTutarSorusu& Soru) {
-    if (!SatirdaStokVar(Baglanti, Sirano, QStringLiteral("Önce Bir Stok Seçiniz !.")))
-        return false;
-    GirisSatiri s;
-    GirisSatiriOku(Baglanti, Sirano, s);
-    Soru.Tutar = s.Dftutar;
-    Soru.UstSinir = s.Dfaratutar + s.Dfkdvtutar;
-    return true;
-}
-
-void IskontoluTutarUygula(ormo::db::Connection& Baglanti, int Sirano, const double* Girilen,
-                          const FaturaHesapAyarlari& Ayarlar) {
-    GirisSatiri s;
-    if (!GirisSatiriOku(Baglanti, Sirano, s))
-        return;
-    ormo::db::Transaction t(Baglanti);
-    if (Girilen && s.Dfkdvoran + 100 != 0)
-        GirisSatiriGuncelle(Baglanti, Sirano,
-                            {{QStringLiteral("Dfisktutar"),
-                              s.Dfaratutar - (*Girilen / (s.Dfkdvoran + 100)) * 100}});
-    SatirHesapla(Baglanti, Sirano, QStringLiteral("Dfisktutar"), Ayarlar);
-    t.commit();
-}
-
 bool SatirlariSirala(ormo::db::Connection& Baglanti, SatirSiralamasi Siralama) {
-    if (renkliUrunVarsaReddet(Baglanti))
+    if (RenkliSatirVarsaReddet(Baglanti))
         return false;
     const ormo::db::TableDef& asil = *calismaTablolari().find(kDfatsatir);
     const ormo::db::TableDef& ikiz = *calismaTablolari().find(QStringLiteral("Dfatsatir2"));

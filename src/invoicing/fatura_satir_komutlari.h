@@ -1,6 +1,8 @@
 #pragma once
 
-#include "invoicing/fatura_hesap.h"
+#include "stock/belge_hesap.h"
+#include "stock/belge_satir_girisi.h"
+#include "stock/belge_satir_tablosu.h"
 
 #include <QString>
 
@@ -15,16 +17,6 @@ class Connection;
 // the window then runs its totals (ToplamHesapla / SonIskontoHesapla), clears and sets Hazir
 // around the call, and reopens its grid. The window owns the prompts (TFBirbilgial) and the
 // menus; these functions take what was answered.
-
-// "Bulunulan Yere Satır Ekle" (Ctrl+Insert): an empty line numbered Dfsatirno in front of the
-// line that has that number, which moves down with every line after it. Refused while any line
-// has colour/size cells. Returns the new line's key, 0 when refused; the window raises
-// SatirSayaci by one.
-int BulunulanYereSatirEkle(ormo::db::Connection& Baglanti, int Dfsatirno);
-
-// "Bulunulan Satırı Sil" (F3): the line's colour/size cells are marked removed (Durum 9) and the
-// line is deleted. Nothing on an empty table.
-void SatirSil(ormo::db::Connection& Baglanti, int Sirano);
 
 // "Aynı Olanları Topla": lines of the same card, unit price and unit are merged into the first
 // of them in line order (quantities added), then every line with a card is recalculated. Refused
@@ -44,23 +36,6 @@ void SatirFiyatiniDegistir(ormo::db::Connection& Baglanti, int Sirano, int Fiyat
 // has no such price and is refused.
 bool TumFiyatlariArtir(ormo::db::Connection& Baglanti, double Oran,
                        const FaturaHesapAyarlari& Ayarlar);
-
-// Commands that need a card on the line: false with Mesaj as a warning when the line has none.
-// "Önce Bir Stok Seçiniz !." for Ctrl+T and Ctrl+S, "Fiyat Seçim İçin Önce Stok Seçmelisiniz !.."
-// for the price menu.
-bool SatirdaStokVar(ormo::db::Connection& Baglanti, int Sirano, const QString& Mesaj);
-
-// "İskontolu Tutar Hesapla" (Ctrl+T). The prompt (kind 3) offers Dftutar and takes UstSinir as
-// its upper bound; false (with the warning) when the line has no card.
-struct IskontoluTutarSorusu {
-    double Tutar = 0;    // the line total offered
-    double UstSinir = 0; // Dfaratutar + Dfkdvtutar: no total above it
-};
-bool IskontoluTutarSor(ormo::db::Connection& Baglanti, int Sirano, IskontoluTutarSorusu& Soru);
-// After the prompt: on result 1 Girilen is the total entered and the line's discount becomes
-// what brings it there; with Girilen empty (prompt cancelled) only the recalculation runs.
-void IskontoluTutarUygula(ormo::db::Connection& Baglanti, int Sirano, const double* Girilen,
-                          const FaturaHesapAyarlari& Ayarlar);
 
 // "Ürünleri Stok Adına Göre Sırala" (Ctrl+F1) / "... Koduna Göre Sırala" (Ctrl+F2): the lines
 // renumbered 1, 2, 3 … in the order of the stock name or code; empty lines are dropped (a line

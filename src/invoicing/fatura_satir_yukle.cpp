@@ -1,13 +1,13 @@
 #include "invoicing/fatura_satir_yukle.h"
 
-#include "invoicing/dfatsatir_hesap.h"
 #include "invoicing/fatura_record.h"
-#include "invoicing/fatura_satir_tablosu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "stock/belge_satir_hesap.h"
+#include "stock/belge_satir_tablosu.h"
 #include "stock/stok_secim.h"
 #include "workdb/work_tables.h"
 

@@ -1,12 +1,12 @@
 #include "invoicing/fatura_siparis_aktar.h"
 
-#include "invoicing/dfatsatir_hesap.h"
-#include "invoicing/fatura_satir_tablosu.h"
 #include "invoicing/fatura_satir_yukle.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/transaction.h"
+#include "stock/belge_satir_hesap.h"
+#include "stock/belge_satir_tablosu.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/fatura_hesap.h"
+#include "stock/belge_hesap.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "invoicing/fatura_toplam_baslik.h"
 
-#include "invoicing/fatura_hesap.h"
 #include "invoicing/fatura_record.h"
+#include "stock/belge_hesap.h"
 
 void ToplamlariFaturayaYaz(const FaturaToplamlari& t, FaturaBilgi& f) {
     f.FTopMiktar = t.FTopMiktar;

@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/number_guard.h"
+#include "platform/db/row_writer.h"
 #include "platform/db/save_retry.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "stock/lot_yaz.h"
@@ -17,14 +18,6 @@ namespace {
 
 constexpr int kGiris = 1;        // Icalistipi of a note that takes stock in
 constexpr int kIrsaliyeFisi = 3; // Stokrenk.Fistipi of a delivery note
-
-const ormo::db::NumberColumn& irsaliyeNumarasi() {
-    // One number for one note, whatever its type.
-    static const ormo::db::NumberColumn sutun{
-        QStringLiteral("Irsaliye"), QStringLiteral("Irsaliye"), QStringLiteral("Ibelgeno"), 10,
-        QStringLiteral("Sirano")};
-    return sutun;
-}
 
 // Only these types move stock; a note of another type is kept without movements.
 bool stokTuru(int Irstur) {
@@ -44,6 +37,14 @@ const IrssatirKaydi* bul(const std::vector<IrssatirKaydi>& satirlar, int Sirano)
 }
 
 } // namespace
+
+const ormo::db::NumberColumn& IrsaliyeNumaraSutunu() {
+    // One number for one note, whatever its type.
+    static const ormo::db::NumberColumn sutun{
+        QStringLiteral("Irsaliye"), QStringLiteral("Irsaliye"), QStringLiteral("Ibelgeno"), 10,
+        QStringLiteral("Sirano")};
+    return sutun;
+}
 
 QString IrsaliyeBelgeNoMevcutMesaji() {
     return QStringLiteral("Bu Belge No İle Bir İrsaliye Kaydı Mevcuttur !..");
@@ -101,17 +102,19 @@ void IrsaliyeServisi::tipAl(IrsaliyeKaydi& b) {
 }
 
 void IrsaliyeServisi::IrsaliyeKaydet(IrsaliyeKaydi& Baslik, std::vector<IrssatirKaydi>& Satirlar,
-                                     int Mod) {
+                                     int Mod, const std::vector<IrsRenkBeden>& RenkBedenler) {
     struct Belge {
         IrsaliyeKaydi b;
         std::vector<IrssatirKaydi> satirlar;
     } belge{Baslik, Satirlar};
-    ormo::db::saveOnCopy(baglanti_, belge, [&](Belge& k) { kaydet(k.b, k.satirlar, Mod); });
+    ormo::db::saveOnCopy(baglanti_, belge,
+                         [&](Belge& k) { kaydet(k.b, k.satirlar, Mod, RenkBedenler); });
     Baslik = belge.b;
     Satirlar = belge.satirlar;
 }
 
-void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satirlar, int mod) {
+void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satirlar, int mod,
+                             const std::vector<IrsRenkBeden>& renkler) {
     IrsaliyeKaydi eski;
     std::vector<IrssatirKaydi> kayitli;
     if (mod != 1) {
@@ -122,7 +125,7 @@ void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satir
             throw ormo::db::DbError(QStringLiteral("Faturalanmış İrsaliyeyi Düzeltemezsiniz !.."));
         tipAl(eski);
         kayitli = IrsaliyeSatirlari(b.Sirano);
-        if (!ormo::db::moveNumber(baglanti_, irsaliyeNumarasi(), eski.Ibelgeno, b.Ibelgeno,
+        if (!ormo::db::moveNumber(baglanti_, IrsaliyeNumaraSutunu(), eski.Ibelgeno, b.Ibelgeno,
                                   b.Sirano))
             throw ormo::db::DbError(IrsaliyeBelgeNoMevcutMesaji());
     } else {
@@ -134,7 +137,7 @@ void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satir
             s.IrsSirano = 0;
             s.Irssthar = 0;
         }
-        if (!ormo::db::takeNumber(baglanti_, irsaliyeNumarasi(), b.Ibelgeno))
+        if (!ormo::db::takeNumber(baglanti_, IrsaliyeNumaraSutunu(), b.Ibelgeno))
             throw ormo::db::DbError(IrsaliyeBelgeNoMevcutMesaji());
     }
     tipAl(b);
@@ -162,6 +165,12 @@ void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satir
         }
     }
     IrsSatirlariKaydet(b, satirlar, kayitli);
+    // A new note (a copy too) holds no stored colour/size row of another.
+    std::vector<IrsRenkBeden> renkBedenler = renkler;
+    if (mod == 1)
+        std::erase_if(renkBedenler, [](const IrsRenkBeden& r) { return r.Durum != 1; });
+    IrsRenkBedenKaydet(b, renkBedenler,
+                       mod != 1 && b.Crsirano == eski.Crsirano && b.Idepo == eski.Idepo);
     for (const IrssatirKaydi& s : satirlar) {
         bagliMiktarlar(b, s, 1);
         lotlu = lotlu || !s.Irslotno.isEmpty();
@@ -175,6 +184,40 @@ void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satir
     b.EskiCari = b.Crsirano;
     b.EskiDepo = b.Idepo;
     b.EskiTutar = b.Itutar;
+}
+
+void IrsaliyeServisi::IrsRenkBedenKaydet(const IrsaliyeKaydi& b,
+                                         const std::vector<IrsRenkBeden>& renkler, bool yerAyni) {
+    const bool giris = b.Icalistipi == 1;
+    for (const IrsRenkBeden& r : renkler) {
+        if (r.Durum == 1 && r.Miktar != 0) {
+            ormo::db::insertRow(baglanti_, QStringLiteral("Stokrenk"),
+                                {{QStringLiteral("Fisno"), b.Sirano},
+                                 {QStringLiteral("Tarih"), b.Itarih.date()},
+                                 {QStringLiteral("Stsirano"), r.Stsirano},
+                                 {QStringLiteral("Renkno"), r.Renksirano},
+                                 {QStringLiteral("Bedenno"), r.Bedensirano},
+                                 {QStringLiteral("Satirno"), r.Satirno},
+                                 {QStringLiteral("Depono"), b.Idepo},
+                                 {QStringLiteral("Fistipi"), kIrsaliyeFisi},
+                                 {QStringLiteral("Fisadi"), QStringLiteral("İrsaliye")},
+                                 {QStringLiteral("Stoketki"), 1},
+                                 {QStringLiteral("Keyvalue"), b.Keyvalue},
+                                 {QStringLiteral("Crsirano"), b.Crsirano},
+                                 {QStringLiteral("Belgeno"), b.Ibelgeno},
+                                 {QStringLiteral("Giren"), giris ? r.Miktar : 0.0},
+                                 {QStringLiteral("Cikan"), giris ? 0.0 : r.Miktar},
+                                 {QStringLiteral("Karsiharno"), 0}});
+        } else if (r.Durum == 2 && (!yerAyni || r.Miktar != r.OldMiktar)) {
+            ormo::db::updateRows(baglanti_, QStringLiteral("Stokrenk"),
+                                 {{QStringLiteral("Giren"), giris ? r.Miktar : 0.0},
+                                  {QStringLiteral("Cikan"), giris ? 0.0 : r.Miktar}},
+                                 QStringLiteral("Sirano"), r.Hareketno);
+        } else if (r.Durum == 9) {
+            ormo::db::deleteRows(baglanti_, QStringLiteral("Stokrenk"), QStringLiteral("Sirano"),
+                                 r.Hareketno);
+        }
+    }
 }
 
 void IrsaliyeServisi::IrsaliyeBaslikKaydet(IrsaliyeKaydi& b, int mod) {
@@ -294,7 +337,7 @@ bool IrsaliyeServisi::IrsaliyeTamamenSil(int Sirano) {
                        anahtar);
         baglanti_.exec(QStringLiteral("DELETE FROM Irssatir WHERE Irsaliyeno = :Irsno"), anahtar);
         IrsaliyeSil(Sirano, QK_Temp);
-        ormo::db::releaseNumber(baglanti_, irsaliyeNumarasi(), b.Ibelgeno);
+        ormo::db::releaseNumber(baglanti_, IrsaliyeNumaraSutunu(), b.Ibelgeno);
         // An order another note still delivers names that one.
         for (int siparis : siparisler) {
             const int baska = baglanti_

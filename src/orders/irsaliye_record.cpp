@@ -262,6 +262,15 @@ void IrsaliyeKayitTablolariTanimla(ormo::db::Schema& schema) {
     ormo::db::TableDef& baslik = irsaliye().declare(schema);
     for (const char* c : {"Crsirano", "Tescari", "Idepo", "ISatan", "Ifatno", "Keyvalue"})
         baslik.index(QString::fromLatin1(c), {QString::fromLatin1(c)});
+    // The orders of the delivery-note list, and the print runs of the sales notes of a day.
+    baslik.index(QStringLiteral("ItarihSira"),
+                 {QStringLiteral("Itarih"), QStringLiteral("Ibelgeno"), QStringLiteral("Sirano")});
+    baslik.index(QStringLiteral("IbelgenoSira"),
+                 {QStringLiteral("Ibelgeno"), QStringLiteral("Sirano")});
+    baslik.index(QStringLiteral("CrsiranoTarih"),
+                 {QStringLiteral("Crsirano"), QStringLiteral("Itarih"), QStringLiteral("Sirano")});
+    baslik.index(QStringLiteral("IturTarih"),
+                 {QStringLiteral("Itur"), QStringLiteral("Itarih"), QStringLiteral("Ibelgeno")});
     irssabbas().declare(schema);
     for (const auto* t : {&irssatir(), &irssabsat()}) {
         ormo::db::TableDef& satirlar = t->declare(schema);

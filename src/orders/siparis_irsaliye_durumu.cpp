@@ -1,6 +1,8 @@
 #include "orders/siparis_irsaliye_durumu.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stokkart_record.h"
@@ -45,9 +47,21 @@ void SiparisDurumHesapla(ormo::db::Connection& Baglanti, int Siparis, SiparisBel
 }
 
 void IrsaliyeFaturalandi(ormo::db::Connection& Baglanti, int Irsaliye, int Fatura) {
+    // Read inside the invoice's transaction: of two users invoicing one note, the second meets
+    // the first one's mark and its whole save is refused.
+    const QVariant fatno =
+        Baglanti.scalar(QStringLiteral("SELECT Ifatno FROM Irsaliye WHERE Sirano = :Sirano") +
+                            Baglanti.dialect().forUpdate(),
+                        {{QStringLiteral("Sirano"), Irsaliye}});
+    if (fatno.isValid() && fatno.toInt() != 0 && fatno.toInt() != Fatura)
+        throw ormo::db::DbError(IrsaliyeFaturalanmisMesaji());
     Baglanti.exec(QStringLiteral("UPDATE Irsaliye SET Iirsdurum = 1, Ifatno = :Fatno WHERE "
                                  "Sirano = :Sirano"),
                   {{QStringLiteral("Fatno"), Fatura}, {QStringLiteral("Sirano"), Irsaliye}});
+}
+
+QString IrsaliyeFaturalanmisMesaji() {
+    return QStringLiteral("Bu İrsaliye Başka Bir Faturaya Aktarılmış !..");
 }
 
 void IrsaliyeFaturaBaginiCoz(ormo::db::Connection& Baglanti, int Fatura) {

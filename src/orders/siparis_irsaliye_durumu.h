@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace ormo::db {
 class Connection;
 }
@@ -25,7 +27,10 @@ enum class SiparisBelgesi { Fatura, Irsaliye };
 void SiparisDurumHesapla(ormo::db::Connection& Baglanti, int Siparis, SiparisBelgesi Tur,
                          int Belge);
 
-// Delivery note Irsaliye marked invoiced by invoice Fatura.
+// Delivery note Irsaliye marked invoiced by invoice Fatura. Only an open note (or one this
+// invoice already holds) is marked: a note another invoice holds raises a DbError with
+// IrsaliyeFaturalanmisMesaji, so the invoice's save is refused whole.
 void IrsaliyeFaturalandi(ormo::db::Connection& Baglanti, int Irsaliye, int Fatura);
+QString IrsaliyeFaturalanmisMesaji();
 // The notes invoice Fatura had invoiced are open again.
 void IrsaliyeFaturaBaginiCoz(ormo::db::Connection& Baglanti, int Fatura);

@@ -20,6 +20,7 @@ struct SunulanForm {
 const SunulanForm kFormlar[] = {
     {1, "Fatura", "Fatura", "OrmoFatura.tep"},
     {7, "Bankafisi", "Banka Fişi", "Banfis.tep"},
+    {6, "Ormoirs", "İrsaliye", "Ormoirs.tep"},
 };
 
 } // namespace

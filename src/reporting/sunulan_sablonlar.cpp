@@ -12,8 +12,8 @@ static void kaynaklariYukle() {
 }
 
 const QStringList& SunulanSablonlar() {
-    static const QStringList list = {QStringLiteral("OrmoFatura.tep"),
-                                     QStringLiteral("Banfis.tep")};
+    static const QStringList list = {QStringLiteral("OrmoFatura.tep"), QStringLiteral("Banfis.tep"),
+                                     QStringLiteral("Ormoirs.tep")};
     return list;
 }
 

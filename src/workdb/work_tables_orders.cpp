@@ -67,7 +67,9 @@ void SiparisIrsaliyeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .date(QStringLiteral("Dilottar"))
         .text(QStringLiteral("Dibelno"), 20)
         .date(QStringLiteral("Dibeltar"))
-        .integer(QStringLiteral("Didegismis"));
+        .integer(QStringLiteral("Didegismis"))
+        // The row key of the shared line entry; the entry numbers it.
+        .integer(QStringLiteral("Sirano"));
 
     schema.table(QStringLiteral("Dirsasil"))
         .integer(QStringLiteral("Disirano"))

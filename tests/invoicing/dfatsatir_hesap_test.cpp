@@ -1,4 +1,4 @@
-#include "invoicing/dfatsatir_hesap.h"
+#include "stock/belge_satir_hesap.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"

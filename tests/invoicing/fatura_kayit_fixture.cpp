@@ -1,6 +1,5 @@
 #include "fatura_kayit_fixture.h"
 
-#include "invoicing/dfatsatir_hesap.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_tipleri.h"
 #include "platform/db/query.h"
@@ -10,6 +9,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
+#include "stock/belge_satir_hesap.h"
 #include "stock/stokkart_record.h"
 #include "workdb/work_tables.h"
 

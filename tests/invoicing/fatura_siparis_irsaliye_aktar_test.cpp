@@ -1,12 +1,12 @@
 #include "fatura_kayit_fixture.h"
 
 #include "invoicing/fatura_irsaliye_aktar.h"
-#include "invoicing/fatura_satir_tablosu.h"
 #include "invoicing/fatura_satir_yukle.h"
 #include "invoicing/fatura_siparis_aktar.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "shell/util/numbers_text_dates.h"
+#include "stock/belge_satir_tablosu.h"
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 

@@ -1,4 +1,4 @@
-#include "invoicing/fatura_hesap.h"
+#include "stock/belge_hesap.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,4 +1,3 @@
-#include "invoicing/dfatsatir_hesap.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_kontrol.h"
 #include "invoicing/fatura_record.h"
@@ -19,6 +18,7 @@
 #include "shell/mainform/window_registry.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/settings/parametreler.h"
+#include "stock/belge_satir_hesap.h"
 #include "stock/kart_ek_servisleri.h"
 #include "stock/stokkart_record.h"
 #include "support/db/test_backends.h"

@@ -1,9 +1,8 @@
 #include "invoicing/windows/tffatincele.h"
 #include "invoicing/windows/tffatonektan.h"
 #include "invoicing/windows/tffatonektanimla.h"
-#include "invoicing/windows/tffsatirisk.h"
+#include "stock/windows/tffsatirisk.h"
 
-#include "invoicing/fatura_satir_tablosu.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/table_def.h"
@@ -11,6 +10,7 @@
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/schema/database_catalogue.h"
+#include "stock/belge_satir_tablosu.h"
 #include "support/db/test_backends.h"
 #include "support/gui/gui_driver.h"
 #include "support/program_folder_fixture.h"

@@ -1,9 +1,9 @@
 #include "satir_fixture.h"
 
-#include "invoicing/fatura_satir_tablosu.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "shell/schema/database_catalogue.h"
+#include "stock/belge_satir_tablosu.h"
 #include "workdb/work_tables.h"
 
 #include <algorithm>
@@ -27,7 +27,9 @@ void SatirTest::kur(const QStringList& SirketTablolari) {
     ormo::db::Schema calisma;
     FaturaCalismaTablolariTanimla(calisma);
     StokCalismaTablolariTanimla(calisma);
-    for (const char* t : {"Dfatsatir", "Dfatsatir2", "Drenksatir"})
+    // The delivery-note lines, on the same line component.
+    SiparisIrsaliyeCalismaTablolariTanimla(calisma);
+    for (const char* t : {"Dfatsatir", "Dfatsatir2", "Drenksatir", "Dirssatir"})
         ormo::db::createTable(*c_, *calisma.find(QString::fromLatin1(t)), true);
 }
 

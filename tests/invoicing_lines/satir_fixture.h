@@ -1,8 +1,8 @@
 #pragma once
 
-#include "invoicing/fatura_satir_girisi.h"
 #include "platform/db/connection.h"
 #include "platform/db/row_writer.h"
+#include "stock/belge_satir_girisi.h"
 #include "support/db/test_backends.h"
 
 #include <QStringList>

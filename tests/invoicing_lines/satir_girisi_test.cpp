@@ -1,11 +1,11 @@
-#include "invoicing/fatura_satir_girisi.h"
+#include "stock/belge_satir_girisi.h"
 
 #include "invoicing/fatura_satir_komutlari.h"
 
-#include "invoicing/fatura_satir_tablosu.h"
 #include "satir_fixture.h"
 #include "shell/core/process_values.h"
 #include "shell/util/conversion_error.h"
+#include "stock/belge_satir_tablosu.h"
 #include "support/scripted_messages.h"
 
 #include <QDate>

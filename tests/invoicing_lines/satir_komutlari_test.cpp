@@ -1,10 +1,11 @@
 #include "invoicing/fatura_satir_komutlari.h"
 
-#include "invoicing/dfatsatir_hesap.h"
+#include "stock/belge_satir_hesap.h"
 
-#include "invoicing/fatura_satir_tablosu.h"
 #include "platform/db/table_def.h"
 #include "satir_fixture.h"
+#include "stock/belge_satir_tablosu.h"
+#include "stock/belge_satir_tanimi.h"
 #include "support/scripted_messages.h"
 
 namespace {
@@ -144,6 +145,35 @@ TEST_P(SatirKomutlari, MergeDeleteAndDiscountedTotal) {
     ScriptedMessages m;
     m.expect(QStringLiteral("Önce Bir Stok Seçiniz !."));
     EXPECT_FALSE(IskontoluTutarSor(c(), satir(6), soru));
+}
+
+TEST_P(SatirKomutlari, ADiscountedTotalOnADeliveryNoteLine) {
+    // The same 2 x 59 at 18 % on a line of the note's own table, under its own column names.
+    const BelgeSatirTanimi& irs = DirssatirTanimi();
+    const int k = BosSatirEkle(c(), 1, irs);
+    GirisSatiriGuncelle(c(), k,
+                        {{QStringLiteral("Dfstsirano"), 5},
+                         {QStringLiteral("Dfmiktar"), 2},
+                         {QStringLiteral("Dffiyat"), 59},
+                         {QStringLiteral("Dfkdvoran"), 18}},
+                        irs);
+    ASSERT_TRUE(SatirHesapla(c(), k, QString(), {}, irs));
+    IskontoluTutarSorusu soru;
+    ASSERT_TRUE(IskontoluTutarSor(c(), k, soru, irs));
+    EXPECT_NEAR(soru.Tutar, 139.24, 1e-9);
+    const double girilen = 59;
+    IskontoluTutarUygula(c(), k, &girilen, {}, irs);
+    const auto deger = [&](const char* sutun) {
+        return c()
+            .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Sirano = :S")
+                        .arg(QString::fromLatin1(sutun), c().work(irs.Tablo)),
+                    {{QStringLiteral("S"), k}})
+            .toDouble();
+    };
+    EXPECT_NEAR(deger("Diisktutar"), 68, 1e-9);
+    EXPECT_NEAR(deger("Ditutar"), 59, 1e-9);
+    // The invoice lines are untouched.
+    EXPECT_EQ(satirSayisi(QStringLiteral("Dfatsatir")), 0);
 }
 
 TEST_P(SatirKomutlari, StockStatusWithTheLedgerQuantity) {

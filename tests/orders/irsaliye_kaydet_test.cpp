@@ -227,6 +227,56 @@ TEST_P(IrsaliyeKaydetTest, LotsFollowTheLinesAndTheDelete) {
     EXPECT_EQ(adet(QStringLiteral("Lotkart")), 0);
 }
 
+TEST_P(IrsaliyeKaydetTest, ColourSizeQuantitiesFollowTheSaveTheEditAndTheDelete) {
+    IrsaliyeKaydi b = baslik(kSatis);
+    std::vector<IrssatirKaydi> satirlar{satir(1, 5)};
+    const auto renk = [](int Durum, int Renk, double Miktar, int Hareketno = 0) {
+        IrsRenkBeden r;
+        r.Durum = Durum;
+        r.Stsirano = 1;
+        r.Renksirano = Renk;
+        r.Bedensirano = 7;
+        r.Satirno = 1;
+        r.Miktar = Miktar;
+        r.OldMiktar = Durum == 2 ? 2 : 0;
+        r.Hareketno = Hareketno;
+        return r;
+    };
+    // A new row of quantity 0 is no movement; a stored row of another note is not touched.
+    servis_->IrsaliyeKaydet(b, satirlar, 1,
+                            {renk(1, 1, 2), renk(1, 2, 3), renk(1, 3, 0), renk(2, 4, 9, 999)});
+    const auto satirlarOku = [&] {
+        QStringList r;
+        Query q(*c_, QStringLiteral("SELECT Sirano, Renkno, Giren, Cikan, Depono, Belgeno FROM "
+                                    "Stokrenk WHERE Fisno = :F AND Fistipi = 3 ORDER BY Renkno"));
+        q.bind(QStringLiteral("F"), b.Sirano);
+        for (q.open(); !q.eof(); q.next())
+            r << QStringLiteral("%1:%2/%3 d%4 %5")
+                     .arg(q.asInt(QStringLiteral("Renkno")))
+                     .arg(q.asDouble(QStringLiteral("Giren")))
+                     .arg(q.asDouble(QStringLiteral("Cikan")))
+                     .arg(q.asInt(QStringLiteral("Depono")))
+                     .arg(q.asText(QStringLiteral("Belgeno")));
+        return r;
+    };
+    EXPECT_EQ(satirlarOku(),
+              (QStringList{QStringLiteral("1:0/2 d1 I1"), QStringLiteral("2:0/3 d1 I1")}));
+    EXPECT_EQ(adet(QStringLiteral("Stokrenk")), 2);
+    const auto hareket = [&](int Renk) {
+        return c_
+            ->scalar(QStringLiteral("SELECT Sirano FROM Stokrenk WHERE Renkno = :R"),
+                     {{QStringLiteral("R"), Renk}})
+            .toInt();
+    };
+    // The edit: colour 1 from 2 to 4, colour 2 dropped, colour 5 added.
+    servis_->IrsaliyeKaydet(b, satirlar, 2,
+                            {renk(2, 1, 4, hareket(1)), renk(9, 2, 3, hareket(2)), renk(1, 5, 1)});
+    EXPECT_EQ(satirlarOku(),
+              (QStringList{QStringLiteral("1:0/4 d1 I1"), QStringLiteral("5:0/1 d1 I1")}));
+    ASSERT_TRUE(servis_->IrsaliyeTamamenSil(b.Sirano));
+    EXPECT_EQ(adet(QStringLiteral("Stokrenk")), 0);
+}
+
 TEST_P(IrsaliyeKaydetTest, TypeWithoutStockPostsNothing) {
     IrsaliyeKaydi b = baslik(5);
     std::vector<IrssatirKaydi> satirlar{satir(1, 5)};

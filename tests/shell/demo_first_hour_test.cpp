@@ -4,20 +4,23 @@
 #include "accounts/cari_ekstre.h"
 #include "appraisal/deger_fatura.h"
 #include "appraisal/deger_fatura_hazirla.h"
-#include "invoicing/dfatsatir_hesap.h"
-#include "invoicing/fatura_hesap.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_record.h"
-#include "invoicing/fatura_satir_girisi.h"
 #include "invoicing/fatura_tipleri.h"
 #include "invoicing/fatura_toplam_baslik.h"
 #include "invoicing/windows/fatura_parametre.h"
 #include "invoicing/windows/tffaturanew.h"
+#include "orders/irsaliye_kaydet.h"
+#include "orders/irsaliye_numaralama.h"
+#include "orders/windows/tfirsaliyenew.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "shell/core/process_values.h"
 #include "shell/login/windows/sirket_secimi.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "stock/belge_hesap.h"
+#include "stock/belge_satir_girisi.h"
+#include "stock/belge_satir_hesap.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
@@ -64,6 +67,28 @@ protected:
         return seen && f.Fcrhar != 0;
     }
     FaturaBilgi header(int Tur, int Crsirano) { return yeniFaturaBasligi(c(), Tur, Crsirano); }
+    // Types a document of number No to the customer 120.009 with one line of HZM-002, as a
+    // clerk does in the document's window, and confirms it with F9.
+    void appraisalSale(QWidget& F, const QString& No) {
+        const auto field = [&](const QString& name, const QString& text) {
+            auto* e = child<QLineEdit>(&F, name);
+            e->setFocus();
+            e->clear();
+            typeText(text);
+            pressKey(Qt::Key_Return);
+        };
+        field(QStringLiteral("Ebelgeno"), No);
+        field(QStringLiteral("Ecarikod"), QStringLiteral("120.009"));
+        EXPECT_EQ(child<QLineEdit>(&F, QStringLiteral("ECariunvan"))->text(),
+                  QStringLiteral("Çağlar Gayrimenkul Yatırım A.Ş."));
+        auto* grid = child<QTableView>(&F, QStringLiteral("DBsatirlar"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        typeText(QStringLiteral("HZM-002"));
+        pressKey(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        pressKey(Qt::Key_F9);
+    }
 };
 
 TEST_F(DemoFirstHour, SalesInvoiceFromDemoCardsShowsInTheStatement) {
@@ -123,32 +148,59 @@ TEST_F(DemoFirstHour, SalesInvoiceIsTypedInTheInvoiceWindow) {
     F.Fatura.Fvade = F.Fatura.Ftarih;
     ASSERT_TRUE(F.FaturaTipiSec(2));
     F.KayitTipi = 1;
-    const auto field = [&](const QString& name, const QString& text) {
-        auto* e = child<QLineEdit>(&F, name);
-        e->setFocus();
-        e->clear();
-        typeText(text);
-        pressKey(Qt::Key_Return);
-    };
-    driveNextModal([&](QDialog*) {
-        field(QStringLiteral("Ebelgeno"), QStringLiteral("YENI0002"));
-        field(QStringLiteral("Ecarikod"), QStringLiteral("120.009"));
-        EXPECT_EQ(child<QLineEdit>(&F, QStringLiteral("ECariunvan"))->text(),
-                  QStringLiteral("Çağlar Gayrimenkul Yatırım A.Ş."));
-        auto* grid = child<QTableView>(&F, QStringLiteral("DBsatirlar"));
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(0, 0));
-        typeText(QStringLiteral("HZM-002"));
-        pressKey(Qt::Key_Return);
-        QCoreApplication::processEvents();
-        pressKey(Qt::Key_F9);
-    });
+    driveNextModal([&](QDialog*) { appraisalSale(F, QStringLiteral("YENI0002")); });
     ASSERT_EQ(F.exec(), 1);
     EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
     ASSERT_TRUE(FaturaKaydet(F, false));
     // Konut Ekspertiz Raporu: its list price and the 20 % of its VAT group.
     EXPECT_DOUBLE_EQ(F.Fatura.Ftutar, 3000 * 1.2);
     EXPECT_TRUE(inStatement(customer(QStringLiteral("120.009")), F.Fatura));
+}
+
+TEST_F(DemoFirstHour, SalesDeliveryNoteIsTypedInTheNoteWindowOnA1366By768Screen) {
+    ScriptedMessages m;
+    TFirsaliyenew F;
+    IrsaliyeTemizle(F.Baslik);
+    F.Baslik.Itarih = QDateTime(QDate::currentDate(), QTime(0, 0));
+    F.Baslik.Ivade = F.Baslik.Itarih;
+    ASSERT_TRUE(F.IrsTipAl(2));
+    F.Mod = 1;
+    driveNextModal([&](QDialog* d) {
+        // The frame plus the title bar a window system adds.
+        const QSize boy = d->frameGeometry().size() + QSize(0, 30);
+        EXPECT_LE(boy.width(), 1366);
+        EXPECT_LE(boy.height(), 768);
+        appraisalSale(F, QStringLiteral("IRS0001"));
+    });
+    ASSERT_EQ(F.exec(), 1);
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+    std::vector<IrssatirKaydi> satirlar = F.IrsSatirlari();
+    ASSERT_EQ(satirlar.size(), 1u);
+    IrsaliyeServisi(c()).IrsaliyeKaydet(F.Baslik, satirlar, 1);
+    // Konut Ekspertiz Raporu at its list price and the 20 % of its VAT group, out of stock.
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Itutar FROM Irsaliye WHERE Ibelgeno = :B"),
+                            {{QStringLiteral("B"), QStringLiteral("IRS0001")}})
+                         .toDouble(),
+                     3000 * 1.2);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM Stokhar WHERE Karsievr = :S AND Sttur = 31"),
+               {{QStringLiteral("S"), F.Baslik.Sirano}})
+            .toInt(),
+        1);
+}
+
+TEST_F(DemoFirstHour, TodaysDeliveryNotesAreNumberedByAccountGroupAtOnce) {
+    const QDateTime bugun(QDate::currentDate(), QTime(0, 0));
+    ASSERT_EQ(IrsaliyeGrupBaslangicNo(c()), QStringLiteral("S000001"));
+    ASSERT_EQ(IrsaliyeleriGrubaGoreNumarala(c(), bugun), 2);
+    Query q(c(), QStringLiteral("SELECT Ibelgeno FROM Irsaliye WHERE Itarih = :T ORDER BY "
+                                "Ibelgeno"));
+    q.bind(QStringLiteral("T"), bugun);
+    QStringList numaralar;
+    for (q.open(); !q.eof(); q.next())
+        numaralar << q.asText(QStringLiteral("Ibelgeno"));
+    EXPECT_EQ(numaralar, (QStringList{QStringLiteral("S000001"), QStringLiteral("S000002")}));
+    EXPECT_EQ(IrsaliyeGrupBaslangicNo(c()), QStringLiteral("S000003"));
 }
 
 TEST_F(DemoFirstHour, AnAppraisalFileIsInvoicedAtTheRateInForce) {

@@ -196,6 +196,11 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFGiderbas"), QStringLiteral("Kod, Sirano")},
     {QStringLiteral("TFGiderbas"), QStringLiteral("Turack, Sirano")},
     {QStringLiteral("TFGiderbas"), QStringLiteral("Yevmiyeno, Sirano")},
+    // The delivery notes in the order of a joined table's column: the account's group and
+    // institution.
+    {QStringLiteral("TFirsaliye"),
+     QStringLiteral("Carigrup.Aciklama, Irsaliye.Ibelgeno, Irsaliye.Sirano")},
+    {QStringLiteral("TFirsaliye"), QStringLiteral("Carikart.Kurumadi, Irsaliye.Sirano")},
     // The boxes in the order of their code, each with the sum of its movements.
     {QStringLiteral("TFKasa"), QStringLiteral("Kasakod")},
     // The balance of each account.

@@ -123,12 +123,13 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     size_t columns = 0;
     for (const TableDef& t : schema.tables())
         columns += t.columns.size();
-    EXPECT_EQ(columns, 3591u);
+    // 3591 as listed, and the row key of the delivery-note lines the shared line entry adds.
+    EXPECT_EQ(columns, 3592u);
     for (const auto& [name, count] : {std::pair{"Dfatsatir", 86},
                                       {"Dfatsatir2", 86},
                                       {"Dsipsatir", 78},
                                       {"Dsipsatir2", 78},
-                                      {"Dirssatir", 63},
+                                      {"Dirssatir", 64},
                                       {"DMustaylik", 38},
                                       {"DCariCiroRapor", 31}})
         EXPECT_EQ(schema.find(QString::fromLatin1(name))->columns.size(), size_t(count)) << name;

@@ -8,6 +8,10 @@
 //   ormo_kayit_isci onerilen <count>                 invoices with the numbers the program
 //                                                     proposes, as a clerk saves them unchanged
 //   ormo_kayit_isci cari <count>                     cash postings on accounts 1 and 2
+//   ormo_kayit_isci irsaliye-sil <count> <prefix>    delivery notes numbered prefix + 0, 1, ...,
+//                                                    the odd ones deleted after their save
+//   ormo_kayit_isci irsaliye-numarala <count>        numbering by account group of the day of the
+//                                                    writers' delivery notes, once a round
 //   ormo_kayit_isci sayac <count> <column>           numbers of counter column of Msiranum
 //   ormo_kayit_isci barkod <count> <kind>            automatic barcodes of kind 1 or 2
 //   ormo_kayit_isci gider <count> <number prefix>    cash expenses from box 1
@@ -20,10 +24,10 @@
 // A count of 0 saves until the process is killed. The company is named by the environment:
 // ORMO_ISCI_MOTOR ("sqlite" or "mariadb"), ORMO_ISCI_YOL (file or database name) and for
 // MariaDB ORMO_ISCI_SOKET or ORMO_ISCI_SUNUCU/ORMO_ISCI_PORT, ORMO_ISCI_KULLANICI,
-// ORMO_ISCI_SIFRE. Output lines: "KAYDEDILDI <key> <number>", "REDDEDILDI <text>" (a save the
-// services refused, with their message) and "SORULDU" (the question after another user's lock
-// held through every attempt; answered "Tekrar Dene", as a user presses Enter); the counter and
-// barcode commands write "NUMARA <number or barcode>" per number taken.
+// ORMO_ISCI_SIFRE. Output lines: "KAYDEDILDI <key> <number>" ("SILINDI" for a deleted one),
+// "REDDEDILDI <text>" (a save the services refused, with their message) and "SORULDU" (the question
+// after another user's lock held through every attempt; answered "Tekrar Dene", as a user presses
+// Enter); the counter and barcode commands write "NUMARA <number or barcode>" per number taken.
 
 #include "accounts/cari_virman.h"
 #include "accounts/carihar_record.h"
@@ -189,7 +193,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::cerr << "kullanım: ormo_kayit_isci "
-                     "fatura|onerilen|cari|gider|banka|kapama|sayac|barkod <adet> [önek|alan|tür]"
+                     "fatura|onerilen|cari|gider|banka|kapama|sayac|barkod|irsaliye-sil <adet> "
+                     "[önek|alan|tür]"
                   << std::endl;
         return 2;
     }
@@ -226,6 +231,15 @@ int main(int argc, char** argv) {
                 const auto [anahtar, numara] = y->Kaydet(c, i);
                 std::cout << "KAYDEDILDI " << anahtar.toString().toStdString() << ' '
                           << numara.toStdString() << std::endl;
+            } else if (komut == QLatin1String("irsaliye-sil")) {
+                QVariant anahtar;
+                QString numara;
+                const bool silindi = IrsaliyeKaydetVeSil(c, i, onek, anahtar, numara);
+                std::cout << (silindi ? "SILINDI " : "KAYDEDILDI ")
+                          << anahtar.toString().toStdString() << ' ' << numara.toStdString()
+                          << std::endl;
+            } else if (komut == QLatin1String("irsaliye-numarala")) {
+                std::cout << "NUMARA " << IrsaliyeleriNumarala(c) << std::endl;
             } else if (komut == QLatin1String("sayac")) {
                 std::cout << "NUMARA " << MsiranumNoAl(sorgu, onek, QStringLiteral("Msiranum"))
                           << std::endl;

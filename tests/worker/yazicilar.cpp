@@ -18,6 +18,7 @@
 #include "ledger/muhasebe_fisi_girisi.h"
 #include "ledger/taslak_alani.h"
 #include "orders/irsaliye_kaydet.h"
+#include "orders/irsaliye_numaralama.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -35,6 +36,8 @@
 #include "stock/stokhar_record.h"
 #include "stock/stokkart_record.h"
 #include "warehouse/recete_servisi.h"
+
+#include <tuple>
 
 using ormo::db::Connection;
 using Kayitli = std::pair<QVariant, QString>;
@@ -199,14 +202,14 @@ Kayitli degerTalebi(Connection& c, int I) {
 }
 
 // A delivery note of two lines, purchases and sales alternately.
-Kayitli irsaliye(Connection& c, int I) {
+Kayitli irsaliye(Connection& c, int I, const QString& Onek = QStringLiteral("I")) {
     IrsaliyeKaydi b;
     IrsaliyeTemizle(b);
     b.Itur = I % 2 == 1 ? 2 : 1;
     b.Crsirano = 1 + I % 2;
     b.Idepo = 1 + I % 3;
     b.Itarih = kGun;
-    b.Ibelgeno = numara("I", I);
+    b.Ibelgeno = Onek.isNull() ? QString() : numara(Onek, I);
     b.Keyvalue = KeyvalueUret();
     b.Acan = Kullanici;
     std::vector<IrssatirKaydi> satirlar;
@@ -327,7 +330,8 @@ const std::vector<Yazici>& Yazicilar() {
         {QStringLiteral("banka-hareketi"), QStringLiteral("Bankahar"), QStringLiteral("Sirano"),
          QStringLiteral("Fisno"), false, kFisMevcut, bankaHareketi},
         {QStringLiteral("irsaliye"), QStringLiteral("Irsaliye"), QStringLiteral("Sirano"),
-         QStringLiteral("Ibelgeno"), false, IrsaliyeBelgeNoMevcutMesaji(), irsaliye},
+         QStringLiteral("Ibelgeno"), false, IrsaliyeBelgeNoMevcutMesaji(),
+         [](Connection& c, int I) { return irsaliye(c, I); }},
         {QStringLiteral("cek-durumu"),
          QStringLiteral("Cekdurum"),
          QStringLiteral("Sirano"),
@@ -353,6 +357,26 @@ const std::vector<Yazici>& Yazicilar() {
          [](Connection& c, int I) { return muhasebeFisi(c, I, true); }},
     };
     return yazicilar;
+}
+
+void NumarasizIrsaliyeler(Connection& Baglanti, int Adet, int Baslangic) {
+    Baglanti.exec(QStringLiteral("INSERT INTO Fatbelno (Kodbas, Fatsirano, Sipsirano, Irssirano, "
+                                 "Hanesayisi) VALUES ('S', 0, 0, %1, 6)")
+                      .arg(Baslangic));
+    for (int i = 0; i < Adet; ++i)
+        irsaliye(Baglanti, i, QString());
+}
+
+int IrsaliyeleriNumarala(Connection& Baglanti) {
+    return IrsaliyeleriGrubaGoreNumarala(Baglanti, kGun);
+}
+
+bool IrsaliyeKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVariant& Anahtar,
+                         QString& Numara) {
+    std::tie(Anahtar, Numara) = irsaliye(Baglanti, I, Onek);
+    if (I % 2 == 0)
+        return false;
+    return IrsaliyeServisi(Baglanti).IrsaliyeTamamenSil(Anahtar.toInt());
 }
 
 const Yazici* YaziciBul(const QString& Ad) {

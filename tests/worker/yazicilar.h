@@ -27,6 +27,17 @@ struct Yazici {
 };
 
 const std::vector<Yazici>& Yazicilar();
+
+// Saves delivery note I numbered Onek + I, and deletes it again when I is odd; true when it
+// was deleted. The key and number saved in Anahtar and Numara.
+// Delivery notes without a number for numbering by account group: Adet notes of one day and
+// an "S" counter row starting at Baslangic with six digits.
+void NumarasizIrsaliyeler(ormo::db::Connection& Baglanti, int Adet, int Baslangic);
+// Numbers that day's notes by account group once; how many it numbered.
+int IrsaliyeleriNumarala(ormo::db::Connection& Baglanti);
+
+bool IrsaliyeKaydetVeSil(ormo::db::Connection& Baglanti, int I, const QString& Onek,
+                         QVariant& Anahtar, QString& Numara);
 const Yazici* YaziciBul(const QString& Ad);
 
 // A fresh company database for the writers: every company table, the cards, accounts, cash box

@@ -1,7 +1,7 @@
 // Every registered writer of numbered documents, eight processes at once on one company: no
 // document is lost, no key or number is stored twice, typed numbers are saved once and refused
 // to the others with the writer's message, proposed numbers all save, and the running totals
-// equal their movements.
+// equal their movements. Delivery notes saved and deleted at once leave nothing of the deleted.
 
 #include "platform/db/connection.h"
 #include "support/db/kayit_isci_ortami.h"
@@ -62,6 +62,67 @@ TEST_P(TumYazicilar, EveryWriterKeepsKeysAndNumbersApartUnderEightProcesses) {
                        QStringLiteral(") FROM ") + tablo));
     }
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
+TEST_P(TumYazicilar, DeliveryNotesSavedAndDeletedByEightProcessesLeaveNoLineOrMovement) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int p = 0; p < kSurec; ++p)
+        isciler.push_back(kayitIsciBaslat(db.target(),
+                                          {QStringLiteral("irsaliye-sil"), QString::number(kBelge),
+                                           QStringLiteral("P%1-").arg(p)},
+                                          &sahip));
+    int kalan = 0, silinen = 0;
+    for (const QString& s : kayitIscileriniBitir(isciler)) {
+        EXPECT_FALSE(s.startsWith(QStringLiteral("REDDEDILDI "))) << s.toStdString();
+        kalan += s.startsWith(QStringLiteral("KAYDEDILDI ")) ? 1 : 0;
+        silinen += s.startsWith(QStringLiteral("SILINDI ")) ? 1 : 0;
+    }
+    EXPECT_EQ(kalan, kSurec * ((kBelge + 1) / 2));
+    EXPECT_EQ(silinen, kSurec * (kBelge / 2));
+    const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toInt(); };
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Irsaliye"), kalan);
+    // Two lines a kept note, each with its stock movement; nothing of a deleted one.
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Irssatir"), 2 * kalan);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Irssatir WHERE Irsaliyeno NOT IN (SELECT Sirano FROM "
+                   "Irsaliye)"),
+              0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stokhar WHERE Karsievr NOT IN (SELECT Sirano FROM "
+                   "Irsaliye)"),
+              0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stokhar"), 2 * kalan);
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
+TEST_P(TumYazicilar, EightProcessesNumberingOneDayGiveNoNumberTwice) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    constexpr int kNot = 30;
+    NumarasizIrsaliyeler(*c, kNot, 42);
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int p = 0; p < kSurec; ++p)
+        isciler.push_back(kayitIsciBaslat(
+            db.target(), {QStringLiteral("irsaliye-numarala"), QStringLiteral("3")}, &sahip));
+    int numaralanan = 0;
+    for (const QString& s : kayitIscileriniBitir(isciler)) {
+        EXPECT_TRUE(s.startsWith(QStringLiteral("NUMARA "))) << s.toStdString();
+        numaralanan += s.section(u' ', 1).toInt();
+    }
+    // Every note got one number, the counter moved once per note.
+    EXPECT_EQ(numaralanan, kNot);
+    const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toInt(); };
+    EXPECT_EQ(sayi("SELECT COUNT(DISTINCT Ibelgeno) FROM Irsaliye WHERE Ibelgeno <> ''"), kNot);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Irsaliye WHERE Ibelgeno BETWEEN 'S000042' AND "
+                   "'S000071'"),
+              kNot);
+    EXPECT_EQ(sayi("SELECT Irssirano FROM Fatbelno WHERE Kodbas = 'S'"), 42 + kNot);
 }
 
 } // namespace

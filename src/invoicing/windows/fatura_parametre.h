@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/fatura_giris_ayarlari.h"
+#include "stock/belge_giris_ayarlari.h"
 
 #include <functional>
 

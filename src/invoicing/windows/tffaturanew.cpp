@@ -1,6 +1,5 @@
 #include "invoicing/windows/tffaturanew.h"
 
-#include "invoicing/fatura_satir_girisi.h"
 #include "invoicing/fatura_tipleri.h"
 #include "invoicing/windows/tffaturanew_parcalar.h"
 #include "platform/db/db_error.h"
@@ -14,6 +13,7 @@
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/shell_hooks.h"
+#include "stock/belge_satir_girisi.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -62,20 +62,6 @@ void anahtarSec(QComboBox* kutu, int anahtar) {
 
 int seciliAnahtar(const QComboBox* kutu) {
     return kutu->currentData().toInt();
-}
-
-FaturaSayiHucresi::FaturaSayiHucresi(QWidget* parent) : QLineEdit(parent) {
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setFrame(false);
-}
-
-double FaturaSayiHucresi::sayi() const {
-    double v = 0;
-    return ormo::numeric::parseNumber(text(), v) ? v : 0;
-}
-
-void FaturaSayiHucresi::setSayi(double Sayi) {
-    setText(Sayi == 0 ? QString() : ormo::numeric::plainNumber(Sayi));
 }
 
 TFFaturanew::TFFaturanew(QWidget* parent)

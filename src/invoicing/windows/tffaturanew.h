@@ -1,9 +1,9 @@
 #pragma once
 
-#include "invoicing/fatura_giris_ayarlari.h"
 #include "invoicing/fatura_kayit_girdisi.h"
 #include "invoicing/fatura_record.h"
 #include "platform/ui/entry_dialog.h"
+#include "stock/belge_giris_ayarlari.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,6 @@
 // The save command of the invoice window: the checks, the header record from the fields and the
 // prefix counter; passed, the window closes with 1 and the opener saves through the save path.
 
-#include "invoicing/dfatsatir_hesap.h"
 #include "invoicing/fatura_belge_no.h"
 #include "invoicing/fatura_kontrol.h"
 #include "invoicing/windows/tffaturanew.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
+#include "stock/belge_satir_hesap.h"
 
 #include <QComboBox>
 #include <QTabWidget>

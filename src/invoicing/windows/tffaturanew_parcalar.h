@@ -2,12 +2,12 @@
 
 // The controls and the state of the invoice window, shared by its source files only.
 
-#include "invoicing/fatura_hesap.h"
-#include "invoicing/fatura_satir_girisi.h"
 #include "invoicing/windows/tffaturanew.h"
 #include "platform/db/query.h"
 #include "platform/db/record_fields.h"
 #include "platform/ui/record_binding.h"
+#include "stock/belge_hesap.h"
+#include "stock/belge_satir_girisi.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,16 +25,6 @@ class QToolButton;
 namespace ormo::ui {
 class GridView;
 } // namespace ormo::ui
-
-// The cell editor of the number columns of the line grid: typed plainly with the decimal comma.
-class FaturaSayiHucresi : public QLineEdit {
-    Q_OBJECT
-    Q_PROPERTY(double sayi READ sayi WRITE setSayi USER true)
-public:
-    explicit FaturaSayiHucresi(QWidget* parent = nullptr);
-    double sayi() const;
-    void setSayi(double Sayi);
-};
 
 struct TFFaturanew::Parcalar {
     // The header fields that edit columns of Fatura, with the columns' widths.

@@ -1,15 +1,11 @@
 // The line grid of the invoice window over the work table Dfatsatir, and the totals with the
 // invoice-level discounts.
 
-#include "invoicing/dfatsatir_hesap.h"
 #include "invoicing/fatura_kayit_girdisi.h"
-#include "invoicing/fatura_satir_girisi.h"
-#include "invoicing/fatura_satir_tablosu.h"
 #include "invoicing/fatura_satir_yukle.h"
 #include "invoicing/fatura_toplam_baslik.h"
 #include "invoicing/windows/tffaturanew.h"
 #include "invoicing/windows/tffaturanew_parcalar.h"
-#include "invoicing/windows/tffsatirisk.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/numeric/number_text.h"
@@ -25,15 +21,17 @@
 #include "shell/ui/calculator_value.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/stok_secici.h"
+#include "stock/belge_satir_girisi.h"
+#include "stock/belge_satir_hesap.h"
+#include "stock/belge_satir_tablosu.h"
+#include "stock/windows/belge_satir_grid.h"
+#include "stock/windows/tffsatirisk.h"
 #include "stock/windows/tfrenkbedenmiktar.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QItemEditorFactory>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -42,144 +40,39 @@ using ormo::ui::ColumnKind;
 
 namespace {
 
-const QString kTablo = QStringLiteral("Dfatsatir");
 const QString kModul = QStringLiteral("Fatsatir");
 
-// Display formats: the fewest and the most decimals a column shows.
-struct Bicim {
-    int enAz = -1; // -1: the shared look draws the cell
-    int enCok = 0;
-};
-constexpr Bicim kBicimsiz{};
-constexpr Bicim kMiktar{0, 4}; // ",0.####"
-constexpr Bicim kFiyat{0, 11}; // ",0.###########"
-constexpr Bicim kTutar{2, 2};  // ",0.00"
-constexpr Bicim kKur{0, 7};    // ",0.#######"
-
-struct SatirSutunu {
-    const char* alan;
-    const char* baslik;
-    ColumnKind tur;
-    int genislik;
-    int uzunluk;
-    Bicim bicim;
-    bool saltOkunur;
-};
+using SatirSutunu = BelgeSatirSutunu;
 
 const std::vector<SatirSutunu>& sutunlar() {
     static const std::vector<SatirSutunu> s = {
         {"Dfstokkod", "Stok Kod", ColumnKind::Text, 110, 20, kBicimsiz, false},
         {"Dfstokadi", "Stok Adı", ColumnKind::Text, 220, 40, kBicimsiz, false},
         {"Dfaciklama", "Açıklama", ColumnKind::Text, 150, 50, kBicimsiz, false},
-        {"Dfmiktar", "Miktar", ColumnKind::Float, 70, 0, kMiktar, false},
-        {"Dfalan1", "En", ColumnKind::Float, 55, 0, kMiktar, false},
-        {"Dfalan2", "Boy", ColumnKind::Float, 55, 0, kMiktar, false},
-        {"Dfalan3", "Yükseklik", ColumnKind::Float, 60, 0, kMiktar, false},
+        {"Dfmiktar", "Miktar", ColumnKind::Float, 70, 0, kMiktarBicimi, false},
+        {"Dfalan1", "En", ColumnKind::Float, 55, 0, kMiktarBicimi, false},
+        {"Dfalan2", "Boy", ColumnKind::Float, 55, 0, kMiktarBicimi, false},
+        {"Dfalan3", "Yükseklik", ColumnKind::Float, 60, 0, kMiktarBicimi, false},
         {"Dfbirim", "Birim", ColumnKind::Text, 60, 10, kBicimsiz, false},
         {"Dfdovcins", "Döviz", ColumnKind::Text, 50, 5, kBicimsiz, false},
-        {"Dfdovkur", "Kur", ColumnKind::Float, 70, 0, kKur, false},
-        {"Dfdovfiy", "Döviz(Fiyat)", ColumnKind::Float, 80, 0, kKur, false},
-        {"Dffiyat", "Fiyat", ColumnKind::Float, 80, 0, kFiyat, false},
-        {"Dfaratutar", "Ara Tutar", ColumnKind::Float, 85, 0, kTutar, false}, // an amount
-        {"Dfiskoran", "İskonto", ColumnKind::Float, 60, 0, kTutar, false},
-        {"Dfisktutar", "İskonto Tutarı", ColumnKind::Float, 85, 0, kTutar, false},
-        {"Dfkdvoran", "Kdv", ColumnKind::Float, 45, 0, kTutar, false},
-        {"Dfkdvtutar", "Kdv Tutar", ColumnKind::Float, 80, 0, kTutar, true},
-        {"Dftutar", "Tutar", ColumnKind::Float, 90, 0, kTutar, false},
-        {"Dfmalfazlasi", "Mal Fazlasi", ColumnKind::Float, 70, 0, kMiktar, false},
+        {"Dfdovkur", "Kur", ColumnKind::Float, 70, 0, kKurBicimi, false},
+        {"Dfdovfiy", "Döviz(Fiyat)", ColumnKind::Float, 80, 0, kKurBicimi, false},
+        {"Dffiyat", "Fiyat", ColumnKind::Float, 80, 0, kFiyatBicimi, false},
+        {"Dfaratutar", "Ara Tutar", ColumnKind::Float, 85, 0, kTutarBicimi, false}, // an amount
+        {"Dfiskoran", "İskonto", ColumnKind::Float, 60, 0, kTutarBicimi, false},
+        {"Dfisktutar", "İskonto Tutarı", ColumnKind::Float, 85, 0, kTutarBicimi, false},
+        {"Dfkdvoran", "Kdv", ColumnKind::Float, 45, 0, kTutarBicimi, false},
+        {"Dfkdvtutar", "Kdv Tutar", ColumnKind::Float, 80, 0, kTutarBicimi, true},
+        {"Dftutar", "Tutar", ColumnKind::Float, 90, 0, kTutarBicimi, false},
+        {"Dfmalfazlasi", "Mal Fazlasi", ColumnKind::Float, 70, 0, kMiktarBicimi, false},
         {"Dflotno", "Lot Numarası", ColumnKind::Text, 100, 20, kBicimsiz, true},
         {"Dflottar", "Son Kul.Tarihi", ColumnKind::Date, 85, 0, kBicimsiz, true},
-        {"Dfbrutmiktar", "Bürüt Miktar", ColumnKind::Float, 75, 0, kMiktar, false},
-        {"Dffiremiktar", "Fire Miktar", ColumnKind::Float, 75, 0, kMiktar, false},
-        {"Dfmiktar2", "Miktar - 2 ", ColumnKind::Float, 75, 0, kMiktar, false},
-        {"Dfgider", "Gider", ColumnKind::Float, 70, 0, kMiktar, false},
+        {"Dfbrutmiktar", "Bürüt Miktar", ColumnKind::Float, 75, 0, kMiktarBicimi, false},
+        {"Dffiremiktar", "Fire Miktar", ColumnKind::Float, 75, 0, kMiktarBicimi, false},
+        {"Dfmiktar2", "Miktar - 2 ", ColumnKind::Float, 75, 0, kMiktarBicimi, false},
+        {"Dfgider", "Gider", ColumnKind::Float, 70, 0, kMiktarBicimi, false},
     };
     return s;
-}
-
-const SatirSutunu* sutunBul(const QString& alan) {
-    for (const SatirSutunu& s : sutunlar())
-        if (alan == QLatin1String(s.alan))
-            return &s;
-    return nullptr;
-}
-
-QString bicimli(double deger, const Bicim& b) {
-    QString metin = ormo::numeric::groupedNumber(deger, b.enCok);
-    const int virgul = metin.indexOf(u',');
-    if (virgul < 0)
-        return metin;
-    int son = metin.size();
-    while (son > virgul + 1 + b.enAz && metin.at(son - 1) == u'0')
-        --son;
-    if (son == virgul + 1)
-        --son;
-    return metin.left(son);
-}
-
-// The shared look of grids, with the invoice's display formats for its number columns.
-class SatirGorunumu : public ormo::ui::GridLook {
-public:
-    void setupGrid(ormo::ui::GridView& g) const override { OrtakGridGorunumu().setupGrid(g); }
-    void styleCell(const ormo::ui::GridView& g, const QModelIndex& h, bool secili,
-                   ormo::ui::CellStyle& stil) const override {
-        OrtakGridGorunumu().styleCell(g, h, secili, stil);
-    }
-    void paintCell(QPainter& p, const QRect& r, const ormo::ui::GridView& g, const QModelIndex& h,
-                   const ormo::ui::CellStyle& stil) const override {
-        const ormo::ui::GridColumn& c = g.gridModel().column(h.column());
-        const SatirSutunu* s = sutunBul(c.field);
-        if (!s || s->bicim.enAz < 0) {
-            OrtakGridGorunumu().paintCell(p, r, g, h, stil);
-            return;
-        }
-        const QString metin = bicimli(g.gridModel().value(h.row(), c.field).toDouble(), s->bicim);
-        p.fillRect(r, stil.background);
-        p.setFont(stil.font);
-        p.setPen(stil.text);
-        p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, metin);
-    }
-};
-
-// Cells of a column drawn by the grid's own delegate but edited otherwise.
-class SutunHucresi : public QStyledItemDelegate {
-public:
-    // Secenekler: the entries of a pick list for the row; empty: the cell is read-only.
-    using Secenekler = std::function<QStringList(int satir)>;
-    SutunHucresi(QAbstractItemDelegate* asil, Secenekler secenekler, QObject* parent)
-        : QStyledItemDelegate(parent), asil_(asil), secenekler_(std::move(secenekler)) {}
-
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        asil_->paint(p, o, i);
-    }
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        return asil_->sizeHint(o, i);
-    }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex& i) const override {
-        if (!secenekler_)
-            return nullptr;
-        auto* kutu = new QComboBox(parent);
-        kutu->addItems(secenekler_(i.row()));
-        return kutu;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& i) const override {
-        auto* kutu = static_cast<QComboBox*>(editor);
-        const int yer = kutu->findText(i.data(Qt::EditRole).toString());
-        kutu->setCurrentIndex(yer >= 0 ? yer : 0);
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
-        m->setData(i, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
-    }
-
-private:
-    QAbstractItemDelegate* asil_;
-    Secenekler secenekler_;
-};
-
-const SatirGorunumu& satirGorunumu() {
-    static const SatirGorunumu g;
-    return g;
 }
 
 std::array<double*, 5> sonIskontoOranlari(FaturaToplamlari& t) {
@@ -201,69 +94,21 @@ void TFFaturanew::gridKur() {
     auto* kutu = new QVBoxLayout(d->GrSatirlar);
     kutu->setContentsMargins(2, 2, 2, 2);
     kutu->addWidget(g);
-    g->setLook(&satirGorunumu());
-    g->setSelectionBehavior(QAbstractItemView::SelectItems);
-    std::vector<ormo::ui::GridColumn> kolonlar;
-    for (const SatirSutunu& s : sutunlar())
-        kolonlar.push_back({QString::fromLatin1(s.alan), QString::fromUtf8(s.baslik), s.tur,
-                            s.genislik, s.uzunluk});
     ormo::ui::GridModel& m = g->gridModel();
-    m.setColumns(std::move(kolonlar));
+    const std::vector<QAbstractItemDelegate*> editorler = BelgeSatirGridiKur(
+        *g, sutunlar(),
+        {QStringLiteral("Dfbirim"),
+         {QStringLiteral("Dfbirim1"), QStringLiteral("Dfbirim2"), QStringLiteral("Dfbirim3")},
+         QStringLiteral("Dfdovcins"),
+         [this]() -> ormo::db::Connection& { return hooks().database(); }});
     g->setRowWriter([this](int satir) { satirYaz(satir); });
     g->setErrorHandler([this](const QString& metin) { hooks().showError(metin); });
-
-    auto* asil = static_cast<QStyledItemDelegate*>(g->itemDelegate());
-    static QItemEditorFactory fabrika;
-    static const bool kuruldu = [] {
-        fabrika.registerEditor(QMetaType::Double,
-                               new QStandardItemEditorCreator<FaturaSayiHucresi>());
-        return true;
-    }();
-    (void)kuruldu;
-    asil->setItemEditorFactory(&fabrika);
-    auto* salt = new SutunHucresi(asil, {}, g);
-    for (const SatirSutunu& s : sutunlar())
-        if (s.saltOkunur)
-            g->setItemDelegateForColumn(m.columnOf(QString::fromLatin1(s.alan)), salt);
-    g->setItemDelegateForColumn(
-        m.columnOf(QStringLiteral("Dfbirim")),
-        new SutunHucresi(
-            asil,
-            [this](int satir) {
-                QStringList b;
-                for (const char* a : {"Dfbirim1", "Dfbirim2", "Dfbirim3"}) {
-                    const QString ad =
-                        d->DBsatirlar->gridModel().value(satir, QString::fromLatin1(a)).toString();
-                    if (!ad.isEmpty())
-                        b << ad;
-                }
-                return b;
-            },
-            g));
-    g->setItemDelegateForColumn(m.columnOf(QStringLiteral("Dfdovcins")),
-                                new SutunHucresi(
-                                    asil,
-                                    [this](int) {
-                                        QStringList k{QString()};
-                                        ormo::db::Connection& c = hooks().database();
-                                        if (!c.tableExists(QStringLiteral("Dovizler")))
-                                            return k;
-                                        Query q(c, QStringLiteral("SELECT Dovkod FROM Dovizler "
-                                                                  "ORDER BY Dovkod"));
-                                        for (q.open(); !q.eof(); q.next())
-                                            k << q.asText(QStringLiteral("Dovkod"));
-                                        return k;
-                                    },
-                                    g));
     // The column being edited: the follow-up runs for it when the cell is left.
     connect(&m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& sol) {
         if (sol.isValid())
             d->SonAlan = d->DBsatirlar->gridModel().column(sol.column()).field;
     });
-    for (QAbstractItemDelegate* h :
-         {static_cast<QAbstractItemDelegate*>(asil),
-          g->itemDelegateForColumn(m.columnOf(QStringLiteral("Dfbirim"))),
-          g->itemDelegateForColumn(m.columnOf(QStringLiteral("Dfdovcins")))})
+    for (QAbstractItemDelegate* h : editorler)
         connect(h, &QAbstractItemDelegate::closeEditor, this,
                 [this](QWidget*, QAbstractItemDelegate::EndEditHint ipucu) {
                     if (ipucu != QAbstractItemDelegate::RevertModelCache)
@@ -355,42 +200,14 @@ FaturaSatirOrtami TFFaturanew::ortam() const {
 }
 
 void TFFaturanew::satirlariAc(int Satir, int Sutun) {
-    ormo::db::Connection& c = hooks().database();
-    ormo::ui::GridView* g = d->DBsatirlar;
-    Query q(c, QStringLiteral("SELECT * FROM ") + c.work(kTablo) +
-                   QStringLiteral(" ORDER BY Dfsatirno, Sirano"));
-    q.open();
-    g->gridModel().load(q);
-    const ormo::ui::GridModel& m = g->gridModel();
-    int enBuyuk = 0;
-    for (int r = 0; r < m.rowCount(); ++r)
-        enBuyuk = std::max(enBuyuk, m.value(r, QStringLiteral("Dfsatirno")).toInt());
-    d->SatirSayaci = enBuyuk + 1;
-    if (m.rowCount() > 0) {
-        const int satir = std::clamp(Satir, 0, m.rowCount() - 1);
-        int sutun = std::clamp(Sutun, 0, m.columnCount() - 1);
-        while (sutun < m.columnCount() - 1 && g->isColumnHidden(sutun))
-            ++sutun;
-        g->setCurrentIndex(m.index(satir, sutun));
-    }
+    d->SatirSayaci = BelgeSatirlariniYukle(hooks().database(), *d->DBsatirlar, DfatsatirTanimi());
+    BelgeHucresineGit(*d->DBsatirlar, Satir, Sutun);
     satirDurumunuGoster();
 }
 
 void TFFaturanew::satirYaz(int Satir) {
-    ormo::db::Connection& c = hooks().database();
-    const ormo::ui::GridModel& m = d->DBsatirlar->gridModel();
-    ormo::db::RowValues v;
-    for (const SatirSutunu& s : sutunlar()) {
-        if (s.saltOkunur)
-            continue;
-        const QString alan = QString::fromLatin1(s.alan);
-        const QVariant deger = m.value(Satir, alan);
-        if (s.tur == ColumnKind::Text)
-            v.emplace_back(alan, deger.toString().left(s.uzunluk));
-        else
-            v.emplace_back(alan, deger.toDouble());
-    }
-    GirisSatiriGuncelle(c, satirAnahtari(Satir), v);
+    BelgeSatiriYaz(hooks().database(), DfatsatirTanimi(), d->DBsatirlar->gridModel(), Satir,
+                   satirAnahtari(Satir), sutunlar());
 }
 
 void TFFaturanew::hucreBirakildi(bool Enter) {
@@ -410,14 +227,8 @@ void TFFaturanew::hucreBirakildi(bool Enter) {
             if (!d->SatirGirisi)
                 d->SatirGirisi =
                     std::make_unique<FaturaSatirGirisi>(hooks().database(), Dm->DBK_Zodozezel);
-            if (alan == QLatin1String("Dfbirim"))
-                d->SatirGirisi->BirimDegisti(anahtar, g->gridModel().value(satir, alan).toString(),
-                                             o);
-            else if (alan == QLatin1String("Dfdovcins"))
-                d->SatirGirisi->DovizDegisti(anahtar, g->gridModel().value(satir, alan).toString(),
-                                             o);
-            else
-                sonuc = d->SatirGirisi->SatirAlanDegisti(anahtar, alan, o);
+            sonuc = d->SatirGirisi->HucreDegisti(anahtar, alan,
+                                                 g->gridModel().value(satir, alan).toString(), o);
             toplamlariHesapla();
             satirlariAc(satir, sutun);
         } catch (const ormo::db::DbError& e) {
@@ -436,28 +247,10 @@ void TFFaturanew::hucreBirakildi(bool Enter) {
 }
 
 void TFFaturanew::sonrakiHucre() {
-    ormo::ui::GridView* g = d->DBsatirlar;
-    const ormo::ui::GridModel& m = g->gridModel();
-    const QModelIndex i = g->currentIndex();
-    if (!i.isValid())
-        return;
-    int sutun = i.column() + 1;
-    while (sutun < m.columnCount() && g->isColumnHidden(sutun))
-        ++sutun;
-    if (sutun < m.columnCount()) {
-        g->setCurrentIndex(m.index(i.row(), sutun));
-        return;
-    }
-    int ilk = 0;
-    while (ilk < m.columnCount() - 1 && g->isColumnHidden(ilk))
-        ++ilk;
-    g->postPending();
-    if (i.row() + 1 >= m.rowCount()) {
+    BelgeSonrakiHucre(*d->DBsatirlar, [this](int Satir, int Sutun) {
         YeniSatirEkle();
-        satirlariAc(i.row() + 1, ilk);
-        return;
-    }
-    g->setCurrentIndex(m.index(i.row() + 1, ilk));
+        satirlariAc(Satir, Sutun);
+    });
 }
 
 void TFFaturanew::YeniSatirEkle() {
@@ -468,24 +261,9 @@ void TFFaturanew::YeniSatirEkle() {
 }
 
 void TFFaturanew::satirDurumunuGoster() {
-    const ormo::ui::GridModel& m = d->DBsatirlar->gridModel();
-    const int satir = d->DBsatirlar->currentRow();
     d->LSatirsay->setText(QStringLiteral("/ ") + QString::number(d->SatirSayaci));
-    if (satir < 0) {
-        d->LSatirno->clear();
-        d->Lstokadi->clear();
-        d->Lmiktar->clear();
-        return;
-    }
-    d->LSatirno->setText(QString::number(m.value(satir, QStringLiteral("Dfsatirno")).toInt()));
-    d->Lstokadi->setText(m.value(satir, QStringLiteral("Dfstokadi")).toString());
-    if (m.value(satir, QStringLiteral("Dfstsirano")).toInt() == 0) {
-        d->Lmiktar->clear();
-        return;
-    }
-    const double mevcut = m.value(satir, QStringLiteral("Dfmevcut")).toDouble();
-    d->Lmiktar->setText(ikiOndalik(mevcut));
-    d->Lmiktar->setStyleSheet(mevcut < 0 ? QStringLiteral("color: red") : QString());
+    BelgeSatirDurumunuGoster(*d->DBsatirlar, DfatsatirTanimi(), *d->LSatirno, *d->Lstokadi,
+                             *d->Lmiktar);
 }
 
 void TFFaturanew::stokSec(bool GrubuKoru) {

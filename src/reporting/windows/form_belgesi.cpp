@@ -15,21 +15,28 @@
 
 void FormMenusuDoldur(QMenu& Menu, int Formtip, const QString& Ipucu,
                       const std::function<void(const FormKaydi&)>& Secildi) {
+    FormMenusuDoldur(Menu, QList<int>{Formtip}, Ipucu, Secildi);
+}
+
+void FormMenusuDoldur(QMenu& Menu, const QList<int>& Formtipler, const QString& Ipucu,
+                      const std::function<void(const FormKaydi&)>& Secildi) {
     Menu.clear();
     ormo::db::Query& q = Dm->K_TGTemp;
-    q.setSql(QStringLiteral("SELECT Sirano, Formadi FROM Forms WHERE Formtip = :Tip"));
-    q.bind(QStringLiteral("Tip"), Formtip);
-    q.open();
-    for (; !q.eof(); q.next()) {
-        const int sirano = q.asInt(QStringLiteral("Sirano"));
-        QAction* a = Menu.addAction(q.asText(QStringLiteral("Formadi")));
-        QObject::connect(a, &QAction::triggered, &Menu, [sirano, Formtip, Secildi] {
-            FormKaydi k;
-            if (FormSec(Dm->DBK_Zodozezel, sirano, Formtip, k))
-                Secildi(k);
-        });
+    for (const int Formtip : Formtipler) {
+        q.setSql(QStringLiteral("SELECT Sirano, Formadi FROM Forms WHERE Formtip = :Tip"));
+        q.bind(QStringLiteral("Tip"), Formtip);
+        q.open();
+        for (; !q.eof(); q.next()) {
+            const int sirano = q.asInt(QStringLiteral("Sirano"));
+            QAction* a = Menu.addAction(q.asText(QStringLiteral("Formadi")));
+            QObject::connect(a, &QAction::triggered, &Menu, [sirano, Formtip, Secildi] {
+                FormKaydi k;
+                if (FormSec(Dm->DBK_Zodozezel, sirano, Formtip, k))
+                    Secildi(k);
+            });
+        }
+        q.close();
     }
-    q.close();
     Menu.addSeparator()->setEnabled(false);
     Menu.addAction(Ipucu)->setEnabled(false);
 }

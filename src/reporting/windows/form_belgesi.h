@@ -2,6 +2,7 @@
 
 #include "reporting/formlar.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -14,6 +15,9 @@ class DocumentReport;
 // disabled hint. Choosing an entry reads the form again and hands it over; a form that is gone
 // gives "Tanımlı Form Bulunamadı !..".
 void FormMenusuDoldur(QMenu& Menu, int Formtip, const QString& Ipucu,
+                      const std::function<void(const FormKaydi&)>& Secildi);
+// The same over several form types, type by type.
+void FormMenusuDoldur(QMenu& Menu, const QList<int>& Formtipler, const QString& Ipucu,
                       const std::function<void(const FormKaydi&)>& Secildi);
 // Loads a form's document with the program's connections behind the roles "company",
 // "temporary" and "till" and the report variables of the session (SirketAdi, Kullanici); false

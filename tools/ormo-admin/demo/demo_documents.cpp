@@ -1,15 +1,18 @@
 #include "accounts/carihar_record.h"
 #include "accounts/posting_service.h"
 #include "demo/demo_keys.h"
-#include "invoicing/fatura_hesap.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_record.h"
 #include "invoicing/fatura_tipleri.h"
 #include "invoicing/fatura_toplam_baslik.h"
+#include "orders/irsaliye_hesap.h"
+#include "orders/irsaliye_kaydet.h"
+#include "orders/irsaliye_record.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "shell/core/process_values.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "stock/belge_hesap.h"
 
 namespace ormo::admin {
 
@@ -108,6 +111,69 @@ private:
     db::Connection& c_;
     FaturaKayitServisi kayit_;
     db::Query tipler_;
+
+    friend class IrsaliyeYazici;
+};
+
+// Writes delivery notes of goods not yet invoiced, priced from their cards as the note window
+// prices them, with the totals of the note arithmetic.
+class IrsaliyeYazici {
+public:
+    explicit IrsaliyeYazici(db::Connection& c) : c_(c), kartlar_(c), kayit_(c) {}
+
+    void yaz(int Tur, int Crsirano, int Depo, const QString& Belgeno, const QDate& Tarih,
+             const std::vector<Kalem>& Kalemler) {
+        db::Query tip(c_, QStringLiteral("SELECT Sttur, Calistipi FROM Irstip WHERE Irstip = :T"));
+        tip.bind(QStringLiteral("T"), Tur);
+        tip.open();
+        IrsaliyeKaydi b;
+        IrsaliyeTemizle(b);
+        b.Itur = Tur;
+        b.Sttur = tip.asInt(QStringLiteral("Sttur"));
+        b.Icalistipi = tip.asInt(QStringLiteral("Calistipi"));
+        b.Crsirano = Crsirano;
+        b.Idepo = Depo;
+        b.Ibelgeno = Belgeno;
+        b.Itarih = QDateTime(Tarih, QTime(0, 0));
+        b.Ivade = b.Itarih;
+        b.Isaat = QStringLiteral("09:15");
+        b.Keyvalue = KeyvalueUret();
+        b.Acan = Kullanici;
+        std::vector<FaturaSatiri> hesap;
+        std::vector<IrssatirKaydi> satirlar;
+        int no = 0;
+        for (const Kalem& kalem : Kalemler) {
+            const FaturaYazici::Kart kart = kartlar_.kartOku(kalem.Stsirano);
+            FaturaSatiri s;
+            s.Dfmiktar = kalem.Miktar;
+            s.Dffiyat = Tur == kAlisFaturasi ? kart.Alis : kart.Satis;
+            s.Dfkdvoran = kart.Kdv;
+            s.Dfbirim = kart.Birim;
+            SatirHesapla(s, QString(), IrsaliyeSatirKurallari(true));
+            hesap.push_back(s);
+            IrssatirKaydi d;
+            IrssatirTemizle(d);
+            d.IrsSatirno = ++no;
+            d.IrsStsirano = kalem.Stsirano;
+            d.IrsSatacik = kart.Ad;
+            d.IrsMiktar = s.Dfmiktar;
+            d.IrsAsilmik = s.Dfasilmik;
+            d.IrsBirim = s.Dfbirim;
+            d.IrsFiyat = s.Dffiyat;
+            d.IrsAratutar = s.Dfaratutar;
+            d.IrsKdvoran = s.Dfkdvoran;
+            d.IrsKdvtutar = s.Dfkdvtutar;
+            d.IrsTutar = s.Dftutar;
+            satirlar.push_back(d);
+        }
+        IrsToplamHesapla(hesap, b);
+        kayit_.IrsaliyeKaydet(b, satirlar, 1);
+    }
+
+private:
+    db::Connection& c_;
+    FaturaYazici kartlar_;
+    IrsaliyeServisi kayit_;
 };
 
 void nakit(CariHareketServisi& s, const DemoAnahtarlari& k, int Tur, int Crsirano, double Miktar,
@@ -162,6 +228,17 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
             kalemler.push_back({mal(n), 2});
         fatura.yaz(kSatisFaturasi, k.Musteriler[n % k.Musteriler.size()], 1 + i % 2,
                    belgeNo("SF", ++satis), k.Bugun.addDays(-150 + i * 6), kalemler);
+    }
+
+    // Goods delivered to customers this week, to be invoiced; today's two wait for their numbers
+    // of the "S" series, which numbering by account group gives.
+    c.exec(QStringLiteral("INSERT INTO Fatbelno (Kodbas, Fatsirano, Sipsirano, Irssirano, "
+                          "Hanesayisi) VALUES ('S', 0, 0, 1, 6)"));
+    IrsaliyeYazici irsaliye(c);
+    for (int i = 0; i < 4; ++i) {
+        const size_t n = static_cast<size_t>(i);
+        irsaliye.yaz(kSatisFaturasi, k.Musteriler[n], 1, i < 2 ? belgeNo("IR", i + 1) : QString(),
+                     k.Bugun.addDays(i < 2 ? -6 + i * 2 : 0), {{mal(n), 1.0 + i}, {mal(n + 4), 3}});
     }
 
     // Customers pay part of their invoices in cash; the office pays its suppliers.

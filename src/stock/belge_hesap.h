@@ -4,15 +4,19 @@
 #include <array>
 #include <vector>
 
-// The arithmetic of an invoice: the amounts and taxes of a line, the invoice-level discounts,
+// The arithmetic of a document line (invoice, delivery note, order …) and of the invoice's
+// totals: the amounts and taxes of a line, the invoice-level discounts,
 // the VAT per rate, the withholding, the grand total and its currency amounts. Every stored
 // amount is rounded to 2 decimals through Yuvarla; rates and chained discount amounts stay
 // unrounded. No database and no window here: the dialog and the work-table routines
 // (dfatsatir_hesap.h) run these over their own copies of the values.
 
+// The rules of one document's lines, with the settings they read.
 struct FaturaHesapAyarlari {
-    int Tekkrs = 0;         // 1: VAT on exact quantity × price, and the single-rate adjustment
-    double OtvKgFiyati = 0; // ÖTV per kilogram of a line taxed by weight
+    int Tekkrs = 0;           // 1: VAT on exact quantity × price, and the single-rate adjustment
+    double OtvKgFiyati = 0;   // ÖTV per kilogram of a line taxed by weight
+    bool OtvVar = true;       // false: the document carries no ÖTV, every line's is 0
+    bool FiyatGirilir = true; // false (no price right): every line's price is 0
 };
 
 // A line of Dfatsatir as far as the arithmetic reads and writes it.

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "invoicing/fatura_giris_ayarlari.h"
+#include "stock/belge_giris_ayarlari.h"
+#include "stock/belge_hesap.h"
+#include "stock/belge_satir_tanimi.h"
 
 #include <QDate>
 #include <QString>
@@ -11,7 +13,7 @@ namespace ormo::db {
 class Connection;
 }
 
-// What the line entry needs of the invoice window besides the lines themselves.
+// What the line entry needs of the document window besides the lines themselves.
 struct FaturaSatirOrtami {
     FaturaGirisAyarlari Ayarlar;
     int TipKodu = 0;
@@ -22,6 +24,9 @@ struct FaturaSatirOrtami {
     double Kur = 0;       // EKur
     QDate Tarih;          // ETarih
     double FireOrani = 0;
+    QString BelgeAdi = QStringLiteral("Fatura"); // in the notice of a card entered twice
+    bool OtvVar = true;                          // the document's lines carry ÖTV
+    bool FiyatGirilir = true;                    // false without the price right: every price is 0
 };
 
 // What the window does after the follow-up of a changed column.
@@ -31,14 +36,18 @@ struct SatirAlanSonucu {
     bool Bip = false;              // the negative-stock warning was shown: the window beeps
 };
 
-// The line side of the invoice window over the work table Dfatsatir of the temporary database
-// attached to Baglanti. Lines are addressed by their row key Dfatsatir.Sirano. Each operation
+// The line entry of a document window (invoice, delivery note, order …) over its line work table
+// of the temporary database attached to Baglanti, Dfatsatir unless Tanim names another
+// (belge_satir_tanimi.h). The window states its own columns, totals, checks and save; what a
+// line does with a card, a code, a barcode, a unit or a currency is here. Lines are addressed by
+// their row key Sirano. Each operation
 // recalculates the line it changes; the window runs the totals afterwards. Genel is the general
 // database, where the scale label layouts (Kantar) are; while it is not connected no code is read
 // as a scale label.
 class FaturaSatirGirisi {
 public:
-    FaturaSatirGirisi(ormo::db::Connection& Baglanti, ormo::db::Connection& Genel);
+    FaturaSatirGirisi(ormo::db::Connection& Baglanti, ormo::db::Connection& Genel,
+                      const BelgeSatirTanimi& Tanim = DfatsatirTanimi());
     ~FaturaSatirGirisi();
 
     // Follow-up of column Alan of the line: the stock lookup for the code/name columns with
@@ -61,6 +70,10 @@ public:
     // Unit and line-currency pick lists.
     void BirimDegisti(int Sirano, const QString& Birim, const FaturaSatirOrtami& O);
     void DovizDegisti(int Sirano, const QString& Dovkod, const FaturaSatirOrtami& O);
+    // A cell of the grid left with Deger in column Alan (under its Df name): the unit and
+    // currency picks, or the follow-up of any other column.
+    SatirAlanSonucu HucreDegisti(int Sirano, const QString& Alan, const QString& Deger,
+                                 const FaturaSatirOrtami& O);
 
 private:
     struct Kart;
@@ -73,5 +86,26 @@ private:
     struct Sorgular;
     ormo::db::Connection& baglanti_;
     ormo::db::Connection& genel_;
+    const BelgeSatirTanimi& T_;
     std::unique_ptr<Sorgular> q_;
 };
+
+// Commands that need a card on the line: false with Mesaj as a warning when the line has none.
+// "Önce Bir Stok Seçiniz !." for Ctrl+T and Ctrl+S, "Fiyat Seçim İçin Önce Stok Seçmelisiniz !.."
+// for the price menu.
+bool SatirdaStokVar(ormo::db::Connection& Baglanti, int Sirano, const QString& Mesaj,
+                    const BelgeSatirTanimi& T = DfatsatirTanimi());
+
+// "İskontolu Tutar Hesapla" (Ctrl+T). The prompt (kind 3) offers Dftutar and takes UstSinir as
+// its upper bound; false (with the warning) when the line has no card.
+struct IskontoluTutarSorusu {
+    double Tutar = 0;    // the line total offered
+    double UstSinir = 0; // Dfaratutar + Dfkdvtutar: no total above it
+};
+bool IskontoluTutarSor(ormo::db::Connection& Baglanti, int Sirano, IskontoluTutarSorusu& Soru,
+                       const BelgeSatirTanimi& T = DfatsatirTanimi());
+// After the prompt: on result 1 Girilen is the total entered and the line's discount becomes
+// what brings it there; with Girilen empty (prompt cancelled) only the recalculation runs.
+void IskontoluTutarUygula(ormo::db::Connection& Baglanti, int Sirano, const double* Girilen,
+                          const FaturaHesapAyarlari& Ayarlar,
+                          const BelgeSatirTanimi& T = DfatsatirTanimi());

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "invoicing/fatura_hesap.h"
 #include "platform/ui/entry_dialog.h"
+#include "stock/belge_hesap.h"
+#include "stock/belge_satir_tanimi.h"
 
 #include <array>
 
@@ -12,7 +13,7 @@ namespace ormo::ui {
 class NumberEdit;
 }
 
-// "Satır İskontoları": the five chained discount levels of one invoice line, as rates or as
+// "Satır İskontoları": the five chained discount levels of one document line, as rates or as
 // amounts, with their total. It only computes; 1 after "Kaydet - F9".
 class TFFsatirisk : public ormo::ui::EntryDialog {
     Q_OBJECT
@@ -41,9 +42,9 @@ private:
     std::array<bool, 5> tutarYazildi_{};
 };
 
-// SatirIskontoAc of the invoice window for the line with key Sirano of Dfatsatir: the dialog
+// SatirIskontoAc of a document window for the line with key Sirano of its line table: the dialog
 // filled from the line; on 1 the line takes the discounts and is recalculated from its discount
 // amount. The window clears Hazir around it and runs its totals afterwards in every case.
 // Returns the dialog's result.
 int SatirIskontoAc(ormo::db::Connection& Baglanti, int Sirano, const FaturaHesapAyarlari& Ayarlar,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, const BelgeSatirTanimi& T = DfatsatirTanimi());

@@ -1,12 +1,12 @@
-#include "invoicing/windows/tffsatirisk.h"
+#include "stock/windows/tffsatirisk.h"
 
-#include "invoicing/dfatsatir_hesap.h"
-#include "invoicing/fatura_satir_tablosu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/fields.h"
 #include "shell/ui/shell_hooks.h"
+#include "stock/belge_satir_hesap.h"
+#include "stock/belge_satir_tablosu.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -116,13 +116,16 @@ void TFFsatirisk::IskontoOraniHesapla(int Seviye) {
 }
 
 int SatirIskontoAc(ormo::db::Connection& Baglanti, int Sirano, const FaturaHesapAyarlari& Ayarlar,
-                   QWidget* parent) {
-    ormo::db::Query q(Baglanti,
-                      QStringLiteral("SELECT Dfaratutar, Dfisktutar, Dfiskor1, Dfiskor2, Dfiskor3, "
-                                     "Dfiskor4, Dfiskor5, Dfisktutar1, Dfisktutar2, Dfisktutar3, "
-                                     "Dfisktutar4, Dfisktutar5 FROM ") +
-                          Baglanti.work(QStringLiteral("Dfatsatir")) +
-                          QStringLiteral(" WHERE Sirano = :Sirano"));
+                   QWidget* parent, const BelgeSatirTanimi& T) {
+    QStringList sutunlar{QStringLiteral("Dfaratutar"), QStringLiteral("Dfisktutar")};
+    for (int i = 1; i <= 5; ++i)
+        sutunlar << QStringLiteral("Dfiskor%1").arg(i) << QStringLiteral("Dfisktutar%1").arg(i);
+    QStringList secim;
+    for (const QString& s : sutunlar)
+        secim << T.ad(s) + QStringLiteral(" AS ") + s;
+    ormo::db::Query q(Baglanti, QStringLiteral("SELECT ") + secim.join(QStringLiteral(", ")) +
+                                    QStringLiteral(" FROM ") + Baglanti.work(T.Tablo) +
+                                    QStringLiteral(" WHERE Sirano = :Sirano"));
     q.bind(QStringLiteral("Sirano"), Sirano);
     q.open();
     if (q.eof())
@@ -146,8 +149,8 @@ int SatirIskontoAc(ormo::db::Connection& Baglanti, int Sirano, const FaturaHesap
         v.push_back({QStringLiteral("Dfisktutar") + QString::number(i + 1), t[i]});
     }
     ormo::db::Transaction tr(Baglanti);
-    GirisSatiriGuncelle(Baglanti, Sirano, v);
-    SatirHesapla(Baglanti, Sirano, QStringLiteral("Dfisktutar"), Ayarlar);
+    GirisSatiriGuncelle(Baglanti, Sirano, v, T);
+    SatirHesapla(Baglanti, Sirano, QStringLiteral("Dfisktutar"), Ayarlar, T);
     tr.commit();
     return sonuc;
 }

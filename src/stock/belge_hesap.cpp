@@ -1,4 +1,4 @@
-#include "invoicing/fatura_hesap.h"
+#include "stock/belge_hesap.h"
 
 #include "shell/util/numbers_text_dates.h"
 
@@ -81,6 +81,8 @@ std::array<double, 5> IskontoZinciri(double Tutar, const std::array<double, 5>& 
 }
 
 void SatirHesapla(FaturaSatiri& s, const QString& Alan, const FaturaHesapAyarlari& Ayarlar) {
+    if (!Ayarlar.FiyatGirilir)
+        s.Dffiyat = 0;
     s.Dfaratutar = R2(s.Dfmiktar * s.Dffiyat);
 
     if (Alan.compare(QLatin1String("Dfisktutar"), Qt::CaseInsensitive) != 0) {
@@ -117,7 +119,7 @@ void SatirHesapla(FaturaSatiri& s, const QString& Alan, const FaturaHesapAyarlar
             s.Dfasilmik = s.Dfmiktar * s.Dfbir3mik;
     }
 
-    switch (s.Dfotvvar) {
+    switch (Ayarlar.OtvVar ? s.Dfotvvar : 0) {
     case 0:
         s.Dfotvtut = 0;
         break;

@@ -1,7 +1,5 @@
-#include "invoicing/fatura_satir_girisi.h"
+#include "stock/belge_satir_girisi.h"
 
-#include "invoicing/dfatsatir_hesap.h"
-#include "invoicing/fatura_satir_tablosu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -10,6 +8,8 @@
 #include "shell/util/conversion_error.h"
 #include "shell/util/lookups_rates.h"
 #include "shell/util/numbers_text_dates.h"
+#include "stock/belge_satir_hesap.h"
+#include "stock/belge_satir_tablosu.h"
 #include "stock/stok_secim.h"
 #include "stock/stokkart_record.h"
 
@@ -27,8 +27,6 @@ struct FaturaSatirGirisi::Sorgular {
 };
 
 namespace {
-
-const QString kDfatsatir = QStringLiteral("Dfatsatir");
 
 // The columns a card puts on a line; a line whose card goes takes them back to 0 or empty.
 const QStringList& kartSutunlari() {
@@ -59,7 +57,7 @@ RowValues bosDegerler(const QStringList& Sutunlar) {
 }
 
 FaturaHesapAyarlari hesapAyarlari(const FaturaSatirOrtami& O) {
-    return {O.Ayarlar.Tekkrs, O.Ayarlar.OtvKgFiyati};
+    return {O.Ayarlar.Tekkrs, O.Ayarlar.OtvKgFiyati, O.OtvVar, O.FiyatGirilir};
 }
 
 double ilkMiktar(const FaturaSatirOrtami& O) {
@@ -89,8 +87,9 @@ bool esit(const QString& a, const char* b) {
 
 } // namespace
 
-FaturaSatirGirisi::FaturaSatirGirisi(ormo::db::Connection& Baglanti, ormo::db::Connection& Genel)
-    : baglanti_(Baglanti), genel_(Genel), q_(std::make_unique<Sorgular>(Baglanti)) {}
+FaturaSatirGirisi::FaturaSatirGirisi(ormo::db::Connection& Baglanti, ormo::db::Connection& Genel,
+                                     const BelgeSatirTanimi& Tanim)
+    : baglanti_(Baglanti), genel_(Genel), T_(Tanim), q_(std::make_unique<Sorgular>(Baglanti)) {}
 
 FaturaSatirGirisi::~FaturaSatirGirisi() = default;
 
@@ -111,8 +110,8 @@ void FaturaSatirGirisi::StokBilgisiSatiraYaz(int Sirano, int Stsirano, double Mi
                                              const FaturaSatirOrtami& O) {
     Kart k;
     if (Stsirano == 0 || !kartBul(QStringLiteral("Stsirano"), Stsirano, k)) {
-        SatirTemizle(baglanti_, Sirano);
-        SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O));
+        SatirTemizle(baglanti_, Sirano, T_);
+        SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O), T_);
         return;
     }
     kartYaz(Sirano, k, Miktar, false, O);
@@ -121,7 +120,7 @@ void FaturaSatirGirisi::StokBilgisiSatiraYaz(int Sirano, int Stsirano, double Mi
 void FaturaSatirGirisi::kartYaz(int Sirano, const Kart& K, double Miktar, bool MiktarZorunlu,
                                 const FaturaSatirOrtami& O) {
     GirisSatiri s;
-    if (!GirisSatiriOku(baglanti_, Sirano, s))
+    if (!GirisSatiriOku(baglanti_, Sirano, s, T_))
         return;
     ormo::db::Transaction t(baglanti_);
     RowValues v;
@@ -226,14 +225,14 @@ void FaturaSatirGirisi::kartYaz(int Sirano, const Kart& K, double Miktar, bool M
         v.push_back({QStringLiteral("Dffiyat"), fiyat});
         v.push_back({QStringLiteral("Dforgfiyat"), fiyat});
     }
-    GirisSatiriGuncelle(baglanti_, Sirano, v);
-    SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O));
+    GirisSatiriGuncelle(baglanti_, Sirano, v, T_);
+    SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O), T_);
     t.commit();
 }
 
 void FaturaSatirGirisi::kartiKaldir(int Sirano, const FaturaSatirOrtami& O) {
     GirisSatiri s;
-    if (!GirisSatiriOku(baglanti_, Sirano, s) || s.Dfstsirano == 0)
+    if (!GirisSatiriOku(baglanti_, Sirano, s, T_) || s.Dfstsirano == 0)
         return;
     ormo::db::Transaction t(baglanti_);
     RowValues v = bosDegerler(kartSutunlari());
@@ -241,16 +240,16 @@ void FaturaSatirGirisi::kartiKaldir(int Sirano, const FaturaSatirOrtami& O) {
         RenkBedenHucreleriniKaldir(baglanti_, s.Dfstsirano, s.Dfsatirno, s.Dfoldstno != 0);
         v.push_back({QStringLiteral("Dfmiktar"), 0.0});
     }
-    GirisSatiriGuncelle(baglanti_, Sirano, v);
-    SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O));
+    GirisSatiriGuncelle(baglanti_, Sirano, v, T_);
+    SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O), T_);
     t.commit();
 }
 
 bool FaturaSatirGirisi::StokKoduIleDoldur(int Sirano, const QString& Kod,
                                           const FaturaSatirOrtami& O) {
     if (Kod.trimmed().isEmpty()) {
-        SatirTemizle(baglanti_, Sirano);
-        SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O));
+        SatirTemizle(baglanti_, Sirano, T_);
+        SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O), T_);
         return false;
     }
     Kart k;
@@ -345,7 +344,7 @@ bool FaturaSatirGirisi::BarkodIleDoldur(int Sirano, const QString& Girilen,
     ormo::db::Transaction t(baglanti_);
     kartYaz(Sirano, kart, ilkMiktar(O), false, O);
     GirisSatiri s;
-    GirisSatiriOku(baglanti_, Sirano, s);
+    GirisSatiriOku(baglanti_, Sirano, s, T_);
     // The barcode names the line's one colour/size cell: a cell scanned before on the same line
     // goes, so that the cells add up to the line's quantity.
     RenkBedenHucreleriniKaldir(baglanti_, stsirano, s.Dfsatirno, s.Dfoldstno != 0);
@@ -359,17 +358,28 @@ bool FaturaSatirGirisi::BarkodIleDoldur(int Sirano, const QString& Girilen,
                     {QStringLiteral("Bedensirano"), beden},
                     {QStringLiteral("Miktar"), miktar},
                     {QStringLiteral("OldMiktar"), 0.0}});
-    GirisSatiriGuncelle(baglanti_, Sirano, {{QStringLiteral("Dfmiktar"), miktar}});
-    SatirHesapla(baglanti_, Sirano, QStringLiteral("Dfmiktar"), hesapAyarlari(O));
+    GirisSatiriGuncelle(baglanti_, Sirano, {{QStringLiteral("Dfmiktar"), miktar}}, T_);
+    SatirHesapla(baglanti_, Sirano, QStringLiteral("Dfmiktar"), hesapAyarlari(O), T_);
     t.commit();
     return true;
+}
+
+SatirAlanSonucu FaturaSatirGirisi::HucreDegisti(int Sirano, const QString& Alan,
+                                                const QString& Deger, const FaturaSatirOrtami& O) {
+    if (Alan == QLatin1String("Dfbirim"))
+        BirimDegisti(Sirano, Deger, O);
+    else if (Alan == QLatin1String("Dfdovcins"))
+        DovizDegisti(Sirano, Deger, O);
+    else
+        return SatirAlanDegisti(Sirano, Alan, O);
+    return {};
 }
 
 SatirAlanSonucu FaturaSatirGirisi::SatirAlanDegisti(int Sirano, const QString& Alan,
                                                     const FaturaSatirOrtami& O) {
     SatirAlanSonucu r;
     GirisSatiri s;
-    if (!GirisSatiriOku(baglanti_, Sirano, s))
+    if (!GirisSatiriOku(baglanti_, Sirano, s, T_))
         return r;
     r.Degisti = true;
     const FaturaGirisAyarlari& a = O.Ayarlar;
@@ -379,7 +389,7 @@ SatirAlanSonucu FaturaSatirGirisi::SatirAlanDegisti(int Sirano, const QString& A
         StokKoduIleDoldur(Sirano, s.Dfstokkod, O);
         uyarilar(Sirano, O, r);
         GirisSatiri sonra;
-        GirisSatiriOku(baglanti_, Sirano, sonra);
+        GirisSatiriOku(baglanti_, Sirano, sonra, T_);
         r.SonrakiSatiraGec = sonra.Dfstsirano != 0 && ((O.TipKodu == 2 && a.Satfatasagi == 1) ||
                                                        (O.TipKodu == 1 && a.Alfatasagi == 1));
         return r;
@@ -416,22 +426,23 @@ SatirAlanSonucu FaturaSatirGirisi::SatirAlanDegisti(int Sirano, const QString& A
             v.push_back({QStringLiteral("Dfmiktar"), tutar / s.Dffiyat});
     }
     ormo::db::Transaction t(baglanti_);
-    GirisSatiriGuncelle(baglanti_, Sirano, v);
-    SatirHesapla(baglanti_, Sirano, Alan, hesapAyarlari(O));
+    GirisSatiriGuncelle(baglanti_, Sirano, v, T_);
+    SatirHesapla(baglanti_, Sirano, Alan, hesapAyarlari(O), T_);
     t.commit();
     return r;
 }
 
 void FaturaSatirGirisi::uyarilar(int Sirano, const FaturaSatirOrtami& O, SatirAlanSonucu& Sonuc) {
     GirisSatiri s;
-    if (!GirisSatiriOku(baglanti_, Sirano, s) || s.Dfstsirano == 0)
+    if (!GirisSatiriOku(baglanti_, Sirano, s, T_) || s.Dfstsirano == 0)
         return;
     const QVariantMap kart{{QStringLiteral("Stsirano"), s.Dfstsirano}};
     if (O.Fcalistipi == 2 && O.Ayarlar.Fatnegstuayar != 0 && s.Dfnetuyari != 1) {
-        Query q(baglanti_, QStringLiteral("SELECT Dfmevcut, Dfasilmik, Dfoldmiktar FROM ") +
-                               baglanti_.work(kDfatsatir) +
-                               QStringLiteral(" WHERE Dfstsirano = :Stsirano ORDER BY "
-                                              "Dfsatirno, Sirano"));
+        Query q(baglanti_,
+                T_.sql(QStringLiteral("SELECT Dfmevcut AS Dfmevcut, Dfasilmik AS Dfasilmik, "
+                                      "Dfoldmiktar AS Dfoldmiktar FROM Dfatsatir WHERE Dfstsirano "
+                                      "= :Stsirano ORDER BY Dfsatirno, Sirano"))
+                    .replace(T_.Tablo, baglanti_.work(T_.Tablo)));
         q.bind(QStringLiteral("Stsirano"), s.Dfstsirano);
         q.open();
         const double mevcut = q.eof() ? 0 : q.asDouble(QStringLiteral("Dfmevcut"));
@@ -445,41 +456,48 @@ void FaturaSatirGirisi::uyarilar(int Sirano, const FaturaSatirOrtami& O, SatirAl
             HataMesajMetinOdakli(s.Dfstokkod + QStringLiteral(" Kodlu Stok Kartın Miktarı Negatif "
                                                               "Oluyor !.."),
                                  10001);
-            GirisSatiriGuncelle(baglanti_, Sirano, {{QStringLiteral("Dfnetuyari"), 1}});
+            GirisSatiriGuncelle(baglanti_, Sirano, {{QStringLiteral("Dfnetuyari"), 1}}, T_);
         }
     }
     if (O.Ayarlar.Fataynistuayar != 0 &&
         baglanti_
-                .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + baglanti_.work(kDfatsatir) +
-                            QStringLiteral(" WHERE Dfstsirano = :Stsirano"),
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + baglanti_.work(T_.Tablo) +
+                            QStringLiteral(" WHERE ") + T_.ad(QStringLiteral("Dfstsirano")) +
+                            QStringLiteral(" = :Stsirano"),
                         kart)
                 .toInt() > 1)
-        HataMesajMetinOdakli(
-            QStringLiteral("Dikkat !.. Bu Ürünü Bu Fatura İçinde Önceden Girmişsiniz !.."), 10001);
+        HataMesajMetinOdakli(QStringLiteral("Dikkat !.. Bu Ürünü Bu ") + O.BelgeAdi +
+                                 QStringLiteral(" İçinde Önceden Girmişsiniz !.."),
+                             10001);
 }
 
 void FaturaSatirGirisi::BirimDegisti(int Sirano, const QString& Birim, const FaturaSatirOrtami& O) {
     GirisSatiri s;
-    if (!GirisSatiriOku(baglanti_, Sirano, s))
+    if (!GirisSatiriOku(baglanti_, Sirano, s, T_))
         return;
     // As the base quantity is found: unit 3 after unit 2, so it wins when the names agree.
-    double fiyat = s.Dforgfiyat;
-    if (!Birim.isEmpty() && Birim == s.Dfbirim2)
-        fiyat = s.Dforgfiyat * s.Dfbir2mik;
-    if (!Birim.isEmpty() && Birim == s.Dfbirim3)
-        fiyat = s.Dforgfiyat * s.Dfbir3mik;
+    // The price follows the unit from the card's own price; a document that keeps no such
+    // price (Dforgfiyat) leaves the line's price as it is.
+    double fiyat = s.Dffiyat;
+    if (T_.var(QStringLiteral("Dforgfiyat"))) {
+        fiyat = s.Dforgfiyat;
+        if (!Birim.isEmpty() && Birim == s.Dfbirim2)
+            fiyat = s.Dforgfiyat * s.Dfbir2mik;
+        if (!Birim.isEmpty() && Birim == s.Dfbirim3)
+            fiyat = s.Dforgfiyat * s.Dfbir3mik;
+    }
     ormo::db::Transaction t(baglanti_);
     GirisSatiriGuncelle(
         baglanti_, Sirano,
         {{QStringLiteral("Dfbirim"), Birim.left(10)}, {QStringLiteral("Dffiyat"), fiyat}});
-    SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O));
+    SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O), T_);
     t.commit();
 }
 
 void FaturaSatirGirisi::DovizDegisti(int Sirano, const QString& Dovkod,
                                      const FaturaSatirOrtami& O) {
     GirisSatiri s;
-    if (!GirisSatiriOku(baglanti_, Sirano, s))
+    if (!GirisSatiriOku(baglanti_, Sirano, s, T_))
         return;
     int dovsira = 0;
     if (!Dovkod.isEmpty() && baglanti_.tableExists(QStringLiteral("Dovizler")))
@@ -492,7 +510,43 @@ void FaturaSatirGirisi::DovizDegisti(int Sirano, const QString& Dovkod,
     GirisSatiriGuncelle(baglanti_, Sirano,
                         {{QStringLiteral("Dfdovcins"), Dovkod.left(5)},
                          {QStringLiteral("Dfdovsira"), dovsira},
-                         {QStringLiteral("Dfdovkur"), kur}});
-    SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O));
+                         {QStringLiteral("Dfdovkur"), kur}},
+                        T_);
+    SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O), T_);
+    t.commit();
+}
+
+bool SatirdaStokVar(ormo::db::Connection& Baglanti, int Sirano, const QString& Mesaj,
+                    const BelgeSatirTanimi& T) {
+    GirisSatiri s;
+    if (GirisSatiriOku(Baglanti, Sirano, s, T) && s.Dfstsirano != 0)
+        return true;
+    UyariMesaj(Mesaj, 10001);
+    return false;
+}
+
+bool IskontoluTutarSor(ormo::db::Connection& Baglanti, int Sirano, IskontoluTutarSorusu& Soru,
+                       const BelgeSatirTanimi& T) {
+    if (!SatirdaStokVar(Baglanti, Sirano, QStringLiteral("Önce Bir Stok Seçiniz !."), T))
+        return false;
+    GirisSatiri s;
+    GirisSatiriOku(Baglanti, Sirano, s, T);
+    Soru.Tutar = s.Dftutar;
+    Soru.UstSinir = s.Dfaratutar + s.Dfkdvtutar;
+    return true;
+}
+
+void IskontoluTutarUygula(ormo::db::Connection& Baglanti, int Sirano, const double* Girilen,
+                          const FaturaHesapAyarlari& Ayarlar, const BelgeSatirTanimi& T) {
+    GirisSatiri s;
+    if (!GirisSatiriOku(Baglanti, Sirano, s, T))
+        return;
+    ormo::db::Transaction t(Baglanti);
+    if (Girilen && s.Dfkdvoran + 100 != 0)
+        GirisSatiriGuncelle(
+            Baglanti, Sirano,
+            {{QStringLiteral("Dfisktutar"), s.Dfaratutar - (*Girilen / (s.Dfkdvoran + 100)) * 100}},
+            T);
+    SatirHesapla(Baglanti, Sirano, QStringLiteral("Dfisktutar"), Ayarlar, T);
     t.commit();
 }

@@ -1,0 +1,433 @@
+// The line grid of the delivery-note dialog over the work table Dirssatir, on the shared
+// document-line component, and the note's totals.
+
+#include "orders/irsaliye_hesap.h"
+#include "orders/windows/tfirsaliyenew.h"
+#include "orders/windows/tfirsaliyenew_parcalar.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/numeric/number_text.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/window_hooks.h"
+#include "shell/core/process_values.h"
+#include "shell/data/tdm.h"
+#include "shell/messages/ormo_mesaj.h"
+#include "shell/ui/alan_secimi.h"
+#include "shell/ui/birbilgial.h"
+#include "shell/ui/grid_look.h"
+#include "shell/ui/stok_secici.h"
+#include "stock/belge_satir_hesap.h"
+#include "stock/belge_satir_tablosu.h"
+#include "stock/windows/belge_satir_grid.h"
+#include "stock/windows/tffsatirisk.h"
+#include "stock/windows/tflotfatgirnew.h"
+#include "stock/windows/tfrenkbedenmiktar.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
+
+using ormo::db::Query;
+using ormo::ui::ColumnKind;
+
+namespace {
+
+const QString kModul = QStringLiteral("Irssatir");
+
+const std::vector<BelgeSatirSutunu>& sutunlar() {
+    static const std::vector<BelgeSatirSutunu> s = {
+        {"Distokkod", "Stok Kod", ColumnKind::Text, 110, 20, kBicimsiz, false},
+        {"Distokadi", "Stok Adı", ColumnKind::Text, 220, 40, kBicimsiz, false},
+        {"Diaciklama", "Açıklama", ColumnKind::Text, 150, 50, kBicimsiz, false},
+        {"Dimiktar", "Miktar", ColumnKind::Float, 70, 0, kMiktarBicimi, false},
+        {"Dibirim", "Birim", ColumnKind::Text, 60, 10, kBicimsiz, false},
+        {"Didovcins", "Döviz", ColumnKind::Text, 50, 5, kBicimsiz, false},
+        {"Didovkur", "Kur", ColumnKind::Float, 70, 0, kKurBicimi, false},
+        {"Didovfiy", "Döviz(Fiyat)", ColumnKind::Float, 80, 0, kKurBicimi, false},
+        {"Difiyat", "Fiyat", ColumnKind::Float, 80, 0, kFiyatBicimi, false},
+        {"Digider", "Gider", ColumnKind::Float, 70, 0, kTutarBicimi, false},
+        {"Diaratutar", "Ara Tutar", ColumnKind::Float, 85, 0, kTutarBicimi, false},
+        {"Diiskoran", "İskonto", ColumnKind::Float, 60, 0, kTutarBicimi, false},
+        {"Diisktutar", "İskonto Tutarı", ColumnKind::Float, 85, 0, kTutarBicimi, false},
+        {"Dikdvoran", "Kdv", ColumnKind::Float, 45, 0, kTutarBicimi, false},
+        {"Dikdvtutar", "Kdv Tutar", ColumnKind::Float, 80, 0, kTutarBicimi, true},
+        {"Ditutar", "Tutar", ColumnKind::Float, 90, 0, kTutarBicimi, false},
+        {"Dilotno", "Lot Numarası", ColumnKind::Text, 100, 20, kBicimsiz, true},
+        {"Dilottar", "Son Kul.Tarihi", ColumnKind::Date, 85, 0, kBicimsiz, true},
+    };
+    return s;
+}
+
+// The line component works in the invoice's column names; the grid in the note's own.
+QString dfAdi(const QString& Alan) {
+    return Alan.startsWith(QLatin1String("Di")) ? QStringLiteral("Df") + Alan.mid(2) : Alan;
+}
+
+} // namespace
+
+void TFirsaliyenew::gridKur() {
+    auto* g = ormo::ui::named(new ormo::ui::GridView(d->GrSatirlar), QStringLiteral("DBsatirlar"));
+    d->DBsatirlar = g;
+    auto* kutu = new QVBoxLayout(d->GrSatirlar);
+    kutu->setContentsMargins(2, 2, 2, 2);
+    kutu->addWidget(g);
+    const std::vector<QAbstractItemDelegate*> editorler = BelgeSatirGridiKur(
+        *g, sutunlar(),
+        {QStringLiteral("Dibirim"),
+         {QStringLiteral("Dibirim1"), QStringLiteral("Dibirim2"), QStringLiteral("Dibirim3")},
+         QStringLiteral("Didovcins"),
+         [this]() -> ormo::db::Connection& { return hooks().database(); }});
+    g->setRowWriter([this](int satir) { satirYaz(satir); });
+    g->setErrorHandler([this](const QString& metin) { hooks().showError(metin); });
+    ormo::ui::GridModel& m = g->gridModel();
+    // The column being edited: the follow-up runs for it when the cell is left, so a typed code
+    // is looked up once, when it is committed.
+    connect(&m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& sol) {
+        if (sol.isValid())
+            d->SonAlan = d->DBsatirlar->gridModel().column(sol.column()).field;
+    });
+    for (QAbstractItemDelegate* h : editorler)
+        connect(h, &QAbstractItemDelegate::closeEditor, this,
+                [this](QWidget*, QAbstractItemDelegate::EndEditHint ipucu) {
+                    if (ipucu != QAbstractItemDelegate::RevertModelCache)
+                        hucreBirakildi(ipucu == QAbstractItemDelegate::SubmitModelCache);
+                });
+    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { satirDurumunuGoster(); });
+    // The quantity of a colour/size line comes from its quantity grid.
+    connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& yeni, const QModelIndex& eski) {
+                const ormo::ui::GridModel& gm = d->DBsatirlar->gridModel();
+                if (d->Hazir && Mod != 4 && yeni != eski && yeni.isValid() &&
+                    gm.column(yeni.column()).field == QLatin1String("Dimiktar") &&
+                    (gm.value(yeni.row(), QStringLiteral("Direnk")).toInt() == 1 ||
+                     gm.value(yeni.row(), QStringLiteral("Dibeden")).toInt() == 1))
+                    QMetaObject::invokeMethod(
+                        this, [this] { renkBedenMiktari(); }, Qt::QueuedConnection);
+            });
+    g->installEventFilter(this);
+    menuKur();
+}
+
+void TFirsaliyenew::menuKur() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    auto* menu = new QMenu(g);
+    menu->addAction(QStringLiteral("Bulunulan Yere Satır Ekle"), this, [this] { satirEkle(); });
+    menu->addAction(QStringLiteral("Bulunulan Satırı Sil"), this, [this] { satirSil(); });
+    menu->addAction(QStringLiteral("Satır İskontosu"), this, [this] { satirIskontosu(); });
+    menu->addAction(QStringLiteral("İskontolu Tutar Hesapla"), this,
+                    [this] { iskontoluTutarHesapla(); });
+    menu->addAction(QStringLiteral("Ekranda Gösterilecek Alanlar"), this, [this] {
+        EkrandaGosterilecekAlanlar(*d->DBsatirlar, kModul, this);
+        satirlariAc(std::max(d->DBsatirlar->currentRow(), 0), 0);
+    });
+    PopMenuAyarla(*menu);
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(g, &QWidget::customContextMenuRequested, this,
+            [g, menu](const QPoint& p) { menu->popup(g->viewport()->mapToGlobal(p)); });
+}
+
+FaturaHesapAyarlari TFirsaliyenew::kurallar() const {
+    return IrsaliyeSatirKurallari(FiyatHakki);
+}
+
+FaturaSatirOrtami TFirsaliyenew::ortam() const {
+    FaturaSatirOrtami o;
+    o.Ayarlar.Fatmikfiy = Fatmikfiy != 0 ? 1 : 0;
+    o.Ayarlar.Ilkmiktar = 1;
+    // A card entered twice is always pointed out; the note warns of no negative stock.
+    o.Ayarlar.Fataynistuayar = 1;
+    o.TipKodu = d->Irstip;
+    o.Fcalistipi = Baslik.Icalistipi;
+    o.Crsirano = d->LSirano->text().toInt();
+    o.FiyatSecimi = d->FiyatSeviyesi >= 0 && d->FiyatSeviyesi <= 5 ? d->FiyatSeviyesi : -1;
+    o.Dovcins = d->EDovcins->currentData().toInt() != 0 ? d->EDovcins->currentText() : QString();
+    o.Kur = d->EKur->value();
+    o.Tarih = d->ETarih->date();
+    o.BelgeAdi = QStringLiteral("İrsaliye");
+    o.OtvVar = false;
+    o.FiyatGirilir = FiyatHakki;
+    return o;
+}
+
+int TFirsaliyenew::satirAnahtari(int Satir) const {
+    return d->DBsatirlar->gridModel().value(Satir, QStringLiteral("Sirano")).toInt();
+}
+
+void TFirsaliyenew::satirlariAc(int Satir, int Sutun) {
+    ormo::db::Connection& c = hooks().database();
+    ormo::ui::GridView* g = d->DBsatirlar;
+    d->SatirSayaci = BelgeSatirlariniYukle(c, *g, DirssatirTanimi());
+    const ormo::ui::GridModel& m = g->gridModel();
+    // Columns by the settings, then the user's choice within them.
+    AlanlariUygula(*g, kModul);
+    for (const char* a : {"Didovcins", "Didovkur", "Didovfiy"})
+        if (!DovizliCalisma)
+            g->setColumnHidden(m.columnOf(QString::fromLatin1(a)), true);
+    for (const char* a : {"Dilotno", "Dilottar"})
+        if (!LotSutunlari)
+            g->setColumnHidden(m.columnOf(QString::fromLatin1(a)), true);
+    BelgeHucresineGit(*g, Satir, Sutun);
+    satirDurumunuGoster();
+}
+
+void TFirsaliyenew::satirYaz(int Satir) {
+    BelgeSatiriYaz(hooks().database(), DirssatirTanimi(), d->DBsatirlar->gridModel(), Satir,
+                   satirAnahtari(Satir), sutunlar());
+}
+
+void TFirsaliyenew::hucreBirakildi(bool Enter) {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const int satir = g->currentRow();
+    const QString alan = d->SonAlan;
+    d->SonAlan.clear();
+    if (d->Hazir && satir >= 0 && g->gridModel().isModified(satir) && !alan.isEmpty()) {
+        const int sutun = g->currentIndex().column();
+        d->Hazir = false;
+        SatirAlanSonucu sonuc;
+        try {
+            g->postRow(satir);
+            setChanged(true);
+            const int anahtar = satirAnahtari(satir);
+            const FaturaSatirOrtami o = ortam();
+            if (!d->SatirGirisi)
+                d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(
+                    hooks().database(), Dm->DBK_Zodozezel, DirssatirTanimi());
+            sonuc = d->SatirGirisi->HucreDegisti(anahtar, dfAdi(alan),
+                                                 g->gridModel().value(satir, alan).toString(), o);
+            toplamlariHesapla();
+            satirlariAc(satir, sutun);
+        } catch (const ormo::db::DbError& e) {
+            hooks().showError(e.message());
+        }
+        d->Hazir = true;
+        if (sonuc.SonrakiSatiraGec) {
+            if (satir + 1 >= g->gridModel().rowCount())
+                yeniSatirEkle();
+            satirlariAc(satir + 1, 0);
+            return;
+        }
+    }
+    if (Enter)
+        sonrakiHucre();
+}
+
+void TFirsaliyenew::sonrakiHucre() {
+    BelgeSonrakiHucre(*d->DBsatirlar, [this](int Satir, int Sutun) {
+        yeniSatirEkle();
+        satirlariAc(Satir, Sutun);
+    });
+}
+
+void TFirsaliyenew::yeniSatirEkle() {
+    d->DBsatirlar->postPending();
+    BosSatirEkle(hooks().database(), d->SatirSayaci++, DirssatirTanimi());
+}
+
+void TFirsaliyenew::satirDurumunuGoster() {
+    BelgeSatirDurumunuGoster(*d->DBsatirlar, DirssatirTanimi(), *d->LSatirno, *d->Lstokadi,
+                             *d->Lmiktar);
+}
+
+void TFirsaliyenew::toplamlariHesapla() {
+    IrsToplamHesapla(FaturaSatirlariniOku(hooks().database(), DirssatirTanimi()), Baslik);
+    IrsGenelIskontoHesapla(Baslik);
+    toplamlariGoster();
+}
+
+void TFirsaliyenew::stokSec() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const ormo::ui::GridColumn* sutun = g->currentColumn();
+    const int satir = g->currentRow();
+    if (!sutun || satir < 0 || Mod == 4)
+        return;
+    const bool kod = sutun->field == QLatin1String("Distokkod");
+    if (!kod && sutun->field != QLatin1String("Distokadi"))
+        return;
+    g->postPending();
+    StokSecimIstegi istek;
+    istek.Siralama = kod ? QStringLiteral("STOKKOD") : QStringLiteral("STOKADI");
+    if (ProgramAyarlari.Stokliste)
+        istek.Aranan = g->gridModel().value(satir, sutun->field).toString();
+    const StokSecimSonucu secim = StokKartSec(this, istek);
+    if (secim.Sonuc != 1)
+        return;
+    const QList<int> kartlar =
+        secim.Secilenler.size() > 1 ? secim.Secilenler : QList<int>{secim.Stsirano};
+    d->Hazir = false;
+    try {
+        if (!d->SatirGirisi)
+            d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(
+                hooks().database(), Dm->DBK_Zodozezel, DirssatirTanimi());
+        int yer = satir;
+        for (int k = 0; k < kartlar.size(); ++k) {
+            if (k > 0) {
+                ++yer;
+                if (yer >= g->gridModel().rowCount()) {
+                    yeniSatirEkle();
+                    satirlariAc(yer, 0);
+                }
+            }
+            d->SatirGirisi->StokBilgisiSatiraYaz(satirAnahtari(yer), kartlar[k], 1, ortam());
+            satirlariAc(yer, 0);
+        }
+        toplamlariHesapla();
+        setChanged(true);
+    } catch (const ormo::db::DbError& e) {
+        hooks().showError(e.message());
+    }
+    d->Hazir = true;
+}
+
+void TFirsaliyenew::satirEkle() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const int satir = g->currentRow();
+    if (satir < 0 || Mod == 4)
+        return;
+    g->postPending();
+    const int no = g->gridModel().value(satir, QStringLiteral("Disatirno")).toInt();
+    if (BulunulanYereSatirEkle(hooks().database(), no, DirssatirTanimi()) == 0)
+        return;
+    ++d->SatirSayaci;
+    satirlariAc(satir, g->currentIndex().column());
+}
+
+void TFirsaliyenew::satirSil() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const int satir = g->currentRow();
+    if (satir < 0 || Mod == 4)
+        return;
+    SatirSil(hooks().database(), satirAnahtari(satir), DirssatirTanimi());
+    if (g->gridModel().rowCount() <= 1)
+        yeniSatirEkle();
+    toplamlariHesapla();
+    satirlariAc(satir, 0);
+    setChanged(true);
+}
+
+void TFirsaliyenew::satirIskontosu() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const int satir = g->currentRow();
+    if (satir < 0 || Mod == 4)
+        return;
+    g->postPending();
+    d->Hazir = false;
+    if (SatirIskontoAc(hooks().database(), satirAnahtari(satir), kurallar(), this,
+                       DirssatirTanimi()) == 1)
+        setChanged(true);
+    toplamlariHesapla();
+    satirlariAc(satir, g->currentIndex().column());
+    d->Hazir = true;
+}
+
+void TFirsaliyenew::iskontoluTutarHesapla() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const int satir = g->currentRow();
+    if (satir < 0 || Mod == 4)
+        return;
+    g->postPending();
+    ormo::db::Connection& c = hooks().database();
+    const int s = satirAnahtari(satir);
+    IskontoluTutarSorusu soru;
+    if (!IskontoluTutarSor(c, s, soru, DirssatirTanimi()))
+        return;
+    TFBirbilgial F(this);
+    F.BilgiTuru = 3;
+    F.UstSinir = soru.UstSinir;
+    F.ETutar->setValue(soru.Tutar);
+    const bool girildi = F.exec() == 1;
+    const double tutar = F.ETutar->value();
+    d->Hazir = false;
+    try {
+        IskontoluTutarUygula(c, s, girildi ? &tutar : nullptr, kurallar(), DirssatirTanimi());
+        if (girildi)
+            setChanged(true);
+    } catch (const ormo::db::DbError& e) {
+        hooks().showError(e.message());
+    }
+    toplamlariHesapla();
+    satirlariAc(satir, g->currentIndex().column());
+    d->Hazir = true;
+}
+
+void TFirsaliyenew::binleIle() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const ormo::ui::GridColumn* sutun = g->currentColumn();
+    const int satir = g->currentRow();
+    if (!sutun || satir < 0 || Mod == 4)
+        return;
+    const bool miktar = sutun->field == QLatin1String("Dimiktar");
+    if (!miktar && sutun->field != QLatin1String("Difiyat"))
+        return;
+    g->postPending();
+    const double deger = g->gridModel().value(satir, sutun->field).toDouble();
+    if (deger >= 1000000000)
+        return;
+    ormo::db::Connection& c = hooks().database();
+    const int anahtar = satirAnahtari(satir);
+    const QString df = dfAdi(sutun->field);
+    GirisSatiriGuncelle(c, anahtar, {{df, deger * 1000}}, DirssatirTanimi());
+    SatirHesapla(c, anahtar, df, kurallar(), DirssatirTanimi());
+    toplamlariHesapla();
+    satirlariAc(satir, g->currentIndex().column());
+    setChanged(true);
+}
+
+void TFirsaliyenew::renkBedenMiktari() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const QModelIndex yer = g->currentIndex();
+    if (!d->Hazir || !yer.isValid())
+        return;
+    g->postPending();
+    const ormo::ui::GridModel& m = g->gridModel();
+    const int satir = yer.row();
+    TFRenkbedenMiktar F(this);
+    F.FisSatirNo = m.value(satir, QStringLiteral("Disatirno")).toInt();
+    F.StokNo = m.value(satir, QStringLiteral("Distsirano")).toInt();
+    F.BedenTipi = m.value(satir, QStringLiteral("Dibedentip")).toInt();
+    F.LStokkod->setText(m.value(satir, QStringLiteral("Distokkod")).toString());
+    F.LStokadi->setText(m.value(satir, QStringLiteral("Distokadi")).toString());
+    d->Hazir = false;
+    try {
+        if (F.exec() == 1) {
+            ormo::db::Connection& c = hooks().database();
+            const int anahtar = satirAnahtari(satir);
+            GirisSatiriGuncelle(c, anahtar, {{QStringLiteral("Dfmiktar"), F.ToplamMiktar}},
+                                DirssatirTanimi());
+            SatirHesapla(c, anahtar, QStringLiteral("Dfmiktar"), kurallar(), DirssatirTanimi());
+            toplamlariHesapla();
+            satirlariAc(satir, yer.column());
+            setChanged(true);
+        }
+    } catch (const ormo::db::DbError& e) {
+        hooks().showError(e.message());
+    }
+    d->Hazir = true;
+    sonrakiHucre();
+}
+
+void TFirsaliyenew::lotGir() {
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const int satir = g->currentRow();
+    if (satir < 0 || Mod == 4)
+        return;
+    g->postPending();
+    const ormo::ui::GridModel& m = g->gridModel();
+    QString lotno = m.value(satir, QStringLiteral("Dilotno")).toString();
+    QDate lottar = m.value(satir, QStringLiteral("Dilottar")).toDate();
+    if (!LotGirisiAc(this, Baslik.Icalistipi, m.value(satir, QStringLiteral("Distsirano")).toInt(),
+                     m.value(satir, QStringLiteral("Distokkod")).toString(),
+                     m.value(satir, QStringLiteral("Distokadi")).toString(),
+                     m.value(satir, QStringLiteral("Diasilmik")).toDouble(), lotno, lottar))
+        return;
+    GirisSatiriGuncelle(
+        hooks().database(), satirAnahtari(satir),
+        {{QStringLiteral("Dflotno"), lotno.left(20)}, {QStringLiteral("Dflottar"), lottar}},
+        DirssatirTanimi());
+    satirlariAc(satir, g->currentIndex().column());
+    setChanged(true);
+}

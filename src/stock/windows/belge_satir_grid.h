@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/ui/grid_model.h"
+
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QAbstractItemDelegate;
+struct BelgeSatirTanimi;
+
+namespace ormo::db {
+class Connection;
+}
+namespace ormo::ui {
+class GridView;
+}
+
+// The line grid of a document dialog over its line work table (invoice, delivery note, order …):
+// the columns with their display formats, the number cell editor, read-only columns, the unit
+// and currency pick lists, and writing an edited row back. The dialog states its columns (in
+// its table's own names) and follows the editors' closing for the line entry of
+// belge_satir_girisi.h.
+
+// Display formats: the fewest and the most decimals a column shows; enAz -1 leaves the cell to
+// the shared look.
+struct BelgeSayiBicimi {
+    int enAz = -1;
+    int enCok = 0;
+};
+inline constexpr BelgeSayiBicimi kBicimsiz{};
+inline constexpr BelgeSayiBicimi kMiktarBicimi{0, 4}; // ",0.####"
+inline constexpr BelgeSayiBicimi kFiyatBicimi{0, 11}; // ",0.###########"
+inline constexpr BelgeSayiBicimi kTutarBicimi{2, 2};  // ",0.00"
+inline constexpr BelgeSayiBicimi kKurBicimi{0, 7};    // ",0.#######"
+
+struct BelgeSatirSutunu {
+    const char* alan;
+    const char* baslik; // UTF-8
+    ormo::ui::ColumnKind tur;
+    int genislik;
+    int uzunluk;
+    BelgeSayiBicimi bicim;
+    bool saltOkunur;
+};
+
+// The cell editor of the number columns: typed plainly with the decimal comma.
+class BelgeSayiHucresi : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(double sayi READ sayi WRITE setSayi USER true)
+public:
+    explicit BelgeSayiHucresi(QWidget* parent = nullptr);
+    double sayi() const;
+    void setSayi(double Sayi);
+};
+
+// What the pick lists of a grid offer.
+struct BelgeSatirSecenekleri {
+    QString BirimAlani;           // the unit column
+    QStringList BirimAdiAlanlari; // the row's three unit names
+    QString DovizAlani;           // the currency column: every Dovkod of Dovizler
+    std::function<ormo::db::Connection&()> Baglanti;
+};
+
+// Sets the grid up over Sutunlar (which must outlive it) and returns the delegates whose
+// closeEditor the dialog follows: the grid's own, the unit's and the currency's.
+std::vector<QAbstractItemDelegate*>
+BelgeSatirGridiKur(ormo::ui::GridView& Grid, const std::vector<BelgeSatirSutunu>& Sutunlar,
+                   const BelgeSatirSecenekleri& Secenekler);
+
+// Writes the editable columns of grid row Satir into the line with row key Sirano of work table
+// the descriptor names, texts cut to their width.
+void BelgeSatiriYaz(ormo::db::Connection& Baglanti, const BelgeSatirTanimi& Tanim,
+                    const ormo::ui::GridModel& Model, int Satir, int Sirano,
+                    const std::vector<BelgeSatirSutunu>& Sutunlar);
+
+class QLabel;
+
+// Reads the document's lines into the grid in the order of their line number and returns the
+// number the next line takes.
+int BelgeSatirlariniYukle(ormo::db::Connection& Baglanti, ormo::ui::GridView& Grid,
+                          const BelgeSatirTanimi& Tanim);
+
+// Puts the cursor on the row and the first shown column from Sutun on, both kept in the grid.
+void BelgeHucresineGit(ormo::ui::GridView& Grid, int Satir, int Sutun);
+
+// Moves to the next shown cell; past the last one of the last line YeniSatir is called with
+// the row and column the new line opens at.
+void BelgeSonrakiHucre(ormo::ui::GridView& Grid,
+                       const std::function<void(int Satir, int Sutun)>& YeniSatir);
+
+// Shows the current line's number, stock name and the stock on hand, red below zero.
+void BelgeSatirDurumunuGoster(const ormo::ui::GridView& Grid, const BelgeSatirTanimi& Tanim,
+                              QLabel& Satirno, QLabel& Stokadi, QLabel& Miktar);
