@@ -99,12 +99,15 @@ function(_ormo_unity_target target)
     endif()
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${path}")
     get_source_file_property(skip "${path}" TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
-    # A file that includes its own moc output keeps its own translation unit for the moc step.
-    file(STRINGS "${path}" own_moc REGEX "^#include \"[^\"]*\\.moc\"")
+    # A file that includes its own moc output keeps its own translation unit for the moc step;
+    # so does one that includes the folders of the tree (build_paths.h, directly or through
+    # kayit_isci_ortami.h), whose object differs from clone to clone: its batch-mates' would too.
+    file(STRINGS "${path}" own_unit
+         REGEX "^#include \"([^\"]*\\.moc|[^\"]*build_paths\\.h|[^\"]*kayit_isci_ortami\\.h)\"")
     if(rel IN_LIST ORMO_UNITY_ALONE OR rel IN_LIST ORMO_UNITY_SEPARATE)
       math(EXPR count_later "${count_later} + 1")
     endif()
-    if(rel IN_LIST ORMO_UNITY_ALONE OR skip OR own_moc)
+    if(rel IN_LIST ORMO_UNITY_ALONE OR skip OR own_unit)
       continue()
     elseif(rel IN_LIST ORMO_UNITY_SEPARATE)
       list(APPEND second "${path}")
