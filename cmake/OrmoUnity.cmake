@@ -16,7 +16,7 @@
 # own. -DORMO_UNITY=OFF builds every file on its own.
 
 option(ORMO_UNITY "Compile each target's sources in batches" ON)
-set(ORMO_UNITY_BATCH 8 CACHE STRING "Files a unity batch holds on average")
+set(ORMO_UNITY_BATCH 16 CACHE STRING "Files a unity batch holds on average")
 include(${CMAKE_CURRENT_LIST_DIR}/OrmoUnitySeparate.cmake)
 
 # The largest power of two that is at most count / ORMO_UNITY_BATCH, at least 1.
