@@ -1,6 +1,6 @@
 # Unity builds: each target compiles its sources in a few batches, one translation unit per
 # batch, so the precompiled header is loaded and the shared templates are instantiated once a
-# batch instead of once a file (a clean build takes a third of the processor time).
+# batch instead of once a file (a clean build takes half the processor time it took file by file).
 #
 # A file joins the batch its path hashes to: batch = hash(path) mod N, where N is the largest
 # power of two that keeps about ORMO_UNITY_BATCH files a batch. As a target grows, N doubles and
