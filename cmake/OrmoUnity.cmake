@@ -33,9 +33,10 @@ function(_ormo_unity_batch_count count out)
 endfunction()
 
 # Writes the batches `round`_N.cpp of `target` over `files` (and the moc output `mocs` in the
-# first), `batches` of them, each file in the one its path hashes to (salted by the round after the first). The batch files
-# name their sources by paths relative to themselves, so their text and the paths the compiler
-# records are the same in every clone: the compiler cache serves a clone in another folder too.
+# first), `batches` of them, each file in the one its path hashes to (salted by the round after
+# the first). The batch files name their sources by paths relative to themselves, so their text
+# and the paths the compiler records are the same in every clone: the compiler cache serves a
+# clone in another folder too.
 function(_ormo_unity_write target round batches files mocs)
   get_target_property(bindir ${target} BINARY_DIR)
   set(outdir "${bindir}/ormo_unity/${target}")
