@@ -6,7 +6,9 @@
 # The data lives on a memory file system (ORMO_TEST_MARIADB_MEMORY, default /dev/shm; set it
 # empty to keep the data in DIR on disk), DIR/data naming it. The server is tuned for tests, not
 # for safety: one shared tablespace instead of a file per table, no doublewrite and no sync at
-# commit, so a test that creates and drops a company's tables spends no time on the disk.
+# commit, so a test that creates and drops a company's tables spends no time on the disk; and
+# without persistent index statistics, which would add rows to the statistics tables for every
+# table made and take them out again at its drop (about half the server's work of making a company).
 set -euo pipefail
 cmd="$1"; dir="$2"
 
@@ -48,7 +50,7 @@ start)
     --bind-address=127.0.0.1 --pid-file="$dir/pid" --skip-log-bin --skip-name-resolve \
     --innodb-buffer-pool-size=2G --innodb-file-per-table=0 --innodb-doublewrite=0 \
     --innodb-flush-log-at-trx-commit=0 --innodb-flush-method=nosync \
-    --innodb-use-native-aio=0 >"$dir/server.log" 2>&1 &
+    --innodb-use-native-aio=0 --innodb-stats-persistent=0 >"$dir/server.log" 2>&1 &
   for _ in $(seq 1 60); do
     if mariadb -uroot --socket="$dir/sock" -e 'select 1' >/dev/null 2>&1; then
       mariadb -uroot --socket="$dir/sock" -e \

@@ -9,7 +9,14 @@ source "$root/scripts/phase.sh"
 ORMO_PHASE_LOG="$(mktemp)"
 export ORMO_PHASE_LOG
 mdir="$(mktemp -d /tmp/ormo-mariadb.XXXXXX)"
-trap '"$root/scripts/mariadb-test-server.sh" remove "$mdir"; rm -f "$ORMO_PHASE_LOG"' EXIT
+# The tests' temporary folders (program folders, SQLite companies) go to a memory file system
+# when there is one: a SQLite commit syncs its file, which on a disk waits for the disk.
+tests_tmp=""
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  tests_tmp="$(mktemp -d /dev/shm/ormo-tests.XXXXXX)"
+fi
+trap '"$root/scripts/mariadb-test-server.sh" remove "$mdir"; rm -f "$ORMO_PHASE_LOG"
+  [ -z "$tests_tmp" ] || rm -rf "$tests_tmp"' EXIT
 phase install "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 # The kind-3 tests are part of the suite: without their server the run fails.
@@ -23,7 +30,8 @@ if ! phase "test server" start_server; then
 fi
 eval "$env_line"
 run_tests() {
-  (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure \
+  (cd "$build" && export TMPDIR="${tests_tmp:-${TMPDIR:-/tmp}}" &&
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure \
     -j "${ORMO_TEST_JOBS:-$(nproc)}" --timeout "${ORMO_TEST_TIMEOUT:-600}")
 }
 status=0

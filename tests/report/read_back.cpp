@@ -1,5 +1,7 @@
 #include "read_back.h"
 
+#include "build_paths.h"
+
 #include <QDebug>
 #include <QJsonDocument>
 #include <QProcess>

@@ -4,6 +4,8 @@
 
 #include "platform/report/layout_io.h"
 
+#include "build_paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,0 +1,88 @@
+# The files that keep a file-local name one of their unity batch-mates uses too (paths from the
+# top of the tree, one a line, sorted): they meet in a second round of batches, hashed otherwise.
+set(ORMO_UNITY_SEPARATE
+    src/accounts/cari_fiyat_sablonu.cpp
+    src/accounts/carihar_liste.cpp
+    src/accounts/carikart_record.cpp
+    src/accounts/windows/komsu_bolumler.cpp
+    src/accounts/windows/tfcariharnew.cpp
+    src/accounts/windows/tfcariislemsec.cpp
+    src/appraisal/windows/tfdegerteklif.cpp
+    src/cashbank/bankalar_record.cpp
+    src/cashbank/cash_tables.cpp
+    src/cashbank/windows/tfbhesnew.cpp
+    src/cashbank/windows/tfgengelir.cpp
+    src/invoicing/fatsatir_record.cpp
+    src/invoicing/fatura_kaydet.cpp
+    src/invoicing/fatura_satir_girisi.cpp
+    src/invoicing/windows/tffatserial.cpp
+    src/invoicing/windows/tffaturanew_satirlar.cpp
+    src/ledger/windows/tfhesplan.cpp
+    src/platform/report/report_engine.cpp
+    src/platform/ui/windows_colour.cpp
+    src/reporting/sunulan_sablonlar.cpp
+    src/shell/ui/hesap_secici.cpp
+    src/stock/stok_secim.cpp
+    src/stock/stokkart_record.cpp
+    src/stock/windows/tfstokhar.cpp
+    src/stock/windows/tfstoknew.cpp
+    src/stock/windows/tfstoksec.cpp
+    tests/accounts/picker_test.cpp
+    tests/accounts/stock_statement_test.cpp
+    tests/accounts/transfer_windows_test.cpp
+    tests/appraisal/appraisal_list_test.cpp
+    tests/cash_boxes/cash_box_window_test.cpp
+    tests/cashbank_windows/expense_types_test.cpp
+    tests/cheques/cheque_record_test.cpp
+    tests/cheques/cheque_save_test.cpp
+    tests/invoicing/fatura_kaydet_test.cpp
+    tests/invoicing/line_calculation_test.cpp
+    tests/invoicing_lines/pencereler_test.cpp
+    tests/invoicing_lines/satir_girisi_test.cpp
+    tests/invoicing_lines/satir_komutlari_test.cpp
+    tests/invoicing_list/invoice_print_test.cpp
+    tests/platform/db_layer_test.cpp
+    tests/report/preview_designer_test.cpp
+    tests/report/render_test.cpp
+    tests/reporting/printer_definitions_test.cpp
+    tests/shell/login_checks_test.cpp
+    tests/shell/mainform_session_test.cpp
+    tests/shell/patterns_type_definitions_test.cpp
+)
+
+# The files that clash in the second round too: each compiles on its own.
+set(ORMO_UNITY_ALONE
+    src/accounts/stoklu_ekstre.cpp
+    src/accounts/windows/tfcarikart.cpp
+    src/accounts/windows/tfcarisec.cpp
+    src/accounts/windows/tfcrvirman.cpp
+    src/accounts/windows/tfcrvirnew.cpp
+    src/accounts/windows/tfheskapat.cpp
+    src/accounts/windows/tftopcrhargir.cpp
+    src/accounts/windows/tftopvirgir.cpp
+    src/accounts/windows/trcariacikfatrap.cpp
+    src/cashbank/genelgel_record.cpp
+    src/cashbank/genelgid_record.cpp
+    src/cashbank/giderbas_record.cpp
+    src/cashbank/kasa_record.cpp
+    src/cashbank/kasahar_record.cpp
+    src/cashbank/windows/tfgiderbas.cpp
+    src/cashbank/windows/tfgidermodulu.cpp
+    src/cashbank/windows/tfkasa.cpp
+    src/cashbank/windows/tfkasahar.cpp
+    src/cashbank/windows/tfparahesabi.cpp
+    src/cashbank/windows/trbankahar.cpp
+    src/cashbank/windows/trkasaguntop.cpp
+    src/invoicing/fatura_kontrol.cpp
+    src/invoicing/fatura_satir_komutlari.cpp
+    src/invoicing/fatura_satir_tablosu.cpp
+    src/invoicing/fatura_siparis_aktar.cpp
+    src/invoicing/windows/tffatura.cpp
+    src/invoicing/windows/tffaturakapat.cpp
+    src/invoicing/windows/tfodemeplani.cpp
+    src/ledger/windows/tfhesplnew.cpp
+    src/shell/ui/stok_secici.cpp
+    tests/cashbank_windows/income_window_test.cpp
+    tests/invoicing_list/list_window_test.cpp
+    tests/shell/startup_test.cpp
+)
