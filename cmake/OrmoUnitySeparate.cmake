@@ -12,23 +12,28 @@ set(ORMO_UNITY_SEPARATE
     src/cashbank/cash_tables.cpp
     src/cashbank/windows/tfbhesnew.cpp
     src/cashbank/windows/tfgengelir.cpp
+    src/cheques/durum_degisimi.cpp
     src/invoicing/fatsatir_record.cpp
     src/invoicing/fatura_kaydet.cpp
     src/invoicing/fatura_satir_girisi.cpp
     src/invoicing/windows/tffatserial.cpp
     src/invoicing/windows/tffaturanew_satirlar.cpp
+    src/ledger/muhasebe_fisi_girisi.cpp
     src/ledger/windows/tfhesplan.cpp
+    src/orders/windows/tfirsaliyenew.cpp
     src/platform/report/report_engine.cpp
     src/platform/ui/windows_colour.cpp
     src/reporting/sunulan_sablonlar.cpp
     src/shell/ui/hesap_secici.cpp
+    src/staff/personel_record.cpp
+    src/staff/windows/tfperkart.cpp
+    src/stock/belge_satir_tablosu.cpp
+    src/stock/stok_kart_kaydet.cpp
     src/stock/stok_secim.cpp
-    src/stock/stokkart_record.cpp
     src/stock/windows/tfstokhar.cpp
-    src/stock/windows/tfstoknew.cpp
-    src/stock/windows/tfstoksec.cpp
+    tests/accounts/closing_test.cpp
+    tests/accounts/open_invoice_test.cpp
     tests/accounts/picker_test.cpp
-    tests/accounts/stock_statement_test.cpp
     tests/accounts/transfer_windows_test.cpp
     tests/appraisal/appraisal_list_test.cpp
     tests/cash_boxes/cash_box_window_test.cpp
@@ -48,6 +53,7 @@ set(ORMO_UNITY_SEPARATE
     tests/shell/login_checks_test.cpp
     tests/shell/mainform_session_test.cpp
     tests/shell/patterns_type_definitions_test.cpp
+    tests/stock/colour_size_test.cpp
 )
 
 # The files that clash in the second round too: each compiles on its own.
@@ -81,7 +87,15 @@ set(ORMO_UNITY_ALONE
     src/invoicing/windows/tffaturakapat.cpp
     src/invoicing/windows/tfodemeplani.cpp
     src/ledger/windows/tfhesplnew.cpp
+    src/ledger/windows/tfmuhfisgirisi.cpp
+    src/ledger/windows/trmuavin.cpp
     src/shell/ui/stok_secici.cpp
+    src/stock/stokhar_record.cpp
+    src/stock/stokkart_record.cpp
+    src/stock/windows/tfstokkart.cpp
+    src/stock/windows/tfstoknew.cpp
+    src/stock/windows/tfstoksec.cpp
+    tests/accounts/stock_statement_test.cpp
     tests/cashbank_windows/income_window_test.cpp
     tests/invoicing_list/list_window_test.cpp
     tests/shell/startup_test.cpp
