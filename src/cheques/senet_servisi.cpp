@@ -3,6 +3,7 @@
 #include "accounts/carihar_record.h"
 #include "accounts/closing_meeting_transfer_records.h"
 #include "accounts/posting_service.h"
+#include "cheques/belge_kapatma.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/dialect.h"
@@ -242,58 +243,23 @@ void SenetServisi::kapatmaSatiriYaz(const SenetKaydi& Kayit, int Tip, int Mod,
                                     const QDate& Islemtarih) {
     SenetKaydi tipli = Kayit;
     const SenetTipi tip = SenetTipYukle(tipli, Kayit.Stur);
-    HesKapat h;
-    HeskapatTemizle(h);
-    h.Yazmodu = Mod;
-    QK_Temp.close();
-    QK_Temp.setSql(QStringLiteral("SELECT Sirano, Kapatan, Kapanan FROM Heskapat WHERE Tip = :Tip "
-                                  "AND Belgesira = :Belgesira") +
-                   baglanti_.dialect().forUpdate());
-    QK_Temp.bind(QStringLiteral("Tip"), Tip).bind(QStringLiteral("Belgesira"), Kayit.Ssirano);
-    QK_Temp.open();
-    const bool var = !QK_Temp.eof();
-    if (var) {
-        h.Sirano = QK_Temp.asInt(QStringLiteral("Sirano"));
-        if (Tip == 4) {
-            h.Kapatan = QK_Temp.asDouble(QStringLiteral("Kapatan"));
-            h.Kapanan = QK_Temp.asDouble(QStringLiteral("Kapanan"));
-        }
-    }
-    QK_Temp.close();
-    // The note's own row follows what is stored; a return's inserts for mode 1.
-    if (Tip == 4)
-        h.Yazmodu = var ? 2 : 1;
-    else if (Mod != 1 && !var)
-        h.Yazmodu = 1;
-    h.Tip = Tip;
-    if (Tip == 4) {
-        h.Calisma = tip.Calistipi;
-        h.Tipprompt = tip.Tipprompt.left(20);
-    } else {
-        h.Calisma = tip.Calistipi == 1 ? 2 : 1;
-        h.Tipprompt = tip.Tipprompt.left(15) + QStringLiteral(" İadesi");
-    }
-    h.Belgesira = Kayit.Ssirano;
-    h.Belgeno = Kayit.Ssenetno;
-    h.Crsirano = Kayit.Scrsirano;
-    h.Tarih = gun(Kayit.Salvertar);
-    h.Miktar = Kayit.Stutar;
-    h.Islemtarih = gun(Islemtarih);
-    HeskapatYaz(h.Yazmodu == 1 ? QK_Heskapekle : QK_Heskapduz, h);
-    QK_Heskapekle.close();
-    QK_Heskapduz.close();
+    BelgeKapatmaSatiri s;
+    s.Tip = Tip;
+    s.Kendi = Tip == 4;
+    s.Calisma = s.Kendi ? tip.Calistipi : tip.Calistipi == 1 ? 2 : 1;
+    s.Tipprompt =
+        s.Kendi ? tip.Tipprompt.left(20) : tip.Tipprompt.left(15) + QStringLiteral(" İadesi");
+    s.Belgesira = Kayit.Ssirano;
+    s.Belgeno = Kayit.Ssenetno;
+    s.Crsirano = Kayit.Scrsirano;
+    s.Tarih = Kayit.Salvertar;
+    s.Miktar = Kayit.Stutar;
+    s.Islemtarih = Islemtarih;
+    BelgeKapatmaSatiriYaz(QK_Temp, QK_Heskapekle, QK_Heskapduz, s, Mod);
 }
 
 void SenetServisi::kapatmaSatiriSil(int Ssirano, int Tip) {
-    QK_Temp.close();
-    QK_Temp.setSql(
-        QStringLiteral("SELECT Sirano FROM Heskapat WHERE Tip = :Tip AND Belgesira = :Belgesira"));
-    QK_Temp.bind(QStringLiteral("Tip"), Tip).bind(QStringLiteral("Belgesira"), Ssirano);
-    QK_Temp.open();
-    const int satir = QK_Temp.eof() ? 0 : QK_Temp.asInt(QStringLiteral("Sirano"));
-    QK_Temp.close();
-    if (satir != 0)
-        HeskapatSil(satir, QK_Temp);
+    BelgeKapatmaSatiriSil(QK_Temp, Ssirano, Tip);
 }
 
 void SenetServisi::SenetHeskapatYaz(const SenetKaydi& Kayit) {
