@@ -117,6 +117,26 @@ Kayitli stokKarti(Connection& c, int I) {
     return {k.Stsirano, k.Stokkod};
 }
 
+// Collected in cash, endorsed to the other account, taken back and returned, back to waiting,
+// handed to the bank for collection.
+void durumlardanGecir(Connection& c, int I, int Belgesira,
+                      DurumBelgesi (*Degistir)(Connection&, const DurumIstegi&)) {
+    const struct {
+        int Yeni, Hesap, Kasa;
+    } adimlar[] = {{1, 0, 1}, {2, 2 - I % 2, 0}, {6, 0, 0}, {0, 0, 0}, {3, 1, 0}};
+    int durum = 0;
+    for (const auto& a : adimlar) {
+        DurumIstegi i;
+        i.Belgesira = Belgesira;
+        i.Gorulen = durum;
+        i.Yeni = a.Yeni;
+        i.Tarih = kGun.date();
+        i.Hesap = a.Hesap;
+        i.Kasa = a.Kasa;
+        durum = Degistir(c, i).Durum;
+    }
+}
+
 // A received cheque moved through the statuses that post: collected in cash, endorsed to the
 // other account, taken back and returned, back to waiting, handed to the bank for collection.
 // Its last history row is the document; its key stands for the number.
@@ -129,20 +149,7 @@ Kayitli cekDurumu(Connection& c, int I) {
     k.Ccekno = numara("Ç", I);
     k.Ctutar = 100 + I;
     CekServisi(c).CekKaydet(1, k);
-    const struct {
-        int Yeni, Hesap, Kasa;
-    } adimlar[] = {{1, 0, 1}, {2, 2 - I % 2, 0}, {6, 0, 0}, {0, 0, 0}, {3, 1, 0}};
-    int durum = 0;
-    for (const auto& a : adimlar) {
-        DurumIstegi i;
-        i.Belgesira = k.Csirano;
-        i.Gorulen = durum;
-        i.Yeni = a.Yeni;
-        i.Tarih = kGun.date();
-        i.Hesap = a.Hesap;
-        i.Kasa = a.Kasa;
-        durum = CekDurumDegistir(c, i).Durum;
-    }
+    durumlardanGecir(c, I, k.Csirano, CekDurumDegistir);
     const int son = c.scalar(QStringLiteral("SELECT MAX(Sirano) FROM Cekdurum WHERE Ceksirano = ") +
                              QString::number(k.Csirano))
                         .toInt();
@@ -159,20 +166,7 @@ Kayitli senet(Connection& c, int I) {
     k.Ssenetno = numara("N", I);
     k.Stutar = 100 + I;
     SenetServisi(c).SenetKaydet(1, k);
-    const struct {
-        int Yeni, Hesap, Kasa;
-    } adimlar[] = {{1, 0, 1}, {2, 2 - I % 2, 0}, {6, 0, 0}, {0, 0, 0}, {3, 1, 0}};
-    int durum = 0;
-    for (const auto& a : adimlar) {
-        DurumIstegi i;
-        i.Belgesira = k.Ssirano;
-        i.Gorulen = durum;
-        i.Yeni = a.Yeni;
-        i.Tarih = kGun.date();
-        i.Hesap = a.Hesap;
-        i.Kasa = a.Kasa;
-        durum = SenetDurumDegistir(c, i).Durum;
-    }
+    durumlardanGecir(c, I, k.Ssirano, SenetDurumDegistir);
     return {k.Ssirano, k.Ssenetno};
 }
 
