@@ -4,6 +4,7 @@
 #include "accounts/closing_meeting_transfer_records.h"
 #include "accounts/posting_service.h"
 #include "cashbank/banka_bakiye.h"
+#include "cheques/belge_kapatma.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/dialect.h"
@@ -217,59 +218,23 @@ void CekServisi::CekBankaToplamIsle(int Bansirano, int Ctur, double Tutar) {
 void CekServisi::kapatmaSatiriYaz(const CekKaydi& Kayit, int Tip, int Mod,
                                   const QDate& Islemtarih) {
     const CekTipi tip = CekTipYukle(Kayit.Ctur);
-    HesKapat h;
-    HeskapatTemizle(h);
-    h.Yazmodu = Mod;
-    QK_Temp.close();
-    QK_Temp.setSql(QStringLiteral("SELECT Sirano, Kapatan, Kapanan FROM Heskapat WHERE Tip = :Tip "
-                                  "AND Belgesira = :Belgesira") +
-                   baglanti_.dialect().forUpdate());
-    QK_Temp.bind(QStringLiteral("Tip"), Tip).bind(QStringLiteral("Belgesira"), Kayit.Csirano);
-    QK_Temp.open();
-    const bool var = !QK_Temp.eof();
-    if (var) {
-        h.Sirano = QK_Temp.asInt(QStringLiteral("Sirano"));
-        // A cheque's own row keeps what it has closed; a return starts afresh.
-        if (Tip == 3) {
-            h.Kapatan = QK_Temp.asDouble(QStringLiteral("Kapatan"));
-            h.Kapanan = QK_Temp.asDouble(QStringLiteral("Kapanan"));
-        }
-    }
-    QK_Temp.close();
-    // The cheque's own row follows what is stored; a return's inserts for mode 1.
-    if (Tip == 3)
-        h.Yazmodu = var ? 2 : 1;
-    else if (Mod != 1 && !var)
-        h.Yazmodu = 1;
-    h.Tip = Tip;
-    if (Tip == 3) {
-        h.Calisma = tip.Calistipi;
-        h.Tipprompt = tip.Tipprompt.left(20);
-    } else {
-        h.Calisma = tip.Calistipi == 1 ? 2 : 1;
-        h.Tipprompt = QString(tip.Tipprompt + QStringLiteral(" İadesi")).left(20);
-    }
-    h.Belgesira = Kayit.Csirano;
-    h.Belgeno = Kayit.Ccekno;
-    h.Crsirano = Kayit.Ccrsirano;
-    h.Tarih = gun(Kayit.Calvertar);
-    h.Miktar = Kayit.Ctutar;
-    h.Islemtarih = gun(Islemtarih);
-    HeskapatYaz(h.Yazmodu == 1 ? QK_Heskapekle : QK_Heskapduz, h);
-    QK_Heskapekle.close();
-    QK_Heskapduz.close();
+    BelgeKapatmaSatiri s;
+    s.Tip = Tip;
+    s.Kendi = Tip == 3;
+    s.Calisma = s.Kendi ? tip.Calistipi : tip.Calistipi == 1 ? 2 : 1;
+    s.Tipprompt =
+        QString(s.Kendi ? tip.Tipprompt : tip.Tipprompt + QStringLiteral(" İadesi")).left(20);
+    s.Belgesira = Kayit.Csirano;
+    s.Belgeno = Kayit.Ccekno;
+    s.Crsirano = Kayit.Ccrsirano;
+    s.Tarih = Kayit.Calvertar;
+    s.Miktar = Kayit.Ctutar;
+    s.Islemtarih = Islemtarih;
+    BelgeKapatmaSatiriYaz(QK_Temp, QK_Heskapekle, QK_Heskapduz, s, Mod);
 }
 
 void CekServisi::kapatmaSatiriSil(int Csirano, int Tip) {
-    QK_Temp.close();
-    QK_Temp.setSql(
-        QStringLiteral("SELECT Sirano FROM Heskapat WHERE Tip = :Tip AND Belgesira = :Belgesira"));
-    QK_Temp.bind(QStringLiteral("Tip"), Tip).bind(QStringLiteral("Belgesira"), Csirano);
-    QK_Temp.open();
-    const int satir = QK_Temp.eof() ? 0 : QK_Temp.asInt(QStringLiteral("Sirano"));
-    QK_Temp.close();
-    if (satir != 0)
-        HeskapatSil(satir, QK_Temp);
+    BelgeKapatmaSatiriSil(QK_Temp, Csirano, Tip);
 }
 
 void CekServisi::CekHeskapatYaz(const CekKaydi& Kayit, int Mod) {

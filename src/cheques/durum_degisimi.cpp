@@ -55,7 +55,8 @@ DurumBelgesi DurumDegistirici::Degistir(const DurumIstegi& i) {
         if (!i.Tarih.isValid())
             throw DbError(QStringLiteral("İşlem Tarihini Girmelisiniz !.."));
         // What the dialog checked, checked again on what is stored now.
-        if (alinan && i.Yeni == 1 &&
+        const bool kasadan = alinan || h_.OdemeKasaTuru != 0;
+        if (kasadan && i.Yeni == 1 &&
             !var(c_, "SELECT COUNT(*) FROM Kasa WHERE Sirano = :K", i.Kasa))
             throw DbError(QStringLiteral("Tanımsız Kasa Hesabı !.."));
         if (alinan && i.Yeni == 2 &&
@@ -150,6 +151,8 @@ void DurumDegistirici::eskiyiGeriAl(DurumBelgesi& b, const DurumIstegi& i) {
             if (b.Cirochar != 0)
                 h_.IadeKapatmaSil(c_, b.Sirano);
             sil(b.Cirochar);
+        } else if (eski == 1 && h_.OdemeKasaTuru != 0) {
+            kasaHareketiGeriAl(b);
         } else if (eski == 1) {
             if (b.Banharno != 0)
                 bankaHareketiGeriAl(b.Banharno);
@@ -159,12 +162,7 @@ void DurumDegistirici::eskiyiGeriAl(DurumBelgesi& b, const DurumIstegi& i) {
     }
     switch (eski) {
     case 1:
-        if (b.Kasahno != 0) {
-            Query q(c_);
-            KasaharSil(b.Kasahno, q);
-        }
-        b.Kasahno = b.Kasano = 0;
-        b.Kasakod.clear();
+        kasaHareketiGeriAl(b);
         break;
     case 2:
         if (i.Yeni == 6)
@@ -211,6 +209,8 @@ void DurumDegistirici::yeniyiIsle(DurumBelgesi& b, const DurumIstegi& i) {
             b.Cirochar = cariHareket(b, b.Crsirano, h_.GeriAlmaTuru, 1, i.Tarih,
                                      no + QStringLiteral(" Geri Alınması"));
             h_.IadeKapatmaYaz(c_, b.Sirano, i.Tarih);
+        } else if (i.Yeni == 1 && h_.OdemeKasaTuru != 0) {
+            b.Kasahno = kasaHareketi(b, i.Kasa, i.Tarih, false);
         } else if (i.Yeni == 1) {
             b.Banharno = bankaHareketi(b, b.Bnsirano, h_.OdemeTuru, 2, i.Tarih, i.Aciklama);
         }
@@ -218,7 +218,7 @@ void DurumDegistirici::yeniyiIsle(DurumBelgesi& b, const DurumIstegi& i) {
     }
     switch (i.Yeni) {
     case 1:
-        b.Kasahno = kasaHareketi(b, i.Kasa, i.Tarih);
+        b.Kasahno = kasaHareketi(b, i.Kasa, i.Tarih, true);
         break;
     case 2:
         b.Cirocari = i.Hesap;
@@ -324,7 +324,16 @@ int DurumDegistirici::bankaHareketi(const DurumBelgesi& b, int Hesap, int Tur, i
     return k.Sirano;
 }
 
-int DurumDegistirici::kasaHareketi(DurumBelgesi& b, int Kasa, const QDate& Tarih) {
+void DurumDegistirici::kasaHareketiGeriAl(DurumBelgesi& b) {
+    if (b.Kasahno != 0) {
+        Query q(c_);
+        KasaharSil(b.Kasahno, q);
+    }
+    b.Kasahno = b.Kasano = 0;
+    b.Kasakod.clear();
+}
+
+int DurumDegistirici::kasaHareketi(DurumBelgesi& b, int Kasa, const QDate& Tarih, bool Giris) {
     Query q(c_, QStringLiteral("SELECT Kasakod, Dovsira FROM Kasa WHERE Sirano = :K"));
     q.bind(QStringLiteral("K"), Kasa);
     q.open();
@@ -339,9 +348,9 @@ int DurumDegistirici::kasaHareketi(DurumBelgesi& b, int Kasa, const QDate& Tarih
     k.Belgeno = b.Evrakno.left(10);
     k.Tarih = Tarih;
     k.Saat = simdi();
-    k.Islem = 2;
-    k.Tur = h_.KasaTuru;
-    k.Aciklama = QString(h_.KasaMetni + b.Belgeno).left(50);
+    k.Islem = Giris ? 2 : 1;
+    k.Tur = Giris ? h_.KasaTuru : h_.OdemeKasaTuru;
+    k.Aciklama = QString((Giris ? h_.KasaMetni : h_.OdemeKasaMetni) + b.Belgeno).left(50);
     k.Kodno = b.Crsirano;
     k.Degis = 2;
     k.Ozelkod = h_.Ozelkod;
@@ -351,7 +360,8 @@ int DurumDegistirici::kasaHareketi(DurumBelgesi& b, int Kasa, const QDate& Tarih
     k.Dovkur = b.Dovkur;
     k.Dovmik = b.Doviz;
     // A box kept in the document's currency counts the currency amount.
-    k.Giren = dovsira != 0 && dovsira == b.Dovsira ? b.Doviz : b.Tutar;
+    const double tutar = dovsira != 0 && dovsira == b.Dovsira ? b.Doviz : b.Tutar;
+    (Giris ? k.Giren : k.Cikan) = tutar;
     Query ekle(c_, KasaharEkleSql());
     KasaharYaz(ekle, k);
     b.Kasano = Kasa;

@@ -102,6 +102,9 @@ struct DurumHaritasi {
     int CiroIadeTuru = 5;  // a bordereau endorsement taken back (credit on the endorsee)
     int TahsilTuru = 7;    // collected into a bank account
     int OdemeTuru = 3;     // a given document paid from its bank account
+    // A given document paid in cash instead (0: from its bank account), with its text.
+    int OdemeKasaTuru = 0;
+    QString OdemeKasaMetni;
 };
 
 // The change of one document's status, in one transaction retried whole: the stored document is
@@ -129,7 +132,9 @@ private:
     void bankaHareketiGeriAl(int Banharno);
     int bankaHareketi(const DurumBelgesi& b, int Hesap, int Tur, int Calismatip, const QDate& Tarih,
                       const QString& Metin);
-    int kasaHareketi(DurumBelgesi& b, int Kasa, const QDate& Tarih);
+    // Giris: money into the box (a collection), else out of it (a payment).
+    int kasaHareketi(DurumBelgesi& b, int Kasa, const QDate& Tarih, bool Giris);
+    void kasaHareketiGeriAl(DurumBelgesi& b);
 
     ormo::db::Connection& c_;
     const DurumHaritasi& h_;

@@ -29,32 +29,25 @@ TEST_P(ChequeDialog, TheEntryIsCheckedInOrderAndFillsTheRecord) {
             EXPECT_EQ(F.LKayittip->text(), QStringLiteral("Yeni Kayıt"));
             EXPECT_EQ(F.LFistipi->text(), QStringLiteral("Verilen Çek"));
             EXPECT_TRUE(F.BBankasec->isVisibleTo(&F));
-            const struct {
-                std::function<void()> hazirla;
-                const char* mesaj;
-            } adimlar[] = {
-                {[] {}, "Cari Kodu Girmelisiniz !.."},
-                {[&] { yaz(F.Ecarikod, QStringLiteral("XX")); }, "Tutarı Girmelisiniz !.."},
-                {[&] { F.ETutar->setValue(-500); }, "Bankayı Girmelisiniz !.."},
-                {[&] {
-                     yaz(F.Ebankakod, QStringLiteral("YOK"));
-                     F.Ealvertar->setDate(QDate(1999, 12, 31));
-                 },
-                 "Lütfen işlem tarihini kontrol edin."},
-                {[&] {
-                     F.Ealvertar->setDate(QDate(2026, 3, 2));
-                     F.Evade->setDate(QDate(1999, 1, 1));
-                 },
-                 "Lütfen çek vadesini kontrol edin."},
-                {[&] { F.Evade->setDate(QDate(2026, 4, 1)); }, "Tanımsız Cari Kart !.."},
-                {[&] { yaz(F.Ecarikod, QStringLiteral("C1")); }, "Tanımsız Banka !.."},
-            };
-            for (const auto& a : adimlar) {
-                a.hazirla();
-                m.expect(QString::fromUtf8(a.mesaj));
-                pressKey(Qt::Key_F9);
-                EXPECT_TRUE(F.isVisible()) << a.mesaj;
-            }
+            kontrolleriDene(
+                m, F,
+                {
+                    {[] {}, "Cari Kodu Girmelisiniz !.."},
+                    {[&] { yaz(F.Ecarikod, QStringLiteral("XX")); }, "Tutarı Girmelisiniz !.."},
+                    {[&] { F.ETutar->setValue(-500); }, "Bankayı Girmelisiniz !.."},
+                    {[&] {
+                         yaz(F.Ebankakod, QStringLiteral("YOK"));
+                         F.Ealvertar->setDate(QDate(1999, 12, 31));
+                     },
+                     "Lütfen işlem tarihini kontrol edin."},
+                    {[&] {
+                         F.Ealvertar->setDate(QDate(2026, 3, 2));
+                         F.Evade->setDate(QDate(1999, 1, 1));
+                     },
+                     "Lütfen çek vadesini kontrol edin."},
+                    {[&] { F.Evade->setDate(QDate(2026, 4, 1)); }, "Tanımsız Cari Kart !.."},
+                    {[&] { yaz(F.Ecarikod, QStringLiteral("C1")); }, "Tanımsız Banka !.."},
+                });
             yaz(F.Ebankakod, QStringLiteral("AKB"));
             yaz(F.Ecekno, QStringLiteral("Ç-1"));
             pressKey(Qt::Key_F9);

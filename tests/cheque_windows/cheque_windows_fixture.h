@@ -8,6 +8,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "support/company_fixture.h"
 #include "support/gui/gui_driver.h"
+#include "support/scripted_messages.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -17,6 +18,23 @@
 
 inline void yaz(QLineEdit* alan, const QString& metin) {
     retypeText(alan, metin);
+}
+
+// One input of an entry dialog and the warning F9 answers it with.
+struct KontrolAdimi {
+    std::function<void()> hazirla;
+    const char* mesaj;
+};
+
+// Each input in turn is refused by F9 with its warning, the dialog staying open.
+inline void kontrolleriDene(ScriptedMessages& m, QWidget& F,
+                            std::initializer_list<KontrolAdimi> adimlar) {
+    for (const KontrolAdimi& a : adimlar) {
+        a.hazirla();
+        m.expect(QString::fromUtf8(a.mesaj));
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(F.isVisible()) << a.mesaj;
+    }
 }
 
 class ChequeDialog : public CompanyTest {

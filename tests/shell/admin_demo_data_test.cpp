@@ -220,6 +220,24 @@ TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {
             count(QStringLiteral("SELECT COUNT(*) FROM Cek WHERE ") + QString::fromLatin1(kosul)),
             0)
             << kosul;
+    // Notes waiting, collected in cash, at the bank and a given one paid, each with its history.
+    for (const char* kosul :
+         {"Stur = 2 AND Sdurum = 0", "Stur = 2 AND Sdurum = 1 AND Skasahno <> 0",
+          "Stur = 2 AND Sdurum = 3 AND Stahhesap <> 0",
+          "Stur = 1 AND Sdurum = 1 AND Skasahno <> 0"})
+        EXPECT_GT(
+            count(QStringLiteral("SELECT COUNT(*) FROM Senet WHERE ") + QString::fromLatin1(kosul)),
+            0)
+            << kosul;
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sendurum")),
+              count(QStringLiteral("SELECT COUNT(*) FROM Senet")) +
+                  count(QStringLiteral("SELECT COUNT(*) FROM Senet WHERE Sdurum <> 0")));
+    EXPECT_EQ(differences(QStringLiteral("SELECT b.Bankakod AS Anahtar, b.Tahsilsen AS Kayitli, "
+                                         "(SELECT COALESCE(SUM(s.Stutar), 0) FROM Senet s WHERE "
+                                         "s.Sdurum = 3 AND s.Stahhesap = b.Sirano) AS Toplam FROM "
+                                         "Bankalar b"),
+                          2),
+              QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoCompany, ::testing::ValuesIn(testBackends()),

@@ -10,6 +10,8 @@
 #include "cashbank/hareket/banka_hareket_kaydet.h"
 #include "cheques/cek_durum.h"
 #include "cheques/cek_servisi.h"
+#include "cheques/senet_durum.h"
+#include "cheques/senet_servisi.h"
 #include "invoicing/fatura_belge_no.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_kontrol.h"
@@ -122,6 +124,26 @@ Kayitli stokKarti(Connection& c, int I) {
     return {k.Stsirano, k.Stokkod};
 }
 
+// Collected in cash, endorsed to the other account, taken back and returned, back to waiting,
+// handed to the bank for collection.
+void durumlardanGecir(Connection& c, int I, int Belgesira,
+                      DurumBelgesi (*Degistir)(Connection&, const DurumIstegi&)) {
+    const struct {
+        int Yeni, Hesap, Kasa;
+    } adimlar[] = {{1, 0, 1}, {2, 2 - I % 2, 0}, {6, 0, 0}, {0, 0, 0}, {3, 1, 0}};
+    int durum = 0;
+    for (const auto& a : adimlar) {
+        DurumIstegi i;
+        i.Belgesira = Belgesira;
+        i.Gorulen = durum;
+        i.Yeni = a.Yeni;
+        i.Tarih = kGun.date();
+        i.Hesap = a.Hesap;
+        i.Kasa = a.Kasa;
+        durum = Degistir(c, i).Durum;
+    }
+}
+
 // A received cheque moved through the statuses that post: collected in cash, endorsed to the
 // other account, taken back and returned, back to waiting, handed to the bank for collection.
 // Its last history row is the document; its key stands for the number.
@@ -134,24 +156,25 @@ Kayitli cekDurumu(Connection& c, int I) {
     k.Ccekno = numara("Ç", I);
     k.Ctutar = 100 + I;
     CekServisi(c).CekKaydet(1, k);
-    const struct {
-        int Yeni, Hesap, Kasa;
-    } adimlar[] = {{1, 0, 1}, {2, 2 - I % 2, 0}, {6, 0, 0}, {0, 0, 0}, {3, 1, 0}};
-    int durum = 0;
-    for (const auto& a : adimlar) {
-        DurumIstegi i;
-        i.Belgesira = k.Csirano;
-        i.Gorulen = durum;
-        i.Yeni = a.Yeni;
-        i.Tarih = kGun.date();
-        i.Hesap = a.Hesap;
-        i.Kasa = a.Kasa;
-        durum = CekDurumDegistir(c, i).Durum;
-    }
+    durumlardanGecir(c, I, k.Csirano, CekDurumDegistir);
     const int son = c.scalar(QStringLiteral("SELECT MAX(Sirano) FROM Cekdurum WHERE Ceksirano = ") +
                              QString::number(k.Csirano))
                         .toInt();
     return {son, QString::number(son)};
+}
+
+// A received promissory note moved as the cheque is, from cash collection to the bank.
+Kayitli senet(Connection& c, int I) {
+    SenetKaydi k;
+    SenetTemizle(k);
+    k.Stur = 2;
+    k.Scrsirano = 1 + I % 2;
+    k.Salvertar = k.Svade = kGun.date();
+    k.Ssenetno = numara("N", I);
+    k.Stutar = 100 + I;
+    SenetServisi(c).SenetKaydet(1, k);
+    durumlardanGecir(c, I, k.Ssirano, SenetDurumDegistir);
+    return {k.Ssirano, k.Ssenetno};
 }
 
 Kayitli cariKart(Connection& c, int I) {
@@ -339,6 +362,9 @@ const std::vector<Yazici>& Yazicilar() {
          true,
          {},
          cekDurumu},
+        {QStringLiteral("senet"), QStringLiteral("Senet"), QStringLiteral("Ssirano"),
+         QStringLiteral("Ssenetno"), false, QStringLiteral("Bu Senet No Önceden Girilmiş !.."),
+         senet},
         {QStringLiteral("deger-talebi"), QStringLiteral("Degertalep"), QStringLiteral("Sirano"),
          QStringLiteral("Raporno"), false, RaporNoMevcutMesaji(), degerTalebi},
         {QStringLiteral("recete"), QStringLiteral("Uretbas"), QStringLiteral("Sirano"),
@@ -457,5 +483,10 @@ QStringList TutarsizToplamlar(Connection& c) {
                 QStringLiteral("SELECT Bankakod AS Kod, Tahsilcek AS Toplam, (SELECT COALESCE(SUM("
                                "Ctutar), 0) FROM Cek WHERE Cek.Ctahhesap = Bankalar.Sirano AND "
                                "Cek.Cdurum = 3 AND Cek.Ctur IN (2, 4)) AS Hareket FROM Bankalar"));
+    karsilastir(QStringLiteral("Tahsilsen"),
+                QStringLiteral("SELECT Bankakod AS Kod, Tahsilsen AS Toplam, (SELECT COALESCE(SUM("
+                               "Stutar), 0) FROM Senet WHERE Senet.Stahhesap = Bankalar.Sirano AND "
+                               "Senet.Sdurum = 3 AND Senet.Stur IN (2, 4)) AS Hareket FROM "
+                               "Bankalar"));
     return farklar;
 }

@@ -489,7 +489,8 @@ void TFCariekstre::BinceleClick() {
             if (SenetFormuAcik)
                 UyariMesaj(QStringLiteral("Senedin İçinden Senedi İnceleyemezsiniz !.."), 10001);
             else
-                KullanilamayanBolumMesaji();
+                CariPenceresiAc(QStringLiteral("TFSenetnew"), this,
+                                m.value(satir, QStringLiteral("Karsievrno")).toInt());
             break;
         case EkstreInceleme::Fatura:
             CariPenceresiAc(QStringLiteral("TFFatincele"), this,

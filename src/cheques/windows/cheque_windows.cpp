@@ -6,6 +6,7 @@
 #include "cheques/windows/tfcekler.h"
 #include "cheques/windows/tfceknew.h"
 #include "cheques/windows/tfcekrenk.h"
+#include "cheques/windows/tfsenetnew.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
@@ -39,6 +40,7 @@ namespace ormo::cheques {
 
 void registerWindows() {
     CariPenceresiKur(QStringLiteral("TFceknew"), CekIncele);
+    CariPenceresiKur(QStringLiteral("TFSenetnew"), SenetIncele);
     PencereKaydet(QStringLiteral("TFcekler"), [](QWidget* p) { return new TFcekler(p); });
     // The invoice list opens it by name for the colours of the invoice types.
     DiyalogKaydet(QStringLiteral("TFCekrenk"), [](QWidget* p) {

@@ -38,10 +38,6 @@ QLabel* etiket(QWidget* ust, const QString& ad) {
     return named(new QLabel(ust), ad);
 }
 
-QString simdi() {
-    return QTime::currentTime().toString(QStringLiteral("hh:mm"));
-}
-
 // A number's prefix: up to and including its last character that is not a digit; the whole
 // number when it is all digits.
 QString onek(const QString& No) {
@@ -55,39 +51,12 @@ const QDate kEnErken(2000, 1, 1);
 
 } // namespace
 
-TFceknew::TFceknew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
-    setObjectName(QStringLiteral("Fceknew"));
-    setWindowTitle(QStringLiteral("Çek Giriş"));
+TFceknew::TFceknew(QWidget* parent)
+    : BelgeGirisi(QStringLiteral("Fceknew"), QStringLiteral("Çek Giriş"), parent) {
     CekFormuAcik = true;
-    QWidget* b = body();
-    auto* duzen = new QVBoxLayout(b);
-    auto* ust = new QWidget(b);
-    LFistipi = etiket(ust, QStringLiteral("LFistipi"));
-    LKayittip = etiket(ust, QStringLiteral("LKayittip"));
-    duzen->addWidget(ormo::ui::sideBySide({LFistipi, LKayittip}, b));
-
-    GCari = named(new QGroupBox(QStringLiteral(" Cari Hesap "), b), QStringLiteral("GCari"));
-    Ecarikod = textField(GCari, QStringLiteral("Ecarikod"), 20);
-    BCarikodsec = ormo::ui::toolButton(GCari, QStringLiteral("BCarikodsec"), QStringLiteral("..."));
-    EUnvan = textField(GCari, QStringLiteral("EUnvan"), 50);
-    BUnvansec = ormo::ui::toolButton(GCari, QStringLiteral("BUnvansec"), QStringLiteral("..."));
-    LCrsirano = etiket(GCari, QStringLiteral("LCrsirano"));
-    LCrsirano->hide();
-    Lbakiye = etiket(GCari, QStringLiteral("Lbakiye"));
-    LDovbakiye = etiket(GCari, QStringLiteral("LDovbakiye"));
-    ormo::ui::Form(GCari)
-        .row(QStringLiteral("Kod"), {Ecarikod, BCarikodsec})
-        .row(QStringLiteral("Ünvan"), {EUnvan, BUnvansec})
-        .row(QStringLiteral("Bakiye"), {Lbakiye, LDovbakiye});
-    duzen->addWidget(GCari);
-
-    Ealvertar = ormo::ui::dateField(ust, QStringLiteral("Ealvertar"));
-    Lislemgun = etiket(ust, QStringLiteral("Lislemgun"));
+    QWidget* ust = Alanlar();
     ESaat = textField(ust, QStringLiteral("ESaat"), 5);
     ESaat->setInputMask(QStringLiteral("99:99"));
-    Evade = ormo::ui::dateField(ust, QStringLiteral("Evade"));
-    Lvadegun = etiket(ust, QStringLiteral("Lvadegun"));
-    Evadegun = textField(ust, QStringLiteral("Evadegun"), 4);
     Ebankakod = textField(ust, QStringLiteral("Ebankakod"), 15);
     BBankasec = ormo::ui::toolButton(ust, QStringLiteral("BBankasec"), QStringLiteral("..."));
     LBansirano = etiket(ust, QStringLiteral("LBansirano"));
@@ -95,17 +64,8 @@ TFceknew::TFceknew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent
     ESube = textField(ust, QStringLiteral("ESube"), 20);
     EHesapno = textField(ust, QStringLiteral("EHesapno"), 20);
     Ecekno = textField(ust, QStringLiteral("Ecekno"), 20);
-    ETutar = ormo::ui::numberField(ust, QStringLiteral("ETutar"), 2);
-    EBelgeno = textField(ust, QStringLiteral("EBelgeno"), 10);
     BBelgeno = ormo::ui::toolButton(ust, QStringLiteral("BBelgeno"), QStringLiteral("..."),
                                     QStringLiteral("F8 - Numara Ver"));
-    Easilsahibi = textField(ust, QStringLiteral("Easilsahibi"), 30);
-    Eozkod = textField(ust, QStringLiteral("Eozkod"), 5);
-    Eaciklama1 = textField(ust, QStringLiteral("Eaciklama1"), 40);
-    Eiskodu = ormo::ui::comboField(ust, QStringLiteral("Eiskodu"));
-    BIskodusifir = ormo::ui::toolButton(ust, QStringLiteral("SpeedButton1"), QStringLiteral("X"));
-    EPerkodu = ormo::ui::comboField(ust, QStringLiteral("EPerkodu"));
-    SbPersifir = ormo::ui::toolButton(ust, QStringLiteral("SbPersifir"), QStringLiteral("X"));
     ormo::ui::Form(ust)
         .row(QStringLiteral("İşlem Tarihi"), {Ealvertar, Lislemgun})
         .row(QStringLiteral("Saat"), {ESaat})
@@ -121,59 +81,31 @@ TFceknew::TFceknew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent
         .row(QStringLiteral(" Açıklama "), {Eaciklama1})
         .row(QStringLiteral("İş Kodu"), {Eiskodu, BIskodusifir})
         .row(QStringLiteral("Personel"), {EPerkodu, SbPersifir});
-    duzen->addWidget(ust);
-
-    GDoviz = named(new QGroupBox(b), QStringLiteral("GDoviz"));
-    EDovcins = ormo::ui::comboField(GDoviz, QStringLiteral("EDovcins"));
-    EKur = ormo::ui::numberField(GDoviz, QStringLiteral("EKur"), 6);
-    EDoviz = ormo::ui::numberField(GDoviz, QStringLiteral("EDoviz"), 2);
+    SekmeSirasi({Ealvertar, ESaat, Evade, Evadegun, Ebankakod, BBankasec, ESube, EHesapno, Ecekno,
+                 ETutar, EBelgeno, BBelgeno, Easilsahibi});
     Cbdoviz = ormo::ui::checkField(GDoviz, QStringLiteral("Cbdoviz"),
                                    QStringLiteral("Cariye Dövizi Ata"));
-    ormo::ui::Form(GDoviz)
-        .row(QStringLiteral("Döviz Cinsi"), {EDovcins})
-        .row(QStringLiteral("Kur"), {EKur})
-        .row(QStringLiteral("Döviz Tutarı"), {EDoviz})
-        .row(Cbdoviz);
-    duzen->addWidget(GDoviz);
-    GIlkkur = named(new QGroupBox(b), QStringLiteral("GIlkkur"));
+    DovizFormu().row(Cbdoviz);
+    Yerlestir();
+    GIlkkur = named(new QGroupBox(body()), QStringLiteral("GIlkkur"));
     Eilkkur = ormo::ui::numberField(GIlkkur, QStringLiteral("Eilkkur"), 6);
     Eilkkur->setReadOnly(true);
     ormo::ui::Form(GIlkkur).row(QStringLiteral(" İlk Kur "), {Eilkkur});
-    duzen->addWidget(GIlkkur);
+    body()->layout()->addWidget(GIlkkur);
 
-    BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
-    BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - Esc"));
-    setFirstField(Ecarikod);
-    setArrowKeysMoveFocus(true);
-
-    connect(BCarikodsec, &QToolButton::clicked, this, [this] { cariSec(Ecarikod); });
-    connect(BUnvansec, &QToolButton::clicked, this, [this] { cariSec(EUnvan); });
     connect(BBankasec, &QToolButton::clicked, this, [this] { bankaSec(); });
     connect(BBelgeno, &QToolButton::clicked, this, [this] { BelgeNoOner(); });
-    connect(BIskodusifir, &QToolButton::clicked, this, [this] { Eiskodu->setCurrentIndex(0); });
-    connect(SbPersifir, &QToolButton::clicked, this, [this] { EPerkodu->setCurrentIndex(0); });
     connect(Ecarikod, &QLineEdit::editingFinished, this, [this] {
         if (Kayit.Cekkaynak == 0 && !Ecarikod->isReadOnly())
-            cariGoster(false);
+            CariGoster(false);
     });
     connect(EUnvan, &QLineEdit::editingFinished, this, [this] {
         const bool kodVePersonel = !Ecarikod->text().isEmpty() && EPerkodu->currentIndex() > 0;
         if (Kayit.Cekkaynak == 0 && !EUnvan->isReadOnly() && !kodVePersonel)
-            cariGoster(true);
+            CariGoster(true);
     });
-    connect(Ealvertar, &QLineEdit::editingFinished, this, [this] { gunleriGoster(); });
-    connect(Evade, &QLineEdit::editingFinished, this, [this] {
-        gunleriGoster();
-        if (Evade->date().isValid() && Ealvertar->date().isValid())
-            Evadegun->setText(QString::number(Ealvertar->date().daysTo(Evade->date())));
-    });
-    connect(Evadegun, &QLineEdit::textEdited, this, [this] { vadeGunuDegisti(); });
-    connect(ETutar, &QLineEdit::textEdited, this, [this] { tutarDegisti(); });
-    connect(EKur, &QLineEdit::textEdited, this, [this] { tutarDegisti(); });
-    connect(EDoviz, &QLineEdit::textEdited, this, [this] { dovizTutariDegisti(); });
-    connect(EDoviz, &QLineEdit::editingFinished, this, [this] { dovizTutarindanCik(); });
-    connect(EDovcins, &QComboBox::activated, this, [this] { dovizSecildi(); });
-    for (QLineEdit* alan : {Ecarikod, EUnvan, Ebankakod, EBelgeno})
+    connect(ETutar, &QLineEdit::textEdited, this, [this] { TutarDegisti(); });
+    for (QLineEdit* alan : {Ebankakod, EBelgeno})
         alan->installEventFilter(this);
 }
 
@@ -182,36 +114,13 @@ TFceknew::~TFceknew() {
 }
 
 void TFceknew::prepareFields() {
-    hesapla_ = false;
-    setMode(Mod == 3   ? ormo::ui::EntryMode::Inspect
-            : Mod == 2 ? ormo::ui::EntryMode::Edit
-                       : ormo::ui::EntryMode::New);
-    const quint32 renk = Tip.Calistipi == 1 ? EkranRenkleri.Tahekrrenk : EkranRenkleri.Odeekrrenk;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ormo::ui::colourFromWindows(renk));
-    setPalette(p);
-    setAutoFillBackground(true);
-    LKayittip->setText(Mod == 3   ? QStringLiteral("İncele")
-                       : Mod == 2 ? QStringLiteral("Düzeltme")
-                                  : QStringLiteral("Yeni Kayıt"));
-    LFistipi->setText(Tip.Tipprompt);
-    Query q(hooks().database());
-    q.setSql(QStringLiteral("SELECT PerSirano, Perissoy FROM Personel ORDER BY Perissoy"));
-    anahtarKutusuTablodan(EPerkodu, q, QStringLiteral("Personel"), QStringLiteral("PerSirano"),
-                          QStringLiteral("Perissoy"));
-    q.setSql(QStringLiteral("SELECT Sirano, Dovkod FROM Dovizler ORDER BY Dovkod"));
-    anahtarKutusuTablodan(EDovcins, q, QStringLiteral("Dovizler"), QStringLiteral("Sirano"),
-                          QStringLiteral("Dovkod"));
-    q.setSql(QStringLiteral("SELECT Sirano, Aciklama FROM Istakip ORDER BY Aciklama"));
-    anahtarKutusuTablodan(Eiskodu, q, QStringLiteral("Istakip"), QStringLiteral("Sirano"),
-                          QStringLiteral("Aciklama"));
+    Hazirla(Tip.Calistipi, Tip.Tipprompt, DovizliCalisma || Kayit.Cdovsira != 0);
     // The bank of a given cheque is one of the company's accounts; a received one's is typed.
     BBankasec->setVisible(Tip.Cektip == 1 || Tip.Cektip == 3);
-    GDoviz->setVisible(DovizliCalisma || Kayit.Cdovsira != 0);
     CekFormaYaz();
-    gunleriGoster();
+    GunleriGoster();
     Ecarikod->setFocus();
-    hesapla_ = true;
+    Hesapla(true);
 }
 
 void TFceknew::CekFormaYaz() {
@@ -263,56 +172,7 @@ void TFceknew::CekFormaYaz() {
     q.open();
     Ecarikod->setText(q.eof() ? QString() : q.asText(QStringLiteral("Carikod")));
     q.close();
-    cariGoster(false);
-}
-
-// The account of the code typed (or of the title): key, code, title, balance, and the account's
-// currency and sales representative where none is chosen yet.
-void TFceknew::cariGoster(bool Unvanla) {
-    Query q(
-        hooks().database(),
-        QStringLiteral("SELECT Crsirano, Carikod, Unvan, Borc, Alacak, Dovcins, Dovbakiye, "
-                       "Csatici FROM Carikart WHERE ") +
-            (Unvanla ? QStringLiteral("Unvan = :Aranan") : QStringLiteral("Carikod = :Aranan")));
-    q.bind(QStringLiteral("Aranan"), (Unvanla ? EUnvan : Ecarikod)->text());
-    q.open();
-    if (q.eof()) {
-        LCrsirano->setText(QStringLiteral("0"));
-        EUnvan->clear();
-        Lbakiye->setText(QStringLiteral("0"));
-        LDovbakiye->hide();
-        EPerkodu->setCurrentIndex(0);
-        return;
-    }
-    LCrsirano->setText(QString::number(q.asInt(QStringLiteral("Crsirano"))));
-    Ecarikod->setText(q.asText(QStringLiteral("Carikod")));
-    EUnvan->setText(q.asText(QStringLiteral("Unvan")));
-    Lbakiye->setText(ormo::numeric::groupedNumber(
-        q.asDouble(QStringLiteral("Borc")) - q.asDouble(QStringLiteral("Alacak")), 2));
-    if (anahtarKutusuSecili(EDovcins) == 0 && q.asInt(QStringLiteral("Dovcins")) != 0) {
-        anahtarKutusuSec(EDovcins, q.asInt(QStringLiteral("Dovcins")));
-        dovizSecildi();
-    }
-    const double dovbakiye = q.asDouble(QStringLiteral("Dovbakiye"));
-    LDovbakiye->setVisible(dovbakiye != 0);
-    LDovbakiye->setText(u'(' + ormo::numeric::groupedNumber(dovbakiye, 2) + u' ' +
-                        EDovcins->currentText() + u')');
-    if (anahtarKutusuSecili(EPerkodu) == 0)
-        anahtarKutusuSec(EPerkodu, q.asInt(QStringLiteral("Csatici")));
-}
-
-void TFceknew::cariSec(QLineEdit* Alan) {
-    if (Alan->isReadOnly())
-        return;
-    CariSecimIstegi istek;
-    istek.SiralamaTuru = Alan == Ecarikod ? 1 : 2;
-    istek.Aranan = Alan->text();
-    const CariSecimSonucu s = CariHesapSec(this, istek);
-    if (s.Secildi) {
-        Ecarikod->setText(s.Carikod);
-        cariGoster(false);
-    }
-    Alan->setFocus();
+    CariGoster(false);
 }
 
 void TFceknew::bankaSec() {
@@ -326,57 +186,6 @@ void TFceknew::bankaSec() {
         EHesapno->setText(FBansec->currentValue(QStringLiteral("Hesapno")).toString());
     }
     Ebankakod->setFocus();
-}
-
-void TFceknew::gunleriGoster() {
-    Lislemgun->setText(GunAdi(Ealvertar->date()));
-    Lvadegun->setText(GunAdi(Evade->date()));
-}
-
-void TFceknew::vadeGunuDegisti() {
-    bool tamam = false;
-    const int gun = Evadegun->text().toInt(&tamam);
-    if (!tamam || gun < 0 || gun > 1500 || !Ealvertar->date().isValid())
-        return;
-    Evade->setDate(Ealvertar->date().addDays(gun));
-    gunleriGoster();
-}
-
-// The currency amount follows the amount and the rate.
-void TFceknew::tutarDegisti() {
-    if (!hesapla_)
-        return;
-    hesapla_ = false;
-    EDoviz->setValue(EKur->value() != 0 ? ETutar->value() / EKur->value() : 0);
-    hesapla_ = true;
-}
-
-// With an amount, the rate follows the currency amount.
-void TFceknew::dovizTutariDegisti() {
-    if (!hesapla_ || ETutar->value() == 0)
-        return;
-    hesapla_ = false;
-    EKur->setValue(EDoviz->value() != 0 ? ETutar->value() / EDoviz->value() : 0);
-    hesapla_ = true;
-}
-
-// Without an amount, the amount is the currency amount at the rate.
-void TFceknew::dovizTutarindanCik() {
-    if (!hesapla_ || ETutar->value() != 0)
-        return;
-    hesapla_ = false;
-    ETutar->setValue(EDoviz->value() * EKur->value());
-    hesapla_ = true;
-}
-
-// The rate of the transaction day: the selling rate for a received cheque, the buying one for
-// a given one.
-void TFceknew::dovizSecildi() {
-    const int doviz = anahtarKutusuSecili(EDovcins);
-    Query q(hooks().database());
-    EKur->setValue(doviz == 0 ? 0
-                              : DovizKuruGetir(q, QString::number(doviz),
-                                               Tip.Calistipi == 1 ? 2 : 1, Ealvertar->date()));
 }
 
 void TFceknew::BelgeNoOner() {
@@ -398,10 +207,6 @@ void TFceknew::BelgeNoOner() {
 bool TFceknew::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(event)->key();
-        if (tus == Qt::Key_F10 && (watched == Ecarikod || watched == EUnvan)) {
-            cariSec(static_cast<QLineEdit*>(watched));
-            return true;
-        }
         if (tus == Qt::Key_F10 && watched == Ebankakod) {
             bankaSec();
             return true;
@@ -411,26 +216,20 @@ bool TFceknew::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return EntryDialog::eventFilter(watched, event);
-}
-
-bool TFceknew::uyar(QWidget* Alan, const QString& Mesaj) {
-    hooks().warn(Mesaj, 10001);
-    Alan->setFocus();
-    return false;
+    return BelgeGirisi::eventFilter(watched, event);
 }
 
 bool TFceknew::CekKontrol() {
     if (Ecarikod->text().isEmpty())
-        return uyar(Ecarikod, QStringLiteral("Cari Kodu Girmelisiniz !.."));
+        return Uyar(Ecarikod, QStringLiteral("Cari Kodu Girmelisiniz !.."));
     if (ETutar->value() == 0)
-        return uyar(ETutar, QStringLiteral("Tutarı Girmelisiniz !.."));
+        return Uyar(ETutar, QStringLiteral("Tutarı Girmelisiniz !.."));
     if (Ebankakod->text().isEmpty())
-        return uyar(Ebankakod, QStringLiteral("Bankayı Girmelisiniz !.."));
+        return Uyar(Ebankakod, QStringLiteral("Bankayı Girmelisiniz !.."));
     if (!Ealvertar->date().isValid() || Ealvertar->date() < kEnErken)
-        return uyar(Ealvertar, QStringLiteral("Lütfen işlem tarihini kontrol edin."));
+        return Uyar(Ealvertar, QStringLiteral("Lütfen işlem tarihini kontrol edin."));
     if (!Evade->date().isValid() || Evade->date() < kEnErken)
-        return uyar(Evade, QStringLiteral("Lütfen çek vadesini kontrol edin."));
+        return Uyar(Evade, QStringLiteral("Lütfen çek vadesini kontrol edin."));
     if (!TarihAraligiKontrol(true, Ealvertar->date())) {
         Ealvertar->setFocus();
         return false;
@@ -440,13 +239,13 @@ bool TFceknew::CekKontrol() {
         !db.scalar(QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = :Kod"),
                    {{QStringLiteral("Kod"), Ecarikod->text()}})
              .isValid())
-        return uyar(Ecarikod, QStringLiteral("Tanımsız Cari Kart !.."));
+        return Uyar(Ecarikod, QStringLiteral("Tanımsız Cari Kart !.."));
     if ((Tip.Cektip == 1 || Tip.Cektip == 3)) {
         const QVariant banka =
             db.scalar(QStringLiteral("SELECT Sirano FROM Bankalar WHERE Bankakod = :Kod"),
                       {{QStringLiteral("Kod"), Ebankakod->text()}});
         if (!banka.isValid())
-            return uyar(Ebankakod, QStringLiteral("Tanımsız Banka !.."));
+            return Uyar(Ebankakod, QStringLiteral("Tanımsız Banka !.."));
         // A typed code stands for its account as a picked one does.
         LBansirano->setText(banka.toString());
     }
@@ -480,11 +279,11 @@ void TFceknew::CekFormdanOku() {
     if (Mod == 1) {
         k.Acan = Kullanici;
         k.Actarih = QDate::currentDate();
-        k.Acsaat = simdi();
+        k.Acsaat = Simdi();
     } else {
         k.Degistiren = Kullanici;
         k.Degtarih = QDate::currentDate();
-        k.Degsaat = simdi();
+        k.Degsaat = Simdi();
     }
 }
 

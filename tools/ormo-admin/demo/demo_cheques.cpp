@@ -2,6 +2,8 @@
 #include "cashbank/bankalar_record.h"
 #include "cheques/cek_durum.h"
 #include "cheques/cek_servisi.h"
+#include "cheques/senet_durum.h"
+#include "cheques/senet_servisi.h"
 #include "demo/demo_keys.h"
 
 namespace ormo::admin {
@@ -25,6 +27,48 @@ CekKaydi cek(int Ctur, int Crsirano, double Tutar, const QDate& Tarih, int Vadeg
     k.Actarih = Tarih;
     k.Acsaat = k.Calversaat;
     return k;
+}
+
+// Promissory notes: received ones waiting, collected in cash and at the bank for collection,
+// and one of the office's paid from the cash box.
+void senetleriYaz(db::Connection& c, const DemoAnahtarlari& k, int Banka) {
+    const struct {
+        int Stur, Cari;
+        double Tutar;
+        const char* No;
+        int Durum;
+    } senetler[] = {
+        {2, k.Musteriler[0], 4000, "SN001", 0},
+        {2, k.Musteriler[1], 2750, "SN002", 1},
+        {2, k.Musteriler[2], 5200, "SN003", 3},
+        {1, k.Tedarikciler[0], 3300, "VS001", 1},
+    };
+    for (const auto& d : senetler) {
+        SenetKaydi s;
+        SenetTemizle(s);
+        s.Stur = d.Stur;
+        s.Scrsirano = d.Cari;
+        s.Stutar = d.Tutar;
+        s.Spulmiktari = d.Tutar * 7.5 / 1000;
+        s.Salvertar = k.Bugun.addDays(-45);
+        s.Svade = k.Bugun.addDays(30);
+        s.Salversaat = QStringLiteral("11:00");
+        s.Ssenetno = QString::fromLatin1(d.No);
+        s.Skefil1 = QStringLiteral("Ahmet Yılmaz");
+        s.Acan = QStringLiteral("ORMO");
+        s.Actarih = s.Salvertar;
+        s.Acsaat = s.Salversaat;
+        SenetServisi(c).SenetKaydet(1, s);
+        if (d.Durum == 0)
+            continue;
+        DurumIstegi i;
+        i.Belgesira = s.Ssirano;
+        i.Yeni = d.Durum;
+        i.Tarih = k.Bugun.addDays(-10);
+        i.Kasa = k.Kasasira;
+        i.Hesap = Banka;
+        SenetDurumDegistir(c, i);
+    }
 }
 
 } // namespace
@@ -100,6 +144,7 @@ void DemoCekleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
             durum = CekDurumDegistir(c, i).Durum;
         }
     }
+    senetleriYaz(c, k, banka.Sirano);
 }
 
 } // namespace ormo::admin
