@@ -12,7 +12,10 @@ set(ORMO_UNITY_SEPARATE
     src/cashbank/cash_tables.cpp
     src/cashbank/windows/tfbhesnew.cpp
     src/cashbank/windows/tfgengelir.cpp
+    src/cheques/cek_servisi.cpp
     src/cheques/durum_degisimi.cpp
+    src/cheques/senet_durum.cpp
+    src/cheques/windows/tfceknew.cpp
     src/invoicing/fatsatir_record.cpp
     src/invoicing/fatura_kaydet.cpp
     src/invoicing/fatura_satir_girisi.cpp
@@ -79,6 +82,8 @@ set(ORMO_UNITY_ALONE
     src/cashbank/windows/tfparahesabi.cpp
     src/cashbank/windows/trbankahar.cpp
     src/cashbank/windows/trkasaguntop.cpp
+    src/cheques/senet_record.cpp
+    src/cheques/senet_servisi.cpp
     src/invoicing/fatura_kontrol.cpp
     src/invoicing/fatura_satir_komutlari.cpp
     src/invoicing/fatura_satir_tablosu.cpp
