@@ -20,8 +20,7 @@ const QString kKosul = QStringLiteral(
 } // namespace
 
 QString FiyatlandirilacakHareketlerSql() {
-    return QStringLiteral("SELECT Stokhar.*, Stokkart.*, Shartip.Stduz") + kKosul +
-           QStringLiteral(" ORDER BY Stokhar.Sttarih");
+    return QStringLiteral("SELECT Stokhar.*, Stokkart.*, Shartip.Stduz") + kKosul;
 }
 
 int StokHareketleriniFiyatlandir(ormo::db::Connection& Baglanti, const QDate& Bas, const QDate& Bit,

@@ -9,8 +9,8 @@ class Connection;
 }
 
 // The movements dated Bas..Bit (both included) whose type allows re-pricing (Shartip.Stduz 1),
-// for the list before the re-pricing: every column of the movement and of its card, and Stduz,
-// by date. Bound :Bas and :Bit.
+// for the list before the re-pricing: every column of the movement and of its card, and Stduz.
+// Bound :Bas and :Bit; the list orders it by date.
 QString FiyatlandirilacakHareketlerSql();
 
 // Sets the price (Stfiyat) of each of those movements to its card's first sale price (Fiyat4)

@@ -1,16 +1,30 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
+#include "platform/ui/fields.h"
+#include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
+#include "shell/util/numbers_text_dates.h"
 #include "stock/stock_error.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stok_fiyat_degisimi.h"
 #include "stock/stok_hareket_fiyatlandir.h"
 #include "stock/stok_kart_birlestir.h"
+#include "stock/windows/tfbirlestir.h"
+#include "stock/windows/tfstfiydegis.h"
+#include "stock/windows/tfstharfiyat.h"
 #include "stok_hareket_fixture.h"
 #include "support/db/failing_write.h"
+#include "support/gui/gui_driver.h"
+#include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -387,7 +401,150 @@ TEST(StokKartBirlestirKapsami, EveryTableNamingACardIsMoved) {
     EXPECT_TRUE(eksik.isEmpty()) << qPrintable(eksik.join(u' '));
 }
 
+// The windows, driven offscreen.
+class StokTopluPencereler : public StokTopluIsler {
+protected:
+    static void into(QLineEdit* alan, const QString& metin) {
+        alan->setFocus();
+        alan->selectAll();
+        typeText(metin);
+    }
+};
+
+TEST_P(StokTopluPencereler, PriceChangeRefusesRaisesTypesAndSavesOnlyOnYes) {
+    fiyatliKart(1, 10, 20);
+    fiyatliKart(2, 8, 30);
+    ScriptedMessages m;
+    TFStfiydegis F;
+    ASSERT_TRUE(showActive(&F));
+    EXPECT_EQ(F.Efiyatlar->currentText(), QStringLiteral("Satış Fiyatı - 1"));
+    m.expect(QStringLiteral("Önce stok seçmelisiniz !.."));
+    F.BArtir->click();
+    F.BGetir->click();
+    ASSERT_EQ(F.rows().rowCount(), 2);
+
+    m.expect(QStringLiteral("Artırım oranını girmelisiniz !.."))
+        .expect(QStringLiteral("Pozitif bir deger girmelisiniz !.."));
+    driveNextModal([&](QDialog* d) {
+        auto* O = static_cast<TFStfiydegoran*>(d);
+        EXPECT_EQ(O->EAlinacak->currentText(), QStringLiteral("Satış Fiyatı - 1"));
+        pressKey(Qt::Key_F9);
+        into(O->EOran, QStringLiteral("-5"));
+        pressKey(Qt::Key_F9);
+        O->EAlinacak->setCurrentIndex(0); // "Alış Fiyatı - 1"
+        into(O->EOran, QStringLiteral("10"));
+        pressKey(Qt::Key_F9);
+    });
+    F.BArtir->click();
+    EXPECT_DOUBLE_EQ(yeniFiyat(1), 11);
+    EXPECT_DOUBLE_EQ(yeniFiyat(2), 8.8);
+
+    // A new price is typed with five decimals.
+    F.grid()->setFocus();
+    F.grid()->setCurrentIndex(F.rows().index(1, F.rows().columnOf(QStringLiteral("Sayilan"))));
+    typeText(QStringLiteral("12,34567"));
+    auto* ed = qobject_cast<QLineEdit*>(F.grid()->indexWidget(F.grid()->currentIndex()));
+    ASSERT_NE(ed, nullptr);
+    pressKey(Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor hands its text over on the next turn
+    EXPECT_DOUBLE_EQ(yeniFiyat(2), 12.34567);
+
+    const QString soru = QStringLiteral("Yeni Fiyatları Kaydetmek İstiyormusunuz ?..");
+    m.expect(soru, 2);
+    F.BKaydet->click();
+    EXPECT_DOUBLE_EQ(fiyat(1, 4), 20);
+    EXPECT_EQ(isSatiri(), 2);
+    m.expect(soru, 1);
+    F.BKaydet->click();
+    EXPECT_DOUBLE_EQ(fiyat(1, 4), 11);
+    EXPECT_DOUBLE_EQ(fiyat(2, 4), 12.34567);
+    EXPECT_EQ(F.rows().rowCount(), 0);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(StokTopluPencereler, RepricingWindowRefusesMissingAndForbiddenDates) {
+    fiyatliKart(1, 3, 5);
+    const int bugun = hareket(1, 1, 1, 1, 2, QDate::currentDate());
+    ScriptedMessages m;
+    TFStharfiyat F;
+    ASSERT_TRUE(showActive(&F));
+    EXPECT_EQ(F.Ebastar->date(), QDate::currentDate());
+    EXPECT_EQ(F.EBittar->date(), QDate::currentDate());
+    F.BKaydet->click(); // nothing chosen yet
+    EXPECT_DOUBLE_EQ(hareketFiyati(bugun), 2);
+    F.Ebastar->setDate({});
+    m.expect(QStringLiteral("Başlangıç Tarihini Girmelisiniz !.."));
+    F.BSec->click();
+    F.Ebastar->setDate(QDate::currentDate());
+    F.EBittar->setDate({});
+    m.expect(QStringLiteral("Bitiş Tarihini Girmelisiniz !.."));
+    F.BSec->click();
+    // A date the user may not work on is refused.
+    IzinBittar = QDate::currentDate().addDays(-1);
+    F.EBittar->setDate(QDate::currentDate());
+    m.expect(QStringLiteral("Girebileceğiniz Tarih Sınırları ") + ormo::shortDateText(IzinBastar) +
+             QStringLiteral(" İle ") + ormo::shortDateText(IzinBittar) +
+             QStringLiteral(" Arasındadır !.. Tarih Aralığını Düzeltmek İçin Okav (OrmoYönetim) "
+                            "Programını Çalıştırın. Kullanıcı Tanımına Gelin. Düzelt Deyin. "
+                            "Çalışma Bilgilerinde Tarih Aralığını Düzeltip. Kaydedin."));
+    F.BSec->click();
+    IzinBittar = QDate(2100, 12, 31);
+    EXPECT_EQ(F.rows().rowCount(), 0);
+    F.BSec->click();
+    ASSERT_EQ(F.rows().rowCount(), 1);
+    F.BKaydet->click();
+    EXPECT_DOUBLE_EQ(hareketFiyati(bugun), 5);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(StokTopluPencereler, MergeWindowChecksAsksAndClearsBothSides) {
+    fiyatliKart(3, 1, 2);
+    fiyatliKart(7, 1, 2);
+    hareket(7, 1, 4, 1, 3, QDate(2026, 3, 1));
+    ScriptedMessages m;
+    TFBirlestir F;
+    ASSERT_TRUE(showActive(&F));
+    EXPECT_EQ(F.Eski.Sirano->text(), QStringLiteral("0"));
+    m.expect(QStringLiteral("Silinecek Stok Kartı Seçiniz !.."));
+    F.BKaydet->click();
+    pick(QStringLiteral("K7"), 0);
+    F.Eski.Sec->click();
+    EXPECT_EQ(F.Eski.Sirano->text(), QStringLiteral("7"));
+    EXPECT_EQ(F.Eski.Adi->text(), QStringLiteral("K7 Kartı"));
+    EXPECT_EQ(F.Eski.Miktar->text(), QStringLiteral("4,00"));
+    m.expect(QStringLiteral("Aktarılacak Stok Kartı Seçiniz !.."));
+    F.BKaydet->click();
+    // One card on both sides is refused before the question.
+    F.Yeni.Sec->click();
+    m.expect(QStringLiteral("Aynı Kartı Birleştiremezsiniz !.."));
+    F.BKaydet->click();
+    pick(QStringLiteral("K3"), 0);
+    F.Yeni.Sec->click();
+    const QString soru = QStringLiteral("Eski Stok Kartı Silmek İstediğinize Emin misiniz ?..");
+    for (int cevap : {2, 3}) {
+        m.expect(soru, cevap);
+        F.BKaydet->click();
+    }
+    EXPECT_EQ(count(QStringLiteral("Stokkart"), QStringLiteral("Stsirano = 7")), 1);
+    m.expect(soru, 1);
+    F.BKaydet->click();
+    EXPECT_EQ(count(QStringLiteral("Stokkart"), QStringLiteral("Stsirano = 7")), 0);
+    EXPECT_DOUBLE_EQ(onHand(3), 4);
+    for (const TFBirlestir::Taraf* t : {&F.Eski, &F.Yeni}) {
+        EXPECT_EQ(t->Sirano->text(), QStringLiteral("0"));
+        EXPECT_TRUE(t->Kod->text().isEmpty());
+    }
+    // A cancelled pick leaves its side cleared.
+    pick(QStringLiteral("K3"), 0);
+    F.Yeni.Sec->click();
+    pick({}, 0);
+    F.Yeni.Sec->click();
+    EXPECT_EQ(F.Yeni.Sirano->text(), QStringLiteral("0"));
+    EXPECT_TRUE(m.allAnswered());
+}
+
 } // namespace
 
 ORMO_COMPANY_BACKENDS(StokTopluIsler);
+ORMO_COMPANY_BACKENDS(StokTopluPencereler);
 ORMO_COMPANY_BACKENDS(StokKartBirlestirme);

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid_view.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <cmath>
 
 using ormo::ui::ColumnKind;
 
@@ -29,24 +31,31 @@ constexpr int kSatisFiyati1 = 3; // the entry of "Satış Fiyatı - 1" in the pr
 constexpr int kYeniFiyatHanesi = 5;
 const QString kYeniFiyat = QStringLiteral("Sayilan");
 
-// The new price of a row of the list read on demand: typed with five decimals and written to
-// its work row at once, after which the list is read again where it stood.
+// The new price of a row of the list read on demand: typed as text read the Turkish way, kept to
+// five decimals and written to its work row, after which the list is read again where it stood.
 class YeniFiyatHucresi : public QStyledItemDelegate {
 public:
     YeniFiyatHucresi(std::function<void(int, double)> yaz, QObject* parent)
         : QStyledItemDelegate(parent), yaz_(std::move(yaz)) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex&) const override {
-        auto* e = new ormo::ui::NumberEdit(kYeniFiyatHanesi, parent);
+        auto* e = new QLineEdit(parent);
         e->setObjectName(QStringLiteral("EYenifiyat"));
+        e->setFrame(false);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return e;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        static_cast<ormo::ui::NumberEdit*>(editor)->setValue(index.data(Qt::EditRole).toDouble());
+        static_cast<QLineEdit*>(editor)->setText(
+            ormo::numeric::plainNumber(index.data(Qt::EditRole).toDouble()));
     }
     void setModelData(QWidget* editor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
-        yaz_(index.row(), static_cast<ormo::ui::NumberEdit*>(editor)->value());
+        double deger = 0;
+        if (!ormo::numeric::parseNumber(static_cast<QLineEdit*>(editor)->text(), deger))
+            return;
+        const double carpan = std::pow(10.0, kYeniFiyatHanesi);
+        yaz_(index.row(), std::round(deger * carpan) / carpan);
     }
 
 private:
@@ -110,7 +119,8 @@ TFStfiydegis::TFStfiydegis(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
         {"Fiyat5", "Fiyat5", ColumnKind::Float, 70},
         {"Fiyat6", "Fiyat6", ColumnKind::Float, 70},
         {"Fiyat", "Fiyat", ColumnKind::Float, 70}});
-    addColumn(kYeniFiyat, QStringLiteral("Yeni Fiyat"), ColumnKind::Float, 90);
+    addColumn(ormo::ui::GridColumn{kYeniFiyat, QStringLiteral("Yeni Fiyat"), ColumnKind::Float, 90,
+                                   0, kYeniFiyatHanesi});
     ormo::db::Connection& c = hooks().database();
     setQuery(QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("Dsayim")),
              QStringLiteral("Stsirano"), {});
@@ -126,17 +136,14 @@ TFStfiydegis::TFStfiydegis(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
     for (int i = 0; i < g->gridModel().columnCount(); ++i)
         if (i != yeni)
             g->setItemDelegateForColumn(i, salt);
-    g->setItemDelegateForColumn(
-        yeni, new YeniFiyatHucresi(
-                  [this](int satir, double fiyat) {
-                      guarded([&] {
-                          YeniFiyatYaz(hooks().database(),
-                                       rows().value(satir, QStringLiteral("Stsirano")).toInt(),
-                                       fiyat);
-                          refresh(true);
-                      });
-                  },
-                  g));
+    const auto yaz = [this](int satir, double fiyat) {
+        const int stsirano = rows().value(satir, QStringLiteral("Stsirano")).toInt();
+        guarded([&] { YeniFiyatYaz(hooks().database(), stsirano, fiyat); });
+        // The list is read again once the editor has closed.
+        QMetaObject::invokeMethod(
+            this, [this] { refresh(true); }, Qt::QueuedConnection);
+    };
+    g->setItemDelegateForColumn(yeni, new YeniFiyatHucresi(yaz, g));
 
     auto* suzgec = new QGroupBox(this);
     auto* l = new QGridLayout(suzgec);
