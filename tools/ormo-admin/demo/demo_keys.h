@@ -42,5 +42,7 @@ void DemoUretimYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // Special prices, an extra barcode, a price-history line and the extra fields of a card.
 void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// A second card of the copy paper with a movement of its own, to try the card merge on.
+void DemoCiftKartYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 
 } // namespace ormo::admin
