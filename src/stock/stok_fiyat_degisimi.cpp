@@ -51,7 +51,6 @@ int StokFiyatlariniGetir(ormo::db::Connection& Baglanti, const StokFiyatSuzgeci&
         sql += QStringLiteral(" AND Stokgrup = :Stokgrup");
         degerler.insert(QStringLiteral("Stokgrup"), Suzgec.Stokgrup);
     }
-    sql += QStringLiteral(" ORDER BY Stokadi");
     return ormo::db::inSave(Baglanti, [&] {
         Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo);
         Baglanti.exec(sql, degerler);

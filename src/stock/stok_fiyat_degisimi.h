@@ -19,8 +19,9 @@ struct StokFiyatSuzgeci {
     int Stokgrup = 0;
 };
 
-// Empties the work rows and fills them, ordered by name, with the cards of the filter, Fiyat
-// and Sayilan both the card's price Fiyatno. One transaction. Gives how many rows there are.
+// Empties the work rows and fills them with the cards of the filter (the list shows them by name,
+// over the work table's index), Fiyat and Sayilan both the card's price Fiyatno. One
+// transaction. Gives how many rows there are.
 int StokFiyatlariniGetir(ormo::db::Connection& Baglanti, const StokFiyatSuzgeci& Suzgec,
                          int Fiyatno);
 // Every row's new price becomes its price Fiyatno times (Oran + 100) / 100, unrounded.

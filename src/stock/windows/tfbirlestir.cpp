@@ -72,7 +72,13 @@ TFBirlestir::Taraf TFBirlestir::taraf(const QString& anahtar) {
     t.Adi = new QLabel(body());
     t.Miktar = new QLabel(body());
     Taraf* yer = anahtar == QLatin1String("Eeskistok") ? &Eski : &Yeni;
-    connect(t.Sec, &QPushButton::clicked, this, [this, yer] { sec(*yer); });
+    connect(t.Sec, &QPushButton::clicked, this, [this, yer] {
+        try {
+            sec(*yer);
+        } catch (const std::exception& e) {
+            hooks().showError(QString::fromStdString(e.what()));
+        }
+    });
     return t;
 }
 
