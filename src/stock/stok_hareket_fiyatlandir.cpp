@@ -5,6 +5,8 @@
 #include "platform/db/save_retry.h"
 #include "stock/stock_movement_service.h"
 
+#include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -36,8 +38,18 @@ int StokHareketleriniFiyatlandir(ormo::db::Connection& Baglanti, const QDate& Ba
                                             QStringLiteral(" AND Stokhar.Stharkod > :Son ORDER BY "
                                                            "Stokhar.Stharkod LIMIT ") +
                                             QString::number(kSayfa));
-        ormo::db::Query tip(Baglanti,
-                            QStringLiteral("SELECT * FROM Shartip WHERE Sthartip = :Sthartip"));
+        // The type list positioned on each movement's type: one open row per type met.
+        std::map<int, std::unique_ptr<ormo::db::Query>> tipler;
+        const auto tip = [&](int Sthartip) -> const ormo::db::Query& {
+            std::unique_ptr<ormo::db::Query>& q = tipler[Sthartip];
+            if (!q) {
+                q = std::make_unique<ormo::db::Query>(
+                    Baglanti, QStringLiteral("SELECT * FROM Shartip WHERE Sthartip = :Sthartip"));
+                q->bind(QStringLiteral("Sthartip"), Sthartip);
+                q->open();
+            }
+            return *q;
+        };
         StokHareketServisi servis(Baglanti);
         std::vector<std::pair<int, double>> satirlar;
         int son = -1, yapilan = 0;
@@ -55,10 +67,7 @@ int StokHareketleriniFiyatlandir(ormo::db::Connection& Baglanti, const QDate& Ba
             for (const auto& [stharkod, fiyat] : satirlar) {
                 StokHarBilgi h;
                 servis.StokHareketGetir(stharkod, h);
-                tip.bind(QStringLiteral("Sthartip"), h.Sttur);
-                tip.open();
-                StokHareketTipYukle(tip, h);
-                tip.close();
+                StokHareketTipYukle(tip(h.Sttur), h);
                 h.Stfiyat = fiyat;
                 servis.StokHareketKaydet(h, 2, false);
             }

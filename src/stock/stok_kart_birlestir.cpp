@@ -7,6 +7,7 @@
 #include "stock/stok_kart_kaydet.h"
 #include "stock/stok_yeniden_hesap.h"
 
+#include <QSet>
 #include <QStringList>
 #include <vector>
 
@@ -98,6 +99,23 @@ int kartVar(ormo::db::Connection& c, int Stsirano) {
         .toInt();
 }
 
+// The warehouses the card's movements and transfers name.
+QSet<int> kartinDepolari(ormo::db::Connection& c, int Stsirano, const StokHesapKaynaklari& k) {
+    QSet<int> d;
+    QStringList sorgular{
+        QStringLiteral("SELECT DISTINCT Stdepono FROM Stokhar WHERE Stsirano = :K")};
+    if (k.Depohar)
+        sorgular << QStringLiteral("SELECT DISTINCT Depo1 FROM Depohar WHERE Stsirano = :K")
+                 << QStringLiteral("SELECT DISTINCT Depo2 FROM Depohar WHERE Stsirano = :K");
+    for (const QString& sql : sorgular) {
+        ormo::db::Query q(c, sql);
+        q.bind(QStringLiteral("K"), Stsirano);
+        for (q.open(); !q.eof(); q.next())
+            d.insert(q.value(0).toInt());
+    }
+    return d;
+}
+
 } // namespace
 
 void StokKartBirlestir(ormo::db::Connection& Baglanti, int Eski, int Yeni) {
@@ -139,8 +157,16 @@ void StokKartBirlestir(ormo::db::Connection& Baglanti, int Eski, int Yeni) {
         StokkartKaydiniKaldir(Baglanti, Eski);
         const StokHesapKaynaklari kaynak = StokHesapKaynaklariOku(Baglanti);
         StokMiktarHesapla(Baglanti, Yeni, kaynak);
-        for (int n = 1; n <= 15; ++n)
-            DepoMiktarHesapla(Baglanti, n, Yeni, kaynak);
+        // Each warehouse column from its movements: a warehouse the card has none in holds 0.
+        const QSet<int> depolar = kartinDepolari(Baglanti, Yeni, kaynak);
+        for (int n = 1; n <= 15; ++n) {
+            if (depolar.contains(n))
+                DepoMiktarHesapla(Baglanti, n, Yeni, kaynak);
+            else
+                Baglanti.exec(
+                    QStringLiteral("UPDATE Stokkart SET Depo%1 = 0 WHERE Stsirano = :K").arg(n),
+                    {{QStringLiteral("K"), Yeni}});
+        }
         StokFiyatAnaliziHesapla(Baglanti, Yeni);
     });
 }

@@ -308,6 +308,8 @@ protected:
 };
 
 TEST_P(StokKartBirlestirme, EverythingOfTheOldCardMovesAndItsQuantitiesAddUp) {
+    // A stale warehouse column of the new card is computed again too.
+    db().exec(QStringLiteral("UPDATE Stokkart SET Depo5 = 99 WHERE Stsirano = 3"));
     StokKartBirlestir(db(), 7, 3);
     int tasinan = 0;
     for (const BirlestirilenSutun& b : BirlestirilenSutunlar()) {
@@ -344,6 +346,7 @@ TEST_P(StokKartBirlestirme, EverythingOfTheOldCardMovesAndItsQuantitiesAddUp) {
     EXPECT_DOUBLE_EQ(onHand(3), 8);
     EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT Alinan FROM Stokkart WHERE Stsirano = 3")), 12);
     EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT Depo2 FROM Stokkart WHERE Stsirano = 3")), 8);
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT Depo5 FROM Stokkart WHERE Stsirano = 3")), 0);
     EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT Enyuksatf FROM Stokkart WHERE Stsirano = 3")), 6);
 }
 
