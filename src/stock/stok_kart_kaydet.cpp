@@ -141,18 +141,23 @@ void StokKartiSil(Connection& Baglanti, int Stsirano) {
         const QString engel = StokKartSilmeEngeli(Baglanti, Stsirano);
         if (!engel.isEmpty())
             throw StokKayitHatasi(engel);
-        StokKartBilgi kart;
-        StokkartTemizle(kart);
-        Query q(Baglanti);
-        StokkartOku(Stsirano, q, kart);
-        if (kart.Bulundu != 1)
-            return;
-        StokkartSil(Stsirano, q);
-        ormo::db::releaseNumber(Baglanti, kStokkod, kart.Stokkod);
-        ormo::db::releaseNumber(Baglanti, kBarkod, kart.Barkod.trimmed());
-        Query duzhekle(Baglanti, DuzharEkleSql());
-        StokkartSilmeKaydi(duzhekle, kart, 2);
+        StokkartKaydiniKaldir(Baglanti, Stsirano);
     });
+}
+
+bool StokkartKaydiniKaldir(Connection& Baglanti, int Stsirano) {
+    StokKartBilgi kart;
+    StokkartTemizle(kart);
+    Query q(Baglanti);
+    StokkartOku(Stsirano, q, kart);
+    if (kart.Bulundu != 1)
+        return false;
+    StokkartSil(Stsirano, q);
+    ormo::db::releaseNumber(Baglanti, kStokkod, kart.Stokkod);
+    ormo::db::releaseNumber(Baglanti, kBarkod, kart.Barkod.trimmed());
+    Query duzhekle(Baglanti, DuzharEkleSql());
+    StokkartSilmeKaydi(duzhekle, kart, 2);
+    return true;
 }
 
 QString VarsayilanFiyatAdi(int Fiyatno) {

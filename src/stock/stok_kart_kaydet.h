@@ -45,6 +45,9 @@ QString StokKartSilmeEngeli(ormo::db::Connection& Baglanti, int Stsirano);
 // Deletes the card and writes its change-log row (operation 2) in one transaction, after the
 // checks of StokKartSilmeEngeli inside it.
 void StokKartiSil(ormo::db::Connection& Baglanti, int Stsirano);
+// The card's row deleted, its code and barcode given free and its deletion written to the change
+// log, in the caller's transaction and without the checks; false when the card is gone.
+bool StokkartKaydiniKaldir(ormo::db::Connection& Baglanti, int Stsirano);
 
 // One Fiyatdeg row stamped now with the logged-in user; an empty name is the price's default.
 void FiyatDegisimKaydet(ormo::db::Query& Sorgu, int Stsirano, int Fiyatno, const QString& Fiyatadi,

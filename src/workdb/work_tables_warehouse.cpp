@@ -81,7 +81,11 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Fiyat3"))
         .real(QStringLiteral("Fiyat4"))
         .real(QStringLiteral("Fiyat5"))
-        .real(QStringLiteral("Fiyat6"));
+        .real(QStringLiteral("Fiyat6"))
+        // The bulk price change lists its rows by name and writes them back by card.
+        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")})
+        .index(QStringLiteral("StokadiSira"),
+               {QStringLiteral("Stokadi"), QStringLiteral("Stsirano")});
 
     schema.table(QStringLiteral("DsUretRecete"))
         .integer(QStringLiteral("Sirano"))

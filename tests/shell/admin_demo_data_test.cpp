@@ -59,6 +59,10 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart")), 40);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart WHERE Barkod <> ''")), 20);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Personel")), 3);
+    // The copy paper opened twice, the second card with a movement: what the merge is tried on.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokhar h JOIN Stokkart k ON "
+                                   "k.Stsirano = h.Stsirano WHERE k.Stokkod = 'MLZ-001-E'")),
+              1);
     for (const char* table : {"Degertip", "Degernitelik", "Degerrapor"})
         EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table)), 4)
             << table;

@@ -7,13 +7,17 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/list_window.h"
 #include "reporting/sunulan_raporlar.h"
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/shell_hooks.h"
+#include "stock/stok_fiyat_degisimi.h"
 #include "stock/windows/tfstekbarkod.h"
+#include "stock/windows/tfstfiydegis.h"
+#include "stock/windows/tfstharfiyat.h"
 #include "stock/windows/tfstokfiyat.h"
 #include "stock/windows/tfstokfiydeg.h"
 #include "support/company_fixture.h"
@@ -306,6 +310,28 @@ TEST_P(WindowPlans, TheListsOfOneCardReadTheirOrdersOverIndexes) {
                           << ": " << h.text.toStdString();
         w->close();
     }
+}
+
+// The lists of the stock bulk jobs: the movements to re-price and the work rows of the bulk
+// price change.
+TEST_P(WindowPlans, TheStockBulkJobListsReadTheirOrdersOverIndexes) {
+    StokFiyatlariniGetir(db(), {}, 4);
+    TFStfiydegis fiyatlar;
+    TFStharfiyat hareketler;
+    hareketler.Ebastar->setDate(QDate(2026, 3, 1));
+    hareketler.EBittar->setDate(QDate(2026, 3, 31));
+    for (ormo::ui::ListWindow* w :
+         std::initializer_list<ormo::ui::ListWindow*>{&fiyatlar, &hareketler}) {
+        w->show();
+        QCoreApplication::processEvents();
+        if (w == &hareketler)
+            hareketler.SecClick();
+        for (const Hata& h : hatalar(*w))
+            ADD_FAILURE() << w->objectName().toStdString() << ", order " << h.order.toStdString()
+                          << ": " << h.text.toStdString();
+        w->close();
+    }
+    EXPECT_FALSE(fiyatlar.isEmpty());
 }
 
 ORMO_COMPANY_BACKENDS(WindowPlans);

@@ -6,10 +6,13 @@
 #include "stock/windows/hizli_stok_hareketi.h"
 #include "stock/windows/stok_pencereleri.h"
 #include "stock/windows/tfbedenler.h"
+#include "stock/windows/tfbirlestir.h"
 #include "stock/windows/tflottakip.h"
 #include "stock/windows/tfrenkler.h"
 #include "stock/windows/tfstekbarkod.h"
 #include "stock/windows/tfstfilitre.h"
+#include "stock/windows/tfstfiydegis.h"
+#include "stock/windows/tfstharfiyat.h"
 #include "stock/windows/tfstokekalan.h"
 #include "stock/windows/tfstokfiyat.h"
 #include "stock/windows/tfstokfiydeg.h"
@@ -62,6 +65,18 @@ void registerWindows() {
     });
     DiyalogKaydet(QStringLiteral("TFBedenler"), [](QWidget* p) {
         TFBedenler d(p);
+        d.showModal();
+    });
+    DiyalogKaydet(QStringLiteral("TFBirlestir"), [](QWidget* p) {
+        TFBirlestir d(p);
+        d.exec();
+    });
+    DiyalogKaydet(QStringLiteral("TFStfiydegis"), [](QWidget* p) {
+        TFStfiydegis d(p);
+        d.showModal();
+    });
+    DiyalogKaydet(QStringLiteral("TFStharfiyat"), [](QWidget* p) {
+        TFStharfiyat d(p);
         d.showModal();
     });
     DiyalogKaydet(QStringLiteral("TFLottakip"), [](QWidget* p) {

@@ -7,9 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-namespace {
-
-const QStringList& fiyatAdlari() {
+const QStringList& FiyatAdlari() {
     static const QStringList a{
         QStringLiteral("Alış Fiyatı - 1"),  QStringLiteral("Alış Fiyatı - 2"),
         QStringLiteral("Alış Fiyatı - 3"),  QStringLiteral("Satış Fiyatı - 1"),
@@ -17,14 +15,12 @@ const QStringList& fiyatAdlari() {
     return a;
 }
 
-} // namespace
-
 TFStokfiyhesap::TFStokfiyhesap(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FStokfiyhesap"));
     setWindowTitle(QStringLiteral("Stok Fiyat Hesaplama ..."));
     QWidget* b = body();
     ormo::ui::Form f(b);
-    EEskifiy = ormo::ui::comboField(b, QStringLiteral("EEskifiy"), fiyatAdlari());
+    EEskifiy = ormo::ui::comboField(b, QStringLiteral("EEskifiy"), FiyatAdlari());
     f.row(QStringLiteral("Alınacak Fiyat"), {EEskifiy});
     EOrfiy = ormo::ui::numberField(b, QStringLiteral("EOrfiy"), -1);
     f.row(QStringLiteral("Orjinal Fiyat"), {EOrfiy});
@@ -32,7 +28,7 @@ TFStokfiyhesap::TFStokfiyhesap(QWidget* parent) : EntryDialog(ormo::ui::shellHoo
                                    {QStringLiteral("+"), QStringLiteral("-")});
     EOran = ormo::ui::numberField(b, QStringLiteral("EOran"), -1);
     f.row(QStringLiteral("Oran"), {Eisaret, EOran, new QLabel(QStringLiteral("%"), b)});
-    EYenifiy = ormo::ui::comboField(b, QStringLiteral("EYenifiy"), fiyatAdlari());
+    EYenifiy = ormo::ui::comboField(b, QStringLiteral("EYenifiy"), FiyatAdlari());
     f.row(QStringLiteral("Yazılacak Fiyat"), {EYenifiy});
     ESonfiyat = ormo::ui::numberField(b, QStringLiteral("ESonfiyat"), -1);
     ESonfiyat->setReadOnly(true);

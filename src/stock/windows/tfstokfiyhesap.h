@@ -10,6 +10,10 @@ namespace ormo::ui {
 class NumberEdit;
 }
 
+// The names of a card's six list prices, "Alış Fiyatı - 1" .. "Satış Fiyatı - 3", in the order
+// of Fiyat1 .. Fiyat6: what every price choice offers.
+const QStringList& FiyatAdlari();
+
 // "Stok Fiyat Hesaplama ...": a new price from one of the card's six prices, raised or lowered
 // by a rate, unrounded. The opener sets Fiyatlar (Fiyat1 .. Fiyat6 as the card dialog holds
 // them); on 1 it writes YeniFiyat() into its price HedefFiyat() (1 .. 6).

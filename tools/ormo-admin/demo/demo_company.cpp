@@ -21,6 +21,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoGorusmeleriYaz(Sirket, k);
         DemoStoklariYaz(Sirket, k);
         DemoKartEkleriniYaz(Sirket, k);
+        DemoCiftKartYaz(Sirket, k);
         DemoBankaVeTurleriYaz(Sirket, k);
         DemoUretimYaz(Sirket, k);
         DemoBelgeleriYaz(Sirket, k);
