@@ -31,9 +31,10 @@ set(ORMO_UNITY_SEPARATE
     src/staff/personel_record.cpp
     src/staff/windows/tfperkart.cpp
     src/stock/belge_satir_tablosu.cpp
+    src/stock/stok_hareket_fiyatlandir.cpp
     src/stock/stok_kart_kaydet.cpp
     src/stock/stok_secim.cpp
-    src/stock/windows/tfstokhar.cpp
+    src/stock/windows/tfstokfiydeg.cpp
     tests/accounts/closing_test.cpp
     tests/accounts/open_invoice_test.cpp
     tests/accounts/picker_test.cpp
@@ -97,6 +98,7 @@ set(ORMO_UNITY_ALONE
     src/shell/ui/stok_secici.cpp
     src/stock/stokhar_record.cpp
     src/stock/stokkart_record.cpp
+    src/stock/windows/tfstokhar.cpp
     src/stock/windows/tfstokkart.cpp
     src/stock/windows/tfstoknew.cpp
     src/stock/windows/tfstoksec.cpp
