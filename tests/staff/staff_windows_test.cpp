@@ -1,6 +1,8 @@
 // The staff windows driven offscreen with keys: the shared picker and its card dialog, the card
-// list with its payment, delete, search, balance repair and rights, and the statement.
+// list with its payment, delete, search, balance repair and rights, the statement and the
+// movement list.
 
+#include "accounts/windows/komsu_bolumler.h"
 #include "platform/report/render.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
@@ -8,7 +10,9 @@
 #include "reporting/sunulan_raporlar.h"
 #include "shell/core/process_values.h"
 #include "shell/ui/resim_alani.h"
+#include "staff/perhar_muhasebe.h"
 #include "staff/personel_kart.h"
+#include "staff/windows/hareketler/tfperhar.h"
 #include "staff/windows/personel_secici.h"
 #include "staff/windows/tfperekstre.h"
 #include "staff/windows/tfperharnew.h"
@@ -237,6 +241,134 @@ TEST_P(StaffWindows, TheStatementCarriesJanuaryIntoFebruaryAndPrintsItsRunningBa
     EXPECT_EQ(w->EBastar->date(), y);
     EXPECT_EQ(w->EBittar->date(), QDate::currentDate());
     EXPECT_TRUE(m.shown().empty());
+}
+
+// The movement list: the refusals of movements kept elsewhere or posted, each with its text, the
+// delete of a cash payment with its cash row, a copy with its own keys, and the posting with
+// its cancel.
+class StaffMovementList : public StaffWindows {
+protected:
+    void TearDown() override {
+        hareketler_.reset();
+        MuhasebeFisiKesiciKur({});
+        MuhasebeBaglantiKopariciKur({});
+        StaffWindows::TearDown();
+    }
+    TFPerhar& liste() {
+        hareketler_ = std::make_unique<TFPerhar>();
+        EXPECT_TRUE(showActive(hareketler_.get()));
+        hareketler_->grid()->setFocus();
+        return *hareketler_;
+    }
+    std::unique_ptr<TFPerhar> hareketler_;
+};
+ORMO_COMPANY_BACKENDS(StaffMovementList);
+
+TEST_P(StaffMovementList, MovementsKeptElsewhereOrPostedAreRefusedWithWhereToChangeThem) {
+    const int p = kart(QStringLiteral("K1"), 1000, 100);
+    const int banka = hareket(p, 1, 10).Perharkod;
+    const int kasadan = hareket(p, 1, 20).Perharkod;
+    const int isli = hareket(p, 1, 30).Perharkod;
+    const int nakitsiz = hareket(p, 2, 40).Perharkod;
+    db().exec(QStringLiteral("UPDATE Perhar SET Phtur = 8 WHERE Perharkod = %1").arg(banka));
+    db().exec(QStringLiteral("UPDATE Perhar SET Phdegis = 2 WHERE Perharkod = %1").arg(kasadan));
+    db().exec(QStringLiteral("UPDATE Perhar SET Muhasebe = 'M' WHERE Perharkod = %1").arg(isli));
+    db().exec(QStringLiteral("UPDATE Perhar SET Kasaharno = 0 WHERE Perharkod = %1").arg(nakitsiz));
+    ScriptedMessages m;
+    TFPerhar& L = liste();
+    EXPECT_EQ(L.windowTitle(), QStringLiteral("Personel Hareketleri"));
+    EXPECT_EQ(L.currentKey().toInt(), nakitsiz) << "the list opens on its last row";
+    const struct {
+        int Kod;
+        Qt::Key Tus;
+        const char* Mesaj;
+    } durumlar[] = {
+        {banka, Qt::Key_F8, "Bu Hareketi Banka Hareketlerinden Düzeltmelisiniz !.."},
+        {banka, Qt::Key_F6, "Bu Hareketi Buradan Kopyalayamazsınız !.."},
+        {banka, Qt::Key_F3, "Bu Hareketi Banka Hareketlerinden Silmelisiniz !.."},
+        {kasadan, Qt::Key_F8, "Bu Hareketi Kasa Kısmından Düzeltebilirsiniz !.."},
+        {isli, Qt::Key_F8, "Bu Hareket Muhasebeleştirilmiş. Düzeltemezsiniz !.."},
+        {isli, Qt::Key_F3, "Bu Hareket Muhasebeleştirilmiş. Silemezsiniz !.."},
+        {nakitsiz, Qt::Key_F3, "Bu Hareketi Kasadan Silmelisiniz !.."},
+    };
+    for (const auto& d : durumlar) {
+        ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), d.Kod));
+        m.expect(QString::fromUtf8(d.Mesaj));
+        pressKey(d.Tus);
+        EXPECT_TRUE(m.allAnswered()) << d.Mesaj;
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar")), 4);
+}
+
+TEST_P(StaffMovementList, ACashPaymentIsCopiedWithItsOwnKeysAndDeletedWithItsCashRow) {
+    const int p = kart(QStringLiteral("K1"), 1000, 100);
+    const PerHareket odeme = hareket(p, 2, 250);
+    ScriptedMessages m;
+    TFPerhar& L = liste();
+    driveNextModal([](QDialog* d) {
+        ASSERT_NE(qobject_cast<TFPerharnew*>(d), nullptr);
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F6);
+    const int kopya = L.currentKey().toInt();
+    ASSERT_NE(kopya, odeme.Perharkod);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT Keyvalue) FROM Perhar")), 2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar k JOIN Perhar h ON h.Kasaharno = "
+                                  "k.Sirano AND h.Keyvalue = k.Keyvalue WHERE k.Tur = 20 AND "
+                                  "k.Cikan = 250")),
+              2);
+    EXPECT_EQ(toplamlar(p).first, 500);
+
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), odeme.Perharkod));
+    m.expect(QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?"), 1);
+    pressKey(Qt::Key_F3);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar")), 1);
+    EXPECT_EQ(toplamlar(p).first, 250);
+    EXPECT_EQ(L.currentKey().toInt(), kopya);
+}
+
+TEST_P(StaffMovementList, ASalaryIsPostedWithItsJournalNumberAndTheCancelClearsBoth) {
+    const int p = kart(QStringLiteral("K1"), 1000, 100, 500);
+    const int yol = hareket(p, 5, 50).Perharkod;
+    const int maas = hareket(p, 1, 1000).Perharkod;
+    db().exec(QStringLiteral("INSERT INTO Fishead (Sirano, Yevmiyeno) VALUES (77, 1204)"));
+    int belge = 0;
+    // As the posting's save does, the mark comes with the voucher.
+    MuhasebeFisiKesiciKur([&](QWidget*, int BelgeTipi, int Belgesira, int, double, int& Muhfisno) {
+        belge = BelgeTipi;
+        Muhfisno = 77;
+        return PerharMuhasebeIsaretiKoy(db(), Belgesira, Muhfisno);
+    });
+    MuhasebeBaglantiKopariciKur(
+        [&](int, int, int Belgesira, double) { PerharMuhasebeIsaretiKaldir(db(), Belgesira); });
+    ScriptedMessages m;
+    TFPerhar& L = liste();
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), yol));
+    m.expect(QStringLiteral("Dikkat !.. Buradan Yalnızca Maaş, Ödeme ve Para Alış Hareketlerini "
+                            "Muhasebeleştirebilirsiniz !.."));
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(belge, 0);
+
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), maas));
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(belge, 11);
+    EXPECT_EQ(L.currentKey().toInt(), maas);
+    EXPECT_EQ(L.currentValue(QStringLiteral("Muhasebe")).toString(), QStringLiteral("M"));
+    EXPECT_EQ(L.currentValue(QStringLiteral("Yevmiyeno")).toInt(), 1204);
+    m.expect(QStringLiteral("Bu Hareket Muhasebeleştirilmiş !.."));
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(m.allAnswered());
+
+    m.expect(QStringLiteral("Muhasebe Fişini İptal Etmek İstediğinize Emin misiniz ?.."), 1);
+    L.MuhasebeFisiIptal();
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(L.currentValue(QStringLiteral("Muhasebe")).toString(), QString());
+    EXPECT_TRUE(L.currentValue(QStringLiteral("Yevmiyeno")).isNull());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Muhfisno FROM Perhar WHERE Perharkod = %1").arg(maas)),
+              0);
 }
 
 } // namespace
