@@ -122,12 +122,16 @@ QString TopluMaasAciklamasi(const TopluMaasSatiri& s, HesapSekli Sekil) {
 }
 
 int TopluMaasKaydet(ormo::db::Connection& c, const QDate& Tarih, int Kasasira, HesapSekli Sekil) {
-    const std::vector<TopluMaasSatiri> satirlar = TopluMaasSatirlari(c);
+    return static_cast<int>(TopluMaasYaz(c, TopluMaasSatirlari(c), Tarih, Kasasira, Sekil).size());
+}
+
+std::vector<int> TopluMaasYaz(ormo::db::Connection& c, const std::vector<TopluMaasSatiri>& satirlar,
+                              const QDate& Tarih, int Kasasira, HesapSekli Sekil) {
     const QString saat = QTime::currentTime().toString(QStringLiteral("HH:mm"));
     PersonelHareketServisi servis(c);
     // Every employee in one save: a failure anywhere leaves the books as they were.
     return ormo::db::inSave(c, [&] {
-        int yazilan = 0;
+        std::vector<int> yazilan;
         for (const TopluMaasSatiri& s : satirlar) {
             // An advance is paid even where it takes the whole total.
             if (s.Toplam == 0 && s.Avans == 0)
@@ -160,7 +164,7 @@ int TopluMaasKaydet(ormo::db::Connection& c, const QDate& Tarih, int Kasasira, H
                 a.Keyvalue = KeyvalueUret();
                 servis.PersonelHareketKaydet(a);
             }
-            ++yazilan;
+            yazilan.push_back(h.Perharkod);
         }
         return yazilan;
     });

@@ -52,3 +52,7 @@ QString TopluMaasAciklamasi(const TopluMaasSatiri& Satir, HesapSekli Sekil);
 // advance is skipped. All employees or none; the number of employees written.
 int TopluMaasKaydet(ormo::db::Connection& Baglanti, const QDate& Tarih, int Kasasira,
                     HesapSekli Sekil);
+// The same save for rows given; the keys of the accruals written.
+std::vector<int> TopluMaasYaz(ormo::db::Connection& Baglanti,
+                              const std::vector<TopluMaasSatiri>& Satirlar, const QDate& Tarih,
+                              int Kasasira, HesapSekli Sekil);
