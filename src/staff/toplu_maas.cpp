@@ -52,28 +52,31 @@ std::vector<TopluMaasSatiri> TopluMaasSatirlari(ormo::db::Connection& c) {
     ormo::db::Query q(c, QStringLiteral("SELECT * FROM ") + tablo(c));
     q.open();
     std::vector<TopluMaasSatiri> satirlar;
-    for (; !q.eof(); q.next()) {
-        TopluMaasSatiri s;
-        s.Sirano = q.asInt(QStringLiteral("Sirano"));
-        s.Perkod = q.asText(QStringLiteral("Perkod"));
-        s.Peradi = q.asText(QStringLiteral("Peradi"));
-        const auto d = [&](const char* alan) { return q.asDouble(QLatin1String(alan)); };
-        s.Maas = d("Maas");
-        s.Onbesucret = d("Onbesucret");
-        s.Gunucret = d("Gunucret");
-        s.Ekodenek = d("Ekodenek");
-        s.Messaatuc = d("Messaatuc");
-        s.Mesaisaat = d("Mesaisaat");
-        s.Fazlamesai = d("Fazlamesai");
-        s.Eksikgun = d("Eksikgun");
-        s.Eksikucr = d("Eksikucr");
-        s.Yemek = d("Yemek");
-        s.Avans = d("Avans");
-        s.Topkesinti = d("Topkesinti");
-        s.Toplam = d("Toplam");
-        satirlar.push_back(std::move(s));
-    }
+    for (; !q.eof(); q.next())
+        satirlar.push_back(TopluMaasSatiriOku([&](const QString& alan) { return q.value(alan); }));
     return satirlar;
+}
+
+TopluMaasSatiri TopluMaasSatiriOku(const std::function<QVariant(const QString&)>& Deger) {
+    TopluMaasSatiri s;
+    const auto d = [&](const char* alan) { return Deger(QLatin1String(alan)).toDouble(); };
+    s.Sirano = Deger(QStringLiteral("Sirano")).toInt();
+    s.Perkod = Deger(QStringLiteral("Perkod")).toString();
+    s.Peradi = Deger(QStringLiteral("Peradi")).toString();
+    s.Maas = d("Maas");
+    s.Onbesucret = d("Onbesucret");
+    s.Gunucret = d("Gunucret");
+    s.Ekodenek = d("Ekodenek");
+    s.Messaatuc = d("Messaatuc");
+    s.Mesaisaat = d("Mesaisaat");
+    s.Fazlamesai = d("Fazlamesai");
+    s.Eksikgun = d("Eksikgun");
+    s.Eksikucr = d("Eksikucr");
+    s.Yemek = d("Yemek");
+    s.Avans = d("Avans");
+    s.Topkesinti = d("Topkesinti");
+    s.Toplam = d("Toplam");
+    return s;
 }
 
 void TopluMaasSatirHesapla(TopluMaasSatiri& s, HesapSekli Sekil) {

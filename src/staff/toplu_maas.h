@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace ormo::db {
@@ -40,6 +42,8 @@ void TopluMaasGunUcretiHesapla(ormo::db::Connection& Baglanti, double AydaGun);
 void TopluMaasSaatUcretiHesapla(ormo::db::Connection& Baglanti, double GundeSaat);
 
 std::vector<TopluMaasSatiri> TopluMaasSatirlari(ormo::db::Connection& Baglanti);
+// A row from the values of its columns, by name (a query's row, a grid's row).
+TopluMaasSatiri TopluMaasSatiriOku(const std::function<QVariant(const QString&)>& Deger);
 // Overtime pay, the deduction for days not worked, the total deduction and the total.
 void TopluMaasSatirHesapla(TopluMaasSatiri& Satir, HesapSekli Sekil);
 // The row's values written back to the work table (its Sirano).

@@ -9,6 +9,7 @@
 #include "platform/ui/window_hooks.h"
 #include "reporting/sunulan_raporlar.h"
 #include "shell/core/process_values.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/resim_alani.h"
 #include "staff/perhar_muhasebe.h"
 #include "staff/personel_kart.h"
@@ -18,10 +19,12 @@
 #include "staff/windows/tfperharnew.h"
 #include "staff/windows/tfperkart.h"
 #include "staff/windows/tfpernew.h"
+#include "staff/windows/tfpertopmaas.h"
 #include "staff_fixture.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
+#include "workdb/work_tables.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -369,6 +372,52 @@ TEST_P(StaffMovementList, ASalaryIsPostedWithItsJournalNumberAndTheCancelClearsB
     EXPECT_TRUE(L.currentValue(QStringLiteral("Yevmiyeno")).isNull());
     EXPECT_EQ(sayi(QStringLiteral("SELECT Muhfisno FROM Perhar WHERE Perharkod = %1").arg(maas)),
               0);
+}
+
+// The bulk salary window: the wages from the settings, a row computed as it is left, the
+// refusal without a box, and the save of the accrual with its advance.
+TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance) {
+    db().attachWork(company_->workLocation());
+    createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")), {"PerMaas"}, true);
+    db().exec(QStringLiteral("DELETE FROM Params"));
+    db().exec(QStringLiteral("INSERT INTO Params (Gcalsaat, Acalgun) VALUES (8, 30)"));
+    const int p = kart(QStringLiteral("K1"), 3000);
+    db().exec(QStringLiteral("UPDATE Personel SET Ekodenek = 200, Yemekucreti = 300"));
+    const int yok = kart(QStringLiteral("K2"), 9000);
+    db().exec(QStringLiteral("UPDATE Personel SET Durum = 1 WHERE Persirano = %1").arg(yok));
+    ScriptedMessages m;
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFPertopmaas*>(d);
+        ASSERT_NE(F, nullptr);
+        ormo::ui::GridModel& g = F->DbPerMaas->gridModel();
+        ASSERT_EQ(g.rowCount(), 1);
+        EXPECT_EQ(g.value(0, QStringLiteral("Gunucret")).toDouble(), 100);
+        EXPECT_EQ(g.value(0, QStringLiteral("Messaatuc")).toDouble(), 12.5);
+        EXPECT_EQ(g.value(0, QStringLiteral("Toplam")).toDouble(), 3500);
+        for (const auto& [alan, deger] :
+             {std::pair{"Eksikgun", 2}, {"Mesaisaat", 10}, {"Avans", 500}}) {
+            F->DbPerMaas->setCurrentIndex(g.index(0, g.columnOf(QLatin1String(alan))));
+            g.setData(F->DbPerMaas->currentIndex(), deger);
+        }
+        F->DbPerMaas->setCurrentIndex(g.index(0, g.columnOf(QStringLiteral("Maas"))));
+        EXPECT_EQ(g.value(0, QStringLiteral("Toplam")).toDouble(), 2925);
+        F->EKasakod->setCurrentIndex(0); // the empty entry
+        m.expect(QStringLiteral("Bir Kasa Seçmelisiniz !.."));
+        F->DbPerMaas->setFocus();
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(m.allAnswered());
+        anahtarKutusuSec(F->EKasakod, 1);
+        F->DbPerMaas->setFocus();
+        pressKey(Qt::Key_F9);
+    });
+    TFPertopmaas F;
+    EXPECT_EQ(F.exec(), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Phmiktar FROM Perhar WHERE Phtur = 1")), 3425);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Phaciklama FROM Perhar WHERE Phtur = 1")).toString(),
+              QStringLiteral("Aylık Maaş, Eksik Gün : 2, Mesai : 10"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Cikan) FROM Kasahar WHERE Kasasira = 1")), 500);
+    EXPECT_EQ(toplamlar(p), std::make_pair(500.0, 3425.0));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar WHERE Persirano = %1").arg(yok)), 0);
 }
 
 } // namespace

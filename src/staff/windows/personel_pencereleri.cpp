@@ -14,6 +14,7 @@
 #include "staff/windows/tfperharnew.h"
 #include "staff/windows/tfperkart.h"
 #include "staff/windows/tfpernew.h"
+#include "staff/windows/tfpertopmaas.h"
 #include "staff/windows/tfpirimgr.h"
 
 #include <QCheckBox>
@@ -75,6 +76,10 @@ void registerWindows() {
             PersonelEkstresiAc(p, Persirano, Perkod, Perissoy,
                                QDate(bugun.year(), bugun.month(), 1));
         }
+    });
+    DiyalogKaydet(QStringLiteral("TFPertopmaas"), [](QWidget* p) {
+        TFPertopmaas d(p);
+        d.exec();
     });
     DiyalogKaydet(QStringLiteral("TFpirimgr"), [](QWidget* p) {
         TFpirimgr d(p);
