@@ -14,6 +14,7 @@
 #include "staff/perhar_muhasebe.h"
 #include "staff/personel_kart.h"
 #include "staff/windows/hareketler/tfperhar.h"
+#include "staff/windows/personel_raporlari.h"
 #include "staff/windows/personel_secici.h"
 #include "staff/windows/tfperekstre.h"
 #include "staff/windows/tfperharnew.h"
@@ -418,6 +419,58 @@ TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance
     EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Cikan) FROM Kasahar WHERE Kasasira = 1")), 500);
     EXPECT_EQ(toplamlar(p), std::make_pair(500.0, 3425.0));
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar WHERE Persirano = %1").arg(yok)), 0);
+}
+
+// The staff reports: status and inclusive text bounds of the card report, the period report's
+// carried-over balance of an idle employee, and the movements without the salaries.
+TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
+    const QDate gecen(QDate::currentDate().year() - 1, 6, 1);
+    const int p10 = kart(QStringLiteral("P10"), 5000);
+    const int p100 = kart(QStringLiteral("P100"));
+    kart(QStringLiteral("P20"));
+    kart(QStringLiteral("P3"));
+    db().exec(QStringLiteral("UPDATE Personel SET Durum = 2 WHERE Persirano = %1").arg(p100));
+    hareket(p10, 1, 1000, gecen);
+    hareket(p10, 2, 300, gecen);
+    hareket(p100, 1, 500);
+
+    auto* K = new TRPerkart;
+    ASSERT_TRUE(showActive(K));
+    const struct {
+        const char *bas, *bit;
+        int durum, satir;
+    } durumlar[] = {{"", "", 3, 1}, {"P10", "P20", 0, 3}, {"", "", 0, 4}};
+    for (const auto& d : durumlar) {
+        K->Sayfalar->setCurrentIndex(0);
+        K->EKodbas->setText(QString::fromLatin1(d.bas));
+        K->EKodbit->setText(QString::fromLatin1(d.bit));
+        K->EDurum->setCurrentIndex(d.durum);
+        K->BSonraClick();
+        EXPECT_EQ(K->result().rowCount(), d.satir) << d.bas << " " << d.durum;
+    }
+    EXPECT_EQ(K->reportKind(), 16);
+    // This month: the employee had nothing, his balance is what he carried in.
+    K->Sayfalar->setCurrentIndex(0);
+    K->ERaptip->setCurrentIndex(1);
+    EXPECT_EQ(K->reportKind(), 60);
+    K->EKodbas->setText(QStringLiteral("P10"));
+    K->EKodbit->setText(QStringLiteral("P10"));
+    K->BSonraClick();
+    ASSERT_EQ(K->result().rowCount(), 1);
+    EXPECT_EQ(K->result().value(0, QStringLiteral("DevirGirToplam")).toDouble(), 1000);
+    EXPECT_EQ(K->result().value(0, QStringLiteral("DevirCikToplam")).toDouble(), 300);
+    EXPECT_EQ(K->result().value(0, QStringLiteral("VerMaastoplam")).toDouble(), 0);
+    K->close();
+
+    auto* H = new TRPerhar;
+    ASSERT_TRUE(showActive(H));
+    H->Fmaas->setChecked(false);
+    H->BSonraClick();
+    ASSERT_EQ(H->result().rowCount(), 1);
+    EXPECT_EQ(H->result().value(0, QStringLiteral("Phtur")).toInt(), 2);
+    EXPECT_EQ(H->TurToplami.count(1), 0u);
+    EXPECT_EQ(H->Ciktop, 300);
+    H->close();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "shell/startup/ortak_pencereler.h"
 #include "staff/personel_hareket.h"
 #include "staff/personel_kart.h"
+#include "staff/windows/personel_raporlari.h"
 #include "staff/windows/personel_secici.h"
 #include "staff/windows/tfperekstre.h"
 #include "staff/windows/tfperharnew.h"
@@ -65,6 +66,8 @@ namespace ormo::staff {
 
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFPerkart"), [](QWidget* p) { return new TFPerkart(p); });
+    PencereKaydet(QStringLiteral("TRPerkart"), [](QWidget* p) { return new TRPerkart(p); });
+    PencereKaydet(QStringLiteral("TRPerhar"), [](QWidget* p) { return new TRPerhar(p); });
     OrtakPencereKaydet(QStringLiteral("TFPersec"), PersecOlustur, PersecSil);
     // The statement of an employee the user picks, this month, under the statement right.
     DiyalogKaydet(QStringLiteral("TFPerekstre"), [](QWidget* p) {
