@@ -402,6 +402,10 @@ TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance
         }
         F->DbPerMaas->setCurrentIndex(g.index(0, g.columnOf(QStringLiteral("Maas"))));
         EXPECT_EQ(g.value(0, QStringLiteral("Toplam")).toDouble(), 2925);
+        F->DbPerMaas->setFocus();
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(F->DbPerMaas->currentIndex().column(), g.columnOf(QStringLiteral("Onbesucret")))
+            << "Enter moves to the next column";
         F->EKasakod->setCurrentIndex(0); // the empty entry
         m.expect(QStringLiteral("Bir Kasa Seçmelisiniz !.."));
         F->DbPerMaas->setFocus();

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -119,6 +120,8 @@ TFPertopmaas::TFPertopmaas(QWidget* parent) : EntryDialog(ormo::ui::shellHooks()
                     DbPerMaas->postRow(eski.row());
             });
 
+    DbPerMaas->installEventFilter(this);
+
     auto* duzen = new QVBoxLayout(b);
     duzen->addLayout(ust);
     duzen->addWidget(DbPerMaas, 1);
@@ -196,6 +199,26 @@ void TFPertopmaas::satirYaz(int Satir) {
     m.setValue(Satir, QStringLiteral("Eksikucr"), s.Eksikucr);
     m.setValue(Satir, QStringLiteral("Topkesinti"), s.Topkesinti);
     m.setValue(Satir, QStringLiteral("Toplam"), s.Toplam);
+}
+
+bool TFPertopmaas::eventFilter(QObject* watched, QEvent* event) {
+    // Enter walks the row's columns; from the deduction's column on, the next row's allowance.
+    if (watched == DbPerMaas && event->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(event)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            const ormo::ui::GridModel& m = DbPerMaas->gridModel();
+            const QModelIndex yer = DbPerMaas->currentIndex();
+            if (!yer.isValid())
+                return true;
+            if (yer.column() < m.columnOf(QStringLiteral("Eksikucr")))
+                DbPerMaas->setCurrentIndex(m.index(yer.row(), yer.column() + 1));
+            else if (yer.row() + 1 < m.rowCount())
+                DbPerMaas->setCurrentIndex(
+                    m.index(yer.row() + 1, m.columnOf(QStringLiteral("Ekodenek"))));
+            return true;
+        }
+    }
+    return EntryDialog::eventFilter(watched, event);
 }
 
 bool TFPertopmaas::write() {

@@ -40,6 +40,7 @@ public:
 protected:
     void prepareFields() override;
     bool write() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void satirlariAc();
