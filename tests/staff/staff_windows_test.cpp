@@ -3,6 +3,7 @@
 // movement list.
 
 #include "accounts/windows/komsu_bolumler.h"
+#include "platform/report/preview.h"
 #include "platform/report/render.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
@@ -438,6 +439,7 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     hareket(p10, 2, 300, gecen);
     hareket(p100, 1, 500);
 
+    SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
     auto* K = new TRPerkart;
     ASSERT_TRUE(showActive(K));
     const struct {
@@ -464,6 +466,18 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     EXPECT_EQ(K->result().value(0, QStringLiteral("DevirGirToplam")).toDouble(), 1000);
     EXPECT_EQ(K->result().value(0, QStringLiteral("DevirCikToplam")).toDouble(), 300);
     EXPECT_EQ(K->result().value(0, QStringLiteral("VerMaastoplam")).toDouble(), 0);
+    // Printed on the shipped layout: his balance after the period is what he carried in.
+    driveNextModal([](QDialog* d) {
+        EXPECT_NE(qobject_cast<ormo::report::ReportPreview*>(d), nullptr);
+        d->reject();
+    });
+    QTest::mouseClick(K->Bonizle, Qt::LeftButton);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("donem.pdf"));
+    ormo::report::writePdf(K->report().prepare(), pdf);
+    const QString metin = pdfFileText(pdf);
+    EXPECT_TRUE(metin.contains(QStringLiteral("PERSONEL DÖNEM RAPORU"))) << metin.toStdString();
+    EXPECT_EQ(metin.count(QStringLiteral("700,00")), 2) << "Devir and PerTop";
     K->close();
 
     auto* H = new TRPerhar;
