@@ -2,7 +2,8 @@
 // (the first part the statement window shows its first page from, one month with its
 // carry-over, every movement), and cash staff payments saved per second through the staff
 // movement service (the cash row, the staff row, the links and the card total in one
-// transaction each) against the floor of the rows they committed, bare. SQLite always; MariaDB
+// transaction each) and the month's salaries of 1,000 employees in one save, each against the
+// floor of the rows they committed, bare. SQLite always; MariaDB
 // when ORMO_TEST_MARIADB_* name a server.
 
 #include "platform/db/connection.h"
@@ -12,6 +13,7 @@
 #include "staff/personel_ekstre.h"
 #include "staff/personel_hareket.h"
 #include "staff/personel_kart.h"
+#include "staff/toplu_maas.h"
 
 #include "bench_support.h"
 #include <QElapsedTimer>
@@ -22,6 +24,7 @@ namespace {
 
 const int kHareketSayisi = bench::adet(200000);
 const int kKayitSayisi = bench::adet(2000);
+const int kPersonelSayisi = bench::adet(1000);
 const QDate kIlkGun(2016, 1, 1);
 
 // Employee 1 and cash box 1.
@@ -121,10 +124,45 @@ void BM_PersonelOdemesiKaydet(benchmark::State& state) {
     bench::writerAgainstFloor(state, kKayitSayisi, kKayitSayisi, "kayit/s", kur, odemeler);
 }
 
+// Box 1 and the staff of a company, each with a salary.
+void kadro(bench::Sirket& sirket) {
+    kur(sirket);
+    for (int i = 2; i <= kPersonelSayisi; ++i) {
+        PerKart k;
+        PersonelTemizle(k);
+        k.Perkod = QStringLiteral("P%1").arg(i);
+        k.Perissoy = k.Perkod;
+        k.Permaas = 30000 + i;
+        PersonelKartKaydet(sirket.baglanti, k, 1);
+    }
+}
+
+// The month's salary of every employee in one save, every fifth with an advance out of the box.
+double aylikTahakkuk(ormo::db::Connection& c) {
+    std::vector<TopluMaasSatiri> satirlar;
+    for (int i = 1; i <= kPersonelSayisi; ++i) {
+        TopluMaasSatiri s;
+        s.Sirano = i;
+        s.Maas = 30000 + i;
+        s.Avans = i % 5 == 0 ? 1000 : 0;
+        TopluMaasSatirHesapla(s, HesapSekli::Aylik);
+        satirlar.push_back(s);
+    }
+    QElapsedTimer sure;
+    sure.start();
+    TopluMaasYaz(c, satirlar, QDate(2024, 1, 31), 1, HesapSekli::Aylik);
+    return bench::saniye(sure);
+}
+
+void BM_TopluMaasKaydet(benchmark::State& state) {
+    bench::writerAgainstFloor(state, kPersonelSayisi, 1, "personel/s", kadro, aylikTahakkuk);
+}
+
 BENCHMARK(BM_PersonelEkstresiIlkSayfa)->Apply(bench::ikiMotor)->Iterations(3);
 BENCHMARK(BM_PersonelEkstresiBirAy)->Apply(bench::ikiMotor)->Iterations(3);
 BENCHMARK(BM_PersonelEkstresiTumu)->Apply(bench::ikiMotor)->Iterations(1);
 BENCHMARK(BM_PersonelOdemesiKaydet)->Apply(bench::ikiMotor)->Iterations(1);
+BENCHMARK(BM_TopluMaasKaydet)->Apply(bench::ikiMotor)->Iterations(1);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "shell/mainform/shell_windows.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ui/message_windows.h"
+#include "staff/windows/hareketler/personel_hareket_pencereleri.h"
 #include "staff/windows/personel_pencereleri.h"
 #include "stock/windows/stock_windows.h"
 #include "warehouse/windows/warehouse_windows.h"
@@ -24,7 +25,8 @@ void installWindows() {
                         ormo::cheques::registerWindows, ormo::stock::registerWindows,
                         ormo::invoicing::registerWindows, ormo::appraisal::registerWindows,
                         ormo::ledger::registerWindows, ormo::warehouse::registerWindows,
-                        ormo::staff::registerWindows, ormo::orders::registerWindows});
+                        ormo::staff::registerWindows, ormo::orders::registerWindows,
+                        ormo::staff::registerMovementWindows});
 }
 
 } // namespace ormo::app

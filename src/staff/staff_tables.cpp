@@ -55,14 +55,21 @@ void PersonelTablosuTanimla(ormo::db::Schema& schema) {
                       {QString::fromLatin1(alan), QStringLiteral("Persirano")});
     // The statement reads an employee's movements by date; the cash window finds a movement by
     // its shared key value, the entry dialog by its document number.
-    PerharTablosunuTanimla(schema)
-        .text(QStringLiteral("Muhasebe"), 1)
+    ormo::db::TableDef& hareketler = PerharTablosunuTanimla(schema);
+    hareketler.text(QStringLiteral("Muhasebe"), 1)
         .integer(QStringLiteral("Muhfisno"))
         .index(QStringLiteral("Persirano"), {QStringLiteral("Persirano"), QStringLiteral("PhTarih"),
                                              QStringLiteral("Perharkod")})
         .index(QStringLiteral("PhFisno"), {QStringLiteral("PhFisno")})
         .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")})
         .index(QStringLiteral("Kasaharno"), {QStringLiteral("Kasaharno")});
+    // The orders of the movement list, each closed by the key; a joined table's order reads
+    // its groups by the joining column.
+    for (const char* alan : {"PhTarih", "PhMiktar", "Phaciklama", "Muhasebe", "Phtur", "Muhfisno"})
+        hareketler.index(QStringLiteral("Liste") + QString::fromLatin1(alan),
+                         {QString::fromLatin1(alan), QStringLiteral("Perharkod")});
+    hareketler.index(QStringLiteral("ListePersirano"),
+                     {QStringLiteral("Persirano"), QStringLiteral("Perharkod")});
     tipleriTanimla(schema);
     schema.table(QStringLiteral("Tspirgr"))
         .counter(QStringLiteral("Sirano"))

@@ -63,6 +63,12 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokhar h JOIN Stokkart k ON "
                                    "k.Stsirano = h.Stsirano WHERE k.Stokkod = 'MLZ-001-E'")),
               1);
+    // Last month's salaries of every card, two with an advance out of the box.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Perhar WHERE Phtur = 1")),
+              count(QStringLiteral("SELECT COUNT(*) FROM Personel")));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Perhar WHERE Phtur = 2 AND Phaciklama = "
+                                   "'Avans' AND Kasaharno > 0")),
+              2);
     for (const char* table : {"Degertip", "Degernitelik", "Degerrapor"})
         EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table)), 4)
             << table;

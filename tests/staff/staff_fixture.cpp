@@ -18,7 +18,7 @@ void StaffTest::SetUp() {
                   "Kasa",         "Kasahar",       "Kasahtip",  "Kasaizin", "Params",  "Dovizler",
                   "Hesplan",      "Persube",       "Percalbol", "Istakip",  "Depolar", "Bankalar",
                   "Bankahar",     "Bhartip",       "Carikart",  "Carihar",  "Chartip", "Heskapat",
-                  "Duzhar",       "EkranAlan",     "Genelgid",  "Genelgel"});
+                  "Duzhar",       "EkranAlan",     "Genelgid",  "Genelgel", "Fishead"});
     logIn(QStringLiteral("Personel"), QString(20, u'1'));
     setUserRights(QStringLiteral("Kasa"), QString(20, u'1'));
     setUserRights(QStringLiteral("Banka"), QString(20, u'1'));

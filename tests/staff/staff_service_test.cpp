@@ -8,8 +8,10 @@
 #include "staff/personel_ekstre.h"
 #include "staff/personel_hareket.h"
 #include "staff/personel_kart.h"
+#include "staff/toplu_maas.h"
 #include "staff_fixture.h"
 #include "support/db/failing_write.h"
+#include "workdb/work_tables.h"
 
 #include <QTime>
 #include <functional>
@@ -370,6 +372,109 @@ TEST_P(StaffServices, ABankPaymentToStaffWritesItsStaffMovementLinkedByTheBankKe
     EXPECT_TRUE(s.BankaHareketiBaglantilariylaSil(b.Sirano));
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar")), 0);
     EXPECT_EQ(toplamlar(a).first, 0);
+}
+
+// The bulk salary entry over its work table: the row computation and description, then the
+// accruals and advances the save writes.
+class BulkSalary : public StaffTest {
+protected:
+    void SetUp() override {
+        StaffTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().attachWork(company_->workLocation());
+        createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")), {"PerMaas"}, true);
+    }
+    int calisan(const QString& Perkod, double Permaas, double Ekodenek, double Yemek,
+                int Durum = 0) {
+        const int p = kart(Perkod, Permaas);
+        db().exec(QStringLiteral("UPDATE Personel SET Ekodenek = :E, Yemekucreti = :Y, Durum = :D "
+                                 "WHERE Persirano = :P"),
+                  {{QStringLiteral("E"), Ekodenek},
+                   {QStringLiteral("Y"), Yemek},
+                   {QStringLiteral("D"), Durum},
+                   {QStringLiteral("P"), p}});
+        return p;
+    }
+};
+ORMO_COMPANY_BACKENDS(BulkSalary);
+
+TEST_P(BulkSalary, EachRowAccruesItsTotalAndPaysItsAdvanceOutOfTheBox) {
+    const struct {
+        const char* Kod;
+        double Maas, Ekodenek, Yemek, Eksikgun, Mesaisaat, Avans;
+        HesapSekli Sekil;
+        double Toplam;     // the row's total
+        double Tahakkuk;   // the accrual written, 0 for none
+        const char* Metin; // its description
+    } durumlar[] = {
+        {"A", 3000, 200, 300, 0, 0, 0, HesapSekli::Aylik, 3500, 3500, "Aylık Maaş, "},
+        {"B", 3000, 200, 300, 2, 10, 0, HesapSekli::Aylik, 3425, 3425,
+         "Aylık Maaş, Eksik Gün : 2, Mesai : 10"},
+        {"C", 3000, 200, 300, 2, 10, 500, HesapSekli::Aylik, 2925, 3425,
+         "Aylık Maaş, Eksik Gün : 2, Mesai : 10"},
+        {"D", 3000, 200, 300, 0, 10, 0, HesapSekli::OnbesGunluk, 2125, 2125,
+         "15 Günlük Maaş, Mesai : 10"},
+        {"E", 100, 0, 0, 0, 0, 100, HesapSekli::Aylik, 0, 100, "Aylık Maaş, "},
+        {"F", 0, 0, 0, 0, 0, 0, HesapSekli::Aylik, 0, 0, ""},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Kod);
+        db().exec(QStringLiteral("DELETE FROM Perhar"));
+        db().exec(QStringLiteral("DELETE FROM Kasahar"));
+        db().exec(QStringLiteral("DELETE FROM Personel"));
+        const int p = calisan(QString::fromLatin1(d.Kod), d.Maas, d.Ekodenek, d.Yemek);
+        calisan(QStringLiteral("X") + QLatin1String(d.Kod), 5000, 0, 0, 1); // "Çalışmıyor"
+        TopluMaasDoldur(db());
+        TopluMaasGunUcretiHesapla(db(), 30);
+        TopluMaasSaatUcretiHesapla(db(), 8);
+        std::vector<TopluMaasSatiri> satirlar = TopluMaasSatirlari(db());
+        ASSERT_EQ(satirlar.size(), 1u);
+        TopluMaasSatiri& s = satirlar[0];
+        EXPECT_EQ(s.Sirano, p);
+        EXPECT_EQ(s.Onbesucret, d.Maas / 2);
+        s.Eksikgun = d.Eksikgun;
+        s.Mesaisaat = d.Mesaisaat;
+        s.Avans = d.Avans;
+        TopluMaasSatirHesapla(s, d.Sekil);
+        EXPECT_DOUBLE_EQ(s.Toplam, d.Toplam);
+        TopluMaasSatiriYaz(db(), s);
+
+        EXPECT_EQ(TopluMaasKaydet(db(), QDate(2026, 11, 30), 1, d.Sekil), d.Tahakkuk != 0 ? 1 : 0);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar WHERE Phtur = 1")),
+                  d.Tahakkuk != 0 ? 1 : 0);
+        if (d.Tahakkuk != 0) {
+            EXPECT_DOUBLE_EQ(sayi(QStringLiteral("SELECT Phmiktar FROM Perhar WHERE Phtur = 1")),
+                             d.Tahakkuk);
+            EXPECT_EQ(
+                scalar(QStringLiteral("SELECT Phaciklama FROM Perhar WHERE Phtur = 1")).toString(),
+                QString::fromUtf8(d.Metin));
+            EXPECT_TRUE(scalar(QStringLiteral("SELECT Acan FROM Perhar WHERE Phtur = 1"))
+                            .toString()
+                            .isEmpty());
+        }
+        EXPECT_DOUBLE_EQ(sayi(QStringLiteral("SELECT COALESCE(SUM(Cikan), 0) FROM Kasahar k JOIN "
+                                             "Perhar h ON h.Kasaharno = k.Sirano WHERE k.Tur = "
+                                             "20 AND k.Kasasira = 1 AND h.Phtur = 2 AND "
+                                             "h.Phaciklama = 'Avans'")),
+                         d.Avans);
+        EXPECT_DOUBLE_EQ(toplamlar(p).second - toplamlar(p).first, d.Toplam);
+    }
+}
+
+TEST_P(BulkSalary, AFailureAtTheLastEmployeeLeavesNothing) {
+    for (const char* kod : {"A", "B", "C"})
+        calisan(QString::fromLatin1(kod), 1000, 0, 0);
+    const int son = calisan(QStringLiteral("D"), 1000, 0, 0);
+    TopluMaasDoldur(db());
+    db().exec(QStringLiteral("UPDATE ") + db().work(QStringLiteral("PerMaas")) +
+              QStringLiteral(" SET Avans = 100"));
+    FailingWrite ariza(db(), QStringLiteral("Perhar"), QStringLiteral("INSERT"),
+                       QStringLiteral("NEW.Persirano = %1").arg(son));
+    EXPECT_THROW(TopluMaasKaydet(db(), QDate(2026, 11, 30), 1, HesapSekli::Aylik), DbError);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Perverdigi) + SUM(Peraldigi) FROM Personel")), 0);
 }
 
 } // namespace

@@ -1,23 +1,32 @@
 // The staff windows driven offscreen with keys: the shared picker and its card dialog, the card
-// list with its payment, delete, search, balance repair and rights, and the statement.
+// list with its payment, delete, search, balance repair and rights, the statement and the
+// movement list.
 
+#include "accounts/windows/komsu_bolumler.h"
+#include "platform/report/preview.h"
 #include "platform/report/render.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/sunulan_raporlar.h"
 #include "shell/core/process_values.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/resim_alani.h"
+#include "staff/perhar_muhasebe.h"
 #include "staff/personel_kart.h"
+#include "staff/windows/hareketler/tfperhar.h"
+#include "staff/windows/personel_raporlari.h"
 #include "staff/windows/personel_secici.h"
 #include "staff/windows/tfperekstre.h"
 #include "staff/windows/tfperharnew.h"
 #include "staff/windows/tfperkart.h"
 #include "staff/windows/tfpernew.h"
+#include "staff/windows/tfpertopmaas.h"
 #include "staff_fixture.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
+#include "workdb/work_tables.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -237,6 +246,249 @@ TEST_P(StaffWindows, TheStatementCarriesJanuaryIntoFebruaryAndPrintsItsRunningBa
     EXPECT_EQ(w->EBastar->date(), y);
     EXPECT_EQ(w->EBittar->date(), QDate::currentDate());
     EXPECT_TRUE(m.shown().empty());
+}
+
+// The movement list: the refusals of movements kept elsewhere or posted, each with its text, the
+// delete of a cash payment with its cash row, a copy with its own keys, and the posting with
+// its cancel.
+class StaffMovementList : public StaffWindows {
+protected:
+    void TearDown() override {
+        hareketler_.reset();
+        MuhasebeFisiKesiciKur({});
+        MuhasebeBaglantiKopariciKur({});
+        StaffWindows::TearDown();
+    }
+    TFPerhar& liste() {
+        hareketler_ = std::make_unique<TFPerhar>();
+        EXPECT_TRUE(showActive(hareketler_.get()));
+        hareketler_->grid()->setFocus();
+        return *hareketler_;
+    }
+    std::unique_ptr<TFPerhar> hareketler_;
+};
+ORMO_COMPANY_BACKENDS(StaffMovementList);
+
+TEST_P(StaffMovementList, MovementsKeptElsewhereOrPostedAreRefusedWithWhereToChangeThem) {
+    const int p = kart(QStringLiteral("K1"), 1000, 100);
+    const int banka = hareket(p, 1, 10).Perharkod;
+    const int kasadan = hareket(p, 1, 20).Perharkod;
+    const int isli = hareket(p, 1, 30).Perharkod;
+    const int nakitsiz = hareket(p, 2, 40).Perharkod;
+    db().exec(QStringLiteral("UPDATE Perhar SET Phtur = 8 WHERE Perharkod = %1").arg(banka));
+    db().exec(QStringLiteral("UPDATE Perhar SET Phdegis = 2 WHERE Perharkod = %1").arg(kasadan));
+    db().exec(QStringLiteral("UPDATE Perhar SET Muhasebe = 'M' WHERE Perharkod = %1").arg(isli));
+    db().exec(QStringLiteral("UPDATE Perhar SET Kasaharno = 0 WHERE Perharkod = %1").arg(nakitsiz));
+    ScriptedMessages m;
+    TFPerhar& L = liste();
+    EXPECT_EQ(L.windowTitle(), QStringLiteral("Personel Hareketleri"));
+    EXPECT_EQ(L.currentKey().toInt(), nakitsiz) << "the list opens on its last row";
+    const struct {
+        int Kod;
+        Qt::Key Tus;
+        const char* Mesaj;
+    } durumlar[] = {
+        {banka, Qt::Key_F8, "Bu Hareketi Banka Hareketlerinden Düzeltmelisiniz !.."},
+        {banka, Qt::Key_F6, "Bu Hareketi Buradan Kopyalayamazsınız !.."},
+        {banka, Qt::Key_F3, "Bu Hareketi Banka Hareketlerinden Silmelisiniz !.."},
+        {kasadan, Qt::Key_F8, "Bu Hareketi Kasa Kısmından Düzeltebilirsiniz !.."},
+        {isli, Qt::Key_F8, "Bu Hareket Muhasebeleştirilmiş. Düzeltemezsiniz !.."},
+        {isli, Qt::Key_F3, "Bu Hareket Muhasebeleştirilmiş. Silemezsiniz !.."},
+        {nakitsiz, Qt::Key_F3, "Bu Hareketi Kasadan Silmelisiniz !.."},
+    };
+    for (const auto& d : durumlar) {
+        ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), d.Kod));
+        m.expect(QString::fromUtf8(d.Mesaj));
+        pressKey(d.Tus);
+        EXPECT_TRUE(m.allAnswered()) << d.Mesaj;
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar")), 4);
+}
+
+TEST_P(StaffMovementList, ACashPaymentIsCopiedWithItsOwnKeysAndDeletedWithItsCashRow) {
+    const int p = kart(QStringLiteral("K1"), 1000, 100);
+    const PerHareket odeme = hareket(p, 2, 250);
+    ScriptedMessages m;
+    TFPerhar& L = liste();
+    driveNextModal([](QDialog* d) {
+        ASSERT_NE(qobject_cast<TFPerharnew*>(d), nullptr);
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F6);
+    const int kopya = L.currentKey().toInt();
+    ASSERT_NE(kopya, odeme.Perharkod);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT Keyvalue) FROM Perhar")), 2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar k JOIN Perhar h ON h.Kasaharno = "
+                                  "k.Sirano AND h.Keyvalue = k.Keyvalue WHERE k.Tur = 20 AND "
+                                  "k.Cikan = 250")),
+              2);
+    EXPECT_EQ(toplamlar(p).first, 500);
+
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), odeme.Perharkod));
+    m.expect(QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?"), 1);
+    pressKey(Qt::Key_F3);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar")), 1);
+    EXPECT_EQ(toplamlar(p).first, 250);
+    EXPECT_EQ(L.currentKey().toInt(), kopya);
+}
+
+TEST_P(StaffMovementList, ASalaryIsPostedWithItsJournalNumberAndTheCancelClearsBoth) {
+    const int p = kart(QStringLiteral("K1"), 1000, 100, 500);
+    const int yol = hareket(p, 5, 50).Perharkod;
+    const int maas = hareket(p, 1, 1000).Perharkod;
+    db().exec(QStringLiteral("INSERT INTO Fishead (Sirano, Yevmiyeno) VALUES (77, 1204)"));
+    int belge = 0;
+    // As the posting's save does, the mark comes with the voucher.
+    MuhasebeFisiKesiciKur([&](QWidget*, int BelgeTipi, int Belgesira, int, double, int& Muhfisno) {
+        belge = BelgeTipi;
+        Muhfisno = 77;
+        return PerharMuhasebeIsaretiKoy(db(), Belgesira, Muhfisno);
+    });
+    MuhasebeBaglantiKopariciKur(
+        [&](int, int, int Belgesira, double) { PerharMuhasebeIsaretiKaldir(db(), Belgesira); });
+    ScriptedMessages m;
+    TFPerhar& L = liste();
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), yol));
+    m.expect(QStringLiteral("Dikkat !.. Buradan Yalnızca Maaş, Ödeme ve Para Alış Hareketlerini "
+                            "Muhasebeleştirebilirsiniz !.."));
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(belge, 0);
+
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), maas));
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(belge, 11);
+    EXPECT_EQ(L.currentKey().toInt(), maas);
+    EXPECT_EQ(L.currentValue(QStringLiteral("Muhasebe")).toString(), QStringLiteral("M"));
+    EXPECT_EQ(L.currentValue(QStringLiteral("Yevmiyeno")).toInt(), 1204);
+    m.expect(QStringLiteral("Bu Hareket Muhasebeleştirilmiş !.."));
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(m.allAnswered());
+
+    m.expect(QStringLiteral("Muhasebe Fişini İptal Etmek İstediğinize Emin misiniz ?.."), 1);
+    L.MuhasebeFisiIptal();
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(L.currentValue(QStringLiteral("Muhasebe")).toString(), QString());
+    EXPECT_TRUE(L.currentValue(QStringLiteral("Yevmiyeno")).isNull());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Muhfisno FROM Perhar WHERE Perharkod = %1").arg(maas)),
+              0);
+}
+
+// The bulk salary window: the wages from the settings, a row computed as it is left, the
+// refusal without a box, and the save of the accrual with its advance.
+TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance) {
+    db().attachWork(company_->workLocation());
+    createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")), {"PerMaas"}, true);
+    db().exec(QStringLiteral("DELETE FROM Params"));
+    db().exec(QStringLiteral("INSERT INTO Params (Gcalsaat, Acalgun) VALUES (8, 30)"));
+    const int p = kart(QStringLiteral("K1"), 3000);
+    db().exec(QStringLiteral("UPDATE Personel SET Ekodenek = 200, Yemekucreti = 300"));
+    const int yok = kart(QStringLiteral("K2"), 9000);
+    db().exec(QStringLiteral("UPDATE Personel SET Durum = 1 WHERE Persirano = %1").arg(yok));
+    ScriptedMessages m;
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFPertopmaas*>(d);
+        ASSERT_NE(F, nullptr);
+        ormo::ui::GridModel& g = F->DbPerMaas->gridModel();
+        ASSERT_EQ(g.rowCount(), 1);
+        EXPECT_EQ(g.value(0, QStringLiteral("Gunucret")).toDouble(), 100);
+        EXPECT_EQ(g.value(0, QStringLiteral("Messaatuc")).toDouble(), 12.5);
+        EXPECT_EQ(g.value(0, QStringLiteral("Toplam")).toDouble(), 3500);
+        for (const auto& [alan, deger] :
+             {std::pair{"Eksikgun", 2}, {"Mesaisaat", 10}, {"Avans", 500}}) {
+            F->DbPerMaas->setCurrentIndex(g.index(0, g.columnOf(QLatin1String(alan))));
+            g.setData(F->DbPerMaas->currentIndex(), deger);
+        }
+        F->DbPerMaas->setCurrentIndex(g.index(0, g.columnOf(QStringLiteral("Maas"))));
+        EXPECT_EQ(g.value(0, QStringLiteral("Toplam")).toDouble(), 2925);
+        F->DbPerMaas->setFocus();
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(F->DbPerMaas->currentIndex().column(), g.columnOf(QStringLiteral("Onbesucret")))
+            << "Enter moves to the next column";
+        F->EKasakod->setCurrentIndex(0); // the empty entry
+        m.expect(QStringLiteral("Bir Kasa Seçmelisiniz !.."));
+        F->DbPerMaas->setFocus();
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(m.allAnswered());
+        anahtarKutusuSec(F->EKasakod, 1);
+        F->DbPerMaas->setFocus();
+        pressKey(Qt::Key_F9);
+    });
+    TFPertopmaas F;
+    EXPECT_EQ(F.exec(), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Phmiktar FROM Perhar WHERE Phtur = 1")), 3425);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Phaciklama FROM Perhar WHERE Phtur = 1")).toString(),
+              QStringLiteral("Aylık Maaş, Eksik Gün : 2, Mesai : 10"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Cikan) FROM Kasahar WHERE Kasasira = 1")), 500);
+    EXPECT_EQ(toplamlar(p), std::make_pair(500.0, 3425.0));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar WHERE Persirano = %1").arg(yok)), 0);
+}
+
+// The staff reports: status and inclusive text bounds of the card report, the period report's
+// carried-over balance of an idle employee, and the movements without the salaries.
+TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
+    const QDate gecen(QDate::currentDate().year() - 1, 6, 1);
+    const int p10 = kart(QStringLiteral("P10"), 5000);
+    const int p100 = kart(QStringLiteral("P100"));
+    kart(QStringLiteral("P20"));
+    kart(QStringLiteral("P3"));
+    db().exec(QStringLiteral("UPDATE Personel SET Durum = 2 WHERE Persirano = %1").arg(p100));
+    hareket(p10, 1, 1000, gecen);
+    hareket(p10, 2, 300, gecen);
+    hareket(p100, 1, 500);
+
+    SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
+    auto* K = new TRPerkart;
+    ASSERT_TRUE(showActive(K));
+    const struct {
+        const char *bas, *bit;
+        int durum, satir;
+    } durumlar[] = {{"", "", 3, 1}, {"P10", "P20", 0, 3}, {"", "", 0, 4}};
+    for (const auto& d : durumlar) {
+        K->Sayfalar->setCurrentIndex(0);
+        K->EKodbas->setText(QString::fromLatin1(d.bas));
+        K->EKodbit->setText(QString::fromLatin1(d.bit));
+        K->EDurum->setCurrentIndex(d.durum);
+        K->BSonraClick();
+        EXPECT_EQ(K->result().rowCount(), d.satir) << d.bas << " " << d.durum;
+    }
+    EXPECT_EQ(K->reportKind(), 16);
+    // This month: the employee had nothing, his balance is what he carried in.
+    K->Sayfalar->setCurrentIndex(0);
+    K->ERaptip->setCurrentIndex(1);
+    EXPECT_EQ(K->reportKind(), 60);
+    K->EKodbas->setText(QStringLiteral("P10"));
+    K->EKodbit->setText(QStringLiteral("P10"));
+    K->BSonraClick();
+    ASSERT_EQ(K->result().rowCount(), 1);
+    EXPECT_EQ(K->result().value(0, QStringLiteral("DevirGirToplam")).toDouble(), 1000);
+    EXPECT_EQ(K->result().value(0, QStringLiteral("DevirCikToplam")).toDouble(), 300);
+    EXPECT_EQ(K->result().value(0, QStringLiteral("VerMaastoplam")).toDouble(), 0);
+    // Printed on the shipped layout: his balance after the period is what he carried in.
+    driveNextModal([](QDialog* d) {
+        EXPECT_NE(qobject_cast<ormo::report::ReportPreview*>(d), nullptr);
+        d->reject();
+    });
+    QTest::mouseClick(K->Bonizle, Qt::LeftButton);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("donem.pdf"));
+    ormo::report::writePdf(K->report().prepare(), pdf);
+    const QString metin = pdfFileText(pdf);
+    EXPECT_TRUE(metin.contains(QStringLiteral("PERSONEL DÖNEM RAPORU"))) << metin.toStdString();
+    EXPECT_EQ(metin.count(QStringLiteral("700,00")), 2) << "Devir and PerTop";
+    K->close();
+
+    auto* H = new TRPerhar;
+    ASSERT_TRUE(showActive(H));
+    H->Fmaas->setChecked(false);
+    H->BSonraClick();
+    ASSERT_EQ(H->result().rowCount(), 1);
+    EXPECT_EQ(H->result().value(0, QStringLiteral("Phtur")).toInt(), 2);
+    EXPECT_EQ(H->TurToplami.count(1), 0u);
+    EXPECT_EQ(H->Ciktop, 300);
+    H->close();
 }
 
 } // namespace

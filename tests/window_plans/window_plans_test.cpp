@@ -42,7 +42,8 @@ const QSet<QString> kHareketTablolari = {
     QStringLiteral("bankahar"),   QStringLiteral("fissat"),   QStringLiteral("fishead"),
     QStringLiteral("degertalep"), QStringLiteral("giderbas"), QStringLiteral("genelgid"),
     QStringLiteral("genelgel"),   QStringLiteral("fatura"),   QStringLiteral("fatsatir"),
-    QStringLiteral("stokkart"),   QStringLiteral("carikart"), QStringLiteral("crvirman")};
+    QStringLiteral("stokkart"),   QStringLiteral("carikart"), QStringLiteral("crvirman"),
+    QStringLiteral("perhar")};
 
 // Rows of every table: more than two pages; the movement tables many pages, so that a server
 // weighs an index in the order against a sort as it does over real books.
@@ -192,6 +193,7 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFBankahar"), QStringLiteral("Unvan, Bankahar.Sirano")},
     // The ledger voucher's number: the directory of vouchers groups every movement.
     {QStringLiteral("TFBankahar"), QStringLiteral("Yevmiyeno, Bankahar.Sirano")},
+    {QStringLiteral("TFPerhar"), QStringLiteral("Fishead.Yevmiyeno, Perhar.Perharkod")},
     // The notes: a long text, which the server indexes only by a prefix.
     {QStringLiteral("TFDegerteklif"), QStringLiteral("Degertalep.Notlar")},
     // Looked-up columns of the halves of the expense list.

@@ -32,6 +32,7 @@
 #include "shell/util/numbers_text_dates.h"
 #include "staff/personel_hareket.h"
 #include "staff/personel_kart.h"
+#include "staff/toplu_maas.h"
 #include "stock/kart_ek_servisleri.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stok_kart_kaydet.h"
@@ -290,6 +291,17 @@ Kayitli personelHareketi(Connection& c, int I) {
     return {p.Perharkod, p.Phfisno};
 }
 
+// The month's salary of the one employee with an advance of 200 out of the one box.
+Kayitli topluMaas(Connection& c, int) {
+    TopluMaasSatiri s;
+    s.Sirano = 1;
+    s.Maas = s.Toplam = 1000;
+    s.Avans = 200;
+    TopluMaasSatirHesapla(s, HesapSekli::Aylik);
+    const int kod = TopluMaasYaz(c, {s}, kGun.date(), 1, HesapSekli::Aylik).at(0);
+    return {kod, QString::number(kod)};
+}
+
 Kayitli personelKarti(Connection& c, int I) {
     PerKart k;
     PersonelTemizle(k);
@@ -373,6 +385,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Barkod"), false, BarkodTanimliMesaji(), ekBarkod},
         {QStringLiteral("personel-hareketi"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),
          QStringLiteral("PhFisno"), false, kFisMevcut, personelHareketi},
+        {QStringLiteral("toplu-maas"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),
+         QStringLiteral("Perharkod"), true, QString(), topluMaas},
         {QStringLiteral("personel-karti"), QStringLiteral("Personel"), QStringLiteral("Persirano"),
          QStringLiteral("Perkod"), false, PersonelKoduMevcutMesaji(), personelKarti},
         {QStringLiteral("muhasebe-fisi"), QStringLiteral("Fishead"), QStringLiteral("Sirano"),

@@ -127,7 +127,7 @@ std::vector<TMenuGirisi> tablo() {
               personel, 1),
         giris(Personel, QStringLiteral("Personel Hareketi"), QStringLiteral("TFPerhar"), Alt,
               personel, 6),
-        giris(Personel, QStringLiteral("Toplu Maaş Girişi"), QStringLiteral("TFPertopmaas"), Alt,
+        giris(Personel, QStringLiteral("Toplu Maaş Girişi"), QStringLiteral("TFPertopmaas"), Modal,
               personel, 13),
         giris(Personel, QStringLiteral("Personel Raporu"), QStringLiteral("TRPerkart"), Alt,
               personel, 12),

@@ -9,11 +9,13 @@
 #include "shell/startup/ortak_pencereler.h"
 #include "staff/personel_hareket.h"
 #include "staff/personel_kart.h"
+#include "staff/windows/personel_raporlari.h"
 #include "staff/windows/personel_secici.h"
 #include "staff/windows/tfperekstre.h"
 #include "staff/windows/tfperharnew.h"
 #include "staff/windows/tfperkart.h"
 #include "staff/windows/tfpernew.h"
+#include "staff/windows/tfpertopmaas.h"
 #include "staff/windows/tfpirimgr.h"
 
 #include <QCheckBox>
@@ -64,6 +66,8 @@ namespace ormo::staff {
 
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFPerkart"), [](QWidget* p) { return new TFPerkart(p); });
+    PencereKaydet(QStringLiteral("TRPerkart"), [](QWidget* p) { return new TRPerkart(p); });
+    PencereKaydet(QStringLiteral("TRPerhar"), [](QWidget* p) { return new TRPerhar(p); });
     OrtakPencereKaydet(QStringLiteral("TFPersec"), PersecOlustur, PersecSil);
     // The statement of an employee the user picks, this month, under the statement right.
     DiyalogKaydet(QStringLiteral("TFPerekstre"), [](QWidget* p) {
@@ -75,6 +79,10 @@ void registerWindows() {
             PersonelEkstresiAc(p, Persirano, Perkod, Perissoy,
                                QDate(bugun.year(), bugun.month(), 1));
         }
+    });
+    DiyalogKaydet(QStringLiteral("TFPertopmaas"), [](QWidget* p) {
+        TFPertopmaas d(p);
+        d.exec();
     });
     DiyalogKaydet(QStringLiteral("TFpirimgr"), [](QWidget* p) {
         TFpirimgr d(p);

@@ -5,6 +5,7 @@
 #include "shell/util/counters_keys_barcodes.h"
 #include "staff/personel_hareket.h"
 #include "staff/personel_kart.h"
+#include "staff/toplu_maas.h"
 
 #include <QTime>
 
@@ -36,6 +37,18 @@ void DemoPersonelYaz(db::Connection& c, const DemoAnahtarlari& k) {
         kart.Perbastar = QDateTime(k.Bugun.addYears(-1 - static_cast<int>(i)), QTime(0, 0));
         PersonelKartKaydet(c, kart, 2);
     }
+    // Last month's salaries, as the bulk entry writes them, two with an advance paid at once.
+    std::vector<TopluMaasSatiri> maaslar;
+    for (size_t i = 0; i < k.Personel.size() && i < std::size(ucretler); ++i) {
+        TopluMaasSatiri m;
+        m.Sirano = k.Personel[i];
+        m.Maas = ucretler[i].net;
+        m.Avans = i == 1 || i == 2 ? 2000 : 0;
+        TopluMaasSatirHesapla(m, HesapSekli::Aylik);
+        maaslar.push_back(m);
+    }
+    TopluMaasYaz(c, maaslar, QDate(k.Bugun.year(), k.Bugun.month(), 1).addDays(-1), k.Kasasira,
+                 HesapSekli::Aylik);
     // Advances paid from the box and one sum handed back, each with its cash movement.
     const struct {
         size_t kisi;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+namespace ormo::db {
+class Connection;
+}
+
+// The bulk salary entry: the work table PerMaas holds one row per working employee with the
+// month's salary, allowances, overtime, days not worked and the advance paid now; the save turns
+// every row into a salary accrual and, with an advance, a payment out of the cash box.
+
+struct TopluMaasSatiri {
+    int Sirano = 0; // Personel.Persirano
+    QString Perkod;
+    QString Peradi;
+    double Maas = 0;
+    double Onbesucret = 0;
+    double Gunucret = 0;
+    double Ekodenek = 0;
+    double Messaatuc = 0;
+    double Mesaisaat = 0;
+    double Fazlamesai = 0;
+    double Eksikgun = 0;
+    double Eksikucr = 0;
+    double Yemek = 0;
+    double Avans = 0;
+    double Topkesinti = 0;
+    double Toplam = 0;
+};
+
+enum class HesapSekli { Aylik = 0, OnbesGunluk = 1 };
+
+// Empties the work table and fills it again from the cards of status "Normal", in name order.
+void TopluMaasDoldur(ormo::db::Connection& Baglanti);
+// Every row's daily wage from its salary, and hourly wage from its daily wage.
+void TopluMaasGunUcretiHesapla(ormo::db::Connection& Baglanti, double AydaGun);
+void TopluMaasSaatUcretiHesapla(ormo::db::Connection& Baglanti, double GundeSaat);
+
+std::vector<TopluMaasSatiri> TopluMaasSatirlari(ormo::db::Connection& Baglanti);
+// A row from the values of its columns, by name (a query's row, a grid's row).
+TopluMaasSatiri TopluMaasSatiriOku(const std::function<QVariant(const QString&)>& Deger);
+// Overtime pay, the deduction for days not worked, the total deduction and the total.
+void TopluMaasSatirHesapla(TopluMaasSatiri& Satir, HesapSekli Sekil);
+// The row's values written back to the work table (its Sirano).
+void TopluMaasSatiriYaz(ormo::db::Connection& Baglanti, const TopluMaasSatiri& Satir);
+// "Aylık Maaş, " or "15 Günlük Maaş, " with the days not worked and the overtime hours.
+QString TopluMaasAciklamasi(const TopluMaasSatiri& Satir, HesapSekli Sekil);
+
+// Writes every row of the work table as one save: the accrual of Toplam + Avans and, with an
+// advance, its payment out of box Kasasira with the cash row. A row with neither a total nor an
+// advance is skipped. All employees or none; the number of employees written.
+int TopluMaasKaydet(ormo::db::Connection& Baglanti, const QDate& Tarih, int Kasasira,
+                    HesapSekli Sekil);
+// The same save for rows given; the keys of the accruals written.
+std::vector<int> TopluMaasYaz(ormo::db::Connection& Baglanti,
+                              const std::vector<TopluMaasSatiri>& Satirlar, const QDate& Tarih,
+                              int Kasasira, HesapSekli Sekil);
