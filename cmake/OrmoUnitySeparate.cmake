@@ -29,6 +29,7 @@ set(ORMO_UNITY_SEPARATE
     src/reporting/sunulan_sablonlar.cpp
     src/shell/ui/hesap_secici.cpp
     src/staff/personel_record.cpp
+    src/staff/toplu_maas.cpp
     src/staff/windows/tfperkart.cpp
     src/stock/belge_satir_tablosu.cpp
     src/stock/stok_hareket_fiyatlandir.cpp
