@@ -2,15 +2,14 @@
 
 #include "cashbank/banka_bakiye.h"
 #include "cheques/cek_servisi.h"
+#include "cheques/durum_sutunlari.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
-#include "shell/core/process_values.h"
 
 #include <QStringList>
-#include <QTime>
 
 using ormo::db::Connection;
 using ormo::db::Query;
@@ -79,14 +78,17 @@ DurumBelgesi CekDurumBelgesi(const CekKaydi& k) {
 
 namespace {
 
+const DurumSutunlari& sutunlar() {
+    static const DurumSutunlari s{QStringLiteral("Cek"),      QStringLiteral("Csirano"),
+                                  QStringLiteral("C"),        QStringLiteral("Cek"),
+                                  QStringLiteral("Cekdurum"), QStringLiteral("Ceksirano")};
+    return s;
+}
+
 bool oku(Connection& c, int Csirano, DurumBelgesi& b) {
-    Query q(c, QStringLiteral("SELECT Csirano FROM Cek WHERE Csirano = :Csirano") +
-                   c.dialect().forUpdate());
-    q.bind(QStringLiteral("Csirano"), Csirano);
-    q.open();
-    if (q.eof())
+    if (!DurumSatiriKilitle(c, sutunlar(), Csirano))
         return false;
-    q.close();
+    Query q(c);
     CekKaydi k;
     CekTemizle(k);
     CekOku(Csirano, q, k);
@@ -94,54 +96,9 @@ bool oku(Connection& c, int Csirano, DurumBelgesi& b) {
     return true;
 }
 
-void yaz(Connection& c, const DurumBelgesi& b) {
-    Query q(c, QStringLiteral(
-                   "UPDATE Cek SET Cdurum = :Cdurum, Csondurtar = :Csondurtar, Ckasano = :Ckasano, "
-                   "Ckasakod = :Ckasakod, Ckasatar = :Ckasatar, Ckasahno = :Ckasahno, Ccirocari = "
-                   ":Ccirocari, Ccirochar = :Ccirochar, Cekcrhiade = :Cekcrhiade, Cekcrhiade2 = "
-                   ":Cekcrhiade2, Ctahhesap = :Ctahhesap, Cbanharno = :Cbanharno, Degistiren = "
-                   ":Degistiren, Degtarih = :Degtarih, Degsaat = :Degsaat WHERE Csirano = "
-                   ":Csirano"));
-    q.bind(QStringLiteral("Cdurum"), b.Durum);
-    q.bindDate(QStringLiteral("Csondurtar"), b.Sondurtar);
-    q.bind(QStringLiteral("Ckasano"), b.Kasano);
-    q.bind(QStringLiteral("Ckasakod"), b.Kasakod.left(10));
-    q.bindDate(QStringLiteral("Ckasatar"), b.Kasatar);
-    q.bind(QStringLiteral("Ckasahno"), b.Kasahno);
-    q.bind(QStringLiteral("Ccirocari"), b.Cirocari);
-    q.bind(QStringLiteral("Ccirochar"), b.Cirochar);
-    q.bind(QStringLiteral("Cekcrhiade"), b.Crhiade);
-    q.bind(QStringLiteral("Cekcrhiade2"), b.Crhiade2);
-    q.bind(QStringLiteral("Ctahhesap"), b.Tahhesap);
-    q.bind(QStringLiteral("Cbanharno"), b.Banharno);
-    q.bind(QStringLiteral("Degistiren"), Kullanici.left(8));
-    q.bindDate(QStringLiteral("Degtarih"), QDate::currentDate());
-    q.bind(QStringLiteral("Degsaat"), QTime::currentTime().toString(QStringLiteral("hh:mm")));
-    q.bind(QStringLiteral("Csirano"), b.Sirano);
-    q.execSql();
-}
-
-void gecmisYaz(Connection& c, const DurumGecmisi& g) {
-    Query q(c);
-    CekdurumKaydi d;
-    CekdurumBaslat(d);
-    d.Sirano = CekdurumYeniSiraNo(q);
-    d.Ceksirano = g.Belgesira;
-    d.Crsirano = g.Crsirano;
-    d.Cektur = g.Tur;
-    d.Tarih = g.Tarih;
-    d.Aciklama = g.Aciklama;
-    d.Eskidurum = g.Eskidurum;
-    d.Yenidurum = g.Yenidurum;
-    d.Cirocari = g.Cirocari;
-    d.Tahbanka = g.Tahbanka;
-    d.Takbanka = g.Takbanka;
-    d.Degistiren = Kullanici.left(8);
-    d.Degtarih = QDate::currentDate();
-    d.Degsaat = d.Saat;
-    Query ekle(c, CekdurumEkleSql());
-    CekdurumYaz(ekle, d);
-}
+const GecmisYazimi<CekdurumKaydi> gecmis{
+    CekdurumBaslat, CekdurumYeniSiraNo,        CekdurumEkleSql,
+    CekdurumYaz,    &CekdurumKaydi::Ceksirano, &CekdurumKaydi::Cektur};
 
 CekKaydi cek(Connection& c, int Csirano) {
     CekKaydi k;
@@ -157,12 +114,10 @@ const DurumHaritasi& CekDurumHaritasi() {
     static const DurumHaritasi h = [] {
         DurumHaritasi m;
         m.Oku = oku;
-        m.Yaz = yaz;
-        m.GecmisYaz = gecmisYaz;
+        m.Yaz = [](Connection& c, const DurumBelgesi& b) { DurumSatiriYaz(c, sutunlar(), b); };
+        m.GecmisYaz = [](Connection& c, const DurumGecmisi& g) { DurumGecmisiYaz(c, gecmis, g); };
         m.GecmisiSil = [](Connection& c, int Csirano) {
-            c.exec(QStringLiteral("DELETE FROM Cekdurum WHERE Ceksirano = :K AND (Muhfisno IS "
-                                  "NULL OR Muhfisno = 0)"),
-                   {{QStringLiteral("K"), Csirano}});
+            DurumGecmisiniSil(c, sutunlar(), Csirano);
         };
         m.IadeKapatmaYaz = [](Connection& c, int Csirano, const QDate& Tarih) {
             CekServisi(c).CekIadeHeskapatYaz(cek(c, Csirano), 2, Tarih);

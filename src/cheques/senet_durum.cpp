@@ -1,13 +1,10 @@
 #include "cheques/senet_durum.h"
 
 #include "cashbank/banka_bakiye.h"
+#include "cheques/durum_sutunlari.h"
 #include "cheques/senet_servisi.h"
 #include "platform/db/connection.h"
-#include "platform/db/dialect.h"
 #include "platform/db/query.h"
-#include "shell/core/process_values.h"
-
-#include <QTime>
 
 using ormo::db::Connection;
 using ormo::db::Query;
@@ -50,6 +47,13 @@ DurumBelgesi SenetDurumBelgesi(const SenetKaydi& k) {
 
 namespace {
 
+const DurumSutunlari& sutunlar() {
+    static const DurumSutunlari s{QStringLiteral("Senet"),    QStringLiteral("Ssirano"),
+                                  QStringLiteral("S"),        QStringLiteral("Sen"),
+                                  QStringLiteral("Sendurum"), QStringLiteral("Sensirano")};
+    return s;
+}
+
 SenetKaydi senet(Connection& c, int Ssirano) {
     SenetKaydi k;
     SenetTemizle(k);
@@ -59,65 +63,15 @@ SenetKaydi senet(Connection& c, int Ssirano) {
 }
 
 bool oku(Connection& c, int Ssirano, DurumBelgesi& b) {
-    Query q(c, QStringLiteral("SELECT Ssirano FROM Senet WHERE Ssirano = :Ssirano") +
-                   c.dialect().forUpdate());
-    q.bind(QStringLiteral("Ssirano"), Ssirano);
-    q.open();
-    if (q.eof())
+    if (!DurumSatiriKilitle(c, sutunlar(), Ssirano))
         return false;
-    q.close();
     b = SenetDurumBelgesi(senet(c, Ssirano));
     return true;
 }
 
-void yaz(Connection& c, const DurumBelgesi& b) {
-    Query q(c, QStringLiteral(
-                   "UPDATE Senet SET Sdurum = :Sdurum, Ssondurtar = :Ssondurtar, Skasano = "
-                   ":Skasano, Skasakod = :Skasakod, Skasatar = :Skasatar, Skasahno = :Skasahno, "
-                   "Scirocari = :Scirocari, Scirochar = :Scirochar, Sencrhiade = :Sencrhiade, "
-                   "Sencrhiade2 = :Sencrhiade2, Stahhesap = :Stahhesap, Sbanharno = :Sbanharno, "
-                   "Degistiren = :Degistiren, Degtarih = :Degtarih, Degsaat = :Degsaat WHERE "
-                   "Ssirano = :Ssirano"));
-    q.bind(QStringLiteral("Sdurum"), b.Durum);
-    q.bindDate(QStringLiteral("Ssondurtar"), b.Sondurtar);
-    q.bind(QStringLiteral("Skasano"), b.Kasano);
-    q.bind(QStringLiteral("Skasakod"), b.Kasakod.left(10));
-    q.bindDate(QStringLiteral("Skasatar"), b.Kasatar);
-    q.bind(QStringLiteral("Skasahno"), b.Kasahno);
-    q.bind(QStringLiteral("Scirocari"), b.Cirocari);
-    q.bind(QStringLiteral("Scirochar"), b.Cirochar);
-    q.bind(QStringLiteral("Sencrhiade"), b.Crhiade);
-    q.bind(QStringLiteral("Sencrhiade2"), b.Crhiade2);
-    q.bind(QStringLiteral("Stahhesap"), b.Tahhesap);
-    q.bind(QStringLiteral("Sbanharno"), b.Banharno);
-    q.bind(QStringLiteral("Degistiren"), Kullanici.left(8));
-    q.bindDate(QStringLiteral("Degtarih"), QDate::currentDate());
-    q.bind(QStringLiteral("Degsaat"), QTime::currentTime().toString(QStringLiteral("hh:mm")));
-    q.bind(QStringLiteral("Ssirano"), b.Sirano);
-    q.execSql();
-}
-
-void gecmisYaz(Connection& c, const DurumGecmisi& g) {
-    Query q(c);
-    SendurumKaydi d;
-    SendurumBaslat(d);
-    d.Sirano = SendurumYeniSiraNo(q);
-    d.Sensirano = g.Belgesira;
-    d.Crsirano = g.Crsirano;
-    d.Sentur = g.Tur;
-    d.Tarih = g.Tarih;
-    d.Aciklama = g.Aciklama;
-    d.Eskidurum = g.Eskidurum;
-    d.Yenidurum = g.Yenidurum;
-    d.Cirocari = g.Cirocari;
-    d.Tahbanka = g.Tahbanka;
-    d.Takbanka = g.Takbanka;
-    d.Degistiren = Kullanici.left(8);
-    d.Degtarih = QDate::currentDate();
-    d.Degsaat = d.Saat;
-    Query ekle(c, SendurumEkleSql());
-    SendurumYaz(ekle, d);
-}
+const GecmisYazimi<SendurumKaydi> gecmis{
+    SendurumBaslat, SendurumYeniSiraNo,        SendurumEkleSql,
+    SendurumYaz,    &SendurumKaydi::Sensirano, &SendurumKaydi::Sentur};
 
 } // namespace
 
@@ -125,12 +79,10 @@ const DurumHaritasi& SenetDurumHaritasi() {
     static const DurumHaritasi h = [] {
         DurumHaritasi m;
         m.Oku = oku;
-        m.Yaz = yaz;
-        m.GecmisYaz = gecmisYaz;
+        m.Yaz = [](Connection& c, const DurumBelgesi& b) { DurumSatiriYaz(c, sutunlar(), b); };
+        m.GecmisYaz = [](Connection& c, const DurumGecmisi& g) { DurumGecmisiYaz(c, gecmis, g); };
         m.GecmisiSil = [](Connection& c, int Ssirano) {
-            c.exec(QStringLiteral("DELETE FROM Sendurum WHERE Sensirano = :K AND (Muhfisno IS "
-                                  "NULL OR Muhfisno = 0)"),
-                   {{QStringLiteral("K"), Ssirano}});
+            DurumGecmisiniSil(c, sutunlar(), Ssirano);
         };
         m.IadeKapatmaYaz = [](Connection& c, int Ssirano, const QDate& Tarih) {
             SenetServisi(c).SenetIadeHeskapatYaz(senet(c, Ssirano), 2, Tarih);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "cheques/durum_degisimi.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "shell/core/process_values.h"
+
+#include <QDate>
+#include <QString>
+
+// Where one kind of document keeps its status: its table and key, the letter its columns start
+// with, the start of its two return-link columns, and its history table with the document's key
+// there. Cheques and notes differ only in these names.
+struct DurumSutunlari {
+    QString Tablo;
+    QString Anahtar;
+    QString On;
+    QString IadeOn;
+    QString GecmisTablo;
+    QString GecmisAnahtar;
+};
+
+// Locks the document's row for the save; false when it is gone.
+bool DurumSatiriKilitle(ormo::db::Connection& Baglanti, const DurumSutunlari& Sutunlar, int Sirano);
+// Writes back the status and what it holds, with the changer and the time.
+void DurumSatiriYaz(ormo::db::Connection& Baglanti, const DurumSutunlari& Sutunlar,
+                    const DurumBelgesi& Belge);
+// Deletes the document's history rows not posted to the ledger.
+void DurumGecmisiniSil(ormo::db::Connection& Baglanti, const DurumSutunlari& Sutunlar, int Sirano);
+
+// The history record of one kind and its writer's functions.
+template <class D> struct GecmisYazimi {
+    void (*Baslat)(D&);
+    int (*YeniSiraNo)(ormo::db::Query&);
+    QString (*EkleSql)();
+    void (*Yaz)(ormo::db::Query&, const D&);
+    int D::*Belgesira;
+    int D::*Tur;
+};
+
+// Inserts one history row of a change, stamped with the changer and the time.
+template <class D>
+void DurumGecmisiYaz(ormo::db::Connection& Baglanti, const GecmisYazimi<D>& Yazim,
+                     const DurumGecmisi& g) {
+    ormo::db::Query q(Baglanti);
+    D d;
+    Yazim.Baslat(d);
+    d.Sirano = Yazim.YeniSiraNo(q);
+    d.*Yazim.Belgesira = g.Belgesira;
+    d.Crsirano = g.Crsirano;
+    d.*Yazim.Tur = g.Tur;
+    d.Tarih = g.Tarih;
+    d.Aciklama = g.Aciklama;
+    d.Eskidurum = g.Eskidurum;
+    d.Yenidurum = g.Yenidurum;
+    d.Cirocari = g.Cirocari;
+    d.Tahbanka = g.Tahbanka;
+    d.Takbanka = g.Takbanka;
+    d.Degistiren = Kullanici.left(8);
+    d.Degtarih = QDate::currentDate();
+    d.Degsaat = d.Saat;
+    ormo::db::Query ekle(Baglanti, Yazim.EkleSql());
+    Yazim.Yaz(ekle, d);
+}
