@@ -86,7 +86,7 @@ const DurumSutunlari& sutunlar() {
 }
 
 bool oku(Connection& c, int Csirano, DurumBelgesi& b) {
-    if (!DurumSatiriKilitle(c, sutunlar(), Csirano))
+    if (!BelgeSatiriKilitle(c, sutunlar().Tablo, sutunlar().Anahtar, Csirano))
         return false;
     Query q(c);
     CekKaydi k;

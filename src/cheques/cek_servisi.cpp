@@ -4,10 +4,10 @@
 #include "accounts/closing_meeting_transfer_records.h"
 #include "accounts/posting_service.h"
 #include "cashbank/banka_bakiye.h"
+#include "cheques/belge_alanlari.h"
 #include "cheques/belge_kapatma.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
-#include "platform/db/dialect.h"
 #include "platform/db/save_retry.h"
 #include "shell/core/process_values.h"
 
@@ -49,41 +49,21 @@ QString CekSilmeEngeli(const CekKaydi& k) {
 
 namespace {
 
-QDateTime gun(const QDate& d) {
-    return QDateTime(d, QTime(0, 0));
-}
-
 bool devir(int Ctur) {
     return Ctur == 3 || Ctur == 4;
 }
 
+using C = CekKaydi;
+const BelgeAlanlari<C> kCekAlanlari{&C::Csirano, &C::Ccrsirano, &C::Ctur,       &C::Ccrhar,
+                                    &C::Ccekno,  &C::Ccekacik,  &C::Calvertar,  &C::Calversaat,
+                                    &C::Cvade,   &C::Ctutar,    &C::Cpersirano, &C::Cdovsira,
+                                    &C::Cdovkur, &C::Cdoviz};
+
 } // namespace
 
 void CekCariHareketHazirla(CariHareket& h, const CekKaydi& k) {
-    CariharTemizle(h);
-    h.Cariharkod = k.Ccrhar;
-    h.Carifisno.clear();
-    h.Crsirano = k.Ccrsirano;
-    h.Miktar = k.Cdovkay == 1 ? k.Cdoviz : k.Ctutar;
-    h.Ozelkod = QStringLiteral("ÇEK");
-    h.Aciklama = k.Ccekacik;
-    h.Tarih = gun(k.Calvertar);
-    h.Saat = k.Calversaat;
-    h.Valor = gun(k.Cvade);
-    h.Karsievrno = k.Csirano;
-    h.Karsievrak = k.Ccekno.left(10);
-    h.Tur = k.Ctur == 1 ? 18 : 17;
-    h.Islem = k.Ctur == 1 ? 2 : 1;
-    h.Persirano = k.Cpersirano;
-    h.Dovsira = k.Cdovsira;
-    h.Dovkur = k.Cdovkur;
-    h.Dovtutar = k.Cdoviz;
-    h.Acan = k.Acan;
-    h.Actarih = k.Actarih;
-    h.Acsaat = k.Acsaat;
-    h.Degistiren = k.Degistiren;
-    h.Degtarih = k.Degtarih;
-    h.Degsaat = k.Degsaat;
+    BelgeCariHareketiHazirla(h, k, kCekAlanlari, {QStringLiteral("ÇEK"), 18, 17},
+                             k.Cdovkay == 1 ? k.Cdoviz : k.Ctutar);
 }
 
 CekServisi::CekServisi(ormo::db::Connection& Baglanti)
@@ -97,21 +77,8 @@ void CekServisi::adim(int n) const {
 }
 
 CekTipi CekServisi::CekTipYukle(int Ctur) {
-    CekTipi t;
-    QK_Temp.close();
-    QK_Temp.setSql(QStringLiteral("SELECT Cektip, Tipprompt, Calistipi, Crhartip FROM Cektip WHERE "
-                                  "Cektip = :Cektip"));
-    QK_Temp.bind(QStringLiteral("Cektip"), Ctur);
-    QK_Temp.open();
-    if (!QK_Temp.eof()) {
-        t.Bulundu = true;
-        t.Cektip = QK_Temp.asInt(QStringLiteral("Cektip"));
-        t.Tipprompt = QK_Temp.asText(QStringLiteral("Tipprompt"), 50);
-        t.Calistipi = QK_Temp.asInt(QStringLiteral("Calistipi"));
-        t.Crhartip = QK_Temp.asInt(QStringLiteral("Crhartip"));
-    }
-    QK_Temp.close();
-    return t;
+    return BelgeTipiOku(QK_Temp, QStringLiteral("Cektip"), QStringLiteral("Cektip"),
+                        &CekTipi::Cektip, Ctur);
 }
 
 void CekServisi::CekGetir(int Csirano, CekKaydi& Kayit) {
@@ -120,16 +87,10 @@ void CekServisi::CekGetir(int Csirano, CekKaydi& Kayit) {
 
 // The stored row, locked until the save ends.
 bool CekServisi::sakliCekOku(int Csirano, CekKaydi& Sakli) {
-    QK_Temp.close();
-    QK_Temp.setSql(QStringLiteral("SELECT Csirano FROM Cek WHERE Csirano = :Csirano") +
-                   baglanti_.dialect().forUpdate());
-    QK_Temp.bind(QStringLiteral("Csirano"), Csirano);
-    QK_Temp.open();
-    const bool var = !QK_Temp.eof();
-    QK_Temp.close();
-    if (var)
-        CekOku(Csirano, QK_Temp, Sakli);
-    return var;
+    if (!BelgeSatiriKilitle(baglanti_, QStringLiteral("Cek"), QStringLiteral("Csirano"), Csirano))
+        return false;
+    CekOku(Csirano, QK_Temp, Sakli);
+    return true;
 }
 
 void CekServisi::CekKaydet(int Mod, CekKaydi& Kayit) {
@@ -218,19 +179,13 @@ void CekServisi::CekBankaToplamIsle(int Bansirano, int Ctur, double Tutar) {
 void CekServisi::kapatmaSatiriYaz(const CekKaydi& Kayit, int Tip, int Mod,
                                   const QDate& Islemtarih) {
     const CekTipi tip = CekTipYukle(Kayit.Ctur);
-    BelgeKapatmaSatiri s;
-    s.Tip = Tip;
-    s.Kendi = Tip == 3;
-    s.Calisma = s.Kendi ? tip.Calistipi : tip.Calistipi == 1 ? 2 : 1;
-    s.Tipprompt =
-        QString(s.Kendi ? tip.Tipprompt : tip.Tipprompt + QStringLiteral(" İadesi")).left(20);
-    s.Belgesira = Kayit.Csirano;
-    s.Belgeno = Kayit.Ccekno;
-    s.Crsirano = Kayit.Ccrsirano;
-    s.Tarih = Kayit.Calvertar;
-    s.Miktar = Kayit.Ctutar;
-    s.Islemtarih = Islemtarih;
-    BelgeKapatmaSatiriYaz(QK_Temp, QK_Heskapekle, QK_Heskapduz, s, Mod);
+    const bool kendi = Tip == 3;
+    const QString prompt =
+        QString(kendi ? tip.Tipprompt : tip.Tipprompt + QStringLiteral(" İadesi")).left(20);
+    BelgeKapatmaSatiriYaz(QK_Temp, QK_Heskapekle, QK_Heskapduz,
+                          BelgeKapatmaSatiriHazirla(Kayit, kCekAlanlari, Tip, kendi, tip.Calistipi,
+                                                    prompt, Islemtarih),
+                          Mod);
 }
 
 void CekServisi::kapatmaSatiriSil(int Csirano, int Tip) {

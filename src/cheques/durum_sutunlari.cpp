@@ -1,22 +1,10 @@
 #include "cheques/durum_sutunlari.h"
 
-#include "platform/db/dialect.h"
-
 #include <QStringList>
 #include <QTime>
 
 using ormo::db::Connection;
 using ormo::db::Query;
-
-bool DurumSatiriKilitle(Connection& c, const DurumSutunlari& s, int Sirano) {
-    Query q(c, QStringLiteral("SELECT %1 FROM %2 WHERE %1 = :%1").arg(s.Anahtar, s.Tablo) +
-                   c.dialect().forUpdate());
-    q.bind(s.Anahtar, Sirano);
-    q.open();
-    const bool var = !q.eof();
-    q.close();
-    return var;
-}
 
 void DurumSatiriYaz(Connection& c, const DurumSutunlari& s, const DurumBelgesi& b) {
     const QString durum = s.On + QStringLiteral("durum");

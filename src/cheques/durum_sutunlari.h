@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cheques/belge_alanlari.h"
 #include "cheques/durum_degisimi.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -20,8 +21,6 @@ struct DurumSutunlari {
     QString GecmisAnahtar;
 };
 
-// Locks the document's row for the save; false when it is gone.
-bool DurumSatiriKilitle(ormo::db::Connection& Baglanti, const DurumSutunlari& Sutunlar, int Sirano);
 // Writes back the status and what it holds, with the changer and the time.
 void DurumSatiriYaz(ormo::db::Connection& Baglanti, const DurumSutunlari& Sutunlar,
                     const DurumBelgesi& Belge);

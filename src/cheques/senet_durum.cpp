@@ -63,7 +63,7 @@ SenetKaydi senet(Connection& c, int Ssirano) {
 }
 
 bool oku(Connection& c, int Ssirano, DurumBelgesi& b) {
-    if (!DurumSatiriKilitle(c, sutunlar(), Ssirano))
+    if (!BelgeSatiriKilitle(c, sutunlar().Tablo, sutunlar().Anahtar, Ssirano))
         return false;
     b = SenetDurumBelgesi(senet(c, Ssirano));
     return true;

@@ -3,6 +3,7 @@
 #include "accounts/carihar_record.h"
 #include "accounts/closing_meeting_transfer_records.h"
 #include "accounts/posting_service.h"
+#include "cheques/belge_alanlari.h"
 #include "cheques/belge_kapatma.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -53,10 +54,6 @@ QString SenetSaati(const QString& Saat, const QString& Dakika) {
 
 namespace {
 
-QDateTime gun(const QDate& d) {
-    return QDateTime(d, QTime(0, 0));
-}
-
 bool devir(int Stur) {
     return Stur == 3 || Stur == 4;
 }
@@ -69,33 +66,16 @@ QString simdi() {
     return QTime::currentTime().toString(QStringLiteral("hh:mm"));
 }
 
+using S = SenetKaydi;
+const BelgeAlanlari<S> kSenetAlanlari{&S::Ssirano,  &S::Scrsirano,  &S::Stur,       &S::Scrhar,
+                                      &S::Ssenetno, &S::Ssenetacik, &S::Salvertar,  &S::Salversaat,
+                                      &S::Svade,    &S::Stutar,     &S::Spersirano, &S::Sdovsira,
+                                      &S::Sdovkur,  &S::Sdoviz};
+
 } // namespace
 
 void SenetCariHareketHazirla(CariHareket& h, const SenetKaydi& k) {
-    CariharTemizle(h);
-    h.Cariharkod = k.Scrhar;
-    h.Carifisno.clear();
-    h.Crsirano = k.Scrsirano;
-    h.Miktar = k.Stutar;
-    h.Ozelkod = QStringLiteral("SENET");
-    h.Aciklama = k.Ssenetacik;
-    h.Tarih = gun(k.Salvertar);
-    h.Saat = k.Salversaat;
-    h.Valor = gun(k.Svade);
-    h.Tur = k.Stur == 1 ? 21 : 20;
-    h.Islem = k.Stur == 1 ? 2 : 1;
-    h.Persirano = k.Spersirano;
-    h.Karsievrno = k.Ssirano;
-    h.Karsievrak = k.Ssenetno.left(10);
-    h.Dovsira = k.Sdovsira;
-    h.Dovkur = k.Sdovkur;
-    h.Dovtutar = k.Sdoviz;
-    h.Acan = k.Acan;
-    h.Actarih = k.Actarih;
-    h.Acsaat = k.Acsaat;
-    h.Degistiren = k.Degistiren;
-    h.Degtarih = k.Degtarih;
-    h.Degsaat = k.Degsaat;
+    BelgeCariHareketiHazirla(h, k, kSenetAlanlari, {QStringLiteral("SENET"), 21, 20}, k.Stutar);
 }
 
 SenetServisi::SenetServisi(ormo::db::Connection& Baglanti)
@@ -110,23 +90,13 @@ void SenetServisi::adim(int n) const {
 }
 
 SenetTipi SenetServisi::SenetTipYukle(SenetKaydi& Kayit, int Stur) {
-    SenetTipi t;
-    QK_Temp.close();
-    QK_Temp.setSql(QStringLiteral("SELECT Senettip, Tipprompt, Calistipi, Crhartip FROM Sentip "
-                                  "WHERE Senettip = :Senettip"));
-    QK_Temp.bind(QStringLiteral("Senettip"), Stur);
-    QK_Temp.open();
-    if (!QK_Temp.eof()) {
-        t.Bulundu = true;
-        t.Senettip = QK_Temp.asInt(QStringLiteral("Senettip"));
-        t.Tipprompt = QK_Temp.asText(QStringLiteral("Tipprompt"), 50);
-        t.Calistipi = QK_Temp.asInt(QStringLiteral("Calistipi"));
-        t.Crhartip = QK_Temp.asInt(QStringLiteral("Crhartip"));
+    const SenetTipi t = BelgeTipiOku(QK_Temp, QStringLiteral("Sentip"), QStringLiteral("Senettip"),
+                                     &SenetTipi::Senettip, Stur);
+    if (t.Bulundu) {
         Kayit.Stur = t.Senettip;
         Kayit.Calistipi = t.Calistipi;
         Kayit.Crhartip = t.Crhartip;
     }
-    QK_Temp.close();
     return t;
 }
 
@@ -136,16 +106,10 @@ void SenetServisi::SenetGetir(int Ssirano, SenetKaydi& Kayit) {
 
 // The stored row, locked until the save ends.
 bool SenetServisi::sakliSenetOku(int Ssirano, SenetKaydi& Sakli) {
-    QK_Temp.close();
-    QK_Temp.setSql(QStringLiteral("SELECT Ssirano FROM Senet WHERE Ssirano = :Ssirano") +
-                   baglanti_.dialect().forUpdate());
-    QK_Temp.bind(QStringLiteral("Ssirano"), Ssirano);
-    QK_Temp.open();
-    const bool var = !QK_Temp.eof();
-    QK_Temp.close();
-    if (var)
-        SenetOku(Ssirano, QK_Temp, Sakli);
-    return var;
+    if (!BelgeSatiriKilitle(baglanti_, QStringLiteral("Senet"), QStringLiteral("Ssirano"), Ssirano))
+        return false;
+    SenetOku(Ssirano, QK_Temp, Sakli);
+    return true;
 }
 
 QString SenetServisi::SenetNoEngeli(int Mod, const SenetKaydi& Kayit) {
@@ -243,19 +207,13 @@ void SenetServisi::kapatmaSatiriYaz(const SenetKaydi& Kayit, int Tip, int Mod,
                                     const QDate& Islemtarih) {
     SenetKaydi tipli = Kayit;
     const SenetTipi tip = SenetTipYukle(tipli, Kayit.Stur);
-    BelgeKapatmaSatiri s;
-    s.Tip = Tip;
-    s.Kendi = Tip == 4;
-    s.Calisma = s.Kendi ? tip.Calistipi : tip.Calistipi == 1 ? 2 : 1;
-    s.Tipprompt =
-        s.Kendi ? tip.Tipprompt.left(20) : tip.Tipprompt.left(15) + QStringLiteral(" İadesi");
-    s.Belgesira = Kayit.Ssirano;
-    s.Belgeno = Kayit.Ssenetno;
-    s.Crsirano = Kayit.Scrsirano;
-    s.Tarih = Kayit.Salvertar;
-    s.Miktar = Kayit.Stutar;
-    s.Islemtarih = Islemtarih;
-    BelgeKapatmaSatiriYaz(QK_Temp, QK_Heskapekle, QK_Heskapduz, s, Mod);
+    const bool kendi = Tip == 4;
+    const QString prompt =
+        kendi ? tip.Tipprompt.left(20) : tip.Tipprompt.left(15) + QStringLiteral(" İadesi");
+    BelgeKapatmaSatiriYaz(QK_Temp, QK_Heskapekle, QK_Heskapduz,
+                          BelgeKapatmaSatiriHazirla(Kayit, kSenetAlanlari, Tip, kendi,
+                                                    tip.Calistipi, prompt, Islemtarih),
+                          Mod);
 }
 
 void SenetServisi::kapatmaSatiriSil(int Ssirano, int Tip) {
