@@ -1,19 +1,14 @@
 #include "cheques/cek_record.h"
 
+#include "cheques/belge_kaydi.h"
 #include "platform/db/record_table.h"
 #include "shell/util/counters_keys_barcodes.h"
-
-#include <QTime>
 
 using ormo::db::Fields;
 using C = CekKaydi;
 using D = CekdurumKaydi;
 
 namespace {
-
-QString simdi() {
-    return QTime::currentTime().toString(QStringLiteral("hh:mm"));
-}
 
 const Fields<C>& cekAlanlari() {
     static const Fields<C> f = {
@@ -120,10 +115,8 @@ const ormo::db::RecordTable<D>& durumTablosu() {
 } // namespace
 
 void CekTemizle(CekKaydi& Kayit) {
-    cekTablosu().clear(Kayit);
-    Kayit.Calvertar = QDate::currentDate();
-    Kayit.Cvade = Kayit.Calvertar;
-    Kayit.Calversaat = simdi();
+    BelgeKaydiTemizle(cekTablosu(), Kayit, &CekKaydi::Calvertar, &CekKaydi::Cvade,
+                      &CekKaydi::Calversaat);
 }
 
 void CekOku(int Csirano, ormo::db::Query& Sorgu, CekKaydi& Kayit) {
@@ -155,9 +148,7 @@ QString CekDuzeltSql() {
 }
 
 void CekdurumBaslat(CekdurumKaydi& Kayit) {
-    durumTablosu().clear(Kayit);
-    Kayit.Tarih = QDate::currentDate();
-    Kayit.Saat = simdi();
+    BelgeGecmisiBaslat(durumTablosu(), Kayit);
 }
 
 void CekdurumYaz(ormo::db::Query& Deyim, const CekdurumKaydi& Kayit) {
@@ -165,11 +156,7 @@ void CekdurumYaz(ormo::db::Query& Deyim, const CekdurumKaydi& Kayit) {
 }
 
 void CekdurumlariSil(int Csirano, ormo::db::Query& Sorgu) {
-    Sorgu.close();
-    Sorgu.setSql(QStringLiteral("DELETE FROM Cekdurum WHERE Ceksirano = :Ceksirano"));
-    Sorgu.bind(QStringLiteral("Ceksirano"), Csirano);
-    Sorgu.execSql();
-    Sorgu.close();
+    BelgeGecmisiSil(Sorgu, QStringLiteral("Cekdurum"), QStringLiteral("Ceksirano"), Csirano);
 }
 
 int CekdurumYeniSiraNo(ormo::db::Query& Sorgu) {

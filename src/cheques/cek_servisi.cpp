@@ -6,12 +6,11 @@
 #include "cashbank/banka_bakiye.h"
 #include "cheques/belge_alanlari.h"
 #include "cheques/belge_kapatma.h"
+#include "cheques/belge_kaydi.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/save_retry.h"
 #include "shell/core/process_values.h"
-
-#include <QTime>
 
 using ormo::db::DbError;
 
@@ -167,7 +166,7 @@ void CekServisi::CekIlkDurumYaz(const CekKaydi& Kayit) {
     d.Yenidurum = 0;
     d.Acan = Kullanici;
     d.Actarih = QDate::currentDate();
-    d.Acsaat = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+    d.Acsaat = BelgeSaati();
     CekdurumYaz(QK_Cekdurum, d);
 }
 

@@ -1,7 +1,8 @@
 #include "cheques/durum_sutunlari.h"
 
+#include "cheques/belge_kaydi.h"
+
 #include <QStringList>
-#include <QTime>
 
 using ormo::db::Connection;
 using ormo::db::Query;
@@ -43,7 +44,7 @@ void DurumSatiriYaz(Connection& c, const DurumSutunlari& s, const DurumBelgesi& 
     q.bind(banharno, b.Banharno);
     q.bind(degistiren, Kullanici.left(8));
     q.bindDate(degtarih, QDate::currentDate());
-    q.bind(degsaat, QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    q.bind(degsaat, BelgeSaati());
     q.bind(s.Anahtar, b.Sirano);
     q.execSql();
 }

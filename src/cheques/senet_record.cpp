@@ -1,19 +1,14 @@
 #include "cheques/senet_record.h"
 
+#include "cheques/belge_kaydi.h"
 #include "platform/db/record_table.h"
 #include "shell/util/counters_keys_barcodes.h"
-
-#include <QTime>
 
 using ormo::db::Fields;
 using S = SenetKaydi;
 using D = SendurumKaydi;
 
 namespace {
-
-QString simdi() {
-    return QTime::currentTime().toString(QStringLiteral("hh:mm"));
-}
 
 const Fields<S>& senetAlanlari() {
     static const Fields<S> f = {
@@ -113,10 +108,8 @@ const ormo::db::RecordTable<D>& durumTablosu() {
 } // namespace
 
 void SenetTemizle(SenetKaydi& Kayit) {
-    senetTablosu().clear(Kayit);
-    Kayit.Salvertar = QDate::currentDate();
-    Kayit.Svade = Kayit.Salvertar;
-    Kayit.Salversaat = simdi();
+    BelgeKaydiTemizle(senetTablosu(), Kayit, &SenetKaydi::Salvertar, &SenetKaydi::Svade,
+                      &SenetKaydi::Salversaat);
 }
 
 void SenetOku(int Ssirano, ormo::db::Query& Sorgu, SenetKaydi& Kayit) {
@@ -144,9 +137,7 @@ QString SenetDuzeltSql() {
 }
 
 void SendurumBaslat(SendurumKaydi& Kayit) {
-    durumTablosu().clear(Kayit);
-    Kayit.Tarih = QDate::currentDate();
-    Kayit.Saat = simdi();
+    BelgeGecmisiBaslat(durumTablosu(), Kayit);
 }
 
 void SendurumYaz(ormo::db::Query& Deyim, const SendurumKaydi& Kayit) {
@@ -154,11 +145,7 @@ void SendurumYaz(ormo::db::Query& Deyim, const SendurumKaydi& Kayit) {
 }
 
 void SendurumlariSil(int Ssirano, ormo::db::Query& Sorgu) {
-    Sorgu.close();
-    Sorgu.setSql(QStringLiteral("DELETE FROM Sendurum WHERE Sensirano = :Sensirano"));
-    Sorgu.bind(QStringLiteral("Sensirano"), Ssirano);
-    Sorgu.execSql();
-    Sorgu.close();
+    BelgeGecmisiSil(Sorgu, QStringLiteral("Sendurum"), QStringLiteral("Sensirano"), Ssirano);
 }
 
 int SendurumYeniSiraNo(ormo::db::Query& Sorgu) {

@@ -5,14 +5,13 @@
 #include "accounts/posting_service.h"
 #include "cheques/belge_alanlari.h"
 #include "cheques/belge_kapatma.h"
+#include "cheques/belge_kaydi.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/dialect.h"
 #include "platform/db/number_guard.h"
 #include "platform/db/save_retry.h"
 #include "shell/core/process_values.h"
-
-#include <QTime>
 
 using ormo::db::DbError;
 
@@ -61,10 +60,6 @@ bool devir(int Stur) {
 // A note's number is its own in any letter case, among all kinds.
 const ormo::db::NumberColumn kSenetNo{QStringLiteral("Senet"), QStringLiteral("Senet"),
                                       QStringLiteral("Ssenetno"), 20, QStringLiteral("Ssirano")};
-
-QString simdi() {
-    return QTime::currentTime().toString(QStringLiteral("hh:mm"));
-}
 
 using S = SenetKaydi;
 const BelgeAlanlari<S> kSenetAlanlari{&S::Ssirano,  &S::Scrsirano,  &S::Stur,       &S::Scrhar,
@@ -199,7 +194,7 @@ void SenetServisi::SenetIlkDurumYaz(const SenetKaydi& Kayit) {
     d.Yenidurum = 0;
     d.Acan = Kullanici.left(8);
     d.Actarih = QDate::currentDate();
-    d.Acsaat = simdi();
+    d.Acsaat = BelgeSaati();
     SendurumYaz(QK_Sendurum, d);
 }
 
