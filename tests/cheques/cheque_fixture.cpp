@@ -49,3 +49,15 @@ std::string ChequeTest::goruntu() {
                                QStringLiteral("Carihar"), QStringLiteral("Heskapat"),
                                QStringLiteral("Cek"), QStringLiteral("Cekdurum")});
 }
+
+DurumIstegi ChequeTest::istek(int Belgesira, int Gorulen, int Yeni, int Hesap, int Kasa) {
+    DurumIstegi i;
+    i.Belgesira = Belgesira;
+    i.Gorulen = Gorulen;
+    i.Yeni = Yeni;
+    i.Tarih = QDate(2026, 3, 10);
+    i.Aciklama = QStringLiteral("Deneme");
+    i.Hesap = Hesap;
+    i.Kasa = Kasa;
+    return i;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cheques/cek_record.h"
+#include "cheques/durum_degisimi.h"
 #include "support/company_fixture.h"
 
 #include <QString>
@@ -18,4 +19,6 @@ protected:
     CekKaydi cek(int Ctur, double Tutar, const QString& Cekno = QStringLiteral("A100"));
     // Every row of the tables a cheque save writes, for before-and-after compares.
     std::string goruntu();
+    // A status change of the document to Yeni on 10.03.2026, seen at status Gorulen.
+    static DurumIstegi istek(int Belgesira, int Gorulen, int Yeni, int Hesap, int Kasa);
 };

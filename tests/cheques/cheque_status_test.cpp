@@ -37,15 +37,7 @@ protected:
                                      QString::number(Csirano)));
     }
     DurumBelgesi degistir(int Csirano, int Yeni, int Hesap = 0, int Kasa = 0) {
-        DurumIstegi i;
-        i.Belgesira = Csirano;
-        i.Gorulen = durum(Csirano);
-        i.Yeni = Yeni;
-        i.Tarih = QDate(2026, 3, 10);
-        i.Aciklama = QStringLiteral("Deneme");
-        i.Hesap = Hesap;
-        i.Kasa = Kasa;
-        return CekDurumDegistir(c(), i);
+        return CekDurumDegistir(c(), istek(Csirano, durum(Csirano), Yeni, Hesap, Kasa));
     }
     double say(const char* Sql) { return sayi(QString::fromUtf8(Sql)); }
     std::string hepsi() {

@@ -57,15 +57,7 @@ protected:
             say(QStringLiteral("SELECT Sdurum FROM Senet WHERE Ssirano = %1").arg(Ssirano)));
     }
     DurumBelgesi degistir(int Ssirano, int Yeni, int Hesap = 0, int Kasa = 0) {
-        DurumIstegi i;
-        i.Belgesira = Ssirano;
-        i.Gorulen = durum(Ssirano);
-        i.Yeni = Yeni;
-        i.Tarih = QDate(2026, 3, 10);
-        i.Aciklama = QStringLiteral("Deneme");
-        i.Hesap = Hesap;
-        i.Kasa = Kasa;
-        return SenetDurumDegistir(c(), i);
+        return SenetDurumDegistir(c(), istek(Ssirano, durum(Ssirano), Yeni, Hesap, Kasa));
     }
     std::string hepsi() {
         return goruntu() +
