@@ -85,17 +85,6 @@ const DurumSutunlari& sutunlar() {
     return s;
 }
 
-bool oku(Connection& c, int Csirano, DurumBelgesi& b) {
-    if (!BelgeSatiriKilitle(c, sutunlar().Tablo, sutunlar().Anahtar, Csirano))
-        return false;
-    Query q(c);
-    CekKaydi k;
-    CekTemizle(k);
-    CekOku(Csirano, q, k);
-    b = CekDurumBelgesi(k);
-    return true;
-}
-
 const GecmisYazimi<CekdurumKaydi> gecmis{
     CekdurumBaslat, CekdurumYeniSiraNo,        CekdurumEkleSql,
     CekdurumYaz,    &CekdurumKaydi::Ceksirano, &CekdurumKaydi::Cektur};
@@ -113,12 +102,7 @@ CekKaydi cek(Connection& c, int Csirano) {
 const DurumHaritasi& CekDurumHaritasi() {
     static const DurumHaritasi h = [] {
         DurumHaritasi m;
-        m.Oku = oku;
-        m.Yaz = [](Connection& c, const DurumBelgesi& b) { DurumSatiriYaz(c, sutunlar(), b); };
-        m.GecmisYaz = [](Connection& c, const DurumGecmisi& g) { DurumGecmisiYaz(c, gecmis, g); };
-        m.GecmisiSil = [](Connection& c, int Csirano) {
-            DurumGecmisiniSil(c, sutunlar(), Csirano);
-        };
+        DurumYazimlariniBagla(m, sutunlar(), gecmis, cek, CekDurumBelgesi);
         m.IadeKapatmaYaz = [](Connection& c, int Csirano, const QDate& Tarih) {
             CekServisi(c).CekIadeHeskapatYaz(cek(c, Csirano), 2, Tarih);
         };

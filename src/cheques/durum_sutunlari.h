@@ -61,3 +61,24 @@ void DurumGecmisiYaz(ormo::db::Connection& Baglanti, const GecmisYazimi<D>& Yazi
     ormo::db::Query ekle(Baglanti, Yazim.EkleSql());
     Yazim.Yaz(ekle, d);
 }
+
+// Fills the map's reading and writing of a kind: its document read under the save's lock by
+// Getir and seen through Belge, its status written back, its history written and reset.
+// Sutunlar and Yazim are kept by reference and must last as long as the map.
+template <class K, class D>
+void DurumYazimlariniBagla(DurumHaritasi& Harita, const DurumSutunlari& Sutunlar,
+                           const GecmisYazimi<D>& Yazim, K (*Getir)(ormo::db::Connection&, int),
+                           DurumBelgesi (*Belge)(const K&)) {
+    using ormo::db::Connection;
+    const DurumSutunlari* s = &Sutunlar;
+    const GecmisYazimi<D>* y = &Yazim;
+    Harita.Oku = [s, Getir, Belge](Connection& c, int Sirano, DurumBelgesi& b) {
+        if (!BelgeSatiriKilitle(c, s->Tablo, s->Anahtar, Sirano))
+            return false;
+        b = Belge(Getir(c, Sirano));
+        return true;
+    };
+    Harita.Yaz = [s](Connection& c, const DurumBelgesi& b) { DurumSatiriYaz(c, *s, b); };
+    Harita.GecmisYaz = [y](Connection& c, const DurumGecmisi& g) { DurumGecmisiYaz(c, *y, g); };
+    Harita.GecmisiSil = [s](Connection& c, int Sirano) { DurumGecmisiniSil(c, *s, Sirano); };
+}

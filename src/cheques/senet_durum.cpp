@@ -62,13 +62,6 @@ SenetKaydi senet(Connection& c, int Ssirano) {
     return k;
 }
 
-bool oku(Connection& c, int Ssirano, DurumBelgesi& b) {
-    if (!BelgeSatiriKilitle(c, sutunlar().Tablo, sutunlar().Anahtar, Ssirano))
-        return false;
-    b = SenetDurumBelgesi(senet(c, Ssirano));
-    return true;
-}
-
 const GecmisYazimi<SendurumKaydi> gecmis{
     SendurumBaslat, SendurumYeniSiraNo,        SendurumEkleSql,
     SendurumYaz,    &SendurumKaydi::Sensirano, &SendurumKaydi::Sentur};
@@ -78,12 +71,7 @@ const GecmisYazimi<SendurumKaydi> gecmis{
 const DurumHaritasi& SenetDurumHaritasi() {
     static const DurumHaritasi h = [] {
         DurumHaritasi m;
-        m.Oku = oku;
-        m.Yaz = [](Connection& c, const DurumBelgesi& b) { DurumSatiriYaz(c, sutunlar(), b); };
-        m.GecmisYaz = [](Connection& c, const DurumGecmisi& g) { DurumGecmisiYaz(c, gecmis, g); };
-        m.GecmisiSil = [](Connection& c, int Ssirano) {
-            DurumGecmisiniSil(c, sutunlar(), Ssirano);
-        };
+        DurumYazimlariniBagla(m, sutunlar(), gecmis, senet, SenetDurumBelgesi);
         m.IadeKapatmaYaz = [](Connection& c, int Ssirano, const QDate& Tarih) {
             SenetServisi(c).SenetIadeHeskapatYaz(senet(c, Ssirano), 2, Tarih);
         };
