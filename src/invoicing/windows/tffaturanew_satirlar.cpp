@@ -211,39 +211,18 @@ void TFFaturanew::satirYaz(int Satir) {
 }
 
 void TFFaturanew::hucreBirakildi(bool Enter) {
-    ormo::ui::GridView* g = d->DBsatirlar;
-    const int satir = g->currentRow();
-    const QString alan = d->SonAlan;
-    d->SonAlan.clear();
-    if (d->Hazir && satir >= 0 && g->gridModel().isModified(satir) && !alan.isEmpty()) {
-        const int sutun = g->currentIndex().column();
-        d->Hazir = false;
-        SatirAlanSonucu sonuc;
-        try {
-            g->postRow(satir);
-            setChanged(true);
-            const int anahtar = satirAnahtari(satir);
-            const FaturaSatirOrtami o = ortam();
-            if (!d->SatirGirisi)
-                d->SatirGirisi =
-                    std::make_unique<FaturaSatirGirisi>(hooks().database(), Dm->DBK_Zodozezel);
-            sonuc = d->SatirGirisi->HucreDegisti(anahtar, alan,
-                                                 g->gridModel().value(satir, alan).toString(), o);
-            toplamlariHesapla();
-            satirlariAc(satir, sutun);
-        } catch (const ormo::db::DbError& e) {
-            hooks().showError(e.message());
-        }
-        d->Hazir = true;
-        if (sonuc.SonrakiSatiraGec) {
-            if (satir + 1 >= g->gridModel().rowCount())
-                YeniSatirEkle();
-            satirlariAc(satir + 1, 0);
-            return;
-        }
-    }
-    if (Enter)
-        sonrakiHucre();
+    BelgeHucreBirakildi(*d->DBsatirlar, hooks(), d->Hazir, d->SonAlan, Enter,
+                        {.Izle =
+                             [this](int Sirano, const QString& Alan, const QString& Deger) {
+                                 if (!d->SatirGirisi)
+                                     d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(
+                                         hooks().database(), Dm->DBK_Zodozezel);
+                                 return d->SatirGirisi->HucreDegisti(Sirano, Alan, Deger, ortam());
+                             },
+                         .Degisti = [this] { setChanged(true); },
+                         .Toplamlar = [this] { toplamlariHesapla(); },
+                         .SatirlariAc = [this](int Satir, int Sutun) { satirlariAc(Satir, Sutun); },
+                         .YeniSatir = [this] { YeniSatirEkle(); }});
 }
 
 void TFFaturanew::sonrakiHucre() {

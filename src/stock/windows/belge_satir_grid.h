@@ -16,7 +16,9 @@ class Connection;
 }
 namespace ormo::ui {
 class GridView;
-}
+class WindowHooks;
+} // namespace ormo::ui
+struct SatirAlanSonucu;
 
 // The line grid of a document dialog over its line work table (invoice, delivery note, order …):
 // the columns with their display formats, the number cell editor, read-only columns, the unit
@@ -94,3 +96,20 @@ void BelgeSonrakiHucre(ormo::ui::GridView& Grid,
 // Shows the current line's number, stock name and the stock on hand, red below zero.
 void BelgeSatirDurumunuGoster(const ormo::ui::GridView& Grid, const BelgeSatirTanimi& Tanim,
                               QLabel& Satirno, QLabel& Stokadi, QLabel& Miktar);
+
+// What a document dialog lends to the follow-up of a left cell.
+struct BelgeHucreIslemleri {
+    // The line entry's follow-up of grid column Alan on the line with row key Sirano, typed Deger.
+    std::function<SatirAlanSonucu(int Sirano, const QString& Alan, const QString& Deger)> Izle;
+    std::function<void()> Degisti;   // the dialog is marked changed
+    std::function<void()> Toplamlar; // the dialog's totals
+    std::function<void(int Satir, int Sutun)> SatirlariAc;
+    std::function<void()> YeniSatir; // appends an empty line
+};
+
+// The closing of a cell editor of column Alan (cleared here): a changed row is written back and
+// followed up while Hazir (kept false meanwhile), the totals and lines shown again; a stock that
+// moves on a line opens the next one (a new one past the last). Otherwise Enter moves on a cell.
+// A database error is shown.
+void BelgeHucreBirakildi(ormo::ui::GridView& Grid, ormo::ui::WindowHooks& Hooks, bool& Hazir,
+                         QString& Alan, bool Enter, const BelgeHucreIslemleri& Islemler);
