@@ -89,33 +89,16 @@ QString ikiOndalik(double v) {
 } // namespace
 
 void TFFaturanew::gridKur() {
-    auto* g = ormo::ui::named(new ormo::ui::GridView(d->GrSatirlar), QStringLiteral("DBsatirlar"));
-    d->DBsatirlar = g;
-    auto* kutu = new QVBoxLayout(d->GrSatirlar);
-    kutu->setContentsMargins(2, 2, 2, 2);
-    kutu->addWidget(g);
-    ormo::ui::GridModel& m = g->gridModel();
-    const std::vector<QAbstractItemDelegate*> editorler = BelgeSatirGridiKur(
-        *g, sutunlar(),
+    ormo::ui::GridView* g = BelgeSatirGridiOlustur(
+        *d->GrSatirlar, *this, hooks(), d->SonAlan, sutunlar(),
         {QStringLiteral("Dfbirim"),
          {QStringLiteral("Dfbirim1"), QStringLiteral("Dfbirim2"), QStringLiteral("Dfbirim3")},
          QStringLiteral("Dfdovcins"),
-         [this]() -> ormo::db::Connection& { return hooks().database(); }});
-    g->setRowWriter([this](int satir) { satirYaz(satir); });
-    g->setErrorHandler([this](const QString& metin) { hooks().showError(metin); });
-    // The column being edited: the follow-up runs for it when the cell is left.
-    connect(&m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& sol) {
-        if (sol.isValid())
-            d->SonAlan = d->DBsatirlar->gridModel().column(sol.column()).field;
-    });
-    for (QAbstractItemDelegate* h : editorler)
-        connect(h, &QAbstractItemDelegate::closeEditor, this,
-                [this](QWidget*, QAbstractItemDelegate::EndEditHint ipucu) {
-                    if (ipucu != QAbstractItemDelegate::RevertModelCache)
-                        hucreBirakildi(ipucu == QAbstractItemDelegate::SubmitModelCache);
-                });
-    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { satirDurumunuGoster(); });
+         [this]() -> ormo::db::Connection& { return hooks().database(); }},
+        {.SatirYaz = [this](int Satir) { satirYaz(Satir); },
+         .HucreBirakildi = [this](bool Enter) { hucreBirakildi(Enter); },
+         .SatirDegisti = [this] { satirDurumunuGoster(); }});
+    d->DBsatirlar = g;
     // The quantity of a colour/size line comes from its quantity grid, opened once the cursor
     // has settled on the quantity column.
     connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -70,34 +70,16 @@ QString dfAdi(const QString& Alan) {
 } // namespace
 
 void TFirsaliyenew::gridKur() {
-    auto* g = ormo::ui::named(new ormo::ui::GridView(d->GrSatirlar), QStringLiteral("DBsatirlar"));
-    d->DBsatirlar = g;
-    auto* kutu = new QVBoxLayout(d->GrSatirlar);
-    kutu->setContentsMargins(2, 2, 2, 2);
-    kutu->addWidget(g);
-    const std::vector<QAbstractItemDelegate*> editorler = BelgeSatirGridiKur(
-        *g, sutunlar(),
+    ormo::ui::GridView* g = BelgeSatirGridiOlustur(
+        *d->GrSatirlar, *this, hooks(), d->SonAlan, sutunlar(),
         {QStringLiteral("Dibirim"),
          {QStringLiteral("Dibirim1"), QStringLiteral("Dibirim2"), QStringLiteral("Dibirim3")},
          QStringLiteral("Didovcins"),
-         [this]() -> ormo::db::Connection& { return hooks().database(); }});
-    g->setRowWriter([this](int satir) { satirYaz(satir); });
-    g->setErrorHandler([this](const QString& metin) { hooks().showError(metin); });
-    ormo::ui::GridModel& m = g->gridModel();
-    // The column being edited: the follow-up runs for it when the cell is left, so a typed code
-    // is looked up once, when it is committed.
-    connect(&m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& sol) {
-        if (sol.isValid())
-            d->SonAlan = d->DBsatirlar->gridModel().column(sol.column()).field;
-    });
-    for (QAbstractItemDelegate* h : editorler)
-        connect(h, &QAbstractItemDelegate::closeEditor, this,
-                [this](QWidget*, QAbstractItemDelegate::EndEditHint ipucu) {
-                    if (ipucu != QAbstractItemDelegate::RevertModelCache)
-                        hucreBirakildi(ipucu == QAbstractItemDelegate::SubmitModelCache);
-                });
-    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { satirDurumunuGoster(); });
+         [this]() -> ormo::db::Connection& { return hooks().database(); }},
+        {.SatirYaz = [this](int Satir) { satirYaz(Satir); },
+         .HucreBirakildi = [this](bool Enter) { hucreBirakildi(Enter); },
+         .SatirDegisti = [this] { satirDurumunuGoster(); }});
+    d->DBsatirlar = g;
     // The quantity of a colour/size line comes from its quantity grid.
     connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& yeni, const QModelIndex& eski) {

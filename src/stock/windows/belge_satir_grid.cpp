@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/numeric/number_text.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/ui/grid_look.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QVBoxLayout>
 #include <algorithm>
 
 using ormo::ui::ColumnKind;
@@ -300,4 +302,34 @@ void BelgeHucreBirakildi(ormo::ui::GridView& Grid, ormo::ui::WindowHooks& Hooks,
             Islemler.YeniSatir();
             Islemler.SatirlariAc(Satir, Sutun);
         });
+}
+
+ormo::ui::GridView* BelgeSatirGridiOlustur(QWidget& Kutu, QObject& Sahip,
+                                           ormo::ui::WindowHooks& Hooks, QString& SonAlan,
+                                           const std::vector<BelgeSatirSutunu>& Sutunlar,
+                                           const BelgeSatirSecenekleri& Secenekler,
+                                           const BelgeSatirGridBaglari& Baglar) {
+    auto* g = ormo::ui::named(new ormo::ui::GridView(&Kutu), QStringLiteral("DBsatirlar"));
+    auto* kutu = new QVBoxLayout(&Kutu);
+    kutu->setContentsMargins(2, 2, 2, 2);
+    kutu->addWidget(g);
+    const std::vector<QAbstractItemDelegate*> editorler =
+        BelgeSatirGridiKur(*g, Sutunlar, Secenekler);
+    g->setRowWriter(Baglar.SatirYaz);
+    g->setErrorHandler([&Hooks](const QString& metin) { Hooks.showError(metin); });
+    QObject::connect(&g->gridModel(), &QAbstractItemModel::dataChanged, &Sahip,
+                     [g, &SonAlan](const QModelIndex& sol) {
+                         if (sol.isValid())
+                             SonAlan = g->gridModel().column(sol.column()).field;
+                     });
+    for (QAbstractItemDelegate* h : editorler)
+        QObject::connect(
+            h, &QAbstractItemDelegate::closeEditor, &Sahip,
+            [b = Baglar.HucreBirakildi](QWidget*, QAbstractItemDelegate::EndEditHint ipucu) {
+                if (ipucu != QAbstractItemDelegate::RevertModelCache)
+                    b(ipucu == QAbstractItemDelegate::SubmitModelCache);
+            });
+    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, &Sahip,
+                     [b = Baglar.SatirDegisti] { b(); });
+    return g;
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 class QAbstractItemDelegate;
+class QObject;
+class QWidget;
 struct BelgeSatirTanimi;
 
 namespace ormo::db {
@@ -71,6 +73,23 @@ struct BelgeSatirSecenekleri {
 std::vector<QAbstractItemDelegate*>
 BelgeSatirGridiKur(ormo::ui::GridView& Grid, const std::vector<BelgeSatirSutunu>& Sutunlar,
                    const BelgeSatirSecenekleri& Secenekler);
+
+// What a dialog does when its line grid writes a row, leaves a cell or moves to another line.
+struct BelgeSatirGridBaglari {
+    std::function<void(int Satir)> SatirYaz;
+    std::function<void(bool Enter)> HucreBirakildi;
+    std::function<void()> SatirDegisti;
+};
+
+// Puts a line grid named DBsatirlar into Kutu, set up over Sutunlar as BelgeSatirGridiKur does,
+// with engine errors shown by Hooks and the column being edited kept in SonAlan: the follow-up
+// runs for it when the cell is left, so a typed code is looked up once, when it is committed.
+// The connections live as long as Sahip.
+ormo::ui::GridView* BelgeSatirGridiOlustur(QWidget& Kutu, QObject& Sahip,
+                                           ormo::ui::WindowHooks& Hooks, QString& SonAlan,
+                                           const std::vector<BelgeSatirSutunu>& Sutunlar,
+                                           const BelgeSatirSecenekleri& Secenekler,
+                                           const BelgeSatirGridBaglari& Baglar);
 
 // Writes the editable columns of grid row Satir into the line with row key Sirano of work table
 // the descriptor names, texts cut to their width.
