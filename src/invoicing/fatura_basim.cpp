@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "shell/util/amounts_in_words.h"
+#include "stock/belge_basim_listesi.h"
 #include "stock/stokkart_record.h"
 
 #include <QStringList>
@@ -19,56 +20,37 @@ constexpr int kSatisFaturasi = 2;
 
 std::vector<FaturaBasimBasligi> FaturaBasimListesiAc(ormo::db::Connection& Baglanti,
                                                      const FaturaBasimSecimi& Secim) {
-    const ormo::db::Dialect& d = Baglanti.dialect();
-    const QString belgeno = d.collateTurkish(QStringLiteral("Fbelgeno"));
-    QString kosul;
+    BelgeBasimIstegi istek;
+    istek.Sirano = Secim.Sirano;
+    istek.Tur = kSatisFaturasi;
+    istek.TarihSayi = true;
     switch (Secim.Mod) {
     case 1:
-        kosul = QStringLiteral("Sirano = :Sirano");
+        istek.Kapsam = BelgeBasimKapsami::Belge;
         break;
     case 2:
-        kosul = QStringLiteral("Ftur = :Tur AND Ftarih = :Tarih");
+        istek.Kapsam = BelgeBasimKapsami::Gunu;
         break;
     case 3:
-        kosul = QStringLiteral("Ftur = :Tur AND ") + belgeno + QStringLiteral(" >= ") +
-                d.collateTurkish(QStringLiteral(":Basno")) + QStringLiteral(" AND ") + belgeno +
-                QStringLiteral(" <= ") + d.collateTurkish(QStringLiteral(":Bitno"));
+        istek.Kapsam = BelgeBasimKapsami::NoAraligi;
+        istek.Basno = Secim.Basno;
+        istek.Bitno = Secim.Bitno;
         break;
     case 4:
-        kosul = QStringLiteral("Ftur = :Tur AND Ftarih = :Tarih AND ") + belgeno +
-                QStringLiteral(" >= ") + d.collateTurkish(QStringLiteral(":Belgeno"));
+        istek.Kapsam = BelgeBasimKapsami::GunuNodan;
         break;
     default:
         return {};
     }
-    ormo::db::Query q(Baglanti, QStringLiteral("SELECT Sirano, Ftutar, Fdoviz FROM Fatura WHERE ") +
-                                    kosul + QStringLiteral(" ORDER BY ") + belgeno +
-                                    QStringLiteral(", Sirano"));
-    if (Secim.Mod == 1) {
-        q.bind(QStringLiteral("Sirano"), Secim.Sirano);
-    } else {
-        q.bind(QStringLiteral("Tur"), kSatisFaturasi);
-        if (Secim.Mod == 3)
-            q.bind(QStringLiteral("Basno"), Secim.Basno).bind(QStringLiteral("Bitno"), Secim.Bitno);
-    }
-    if (Secim.Mod == 2 || Secim.Mod == 4) {
-        // The date and number as stored, whatever a list showed of them.
-        ormo::db::Query f(Baglanti, QStringLiteral("SELECT Ftarih, Fbelgeno FROM Fatura WHERE "
-                                                   "Sirano = :Sirano"));
-        f.bind(QStringLiteral("Sirano"), Secim.Sirano);
-        f.open();
-        if (f.eof())
-            return {};
-        q.bind(QStringLiteral("Tarih"), f.asDouble(QStringLiteral("Ftarih")));
-        if (Secim.Mod == 4)
-            q.bind(QStringLiteral("Belgeno"), f.asText(QStringLiteral("Fbelgeno")));
-        f.close();
-    }
     std::vector<FaturaBasimBasligi> out;
-    for (q.open(); !q.eof(); q.next())
-        out.push_back({q.asInt(QStringLiteral("Sirano")), q.asDouble(QStringLiteral("Ftutar")),
-                       q.asDouble(QStringLiteral("Fdoviz"))});
-    q.close();
+    BelgeBasimListesi(
+        Baglanti,
+        {QStringLiteral("Fatura"), QStringLiteral("Ftur"), QStringLiteral("Ftarih"),
+         QStringLiteral("Fbelgeno")},
+        QStringLiteral("Sirano, Ftutar, Fdoviz"), istek, [&](const ormo::db::Query& q) {
+            out.push_back({q.asInt(QStringLiteral("Sirano")), q.asDouble(QStringLiteral("Ftutar")),
+                           q.asDouble(QStringLiteral("Fdoviz"))});
+        });
     return out;
 }
 

@@ -1,9 +1,8 @@
 #include "orders/irsaliye_basim.h"
 
-#include "platform/db/connection.h"
-#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "shell/util/amounts_in_words.h"
+#include "stock/belge_basim_listesi.h"
 
 namespace {
 
@@ -13,57 +12,35 @@ constexpr int kSatisIrsaliyesi = 2;
 
 std::vector<IrsaliyeBasimBasligi> IrsaliyeBasimListesiAc(ormo::db::Connection& Baglanti,
                                                          const IrsaliyeBasimSecimi& Secim) {
-    const ormo::db::Dialect& d = Baglanti.dialect();
-    const QString belgeno = d.collateTurkish(QStringLiteral("Ibelgeno"));
-    QString kosul;
+    BelgeBasimIstegi istek;
+    istek.Sirano = Secim.Sirano;
+    istek.Tur = kSatisIrsaliyesi;
     switch (Secim.Mod) {
     case 1:
-        kosul = QStringLiteral("Sirano = :Sirano");
+        istek.Kapsam = BelgeBasimKapsami::Belge;
         break;
     case 2:
     case 3:
-        kosul = QStringLiteral("Itur = :Tur AND Itarih = :Tarih");
-        if (!Secim.Onek.isEmpty())
-            kosul +=
-                QStringLiteral(" AND ") +
-                d.collateTurkish(QStringLiteral("SUBSTR(Ibelgeno, 1, %1)").arg(Secim.Onek.size())) +
-                QStringLiteral(" = ") + d.collateTurkish(QStringLiteral(":Onek"));
+        istek.Kapsam = BelgeBasimKapsami::Gunu;
+        istek.Onek = Secim.Onek;
         break;
     case 4:
-        kosul = QStringLiteral("Itur = :Tur AND Itarih = :Tarih");
+        istek.Kapsam = BelgeBasimKapsami::Gunu;
         break;
     case 5:
-        kosul = QStringLiteral("Itur = :Tur AND Itarih = :Tarih AND ") + belgeno +
-                QStringLiteral(" >= ") + d.collateTurkish(QStringLiteral(":Belgeno"));
+        istek.Kapsam = BelgeBasimKapsami::GunuNodan;
         break;
     default:
         return {};
     }
-    ormo::db::Query q(Baglanti, QStringLiteral("SELECT Sirano, Itutar FROM Irsaliye WHERE ") +
-                                    kosul + QStringLiteral(" ORDER BY ") + belgeno +
-                                    QStringLiteral(", Sirano"));
-    if (Secim.Mod == 1) {
-        q.bind(QStringLiteral("Sirano"), Secim.Sirano);
-    } else {
-        // The date and number as stored, whatever a list showed of them.
-        ormo::db::Query f(Baglanti, QStringLiteral("SELECT Itarih, Ibelgeno FROM Irsaliye WHERE "
-                                                   "Sirano = :Sirano"));
-        f.bind(QStringLiteral("Sirano"), Secim.Sirano);
-        f.open();
-        if (f.eof())
-            return {};
-        q.bind(QStringLiteral("Tur"), kSatisIrsaliyesi);
-        q.bind(QStringLiteral("Tarih"), f.value(QStringLiteral("Itarih")));
-        if (Secim.Mod == 5)
-            q.bind(QStringLiteral("Belgeno"), f.asText(QStringLiteral("Ibelgeno")));
-        if ((Secim.Mod == 2 || Secim.Mod == 3) && !Secim.Onek.isEmpty())
-            q.bind(QStringLiteral("Onek"), Secim.Onek);
-        f.close();
-    }
     std::vector<IrsaliyeBasimBasligi> out;
-    for (q.open(); !q.eof(); q.next())
-        out.push_back({q.asInt(QStringLiteral("Sirano")), q.asDouble(QStringLiteral("Itutar"))});
-    q.close();
+    BelgeBasimListesi(Baglanti,
+                      {QStringLiteral("Irsaliye"), QStringLiteral("Itur"), QStringLiteral("Itarih"),
+                       QStringLiteral("Ibelgeno")},
+                      QStringLiteral("Sirano, Itutar"), istek, [&](const ormo::db::Query& q) {
+                          out.push_back({q.asInt(QStringLiteral("Sirano")),
+                                         q.asDouble(QStringLiteral("Itutar"))});
+                      });
     return out;
 }
 

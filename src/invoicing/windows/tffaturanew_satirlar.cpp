@@ -89,33 +89,16 @@ QString ikiOndalik(double v) {
 } // namespace
 
 void TFFaturanew::gridKur() {
-    auto* g = ormo::ui::named(new ormo::ui::GridView(d->GrSatirlar), QStringLiteral("DBsatirlar"));
-    d->DBsatirlar = g;
-    auto* kutu = new QVBoxLayout(d->GrSatirlar);
-    kutu->setContentsMargins(2, 2, 2, 2);
-    kutu->addWidget(g);
-    ormo::ui::GridModel& m = g->gridModel();
-    const std::vector<QAbstractItemDelegate*> editorler = BelgeSatirGridiKur(
-        *g, sutunlar(),
+    ormo::ui::GridView* g = BelgeSatirGridiOlustur(
+        *d->GrSatirlar, *this, hooks(), d->SonAlan, sutunlar(),
         {QStringLiteral("Dfbirim"),
          {QStringLiteral("Dfbirim1"), QStringLiteral("Dfbirim2"), QStringLiteral("Dfbirim3")},
          QStringLiteral("Dfdovcins"),
-         [this]() -> ormo::db::Connection& { return hooks().database(); }});
-    g->setRowWriter([this](int satir) { satirYaz(satir); });
-    g->setErrorHandler([this](const QString& metin) { hooks().showError(metin); });
-    // The column being edited: the follow-up runs for it when the cell is left.
-    connect(&m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& sol) {
-        if (sol.isValid())
-            d->SonAlan = d->DBsatirlar->gridModel().column(sol.column()).field;
-    });
-    for (QAbstractItemDelegate* h : editorler)
-        connect(h, &QAbstractItemDelegate::closeEditor, this,
-                [this](QWidget*, QAbstractItemDelegate::EndEditHint ipucu) {
-                    if (ipucu != QAbstractItemDelegate::RevertModelCache)
-                        hucreBirakildi(ipucu == QAbstractItemDelegate::SubmitModelCache);
-                });
-    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { satirDurumunuGoster(); });
+         [this]() -> ormo::db::Connection& { return hooks().database(); }},
+        {.SatirYaz = [this](int Satir) { satirYaz(Satir); },
+         .HucreBirakildi = [this](bool Enter) { hucreBirakildi(Enter); },
+         .SatirDegisti = [this] { satirDurumunuGoster(); }});
+    d->DBsatirlar = g;
     // The quantity of a colour/size line comes from its quantity grid, opened once the cursor
     // has settled on the quantity column.
     connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -211,39 +194,18 @@ void TFFaturanew::satirYaz(int Satir) {
 }
 
 void TFFaturanew::hucreBirakildi(bool Enter) {
-    ormo::ui::GridView* g = d->DBsatirlar;
-    const int satir = g->currentRow();
-    const QString alan = d->SonAlan;
-    d->SonAlan.clear();
-    if (d->Hazir && satir >= 0 && g->gridModel().isModified(satir) && !alan.isEmpty()) {
-        const int sutun = g->currentIndex().column();
-        d->Hazir = false;
-        SatirAlanSonucu sonuc;
-        try {
-            g->postRow(satir);
-            setChanged(true);
-            const int anahtar = satirAnahtari(satir);
-            const FaturaSatirOrtami o = ortam();
-            if (!d->SatirGirisi)
-                d->SatirGirisi =
-                    std::make_unique<FaturaSatirGirisi>(hooks().database(), Dm->DBK_Zodozezel);
-            sonuc = d->SatirGirisi->HucreDegisti(anahtar, alan,
-                                                 g->gridModel().value(satir, alan).toString(), o);
-            toplamlariHesapla();
-            satirlariAc(satir, sutun);
-        } catch (const ormo::db::DbError& e) {
-            hooks().showError(e.message());
-        }
-        d->Hazir = true;
-        if (sonuc.SonrakiSatiraGec) {
-            if (satir + 1 >= g->gridModel().rowCount())
-                YeniSatirEkle();
-            satirlariAc(satir + 1, 0);
-            return;
-        }
-    }
-    if (Enter)
-        sonrakiHucre();
+    BelgeHucreBirakildi(*d->DBsatirlar, hooks(), d->Hazir, d->SonAlan, Enter,
+                        {.Izle =
+                             [this](int Sirano, const QString& Alan, const QString& Deger) {
+                                 if (!d->SatirGirisi)
+                                     d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(
+                                         hooks().database(), Dm->DBK_Zodozezel);
+                                 return d->SatirGirisi->HucreDegisti(Sirano, Alan, Deger, ortam());
+                             },
+                         .Degisti = [this] { setChanged(true); },
+                         .Toplamlar = [this] { toplamlariHesapla(); },
+                         .SatirlariAc = [this](int Satir, int Sutun) { satirlariAc(Satir, Sutun); },
+                         .YeniSatir = [this] { YeniSatirEkle(); }});
 }
 
 void TFFaturanew::sonrakiHucre() {

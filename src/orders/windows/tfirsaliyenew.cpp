@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTime>
@@ -71,6 +72,24 @@ void doldur(QComboBox* kutu, ormo::db::Connection& c, const QString& tablo, cons
                    QStringLiteral(" FROM ") + tablo + QStringLiteral(" ORDER BY ") + anahtar);
     for (q.open(); !q.eof(); q.next())
         kutu->addItem(q.asText(gosterilen), q.asInt(anahtar));
+}
+
+// The account picker opened on the code (Arama 1) or the title box: the card picked is found
+// into q and its key, code and title put in the boxes. False when none was picked or found.
+bool cariKartiSec(QWidget* Sahip, int Arama, QLabel& Sirano, QLineEdit& Kod, QLineEdit& Unvan,
+                  Query& q) {
+    CariSecimIstegi istek;
+    istek.SiralamaTuru = Arama;
+    istek.Aranan = (Arama == 1 ? Kod : Unvan).text();
+    const CariSecimSonucu s = CariHesapSec(Sahip, istek);
+    if (!s.Secildi)
+        return false;
+    if (!CariKartiBul(q, CariAnahtari::Crsirano, s.Crsirano))
+        return false;
+    Sirano.setText(QString::number(s.Crsirano));
+    Kod.setText(q.asText(QStringLiteral("Carikod"), 15));
+    Unvan.setText(q.asText(QStringLiteral("Unvan"), 50));
+    return true;
 }
 
 } // namespace
@@ -531,18 +550,9 @@ void TFirsaliyenew::done(int result) {
 }
 
 void TFirsaliyenew::cariSec(int Arama) {
-    CariSecimIstegi istek;
-    istek.SiralamaTuru = Arama;
-    istek.Aranan = (Arama == 1 ? d->Ecarikod : d->ECariunvan)->text();
-    const CariSecimSonucu s = CariHesapSec(this, istek);
-    if (!s.Secildi)
-        return;
     Query q(hooks().database());
-    if (!CariKartiBul(q, CariAnahtari::Crsirano, s.Crsirano))
+    if (!cariKartiSec(this, Arama, *d->LSirano, *d->Ecarikod, *d->ECariunvan, q))
         return;
-    d->LSirano->setText(QString::number(s.Crsirano));
-    d->Ecarikod->setText(q.asText(QStringLiteral("Carikod"), 15));
-    d->ECariunvan->setText(q.asText(QStringLiteral("Unvan"), 50));
     d->LYetkili->setText(q.asText(QStringLiteral("Yetkili"), 30));
     d->FiyatSeviyesi =
         q.asInt(Baslik.Icalistipi == 1 ? QStringLiteral("Alfiyat") : QStringLiteral("Satfiyat"));
@@ -563,18 +573,9 @@ void TFirsaliyenew::cariKoduBirakildi() {
 }
 
 void TFirsaliyenew::teslimYeriSec(int Arama) {
-    CariSecimIstegi istek;
-    istek.SiralamaTuru = Arama;
-    istek.Aranan = (Arama == 1 ? d->Etescari : d->ETesunvan)->text();
-    const CariSecimSonucu s = CariHesapSec(this, istek);
-    if (!s.Secildi)
-        return;
     Query q(hooks().database());
-    if (!CariKartiBul(q, CariAnahtari::Crsirano, s.Crsirano))
+    if (!cariKartiSec(this, Arama, *d->Ltescrsira, *d->Etescari, *d->ETesunvan, q))
         return;
-    d->Ltescrsira->setText(QString::number(s.Crsirano));
-    d->Etescari->setText(q.asText(QStringLiteral("Carikod"), 15));
-    d->ETesunvan->setText(q.asText(QStringLiteral("Unvan"), 50));
     const char* adresler[] = {"Adres1", "Adres2", "Adres3", "Sehir"};
     for (int i = 0; i < 4; ++i)
         d->LAdres[i]->setText(q.asText(QString::fromLatin1(adresler[i])));

@@ -70,34 +70,16 @@ QString dfAdi(const QString& Alan) {
 } // namespace
 
 void TFirsaliyenew::gridKur() {
-    auto* g = ormo::ui::named(new ormo::ui::GridView(d->GrSatirlar), QStringLiteral("DBsatirlar"));
-    d->DBsatirlar = g;
-    auto* kutu = new QVBoxLayout(d->GrSatirlar);
-    kutu->setContentsMargins(2, 2, 2, 2);
-    kutu->addWidget(g);
-    const std::vector<QAbstractItemDelegate*> editorler = BelgeSatirGridiKur(
-        *g, sutunlar(),
+    ormo::ui::GridView* g = BelgeSatirGridiOlustur(
+        *d->GrSatirlar, *this, hooks(), d->SonAlan, sutunlar(),
         {QStringLiteral("Dibirim"),
          {QStringLiteral("Dibirim1"), QStringLiteral("Dibirim2"), QStringLiteral("Dibirim3")},
          QStringLiteral("Didovcins"),
-         [this]() -> ormo::db::Connection& { return hooks().database(); }});
-    g->setRowWriter([this](int satir) { satirYaz(satir); });
-    g->setErrorHandler([this](const QString& metin) { hooks().showError(metin); });
-    ormo::ui::GridModel& m = g->gridModel();
-    // The column being edited: the follow-up runs for it when the cell is left, so a typed code
-    // is looked up once, when it is committed.
-    connect(&m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& sol) {
-        if (sol.isValid())
-            d->SonAlan = d->DBsatirlar->gridModel().column(sol.column()).field;
-    });
-    for (QAbstractItemDelegate* h : editorler)
-        connect(h, &QAbstractItemDelegate::closeEditor, this,
-                [this](QWidget*, QAbstractItemDelegate::EndEditHint ipucu) {
-                    if (ipucu != QAbstractItemDelegate::RevertModelCache)
-                        hucreBirakildi(ipucu == QAbstractItemDelegate::SubmitModelCache);
-                });
-    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { satirDurumunuGoster(); });
+         [this]() -> ormo::db::Connection& { return hooks().database(); }},
+        {.SatirYaz = [this](int Satir) { satirYaz(Satir); },
+         .HucreBirakildi = [this](bool Enter) { hucreBirakildi(Enter); },
+         .SatirDegisti = [this] { satirDurumunuGoster(); }});
+    d->DBsatirlar = g;
     // The quantity of a colour/size line comes from its quantity grid.
     connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& yeni, const QModelIndex& eski) {
@@ -181,39 +163,19 @@ void TFirsaliyenew::satirYaz(int Satir) {
 }
 
 void TFirsaliyenew::hucreBirakildi(bool Enter) {
-    ormo::ui::GridView* g = d->DBsatirlar;
-    const int satir = g->currentRow();
-    const QString alan = d->SonAlan;
-    d->SonAlan.clear();
-    if (d->Hazir && satir >= 0 && g->gridModel().isModified(satir) && !alan.isEmpty()) {
-        const int sutun = g->currentIndex().column();
-        d->Hazir = false;
-        SatirAlanSonucu sonuc;
-        try {
-            g->postRow(satir);
-            setChanged(true);
-            const int anahtar = satirAnahtari(satir);
-            const FaturaSatirOrtami o = ortam();
-            if (!d->SatirGirisi)
-                d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(
-                    hooks().database(), Dm->DBK_Zodozezel, DirssatirTanimi());
-            sonuc = d->SatirGirisi->HucreDegisti(anahtar, dfAdi(alan),
-                                                 g->gridModel().value(satir, alan).toString(), o);
-            toplamlariHesapla();
-            satirlariAc(satir, sutun);
-        } catch (const ormo::db::DbError& e) {
-            hooks().showError(e.message());
-        }
-        d->Hazir = true;
-        if (sonuc.SonrakiSatiraGec) {
-            if (satir + 1 >= g->gridModel().rowCount())
-                yeniSatirEkle();
-            satirlariAc(satir + 1, 0);
-            return;
-        }
-    }
-    if (Enter)
-        sonrakiHucre();
+    BelgeHucreBirakildi(*d->DBsatirlar, hooks(), d->Hazir, d->SonAlan, Enter,
+                        {.Izle =
+                             [this](int Sirano, const QString& Alan, const QString& Deger) {
+                                 if (!d->SatirGirisi)
+                                     d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(
+                                         hooks().database(), Dm->DBK_Zodozezel, DirssatirTanimi());
+                                 return d->SatirGirisi->HucreDegisti(Sirano, dfAdi(Alan), Deger,
+                                                                     ortam());
+                             },
+                         .Degisti = [this] { setChanged(true); },
+                         .Toplamlar = [this] { toplamlariHesapla(); },
+                         .SatirlariAc = [this](int Satir, int Sutun) { satirlariAc(Satir, Sutun); },
+                         .YeniSatir = [this] { yeniSatirEkle(); }});
 }
 
 void TFirsaliyenew::sonrakiHucre() {

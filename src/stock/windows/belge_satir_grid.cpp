@@ -1,11 +1,15 @@
 #include "stock/windows/belge_satir_grid.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/numeric/number_text.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
+#include "platform/ui/window_hooks.h"
 #include "shell/ui/grid_look.h"
+#include "stock/belge_satir_girisi.h"
 #include "stock/belge_satir_tablosu.h"
 #include "stock/belge_satir_tanimi.h"
 
@@ -14,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QVBoxLayout>
 #include <algorithm>
 
 using ormo::ui::ColumnKind;
@@ -263,4 +268,68 @@ void BelgeSatirDurumunuGoster(const ormo::ui::GridView& Grid, const BelgeSatirTa
     const double mevcut = m.value(satir, Tanim.ad(QStringLiteral("Dfmevcut"))).toDouble();
     Miktar.setText(ormo::numeric::groupedNumber(mevcut, 2));
     Miktar.setStyleSheet(mevcut < 0 ? QStringLiteral("color: red") : QString());
+}
+
+void BelgeHucreBirakildi(ormo::ui::GridView& Grid, ormo::ui::WindowHooks& Hooks, bool& Hazir,
+                         QString& Alan, bool Enter, const BelgeHucreIslemleri& Islemler) {
+    const int satir = Grid.currentRow();
+    const QString alan = Alan;
+    Alan.clear();
+    if (Hazir && satir >= 0 && Grid.gridModel().isModified(satir) && !alan.isEmpty()) {
+        const int sutun = Grid.currentIndex().column();
+        Hazir = false;
+        SatirAlanSonucu sonuc;
+        try {
+            Grid.postRow(satir);
+            Islemler.Degisti();
+            const int anahtar = Grid.gridModel().value(satir, QStringLiteral("Sirano")).toInt();
+            sonuc = Islemler.Izle(anahtar, alan, Grid.gridModel().value(satir, alan).toString());
+            Islemler.Toplamlar();
+            Islemler.SatirlariAc(satir, sutun);
+        } catch (const ormo::db::DbError& e) {
+            Hooks.showError(e.message());
+        }
+        Hazir = true;
+        if (sonuc.SonrakiSatiraGec) {
+            if (satir + 1 >= Grid.gridModel().rowCount())
+                Islemler.YeniSatir();
+            Islemler.SatirlariAc(satir + 1, 0);
+            return;
+        }
+    }
+    if (Enter)
+        BelgeSonrakiHucre(Grid, [&](int Satir, int Sutun) {
+            Islemler.YeniSatir();
+            Islemler.SatirlariAc(Satir, Sutun);
+        });
+}
+
+ormo::ui::GridView* BelgeSatirGridiOlustur(QWidget& Kutu, QObject& Sahip,
+                                           ormo::ui::WindowHooks& Hooks, QString& SonAlan,
+                                           const std::vector<BelgeSatirSutunu>& Sutunlar,
+                                           const BelgeSatirSecenekleri& Secenekler,
+                                           const BelgeSatirGridBaglari& Baglar) {
+    auto* g = ormo::ui::named(new ormo::ui::GridView(&Kutu), QStringLiteral("DBsatirlar"));
+    auto* kutu = new QVBoxLayout(&Kutu);
+    kutu->setContentsMargins(2, 2, 2, 2);
+    kutu->addWidget(g);
+    const std::vector<QAbstractItemDelegate*> editorler =
+        BelgeSatirGridiKur(*g, Sutunlar, Secenekler);
+    g->setRowWriter(Baglar.SatirYaz);
+    g->setErrorHandler([&Hooks](const QString& metin) { Hooks.showError(metin); });
+    QObject::connect(&g->gridModel(), &QAbstractItemModel::dataChanged, &Sahip,
+                     [g, &SonAlan](const QModelIndex& sol) {
+                         if (sol.isValid())
+                             SonAlan = g->gridModel().column(sol.column()).field;
+                     });
+    for (QAbstractItemDelegate* h : editorler)
+        QObject::connect(
+            h, &QAbstractItemDelegate::closeEditor, &Sahip,
+            [b = Baglar.HucreBirakildi](QWidget*, QAbstractItemDelegate::EndEditHint ipucu) {
+                if (ipucu != QAbstractItemDelegate::RevertModelCache)
+                    b(ipucu == QAbstractItemDelegate::SubmitModelCache);
+            });
+    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, &Sahip,
+                     [b = Baglar.SatirDegisti] { b(); });
+    return g;
 }

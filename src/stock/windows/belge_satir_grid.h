@@ -9,6 +9,8 @@
 #include <vector>
 
 class QAbstractItemDelegate;
+class QObject;
+class QWidget;
 struct BelgeSatirTanimi;
 
 namespace ormo::db {
@@ -16,7 +18,9 @@ class Connection;
 }
 namespace ormo::ui {
 class GridView;
-}
+class WindowHooks;
+} // namespace ormo::ui
+struct SatirAlanSonucu;
 
 // The line grid of a document dialog over its line work table (invoice, delivery note, order …):
 // the columns with their display formats, the number cell editor, read-only columns, the unit
@@ -70,6 +74,23 @@ std::vector<QAbstractItemDelegate*>
 BelgeSatirGridiKur(ormo::ui::GridView& Grid, const std::vector<BelgeSatirSutunu>& Sutunlar,
                    const BelgeSatirSecenekleri& Secenekler);
 
+// What a dialog does when its line grid writes a row, leaves a cell or moves to another line.
+struct BelgeSatirGridBaglari {
+    std::function<void(int Satir)> SatirYaz;
+    std::function<void(bool Enter)> HucreBirakildi;
+    std::function<void()> SatirDegisti;
+};
+
+// Puts a line grid named DBsatirlar into Kutu, set up over Sutunlar as BelgeSatirGridiKur does,
+// with engine errors shown by Hooks and the column being edited kept in SonAlan: the follow-up
+// runs for it when the cell is left, so a typed code is looked up once, when it is committed.
+// The connections live as long as Sahip.
+ormo::ui::GridView* BelgeSatirGridiOlustur(QWidget& Kutu, QObject& Sahip,
+                                           ormo::ui::WindowHooks& Hooks, QString& SonAlan,
+                                           const std::vector<BelgeSatirSutunu>& Sutunlar,
+                                           const BelgeSatirSecenekleri& Secenekler,
+                                           const BelgeSatirGridBaglari& Baglar);
+
 // Writes the editable columns of grid row Satir into the line with row key Sirano of work table
 // the descriptor names, texts cut to their width.
 void BelgeSatiriYaz(ormo::db::Connection& Baglanti, const BelgeSatirTanimi& Tanim,
@@ -94,3 +115,20 @@ void BelgeSonrakiHucre(ormo::ui::GridView& Grid,
 // Shows the current line's number, stock name and the stock on hand, red below zero.
 void BelgeSatirDurumunuGoster(const ormo::ui::GridView& Grid, const BelgeSatirTanimi& Tanim,
                               QLabel& Satirno, QLabel& Stokadi, QLabel& Miktar);
+
+// What a document dialog lends to the follow-up of a left cell.
+struct BelgeHucreIslemleri {
+    // The line entry's follow-up of grid column Alan on the line with row key Sirano, typed Deger.
+    std::function<SatirAlanSonucu(int Sirano, const QString& Alan, const QString& Deger)> Izle;
+    std::function<void()> Degisti;   // the dialog is marked changed
+    std::function<void()> Toplamlar; // the dialog's totals
+    std::function<void(int Satir, int Sutun)> SatirlariAc;
+    std::function<void()> YeniSatir; // appends an empty line
+};
+
+// The closing of a cell editor of column Alan (cleared here): a changed row is written back and
+// followed up while Hazir (kept false meanwhile), the totals and lines shown again; a stock that
+// moves on a line opens the next one (a new one past the last). Otherwise Enter moves on a cell.
+// A database error is shown.
+void BelgeHucreBirakildi(ormo::ui::GridView& Grid, ormo::ui::WindowHooks& Hooks, bool& Hazir,
+                         QString& Alan, bool Enter, const BelgeHucreIslemleri& Islemler);
