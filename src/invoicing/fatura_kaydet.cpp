@@ -16,6 +16,7 @@
 #include "platform/db/save_retry.h"
 #include "shell/util/deger_denetimi.h"
 #include "stock/lot_yaz.h"
+#include "stock/renk_beden_hareketi.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stokhar_record.h"
 
@@ -33,12 +34,6 @@ constexpr int kSatis = 2;
 constexpr int kKdvHareketi = 49; // the account movement of a VAT-only invoice posts its VAT
 constexpr int kFaturaFisi = 1;   // Stokrenk.Fistipi and Heskapat.Tip of an invoice
 constexpr double kSifir = 0.0000005;
-
-const QString kRenkEkle = QStringLiteral(
-    "INSERT INTO Stokrenk (Fisno, Tarih, Stsirano, Renkno, Bedenno, Satirno, Depono, Fistipi, "
-    "Fisadi, Stoketki, Keyvalue, Crsirano, Belgeno, Giren, Cikan, Karsiharno) VALUES (:Fisno, "
-    ":Tarih, :Stsirano, :Renkno, :Bedenno, :Satirno, :Depono, 1, 'Fatura', 1, :Keyvalue, "
-    ":Crsirano, :Belgeno, :Giren, :Cikan, :Karsiharno)");
 
 // +1 for what comes in, -1 for what goes out.
 double yon(int Calistipi) {
@@ -204,8 +199,7 @@ FaturaKayitServisi::FaturaKayitServisi(ormo::db::Connection& Baglanti)
       cari_(std::make_unique<CariHareketServisi>(Baglanti)), QK_Temp(Baglanti),
       QK_Fatekle(Baglanti, FaturaEkleSql()), QK_Fatduzelt(Baglanti, FaturaDuzeltSql()),
       QK_Fatsatekle(Baglanti, FatsatirEkleSql()), QK_Fatsatduzelt(Baglanti, FatsatirDuzeltSql()),
-      QK_Heskapekle(Baglanti, HeskapatEkleSql()), QK_Heskapduz(Baglanti, HeskapatDuzeltSql()),
-      QK_Renkekle(Baglanti, kRenkEkle) {}
+      QK_Heskapekle(Baglanti, HeskapatEkleSql()), QK_Heskapduz(Baglanti, HeskapatDuzeltSql()) {}
 
 FaturaKayitServisi::~FaturaKayitServisi() = default;
 
@@ -414,55 +408,21 @@ void FaturaKayitServisi::satirlariKaydet(const FaturaBilgi& f, const FaturaKayit
 }
 
 void FaturaKayitServisi::renkBedenKaydet(const FaturaBilgi& f, const FaturaKayit& k) {
-    const bool alis = f.Fcalistipi == kAlis;
-    const bool yerAyni = f.Crsirano == f.Okunan.Crsirano && f.Fdepo == f.Okunan.Fdepo;
-    for (const DrenksatirSatiri& r : k.RenkBedenler) {
-        if (r.Durum == 1 && r.Miktar != 0) {
-            QK_Renkekle.close();
-            QK_Renkekle.bind(QStringLiteral("Fisno"), f.Sirano)
-                .bindDate(QStringLiteral("Tarih"), f.Ftarih.date())
-                .bind(QStringLiteral("Stsirano"), r.Stsirano)
-                .bind(QStringLiteral("Renkno"), r.Renksirano)
-                .bind(QStringLiteral("Bedenno"), r.Bedensirano)
-                .bind(QStringLiteral("Satirno"), r.Fatsatirno)
-                .bind(QStringLiteral("Depono"), f.Fdepo)
-                .bind(QStringLiteral("Keyvalue"), f.Keyvalue)
-                .bind(QStringLiteral("Crsirano"), f.Crsirano)
-                .bind(QStringLiteral("Belgeno"), f.Fbelgeno)
-                .bind(QStringLiteral("Giren"), alis ? r.Miktar : 0.0)
-                .bind(QStringLiteral("Cikan"), alis ? 0.0 : r.Miktar)
-                .bind(QStringLiteral("Karsiharno"), f.Degistir == 3 ? r.Hareketno3 : 0);
-            QK_Renkekle.execSql();
-            QK_Renkekle.close();
-        } else if (r.Durum == 2 && (!yerAyni || r.Miktar != r.OldMiktar)) {
-            baglanti_.exec(QStringLiteral("UPDATE Stokrenk SET Giren = :Giren, Cikan = :Cikan "
-                                          "WHERE Sirano = :Sirano AND Fisno = :Fisno AND "
-                                          "Fistipi = 1"),
-                           {{QStringLiteral("Giren"), alis ? r.Miktar : 0.0},
-                            {QStringLiteral("Cikan"), alis ? 0.0 : r.Miktar},
-                            {QStringLiteral("Sirano"), r.Hareketno},
-                            {QStringLiteral("Fisno"), f.Sirano}});
-        } else if (r.Durum == 9) {
-            baglanti_.exec(
-                QStringLiteral("DELETE FROM Stokrenk WHERE Sirano = :Sirano AND Fisno "
-                               "= :Fisno AND Fistipi = 1"),
-                {{QStringLiteral("Sirano"), r.Hareketno}, {QStringLiteral("Fisno"), f.Sirano}});
-        }
-    }
+    const RenkBedenBelgesi belge{f.Sirano,        kFaturaFisi, QStringLiteral("Fatura"),
+                                 f.Ftarih.date(), f.Fdepo,     f.Keyvalue,
+                                 f.Crsirano,      f.Fbelgeno,  f.Fcalistipi == kAlis};
+    std::vector<RenkBedenSatiri> satirlar;
+    satirlar.reserve(k.RenkBedenler.size());
+    for (const DrenksatirSatiri& r : k.RenkBedenler)
+        satirlar.push_back({r.Durum, r.Hareketno, r.Stsirano, r.Renksirano, r.Bedensirano,
+                            r.Fatsatirno, f.Degistir == 3 ? r.Hareketno3 : 0, r.Miktar,
+                            r.OldMiktar});
+    RenkBedenHareketleriniYaz(baglanti_, belge, satirlar,
+                              f.Crsirano == f.Okunan.Crsirano && f.Fdepo == f.Okunan.Fdepo);
     const FaturaOkunan& o = f.Okunan;
     if (k.KayitTipi == 2 && (f.Fdepo != o.Fdepo || f.Crsirano != o.Crsirano ||
-                             f.Ftarih.date() != o.Ftarih.date() || f.Fbelgeno != o.Fbelgeno)) {
-        ormo::db::Query q(baglanti_, QStringLiteral("UPDATE Stokrenk SET Tarih = :Tarih, Depono = "
-                                                    ":Depono, Crsirano = :Crsirano, Belgeno = "
-                                                    ":Belgeno WHERE Fisno = :Fisno AND Fistipi = "
-                                                    "1"));
-        q.bindDate(QStringLiteral("Tarih"), f.Ftarih.date())
-            .bind(QStringLiteral("Depono"), f.Fdepo)
-            .bind(QStringLiteral("Crsirano"), f.Crsirano)
-            .bind(QStringLiteral("Belgeno"), f.Fbelgeno)
-            .bind(QStringLiteral("Fisno"), f.Sirano);
-        q.execSql();
-    }
+                             f.Ftarih.date() != o.Ftarih.date() || f.Fbelgeno != o.Fbelgeno))
+        RenkBedenBelgeBasliginiYaz(baglanti_, belge);
 }
 
 void FaturaKayitServisi::siparisleriGuncelle(const FaturaBilgi& f, const FaturaKayit& k,

@@ -89,7 +89,6 @@ private:
     ormo::db::Query QK_Fatsatduzelt;
     ormo::db::Query QK_Heskapekle;
     ormo::db::Query QK_Heskapduz;
-    ormo::db::Query QK_Renkekle;
 };
 
 // The stock movement of an invoice line: the line's quantities in the invoice's direction,

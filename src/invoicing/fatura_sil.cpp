@@ -16,6 +16,7 @@
 #include "platform/db/save_retry.h"
 #include "shell/data/duzhar.h"
 #include "stock/lot_yaz.h"
+#include "stock/renk_beden_hareketi.h"
 #include "stock/stock_movement_service.h"
 
 #include <set>
@@ -77,9 +78,7 @@ bool FaturaKayitServisi::FaturaBelgesiSil(int Sirano) {
                 cari_->CariHareketSil(f.Fcrhar, c);
             }
             FaturaSatirlariniGeriAl(Sirano, true);
-            baglanti_.exec(
-                QStringLiteral("DELETE FROM Stokrenk WHERE Fisno = :Fatno AND Fistipi = 1"),
-                {{QStringLiteral("Fatno"), Sirano}});
+            RenkBedenBelgesiniSil(baglanti_, Sirano, 1);
             FaturaIrsaliyeBaginiCoz(baglanti_, Sirano);
             FaturaKapatmaSatiriSil(baglanti_, Sirano);
             ormo::db::Query duzhekle(baglanti_, DuzharEkleSql());

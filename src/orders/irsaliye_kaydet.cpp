@@ -4,10 +4,10 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/number_guard.h"
-#include "platform/db/row_writer.h"
 #include "platform/db/save_retry.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "stock/lot_yaz.h"
+#include "stock/renk_beden_hareketi.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stokhar_record.h"
 
@@ -188,36 +188,15 @@ void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satir
 
 void IrsaliyeServisi::IrsRenkBedenKaydet(const IrsaliyeKaydi& b,
                                          const std::vector<IrsRenkBeden>& renkler, bool yerAyni) {
-    const bool giris = b.Icalistipi == 1;
-    for (const IrsRenkBeden& r : renkler) {
-        if (r.Durum == 1 && r.Miktar != 0) {
-            ormo::db::insertRow(baglanti_, QStringLiteral("Stokrenk"),
-                                {{QStringLiteral("Fisno"), b.Sirano},
-                                 {QStringLiteral("Tarih"), b.Itarih.date()},
-                                 {QStringLiteral("Stsirano"), r.Stsirano},
-                                 {QStringLiteral("Renkno"), r.Renksirano},
-                                 {QStringLiteral("Bedenno"), r.Bedensirano},
-                                 {QStringLiteral("Satirno"), r.Satirno},
-                                 {QStringLiteral("Depono"), b.Idepo},
-                                 {QStringLiteral("Fistipi"), kIrsaliyeFisi},
-                                 {QStringLiteral("Fisadi"), QStringLiteral("İrsaliye")},
-                                 {QStringLiteral("Stoketki"), 1},
-                                 {QStringLiteral("Keyvalue"), b.Keyvalue},
-                                 {QStringLiteral("Crsirano"), b.Crsirano},
-                                 {QStringLiteral("Belgeno"), b.Ibelgeno},
-                                 {QStringLiteral("Giren"), giris ? r.Miktar : 0.0},
-                                 {QStringLiteral("Cikan"), giris ? 0.0 : r.Miktar},
-                                 {QStringLiteral("Karsiharno"), 0}});
-        } else if (r.Durum == 2 && (!yerAyni || r.Miktar != r.OldMiktar)) {
-            ormo::db::updateRows(baglanti_, QStringLiteral("Stokrenk"),
-                                 {{QStringLiteral("Giren"), giris ? r.Miktar : 0.0},
-                                  {QStringLiteral("Cikan"), giris ? 0.0 : r.Miktar}},
-                                 QStringLiteral("Sirano"), r.Hareketno);
-        } else if (r.Durum == 9) {
-            ormo::db::deleteRows(baglanti_, QStringLiteral("Stokrenk"), QStringLiteral("Sirano"),
-                                 r.Hareketno);
-        }
-    }
+    const RenkBedenBelgesi belge{b.Sirano,        kIrsaliyeFisi, QStringLiteral("İrsaliye"),
+                                 b.Itarih.date(), b.Idepo,       b.Keyvalue,
+                                 b.Crsirano,      b.Ibelgeno,    b.Icalistipi == 1};
+    std::vector<RenkBedenSatiri> satirlar;
+    satirlar.reserve(renkler.size());
+    for (const IrsRenkBeden& r : renkler)
+        satirlar.push_back({r.Durum, r.Hareketno, r.Stsirano, r.Renksirano, r.Bedensirano,
+                            r.Satirno, 0, r.Miktar, r.OldMiktar});
+    RenkBedenHareketleriniYaz(baglanti_, belge, satirlar, yerAyni);
 }
 
 void IrsaliyeServisi::IrsaliyeBaslikKaydet(IrsaliyeKaydi& b, int mod) {
@@ -332,9 +311,7 @@ bool IrsaliyeServisi::IrsaliyeTamamenSil(int Sirano) {
         if (lotlu)
             LotSifirBakiyeleriniSil(baglanti_);
         const QVariantMap anahtar{{QStringLiteral("Irsno"), Sirano}};
-        baglanti_.exec(QStringLiteral("DELETE FROM Stokrenk WHERE Fisno = :Irsno AND Fistipi = ") +
-                           QString::number(kIrsaliyeFisi),
-                       anahtar);
+        RenkBedenBelgesiniSil(baglanti_, Sirano, kIrsaliyeFisi);
         baglanti_.exec(QStringLiteral("DELETE FROM Irssatir WHERE Irsaliyeno = :Irsno"), anahtar);
         IrsaliyeSil(Sirano, QK_Temp);
         ormo::db::releaseNumber(baglanti_, IrsaliyeNumaraSutunu(), b.Ibelgeno);

@@ -1,6 +1,7 @@
 #include "invoicing/stok_hareketi_bagi.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
+#include "stock/renk_beden_hareketi.h"
 #include "stock/stock_error.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stok_hareket_listesi.h"

@@ -15,6 +15,7 @@
 #include "shell/ui/liste_arama.h"
 #include "shell/ui/liste_satirlari.h"
 #include "shell/ui/shell_hooks.h"
+#include "stock/renk_beden_hareketi.h"
 #include "stock/stock_error.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stok_hareket_listesi.h"
