@@ -145,6 +145,10 @@ const std::map<QString, int>& boyutlar() {
         m[QStringLiteral("Carikart")] = cariSayisi();
         m[QStringLiteral("Fatura")] = std::max(n / 10, 1);
         m[QStringLiteral("Uretbas")] = std::max(n / 10, 1);
+        // A staff of a tenth of the movements (the picker over 100,000 cards at full size), a
+        // fifth of the movements theirs.
+        m[QStringLiteral("Personel")] = std::max(n / 10, 1);
+        m[QStringLiteral("Perhar")] = std::max(n / 5, 1);
         for (const char* t : {"Fishead", "Giderbas", "Genelgid"})
             m[QString::fromLatin1(t)] = std::max(n / 4, 1);
         // A portfolio of a fifth of the movements, each cheque with its first history row.
@@ -356,6 +360,26 @@ void doldur(ormo::db::Connection& c) {
             r.set("Kod", QStringLiteral("RC%1").arg(i + 1, 7, 10, QLatin1Char('0')));
             r.set("Aciklama", isim(i, QStringLiteral("reçetesi")));
             r.set("Tarih", tarihOf(i, receteler));
+        });
+    // Staff cards with what they were given and paid, and their salaries and payments.
+    const int personeller = boyutlar().at(QStringLiteral("Personel"));
+    const int perhareketler = boyutlar().at(QStringLiteral("Perhar"));
+    TabloYazici(c, *sema.find(QStringLiteral("Personel")))
+        .yaz(personeller, [&](int i, TabloYazici& r) {
+            r.set("Persirano", i + 1);
+            r.set("Perkod", QStringLiteral("P%1").arg(i + 1, 7, 10, QLatin1Char('0')));
+            r.set("Perissoy", isim(i, QStringLiteral("Personel")).left(30));
+        });
+    TabloYazici(c, *sema.find(QStringLiteral("Perhar")))
+        .yaz(perhareketler, [&](int i, TabloYazici& r) {
+            r.set("Perharkod", i + 1);
+            r.set("PhFisno", QString::number(300000 + i));
+            r.set("Persirano", 1 + i % personeller);
+            r.set("PhTarih", tarihOf(i, perhareketler));
+            r.set("Phislem", 1 + i % 2);
+            r.set("PhTur", 1 + i % 2);
+            r.set("PhMiktar", miktar(i));
+            r.set("Phaciklama", isim(i, QStringLiteral("Maaş")).left(50));
         });
     // Cheques received and given in turn, a third of the received ones at a bank for collection.
     const int cekler = boyutlar().at(QStringLiteral("Cek"));
