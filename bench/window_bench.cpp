@@ -6,7 +6,7 @@
 //   TFStokkart-quantity <engine> check_s=…
 // and each registered window that holds no list by its opening; a report window also builds
 // its report over the last two years of the company (its own other choices, a cash box, as it
-// makes them when shown):
+// makes them when shown; a window over one record over the record with the most rows):
 //   <window> <engine> open_s=… first_s=… whole_s=… turn_s=… rss_mb=…
 // first: "Rapor" to its first rows shown; whole: every row read as printing and "Aktar" read
 // them; turn: the longest turn of the event loop, the rest of the rows coming in included.
@@ -201,7 +201,8 @@ Olcum pencere(QWidget& w, double acilis, double once) {
     if (auto* rapor = qobject_cast<ormo::reporting::ReportWindow*>(&w)) {
         const QDate son = bench::sonTarih();
         for (const auto& [ad, gun] :
-             {std::pair{"Tarbas", son.addYears(-2).addDays(1)}, std::pair{"Tarbit", son}})
+             {std::pair{"Tarbas", son.addYears(-2).addDays(1)}, std::pair{"Tarbit", son},
+              std::pair{"EBastar", son.addYears(-2).addDays(1)}, std::pair{"EBittar", son}})
             if (auto* e = w.findChild<ormo::ui::DateEdit*>(QString::fromLatin1(ad)))
                 e->setDate(gun);
         t.restart();
