@@ -14,8 +14,9 @@
 // row, Ctrl+Home back to the first; sort: a click on every column title, the slowest; search:
 // the first letter of the top row's value typed after each click, the slowest; place: counting
 // the place of a row that a sort or a search left at an estimated one, as the list does once
-// left alone (the slowest; "-" when every place was counted at once); turn: the longest turn of
-// the event loop over all of it (each step run from a key or a click is one turn); rss_mb:
+// left alone, until it is known (the slowest; "-" when every place was counted at once; off
+// the window's thread, so it shows in turn only where it is counted there); turn: the longest turn
+// of the event loop over all of it (each step run from a key or a click is one turn); rss_mb:
 // resident memory the window added at its largest. Each column on stderr. The statement: open
 // to its first page shown, end to every page laid out. SQLite always; MariaDB when
 // ORMO_TEST_MARIADB_* name the test server. Run by hand, offscreen, naming windows to measure
@@ -136,13 +137,15 @@ Olcum liste(ormo::ui::ListWindow& w, double acilis, double once) {
         return sure;
     };
     const auto hep = [] { return true; };
-    // The place the list counts once left alone.
+    // The place the list counts once left alone, until it is known.
     const auto yer = [&] {
         const ormo::db::ListQuery* kaynak = w.rows().source();
         if (!kaynak || kaynak->placeCounted())
             return -1.0;
         t.start();
-        kaynak->countPlace();
+        w.rows().countPlaceLater(kaynak->estimates());
+        tur(saniye(t));
+        bekle([&] { return kaynak->placeCounted(); });
         g->viewport()->repaint();
         const double sure = saniye(t);
         o.place = std::max(o.place, sure);
