@@ -2,6 +2,8 @@
 // dates, the plans, the moves between open instalments, the sale's save with its down payment,
 // the delete and the down payment's cancel, each one transaction that a failure leaves unwritten.
 
+#include "cashbank/kasa/kasa_hareket_sil.h"
+#include "cashbank/raporlar/kasa_hareket_raporu.h"
 #include "instalment_fixture.h"
 #include "instalments/musteri_durumu.h"
 #include "instalments/sozlesme_servisi.h"
@@ -9,6 +11,8 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
+#include "platform/db/table_def.h"
+#include "workdb/work_tables.h"
 
 namespace {
 
@@ -119,6 +123,52 @@ TEST_P(InstalmentService, AnInstalmentSaleTakesItsDownPaymentAndSplitsTheRest) {
     EXPECT_EQ(b.Borc, 1750);
     EXPECT_EQ(b.Alacak, 850);
     EXPECT_EQ(b.Bakiye, 900);
+}
+
+TEST_P(InstalmentService, TheCashAreaKnowsADownPaymentByItsContractAndCustomer) {
+    const SozlesmeKaydi k = satis(TaksitliSatis, 1000, 100, 3);
+    EXPECT_TRUE(SozlesmeBagli(db(), k.Kasahar)) << "the cash window refuses its edit and delete";
+    EXPECT_FALSE(SozlesmeBagli(db(), k.Kasahar + 1));
+    db().attachWork(company_->workLocation());
+    ormo::db::Schema calisma;
+    DegerlemeKasaCekCalismaTablolariTanimla(calisma);
+    createTables(calisma, {"Kasaharrap"}, true);
+    KasaharRaporFiltresi f;
+    f.Kasa = 1;
+    KasaharRaporHazirla(db(), f);
+    ormo::db::Query q(db(), QStringLiteral("SELECT Kod, Hesapadi FROM ") +
+                                db().work(QStringLiteral("Kasaharrap")));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.asText(QStringLiteral("Kod")), QStringLiteral("M1"));
+    EXPECT_EQ(q.asText(QStringLiteral("Hesapadi")), QStringLiteral("Ayşe Kaya"));
+}
+
+TEST_P(InstalmentService, AnEditedSaleMovesItsDownPaymentAndItsOpenInstalments) {
+    SozlesmeKaydi k = satis(TaksitliSatis, 1000, 100, 3);
+    const int kasahar = k.Kasahar;
+    SozlesmeServisi s(db());
+    k.Mod = 2;
+    k.Tutar = k.Toplam = 1200;
+    k.Pesmiktar = 150;
+    s.SozlesmeKaydet(k);
+    EXPECT_EQ(k.Kasahar, kasahar) << "the movement is rewritten";
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Giren FROM Kasahar")), 150);
+    EXPECT_EQ(miktarlar(), (std::vector<double>{500, 300, 300}));
+    EXPECT_EQ(k.Degistiren, QStringLiteral("ALI"));
+    k.Pesmiktar = 0;
+    s.SozlesmeKaydet(k);
+    EXPECT_EQ(k.Kasahar, 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar")), 0);
+    SozlesmeKaydi okunan;
+    ormo::db::Query q(db());
+    SozlesmeOku(k.Sirano, q, okunan);
+    EXPECT_EQ(okunan.Durum, 1);
+    EXPECT_EQ(okunan.EskiTutar, 1200);
+    EXPECT_EQ(okunan.Kasahar, 0);
+    SozlesmeOku(k.Sirano + 1, q, okunan);
+    EXPECT_EQ(okunan.Durum, -1);
+    EXPECT_EQ(okunan.Tutar, 1200) << "the record stays as it was";
 }
 
 TEST_P(InstalmentService, TheOverdueTotalCountsOpenInstalmentsLessOverpayments) {

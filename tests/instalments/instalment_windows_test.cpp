@@ -252,6 +252,43 @@ TEST_P(InstalmentWindows, F3DeletesAnOpenInstalmentButNotTheLastOne) {
     EXPECT_EQ(w.currentValue(QStringLiteral("Sirano")).toInt(), t[1].Sirano);
 }
 
+TEST_P(InstalmentWindows, RowsShowTheirKindAndWhetherTheyAreDueOrCollected) {
+    const QDate bugun = QDate::currentDate();
+    const SozlesmeKaydi k = satis(TaksitliSatis, 900, 0, 3, bugun.addMonths(-1));
+    const auto t = taksitler();
+    tahsilEt(t[2].Sirano);
+    TFMustaksits& w = ac();
+    EXPECT_LE(w.frameGeometry().width(), 1366);
+    EXPECT_LE(w.frameGeometry().height(), 738);
+    const auto stil = [&](int Sirano, int Tur) {
+        const int satir =
+            w.rows().findRow(QStringLiteral("Anahtar"), MusteriHareketAnahtari(Sirano, Tur));
+        EXPECT_GE(satir, 0);
+        ormo::ui::CellStyle s;
+        w.grid()->styleCell(w.rows().index(satir, 3), false, s);
+        return s;
+    };
+    const ormo::ui::CellStyle satis = stil(k.Sirano, TaksitliSatis);
+    EXPECT_EQ(satis.background, QColor(Qt::darkGreen));
+    EXPECT_EQ(satis.text, QColor(Qt::white));
+    EXPECT_TRUE(satis.font.bold());
+    const ormo::ui::CellStyle gecmis = stil(t[0].Sirano, kTaksitSatiri);
+    EXPECT_EQ(gecmis.text, QColor(Qt::red));
+    EXPECT_TRUE(gecmis.font.bold());
+    EXPECT_EQ(stil(t[1].Sirano, kTaksitSatiri).text, QColor(Qt::blue)) << "due today, not late";
+    const ormo::ui::CellStyle tahsil = stil(t[2].Sirano, kTaksitSatiri);
+    EXPECT_EQ(tahsil.text, QColor(Qt::gray));
+    EXPECT_FALSE(tahsil.font.bold());
+    ASSERT_TRUE(w.moveTo(QStringLiteral("Anahtar"), MusteriHareketAnahtari(t[2].Sirano, 11)));
+    EXPECT_EQ(w.currentValue(QStringLiteral("Tahtipadi")).toString(),
+              QStringLiteral("NakitTahsil"));
+    EXPECT_EQ(w.currentValue(QStringLiteral("Taksittipiadi")).toString(),
+              QStringLiteral("Vadesinde"));
+    ASSERT_TRUE(w.moveTo(QStringLiteral("Anahtar"), MusteriHareketAnahtari(t[0].Sirano, 11)));
+    EXPECT_EQ(w.currentValue(QStringLiteral("Tahtipadi")).toString(), QStringLiteral("Beklemede"));
+    EXPECT_EQ(w.LFilbak->text(), QStringLiteral("600,00")) << "due by today";
+}
+
 TEST_P(InstalmentWindows, WithoutTheSaleRightTheSaleKeysDoNothing) {
     setUserRights(QStringLiteral("Taksit"), QStringLiteral("111111011011"));
     TFMustaksits& w = ac();

@@ -6,6 +6,7 @@
 #include "instalments/windows/tfmussatis.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/serial_date.h"
 #include "platform/messages/messages.h"
 #include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
@@ -251,7 +252,8 @@ void TFMustaksits::satirRengi(int satir, bool secili, ormo::ui::CellStyle& stil)
         stil.text = Qt::gray;
         return;
     }
-    const QDate vade = rows().value(satir, QStringLiteral("Tarih")).toDate();
+    const QDate vade =
+        ormo::db::dateFromSerial(rows().value(satir, QStringLiteral("Tarih")).toDouble());
     stil.text = vade.isValid() && vade < QDate::currentDate() ? QColor(Qt::red) : QColor(Qt::blue);
     stil.font.setBold(true);
 }
