@@ -287,6 +287,16 @@ TEST_P(InstalmentWindows, RowsShowTheirKindAndWhetherTheyAreDueOrCollected) {
     ASSERT_TRUE(w.moveTo(QStringLiteral("Anahtar"), MusteriHareketAnahtari(t[0].Sirano, 11)));
     EXPECT_EQ(w.currentValue(QStringLiteral("Tahtipadi")).toString(), QStringLiteral("Beklemede"));
     EXPECT_EQ(w.LFilbak->text(), QStringLiteral("600,00")) << "due by today";
+    // Every order a title offers reads the same rows; the date order puts the sale first.
+    for (const char* alan : {"Sirano", "Turadi", "Aciklama", "Aldigi", "Taksit", "Odedigi",
+                             "Tahtipadi", "Tahtarih", "IlgiliSozlesme", "Taksittipiadi", "Tarih"}) {
+        ASSERT_TRUE(w.sortBy(QLatin1String(alan))) << alan;
+        w.refresh();
+        EXPECT_EQ(w.rows().rowCount(), 4) << alan;
+    }
+    EXPECT_EQ(w.rows().value(0, QStringLiteral("Tur")).toInt(), kTaksitSatiri);
+    EXPECT_EQ(w.rows().value(1, QStringLiteral("Tur")).toInt(), TaksitliSatis)
+        << "on the first due date the sale comes before its instalment";
 }
 
 TEST_P(InstalmentWindows, WithoutTheSaleRightTheSaleKeysDoNothing) {
