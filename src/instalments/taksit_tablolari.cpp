@@ -28,10 +28,12 @@ void TaksitTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("MusteriTarih"), sutunlar({"Musteri", "Tarih", "Tur", "Sirano"}))
         .index(QStringLiteral("MusteriAciklama"), sutunlar({"Musteri", "Aciklama", "Sirano"}))
         .index(QStringLiteral("Kasahar"), sutunlar({"Kasahar"}));
+    // The lines of a contract; a stock card's reserved and merged lines by the card.
     SozsatirTablosunuTanimla(schema)
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
         .index(QStringLiteral("Sozno"), sutunlar({"Sozno", "Satirno"}))
-        .index(QStringLiteral("Stharkod"), sutunlar({"Stharkod"}));
+        .index(QStringLiteral("Stharkod"), sutunlar({"Stharkod"}))
+        .index(QStringLiteral("Stsirano"), sutunlar({"Stsirano"}));
     // The pool of one customer: open ones by key (first and last), by due date, by note.
     TaksitTablosunuTanimla(schema)
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)

@@ -171,6 +171,47 @@ TEST_P(InstalmentService, AnEditedSaleMovesItsDownPaymentAndItsOpenInstalments) 
     EXPECT_EQ(okunan.Tutar, 1200) << "the record stays as it was";
 }
 
+TEST_P(InstalmentService, LinesAndInstalmentsAreNumberedByTheEngineAndRewrittenByKey) {
+    ormo::db::Query ekle(db(), SozsatirEkleSql());
+    ormo::db::Query duzelt(db(), SozsatirDuzeltSql());
+    SozsatirKaydi a, b;
+    for (SozsatirKaydi* r : {&a, &b}) {
+        SozsatirTemizle(*r);
+        r->Sozno = 7;
+        r->Satacik = QString(50, u'ş');
+        r->Miktar = 2;
+        r->Durum = 1;
+        SozsatirKaydet(ekle, *r);
+    }
+    EXPECT_GT(a.Sirano, 0);
+    EXPECT_GT(b.Sirano, a.Sirano);
+    b.Miktar = 5;
+    b.Durum = 2;
+    SozsatirKaydet(duzelt, b);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Miktar) FROM Sozsatir")), 7);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Satacik FROM Sozsatir WHERE Sirano = :S"),
+                     {{QStringLiteral("S"), a.Sirano}})
+                  .toString(),
+              QString(40, u'ş'));
+    ormo::db::Query q(db());
+    SozsatirSil(a.Sirano, q);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Sozsatir")), 1);
+
+    satis(TaksitliSatis, 300, 0, 1);
+    ormo::db::Query oku(db(), QStringLiteral("SELECT * FROM Taksits"));
+    oku.open();
+    TaksitKaydi t;
+    TaksitOku(oku, t);
+    oku.close();
+    t.Tahmik = 300;
+    t.Mod = 2;
+    ormo::db::Query takduzelt(db(), TaksitDuzeltSql());
+    TaksitKaydet(takduzelt, t);
+    EXPECT_EQ(t.EskiTahmik, 0);
+    EXPECT_EQ(taksitler().front().Tahmik, 300);
+    EXPECT_EQ(taksitler().size(), 1u);
+}
+
 TEST_P(InstalmentService, TheOverdueTotalCountsOpenInstalmentsLessOverpayments) {
     satis(TaksitliSatis, 1500, 0, 3, QDate(2026, 1, 10));
     const auto t = taksitler();
