@@ -8,6 +8,7 @@
 #include "instalments/windows/tfmussatis.h"
 #include "instalments/windows/tfmustaksits.h"
 #include "instalments/windows/tfmusteriler.h"
+#include "platform/db/list_query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "shell/core/process_values.h"
@@ -293,6 +294,7 @@ TEST_P(InstalmentWindows, RowsShowTheirKindAndWhetherTheyAreDueOrCollected) {
         ASSERT_TRUE(w.sortBy(QLatin1String(alan))) << alan;
         w.refresh();
         EXPECT_EQ(w.rows().rowCount(), 4) << alan;
+        EXPECT_TRUE(w.rowsIn(w.currentOrder())->canSlice()) << alan << ": read on demand";
     }
     EXPECT_EQ(w.rows().value(0, QStringLiteral("Tur")).toInt(), kTaksitSatiri);
     EXPECT_EQ(w.rows().value(1, QStringLiteral("Tur")).toInt(), TaksitliSatis)
