@@ -9,6 +9,7 @@
 #include "instalments/windows/tfmustaksits.h"
 #include "instalments/windows/tfmusteriler.h"
 #include "platform/db/list_query.h"
+#include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "shell/core/process_values.h"
@@ -314,6 +315,11 @@ TEST_P(InstalmentWindows, WithoutTheSaleRightTheSaleKeysDoNothing) {
 TEST_P(InstalmentWindows, TheCustomerListOpensTheChosenCustomersStatus) {
     musteri(QStringLiteral("A1"), QStringLiteral("Zehra"), QStringLiteral("Ak"));
     satis(PesinSatis, 500);
+    ormo::db::Query makbuz(db(), QStringLiteral("INSERT INTO Musteritah (Musteri, Kasahar, "
+                                                "Bankahar, Tarih, Tutar) VALUES (:M, 0, 0, :T, "
+                                                "120)"));
+    makbuz.bind(QStringLiteral("M"), musteri_).bindDate(QStringLiteral("T"), QDate(2026, 2, 1));
+    makbuz.execSql();
     TFMusteriler liste;
     ASSERT_TRUE(showActive(&liste));
     liste.grid()->setFocus();
@@ -326,6 +332,8 @@ TEST_P(InstalmentWindows, TheCustomerListOpensTheChosenCustomersStatus) {
         EXPECT_EQ(F->LAd->text(), QStringLiteral("Ayşe Kaya"));
         EXPECT_EQ(F->rows().rowCount(), 1);
         EXPECT_EQ(F->LAlacak->text(), QStringLiteral("500,00"));
+        ASSERT_EQ(F->Dbtahsilat->gridModel().rowCount(), 1) << "the receipts' page";
+        EXPECT_EQ(F->Dbtahsilat->gridModel().value(0, QStringLiteral("Tutar")).toDouble(), 120);
         pressKey(Qt::Key_Escape);
     });
     pressKey(Qt::Key_Return);

@@ -221,6 +221,7 @@ void TFMustaksits::MusteriAta(int Sirano, const QString& Kod, const QString& Ad)
 }
 
 void TFMustaksits::prepare() {
+    gridPages()->setCurrentIndex(0);
     ETarih->setDate(QDate::currentDate());
     bakiyeHesapla();
     tahsilatlariOku();
