@@ -52,5 +52,7 @@ void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoMuhasebeFisleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A second card of the copy paper with a movement of its own, to try the card merge on.
 void DemoCiftKartYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// Three instalment customers (one with guarantors), a cash sale and an instalment sale.
+void DemoTaksitliSatislariYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 
 } // namespace ormo::admin
