@@ -77,8 +77,9 @@ void CekSecimiDoldur(Connection& c, int Carisirano, bool Acik) {
                        "Carisirano, Carihesap, Cariunvan, Ctur, Cdovsira, Cdovkur, Cdoviz, Durum, "
                        "Secmetin, Secim) SELECT Cek.Cvade, Cek.CBanka, Cek.Csube, Cek.Chesapno, "
                        "Cek.Ccekno, Cek.Ctutar, Cek.Csirano, Cek.Cdurum, Cek.Ccrsirano, "
-                       "Carikart.Carikod, Carikart.Unvan, Cek.Ctur, Cek.Cdovsira, Cek.Cdovkur, "
-                       "Cek.Cdoviz, Cekdurtip.Tipprompt, '', 0 FROM (Cek INNER JOIN Cekdurtip ON "
+                       "Carikart.Carikod, SUBSTR(Carikart.Unvan, 1, 40), Cek.Ctur, Cek.Cdovsira, "
+                       "Cek.Cdovkur, Cek.Cdoviz, SUBSTR(Cekdurtip.Tipprompt, 1, 20), '', 0 FROM "
+                       "(Cek INNER JOIN Cekdurtip ON "
                        "Cek.Ctur = Cekdurtip.Cektip AND Cek.Cdurum = Cekdurtip.Cekdurtip) INNER "
                        "JOIN Carikart ON Cek.Ccrsirano = Carikart.Crsirano WHERE Cek.Ctur IN (2, "
                        "4) AND Cek.Cdurum = 0");

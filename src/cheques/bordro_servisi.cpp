@@ -394,6 +394,32 @@ void BordroServisi::BordroKaydet(int Mod, BorbasKaydi& Kayit, std::vector<Bordro
     Satirlar = belge.Satirlar;
 }
 
+QString BordroServisi::silmeEngeli(const BorbasKaydi& k, const std::vector<BordroSatiri>& l) {
+    if (k.Muhasebe == QStringLiteral("M"))
+        return QStringLiteral("Bu Bordro Muhasebeleştirilmiş. Silemezsiniz !..");
+    for (const BordroSatiri& s : l) {
+        if (s.Cekdurum == BordroCekDurumu(k.Btur, s.Satir))
+            continue;
+        if (k.Btur == 1 && alinan(s.Satir.Cektip))
+            return QStringLiteral(
+                "Bu Bordrodaki Bir Çek İçin Çekler Ekranında Durum Değiştirilmiş. "
+                "Bordroyu Silmek İçin Çeki Ciro Durumuna Geri Almalısınız.");
+        if (k.Btur == 2)
+            return QStringLiteral("Bordrodaki Bir Çekin Durumu Değiştirilmiş !..");
+        if (k.Btur == 3 || k.Btur == 4)
+            return BordroDisiDegisimMesaji(s.Satir.Ceksirano);
+    }
+    return {};
+}
+
+QString BordroServisi::BordroSilmeEngeli(int Sirano) {
+    BorbasKaydi k;
+    ::BorbasOku(Sirano, QK_Temp, k);
+    if (k.Bulundu != 1)
+        return {};
+    return silmeEngeli(k, BordroSatirlariYukle(Sirano));
+}
+
 bool BordroServisi::BordroSil(int Sirano) {
     return ormo::db::inSave(baglanti_, [&] {
         if (!BelgeSatiriKilitle(baglanti_, QStringLiteral("Borbas"), QStringLiteral("Sirano"),
@@ -401,22 +427,10 @@ bool BordroServisi::BordroSil(int Sirano) {
             return false;
         BorbasKaydi k;
         ::BorbasOku(Sirano, QK_Temp, k);
-        if (k.Muhasebe == QStringLiteral("M"))
-            throw DbError(QStringLiteral("Bu Bordro Muhasebeleştirilmiş. Silemezsiniz !.."));
         const std::vector<BordroSatiri> satirlar = BordroSatirlariYukle(Sirano);
-        for (const BordroSatiri& s : satirlar) {
-            const int beklenen = BordroCekDurumu(k.Btur, s.Satir);
-            if (s.Cekdurum == beklenen)
-                continue;
-            if (k.Btur == 1 && alinan(s.Satir.Cektip))
-                throw DbError(QStringLiteral(
-                    "Bu Bordrodaki Bir Çek İçin Çekler Ekranında Durum Değiştirilmiş. Bordroyu "
-                    "Silmek İçin Çeki Ciro Durumuna Geri Almalısınız."));
-            if (k.Btur == 2)
-                throw DbError(QStringLiteral("Bordrodaki Bir Çekin Durumu Değiştirilmiş !.."));
-            if (k.Btur == 3 || k.Btur == 4)
-                throw DbError(BordroDisiDegisimMesaji(s.Satir.Ceksirano));
-        }
+        const QString engel = silmeEngeli(k, satirlar);
+        if (!engel.isEmpty())
+            throw DbError(engel);
         adim(1);
         // The cheques the bordereau wrote go with their postings and history.
         if (k.Btur == 1 || k.Btur == 2) {

@@ -51,6 +51,9 @@ public:
     // The bordereau with its cheques, statuses, movement, closing row and history. False when
     // it was gone already.
     bool BordroSil(int Sirano);
+    // Why the bordereau may not be deleted as it is stored now: posted, or a cheque of it moved
+    // in the portfolio; empty when nothing stops it (the delete checks again).
+    QString BordroSilmeEngeli(int Sirano);
 
     // One status change a bordereau causes, with its history row carrying the bordereau's key.
     void CekDurumKaydet(int Bordrono, int Ceksirano, int Cektip, int Crsirano, const QDate& Tarih,
@@ -70,6 +73,7 @@ private:
     void cikanlariGeriAl(const BorbasKaydi& Kayit, const std::vector<BordroSatiri>& Satirlar);
     void kapatmaSatiriYaz(const BorbasKaydi& Kayit);
     void kendiCekiniSil(int Ceksirano);
+    QString silmeEngeli(const BorbasKaydi& Kayit, const std::vector<BordroSatiri>& Satirlar);
 
     ormo::db::Connection& baglanti_;
 };

@@ -209,10 +209,16 @@ void TFCekbordro::BDuzeltClick() {
 }
 
 void TFCekbordro::BSilClick() {
-    if (isEmpty() || SilmeOnayi() != 1)
+    if (isEmpty())
+        return;
+    BordroServisi s(hooks().database());
+    const QString engel = s.BordroSilmeEngeli(currentKey().toInt());
+    if (!engel.isEmpty())
+        return bordroUyar(hooks(), engel);
+    if (SilmeOnayi() != 1)
         return;
     const QVariant sonraki = neighbourKey();
-    BordroServisi(hooks().database()).BordroSil(currentKey().toInt());
+    s.BordroSil(currentKey().toInt());
     refreshAt(kBordroAnahtari, sonraki);
 }
 
