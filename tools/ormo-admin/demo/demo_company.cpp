@@ -26,6 +26,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoUretimYaz(Sirket, k);
         DemoBelgeleriYaz(Sirket, k);
         DemoCekleriYaz(Sirket, k);
+        DemoBordrolariYaz(Sirket, k);
         DemoDegerlemeleriYaz(Sirket, k);
         t.commit();
         DemoMuhasebeFisleriniYaz(Sirket, k);
