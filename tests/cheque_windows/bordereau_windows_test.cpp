@@ -155,9 +155,9 @@ TEST_P(BordereauWindows, GivenBordereauOfATypedAndAPickedChequeIsSavedAndDeleted
 
 TEST_P(BordereauWindows, TheBordereauWeighsItsDueDatesByAmountAndThePickerDoesNot) {
     ScriptedMessages m;
-    const QDate ay = QDate::currentDate().addMonths(2);
-    portfoy(1000, QDate(ay.year(), ay.month(), 10));
-    portfoy(3000, QDate(ay.year(), ay.month(), 28));
+    const QDate bugun = QDate::currentDate();
+    portfoy(1000, bugun.addDays(10));
+    portfoy(3000, bugun.addDays(30));
     ac(2);
     driveNextModal([&](QDialog* d) {
         auto& F = *static_cast<TFCBorNew*>(d);
@@ -167,7 +167,7 @@ TEST_P(BordereauWindows, TheBordereauWeighsItsDueDatesByAmountAndThePickerDoesNo
         yazilan(F, QStringLiteral("YKB"), QStringLiteral("R1"), 1000, 10);
         yazilan(F, QStringLiteral("YKB"), QStringLiteral("R2"), 3000, 30);
         EXPECT_EQ(F.LGun->text(), QStringLiteral("(25)"));
-        EXPECT_EQ(F.LOrtvade->text(), ormo::shortDateText(QDate::currentDate().addDays(25)));
+        EXPECT_EQ(F.LOrtvade->text(), ormo::shortDateText(bugun.addDays(25)));
         EXPECT_EQ(F.LToplam->text(), QStringLiteral("4.000,00"));
         // No picking for received bordereaux.
         F.DBBordro->setFocus();
@@ -181,7 +181,7 @@ TEST_P(BordereauWindows, TheBordereauWeighsItsDueDatesByAmountAndThePickerDoesNo
         pressKey(Qt::Key_Down);
         pressKey(Qt::Key_F8);
         EXPECT_EQ(S.LToplam->text(), QStringLiteral("4.000"));
-        EXPECT_EQ(S.LOrtvade->text(), ormo::shortDateText(QDate(ay.year(), ay.month(), 19)));
+        EXPECT_EQ(S.LOrtvade->text(), ormo::shortDateText(bugun.addDays(20)));
         EXPECT_EQ(S.LAdet->text(), QStringLiteral("2"));
         // Toggled again: back to nothing ticked.
         pressKey(Qt::Key_F8);
