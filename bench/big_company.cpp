@@ -159,6 +159,8 @@ const std::map<QString, int>& boyutlar() {
         // A portfolio of a fifth of the movements, each cheque with its first history row.
         for (const char* t : {"Cek", "Cekdurum"})
             m[QString::fromLatin1(t)] = std::max(n / 5, 1);
+        // A bordereau for every ten cheques.
+        m[QStringLiteral("Borbas")] = std::max(n / 50, 1);
         return m;
     }();
     return b;
@@ -445,6 +447,21 @@ void doldur(ormo::db::Connection& c) {
         r.set("Saat", saatOf(i));
         r.set("Eskidurum", -1);
         r.set("Yenidurum", 0);
+    });
+    const int bordrolar = boyutlar().at(QStringLiteral("Borbas"));
+    TabloYazici(c, *sema.find(QStringLiteral("Borbas"))).yaz(bordrolar, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Bordrono", QString::number(700000 + i));
+        r.set("Tarih", tarihOf(i, bordrolar));
+        r.set("Saat", saatOf(i));
+        r.set("Btur", 1 + i % 4);
+        r.set("Crsirano", 1 + i % cariler);
+        r.set("Bansirano", 1 + i % 20);
+        r.set("Belgeno", QString::number(800000 + i));
+        r.set("Aciklama", isim(i, QStringLiteral("bordrosu")).left(40));
+        r.set("Tutar", miktar(i) * 10);
+        r.set("Ceksayisi", 10);
+        r.set("Ortvade", tarihOf(i, bordrolar) + 45);
     });
     TabloYazici(c, *sema.find(QStringLiteral("Giderbas"))).yaz(ceyrek, [&](int i, TabloYazici& r) {
         r.set("Sirano", i + 1);

@@ -240,6 +240,15 @@ TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {
             count(QStringLiteral("SELECT COUNT(*) FROM Cek WHERE ") + QString::fromLatin1(kosul)),
             0)
             << kosul;
+    // A received-cheque bordereau of two cheques and one handing a cheque to the bank.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Borsatir s JOIN Borbas b ON b.Sirano = "
+                                   "s.Bordrosira JOIN Cek c ON c.Csirano = s.Ceksirano WHERE "
+                                   "b.Btur = 2 AND c.Cbordrono = b.Sirano")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Borsatir s JOIN Borbas b ON b.Sirano = "
+                                   "s.Bordrosira JOIN Cek c ON c.Csirano = s.Ceksirano WHERE "
+                                   "b.Btur = 3 AND c.Cdurum = 3 AND c.Ctahhesap = b.Bansirano")),
+              1);
     // Notes waiting, collected in cash, at the bank and a given one paid, each with its history.
     for (const char* kosul :
          {"Stur = 2 AND Sdurum = 0", "Stur = 2 AND Sdurum = 1 AND Skasahno <> 0",

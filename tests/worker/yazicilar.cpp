@@ -8,6 +8,7 @@
 #include "cashbank/genel_gider.h"
 #include "cashbank/gider_faturalari/gider_faturasi.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
+#include "cheques/bordro_servisi.h"
 #include "cheques/cek_durum.h"
 #include "cheques/cek_servisi.h"
 #include "cheques/senet_durum.h"
@@ -163,6 +164,38 @@ Kayitli cekDurumu(Connection& c, int I) {
                              QString::number(k.Csirano))
                         .toInt();
     return {son, QString::number(son)};
+}
+
+// A received-cheque bordereau of one typed cheque, then a bordereau that hands that cheque to
+// the bank for collection; the first is the document.
+Kayitli cekBordrosu(Connection& c, int I) {
+    BordroServisi s(c);
+    BorbasKaydi b;
+    BorbasTemizle(b);
+    b.Btur = 2;
+    b.Bordrono = numara("B", I);
+    b.Tarih = b.Ortvade = kGun.date();
+    b.Crsirano = 1 + I % 2;
+    b.Tutar = 100 + I;
+    std::vector<BordroSatiri> l(1);
+    l[0].Satir.Tutar = b.Tutar;
+    l[0].Satir.Cekno = numara("Ç", I);
+    l[0].Satir.Vade = kGun.date();
+    s.BordroKaydet(1, b, l);
+    BorbasKaydi t = b;
+    t.Sirano = 0;
+    t.Btur = 3;
+    t.Bordrono = numara("T", I);
+    t.Crsirano = 0;
+    t.Bansirano = 1;
+    std::vector<BordroSatiri> tl = l;
+    tl[0].Durum = 1;
+    tl[0].Satir.Sirano = 0;
+    tl[0].Satir.Cekciro = 1;
+    tl[0].Satir.Cektip = 2;
+    tl[0].Satir.Crsirano = b.Crsirano;
+    s.BordroKaydet(1, t, tl);
+    return {b.Sirano, b.Bordrono};
 }
 
 // A received promissory note moved as the cheque is, from cash collection to the bank.
@@ -393,6 +426,9 @@ const std::vector<Yazici>& Yazicilar() {
          true,
          {},
          cekDurumu},
+        {QStringLiteral("cek-bordrosu"), QStringLiteral("Borbas"), QStringLiteral("Sirano"),
+         QStringLiteral("Bordrono"), false,
+         QStringLiteral("Bu Bordro Numarası Önceden Kullanılmış !.."), cekBordrosu},
         {QStringLiteral("senet"), QStringLiteral("Senet"), QStringLiteral("Ssirano"),
          QStringLiteral("Ssenetno"), false, QStringLiteral("Bu Senet No Önceden Girilmiş !.."),
          senet},

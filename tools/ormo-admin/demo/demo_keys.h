@@ -45,6 +45,8 @@ void DemoGorusmeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A bank account, cheques received and given in the portfolio, carried-over cheques, and
 // cheques moved on to each status that posts; promissory notes received and given.
 void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// Cheque bordereaux over the demo cheques' bank account.
+void DemoBordrolariYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // Special prices, an extra barcode, a price-history line and the extra fields of a card.
 void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // The opening voucher and two manual vouchers; outside the other parts' transaction (the draft
