@@ -453,10 +453,17 @@ bool ReportWindow::openOnDemand(ResultGridModel& model, const QString& sql, cons
 }
 
 void ReportWindow::listResult() {
-    const QueryParts parts = buildQuery();
     R_Rapor.close();
     result_ = {};
     resultRead_ = false;
+    if (ormo::report::DataSet rows; builtRows(rows)) {
+        result_ = std::move(rows);
+        resultRead_ = true;
+        grid_->show(result_);
+        listed();
+        return;
+    }
+    const QueryParts parts = buildQuery();
     QString sql = selectOf(parts);
     const QString order = parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy;
     if (!openOnDemand(*grid_, sql, order, parts)) {
@@ -471,6 +478,10 @@ void ReportWindow::listResult() {
         grid_->setFields(result_);
         grid_->load(R_Rapor);
     }
+    listed();
+}
+
+void ReportWindow::listed() {
     fillGrid();
     Gridgrup->setTitle(u' ' + gridTitle() + QStringLiteral(" (") +
                        ormo::report::formatNumber(grid_->rowCount(), QStringLiteral("#,##0.")) +

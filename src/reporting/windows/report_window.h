@@ -142,6 +142,8 @@ protected:
     virtual bool parametersComplete() { return true; }
     // Fills the work table the result reads; an engine error is told and what was written stays.
     virtual void fillWorkTable() {}
+    // A result built in memory rather than read by a query: true, the rows in Rows.
+    virtual bool builtRows(ormo::report::DataSet& /*Rows*/) { return false; }
     // Live preview: the window's rows after each build.
     virtual void showRows() {}
     // Filter pages: after each build has listed the result (the grid's captions, columns).
@@ -204,6 +206,7 @@ private:
     void buildResult();
     // The grid over the result of the query, its title and columns.
     void listResult();
+    void listed(); // the grid's columns and title once its rows are in
     // The model over the parts read on demand; false, nothing opened, when the select must be
     // read whole.
     bool openOnDemand(ResultGridModel& model, const QString& sql, const QString& order,

@@ -229,6 +229,12 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
         fatura.yaz(kSatisFaturasi, k.Musteriler[n % k.Musteriler.size()], 1 + i % 2,
                    belgeNo("SF", ++satis), k.Bugun.addDays(-150 + i * 6), kalemler);
     }
+    // Two falling due in the week the collection list first offers (from the Monday after
+    // today), with the 30 days every demo invoice is given.
+    const QDate pazartesi = k.Bugun.addDays(9 - (k.Bugun.dayOfWeek() % 7 + 1));
+    for (int i = 0; i < 2; ++i)
+        fatura.yaz(kSatisFaturasi, k.Musteriler[static_cast<size_t>(i)], 1, belgeNo("SF", ++satis),
+                   pazartesi.addDays(1 + 2 * i - 30), {{hizmet(static_cast<size_t>(i)), 2}});
 
     // Goods delivered to customers this week, to be invoiced; today's two wait for their numbers
     // of the "S" series, which numbering by account group gives.
