@@ -9,6 +9,7 @@
 #include "platform/report/preview.h"
 #include "platform/ui/fields.h"
 #include "report/read_back.h"
+#include "report_actions.h"
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "reporting/windows/tfkulrapors.h"
@@ -110,38 +111,16 @@ protected:
         w.RSiralama->findChildren<QRadioButton*>().at(Sira)->setChecked(true);
     }
 
-    // "Önizle": the shipped layout picked in the catalogue window, previewed; the report as
-    // PDF text.
+    // "Önizle" with the shipped layout picked in the catalogue; the report as PDF text.
     static QString onizle(ormo::reporting::ReportWindow& w) {
-        bool onizlendi = false;
-        driveNextModal([&](QDialog* d) {
-            EXPECT_NE(qobject_cast<TFkulrapors*>(d), nullptr);
-            driveNextModal([&](QDialog* p) {
-                onizlendi = qobject_cast<ormo::report::ReportPreview*>(p) != nullptr;
-                p->reject();
-            });
-            pressKey(Qt::Key_Return);
-        });
-        w.Bonizle->click();
-        EXPECT_TRUE(onizlendi);
         QTemporaryDir dir;
-        return pdfText(w.report().prepare(), dir.filePath(QStringLiteral("rapor.pdf")));
+        return raporOnizle(w, dir.path(), true);
     }
 
-    // "Aktar" as an Excel workbook under the proposed name, read back.
+    // "Aktar" as an Excel workbook under the proposed name, its first sheet read back.
     static QJsonArray aktar(ormo::reporting::ReportWindow& w, const QString& Ad) {
         QTemporaryDir dir;
-        QString dosya;
-        driveNextModal([&](QDialog* d) {
-            auto* a = qobject_cast<TFdosyaaktar*>(d);
-            ASSERT_TRUE(a);
-            EXPECT_EQ(a->EDosyaadi->text(), Ad);
-            a->EDizinadi->setText(dir.path());
-            a->EDosyatipi->setCurrentRow(0);
-            dosya = a->HedefDosya();
-            QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
-        });
-        w.BaktarClick();
+        const QString dosya = raporAktar(w, Ad, dir.path());
         const QJsonArray t = readBackTables(dosya);
         EXPECT_FALSE(t.isEmpty()) << dosya.toStdString();
         return t.isEmpty() ? QJsonArray() : t[0].toArray();
@@ -153,18 +132,24 @@ protected:
     }
 };
 
+// A filter set up and the rows it must give.
+struct Secim {
+    std::function<void()> Ayarla;
+    QStringList Beklenen;
+};
+
 std::string yazi(const QStringList& s) {
     return s.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_P(PeriodReports, TheWeekCheckStopsAtEachFaultInTurnAndMovesTheDates) {
-    struct Durum {
+    struct Hafta {
         QDate Bas, Bit;
         const char* Uyari;
         QDate YeniBas, YeniBit;
     };
     const QDate pazar = kCumartesi.addDays(1);
-    const Durum durumlar[] = {
+    const Hafta durumlar[] = {
         {pazar, pazar.addDays(6), "Başlangıç Tarihi Pazar Olamaz !..", kCumartesi,
          pazar.addDays(6)},
         {kPazartesi, pazar, "Bitiş Tarihi Pazar Olamaz !..", kPazartesi, kCumartesi},
@@ -177,7 +162,7 @@ TEST_P(PeriodReports, TheWeekCheckStopsAtEachFaultInTurnAndMovesTheDates) {
         {kPazartesi, kCumartesi, "", kPazartesi, kCumartesi},
         {kCumartesi.addDays(-7), kCumartesi, "", kCumartesi.addDays(-7), kCumartesi},
     };
-    for (const Durum& d : durumlar) {
+    for (const Hafta& d : durumlar) {
         QDate bas = d.Bas, bit = d.Bit;
         EXPECT_EQ(HaftaKontrol(bas, bit), QString::fromUtf8(d.Uyari)) << d.Uyari;
         EXPECT_EQ(bas, d.YeniBas) << d.Uyari;
@@ -339,11 +324,7 @@ TEST_P(PeriodReports, TheBalanceReportCountsBothEndDaysAndDropsSmallBalances) {
                      .arg(d.value(r, QStringLiteral("Bakflag")).toString());
         return s;
     };
-    struct Durum {
-        std::function<void()> Ayarla;
-        QStringList Beklenen;
-    };
-    const std::vector<Durum> durumlar = {
+    const std::vector<Secim> durumlar = {
         {[&] {
              w->Tarbas->setDate(bas);
              w->Tarbit->setDate(bit);
@@ -362,7 +343,7 @@ TEST_P(PeriodReports, TheBalanceReportCountsBothEndDaysAndDropsSmallBalances) {
          {"C002 0/0/100=-100A", "C004 0/40/0=40B", "C003 0/100.01/0=100.01B",
           "C001 0/877/100=777B"}},
     };
-    for (const Durum& d : durumlar) {
+    for (const Secim& d : durumlar) {
         w->Sayfalar->setCurrentIndex(0);
         w->BFilTemizle->click();
         w->EBakkucuk->setValue(0);
@@ -473,11 +454,7 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
                      .arg(d.value(r, QStringLiteral("Cikan")).toDouble());
         return s;
     };
-    struct Durum {
-        std::function<void()> Ayarla;
-        QStringList Beklenen;
-    };
-    const std::vector<Durum> durumlar = {
+    const std::vector<Secim> durumlar = {
         // One code: the opening row the day before the start.
         {[&] {
              w->Filtre->EKodbas->setText(QStringLiteral("C001"));
@@ -506,7 +483,7 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
          },
          {}},
     };
-    for (const Durum& d : durumlar) {
+    for (const Secim& d : durumlar) {
         w->Sayfalar->setCurrentIndex(0);
         w->BFilTemizle->click();
         d.Ayarla();
@@ -525,15 +502,8 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
     EXPECT_EQ(yazi(sutun(w->result(), "Aciklama")).substr(0, 10), "31.03.2026");
     w->Rapcombo->setCurrentIndex(
         w->Rapcombo->findText(QStringLiteral("Ayrıntılı Cari Hareketler Raporu")));
-    bool onizlendi = false;
-    driveNextModal([&](QDialog* p) {
-        onizlendi = qobject_cast<ormo::report::ReportPreview*>(p) != nullptr;
-        p->reject();
-    });
-    w->Bonizle->click();
-    EXPECT_TRUE(onizlendi);
     QTemporaryDir dir;
-    const QString pdf = pdfText(w->report().prepare(), dir.filePath(QStringLiteral("r.pdf")));
+    const QString pdf = raporOnizle(*w, dir.path());
     // The running balance ends at 0 on the debit side's "B"; the invoice's line under its row.
     iceriyor(pdf, {"Ayrıntılı Cari Hareketler Raporu", "Kumaş Topu", "K1", "400,00", "650,00"});
     const auto& v = w->report().variables();

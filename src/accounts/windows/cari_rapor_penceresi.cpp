@@ -54,6 +54,16 @@ const CariRaporAyari* CariRaporAyarlari(const QString& Sinif) {
     return nullptr;
 }
 
+QComboBox* BakiyeDurumuKutusu(QWidget* parent) {
+    return ormo::ui::comboField(
+        parent, QStringLiteral("EDurum"),
+        {QStringLiteral("Hepsi"), QStringLiteral("Bize Borçlu Cari Hesaplar"),
+         QStringLiteral("Bizden Alacaklı Cari Hesaplar"),
+         QStringLiteral("Bakiyesi Sıfırdan Farklı Olan Hesaplar"),
+         QStringLiteral("Bakiyesi Sıfır Olan Hesaplar"),
+         QStringLiteral("Hiç Hareket Görmemiş Kartlar"), QStringLiteral("Hareket Görmüş Kartlar")});
+}
+
 CariFiltreBlogu::CariFiltreBlogu(QWidget* parent, QFormLayout* form, int Alanlar) {
     const auto cift = [&](QLineEdit*& a, QLineEdit*& b, const char* ad1, const char* ad2,
                           const QString& baslik) {

@@ -56,6 +56,10 @@ public:
     bool Sec(QWidget* Alan, QWidget* parent);
 };
 
+// " Durumu " of the balance reports: every card, those owing us, those we owe, balance not 0,
+// balance 0, no movement, some movement.
+QComboBox* BakiyeDurumuKutusu(QWidget* parent);
+
 // A current-account report window: the report window pattern with the settings of its class.
 // Windows with the chooser build with "İleri", preview with "Önizle" and go back with "Geri";
 // leaving the filter page by its tab builds again, going back keeps the result.

@@ -30,13 +30,7 @@ TRCarikarttarih::TRCarikarttarih(QWidget* parent)
     Tarbit = ormo::ui::dateField(sayfa, QStringLiteral("Tarbit"));
     form->addRow(QStringLiteral(" Hareket Tarih Aralığı "),
                  ormo::ui::sideBySide({Tarbas, Tarbit}, sayfa));
-    EDurum = ormo::ui::comboField(
-        sayfa, QStringLiteral("EDurum"),
-        {QStringLiteral("Hepsi"), QStringLiteral("Bize Borçlu Cari Hesaplar"),
-         QStringLiteral("Bizden Alacaklı Cari Hesaplar"),
-         QStringLiteral("Bakiyesi Sıfırdan Farklı Olan Hesaplar"),
-         QStringLiteral("Bakiyesi Sıfır Olan Hesaplar"),
-         QStringLiteral("Hiç Hareket Görmemiş Kartlar"), QStringLiteral("Hareket Görmüş Kartlar")});
+    EDurum = BakiyeDurumuKutusu(sayfa);
     form->addRow(QStringLiteral(" Durumu "), EDurum);
     EBakkucuk = ormo::ui::numberField(sayfa, QStringLiteral("EBakkucuk"), 6);
     form->addRow(QStringLiteral(" Bakiyesi Bundan Küçükleri Gösterme "), EBakkucuk);
