@@ -133,6 +133,13 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     // Documents of the last months.
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 1")), 5);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2")), 10);
+    // Two jobs, each on purchases and sales.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Fiskodu) FROM Fatura f JOIN Istakip i ON "
+                                   "i.Sirano = f.Fiskodu WHERE f.Ftur = 1")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Fiskodu) FROM Fatura f JOIN Istakip i ON "
+                                   "i.Sirano = f.Fiskodu WHERE f.Ftur = 2")),
+              2);
     // Sales falling due in the week the collection list first offers: Monday 21 to Saturday 26.
     EXPECT_GE(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2 AND Fvade >= "
                                         ":Bas AND Fvade < :Bit"),

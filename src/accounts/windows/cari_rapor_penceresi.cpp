@@ -208,16 +208,6 @@ CariRaporPenceresi::CariRaporPenceresi(const CariRaporAyari& Ayar_, QWidget* par
         connect(BGeri, &QPushButton::clicked, this, [this] { Sayfalar->setCurrentIndex(0); });
     }
     Baktar->setVisible(*Ayar.AktarimAdi != '\0');
-    // Every time the report page is reached by its tab the report is built anew; the base
-    // builds the first time itself.
-    connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int sayfa) {
-        if (sayfa == 0) {
-            yeniden_ = true;
-        } else if (yeniden_) {
-            yeniden_ = false;
-            BSonraClick();
-        }
-    });
 }
 
 bool CariRaporPenceresi::loadLayout(const QString& name) {
@@ -232,7 +222,6 @@ bool CariRaporPenceresi::loadLayout(const QString& name) {
 }
 
 void CariRaporPenceresi::resultShown() {
-    yeniden_ = false;
     if (*Ayar.GridOnek == '\0') {
         Gridgrup->setTitle(QStringLiteral(" Kayıtlar "));
         return;

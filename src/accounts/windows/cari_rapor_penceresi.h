@@ -62,7 +62,7 @@ QComboBox* BakiyeDurumuKutusu(QWidget* parent);
 
 // A current-account report window: the report window pattern with the settings of its class.
 // Windows with the chooser build with "İleri", preview with "Önizle" and go back with "Geri";
-// leaving the filter page by its tab builds again, going back keeps the result.
+// going back keeps the result.
 class CariRaporPenceresi : public ormo::reporting::ReportWindow {
     Q_OBJECT
 public:
@@ -76,7 +76,4 @@ protected:
     void resultShown() override;
     // "Aktar" writes the rows of this window's own build.
     QString exportName() const override;
-
-private:
-    bool yeniden_ = false; // the filter page was left since the last build
 };

@@ -58,17 +58,6 @@ TRTahsilrapor::TRTahsilrapor(QWidget* parent)
     auto* satir = static_cast<QHBoxLayout*>(GRapbut->layout());
     satir->insertWidget(satir->indexOf(Baktar), BExcel);
     connect(BExcel, &QPushButton::clicked, this, [this] { ExceleAktar(1); });
-    // Leaving the filter page by its tab builds again; a range the check refuses keeps it.
-    connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int sayfa) {
-        if (sayfa == 0) {
-            yeniden_ = true;
-            return;
-        }
-        if (yeniden_) {
-            yeniden_ = false;
-            BSonraClick();
-        }
-    });
     finishFilters();
     resize(1000, 640);
 }
@@ -97,11 +86,8 @@ bool TRTahsilrapor::parametersComplete() {
     if (uyari.isEmpty())
         return true;
     UyariMesaj(uyari, 10001);
-    if (Sayfalar->currentIndex() != 0) {
-        const QSignalBlocker block(Sayfalar);
-        Sayfalar->setCurrentIndex(0);
-        yeniden_ = true;
-    }
+    // A build asked for by the report tab keeps the filter page.
+    Sayfalar->setCurrentIndex(0);
     return false;
 }
 

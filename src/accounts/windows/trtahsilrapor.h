@@ -43,7 +43,4 @@ protected:
     bool builtRows(ormo::report::DataSet& Rows) override;
     QString gridTitle() const override;
     void pickFor(QWidget* field) override;
-
-private:
-    bool yeniden_ = false;
 };

@@ -157,10 +157,15 @@ void ReportWindow::buildFilterPages() {
     connect(BCikis2, &QPushButton::clicked, this, &QWidget::close);
     connect(Bonizle, &QPushButton::clicked, this, &ReportWindow::BonizleClick);
     connect(BDuzenle, &QPushButton::clicked, this, &ReportWindow::BDuzenleClick);
-    // Leaving the filter page builds the result, as "Rapor" does.
+    // Leaving the filter page by its tab builds the result anew, as "Rapor" does; coming back
+    // to the filter page keeps the last result.
     connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 1 && !built_)
+        if (index == 0) {
+            filterVisited_ = true;
+        } else if (index == 1 && (!built_ || filterVisited_)) {
+            filterVisited_ = false;
             BSonraClick();
+        }
     });
 }
 
@@ -396,6 +401,7 @@ void ReportWindow::buildResult() {
         listResult();
     }
     built_ = true;
+    filterVisited_ = false;
     {
         const QSignalBlocker block(Sayfalar);
         Sayfalar->setCurrentIndex(1);

@@ -244,6 +244,7 @@ private:
     // The rows of further grids that had to be read whole, by grid.
     std::map<const QTableView*, ormo::report::DataSet> wholeRows_;
     bool built_ = false;
+    bool filterVisited_ = false; // the filter page was shown since the last build
     bool shown_ = false;
 };
 
