@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -314,8 +315,10 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
 void ReportWindow::done(int result) {
     if (restOfRows_)
         restOfRows_->stop(); // a closed window brings in nothing more; showing it again does
-    if (!placement_.isEmpty())
+    if (!placement_.isEmpty()) {
         ormo::ui::savePlacement(this, ormo::ui::placementIniFile(), placement_);
+        saveGridState();
+    }
     QDialog::done(result);
 }
 
@@ -459,6 +462,7 @@ bool ReportWindow::openOnDemand(ResultGridModel& model, const QString& sql, cons
 }
 
 void ReportWindow::listResult() {
+    keepGridState();
     R_Rapor.close();
     result_ = {};
     resultRead_ = false;
@@ -493,6 +497,44 @@ void ReportWindow::listed() {
                        ormo::report::formatNumber(grid_->rowCount(), QStringLiteral("#,##0.")) +
                        QStringLiteral(" Kayıt) "));
     resultShown();
+    applyGridState();
+}
+
+namespace {
+
+const QString kGridState = QStringLiteral("/Grid");
+const QString kGridFields = QStringLiteral("/GridFields");
+
+} // namespace
+
+void ReportWindow::keepGridState() {
+    // The widths and order the user gave the grid over this build, for the next one.
+    if (built_ && !placement_.isEmpty() && grid_) {
+        gridState_ = RxRapor->horizontalHeader()->saveState();
+        gridFields_ = grid_->fieldNames().join(u',');
+    }
+}
+
+void ReportWindow::applyGridState() {
+    if (placement_.isEmpty())
+        return;
+    if (!gridStateRead_) {
+        gridStateRead_ = true;
+        const QSettings ini(ormo::ui::placementIniFile(), QSettings::IniFormat);
+        gridState_ = ini.value(placement_ + kGridState).toByteArray();
+        gridFields_ = ini.value(placement_ + kGridFields).toString();
+    }
+    // Only over the same columns: a state of other columns would size the wrong ones.
+    if (!gridState_.isEmpty() && gridFields_ == grid_->fieldNames().join(u','))
+        RxRapor->horizontalHeader()->restoreState(gridState_);
+}
+
+void ReportWindow::saveGridState() {
+    if (!built_ || !grid_)
+        return;
+    QSettings ini(ormo::ui::placementIniFile(), QSettings::IniFormat);
+    ini.setValue(placement_ + kGridState, RxRapor->horizontalHeader()->saveState());
+    ini.setValue(placement_ + kGridFields, grid_->fieldNames().join(u','));
 }
 
 void ReportWindow::listInto(QTableView& view, const QueryParts& parts) {

@@ -207,6 +207,12 @@ private:
     // The grid over the result of the query, its title and columns.
     void listResult();
     void listed(); // the grid's columns and title once its rows are in
+    // The grid's column widths and order are kept under the placement section, applied after
+    // the window's own widths: from the last build while the window is open, else from the
+    // last time it was closed.
+    void keepGridState();
+    void applyGridState();
+    void saveGridState();
     // The model over the parts read on demand; false, nothing opened, when the select must be
     // read whole.
     bool openOnDemand(ResultGridModel& model, const QString& sql, const QString& order,
@@ -245,6 +251,9 @@ private:
     std::map<const QTableView*, ormo::report::DataSet> wholeRows_;
     bool built_ = false;
     bool filterVisited_ = false; // the filter page was shown since the last build
+    QByteArray gridState_;
+    QString gridFields_; // the columns gridState_ was taken over
+    bool gridStateRead_ = false;
     bool shown_ = false;
 };
 
