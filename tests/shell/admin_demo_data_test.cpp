@@ -3,6 +3,7 @@
 #include "demo/demo_company.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/serial_date.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/db/test_backends.h"
 
@@ -132,6 +133,20 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     // Documents of the last months.
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 1")), 5);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2")), 10);
+    // Two jobs, each on purchases and sales.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Fiskodu) FROM Fatura f JOIN Istakip i ON "
+                                   "i.Sirano = f.Fiskodu WHERE f.Ftur = 1")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Fiskodu) FROM Fatura f JOIN Istakip i ON "
+                                   "i.Sirano = f.Fiskodu WHERE f.Ftur = 2")),
+              2);
+    // Sales falling due in the week the collection list first offers: Monday 21 to Saturday 26.
+    EXPECT_GE(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2 AND Fvade >= "
+                                        ":Bas AND Fvade < :Bit"),
+                         {{QStringLiteral("Bas"), db::toSerial(QDate(2026, 12, 21))},
+                          {QStringLiteral("Bit"), db::toSerial(QDate(2026, 12, 27))}})
+                  .toInt(),
+              2);
     // Meetings held with customers, each by a staff member in a manner the company knows.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Carigorusme g JOIN Carikart k ON "
                                    "k.Crsirano = g.Crsirano JOIN Personel p ON p.Persirano = "
