@@ -1,5 +1,6 @@
 #include "ledger/windows/tfmuhfisgirisi.h"
 
+#include "ledger/kapanis_acilis_fisi.h"
 #include "ledger/windows/tfhesapsec.h"
 #include "ledger/windows/tfmuhhesaylik.h"
 #include "ledger/windows/trmuavin.h"
@@ -14,8 +15,10 @@
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/login/windows/tfdigerfirmayagonder.h"
 #include "shell/mainform/tfhesapmakinasi.h"
 #include "shell/mainform/window_registry.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/ui/hesap_secici.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -162,10 +165,9 @@ TFMuhfisgirisi::TFMuhfisgirisi(QWidget* parent) : EntryDialog(ormo::ui::shellHoo
     menu(QStringLiteral("Kdv Hariç Hesapla"), QKeySequence(Qt::CTRL | Qt::Key_H),
          [this] { KdvModuAyarla(2); });
     FisMenu->addSeparator();
-    // The closing and opening vouchers come with the voucher list.
-    menu(QStringLiteral("Kapanış Fişi Oluştur"), {}, [] { KullanilamayanBolumMesaji(); });
+    menu(QStringLiteral("Kapanış Fişi Oluştur"), {}, [this] { MsKapFisOlusturClick(); });
     menu(QStringLiteral("Eski Şirketden Açılış Fişi Oluştur"), {},
-         [] { KullanilamayanBolumMesaji(); });
+         [this] { EskiirketdenAlFiiOlutur1Click(); });
     FisMenu->addAction(QStringLiteral("* Üstteki açıklamayı kopyala"))->setEnabled(false);
     DbMuhfis->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DbMuhfis, &QWidget::customContextMenuRequested, this,
@@ -239,7 +241,10 @@ void TFMuhfisgirisi::prepareFields() {
                                                QStringLiteral("Hesap Makinası"),
                                                QStringLiteral("Fişi Kapat"),
                                                QStringLiteral("Hesap Bakiyesini Ata"),
-                                               QStringLiteral("Hesap Bakiyesini Ters Ata")};
+                                               QStringLiteral("Hesap Bakiyesini Ters Ata"),
+                                               QStringLiteral("Kapanış Fişi Oluştur"),
+                                               QStringLiteral("Eski Şirketden Açılış Fişi "
+                                                              "Oluştur")};
     for (QAction* a : FisMenu->actions())
         if (kDegistirenler.contains(a->text()))
             a->setEnabled(!inceleme);
@@ -491,6 +496,48 @@ void TFMuhfisgirisi::MsHesapBakAtaClick(bool Ters) {
     giris_->HesapBakiyesiAta(dm, Ters);
     gridiAc(dm, alan);
     toplamlariGoster();
+}
+
+void TFMuhfisgirisi::MsKapFisOlusturClick() {
+    hazir_ = false;
+    DbMuhfis->postPending();
+    try {
+        WaitWindow bekle(QStringLiteral("Hesaplar hazırlanıyor..."));
+        KapanisFisiOlustur(hooks().database());
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+    fisiYenile();
+}
+
+void TFMuhfisgirisi::EskiirketdenAlFiiOlutur1Click() {
+    TFDigerfirmayagonder F(this);
+    F.Tur = 3;
+    if (F.exec() != 1)
+        return;
+    hazir_ = false;
+    BKaydet->setEnabled(true);
+    AcilisFisiSonucu r;
+    try {
+        WaitWindow bekle(QStringLiteral("Hesaplar hazırlanıyor..."));
+        r = AcilisFisiOlustur(hooks().database(), F.DB_Karsifirma);
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+    fisiYenile();
+    if (r.Tanimsiz > 0) {
+        // The lines of such codes have no account here: nothing is saved until they are
+        // put right in a new entry.
+        UyariMesaj(QStringLiteral("Tanımsız hesap var"), 0);
+        BKaydet->setEnabled(false);
+    }
+}
+
+void TFMuhfisgirisi::fisiYenile() {
+    giris_->ToplamlariHesapla();
+    gridiAc(0, kKod);
+    toplamlariGoster();
+    hazir_ = true;
 }
 
 void TFMuhfisgirisi::KdvModuAyarla(int KdvModu) {
