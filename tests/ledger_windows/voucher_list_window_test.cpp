@@ -12,6 +12,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
 #include "shell/login/windows/tfdigerfirmayagonder.h"
 #include "shell/schema/company_entry_tables.h"
@@ -20,10 +21,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -206,6 +209,17 @@ TEST_P(VoucherListWindow, TheFaultyVouchersAreCleanedAndPutRightFromTheirWindow)
         H->BFiskaltemizle->click();
         m.expect(QStringLiteral("Fiş Kalıntısına Rastlanmadı."));
         H->BFiskaltemizle->click();
+        // "Aktar": the list into the file named in the export dialog.
+        driveNextModal([&](QDialog* e) {
+            auto* A = qobject_cast<TFdosyaaktar*>(e);
+            ASSERT_NE(A, nullptr);
+            EXPECT_EQ(A->EDosyaadi->text(), QStringLiteral("RHataliFis"));
+            A->EDizinadi->setText(company_->folder());
+            A->EDosyatipi->setCurrentRow(0);
+            A->BitBtn1->click();
+        });
+        H->BAktar->click();
+        EXPECT_TRUE(QFile::exists(company_->folder() + QStringLiteral("/RHataliFis.xlsx")));
         // Saved again, the voucher's totals follow its lines and it leaves the list.
         driveNextModal([](QDialog* e) {
             auto* F = qobject_cast<TFMuhfisgirisi*>(e);

@@ -6,6 +6,7 @@
 #include "ledger/windows/tfmuhhatalifis.h"
 #include "ledger/windows/trmuhfisbasim.h"
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
 #include "platform/ui/window_hooks.h"
@@ -159,8 +160,8 @@ void TFMuhasebefis::aramaTusu(QKeyEvent* Tus) {
     if (!typeSearchKey(*Tus) || searchText().isEmpty() || SiralamaKodu == 0)
         return;
     static const char* alanlar[] = {"Tarih", "Fisno", "Yevmiyeno", "Belgeno"};
-    // A search that finds nothing, or a text that reads as no date, leaves the list as it is.
-    guarded([this] {
+    // A search that finds nothing, fails or reads no date leaves the list as it is, silently.
+    try {
         if (SiralamaKodu == 5) {
             bool sayi = false;
             const int n = searchText().toInt(&sayi);
@@ -169,7 +170,8 @@ void TFMuhasebefis::aramaTusu(QKeyEvent* Tus) {
             return;
         }
         ListeAnahtarAra(*this, QString::fromLatin1(alanlar[SiralamaKodu - 1]), searchText());
-    });
+    } catch (const ormo::db::DbError&) {
+    }
 }
 
 void TFMuhasebefis::ac(QPushButton* Dugme, int Mod) {
