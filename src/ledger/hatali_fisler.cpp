@@ -5,7 +5,9 @@
 #include "platform/db/transaction.h"
 #include "shell/util/numbers_text_dates.h"
 
+#include <QDate>
 #include <cmath>
+#include <vector>
 
 using ormo::db::Query;
 
@@ -38,6 +40,34 @@ int HataliFisleriBul(ormo::db::Connection& c) {
                    "WHERE s.N IS NULL OR h.Satirsay IS NULL OR h.Satirsay = 0 OR h.Satirsay <> "
                    "s.N OR h.Borc IS NULL OR h.Alacak IS NULL OR h.Borc <> s.B OR h.Alacak <> "
                    "s.A"));
+    // Read first, written after: the company's write lock is not held while the lines are read.
+    struct Hatali {
+        int Sirano;
+        QDate Tarih;
+        QString Fisno, Yevmiyeno, Belgeno, Aciklama;
+        double Borc, Alacak, FissBorc, FissAlacak;
+        int Satirsay, FissSatirsay;
+    };
+    std::vector<Hatali> hatalilar;
+    for (q.open(); !q.eof(); q.next()) {
+        Hatali h{q.asInt(QStringLiteral("Sirano")),
+                 q.asDate(QStringLiteral("Tarih")),
+                 q.asText(QStringLiteral("Fisno"), 10),
+                 q.asText(QStringLiteral("Yevmiyeno"), 10),
+                 q.asText(QStringLiteral("Belgeno"), 10),
+                 q.asText(QStringLiteral("Aciklama"), 50),
+                 q.asDouble(QStringLiteral("Borc")),
+                 q.asDouble(QStringLiteral("Alacak")),
+                 Yuvarla(2, q.asDouble(QStringLiteral("FissBorc"))),
+                 Yuvarla(2, q.asDouble(QStringLiteral("FissAlacak"))),
+                 q.asInt(QStringLiteral("Satirsay")),
+                 q.asInt(QStringLiteral("FissSatirsay"))};
+        if (h.Satirsay != 0 && h.Satirsay == h.FissSatirsay && kurus(h.Borc) == kurus(h.FissBorc) &&
+            kurus(h.Alacak) == kurus(h.FissAlacak))
+            continue;
+        hatalilar.push_back(h);
+    }
+    q.close();
     Query ekle(c, QStringLiteral("INSERT INTO ") + d +
                       QStringLiteral(" (Sirano, Fissira, Sira, Tarih, Fisno, Yevmiyeno, Belgeno, "
                                      "Aciklama, Borc, Alacak, Satirsay, FissBorc, FissAlacak, "
@@ -45,36 +75,23 @@ int HataliFisleriBul(ormo::db::Connection& c) {
                                      ":Al, :N, :FB, :FA, :FN)"));
     ormo::db::Transaction t(c);
     c.exec(QStringLiteral("DELETE FROM ") + d);
-    int adet = 0;
-    for (q.open(); !q.eof(); q.next()) {
-        const double borc = q.asDouble(QStringLiteral("Borc"));
-        const double alacak = q.asDouble(QStringLiteral("Alacak"));
-        const int satirsay = q.asInt(QStringLiteral("Satirsay"));
-        const double fissBorc = Yuvarla(2, q.asDouble(QStringLiteral("FissBorc")));
-        const double fissAlacak = Yuvarla(2, q.asDouble(QStringLiteral("FissAlacak")));
-        const int fissSatirsay = q.asInt(QStringLiteral("FissSatirsay"));
-        if (satirsay != 0 && satirsay == fissSatirsay && kurus(borc) == kurus(fissBorc) &&
-            kurus(alacak) == kurus(fissAlacak))
-            continue;
-        const int sirano = q.asInt(QStringLiteral("Sirano"));
-        ekle.bind(QStringLiteral("S"), sirano).bind(QStringLiteral("S2"), sirano);
-        ekle.bindDate(QStringLiteral("T"), q.asDate(QStringLiteral("Tarih")));
-        ekle.bind(QStringLiteral("F"), q.asText(QStringLiteral("Fisno"), 10))
-            .bind(QStringLiteral("Y"), q.asText(QStringLiteral("Yevmiyeno"), 10))
-            .bind(QStringLiteral("B"), q.asText(QStringLiteral("Belgeno"), 10))
-            .bind(QStringLiteral("Ac"), q.asText(QStringLiteral("Aciklama"), 50))
-            .bind(QStringLiteral("Bo"), borc)
-            .bind(QStringLiteral("Al"), alacak)
-            .bind(QStringLiteral("N"), satirsay)
-            .bind(QStringLiteral("FB"), fissBorc)
-            .bind(QStringLiteral("FA"), fissAlacak)
-            .bind(QStringLiteral("FN"), fissSatirsay);
+    for (const Hatali& h : hatalilar) {
+        ekle.bind(QStringLiteral("S"), h.Sirano).bind(QStringLiteral("S2"), h.Sirano);
+        ekle.bindDate(QStringLiteral("T"), h.Tarih);
+        ekle.bind(QStringLiteral("F"), h.Fisno)
+            .bind(QStringLiteral("Y"), h.Yevmiyeno)
+            .bind(QStringLiteral("B"), h.Belgeno)
+            .bind(QStringLiteral("Ac"), h.Aciklama)
+            .bind(QStringLiteral("Bo"), h.Borc)
+            .bind(QStringLiteral("Al"), h.Alacak)
+            .bind(QStringLiteral("N"), h.Satirsay)
+            .bind(QStringLiteral("FB"), h.FissBorc)
+            .bind(QStringLiteral("FA"), h.FissAlacak)
+            .bind(QStringLiteral("FN"), h.FissSatirsay);
         ekle.execSql();
-        ++adet;
     }
-    q.close();
     t.commit();
-    return adet;
+    return static_cast<int>(hatalilar.size());
 }
 
 int FisKalintilariniTemizle(ormo::db::Connection& c) {

@@ -6,6 +6,8 @@
 #include "shell/util/numbers_text_dates.h"
 
 #include <QHash>
+#include <QStringList>
+#include <algorithm>
 #include <vector>
 
 using ormo::db::Query;
@@ -57,42 +59,66 @@ std::vector<Satir> satirlar(Query& q, bool Ters, const QString& Aciklama) {
     return alacaklar;
 }
 
+// Lines written a block at a time: one statement per block, not per line (a round trip each
+// on a server).
+constexpr size_t kBlok = 100;
+
 void yaz(ormo::db::Connection& c, const std::vector<Satir>& Satirlar) {
     const QString d = c.work(QStringLiteral("DMuhfis"));
     ormo::db::Transaction t(c);
     int no = c.scalar(QStringLiteral("SELECT COALESCE(MAX(Satirno), 0) FROM ") + d).toInt();
-    Query ekle(c, QStringLiteral("INSERT INTO ") + d +
-                      QStringLiteral(" (Satirno, Sirano, Fsatsirano, Hesapfadr, Hesapkod, "
-                                     "Hesapadi, Aciklama, Borc, Alacak, Miktar, Ozelkod, "
-                                     "Oldheskod, Oldborc, Oldalacak, Oldmikborc, Oldmikalac, "
-                                     "Oldaciklama, Oldsatirno, Durum) VALUES (:No, 0, 0, :H, :K, "
-                                     ":A, :Ac, :B, :Al, 0, '', 0, 0, 0, 0, 0, '', 0, 0)"));
-    for (const Satir& s : Satirlar) {
-        ekle.bind(QStringLiteral("No"), ++no)
-            .bind(QStringLiteral("H"), s.Hesapfadr)
-            .bind(QStringLiteral("K"), s.Hesapkod)
-            .bind(QStringLiteral("A"), s.Hesapadi)
-            .bind(QStringLiteral("Ac"), s.Aciklama)
-            .bind(QStringLiteral("B"), s.Borc)
-            .bind(QStringLiteral("Al"), s.Alacak);
-        ekle.execSql();
+    const QString bas = QStringLiteral("INSERT INTO ") + d +
+                        QStringLiteral(" (Satirno, Sirano, Fsatsirano, Hesapfadr, Hesapkod, "
+                                       "Hesapadi, Aciklama, Borc, Alacak, Miktar, Ozelkod, "
+                                       "Oldheskod, Oldborc, Oldalacak, Oldmikborc, Oldmikalac, "
+                                       "Oldaciklama, Oldsatirno, Durum) VALUES ");
+    for (size_t ilk = 0; ilk < Satirlar.size(); ilk += kBlok) {
+        const size_t son = std::min(Satirlar.size(), ilk + kBlok);
+        QStringList degerler;
+        QVariantMap p;
+        for (size_t i = ilk; i < son; ++i) {
+            const QString n = QString::number(i - ilk);
+            degerler << QStringLiteral("(:No%1, 0, 0, :H%1, :K%1, :A%1, :Ac%1, :B%1, :Al%1, 0, '', "
+                                       "0, 0, 0, 0, 0, '', 0, 0)")
+                            .arg(n);
+            const Satir& s = Satirlar[i];
+            p.insert(QStringLiteral("No") + n, ++no);
+            p.insert(QStringLiteral("H") + n, s.Hesapfadr);
+            p.insert(QStringLiteral("K") + n, s.Hesapkod);
+            p.insert(QStringLiteral("A") + n, s.Hesapadi);
+            p.insert(QStringLiteral("Ac") + n, s.Aciklama);
+            p.insert(QStringLiteral("B") + n, s.Borc);
+            p.insert(QStringLiteral("Al") + n, s.Alacak);
+        }
+        c.exec(bas + degerler.join(QStringLiteral(", ")), p);
     }
     t.commit();
 }
 
+void asama(const FisAsamasi& Asama, int No) {
+    if (Asama)
+        Asama(No);
+}
+
 } // namespace
 
-int KapanisFisiOlustur(ormo::db::Connection& c) {
+int KapanisFisiOlustur(ormo::db::Connection& c, const FisAsamasi& Asama) {
+    asama(Asama, 1);
     Query q(c, kBakiyeler);
     q.open();
+    asama(Asama, 2);
     const std::vector<Satir> s = satirlar(q, false, QStringLiteral("Kapanış Fişi"));
+    asama(Asama, 3);
     yaz(c, s);
     return static_cast<int>(s.size());
 }
 
-AcilisFisiSonucu AcilisFisiOlustur(ormo::db::Connection& c, ormo::db::Connection& Diger) {
+AcilisFisiSonucu AcilisFisiOlustur(ormo::db::Connection& c, ormo::db::Connection& Diger,
+                                   const FisAsamasi& Asama) {
+    asama(Asama, 1);
     Query q(Diger, kBakiyeler);
     q.openReadOnly();
+    asama(Asama, 2);
     std::vector<Satir> s = satirlar(q, true, QStringLiteral("Açılış Fişi"));
     // The open company's accounts by code: the other company's keys mean nothing here.
     QHash<QString, int> burada;
@@ -100,6 +126,7 @@ AcilisFisiSonucu AcilisFisiOlustur(ormo::db::Connection& c, ormo::db::Connection
     for (h.open(); !h.eof(); h.next())
         burada.insert(h.asText(QStringLiteral("Hesapkod")), h.asInt(QStringLiteral("Sirano")));
     h.close();
+    asama(Asama, 3);
     AcilisFisiSonucu r;
     for (Satir& satir : s) {
         satir.Hesapfadr = burada.value(satir.Hesapkod, 0);

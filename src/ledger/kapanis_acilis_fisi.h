@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace ormo::db {
 class Connection;
 }
@@ -10,9 +12,13 @@ class Connection;
 // whose balance rounds to 0 gets no line. Lines come credit lines first, then debit lines, each
 // in the order of the account code, numbered after the lines already there.
 
+// Told as each of the three stages begins: 1 the balances are read, 2 the lines made of them,
+// 3 the lines written.
+using FisAsamasi = std::function<void(int Asama)>;
+
 // Appends to the draft, for every account of the chart with a balance, the line that brings it
 // to zero (a debit balance on the credit side, "Kapanış Fişi"). How many lines.
-int KapanisFisiOlustur(ormo::db::Connection& c);
+int KapanisFisiOlustur(ormo::db::Connection& c, const FisAsamasi& Asama = {});
 
 struct AcilisFisiSonucu {
     int Satir = 0;    // lines written
@@ -23,4 +29,5 @@ struct AcilisFisiSonucu {
 // reaches (read by one read-only statement there): the balance on its own side ("Açılış
 // Fişi"), on the open company's account of the same code. A code this chart lacks keeps the
 // other company's code and name, no account, and the description "Tanımsız Hesap".
-AcilisFisiSonucu AcilisFisiOlustur(ormo::db::Connection& c, ormo::db::Connection& Diger);
+AcilisFisiSonucu AcilisFisiOlustur(ormo::db::Connection& c, ormo::db::Connection& Diger,
+                                   const FisAsamasi& Asama = {});

@@ -23,6 +23,7 @@
 #include "shell/ui/shell_hooks.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,16 @@ const QString kAlacak = QStringLiteral("Alacak");
 // The columns the user types into, in their order.
 const QStringList kSutunlar = {kKod,  kAd,     QStringLiteral("Aciklama"),
                                kBorc, kAlacak, QStringLiteral("Ozelkod")};
+
+// The wait window's text of each stage of a generated voucher.
+FisAsamasi asamaGoster(WaitWindow& Bekle) {
+    return [&Bekle](int Asama) {
+        static const char* metinler[] = {"Hesaplar hazırlanıyor...", "Dosya düzenleniyor...",
+                                         "Fiş oluşturuluyor..."};
+        Bekle.setText(QString::fromUtf8(metinler[Asama - 1]));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
 
 ormo::ui::NumberEdit* toplamAlani(QWidget* parent, const char* ad) {
     ormo::ui::NumberEdit* e = ormo::ui::numberField(parent, QString::fromLatin1(ad), 2);
@@ -503,7 +514,7 @@ void TFMuhfisgirisi::MsKapFisOlusturClick() {
     DbMuhfis->postPending();
     try {
         WaitWindow bekle(QStringLiteral("Hesaplar hazırlanıyor..."));
-        KapanisFisiOlustur(hooks().database());
+        KapanisFisiOlustur(hooks().database(), asamaGoster(bekle));
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);
     }
@@ -520,7 +531,7 @@ void TFMuhfisgirisi::EskiirketdenAlFiiOlutur1Click() {
     AcilisFisiSonucu r;
     try {
         WaitWindow bekle(QStringLiteral("Hesaplar hazırlanıyor..."));
-        r = AcilisFisiOlustur(hooks().database(), F.DB_Karsifirma);
+        r = AcilisFisiOlustur(hooks().database(), F.DB_Karsifirma, asamaGoster(bekle));
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);
     }
