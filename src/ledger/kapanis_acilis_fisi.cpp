@@ -1,5 +1,6 @@
 #include "ledger/kapanis_acilis_fisi.h"
 
+#include "ledger/muhasebe_taslagi.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -20,23 +21,14 @@ const QString kBakiyeler = QStringLiteral(
     "Hessirano, SUM(Borc) AS B, SUM(Alacak) AS A FROM Fissat GROUP BY Hessirano) s INNER JOIN "
     "Hesplan ON Hesplan.Sirano = s.Hessirano ORDER BY Hesplan.Hesapkod");
 
-struct Satir {
-    int Hesapfadr = 0;
-    QString Hesapkod;
-    QString Hesapadi;
-    QString Aciklama;
-    double Borc = 0;
-    double Alacak = 0;
-};
-
 // Read rows of kBakiyeler turned into lines: Ters puts each balance on its own side (opening),
 // otherwise on the other side (closing). Credit lines first, then debit lines.
-std::vector<Satir> satirlar(Query& q, bool Ters, const QString& Aciklama) {
-    std::vector<Satir> alacaklar, borclar;
+std::vector<TaslakSatir> satirlar(Query& q, bool Ters, const QString& Aciklama) {
+    std::vector<TaslakSatir> alacaklar, borclar;
     for (; !q.eof(); q.next()) {
         const double borc = q.asDouble(QStringLiteral("B"));
         const double alacak = q.asDouble(QStringLiteral("A"));
-        Satir s;
+        TaslakSatir s;
         s.Hesapfadr = q.asInt(QStringLiteral("Sirano"));
         s.Hesapkod = q.asText(QStringLiteral("Hesapkod"), 20);
         s.Hesapadi = q.asText(QStringLiteral("Hesapadi"), 50);
@@ -63,7 +55,7 @@ std::vector<Satir> satirlar(Query& q, bool Ters, const QString& Aciklama) {
 // on a server).
 constexpr size_t kBlok = 100;
 
-void yaz(ormo::db::Connection& c, const std::vector<Satir>& Satirlar) {
+void yaz(ormo::db::Connection& c, const std::vector<TaslakSatir>& Satirlar) {
     const QString d = c.work(QStringLiteral("DMuhfis"));
     ormo::db::Transaction t(c);
     int no = c.scalar(QStringLiteral("SELECT COALESCE(MAX(Satirno), 0) FROM ") + d).toInt();
@@ -81,7 +73,7 @@ void yaz(ormo::db::Connection& c, const std::vector<Satir>& Satirlar) {
             degerler << QStringLiteral("(:No%1, 0, 0, :H%1, :K%1, :A%1, :Ac%1, :B%1, :Al%1, 0, '', "
                                        "0, 0, 0, 0, 0, '', 0, 0)")
                             .arg(n);
-            const Satir& s = Satirlar[i];
+            const TaslakSatir& s = Satirlar[i];
             p.insert(QStringLiteral("No") + n, ++no);
             p.insert(QStringLiteral("H") + n, s.Hesapfadr);
             p.insert(QStringLiteral("K") + n, s.Hesapkod);
@@ -107,7 +99,7 @@ int KapanisFisiOlustur(ormo::db::Connection& c, const FisAsamasi& Asama) {
     Query q(c, kBakiyeler);
     q.open();
     asama(Asama, 2);
-    const std::vector<Satir> s = satirlar(q, false, QStringLiteral("Kapanış Fişi"));
+    const std::vector<TaslakSatir> s = satirlar(q, false, QStringLiteral("Kapanış Fişi"));
     asama(Asama, 3);
     yaz(c, s);
     return static_cast<int>(s.size());
@@ -119,7 +111,7 @@ AcilisFisiSonucu AcilisFisiOlustur(ormo::db::Connection& c, ormo::db::Connection
     Query q(Diger, kBakiyeler);
     q.openReadOnly();
     asama(Asama, 2);
-    std::vector<Satir> s = satirlar(q, true, QStringLiteral("Açılış Fişi"));
+    std::vector<TaslakSatir> s = satirlar(q, true, QStringLiteral("Açılış Fişi"));
     // The open company's accounts by code: the other company's keys mean nothing here.
     QHash<QString, int> burada;
     Query h(c, QStringLiteral("SELECT Sirano, Hesapkod FROM Hesplan"));
@@ -128,7 +120,7 @@ AcilisFisiSonucu AcilisFisiOlustur(ormo::db::Connection& c, ormo::db::Connection
     h.close();
     asama(Asama, 3);
     AcilisFisiSonucu r;
-    for (Satir& satir : s) {
+    for (TaslakSatir& satir : s) {
         satir.Hesapfadr = burada.value(satir.Hesapkod, 0);
         if (satir.Hesapfadr == 0) {
             satir.Aciklama = QStringLiteral("Tanımsız Hesap");
