@@ -365,13 +365,14 @@ Kayitli personelKarti(Connection& c, int I) {
 
 // A manual ledger voucher of two lines on accounts 100 and 600, with the numbers typed (I's
 // own) or taken from the counters as the entry proposes them.
-Kayitli muhasebeFisi(Connection& c, int I, bool Onerilen) {
+Kayitli muhasebeFisi(Connection& c, int I, bool Onerilen, int Tur = 1) {
     TaslakAlaniHazirla(c);          // a process's own draft, kept while it runs
     IzinBastar = QDate(2000, 1, 1); // the test's user may work on any date
     IzinBittar = QDate(2100, 12, 31);
     MuhFisGirisi g(c);
     MuhFisBasligi b;
     g.FisiYukle(1, 0, b);
+    g.FisTuruAyarla(Tur);
     ormo::db::Query q(c);
     double tutar = 10 + I;
     for (const char* kod : {"100", "600"}) {
@@ -379,7 +380,8 @@ Kayitli muhasebeFisi(Connection& c, int I, bool Onerilen) {
         g.HesapAta(dm, *HesapKoduBul(q, QString::fromLatin1(kod)));
         g.TutarYaz(dm, kod[0] == '1' ? QStringLiteral("Borc") : QStringLiteral("Alacak"), tutar);
     }
-    b.Tarih = kGun.date();
+    // A closing voucher of I's own year: one a year, whoever saves it first.
+    b.Tarih = Tur == 5 ? QDate(2001 + I, 12, 31) : kGun.date();
     if (!Onerilen)
         b.Fisno = b.Yevmiyeno = numara("M", I);
     int hatali = 0;
@@ -452,6 +454,9 @@ const std::vector<Yazici>& Yazicilar() {
         {QStringLiteral("muhasebe-fisi-onerilen"), QStringLiteral("Fishead"),
          QStringLiteral("Sirano"), QStringLiteral("Fisno"), true, QString(),
          [](Connection& c, int I) { return muhasebeFisi(c, I, true); }},
+        {QStringLiteral("kapanis-fisi"), QStringLiteral("Fishead"), QStringLiteral("Sirano"),
+         QStringLiteral("Fisno"), false, KapanisFisiMevcutMesaji(),
+         [](Connection& c, int I) { return muhasebeFisi(c, I, true, 5); }},
     };
     return yazicilar;
 }
