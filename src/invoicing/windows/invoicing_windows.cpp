@@ -4,6 +4,7 @@
 #include "invoicing/windows/hizli_fatura.h"
 #include "invoicing/windows/tffatura.h"
 #include "shell/mainform/window_registry.h"
+#include "stock/windows/stok_pencereleri.h"
 
 namespace ormo::invoicing {
 
@@ -11,6 +12,7 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TFFatura"), [](QWidget* p) { return new TFFatura(p); });
     CariBelgePenceresiKur(QStringLiteral("TFFaturanew"), HizliFatura);
     CariPenceresiKur(QStringLiteral("TFFatincele"), FaturaIncele);
+    FaturaInceleyiciKur(BelgeFaturasiniIncele);
 }
 
 } // namespace ormo::invoicing
