@@ -132,6 +132,13 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     // Documents of the last months.
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 1")), 5);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2")), 10);
+    // Serials bought on a purchase invoice, one of them sold on a sales invoice.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Serino s JOIN Fatura f ON f.Sirano = "
+                                   "s.Albelno WHERE s.Albeltip = 1 AND f.Ftur = 1")),
+              5);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Serino s JOIN Fatura f ON f.Sirano = "
+                                   "s.Satbelno WHERE s.Satbeltip = 1 AND f.Ftur = 2")),
+              1);
     // Meetings held with customers, each by a staff member in a manner the company knows.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Carigorusme g JOIN Carikart k ON "
                                    "k.Crsirano = g.Crsirano JOIN Personel p ON p.Persirano = "

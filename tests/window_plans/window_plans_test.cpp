@@ -217,6 +217,9 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     // The cheque's account title and ledger voucher number, both of joined tables.
     {QStringLiteral("TFcekler"), QStringLiteral("Carikart.Unvan, Cek.Cvade, Cek.Csirano")},
     {QStringLiteral("TFcekler"), QStringLiteral("Fishead.Yevmiyeno, Cek.Csirano")},
+    // The serial's purchase and sale invoice numbers: the directory of invoices by number.
+    {QStringLiteral("TFSerino"), QStringLiteral("Alfatura.Fbelgeno, Serino.Sirano")},
+    {QStringLiteral("TFSerino"), QStringLiteral("Satfatura.Fbelgeno, Serino.Sirano")},
 };
 
 TEST_P(WindowPlans, EveryRegisteredListReadsItsOrdersOverIndexes) {
