@@ -45,6 +45,7 @@
 #include "big_company.h"
 #include "resident_memory.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QPrintPreviewWidget>
@@ -208,6 +209,10 @@ Olcum pencere(QWidget& w, double acilis, double once) {
               std::pair{"EBastar", son.addYears(-2).addDays(1)}, std::pair{"EBittar", son}})
             if (auto* e = w.findChild<ormo::ui::DateEdit*>(QString::fromLatin1(ad)))
                 e->setDate(gun);
+        // A report of one warehouse: the first.
+        if (auto* depo = w.findChild<QComboBox*>(QStringLiteral("EDepo"));
+            depo && depo->count() > 1)
+            depo->setCurrentIndex(1);
         t.restart();
         rapor->BSonraClick();
         tur(saniye(t));
