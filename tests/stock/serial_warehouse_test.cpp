@@ -239,6 +239,15 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportWindowRefusesNoWarehouseAndPrints
     EXPECT_TRUE(pdf.contains(QStringLiteral("Merkez")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("Pense")));
     EXPECT_TRUE(xlsxOf(w, QStringLiteral("RDepodurum")).contains(QStringLiteral("Pense")));
+    // Clearing the filters brings back the first order and leaves no warehouse.
+    w->Sayfalar->setCurrentIndex(0);
+    const QList<QRadioButton*> siralar = w->RSiralama->findChildren<QRadioButton*>();
+    ASSERT_EQ(siralar.size(), 3);
+    siralar.at(1)->setChecked(true);
+    QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+    EXPECT_TRUE(siralar.at(0)->isChecked());
+    EXPECT_EQ(w->EDepo->currentIndex(), -1);
+    EXPECT_EQ(w->EDurum->currentIndex(), 0);
     EXPECT_TRUE(m.shown().size() == 1);
     w->close();
 }

@@ -7,6 +7,7 @@
 #include "shell/ui/stok_secici.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QToolButton>
 
 QWidget* StokRaporAlani::olustur(QWidget* parent, const QString& Adi, bool StokAdi) {
@@ -33,4 +34,10 @@ void DepoKutusuDoldur(ormo::db::Connection& Baglanti, QComboBox* Kutu, const QSt
         Baglanti,
         QStringLiteral("SELECT Sirano, %1 FROM Depolar ORDER BY %1, Sirano").arg(Gosterilen));
     anahtarKutusuTablodan(Kutu, q, QStringLiteral("Depolar"), QStringLiteral("Sirano"), Gosterilen);
+}
+
+void SiralamaIlki(QWidget* Siralama) {
+    const QList<QRadioButton*> secenekler = Siralama->findChildren<QRadioButton*>();
+    if (!secenekler.isEmpty())
+        secenekler.front()->setChecked(true);
 }

@@ -24,5 +24,8 @@ struct StokRaporAlani {
     void sec(QWidget* parent) const;
 };
 
+// The first choice of a report's " Sıralama " group checked again.
+void SiralamaIlki(QWidget* Siralama);
+
 // A lookup of the warehouses showing `Gosterilen` (Depokod or Depoadi), key 0 first.
 void DepoKutusuDoldur(ormo::db::Connection& Baglanti, QComboBox* Kutu, const QString& Gosterilen);

@@ -84,6 +84,7 @@ void TRDepodurum::firstShown() {
 }
 
 void TRDepodurum::clearFilters() {
+    SiralamaIlki(RSiralama);
     for (const StokRaporAlani* a : {&Kodbas, &Kodbit, &Adbas, &Adbit})
         a->Alan->clear();
     for (int i = 0; i < 3; ++i) {

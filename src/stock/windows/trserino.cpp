@@ -119,7 +119,7 @@ void TRSerino::firstShown() {
 }
 
 void TRSerino::clearFilters() {
-    // The sort choice goes back to its first entry with the base's clearing.
+    SiralamaIlki(RSiralama);
     EBuldepo->setCurrentIndex(-1);
     Kodbas.Alan->clear();
     Kodbit.Alan->clear();
