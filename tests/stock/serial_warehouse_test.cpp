@@ -335,10 +335,26 @@ TEST_P(SerialsAndWarehouses, TheSerialListSeeksEditsInspectsAndDeletesByKeys) {
     pressKey(Qt::Key_F8);
     EXPECT_EQ(L.currentKey().toInt(), yeni);
     EXPECT_EQ(L.currentValue(QStringLiteral("Aciklama")).toString(), QStringLiteral("Vitrin"));
+    // What other documents wrote shows: the warehouses found, a return, the work order.
+    createTables(SirketVeritabaniSemasi(), {"Urfbas", "Urfsat"});
+    db().exec(QStringLiteral("INSERT INTO Urfbas (Sirano, Fisno, Tarih) VALUES (3, 'UE-3', :T)"),
+              {{QStringLiteral("T"), QDate(2026, 2, 1)}});
+    db().exec(QStringLiteral("INSERT INTO Urfsat (Sirano, Urembasno, Stsirano, Tip) VALUES (1, 3, "
+                             "1, 1)"));
+    db().exec(QStringLiteral("UPDATE Serino SET Aldepo = 1, Satdepo = 9, Siadecrsira = 7, "
+                             "Siadetarih = :T, Uretimno = 3 WHERE Sirano = :S"),
+              {{QStringLiteral("T"), QDate(2026, 4, 2)}, {QStringLiteral("S"), yeni}});
     driveNextModal([&](QDialog* d) {
         auto* F = static_cast<TFSerinew*>(d);
         EXPECT_FALSE(F->BKaydet->isVisible());
         EXPECT_EQ(F->EAciklama->text(), QStringLiteral("Vitrin"));
+        EXPECT_EQ(F->LAldepokod->text(), QStringLiteral("MRK"));
+        EXPECT_TRUE(F->LAldepo->isVisible());
+        EXPECT_FALSE(F->LSatdepo->isVisible());
+        EXPECT_EQ(F->LSiadeunvan->text(), QStringLiteral("Demir Ticaret"));
+        EXPECT_EQ(F->LSiadetarih->text(), QStringLiteral("02.04.2026"));
+        EXPECT_EQ(F->LUretimno->text(), QStringLiteral("UE-3"));
+        EXPECT_EQ(F->LUretimtarih->text(), QStringLiteral("01.02.2026"));
         pressKey(Qt::Key_Escape);
     });
     pressKey(Qt::Key_F4);
