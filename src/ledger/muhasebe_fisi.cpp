@@ -71,6 +71,8 @@ Kesici kesici(int IslemTipi) {
         return CekFisiDoldur;
     case 6:
         return CekDurumFisiDoldur;
+    case 7:
+        return BordroFisiDoldur;
     case 10:
         return GiderFisiDoldur;
     case 11:

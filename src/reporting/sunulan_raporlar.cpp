@@ -28,6 +28,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Perhar", "Personel Hareketleri Raporu", 17},
         {"Cariacikfat", "Cari Hesap Açık Faturalar Raporu", 163},
         {"Kasamakbuz", "Kasa Makbuzu", 95},
+        {"Cekbordro", "Çek Bordrosu Makbuzu", 39},
         {"Kasahar", "Kasa Hareketleri Raporu", 15},
         {"Bankahar", "Banka Hareketleri Raporu", 22},
         {"Gidergrup", "Gider Raporu (Gruplu)", 25},

@@ -153,6 +153,16 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
               2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Raporno) FROM Degertalep")),
               count(QStringLiteral("SELECT COUNT(*) FROM Degertalep")));
+    // Instalment customers, one with guarantors; a cash sale and 1,200 with 200 down in four.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Musteri")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Musteri WHERE Kefil1 <> ''")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sozlesme WHERE Tur = 1 AND Pesmiktar = "
+                                   "Tutar AND Kasahar > 0")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Taksits t JOIN Sozlesme s ON s.Sirano = "
+                                   "t.Sozlesme WHERE s.Tutar = 1200 AND s.Pesmiktar = 200 AND "
+                                   "t.Miktar = 250")),
+              4);
 }
 
 TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {
@@ -237,6 +247,15 @@ TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {
             count(QStringLiteral("SELECT COUNT(*) FROM Cek WHERE ") + QString::fromLatin1(kosul)),
             0)
             << kosul;
+    // A received-cheque bordereau of two cheques and one handing a cheque to the bank.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Borsatir s JOIN Borbas b ON b.Sirano = "
+                                   "s.Bordrosira JOIN Cek c ON c.Csirano = s.Ceksirano WHERE "
+                                   "b.Btur = 2 AND c.Cbordrono = b.Sirano")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Borsatir s JOIN Borbas b ON b.Sirano = "
+                                   "s.Bordrosira JOIN Cek c ON c.Csirano = s.Ceksirano WHERE "
+                                   "b.Btur = 3 AND c.Cdurum = 3 AND c.Ctahhesap = b.Bansirano")),
+              1);
     // Notes waiting, collected in cash, at the bank and a given one paid, each with its history.
     for (const char* kosul :
          {"Stur = 2 AND Sdurum = 0", "Stur = 2 AND Sdurum = 1 AND Skasahno <> 0",

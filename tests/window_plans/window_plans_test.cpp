@@ -210,6 +210,17 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     // The accounts with appraisal files still to invoice, each with their sum, by title: the
     // groups are sorted, as many as the accounts waiting.
     {QStringLiteral("TFDegerfatura"), QStringLiteral("c.Unvan, d.Crsirano")},
+    // One customer's sales and instalments, found by the customer's index and sorted among
+    // themselves: as many rows as one customer has.
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Aldigi, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("IlgiliSozlesme, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Odedigi, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Tahtarih, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Tahtip, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Taksit, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Taksittipi, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Tur, Sirano")},
     // The boxes in the order of their code, each with the sum of its movements.
     {QStringLiteral("TFKasa"), QStringLiteral("Kasakod")},
     // The balance of each account.

@@ -8,10 +8,12 @@
 #include "cashbank/genel_gider.h"
 #include "cashbank/gider_faturalari/gider_faturasi.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
+#include "cheques/bordro_servisi.h"
 #include "cheques/cek_durum.h"
 #include "cheques/cek_servisi.h"
 #include "cheques/senet_durum.h"
 #include "cheques/senet_servisi.h"
+#include "instalments/sozlesme_servisi.h"
 #include "invoicing/fatura_belge_no.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_kontrol.h"
@@ -165,6 +167,38 @@ Kayitli cekDurumu(Connection& c, int I) {
     return {son, QString::number(son)};
 }
 
+// A received-cheque bordereau of one typed cheque, then a bordereau that hands that cheque to
+// the bank for collection; the first is the document.
+Kayitli cekBordrosu(Connection& c, int I) {
+    BordroServisi s(c);
+    BorbasKaydi b;
+    BorbasTemizle(b);
+    b.Btur = 2;
+    b.Bordrono = numara("B", I);
+    b.Tarih = b.Ortvade = kGun.date();
+    b.Crsirano = 1 + I % 2;
+    b.Tutar = 100 + I;
+    std::vector<BordroSatiri> l(1);
+    l[0].Satir.Tutar = b.Tutar;
+    l[0].Satir.Cekno = numara("Ç", I);
+    l[0].Satir.Vade = kGun.date();
+    s.BordroKaydet(1, b, l);
+    BorbasKaydi t = b;
+    t.Sirano = 0;
+    t.Btur = 3;
+    t.Bordrono = numara("T", I);
+    t.Crsirano = 0;
+    t.Bansirano = 1;
+    std::vector<BordroSatiri> tl = l;
+    tl[0].Durum = 1;
+    tl[0].Satir.Sirano = 0;
+    tl[0].Satir.Cekciro = 1;
+    tl[0].Satir.Cektip = 2;
+    tl[0].Satir.Crsirano = b.Crsirano;
+    s.BordroKaydet(1, t, tl);
+    return {b.Sirano, b.Bordrono};
+}
+
 // A received promissory note moved as the cheque is, from cash collection to the bank.
 Kayitli senet(Connection& c, int I) {
     SenetKaydi k;
@@ -304,6 +338,24 @@ Kayitli personelHareketi(Connection& c, int I) {
     return {p.Perharkod, p.Phfisno};
 }
 
+// A sale of 1,000 to the one instalment customer with 100 down into the one box, in 3.
+Kayitli taksitliSatis(Connection& c, int) {
+    SozlesmeKaydi k;
+    SozlesmeTemizle(k);
+    k.Musteri = 1;
+    k.MusteriAdi = QStringLiteral("Ayşe Kaya");
+    k.Tur = TaksitliSatis;
+    k.Mod = 1;
+    k.Tarih = k.Pestarih = kGun.date();
+    k.Takbastar = kGun.date().addMonths(1);
+    k.Toplam = k.Tutar = 1000;
+    k.Pesmiktar = 100;
+    k.Taksitsay = 3;
+    k.Kasasira = 1;
+    SozlesmeServisi(c).SozlesmeKaydet(k);
+    return {k.Sirano, QString::number(k.Sirano)};
+}
+
 // The month's salary of the one employee with an advance of 200 out of the one box.
 Kayitli topluMaas(Connection& c, int) {
     TopluMaasSatiri s;
@@ -387,6 +439,9 @@ const std::vector<Yazici>& Yazicilar() {
          true,
          {},
          cekDurumu},
+        {QStringLiteral("cek-bordrosu"), QStringLiteral("Borbas"), QStringLiteral("Sirano"),
+         QStringLiteral("Bordrono"), false,
+         QStringLiteral("Bu Bordro Numarası Önceden Kullanılmış !.."), cekBordrosu},
         {QStringLiteral("senet"), QStringLiteral("Senet"), QStringLiteral("Ssirano"),
          QStringLiteral("Ssenetno"), false, QStringLiteral("Bu Senet No Önceden Girilmiş !.."),
          senet},
@@ -402,6 +457,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("PhFisno"), false, kFisMevcut, personelHareketi},
         {QStringLiteral("toplu-maas"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),
          QStringLiteral("Perharkod"), true, QString(), topluMaas},
+        {QStringLiteral("taksitli-satis"), QStringLiteral("Sozlesme"), QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"), true, QString(), taksitliSatis},
         {QStringLiteral("personel-karti"), QStringLiteral("Personel"), QStringLiteral("Persirano"),
          QStringLiteral("Perkod"), false, PersonelKoduMevcutMesaji(), personelKarti},
         {QStringLiteral("muhasebe-fisi"), QStringLiteral("Fishead"), QStringLiteral("Sirano"),
@@ -463,6 +520,7 @@ void YaziciSirketiniKur(Connection& c) {
           "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')",
           "INSERT INTO Personel (Persirano, Perkod, Perissoy, Peraldigi, Perverdigi) VALUES (1, "
           "'P1', 'Bir', 0, 0)",
+          "INSERT INTO Musteri (Sirano, Kod, Ad, Soyad) VALUES (1, 'M1', 'Ayşe', 'Kaya')",
           "INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (1, '100', 'Kasa'), (2, '600', "
           "'Satışlar')"})
         c.exec(QString::fromUtf8(sql));
@@ -508,6 +566,15 @@ QStringList TutarsizToplamlar(Connection& c) {
                 QStringLiteral("SELECT 'K1' AS Kod, (SELECT COALESCE(SUM(Cikan), 0) FROM Kasahar "
                                "WHERE Tur = 20) AS Toplam, (SELECT COALESCE(SUM(PhMiktar), 0) "
                                "FROM Perhar WHERE PhTur = 2) AS Hareket"));
+    // Every down payment came into the box, every sale's rest went into its instalments.
+    karsilastir(QStringLiteral("Pesinat"),
+                QStringLiteral("SELECT 'K1' AS Kod, (SELECT COALESCE(SUM(Giren - Cikan), 0) FROM "
+                               "Kasahar WHERE Tur = 35) AS Toplam, (SELECT COALESCE(SUM("
+                               "Pesmiktar), 0) FROM Sozlesme) AS Hareket"));
+    karsilastir(QStringLiteral("Taksit"),
+                QStringLiteral("SELECT 'M1' AS Kod, (SELECT COALESCE(SUM(Miktar), 0) FROM Taksits) "
+                               "AS Toplam, (SELECT COALESCE(SUM(Tutar - Pesmiktar), 0) FROM "
+                               "Sozlesme WHERE Tur = 2) AS Hareket"));
     karsilastir(QStringLiteral("Tahsilcek"),
                 QStringLiteral("SELECT Bankakod AS Kod, Tahsilcek AS Toplam, (SELECT COALESCE(SUM("
                                "Ctutar), 0) FROM Cek WHERE Cek.Ctahhesap = Bankalar.Sirano AND "

@@ -27,6 +27,8 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoBelgeleriYaz(Sirket, k);
         DemoSeriNumaralariniYaz(Sirket, k);
         DemoCekleriYaz(Sirket, k);
+        DemoTaksitliSatislariYaz(Sirket, k);
+        DemoBordrolariYaz(Sirket, k);
         DemoDegerlemeleriYaz(Sirket, k);
         t.commit();
         DemoMuhasebeFisleriniYaz(Sirket, k);

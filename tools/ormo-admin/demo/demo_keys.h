@@ -45,6 +45,8 @@ void DemoGorusmeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A bank account, cheques received and given in the portfolio, carried-over cheques, and
 // cheques moved on to each status that posts; promissory notes received and given.
 void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// Cheque bordereaux over the demo cheques' bank account.
+void DemoBordrolariYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // Special prices, an extra barcode, a price-history line and the extra fields of a card.
 void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // The opening voucher and two manual vouchers; outside the other parts' transaction (the draft
@@ -54,5 +56,7 @@ void DemoMuhasebeFisleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k)
 void DemoSeriNumaralariniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A second card of the copy paper with a movement of its own, to try the card merge on.
 void DemoCiftKartYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// Three instalment customers (one with guarantors), a cash sale and an instalment sale.
+void DemoTaksitliSatislariYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 
 } // namespace ormo::admin
