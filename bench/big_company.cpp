@@ -140,7 +140,7 @@ const std::map<QString, int>& boyutlar() {
         const int n = hareketSayisi();
         std::map<QString, int> m;
         for (const char* t : {"Carihar", "Stokkart", "Stokhar", "Fatsatir", "Kasahar", "Bankahar",
-                              "Fissat", "Degertalep"})
+                              "Fissat", "Degertalep", "Serino"})
             m[QString::fromLatin1(t)] = n;
         m[QStringLiteral("Carikart")] = cariSayisi();
         m[QStringLiteral("Fatura")] = std::max(n / 10, 1);
@@ -289,7 +289,15 @@ void doldur(ormo::db::Connection& c) {
         r.set("Stfiyat", miktar(i));
         r.set("Sttur", 3);
         r.set("Stislem", 1 + i % 2);
+        r.set("Stasilmik", 1 + i % 9);
+        r.set("Stdepono", 1);
         r.set("Crsirano", 1 + i % cariler);
+    });
+    // The one warehouse every stock movement is in.
+    TabloYazici(c, *sema.find(QStringLiteral("Depolar"))).yaz(1, [&](int, TabloYazici& r) {
+        r.set("Sirano", 1);
+        r.set("Depokod", QStringLiteral("MRK"));
+        r.set("Depoadi", QStringLiteral("Merkez"));
     });
     TabloYazici(c, *sema.find(QStringLiteral("Fatsatir"))).yaz(n, [&](int i, TabloYazici& r) {
         r.set("FsSirano", i + 1);
@@ -297,6 +305,23 @@ void doldur(ormo::db::Connection& c) {
         r.set("FsSatirno", 1 + i / faturalar);
         r.set("FsStsirano", 1 + (i * 13) % n);
         r.set("FsMiktar", 1 + i % 9);
+    });
+    // A serial for each movement: bought on a purchase invoice, one in two sold on a sale.
+    TabloYazici(c, *sema.find(QStringLiteral("Serino"))).yaz(n, [&](int i, TabloYazici& r) {
+        const bool satildi = i % 2 == 0;
+        r.set("Sirano", i + 1);
+        r.set("Seri1", QStringLiteral("SN%1").arg((i * 7919) % n, 8, 10, QLatin1Char('0')));
+        r.set("Seri2", QString::number(900000 + i));
+        r.set("Stsirano", 1 + (i * 13) % n);
+        r.set("Alcrsira", 1 + i % cariler);
+        r.set("Altarih", tarihOf(i, n));
+        r.set("Albelno", 1 + (2 * i) % faturalar);
+        r.set("Albeltip", 1);
+        r.set("Satcrsira", satildi ? 1 + (i * 3) % cariler : 0);
+        r.set("Sattarih", satildi ? QVariant(tarihOf(i, n) + 20) : QVariant());
+        r.set("Satbelno", satildi ? 2 + (2 * i) % faturalar : 0);
+        r.set("Satbeltip", satildi ? 1 : 0);
+        r.set("Aciklama", isim(i, QStringLiteral("seri")));
     });
     // Ten boxes, nine tenths of the movements on the first.
     TabloYazici(c, *sema.find(QStringLiteral("Kasa"))).yaz(10, [&](int i, TabloYazici& r) {

@@ -45,6 +45,7 @@
 #include "big_company.h"
 #include "resident_memory.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -218,6 +219,10 @@ Olcum pencere(QWidget& w, double acilis, double once) {
             if (auto* kod = w.findChild<QLineEdit*>(QStringLiteral("EKodbit")))
                 kod->setText(QStringLiteral("ZZZZZZZZZZ"));
         }
+        // A report of one warehouse: the first.
+        if (auto* depo = w.findChild<QComboBox*>(QStringLiteral("EDepo"));
+            depo && depo->count() > 1)
+            depo->setCurrentIndex(1);
         t.restart();
         rapor->BSonraClick();
         tur(saniye(t));

@@ -46,6 +46,9 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Recetemaliyet", "Reçete Dökümü", 105},
         {"Mizan", "Mizan", 159},
         {"Muavin", "Muavin Defter", 161},
+        {"Serinodurum", "Seri No Raporu", 31},
+        {"Serinodepo", "Seri No Depo Hareketleri", 42},
+        {"Depodurum", "Depo Durum Raporu", 155},
     };
     return list;
 }

@@ -147,6 +147,13 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
                           {QStringLiteral("Bit"), db::toSerial(QDate(2026, 12, 27))}})
                   .toInt(),
               2);
+    // Serials bought on a purchase invoice, one of them sold on a sales invoice.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Serino s JOIN Fatura f ON f.Sirano = "
+                                   "s.Albelno WHERE s.Albeltip = 1 AND f.Ftur = 1")),
+              5);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Serino s JOIN Fatura f ON f.Sirano = "
+                                   "s.Satbelno WHERE s.Satbeltip = 1 AND f.Ftur = 2")),
+              1);
     // Meetings held with customers, each by a staff member in a manner the company knows.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Carigorusme g JOIN Carikart k ON "
                                    "k.Crsirano = g.Crsirano JOIN Personel p ON p.Persirano = "

@@ -224,6 +224,9 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFCarisec"), QStringLiteral("Carikart.Borc-Carikart.Alacak")},
     // The cheque's account title, of a joined table.
     {QStringLiteral("TFcekler"), QStringLiteral("Carikart.Unvan, Cek.Cvade, Cek.Csirano")},
+    // The serial's purchase and sale invoice numbers: the directory of invoices by number.
+    {QStringLiteral("TFSerino"), QStringLiteral("Alfatura.Fbelgeno, Serino.Sirano")},
+    {QStringLiteral("TFSerino"), QStringLiteral("Satfatura.Fbelgeno, Serino.Sirano")},
 };
 
 TEST_P(WindowPlans, EveryRegisteredListReadsItsOrdersOverIndexes) {

@@ -36,6 +36,7 @@
 #include "staff/personel_kart.h"
 #include "staff/toplu_maas.h"
 #include "stock/kart_ek_servisleri.h"
+#include "stock/seri_servisleri.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stok_kart_kaydet.h"
 #include "stock/stokhar_record.h"
@@ -305,6 +306,18 @@ Kayitli ekBarkod(Connection& c, int I) {
     return {StekbarEkle(c, 1 + I % 3, barkod), barkod};
 }
 
+// A serial of one of the test company's cards, bought from an account; the key the engine
+// gives stands for the number.
+Kayitli seriNumarasi(Connection& c, int I) {
+    SerinoBilgi s;
+    SerinoTemizle(s);
+    s.Seri1 = numara("SN", I);
+    s.Stsirano = 1 + I % 3;
+    s.Alcrsira = 1 + I % 2;
+    SerinoKaydet(c, 1, s);
+    return {s.Sirano, QString::number(s.Sirano)};
+}
+
 // A payment of 200 to the one employee from the one box, with its cash movement.
 Kayitli personelHareketi(Connection& c, int I) {
     PersonelHareketServisi s(c);
@@ -440,6 +453,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Kod"), false, ReceteKoduMevcutMesaji(), recete},
         {QStringLiteral("ek-barkod"), QStringLiteral("Stekbar"), QStringLiteral("Sirano"),
          QStringLiteral("Barkod"), false, BarkodTanimliMesaji(), ekBarkod},
+        {QStringLiteral("seri-numarasi"), QStringLiteral("Serino"), QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"), true, QString(), seriNumarasi},
         {QStringLiteral("personel-hareketi"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),
          QStringLiteral("PhFisno"), false, kFisMevcut, personelHareketi},
         {QStringLiteral("toplu-maas"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),

@@ -5,6 +5,7 @@
 #include "invoicing/windows/tffatura.h"
 #include "invoicing/windows/trfatisrapor.h"
 #include "shell/mainform/window_registry.h"
+#include "stock/windows/stok_pencereleri.h"
 
 namespace ormo::invoicing {
 
@@ -13,6 +14,7 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TRFatisrapor"), [](QWidget* p) { return new TRFatisrapor(p); });
     CariBelgePenceresiKur(QStringLiteral("TFFaturanew"), HizliFatura);
     CariPenceresiKur(QStringLiteral("TFFatincele"), FaturaIncele);
+    FaturaInceleyiciKur(BelgeFaturasiniIncele);
 }
 
 } // namespace ormo::invoicing
