@@ -11,3 +11,13 @@ const ormo::db::PostedMark& CekdurumMuhasebeIsareti() {
     static const ormo::db::PostedMark m{QStringLiteral("Cekdurum"), QStringLiteral("Sirano")};
     return m;
 }
+
+const ormo::db::PostedMark& SenetMuhasebeIsareti() {
+    static const ormo::db::PostedMark m{QStringLiteral("Senet"), QStringLiteral("Ssirano")};
+    return m;
+}
+
+const ormo::db::PostedMark& SendurumMuhasebeIsareti() {
+    static const ormo::db::PostedMark m{QStringLiteral("Sendurum"), QStringLiteral("Sirano")};
+    return m;
+}

@@ -71,6 +71,10 @@ Kesici kesici(int IslemTipi) {
         return CekFisiDoldur;
     case 6:
         return CekDurumFisiDoldur;
+    case 8:
+        return SenetFisiDoldur;
+    case 9:
+        return SenetDurumFisiDoldur;
     case 10:
         return GiderFisiDoldur;
     case 11:

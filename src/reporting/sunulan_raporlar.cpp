@@ -21,6 +21,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Crhartop", "Cari Hareket Toplamları Raporu", 112},
         {"Carigorusme", "Cari Görüşme Raporu", 18},
         {"Carihareket", "Cari Hareket Fişi", 102},
+        {"Senet", "Senet", 104},
         {"Bankaekstre", "Banka Ekstresi", 100},
         {"Perekstre", "Personel Ekstresi", 96},
         {"Personel", "Personel Raporu", 16},

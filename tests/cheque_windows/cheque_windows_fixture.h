@@ -86,7 +86,7 @@ protected:
     }
 };
 
-inline QAction* menuItem(TFcekler& L, const QString& caption) {
+inline QAction* menuItem(ormo::ui::ListWindow& L, const QString& caption) {
     for (QAction* a : L.popupMenu()->actions())
         if (a->text() == caption)
             return a;

@@ -145,9 +145,9 @@ TEST_P(PostingDialog, KindsWithoutABuilderAreNotAvailableYet) {
     ScriptedMessages m;
     m.expect(kKullanilamaz).expect(kKullanilamaz);
     int no = 0;
-    // A bordereau and a note's status change.
+    // A bordereau, posted and unlinked.
     EXPECT_FALSE(MuhasebeFisiKes(nullptr, 7, 1, 1, 10, no));
-    MuhFisBaglantiKopar(9, 1, 1, 10);
+    MuhFisBaglantiKopar(7, 1, 1, 10);
     EXPECT_TRUE(m.allAnswered());
 }
 

@@ -214,6 +214,8 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     // The cheque's account title and ledger voucher number, both of joined tables.
     {QStringLiteral("TFcekler"), QStringLiteral("Carikart.Unvan, Cek.Cvade, Cek.Csirano")},
     {QStringLiteral("TFcekler"), QStringLiteral("Fishead.Yevmiyeno, Cek.Csirano")},
+    // The note's account title, of a joined table.
+    {QStringLiteral("TFSenetler"), QStringLiteral("Carikart.Unvan, Senet.Svade, Senet.Ssirano")},
 };
 
 TEST_P(WindowPlans, EveryRegisteredListReadsItsOrdersOverIndexes) {

@@ -6,6 +6,7 @@
 #include "cheques/windows/tfcekler.h"
 #include "cheques/windows/tfceknew.h"
 #include "cheques/windows/tfcekrenk.h"
+#include "cheques/windows/tfsenetler.h"
 #include "cheques/windows/tfsenetnew.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
@@ -42,6 +43,7 @@ void registerWindows() {
     CariPenceresiKur(QStringLiteral("TFceknew"), CekIncele);
     CariPenceresiKur(QStringLiteral("TFSenetnew"), SenetIncele);
     PencereKaydet(QStringLiteral("TFcekler"), [](QWidget* p) { return new TFcekler(p); });
+    PencereKaydet(QStringLiteral("TFSenetler"), [](QWidget* p) { return new TFSenetler(p); });
     // The invoice list opens it by name for the colours of the invoice types.
     DiyalogKaydet(QStringLiteral("TFCekrenk"), [](QWidget* p) {
         TFCekrenk F(3, p);
