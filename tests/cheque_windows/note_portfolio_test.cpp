@@ -27,15 +27,12 @@
 
 namespace {
 
-class NotePortfolio : public ChequeDialog {
+class NotePortfolio : public NoteCompany {
 protected:
     void SetUp() override {
-        ChequeDialog::SetUp();
+        NoteCompany::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        createTables(SirketVeritabaniSemasi(), {"Senet", "Sendurum", "Sentip", "Sendurtip"});
-        if (scalar(QStringLiteral("SELECT COUNT(*) FROM Params")).toInt() == 0)
-            db().exec(QStringLiteral("INSERT INTO Params (Senpulorani) VALUES (0)"));
         db().exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
                                  "Dovbakiye) VALUES (2, 'C2', 'Satıcı', 0, 0, 0)"));
     }
@@ -44,7 +41,7 @@ protected:
         MuhasebeIstegiKesiciKur({});
         MuhasebeBaglantiKopariciKur({});
         CariSeciciKur(nullptr);
-        ChequeDialog::TearDown();
+        NoteCompany::TearDown();
     }
     TFSenetler& ac() {
         list_ = std::make_unique<TFSenetler>();
