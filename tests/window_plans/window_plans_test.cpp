@@ -216,6 +216,9 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFcekler"), QStringLiteral("Fishead.Yevmiyeno, Cek.Csirano")},
     // The note's account title, of a joined table.
     {QStringLiteral("TFSenetler"), QStringLiteral("Carikart.Unvan, Senet.Svade, Senet.Ssirano")},
+    // The items falling due: their kinds narrow them further than the due date, whose index
+    // would walk every paid item of the past.
+    {QStringLiteral("TRCekvadegec"), QStringLiteral("Cek.Cvade, Cek.Csirano")},
 };
 
 TEST_P(WindowPlans, EveryRegisteredListReadsItsOrdersOverIndexes) {

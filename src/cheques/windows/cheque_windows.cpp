@@ -8,7 +8,10 @@
 #include "cheques/windows/tfcekrenk.h"
 #include "cheques/windows/tfsenetler.h"
 #include "cheques/windows/tfsenetnew.h"
+#include "cheques/windows/trcekayrap.h"
+#include "cheques/windows/trcekler.h"
 #include "cheques/windows/trcekvadegec.h"
+#include "cheques/windows/trsenetler.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/login/vade_hatirlatma.h"
@@ -50,6 +53,9 @@ void registerWindows() {
     // checked with every other.
     VadesiGelenListesiGoster = VadesiGelenleriGoster;
     PencereKaydet(QStringLiteral("TRCekvadegec"), [](QWidget* p) { return new TRCekvadegec(p); });
+    PencereKaydet(QStringLiteral("TRCekler"), [](QWidget* p) { return new TRCekler(p); });
+    PencereKaydet(QStringLiteral("TRSenetler"), [](QWidget* p) { return new TRSenetler(p); });
+    PencereKaydet(QStringLiteral("TRCekayrap"), [](QWidget* p) { return new TRCekayrap(p); });
     // The invoice list opens it by name for the colours of the invoice types.
     DiyalogKaydet(QStringLiteral("TFCekrenk"), [](QWidget* p) {
         TFCekrenk F(3, p);
