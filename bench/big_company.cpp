@@ -161,6 +161,8 @@ const std::map<QString, int>& boyutlar() {
             m[QString::fromLatin1(t)] = std::max(n / 5, 1);
         // A bordereau for every ten cheques.
         m[QStringLiteral("Borbas")] = std::max(n / 50, 1);
+        // As many promissory notes, without their history, which no list of notes reads.
+        m[QStringLiteral("Senet")] = std::max(n / 5, 1);
         return m;
     }();
     return b;
@@ -487,6 +489,21 @@ void doldur(ormo::db::Connection& c) {
         r.set("Tutar", miktar(i) * 10);
         r.set("Ceksayisi", 10);
         r.set("Ortvade", tarihOf(i, bordrolar) + 45);
+    const int senetler = boyutlar().at(QStringLiteral("Senet"));
+    TabloYazici(c, *sema.find(QStringLiteral("Senet"))).yaz(senetler, [&](int i, TabloYazici& r) {
+        const int tur = 1 + i % 2;
+        const bool bankada = tur == 2 && i % 3 == 1;
+        r.set("Ssirano", i + 1);
+        r.set("Scrsirano", 1 + i % cariler);
+        r.set("Salvertar", tarihOf(i, senetler));
+        r.set("Svade", tarihOf(i, senetler) + 30 + i % 90);
+        r.set("Stur", tur);
+        r.set("Sdurum", bankada ? 3 : 0);
+        r.set("Stahhesap", bankada ? 1 + i % 20 : 0);
+        r.set("Stutar", miktar(i));
+        r.set("Ssenetno", QString::number(700000 + i));
+        r.set("Sbelgeno", QString::number(400000 + i * 7 % 99991));
+        r.set("Sasilsahip", isim(i + 5, QStringLiteral("Ltd")).left(40));
     });
     TabloYazici(c, *sema.find(QStringLiteral("Giderbas"))).yaz(ceyrek, [&](int i, TabloYazici& r) {
         r.set("Sirano", i + 1);

@@ -5,9 +5,9 @@ class Connection;
 struct PostedMark;
 } // namespace ormo::db
 
-// The ledger posting marks of cheques (Cek by Csirano) and of their status changes (Cekdurum by
-// Sirano): "M" and the voucher's key, written inside the posting's save and cleared by its
-// unlink.
+// The ledger posting marks of cheques (Cek by Csirano), of their status changes (Cekdurum by
+// Sirano), of notes (Senet by Ssirano) and of theirs (Sendurum by Sirano): "M" and the voucher's
+// key, written inside the posting's save and cleared by its unlink.
 const ormo::db::PostedMark& CekMuhasebeIsareti();
 const ormo::db::PostedMark& CekdurumMuhasebeIsareti();
 
@@ -19,3 +19,5 @@ const ormo::db::PostedMark& CekdurumMuhasebeIsareti();
 bool BordroMuhasebeIsaretiKoy(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno);
 void BordroMuhasebeIsaretiKaldir(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno,
                                  bool Toplu);
+const ormo::db::PostedMark& SenetMuhasebeIsareti();
+const ormo::db::PostedMark& SendurumMuhasebeIsareti();

@@ -94,6 +94,10 @@ Kesici kesici(int IslemTipi) {
         return CekDurumFisiDoldur;
     case 7:
         return BordroFisiDoldur;
+    case 8:
+        return SenetFisiDoldur;
+    case 9:
+        return SenetDurumFisiDoldur;
     case 10:
         return GiderFisiDoldur;
     case 11:

@@ -227,6 +227,11 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     // The serial's purchase and sale invoice numbers: the directory of invoices by number.
     {QStringLiteral("TFSerino"), QStringLiteral("Alfatura.Fbelgeno, Serino.Sirano")},
     {QStringLiteral("TFSerino"), QStringLiteral("Satfatura.Fbelgeno, Serino.Sirano")},
+    // The note's account title, of a joined table.
+    {QStringLiteral("TFSenetler"), QStringLiteral("Carikart.Unvan, Senet.Svade, Senet.Ssirano")},
+    // The items falling due: their kinds narrow them further than the due date, whose index
+    // would walk every paid item of the past.
+    {QStringLiteral("TRCekvadegec"), QStringLiteral("Cek.Cvade, Cek.Csirano")},
 };
 
 TEST_P(WindowPlans, EveryRegisteredListReadsItsOrdersOverIndexes) {

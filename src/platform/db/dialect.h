@@ -93,6 +93,10 @@ public:
     // fails on letters ('12A' gives 12, 'A1' gives 0), hence notAllDigits first.
     QString textToInteger(const QString& expression) const;
 
+    // The calendar year and month (1 to 12) of a serial date, as whole numbers.
+    QString yearOfDate(const QString& expression) const;
+    QString monthOfDate(const QString& expression) const;
+
     // Literals for the engine's own columns: a date is its serial number, a number in
     // invariant form. User text never goes through here: it is bound.
     QString dateLiteral(const QDate& date) const;
