@@ -489,6 +489,7 @@ void doldur(ormo::db::Connection& c) {
         r.set("Tutar", miktar(i) * 10);
         r.set("Ceksayisi", 10);
         r.set("Ortvade", tarihOf(i, bordrolar) + 45);
+    });
     const int senetler = boyutlar().at(QStringLiteral("Senet"));
     TabloYazici(c, *sema.find(QStringLiteral("Senet"))).yaz(senetler, [&](int i, TabloYazici& r) {
         const int tur = 1 + i % 2;

@@ -63,6 +63,8 @@ void BordroMuhasebeIsaretiKaldir(ormo::db::Connection& c, int Sirano, int Muhfis
     c.exec(QStringLiteral("UPDATE Cekdurum SET Muhasebe = '', Muhfisno = 0 WHERE Muhfisno = :V") +
                (Toplu ? QString() : QStringLiteral(" AND Bordrono = :B")),
            p);
+}
+
 const ormo::db::PostedMark& SenetMuhasebeIsareti() {
     static const ormo::db::PostedMark m{QStringLiteral("Senet"), QStringLiteral("Ssirano")};
     return m;

@@ -10,6 +10,8 @@ struct PostedMark;
 // key, written inside the posting's save and cleared by its unlink.
 const ormo::db::PostedMark& CekMuhasebeIsareti();
 const ormo::db::PostedMark& CekdurumMuhasebeIsareti();
+const ormo::db::PostedMark& SenetMuhasebeIsareti();
+const ormo::db::PostedMark& SendurumMuhasebeIsareti();
 
 // A bordereau's mark (Borbas by Sirano) and those of the history rows it caused: "M" and the
 // voucher's key on the bordereau and on its unposted history rows of the status its kind gives
@@ -19,5 +21,3 @@ const ormo::db::PostedMark& CekdurumMuhasebeIsareti();
 bool BordroMuhasebeIsaretiKoy(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno);
 void BordroMuhasebeIsaretiKaldir(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno,
                                  bool Toplu);
-const ormo::db::PostedMark& SenetMuhasebeIsareti();
-const ormo::db::PostedMark& SendurumMuhasebeIsareti();
