@@ -23,6 +23,8 @@ set(ORMO_UNITY_SEPARATE
     src/invoicing/windows/tffaturanew_satirlar.cpp
     src/ledger/muhasebe_fisi_girisi.cpp
     src/ledger/windows/tfhesplan.cpp
+    src/orders/siparis_hesap.cpp
+    src/orders/siparis_record.cpp
     src/orders/windows/tfirsaliyenew.cpp
     src/platform/report/report_engine.cpp
     src/platform/ui/windows_colour.cpp
