@@ -179,14 +179,21 @@ void SiparisServisi::SiparisBasligiKaydet(SiparisKaydi& b, int mod,
 void SiparisServisi::SipsatirlariKaydet(const SiparisKaydi& b, std::vector<SipsatirKaydi>& satirlar,
                                         const std::vector<SipsatirKaydi>& kayitli) {
     const int tip = b.SCalistipi;
+    // The new lines' keys in one step.
+    int yeni = 0;
+    for (const SipsatirKaydi& s : satirlar)
+        if (!bul(kayitli, s.SsSirano))
+            ++yeni;
+    int anahtar = yeni == 0 ? 0
+                            : YeniSiraNolar(QK_Temp, QStringLiteral("SsSirano"),
+                                            QStringLiteral("Sipsatir"), yeni);
     for (SipsatirKaydi& s : satirlar) {
         s.Ssipsirano = b.Sirano;
         s.Ssirsno = 0;
         s.Ssfatno = 0;
         const SipsatirKaydi* eski = bul(kayitli, s.SsSirano);
         if (!eski) {
-            s.SsSirano =
-                YeniSiraNo(QK_Temp, QStringLiteral("SsSirano"), QStringLiteral("Sipsatir"));
+            s.SsSirano = anahtar++;
             s.SsTesmik = 0;
             s.SsTesdurum = 0;
             SipsatirYaz(QK_sipsatekle, s);

@@ -267,46 +267,65 @@ int SipSatirlariniSirala(ormo::db::Connection& Baglanti, const QString& Sutun) {
 
 int SipSatisBilgisiYukle(ormo::db::Connection& Baglanti, const QDate& Bugun) {
     const int bugun = static_cast<int>(ormo::db::toSerial(Bugun));
-    const QString toplam =
-        QStringLiteral("(SELECT COALESCE(SUM(h.Stadet), 0) FROM Stokhar h WHERE h.Stsirano = "
-                       "Stokkart.Stsirano AND h.Stislem = 2 AND h.Sttarih > :Bugun%1 - %2)");
+    // The year's outgoing movements summed card by card (none: NULL), the cards in code order.
+    // Card by card through the card and date index, or in one pass over the year grouped by
+    // card where the engine does that faster.
+    const bool tekGecis = Baglanti.dialect().groupedPassBeatsCorrelatedSums();
+    const auto toplam = [&](int No, int Gun, const char* Ad) -> QString {
+        const QString tarih = QStringLiteral("h.Sttarih > :Bugun%1 - %2").arg(No).arg(Gun);
+        const QString ad = QStringLiteral(" AS ") + QString::fromLatin1(Ad);
+        if (!tekGecis)
+            return QStringLiteral("(SELECT SUM(h.Stadet) FROM Stokhar h WHERE h.Stsirano = "
+                                  "k.Stsirano AND h.Stislem = 2 AND ") +
+                   tarih + u')' + ad;
+        if (No == 1)
+            return QStringLiteral("SUM(h.Stadet)") + ad;
+        return QStringLiteral("SUM(CASE WHEN ") + tarih +
+               QStringLiteral(" THEN h.Stadet ELSE 0 END)") + ad;
+    };
+    const QString toplamlar = toplam(1, 365, "Yil") + QStringLiteral(", ") + toplam(2, 31, "Ay") +
+                              QStringLiteral(", ") + toplam(3, 8, "Hafta") + QStringLiteral(", ") +
+                              toplam(4, 2, "Gun");
+    const QString kart = QStringLiteral("SELECT k.Stsirano, k.Stokkod, k.Stokadi, k.Barkod, "
+                                        "k.Fiyat4, k.Alinan, k.Satilan, ");
+    const QString sql =
+        tekGecis
+            ? QString(kart +
+                      QStringLiteral("a.Yil, a.Ay, a.Hafta, a.Gun FROM (SELECT h.Stsirano, ") +
+                      toplamlar +
+                      QStringLiteral(" FROM Stokhar h WHERE h.Stislem = 2 AND h.Sttarih > "
+                                     ":Bugun1 - 365 GROUP BY h.Stsirano) a JOIN Stokkart k ON "
+                                     "k.Stsirano = a.Stsirano ORDER BY k.Stokkod"))
+            : QString(kart + toplamlar + QStringLiteral(" FROM Stokkart k ORDER BY k.Stokkod"));
     ormo::db::Transaction t(Baglanti);
     Baglanti.exec(QStringLiteral("DELETE FROM ") + Baglanti.work(QStringLiteral("Dsipsatir")));
-    ormo::db::Query q(
-        Baglanti,
-        QStringLiteral("SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, "
-                       "Stokkart.Barkod, Stokkart.Fiyat4, Stokkart.Alinan, Stokkart.Satilan, ") +
-            toplam.arg(1).arg(365) + QStringLiteral(" AS Yil, ") + toplam.arg(2).arg(31) +
-            QStringLiteral(" AS Ay, ") + toplam.arg(3).arg(8) + QStringLiteral(" AS Hafta, ") +
-            toplam.arg(4).arg(2) +
-            QStringLiteral(" AS Gun FROM Stokkart WHERE EXISTS (SELECT 1 FROM Stokhar s WHERE "
-                           "s.Stsirano = Stokkart.Stsirano AND s.Stislem = 2 AND s.Sttarih > "
-                           ":Bugun5 - 365) ORDER BY Stokkart.Stokkod"));
-    for (int i = 1; i <= 5; ++i)
+    ormo::db::Query q(Baglanti, sql);
+    for (int i = 1; i <= 4; ++i)
         q.bind(QStringLiteral("Bugun%1").arg(i), bugun);
-    int no = 0;
+    std::vector<ormo::db::RowValues> satirlar;
     for (q.open(); !q.eof(); q.next()) {
+        if (q.value(QStringLiteral("Yil")).isNull())
+            continue;
         const double alinan = q.asDouble(QStringLiteral("Alinan"));
         const double satilan = q.asDouble(QStringLiteral("Satilan"));
-        const int anahtar = BosSatirEkle(Baglanti, ++no, DsipsatirTanimi());
-        GirisSatiriGuncelle(Baglanti, anahtar,
-                            {{QStringLiteral("Dfstsirano"), q.asInt(QStringLiteral("Stsirano"))},
-                             {QStringLiteral("Dfstokkod"), q.asText(QStringLiteral("Stokkod"), 20)},
-                             {QStringLiteral("Dfstokadi"), q.asText(QStringLiteral("Stokadi"), 40)},
-                             {QStringLiteral("Dfaciklama"), q.asText(QStringLiteral("Barkod"), 50)},
-                             {QStringLiteral("Dffiyat"), q.asDouble(QStringLiteral("Fiyat4"))},
-                             {QStringLiteral("Dfstokalinan"), alinan},
-                             {QStringLiteral("Dfstoksatilan"), satilan},
-                             {QStringLiteral("Dfmevcut"), alinan - satilan},
-                             {QStringLiteral("Dfsonyil"), q.asDouble(QStringLiteral("Yil"))},
-                             {QStringLiteral("Dfsonay"), q.asDouble(QStringLiteral("Ay"))},
-                             {QStringLiteral("Dfsonhafta"), q.asDouble(QStringLiteral("Hafta"))},
-                             {QStringLiteral("Dfsongun"), q.asDouble(QStringLiteral("Gun"))},
-                             {QStringLiteral("Dftopsat"), satilan}},
-                            DsipsatirTanimi());
+        satirlar.push_back({{QStringLiteral("Dfstsirano"), q.asInt(QStringLiteral("Stsirano"))},
+                            {QStringLiteral("Dfstokkod"), q.asText(QStringLiteral("Stokkod"), 20)},
+                            {QStringLiteral("Dfstokadi"), q.asText(QStringLiteral("Stokadi"), 40)},
+                            {QStringLiteral("Dfaciklama"), q.asText(QStringLiteral("Barkod"), 50)},
+                            {QStringLiteral("Dffiyat"), q.asDouble(QStringLiteral("Fiyat4"))},
+                            {QStringLiteral("Dfstokalinan"), alinan},
+                            {QStringLiteral("Dfstoksatilan"), satilan},
+                            {QStringLiteral("Dfmevcut"), alinan - satilan},
+                            {QStringLiteral("Dfsonyil"), q.asDouble(QStringLiteral("Yil"))},
+                            {QStringLiteral("Dfsonay"), q.asDouble(QStringLiteral("Ay"))},
+                            {QStringLiteral("Dfsonhafta"), q.asDouble(QStringLiteral("Hafta"))},
+                            {QStringLiteral("Dfsongun"), q.asDouble(QStringLiteral("Gun"))},
+                            {QStringLiteral("Dftopsat"), satilan}});
     }
+    q.close();
+    DoluSatirlarEkle(Baglanti, 1, satirlar, DsipsatirTanimi());
     t.commit();
-    return no;
+    return static_cast<int>(satirlar.size());
 }
 
 int SipSatirlariniSuz(ormo::db::Connection& Baglanti, const QString& Sutun) {
