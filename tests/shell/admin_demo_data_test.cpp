@@ -87,6 +87,12 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Params WHERE Ilkmiktar = 1 AND "
                                    "Ekalanyuvhane = 2 AND Satfatasagi = 1")),
               1);
+    // Orders of each side and a quotation wait; the cards hold what they have open.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Stur) FROM Siparis")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT SUM(Alinansip) FROM Stokkart")),
+              count(QStringLiteral("SELECT SUM(s.Ssasilmik) FROM Sipsatir s JOIN Siparis p ON "
+                                   "p.Sirano = s.Ssipsirano WHERE p.SCalistipi = 2")));
+    EXPECT_GT(count(QStringLiteral("SELECT SUM(Verilensip) FROM Stokkart")), 0);
     // Every card's VAT group is a rate in force.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart LEFT JOIN Kdvorans ON "
                                    "Kdvorans.Kdvgrubu = Stokkart.Kdvorani WHERE "

@@ -23,6 +23,7 @@
 #include "ledger/taslak_alani.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_numaralama.h"
+#include "orders/siparis_kaydet.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -287,6 +288,34 @@ Kayitli irsaliye(Connection& c, int I, const QString& Onek = QStringLiteral("I")
     return {b.Sirano, b.Ibelgeno};
 }
 
+// An order of two lines in the second unit of its cards, received and given alternately, with a
+// payment row.
+Kayitli siparis(Connection& c, int I, const QString& Onek = QStringLiteral("O")) {
+    SiparisKaydi b;
+    SiparisTemizle(b);
+    b.Stur = I % 2 == 1 ? 1 : 2;
+    b.SCalistipi = I % 2 == 1 ? 2 : 1;
+    b.Crsirano = 1 + I % 2;
+    b.Starih = kGun;
+    b.Sbelgeno = numara(Onek, I);
+    b.Acan = Kullanici;
+    std::vector<SipsatirKaydi> satirlar;
+    for (int s = 1; s <= 2; ++s) {
+        SipsatirKaydi d;
+        SipsatirTemizle(d);
+        d.Ssatirno = s;
+        d.SsStsirano = 1 + (I + s) % 3;
+        d.SsMiktar = s;
+        d.Ssasilmik = 12.0 * s;
+        d.SsFiyat = 10;
+        d.SsAratutar = d.SsTutar = 10.0 * s;
+        b.Stutar += d.SsTutar;
+        satirlar.push_back(d);
+    }
+    SiparisServisi(c).SiparisKaydet(b, satirlar, 1, {{kGun.date(), b.Stutar, QString()}});
+    return {b.Sirano, b.Sbelgeno};
+}
+
 // A recipe of one input line and one expense line.
 Kayitli recete(Connection& c, int I) {
     UretbasKaydi r;
@@ -434,6 +463,9 @@ const std::vector<Yazici>& Yazicilar() {
         {QStringLiteral("irsaliye"), QStringLiteral("Irsaliye"), QStringLiteral("Sirano"),
          QStringLiteral("Ibelgeno"), false, IrsaliyeBelgeNoMevcutMesaji(),
          [](Connection& c, int I) { return irsaliye(c, I); }},
+        {QStringLiteral("siparis"), QStringLiteral("Siparis"), QStringLiteral("Sirano"),
+         QStringLiteral("Sbelgeno"), false, SiparisBelgeNoMevcutMesaji(),
+         [](Connection& c, int I) { return siparis(c, I); }},
         {QStringLiteral("cek-durumu"),
          QStringLiteral("Cekdurum"),
          QStringLiteral("Sirano"),
@@ -494,6 +526,14 @@ bool IrsaliyeKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVari
     if (I % 2 == 0)
         return false;
     return IrsaliyeServisi(Baglanti).IrsaliyeTamamenSil(Anahtar.toInt());
+}
+
+bool SiparisKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVariant& Anahtar,
+                        QString& Numara) {
+    std::tie(Anahtar, Numara) = siparis(Baglanti, I, Onek);
+    if (I % 2 == 0)
+        return false;
+    return SiparisServisi(Baglanti).SiparisBelgesiSil(Anahtar.toInt());
 }
 
 const Yazici* YaziciBul(const QString& Ad) {
@@ -566,6 +606,16 @@ QStringList TutarsizToplamlar(Connection& c) {
                            "Personel.Persirano AND Phislem = %2) AS Hareket FROM Personel")
                 .arg(islem == 1 ? QStringLiteral("Perverdigi") : QStringLiteral("Peraldigi"))
                 .arg(islem));
+    // The open orders on the cards are what their lines have open.
+    for (const auto& [sutun, tip] : {std::pair("Alinansip", 2), std::pair("Verilensip", 1)})
+        karsilastir(QString::fromLatin1(sutun),
+                    QStringLiteral("SELECT Stokkod AS Kod, %1 AS Toplam, (SELECT COALESCE(SUM("
+                                   "Ssasilmik - SsTesmik), 0) FROM Sipsatir INNER JOIN Siparis ON "
+                                   "Siparis.Sirano = Sipsatir.Ssipsirano WHERE "
+                                   "Sipsatir.SsStsirano = Stokkart.Stsirano AND "
+                                   "Siparis.SCalistipi = %2) AS Hareket FROM Stokkart")
+                        .arg(QString::fromLatin1(sutun))
+                        .arg(tip));
     // Every staff payment left the box through its cash movement.
     karsilastir(QStringLiteral("Kasa"),
                 QStringLiteral("SELECT 'K1' AS Kod, (SELECT COALESCE(SUM(Cikan), 0) FROM Kasahar "

@@ -91,6 +91,10 @@ bool Dialect::reusedStatementsReadIndexesAlone() const {
     return backend_ == Backend::Sqlite;
 }
 
+bool Dialect::groupedPassBeatsCorrelatedSums() const {
+    return backend_ == Backend::MariaDb;
+}
+
 QString Dialect::catalogueColumnsSql() const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE FROM "

@@ -48,6 +48,10 @@ public:
     // loses it once another statement has read every column of the table: a count over an index
     // of a million rows then reads the whole table.
     bool reusedStatementsReadIndexesAlone() const;
+    // Whether per-row sums over a large table are run faster as one grouped pass over it than as
+    // a correlated subquery per row through an index (MariaDB's), rather than the other way
+    // round (SQLite's).
+    bool groupedPassBeatsCorrelatedSums() const;
 
     // What a database already has, for the schema upgrade: rows of (table, column, type) and of
     // (table, index, column, unique 1/0, position of the column in the index) over every table

@@ -8,6 +8,8 @@
 #include "orders/irsaliye_hesap.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_record.h"
+#include "orders/siparis_hesap.h"
+#include "orders/siparis_kaydet.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "shell/core/process_values.h"
@@ -115,6 +117,7 @@ private:
     db::Query tipler_;
 
     friend class IrsaliyeYazici;
+    friend class SiparisYazici;
 };
 
 // Writes delivery notes of goods not yet invoiced, priced from their cards as the note window
@@ -176,6 +179,65 @@ private:
     db::Connection& c_;
     FaturaYazici kartlar_;
     IrsaliyeServisi kayit_;
+};
+
+// Writes orders and quotations as the order window hands them to the save, priced from their
+// cards, so the cards' open-order quantities follow.
+class SiparisYazici {
+public:
+    explicit SiparisYazici(db::Connection& c) : c_(c), kartlar_(c), kayit_(c) {}
+
+    void yaz(int Tur, int Crsirano, const QString& Belgeno, const QDate& Tarih,
+             const std::vector<Kalem>& Kalemler) {
+        SiparisKaydi b;
+        SiparisTemizle(b);
+        b.Stur = Tur;
+        b.SCalistipi = c_.scalar(QStringLiteral("SELECT Calistipi FROM Siptip WHERE Siptip = :T"),
+                                 {{QStringLiteral("T"), Tur}})
+                           .toInt();
+        b.Crsirano = Crsirano;
+        b.Sbelgeno = Belgeno;
+        b.Starih = QDateTime(Tarih, QTime(0, 0));
+        b.Svade = QDateTime(Tarih.addDays(10), QTime(0, 0));
+        b.SSaat = QStringLiteral("11:00");
+        b.Acan = Kullanici;
+        b.Actarih = Tarih;
+        b.Acsaat = b.SSaat;
+        std::vector<FaturaSatiri> hesap;
+        std::vector<SipsatirKaydi> satirlar;
+        int no = 0;
+        for (const Kalem& kalem : Kalemler) {
+            const FaturaYazici::Kart kart = kartlar_.kartOku(kalem.Stsirano);
+            FaturaSatiri s;
+            s.Dfmiktar = kalem.Miktar;
+            s.Dffiyat = b.SCalistipi == 1 ? kart.Alis : kart.Satis;
+            s.Dfkdvoran = kart.Kdv;
+            s.Dfbirim = kart.Birim;
+            SatirHesapla(s, QString(), SiparisSatirKurallari());
+            hesap.push_back(s);
+            SipsatirKaydi d;
+            SipsatirTemizle(d);
+            d.Ssatirno = ++no;
+            d.SsStsirano = kalem.Stsirano;
+            d.SsSatacik = kart.Ad;
+            d.SsMiktar = s.Dfmiktar;
+            d.Ssasilmik = s.Dfasilmik;
+            d.SsBirim = s.Dfbirim;
+            d.SsFiyat = s.Dffiyat;
+            d.SsAratutar = s.Dfaratutar;
+            d.SsKdvoran = s.Dfkdvoran;
+            d.SsKdvtutar = s.Dfkdvtutar;
+            d.SsTutar = s.Dftutar;
+            satirlar.push_back(d);
+        }
+        SipToplamHesapla(hesap, b);
+        kayit_.SiparisKaydet(b, satirlar, 1, {{b.Svade.date(), b.Stutar, QString()}});
+    }
+
+private:
+    db::Connection& c_;
+    FaturaYazici kartlar_;
+    SiparisServisi kayit_;
 };
 
 void nakit(CariHareketServisi& s, const DemoAnahtarlari& k, int Tur, int Crsirano, double Miktar,
@@ -260,6 +322,17 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
         irsaliye.yaz(kSatisFaturasi, k.Musteriler[n], 1, i < 2 ? belgeNo("IR", i + 1) : QString(),
                      k.Bugun.addDays(i < 2 ? -6 + i * 2 : 0), {{mal(n), 1.0 + i}, {mal(n + 4), 3}});
     }
+
+    // Two orders of customers and one to a supplier wait for their goods; a quotation waits
+    // for its answer.
+    SiparisYazici siparis(c);
+    for (int i = 0; i < 2; ++i) {
+        const size_t n = static_cast<size_t>(i);
+        siparis.yaz(1, k.Musteriler[n + 4], belgeNo("SP", i + 1), k.Bugun.addDays(-3 + i),
+                    {{mal(n + 1), 5}, {mal(n + 6), 2}});
+    }
+    siparis.yaz(2, k.Tedarikciler[0], belgeNo("VS", 1), k.Bugun.addDays(-2), {{mal(2), 40}});
+    siparis.yaz(3, k.Musteriler[6], belgeNo("TK", 1), k.Bugun, {{mal(3), 10}, {hizmet(0), 1}});
 
     // Customers pay part of their invoices in cash; the office pays its suppliers.
     CariHareketServisi cari(c);
