@@ -217,15 +217,13 @@ void AracTablolariTanimla(ormo::db::Schema& schema) {
     araclar().declare(schema).index(QStringLiteral("Aracplaka"),
                                     {QStringLiteral("Aracplaka"), sira});
     // The orders of the movement list, each closed by the key; a joined table's order reads its
-    // groups by the joining column (vehicle, type, stock card). The vehicle's movements by date
-    // for the report and the delete check; the slip number check of a new movement.
+    // groups by the joining column (vehicle, type, stock card), which also finds a vehicle's
+    // movements. The slip number check of a new movement goes by the slip number's order.
     ormo::db::TableDef& h = hareketler().declare(schema);
-    for (const char* alan : {"Tarih", "Fisno", "Saat", "Miktar", "Fiyat", "Tutar", "Km", "Aciklama",
-                             "Tur", "Stsirano"})
+    for (const char* alan : {"Tarih", "Fisno", "Saat", "Miktar", "Fiyat", "Tutar", "Km",
+                             "Aciklama", "Aracsira", "Tur", "Stsirano"})
         h.index(QStringLiteral("Liste") + QString::fromLatin1(alan),
                 {QString::fromLatin1(alan), sira});
-    h.index(QStringLiteral("Aracsira"),
-            {QStringLiteral("Aracsira"), QStringLiteral("Tarih"), sira});
     ormo::db::TableDef& tipler =
         schema.table(QStringLiteral("Arachtip"))
             .integer(sira)

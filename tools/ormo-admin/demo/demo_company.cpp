@@ -27,6 +27,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoBelgeleriYaz(Sirket, k);
         DemoCekleriYaz(Sirket, k);
         DemoDegerlemeleriYaz(Sirket, k);
+        DemoAraclariYaz(Sirket, k);
         t.commit();
         DemoMuhasebeFisleriniYaz(Sirket, k);
     } catch (...) {
