@@ -220,8 +220,8 @@ void AracTablolariTanimla(ormo::db::Schema& schema) {
     // groups by the joining column (vehicle, type, stock card), which also finds a vehicle's
     // movements. The slip number check of a new movement goes by the slip number's order.
     ormo::db::TableDef& h = hareketler().declare(schema);
-    for (const char* alan : {"Tarih", "Fisno", "Saat", "Miktar", "Fiyat", "Tutar", "Km",
-                             "Aciklama", "Aracsira", "Tur", "Stsirano"})
+    for (const char* alan : {"Tarih", "Fisno", "Saat", "Miktar", "Fiyat", "Tutar", "Km", "Aciklama",
+                             "Aracsira", "Tur", "Stsirano"})
         h.index(QStringLiteral("Liste") + QString::fromLatin1(alan),
                 {QString::fromLatin1(alan), sira});
     ormo::db::TableDef& tipler =
