@@ -46,7 +46,9 @@ struct AracharSirasi {
     bool Arama; // the incremental search follows this order
 };
 
-// Each closed by the key; a joined table's order reads its groups by the joining column.
+// Each closed by the key; a joined table's order reads its groups by the joining column. The
+// product keeps its rows together by the card's key, which the movements index: an order of the
+// product code would read the directory of every stock card.
 const AracharSirasi kAracharSiralari[] = {
     {"Tarih", "Arachar.Tarih, Arachar.Sirano", true},
     {"Sirano", "Arachar.Sirano", true},
@@ -54,7 +56,7 @@ const AracharSirasi kAracharSiralari[] = {
     {"Aracplaka", "Araclar.Aracplaka, Arachar.Sirano", true},
     {"Arhtip", "Arachtip.Aciklama, Arachar.Sirano", true},
     {"Saat", "Arachar.Saat, Arachar.Sirano", false},
-    {"Stokkod", "Stokkart.Stokkod, Arachar.Sirano", false},
+    {"Stokkod", "Arachar.Stsirano, Arachar.Sirano", false},
     {"Miktar", "Arachar.Miktar, Arachar.Sirano", false},
     {"Fiyat", "Arachar.Fiyat, Arachar.Sirano", false},
     {"Tutar", "Arachar.Tutar, Arachar.Sirano", false},
