@@ -152,6 +152,11 @@ const std::map<QString, int>& boyutlar() {
         // A fleet of a thousandth of the movements, a tenth of the movements theirs.
         m[QStringLiteral("Araclar")] = std::max(n / 1000, 1);
         m[QStringLiteral("Arachar")] = std::max(n / 10, 1);
+        // Instalment customers, a contract each, three instalments a contract (100,000
+        // contracts at full size).
+        m[QStringLiteral("Musteri")] = std::max(n / 10, 1);
+        m[QStringLiteral("Sozlesme")] = std::max(n / 10, 1);
+        m[QStringLiteral("Taksits")] = 3 * std::max(n / 10, 1);
         for (const char* t : {"Fishead", "Giderbas", "Genelgid"})
             m[QString::fromLatin1(t)] = std::max(n / 4, 1);
         // A portfolio of a fifth of the movements, each cheque with its first history row.
@@ -406,6 +411,36 @@ void doldur(ormo::db::Connection& c) {
             r.set("Tutar", miktar(i) * 40);
             r.set("Km", 1000 + i);
             r.set("Aciklama", isim(i, QStringLiteral("Yakıt")).left(40));
+        });
+    // Instalment customers, each with one sale of 1,000 less 100 down in three instalments.
+    const int musteriler = boyutlar().at(QStringLiteral("Musteri"));
+    const int sozlesmeler = boyutlar().at(QStringLiteral("Sozlesme"));
+    TabloYazici(c, *sema.find(QStringLiteral("Musteri")))
+        .yaz(musteriler, [&](int i, TabloYazici& r) {
+            r.set("Sirano", i + 1);
+            r.set("Kod", QStringLiteral("M%1").arg(i + 1, 7, 10, QLatin1Char('0')));
+            r.set("Ad", isim(i, QStringLiteral("Müşteri")).left(30));
+            r.set("Soyad", isim(i + 7, QStringLiteral("Soyad")).left(30));
+        });
+    TabloYazici(c, *sema.find(QStringLiteral("Sozlesme")))
+        .yaz(sozlesmeler, [&](int i, TabloYazici& r) {
+            r.set("Sirano", i + 1);
+            r.set("Musteri", 1 + i % musteriler);
+            r.set("Tarih", tarihOf(i, sozlesmeler));
+            r.set("Tur", 2);
+            r.set("Tutar", 1000);
+            r.set("Pesmiktar", 100);
+            r.set("Taksitsay", 3);
+        });
+    TabloYazici(c, *sema.find(QStringLiteral("Taksits")))
+        .yaz(3 * sozlesmeler, [&](int i, TabloYazici& r) {
+            r.set("Sirano", i + 1);
+            r.set("Musteri", 1 + (i / 3) % musteriler);
+            r.set("Sozlesme", 1 + i / 3);
+            r.set("Takno", 1 + i % 3);
+            r.set("Vade", tarihOf(i / 3, sozlesmeler) + 30 * (1 + i % 3));
+            r.set("Miktar", 300);
+            r.set("Tahmik", i % 3 == 0 ? 300 : 0);
         });
     // Cheques received and given in turn, a third of the received ones at a bank for collection.
     const int cekler = boyutlar().at(QStringLiteral("Cek"));

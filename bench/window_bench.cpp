@@ -6,7 +6,7 @@
 //   TFStokkart-quantity <engine> check_s=…
 // and each registered window that holds no list by its opening; a report window also builds
 // its report over the last two years of the company (its own other choices, a cash box, as it
-// makes them when shown):
+// makes them when shown; a window over one record over the record with the most rows):
 //   <window> <engine> open_s=… first_s=… whole_s=… turn_s=… rss_mb=…
 // first: "Rapor" to its first rows shown; whole: every row read as printing and "Aktar" read
 // them; turn: the longest turn of the event loop, the rest of the rows coming in included.
@@ -14,8 +14,9 @@
 // row, Ctrl+Home back to the first; sort: a click on every column title, the slowest; search:
 // the first letter of the top row's value typed after each click, the slowest; place: counting
 // the place of a row that a sort or a search left at an estimated one, as the list does once
-// left alone (the slowest; "-" when every place was counted at once); turn: the longest turn of
-// the event loop over all of it (each step run from a key or a click is one turn); rss_mb:
+// left alone, until it is known (the slowest; "-" when every place was counted at once; off
+// the window's thread, so it shows in turn only where it is counted there); turn: the longest turn
+// of the event loop over all of it (each step run from a key or a click is one turn); rss_mb:
 // resident memory the window added at its largest. Each column on stderr. The statement: open
 // to its first page shown, end to every page laid out. SQLite always; MariaDB when
 // ORMO_TEST_MARIADB_* name the test server. Run by hand, offscreen, naming windows to measure
@@ -136,13 +137,15 @@ Olcum liste(ormo::ui::ListWindow& w, double acilis, double once) {
         return sure;
     };
     const auto hep = [] { return true; };
-    // The place the list counts once left alone.
+    // The place the list counts once left alone, until it is known.
     const auto yer = [&] {
         const ormo::db::ListQuery* kaynak = w.rows().source();
         if (!kaynak || kaynak->placeCounted())
             return -1.0;
         t.start();
-        kaynak->countPlace();
+        w.rows().countPlaceLater(kaynak->estimates());
+        tur(saniye(t));
+        bekle([&] { return kaynak->placeCounted(); });
         g->viewport()->repaint();
         const double sure = saniye(t);
         o.place = std::max(o.place, sure);
@@ -201,7 +204,8 @@ Olcum pencere(QWidget& w, double acilis, double once) {
     if (auto* rapor = qobject_cast<ormo::reporting::ReportWindow*>(&w)) {
         const QDate son = bench::sonTarih();
         for (const auto& [ad, gun] :
-             {std::pair{"Tarbas", son.addYears(-2).addDays(1)}, std::pair{"Tarbit", son}})
+             {std::pair{"Tarbas", son.addYears(-2).addDays(1)}, std::pair{"Tarbit", son},
+              std::pair{"EBastar", son.addYears(-2).addDays(1)}, std::pair{"EBittar", son}})
             if (auto* e = w.findChild<ormo::ui::DateEdit*>(QString::fromLatin1(ad)))
                 e->setDate(gun);
         t.restart();

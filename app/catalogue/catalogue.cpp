@@ -5,6 +5,7 @@
 #include "appraisal/degertalep.h"
 #include "cashbank/cash_tables.h"
 #include "cheques/cheque_tables.h"
+#include "instalments/taksit_tablolari.h"
 #include "invoicing/fatura_baglanti_tables.h"
 #include "invoicing/invoice_tables.h"
 #include "ledger/hesplan_table.h"
@@ -40,7 +41,8 @@ void installCore() {
                              TanimTablolariTanimla,       SiparisIrsaliyeTablolariTanimla,
                              CekTablolariTanimla,         HesplanTablosuTanimla,
                              MuhasebeFisTablolariTanimla, DegerlemeTablolariTanimla,
-                             PersonelTablosuTanimla,      UretimTablolariTanimla});
+                             PersonelTablosuTanimla,      UretimTablolariTanimla,
+                             TaksitTablolariTanimla});
     // Appraisal files keep the codes of their statuses, natures and report formats.
     KodKullanimiKur({DegerKoduKullaniliyor});
 }

@@ -18,7 +18,7 @@ std::span<const BirlestirilenSutun> BirlestirilenSutunlar() {
         {"Serino", "Stsirano"},      {"Sipsatir", "SsStsirano"},   {"Stfiyat", "Stsirano"},
         {"Uretsat", "Stsirano"},     {"Urfsat", "Stsirano"},       {"Stokrenk", "Stsirano"},
         {"Lothar", "Stsirano"},      {"Stekbar", "Stsirano"},      {"Fiyatdeg", "Stsirano"},
-        {"Stokresim", "Stsirano"},   {"Arachar", "Stsirano"},
+        {"Stokresim", "Stsirano"},   {"Arachar", "Stsirano"},      {"Sozsatir", "Stsirano"},
     };
     return sutunlar;
 }

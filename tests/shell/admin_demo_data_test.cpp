@@ -146,6 +146,16 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
               2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Raporno) FROM Degertalep")),
               count(QStringLiteral("SELECT COUNT(*) FROM Degertalep")));
+    // Instalment customers, one with guarantors; a cash sale and 1,200 with 200 down in four.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Musteri")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Musteri WHERE Kefil1 <> ''")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sozlesme WHERE Tur = 1 AND Pesmiktar = "
+                                   "Tutar AND Kasahar > 0")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Taksits t JOIN Sozlesme s ON s.Sirano = "
+                                   "t.Sozlesme WHERE s.Tutar = 1200 AND s.Pesmiktar = 200 AND "
+                                   "t.Miktar = 250")),
+              4);
 }
 
 TEST_P(DemoCompany, HoldsAVehicleWithItsFuelAndARouteToThreeCustomers) {

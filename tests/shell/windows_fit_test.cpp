@@ -99,6 +99,29 @@ TEST_F(WindowsFit, EveryDialogFitsTheScreenWithoutEmptyGroups) {
     EXPECT_GE(gorulen, KayitliDiyaloglar().size() / 2);
 }
 
+// Every window over one record, shown as its area shows it (here over no record).
+TEST_F(WindowsFit, EveryRecordWindowFitsTheScreenWithoutEmptyGroups) {
+    ScriptedMessages m;
+    screen();
+    DiyalogBakici bakici([](QDialog&) {});
+    ASSERT_GE(KayitliKayitPencereleri().size(), 10);
+    for (const QString& sinif : KayitliKayitPencereleri()) {
+        SCOPED_TRACE(sinif.toStdString());
+        if (sinif == QStringLiteral("TRMuavin"))
+            m.expect(QStringLiteral("Raporunu İstediğiniz Hesabı Seçiniz !.."));
+        const std::unique_ptr<QWidget> w(KayitliKayitPenceresi(sinif)->olustur(nullptr, {}));
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QApplication::processEvents();
+        const QSize boy = w->frameGeometry().size() + QSize(0, kBaslik);
+        EXPECT_LE(boy.width(), kEkran.width());
+        EXPECT_LE(boy.height(), kEkran.height());
+        EXPECT_EQ(emptyVisibleGroups(w.get()), QStringList());
+        w->close();
+    }
+    EXPECT_TRUE(m.allAnswered());
+}
+
 // Every child window opens framed inside the frame area at the size it is made with (no
 // smaller than its fields need, no larger than the area), beside the others and, opened
 // maximized behind a maximized one, once restored.

@@ -154,7 +154,8 @@ TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowAsTheWholeReadHasThem) {
 
 // A row found far from both ends stands first at an estimated place, with the rows around it
 // read from it; its place counted (asked, on reading rows far from it, on painting them, or with
-// the list left alone), it and its rows move to where the whole read has them.
+// the list left alone, then off the window's thread), it and its rows move to where the whole
+// read has them.
 TEST_P(PagedListTest, CountsAFarPlaceLaterAndMovesItsRowsThere) {
     enum Yol { Sorulunca, UzakOkununca, UzakCizilince, Beklenince };
     for (const char* s : kSiralar) {
@@ -207,10 +208,18 @@ TEST_P(PagedListTest, CountsAFarPlaceLaterAndMovesItsRowsThere) {
                 QCoreApplication::processEvents();
                 break;
             case Beklenince: {
+                // Left alone, the place is counted on a connection of its own.
+                QStringList sayan;
+                c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+                    if (sql.contains(QStringLiteral("COUNT(")))
+                        sayan << sql;
+                });
                 QElapsedTimer t;
                 t.start();
                 while (!m.source()->placeCounted() && t.elapsed() < 10000)
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                c_->setStatementWatch({});
+                EXPECT_EQ(sayan, QStringList());
                 break;
             }
             }

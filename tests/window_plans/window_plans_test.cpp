@@ -207,6 +207,9 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFirsaliye"),
      QStringLiteral("Carigrup.Aciklama, Irsaliye.Ibelgeno, Irsaliye.Sirano")},
     {QStringLiteral("TFirsaliye"), QStringLiteral("Carikart.Kurumadi, Irsaliye.Sirano")},
+    // The accounts with appraisal files still to invoice, each with their sum, by title: the
+    // groups are sorted, as many as the accounts waiting.
+    {QStringLiteral("TFDegerfatura"), QStringLiteral("c.Unvan, d.Crsirano")},
     // The boxes in the order of their code, each with the sum of its movements.
     {QStringLiteral("TFKasa"), QStringLiteral("Kasakod")},
     // The balance of each account.

@@ -12,6 +12,7 @@
 #include "cheques/cek_servisi.h"
 #include "cheques/senet_durum.h"
 #include "cheques/senet_servisi.h"
+#include "instalments/sozlesme_servisi.h"
 #include "invoicing/fatura_belge_no.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_kontrol.h"
@@ -293,6 +294,24 @@ Kayitli personelHareketi(Connection& c, int I) {
     return {p.Perharkod, p.Phfisno};
 }
 
+// A sale of 1,000 to the one instalment customer with 100 down into the one box, in 3.
+Kayitli taksitliSatis(Connection& c, int) {
+    SozlesmeKaydi k;
+    SozlesmeTemizle(k);
+    k.Musteri = 1;
+    k.MusteriAdi = QStringLiteral("Ayşe Kaya");
+    k.Tur = TaksitliSatis;
+    k.Mod = 1;
+    k.Tarih = k.Pestarih = kGun.date();
+    k.Takbastar = kGun.date().addMonths(1);
+    k.Toplam = k.Tutar = 1000;
+    k.Pesmiktar = 100;
+    k.Taksitsay = 3;
+    k.Kasasira = 1;
+    SozlesmeServisi(c).SozlesmeKaydet(k);
+    return {k.Sirano, QString::number(k.Sirano)};
+}
+
 // The month's salary of the one employee with an advance of 200 out of the one box.
 Kayitli topluMaas(Connection& c, int) {
     TopluMaasSatiri s;
@@ -428,6 +447,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("PhFisno"), false, kFisMevcut, personelHareketi},
         {QStringLiteral("toplu-maas"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),
          QStringLiteral("Perharkod"), true, QString(), topluMaas},
+        {QStringLiteral("taksitli-satis"), QStringLiteral("Sozlesme"), QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"), true, QString(), taksitliSatis},
         {QStringLiteral("personel-karti"), QStringLiteral("Personel"), QStringLiteral("Persirano"),
          QStringLiteral("Perkod"), false, PersonelKoduMevcutMesaji(), personelKarti},
         {QStringLiteral("arac-hareketi"), QStringLiteral("Arachar"), QStringLiteral("Sirano"),
@@ -496,6 +517,7 @@ void YaziciSirketiniKur(Connection& c) {
           "INSERT INTO Personel (Persirano, Perkod, Perissoy, Peraldigi, Perverdigi) VALUES (1, "
           "'P1', 'Bir', 0, 0)",
           "INSERT INTO Araclar (Sirano, Crsirano, Aracplaka) VALUES (1, 0, '34W1')",
+          "INSERT INTO Musteri (Sirano, Kod, Ad, Soyad) VALUES (1, 'M1', 'Ayşe', 'Kaya')",
           "INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (1, '100', 'Kasa'), (2, '600', "
           "'Satışlar')"})
         c.exec(QString::fromUtf8(sql));
@@ -541,6 +563,15 @@ QStringList TutarsizToplamlar(Connection& c) {
                 QStringLiteral("SELECT 'K1' AS Kod, (SELECT COALESCE(SUM(Cikan), 0) FROM Kasahar "
                                "WHERE Tur = 20) AS Toplam, (SELECT COALESCE(SUM(PhMiktar), 0) "
                                "FROM Perhar WHERE PhTur = 2) AS Hareket"));
+    // Every down payment came into the box, every sale's rest went into its instalments.
+    karsilastir(QStringLiteral("Pesinat"),
+                QStringLiteral("SELECT 'K1' AS Kod, (SELECT COALESCE(SUM(Giren - Cikan), 0) FROM "
+                               "Kasahar WHERE Tur = 35) AS Toplam, (SELECT COALESCE(SUM("
+                               "Pesmiktar), 0) FROM Sozlesme) AS Hareket"));
+    karsilastir(QStringLiteral("Taksit"),
+                QStringLiteral("SELECT 'M1' AS Kod, (SELECT COALESCE(SUM(Miktar), 0) FROM Taksits) "
+                               "AS Toplam, (SELECT COALESCE(SUM(Tutar - Pesmiktar), 0) FROM "
+                               "Sozlesme WHERE Tur = 2) AS Hareket"));
     karsilastir(QStringLiteral("Tahsilcek"),
                 QStringLiteral("SELECT Bankakod AS Kod, Tahsilcek AS Toplam, (SELECT COALESCE(SUM("
                                "Ctutar), 0) FROM Cek WHERE Cek.Ctahhesap = Bankalar.Sirano AND "

@@ -3,6 +3,7 @@
 #include "accounts/windows/cari_kart_baglantilari.h"
 #include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/tfcariekstre.h"
+#include "accounts/windows/tfcarigorusme.h"
 #include "accounts/windows/tfcarihar.h"
 #include "accounts/windows/tfcarikart.h"
 #include "accounts/windows/tfcarinew.h"
@@ -33,6 +34,16 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TRCarihar"), [](QWidget* p) { return new TRCarihar(p); });
     PencereKaydet(QStringLiteral("TRCrhartop"), [](QWidget* p) { return new TRCrhartop(p); });
     PencereKaydet(QStringLiteral("TRGorusmeler"), [](QWidget* p) { return new TRGorusmeler(p); });
+    // The meetings of one card, over the card with the most.
+    KayitPenceresiKaydet(
+        QStringLiteral("TFCarigorusme"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFCarigorusme(p);
+            F->LCrsirano->setText(k.value(QStringLiteral("Crsirano")).toString());
+            return F;
+        },
+        QStringLiteral(
+            "SELECT Crsirano FROM Carigorusme GROUP BY Crsirano ORDER BY COUNT(*) DESC LIMIT 1"));
     TFCarinewKur();
     OrtakPencereKaydet(QStringLiteral("TFCarisec"), CarisecOlustur, CarisecSil);
     // The statement of a card the account windows hand over; from the registry, of a card the

@@ -3,6 +3,7 @@
 #include "cashbank/gelir_gider_turleri.h"
 #include "cashbank/windows/banka_pencereleri.h"
 #include "cashbank/windows/tfbanhesap.h"
+#include "cashbank/windows/tfbankaekstre.h"
 #include "cashbank/windows/tfbankahar.h"
 #include "cashbank/windows/tfbankakomisyonoran.h"
 #include "cashbank/windows/tfbansec.h"
@@ -10,6 +11,7 @@
 #include "cashbank/windows/tfgiderbas.h"
 #include "cashbank/windows/tfgidermodulu.h"
 #include "cashbank/windows/tfkasa.h"
+#include "cashbank/windows/tfkasahar.h"
 #include "cashbank/windows/tfparahesabi.h"
 #include "cashbank/windows/tftursec.h"
 #include "cashbank/windows/trbankahar.h"
@@ -32,6 +34,24 @@ void registerWindows() {
     GiderKaynakAciciKur(GiderModuluAc);
     PencereKaydet(QStringLiteral("TFBankahar"), [](QWidget* p) { return new TFBankahar(p); });
     PencereKaydet(QStringLiteral("TFKasa"), [](QWidget* p) { return new TFKasa(p); });
+    KayitPenceresiKaydet(
+        QStringLiteral("TFKasahar"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFKasahar(p);
+            F->Kasasira = k.value(QStringLiteral("Kasasira")).toInt();
+            return F;
+        },
+        QStringLiteral(
+            "SELECT Kasasira FROM Kasahar GROUP BY Kasasira ORDER BY COUNT(*) DESC LIMIT 1"));
+    KayitPenceresiKaydet(
+        QStringLiteral("TFBankaekstre"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFBankaekstre(p);
+            BankaEkstresiniKur(*F, k.value(QStringLiteral("Hesap")).toInt(), {}, {},
+                               QDate::currentDate());
+            return F;
+        },
+        QStringLiteral("SELECT Hesap FROM Bankahar GROUP BY Hesap ORDER BY COUNT(*) DESC LIMIT 1"));
     BankaPenceresiKur(QStringLiteral("TFBankakomisyonoran"), BankaKomisyonOranlariAc);
     PencereKaydet(QStringLiteral("TRKasahar"), [](QWidget* p) { return new TRKasahar(p); });
     PencereKaydet(QStringLiteral("TRKasaguntop"), [](QWidget* p) { return new TRKasaguntop(p); });

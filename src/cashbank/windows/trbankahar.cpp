@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -33,6 +34,18 @@ QString kaynak(const char* hesap) {
     return QStringLiteral("LEFT JOIN Bankalar ON Bankahar.%1 = Bankalar.Sirano LEFT JOIN Bhartip "
                           "ON Bhartip.Bhartip = Bankahar.Tur")
         .arg(QLatin1String(hesap));
+}
+
+// A chosen order over the movements alone, in their tables' columns.
+QString hareketSirasi(const QString& order) {
+    static const QHash<QString, QString> tablolar{
+        {QStringLiteral("Tarih"), QStringLiteral("Bankahar.Tarih")},
+        {QStringLiteral("Bankakod"), QStringLiteral("Bankalar.Bankakod")},
+        {QStringLiteral("Bankaadi"), QStringLiteral("Bankalar.Bankaadi")},
+        {QStringLiteral("Sirano"), QStringLiteral("Bankahar.Sirano")}};
+    static const QLatin1StringView kelime("ORDER BY ");
+    const QString alan = order.mid(kelime.size());
+    return tablolar.contains(alan) ? kelime + tablolar.value(alan) : order;
 }
 
 QString nerede(const QStringList& k) {
@@ -172,10 +185,16 @@ ormo::reporting::ReportWindow::QueryParts TRBankahar::buildQuery() {
     QueryParts q;
     const QStringList k = kosullar(q.parameters, QString());
     q.select = kSutunlar + kaynak("Hesap") + nerede(k);
+    // The grid reads the rows as it shows them: over one account's movements and transfers,
+    // the union in its columns' names; else the movements in their tables' columns, each order
+    // over an index of its own.
+    q.key = QStringLiteral("Sirano");
     if (devirlerDahil()) {
         QStringList k2 = kosullar(q.parameters, QStringLiteral("D"));
         k2 << QStringLiteral("Bankahar.Tur = 6");
         q.select += QStringLiteral(" UNION ") + kSutunlar + kaynak("Hesap2") + nerede(k2);
+    } else {
+        q.orderBy = hareketSirasi(chosenOrder());
     }
     // The money in and out of the listed accounts; the transfers received are not counted.
     ormo::db::Query t(Dm->DBK_Ormodb,
@@ -227,10 +246,8 @@ void TRBankahar::BaktarClick() {
     // The movements of the listed accounts in the chosen order, without the transfers received.
     QVariantMap p;
     const QStringList k = kosullar(p, QString());
-    QString order = chosenOrder();
-    if (order.endsWith(QLatin1String(" Sirano")))
-        order = QStringLiteral("ORDER BY Bankahar.Sirano");
-    ormo::db::Query q(Dm->DBK_Ormodb, kSutunlar + kaynak("Hesap") + nerede(k) + u' ' + order);
+    ormo::db::Query q(Dm->DBK_Ormodb, kSutunlar + kaynak("Hesap") + nerede(k) + u' ' +
+                                          hareketSirasi(chosenOrder()));
     for (auto it = p.begin(); it != p.end(); ++it)
         q.bind(it.key(), it.value());
     q.open();

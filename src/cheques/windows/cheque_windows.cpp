@@ -47,10 +47,14 @@ void registerWindows() {
         TFCekrenk F(3, p);
         F.exec();
     });
-    // Opened over one cheque from the portfolio; registered over none, so that its list is
-    // measured and its plans checked with every other.
-    PencereKaydet(QStringLiteral("TFCekdurGos"),
-                  [](QWidget* p) { return new TFCekdurGos(1, 0, p); });
+    // Opened over one cheque from the portfolio.
+    KayitPenceresiKaydet(
+        QStringLiteral("TFCekdurGos"),
+        [](QWidget* p, const QVariantMap& k) {
+            return new TFCekdurGos(1, k.value(QStringLiteral("Ceksirano")).toInt(), p);
+        },
+        QStringLiteral(
+            "SELECT Ceksirano FROM Cekdurum GROUP BY Ceksirano ORDER BY COUNT(*) DESC LIMIT 1"));
 }
 
 } // namespace ormo::cheques

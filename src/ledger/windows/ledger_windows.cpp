@@ -7,7 +7,9 @@
 #include "ledger/windows/muhasebe_kesicileri.h"
 #include "ledger/windows/tfhesapsec.h"
 #include "ledger/windows/tfhesplan.h"
+#include "ledger/windows/tfmuhhesaylik.h"
 #include "ledger/windows/tfmuhotohesata.h"
+#include "ledger/windows/trmuavin.h"
 #include "ledger/windows/trmuhfisbasim.h"
 #include "ledger/windows/trmuhmizan.h"
 #include "shell/mainform/window_registry.h"
@@ -27,6 +29,32 @@ void registerWindows() {
         TFMuhotohesata d(p);
         d.exec();
     });
+    // The sub-ledger and the monthly state of one account, over the account with the most
+    // voucher lines.
+    const QString enKalabalikHesap = QStringLiteral(
+        "SELECT Hesplan.Sirano, Hesplan.Hesapkod, Hesplan.Hesapadi FROM Fissat INNER JOIN Hesplan "
+        "ON Hesplan.Sirano = Fissat.Hessirano GROUP BY Hesplan.Sirano, Hesplan.Hesapkod, "
+        "Hesplan.Hesapadi ORDER BY COUNT(*) DESC LIMIT 1");
+    KayitPenceresiKaydet(
+        QStringLiteral("TRMuavin"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TRMuavin(p);
+            MuavinKur(*F, k.value(QStringLiteral("Hesapkod")).toString(),
+                      k.value(QStringLiteral("Hesapadi")).toString(),
+                      k.value(QStringLiteral("Sirano")).toInt());
+            return F;
+        },
+        enKalabalikHesap);
+    KayitPenceresiKaydet(
+        QStringLiteral("TFMuhhesaylik"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFMuhhesaylik(p);
+            HesapAylikDurumunuKur(*F, k.value(QStringLiteral("Sirano")).toInt(),
+                                  k.value(QStringLiteral("Hesapkod")).toString(),
+                                  k.value(QStringLiteral("Hesapadi")).toString());
+            return F;
+        },
+        enKalabalikHesap);
     MuhasebeHesabiSeciciKur(HesapSec);
     MuhasebeKesicileriniKur();
     MuhasebeFisiBasiciKur(MuhasebeFisiYazdir);

@@ -115,8 +115,13 @@ void HesapAylikDurumuAc(QWidget* parent, int Sirano, const QString& Hesapkod,
     if (TFMuhhesaylik::Acik)
         return;
     TFMuhhesaylik F(parent);
+    HesapAylikDurumunuKur(F, Sirano, Hesapkod, Hesapadi);
+    F.exec();
+}
+
+void HesapAylikDurumunuKur(TFMuhhesaylik& F, int Sirano, const QString& Hesapkod,
+                           const QString& Hesapadi) {
     F.Sirano = Sirano;
     F.EHesapkod->setText(Hesapkod);
     F.EHesapadi->setText(Hesapadi);
-    F.exec();
 }

@@ -42,3 +42,6 @@ private:
 // The monthly state of account Sirano, shown modally; nothing opens while one is open already.
 void HesapAylikDurumuAc(QWidget* parent, int Sirano, const QString& Hesapkod,
                         const QString& Hesapadi);
+// What the opener gives it: the account's key, code and name.
+void HesapAylikDurumunuKur(TFMuhhesaylik& F, int Sirano, const QString& Hesapkod,
+                           const QString& Hesapadi);

@@ -20,43 +20,66 @@ bool BackgroundCount::possible(const Connection& connection) {
     return t.backend == Backend::MariaDb;
 }
 
-void BackgroundCount::start(const ListQuery& list, QObject* context, Done done) {
+namespace {
+
+// Runs `work` over a copy of the list on a connection of its own, on a pooled thread; `done`
+// runs later on the program's thread while `context` lives, with the copy, or null when the
+// work failed.
+void onCopy(const ListQuery& list, QObject* context, std::function<void(ListQuery&)> work,
+            std::function<void(std::shared_ptr<const ListQuery>)> done) {
     const ConnectionTarget target = list.connection().target();
-    const QString work = list.connection().workTarget();
-    QThreadPool::globalInstance()->start([target, work, copier = list.copier(),
+    const QString workTarget = list.connection().workTarget();
+    QThreadPool::globalInstance()->start([target, workTarget, copier = list.copier(),
                                           guard = QPointer<QObject>(context),
-                                          done = std::move(done)] {
-        std::shared_ptr<const ListQuery> counted;
+                                          work = std::move(work), done = std::move(done)] {
+        std::shared_ptr<const ListQuery> result;
         try {
             Connection c(QStringLiteral("count"));
             c.setTarget(target);
             QString error;
             if (c.connect(&error)) {
-                if (!work.isEmpty())
-                    c.attachWork(work);
+                if (!workTarget.isEmpty())
+                    c.attachWork(workTarget);
                 std::shared_ptr<ListQuery> copy = copier(c);
-                copy->countWhole();
-                counted = std::move(copy);
+                work(*copy);
+                result = std::move(copy);
             } else {
                 qWarning("%s", qPrintable(error));
             }
         } catch (const std::exception& e) {
             qWarning("%s", e.what());
-            counted.reset();
+            result.reset();
         }
-        // The copy's connection is gone: only its counts are read from here on. A program
-        // that is ending takes no count.
+        // The copy's connection is gone: only what it counted is read from here on. A program
+        // that is ending takes nothing.
         QCoreApplication* app = QCoreApplication::instance();
         if (!app)
             return;
         QMetaObject::invokeMethod(
             app,
-            [guard, done, counted] {
+            [guard, done, result] {
                 if (guard)
-                    done(counted);
+                    done(result);
             },
             Qt::QueuedConnection);
     });
+}
+
+} // namespace
+
+void BackgroundCount::start(const ListQuery& list, QObject* context, Done done) {
+    onCopy(
+        list, context, [](ListQuery& copy) { copy.countWhole(); }, std::move(done));
+}
+
+void BackgroundCount::startPlace(const ListQuery& list, QObject* context, PlaceDone done) {
+    auto place = std::make_shared<int>(-1);
+    onCopy(
+        list, context,
+        [place, found = list.lastFound()](ListQuery& copy) { *place = copy.placeBefore(found); },
+        [place, done = std::move(done)](std::shared_ptr<const ListQuery> copy) {
+            done(copy ? *place : -1);
+        });
 }
 
 } // namespace ormo::db

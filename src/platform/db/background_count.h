@@ -12,10 +12,10 @@ namespace ormo::db {
 
 class Connection;
 
-// A list's count that may take long runs on a thread of its own, over a second connection to
-// the same company, while the window goes on: it sees what the window's connection sees when
-// the data it reads is committed (a database in a file or on a server, the connection outside a
-// transaction).
+// A list's count, or the place of a row in it, that may take long runs on a thread of its own,
+// over a second connection to the same company, while the window goes on: it sees what the window's
+// connection sees when the data it reads is committed (a database in a file or on a server, the
+// connection outside a transaction).
 class BackgroundCount {
 public:
     // Whether a second connection reads what this one reads now.
@@ -24,6 +24,10 @@ public:
     // thread of `context`, while it lives, with the counted copy, or null when the count failed.
     using Done = std::function<void(std::shared_ptr<const ListQuery>)>;
     static void start(const ListQuery& list, QObject* context, Done done);
+    // Counts the place of the list's row last found (its estimate lastFound()); `done` runs
+    // as above with the place, or -1 when the count failed.
+    using PlaceDone = std::function<void(int place)>;
+    static void startPlace(const ListQuery& list, QObject* context, PlaceDone done);
 };
 
 } // namespace ormo::db

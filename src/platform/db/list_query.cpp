@@ -905,15 +905,24 @@ int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values
 }
 
 void ListQuery::countPlace() const {
-    if (anchor_.counted)
+    if (!anchor_.counted)
+        takeCountedPlace(estimates_, placeBefore(anchor_.found));
+}
+
+int ListQuery::placeBefore(const QVariantList& found) const {
+    return countRanges(rangesBefore(found), 0);
+}
+
+void ListQuery::takeCountedPlace(int estimate, int place) const {
+    if (anchor_.counted || estimate != estimates_)
         return;
-    const int estimate = anchor_.place;
-    anchor_.place = countRanges(rangesBefore(anchor_.found), 0);
+    const int was = anchor_.place;
+    anchor_.place = place;
     anchor_.counted = true;
     change_.readAgain = true;
     change_.estimated = false;
-    change_.from = estimate;
-    change_.by = anchor_.place - estimate;
+    change_.from = was;
+    change_.by = anchor_.place - was;
 }
 
 ListQuery::Change ListQuery::takeChange() const {

@@ -101,6 +101,12 @@ public:
     int lastPlace() const { return anchor_.place; }
     // Counts the place of the row last found, when it was estimated.
     void countPlace() const;
+    // The same count on another connection: a copy of the list (copier()) counts the rows
+    // before the found row's values (lastFound()) with placeBefore, and the place is given back
+    // with takeCountedPlace, taken only while the estimate `estimate` (estimates()) is the last.
+    const QVariantList& lastFound() const { return anchor_.found; }
+    int placeBefore(const QVariantList& found) const;
+    void takeCountedPlace(int estimate, int place) const;
     // Places within this many rows of either end are counted at once.
     void setCountedReach(int rows) { countedReach_ = rows; }
     int countedReach() const { return countedReach_; }

@@ -20,8 +20,9 @@ namespace ormo::ui {
 namespace {
 
 // A row found far from both ends stands first at an estimated place, and the rows around it are
-// read from it, this far at most; its place is counted when the list is left alone this long,
-// its scroll bar is taken or rows far from it are read, and its rows then move there.
+// read from it, this far at most; its place is counted when the list is left alone this long
+// (off the window's thread where it can be), its scroll bar is taken or rows far from it are
+// read, and its rows then move there.
 constexpr int kEstimatedReach = 1000;
 constexpr int kCountAfterMs = 500;
 
@@ -248,6 +249,29 @@ void GridModel::readSlice(int slice) const {
     recent_.push_front(slice);
 }
 
+void GridModel::countPlaceLater(int estimate) {
+    const ormo::db::ListQuery* from = source_.get();
+    // The rows follow the count when it is taken.
+    const auto take = [this, from, estimate](int place) {
+        if (source_.get() != from)
+            return;
+        try {
+            if (place >= 0)
+                from->takeCountedPlace(estimate, place);
+            else if (from->estimates() == estimate)
+                from->countPlace();
+        } catch (const std::exception& e) {
+            qWarning("%s", e.what());
+            return;
+        }
+        rowAt(-1);
+    };
+    if (ormo::db::BackgroundCount::possible(from->connection()))
+        ormo::db::BackgroundCount::startPlace(*from, this, take);
+    else
+        take(-1);
+}
+
 const GridModel::Row* GridModel::rowAt(int row) const {
     if (!source_)
         return row >= 0 && row < rowCount() ? &rows_[row] : nullptr;
@@ -263,15 +287,8 @@ const GridModel::Row* GridModel::rowAt(int row) const {
         if (c.estimated)
             QTimer::singleShot(kCountAfterMs, self,
                                [self, from = source_.get(), n = source_->estimates()] {
-                                   if (self->source_.get() != from || from->estimates() != n)
-                                       return;
-                                   try {
-                                       from->countPlace();
-                                   } catch (const std::exception& e) {
-                                       qWarning("%s", e.what());
-                                       return;
-                                   }
-                                   self->rowAt(-1); // follows the count
+                                   if (self->source_.get() == from && from->estimates() == n)
+                                       self->countPlaceLater(n);
                                });
         if (c.by == 0)
             return;

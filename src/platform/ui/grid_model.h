@@ -58,6 +58,10 @@ public:
     void open(std::unique_ptr<ormo::db::ListQuery> source);
     bool onDemand() const { return static_cast<bool>(source_); }
     bool countPending() const { return countPending_; }
+    // Counts the estimated place of the row last found, as the model does once the list is
+    // left alone: on a connection of its own where one sees the same rows (else here, at once),
+    // and moves the rows held to it. Nothing when the place is counted or another estimated.
+    void countPlaceLater(int estimate);
     const ormo::db::ListQuery* source() const { return source_.get(); }
     // Rows read from the database so far (slices read again count again).
     qint64 rowsRead() const { return rowsRead_; }

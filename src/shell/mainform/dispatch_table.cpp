@@ -192,6 +192,7 @@ std::vector<TMenuGirisi> tablo() {
         alt(Islemler, arac, QStringLiteral("Araç Tanımları"), QStringLiteral("TFAractanim"), Alt),
         alt(Islemler, arac, QStringLiteral("Araç Hareketleri"), QStringLiteral("TFArachar"), Alt),
         alt(Islemler, arac, QStringLiteral("Araç Raporları"), QStringLiteral("TRAraclar"), Alt),
+        giris(Islemler, QStringLiteral("Müşteri İşlemleri"), QStringLiteral("TFMusteriler"), Alt),
         yetkiliye(giris(Islemler, QStringLiteral("Kasiyer Satışlarını Al"),
                         QStringLiteral("TFPoskasaSatAl"), Modal)),
         yetkiliye(giris(Islemler, QStringLiteral("Toplu Fiyat Girişi"),

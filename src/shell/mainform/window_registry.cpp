@@ -13,6 +13,14 @@ QHash<QString, DiyalogGosterici>& diyaloglar() {
     static QHash<QString, DiyalogGosterici> kayitlar;
     return kayitlar;
 }
+QHash<QString, KayitPenceresi>& kayitPencereleri() {
+    static QHash<QString, KayitPenceresi> kayitlar;
+    return kayitlar;
+}
+QStringList sirali(QStringList adlar) {
+    adlar.sort();
+    return adlar;
+}
 TPencereCercevesi& cerceve() {
     static TPencereCercevesi c;
     return c;
@@ -42,6 +50,20 @@ void DiyalogKaydet(const QString& sinif, DiyalogGosterici goster) {
     diyaloglar().insert(sinif, std::move(goster));
 }
 
+void KayitPenceresiKaydet(const QString& sinif, KayitPenceresiOlusturucu olustur,
+                          const QString& enKalabalikKayit) {
+    kayitPencereleri().insert(sinif, {std::move(olustur), enKalabalikKayit});
+}
+
+const KayitPenceresi* KayitliKayitPenceresi(const QString& sinif) {
+    const auto it = kayitPencereleri().constFind(sinif);
+    return it == kayitPencereleri().constEnd() ? nullptr : &it.value();
+}
+
+QStringList KayitliKayitPencereleri() {
+    return sirali(kayitPencereleri().keys());
+}
+
 const PencereOlusturucu* KayitliPencere(const QString& sinif) {
     const auto it = pencereler().constFind(sinif);
     return it == pencereler().constEnd() ? nullptr : &it.value();
@@ -53,20 +75,17 @@ const DiyalogGosterici* KayitliDiyalog(const QString& sinif) {
 }
 
 QStringList KayitliPencereler() {
-    QStringList out = pencereler().keys();
-    out.sort();
-    return out;
+    return sirali(pencereler().keys());
 }
 
 QStringList KayitliDiyaloglar() {
-    QStringList out = diyaloglar().keys();
-    out.sort();
-    return out;
+    return sirali(diyaloglar().keys());
 }
 
 void PencereKaydiniSil(const QString& sinif) {
     pencereler().remove(sinif);
     diyaloglar().remove(sinif);
+    kayitPencereleri().remove(sinif);
 }
 
 QString FormAdi(const QString& sinif) {

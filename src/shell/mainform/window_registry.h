@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 #include <vector>
 
@@ -21,6 +22,21 @@ void PencereKaydet(const QString& sinif, PencereOlusturucu olustur);
 using DiyalogGosterici = std::function<void(QWidget* parent)>;
 void DiyalogKaydet(const QString& sinif, DiyalogGosterici goster);
 
+// A window over one record of its area (the movements of one box, the special prices of one
+// card): its area opens it with the record's key. It is registered with the statement that
+// names, first, the key of the record holding the most rows, so that the walks over the
+// registry (the scale bench, the plan test) meet it at its largest; the program never opens it
+// from here. `kayit` holds that statement's first row by field name (empty without rows).
+using KayitPenceresiOlusturucu = std::function<QWidget*(QWidget* parent, const QVariantMap& kayit)>;
+struct KayitPenceresi {
+    KayitPenceresiOlusturucu olustur;
+    QString enKalabalikKayit;
+};
+void KayitPenceresiKaydet(const QString& sinif, KayitPenceresiOlusturucu olustur,
+                          const QString& enKalabalikKayit);
+const KayitPenceresi* KayitliKayitPenceresi(const QString& sinif);
+QStringList KayitliKayitPencereleri();
+
 // Lookups; nullptr when the class is not registered in that kind.
 const PencereOlusturucu* KayitliPencere(const QString& sinif);
 const DiyalogGosterici* KayitliDiyalog(const QString& sinif);
@@ -29,7 +45,7 @@ const DiyalogGosterici* KayitliDiyalog(const QString& sinif);
 QStringList KayitliPencereler();
 QStringList KayitliDiyaloglar();
 
-// Removes a registration (tests that registered a window of their own).
+// Removes a registration of any kind (tests that registered a window of their own).
 void PencereKaydiniSil(const QString& sinif);
 
 // The form name of a window class: the class name without its leading "T" ("FStokkart" for

@@ -40,15 +40,29 @@ bool PersonelKartiAc(QWidget* parent, int Islem, int Persirano, const QString& B
     return true;
 }
 
-void PersonelEkstresiAc(QWidget* parent, int Persirano, const QString& Perkod,
-                        const QString& Perissoy, const QDate& Bastar) {
-    TFPerekstre F(parent);
+namespace {
+
+void ekstreyiKur(TFPerekstre& F, int Persirano, const QString& Perkod, const QString& Perissoy,
+                 const QDate& Bastar) {
     F.Persirano = Persirano;
     F.LPerkod->setText(Perkod);
     F.Lperisim->setText(Perissoy);
     F.EBastar->setDate(Bastar);
     F.EBittar->setDate(QDate::currentDate());
     F.EDevir->setChecked(true);
+}
+
+QDate buAyinBasi() {
+    const QDate bugun = QDate::currentDate();
+    return QDate(bugun.year(), bugun.month(), 1);
+}
+
+} // namespace
+
+void PersonelEkstresiAc(QWidget* parent, int Persirano, const QString& Perkod,
+                        const QString& Perissoy, const QDate& Bastar) {
+    TFPerekstre F(parent);
+    ekstreyiKur(F, Persirano, Perkod, Perissoy, Bastar);
     F.exec();
 }
 
@@ -75,12 +89,19 @@ void registerWindows() {
         int Persirano = 0;
         QString Perkod, Perissoy;
         if (YetkiKontrol(QStringLiteral("Personel"), 11, true, Dm->K_Users) &&
-            PersonelSec(p, Persirano, Perkod, Perissoy)) {
-            const QDate bugun = QDate::currentDate();
-            PersonelEkstresiAc(p, Persirano, Perkod, Perissoy,
-                               QDate(bugun.year(), bugun.month(), 1));
-        }
+            PersonelSec(p, Persirano, Perkod, Perissoy))
+            PersonelEkstresiAc(p, Persirano, Perkod, Perissoy, buAyinBasi());
     });
+    // The same over the employee with the most movements, for the walks over the registry.
+    KayitPenceresiKaydet(
+        QStringLiteral("TFPerekstre"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFPerekstre(p);
+            ekstreyiKur(*F, k.value(QStringLiteral("Persirano")).toInt(), {}, {}, buAyinBasi());
+            return F;
+        },
+        QStringLiteral(
+            "SELECT Persirano FROM Perhar GROUP BY Persirano ORDER BY COUNT(*) DESC LIMIT 1"));
     DiyalogKaydet(QStringLiteral("TFPertopmaas"), [](QWidget* p) {
         TFPertopmaas d(p);
         d.exec();

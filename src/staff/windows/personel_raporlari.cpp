@@ -91,8 +91,8 @@ TRPerkart::TRPerkart(QWidget* parent)
     filterForm()->addRow(QStringLiteral(" Rapor Tipi "), ERaptip);
     filterForm()->addRow(GTarih);
     setOrderings(
-        {{QStringLiteral("Personel Koda Göre"), QStringLiteral("ORDER BY Perkod")},
-         {QStringLiteral("Personel İsmine Göre"), QStringLiteral("ORDER BY Perissoy")},
+        {{QStringLiteral("Personel Koda Göre"), QStringLiteral("ORDER BY Personel.Perkod")},
+         {QStringLiteral("Personel İsmine Göre"), QStringLiteral("ORDER BY Personel.Perissoy")},
          {QStringLiteral("Sıra Numarasına Göre"), QStringLiteral("ORDER BY Personel.Persirano")}});
     dateColumns_ << QStringLiteral("Perbastar") << QStringLiteral("Actarih")
                  << QStringLiteral("Degtarih");
@@ -139,7 +139,9 @@ void TRPerkart::pickFor(QWidget* field) {
 }
 
 QueryParts TRPerkart::buildQuery() {
+    // The grid reads the cards as it shows them.
     QueryParts q;
+    q.key = QStringLiteral("Persirano");
     adAraligi(q, EKodbas, EKodbit, EAdbas, EAdbit);
     if (const int bolum = anahtarKutusuSecili(ECalbolum)) {
         q.conditions << QStringLiteral("Personel.Percalbol = :Bolum");
@@ -249,11 +251,11 @@ TRPerhar::TRPerhar(QWidget* parent)
     filterForm()->addRow(QStringLiteral(" İş Kodu "), Eiskodu);
     filterForm()->addRow(QStringLiteral(" Hareket Türleri "),
                          ormo::ui::sideBySide({Fmaas, FAvans, FParaalma}));
-    setOrderings(
-        {{QStringLiteral("Personel Kod"), QStringLiteral("ORDER BY Perkod")},
-         {QStringLiteral("Personel Adı"), QStringLiteral("ORDER BY Perissoy")},
-         {QStringLiteral("Sıra Numarası (Giriş Sırası)"), QStringLiteral("ORDER BY Perharkod")},
-         {QStringLiteral("Tarih"), QStringLiteral("ORDER BY Phtarih")}});
+    setOrderings({{QStringLiteral("Personel Kod"), QStringLiteral("ORDER BY Personel.Perkod")},
+                  {QStringLiteral("Personel Adı"), QStringLiteral("ORDER BY Personel.Perissoy")},
+                  {QStringLiteral("Sıra Numarası (Giriş Sırası)"),
+                   QStringLiteral("ORDER BY Perhar.Perharkod")},
+                  {QStringLiteral("Tarih"), QStringLiteral("ORDER BY Perhar.PhTarih")}});
     dateColumns_ << QStringLiteral("Phtarih") << QStringLiteral("Perbastar")
                  << QStringLiteral("Actarih") << QStringLiteral("Degtarih");
     finishFilters();
@@ -285,7 +287,9 @@ void TRPerhar::pickFor(QWidget* field) {
 }
 
 QueryParts TRPerhar::buildQuery() {
+    // The grid reads the movements as it shows them.
     QueryParts q;
+    q.key = QStringLiteral("Perharkod");
     if (Tarbas->date().isValid()) {
         q.conditions << QStringLiteral("Perhar.PhTarih >= :Bastar");
         q.parameters.insert(QStringLiteral("Bastar"), Tarbas->date());

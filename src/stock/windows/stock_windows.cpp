@@ -23,8 +23,48 @@
 
 namespace {
 
+// The statement naming the card (and what else `Gruplar` holds) with the most rows of `Tablo`.
+QString enKalabalikKart(const QString& Tablo, const QString& Gruplar) {
+    return QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 ORDER BY COUNT(*) DESC LIMIT 1")
+        .arg(Gruplar, Tablo);
+}
+
+int kartNo(const QVariantMap& k) {
+    return k.value(QStringLiteral("Stsirano")).toInt();
+}
+
+// The lists of one card, for the walks over the registry.
+void kartListeleriniKaydet() {
+    KayitPenceresiKaydet(
+        QStringLiteral("TFStokfiyat"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFStokfiyat(p);
+            F->Stsirano = kartNo(k);
+            F->FiyatTuru = k.value(QStringLiteral("Fiytur")).toInt();
+            return F;
+        },
+        enKalabalikKart(QStringLiteral("Stfiyat"), QStringLiteral("Stsirano, Fiytur")));
+    KayitPenceresiKaydet(
+        QStringLiteral("TFStokfiydeg"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFStokfiydeg(p);
+            F->Stsirano = kartNo(k);
+            return F;
+        },
+        enKalabalikKart(QStringLiteral("Fiyatdeg"), QStringLiteral("Stsirano")));
+    KayitPenceresiKaydet(
+        QStringLiteral("TFStekbarkod"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFStekbarkod(p);
+            F->StokNo = kartNo(k);
+            return F;
+        },
+        enKalabalikKart(QStringLiteral("Stekbar"), QStringLiteral("Stsirano")));
+}
+
 // The windows for one card that the card list and the picker open.
 void kartPencereleriniKur() {
+    kartListeleriniKaydet();
     StokPenceresiKur(QStringLiteral("TFStokfiyat1"),
                      [](QWidget* p, int Stsirano) { StokFiyatlariniGoster(p, Stsirano, 1); });
     StokPenceresiKur(QStringLiteral("TFStokfiyat2"),

@@ -10,10 +10,12 @@ namespace ormo::ui {
 class ListWindow;
 }
 
-// Every list window the window registry builds and every picker the areas share, each shown
-// offscreen in turn over the connected company and handed to `visit`, then freed. A question
-// a window asks while it opens is closed unanswered (and written out), so that a window that
-// needs a choice first opens over what it chooses without one. `others` sees every registered
+// Every list window the window registry builds (child windows; windows over one record, over
+// the record holding the most rows; modal dialogs, inside their own loop) and every picker the
+// areas share, each shown offscreen in turn over the connected company and handed to `visit`,
+// then freed. A question a window asks while it opens is closed unanswered (and written out),
+// so that a window that needs a choice first opens over what it chooses without one (a dialog
+// that asks for a card first opens nothing). `others` sees every registered
 // window that holds no list (a report window), while it is shown. Each is given the seconds
 // from its creation to its first rows read and its first painting.
 using ListVisit =

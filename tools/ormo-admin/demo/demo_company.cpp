@@ -26,6 +26,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoUretimYaz(Sirket, k);
         DemoBelgeleriYaz(Sirket, k);
         DemoCekleriYaz(Sirket, k);
+        DemoTaksitliSatislariYaz(Sirket, k);
         DemoDegerlemeleriYaz(Sirket, k);
         DemoAraclariYaz(Sirket, k);
         t.commit();

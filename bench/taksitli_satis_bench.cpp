@@ -1,0 +1,62 @@
+// Instalment sales saved per second through the contract service: the contract key from its
+// counter, the down payment's cash movement, the header and three instalments in one
+// transaction each, against the floor of the rows they committed, bare. SQLite always; MariaDB
+// when ORMO_TEST_MARIADB_* name a server.
+
+#include "instalments/sozlesme_kayitlari.h"
+#include "instalments/sozlesme_servisi.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+
+#include "bench_support.h"
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const int kSatisSayisi = bench::adet(2000);
+
+// Cash box 1 and instalment customer 1.
+void kur(bench::Sirket& sirket) {
+    sirket.baglanti.exec(QStringLiteral("INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira) "
+                                        "VALUES (1, 'TL', 'Merkez', 0)"));
+    ormo::db::Query ekle(sirket.baglanti, MusteriEkleSql());
+    MusteriKaydi m;
+    m.Kod = QStringLiteral("M1");
+    m.Ad = QStringLiteral("Deneme");
+    m.Soyad = QStringLiteral("Müşteri");
+    MusteriEkle(ekle, m);
+}
+
+double satislar(ormo::db::Connection& c) {
+    QElapsedTimer sure;
+    sure.start();
+    SozlesmeServisi servis(c);
+    for (int i = 0; i < kSatisSayisi; ++i) {
+        SozlesmeKaydi k;
+        SozlesmeTemizle(k);
+        k.Musteri = 1;
+        k.MusteriAdi = QStringLiteral("Deneme Müşteri");
+        k.Tur = TaksitliSatis;
+        k.Mod = 1;
+        k.Toplam = k.Tutar = 1000 + i % 100;
+        k.Pesmiktar = 100;
+        k.Taksitsay = 3;
+        k.Kasasira = 1;
+        servis.SozlesmeKaydet(k);
+    }
+    return bench::saniye(sure);
+}
+
+void BM_TaksitliSatisKaydet(benchmark::State& state) {
+    bench::writerAgainstFloor(state, kSatisSayisi, kSatisSayisi, "satis/s", kur, satislar);
+}
+
+BENCHMARK(BM_TaksitliSatisKaydet)->Apply(bench::ikiMotor)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::benchMain(argc, argv);
+}

@@ -1,0 +1,288 @@
+#include "instalments/sozlesme_servisi.h"
+
+#include "cashbank/bagli_kasa_hareketi.h"
+#include "cashbank/hareket/banka_komisyon.h"
+#include "cashbank/kasahar_record.h"
+#include "instalments/taksit_kurallari.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/dialect.h"
+#include "platform/db/save_retry.h"
+#include "shell/core/process_values.h"
+#include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/numbers_text_dates.h"
+
+#include <QTime>
+#include <optional>
+
+using ormo::db::Query;
+
+namespace {
+
+const QString kSirano = QStringLiteral("Sirano");
+constexpr int kPesinatTuru = 35;
+
+QString saatSimdi() {
+    return QTime::currentTime().toString(QStringLiteral("hh:mm"));
+}
+
+QString kullanilamiyor() {
+    return QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !..");
+}
+
+// What a delete or a cancel needs of the stored contract, read under the save's lock.
+struct SakliSozlesme {
+    bool Var = false;
+    int Musteri = 0;
+    int Tur = 0;
+    double Tutar = 0;
+    double Pesmiktar = 0;
+    int Kasahar = 0;
+    int Komisyonbanhar = 0;
+};
+
+SakliSozlesme sakliSozlesme(Query& q, int Sirano) {
+    q.setSql(QStringLiteral("SELECT Musteri, Tur, Tutar, Pesmiktar, Kasahar, Komisyonbanhar FROM "
+                            "Sozlesme WHERE Sirano = :Sirano") +
+             q.connection().dialect().forUpdate());
+    q.bind(kSirano, Sirano);
+    q.open();
+    SakliSozlesme s;
+    s.Var = !q.eof();
+    if (s.Var) {
+        s.Musteri = q.asInt(QStringLiteral("Musteri"));
+        s.Tur = q.asInt(QStringLiteral("Tur"));
+        s.Tutar = q.asDouble(QStringLiteral("Tutar"));
+        s.Pesmiktar = q.asDouble(QStringLiteral("Pesmiktar"));
+        s.Kasahar = q.asInt(QStringLiteral("Kasahar"));
+        s.Komisyonbanhar = q.asInt(QStringLiteral("Komisyonbanhar"));
+    }
+    q.close();
+    return s;
+}
+
+QString kasaKodu(Query& q, int Kasasira) {
+    q.setSql(QStringLiteral("SELECT Kasakod FROM Kasa WHERE Sirano = :Sirano"));
+    q.bind(kSirano, Kasasira);
+    q.open();
+    const QString kod = q.eof() ? QString() : q.asText(QStringLiteral("Kasakod"), 10);
+    q.close();
+    return kod;
+}
+
+} // namespace
+
+QString SatisSilinemezMesaji() {
+    return QStringLiteral("Bu Satış Miktarından Fazla Tahsilat Yapılmış.Satışı Silebilmeniz İçin "
+                          "Silinebilecek Kadar Taksit Mevcut Olmalı.Satışı Silemezsiniz !..");
+}
+
+QString PesinatYokMesaji() {
+    return QStringLiteral("Bu Sözleşmede Peşinat Girilmemiş !..");
+}
+
+QString PesinatIptalSatirMesaji() {
+    return QStringLiteral("Peşinat İptali İçin Bir Sözleşmenin Üzerine Gelmelisiniz !..");
+}
+
+SozlesmeServisi::SozlesmeServisi(ormo::db::Connection& Baglanti)
+    : baglanti_(Baglanti), QK_Temp(Baglanti), QK_Sozekle(Baglanti, SozlesmeEkleSql()),
+      QK_Sozduzelt(Baglanti, SozlesmeDuzeltSql()), QK_Sozsatekle(Baglanti, SozsatirEkleSql()),
+      QK_Sozsatduz(Baglanti, SozsatirDuzeltSql()), QK_Takekle(Baglanti, TaksitEkleSql()),
+      QK_Takduzelt(Baglanti, TaksitDuzeltSql()), K_Kasahekle(Baglanti, KasaharEkleSql()),
+      K_Kashduz(Baglanti, KasaharDuzeltSql()) {}
+
+void SozlesmeServisi::adim(int No) {
+    if (ArayaGir)
+        ArayaGir(No);
+}
+
+int SozlesmeServisi::yeniSozlesmeNo() {
+    int no = MsiranumNoAl(QK_Temp, QStringLiteral("Sozsira"), QStringLiteral("Msiranum"));
+    // Contracts brought in with their own keys move the counter past them.
+    const int enBuyuk =
+        baglanti_.scalar(QStringLiteral("SELECT COALESCE(MAX(Sirano), 0) FROM Sozlesme")).toInt();
+    if (enBuyuk >= no) {
+        no = enBuyuk + 1;
+        baglanti_.exec(QStringLiteral("UPDATE Msiranum SET Sozsira = :No"),
+                       {{QStringLiteral("No"), no}});
+    }
+    return no;
+}
+
+QString SozlesmeServisi::musteriAdi(int Musteri) {
+    QK_Temp.setSql(QStringLiteral("SELECT Ad, Soyad FROM Musteri WHERE Sirano = :Sirano"));
+    QK_Temp.bind(kSirano, Musteri);
+    QK_Temp.open();
+    const QString ad = QK_Temp.eof() ? QString()
+                                     : QString(QK_Temp.asText(QStringLiteral("Ad")) + u' ' +
+                                               QK_Temp.asText(QStringLiteral("Soyad")))
+                                           .trimmed();
+    QK_Temp.close();
+    return ad;
+}
+
+void SozlesmeServisi::pesinatKasaYaz(SozlesmeKaydi& Kayit) {
+    std::optional<KasaHareket> yeni;
+    if (Kayit.Pesmiktar != 0) {
+        KasaHareket k;
+        KasaharTemizle(k);
+        k.Kasasira = Kayit.Kasasira;
+        k.Kasakod = kasaKodu(QK_Temp, Kayit.Kasasira);
+        k.Tarih = Kayit.Pestarih;
+        k.Saat = saatSimdi();
+        k.Islem = 1;
+        k.Tur = kPesinatTuru;
+        k.Aciklama =
+            QString(Kayit.Aciklama + QStringLiteral(", Sözleşme Peşinatı, ") + Kayit.MusteriAdi)
+                .left(50);
+        k.Giren = Kayit.Pesmiktar;
+        k.Kodno = Kayit.Musteri;
+        k.Hareketno = Kayit.Sirano;
+        k.Degis = 2;
+        k.Acan = Kayit.Acan;
+        k.Actarih = Kayit.Actarih.date();
+        k.Acsaat = Kayit.Acsaat;
+        k.Degistiren = Kayit.Degistiren;
+        k.Degtarih = Kayit.Degtarih.date();
+        k.Degsaat = Kayit.Degsaat;
+        yeni = k;
+    }
+    Kayit.Kasahar =
+        BagliKasaHareketiYaz(QK_Temp, K_Kasahekle, K_Kashduz, Kayit.Kasahar, std::move(yeni));
+}
+
+void SozlesmeServisi::SozlesmeKaydet(SozlesmeKaydi& Kayit) {
+    if (Kayit.Tur != PesinSatis && Kayit.Tur != TaksitliSatis)
+        throw ormo::db::DbError(kullanilamiyor());
+    ormo::db::saveOnCopy(baglanti_, Kayit, [&](SozlesmeKaydi& s) {
+        const bool yeni = s.Mod == 1;
+        const QDateTime simdi(QDate::currentDate(), QTime(0, 0));
+        if (yeni) {
+            s.Acan = Kullanici.left(8);
+            s.Actarih = simdi;
+            s.Acsaat = saatSimdi();
+            s.Kasahar = 0;
+            s.Sirano = yeniSozlesmeNo();
+        } else {
+            const SakliSozlesme sakli = sakliSozlesme(QK_Temp, s.Sirano);
+            if (!sakli.Var)
+                throw ormo::db::DbError(QStringLiteral("Sözleşme Bilgilerine Ulaşılamadı !.."));
+            // What the instalments follow is what is stored, not what the screen read.
+            s.EskiTutar = sakli.Tutar;
+            s.Kasahar = sakli.Kasahar;
+            s.Degistiren = Kullanici.left(8);
+            s.Degtarih = simdi;
+            s.Degsaat = saatSimdi();
+        }
+        adim(1);
+        pesinatKasaYaz(s);
+        adim(2);
+        SozlesmeYaz(yeni ? QK_Sozekle : QK_Sozduzelt, s);
+        adim(3);
+        if (!yeni && s.Tur == TaksitliSatis)
+            TaksitleriTutaraUydur(QK_Temp, s.Musteri, s.Tutar, s.EskiTutar);
+        else if (yeni && s.Tur == TaksitliSatis && s.Taksitsay > 0)
+            TaksitleriEsitBol(QK_Takekle, s);
+        adim(4);
+        s.EskiTutar = s.Tutar;
+        s.Durum = 1;
+    });
+}
+
+void SozlesmeServisi::karsiHareketYaz(int Kasahar, const QString& MusteriAdi) {
+    KasaHareket pesinat;
+    KasaharOku(Kasahar, QK_Temp, pesinat);
+    if (pesinat.Bulundu != 1)
+        return; // removed in the cash window meanwhile: nothing left to reverse
+    KasaHareket k;
+    KasaharTemizle(k);
+    k.Kasasira = pesinat.Kasasira;
+    k.Kasakod = pesinat.Kasakod;
+    k.Kodno = pesinat.Kodno;
+    k.Hareketno = pesinat.Hareketno;
+    k.Tarih = QDate::currentDate();
+    k.Saat = saatSimdi();
+    k.Islem = 1;
+    k.Tur = kPesinatTuru;
+    k.Aciklama = QString(QStringLiteral("Söz.Peşinat İptali,") + MusteriAdi.left(20) + u',' +
+                         QString::number(Kasahar) + QStringLiteral(" Karşı Hareketi"))
+                     .left(50);
+    k.Cikan = pesinat.Giren;
+    k.Degis = 2;
+    k.Acan = Kullanici.left(8);
+    k.Actarih = k.Tarih;
+    k.Acsaat = k.Saat;
+    BagliKasaHareketiYaz(QK_Temp, K_Kasahekle, K_Kashduz, 0, k);
+}
+
+QString SozlesmeServisi::SatisSil(int Sirano) {
+    return ormo::db::inSave(baglanti_, [&]() -> QString {
+        const SakliSozlesme s = sakliSozlesme(QK_Temp, Sirano);
+        if (!s.Var)
+            return {};
+        if (s.Tur != PesinSatis && s.Tur != TaksitliSatis)
+            throw ormo::db::DbError(kullanilamiyor());
+        const double t = s.Tutar - s.Pesmiktar;
+        const bool taksitli = s.Tur == TaksitliSatis;
+        if (taksitli && Yuvarla(2, t) > Yuvarla(2, AcikTaksitToplami(QK_Temp, s.Musteri)))
+            return SatisSilinemezMesaji();
+        baglanti_.exec(QStringLiteral("DELETE FROM Sozlesme WHERE Sirano = :Sirano"),
+                       {{kSirano, Sirano}});
+        adim(1);
+        if (s.Komisyonbanhar != 0)
+            BankaKomisyonHareketiSil(baglanti_, s.Komisyonbanhar);
+        if (s.Kasahar != 0)
+            karsiHareketYaz(s.Kasahar, musteriAdi(s.Musteri));
+        adim(2);
+        if (taksitli)
+            SatisTaksitleriniDus(QK_Temp, s.Musteri, t);
+        adim(3);
+        return {};
+    });
+}
+
+QString SozlesmeServisi::PesinatIptal(int Sirano) {
+    return ormo::db::inSave(baglanti_, [&]() -> QString {
+        const SakliSozlesme s = sakliSozlesme(QK_Temp, Sirano);
+        if (!s.Var || s.Tur < PesinSatis || s.Tur > TaksitliStokluSatis)
+            return PesinatIptalSatirMesaji();
+        if (s.Pesmiktar == 0)
+            return PesinatYokMesaji();
+        if (s.Kasahar != 0)
+            karsiHareketYaz(s.Kasahar, musteriAdi(s.Musteri));
+        adim(1);
+        baglanti_.exec(QStringLiteral("UPDATE Sozlesme SET Pesmiktar = 0, Kasahar = 0 WHERE "
+                                      "Sirano = :Sirano"),
+                       {{kSirano, Sirano}});
+        adim(2);
+        PesinatTaksitiEkle(QK_Temp, QK_Takekle, s.Musteri, Sirano, s.Pesmiktar);
+        adim(3);
+        return {};
+    });
+}
+
+QString SozlesmeServisi::TaksitSil(int Sirano) {
+    return ormo::db::inSave(baglanti_, [&]() -> QString {
+        QK_Temp.setSql(QStringLiteral("SELECT Musteri, Tahmik FROM Taksits WHERE Sirano = "
+                                      ":Sirano"));
+        QK_Temp.bind(kSirano, Sirano);
+        QK_Temp.open();
+        const bool var = !QK_Temp.eof();
+        const int musteri = var ? QK_Temp.asInt(QStringLiteral("Musteri")) : 0;
+        const double tahmik = var ? QK_Temp.asDouble(QStringLiteral("Tahmik")) : 0;
+        QK_Temp.close();
+        if (!var)
+            return {};
+        if (tahmik != 0)
+            return TahsilEdilmisTaksitSilinmezMesaji();
+        if (!AcikTaksitSil(QK_Temp, Sirano, musteri))
+            return TekAcikTaksitMesaji();
+        adim(1);
+        return {};
+    });
+}
+
+QString TahsilEdilmisTaksitSilinmezMesaji() {
+    return QStringLiteral("Tahsil Edilmiş Taksiti Silemezsiniz !..");
+}

@@ -1,0 +1,54 @@
+#include "instalments/taksit_tablolari.h"
+
+#include "instalments/sozlesme_kayitlari.h"
+#include "platform/db/table_def.h"
+
+namespace {
+
+QStringList sutunlar(std::initializer_list<const char*> adlar) {
+    QStringList out;
+    for (const char* a : adlar)
+        out << QString::fromLatin1(a);
+    return out;
+}
+
+} // namespace
+
+void TaksitTablolariTanimla(ormo::db::Schema& schema) {
+    // The customer list by code and by name, each closed by the key; the import finds a
+    // customer by the key it had in the program the data came from.
+    MusteriTablosunuTanimla(schema)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("Kod"), sutunlar({"Kod", "Sirano"}))
+        .index(QStringLiteral("AdSoyad"), sutunlar({"Ad", "Soyad", "Sirano"}))
+        .index(QStringLiteral("Referansno"), sutunlar({"Referansno"}));
+    // A customer's sales in the orders of the status window; the cash window finds a contract
+    // by its down payment's movement.
+    SozlesmeTablosunuTanimla(schema)
+        .index(QStringLiteral("MusteriTarih"), sutunlar({"Musteri", "Tarih", "Tur", "Sirano"}))
+        .index(QStringLiteral("MusteriAciklama"), sutunlar({"Musteri", "Aciklama", "Sirano"}))
+        .index(QStringLiteral("Kasahar"), sutunlar({"Kasahar"}));
+    // The lines of a contract; a stock card's reserved and merged lines by the card.
+    SozsatirTablosunuTanimla(schema)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("Sozno"), sutunlar({"Sozno", "Satirno"}))
+        .index(QStringLiteral("Stharkod"), sutunlar({"Stharkod"}))
+        .index(QStringLiteral("Stsirano"), sutunlar({"Stsirano"}));
+    // The pool of one customer: open ones by key (first and last), by due date, by note.
+    TaksitTablosunuTanimla(schema)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("MusteriTahmik"), sutunlar({"Musteri", "Tahmik", "Sirano"}))
+        .index(QStringLiteral("MusteriVade"), sutunlar({"Musteri", "Vade", "Sirano"}))
+        .index(QStringLiteral("MusteriAciklama"), sutunlar({"Musteri", "Aciklama", "Sirano"}))
+        .index(QStringLiteral("Sozlesme"), sutunlar({"Sozlesme"}))
+        .index(QStringLiteral("Kasahar"), sutunlar({"Kasahar"}));
+    schema.table(QStringLiteral("Musteritah"))
+        .counter(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Musteri"))
+        .integer(QStringLiteral("Kasahar"))
+        .integer(QStringLiteral("Bankahar"))
+        .date(QStringLiteral("Tarih"))
+        .real(QStringLiteral("Tutar"))
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("MusteriTarih"), sutunlar({"Musteri", "Tarih", "Sirano"}));
+}

@@ -1,0 +1,376 @@
+#include "instalments/windows/tfmustaksits.h"
+
+#include "instalments/musteri_durumu.h"
+#include "instalments/sozlesme_kayitlari.h"
+#include "instalments/sozlesme_servisi.h"
+#include "instalments/windows/tfmussatis.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/serial_date.h"
+#include "platform/messages/messages.h"
+#include "platform/numeric/number_text.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/window_hooks.h"
+#include "shell/mainform/window_registry.h"
+#include "shell/ui/shell_hooks.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+using ormo::ui::ColumnKind;
+using ormo::ui::named;
+
+namespace {
+
+const QString kAnahtar = QStringLiteral("Anahtar");
+const QString kSiranoYok = QStringLiteral("Sırano");
+
+const ormo::ui::ColumnSpec kSutunlar[] = {
+    {"Sirano", "Sırano", ColumnKind::Integer, 60},
+    {"Tarih", "Tarih", ColumnKind::Date, 80},
+    {"Turadi", "Tür", ColumnKind::Text, 120},
+    {"Aciklama", "Açıklama", ColumnKind::Text, 200},
+    {"Aldigi", "Aldığı", ColumnKind::Float, 90},
+    {"Taksit", "Taksit", ColumnKind::Float, 90},
+    {"Odedigi", "Ödediği", ColumnKind::Float, 90},
+    {"Tahtipadi", "Tahsil Tipi", ColumnKind::Text, 100},
+    {"Tahtarih", "Tahsil Tarihi", ColumnKind::Date, 80},
+    {"IlgiliSozlesme", "Ait Olduğu Sözleşme", ColumnKind::Integer, 80},
+    {"Taksittipiadi", "Taksit Tipi", ColumnKind::Text, 80},
+};
+
+// The orders a title click gives, by the column's field; the date closes by the kind.
+struct Siralama {
+    const char* Alan;
+    const char* Sira;
+};
+const Siralama kSiralamalar[] = {
+    {"Sirano", "Sirano"},
+    {"Tarih", "Tarih, Tur"},
+    {"Turadi", "Tur"},
+    {"Aciklama", "Aciklama"},
+    {"Aldigi", "Aldigi"},
+    {"Taksit", "Taksit"},
+    {"Odedigi", "Odedigi"},
+    {"Tahtipadi", "Tahtip"},
+    {"Tahtarih", "Tahtarih"},
+    {"IlgiliSozlesme", "IlgiliSozlesme"},
+    {"Taksittipiadi", "Taksittipi"},
+};
+
+QString tutar(double x) {
+    return ormo::numeric::groupedNumber(x, 2);
+}
+
+QLabel* toplamEtiketi(QWidget* parent, QBoxLayout* satir, const QString& baslik,
+                      const QString& ad) {
+    satir->addWidget(new QLabel(baslik, parent));
+    auto* l = named(new QLabel(tutar(0), parent), ad);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(90);
+    satir->addWidget(l);
+    return l;
+}
+
+} // namespace
+
+TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
+    setObjectName(QStringLiteral("FMustaksits"));
+    setWindowTitle(QStringLiteral("Müşteri Durumu..."));
+    setPlacementSection(QStringLiteral("Musdurum"));
+    grid()->setObjectName(QStringLiteral("DBhesap"));
+    addColumns(kSutunlar);
+    setQuery(MusteriHareketleriSql(), kAnahtar,
+             [this](ormo::db::Query& q) { q.bind(QStringLiteral("Musteri"), musteri_); });
+    for (const Siralama& s : kSiralamalar)
+        addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
+    setDefaultOrder(QStringLiteral("Tarih, Tur"));
+    grid()->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
+        satirRengi(satir, secili, stil);
+    });
+
+    auto* ust = new QHBoxLayout;
+    Lsirano = named(new QLabel(kSiranoYok, this), QStringLiteral("Lsirano"));
+    LKod = named(new QLabel(QStringLiteral("Kod"), this), QStringLiteral("LKod"));
+    LAd = named(new QLabel(QStringLiteral("İsim"), this), QStringLiteral("LAd"));
+    SBRefresh = ormo::ui::toolButton(this, QStringLiteral("SBRefresh"), QStringLiteral("Yenile"));
+    connect(SBRefresh, &QToolButton::clicked, this, [this] { guarded([this] { Yenile(); }); });
+    for (QWidget* w :
+         {static_cast<QWidget*>(Lsirano), static_cast<QWidget*>(LKod), static_cast<QWidget*>(LAd)})
+        ust->addWidget(w);
+    ust->addStretch(1);
+    ust->addWidget(SBRefresh);
+    topLayout()->addLayout(ust);
+
+    auto* toplamlar = new QHBoxLayout;
+    LBorc = toplamEtiketi(this, toplamlar, QStringLiteral("Borcu"), QStringLiteral("LBorc"));
+    LAlacak = toplamEtiketi(this, toplamlar, QStringLiteral("Alacağı"), QStringLiteral("LAlacak"));
+    LBakiye = toplamEtiketi(this, toplamlar, QStringLiteral("Bakiye"), QStringLiteral("LBakiye"));
+    auto* filtre = new QGroupBox(QStringLiteral(" Günü Geçen Taksit Bakiyesi Filitresi "), this);
+    filtre->setObjectName(QStringLiteral("GFiltre"));
+    auto* f = new QHBoxLayout(filtre);
+    ETarih = ormo::ui::dateField(filtre, QStringLiteral("ETarih"));
+    BFilitre = ormo::ui::button(filtre, QStringLiteral("BFilitre"), QStringLiteral("Filitrele"));
+    SbTemizle = ormo::ui::toolButton(filtre, QStringLiteral("SbTemizle"), QStringLiteral("X"));
+    connect(BFilitre, &QPushButton::clicked, this, [this] { guarded([this] { Filitrele(); }); });
+    connect(SbTemizle, &QToolButton::clicked, this, [this] {
+        ETarih->setDate({});
+        guarded([this] { Filitrele(); });
+    });
+    f->addWidget(ETarih);
+    f->addWidget(BFilitre);
+    f->addWidget(SbTemizle);
+    LFilbak = toplamEtiketi(filtre, f, QStringLiteral("Günü Geçen Taksit Toplamı"),
+                            QStringLiteral("LFilbak"));
+    toplamlar->addWidget(filtre, 1);
+    topLayout()->addLayout(toplamlar);
+
+    gridPages()->setObjectName(QStringLiteral("Sayfalar"));
+    gridPages()->setTabText(0, QStringLiteral("Hareketler"));
+    QWidget* sayfa = addPage(QStringLiteral("STahsilatlar"), QStringLiteral("Tahsilatlar"));
+    Dbtahsilat =
+        addGrid(sayfa, QStringLiteral("Dbtahsilat"),
+                {{QStringLiteral("Sirano"), QStringLiteral("Sıra No"), ColumnKind::Integer},
+                 {QStringLiteral("Tarih"), QStringLiteral("Tarih"), ColumnKind::Date},
+                 {QStringLiteral("Tutar"), QStringLiteral("Tutar"), ColumnKind::Float, 100, 0, 2}});
+    sayfa->layout()->addWidget(Dbtahsilat);
+
+    // What later parts of the instalment sales bring: told as not available yet.
+    const auto henuzYok = [] { KullanilamayanBolumMesaji(); };
+    BCikis = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCikis"),
+                       QStringLiteral("Çıkış"), {});
+    Btahsil = addButton(QStringLiteral("Btahsil"), QStringLiteral("Tahsilat-F12"), henuzYok,
+                        QKeySequence(Qt::Key_F12));
+    BSatis = addButton(QStringLiteral("BSatis"), QStringLiteral("Satış"),
+                       [this] { satisMenusu()->popup(mapToGlobal(rect().center())); });
+    BYazdir = addButton(QStringLiteral("BYazdir"), QStringLiteral("Yazdır"), henuzYok);
+    BDuzelt = addButton(
+        QStringLiteral("BDuzelt"), QStringLiteral("Düzelt-F8"),
+        [this] {
+            const int tur = currentValue(QStringLiteral("Tur")).toInt();
+            if (isEmpty() || tur == PesinSatis || tur == TaksitliSatis)
+                return; // a sale by amount is not edited
+            if (tur == kTaksitSatiri && currentValue(QStringLiteral("Odedigi")).toDouble() != 0) {
+                hooks().warn(QStringLiteral("Tahsil Edilmiş Taksiti Düzeltemezsiniz !.."), 10001);
+                return;
+            }
+            KullanilamayanBolumMesaji();
+        },
+        QKeySequence(Qt::Key_F8));
+    Bincele = addButton(QStringLiteral("Bincele"), QStringLiteral("İncele"), henuzYok);
+    BSil = addAction(ormo::ui::ListAction::Delete, QStringLiteral("BSil"),
+                     QStringLiteral("Sil - F3"), [this] { BSilClick(); });
+
+    APesinSatis = addPopupEntry(QStringLiteral("Peşin Satış"), QKeySequence(Qt::Key_F4),
+                                [this] { SatisBaslat(PesinSatis); });
+    ATaksitliSatis = addPopupEntry(QStringLiteral("Taksitli Satış"), QKeySequence(Qt::Key_F5),
+                                   [this] { SatisBaslat(TaksitliSatis); });
+    APesinStokluSatis =
+        addPopupEntry(QStringLiteral("Peşin Stoklu Satış"), QKeySequence(Qt::Key_F6),
+                      [this] { SatisBaslat(PesinStokluSatis); });
+    ATaksitliStokluSatis =
+        addPopupEntry(QStringLiteral("Taksitli Stoklu Satış"), QKeySequence(Qt::Key_F7),
+                      [this] { SatisBaslat(TaksitliStokluSatis); });
+    QAction* tahsilat = addButtonEntry(QStringLiteral("Tahsilat"), Btahsil);
+    ATahsilIptal = addPopupEntry(QStringLiteral("Taksit Tahsilini İptal Et"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_P), henuzYok);
+    APesinatIptal = addPopupEntry(QStringLiteral("Sözleşme Peşinatını İptal Et"),
+                                  [this] { guarded([this] { PesinatIptalClick(); }); });
+    const struct {
+        const char* Baslik;
+        QKeySequence Tus;
+    } yazdirmalar[] = {
+        {"Raporu Yazdır", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {"Sözleşme Yazdır", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"Senet Yazdır", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Müşteri Kalan Taksitlerini Yazdır", QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {"Fatura Yazdır", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"Rapor Formu Tasarla", {}},
+        {"Sözleşme Formu Tasarla", {}},
+        {"Sözleşme Bilgilerini Göster ", QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {"Ait Olduğu Sözleşmeyi İncele", {}},
+        {"Ait Olduğu Sözleşmeyi Düzelt", {}},
+        {"... Adet Taksit Yap", QKeySequence(Qt::CTRL | Qt::Key_A)},
+    };
+    for (const auto& y : yazdirmalar)
+        addPopupEntry(QString::fromUtf8(y.Baslik), y.Tus, henuzYok);
+
+    setRightsField(QStringLiteral("Taksit"));
+    setRight(7, {BSatis, APesinSatis, ATaksitliSatis, APesinStokluSatis, ATaksitliStokluSatis});
+    setRight(8, {BDuzelt});
+    setRight(9, {Bincele});
+    setRight(10, {BSil});
+    setRight(11, {Btahsil, tahsilat});
+    // A cancel pays money out again, as the cancel of a collection does.
+    setRight(13, {ATahsilIptal, APesinatIptal});
+    guarded([this] { applyRights(); });
+    resize(1000, 560);
+}
+
+void TFMustaksits::MusteriAta(int Sirano, const QString& Kod, const QString& Ad) {
+    musteri_ = Sirano;
+    Lsirano->setText(QString::number(Sirano));
+    LKod->setText(Kod);
+    LAd->setText(Ad);
+}
+
+void TFMustaksits::prepare() {
+    gridPages()->setCurrentIndex(0);
+    ETarih->setDate(QDate::currentDate());
+    bakiyeHesapla();
+    tahsilatlariOku();
+}
+
+QMenu* TFMustaksits::satisMenusu() {
+    if (satis_)
+        return satis_;
+    satis_ = new QMenu(this);
+    satis_->setObjectName(QStringLiteral("Satispopup"));
+    satis_->addAction(QStringLiteral("Lütfen Satış Tipini Seçiniz"))->setEnabled(false);
+    for (QAction* a : {APesinSatis, ATaksitliSatis, APesinStokluSatis, ATaksitliStokluSatis})
+        satis_->addAction(a);
+    hooks().styleMenu(*satis_);
+    return satis_;
+}
+
+void TFMustaksits::satirRengi(int satir, bool secili, ormo::ui::CellStyle& stil) const {
+    if (secili)
+        return;
+    const int tur = rows().value(satir, QStringLiteral("Tur")).toInt();
+    if (tur != kTaksitSatiri) {
+        stil.background = tur <= TaksitliSatis ? QColor(Qt::darkGreen) : QColor(Qt::blue);
+        stil.text = Qt::white;
+        stil.font.setBold(true);
+        return;
+    }
+    if (rows().value(satir, QStringLiteral("Odedigi")).toDouble() != 0) {
+        stil.text = Qt::gray;
+        return;
+    }
+    const QDate vade =
+        ormo::db::dateFromSerial(rows().value(satir, QStringLiteral("Tarih")).toDouble());
+    stil.text = vade.isValid() && vade < QDate::currentDate() ? QColor(Qt::red) : QColor(Qt::blue);
+    stil.font.setBold(true);
+}
+
+void TFMustaksits::bakiyeHesapla() {
+    if (Lsirano->text() == kSiranoYok)
+        return;
+    ormo::db::Connection& c = hooks().database();
+    const MusteriBakiyesi b = MusteriBakiyeHesapla(c, musteri_);
+    bakiye_ = b.Bakiye;
+    LBorc->setText(tutar(b.Borc));
+    LAlacak->setText(tutar(b.Alacak));
+    LBakiye->setText(tutar(b.Bakiye));
+    LFilbak->setText(tutar(GecikenTaksitToplami(c, musteri_, ETarih->date())));
+}
+
+void TFMustaksits::tahsilatlariOku() {
+    ormo::db::Query q(hooks().database(),
+                      QStringLiteral("SELECT Musteritah.* FROM Musteritah WHERE Musteri = :Musteri "
+                                     "ORDER BY Tarih, Sirano"));
+    q.bind(QStringLiteral("Musteri"), musteri_);
+    q.open();
+    Dbtahsilat->load(q, {}, {}, 0);
+}
+
+void TFMustaksits::Filitrele() {
+    sortBy(QStringLiteral("Tarih"));
+    refresh();
+    bakiyeHesapla();
+}
+
+void TFMustaksits::Yenile() {
+    refresh();
+    tahsilatlariOku();
+    bakiyeHesapla();
+}
+
+void TFMustaksits::kaydedildi(int Sirano, int Tur) {
+    refreshAt(kAnahtar, MusteriHareketAnahtari(Sirano, Tur));
+    tahsilatlariOku();
+    bakiyeHesapla();
+}
+
+void TFMustaksits::SatisBaslat(int Tur) {
+    if (!buttonActs(BSatis) || musteri_ == 0)
+        return;
+    if (Tur != PesinSatis && Tur != TaksitliSatis) {
+        KullanilamayanBolumMesaji();
+        return;
+    }
+    TFMussatis F(this);
+    SozlesmeTemizle(F.Kayit);
+    F.Kayit.Musteri = musteri_;
+    F.Kayit.MusteriAdi = LAd->text().left(50);
+    F.Kayit.Tur = Tur;
+    F.Kayit.Mod = 1;
+    if (Tur == TaksitliSatis)
+        F.Kayit.Taksitsay =
+            hooks().database().scalar(QStringLiteral("SELECT Taksayisi FROM Params")).toInt();
+    F.Lsirano->setText(Lsirano->text());
+    F.LKod->setText(LKod->text());
+    F.LAd->setText(LAd->text());
+    if (F.exec() != 1)
+        return;
+    guarded([&] {
+        SozlesmeServisi(hooks().database()).SozlesmeKaydet(F.Kayit);
+        kaydedildi(F.Kayit.Sirano, Tur);
+    });
+    grid()->setFocus();
+}
+
+void TFMustaksits::BSilClick() {
+    if (isEmpty() || !buttonActs(BSil))
+        return;
+    const int sirano = currentValue(QStringLiteral("Sirano")).toInt();
+    const int tur = currentValue(QStringLiteral("Tur")).toInt();
+    if (tur == kTaksitSatiri && currentValue(QStringLiteral("Odedigi")).toDouble() != 0) {
+        hooks().warn(TahsilEdilmisTaksitSilinmezMesaji(), 10001);
+        return;
+    }
+    if (tur == TaksitliStokluSatis || tur == PesinStokluSatis) {
+        KullanilamayanBolumMesaji();
+        return;
+    }
+    if (!hooks().confirmDelete())
+        return;
+    const QVariant komsu = neighbourKey();
+    SozlesmeServisi s(hooks().database());
+    const QString red = tur == kTaksitSatiri ? s.TaksitSil(sirano) : s.SatisSil(sirano);
+    if (!red.isEmpty())
+        hooks().warn(red, tur == kTaksitSatiri ? 10001 : 1001);
+    refreshAt(kAnahtar, red.isEmpty() ? komsu : currentKey());
+    tahsilatlariOku();
+    bakiyeHesapla();
+}
+
+void TFMustaksits::PesinatIptalClick() {
+    if (isEmpty() || !APesinatIptal->isEnabled())
+        return;
+    const int tur = currentValue(QStringLiteral("Tur")).toInt();
+    if (tur < PesinSatis || tur > TaksitliStokluSatis) {
+        hooks().warn(PesinatIptalSatirMesaji(), 10001);
+        return;
+    }
+    if (currentValue(QStringLiteral("Odedigi")).toDouble() == 0) {
+        hooks().warn(PesinatYokMesaji(), 10001);
+        return;
+    }
+    if (EvetHayirIptalSor(QStringLiteral("Peşinatı İptal Etmek İstediğinize Emin misiniz ?..")) !=
+        1)
+        return;
+    const int sirano = currentValue(QStringLiteral("Sirano")).toInt();
+    const QString red = SozlesmeServisi(hooks().database()).PesinatIptal(sirano);
+    hooks().warn(red.isEmpty() ? QStringLiteral("Sözleşme Peşinatı İptal Edilip Hesaba Bugün "
+                                                "Tarihli Bir Taksit Eklendi.")
+                               : red,
+                 10001);
+    kaydedildi(sirano, tur);
+}

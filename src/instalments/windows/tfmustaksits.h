@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/ui/list_window.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace ormo::ui {
+class DateEdit;
+class GridView;
+} // namespace ormo::ui
+
+// "Müşteri Durumu...": one instalment customer's sales and instalments in one list (a row is
+// named by its key and kind together), its collection receipts, its debit, credit, balance and
+// overdue total; the sales by amount, the delete of a sale or an open instalment and the
+// cancel of a down payment start here. The opener sets the customer (MusteriAta) first.
+class TFMustaksits : public ormo::ui::ListWindow {
+    Q_OBJECT
+public:
+    explicit TFMustaksits(QWidget* parent = nullptr);
+
+    void MusteriAta(int Sirano, const QString& Kod, const QString& Ad);
+    int Musteri() const { return musteri_; }
+    double Bakiye() const { return bakiye_; }
+
+    QLabel* Lsirano;
+    QLabel* LKod;
+    QLabel* LAd;
+    QToolButton* SBRefresh;
+    QLabel* LBorc;
+    QLabel* LAlacak;
+    QLabel* LBakiye;
+    QLabel* LFilbak;
+    ormo::ui::DateEdit* ETarih;
+    QPushButton* BFilitre;
+    QToolButton* SbTemizle;
+    ormo::ui::GridView* Dbtahsilat;
+
+    QPushButton* BCikis;
+    QPushButton* Btahsil;
+    QPushButton* BSatis;
+    QPushButton* BYazdir;
+    QPushButton* BDuzelt;
+    QPushButton* Bincele;
+    QPushButton* BSil;
+
+    QAction* APesinSatis;
+    QAction* ATaksitliSatis;
+    QAction* APesinStokluSatis;
+    QAction* ATaksitliStokluSatis;
+    QAction* ATahsilIptal;
+    QAction* APesinatIptal;
+
+    // A sale by amount of kind 1 or 2, saved when its dialog saves.
+    void SatisBaslat(int Tur);
+    void BSilClick();
+    void PesinatIptalClick();
+    void Filitrele();
+    void Yenile();
+
+protected:
+    void prepare() override;
+
+private:
+    void bakiyeHesapla();
+    void tahsilatlariOku();
+    void satirRengi(int satir, bool secili, ormo::ui::CellStyle& stil) const;
+    QMenu* satisMenusu();
+    void kaydedildi(int Sirano, int Tur);
+
+    int musteri_ = 0;
+    double bakiye_ = 0;
+    QMenu* satis_ = nullptr;
+};
