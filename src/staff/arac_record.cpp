@@ -224,6 +224,9 @@ void AracTablolariTanimla(ormo::db::Schema& schema) {
                              "Aracsira", "Tur", "Stsirano"})
         h.index(QStringLiteral("Liste") + QString::fromLatin1(alan),
                 {QString::fromLatin1(alan), sira});
+    // The report of every movement: a vehicle's movements by date and reading.
+    h.index(QStringLiteral("RaporArac"),
+            {QStringLiteral("Aracsira"), QStringLiteral("Tarih"), QStringLiteral("Km"), sira});
     ormo::db::TableDef& tipler =
         schema.table(QStringLiteral("Arachtip"))
             .integer(sira)

@@ -94,6 +94,9 @@ ormo::reporting::ReportWindow::QueryParts TRAraclar::buildQuery() {
     q.conditions = s.conditions;
     q.parameters = s.parameters;
     q.orderBy = s.orderBy;
+    // Every movement is read as the grid shows it; the totals, one row a vehicle, whole.
+    if (Raportip() == 51)
+        q.key = QStringLiteral("Sirano");
     return q;
 }
 
