@@ -140,7 +140,7 @@ const std::map<QString, int>& boyutlar() {
         const int n = hareketSayisi();
         std::map<QString, int> m;
         for (const char* t : {"Carihar", "Stokkart", "Stokhar", "Fatsatir", "Kasahar", "Bankahar",
-                              "Fissat", "Degertalep"})
+                              "Fissat", "Degertalep", "Serino"})
             m[QString::fromLatin1(t)] = n;
         m[QStringLiteral("Carikart")] = cariSayisi();
         m[QStringLiteral("Fatura")] = std::max(n / 10, 1);
@@ -162,6 +162,8 @@ const std::map<QString, int>& boyutlar() {
         // A portfolio of a fifth of the movements, each cheque with its first history row.
         for (const char* t : {"Cek", "Cekdurum"})
             m[QString::fromLatin1(t)] = std::max(n / 5, 1);
+        // A bordereau for every ten cheques.
+        m[QStringLiteral("Borbas")] = std::max(n / 50, 1);
         return m;
     }();
     return b;
@@ -290,7 +292,15 @@ void doldur(ormo::db::Connection& c) {
         r.set("Stfiyat", miktar(i));
         r.set("Sttur", 3);
         r.set("Stislem", 1 + i % 2);
+        r.set("Stasilmik", 1 + i % 9);
+        r.set("Stdepono", 1);
         r.set("Crsirano", 1 + i % cariler);
+    });
+    // The one warehouse every stock movement is in.
+    TabloYazici(c, *sema.find(QStringLiteral("Depolar"))).yaz(1, [&](int, TabloYazici& r) {
+        r.set("Sirano", 1);
+        r.set("Depokod", QStringLiteral("MRK"));
+        r.set("Depoadi", QStringLiteral("Merkez"));
     });
     TabloYazici(c, *sema.find(QStringLiteral("Fatsatir"))).yaz(n, [&](int i, TabloYazici& r) {
         r.set("FsSirano", i + 1);
@@ -298,6 +308,23 @@ void doldur(ormo::db::Connection& c) {
         r.set("FsSatirno", 1 + i / faturalar);
         r.set("FsStsirano", 1 + (i * 13) % n);
         r.set("FsMiktar", 1 + i % 9);
+    });
+    // A serial for each movement: bought on a purchase invoice, one in two sold on a sale.
+    TabloYazici(c, *sema.find(QStringLiteral("Serino"))).yaz(n, [&](int i, TabloYazici& r) {
+        const bool satildi = i % 2 == 0;
+        r.set("Sirano", i + 1);
+        r.set("Seri1", QStringLiteral("SN%1").arg((i * 7919) % n, 8, 10, QLatin1Char('0')));
+        r.set("Seri2", QString::number(900000 + i));
+        r.set("Stsirano", 1 + (i * 13) % n);
+        r.set("Alcrsira", 1 + i % cariler);
+        r.set("Altarih", tarihOf(i, n));
+        r.set("Albelno", 1 + (2 * i) % faturalar);
+        r.set("Albeltip", 1);
+        r.set("Satcrsira", satildi ? 1 + (i * 3) % cariler : 0);
+        r.set("Sattarih", satildi ? QVariant(tarihOf(i, n) + 20) : QVariant());
+        r.set("Satbelno", satildi ? 2 + (2 * i) % faturalar : 0);
+        r.set("Satbeltip", satildi ? 1 : 0);
+        r.set("Aciklama", isim(i, QStringLiteral("seri")));
     });
     // Ten boxes, nine tenths of the movements on the first.
     TabloYazici(c, *sema.find(QStringLiteral("Kasa"))).yaz(10, [&](int i, TabloYazici& r) {
@@ -471,6 +498,21 @@ void doldur(ormo::db::Connection& c) {
         r.set("Saat", saatOf(i));
         r.set("Eskidurum", -1);
         r.set("Yenidurum", 0);
+    });
+    const int bordrolar = boyutlar().at(QStringLiteral("Borbas"));
+    TabloYazici(c, *sema.find(QStringLiteral("Borbas"))).yaz(bordrolar, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Bordrono", QString::number(700000 + i));
+        r.set("Tarih", tarihOf(i, bordrolar));
+        r.set("Saat", saatOf(i));
+        r.set("Btur", 1 + i % 4);
+        r.set("Crsirano", 1 + i % cariler);
+        r.set("Bansirano", 1 + i % 20);
+        r.set("Belgeno", QString::number(800000 + i));
+        r.set("Aciklama", isim(i, QStringLiteral("bordrosu")).left(40));
+        r.set("Tutar", miktar(i) * 10);
+        r.set("Ceksayisi", 10);
+        r.set("Ortvade", tarihOf(i, bordrolar) + 45);
     });
     TabloYazici(c, *sema.find(QStringLiteral("Giderbas"))).yaz(ceyrek, [&](int i, TabloYazici& r) {
         r.set("Sirano", i + 1);

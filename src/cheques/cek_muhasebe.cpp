@@ -1,5 +1,6 @@
 #include "cheques/cek_muhasebe.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/posted_mark.h"
 
 const ormo::db::PostedMark& CekMuhasebeIsareti() {
@@ -10,4 +11,56 @@ const ormo::db::PostedMark& CekMuhasebeIsareti() {
 const ormo::db::PostedMark& CekdurumMuhasebeIsareti() {
     static const ormo::db::PostedMark m{QStringLiteral("Cekdurum"), QStringLiteral("Sirano")};
     return m;
+}
+
+namespace {
+
+const ormo::db::PostedMark& bordroIsareti() {
+    static const ormo::db::PostedMark m{QStringLiteral("Borbas"), QStringLiteral("Sirano")};
+    return m;
+}
+
+} // namespace
+
+bool BordroMuhasebeIsaretiKoy(ormo::db::Connection& c, int Sirano, int Muhfisno) {
+    const QVariantMap anahtar{{QStringLiteral("B"), Sirano}};
+    const int tur =
+        c.scalar(QStringLiteral("SELECT Btur FROM Borbas WHERE Sirano = :B"), anahtar).toInt();
+    if (!ormo::db::markPosted(c, bordroIsareti(), Sirano, Muhfisno))
+        return false;
+    QString dar;
+    switch (tur) {
+    case 2:
+        dar = QStringLiteral(" AND Cekdurum.Yenidurum = 0 AND Cekdurum.Crsirano = Borbas.Crsirano");
+        break;
+    case 3:
+        dar =
+            QStringLiteral(" AND Cekdurum.Yenidurum = 3 AND Cekdurum.Takbanka = Borbas.Bansirano");
+        break;
+    case 4:
+        dar = QStringLiteral(" AND Cekdurum.Yenidurum = 5 AND Cekdurum.Crsirano = Borbas.Crsirano");
+        break;
+    default:
+        break;
+    }
+    QVariantMap p = anahtar;
+    p.insert(QStringLiteral("V"), Muhfisno);
+    c.exec(QStringLiteral("UPDATE Cekdurum SET Muhasebe = 'M', Muhfisno = :V WHERE Bordrono = :B "
+                          "AND (Muhasebe IS NULL OR Muhasebe <> 'M') AND EXISTS (SELECT 1 FROM "
+                          "Borbas WHERE Borbas.Sirano = Cekdurum.Bordrono") +
+               dar + QStringLiteral(")"),
+           p);
+    return true;
+}
+
+void BordroMuhasebeIsaretiKaldir(ormo::db::Connection& c, int Sirano, int Muhfisno, bool Toplu) {
+    ormo::db::clearPosted(c, bordroIsareti(), Sirano, Toplu ? Muhfisno : 0);
+    if (Muhfisno == 0)
+        return;
+    QVariantMap p{{QStringLiteral("V"), Muhfisno}};
+    if (!Toplu)
+        p.insert(QStringLiteral("B"), Sirano);
+    c.exec(QStringLiteral("UPDATE Cekdurum SET Muhasebe = '', Muhfisno = 0 WHERE Muhfisno = :V") +
+               (Toplu ? QString() : QStringLiteral(" AND Bordrono = :B")),
+           p);
 }

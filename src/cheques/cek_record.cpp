@@ -191,7 +191,9 @@ void CekTablosuTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("CBanka"), QStringLiteral("Csirano")})
         .index(QStringLiteral("CasilsahipCvade"),
                {QStringLiteral("Casilsahip"), QStringLiteral("Cvade"), QStringLiteral("Csirano")})
-        .index(QStringLiteral("CturCsirano"), {QStringLiteral("Ctur"), QStringLiteral("Csirano")});
+        .index(QStringLiteral("CturCsirano"), {QStringLiteral("Ctur"), QStringLiteral("Csirano")})
+        // The cheques a bordereau wrote.
+        .index(QStringLiteral("Cbordrono"), {QStringLiteral("Cbordrono")});
 }
 
 void CekdurumTablosuTanimla(ormo::db::Schema& schema) {
@@ -203,5 +205,7 @@ void CekdurumTablosuTanimla(ormo::db::Schema& schema) {
         // The history of one cheque in the order of its changes.
         .index(QStringLiteral("CeksiranoTarih"),
                {QStringLiteral("Ceksirano"), QStringLiteral("Tarih"), QStringLiteral("Saat"),
-                QStringLiteral("Sirano")});
+                QStringLiteral("Sirano")})
+        // The history a bordereau caused.
+        .index(QStringLiteral("Bordrono"), {QStringLiteral("Bordrono")});
 }

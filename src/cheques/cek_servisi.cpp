@@ -22,8 +22,8 @@ QString CekTipiBulunamadiMesaji() {
     return QStringLiteral("Çek Tipi Bulunamadı !..");
 }
 
-QString CekDuzeltmeEngeli(const CekKaydi& k) {
-    if (k.Cbordrono != 0)
+QString CekDuzeltmeEngeli(const CekKaydi& k, bool Bordrodan) {
+    if (k.Cbordrono != 0 && !Bordrodan)
         return QStringLiteral("Bu Çeki Bordrodan Düzeltebilirsiniz !..");
     if (k.Cekkaynak != 0)
         return QStringLiteral("Bu Çeki Buradan Düzeltemezsiniz !..");
@@ -34,8 +34,8 @@ QString CekDuzeltmeEngeli(const CekKaydi& k) {
     return {};
 }
 
-QString CekSilmeEngeli(const CekKaydi& k) {
-    if (k.Cbordrono != 0)
+QString CekSilmeEngeli(const CekKaydi& k, bool Bordrodan) {
+    if (k.Cbordrono != 0 && !Bordrodan)
         return QStringLiteral("Bu Çeki Bordrodan Silebilirsiniz !..");
     if (k.Muhasebe == QStringLiteral("M"))
         return QStringLiteral("Bu Çek Muhasebeleştirilmiş. Silemezsiniz !..");
@@ -105,7 +105,7 @@ void CekServisi::CekKaydet(int Mod, CekKaydi& Kayit) {
         } else {
             if (!sakliCekOku(k.Csirano, sakli))
                 throw DbError(CekBulunamadiMesaji());
-            const QString engel = CekDuzeltmeEngeli(sakli);
+            const QString engel = CekDuzeltmeEngeli(sakli, Bordrodan);
             if (!engel.isEmpty())
                 throw DbError(engel);
             // What the save reverses is what is stored, not what the window read.
@@ -192,7 +192,7 @@ void CekServisi::kapatmaSatiriSil(int Csirano, int Tip) {
 }
 
 void CekServisi::CekHeskapatYaz(const CekKaydi& Kayit, int Mod) {
-    if (devir(Kayit.Ctur))
+    if (devir(Kayit.Ctur) || Kayit.Cbordrono != 0)
         return;
     ormo::db::runSave(baglanti_, [&] { kapatmaSatiriYaz(Kayit, 3, Mod, Kayit.Cvade); });
 }
@@ -215,7 +215,7 @@ bool CekServisi::CekKaydiSil(int Csirano) {
         CekTemizle(k);
         if (!sakliCekOku(Csirano, k))
             return false;
-        const QString engel = CekSilmeEngeli(k);
+        const QString engel = CekSilmeEngeli(k, Bordrodan);
         if (!engel.isEmpty())
             throw DbError(engel);
         if (k.Ccrhar != 0) {

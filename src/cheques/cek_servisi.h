@@ -48,7 +48,8 @@ public:
     void CekCariHareketKaydet(int Mod, CariHareket& Hareket, CekKaydi& Kayit);
     // The history row of a new cheque: -1 to 0 on its transaction date.
     void CekIlkDurumYaz(const CekKaydi& Kayit);
-    // The closing rows of a cheque (Tip 3; none for carried-over kinds) and of its return (Tip
+    // The closing rows of a cheque (Tip 3; none for carried-over kinds nor for a bordereau's
+    // cheques, whose bordereau has its own row) and of its return (Tip
     // 6, every kind, with the return date). A Tip 3 row rewritten keeps what it has closed.
     void CekHeskapatYaz(const CekKaydi& Kayit, int Mod);
     void CekHeskapatSil(int Csirano);
@@ -65,6 +66,9 @@ public:
 
     // Tests only: runs after each step of a save or delete with the step's number.
     std::function<void(int Adim)> ArayaGir;
+    // Set by the bordereau save: the cheques a bordereau wrote are edited and deleted through
+    // it, so its own writes pass the refusal that sends everyone else to the bordereau.
+    bool Bordrodan = false;
 
     ormo::db::Query QK_Temp;
     ormo::db::Query QK_Cekekle;
@@ -86,8 +90,9 @@ private:
 void CekCariHareketHazirla(CariHareket& Hareket, const CekKaydi& Kayit);
 
 // The portfolio's refusals of an edit and a delete, in its order; empty when none applies.
-QString CekDuzeltmeEngeli(const CekKaydi& Kayit);
-QString CekSilmeEngeli(const CekKaydi& Kayit);
+// Bordrodan: the bordereau's own write, which the bordereau refusal does not stop.
+QString CekDuzeltmeEngeli(const CekKaydi& Kayit, bool Bordrodan = false);
+QString CekSilmeEngeli(const CekKaydi& Kayit, bool Bordrodan = false);
 
 // "Çeke Ait Bilgiler Bulunamadı !.." and "Çek Tipi Bulunamadı !.."
 QString CekBulunamadiMesaji();

@@ -210,7 +210,18 @@ void bordroTablolari(ormo::db::Schema& schema) {
         .text(QStringLiteral("Muhasebe"), 1)
         .integer(QStringLiteral("Muhfisno"))
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
+        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
+        // The list's sorts, each closed by the key.
+        .index(QStringLiteral("TarihSirano"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("BordronoSirano"),
+               {QStringLiteral("Bordrono"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("BelgenoSirano"),
+               {QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("AciklamaSirano"),
+               {QStringLiteral("Aciklama"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("TutarSirano"), {QStringLiteral("Tutar"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("OrtvadeSirano"),
+               {QStringLiteral("Ortvade"), QStringLiteral("Sirano")});
     // Sirano is a plain key taken from the key counter: an engine counter cannot be added to
     // the table of an existing company.
     schema.table(QStringLiteral("Borsatir"))
@@ -236,7 +247,9 @@ void bordroTablolari(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Ceksirano"))
         .integer(QStringLiteral("Cekciro"))
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-        .index(QStringLiteral("Bordrosira"), {QStringLiteral("Bordrosira")});
+        .index(QStringLiteral("Bordrosira"), {QStringLiteral("Bordrosira")})
+        // The bordereaux that carry a cheque.
+        .index(QStringLiteral("Ceksirano"), {QStringLiteral("Ceksirano")});
 }
 
 } // namespace

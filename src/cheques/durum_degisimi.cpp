@@ -92,6 +92,46 @@ DurumBelgesi DurumDegistirici::Degistir(const DurumIstegi& i) {
     });
 }
 
+bool DurumDegistirici::BordroDurumu(const BordroDurumIstegi& i) {
+    return ormo::db::inSave(c_, [&] {
+        DurumBelgesi b;
+        if (!h_.Oku(c_, i.Belgesira, b))
+            return false;
+        DurumGecmisi g;
+        g.Belgesira = i.Belgesira;
+        g.Crsirano = i.Crsirano;
+        g.Tur = i.Tur;
+        g.Tarih = i.Tarih;
+        g.Eskidurum = i.Eski;
+        g.Yenidurum = i.Yeni;
+        g.Cirocari = i.Cirocari;
+        g.Takbanka = i.Banka;
+        g.Bordrono = i.Bordrono;
+        h_.BordroGecmisiYaz(c_, g);
+        // The bank's total of documents at collection follows the status: a save that leaves
+        // the document where it stands moves nothing.
+        const int eskiBanka = b.Durum == 3 ? b.Tahhesap : 0;
+        const int yeniBanka = i.Yeni == 3 ? i.Banka : 0;
+        if (eskiBanka != yeniBanka) {
+            if (eskiBanka != 0)
+                h_.TahsilToplami(c_, eskiBanka, -b.Tutar);
+            if (yeniBanka != 0)
+                h_.TahsilToplami(c_, yeniBanka, b.Tutar);
+        }
+        if (i.Yeni == 2) {
+            b.Cirocari = i.Cirocari;
+            b.Cirochar = 0;
+        } else if (b.Durum == 2 && b.Cirochar == 0) {
+            b.Cirocari = 0;
+        }
+        b.Tahhesap = yeniBanka;
+        b.Durum = i.Yeni;
+        b.Sondurtar = i.Tarih;
+        h_.Yaz(c_, b);
+        return true;
+    });
+}
+
 DurumGecmisi DurumDegistirici::gecmis(const DurumBelgesi& b, const DurumIstegi& i, int Eski) const {
     DurumGecmisi g;
     g.Belgesira = b.Sirano;

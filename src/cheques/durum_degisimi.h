@@ -67,6 +67,21 @@ struct DurumGecmisi {
     int Cirocari = 0;
     int Tahbanka = 0;
     int Takbanka = 0;
+    int Bordrono = 0; // the bordereau that caused it, 0 none
+};
+
+// A status a bordereau gives a document or takes back: the bordereau's one movement covers it,
+// so nothing is posted. Banka is the bank of a collection, Cirocari the endorsee.
+struct BordroDurumIstegi {
+    int Bordrono = 0;
+    int Belgesira = 0;
+    int Tur = 0;
+    int Crsirano = 0;
+    QDate Tarih;
+    int Eski = 0;
+    int Yeni = 0;
+    int Banka = 0;
+    int Cirocari = 0;
 };
 
 // Where one kind of document keeps what a change writes, and the movement types and texts of
@@ -77,6 +92,9 @@ struct DurumHaritasi {
     // Write back the status and what it holds.
     std::function<void(ormo::db::Connection&, const DurumBelgesi&)> Yaz;
     std::function<void(ormo::db::Connection&, const DurumGecmisi&)> GecmisYaz;
+    // The history row of a bordereau's change: the row of the same document, statuses and
+    // bordereau is rewritten (date, account, endorsee, bank), else one is inserted.
+    std::function<void(ormo::db::Connection&, const DurumGecmisi&)> BordroGecmisiYaz;
     // The history rows not posted to the ledger, before a reset.
     std::function<void(ormo::db::Connection&, int Sirano)> GecmisiSil;
     // The account-closing row of a return or a take-back, written and deleted.
@@ -117,6 +135,10 @@ public:
 
     // The document as the change left it.
     DurumBelgesi Degistir(const DurumIstegi& Istek);
+    // A bordereau's change, inside the bordereau's save: its history row, the bank's total of
+    // documents at collection following the status, and the status with its endorsee or bank.
+    // False when the document is gone.
+    bool BordroDurumu(const BordroDurumIstegi& Istek);
 
     // Tests only: runs after each step of a change with the step's number.
     std::function<void(int Adim)> ArayaGir;

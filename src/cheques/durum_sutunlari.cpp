@@ -54,3 +54,28 @@ void DurumGecmisiniSil(Connection& c, const DurumSutunlari& s, int Sirano) {
                .arg(s.GecmisTablo, s.GecmisAnahtar),
            {{QStringLiteral("K"), Sirano}});
 }
+
+bool BordroGecmisiniGuncelle(Connection& c, const DurumSutunlari& s, const DurumGecmisi& g) {
+    const QVariantMap anahtar{{QStringLiteral("K"), g.Belgesira},
+                              {QStringLiteral("E"), g.Eskidurum},
+                              {QStringLiteral("Y"), g.Yenidurum},
+                              {QStringLiteral("B"), g.Bordrono}};
+    const QString kosul = QStringLiteral(" WHERE %1 = :K AND Eskidurum = :E AND Yenidurum = :Y "
+                                         "AND Bordrono = :B")
+                              .arg(s.GecmisAnahtar);
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + s.GecmisTablo + kosul, anahtar)
+            .toInt() == 0)
+        return false;
+    Query q(c, QStringLiteral("UPDATE ") + s.GecmisTablo +
+                   QStringLiteral(" SET Tarih = :Tarih, Crsirano = :Crsirano, Cirocari = "
+                                  ":Cirocari, Takbanka = :Takbanka") +
+                   kosul);
+    q.bindDate(QStringLiteral("Tarih"), g.Tarih);
+    q.bind(QStringLiteral("Crsirano"), g.Crsirano);
+    q.bind(QStringLiteral("Cirocari"), g.Cirocari);
+    q.bind(QStringLiteral("Takbanka"), g.Takbanka);
+    for (auto i = anahtar.begin(); i != anahtar.end(); ++i)
+        q.bind(i.key(), i.value());
+    q.execSql();
+    return true;
+}

@@ -55,12 +55,18 @@ void DurumGecmisiYaz(ormo::db::Connection& Baglanti, const GecmisYazimi<D>& Yazi
     d.Cirocari = g.Cirocari;
     d.Tahbanka = g.Tahbanka;
     d.Takbanka = g.Takbanka;
+    d.Bordrono = g.Bordrono;
     d.Degistiren = Kullanici.left(8);
     d.Degtarih = QDate::currentDate();
     d.Degsaat = d.Saat;
     ormo::db::Query ekle(Baglanti, Yazim.EkleSql());
     Yazim.Yaz(ekle, d);
 }
+
+// Rewrites the bordereau's history row of the same document and statuses; false when there is
+// none.
+bool BordroGecmisiniGuncelle(ormo::db::Connection& Baglanti, const DurumSutunlari& Sutunlar,
+                             const DurumGecmisi& Gecmis);
 
 // Fills the map's reading and writing of a kind: its document read under the save's lock by
 // Getir and seen through Belge, its status written back, its history written and reset.
@@ -80,5 +86,9 @@ void DurumYazimlariniBagla(DurumHaritasi& Harita, const DurumSutunlari& Sutunlar
     };
     Harita.Yaz = [s](Connection& c, const DurumBelgesi& b) { DurumSatiriYaz(c, *s, b); };
     Harita.GecmisYaz = [y](Connection& c, const DurumGecmisi& g) { DurumGecmisiYaz(c, *y, g); };
+    Harita.BordroGecmisiYaz = [s, y](Connection& c, const DurumGecmisi& g) {
+        if (!BordroGecmisiniGuncelle(c, *s, g))
+            DurumGecmisiYaz(c, *y, g);
+    };
     Harita.GecmisiSil = [s](Connection& c, int Sirano) { DurumGecmisiniSil(c, *s, Sirano); };
 }

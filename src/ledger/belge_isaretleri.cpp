@@ -34,6 +34,8 @@ bool BelgeMuhasebeIsaretiKoy(ormo::db::Connection& c, int IslemTipi, int D, int 
         return ormo::db::markPosted(c, CekMuhasebeIsareti(), D, V);
     case 6:
         return ormo::db::markPosted(c, CekdurumMuhasebeIsareti(), D, V);
+    case 7:
+        return BordroMuhasebeIsaretiKoy(c, D, V);
     case 10:
         return GiderMuhasebeIsaretiKoy(c, 1, D, V);
     case 11:
@@ -64,6 +66,8 @@ void BelgeMuhasebeIsaretiKaldir(ormo::db::Connection& c, int IslemTipi, int D, i
         return ormo::db::clearPosted(c, CekMuhasebeIsareti(), D, FisSilindi ? V : 0);
     case 6:
         return ormo::db::clearPosted(c, CekdurumMuhasebeIsareti(), D, FisSilindi ? V : 0);
+    case 7:
+        return BordroMuhasebeIsaretiKaldir(c, D, V, FisSilindi);
     case 10:
         return GiderMuhasebeIsaretiKaldir(c, 1, D);
     case 11:
@@ -100,6 +104,9 @@ bool BelgeMuhasebelesmis(ormo::db::Connection& c, int IslemTipi, int D) {
         break;
     case 6:
         sql = "SELECT COUNT(*) FROM Cekdurum WHERE Sirano = :D AND Muhasebe = 'M'";
+        break;
+    case 7:
+        sql = "SELECT COUNT(*) FROM Borbas WHERE Sirano = :D AND Muhasebe = 'M'";
         break;
     case 10:
         sql = "SELECT COUNT(*) FROM Genelgid WHERE Sirano = :D AND Yevmiyeno <> 0";

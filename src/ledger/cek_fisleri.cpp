@@ -197,3 +197,78 @@ QString CekDurumFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIs
     }
     return {};
 }
+
+namespace {
+
+struct BordroTuru {
+    int Tur;
+    const char* Baslik;
+    const char* Ek;
+    bool CariBorclu; // the header line on the debit side
+};
+
+const BordroTuru kBordroTurleri[] = {
+    {1, "Verilen Çek Bordrosu", " V.Çek Bordrosu, ", true},
+    {2, "Alınan Çek Bordrosu", " A.Çek Bordrosu, ", false},
+    {3, "Bankaya Tahsile Çek Çıkış Bordrosu", " B.Tahsile Çıkış Bordrosu, ", true},
+    {4, "Çek İade Bordrosu", " Ç.İade Bordrosu, ", true},
+};
+
+} // namespace
+
+QString BordroFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIstegi& Istek,
+                         MuhFisBasligi& Baslik) {
+    const BordroTuru* k = nullptr;
+    for (const BordroTuru& x : kBordroTurleri)
+        if (x.Tur == Istek.AltTip)
+            k = &x;
+    if (!k)
+        return {};
+    Baslik.Fistipi = QString::fromUtf8(k->Baslik);
+    const bool banka = k->Tur == 3;
+    const QString hesap =
+        banka ? QStringLiteral("INNER JOIN Bankalar b ON b.Sirano = s.Bansirano INNER JOIN "
+                               "Hesplan p ON p.Hesapkod = b.Muhtakas")
+              : QStringLiteral("INNER JOIN Carikart c ON c.Crsirano = s.Crsirano INNER JOIN "
+                               "Hesplan p ON p.Hesapkod = c.") +
+                    (k->Tur == 2 ? QStringLiteral("Muhalkod") : QStringLiteral("Muhsatkod"));
+    Query q(c, QStringLiteral("SELECT s.Sirano AS Bordro, s.Bordrono, s.Crsirano, s.Tarih, "
+                              "s.Tutar, p.Sirano, p.Hesapkod, p.Hesapadi FROM Borbas s ") +
+                   hesap + QStringLiteral(" WHERE s.Sirano = :S"));
+    q.bind(QStringLiteral("S"), Istek.BelgeSirano);
+    q.open();
+    if (q.eof())
+        return QStringLiteral("Bordro Bilgileri Bulunamadı !..");
+    const FisHesabi baslik = FisHesabiOku(q);
+    const double tutar = q.asDouble(QStringLiteral("Tutar"));
+    const QString aciklama = (banka ? q.asText(QStringLiteral("Bordrono"))
+                                    : QString::number(q.asInt(QStringLiteral("Bordro")))) +
+                             QStringLiteral(" Nolu") + QString::fromUtf8(k->Ek);
+    Baslik.Belgeno =
+        QString::number(q.asInt(banka ? QStringLiteral("Bordro") : QStringLiteral("Crsirano")));
+    Baslik.Tarih = q.asDate(QStringLiteral("Tarih"));
+    Baslik.Aciklama = aciklama.left(50);
+    q.close();
+    satir(t, baslik, aciklama, k->CariBorclu, tutar);
+    const std::optional<FisHesabi> port = k->Tur == 1 ? std::nullopt : portfoy(q);
+    if (k->Tur != 1 && !port)
+        return {};
+    struct Satir {
+        double Tutar;
+        QString Cekno;
+        int Banka;
+    };
+    std::vector<Satir> satirlar;
+    q.setSql(QStringLiteral("SELECT Tutar, Cekno, Bnsirano FROM Borsatir WHERE Bordrosira = :S "
+                            "ORDER BY Sirano"));
+    q.bind(QStringLiteral("S"), Istek.BelgeSirano);
+    q.open();
+    for (; !q.eof(); q.next())
+        satirlar.push_back({q.asDouble(QStringLiteral("Tutar")), q.asText(QStringLiteral("Cekno")),
+                            q.asInt(QStringLiteral("Bnsirano"))});
+    q.close();
+    for (const Satir& s : satirlar)
+        satir(t, k->Tur == 1 ? bankaHesabi(q, "Muhkescek", s.Banka) : port,
+              s.Cekno + QStringLiteral(",") + aciklama, !k->CariBorclu, s.Tutar);
+    return {};
+}

@@ -26,3 +26,9 @@ QString CekFisiDoldur(ormo::db::Connection& Baglanti, MuhasebeTaslagi& Taslak, M
 // issued cheques and its current account.
 QString CekDurumFisiDoldur(ormo::db::Connection& Baglanti, MuhasebeTaslagi& Taslak,
                            MuhFisIstegi& Istek, MuhFisBasligi& Baslik);
+// One bordereau (Istek.AltTip = Btur): its current account on the code the kind uses (sales
+// side for given and returned cheques, purchase side for received ones) or, for cheques to the
+// bank, the bank's clearing account; then one line per bordereau line against the issued
+// cheques of the line's bank or the cheques in portfolio. A kind without rules reads nothing.
+QString BordroFisiDoldur(ormo::db::Connection& Baglanti, MuhasebeTaslagi& Taslak,
+                         MuhFisIstegi& Istek, MuhFisBasligi& Baslik);

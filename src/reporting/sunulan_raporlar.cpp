@@ -19,6 +19,9 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Carikart", "Cari Kartlar Raporu", 12},
         {"Cariciro", "Stok Grup Ciro Raporu", 57},
         {"Crhartop", "Cari Hareket Toplamları Raporu", 112},
+        {"Carikarttarih", "İki Tarih Arası Cari Bakiye Raporu", 136},
+        {"Cariayciro", "Cari Ay Bazlı Ciro Raporu", 151},
+        {"Ayrchar", "Ayrıntılı Cari Hareketler Raporu", 23},
         {"Carigorusme", "Cari Görüşme Raporu", 18},
         {"Carihareket", "Cari Hareket Fişi", 102},
         {"Bankaekstre", "Banka Ekstresi", 100},
@@ -31,6 +34,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Aracgrup", "Araçlara Göre Toplamlar", 53},
         {"Cariacikfat", "Cari Hesap Açık Faturalar Raporu", 163},
         {"Kasamakbuz", "Kasa Makbuzu", 95},
+        {"Cekbordro", "Çek Bordrosu Makbuzu", 39},
         {"Kasahar", "Kasa Hareketleri Raporu", 15},
         {"Bankahar", "Banka Hareketleri Raporu", 22},
         {"Gidergrup", "Gider Raporu (Gruplu)", 25},
@@ -45,6 +49,9 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Recetemaliyet", "Reçete Dökümü", 105},
         {"Mizan", "Mizan", 159},
         {"Muavin", "Muavin Defter", 161},
+        {"Serinodurum", "Seri No Raporu", 31},
+        {"Serinodepo", "Seri No Depo Hareketleri", 42},
+        {"Depodurum", "Depo Durum Raporu", 155},
     };
     return list;
 }

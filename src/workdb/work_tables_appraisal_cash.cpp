@@ -113,5 +113,12 @@ void DegerlemeKasaCekCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Cdoviz"))
         .text(QStringLiteral("Durum"), 20)
         .text(QStringLiteral("Secmetin"), 20)
-        .integer(QStringLiteral("Secim"));
+        .integer(QStringLiteral("Secim"))
+        // The picker's orders, each closed by the row key, and its ticked rows.
+        .index(QStringLiteral("Ceksirano"), {QStringLiteral("Ceksirano"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Vade"), {QStringLiteral("Vade"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Tutar"), {QStringLiteral("Tutar"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Cekno"), {QStringLiteral("Cekno"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Carihesap"), {QStringLiteral("Carihesap"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Secim"), {QStringLiteral("Secim")});
 }

@@ -9,6 +9,7 @@
 #include "platform/report/render.h"
 #include "platform/ui/fields.h"
 #include "report/zip_entries.h"
+#include "report_actions.h"
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
@@ -88,31 +89,14 @@ protected:
 
     // "Raporla" previews; the prepared report written as PDF, as text.
     static QString yazdir(ormo::reporting::ReportWindow& w) {
-        bool onizlendi = false;
-        driveNextModal([&](QDialog* p) {
-            onizlendi = qobject_cast<ormo::report::ReportPreview*>(p) != nullptr;
-            p->reject();
-        });
-        QTest::mouseClick(w.Bonizle, Qt::LeftButton);
-        EXPECT_TRUE(onizlendi);
         QTemporaryDir dir;
-        return pdfText(w.report().prepare(), dir.filePath(QStringLiteral("rapor.pdf")));
+        return raporOnizle(w, dir.path());
     }
 
     // "Aktar" as an Excel workbook under the proposed name; its strings and first sheet.
     static QString aktar(ormo::reporting::ReportWindow& w, const QString& Ad) {
         QTemporaryDir dir;
-        QString dosya;
-        driveNextModal([&](QDialog* d) {
-            auto* a = qobject_cast<TFdosyaaktar*>(d);
-            ASSERT_TRUE(a);
-            EXPECT_EQ(a->EDosyaadi->text(), Ad);
-            a->EDizinadi->setText(dir.path());
-            (a->AktarimModu == 1 ? a->EDosyatipi : a->EDosyatipi2)->setCurrentRow(0);
-            dosya = a->HedefDosya();
-            QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
-        });
-        w.BaktarClick();
+        const QString dosya = raporAktar(w, Ad, dir.path());
         const auto girdiler = zipEntries(dosya);
         EXPECT_TRUE(girdiler.contains(QStringLiteral("xl/workbook.xml"))) << dosya.toStdString();
         return QString::fromUtf8(girdiler.value(QStringLiteral("xl/sharedStrings.xml"))) +

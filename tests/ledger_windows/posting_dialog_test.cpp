@@ -145,8 +145,8 @@ TEST_P(PostingDialog, KindsWithoutABuilderAreNotAvailableYet) {
     ScriptedMessages m;
     m.expect(kKullanilamaz).expect(kKullanilamaz);
     int no = 0;
-    // A bordereau and a note's status change.
-    EXPECT_FALSE(MuhasebeFisiKes(nullptr, 7, 1, 1, 10, no));
+    // A note and a note's status change.
+    EXPECT_FALSE(MuhasebeFisiKes(nullptr, 8, 1, 1, 10, no));
     MuhFisBaglantiKopar(9, 1, 1, 10);
     EXPECT_TRUE(m.allAnswered());
 }

@@ -3,6 +3,7 @@
 #include "demo/demo_company.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/serial_date.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/db/test_backends.h"
 
@@ -132,6 +133,27 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     // Documents of the last months.
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 1")), 5);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2")), 10);
+    // Two jobs, each on purchases and sales.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Fiskodu) FROM Fatura f JOIN Istakip i ON "
+                                   "i.Sirano = f.Fiskodu WHERE f.Ftur = 1")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Fiskodu) FROM Fatura f JOIN Istakip i ON "
+                                   "i.Sirano = f.Fiskodu WHERE f.Ftur = 2")),
+              2);
+    // Sales falling due in the week the collection list first offers: Monday 21 to Saturday 26.
+    EXPECT_GE(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2 AND Fvade >= "
+                                        ":Bas AND Fvade < :Bit"),
+                         {{QStringLiteral("Bas"), db::toSerial(QDate(2026, 12, 21))},
+                          {QStringLiteral("Bit"), db::toSerial(QDate(2026, 12, 27))}})
+                  .toInt(),
+              2);
+    // Serials bought on a purchase invoice, one of them sold on a sales invoice.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Serino s JOIN Fatura f ON f.Sirano = "
+                                   "s.Albelno WHERE s.Albeltip = 1 AND f.Ftur = 1")),
+              5);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Serino s JOIN Fatura f ON f.Sirano = "
+                                   "s.Satbelno WHERE s.Satbeltip = 1 AND f.Ftur = 2")),
+              1);
     // Meetings held with customers, each by a staff member in a manner the company knows.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Carigorusme g JOIN Carikart k ON "
                                    "k.Crsirano = g.Crsirano JOIN Personel p ON p.Persirano = "
@@ -253,6 +275,15 @@ TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {
             count(QStringLiteral("SELECT COUNT(*) FROM Cek WHERE ") + QString::fromLatin1(kosul)),
             0)
             << kosul;
+    // A received-cheque bordereau of two cheques and one handing a cheque to the bank.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Borsatir s JOIN Borbas b ON b.Sirano = "
+                                   "s.Bordrosira JOIN Cek c ON c.Csirano = s.Ceksirano WHERE "
+                                   "b.Btur = 2 AND c.Cbordrono = b.Sirano")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Borsatir s JOIN Borbas b ON b.Sirano = "
+                                   "s.Bordrosira JOIN Cek c ON c.Csirano = s.Ceksirano WHERE "
+                                   "b.Btur = 3 AND c.Cdurum = 3 AND c.Ctahhesap = b.Bansirano")),
+              1);
     // Notes waiting, collected in cash, at the bank and a given one paid, each with its history.
     for (const char* kosul :
          {"Stur = 2 AND Sdurum = 0", "Stur = 2 AND Sdurum = 1 AND Skasahno <> 0",

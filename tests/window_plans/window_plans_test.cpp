@@ -191,9 +191,6 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     // The counter account of a movement: a bank's or an account's, chosen by the kind.
     {QStringLiteral("TFBankahar"), QStringLiteral("Carikod, Bankahar.Sirano")},
     {QStringLiteral("TFBankahar"), QStringLiteral("Unvan, Bankahar.Sirano")},
-    // The ledger voucher's number: the directory of vouchers groups every movement.
-    {QStringLiteral("TFBankahar"), QStringLiteral("Yevmiyeno, Bankahar.Sirano")},
-    {QStringLiteral("TFPerhar"), QStringLiteral("Fishead.Yevmiyeno, Perhar.Perharkod")},
     // The notes: a long text, which the server indexes only by a prefix.
     {QStringLiteral("TFDegerteklif"), QStringLiteral("Degertalep.Notlar")},
     // Looked-up columns of the halves of the expense list.
@@ -210,13 +207,26 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     // The accounts with appraisal files still to invoice, each with their sum, by title: the
     // groups are sorted, as many as the accounts waiting.
     {QStringLiteral("TFDegerfatura"), QStringLiteral("c.Unvan, d.Crsirano")},
+    // One customer's sales and instalments, found by the customer's index and sorted among
+    // themselves: as many rows as one customer has.
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Aldigi, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("IlgiliSozlesme, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Odedigi, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Tahtarih, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Tahtip, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Taksit, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Taksittipi, Sirano")},
+    {QStringLiteral("TFMustaksits"), QStringLiteral("Tur, Sirano")},
     // The boxes in the order of their code, each with the sum of its movements.
     {QStringLiteral("TFKasa"), QStringLiteral("Kasakod")},
     // The balance of each account.
     {QStringLiteral("TFCarisec"), QStringLiteral("Carikart.Borc-Carikart.Alacak")},
-    // The cheque's account title and ledger voucher number, both of joined tables.
+    // The cheque's account title, of a joined table.
     {QStringLiteral("TFcekler"), QStringLiteral("Carikart.Unvan, Cek.Cvade, Cek.Csirano")},
-    {QStringLiteral("TFcekler"), QStringLiteral("Fishead.Yevmiyeno, Cek.Csirano")},
+    // The serial's purchase and sale invoice numbers: the directory of invoices by number.
+    {QStringLiteral("TFSerino"), QStringLiteral("Alfatura.Fbelgeno, Serino.Sirano")},
+    {QStringLiteral("TFSerino"), QStringLiteral("Satfatura.Fbelgeno, Serino.Sirano")},
 };
 
 TEST_P(WindowPlans, EveryRegisteredListReadsItsOrdersOverIndexes) {

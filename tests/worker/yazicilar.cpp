@@ -8,6 +8,7 @@
 #include "cashbank/genel_gider.h"
 #include "cashbank/gider_faturalari/gider_faturasi.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
+#include "cheques/bordro_servisi.h"
 #include "cheques/cek_durum.h"
 #include "cheques/cek_servisi.h"
 #include "cheques/senet_durum.h"
@@ -37,6 +38,7 @@
 #include "staff/personel_kart.h"
 #include "staff/toplu_maas.h"
 #include "stock/kart_ek_servisleri.h"
+#include "stock/seri_servisleri.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stok_kart_kaydet.h"
 #include "stock/stokhar_record.h"
@@ -167,6 +169,38 @@ Kayitli cekDurumu(Connection& c, int I) {
     return {son, QString::number(son)};
 }
 
+// A received-cheque bordereau of one typed cheque, then a bordereau that hands that cheque to
+// the bank for collection; the first is the document.
+Kayitli cekBordrosu(Connection& c, int I) {
+    BordroServisi s(c);
+    BorbasKaydi b;
+    BorbasTemizle(b);
+    b.Btur = 2;
+    b.Bordrono = numara("B", I);
+    b.Tarih = b.Ortvade = kGun.date();
+    b.Crsirano = 1 + I % 2;
+    b.Tutar = 100 + I;
+    std::vector<BordroSatiri> l(1);
+    l[0].Satir.Tutar = b.Tutar;
+    l[0].Satir.Cekno = numara("Ç", I);
+    l[0].Satir.Vade = kGun.date();
+    s.BordroKaydet(1, b, l);
+    BorbasKaydi t = b;
+    t.Sirano = 0;
+    t.Btur = 3;
+    t.Bordrono = numara("T", I);
+    t.Crsirano = 0;
+    t.Bansirano = 1;
+    std::vector<BordroSatiri> tl = l;
+    tl[0].Durum = 1;
+    tl[0].Satir.Sirano = 0;
+    tl[0].Satir.Cekciro = 1;
+    tl[0].Satir.Cektip = 2;
+    tl[0].Satir.Crsirano = b.Crsirano;
+    s.BordroKaydet(1, t, tl);
+    return {b.Sirano, b.Bordrono};
+}
+
 // A received promissory note moved as the cheque is, from cash collection to the bank.
 Kayitli senet(Connection& c, int I) {
     SenetKaydi k;
@@ -274,6 +308,18 @@ Kayitli ekBarkod(Connection& c, int I) {
     return {StekbarEkle(c, 1 + I % 3, barkod), barkod};
 }
 
+// A serial of one of the test company's cards, bought from an account; the key the engine
+// gives stands for the number.
+Kayitli seriNumarasi(Connection& c, int I) {
+    SerinoBilgi s;
+    SerinoTemizle(s);
+    s.Seri1 = numara("SN", I);
+    s.Stsirano = 1 + I % 3;
+    s.Alcrsira = 1 + I % 2;
+    SerinoKaydet(c, 1, s);
+    return {s.Sirano, QString::number(s.Sirano)};
+}
+
 // A payment of 200 to the one employee from the one box, with its cash movement.
 Kayitli personelHareketi(Connection& c, int I) {
     PersonelHareketServisi s(c);
@@ -373,13 +419,14 @@ Kayitli guzergah(Connection& c, int I) {
 
 // A manual ledger voucher of two lines on accounts 100 and 600, with the numbers typed (I's
 // own) or taken from the counters as the entry proposes them.
-Kayitli muhasebeFisi(Connection& c, int I, bool Onerilen) {
+Kayitli muhasebeFisi(Connection& c, int I, bool Onerilen, int Tur = 1) {
     TaslakAlaniHazirla(c);          // a process's own draft, kept while it runs
     IzinBastar = QDate(2000, 1, 1); // the test's user may work on any date
     IzinBittar = QDate(2100, 12, 31);
     MuhFisGirisi g(c);
     MuhFisBasligi b;
     g.FisiYukle(1, 0, b);
+    g.FisTuruAyarla(Tur);
     ormo::db::Query q(c);
     double tutar = 10 + I;
     for (const char* kod : {"100", "600"}) {
@@ -387,7 +434,8 @@ Kayitli muhasebeFisi(Connection& c, int I, bool Onerilen) {
         g.HesapAta(dm, *HesapKoduBul(q, QString::fromLatin1(kod)));
         g.TutarYaz(dm, kod[0] == '1' ? QStringLiteral("Borc") : QStringLiteral("Alacak"), tutar);
     }
-    b.Tarih = kGun.date();
+    // A closing voucher of I's own year: one a year, whoever saves it first.
+    b.Tarih = Tur == 5 ? QDate(2001 + I, 12, 31) : kGun.date();
     if (!Onerilen)
         b.Fisno = b.Yevmiyeno = numara("M", I);
     int hatali = 0;
@@ -434,6 +482,9 @@ const std::vector<Yazici>& Yazicilar() {
          true,
          {},
          cekDurumu},
+        {QStringLiteral("cek-bordrosu"), QStringLiteral("Borbas"), QStringLiteral("Sirano"),
+         QStringLiteral("Bordrono"), false,
+         QStringLiteral("Bu Bordro Numarası Önceden Kullanılmış !.."), cekBordrosu},
         {QStringLiteral("senet"), QStringLiteral("Senet"), QStringLiteral("Ssirano"),
          QStringLiteral("Ssenetno"), false, QStringLiteral("Bu Senet No Önceden Girilmiş !.."),
          senet},
@@ -443,6 +494,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Kod"), false, ReceteKoduMevcutMesaji(), recete},
         {QStringLiteral("ek-barkod"), QStringLiteral("Stekbar"), QStringLiteral("Sirano"),
          QStringLiteral("Barkod"), false, BarkodTanimliMesaji(), ekBarkod},
+        {QStringLiteral("seri-numarasi"), QStringLiteral("Serino"), QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"), true, QString(), seriNumarasi},
         {QStringLiteral("personel-hareketi"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),
          QStringLiteral("PhFisno"), false, kFisMevcut, personelHareketi},
         {QStringLiteral("toplu-maas"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),
@@ -463,6 +516,9 @@ const std::vector<Yazici>& Yazicilar() {
         {QStringLiteral("muhasebe-fisi-onerilen"), QStringLiteral("Fishead"),
          QStringLiteral("Sirano"), QStringLiteral("Fisno"), true, QString(),
          [](Connection& c, int I) { return muhasebeFisi(c, I, true); }},
+        {QStringLiteral("kapanis-fisi"), QStringLiteral("Fishead"), QStringLiteral("Sirano"),
+         QStringLiteral("Fisno"), false, KapanisFisiMevcutMesaji(),
+         [](Connection& c, int I) { return muhasebeFisi(c, I, true, 5); }},
     };
     return yazicilar;
 }

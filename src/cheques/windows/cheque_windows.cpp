@@ -2,10 +2,12 @@
 
 #include "accounts/windows/cari_pencereleri.h"
 #include "cheques/cek_servisi.h"
+#include "cheques/windows/tfcekbordro.h"
 #include "cheques/windows/tfcekdurgos.h"
 #include "cheques/windows/tfcekler.h"
 #include "cheques/windows/tfceknew.h"
 #include "cheques/windows/tfcekrenk.h"
+#include "cheques/windows/tfceksec.h"
 #include "cheques/windows/tfsenetnew.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
@@ -55,6 +57,10 @@ void registerWindows() {
         },
         QStringLiteral(
             "SELECT Ceksirano FROM Cekdurum GROUP BY Ceksirano ORDER BY COUNT(*) DESC LIMIT 1"));
+    PencereKaydet(QStringLiteral("TFCekbordro"), [](QWidget* p) { return new TFCekbordro(p); });
+    // Opened by the bordereau dialog over every account's portfolio cheques; registered so that
+    // its fill and list are measured with every other.
+    PencereKaydet(QStringLiteral("TFceksec"), [](QWidget* p) { return new TFceksec(p); });
 }
 
 } // namespace ormo::cheques

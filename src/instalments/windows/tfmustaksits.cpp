@@ -50,18 +50,20 @@ struct Siralama {
     const char* Alan;
     const char* Sira;
 };
+// Each order closed by the row's key within its half: a sale's and an instalment's keys are
+// their own tables', so the union's rows of one half never tie.
 const Siralama kSiralamalar[] = {
     {"Sirano", "Sirano"},
-    {"Tarih", "Tarih, Tur"},
-    {"Turadi", "Tur"},
-    {"Aciklama", "Aciklama"},
-    {"Aldigi", "Aldigi"},
-    {"Taksit", "Taksit"},
-    {"Odedigi", "Odedigi"},
-    {"Tahtipadi", "Tahtip"},
-    {"Tahtarih", "Tahtarih"},
-    {"IlgiliSozlesme", "IlgiliSozlesme"},
-    {"Taksittipiadi", "Taksittipi"},
+    {"Tarih", "Tarih, Tur, Sirano"},
+    {"Turadi", "Tur, Sirano"},
+    {"Aciklama", "Aciklama, Sirano"},
+    {"Aldigi", "Aldigi, Sirano"},
+    {"Taksit", "Taksit, Sirano"},
+    {"Odedigi", "Odedigi, Sirano"},
+    {"Tahtipadi", "Tahtip, Sirano"},
+    {"Tahtarih", "Tahtarih, Sirano"},
+    {"IlgiliSozlesme", "IlgiliSozlesme, Sirano"},
+    {"Taksittipiadi", "Taksittipi, Sirano"},
 };
 
 QString tutar(double x) {
@@ -90,7 +92,7 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
              [this](ormo::db::Query& q) { q.bind(QStringLiteral("Musteri"), musteri_); });
     for (const Siralama& s : kSiralamalar)
         addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
-    setDefaultOrder(QStringLiteral("Tarih, Tur"));
+    setDefaultOrder(QStringLiteral("Tarih, Tur, Sirano"));
     grid()->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
         satirRengi(satir, secili, stil);
     });

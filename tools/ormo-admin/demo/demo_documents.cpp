@@ -11,6 +11,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "shell/core/process_values.h"
+#include "shell/definitions/kucuk_tanimlar.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "stock/belge_hesap.h"
 
@@ -35,7 +36,7 @@ public:
     explicit FaturaYazici(db::Connection& c) : c_(c), kayit_(c), tipler_(c) {}
 
     int yaz(int Tur, int Crsirano, int Depo, const QString& Belgeno, const QDate& Tarih,
-            const std::vector<Kalem>& Kalemler) {
+            const std::vector<Kalem>& Kalemler, int Is = 0) {
         FaturaBilgi f;
         FaturaTemizle(f);
         FaturaTipleriniAc(tipler_);
@@ -44,6 +45,7 @@ public:
         FaturaTipYukle(tipler_, f);
         f.Crsirano = Crsirano;
         f.Fdepo = Depo;
+        f.Fiskodu = Is;
         f.Fbelgeno = Belgeno;
         f.Ftarih = QDateTime(Tarih, QTime(0, 0));
         f.Fvade = QDateTime(Tarih.addDays(30), QTime(0, 0));
@@ -209,6 +211,17 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
     const auto mal = [&](size_t i) { return k.Mallar[i % k.Mallar.size()]; };
     const auto hizmet = [&](size_t i) { return k.Hizmetler[1 + i % (k.Hizmetler.size() - 1)]; };
 
+    // Two jobs the first purchases and sales carry, for the job-tracking report.
+    const KucukTanimTablosu& istakip = *KucukTanimTablosuBul(QStringLiteral("Istakip"));
+    int isler[2];
+    for (int i = 0; i < 2; ++i) {
+        isler[i] = TanimSatiriEkle(c, istakip);
+        TanimSatiriYaz(c, istakip, isler[i],
+                       {{QStringLiteral("Aciklama"), i == 0 ? QStringLiteral("Merkez Ofis Tadilatı")
+                                                            : QStringLiteral("Şube Açılışı")}});
+    }
+    const auto isi = [&](int sira) { return sira < 4 ? isler[sira % 2] : 0; };
+
     // Five months of buying supplies for both warehouses, a month apart.
     int alis = 0;
     for (int ay = 5; ay >= 1; --ay)
@@ -216,7 +229,8 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
             const size_t n = static_cast<size_t>(alis);
             fatura.yaz(kAlisFaturasi, k.Tedarikciler[n % k.Tedarikciler.size()], depo,
                        belgeNo("AL", ++alis), k.Bugun.addMonths(-ay).addDays(depo * 3),
-                       {{mal(n * 3), 20.0 + 5 * depo}, {mal(n * 3 + 1), 10}, {mal(n * 3 + 2), 30}});
+                       {{mal(n * 3), 20.0 + 5 * depo}, {mal(n * 3 + 1), 10}, {mal(n * 3 + 2), 30}},
+                       isi(static_cast<int>(n)));
         }
 
     // Sales of services, and now and then some goods, to every customer.
@@ -227,8 +241,14 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
         if (i % 4 == 0)
             kalemler.push_back({mal(n), 2});
         fatura.yaz(kSatisFaturasi, k.Musteriler[n % k.Musteriler.size()], 1 + i % 2,
-                   belgeNo("SF", ++satis), k.Bugun.addDays(-150 + i * 6), kalemler);
+                   belgeNo("SF", ++satis), k.Bugun.addDays(-150 + i * 6), kalemler, isi(i));
     }
+    // Two falling due in the week the collection list first offers (from the Monday after
+    // today), with the 30 days every demo invoice is given.
+    const QDate pazartesi = k.Bugun.addDays(9 - (k.Bugun.dayOfWeek() % 7 + 1));
+    for (int i = 0; i < 2; ++i)
+        fatura.yaz(kSatisFaturasi, k.Musteriler[static_cast<size_t>(i)], 1, belgeNo("SF", ++satis),
+                   pazartesi.addDays(1 + 2 * i - 30), {{hizmet(static_cast<size_t>(i)), 2}});
 
     // Goods delivered to customers this week, to be invoiced; today's two wait for their numbers
     // of the "S" series, which numbering by account group gives.

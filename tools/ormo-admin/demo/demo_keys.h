@@ -45,11 +45,15 @@ void DemoGorusmeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A bank account, cheques received and given in the portfolio, carried-over cheques, and
 // cheques moved on to each status that posts; promissory notes received and given.
 void DemoCekleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// Cheque bordereaux over the demo cheques' bank account.
+void DemoBordrolariYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // Special prices, an extra barcode, a price-history line and the extra fields of a card.
 void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // The opening voucher and two manual vouchers; outside the other parts' transaction (the draft
 // they are typed on needs a work database attached).
 void DemoMuhasebeFisleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// Serial numbers of goods bought and sold on the demo's invoices.
+void DemoSeriNumaralariniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A second card of the copy paper with a movement of its own, to try the card merge on.
 void DemoCiftKartYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // The vehicle 34AB123 with two fills of diesel from stock and an odometer reading, and a route
