@@ -149,6 +149,9 @@ const std::map<QString, int>& boyutlar() {
         // fifth of the movements theirs.
         m[QStringLiteral("Personel")] = std::max(n / 10, 1);
         m[QStringLiteral("Perhar")] = std::max(n / 5, 1);
+        // A fleet of a thousandth of the movements, a tenth of the movements theirs.
+        m[QStringLiteral("Araclar")] = std::max(n / 1000, 1);
+        m[QStringLiteral("Arachar")] = std::max(n / 10, 1);
         // Instalment customers, a contract each, three instalments a contract (100,000
         // contracts at full size).
         m[QStringLiteral("Musteri")] = std::max(n / 10, 1);
@@ -414,6 +417,29 @@ void doldur(ormo::db::Connection& c) {
             r.set("PhTur", 1 + i % 2);
             r.set("PhMiktar", miktar(i));
             r.set("Phaciklama", isim(i, QStringLiteral("Maaş")).left(50));
+        });
+    // Vehicles and their fuel, readings and account movements.
+    const int araclar = boyutlar().at(QStringLiteral("Araclar"));
+    const int arachareketleri = boyutlar().at(QStringLiteral("Arachar"));
+    TabloYazici(c, *sema.find(QStringLiteral("Araclar"))).yaz(araclar, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Aracplaka", QStringLiteral("34A%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+        r.set("Sahibi", isim(i, QStringLiteral("Sahibi")).left(30));
+        r.set("Marka", isim(i, QStringLiteral("Marka")).left(20));
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Arachar")))
+        .yaz(arachareketleri, [&](int i, TabloYazici& r) {
+            r.set("Sirano", i + 1);
+            r.set("Fisno", QString::number(400000 + i));
+            r.set("Aracsira", 1 + i % araclar);
+            r.set("Tarih", tarihOf(i, arachareketleri));
+            r.set("Tur", 1 + i % 3);
+            r.set("Stsirano", 1 + i % boyutlar().at(QStringLiteral("Stokkart")));
+            r.set("Miktar", miktar(i));
+            r.set("Fiyat", 40);
+            r.set("Tutar", miktar(i) * 40);
+            r.set("Km", 1000 + i);
+            r.set("Aciklama", isim(i, QStringLiteral("Yakıt")).left(40));
         });
     // Instalment customers, each with one sale of 1,000 less 100 down in three instalments.
     const int musteriler = boyutlar().at(QStringLiteral("Musteri"));

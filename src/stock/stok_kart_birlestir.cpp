@@ -19,6 +19,7 @@ std::span<const BirlestirilenSutun> BirlestirilenSutunlar() {
         {"Uretsat", "Stsirano"},     {"Urfsat", "Stsirano"},       {"Stokrenk", "Stsirano"},
         {"Lothar", "Stsirano"},      {"Stekbar", "Stsirano"},      {"Fiyatdeg", "Stsirano"},
         {"Stokresim", "Stsirano"},   {"Sozsatir", "Stsirano"},     {"Sipsatrenk", "Stsirano"},
+        {"Arachar", "Stsirano"},
     };
     return sutunlar;
 }

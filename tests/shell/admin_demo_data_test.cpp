@@ -186,6 +186,19 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
               4);
 }
 
+TEST_P(DemoCompany, HoldsAVehicleWithItsFuelAndARouteToThreeCustomers) {
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Arachar h JOIN Araclar a ON a.Sirano = "
+                                   "h.Aracsira JOIN Stokhar s ON s.Stharkod = h.Stharkod JOIN "
+                                   "Stokkart k ON k.Stsirano = h.Stsirano WHERE a.Aracplaka = "
+                                   "'34AB123' AND k.Stokkod = 'MOTORIN' AND s.Stislem = 2")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Arachar WHERE Tur = 3 AND Km > 0")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Guzersat s JOIN Guzerbas b ON b.Sirano "
+                                   "= s.Gbsirano JOIN Carikart k ON k.Crsirano = s.Crsirano WHERE "
+                                   "b.Kod = 'GZ-01'")),
+              3);
+}
+
 TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {
     const QString cari = QStringLiteral(
         "SELECT k.Carikod AS Anahtar, k.%1 AS Kayitli, (SELECT COALESCE(SUM(h.Miktar), 0) FROM "

@@ -43,7 +43,7 @@ const QSet<QString> kHareketTablolari = {
     QStringLiteral("degertalep"), QStringLiteral("giderbas"), QStringLiteral("genelgid"),
     QStringLiteral("genelgel"),   QStringLiteral("fatura"),   QStringLiteral("fatsatir"),
     QStringLiteral("stokkart"),   QStringLiteral("carikart"), QStringLiteral("crvirman"),
-    QStringLiteral("perhar")};
+    QStringLiteral("perhar"),     QStringLiteral("arachar")};
 
 // Rows of every table: more than two pages; the movement tables many pages, so that a server
 // weighs an index in the order against a sort as it does over real books.

@@ -33,6 +33,8 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
+#include "staff/arac_servisi.h"
+#include "staff/guzergah_servisi.h"
 #include "staff/personel_hareket.h"
 #include "staff/personel_kart.h"
 #include "staff/toplu_maas.h"
@@ -405,6 +407,45 @@ Kayitli personelKarti(Connection& c, int I) {
     return {k.Persirano, k.Perkod};
 }
 
+// 10 litres of fuel for the one vehicle out of the first card, slip number I's own.
+Kayitli aracHareketi(Connection& c, int I) {
+    AracServisi s(c);
+    AracHareket h;
+    AracharTemizle(h);
+    h.Kayittip = 1;
+    h.Tur = kAracYakitTuru;
+    s.AracharTipYukle(h);
+    h.Aracsira = 1;
+    h.Plaka = QStringLiteral("34W1");
+    h.Stsirano = 1;
+    h.Stokkod = QStringLiteral("S1");
+    h.Miktar = 10;
+    h.Fiyat = 4;
+    h.Tutar = 40;
+    h.Tarih = kGun.date();
+    h.Fisno = numara("AH", I);
+    s.AracharKaydet(h);
+    return {h.Sirano, h.Fisno};
+}
+
+Kayitli aracKarti(Connection& c, int I) {
+    AracKart k;
+    AraclarTemizle(k);
+    k.Kayittip = 1;
+    k.Aracplaka = numara("PL", I);
+    AracServisi(c).AracKaydet(k);
+    return {k.Sirano, k.Aracplaka};
+}
+
+Kayitli guzergah(Connection& c, int I) {
+    GuzergahKart g;
+    GuzerbasTemizle(g);
+    g.Kayittip = 1;
+    g.Kod = numara("G", I);
+    GuzergahKaydet(c, g);
+    return {g.Sirano, QString::number(g.Sirano)};
+}
+
 // A manual ledger voucher of two lines on accounts 100 and 600, with the numbers typed (I's
 // own) or taken from the counters as the entry proposes them.
 Kayitli muhasebeFisi(Connection& c, int I, bool Onerilen, int Tur = 1) {
@@ -495,6 +536,12 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Sirano"), true, QString(), taksitliSatis},
         {QStringLiteral("personel-karti"), QStringLiteral("Personel"), QStringLiteral("Persirano"),
          QStringLiteral("Perkod"), false, PersonelKoduMevcutMesaji(), personelKarti},
+        {QStringLiteral("arac-hareketi"), QStringLiteral("Arachar"), QStringLiteral("Sirano"),
+         QStringLiteral("Fisno"), false, AracFisnoMevcutMesaji(), aracHareketi},
+        {QStringLiteral("arac-karti"), QStringLiteral("Araclar"), QStringLiteral("Sirano"),
+         QStringLiteral("Aracplaka"), false, PlakaMevcutMesaji(), aracKarti},
+        {QStringLiteral("guzergah"), QStringLiteral("Guzerbas"), QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"), true, QString(), guzergah},
         {QStringLiteral("muhasebe-fisi"), QStringLiteral("Fishead"), QStringLiteral("Sirano"),
          QStringLiteral("Fisno"), false, FisNumarasiMevcutMesaji(),
          [](Connection& c, int I) { return muhasebeFisi(c, I, false); }},
@@ -565,6 +612,7 @@ void YaziciSirketiniKur(Connection& c) {
           "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')",
           "INSERT INTO Personel (Persirano, Perkod, Perissoy, Peraldigi, Perverdigi) VALUES (1, "
           "'P1', 'Bir', 0, 0)",
+          "INSERT INTO Araclar (Sirano, Crsirano, Aracplaka) VALUES (1, 0, '34W1')",
           "INSERT INTO Musteri (Sirano, Kod, Ad, Soyad) VALUES (1, 'M1', 'Ayşe', 'Kaya')",
           "INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (1, '100', 'Kasa'), (2, '600', "
           "'Satışlar')"})

@@ -30,6 +30,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoTaksitliSatislariYaz(Sirket, k);
         DemoBordrolariYaz(Sirket, k);
         DemoDegerlemeleriYaz(Sirket, k);
+        DemoAraclariYaz(Sirket, k);
         t.commit();
         DemoMuhasebeFisleriniYaz(Sirket, k);
     } catch (...) {

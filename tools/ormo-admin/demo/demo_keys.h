@@ -56,6 +56,9 @@ void DemoMuhasebeFisleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k)
 void DemoSeriNumaralariniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A second card of the copy paper with a movement of its own, to try the card merge on.
 void DemoCiftKartYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// The vehicle 34AB123 with two fills of diesel from stock and an odometer reading, and a route
+// to three customers.
+void DemoAraclariYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // Three instalment customers (one with guarantors), a cash sale and an instalment sale.
 void DemoTaksitliSatislariYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 
