@@ -90,7 +90,8 @@ void chartipTanimla(ormo::db::Schema& schema) {
             .text(QStringLiteral("Orijin"), 15)
             .integer(QStringLiteral("Carduz"))
             .integer(QStringLiteral("Progtip"))
-            .index(QStringLiteral("Carhartip"), {QStringLiteral("Carhartip")}, true);
+            .index(QStringLiteral("Carhartip"), {QStringLiteral("Carhartip")}, true)
+            .seedMissingBy(QStringLiteral("Carhartip"));
     for (const HareketTipi& h : kTipler)
         t.row({h.Carhartip, QString::fromUtf8(h.Tipprompt), h.Calistipi, h.Chargir,
                QString::fromUtf8(h.Kisaadi), QString::fromUtf8(h.Orijin), h.Carduz, kProgtip});

@@ -58,7 +58,8 @@ void shartipTanimla(ormo::db::Schema& schema) {
             .integer(QStringLiteral("Stduz"))
             .text(QStringLiteral("Orijin"), 15)
             .integer(QStringLiteral("Progtip"))
-            .index(QStringLiteral("Sthartip"), {QStringLiteral("Sthartip")}, true);
+            .index(QStringLiteral("Sthartip"), {QStringLiteral("Sthartip")}, true)
+            .seedMissingBy(QStringLiteral("Sthartip"));
     for (const HareketTipi& h : kTipler)
         t.row({h.Sthartip, QString::fromUtf8(h.Tipprompt), QString::fromUtf8(h.Kisaadi),
                h.Calistipi, h.Chartip, h.Stduz, QString::fromUtf8(h.Orijin), kProgtip});

@@ -270,6 +270,36 @@ TEST_P(SchemaUpgrade, AnEmptyTableOfKindsGetsItsFixedRows) {
     EXPECT_TRUE(schemaGap(*c_, yeni).empty());
 }
 
+// A table of kinds known by their key gets the kinds a later version adds; the rows it has,
+// edited or its own, stay as they are.
+TEST_P(SchemaUpgrade, KindsAddedLaterReachACompanyThatHasTheEarlierOnes) {
+    Schema eski;
+    eski.table(QStringLiteral("Turler"))
+        .integer(QStringLiteral("No"))
+        .text(QStringLiteral("Ad"), 20)
+        .index(QStringLiteral("No"), {QStringLiteral("No")}, true);
+    createSchema(*c_, eski);
+    c_->exec(QStringLiteral("INSERT INTO Turler (No, Ad) VALUES (1, 'Bir değişti'), (9, 'Kendi')"));
+    Schema yeni = older();
+    yeni.table(QStringLiteral("Turler"))
+        .integer(QStringLiteral("No"))
+        .text(QStringLiteral("Ad"), 20)
+        .index(QStringLiteral("No"), {QStringLiteral("No")}, true)
+        .seedMissingBy(QStringLiteral("No"))
+        .row({1, QStringLiteral("Bir")})
+        .row({2, QStringLiteral("İki")})
+        .row({3, QStringLiteral("Üç")});
+    const SchemaGap gap = schemaGap(*c_, yeni);
+    ASSERT_EQ(gap.completed.size(), 1u);
+    upgradeSchema(*c_, yeni);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Turler")), 4);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Ad FROM Turler WHERE No = 1")).toString(),
+              QStringLiteral("Bir değişti"));
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Ad FROM Turler WHERE No = 3")).toString(),
+              QStringLiteral("Üç"));
+    EXPECT_TRUE(schemaGap(*c_, yeni).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaUpgrade, ::testing::ValuesIn(testBackends()),
                          [](const auto& info) { return backendName(info.param); });
 

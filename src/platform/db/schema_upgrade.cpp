@@ -295,6 +295,9 @@ SchemaGap schemaGap(Connection& connection, const Schema& schema) {
             connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + d.quote(table.name))
                     .toInt() == 0)
             gap.seeded.push_back(&table);
+        else if (!table.seedKey.isEmpty() && columns->contains(table.seedKey.toLower()) &&
+                 missingFixedRows(connection, table) > 0)
+            gap.completed.push_back(&table);
     }
     return gap;
 }
@@ -340,6 +343,8 @@ SchemaGap upgradeSchema(Connection& connection, const Schema& schema,
     gap.rebuilt = rebuildIndexes(connection, gap.rebuilt);
     for (const TableDef* table : gap.seeded)
         insertFixedRows(connection, *table);
+    for (const TableDef* table : gap.completed)
+        insertMissingFixedRows(connection, *table);
     if (finish)
         finish();
     if (t)

@@ -25,10 +25,12 @@ struct SchemaGap {
     std::vector<std::pair<const TableDef*, const IndexDef*>> rebuilt;
     // Tables of kinds (seedWhenEmpty) that stand empty: they get their fixed rows.
     std::vector<const TableDef*> seeded;
+    // Tables of kinds (seedKey) that lack some of their fixed rows: they get those.
+    std::vector<const TableDef*> completed;
 
     bool empty() const {
         return tables.empty() && columns.empty() && indexes.empty() && retired.empty() &&
-               retyped.empty() && rebuilt.empty() && seeded.empty();
+               retyped.empty() && rebuilt.empty() && seeded.empty() && completed.empty();
     }
 };
 

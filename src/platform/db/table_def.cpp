@@ -4,6 +4,8 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 
+#include <QSet>
+
 namespace ormo::db {
 
 namespace {
@@ -62,6 +64,11 @@ TableDef& TableDef::row(const QVariantList& values) {
 
 TableDef& TableDef::seedIfEmpty() {
     seedWhenEmpty = true;
+    return *this;
+}
+
+TableDef& TableDef::seedMissingBy(const QString& keyColumn) {
+    seedKey = keyColumn;
     return *this;
 }
 
@@ -148,11 +155,34 @@ void dropTable(Connection& connection, const QString& table, bool inWork) {
     connection.exec(QStringLiteral("DROP TABLE IF EXISTS ") + tableName(connection, table, inWork));
 }
 
-void insertFixedRows(Connection& connection, const TableDef& table, bool inWork) {
-    if (table.rows.empty())
-        return;
+namespace {
+
+// The fixed rows of a table whose key it lacks.
+std::vector<const QVariantList*> missingRows(Connection& connection, const TableDef& table) {
+    std::vector<const QVariantList*> out;
+    qsizetype at = -1;
+    for (size_t i = 0; i < table.columns.size(); ++i)
+        if (table.columns[i].name.compare(table.seedKey, Qt::CaseInsensitive) == 0)
+            at = static_cast<qsizetype>(i);
+    if (at < 0)
+        return out;
+    QSet<QString> have;
     const Dialect& d = connection.dialect();
-    for (const QVariantList& values : table.rows) {
+    Query q(connection, QStringLiteral("SELECT ") + d.quote(table.seedKey) +
+                            QStringLiteral(" FROM ") + d.quote(table.name));
+    for (q.open(); !q.eof(); q.next())
+        have.insert(q.value(0).toString());
+    for (const QVariantList& values : table.rows)
+        if (values.size() > at && !have.contains(values.at(at).toString()))
+            out.push_back(&values);
+    return out;
+}
+
+void insertRows(Connection& connection, const TableDef& table, bool inWork,
+                const std::vector<const QVariantList*>& rows) {
+    const Dialect& d = connection.dialect();
+    for (const QVariantList* row : rows) {
+        const QVariantList& values = *row;
         if (values.size() > static_cast<qsizetype>(table.columns.size()))
             throw DbError(QStringLiteral("Sabit satır sütunlardan uzun: ") + table.name);
         QStringList cols, marks;
@@ -168,6 +198,23 @@ void insertFixedRows(Connection& connection, const TableDef& table, bool inWork)
             q.bind(QStringLiteral("p%1").arg(i), values.at(i));
         q.execSql();
     }
+}
+
+} // namespace
+
+void insertFixedRows(Connection& connection, const TableDef& table, bool inWork) {
+    std::vector<const QVariantList*> rows;
+    for (const QVariantList& values : table.rows)
+        rows.push_back(&values);
+    insertRows(connection, table, inWork, rows);
+}
+
+void insertMissingFixedRows(Connection& connection, const TableDef& table) {
+    insertRows(connection, table, false, missingRows(connection, table));
+}
+
+int missingFixedRows(Connection& connection, const TableDef& table) {
+    return static_cast<int>(missingRows(connection, table).size());
 }
 
 void createSchema(Connection& connection, const Schema& schema, bool inWork) {

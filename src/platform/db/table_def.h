@@ -30,6 +30,10 @@ struct TableDef {
     // A table of kinds the program cannot work without: the upgrade gives its fixed rows to a
     // database where the table stands empty.
     bool seedWhenEmpty = false;
+    // A table of kinds whose fixed rows are known by this column: the upgrade gives a database
+    // each fixed row whose key it lacks (the kinds a later version adds) and leaves the rows it
+    // has as they are. Empty: none.
+    QString seedKey;
 
     TableDef& integer(const QString& column);
     TableDef& smallint(const QString& column);
@@ -44,6 +48,7 @@ struct TableDef {
     TableDef& retireIndex(const QString& indexName);
     TableDef& row(const QVariantList& values);
     TableDef& seedIfEmpty();
+    TableDef& seedMissingBy(const QString& keyColumn);
 
     const ColumnDef* column(const QString& column) const;
     QStringList columnNames() const;
@@ -71,6 +76,10 @@ void createIndex(Connection& connection, const TableDef& table, const IndexDef& 
                  bool inWork = false);
 void dropTable(Connection& connection, const QString& table, bool inWork = false);
 void insertFixedRows(Connection& connection, const TableDef& table, bool inWork = false);
+// The fixed rows whose key (seedKey) the table lacks, inserted.
+void insertMissingFixedRows(Connection& connection, const TableDef& table);
+// How many of them there are.
+int missingFixedRows(Connection& connection, const TableDef& table);
 void createSchema(Connection& connection, const Schema& schema, bool inWork = false);
 
 } // namespace ormo::db
