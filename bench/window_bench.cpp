@@ -28,6 +28,7 @@
 #include "platform/db/list_query.h"
 #include "platform/messages/message_sink.h"
 #include "platform/numeric/c_numeric_locale.h"
+#include "platform/report/page_view.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/list_window.h"
@@ -49,7 +50,6 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -251,7 +251,7 @@ Olcum ekstre() {
     auto w = std::make_unique<TFCariekstre>();
     w->CariEkstreYukle(bench::kEkstreHesabi);
     w->show();
-    auto* onizleme = w->findChild<QPrintPreviewWidget*>(QStringLiteral("Raponizle"));
+    auto* onizleme = w->findChild<ormo::report::PageView*>(QStringLiteral("Raponizle"));
     bekle([&] { return w->isVisible() && onizleme && onizleme->pageCount() > 0; });
     o.open = saniye(t);
     o.rss = bench::residentMb() - once;

@@ -4,6 +4,7 @@
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "platform/report/page_view.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "reporting/sunulan_raporlar.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -176,7 +176,7 @@ TEST_P(StatementWindowTest, LoadsTheWholeRangeAndFiltersByKeys) {
 // The statement opens on its first page drawn where the preview stands: nobody scrolls to it.
 TEST_P(StatementWindowTest, OpensOnItsFirstPageDrawn) {
     TFCariekstre* w = ac();
-    auto* onizleme = w->findChild<QPrintPreviewWidget*>(QStringLiteral("Raponizle"));
+    auto* onizleme = w->findChild<ormo::report::PageView*>(QStringLiteral("Raponizle"));
     ASSERT_TRUE(onizleme);
     ASSERT_TRUE(QTest::qWaitFor([&] { return onizleme->pageCount() > 0; }));
     EXPECT_TRUE(showsTopOfFirstPage(*onizleme));
@@ -191,7 +191,7 @@ TEST_P(StatementWindowTest, ALongStatementShowsItsFirstPageBeforeTheRestOfItsRow
         w_ = std::make_unique<TFCariekstre>();
         w_->CariEkstreYukle(1);
         w_->show();
-        auto* onizleme = w_->findChild<QPrintPreviewWidget*>(QStringLiteral("Raponizle"));
+        auto* onizleme = w_->findChild<ormo::report::PageView*>(QStringLiteral("Raponizle"));
         ASSERT_TRUE(onizleme);
         EXPECT_EQ(onizleme->pageCount(), 1);
         EXPECT_LT(satirlar(), 805);

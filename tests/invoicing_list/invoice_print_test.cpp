@@ -4,6 +4,7 @@
 #include "platform/db/serial_date.h"
 #include "platform/report/designer.h"
 #include "platform/report/direct_printer.h"
+#include "platform/report/page_view.h"
 #include "platform/report/preview.h"
 #include "reporting/formlar.h"
 #include "reporting/rapor_katalogu.h"
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,7 +56,7 @@ private:
             const QString pdf = klasor_ + QStringLiteral("/onizleme%1.pdf").arg(onizlenen.size());
             p->printer()->setOutputFormat(QPrinter::PdfFormat);
             p->printer()->setOutputFileName(pdf);
-            p->findChild<QPrintPreviewWidget*>()->print();
+            p->findChild<ormo::report::PageView*>()->print();
             onizlenen << pdfFileText(pdf);
             basliklar << p->windowTitle();
             p->reject();

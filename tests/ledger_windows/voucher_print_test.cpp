@@ -5,6 +5,7 @@
 #include "chart_fixture.h"
 
 #include "ledger/windows/trmuhfisbasim.h"
+#include "platform/report/page_view.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/sunulan_raporlar.h"
 #include "shell/core/process_values.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -114,7 +114,7 @@ TEST_P(VoucherPrint, TheShippedLayoutPrintsTheVoucher) {
     EXPECT_EQ(w_->Rapcombo->currentText(), QStringLiteral("Muhasebe Fişi"));
     EXPECT_TRUE(w_->BYazdir->isEnabled());
     EXPECT_TRUE(w_->BTasarla->isEnabled());
-    auto* onizleme = w_->findChild<QPrintPreviewWidget*>(QStringLiteral("Raponizle"));
+    auto* onizleme = w_->findChild<ormo::report::PageView*>(QStringLiteral("Raponizle"));
     ASSERT_TRUE(onizleme);
     EXPECT_TRUE(QTest::qWaitFor([&] { return onizleme->pageCount() == 1; }));
 

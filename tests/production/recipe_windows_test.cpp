@@ -3,6 +3,7 @@
 
 #include "production_fixture.h"
 
+#include "platform/report/page_view.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "reporting/sunulan_raporlar.h"
@@ -24,7 +25,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -342,7 +342,7 @@ TEST_P(RecipeWindows, TheCostListingShowsAndPrintsTheThreeTotals) {
         EXPECT_EQ(F.EGiderler->value(), 25);
         EXPECT_EQ(F.EToplamMaliyet->value(), 385);
         EXPECT_EQ(F.Rapcombo->currentText(), QStringLiteral("Reçete Dökümü"));
-        auto* onizleme = F.findChild<QPrintPreviewWidget*>(QStringLiteral("Raponizle"));
+        auto* onizleme = F.findChild<ormo::report::PageView*>(QStringLiteral("Raponizle"));
         ASSERT_TRUE(onizleme);
         EXPECT_TRUE(QTest::qWaitFor([&] { return onizleme->pageCount() == 1; }));
         const QString metin =

@@ -1,19 +1,20 @@
 #include "platform/report/design_canvas.h"
 #include "platform/report/designer.h"
 #include "platform/report/layout_io.h"
+#include "platform/report/page_view.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "report_test_data.h"
 #include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -77,8 +78,8 @@ TEST(ReportPreviewWindow, ShowsTheFirstPageThenEveryPage) {
         EXPECT_FALSE(preview.laidOut());
         preview.show();
         EXPECT_EQ(preview.pageCount(), 1);
-        EXPECT_TRUE(
-            showsTopOfFirstPage(*preview.findChild<QPrintPreviewWidget*>())); // without scrolling
+        EXPECT_TRUE(showsTopOfFirstPage(
+            *preview.findChild<ormo::report::PageView*>())); // without scrolling
         EXPECT_TRUE(QTest::qWaitFor([&] { return preview.pageCount() == pages; }));
         EXPECT_TRUE(preview.laidOut());
         preview.close();
@@ -87,12 +88,47 @@ TEST(ReportPreviewWindow, ShowsTheFirstPageThenEveryPage) {
     const QString pdf = dir.filePath(QStringLiteral("ekstre.pdf"));
     preview.printer()->setOutputFormat(QPrinter::PdfFormat);
     preview.printer()->setOutputFileName(pdf);
-    preview.findChild<QPrintPreviewWidget*>()->print();
+    preview.findChild<ormo::report::PageView*>()->print();
     EXPECT_TRUE(preview.laidOut());
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString raw = QString::fromLatin1(file.readAll());
     EXPECT_EQ(raw.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), pages);
+}
+
+// A long report scrolls page by page by keys and keeps only a few drawn pages, however far
+// the user goes; the tools move to the last page and back.
+TEST(ReportPreviewWindow, ALongReportKeepsOnlyTheLastPagesDrawn) {
+    QTemporaryDir dir;
+    QString path;
+    Report r = loadedReport(dir, &path);
+    r.setDataSet(QStringLiteral("frDbRapor"), sampleMovements(1500));
+    auto prepared = std::make_shared<PreparedReport>(r.prepare());
+    const int pages = prepared->pageCount();
+    ASSERT_GT(pages, 3 * PageView::kKeptPages);
+    ReportPreview preview(prepared);
+    preview.show();
+    auto* view = preview.findChild<PageView*>();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(showsTopOfFirstPage(*view));
+    auto* yer = preview.findChild<QLabel*>(QStringLiteral("SayfaYeri"));
+    ASSERT_TRUE(yer);
+    EXPECT_EQ(yer->text(), QStringLiteral("1 / %1").arg(pages));
+    for (int i = 0; i < 4 * PageView::kKeptPages; ++i) {
+        QTest::keyClick(view, Qt::Key_PageDown);
+        view->repaint();
+    }
+    EXPECT_GT(view->currentPage(), PageView::kKeptPages);
+    EXPECT_LE(view->keptPages(), PageView::kKeptPages);
+    for (const auto& [tool, page] : {std::pair{"Son Sayfa", pages}, {"İlk Sayfa", 1}}) {
+        for (QAction* a : preview.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(tool))
+                a->trigger();
+        EXPECT_EQ(view->currentPage(), page) << tool;
+        EXPECT_EQ(yer->text(), QStringLiteral("%1 / %2").arg(page).arg(pages)) << tool;
+    }
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(view->currentPage(), pages);
 }
 
 TEST(ReportDesignerWindow, AChangedFieldIsSavedAndPrinted) {

@@ -2,6 +2,7 @@
 
 #include "invoicing/fatura_tipleri.h"
 #include "platform/db/query.h"
+#include "platform/report/page_view.h"
 #include "platform/report/preview.h"
 #include "shell/core/process_values.h"
 #include "shell/util/counters_keys_barcodes.h"
@@ -9,7 +10,6 @@
 #include "support/gui/preview_checks.h"
 
 #include <QDateTime>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ QString onizlemeMetni(const std::function<void()>& open, const QString& pdf) {
         EXPECT_TRUE(QTest::qWaitFor([p] { return p->laidOut(); }));
         p->printer()->setOutputFormat(QPrinter::PdfFormat);
         p->printer()->setOutputFileName(pdf);
-        p->findChild<QPrintPreviewWidget*>()->print();
+        p->findChild<ormo::report::PageView*>()->print();
         text = pdfFileText(pdf);
         p->reject();
     });

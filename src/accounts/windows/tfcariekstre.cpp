@@ -7,6 +7,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
+#include "platform/report/page_view.h"
 #include "platform/report/report.h"
 #include "platform/report_data/report_error.h"
 #include "platform/ui/fields.h"
@@ -36,7 +37,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>

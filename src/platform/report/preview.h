@@ -2,21 +2,23 @@
 
 #include "platform/report/prepared_report.h"
 
-#include <QPrintPreviewDialog>
+#include <QDialog>
 #include <memory>
 
+class QLabel;
 class QPrinter;
 class QWidget;
 
 namespace ormo::report {
 
+class PageView;
 class PreviewPages;
 class Report;
 
 // The print preview of a report; the user prints from it. Given the report itself rather than
 // its pages, it shows the first page as soon as that is laid out and lays out the rest while
 // it is open; printing and saving always take every page.
-class ReportPreview : public QPrintPreviewDialog {
+class ReportPreview : public QDialog {
     Q_OBJECT
 public:
     ReportPreview(std::shared_ptr<const PreparedReport> report, QWidget* parent = nullptr);
@@ -25,14 +27,19 @@ public:
     ~ReportPreview() override;
     int pageCount() const; // as the preview shows it
     bool laidOut() const;  // every page is
-
-    void setVisible(bool visible) override;
+    QPrinter* printer() const { return printer_.get(); }
 
 private:
     explicit ReportPreview(QWidget* parent);
     void setTitle();
+    void buildTools();
+    void showPlace();
+    void printAsked();
 
+    std::unique_ptr<QPrinter> printer_;
+    PageView* view_;
     PreviewPages* pages_;
+    QLabel* place_ = nullptr;
 };
 
 // Shows the preview modally.

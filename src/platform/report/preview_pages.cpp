@@ -1,14 +1,12 @@
 #include "platform/report/preview_pages.h"
 
+#include "platform/report/page_view.h"
 #include "platform/report/render.h"
 #include "platform/report/report_run.h"
 #include "platform/report_data/report_error.h"
 
 #include <QElapsedTimer>
-#include <QGraphicsView>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QScrollBar>
 #include <QTimer>
 
 namespace ormo::report {
@@ -18,11 +16,10 @@ namespace {
 constexpr qint64 kTurnMs = 30;
 } // namespace
 
-PreviewPages::PreviewPages(QPrintPreviewWidget* widget, QPrinter* printer, QObject* parent)
-    : QObject(parent), widget_(widget), printer_(printer),
-      pages_(std::make_shared<PreparedReport>()) {
-    connect(widget_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) {
-        if (previewing_ || layOutRest())
+PreviewPages::PreviewPages(PageView* view, QPrinter* printer, QObject* parent)
+    : QObject(parent), view_(view), printer_(printer), pages_(std::make_shared<PreparedReport>()) {
+    connect(view_, &PageView::paintRequested, this, [this](QPrinter* p) {
+        if (layOutRest())
             printReport(*pages_, *p);
     });
 }
@@ -60,18 +57,11 @@ bool PreviewPages::setFirstPage(Report& report) {
 }
 
 void PreviewPages::paint() {
-    const PreviewScope scope(*this);
-    widget_->updatePreview();
+    view_->setPages(pages_);
 }
 
 void PreviewPages::toFirstPage() {
-    auto* view = widget_->findChild<QGraphicsView*>();
-    if (!view)
-        return;
-    QScrollBar* down = view->verticalScrollBar();
-    QScrollBar* across = view->horizontalScrollBar();
-    down->setValue(down->minimum());
-    across->setValue((across->minimum() + across->maximum()) / 2);
+    view_->toFirstPage();
 }
 
 const PreparedReport& PreviewPages::everyPage() {
@@ -113,8 +103,7 @@ bool PreviewPages::layOutRest() {
         return false;
     }
     run_.reset();
-    // The preview catches up once the print or save that asked for every page has returned.
-    QTimer::singleShot(0, this, &PreviewPages::paint);
+    paint();
     return true;
 }
 

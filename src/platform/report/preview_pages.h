@@ -5,27 +5,26 @@
 #include <QObject>
 #include <memory>
 
-class QPrintPreviewWidget;
 class QPrinter;
 
 namespace ormo::report {
 
+class PageView;
 class Report;
 class ReportError;
 class ReportRun;
 
 // Feeds a print preview with a report's pages: given the report itself, the first page shows
 // as soon as it is laid out and the rest is laid out in short turns while the window stays
-// open. Printing, saving or a changed page setup (anything the preview widget paints outside
-// its own preview) waits for every page.
+// open. Printing or saving waits for every page.
 class PreviewPages : public QObject {
     Q_OBJECT
 public:
-    // printer is the widget's own.
-    PreviewPages(QPrintPreviewWidget* widget, QPrinter* printer, QObject* parent = nullptr);
+    // printer is the one the view prints on.
+    PreviewPages(PageView* view, QPrinter* printer, QObject* parent = nullptr);
     ~PreviewPages() override;
 
-    // What to show; paint() shows it (the widget's first showing does too).
+    // What to show; paint() shows it.
     void setPages(std::shared_ptr<const PreparedReport> pages);
     // The report must outlive the pages laid out from it and stay as it is until clear() or
     // the next set. Throws ReportError.
@@ -38,9 +37,7 @@ public:
     void clear() { setPages(std::make_shared<PreparedReport>()); }
     // Paints the preview of the pages at hand.
     void paint();
-    // Puts the view on the top of the first page. Zoom and fitting done while the widget was
-    // hidden leave the view where the hidden, small widget had it: below and right of the
-    // page's start, often on its empty part.
+    // Puts the view on the top of the first page.
     void toFirstPage();
 
     // The pages at hand (the first ones while the rest is being laid out).
@@ -48,22 +45,6 @@ public:
     // Every page, laid out now if the turns have not finished; empty when the report failed.
     const PreparedReport& everyPage();
     bool laidOut() const { return !run_ && !failed_; }
-
-    // While the returned guard lives, what the widget paints is the preview of the pages at
-    // hand (the dialog's own first showing).
-    class PreviewScope {
-    public:
-        explicit PreviewScope(PreviewPages& pages) : pages_(pages), was_(pages.previewing_) {
-            pages_.previewing_ = true;
-        }
-        ~PreviewScope() { pages_.previewing_ = was_; }
-        PreviewScope(const PreviewScope&) = delete;
-        PreviewScope& operator=(const PreviewScope&) = delete;
-
-    private:
-        PreviewPages& pages_;
-        bool was_;
-    };
 
 Q_SIGNALS:
     // The report could not be laid out to its end; nothing of it is printed.
@@ -74,11 +55,10 @@ private:
     bool layOutRest();
     void fail(const ReportError& error);
 
-    QPrintPreviewWidget* widget_;
+    PageView* view_;
     QPrinter* printer_;
     std::shared_ptr<const PreparedReport> pages_;
     std::unique_ptr<ReportRun> run_; // while pages are left to lay out
-    bool previewing_ = false;
     bool failed_ = false;
 };
 

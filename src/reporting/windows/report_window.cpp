@@ -3,6 +3,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
 #include "platform/report/designer.h"
+#include "platform/report/page_view.h"
 #include "platform/report/preview.h"
 #include "platform/report/preview_pages.h"
 #include "platform/report_data/format.h"
@@ -23,7 +24,6 @@
 #include "shell/util/lookups_rates.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -33,7 +33,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -174,7 +173,7 @@ void ReportWindow::buildLivePreview(const QString& previewCaption) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     Onizleme = new QWidget;
     Onizleme->setObjectName(QStringLiteral("Onizleme"));
-    Raponizle = new QPrintPreviewWidget(printer_.get(), Onizleme);
+    Raponizle = new ormo::report::PageView(printer_.get(), Onizleme);
     Raponizle->setObjectName(QStringLiteral("Raponizle"));
     (new QVBoxLayout(Onizleme))->addWidget(Raponizle);
     pages_ = new ormo::report::PreviewPages(Raponizle, printer_.get(), this);
@@ -324,8 +323,8 @@ void ReportWindow::done(int result) {
 
 void ReportWindow::wheelEvent(QWheelEvent* event) {
     // Anywhere on the window the wheel scrolls the live preview.
-    if (auto* area = Raponizle ? Raponizle->findChild<QAbstractScrollArea*>() : nullptr) {
-        QScrollBar* s = area->verticalScrollBar();
+    if (Raponizle) {
+        QScrollBar* s = Raponizle->verticalScrollBar();
         s->setValue(s->value() + (event->angleDelta().y() > 0 ? -20 : 20));
         event->accept();
         return;

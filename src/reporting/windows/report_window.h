@@ -17,7 +17,6 @@ class QFormLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QPrinter;
-class QPrintPreviewWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -25,8 +24,9 @@ class QTableView;
 class QTimer;
 
 namespace ormo::report {
+class PageView;
 class PreviewPages;
-}
+} // namespace ormo::report
 
 namespace ormo::reporting {
 
@@ -120,7 +120,7 @@ public:
     QPushButton* BDuzenle = nullptr;
     // Live preview only.
     QWidget* Onizleme = nullptr;
-    QPrintPreviewWidget* Raponizle = nullptr;
+    ormo::report::PageView* Raponizle = nullptr;
     QPushButton* BYazdir = nullptr;
 
     void BSonraClick();         // build the result

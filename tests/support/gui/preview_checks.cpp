@@ -1,26 +1,18 @@
 #include "support/gui/preview_checks.h"
 
+#include "platform/report/page_view.h"
 #include "platform/report/render.h"
 
 #include <QApplication>
-#include <QGraphicsItem>
-#include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QPrintPreviewWidget>
 #include <QProcess>
 
-bool showsTopOfFirstPage(QPrintPreviewWidget& preview) {
+bool showsTopOfFirstPage(ormo::report::PageView& preview) {
     QApplication::processEvents();
-    auto* view = preview.findChild<QGraphicsView*>();
-    if (!view || !view->isVisible() || !view->scene())
+    if (!preview.isVisible() || preview.pageCount() == 0)
         return false;
-    // The pages stand one below the other: the first is the highest item.
-    QRectF first;
-    for (const QGraphicsItem* item : view->scene()->items())
-        if (first.isNull() || item->sceneBoundingRect().top() < first.top())
-            first = item->sceneBoundingRect();
-    const QRectF seen = view->mapToScene(view->viewport()->rect()).boundingRect();
-    return !first.isNull() && seen.top() <= first.top() && first.top() < seen.bottom() &&
+    const QRect first = preview.pageRect(0);
+    const QRect seen = preview.viewport()->rect();
+    return seen.top() <= first.top() && first.top() < seen.bottom() &&
            seen.left() < first.right() && first.left() < seen.right();
 }
 

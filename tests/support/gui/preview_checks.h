@@ -2,15 +2,14 @@
 
 #include <QString>
 
-class QPrintPreviewWidget;
-
 namespace ormo::report {
+class PageView;
 struct PreparedReport;
-}
+} // namespace ormo::report
 
 // Whether the preview, as it stands, shows the top of its first page: what opens a report,
 // with nobody scrolling to it first.
-bool showsTopOfFirstPage(QPrintPreviewWidget& preview);
+bool showsTopOfFirstPage(ormo::report::PageView& preview);
 
 // The text of a PDF file as pdftotext reads it (the layout kept, pages parted by form feeds);
 // empty when it cannot be read.
