@@ -258,7 +258,8 @@ void TFMusstoksat::prepareFields() {
                                                "Bankaadi, Sirano"));
     bankalar.open();
     anahtarKutusuDoldur(EBanka, bankalar, QStringLiteral("Sirano"), QStringLiteral("Bankaadi"));
-    ormo::db::Query depolar(c);
+    ormo::db::Query depolar(c, QStringLiteral("SELECT Sirano, Depoadi FROM Depolar ORDER BY "
+                                              "Sirano"));
     anahtarKutusuTablodan(EDepono, depolar, QStringLiteral("Depolar"), QStringLiteral("Sirano"),
                           QStringLiteral("Depoadi"));
     LSoztip->setText(QString::fromUtf8(turMetni(k.Tur)) + (k.Mod == 3 ? QStringLiteral(" - İncele")
