@@ -54,7 +54,8 @@ void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoMuhasebeFisleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A second card of the copy paper with a movement of its own, to try the card merge on.
 void DemoCiftKartYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
-// Three instalment customers (one with guarantors), a cash sale and an instalment sale.
+// Three instalment customers (one with guarantors), a cash sale and an instalment sale with
+// two cash collections and a partial one, and an instalment sale of two goods.
 void DemoTaksitliSatislariYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 
 } // namespace ormo::admin
