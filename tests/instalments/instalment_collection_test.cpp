@@ -10,6 +10,7 @@
 #include "instalments/tahsilat_servisi.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "stock/stok_hareket_listesi.h"
 
 #include <stdexcept>
 
@@ -223,6 +224,12 @@ TEST_P(InstalmentCollection, AStockSalePostsItsLinesAndItsPlan) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT Satilan FROM Stokkart WHERE Stsirano = 1")), 5);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Sozsatir WHERE Stharkod <> 0")), 2);
     EXPECT_EQ(sayi(QStringLiteral("SELECT Giren FROM Kasahar WHERE Tur = 35")), 100);
+    // The stock list leaves the lines' movements to the sale; a type 3 of its own stays its.
+    const int hareket =
+        static_cast<int>(sayi(QStringLiteral("SELECT MIN(Stharkod) FROM Sozsatir")));
+    EXPECT_TRUE(TaksitliSatisHareketi(db(), 3, hareket));
+    EXPECT_FALSE(TaksitliSatisHareketi(db(), 3, hareket + 100));
+    EXPECT_FALSE(TaksitliSatisHareketi(db(), 1, hareket));
 
     // A plan that does not add up to the rest is refused, with nothing written.
     const std::vector<double> once = durum();

@@ -213,4 +213,27 @@ TEST_P(InstalmentStockWindows, ACollectionAboveTheInstalmentIsSpreadOverChosenOn
     EXPECT_TRUE(m.allAnswered());
 }
 
+TEST_P(InstalmentStockWindows, F8EditsASaleWithStockLinesOnItsLines) {
+    ScriptedMessages m;
+    const SozlesmeKaydi k =
+        stokluSatis(TaksitliStokluSatis, {satir(1, 12, 100)}, 0, {300, 300, 300, 300});
+    ac();
+    satiraGit(k.Sirano, TaksitliStokluSatis);
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFMusstoksat*>(d);
+        ASSERT_NE(F, nullptr);
+        EXPECT_EQ(F->LSoztip->text(), QStringLiteral("Taksitli Satış (Stoklu) - Düzelt"));
+        EXPECT_FALSE(child<QTabWidget>(F, QStringLiteral("Sayfalar"))->isTabVisible(1));
+        EXPECT_EQ(deger(*F, 0, "Dfmiktar"), 12);
+        hucre(*F, 0, "Dfmiktar", QStringLiteral("10"));
+        EXPECT_EQ(etiket(*F, "LTutar"), QStringLiteral("1.180,00"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F8);
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+    EXPECT_EQ(miktarlar(), (std::vector<double>{300, 300, 300, 280}));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Satilan FROM Stokkart WHERE Stsirano = 1")), 10);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokhar")), 1);
+}
+
 } // namespace

@@ -215,12 +215,14 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
         {"Rapor Formu Tasarla", {}},
         {"Sözleşme Formu Tasarla", {}},
         {"Sözleşme Bilgilerini Göster ", QKeySequence(Qt::CTRL | Qt::Key_B)},
-        {"Ait Olduğu Sözleşmeyi İncele", {}},
-        {"Ait Olduğu Sözleşmeyi Düzelt", {}},
         {"... Adet Taksit Yap", QKeySequence(Qt::CTRL | Qt::Key_A)},
     };
     for (const auto& y : yazdirmalar)
         addPopupEntry(QString::fromUtf8(y.Baslik), y.Tus, henuzYok);
+    for (const auto& [baslik, mod] :
+         {std::pair{"Ait Olduğu Sözleşmeyi İncele", 3}, {"Ait Olduğu Sözleşmeyi Düzelt", 2}})
+        addPopupEntry(QString::fromUtf8(baslik),
+                      [this, mod] { guarded([this, mod] { aitOlduguSozlesme(mod); }); });
 
     setRightsField(QStringLiteral("Taksit"));
     setRight(7, {BSatis, APesinSatis, ATaksitliSatis, APesinStokluSatis, ATaksitliStokluSatis});
@@ -532,4 +534,18 @@ void TFMustaksits::TahsilIptalClick() {
     if (!red.isEmpty())
         hooks().warn(red, 10001);
     kaydedildi(sirano, kTaksitSatiri);
+}
+
+void TFMustaksits::aitOlduguSozlesme(int Mod) {
+    if (isEmpty() || currentValue(QStringLiteral("Tur")).toInt() != kTaksitSatiri)
+        return;
+    const int sozlesme = currentValue(QStringLiteral("IlgiliSozlesme")).toInt();
+    const int tur = hooks()
+                        .database()
+                        .scalar(QStringLiteral("SELECT Tur FROM Sozlesme WHERE Sirano = :Sirano"),
+                                {{QStringLiteral("Sirano"), sozlesme}})
+                        .toInt();
+    // Only a sale with stock lines has a dialog to show it in.
+    if (tur == TaksitliStokluSatis || tur == PesinStokluSatis)
+        StokluSatisAc(sozlesme, Mod);
 }

@@ -81,6 +81,8 @@ private:
     QMenu* satisMenusu();
     QMenu* tahsilatMenusu();
     void stokluSatisKaydet(class TFMusstoksat& F);
+    // An instalment's contract with stock lines in its dialog, viewed (3) or edited (2).
+    void aitOlduguSozlesme(int Mod);
     void kaydedildi(int Sirano, int Tur);
 
     int musteri_ = 0;
