@@ -1,12 +1,16 @@
 // Instalment sales saved per second through the contract service: the contract key from its
 // counter, the down payment's cash movement, the header and three instalments in one
-// transaction each, against the floor of the rows they committed, bare. SQLite always; MariaDB
-// when ORMO_TEST_MARIADB_* name a server.
+// transaction each, against the floor of the rows they committed, bare; and the choice of
+// instalments a collection is spread over, opened on a customer with 1,000 open instalments.
+// SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
 #include "instalments/sozlesme_kayitlari.h"
 #include "instalments/sozlesme_servisi.h"
+#include "instalments/tahsilat_secimi.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "workdb/work_tables.h"
 
 #include "bench_support.h"
 #include <QElapsedTimer>
@@ -54,6 +58,42 @@ void BM_TaksitliSatisKaydet(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TaksitliSatisKaydet)->Apply(bench::ikiMotor)->Iterations(1);
+
+const int kAcikTaksit = bench::adet(1000);
+
+void BM_TahsilatSecimiAcilir(benchmark::State& state) {
+    if (bench::mariaDbYok(state))
+        return;
+    bench::Sirket sirket(state.range(0) == 1);
+    ormo::db::Connection& c = sirket.baglanti;
+    c.attachWork(sirket.veritabani().workLocation());
+    ormo::db::createTable(
+        c, *GeciciVeritabaniSemasi(QStringLiteral("Ormo")).find(QStringLiteral("Dtahsil")), true);
+    kur(sirket);
+    SozlesmeKaydi k;
+    SozlesmeTemizle(k);
+    k.Musteri = 1;
+    k.Tur = TaksitliSatis;
+    k.Mod = 1;
+    k.Toplam = k.Tutar = 100.0 * kAcikTaksit;
+    k.Taksitsay = kAcikTaksit;
+    k.Kasasira = 1;
+    SozlesmeServisi(c).SozlesmeKaydet(k);
+    const int ilk =
+        c.scalar(QStringLiteral("SELECT MIN(Sirano) FROM Taksits WHERE Musteri = 1")).toInt();
+    double sure = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        TahsilatSecimiHazirla(c, 1, ilk);
+        sure = bench::saniye(t);
+        state.SetIterationTime(sure);
+    }
+    state.counters["taksit"] = kAcikTaksit;
+    state.counters["acilis_s"] = sure;
+}
+
+BENCHMARK(BM_TahsilatSecimiAcilir)->Apply(bench::ikiMotor)->Iterations(2);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
+#include "platform/db/transaction.h"
 #include "shell/util/numbers_text_dates.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ QString SecimTamamMesaji() {
 }
 
 void TahsilatSecimiHazirla(ormo::db::Connection& Baglanti, int Musteri, int Taksit) {
+    ormo::db::Transaction t(Baglanti);
     Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo(Baglanti));
     // The company's rows are read whole before the work table is written: both may be one file.
     struct Satir {
@@ -65,6 +67,7 @@ void TahsilatSecimiHazirla(ormo::db::Connection& Baglanti, int Musteri, int Taks
     for (const Satir& s : satirlar)
         ekle(yaz, s.Sirano, s.Tarih, s.Miktar, s.Aciklama, s.Sirano == Taksit,
              s.Sirano == Taksit ? s.Miktar : 0);
+    t.commit();
 }
 
 void TekTaksitSec(ormo::db::Connection& Baglanti, const TaksitKaydi& Taksit, double Tutar) {
