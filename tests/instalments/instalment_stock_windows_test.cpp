@@ -49,6 +49,13 @@ protected:
         ormo::db::Query ekle(db(), StokkartEkleSql());
         StokkartYaz(ekle, k, 1);
     }
+    // A new sale of kind Tur to the customer, as the status window hands it over.
+    void yeniSatis(TFMusstoksat& F, int Tur) {
+        SozlesmeTemizle(F.Kayit);
+        F.Kayit.Musteri = musteri_;
+        F.Kayit.Tur = Tur;
+        F.Kayit.Mod = 1;
+    }
     // Types Metin into column Alan of line Satir and leaves the cell with Enter.
     static void hucre(TFMusstoksat& F, int Satir, const char* Alan, const QString& Metin) {
         ormo::ui::GridView* g = F.satirlar();
@@ -107,10 +114,7 @@ TEST_P(InstalmentStockWindows, F7SellsLinesWithTheirTotalsAndAPlan) {
 TEST_P(InstalmentStockWindows, ALineFollowsATypedAmountABarcodeAndAScaleLabel) {
     ScriptedMessages m;
     TFMusstoksat F;
-    SozlesmeTemizle(F.Kayit);
-    F.Kayit.Musteri = musteri_;
-    F.Kayit.Tur = PesinStokluSatis;
-    F.Kayit.Mod = 1;
+    yeniSatis(F, PesinStokluSatis);
     driveNextModal([&](QDialog*) {
         hucre(F, 0, "Dfstokkod", QStringLiteral("S1"));
         hucre(F, 0, "Dffiyat", QStringLiteral("50"));
@@ -210,6 +214,33 @@ TEST_P(InstalmentStockWindows, ACollectionAboveTheInstalmentIsSpreadOverChosenOn
               PesinStokluSatis);
     m.expect(QStringLiteral("Tahsilat için bir taksitin üzerine gelin !.."));
     Q_EMIT w.grid()->rowActivated(w.grid()->currentRow());
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(InstalmentStockWindows, ThePaymentPageRefusesAPlanOffTheRestAndACardWithoutABank) {
+    ScriptedMessages m;
+    TFMusstoksat F;
+    yeniSatis(F, TaksitliStokluSatis);
+    F.Kayit.Taksitsay = 3;
+    driveNextModal([&](QDialog*) {
+        hucre(F, 0, "Dfstokkod", QStringLiteral("S1"));
+        hucre(F, 0, "Dfmiktar", QStringLiteral("10"));
+        pressKey(Qt::Key_F9);
+        retypeText(F.EPesmiktar, QStringLiteral("100"));
+        pressKey(Qt::Key_F4);
+        EXPECT_EQ(F.EToplam->value(), 1080);
+        retypeText(F.EPesmiktar, QStringLiteral("200"));
+        m.expect(QStringLiteral("Taksit Toplamları Sözleşme Toplamından Farklı Olamaz !.."));
+        pressKey(Qt::Key_F9);
+        pressKey(Qt::Key_F4);
+        F.ETaksittip->setCurrentIndex(1);
+        EXPECT_TRUE(F.GBanka->isVisible());
+        m.expect(QStringLiteral("Kredi kartının çekildiği pos cihazını seçmelisiniz !.."));
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(F.isVisible());
+        F.reject();
+    });
+    F.exec();
     EXPECT_TRUE(m.allAnswered());
 }
 
