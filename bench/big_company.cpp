@@ -140,7 +140,7 @@ const std::map<QString, int>& boyutlar() {
         const int n = hareketSayisi();
         std::map<QString, int> m;
         for (const char* t : {"Carihar", "Stokkart", "Stokhar", "Fatsatir", "Kasahar", "Bankahar",
-                              "Fissat", "Degertalep"})
+                              "Fissat", "Degertalep", "Serino"})
             m[QString::fromLatin1(t)] = n;
         m[QStringLiteral("Carikart")] = cariSayisi();
         m[QStringLiteral("Fatura")] = std::max(n / 10, 1);
@@ -149,6 +149,9 @@ const std::map<QString, int>& boyutlar() {
         // fifth of the movements theirs.
         m[QStringLiteral("Personel")] = std::max(n / 10, 1);
         m[QStringLiteral("Perhar")] = std::max(n / 5, 1);
+        // A fleet of a thousandth of the movements, a tenth of the movements theirs.
+        m[QStringLiteral("Araclar")] = std::max(n / 1000, 1);
+        m[QStringLiteral("Arachar")] = std::max(n / 10, 1);
         // Instalment customers, a contract each, three instalments a contract (100,000
         // contracts at full size).
         m[QStringLiteral("Musteri")] = std::max(n / 10, 1);
@@ -161,6 +164,8 @@ const std::map<QString, int>& boyutlar() {
             m[QString::fromLatin1(t)] = std::max(n / 5, 1);
         // A bordereau for every ten cheques.
         m[QStringLiteral("Borbas")] = std::max(n / 50, 1);
+        // As many promissory notes, without their history, which no list of notes reads.
+        m[QStringLiteral("Senet")] = std::max(n / 5, 1);
         return m;
     }();
     return b;
@@ -289,7 +294,15 @@ void doldur(ormo::db::Connection& c) {
         r.set("Stfiyat", miktar(i));
         r.set("Sttur", 3);
         r.set("Stislem", 1 + i % 2);
+        r.set("Stasilmik", 1 + i % 9);
+        r.set("Stdepono", 1);
         r.set("Crsirano", 1 + i % cariler);
+    });
+    // The one warehouse every stock movement is in.
+    TabloYazici(c, *sema.find(QStringLiteral("Depolar"))).yaz(1, [&](int, TabloYazici& r) {
+        r.set("Sirano", 1);
+        r.set("Depokod", QStringLiteral("MRK"));
+        r.set("Depoadi", QStringLiteral("Merkez"));
     });
     TabloYazici(c, *sema.find(QStringLiteral("Fatsatir"))).yaz(n, [&](int i, TabloYazici& r) {
         r.set("FsSirano", i + 1);
@@ -297,6 +310,23 @@ void doldur(ormo::db::Connection& c) {
         r.set("FsSatirno", 1 + i / faturalar);
         r.set("FsStsirano", 1 + (i * 13) % n);
         r.set("FsMiktar", 1 + i % 9);
+    });
+    // A serial for each movement: bought on a purchase invoice, one in two sold on a sale.
+    TabloYazici(c, *sema.find(QStringLiteral("Serino"))).yaz(n, [&](int i, TabloYazici& r) {
+        const bool satildi = i % 2 == 0;
+        r.set("Sirano", i + 1);
+        r.set("Seri1", QStringLiteral("SN%1").arg((i * 7919) % n, 8, 10, QLatin1Char('0')));
+        r.set("Seri2", QString::number(900000 + i));
+        r.set("Stsirano", 1 + (i * 13) % n);
+        r.set("Alcrsira", 1 + i % cariler);
+        r.set("Altarih", tarihOf(i, n));
+        r.set("Albelno", 1 + (2 * i) % faturalar);
+        r.set("Albeltip", 1);
+        r.set("Satcrsira", satildi ? 1 + (i * 3) % cariler : 0);
+        r.set("Sattarih", satildi ? QVariant(tarihOf(i, n) + 20) : QVariant());
+        r.set("Satbelno", satildi ? 2 + (2 * i) % faturalar : 0);
+        r.set("Satbeltip", satildi ? 1 : 0);
+        r.set("Aciklama", isim(i, QStringLiteral("seri")));
     });
     // Ten boxes, nine tenths of the movements on the first.
     TabloYazici(c, *sema.find(QStringLiteral("Kasa"))).yaz(10, [&](int i, TabloYazici& r) {
@@ -388,6 +418,29 @@ void doldur(ormo::db::Connection& c) {
             r.set("PhMiktar", miktar(i));
             r.set("Phaciklama", isim(i, QStringLiteral("Maaş")).left(50));
         });
+    // Vehicles and their fuel, readings and account movements.
+    const int araclar = boyutlar().at(QStringLiteral("Araclar"));
+    const int arachareketleri = boyutlar().at(QStringLiteral("Arachar"));
+    TabloYazici(c, *sema.find(QStringLiteral("Araclar"))).yaz(araclar, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Aracplaka", QStringLiteral("34A%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+        r.set("Sahibi", isim(i, QStringLiteral("Sahibi")).left(30));
+        r.set("Marka", isim(i, QStringLiteral("Marka")).left(20));
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Arachar")))
+        .yaz(arachareketleri, [&](int i, TabloYazici& r) {
+            r.set("Sirano", i + 1);
+            r.set("Fisno", QString::number(400000 + i));
+            r.set("Aracsira", 1 + i % araclar);
+            r.set("Tarih", tarihOf(i, arachareketleri));
+            r.set("Tur", 1 + i % 3);
+            r.set("Stsirano", 1 + i % boyutlar().at(QStringLiteral("Stokkart")));
+            r.set("Miktar", miktar(i));
+            r.set("Fiyat", 40);
+            r.set("Tutar", miktar(i) * 40);
+            r.set("Km", 1000 + i);
+            r.set("Aciklama", isim(i, QStringLiteral("Yakıt")).left(40));
+        });
     // Instalment customers, each with one sale of 1,000 less 100 down in three instalments.
     const int musteriler = boyutlar().at(QStringLiteral("Musteri"));
     const int sozlesmeler = boyutlar().at(QStringLiteral("Sozlesme"));
@@ -462,6 +515,22 @@ void doldur(ormo::db::Connection& c) {
         r.set("Tutar", miktar(i) * 10);
         r.set("Ceksayisi", 10);
         r.set("Ortvade", tarihOf(i, bordrolar) + 45);
+    });
+    const int senetler = boyutlar().at(QStringLiteral("Senet"));
+    TabloYazici(c, *sema.find(QStringLiteral("Senet"))).yaz(senetler, [&](int i, TabloYazici& r) {
+        const int tur = 1 + i % 2;
+        const bool bankada = tur == 2 && i % 3 == 1;
+        r.set("Ssirano", i + 1);
+        r.set("Scrsirano", 1 + i % cariler);
+        r.set("Salvertar", tarihOf(i, senetler));
+        r.set("Svade", tarihOf(i, senetler) + 30 + i % 90);
+        r.set("Stur", tur);
+        r.set("Sdurum", bankada ? 3 : 0);
+        r.set("Stahhesap", bankada ? 1 + i % 20 : 0);
+        r.set("Stutar", miktar(i));
+        r.set("Ssenetno", QString::number(700000 + i));
+        r.set("Sbelgeno", QString::number(400000 + i * 7 % 99991));
+        r.set("Sasilsahip", isim(i + 5, QStringLiteral("Ltd")).left(40));
     });
     TabloYazici(c, *sema.find(QStringLiteral("Giderbas"))).yaz(ceyrek, [&](int i, TabloYazici& r) {
         r.set("Sirano", i + 1);

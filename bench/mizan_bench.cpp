@@ -2,9 +2,13 @@
 // each with 10 groups of 10 posting accounts) over two years: the trial balance of the year as
 // the window builds it (every account rolled up, its work table written) and the sub-ledger of
 // one ledger account with its sub-accounts, its first part (what the window shows first) and
-// every part. Each prints first_s, whole_s and rss_mb (resident memory the report added).
+// every part. Each prints first_s, whole_s and rss_mb (resident memory the report added). Over
+// the same books the consistency test of every voucher and the closing voucher: test_s,
+// closing_s (and first_repair_s, the one repair of the lines' empty quantities).
 // SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
+#include "ledger/hatali_fisler.h"
+#include "ledger/kapanis_acilis_fisi.h"
 #include "ledger/muhasebe_raporlari.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -160,7 +164,42 @@ void BM_Muavin(benchmark::State& state) {
     }
 }
 
+// The consistency test of every voucher (empty amounts repaired first) and the closing voucher
+// of the whole books, one after the other over the same company.
+void BM_HataliVeKapanis(benchmark::State& state) {
+    if (!motor(state))
+        return;
+    Defter d(state.range(0) == 1);
+    ormo::db::Connection& c = d.baglanti;
+    ormo::db::Schema w;
+    MuhasebeCalismaTablolariTanimla(w);
+    for (const char* tablo : {"DMuhhatalifis", "DMuhfis"})
+        ormo::db::createTable(c, *w.find(QString::fromLatin1(tablo)), true);
+    // These books were written without quantities: their first repair writes every line once,
+    // as it does once over books another program left so; every later test finds none.
+    QElapsedTimer ilk;
+    ilk.start();
+    FisSatirBoslariniSifirla(c);
+    state.counters["first_repair_s"] = bench::saniye(ilk);
+    for (auto _ : state) {
+        const double once = bench::residentMb();
+        QElapsedTimer t;
+        t.start();
+        FisSatirBoslariniSifirla(c);
+        state.counters["faulty"] = HataliFisleriBul(c);
+        const double test = bench::saniye(t);
+        t.restart();
+        state.counters["lines"] = KapanisFisiOlustur(c);
+        const double kapanis = bench::saniye(t);
+        state.SetIterationTime(test + kapanis);
+        state.counters["test_s"] = test;
+        state.counters["closing_s"] = kapanis;
+        state.counters["rss_mb"] = bench::residentMb() - once;
+    }
+}
+
 BENCHMARK(BM_Mizan)->Apply(bench::ikiMotor)->Iterations(1);
+BENCHMARK(BM_HataliVeKapanis)->Apply(bench::ikiMotor)->Iterations(1);
 BENCHMARK(BM_Muavin)->Apply(bench::ikiMotor)->Iterations(1);
 
 } // namespace

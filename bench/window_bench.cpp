@@ -45,8 +45,10 @@
 #include "big_company.h"
 #include "resident_memory.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QTest>
 #include <cstdio>
@@ -208,6 +210,19 @@ Olcum pencere(QWidget& w, double acilis, double once) {
               std::pair{"EBastar", son.addYears(-2).addDays(1)}, std::pair{"EBittar", son}})
             if (auto* e = w.findChild<ormo::ui::DateEdit*>(QString::fromLatin1(ad)))
                 e->setDate(gun);
+        // The collection list plans one week: the last full week of the books.
+        if (w.objectName() == QLatin1String("RTahsilrapor")) {
+            const QDate pazartesi = son.addDays(-6 - son.dayOfWeek());
+            w.findChild<ormo::ui::DateEdit*>(QStringLiteral("Tarbas"))->setDate(pazartesi);
+            w.findChild<ormo::ui::DateEdit*>(QStringLiteral("Tarbit"))
+                ->setDate(pazartesi.addDays(5));
+            if (auto* kod = w.findChild<QLineEdit*>(QStringLiteral("EKodbit")))
+                kod->setText(QStringLiteral("ZZZZZZZZZZ"));
+        }
+        // A report of one warehouse: the first.
+        if (auto* depo = w.findChild<QComboBox*>(QStringLiteral("EDepo"));
+            depo && depo->count() > 1)
+            depo->setCurrentIndex(1);
         t.restart();
         rapor->BSonraClick();
         tur(saniye(t));

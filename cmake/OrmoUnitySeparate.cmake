@@ -23,6 +23,9 @@ set(ORMO_UNITY_SEPARATE
     src/invoicing/windows/tffaturanew_satirlar.cpp
     src/ledger/muhasebe_fisi_girisi.cpp
     src/ledger/windows/tfhesplan.cpp
+    src/orders/siparis_hesap.cpp
+    src/orders/siparis_record.cpp
+    src/orders/siparis_satir_yukle.cpp
     src/orders/windows/tfirsaliyenew.cpp
     src/platform/report/report_engine.cpp
     src/platform/ui/windows_colour.cpp
@@ -96,6 +99,8 @@ set(ORMO_UNITY_ALONE
     src/ledger/windows/tfhesplnew.cpp
     src/ledger/windows/tfmuhfisgirisi.cpp
     src/ledger/windows/trmuavin.cpp
+    src/orders/windows/tfsiparisnew.cpp
+    src/orders/windows/tfsiparisnew_satirlar.cpp
     src/shell/ui/stok_secici.cpp
     src/stock/stokhar_record.cpp
     src/stock/stokkart_record.cpp

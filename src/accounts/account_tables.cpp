@@ -65,6 +65,7 @@ const HareketTipi kTipler[] = {
     {68, "Araç Ödeme", 2, 0, "Araç Öd.", "Araç", 2},
     {69, "Araç Tahsilatı", 1, 0, "Araç Tah.", "Araç", 2},
     {72, "Çeşitli Ödeme", 2, 1, "Çeş.Ödeme", "Cari", 1},
+    {73, "Araç Hareketi", 1, 0, "Araç Har.", "Araç", 2},
     {84, "Şirket Kredi Kartı", 2, 1, "Şirk.K.K.", "Cari", 1},
     {85, "Kredi Kartı Tahsilat", 1, 1, "K.K.Tah.", "Cari", 1},
     {86, "Kur Farkı Alacak", 1, 1, "Kur F.Al.", "Cari", 1},

@@ -2,6 +2,8 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/serial_date.h"
+#include "shell/util/numbers_text_dates.h"
 
 namespace {
 
@@ -66,4 +68,42 @@ CariRiskDurumu CariRiskHesapla(ormo::db::Connection& Baglanti, int Crsirano, con
     r.Senetriski = r.Tahsilsenet - r.Odeneceksenet;
     r.Toplamrisk = r.Cekriski + r.Senetriski + r.Acikhesap;
     return r;
+}
+
+double CariAcikEvrak(ormo::db::Connection& Baglanti, int Crsirano, const QDate& Bugun) {
+    double t = 0;
+    const auto evrak = [&](const QString& tablo, QChar o, const QString& tutar) {
+        if (!Baglanti.tableExists(tablo))
+            return;
+        const QString sql =
+            QStringLiteral("SELECT SUM(%2) FROM %1 WHERE %3crsirano = :Carisira AND %3tur = 2 "
+                           "AND ((%3durum = 0) OR (%3durum = 3) OR ((%3durum = 2) AND (%3vade >= "
+                           ":Bugun1)) OR ((%3durum = 7) AND (%3vade >= :Bugun2)))")
+                .arg(tablo, tutar, o);
+        t += Baglanti
+                 .scalar(sql, {{QStringLiteral("Carisira"), Crsirano},
+                               {QStringLiteral("Bugun1"), ormo::db::toSerial(Bugun)},
+                               {QStringLiteral("Bugun2"), ormo::db::toSerial(Bugun)}})
+                 .toDouble();
+    };
+    evrak(QStringLiteral("Cek"), u'C', QStringLiteral("Ctutar"));
+    evrak(QStringLiteral("Senet"), u'S', QStringLiteral("Stutar"));
+    return t;
+}
+
+bool CariRiskLimitiAsilir(ormo::db::Connection& Baglanti, int Crsirano, double Tutar,
+                          double Dusulen, bool EvrakDahil, const QDate& Bugun) {
+    ormo::db::Query q(Baglanti, QStringLiteral("SELECT Risklimiti, Borc, Alacak FROM Carikart "
+                                               "WHERE Crsirano = :Crsirano"));
+    q.bind(QStringLiteral("Crsirano"), Crsirano);
+    q.open();
+    if (q.eof())
+        return false;
+    const double limit = q.asDouble(QStringLiteral("Risklimiti"));
+    const double bakiye = q.asDouble(QStringLiteral("Borc")) - q.asDouble(QStringLiteral("Alacak"));
+    q.close();
+    if (limit == 0)
+        return false;
+    const double evrak = EvrakDahil ? CariAcikEvrak(Baglanti, Crsirano, Bugun) : 0;
+    return Yuvarla(2, limit) < Yuvarla(2, bakiye + evrak + Tutar - Dusulen);
 }

@@ -29,3 +29,14 @@ struct CariRiskDurumu {
 
 // Reads the sums for account Crsirano, the endorsed cheques against day Bugun. Writes nothing.
 CariRiskDurumu CariRiskHesapla(ormo::db::Connection& Baglanti, int Crsirano, const QDate& Bugun);
+
+// The open papers of an account: cheques and notes it gave (kind 2) in the portfolio or at the
+// bank (states 0, 3), or endorsed or given as a guarantee (states 2, 7) and not yet due on
+// Bugun. A table not in this company counts nothing.
+double CariAcikEvrak(ormo::db::Connection& Baglanti, int Crsirano, const QDate& Bugun);
+
+// Whether a document of Tutar exceeds the account's risk limit (no limit, 0, is never exceeded):
+// its balance (Borc - Alacak), the open papers when EvrakDahil, and Tutar, less Dusulen (the
+// stored total of the edited document, already in the balance). Compared at 2 decimals.
+bool CariRiskLimitiAsilir(ormo::db::Connection& Baglanti, int Crsirano, double Tutar,
+                          double Dusulen, bool EvrakDahil, const QDate& Bugun);

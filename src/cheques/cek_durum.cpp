@@ -136,18 +136,5 @@ QString CekDurumuMuhasebelesmisMesaji() {
 }
 
 bool CekdurumSatiriSil(Connection& c, int Sirano) {
-    return ormo::db::inSave(c, [&] {
-        Query q(c, QStringLiteral("SELECT Muhasebe FROM Cekdurum WHERE Sirano = :S") +
-                       c.dialect().forUpdate());
-        q.bind(QStringLiteral("S"), Sirano);
-        q.open();
-        if (q.eof())
-            return false;
-        if (q.asText(QStringLiteral("Muhasebe")) == QStringLiteral("M"))
-            throw ormo::db::DbError(CekDurumuMuhasebelesmisMesaji());
-        q.close();
-        c.exec(QStringLiteral("DELETE FROM Cekdurum WHERE Sirano = :S"),
-               {{QStringLiteral("S"), Sirano}});
-        return true;
-    });
+    return GecmisSatiriSil(c, QStringLiteral("Cekdurum"), Sirano, CekDurumuMuhasebelesmisMesaji());
 }

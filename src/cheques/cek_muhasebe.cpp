@@ -64,3 +64,13 @@ void BordroMuhasebeIsaretiKaldir(ormo::db::Connection& c, int Sirano, int Muhfis
                (Toplu ? QString() : QStringLiteral(" AND Bordrono = :B")),
            p);
 }
+
+const ormo::db::PostedMark& SenetMuhasebeIsareti() {
+    static const ormo::db::PostedMark m{QStringLiteral("Senet"), QStringLiteral("Ssirano")};
+    return m;
+}
+
+const ormo::db::PostedMark& SendurumMuhasebeIsareti() {
+    static const ormo::db::PostedMark m{QStringLiteral("Sendurum"), QStringLiteral("Sirano")};
+    return m;
+}

@@ -5,11 +5,13 @@ class Connection;
 struct PostedMark;
 } // namespace ormo::db
 
-// The ledger posting marks of cheques (Cek by Csirano) and of their status changes (Cekdurum by
-// Sirano): "M" and the voucher's key, written inside the posting's save and cleared by its
-// unlink.
+// The ledger posting marks of cheques (Cek by Csirano), of their status changes (Cekdurum by
+// Sirano), of notes (Senet by Ssirano) and of theirs (Sendurum by Sirano): "M" and the voucher's
+// key, written inside the posting's save and cleared by its unlink.
 const ormo::db::PostedMark& CekMuhasebeIsareti();
 const ormo::db::PostedMark& CekdurumMuhasebeIsareti();
+const ormo::db::PostedMark& SenetMuhasebeIsareti();
+const ormo::db::PostedMark& SendurumMuhasebeIsareti();
 
 // A bordereau's mark (Borbas by Sirano) and those of the history rows it caused: "M" and the
 // voucher's key on the bordereau and on its unposted history rows of the status its kind gives

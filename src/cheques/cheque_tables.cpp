@@ -156,7 +156,19 @@ void senetTablosu(ormo::db::Schema& schema) {
         .text(QStringLiteral("Degsaat"), 5)
         .integer(QStringLiteral("Muhfisno"))
         .index(QStringLiteral("Ssirano"), {QStringLiteral("Ssirano")}, true)
-        .index(QStringLiteral("Scrsirano"), {QStringLiteral("Scrsirano")});
+        .index(QStringLiteral("Scrsirano"), {QStringLiteral("Scrsirano")})
+        // The portfolio's sorts, each closed by the key.
+        .index(QStringLiteral("SalvertarSsirano"),
+               {QStringLiteral("Salvertar"), QStringLiteral("Ssirano")})
+        .index(QStringLiteral("SvadeSsirano"), {QStringLiteral("Svade"), QStringLiteral("Ssirano")})
+        .index(QStringLiteral("StutarSsirano"),
+               {QStringLiteral("Stutar"), QStringLiteral("Ssirano")})
+        .index(QStringLiteral("SsenetnoSsirano"),
+               {QStringLiteral("Ssenetno"), QStringLiteral("Ssirano")})
+        .index(QStringLiteral("SasilsahipSvade"),
+               {QStringLiteral("Sasilsahip"), QStringLiteral("Svade"), QStringLiteral("Ssirano")})
+        .index(QStringLiteral("SbelgenoSsirano"),
+               {QStringLiteral("Sbelgeno"), QStringLiteral("Ssirano")});
 }
 
 void sendurumTablosu(ormo::db::Schema& schema) {

@@ -7,6 +7,7 @@
 #include "cashbank/kasahar_record.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "shell/util/numbers_text_dates.h"
@@ -408,4 +409,22 @@ int DurumDegistirici::kasaHareketi(DurumBelgesi& b, int Kasa, const QDate& Tarih
     b.Kasakod = kod;
     b.Kasatar = Tarih;
     return k.Sirano;
+}
+
+bool GecmisSatiriSil(ormo::db::Connection& c, const QString& Tablo, int Sirano,
+                     const QString& Muhasebeli) {
+    return ormo::db::inSave(c, [&] {
+        Query q(c, QStringLiteral("SELECT Muhasebe FROM ") + Tablo +
+                       QStringLiteral(" WHERE Sirano = :S") + c.dialect().forUpdate());
+        q.bind(QStringLiteral("S"), Sirano);
+        q.open();
+        if (q.eof())
+            return false;
+        if (q.asText(QStringLiteral("Muhasebe")) == QStringLiteral("M"))
+            throw DbError(Muhasebeli);
+        q.close();
+        c.exec(QStringLiteral("DELETE FROM ") + Tablo + QStringLiteral(" WHERE Sirano = :S"),
+               {{QStringLiteral("S"), Sirano}});
+        return true;
+    });
 }

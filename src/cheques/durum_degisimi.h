@@ -166,3 +166,9 @@ private:
 inline bool AlinanTarafi(int Tur) {
     return Tur == 2 || Tur == 4;
 }
+
+// Deletes one history row (of Tablo, by Sirano) not posted to the ledger, read again inside the
+// delete; the document's status and postings stay. Refused with Muhasebeli when posted; false
+// when it was gone.
+bool GecmisSatiriSil(ormo::db::Connection& Baglanti, const QString& Tablo, int Sirano,
+                     const QString& Muhasebeli);

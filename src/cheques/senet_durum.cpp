@@ -104,3 +104,8 @@ const DurumHaritasi& SenetDurumHaritasi() {
 DurumBelgesi SenetDurumDegistir(Connection& Baglanti, const DurumIstegi& Istek) {
     return DurumDegistirici(Baglanti, SenetDurumHaritasi()).Degistir(Istek);
 }
+
+bool SendurumSatiriSil(Connection& c, int Sirano) {
+    return GecmisSatiriSil(c, QStringLiteral("Sendurum"), Sirano,
+                           QStringLiteral("Bu Senet Durumu Muhasebeleştirilmiş. Silemezsiniz !.."));
+}

@@ -17,3 +17,5 @@ DurumBelgesi SenetDurumDegistir(ormo::db::Connection& Baglanti, const DurumIsteg
 
 // "Bu Senedin Durumu Başka Bir Kullanıcı Tarafından Değiştirilmiş !.."
 QString SenetDurumuDegismisMesaji();
+// One history row not posted to the ledger, as CekdurumSatiriSil does for cheques.
+bool SendurumSatiriSil(ormo::db::Connection& Baglanti, int Sirano);

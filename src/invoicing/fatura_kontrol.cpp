@@ -1,5 +1,7 @@
 #include "invoicing/fatura_kontrol.h"
 
+#include "accounts/cari_risk.h"
+
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
@@ -19,28 +21,6 @@ const QString kTanimsizCari = QStringLiteral("Tanımsız Cari Hesap !..");
 // Kind 2 is kept as kind 1.
 bool yerelVeritabani(int VeritabTipi) {
     return VeritabTipi == 1 || VeritabTipi == 2;
-}
-
-// The open papers of an account: cheques and notes it gave (kind 2) still in the portfolio, at
-// the bank or endorsed and not yet due. A table not in this company counts nothing.
-double acikEvrak(ormo::db::Connection& c, int Crsirano, const QDate& Bugun) {
-    double toplam = 0;
-    const auto evrak = [&](const QString& tablo, QChar o, const QString& tutar) {
-        if (!c.tableExists(tablo))
-            return;
-        const QString sql =
-            QStringLiteral("SELECT SUM(%2) FROM %1 WHERE %3crsirano = :Carisira AND %3tur = 2 "
-                           "AND ((%3durum = 0) OR (%3durum = 3) OR ((%3durum = 2) AND (%3vade >= "
-                           ":Bugun1)) OR ((%3durum = 7) AND (%3vade >= :Bugun2)))")
-                .arg(tablo, tutar, o);
-        toplam += c.scalar(sql, {{QStringLiteral("Carisira"), Crsirano},
-                                 {QStringLiteral("Bugun1"), ormo::db::toSerial(Bugun)},
-                                 {QStringLiteral("Bugun2"), ormo::db::toSerial(Bugun)}})
-                      .toDouble();
-    };
-    evrak(QStringLiteral("Cek"), u'C', QStringLiteral("Ctutar"));
-    evrak(QStringLiteral("Senet"), u'S', QStringLiteral("Stutar"));
-    return toplam;
 }
 
 bool reddet(FaturaKontrolSonucu& s, const QString& Mesaj, FaturaKontrolAlani Alan) {
@@ -64,30 +44,21 @@ bool kontrolEt(ormo::db::Connection& c, const FaturaKontrolGirdisi& g, FaturaKon
         return reddet(s, kTanimsizCari, A::Carikod);
     s.LSirano = kod.toInt();
 
-    Query cari(c, QStringLiteral("SELECT Risklimiti, Borc, Alacak FROM Carikart WHERE Crsirano "
-                                 "= :Crsirano"));
-    cari.bind(QStringLiteral("Crsirano"), s.LSirano);
-    cari.open();
-    if (cari.eof())
+    if (!c.scalar(QStringLiteral("SELECT Crsirano FROM Carikart WHERE Crsirano = :Crsirano"),
+                  {{QStringLiteral("Crsirano"), s.LSirano}})
+             .isValid())
         return reddet(s, kTanimsizCari, A::Carikod);
-    const double limit = cari.asDouble(QStringLiteral("Risklimiti"));
-    const double bakiye =
-        cari.asDouble(QStringLiteral("Borc")) - cari.asDouble(QStringLiteral("Alacak"));
-    cari.close();
 
-    if (a.Risklisatis == 1 && g.Fcalistipi == kSatis && limit != 0) {
-        const double evrak = a.Riskcekdahil != 0 ? acikEvrak(c, s.LSirano, g.Bugun) : 0;
-        double risk = bakiye + evrak + g.Ftutar;
-        // The stored total of an edited invoice is already in the balance, but only in the
-        // balance of the account it was saved on.
-        if (g.KayitTipi == 2 && g.OkunanCrsirano == s.LSirano)
-            risk -= g.OkunanFtutar;
-        if (Yuvarla(2, limit) < Yuvarla(2, risk))
-            return reddet(s,
-                          QStringLiteral("Cari Hesabın Risk Limiti Aşılıyor. Faturayı "
-                                         "Kesemezsiniz."),
-                          A::Carikod);
-    }
+    // The stored total of an edited invoice is already in the balance, but only in the balance
+    // of the account it was saved on.
+    if (a.Risklisatis == 1 && g.Fcalistipi == kSatis &&
+        CariRiskLimitiAsilir(c, s.LSirano, g.Ftutar,
+                             g.KayitTipi == 2 && g.OkunanCrsirano == s.LSirano ? g.OkunanFtutar : 0,
+                             a.Riskcekdahil != 0, g.Bugun))
+        return reddet(s,
+                      QStringLiteral("Cari Hesabın Risk Limiti Aşılıyor. Faturayı "
+                                     "Kesemezsiniz."),
+                      A::Carikod);
 
     if (!TarihAraligiKontrol(true, g.Tarih)) {
         s.Alan = A::Tarih;

@@ -36,6 +36,10 @@ bool BelgeMuhasebeIsaretiKoy(ormo::db::Connection& c, int IslemTipi, int D, int 
         return ormo::db::markPosted(c, CekdurumMuhasebeIsareti(), D, V);
     case 7:
         return BordroMuhasebeIsaretiKoy(c, D, V);
+    case 8:
+        return ormo::db::markPosted(c, SenetMuhasebeIsareti(), D, V);
+    case 9:
+        return ormo::db::markPosted(c, SendurumMuhasebeIsareti(), D, V);
     case 10:
         return GiderMuhasebeIsaretiKoy(c, 1, D, V);
     case 11:
@@ -68,6 +72,10 @@ void BelgeMuhasebeIsaretiKaldir(ormo::db::Connection& c, int IslemTipi, int D, i
         return ormo::db::clearPosted(c, CekdurumMuhasebeIsareti(), D, FisSilindi ? V : 0);
     case 7:
         return BordroMuhasebeIsaretiKaldir(c, D, V, FisSilindi);
+    case 8:
+        return ormo::db::clearPosted(c, SenetMuhasebeIsareti(), D, FisSilindi ? V : 0);
+    case 9:
+        return ormo::db::clearPosted(c, SendurumMuhasebeIsareti(), D, FisSilindi ? V : 0);
     case 10:
         return GiderMuhasebeIsaretiKaldir(c, 1, D);
     case 11:
@@ -107,6 +115,12 @@ bool BelgeMuhasebelesmis(ormo::db::Connection& c, int IslemTipi, int D) {
         break;
     case 7:
         sql = "SELECT COUNT(*) FROM Borbas WHERE Sirano = :D AND Muhasebe = 'M'";
+        break;
+    case 8:
+        sql = "SELECT COUNT(*) FROM Senet WHERE Ssirano = :D AND Muhasebe = 'M'";
+        break;
+    case 9:
+        sql = "SELECT COUNT(*) FROM Sendurum WHERE Sirano = :D AND Muhasebe = 'M'";
         break;
     case 10:
         sql = "SELECT COUNT(*) FROM Genelgid WHERE Sirano = :D AND Yevmiyeno <> 0";

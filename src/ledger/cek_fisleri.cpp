@@ -16,6 +16,13 @@ bool alinan(int Tur) {
     return Tur == 2 || Tur == 4;
 }
 
+// The document's header row by its key :S; false when there is none.
+bool basligiOku(Query& q, int Sirano) {
+    q.bind(QStringLiteral("S"), Sirano);
+    q.open();
+    return !q.eof();
+}
+
 std::optional<FisHesabi> bankaHesabi(Query& q, const char* Kolon, int Banka) {
     if (Banka == 0)
         return std::nullopt;
@@ -26,13 +33,27 @@ std::optional<FisHesabi> bankaHesabi(Query& q, const char* Kolon, int Banka) {
                         QStringLiteral("K"), Banka);
 }
 
-// "Portföydeki Çekler Hesabı" of the settings.
-std::optional<FisHesabi> portfoy(Query& q) {
-    q.setSql(QStringLiteral("SELECT Portcekhes FROM Params"));
+// An account of the settings: "Portföydeki Çekler Hesabı" (Portcekhes), "Portföydeki Senetler
+// Hesabı" (Portsenhes) or "Verilen Senetler Hesabı" (Versenhes).
+std::optional<FisHesabi> ayarHesabi(Query& q, const char* Kolon) {
+    const QString kolon = QLatin1String(Kolon);
+    q.setSql(QStringLiteral("SELECT ") + kolon + QStringLiteral(" FROM Params"));
     q.open();
-    const QString kod = q.eof() ? QString() : q.asText(QStringLiteral("Portcekhes"));
+    const QString kod = q.eof() ? QString() : q.asText(kolon);
     q.close();
     return HesapKoduBul(q, kod);
+}
+
+std::optional<FisHesabi> portfoy(Query& q) {
+    return ayarHesabi(q, "Portcekhes");
+}
+
+std::optional<FisHesabi> kasaHesabi(Query& q, const char* Kosul, const QVariant& Kasa) {
+    return FisHesabiBul(q,
+                        QStringLiteral("SELECT p.Sirano, p.Hesapkod, p.Hesapadi FROM Kasa k "
+                                       "INNER JOIN Hesplan p ON p.Sirano = k.Muhsira WHERE k.") +
+                            QLatin1String(Kosul) + QStringLiteral(" = :K"),
+                        QStringLiteral("K"), Kasa);
 }
 
 std::optional<FisHesabi> satisHesabi(Query& q, int Crsirano) {
@@ -77,11 +98,7 @@ std::optional<FisHesabi> durumHesabi(Query& q, const DurumSatiri& d) {
     case 1:
         if (d.Kasa == 0)
             return std::nullopt;
-        return FisHesabiBul(q,
-                            QStringLiteral("SELECT p.Sirano, p.Hesapkod, p.Hesapadi FROM Kasa k "
-                                           "INNER JOIN Hesplan p ON p.Sirano = k.Muhsira WHERE "
-                                           "k.Sirano = :K"),
-                            QStringLiteral("K"), d.Kasa);
+        return kasaHesabi(q, "Sirano", d.Kasa);
     case 2:
         return satisHesabi(q, d.Cirocari);
     case 3:
@@ -128,9 +145,7 @@ QString CekFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIstegi&
                               "INNER JOIN Carikart c ON c.Crsirano = k.Ccrsirano INNER JOIN "
                               "Hesplan p ON p.Hesapkod = CASE WHEN k.Ctur IN (2, 4) THEN "
                               "c.Muhsatkod ELSE c.Muhalkod END WHERE k.Csirano = :S"));
-    q.bind(QStringLiteral("S"), Istek.BelgeSirano);
-    q.open();
-    if (q.eof())
+    if (!basligiOku(q, Istek.BelgeSirano))
         return QStringLiteral("Çek Bilgileri Bulunamadı !..");
     const FisHesabi cari = FisHesabiOku(q);
     const int tur = q.asInt(QStringLiteral("Ctur"));
@@ -166,9 +181,7 @@ QString CekDurumFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIs
                               "k.Ccrsirano, k.Cbnsirano FROM Cekdurum d INNER JOIN Cek k ON "
                               "k.Csirano = d.Ceksirano INNER JOIN Carikart c ON c.Crsirano = "
                               "k.Ccrsirano WHERE d.Sirano = :S"));
-    q.bind(QStringLiteral("S"), Istek.BelgeSirano);
-    q.open();
-    if (q.eof())
+    if (!basligiOku(q, Istek.BelgeSirano))
         return QStringLiteral("Çek Durum Bilgileri Bulunamadı !..");
     const int tur = q.asInt(QStringLiteral("Ctur"));
     const double tutar = q.asDouble(QStringLiteral("Ctutar"));
@@ -270,5 +283,115 @@ QString BordroFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIste
     for (const Satir& s : satirlar)
         satir(t, k->Tur == 1 ? bankaHesabi(q, "Muhkescek", s.Banka) : port,
               s.Cekno + QStringLiteral(",") + aciklama, !k->CariBorclu, s.Tutar);
+    return {};
+}
+
+namespace {
+
+// The row a received note's status stands on; the cash box of the old status is found by its
+// code, that of the new one by its key.
+struct SenetDurumSatiri {
+    int Durum;
+    QString Kasakod;
+    int Kasa, Cirocari, Takbanka, Tahbanka, Crsirano;
+};
+
+std::optional<FisHesabi> senetDurumHesabi(Query& q, const SenetDurumSatiri& d, bool Eski) {
+    switch (d.Durum) {
+    case 0:
+        return ayarHesabi(q, "Portsenhes");
+    case 1:
+        if (Eski)
+            return d.Kasakod.isEmpty() ? std::nullopt : kasaHesabi(q, "Kasakod", d.Kasakod);
+        return d.Kasa == 0 ? std::nullopt : kasaHesabi(q, "Sirano", d.Kasa);
+    case 2:
+        return satisHesabi(q, d.Cirocari);
+    case 3:
+        return bankaHesabi(q, "Muhtahsen", d.Takbanka);
+    case 4:
+        return bankaHesabi(q, "Muhkodu", d.Tahbanka);
+    case 5:
+        return satisHesabi(q, d.Crsirano);
+    default:
+        return std::nullopt;
+    }
+}
+
+QString senetDurumMetni(int Yeni) {
+    switch (Yeni) {
+    case 1:
+        return QStringLiteral("Kasaya Senet Tahsili");
+    case 2:
+        return QStringLiteral("Senet Cirosu");
+    case 5:
+        return QStringLiteral("Senet İadesi");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString SenetFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIstegi& Istek,
+                        MuhFisBasligi& Baslik) {
+    // The account on the code its side uses: sales for a given note, purchase otherwise.
+    Query q(c, QStringLiteral("SELECT s.Ssirano, s.Salvertar, s.Ssenetno, s.Stutar, s.Stur, "
+                              "p.Sirano, p.Hesapkod, p.Hesapadi FROM Senet s INNER JOIN Carikart "
+                              "c ON c.Crsirano = s.Scrsirano INNER JOIN Hesplan p ON p.Hesapkod "
+                              "= CASE WHEN s.Stur = 1 THEN c.Muhsatkod ELSE c.Muhalkod END WHERE "
+                              "s.Ssirano = :S"));
+    if (!basligiOku(q, Istek.BelgeSirano))
+        return QStringLiteral("Senet Bilgileri Bulunamadı !..");
+    const FisHesabi cari = FisHesabiOku(q);
+    const int tur = q.asInt(QStringLiteral("Stur"));
+    const double tutar = q.asDouble(QStringLiteral("Stutar"));
+    const bool verilen = tur == 1;
+    const bool turlu = tur == 1 || tur == 2;
+    if (turlu)
+        Baslik.Fistipi = verilen ? QStringLiteral("Verilen Senet") : QStringLiteral("Alınan Senet");
+    const QString aciklama =
+        q.asText(QStringLiteral("Ssenetno")) + QStringLiteral(" Nolu") +
+        (turlu ? (verilen ? QStringLiteral(" V.Senet, ") : QStringLiteral(" A.Senet, "))
+               : QString()) +
+        QStringLiteral(" Vade : ") + Istek.VadeMetni;
+    Baslik.Belgeno = QString::number(q.asInt(QStringLiteral("Ssirano")));
+    Baslik.Tarih = q.asDate(QStringLiteral("Salvertar"));
+    Baslik.Aciklama = aciklama.left(50);
+    q.close();
+    if (!turlu)
+        return {};
+    satir(t, cari, aciklama, verilen, tutar);
+    satir(t, ayarHesabi(q, verilen ? "Versenhes" : "Portsenhes"), aciklama, !verilen, tutar);
+    return {};
+}
+
+QString SenetDurumFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIstegi& Istek,
+                             MuhFisBasligi& Baslik) {
+    Baslik.Fistipi = QStringLiteral("Senet Durumu");
+    Query q(c, QStringLiteral("SELECT d.Tarih, d.Eskidurum, d.Yenidurum, d.Cirocari, d.Tahbanka, "
+                              "d.Takbanka, s.Stur, s.Stutar, s.Svade, s.Ssenetno, s.Skasano, "
+                              "s.Skasakod, s.Scrsirano FROM Sendurum d INNER JOIN Senet s ON "
+                              "s.Ssirano = d.Sensirano INNER JOIN Carikart c ON c.Crsirano = "
+                              "s.Scrsirano WHERE d.Sirano = :S"));
+    if (!basligiOku(q, Istek.BelgeSirano))
+        return QStringLiteral("Senet Durum Bilgileri Bulunamadı !..");
+    const int tur = q.asInt(QStringLiteral("Stur"));
+    const double tutar = q.asDouble(QStringLiteral("Stutar"));
+    const int yeni = q.asInt(QStringLiteral("Yenidurum"));
+    SenetDurumSatiri d{q.asInt(QStringLiteral("Eskidurum")), q.asText(QStringLiteral("Skasakod")),
+                       q.asInt(QStringLiteral("Skasano")),   q.asInt(QStringLiteral("Cirocari")),
+                       q.asInt(QStringLiteral("Takbanka")),  q.asInt(QStringLiteral("Tahbanka")),
+                       q.asInt(QStringLiteral("Scrsirano"))};
+    const QString aciklama = senetDurumMetni(yeni) + QStringLiteral(",Vade : ") +
+                             ormo::shortDateText(q.asDate(QStringLiteral("Svade"))) +
+                             QStringLiteral(",Senet No : ") + q.asText(QStringLiteral("Ssenetno"));
+    Baslik.Tarih = q.asDate(QStringLiteral("Tarih"));
+    Baslik.Aciklama = aciklama.left(50);
+    q.close();
+    if (!alinan(tur))
+        return {};
+    satir(t, senetDurumHesabi(q, d, true), aciklama, false, tutar);
+    d.Durum = yeni;
+    satir(t, senetDurumHesabi(q, d, false), aciklama, true, tutar);
     return {};
 }

@@ -12,9 +12,10 @@ namespace ormo::db {
 class Connection;
 }
 
-// The vouchers of cheques. Each returns the warning to show when the document or a partner it
-// is joined to is missing (no lines then), else an empty text; a line whose account is missing
-// is left out, so the draft does not balance. Line texts are cut to the draft's 50 characters.
+// The vouchers of cheques and promissory notes. Each returns the warning to show when the document
+// or a partner it is joined to is missing (no lines then), else an empty text; a line whose account
+// is missing is left out, so the draft does not balance. Line texts are cut to the draft's 50
+// characters.
 
 // One cheque (Istek.AltTip = Ctur): the current account on the side of the kind, on the code the
 // kind uses (purchase side for given cheques, sales side for received ones), against the bank's
@@ -32,3 +33,13 @@ QString CekDurumFisiDoldur(ormo::db::Connection& Baglanti, MuhasebeTaslagi& Tasl
 // cheques of the line's bank or the cheques in portfolio. A kind without rules reads nothing.
 QString BordroFisiDoldur(ormo::db::Connection& Baglanti, MuhasebeTaslagi& Taslak,
                          MuhFisIstegi& Istek, MuhFisBasligi& Baslik);
+// One promissory note (Istek.AltTip = Stur): the current account on the code its side uses
+// (sales for a given note, purchase for a received one) against the notes given or the notes in
+// portfolio; carried-over kinds get no lines.
+QString SenetFisiDoldur(ormo::db::Connection& Baglanti, MuhasebeTaslagi& Taslak,
+                        MuhFisIstegi& Istek, MuhFisBasligi& Baslik);
+// One note status change (Istek.BelgeSirano = Sendurum.Sirano): for a received note a credit on
+// the account of the old status and a debit on that of the new one; a given note's change only
+// describes itself.
+QString SenetDurumFisiDoldur(ormo::db::Connection& Baglanti, MuhasebeTaslagi& Taslak,
+                             MuhFisIstegi& Istek, MuhFisBasligi& Baslik);

@@ -48,33 +48,42 @@ void HesplanTablosuTanimla(ormo::db::Schema& schema) {
 }
 
 void MuhasebeFisTablolariTanimla(ormo::db::Schema& schema) {
-    schema.table(QStringLiteral("Fishead"))
-        .integer(QStringLiteral("Sirano"))
-        .text(QStringLiteral("Fisno"), 20)
-        .text(QStringLiteral("Yevmiyeno"), 20)
-        .text(QStringLiteral("Belgeno"), 20)
-        .integer(QStringLiteral("Tur"))
-        .date(QStringLiteral("Tarih"))
-        .integer(QStringLiteral("Kasahesap"))
-        .text(QStringLiteral("Ozelkod"), 10)
-        .text(QStringLiteral("Aciklama"), 50)
-        .real(QStringLiteral("Borc"))
-        .real(QStringLiteral("Alacak"))
-        .integer(QStringLiteral("Satirsay"))
-        .integer(QStringLiteral("Asilyevm"))
-        .text(QStringLiteral("Acan"), 8)
-        .date(QStringLiteral("Actarih"))
-        .text(QStringLiteral("Acsaat"), 10)
-        .text(QStringLiteral("Yaratan"), 8)
-        .date(QStringLiteral("Ytarih"))
-        .text(QStringLiteral("Ysaat"), 10)
-        .integer(QStringLiteral("Karsitip"))
-        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-        // No two vouchers share a journal number.
-        .index(QStringLiteral("Yevmiyeno"), {QStringLiteral("Yevmiyeno")}, true)
-        // The manual entry refuses a voucher number taken, inside its save.
-        .index(QStringLiteral("Fisno"), {QStringLiteral("Fisno")})
-        .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih")});
+    ormo::db::TableDef& fishead =
+        schema.table(QStringLiteral("Fishead"))
+            .integer(QStringLiteral("Sirano"))
+            .text(QStringLiteral("Fisno"), 20)
+            .text(QStringLiteral("Yevmiyeno"), 20)
+            .text(QStringLiteral("Belgeno"), 20)
+            .integer(QStringLiteral("Tur"))
+            .date(QStringLiteral("Tarih"))
+            .integer(QStringLiteral("Kasahesap"))
+            .text(QStringLiteral("Ozelkod"), 10)
+            .text(QStringLiteral("Aciklama"), 50)
+            .real(QStringLiteral("Borc"))
+            .real(QStringLiteral("Alacak"))
+            .integer(QStringLiteral("Satirsay"))
+            .integer(QStringLiteral("Asilyevm"))
+            .text(QStringLiteral("Acan"), 8)
+            .date(QStringLiteral("Actarih"))
+            .text(QStringLiteral("Acsaat"), 10)
+            .text(QStringLiteral("Yaratan"), 8)
+            .date(QStringLiteral("Ytarih"))
+            .text(QStringLiteral("Ysaat"), 10)
+            .integer(QStringLiteral("Karsitip"))
+            .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+            // No two vouchers share a journal number.
+            .index(QStringLiteral("Yevmiyeno"), {QStringLiteral("Yevmiyeno")}, true)
+            // Served by the indexes of the list's orders below.
+            .retireIndex(QStringLiteral("Fisno"))
+            .retireIndex(QStringLiteral("Tarih"));
+    // The voucher list sorts by each of its columns, closed by the key (declared before the
+    // next table, which may move this one); the manual entry's check of a voucher number taken
+    // and the ranges of dates read them too.
+    for (const char* sutun : {"Tarih", "Fisno", "Yevmiyeno", "Belgeno", "Borc", "Alacak", "Ozelkod",
+                              "Aciklama", "Satirsay", "Asilyevm"}) {
+        const QString ad = QString::fromLatin1(sutun);
+        fishead.index(ad + QStringLiteral("Sirano"), {ad, QStringLiteral("Sirano")});
+    }
     // An account's lines and their sums are read by Hessirano alone: the amounts ride in its
     // index.
     schema.table(QStringLiteral("Fissat"))
@@ -103,6 +112,26 @@ void MuhasebeFisTablolariTanimla(ormo::db::Schema& schema) {
         // writes the voucher's date onto its lines.
         .index(QStringLiteral("HesapTarih"),
                {QStringLiteral("Hessirano"), QStringLiteral("Tarih")});
+    // The archive of deleted vouchers: the header stamped with who deleted it and when, its
+    // lines as they were. Keys are kept as stored, never given anew, and may repeat.
+    {
+        ormo::db::TableDef& silinen =
+            schema.tableLike(QStringLiteral("Silfhead"), QStringLiteral("Fishead"));
+        silinen.indexes.clear();
+        silinen.text(QStringLiteral("Silen"), 8)
+            .date(QStringLiteral("STarih"))
+            .text(QStringLiteral("SSaat"), 10)
+            .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")});
+    }
+    {
+        ormo::db::TableDef& silinen =
+            schema.tableLike(QStringLiteral("Silfissat"), QStringLiteral("Fissat"));
+        silinen.indexes.clear();
+        for (ormo::db::ColumnDef& c : silinen.columns)
+            if (c.type == ormo::db::ColumnType::Counter)
+                c.type = ormo::db::ColumnType::Integer;
+        silinen.index(QStringLiteral("Fhsirano"), {QStringLiteral("Fhsirano")});
+    }
     MuhfistipKdvtanTanimla(schema);
 }
 

@@ -5,12 +5,14 @@
 #include "ledger/fatura_fisi.h"
 #include "ledger/gelir_gider_fisleri.h"
 #include "ledger/hareket_fisleri.h"
+#include "ledger/hesplan_table.h"
 #include "ledger/uretim_personel_fisleri.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/number_guard.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
+#include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/messages/messages.h"
 #include "shell/core/process_values.h"
@@ -49,6 +51,25 @@ bool kurusEsit(double a, double b) {
 const ormo::db::NumberColumn kYevmiyeNo{QStringLiteral("Fishead"), QStringLiteral("Fishead"),
                                         QStringLiteral("Yevmiyeno"), 20, QStringLiteral("Sirano")};
 
+struct FisYok {};
+
+// The voucher's journal number given back, its lines and its header removed.
+void fisiKaldir(ormo::db::Connection& c, int Sirano) {
+    const QVariantMap v{{QStringLiteral("V"), Sirano}};
+    ormo::db::releaseNumber(
+        c, kYevmiyeNo,
+        c.scalar(QStringLiteral("SELECT Yevmiyeno FROM Fishead WHERE Sirano = :V"), v).toString());
+    c.exec(QStringLiteral("DELETE FROM Fissat WHERE Fhsirano = :V"), v);
+    c.exec(QStringLiteral("DELETE FROM Fishead WHERE Sirano = :V"), v);
+}
+
+// The archive copies: every declared column of the voucher tables, named one by one.
+QString sutunlar(const QString& Tablo) {
+    ormo::db::Schema s;
+    MuhasebeFisTablolariTanimla(s);
+    return s.find(Tablo)->columnNames().join(QStringLiteral(", "));
+}
+
 bool yevmiyeAlinmis(ormo::db::Connection& c, const QString& Yevmiyeno) {
     return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Fishead WHERE Yevmiyeno = :No"),
                     {{QStringLiteral("No"), Yevmiyeno}})
@@ -73,6 +94,10 @@ Kesici kesici(int IslemTipi) {
         return CekDurumFisiDoldur;
     case 7:
         return BordroFisiDoldur;
+    case 8:
+        return SenetFisiDoldur;
+    case 9:
+        return SenetDurumFisiDoldur;
     case 10:
         return GiderFisiDoldur;
     case 11:
@@ -440,17 +465,8 @@ bool MuhFisServisi::MuhFisBaglantiKopar(int IslemTipi, int Muhfisno, int Belgesi
         ormo::db::runSave(
             c_,
             [&] {
-                if (r != 2) {
-                    ormo::db::releaseNumber(
-                        c_, kYevmiyeNo,
-                        c_.scalar(QStringLiteral("SELECT Yevmiyeno FROM Fishead WHERE Sirano = :V"),
-                                  {{QStringLiteral("V"), Muhfisno}})
-                            .toString());
-                    c_.exec(QStringLiteral("DELETE FROM Fissat WHERE Fhsirano = :V"),
-                            {{QStringLiteral("V"), Muhfisno}});
-                    c_.exec(QStringLiteral("DELETE FROM Fishead WHERE Sirano = :V"),
-                            {{QStringLiteral("V"), Muhfisno}});
-                }
+                if (r != 2)
+                    fisiKaldir(c_, Muhfisno);
                 BelgeMuhasebeIsaretiKaldir(c_, IslemTipi, Belgesira, Muhfisno, r != 2);
             },
             ormo::db::anotherUserSavingMessage());
@@ -462,5 +478,43 @@ bool MuhFisServisi::MuhFisBaglantiKopar(int IslemTipi, int Muhfisno, int Belgesi
         UyariMesaj(QStringLiteral("Muhasebe Fişi İle Bağlantı Kaldırıldı !.."), kYardim);
     else
         UyariMesaj(yevmiye + QStringLiteral(" Yevmiye Nolu Muhasebe Fişi Silindi !.."), kYardim);
+    return true;
+}
+
+bool MuhFisServisi::FisSil(int Sirano) {
+    static const QString baslik = sutunlar(QStringLiteral("Fishead"));
+    static const QString satir = sutunlar(QStringLiteral("Fissat"));
+    try {
+        ormo::db::runSave(
+            c_,
+            [&] {
+                // The header's row lock first: of two users deleting one voucher the second
+                // waits and then finds it gone.
+                if (!c_.scalar(QStringLiteral("SELECT Sirano FROM Fishead WHERE Sirano = :V") +
+                                   c_.dialect().forUpdate(),
+                               {{QStringLiteral("V"), Sirano}})
+                         .isValid())
+                    throw FisYok{};
+                Query h(c_, QStringLiteral("INSERT INTO Silfhead (") + baslik +
+                                QStringLiteral(", Silen, STarih, SSaat) SELECT ") + baslik +
+                                QStringLiteral(", :Silen, :Bugun, :Saat FROM Fishead WHERE Sirano "
+                                               "= :V"));
+                h.bind(QStringLiteral("Silen"), Kullanici.left(8));
+                h.bindDate(QStringLiteral("Bugun"), QDate::currentDate());
+                h.bind(QStringLiteral("Saat"),
+                       QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+                h.bind(QStringLiteral("V"), Sirano);
+                h.execSql();
+                c_.exec(QStringLiteral("INSERT INTO Silfissat (") + satir +
+                            QStringLiteral(") SELECT ") + satir +
+                            QStringLiteral(" FROM Fissat WHERE Fhsirano = :V"),
+                        {{QStringLiteral("V"), Sirano}});
+                fisiKaldir(c_, Sirano);
+            },
+            ormo::db::anotherUserSavingMessage());
+    } catch (const FisYok&) {
+        UyariMesaj(QStringLiteral("Fiş Bulunamadı !.."), kYardim);
+        return false;
+    }
     return true;
 }

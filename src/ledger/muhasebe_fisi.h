@@ -75,6 +75,11 @@ public:
     // 0: voucher Sirano found and both totals equal Tutar to the cent; 2: no such voucher; 3: a
     // total differs. With 0 and 3 Yevmiyeno gets the voucher's journal number.
     int MuhFisKontrol(int Sirano, double Tutar, QString& Yevmiyeno);
+    // Deletes voucher Sirano from the voucher list, in one transaction: the header (stamped with
+    // the user, today and the time) and its lines copied into the archive, then removed; the
+    // documents keep their posted marks. False, after "Fiş Bulunamadı !..", when another user
+    // deleted it first.
+    bool FisSil(int Sirano);
     // Deletes voucher Muhfisno of document Belgesira of kind IslemTipi and clears the marks that
     // hold it, in one transaction; false when the user declined.
     bool MuhFisBaglantiKopar(int IslemTipi, int Muhfisno, int Belgesira, double Tutar);

@@ -43,6 +43,10 @@ QString FisNumarasiMevcutMesaji() {
                           "Girilmiş !..");
 }
 
+QString KapanisFisiMevcutMesaji() {
+    return QStringLiteral("Bu Yıl İçin Kapanış Fişi Girilmiş !..");
+}
+
 QString HesapsizSatirMesaji() {
     return QStringLiteral(
         "Hesap Kodu Tanımlanmamış Satırlar Var. Önce Tanımsız Hesapları Düzeltin.");
@@ -477,6 +481,16 @@ bool MuhFisGirisi::numaraAlinmis(const MuhFisBasligi& b, int Mod, int Sirano) co
     return q.asInt(QStringLiteral("N")) > 0;
 }
 
+bool MuhFisGirisi::kapanisGirilmis(const QDate& Tarih, int Sirano) const {
+    Query q(c_, QStringLiteral("SELECT COUNT(*) AS N FROM Fishead WHERE Tarih >= :Bas AND Tarih "
+                               "< :Son AND Tur = 5 AND Sirano <> :S"));
+    q.bindDate(QStringLiteral("Bas"), QDate(Tarih.year(), 1, 1));
+    q.bindDate(QStringLiteral("Son"), QDate(Tarih.year() + 1, 1, 1));
+    q.bind(QStringLiteral("S"), Sirano);
+    q.open();
+    return q.asInt(QStringLiteral("N")) > 0;
+}
+
 int MuhFisGirisi::FisKontrol(MuhFisBasligi& b, int Mod, int Sirano, int& HataliSatir) {
     HataliSatir = 0;
     sonRed_.clear();
@@ -553,6 +567,10 @@ int MuhFisGirisi::FisKaydet(const MuhFisBasligi& b, int Mod, int Sirano) {
                         }
                         if (numaraAlinmis(b, yeniMod, Sirano))
                             throw Reddedildi{FisNumarasiMevcutMesaji()};
+                        // One closing voucher a year: the counter lock keeps a second user's
+                        // closing voucher of the year out until this save has ended.
+                        if (tur_ == 5 && kapanisGirilmis(b.Tarih, yeniMod == 2 ? Sirano : 0))
+                            throw Reddedildi{KapanisFisiMevcutMesaji()};
                     });
                 Query sil(c_, QStringLiteral("DELETE FROM Fissat WHERE Sirano = :S AND Fhsirano = "
                                              ":F"));

@@ -71,8 +71,8 @@ public:
     // The save: lines without an account dropped, the voucher written through the voucher save
     // (caller 99), the deleted lines removed, in one transaction retried whole; the duplicate
     // numbers check again under the counter lock, and an edit refused when the voucher is gone
-    // or was changed by another user since it was loaded. The voucher key, or 0 after the
-    // message.
+    // or was changed by another user since it was loaded; a closing voucher (type 5) refused
+    // while another one is dated in its year. The voucher key, or 0 after the message.
     int FisKaydet(const MuhFisBasligi& Baslik, int Mod, int Sirano);
 
     MuhFisServisi& Servis() { return servis_; }
@@ -87,6 +87,8 @@ private:
     // What tells whether a stored voucher changed since it was loaded.
     QString imza(int Sirano) const;
     bool numaraAlinmis(const MuhFisBasligi& Baslik, int Mod, int Sirano) const;
+    // A closing voucher other than Sirano dated in the year of Tarih.
+    bool kapanisGirilmis(const QDate& Tarih, int Sirano) const;
 
     ormo::db::Connection& c_;
     MuhFisServisi servis_;
@@ -105,3 +107,4 @@ private:
 // The messages of the checks (for the window's tests and the writer registry).
 QString FisNumarasiMevcutMesaji();
 QString HesapsizSatirMesaji();
+QString KapanisFisiMevcutMesaji();

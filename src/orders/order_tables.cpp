@@ -1,6 +1,7 @@
 #include "orders/order_tables.h"
 
 #include "orders/irsaliye_record.h"
+#include "orders/siparis_record.h"
 #include "platform/db/table_def.h"
 
 using ormo::db::TableDef;
@@ -34,55 +35,45 @@ void irstipTanimla(ormo::db::Schema& schema) {
                i.Calistipi});
 }
 
+struct SiparisTipi {
+    int Siptip;
+    const char* Tipprompt; // at most 30
+    const char* Kisaadi;   // at most 10
+    int Calistipi;         // 1 purchase, 2 sale
+};
+
+// A quotation works as the order it becomes.
+const SiparisTipi kSiparisTipleri[] = {
+    {1, "Alınan Sipariş", "Alınan", 2},
+    {2, "Verilen Sipariş", "Verilen", 1},
+    {3, "Satış Teklifi", "Sat.Teklif", 2},
+    {4, "Alış Teklifi", "Alış Tekl.", 1},
+};
+
+void siptipTanimla(ormo::db::Schema& schema) {
+    TableDef& t = schema.table(QStringLiteral("Siptip"))
+                      .integer(QStringLiteral("Siptip"))
+                      .text(QStringLiteral("Tipprompt"), 30)
+                      .text(QStringLiteral("Kisaadi"), 10)
+                      .integer(QStringLiteral("Calistipi"))
+                      .index(QStringLiteral("Siptip"), {QStringLiteral("Siptip")}, true);
+    for (const SiparisTipi& s : kSiparisTipleri)
+        t.row(
+            {s.Siptip, QString::fromUtf8(s.Tipprompt), QString::fromUtf8(s.Kisaadi), s.Calistipi});
+}
+
 } // namespace
 
 void SiparisIrsaliyeTablolariTanimla(ormo::db::Schema& schema) {
     IrsaliyeKayitTablolariTanimla(schema);
     irstipTanimla(schema);
 
-    schema.table(QStringLiteral("Siparis"))
-        .integer(QStringLiteral("Sirano"))
-        .integer(QStringLiteral("SDurum"))
-        .integer(QStringLiteral("Sfatno"))
-        .integer(QStringLiteral("Sirsno"))
-        .date(QStringLiteral("Starih"))
-        .date(QStringLiteral("Svade"))
-        .integer(QStringLiteral("Ssatan"))
-        .real(QStringLiteral("Ssonisktop1"))
-        .real(QStringLiteral("Ssonisktop2"))
-        .real(QStringLiteral("Ssonisktop3"))
-        .real(QStringLiteral("Ssonisktop4"))
-        .real(QStringLiteral("Ssonisktop5"))
-        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-        .index(QStringLiteral("Sfatno"), {QStringLiteral("Sfatno")})
-        .index(QStringLiteral("Sirsno"), {QStringLiteral("Sirsno")});
-
-    schema.table(QStringLiteral("Sipsatir"))
-        .integer(QStringLiteral("SsSirano"))
-        .integer(QStringLiteral("Ssipsirano"))
-        .integer(QStringLiteral("SsStsirano"))
-        .real(QStringLiteral("Ssasilmik"))
-        .real(QStringLiteral("SsTesmik"))
-        .integer(QStringLiteral("Ssatirno"))
-        .text(QStringLiteral("SsSatacik"), 50)
-        .real(QStringLiteral("SsMiktar"))
-        .real(QStringLiteral("SsFiyat"))
-        .text(QStringLiteral("SsBirim"), 10)
-        .real(QStringLiteral("SsAratutar"))
-        .real(QStringLiteral("SsKdvoran"))
-        .real(QStringLiteral("SsKdvtutar"))
-        .real(QStringLiteral("Ssiskor"))
-        .real(QStringLiteral("Ssisktop"))
-        .real(QStringLiteral("Ssiskor1"))
-        .real(QStringLiteral("Ssiskor2"))
-        .real(QStringLiteral("Ssiskor3"))
-        .real(QStringLiteral("Ssiskor4"))
-        .real(QStringLiteral("Ssiskor5"))
-        .real(QStringLiteral("Ssisktop1"))
-        .real(QStringLiteral("Ssisktop2"))
-        .real(QStringLiteral("Ssisktop3"))
-        .real(QStringLiteral("Ssisktop4"))
-        .real(QStringLiteral("Ssisktop5"))
-        .index(QStringLiteral("SsSirano"), {QStringLiteral("SsSirano")}, true)
-        .index(QStringLiteral("Ssipsirano"), {QStringLiteral("Ssipsirano")});
+    SiparisKayitTablolariTanimla(schema);
+    siptipTanimla(schema);
+    // Work orders opened for an order, written by the production planning: an order named
+    // here may not be deleted.
+    schema.table(QStringLiteral("Uretimisemrimod"))
+        .integer(QStringLiteral("Siparisno"))
+        .integer(QStringLiteral("Isemrisira"))
+        .index(QStringLiteral("Siparisno"), {QStringLiteral("Siparisno")});
 }

@@ -1,5 +1,7 @@
 #include "staff/staff_tables.h"
 
+#include "staff/arac_record.h"
+
 #include "platform/db/table_def.h"
 #include "staff/perhar_record.h"
 #include "staff/personel_record.h"
@@ -78,4 +80,5 @@ void PersonelTablosuTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Bitfiy"))
         .text(QStringLiteral("Aciklama"), 40)
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+    AracTablolariTanimla(schema);
 }

@@ -5,5 +5,6 @@ class Schema;
 }
 
 // The staff area's tables of the company database: the cards (Personel), their movements
-// (Perhar), the movement types (Phartip, with their rows) and the bonus groups (Tspirgr).
+// (Perhar), the movement types (Phartip, with their rows), the bonus groups (Tspirgr), and the
+// vehicles and routes.
 void PersonelTablosuTanimla(ormo::db::Schema& schema);

@@ -166,7 +166,7 @@ void FaturaSatirGirisi::kartYaz(int Sirano, const Kart& K, double Miktar, bool M
                           {QStringLiteral("Dfotvvar"), K.Otvsekli},
                           {QStringLiteral("Dfotvoran"), K.Otvorani},
                       });
-    if (O.Fcalistipi == 2) {
+    if (O.Fcalistipi == 2 && O.KartIskontosu) {
         v.push_back({QStringLiteral("Dfiskor1"), K.Iskonto1});
         v.push_back({QStringLiteral("Dfiskor2"), K.Iskonto2});
         v.push_back({QStringLiteral("Dfiskor3"), K.Iskonto3});
@@ -489,7 +489,7 @@ void FaturaSatirGirisi::BirimDegisti(int Sirano, const QString& Birim, const Fat
     ormo::db::Transaction t(baglanti_);
     GirisSatiriGuncelle(
         baglanti_, Sirano,
-        {{QStringLiteral("Dfbirim"), Birim.left(10)}, {QStringLiteral("Dffiyat"), fiyat}});
+        {{QStringLiteral("Dfbirim"), Birim.left(10)}, {QStringLiteral("Dffiyat"), fiyat}}, T_);
     SatirHesapla(baglanti_, Sirano, QString(), hesapAyarlari(O), T_);
     t.commit();
 }

@@ -27,6 +27,7 @@ struct FaturaSatirOrtami {
     QString BelgeAdi = QStringLiteral("Fatura"); // in the notice of a card entered twice
     bool OtvVar = true;                          // the document's lines carry ÖTV
     bool FiyatGirilir = true;                    // false without the price right: every price is 0
+    bool KartIskontosu = true;                   // a sale's line takes the card's discounts
 };
 
 // What the window does after the follow-up of a changed column.

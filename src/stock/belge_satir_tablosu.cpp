@@ -8,6 +8,9 @@
 #include "shell/messages/ormo_mesaj.h"
 #include "workdb/work_tables.h"
 
+#include <QHash>
+#include <QStringList>
+
 using ormo::db::Fields;
 using S = GirisSatiri;
 
@@ -137,6 +140,46 @@ int BosSatirEkle(ormo::db::Connection& Baglanti, int Dfsatirno, const BelgeSatir
     }
     const QVariant eklenen = ormo::db::insertRow(Baglanti, Baglanti.work(T.Tablo), v);
     return T.SayacAnahtar ? eklenen.toInt() : anahtar;
+}
+
+void DoluSatirlarEkle(ormo::db::Connection& Baglanti, int Dfsatirno,
+                      const std::vector<ormo::db::RowValues>& Satirlar, const BelgeSatirTanimi& T) {
+    if (Satirlar.empty())
+        return;
+    const ormo::db::RowValues bos = bosDegerler(T.Tablo);
+    QStringList sutunlar, yerler;
+    QHash<QString, int> sira;
+    for (const auto& [ad, deger] : bos) {
+        sira.insert(ad, static_cast<int>(sutunlar.size()));
+        yerler << QStringLiteral(":P%1").arg(sutunlar.size());
+        sutunlar << ad;
+    }
+    const QString tablo = Baglanti.work(T.Tablo);
+    int anahtar = Baglanti.scalar(QStringLiteral("SELECT MAX(Sirano) FROM ") + tablo).toInt();
+    ormo::db::Query q(Baglanti, QStringLiteral("INSERT INTO ") + tablo + QStringLiteral(" (") +
+                                    sutunlar.join(QStringLiteral(", ")) +
+                                    QStringLiteral(") VALUES (") +
+                                    yerler.join(QStringLiteral(", ")) + u')');
+    std::vector<QVariant> degerler;
+    for (const ormo::db::RowValues& satir : Satirlar) {
+        degerler.clear();
+        for (const auto& [ad, deger] : bos)
+            degerler.push_back(deger);
+        const auto koy = [&](const QString& Ad, const QVariant& Deger) {
+            const auto yer = sira.constFind(Ad);
+            if (yer != sira.cend())
+                degerler[static_cast<size_t>(*yer)] = Deger;
+        };
+        koy(T.ad(QStringLiteral("Dfsatirno")), Dfsatirno++);
+        koy(T.ad(QStringLiteral("Dfdegismis")), 1);
+        koy(QStringLiteral("Sirano"), ++anahtar);
+        for (const auto& [ad, deger] : satir)
+            if (T.var(ad))
+                koy(T.ad(ad), deger);
+        for (size_t i = 0; i < degerler.size(); ++i)
+            q.bind(QStringLiteral("P%1").arg(i), degerler[i]);
+        q.execSql();
+    }
 }
 
 void RenkBedenHucreleriniKaldir(ormo::db::Connection& Baglanti, int Stsirano, int Fatsatirno,

@@ -48,6 +48,11 @@ ormo::db::RowValues BosSatirDegerleri();
 // Inserts an empty line with that number, marked as added in the dialog; returns its key.
 int BosSatirEkle(ormo::db::Connection& Baglanti, int Dfsatirno,
                  const BelgeSatirTanimi& T = DfatsatirTanimi());
+// Lines at once, after those in T's table, numbered Dfsatirno, Dfsatirno + 1, …: each an empty
+// line marked as added with Satirlar[i]'s values (under the invoice names) over it, through one
+// prepared insert.
+void DoluSatirlarEkle(ormo::db::Connection& Baglanti, int Dfsatirno,
+                      const std::vector<ormo::db::RowValues>& Satirlar, const BelgeSatirTanimi& T);
 
 // Takes the colour/size cells of line Fatsatirno of card Stsirano off the line: cells of a line
 // loaded from the stored invoice are marked removed (Durum 9) for the save, others deleted.

@@ -62,3 +62,9 @@ const BelgeSatirTanimi& DirssatirTanimi() {
                                     olmayanlar(QStringLiteral("Dirssatir"), QStringLiteral("Di"))};
     return t;
 }
+
+const BelgeSatirTanimi& DsipsatirTanimi() {
+    static const BelgeSatirTanimi t{QStringLiteral("Dsipsatir"), QStringLiteral("Ds"), false,
+                                    olmayanlar(QStringLiteral("Dsipsatir"), QStringLiteral("Ds"))};
+    return t;
+}

@@ -25,6 +25,7 @@ struct BelgeSatirTanimi {
     QString sql(const QString& DfSql) const;
 };
 
-// The invoice lines and the delivery-note lines.
+// The invoice lines, the delivery-note lines and the order lines (Dsipsatir, prefix "Ds").
 const BelgeSatirTanimi& DfatsatirTanimi();
 const BelgeSatirTanimi& DirssatirTanimi();
+const BelgeSatirTanimi& DsipsatirTanimi();

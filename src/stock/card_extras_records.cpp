@@ -193,6 +193,9 @@ void KartEkTablolariTanimla(ormo::db::Schema& schema) {
     ormo::db::TableDef& seri = schema.table(kSerino);
     ormo::db::declareColumns(seri, seriAlanlar(), kSirano);
     seri.index(kStsirano, {kStsirano}).index(QStringLiteral("Seri1"), {QStringLiteral("Seri1")});
+    // The serial list's own orders, each read over its index a page at a time.
+    for (const char* alan : {"Seri1", "Seri2", "Altarih", "Sattarih", "Aciklama"})
+        seri.index(QLatin1String(alan) + QStringLiteral("Sira"), {QLatin1String(alan), kSirano});
 
     schema.table(QStringLiteral("Stekbar"))
         .counter(kSirano)

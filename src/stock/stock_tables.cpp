@@ -38,6 +38,7 @@ const HareketTipi kTipler[] = {
     {30, "Alış İrsaliyesi", "Alış İrs.", 1, 0, 2, "İrsaliye"},
     {31, "Satış İrsaliyesi", "Satış İrs.", 2, 0, 2, "İrsaliye"},
     {40, "Hızlı Satış", "Hızlı Sat.", 2, 35, 1, "Stok"},
+    {60, "Araç Yakıt Çıkışı", "Araç Yakıt", 2, 0, 2, "Araç"},
     {70, "Üretimden Giriş", "Üret.Giriş", 1, 0, 2, "Üretim"},
     {71, "Üretime Çıkış", "Üret.Çıkış", 2, 0, 2, "Üretim"},
     {131, "Bekleyen Üretim", "Bek.Üretim", 2, 0, 0, "Üretim"},

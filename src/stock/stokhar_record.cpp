@@ -186,6 +186,9 @@ void StokharTablosuTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Crsirano"), QStringLiteral("Sttarih"), QStringLiteral("Stharkod")})
         .index(QStringLiteral("CrsiranoKod"),
                {QStringLiteral("Crsirano"), QStringLiteral("Stharkod")})
+        // A warehouse's movements in or out, card by card: the warehouse status report.
+        .index(QStringLiteral("DepoIslem"),
+               {QStringLiteral("Stdepono"), QStringLiteral("Stislem"), QStringLiteral("Stsirano")})
         // A card's latest incoming or outgoing movement: its last prices and recipe costs.
         .index(QStringLiteral("StsiranoIslem"),
                {QStringLiteral("Stsirano"), QStringLiteral("Stislem"), QStringLiteral("Stharkod")});

@@ -68,7 +68,13 @@ void CariCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Toplamgiren"))
         .real(QStringLiteral("Toplamcikan"))
         .real(QStringLiteral("Tarihdekibakiye"))
-        .text(QStringLiteral("Bakflag"), 1);
+        .text(QStringLiteral("Bakflag"), 1)
+        // The report's orders, in which its rows are read a page at a time.
+        .index(QStringLiteral("Kod"), {QStringLiteral("Carikod"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Unvan"), {QStringLiteral("Unvan"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Cari"), {QStringLiteral("Crsirano"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Bakiye"),
+               {QStringLiteral("Tarihdekibakiye"), QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("Dcariekst"))
         .counter(QStringLiteral("Sirano"))
@@ -117,6 +123,11 @@ void CariCalismaTablolariTanimla(ormo::db::Schema& schema) {
         for (const char* ay : aylar)
             ciro.real(QString::fromLatin1(ay) + QString::fromLatin1(tur));
     ciro.real(QStringLiteral("ToplamFatura")).real(QStringLiteral("ToplamTahsilat"));
+    // The report's orders, in which its rows are read a page at a time.
+    ciro.index(QStringLiteral("Unvan"), {QStringLiteral("Unvan"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Kod"), {QStringLiteral("Carikod"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Ciro"), {QStringLiteral("ToplamFatura"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Sehir"), {QStringLiteral("Sehir"), QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("Acikfatbas"))
         .counter(QStringLiteral("Sirano"))

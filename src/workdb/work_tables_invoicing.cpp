@@ -210,7 +210,9 @@ void FaturaCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Satcektutar"))
         .date(QStringLiteral("Satcekvade"))
         .real(QStringLiteral("Harcama"))
-        .real(QStringLiteral("Kar"));
+        .real(QStringLiteral("Kar"))
+        // The report lists its rows by job.
+        .index(QStringLiteral("Isno"), {QStringLiteral("Isno")});
 
     schema.table(QStringLiteral("Dserino"))
         .integer(QStringLiteral("Sirano"))

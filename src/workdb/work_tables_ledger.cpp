@@ -258,5 +258,7 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Satirsay"))
         .real(QStringLiteral("FissBorc"))
         .real(QStringLiteral("FissAlacak"))
-        .integer(QStringLiteral("FissSatirsay"));
+        .integer(QStringLiteral("FissSatirsay"))
+        .index(QStringLiteral("TarihFissira"),
+               {QStringLiteral("Tarih"), QStringLiteral("Fissira"), QStringLiteral("Sirano")});
 }

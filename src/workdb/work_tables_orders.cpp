@@ -158,7 +158,9 @@ void SiparisIrsaliyeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Dsgrup2"))
         .integer(QStringLiteral("Dsgrup3"))
         .integer(QStringLiteral("Dsgrup4"))
-        .integer(QStringLiteral("Dsgrup5"));
+        .integer(QStringLiteral("Dsgrup5"))
+        // The row key of the shared line entry; the entry numbers it.
+        .integer(QStringLiteral("Sirano"));
 
     // Reordering twin of Dsipsatir with its columns in another order: copies go by column name
     // (copyRowsByName).
@@ -240,7 +242,8 @@ void SiparisIrsaliyeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Dsgrup2"))
         .integer(QStringLiteral("Dsgrup3"))
         .integer(QStringLiteral("Dsgrup4"))
-        .integer(QStringLiteral("Dsgrup5"));
+        .integer(QStringLiteral("Dsgrup5"))
+        .integer(QStringLiteral("Sirano"));
 
     schema.table(QStringLiteral("Dsipyiltop"))
         .integer(QStringLiteral("Stsirano"))

@@ -100,7 +100,11 @@ void StokCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Kdvorani"))
         .real(QStringLiteral("Giren"))
         .real(QStringLiteral("Cikan"))
-        .real(QStringLiteral("Mevcut"));
+        .real(QStringLiteral("Mevcut"))
+        // The report's orders, read a page at a time, and its sums card by card.
+        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")})
+        .index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod"), QStringLiteral("Stsirano")})
+        .index(QStringLiteral("Stokadi"), {QStringLiteral("Stokadi"), QStringLiteral("Stsirano")});
 
     schema.table(QStringLiteral("Dcarihar"))
         .counter(QStringLiteral("Sirano"))

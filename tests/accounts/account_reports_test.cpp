@@ -9,12 +9,14 @@
 #include "platform/report/render.h"
 #include "platform/ui/fields.h"
 #include "report/zip_entries.h"
+#include "report_actions.h"
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
+#include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QComboBox>
@@ -86,33 +88,10 @@ protected:
         w.RSiralama->findChildren<QRadioButton*>().at(Sira)->setChecked(true);
     }
 
-    // "Raporla" previews; the prepared report written as PDF, as text.
-    static QString yazdir(ormo::reporting::ReportWindow& w) {
-        bool onizlendi = false;
-        driveNextModal([&](QDialog* p) {
-            onizlendi = qobject_cast<ormo::report::ReportPreview*>(p) != nullptr;
-            p->reject();
-        });
-        QTest::mouseClick(w.Bonizle, Qt::LeftButton);
-        EXPECT_TRUE(onizlendi);
-        QTemporaryDir dir;
-        return pdfText(w.report().prepare(), dir.filePath(QStringLiteral("rapor.pdf")));
-    }
-
     // "Aktar" as an Excel workbook under the proposed name; its strings and first sheet.
     static QString aktar(ormo::reporting::ReportWindow& w, const QString& Ad) {
         QTemporaryDir dir;
-        QString dosya;
-        driveNextModal([&](QDialog* d) {
-            auto* a = qobject_cast<TFdosyaaktar*>(d);
-            ASSERT_TRUE(a);
-            EXPECT_EQ(a->EDosyaadi->text(), Ad);
-            a->EDizinadi->setText(dir.path());
-            (a->AktarimModu == 1 ? a->EDosyatipi : a->EDosyatipi2)->setCurrentRow(0);
-            dosya = a->HedefDosya();
-            QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
-        });
-        w.BaktarClick();
+        const QString dosya = raporAktar(w, Ad, dir.path());
         const auto girdiler = zipEntries(dosya);
         EXPECT_TRUE(girdiler.contains(QStringLiteral("xl/workbook.xml"))) << dosya.toStdString();
         return QString::fromUtf8(girdiler.value(QStringLiteral("xl/sharedStrings.xml"))) +
@@ -192,8 +171,9 @@ TEST_P(AccountReports, TheCardReportListsByStateBalanceLimitAndStaffWithTheLastS
     EXPECT_TRUE(deger(0, "EnSonSatis").isNull());
     EXPECT_EQ(deger(3, "Perissoy").toString(), QStringLiteral("Ayşe Satış"));
 
-    iceriyor(yazdir(*w), {"Cari Kartlar Raporu (Son Durum)", "Ormo Değerleme A.Ş.", "1.300,50",
-                          "1.400,51", "-100,01", "03.05.2026", "09.05.2026"});
+    iceriyor(previewedReportText(*w),
+             {"Cari Kartlar Raporu (Son Durum)", "Ormo Değerleme A.Ş.", "1.300,50", "1.400,51",
+              "-100,01", "03.05.2026", "09.05.2026"});
     iceriyor(aktar(*w, QStringLiteral("RCarikart")), {"C004", "Alacaklı", "Az Alacaklı"});
     w->close();
     EXPECT_TRUE(m.allAnswered());
@@ -270,7 +250,8 @@ TEST_P(AccountReports, TheTurnoverCountsOutgoingStockMovementsOfTheStaffCodesAnd
     }
     EXPECT_FALSE(w->RxRapor->isColumnHidden(2));
     EXPECT_TRUE(w->RxRapor->isColumnHidden(5));
-    iceriyor(yazdir(*w), {"Stok Grup Ciro Raporu", "Alıcı Bir", "120,00", "Genel Toplam (2 Cari)"});
+    iceriyor(previewedReportText(*w),
+             {"Stok Grup Ciro Raporu", "Alıcı Bir", "120,00", "Genel Toplam (2 Cari)"});
     iceriyor(aktar(*w, QStringLiteral("RCarikart")), {"Alıcı İki", "TopTutar"});
     // Back to the first type: its layouts again.
     w->RRaportip->setCurrentIndex(0);
@@ -361,7 +342,7 @@ TEST_P(AccountReports, TheMovementReportFiltersByTypesSidesStaffAndDueDatesAndTo
     EXPECT_EQ(sutun(*w, "Perissoy"), (QStringList{QString(), QStringLiteral("Ayşe Satış")}));
     EXPECT_EQ(sutun(*w, "Tipprompt")[1], QStringLiteral("Satış Faturası"));
     // Credits in, debits out.
-    iceriyor(yazdir(*w), {"Cari Hareketler Raporu", "Alfa", "1.000,00", "400,00"});
+    iceriyor(previewedReportText(*w), {"Cari Hareketler Raporu", "Alfa", "1.000,00", "400,00"});
     const auto& v = w->report().variables();
     EXPECT_DOUBLE_EQ(v.value(QStringLiteral("Girentoplam")).toDouble(), 1000);
     EXPECT_DOUBLE_EQ(v.value(QStringLiteral("Cikantoplam")).toDouble(), 400);
@@ -430,7 +411,8 @@ TEST_P(AccountReports, TheMovementTotalsSumEachSideOfTheSelectionAndFilterByWhic
     }
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Cari Kayıtları (2 Kayıt)"));
     // Each row prints its credit less its debit.
-    iceriyor(yazdir(*w), {"Cari Hareket Toplamları Raporu", "600,00", "-300,00", "1.000,00"});
+    iceriyor(previewedReportText(*w),
+             {"Cari Hareket Toplamları Raporu", "600,00", "-300,00", "1.000,00"});
     iceriyor(aktar(*w, QStringLiteral("RCarikart")), {"Sadece Borç", "Verilen"});
     w->close();
     EXPECT_TRUE(m.allAnswered());
@@ -502,7 +484,7 @@ TEST_P(AccountReports, TheMeetingsReportListsMeetingsWhoseAccountStaffOrMannerIs
               (QStringList{QStringLiteral("Telefon"), QString(), QStringLiteral("Telefon")}));
     EXPECT_EQ(sutun(*w, "Perissoy"),
               (QStringList{QStringLiteral("Ayşe Satış"), QString(), QStringLiteral("Can Saha")}));
-    iceriyor(yazdir(*w), {"Cari Görüşme Raporu", "Ayşe Satış", "Toplam 3 Görüşme"});
+    iceriyor(previewedReportText(*w), {"Cari Görüşme Raporu", "Ayşe Satış", "Toplam 3 Görüşme"});
     iceriyor(aktar(*w, QStringLiteral("RCrGorusme")), {"Beta", "Yetkili"});
     w->close();
     EXPECT_TRUE(m.allAnswered());

@@ -28,11 +28,11 @@ TEST_P(MovementTypes, RowsFitWhereTheyAreCopiedAndOwnedTypesStayInTheirArea) {
             EXPECT_EQ(q.asInt(QStringLiteral("Chargir")), 0);
         }
     }
-    EXPECT_EQ(satir, 51);
+    EXPECT_EQ(satir, 52);
     q.close();
 
     // Hand-entered cash types, and the types with fixed behaviour, are all there.
-    for (int tur : {1, 2, 3, 5, 6, 36, 68, 69, 84, 85})
+    for (int tur : {1, 2, 3, 5, 6, 36, 68, 69, 73, 84, 85})
         EXPECT_EQ(satirSayisi(QStringLiteral("Chartip"),
                               QStringLiteral("Carhartip = ") + QString::number(tur)),
                   1)
@@ -43,6 +43,7 @@ TEST_P(MovementTypes, RowsFitWhereTheyAreCopiedAndOwnedTypesStayInTheirArea) {
     for (int tur : {1, 2, 36, 68, 69})
         EXPECT_TRUE(KasaliHareketTipi(tur)) << tur;
     EXPECT_FALSE(KasaliHareketTipi(85));
+    EXPECT_FALSE(KasaliHareketTipi(73)) << "a vehicle's account movement has no cash row";
 }
 
 ACCOUNTS_BACKENDS(MovementTypes);

@@ -364,6 +364,8 @@ TEST_P(StockStatement, TheFrameFiltersAccountsAndChoosesItsLayoutInTheCatalogue)
                              "IN (1, 3)"));
     db().exec(QStringLiteral("UPDATE Carikart SET Aktif = 1 WHERE Crsirano = 3"));
     db().exec(QStringLiteral("UPDATE Carikart SET Aktif = 0 WHERE Crsirano <> 3"));
+    // The frame's own layout stands alone in its kind, in the place of the shipped one.
+    Dm->DBK_Zodozezel.exec(QStringLiteral("DELETE FROM Rapors WHERE Raportip = 136"));
     Dm->DBK_Zodozezel.exec(QStringLiteral("INSERT INTO Rapors (Raporadi, Rapacik, Raportip) "
                                           "VALUES ('Deneme', 'Bakiye Listesi', 136)"));
     QFile sablon(folder_->programFolder() + QStringLiteral("Raporlar/Deneme.frf"));

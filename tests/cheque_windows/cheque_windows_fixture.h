@@ -86,7 +86,20 @@ protected:
     }
 };
 
-inline QAction* menuItem(TFcekler& L, const QString& caption) {
+// The same company with the note tables and a settings row.
+class NoteCompany : public ChequeDialog {
+protected:
+    void SetUp() override {
+        ChequeDialog::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        createTables(SirketVeritabaniSemasi(), {"Senet", "Sendurum", "Sentip", "Sendurtip"});
+        if (scalar(QStringLiteral("SELECT COUNT(*) FROM Params")).toInt() == 0)
+            db().exec(QStringLiteral("INSERT INTO Params (Cekgoster) VALUES (0)"));
+    }
+};
+
+inline QAction* menuItem(ormo::ui::ListWindow& L, const QString& caption) {
     for (QAction* a : L.popupMenu()->actions())
         if (a->text() == caption)
             return a;

@@ -8,15 +8,12 @@
 
 namespace {
 
-class NoteDialog : public ChequeDialog {
+class NoteDialog : public NoteCompany {
 protected:
     void SetUp() override {
-        ChequeDialog::SetUp();
+        NoteCompany::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        createTables(SirketVeritabaniSemasi(), {"Senet", "Sendurum", "Sentip", "Sendurtip"});
-        if (scalar(QStringLiteral("SELECT COUNT(*) FROM Params")).toInt() == 0)
-            db().exec(QStringLiteral("INSERT INTO Params (Senpulorani) VALUES (0)"));
         db().exec(QStringLiteral("UPDATE Params SET Senpulorani = 7.5, Senpulsabit = 0"));
     }
     // A new note of kind Stur in the dialog, driven by `doldur`; the dialog's result.

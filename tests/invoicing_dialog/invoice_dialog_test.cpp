@@ -380,6 +380,31 @@ TEST_P(InvoiceDialog, StoredInvoiceReopensForEditCopyAndInspection) {
     EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
 }
 
+TEST_P(InvoiceDialog, AnotherAreasInvoiceIsInspectedUnderItsTypeAndAGoneOneIsTold) {
+    const ormo::db::Schema sirket = SirketVeritabaniSemasi();
+    for (const char* ad : {"Params", "Params2", "Paracente"})
+        ormo::db::createTable(db(), *sirket.find(QString::fromLatin1(ad)));
+    ParametreSatirlariniHazirla(db());
+    const int sirano = kayitliFatura();
+    ASSERT_GT(sirano, 0);
+    ScriptedMessages m;
+    bool incelendi = false;
+    driveNextModal([&](QDialog* d) {
+        auto& F = *static_cast<TFFaturanew*>(d);
+        incelendi = true;
+        EXPECT_EQ(etiket(F, QStringLiteral("LKayittip")), QStringLiteral("İncele"));
+        EXPECT_EQ(child<QLineEdit>(&F, QStringLiteral("Ebelgeno"))->text(), QStringLiteral("A1"));
+        EXPECT_TRUE(child<QPushButton>(&F, QStringLiteral("BKaydet"))->isHidden());
+        pressKey(Qt::Key_Escape);
+    });
+    BelgeFaturasiniIncele(nullptr, 2, sirano);
+    EXPECT_TRUE(incelendi);
+    EXPECT_FALSE(FaturaGirisAcik);
+    m.expect(QStringLiteral("Faturaya Ait Bilgiler Bulunamadı !.."));
+    BelgeFaturasiniIncele(nullptr, 2, sirano + 99);
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(InvoiceDialog, DefinedCurrenciesAreOfferedAndRatesAreEnteredUnderTheirRight) {
     db().exec(QStringLiteral("INSERT INTO Dovizler (Sirano, Dovkod, Dovacik) VALUES (1, 'USD', "
                              "'Amerikan Doları')"));

@@ -5,6 +5,8 @@
 
 #include "document_fixture.h"
 
+#include "ledger/hesplan_table.h"
+#include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "support/db/kayit_isci_ortami.h"
 
@@ -76,6 +78,23 @@ TEST_P(PostingUsers, TwoUsersPostingOneBankMovementGiveOneVoucherOneMarkAndOneRe
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Bankahar b INNER JOIN Fishead h ON "
                                    "h.Sirano = b.Muhfisno WHERE b.Muhasebe = 'M'")),
               1);
+}
+
+TEST_P(PostingUsers, TwoUsersDeletingOneVoucherLeaveOneArchivedCopy) {
+    ormo::db::Schema s;
+    MuhasebeFisTablolariTanimla(s);
+    createTables(s, {"Silfhead", "Silfissat"});
+    row("Fishead", {{"Sirano", 1}, {"Fisno", "1"}, {"Yevmiyeno", "1"}, {"Satirsay", 2}});
+    row("Fissat", {{"Fhsirano", 1}, {"Borc", 5}});
+    row("Fissat", {{"Fhsirano", 1}, {"Alacak", 5}});
+    const QStringList out = kayitIscileriniBitir({worker(1, 1, 1, 0, 99), worker(1, 1, 1, 0, 99)});
+    EXPECT_EQ(out.filter(QStringLiteral("SILINDI 1")).size(), 1) << out.join(u'\n').toStdString();
+    EXPECT_EQ(out.filter(QStringLiteral("REDDEDILDI 1 Fiş Bulunamadı !..")).size(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Silfhead")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Silfissat")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fishead")) +
+                  count(QStringLiteral("SELECT COUNT(*) FROM Fissat")),
+              0);
 }
 
 TEST_P(PostingUsers, EightUsersPostingAHundredEachGiveDistinctNumbersAndMatchingMarks) {

@@ -4,6 +4,7 @@
 // open.
 
 #include "manual_voucher_fixture.h"
+#include "voucher_entry_keys.h"
 
 #include "ledger/windows/tfmuhfisgirisi.h"
 #include "ledger/windows/trmuavin.h"
@@ -34,26 +35,6 @@ protected:
             return;
         SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
     }
-    // Types Text into the cell of Field on Row and posts it with Enter.
-    static void cell(TFMuhfisgirisi* F, int Row, const char* Field, const QString& Text) {
-        ormo::ui::GridView* g = F->DbMuhfis;
-        g->setFocus();
-        g->setCurrentIndex(
-            g->gridModel().index(Row, g->gridModel().columnOf(QString::fromLatin1(Field))));
-        typeText(Text);
-        pressKey(Qt::Key_Return);
-        QCoreApplication::processEvents(); // the change is handled once the editor has closed
-    }
-    static QStringList lines(TFMuhfisgirisi* F) {
-        QStringList r;
-        const ormo::ui::GridModel& m = F->DbMuhfis->gridModel();
-        for (int i = 0; i < m.rowCount(); ++i)
-            if (!m.value(i, QStringLiteral("Hesapkod")).toString().isEmpty())
-                r << m.value(i, QStringLiteral("Hesapkod")).toString() + u' ' +
-                         m.value(i, QStringLiteral("Borc")).toString() + u' ' +
-                         m.value(i, QStringLiteral("Alacak")).toString();
-        return r;
-    }
 };
 
 TEST_P(ManualVoucherWindow, TypedLinesSplitTheVatAndF9SavesWithNumbersFromTheCounters) {
@@ -68,10 +49,11 @@ TEST_P(ManualVoucherWindow, TypedLinesSplitTheVatAndF9SavesWithNumbersFromTheCou
         ASSERT_EQ(F->DbMuhfis->gridModel().rowCount(), 3);
         EXPECT_EQ(F->DbMuhfis->gridModel().value(2, QStringLiteral("Satirno")).toInt(), 3);
         // The code typed without its points finds the account.
-        cell(F, 0, "Hesapkod", QStringLiteral("10001001"));
-        cell(F, 0, "Borc", QStringLiteral("118"));
-        cell(F, 1, "Hesapkod", QStringLiteral("600.01"));
-        EXPECT_EQ(lines(F), QStringList({"100.01.001 118 0", "600.01 0 100", "391.18 0 18"}));
+        fisHucresi(F, 0, "Hesapkod", QStringLiteral("10001001"));
+        fisHucresi(F, 0, "Borc", QStringLiteral("118"));
+        fisHucresi(F, 1, "Hesapkod", QStringLiteral("600.01"));
+        EXPECT_EQ(fisSatirlari(F),
+                  QStringList({"100.01.001 118 0", "600.01 0 100", "391.18 0 18"}));
         EXPECT_DOUBLE_EQ(F->ETopalacak->value(), 118);
         EXPECT_DOUBLE_EQ(F->EBakborc->value(), 0);
         pressKey(Qt::Key_F9);
@@ -93,7 +75,7 @@ TEST_P(ManualVoucherWindow, TypedLinesSplitTheVatAndF9SavesWithNumbersFromTheCou
             pressKey(Qt::Key_F3);
             F->DbMuhfis->setCurrentRow(1);
             pressKey(Qt::Key_F8);
-            EXPECT_EQ(lines(F), QStringList({"100.01.001 118 0", "600.01 0 118"}));
+            EXPECT_EQ(fisSatirlari(F), QStringList({"100.01.001 118 0", "600.01 0 118"}));
             pressKey(kaydet ? Qt::Key_F9 : Qt::Key_Escape);
         });
         EXPECT_EQ(MuhasebeFisiGirisiAc(nullptr, 2, key) != 0, kaydet);

@@ -145,9 +145,9 @@ TEST_P(PostingDialog, KindsWithoutABuilderAreNotAvailableYet) {
     ScriptedMessages m;
     m.expect(kKullanilamaz).expect(kKullanilamaz);
     int no = 0;
-    // A note and a note's status change.
-    EXPECT_FALSE(MuhasebeFisiKes(nullptr, 8, 1, 1, 10, no));
-    MuhFisBaglantiKopar(9, 1, 1, 10);
+    // Kinds whose builder comes later.
+    EXPECT_FALSE(MuhasebeFisiKes(nullptr, 14, 1, 1, 10, no));
+    MuhFisBaglantiKopar(15, 1, 1, 10);
     EXPECT_TRUE(m.allAnswered());
 }
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -234,6 +235,47 @@ TEST_P(ReportWindowTest, AKeyedResultIsReadAsTheGridShowsItAndPrintedWhole) {
     // Printing and "Aktar" take every row, in the grid's order.
     ASSERT_EQ(w->result().rowCount(), kSatir);
     EXPECT_EQ(w->result().value(1, QStringLiteral("Kod")).toString(), QStringLiteral("K4998"));
+    w->close();
+}
+
+TEST_P(ReportWindowTest, TheGridKeepsItsColumnWidthsAndOrderAcrossBuildsAndRuns) {
+    struct Pencere : public ormo::reporting::ReportWindow {
+        Pencere()
+            : ReportWindow(Shape{.caption = QStringLiteral("Yerli Rapor"),
+                                 .kind = 13,
+                                 .placement = QStringLiteral("RYerli")}) {
+            setAttribute(Qt::WA_DeleteOnClose);
+            finishFilters();
+        }
+        QueryParts buildQuery() override {
+            QueryParts q;
+            q.select = QStringLiteral("SELECT Kod, Adi, Tutar");
+            q.from = QStringLiteral("FROM Ornek");
+            q.orderBy = QStringLiteral("ORDER BY Kod");
+            return q;
+        }
+    };
+    const auto ac = [] {
+        auto* w = new Pencere;
+        w->show();
+        w->BSonraClick();
+        return w;
+    };
+    Pencere* w = ac();
+    QHeaderView* h = w->RxRapor->horizontalHeader();
+    h->resizeSection(1, 321);
+    h->moveSection(2, 0);
+    // Built again: as the user left it.
+    w->Sayfalar->setCurrentIndex(0);
+    w->Sayfalar->setCurrentIndex(1);
+    EXPECT_EQ(w->RxRapor->horizontalHeader()->sectionSize(1), 321);
+    EXPECT_EQ(w->RxRapor->horizontalHeader()->visualIndex(2), 0);
+    w->close();
+    QCoreApplication::processEvents();
+    // Opened again: as it was closed.
+    w = ac();
+    EXPECT_EQ(w->RxRapor->horizontalHeader()->sectionSize(1), 321);
+    EXPECT_EQ(w->RxRapor->horizontalHeader()->visualIndex(2), 0);
     w->close();
 }
 

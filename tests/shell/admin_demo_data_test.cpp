@@ -3,6 +3,7 @@
 #include "demo/demo_company.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/serial_date.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/db/test_backends.h"
 
@@ -86,6 +87,12 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Params WHERE Ilkmiktar = 1 AND "
                                    "Ekalanyuvhane = 2 AND Satfatasagi = 1")),
               1);
+    // Orders of each side and a quotation wait; the cards hold what they have open.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Stur) FROM Siparis")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT SUM(Alinansip) FROM Stokkart")),
+              count(QStringLiteral("SELECT SUM(s.Ssasilmik) FROM Sipsatir s JOIN Siparis p ON "
+                                   "p.Sirano = s.Ssipsirano WHERE p.SCalistipi = 2")));
+    EXPECT_GT(count(QStringLiteral("SELECT SUM(Verilensip) FROM Stokkart")), 0);
     // Every card's VAT group is a rate in force.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart LEFT JOIN Kdvorans ON "
                                    "Kdvorans.Kdvgrubu = Stokkart.Kdvorani WHERE "
@@ -132,6 +139,27 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     // Documents of the last months.
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 1")), 5);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2")), 10);
+    // Two jobs, each on purchases and sales.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Fiskodu) FROM Fatura f JOIN Istakip i ON "
+                                   "i.Sirano = f.Fiskodu WHERE f.Ftur = 1")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Fiskodu) FROM Fatura f JOIN Istakip i ON "
+                                   "i.Sirano = f.Fiskodu WHERE f.Ftur = 2")),
+              2);
+    // Sales falling due in the week the collection list first offers: Monday 21 to Saturday 26.
+    EXPECT_GE(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2 AND Fvade >= "
+                                        ":Bas AND Fvade < :Bit"),
+                         {{QStringLiteral("Bas"), db::toSerial(QDate(2026, 12, 21))},
+                          {QStringLiteral("Bit"), db::toSerial(QDate(2026, 12, 27))}})
+                  .toInt(),
+              2);
+    // Serials bought on a purchase invoice, one of them sold on a sales invoice.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Serino s JOIN Fatura f ON f.Sirano = "
+                                   "s.Albelno WHERE s.Albeltip = 1 AND f.Ftur = 1")),
+              5);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Serino s JOIN Fatura f ON f.Sirano = "
+                                   "s.Satbelno WHERE s.Satbeltip = 1 AND f.Ftur = 2")),
+              1);
     // Meetings held with customers, each by a staff member in a manner the company knows.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Carigorusme g JOIN Carikart k ON "
                                    "k.Crsirano = g.Crsirano JOIN Personel p ON p.Persirano = "
@@ -165,6 +193,19 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sozsatir s JOIN Stokhar h ON h.Stharkod "
                                    "= s.Stharkod WHERE h.Sttur = 3")),
               2);
+}
+
+TEST_P(DemoCompany, HoldsAVehicleWithItsFuelAndARouteToThreeCustomers) {
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Arachar h JOIN Araclar a ON a.Sirano = "
+                                   "h.Aracsira JOIN Stokhar s ON s.Stharkod = h.Stharkod JOIN "
+                                   "Stokkart k ON k.Stsirano = h.Stsirano WHERE a.Aracplaka = "
+                                   "'34AB123' AND k.Stokkod = 'MOTORIN' AND s.Stislem = 2")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Arachar WHERE Tur = 3 AND Km > 0")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Guzersat s JOIN Guzerbas b ON b.Sirano "
+                                   "= s.Gbsirano JOIN Carikart k ON k.Crsirano = s.Crsirano WHERE "
+                                   "b.Kod = 'GZ-01'")),
+              3);
 }
 
 TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {

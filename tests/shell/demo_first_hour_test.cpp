@@ -12,7 +12,9 @@
 #include "invoicing/windows/tffaturanew.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_numaralama.h"
+#include "orders/siparis_record.h"
 #include "orders/windows/tfirsaliyenew.h"
+#include "orders/windows/tfsiparisnew.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "shell/core/process_values.h"
@@ -230,6 +232,32 @@ TEST_F(DemoFirstHour, AnAppraisalFileIsInvoicedAtTheRateInForce) {
                      {{QStringLiteral("C"), banka}, {QStringLiteral("F"), f.Sirano}})
                   .toInt(),
               0);
+}
+
+TEST_F(DemoFirstHour, ReceivedOrderIsTypedInTheOrderWindowOnA1366By768Screen) {
+    ScriptedMessages m;
+    TFSiparisnew F;
+    SiparisTemizle(F.Siparis);
+    F.Siparis.Stur = 1;
+    ASSERT_TRUE(F.SiparisTipYukle());
+    F.Mod = 1;
+    driveNextModal([&](QDialog* d) {
+        const QSize boy = d->frameGeometry().size() + QSize(0, 30);
+        EXPECT_LE(boy.width(), 1366);
+        EXPECT_LE(boy.height(), 768);
+        appraisalSale(F, QStringLiteral("SIP0001"));
+    });
+    ASSERT_EQ(F.exec(), 1);
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+    // Saved by the window at the list price and the 20 % of the VAT group, open on the card.
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Stutar FROM Siparis WHERE Sbelgeno = :B"),
+                            {{QStringLiteral("B"), QStringLiteral("SIP0001")}})
+                         .toDouble(),
+                     3000 * 1.2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT s.Ssasilmik FROM Sipsatir s JOIN Siparis p ON "
+                                    "p.Sirano = s.Ssipsirano WHERE p.Sbelgeno = 'SIP0001'"))
+                  .toDouble(),
+              1);
 }
 
 } // namespace

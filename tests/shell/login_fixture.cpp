@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
@@ -40,6 +41,7 @@ DemoProgramFolder::~DemoProgramFolder() {
 }
 
 void LoginTest::SetUp() {
+    dueList_ = leaveDueList();
     demo_ = std::make_unique<DemoProgramFolder>(installation());
     DurumCubugu = TDurumCubugu{};
     general_ = ormo::admin::openGeneralDatabase(programFolder());
@@ -53,6 +55,7 @@ void LoginTest::TearDown() {
     Dm = nullptr;
     general_.reset();
     demo_.reset();
+    dueList_.reset();
 }
 
 QString LoginTest::tempPath() const {
@@ -107,6 +110,18 @@ std::unique_ptr<QTimer> pollUntil(std::function<bool()> ready, std::function<voi
     return timer;
 }
 } // namespace
+
+std::unique_ptr<QTimer> leaveDueList() {
+    auto timer = std::make_unique<QTimer>();
+    expectModalsWhile(timer.get());
+    QObject::connect(timer.get(), &QTimer::timeout, [] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (d && d->isVisible() && d->findChild<QWidget*>(QStringLiteral("RCekvadegec")))
+            d->reject();
+    });
+    timer->start(10);
+    return timer;
+}
 
 std::unique_ptr<QTimer> whenModal(std::function<void(TFSirketSec&)> action) {
     return pollUntil(

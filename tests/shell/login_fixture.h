@@ -56,6 +56,7 @@ protected:
     std::unique_ptr<DemoProgramFolder> demo_;
     std::unique_ptr<ormo::db::Connection> general_;
     std::unique_ptr<TDm> dm_;
+    std::unique_ptr<QTimer> dueList_;
 };
 
 // Replaces the text of a field as a user would: select all, then type.
@@ -64,6 +65,9 @@ void typeInto(QWidget* field, const QString& text);
 void confirmLogin(TFSirketSec& dialog, const QString& user, const QString& password,
                   const QString& company);
 
+// The demo holds cheques due by its date: their list, which the login shows, is read and left
+// as a person would, without storing its check box, while the returned timer lives.
+std::unique_ptr<QTimer> leaveDueList();
 // Runs `action` on the login dialog once it is shown modally (the login runs inside exec()).
 // The watch ends with the returned timer.
 std::unique_ptr<QTimer> whenModal(std::function<void(TFSirketSec&)> action);

@@ -20,6 +20,7 @@ const QString kQuit = QStringLiteral("Programdan Çıkmak İstiyormusunuz ?..");
 class ProgramStart : public ::testing::Test {
 protected:
     DemoProgramFolder demo_;
+    std::unique_ptr<QTimer> dueList_ = leaveDueList();
 };
 
 TEST_F(ProgramStart, DemoLoginOpensTheCompanyAndTheMainWindow) {

@@ -107,6 +107,7 @@ TEST(Startup, ClosingAsksAndOnlyYesWritesTheIni) {
     const auto login = whenModal([](TFSirketSec& d) {
         confirmLogin(d, QStringLiteral("ORMO"), QStringLiteral("ormo"), QStringLiteral("DEMO"));
     });
+    const auto dueList = leaveDueList(); // the demo company has cheques falling due
     const auto running = whenMainWindowRuns([&] {
         FMainform->close(); // "Hayır"
         FMainform->close(); // "İptal"
@@ -162,6 +163,7 @@ TEST(Startup, QtTextsAreTurkishAndEveryWindowCarriesTheProgramsIcon) {
     const auto login = whenModal([](TFSirketSec& d) {
         confirmLogin(d, QStringLiteral("ORMO"), QStringLiteral("ormo"), QStringLiteral("DEMO"));
     });
+    const auto dueList = leaveDueList(); // the demo company has cheques falling due
     const auto running = whenMainWindowRuns([&] {
         QLineEdit field(FMainform);
         const std::unique_ptr<QMenu> fieldMenu(field.createStandardContextMenu());

@@ -195,6 +195,13 @@ TEST_P(Counters, NewKeyIsTheHighestPlusOne) {
     EXPECT_EQ(YeniSiraNo(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar")), 1);
     c_->exec(QStringLiteral("INSERT INTO Kasahar (Sirano) VALUES (9), (3)"));
     EXPECT_EQ(YeniSiraNo(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar")), 10);
+    // A block of keys: 11 to 13, the next after them; rows stored past the counter move the
+    // whole block on.
+    EXPECT_EQ(YeniSiraNolar(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar"), 3), 11);
+    EXPECT_EQ(YeniSiraNo(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar")), 14);
+    c_->exec(QStringLiteral("INSERT INTO Kasahar (Sirano) VALUES (16)"));
+    EXPECT_EQ(YeniSiraNolar(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar"), 2), 17);
+    EXPECT_EQ(YeniSiraNo(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar")), 19);
     EXPECT_FALSE(q_->isOpen());
 }
 

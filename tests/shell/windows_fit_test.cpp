@@ -271,8 +271,10 @@ TEST_F(WindowsFit, EscOnAReportWindowClosesItsChildWindow) {
         QApplication::processEvents();
         QMdiSubWindow* sub = child(sinif);
         ASSERT_NE(sub, nullptr);
-        // A report that comes with the program: its kind offers a shipped layout at once.
-        if (auto* r = qobject_cast<ormo::reporting::ReportWindow*>(sub->widget())) {
+        // A report that comes with the program: its kind offers a shipped layout at once (a
+        // list of no kind has no layout: it goes to a workbook).
+        auto* r = qobject_cast<ormo::reporting::ReportWindow*>(sub->widget());
+        if (r && r->reportKind() != 0) {
             EXPECT_GT(r->Rapcombo->count(), 0) << "no layout of kind " << r->reportKind();
         }
         QWidget* odak = sub->widget()->focusWidget() ? sub->widget()->focusWidget() : sub->widget();

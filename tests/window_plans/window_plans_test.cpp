@@ -43,7 +43,7 @@ const QSet<QString> kHareketTablolari = {
     QStringLiteral("degertalep"), QStringLiteral("giderbas"), QStringLiteral("genelgid"),
     QStringLiteral("genelgel"),   QStringLiteral("fatura"),   QStringLiteral("fatsatir"),
     QStringLiteral("stokkart"),   QStringLiteral("carikart"), QStringLiteral("crvirman"),
-    QStringLiteral("perhar")};
+    QStringLiteral("perhar"),     QStringLiteral("arachar")};
 
 // Rows of every table: more than two pages; the movement tables many pages, so that a server
 // weighs an index in the order against a sort as it does over real books.
@@ -191,9 +191,6 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     // The counter account of a movement: a bank's or an account's, chosen by the kind.
     {QStringLiteral("TFBankahar"), QStringLiteral("Carikod, Bankahar.Sirano")},
     {QStringLiteral("TFBankahar"), QStringLiteral("Unvan, Bankahar.Sirano")},
-    // The ledger voucher's number: the directory of vouchers groups every movement.
-    {QStringLiteral("TFBankahar"), QStringLiteral("Yevmiyeno, Bankahar.Sirano")},
-    {QStringLiteral("TFPerhar"), QStringLiteral("Fishead.Yevmiyeno, Perhar.Perharkod")},
     // The notes: a long text, which the server indexes only by a prefix.
     {QStringLiteral("TFDegerteklif"), QStringLiteral("Degertalep.Notlar")},
     // Looked-up columns of the halves of the expense list.
@@ -225,9 +222,16 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFKasa"), QStringLiteral("Kasakod")},
     // The balance of each account.
     {QStringLiteral("TFCarisec"), QStringLiteral("Carikart.Borc-Carikart.Alacak")},
-    // The cheque's account title and ledger voucher number, both of joined tables.
+    // The cheque's account title, of a joined table.
     {QStringLiteral("TFcekler"), QStringLiteral("Carikart.Unvan, Cek.Cvade, Cek.Csirano")},
-    {QStringLiteral("TFcekler"), QStringLiteral("Fishead.Yevmiyeno, Cek.Csirano")},
+    // The serial's purchase and sale invoice numbers: the directory of invoices by number.
+    {QStringLiteral("TFSerino"), QStringLiteral("Alfatura.Fbelgeno, Serino.Sirano")},
+    {QStringLiteral("TFSerino"), QStringLiteral("Satfatura.Fbelgeno, Serino.Sirano")},
+    // The note's account title, of a joined table.
+    {QStringLiteral("TFSenetler"), QStringLiteral("Carikart.Unvan, Senet.Svade, Senet.Ssirano")},
+    // The items falling due: their kinds narrow them further than the due date, whose index
+    // would walk every paid item of the past.
+    {QStringLiteral("TRCekvadegec"), QStringLiteral("Cek.Cvade, Cek.Csirano")},
 };
 
 TEST_P(WindowPlans, EveryRegisteredListReadsItsOrdersOverIndexes) {

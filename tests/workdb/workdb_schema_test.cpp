@@ -123,12 +123,13 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     size_t columns = 0;
     for (const TableDef& t : schema.tables())
         columns += t.columns.size();
-    // 3591 as listed, and the row key of the delivery-note lines the shared line entry adds.
-    EXPECT_EQ(columns, 3592u);
+    // 3591 as listed, and the row keys of the delivery-note and order lines (and of the order
+    // lines' twin) the shared line entry adds.
+    EXPECT_EQ(columns, 3594u);
     for (const auto& [name, count] : {std::pair{"Dfatsatir", 86},
                                       {"Dfatsatir2", 86},
-                                      {"Dsipsatir", 78},
-                                      {"Dsipsatir2", 78},
+                                      {"Dsipsatir", 79},
+                                      {"Dsipsatir2", 79},
                                       {"Dirssatir", 64},
                                       {"DMustaylik", 38},
                                       {"DCariCiroRapor", 31}})

@@ -10,6 +10,7 @@
 //   ormo_kayit_isci cari <count>                     cash postings on accounts 1 and 2
 //   ormo_kayit_isci irsaliye-sil <count> <prefix>    delivery notes numbered prefix + 0, 1, ...,
 //                                                    the odd ones deleted after their save
+//   ormo_kayit_isci siparis-sil <count> <prefix>     the same with orders
 //   ormo_kayit_isci irsaliye-numarala <count>        numbering by account group of the day of the
 //                                                    writers' delivery notes, once a round
 //   ormo_kayit_isci sayac <count> <column>           numbers of counter column of Msiranum
@@ -193,7 +194,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::cerr << "kullanım: ormo_kayit_isci "
-                     "fatura|onerilen|cari|gider|banka|kapama|sayac|barkod|irsaliye-sil <adet> "
+                     "fatura|onerilen|cari|gider|banka|kapama|sayac|barkod|irsaliye-sil|siparis-"
+                     "sil <adet> "
                      "[önek|alan|tür]"
                   << std::endl;
         return 2;
@@ -231,10 +233,13 @@ int main(int argc, char** argv) {
                 const auto [anahtar, numara] = y->Kaydet(c, i);
                 std::cout << "KAYDEDILDI " << anahtar.toString().toStdString() << ' '
                           << numara.toStdString() << std::endl;
-            } else if (komut == QLatin1String("irsaliye-sil")) {
+            } else if (komut == QLatin1String("irsaliye-sil") ||
+                       komut == QLatin1String("siparis-sil")) {
                 QVariant anahtar;
                 QString numara;
-                const bool silindi = IrsaliyeKaydetVeSil(c, i, onek, anahtar, numara);
+                const bool silindi = komut == QLatin1String("siparis-sil")
+                                         ? SiparisKaydetVeSil(c, i, onek, anahtar, numara)
+                                         : IrsaliyeKaydetVeSil(c, i, onek, anahtar, numara);
                 std::cout << (silindi ? "SILINDI " : "KAYDEDILDI ")
                           << anahtar.toString().toStdString() << ' ' << numara.toStdString()
                           << std::endl;

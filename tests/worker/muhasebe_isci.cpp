@@ -6,7 +6,8 @@
 // A count of 0 posts until the process is killed (the invoice keys wrap at <count of invoices>
 // given by ORMO_ISCI_FATURA). The company is named as for ormo_kayit_isci; ORMO_ISCI_IS names
 // the process's own work database (file or schema). ORMO_ISCI_TUR 4 posts bank movements (their
-// Sirano) instead of invoices. Output lines: "KAYDEDILDI <document> <voucher>" and "REDDEDILDI
+// Sirano) instead of invoices; 99 deletes the vouchers of those keys as the voucher list does
+// ("SILINDI <voucher>"). Output lines: "KAYDEDILDI <document> <voucher>" and "REDDEDILDI
 // <document> <message>".
 
 #include "ledger/muhasebe_fisi.h"
@@ -81,6 +82,22 @@ int main(int argc, char** argv) {
         ormo::db::createTable(c, *s.find(QStringLiteral("DMuhfis")), true);
     }
     MuhFisServisi servis(c);
+    if (qEnvironmentVariableIntValue("ORMO_ISCI_TUR") == 99) {
+        // The voucher list's delete of vouchers first, first + step, ...
+        for (int i = 0; i < adet; ++i) {
+            const int fis = ilk + i * adim;
+            try {
+                if (servis.FisSil(fis))
+                    std::cout << "SILINDI " << fis << std::endl;
+                else
+                    std::cout << "REDDEDILDI " << fis << ' ' << yanitlayan.son.toStdString()
+                              << std::endl;
+            } catch (const ormo::db::DbError& e) {
+                std::cout << "REDDEDILDI " << fis << ' ' << e.headline().toStdString() << std::endl;
+            }
+        }
+        return 0;
+    }
     for (int i = 0; adet == 0 || i < adet; ++i) {
         int fatura = ilk + i * adim;
         if (adet == 0 && faturaSayisi > 0)

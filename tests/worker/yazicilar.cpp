@@ -24,6 +24,7 @@
 #include "ledger/taslak_alani.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_numaralama.h"
+#include "orders/siparis_kaydet.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -33,10 +34,13 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
+#include "staff/arac_servisi.h"
+#include "staff/guzergah_servisi.h"
 #include "staff/personel_hareket.h"
 #include "staff/personel_kart.h"
 #include "staff/toplu_maas.h"
 #include "stock/kart_ek_servisleri.h"
+#include "stock/seri_servisleri.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stok_kart_kaydet.h"
 #include "stock/stokhar_record.h"
@@ -287,6 +291,34 @@ Kayitli irsaliye(Connection& c, int I, const QString& Onek = QStringLiteral("I")
     return {b.Sirano, b.Ibelgeno};
 }
 
+// An order of two lines in the second unit of its cards, received and given alternately, with a
+// payment row.
+Kayitli siparis(Connection& c, int I, const QString& Onek = QStringLiteral("O")) {
+    SiparisKaydi b;
+    SiparisTemizle(b);
+    b.Stur = I % 2 == 1 ? 1 : 2;
+    b.SCalistipi = I % 2 == 1 ? 2 : 1;
+    b.Crsirano = 1 + I % 2;
+    b.Starih = kGun;
+    b.Sbelgeno = numara(Onek, I);
+    b.Acan = Kullanici;
+    std::vector<SipsatirKaydi> satirlar;
+    for (int s = 1; s <= 2; ++s) {
+        SipsatirKaydi d;
+        SipsatirTemizle(d);
+        d.Ssatirno = s;
+        d.SsStsirano = 1 + (I + s) % 3;
+        d.SsMiktar = s;
+        d.Ssasilmik = 12.0 * s;
+        d.SsFiyat = 10;
+        d.SsAratutar = d.SsTutar = 10.0 * s;
+        b.Stutar += d.SsTutar;
+        satirlar.push_back(d);
+    }
+    SiparisServisi(c).SiparisKaydet(b, satirlar, 1, {{kGun.date(), b.Stutar, QString()}});
+    return {b.Sirano, b.Sbelgeno};
+}
+
 // A recipe of one input line and one expense line.
 Kayitli recete(Connection& c, int I) {
     UretbasKaydi r;
@@ -304,6 +336,18 @@ Kayitli recete(Connection& c, int I) {
 Kayitli ekBarkod(Connection& c, int I) {
     const QString barkod = numara("EB", I);
     return {StekbarEkle(c, 1 + I % 3, barkod), barkod};
+}
+
+// A serial of one of the test company's cards, bought from an account; the key the engine
+// gives stands for the number.
+Kayitli seriNumarasi(Connection& c, int I) {
+    SerinoBilgi s;
+    SerinoTemizle(s);
+    s.Seri1 = numara("SN", I);
+    s.Stsirano = 1 + I % 3;
+    s.Alcrsira = 1 + I % 2;
+    SerinoKaydet(c, 1, s);
+    return {s.Sirano, QString::number(s.Sirano)};
 }
 
 // A payment of 200 to the one employee from the one box, with its cash movement.
@@ -413,15 +457,55 @@ Kayitli personelKarti(Connection& c, int I) {
     return {k.Persirano, k.Perkod};
 }
 
+// 10 litres of fuel for the one vehicle out of the first card, slip number I's own.
+Kayitli aracHareketi(Connection& c, int I) {
+    AracServisi s(c);
+    AracHareket h;
+    AracharTemizle(h);
+    h.Kayittip = 1;
+    h.Tur = kAracYakitTuru;
+    s.AracharTipYukle(h);
+    h.Aracsira = 1;
+    h.Plaka = QStringLiteral("34W1");
+    h.Stsirano = 1;
+    h.Stokkod = QStringLiteral("S1");
+    h.Miktar = 10;
+    h.Fiyat = 4;
+    h.Tutar = 40;
+    h.Tarih = kGun.date();
+    h.Fisno = numara("AH", I);
+    s.AracharKaydet(h);
+    return {h.Sirano, h.Fisno};
+}
+
+Kayitli aracKarti(Connection& c, int I) {
+    AracKart k;
+    AraclarTemizle(k);
+    k.Kayittip = 1;
+    k.Aracplaka = numara("PL", I);
+    AracServisi(c).AracKaydet(k);
+    return {k.Sirano, k.Aracplaka};
+}
+
+Kayitli guzergah(Connection& c, int I) {
+    GuzergahKart g;
+    GuzerbasTemizle(g);
+    g.Kayittip = 1;
+    g.Kod = numara("G", I);
+    GuzergahKaydet(c, g);
+    return {g.Sirano, QString::number(g.Sirano)};
+}
+
 // A manual ledger voucher of two lines on accounts 100 and 600, with the numbers typed (I's
 // own) or taken from the counters as the entry proposes them.
-Kayitli muhasebeFisi(Connection& c, int I, bool Onerilen) {
+Kayitli muhasebeFisi(Connection& c, int I, bool Onerilen, int Tur = 1) {
     TaslakAlaniHazirla(c);          // a process's own draft, kept while it runs
     IzinBastar = QDate(2000, 1, 1); // the test's user may work on any date
     IzinBittar = QDate(2100, 12, 31);
     MuhFisGirisi g(c);
     MuhFisBasligi b;
     g.FisiYukle(1, 0, b);
+    g.FisTuruAyarla(Tur);
     ormo::db::Query q(c);
     double tutar = 10 + I;
     for (const char* kod : {"100", "600"}) {
@@ -429,7 +513,8 @@ Kayitli muhasebeFisi(Connection& c, int I, bool Onerilen) {
         g.HesapAta(dm, *HesapKoduBul(q, QString::fromLatin1(kod)));
         g.TutarYaz(dm, kod[0] == '1' ? QStringLiteral("Borc") : QStringLiteral("Alacak"), tutar);
     }
-    b.Tarih = kGun.date();
+    // A closing voucher of I's own year: one a year, whoever saves it first.
+    b.Tarih = Tur == 5 ? QDate(2001 + I, 12, 31) : kGun.date();
     if (!Onerilen)
         b.Fisno = b.Yevmiyeno = numara("M", I);
     int hatali = 0;
@@ -469,6 +554,9 @@ const std::vector<Yazici>& Yazicilar() {
         {QStringLiteral("irsaliye"), QStringLiteral("Irsaliye"), QStringLiteral("Sirano"),
          QStringLiteral("Ibelgeno"), false, IrsaliyeBelgeNoMevcutMesaji(),
          [](Connection& c, int I) { return irsaliye(c, I); }},
+        {QStringLiteral("siparis"), QStringLiteral("Siparis"), QStringLiteral("Sirano"),
+         QStringLiteral("Sbelgeno"), false, SiparisBelgeNoMevcutMesaji(),
+         [](Connection& c, int I) { return siparis(c, I); }},
         {QStringLiteral("cek-durumu"),
          QStringLiteral("Cekdurum"),
          QStringLiteral("Sirano"),
@@ -488,6 +576,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Kod"), false, ReceteKoduMevcutMesaji(), recete},
         {QStringLiteral("ek-barkod"), QStringLiteral("Stekbar"), QStringLiteral("Sirano"),
          QStringLiteral("Barkod"), false, BarkodTanimliMesaji(), ekBarkod},
+        {QStringLiteral("seri-numarasi"), QStringLiteral("Serino"), QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"), true, QString(), seriNumarasi},
         {QStringLiteral("personel-hareketi"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),
          QStringLiteral("PhFisno"), false, kFisMevcut, personelHareketi},
         {QStringLiteral("toplu-maas"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),
@@ -498,12 +588,21 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Sirano"), true, QString(), taksitTahsilati},
         {QStringLiteral("personel-karti"), QStringLiteral("Personel"), QStringLiteral("Persirano"),
          QStringLiteral("Perkod"), false, PersonelKoduMevcutMesaji(), personelKarti},
+        {QStringLiteral("arac-hareketi"), QStringLiteral("Arachar"), QStringLiteral("Sirano"),
+         QStringLiteral("Fisno"), false, AracFisnoMevcutMesaji(), aracHareketi},
+        {QStringLiteral("arac-karti"), QStringLiteral("Araclar"), QStringLiteral("Sirano"),
+         QStringLiteral("Aracplaka"), false, PlakaMevcutMesaji(), aracKarti},
+        {QStringLiteral("guzergah"), QStringLiteral("Guzerbas"), QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"), true, QString(), guzergah},
         {QStringLiteral("muhasebe-fisi"), QStringLiteral("Fishead"), QStringLiteral("Sirano"),
          QStringLiteral("Fisno"), false, FisNumarasiMevcutMesaji(),
          [](Connection& c, int I) { return muhasebeFisi(c, I, false); }},
         {QStringLiteral("muhasebe-fisi-onerilen"), QStringLiteral("Fishead"),
          QStringLiteral("Sirano"), QStringLiteral("Fisno"), true, QString(),
          [](Connection& c, int I) { return muhasebeFisi(c, I, true); }},
+        {QStringLiteral("kapanis-fisi"), QStringLiteral("Fishead"), QStringLiteral("Sirano"),
+         QStringLiteral("Fisno"), false, KapanisFisiMevcutMesaji(),
+         [](Connection& c, int I) { return muhasebeFisi(c, I, true, 5); }},
     };
     return yazicilar;
 }
@@ -526,6 +625,14 @@ bool IrsaliyeKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVari
     if (I % 2 == 0)
         return false;
     return IrsaliyeServisi(Baglanti).IrsaliyeTamamenSil(Anahtar.toInt());
+}
+
+bool SiparisKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVariant& Anahtar,
+                        QString& Numara) {
+    std::tie(Anahtar, Numara) = siparis(Baglanti, I, Onek);
+    if (I % 2 == 0)
+        return false;
+    return SiparisServisi(Baglanti).SiparisBelgesiSil(Anahtar.toInt());
 }
 
 const Yazici* YaziciBul(const QString& Ad) {
@@ -557,6 +664,7 @@ void YaziciSirketiniKur(Connection& c) {
           "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')",
           "INSERT INTO Personel (Persirano, Perkod, Perissoy, Peraldigi, Perverdigi) VALUES (1, "
           "'P1', 'Bir', 0, 0)",
+          "INSERT INTO Araclar (Sirano, Crsirano, Aracplaka) VALUES (1, 0, '34W1')",
           "INSERT INTO Musteri (Sirano, Kod, Ad, Soyad) VALUES (1, 'M1', 'Ayşe', 'Kaya')",
           "INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (1, '100', 'Kasa'), (2, '600', "
           "'Satışlar')"})
@@ -598,6 +706,16 @@ QStringList TutarsizToplamlar(Connection& c) {
                            "Personel.Persirano AND Phislem = %2) AS Hareket FROM Personel")
                 .arg(islem == 1 ? QStringLiteral("Perverdigi") : QStringLiteral("Peraldigi"))
                 .arg(islem));
+    // The open orders on the cards are what their lines have open.
+    for (const auto& [sutun, tip] : {std::pair("Alinansip", 2), std::pair("Verilensip", 1)})
+        karsilastir(QString::fromLatin1(sutun),
+                    QStringLiteral("SELECT Stokkod AS Kod, %1 AS Toplam, (SELECT COALESCE(SUM("
+                                   "Ssasilmik - SsTesmik), 0) FROM Sipsatir INNER JOIN Siparis ON "
+                                   "Siparis.Sirano = Sipsatir.Ssipsirano WHERE "
+                                   "Sipsatir.SsStsirano = Stokkart.Stsirano AND "
+                                   "Siparis.SCalistipi = %2) AS Hareket FROM Stokkart")
+                        .arg(QString::fromLatin1(sutun))
+                        .arg(tip));
     // Every staff payment left the box through its cash movement.
     karsilastir(QStringLiteral("Kasa"),
                 QStringLiteral("SELECT 'K1' AS Kod, (SELECT COALESCE(SUM(Cikan), 0) FROM Kasahar "

@@ -38,6 +38,9 @@ int IrsaliyeleriNumarala(ormo::db::Connection& Baglanti);
 
 bool IrsaliyeKaydetVeSil(ormo::db::Connection& Baglanti, int I, const QString& Onek,
                          QVariant& Anahtar, QString& Numara);
+// The same for order I.
+bool SiparisKaydetVeSil(ormo::db::Connection& Baglanti, int I, const QString& Onek,
+                        QVariant& Anahtar, QString& Numara);
 const Yazici* YaziciBul(const QString& Ad);
 
 // A fresh company database for the writers: every company table, the cards, accounts, cash box

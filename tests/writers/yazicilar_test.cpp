@@ -1,7 +1,8 @@
 // Every registered writer of numbered documents, eight processes at once on one company: no
 // document is lost, no key or number is stored twice, typed numbers are saved once and refused
 // to the others with the writer's message, proposed numbers all save, and the running totals
-// equal their movements. Delivery notes saved and deleted at once leave nothing of the deleted.
+// equal their movements. Delivery notes and orders saved and deleted at once leave nothing of the
+// deleted.
 
 #include "platform/db/connection.h"
 #include "support/db/kayit_isci_ortami.h"
@@ -64,7 +65,7 @@ TEST_P(TumYazicilar, EveryWriterKeepsKeysAndNumbersApartUnderEightProcesses) {
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
 }
 
-TEST_P(TumYazicilar, DeliveryNotesSavedAndDeletedByEightProcessesLeaveNoLineOrMovement) {
+TEST_P(TumYazicilar, DeliveryNotesAndOrdersSavedAndDeletedAtOnceLeaveNothingOfTheDeleted) {
     ORMO_REQUIRE_BACKEND(GetParam());
     TestDatabase db(GetParam());
     auto c = db.connect();
@@ -76,14 +77,31 @@ TEST_P(TumYazicilar, DeliveryNotesSavedAndDeletedByEightProcessesLeaveNoLineOrMo
                                           {QStringLiteral("irsaliye-sil"), QString::number(kBelge),
                                            QStringLiteral("P%1-").arg(p)},
                                           &sahip));
-    int kalan = 0, silinen = 0;
+    constexpr int kSiparisSurec = kSurec / 2;
+    for (int p = 0; p < kSiparisSurec; ++p)
+        isciler.push_back(kayitIsciBaslat(
+            db.target(),
+            {QStringLiteral("siparis-sil"), QString::number(kBelge), QStringLiteral("O%1-").arg(p)},
+            &sahip));
+    int kalan = 0, silinen = 0, kalanSiparis = 0, silinenSiparis = 0;
+    QStringList siparisNumaralari;
     for (const QString& s : kayitIscileriniBitir(isciler)) {
         EXPECT_FALSE(s.startsWith(QStringLiteral("REDDEDILDI "))) << s.toStdString();
-        kalan += s.startsWith(QStringLiteral("KAYDEDILDI ")) ? 1 : 0;
-        silinen += s.startsWith(QStringLiteral("SILINDI ")) ? 1 : 0;
+        const bool siparis = s.section(u' ', 2).startsWith(u'O');
+        const bool kaldi = s.startsWith(QStringLiteral("KAYDEDILDI "));
+        const bool silindi = s.startsWith(QStringLiteral("SILINDI "));
+        (siparis ? kalanSiparis : kalan) += kaldi ? 1 : 0;
+        (siparis ? silinenSiparis : silinen) += silindi ? 1 : 0;
+        if (siparis && (kaldi || silindi))
+            siparisNumaralari << s.section(u' ', 2);
     }
     EXPECT_EQ(kalan, kSurec * ((kBelge + 1) / 2));
     EXPECT_EQ(silinen, kSurec * (kBelge / 2));
+    EXPECT_EQ(kalanSiparis, kSiparisSurec * ((kBelge + 1) / 2));
+    EXPECT_EQ(silinenSiparis, kSiparisSurec * (kBelge / 2));
+    const qsizetype numaraSayisi = siparisNumaralari.size();
+    siparisNumaralari.removeDuplicates();
+    EXPECT_EQ(siparisNumaralari.size(), numaraSayisi);
     const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toInt(); };
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Irsaliye"), kalan);
     // Two lines a kept note, each with its stock movement; nothing of a deleted one.
@@ -95,6 +113,14 @@ TEST_P(TumYazicilar, DeliveryNotesSavedAndDeletedByEightProcessesLeaveNoLineOrMo
                    "Irsaliye)"),
               0);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stokhar"), 2 * kalan);
+    // Two lines and a payment row a kept order, each key its own.
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Siparis"), kalanSiparis);
+    EXPECT_EQ(sayi("SELECT COUNT(DISTINCT SsSirano) FROM Sipsatir"), 2 * kalanSiparis);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Sipodeme WHERE Siparisno IN (SELECT Sirano FROM "
+                   "Siparis)"),
+              kalanSiparis);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Sipodeme"), kalanSiparis);
+    // The open orders on the cards are what a recount finds.
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
 }
 

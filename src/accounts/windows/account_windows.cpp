@@ -10,12 +10,16 @@
 #include "accounts/windows/tfcarisec.h"
 #include "accounts/windows/tfcrvirman.h"
 #include "accounts/windows/tfheskapat.h"
+#include "accounts/windows/trayrchar.h"
 #include "accounts/windows/trcariacikfatrap.h"
+#include "accounts/windows/trcariayciro.h"
 #include "accounts/windows/trcarihar.h"
 #include "accounts/windows/trcarikart.h"
+#include "accounts/windows/trcarikarttarih.h"
 #include "accounts/windows/trcrhartop.h"
 #include "accounts/windows/trcrstekstre.h"
 #include "accounts/windows/trgorusmeler.h"
+#include "accounts/windows/trtahsilrapor.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/rights/yetki_kontrol.h"
@@ -44,6 +48,11 @@ void registerWindows() {
         },
         QStringLiteral(
             "SELECT Crsirano FROM Carigorusme GROUP BY Crsirano ORDER BY COUNT(*) DESC LIMIT 1"));
+    PencereKaydet(QStringLiteral("TRTahsilrapor"), [](QWidget* p) { return new TRTahsilrapor(p); });
+    PencereKaydet(QStringLiteral("TRCarikarttarih"),
+                  [](QWidget* p) { return new TRCarikarttarih(p); });
+    PencereKaydet(QStringLiteral("TRCariayciro"), [](QWidget* p) { return new TRCariayciro(p); });
+    PencereKaydet(QStringLiteral("TRAyrchar"), [](QWidget* p) { return new TRAyrchar(p); });
     TFCarinewKur();
     OrtakPencereKaydet(QStringLiteral("TFCarisec"), CarisecOlustur, CarisecSil);
     // The statement of a card the account windows hand over; from the registry, of a card the

@@ -27,7 +27,8 @@ constexpr CariRaporAyari kAyarlar[] = {
      "RCrstekstre", "Stoklu Cari Hesap Ekstresi"},
     {"TRCarikarttarih", "İki Tarih Arası Cari Bakiye Raporu ...", 136, "RTarCarikart", true,
      " Cari Kayıtları (", " Kayıt) ", "RCariKartTarih", "Cari Hesap Raporu"},
-    {"TRCariayciro", "Cari Ay Bazlı Ciro Raporu", 151, "RCariAyCiroRapor", true, "", "", "", ""},
+    {"TRCariayciro", "Cari Ay Bazlı Ciro Raporu", 151, "RCariAyCiroRapor", true, "", "",
+     "OrmoCariCiro", ""},
     {"TRCrhartop", "Cari Hareket Toplamları Raporu...", 112, "RCrhartop", false,
      " Cari Kayıtları (", " Kayıt)", "RCarikart", ""},
     {"TRAyrchar", "Ayrıntılı Cari Hareketler Raporu", 23, "RAyrCarihar", false,
@@ -51,6 +52,16 @@ const CariRaporAyari* CariRaporAyarlari(const QString& Sinif) {
         if (Sinif == QLatin1String(a.Sinif))
             return &a;
     return nullptr;
+}
+
+QComboBox* BakiyeDurumuKutusu(QWidget* parent) {
+    return ormo::ui::comboField(
+        parent, QStringLiteral("EDurum"),
+        {QStringLiteral("Hepsi"), QStringLiteral("Bize Borçlu Cari Hesaplar"),
+         QStringLiteral("Bizden Alacaklı Cari Hesaplar"),
+         QStringLiteral("Bakiyesi Sıfırdan Farklı Olan Hesaplar"),
+         QStringLiteral("Bakiyesi Sıfır Olan Hesaplar"),
+         QStringLiteral("Hiç Hareket Görmemiş Kartlar"), QStringLiteral("Hareket Görmüş Kartlar")});
 }
 
 CariFiltreBlogu::CariFiltreBlogu(QWidget* parent, QFormLayout* form, int Alanlar) {
@@ -197,16 +208,6 @@ CariRaporPenceresi::CariRaporPenceresi(const CariRaporAyari& Ayar_, QWidget* par
         connect(BGeri, &QPushButton::clicked, this, [this] { Sayfalar->setCurrentIndex(0); });
     }
     Baktar->setVisible(*Ayar.AktarimAdi != '\0');
-    // Every time the report page is reached by its tab the report is built anew; the base
-    // builds the first time itself.
-    connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int sayfa) {
-        if (sayfa == 0) {
-            yeniden_ = true;
-        } else if (yeniden_) {
-            yeniden_ = false;
-            BSonraClick();
-        }
-    });
 }
 
 bool CariRaporPenceresi::loadLayout(const QString& name) {
@@ -221,7 +222,6 @@ bool CariRaporPenceresi::loadLayout(const QString& name) {
 }
 
 void CariRaporPenceresi::resultShown() {
-    yeniden_ = false;
     if (*Ayar.GridOnek == '\0') {
         Gridgrup->setTitle(QStringLiteral(" Kayıtlar "));
         return;

@@ -56,9 +56,13 @@ public:
     bool Sec(QWidget* Alan, QWidget* parent);
 };
 
+// " Durumu " of the balance reports: every card, those owing us, those we owe, balance not 0,
+// balance 0, no movement, some movement.
+QComboBox* BakiyeDurumuKutusu(QWidget* parent);
+
 // A current-account report window: the report window pattern with the settings of its class.
 // Windows with the chooser build with "İleri", preview with "Önizle" and go back with "Geri";
-// leaving the filter page by its tab builds again, going back keeps the result.
+// going back keeps the result.
 class CariRaporPenceresi : public ormo::reporting::ReportWindow {
     Q_OBJECT
 public:
@@ -72,7 +76,4 @@ protected:
     void resultShown() override;
     // "Aktar" writes the rows of this window's own build.
     QString exportName() const override;
-
-private:
-    bool yeniden_ = false; // the filter page was left since the last build
 };

@@ -51,13 +51,7 @@ TRCarikart::TRCarikart(QWidget* parent)
         CariFiltreBlogu::Kod | CariFiltreBlogu::Ad | CariFiltreBlogu::Ozkod |
             CariFiltreBlogu::FarkliOzkod | CariFiltreBlogu::Calistip | CariFiltreBlogu::Durum |
             CariFiltreBlogu::Grup);
-    EDurum = ormo::ui::comboField(
-        sayfa, QStringLiteral("EDurum"),
-        {QStringLiteral("Hepsi"), QStringLiteral("Bize Borçlu Cari Hesaplar"),
-         QStringLiteral("Bizden Alacaklı Cari Hesaplar"),
-         QStringLiteral("Bakiyesi Sıfırdan Farklı Olan Hesaplar"),
-         QStringLiteral("Bakiyesi Sıfır Olan Hesaplar"),
-         QStringLiteral("Hiç Hareket Görmemiş Kartlar"), QStringLiteral("Hareket Görmüş Kartlar")});
+    EDurum = BakiyeDurumuKutusu(sayfa);
     filterForm()->addRow(QStringLiteral(" Durumu "), EDurum);
     GBakkucuk = new QGroupBox(QStringLiteral(" Bakiyesi Bundan Küçükleri Gösterme "), sayfa);
     EBakkucuk = ormo::ui::numberField(GBakkucuk, QStringLiteral("EBakkucuk"), 6);

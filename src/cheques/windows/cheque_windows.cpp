@@ -8,9 +8,15 @@
 #include "cheques/windows/tfceknew.h"
 #include "cheques/windows/tfcekrenk.h"
 #include "cheques/windows/tfceksec.h"
+#include "cheques/windows/tfsenetler.h"
 #include "cheques/windows/tfsenetnew.h"
+#include "cheques/windows/trcekayrap.h"
+#include "cheques/windows/trcekler.h"
+#include "cheques/windows/trcekvadegec.h"
+#include "cheques/windows/trsenetler.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
+#include "shell/login/vade_hatirlatma.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -44,6 +50,14 @@ void registerWindows() {
     CariPenceresiKur(QStringLiteral("TFceknew"), CekIncele);
     CariPenceresiKur(QStringLiteral("TFSenetnew"), SenetIncele);
     PencereKaydet(QStringLiteral("TFcekler"), [](QWidget* p) { return new TFcekler(p); });
+    PencereKaydet(QStringLiteral("TFSenetler"), [](QWidget* p) { return new TFSenetler(p); });
+    // Shown by the login alone; registered so that its lists are measured and their plans
+    // checked with every other.
+    VadesiGelenListesiGoster = VadesiGelenleriGoster;
+    PencereKaydet(QStringLiteral("TRCekvadegec"), [](QWidget* p) { return new TRCekvadegec(p); });
+    PencereKaydet(QStringLiteral("TRCekler"), [](QWidget* p) { return new TRCekler(p); });
+    PencereKaydet(QStringLiteral("TRSenetler"), [](QWidget* p) { return new TRSenetler(p); });
+    PencereKaydet(QStringLiteral("TRCekayrap"), [](QWidget* p) { return new TRCekayrap(p); });
     // The invoice list opens it by name for the colours of the invoice types.
     DiyalogKaydet(QStringLiteral("TFCekrenk"), [](QWidget* p) {
         TFCekrenk F(3, p);

@@ -2,6 +2,7 @@
 
 #include "accounts/windows/komsu_bolumler.h"
 #include "cheques/cek_durum.h"
+#include "cheques/senet_durum.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -222,14 +223,13 @@ void TFCekdurGos::BSilClick() {
     if (!hooks().confirmDelete())
         return;
     const QVariant sonraki = neighbourKey();
-    if (Mod == 1) {
-        try {
+    try {
+        if (Mod == 1)
             CekdurumSatiriSil(hooks().database(), currentKey().toInt());
-        } catch (const ormo::db::DbError& e) {
-            hooks().warn(e.headline(), 10001);
-        }
-    } else {
-        KullanilamayanBolumMesaji();
+        else
+            SendurumSatiriSil(hooks().database(), currentKey().toInt());
+    } catch (const ormo::db::DbError& e) {
+        hooks().warn(e.headline(), 10001);
     }
     refreshAt(kSirano, sonraki);
 }

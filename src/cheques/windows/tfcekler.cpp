@@ -42,7 +42,6 @@ using ormo::ui::ListAction;
 namespace {
 
 const QString kCsirano = QStringLiteral("Csirano");
-const QString kBaslik = QStringLiteral("Çekler");
 const QString kEkran = QStringLiteral("Cek");
 
 const ormo::ui::ColumnSpec kSutunlar[] = {
@@ -70,16 +69,8 @@ const ormo::ui::ColumnSpec kSutunlar[] = {
     {"Tahtasbanhesno", "Takas Hesap No", ColumnKind::Text, 100},
 };
 
-struct Siralamasi {
-    int No;
-    const char* Alan;
-    const char* Sira;
-    const char* Ad;
-    bool Aranir;
-};
-
 // Each closed by the key, so that equal values keep one order between readings.
-const Siralamasi kSiralamalar[] = {
+const PortfoySiralamasi kSiralamalar[] = {
     {1, "Unvan", "Carikart.Unvan, Cek.Cvade, Cek.Csirano", "Ünvana Göre", true},
     {2, "Calvertar", "Cek.Calvertar, Cek.Csirano", "İşlem Tarihine Göre", true},
     {3, "Cvade", "Cek.Cvade, Cek.Csirano", "Vadeye Göre", true},
@@ -96,12 +87,28 @@ const Siralamasi kSiralamalar[] = {
      false},
 };
 
-const Siralamasi* siralamasi(const QString& alan) {
-    for (const Siralamasi& s : kSiralamalar)
-        if (alan.compare(QLatin1String(s.Alan), Qt::CaseInsensitive) == 0)
-            return &s;
-    return nullptr;
-}
+const PortfoyTanimi kTanim{
+    "Fcekler",
+    "Çekler",
+    "Cek",
+    1,
+    "Csirano",
+    "Ctur",
+    "Ccrsirano",
+    "Ctutar",
+    "Cvade",
+    "Cektip",
+    " Çek Tipi ",
+    "Cektip",
+    "Cektip",
+    "Gösterilen Çek Sayısı : ",
+    {"Dovkod", "Cdovkur", "Cdoviz"},
+    5,
+    "Bu Çek Muhasebeleştirilmiş !..",
+    {"Cek.Ctur IN (2, 4) AND Cek.Cdurum = 0", "Cek.Ctur IN (2, 4) AND Cek.Cdurum = 3",
+     "Cek.Ctur IN (1, 3) AND Cek.Cdurum = 0"},
+    kSiralamalar,
+};
 
 void uyar(ormo::ui::WindowHooks& h, const QString& metin) {
     h.warn(metin, 10001);
@@ -114,30 +121,9 @@ QDate sonrakiAy(const QDate& d) {
 
 } // namespace
 
-TFcekler::TFcekler(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
-    setObjectName(QStringLiteral("Fcekler"));
-    setWindowTitle(kBaslik);
-    setPlacementSection(kEkran);
-    setScreenName(kEkran);
-    setRecordInfoKind(1);
+TFcekler::TFcekler(QWidget* parent) : BelgePortfoyu(kTanim, parent), Cektip(Tipler) {
     grid()->setObjectName(QStringLiteral("Dbcekler"));
     addColumns(kSutunlar);
-    grid()->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
-        if (Cekrenk)
-            GrupSatirRengi(
-                static_cast<quint32>(rows().value(satir, QStringLiteral("Renk")).toLongLong()),
-                secili, false, stil);
-    });
-    for (const Siralamasi& s : kSiralamalar)
-        addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
-
-    auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral(" Çek Tipi "), this));
-    Cektip = ormo::ui::comboField(this, QStringLiteral("Cektip"));
-    ust->addWidget(Cektip, 1);
-    Sbrefresh = ormo::ui::toolButton(this, QStringLiteral("Sbrefresh"), QStringLiteral("Yenile"));
-    ust->addWidget(Sbrefresh);
-    topLayout()->addLayout(ust);
 
     BYeni = addAction(ListAction::New, QStringLiteral("BYeni"), QStringLiteral("Yeni - F7"),
                       [this] { BYeniClick(); });
@@ -212,7 +198,7 @@ TFcekler::TFcekler(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     addPopupEntry(QStringLiteral("Çek Durum Renkleri"), [this] {
         TFCekrenk F(1, this);
         if (F.exec() == 1)
-            Cekrenk = F.CKullan->isChecked();
+            Renkli = F.CKullan->isChecked();
         refresh();
     });
     addPopupEntry(QStringLiteral("Ekranda Gösterilecek Alanlar"),
@@ -222,10 +208,6 @@ TFcekler::TFcekler(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
             KayitBilgisiGoster(1, currentKey().toInt(), this);
     });
 
-    LSiralama = addFooterLine(QStringLiteral("LSiralama"));
-    LFilitre = addFooterLine(QStringLiteral("LFilitre"));
-    LGosceksay = addFooterLine(QStringLiteral("LGosceksay"));
-
     setRightsField(QStringLiteral("Cek"));
     setRight(2, {BYeni, mYeni});
     setRight(3, {BDuzelt, mDuzelt});
@@ -233,33 +215,12 @@ TFcekler::TFcekler(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     setRight(5, {BSil, mSil});
     setRight(6, {BDurum, mDurum});
 
-    connect(Sbrefresh, &QToolButton::clicked, this, [this] { guarded([this] { refresh(); }); });
-    // After the list's own sorting by the clicked title: the sort, its search and the labels.
-    connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
-        if (sutun < 0 || sutun >= static_cast<int>(rows().columns().size()))
-            return;
-        if (const Siralamasi* s = siralamasi(rows().column(sutun).field)) {
-            Siralama = s->No;
-            setSearchField(s->Aranir ? QLatin1String(s->Alan) : QString());
-        }
-        setSearchText({});
-        etiketler();
-    });
-    refreshOnReturn([this] {
-        refresh();
-        etiketler();
-    });
-    PencereMenuGuncelle(1, kBaslik);
     guarded([this] { applyRights(); });
     resize(900, 500);
 }
 
-TFcekler::~TFcekler() {
-    PencereMenuGuncelle(2, kBaslik);
-}
-
-void TFcekler::sorgula() {
-    QString s = QStringLiteral(
+QString TFcekler::secim() const {
+    return QStringLiteral(
         "SELECT Cek.*, Cektip.Kisaadi, Carikart.Carikod, Carikart.Unvan, Fishead.Yevmiyeno, "
         "Cekdurtip.Tipprompt AS Duradi, Cekdurtip.Renk, Cekdurtip.Kisaadi AS Durkisaadi, "
         "Dovizler.Dovkod, Bankalar.Bankaadi AS Tahtakbanka, Bankalar.Hesapno AS Tahtasbanhesno "
@@ -268,65 +229,20 @@ void TFcekler::sorgula() {
         "Cekdurtip ON Cek.Cdurum = Cekdurtip.Cekdurtip AND Cek.Ctur = Cekdurtip.Cektip LEFT JOIN "
         "Dovizler ON Cek.Cdovsira = Dovizler.Sirano LEFT JOIN Bankalar ON Cek.Ctahhesap = "
         "Bankalar.Sirano");
-    // The quick filter first, then the detailed filter's conditions.
-    FiltreKosulu k;
-    switch (Hizlifiltre) {
-    case 2:
-        k.Ekle(QStringLiteral("Cek.Ctur IN (2, 4) AND Cek.Cdurum = 0"));
-        break;
-    case 3:
-        k.Ekle(QStringLiteral("Cek.Ctur IN (2, 4) AND Cek.Cdurum = 3"));
-        break;
-    case 4:
-        k.Ekle(QStringLiteral("Cek.Ctur IN (1, 3) AND Cek.Cdurum = 0"));
-        break;
-    default:
-        break;
-    }
+}
+
+// The detailed filter's conditions after the quick filter's.
+void TFcekler::ekKosullar(FiltreKosulu& k) const {
     CekFiltreKosullari(Filtre, k);
-    setQuery(s + k.Metin(), kCsirano, [k](ormo::db::Query& q) { k.Bagla(q); });
+}
+
+QString TFcekler::filtreEtiketi() const {
+    return CekFiltreli(Filtre) ? QStringLiteral("Filitreli") : QStringLiteral("Tümü");
 }
 
 void TFcekler::prepare() {
-    Cekrenk = RenkAnahtariAcik(hooks().database(), RenkAnahtari::Cek);
-    AlanlariUygula(*grid(), kEkran);
-    for (const char* alan : {"Dovkod", "Cdovkur", "Cdoviz"}) {
-        const int sutun = rows().columnOf(QString::fromLatin1(alan));
-        if (sutun >= 0)
-            grid()->setColumnHidden(sutun, !DovizliCalisma);
-    }
-    ormo::db::Query q(hooks().database(), QStringLiteral("SELECT Cektip, Tipprompt FROM Cektip"));
-    q.open();
-    anahtarKutusuDoldur(Cektip, q, QStringLiteral("Cektip"), QStringLiteral("Tipprompt"));
-    Cektip->removeItem(0);
-    Cektip->setCurrentIndex(Cektip->count() > 1 ? 1 : 0);
-    const Siralamasi& s = kSiralamalar[Siralama - 1];
-    setDefaultOrder(QLatin1String(s.Sira));
-    setSearchField(s.Aranir ? QLatin1String(s.Alan) : QString());
-    sorgula();
-}
-
-void TFcekler::showEvent(QShowEvent* event) {
-    ListWindow::showEvent(event);
-    moveToLast();
-    etiketler();
-}
-
-void TFcekler::etiketler() {
-    for (const Siralamasi& s : kSiralamalar)
-        if (s.No == Siralama)
-            LSiralama->setText(QStringLiteral("Sıralama : ") + QString::fromUtf8(s.Ad));
-    LFilitre->setText(CekFiltreli(Filtre) ? QStringLiteral("Filitre : Filitreli")
-                                          : QStringLiteral("Filitre : Tümü"));
-    LGosceksay->setText(QStringLiteral("Gösterilen Çek Sayısı : ") +
-                        QString::number(rows().rowCount()));
-}
-
-void TFcekler::Listele(int Filtre) {
-    Hizlifiltre = Filtre;
-    sorgula();
-    refreshToLast();
-    etiketler();
+    Renkli = RenkAnahtariAcik(hooks().database(), RenkAnahtari::Cek);
+    BelgePortfoyu::prepare();
 }
 
 bool TFcekler::yukle(TFceknew& F, int Mod) {
@@ -349,12 +265,7 @@ bool TFcekler::yukle(TFceknew& F, int Mod) {
 // The save, then the list on the cheque; a new cheque shows under every cheque.
 void TFcekler::kaydet(TFceknew& F, int Mod) {
     CekServisi(hooks().database()).CekKaydet(Mod, F.Kayit);
-    if (Mod == 1 && Hizlifiltre != 1) {
-        Hizlifiltre = 1;
-        sorgula();
-    }
-    refreshAt(kCsirano, F.Kayit.Csirano);
-    etiketler();
+    yenidenAc(F.Kayit.Csirano, Mod == 1);
     grid()->setFocus();
 }
 
@@ -471,11 +382,6 @@ void TFcekler::devirIslemi(int Islem) {
     etiketler();
 }
 
-void TFcekler::cariPenceresi(const QString& Sinif) {
-    if (!isEmpty())
-        CariPenceresiAc(Sinif, this, currentValue(QStringLiteral("Ccrsirano")).toInt());
-}
-
 void TFcekler::BDurumClick() {
     if (isEmpty())
         return;
@@ -506,38 +412,4 @@ void TFcekler::BDurumClick() {
         etiketler();
     }
     grid()->setFocus();
-}
-
-void TFcekler::Muhasebelestir() {
-    if (isEmpty())
-        return;
-    if (currentValue(QStringLiteral("Muhasebe")).toString() == QStringLiteral("M"))
-        return uyar(hooks(), QStringLiteral("Bu Çek Muhasebeleştirilmiş !.."));
-    const int tur = currentValue(QStringLiteral("Ctur")).toInt();
-    if (tur < 1 || tur > 4)
-        return uyar(hooks(), QStringLiteral("Dikkat !.. Buradan Yalnızca Alınan ve Verilen Çek "
-                                            "Hareketlerini Muhasebeleştirebilirsiniz !.."));
-    // The posting's save marks the cheque.
-    const int cek = currentKey().toInt();
-    int Muhfisno = 0;
-    MuhasebeFisiIstegi i;
-    i.IslemTipi = 5;
-    i.BelgeSirano = cek;
-    i.AltTip = tur;
-    i.OlmasiGerekenTutar = Yuvarla(2, currentValue(QStringLiteral("Ctutar")).toDouble());
-    i.VadeMetni = ormo::shortDateText(currentValue(QStringLiteral("Cvade")).toDate());
-    if (MuhasebeFisiKes(this, i, Muhfisno))
-        refreshAt(kCsirano, cek);
-}
-
-void TFcekler::MuhasebeFisiIptal() {
-    if (isEmpty())
-        return;
-    if (EvetHayirIptalSor(
-            QStringLiteral("Muhasebe Fişini İptal Etmek İstediğinize Emin misiniz ?..")) != 1)
-        return;
-    const int cek = currentKey().toInt();
-    MuhFisBaglantiKopar(5, currentValue(QStringLiteral("Muhfisno")).toInt(), cek,
-                        currentValue(QStringLiteral("Ctutar")).toDouble());
-    refreshAt(kCsirano, cek);
 }

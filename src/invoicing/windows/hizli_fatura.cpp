@@ -1,5 +1,6 @@
 #include "invoicing/windows/hizli_fatura.h"
 
+#include "invoicing/fatura_record.h"
 #include "invoicing/windows/fatura_parametre.h"
 #include "invoicing/windows/tffatincele.h"
 #include "invoicing/windows/tffatura.h"
@@ -12,26 +13,41 @@
 
 #include <memory>
 
-int HizliFatura(QWidget* parent, int Tip, int Crsirano) {
-    // The invoice list's window is borrowed while it exists; otherwise one lives for this call.
-    std::unique_ptr<TFFaturanew> kendi;
-    TFFaturanew* F = FaturaGirisAcik ? FFaturanew : nullptr;
-    if (!F) {
-        kendi = std::make_unique<TFFaturanew>(parent);
-        F = kendi.get();
-        FFaturanew = F;
-        FaturaGirisAcik = true;
-    }
-    struct Birak {
-        TFFaturanew* kendi;
-        ~Birak() {
-            if (kendi && FFaturanew == kendi) {
-                FFaturanew = nullptr;
-                FaturaGirisAcik = false;
-            }
-        }
-    } birak{kendi.get()};
+namespace {
 
+// The invoice list's window while it exists; otherwise one that lives for the call and is
+// given up when the call ends.
+class OduncPencere {
+public:
+    explicit OduncPencere(QWidget* parent) {
+        F = FaturaGirisAcik ? FFaturanew : nullptr;
+        if (!F) {
+            kendi_ = std::make_unique<TFFaturanew>(parent);
+            F = kendi_.get();
+            FFaturanew = F;
+            FaturaGirisAcik = true;
+        }
+    }
+    ~OduncPencere() {
+        if (kendi_ && FFaturanew == kendi_.get()) {
+            FFaturanew = nullptr;
+            FaturaGirisAcik = false;
+        }
+    }
+    OduncPencere(const OduncPencere&) = delete;
+    OduncPencere& operator=(const OduncPencere&) = delete;
+
+    TFFaturanew* F;
+
+private:
+    std::unique_ptr<TFFaturanew> kendi_;
+};
+
+} // namespace
+
+int HizliFatura(QWidget* parent, int Tip, int Crsirano) {
+    OduncPencere pencere(parent);
+    TFFaturanew* F = pencere.F;
     FaturaParametreOku(*F, 2);
     F->FaturaTipleriniAc();
     FaturaTemizle(F->Fatura);
@@ -63,4 +79,24 @@ void FaturaIncele(QWidget* parent, int Sirano) {
     TFFatincele F(parent);
     F.FaturaNo = Sirano;
     F.showModal();
+}
+
+void BelgeFaturasiniIncele(QWidget* parent, int Tip, int Sirano) {
+    OduncPencere pencere(parent);
+    TFFaturanew* F = pencere.F;
+    FaturaParametreOku(*F, 2);
+    F->FaturaTipleriniAc();
+    FaturaTemizle(F->Fatura);
+    ormo::db::Query q(Dm->DBK_Ormodb);
+    FaturaOku(Sirano, q, F->Fatura);
+    if (F->Fatura.Bulundu != 1) {
+        UyariMesaj(QStringLiteral("Faturaya Ait Bilgiler Bulunamadı !.."), 10001);
+        return;
+    }
+    if (!F->FaturaTipiSec(Tip)) {
+        UyariMesaj(QStringLiteral("Fatura Hareket Tipi Bulunamadı !.."), 10001);
+        return;
+    }
+    F->KayitTipi = 4;
+    F->exec();
 }

@@ -10,3 +10,7 @@ int HizliFatura(QWidget* parent, int Tip, int Crsirano);
 
 // The inspection of invoice Sirano, modally.
 void FaturaIncele(QWidget* parent, int Sirano);
+
+// Invoice Sirano in the invoice window for inspection, with the type Tip (1 purchase, 2 sale)
+// giving its captions and settings; "Faturaya Ait Bilgiler Bulunamadı !.." when it is gone.
+void BelgeFaturasiniIncele(QWidget* parent, int Tip, int Sirano);

@@ -7,6 +7,7 @@
 #include "ledger/windows/muhasebe_kesicileri.h"
 #include "ledger/windows/tfhesapsec.h"
 #include "ledger/windows/tfhesplan.h"
+#include "ledger/windows/tfmuhasebefis.h"
 #include "ledger/windows/tfmuhhesaylik.h"
 #include "ledger/windows/tfmuhotohesata.h"
 #include "ledger/windows/trmuavin.h"
@@ -19,6 +20,7 @@ namespace ormo::ledger {
 
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFHesplan"), [](QWidget* p) { return new TFHesplan(p); });
+    PencereKaydet(QStringLiteral("TFMuhasebefis"), [](QWidget* p) { return new TFMuhasebefis(p); });
     DiyalogKaydet(QStringLiteral("TRMuhmizan"), [](QWidget* p) {
         if (TRMuhmizan::Acik)
             return;

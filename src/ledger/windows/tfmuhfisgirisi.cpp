@@ -1,5 +1,6 @@
 #include "ledger/windows/tfmuhfisgirisi.h"
 
+#include "ledger/kapanis_acilis_fisi.h"
 #include "ledger/windows/tfhesapsec.h"
 #include "ledger/windows/tfmuhhesaylik.h"
 #include "ledger/windows/trmuavin.h"
@@ -14,12 +15,15 @@
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
+#include "shell/login/windows/tfdigerfirmayagonder.h"
 #include "shell/mainform/tfhesapmakinasi.h"
 #include "shell/mainform/window_registry.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/ui/hesap_secici.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +45,16 @@ const QString kAlacak = QStringLiteral("Alacak");
 // The columns the user types into, in their order.
 const QStringList kSutunlar = {kKod,  kAd,     QStringLiteral("Aciklama"),
                                kBorc, kAlacak, QStringLiteral("Ozelkod")};
+
+// The wait window's text of each stage of a generated voucher.
+FisAsamasi asamaGoster(WaitWindow& Bekle) {
+    return [&Bekle](int Asama) {
+        static const char* metinler[] = {"Hesaplar hazırlanıyor...", "Dosya düzenleniyor...",
+                                         "Fiş oluşturuluyor..."};
+        Bekle.setText(QString::fromUtf8(metinler[Asama - 1]));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
 
 ormo::ui::NumberEdit* toplamAlani(QWidget* parent, const char* ad) {
     ormo::ui::NumberEdit* e = ormo::ui::numberField(parent, QString::fromLatin1(ad), 2);
@@ -162,10 +176,9 @@ TFMuhfisgirisi::TFMuhfisgirisi(QWidget* parent) : EntryDialog(ormo::ui::shellHoo
     menu(QStringLiteral("Kdv Hariç Hesapla"), QKeySequence(Qt::CTRL | Qt::Key_H),
          [this] { KdvModuAyarla(2); });
     FisMenu->addSeparator();
-    // The closing and opening vouchers come with the voucher list.
-    menu(QStringLiteral("Kapanış Fişi Oluştur"), {}, [] { KullanilamayanBolumMesaji(); });
+    menu(QStringLiteral("Kapanış Fişi Oluştur"), {}, [this] { MsKapFisOlusturClick(); });
     menu(QStringLiteral("Eski Şirketden Açılış Fişi Oluştur"), {},
-         [] { KullanilamayanBolumMesaji(); });
+         [this] { EskiirketdenAlFiiOlutur1Click(); });
     FisMenu->addAction(QStringLiteral("* Üstteki açıklamayı kopyala"))->setEnabled(false);
     DbMuhfis->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DbMuhfis, &QWidget::customContextMenuRequested, this,
@@ -239,7 +252,10 @@ void TFMuhfisgirisi::prepareFields() {
                                                QStringLiteral("Hesap Makinası"),
                                                QStringLiteral("Fişi Kapat"),
                                                QStringLiteral("Hesap Bakiyesini Ata"),
-                                               QStringLiteral("Hesap Bakiyesini Ters Ata")};
+                                               QStringLiteral("Hesap Bakiyesini Ters Ata"),
+                                               QStringLiteral("Kapanış Fişi Oluştur"),
+                                               QStringLiteral("Eski Şirketden Açılış Fişi "
+                                                              "Oluştur")};
     for (QAction* a : FisMenu->actions())
         if (kDegistirenler.contains(a->text()))
             a->setEnabled(!inceleme);
@@ -491,6 +507,48 @@ void TFMuhfisgirisi::MsHesapBakAtaClick(bool Ters) {
     giris_->HesapBakiyesiAta(dm, Ters);
     gridiAc(dm, alan);
     toplamlariGoster();
+}
+
+void TFMuhfisgirisi::MsKapFisOlusturClick() {
+    hazir_ = false;
+    DbMuhfis->postPending();
+    try {
+        WaitWindow bekle(QStringLiteral("Hesaplar hazırlanıyor..."));
+        KapanisFisiOlustur(hooks().database(), asamaGoster(bekle));
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+    fisiYenile();
+}
+
+void TFMuhfisgirisi::EskiirketdenAlFiiOlutur1Click() {
+    TFDigerfirmayagonder F(this);
+    F.Tur = 3;
+    if (F.exec() != 1)
+        return;
+    hazir_ = false;
+    BKaydet->setEnabled(true);
+    AcilisFisiSonucu r;
+    try {
+        WaitWindow bekle(QStringLiteral("Hesaplar hazırlanıyor..."));
+        r = AcilisFisiOlustur(hooks().database(), F.DB_Karsifirma, asamaGoster(bekle));
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+    fisiYenile();
+    if (r.Tanimsiz > 0) {
+        // The lines of such codes have no account here: nothing is saved until they are
+        // put right in a new entry.
+        UyariMesaj(QStringLiteral("Tanımsız hesap var"), 0);
+        BKaydet->setEnabled(false);
+    }
+}
+
+void TFMuhfisgirisi::fisiYenile() {
+    giris_->ToplamlariHesapla();
+    gridiAc(0, kKod);
+    toplamlariGoster();
+    hazir_ = true;
 }
 
 void TFMuhfisgirisi::KdvModuAyarla(int KdvModu) {

@@ -65,6 +65,9 @@ public:
     void MsFisiKapatClick();
     void MsHesapBakAtaClick(bool Ters);
     void KdvModuAyarla(int KdvModu);
+    // The closing voucher's lines appended; the opening voucher's lines from another company.
+    void MsKapFisOlusturClick();
+    void EskiirketdenAlFiiOlutur1Click();
     // F10 in the code or name column: the picker on the cell's text.
     void HesapSecClick();
 
@@ -81,6 +84,7 @@ private:
     // The grid again from the draft, on line Dmsirano (the first when 0) in column Alan.
     void gridiAc(int Dmsirano, const QString& Alan = {});
     void toplamlariGoster();
+    void fisiYenile(); // after generated lines: totals, grid from its first line
     void satirYaz(int Satir);
     void hucreDegisti(int Dmsirano, const QString& Alan);
     void sonrakiHucre();

@@ -23,6 +23,7 @@
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/lookups_rates.h"
 #include "staff/windows/personel_secici.h"
+#include "stock/windows/belge_baslik_araclari.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -50,46 +51,6 @@ QString ikiOndalik(double v) {
 
 QLabel* etiket(QWidget* p, const QString& metin) {
     return new QLabel(metin, p);
-}
-
-void anahtarSec(QComboBox* kutu, int anahtar) {
-    const int yer = kutu->findData(anahtar);
-    kutu->setCurrentIndex(yer >= 0 ? yer : 0);
-}
-
-int seciliAnahtar(const QComboBox* kutu) {
-    return kutu->currentData().toInt();
-}
-
-// A lookup box: an empty entry, then one per row of a table that exists.
-void doldur(QComboBox* kutu, ormo::db::Connection& c, const QString& tablo, const QString& anahtar,
-            const QString& gosterilen) {
-    kutu->clear();
-    kutu->addItem(QString(), 0);
-    if (!c.tableExists(tablo))
-        return;
-    Query q(c, QStringLiteral("SELECT ") + anahtar + QStringLiteral(", ") + gosterilen +
-                   QStringLiteral(" FROM ") + tablo + QStringLiteral(" ORDER BY ") + anahtar);
-    for (q.open(); !q.eof(); q.next())
-        kutu->addItem(q.asText(gosterilen), q.asInt(anahtar));
-}
-
-// The account picker opened on the code (Arama 1) or the title box: the card picked is found
-// into q and its key, code and title put in the boxes. False when none was picked or found.
-bool cariKartiSec(QWidget* Sahip, int Arama, QLabel& Sirano, QLineEdit& Kod, QLineEdit& Unvan,
-                  Query& q) {
-    CariSecimIstegi istek;
-    istek.SiralamaTuru = Arama;
-    istek.Aranan = (Arama == 1 ? Kod : Unvan).text();
-    const CariSecimSonucu s = CariHesapSec(Sahip, istek);
-    if (!s.Secildi)
-        return false;
-    if (!CariKartiBul(q, CariAnahtari::Crsirano, s.Crsirano))
-        return false;
-    Sirano.setText(QString::number(s.Crsirano));
-    Kod.setText(q.asText(QStringLiteral("Carikod"), 15));
-    Unvan.setText(q.asText(QStringLiteral("Unvan"), 50));
-    return true;
 }
 
 } // namespace
@@ -185,50 +146,9 @@ void TFirsaliyenew::kur() {
     d->GrSatirlar = named(new QGroupBox(p), QStringLiteral("GrSatirlar"));
     sayfa->addWidget(d->GrSatirlar, 1);
 
-    auto* durum = new QHBoxLayout;
-    d->Lstokadi = named(new QLabel(p), QStringLiteral("Lstokadi"));
-    d->Lmiktar = named(new QLabel(p), QStringLiteral("Lmiktar"));
-    d->LSatirno = named(new QLabel(p), QStringLiteral("LSatirno"));
-    durum->addWidget(d->Lstokadi, 1);
-    durum->addWidget(d->Lmiktar);
-    durum->addWidget(d->LSatirno);
-    sayfa->addLayout(durum);
-
-    auto* alt = new QHBoxLayout;
-    sayfa->addLayout(alt);
-    d->GrIskonto = named(new QGroupBox(QStringLiteral(" İskontolar (Alt+S) "), p),
-                         QStringLiteral("GrIskonto"));
-    auto* isk = new QGridLayout(d->GrIskonto);
-    for (int i = 0; i < 5; ++i) {
-        d->Siskor[i] = ormo::ui::numberField(d->GrIskonto, QStringLiteral("Siskor%1").arg(i + 1));
-        d->Sisktop[i] = ormo::ui::numberField(d->GrIskonto, QStringLiteral("Sisktop%1").arg(i + 1));
-        d->Lsonisk[i] = named(new QLabel(QStringLiteral("0"), d->GrIskonto),
-                              QStringLiteral("Lsonisk%1").arg(i + 1));
-        isk->addWidget(d->Siskor[i], 0, i);
-        isk->addWidget(d->Sisktop[i], 1, i);
-        isk->addWidget(d->Lsonisk[i], 2, i);
-        connect(d->Siskor[i], &QLineEdit::editingFinished, this, [this] { genelIskontoDegisti(); });
-        connect(d->Sisktop[i], &QLineEdit::editingFinished, this,
-                [this, i] { genelIskontoTutariDegisti(i + 1); });
-    }
-    alt->addWidget(d->GrIskonto, 1);
-    d->GrToplam = named(new QGroupBox(p), QStringLiteral("GrToplam"));
-    auto* top = new QGridLayout(d->GrToplam);
-    const auto toplamSatiri = [&](int satir, const QString& baslik_, const QString& ad) {
-        top->addWidget(etiket(d->GrToplam, baslik_), satir, 0);
-        auto* l = named(new QLabel(QStringLiteral("0,00"), d->GrToplam), ad);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        top->addWidget(l, satir, 1);
-        return l;
-    };
-    d->Ltopmiktar =
-        toplamSatiri(0, QStringLiteral("Toplam Miktar :"), QStringLiteral("Ltopmiktar"));
-    d->Laratoplam = toplamSatiri(1, QStringLiteral("Ara Toplam"), QStringLiteral("Laratoplam"));
-    d->Lisktoplam = toplamSatiri(2, QStringLiteral("İskonto"), QStringLiteral("Lisktoplam"));
-    d->Lkdvtoplam = toplamSatiri(3, QStringLiteral("Kdv"), QStringLiteral("Lkdvtoplam"));
-    d->Lgeneltoplam =
-        toplamSatiri(4, QStringLiteral("Genel Toplam"), QStringLiteral("Lgeneltoplam"));
-    alt->addWidget(d->GrToplam);
+    BelgeAltKutulariKur(
+        *d, p, sayfa, QStringLiteral("LSatirno"), [this] { genelIskontoDegisti(); },
+        [this](int Sira) { genelIskontoTutariDegisti(Sira); });
 
     // Page "Diğer".
     QWidget* o = d->TsDiger;
@@ -343,10 +263,10 @@ void TFirsaliyenew::prepareFields() {
     d->LDepo->setVisible(ProgramAyarlari.Depo);
     d->EDepokod->setVisible(ProgramAyarlari.Depo);
     d->SbOnektanimla->setVisible(OnekliNumara);
-    doldur(d->EDepokod, c, QStringLiteral("Depolar"), QStringLiteral("Sirano"),
-           QStringLiteral("Depoadi"));
-    doldur(d->EDovcins, c, QStringLiteral("Dovizler"), QStringLiteral("Sirano"),
-           QStringLiteral("Dovkod"));
+    BelgeKutusuDoldur(d->EDepokod, c, QStringLiteral("Depolar"), QStringLiteral("Sirano"),
+                      QStringLiteral("Depoadi"));
+    BelgeKutusuDoldur(d->EDovcins, c, QStringLiteral("Dovizler"), QStringLiteral("Sirano"),
+                      QStringLiteral("Dovkod"));
     d->LFistipi->setText(d->Tipprompt);
     baslikAlanlariniDoldur();
     d->SatirSayaci = IrsSatirlariYukle(c, Mod, Baslik);
@@ -410,8 +330,8 @@ void TFirsaliyenew::baslikAlanlariniDoldur() {
     const double oranlar[] = {b.Isoniskor1, b.Isoniskor2, b.Isoniskor3, b.Isoniskor4, b.Isoniskor5};
     for (int i = 0; i < 5; ++i)
         d->Siskor[i]->setValue(oranlar[i]);
-    anahtarSec(d->EDepokod, b.Idepo);
-    anahtarSec(d->EDovcins, b.Idovkod.toInt());
+    BelgeKutusuSec(d->EDepokod, b.Idepo);
+    BelgeKutusuSec(d->EDovcins, b.Idovkod.toInt());
     d->EDoviz->setValue(b.Idoviz);
     d->EKur->setValue(b.Idovkur);
 }
@@ -432,10 +352,11 @@ void TFirsaliyenew::IrsBaslikDoldur() {
         *aciklamalar[i] = d->EAciklama[i]->text().left(40);
     if (!d->EVade->isEmpty())
         b.Ivade = QDateTime(d->EVade->date(), QTime(0, 0));
-    if (seciliAnahtar(d->EDepokod) != 0)
-        b.Idepo = seciliAnahtar(d->EDepokod);
-    b.Idovkod =
-        seciliAnahtar(d->EDovcins) != 0 ? QString::number(seciliAnahtar(d->EDovcins)) : QString();
+    if (BelgeKutusuAnahtari(d->EDepokod) != 0)
+        b.Idepo = BelgeKutusuAnahtari(d->EDepokod);
+    b.Idovkod = BelgeKutusuAnahtari(d->EDovcins) != 0
+                    ? QString::number(BelgeKutusuAnahtari(d->EDovcins))
+                    : QString();
     b.Idoviz = d->EDoviz->value();
     b.Idovkur = d->EKur->value();
     const QString simdi = QTime::currentTime().toString(QStringLiteral("hh:mm"));
@@ -551,7 +472,7 @@ void TFirsaliyenew::done(int result) {
 
 void TFirsaliyenew::cariSec(int Arama) {
     Query q(hooks().database());
-    if (!cariKartiSec(this, Arama, *d->LSirano, *d->Ecarikod, *d->ECariunvan, q))
+    if (!BelgeCariSec(this, Arama, *d->LSirano, *d->Ecarikod, *d->ECariunvan, q))
         return;
     d->LYetkili->setText(q.asText(QStringLiteral("Yetkili"), 30));
     d->FiyatSeviyesi =
@@ -574,7 +495,7 @@ void TFirsaliyenew::cariKoduBirakildi() {
 
 void TFirsaliyenew::teslimYeriSec(int Arama) {
     Query q(hooks().database());
-    if (!cariKartiSec(this, Arama, *d->Ltescrsira, *d->Etescari, *d->ETesunvan, q))
+    if (!BelgeCariSec(this, Arama, *d->Ltescrsira, *d->Etescari, *d->ETesunvan, q))
         return;
     const char* adresler[] = {"Adres1", "Adres2", "Adres3", "Sehir"};
     for (int i = 0; i < 4; ++i)
@@ -594,7 +515,7 @@ void TFirsaliyenew::personelSec() {
 
 void TFirsaliyenew::dovizDegisti() {
     Query q(hooks().database());
-    const int doviz = seciliAnahtar(d->EDovcins);
+    const int doviz = BelgeKutusuAnahtari(d->EDovcins);
     d->EKur->setValue(doviz != 0 ? DovizKuruGetir(q, QString::number(doviz), 1, d->ETarih->date())
                                  : 0);
     toplamlariGoster();

@@ -4,8 +4,10 @@
 
 #include "orders/windows/tfirsaliyenew.h"
 #include "stock/windows/belge_penceresi_parcalari.h"
+#include "stock/windows/belge_satir_komutlari.h"
 
 #include <array>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -29,13 +31,11 @@ struct TFirsaliyenew::Parcalar : BelgePenceresiParcalari {
     std::array<QLineEdit*, 5> EAciklama{};
     std::array<QLabel*, 4> LAdres{}; // LAdres1 … 3, Lsehir
 
-    std::array<ormo::ui::NumberEdit*, 5> Siskor{};
-    std::array<ormo::ui::NumberEdit*, 5> Sisktop{};
-
     QPushButton* BKaydet = nullptr;
     QPushButton* BKaydet2 = nullptr;
 
     // Dialog state.
     int Irstip = 0;
     int FiyatSeviyesi = 3; // 0 to 5 the card's Fiyat1 … Fiyat6; any other by the side
+    std::unique_ptr<BelgeSatirKomutlari> Komutlar;
 };

@@ -21,6 +21,7 @@
 #include "stock/belge_satir_hesap.h"
 #include "stock/belge_satir_tablosu.h"
 #include "stock/windows/belge_satir_grid.h"
+#include "stock/windows/belge_satir_komutlari.h"
 #include "stock/windows/tffsatirisk.h"
 #include "stock/windows/tflotfatgirnew.h"
 #include "stock/windows/tfrenkbedenmiktar.h"
@@ -92,6 +93,21 @@ void TFirsaliyenew::gridKur() {
                         this, [this] { renkBedenMiktari(); }, Qt::QueuedConnection);
             });
     g->installEventFilter(this);
+    d->Komutlar = std::make_unique<BelgeSatirKomutlari>(
+        *this, BelgeSatirKomutOrtami{
+                   .Grid = g,
+                   .Hooks = &hooks(),
+                   .Tanim = &DirssatirTanimi(),
+                   .Hazir = &d->Hazir,
+                   .SatirSayaci = &d->SatirSayaci,
+                   .Salt = [this] { return Mod == 4; },
+                   .Ortam = [this] { return ortam(); },
+                   .Kurallar = [this] { return kurallar(); },
+                   .Toplamlar = [this] { toplamlariHesapla(); },
+                   .SatirlariAc = [this](int Satir, int Sutun) { satirlariAc(Satir, Sutun); },
+                   .YeniSatir = [this] { yeniSatirEkle(); },
+                   .Degisti = [this] { setChanged(true); },
+               });
     menuKur();
 }
 
@@ -137,7 +153,7 @@ FaturaSatirOrtami TFirsaliyenew::ortam() const {
 }
 
 int TFirsaliyenew::satirAnahtari(int Satir) const {
-    return d->DBsatirlar->gridModel().value(Satir, QStringLiteral("Sirano")).toInt();
+    return d->Komutlar->SatirAnahtari(Satir);
 }
 
 void TFirsaliyenew::satirlariAc(int Satir, int Sutun) {
@@ -166,11 +182,8 @@ void TFirsaliyenew::hucreBirakildi(bool Enter) {
     BelgeHucreBirakildi(*d->DBsatirlar, hooks(), d->Hazir, d->SonAlan, Enter,
                         {.Izle =
                              [this](int Sirano, const QString& Alan, const QString& Deger) {
-                                 if (!d->SatirGirisi)
-                                     d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(
-                                         hooks().database(), Dm->DBK_Zodozezel, DirssatirTanimi());
-                                 return d->SatirGirisi->HucreDegisti(Sirano, dfAdi(Alan), Deger,
-                                                                     ortam());
+                                 return d->Komutlar->Giris().HucreDegisti(Sirano, dfAdi(Alan),
+                                                                          Deger, ortam());
                              },
                          .Degisti = [this] { setChanged(true); },
                          .Toplamlar = [this] { toplamlariHesapla(); },
@@ -202,173 +215,31 @@ void TFirsaliyenew::toplamlariHesapla() {
 }
 
 void TFirsaliyenew::stokSec() {
-    ormo::ui::GridView* g = d->DBsatirlar;
-    const ormo::ui::GridColumn* sutun = g->currentColumn();
-    const int satir = g->currentRow();
-    if (!sutun || satir < 0 || Mod == 4)
-        return;
-    const bool kod = sutun->field == QLatin1String("Distokkod");
-    if (!kod && sutun->field != QLatin1String("Distokadi"))
-        return;
-    g->postPending();
-    StokSecimIstegi istek;
-    istek.Siralama = kod ? QStringLiteral("STOKKOD") : QStringLiteral("STOKADI");
-    if (ProgramAyarlari.Stokliste)
-        istek.Aranan = g->gridModel().value(satir, sutun->field).toString();
-    const StokSecimSonucu secim = StokKartSec(this, istek);
-    if (secim.Sonuc != 1)
-        return;
-    const QList<int> kartlar =
-        secim.Secilenler.size() > 1 ? secim.Secilenler : QList<int>{secim.Stsirano};
-    d->Hazir = false;
-    try {
-        if (!d->SatirGirisi)
-            d->SatirGirisi = std::make_unique<FaturaSatirGirisi>(
-                hooks().database(), Dm->DBK_Zodozezel, DirssatirTanimi());
-        int yer = satir;
-        for (int k = 0; k < kartlar.size(); ++k) {
-            if (k > 0) {
-                ++yer;
-                if (yer >= g->gridModel().rowCount()) {
-                    yeniSatirEkle();
-                    satirlariAc(yer, 0);
-                }
-            }
-            d->SatirGirisi->StokBilgisiSatiraYaz(satirAnahtari(yer), kartlar[k], 1, ortam());
-            satirlariAc(yer, 0);
-        }
-        toplamlariHesapla();
-        setChanged(true);
-    } catch (const ormo::db::DbError& e) {
-        hooks().showError(e.message());
-    }
-    d->Hazir = true;
+    d->Komutlar->StokSec();
 }
 
 void TFirsaliyenew::satirEkle() {
-    ormo::ui::GridView* g = d->DBsatirlar;
-    const int satir = g->currentRow();
-    if (satir < 0 || Mod == 4)
-        return;
-    g->postPending();
-    const int no = g->gridModel().value(satir, QStringLiteral("Disatirno")).toInt();
-    if (BulunulanYereSatirEkle(hooks().database(), no, DirssatirTanimi()) == 0)
-        return;
-    ++d->SatirSayaci;
-    satirlariAc(satir, g->currentIndex().column());
+    d->Komutlar->SatirEkle();
 }
 
 void TFirsaliyenew::satirSil() {
-    ormo::ui::GridView* g = d->DBsatirlar;
-    const int satir = g->currentRow();
-    if (satir < 0 || Mod == 4)
-        return;
-    SatirSil(hooks().database(), satirAnahtari(satir), DirssatirTanimi());
-    if (g->gridModel().rowCount() <= 1)
-        yeniSatirEkle();
-    toplamlariHesapla();
-    satirlariAc(satir, 0);
-    setChanged(true);
+    d->Komutlar->SatirSil();
 }
 
 void TFirsaliyenew::satirIskontosu() {
-    ormo::ui::GridView* g = d->DBsatirlar;
-    const int satir = g->currentRow();
-    if (satir < 0 || Mod == 4)
-        return;
-    g->postPending();
-    d->Hazir = false;
-    if (SatirIskontoAc(hooks().database(), satirAnahtari(satir), kurallar(), this,
-                       DirssatirTanimi()) == 1)
-        setChanged(true);
-    toplamlariHesapla();
-    satirlariAc(satir, g->currentIndex().column());
-    d->Hazir = true;
+    d->Komutlar->SatirIskontosu();
 }
 
 void TFirsaliyenew::iskontoluTutarHesapla() {
-    ormo::ui::GridView* g = d->DBsatirlar;
-    const int satir = g->currentRow();
-    if (satir < 0 || Mod == 4)
-        return;
-    g->postPending();
-    ormo::db::Connection& c = hooks().database();
-    const int s = satirAnahtari(satir);
-    IskontoluTutarSorusu soru;
-    if (!IskontoluTutarSor(c, s, soru, DirssatirTanimi()))
-        return;
-    TFBirbilgial F(this);
-    F.BilgiTuru = 3;
-    F.UstSinir = soru.UstSinir;
-    F.ETutar->setValue(soru.Tutar);
-    const bool girildi = F.exec() == 1;
-    const double tutar = F.ETutar->value();
-    d->Hazir = false;
-    try {
-        IskontoluTutarUygula(c, s, girildi ? &tutar : nullptr, kurallar(), DirssatirTanimi());
-        if (girildi)
-            setChanged(true);
-    } catch (const ormo::db::DbError& e) {
-        hooks().showError(e.message());
-    }
-    toplamlariHesapla();
-    satirlariAc(satir, g->currentIndex().column());
-    d->Hazir = true;
+    d->Komutlar->IskontoluTutarHesapla();
 }
 
 void TFirsaliyenew::binleIle() {
-    ormo::ui::GridView* g = d->DBsatirlar;
-    const ormo::ui::GridColumn* sutun = g->currentColumn();
-    const int satir = g->currentRow();
-    if (!sutun || satir < 0 || Mod == 4)
-        return;
-    const bool miktar = sutun->field == QLatin1String("Dimiktar");
-    if (!miktar && sutun->field != QLatin1String("Difiyat"))
-        return;
-    g->postPending();
-    const double deger = g->gridModel().value(satir, sutun->field).toDouble();
-    if (deger >= 1000000000)
-        return;
-    ormo::db::Connection& c = hooks().database();
-    const int anahtar = satirAnahtari(satir);
-    const QString df = dfAdi(sutun->field);
-    GirisSatiriGuncelle(c, anahtar, {{df, deger * 1000}}, DirssatirTanimi());
-    SatirHesapla(c, anahtar, df, kurallar(), DirssatirTanimi());
-    toplamlariHesapla();
-    satirlariAc(satir, g->currentIndex().column());
-    setChanged(true);
+    d->Komutlar->BinleIle();
 }
 
 void TFirsaliyenew::renkBedenMiktari() {
-    ormo::ui::GridView* g = d->DBsatirlar;
-    const QModelIndex yer = g->currentIndex();
-    if (!d->Hazir || !yer.isValid())
-        return;
-    g->postPending();
-    const ormo::ui::GridModel& m = g->gridModel();
-    const int satir = yer.row();
-    TFRenkbedenMiktar F(this);
-    F.FisSatirNo = m.value(satir, QStringLiteral("Disatirno")).toInt();
-    F.StokNo = m.value(satir, QStringLiteral("Distsirano")).toInt();
-    F.BedenTipi = m.value(satir, QStringLiteral("Dibedentip")).toInt();
-    F.LStokkod->setText(m.value(satir, QStringLiteral("Distokkod")).toString());
-    F.LStokadi->setText(m.value(satir, QStringLiteral("Distokadi")).toString());
-    d->Hazir = false;
-    try {
-        if (F.exec() == 1) {
-            ormo::db::Connection& c = hooks().database();
-            const int anahtar = satirAnahtari(satir);
-            GirisSatiriGuncelle(c, anahtar, {{QStringLiteral("Dfmiktar"), F.ToplamMiktar}},
-                                DirssatirTanimi());
-            SatirHesapla(c, anahtar, QStringLiteral("Dfmiktar"), kurallar(), DirssatirTanimi());
-            toplamlariHesapla();
-            satirlariAc(satir, yer.column());
-            setChanged(true);
-        }
-    } catch (const ormo::db::DbError& e) {
-        hooks().showError(e.message());
-    }
-    d->Hazir = true;
+    d->Komutlar->RenkBedenMiktari();
     sonrakiHucre();
 }
 

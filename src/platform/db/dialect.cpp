@@ -91,6 +91,10 @@ bool Dialect::reusedStatementsReadIndexesAlone() const {
     return backend_ == Backend::Sqlite;
 }
 
+bool Dialect::groupedPassBeatsCorrelatedSums() const {
+    return backend_ == Backend::MariaDb;
+}
+
 QString Dialect::catalogueColumnsSql() const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE FROM "
@@ -208,6 +212,32 @@ QString Dialect::textToInteger(const QString& expression) const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("CAST(") + expression + QStringLiteral(" AS UNSIGNED)");
     return QStringLiteral("CAST(") + expression + QStringLiteral(" AS INTEGER)");
+}
+
+namespace {
+
+// The day of a serial date as the engine's own date: day 0 is 30 December 1899.
+QString calendarDay(Backend backend, const QString& expression) {
+    if (backend == Backend::MariaDb)
+        return QStringLiteral("DATE_ADD('1899-12-30', INTERVAL FLOOR(") + expression +
+               QStringLiteral(") DAY)");
+    return QStringLiteral("DATE(2415018.5 + FLOOR(") + expression + QStringLiteral("))");
+}
+
+} // namespace
+
+QString Dialect::yearOfDate(const QString& expression) const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("YEAR(") + calendarDay(backend_, expression) + u')';
+    return QStringLiteral("CAST(strftime('%Y', ") + calendarDay(backend_, expression) +
+           QStringLiteral(") AS INTEGER)");
+}
+
+QString Dialect::monthOfDate(const QString& expression) const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("MONTH(") + calendarDay(backend_, expression) + u')';
+    return QStringLiteral("CAST(strftime('%m', ") + calendarDay(backend_, expression) +
+           QStringLiteral(") AS INTEGER)");
 }
 
 QString Dialect::dateLiteral(const QDate& date) const {

@@ -48,6 +48,10 @@ public:
     // loses it once another statement has read every column of the table: a count over an index
     // of a million rows then reads the whole table.
     bool reusedStatementsReadIndexesAlone() const;
+    // Whether per-row sums over a large table are run faster as one grouped pass over it than as
+    // a correlated subquery per row through an index (MariaDB's), rather than the other way
+    // round (SQLite's).
+    bool groupedPassBeatsCorrelatedSums() const;
 
     // What a database already has, for the schema upgrade: rows of (table, column, type) and of
     // (table, index, column, unique 1/0, position of the column in the index) over every table
@@ -92,6 +96,10 @@ public:
     // The whole number a text of digits reads as, for MAX over numbered codes. Neither engine
     // fails on letters ('12A' gives 12, 'A1' gives 0), hence notAllDigits first.
     QString textToInteger(const QString& expression) const;
+
+    // The calendar year and month (1 to 12) of a serial date, as whole numbers.
+    QString yearOfDate(const QString& expression) const;
+    QString monthOfDate(const QString& expression) const;
 
     // Literals for the engine's own columns: a date is its serial number, a number in
     // invariant form. User text never goes through here: it is bound.

@@ -57,7 +57,11 @@ struct Element {
 struct Band {
     BandKind kind = BandKind::Detail;
     double height = 5;
-    QString dataSet;      // detail bands: the data set whose rows they print
+    QString dataSet; // detail bands: the data set whose rows they print
+    // A detail band linked to its master: under each row of the master data set's band it
+    // prints the rows of its own data set whose detailKey field equals the row's masterKey.
+    QString master;
+    QString masterKey, detailKey;
     QString group;        // group bands: the expression whose change starts a new group
     bool newPage = false; // group header: every group starts on a new page
     std::vector<Element> elements;

@@ -417,7 +417,13 @@ Layout parseLayout(const QString& text) {
             b.dataSet = r.text(QStringLiteral("dataset"));
             b.group = r.text(QStringLiteral("group"));
             b.newPage = r.flag(QStringLiteral("new-page"));
+            b.master = r.text(QStringLiteral("master"));
+            b.masterKey = r.text(QStringLiteral("master-key"));
+            b.detailKey = r.text(QStringLiteral("detail-key"));
             r.finish();
+            if (!b.master.isEmpty() &&
+                (b.kind != BandKind::Detail || b.masterKey.isEmpty() || b.detailKey.isEmpty()))
+                fail(st.line, QStringLiteral("bağlı satır bandının anahtarları yok"));
             if (b.height < 0)
                 fail(st.line, QStringLiteral("bant yüksekliği eksi olamaz"));
             if ((b.kind == BandKind::GroupHeader || b.kind == BandKind::GroupFooter) &&
@@ -473,6 +479,9 @@ QString writeLayout(const Layout& layout) {
             .number(QStringLiteral("height"), b.height);
         w.text(QStringLiteral("dataset"), b.dataSet).text(QStringLiteral("group"), b.group);
         w.flag(QStringLiteral("new-page"), b.newPage);
+        w.text(QStringLiteral("master"), b.master)
+            .text(QStringLiteral("master-key"), b.masterKey)
+            .text(QStringLiteral("detail-key"), b.detailKey);
         out << w.line();
         for (const Element& e : b.elements)
             out << elementLine(e);

@@ -30,9 +30,19 @@ struct CompiledBand {
     std::vector<const ExprNode*> aggregates;
 };
 
+// A detail band printed under each row of its master section: the rows of its data set whose
+// key field holds the master row's key, found through an index of its rows by key.
+struct Linked {
+    CompiledBand* band = nullptr;
+    const DataSet* data = nullptr;
+    int masterColumn = -1;
+    std::map<QString, std::vector<int>> rowsByKey;
+};
+
 struct Section {
     std::vector<CompiledBand*> headers; // outer first
     CompiledBand* detail = nullptr;
+    std::vector<Linked> linked;
     std::vector<CompiledBand*> footers; // same order as headers; null where a group has none
     const DataSet* data = nullptr;
     QString dataSetName;
@@ -82,6 +92,8 @@ private:
     CompiledBand* compileBand(const Band& band);
     void attachAggregates(CompiledBand& band, int section, Scope scope, int level);
     void beginSection(int index);
+    void linkBand(const Band& band);
+    void printLinked(const Section& section, int row);
     void printRow(int r);
     void endSection();
     void finishReport();
@@ -105,8 +117,10 @@ private:
     std::vector<Accumulator> accumulators_;
     std::map<QString, QImage> images_;
 
-    int section_ = -1; // the section being printed
-    int row_ = -1;     // its current row
+    int section_ = -1;                    // the section being printed
+    int row_ = -1;                        // its current row
+    const DataSet* linkedData_ = nullptr; // a linked band's data set while it prints
+    int linkedRow_ = -1;
     double y_ = 0;
     bool pageHasBody_ = false;
     // Where the layout stands between two calls of layOutPage.
@@ -198,6 +212,42 @@ void Engine::attachAggregates(CompiledBand& band, int section, Scope scope, int 
     }
 }
 
+void Engine::linkBand(const Band& b) {
+    Section* master = nullptr;
+    for (Section& s : sections_)
+        if (s.dataSetName.compare(b.master, Qt::CaseInsensitive) == 0)
+            master = &s;
+    if (!master)
+        throw ReportError(QStringLiteral("\"%1\" bağlı bandının ana bandı yok.").arg(b.master));
+    Linked l;
+    l.data = report_.dataSet(b.dataSet);
+    if (!l.data)
+        throw ReportError(QStringLiteral("Raporun \"%1\" veri kümesi verilmemiş.").arg(b.dataSet));
+    l.masterColumn = master->data->columnIndex(b.masterKey);
+    const int detailColumn = l.data->columnIndex(b.detailKey);
+    if (l.masterColumn < 0 || detailColumn < 0)
+        throw ReportError(QStringLiteral("Tanımsız alan: %1 / %2").arg(b.masterKey, b.detailKey));
+    for (int r = 0; r < l.data->rowCount(); ++r)
+        l.rowsByKey[toText(l.data->value(r, detailColumn))].push_back(r);
+    l.band = compileBand(b);
+    master->linked.push_back(std::move(l));
+}
+
+void Engine::printLinked(const Section& section, int row) {
+    for (const Linked& l : section.linked) {
+        const auto it = l.rowsByKey.find(toText(section.data->value(row, l.masterColumn)));
+        if (it == l.rowsByKey.end())
+            continue;
+        linkedData_ = l.data;
+        for (const int r : it->second) {
+            linkedRow_ = r;
+            printBand(*l.band);
+        }
+        linkedData_ = nullptr;
+        linkedRow_ = -1;
+    }
+}
+
 void Engine::compile() {
     std::vector<CompiledBand*> pendingHeaders;
     for (const Band& b : layout_.bands) {
@@ -218,6 +268,10 @@ void Engine::compile() {
             pendingHeaders.push_back(compileBand(b));
             break;
         case BandKind::Detail: {
+            if (!b.master.isEmpty()) {
+                linkBand(b);
+                break;
+            }
             Section s;
             s.headers = pendingHeaders;
             s.footers.assign(pendingHeaders.size(), nullptr);
@@ -446,6 +500,7 @@ void Engine::printRow(int r) {
         printBand(*s.headers[static_cast<size_t>(l)]);
     keys_ = std::move(now);
     printBand(*s.detail);
+    printLinked(s, r);
 }
 
 void Engine::endSection() {
@@ -543,7 +598,9 @@ QVariant Engine::resolve(const QString& dataSet, const QString& name) {
         if (col < 0)
             throw ReportError(QStringLiteral("Tanımsız alan: %1.%2").arg(dataSet, name));
         int row = 0;
-        if (section_ >= 0 && sections_[static_cast<size_t>(section_)].data == ds)
+        if (linkedData_ == ds)
+            row = linkedRow_;
+        else if (section_ >= 0 && sections_[static_cast<size_t>(section_)].data == ds)
             row = row_;
         return ds->rowCount() ? ds->value(std::max(row, 0), col) : QVariant();
     }
@@ -557,6 +614,12 @@ QVariant Engine::resolve(const QString& dataSet, const QString& name) {
         return QDate::currentDate();
     if (name == QLatin1String("TIME"))
         return QTime::currentTime().toString(QStringLiteral("hh:mm"));
+    if (linkedData_) {
+        // A linked band's own fields first, then its master's.
+        const int col = linkedData_->columnIndex(name);
+        if (col >= 0)
+            return linkedData_->value(linkedRow_, col);
+    }
     const Section* current = section_ >= 0       ? &sections_[static_cast<size_t>(section_)]
                              : sections_.empty() ? nullptr
                                                  : &sections_.front();

@@ -95,6 +95,25 @@ void GridModel::load(ormo::db::Query& query) {
     endResetModel();
 }
 
+void GridModel::load(const QStringList& fields, const std::vector<QVariantList>& rows) {
+    beginResetModel();
+    resetRows();
+    std::vector<int> target;
+    for (const QString& f : fields)
+        target.push_back(addField(f));
+    for (const GridColumn& c : columns_)
+        addField(c.field);
+    for (const QVariantList& values : rows) {
+        Row row;
+        row.values.resize(fields_.size());
+        for (size_t i = 0; i < target.size() && i < static_cast<size_t>(values.size()); ++i)
+            row.values[target[i]] = values[static_cast<qsizetype>(i)];
+        rows_.push_back(std::move(row));
+    }
+    rowsRead_ += static_cast<qint64>(rows.size());
+    endResetModel();
+}
+
 void GridModel::append(ormo::db::Query& query) {
     std::vector<Row> more = readRows(query);
     if (more.empty())

@@ -51,6 +51,8 @@ public:
     void load(ormo::db::Query& query);
     // The same after the rows read whole so far: a list read in parts.
     void append(ormo::db::Query& query);
+    // Rows built in memory, their values in the order of the fields.
+    void load(const QStringList& fields, const std::vector<QVariantList>& rows);
     // Reads the rows of a list as they are shown (a select that cannot be read in slices is
     // read whole). Not editable. A list of many rows is counted on a thread of its own: it
     // shows the rows counted at once (none while a grouped order's directory is read), and

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -157,10 +158,15 @@ void ReportWindow::buildFilterPages() {
     connect(BCikis2, &QPushButton::clicked, this, &QWidget::close);
     connect(Bonizle, &QPushButton::clicked, this, &ReportWindow::BonizleClick);
     connect(BDuzenle, &QPushButton::clicked, this, &ReportWindow::BDuzenleClick);
-    // Leaving the filter page builds the result, as "Rapor" does.
+    // Leaving the filter page by its tab builds the result anew, as "Rapor" does; coming back
+    // to the filter page keeps the last result.
     connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 1 && !built_)
+        if (index == 0) {
+            filterVisited_ = true;
+        } else if (index == 1 && (!built_ || filterVisited_)) {
+            filterVisited_ = false;
             BSonraClick();
+        }
     });
 }
 
@@ -309,8 +315,10 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
 void ReportWindow::done(int result) {
     if (restOfRows_)
         restOfRows_->stop(); // a closed window brings in nothing more; showing it again does
-    if (!placement_.isEmpty())
+    if (!placement_.isEmpty()) {
         ormo::ui::savePlacement(this, ormo::ui::placementIniFile(), placement_);
+        saveGridState();
+    }
     QDialog::done(result);
 }
 
@@ -396,6 +404,7 @@ void ReportWindow::buildResult() {
         listResult();
     }
     built_ = true;
+    filterVisited_ = false;
     {
         const QSignalBlocker block(Sayfalar);
         Sayfalar->setCurrentIndex(1);
@@ -453,10 +462,18 @@ bool ReportWindow::openOnDemand(ResultGridModel& model, const QString& sql, cons
 }
 
 void ReportWindow::listResult() {
-    const QueryParts parts = buildQuery();
+    keepGridState();
     R_Rapor.close();
     result_ = {};
     resultRead_ = false;
+    if (ormo::report::DataSet rows; builtRows(rows)) {
+        result_ = std::move(rows);
+        resultRead_ = true;
+        grid_->show(result_);
+        listed();
+        return;
+    }
+    const QueryParts parts = buildQuery();
     QString sql = selectOf(parts);
     const QString order = parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy;
     if (!openOnDemand(*grid_, sql, order, parts)) {
@@ -471,11 +488,53 @@ void ReportWindow::listResult() {
         grid_->setFields(result_);
         grid_->load(R_Rapor);
     }
+    listed();
+}
+
+void ReportWindow::listed() {
     fillGrid();
     Gridgrup->setTitle(u' ' + gridTitle() + QStringLiteral(" (") +
                        ormo::report::formatNumber(grid_->rowCount(), QStringLiteral("#,##0.")) +
                        QStringLiteral(" Kayıt) "));
     resultShown();
+    applyGridState();
+}
+
+namespace {
+
+const QString kGridState = QStringLiteral("/Grid");
+const QString kGridFields = QStringLiteral("/GridFields");
+
+} // namespace
+
+void ReportWindow::keepGridState() {
+    // The widths and order the user gave the grid over this build, for the next one.
+    if (built_ && !placement_.isEmpty() && grid_) {
+        gridState_ = RxRapor->horizontalHeader()->saveState();
+        gridFields_ = grid_->fieldNames().join(u',');
+    }
+}
+
+void ReportWindow::applyGridState() {
+    if (placement_.isEmpty())
+        return;
+    if (!gridStateRead_) {
+        gridStateRead_ = true;
+        const QSettings ini(ormo::ui::placementIniFile(), QSettings::IniFormat);
+        gridState_ = ini.value(placement_ + kGridState).toByteArray();
+        gridFields_ = ini.value(placement_ + kGridFields).toString();
+    }
+    // Only over the same columns: a state of other columns would size the wrong ones.
+    if (!gridState_.isEmpty() && gridFields_ == grid_->fieldNames().join(u','))
+        RxRapor->horizontalHeader()->restoreState(gridState_);
+}
+
+void ReportWindow::saveGridState() {
+    if (!built_ || !grid_)
+        return;
+    QSettings ini(ormo::ui::placementIniFile(), QSettings::IniFormat);
+    ini.setValue(placement_ + kGridState, RxRapor->horizontalHeader()->saveState());
+    ini.setValue(placement_ + kGridFields, grid_->fieldNames().join(u','));
 }
 
 void ReportWindow::listInto(QTableView& view, const QueryParts& parts) {

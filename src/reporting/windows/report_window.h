@@ -142,6 +142,8 @@ protected:
     virtual bool parametersComplete() { return true; }
     // Fills the work table the result reads; an engine error is told and what was written stays.
     virtual void fillWorkTable() {}
+    // A result built in memory rather than read by a query: true, the rows in Rows.
+    virtual bool builtRows(ormo::report::DataSet& /*Rows*/) { return false; }
     // Live preview: the window's rows after each build.
     virtual void showRows() {}
     // Filter pages: after each build has listed the result (the grid's captions, columns).
@@ -204,6 +206,13 @@ private:
     void buildResult();
     // The grid over the result of the query, its title and columns.
     void listResult();
+    void listed(); // the grid's columns and title once its rows are in
+    // The grid's column widths and order are kept under the placement section, applied after
+    // the window's own widths: from the last build while the window is open, else from the
+    // last time it was closed.
+    void keepGridState();
+    void applyGridState();
+    void saveGridState();
     // The model over the parts read on demand; false, nothing opened, when the select must be
     // read whole.
     bool openOnDemand(ResultGridModel& model, const QString& sql, const QString& order,
@@ -241,6 +250,10 @@ private:
     // The rows of further grids that had to be read whole, by grid.
     std::map<const QTableView*, ormo::report::DataSet> wholeRows_;
     bool built_ = false;
+    bool filterVisited_ = false; // the filter page was shown since the last build
+    QByteArray gridState_;
+    QString gridFields_; // the columns gridState_ was taken over
+    bool gridStateRead_ = false;
     bool shown_ = false;
 };
 

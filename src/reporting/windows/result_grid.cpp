@@ -23,6 +23,15 @@ void ResultGridModel::setFields(const ormo::report::DataSet& fields) {
     setColumns(std::move(columns));
 }
 
+void ResultGridModel::show(const ormo::report::DataSet& rows) {
+    setFields(rows);
+    std::vector<QVariantList> values(static_cast<size_t>(rows.rowCount()));
+    for (int r = 0; r < rows.rowCount(); ++r)
+        for (int c = 0; c < rows.columnCount(); ++c)
+            values[static_cast<size_t>(r)] << rows.rawValue(r, c);
+    load(rows.columns(), values);
+}
+
 QStringList ResultGridModel::fieldNames() const {
     QStringList names;
     for (const ormo::ui::GridColumn& c : columns())

@@ -24,6 +24,8 @@ public:
     // The query's fields, their captions and which of them hold dates.
     void setFields(const ormo::report::DataSet& fields);
     QStringList fieldNames() const;
+    // The fields and every row of a result built in memory.
+    void show(const ormo::report::DataSet& rows);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 

@@ -32,19 +32,20 @@ QList<int> disaridakiTurler(const QListWidget* Liste) {
     return out;
 }
 
-QListWidget* turListesiEkle(QWidget* Sayfa, QFormLayout* Form) {
+QListWidget* turListesiEkle(QWidget* Sayfa, QFormLayout* Form, const QString& Baslik,
+                            const QString& Ad, const QString& DugmeOnek) {
     auto* kutu = new QWidget(Sayfa);
     auto* l = new QVBoxLayout(kutu);
     l->setContentsMargins(0, 0, 0, 0);
     QListWidget* liste = nullptr;
-    QHBoxLayout* dugmeler = ormo::ui::addTickList(l, QStringLiteral(" Hareket Tipleri "), liste);
-    liste->setObjectName(QStringLiteral("EHartip"));
+    QHBoxLayout* dugmeler = ormo::ui::addTickList(l, Baslik, liste);
+    liste->setObjectName(Ad);
     QToolButton* hepsi =
-        ormo::ui::toolButton(kutu, QStringLiteral("Sbhepsinisec"), QStringLiteral("Tümünü Seç"),
-                             QStringLiteral("Tümünü Seç"));
+        ormo::ui::toolButton(kutu, DugmeOnek + QStringLiteral("hepsinisec"),
+                             QStringLiteral("Tümünü Seç"), QStringLiteral("Tümünü Seç"));
     QToolButton* hicbiri =
-        ormo::ui::toolButton(kutu, QStringLiteral("Sbhepsinisil"), QStringLiteral("Seçimi Kaldır"),
-                             QStringLiteral("Seçimi Kaldır"));
+        ormo::ui::toolButton(kutu, DugmeOnek + QStringLiteral("hepsinisil"),
+                             QStringLiteral("Seçimi Kaldır"), QStringLiteral("Seçimi Kaldır"));
     dugmeler->addWidget(hepsi);
     dugmeler->addWidget(hicbiri);
     dugmeler->addStretch();

@@ -15,5 +15,8 @@ void turListesiDoldur(QListWidget* Liste, const QString& Sql, const QString& No,
                       const QString& Baslik);
 QList<int> disaridakiTurler(const QListWidget* Liste);
 // " Hareket Tipleri ": the tick list EHartip with "tick all" and "untick all" under it, as a
-// row of the form.
-QListWidget* turListesiEkle(QWidget* Sayfa, QFormLayout* Form);
+// row of the form; a window with two lists names and captions the other.
+QListWidget* turListesiEkle(QWidget* Sayfa, QFormLayout* Form,
+                            const QString& Baslik = QStringLiteral(" Hareket Tipleri "),
+                            const QString& Ad = QStringLiteral("EHartip"),
+                            const QString& DugmeOnek = QStringLiteral("Sb"));

@@ -44,20 +44,6 @@ ormo::db::ConnectionTarget geciciHedefi(const std::vector<TFirmaKaydi>& firmalar
     return GeciciVeritabaniHedefi(sirket, gecicidos, kullaniciKodu);
 }
 
-bool engelliKullanici(ormo::db::Connection& DBSirket, const QString& kullaniciKodu,
-                      bool& eskiVeritabani) {
-    ormo::db::Query Q_Sirket(DBSirket);
-    eskiVeritabani = !DBSirket.tableExists(QStringLiteral("Users"));
-    if (eskiVeritabani)
-        return false;
-    Q_Sirket.setSql(QStringLiteral("Select Users.* From Users Where Userkod = :User"));
-    Q_Sirket.bind(QStringLiteral("User"), kullaniciKodu);
-    Q_Sirket.open();
-    const bool engelli = !Q_Sirket.eof();
-    Q_Sirket.close();
-    return engelli;
-}
-
 } // namespace
 
 bool GirisDenetle(ormo::db::Query& K_Users, ormo::db::Connection& DBSirket,
@@ -132,7 +118,7 @@ bool GirisDenetle(ormo::db::Query& K_Users, ormo::db::Connection& DBSirket,
     bool engelli = false;
     {
         BaglantiyiBirak birak{DBSirket};
-        engelli = engelliKullanici(DBSirket, KullaniciKodu, eski);
+        engelli = SirketteEngelliKullanici(DBSirket, KullaniciKodu, eski);
     }
     if (eski)
         return reddet(QStringLiteral("Bu şirkete ait veritabanı eski. Sürüm yükseltmelisiniz !.."));
@@ -146,6 +132,20 @@ bool GirisDenetle(ormo::db::Query& K_Users, ormo::db::Connection& DBSirket,
     ParolaOzetiniYenile(K_Users.connection(), KullaniciKodu, parola, Sifre);
     Sonuc = b;
     return true;
+}
+
+bool SirketteEngelliKullanici(ormo::db::Connection& DBSirket, const QString& kullaniciKodu,
+                              bool& eskiVeritabani) {
+    ormo::db::Query Q_Sirket(DBSirket);
+    eskiVeritabani = !DBSirket.tableExists(QStringLiteral("Users"));
+    if (eskiVeritabani)
+        return false;
+    Q_Sirket.setSql(QStringLiteral("Select Users.* From Users Where Userkod = :User"));
+    Q_Sirket.bind(QStringLiteral("User"), kullaniciKodu);
+    Q_Sirket.open();
+    const bool engelli = !Q_Sirket.eof();
+    Q_Sirket.close();
+    return engelli;
 }
 
 void GirisiUygula(const TGirisBilgileri& Bilgi) {

@@ -40,5 +40,10 @@ bool GirisDenetle(ormo::db::Query& K_Users, ormo::db::Connection& DBSirket,
                   const QString& Sifre, const QString& FirmaKodu, TGirisBilgileri& Sonuc,
                   const std::function<void(bool)>& KilitBekleniyor = {});
 
+// Whether the company database behind DBSirket bars the user (lists it in Users).
+// EskiVeritabani: the database is too old to have that table (then nobody is barred).
+bool SirketteEngelliKullanici(ormo::db::Connection& DBSirket, const QString& KullaniciKodu,
+                              bool& EskiVeritabani);
+
 // The process-wide values of a confirmed login.
 void GirisiUygula(const TGirisBilgileri& Bilgi);

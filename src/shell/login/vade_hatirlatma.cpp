@@ -6,18 +6,22 @@
 
 #include <QDate>
 
-int VadesiGelenSayisi(ormo::db::Query& Sorgu, const QString& Tablo) {
-    if (!Sorgu.connection().tableExists(Tablo))
-        return 0;
+QString VadesiGelenKosulu(const QString& Tablo) {
     // Cvade, Cdurum, Ctur of Cek; Svade, Sdurum, Stur of Senet.
-    const QString on = Tablo.left(1);
+    const QString on = Tablo + QLatin1Char('.') + Tablo.left(1);
     const QString vade = on + QStringLiteral("vade");
     const QString durum = on + QStringLiteral("durum");
     const QString tur = on + QStringLiteral("tur");
-    Sorgu.setSql(QStringLiteral("Select Count(*) From %1 Where %2 <= :Gun And "
-                                "(((%3 = -1 Or %3 = 0) And ((%4 = 1) Or (%4 = 3))) Or "
-                                "((%3 = -1 Or %3 = 0 Or %3 = 3) And ((%4 = 2) Or (%4 = 4))))")
-                     .arg(Tablo, vade, durum, tur));
+    return QStringLiteral("%1 <= :Gun And (((%2 = -1 Or %2 = 0) And ((%3 = 1) Or (%3 = 3))) Or "
+                          "((%2 = -1 Or %2 = 0 Or %2 = 3) And ((%3 = 2) Or (%3 = 4))))")
+        .arg(vade, durum, tur);
+}
+
+int VadesiGelenSayisi(ormo::db::Query& Sorgu, const QString& Tablo) {
+    if (!Sorgu.connection().tableExists(Tablo))
+        return 0;
+    Sorgu.setSql(QStringLiteral("Select Count(*) From %1 Where ").arg(Tablo) +
+                 VadesiGelenKosulu(Tablo));
     Sorgu.bindDate(QStringLiteral("Gun"), QDate::currentDate());
     Sorgu.open();
     const int sayi = Sorgu.eof() ? 0 : Sorgu.value(0).toInt();

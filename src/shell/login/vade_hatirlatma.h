@@ -11,6 +11,10 @@ class Query;
 // The cheques area installs it; while it is empty the reminder counts and shows nothing.
 inline std::function<void()> VadesiGelenListesiGoster;
 
+// The condition on the columns of Cek or Senet of what is due on the day bound as :Gun or
+// earlier: given ones waiting, received ones waiting or at a bank for collection.
+QString VadesiGelenKosulu(const QString& Tablo);
+
 // Cheques ("Cek") or notes ("Senet") due today or earlier that are still to be collected or
 // paid. A company database without the table has none.
 int VadesiGelenSayisi(ormo::db::Query& Sorgu, const QString& Tablo);

@@ -67,8 +67,9 @@ std::vector<TMenuGirisi> tablo() {
         giris(Cari, QStringLiteral("Virman"), QStringLiteral("TFcrvirman"), Alt, cari, 11),
         alt(Cari, cariKart, QStringLiteral("Cari Kartlar Raporu"), QStringLiteral("TRCarikart"),
             Alt, cari, 17),
+        // Under the card report's right, as the other account balance report.
         alt(Cari, cariKart, QStringLiteral("İki Tarih Arası Cari Bakiye Raporu"),
-            QStringLiteral("TRCarikarttarih"), Alt),
+            QStringLiteral("TRCarikarttarih"), Alt, cari, 17),
         alt(Cari, cariKart, QStringLiteral("Cari Hareket Toplamları Raporu"),
             QStringLiteral("TRCrhartop"), Alt, cari, 18),
         // Opened from here for every account (AcikfatCari = 0).

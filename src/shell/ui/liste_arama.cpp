@@ -6,6 +6,8 @@
 #include "platform/ui/list_window.h"
 #include "shell/util/numbers_text_dates.h"
 
+#include <QKeyEvent>
+
 using ormo::ui::ColumnKind;
 
 bool ListeAnahtarAra(ormo::ui::ListWindow& Liste, const QString& Alan, const QString& Metin) {
@@ -32,6 +34,21 @@ bool ListeAnahtarAra(ormo::ui::ListWindow& Liste, const QString& Alan, const QSt
     if (satir >= 0)
         Liste.grid()->setCurrentRow(satir);
     return satir >= 0;
+}
+
+bool ListeKomutTusu(const QKeyEvent& Tus) {
+    switch (Tus.key()) {
+    case Qt::Key_F2:
+    case Qt::Key_F3:
+    case Qt::Key_F4:
+    case Qt::Key_F6:
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return (Tus.modifiers() & Qt::ControlModifier) != 0;
+    }
 }
 
 QVariantList ListeDegerleri(const ormo::ui::ListWindow& Liste, const QString& Alan) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+class QKeyEvent;
+
 namespace ormo::ui {
 class ListWindow;
 }
@@ -13,6 +15,10 @@ class ListWindow;
 // database seeks it in the list's order; false, and the list stays, when none is found or the
 // text reads as no date or number.
 bool ListeAnahtarAra(ormo::ui::ListWindow& Liste, const QString& Alan, const QString& Metin);
+
+// A key released in a list's grid that is one of the list's commands (F2 to F8, Esc) or held
+// with Ctrl: it never reaches the incremental search.
+bool ListeKomutTusu(const QKeyEvent& Tus);
 
 // One field of every row of the list, in its order, for an action over the whole list: the
 // database reads that field alone when the list is read on demand.

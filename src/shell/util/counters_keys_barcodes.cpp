@@ -67,12 +67,17 @@ QString storedOrderKey(const QString& table) {
 } // namespace
 
 int YeniSiraNo(Query& Sorgu, const QString& Alan, const QString& Tablo) {
+    return YeniSiraNolar(Sorgu, Alan, Tablo, 1);
+}
+
+int YeniSiraNolar(Query& Sorgu, const QString& Alan, const QString& Tablo, int Adet) {
     Connection& c = Sorgu.connection();
     const Dialect& d = c.dialect();
     const QString anahtar = Tablo + u'.' + Alan;
     const auto ilerlet = [&] {
-        Sorgu.setSql(QStringLiteral("UPDATE Anahtarsayac SET Sonno = Sonno + 1 WHERE Anahtar = "
-                                    ":Anahtar"));
+        Sorgu.setSql(QStringLiteral("UPDATE Anahtarsayac SET Sonno = Sonno + :Adet WHERE Anahtar "
+                                    "= :Anahtar"));
+        Sorgu.bind(QStringLiteral("Adet"), Adet);
         Sorgu.bind(QStringLiteral("Anahtar"), anahtar);
         Sorgu.execSql();
         return Sorgu.rowsAffected() > 0;
@@ -97,15 +102,15 @@ int YeniSiraNo(Query& Sorgu, const QString& Alan, const QString& Tablo) {
         qint64 no = Sorgu.eof() ? 0 : readWhole(Sorgu.value(0));
         const qint64 enBuyuk = Sorgu.eof() ? 0 : readWhole(Sorgu.value(1));
         Sorgu.close();
-        if (enBuyuk >= no) {
-            no = enBuyuk + 1;
+        if (enBuyuk > no - Adet) {
+            no = enBuyuk + Adet;
             Sorgu.setSql(
                 QStringLiteral("UPDATE Anahtarsayac SET Sonno = :Sonno WHERE Anahtar = :Anahtar"));
             Sorgu.bind(QStringLiteral("Sonno"), no);
             Sorgu.bind(QStringLiteral("Anahtar"), anahtar);
             Sorgu.execSql();
         }
-        return static_cast<int>(no);
+        return static_cast<int>(no - Adet + 1);
     });
 }
 

@@ -15,6 +15,8 @@ class Query;
 // before, so the key of a deleted record is never given again. The counter row of the table
 // (Anahtarsayac) stays locked until the caller's save ends; no range of the table is locked.
 int YeniSiraNo(ormo::db::Query& Sorgu, const QString& Alan, const QString& Tablo);
+// Adet (one or more) such keys at once, the first returned: the rest follow it one by one.
+int YeniSiraNolar(ormo::db::Query& Sorgu, const QString& Alan, const QString& Tablo, int Adet);
 
 // The next number of counter Alan of Msiranum (Tablo is "Msiranum"): add one and read it back
 // under the row's lock. Another user's lock is waited out as any save's (platform/db/

@@ -9,6 +9,7 @@
 #include "shell/startup/ortak_pencereler.h"
 #include "staff/personel_hareket.h"
 #include "staff/personel_kart.h"
+#include "staff/windows/arac_pencereleri.h"
 #include "staff/windows/personel_raporlari.h"
 #include "staff/windows/personel_secici.h"
 #include "staff/windows/tfperekstre.h"
@@ -109,6 +110,7 @@ void registerWindows() {
         TFpirimgr d(p);
         d.showModal();
     });
+    registerVehicleWindows();
 }
 
 } // namespace ormo::staff

@@ -22,7 +22,8 @@ bool PersonelOdemesiAc(QWidget* parent, int Persirano);
 
 namespace ormo::staff {
 
-// The card list, the bonus groups and the shared picker in the window registry.
+// The card list, the bonus groups, the shared picker and the vehicle windows in the window
+// registry.
 void registerWindows();
 
 } // namespace ormo::staff

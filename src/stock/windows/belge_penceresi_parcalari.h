@@ -61,6 +61,8 @@ struct BelgePenceresiParcalari {
     ormo::ui::NumberEdit* EDoviz = nullptr;
 
     QGroupBox* GrIskonto = nullptr;
+    std::array<ormo::ui::NumberEdit*, 5> Siskor{};
+    std::array<ormo::ui::NumberEdit*, 5> Sisktop{};
     std::array<QLabel*, 5> Lsonisk{};
     QGroupBox* GrToplam = nullptr;
     QLabel* Ltopmiktar = nullptr;

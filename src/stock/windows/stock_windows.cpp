@@ -9,6 +9,7 @@
 #include "stock/windows/tfbirlestir.h"
 #include "stock/windows/tflottakip.h"
 #include "stock/windows/tfrenkler.h"
+#include "stock/windows/tfserino.h"
 #include "stock/windows/tfstekbarkod.h"
 #include "stock/windows/tfstfilitre.h"
 #include "stock/windows/tfstfiydegis.h"
@@ -20,6 +21,8 @@
 #include "stock/windows/tfstokkart.h"
 #include "stock/windows/tfstoknew.h"
 #include "stock/windows/tfstoksec.h"
+#include "stock/windows/trdepodurum.h"
+#include "stock/windows/trserino.h"
 
 namespace {
 
@@ -94,6 +97,9 @@ void registerWindows() {
     kartPencereleriniKur();
     PencereKaydet(QStringLiteral("TFStokkart"), [](QWidget* p) { return new TFStokkart(p); });
     PencereKaydet(QStringLiteral("TFStokhar"), [](QWidget* p) { return new TFStokhar(p); });
+    PencereKaydet(QStringLiteral("TFSerino"), [](QWidget* p) { return new TFSerino(p); });
+    PencereKaydet(QStringLiteral("TRSerino"), [](QWidget* p) { return new TRSerino(p); });
+    PencereKaydet(QStringLiteral("TRDepodurum"), [](QWidget* p) { return new TRDepodurum(p); });
     CariBelgePenceresiKur(QStringLiteral("TFStharnew"), HizliStokHareketi);
     TFStoknewKur();
     StokFiltreDiyaloguKur(

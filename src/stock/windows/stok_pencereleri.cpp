@@ -13,6 +13,10 @@ QHash<QString, StokPenceresi>& pencereler() {
     static QHash<QString, StokPenceresi> p;
     return p;
 }
+FaturaInceleyici& faturaInceleyici() {
+    static FaturaInceleyici f;
+    return f;
+}
 StokFiltreDiyalogu& filtreDiyalogu() {
     static StokFiltreDiyalogu d;
     return d;
@@ -57,4 +61,16 @@ bool StokFiltreDiyaloguAc(QWidget* parent, StokFiltre& Filtre) {
         return false;
     }
     return filtreDiyalogu()(parent, Filtre);
+}
+
+void FaturaInceleyiciKur(FaturaInceleyici Inceleyici) {
+    faturaInceleyici() = std::move(Inceleyici);
+}
+
+void FaturaInceleyiciAc(QWidget* parent, int Tip, int Sirano) {
+    if (!faturaInceleyici()) {
+        KullanilamayanBolumMesaji();
+        return;
+    }
+    faturaInceleyici()(parent, Tip, Sirano);
 }

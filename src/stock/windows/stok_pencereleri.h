@@ -29,3 +29,9 @@ void StokPenceresiAc(const QString& Sinif, QWidget* parent, int Stsirano);
 using StokFiltreDiyalogu = std::function<bool(QWidget* parent, StokFiltre& Filtre)>;
 void StokFiltreDiyaloguKur(StokFiltreDiyalogu Diyalog);
 bool StokFiltreDiyaloguAc(QWidget* parent, StokFiltre& Filtre);
+
+// The invoice of a serial's purchase (Tip 1) or sale (Tip 2) shown for inspection, installed by
+// the invoice windows.
+using FaturaInceleyici = std::function<void(QWidget* parent, int Tip, int Sirano)>;
+void FaturaInceleyiciKur(FaturaInceleyici Inceleyici);
+void FaturaInceleyiciAc(QWidget* parent, int Tip, int Sirano);

@@ -25,10 +25,12 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoBankaVeTurleriYaz(Sirket, k);
         DemoUretimYaz(Sirket, k);
         DemoBelgeleriYaz(Sirket, k);
+        DemoSeriNumaralariniYaz(Sirket, k);
         DemoCekleriYaz(Sirket, k);
         DemoTaksitliSatislariYaz(Sirket, k);
         DemoBordrolariYaz(Sirket, k);
         DemoDegerlemeleriYaz(Sirket, k);
+        DemoAraclariYaz(Sirket, k);
         t.commit();
         DemoMuhasebeFisleriniYaz(Sirket, k);
     } catch (...) {

@@ -8,9 +8,12 @@
 #include "orders/irsaliye_hesap.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_record.h"
+#include "orders/siparis_hesap.h"
+#include "orders/siparis_kaydet.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "shell/core/process_values.h"
+#include "shell/definitions/kucuk_tanimlar.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "stock/belge_hesap.h"
 
@@ -35,7 +38,7 @@ public:
     explicit FaturaYazici(db::Connection& c) : c_(c), kayit_(c), tipler_(c) {}
 
     int yaz(int Tur, int Crsirano, int Depo, const QString& Belgeno, const QDate& Tarih,
-            const std::vector<Kalem>& Kalemler) {
+            const std::vector<Kalem>& Kalemler, int Is = 0) {
         FaturaBilgi f;
         FaturaTemizle(f);
         FaturaTipleriniAc(tipler_);
@@ -44,6 +47,7 @@ public:
         FaturaTipYukle(tipler_, f);
         f.Crsirano = Crsirano;
         f.Fdepo = Depo;
+        f.Fiskodu = Is;
         f.Fbelgeno = Belgeno;
         f.Ftarih = QDateTime(Tarih, QTime(0, 0));
         f.Fvade = QDateTime(Tarih.addDays(30), QTime(0, 0));
@@ -113,6 +117,7 @@ private:
     db::Query tipler_;
 
     friend class IrsaliyeYazici;
+    friend class SiparisYazici;
 };
 
 // Writes delivery notes of goods not yet invoiced, priced from their cards as the note window
@@ -176,6 +181,65 @@ private:
     IrsaliyeServisi kayit_;
 };
 
+// Writes orders and quotations as the order window hands them to the save, priced from their
+// cards, so the cards' open-order quantities follow.
+class SiparisYazici {
+public:
+    explicit SiparisYazici(db::Connection& c) : c_(c), kartlar_(c), kayit_(c) {}
+
+    void yaz(int Tur, int Crsirano, const QString& Belgeno, const QDate& Tarih,
+             const std::vector<Kalem>& Kalemler) {
+        SiparisKaydi b;
+        SiparisTemizle(b);
+        b.Stur = Tur;
+        b.SCalistipi = c_.scalar(QStringLiteral("SELECT Calistipi FROM Siptip WHERE Siptip = :T"),
+                                 {{QStringLiteral("T"), Tur}})
+                           .toInt();
+        b.Crsirano = Crsirano;
+        b.Sbelgeno = Belgeno;
+        b.Starih = QDateTime(Tarih, QTime(0, 0));
+        b.Svade = QDateTime(Tarih.addDays(10), QTime(0, 0));
+        b.SSaat = QStringLiteral("11:00");
+        b.Acan = Kullanici;
+        b.Actarih = Tarih;
+        b.Acsaat = b.SSaat;
+        std::vector<FaturaSatiri> hesap;
+        std::vector<SipsatirKaydi> satirlar;
+        int no = 0;
+        for (const Kalem& kalem : Kalemler) {
+            const FaturaYazici::Kart kart = kartlar_.kartOku(kalem.Stsirano);
+            FaturaSatiri s;
+            s.Dfmiktar = kalem.Miktar;
+            s.Dffiyat = b.SCalistipi == 1 ? kart.Alis : kart.Satis;
+            s.Dfkdvoran = kart.Kdv;
+            s.Dfbirim = kart.Birim;
+            SatirHesapla(s, QString(), SiparisSatirKurallari());
+            hesap.push_back(s);
+            SipsatirKaydi d;
+            SipsatirTemizle(d);
+            d.Ssatirno = ++no;
+            d.SsStsirano = kalem.Stsirano;
+            d.SsSatacik = kart.Ad;
+            d.SsMiktar = s.Dfmiktar;
+            d.Ssasilmik = s.Dfasilmik;
+            d.SsBirim = s.Dfbirim;
+            d.SsFiyat = s.Dffiyat;
+            d.SsAratutar = s.Dfaratutar;
+            d.SsKdvoran = s.Dfkdvoran;
+            d.SsKdvtutar = s.Dfkdvtutar;
+            d.SsTutar = s.Dftutar;
+            satirlar.push_back(d);
+        }
+        SipToplamHesapla(hesap, b);
+        kayit_.SiparisKaydet(b, satirlar, 1, {{b.Svade.date(), b.Stutar, QString()}});
+    }
+
+private:
+    db::Connection& c_;
+    FaturaYazici kartlar_;
+    SiparisServisi kayit_;
+};
+
 void nakit(CariHareketServisi& s, const DemoAnahtarlari& k, int Tur, int Crsirano, double Miktar,
            const QDate& Tarih, const QString& Fisno, const QString& Aciklama) {
     CariHareket h;
@@ -209,6 +273,17 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
     const auto mal = [&](size_t i) { return k.Mallar[i % k.Mallar.size()]; };
     const auto hizmet = [&](size_t i) { return k.Hizmetler[1 + i % (k.Hizmetler.size() - 1)]; };
 
+    // Two jobs the first purchases and sales carry, for the job-tracking report.
+    const KucukTanimTablosu& istakip = *KucukTanimTablosuBul(QStringLiteral("Istakip"));
+    int isler[2];
+    for (int i = 0; i < 2; ++i) {
+        isler[i] = TanimSatiriEkle(c, istakip);
+        TanimSatiriYaz(c, istakip, isler[i],
+                       {{QStringLiteral("Aciklama"), i == 0 ? QStringLiteral("Merkez Ofis Tadilatı")
+                                                            : QStringLiteral("Şube Açılışı")}});
+    }
+    const auto isi = [&](int sira) { return sira < 4 ? isler[sira % 2] : 0; };
+
     // Five months of buying supplies for both warehouses, a month apart.
     int alis = 0;
     for (int ay = 5; ay >= 1; --ay)
@@ -216,7 +291,8 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
             const size_t n = static_cast<size_t>(alis);
             fatura.yaz(kAlisFaturasi, k.Tedarikciler[n % k.Tedarikciler.size()], depo,
                        belgeNo("AL", ++alis), k.Bugun.addMonths(-ay).addDays(depo * 3),
-                       {{mal(n * 3), 20.0 + 5 * depo}, {mal(n * 3 + 1), 10}, {mal(n * 3 + 2), 30}});
+                       {{mal(n * 3), 20.0 + 5 * depo}, {mal(n * 3 + 1), 10}, {mal(n * 3 + 2), 30}},
+                       isi(static_cast<int>(n)));
         }
 
     // Sales of services, and now and then some goods, to every customer.
@@ -227,8 +303,14 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
         if (i % 4 == 0)
             kalemler.push_back({mal(n), 2});
         fatura.yaz(kSatisFaturasi, k.Musteriler[n % k.Musteriler.size()], 1 + i % 2,
-                   belgeNo("SF", ++satis), k.Bugun.addDays(-150 + i * 6), kalemler);
+                   belgeNo("SF", ++satis), k.Bugun.addDays(-150 + i * 6), kalemler, isi(i));
     }
+    // Two falling due in the week the collection list first offers (from the Monday after
+    // today), with the 30 days every demo invoice is given.
+    const QDate pazartesi = k.Bugun.addDays(9 - (k.Bugun.dayOfWeek() % 7 + 1));
+    for (int i = 0; i < 2; ++i)
+        fatura.yaz(kSatisFaturasi, k.Musteriler[static_cast<size_t>(i)], 1, belgeNo("SF", ++satis),
+                   pazartesi.addDays(1 + 2 * i - 30), {{hizmet(static_cast<size_t>(i)), 2}});
 
     // Goods delivered to customers this week, to be invoiced; today's two wait for their numbers
     // of the "S" series, which numbering by account group gives.
@@ -240,6 +322,17 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
         irsaliye.yaz(kSatisFaturasi, k.Musteriler[n], 1, i < 2 ? belgeNo("IR", i + 1) : QString(),
                      k.Bugun.addDays(i < 2 ? -6 + i * 2 : 0), {{mal(n), 1.0 + i}, {mal(n + 4), 3}});
     }
+
+    // Two orders of customers and one to a supplier wait for their goods; a quotation waits
+    // for its answer.
+    SiparisYazici siparis(c);
+    for (int i = 0; i < 2; ++i) {
+        const size_t n = static_cast<size_t>(i);
+        siparis.yaz(1, k.Musteriler[n + 4], belgeNo("SP", i + 1), k.Bugun.addDays(-3 + i),
+                    {{mal(n + 1), 5}, {mal(n + 6), 2}});
+    }
+    siparis.yaz(2, k.Tedarikciler[0], belgeNo("VS", 1), k.Bugun.addDays(-2), {{mal(2), 40}});
+    siparis.yaz(3, k.Musteriler[6], belgeNo("TK", 1), k.Bugun, {{mal(3), 10}, {hizmet(0), 1}});
 
     // Customers pay part of their invoices in cash; the office pays its suppliers.
     CariHareketServisi cari(c);

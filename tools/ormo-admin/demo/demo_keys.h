@@ -52,8 +52,13 @@ void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // The opening voucher and two manual vouchers; outside the other parts' transaction (the draft
 // they are typed on needs a work database attached).
 void DemoMuhasebeFisleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// Serial numbers of goods bought and sold on the demo's invoices.
+void DemoSeriNumaralariniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A second card of the copy paper with a movement of its own, to try the card merge on.
 void DemoCiftKartYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// The vehicle 34AB123 with two fills of diesel from stock and an odometer reading, and a route
+// to three customers.
+void DemoAraclariYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // Three instalment customers (one with guarantors), a cash sale and an instalment sale with
 // two cash collections and a partial one, and an instalment sale of two goods.
 void DemoTaksitliSatislariYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);

@@ -1,0 +1,126 @@
+// The warehouse status report on a company of 1,000,000 cards and 1,000,000 movements, every
+// movement in the one warehouse: the work rows of every card built (to take less than five
+// seconds), those of a group of 100,000 cards (less than one second), the first page of the rows
+// in card-code order as the grid reads it (less than half a second) and the memory the build
+// adds (less than 200 MB). SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
+
+#include "platform/db/connection.h"
+#include "platform/db/list_query.h"
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "stock/depo_raporu.h"
+#include "workdb/work_tables.h"
+
+#include "bench_support.h"
+#include "resident_memory.h"
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const int kKartSayisi = bench::adet(1000000);
+const int kHareketSayisi = bench::adet(1000000);
+constexpr int kGrupPayi = 10; // one card in ten is in group 1
+constexpr int kParti = 500;
+
+class DepoSirketi : public bench::Sirket {
+public:
+    explicit DepoSirketi(bool maria) : Sirket(maria) {
+        baglanti.attachWork(veritabani().workLocation());
+        ormo::db::Schema calisma;
+        StokCalismaTablolariTanimla(calisma);
+        ormo::db::createTable(baglanti, *calisma.find(QStringLiteral("Deporapor")), true);
+        ormo::db::Transaction t(baglanti);
+        baglanti.exec(QStringLiteral("INSERT INTO Depolar (Sirano, Depokod, Depoadi) VALUES (1, "
+                                     "'MRK', 'Merkez')"));
+        parcala(kKartSayisi,
+                QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Stokgrup, "
+                               "Ozkod1, Ozkod2, Ozkod3, Fiyat1, Kdvorani) VALUES "),
+                [](int i) {
+                    return QStringLiteral("(%1, 'K%2', 'Kart %1', %3, '', '', '', %4, '1')")
+                        .arg(i)
+                        .arg(i, 7, 10, QLatin1Char('0'))
+                        .arg(i % kGrupPayi == 0 ? 1 : 2)
+                        .arg(5 + i % 13);
+                });
+        const QString gun = baglanti.dialect().dateLiteral(QDate(2026, 3, 10));
+        parcala(kHareketSayisi,
+                QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Crsirano, Sttarih, "
+                               "Stislem, Sttur, Stadet, Stasilmik, Stfiyat, Stdepono, Stfisno, "
+                               "Durum) VALUES "),
+                [&](int i) {
+                    return QStringLiteral("(%1, %2, 1, %3, %4, 2, 3, 3, 1, 1, 'H%1', 1)")
+                        .arg(i)
+                        .arg(1 + (i * 7) % kKartSayisi)
+                        .arg(gun)
+                        .arg(i % 3 == 0 ? 2 : 1);
+                });
+        t.commit();
+    }
+
+private:
+    void parcala(int adet, const QString& bas, const std::function<QString(int)>& satir) {
+        for (int ilk = 1; ilk <= adet; ilk += kParti) {
+            QStringList satirlar;
+            for (int i = ilk; i < ilk + kParti && i <= adet; ++i)
+                satirlar << satir(i);
+            baglanti.exec(bas + satirlar.join(u','));
+        }
+    }
+};
+
+void olc(benchmark::State& state, int Grup) {
+    if (bench::mariaDbYok(state))
+        return;
+    DepoSirketi s(state.range(0) == 1);
+    ormo::db::Connection& c = s.baglanti;
+    DepoRaporuFiltresi f;
+    f.Depo = 1;
+    f.Grup = Grup;
+    double sure = 0, sayfa = 0, bellek = 0;
+    for (auto _ : state) {
+        const double once = bench::residentMb();
+        QElapsedTimer t;
+        t.start();
+        DepoRaporuHazirla(c, f);
+        sure = bench::saniye(t);
+        // The grid's first page in card-code order, as the report reads it.
+        QElapsedTimer p;
+        p.start();
+        ormo::db::ListQuery rows(
+            c, QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("Deporapor")),
+            QStringLiteral("Stokkod, Stsirano"), QStringLiteral("Stsirano"));
+        const int n = rows.count();
+        ormo::db::Query q(c);
+        for (const ormo::db::ListQuery::Part& part : rows.sliceParts(0, 100, n)) {
+            rows.openPart(q, part);
+            q.close();
+        }
+        sayfa = bench::saniye(p);
+        bellek = bench::residentMb() - once;
+        state.SetIterationTime(sure);
+        state.counters["satir"] = n;
+    }
+    state.counters["sayfa1_s"] = sayfa;
+    state.counters["bellek_MB"] = bellek;
+}
+
+void BM_DepoRaporuTumKartlar(benchmark::State& state) {
+    olc(state, 0);
+}
+
+void BM_DepoRaporuBirGrup(benchmark::State& state) {
+    olc(state, 1);
+}
+
+BENCHMARK(BM_DepoRaporuTumKartlar)->Apply(bench::ikiMotor)->Iterations(1);
+BENCHMARK(BM_DepoRaporuBirGrup)->Apply(bench::ikiMotor)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::benchMain(argc, argv);
+}

@@ -1,0 +1,142 @@
+#include "cheques/windows/trcekayrap.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/report/report.h"
+#include "platform/report_data/format.h"
+#include "platform/ui/fields.h"
+#include "shell/data/tdm.h"
+
+#include <QAbstractItemModel>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLayout>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const CekSenetRaporTanimi& aylikCekRaporu() {
+    static const CekSenetRaporTanimi t =
+        CekRaporuTanimi("RCekayrap", "Ay Ay Çek Raporu", 36, "RCekayrrap", "");
+    return t;
+}
+
+const std::pair<const char*, const char*> kAySutunlari[] = {
+    {"Ayno", "Ay No"}, {"Ayyil", "Yıl"}, {"ToplaCtutar", "Toplam Tutar"}};
+
+} // namespace
+
+TRCekayrap::TRCekayrap(QWidget* parent) : CekSenetRaporu(aylikCekRaporu(), parent) {
+    setOrderings({{QStringLiteral("Cari Kod"), QStringLiteral("ORDER BY Carikart.Carikod")},
+                  {QStringLiteral("Ünvan"), QStringLiteral("ORDER BY Carikart.Unvan")},
+                  {QStringLiteral("İşlem Tarihi"), QStringLiteral("ORDER BY Cek.CAlvertar")},
+                  {QStringLiteral("Vade"), QStringLiteral("ORDER BY Cek.CVade")}});
+    gridColumns(kAySutunlari);
+    // The cheques of the chosen month under the month grid.
+    GCekler = new QGroupBox(QStringLiteral(" Çekler (0 Kayıt) "), Sayfa2);
+    GCekler->setObjectName(QStringLiteral("GCekler"));
+    DbCekler = ormo::ui::named(new QTableView(GCekler), QStringLiteral("DbCekler"));
+    (new QVBoxLayout(GCekler))->addWidget(DbCekler);
+    static_cast<QVBoxLayout*>(Sayfa2->layout())
+        ->insertWidget(Sayfa2->layout()->indexOf(Gridgrup) + 1, GCekler, 2);
+    Baktar->hide();
+    finishFilters();
+    resize(980, 720);
+}
+
+ormo::reporting::ReportWindow::QueryParts TRCekayrap::buildQuery() {
+    const ormo::db::Dialect& d = Dm->DBK_Ormodb.dialect();
+    const QString yil = d.yearOfDate(QStringLiteral("Cek.Cvade"));
+    const QString ay = d.monthOfDate(QStringLiteral("Cek.Cvade"));
+    QueryParts q;
+    q.select = QStringLiteral("SELECT %1 AS Ayyil, %2 AS Ayno, SUM(Cek.Ctutar) AS ToplaCtutar")
+                   .arg(yil, ay);
+    q.from = QStringLiteral("FROM Cek");
+    belgeKosullari(q.conditions, q.parameters);
+    // The grouping follows the conditions, which the base joins in.
+    q.orderBy = QStringLiteral("GROUP BY %1, %2 ORDER BY %1, %2").arg(yil, ay);
+    return q;
+}
+
+ormo::reporting::ReportWindow::QueryParts TRCekayrap::cekler(int Ayyil, int Ayno) const {
+    const ormo::db::Dialect& d = Dm->DBK_Ormodb.dialect();
+    const QString yil = d.yearOfDate(QStringLiteral("Cek.Cvade"));
+    const QString ay = d.monthOfDate(QStringLiteral("Cek.Cvade"));
+    QueryParts q;
+    q.select =
+        QStringLiteral("SELECT Cek.*, Cektip.*, Carikart.*, %1 AS Ayyil, %2 AS Ayno").arg(yil, ay);
+    q.from = QStringLiteral("FROM Cek INNER JOIN Carikart ON Cek.Ccrsirano = Carikart.Crsirano "
+                            "INNER JOIN Cektip ON Cek.Ctur = Cektip.Cektip");
+    cariKosullari(q.conditions, q.parameters);
+    belgeKosullari(q.conditions, q.parameters);
+    if (Ayno != 0) {
+        q.conditions << yil + QStringLiteral(" = :Ayyil") << ay + QStringLiteral(" = :Ayno");
+        q.parameters.insert(QStringLiteral("Ayyil"), Ayyil);
+        q.parameters.insert(QStringLiteral("Ayno"), Ayno);
+        q.key = QStringLiteral("Csirano");
+    } else {
+        q.orderBy = QStringLiteral("ORDER BY %1, %2, ").arg(yil, ay) +
+                    chosenOrder().mid(QStringLiteral("ORDER BY ").size());
+    }
+    return q;
+}
+
+void TRCekayrap::resultShown() {
+    CekSenetRaporu::resultShown();
+    if (izlenen_ != RxRapor->selectionModel()) {
+        izlenen_ = RxRapor->selectionModel();
+        connect(izlenen_, &QItemSelectionModel::currentRowChanged, this, [this] { ayCekleri(); });
+    }
+    if (RxRapor->model()->rowCount() > 0)
+        RxRapor->setCurrentIndex(RxRapor->model()->index(0, 0));
+    ayCekleri();
+}
+
+void TRCekayrap::ayCekleri() {
+    const QAbstractItemModel* m = RxRapor->model();
+    const int satir = RxRapor->currentIndex().row();
+    const QStringList alanlar = resultColumns();
+    int yil = 0, ay = 0;
+    if (satir >= 0) {
+        yil = m->index(satir, static_cast<int>(alanlar.indexOf(QStringLiteral("Ayyil"))))
+                  .data(Qt::EditRole)
+                  .toInt();
+        ay = m->index(satir, static_cast<int>(alanlar.indexOf(QStringLiteral("Ayno"))))
+                 .data(Qt::EditRole)
+                 .toInt();
+    }
+    // No month: a condition nothing meets.
+    QueryParts q = cekler(yil, ay == 0 ? -1 : ay);
+    listInto(*DbCekler, q);
+    const int sayi = DbCekler->model() ? DbCekler->model()->rowCount() : 0;
+    GCekler->setTitle(QStringLiteral(" Çekler (") +
+                      ormo::report::formatNumber(sayi, QStringLiteral("#,##0.")) +
+                      QStringLiteral(" Kayıt) "));
+}
+
+void TRCekayrap::clearFilters() {
+    CekSenetRaporu::clearFilters();
+    RSiralama->findChildren<QRadioButton*>().at(3)->setChecked(true);
+}
+
+void TRCekayrap::setVariables(ormo::report::Report& Rapor) {
+    Rapor.setVariable(QStringLiteral("Aytoplam"), 0);
+    Rapor.setVariable(QStringLiteral("Gentoplam"), 0);
+}
+
+// The layout reads every chosen cheque, by month, and the months' totals.
+void TRCekayrap::prepareReport(ormo::report::Report& Rapor) {
+    Rapor.setDataSet(QStringLiteral("frDbAylar"), result());
+    const QueryParts q = cekler(0, 0);
+    QString sql = q.select + u' ' + q.from;
+    if (!q.conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + q.conditions.join(QStringLiteral(" AND "));
+    ormo::db::Query c(Dm->DBK_Ormodb, sql + u' ' + q.orderBy);
+    for (auto it = q.parameters.cbegin(); it != q.parameters.cend(); ++it)
+        c.bind(it.key(), it.value());
+    c.open();
+    Rapor.setDataSet(QStringLiteral("frDbRapor"),
+                     ormo::report::DataSet::fromQuery(c, dateColumns_));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ui/list_window.h"
+
+class QCheckBox;
+class QLabel;
+
+namespace ormo::ui {
+class GridView;
+}
+
+// "Vadesi Gelmiş veya Geçmiş Çek/Senet Dökümü...": the cheques and notes due today or earlier
+// that are still open, with the totals to collect and to pay, shown after login. The check box
+// (only when the login opened it) and "Çıkış" switch the reminder off for the whole company.
+class TRCekvadegec : public ormo::ui::ListWindow {
+    Q_OBJECT
+public:
+    explicit TRCekvadegec(QWidget* parent = nullptr);
+
+    bool Girisde = false; // opened by the login: the check box is offered
+
+    QLabel* LCektahsil;
+    QLabel* LCekodenecek;
+    QLabel* LCekfark;
+    QLabel* LSentahsil;
+    QLabel* LSenodenecek;
+    QLabel* LSenfark;
+    QLabel* LCeksayisi;
+    QLabel* LSenetsayisi;
+    ormo::ui::GridView* DBSenetler;
+    QCheckBox* CGosterme;
+    QPushButton* BCikis;
+
+    // Params.Cekgoster 1 while the check box is offered.
+    void CekgosterIsaretle();
+
+protected:
+    void prepare() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The due totals of one table, received and given, summed over every due row.
+    void toplamlar(const QString& Tablo, const QString& Tutar, QLabel* Tahsil, QLabel* Odenecek,
+                   QLabel* Fark);
+};
+
+// The login's opener: the window marked as opened by the login, shown modally.
+void VadesiGelenleriGoster();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+namespace ormo::db {
+class Connection;
+}
+
+// The stock fields of the report filters: a code or name field whose ellipsis (or F10) opens
+// the stock picker and takes the picked card's code (or name).
+struct StokRaporAlani {
+    QLineEdit* Alan = nullptr;
+    QToolButton* Dugme = nullptr;
+    bool Ad = false;
+
+    // The field and its button, named Ad and "Sb" + Ad, side by side in the returned widget.
+    QWidget* olustur(QWidget* parent, const QString& Adi, bool StokAdi);
+    // The picker over `parent`; nothing changes when no card is chosen.
+    void sec(QWidget* parent) const;
+};
+
+// The first choice of a report's " Sıralama " group checked again.
+void SiralamaIlki(QWidget* Siralama);
+
+// A lookup of the warehouses showing `Gosterilen` (Depokod or Depoadi), key 0 first.
+void DepoKutusuDoldur(ormo::db::Connection& Baglanti, QComboBox* Kutu, const QString& Gosterilen);

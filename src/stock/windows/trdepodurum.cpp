@@ -1,0 +1,170 @@
+#include "stock/windows/trdepodurum.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/messages/messages.h"
+#include "platform/report/report.h"
+#include "platform/ui/fields.h"
+#include "shell/data/tdm.h"
+#include "shell/ui/anahtar_kutusu.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QLineEdit>
+
+namespace {
+// The group entry that applies no group condition.
+constexpr int kTumGruplar = -2;
+} // namespace
+
+TRDepodurum::TRDepodurum(QWidget* parent)
+    : ReportWindow(Shape{.caption = QStringLiteral("Depo Durum Raporu"),
+                         .kind = 155,
+                         .placement = QStringLiteral("RDepodurumu")},
+                   parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("RDepodurum"));
+    QFormLayout* f = filterForm();
+    f->addRow(QStringLiteral("Başlangıç Stok Kodu"),
+              Kodbas.olustur(Sayfa1, QStringLiteral("EKodbas"), false));
+    f->addRow(QStringLiteral("Bitiş Stok Kodu"),
+              Kodbit.olustur(Sayfa1, QStringLiteral("EKodbit"), false));
+    f->addRow(QStringLiteral("Başlangıç Stok Adı"),
+              Adbas.olustur(Sayfa1, QStringLiteral("EAdbas"), true));
+    f->addRow(QStringLiteral("Bitiş Stok Adı"),
+              Adbit.olustur(Sayfa1, QStringLiteral("EAdbit"), true));
+    for (int i = 0; i < 3; ++i)
+        EOzkod[i] = ormo::ui::textField(Sayfa1, QStringLiteral("EOzkod%1").arg(i + 1), 10);
+    f->addRow(QStringLiteral(" Özel Kodlar "),
+              ormo::ui::sideBySide({EOzkod[0], EOzkod[1], EOzkod[2]}, Sayfa1));
+    for (int i = 0; i < 3; ++i)
+        EFarkli[i] = ormo::ui::textField(Sayfa1, QStringLiteral("EFarkli%1").arg(i + 1), 10);
+    f->addRow(QStringLiteral(" Özel Kodu Farklı Olanlar "),
+              ormo::ui::sideBySide({EFarkli[0], EFarkli[1], EFarkli[2]}, Sayfa1));
+    Tarbas = ormo::ui::dateField(Sayfa1, QStringLiteral("Tarbas"));
+    Tarbit = ormo::ui::dateField(Sayfa1, QStringLiteral("Tarbit"));
+    f->addRow(QStringLiteral(" Hareket Tarih Aralığı "),
+              ormo::ui::sideBySide({Tarbas, Tarbit}, Sayfa1));
+    EDurum = ormo::ui::comboField(Sayfa1, QStringLiteral("EDurum"), DepoRaporuDurumlari());
+    f->addRow(QStringLiteral(" Durum "), EDurum);
+    EGrup = ormo::ui::comboField(Sayfa1, QStringLiteral("EGrup"));
+    f->addRow(QStringLiteral(" Stok Grubu "), EGrup);
+    EDepo = ormo::ui::comboField(Sayfa1, QStringLiteral("EDepo"));
+    f->addRow(QStringLiteral(" Depo "), EDepo);
+    setOrderings({{QStringLiteral("Stok Kod"), QStringLiteral("ORDER BY Stokkod, Stsirano")},
+                  {QStringLiteral("Stok Adı"), QStringLiteral("ORDER BY Stokadi, Stsirano")},
+                  {QStringLiteral("Sıra Numarası"), QStringLiteral("ORDER BY Stsirano")}});
+    BSonra->setText(QStringLiteral("İleri"));
+    Gridgrup->setTitle(QStringLiteral(" Stok Kayıtları "));
+    finishFilters();
+    resize(900, 620);
+}
+
+void TRDepodurum::firstShown() {
+    ormo::db::Connection& c = Dm->DBK_Ormodb;
+    DepoKutusuDoldur(c, EDepo, QStringLiteral("Depoadi"));
+    EGrup->clear();
+    EGrup->addItem(QStringLiteral("___TÜM KAYITLAR___"), kTumGruplar);
+    if (c.tableExists(QStringLiteral("Stokgrup"))) {
+        ormo::db::Query q(
+            c, QStringLiteral("SELECT Stokgrup.Sirano, Stokgrup.Aciklama, COUNT(Stokkart.Stsirano) "
+                              "AS Stoksayisi FROM Stokgrup LEFT JOIN Stokkart ON "
+                              "Stokkart.Stokgrup = Stokgrup.Sirano GROUP BY Stokgrup.Sirano, "
+                              "Stokgrup.Aciklama ORDER BY ") +
+                   c.dialect().collateTurkish(QStringLiteral("Stokgrup.Aciklama")));
+        for (q.open(); !q.eof(); q.next())
+            EGrup->addItem(QStringLiteral("%1 (%2)").arg(q.asText(QStringLiteral("Aciklama")),
+                                                         q.asText(QStringLiteral("Stoksayisi"))),
+                           q.asInt(QStringLiteral("Sirano")));
+    }
+    clearFilters();
+    Kodbas.Alan->setFocus();
+}
+
+void TRDepodurum::clearFilters() {
+    SiralamaIlki(RSiralama);
+    for (const StokRaporAlani* a : {&Kodbas, &Kodbit, &Adbas, &Adbit})
+        a->Alan->clear();
+    for (int i = 0; i < 3; ++i) {
+        EOzkod[i]->clear();
+        EFarkli[i]->clear();
+    }
+    Tarbas->setDate({});
+    Tarbit->setDate({});
+    EDurum->setCurrentIndex(0);
+    EGrup->setCurrentIndex(-1);
+    EDepo->setCurrentIndex(-1);
+}
+
+DepoRaporuFiltresi TRDepodurum::filtre() const {
+    DepoRaporuFiltresi f;
+    f.Depo = anahtarKutusuSecili(EDepo);
+    f.Kodbas = Kodbas.Alan->text();
+    f.Kodbit = Kodbit.Alan->text();
+    f.Adbas = Adbas.Alan->text();
+    f.Adbit = Adbit.Alan->text();
+    for (int i = 0; i < 3; ++i) {
+        f.Ozkod[i] = EOzkod[i]->text();
+        f.FarkliOzkod[i] = EFarkli[i]->text();
+    }
+    f.Grup = anahtarKutusuSecili(EGrup);
+    f.Bastar = Tarbas->date();
+    f.Bittar = Tarbit->date();
+    f.Durum = std::max(EDurum->currentIndex(), 0);
+    return f;
+}
+
+bool TRDepodurum::parametersComplete() {
+    if (anahtarKutusuSecili(EDepo) > 0)
+        return true;
+    UyariMesaj(QStringLiteral("Bir Depo Seçmelisiniz !.."), 10001);
+    EDepo->setFocus();
+    return false;
+}
+
+void TRDepodurum::fillWorkTable() {
+    DepoRaporuHazirla(Dm->DBK_Ormodb, filtre());
+}
+
+ormo::reporting::ReportWindow::QueryParts TRDepodurum::buildQuery() {
+    QueryParts q;
+    q.select = QStringLiteral("SELECT *");
+    q.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Deporapor"));
+    q.key = QStringLiteral("Stsirano");
+    return q;
+}
+
+void TRDepodurum::pickFor(QWidget* field) {
+    for (const StokRaporAlani* a : {&Kodbas, &Kodbit, &Adbas, &Adbit})
+        if (field == a->Alan)
+            a->sec(this);
+}
+
+QString TRDepodurum::captionFor(const QString& field) const {
+    static const QHash<QString, QString> basliklar = {
+        {QStringLiteral("Stsirano"), QStringLiteral("Sıra No")},
+        {QStringLiteral("Stokkod"), QStringLiteral("Stok Kod")},
+        {QStringLiteral("Stokadi"), QStringLiteral("Stok Adı")},
+        {QStringLiteral("Fiyat1"), QStringLiteral("Fiyat-1")},
+        {QStringLiteral("Fiyat2"), QStringLiteral("Fiyat-2")},
+        {QStringLiteral("Fiyat3"), QStringLiteral("Fiyat-3")},
+        {QStringLiteral("Fiyat4"), QStringLiteral("Fiyat-4")},
+        {QStringLiteral("Fiyat5"), QStringLiteral("Fiyat-5")},
+        {QStringLiteral("Fiyat6"), QStringLiteral("Fiyat-6")},
+        {QStringLiteral("Sonalfiy"), QStringLiteral("Son Alış Fiyatı")},
+        {QStringLiteral("Sonsatfiy"), QStringLiteral("Son Satış Fiyatı")},
+        {QStringLiteral("Kdvorani"), QStringLiteral("Kdv Oranı")},
+        {QStringLiteral("Cikan"), QStringLiteral("Çıkan")},
+    };
+    return basliklar.value(field, field);
+}
+
+void TRDepodurum::setVariables(ormo::report::Report& Rapor) {
+    Rapor.setVariable(QStringLiteral("Bastar"), Tarbas->date());
+    Rapor.setVariable(QStringLiteral("Bittar"), Tarbit->date());
+    const int depo = anahtarKutusuSecili(EDepo);
+    Rapor.setVariable(QStringLiteral("DepoKod"), depo);
+    Rapor.setVariable(QStringLiteral("DepoAdi"), depo > 0 ? EDepo->currentText() : QString());
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "reporting/windows/report_window.h"
+#include "stock/depo_raporu.h"
+#include "stock/windows/stok_rapor_alanlari.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace ormo::ui {
+class DateEdit;
+}
+
+// "Depo Durum Raporu": for one warehouse, every chosen card with what came in, what left and
+// the balance over the dates, beside its prices and VAT rate; the rows are built in the work
+// table Deporapor and read as the grid shows them. Layouts of kind 155.
+class TRDepodurum : public ormo::reporting::ReportWindow {
+    Q_OBJECT
+public:
+    explicit TRDepodurum(QWidget* parent = nullptr);
+
+    StokRaporAlani Kodbas, Kodbit, Adbas, Adbit;
+    QLineEdit* EOzkod[3];
+    QLineEdit* EFarkli[3];
+    ormo::ui::DateEdit* Tarbas;
+    ormo::ui::DateEdit* Tarbit;
+    QComboBox* EDurum;
+    QComboBox* EGrup;
+    QComboBox* EDepo;
+
+    // What the filter page says.
+    DepoRaporuFiltresi filtre() const;
+
+protected:
+    QueryParts buildQuery() override;
+    QString gridTitle() const override { return QStringLiteral("Stok Kayıtları"); }
+    QString exportName() const override { return QStringLiteral("RDepodurum"); }
+    void clearFilters() override;
+    bool parametersComplete() override;
+    void fillWorkTable() override;
+    void setVariables(ormo::report::Report& Rapor) override;
+    void firstShown() override;
+    void pickFor(QWidget* field) override;
+    QString captionFor(const QString& field) const override;
+};

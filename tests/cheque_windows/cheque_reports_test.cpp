@@ -1,0 +1,258 @@
+#include "accounts/windows/cari_rapor_penceresi.h"
+#include "cheque_windows_fixture.h"
+#include "cheques/senet_servisi.h"
+#include "cheques/windows/trcekayrap.h"
+#include "cheques/windows/trcekler.h"
+#include "cheques/windows/trsenetler.h"
+#include "platform/db/serial_date.h"
+#include "platform/report/preview.h"
+#include "platform/report/report.h"
+#include "read_back.h"
+#include "reporting/sunulan_raporlar.h"
+#include "reporting/windows/tfdosyaaktar.h"
+#include "shell/data/tdm.h"
+#include "support/gui/preview_checks.h"
+#include "support/gui/report_window_checks.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class ChequeReports : public NoteCompany {
+protected:
+    void SetUp() override {
+        NoteCompany::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
+        db().exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
+                                 "Dovbakiye) VALUES (2, 'C2', 'Alfa Satıcı', 0, 0, 0)"));
+    }
+    // A cheque as another window left it: its status and what the status holds.
+    int cek(const QString& No, int Ctur, int Cdurum, double Tutar, const QDate& Vade, int Cari = 1,
+            const QString& Ek = {}) {
+        CekKaydi k;
+        CekTemizle(k);
+        k.Ctur = Ctur;
+        k.Ccrsirano = Cari;
+        k.Ctutar = Tutar;
+        k.Ccekno = No;
+        k.Calvertar = QDate(2026, 1, 5);
+        k.Cvade = Vade;
+        k.Cbnsirano = Ctur == 1 ? 1 : 0;
+        CekServisi(db()).CekKaydet(1, k);
+        db().exec(QStringLiteral("UPDATE Cek SET Cdurum = %1%2 WHERE Csirano = %3")
+                      .arg(Cdurum)
+                      .arg(Ek.isEmpty() ? QString() : QStringLiteral(", ") + Ek)
+                      .arg(k.Csirano));
+        return k.Csirano;
+    }
+    void senet(const QString& No, int Stur, int Sdurum, double Tutar, int Cari = 1) {
+        SenetKaydi k;
+        SenetTemizle(k);
+        SenetServisi s(db());
+        s.SenetTipYukle(k, Stur);
+        k.Scrsirano = Cari;
+        k.Ssenetno = No;
+        k.Stutar = Tutar;
+        k.Salvertar = QDate(2026, 1, 5);
+        k.Svade = QDate(2026, 3, 1);
+        s.SenetKaydet(1, k);
+        db().exec(QStringLiteral("UPDATE Senet SET Sdurum = %1 WHERE Ssirano = %2")
+                      .arg(Sdurum)
+                      .arg(k.Ssirano));
+    }
+    static QStringList sutun(const ormo::reporting::ReportWindow& w, const char* Ad) {
+        const ormo::report::DataSet& d = w.result();
+        const int c = d.columnIndex(QLatin1String(Ad));
+        QStringList s;
+        for (int r = 0; r < d.rowCount(); ++r)
+            s << d.value(r, c).toString();
+        return s;
+    }
+    static void rapor(ormo::reporting::ReportWindow& w) {
+        w.Sayfalar->setCurrentIndex(0);
+        w.BSonra->click();
+    }
+    // "Aktar" into a file of the type in row Tip of the list, read back.
+    static QJsonArray aktar(ormo::reporting::ReportWindow& w, const QString& Ad, int Tip) {
+        QTemporaryDir dir;
+        QString dosya;
+        driveNextModal([&](QDialog* d) {
+            auto* a = qobject_cast<TFdosyaaktar*>(d);
+            ASSERT_TRUE(a);
+            EXPECT_EQ(a->EDosyaadi->text(), Ad);
+            a->EDizinadi->setText(dir.path());
+            a->EDosyatipi->setCurrentRow(Tip);
+            dosya = a->HedefDosya();
+            QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+        });
+        w.BaktarClick();
+        return readBackTables(dosya);
+    }
+};
+
+} // namespace
+
+TEST_P(ChequeReports, TheChequeReportFiltersByTheStatusesSidesBankAndEndorsee) {
+    ScriptedMessages m;
+    const QDate bugun = QDate::currentDate();
+    cek(QStringLiteral("A-BEK"), 2, 0, 1000, bugun.addDays(10));
+    cek(QStringLiteral("B-BNK"), 2, 3, 3000, bugun.addDays(30), 1, QStringLiteral("Ctahhesap = 1"));
+    cek(QStringLiteral("C-HSP"), 2, 4, 500, bugun.addDays(5), 1, QStringLiteral("Ctahhesap = 1"));
+    cek(QStringLiteral("D-ODN"), 1, 1, 700, bugun.addDays(3), 2);
+    cek(QStringLiteral("E-CIR"), 2, 2, 200, bugun.addDays(7), 1, QStringLiteral("Ccirocari = 2"));
+    auto* w = new TRCekler;
+    ASSERT_TRUE(showActive(w));
+    EXPECT_TRUE(w->GBanka->isHidden());
+    const struct {
+        std::function<void()> ayarla;
+        QStringList beklenen;
+    } durumlar[] = {
+        {[] {}, {"A-BEK", "B-BNK", "C-HSP", "D-ODN", "E-CIR"}},
+        {[&] { w->RAlDurum->setCurrentIndex(10); }, {"A-BEK", "B-BNK"}},
+        {[&] { w->RVerDurum->setCurrentIndex(2); }, {"A-BEK", "B-BNK", "D-ODN"}},
+        {[&] {
+             w->HAlinanlar->setChecked(false);
+             w->HVerilenler->setChecked(false);
+         },
+         {}},
+        {[&] {
+             w->HAlinanlar->setChecked(true);
+             w->HVerilenler->setChecked(true);
+             w->RAlDurum->setCurrentIndex(5);
+             EXPECT_FALSE(w->GBanka->isHidden());
+             w->EBanka->setCurrentIndex(1);
+         },
+         {"C-HSP"}},
+        // Another status hides the bank and drops its condition.
+        {[&] {
+             w->RAlDurum->setCurrentIndex(1);
+             EXPECT_TRUE(w->GBanka->isHidden());
+         },
+         {"A-BEK"}},
+        {[&] {
+             w->RAlDurum->setCurrentIndex(0);
+             yaz(w->ECirocari, QStringLiteral("C2"));
+         },
+         {"E-CIR"}},
+    };
+    for (const auto& d : durumlar) {
+        d.ayarla();
+        rapor(*w);
+        QStringList bulunan = sutun(*w, "Ccekno");
+        bulunan.sort();
+        EXPECT_EQ(bulunan, d.beklenen);
+        EXPECT_EQ(w->Gridgrup->title(),
+                  QStringLiteral(" Çekler (%1 Kayıt) ").arg(d.beklenen.size()));
+    }
+    EXPECT_EQ(w->LCirocariunv->text(), QStringLiteral("Alfa Satıcı"));
+    // An endorsee typed that no account has is refused.
+    yaz(w->ECirocari, QStringLiteral("YOK"));
+    m.expect(QStringLiteral("Tanımsız Cari Hesap !.."));
+    rapor(*w);
+    EXPECT_EQ(w->Sayfalar->currentIndex(), 0);
+    EXPECT_TRUE(m.allAnswered());
+
+    // 1,000 due in 10 days and 3,000 in 30: on average in 25 days; nothing chosen, no date.
+    w->ECirocari->clear();
+    w->RAlDurum->setCurrentIndex(10);
+    EXPECT_EQ(w->OrtalamaVade().toDateTime().date(), bugun.addDays(25));
+    w->HAlinanlar->setChecked(false);
+    w->HVerilenler->setChecked(false);
+    EXPECT_EQ(w->OrtalamaVade(), QVariant(QString()));
+    w->close();
+}
+
+TEST_P(ChequeReports, TheChequeReportPrintsAndExportsItsRows) {
+    cek(QStringLiteral("Y-100"), 2, 0, 1234.5, QDate(2026, 4, 1));
+    auto* w = new TRCekler;
+    ASSERT_TRUE(showActive(w));
+    rapor(*w);
+    const QString pdf = previewedReportText(*w);
+    for (const char* t : {"ÇEK RAPORU", "Y-100", "1.234,50", "Müşteri"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
+    // Excel, text and dBase, each read back with the row.
+    for (const int tip : {0, 5, 6}) {
+        SCOPED_TRACE(tip);
+        const QJsonArray tablolar = aktar(*w, QStringLiteral("RCekler"), tip);
+        ASSERT_FALSE(tablolar.isEmpty());
+        const QString metin = QString::fromUtf8(QJsonDocument(tablolar).toJson());
+        EXPECT_TRUE(metin.contains(QStringLiteral("Y-100"))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("1234.5")) ||
+                    metin.contains(QStringLiteral("1234,5")))
+            << metin.mid(metin.indexOf(QStringLiteral("Y-100")) - 400, 800).toStdString();
+    }
+    w->close();
+}
+
+TEST_P(ChequeReports, TheNoteReportChoosesStatusesOfBothSidesAndSortsByTitle) {
+    senet(QStringLiteral("N-BEK"), 2, 0, 100);
+    senet(QStringLiteral("N-BNK"), 2, 3, 200, 2);
+    senet(QStringLiteral("N-ODN"), 1, 1, 300);
+    senet(QStringLiteral("N-KRS"), 2, 8, 400);
+    senet(QStringLiteral("N-TEM"), 2, 7, 500);
+    auto* w = new TRSenetler;
+    ASSERT_TRUE(showActive(w));
+    // Received waiting or at the bank, with the given ones paid.
+    w->RAlDurum->setCurrentIndex(9);
+    w->RVerDurum->setCurrentIndex(2);
+    rapor(*w);
+    QStringList bulunan = sutun(*w, "Ssenetno");
+    bulunan.sort();
+    EXPECT_EQ(bulunan, (QStringList{"N-BEK", "N-BNK", "N-ODN"}));
+    // "Karşılıksız" is the bounced status, not the guarantee one before it.
+    w->RVerDurum->setCurrentIndex(0);
+    w->RAlDurum->setCurrentIndex(8);
+    rapor(*w);
+    EXPECT_EQ(sutun(*w, "Ssenetno"), QStringList{"N-KRS"});
+    w->RAlDurum->setCurrentIndex(0);
+    w->RSiralama->findChildren<QRadioButton*>().at(1)->setChecked(true);
+    rapor(*w);
+    EXPECT_EQ(sutun(*w, "Ssenetno").first(), QStringLiteral("N-BNK")); // "Alfa Satıcı" first
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Senetler (5 Kayıt) "));
+    const QString pdf = previewedReportText(*w);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("SENET RAPORU"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("N-KRS"))) << pdf.toStdString();
+    const QJsonArray tablolar = aktar(*w, QStringLiteral("RSenler"), 0);
+    EXPECT_TRUE(
+        QString::fromUtf8(QJsonDocument(tablolar).toJson()).contains(QStringLiteral("N-TEM")));
+    w->close();
+}
+
+TEST_P(ChequeReports, AMonthKeepsItsTotalWhateverTheAccountConditionsLeaveOutOfItsGrid) {
+    cek(QStringLiteral("M1"), 2, 0, 1000, QDate(2026, 3, 10));
+    cek(QStringLiteral("M2"), 2, 0, 500, QDate(2026, 3, 20));
+    cek(QStringLiteral("N1"), 2, 0, 250, QDate(2026, 4, 5), 2);
+    auto* w = new TRCekayrap;
+    ASSERT_TRUE(showActive(w));
+    rapor(*w);
+    EXPECT_EQ(sutun(*w, "Ayno"), (QStringList{"3", "4"}));
+    EXPECT_EQ(sutun(*w, "ToplaCtutar"), (QStringList{"1500", "250"}));
+    EXPECT_EQ(w->GCekler->title(), QStringLiteral(" Çekler (2 Kayıt) "));
+    // Only account C2: March keeps its total, its grid is empty.
+    yaz(w->Filtre->EKodbas, QStringLiteral("C2"));
+    rapor(*w);
+    EXPECT_EQ(sutun(*w, "ToplaCtutar"), (QStringList{"1500", "250"}));
+    EXPECT_EQ(w->GCekler->title(), QStringLiteral(" Çekler (0 Kayıt) "));
+    w->RxRapor->setCurrentIndex(w->RxRapor->model()->index(1, 0));
+    EXPECT_EQ(w->GCekler->title(), QStringLiteral(" Çekler (1 Kayıt) "));
+    const QString pdf = previewedReportText(*w);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("AY AY ÇEK RAPORU"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("N1"))) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("M1"))) << pdf.toStdString();
+    w->close();
+}
+
+ORMO_COMPANY_BACKENDS(ChequeReports);

@@ -1,0 +1,442 @@
+// The order dialog driven by keys: lines by code, barcode and colour/size barcode on the shared
+// line component, units, prices, discounts, the number proposal, the payment plan and the save
+// with the cards' open orders; edit, copy and inspect; the save's refusals.
+
+#include "orders/siparis_kaydet.h"
+#include "orders/windows/tfsiparisnew.h"
+#include "platform/db/query.h"
+#include "platform/db/serial_date.h"
+#include "platform/db/table_def.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
+#include "shell/core/process_values.h"
+#include "shell/schema/database_catalogue.h"
+#include "shell/ui/birbilgial.h"
+#include "shell/util/numbers_text_dates.h"
+#include "stock/stok_yeniden_hesap.h"
+#include "stock/stokkart_record.h"
+#include "stock/windows/tfstoksec.h"
+#include "support/company_fixture.h"
+#include "support/gui/gui_driver.h"
+#include "support/scripted_messages.h"
+#include "workdb/work_tables.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A company with an account whose discount is 5 %, cards found by code, barcode and colour/size
+// barcode, one in boxes of 12 priced 118 with VAT included, the account's own last price for
+// another, and orders A0009 and A0010 already received.
+class SiparisDiyalogu : public CompanyTest {
+protected:
+    void SetUp() override {
+        CompanyTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        createTables(SirketVeritabaniSemasi(),
+                     {"Stokkart",   "Stokhar",   "Stokgrup", "Stokaltgr",    "Carikart",
+                      "Kdvorans",   "Depolar",   "Personel", "Stfiyat",      "Stekbar",
+                      "Serino",     "Renkbeden", "Renkler",  "Bedenler",     "Bedensatir",
+                      "Params",     "Params2",   "Siparis",  "Sipsatir",     "Sipodeme",
+                      "Sipsatrenk", "Siptip",    "Duzhar",   "Anahtarsayac", "Ayrilannumara",
+                      "Fatbelno",   "Cek",       "Senet",    "EkranAlan",    "Dovizler"});
+        db().attachWork(company_->workLocation());
+        ormo::db::Schema is;
+        SiparisIrsaliyeCalismaTablolariTanimla(is);
+        StokCalismaTablolariTanimla(is);
+        PersonelRaporlamaCalismaTablolariTanimla(is);
+        createTables(is, {"Dsipsatir", "Dsipsatir2", "Dsipasil", "Drenksatir", "Dtahsil"}, true);
+
+        Kullanici = QStringLiteral("ALI");
+        IzinBastar = QDate(2000, 1, 1);
+        IzinBittar = QDate(2100, 12, 31);
+        ProgramAyarlari.Stokliste = true;
+        for (const char* sql :
+             {"DELETE FROM Params",
+              "INSERT INTO Params (Stokrenk, Pasifstsec, Risklisatis, Riskcekdahil, Satfatasagi) "
+              "VALUES (0, 0, 1, 1, 1)",
+              "INSERT INTO Params2 (Sipbelno) VALUES (0)",
+              "INSERT INTO Kdvorans (Kdvgrubu, Kdvorani, Kdvacik) VALUES ('A', 18, 'Genel')",
+              "INSERT INTO Carikart (Crsirano, Carikod, Unvan, Iskorani, Risklimiti, Borc, "
+              "Alacak) VALUES (1, '120.1', 'Alıcı', 5, 0, 0, 0), (2, '120.2', 'Riskli', 0, 100, "
+              "50, 0)",
+              "INSERT INTO Stfiyat (Sirano, Stsirano, Crsirano, Fiytur, Fiyat) VALUES (1, 2, 1, "
+              "2, 6), (2, 2, 1, 2, 7), (3, 2, 2, 2, 9)",
+              "INSERT INTO Renkler (Sirano, Kod, Aciklama, Renk, Durum) VALUES (1, 'MAVİ', "
+              "'MAVİ', 0, 1)",
+              "INSERT INTO Bedenler (Sirano, Kod, Aciklama, Durum) VALUES (1, 'STD', 'STD', 1)",
+              "INSERT INTO Bedensatir (Sirano, Bedenno, Satir, Bedenadi, Durum) VALUES (101, 1, "
+              "1, 'M', 3)",
+              "INSERT INTO Renkbeden (Stsirano, Renksirano, Bedensirano, Bedenindeks, Barkod) "
+              "VALUES (3, 1, 101, 1, 'RB1')"})
+            db().exec(QString::fromUtf8(sql));
+        kart(1, "S1", "Vida", "", 118, [](StokKartBilgi& k) {
+            k.Birim2 = QStringLiteral("KOLİ");
+            k.Birim2kar = 12;
+            k.Kdvdahil4 = 1;
+        });
+        kart(2, "B1", "Kalem", "8690000000017", 10);
+        kart(3, "R1", "Gömlek", "", 50, [](StokKartBilgi& k) {
+            k.Renk = 1;
+            k.Beden = 1;
+            k.Bedentip = 1;
+        });
+        kart(4, "P1", "Defter", "", 20);
+        kart(5, "P2", "Kitap", "", 30);
+        for (const char* no : {"A0009", "A0010"})
+            kayitli(QString::fromLatin1(no), {{4, 1}});
+        StoksecOlustur();
+    }
+    void TearDown() override {
+        StoksecSil();
+        CompanyTest::TearDown();
+    }
+
+    void kart(int Sirano, const char* Kod, const char* Ad, const char* Barkod, double Fiyat,
+              const std::function<void(StokKartBilgi&)>& Ayar = {}) {
+        StokKartBilgi k;
+        StokkartTemizle(k);
+        k.Stsirano = Sirano;
+        k.Stokkod = QString::fromUtf8(Kod);
+        k.Stokadi = QString::fromUtf8(Ad);
+        k.Barkod = QString::fromLatin1(Barkod);
+        k.Birim = QStringLiteral("ADET");
+        k.Kdvorani = QStringLiteral("A");
+        k.Fiyat4 = Fiyat;
+        if (Ayar)
+            Ayar(k);
+        ormo::db::Query q(db(), StokkartEkleSql());
+        StokkartYaz(q, k, 1);
+    }
+    // A received order of account 1 with (card, quantity) lines, saved through the service.
+    int kayitli(const QString& No, const std::vector<std::pair<int, double>>& Satirlar) {
+        SiparisKaydi b;
+        SiparisTemizle(b);
+        b.Sbelgeno = No;
+        b.Crsirano = 1;
+        b.Stur = 1;
+        b.SCalistipi = 2;
+        std::vector<SipsatirKaydi> s;
+        for (const auto& [kart, miktar] : Satirlar) {
+            SipsatirKaydi l;
+            l.Ssatirno = static_cast<int>(s.size()) + 1;
+            l.SsStsirano = kart;
+            l.SsMiktar = l.Ssasilmik = miktar;
+            l.SsFiyat = 10;
+            s.push_back(l);
+        }
+        SiparisServisi(db()).SiparisKaydet(b, s, 1, {});
+        return b.Sirano;
+    }
+
+    // The dialog on order Sirano (0: a new received order) in mode Mod, driven by `drive`;
+    // the dialog's result.
+    int calistir(int Mod, int Sirano, const std::function<void(TFSiparisnew&)>& drive) {
+        TFSiparisnew F;
+        SiparisTemizle(F.Siparis);
+        F.Siparis.Stur = 1;
+        if (Sirano != 0) {
+            SiparisServisi s(db());
+            EXPECT_TRUE(s.SiparisGetir(Sirano, F.Siparis));
+        }
+        F.Mod = Mod;
+        EXPECT_TRUE(F.SiparisTipYukle());
+        driveNextModal([&](QDialog*) {
+            drive(F);
+            if (F.isVisible())
+                F.done(0);
+        });
+        return F.exec();
+    }
+
+    static ormo::ui::GridView* grid(TFSiparisnew& F) {
+        return child<ormo::ui::GridView>(&F, QStringLiteral("DBsatirlar"));
+    }
+    static void hucreyeGit(TFSiparisnew& F, int Satir, const char* Alan) {
+        ormo::ui::GridView* g = grid(F);
+        g->setFocus();
+        g->setCurrentIndex(
+            g->gridModel().index(Satir, g->gridModel().columnOf(QString::fromLatin1(Alan))));
+    }
+    // The cell's editor opened with F2, emptied, the text typed and Enter.
+    static void hucreyeYaz(TFSiparisnew& F, int Satir, const char* Alan, const QString& Metin) {
+        hucreyeGit(F, Satir, Alan);
+        pressKey(Qt::Key_F2);
+        QApplication::focusWidget()->setProperty("text", QString());
+        typeText(Metin);
+        pressKey(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    static QString etiket(TFSiparisnew& F, const char* Ad) {
+        return child<QLabel>(&F, QString::fromLatin1(Ad))->text();
+    }
+    static void alanaYaz(TFSiparisnew& F, const char* Ad, const QString& Metin) {
+        auto* e = child<QLineEdit>(&F, QString::fromLatin1(Ad));
+        retypeText(e, Metin);
+        pressKey(Qt::Key_Tab);
+    }
+    double sayi(const QString& sql) { return Yuvarla(4, scalar(sql).toDouble()); }
+    // The card's Alinansip, checked against a recount.
+    double alinansip(int Stsirano) {
+        const QString sql =
+            QStringLiteral("SELECT Alinansip FROM Stokkart WHERE Stsirano = %1").arg(Stsirano);
+        const double kayitli = sayi(sql);
+        StokMiktarHesapla(db(), Stsirano);
+        EXPECT_EQ(sayi(sql), kayitli) << "recount of " << Stsirano;
+        return kayitli;
+    }
+};
+
+TEST_P(SiparisDiyalogu, NewOrderByKeysSavesLinesPaymentsAndOpenQuantities) {
+    ScriptedMessages m;
+    const int sonuc = calistir(1, 0, [&](TFSiparisnew& F) {
+        auto* belgeno = child<QLineEdit>(&F, QStringLiteral("Ebelgeno"));
+        belgeno->setFocus();
+        typeText(QStringLiteral("A"));
+        pressKey(Qt::Key_F8);
+        EXPECT_EQ(belgeno->text(), QStringLiteral("A0011"));
+        // The account brings its discount as general discount 1.
+        alanaYaz(F, "Ecarikod", QStringLiteral("120.1"));
+        EXPECT_EQ(child<ormo::ui::NumberEdit>(&F, QStringLiteral("Siskor1"))->value(), 5);
+
+        // By code: 118 with VAT included is 100; three boxes of 12.
+        hucreyeYaz(F, 0, "Dsstokkod", QStringLiteral("S1"));
+        EXPECT_EQ(grid(F)->currentRow(), 1);
+        hucreyeYaz(F, 0, "Dsmiktar", QStringLiteral("3"));
+        hucreyeGit(F, 0, "Dsbirim");
+        pressKey(Qt::Key_F2);
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        // By barcode: the account's last price 7 wins over the card's 10.
+        hucreyeYaz(F, 1, "Dsstokkod", QStringLiteral("8690000000017"));
+        // By colour/size barcode: one row of quantity 1.
+        hucreyeYaz(F, 2, "Dsstokkod", QStringLiteral("RB1"));
+        // A typed discount amount of 50 on 200 is 25 %.
+        hucreyeYaz(F, 3, "Dsstokkod", QStringLiteral("P1"));
+        hucreyeYaz(F, 3, "Dsmiktar", QStringLiteral("10"));
+        hucreyeYaz(F, 3, "Dsisktutar", QStringLiteral("50"));
+        EXPECT_DOUBLE_EQ(grid(F)->gridModel().value(3, QStringLiteral("Dsiskoran")).toDouble(), 25);
+
+        // 300 + 7 + 50 + 200 - 50 = 507 after line discounts; general 10 and 10: 50.70 and
+        // 45.63, leaving 456.30 and 410.67; 18 % VAT on it.
+        alanaYaz(F, "Siskor1", QStringLiteral("10"));
+        alanaYaz(F, "Siskor2", QStringLiteral("10"));
+        EXPECT_EQ(etiket(F, "Laratoplam"), QStringLiteral("557,00"));
+        EXPECT_EQ(etiket(F, "Lsonisk1"), QStringLiteral("456,30"));
+        EXPECT_EQ(etiket(F, "Lsonisk2"), QStringLiteral("410,67"));
+        EXPECT_EQ(etiket(F, "Lisktoplam"), QStringLiteral("146,33"));
+        EXPECT_EQ(etiket(F, "Lkdvtoplam"), QStringLiteral("73,92"));
+        EXPECT_EQ(etiket(F, "Lgeneltoplam"), QStringLiteral("484,59"));
+
+        // Two payment rows.
+        auto* sayfalar = child<QTabWidget>(&F, QStringLiteral("Sayfalar"));
+        sayfalar->setCurrentWidget(child<QWidget>(&F, QStringLiteral("SOdeme")));
+        for (const char* tutar : {"300", "184,59"}) {
+            driveNextModal([tutar](QDialog* d) {
+                auto* B = qobject_cast<TFBirbilgial*>(d);
+                ASSERT_NE(B, nullptr);
+                retypeText(B->ETakmik, QString::fromLatin1(tutar));
+                pressKey(Qt::Key_F9);
+            });
+            child<QPushButton>(&F, QStringLiteral("BEkle"))->setFocus();
+            pressKey(Qt::Key_Space);
+        }
+        pressKey(Qt::Key_F9);
+    });
+    EXPECT_EQ(sonuc, 1);
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Sbelgeno FROM Siparis WHERE Sirano = 3")).toString(),
+              QStringLiteral("A0011"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Stutar FROM Siparis WHERE Sirano = 3")), 484.59);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Ssipgisktop FROM Siparis WHERE Sirano = 3")), 146.33);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Ssatirsay FROM Siparis WHERE Sirano = 3")), 4);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SsFiyat FROM Sipsatir WHERE SsStsirano = 1")), 100);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Ssasilmik FROM Sipsatir WHERE SsStsirano = 1")), 36);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SsFiyat FROM Sipsatir WHERE SsStsirano = 2")), 7);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Sipodeme WHERE Siparisno = 3")), 2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Cikan) FROM Sipsatrenk WHERE Sipno = 3")), 1);
+    EXPECT_EQ(alinansip(1), 36);
+    EXPECT_EQ(alinansip(2), 1);
+    EXPECT_EQ(alinansip(3), 1);
+}
+
+TEST_P(SiparisDiyalogu, EditCopyAndInspect) {
+    const int sirano = kayitli(QStringLiteral("E1"), {{1, 5}, {2, 2}, {4, 3}});
+    ScriptedMessages m;
+    // 5 to 8, the second line's card swapped, the third dropped.
+    EXPECT_EQ(calistir(2, sirano,
+                       [&](TFSiparisnew& F) {
+                           hucreyeYaz(F, 0, "Dsmiktar", QStringLiteral("8"));
+                           hucreyeYaz(F, 1, "Dsstokkod", QStringLiteral("P2"));
+                           hucreyeGit(F, 2, "Dsstokkod");
+                           pressKey(Qt::Key_F3);
+                           pressKey(Qt::Key_F9);
+                       }),
+              1);
+    EXPECT_EQ(alinansip(1), 8);
+    EXPECT_EQ(alinansip(2), 0);
+    EXPECT_EQ(alinansip(5), 2);
+    EXPECT_EQ(alinansip(4), 2); // A0009 and A0010 only
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Duzhar WHERE Tip = 3 AND Islem = 1")), 1);
+
+    // A copy is a new order with new keys; its source stays as it is.
+    const double kaynak = sayi(QStringLiteral("SELECT SUM(SsSirano) FROM Sipsatir WHERE "
+                                              "Ssipsirano = %1")
+                                   .arg(sirano));
+    EXPECT_EQ(calistir(4, sirano,
+                       [&](TFSiparisnew& F) {
+                           alanaYaz(F, "Ebelgeno", QStringLiteral("E2"));
+                           pressKey(Qt::Key_F9);
+                       }),
+              1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Siparis")), 4);
+    EXPECT_EQ(
+        sayi(QStringLiteral("SELECT COUNT(*) FROM Sipsatir WHERE Ssipsirano = %1").arg(sirano)), 2);
+    EXPECT_EQ(
+        sayi(
+            QStringLiteral("SELECT SUM(SsSirano) FROM Sipsatir WHERE Ssipsirano = %1").arg(sirano)),
+        kaynak);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Sipsatir WHERE Ssipsirano = 4")), 2);
+    EXPECT_EQ(alinansip(1), 16);
+
+    // Inspecting shows the lines and cannot save.
+    EXPECT_NE(
+        calistir(3, sirano,
+                 [&](TFSiparisnew& F) {
+                     EXPECT_FALSE(child<QPushButton>(&F, QStringLiteral("BKaydet"))->isVisible());
+                     EXPECT_EQ(grid(F)->gridModel().value(0, QStringLiteral("Dsmiktar")).toDouble(),
+                               8);
+                     pressKey(Qt::Key_F9);
+                     EXPECT_TRUE(F.isVisible());
+                 }),
+        1);
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+}
+
+// The sales information lists the cards sold in the last year, in code order; the save keeps
+// the lines given a quantity. Ctrl+F2 sorts the typed lines by code.
+TEST_P(SiparisDiyalogu, SalesInformationAndSortOrderTheLines) {
+    const QString bugun = QString::number(ormo::db::toSerial(QDate::currentDate()));
+    db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Stislem, Sttarih, Stadet) "
+                             "VALUES (1, 4, 2, %1 - 100, 6), (2, 2, 2, %1 - 5, 4), (3, 5, 2, %1 - "
+                             "400, 9)")
+                  .arg(bugun));
+    ScriptedMessages m;
+    EXPECT_EQ(calistir(1, 0,
+                       [&](TFSiparisnew& F) {
+                           alanaYaz(F, "Ebelgeno", QStringLiteral("SB1"));
+                           alanaYaz(F, "Ecarikod", QStringLiteral("120.1"));
+                           child<QPushButton>(&F, QStringLiteral("Bsatbil"))->setFocus();
+                           pressKey(Qt::Key_Space);
+                           const ormo::ui::GridModel& g = grid(F)->gridModel();
+                           EXPECT_EQ(g.value(0, QStringLiteral("Dsstokkod")).toString(),
+                                     QStringLiteral("B1"));
+                           EXPECT_EQ(g.value(0, QStringLiteral("Dssonhafta")).toDouble(), 4);
+                           EXPECT_EQ(g.value(1, QStringLiteral("Dsstokkod")).toString(),
+                                     QStringLiteral("P1"));
+                           EXPECT_EQ(g.value(1, QStringLiteral("Dssonay")).toDouble(), 0);
+                           EXPECT_EQ(g.value(1, QStringLiteral("Dssonyil")).toDouble(), 6);
+                           hucreyeYaz(F, 1, "Dsmiktar", QStringLiteral("3"));
+                           pressKey(Qt::Key_F9);
+                       }),
+              1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Sipsatir s JOIN Siparis p ON p.Sirano = "
+                                  "s.Ssipsirano WHERE p.Sbelgeno = 'SB1'")),
+              1);
+    EXPECT_EQ(alinansip(4), 5);
+    EXPECT_EQ(alinansip(2), 0);
+
+    EXPECT_EQ(calistir(1, 0,
+                       [&](TFSiparisnew& F) {
+                           hucreyeYaz(F, 0, "Dsstokkod", QStringLiteral("P2"));
+                           hucreyeYaz(F, 1, "Dsstokkod", QStringLiteral("B1"));
+                           hucreyeGit(F, 0, "Dsstokkod");
+                           pressKey(Qt::Key_F2, Qt::ControlModifier);
+                           const ormo::ui::GridModel& g = grid(F)->gridModel();
+                           EXPECT_EQ(g.value(0, QStringLiteral("Dsstokkod")).toString(),
+                                     QStringLiteral("B1"));
+                           EXPECT_EQ(g.value(0, QStringLiteral("Dssatirno")).toInt(), 1);
+                           EXPECT_EQ(g.value(1, QStringLiteral("Dsstokkod")).toString(),
+                                     QStringLiteral("P2"));
+                           EXPECT_EQ(g.value(1, QStringLiteral("Dssatirno")).toInt(), 2);
+                           F.done(0);
+                       }),
+              0);
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+}
+
+// The save's refusals, in their order; nothing is written by any of them.
+TEST_P(SiparisDiyalogu, RefusalsKeepTheDialogOpenAndWriteNothing) {
+    const QString bugun = QString::number(ormo::db::toSerial(QDate::currentDate()));
+    // A received cheque at the bank that fell due yesterday does not count towards the risk.
+    db().exec(QStringLiteral("INSERT INTO Cek (Ccrsirano, Ctur, Cdurum, Cvade, Ctutar) VALUES "
+                             "(2, 2, 2, %1 - 1, 500)")
+                  .arg(bugun));
+    struct Durum {
+        const char* ad;
+        const char* belgeno;
+        const char* cari;
+        const char* kod;
+        double miktar;
+        QDate izinBaslangic;
+        QString mesaj; // empty: saved
+    };
+    const QDate acik(2000, 1, 1);
+    const Durum durumlar[] = {
+        {"no lines", "N1", "120.1", "", 1, acik,
+         QStringLiteral("Hiç Bir Satıra Bilgi Girmemişsiniz")},
+        {"unknown stock", "N1", "120.1", "YOK", 1, acik,
+         QStringLiteral("Dikkat !.. Tanımsız Bir Stok Girmişsiniz!..")},
+        {"duplicate number", "A0009", "120.1", "P1", 1, acik, SiparisBelgeNoMevcutMesaji()},
+        {"date range", "N1", "120.1", "P1", 1, QDate(2099, 1, 1), QString()},
+        {"risk", "N1", "120.2", "P1", 3, acik, SiparisRiskMesaji()},
+        {"within the risk", "N1", "120.2", "P1", 2, acik, QString()},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        IzinBastar = d.izinBaslangic;
+        ScriptedMessages m;
+        const bool tarih = d.izinBaslangic != acik;
+        if (tarih)
+            m.expect(QStringLiteral("Girebileceğiniz Tarih Sınırları ") +
+                     ormo::shortDateText(IzinBastar) + QStringLiteral(" İle ") +
+                     ormo::shortDateText(IzinBittar) + QStringLiteral(" Arasındadır !..") +
+                     QStringLiteral(" Tarih Aralığını Düzeltmek İçin Okav (OrmoYönetim) "
+                                    "Programını Çalıştırın. Kullanıcı Tanımına Gelin. Düzelt "
+                                    "Deyin. ") +
+                     QStringLiteral("Çalışma Bilgilerinde Tarih Aralığını Düzeltip. Kaydedin."));
+        else if (!d.mesaj.isEmpty())
+            m.expect(d.mesaj);
+        const double once = sayi(QStringLiteral("SELECT COUNT(*) FROM Siparis"));
+        const bool kaydedilir = d.mesaj.isEmpty() && !tarih;
+        const int sonuc = calistir(1, 0, [&](TFSiparisnew& F) {
+            alanaYaz(F, "Ebelgeno", QString::fromLatin1(d.belgeno));
+            alanaYaz(F, "Ecarikod", QString::fromLatin1(d.cari));
+            if (*d.kod) {
+                hucreyeYaz(F, 0, "Dsstokkod", QString::fromLatin1(d.kod));
+                // 20 a piece with 18 % VAT: 2 make 47.20 on a balance of 50 of 100.
+                hucreyeYaz(F, 0, "Dsmiktar", QString::number(d.miktar));
+            }
+            pressKey(Qt::Key_F9);
+            EXPECT_EQ(F.isVisible(), !kaydedilir);
+        });
+        EXPECT_EQ(sonuc == 1, kaydedilir);
+        EXPECT_TRUE(m.allAnswered());
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Siparis")),
+                  once + (kaydedilir ? 1 : 0));
+        if (kaydedilir)
+            db().exec(QStringLiteral("DELETE FROM Ayrilannumara"));
+    }
+    IzinBastar = acik;
+}
+
+ORMO_COMPANY_BACKENDS(SiparisDiyalogu);
+
+} // namespace
