@@ -208,6 +208,10 @@ void SozsatirSil(int Sirano, ormo::db::Query& Sorgu) {
     satirlar().remove(Sirano, Sorgu);
 }
 
+void SozsatirAlanlariOku(const ormo::db::Query& Sorgu, SozsatirKaydi& Kayit) {
+    satirlar().readRow(Sorgu, Kayit);
+}
+
 void SozsatirKaydet(ormo::db::Query& Deyim, SozsatirKaydi& Kayit) {
     if (Kayit.Durum == 2)
         satirlar().write(Deyim, Kayit);

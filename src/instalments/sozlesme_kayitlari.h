@@ -141,6 +141,7 @@ void SozlesmeYaz(ormo::db::Query& Deyim, const SozlesmeKaydi& Kayit);
 
 void SozsatirTemizle(SozsatirKaydi& Kayit);
 void SozsatirSil(int Sirano, ormo::db::Query& Sorgu);
+void SozsatirAlanlariOku(const ormo::db::Query& Sorgu, SozsatirKaydi& Kayit);
 // A new line (Durum 1) through the insert, the engine giving its key; a stored one through the
 // update by key.
 void SozsatirKaydet(ormo::db::Query& Deyim, SozsatirKaydi& Kayit);

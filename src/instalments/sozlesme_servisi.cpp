@@ -3,6 +3,7 @@
 #include "cashbank/bagli_kasa_hareketi.h"
 #include "cashbank/hareket/banka_komisyon.h"
 #include "cashbank/kasahar_record.h"
+#include "instalments/tahsilat_servisi.h"
 #include "instalments/taksit_kurallari.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -11,6 +12,7 @@
 #include "shell/core/process_values.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
+#include "stock/stock_movement_service.h"
 
 #include <QTime>
 #include <optional>
@@ -26,8 +28,12 @@ QString saatSimdi() {
     return QTime::currentTime().toString(QStringLiteral("hh:mm"));
 }
 
-QString kullanilamiyor() {
-    return QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !..");
+bool stoklu(int Tur) {
+    return Tur == TaksitliStokluSatis || Tur == PesinStokluSatis;
+}
+
+bool taksitli(int Tur) {
+    return Tur == TaksitliSatis || Tur == TaksitliStokluSatis;
 }
 
 // What a delete or a cancel needs of the stored contract, read under the save's lock.
@@ -90,7 +96,11 @@ SozlesmeServisi::SozlesmeServisi(ormo::db::Connection& Baglanti)
       QK_Sozduzelt(Baglanti, SozlesmeDuzeltSql()), QK_Sozsatekle(Baglanti, SozsatirEkleSql()),
       QK_Sozsatduz(Baglanti, SozsatirDuzeltSql()), QK_Takekle(Baglanti, TaksitEkleSql()),
       QK_Takduzelt(Baglanti, TaksitDuzeltSql()), K_Kasahekle(Baglanti, KasaharEkleSql()),
-      K_Kashduz(Baglanti, KasaharDuzeltSql()) {}
+      K_Kashduz(Baglanti, KasaharDuzeltSql()),
+      stok_(std::make_unique<StokHareketServisi>(Baglanti)),
+      tahsilat_(std::make_unique<TahsilatServisi>(Baglanti)) {}
+
+SozlesmeServisi::~SozlesmeServisi() = default;
 
 void SozlesmeServisi::adim(int No) {
     if (ArayaGir)
@@ -153,11 +163,17 @@ void SozlesmeServisi::pesinatKasaYaz(SozlesmeKaydi& Kayit) {
 }
 
 void SozlesmeServisi::SozlesmeKaydet(SozlesmeKaydi& Kayit) {
-    if (Kayit.Tur != PesinSatis && Kayit.Tur != TaksitliSatis)
-        throw ormo::db::DbError(kullanilamiyor());
+    SozlesmeIcerigi bos;
+    SozlesmeKaydet(Kayit, bos);
+}
+
+void SozlesmeServisi::SozlesmeKaydet(SozlesmeKaydi& Kayit, SozlesmeIcerigi& Icerik) {
+    SozlesmeIcerigi sonuc;
     ormo::db::saveOnCopy(baglanti_, Kayit, [&](SozlesmeKaydi& s) {
+        SozlesmeIcerigi icerik = Icerik;
         const bool yeni = s.Mod == 1;
         const QDateTime simdi(QDate::currentDate(), QTime(0, 0));
+        int eskiKomisyon = 0;
         if (yeni) {
             s.Acan = Kullanici.left(8);
             s.Actarih = simdi;
@@ -171,6 +187,7 @@ void SozlesmeServisi::SozlesmeKaydet(SozlesmeKaydi& Kayit) {
             // What the instalments follow is what is stored, not what the screen read.
             s.EskiTutar = sakli.Tutar;
             s.Kasahar = sakli.Kasahar;
+            eskiKomisyon = sakli.Komisyonbanhar;
             s.Degistiren = Kullanici.left(8);
             s.Degtarih = simdi;
             s.Degsaat = saatSimdi();
@@ -180,14 +197,24 @@ void SozlesmeServisi::SozlesmeKaydet(SozlesmeKaydi& Kayit) {
         adim(2);
         SozlesmeYaz(yeni ? QK_Sozekle : QK_Sozduzelt, s);
         adim(3);
-        if (!yeni && s.Tur == TaksitliSatis)
+        if (stoklu(s.Tur))
+            satirlariKaydet(s, icerik);
+        adim(4);
+        if (!yeni && taksitli(s.Tur))
             TaksitleriTutaraUydur(QK_Temp, s.Musteri, s.Tutar, s.EskiTutar);
         else if (yeni && s.Tur == TaksitliSatis && s.Taksitsay > 0)
             TaksitleriEsitBol(QK_Takekle, s);
-        adim(4);
+        else if (yeni && s.Tur == TaksitliStokluSatis && s.Taksitsay > 0)
+            taksitleriPlandanYaz(s, icerik.Plan);
+        adim(5);
+        if (s.Taksittipi != 0 || !yeni)
+            komisyonYaz(s, eskiKomisyon);
+        adim(6);
         s.EskiTutar = s.Tutar;
         s.Durum = 1;
+        sonuc = std::move(icerik);
     });
+    Icerik = std::move(sonuc);
 }
 
 void SozlesmeServisi::karsiHareketYaz(int Kasahar, const QString& MusteriAdi) {
@@ -221,21 +248,21 @@ QString SozlesmeServisi::SatisSil(int Sirano) {
         const SakliSozlesme s = sakliSozlesme(QK_Temp, Sirano);
         if (!s.Var)
             return {};
-        if (s.Tur != PesinSatis && s.Tur != TaksitliSatis)
-            throw ormo::db::DbError(kullanilamiyor());
         const double t = s.Tutar - s.Pesmiktar;
-        const bool taksitli = s.Tur == TaksitliSatis;
-        if (taksitli && Yuvarla(2, t) > Yuvarla(2, AcikTaksitToplami(QK_Temp, s.Musteri)))
+        const bool taksitliSatis = taksitli(s.Tur);
+        if (taksitliSatis && Yuvarla(2, t) > Yuvarla(2, AcikTaksitToplami(QK_Temp, s.Musteri)))
             return SatisSilinemezMesaji();
         baglanti_.exec(QStringLiteral("DELETE FROM Sozlesme WHERE Sirano = :Sirano"),
                        {{kSirano, Sirano}});
+        if (stoklu(s.Tur))
+            satirlariSil(Sirano);
         adim(1);
         if (s.Komisyonbanhar != 0)
             BankaKomisyonHareketiSil(baglanti_, s.Komisyonbanhar);
         if (s.Kasahar != 0)
             karsiHareketYaz(s.Kasahar, musteriAdi(s.Musteri));
         adim(2);
-        if (taksitli)
+        if (taksitliSatis)
             SatisTaksitleriniDus(QK_Temp, s.Musteri, t);
         adim(3);
         return {};

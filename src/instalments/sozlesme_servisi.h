@@ -1,14 +1,37 @@
 #pragma once
 
 #include "instalments/sozlesme_kayitlari.h"
+#include "instalments/taksit_kurallari.h"
 #include "platform/db/query.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace ormo::db {
 class Connection;
 }
+class StokHareketServisi;
+class TahsilatServisi;
+
+// A line taken off a stored contract while it was edited: its key, the stock card and movement
+// it had and its quantity as loaded.
+struct SilinenSozsatir {
+    int Sirano = 0;
+    int Stsirano = 0;
+    int Stharkod = 0;
+    double Miktar = 0;
+};
+
+// What a sale with stock lines brings besides its header: the lines as entered (a line of no
+// card, quantity and price is no line), the lines removed from a stored contract and, for a new
+// instalment sale, the plan's rows (those left out are not passed).
+struct SozlesmeIcerigi {
+    std::vector<SozsatirKaydi> Satirlar;
+    std::vector<SilinenSozsatir> Silinenler;
+    std::vector<PlanSatiri> Plan;
+};
 
 // Saving a sale, deleting it and cancelling its down payment, on one company connection. Each
 // is one transaction (the contract key from its counter, the cash movement key, the header,
@@ -17,16 +40,24 @@ class Connection;
 class SozlesmeServisi {
 public:
     explicit SozlesmeServisi(ormo::db::Connection& Baglanti);
+    ~SozlesmeServisi();
 
-    // A new sale (Mod 1) or an edited one (Mod 2) of kind 1 or 2: the header with its stamps,
-    // the down payment's cash movement (type 35), the equal split of a new instalment sale or
-    // the change of an edited one's amount over the customer's open instalments. Afterwards the
-    // record holds the contract key, the cash movement and the stamps. Sales with stock lines
-    // are refused until they are available.
+    // A new sale (Mod 1) or an edited one (Mod 2): the header with its stamps, the down
+    // payment's cash movement (type 35); for kinds 3 and 4 the lines with their stock movements
+    // (type 3, or the card's reservation for a sale that takes stock later) and the removed
+    // lines given back; the equal split of a new sale by amount, the plan of a new instalment
+    // sale with stock lines, or the change of an edited one's amount over the customer's open
+    // instalments; card instalments collected at once into the terminal's bank, and the card
+    // commission. Afterwards the record holds the contract key, the cash movement and the
+    // stamps, the lines their keys and movements.
+    void SozlesmeKaydet(SozlesmeKaydi& Kayit, SozlesmeIcerigi& Icerik);
     void SozlesmeKaydet(SozlesmeKaydi& Kayit);
+    // The stored lines of contract Sozno in line order.
+    std::vector<SozsatirKaydi> SozlesmeSatirlari(int Sozno);
 
     // Deletes sale Sirano: its instalment total comes off the customer's open instalments
-    // (refused when more was collected than is open), its down payment is reversed by a
+    // (refused when more was collected than is open), its lines give their stock movements or
+    // reservations back, its commission is taken back and its down payment is reversed by a
     // counter movement. The refusal's message, empty when deleted (or gone already).
     QString SatisSil(int Sirano);
     // The down payment of sale Sirano reversed by a counter movement and turned into an open
@@ -45,6 +76,11 @@ private:
     void pesinatKasaYaz(SozlesmeKaydi& Kayit);
     void karsiHareketYaz(int Kasahar, const QString& MusteriAdi);
     QString musteriAdi(int Musteri);
+    void satirlariKaydet(const SozlesmeKaydi& Kayit, SozlesmeIcerigi& Icerik);
+    void satirStokHareketiYaz(const SozlesmeKaydi& Kayit, SozsatirKaydi& Satir);
+    void satirlariSil(int Sozno);
+    void taksitleriPlandanYaz(const SozlesmeKaydi& Kayit, const std::vector<PlanSatiri>& Plan);
+    void komisyonYaz(const SozlesmeKaydi& Kayit, int EskiKomisyon);
 
     ormo::db::Connection& baglanti_;
     ormo::db::Query QK_Temp;
@@ -56,9 +92,12 @@ private:
     ormo::db::Query QK_Takduzelt;
     ormo::db::Query K_Kasahekle;
     ormo::db::Query K_Kashduz;
+    std::unique_ptr<StokHareketServisi> stok_;
+    std::unique_ptr<TahsilatServisi> tahsilat_;
 };
 
 QString SatisSilinemezMesaji();
 QString PesinatYokMesaji();
 QString PesinatIptalSatirMesaji();
 QString TahsilEdilmisTaksitSilinmezMesaji();
+QString TaksitToplamiFarkliMesaji();

@@ -142,12 +142,15 @@ void PlanSatiriDuzeltildi(std::vector<PlanSatiri>& Plan, int r, double A) {
         else
             ++c;
     }
-    const double R = A - S;
-    if (kurus(R) <= 0 || c == 0)
+    const qint64 R = std::llround(A * 100) - std::llround(S * 100);
+    if (R <= 0 || c == 0)
         return;
+    // Whole kuruş shares, the last row taking what the others leave.
+    const qint64 pay = (2 * R + c) / (2 * c);
+    int k = 0;
     for (PlanSatiri& s : Plan)
         if (s.Satirno > r)
-            s.Miktar = R / c;
+            s.Miktar = static_cast<double>(++k == c ? R - pay * (c - 1) : pay) / 100;
 }
 
 std::vector<PlanSatiri> YenidenDagitimPlani(double B, int n, const QDate& Ilk) {

@@ -34,8 +34,9 @@ std::vector<double> EsitTaksitler(double A, int n);
 // The plan of a sale with stock lines: Toplam less Pesinat in n shares rounded half up to
 // kuruş, the last taking the rest, due a month apart from Ilk.
 std::vector<PlanSatiri> TaksitPlaniHazirla(double Toplam, double Pesinat, int n, const QDate& Ilk);
-// After row r of a plan was edited by hand: what A leaves over rows 1..r goes in equal,
-// unrounded shares to the later rows; nothing changes when nothing is left or no row follows.
+// After row r of a plan was edited by hand: what A leaves over rows 1..r goes in equal shares
+// rounded half up to kuruş to the later rows, the last taking the remainder; nothing changes
+// when nothing is left or no row follows.
 void PlanSatiriDuzeltildi(std::vector<PlanSatiri>& Plan, int r, double A);
 // A customer's balance B spread again into n whole amounts due a month apart from Ilk.
 std::vector<PlanSatiri> YenidenDagitimPlani(double B, int n, const QDate& Ilk);

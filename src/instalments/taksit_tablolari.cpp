@@ -41,7 +41,8 @@ void TaksitTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("MusteriVade"), sutunlar({"Musteri", "Vade", "Sirano"}))
         .index(QStringLiteral("MusteriAciklama"), sutunlar({"Musteri", "Aciklama", "Sirano"}))
         .index(QStringLiteral("Sozlesme"), sutunlar({"Sozlesme"}))
-        .index(QStringLiteral("Kasahar"), sutunlar({"Kasahar"}));
+        .index(QStringLiteral("Kasahar"), sutunlar({"Kasahar"}))
+        .index(QStringLiteral("Bankahar"), sutunlar({"Bankahar"}));
     schema.table(QStringLiteral("Musteritah"))
         .counter(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Musteri"))
@@ -50,5 +51,7 @@ void TaksitTablolariTanimla(ormo::db::Schema& schema) {
         .date(QStringLiteral("Tarih"))
         .real(QStringLiteral("Tutar"))
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-        .index(QStringLiteral("MusteriTarih"), sutunlar({"Musteri", "Tarih", "Sirano"}));
+        .index(QStringLiteral("MusteriTarih"), sutunlar({"Musteri", "Tarih", "Sirano"}))
+        .index(QStringLiteral("Kasahar"), sutunlar({"Kasahar"}))
+        .index(QStringLiteral("Bankahar"), sutunlar({"Bankahar"}));
 }

@@ -109,3 +109,12 @@ bool StokHareketBelgesiVar(ormo::db::Connection& Baglanti, int Sttur, int Karsie
                 {{QStringLiteral("Karsievr"), Karsievr}})
         .isValid();
 }
+
+bool TaksitliSatisHareketi(ormo::db::Connection& Baglanti, int Sttur, int Stharkod) {
+    if (Sttur != 3 || Stharkod == 0 || !Baglanti.tableExists(QStringLiteral("Sozsatir")))
+        return false;
+    return Baglanti
+        .scalar(QStringLiteral("SELECT Sirano FROM Sozsatir WHERE Stharkod = :Stharkod"),
+                {{QStringLiteral("Stharkod"), Stharkod}})
+        .isValid();
+}

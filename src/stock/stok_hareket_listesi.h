@@ -38,3 +38,6 @@ QStringList StokHarTipListesi(ormo::db::Connection& Baglanti);
 // Whether the document that wrote a movement of type Sttur is still there: the invoice (13 to
 // 16) or delivery note (30, 31) with key Karsievr. Other types have no document looked up here.
 bool StokHareketBelgesiVar(ormo::db::Connection& Baglanti, int Sttur, int Karsievr);
+// Whether movement Stharkod of type Sttur is the stock side of a line of an instalment sale,
+// changed and deleted with the sale only; a type-3 movement entered by hand is not.
+bool TaksitliSatisHareketi(ormo::db::Connection& Baglanti, int Sttur, int Stharkod);

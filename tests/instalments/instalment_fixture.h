@@ -3,7 +3,10 @@
 #include "instalments/sozlesme_kayitlari.h"
 #include "support/company_fixture.h"
 
+#include <memory>
 #include <vector>
+
+class TFMustaksits;
 
 // A company with the instalment, cash and bank tables, the box 1 "Merkez", the customer 1
 // "Ayşe Kaya" and the user ALI holding every instalment and cash right.
@@ -33,6 +36,26 @@ protected:
     void tahsilEt(int Sirano);
     // Counts of contracts, instalments and cash movements: what a failed save must not change.
     std::vector<double> durum();
+    // The stock, bank and work tables a sale with stock lines and a collection reach: cards S1
+    // (VAT group A, 18 %) and S2 (group B, 8 %), warehouse 1, bank 1 "Ziraat" with a rate of 2 %
+    // for 3 instalments.
+    void stokVeBanka();
+    // A sale with stock lines of kind Tur saved through the contract service.
+    SozlesmeKaydi stokluSatis(int Tur, const std::vector<SozsatirKaydi>& Satirlar, double Pesinat,
+                              const std::vector<double>& Plan, int Stokdusmus = 0,
+                              int Taksittipi = 0);
+    static SozsatirKaydi satir(int Stsirano, double Miktar, double Fiyat, double Kdvoran = 18);
 
     int musteri_ = 0;
+};
+
+// The same with box 1 as the program's default and the customer's status window at hand.
+class InstalmentWindowTest : public InstalmentTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    TFMustaksits& ac();
+    // The list's row of a contract or an instalment becomes the current one.
+    void satiraGit(int Sirano, int Tur);
+    std::unique_ptr<TFMustaksits> w_;
 };

@@ -29,33 +29,7 @@ namespace {
 
 const QString kSilmeOnayi = QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?");
 
-class InstalmentWindows : public InstalmentTest {
-protected:
-    void SetUp() override {
-        InstalmentTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ProgramAyarlari.Defkasa = 1;
-    }
-    void TearDown() override {
-        w_.reset();
-        ProgramAyarlari.Defkasa = 0;
-        InstalmentTest::TearDown();
-    }
-    TFMustaksits& ac() {
-        w_ = std::make_unique<TFMustaksits>();
-        w_->MusteriAta(musteri_, QStringLiteral("M1"), QStringLiteral("Ayşe Kaya"));
-        EXPECT_TRUE(showActive(w_.get()));
-        w_->grid()->setFocus();
-        return *w_;
-    }
-    // The list's row of a contract or an instalment becomes the current one.
-    void satiraGit(int Sirano, int Tur) {
-        ASSERT_TRUE(w_->moveTo(QStringLiteral("Anahtar"), MusteriHareketAnahtari(Sirano, Tur)));
-        w_->grid()->setFocus();
-    }
-    std::unique_ptr<TFMustaksits> w_;
-};
+class InstalmentWindows : public InstalmentWindowTest {};
 ORMO_COMPANY_BACKENDS(InstalmentWindows);
 
 TEST_P(InstalmentWindows, F5SellsInInstalmentsWithADownPaymentIntoTheDefaultBox) {

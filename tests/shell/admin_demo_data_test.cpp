@@ -184,6 +184,15 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
                                    "t.Sozlesme WHERE s.Tutar = 1200 AND s.Pesmiktar = 200 AND "
                                    "t.Miktar = 250")),
               4);
+    // Two of them collected in cash, part of another; two goods sold in instalments.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Kasahar WHERE Tur = 36")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Musteritah")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Taksits WHERE Aciklama LIKE "
+                                   "'%Eksik Ödeme%'")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sozsatir s JOIN Stokhar h ON h.Stharkod "
+                                   "= s.Stharkod WHERE h.Sttur = 3")),
+              2);
 }
 
 TEST_P(DemoCompany, HoldsAVehicleWithItsFuelAndARouteToThreeCustomers) {

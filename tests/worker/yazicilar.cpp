@@ -14,6 +14,7 @@
 #include "cheques/senet_durum.h"
 #include "cheques/senet_servisi.h"
 #include "instalments/sozlesme_servisi.h"
+#include "instalments/tahsilat_servisi.h"
 #include "invoicing/fatura_belge_no.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_kontrol.h"
@@ -387,6 +388,55 @@ Kayitli taksitliSatis(Connection& c, int) {
     return {k.Sirano, QString::number(k.Sirano)};
 }
 
+// A cash collection of the customer's first open instalment, as a user chooses it: one another
+// process collected meanwhile is refused and chosen again. With none open a sale of 800 in 8
+// brings new ones.
+Kayitli taksitTahsilati(Connection& c, int) {
+    for (;;) {
+        ormo::db::Query q(c, QStringLiteral("SELECT Sirano, Vade, Miktar FROM Taksits WHERE "
+                                            "Musteri = 1 AND Tahmik = 0 ORDER BY Musteri, Tahmik, "
+                                            "Sirano"));
+        q.open();
+        if (q.eof()) {
+            q.close();
+            SozlesmeKaydi k;
+            SozlesmeTemizle(k);
+            k.Musteri = 1;
+            k.MusteriAdi = QStringLiteral("Ayşe Kaya");
+            k.Tur = TaksitliSatis;
+            k.Mod = 1;
+            k.Tarih = kGun.date();
+            k.Takbastar = kGun.date().addMonths(1);
+            k.Toplam = k.Tutar = 800;
+            k.Taksitsay = 8;
+            k.Kasasira = 1;
+            SozlesmeServisi(c).SozlesmeKaydet(k);
+            continue;
+        }
+        TahsilatSecimi s{q.asInt(QStringLiteral("Sirano")), q.asDate(QStringLiteral("Vade")),
+                         q.asDouble(QStringLiteral("Miktar")), q.asDouble(QStringLiteral("Miktar")),
+                         0};
+        q.close();
+        TahsilatBilgisi b;
+        b.Musteri = 1;
+        b.MusteriAdi = QStringLiteral("Ayşe Kaya");
+        b.Tahtarih = kGun.date();
+        b.Kasasira = 1;
+        b.Secilenler = {s};
+        const QString red = TahsilatServisi(c).TahsilatKaydet(b);
+        if (red == TahsilEdilmisTaksitDuzeltilemezMesaji())
+            continue;
+        if (!red.isEmpty())
+            throw ormo::db::DbError(red);
+        const int makbuz = c.scalar(QStringLiteral("SELECT Musteritah.Sirano FROM Musteritah "
+                                                   "INNER JOIN Taksits ON Taksits.Kasahar = "
+                                                   "Musteritah.Kasahar WHERE Taksits.Sirano = :S"),
+                                    {{QStringLiteral("S"), s.Sirano}})
+                               .toInt();
+        return {makbuz, QString::number(makbuz)};
+    }
+}
+
 // The month's salary of the one employee with an advance of 200 out of the one box.
 Kayitli topluMaas(Connection& c, int) {
     TopluMaasSatiri s;
@@ -534,6 +584,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Perharkod"), true, QString(), topluMaas},
         {QStringLiteral("taksitli-satis"), QStringLiteral("Sozlesme"), QStringLiteral("Sirano"),
          QStringLiteral("Sirano"), true, QString(), taksitliSatis},
+        {QStringLiteral("taksit-tahsilati"), QStringLiteral("Musteritah"), QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"), true, QString(), taksitTahsilati},
         {QStringLiteral("personel-karti"), QStringLiteral("Personel"), QStringLiteral("Persirano"),
          QStringLiteral("Perkod"), false, PersonelKoduMevcutMesaji(), personelKarti},
         {QStringLiteral("arac-hareketi"), QStringLiteral("Arachar"), QStringLiteral("Sirano"),
@@ -678,6 +730,16 @@ QStringList TutarsizToplamlar(Connection& c) {
                 QStringLiteral("SELECT 'M1' AS Kod, (SELECT COALESCE(SUM(Miktar), 0) FROM Taksits) "
                                "AS Toplam, (SELECT COALESCE(SUM(Tutar - Pesmiktar), 0) FROM "
                                "Sozlesme WHERE Tur = 2) AS Hareket"));
+    // Every collection's movement carries what its instalments collected, and so does its
+    // receipt: an instalment collected twice leaves a movement that no instalment points at.
+    karsilastir(QStringLiteral("Tahsilat"),
+                QStringLiteral("SELECT Sirano AS Kod, Giren AS Toplam, (SELECT COALESCE(SUM("
+                               "Tahmik), 0) FROM Taksits WHERE Taksits.Kasahar = Kasahar.Sirano) "
+                               "AS Hareket FROM Kasahar WHERE Tur = 36"));
+    karsilastir(QStringLiteral("Makbuz"),
+                QStringLiteral("SELECT Sirano AS Kod, Tutar AS Toplam, (SELECT COALESCE(SUM("
+                               "Giren), 0) FROM Kasahar WHERE Kasahar.Sirano = Musteritah.Kasahar) "
+                               "AS Hareket FROM Musteritah WHERE Kasahar <> 0"));
     karsilastir(QStringLiteral("Tahsilcek"),
                 QStringLiteral("SELECT Bankakod AS Kod, Tahsilcek AS Toplam, (SELECT COALESCE(SUM("
                                "Ctutar), 0) FROM Cek WHERE Cek.Ctahhesap = Bankalar.Sirano AND "

@@ -9,8 +9,7 @@
 namespace {
 
 // How a movement type finds its counterparty: the joined tables and the columns that give each
-// variable, read by the cash movement's key. The instalments have no tables in this build;
-// their receipts show the defaults.
+// variable, read by the cash movement's key.
 struct MakbuzKaynagi {
     int Tur;
     const char* Tablo; // must exist in the company
@@ -29,11 +28,18 @@ const char* const kPersonel =
     "FROM Kasahar JOIN Perhar ON Perhar.Perharkod = Kasahar.Hareketno LEFT JOIN Personel ON "
     "Personel.Persirano = Perhar.Persirano";
 
+// An instalment collection names its customer in Kodno.
+const char* const kMusteri =
+    "Musteri.Kod AS Kod, Musteri.Ad AS Isim, Kasahar.Belgeno AS Fisno, Kasahar.Tarih AS Tarih, "
+    "Kasahar.Saat AS Saat, Kasahar.Giren AS Miktar, Kasahar.Aciklama AS Aciklama FROM Kasahar "
+    "LEFT JOIN Musteri ON Musteri.Sirano = Kasahar.Kodno";
+
 const MakbuzKaynagi kKaynaklar[] = {
     {1, "Carihar", kCari},
     {2, "Carihar", kCari},
     {20, "Perhar", kPersonel},
     {21, "Perhar", kPersonel},
+    {36, "Musteri", kMusteri},
     {5, "Gidertur",
      "Gidertur.Gidkod AS Kod, Gidertur.Aciklama AS Isim, Kasahar.Belgeno AS Fisno, Kasahar.Tarih "
      "AS Tarih, Kasahar.Saat AS Saat, Kasahar.Cikan AS Miktar, Kasahar.Aciklama AS Aciklama FROM "

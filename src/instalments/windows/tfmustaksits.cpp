@@ -3,7 +3,10 @@
 #include "instalments/musteri_durumu.h"
 #include "instalments/sozlesme_kayitlari.h"
 #include "instalments/sozlesme_servisi.h"
+#include "instalments/tahsilat_servisi.h"
 #include "instalments/windows/tfmussatis.h"
+#include "instalments/windows/tfmusstoksat.h"
+#include "instalments/windows/tfmustahsilat.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
@@ -18,6 +21,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -147,8 +151,9 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
     const auto henuzYok = [] { KullanilamayanBolumMesaji(); };
     BCikis = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCikis"),
                        QStringLiteral("Çıkış"), {});
-    Btahsil = addButton(QStringLiteral("Btahsil"), QStringLiteral("Tahsilat-F12"), henuzYok,
-                        QKeySequence(Qt::Key_F12));
+    Btahsil = addButton(
+        QStringLiteral("Btahsil"), QStringLiteral("Tahsilat-F12"), [this] { TahsilatClick(); },
+        QKeySequence(Qt::Key_F12));
     BSatis = addButton(QStringLiteral("BSatis"), QStringLiteral("Satış"),
                        [this] { satisMenusu()->popup(mapToGlobal(rect().center())); });
     BYazdir = addButton(QStringLiteral("BYazdir"), QStringLiteral("Yazdır"), henuzYok);
@@ -159,13 +164,26 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
             if (isEmpty() || tur == PesinSatis || tur == TaksitliSatis)
                 return; // a sale by amount is not edited
             if (tur == kTaksitSatiri && currentValue(QStringLiteral("Odedigi")).toDouble() != 0) {
-                hooks().warn(QStringLiteral("Tahsil Edilmiş Taksiti Düzeltemezsiniz !.."), 10001);
+                hooks().warn(TahsilEdilmisTaksitDuzeltilemezMesaji(), 10001);
                 return;
             }
-            KullanilamayanBolumMesaji();
+            if (tur == kTaksitSatiri) {
+                KullanilamayanBolumMesaji();
+                return;
+            }
+            StokluSatisAc(currentValue(QStringLiteral("Sirano")).toInt(), 2);
         },
         QKeySequence(Qt::Key_F8));
-    Bincele = addButton(QStringLiteral("Bincele"), QStringLiteral("İncele"), henuzYok);
+    Bincele = addButton(QStringLiteral("Bincele"), QStringLiteral("İncele"), [this] {
+        const int tur = currentValue(QStringLiteral("Tur")).toInt();
+        if (isEmpty() || tur == PesinSatis || tur == TaksitliSatis)
+            return;
+        if (tur == kTaksitSatiri) {
+            KullanilamayanBolumMesaji();
+            return;
+        }
+        StokluSatisAc(currentValue(QStringLiteral("Sirano")).toInt(), 3);
+    });
     BSil = addAction(ormo::ui::ListAction::Delete, QStringLiteral("BSil"),
                      QStringLiteral("Sil - F3"), [this] { BSilClick(); });
 
@@ -181,7 +199,8 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
                       [this] { SatisBaslat(TaksitliStokluSatis); });
     QAction* tahsilat = addButtonEntry(QStringLiteral("Tahsilat"), Btahsil);
     ATahsilIptal = addPopupEntry(QStringLiteral("Taksit Tahsilini İptal Et"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P), henuzYok);
+                                 QKeySequence(Qt::CTRL | Qt::Key_P),
+                                 [this] { guarded([this] { TahsilIptalClick(); }); });
     APesinatIptal = addPopupEntry(QStringLiteral("Sözleşme Peşinatını İptal Et"),
                                   [this] { guarded([this] { PesinatIptalClick(); }); });
     const struct {
@@ -196,12 +215,14 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
         {"Rapor Formu Tasarla", {}},
         {"Sözleşme Formu Tasarla", {}},
         {"Sözleşme Bilgilerini Göster ", QKeySequence(Qt::CTRL | Qt::Key_B)},
-        {"Ait Olduğu Sözleşmeyi İncele", {}},
-        {"Ait Olduğu Sözleşmeyi Düzelt", {}},
         {"... Adet Taksit Yap", QKeySequence(Qt::CTRL | Qt::Key_A)},
     };
     for (const auto& y : yazdirmalar)
         addPopupEntry(QString::fromUtf8(y.Baslik), y.Tus, henuzYok);
+    for (const auto& [baslik, mod] :
+         {std::pair{"Ait Olduğu Sözleşmeyi İncele", 3}, {"Ait Olduğu Sözleşmeyi Düzelt", 2}})
+        addPopupEntry(QString::fromUtf8(baslik),
+                      [this, mod] { guarded([this, mod] { aitOlduguSozlesme(mod); }); });
 
     setRightsField(QStringLiteral("Taksit"));
     setRight(7, {BSatis, APesinSatis, ATaksitliSatis, APesinStokluSatis, ATaksitliStokluSatis});
@@ -212,6 +233,18 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
     // A cancel pays money out again, as the cancel of a collection does.
     setRight(13, {ATahsilIptal, APesinatIptal});
     guarded([this] { applyRights(); });
+    connect(grid(), &ormo::ui::GridView::rowActivated, this,
+            [this] { guarded([this] { NakitTahsilat(); }); });
+    connect(grid(), &ormo::ui::GridView::keyReleased, this, [this](QKeyEvent* e) {
+        if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || isEmpty() ||
+            !Btahsil->isVisible())
+            return;
+        const int tur = currentValue(QStringLiteral("Tur")).toInt();
+        if (tur == kTaksitSatiri)
+            Btahsil->click();
+        else if (tur == TaksitliStokluSatis || tur == PesinStokluSatis)
+            Bincele->click();
+    });
     resize(1000, 560);
 }
 
@@ -303,8 +336,26 @@ void TFMustaksits::kaydedildi(int Sirano, int Tur) {
 void TFMustaksits::SatisBaslat(int Tur) {
     if (!buttonActs(BSatis) || musteri_ == 0)
         return;
-    if (Tur != PesinSatis && Tur != TaksitliSatis) {
-        KullanilamayanBolumMesaji();
+    ormo::db::Connection& c = hooks().database();
+    if (Tur == TaksitliStokluSatis || Tur == PesinStokluSatis) {
+        TFMusstoksat F(this);
+        SozlesmeTemizle(F.Kayit);
+        F.Kayit.Musteri = musteri_;
+        F.Kayit.MusteriAdi = LAd->text().left(50);
+        F.Kayit.Tur = Tur;
+        F.Kayit.Mod = 1;
+        ormo::db::Query p(c, QStringLiteral("SELECT Taksayisi, Takstokdus, Fatmikfiy, Satfatasagi "
+                                            "FROM Params"));
+        p.open();
+        if (!p.eof()) {
+            if (Tur == TaksitliStokluSatis)
+                F.Kayit.Taksitsay = p.asInt(QStringLiteral("Taksayisi"));
+            F.Kayit.Stokdusmus = p.asInt(QStringLiteral("Takstokdus"));
+            F.Fatmikfiy = p.asInt(QStringLiteral("Fatmikfiy"));
+            F.Satfatasagi = p.asInt(QStringLiteral("Satfatasagi"));
+        }
+        p.close();
+        stokluSatisKaydet(F);
         return;
     }
     TFMussatis F(this);
@@ -335,10 +386,6 @@ void TFMustaksits::BSilClick() {
     const int tur = currentValue(QStringLiteral("Tur")).toInt();
     if (tur == kTaksitSatiri && currentValue(QStringLiteral("Odedigi")).toDouble() != 0) {
         hooks().warn(TahsilEdilmisTaksitSilinmezMesaji(), 10001);
-        return;
-    }
-    if (tur == TaksitliStokluSatis || tur == PesinStokluSatis) {
-        KullanilamayanBolumMesaji();
         return;
     }
     if (!hooks().confirmDelete())
@@ -375,4 +422,130 @@ void TFMustaksits::PesinatIptalClick() {
                                : red,
                  10001);
     kaydedildi(sirano, tur);
+}
+
+void TFMustaksits::stokluSatisKaydet(TFMusstoksat& F) {
+    F.LKod->setText(LKod->text());
+    F.LMusteri->setText(LAd->text());
+    if (F.exec() != 1)
+        return;
+    guarded([&] {
+        SozlesmeIcerigi icerik = F.Icerik();
+        SozlesmeServisi(hooks().database()).SozlesmeKaydet(F.Kayit, icerik);
+        kaydedildi(F.Kayit.Sirano, F.Kayit.Tur);
+    });
+    grid()->setFocus();
+}
+
+void TFMustaksits::StokluSatisAc(int Sirano, int Mod) {
+    TFMusstoksat F(this);
+    ormo::db::Query q(hooks().database());
+    SozlesmeOku(Sirano, q, F.Kayit);
+    if (F.Kayit.Durum == -1)
+        return;
+    F.Kayit.MusteriAdi = LAd->text().left(50);
+    F.Kayit.EskiTutar = F.Kayit.Tutar;
+    F.Kayit.Mod = Mod;
+    F.Fatmikfiy = hooks().database().scalar(QStringLiteral("SELECT Fatmikfiy FROM Params")).toInt();
+    stokluSatisKaydet(F);
+}
+
+QMenu* TFMustaksits::tahsilatMenusu() {
+    if (tahsilat_)
+        return tahsilat_;
+    tahsilat_ = new QMenu(this);
+    tahsilat_->setObjectName(QStringLiteral("Tahsilpopup"));
+    tahsilat_->addAction(QStringLiteral("Lütfen Tahsilat Tipinizi Seçiniz..."))->setEnabled(false);
+    connect(tahsilat_->addAction(QStringLiteral("Nakit Tahsilat")), &QAction::triggered, this,
+            [this] { guarded([this] { NakitTahsilat(); }); });
+    connect(tahsilat_->addAction(QStringLiteral("Kredi Kartı İle Tahsilat")), &QAction::triggered,
+            this, [this] { guarded([this] { TahsilatBaslat(2); }); });
+    hooks().styleMenu(*tahsilat_);
+    return tahsilat_;
+}
+
+void TFMustaksits::TahsilatClick() {
+    if (isEmpty() || !buttonActs(Btahsil))
+        return;
+    if (currentValue(QStringLiteral("Tur")).toInt() != kTaksitSatiri) {
+        hooks().warn(QStringLiteral("Tahsilat İçin Bir Taksitin Üzerine Gelmelisiniz !.."), 10001);
+        return;
+    }
+    const int tahtip = currentValue(QStringLiteral("Tahtip")).toInt();
+    if (currentValue(QStringLiteral("Taksittipi")).toInt() == 1)
+        TahsilatBaslat(2);
+    else if (tahtip != 0)
+        TahsilatBaslat(tahtip);
+    else
+        tahsilatMenusu()->popup(mapToGlobal(rect().center()));
+}
+
+void TFMustaksits::NakitTahsilat() {
+    if (isEmpty())
+        return;
+    const int tur = currentValue(QStringLiteral("Tur")).toInt();
+    if (tur == TaksitliStokluSatis) {
+        StokluSatisAc(currentValue(QStringLiteral("Sirano")).toInt(), 2);
+        return;
+    }
+    if (tur != kTaksitSatiri) {
+        hooks().warn(QStringLiteral("Tahsilat için bir taksitin üzerine gelin !.."), 10001);
+        return;
+    }
+    TahsilatBaslat(1);
+}
+
+void TFMustaksits::TahsilatBaslat(int Tahtip) {
+    if (isEmpty())
+        return;
+    if (currentValue(QStringLiteral("Tur")).toInt() != kTaksitSatiri) {
+        hooks().warn(QStringLiteral("Tahsilat İçin Bir Taksitin Üzerine Gelmelisiniz !.."), 10001);
+        return;
+    }
+    const int sirano = currentValue(QStringLiteral("Sirano")).toInt();
+    TFMustahsilat F(this);
+    F.Tahtip = Tahtip;
+    F.Taksitno = sirano;
+    F.Defkasa = hooks().database().scalar(QStringLiteral("SELECT Defkasa FROM Params")).toInt();
+    F.Bakiye = bakiye_;
+    const int sonuc = F.exec();
+    if (sonuc == 1)
+        kaydedildi(sirano, kTaksitSatiri);
+    grid()->setFocus();
+}
+
+void TFMustaksits::TahsilIptalClick() {
+    if (isEmpty() || !ATahsilIptal->isEnabled())
+        return;
+    if (currentValue(QStringLiteral("Tur")).toInt() != kTaksitSatiri) {
+        hooks().warn(TahsilatIptalSatirMesaji(), 10001);
+        return;
+    }
+    if (currentValue(QStringLiteral("Tahtip")).toInt() == 0) {
+        hooks().warn(TahsilatIptalTahsilsizMesaji(), 10001);
+        return;
+    }
+    if (EvetHayirIptalSor(
+            QStringLiteral("Taksit Tahsilini İptal Etmek İstediğinize Emin misiniz ?..")) != 1)
+        return;
+    const int sirano = currentValue(QStringLiteral("Sirano")).toInt();
+    const QString red =
+        TahsilatServisi(hooks().database()).TahsilatIptal(sirano, LAd->text().left(40));
+    if (!red.isEmpty())
+        hooks().warn(red, 10001);
+    kaydedildi(sirano, kTaksitSatiri);
+}
+
+void TFMustaksits::aitOlduguSozlesme(int Mod) {
+    if (isEmpty() || currentValue(QStringLiteral("Tur")).toInt() != kTaksitSatiri)
+        return;
+    const int sozlesme = currentValue(QStringLiteral("IlgiliSozlesme")).toInt();
+    const int tur = hooks()
+                        .database()
+                        .scalar(QStringLiteral("SELECT Tur FROM Sozlesme WHERE Sirano = :Sirano"),
+                                {{QStringLiteral("Sirano"), sozlesme}})
+                        .toInt();
+    // Only a sale with stock lines has a dialog to show it in.
+    if (tur == TaksitliStokluSatis || tur == PesinStokluSatis)
+        StokluSatisAc(sozlesme, Mod);
 }

@@ -53,8 +53,19 @@ public:
     QAction* ATahsilIptal;
     QAction* APesinatIptal;
 
-    // A sale by amount of kind 1 or 2, saved when its dialog saves.
+    // A sale of kind Tur, saved when its dialog saves: by amount (1, 2) or with stock lines
+    // (3, 4).
     void SatisBaslat(int Tur);
+    // Sale Sirano with stock lines opened for editing (Mod 2) or viewing (Mod 3).
+    void StokluSatisAc(int Sirano, int Mod);
+    // "Tahsilat-F12": the type from the instalment, else chosen from a popup.
+    void TahsilatClick();
+    // A double click and "Nakit Tahsilat": a cash collection on an instalment, the edit of a
+    // sale with stock lines of kind 3.
+    void NakitTahsilat();
+    // The collection dialog of type Tahtip on the current instalment.
+    void TahsilatBaslat(int Tahtip);
+    void TahsilIptalClick();
     void BSilClick();
     void PesinatIptalClick();
     void Filitrele();
@@ -68,9 +79,14 @@ private:
     void tahsilatlariOku();
     void satirRengi(int satir, bool secili, ormo::ui::CellStyle& stil) const;
     QMenu* satisMenusu();
+    QMenu* tahsilatMenusu();
+    void stokluSatisKaydet(class TFMusstoksat& F);
+    // An instalment's contract with stock lines in its dialog, viewed (3) or edited (2).
+    void aitOlduguSozlesme(int Mod);
     void kaydedildi(int Sirano, int Tur);
 
     int musteri_ = 0;
     double bakiye_ = 0;
     QMenu* satis_ = nullptr;
+    QMenu* tahsilat_ = nullptr;
 };

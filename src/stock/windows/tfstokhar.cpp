@@ -282,6 +282,12 @@ void TFStokhar::duzeltVeyaKopyala(int Kayittipi) {
              QStringLiteral(" Kısmından Düzeltebilirsiniz !.."));
         return;
     }
+    if (Kayittipi == 2 &&
+        TaksitliSatisHareketi(hooks().database(), currentValue(QStringLiteral("Sttur")).toInt(),
+                              currentKey().toInt())) {
+        uyar(QStringLiteral("Bu Hareketi Müşteri İşlemleri Kısmından Düzeltebilirsiniz !.."));
+        return;
+    }
     TFStharnew F(this);
     F.DepoZorunlu = DepoKontrol;
     if (!hareketiOku(F, true))
@@ -334,6 +340,10 @@ void TFStokhar::BSilClick() {
                  QStringLiteral(" Kısmından Silebilirsiniz !.."));
             return;
         }
+    }
+    if (TaksitliSatisHareketi(c, tur, kod)) {
+        uyar(QStringLiteral("Bu Hareketi Müşteri İşlemleri Kısmından Silebilirsiniz !.."));
+        return;
     }
     StokHarBilgi h;
     StokharTemizle(h);

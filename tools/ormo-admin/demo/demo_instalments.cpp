@@ -1,6 +1,9 @@
 #include "demo/demo_keys.h"
 #include "instalments/sozlesme_kayitlari.h"
 #include "instalments/sozlesme_servisi.h"
+#include "instalments/stoklu_satis.h"
+#include "instalments/tahsilat_servisi.h"
+#include "instalments/taksit_kurallari.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
@@ -71,6 +74,98 @@ void DemoTaksitliSatislariYaz(db::Connection& c, const DemoAnahtarlari& k) {
         r.Kasasira = k.Kasasira;
         s.SozlesmeKaydet(r);
     }
+    // The first customer paid two instalments in cash; the second bought a television in two
+    // and paid part of the first, the rest left as an instalment of its own.
+    {
+        SozlesmeKaydi r;
+        SozlesmeTemizle(r);
+        const MusteriKaydi& m = kayitlar[1];
+        r.Musteri = m.Sirano;
+        r.MusteriAdi = m.Ad + u' ' + m.Soyad;
+        r.Tur = TaksitliSatis;
+        r.Mod = 1;
+        r.Tarih = k.Bugun.addDays(-35);
+        r.Takbastar = TaksitVadesi(r.Tarih, 2);
+        r.Aciklama = QStringLiteral("Televizyon");
+        r.Toplam = r.Tutar = 600;
+        r.Taksitsay = 2;
+        r.Kasasira = k.Kasasira;
+        s.SozlesmeKaydet(r);
+    }
+    TahsilatServisi tahsilat(c);
+    const auto tahsilEt = [&](const MusteriKaydi& m, int Kacinci, double Tutar,
+                              const QDate& Tarih) {
+        db::Query q(c, QStringLiteral("SELECT Sirano, Vade, Miktar FROM Taksits WHERE Musteri = "
+                                      ":Musteri AND Tahmik = 0 ORDER BY Musteri, Vade, Sirano"));
+        q.bind(QStringLiteral("Musteri"), m.Sirano);
+        q.open();
+        for (int i = 0; i < Kacinci && !q.eof(); ++i)
+            q.next();
+        if (q.eof())
+            return;
+        TahsilatBilgisi b;
+        b.Musteri = m.Sirano;
+        b.MusteriAdi = m.Ad + u' ' + m.Soyad;
+        b.Tahtarih = Tarih;
+        b.Kasasira = k.Kasasira;
+        b.Secilenler = {{q.asInt(QStringLiteral("Sirano")), q.asDate(QStringLiteral("Vade")),
+                         q.asDouble(QStringLiteral("Miktar")), Tutar, 0}};
+        q.close();
+        tahsilat.TahsilatKaydet(b);
+    };
+    tahsilEt(kayitlar[0], 0, 250, k.Bugun.addDays(-10));
+    tahsilEt(kayitlar[0], 0, 250, k.Bugun.addDays(-2));
+    tahsilEt(kayitlar[1], 0, 100, k.Bugun.addDays(-1));
+    // The third customer bought two goods in instalments, 250 down and the rest in 3.
+    if (k.Mallar.size() < 2)
+        return;
+    SozlesmeKaydi r;
+    SozlesmeTemizle(r);
+    const MusteriKaydi& m = kayitlar[2];
+    r.Musteri = m.Sirano;
+    r.MusteriAdi = m.Ad + u' ' + m.Soyad;
+    r.Tur = TaksitliStokluSatis;
+    r.Mod = 1;
+    r.Tarih = r.Pestarih = k.Bugun.addDays(-5);
+    r.Takbastar = TaksitVadesi(r.Tarih, 2);
+    r.Saat = QStringLiteral("15:30");
+    r.Aciklama = QStringLiteral("Mağazadan Satış");
+    r.Kasasira = k.Kasasira;
+    r.Depono = 1;
+    SozlesmeIcerigi icerik;
+    std::vector<FaturaSatiri> tutarlar;
+    const struct {
+        int Kart;
+        double Miktar, Fiyat;
+    } satirlar[] = {{k.Mallar[0], 2, 1000}, {k.Mallar[1], 1, 500}};
+    int no = 0;
+    for (const auto& l : satirlar) {
+        SozsatirKaydi y;
+        y.Satirno = ++no;
+        y.Stsirano = l.Kart;
+        y.Miktar = l.Miktar;
+        y.Fiyat = l.Fiyat;
+        y.Aratutar = l.Miktar * l.Fiyat;
+        y.Kdvoran = 18;
+        y.Kdvtutar = y.Aratutar * 18 / 100;
+        y.Tutar = y.Aratutar + y.Kdvtutar;
+        y.Durum = 1;
+        icerik.Satirlar.push_back(y);
+        FaturaSatiri f;
+        f.Dfaratutar = y.Aratutar;
+        f.Dfkdvoran = y.Kdvoran;
+        tutarlar.push_back(f);
+    }
+    StokluSatisToplami t;
+    StokluSatisToplamHesapla(tutarlar, t);
+    r.Toplam = t.Toplam;
+    r.Kdvor = t.Kdvor;
+    r.Kdvtop = t.Kdvtop;
+    r.Tutar = t.Tutar;
+    r.Pesmiktar = 250;
+    r.Taksitsay = 3;
+    icerik.Plan = TaksitPlaniHazirla(r.Tutar, r.Pesmiktar, r.Taksitsay, r.Takbastar);
+    s.SozlesmeKaydet(r, icerik);
 }
 
 } // namespace ormo::admin

@@ -1,0 +1,138 @@
+#include "instalments/tahsilat_secimi.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/serial_date.h"
+#include "platform/db/transaction.h"
+#include "shell/util/numbers_text_dates.h"
+
+#include <algorithm>
+
+namespace {
+
+QString tablo(ormo::db::Connection& c) {
+    return c.work(QStringLiteral("Dtahsil"));
+}
+
+const QString kSecildi = QStringLiteral("Seçildi");
+const QString kSecilmemis = QStringLiteral("Seçilmemiş");
+
+void ekle(ormo::db::Query& q, int Sirano, const QDate& Tarih, double Miktar,
+          const QString& Aciklama, bool Secili, double Oldmiktar) {
+    q.bind(QStringLiteral("Sirano"), Sirano)
+        .bind(QStringLiteral("Tarih"), Tarih.isValid() ? ormo::db::toSerial(Tarih) : 0.0)
+        .bind(QStringLiteral("Miktar"), Miktar)
+        .bind(QStringLiteral("Aciklama"), Aciklama.left(60))
+        .bind(QStringLiteral("Durum"), Secili ? 1 : 2)
+        .bind(QStringLiteral("Haradi"), Secili ? kSecildi : kSecilmemis)
+        .bind(QStringLiteral("Oldmiktar"), Oldmiktar);
+    q.execSql();
+}
+
+QString ekleSql(ormo::db::Connection& c) {
+    return QStringLiteral("INSERT INTO ") + tablo(c) +
+           QStringLiteral(" (Sirano, Tarih, Miktar, Aciklama, Durum, Haradi, Oldmiktar) VALUES "
+                          "(:Sirano, :Tarih, :Miktar, :Aciklama, :Durum, :Haradi, :Oldmiktar)");
+}
+
+} // namespace
+
+QString SecimTamamMesaji() {
+    return QStringLiteral("Şu An Tahsilat Kadar Seçim Yapılmış !..");
+}
+
+void TahsilatSecimiHazirla(ormo::db::Connection& Baglanti, int Musteri, int Taksit) {
+    ormo::db::Transaction t(Baglanti);
+    Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo(Baglanti));
+    // The company's rows are read whole before the work table is written: both may be one file.
+    struct Satir {
+        int Sirano;
+        QDate Tarih;
+        double Miktar;
+        QString Aciklama;
+    };
+    std::vector<Satir> satirlar;
+    ormo::db::Query q(Baglanti,
+                      QStringLiteral("SELECT Sirano, Vade, Miktar, Aciklama FROM Taksits WHERE "
+                                     "Musteri = :Musteri AND Tahmik = 0 ORDER BY Musteri, Vade, "
+                                     "Sirano"));
+    q.bind(QStringLiteral("Musteri"), Musteri);
+    q.open();
+    for (; !q.eof(); q.next())
+        satirlar.push_back({q.asInt(QStringLiteral("Sirano")), q.asDate(QStringLiteral("Vade")),
+                            q.asDouble(QStringLiteral("Miktar")),
+                            q.asText(QStringLiteral("Aciklama"))});
+    q.close();
+    ormo::db::Query yaz(Baglanti, ekleSql(Baglanti));
+    for (const Satir& s : satirlar)
+        ekle(yaz, s.Sirano, s.Tarih, s.Miktar, s.Aciklama, s.Sirano == Taksit,
+             s.Sirano == Taksit ? s.Miktar : 0);
+    t.commit();
+}
+
+void TekTaksitSec(ormo::db::Connection& Baglanti, const TaksitKaydi& Taksit, double Tutar) {
+    Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo(Baglanti));
+    ormo::db::Query yaz(Baglanti, ekleSql(Baglanti));
+    ekle(yaz, Taksit.Sirano, Taksit.Vade, Taksit.Miktar, Taksit.Aciklama, true, Tutar);
+}
+
+double SecilenToplam(ormo::db::Connection& Baglanti) {
+    return Baglanti
+        .scalar(QStringLiteral("SELECT COALESCE(SUM(Oldmiktar), 0) FROM ") + tablo(Baglanti) +
+                QStringLiteral(" WHERE Durum = 1"))
+        .toDouble();
+}
+
+QString TahsilatSecimiDegistir(ormo::db::Connection& Baglanti, int Indsira, double Dagitilacak) {
+    ormo::db::Query q(Baglanti, QStringLiteral("SELECT Durum, Miktar FROM ") + tablo(Baglanti) +
+                                    QStringLiteral(" WHERE Indsira = :Indsira"));
+    q.bind(QStringLiteral("Indsira"), Indsira);
+    q.open();
+    if (q.eof())
+        return {};
+    const bool secili = q.asInt(QStringLiteral("Durum")) == 1;
+    const double miktar = q.asDouble(QStringLiteral("Miktar"));
+    q.close();
+    // Only the row toggled changes, never the others.
+    if (secili) {
+        Baglanti.exec(
+            QStringLiteral("UPDATE ") + tablo(Baglanti) +
+                QStringLiteral(" SET Durum = 2, Haradi = :Haradi, Oldmiktar = 0 WHERE "
+                               "Indsira = :Indsira"),
+            {{QStringLiteral("Haradi"), kSecilmemis}, {QStringLiteral("Indsira"), Indsira}});
+        return {};
+    }
+    const double kalan = Yuvarla(2, Dagitilacak - SecilenToplam(Baglanti));
+    if (kalan <= 0)
+        return SecimTamamMesaji();
+    Baglanti.exec(QStringLiteral("UPDATE ") + tablo(Baglanti) +
+                      QStringLiteral(" SET Durum = 1, Haradi = :Haradi, Oldmiktar = :Miktar WHERE "
+                                     "Indsira = :Indsira"),
+                  {{QStringLiteral("Haradi"), kSecildi},
+                   {QStringLiteral("Miktar"), std::min(miktar, kalan)},
+                   {QStringLiteral("Indsira"), Indsira}});
+    return {};
+}
+
+std::vector<TahsilatSecimi> SecilenTaksitler(ormo::db::Connection& Baglanti, int Taksit,
+                                             double Tahmik) {
+    std::vector<TahsilatSecimi> out;
+    ormo::db::Query q(Baglanti, QStringLiteral("SELECT Sirano, Tarih, Miktar, Oldmiktar FROM ") +
+                                    tablo(Baglanti) +
+                                    QStringLiteral(" WHERE Durum = 1 ORDER BY Tarih, Indsira"));
+    q.open();
+    for (; !q.eof(); q.next()) {
+        TahsilatSecimi s;
+        s.Sirano = q.asInt(QStringLiteral("Sirano"));
+        s.Tarih = q.asDate(QStringLiteral("Tarih"));
+        s.Miktar = q.asDouble(QStringLiteral("Miktar"));
+        s.Oldmiktar = q.asDouble(QStringLiteral("Oldmiktar"));
+        if (s.Sirano == Taksit) {
+            s.EskiTahmik = Tahmik;
+            out.insert(out.begin(), s);
+        } else {
+            out.push_back(s);
+        }
+    }
+    return out;
+}
