@@ -16,10 +16,10 @@ class Connection;
 // Ba, "zz-fiş toplamı" the expense slips). Cancelled invoices count nowhere; totals meet the
 // limit in kuruş.
 struct BaBsFiltresi {
-    QString Kodbas;
-    QString Kodbit;
-    QDate Tarbas;
-    QDate Tarbit;
+    QString Kodbas = {};
+    QString Kodbit = {};
+    QDate Tarbas = {};
+    QDate Tarbit = {};
     double Ustlimit = 8000;
     int Raportipi = 1;  // 0 "Ba Formu", 1 "Bs Formu"
     QString Ozkod[3];   // the special codes must equal these

@@ -15,8 +15,8 @@ class Connection;
 // Card, bank, cheque and staff balances are those of the moment; the movement lines count the
 // period (both days included). Cancelled invoices count nowhere.
 struct GenelDurumFiltresi {
-    QDate Tarbas;
-    QDate Tarbit;
+    QDate Tarbas = {};
+    QDate Tarbit = {};
     int Stokdeger = 0; // 0 card purchase price, 1 card sales price, 2 last purchase, 3 FIFO, 4 LIFO
     int Mevcut = 0;    // 1 "Ekleme": stock cards not above zero left out of the summary
     int Uruntipi = 0;  // above 0: the stock summary covers the cards of this product type only
