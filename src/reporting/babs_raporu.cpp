@@ -29,7 +29,7 @@ QString bos(const QString& alan, int genislik) {
 QString ozelSatir(const QString& kod, const QString& unvan, const QString& metin,
                   const QString& telefon4, QVariantMap& p) {
     p.insert(QStringLiteral("Kod"), kod);
-    p.insert(QStringLiteral("Unvan"), unvan);
+    p.insert(QStringLiteral("Unvan"), unvan.left(50)); // the column's width
     p.insert(QStringLiteral("Metin"), metin);
     p.insert(QStringLiteral("Tel4"), telefon4);
     return QStringLiteral(":Kod, :Unvan, :Metin, :Metin, :Metin, :Metin, :Metin, :Metin, :Metin, "

@@ -6,6 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+// A text of the test's own, in UTF-8.
+inline QString S(const char* metin) {
+    return QString::fromUtf8(metin);
+}
+
 // A company with the tables the general status and the Ba/Bs statements read, their work
 // tables and the shipped layouts; the user holds every right. Rows go in by plain inserts.
 class GenelDurumTest : public CompanyTest {

@@ -7,10 +7,6 @@
 
 namespace {
 
-QString S(const char* metin) {
-    return QString::fromUtf8(metin);
-}
-
 class GenelDurum : public GenelDurumTest {
 protected:
     // One company with something behind every line.
