@@ -43,6 +43,9 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Recetemaliyet", "Reçete Dökümü", 105},
         {"Mizan", "Mizan", 159},
         {"Muavin", "Muavin Defter", 161},
+        {"Geneldur", "Genel Durum Raporu", 152},
+        {"Baformu", "Ba Formu Raporu", 149},
+        {"Bsformu", "Bs Formu Raporu", 150},
     };
     return list;
 }
