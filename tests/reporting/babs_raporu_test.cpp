@@ -10,54 +10,7 @@ protected:
         GenelDurumTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // 1 and 2 share a tax number; 3 reaches the limit, 4 misses it by a kuruş; 5 has no
-        // tax number; 6 is left out by its special code.
-        const struct {
-            int kod;
-            const char* unvan;
-            const char* vergi;
-            const char* ozkod;
-        } kartlar[] = {{1, "Alfa", "111", ""},  {2, "Beta", "111", ""}, {3, "Gama", "333", ""},
-                       {4, "Delta", "444", ""}, {5, "Epsilon", "", ""}, {6, "Zeta", "666", "X"}};
-        for (const auto& k : kartlar)
-            ekle(S("Carikart"), {{S("Crsirano"), k.kod},
-                                 {S("Carikod"), S("C%1").arg(k.kod)},
-                                 {S("Unvan"), S(k.unvan)},
-                                 {S("Vergi_no"), S(k.vergi)},
-                                 {S("Vergi_da"), S("VD")},
-                                 {S("Crozkod1"), S(k.ozkod)},
-                                 {S("Aktif"), 0}});
-        const struct {
-            int cari;
-            int yon;
-            double ara;
-            const char* iptal;
-        } faturalar[] = {{1, 2, 300, ""},  {1, 2, 200, ""},  {2, 2, 600, ""},
-                         {3, 2, 1000, ""}, {3, 2, 500, "x"}, {4, 2, 999.99, ""},
-                         {5, 2, 2000, ""}, {6, 2, 5000, ""}, {1, 1, 300, ""}};
-        int no = 0;
-        for (const auto& f : faturalar) {
-            ++no;
-            ekle(S("Fatura"), {{S("Sirano"), no},
-                               {S("Crsirano"), f.cari},
-                               {S("Ftur"), f.yon},
-                               {S("Fcalistipi"), f.yon},
-                               {S("Ftarih"), kBas.addDays(no)},
-                               {S("Fbelgeno"), S("F%1").arg(no)},
-                               {S("Faratoplam"), f.ara + 10},
-                               {S("Ffatgisktop"), 20.0},
-                               {S("Fotvtop"), 10.0},
-                               {S("Fkdvtop"), f.ara * 0.2},
-                               {S("Ftutar"), f.ara * 1.2},
-                               {S("Iptal"), S(f.iptal)}});
-        }
-        ekle(S("Giderbas"), {{S("Sirano"), 1},
-                             {S("Crsirano"), 3},
-                             {S("Fisno"), S("G1")},
-                             {S("Tarih"), kBas},
-                             {S("Aratoplam"), 1250.0},
-                             {S("Isktutar"), 50.0},
-                             {S("Kdvtutari"), 240.0}});
+        babsSirketi();
     }
 
     static BaBsFiltresi filtre() {

@@ -18,6 +18,11 @@ protected:
     void SetUp() override;
 
     void ekle(const QString& tablo, const QVariantMap& alanlar);
+    // A company with something behind every line of the general status.
+    void genelDurumSirketi();
+    // Six accounts for the Ba/Bs statements: 1 and 2 share a tax number; 3 reaches the limit
+    // of 1000, 4 misses it by a kuruş; 5 has no tax number; 6 has the special code "X".
+    void babsSirketi();
     // The lines of one side as "code|text|amount|counted", by Satirno.
     QStringList satirlar(const QString& tablo);
 

@@ -7,173 +7,10 @@
 
 namespace {
 
-class GenelDurum : public GenelDurumTest {
-protected:
-    // One company with something behind every line.
-    void sirket() {
-        ekle(S("Dovizler"),
-             {{S("Sirano"), 5}, {S("Dovkod"), S("USD")}, {S("Dovacik"), S("Dolar")}});
-        ekle(S("Dovizler"), {{S("Sirano"), 6}, {S("Dovkod"), S("EUR")}, {S("Dovacik"), S("Avro")}});
-        ekle(S("Dovkur"), {{S("Dovsira"), 5}, {S("Tarih"), kBit}, {S("Kur1"), 30.0}});
-        int no = 0;
-        const std::pair<int, int> kasalar[] = {{1, 0}, {2, 5}, {3, 6}};
-        for (const auto& [kasa, doviz] : kasalar)
-            ekle(S("Kasa"),
-                 {{S("Sirano"), kasa}, {S("Kasakod"), S("K%1").arg(kasa)}, {S("Dovsira"), doviz}});
-        const auto satir1 = std::to_array<std::tuple<int, QDate, double, double>>(
-            {{1, kBas.addDays(9), 1000.0, 0.0},
-             {1, kBit.addDays(2), 0.0, 200.0},
-             {2, kBas, 100.0, 0.0},
-             {3, kBas, 50.0, 0.0}});
-        for (const auto& [kasa, gun, giren, cikan] : satir1)
-            ekle(S("Kasahar"), {{S("Sirano"), ++no},
-                                {S("Kasasira"), kasa},
-                                {S("Tarih"), gun},
-                                {S("Giren"), giren},
-                                {S("Cikan"), cikan}});
-        const auto satir2 = std::to_array<std::tuple<int, double, double>>(
-            {{1, 500.0, 200.0}, {2, 100.0, 400.0}, {3, 50.0, 50.0}});
-        for (const auto& [kod, borc, alacak] : satir2)
-            ekle(S("Carikart"), {{S("Crsirano"), kod},
-                                 {S("Carikod"), S("C%1").arg(kod)},
-                                 {S("Unvan"), S("Cari %1").arg(kod)},
-                                 {S("Borc"), borc},
-                                 {S("Alacak"), alacak}});
-        // Purchases: one counted, one cancelled. Sales: two invoices of three lines for C1,
-        // collected twice, and a cancelled one.
-        const auto fatura = [&](int sira, int tur, double ara, double kdv, const char* iptal) {
-            ekle(S("Fatura"), {{S("Sirano"), sira},
-                               {S("Crsirano"), 1},
-                               {S("Ftur"), tur},
-                               {S("Fcalistipi"), tur},
-                               {S("Ftarih"), kBas.addDays(sira)},
-                               {S("Fbelgeno"), S("F%1").arg(sira)},
-                               {S("Faratoplam"), ara},
-                               {S("Fkdvtop"), kdv},
-                               {S("Ffatgisktop"), 0.0},
-                               {S("Fotvtop"), 0.0},
-                               {S("Ftutar"), ara + kdv},
-                               {S("Iptal"), S(iptal)}});
-        };
-        fatura(1, 1, 1000, 0, "");
-        fatura(2, 1, 500, 0, "x");
-        fatura(3, 2, 500, 90, "");
-        fatura(4, 2, 1000, 180, "");
-        fatura(5, 2, 999, 0, "x");
-        for (int f : {3, 4, 5})
-            for (int m = 1; m <= 3; ++m)
-                ekle(S("Fatsatir"), {{S("FsSirano"), f * 10 + m},
-                                     {S("Ffatsirano"), f},
-                                     {S("FsMiktar"), double(m)}});
-        const auto satir3 = std::to_array<std::tuple<int, int, double>>(
-            {{1, 1, 100.0}, {1, 1, 50.0}, {2, 2, 30.0}});
-        for (const auto& [tur, islem, miktar] : satir3)
-            ekle(S("Carihar"), {{S("Cariharkod"), ++no},
-                                {S("Crsirano"), 1},
-                                {S("Tur"), tur},
-                                {S("Islem"), islem},
-                                {S("Tarih"), kBas.addDays(3)},
-                                {S("Miktar"), miktar}});
-        ekle(S("Bankalar"), {{S("Sirano"), 1},
-                             {S("Dovcins"), 0},
-                             {S("Yatan"), 800.0},
-                             {S("Cekilen"), 300.0},
-                             {S("Kkartbak"), 40.0}});
-        ekle(S("Bankalar"), {{S("Sirano"), 2},
-                             {S("Dovcins"), 5},
-                             {S("Yatan"), 10.0},
-                             {S("Cekilen"), 0.0},
-                             {S("Kkartbak"), 0.0}});
-        const auto satir4 = std::to_array<std::tuple<int, int, double>>(
-            {{1, 0, 250.0}, {4, 1, 120.0}, {2, 0, 70.0}});
-        for (const auto& [tur, calisma, miktar] : satir4)
-            ekle(S("Bankahar"), {{S("Sirano"), ++no},
-                                 {S("Hesap"), 1},
-                                 {S("Tur"), tur},
-                                 {S("Calismatip"), calisma},
-                                 {S("Tarih"), kBas},
-                                 {S("Miktar"), miktar}});
-        ekle(S("Personel"), {{S("Persirano"), 1},
-                             {S("Perkod"), S("P1")},
-                             {S("Perissoy"), S("Ayşe")},
-                             {S("Peraldigi"), 100.0},
-                             {S("Perverdigi"), 30.0}});
-        ekle(S("Personel"), {{S("Persirano"), 2},
-                             {S("Perkod"), S("P2")},
-                             {S("Perissoy"), S("Ali")},
-                             {S("Peraldigi"), 0.0},
-                             {S("Perverdigi"), 50.0}});
-        const auto satir5 = std::to_array<std::pair<int, double>>({{2, 60.0}, {1, 500.0}});
-        for (const auto& [tur, miktar] : satir5)
-            ekle(S("Perhar"), {{S("Perharkod"), ++no},
-                               {S("Persirano"), 1},
-                               {S("Phtur"), tur},
-                               {S("Phtarih"), kBas},
-                               {S("Phmiktar"), miktar}});
-        // Cheques: in the portfolio, at the bank, given, and endorsed before the period.
-        const auto satir6 =
-            std::to_array<std::tuple<int, int, double, QDate>>({{2, 0, 1000.0, kBas},
-                                                                {4, 3, 200.0, kBas},
-                                                                {1, 0, 300.0, kBas},
-                                                                {2, 2, 400.0, kBas.addDays(-1)}});
-        for (const auto& [tur, durum, tutar, gun] : satir6)
-            ekle(S("Cek"), {{S("Csirano"), ++no},
-                            {S("Ccrsirano"), 1},
-                            {S("Ctur"), tur},
-                            {S("Cdurum"), durum},
-                            {S("Ctutar"), tutar},
-                            {S("Calvertar"), gun},
-                            {S("Cvade"), gun.addDays(30)}});
-        ekle(S("Senet"), {{S("Ssirano"), ++no},
-                          {S("Scrsirano"), 1},
-                          {S("Stur"), 2},
-                          {S("Sdurum"), 0},
-                          {S("Stutar"), 150.0},
-                          {S("Salvertar"), kBas}});
-        ekle(S("Gidertur"), {{S("Sirano"), 1}, {S("Gidkod"), S("G1")}, {S("Aciklama"), S("Kira")}});
-        const auto satir7 = std::to_array<std::pair<int, double>>({{1, 75.0}, {9, 25.0}});
-        for (const auto& [tur, miktar] : satir7)
-            ekle(S("Genelgid"), {{S("Sirano"), ++no},
-                                 {S("Gidsirano"), tur},
-                                 {S("Tarih"), kBas},
-                                 {S("Miktar"), miktar}});
-        // Stock: S1 carries 6 in, makes 4 and sells 4; S2 takes 2 and gives 5.
-        ekle(S("Stokkart"), {{S("Stsirano"), 1},
-                             {S("Stokkod"), S("S1")},
-                             {S("Stokadi"), S("Bir")},
-                             {S("Alinan"), 10.0},
-                             {S("Satilan"), 4.0},
-                             {S("Fiyat1"), 5.0},
-                             {S("Fiyat4"), 8.0},
-                             {S("Uruntipi"), 1}});
-        ekle(S("Stokkart"), {{S("Stsirano"), 2},
-                             {S("Stokkod"), S("S2")},
-                             {S("Stokadi"), S("İki")},
-                             {S("Alinan"), 2.0},
-                             {S("Satilan"), 5.0},
-                             {S("Fiyat1"), 10.0},
-                             {S("Fiyat4"), 10.0},
-                             {S("Uruntipi"), 2}});
-        const auto satir8 = std::to_array<std::tuple<int, int, int, int, QDate, double, double>>(
-            {{1, 1, 1, 70, kBas.addDays(4), 4.0, 0.0},
-             {2, 1, 1, 13, kBas.addDays(-20), 6.0, 4.5},
-             {3, 1, 1, 18, kBas, 0.0, 9.0},
-             {4, 1, 2, 14, kBas.addDays(9), 4.0, 7.0},
-             {5, 2, 1, 13, kBas, 2.0, 3.0},
-             {6, 2, 2, 14, kBas, 5.0, 7.0}});
-        for (const auto& [kod, kart, islem, tur, gun, miktar, fiyat] : satir8)
-            ekle(S("Stokhar"), {{S("Stharkod"), kod},
-                                {S("Stsirano"), kart},
-                                {S("Stislem"), islem},
-                                {S("Sttur"), tur},
-                                {S("Sttarih"), gun},
-                                {S("Stasilmik"), miktar},
-                                {S("Stnetfiy"), fiyat}});
-    }
-};
+using GenelDurum = GenelDurumTest;
 
 TEST_P(GenelDurum, EveryLineOfBothSidesWithItsTotals) {
-    sirket();
+    genelDurumSirketi();
     const GenelDurumSonucu s = GenelDurumHazirla(db(), {.Tarbas = kBas, .Tarbit = kBit});
     EXPECT_EQ(
         satirlar(S("DGenduraktif")),
@@ -202,7 +39,7 @@ TEST_P(GenelDurum, EveryLineOfBothSidesWithItsTotals) {
 }
 
 TEST_P(GenelDurum, StockValueAndSummaryFollowTheirChoices) {
-    sirket();
+    genelDurumSirketi();
     const auto satir = [&](const char* tablo, int kod) {
         for (const QString& s : satirlar(S(tablo)))
             if (s.startsWith(QString::number(kod) + u'|'))
@@ -254,7 +91,7 @@ TEST_P(GenelDurum, StockValueAndSummaryFollowTheirChoices) {
 }
 
 TEST_P(GenelDurum, StaffNetOnOneSideAndTheInvoiceListSumsEachKindOnce) {
-    sirket();
+    genelDurumSirketi();
     db().exec(S("UPDATE Personel SET Perverdigi = 200 WHERE Persirano = 2"));
     GenelDurumHazirla(db(), {.Tarbas = kBas, .Tarbit = kBit});
     EXPECT_FALSE(satirlar(S("DGenduraktif")).join(u'\n').contains(S("Personelden")));

@@ -6,6 +6,8 @@
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
+#include "reporting/windows/dosya_aktar.h"
+#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/data/tdm.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/cari_secici.h"
@@ -128,7 +130,9 @@ TRBsformu::TRBsformu(QWidget* parent)
 }
 
 void TRBsformu::firstShown() {
-    ormo::db::Query q(Dm->DBK_Ormodb);
+    // Every group by name.
+    ormo::db::Query q(Dm->DBK_Ormodb,
+                      QStringLiteral("SELECT Sirano, Aciklama FROM Carigrup ORDER BY Aciklama"));
     anahtarKutusuTablodan(ECarigrubu, q, QStringLiteral("Carigrup"), QStringLiteral("Sirano"),
                           QStringLiteral("Aciklama"));
     ECarigrubu->setItemText(0, kSecilmemis);
@@ -230,10 +234,10 @@ ormo::reporting::ReportWindow::QueryParts TRBsformu::belgeSatirlari(const QStrin
 void TRBsformu::resultShown() {
     RxRapor->hideColumn(RxRapor->model()->columnCount() - 1);
     listInto(*DBLimalti, belgeSatirlari(QStringLiteral("Dahil = 0")));
+    disconnect(satirDegisti_);
     if (auto* s = RxRapor->selectionModel())
-        connect(
-            s, &QItemSelectionModel::currentRowChanged, this, [this] { satirBelgeleri(); },
-            Qt::UniqueConnection);
+        satirDegisti_ =
+            connect(s, &QItemSelectionModel::currentRowChanged, this, [this] { satirBelgeleri(); });
     if (RxRapor->model()->rowCount() > 0)
         RxRapor->setCurrentIndex(RxRapor->model()->index(0, 0));
     satirBelgeleri();
@@ -298,14 +302,16 @@ void TRBsformu::prepareReport(ormo::report::Report& Rapor) {
     Rapor.setDataSet(QStringLiteral("frDBRapAyr"), belgeler());
 }
 
-QString TRBsformu::exportName() const {
-    return Sayfalar->currentWidget() == SLimitalti ? QStringLiteral("RBabslimalti")
-                                                   : QStringLiteral("RBabsraporu");
-}
-
 void TRBsformu::BaktarClick() {
-    if (Sayfalar->currentWidget() == SLimitalti)
-        exportGrid(*DBLimalti, QStringLiteral("Ba-Bs Raporu Limit Altı"));
-    else
-        exportGrid(*RxRapor, QStringLiteral("Ba-Bs Raporu"));
+    // The report table, or on its page the list below the limit, on a sheet of its own.
+    const bool limitAlti = Sayfalar->currentWidget() == SLimitalti;
+    TFdosyaaktar d(this);
+    d.AktarimModu = 1;
+    d.EDosyaadi->setText(limitAlti ? QStringLiteral("RBabslimalti")
+                                   : QStringLiteral("RBabsraporu"));
+    if (d.exec() != 1)
+        return;
+    TabloDisaAktar(
+        limitAlti ? limitAltindakiler() : result(), d.HedefYol(), d.EDosyatipi->currentRow(), 1,
+        limitAlti ? QStringLiteral("Ba-Bs Raporu Limit Altı") : QStringLiteral("Ba-Bs Raporu"));
 }

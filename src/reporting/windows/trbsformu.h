@@ -47,7 +47,6 @@ public:
 protected:
     QueryParts buildQuery() override;
     QString gridTitle() const override { return QStringLiteral("Cari Kayıtları"); }
-    QString exportName() const override;
     void clearFilters() override; // the defaults of "Filitre Temizle"
     void fillWorkTable() override;
     void resultShown() override;
@@ -61,4 +60,5 @@ private:
     QueryParts belgeSatirlari(const QString& kosul) const;
     void satirBelgeleri();
     void aySecildi(int ay);
+    QMetaObject::Connection satirDegisti_;
 };
