@@ -2,7 +2,6 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/db/save_retry.h"
 #include "platform/numeric/decimal_round.h"
 #include "platform/numeric/number_text.h"
 #include "shell/util/lookups_rates.h"
@@ -295,10 +294,10 @@ GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& c, const GenelDurumFilt
                                    const GenelDurumAdimi& a) {
     adim(a, "Dosyalar hazırlanıyor...");
     GenelDurumSonucu s;
-    ormo::db::runSave(c, [&] {
-        aktifler(c, f, a);
-        pasifler(c, f, a);
-    });
+    // Line by line, without a transaction: nothing waits on the books while the report reads
+    // them, and an engine error leaves the lines written until then.
+    aktifler(c, f, a);
+    pasifler(c, f, a);
     adim(a, "Toplamlar hesaplanıyor ...");
     const QString toplam = QStringLiteral("SELECT SUM(Tutar) FROM %1 WHERE Sermaye = 1");
     s.AktifToplam = c.scalar(toplam.arg(c.work(QStringLiteral("DGenduraktif")))).toDouble();
