@@ -316,19 +316,17 @@ GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& c, const GenelDurumFilt
 
 double SonAlisMaliyetHazirla(ormo::db::Connection& c) {
     const QString tablo = c.work(QStringLiteral("OpenRecMaliyetTmp"));
-    // The most recent incoming movement that sets a purchase price: the highest key.
-    const QString son = QStringLiteral(
-        "SELECT MAX(h.Stharkod) FROM Stokhar h WHERE h.Stsirano = Stokkart.Stsirano AND "
-        "h.Stislem = 1 AND h.Sttur NOT IN (15, 18)");
+    // The most recent incoming movement of each card that sets a purchase price (the highest
+    // key), found in one pass over the movements and then read by its key.
     c.exec(QStringLiteral("DELETE FROM ") + tablo);
     c.exec(QStringLiteral("INSERT INTO ") + tablo +
            QStringLiteral(" (Stsirano, Stokkod, Stokadi, Birim, Fiyat1, Fiyat4, Miktar, "
-                          "SonStFiyat, Tutar) SELECT Stokkart.Stsirano, Stokkart.Stokkod, "
-                          "Stokkart.Stokadi, Stokkart.Birim, Stokkart.Fiyat1, Stokkart.Fiyat4, "
-                          "Stokkart.Alinan - Stokkart.Satilan, COALESCE((SELECT s.Stnetfiy FROM "
-                          "Stokhar s WHERE s.Stharkod = (") +
-           son +
-           QStringLiteral(")), 0), 0 FROM Stokkart WHERE Stokkart.Alinan > Stokkart.Satilan"));
+                          "SonStFiyat, Tutar) SELECT k.Stsirano, k.Stokkod, k.Stokadi, k.Birim, "
+                          "k.Fiyat1, k.Fiyat4, k.Alinan - k.Satilan, COALESCE(s.Stnetfiy, 0), 0 "
+                          "FROM Stokkart k LEFT JOIN (SELECT Stsirano, MAX(Stharkod) AS Son FROM "
+                          "Stokhar WHERE Stislem = 1 AND Sttur NOT IN (15, 18) GROUP BY "
+                          "Stsirano) m ON m.Stsirano = k.Stsirano LEFT JOIN Stokhar s ON "
+                          "s.Stharkod = m.Son WHERE k.Alinan > k.Satilan"));
     c.exec(QStringLiteral("UPDATE ") + tablo + QStringLiteral(" SET Tutar = SonStFiyat * Miktar"));
     return c.scalar(QStringLiteral("SELECT SUM(Tutar) FROM ") + tablo).toDouble();
 }
