@@ -71,6 +71,15 @@ void fateskiTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
 }
 
+// Fuel purchase invoices, kept by the fuel station's own program: read by the general status.
+void akalisTanimla(ormo::db::Schema& schema) {
+    schema.table(QStringLiteral("Akalis"))
+        .counter(QStringLiteral("Sirano"))
+        .date(QStringLiteral("Tarih"))
+        .real(QStringLiteral("Tutar"))
+        .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih")});
+}
+
 } // namespace
 
 void FaturaTablolariTanimla(ormo::db::Schema& schema) {
@@ -81,4 +90,5 @@ void FaturaTablolariTanimla(ormo::db::Schema& schema) {
     fatbelnoTanimla(schema);
     fateskiTanimla(schema);
     FaturaOdemeTablolariTanimla(schema);
+    akalisTanimla(schema);
 }

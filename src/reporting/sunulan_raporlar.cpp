@@ -56,6 +56,9 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Serinodurum", "Seri No Raporu", 31},
         {"Serinodepo", "Seri No Depo Hareketleri", 42},
         {"Depodurum", "Depo Durum Raporu", 155},
+        {"Geneldur", "Genel Durum Raporu", 152},
+        {"Baformu", "Ba Formu Raporu", 149},
+        {"Bsformu", "Bs Formu Raporu", 150},
     };
     return list;
 }

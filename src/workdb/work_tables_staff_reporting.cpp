@@ -246,7 +246,14 @@ void PersonelRaporlamaCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Otvtutar"))
         .real(QStringLiteral("Kdvtutar"))
         .real(QStringLiteral("RaporTutar"))
-        .integer(QStringLiteral("Dahil"));
+        .integer(QStringLiteral("Dahil"))
+        // Each account's documents; the documents of a row and those below the limit by date.
+        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
+        .index(QStringLiteral("VerginoTarih"),
+               {QStringLiteral("Vergino"), QStringLiteral("Belgetar"), QStringLiteral("Belgeno"),
+                QStringLiteral("Sirano")})
+        .index(QStringLiteral("DahilTarih"), {QStringLiteral("Dahil"), QStringLiteral("Belgetar"),
+                                              QStringLiteral("Belgeno"), QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("Dbabsrapor"))
         .counter(QStringLiteral("Sirano"))
@@ -270,7 +277,14 @@ void PersonelRaporlamaCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("IskontoTutar"))
         .real(QStringLiteral("Otvtutar"))
         .real(QStringLiteral("Kdvtutar"))
-        .real(QStringLiteral("RaporTutar"));
+        .real(QStringLiteral("RaporTutar"))
+        // The four orders of the report.
+        .index(QStringLiteral("UnvanSira"), {QStringLiteral("Unvan"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("CarikodSira"), {QStringLiteral("Carikod"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("TutarSira"),
+               {QStringLiteral("RaporTutar"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("VergiSira"),
+               {QStringLiteral("Vergi_da"), QStringLiteral("Vergi_no"), QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("Dgendurstok"))
         .counter(QStringLiteral("Sirano"))

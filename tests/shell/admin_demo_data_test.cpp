@@ -4,8 +4,13 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "reporting/babs_raporu.h"
+#include "reporting/genel_durum.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/db/test_backends.h"
+#include "workdb/work_tables.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -317,6 +322,31 @@ TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {
                                          "Bankalar b"),
                           2),
               QStringList());
+}
+
+TEST_P(DemoCompany, ItsYearGivesBothSidesOfTheGeneralStatusAndASalesStatementRow) {
+    c_->attachWork(db_->workLocation());
+    {
+        db::Transaction t(*c_);
+        db::createSchema(*c_, GeciciVeritabaniSemasi(QStringLiteral("Ormo")), true);
+        t.commit();
+    }
+    const QDate bas = kBugun.addYears(-1);
+    GenelDurumHazirla(*c_, {.Tarbas = bas, .Tarbit = kBugun});
+    for (const char* taraf : {"DGenduraktif", "DGendurpasif"})
+        EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM ") +
+                        c_->work(QString::fromLatin1(taraf)) +
+                        QStringLiteral(" WHERE Sermaye = 1 AND Tutar <> 0")),
+                  0)
+            << taraf;
+    BaBsFiltresi f;
+    f.Tarbas = bas;
+    f.Tarbit = kBugun;
+    BaBsRaporHazirla(*c_, f);
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM ") +
+                    c_->work(QStringLiteral("Dbabsrapor")) +
+                    QStringLiteral(" WHERE Carikod <> 'zzz-diğer'")),
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoCompany, ::testing::ValuesIn(testBackends()),

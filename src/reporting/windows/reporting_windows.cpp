@@ -2,6 +2,8 @@
 
 #include "reporting/windows/tfformtanim.h"
 #include "reporting/windows/tfyazicitanim.h"
+#include "reporting/windows/trbsformu.h"
+#include "reporting/windows/trgeneldur.h"
 #include "shell/mainform/window_registry.h"
 
 namespace ormo::reporting {
@@ -9,6 +11,8 @@ namespace ormo::reporting {
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFFormtanim"), [](QWidget* p) { return new TFFormtanim(p); });
     PencereKaydet(QStringLiteral("TFYazicitanim"), [](QWidget* p) { return new TFYazicitanim(p); });
+    PencereKaydet(QStringLiteral("TRGeneldur"), [](QWidget* p) { return new TRGeneldur(p); });
+    PencereKaydet(QStringLiteral("TRBsformu"), [](QWidget* p) { return new TRBsformu(p); });
 }
 
 } // namespace ormo::reporting

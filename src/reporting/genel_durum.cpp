@@ -1,0 +1,409 @@
+#include "reporting/genel_durum.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/numeric/decimal_round.h"
+#include "platform/numeric/number_text.h"
+#include "shell/util/lookups_rates.h"
+
+#include <algorithm>
+
+namespace {
+
+EnvanterHesaplayici& envanter() {
+    static EnvanterHesaplayici e;
+    return e;
+}
+
+// A sum shows in kuruş: what rounds to zero there is no amount.
+bool sifirDegil(double tutar) {
+    return ormo::numeric::roundDecimal(tutar, 2, ormo::numeric::HalfRule::AwayFromZero) != 0;
+}
+
+QString tamSayi(double tutar) {
+    return ormo::numeric::groupedNumber(tutar, 0);
+}
+
+const QString kIptalDegil = QStringLiteral("COALESCE(Iptal, '') <> 'x'");
+
+// Writes the lines of one side, numbered from 1.
+class Taraf {
+public:
+    Taraf(ormo::db::Connection& c, const QString& tablo) : c_(c), tablo_(c.work(tablo)) {
+        c_.exec(QStringLiteral("DELETE FROM ") + tablo_);
+    }
+
+    void yaz(int kod, const QString& aciklama, double tutar, int sermaye) {
+        c_.exec(QStringLiteral("INSERT INTO ") + tablo_ +
+                    QStringLiteral(" (Satirno, AnaKod, Kod, Aciklama, Tutar, Sermaye) VALUES "
+                                   "(:Satirno, :AnaKod, 0, :Aciklama, :Tutar, :Sermaye)"),
+                {{QStringLiteral("Satirno"), ++satir_},
+                 {QStringLiteral("AnaKod"), kod},
+                 {QStringLiteral("Aciklama"), aciklama.left(75)},
+                 {QStringLiteral("Tutar"), tutar},
+                 {QStringLiteral("Sermaye"), sermaye}});
+    }
+    // A balance line, written when its sum is not zero.
+    void bakiye(int kod, const QString& aciklama, double tutar) {
+        if (sifirDegil(tutar))
+            yaz(kod, aciklama, tutar, 1);
+    }
+    // A positive balance only.
+    void artiBakiye(int kod, const QString& aciklama, double tutar) {
+        if (sifirDegil(tutar) && tutar > 0)
+            yaz(kod, aciklama, tutar, 1);
+    }
+    // An information line: the amount in its text, none in the totals.
+    void bilgi(int kod, const QString& baslik, double tutar, int sermaye = 0) {
+        if (sifirDegil(tutar))
+            yaz(kod, baslik + tamSayi(tutar) + u')', 0, sermaye);
+    }
+    double toplam() const {
+        return c_
+            .scalar(QStringLiteral("SELECT SUM(Tutar) FROM ") + tablo_ +
+                    QStringLiteral(" WHERE Sermaye = 1"))
+            .toDouble();
+    }
+
+private:
+    ormo::db::Connection& c_;
+    QString tablo_;
+    int satir_ = 0;
+};
+
+class Okuyucu {
+public:
+    Okuyucu(ormo::db::Connection& c, const GenelDurumFiltresi& f)
+        : c_(c), f_(f), donem_(GenelDurumDonemi(f.Tarbas, f.Tarbit)) {}
+
+    // The period's dates the statement names.
+    QVariantMap baglar(const QString& sql) const {
+        QVariantMap p;
+        for (auto it = donem_.begin(); it != donem_.end(); ++it)
+            if (sql.contains(u':' + it.key()))
+                p.insert(it.key(), it.value());
+        return p;
+    }
+    double toplam(const QString& sql) const { return c_.scalar(sql, baglar(sql)).toDouble(); }
+    // Σ of a column over the period on a date column, with a further condition.
+    double donemde(const QString& tablo, const QString& alan, const QString& tarih,
+                   const QString& kosul = {}) const {
+        return toplam(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 >= :Bas AND %3 < :Bitis")
+                          .arg(alan, tablo, tarih) +
+                      (kosul.isEmpty() ? QString() : QStringLiteral(" AND ") + kosul));
+    }
+
+    // One line per currency of the boxes or the bank accounts: the net of the currency at
+    // the buying rate of the last day, the currency's own amount in the label.
+    void dovizli(Taraf& t, int kod, const QString& sql, const QString& yerel,
+                 const QString& dovizBaslik) const {
+        ormo::db::Query q(c_, sql);
+        const QVariantMap p = baglar(sql);
+        for (auto it = p.begin(); it != p.end(); ++it)
+            q.bind(it.key(), it.value());
+        ormo::db::Query kur(c_);
+        for (q.open(); !q.eof(); q.next()) {
+            const double net = q.asDouble(QStringLiteral("Net"));
+            const QString ad = q.asText(QStringLiteral("Dovacik"));
+            if (ad.isEmpty()) {
+                t.bakiye(kod, yerel, net);
+                continue;
+            }
+            if (!sifirDegil(net))
+                continue;
+            const double oran = DovizKuruGetir(
+                kur, QString::number(q.asInt(QStringLiteral("Doviz"))), 1, f_.Tarbit);
+            t.yaz(kod, dovizBaslik + tamSayi(net) + u' ' + ad + u')', net * oran, 1);
+        }
+    }
+
+    ormo::db::Connection& c_;
+    const GenelDurumFiltresi& f_;
+    QVariantMap donem_;
+};
+
+void adim(const GenelDurumAdimi& a, const char* metin) {
+    if (a)
+        a(QString::fromUtf8(metin));
+}
+
+double stokDegeri(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
+    if (f.Stokdeger == 2)
+        return SonAlisMaliyetHazirla(c);
+    if (f.Stokdeger >= 3) {
+        envanter()(c, f.Stokdeger - 3, f.Tarbit);
+        return c
+            .scalar(QStringLiteral("SELECT SUM(Deger) FROM ") + c.work(QStringLiteral("Envstoks")))
+            .toDouble();
+    }
+    const QString fiyat = f.Stokdeger == 1 ? QStringLiteral("Fiyat4") : QStringLiteral("Fiyat1");
+    return c.scalar(QStringLiteral("SELECT SUM((Alinan - Satilan) * %1) FROM Stokkart").arg(fiyat))
+        .toDouble();
+}
+
+void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelDurumAdimi& a) {
+    Taraf t(c, QStringLiteral("DGenduraktif"));
+    Okuyucu o(c, f);
+    adim(a, "Kasa bilgileri hazırlanıyor...");
+    o.dovizli(t, 1,
+              QStringLiteral("SELECT Kasa.Dovsira AS Doviz, MAX(Dovizler.Dovacik) AS Dovacik, "
+                             "SUM(Kasahar.Giren) - SUM(Kasahar.Cikan) AS Net FROM Kasahar "
+                             "JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT JOIN Dovizler ON "
+                             "Kasa.Dovsira = Dovizler.Sirano WHERE Kasahar.Tarih < :Bitis "
+                             "GROUP BY Kasa.Dovsira"),
+              QStringLiteral("Kasadaki Para (YTL)"), QStringLiteral("Kasadaki Para ("));
+    adim(a, "Toplam alacak hesaplanıyor ...");
+    t.bakiye(
+        2, QStringLiteral("Toplam Alacak"),
+        o.toplam(QStringLiteral("SELECT SUM(Borc - Alacak) FROM Carikart WHERE Alacak < Borc")));
+    adim(a, "Alış faturaları hazırlanıyor ...");
+    t.bilgi(3, QStringLiteral("Alış Faturaları ("),
+            o.donemde(QStringLiteral("Fatura"), QStringLiteral("Ftutar"), QStringLiteral("Ftarih"),
+                      QStringLiteral("Ftur = 1 AND ") + kIptalDegil));
+    t.bilgi(4, QStringLiteral("Akaryakıt Alış Faturaları ("),
+            o.donemde(QStringLiteral("Akalis"), QStringLiteral("Tutar"), QStringLiteral("Tarih")));
+    adim(a, "Banka bakiyeleri hesaplanıyor ...");
+    const QString yerelBanka = QStringLiteral(" FROM Bankalar WHERE COALESCE(Dovcins, 0) = 0");
+    t.bakiye(5, QStringLiteral("Bankadaki Para (YTL)"),
+             o.toplam(QStringLiteral("SELECT SUM(Yatan - Cekilen)") + yerelBanka));
+    t.bilgi(kBankayaYatanKodu, QStringLiteral("Bankaya Yatan ("),
+            o.donemde(QStringLiteral("Bankahar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
+                      QStringLiteral("Tur = 1")),
+            1);
+    t.bakiye(6, QStringLiteral("Kredi Kartı Bloke"),
+             o.toplam(QStringLiteral("SELECT SUM(Kkartbak)") + yerelBanka));
+    o.dovizli(t, 7,
+              QStringLiteral("SELECT Bankalar.Dovcins AS Doviz, MAX(Dovizler.Dovacik) AS Dovacik, "
+                             "SUM(Bankalar.Yatan - Bankalar.Cekilen) AS Net FROM Bankalar JOIN "
+                             "Dovizler ON Bankalar.Dovcins = Dovizler.Sirano WHERE "
+                             "Bankalar.Dovcins <> 0 GROUP BY Bankalar.Dovcins"),
+              {}, QStringLiteral("Bankadaki Para ("));
+    t.bilgi(21, QStringLiteral("Gelen Havale ("),
+            o.donemde(QStringLiteral("Bankahar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
+                      QStringLiteral("Tur = 4 AND Calismatip = 1")),
+            1);
+    t.artiBakiye(20, QStringLiteral("Personelden Alacak"),
+                 o.toplam(QStringLiteral("SELECT SUM(Peraldigi - Perverdigi) FROM Personel")));
+    adim(a, "Tahsil edilecek çek/senet hesaplanıyor ...");
+    const struct {
+        int kod;
+        const char* baslik;
+        const char* sql;
+    } evraklar[] = {
+        {8, "Tahsil Edilecek Çekler",
+         "SELECT SUM(Ctutar) FROM Cek WHERE Ctur IN (2, 4) AND Cdurum = 0"},
+        {9, "Bankada Tahsildeki Çekler",
+         "SELECT SUM(Ctutar) FROM Cek WHERE Ctur IN (2, 4) AND Cdurum = 3"},
+        {10, "Tahsil Edilecek Senetler",
+         "SELECT SUM(Stutar) FROM Senet WHERE Stur IN (2, 4) AND Sdurum = 0"},
+        {11, "Bankada Tahsildeki Senetler",
+         "SELECT SUM(Stutar) FROM Senet WHERE Stur IN (2, 4) AND Sdurum = 3"},
+    };
+    for (const auto& e : evraklar)
+        t.bakiye(e.kod, QString::fromUtf8(e.baslik), o.toplam(QString::fromLatin1(e.sql)));
+    adim(a, "Stok değeri hesaplanıyor ...");
+    static const struct {
+        int kod;
+        const char* baslik;
+    } stoklar[] = {{12, "Alış Fiyatına Göre Stok Değeri "},
+                   {18, "Satış Fiyatına Göre Stok Değeri "},
+                   {16, "Son Alış Fiyatına Göre Stok Değeri "},
+                   {kEnvanterKodu, "Fifo Değerlendirmeye Göre Stok Değeri "},
+                   {kEnvanterKodu, "Lifo Değerlendirmeye Göre Stok Değeri "}};
+    const auto& s = stoklar[std::clamp(f.Stokdeger, 0, 4)];
+    const double deger = stokDegeri(c, f);
+    if (f.Stokdeger >= 2)
+        t.yaz(s.kod, QString::fromUtf8(s.baslik), deger, 1);
+    else
+        t.bakiye(s.kod, QString::fromUtf8(s.baslik), deger);
+    adim(a, "Cari tahsilat toplamı hesaplanıyor ...");
+    t.bilgi(14, QStringLiteral("Tahsilat Toplamı ("),
+            o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
+                      QStringLiteral("Tur = 1")));
+    adim(a, "Alınan Çek toplamı hesaplanıyor ...");
+    t.bilgi(15, QStringLiteral("Alınan Çek Toplamı ("),
+            o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
+                      QStringLiteral("Ctur IN (2, 4)")));
+    adim(a, "üretim miktarı hesaplanıyor ...");
+    t.bilgi(17, QStringLiteral("Üretim Miktarı ("),
+            o.donemde(QStringLiteral("Stokhar"), QStringLiteral("Stasilmik"),
+                      QStringLiteral("Sttarih"), QStringLiteral("Sttur = 70")));
+}
+
+void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelDurumAdimi& a) {
+    Taraf t(c, QStringLiteral("DGendurpasif"));
+    Okuyucu o(c, f);
+    adim(a, "Toplam borç hesaplanıyor ...");
+    t.bakiye(
+        1, QStringLiteral("Toplam Borç"),
+        o.toplam(QStringLiteral("SELECT SUM(Alacak - Borc) FROM Carikart WHERE Alacak > Borc")));
+    adim(a, "Ödenecek çek/senet hesaplanıyor ...");
+    t.bakiye(3, QStringLiteral("Ödenecek Çekler"),
+             o.toplam(QStringLiteral("SELECT SUM(Ctutar) FROM Cek WHERE Ctur IN (1, 3) AND "
+                                     "Cdurum = 0")));
+    t.bakiye(4, QStringLiteral("Ödenecek Senetler"),
+             o.toplam(QStringLiteral("SELECT SUM(Stutar) FROM Senet WHERE Stur IN (1, 3) AND "
+                                     "Sdurum = 0")));
+    adim(a, "Satış faturaları hesaplanıyor ...");
+    t.bilgi(5, QStringLiteral("Satış Faturaları ("),
+            o.donemde(QStringLiteral("Fatura"), QStringLiteral("Ftutar"), QStringLiteral("Ftarih"),
+                      QStringLiteral("Ftur = 2 AND ") + kIptalDegil));
+    adim(a, "Giderler hesaplanıyor ...");
+    t.bilgi(
+        6, QStringLiteral("Gider Toplamı ("),
+        o.donemde(QStringLiteral("Genelgid"), QStringLiteral("Miktar"), QStringLiteral("Tarih")));
+    t.bilgi(7, QStringLiteral("Personele Ödenen ("),
+            o.donemde(QStringLiteral("Perhar"), QStringLiteral("Phmiktar"),
+                      QStringLiteral("Phtarih"), QStringLiteral("Phtur = 2")));
+    t.artiBakiye(13, QStringLiteral("Personele Borç"),
+                 o.toplam(QStringLiteral("SELECT SUM(Perverdigi - Peraldigi) FROM Personel")));
+    adim(a, "Cari ödeme toplamı hesaplanıyor ...");
+    t.bilgi(8, QStringLiteral("Ödeme Toplamı ("),
+            o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
+                      QStringLiteral("Tur = 2")));
+    adim(a, "Verilen Çek toplamı hesaplanıyor ...");
+    t.bilgi(9, QStringLiteral("Verilen Çek Toplamı ("),
+            o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
+                      QStringLiteral("Ctur IN (1, 3)")));
+    adim(a, "Ciro Edilen Çek toplamı hesaplanıyor ...");
+    t.bilgi(10, QStringLiteral("Ciro Edilen Çek Toplamı ("),
+            o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
+                      QStringLiteral("Ctur IN (2, 4) AND Cdurum = 2")));
+    t.bilgi(12, QStringLiteral("Bankadan Çekilen ("),
+            o.donemde(QStringLiteral("Bankahar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
+                      QStringLiteral("Tur = 2")),
+            1);
+    t.yaz(11, StokDurumOzetiHazirla(c, f.Tarbas, f.Tarbit, f.Uruntipi, f.Mevcut), 0, 0);
+}
+
+} // namespace
+
+void EnvanterHesaplayiciKur(EnvanterHesaplayici hesaplayici) {
+    envanter() = std::move(hesaplayici);
+}
+
+bool EnvanterHesaplayiciVar() {
+    return static_cast<bool>(envanter());
+}
+
+QVariantMap GenelDurumDonemi(const QDate& Tarbas, const QDate& Tarbit) {
+    return {{QStringLiteral("Bas"), Tarbas}, {QStringLiteral("Bitis"), Tarbit.addDays(1)}};
+}
+
+GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& c, const GenelDurumFiltresi& f,
+                                   const GenelDurumAdimi& a) {
+    adim(a, "Dosyalar hazırlanıyor...");
+    GenelDurumSonucu s;
+    // Line by line, without a transaction: nothing waits on the books while the report reads
+    // them, and an engine error leaves the lines written until then.
+    aktifler(c, f, a);
+    pasifler(c, f, a);
+    adim(a, "Toplamlar hesaplanıyor ...");
+    const QString toplam = QStringLiteral("SELECT SUM(Tutar) FROM %1 WHERE Sermaye = 1");
+    s.AktifToplam = c.scalar(toplam.arg(c.work(QStringLiteral("DGenduraktif")))).toDouble();
+    s.PasifToplam = c.scalar(toplam.arg(c.work(QStringLiteral("DGendurpasif")))).toDouble();
+    s.LAktiftoplam =
+        QStringLiteral("AKTİF TOPLAMI : ") + ormo::numeric::groupedNumber(s.AktifToplam, 2);
+    s.LPasifToplam =
+        QStringLiteral("PASİF TOPLAMI : ") + ormo::numeric::groupedNumber(s.PasifToplam, 2);
+    s.LSermaye = QStringLiteral("SERMAYE : ") +
+                 ormo::numeric::groupedNumber(s.AktifToplam - s.PasifToplam, 2);
+    s.PersonelMaasToplami =
+        Okuyucu(c, f).donemde(QStringLiteral("Perhar"), QStringLiteral("Phmiktar"),
+                              QStringLiteral("Phtarih"), QStringLiteral("Phtur = 1"));
+    return s;
+}
+
+double SonAlisMaliyetHazirla(ormo::db::Connection& c) {
+    const QString tablo = c.work(QStringLiteral("OpenRecMaliyetTmp"));
+    // The most recent incoming movement of each card that sets a purchase price (the highest
+    // key), found in one pass over the movements and then read by its key.
+    c.exec(QStringLiteral("DELETE FROM ") + tablo);
+    c.exec(QStringLiteral("INSERT INTO ") + tablo +
+           QStringLiteral(" (Stsirano, Stokkod, Stokadi, Birim, Fiyat1, Fiyat4, Miktar, "
+                          "SonStFiyat, Tutar) SELECT k.Stsirano, k.Stokkod, k.Stokadi, k.Birim, "
+                          "k.Fiyat1, k.Fiyat4, k.Alinan - k.Satilan, COALESCE(s.Stnetfiy, 0), 0 "
+                          "FROM Stokkart k LEFT JOIN (SELECT Stsirano, MAX(Stharkod) AS Son FROM "
+                          "Stokhar WHERE Stislem = 1 AND Sttur NOT IN (15, 18) GROUP BY "
+                          "Stsirano) m ON m.Stsirano = k.Stsirano LEFT JOIN Stokhar s ON "
+                          "s.Stharkod = m.Son WHERE k.Alinan > k.Satilan"));
+    c.exec(QStringLiteral("UPDATE ") + tablo + QStringLiteral(" SET Tutar = SonStFiyat * Miktar"));
+    return c.scalar(QStringLiteral("SELECT SUM(Tutar) FROM ") + tablo).toDouble();
+}
+
+QString StokDurumOzetiHazirla(ormo::db::Connection& c, const QDate& Tarbas, const QDate& Tarbit,
+                              int Uruntipi, int Mevcut) {
+    const QString tablo = c.work(QStringLiteral("Dgendurstok"));
+    QVariantMap p = GenelDurumDonemi(Tarbas, Tarbit);
+    QString kart;
+    if (Uruntipi > 0) {
+        kart = QStringLiteral(" WHERE Stokkart.Uruntipi = :Uruntipi");
+        p.insert(QStringLiteral("Uruntipi"), Uruntipi);
+    }
+    const auto toplam = [](int islem, const char* tarih) {
+        return QStringLiteral("COALESCE(SUM(CASE WHEN Stislem = %1 AND Sttarih %2 THEN Stasilmik "
+                              "ELSE 0 END), 0)")
+            .arg(islem)
+            .arg(QString::fromLatin1(tarih));
+    };
+    c.exec(QStringLiteral("DELETE FROM ") + tablo);
+    c.exec(QStringLiteral("INSERT INTO ") + tablo +
+               QStringLiteral(" (Stsirano, Stokkod, Stokadi, AlDevir, SatDevir, Devir, Alinan, "
+                              "Satilan, Sonmiktar) SELECT Stokkart.Stsirano, Stokkart.Stokkod, "
+                              "Stokkart.Stokadi, COALESCE(h.AlDevir, 0), COALESCE(h.SatDevir, 0), "
+                              "COALESCE(h.AlDevir - h.SatDevir, 0), COALESCE(h.Alinan, 0), "
+                              "COALESCE(h.Satilan, 0), COALESCE(h.AlDevir + h.Alinan - h.SatDevir "
+                              "- h.Satilan, 0) FROM Stokkart LEFT JOIN (SELECT Stsirano, ") +
+               toplam(1, "< :Bas") + QStringLiteral(" AS AlDevir, ") + toplam(2, "< :Bas") +
+               QStringLiteral(" AS SatDevir, ") + toplam(1, ">= :Bas") +
+               QStringLiteral(" AS Alinan, ") + toplam(2, ">= :Bas") +
+               QStringLiteral(" AS Satilan FROM Stokhar WHERE Sttarih < :Bitis GROUP BY "
+                              "Stsirano) h ON h.Stsirano = Stokkart.Stsirano") +
+               kart,
+           p);
+    ormo::db::Query q(c, QStringLiteral("SELECT SUM(Devir) AS D, SUM(Alinan) AS A, SUM(Satilan) "
+                                        "AS S, SUM(Sonmiktar) AS M FROM ") +
+                             tablo +
+                             (Mevcut == 1 ? QStringLiteral(" WHERE Sonmiktar > 0") : QString()));
+    q.open();
+    return QStringLiteral("Stok Devir:") + tamSayi(q.asDouble(QStringLiteral("D"))) +
+           QStringLiteral(",Giren:") + tamSayi(q.asDouble(QStringLiteral("A"))) +
+           QStringLiteral(",Cikan:") + tamSayi(q.asDouble(QStringLiteral("S"))) +
+           QStringLiteral(",Mevcut:") + tamSayi(q.asDouble(QStringLiteral("M")));
+}
+
+GenelDurumListesi GenelDurumFaturaListesi(const QDate& Tarbas, const QDate& Tarbit) {
+    const QString fatura = QStringLiteral("Fatura.Ftur = 2 AND Fatura.Ftarih >= :Bas AND "
+                                          "Fatura.Ftarih < :Bitis AND COALESCE(Fatura.Iptal, '') "
+                                          "<> 'x'");
+    GenelDurumListesi l;
+    l.select = QStringLiteral(
+        "SELECT Carikart.Crsirano, Carikart.Carikod, Carikart.Unvan AS CariUnvan, "
+        "COALESCE(S.Miktar, 0) AS ToplamMiktar, F.Ara AS ToplamAra, F.Kdv AS ToplamKdv, F.Isk AS "
+        "ToplamIskonto, F.Tutar AS ToplamTutar, T.Tahsilat AS ToplamTahsilat");
+    l.from = QStringLiteral("FROM (SELECT Crsirano, SUM(Faratoplam) AS Ara, SUM(Fkdvtop) AS Kdv, "
+                            "SUM(Ffatgisktop) AS Isk, SUM(Ftutar) AS Tutar FROM Fatura WHERE ") +
+             fatura +
+             QStringLiteral(
+                 " GROUP BY Crsirano) F JOIN Carikart ON Carikart.Crsirano = F.Crsirano JOIN "
+                 "(SELECT Crsirano, SUM(Miktar) AS Tahsilat FROM Carihar WHERE Islem = 1 AND "
+                 "Tarih >= :Bas AND Tarih < :Bitis GROUP BY Crsirano) T ON T.Crsirano = "
+                 "F.Crsirano LEFT JOIN (SELECT Fatura.Crsirano, SUM(Fatsatir.FsMiktar) AS Miktar "
+                 "FROM Fatsatir JOIN Fatura ON Fatsatir.Ffatsirano = Fatura.Sirano WHERE ") +
+             fatura + QStringLiteral(" GROUP BY Fatura.Crsirano) S ON S.Crsirano = F.Crsirano");
+    l.orderBy = QStringLiteral("ORDER BY Carikart.Unvan, Carikart.Crsirano");
+    l.parameters = GenelDurumDonemi(Tarbas, Tarbit);
+    return l;
+}
+
+GenelDurumListesi GenelDurumGiderListesi(const QDate& Tarbas, const QDate& Tarbit) {
+    GenelDurumListesi l;
+    l.select = QStringLiteral("SELECT G.Gidsirano, Gidertur.Gidkod AS GiderKod, Gidertur.Aciklama, "
+                              "G.Toplam AS ToplamMiktar");
+    l.from = QStringLiteral("FROM (SELECT Gidsirano, SUM(Miktar) AS Toplam FROM Genelgid WHERE "
+                            "Tarih >= :Bas AND Tarih < :Bitis GROUP BY Gidsirano) G LEFT JOIN "
+                            "Gidertur ON Gidertur.Sirano = G.Gidsirano");
+    l.orderBy = QStringLiteral("ORDER BY G.Gidsirano");
+    l.parameters = GenelDurumDonemi(Tarbas, Tarbit);
+    return l;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+
+namespace ormo::db {
+class Connection;
+}
+
+// The general status of the company: the asset lines in DGenduraktif and the liability lines
+// in DGendurpasif of the work database, each numbered from 1 in the order written, balance
+// lines (Sermaye 1) with their amount and information lines with the amount in their text.
+// Card, bank, cheque and staff balances are those of the moment; the movement lines count the
+// period (both days included). Cancelled invoices count nowhere.
+struct GenelDurumFiltresi {
+    QDate Tarbas = {};
+    QDate Tarbit = {};
+    int Stokdeger = 0; // 0 card purchase price, 1 card sales price, 2 last purchase, 3 FIFO, 4 LIFO
+    int Mevcut = 0;    // 1 "Ekleme": stock cards not above zero left out of the summary
+    int Uruntipi = 0;  // above 0: the stock summary covers the cards of this product type only
+};
+
+struct GenelDurumSonucu {
+    double AktifToplam = 0;
+    double PasifToplam = 0;
+    double PersonelMaasToplami = 0; // the period's salary entries
+    QString LAktiftoplam;
+    QString LPasifToplam;
+    QString LSermaye;
+};
+
+// The deposits of the period have a code of their own (their list opens from it); the stock
+// value by FIFO and by LIFO share one, which opens the inventory's rows.
+constexpr int kBankayaYatanKodu = 22;
+constexpr int kEnvanterKodu = 19;
+
+// Called with each group's wait text before the group is read.
+using GenelDurumAdimi = std::function<void(const QString&)>;
+
+// The inventory valuation (0 FIFO, 1 LIFO) at the day, prices as stored, every stock group,
+// written to the work table Envstoks; installed by the warehouse area. Without it the two
+// valuation choices are not available.
+using EnvanterHesaplayici = std::function<void(ormo::db::Connection&, int Yontem, const QDate&)>;
+void EnvanterHesaplayiciKur(EnvanterHesaplayici hesaplayici);
+bool EnvanterHesaplayiciVar();
+
+// Refills both line tables (and the stock work tables the chosen lines need) and gives the
+// totals. An engine error stops it; the lines written until then stay.
+GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& Baglanti, const GenelDurumFiltresi& Filtre,
+                                   const GenelDurumAdimi& Adim = {});
+
+// OpenRecMaliyetTmp: every card with stock on hand at the net price of its last incoming
+// movement that sets a purchase price; the sum of the values.
+double SonAlisMaliyetHazirla(ormo::db::Connection& Baglanti);
+
+// Dgendurstok: one row per card (of the product type when above 0) with what it carried into
+// the period, took in and gave out; the summary text of the four sums.
+QString StokDurumOzetiHazirla(ormo::db::Connection& Baglanti, const QDate& Tarbas,
+                              const QDate& Tarbit, int Uruntipi, int Mevcut);
+
+// The period's sales invoices per customer who also paid in the period: invoices, their lines
+// and the customer's collections each summed on its own. And the period's expenses per type.
+struct GenelDurumListesi {
+    QString select;
+    QString from;
+    QString orderBy;
+    QVariantMap parameters;
+};
+GenelDurumListesi GenelDurumFaturaListesi(const QDate& Tarbas, const QDate& Tarbit);
+GenelDurumListesi GenelDurumGiderListesi(const QDate& Tarbas, const QDate& Tarbit);
+
+// The period as date parameters: Bas the first day, Bitis the day after the last.
+QVariantMap GenelDurumDonemi(const QDate& Tarbas, const QDate& Tarbit);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace ormo::db {
+class Connection;
+}
+
+// The records behind one line of the general status, chosen by its side (1 assets,
+// 2 liabilities) and line code: the page's caption and the statement, whose period is bound as
+// :Bas (the first day) and :Bitis (the day after the last) where it names them. The stock
+// lists read the work tables the last report left. Lines without records have none.
+struct GenelDurumAyrintisi {
+    QString Baslik;
+    QString Sql;
+};
+std::optional<GenelDurumAyrintisi> GenelDurumAyrintiSecimi(const ormo::db::Connection& Baglanti,
+                                                           int Taraf, int Kod);
+
+// The warning of a line without records.
+extern const QString kAyrintiYok;

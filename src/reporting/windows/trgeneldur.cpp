@@ -1,0 +1,235 @@
+#include "reporting/windows/trgeneldur.h"
+
+#include "platform/db/connection.h"
+#include "platform/report/report.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid_model.h"
+#include "reporting/windows/trgendurumayr.h"
+#include "shell/data/tdm.h"
+#include "shell/mainform/window_registry.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QTableView* satirGridi(const QString& ad) {
+    auto* g = ormo::ui::named(new QTableView, ad);
+    g->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return g;
+}
+
+QLabel* etiket(QWidget* parent, const QString& ad, const QString& metin = {}) {
+    auto* l = ormo::ui::named(new QLabel(metin, parent), ad);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+ormo::reporting::ReportWindow::QueryParts parcalar(const GenelDurumListesi& l) {
+    ormo::reporting::ReportWindow::QueryParts q;
+    q.select = l.select;
+    q.from = l.from;
+    q.parameters = l.parameters;
+    q.orderBy = l.orderBy;
+    return q;
+}
+
+} // namespace
+
+TRGeneldur::TRGeneldur(QWidget* parent)
+    : ReportWindow(Shape{.caption = QStringLiteral("Genel Durum Raporu"),
+                         .kind = 152,
+                         .placement = QStringLiteral("Rgeneldur")},
+                   parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("RGeneldur"));
+    Tarbas = ormo::ui::dateField(Sayfa1, QStringLiteral("Tarbas"));
+    Tarbit = ormo::ui::dateField(Sayfa1, QStringLiteral("Tarbit"));
+    EStokdeger = ormo::ui::comboField(
+        Sayfa1, QStringLiteral("EStokdeger"),
+        {QStringLiteral("Stok Kartı Alış Fiyatına Göre"),
+         QStringLiteral("Stok Kartı Satış Fiyatına Göre"), QStringLiteral("Son Alış Fiyatına Göre"),
+         QStringLiteral("Fifo Fiyatlandırmaya Göre"), QStringLiteral("Lifo Fiyatlandırmaya Göre")});
+    RMevcut = ormo::ui::comboField(Sayfa1, QStringLiteral("RMevcut"),
+                                   {QStringLiteral("Ekle"), QStringLiteral("Ekleme")});
+    filterForm()->addRow(QStringLiteral(" Hareket Tarih Aralığı "),
+                         ormo::ui::sideBySide({Tarbas, Tarbit}));
+    filterForm()->addRow(QStringLiteral(" Stok Değerlendime Şekli "), EStokdeger);
+    filterForm()->addRow(QStringLiteral("Miktarı sıfırdan küçük olanları mevcut satırına "),
+                         RMevcut);
+    RSiralama->hide(); // one order of its own on every list
+    Bonizle->setText(QStringLiteral("Önizle"));
+
+    // The lines of both sides, the invoice list and the expense list on pages of their own.
+    Bilgiler = ormo::ui::named(new QTabWidget(Sayfa2), QStringLiteral("Bilgiler"));
+    delete Sayfa2->layout()->replaceWidget(Gridgrup, Bilgiler); // the old item is ours to free
+    SRapor = ormo::ui::named(new QWidget, QStringLiteral("SRapor"));
+    Dbaktif = satirGridi(QStringLiteral("Dbaktif"));
+    DbPasif = satirGridi(QStringLiteral("DbPasif"));
+    LAktiftoplam = etiket(SRapor, QStringLiteral("LAktiftoplam"));
+    LPasifToplam = etiket(SRapor, QStringLiteral("LPasifToplam"));
+    LSermaye = etiket(SRapor, QStringLiteral("LSermaye"));
+    auto* r = new QGridLayout(SRapor);
+    r->addWidget(etiket(SRapor, QStringLiteral("LAktifler"), QStringLiteral("AKTİFLER")), 0, 0);
+    r->addWidget(etiket(SRapor, QStringLiteral("LPasifler"), QStringLiteral("PASİFLER")), 0, 1);
+    r->addWidget(Dbaktif, 1, 0);
+    r->addWidget(DbPasif, 1, 1);
+    r->addWidget(LAktiftoplam, 2, 0);
+    r->addWidget(LPasifToplam, 2, 1);
+    r->addWidget(LSermaye, 3, 0, 1, 2, Qt::AlignHCenter);
+    // Both line grids share the page's width, 20 apart.
+    r->setHorizontalSpacing(20);
+    r->setColumnStretch(0, 1);
+    r->setColumnStretch(1, 1);
+    SFaturalar = Gridgrup;
+    SGiderler = ormo::ui::named(new QWidget, QStringLiteral("SGiderler"));
+    DBGider = ormo::ui::named(new QTableView(SGiderler), QStringLiteral("DBGider"));
+    (new QVBoxLayout(SGiderler))->addWidget(DBGider);
+    SGneldurum = ormo::ui::named(new QWidget, QStringLiteral("SGneldurum"));
+    Bilgiler->addTab(SRapor, QStringLiteral("Rapor"));
+    Bilgiler->addTab(SFaturalar, QStringLiteral("Faturalar"));
+    Bilgiler->addTab(SGiderler, QStringLiteral("Giderler"));
+    Bilgiler->addTab(SGneldurum, QStringLiteral("Genel Durum"));
+    for (int i = 1; i < 4; ++i)
+        Bilgiler->setTabVisible(i, false);
+
+    AktifAyrinti = new QAction(QStringLiteral("Ayrıntıları Göster"), Dbaktif);
+    PasifAyrinti = new QAction(QStringLiteral("Ayrıntıları Göster"), DbPasif);
+    Dbaktif->addAction(AktifAyrinti);
+    DbPasif->addAction(PasifAyrinti);
+    connect(AktifAyrinti, &QAction::triggered, this, [this] { AyrintilariGoster(1); });
+    connect(PasifAyrinti, &QAction::triggered, this, [this] { AyrintilariGoster(2); });
+    finishFilters();
+    resize(1000, 640);
+}
+
+void TRGeneldur::firstShown() {
+    // The product type of the stock summary, as the settings hold it now.
+    urunTipi_ =
+        Dm->DBK_Ormodb.tableExists(QStringLiteral("Params"))
+            ? Dm->DBK_Ormodb.scalar(QStringLiteral("SELECT Gendururuntipi FROM Params")).toInt()
+            : 0;
+    Bilgiler->setTabVisible(3, false);
+    clearFilters();
+    Tarbas->setFocus();
+}
+
+void TRGeneldur::clearFilters() {
+    Tarbas->setDate(QDate::currentDate());
+    Tarbit->setDate(QDate::currentDate());
+    EStokdeger->setCurrentIndex(0);
+    RMevcut->setCurrentIndex(0);
+}
+
+bool TRGeneldur::parametersComplete() {
+    // The valuation by FIFO or LIFO is the inventory's; without it those choices cannot run.
+    if (EStokdeger->currentIndex() >= 3 && !EnvanterHesaplayiciVar()) {
+        KullanilamayanBolumMesaji();
+        return false;
+    }
+    return true;
+}
+
+void TRGeneldur::fillWorkTable() {
+    WaitWindow bekle(QStringLiteral("Rapor hazırlanıyor..."));
+    Bilgiler->setCurrentIndex(0);
+    sonuc_ =
+        GenelDurumHazirla(Dm->DBK_Ormodb,
+                          {.Tarbas = Tarbas->date(),
+                           .Tarbit = Tarbit->date(),
+                           .Stokdeger = EStokdeger->currentIndex(),
+                           .Mevcut = RMevcut->currentIndex(),
+                           .Uruntipi = urunTipi_},
+                          [&bekle](const QString& metin) {
+                              bekle.setText(metin);
+                              QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                          });
+    LAktiftoplam->setText(sonuc_.LAktiftoplam);
+    LPasifToplam->setText(sonuc_.LPasifToplam);
+    LSermaye->setText(sonuc_.LSermaye);
+}
+
+ormo::reporting::ReportWindow::QueryParts TRGeneldur::satirlar(const QString& tablo) const {
+    QueryParts q;
+    q.select = QStringLiteral("SELECT AnaKod, Aciklama, Tutar, Sermaye, Satirno, Sirano");
+    q.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(tablo);
+    q.orderBy = QStringLiteral("ORDER BY Satirno, Sirano");
+    q.key = QStringLiteral("Sirano");
+    return q;
+}
+
+ormo::reporting::ReportWindow::QueryParts TRGeneldur::buildQuery() {
+    const GenelDurumListesi l = GenelDurumFaturaListesi(Tarbas->date(), Tarbit->date());
+    return parcalar(l);
+}
+
+void TRGeneldur::resultShown() {
+    Bilgiler->setTabVisible(1, resultRowCount() > 0);
+    const GenelDurumListesi g = GenelDurumGiderListesi(Tarbas->date(), Tarbit->date());
+    listInto(*DBGider, parcalar(g));
+    Bilgiler->setTabVisible(2, DBGider->model()->rowCount() > 0);
+    listInto(*Dbaktif, satirlar(QStringLiteral("DGenduraktif")));
+    listInto(*DbPasif, satirlar(QStringLiteral("DGendurpasif")));
+    // "Açıklama" and "Tutar" show; the code and the order stay behind them.
+    for (QTableView* g : {Dbaktif, DbPasif})
+        for (int c : {0, 3, 4, 5})
+            g->hideColumn(c);
+    Bilgiler->setCurrentIndex(0);
+}
+
+QString TRGeneldur::captionFor(const QString& field) const {
+    static const QHash<QString, QString> b = {
+        {QStringLiteral("Aciklama"), QStringLiteral("Açıklama")},
+        {QStringLiteral("Crsirano"), QStringLiteral("Cari No")},
+        {QStringLiteral("Carikod"), QStringLiteral("Cari Kod")},
+        {QStringLiteral("CariUnvan"), QStringLiteral("Ünvan")},
+        {QStringLiteral("ToplamMiktar"), QStringLiteral("Miktar")},
+        {QStringLiteral("ToplamAra"), QStringLiteral("Ara Toplam")},
+        {QStringLiteral("ToplamKdv"), QStringLiteral("Kdv Toplamı")},
+        {QStringLiteral("ToplamIskonto"), QStringLiteral("İskonto")},
+        {QStringLiteral("ToplamTutar"), QStringLiteral("Tutar")},
+        {QStringLiteral("ToplamTahsilat"), QStringLiteral("Tahsilat")},
+        {QStringLiteral("Gidsirano"), QStringLiteral("Gider No")},
+        {QStringLiteral("GiderKod"), QStringLiteral("Gider Kod")},
+    };
+    return b.value(field, field);
+}
+
+void TRGeneldur::setVariables(ormo::report::Report& Rapor) {
+    Rapor.setVariable(QStringLiteral("Bastarih"), Tarbas->date());
+    Rapor.setVariable(QStringLiteral("Bittarih"), Tarbit->date());
+    Rapor.setVariable(QStringLiteral("AktifToplam"), sonuc_.AktifToplam);
+    Rapor.setVariable(QStringLiteral("PasifToplam"), sonuc_.PasifToplam);
+    Rapor.setVariable(QStringLiteral("PerSonelMaasToplami"), sonuc_.PersonelMaasToplami);
+}
+
+void TRGeneldur::prepareReport(ormo::report::Report& Rapor) {
+    Rapor.setDataSet(QStringLiteral("frFaturalar"), result());
+    Rapor.setDataSet(QStringLiteral("frGiderler"), giderler());
+    Rapor.setDataSet(QStringLiteral("frDBAktifler"), aktifler());
+    Rapor.setDataSet(QStringLiteral("frDBPasifler"), pasifler());
+}
+
+void TRGeneldur::AyrintilariGoster(int Taraf) {
+    QTableView* g = Taraf == 1 ? Dbaktif : DbPasif;
+    const auto* m = qobject_cast<const ormo::ui::GridModel*>(g->model());
+    if (!m || !g->currentIndex().isValid())
+        return;
+    TRGendurumayr ayrinti(this);
+    ayrinti.Taraf = Taraf;
+    ayrinti.AnaKod = m->value(g->currentIndex().row(), QStringLiteral("AnaKod")).toInt();
+    ayrinti.Tarbas = Tarbas->date();
+    ayrinti.Tarbit = Tarbit->date();
+    ayrinti.exec();
+}

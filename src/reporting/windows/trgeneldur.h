@@ -1,0 +1,65 @@
+#pragma once
+
+#include "reporting/genel_durum.h"
+#include "reporting/windows/report_window.h"
+
+class QComboBox;
+class QLabel;
+class QTableView;
+
+namespace ormo::ui {
+class DateEdit;
+}
+
+// "Genel Durum Raporu": where the company stands, assets on the left and liabilities on the
+// right with their totals and the capital between them, and the period's sales invoices per
+// customer and expenses per type on pages of their own, shown only with rows. Each line opens
+// the records behind it ("Ayrıntıları Göster"). Layouts of kind 152.
+class TRGeneldur : public ormo::reporting::ReportWindow {
+    Q_OBJECT
+public:
+    explicit TRGeneldur(QWidget* parent = nullptr);
+
+    ormo::ui::DateEdit* Tarbas;
+    ormo::ui::DateEdit* Tarbit;
+    QComboBox* EStokdeger;
+    QComboBox* RMevcut;
+    QTabWidget* Bilgiler; // "Rapor", "Faturalar", "Giderler", "Genel Durum"
+    QWidget* SRapor;
+    QWidget* SFaturalar;
+    QWidget* SGiderler;
+    QWidget* SGneldurum;
+    QTableView* Dbaktif;
+    QTableView* DbPasif;
+    QTableView* DBGider;
+    QLabel* LAktiftoplam;
+    QLabel* LPasifToplam;
+    QLabel* LSermaye;
+    QAction* AktifAyrinti;
+    QAction* PasifAyrinti;
+
+    const GenelDurumSonucu& sonuc() const { return sonuc_; }
+    ormo::report::DataSet aktifler() const { return rowsOf(*Dbaktif); }
+    ormo::report::DataSet pasifler() const { return rowsOf(*DbPasif); }
+    ormo::report::DataSet giderler() const { return rowsOf(*DBGider); }
+    // The records behind the current line of the side's grid, in the modal drill-down.
+    void AyrintilariGoster(int Taraf);
+
+protected:
+    QueryParts buildQuery() override;
+    QString gridTitle() const override { return QStringLiteral("Faturalar"); }
+    QString exportName() const override { return QStringLiteral("RGeneldur"); }
+    void clearFilters() override;
+    bool parametersComplete() override;
+    void fillWorkTable() override;
+    void resultShown() override;
+    void setVariables(ormo::report::Report& Rapor) override;
+    void prepareReport(ormo::report::Report& Rapor) override;
+    void firstShown() override;
+    QString captionFor(const QString& field) const override;
+
+private:
+    QueryParts satirlar(const QString& tablo) const;
+    GenelDurumSonucu sonuc_;
+    int urunTipi_ = 0;
+};

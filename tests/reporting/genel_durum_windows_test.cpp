@@ -1,0 +1,205 @@
+#include "genel_durum_fixture.h"
+#include "platform/report/preview.h"
+#include "platform/report/render.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid_model.h"
+#include "reporting/genel_durum_ayrinti.h"
+#include "reporting/windows/tfdosyaaktar.h"
+#include "reporting/windows/trbsformu.h"
+#include "reporting/windows/trgendurumayr.h"
+#include "reporting/windows/trgeneldur.h"
+#include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
+#include "support/scripted_messages.h"
+#include "zip_entries.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class GenelDurumPencereleri : public GenelDurumTest {
+protected:
+    static void tarihYaz(ormo::ui::DateEdit* alan, const char* tarih) {
+        alan->setFocus();
+        alan->selectAll();
+        typeText(S(tarih));
+    }
+    // "Önizle" shows the chosen layout; the prepared pages' text.
+    static QString onizle(ormo::reporting::ReportWindow* w) {
+        bool onizlendi = false;
+        driveNextModal([&](QDialog* d) {
+            onizlendi = qobject_cast<ormo::report::ReportPreview*>(d) != nullptr;
+            d->reject();
+        });
+        QTest::mouseClick(w->Bonizle, Qt::LeftButton);
+        EXPECT_TRUE(onizlendi);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(S("rapor.pdf"));
+        ormo::report::writePdf(w->report().prepare(), pdf);
+        return pdfFileText(pdf);
+    }
+    // The drill-down opened by `ac`: its page caption and rows, or none.
+    static std::pair<QString, int> ayrinti(const std::function<void()>& ac) {
+        std::pair<QString, int> out{S("-"), -1};
+        driveNextModal([&](QDialog* d) {
+            auto* a = qobject_cast<TRGendurumayr*>(d);
+            ASSERT_TRUE(a);
+            if (a->Sayfalar->count() == 1)
+                out = {a->Sayfalar->tabText(0), a->Liste->model()->rowCount()};
+            pressKey(Qt::Key_Escape);
+        });
+        ac();
+        return out;
+    }
+};
+
+TEST_P(GenelDurumPencereleri, TheGeneralStatusRunsDrillsDownAndPrints) {
+    genelDurumSirketi();
+    ScriptedMessages m;
+    auto* w = new TRGeneldur;
+    ASSERT_TRUE(showActive(w));
+    EXPECT_TRUE(w->Tarbas->hasFocus());
+    EXPECT_FALSE(w->Bilgiler->isTabVisible(3));
+    tarihYaz(w->Tarbas, "01.03.2026");
+    pressKey(Qt::Key_Return);
+    tarihYaz(w->Tarbit, "31.03.2026");
+    pressKey(Qt::Key_F9);
+    ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    EXPECT_EQ(w->Bilgiler->currentIndex(), 0);
+    EXPECT_EQ(w->LAktiftoplam->text(), S("AKTİF TOPLAMI : 6.510,00"));
+    EXPECT_EQ(w->LPasifToplam->text(), S("PASİF TOPLAMI : 600,00"));
+    EXPECT_EQ(w->LSermaye->text(), S("SERMAYE : 5.910,00"));
+    EXPECT_EQ(w->Dbaktif->model()->rowCount(), 17);
+    EXPECT_EQ(w->DbPasif->model()->rowCount(), 9);
+    EXPECT_TRUE(w->Bilgiler->isTabVisible(1));
+    EXPECT_TRUE(w->Bilgiler->isTabVisible(2));
+    EXPECT_EQ(w->resultRowCount(), 1);
+    EXPECT_EQ(w->giderler().rowCount(), 2);
+
+    // The cash line opens every box with all its movements; the debtors one account.
+    w->Dbaktif->setCurrentIndex(w->Dbaktif->model()->index(0, 1));
+    EXPECT_EQ(ayrinti([&] { w->AktifAyrinti->trigger(); }), std::pair(S("Kasa"), 3));
+    w->Dbaktif->setCurrentIndex(w->Dbaktif->model()->index(3, 1));
+    EXPECT_EQ(ayrinti([&] { w->AktifAyrinti->trigger(); }), std::pair(S("Borçlu Cariler"), 1));
+    w->DbPasif->setCurrentIndex(w->DbPasif->model()->index(0, 1));
+    EXPECT_EQ(ayrinti([&] { w->PasifAyrinti->trigger(); }), std::pair(S("Alacaklı Cariler"), 1));
+    // The endorsed cheque came in before the period; the fuel line has no records.
+    const auto dogrudan = [&](int taraf, int kod) {
+        return ayrinti([&] {
+            TRGendurumayr a(w);
+            a.Taraf = taraf;
+            a.AnaKod = kod;
+            a.Tarbas = kBas;
+            a.Tarbit = kBit;
+            a.exec();
+        });
+    };
+    EXPECT_EQ(dogrudan(2, 10), std::pair(S("Cirolu Çekler"), 0));
+    m.expect(kAyrintiYok);
+    EXPECT_EQ(dogrudan(1, 4), std::pair(S("-"), -1));
+    EXPECT_EQ(dogrudan(1, kBankayaYatanKodu), std::pair(S("Bankaya Yatan"), 1));
+
+    const QString pdf = onizle(w);
+    for (const char* t : {"GENEL DURUM RAPORU", "6.510,00", "600,00", "Toplam Alacak"})
+        EXPECT_TRUE(pdf.contains(S(t))) << t << pdf.toStdString();
+
+    // A period without invoices or expenses hides their pages; March shows them again.
+    w->Sayfalar->setCurrentIndex(0);
+    w->Tarbas->setDate(QDate(2026, 4, 1));
+    w->Tarbit->setDate(QDate(2026, 4, 30));
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_FALSE(w->Bilgiler->isTabVisible(1));
+    EXPECT_FALSE(w->Bilgiler->isTabVisible(2));
+    w->Sayfalar->setCurrentIndex(0);
+    w->Tarbas->setDate(kBas);
+    w->Tarbit->setDate(kBit);
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_TRUE(w->Bilgiler->isTabVisible(1));
+    EXPECT_TRUE(w->Bilgiler->isTabVisible(2));
+
+    // FIFO waits for the inventory valuation; "Filitre Temizle" brings the defaults back.
+    w->Sayfalar->setCurrentIndex(0);
+    w->EStokdeger->setCurrentIndex(3);
+    m.expect(S("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_EQ(w->Sayfalar->currentIndex(), 0);
+    w->RMevcut->setCurrentIndex(1);
+    QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+    EXPECT_EQ(w->EStokdeger->currentIndex(), 0);
+    EXPECT_EQ(w->RMevcut->currentIndex(), 0);
+    EXPECT_EQ(w->Tarbas->date(), QDate::currentDate());
+    EXPECT_TRUE(m.allAnswered());
+    w->close();
+}
+
+TEST_P(GenelDurumPencereleri, BaBsWarnsOnceListsTheDocumentsAndExports) {
+    babsSirketi();
+    ScriptedMessages m;
+    auto* w = new TRBsformu;
+    ASSERT_TRUE(showActive(w));
+    EXPECT_TRUE(w->EKodbas->hasFocus());
+    EXPECT_EQ(w->ERaportipi->currentText(), S("Bs Formu"));
+    EXPECT_EQ(w->ECarigrubu->currentText(), S("___TÜM KAYITLAR___"));
+    tarihYaz(w->ETarbas, "01.03.2026");
+    tarihYaz(w->ETarbit, "31.03.2026");
+    w->EUstlimit->setFocus();
+    w->EUstlimit->selectAll();
+    typeText(S("1000"));
+    w->ENozkod[0]->setFocus();
+    typeText(S("X"));
+    m.expect(S("Dikkat !.. Vergi Numarası Girilmemiş Cari Hesap Var. Bu Hesaplara Ait Faturalar "
+               "Rapora Dahil Edilmeyecektir."));
+    m.expect(S("5 sıra numaralı cari hesabın vergi numarası girilmemiş ama fatura kesilmiş !.. Bu "
+               "firmanın vergi numarasını düzeltin. Bu cariye ait faturalar limit alına "
+               "atılacaktır."));
+    pressKey(Qt::Key_F9);
+    ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(w->reportKind(), 150);
+    EXPECT_EQ(w->Gridgrup->title(), S(" Cari Kayıtları (3 Kayıt) "));
+    EXPECT_EQ(w->result().value(0, S("Unvan")).toString(), S("Alfa"));
+    EXPECT_EQ(w->belgeler().rowCount(), 3) << "Alfa's and Beta's invoices";
+    EXPECT_EQ(w->limitAltindakiler().rowCount(), 3);
+
+    const QString pdf = onizle(w);
+    for (const char* t : {"BS FORMU RAPORU", "3.099,99", "zzz-diğer"})
+        EXPECT_TRUE(pdf.contains(S(t))) << t << pdf.toStdString();
+
+    // "Aktar" on the page below the limit writes that list.
+    w->Sayfalar->setCurrentWidget(w->SLimitalti);
+    QTemporaryDir dir;
+    QString dosya;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->EDosyaadi->text(), S("RBabslimalti"));
+        a->EDizinadi->setText(dir.path());
+        a->EDosyatipi->setCurrentRow(0);
+        dosya = a->HedefDosya();
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    w->BaktarClick();
+    const auto parcalar = zipEntries(dosya);
+    const QString metin = QString::fromUtf8(parcalar.value(S("xl/sharedStrings.xml"))) +
+                          QString::fromUtf8(parcalar.value(S("xl/worksheets/sheet1.xml")));
+    EXPECT_TRUE(parcalar.value(S("xl/workbook.xml")).contains("Ba-Bs Raporu Limit Alt"))
+        << dosya.toStdString();
+    EXPECT_TRUE(metin.contains(S("Zeta"))) << "an excluded account's document";
+    EXPECT_FALSE(metin.contains(S("Gama")));
+    w->close();
+}
+
+ORMO_COMPANY_BACKENDS(GenelDurumPencereleri);
+
+} // namespace
