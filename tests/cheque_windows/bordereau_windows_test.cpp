@@ -11,6 +11,7 @@
 #include "shell/data/tdm.h"
 #include "shell/util/amounts_in_words.h"
 #include "shell/util/numbers_text_dates.h"
+#include "support/db/table_rows.h"
 #include "support/gui/preview_checks.h"
 #include "workdb/work_tables.h"
 
@@ -74,6 +75,46 @@ protected:
             pressKey(Qt::Key_F9);
         });
         pressKey(Qt::Key_F7);
+    }
+    // A bordereau saved as another window left it; its key.
+    int kayitli(int Btur, const QString& No, int Cari, int Banka,
+                std::vector<BordroSatiri> Satirlar) {
+        BorbasKaydi b;
+        BorbasTemizle(b);
+        b.Btur = Btur;
+        b.Bordrono = No;
+        b.Crsirano = Cari;
+        b.Bansirano = Banka;
+        for (const BordroSatiri& s : Satirlar)
+            b.Tutar += s.Satir.Tutar;
+        BordroServisi(db()).BordroKaydet(1, b, Satirlar);
+        return b.Sirano;
+    }
+    static BordroSatiri secilen(int Csirano, double Tutar, int Cari = 2) {
+        BordroSatiri s;
+        s.Satir.Ceksirano = Csirano;
+        s.Satir.Cektip = 2;
+        s.Satir.Crsirano = Cari;
+        s.Satir.Tutar = Tutar;
+        s.Satir.Cekciro = 1;
+        return s;
+    }
+    static BordroSatiri yazilanSatir(double Tutar, const QString& No) {
+        BordroSatiri s;
+        s.Satir.Tutar = Tutar;
+        s.Satir.Cekno = No;
+        s.Satir.Cektip = 2;
+        s.Satir.Vade = QDate::currentDate().addDays(15);
+        s.Satir.Cdovkur = 1.2345;
+        s.Satir.Cdoviz = Tutar / 1.2345;
+        return s;
+    }
+    // Opens the bordereau Sirano of the list for editing, drives it with `surus`.
+    void duzelt(int Sirano, const std::function<void(TFCBorNew&)>& surus) {
+        ASSERT_TRUE(list_->moveTo(QStringLiteral("Sirano"), Sirano));
+        list_->grid()->setFocus();
+        driveNextModal([&](QDialog* d) { surus(*static_cast<TFCBorNew*>(d)); });
+        pressKey(Qt::Key_F8);
     }
     std::unique_ptr<TFCekbordro> list_;
 };
@@ -257,6 +298,125 @@ TEST_P(BordereauWindows, ChecksRefuseInOrderAndRightsAndPostingsKeepTheListFromE
         }
     }
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Borbas")), 1);
+}
+
+TEST_P(BordereauWindows, EditsThroughTheDialogKeepWhatTheyLeaveAndRefuseMovedCheques) {
+    ScriptedMessages m;
+    const QDate bugun = QDate::currentDate();
+    const int alinan =
+        kayitli(2, QStringLiteral("A1"), 1, 0,
+                {yazilanSatir(200, QStringLiteral("R1")), yazilanSatir(300, QStringLiteral("R2"))});
+    const int bankada = portfoy(150, bugun), iade = portfoy(80, bugun, 1);
+    const int banka = kayitli(3, QStringLiteral("T1"), 0, 1, {secilen(bankada, 150)});
+    const int iadeBordro = kayitli(4, QStringLiteral("I1"), 1, 0, {secilen(iade, 80, 1)});
+    const QString a = QString::number(alinan);
+    const int silinen = static_cast<int>(
+        sayi(QStringLiteral("SELECT Csirano FROM Cek WHERE Ccekno = 'R2' AND Cbordrono = ") + a));
+    ac(2);
+
+    // Unchanged bank bordereau saved again: neither the bank's total nor any history moves.
+    const QStringList izler = {QStringLiteral("Bankalar"), QStringLiteral("Cek"),
+                               QStringLiteral("Cekdurum")};
+    const std::string once = tableRowsText(db(), izler);
+    duzelt(banka, [](TFCBorNew& F) {
+        EXPECT_EQ(F.LKayittip->text(), QStringLiteral("Düzeltme"));
+        EXPECT_TRUE(F.BKaydet->isEnabled());
+        pressKey(Qt::Key_F9);
+    });
+    EXPECT_EQ(tableRowsText(db(), izler), once);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Tahsilcek FROM Bankalar WHERE Sirano = 1")), 150);
+
+    // The received bordereau moves to another account and loses its second typed cheque.
+    const auto alacak = [&](int Cari) {
+        return sayi(QStringLiteral("SELECT Alacak FROM Carikart WHERE Crsirano = %1").arg(Cari));
+    };
+    const double alacak1 = alacak(1), alacak2 = alacak(2);
+    duzelt(alinan, [&](TFCBorNew& F) {
+        yaz(F.ECarikod, QStringLiteral("C2"));
+        pressKey(Qt::Key_Tab);
+        F.DBBordro->setFocus();
+        F.DBBordro->setCurrentRow(1);
+        m.expect(QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?"), 1);
+        pressKey(Qt::Key_F3);
+        EXPECT_EQ(F.LToplam->text(), QStringLiteral("200,00"));
+        EXPECT_EQ(F.LAdet->text(), QStringLiteral("1"));
+        pressKey(Qt::Key_F9);
+    });
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Crsirano * 1000 + Miktar FROM Carihar WHERE Tur = 32 "
+                                  "AND Karsievrno = ") +
+                   a),
+              2200);
+    EXPECT_EQ(alacak(1), alacak1 - 500);
+    EXPECT_EQ(alacak(2), alacak2 + 200);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT (SELECT COUNT(*) FROM Cek WHERE Csirano = %1) + (SELECT "
+                                  "COUNT(*) FROM Cekdurum WHERE Ceksirano = %1)")
+                       .arg(silinen)),
+              0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Cekdurum WHERE Crsirano <> 2 AND "
+                                  "Bordrono = ") +
+                   a),
+              0);
+    // The rate the line came with is the rate it keeps.
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Borsatir WHERE Bordrosira = ") + a), 1);
+    EXPECT_DOUBLE_EQ(sayi(QStringLiteral("SELECT Cdovkur FROM Borsatir WHERE Bordrosira = ") + a),
+                     1.2345);
+    EXPECT_DOUBLE_EQ(sayi(QStringLiteral("SELECT Cdovkur FROM Cek WHERE Cbordrono = ") + a),
+                     1.2345);
+
+    // A returned cheque taken back in the portfolio: the return bordereau is not saved again.
+    db().exec(QStringLiteral("UPDATE Cek SET Cdurum = 0 WHERE Csirano = %1").arg(iade));
+    m.expect(BordroDisiDegisimMesaji(iade));
+    duzelt(iadeBordro, [](TFCBorNew& F) {
+        EXPECT_FALSE(F.BKaydet->isEnabled());
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(F.isVisible());
+        pressKey(Qt::Key_Escape);
+    });
+    // Returned again: deleting the bordereau gives the cheque back to the portfolio.
+    db().exec(QStringLiteral("UPDATE Cek SET Cdurum = 5 WHERE Csirano = %1").arg(iade));
+    ASSERT_TRUE(list_->moveTo(QStringLiteral("Sirano"), iadeBordro));
+    list_->grid()->setFocus();
+    m.expect(QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?"), 1);
+    pressKey(Qt::Key_F3);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Cdurum FROM Cek WHERE Csirano = %1").arg(iade)), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT (SELECT COUNT(*) FROM Carihar WHERE Tur = 34) + (SELECT "
+                                  "COUNT(*) FROM Cekdurum WHERE Bordrono = %1)")
+                       .arg(iadeBordro)),
+              0);
+
+    // Picked here while another user sent it to collection: the save is refused whole.
+    const int bayat = portfoy(60, bugun);
+    list_->Bortip->setCurrentIndex(2);
+    const std::string oncesi = tableRowsText(
+        db(), {QStringLiteral("Borbas"), QStringLiteral("Borsatir"), QStringLiteral("Cekdurum")});
+    driveNextModal([&](QDialog* d) {
+        auto& F = *static_cast<TFCBorNew*>(d);
+        EXPECT_FALSE(F.GCari->isVisible());
+        yaz(F.EBordrono, QStringLiteral("T2"));
+        F.LBansirano->setText(QStringLiteral("1"));
+        F.EBanka->setText(QStringLiteral("AKB"));
+        F.DBBordro->setFocus();
+        driveNextModal([&](QDialog* h) {
+            auto* S = h->findChild<TFceksec*>();
+            ASSERT_NE(S, nullptr);
+            EXPECT_EQ(S->rows().rowCount(), 3);
+            ASSERT_TRUE(S->moveTo(QStringLiteral("Ceksirano"), bayat));
+            pressKey(Qt::Key_F8);
+            pressKey(Qt::Key_F9);
+        });
+        pressKey(Qt::Key_F10);
+        EXPECT_EQ(F.LToplam->text(), QStringLiteral("60,00"));
+        db().exec(QStringLiteral("UPDATE Cek SET Cdurum = 3, Ctahhesap = 1 WHERE Csirano = %1")
+                      .arg(bayat));
+        pressKey(Qt::Key_F9);
+    });
+    m.expect(BordroDisiDegisimMesaji(bayat));
+    list_->grid()->setFocus();
+    pressKey(Qt::Key_F7);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(tableRowsText(db(), {QStringLiteral("Borbas"), QStringLiteral("Borsatir"),
+                                   QStringLiteral("Cekdurum")}),
+              oncesi);
 }
 
 TEST_P(BordereauWindows, TheReceiptPrintsTheBordereauWithItsAmountInWords) {

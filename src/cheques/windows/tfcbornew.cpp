@@ -220,16 +220,16 @@ void TFCBorNew::prepareFields() {
     LBankaadi->setText(banka.eof() ? QString() : banka.asText(QStringLiteral("Bankaadi")));
     BKaydet->setEnabled(true);
     BordroToplamHesapla();
-    if (Mod == 2 && (tur(2) || tur(3)))
+    if (Mod == 2 && Kayit.Btur >= 1 && Kayit.Btur <= 4)
         disDegisimKontrolu();
     aciliyor_ = false;
 }
 
-// A loaded line whose cheque was moved in the portfolio: the bordereau is not saved again.
+// A loaded line whose cheque was moved in the portfolio: the bordereau is not saved again, since
+// the save would give the cheque the bordereau's status anew whatever it became meanwhile.
 void TFCBorNew::disDegisimKontrolu() {
-    const int beklenen = tur(2) ? 0 : 3;
     for (const BordroSatiri& s : BordroSatirlari(hooks().database()))
-        if (s.Durum == 2 && s.Cekdurum != beklenen) {
+        if (s.Durum == 2 && s.Cekdurum != BordroCekDurumu(Kayit.Btur, s.Satir)) {
             hooks().warn(BordroDisiDegisimMesaji(s.Satir.Ceksirano), 0);
             BKaydet->setEnabled(false);
             return;
