@@ -64,7 +64,7 @@ int sonrakiSatirno(Connection& c) {
 } // namespace
 
 QString CekSecimIsareti() {
-    return QString(QChar(0xD6));
+    return QString(QChar(0x2713));
 }
 
 void CekSecimiDoldur(Connection& c, int Carisirano, bool Acik) {

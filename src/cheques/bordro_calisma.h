@@ -25,7 +25,7 @@ struct CekSecimToplami {
     int Adet = 0;
 };
 CekSecimToplami CekSecimToplamlari(ormo::db::Connection& Baglanti);
-// The mark a ticked row shows.
+// The mark a ticked row shows: a tick.
 QString CekSecimIsareti();
 
 void BordroSatirlariniBosalt(ormo::db::Connection& Baglanti);

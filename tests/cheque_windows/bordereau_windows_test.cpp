@@ -210,7 +210,20 @@ TEST_P(BordereauWindows, TheBordereauWeighsItsDueDatesByAmountAndThePickerDoesNo
         EXPECT_EQ(F.LGun->text(), QStringLiteral("(25)"));
         EXPECT_EQ(F.LOrtvade->text(), ormo::shortDateText(bugun.addDays(25)));
         EXPECT_EQ(F.LToplam->text(), QStringLiteral("4.000,00"));
-        // No picking for received bordereaux.
+        // The rate gives the currency amount and the currency amount the rate.
+        yaz(F.EKur, QStringLiteral("2"));
+        EXPECT_EQ(F.EDoviz->value(), 2000);
+        yaz(F.EDoviz, QStringLiteral("1000"));
+        EXPECT_EQ(F.EKur->value(), 4);
+        // No picking for received bordereaux, neither by key nor from the grid's menu.
+        QStringList menu;
+        Q_EMIT F.DBBordro->customContextMenuRequested({5, 5});
+        for (QAction* a : F.SatirMenusu->actions())
+            if (a->isVisible())
+                menu << a->text();
+        F.SatirMenusu->hide();
+        EXPECT_EQ(menu, QStringList({QStringLiteral("Satır Ekle"), QStringLiteral("Düzelt"),
+                                     QStringLiteral("Satır Sil")}));
         F.DBBordro->setFocus();
         pressKey(Qt::Key_F10);
         pressKey(Qt::Key_Escape);
@@ -221,6 +234,8 @@ TEST_P(BordereauWindows, TheBordereauWeighsItsDueDatesByAmountAndThePickerDoesNo
         pressKey(Qt::Key_F8);
         pressKey(Qt::Key_Down);
         pressKey(Qt::Key_F8);
+        for (int r : {0, 1})
+            EXPECT_EQ(S.rows().data(S.rows().index(r, 0)).toString(), QStringLiteral("✓"));
         EXPECT_EQ(S.LToplam->text(), QStringLiteral("4.000"));
         EXPECT_EQ(S.LOrtvade->text(), ormo::shortDateText(bugun.addDays(20)));
         EXPECT_EQ(S.LAdet->text(), QStringLiteral("2"));
@@ -392,6 +407,13 @@ TEST_P(BordereauWindows, EditsThroughTheDialogKeepWhatTheyLeaveAndRefuseMovedChe
     driveNextModal([&](QDialog* d) {
         auto& F = *static_cast<TFCBorNew*>(d);
         EXPECT_FALSE(F.GCari->isVisible());
+        kontrolleriDene(m, F,
+                        {{[] {}, "Bir Banka Seçmelisiniz !.."},
+                         {[&] {
+                              F.EBanka->setText(QStringLiteral("ZZ"));
+                              F.LBansirano->setText(QStringLiteral("9"));
+                          },
+                          "Tanımsız Banka Hesabı !.."}});
         yaz(F.EBordrono, QStringLiteral("T2"));
         F.LBansirano->setText(QStringLiteral("1"));
         F.EBanka->setText(QStringLiteral("AKB"));
@@ -408,9 +430,9 @@ TEST_P(BordereauWindows, EditsThroughTheDialogKeepWhatTheyLeaveAndRefuseMovedChe
         EXPECT_EQ(F.LToplam->text(), QStringLiteral("60,00"));
         db().exec(QStringLiteral("UPDATE Cek SET Cdurum = 3, Ctahhesap = 1 WHERE Csirano = %1")
                       .arg(bayat));
+        m.expect(BordroDisiDegisimMesaji(bayat));
         pressKey(Qt::Key_F9);
     });
-    m.expect(BordroDisiDegisimMesaji(bayat));
     list_->grid()->setFocus();
     pressKey(Qt::Key_F7);
     EXPECT_TRUE(m.allAnswered());

@@ -15,6 +15,7 @@
 #include "platform/ui/window_hooks.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/cari_secici.h"
+#include "shell/ui/grid_look.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"
 #include "shell/util/numbers_text_dates.h"
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -131,6 +133,22 @@ TFCBorNew::TFCBorNew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), pare
                           QStringLiteral("Çek Seç - F10"), [this] { CekSec(); });
     BSil = addButtonIn(satirDugmeleri, QStringLiteral("BSil"), QStringLiteral("Sil - F3"),
                        [this] { SatirSil(); });
+    SatirMenusu = new QMenu(DBBordro);
+    SatirMenusu->setObjectName(QStringLiteral("SatirMenusu"));
+    for (const auto& [metin, dugme] : {std::pair<const char*, QPushButton*>{"Satır Ekle", BEkle},
+                                       {"Düzelt", BDuzelt},
+                                       {"Satır Sil", BSil},
+                                       {"Çek Seç", BCeksec}}) {
+        QAction* a = SatirMenusu->addAction(QString::fromUtf8(metin));
+        connect(a, &QAction::triggered, dugme, &QPushButton::click);
+        menuDugmeleri_.emplace_back(a, dugme);
+    }
+    PopMenuAyarla(*SatirMenusu);
+    DBBordro->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBBordro, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        menuyuEsle();
+        SatirMenusu->popup(DBBordro->viewport()->mapToGlobal(p));
+    });
     auto* yenile = ormo::ui::toolButton(b, QStringLiteral("SbYenile"), QStringLiteral("Yenile"));
     satirDugmeleri->addWidget(yenile);
     satirDugmeleri->addStretch(1);
@@ -187,6 +205,7 @@ void TFCBorNew::prepareFields() {
     BCeksec->setVisible(!bilinen || secilir);
     GCari->setVisible(!tur(3));
     GBanka->setVisible(!bilinen || tur(3));
+    menuyuEsle();
     LBortip->setText(Tipprompt);
     LKayittip->setText(Mod == 2 ? QStringLiteral("Düzeltme") : QStringLiteral("Yeni Kayıt"));
     Query q(c, QStringLiteral("SELECT Sirano, Dovkod FROM Dovizler ORDER BY Dovkod"));
@@ -223,6 +242,13 @@ void TFCBorNew::prepareFields() {
     if (Mod == 2 && Kayit.Btur >= 1 && Kayit.Btur <= 4)
         disDegisimKontrolu();
     aciliyor_ = false;
+}
+
+void TFCBorNew::menuyuEsle() {
+    for (const auto& [a, dugme] : menuDugmeleri_) {
+        a->setVisible(!dugme->isHidden());
+        a->setEnabled(dugme->isEnabled());
+    }
 }
 
 // A loaded line whose cheque was moved in the portfolio: the bordereau is not saved again, since

@@ -3,10 +3,15 @@
 #include "cheques/bordro_record.h"
 #include "platform/ui/entry_dialog.h"
 
+#include <utility>
+#include <vector>
+
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QToolButton;
 
 namespace ormo::ui {
@@ -58,6 +63,8 @@ public:
     QLabel* LOrtvade;
     QLabel* LGun;
     QPushButton* BKaydet;
+    // The grid's menu: each item shown and enabled as its button.
+    QMenu* SatirMenusu;
 
     void BordroToplamHesapla();
     void SatirEkle(bool Duzelt);
@@ -86,6 +93,9 @@ private:
     bool uyar(QWidget* Alan, const QString& Mesaj, int Yardim = 10001);
     bool kullanilmis(const QString& Alan, const QString& Deger, const QString& Sakli);
 
+    void menuyuEsle();
+
+    std::vector<std::pair<QAction*, QPushButton*>> menuDugmeleri_;
     bool aciliyor_ = true;
     bool hesapliyor_ = false;
     QString sakliNo_, sakliBelge_;
