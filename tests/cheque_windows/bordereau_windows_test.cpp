@@ -442,19 +442,9 @@ TEST_P(BordereauWindows, EditsThroughTheDialogKeepWhatTheyLeaveAndRefuseMovedChe
 }
 
 TEST_P(BordereauWindows, TheReceiptPrintsTheBordereauWithItsAmountInWords) {
-    BorbasKaydi b;
-    BorbasTemizle(b);
-    b.Btur = 4;
-    b.Bordrono = QStringLiteral("İ-7");
-    b.Crsirano = 2;
-    b.Tutar = 1250;
-    std::vector<BordroSatiri> l(1);
-    l[0].Satir.Ceksirano = portfoy(1250, QDate::currentDate());
-    l[0].Satir.Cektip = 2;
-    l[0].Satir.Tutar = 1250;
-    l[0].Satir.Cekno = QStringLiteral("Ç-55");
-    l[0].Satir.Cekciro = 1;
-    BordroServisi(db()).BordroKaydet(1, b, l);
+    BordroSatiri satir = secilen(portfoy(1250, QDate::currentDate()), 1250);
+    satir.Satir.Cekno = QStringLiteral("Ç-55");
+    kayitli(4, QStringLiteral("İ-7"), 2, 0, {satir});
     SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
     TFCekbordro& L = ac(1);
     ormo::report::Report rapor;
