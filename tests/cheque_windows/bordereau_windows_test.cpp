@@ -128,6 +128,9 @@ TEST_P(BordereauWindows, GivenBordereauOfATypedAndAPickedChequeIsSavedAndDeleted
     driveNextModal([&](QDialog* d) {
         auto& F = *static_cast<TFCBorNew*>(d);
         EXPECT_EQ(F.LBortip->text(), QStringLiteral("Verilen Çek Bordrosu"));
+        // Within a 1366×768 screen with its title bar.
+        EXPECT_LE(F.frameGeometry().width(), 1366);
+        EXPECT_LE(F.frameGeometry().height() + 30, 768);
         EXPECT_FALSE(F.GBanka->isVisible());
         F.EBordrono->setFocus();
         pressKey(Qt::Key_F8);
