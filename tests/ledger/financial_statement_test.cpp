@@ -9,9 +9,11 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
+#include "support/db/kayit_isci_ortami.h"
 #include "workdb/work_tables.h"
 
 #include <QDate>
+#include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -292,6 +294,39 @@ TEST_P(MaliTablo, TheComputationEqualsPlainSumsOverTheLines) {
     EXPECT_NEAR(deger(QStringLiteral("1 12")), duz(QStringLiteral("12%")), 1e-6);
     EXPECT_NEAR(deger(QStringLiteral("3 32")), -duz(QStringLiteral("32%")), 1e-6);
     EXPECT_NE(deger(QStringLiteral("1")), 0);
+}
+
+// Two users of one seat's general database: one templates the statement both asked for, and
+// the statements and rows both add get numbers of their own.
+TEST_P(MaliTablo, TwoUsersTemplatingAndAddingAtOnceShareNoNumber) {
+    const MaliTabloBasligi ilk = tablo(3);
+    ASSERT_EQ(ilk.Tablobassira, 1);
+    // Each user's own connection: this one lets the file go while they write.
+    const ormo::db::ConnectionTarget hedef = genel().target();
+    std::vector<QProcess*> isciler;
+    QObject sahip;
+    for (int i = 0; i < 2; ++i) {
+        auto* p = new QProcess(&sahip);
+        QProcessEnvironment env = kayitIsciOrtami(hedef);
+        env.insert(QStringLiteral("ORMO_ISCI_TUR"), QStringLiteral("115"));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(ORMO_MUHASEBE_ISCI), {QStringLiteral("1"), QStringLiteral("25")});
+        isciler.push_back(p);
+    }
+    const QStringList cikti = kayitIscileriniBitir(isciler);
+    EXPECT_EQ(cikti.filter(QStringLiteral("SABLON YAZILDI")).size(), 1)
+        << cikti.join(u'\n').toStdString();
+    EXPECT_EQ(cikti.filter(QStringLiteral("SABLON TANIMLI")).size(), 1);
+    EXPECT_EQ(satirSayisi(ilk), 16);
+    QSet<QString> tablolar, satirlar;
+    for (const QString& s : cikti.filter(QStringLiteral("KAYDEDILDI "))) {
+        tablolar << s.section(u' ', 1, 1);
+        satirlar << s.section(u' ', 2, 2);
+    }
+    EXPECT_EQ(tablolar.size(), 50);
+    EXPECT_EQ(satirlar.size(), 50);
+    EXPECT_EQ(genel().scalar(QStringLiteral("SELECT COUNT(*) FROM Tablosat")).toInt(), 66);
 }
 
 ORMO_COMPANY_BACKENDS(MaliTablo);
