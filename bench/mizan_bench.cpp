@@ -5,10 +5,16 @@
 // every part. Each prints first_s, whole_s and rss_mb (resident memory the report added). Over
 // the same books the consistency test of every voucher and the closing voucher: test_s,
 // closing_s (and first_repair_s, the one repair of the lines' empty quantities).
+// Over the same books the balance sheet and the detailed income statement of their templates,
+// computed for the last day: whole_s and rss_mb of each (the definitions in a general database
+// of their own, an SQLite file as at a seat).
 // SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
 #include "ledger/hatali_fisler.h"
 #include "ledger/kapanis_acilis_fisi.h"
+#include "ledger/mali_tablo.h"
+#include "ledger/mali_tablo_hesapla.h"
+#include "ledger/mali_tablo_tables.h"
 #include "ledger/muhasebe_raporlari.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -19,6 +25,7 @@
 #include "bench_support.h"
 #include "resident_memory.h"
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -198,7 +205,51 @@ void BM_HataliVeKapanis(benchmark::State& state) {
     }
 }
 
+// The balance sheet (type 1) and the detailed income statement (type 4) for the books' last day.
+void BM_MaliTablo(benchmark::State& state) {
+    if (!motor(state))
+        return;
+    Defter d(state.range(0) == 1);
+    ormo::db::Schema w;
+    MuhasebeCalismaTablolariTanimla(w);
+    for (const char* tablo : {"DMalitabloTemp", "DMalitabloRapor"})
+        ormo::db::createTable(d.baglanti, *w.find(QString::fromLatin1(tablo)), true);
+    QTemporaryDir klasor;
+    ormo::db::Connection genel(QStringLiteral("bench-genel"));
+    ormo::db::ConnectionTarget hedef;
+    hedef.path = klasor.filePath(QStringLiteral("Zodozez.tdb"));
+    genel.setTarget(hedef);
+    genel.connect();
+    ormo::db::Schema g;
+    MaliTabloTablolariTanimla(g);
+    ormo::db::createSchema(genel, g);
+    std::vector<MaliTabloBasligi> tablolar;
+    for (const int tip : {1, 4}) {
+        MaliTabloBasligi b;
+        b.Tablotip = tip;
+        MaliTabloBasligiKaydet(genel, 1, b);
+        MaliTabloSablonuYaz(genel, b);
+        tablolar.push_back(b);
+    }
+    for (auto _ : state) {
+        double toplam = 0;
+        for (const MaliTabloBasligi& b : tablolar) {
+            const std::string ad = b.Tablotip == 1 ? "bilanco" : "gelir";
+            const double once = bench::residentMb();
+            QElapsedTimer t;
+            t.start();
+            MaliTabloHesapla(d.baglanti, genel, b.Tablobassira, QDate(2026, 12, 31));
+            const double sure = bench::saniye(t);
+            toplam += sure;
+            state.counters[ad + "_whole_s"] = sure;
+            state.counters[ad + "_rss_mb"] = bench::residentMb() - once;
+        }
+        state.SetIterationTime(toplam);
+    }
+}
+
 BENCHMARK(BM_Mizan)->Apply(bench::ikiMotor)->Iterations(1);
+BENCHMARK(BM_MaliTablo)->Apply(bench::ikiMotor)->Iterations(1);
 BENCHMARK(BM_HataliVeKapanis)->Apply(bench::ikiMotor)->Iterations(1);
 BENCHMARK(BM_Muavin)->Apply(bench::ikiMotor)->Iterations(1);
 

@@ -9,6 +9,7 @@
 #include "invoicing/fatura_baglanti_tables.h"
 #include "invoicing/invoice_tables.h"
 #include "ledger/hesplan_table.h"
+#include "ledger/mali_tablo_tables.h"
 #include "orders/order_tables.h"
 #include "reporting/formlar.h"
 #include "shell/data/duzhar.h"
@@ -31,7 +32,8 @@ namespace ormo::app {
 
 void installCore() {
     VeritabaniKatalogunuKur({GenelTablolariTanimla, HatamesajTablosuTanimla, FormTablolariTanimla,
-                             AnahtarSayacTablosuTanimla, StandartHesapPlaniTablolariTanimla},
+                             AnahtarSayacTablosuTanimla, StandartHesapPlaniTablolariTanimla,
+                             MaliTabloTablolariTanimla},
                             {SirketGirisTablolariTanimla, DuzharTablosuTanimla,
                              OrtakRutinTablolariTanimla,  AyarTablolariTanimla,
                              KasaizinTablosuTanimla,      CariTablolariTanimla,

@@ -231,7 +231,10 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Satirno"))
         .text(QStringLiteral("Kod"), 20)
         .text(QStringLiteral("Aciklama"), 50)
-        .integer(QStringLiteral("Ayrtip"));
+        .integer(QStringLiteral("Ayrtip"))
+        // The sign and balance kind a stored detail carries, kept when its row is saved again.
+        .integer(QStringLiteral("Hesaplama"))
+        .integer(QStringLiteral("Bakiyetipi"));
 
     schema.table(QStringLiteral("DMalitabloTemp"))
         .counter(QStringLiteral("Sirano"))
@@ -242,7 +245,10 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Caridonem"))
         .real(QStringLiteral("Deger"));
 
-    schema.tableLike(QStringLiteral("DMalitabloRapor"), QStringLiteral("DMalitabloTemp"));
+    // The statement's rows as the result window lists them.
+    schema.tableLike(QStringLiteral("DMalitabloRapor"), QStringLiteral("DMalitabloTemp"))
+        .index(QStringLiteral("SatirKod"),
+               {QStringLiteral("Satirno"), QStringLiteral("Kod"), QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("DMuhhatalifis"))
         .counter(QStringLiteral("Sirano"))

@@ -8,8 +8,11 @@
 // the process's own work database (file or schema). ORMO_ISCI_TUR 4 posts bank movements (their
 // Sirano) instead of invoices; 99 deletes the vouchers of those keys as the voucher list does
 // ("SILINDI <voucher>"). Output lines: "KAYDEDILDI <document> <voucher>" and "REDDEDILDI
-// <document> <message>".
+// <document> <message>". ORMO_ISCI_TUR 115 works on a general database's financial statements
+// instead: it writes the template of statement 1 ("SABLON YAZILDI" or "SABLON TANIMLI"), then
+// <count> statements of one row each ("KAYDEDILDI <statement number> <row number>").
 
+#include "ledger/mali_tablo.h"
 #include "ledger/muhasebe_fisi.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -47,6 +50,30 @@ ormo::db::ConnectionTarget hedef() {
     return t;
 }
 
+// The statements of one seat's general database written by another user at the same time.
+void maliTablolar(ormo::db::Connection& c, int adet) {
+    MaliTabloBasligi ilk;
+    ilk.Tablobassira = 1;
+    ilk.Tablotip = 3;
+    ilk.Keyvalue =
+        c.scalar(QStringLiteral("SELECT Keyvalue FROM Tablobas WHERE Tablobassira = 1")).toString();
+    std::cout << (MaliTabloSablonuYaz(c, ilk) == SablonSonucu::Yazildi ? "SABLON YAZILDI"
+                                                                       : "SABLON TANIMLI")
+              << std::endl;
+    for (int i = 0; i < adet; ++i) {
+        MaliTabloBasligi b;
+        b.Tabloadi = QStringLiteral("Tablo");
+        b.Tablotip = 1;
+        MaliTabloBasligiKaydet(c, 1, b);
+        MaliTabloSatiri s;
+        s.Tablobassira = b.Tablobassira;
+        s.Keyvalue = b.Keyvalue;
+        s.Kod = QStringLiteral("1");
+        MaliTabloSatiriKaydet(c, 1, s, {{1, QStringLiteral("1"), {}, 2, 0, 0}});
+        std::cout << "KAYDEDILDI " << b.Tablobassira << ' ' << s.Satirno << std::endl;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +101,10 @@ int main(int argc, char** argv) {
     if (!c.connect(&hata)) {
         std::cerr << hata.toStdString() << std::endl;
         return 1;
+    }
+    if (qEnvironmentVariableIntValue("ORMO_ISCI_TUR") == 115) {
+        maliTablolar(c, adet);
+        return 0;
     }
     c.attachWork(qEnvironmentVariable("ORMO_ISCI_IS"));
     if (!c.tableExists(QStringLiteral("DMuhfis"), true)) {

@@ -10,6 +10,9 @@
 #include "ledger/windows/tfmuhasebefis.h"
 #include "ledger/windows/tfmuhhesaylik.h"
 #include "ledger/windows/tfmuhotohesata.h"
+#include "ledger/windows/tftablosatirayr.h"
+#include "ledger/windows/tftablotanim.h"
+#include "ledger/windows/trmalitablo.h"
 #include "ledger/windows/trmuavin.h"
 #include "ledger/windows/trmuhfisbasim.h"
 #include "ledger/windows/trmuhmizan.h"
@@ -21,6 +24,12 @@ namespace ormo::ledger {
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFHesplan"), [](QWidget* p) { return new TFHesplan(p); });
     PencereKaydet(QStringLiteral("TFMuhasebefis"), [](QWidget* p) { return new TFMuhasebefis(p); });
+    PencereKaydet(QStringLiteral("TFTablotanim"), [](QWidget* p) { return new TFTablotanim(p); });
+    PencereKaydet(QStringLiteral("TRMalitablo"), [](QWidget* p) { return new TRMalitablo(p); });
+    DiyalogKaydet(QStringLiteral("TFTablosatgrupsec"), [](QWidget* p) {
+        TFTablosatgrupsec d(p);
+        d.showModal();
+    });
     DiyalogKaydet(QStringLiteral("TRMuhmizan"), [](QWidget* p) {
         if (TRMuhmizan::Acik)
             return;

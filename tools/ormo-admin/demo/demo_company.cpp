@@ -33,6 +33,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoAraclariYaz(Sirket, k);
         t.commit();
         DemoMuhasebeFisleriniYaz(Sirket, k);
+        DemoMaliTablolariYaz(Genel);
     } catch (...) {
         Kullanici = oncekiKullanici;
         throw;

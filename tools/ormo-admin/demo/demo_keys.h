@@ -52,6 +52,8 @@ void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // The opening voucher and two manual vouchers; outside the other parts' transaction (the draft
 // they are typed on needs a work database attached).
 void DemoMuhasebeFisleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// A balance sheet and a summary income statement of the general database, from their templates.
+void DemoMaliTablolariYaz(ormo::db::Connection& Genel);
 // Serial numbers of goods bought and sold on the demo's invoices.
 void DemoSeriNumaralariniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A second card of the copy paper with a movement of its own, to try the card merge on.
