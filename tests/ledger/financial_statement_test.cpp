@@ -7,6 +7,7 @@
 #include "ledger/mali_tablo_hesapla.h"
 #include "ledger/mali_tablo_taslak.h"
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "support/db/kayit_isci_ortami.h"
@@ -294,6 +295,20 @@ TEST_P(MaliTablo, TheComputationEqualsPlainSumsOverTheLines) {
     EXPECT_NEAR(deger(QStringLiteral("1 12")), duz(QStringLiteral("12%")), 1e-6);
     EXPECT_NEAR(deger(QStringLiteral("3 32")), -duz(QStringLiteral("32%")), 1e-6);
     EXPECT_NE(deger(QStringLiteral("1")), 0);
+}
+
+TEST_P(MaliTablo, AFailedBalanceReadStopsTheComputationWithItsError) {
+    const MaliTabloBasligi b = tablo(3);
+    ASSERT_EQ(MaliTabloSablonuYaz(genel(), b), SablonSonucu::Yazildi);
+    hesapla(b);
+    db().exec(QStringLiteral("DROP TABLE Fissat"));
+    EXPECT_THROW(MaliTabloHesapla(db(), genel(), b.Tablobassira, QDate(2026, 12, 31)),
+                 ormo::db::DbError);
+    // The last result stands: no row was computed as 0.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") +
+                          db().work(QStringLiteral("DMalitabloRapor")))
+                  .toInt(),
+              16);
 }
 
 // Two users of one seat's general database: one templates the statement both asked for, and
