@@ -109,9 +109,10 @@ void MuhasebeFisTablolariTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Fhsirano"), QStringLiteral("Hessirano"), QStringLiteral("Borc"),
                 QStringLiteral("Alacak"), QStringLiteral("Mikborc"), QStringLiteral("Mikalac")})
         // The sub-ledger and the monthly state read an account's lines by date; every save
-        // writes the voucher's date onto its lines.
-        .index(QStringLiteral("HesapTarih"),
-               {QStringLiteral("Hessirano"), QStringLiteral("Tarih")});
+        // writes the voucher's date onto its lines. The financial statements sum every
+        // account's lines up to a date from this index alone.
+        .index(QStringLiteral("HesapTarih"), {QStringLiteral("Hessirano"), QStringLiteral("Tarih"),
+                                              QStringLiteral("Borc"), QStringLiteral("Alacak")});
     // The archive of deleted vouchers: the header stamped with who deleted it and when, its
     // lines as they were. Keys are kept as stored, never given anew, and may repeat.
     {

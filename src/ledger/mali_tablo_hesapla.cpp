@@ -54,20 +54,27 @@ std::vector<HesapSatiri> satirlar(Connection& Genel, int Tablo) {
     return sonuc;
 }
 
-// The balance of every account with lines, by its code: one pass over the lines of the
-// vouchers up to the date, summed per account.
+// The balance of every account with lines, by its code: one pass over the lines up to the
+// date, summed per account over their index. A line carries its voucher's date (every save
+// writes it there), so the lines of the vouchers up to the date are the lines up to it.
 QHash<QString, double> bakiyeler(Connection& Sirket, const QDate& Tarih) {
-    Query q(Sirket,
-            QStringLiteral("SELECT Hesplan.Hesapkod, t.Bakiye FROM (SELECT Fissat.Hessirano, "
-                           "SUM(Fissat.Borc) - SUM(Fissat.Alacak) AS Bakiye FROM Fishead INNER "
-                           "JOIN Fissat ON Fissat.Fhsirano = Fishead.Sirano WHERE Fishead.Tarih "
-                           "<= :Tarih GROUP BY Fissat.Hessirano) t INNER JOIN Hesplan ON "
-                           "Hesplan.Sirano = t.Hessirano"));
+    QHash<int, QString> kodlar;
+    {
+        Query h(Sirket, QStringLiteral("SELECT Sirano, Hesapkod FROM Hesplan"));
+        for (h.open(); !h.eof(); h.next())
+            kodlar.insert(h.value(0).toInt(), h.value(1).toString());
+    }
+    Query q(Sirket, QStringLiteral("SELECT Hessirano, SUM(Borc) - SUM(Alacak) FROM Fissat WHERE "
+                                   "Tarih <= :Tarih GROUP BY Hessirano"));
     q.bindDate(QStringLiteral("Tarih"), Tarih);
     q.open();
     QHash<QString, double> sonuc;
-    for (; !q.eof(); q.next())
-        sonuc[q.value(0).toString()] += q.value(1).toDouble();
+    for (; !q.eof(); q.next()) {
+        // Lines of an account no longer in the chart count for no account.
+        const auto kod = kodlar.constFind(q.value(0).toInt());
+        if (kod != kodlar.cend())
+            sonuc[*kod] += q.value(1).toDouble();
+    }
     return sonuc;
 }
 

@@ -51,9 +51,10 @@ protected:
         h.execSql();
         for (const auto& [kod, borc, alacak] : L) {
             const int s = hesap(QString::fromLatin1(kod));
-            db().exec(QStringLiteral("INSERT INTO Fissat (Fhsirano, Hessirano, Borc, Alacak) "
-                                     "VALUES (:V, :H, :B, :A)"),
+            db().exec(QStringLiteral("INSERT INTO Fissat (Fhsirano, Tarih, Hessirano, Borc, "
+                                     "Alacak) VALUES (:V, :T, :H, :B, :A)"),
                       {{QStringLiteral("V"), v},
+                       {QStringLiteral("T"), Tarih},
                        {QStringLiteral("H"), s},
                        {QStringLiteral("B"), borc},
                        {QStringLiteral("A"), alacak}});

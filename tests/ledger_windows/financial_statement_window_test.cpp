@@ -167,10 +167,11 @@ TEST_P(MaliTabloPencereleri, TheStatementIsComputedForTheDateAndExported) {
                                  "(:V, :V, 1, :T)"),
                   {{QStringLiteral("V"), v}, {QStringLiteral("T"), QDate(2026, 3, v)}});
         for (auto [kod, b, a] : {std::tuple{borc, tutar, 0.0}, std::tuple{alacak, 0.0, tutar}})
-            db().exec(QStringLiteral("INSERT INTO Fissat (Fhsirano, Hessirano, Borc, Alacak) "
-                                     "SELECT :V, Sirano, :B, :A FROM Hesplan WHERE Hesapkod = "
-                                     ":K"),
+            db().exec(QStringLiteral("INSERT INTO Fissat (Fhsirano, Tarih, Hessirano, Borc, "
+                                     "Alacak) SELECT :V, :T, Sirano, :B, :A FROM Hesplan WHERE "
+                                     "Hesapkod = :K"),
                       {{QStringLiteral("V"), v},
+                       {QStringLiteral("T"), QDate(2026, 3, v)},
                        {QStringLiteral("B"), b},
                        {QStringLiteral("A"), a},
                        {QStringLiteral("K"), QString::fromLatin1(kod)}});

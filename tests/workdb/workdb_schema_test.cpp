@@ -123,9 +123,10 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     size_t columns = 0;
     for (const TableDef& t : schema.tables())
         columns += t.columns.size();
-    // 3591 as listed, and the row keys of the delivery-note and order lines (and of the order
-    // lines' twin) the shared line entry adds.
-    EXPECT_EQ(columns, 3594u);
+    // 3591 as listed, the row keys of the delivery-note and order lines (and of the order
+    // lines' twin) the shared line entry adds, and the sign and balance kind the statement row
+    // editor keeps of each detail.
+    EXPECT_EQ(columns, 3596u);
     for (const auto& [name, count] : {std::pair{"Dfatsatir", 86},
                                       {"Dfatsatir2", 86},
                                       {"Dsipsatir", 79},
