@@ -2,9 +2,9 @@
 // counter, the down payment's cash movement, the header and three instalments in one
 // transaction each, against the floor of the rows they committed, bare; and the choice of
 // instalments a collection is spread over, opened on a customer with 1,000 open instalments;
-// and cash collections per second of eight users at once on one customer's instalments, each
-// a process of its own (tests/worker/kayit_isci.cpp, writer "taksit-tahsilati"). SQLite always;
-// MariaDB when ORMO_TEST_MARIADB_* name a server.
+// and collections per second, in cash and by card, of eight users at once on one customer's
+// instalments, each a process of its own (tests/worker/kayit_isci.cpp, writer "taksit-tahsilati").
+// SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
 #include "instalments/sozlesme_kayitlari.h"
 #include "instalments/sozlesme_servisi.h"
