@@ -276,14 +276,38 @@ TEST_P(InstalmentWindows, RowsShowTheirKindAndWhetherTheyAreDueOrCollected) {
         << "on the first due date the sale comes before its instalment";
 }
 
-TEST_P(InstalmentWindows, WithoutTheSaleRightTheSaleKeysDoNothing) {
-    setUserRights(QStringLiteral("Taksit"), QStringLiteral("111111011011"));
-    TFMustaksits& w = ac();
-    EXPECT_FALSE(w.BSatis->isEnabled());
-    EXPECT_FALSE(w.BSil->isEnabled()) << "right 10";
-    pressKey(Qt::Key_F4);
-    pressKey(Qt::Key_F5);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Sozlesme")), 0);
+TEST_P(InstalmentWindows, WithoutTheirRightsTheSaleCollectionAndCancelKeysDoNothing) {
+    const SozlesmeKaydi k = satis(TaksitliSatis, 600, 100, 2);
+    const struct {
+        const char* Haklar;
+        bool Satis, Tahsilat, Iptal;
+    } durumlar[] = {
+        {"111111011011", false, true, false},
+        {"1111111111001", true, false, true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Haklar);
+        setUserRights(QStringLiteral("Taksit"), QString::fromLatin1(d.Haklar));
+        const auto once = durum();
+        TFMustaksits& w = ac();
+        EXPECT_EQ(w.BSatis->isEnabled(), d.Satis) << "right 7";
+        EXPECT_EQ(w.Btahsil->isEnabled(), d.Tahsilat) << "right 11";
+        EXPECT_EQ(w.ATahsilIptal->isEnabled(), d.Iptal) << "right 13";
+        EXPECT_EQ(w.APesinatIptal->isEnabled(), d.Iptal) << "right 13";
+        // On the contract a key that acts would say that it needs an instalment.
+        satiraGit(k.Sirano, TaksitliSatis);
+        ScriptedMessages m;
+        if (!d.Satis) {
+            pressKey(Qt::Key_F4);
+            pressKey(Qt::Key_F5);
+            EXPECT_FALSE(w.BSil->isEnabled()) << "right 10";
+        }
+        if (!d.Tahsilat)
+            pressKey(Qt::Key_F12);
+        if (!d.Iptal)
+            pressKey(Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(durum(), once);
+    }
 }
 
 TEST_P(InstalmentWindows, TheCustomerListOpensTheChosenCustomersStatus) {
