@@ -92,7 +92,14 @@ void BM_TahsilatSecimiAcilir(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        // Filled, then read whole with its chosen total as the dialog shows it.
         TahsilatSecimiHazirla(c, 1, ilk);
+        ormo::db::Query q(c, TahsilatSecimiListesiSql(c));
+        int satir = 0;
+        for (q.open(); !q.eof(); q.next())
+            satir += q.asInt(QStringLiteral("Durum")) > 0;
+        q.close();
+        benchmark::DoNotOptimize(satir + SecilenToplam(c));
         sure = bench::saniye(t);
         state.SetIterationTime(sure);
     }

@@ -75,6 +75,11 @@ double SecilenToplam(ormo::db::Connection& Baglanti) {
         .toDouble();
 }
 
+QString TahsilatSecimiListesiSql(ormo::db::Connection& Baglanti) {
+    return QStringLiteral("SELECT * FROM ") + tablo(Baglanti) +
+           QStringLiteral(" ORDER BY Tarih, Indsira");
+}
+
 QString TahsilatSecimiDegistir(ormo::db::Connection& Baglanti, int Indsira, double Dagitilacak) {
     ormo::db::Query q(Baglanti, QStringLiteral("SELECT Durum, Miktar FROM ") + tablo(Baglanti) +
                                     QStringLiteral(" WHERE Indsira = :Indsira"));
