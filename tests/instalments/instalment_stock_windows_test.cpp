@@ -14,6 +14,7 @@
 #include "shell/core/process_values.h"
 #include "stock/stokkart_record.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/window_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QAction>
@@ -82,6 +83,8 @@ TEST_P(InstalmentStockWindows, F7SellsLinesWithTheirTotalsAndAPlan) {
         auto* F = qobject_cast<TFMusstoksat*>(d);
         ASSERT_NE(F, nullptr);
         EXPECT_EQ(F->LSoztip->text(), QStringLiteral("Taksitli Satış (Stoklu) - Yeni Kayıt"));
+        EXPECT_TRUE(fitsTheScreen(F));
+        EXPECT_EQ(emptyVisibleGroups(F), QStringList());
         hucre(*F, 0, "Dfstokkod", QStringLiteral("S1"));
         hucre(*F, 0, "Dfmiktar", QStringLiteral("3"));
         EXPECT_EQ(etiket(*F, "LAratoplam"), QStringLiteral("300,00"));
@@ -146,6 +149,8 @@ TEST_P(InstalmentStockWindows, F12CollectsInCashAndCtrlPCancels) {
         auto* F = qobject_cast<TFMustahsilat*>(d);
         ASSERT_NE(F, nullptr);
         EXPECT_EQ(F->LTahtiplabel->text(), QStringLiteral("Nakit Tahsilat"));
+        EXPECT_TRUE(fitsTheScreen(F));
+        EXPECT_EQ(emptyVisibleGroups(F), QStringList());
         EXPECT_EQ(F->ETutar->value(), 500);
         retypeText(F->ETahmiktar, QStringLiteral("300"));
         EXPECT_EQ(F->EKalan->value(), 200);
@@ -190,6 +195,7 @@ TEST_P(InstalmentStockWindows, ACollectionAboveTheInstalmentIsSpreadOverChosenOn
             auto* S = qobject_cast<TFMustahsilsec*>(s);
             ASSERT_NE(S, nullptr);
             EXPECT_EQ(S->LMiktar->text(), QStringLiteral("750,00"));
+            EXPECT_TRUE(fitsTheScreen(S));
             EXPECT_EQ(S->LSecilmis->text(), QStringLiteral("300,00"));
             for (int r : {1, 2}) {
                 S->DbTahsil->setCurrentRow(r);

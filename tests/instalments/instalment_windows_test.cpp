@@ -15,6 +15,7 @@
 #include "shell/core/process_values.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/window_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QAction>
@@ -43,6 +44,8 @@ TEST_P(InstalmentWindows, F5SellsInInstalmentsWithADownPaymentIntoTheDefaultBox)
         EXPECT_EQ(F->LKayittip->text(), QStringLiteral("Yeni Kayıt"));
         EXPECT_EQ(F->LAd->text(), QStringLiteral("Ayşe Kaya"));
         EXPECT_TRUE(F->GTaksit->isVisible());
+        EXPECT_TRUE(fitsTheScreen(F));
+        EXPECT_EQ(emptyVisibleGroups(F), QStringList());
         EXPECT_EQ(F->ETaksayisi->value(), 4) << "the program's proposed count";
         EXPECT_EQ(anahtarKutusuSecili(F->EKasa), 1);
         retypeText(F->ETutar, QStringLiteral("1000"));
@@ -234,8 +237,7 @@ TEST_P(InstalmentWindows, RowsShowTheirKindAndWhetherTheyAreDueOrCollected) {
     const auto t = taksitler();
     tahsilEt(t[2].Sirano);
     TFMustaksits& w = ac();
-    EXPECT_LE(w.frameGeometry().width(), 1366);
-    EXPECT_LE(w.frameGeometry().height(), 738);
+    EXPECT_TRUE(fitsTheScreen(&w));
     const auto stil = [&](int Sirano, int Tur) {
         const int satir =
             w.rows().findRow(QStringLiteral("Anahtar"), MusteriHareketAnahtari(Sirano, Tur));
@@ -320,6 +322,7 @@ TEST_P(InstalmentWindows, TheCustomerListOpensTheChosenCustomersStatus) {
     makbuz.execSql();
     TFMusteriler liste;
     ASSERT_TRUE(showActive(&liste));
+    EXPECT_TRUE(fitsTheScreen(&liste));
     liste.grid()->setFocus();
     EXPECT_EQ(liste.currentValue(QStringLiteral("Kod")).toString(), QStringLiteral("A1"));
     typeText(QStringLiteral("M"));
@@ -331,6 +334,7 @@ TEST_P(InstalmentWindows, TheCustomerListOpensTheChosenCustomersStatus) {
         EXPECT_EQ(F->rows().rowCount(), 1);
         EXPECT_EQ(F->LAlacak->text(), QStringLiteral("500,00"));
         ASSERT_EQ(F->Dbtahsilat->gridModel().rowCount(), 1) << "the receipts' page";
+        EXPECT_TRUE(fitsTheScreen(d));
         EXPECT_EQ(F->Dbtahsilat->gridModel().value(0, QStringLiteral("Tutar")).toDouble(), 120);
         pressKey(Qt::Key_Escape);
     });
