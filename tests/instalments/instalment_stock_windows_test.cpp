@@ -12,6 +12,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "shell/core/process_values.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "stock/stokkart_record.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/window_checks.h"
@@ -23,6 +24,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -248,6 +251,86 @@ TEST_P(InstalmentStockWindows, ThePaymentPageRefusesAPlanOffTheRestAndACardWitho
     });
     F.exec();
     EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(InstalmentStockWindows, TheStockSaleChecksInTheirOrder) {
+    const struct {
+        int Tur;
+        bool Satirli;
+        std::function<void(TFMusstoksat&)> hazirla;
+        Qt::Key Tus;
+        const char* mesaj;
+    } durumlar[] = {
+        {TaksitliStokluSatis, true, [](TFMusstoksat& F) { F.ETaksayisi->setValue(0); }, Qt::Key_F4,
+         "Taksit Sayısı Seçmelisiniz !.."},
+        {TaksitliStokluSatis, true, [](TFMusstoksat& F) { F.EPesmiktar->setValue(118); },
+         Qt::Key_F4, "Taksitlenecek Tutar Yok !.."},
+        {TaksitliStokluSatis, true,
+         [](TFMusstoksat& F) {
+             F.EPesmiktar->setValue(18);
+             F.EPestarih->setDate({});
+         },
+         Qt::Key_F9, "Peşinat Tarihini Girmelisiniz !.."},
+        {TaksitliStokluSatis, true,
+         [](TFMusstoksat& F) {
+             F.EPesmiktar->setValue(18);
+             anahtarKutusuSec(F.EKasa, 0);
+         },
+         Qt::Key_F9, "Bir Kasa Seçmelisiniz !.."},
+        {PesinStokluSatis, true, [](TFMusstoksat& F) { anahtarKutusuSec(F.EKasa, 0); }, Qt::Key_F9,
+         "Bir Kasa Seçmelisiniz !.."},
+        {PesinStokluSatis, false, [](TFMusstoksat&) {}, Qt::Key_F9,
+         "Satış Tutarı Sıfır Olamaz !.."},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.mesaj);
+        ScriptedMessages m;
+        TFMusstoksat F;
+        yeniSatis(F, d.Tur);
+        F.Kayit.Taksitsay = 2;
+        driveNextModal([&](QDialog*) {
+            if (d.Satirli)
+                hucre(F, 0, "Dfstokkod", QStringLiteral("S1"));
+            pressKey(Qt::Key_F9); // to the payment page
+            d.hazirla(F);
+            m.expect(QString::fromUtf8(d.mesaj));
+            pressKey(d.Tus);
+            EXPECT_TRUE(F.isVisible());
+            F.reject();
+        });
+        F.exec();
+        EXPECT_TRUE(m.allAnswered());
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Sozlesme")), 0);
+
+    // An edit moves only what is open: 1,000 in two of 500, the first collected.
+    const SozlesmeKaydi k = stokluSatis(TaksitliStokluSatis, {satir(1, 10, 100)}, 0, {500, 500});
+    tahsilEt(taksitler().front().Sirano);
+    const auto once = durum();
+    TFMustaksits& w = ac();
+    for (const auto& [miktar, mesaj, ikisiTahsilli] :
+         {std::tuple("4", "Değiştirdiğiniz miktar kadar tahsil edilmemiş taksidiniz yok!..", false),
+          std::tuple("11", "Değişim için tahsil edilmemiş bir taksidiniz olmalıdır!..", true)}) {
+        SCOPED_TRACE(mesaj);
+        if (ikisiTahsilli)
+            tahsilEt(taksitler().back().Sirano);
+        satiraGit(k.Sirano, TaksitliStokluSatis);
+        ScriptedMessages m;
+        driveNextModal([&](QDialog* d) {
+            auto* F = qobject_cast<TFMusstoksat*>(d);
+            ASSERT_NE(F, nullptr);
+            hucre(*F, 0, "Dfmiktar", QString::fromLatin1(miktar));
+            m.expect(QString::fromUtf8(mesaj));
+            pressKey(Qt::Key_F9);
+            EXPECT_TRUE(F->isVisible());
+            F->reject();
+        });
+        pressKey(Qt::Key_F8);
+        EXPECT_TRUE(m.allAnswered());
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Tutar FROM Sozlesme")), 1000);
+    EXPECT_EQ(durum()[3], once[3]) << "the instalments' amounts";
+    w.close();
 }
 
 TEST_P(InstalmentStockWindows, F8EditsASaleWithStockLinesOnItsLines) {
