@@ -22,8 +22,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -276,6 +278,24 @@ TEST_P(InstalmentWindows, RowsShowTheirKindAndWhetherTheyAreDueOrCollected) {
     EXPECT_EQ(w.rows().value(0, QStringLiteral("Tur")).toInt(), kTaksitSatiri);
     EXPECT_EQ(w.rows().value(1, QStringLiteral("Tur")).toInt(), TaksitliSatis)
         << "on the first due date the sale comes before its instalment";
+}
+
+TEST_P(InstalmentWindows, TypedKeysFindByTheDateOrTheDescriptionOfTheOrder) {
+    // The sale "Televizyon" today, its instalments due from a month ago.
+    satis(TaksitliSatis, 900, 0, 3, QDate::currentDate().addMonths(-1));
+    const auto t = taksitler();
+    TFMustaksits& w = ac();
+    const auto anahtar = [&] { return w.currentValue(QStringLiteral("Anahtar")); };
+    typeText(t[2].Vade.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(anahtar(), MusteriHareketAnahtari(t[2].Sirano, kTaksitSatiri)) << "by its due date";
+    QHeaderView* basliklar = w.grid()->horizontalHeader();
+    const int aciklama = w.rows().columnOf(QStringLiteral("Aciklama"));
+    QTest::mouseClick(basliklar->viewport(), Qt::LeftButton, {},
+                      QPoint(basliklar->sectionViewportPosition(aciklama) + 5, 5));
+    EXPECT_TRUE(w.searchText().isEmpty()) << "a new order starts a new search";
+    typeText(QStringLiteral("tel"));
+    EXPECT_EQ(anahtar(), MusteriHareketAnahtari(t[0].Sozlesme, TaksitliSatis))
+        << "by its description, whatever the case";
 }
 
 TEST_P(InstalmentWindows, WithoutTheirRightsTheSaleCollectionAndCancelKeysDoNothing) {
