@@ -226,6 +226,42 @@ TEST_P(InstalmentStockWindows, ACollectionAboveTheInstalmentIsSpreadOverChosenOn
     EXPECT_TRUE(m.allAnswered());
 }
 
+TEST_P(InstalmentStockWindows, EnterAndADoubleClickActByTheRowsKind) {
+    const SozlesmeKaydi k = stokluSatis(TaksitliStokluSatis, {satir(1, 3, 100)}, 0, {150, 150});
+    TFMustaksits& w = ac();
+    const struct {
+        const char* ne;
+        std::function<void()> tus;
+        const char* baslik;
+    } durumlar[] = {
+        {"Enter views the sale", [] { pressKey(Qt::Key_Return); },
+         "Taksitli Satış (Stoklu) - İncele"},
+        {"a double click edits it", [&] { Q_EMIT w.grid()->rowActivated(w.grid()->currentRow()); },
+         "Taksitli Satış (Stoklu) - Düzelt"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        satiraGit(k.Sirano, TaksitliStokluSatis);
+        bool acildi = false;
+        driveNextModal([&](QDialog* dlg) {
+            auto* F = qobject_cast<TFMusstoksat*>(dlg);
+            ASSERT_NE(F, nullptr);
+            acildi = true;
+            EXPECT_EQ(F->LSoztip->text(), QString::fromUtf8(d.baslik));
+            F->reject();
+        });
+        d.tus();
+        EXPECT_TRUE(acildi);
+    }
+    // Enter on an open instalment asks the collection's type.
+    satiraGit(taksitler().front().Sirano, kTaksitSatiri);
+    pressKey(Qt::Key_Return);
+    auto* menu = w.findChild<QMenu*>(QStringLiteral("Tahsilpopup"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+}
+
 TEST_P(InstalmentStockWindows, ThePaymentPageRefusesAPlanOffTheRestAndACardWithoutABank) {
     ScriptedMessages m;
     TFMusstoksat F;
