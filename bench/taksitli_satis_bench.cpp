@@ -2,9 +2,9 @@
 // counter, the down payment's cash movement, the header and three instalments in one
 // transaction each, against the floor of the rows they committed, bare; and the choice of
 // instalments a collection is spread over, opened on a customer with 1,000 open instalments;
-// and cash collections per second of eight users at once on one customer's instalments, each
-// a process of its own (tests/worker/kayit_isci.cpp, writer "taksit-tahsilati"). SQLite always;
-// MariaDB when ORMO_TEST_MARIADB_* name a server.
+// and collections per second, in cash and by card, of eight users at once on one customer's
+// instalments, each a process of its own (tests/worker/kayit_isci.cpp, writer "taksit-tahsilati").
+// SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
 #include "instalments/sozlesme_kayitlari.h"
 #include "instalments/sozlesme_servisi.h"
@@ -92,7 +92,14 @@ void BM_TahsilatSecimiAcilir(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        // Filled, then read whole with its chosen total as the dialog shows it.
         TahsilatSecimiHazirla(c, 1, ilk);
+        ormo::db::Query q(c, TahsilatSecimiListesiSql(c));
+        int satir = 0;
+        for (q.open(); !q.eof(); q.next())
+            satir += q.asInt(QStringLiteral("Durum")) > 0;
+        q.close();
+        benchmark::DoNotOptimize(satir + SecilenToplam(c));
         sure = bench::saniye(t);
         state.SetIterationTime(sure);
     }

@@ -44,29 +44,21 @@ QString SecimTamamMesaji() {
 void TahsilatSecimiHazirla(ormo::db::Connection& Baglanti, int Musteri, int Taksit) {
     ormo::db::Transaction t(Baglanti);
     Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo(Baglanti));
-    // The company's rows are read whole before the work table is written: both may be one file.
-    struct Satir {
-        int Sirano;
-        QDate Tarih;
-        double Miktar;
-        QString Aciklama;
-    };
-    std::vector<Satir> satirlar;
-    ormo::db::Query q(Baglanti,
-                      QStringLiteral("SELECT Sirano, Vade, Miktar, Aciklama FROM Taksits WHERE "
-                                     "Musteri = :Musteri AND Tahmik = 0 ORDER BY Musteri, Vade, "
-                                     "Sirano"));
-    q.bind(QStringLiteral("Musteri"), Musteri);
-    q.open();
-    for (; !q.eof(); q.next())
-        satirlar.push_back({q.asInt(QStringLiteral("Sirano")), q.asDate(QStringLiteral("Vade")),
-                            q.asDouble(QStringLiteral("Miktar")),
-                            q.asText(QStringLiteral("Aciklama"))});
-    q.close();
-    ormo::db::Query yaz(Baglanti, ekleSql(Baglanti));
-    for (const Satir& s : satirlar)
-        ekle(yaz, s.Sirano, s.Tarih, s.Miktar, s.Aciklama, s.Sirano == Taksit,
-             s.Sirano == Taksit ? s.Miktar : 0);
+    // The customer's open instalments in one statement, the given one chosen in full: a row at a
+    // time costs a round trip each on a server.
+    Baglanti.exec(
+        QStringLiteral("INSERT INTO ") + tablo(Baglanti) +
+            QStringLiteral(" (Sirano, Tarih, Miktar, Aciklama, Durum, Haradi, Oldmiktar) SELECT "
+                           "Sirano, Vade, Miktar, Aciklama, CASE WHEN Sirano = :T1 THEN 1 ELSE 2 "
+                           "END, CASE WHEN Sirano = :T2 THEN :Secildi ELSE :Secilmemis END, CASE "
+                           "WHEN Sirano = :T3 THEN Miktar ELSE 0 END FROM Taksits WHERE Musteri "
+                           "= :Musteri AND Tahmik = 0 ORDER BY Musteri, Vade, Sirano"),
+        {{QStringLiteral("T1"), Taksit},
+         {QStringLiteral("T2"), Taksit},
+         {QStringLiteral("T3"), Taksit},
+         {QStringLiteral("Secildi"), kSecildi},
+         {QStringLiteral("Secilmemis"), kSecilmemis},
+         {QStringLiteral("Musteri"), Musteri}});
     t.commit();
 }
 
@@ -81,6 +73,11 @@ double SecilenToplam(ormo::db::Connection& Baglanti) {
         .scalar(QStringLiteral("SELECT COALESCE(SUM(Oldmiktar), 0) FROM ") + tablo(Baglanti) +
                 QStringLiteral(" WHERE Durum = 1"))
         .toDouble();
+}
+
+QString TahsilatSecimiListesiSql(ormo::db::Connection& Baglanti) {
+    return QStringLiteral("SELECT * FROM ") + tablo(Baglanti) +
+           QStringLiteral(" ORDER BY Tarih, Indsira");
 }
 
 QString TahsilatSecimiDegistir(ormo::db::Connection& Baglanti, int Indsira, double Dagitilacak) {

@@ -21,6 +21,8 @@ void TekTaksitSec(ormo::db::Connection& Baglanti, const TaksitKaydi& Taksit, dou
 // what is left of Dagitilacak. The refusal's message when nothing is left, else empty.
 QString TahsilatSecimiDegistir(ormo::db::Connection& Baglanti, int Indsira, double Dagitilacak);
 double SecilenToplam(ormo::db::Connection& Baglanti);
+// The statement the choice is shown by: every row by due date.
+QString TahsilatSecimiListesiSql(ormo::db::Connection& Baglanti);
 // The chosen rows, the one the collection started on first, then by due date; EskiTahmik of the
 // first is Tahmik.
 std::vector<TahsilatSecimi> SecilenTaksitler(ormo::db::Connection& Baglanti, int Taksit,

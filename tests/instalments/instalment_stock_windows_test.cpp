@@ -12,8 +12,10 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "shell/core/process_values.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "stock/stokkart_record.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/window_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QAction>
@@ -22,6 +24,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -82,6 +86,8 @@ TEST_P(InstalmentStockWindows, F7SellsLinesWithTheirTotalsAndAPlan) {
         auto* F = qobject_cast<TFMusstoksat*>(d);
         ASSERT_NE(F, nullptr);
         EXPECT_EQ(F->LSoztip->text(), QStringLiteral("Taksitli Satış (Stoklu) - Yeni Kayıt"));
+        EXPECT_TRUE(fitsTheScreen(F));
+        EXPECT_EQ(emptyVisibleGroups(F), QStringList());
         hucre(*F, 0, "Dfstokkod", QStringLiteral("S1"));
         hucre(*F, 0, "Dfmiktar", QStringLiteral("3"));
         EXPECT_EQ(etiket(*F, "LAratoplam"), QStringLiteral("300,00"));
@@ -146,6 +152,8 @@ TEST_P(InstalmentStockWindows, F12CollectsInCashAndCtrlPCancels) {
         auto* F = qobject_cast<TFMustahsilat*>(d);
         ASSERT_NE(F, nullptr);
         EXPECT_EQ(F->LTahtiplabel->text(), QStringLiteral("Nakit Tahsilat"));
+        EXPECT_TRUE(fitsTheScreen(F));
+        EXPECT_EQ(emptyVisibleGroups(F), QStringList());
         EXPECT_EQ(F->ETutar->value(), 500);
         retypeText(F->ETahmiktar, QStringLiteral("300"));
         EXPECT_EQ(F->EKalan->value(), 200);
@@ -190,6 +198,7 @@ TEST_P(InstalmentStockWindows, ACollectionAboveTheInstalmentIsSpreadOverChosenOn
             auto* S = qobject_cast<TFMustahsilsec*>(s);
             ASSERT_NE(S, nullptr);
             EXPECT_EQ(S->LMiktar->text(), QStringLiteral("750,00"));
+            EXPECT_TRUE(fitsTheScreen(S));
             EXPECT_EQ(S->LSecilmis->text(), QStringLiteral("300,00"));
             for (int r : {1, 2}) {
                 S->DbTahsil->setCurrentRow(r);
@@ -217,6 +226,42 @@ TEST_P(InstalmentStockWindows, ACollectionAboveTheInstalmentIsSpreadOverChosenOn
     EXPECT_TRUE(m.allAnswered());
 }
 
+TEST_P(InstalmentStockWindows, EnterAndADoubleClickActByTheRowsKind) {
+    const SozlesmeKaydi k = stokluSatis(TaksitliStokluSatis, {satir(1, 3, 100)}, 0, {150, 150});
+    TFMustaksits& w = ac();
+    const struct {
+        const char* ne;
+        std::function<void()> tus;
+        const char* baslik;
+    } durumlar[] = {
+        {"Enter views the sale", [] { pressKey(Qt::Key_Return); },
+         "Taksitli Satış (Stoklu) - İncele"},
+        {"a double click edits it", [&] { Q_EMIT w.grid()->rowActivated(w.grid()->currentRow()); },
+         "Taksitli Satış (Stoklu) - Düzelt"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        satiraGit(k.Sirano, TaksitliStokluSatis);
+        bool acildi = false;
+        driveNextModal([&](QDialog* dlg) {
+            auto* F = qobject_cast<TFMusstoksat*>(dlg);
+            ASSERT_NE(F, nullptr);
+            acildi = true;
+            EXPECT_EQ(F->LSoztip->text(), QString::fromUtf8(d.baslik));
+            F->reject();
+        });
+        d.tus();
+        EXPECT_TRUE(acildi);
+    }
+    // Enter on an open instalment asks the collection's type.
+    satiraGit(taksitler().front().Sirano, kTaksitSatiri);
+    pressKey(Qt::Key_Return);
+    auto* menu = w.findChild<QMenu*>(QStringLiteral("Tahsilpopup"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+}
+
 TEST_P(InstalmentStockWindows, ThePaymentPageRefusesAPlanOffTheRestAndACardWithoutABank) {
     ScriptedMessages m;
     TFMusstoksat F;
@@ -242,6 +287,86 @@ TEST_P(InstalmentStockWindows, ThePaymentPageRefusesAPlanOffTheRestAndACardWitho
     });
     F.exec();
     EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(InstalmentStockWindows, TheStockSaleChecksInTheirOrder) {
+    const struct {
+        int Tur;
+        bool Satirli;
+        std::function<void(TFMusstoksat&)> hazirla;
+        Qt::Key Tus;
+        const char* mesaj;
+    } durumlar[] = {
+        {TaksitliStokluSatis, true, [](TFMusstoksat& F) { F.ETaksayisi->setValue(0); }, Qt::Key_F4,
+         "Taksit Sayısı Seçmelisiniz !.."},
+        {TaksitliStokluSatis, true, [](TFMusstoksat& F) { F.EPesmiktar->setValue(118); },
+         Qt::Key_F4, "Taksitlenecek Tutar Yok !.."},
+        {TaksitliStokluSatis, true,
+         [](TFMusstoksat& F) {
+             F.EPesmiktar->setValue(18);
+             F.EPestarih->setDate({});
+         },
+         Qt::Key_F9, "Peşinat Tarihini Girmelisiniz !.."},
+        {TaksitliStokluSatis, true,
+         [](TFMusstoksat& F) {
+             F.EPesmiktar->setValue(18);
+             anahtarKutusuSec(F.EKasa, 0);
+         },
+         Qt::Key_F9, "Bir Kasa Seçmelisiniz !.."},
+        {PesinStokluSatis, true, [](TFMusstoksat& F) { anahtarKutusuSec(F.EKasa, 0); }, Qt::Key_F9,
+         "Bir Kasa Seçmelisiniz !.."},
+        {PesinStokluSatis, false, [](TFMusstoksat&) {}, Qt::Key_F9,
+         "Satış Tutarı Sıfır Olamaz !.."},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.mesaj);
+        ScriptedMessages m;
+        TFMusstoksat F;
+        yeniSatis(F, d.Tur);
+        F.Kayit.Taksitsay = 2;
+        driveNextModal([&](QDialog*) {
+            if (d.Satirli)
+                hucre(F, 0, "Dfstokkod", QStringLiteral("S1"));
+            pressKey(Qt::Key_F9); // to the payment page
+            d.hazirla(F);
+            m.expect(QString::fromUtf8(d.mesaj));
+            pressKey(d.Tus);
+            EXPECT_TRUE(F.isVisible());
+            F.reject();
+        });
+        F.exec();
+        EXPECT_TRUE(m.allAnswered());
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Sozlesme")), 0);
+
+    // An edit moves only what is open: 1,000 in two of 500, the first collected.
+    const SozlesmeKaydi k = stokluSatis(TaksitliStokluSatis, {satir(1, 10, 100)}, 0, {500, 500});
+    tahsilEt(taksitler().front().Sirano);
+    const auto once = durum();
+    TFMustaksits& w = ac();
+    for (const auto& [miktar, mesaj, ikisiTahsilli] :
+         {std::tuple("4", "Değiştirdiğiniz miktar kadar tahsil edilmemiş taksidiniz yok!..", false),
+          std::tuple("11", "Değişim için tahsil edilmemiş bir taksidiniz olmalıdır!..", true)}) {
+        SCOPED_TRACE(mesaj);
+        if (ikisiTahsilli)
+            tahsilEt(taksitler().back().Sirano);
+        satiraGit(k.Sirano, TaksitliStokluSatis);
+        ScriptedMessages m;
+        driveNextModal([&](QDialog* d) {
+            auto* F = qobject_cast<TFMusstoksat*>(d);
+            ASSERT_NE(F, nullptr);
+            hucre(*F, 0, "Dfmiktar", QString::fromLatin1(miktar));
+            m.expect(QString::fromUtf8(mesaj));
+            pressKey(Qt::Key_F9);
+            EXPECT_TRUE(F->isVisible());
+            F->reject();
+        });
+        pressKey(Qt::Key_F8);
+        EXPECT_TRUE(m.allAnswered());
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Tutar FROM Sozlesme")), 1000);
+    EXPECT_EQ(durum()[3], once[3]) << "the instalments' amounts";
+    w.close();
 }
 
 TEST_P(InstalmentStockWindows, F8EditsASaleWithStockLinesOnItsLines) {

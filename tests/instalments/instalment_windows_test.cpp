@@ -15,14 +15,17 @@
 #include "shell/core/process_values.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/window_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -43,6 +46,8 @@ TEST_P(InstalmentWindows, F5SellsInInstalmentsWithADownPaymentIntoTheDefaultBox)
         EXPECT_EQ(F->LKayittip->text(), QStringLiteral("Yeni Kayıt"));
         EXPECT_EQ(F->LAd->text(), QStringLiteral("Ayşe Kaya"));
         EXPECT_TRUE(F->GTaksit->isVisible());
+        EXPECT_TRUE(fitsTheScreen(F));
+        EXPECT_EQ(emptyVisibleGroups(F), QStringList());
         EXPECT_EQ(F->ETaksayisi->value(), 4) << "the program's proposed count";
         EXPECT_EQ(anahtarKutusuSecili(F->EKasa), 1);
         retypeText(F->ETutar, QStringLiteral("1000"));
@@ -234,8 +239,7 @@ TEST_P(InstalmentWindows, RowsShowTheirKindAndWhetherTheyAreDueOrCollected) {
     const auto t = taksitler();
     tahsilEt(t[2].Sirano);
     TFMustaksits& w = ac();
-    EXPECT_LE(w.frameGeometry().width(), 1366);
-    EXPECT_LE(w.frameGeometry().height(), 738);
+    EXPECT_TRUE(fitsTheScreen(&w));
     const auto stil = [&](int Sirano, int Tur) {
         const int satir =
             w.rows().findRow(QStringLiteral("Anahtar"), MusteriHareketAnahtari(Sirano, Tur));
@@ -276,14 +280,56 @@ TEST_P(InstalmentWindows, RowsShowTheirKindAndWhetherTheyAreDueOrCollected) {
         << "on the first due date the sale comes before its instalment";
 }
 
-TEST_P(InstalmentWindows, WithoutTheSaleRightTheSaleKeysDoNothing) {
-    setUserRights(QStringLiteral("Taksit"), QStringLiteral("111111011011"));
+TEST_P(InstalmentWindows, TypedKeysFindByTheDateOrTheDescriptionOfTheOrder) {
+    // The sale "Televizyon" today, its instalments due from a month ago.
+    satis(TaksitliSatis, 900, 0, 3, QDate::currentDate().addMonths(-1));
+    const auto t = taksitler();
     TFMustaksits& w = ac();
-    EXPECT_FALSE(w.BSatis->isEnabled());
-    EXPECT_FALSE(w.BSil->isEnabled()) << "right 10";
-    pressKey(Qt::Key_F4);
-    pressKey(Qt::Key_F5);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Sozlesme")), 0);
+    const auto anahtar = [&] { return w.currentValue(QStringLiteral("Anahtar")); };
+    typeText(t[2].Vade.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(anahtar(), MusteriHareketAnahtari(t[2].Sirano, kTaksitSatiri)) << "by its due date";
+    QHeaderView* basliklar = w.grid()->horizontalHeader();
+    const int aciklama = w.rows().columnOf(QStringLiteral("Aciklama"));
+    QTest::mouseClick(basliklar->viewport(), Qt::LeftButton, {},
+                      QPoint(basliklar->sectionViewportPosition(aciklama) + 5, 5));
+    EXPECT_TRUE(w.searchText().isEmpty()) << "a new order starts a new search";
+    typeText(QStringLiteral("tel"));
+    EXPECT_EQ(anahtar(), MusteriHareketAnahtari(t[0].Sozlesme, TaksitliSatis))
+        << "by its description, whatever the case";
+}
+
+TEST_P(InstalmentWindows, WithoutTheirRightsTheSaleCollectionAndCancelKeysDoNothing) {
+    const SozlesmeKaydi k = satis(TaksitliSatis, 600, 100, 2);
+    const struct {
+        const char* Haklar;
+        bool Satis, Tahsilat, Iptal;
+    } durumlar[] = {
+        {"111111011011", false, true, false},
+        {"1111111111001", true, false, true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Haklar);
+        setUserRights(QStringLiteral("Taksit"), QString::fromLatin1(d.Haklar));
+        const auto once = durum();
+        TFMustaksits& w = ac();
+        EXPECT_EQ(w.BSatis->isEnabled(), d.Satis) << "right 7";
+        EXPECT_EQ(w.Btahsil->isEnabled(), d.Tahsilat) << "right 11";
+        EXPECT_EQ(w.ATahsilIptal->isEnabled(), d.Iptal) << "right 13";
+        EXPECT_EQ(w.APesinatIptal->isEnabled(), d.Iptal) << "right 13";
+        // On the contract a key that acts would say that it needs an instalment.
+        satiraGit(k.Sirano, TaksitliSatis);
+        ScriptedMessages m;
+        if (!d.Satis) {
+            pressKey(Qt::Key_F4);
+            pressKey(Qt::Key_F5);
+            EXPECT_FALSE(w.BSil->isEnabled()) << "right 10";
+        }
+        if (!d.Tahsilat)
+            pressKey(Qt::Key_F12);
+        if (!d.Iptal)
+            pressKey(Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(durum(), once);
+    }
 }
 
 TEST_P(InstalmentWindows, TheCustomerListOpensTheChosenCustomersStatus) {
@@ -296,6 +342,7 @@ TEST_P(InstalmentWindows, TheCustomerListOpensTheChosenCustomersStatus) {
     makbuz.execSql();
     TFMusteriler liste;
     ASSERT_TRUE(showActive(&liste));
+    EXPECT_TRUE(fitsTheScreen(&liste));
     liste.grid()->setFocus();
     EXPECT_EQ(liste.currentValue(QStringLiteral("Kod")).toString(), QStringLiteral("A1"));
     typeText(QStringLiteral("M"));
@@ -307,6 +354,7 @@ TEST_P(InstalmentWindows, TheCustomerListOpensTheChosenCustomersStatus) {
         EXPECT_EQ(F->rows().rowCount(), 1);
         EXPECT_EQ(F->LAlacak->text(), QStringLiteral("500,00"));
         ASSERT_EQ(F->Dbtahsilat->gridModel().rowCount(), 1) << "the receipts' page";
+        EXPECT_TRUE(fitsTheScreen(d));
         EXPECT_EQ(F->Dbtahsilat->gridModel().value(0, QStringLiteral("Tutar")).toDouble(), 120);
         pressKey(Qt::Key_Escape);
     });

@@ -22,6 +22,7 @@
 #include "staff/windows/traraclar.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
+#include "support/gui/window_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>
@@ -37,12 +38,6 @@
 namespace {
 
 const QString kSilSorusu = QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?");
-
-// A dialog with the title bar a window system adds fits a 1366×768 screen.
-bool ekranaSigar(const QWidget* d) {
-    const QSize boy = d->frameGeometry().size() + QSize(0, 30);
-    return boy.width() <= 1366 && boy.height() <= 768;
-}
 
 class AracWindows : public AracTest {
 protected:
@@ -85,7 +80,7 @@ TEST_P(AracWindows, TheCardDialogChecksThePlateKeepsTheNoteWidthAndTheAccountTha
     driveNextModal([&](QDialog* d) {
         auto* F = qobject_cast<TFAracTanNew*>(d);
         ASSERT_NE(F, nullptr);
-        EXPECT_TRUE(ekranaSigar(F));
+        EXPECT_TRUE(fitsTheScreen(F));
         EXPECT_EQ(QApplication::focusWidget(), F->Eplaka);
         m.expect(PlakaGirilmeliMesaji());
         pressKey(Qt::Key_F9);
@@ -166,7 +161,7 @@ TEST_P(AracWindows, FuelAndAccountMovementsAreEnteredWithTheirPostingsAndTheList
     driveNextModal([&](QDialog* d) {
         auto* F = qobject_cast<TFAracharnew*>(d);
         ASSERT_NE(F, nullptr);
-        EXPECT_TRUE(ekranaSigar(F));
+        EXPECT_TRUE(fitsTheScreen(F));
         EXPECT_EQ(F->LHartip->text(), QStringLiteral("Yakıt Alımı"));
         EXPECT_TRUE(F->GStok->isVisibleTo(F));
         EXPECT_FALSE(F->GCari->isVisibleTo(F));
@@ -263,7 +258,7 @@ TEST_P(AracWindows, ARoutesAccountsAreAddedRemovedAndMovedInTheirWindow) {
     driveNextModal([&](QDialog* d) {
         auto* F = qobject_cast<TFGuzergahnew*>(d);
         ASSERT_NE(F, nullptr);
-        EXPECT_TRUE(ekranaSigar(F));
+        EXPECT_TRUE(fitsTheScreen(F));
         typeText(QStringLiteral("G1"));
         pressKey(Qt::Key_Return);
         typeText(QStringLiteral("Merkez"));
@@ -276,7 +271,7 @@ TEST_P(AracWindows, ARoutesAccountsAreAddedRemovedAndMovedInTheirWindow) {
     driveNextModal([&](QDialog* d) {
         auto* C = d->findChild<TFGuzercari*>();
         ASSERT_NE(C, nullptr);
-        EXPECT_TRUE(ekranaSigar(d));
+        EXPECT_TRUE(fitsTheScreen(d));
         C->grid()->setFocus();
         // "bay" finds Bayi among the titles; then each account goes last, Bayi twice.
         typeText(QStringLiteral("bay"));

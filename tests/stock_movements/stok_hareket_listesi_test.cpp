@@ -1,6 +1,7 @@
 #include "accounts/windows/cari_pencereleri.h"
 #include "platform/ui/fields.h"
 #include "shell/core/process_values.h"
+#include "shell/schema/database_catalogue.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/windows/stock_windows.h"
 #include "stock/windows/tfstharfilitre.h"
@@ -296,6 +297,29 @@ TEST_P(StokHareketListesi, AnInvoiceMovementIsTheInvoicesUntilTheInvoiceIsGone) 
     EXPECT_EQ(count(QStringLiteral("Fatsatir")), 0);
     EXPECT_EQ(onHand(1), 0);
     EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(StokHareketListesi, AnInstalmentSalesLineKeepsItsMovementAHandEnteredSaleDoesNot) {
+    createTables(SirketVeritabaniSemasi(), {"Sozsatir"});
+    const int satir = movement(1, 3, 2);
+    const int elle = movement(1, 3, 1);
+    db().exec(QStringLiteral("INSERT INTO Sozsatir (Sozno, Stsirano, Miktar, Stharkod) VALUES "
+                             "(1, 1, 2, :S)"),
+              {{QStringLiteral("S"), satir}});
+    ScriptedMessages m;
+    TFStokhar list;
+    ASSERT_TRUE(showActive(&list));
+    at(list, satir);
+    m.expect(QStringLiteral("Bu Hareketi Müşteri İşlemleri Kısmından Düzeltebilirsiniz !.."))
+        .expect(QStringLiteral("Bu Hareketi Müşteri İşlemleri Kısmından Silebilirsiniz !.."));
+    pressKey(Qt::Key_F8);
+    pressKey(Qt::Key_F3);
+    EXPECT_EQ(count(QStringLiteral("Stokhar")), 2);
+    at(list, elle);
+    m.expect(kSilSoru, 1);
+    pressKey(Qt::Key_F3);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(keys(list), QList<int>{satir});
 }
 
 TEST_P(StokHareketListesi, TheFilterWorksByNumbersGroupDaysAndTypes) {

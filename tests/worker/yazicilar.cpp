@@ -388,10 +388,10 @@ Kayitli taksitliSatis(Connection& c, int) {
     return {k.Sirano, QString::number(k.Sirano)};
 }
 
-// A cash collection of the customer's first open instalment, as a user chooses it: one another
-// process collected meanwhile is refused and chosen again. With none open a sale of 800 in 8
-// brings new ones.
-Kayitli taksitTahsilati(Connection& c, int) {
+// A collection of the customer's first open instalment, as a user chooses it, in cash or, every
+// other one, by card into the one bank: one another process collected meanwhile is refused and
+// chosen again. With none open a sale of 800 in 8 brings new ones.
+Kayitli taksitTahsilati(Connection& c, int I) {
     for (;;) {
         ormo::db::Query q(c, QStringLiteral("SELECT Sirano, Vade, Miktar FROM Taksits WHERE "
                                             "Musteri = 1 AND Tahmik = 0 ORDER BY Musteri, Tahmik, "
@@ -421,16 +421,20 @@ Kayitli taksitTahsilati(Connection& c, int) {
         b.Musteri = 1;
         b.MusteriAdi = QStringLiteral("Ayşe Kaya");
         b.Tahtarih = kGun.date();
-        b.Kasasira = 1;
+        const bool kart = I % 2 == 1;
+        b.Tahtip = kart ? 2 : 1;
+        (kart ? b.Bankasira : b.Kasasira) = 1;
         b.Secilenler = {s};
         const QString red = TahsilatServisi(c).TahsilatKaydet(b);
         if (red == TahsilEdilmisTaksitDuzeltilemezMesaji())
             continue;
         if (!red.isEmpty())
             throw ormo::db::DbError(red);
+        const QString alan = kart ? QStringLiteral("Bankahar") : QStringLiteral("Kasahar");
         const int makbuz = c.scalar(QStringLiteral("SELECT Musteritah.Sirano FROM Musteritah "
-                                                   "INNER JOIN Taksits ON Taksits.Kasahar = "
-                                                   "Musteritah.Kasahar WHERE Taksits.Sirano = :S"),
+                                                   "INNER JOIN Taksits ON Taksits.%1 = "
+                                                   "Musteritah.%1 WHERE Taksits.Sirano = :S")
+                                        .arg(alan),
                                     {{QStringLiteral("S"), s.Sirano}})
                                .toInt();
         return {makbuz, QString::number(makbuz)};
@@ -736,10 +740,21 @@ QStringList TutarsizToplamlar(Connection& c) {
                 QStringLiteral("SELECT Sirano AS Kod, Giren AS Toplam, (SELECT COALESCE(SUM("
                                "Tahmik), 0) FROM Taksits WHERE Taksits.Kasahar = Kasahar.Sirano) "
                                "AS Hareket FROM Kasahar WHERE Tur = 36"));
-    karsilastir(QStringLiteral("Makbuz"),
-                QStringLiteral("SELECT Sirano AS Kod, Tutar AS Toplam, (SELECT COALESCE(SUM("
-                               "Giren), 0) FROM Kasahar WHERE Kasahar.Sirano = Musteritah.Kasahar) "
-                               "AS Hareket FROM Musteritah WHERE Kasahar <> 0"));
+    karsilastir(QStringLiteral("Kartla tahsilat"),
+                QStringLiteral("SELECT Sirano AS Kod, Miktar AS Toplam, (SELECT COALESCE(SUM("
+                               "Tahmik), 0) FROM Taksits WHERE Taksits.Bankahar = Bankahar.Sirano) "
+                               "AS Hareket FROM Bankahar WHERE Tur = 8"));
+    karsilastir(
+        QStringLiteral("Makbuz"),
+        QStringLiteral("SELECT Sirano AS Kod, Tutar AS Toplam, (SELECT COALESCE(SUM("
+                       "Giren), 0) FROM Kasahar WHERE Kasahar.Sirano = Musteritah.Kasahar) "
+                       "+ (SELECT COALESCE(SUM(Miktar), 0) FROM Bankahar WHERE "
+                       "Bankahar.Sirano = Musteritah.Bankahar) AS Hareket FROM Musteritah"));
+    // The card balance is what the card collections brought in.
+    karsilastir(QStringLiteral("Kkartbak"),
+                QStringLiteral("SELECT Bankakod AS Kod, Kkartbak AS Toplam, (SELECT COALESCE(SUM("
+                               "Miktar), 0) FROM Bankahar WHERE Bankahar.Hesap = Bankalar.Sirano "
+                               "AND Tur = 8) AS Hareket FROM Bankalar"));
     karsilastir(QStringLiteral("Tahsilcek"),
                 QStringLiteral("SELECT Bankakod AS Kod, Tahsilcek AS Toplam, (SELECT COALESCE(SUM("
                                "Ctutar), 0) FROM Cek WHERE Cek.Ctahhesap = Bankalar.Sirano AND "

@@ -263,8 +263,7 @@ TFMustahsilsec::TFMustahsilsec(int Musteri, int Taksit, double Dagitilacak, QWid
 
 void TFMustahsilsec::oku(int Satir) {
     ormo::db::Connection& c = ormo::ui::shellHooks().database();
-    ormo::db::Query q(c, QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("Dtahsil")) +
-                             QStringLiteral(" ORDER BY Tarih, Indsira"));
+    ormo::db::Query q(c, TahsilatSecimiListesiSql(c));
     q.open();
     DbTahsil->load(q, {}, {}, Satir);
     LSecilmis->setText(tahsilatTutari(SecilenToplam(c)));

@@ -16,11 +16,13 @@
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/mainform/window_registry.h"
+#include "shell/ui/liste_arama.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -235,9 +237,16 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
     guarded([this] { applyRights(); });
     connect(grid(), &ormo::ui::GridView::rowActivated, this,
             [this] { guarded([this] { NakitTahsilat(); }); });
+    connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
+        if (sutun >= 0 && sutun < static_cast<int>(rows().columns().size()))
+            aramaSirasi(rows().column(sutun).field);
+    });
     connect(grid(), &ormo::ui::GridView::keyReleased, this, [this](QKeyEvent* e) {
-        if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || isEmpty() ||
-            !Btahsil->isVisible())
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
+            TusAra(e);
+            return;
+        }
+        if (isEmpty() || !Btahsil->isVisible())
             return;
         const int tur = currentValue(QStringLiteral("Tur")).toInt();
         if (tur == kTaksitSatiri)
@@ -315,8 +324,25 @@ void TFMustaksits::tahsilatlariOku() {
     Dbtahsilat->load(q, {}, {}, 0);
 }
 
+void TFMustaksits::aramaSirasi(const QString& Alan) {
+    if (Alan == QLatin1String("Tarih") || Alan == QLatin1String("Aciklama"))
+        aramaAlani_ = Alan;
+    setSearchText({});
+}
+
+void TFMustaksits::TusAra(QKeyEvent* Tus) {
+    // The command keys are no search text.
+    if (Tus->modifiers() & Qt::ControlModifier ||
+        (Tus->key() >= Qt::Key_F1 && Tus->key() <= Qt::Key_F12) || Tus->key() == Qt::Key_Escape)
+        return;
+    // A date typed half finds nothing yet and stays, so the rest can be typed.
+    if (typeSearchKey(*Tus))
+        ListeAnahtarAra(*this, aramaAlani_, searchText());
+}
+
 void TFMustaksits::Filitrele() {
     sortBy(QStringLiteral("Tarih"));
+    aramaSirasi(QStringLiteral("Tarih"));
     refresh();
     bakiyeHesapla();
 }

@@ -84,8 +84,13 @@ private:
     // An instalment's contract with stock lines in its dialog, viewed (3) or edited (2).
     void aitOlduguSozlesme(int Mod);
     void kaydedildi(int Sirano, int Tur);
+    // The search follows the order: by date a typed date, by description its start; any other
+    // order keeps the search it had.
+    void aramaSirasi(const QString& Alan);
+    void TusAra(QKeyEvent* Tus);
 
     int musteri_ = 0;
+    QString aramaAlani_ = QStringLiteral("Tarih");
     double bakiye_ = 0;
     QMenu* satis_ = nullptr;
     QMenu* tahsilat_ = nullptr;

@@ -16,3 +16,8 @@ QStringList emptyVisibleGroups(QWidget* window) {
     }
     return out;
 }
+
+bool fitsTheScreen(const QWidget* window) {
+    const QSize boy = window->frameGeometry().size() + QSize(0, 30);
+    return boy.width() <= 1366 && boy.height() <= 768;
+}

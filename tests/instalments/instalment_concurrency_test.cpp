@@ -1,0 +1,73 @@
+// Several users selling to and collecting from one instalment customer at the same moment, each
+// a process of its own (tests/worker/kayit_isci.cpp, writers "taksitli-satis" and
+// "taksit-tahsilati"), on both engines.
+
+#include "instalment_fixture.h"
+#include "support/db/kayit_isci_ortami.h"
+
+namespace {
+
+class InstalmentConcurrency : public InstalmentTest {
+protected:
+    // Surec processes saving Adet documents each of the writer Yazici; the documents saved.
+    int calistir(int Surec, int Adet, const char* Yazici) {
+        QObject sahip;
+        std::vector<QProcess*> isciler;
+        for (int i = 0; i < Surec; ++i)
+            isciler.push_back(kayitIsciBaslat(
+                company_->target(),
+                {QStringLiteral("yazici"), QString::number(Adet), QString::fromLatin1(Yazici)},
+                &sahip));
+        return static_cast<int>(
+            kayitIscileriniBitir(isciler).filter(QStringLiteral("KAYDEDILDI ")).size());
+    }
+};
+ORMO_COMPANY_BACKENDS(InstalmentConcurrency);
+
+TEST_P(InstalmentConcurrency, SalesAndCollectionsAtOnceKeepKeysApartAndTotalsEqualToMovements) {
+    stokVeBanka();
+    // Two users selling 1,000 less 100 down in three, 200 sales each.
+    ASSERT_EQ(calistir(2, 200, "taksitli-satis"), 400);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT Sirano) FROM Sozlesme")), 400);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Sozlesme s JOIN Kasahar k ON k.Sirano = "
+                                  "s.Kasahar AND k.Hareketno = s.Sirano AND k.Tur = 35 AND "
+                                  "k.Giren = s.Pesmiktar")),
+              400)
+        << "each down payment in a cash movement of its own";
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Giren - Cikan) FROM Kasahar")), 40000);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksits")), 1200);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Miktar) FROM Taksits")), 400 * 900);
+
+    // Eight users collecting the customer's first open instalment, in cash and by card.
+    ASSERT_EQ(calistir(8, 100, "taksit-tahsilati"), 800);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksits WHERE Tahmik <> 0")), 800);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Tahmik) FROM Taksits")), 800 * 300);
+    // No instalment collected twice: each collection's movement holds one instalment, the
+    // amount it collected.
+    for (const auto& [tablo, tutar, tur] :
+         {std::tuple("Kasahar", "Giren", 36), std::tuple("Bankahar", "Miktar", 8)}) {
+        SCOPED_TRACE(tablo);
+        const QString t = QString::fromLatin1(tablo);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Tur = %2").arg(t).arg(tur)),
+                  400);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM %1 h WHERE h.Tur = %2 AND h.%3 = "
+                                      "(SELECT SUM(Tahmik) FROM Taksits WHERE Taksits.%1 = "
+                                      "h.Sirano) AND (SELECT COUNT(*) FROM Taksits WHERE "
+                                      "Taksits.%1 = h.Sirano) = 1")
+                           .arg(t)
+                           .arg(tur)
+                           .arg(QString::fromLatin1(tutar))),
+                  400);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Musteritah m JOIN %1 h ON h.Sirano = "
+                                      "m.%1 AND h.%2 = m.Tutar")
+                           .arg(t)
+                           .arg(QString::fromLatin1(tutar))),
+                  400)
+            << "one receipt a movement, of its amount";
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Musteritah")), 800);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Giren - Cikan) FROM Kasahar")), 40000 + 400 * 300);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Kkartbak FROM Bankalar")), 400 * 300);
+}
+
+} // namespace
