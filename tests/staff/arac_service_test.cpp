@@ -44,7 +44,7 @@ TEST_P(AracServisleri, APlateIsCheckedOnNewCardsOnlyAndTextsKeepTheirWidths) {
     const int ikinci = arac(QStringLiteral("06XYZ99"));
     AracKart k;
     s.AracGetir(ikinci, k);
-    ASSERT_EQ(k.Bulundu, 1);
+    ASSERT_EQ(k.Bulundu, 0) << "a vehicle read is marked 0";
     k.Kayittip = 2;
     k.Aracplaka = QStringLiteral("34AB123");
     k.Aciklama = QString(50, u'n');

@@ -3,10 +3,12 @@
 // search, the routes with their accounts, and the vehicle report with its layouts.
 
 #include "arac_fixture.h"
+#include "cashbank/windows/tfgidermodulu.h"
 #include "platform/report/render.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "reporting/sunulan_raporlar.h"
+#include "shell/schema/database_catalogue.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/cari_secici.h"
 #include "shell/ui/gider_kaynak_acici.h"
@@ -145,6 +147,21 @@ TEST_P(AracWindows, TheCardDialogChecksThePlateKeepsTheNoteWidthAndTheAccountTha
     L->BGider->click();
     EXPECT_EQ(acilan, (QStringList{QStringLiteral("5"), QString::number(Arac),
                                    QStringLiteral("34AB123"), QStringLiteral("Ahmet Kaya")}));
+    // The expense area's own window, as the program installs it.
+    createTables(SirketVeritabaniSemasi(), {"Giderbas", "Gidhartip", "Gidertur"});
+    GiderKaynakAciciKur(GiderModuluAc);
+    driveNextModal([&](QDialog* d) {
+        auto* G = d->findChild<TFGidermodulu*>();
+        ASSERT_NE(G, nullptr);
+        EXPECT_TRUE(ekranaSigar(d));
+        EXPECT_EQ(G->Kaynak, 5);
+        EXPECT_EQ(G->Kaynaksira, Arac);
+        EXPECT_EQ(G->LAciklama1->text(), QStringLiteral("34AB123"));
+        EXPECT_EQ(G->LAciklama2->text(), QStringLiteral("Ahmet Kaya"));
+        pressKey(Qt::Key_Escape);
+    });
+    L->BGider->click();
+    L->grid()->setFocus();
 
     // A card with movements stays; one without goes.
     hareket(kAracKmTuru, 0);
@@ -174,6 +191,9 @@ TEST_P(AracWindows, FuelAndAccountMovementsAreEnteredWithTheirPostingsAndTheList
         m.expect(PlakaGirilmeliMesaji());
         pressKey(Qt::Key_F9);
         anahtarKutusuSec(F->EArackod, Arac);
+        // Fuel without a product is taken out of no card.
+        m.expect(QStringLiteral("Tanımsız Stok Kart !.."));
+        pressKey(Qt::Key_F9);
         F->EStokkod->setFocus();
         pressKey(Qt::Key_F10);
         EXPECT_EQ(F->LStokkod->text(), QStringLiteral("MOTORIN"));
@@ -184,6 +204,7 @@ TEST_P(AracWindows, FuelAndAccountMovementsAreEnteredWithTheirPostingsAndTheList
     });
     pressKey(Qt::Key_F7);
     EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Arachar")).toInt(), 1);
     const int ilk = L->currentKey().toInt();
     EXPECT_EQ(L->currentValue(QStringLiteral("Fisno")).toString(), QStringLiteral("Y1"));
     EXPECT_EQ(metin(QStringLiteral("SELECT Staciklama FROM Stokhar")),
@@ -232,6 +253,7 @@ TEST_P(AracWindows, FuelAndAccountMovementsAreEnteredWithTheirPostingsAndTheList
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(scalar(QStringLiteral("SELECT Alacak FROM Carikart WHERE Crsirano = 1")).toDouble(),
               1000);
+    const int cari = L->currentKey().toInt();
 
     // Sorted by slip number the typed text finds it; F5 empties the search.
     L->grid()->horizontalHeader()->sectionClicked(1);
@@ -240,6 +262,24 @@ TEST_P(AracWindows, FuelAndAccountMovementsAreEnteredWithTheirPostingsAndTheList
     EXPECT_EQ(L->currentValue(QStringLiteral("Fisno")).toString(), QStringLiteral("Y2"));
     pressKey(Qt::Key_F5);
     EXPECT_EQ(L->searchText(), QString());
+    // The other orders that search, each from an empty text.
+    const struct {
+        int sutun;
+        QString yazi;
+        const char* alan;
+        QVariant beklenen;
+    } aramalar[] = {
+        {5, QStringLiteral("car"), "Arhtip", QStringLiteral("Cari Hesap Hareketi")},
+        {5, QStringLiteral("yak"), "Arhtip", QStringLiteral("Yakıt Alımı")},
+        {0, QString::number(cari), "Sirano", cari},
+    };
+    for (const auto& a : aramalar) {
+        SCOPED_TRACE(a.yazi.toStdString());
+        L->grid()->horizontalHeader()->sectionClicked(a.sutun);
+        L->grid()->setFocus();
+        typeText(a.yazi);
+        EXPECT_EQ(L->currentValue(QString::fromLatin1(a.alan)), a.beklenen);
+    }
     // By amount the text is collected and the list stays.
     L->grid()->horizontalHeader()->sectionClicked(9);
     L->grid()->setFocus();
@@ -305,10 +345,26 @@ TEST_P(AracWindows, ARoutesAccountsAreAddedRemovedAndMovedInTheirWindow) {
                   .toInt(),
               2);
 
-    // A copy is a new route without accounts; the delete takes the accounts with the route.
+    // The service time and the vehicle, not on the dialog, stay through an edit.
+    db().exec(QStringLiteral("UPDATE Guzerbas SET Servis = 2, Arac = %1").arg(Arac));
+    driveNextModal([](QDialog* d) {
+        retypeText(qobject_cast<TFGuzergahnew*>(d)->EBitis, QStringLiteral("Liman"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F8);
+    const QString gizliler = QStringLiteral("SELECT %1 FROM Guzerbas WHERE Sirano = %2");
+    EXPECT_EQ(metin(gizliler.arg(QStringLiteral("Bitis")).arg(rota)), QStringLiteral("Liman"));
+    EXPECT_EQ(scalar(gizliler.arg(QStringLiteral("Servis")).arg(rota)).toInt(), 2);
+    EXPECT_EQ(scalar(gizliler.arg(QStringLiteral("Arac")).arg(rota)).toInt(), Arac);
+
+    // A copy is a new route without accounts, service time or vehicle; the delete takes the
+    // accounts with the route.
     driveNextModal([](QDialog*) { pressKey(Qt::Key_F9); });
     pressKey(Qt::Key_F6);
     EXPECT_NE(L->currentKey().toInt(), rota);
+    EXPECT_EQ(
+        scalar(gizliler.arg(QStringLiteral("Servis + Arac")).arg(L->currentKey().toInt())).toInt(),
+        0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Guzerbas")).toInt(), 2);
     ASSERT_TRUE(L->moveTo(QStringLiteral("Sirano"), rota));
     m.expect(kSilSorusu);
