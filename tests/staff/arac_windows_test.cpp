@@ -8,6 +8,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "reporting/sunulan_raporlar.h"
+#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/cari_secici.h"
@@ -28,13 +29,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -96,12 +100,21 @@ TEST_P(AracWindows, TheCardDialogChecksThePlateKeepsTheNoteWidthAndTheAccountTha
         pressKey(Qt::Key_F9);
         retypeText(F->Eplaka, QStringLiteral("06TEST06"));
         retypeText(F->EAciklama, QString(50, u'a'));
-        // F10 on the account code: the picker's account.
+        // F10 on the account code, then on the title: the picker by code, then by title.
+        QList<int> siralar;
+        CariSeciciKur([&](QWidget*, const CariSecimIstegi& i) {
+            siralar << i.SiralamaTuru;
+            return CariSecimSonucu{true, kNakliyeci, QStringLiteral("120.1"),
+                                   QStringLiteral("Nakliyeci")};
+        });
         F->Sayfalar->setCurrentIndex(1);
         F->ECarikod->setFocus();
         pressKey(Qt::Key_F10);
         EXPECT_EQ(F->ECarikod->text(), QStringLiteral("120.1"));
         EXPECT_EQ(F->EUnvan->text(), QStringLiteral("Nakliyeci"));
+        F->EUnvan->setFocus();
+        pressKey(Qt::Key_F10);
+        EXPECT_EQ(siralar, (QList<int>{1, 2}));
         pressKey(Qt::Key_F9);
     });
     pressKey(Qt::Key_F7);
@@ -413,6 +426,26 @@ TEST_P(AracWindows, TheReportFollowsItsShapeAndPrintsEachLayout) {
     anahtarKutusuSec(R->EKodbit, Arac);
     R->BSonraClick();
     EXPECT_EQ(R->result().rowCount(), 2);
+
+    // "Aktar" writes those rows under the name it proposes.
+    QString dosya;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("RArac"));
+        a->EDizinadi->setText(dir.path());
+        a->EDosyatipi->setCurrentRow(5); // text
+        dosya = a->HedefDosya();
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    R->BaktarClick();
+    QFile aktarilan(dosya);
+    ASSERT_TRUE(aktarilan.open(QIODevice::ReadOnly)) << dosya.toStdString();
+    const QString satirlar = QString::fromLatin1(aktarilan.readAll());
+    EXPECT_TRUE(satirlar.contains(QStringLiteral("06BB06")) &&
+                satirlar.contains(QStringLiteral("34AB123")))
+        << satirlar.toStdString();
+    EXPECT_FALSE(satirlar.contains(QStringLiteral("35CC35")));
     R->close();
 }
 
