@@ -267,6 +267,14 @@ TEST_P(AracWindows, FuelAndAccountMovementsAreEnteredWithTheirPostingsAndTheList
     EXPECT_EQ(scalar(QStringLiteral("SELECT Alacak FROM Carikart WHERE Crsirano = 1")).toDouble(),
               1000);
     const int cari = L->currentKey().toInt();
+    // Its amount from 1,000 to 1,200: the balance moves by 200.
+    driveNextModal([](QDialog* d) {
+        retypeText(qobject_cast<TFAracharnew*>(d)->ETutar, QStringLiteral("1200"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F8);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Alacak FROM Carikart WHERE Crsirano = 1")).toDouble(),
+              1200);
 
     // Sorted by slip number the typed text finds it; F5 empties the search.
     L->grid()->horizontalHeader()->sectionClicked(1);
@@ -308,6 +316,14 @@ TEST_P(AracWindows, FuelAndAccountMovementsAreEnteredWithTheirPostingsAndTheList
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(scalar(QStringLiteral("SELECT Satilan FROM Stokkart")).toDouble(), 40);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Arachar")).toInt(), 2);
+    // And the account's balance with the account movement.
+    ASSERT_TRUE(L->moveTo(QStringLiteral("Sirano"), cari));
+    m.expect(kSilSorusu);
+    pressKey(Qt::Key_F3);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Alacak FROM Carikart WHERE Crsirano = 1")).toDouble(),
+              0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Carihar")).toInt(), 0);
 }
 
 TEST_P(AracWindows, ARoutesAccountsAreAddedRemovedAndMovedInTheirWindow) {
