@@ -115,6 +115,12 @@ const AracHareketTipi kAracTipleri[] = {
     {kAracKmTuru, "Km Girişi", 0, 0},
 };
 
+// A vehicle read is marked 0 (not 1 as a movement or a route), its Kayittip left to the caller.
+void aracOkundu(AracKart& Kayit) {
+    Kayit.Bulundu = 0;
+    Kayit.Kayittip = 0;
+}
+
 } // namespace
 
 void AraclarTemizle(AracKart& Kayit) {
@@ -123,10 +129,13 @@ void AraclarTemizle(AracKart& Kayit) {
 
 void AraclarOku(int Sirano, ormo::db::Query& Sorgu, AracKart& Kayit) {
     araclar().read(Sirano, Sorgu, Kayit);
+    if (Kayit.Bulundu != -1)
+        aracOkundu(Kayit);
 }
 
 void AraclarAlanlariOku(const ormo::db::Query& Sorgu, AracKart& Kayit) {
     araclar().readRow(Sorgu, Kayit);
+    aracOkundu(Kayit);
 }
 
 void AraclarYaz(ormo::db::Query& Deyim, AracKart& Kayit) {

@@ -28,8 +28,8 @@ struct AracKart {
     int Sonkm = 0;
     QString Aciklama; // 40
     QString Ozelkod;  // 10
-    int Kayittip = 0; // 1 new, 2 edit
-    int Bulundu = 0;  // 1 read, -1 not found
+    int Kayittip = 0; // 1 new, 2 edit; 0 after a read
+    int Bulundu = 0;  // 0 read, -1 not found
 };
 
 // One vehicle movement (Arachar) with what its postings need: the type's posting types, the

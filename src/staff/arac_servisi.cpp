@@ -55,6 +55,15 @@ SakliAracHareketi sakliAracHareketi(ormo::db::Query& q, int Sirano) {
     return s;
 }
 
+// The vehicle's row under the save's lock: a movement saved and the vehicle's delete wait for
+// each other, so that no movement is left on a vehicle that is gone. False when it is gone.
+bool aracKilitle(ormo::db::Connection& c, int Sirano) {
+    return !c.scalar(QStringLiteral("SELECT Sirano FROM Araclar WHERE Sirano = :Sirano") +
+                         c.dialect().forUpdate(),
+                     {{QStringLiteral("Sirano"), Sirano}})
+                .isNull();
+}
+
 bool kayitVar(ormo::db::Connection& c, const QString& sql, const QString& alan,
               const QVariant& deger) {
     return c.scalar(sql, {{alan, deger}}).toInt() > 0;
@@ -139,6 +148,8 @@ void AracServisi::AracKaydet(AracKart& Kayit) {
 
 bool AracServisi::AracSil(int Sirano) {
     return ormo::db::inSave(baglanti_, [&] {
+        if (!aracKilitle(baglanti_, Sirano))
+            return true;
         if (kayitVar(baglanti_,
                      QStringLiteral("SELECT COUNT(*) FROM Arachar WHERE Aracsira = :Aracsira"),
                      QStringLiteral("Aracsira"), Sirano))
@@ -239,6 +250,9 @@ void AracServisi::AracharKaydet(AracHareket& Kayit) {
         const bool yeni = h.Kayittip != 2;
         if (h.Aracsira == 0)
             throw DbError(PlakaGirilmeliMesaji());
+        // Another user may have deleted the vehicle since the dialog offered it.
+        if (!aracKilitle(baglanti_, h.Aracsira))
+            throw DbError(AracBulunamadiMesaji());
         if (yeni) {
             // A copy gets postings of its own; those of the copied movement stay.
             h.Stharkod = h.Crharkod = 0;

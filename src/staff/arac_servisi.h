@@ -40,7 +40,8 @@ public:
     void AracharGetir(int Sirano, AracHareket& Kayit);
     // Kayittip 1 writes a new movement with postings of its own (a copy too); 2 rewrites
     // movement Sirano and its postings, the stock card and the account following the
-    // differences from what is stored. The keys stay in the record.
+    // differences from what is stored. The keys stay in the record. A vehicle another user
+    // deleted meanwhile is refused.
     void AracharKaydet(AracHareket& Kayit);
     // The movement with its postings: the stock card's out total and the account's balance
     // come back with it. False when it was gone already.

@@ -1,6 +1,7 @@
 #include "staff/guzergah_servisi.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
@@ -31,12 +32,25 @@ GuzergahSatiri satir(ormo::db::Connection& c, const QString& kosul, const QVaria
     return s;
 }
 
+// The route's row under the save's lock, which the changes of its accounts and its delete meet;
+// false when the route is gone.
+bool guzergahKilitle(ormo::db::Connection& c, int Gbsirano) {
+    return !c.scalar(QStringLiteral("SELECT Sirano FROM Guzerbas WHERE Sirano = :Gbsirano") +
+                         c.dialect().forUpdate(),
+                     {{kGb, Gbsirano}})
+                .isNull();
+}
+
 void siraYaz(ormo::db::Connection& c, int Sirano, int Guzersira) {
     c.exec(QStringLiteral("UPDATE Guzersat SET Guzersira = :Guzersira WHERE Sirano = :Sirano"),
            {{QStringLiteral("Guzersira"), Guzersira}, {kSira, Sirano}});
 }
 
 } // namespace
+
+QString GuzergahBulunamadiMesaji() {
+    return QStringLiteral("Güzergah Bulunamadı !..");
+}
 
 void GuzergahGetir(ormo::db::Connection& Baglanti, int Sirano, GuzergahKart& Kayit) {
     Query q(Baglanti);
@@ -53,6 +67,8 @@ void GuzergahKaydet(ormo::db::Connection& Baglanti, GuzergahKart& Kayit) {
 
 void GuzergahSil(ormo::db::Connection& Baglanti, int Sirano) {
     ormo::db::inSave(Baglanti, [&] {
+        if (!guzergahKilitle(Baglanti, Sirano))
+            return;
         Baglanti.exec(QStringLiteral("DELETE FROM Guzersat WHERE Gbsirano = :Gbsirano"),
                       {{kGb, Sirano}});
         Query q(Baglanti);
@@ -62,10 +78,9 @@ void GuzergahSil(ormo::db::Connection& Baglanti, int Sirano) {
 
 int GuzergahaCariEkle(ormo::db::Connection& Baglanti, int Gbsirano, int Crsirano) {
     return ormo::db::inSave(Baglanti, [&] {
-        // The route's row is the lock two users adding to one route meet.
-        Baglanti.scalar(QStringLiteral("SELECT Sirano FROM Guzerbas WHERE Sirano = :Gbsirano") +
-                            Baglanti.dialect().forUpdate(),
-                        {{kGb, Gbsirano}});
+        // Two users adding to one route, or one deleting it, meet at the route's row.
+        if (!guzergahKilitle(Baglanti, Gbsirano))
+            throw ormo::db::DbError(GuzergahBulunamadiMesaji());
         const int son = Baglanti
                             .scalar(QStringLiteral("SELECT MAX(Guzersira) FROM Guzersat WHERE "
                                                    "Gbsirano = :Gbsirano"),

@@ -17,7 +17,10 @@ void GuzergahKaydet(ormo::db::Connection& Baglanti, GuzergahKart& Kayit);
 // later takes no accounts of it.
 void GuzergahSil(ormo::db::Connection& Baglanti, int Sirano);
 
-// The account last on the route (an account may be there twice); the new row's key.
+QString GuzergahBulunamadiMesaji();
+
+// The account last on the route (an account may be there twice); the new row's key. A route
+// another user deleted meanwhile is refused with a DbError.
 int GuzergahaCariEkle(ormo::db::Connection& Baglanti, int Gbsirano, int Crsirano);
 // Removes the row and moves every later account of its route up by one.
 void GuzergahtanCariCikar(ormo::db::Connection& Baglanti, int Sirano);

@@ -44,7 +44,7 @@ TEST_P(AracServisleri, APlateIsCheckedOnNewCardsOnlyAndTextsKeepTheirWidths) {
     const int ikinci = arac(QStringLiteral("06XYZ99"));
     AracKart k;
     s.AracGetir(ikinci, k);
-    ASSERT_EQ(k.Bulundu, 1);
+    ASSERT_EQ(k.Bulundu, 0) << "a vehicle read is marked 0";
     k.Kayittip = 2;
     k.Aracplaka = QStringLiteral("34AB123");
     k.Aciklama = QString(50, u'n');
@@ -142,6 +142,13 @@ TEST_P(AracServisleri, ASlipNumberIsRefusedOnNewMovementsOnly) {
               }),
               QString());
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Arachar")), 4);
+    // A vehicle deleted after the dialog offered it takes no movement.
+    const int gidecek = arac(QStringLiteral("06GO06"));
+    ASSERT_TRUE(AracServisi(db()).AracSil(gidecek));
+    EXPECT_EQ(reddi([&] { hareket(kAracYakitTuru, 10, 40, QStringLiteral("F9"), gidecek); }),
+              AracBulunamadiMesaji());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Arachar")), 4);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokhar")), 0);
 }
 
 TEST_P(AracServisleri, AFailureAtAnyStepOfASaveOrDeleteLeavesNothing) {
@@ -242,6 +249,9 @@ TEST_P(AracServisleri, ARoutesAccountsKeepTheirVisitingOrder) {
     EXPECT_EQ(sira(kopya.Sirano), QString());
     GuzergahSil(db(), kopya.Sirano);
     GuzergahSil(db(), g.Sirano);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Guzersat")), 1);
+    EXPECT_EQ(reddi([&] { GuzergahaCariEkle(db(), g.Sirano, 1); }), GuzergahBulunamadiMesaji())
+        << "an account added from a window left open on a deleted route";
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Guzersat")), 1);
     GuzergahKart yeni;
     yeni.Kayittip = 1;

@@ -3,10 +3,13 @@
 // search, the routes with their accounts, and the vehicle report with its layouts.
 
 #include "arac_fixture.h"
+#include "cashbank/windows/tfgidermodulu.h"
 #include "platform/report/render.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "reporting/sunulan_raporlar.h"
+#include "reporting/windows/tfdosyaaktar.h"
+#include "shell/schema/database_catalogue.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/cari_secici.h"
 #include "shell/ui/gider_kaynak_acici.h"
@@ -27,13 +30,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -89,12 +95,21 @@ TEST_P(AracWindows, TheCardDialogChecksThePlateKeepsTheNoteWidthAndTheAccountTha
         pressKey(Qt::Key_F9);
         retypeText(F->Eplaka, QStringLiteral("06TEST06"));
         retypeText(F->EAciklama, QString(50, u'a'));
-        // F10 on the account code: the picker's account.
+        // F10 on the account code, then on the title: the picker by code, then by title.
+        QList<int> siralar;
+        CariSeciciKur([&](QWidget*, const CariSecimIstegi& i) {
+            siralar << i.SiralamaTuru;
+            return CariSecimSonucu{true, kNakliyeci, QStringLiteral("120.1"),
+                                   QStringLiteral("Nakliyeci")};
+        });
         F->Sayfalar->setCurrentIndex(1);
         F->ECarikod->setFocus();
         pressKey(Qt::Key_F10);
         EXPECT_EQ(F->ECarikod->text(), QStringLiteral("120.1"));
         EXPECT_EQ(F->EUnvan->text(), QStringLiteral("Nakliyeci"));
+        F->EUnvan->setFocus();
+        pressKey(Qt::Key_F10);
+        EXPECT_EQ(siralar, (QList<int>{1, 2}));
         pressKey(Qt::Key_F9);
     });
     pressKey(Qt::Key_F7);
@@ -140,6 +155,21 @@ TEST_P(AracWindows, TheCardDialogChecksThePlateKeepsTheNoteWidthAndTheAccountTha
     L->BGider->click();
     EXPECT_EQ(acilan, (QStringList{QStringLiteral("5"), QString::number(Arac),
                                    QStringLiteral("34AB123"), QStringLiteral("Ahmet Kaya")}));
+    // The expense area's own window, as the program installs it.
+    createTables(SirketVeritabaniSemasi(), {"Giderbas", "Gidhartip", "Gidertur"});
+    GiderKaynakAciciKur(GiderModuluAc);
+    driveNextModal([&](QDialog* d) {
+        auto* G = d->findChild<TFGidermodulu*>();
+        ASSERT_NE(G, nullptr);
+        EXPECT_TRUE(ekranaSigar(d));
+        EXPECT_EQ(G->Kaynak, 5);
+        EXPECT_EQ(G->Kaynaksira, Arac);
+        EXPECT_EQ(G->LAciklama1->text(), QStringLiteral("34AB123"));
+        EXPECT_EQ(G->LAciklama2->text(), QStringLiteral("Ahmet Kaya"));
+        pressKey(Qt::Key_Escape);
+    });
+    L->BGider->click();
+    L->grid()->setFocus();
 
     // A card with movements stays; one without goes.
     hareket(kAracKmTuru, 0);
@@ -169,6 +199,9 @@ TEST_P(AracWindows, FuelAndAccountMovementsAreEnteredWithTheirPostingsAndTheList
         m.expect(PlakaGirilmeliMesaji());
         pressKey(Qt::Key_F9);
         anahtarKutusuSec(F->EArackod, Arac);
+        // Fuel without a product is taken out of no card.
+        m.expect(QStringLiteral("Tanımsız Stok Kart !.."));
+        pressKey(Qt::Key_F9);
         F->EStokkod->setFocus();
         pressKey(Qt::Key_F10);
         EXPECT_EQ(F->LStokkod->text(), QStringLiteral("MOTORIN"));
@@ -179,6 +212,7 @@ TEST_P(AracWindows, FuelAndAccountMovementsAreEnteredWithTheirPostingsAndTheList
     });
     pressKey(Qt::Key_F7);
     EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Arachar")).toInt(), 1);
     const int ilk = L->currentKey().toInt();
     EXPECT_EQ(L->currentValue(QStringLiteral("Fisno")).toString(), QStringLiteral("Y1"));
     EXPECT_EQ(metin(QStringLiteral("SELECT Staciklama FROM Stokhar")),
@@ -227,6 +261,15 @@ TEST_P(AracWindows, FuelAndAccountMovementsAreEnteredWithTheirPostingsAndTheList
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(scalar(QStringLiteral("SELECT Alacak FROM Carikart WHERE Crsirano = 1")).toDouble(),
               1000);
+    const int cari = L->currentKey().toInt();
+    // Its amount from 1,000 to 1,200: the balance moves by 200.
+    driveNextModal([](QDialog* d) {
+        retypeText(qobject_cast<TFAracharnew*>(d)->ETutar, QStringLiteral("1200"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F8);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Alacak FROM Carikart WHERE Crsirano = 1")).toDouble(),
+              1200);
 
     // Sorted by slip number the typed text finds it; F5 empties the search.
     L->grid()->horizontalHeader()->sectionClicked(1);
@@ -235,6 +278,24 @@ TEST_P(AracWindows, FuelAndAccountMovementsAreEnteredWithTheirPostingsAndTheList
     EXPECT_EQ(L->currentValue(QStringLiteral("Fisno")).toString(), QStringLiteral("Y2"));
     pressKey(Qt::Key_F5);
     EXPECT_EQ(L->searchText(), QString());
+    // The other orders that search, each from an empty text.
+    const struct {
+        int sutun;
+        QString yazi;
+        const char* alan;
+        QVariant beklenen;
+    } aramalar[] = {
+        {5, QStringLiteral("car"), "Arhtip", QStringLiteral("Cari Hesap Hareketi")},
+        {5, QStringLiteral("yak"), "Arhtip", QStringLiteral("Yakıt Alımı")},
+        {0, QString::number(cari), "Sirano", cari},
+    };
+    for (const auto& a : aramalar) {
+        SCOPED_TRACE(a.yazi.toStdString());
+        L->grid()->horizontalHeader()->sectionClicked(a.sutun);
+        L->grid()->setFocus();
+        typeText(a.yazi);
+        EXPECT_EQ(L->currentValue(QString::fromLatin1(a.alan)), a.beklenen);
+    }
     // By amount the text is collected and the list stays.
     L->grid()->horizontalHeader()->sectionClicked(9);
     L->grid()->setFocus();
@@ -250,6 +311,14 @@ TEST_P(AracWindows, FuelAndAccountMovementsAreEnteredWithTheirPostingsAndTheList
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(scalar(QStringLiteral("SELECT Satilan FROM Stokkart")).toDouble(), 40);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Arachar")).toInt(), 2);
+    // And the account's balance with the account movement.
+    ASSERT_TRUE(L->moveTo(QStringLiteral("Sirano"), cari));
+    m.expect(kSilSorusu);
+    pressKey(Qt::Key_F3);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Alacak FROM Carikart WHERE Crsirano = 1")).toDouble(),
+              0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Carihar")).toInt(), 0);
 }
 
 TEST_P(AracWindows, ARoutesAccountsAreAddedRemovedAndMovedInTheirWindow) {
@@ -300,10 +369,26 @@ TEST_P(AracWindows, ARoutesAccountsAreAddedRemovedAndMovedInTheirWindow) {
                   .toInt(),
               2);
 
-    // A copy is a new route without accounts; the delete takes the accounts with the route.
+    // The service time and the vehicle, not on the dialog, stay through an edit.
+    db().exec(QStringLiteral("UPDATE Guzerbas SET Servis = 2, Arac = %1").arg(Arac));
+    driveNextModal([](QDialog* d) {
+        retypeText(qobject_cast<TFGuzergahnew*>(d)->EBitis, QStringLiteral("Liman"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F8);
+    const QString gizliler = QStringLiteral("SELECT %1 FROM Guzerbas WHERE Sirano = %2");
+    EXPECT_EQ(metin(gizliler.arg(QStringLiteral("Bitis")).arg(rota)), QStringLiteral("Liman"));
+    EXPECT_EQ(scalar(gizliler.arg(QStringLiteral("Servis")).arg(rota)).toInt(), 2);
+    EXPECT_EQ(scalar(gizliler.arg(QStringLiteral("Arac")).arg(rota)).toInt(), Arac);
+
+    // A copy is a new route without accounts, service time or vehicle; the delete takes the
+    // accounts with the route.
     driveNextModal([](QDialog*) { pressKey(Qt::Key_F9); });
     pressKey(Qt::Key_F6);
     EXPECT_NE(L->currentKey().toInt(), rota);
+    EXPECT_EQ(
+        scalar(gizliler.arg(QStringLiteral("Servis + Arac")).arg(L->currentKey().toInt())).toInt(),
+        0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Guzerbas")).toInt(), 2);
     ASSERT_TRUE(L->moveTo(QStringLiteral("Sirano"), rota));
     m.expect(kSilSorusu);
@@ -352,6 +437,26 @@ TEST_P(AracWindows, TheReportFollowsItsShapeAndPrintsEachLayout) {
     anahtarKutusuSec(R->EKodbit, Arac);
     R->BSonraClick();
     EXPECT_EQ(R->result().rowCount(), 2);
+
+    // "Aktar" writes those rows under the name it proposes.
+    QString dosya;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("RArac"));
+        a->EDizinadi->setText(dir.path());
+        a->EDosyatipi->setCurrentRow(5); // text
+        dosya = a->HedefDosya();
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    R->BaktarClick();
+    QFile aktarilan(dosya);
+    ASSERT_TRUE(aktarilan.open(QIODevice::ReadOnly)) << dosya.toStdString();
+    const QString satirlar = QString::fromLatin1(aktarilan.readAll());
+    EXPECT_TRUE(satirlar.contains(QStringLiteral("06BB06")) &&
+                satirlar.contains(QStringLiteral("34AB123")))
+        << satirlar.toStdString();
+    EXPECT_FALSE(satirlar.contains(QStringLiteral("35CC35")));
     R->close();
 }
 

@@ -238,6 +238,27 @@ void ListWindow::addSortColumn(const QString& field, const QString& orderBy) {
     sortWhitelist_.insert(field.toLower(), orderBy);
 }
 
+void ListWindow::addSortColumns(std::span<const SortColumn> columns,
+                                std::function<void(const QString&)> searchColumn) {
+    QHash<QString, QString> searched; // field -> the search column of its order
+    for (const SortColumn& c : columns) {
+        addSortColumn(QLatin1String(c.field), QLatin1String(c.orderBy));
+        searched.insert(QLatin1String(c.field), c.searches ? QLatin1String(c.field) : QString());
+    }
+    if (!searchColumn)
+        searchColumn = [this](const QString& field) { setSearchField(field); };
+    // After the list's own ordering by the clicked title.
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, searched, searchColumn](int column) {
+                if (column < 0 || column >= static_cast<int>(columns_.size()))
+                    return;
+                const auto it = searched.constFind(columns_[column].field);
+                if (it != searched.constEnd())
+                    searchColumn(it.value());
+                setSearchText({});
+            });
+}
+
 bool ListWindow::sortBy(const QString& field) {
     const auto it = sortWhitelist_.constFind(field.toLower());
     if (it == sortWhitelist_.constEnd())

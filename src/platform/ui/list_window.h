@@ -103,6 +103,17 @@ public:
                   std::function<void(ormo::db::Query&)> bind = {});
     void setDefaultOrder(const QString& orderBy);
     void addSortColumn(const QString& field, const QString& orderBy);
+    // The orders the titles choose, each with whether the incremental search follows it: a click
+    // on one of these titles also empties the search text and makes its column the search
+    // column (none where `searches` is false). A list that searches its own way hears the
+    // column in `searchColumn` instead.
+    struct SortColumn {
+        const char* field;
+        const char* orderBy;
+        bool searches;
+    };
+    void addSortColumns(std::span<const SortColumn> columns,
+                        std::function<void(const QString& field)> searchColumn = {});
     bool sortBy(const QString& field); // false when the field is not in the whitelist
     const QString& currentOrder() const { return order_; }
     // Every order the list offers, the default one first: what a check of its query plans

@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -40,16 +39,10 @@ const ormo::ui::ColumnSpec kHareketSutunlari[] = {
     {"Aciklama", "Açıklama", ColumnKind::Text, 180},
 };
 
-struct AracharSirasi {
-    const char* Alan;
-    const char* Sira;
-    bool Arama; // the incremental search follows this order
-};
-
 // Each closed by the key; a joined table's order reads its groups by the joining column. The
 // product keeps its rows together by the card's key, which the movements index: an order of the
 // product code would read the directory of every stock card.
-const AracharSirasi kAracharSiralari[] = {
+const ormo::ui::ListWindow::SortColumn kAracharSiralari[] = {
     {"Tarih", "Arachar.Tarih, Arachar.Sirano", true},
     {"Sirano", "Arachar.Sirano", true},
     {"Fisno", "Arachar.Fisno, Arachar.Sirano", true},
@@ -80,9 +73,9 @@ TFArachar::TFArachar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
                  "LEFT JOIN Araclar ON Arachar.Aracsira = Araclar.Sirano "
                  "LEFT JOIN Stokkart ON Arachar.Stsirano = Stokkart.Stsirano"),
              kHareketKodu);
-    for (const AracharSirasi& s : kAracharSiralari)
-        addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
-    setDefaultOrder(QLatin1String(kAracharSiralari[0].Sira));
+    // In an order without a search the text is collected and the list stays.
+    addSortColumns(kAracharSiralari, [this](const QString& alan) { aramaAlani_ = alan; });
+    setDefaultOrder(QLatin1String(kAracharSiralari[0].orderBy));
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(new QLabel(QStringLiteral(" Hareket Tipi "), this));
@@ -106,16 +99,6 @@ TFArachar::TFArachar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     addButtonEntry(QStringLiteral("Kopyala"), BKopyala);
     addButtonEntry(QStringLiteral("Sil"), BSil);
 
-    // After the list's own sorting by the clicked title: the search of that order, if any.
-    connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
-        if (sutun < 0 || sutun >= static_cast<int>(rows().columns().size()))
-            return;
-        const QString alan = rows().column(sutun).field;
-        for (const AracharSirasi& s : kAracharSiralari)
-            if (alan == QLatin1String(s.Alan))
-                aramaAlani_ = s.Arama ? alan : QString();
-        setSearchText({});
-    });
     connect(grid(), &ormo::ui::GridView::keyReleased, this, &TFArachar::ara);
     refreshOnReturn();
     PencereMenuGuncelle(1, kHareketListesi);

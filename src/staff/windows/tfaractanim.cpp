@@ -89,7 +89,7 @@ void TFAractanim::BDuzeltClick() {
         return;
     TFAracTanNew F(this);
     AracServisi(hooks().database()).AracGetir(currentKey().toInt(), F.Kart);
-    if (F.Kart.Bulundu != 1)
+    if (F.Kart.Bulundu == -1)
         return hooks().warn(AracBulunamadiMesaji(), 10001);
     F.Kart.Kayittip = 2;
     if (F.exec() == 1)

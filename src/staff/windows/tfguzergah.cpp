@@ -85,7 +85,7 @@ void TFGuzergah::BDuzeltClick(int Kayittip) {
     TFGuzergahnew F(this);
     GuzergahGetir(hooks().database(), currentKey().toInt(), F.Kart);
     if (F.Kart.Bulundu != 1) {
-        HataMesaj(QStringLiteral("Güzergah Bulunamadı !.."), 10001);
+        HataMesaj(GuzergahBulunamadiMesaji(), 10001);
         return;
     }
     F.Kart.Kayittip = Kayittip;

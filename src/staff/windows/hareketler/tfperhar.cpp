@@ -17,7 +17,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
@@ -44,14 +43,8 @@ const ormo::ui::ColumnSpec kSutunlar[] = {
     {"Yevmiyeno", "Yevmiye No", ColumnKind::Integer, 70},
 };
 
-struct Siralamasi {
-    const char* Alan;
-    const char* Sira;
-    bool Arama; // the incremental search follows this order
-};
-
 // Each closed by the key, so that equal values keep one order between readings.
-const Siralamasi kSiralamalar[] = {
+const ormo::ui::ListWindow::SortColumn kSiralamalar[] = {
     {"Phtarih", "Perhar.Phtarih, Perhar.Perharkod", true},
     {"Perharkod", "Perhar.Perharkod", true},
     {"Phmiktar", "Perhar.Phmiktar, Perhar.Perharkod", true},
@@ -81,9 +74,8 @@ TFPerhar::TFPerhar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
                  "LEFT JOIN Phartip ON Perhar.Phtur = Phartip.Perhartip "
                  "LEFT JOIN Fishead ON Perhar.Muhfisno = Fishead.Sirano"),
              kKod);
-    for (const Siralamasi& s : kSiralamalar)
-        addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
-    setDefaultOrder(QLatin1String(kSiralamalar[0].Sira));
+    addSortColumns(kSiralamalar);
+    setDefaultOrder(QLatin1String(kSiralamalar[0].orderBy));
     setSearchField(QStringLiteral("Phtarih"));
 
     auto* ust = new QHBoxLayout;
@@ -125,16 +117,6 @@ TFPerhar::TFPerhar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
             KayitBilgisiGoster(18, currentKey().toInt(), this);
     });
 
-    // After the list's own sorting by the clicked title: the search of that order, if any.
-    connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
-        if (sutun < 0 || sutun >= static_cast<int>(rows().columns().size()))
-            return;
-        const QString alan = rows().column(sutun).field;
-        for (const Siralamasi& s : kSiralamalar)
-            if (alan == QLatin1String(s.Alan))
-                setSearchField(s.Arama ? alan : QString());
-        setSearchText({});
-    });
     refreshOnReturn();
     PencereMenuGuncelle(1, kBaslik);
     guarded([this] { applyRights(); });
