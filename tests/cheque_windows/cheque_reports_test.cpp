@@ -1,8 +1,11 @@
 #include "accounts/windows/cari_rapor_penceresi.h"
 #include "cheque_windows_fixture.h"
+#include "cheques/cek_durum.h"
+#include "cheques/senet_durum.h"
 #include "cheques/senet_servisi.h"
 #include "cheques/windows/trcekayrap.h"
 #include "cheques/windows/trcekler.h"
+#include "cheques/windows/trcekvadegec.h"
 #include "cheques/windows/trsenetler.h"
 #include "platform/db/serial_date.h"
 #include "platform/report/preview.h"
@@ -253,6 +256,73 @@ TEST_P(ChequeReports, AMonthKeepsItsTotalWhateverTheAccountConditionsLeaveOutOfI
     EXPECT_TRUE(pdf.contains(QStringLiteral("N1"))) << pdf.toStdString();
     EXPECT_FALSE(pdf.contains(QStringLiteral("M1"))) << pdf.toStdString();
     w->close();
+}
+
+// Every report standing open over its rows, another user, giving up at once on a lock, saves
+// cheques and notes and moves them; the reports built again show them, and the bank's totals
+// equal what stands at the bank.
+TEST_P(ChequeReports, OpenReportsHoldNoLockWhileAnotherUserSavesAndMovesCheques) {
+    const QDate bugun = QDate::currentDate();
+    for (int i = 0; i < 3; ++i)
+        cek(QStringLiteral("R-%1").arg(i), 2, 0, 100, bugun.addDays(i - 1));
+    senet(QStringLiteral("RS-1"), 2, 0, 50);
+    auto* cekler = new TRCekler;
+    auto* senetler = new TRSenetler;
+    auto* aylar = new TRCekayrap;
+    TRCekvadegec vade;
+    for (QWidget* w : std::initializer_list<QWidget*>{cekler, senetler, aylar, &vade})
+        ASSERT_TRUE(showActive(w));
+    for (ormo::reporting::ReportWindow* w :
+         std::initializer_list<ormo::reporting::ReportWindow*>{cekler, senetler, aylar}) {
+        rapor(*w);
+        EXPECT_GT(w->result().rowCount(), 0);
+    }
+    EXPECT_EQ(vade.rows().rowCount(), 2);
+
+    auto diger = company_->connectImpatient(QStringLiteral("diger"));
+    for (int i = 0; i < 3; ++i) {
+        CekKaydi k;
+        CekTemizle(k);
+        k.Ctur = 2;
+        k.Ccrsirano = 1;
+        k.Ctutar = 1000;
+        k.Ccekno = QStringLiteral("D-%1").arg(i);
+        k.Calvertar = bugun;
+        k.Cvade = bugun;
+        CekServisi(*diger).CekKaydet(1, k);
+        DurumIstegi d;
+        d.Belgesira = k.Csirano;
+        d.Yeni = 3;
+        d.Hesap = 1;
+        d.Tarih = bugun;
+        CekDurumDegistir(*diger, d);
+    }
+    SenetKaydi n;
+    SenetTemizle(n);
+    SenetServisi ss(*diger);
+    ss.SenetTipYukle(n, 2);
+    n.Scrsirano = 1;
+    n.Ssenetno = QStringLiteral("DS-1");
+    n.Stutar = 400;
+    n.Salvertar = n.Svade = bugun;
+    ss.SenetKaydet(1, n);
+    DurumIstegi d;
+    d.Belgesira = n.Ssirano;
+    d.Yeni = 3;
+    d.Hesap = 1;
+    d.Tarih = bugun;
+    SenetDurumDegistir(*diger, d);
+
+    rapor(*cekler);
+    EXPECT_EQ(cekler->result().rowCount(), 6);
+    rapor(*senetler);
+    EXPECT_EQ(senetler->result().rowCount(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Tahsilcek FROM Bankalar WHERE Sirano = 1")).toDouble(),
+              3000);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Tahsilsen FROM Bankalar WHERE Sirano = 1")).toDouble(),
+              400);
+    for (QWidget* w : std::initializer_list<QWidget*>{cekler, senetler, aylar})
+        w->close();
 }
 
 ORMO_COMPANY_BACKENDS(ChequeReports);
