@@ -258,6 +258,60 @@ TEST_P(ChequeReports, AMonthKeepsItsTotalWhateverTheAccountConditionsLeaveOutOfI
     w->close();
 }
 
+// "Filitre Temizle" empties the account, the dates, the special code, the staff and (cheque
+// report) the endorsee and the currency box, ticks both sides and sets each window's sort; the
+// statuses stay, and so do the cheque report's numbers, owner and bank.
+TEST_P(ChequeReports, ClearingTheFilterKeepsTheStatusesNumbersOwnerAndBank) {
+    auto* cekler = new TRCekler;
+    auto* senetler = new TRSenetler;
+    auto* aylar = new TRCekayrap;
+    const struct {
+        CekSenetRaporu* w;
+        int Siralama;
+    } pencereler[] = {{cekler, 0}, {senetler, 0}, {aylar, 3}};
+    for (const auto& p : pencereler) {
+        CekSenetRaporu& w = *p.w;
+        ASSERT_TRUE(showActive(&w));
+        w.RSiralama->findChildren<QRadioButton*>().at(1)->setChecked(true);
+        yaz(w.Filtre->EKodbas, QStringLiteral("C1"));
+        yaz(w.EOzkod, QStringLiteral("OZ"));
+        w.Tarbas->setDate(QDate(2026, 1, 1));
+        w.EVadebit->setDate(QDate(2026, 12, 31));
+        w.HVerilenler->setChecked(false);
+        w.RAlDurum->setCurrentIndex(4);
+        if (&w == cekler) {
+            w.RAlDurum->setCurrentIndex(5);
+            cekler->EBanka->setCurrentIndex(1);
+            yaz(cekler->ECirocari, QStringLiteral("C2"));
+            cekler->CDovizli->setChecked(true);
+            for (QLineEdit* e :
+                 {cekler->EBelgebas, cekler->EBelgebit, cekler->ECekbas, cekler->ECekbit})
+                yaz(e, QStringLiteral("7"));
+            yaz(cekler->EAsilsahip, QStringLiteral("Sahip"));
+        }
+        const int alinan = w.RAlDurum->currentIndex();
+        w.BFilTemizle->click();
+        SCOPED_TRACE(w.windowTitle().toStdString());
+        EXPECT_TRUE(w.Filtre->EKodbas->text().isEmpty());
+        EXPECT_TRUE(w.EOzkod->text().isEmpty());
+        EXPECT_FALSE(w.Tarbas->date().isValid());
+        EXPECT_FALSE(w.EVadebit->date().isValid());
+        EXPECT_TRUE(w.HAlinanlar->isChecked());
+        EXPECT_TRUE(w.HVerilenler->isChecked());
+        EXPECT_TRUE(w.RSiralama->findChildren<QRadioButton*>().at(p.Siralama)->isChecked());
+        EXPECT_EQ(w.RAlDurum->currentIndex(), alinan);
+    }
+    EXPECT_TRUE(cekler->ECirocari->text().isEmpty());
+    EXPECT_FALSE(cekler->CDovizli->isChecked());
+    EXPECT_EQ(cekler->EBanka->currentIndex(), 1);
+    EXPECT_FALSE(cekler->GBanka->isHidden());
+    for (QLineEdit* e : {cekler->EBelgebas, cekler->EBelgebit, cekler->ECekbas, cekler->ECekbit})
+        EXPECT_EQ(e->text(), QStringLiteral("7"));
+    EXPECT_EQ(cekler->EAsilsahip->text(), QStringLiteral("Sahip"));
+    for (QWidget* w : std::initializer_list<QWidget*>{cekler, senetler, aylar})
+        w->close();
+}
+
 // Every report standing open over its rows, another user, giving up at once on a lock, saves
 // cheques and notes and moves them; the reports built again show them, and the bank's totals
 // equal what stands at the bank.
