@@ -271,8 +271,13 @@ TEST_P(NotePortfolio, F12MovesTheNoteEvenPostedAndAStaleDialogIsRefused) {
     EXPECT_TRUE(m.allAnswered());
 }
 
-TEST_P(NotePortfolio, ANewNoteIsPostedAtOnceAndItsPostingCancelled) {
-    db().exec(QStringLiteral("UPDATE Params SET Otomuhasebe = 1"));
+TEST_P(NotePortfolio, ANewNoteIsPostedAndItsAccountClosedAtOnceAndItsPostingCancelled) {
+    db().exec(QStringLiteral("UPDATE Params SET Otomuhasebe = 1, Kapatsoru = 1"));
+    int kapatilan = 0;
+    CariPenceresiKur(QStringLiteral("TFHeskapat"), [&](QWidget*, int Kart) { kapatilan = Kart; });
+    struct Birak {
+        ~Birak() { CariPenceresiKur(QStringLiteral("TFHeskapat"), {}); }
+    } birak;
     MuhasebeFisiIstegi istek;
     MuhasebeIstegiKesiciKur([&](QWidget*, const MuhasebeFisiIstegi& i, int& Muhfisno) {
         istek = i;
@@ -302,6 +307,7 @@ TEST_P(NotePortfolio, ANewNoteIsPostedAtOnceAndItsPostingCancelled) {
     EXPECT_DOUBLE_EQ(istek.OlmasiGerekenTutar, 1250.5);
     EXPECT_EQ(istek.VadeMetni, QStringLiteral("30.06.2026"));
     EXPECT_EQ(L.currentValue(QStringLiteral("Muhasebe")).toString(), QStringLiteral("M"));
+    EXPECT_EQ(kapatilan, 1);
     m.expect(QStringLiteral("Muhasebe Fişini İptal Etmek İstediğinize Emin misiniz ?.."), 1);
     menuItem(L, QStringLiteral("Muhasebe Fişi İptal"))->trigger();
     EXPECT_EQ(kopan, 8);
