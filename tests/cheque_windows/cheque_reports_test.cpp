@@ -14,6 +14,7 @@
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/data/tdm.h"
+#include "shell/ui/cari_secici.h"
 #include "support/gui/preview_checks.h"
 #include "support/gui/report_window_checks.h"
 
@@ -258,10 +259,17 @@ TEST_P(ChequeReports, AMonthKeepsItsTotalWhateverTheAccountConditionsLeaveOutOfI
     w->close();
 }
 
-// "Filitre Temizle" empties the account, the dates, the special code, the staff and (cheque
-// report) the endorsee and the currency box, ticks both sides and sets each window's sort; the
-// statuses stay, and so do the cheque report's numbers, owner and bank.
+// F10 fills the account codes and the endorsee from the picker; "Filitre Temizle" empties the
+// account, the dates, the special code, the staff and (cheque report) the endorsee and the currency
+// box, ticks both sides and sets each window's sort; the statuses stay, and so do the cheque
+// report's numbers, owner and bank.
 TEST_P(ChequeReports, ClearingTheFilterKeepsTheStatusesNumbersOwnerAndBank) {
+    CariSeciciKur(CariSecici([](QWidget*, const CariSecimIstegi&) {
+        return CariSecimSonucu{true, 2, QStringLiteral("C2"), QStringLiteral("Alfa Satıcı")};
+    }));
+    struct Birak {
+        ~Birak() { CariSeciciKur(nullptr); }
+    } birak;
     auto* cekler = new TRCekler;
     auto* senetler = new TRSenetler;
     auto* aylar = new TRCekayrap;
@@ -273,7 +281,10 @@ TEST_P(ChequeReports, ClearingTheFilterKeepsTheStatusesNumbersOwnerAndBank) {
         CekSenetRaporu& w = *p.w;
         ASSERT_TRUE(showActive(&w));
         w.RSiralama->findChildren<QRadioButton*>().at(1)->setChecked(true);
-        yaz(w.Filtre->EKodbas, QStringLiteral("C1"));
+        // F10 on the start code takes the picked account's code.
+        w.Filtre->EKodbas->setFocus();
+        pressKey(Qt::Key_F10);
+        EXPECT_EQ(w.Filtre->EKodbas->text(), QStringLiteral("C2"));
         yaz(w.EOzkod, QStringLiteral("OZ"));
         w.Tarbas->setDate(QDate(2026, 1, 1));
         w.EVadebit->setDate(QDate(2026, 12, 31));
@@ -282,7 +293,10 @@ TEST_P(ChequeReports, ClearingTheFilterKeepsTheStatusesNumbersOwnerAndBank) {
         if (&w == cekler) {
             w.RAlDurum->setCurrentIndex(5);
             cekler->EBanka->setCurrentIndex(1);
-            yaz(cekler->ECirocari, QStringLiteral("C2"));
+            cekler->ECirocari->setFocus();
+            pressKey(Qt::Key_F10);
+            EXPECT_EQ(cekler->ECirocari->text(), QStringLiteral("C2"));
+            EXPECT_EQ(cekler->LCirocariunv->text(), QStringLiteral("Alfa Satıcı"));
             cekler->CDovizli->setChecked(true);
             for (QLineEdit* e :
                  {cekler->EBelgebas, cekler->EBelgebit, cekler->ECekbas, cekler->ECekbit})
