@@ -348,6 +348,15 @@ TEST_P(ChequeReports, OpenReportsHoldNoLockWhileAnotherUserSavesAndMovesCheques)
     EXPECT_EQ(vade.rows().rowCount(), 2);
 
     auto diger = company_->connectImpatient(QStringLiteral("diger"));
+    // Handed to bank 1 for collection today.
+    const auto bankaya = [&](int Belgesira) {
+        DurumIstegi d;
+        d.Belgesira = Belgesira;
+        d.Yeni = 3;
+        d.Hesap = 1;
+        d.Tarih = bugun;
+        return d;
+    };
     for (int i = 0; i < 3; ++i) {
         CekKaydi k;
         CekTemizle(k);
@@ -358,12 +367,7 @@ TEST_P(ChequeReports, OpenReportsHoldNoLockWhileAnotherUserSavesAndMovesCheques)
         k.Calvertar = bugun;
         k.Cvade = bugun;
         CekServisi(*diger).CekKaydet(1, k);
-        DurumIstegi d;
-        d.Belgesira = k.Csirano;
-        d.Yeni = 3;
-        d.Hesap = 1;
-        d.Tarih = bugun;
-        CekDurumDegistir(*diger, d);
+        CekDurumDegistir(*diger, bankaya(k.Csirano));
     }
     SenetKaydi n;
     SenetTemizle(n);
@@ -374,12 +378,7 @@ TEST_P(ChequeReports, OpenReportsHoldNoLockWhileAnotherUserSavesAndMovesCheques)
     n.Stutar = 400;
     n.Salvertar = n.Svade = bugun;
     ss.SenetKaydet(1, n);
-    DurumIstegi d;
-    d.Belgesira = n.Ssirano;
-    d.Yeni = 3;
-    d.Hesap = 1;
-    d.Tarih = bugun;
-    SenetDurumDegistir(*diger, d);
+    SenetDurumDegistir(*diger, bankaya(n.Ssirano));
 
     rapor(*cekler);
     EXPECT_EQ(cekler->result().rowCount(), 6);
