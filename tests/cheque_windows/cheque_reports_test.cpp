@@ -198,6 +198,24 @@ TEST_P(ChequeReports, TheChequeReportPrintsAndExportsItsRows) {
                     metin.contains(QStringLiteral("1234,5")))
             << metin.mid(metin.indexOf(QStringLiteral("Y-100")) - 400, 800).toStdString();
     }
+    // The layout's variables, printed from the report's page while the filter page is out of
+    // sight: the bank chosen for a collection, the endorsee, and the average due date of what
+    // the bank's condition too chooses.
+    cek(QStringLiteral("Y-200"), 2, 3, 100, QDate(2026, 5, 1), 1,
+        QStringLiteral("Ctahhesap = 1, Ccirocari = 1"));
+    db().exec(QStringLiteral("INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi, Hesapno, Sube, "
+                             "Dovcins, Kesilencek) VALUES (2, 'ZRT', 'Ziraat', '222', 'Merkez', 0, "
+                             "0)"));
+    cek(QStringLiteral("Y-300"), 2, 3, 900, QDate(2026, 7, 1), 1,
+        QStringLiteral("Ctahhesap = 2, Ccirocari = 1"));
+    w->Sayfalar->setCurrentIndex(0);
+    w->RAlDurum->setCurrentIndex(4);
+    w->EBanka->setCurrentIndex(1);
+    yaz(w->ECirocari, QStringLiteral("C1"));
+    rapor(*w);
+    const QString baslik = previewedReportText(*w);
+    for (const char* t : {"AKB C1 Müşteri", "Ortalama Vade : 01.05.2026", "Y-200"})
+        EXPECT_TRUE(baslik.contains(QString::fromUtf8(t))) << t << "\n" << baslik.toStdString();
     w->close();
 }
 
