@@ -73,6 +73,13 @@ TEST_P(DueList, ListsWhatIsDueByTodayWithItsTotalsAndStopsTheReminderFromTheLogi
         EXPECT_EQ(scalar(QStringLiteral("SELECT Cekgoster FROM Params")).toInt(),
                   giris && cikis ? 1 : 0);
     }
+    // A status without its name row: summed, neither listed nor counted.
+    db().exec(QStringLiteral("DELETE FROM Cekdurtip WHERE Cektip = 2 AND Cekdurtip = 0"));
+    TRCekvadegec F;
+    ASSERT_TRUE(showActive(&F));
+    EXPECT_EQ(numaralar(F.rows(), "Ccekno"), (QStringList{"BANKADA", "VERILEN"}));
+    EXPECT_EQ(F.LCeksayisi->text(), QStringLiteral("Çek Sayısı : 2"));
+    EXPECT_EQ(F.LCektahsil->text(), QStringLiteral("1.250"));
 }
 
 TEST_P(DueList, ADueNoteIsListedAndSummedOnItsSide) {
