@@ -264,8 +264,10 @@ void DurumDegistirici::yeniyiIsle(DurumBelgesi& b, const DurumIstegi& i) {
     case 2:
         b.Cirocari = i.Hesap;
         b.Cirochar = cariHareket(b, i.Hesap, h_.CiroTuru, 2, i.Tarih,
-                                 QString::number(b.Sirano) + QStringLiteral(" Sıra Nolu,") + no +
-                                     QStringLiteral(" Cirosu"));
+                                 h_.CiroBelgeAciklamasi
+                                     ? b.Aciklama
+                                     : QString::number(b.Sirano) + QStringLiteral(" Sıra Nolu,") +
+                                           no + QStringLiteral(" Cirosu"));
         break;
     case 3:
         h_.TahsilToplami(c_, i.Hesap, b.Tutar);

@@ -102,11 +102,14 @@ struct DurumHaritasi {
     std::function<void(ormo::db::Connection&, int Sirano)> IadeKapatmaSil;
     // Onto the bank's total of documents handed in for collection.
     std::function<void(ormo::db::Connection&, int Banka, double Tutar)> TahsilToplami;
-    QString Ozelkod;       // of the cash and bank movements
-    QString CariOzelkod;   // of the current-account movements
-    QString KasaMetni;     // "Çek Tahsili, Çek No:"
-    QString BankaNoMetni;  // ",ÇekNo:"
-    QString BelgeninAdi;   // " Nolu Çekin"
+    QString Ozelkod;      // of the cash and bank movements
+    QString CariOzelkod;  // of the current-account movements
+    QString KasaMetni;    // "Çek Tahsili, Çek No:"
+    QString BankaNoMetni; // ",ÇekNo:"
+    QString BelgeninAdi;  // " Nolu Çekin"
+    // The endorsement movement carries the document's own description (the notes) instead of
+    // its key and number.
+    bool CiroBelgeAciklamasi = false;
     QString Degisti;       // the refusal of a stale dialog
     QString Bulunamadi;    // the document is gone
     QString YalnizCirodan; // the refusal of status 6 from any status but 2; empty: no such rule

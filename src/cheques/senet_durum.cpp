@@ -88,6 +88,7 @@ const DurumHaritasi& SenetDurumHaritasi() {
         m.OdemeKasaMetni = QStringLiteral("Senet Ödemesi, Senet No:");
         m.BankaNoMetni = QStringLiteral(",SenNo:");
         m.BelgeninAdi = QStringLiteral(" Nolu Senedin");
+        m.CiroBelgeAciklamasi = true;
         m.Degisti = SenetDurumuDegismisMesaji();
         m.Bulunamadi = SenetBulunamadiMesaji();
         m.KasaTuru = 13;

@@ -1,8 +1,11 @@
 #include "accounts/windows/cari_rapor_penceresi.h"
 #include "cheque_windows_fixture.h"
+#include "cheques/cek_durum.h"
+#include "cheques/senet_durum.h"
 #include "cheques/senet_servisi.h"
 #include "cheques/windows/trcekayrap.h"
 #include "cheques/windows/trcekler.h"
+#include "cheques/windows/trcekvadegec.h"
 #include "cheques/windows/trsenetler.h"
 #include "platform/db/serial_date.h"
 #include "platform/report/preview.h"
@@ -11,6 +14,7 @@
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/data/tdm.h"
+#include "shell/ui/cari_secici.h"
 #include "support/gui/preview_checks.h"
 #include "support/gui/report_window_checks.h"
 
@@ -194,6 +198,24 @@ TEST_P(ChequeReports, TheChequeReportPrintsAndExportsItsRows) {
                     metin.contains(QStringLiteral("1234,5")))
             << metin.mid(metin.indexOf(QStringLiteral("Y-100")) - 400, 800).toStdString();
     }
+    // The layout's variables, printed from the report's page while the filter page is out of
+    // sight: the bank chosen for a collection, the endorsee, and the average due date of what
+    // the bank's condition too chooses.
+    cek(QStringLiteral("Y-200"), 2, 3, 100, QDate(2026, 5, 1), 1,
+        QStringLiteral("Ctahhesap = 1, Ccirocari = 1"));
+    db().exec(QStringLiteral("INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi, Hesapno, Sube, "
+                             "Dovcins, Kesilencek) VALUES (2, 'ZRT', 'Ziraat', '222', 'Merkez', 0, "
+                             "0)"));
+    cek(QStringLiteral("Y-300"), 2, 3, 900, QDate(2026, 7, 1), 1,
+        QStringLiteral("Ctahhesap = 2, Ccirocari = 1"));
+    w->Sayfalar->setCurrentIndex(0);
+    w->RAlDurum->setCurrentIndex(4);
+    w->EBanka->setCurrentIndex(1);
+    yaz(w->ECirocari, QStringLiteral("C1"));
+    rapor(*w);
+    const QString baslik = previewedReportText(*w);
+    for (const char* t : {"AKB C1 Müşteri", "Ortalama Vade : 01.05.2026", "Y-200"})
+        EXPECT_TRUE(baslik.contains(QString::fromUtf8(t))) << t << "\n" << baslik.toStdString();
     w->close();
 }
 
@@ -253,6 +275,139 @@ TEST_P(ChequeReports, AMonthKeepsItsTotalWhateverTheAccountConditionsLeaveOutOfI
     EXPECT_TRUE(pdf.contains(QStringLiteral("N1"))) << pdf.toStdString();
     EXPECT_FALSE(pdf.contains(QStringLiteral("M1"))) << pdf.toStdString();
     w->close();
+}
+
+// F10 fills the account codes and the endorsee from the picker; "Filitre Temizle" empties the
+// account, the dates, the special code, the staff and (cheque report) the endorsee and the currency
+// box, ticks both sides and sets each window's sort; the statuses stay, and so do the cheque
+// report's numbers, owner and bank.
+TEST_P(ChequeReports, ClearingTheFilterKeepsTheStatusesNumbersOwnerAndBank) {
+    CariSeciciKur(CariSecici([](QWidget*, const CariSecimIstegi&) {
+        return CariSecimSonucu{true, 2, QStringLiteral("C2"), QStringLiteral("Alfa Satıcı")};
+    }));
+    struct Birak {
+        ~Birak() { CariSeciciKur(nullptr); }
+    } birak;
+    auto* cekler = new TRCekler;
+    auto* senetler = new TRSenetler;
+    auto* aylar = new TRCekayrap;
+    const struct {
+        CekSenetRaporu* w;
+        int Siralama;
+    } pencereler[] = {{cekler, 0}, {senetler, 0}, {aylar, 3}};
+    for (const auto& p : pencereler) {
+        CekSenetRaporu& w = *p.w;
+        ASSERT_TRUE(showActive(&w));
+        w.RSiralama->findChildren<QRadioButton*>().at(1)->setChecked(true);
+        // F10 on the start code takes the picked account's code.
+        w.Filtre->EKodbas->setFocus();
+        pressKey(Qt::Key_F10);
+        EXPECT_EQ(w.Filtre->EKodbas->text(), QStringLiteral("C2"));
+        yaz(w.EOzkod, QStringLiteral("OZ"));
+        w.Tarbas->setDate(QDate(2026, 1, 1));
+        w.EVadebit->setDate(QDate(2026, 12, 31));
+        w.HVerilenler->setChecked(false);
+        w.RAlDurum->setCurrentIndex(4);
+        if (&w == cekler) {
+            w.RAlDurum->setCurrentIndex(5);
+            cekler->EBanka->setCurrentIndex(1);
+            cekler->ECirocari->setFocus();
+            pressKey(Qt::Key_F10);
+            EXPECT_EQ(cekler->ECirocari->text(), QStringLiteral("C2"));
+            EXPECT_EQ(cekler->LCirocariunv->text(), QStringLiteral("Alfa Satıcı"));
+            cekler->CDovizli->setChecked(true);
+            for (QLineEdit* e :
+                 {cekler->EBelgebas, cekler->EBelgebit, cekler->ECekbas, cekler->ECekbit})
+                yaz(e, QStringLiteral("7"));
+            yaz(cekler->EAsilsahip, QStringLiteral("Sahip"));
+        }
+        const int alinan = w.RAlDurum->currentIndex();
+        w.BFilTemizle->click();
+        SCOPED_TRACE(w.windowTitle().toStdString());
+        EXPECT_TRUE(w.Filtre->EKodbas->text().isEmpty());
+        EXPECT_TRUE(w.EOzkod->text().isEmpty());
+        EXPECT_FALSE(w.Tarbas->date().isValid());
+        EXPECT_FALSE(w.EVadebit->date().isValid());
+        EXPECT_TRUE(w.HAlinanlar->isChecked());
+        EXPECT_TRUE(w.HVerilenler->isChecked());
+        EXPECT_TRUE(w.RSiralama->findChildren<QRadioButton*>().at(p.Siralama)->isChecked());
+        EXPECT_EQ(w.RAlDurum->currentIndex(), alinan);
+    }
+    EXPECT_TRUE(cekler->ECirocari->text().isEmpty());
+    EXPECT_FALSE(cekler->CDovizli->isChecked());
+    EXPECT_EQ(cekler->EBanka->currentIndex(), 1);
+    EXPECT_FALSE(cekler->GBanka->isHidden());
+    for (QLineEdit* e : {cekler->EBelgebas, cekler->EBelgebit, cekler->ECekbas, cekler->ECekbit})
+        EXPECT_EQ(e->text(), QStringLiteral("7"));
+    EXPECT_EQ(cekler->EAsilsahip->text(), QStringLiteral("Sahip"));
+    for (QWidget* w : std::initializer_list<QWidget*>{cekler, senetler, aylar})
+        w->close();
+}
+
+// Every report standing open over its rows, another user, giving up at once on a lock, saves
+// cheques and notes and moves them; the reports built again show them, and the bank's totals
+// equal what stands at the bank.
+TEST_P(ChequeReports, OpenReportsHoldNoLockWhileAnotherUserSavesAndMovesCheques) {
+    const QDate bugun = QDate::currentDate();
+    for (int i = 0; i < 3; ++i)
+        cek(QStringLiteral("R-%1").arg(i), 2, 0, 100, bugun.addDays(i - 1));
+    senet(QStringLiteral("RS-1"), 2, 0, 50);
+    auto* cekler = new TRCekler;
+    auto* senetler = new TRSenetler;
+    auto* aylar = new TRCekayrap;
+    TRCekvadegec vade;
+    for (QWidget* w : std::initializer_list<QWidget*>{cekler, senetler, aylar, &vade})
+        ASSERT_TRUE(showActive(w));
+    for (ormo::reporting::ReportWindow* w :
+         std::initializer_list<ormo::reporting::ReportWindow*>{cekler, senetler, aylar}) {
+        rapor(*w);
+        EXPECT_GT(w->result().rowCount(), 0);
+    }
+    EXPECT_EQ(vade.rows().rowCount(), 2);
+
+    auto diger = company_->connectImpatient(QStringLiteral("diger"));
+    // Handed to bank 1 for collection today.
+    const auto bankaya = [&](int Belgesira) {
+        DurumIstegi d;
+        d.Belgesira = Belgesira;
+        d.Yeni = 3;
+        d.Hesap = 1;
+        d.Tarih = bugun;
+        return d;
+    };
+    for (int i = 0; i < 3; ++i) {
+        CekKaydi k;
+        CekTemizle(k);
+        k.Ctur = 2;
+        k.Ccrsirano = 1;
+        k.Ctutar = 1000;
+        k.Ccekno = QStringLiteral("D-%1").arg(i);
+        k.Calvertar = bugun;
+        k.Cvade = bugun;
+        CekServisi(*diger).CekKaydet(1, k);
+        CekDurumDegistir(*diger, bankaya(k.Csirano));
+    }
+    SenetKaydi n;
+    SenetTemizle(n);
+    SenetServisi ss(*diger);
+    ss.SenetTipYukle(n, 2);
+    n.Scrsirano = 1;
+    n.Ssenetno = QStringLiteral("DS-1");
+    n.Stutar = 400;
+    n.Salvertar = n.Svade = bugun;
+    ss.SenetKaydet(1, n);
+    SenetDurumDegistir(*diger, bankaya(n.Ssirano));
+
+    rapor(*cekler);
+    EXPECT_EQ(cekler->result().rowCount(), 6);
+    rapor(*senetler);
+    EXPECT_EQ(senetler->result().rowCount(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Tahsilcek FROM Bankalar WHERE Sirano = 1")).toDouble(),
+              3000);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Tahsilsen FROM Bankalar WHERE Sirano = 1")).toDouble(),
+              400);
+    for (QWidget* w : std::initializer_list<QWidget*>{cekler, senetler, aylar})
+        w->close();
 }
 
 ORMO_COMPANY_BACKENDS(ChequeReports);

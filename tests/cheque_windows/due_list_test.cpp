@@ -44,7 +44,10 @@ TEST_P(DueList, ListsWhatIsDueByTodayWithItsTotalsAndStopsTheReminderFromTheLogi
     cek(2, 0, 1, 700, QStringLiteral("YARIN"));      // due tomorrow
     // A given cheque never has status 3; it is not due.
     db().exec(QStringLiteral("UPDATE Cek SET Cdurum = 3 WHERE Ccekno = 'ODENDI'"));
-    for (const bool giris : {false, true}) {
+    // Opened elsewhere, opened by the login and closed by the title bar, by the login and left
+    // with "Çıkış": only the last stores the box.
+    const struct { bool giris, cikis; } acilislar[] = {{false, true}, {true, false}, {true, true}};
+    for (const auto [giris, cikis] : acilislar) {
         TRCekvadegec F;
         F.Girisde = giris;
         ASSERT_TRUE(showActive(&F));
@@ -61,12 +64,22 @@ TEST_P(DueList, ListsWhatIsDueByTodayWithItsTotalsAndStopsTheReminderFromTheLogi
         EXPECT_EQ(F.LSenetsayisi->text(), QStringLiteral("Senet Sayısı : 0"));
         for (QLabel* l : {F.LSentahsil, F.LSenodenecek, F.LSenfark})
             EXPECT_EQ(l->text(), QStringLiteral("0"));
-        // The box ticked and "Çıkış": only the login's window stores it.
         F.CGosterme->setChecked(true);
-        pressKey(Qt::Key_Escape);
+        if (cikis)
+            pressKey(Qt::Key_Escape);
+        else
+            F.close();
         EXPECT_FALSE(F.isVisible());
-        EXPECT_EQ(scalar(QStringLiteral("SELECT Cekgoster FROM Params")).toInt(), giris ? 1 : 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Cekgoster FROM Params")).toInt(),
+                  giris && cikis ? 1 : 0);
     }
+    // A status without its name row: summed, neither listed nor counted.
+    db().exec(QStringLiteral("DELETE FROM Cekdurtip WHERE Cektip = 2 AND Cekdurtip = 0"));
+    TRCekvadegec F;
+    ASSERT_TRUE(showActive(&F));
+    EXPECT_EQ(numaralar(F.rows(), "Ccekno"), (QStringList{"BANKADA", "VERILEN"}));
+    EXPECT_EQ(F.LCeksayisi->text(), QStringLiteral("Çek Sayısı : 2"));
+    EXPECT_EQ(F.LCektahsil->text(), QStringLiteral("1.250"));
 }
 
 TEST_P(DueList, ADueNoteIsListedAndSummedOnItsSide) {

@@ -1,10 +1,14 @@
 #include "cheque_windows_fixture.h"
 #include "cheques/senet_servisi.h"
+#include "cheques/windows/belge_girisi.h"
 #include "cheques/windows/tfsenetnew.h"
 #include "support/scripted_messages.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -99,6 +103,78 @@ TEST_P(NoteDialog, TheEntryIsCheckedInOrderAndStoresWhatWasTyped) {
     EXPECT_EQ(k.Ssenetno, QStringLiteral("S2"));
     EXPECT_EQ(k.Skefil1, QStringLiteral("Kefil Bir"));
     EXPECT_EQ(k.Acan, QStringLiteral("ALI"));
+}
+
+// Under currency work the account's currency is proposed at its rate of the day (the buying
+// rate for a received note), another one is refused; an edit may keep its own number, not take
+// another note's in any letter case; the date must lie in the user's range.
+TEST_P(NoteDialog, AnEditUnderCurrencyWorkChecksTheCurrencyTheNumberAndTheDate) {
+    createTables(SirketVeritabaniSemasi(), {"Dovkur"});
+    for (const char* sql :
+         {"INSERT INTO Dovizler (Sirano, Dovkod, Dovacik) VALUES (1, 'USD', 'Dolar')",
+          "INSERT INTO Dovizler (Sirano, Dovkod, Dovacik) VALUES (2, 'EUR', 'Avro')",
+          "UPDATE Carikart SET Dovcins = 1 WHERE Crsirano = 1"})
+        db().exec(QString::fromUtf8(sql));
+    db().exec(QStringLiteral("INSERT INTO Dovkur (Tarih, Dovsira, Dovcins, Kur1, Kur2) VALUES "
+                             "(:T, 1, 'USD', 30, 31)"),
+              {{QStringLiteral("T"), QDate(2026, 3, 2)}});
+    const struct Geri {
+        bool Eski = DovizliCalisma;
+        ~Geri() { DovizliCalisma = Eski; }
+    } geri;
+    DovizliCalisma = true;
+    ScriptedMessages m;
+    kaydet(QStringLiteral("İS1"), 100);
+    const int s = kaydet(QStringLiteral("S2"), 200);
+    db().exec(QStringLiteral("UPDATE Senet SET Salvertar = :T WHERE Ssirano = :S"),
+              {{QStringLiteral("T"), QDate(2026, 3, 2)}, {QStringLiteral("S"), s}});
+    const QByteArray tarihMesaji =
+        QStringLiteral("Girebileceğiniz Tarih Sınırları 01.01.2000 İle 01.01.2100 Arasındadır "
+                       "!.. Tarih Aralığını Düzeltmek İçin Okav (OrmoYönetim) Programını "
+                       "Çalıştırın. Kullanıcı Tanımına Gelin. Düzelt Deyin. Çalışma Bilgilerinde "
+                       "Tarih Aralığını Düzeltip. Kaydedin.")
+            .toUtf8();
+    TFSenetnew F;
+    SenetServisi sv(db());
+    sv.SenetGetir(s, F.Kayit);
+    F.Tipprompt = sv.SenetTipYukle(F.Kayit, 2).Tipprompt;
+    F.Mod = 2;
+    driveNextModal([&](QDialog*) {
+        EXPECT_EQ(F.LKayittip->text(), QStringLiteral("Düzeltme"));
+        EXPECT_TRUE(F.GDoviz->isVisibleTo(&F));
+        EXPECT_EQ(F.EDovcins->currentText(), QStringLiteral("USD"));
+        EXPECT_DOUBLE_EQ(F.EKur->value(), 31);
+        kontrolleriDene(m, F,
+                        {
+                            {[&] {
+                                 F.EDovcins->setFocus();
+                                 QTest::keyClick(F.EDovcins, Qt::Key_E);
+                                 EXPECT_EQ(F.EDovcins->currentText(), QStringLiteral("EUR"));
+                             },
+                             "Cari Kartın Çalıştığı Dövizi Seçmelisiniz !.."},
+                            {[&] {
+                                 // A pause ends the letters typed before.
+                                 QTest::qWait(QApplication::keyboardInputInterval() + 50);
+                                 F.EDovcins->setFocus();
+                                 QTest::keyClick(F.EDovcins, Qt::Key_U);
+                                 EXPECT_EQ(F.EDovcins->currentText(), QStringLiteral("USD"));
+                                 yaz(F.Esenetno, QStringLiteral("is1"));
+                             },
+                             "Bu Nolu Senet Önceden Girilmiş !.."},
+                            {[&] {
+                                 yaz(F.Esenetno, QStringLiteral("S2"));
+                                 F.Ealvertar->setDate(QDate(1999, 12, 31));
+                             },
+                             tarihMesaji.constData()},
+                        });
+        F.Ealvertar->setDate(QDate(2026, 3, 2));
+        pressKey(Qt::Key_F9);
+    });
+    EXPECT_EQ(F.exec(), 1);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(F.Kayit.Sdovsira, 1);
+    EXPECT_EQ(F.Kayit.Ssenetno, QStringLiteral("S2"));
+    EXPECT_EQ(F.Kayit.Degistiren, QStringLiteral("ALI"));
 }
 
 TEST_P(NoteDialog, TheStatementInspectsTheNoteUnderItsOwnKindWithoutASaveButton) {

@@ -1,3 +1,4 @@
+#include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/komsu_bolumler.h"
 #include "cheque_windows_fixture.h"
 #include "cheques/cek_muhasebe.h"
@@ -5,15 +6,19 @@
 #include "cheques/senet_servisi.h"
 #include "cheques/windows/tfcekdurgos.h"
 #include "cheques/windows/tfcekdurum.h"
+#include "cheques/windows/tfcekrenk.h"
 #include "cheques/windows/tfsenetler.h"
 #include "cheques/windows/tfsenetnew.h"
 #include "platform/db/posted_mark.h"
 #include "platform/report/report.h"
 #include "platform/report_data/report_variables.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/windows_colour.h"
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/rapor_yukle.h"
 #include "shell/data/tdm.h"
 #include "shell/ui/cari_secici.h"
+#include "shell/ui/kayit_bilgisi.h"
 #include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 
@@ -266,8 +271,13 @@ TEST_P(NotePortfolio, F12MovesTheNoteEvenPostedAndAStaleDialogIsRefused) {
     EXPECT_TRUE(m.allAnswered());
 }
 
-TEST_P(NotePortfolio, ANewNoteIsPostedAtOnceAndItsPostingCancelled) {
-    db().exec(QStringLiteral("UPDATE Params SET Otomuhasebe = 1"));
+TEST_P(NotePortfolio, ANewNoteIsPostedAndItsAccountClosedAtOnceAndItsPostingCancelled) {
+    db().exec(QStringLiteral("UPDATE Params SET Otomuhasebe = 1, Kapatsoru = 1"));
+    int kapatilan = 0;
+    CariPenceresiKur(QStringLiteral("TFHeskapat"), [&](QWidget*, int Kart) { kapatilan = Kart; });
+    struct Birak {
+        ~Birak() { CariPenceresiKur(QStringLiteral("TFHeskapat"), {}); }
+    } birak;
     MuhasebeFisiIstegi istek;
     MuhasebeIstegiKesiciKur([&](QWidget*, const MuhasebeFisiIstegi& i, int& Muhfisno) {
         istek = i;
@@ -297,6 +307,7 @@ TEST_P(NotePortfolio, ANewNoteIsPostedAtOnceAndItsPostingCancelled) {
     EXPECT_DOUBLE_EQ(istek.OlmasiGerekenTutar, 1250.5);
     EXPECT_EQ(istek.VadeMetni, QStringLiteral("30.06.2026"));
     EXPECT_EQ(L.currentValue(QStringLiteral("Muhasebe")).toString(), QStringLiteral("M"));
+    EXPECT_EQ(kapatilan, 1);
     m.expect(QStringLiteral("Muhasebe Fişini İptal Etmek İstediğinize Emin misiniz ?.."), 1);
     menuItem(L, QStringLiteral("Muhasebe Fişi İptal"))->trigger();
     EXPECT_EQ(kopan, 8);
@@ -317,6 +328,71 @@ TEST_P(NotePortfolio, TheShippedLayoutPrintsTheNoteWithItsAmountInWords) {
     EXPECT_TRUE(metin.contains(QStringLiteral("S-7"))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("Müşteri"))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("İkiBinTLirası"))) << metin.toStdString();
+}
+
+// The menu's keys over the current note: the statement and the account closing of its account,
+// its history, who entered it, and its status colours, used once saved with the box ticked.
+TEST_P(NotePortfolio, TheMenuKeysOpenTheAccountWindowsHistoryRecordAndColours) {
+    senet(2, QStringLiteral("S1"), 500, QDate(2026, 5, 1));
+    db().exec(QStringLiteral("UPDATE Senet SET Acan = 'VELI'"));
+    db().exec(QStringLiteral("UPDATE Params SET Senrenk = 0"));
+    QStringList acilan;
+    for (const char* s : {"TFCariekstre", "TFHeskapat"})
+        CariPenceresiKur(QString::fromLatin1(s), [&acilan, s](QWidget*, int Kart) {
+            acilan << QStringLiteral("%1 %2").arg(QLatin1String(s)).arg(Kart);
+        });
+    struct Birak {
+        ~Birak() {
+            for (const char* s : {"TFCariekstre", "TFHeskapat"})
+                CariPenceresiKur(QString::fromLatin1(s), {});
+        }
+    } birak;
+    TFSenetler& L = ac();
+    pressKey(Qt::Key_E, Qt::ControlModifier);
+    pressKey(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(acilan, (QStringList{"TFCariekstre 1", "TFHeskapat 1"}));
+    bool gecmis = false;
+    driveNextModal([&](QDialog* d) {
+        auto* W = d->findChild<TFCekdurGos*>();
+        ASSERT_NE(W, nullptr);
+        gecmis = true;
+        EXPECT_EQ(W->rows().rowCount(), 1);
+        pressKey(Qt::Key_Escape);
+    });
+    L.grid()->setFocus();
+    pressKey(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(gecmis);
+    driveNextModal([](QDialog* d) {
+        auto* F = qobject_cast<TFKayitBilgisi*>(d);
+        ASSERT_NE(F, nullptr);
+        EXPECT_EQ(F->LAcan->text(), QStringLiteral("VELI"));
+        pressKey(Qt::Key_Escape);
+    });
+    L.grid()->setFocus();
+    pressKey(Qt::Key_B, Qt::ControlModifier);
+
+    const auto zemin = [&] {
+        ormo::ui::CellStyle stil{L.grid()->font(), Qt::black, Qt::white};
+        L.grid()->styleCell(L.rows().index(0, 1), false, stil);
+        return stil.background;
+    };
+    const QColor once = zemin();
+    driveNextModal([](QDialog* d) {
+        auto& F = *static_cast<TFCekrenk*>(d);
+        EXPECT_EQ(F.Mod, 2);
+        F.Bilkdeger->click();
+        F.CKullan->setChecked(true);
+        pressKey(Qt::Key_F9);
+    });
+    menuItem(L, QStringLiteral("Senet Durum Renkleri"))->trigger();
+    EXPECT_TRUE(L.Renkli);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Senrenk FROM Params")), 1);
+    const qint64 renk = scalar(QStringLiteral("SELECT Renk FROM Sendurtip WHERE Sentip = 2 AND "
+                                              "Sendurtip = 0"))
+                            .toLongLong();
+    EXPECT_NE(renk, 0);
+    EXPECT_EQ(zemin(), ormo::ui::colourFromWindows(static_cast<quint32>(renk)));
+    EXPECT_NE(zemin(), once);
 }
 
 ORMO_COMPANY_BACKENDS(NotePortfolio);

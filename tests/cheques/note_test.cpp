@@ -169,11 +169,19 @@ TEST_P(Notes, AFailureAtEachStepOfASaveOrDeleteLeavesNothing) {
 }
 
 TEST_P(Notes, EndorsedThenTakenBackThenWaitingAgainLeavesNoMovement) {
-    const int s = yeni(2);
+    SenetKaydi k = senet(2, 2000);
+    k.Ssenetacik = QStringLiteral("Mart kirası");
+    SenetServisi(c()).SenetKaydet(1, k);
+    const int s = k.Ssirano;
     degistir(s, 2, 2);
     EXPECT_EQ(say("SELECT SUM(Miktar) FROM Carihar WHERE Tur = 42 AND Crsirano = 2"), 2000);
+    // The endorsement names the note's own description; the other two their note.
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT Aciklama FROM Carihar WHERE Tur = 42")).toString(),
+              QStringLiteral("Mart kirası"));
     degistir(s, 6);
     EXPECT_EQ(say("SELECT COUNT(*) FROM Carihar WHERE Tur = 42 AND Crsirano = 2"), 1);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT Aciklama FROM Carihar WHERE Tur = 44")).toString(),
+              QStringLiteral("S100 Nolu Senedin Geri Alınması"));
     EXPECT_EQ(say("SELECT COUNT(*) FROM Carihar WHERE Tur = 43 AND Crsirano = 1"), 1);
     EXPECT_EQ(say("SELECT COUNT(*) FROM Carihar WHERE Tur = 44 AND Crsirano = 2"), 1);
     degistir(s, 0);
@@ -244,9 +252,9 @@ TEST_P(Notes, AGivenNoteIsPaidInCashOrTakenBack) {
     EXPECT_EQ(say("SELECT COUNT(*) FROM Heskapat WHERE Tip = 7"), 0);
 }
 
-// Another user moved the note after this window read it: the change is refused and nothing is
-// written.
-TEST_P(Notes, AStatusChangeOnAStaleWindowIsRefused) {
+// Another user moved the note after this window read it, or a step of the change fails: the
+// change is refused and nothing is written.
+TEST_P(Notes, AStatusChangeOnAStaleWindowOrFailingAtAnyStepLeavesNothing) {
     const int s = yeni(2);
     DurumIstegi i;
     i.Belgesira = s;
@@ -263,6 +271,30 @@ TEST_P(Notes, AStatusChangeOnAStaleWindowIsRefused) {
         EXPECT_EQ(e.message(), SenetDurumuDegismisMesaji());
     }
     EXPECT_EQ(hepsi(), once);
+
+    // From the bank on to its account, a received note endorsed and taken back, a given one
+    // taken back: every step of each fails in turn.
+    const int ciro = yeni(2, 700, QStringLiteral("S200"));
+    degistir(ciro, 2, 2);
+    const int verilen = yeni(1, 300, QStringLiteral("V300"));
+    const struct {
+        int Senet, Yeni, Hesap;
+    } degisimler[] = {{s, 4, 1}, {ciro, 6, 0}, {verilen, 2, 0}};
+    for (const auto& d : degisimler) {
+        const std::string oncesi = hepsi();
+        for (int adim = 1; adim <= 5; ++adim) {
+            DurumDegistirici g(c(), SenetDurumHaritasi());
+            g.ArayaGir = [adim](int n) {
+                if (n == adim)
+                    throw DbError(QStringLiteral("Deneme arızası"));
+            };
+            EXPECT_THROW(g.Degistir(istek(d.Senet, durum(d.Senet), d.Yeni, d.Hesap, 0)), DbError)
+                << d.Yeni << " " << adim;
+            EXPECT_EQ(hepsi(), oncesi) << d.Yeni << " " << adim;
+        }
+        degistir(d.Senet, d.Yeni, d.Hesap);
+        EXPECT_NE(hepsi(), oncesi) << d.Yeni;
+    }
 }
 
 ORMO_COMPANY_BACKENDS(Notes);

@@ -8,6 +8,7 @@
 #include "platform/db/transaction.h"
 #include "reporting/babs_raporu.h"
 #include "reporting/genel_durum.h"
+#include "shell/login/vade_hatirlatma.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/db/test_backends.h"
 #include "workdb/work_tables.h"
@@ -322,6 +323,18 @@ TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {
                                          "Bankalar b"),
                           2),
               QStringList());
+    // The reminder at login finds cheques and notes due by the company's day, on both sides.
+    for (const char* tablo : {"Cek", "Senet"})
+        for (const char* taraf : {"1, 3", "2, 4"}) {
+            const QString t = QString::fromLatin1(tablo);
+            db::Query q(*c_, QStringLiteral("SELECT COUNT(*) AS Sayi FROM %1 WHERE %2 AND %1.%3tur "
+                                            "IN (%4)")
+                                 .arg(t, VadesiGelenKosulu(t), t.left(1), QLatin1String(taraf)));
+            q.bind(QStringLiteral("Gun"), kBugun);
+            q.open();
+            EXPECT_GT(q.asInt(QStringLiteral("Sayi")), 0) << tablo << " " << taraf;
+            q.close();
+        }
 }
 
 TEST_P(DemoCompany, ItsYearGivesBothSidesOfTheGeneralStatusAndASalesStatementRow) {

@@ -191,9 +191,9 @@ void TRCekler::kosullar(QStringList& k, QVariantMap& p) const {
         esit(QStringLiteral("Cek.Casilsahip"), QStringLiteral("Asilsahip"), EAsilsahip->text());
     aralik(QStringLiteral("Cek.Cbelgeno"), QStringLiteral("Belge"), EBelgebas, EBelgebit);
     aralik(QStringLiteral("Cek.Ccekno"), QStringLiteral("Cekno"), ECekbas, ECekbit);
-    if (GDoviz->isVisibleTo(this) && CDovizli->isChecked())
+    if (!GDoviz->isHidden() && CDovizli->isChecked())
         k << QStringLiteral("Cek.Cdovsira <> 0");
-    if (GBanka->isVisibleTo(this) && anahtarKutusuSecili(EBanka) != 0)
+    if (!GBanka->isHidden() && anahtarKutusuSecili(EBanka) != 0)
         esit(QStringLiteral("Cek.Ctahhesap"), QStringLiteral("Banka"), anahtarKutusuSecili(EBanka));
     if (!ECirocari->text().isEmpty())
         esit(QStringLiteral("Cek.Ccirocari"), QStringLiteral("Cirocari"), cirocari_);
@@ -240,7 +240,7 @@ QVariant TRCekler::OrtalamaVade() {
 
 void TRCekler::setVariables(ormo::report::Report& Rapor) {
     Rapor.setVariable(QStringLiteral("TakasBanka"),
-                      GBanka->isVisibleTo(this) ? EBanka->currentText() : QString());
+                      !GBanka->isHidden() ? EBanka->currentText() : QString());
     Rapor.setVariable(QStringLiteral("Cirocari"), ECirocari->text());
     Rapor.setVariable(QStringLiteral("Cirocariunv"), LCirocariunv->text());
     Rapor.setVariable(QStringLiteral("OrtalamaVade"), OrtalamaVade());

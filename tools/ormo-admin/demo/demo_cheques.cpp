@@ -30,18 +30,19 @@ CekKaydi cek(int Ctur, int Crsirano, double Tutar, const QDate& Tarih, int Vadeg
 }
 
 // Promissory notes: received ones waiting, collected in cash and at the bank for collection,
-// and one of the office's paid from the cash box.
+// and the office's own, one paid from the cash box and one to pay; the received one waiting fell
+// due days ago, the one at the bank and the one to pay fall due today, so that the reminder at
+// login lists them.
 void senetleriYaz(db::Connection& c, const DemoAnahtarlari& k, int Banka) {
     const struct {
         int Stur, Cari;
         double Tutar;
         const char* No;
-        int Durum;
+        int Durum, Vadegun;
     } senetler[] = {
-        {2, k.Musteriler[0], 4000, "SN001", 0},
-        {2, k.Musteriler[1], 2750, "SN002", 1},
-        {2, k.Musteriler[2], 5200, "SN003", 3},
-        {1, k.Tedarikciler[0], 3300, "VS001", 1},
+        {2, k.Musteriler[0], 4000, "SN001", 0, -5},  {2, k.Musteriler[1], 2750, "SN002", 1, 30},
+        {2, k.Musteriler[2], 5200, "SN003", 3, 0},   {1, k.Tedarikciler[0], 3300, "VS001", 1, 30},
+        {1, k.Tedarikciler[1], 1800, "VS002", 0, 0},
     };
     for (const auto& d : senetler) {
         SenetKaydi s;
@@ -51,7 +52,7 @@ void senetleriYaz(db::Connection& c, const DemoAnahtarlari& k, int Banka) {
         s.Stutar = d.Tutar;
         s.Spulmiktari = d.Tutar * 7.5 / 1000;
         s.Salvertar = k.Bugun.addDays(-45);
-        s.Svade = k.Bugun.addDays(30);
+        s.Svade = k.Bugun.addDays(d.Vadegun);
         s.Salversaat = QStringLiteral("11:00");
         s.Ssenetno = QString::fromLatin1(d.No);
         s.Skefil1 = QStringLiteral("Ahmet Yılmaz");
