@@ -52,7 +52,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         createTables(SirketVeritabaniSemasi(),
-                     {"Personel", "Stokkart", "Fatura", "Fatsatir", "Carigrup", "Fattip"});
+                     {"Personel", "Stokkart", "Fatura", "Fatsatir", "Carigrup", "Fattip", "Cek",
+                      "Borbas", "Cekdurtip"});
         createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")),
                      {"Dcarikart", "DCariCiroRapor"}, true);
         SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
@@ -428,7 +429,7 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
     har(1, 1, 600, bas.addDays(-3));
     const int satis = har(1, 2, 250, bas.addDays(2), 14,
                           {{QStringLiteral("Dovtutar"), 10}, {QStringLiteral("Dovkur"), 25}});
-    har(1, 1, 650, bas.addDays(3));
+    har(1, 1, 650, bas.addDays(3), 32, {{QStringLiteral("Karsievrak"), QStringLiteral("B-7")}});
     har(2, 2, 80, bas.addDays(-9));
     har(2, 1, 80, bas.addDays(-8));
     const int f = fatura(1, 2, 250, bas.addDays(2), bas.addDays(2), satis);
@@ -440,6 +441,13 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
                              "FsMiktar, FsFiyat, FsAratutar) VALUES (1, :F, 1, 1, 2.5, 100, "
                              "250)"),
               {{QStringLiteral("F"), f}});
+    // The bordereau the 650 names, with its cheque; another bordereau no movement names.
+    db().exec(QStringLiteral("INSERT INTO Borbas (Sirano, Bordrono, Btur) VALUES (1, 'B-7', 2), "
+                             "(2, 'B-8', 2)"));
+    db().exec(QStringLiteral("INSERT INTO Cek (Csirano, Cbordrono, Ctur, Cdurum, Ccekno, CBanka, "
+                             "Ctutar, Cvade) VALUES (1, 1, 2, 0, 'CK-123', 'Ziraat', 650, :V), "
+                             "(2, 2, 2, 0, 'CK-999', 'Halk', 5, :V)"),
+              {{QStringLiteral("V"), ormo::db::toSerial(bas.addDays(40))}});
     ScriptedMessages m;
     auto* w = new TRAyrchar;
     ASSERT_TRUE(showActive(w));
@@ -505,7 +513,9 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
     QTemporaryDir dir;
     const QString pdf = raporOnizle(*w, dir.path());
     // The running balance ends at 0 on the debit side's "B"; the invoice's line under its row.
-    iceriyor(pdf, {"Ayrıntılı Cari Hareketler Raporu", "Kumaş Topu", "K1", "400,00", "650,00"});
+    iceriyor(pdf, {"Ayrıntılı Cari Hareketler Raporu", "Kumaş Topu", "K1", "400,00", "650,00",
+                   "CK-123", "Ziraat", "11.05.2026"});
+    EXPECT_FALSE(pdf.contains(QStringLiteral("CK-999")));
     const auto& v = w->report().variables();
     EXPECT_DOUBLE_EQ(v.value(QStringLiteral("SatirToplam")).toDouble(), 0);
     EXPECT_EQ(v.value(QStringLiteral("BakiyeFlag")).toString(), QStringLiteral("B"));
