@@ -364,17 +364,41 @@ TEST_P(PeriodReports, TheBalanceReportCountsBothEndDaysAndDropsSmallBalances) {
     EXPECT_TRUE(QJsonDocument(s).toJson().contains("Az Borçlu"));
     w->close();
     EXPECT_TRUE(m.allAnswered());
+}
 
-    // The menu entry asks for the card report's right.
-    const TMenuGirisi* g = MenuGirisi(QStringLiteral("İki Tarih Arası Cari Bakiye Raporu"));
-    ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->YetkiAlani, QStringLiteral("Cari"));
-    EXPECT_EQ(g->YetkiSira, 17);
-    rights(QStringLiteral("111111111111111101111111"));
-    m.expect(QStringLiteral("Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki "
-                            "Kodu : Cari"));
-    EXPECT_FALSE(YetkiKontrol(g->YetkiAlani, g->YetkiSira, true, Dm->K_Users));
-    EXPECT_TRUE(m.allAnswered());
+// Each entry asks for its right before its window opens; the balance report for the card
+// report's.
+TEST_P(PeriodReports, TheMenuEntriesAskForTheirRights) {
+    const struct {
+        const char* Giris;
+        const char* Alan;
+        int Sira;
+    } girisler[] = {
+        {"Tahsilat Listesi", "Cari", 20},
+        {"İki Tarih Arası Cari Bakiye Raporu", "Cari", 17},
+        {"Cari Ciro Raporu", "Genel", 1},
+        {"Ayrıntılı Cari Hareket Raporu", "Cari", 19},
+    };
+    const QString hepsi(24, u'1');
+    setUserRights(QStringLiteral("Genel"), hepsi);
+    for (const auto& g : girisler) {
+        SCOPED_TRACE(g.Giris);
+        const TMenuGirisi* e = MenuGirisi(QString::fromUtf8(g.Giris));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->YetkiAlani, QString::fromLatin1(g.Alan));
+        EXPECT_EQ(e->YetkiSira, g.Sira);
+        QString eksik = hepsi;
+        eksik[g.Sira - 1] = u'0';
+        setUserRights(e->YetkiAlani, eksik);
+        ScriptedMessages m;
+        EXPECT_TRUE(YetkiKontrol(e->YetkiAlani, g.Sira + 1, true, Dm->K_Users));
+        m.expect(QStringLiteral("Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki "
+                                "Kodu : ") +
+                 e->YetkiAlani);
+        EXPECT_FALSE(YetkiKontrol(e->YetkiAlani, e->YetkiSira, true, Dm->K_Users));
+        EXPECT_TRUE(m.allAnswered());
+        setUserRights(e->YetkiAlani, hepsi);
+    }
 }
 
 TEST_P(PeriodReports, TheTurnoverSumsEachMonthOfTheTickedTypesAndOrdersByTheLargest) {
