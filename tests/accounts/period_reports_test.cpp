@@ -279,6 +279,8 @@ TEST_P(PeriodReports, TheCollectionWindowStopsAtTheSundayThenBuildsAndSavesTheWo
     EXPECT_EQ(s[0].toArray()[6].toString(), QStringLiteral("TAHSİLAT LİSTESİ"));
     EXPECT_EQ(s[2].toArray()[7].toString(),
               w->Tarbas->date().toString(QStringLiteral("MM")) + QStringLiteral(".AY"));
+    EXPECT_EQ(s[2].toArray()[14].toString(),
+              w->Tarbit->date().toString(QStringLiteral("MM")) + QStringLiteral(".AY"));
     EXPECT_EQ(s[4].toArray()[2].toString(), QStringLiteral("Unvan"));
     EXPECT_EQ(s[5].toArray()[2].toString(), QStringLiteral("Alıcı"));
     EXPECT_DOUBLE_EQ(s[5].toArray()[3].toDouble(), 250);
