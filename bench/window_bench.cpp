@@ -210,6 +210,9 @@ Olcum pencere(QWidget& w, double acilis, double once) {
               std::pair{"EBastar", son.addYears(-2).addDays(1)}, std::pair{"EBittar", son}})
             if (auto* e = w.findChild<ormo::ui::DateEdit*>(QString::fromLatin1(ad)))
                 e->setDate(gun);
+        // A report of one year: the books' last.
+        if (auto* yil = w.findChild<ormo::ui::NumberEdit*>(QStringLiteral("EYillar")))
+            yil->setValue(son.year());
         // The collection list plans one week: the last full week of the books.
         if (w.objectName() == QLatin1String("RTahsilrapor")) {
             const QDate pazartesi = son.addDays(-6 - son.dayOfWeek());

@@ -20,10 +20,16 @@ qint64 kurus(double Tutar) {
 } // namespace
 
 void FisSatirBoslariniSifirla(ormo::db::Connection& c) {
+    const QString bos = QStringLiteral(" WHERE Borc IS NULL OR Alacak IS NULL OR Mikborc IS NULL "
+                                       "OR Mikalac IS NULL");
+    // Looked for first by a plain read: on a server an update locks the lines it passes even
+    // where it changes nothing, and most books have no gap.
+    if (c.scalar(QStringLiteral("SELECT 1 FROM Fissat") + bos + QStringLiteral(" LIMIT 1"))
+            .isNull())
+        return;
     c.exec(QStringLiteral("UPDATE Fissat SET Borc = COALESCE(Borc, 0), Alacak = COALESCE(Alacak, "
-                          "0), Mikborc = COALESCE(Mikborc, 0), Mikalac = COALESCE(Mikalac, 0) "
-                          "WHERE Borc IS NULL OR Alacak IS NULL OR Mikborc IS NULL OR Mikalac IS "
-                          "NULL"));
+                          "0), Mikborc = COALESCE(Mikborc, 0), Mikalac = COALESCE(Mikalac, 0)") +
+           bos);
 }
 
 int HataliFisleriBul(ormo::db::Connection& c) {

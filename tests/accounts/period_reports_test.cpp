@@ -52,7 +52,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         createTables(SirketVeritabaniSemasi(),
-                     {"Personel", "Stokkart", "Fatura", "Fatsatir", "Carigrup", "Fattip"});
+                     {"Personel", "Stokkart", "Fatura", "Fatsatir", "Carigrup", "Fattip", "Cek",
+                      "Borbas", "Cekdurtip"});
         createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")),
                      {"Dcarikart", "DCariCiroRapor"}, true);
         SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
@@ -278,6 +279,8 @@ TEST_P(PeriodReports, TheCollectionWindowStopsAtTheSundayThenBuildsAndSavesTheWo
     EXPECT_EQ(s[0].toArray()[6].toString(), QStringLiteral("TAHSİLAT LİSTESİ"));
     EXPECT_EQ(s[2].toArray()[7].toString(),
               w->Tarbas->date().toString(QStringLiteral("MM")) + QStringLiteral(".AY"));
+    EXPECT_EQ(s[2].toArray()[14].toString(),
+              w->Tarbit->date().toString(QStringLiteral("MM")) + QStringLiteral(".AY"));
     EXPECT_EQ(s[4].toArray()[2].toString(), QStringLiteral("Unvan"));
     EXPECT_EQ(s[5].toArray()[2].toString(), QStringLiteral("Alıcı"));
     EXPECT_DOUBLE_EQ(s[5].toArray()[3].toDouble(), 250);
@@ -363,17 +366,41 @@ TEST_P(PeriodReports, TheBalanceReportCountsBothEndDaysAndDropsSmallBalances) {
     EXPECT_TRUE(QJsonDocument(s).toJson().contains("Az Borçlu"));
     w->close();
     EXPECT_TRUE(m.allAnswered());
+}
 
-    // The menu entry asks for the card report's right.
-    const TMenuGirisi* g = MenuGirisi(QStringLiteral("İki Tarih Arası Cari Bakiye Raporu"));
-    ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->YetkiAlani, QStringLiteral("Cari"));
-    EXPECT_EQ(g->YetkiSira, 17);
-    rights(QStringLiteral("111111111111111101111111"));
-    m.expect(QStringLiteral("Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki "
-                            "Kodu : Cari"));
-    EXPECT_FALSE(YetkiKontrol(g->YetkiAlani, g->YetkiSira, true, Dm->K_Users));
-    EXPECT_TRUE(m.allAnswered());
+// Each entry asks for its right before its window opens; the balance report for the card
+// report's.
+TEST_P(PeriodReports, TheMenuEntriesAskForTheirRights) {
+    const struct {
+        const char* Giris;
+        const char* Alan;
+        int Sira;
+    } girisler[] = {
+        {"Tahsilat Listesi", "Cari", 20},
+        {"İki Tarih Arası Cari Bakiye Raporu", "Cari", 17},
+        {"Cari Ciro Raporu", "Genel", 1},
+        {"Ayrıntılı Cari Hareket Raporu", "Cari", 19},
+    };
+    const QString hepsi(24, u'1');
+    setUserRights(QStringLiteral("Genel"), hepsi);
+    for (const auto& g : girisler) {
+        SCOPED_TRACE(g.Giris);
+        const TMenuGirisi* e = MenuGirisi(QString::fromUtf8(g.Giris));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->YetkiAlani, QString::fromLatin1(g.Alan));
+        EXPECT_EQ(e->YetkiSira, g.Sira);
+        QString eksik = hepsi;
+        eksik[g.Sira - 1] = u'0';
+        setUserRights(e->YetkiAlani, eksik);
+        ScriptedMessages m;
+        EXPECT_TRUE(YetkiKontrol(e->YetkiAlani, g.Sira + 1, true, Dm->K_Users));
+        m.expect(QStringLiteral("Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki "
+                                "Kodu : ") +
+                 e->YetkiAlani);
+        EXPECT_FALSE(YetkiKontrol(e->YetkiAlani, e->YetkiSira, true, Dm->K_Users));
+        EXPECT_TRUE(m.allAnswered());
+        setUserRights(e->YetkiAlani, hepsi);
+    }
 }
 
 TEST_P(PeriodReports, TheTurnoverSumsEachMonthOfTheTickedTypesAndOrdersByTheLargest) {
@@ -428,7 +455,7 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
     har(1, 1, 600, bas.addDays(-3));
     const int satis = har(1, 2, 250, bas.addDays(2), 14,
                           {{QStringLiteral("Dovtutar"), 10}, {QStringLiteral("Dovkur"), 25}});
-    har(1, 1, 650, bas.addDays(3));
+    har(1, 1, 650, bas.addDays(3), 32, {{QStringLiteral("Karsievrak"), QStringLiteral("B-7")}});
     har(2, 2, 80, bas.addDays(-9));
     har(2, 1, 80, bas.addDays(-8));
     const int f = fatura(1, 2, 250, bas.addDays(2), bas.addDays(2), satis);
@@ -440,6 +467,13 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
                              "FsMiktar, FsFiyat, FsAratutar) VALUES (1, :F, 1, 1, 2.5, 100, "
                              "250)"),
               {{QStringLiteral("F"), f}});
+    // The bordereau the 650 names, with its cheque; another bordereau no movement names.
+    db().exec(QStringLiteral("INSERT INTO Borbas (Sirano, Bordrono, Btur) VALUES (1, 'B-7', 2), "
+                             "(2, 'B-8', 2)"));
+    db().exec(QStringLiteral("INSERT INTO Cek (Csirano, Cbordrono, Ctur, Cdurum, Ccekno, CBanka, "
+                             "Ctutar, Cvade) VALUES (1, 1, 2, 0, 'CK-123', 'Ziraat', 650, :V), "
+                             "(2, 2, 2, 0, 'CK-999', 'Halk', 5, :V)"),
+              {{QStringLiteral("V"), ormo::db::toSerial(bas.addDays(40))}});
     ScriptedMessages m;
     auto* w = new TRAyrchar;
     ASSERT_TRUE(showActive(w));
@@ -505,7 +539,9 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
     QTemporaryDir dir;
     const QString pdf = raporOnizle(*w, dir.path());
     // The running balance ends at 0 on the debit side's "B"; the invoice's line under its row.
-    iceriyor(pdf, {"Ayrıntılı Cari Hareketler Raporu", "Kumaş Topu", "K1", "400,00", "650,00"});
+    iceriyor(pdf, {"Ayrıntılı Cari Hareketler Raporu", "Kumaş Topu", "K1", "400,00", "650,00",
+                   "CK-123", "Ziraat", "11.05.2026"});
+    EXPECT_FALSE(pdf.contains(QStringLiteral("CK-999")));
     const auto& v = w->report().variables();
     EXPECT_DOUBLE_EQ(v.value(QStringLiteral("SatirToplam")).toDouble(), 0);
     EXPECT_EQ(v.value(QStringLiteral("BakiyeFlag")).toString(), QStringLiteral("B"));

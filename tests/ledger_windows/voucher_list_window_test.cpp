@@ -9,6 +9,7 @@
 #include "ledger/hesplan_table.h"
 #include "ledger/windows/tfmuhasebefis.h"
 #include "ledger/windows/tfmuhhatalifis.h"
+#include "ledger/windows/trmuhfisbasim.h"
 #include "platform/db/connection.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
@@ -155,6 +156,14 @@ TEST_P(VoucherListWindow, KeysOpenTheEntryInEveryModeAndTheListLandsOnTheVoucher
     });
     pressKey(Qt::Key_F4);
 
+    driveNextModal([&](QDialog* d) {
+        auto* P = qobject_cast<TRMuhfisbasim*>(d);
+        ASSERT_NE(P, nullptr);
+        EXPECT_EQ(P->FisSirano, kopya);
+        d->reject();
+    });
+    pressKey(Qt::Key_F2);
+
     m.expect(QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?"), 1);
     pressKey(Qt::Key_F3);
     EXPECT_EQ(L.rows().rowCount(), 6);
@@ -167,6 +176,19 @@ TEST_P(VoucherListWindow, KeysOpenTheEntryInEveryModeAndTheListLandsOnTheVoucher
     m.expect(QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?"), 2);
     pressKey(Qt::Key_F3);
     EXPECT_EQ(L.rows().rowCount(), 6);
+    // The menu's "Fişi Sil" and "İncele" are F3 and F4.
+    m.expect(QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?"), 2);
+    eylem(L.popupMenu(), QStringLiteral("Fişi Sil"))->trigger();
+    EXPECT_EQ(L.rows().rowCount(), 6);
+    bool incelendi = false;
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFMuhfisgirisi*>(d);
+        ASSERT_NE(F, nullptr);
+        incelendi = F->LKayittip->text() == QStringLiteral("İnceleme");
+        d->reject();
+    });
+    eylem(L.popupMenu(), QStringLiteral("İncele"))->trigger();
+    EXPECT_TRUE(incelendi);
 
     // The journal number's column title, then its digits typed.
     QHeaderView* baslik = L.grid()->horizontalHeader();

@@ -224,23 +224,16 @@ void TRAyrchar::prepareReport(ormo::report::Report& Rapor) {
                            "Stokkart.Stsirano WHERE Fatura.Fcrhar IN (SELECT Carihar.Cariharkod ") +
                 kaynak + QStringLiteral(") ORDER BY Fatsatir.Ffatsirano, Fatsatir.FsSatirno"),
             p, {QStringLiteral("Ftarih")}));
-    // The cheques of the bordereaux the movements name; none while the cheque states are not
-    // kept in this company.
-    if (Dm->DBK_Ormodb.tableExists(QStringLiteral("Cekdurtip")))
-        Rapor.setDataSet(
-            QStringLiteral("frDbCekset"),
-            oku(QStringLiteral("SELECT Cek.*, Borbas.Bordrono, Cekdurtip.Kisaadi, "
-                               "Cekdurtip.Tipprompt FROM (Cek INNER JOIN Borbas ON Cek.Cbordrono "
-                               "= Borbas.Sirano) INNER JOIN Cekdurtip ON (Cek.Cdurum = "
-                               "Cekdurtip.Cekdurtip) AND (Cek.Ctur = Cekdurtip.Cektip) WHERE "
-                               "Borbas.Bordrono IN (SELECT Carihar.Karsievrak ") +
-                    kaynak + u')',
-                p, {QStringLiteral("Cvade")}));
-    else
-        Rapor.setDataSet(
-            QStringLiteral("frDbCekset"),
-            ormo::report::DataSet({QStringLiteral("Bordrono"), QStringLiteral("Kisaadi"),
-                                   QStringLiteral("Tipprompt")}));
+    // The cheques of the bordereaux the movements name, under their movement.
+    Rapor.setDataSet(
+        QStringLiteral("frDbCekset"),
+        oku(QStringLiteral("SELECT Cek.*, Borbas.Bordrono, Cekdurtip.Kisaadi, Cekdurtip.Tipprompt "
+                           "FROM (Cek INNER JOIN Borbas ON Cek.Cbordrono = Borbas.Sirano) INNER "
+                           "JOIN Cekdurtip ON (Cek.Cdurum = Cekdurtip.Cekdurtip) AND (Cek.Ctur = "
+                           "Cekdurtip.Cektip) WHERE Borbas.Bordrono IN (SELECT "
+                           "Carihar.Karsievrak ") +
+                kaynak + QStringLiteral(") ORDER BY Cek.Csirano"),
+            p, {QStringLiteral("Cvade")}));
     // Each invoice's line quantity, in one grouped read.
     QHash<int, double> miktar;
     {
