@@ -580,12 +580,7 @@ bool TFSiparisnew::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case Qt::Key_F10:
             if (ctrl) {
-                // The stock statement of the line's card comes with the stock statements.
-                if (!d->FiyatAnalizi)
-                    UyariMesaj(QStringLiteral("Stok Fiyat Analizini Görme Yetkiniz Yok !.."),
-                               kYardim);
-                else
-                    KullanilamayanBolumMesaji();
+                fiyatHareketleri();
             } else {
                 d->Komutlar->StokSec();
             }
