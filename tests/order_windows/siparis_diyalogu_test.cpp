@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -271,16 +272,32 @@ TEST_P(SiparisDiyalogu, NewOrderByKeysSavesLinesPaymentsAndOpenQuantities) {
 TEST_P(SiparisDiyalogu, EditCopyAndInspect) {
     const int sirano = kayitli(QStringLiteral("E1"), {{1, 5}, {2, 2}, {4, 3}});
     ScriptedMessages m;
-    // 5 to 8, the second line's card swapped, the third dropped.
+    // 5 to 8, the second line's card swapped, the third dropped; the calculator's 4 * 3 into
+    // the first line's price and its 2 * 5 into the first general discount.
+    const auto hesapla = [](const char* Tuslar) {
+        driveNextModal([Tuslar](QDialog* d) {
+            QTest::keyClicks(d, QString::fromLatin1(Tuslar));
+            QTest::keyClick(d, Qt::Key_Return);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        pressKey(Qt::Key_H, Qt::ControlModifier);
+    };
     EXPECT_EQ(calistir(2, sirano,
                        [&](TFSiparisnew& F) {
                            hucreyeYaz(F, 0, "Dsmiktar", QStringLiteral("8"));
                            hucreyeYaz(F, 1, "Dsstokkod", QStringLiteral("P2"));
                            hucreyeGit(F, 2, "Dsstokkod");
                            pressKey(Qt::Key_F3);
+                           hucreyeGit(F, 0, "Dsfiyat");
+                           hesapla("4*3");
+                           child<QLineEdit>(&F, QStringLiteral("Siskor1"))->setFocus();
+                           hesapla("2*5");
                            pressKey(Qt::Key_F9);
                        }),
               1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SsAratutar FROM Sipsatir WHERE SsStsirano = 1")), 96);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Ssoniskor1 FROM Siparis WHERE Sirano = %1").arg(sirano)),
+              10);
     EXPECT_EQ(alinansip(1), 8);
     EXPECT_EQ(alinansip(2), 0);
     EXPECT_EQ(alinansip(5), 2);

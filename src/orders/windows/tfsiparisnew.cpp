@@ -109,6 +109,10 @@ void TFSiparisnew::kur() {
     altS->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
     connect(altS, &QAction::triggered, this, [this] { d->Siskor[0]->setFocus(); });
     addAction(altS);
+    auto* ctrlH = new QAction(this);
+    ctrlH->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(ctrlH, &QAction::triggered, this, [this] { d->Komutlar->HesapMakinesi(); });
+    addAction(ctrlH);
 }
 
 void TFSiparisnew::sayfaKur() {
