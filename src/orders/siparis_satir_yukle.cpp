@@ -287,11 +287,14 @@ int SipSatisBilgisiYukle(ormo::db::Connection& Baglanti, const QDate& Bugun) {
     const QString sql =
         tekGecis
             ? QString(kart +
-                      QStringLiteral("a.Yil, a.Ay, a.Hafta, a.Gun FROM (SELECT h.Stsirano, ") +
+                      QStringLiteral("a.Yil, a.Ay, a.Hafta, a.Gun FROM (SELECT h.Stsirano + 0 "
+                                     "AS Stsirano, ") +
                       toplamlar +
+                      // Grouped by an expression: the movements are read once in the table's
+                      // order and summed, not walked down the card index with a lookup each.
                       QStringLiteral(" FROM Stokhar h WHERE h.Stislem = 2 AND h.Sttarih > "
-                                     ":Bugun1 - 365 GROUP BY h.Stsirano) a JOIN Stokkart k ON "
-                                     "k.Stsirano = a.Stsirano ORDER BY k.Stokkod"))
+                                     ":Bugun1 - 365 GROUP BY h.Stsirano + 0) a JOIN Stokkart k "
+                                     "ON k.Stsirano = a.Stsirano ORDER BY k.Stokkod"))
             : QString(kart + toplamlar + QStringLiteral(" FROM Stokkart k ORDER BY k.Stokkod"));
     ormo::db::Transaction t(Baglanti);
     Baglanti.exec(QStringLiteral("DELETE FROM ") + Baglanti.work(QStringLiteral("Dsipsatir")));
