@@ -9,7 +9,6 @@
 #include "stock/belge_satir_tanimi.h"
 
 #include <QSet>
-#include <map>
 #include <utility>
 
 namespace {
@@ -242,27 +241,24 @@ void SipOdemesiSil(ormo::db::Connection& Baglanti, int Indsira) {
 
 int SipSatirlariniSirala(ormo::db::Connection& Baglanti, const QString& Sutun) {
     const QString tablo = Baglanti.work(QStringLiteral("Dsipsatir"));
-    std::vector<std::pair<int, int>> sira; // key, card
-    ormo::db::Query q(Baglanti, QStringLiteral("SELECT Sirano, Dsstsirano FROM ") + tablo +
+    std::vector<int> sira;
+    ormo::db::Query q(Baglanti, QStringLiteral("SELECT Sirano FROM ") + tablo +
                                     QStringLiteral(" WHERE Dsstsirano > 0 ORDER BY ") + Sutun +
-                                    QStringLiteral(", Sirano"));
+                                    QStringLiteral(", Dssatirno, Sirano"));
     for (q.open(); !q.eof(); q.next())
-        sira.emplace_back(q.asInt(QStringLiteral("Sirano")), q.asInt(QStringLiteral("Dsstsirano")));
+        sira.push_back(q.asInt(QStringLiteral("Sirano")));
     q.close();
+    // Every line its own number, two lines of one card too: a line's colour/size rows and its
+    // stored line are found by that number.
     ormo::db::Transaction t(Baglanti);
     Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo + QStringLiteral(" WHERE Dsstsirano = 0"));
-    std::map<int, int> kartNo;
-    int no = 0;
-    for (const auto& [anahtar, kart] : sira) {
-        const auto [yer, yeni] = kartNo.emplace(kart, no + 1);
-        if (yeni)
-            ++no;
-        Baglanti.exec(QStringLiteral("UPDATE ") + tablo +
-                          QStringLiteral(" SET Dssatirno = :No WHERE Sirano = :Sira"),
-                      {{QStringLiteral("No"), yer->second}, {QStringLiteral("Sira"), anahtar}});
-    }
+    for (size_t i = 0; i < sira.size(); ++i)
+        Baglanti.exec(
+            QStringLiteral("UPDATE ") + tablo +
+                QStringLiteral(" SET Dssatirno = :No WHERE Sirano = :Sira"),
+            {{QStringLiteral("No"), static_cast<int>(i + 1)}, {QStringLiteral("Sira"), sira[i]}});
     t.commit();
-    return no;
+    return static_cast<int>(sira.size());
 }
 
 int SipSatisBilgisiYukle(ormo::db::Connection& Baglanti, const QDate& Bugun) {
@@ -291,11 +287,14 @@ int SipSatisBilgisiYukle(ormo::db::Connection& Baglanti, const QDate& Bugun) {
     const QString sql =
         tekGecis
             ? QString(kart +
-                      QStringLiteral("a.Yil, a.Ay, a.Hafta, a.Gun FROM (SELECT h.Stsirano, ") +
+                      QStringLiteral("a.Yil, a.Ay, a.Hafta, a.Gun FROM (SELECT h.Stsirano + 0 "
+                                     "AS Stsirano, ") +
                       toplamlar +
+                      // Grouped by an expression: the movements are read once in the table's
+                      // order and summed, not walked down the card index with a lookup each.
                       QStringLiteral(" FROM Stokhar h WHERE h.Stislem = 2 AND h.Sttarih > "
-                                     ":Bugun1 - 365 GROUP BY h.Stsirano) a JOIN Stokkart k ON "
-                                     "k.Stsirano = a.Stsirano ORDER BY k.Stokkod"))
+                                     ":Bugun1 - 365 GROUP BY h.Stsirano + 0) a JOIN Stokkart k "
+                                     "ON k.Stsirano = a.Stsirano ORDER BY k.Stokkod"))
             : QString(kart + toplamlar + QStringLiteral(" FROM Stokkart k ORDER BY k.Stokkod"));
     ormo::db::Transaction t(Baglanti);
     Baglanti.exec(QStringLiteral("DELETE FROM ") + Baglanti.work(QStringLiteral("Dsipsatir")));

@@ -28,8 +28,8 @@ std::vector<SiparisOdemesi> SipOdemeleriniOku(ormo::db::Connection& Baglanti);
 // A payment of the plan into Dtahsil; removed by its key.
 void SipOdemesiEkle(ormo::db::Connection& Baglanti, const SiparisOdemesi& Odeme);
 void SipOdemesiSil(ormo::db::Connection& Baglanti, int Indsira);
-// Sorted by Sutun (a Dsipsatir column): lines without a card go, lines of one card take the
-// number of the first of them. The count of numbers given.
+// Sorted by Sutun (a Dsipsatir column): lines without a card go, the others are numbered 1 … n
+// in that order. The count of lines left.
 int SipSatirlariniSirala(ormo::db::Connection& Baglanti, const QString& Sutun);
 // The sales information: every card sold in the year before Bugun as a line, numbered 1, 2, …
 // in stock code order, with its sales of the last year, month, week and day from its outgoing

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -256,6 +257,7 @@ TEST_P(SiparisDiyalogu, NewOrderByKeysSavesLinesPaymentsAndOpenQuantities) {
               QStringLiteral("A0011"));
     EXPECT_EQ(sayi(QStringLiteral("SELECT Stutar FROM Siparis WHERE Sirano = 3")), 484.59);
     EXPECT_EQ(sayi(QStringLiteral("SELECT Ssipgisktop FROM Siparis WHERE Sirano = 3")), 146.33);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Ssoniskor FROM Siparis WHERE Sirano = 3")), 19);
     EXPECT_EQ(sayi(QStringLiteral("SELECT Ssatirsay FROM Siparis WHERE Sirano = 3")), 4);
     EXPECT_EQ(sayi(QStringLiteral("SELECT SsFiyat FROM Sipsatir WHERE SsStsirano = 1")), 100);
     EXPECT_EQ(sayi(QStringLiteral("SELECT Ssasilmik FROM Sipsatir WHERE SsStsirano = 1")), 36);
@@ -270,16 +272,32 @@ TEST_P(SiparisDiyalogu, NewOrderByKeysSavesLinesPaymentsAndOpenQuantities) {
 TEST_P(SiparisDiyalogu, EditCopyAndInspect) {
     const int sirano = kayitli(QStringLiteral("E1"), {{1, 5}, {2, 2}, {4, 3}});
     ScriptedMessages m;
-    // 5 to 8, the second line's card swapped, the third dropped.
+    // 5 to 8, the second line's card swapped, the third dropped; the calculator's 4 * 3 into
+    // the first line's price and its 2 * 5 into the first general discount.
+    const auto hesapla = [](const char* Tuslar) {
+        driveNextModal([Tuslar](QDialog* d) {
+            QTest::keyClicks(d, QString::fromLatin1(Tuslar));
+            QTest::keyClick(d, Qt::Key_Return);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        pressKey(Qt::Key_H, Qt::ControlModifier);
+    };
     EXPECT_EQ(calistir(2, sirano,
                        [&](TFSiparisnew& F) {
                            hucreyeYaz(F, 0, "Dsmiktar", QStringLiteral("8"));
                            hucreyeYaz(F, 1, "Dsstokkod", QStringLiteral("P2"));
                            hucreyeGit(F, 2, "Dsstokkod");
                            pressKey(Qt::Key_F3);
+                           hucreyeGit(F, 0, "Dsfiyat");
+                           hesapla("4*3");
+                           child<QLineEdit>(&F, QStringLiteral("Siskor1"))->setFocus();
+                           hesapla("2*5");
                            pressKey(Qt::Key_F9);
                        }),
               1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SsAratutar FROM Sipsatir WHERE SsStsirano = 1")), 96);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Ssoniskor1 FROM Siparis WHERE Sirano = %1").arg(sirano)),
+              10);
     EXPECT_EQ(alinansip(1), 8);
     EXPECT_EQ(alinansip(2), 0);
     EXPECT_EQ(alinansip(5), 2);
@@ -321,7 +339,8 @@ TEST_P(SiparisDiyalogu, EditCopyAndInspect) {
 }
 
 // The sales information lists the cards sold in the last year, in code order; the save keeps
-// the lines given a quantity. Ctrl+F2 sorts the typed lines by code.
+// the lines given a quantity. Ctrl+F2 sorts the typed lines by code, numbering them 1 … n, two
+// lines of one card too. Ctrl+F10 asks for the price statement on the price column only.
 TEST_P(SiparisDiyalogu, SalesInformationAndSortOrderTheLines) {
     const QString bugun = QString::number(ormo::db::toSerial(QDate::currentDate()));
     db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Stislem, Sttarih, Stadet) "
@@ -329,6 +348,7 @@ TEST_P(SiparisDiyalogu, SalesInformationAndSortOrderTheLines) {
                              "400, 9)")
                   .arg(bugun));
     ScriptedMessages m;
+    m.expect(QStringLiteral("Stok Fiyat Analizini Görme Yetkiniz Yok !.."));
     EXPECT_EQ(calistir(1, 0,
                        [&](TFSiparisnew& F) {
                            alanaYaz(F, "Ebelgeno", QStringLiteral("SB1"));
@@ -357,19 +377,23 @@ TEST_P(SiparisDiyalogu, SalesInformationAndSortOrderTheLines) {
                        [&](TFSiparisnew& F) {
                            hucreyeYaz(F, 0, "Dsstokkod", QStringLiteral("P2"));
                            hucreyeYaz(F, 1, "Dsstokkod", QStringLiteral("B1"));
+                           hucreyeYaz(F, 2, "Dsstokkod", QStringLiteral("P2"));
                            hucreyeGit(F, 0, "Dsstokkod");
                            pressKey(Qt::Key_F2, Qt::ControlModifier);
                            const ormo::ui::GridModel& g = grid(F)->gridModel();
-                           EXPECT_EQ(g.value(0, QStringLiteral("Dsstokkod")).toString(),
-                                     QStringLiteral("B1"));
-                           EXPECT_EQ(g.value(0, QStringLiteral("Dssatirno")).toInt(), 1);
-                           EXPECT_EQ(g.value(1, QStringLiteral("Dsstokkod")).toString(),
-                                     QStringLiteral("P2"));
-                           EXPECT_EQ(g.value(1, QStringLiteral("Dssatirno")).toInt(), 2);
+                           QStringList sirali;
+                           for (int i = 0; i < 3; ++i)
+                               sirali << g.value(i, QStringLiteral("Dsstokkod")).toString() + u' ' +
+                                             g.value(i, QStringLiteral("Dssatirno")).toString();
+                           EXPECT_EQ(sirali, (QStringList{"B1 1", "P2 2", "P2 3"}));
+                           pressKey(Qt::Key_F10, Qt::ControlModifier);
+                           EXPECT_TRUE(m.shownTexts().isEmpty());
+                           hucreyeGit(F, 0, "Dsfiyat");
+                           pressKey(Qt::Key_F10, Qt::ControlModifier);
                            F.done(0);
                        }),
               0);
-    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
+    EXPECT_EQ(m.shownTexts(), QStringList{"Stok Fiyat Analizini Görme Yetkiniz Yok !.."});
 }
 
 // The save's refusals, in their order; nothing is written by any of them.

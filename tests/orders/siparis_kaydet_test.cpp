@@ -275,9 +275,15 @@ TEST_P(SiparisKaydetTest, RefusalsWriteNothing) {
 }
 
 TEST_P(SiparisKaydetTest, FailureAtEachStepLeavesNothing) {
+    // The number came from prefix H, whose counter the save moves on.
+    c_->exec(QStringLiteral("INSERT INTO Fatbelno (Kodbas, Sipsirano, Hanesayisi) VALUES ('H', "
+                            "1, 1)"));
+    SiparisKayitAyarlari onekli;
+    onekli.Onek = QStringLiteral("H");
     const std::pair<const char*, const char*> adimlar[] = {
-        {"Siparis", "INSERT"},  {"Sipodeme", "INSERT"},   {"Sipsatir", "INSERT"},
-        {"Stokkart", "UPDATE"}, {"Sipsatrenk", "INSERT"},
+        {"Siparis", "INSERT"},       {"Sipodeme", "INSERT"},   {"Sipsatir", "INSERT"},
+        {"Stokkart", "UPDATE"},      {"Sipsatrenk", "INSERT"}, {"Fatbelno", "UPDATE"},
+        {"Ayrilannumara", "INSERT"},
     };
     for (const auto& [tablo, olay] : adimlar) {
         {
@@ -285,22 +291,25 @@ TEST_P(SiparisKaydetTest, FailureAtEachStepLeavesNothing) {
             SiparisKaydi b = baslik(QStringLiteral("H1"));
             std::vector<SipsatirKaydi> satirlar{satir(1, 1, 4), satir(2, 2, 3)};
             EXPECT_THROW(servis_->SiparisKaydet(b, satirlar, 1, {{QDate(2026, 4, 1), 5, QString()}},
-                                                {{1, 1, 1, 1, 1, 4, 0, 0}}),
+                                                {{1, 1, 1, 1, 1, 4, 0, 0}}, onekli),
                          ormo::db::DbError)
                 << tablo;
         }
         for (const char* t : {"Siparis", "Sipsatir", "Sipodeme", "Sipsatrenk", "Ayrilannumara"})
             EXPECT_EQ(adet(QString::fromLatin1(t)), 0) << t << " after " << tablo;
         EXPECT_EQ(acik(1), std::pair(0.0, 0.0)) << tablo;
+        EXPECT_EQ(sayi(QStringLiteral("SELECT Sipsirano FROM Fatbelno")), 1) << tablo;
     }
     SiparisKaydi b = baslik(QStringLiteral("H1"));
     std::vector<SipsatirKaydi> satirlar{satir(1, 1, 4), satir(2, 2, 3)};
-    servis_->SiparisKaydet(b, satirlar, 1, {{QDate(2026, 4, 1), 5, QString()}});
+    servis_->SiparisKaydet(b, satirlar, 1, {{QDate(2026, 4, 1), 5, QString()}},
+                           {{1, 1, 1, 1, 1, 4, 0, 0}});
     // An edit that fails at its change-log row, and deletes that fail at each step, keep the
     // order as it was.
     const std::pair<const char*, const char*> silme[] = {
-        {"Duzhar", "INSERT"},  {"Sipsatir", "DELETE"}, {"Sipodeme", "DELETE"},
-        {"Siparis", "DELETE"}, {"Stokkart", "UPDATE"},
+        {"Duzhar", "INSERT"},        {"Sipsatir", "DELETE"}, {"Sipodeme", "DELETE"},
+        {"Siparis", "DELETE"},       {"Stokkart", "UPDATE"}, {"Sipsatrenk", "DELETE"},
+        {"Ayrilannumara", "DELETE"},
     };
     satirlar[0].SsMiktar = satirlar[0].Ssasilmik = 9;
     for (const auto& [tablo, olay] : silme) {
@@ -313,6 +322,8 @@ TEST_P(SiparisKaydetTest, FailureAtEachStepLeavesNothing) {
         }
         EXPECT_EQ(adet(QStringLiteral("Sipsatir")), 2) << tablo;
         EXPECT_EQ(adet(QStringLiteral("Sipodeme")), 1) << tablo;
+        EXPECT_EQ(adet(QStringLiteral("Sipsatrenk")), 1) << tablo;
+        EXPECT_EQ(adet(QStringLiteral("Siparis")), 1) << tablo;
         EXPECT_EQ(acik(1), std::pair(4.0, 0.0)) << tablo;
     }
 }

@@ -109,6 +109,10 @@ void TFSiparisnew::kur() {
     altS->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
     connect(altS, &QAction::triggered, this, [this] { d->Siskor[0]->setFocus(); });
     addAction(altS);
+    auto* ctrlH = new QAction(this);
+    ctrlH->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(ctrlH, &QAction::triggered, this, [this] { d->Komutlar->HesapMakinesi(); });
+    addAction(ctrlH);
 }
 
 void TFSiparisnew::sayfaKur() {
@@ -580,12 +584,7 @@ bool TFSiparisnew::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case Qt::Key_F10:
             if (ctrl) {
-                // The stock statement of the line's card comes with the stock statements.
-                if (!d->FiyatAnalizi)
-                    UyariMesaj(QStringLiteral("Stok Fiyat Analizini Görme Yetkiniz Yok !.."),
-                               kYardim);
-                else
-                    KullanilamayanBolumMesaji();
+                fiyatHareketleri();
             } else {
                 d->Komutlar->StokSec();
             }

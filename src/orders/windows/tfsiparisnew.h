@@ -71,6 +71,7 @@ private:
     void odemeSil();
     void odemeleriGoster();
     void sirala(const QString& Sutun);
+    void fiyatHareketleri();
     void satisBilgisi();
     void satisFiltresi(const QString& Sutun);
     void renkBedenMiktari();

@@ -150,7 +150,7 @@ void TFSiparisnew::menuKur() {
     ekle("Son 1 Yılda Satılıp Stokta Olmayanlar Kalsın",
          [this] { satisFiltresi(QStringLiteral("Dssonyil")); });
     ekle(
-        "Stok Fiyat Hareketlerini Gör (Fiyat Üzerindeyken)", [] { KullanilamayanBolumMesaji(); },
+        "Stok Fiyat Hareketlerini Gör (Fiyat Üzerindeyken)", [this] { fiyatHareketleri(); },
         QKeySequence(Qt::CTRL | Qt::Key_F10));
     ekle("Satır İskontosu Gir", [this] { d->Komutlar->SatirIskontosu(); });
     ekle(
@@ -366,6 +366,19 @@ void TFSiparisnew::sirala(const QString& Sutun) {
     yeniSatirEkle();
     satirlariAc(0, 0);
     setChanged(true);
+}
+
+// "Stok Fiyat Hareketlerini Gör" (Ctrl+F10), on the price column only: the stock statement of
+// the line's card for the order's account, which comes with the stock statements.
+void TFSiparisnew::fiyatHareketleri() {
+    const ormo::ui::GridColumn* sutun = d->DBsatirlar->currentColumn();
+    if (!sutun || sutun->field != QLatin1String("Dsfiyat"))
+        return;
+    if (!d->FiyatAnalizi) {
+        UyariMesaj(QStringLiteral("Stok Fiyat Analizini Görme Yetkiniz Yok !.."), 10001);
+        return;
+    }
+    KullanilamayanBolumMesaji();
 }
 
 void TFSiparisnew::satisBilgisi() {

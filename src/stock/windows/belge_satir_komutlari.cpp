@@ -2,12 +2,15 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
+#include "shell/mainform/tfhesapmakinasi.h"
 #include "shell/ui/birbilgial.h"
+#include "shell/ui/calculator_value.h"
 #include "shell/ui/stok_secici.h"
 #include "stock/belge_satir_hesap.h"
 #include "stock/belge_satir_tablosu.h"
@@ -169,6 +172,49 @@ void BelgeSatirKomutlari::BinleIle() {
     o_.Toplamlar();
     o_.SatirlariAc(satir, g->currentIndex().column());
     o_.Degisti();
+}
+
+void BelgeSatirKomutlari::HesapMakinesi() {
+    ormo::ui::GridView* g = o_.Grid;
+    QWidget* hedef = sahip_.focusWidget();
+    const bool satira = hedef && (hedef == g || g->isAncestorOf(hedef));
+    if (satira) {
+        if (o_.Salt())
+            return;
+        g->commitEdit();
+    }
+    TFHesapmakinasi F(&sahip_);
+    F.exec();
+    double deger = 0;
+    QString metin = F.EGosterge->text();
+    if (!ormo::numeric::parseNumber(metin.remove(u'.'), deger) || deger == 0)
+        return;
+    if (!satira) {
+        auto* sayi = qobject_cast<ormo::ui::NumberEdit*>(hedef);
+        if (sayi && !sayi->isReadOnly() && HesapMakinesiDegerAta(sayi, deger))
+            Q_EMIT sayi->editingFinished();
+        return;
+    }
+    const int satir = g->currentRow();
+    const ormo::ui::GridColumn* sutun = g->currentColumn();
+    *o_.Hazir = false;
+    try {
+        if (satir >= 0 && sutun && HesapMakinesiDegerAta(g, deger)) {
+            // The line component knows the column by its invoice name.
+            const QString alan =
+                sutun->field.startsWith(o_.Tanim->Onek)
+                    ? QStringLiteral("Df") + sutun->field.mid(o_.Tanim->Onek.size())
+                    : sutun->field;
+            SatirHesapla(o_.Hooks->database(), SatirAnahtari(satir), alan, o_.Kurallar(),
+                         *o_.Tanim);
+            o_.Toplamlar();
+            o_.SatirlariAc(satir, g->currentIndex().column());
+            o_.Degisti();
+        }
+    } catch (const ormo::db::DbError& e) {
+        o_.Hooks->showError(e.message());
+    }
+    *o_.Hazir = true;
 }
 
 bool BelgeSatirKomutlari::RenkBedenMiktari() {

@@ -34,8 +34,8 @@ struct BelgeSatirKomutOrtami {
 // The commands every document dialog's line grid offers (invoice, delivery note, order …) on the
 // shared line entry: the stock picker (several marked cards fill the lines from the current one
 // down), insert and delete a line, the line discounts, the discounted total, Space multiplying
-// quantity or price by 1000, and the colour/size quantities of a line. Each works on the
-// current line and refreshes the grid and the totals; a database error is shown.
+// quantity or price by 1000, the calculator, and the colour/size quantities of a line. Each works
+// on the current line and refreshes the grid and the totals; a database error is shown.
 class BelgeSatirKomutlari {
 public:
     BelgeSatirKomutlari(QWidget& Sahip, BelgeSatirKomutOrtami Ortam);
@@ -50,6 +50,10 @@ public:
     void SatirIskontosu();
     void IskontoluTutarHesapla();
     void BinleIle();
+    // Ctrl+H: the calculator. Its result goes into the field that had the focus: a number field
+    // takes it as if typed, so that its own reaction follows; the grid's current number cell
+    // writes it into the line, which is recalculated with the totals.
+    void HesapMakinesi();
     // Opens the colour/size quantity grid of the current line; true when confirmed.
     bool RenkBedenMiktari();
 
