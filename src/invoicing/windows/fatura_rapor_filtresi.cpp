@@ -174,3 +174,16 @@ void GridSutunlariniGoster(QTableView* Grid, const QStringList& Sutunlar,
         Grid->setColumnHidden(i, !goster);
     }
 }
+
+void KosullaAc(ormo::db::Query& Sorgu, const QString& Secim, const QStringList& Kosul,
+               const QVariantMap& Parametre, const QString& Son) {
+    QString sql = Secim;
+    if (!Kosul.isEmpty())
+        sql += QStringLiteral(" WHERE ") + Kosul.join(QStringLiteral(" AND "));
+    if (!Son.isEmpty())
+        sql += u' ' + Son;
+    Sorgu.setSql(sql);
+    for (auto it = Parametre.begin(); it != Parametre.end(); ++it)
+        Sorgu.bind(it.key(), it.value());
+    Sorgu.open();
+}

@@ -21,6 +21,9 @@ class QWidget;
 namespace ormo::ui {
 class DateEdit;
 }
+namespace ormo::db {
+class Query;
+}
 
 // The filter fields the invoice reports share: invoice, due and delivery dates, job, document
 // numbers, the account block, staff member, invoice special code, delivery account, invoice
@@ -74,6 +77,11 @@ struct FiltreSutunlari {
     QFormLayout* Sag;
 };
 FiltreSutunlari FiltreSutunlariEkle(QWidget* Sayfa, QFormLayout* Form);
+
+// Opens Sorgu on Secim (select and source), the conditions joined with AND under one WHERE, and
+// Son (grouping, order), every parameter bound.
+void KosullaAc(ormo::db::Query& Sorgu, const QString& Secim, const QStringList& Kosul,
+               const QVariantMap& Parametre, const QString& Son = {});
 
 // Shows the grid's columns named in Gosterilen (without regard to case), hides the rest.
 void GridSutunlariniGoster(QTableView* Grid, const QStringList& Sutunlar,

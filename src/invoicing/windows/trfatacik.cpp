@@ -2,6 +2,7 @@
 
 #include "accounts/windows/cari_hareket_filtreleri.h"
 #include "accounts/windows/secim_kutusu.h"
+#include "invoicing/windows/fatura_rapor_filtresi.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
@@ -167,17 +168,14 @@ ormo::report::DataSet TRFatacik::ayrinti(int Crsirano) const {
         k << QStringLiteral("Carikart.Crsirano = :Hesap");
         p.insert(QStringLiteral("Hesap"), Crsirano);
     }
-    ormo::db::Query q(
-        Dm->DBK_Ormodb,
-        QStringLiteral("SELECT DISTINCT Fatura.Crsirano, Fatura.Fbelgeno AS Belgeno, "
-                       "Fatura.Ftarih AS Tarih, Fatura.Fvade AS Vade, Fatura.Ftutar AS Tutar, "
-                       "Fatura.Kapanan AS Kapanmis, %1 AS Acikkalan %2 INNER JOIN Fatura ON "
-                       "Fatura.Crsirano = Carikart.Crsirano WHERE %3 ORDER BY Fatura.Crsirano, "
-                       "Fatura.Ftarih, Fatura.Fbelgeno")
-            .arg(d.roundHalfEven(kAcikKalan, 2), kaynak(), k.join(QStringLiteral(" AND "))));
-    for (auto it = p.begin(); it != p.end(); ++it)
-        q.bind(it.key(), it.value());
-    q.open();
+    ormo::db::Query q(Dm->DBK_Ormodb);
+    KosullaAc(q,
+              QStringLiteral("SELECT DISTINCT Fatura.Crsirano, Fatura.Fbelgeno AS Belgeno, "
+                             "Fatura.Ftarih AS Tarih, Fatura.Fvade AS Vade, Fatura.Ftutar AS "
+                             "Tutar, Fatura.Kapanan AS Kapanmis, %1 AS Acikkalan %2 INNER JOIN "
+                             "Fatura ON Fatura.Crsirano = Carikart.Crsirano")
+                  .arg(d.roundHalfEven(kAcikKalan, 2), kaynak()),
+              k, p, QStringLiteral("ORDER BY Fatura.Crsirano, Fatura.Ftarih, Fatura.Fbelgeno"));
     return ormo::report::DataSet::fromQuery(q, dateColumns_);
 }
 

@@ -182,16 +182,12 @@ void TRFatsatir::fillWorkTable() {
     QStringList k;
     QVariantMap p;
     kosullar(k, p);
-    QString sql = QStringLiteral("SELECT Fatsatir.Fsstsirano, Stokkart.Stokkod, "
-                                 "Stokkart.Stokadi, Carikart.Unvan, Fatsatir.Fsmiktar ") +
-                  kSatirKaynagi;
-    if (!k.isEmpty())
-        sql += QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "));
-    ormo::db::Query q(Dm->DBK_Ormodb,
-                      sql + u' ' + chosenOrder() + QStringLiteral(", Fatsatir.Fssirano"));
-    for (auto it = p.begin(); it != p.end(); ++it)
-        q.bind(it.key(), it.value());
-    q.open();
+    ormo::db::Query q(Dm->DBK_Ormodb);
+    KosullaAc(q,
+              QStringLiteral("SELECT Fatsatir.Fsstsirano, Stokkart.Stokkod, Stokkart.Stokadi, "
+                             "Carikart.Unvan, Fatsatir.Fsmiktar ") +
+                  kSatirKaynagi,
+              k, p, chosenOrder() + QStringLiteral(", Fatsatir.Fssirano"));
     FaturaEtiketHazirla(Dm->DBK_Ormodb, q, Emakskg->value());
 }
 
@@ -215,14 +211,9 @@ ormo::report::DataSet TRFatsatir::toplamlar(const QString& Secim, const QString&
     QStringList k;
     QVariantMap p;
     kosullar(k, p);
-    QString sql = Secim + u' ' + kSatirKaynagi;
-    if (!k.isEmpty())
-        sql += QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "));
-    ormo::db::Query q(Dm->DBK_Ormodb, sql + QStringLiteral(" GROUP BY ") + Grup +
-                                          QStringLiteral(" ORDER BY ") + Grup);
-    for (auto it = p.begin(); it != p.end(); ++it)
-        q.bind(it.key(), it.value());
-    q.open();
+    ormo::db::Query q(Dm->DBK_Ormodb);
+    KosullaAc(q, Secim + u' ' + kSatirKaynagi, k, p,
+              QStringLiteral("GROUP BY ") + Grup + QStringLiteral(" ORDER BY ") + Grup);
     return ormo::report::DataSet::fromQuery(q);
 }
 

@@ -241,12 +241,7 @@ void TRFatura::BaktarClick() {
     QStringList k;
     QVariantMap p;
     kosullar(k, p);
-    QString sql = kFaturaListeSecimi + u' ' + kFaturaListeKaynagi;
-    if (!k.isEmpty())
-        sql += QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "));
-    ormo::db::Query q(Dm->DBK_Ormodb, sql + u' ' + chosenOrder());
-    for (auto it = p.begin(); it != p.end(); ++it)
-        q.bind(it.key(), it.value());
-    q.open();
+    ormo::db::Query q(Dm->DBK_Ormodb);
+    KosullaAc(q, kFaturaListeSecimi + u' ' + kFaturaListeKaynagi, k, p, chosenOrder());
     SorguyuDisaAktar(d, ormo::report::DataSet::fromQuery(q, dateColumns_));
 }
