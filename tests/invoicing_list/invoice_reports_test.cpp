@@ -297,34 +297,47 @@ TEST_P(InvoiceReports, OpenInvoicesAverageTheirDueDatesByTheOpenAmount) {
                          {QStringLiteral("Fvade"), d + 5},
                          {QStringLiteral("Ftutar"), 70},
                          {QStringLiteral("Degistir"), 0}}); // marks without a value: open
+    // Open amounts that add up to 0: no weighted date, and no division by 0.
+    ormo::db::insertRow(db(), QStringLiteral("Carikart"),
+                        {{QStringLiteral("Crsirano"), 4},
+                         {QStringLiteral("Carikod"), QStringLiteral("120.004")},
+                         {QStringLiteral("Unvan"), QStringLiteral("Sıfır Ltd")},
+                         {QStringLiteral("Borc"), 0},
+                         {QStringLiteral("Alacak"), 0}});
+    fatura(8, 2, 4, 100, {{QStringLiteral("Fvade"), d + 2}});
+    fatura(9, 2, 4, -100, {{QStringLiteral("Fvade"), d + 4}});
     ScriptedMessages m;
     auto* w = ac<TRFatacik>(QStringLiteral("TRFatacik"));
     ASSERT_TRUE(w);
     rapor(*w);
-    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Cari Hesaplar (3 Kayıt) "));
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Cari Hesaplar (4 Kayıt) "));
     const ormo::report::DataSet& r = w->result();
-    ASSERT_EQ(r.rowCount(), 3);
+    ASSERT_EQ(r.rowCount(), 4);
+    EXPECT_DOUBLE_EQ(r.value(2, QStringLiteral("Toptutar")).toDouble(), 0);
+    EXPECT_EQ(r.value(2, QStringLiteral("OrtVade")).toDate(), D.addDays(3));
+    EXPECT_TRUE(r.value(2, QStringLiteral("OrtAgirlikVade")).isNull());
     EXPECT_DOUBLE_EQ(r.value(0, QStringLiteral("Toptutar")).toDouble(), 4000);
     EXPECT_EQ(r.value(0, QStringLiteral("OrtVade")).toDate(), D.addDays(20));
     EXPECT_EQ(r.value(0, QStringLiteral("OrtAgirlikVade")).toDate(), D.addDays(30));
     EXPECT_DOUBLE_EQ(r.value(1, QStringLiteral("Toptutar")).toDouble(), 600.40);
-    EXPECT_DOUBLE_EQ(r.value(2, QStringLiteral("Toptutar")).toDouble(), 70);
+    EXPECT_DOUBLE_EQ(r.value(3, QStringLiteral("Toptutar")).toDouble(), 70);
     // The 0.40 left open is in the total, not in the detail.
     EXPECT_EQ(sutun(w->ayrinti(2), QStringLiteral("Acikkalan")),
               (QList<QString>{QStringLiteral("600")}));
     const QString pdf = previewedReportText(*w);
     for (const char* t : {"AÇIK FATURALAR", "Zeytin Ltd", "4.000,00", "600,00"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << pdf.toStdString();
-    // The weighted order by the date: the partly paid one about D, D+5 (70), D+30 (4,000).
+    // The weighted order by the date: none first, the partly paid one about D, D+5 (70), D+30.
     w->Sayfalar->setCurrentIndex(0);
     w->RSiralama->findChildren<QRadioButton*>()[4]->setChecked(true);
     w->Sayfalar->setCurrentIndex(1);
     EXPECT_EQ(sutun(w->result(), QStringLiteral("Crsirano")),
-              (QList<QString>{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")}));
+              (QList<QString>{QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("3"),
+                              QStringLiteral("1")}));
     QTemporaryDir dir;
     const QJsonArray t = aktar(*w, QStringLiteral("RFatacik"), dir);
     ASSERT_FALSE(t.isEmpty());
-    EXPECT_EQ(t[0].toArray().size(), 4);
+    EXPECT_EQ(t[0].toArray().size(), 5);
     EXPECT_FALSE(readBackTables(w->SonAyrinti + QStringLiteral(".xlsx")).isEmpty());
     w->close();
     EXPECT_TRUE(m.allAnswered());
