@@ -254,6 +254,8 @@ void FaturaTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("FbelgenoSira"),
                {QStringLiteral("Fbelgeno"), QStringLiteral("Ftarih"), QStringLiteral("Sirano")})
         .index(QStringLiteral("FtutarSira"), {QStringLiteral("Ftutar"), QStringLiteral("Sirano")})
+        // The due-date order of the invoice report.
+        .index(QStringLiteral("FvadeSira"), {QStringLiteral("Fvade"), QStringLiteral("Sirano")})
         // The print runs of the sales invoices of a day and of a number range.
         .index(QStringLiteral("FturTarih"),
                {QStringLiteral("Ftur"), QStringLiteral("Ftarih"), QStringLiteral("Fbelgeno")})

@@ -59,6 +59,11 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Geneldur", "Genel Durum Raporu", 152},
         {"Baformu", "Ba Formu Raporu", 149},
         {"Bsformu", "Bs Formu Raporu", 150},
+        {"Fatura", "Fatura Raporu", 14},
+        {"Fatanaliz", "Fatura Analizi", 78},
+        {"Fatsatir", "Fatura Satır Raporu", 30},
+        {"Fatetiket", "Fatura Etiketleri", 71},
+        {"Fatacik", "Açık Faturalar Raporu", 106},
     };
     return list;
 }

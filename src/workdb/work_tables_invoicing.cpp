@@ -91,7 +91,11 @@ void FaturaCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .date(QStringLiteral("Dflottar"))
         .integer(QStringLiteral("Dflotkaynak"))
         .integer(QStringLiteral("Dfayniuyari"))
-        .integer(QStringLiteral("Dfnetuyari"));
+        .integer(QStringLiteral("Dfnetuyari"))
+        // The labels of the invoice line report, by account and stock code.
+        .index(
+            QStringLiteral("Dfaciklama"),
+            {QStringLiteral("Dfaciklama"), QStringLiteral("Dfstokkod"), QStringLiteral("Sirano")});
 
     // Reordering twin of Dfatsatir: Dfmaxvade and Dfmiktar2 stand the other way round, so
     // copies between the two go by column name (copyRowsByName).

@@ -74,6 +74,25 @@ TEST_P(DialectOnEngine, CodesAreTestedForDigitsAndReadAsWholeNumbers) {
               11);
 }
 
+TEST_P(DialectOnEngine, AHalfwayValueRoundsToTheEvenNeighbourOnEveryEngine) {
+    const struct {
+        double value;
+        int decimals;
+        double rounded;
+    } cases[] = {
+        {2.5, 0, 2},      {3.5, 0, 4},       {-2.5, 0, -2},       {-3.5, 0, -4},
+        {2.4, 0, 2},      {2.6, 0, 3},       {-2.6, 0, -3},       {0.125, 2, 0.12},
+        {0.375, 2, 0.38}, {600.4, 2, 600.4}, {46000.5, 0, 46000},
+    };
+    for (const auto& c : cases) {
+        const double r = c_->scalar(QStringLiteral("SELECT ") +
+                                        d().roundHalfEven(QStringLiteral(":V"), c.decimals),
+                                    {{QStringLiteral("V"), c.value}})
+                             .toDouble();
+        EXPECT_DOUBLE_EQ(r, c.rounded) << c.value << " " << c.decimals;
+    }
+}
+
 TEST_P(DialectOnEngine, TurkishCollationHoldsWhereTheColumnCollationIsLost) {
     // A function of the column compared with a bound text.
     struct Case {

@@ -3,7 +3,10 @@
 #include "accounts/windows/cari_pencereleri.h"
 #include "invoicing/windows/hizli_fatura.h"
 #include "invoicing/windows/tffatura.h"
+#include "invoicing/windows/trfatacik.h"
 #include "invoicing/windows/trfatisrapor.h"
+#include "invoicing/windows/trfatsatir.h"
+#include "invoicing/windows/trfatura.h"
 #include "shell/mainform/window_registry.h"
 #include "stock/windows/stok_pencereleri.h"
 
@@ -12,6 +15,9 @@ namespace ormo::invoicing {
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFFatura"), [](QWidget* p) { return new TFFatura(p); });
     PencereKaydet(QStringLiteral("TRFatisrapor"), [](QWidget* p) { return new TRFatisrapor(p); });
+    PencereKaydet(QStringLiteral("TRFatura"), [](QWidget* p) { return new TRFatura(p); });
+    PencereKaydet(QStringLiteral("TRFatsatir"), [](QWidget* p) { return new TRFatsatir(p); });
+    PencereKaydet(QStringLiteral("TRFatacik"), [](QWidget* p) { return new TRFatacik(p); });
     CariBelgePenceresiKur(QStringLiteral("TFFaturanew"), HizliFatura);
     CariPenceresiKur(QStringLiteral("TFFatincele"), FaturaIncele);
     FaturaInceleyiciKur(BelgeFaturasiniIncele);

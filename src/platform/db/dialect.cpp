@@ -233,6 +233,15 @@ QString Dialect::yearOfDate(const QString& expression) const {
            QStringLiteral(") AS INTEGER)");
 }
 
+QString Dialect::roundHalfEven(const QString& expression, int decimals) const {
+    const QString olcek = QStringLiteral("1") + QString(decimals, u'0');
+    const QString s = QStringLiteral("((") + expression + QStringLiteral(") * ") + olcek + u')';
+    const QString f = QStringLiteral("FLOOR(") + s + u')';
+    return QStringLiteral("((CASE WHEN %1 - %2 > 0.5 THEN %2 + 1 WHEN %1 - %2 < 0.5 THEN %2 WHEN "
+                          "%2 - 2 * FLOOR(%2 / 2) = 0 THEN %2 ELSE %2 + 1 END) / %3.0)")
+        .arg(s, f, olcek);
+}
+
 QString Dialect::monthOfDate(const QString& expression) const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("MONTH(") + calendarDay(backend_, expression) + u')';

@@ -100,6 +100,9 @@ public:
     // The calendar year and month (1 to 12) of a serial date, as whole numbers.
     QString yearOfDate(const QString& expression) const;
     QString monthOfDate(const QString& expression) const;
+    // A number rounded to `decimals` with a value exactly halfway going to the even neighbour,
+    // alike on every engine (their own ROUND goes away from zero, or by the value's type).
+    QString roundHalfEven(const QString& expression, int decimals) const;
 
     // Literals for the engine's own columns: a date is its serial number, a number in
     // invariant form. User text never goes through here: it is bound.

@@ -110,7 +110,8 @@ void TanimTablolariTanimla(ormo::db::Schema& schema) {
         .counter(QStringLiteral("Sirano"))
         .text(QStringLiteral("Kdvgrubu"), 10)
         .integer(QStringLiteral("Kdvorani"))
-        .text(QStringLiteral("Kdvacik"), 30);
+        .text(QStringLiteral("Kdvacik"), 30)
+        .index(QStringLiteral("Kdvgrubu"), {QStringLiteral("Kdvgrubu")});
 
     ormo::db::TableDef& depolar = schema.table(QStringLiteral("Depolar"))
                                       .integer(QStringLiteral("Sirano"))
