@@ -58,12 +58,6 @@ public:
         if (sifirDegil(tutar))
             yaz(kod, baslik + tamSayi(tutar) + u')', 0, sermaye);
     }
-    double toplam() const {
-        return c_
-            .scalar(QStringLiteral("SELECT SUM(Tutar) FROM ") + tablo_ +
-                    QStringLiteral(" WHERE Sermaye = 1"))
-            .toDouble();
-    }
 
 private:
     ormo::db::Connection& c_;

@@ -227,6 +227,21 @@ TEST_P(GenelDurumPencereleri, BaBsWarnsOnceListsTheDocumentsAndExports) {
         << dosya.toStdString();
     EXPECT_TRUE(metin.contains(S("Zeta"))) << "an excluded account's document";
     EXPECT_FALSE(metin.contains(S("Gama")));
+
+    // The purchases with the expenses: Gama's expense invoice on its row, Alfa's purchase and
+    // the empty slip row below the limit; their own kind, layout and totals.
+    w->Sayfalar->setCurrentIndex(0);
+    w->ERaportipi->setCurrentIndex(0);
+    w->EGiderfis->setCurrentIndex(0);
+    m.expect(S("Dikkat !.. Vergi Numarası Girilmemiş Cari Hesap Var. Bu Hesaplara Ait Faturalar "
+               "Rapora Dahil Edilmeyecektir."));
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(w->reportKind(), 149);
+    EXPECT_EQ(w->resultRowCount(), 2);
+    const QString ba = onizle(w);
+    for (const char* t : {"BA FORMU RAPORU", "1.500,00", "zzz-diğer"})
+        EXPECT_TRUE(ba.contains(S(t))) << t << ba.toStdString();
     w->close();
 }
 
