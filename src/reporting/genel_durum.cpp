@@ -140,10 +140,11 @@ void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelD
     Okuyucu o(c, f);
     adim(a, "Kasa bilgileri hazırlanıyor...");
     o.dovizli(t, 1,
+              // Box by box, each box's movements up to the day from an index of its own.
               QStringLiteral("SELECT Kasa.Dovsira AS Doviz, MAX(Dovizler.Dovacik) AS Dovacik, "
-                             "SUM(Kasahar.Giren) - SUM(Kasahar.Cikan) AS Net FROM Kasahar "
-                             "JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT JOIN Dovizler ON "
-                             "Kasa.Dovsira = Dovizler.Sirano WHERE Kasahar.Tarih < :Bitis "
+                             "SUM(Kasahar.Giren) - SUM(Kasahar.Cikan) AS Net FROM Kasa CROSS "
+                             "JOIN Kasahar LEFT JOIN Dovizler ON Kasa.Dovsira = Dovizler.Sirano "
+                             "WHERE Kasahar.Kasasira = Kasa.Sirano AND Kasahar.Tarih < :Bitis "
                              "GROUP BY Kasa.Dovsira"),
               QStringLiteral("Kasadaki Para (YTL)"), QStringLiteral("Kasadaki Para ("));
     adim(a, "Toplam alacak hesaplanıyor ...");
@@ -334,9 +335,12 @@ QString StokDurumOzetiHazirla(ormo::db::Connection& c, const QDate& Tarbas, cons
         kart = QStringLiteral(" WHERE Stokkart.Uruntipi = :Uruntipi");
         p.insert(QStringLiteral("Uruntipi"), Uruntipi);
     }
+    // Every card's movements card by card over an index that holds the quantities: the sums
+    // before the period and in it, without a condition that would lead the engine to the
+    // movements' dates.
     const auto toplam = [](int islem, const char* tarih) {
-        return QStringLiteral("COALESCE(SUM(CASE WHEN Stislem = %1 AND Sttarih %2 THEN Stasilmik "
-                              "ELSE 0 END), 0)")
+        return QStringLiteral("COALESCE(SUM(CASE WHEN Stislem = %1 AND %2 THEN Stasilmik ELSE 0 "
+                              "END), 0)")
             .arg(islem)
             .arg(QString::fromLatin1(tarih));
     };
@@ -348,11 +352,12 @@ QString StokDurumOzetiHazirla(ormo::db::Connection& c, const QDate& Tarbas, cons
                               "COALESCE(h.AlDevir - h.SatDevir, 0), COALESCE(h.Alinan, 0), "
                               "COALESCE(h.Satilan, 0), COALESCE(h.AlDevir + h.Alinan - h.SatDevir "
                               "- h.Satilan, 0) FROM Stokkart LEFT JOIN (SELECT Stsirano, ") +
-               toplam(1, "< :Bas") + QStringLiteral(" AS AlDevir, ") + toplam(2, "< :Bas") +
-               QStringLiteral(" AS SatDevir, ") + toplam(1, ">= :Bas") +
-               QStringLiteral(" AS Alinan, ") + toplam(2, ">= :Bas") +
-               QStringLiteral(" AS Satilan FROM Stokhar WHERE Sttarih < :Bitis GROUP BY "
-                              "Stsirano) h ON h.Stsirano = Stokkart.Stsirano") +
+               toplam(1, "Sttarih < :Bas") + QStringLiteral(" AS AlDevir, ") +
+               toplam(2, "Sttarih < :Bas") + QStringLiteral(" AS SatDevir, ") +
+               toplam(1, "Sttarih >= :Bas AND Sttarih < :Bitis") + QStringLiteral(" AS Alinan, ") +
+               toplam(2, "Sttarih >= :Bas AND Sttarih < :Bitis") +
+               QStringLiteral(" AS Satilan FROM Stokhar GROUP BY Stsirano) h ON h.Stsirano = "
+                              "Stokkart.Stsirano") +
                kart,
            p);
     ormo::db::Query q(c, QStringLiteral("SELECT SUM(Devir) AS D, SUM(Alinan) AS A, SUM(Satilan) "
