@@ -335,31 +335,29 @@ QString StokDurumOzetiHazirla(ormo::db::Connection& c, const QDate& Tarbas, cons
         kart = QStringLiteral(" WHERE Stokkart.Uruntipi = :Uruntipi");
         p.insert(QStringLiteral("Uruntipi"), Uruntipi);
     }
-    // Every card's movements card by card over an index that holds the quantities: the sums
-    // before the period and in it, without a condition that would lead the engine to the
-    // movements' dates.
+    // Card by card, each card's movements from an index that holds their quantities: the sums
+    // before the period and in it, then what the card carried in and holds at its end.
     const auto toplam = [](int islem, const char* tarih) {
-        return QStringLiteral("COALESCE(SUM(CASE WHEN Stislem = %1 AND %2 THEN Stasilmik ELSE 0 "
-                              "END), 0)")
+        return QStringLiteral("COALESCE(SUM(CASE WHEN Stokhar.Stislem = %1 AND %2 THEN "
+                              "Stokhar.Stasilmik ELSE 0 END), 0)")
             .arg(islem)
             .arg(QString::fromLatin1(tarih));
     };
     c.exec(QStringLiteral("DELETE FROM ") + tablo);
     c.exec(QStringLiteral("INSERT INTO ") + tablo +
-               QStringLiteral(" (Stsirano, Stokkod, Stokadi, AlDevir, SatDevir, Devir, Alinan, "
-                              "Satilan, Sonmiktar) SELECT Stokkart.Stsirano, Stokkart.Stokkod, "
-                              "Stokkart.Stokadi, COALESCE(h.AlDevir, 0), COALESCE(h.SatDevir, 0), "
-                              "COALESCE(h.AlDevir - h.SatDevir, 0), COALESCE(h.Alinan, 0), "
-                              "COALESCE(h.Satilan, 0), COALESCE(h.AlDevir + h.Alinan - h.SatDevir "
-                              "- h.Satilan, 0) FROM Stokkart LEFT JOIN (SELECT Stsirano, ") +
-               toplam(1, "Sttarih < :Bas") + QStringLiteral(" AS AlDevir, ") +
-               toplam(2, "Sttarih < :Bas") + QStringLiteral(" AS SatDevir, ") +
-               toplam(1, "Sttarih >= :Bas AND Sttarih < :Bitis") + QStringLiteral(" AS Alinan, ") +
-               toplam(2, "Sttarih >= :Bas AND Sttarih < :Bitis") +
-               QStringLiteral(" AS Satilan FROM Stokhar GROUP BY Stsirano) h ON h.Stsirano = "
+               QStringLiteral(" (Stsirano, Stokkod, Stokadi, AlDevir, SatDevir, Alinan, Satilan) "
+                              "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, ") +
+               toplam(1, "Stokhar.Sttarih < :Bas") + u',' + toplam(2, "Stokhar.Sttarih < :Bas") +
+               u',' + toplam(1, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis") + u',' +
+               toplam(2, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis") +
+               QStringLiteral(" FROM Stokkart LEFT JOIN Stokhar ON Stokhar.Stsirano = "
                               "Stokkart.Stsirano") +
-               kart,
+               kart +
+               QStringLiteral(" GROUP BY Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi"),
            p);
+    c.exec(QStringLiteral("UPDATE ") + tablo +
+           QStringLiteral(" SET Devir = AlDevir - SatDevir, Sonmiktar = AlDevir + Alinan - "
+                          "SatDevir - Satilan"));
     ormo::db::Query q(c, QStringLiteral("SELECT SUM(Devir) AS D, SUM(Alinan) AS A, SUM(Satilan) "
                                         "AS S, SUM(Sonmiktar) AS M FROM ") +
                              tablo +
