@@ -233,6 +233,9 @@ void CariharTablosuTanimla(ormo::db::Schema& schema) {
             {QStringLiteral("Crsirano"), QStringLiteral("Tur"), QStringLiteral("Cariharkod")});
     // The statement of one account: each side's movements in order, and the sums of a period
     // read from the index alone.
+    // A type's movements of a period, summed over the index alone (the general status).
+    t.index(QStringLiteral("TurTarih"),
+            {QStringLiteral("Tur"), QStringLiteral("Tarih"), QStringLiteral("Miktar")});
     t.index(QStringLiteral("EkstreSira"),
             {QStringLiteral("Crsirano"), QStringLiteral("Islem"), QStringLiteral("Tarih"),
              QStringLiteral("Cariharkod"), QStringLiteral("Miktar"), QStringLiteral("Dovtutar")});

@@ -158,6 +158,9 @@ void BankaharTablosuTanimla(ormo::db::Schema& schema) {
     for (const char* alan : {"Tarih", "Aciklama", "Fisno", "Miktar", "Hesap", "Muhfisno"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
                 {QString::fromLatin1(alan), QStringLiteral("Sirano")});
+    // A type's movements of a period, summed over the index alone (the general status).
+    t.index(QStringLiteral("TurTarih"), {QStringLiteral("Tur"), QStringLiteral("Tarih"),
+                                         QStringLiteral("Calismatip"), QStringLiteral("Miktar")});
     t.index(QStringLiteral("SaatSira"),
             {QStringLiteral("Saat"), QStringLiteral("Tarih"), QStringLiteral("Sirano")});
 }

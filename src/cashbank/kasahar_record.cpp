@@ -120,8 +120,9 @@ void KasaharTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")})
         .index(QStringLiteral("Kasakod"), {QStringLiteral("Kasakod")})
         .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih")})
-        // A box's totals (its movement window's, the box list's) are summed over this index
-        // alone, without reading the movements themselves.
-        .index(QStringLiteral("KasaToplam"),
-               {QStringLiteral("Kasasira"), QStringLiteral("Giren"), QStringLiteral("Cikan")});
+        // A box's totals (its movement window's, the box list's) and its net up to a day (the
+        // general status) are summed over this index alone, without reading the movements
+        // themselves.
+        .index(QStringLiteral("KasaToplam"), {QStringLiteral("Kasasira"), QStringLiteral("Tarih"),
+                                              QStringLiteral("Giren"), QStringLiteral("Cikan")});
 }

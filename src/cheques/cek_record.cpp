@@ -192,6 +192,13 @@ void CekTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("CasilsahipCvade"),
                {QStringLiteral("Casilsahip"), QStringLiteral("Cvade"), QStringLiteral("Csirano")})
         .index(QStringLiteral("CturCsirano"), {QStringLiteral("Ctur"), QStringLiteral("Csirano")})
+        // The cheques of some kinds in a state, and those taken or given in a period, summed
+        // over the index alone (the general status).
+        .index(QStringLiteral("CturCdurum"),
+               {QStringLiteral("Ctur"), QStringLiteral("Cdurum"), QStringLiteral("Ctutar")})
+        .index(QStringLiteral("CturCalvertar"),
+               {QStringLiteral("Ctur"), QStringLiteral("Calvertar"), QStringLiteral("Cdurum"),
+                QStringLiteral("Ctutar")})
         // The cheques a bordereau wrote.
         .index(QStringLiteral("Cbordrono"), {QStringLiteral("Cbordrono")});
 }

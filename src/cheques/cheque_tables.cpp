@@ -168,7 +168,10 @@ void senetTablosu(ormo::db::Schema& schema) {
         .index(QStringLiteral("SasilsahipSvade"),
                {QStringLiteral("Sasilsahip"), QStringLiteral("Svade"), QStringLiteral("Ssirano")})
         .index(QStringLiteral("SbelgenoSsirano"),
-               {QStringLiteral("Sbelgeno"), QStringLiteral("Ssirano")});
+               {QStringLiteral("Sbelgeno"), QStringLiteral("Ssirano")})
+        // The notes of some kinds in a state, summed over the index alone (the general status).
+        .index(QStringLiteral("SturSdurum"),
+               {QStringLiteral("Stur"), QStringLiteral("Sdurum"), QStringLiteral("Stutar")});
 }
 
 void sendurumTablosu(ormo::db::Schema& schema) {

@@ -229,7 +229,7 @@ QString BaBsSiralama(int Secim) {
     case 1:
         return QStringLiteral("ORDER BY Carikod, Sirano");
     case 2:
-        return QStringLiteral("ORDER BY RaporTutar DESC, Sirano");
+        return QStringLiteral("ORDER BY RaporTutar DESC, Sirano DESC");
     case 3:
         return QStringLiteral("ORDER BY Vergi_da, Vergi_no, Sirano");
     default:

@@ -58,12 +58,6 @@ public:
         if (sifirDegil(tutar))
             yaz(kod, baslik + tamSayi(tutar) + u')', 0, sermaye);
     }
-    double toplam() const {
-        return c_
-            .scalar(QStringLiteral("SELECT SUM(Tutar) FROM ") + tablo_ +
-                    QStringLiteral(" WHERE Sermaye = 1"))
-            .toDouble();
-    }
 
 private:
     ormo::db::Connection& c_;
@@ -146,10 +140,11 @@ void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelD
     Okuyucu o(c, f);
     adim(a, "Kasa bilgileri hazırlanıyor...");
     o.dovizli(t, 1,
+              // Box by box, each box's movements up to the day from an index of its own.
               QStringLiteral("SELECT Kasa.Dovsira AS Doviz, MAX(Dovizler.Dovacik) AS Dovacik, "
-                             "SUM(Kasahar.Giren) - SUM(Kasahar.Cikan) AS Net FROM Kasahar "
-                             "JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT JOIN Dovizler ON "
-                             "Kasa.Dovsira = Dovizler.Sirano WHERE Kasahar.Tarih < :Bitis "
+                             "SUM(Kasahar.Giren) - SUM(Kasahar.Cikan) AS Net FROM Kasa CROSS "
+                             "JOIN Kasahar LEFT JOIN Dovizler ON Kasa.Dovsira = Dovizler.Sirano "
+                             "WHERE Kasahar.Kasasira = Kasa.Sirano AND Kasahar.Tarih < :Bitis "
                              "GROUP BY Kasa.Dovsira"),
               QStringLiteral("Kasadaki Para (YTL)"), QStringLiteral("Kasadaki Para ("));
     adim(a, "Toplam alacak hesaplanıyor ...");
@@ -340,27 +335,29 @@ QString StokDurumOzetiHazirla(ormo::db::Connection& c, const QDate& Tarbas, cons
         kart = QStringLiteral(" WHERE Stokkart.Uruntipi = :Uruntipi");
         p.insert(QStringLiteral("Uruntipi"), Uruntipi);
     }
+    // Card by card, each card's movements from an index that holds their quantities: the sums
+    // before the period and in it, then what the card carried in and holds at its end.
     const auto toplam = [](int islem, const char* tarih) {
-        return QStringLiteral("COALESCE(SUM(CASE WHEN Stislem = %1 AND Sttarih %2 THEN Stasilmik "
-                              "ELSE 0 END), 0)")
+        return QStringLiteral("COALESCE(SUM(CASE WHEN Stokhar.Stislem = %1 AND %2 THEN "
+                              "Stokhar.Stasilmik ELSE 0 END), 0)")
             .arg(islem)
             .arg(QString::fromLatin1(tarih));
     };
     c.exec(QStringLiteral("DELETE FROM ") + tablo);
     c.exec(QStringLiteral("INSERT INTO ") + tablo +
-               QStringLiteral(" (Stsirano, Stokkod, Stokadi, AlDevir, SatDevir, Devir, Alinan, "
-                              "Satilan, Sonmiktar) SELECT Stokkart.Stsirano, Stokkart.Stokkod, "
-                              "Stokkart.Stokadi, COALESCE(h.AlDevir, 0), COALESCE(h.SatDevir, 0), "
-                              "COALESCE(h.AlDevir - h.SatDevir, 0), COALESCE(h.Alinan, 0), "
-                              "COALESCE(h.Satilan, 0), COALESCE(h.AlDevir + h.Alinan - h.SatDevir "
-                              "- h.Satilan, 0) FROM Stokkart LEFT JOIN (SELECT Stsirano, ") +
-               toplam(1, "< :Bas") + QStringLiteral(" AS AlDevir, ") + toplam(2, "< :Bas") +
-               QStringLiteral(" AS SatDevir, ") + toplam(1, ">= :Bas") +
-               QStringLiteral(" AS Alinan, ") + toplam(2, ">= :Bas") +
-               QStringLiteral(" AS Satilan FROM Stokhar WHERE Sttarih < :Bitis GROUP BY "
-                              "Stsirano) h ON h.Stsirano = Stokkart.Stsirano") +
-               kart,
+               QStringLiteral(" (Stsirano, Stokkod, Stokadi, AlDevir, SatDevir, Alinan, Satilan) "
+                              "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, ") +
+               toplam(1, "Stokhar.Sttarih < :Bas") + u',' + toplam(2, "Stokhar.Sttarih < :Bas") +
+               u',' + toplam(1, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis") + u',' +
+               toplam(2, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis") +
+               QStringLiteral(" FROM Stokkart LEFT JOIN Stokhar ON Stokhar.Stsirano = "
+                              "Stokkart.Stsirano") +
+               kart +
+               QStringLiteral(" GROUP BY Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi"),
            p);
+    c.exec(QStringLiteral("UPDATE ") + tablo +
+           QStringLiteral(" SET Devir = AlDevir - SatDevir, Sonmiktar = AlDevir + Alinan - "
+                          "SatDevir - Satilan"));
     ormo::db::Query q(c, QStringLiteral("SELECT SUM(Devir) AS D, SUM(Alinan) AS A, SUM(Satilan) "
                                         "AS S, SUM(Sonmiktar) AS M FROM ") +
                              tablo +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -13,7 +14,12 @@ class Connection;
 // lists read the work tables the last report left. Lines without records have none.
 struct GenelDurumAyrintisi {
     QString Baslik;
-    QString Sql;
+    QString Sql;  // without its order
+    QString Sira; // "ORDER BY ...", closed by the key
+    // The key of the statement's first table: the list is read as the grid shows it. Empty
+    // for the lists that group their rows (one row per cash box or per stock card).
+    QString Anahtar;
+    QHash<QString, QString> Basliklar; // the captions of the columns the list names
 };
 std::optional<GenelDurumAyrintisi> GenelDurumAyrintiSecimi(const ormo::db::Connection& Baglanti,
                                                            int Taraf, int Kod);

@@ -64,7 +64,10 @@ void PersonelTablosuTanimla(ormo::db::Schema& schema) {
                                              QStringLiteral("Perharkod")})
         .index(QStringLiteral("PhFisno"), {QStringLiteral("PhFisno")})
         .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")})
-        .index(QStringLiteral("Kasaharno"), {QStringLiteral("Kasaharno")});
+        .index(QStringLiteral("Kasaharno"), {QStringLiteral("Kasaharno")})
+        // A type's movements of a period, summed over the index alone (the general status).
+        .index(QStringLiteral("PhturTarih"),
+               {QStringLiteral("Phtur"), QStringLiteral("PhTarih"), QStringLiteral("PhMiktar")});
     // The orders of the movement list, each closed by the key; a joined table's order reads
     // its groups by the joining column.
     for (const char* alan : {"PhTarih", "PhMiktar", "Phaciklama", "Muhasebe", "Phtur", "Muhfisno"})

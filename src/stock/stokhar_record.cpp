@@ -191,5 +191,10 @@ void StokharTablosuTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Stdepono"), QStringLiteral("Stislem"), QStringLiteral("Stsirano")})
         // A card's latest incoming or outgoing movement: its last prices and recipe costs.
         .index(QStringLiteral("StsiranoIslem"),
-               {QStringLiteral("Stsirano"), QStringLiteral("Stislem"), QStringLiteral("Stharkod")});
+               {QStringLiteral("Stsirano"), QStringLiteral("Stislem"), QStringLiteral("Stharkod")})
+        // Every card's quantities in and out up to a day and its last incoming movement of a
+        // kind, read card by card from the index alone (the general status).
+        .index(QStringLiteral("StsiranoMiktar"),
+               {QStringLiteral("Stsirano"), QStringLiteral("Stislem"), QStringLiteral("Sttarih"),
+                QStringLiteral("Sttur"), QStringLiteral("Stasilmik"), QStringLiteral("Stharkod")});
 }

@@ -204,7 +204,9 @@ void PersonelRaporlamaCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Kod"))
         .text(QStringLiteral("Aciklama"), 75)
         .real(QStringLiteral("Tutar"))
-        .integer(QStringLiteral("Sermaye"));
+        .integer(QStringLiteral("Sermaye"))
+        // The lines in the order written.
+        .index(QStringLiteral("Satir"), {QStringLiteral("Satirno"), QStringLiteral("Sirano")});
 
     schema.tableLike(QStringLiteral("DGendurpasif"), QStringLiteral("DGenduraktif"));
 
@@ -296,7 +298,8 @@ void PersonelRaporlamaCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Devir"))
         .real(QStringLiteral("Alinan"))
         .real(QStringLiteral("Satilan"))
-        .real(QStringLiteral("Sonmiktar"));
+        .real(QStringLiteral("Sonmiktar"))
+        .index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod"), QStringLiteral("Sirano")});
 
     // The company database has a table of the same name with other columns: this one is reached
     // only through the work qualifier.

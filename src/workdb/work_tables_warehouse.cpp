@@ -177,7 +177,8 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Mevcut"))
         .real(QStringLiteral("Bulunan"))
         .real(QStringLiteral("Fiyat"))
-        .real(QStringLiteral("Deger"));
+        .real(QStringLiteral("Deger"))
+        .index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod"), QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("Envsthar"))
         .counter(QStringLiteral("Sirano"))
@@ -286,5 +287,6 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("SonStFiyat"))
         .real(QStringLiteral("Tahminifiyat"))
         .real(QStringLiteral("TahminiTutar"))
-        .real(QStringLiteral("Tutar"));
+        .real(QStringLiteral("Tutar"))
+        .index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod"), QStringLiteral("Sirano")});
 }

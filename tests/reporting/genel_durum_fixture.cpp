@@ -59,6 +59,15 @@ QStringList GenelDurumTest::satirlar(const QString& tablo) {
     return out;
 }
 
+namespace {
+
+// A cancel mark, or none at all (NULL) where the text is missing.
+QVariant iptalAlani(const char* iptal) {
+    return iptal ? QVariant(S(iptal)) : QVariant(QMetaType::fromType<QString>());
+}
+
+} // namespace
+
 void GenelDurumTest::genelDurumSirketi() {
     ekle(S("Dovizler"), {{S("Sirano"), 5}, {S("Dovkod"), S("USD")}, {S("Dovacik"), S("Dolar")}});
     ekle(S("Dovizler"), {{S("Sirano"), 6}, {S("Dovkod"), S("EUR")}, {S("Dovacik"), S("Avro")}});
@@ -87,8 +96,8 @@ void GenelDurumTest::genelDurumSirketi() {
                              {S("Unvan"), S("Cari %1").arg(kod)},
                              {S("Borc"), borc},
                              {S("Alacak"), alacak}});
-    // Purchases: one counted, one cancelled. Sales: two invoices of three lines for C1,
-    // collected twice, and a cancelled one.
+    // Purchases: one counted (without a cancel mark at all), one cancelled. Sales: two invoices
+    // of three lines for C1, collected twice, and a cancelled one.
     const auto fatura = [&](int sira, int tur, double ara, double kdv, const char* iptal) {
         ekle(S("Fatura"), {{S("Sirano"), sira},
                            {S("Crsirano"), 1},
@@ -101,9 +110,9 @@ void GenelDurumTest::genelDurumSirketi() {
                            {S("Ffatgisktop"), 0.0},
                            {S("Fotvtop"), 0.0},
                            {S("Ftutar"), ara + kdv},
-                           {S("Iptal"), S(iptal)}});
+                           {S("Iptal"), iptalAlani(iptal)}});
     };
-    fatura(1, 1, 1000, 0, "");
+    fatura(1, 1, 1000, 0, nullptr);
     fatura(2, 1, 500, 0, "x");
     fatura(3, 2, 500, 90, "");
     fatura(4, 2, 1000, 180, "");
@@ -219,8 +228,8 @@ void GenelDurumTest::genelDurumSirketi() {
 }
 
 void GenelDurumTest::babsSirketi() {
-    // 1 and 2 share a tax number; 3 reaches the limit, 4 misses it by a kuruş; 5 has no
-    // tax number; 6 is left out by its special code.
+    // 1 and 2 share a tax number; 3 reaches the limit (its counted invoice has no cancel mark
+    // at all), 4 misses it by a kuruş; 5 has no tax number; 6 is left out by its special code.
     const struct {
         int kod;
         const char* unvan;
@@ -241,9 +250,9 @@ void GenelDurumTest::babsSirketi() {
         int yon;
         double ara;
         const char* iptal;
-    } faturalar[] = {{1, 2, 300, ""},  {1, 2, 200, ""},  {2, 2, 600, ""},
-                     {3, 2, 1000, ""}, {3, 2, 500, "x"}, {4, 2, 999.99, ""},
-                     {5, 2, 2000, ""}, {6, 2, 5000, ""}, {1, 1, 300, ""}};
+    } faturalar[] = {{1, 2, 300, ""},       {1, 2, 200, ""},  {2, 2, 600, ""},
+                     {3, 2, 1000, nullptr}, {3, 2, 500, "x"}, {4, 2, 999.99, ""},
+                     {5, 2, 2000, ""},      {6, 2, 5000, ""}, {1, 1, 300, ""}};
     int no = 0;
     for (const auto& f : faturalar) {
         ++no;
@@ -258,7 +267,7 @@ void GenelDurumTest::babsSirketi() {
                            {S("Fotvtop"), 10.0},
                            {S("Fkdvtop"), f.ara * 0.2},
                            {S("Ftutar"), f.ara * 1.2},
-                           {S("Iptal"), S(f.iptal)}});
+                           {S("Iptal"), iptalAlani(f.iptal)}});
     }
     ekle(S("Giderbas"), {{S("Sirano"), 1},
                          {S("Crsirano"), 3},

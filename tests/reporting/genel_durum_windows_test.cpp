@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
 namespace {
 
@@ -49,14 +50,20 @@ protected:
         ormo::report::writePdf(w->report().prepare(), pdf);
         return pdfFileText(pdf);
     }
-    // The drill-down opened by `ac`: its page caption and rows, or none.
-    static std::pair<QString, int> ayrinti(const std::function<void()>& ac) {
-        std::pair<QString, int> out{S("-"), -1};
+    // The drill-down opened by `ac`: its page caption, rows, whether it reads them as it shows
+    // them and its first column's caption; "-" when it shows no page.
+    using Ayrinti = std::tuple<QString, int, bool, QString>;
+    static Ayrinti ayrinti(const std::function<void()>& ac) {
+        Ayrinti out{S("-"), -1, false, {}};
         driveNextModal([&](QDialog* d) {
             auto* a = qobject_cast<TRGendurumayr*>(d);
             ASSERT_TRUE(a);
-            if (a->Sayfalar->count() == 1)
-                out = {a->Sayfalar->tabText(0), a->Liste->model()->rowCount()};
+            if (a->Sayfalar->count() == 1) {
+                auto* m = qobject_cast<ormo::ui::GridModel*>(a->Liste->model());
+                ASSERT_TRUE(m);
+                out = {a->Sayfalar->tabText(0), m->rowCount(), m->onDemand(),
+                       m->headerData(0, Qt::Horizontal).toString()};
+            }
             pressKey(Qt::Key_Escape);
         });
         ac();
@@ -87,28 +94,51 @@ TEST_P(GenelDurumPencereleri, TheGeneralStatusRunsDrillsDownAndPrints) {
     EXPECT_EQ(w->resultRowCount(), 1);
     EXPECT_EQ(w->giderler().rowCount(), 2);
 
-    // The cash line opens every box with all its movements; the debtors one account.
+    // The expense list's sum under its own caption.
+    const auto* gider = qobject_cast<ormo::ui::GridModel*>(w->DBGider->model());
+    ASSERT_TRUE(gider);
+    EXPECT_EQ(gider->caption(gider->columnOf(S("ToplamMiktar"))), S("Toplam"));
+
+    // From the grids: the cash line opens every box with all its movements (one row per box,
+    // read whole); the debtors and the creditors one account each.
     w->Dbaktif->setCurrentIndex(w->Dbaktif->model()->index(0, 1));
-    EXPECT_EQ(ayrinti([&] { w->AktifAyrinti->trigger(); }), std::pair(S("Kasa"), 3));
+    EXPECT_EQ(ayrinti([&] { w->AktifAyrinti->trigger(); }),
+              Ayrinti(S("Kasa"), 3, false, S("Sirano")));
     w->Dbaktif->setCurrentIndex(w->Dbaktif->model()->index(3, 1));
-    EXPECT_EQ(ayrinti([&] { w->AktifAyrinti->trigger(); }), std::pair(S("Borçlu Cariler"), 1));
+    EXPECT_EQ(ayrinti([&] { w->AktifAyrinti->trigger(); }),
+              Ayrinti(S("Borçlu Cariler"), 1, true, S("Carikod")));
     w->DbPasif->setCurrentIndex(w->DbPasif->model()->index(0, 1));
-    EXPECT_EQ(ayrinti([&] { w->PasifAyrinti->trigger(); }), std::pair(S("Alacaklı Cariler"), 1));
-    // The endorsed cheque came in before the period; the fuel line has no records.
-    const auto dogrudan = [&](int taraf, int kod) {
-        return ayrinti([&] {
-            TRGendurumayr a(w);
-            a.Taraf = taraf;
-            a.AnaKod = kod;
-            a.Tarbas = kBas;
-            a.Tarbit = kBit;
-            a.exec();
-        });
+    EXPECT_EQ(ayrinti([&] { w->PasifAyrinti->trigger(); }),
+              Ayrinti(S("Alacaklı Cariler"), 1, true, S("Carikod")));
+    // By side and code: the endorsed cheque came in before the period; the fuel line has no
+    // records; the cancelled sale is not listed; the stock summary reads the work table the run
+    // left, the production one row per card.
+    const struct {
+        int taraf;
+        int kod;
+        Ayrinti beklenen;
+    } kodlar[] = {
+        {2, 10, {S("Cirolu Çekler"), 0, true, S("Carikod")}},
+        {1, 4, {S("-"), -1, false, {}}},
+        {1, kBankayaYatanKodu, {S("Bankaya Yatan"), 1, true, S("Bankakod")}},
+        {2, 5, {S("Satış Faturaları"), 2, true, S("Fbelgeno")}},
+        {2, 11, {S("Stok Toplamları"), 2, true, S("Sirano")}},
+        {1, 17, {S("Üretim "), 1, false, S("Stsirano")}},
     };
-    EXPECT_EQ(dogrudan(2, 10), std::pair(S("Cirolu Çekler"), 0));
-    m.expect(kAyrintiYok);
-    EXPECT_EQ(dogrudan(1, 4), std::pair(S("-"), -1));
-    EXPECT_EQ(dogrudan(1, kBankayaYatanKodu), std::pair(S("Bankaya Yatan"), 1));
+    for (const auto& k : kodlar) {
+        if (k.kod == 4)
+            m.expect(kAyrintiYok);
+        EXPECT_EQ(ayrinti([&] {
+                      TRGendurumayr a(w);
+                      a.Taraf = k.taraf;
+                      a.AnaKod = k.kod;
+                      a.Tarbas = kBas;
+                      a.Tarbit = kBit;
+                      a.exec();
+                  }),
+                  k.beklenen)
+            << k.taraf << '/' << k.kod;
+    }
 
     const QString pdf = onizle(w);
     for (const char* t : {"GENEL DURUM RAPORU", "6.510,00", "600,00", "Toplam Alacak"})
@@ -197,6 +227,21 @@ TEST_P(GenelDurumPencereleri, BaBsWarnsOnceListsTheDocumentsAndExports) {
         << dosya.toStdString();
     EXPECT_TRUE(metin.contains(S("Zeta"))) << "an excluded account's document";
     EXPECT_FALSE(metin.contains(S("Gama")));
+
+    // The purchases with the expenses: Gama's expense invoice on its row, Alfa's purchase and
+    // the empty slip row below the limit; their own kind, layout and totals.
+    w->Sayfalar->setCurrentIndex(0);
+    w->ERaportipi->setCurrentIndex(0);
+    w->EGiderfis->setCurrentIndex(0);
+    m.expect(S("Dikkat !.. Vergi Numarası Girilmemiş Cari Hesap Var. Bu Hesaplara Ait Faturalar "
+               "Rapora Dahil Edilmeyecektir."));
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(w->reportKind(), 149);
+    EXPECT_EQ(w->resultRowCount(), 2);
+    const QString ba = onizle(w);
+    for (const char* t : {"BA FORMU RAPORU", "1.500,00", "zzz-diğer"})
+        EXPECT_TRUE(ba.contains(S(t))) << t << ba.toStdString();
     w->close();
 }
 

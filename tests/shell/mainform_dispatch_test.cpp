@@ -153,7 +153,7 @@ TEST_F(MainformDispatch, EntriesTestTheirRightBeforeAnythingOpens) {
         "Depo Fişi",        "Genel Durum Raporu",    "Cari Ciro Raporu",
         "Plasiyer Yükleme", "Plasiyer Satış Girişi", "Plasiyer Hesabı",
         "Plasiyer Raporu",  "Seri Numaralar",        "Seri No Raporu",
-        "Sayım Girişi",     "Kdv Tanımları"};
+        "Sayım Girişi",     "Kdv Tanımları",         "Ba-Bs Formu Dökümü"};
     for (const QString& e : behindGenel1) {
         m.expect(refused(QStringLiteral("GENELSIZ"), QStringLiteral("Genel")));
         ASSERT_TRUE(entry(e)->isEnabled()) << e.toStdString();

@@ -44,7 +44,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-#include <limits>
 
 namespace ormo::reporting {
 
@@ -423,11 +422,6 @@ QString selectOf(const ReportWindow::QueryParts& parts) {
     return sql;
 }
 
-void bindAll(const QVariantMap& values, ormo::db::Query& q) {
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q.bind(it.key(), it.value());
-}
-
 } // namespace
 
 ormo::report::DataSet ReportWindow::fieldsOf(ormo::db::Query& q) const {
@@ -441,23 +435,9 @@ ormo::report::DataSet ReportWindow::fieldsOf(ormo::db::Query& q) const {
 bool ReportWindow::openOnDemand(ResultGridModel& model, const QString& sql, const QString& order,
                                 const QueryParts& parts) const {
     // With a key the grid reads the rows as it shows them, where the select allows it.
-    static const QLatin1StringView orderWords("ORDER BY ");
-    if (parts.key.isEmpty() || !order.startsWith(orderWords, Qt::CaseInsensitive))
-        return false;
-    const QVariantMap values = parts.parameters;
-    auto source = std::make_unique<ormo::db::ListQuery>(
-        Dm->DBK_Ormodb, sql, order.mid(orderWords.size()).trimmed(), parts.key,
-        [values](ormo::db::Query& q) { bindAll(values, q); });
-    if (!source->canSlice())
-        return false;
-    {
-        // The names and kinds of the fields from the first row.
-        ormo::db::Query first(Dm->DBK_Ormodb);
-        source->openPart(first, source->sliceParts(0, 1, std::numeric_limits<int>::max())[0]);
-        model.setFields(fieldsOf(first));
-    }
-    model.open(std::move(source));
-    return true;
+    return ormo::reporting::openOnDemand(model, Dm->DBK_Ormodb, sql, order, parts.key,
+                                         parts.parameters,
+                                         [this](ormo::db::Query& q) { return fieldsOf(q); });
 }
 
 void ReportWindow::listResult() {
@@ -480,7 +460,7 @@ void ReportWindow::listResult() {
         if (!order.isEmpty())
             sql += u' ' + order;
         R_Rapor.setSql(sql);
-        bindAll(parts.parameters, R_Rapor);
+        bindValues(parts.parameters, R_Rapor);
         R_Rapor.open();
         result_ = fieldsOf(R_Rapor);
         resultRead_ = true;
@@ -551,7 +531,7 @@ void ReportWindow::listInto(QTableView& view, const QueryParts& parts) {
         if (!order.isEmpty())
             sql += u' ' + order;
         ormo::db::Query q(Dm->DBK_Ormodb, sql);
-        bindAll(parts.parameters, q);
+        bindValues(parts.parameters, q);
         q.open();
         wholeRows_[&view] = fieldsOf(q);
         model->setFields(wholeRows_[&view]);

@@ -1,9 +1,13 @@
 #include "reporting/windows/result_grid.h"
 
+#include "platform/db/list_query.h"
+#include "platform/db/query.h"
 #include "platform/report_data/expression.h"
 #include "platform/report_data/format.h"
 
 #include <QStandardItemModel>
+#include <limits>
+#include <memory>
 
 namespace ormo::reporting {
 
@@ -53,6 +57,32 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole)
         return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     return resultCellText(v, number);
+}
+
+void bindValues(const QVariantMap& values, ormo::db::Query& query) {
+    for (auto it = values.begin(); it != values.end(); ++it)
+        query.bind(it.key(), it.value());
+}
+
+bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, const QString& select,
+                  const QString& order, const QString& key, const QVariantMap& values,
+                  const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields) {
+    static const QLatin1StringView orderWords("ORDER BY ");
+    if (key.isEmpty() || !order.startsWith(orderWords, Qt::CaseInsensitive))
+        return false;
+    auto source = std::make_unique<ormo::db::ListQuery>(
+        connection, select, order.mid(orderWords.size()).trimmed(), key,
+        [values](ormo::db::Query& q) { bindValues(values, q); });
+    if (!source->canSlice())
+        return false;
+    {
+        // The names and kinds of the fields from the first row.
+        ormo::db::Query first(connection);
+        source->openPart(first, source->sliceParts(0, 1, std::numeric_limits<int>::max())[0]);
+        model.setFields(fields(first));
+    }
+    model.open(std::move(source));
+    return true;
 }
 
 void showDataSet(QStandardItemModel& model, const ormo::report::DataSet& data) {

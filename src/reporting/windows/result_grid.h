@@ -3,9 +3,16 @@
 #include "platform/report_data/data_set.h"
 #include "platform/ui/grid_model.h"
 
+#include <QVariantMap>
+#include <functional>
 #include <vector>
 
 class QStandardItemModel;
+
+namespace ormo::db {
+class Connection;
+class Query;
+} // namespace ormo::db
 
 namespace ormo::reporting {
 
@@ -32,6 +39,17 @@ public:
 private:
     std::vector<ormo::report::ColumnKind> kinds_;
 };
+
+// Binds every value by its name.
+void bindValues(const QVariantMap& values, ormo::db::Query& query);
+
+// Opens the model over the select in the order ("ORDER BY ..."), read as the view shows it,
+// the key making the order total and the values bound by name; `fields` names the fields from
+// the first row read. False, nothing opened, without a key or when the select must be read
+// whole (it groups or merges rows).
+bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, const QString& select,
+                  const QString& order, const QString& key, const QVariantMap& values,
+                  const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields);
 
 // The rows of a result as a result grid shows them: captions, cells as resultCellText().
 void showDataSet(QStandardItemModel& model, const ormo::report::DataSet& data);

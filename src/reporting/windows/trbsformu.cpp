@@ -9,6 +9,7 @@
 #include "reporting/windows/dosya_aktar.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/data/tdm.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/cari_secici.h"
 
@@ -191,7 +192,10 @@ BaBsFiltresi TRBsformu::filtre() const {
 
 void TRBsformu::fillWorkTable() {
     setReportKind(ERaportipi->currentIndex() == 0 ? 149 : 150);
-    const BaBsSonucu s = BaBsRaporHazirla(Dm->DBK_Ormodb, filtre());
+    const BaBsSonucu s = [this] {
+        WaitWindow bekle(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+        return BaBsRaporHazirla(Dm->DBK_Ormodb, filtre());
+    }();
     if (s.VergiNoEksik)
         HataMesaj(QStringLiteral("Dikkat !.. Vergi Numarası Girilmemiş Cari Hesap Var. Bu "
                                  "Hesaplara Ait Faturalar Rapora Dahil Edilmeyecektir."),

@@ -3,6 +3,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
+#include "platform/report_data/data_set.h"
 #include "platform/ui/fields.h"
 #include "reporting/genel_durum.h"
 #include "reporting/genel_durum_ayrinti.h"
@@ -12,35 +13,10 @@
 #include "shell/ui/grid_look.h"
 
 #include <QHBoxLayout>
-#include <QHash>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-// The captions the lists name; every other column shows under its field name.
-QString baslik(const QString& alan) {
-    static const QHash<QString, QString> b = {
-        {QStringLiteral("Kasakod"), QStringLiteral("Kasa Kod")},
-        {QStringLiteral("Kasaadi"), QStringLiteral("Kasa Adı")},
-        {QStringLiteral("ToplamGiren"), QStringLiteral("Giren")},
-        {QStringLiteral("ToplamCikan"), QStringLiteral("Çıkan")},
-        {QStringLiteral("KasaBakiye"), QStringLiteral("Kasa Bakiye")},
-        {QStringLiteral("Stsirano"), QStringLiteral("Sıra No")},
-        {QStringLiteral("Stokkod"), QStringLiteral("Stok Kod")},
-        {QStringLiteral("Stokadi"), QStringLiteral("Stok Adı")},
-        {QStringLiteral("SonStFiyat"), QStringLiteral("Son Alış Fiyatı")},
-        {QStringLiteral("Tutar"), QStringLiteral("Stok Değeri")},
-        {QStringLiteral("ToplamUretim"), QStringLiteral("Toplam Üretim")},
-        {QStringLiteral("Deger"), QStringLiteral("Değer")},
-    };
-    return b.value(alan, alan);
-}
-
-} // namespace
 
 TRGendurumayr::TRGendurumayr(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("RGendurumayr"));
@@ -74,20 +50,28 @@ void TRGendurumayr::GenelDurumAyrintiGoster() {
         UyariMesaj(kAyrintiYok, 0);
         return;
     }
-    try {
-        ormo::db::Query q(c, secim->Sql);
-        const QVariantMap donem = GenelDurumDonemi(Tarbas, Tarbit);
-        for (auto it = donem.begin(); it != donem.end(); ++it)
-            if (secim->Sql.contains(u':' + it.key()))
-                q.bind(it.key(), it.value());
-        q.open();
+    QVariantMap donem = GenelDurumDonemi(Tarbas, Tarbit);
+    for (const QString& ad : donem.keys())
+        if (!secim->Sql.contains(u':' + ad))
+            donem.remove(ad);
+    // The list's own captions; every other column shows under its field name.
+    const auto alanlar = [&secim](ormo::db::Query& q) {
         const ormo::db::Schema sema = SirketVeritabaniSemasi();
-        ormo::report::DataSet alanlar = ormo::report::DataSet::fromQuery(q, {}, &sema);
-        for (int i = 0; i < alanlar.columnCount(); ++i)
-            alanlar.setCaption(i, baslik(alanlar.columns()[i]));
-        q.close();
-        auto* model = new QStandardItemModel(Liste);
-        ormo::reporting::showDataSet(*model, alanlar);
+        ormo::report::DataSet d = ormo::report::DataSet::fromQuery(q, {}, &sema);
+        for (int i = 0; i < d.columnCount(); ++i)
+            d.setCaption(i, secim->Basliklar.value(d.columns()[i], d.columns()[i]));
+        return d;
+    };
+    try {
+        auto* model = new ormo::reporting::ResultGridModel(Liste);
+        if (!ormo::reporting::openOnDemand(*model, c, secim->Sql, secim->Sira, secim->Anahtar,
+                                           donem, alanlar)) {
+            // A list of one row per box or card.
+            ormo::db::Query q(c, secim->Sql + u' ' + secim->Sira);
+            ormo::reporting::bindValues(donem, q);
+            q.open();
+            model->show(alanlar(q));
+        }
         delete Liste->model();
         Liste->setModel(model);
         Sayfalar->addTab(Liste, secim->Baslik);

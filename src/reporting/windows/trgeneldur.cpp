@@ -178,6 +178,13 @@ void TRGeneldur::resultShown() {
     Bilgiler->setTabVisible(1, resultRowCount() > 0);
     const GenelDurumListesi g = GenelDurumGiderListesi(Tarbas->date(), Tarbit->date());
     listInto(*DBGider, parcalar(g));
+    // The expense list's sum shares its field name with the invoice list's quantity.
+    auto* giderModeli = static_cast<ormo::ui::GridModel*>(DBGider->model());
+    std::vector<ormo::ui::GridColumn> sutunlar = giderModeli->columns();
+    for (ormo::ui::GridColumn& s : sutunlar)
+        if (s.field == QLatin1StringView("ToplamMiktar"))
+            s.caption = QStringLiteral("Toplam");
+    giderModeli->setColumns(std::move(sutunlar));
     Bilgiler->setTabVisible(2, DBGider->model()->rowCount() > 0);
     listInto(*Dbaktif, satirlar(QStringLiteral("DGenduraktif")));
     listInto(*DbPasif, satirlar(QStringLiteral("DGendurpasif")));
