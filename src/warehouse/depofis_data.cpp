@@ -58,14 +58,12 @@ const RecordTable<DH>& depohar() {
 
 void DepofisTablolariTanimla(ormo::db::Schema& schema) {
     const QString sirano = QStringLiteral("Sirano");
-    // The list's sorts, each closed by the key; the warehouse names sort through Depolar's own.
+    // The list's sorts, each closed by the key.
     depofis()
         .declare(schema)
-        .index(QStringLiteral("Fisno"), {QStringLiteral("Fisno")})
+        .index(QStringLiteral("FisnoSirano"), {QStringLiteral("Fisno"), sirano})
         .index(QStringLiteral("TarihSirano"), {QStringLiteral("Tarih"), sirano})
-        .index(QStringLiteral("AciklamaSirano"), {QStringLiteral("Aciklama"), sirano})
-        .index(QStringLiteral("Depo1Sirano"), {QStringLiteral("Depo1"), sirano})
-        .index(QStringLiteral("Depo2Sirano"), {QStringLiteral("Depo2"), sirano});
+        .index(QStringLiteral("AciklamaSirano"), {QStringLiteral("Aciklama"), sirano});
     // A transfer's lines, and a card's transfers out of and into each warehouse.
     depohar()
         .declare(schema)
