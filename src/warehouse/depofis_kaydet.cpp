@@ -83,6 +83,7 @@ void DepofisServisi::Kaydet(DepofisKaydi& Baslik, std::vector<DepoharKaydi>& Sat
 
 void DepofisServisi::DepofisKaydet(DepofisKaydi& b, int Mod) {
     kayitli_.clear();
+    farklar_.clear();
     if (Mod == 1) {
         b.Sirano = 0;
         if (!ormo::db::takeNumber(baglanti_, DepofisNumaraSutunu(), b.Fisno))
@@ -117,14 +118,14 @@ void DepofisServisi::DepofisSatirlariKaydet(const DepofisKaydi& b,
         if (!kayitliSatir(satirlar, s.Sirano))
             satirSil(s);
     }
+    std::vector<DepoharKaydi*> yeniler;
     for (DepoharKaydi& s : satirlar) {
         s.Dfsirano = b.Sirano;
         s.Depo1 = b.Depo1;
         s.Depo2 = b.Depo2;
         const DepoharKaydi* eski = Mod == 1 ? nullptr : kayitliSatir(kayitli_, s.Sirano);
         if (!eski) {
-            s.Sirano = YeniSiraNo(QK_Temp, QStringLiteral("Sirano"), QStringLiteral("Depohar"));
-            DepoharYaz(QK_harekle, s);
+            yeniler.push_back(&s);
         } else if (eski->Stsirano == s.Stsirano) {
             DepoharYaz(QK_harduzelt, s);
         } else {
@@ -137,6 +138,16 @@ void DepofisServisi::DepofisSatirlariKaydet(const DepofisKaydi& b,
         }
         depoIsle(s, 1);
     }
+    // The added lines take their keys in one step.
+    if (!yeniler.empty()) {
+        int anahtar = YeniSiraNolar(QK_Temp, QStringLiteral("Sirano"), QStringLiteral("Depohar"),
+                                    static_cast<int>(yeniler.size()));
+        for (DepoharKaydi* s : yeniler) {
+            s->Sirano = anahtar++;
+            DepoharYaz(QK_harekle, *s);
+        }
+    }
+    depoFarklariniYaz();
 }
 
 void DepofisServisi::DepofisRenkBedenKaydet(const DepofisKaydi& b,
@@ -174,13 +185,22 @@ void DepofisServisi::DepofisRenkBedenKaydet(const DepofisKaydi& b,
 void DepofisServisi::depoIsle(const DepoharKaydi& s, double Isaret) {
     if (s.Asilmik == 0 || s.Stsirano == 0)
         return;
-    for (const auto& [depo, yon] : {std::pair(s.Depo1, -1.0), std::pair(s.Depo2, 1.0)}) {
+    farklar_[{s.Stsirano, s.Depo1}] -= Isaret * s.Asilmik;
+    farklar_[{s.Stsirano, s.Depo2}] += Isaret * s.Asilmik;
+}
+
+void DepofisServisi::depoFarklariniYaz() {
+    // One update per card and warehouse, in the cards' order.
+    for (const auto& [kart, miktar] : farklar_) {
+        if (miktar == 0)
+            continue;
         StokkartFarki f;
-        f.Stsirano = s.Stsirano;
-        f.Depono = depo;
-        f.DepoMiktar = Isaret * yon * s.Asilmik;
+        f.Stsirano = kart.first;
+        f.Depono = kart.second;
+        f.DepoMiktar = miktar;
         StokkartFarkIsle(QK_Kart, f);
     }
+    farklar_.clear();
 }
 
 void DepofisServisi::satirSil(const DepoharKaydi& s) {
@@ -202,6 +222,7 @@ bool DepofisServisi::DepofisSil(int Sirano) {
         baglanti_.exec(QStringLiteral("DELETE FROM Depofis WHERE Sirano = :Sirano"), anahtar);
         for (const DepoharKaydi& s : DepofisSatirlari(Sirano))
             depoIsle(s, -1);
+        depoFarklariniYaz();
         baglanti_.exec(QStringLiteral("DELETE FROM Depoharrenk WHERE Fisno = :Sirano"), anahtar);
         baglanti_.exec(QStringLiteral("DELETE FROM Depohar WHERE Dfsirano = :Sirano"), anahtar);
         ormo::db::releaseNumber(baglanti_, DepofisNumaraSutunu(), b.Fisno);
@@ -222,6 +243,7 @@ bool DepofisServisi::DepoharSatirSil(int Sirano) {
         if (!var)
             return false;
         depoIsle(s, -1);
+        depoFarklariniYaz();
         satirSil(s);
         return true;
     });

@@ -3,6 +3,8 @@
 #include "platform/db/query.h"
 #include "warehouse/depofis_data.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace ormo::db {
@@ -57,8 +59,9 @@ public:
 
 private:
     // The line's base quantity moved out of its Depo1 and into its Depo2 (Isaret 1), or back
-    // (Isaret -1).
+    // (Isaret -1), gathered per card and warehouse until depoFarklariniYaz writes them.
     void depoIsle(const DepoharKaydi& s, double Isaret);
+    void depoFarklariniYaz();
     void satirSil(const DepoharKaydi& s);
 
     ormo::db::Connection& baglanti_;
@@ -70,6 +73,7 @@ private:
     ormo::db::Query QK_harduzelt;
     // The stored lines of the transfer being saved, read inside its save.
     std::vector<DepoharKaydi> kayitli_;
+    std::map<std::pair<int, int>, double> farklar_;
 };
 
 // Where the number guard keeps the transfers' numbers.
