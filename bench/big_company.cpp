@@ -140,7 +140,7 @@ const std::map<QString, int>& boyutlar() {
         const int n = hareketSayisi();
         std::map<QString, int> m;
         for (const char* t : {"Carihar", "Stokkart", "Stokhar", "Fatsatir", "Kasahar", "Bankahar",
-                              "Fissat", "Degertalep", "Serino"})
+                              "Fissat", "Degertalep", "Serino", "Depofis"})
             m[QString::fromLatin1(t)] = n;
         m[QStringLiteral("Carikart")] = cariSayisi();
         m[QStringLiteral("Fatura")] = std::max(n / 10, 1);
@@ -298,11 +298,21 @@ void doldur(ormo::db::Connection& c) {
         r.set("Stdepono", 1);
         r.set("Crsirano", 1 + i % cariler);
     });
-    // The one warehouse every stock movement is in.
-    TabloYazici(c, *sema.find(QStringLiteral("Depolar"))).yaz(1, [&](int, TabloYazici& r) {
-        r.set("Sirano", 1);
-        r.set("Depokod", QStringLiteral("MRK"));
-        r.set("Depoadi", QStringLiteral("Merkez"));
+    // The warehouse every stock movement is in, and the branch the transfers go to and come from.
+    TabloYazici(c, *sema.find(QStringLiteral("Depolar"))).yaz(2, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Depokod", i == 0 ? QStringLiteral("MRK") : QStringLiteral("SUB"));
+        r.set("Depoadi", i == 0 ? QStringLiteral("Merkez") : QStringLiteral("Şube"));
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Depofis"))).yaz(n, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Fisno", QStringLiteral("DF%1").arg(i + 1, 7, 10, QLatin1Char('0')));
+        r.set("Tarih", tarihOf(i, n));
+        r.set("Saat", saatOf(i));
+        r.set("Depo1", 1 + i % 2);
+        r.set("Depo2", 2 - i % 2);
+        r.set("Aciklama", isim(i, QStringLiteral("devri")).left(40));
+        r.set("Tutar", miktar(i));
     });
     TabloYazici(c, *sema.find(QStringLiteral("Fatsatir"))).yaz(n, [&](int i, TabloYazici& r) {
         r.set("FsSirano", i + 1);

@@ -26,6 +26,7 @@
 #include "stock/batch_tables.h"
 #include "stock/stock_tables.h"
 #include "stock/variant_tables.h"
+#include "warehouse/depofis_data.h"
 #include "warehouse/production_tables.h"
 
 namespace ormo::app {
@@ -44,7 +45,7 @@ void installCore() {
                              CekTablolariTanimla,         HesplanTablosuTanimla,
                              MuhasebeFisTablolariTanimla, DegerlemeTablolariTanimla,
                              PersonelTablosuTanimla,      UretimTablolariTanimla,
-                             TaksitTablolariTanimla});
+                             TaksitTablolariTanimla,      DepofisTablolariTanimla});
     // Appraisal files keep the codes of their statuses, natures and report formats.
     KodKullanimiKur({DegerKoduKullaniliyor});
 }

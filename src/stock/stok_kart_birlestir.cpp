@@ -19,7 +19,7 @@ std::span<const BirlestirilenSutun> BirlestirilenSutunlar() {
         {"Uretsat", "Stsirano"},     {"Urfsat", "Stsirano"},       {"Stokrenk", "Stsirano"},
         {"Lothar", "Stsirano"},      {"Stekbar", "Stsirano"},      {"Fiyatdeg", "Stsirano"},
         {"Stokresim", "Stsirano"},   {"Sozsatir", "Stsirano"},     {"Sipsatrenk", "Stsirano"},
-        {"Arachar", "Stsirano"},
+        {"Arachar", "Stsirano"},     {"Depoharrenk", "Stsirano"},
     };
     return sutunlar;
 }

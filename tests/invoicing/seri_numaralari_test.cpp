@@ -20,15 +20,9 @@ protected:
         ormo::db::Schema is;
         FaturaCalismaTablolariTanimla(is);
         ormo::db::createTable(c(), *is.find(QStringLiteral("Dserino")), true);
+        for (const char* ad : {"Depofis", "Depohar"})
+            ormo::db::createTable(c(), *SirketVeritabaniSemasi().find(QString::fromLatin1(ad)));
         ormo::db::Schema baska;
-        baska.table(QStringLiteral("Depofis"))
-            .integer(QStringLiteral("Sirano"))
-            .integer(QStringLiteral("Depo2"));
-        baska.table(QStringLiteral("Depohar"))
-            .integer(QStringLiteral("Sirano"))
-            .integer(QStringLiteral("Dfsirano"))
-            .integer(QStringLiteral("Stsirano"))
-            .real(QStringLiteral("Miktar"));
         baska.table(QStringLiteral("Urfbas"))
             .integer(QStringLiteral("Sirano"))
             .date(QStringLiteral("Tarih"));

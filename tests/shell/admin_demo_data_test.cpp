@@ -61,7 +61,11 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Degkdvoran FROM Params2")).toDouble(), 20);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Kdvorans WHERE Kdvorani IN (1, 10, 20)")),
               3);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depolar")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depolar")), 3);
+    // Three transfers between them, one of two lines, moved on the cards' warehouse columns.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depofis")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depofis WHERE Satirsay = 2")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depohar")), 4);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Carikart")), 20);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart")), 40);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart WHERE Barkod <> ''")), 20);
@@ -234,10 +238,6 @@ TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {
         {"Satilan", "h.Stasilmik", "h.Stislem <> 1"},
         {"Topaltut", "h.Stasilmik * h.Stfiyat", "h.Stislem = 1"},
         {"Topsattut", "h.Stasilmik * h.Stfiyat", "h.Stislem <> 1"},
-        {"Depo1", "CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE -h.Stasilmik END",
-         "h.Stdepono = 1"},
-        {"Depo2", "CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE -h.Stasilmik END",
-         "h.Stdepono = 2"},
     };
     for (const auto& s : stock)
         EXPECT_EQ(differences(stok.arg(QString::fromLatin1(s.column), QString::fromLatin1(s.sum),
@@ -245,6 +245,16 @@ TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {
                               4),
                   QStringList())
             << s.column;
+    // A warehouse holds its movements in, less those out, and its transfers in, less those out.
+    const QString depo = QStringLiteral(
+        "SELECT s.Stokkod AS Anahtar, s.Depo%1 AS Kayitli, (SELECT COALESCE(SUM(CASE WHEN "
+        "h.Stislem = 1 THEN h.Stasilmik ELSE -h.Stasilmik END), 0) FROM Stokhar h WHERE "
+        "h.Stsirano = s.Stsirano AND h.Stdepono = %1) + (SELECT COALESCE(SUM(CASE WHEN d.Depo2 = "
+        "%1 THEN d.Asilmik ELSE -d.Asilmik END), 0) FROM Depohar d WHERE d.Stsirano = s.Stsirano "
+        "AND (d.Depo1 = %1 OR d.Depo2 = %1)) AS Toplam FROM Stokkart s");
+    for (int d = 1; d <= 3; ++d)
+        EXPECT_EQ(differences(depo.arg(d), 4), QStringList()) << "Depo" << d;
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart WHERE Depo3 > 0")), 0);
     EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart WHERE Depo2 > 0")), 5);
 
     // Each invoice's account movement carries its grand total; each cash row its movement's.

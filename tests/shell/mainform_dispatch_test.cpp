@@ -133,6 +133,7 @@ TEST_F(MainformDispatch, EntriesTestTheirRightBeforeAnythingOpens) {
         unregister(QStringLiteral("TFStokhar"));
         m.expect(refused(QStringLiteral("STOKSUZ"), QStringLiteral("Stok")));
         entry(QStringLiteral("Stok Hareketler"))->trigger();
+        unregister(QStringLiteral("TFdepofis"));
         m.expect(kUnavailable);
         entry(QStringLiteral("Depo Fişi"))->trigger(); // Genel 1 granted
         unregister(QStringLiteral("TRMuhmizan"));

@@ -44,17 +44,7 @@ protected:
         StokPencereTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        createTables(SirketVeritabaniSemasi(), {"Serino"});
-        // The warehouse transfers of the warehouse area, as these windows read them.
-        ormo::db::Schema s;
-        s.table(QStringLiteral("Depofis"))
-            .counter(QStringLiteral("Sirano"))
-            .text(QStringLiteral("Fisno"), 10)
-            .date(QStringLiteral("Tarih"))
-            .text(QStringLiteral("Saat"), 5)
-            .integer(QStringLiteral("Depo1"))
-            .integer(QStringLiteral("Depo2"));
-        ormo::db::createTable(db(), *s.find(QStringLiteral("Depofis")));
+        createTables(SirketVeritabaniSemasi(), {"Serino", "Depofis"});
         ormo::db::Schema calisma;
         StokCalismaTablolariTanimla(calisma);
         ormo::db::createTable(db(), *calisma.find(QStringLiteral("Deporapor")), true);

@@ -23,8 +23,8 @@
 
 namespace {
 
-// The stock tables with the price log, and the order, contract and transfer rows the
-// recomputation reads, as their areas will hold them.
+// The stock tables with the price log, the order and contract rows the recomputation reads, as
+// their areas will hold them, and the warehouse area's transfer lines.
 class StockCardTest : public StockTest {
 protected:
     void SetUp() override {
@@ -49,14 +49,10 @@ protected:
             .integer(QStringLiteral("Sozno"))
             .integer(QStringLiteral("Stsirano"))
             .real(QStringLiteral("Miktar"));
-        s.table(QStringLiteral("Depohar"))
-            .integer(QStringLiteral("Stsirano"))
-            .real(QStringLiteral("AsilMik"))
-            .integer(QStringLiteral("Depo1"))
-            .integer(QStringLiteral("Depo2"));
         ormo::db::Transaction t(c());
         for (const ormo::db::TableDef& tablo : s.tables())
             ormo::db::createTable(c(), tablo);
+        ormo::db::createTable(c(), *SirketVeritabaniSemasi().find(QStringLiteral("Depohar")));
         t.commit();
     }
 

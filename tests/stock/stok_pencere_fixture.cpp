@@ -24,14 +24,6 @@ ormo::db::Schema komsuTablolar() {
         .text(QStringLiteral("Fisadi"), 30)
         .integer(QStringLiteral("Depono"))
         .integer(QStringLiteral("Crsirano"));
-    s.table(QStringLiteral("Depohar"))
-        .counter(QStringLiteral("Sirano"))
-        .integer(QStringLiteral("Dfsirano"))
-        .integer(QStringLiteral("Stsirano"))
-        .real(QStringLiteral("Miktar"))
-        .real(QStringLiteral("AsilMik"))
-        .integer(QStringLiteral("Depo1"))
-        .integer(QStringLiteral("Depo2"));
     s.table(QStringLiteral("Irssatir"))
         .counter(QStringLiteral("Irssirano"))
         .integer(QStringLiteral("IrsStsirano"))
@@ -52,10 +44,10 @@ void StokPencereTest::SetUp() {
         const ormo::db::Schema sirket = SirketVeritabaniSemasi();
         const ormo::db::Schema komsu = komsuTablolar();
         ormo::db::Transaction t(db());
-        for (const char* ad :
-             {"Stokkart", "Stokhar", "Stokgrup", "Stokaltgr", "Kdvorans", "Stekbar", "Params",
-              "Depolar", "Carikart", "Fatura", "Fatsatir", "Renkler", "Bedenler", "Bedensatir",
-              "Renkbeden", "Lotkart", "Lothar", "Anahtarsayac", "Ayrilannumara"}) {
+        for (const char* ad : {"Stokkart", "Stokhar", "Stokgrup",     "Stokaltgr",     "Kdvorans",
+                               "Stekbar",  "Params",  "Depolar",      "Carikart",      "Fatura",
+                               "Fatsatir", "Renkler", "Bedenler",     "Bedensatir",    "Renkbeden",
+                               "Lotkart",  "Lothar",  "Anahtarsayac", "Ayrilannumara", "Depohar"}) {
             const ormo::db::TableDef* tablo = sirket.find(QString::fromLatin1(ad));
             ASSERT_NE(tablo, nullptr) << ad;
             ormo::db::createTable(db(), *tablo);

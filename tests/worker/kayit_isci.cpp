@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::cerr << "kullanım: ormo_kayit_isci "
                      "fatura|onerilen|cari|gider|banka|kapama|sayac|barkod|irsaliye-sil|siparis-"
-                     "sil <adet> "
+                     "sil|depo-fisi <adet> "
                      "[önek|alan|tür]"
                   << std::endl;
         return 2;
@@ -234,11 +234,14 @@ int main(int argc, char** argv) {
                 std::cout << "KAYDEDILDI " << anahtar.toString().toStdString() << ' '
                           << numara.toStdString() << std::endl;
             } else if (komut == QLatin1String("irsaliye-sil") ||
-                       komut == QLatin1String("siparis-sil")) {
+                       komut == QLatin1String("siparis-sil") ||
+                       komut == QLatin1String("depo-fisi")) {
                 QVariant anahtar;
                 QString numara;
                 const bool silindi = komut == QLatin1String("siparis-sil")
                                          ? SiparisKaydetVeSil(c, i, onek, anahtar, numara)
+                                     : komut == QLatin1String("depo-fisi")
+                                         ? DepofisKaydetVeDegistir(c, i, onek, anahtar, numara)
                                          : IrsaliyeKaydetVeSil(c, i, onek, anahtar, numara);
                 std::cout << (silindi ? "SILINDI " : "KAYDEDILDI ")
                           << anahtar.toString().toStdString() << ' ' << numara.toStdString()

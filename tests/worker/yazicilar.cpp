@@ -45,6 +45,7 @@
 #include "stock/stok_kart_kaydet.h"
 #include "stock/stokhar_record.h"
 #include "stock/stokkart_record.h"
+#include "warehouse/depofis_kaydet.h"
 #include "warehouse/recete_servisi.h"
 
 #include <tuple>
@@ -289,6 +290,38 @@ Kayitli irsaliye(Connection& c, int I, const QString& Onek = QStringLiteral("I")
     }
     IrsaliyeServisi(c).IrsaliyeKaydet(b, satirlar, 1);
     return {b.Sirano, b.Ibelgeno};
+}
+
+// A transfer of two lines between two of the three warehouses, the pair turning with I.
+DepofisKaydi depoFisiBasligi(int I, const QString& Onek) {
+    DepofisKaydi b;
+    DepofisTemizle(b);
+    b.Fisno = numara(Onek, I);
+    b.Tarih = kGun;
+    b.Depo1 = 1 + I % 3;
+    b.Depo2 = 1 + (I + 1) % 3;
+    return b;
+}
+
+std::vector<DepoharKaydi> depoFisiSatirlari(int I) {
+    std::vector<DepoharKaydi> satirlar;
+    for (int s = 1; s <= 2; ++s) {
+        DepoharKaydi d;
+        DepoharTemizle(d);
+        d.Satirno = s;
+        d.Stsirano = 1 + (I + s) % 3;
+        d.Miktar = d.Asilmik = s;
+        d.Fiyat = 10;
+        satirlar.push_back(d);
+    }
+    return satirlar;
+}
+
+Kayitli depoFisi(Connection& c, int I) {
+    DepofisKaydi b = depoFisiBasligi(I, QStringLiteral("D"));
+    std::vector<DepoharKaydi> satirlar = depoFisiSatirlari(I);
+    DepofisServisi(c).Kaydet(b, satirlar, {}, 1);
+    return {b.Sirano, b.Fisno};
 }
 
 // An order of two lines in the second unit of its cards, received and given alternately, with a
@@ -576,6 +609,8 @@ const std::vector<Yazici>& Yazicilar() {
          senet},
         {QStringLiteral("deger-talebi"), QStringLiteral("Degertalep"), QStringLiteral("Sirano"),
          QStringLiteral("Raporno"), false, RaporNoMevcutMesaji(), degerTalebi},
+        {QStringLiteral("depo-fisi"), QStringLiteral("Depofis"), QStringLiteral("Sirano"),
+         QStringLiteral("Fisno"), false, DepofisNoMevcutMesaji(), depoFisi},
         {QStringLiteral("recete"), QStringLiteral("Uretbas"), QStringLiteral("Sirano"),
          QStringLiteral("Kod"), false, ReceteKoduMevcutMesaji(), recete},
         {QStringLiteral("ek-barkod"), QStringLiteral("Stekbar"), QStringLiteral("Sirano"),
@@ -629,6 +664,25 @@ bool IrsaliyeKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVari
     if (I % 2 == 0)
         return false;
     return IrsaliyeServisi(Baglanti).IrsaliyeTamamenSil(Anahtar.toInt());
+}
+
+bool DepofisKaydetVeDegistir(Connection& Baglanti, int I, const QString& Onek, QVariant& Anahtar,
+                             QString& Numara) {
+    DepofisServisi servis(Baglanti);
+    DepofisKaydi b = depoFisiBasligi(I, Onek);
+    std::vector<DepoharKaydi> satirlar = depoFisiSatirlari(I);
+    servis.Kaydet(b, satirlar, {}, 1);
+    Anahtar = b.Sirano;
+    Numara = b.Fisno;
+    if (I % 3 == 1) {
+        // Another card on the first line, the second line dropped, another destination.
+        satirlar.resize(1);
+        satirlar[0].Stsirano = 1 + satirlar[0].Stsirano % 3;
+        satirlar[0].Miktar = satirlar[0].Asilmik = 3;
+        b.Depo2 = 1 + (b.Depo1 + 1) % 3;
+        servis.Kaydet(b, satirlar, {}, 2);
+    }
+    return I % 3 == 2 && servis.DepofisSil(b.Sirano);
 }
 
 bool SiparisKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVariant& Anahtar,
@@ -710,6 +764,17 @@ QStringList TutarsizToplamlar(Connection& c) {
                            "Personel.Persirano AND Phislem = %2) AS Hareket FROM Personel")
                 .arg(islem == 1 ? QStringLiteral("Perverdigi") : QStringLiteral("Peraldigi"))
                 .arg(islem));
+    // Every warehouse column is its movements and transfers in, less those out.
+    for (int d = 1; d <= 3; ++d)
+        karsilastir(QStringLiteral("Depo%1").arg(d),
+                    QStringLiteral("SELECT Stokkod AS Kod, Depo%1 AS Toplam, (SELECT COALESCE(SUM("
+                                   "CASE WHEN Stislem = 1 THEN Stasilmik ELSE -Stasilmik END), 0) "
+                                   "FROM Stokhar WHERE Stokhar.Stsirano = Stokkart.Stsirano AND "
+                                   "Stdepono = %1) + (SELECT COALESCE(SUM(CASE WHEN Depo2 = %1 "
+                                   "THEN Asilmik ELSE -Asilmik END), 0) FROM Depohar WHERE "
+                                   "Depohar.Stsirano = Stokkart.Stsirano AND (Depo1 = %1 OR Depo2 "
+                                   "= %1)) AS Hareket FROM Stokkart")
+                        .arg(d));
     // The open orders on the cards are what their lines have open.
     for (const auto& [sutun, tip] : {std::pair("Alinansip", 2), std::pair("Verilensip", 1)})
         karsilastir(QString::fromLatin1(sutun),

@@ -38,6 +38,10 @@ int IrsaliyeleriNumarala(ormo::db::Connection& Baglanti);
 
 bool IrsaliyeKaydetVeSil(ormo::db::Connection& Baglanti, int I, const QString& Onek,
                          QVariant& Anahtar, QString& Numara);
+// Saves transfer I numbered Onek + I, edits it when I % 3 is 1 (another card, a line fewer,
+// another destination) and deletes it when I % 3 is 2; true when it was deleted.
+bool DepofisKaydetVeDegistir(ormo::db::Connection& Baglanti, int I, const QString& Onek,
+                             QVariant& Anahtar, QString& Numara);
 // The same for order I.
 bool SiparisKaydetVeSil(ormo::db::Connection& Baglanti, int I, const QString& Onek,
                         QVariant& Anahtar, QString& Numara);
@@ -47,6 +51,6 @@ const Yazici* YaziciBul(const QString& Ad);
 // and bank every writer's document points at.
 void YaziciSirketiniKur(ormo::db::Connection& Baglanti);
 
-// Running totals that differ from their movements: stock cards against stock movements, accounts
-// against their movements. Empty when every total holds.
+// Running totals that differ from their movements: stock cards against stock movements and
+// transfers, accounts against their movements. Empty when every total holds.
 QStringList TutarsizToplamlar(ormo::db::Connection& Baglanti);

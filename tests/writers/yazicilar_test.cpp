@@ -2,7 +2,7 @@
 // document is lost, no key or number is stored twice, typed numbers are saved once and refused
 // to the others with the writer's message, proposed numbers all save, and the running totals
 // equal their movements. Delivery notes and orders saved and deleted at once leave nothing of the
-// deleted.
+// deleted; two processes moving stock between warehouses keep every warehouse quantity.
 
 #include "platform/db/connection.h"
 #include "support/db/kayit_isci_ortami.h"
@@ -121,6 +121,43 @@ TEST_P(TumYazicilar, DeliveryNotesAndOrdersSavedAndDeletedAtOnceLeaveNothingOfTh
               kalanSiparis);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Sipodeme"), kalanSiparis);
     // The open orders on the cards are what a recount finds.
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
+TEST_P(TumYazicilar, TwoProcessesMovingStockBetweenWarehousesKeepEveryWarehouseQuantity) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    constexpr int kFis = 200;
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int p = 0; p < 2; ++p)
+        isciler.push_back(kayitIsciBaslat(
+            db.target(),
+            {QStringLiteral("depo-fisi"), QString::number(kFis), QStringLiteral("T%1-").arg(p)},
+            &sahip));
+    int kalan = 0;
+    QStringList anahtarlar;
+    for (const QString& s : kayitIscileriniBitir(isciler)) {
+        EXPECT_FALSE(s.startsWith(QStringLiteral("REDDEDILDI "))) << s.toStdString();
+        if (s.startsWith(QStringLiteral("KAYDEDILDI "))) {
+            ++kalan;
+            anahtarlar << s.section(u' ', 1, 1);
+        }
+    }
+    // Of every three transfers one is kept, one edited to a line, one deleted.
+    EXPECT_EQ(kalan, 2 * (kFis - kFis / 3));
+    anahtarlar.removeDuplicates();
+    EXPECT_EQ(anahtarlar.size(), kalan);
+    const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toInt(); };
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Depofis"), kalan);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Depohar"), sayi("SELECT COUNT(DISTINCT Sirano) FROM "
+                                                         "Depohar"));
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Depohar WHERE Dfsirano NOT IN (SELECT Sirano FROM "
+                   "Depofis)"),
+              0);
+    EXPECT_EQ(sayi("SELECT SUM(Satirsay) FROM Depofis"), sayi("SELECT COUNT(*) FROM Depohar"));
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
 }
 

@@ -25,6 +25,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoBankaVeTurleriYaz(Sirket, k);
         DemoUretimYaz(Sirket, k);
         DemoBelgeleriYaz(Sirket, k);
+        DemoDepoFisleriniYaz(Sirket, k);
         DemoSeriNumaralariniYaz(Sirket, k);
         DemoCekleriYaz(Sirket, k);
         DemoTaksitliSatislariYaz(Sirket, k);

@@ -17,7 +17,8 @@ void depolar(db::Connection& c) {
         const char* ad;
         const char* adres;
     } depolar[] = {{"MRK", "Merkez Depo", "Büyükdere Cad. No: 120 Şişli / İstanbul"},
-                   {"ANK", "Ankara Şube Deposu", "Atatürk Bulvarı No: 45 Çankaya / Ankara"}};
+                   {"ANK", "Ankara Şube Deposu", "Atatürk Bulvarı No: 45 Çankaya / Ankara"},
+                   {"IZM", "İzmir Şube Deposu", "Kıbrıs Şehitleri Cad. No: 8 Alsancak / İzmir"}};
     for (const auto& d : depolar)
         DepoKaydet(c, 1, 0,
                    {{QStringLiteral("Depokod"), QString::fromUtf8(d.kod)},
