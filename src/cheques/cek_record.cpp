@@ -193,9 +193,10 @@ void CekTablosuTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Casilsahip"), QStringLiteral("Cvade"), QStringLiteral("Csirano")})
         .index(QStringLiteral("CturCsirano"), {QStringLiteral("Ctur"), QStringLiteral("Csirano")})
         // The cheques of some kinds in a state, and those taken or given in a period, summed
-        // over the index alone (the general status).
-        .index(QStringLiteral("CturCdurum"),
-               {QStringLiteral("Ctur"), QStringLiteral("Cdurum"), QStringLiteral("Ctutar")})
+        // over the index alone (the general status); those of them due by a day counted and
+        // summed so too (the due list).
+        .index(QStringLiteral("CturCdurum"), {QStringLiteral("Ctur"), QStringLiteral("Cdurum"),
+                                              QStringLiteral("Cvade"), QStringLiteral("Ctutar")})
         .index(QStringLiteral("CturCalvertar"),
                {QStringLiteral("Ctur"), QStringLiteral("Calvertar"), QStringLiteral("Cdurum"),
                 QStringLiteral("Ctutar")})

@@ -169,9 +169,10 @@ void senetTablosu(ormo::db::Schema& schema) {
                {QStringLiteral("Sasilsahip"), QStringLiteral("Svade"), QStringLiteral("Ssirano")})
         .index(QStringLiteral("SbelgenoSsirano"),
                {QStringLiteral("Sbelgeno"), QStringLiteral("Ssirano")})
-        // The notes of some kinds in a state, summed over the index alone (the general status).
-        .index(QStringLiteral("SturSdurum"),
-               {QStringLiteral("Stur"), QStringLiteral("Sdurum"), QStringLiteral("Stutar")});
+        // The notes of some kinds in a state, summed over the index alone (the general status),
+        // and those of them due by a day (the due list).
+        .index(QStringLiteral("SturSdurum"), {QStringLiteral("Stur"), QStringLiteral("Sdurum"),
+                                              QStringLiteral("Svade"), QStringLiteral("Stutar")});
 }
 
 void sendurumTablosu(ormo::db::Schema& schema) {
