@@ -7,6 +7,8 @@
 #include "instalments/windows/tfmussatis.h"
 #include "instalments/windows/tfmusstoksat.h"
 #include "instalments/windows/tfmustahsilat.h"
+#include "instalments/windows/tfmustakduz.h"
+#include "instalments/windows/tfmustaksaydeg.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
@@ -170,7 +172,7 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
                 return;
             }
             if (tur == kTaksitSatiri) {
-                KullanilamayanBolumMesaji();
+                guarded([this] { TaksitDuzelt(false); });
                 return;
             }
             StokluSatisAc(currentValue(QStringLiteral("Sirano")).toInt(), 2);
@@ -181,7 +183,7 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
         if (isEmpty() || tur == PesinSatis || tur == TaksitliSatis)
             return;
         if (tur == kTaksitSatiri) {
-            KullanilamayanBolumMesaji();
+            guarded([this] { TaksitDuzelt(true); });
             return;
         }
         StokluSatisAc(currentValue(QStringLiteral("Sirano")).toInt(), 3);
@@ -217,10 +219,11 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
         {"Rapor Formu Tasarla", {}},
         {"Sözleşme Formu Tasarla", {}},
         {"Sözleşme Bilgilerini Göster ", QKeySequence(Qt::CTRL | Qt::Key_B)},
-        {"... Adet Taksit Yap", QKeySequence(Qt::CTRL | Qt::Key_A)},
     };
     for (const auto& y : yazdirmalar)
         addPopupEntry(QString::fromUtf8(y.Baslik), y.Tus, henuzYok);
+    addPopupEntry(QStringLiteral("... Adet Taksit Yap"), QKeySequence(Qt::CTRL | Qt::Key_A),
+                  [this] { guarded([this] { TaksitSayisiDegistir(); }); });
     for (const auto& [baslik, mod] :
          {std::pair{"Ait Olduğu Sözleşmeyi İncele", 3}, {"Ait Olduğu Sözleşmeyi Düzelt", 2}})
         addPopupEntry(QString::fromUtf8(baslik),
@@ -574,4 +577,28 @@ void TFMustaksits::aitOlduguSozlesme(int Mod) {
     // Only a sale with stock lines has a dialog to show it in.
     if (tur == TaksitliStokluSatis || tur == PesinStokluSatis)
         StokluSatisAc(sozlesme, Mod);
+}
+
+void TFMustaksits::TaksitDuzelt(bool Incele) {
+    const int sirano = currentValue(QStringLiteral("Sirano")).toInt();
+    TFMustakduz F(this);
+    F.Sirano = sirano;
+    if (Incele)
+        F.setMode(ormo::ui::EntryMode::Inspect);
+    F.Lsirano->setText(Lsirano->text());
+    F.LKod->setText(LKod->text());
+    F.LAd->setText(LAd->text());
+    if (F.exec() == 1)
+        kaydedildi(sirano, kTaksitSatiri);
+}
+
+void TFMustaksits::TaksitSayisiDegistir() {
+    if (musteri_ == 0)
+        return;
+    TFMustaksaydeg F(this);
+    F.Musteri = musteri_;
+    F.Taksayisi = std::max(
+        1, hooks().database().scalar(QStringLiteral("SELECT Taksayisi FROM Params")).toInt());
+    if (F.exec() == 1)
+        Yenile();
 }

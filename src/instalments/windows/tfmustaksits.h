@@ -58,6 +58,10 @@ public:
     void SatisBaslat(int Tur);
     // Sale Sirano with stock lines opened for editing (Mod 2) or viewing (Mod 3).
     void StokluSatisAc(int Sirano, int Mod);
+    // An instalment row's own dialog: to edit it, or to view it with the save hidden.
+    void TaksitDuzelt(bool Incele);
+    // Ctrl+A: the customer's open instalments spread again.
+    void TaksitSayisiDegistir();
     // "Tahsilat-F12": the type from the instalment, else chosen from a popup.
     void TahsilatClick();
     // A double click and "Nakit Tahsilat": a cash collection on an instalment, the edit of a
