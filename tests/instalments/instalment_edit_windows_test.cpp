@@ -6,6 +6,7 @@
 #include "instalment_fixture.h"
 #include "instalments/sozlesme_servisi.h"
 #include "instalments/tahsilat_servisi.h"
+#include "instalments/windows/tfmusshowsoz.h"
 #include "instalments/windows/tfmustakduz.h"
 #include "instalments/windows/tfmustaksaydeg.h"
 #include "instalments/windows/tfmustaksits.h"
@@ -140,6 +141,37 @@ TEST_P(InstalmentEditWindows, ACollectedInstalmentIsNeitherEditedNorDeletedAndTh
     satiraGit(t[1].Sirano, kTaksitSatiri);
     pressKey(Qt::Key_F8);
     EXPECT_EQ(miktarlar(), (std::vector<double>{300, 300, 300}));
+}
+
+TEST_P(InstalmentEditWindows, CtrlBShowsTheContractOfAnInstalmentAndNoneOfASaleByAmount) {
+    const SozlesmeKaydi k = satis(TaksitliSatis, 900, 0, 3, QDate(kYil, 1, 15));
+    const auto t = taksitler();
+    ac();
+    const struct {
+        int Sirano, Tur;
+        const char *Tutar, *Taksitsay;
+    } durumlar[] = {
+        {t[1].Sirano, kTaksitSatiri, "900,00", "3"},
+        {k.Sirano, TaksitliSatis, "", ""}, // a sale by amount names no contract
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Tur);
+        satiraGit(d.Sirano, d.Tur);
+        ScriptedMessages m;
+        if (!*d.Tutar)
+            m.expect(QStringLiteral("Sözleşme Bilgilerine Ulaşılamadı !.."));
+        driveNextModal([&](QDialog* dlg) {
+            auto* F = qobject_cast<TFMusshowsoz*>(dlg);
+            ASSERT_NE(F, nullptr);
+            EXPECT_TRUE(fitsTheScreen(F));
+            EXPECT_EQ(F->LTutar->text(), QString::fromLatin1(d.Tutar));
+            EXPECT_EQ(F->LTaksitsay->text(), QString::fromLatin1(d.Taksitsay));
+            EXPECT_EQ(F->LAd->text(), *d.Tutar ? QStringLiteral("Ayşe Kaya") : QString());
+            pressKey(Qt::Key_Escape);
+        });
+        pressKey(Qt::Key_B, Qt::ControlModifier);
+        EXPECT_TRUE(m.allAnswered());
+    }
 }
 
 TEST_P(InstalmentEditWindows, ARespreadSavesAtTheOwedTotalAndRefusesWhenACollectionChangedIt) {

@@ -5,6 +5,7 @@
 #include "instalments/sozlesme_servisi.h"
 #include "instalments/tahsilat_servisi.h"
 #include "instalments/windows/tfmussatis.h"
+#include "instalments/windows/tfmusshowsoz.h"
 #include "instalments/windows/tfmusstoksat.h"
 #include "instalments/windows/tfmustahsilat.h"
 #include "instalments/windows/tfmustakduz.h"
@@ -218,10 +219,12 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
         {"Fatura Yazdır", QKeySequence(Qt::CTRL | Qt::Key_F)},
         {"Rapor Formu Tasarla", {}},
         {"Sözleşme Formu Tasarla", {}},
-        {"Sözleşme Bilgilerini Göster ", QKeySequence(Qt::CTRL | Qt::Key_B)},
     };
     for (const auto& y : yazdirmalar)
         addPopupEntry(QString::fromUtf8(y.Baslik), y.Tus, henuzYok);
+    addPopupEntry(QStringLiteral("Sözleşme Bilgilerini Göster "),
+                  QKeySequence(Qt::CTRL | Qt::Key_B),
+                  [this] { guarded([this] { SozlesmeBilgileri(); }); });
     addPopupEntry(QStringLiteral("... Adet Taksit Yap"), QKeySequence(Qt::CTRL | Qt::Key_A),
                   [this] { guarded([this] { TaksitSayisiDegistir(); }); });
     for (const auto& [baslik, mod] :
@@ -601,4 +604,18 @@ void TFMustaksits::TaksitSayisiDegistir() {
         1, hooks().database().scalar(QStringLiteral("SELECT Taksayisi FROM Params")).toInt());
     if (F.exec() == 1)
         Yenile();
+}
+
+void TFMustaksits::SozlesmeBilgileri() {
+    if (isEmpty())
+        return;
+    const int tur = currentValue(QStringLiteral("Tur")).toInt();
+    int sozlesme = 0;
+    if (tur == TaksitliStokluSatis || tur == PesinStokluSatis)
+        sozlesme = currentValue(QStringLiteral("Sirano")).toInt();
+    else if (tur == kTaksitSatiri)
+        sozlesme = currentValue(QStringLiteral("IlgiliSozlesme")).toInt();
+    TFMusshowsoz F(this);
+    F.Goster(sozlesme);
+    F.exec();
 }

@@ -60,6 +60,8 @@ public:
     void StokluSatisAc(int Sirano, int Mod);
     // An instalment row's own dialog: to edit it, or to view it with the save hidden.
     void TaksitDuzelt(bool Incele);
+    // Ctrl+B: the contract of a sale with stock lines or of an instalment, else none.
+    void SozlesmeBilgileri();
     // Ctrl+A: the customer's open instalments spread again.
     void TaksitSayisiDegistir();
     // "Tahsilat-F12": the type from the instalment, else chosen from a popup.
