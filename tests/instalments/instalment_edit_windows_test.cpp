@@ -20,7 +20,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -172,6 +174,38 @@ TEST_P(InstalmentEditWindows, CtrlBShowsTheContractOfAnInstalmentAndNoneOfASaleB
         pressKey(Qt::Key_B, Qt::ControlModifier);
         EXPECT_TRUE(m.allAnswered());
     }
+}
+
+TEST_P(InstalmentEditWindows,
+       APrintOfAContractWantsASaleWithStockLinesAndThePrintButtonListsThePrints) {
+    satis(TaksitliSatis, 900, 0, 3, QDate(kYil, 1, 15));
+    const auto t = taksitler();
+    TFMustaksits& w = ac();
+    QMenu* menu = nullptr;
+    QTimer::singleShot(0, [&] {
+        menu = w.findChild<QMenu*>(QStringLiteral("Yazdirpopup"));
+        if (menu)
+            menu->close();
+    });
+    w.BYazdir->click();
+    QCoreApplication::processEvents();
+    ASSERT_NE(menu, nullptr);
+    QStringList basliklar;
+    for (QAction* a : menu->actions())
+        basliklar << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (-)"));
+    EXPECT_EQ(basliklar,
+              (QStringList{QStringLiteral("Lütfen Yazdıracağınız Belge Tipini Seçiniz  (-)"),
+                           QStringLiteral("Müşteri Kalan Taksitlerini Yazdır"),
+                           QStringLiteral("Sözleşme Yazdır"), QStringLiteral("Rapor Yazdır"),
+                           QStringLiteral("Senet Yazdır"), QStringLiteral("Fatura Yazdır")}));
+    ASSERT_TRUE(showActive(&w)) << "back from the popup";
+    satiraGit(t[0].Sirano, kTaksitSatiri);
+    ScriptedMessages m;
+    m.expect(QStringLiteral("Yazdırmak İstediğiniz Sözleşmenin Üzerine Gelip Tekrar Yazdır Deyin."))
+        .expect(QStringLiteral("Sadece Stoklu Satışın Faturasını Basabilirsiniz !.."));
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    menu->actions().at(5)->trigger(); // "Fatura Yazdır" of the button's popup
+    EXPECT_TRUE(m.allAnswered());
 }
 
 TEST_P(InstalmentEditWindows, ARespreadSavesAtTheOwedTotalAndRefusesWhenACollectionChangedIt) {

@@ -152,8 +152,6 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
                  {QStringLiteral("Tutar"), QStringLiteral("Tutar"), ColumnKind::Float, 100, 0, 2}});
     sayfa->layout()->addWidget(Dbtahsilat);
 
-    // What later parts of the instalment sales bring: told as not available yet.
-    const auto henuzYok = [] { KullanilamayanBolumMesaji(); };
     BCikis = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCikis"),
                        QStringLiteral("Çıkış"), {});
     Btahsil = addButton(
@@ -161,7 +159,8 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
         QKeySequence(Qt::Key_F12));
     BSatis = addButton(QStringLiteral("BSatis"), QStringLiteral("Satış"),
                        [this] { satisMenusu()->popup(mapToGlobal(rect().center())); });
-    BYazdir = addButton(QStringLiteral("BYazdir"), QStringLiteral("Yazdır"), henuzYok);
+    BYazdir = addButton(QStringLiteral("BYazdir"), QStringLiteral("Yazdır"),
+                        [this] { yazdirMenusu()->popup(mapToGlobal(rect().center())); });
     BDuzelt = addButton(
         QStringLiteral("BDuzelt"), QStringLiteral("Düzelt-F8"),
         [this] {
@@ -208,20 +207,37 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
                                  [this] { guarded([this] { TahsilIptalClick(); }); });
     APesinatIptal = addPopupEntry(QStringLiteral("Sözleşme Peşinatını İptal Et"),
                                   [this] { guarded([this] { PesinatIptalClick(); }); });
+    // The prints and designs: those of a contract or its invoice want a sale with stock lines
+    // current; the printing itself is not available yet.
+    const QString kSozlesmeMesaji =
+        QStringLiteral("Yazdırmak İstediğiniz Sözleşmenin Üzerine Gelip Tekrar Yazdır Deyin.");
     const struct {
         const char* Baslik;
         QKeySequence Tus;
+        QString SatirMesaji; // empty: any row
     } yazdirmalar[] = {
-        {"Raporu Yazdır", QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        {"Sözleşme Yazdır", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {"Senet Yazdır", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"Müşteri Kalan Taksitlerini Yazdır", QKeySequence(Qt::CTRL | Qt::Key_K)},
-        {"Fatura Yazdır", QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {"Rapor Formu Tasarla", {}},
-        {"Sözleşme Formu Tasarla", {}},
+        {"Raporu Yazdır", QKeySequence(Qt::CTRL | Qt::Key_Y), {}},
+        {"Sözleşme Yazdır", QKeySequence(Qt::CTRL | Qt::Key_Z), kSozlesmeMesaji},
+        {"Senet Yazdır", QKeySequence(Qt::CTRL | Qt::Key_S), {}},
+        {"Müşteri Kalan Taksitlerini Yazdır", QKeySequence(Qt::CTRL | Qt::Key_K), {}},
+        {"Fatura Yazdır", QKeySequence(Qt::CTRL | Qt::Key_F),
+         QStringLiteral("Sadece Stoklu Satışın Faturasını Basabilirsiniz !..")},
+        {"Rapor Formu Tasarla", {}, {}},
+        {"Sözleşme Formu Tasarla",
+         {},
+         QStringLiteral("Tasarım İçin Bir Sözleşmenin Üzerine Gelip Tekrar Tasarla Deyin.")},
     };
     for (const auto& y : yazdirmalar)
-        addPopupEntry(QString::fromUtf8(y.Baslik), y.Tus, henuzYok);
+        yazdirmalar_.push_back(
+            addPopupEntry(QString::fromUtf8(y.Baslik), y.Tus, [this, m = y.SatirMesaji] {
+                const int tur = currentValue(QStringLiteral("Tur")).toInt();
+                if (!m.isEmpty() &&
+                    (isEmpty() || (tur != TaksitliStokluSatis && tur != PesinStokluSatis))) {
+                    hooks().warn(m, 10001);
+                    return;
+                }
+                KullanilamayanBolumMesaji();
+            }));
     addPopupEntry(QStringLiteral("Sözleşme Bilgilerini Göster "),
                   QKeySequence(Qt::CTRL | Qt::Key_B),
                   [this] { guarded([this] { SozlesmeBilgileri(); }); });
@@ -287,6 +303,27 @@ QMenu* TFMustaksits::satisMenusu() {
         satis_->addAction(a);
     hooks().styleMenu(*satis_);
     return satis_;
+}
+
+QMenu* TFMustaksits::yazdirMenusu() {
+    if (yazdir_)
+        return yazdir_;
+    yazdir_ = new QMenu(this);
+    yazdir_->setObjectName(QStringLiteral("Yazdirpopup"));
+    yazdir_->addAction(QStringLiteral("Lütfen Yazdıracağınız Belge Tipini Seçiniz "))
+        ->setEnabled(false);
+    // The remaining instalments, the contract, the report, the notes and the invoice.
+    for (const auto& [baslik, sira] : {std::pair{"Müşteri Kalan Taksitlerini Yazdır", 3},
+                                       {"Sözleşme Yazdır", 1},
+                                       {"Rapor Yazdır", 0},
+                                       {"Senet Yazdır", 2},
+                                       {"Fatura Yazdır", 4}}) {
+        QAction* hedef = yazdirmalar_.at(static_cast<std::size_t>(sira));
+        connect(yazdir_->addAction(QString::fromUtf8(baslik)), &QAction::triggered, hedef,
+                &QAction::trigger);
+    }
+    hooks().styleMenu(*yazdir_);
+    return yazdir_;
 }
 
 void TFMustaksits::satirRengi(int satir, bool secili, ormo::ui::CellStyle& stil) const {

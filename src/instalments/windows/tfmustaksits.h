@@ -2,6 +2,8 @@
 
 #include "platform/ui/list_window.h"
 
+#include <vector>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -85,6 +87,7 @@ private:
     void tahsilatlariOku();
     void satirRengi(int satir, bool secili, ormo::ui::CellStyle& stil) const;
     QMenu* satisMenusu();
+    QMenu* yazdirMenusu();
     QMenu* tahsilatMenusu();
     void stokluSatisKaydet(class TFMusstoksat& F);
     // An instalment's contract with stock lines in its dialog, viewed (3) or edited (2).
@@ -99,5 +102,7 @@ private:
     QString aramaAlani_ = QStringLiteral("Tarih");
     double bakiye_ = 0;
     QMenu* satis_ = nullptr;
+    QMenu* yazdir_ = nullptr;
+    std::vector<QAction*> yazdirmalar_; // the print and design entries in their order
     QMenu* tahsilat_ = nullptr;
 };
