@@ -368,6 +368,16 @@ TEST_P(InstalmentService, AFailureAtAnyStepLeavesNothing) {
          }},
         {"delete", 3, [&](SozlesmeServisi& s) { s.SatisSil(k.Sirano); }},
         {"cancel", 3, [&](SozlesmeServisi& s) { s.PesinatIptal(k.Sirano); }},
+        {"edit", 1,
+         [&](SozlesmeServisi& s) {
+             const auto t = taksitler();
+             s.TaksitDuzelt(t[0].Sirano, 900, t[0].Vade, {});
+         }},
+        {"respread", 2,
+         [&](SozlesmeServisi& s) {
+             s.TaksitleriYenidenDagit(musteri_, 1440,
+                                      YenidenDagitimPlani(1440, 2, QDate(2026, 5, 15)));
+         }},
     };
     const auto once = durum();
     for (const auto& is : isler)
