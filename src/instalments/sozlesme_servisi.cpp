@@ -9,6 +9,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/dialect.h"
 #include "platform/db/save_retry.h"
+#include "platform/numeric/number_text.h"
 #include "shell/core/process_values.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
@@ -308,6 +309,106 @@ QString SozlesmeServisi::TaksitSil(int Sirano) {
         adim(1);
         return {};
     });
+}
+
+QString SozlesmeServisi::TaksitDuzelt(int Sirano, double Yeni, const QDate& Vade,
+                                      const QString& Aciklama) {
+    return ormo::db::inSave(baglanti_, [&]() -> QString {
+        QK_Temp.setSql(QStringLiteral("SELECT Musteri, Miktar, Tahmik FROM Taksits WHERE Sirano = "
+                                      ":Sirano") +
+                       baglanti_.dialect().forUpdate());
+        QK_Temp.bind(kSirano, Sirano);
+        QK_Temp.open();
+        const bool var = !QK_Temp.eof();
+        const int musteri = var ? QK_Temp.asInt(QStringLiteral("Musteri")) : 0;
+        const double eski = var ? QK_Temp.asDouble(QStringLiteral("Miktar")) : 0;
+        const double tahmik = var ? QK_Temp.asDouble(QStringLiteral("Tahmik")) : 0;
+        QK_Temp.close();
+        if (!var)
+            return TaksitBulunamadiMesaji();
+        if (tahmik != 0)
+            return TahsilEdilmisTaksitDuzeltilemezMesaji();
+        if (!KurusEsit(Yeni, eski)) {
+            // The other open instalments, as another user's collection may have left them.
+            QK_Temp.setSql(QStringLiteral("SELECT COUNT(*) AS Sayi, COALESCE(SUM(Miktar), 0) AS "
+                                          "Kalan FROM Taksits WHERE Musteri = :Musteri AND "
+                                          "Tahmik = 0 AND Sirano <> :Sirano") +
+                           baglanti_.dialect().forUpdate());
+            QK_Temp.bind(QStringLiteral("Musteri"), musteri).bind(kSirano, Sirano);
+            QK_Temp.open();
+            const int sayi = QK_Temp.asInt(QStringLiteral("Sayi"));
+            const double kalan = QK_Temp.asDouble(QStringLiteral("Kalan"));
+            QK_Temp.close();
+            if (sayi == 0)
+                return TekTaksitDuzeltilemezMesaji();
+            if (Yuvarla(2, Yeni - eski) > Yuvarla(2, kalan))
+                return ArtisSiniriMesaji(kalan);
+        }
+        TaksitTutariDegistir(QK_Temp, Sirano, musteri, eski, Yuvarla(2, Yeni), Vade, Aciklama);
+        adim(1);
+        return {};
+    });
+}
+
+QString SozlesmeServisi::TaksitleriYenidenDagit(int Musteri, double Hedef,
+                                                const std::vector<PlanSatiri>& Plan) {
+    double plan = 0;
+    for (const PlanSatiri& p : Plan)
+        if (p.Durum != 9)
+            plan += p.Miktar;
+    if (!KurusEsit(plan, Hedef))
+        return YenidenDagitimToplamiMesaji();
+    try {
+        return ormo::db::inSave(baglanti_, [&]() -> QString {
+            const QVariantMap m{{QStringLiteral("Musteri"), Musteri}};
+            const QString kilit = baglanti_.dialect().forUpdate();
+            // What the customer owes now: read under lock, so that a collection made since
+            // the plan was drawn up is seen and its money is not spread again.
+            const double satis =
+                baglanti_
+                    .scalar(QStringLiteral("SELECT COALESCE(SUM(Tutar - Pesmiktar), 0) FROM "
+                                           "Sozlesme WHERE Musteri = :Musteri") +
+                                kilit,
+                            m)
+                    .toDouble();
+            const double odenen =
+                baglanti_
+                    .scalar(QStringLiteral("SELECT COALESCE(SUM(Tahmik), 0) FROM Taksits WHERE "
+                                           "Musteri = :Musteri") +
+                                kilit,
+                            m)
+                    .toDouble();
+            if (!KurusEsit(satis - odenen, Hedef))
+                return YenidenDagitimToplamiMesaji();
+            const int sozlesme = SonAcikTaksitSozlesmesi(QK_Temp, Musteri);
+            adim(1);
+            AcikTaksitleriPlanlaDegistir(QK_Temp, QK_Takekle, Musteri, sozlesme, Plan);
+            adim(2);
+            return {};
+        });
+    } catch (const ormo::db::DbError& e) {
+        throw ormo::db::DbError(TaksitlerKaydedilemediMesaji() + QStringLiteral("\r") +
+                                e.message());
+    }
+}
+
+QString TaksitBulunamadiMesaji() {
+    return QStringLiteral("Taksit bulunamadı !..");
+}
+
+QString TekTaksitDuzeltilemezMesaji() {
+    return QStringLiteral("Bu taksitden başka düzenlenebilecek bir kayıt yok !..");
+}
+
+QString ArtisSiniriMesaji(double Kalan) {
+    return QStringLiteral("Kalan taksitlerin toplamı artırdığınız miktardan küçük "
+                          "!..\rArtırabileceğiniz en büyük miktar : ") +
+           ormo::numeric::groupedNumber(Kalan, 2);
+}
+
+QString YenidenDagitimToplamiMesaji() {
+    return QStringLiteral("Kaydetmek için önce taksit toplamını\rOlması gereken toplamla aynı "
+                          "hale getirmeniz gerekmektedir.");
 }
 
 QString TahsilEdilmisTaksitSilinmezMesaji() {

@@ -66,6 +66,17 @@ public:
     // An open instalment deleted, its amount onto the customer's last remaining open one. The
     // refusal's message, empty when deleted.
     QString TaksitSil(int Sirano);
+    // Open instalment Sirano given the due date Vade, the note and the amount Yeni; a changed
+    // amount moves its difference over the customer's other open instalments, latest due
+    // first. Refused, with nothing changed, for a collected instalment, for a changed amount
+    // when no other instalment is open, and for a raise above what the others amount to: all
+    // read inside the save. The refusal's message, empty when saved.
+    QString TaksitDuzelt(int Sirano, double Yeni, const QDate& Vade, const QString& Aciklama);
+    // The customer's open instalments replaced by Plan (each of the contract of the last open
+    // one, numbered 1). Refused, with nothing changed, when what the customer owes, read again
+    // inside the save, is not Hedef (another user collected or sold meanwhile) or the plan's
+    // rows do not add up to it. The refusal's message, empty when saved.
+    QString TaksitleriYenidenDagit(int Musteri, double Hedef, const std::vector<PlanSatiri>& Plan);
 
     // Tests only: runs after each step of a save, a delete or a cancel, with its number.
     std::function<void(int Adim)> ArayaGir;
@@ -101,3 +112,8 @@ QString PesinatYokMesaji();
 QString PesinatIptalSatirMesaji();
 QString TahsilEdilmisTaksitSilinmezMesaji();
 QString TaksitToplamiFarkliMesaji();
+QString TaksitBulunamadiMesaji();
+QString TekTaksitDuzeltilemezMesaji();
+// A raise above what the other open instalments amount to (Kalan).
+QString ArtisSiniriMesaji(double Kalan);
+QString YenidenDagitimToplamiMesaji();

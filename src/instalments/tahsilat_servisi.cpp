@@ -5,6 +5,7 @@
 #include "cashbank/bankahar_record.h"
 #include "cashbank/kasahar_record.h"
 #include "instalments/musteri_durumu.h"
+#include "instalments/taksit_kurallari.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/save_retry.h"
@@ -25,10 +26,6 @@ constexpr int kKartTahsilatTuru = 8;
 
 QString tahsilatSaati() {
     return QTime::currentTime().toString(QStringLiteral("hh:mm"));
-}
-
-bool esit(double a, double b) {
-    return Yuvarla(2, a) == Yuvarla(2, b);
 }
 
 // The instalment Sirano read under the save's lock; false when it is gone.
@@ -224,8 +221,8 @@ QString TahsilatServisi::TahsilatKaydet(const TahsilatBilgisi& Bilgi) {
         for (const TahsilatSecimi& s : Bilgi.Secilenler) {
             TaksitKaydi r;
             // One collected or changed since it was chosen is not collected over it.
-            if (!taksitKilitle(QK_Temp, s.Sirano, r) || !esit(r.Tahmik, s.EskiTahmik) ||
-                !esit(r.Miktar, s.Miktar) || r.Musteri != Bilgi.Musteri)
+            if (!taksitKilitle(QK_Temp, s.Sirano, r) || !KurusEsit(r.Tahmik, s.EskiTahmik) ||
+                !KurusEsit(r.Miktar, s.Miktar) || r.Musteri != Bilgi.Musteri)
                 return TahsilEdilmisTaksitDuzeltilemezMesaji();
             yeni += s.Oldmiktar - s.EskiTahmik;
             taksitler.push_back(r);

@@ -2,10 +2,8 @@
 
 #include "instalments/sozlesme_kayitlari.h"
 #include "platform/db/connection.h"
-#include "platform/db/db_error.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
-#include "platform/db/save_retry.h"
 #include "shell/util/numbers_text_dates.h"
 
 #include <algorithm>
@@ -101,6 +99,10 @@ TaksitKaydi yeniTaksit(int Musteri, int Sozlesme, int Takno, const QDate& Vade, 
 
 } // namespace
 
+bool KurusEsit(double a, double b) {
+    return kurus(a) == kurus(b);
+}
+
 std::vector<double> EsitTaksitler(double A, int n) {
     std::vector<double> out;
     if (n < 1)
@@ -191,7 +193,7 @@ QString TaksitlerKaydedilemediMesaji() {
         "Taksitler Kaydedilirken Bir Hata Oluştu.\rEski Taksitler Geri Alınıyor.");
 }
 
-void AcikTaksitleriPlanlaDegistir(ormo::db::Connection& Baglanti, int Musteri, int Sozlesme,
+void AcikTaksitleriPlanlaDegistir(Query& Sorgu, Query& Ekle, int Musteri, int Sozlesme,
                                   const std::vector<PlanSatiri>& Plan) {
     std::vector<PlanSatiri> sirali;
     for (const PlanSatiri& s : Plan)
@@ -199,21 +201,13 @@ void AcikTaksitleriPlanlaDegistir(ormo::db::Connection& Baglanti, int Musteri, i
             sirali.push_back(s);
     std::stable_sort(sirali.begin(), sirali.end(),
                      [](const PlanSatiri& a, const PlanSatiri& b) { return a.Tarih < b.Tarih; });
-    try {
-        ormo::db::runSave(Baglanti, [&] {
-            Query ekle(Baglanti, TaksitEkleSql());
-            Baglanti.exec(QStringLiteral("DELETE FROM Taksits WHERE Musteri = :Musteri AND Tahmik "
-                                         "= 0"),
-                          {{kTakMusteri, Musteri}});
-            for (const PlanSatiri& s : sirali) {
-                TaksitKaydi t = yeniTaksit(Musteri, Sozlesme, 1, s.Tarih, s.Miktar);
-                t.Aciklama = s.Aciklama.left(60);
-                TaksitKaydet(ekle, t);
-            }
-        });
-    } catch (const ormo::db::DbError& e) {
-        throw ormo::db::DbError(TaksitlerKaydedilemediMesaji() + QStringLiteral("\r") +
-                                e.message());
+    Sorgu.connection().exec(
+        QStringLiteral("DELETE FROM Taksits WHERE Musteri = :Musteri AND Tahmik = 0"),
+        {{kTakMusteri, Musteri}});
+    for (const PlanSatiri& s : sirali) {
+        TaksitKaydi t = yeniTaksit(Musteri, Sozlesme, 1, s.Tarih, s.Miktar);
+        t.Aciklama = s.Aciklama.left(60);
+        TaksitKaydet(Ekle, t);
     }
 }
 

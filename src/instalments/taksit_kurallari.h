@@ -16,6 +16,9 @@ struct SozlesmeKaydi;
 // write run inside the caller's save transaction on its scratch query (Sorgu) and, where they
 // insert, its prepared instalment insert (Ekle, TaksitEkleSql()).
 
+// Amounts compare as the user sees them, in kuruş: 999.999 is 1,000.00.
+bool KurusEsit(double a, double b);
+
 // One row of a plan being prepared: its number, due date and amount; Durum 1 new, 2 mirrors
 // the stored open instalment Sirano, 9 left out.
 struct PlanSatiri {
@@ -49,10 +52,10 @@ void TaksitleriEsitBol(ormo::db::Query& Ekle, const SozlesmeKaydi& Sozlesme);
 // instalments belong.
 int SonAcikTaksitSozlesmesi(ormo::db::Query& Sorgu, int Musteri);
 // The customer's open instalments replaced by the plan (rows not left out, by due date), each
-// of contract Sozlesme and numbered 1, in one transaction: a failure leaves the old ones, and is
-// told with the message below. Collected instalments are never touched.
-void AcikTaksitleriPlanlaDegistir(ormo::db::Connection& Baglanti, int Musteri, int Sozlesme,
-                                  const std::vector<PlanSatiri>& Plan);
+// of contract Sozlesme and numbered 1. Collected instalments are never touched.
+void AcikTaksitleriPlanlaDegistir(ormo::db::Query& Sorgu, ormo::db::Query& Ekle, int Musteri,
+                                  int Sozlesme, const std::vector<PlanSatiri>& Plan);
+// A failed re-spread, whose save leaves the old instalments.
 QString TaksitlerKaydedilemediMesaji();
 
 // A sale's amount moved from EskiTutar to Tutar: an increase goes onto the first open

@@ -98,15 +98,19 @@ std::vector<double> InstalmentTest::durum() {
             sayi(QStringLiteral("SELECT COALESCE(SUM(Giren - Cikan), 0) FROM Kasahar"))};
 }
 
-void InstalmentTest::stokVeBanka() {
+void InstalmentTest::isTablolari() {
     db().attachWork(company_->workLocation());
+    createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")),
+                 {"Dfatsatir", "Dfatasil", "Dtahsil", "Drenksatir"}, true);
+}
+
+void InstalmentTest::stokVeBanka() {
+    isTablolari();
     createTables(SirketVeritabaniSemasi(),
                  {"Stokkart", "Stokhar",  "Shartip", "Duzhar",        "Carikart", "Carihar",
                   "Chartip",  "Stokrenk", "Lotkart", "Kdvorans",      "Depolar",  "Stekbar",
                   "Bankalar", "Bankahar", "Bhartip", "Bankakomisyon", "Genelgid", "Gidertur",
                   "Heskapat", "Dovizler", "Serino",  "Stfiyat",       "Renkbeden"});
-    createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")),
-                 {"Dfatsatir", "Dfatasil", "Dtahsil", "Drenksatir"}, true);
     ormo::db::Transaction t(db());
     db().exec(QStringLiteral("INSERT INTO Kdvorans (Kdvgrubu, Kdvorani, Kdvacik) VALUES ('A', 18, "
                              "'Genel'), ('B', 8, 'Gıda')"));

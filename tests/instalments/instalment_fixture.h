@@ -36,6 +36,8 @@ protected:
     void tahsilEt(int Sirano);
     // Counts of contracts, instalments and cash movements: what a failed save must not change.
     std::vector<double> durum();
+    // The user's work tables: the lines and the plan of a sale with stock lines, a re-spread.
+    void isTablolari();
     // The stock, bank and work tables a sale with stock lines and a collection reach: cards S1
     // (VAT group A, 18 %) and S2 (group B, 8 %), warehouse 1, bank 1 "Ziraat" with a rate of 2 %
     // for 3 instalments.

@@ -266,10 +266,10 @@ TEST_P(InstalmentService, ARespreadReplacesTheOpenInstalmentsOfEveryContract) {
     auto t = taksitler();
     tahsilEt(t[0].Sirano);
     ormo::db::Query q(db());
-    const int soz = SonAcikTaksitSozlesmesi(q, musteri_);
-    EXPECT_EQ(soz, ikinci.Sirano);
-    AcikTaksitleriPlanlaDegistir(db(), musteri_, soz,
-                                 YenidenDagitimPlani(700, 3, QDate(2026, 5, 15)));
+    EXPECT_EQ(SonAcikTaksitSozlesmesi(q, musteri_), ikinci.Sirano);
+    EXPECT_EQ(SozlesmeServisi(db()).TaksitleriYenidenDagit(
+                  musteri_, 700, YenidenDagitimPlani(700, 3, QDate(2026, 5, 15))),
+              QString());
     t = taksitler();
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[0].Tahmik, 300) << "the collected one stays";
@@ -279,6 +279,31 @@ TEST_P(InstalmentService, ARespreadReplacesTheOpenInstalmentsOfEveryContract) {
     }
     EXPECT_EQ(miktarlar(), (std::vector<double>{300, 233, 233, 234}));
     EXPECT_EQ(t[3].Vade, QDate(2026, 7, 15));
+}
+
+TEST_P(InstalmentService, AnInstalmentEditAndARespreadCheckWhatIsOpenInsideTheirSave) {
+    satis(TaksitliSatis, 900, 0, 3, QDate(2026, 1, 15));
+    auto t = taksitler();
+    SozlesmeServisi s(db());
+    // Another user collected the latest one after the dialog showed: 300 is all that is left.
+    tahsilEt(t[2].Sirano);
+    EXPECT_EQ(s.TaksitDuzelt(t[0].Sirano, 700, t[0].Vade, {}), ArtisSiniriMesaji(300));
+    EXPECT_EQ(ArtisSiniriMesaji(1234.5).section(u'\r', 1),
+              QStringLiteral("Artırabileceğiniz en büyük miktar : 1.234,50"));
+    EXPECT_EQ(s.TaksitDuzelt(t[2].Sirano, 100, t[2].Vade, {}),
+              TahsilEdilmisTaksitDuzeltilemezMesaji());
+    EXPECT_EQ(s.TaksitDuzelt(t[0].Sirano, 600, t[0].Vade, {}), QString());
+    EXPECT_EQ(miktarlar(), (std::vector<double>{600, 300})) << "the one it emptied is gone";
+    // The re-spread: its plan and the owed total read inside must both be the target.
+    const auto once = durum();
+    const auto plan = YenidenDagitimPlani(600, 2, QDate(2026, 5, 15));
+    EXPECT_EQ(s.TaksitleriYenidenDagit(musteri_, 900, plan), YenidenDagitimToplamiMesaji());
+    EXPECT_EQ(s.TaksitleriYenidenDagit(musteri_, 500, YenidenDagitimPlani(500, 2, QDate())),
+              YenidenDagitimToplamiMesaji())
+        << "owing 600";
+    EXPECT_EQ(durum(), once);
+    EXPECT_EQ(s.TaksitleriYenidenDagit(musteri_, 600, plan), QString());
+    EXPECT_EQ(miktarlar(), (std::vector<double>{300, 300, 300}));
 }
 
 TEST_P(InstalmentService, ADeletedSaleTakesItsRestOffTheOpenInstalmentsAndReversesItsDownPayment) {
@@ -343,6 +368,16 @@ TEST_P(InstalmentService, AFailureAtAnyStepLeavesNothing) {
          }},
         {"delete", 3, [&](SozlesmeServisi& s) { s.SatisSil(k.Sirano); }},
         {"cancel", 3, [&](SozlesmeServisi& s) { s.PesinatIptal(k.Sirano); }},
+        {"edit", 1,
+         [&](SozlesmeServisi& s) {
+             const auto t = taksitler();
+             s.TaksitDuzelt(t[0].Sirano, 900, t[0].Vade, {});
+         }},
+        {"respread", 2,
+         [&](SozlesmeServisi& s) {
+             s.TaksitleriYenidenDagit(musteri_, 1440,
+                                      YenidenDagitimPlani(1440, 2, QDate(2026, 5, 15)));
+         }},
     };
     const auto once = durum();
     for (const auto& is : isler)

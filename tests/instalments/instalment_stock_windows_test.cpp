@@ -5,6 +5,7 @@
 
 #include "instalment_fixture.h"
 #include "instalments/musteri_durumu.h"
+#include "instalments/stoklu_satis.h"
 #include "instalments/windows/tfmusstoksat.h"
 #include "instalments/windows/tfmustahsilat.h"
 #include "instalments/windows/tfmustaksits.h"
@@ -287,6 +288,42 @@ TEST_P(InstalmentStockWindows, ThePaymentPageRefusesAPlanOffTheRestAndACardWitho
     });
     F.exec();
     EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(InstalmentStockWindows, AHandEditedPlanRowKeepsItsDueDateAndSpreadsTheRest) {
+    ScriptedMessages m;
+    TFMusstoksat F;
+    yeniSatis(F, TaksitliStokluSatis);
+    F.Kayit.Taksitsay = 3;
+    QDate ilk;
+    driveNextModal([&](QDialog*) {
+        hucre(F, 0, "Dfstokkod", QStringLiteral("S1"));
+        hucre(F, 0, "Dfmiktar", QStringLiteral("10"));
+        pressKey(Qt::Key_F9);
+        retypeText(F.EPesmiktar, QStringLiteral("100"));
+        ilk = F.ETakbastar->date();
+        pressKey(Qt::Key_F4);
+        ormo::ui::GridModel& g = F.DBTaksits->gridModel();
+        F.DBTaksits->setFocus();
+        F.DBTaksits->setCurrentIndex(g.index(0, g.columnOf(QStringLiteral("Miktar"))));
+        typeText(QStringLiteral("480"));
+        pressKey(Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor commits after the key
+        pressKey(Qt::Key_Down);
+        QCoreApplication::processEvents();
+        EXPECT_DOUBLE_EQ(F.EToplam->value(), 1080);
+        pressKey(Qt::Key_F9);
+    });
+    EXPECT_EQ(F.exec(), 1);
+    EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
+    ASSERT_TRUE(ilk.isValid());
+    SozlesmeIcerigi icerik = StokluSatisIcerigi(db());
+    SozlesmeServisi(db()).SozlesmeKaydet(F.Kayit, icerik);
+    EXPECT_EQ(miktarlar(), (std::vector<double>{480, 300, 300}));
+    const auto t = taksitler();
+    ASSERT_EQ(t.size(), 3u);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(t[static_cast<std::size_t>(k)].Vade, ilk.addMonths(k)) << "row " << k + 1;
 }
 
 TEST_P(InstalmentStockWindows, TheStockSaleChecksInTheirOrder) {

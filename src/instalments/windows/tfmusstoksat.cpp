@@ -3,6 +3,7 @@
 #include "instalments/taksit_kurallari.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/serial_date.h"
 #include "platform/messages/messages.h"
 #include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
@@ -420,7 +421,7 @@ void TFMusstoksat::planSatiriYaz(int Satir) {
     for (PlanSatiri& p : d->Plan)
         if (p.Satirno == no) {
             p.Miktar = Yuvarla(2, m.value(Satir, QStringLiteral("Miktar")).toDouble());
-            p.Tarih = m.value(Satir, QStringLiteral("Tarih")).toDate();
+            p.Tarih = ormo::db::dateFromSerial(m.value(Satir, QStringLiteral("Tarih")).toDouble());
         }
     PlanSatiriDuzeltildi(d->Plan, no, ETutar->value() - EPesmiktar->value());
     StokluSatisPlaniYaz(hooks().database(), d->Plan);

@@ -5,8 +5,11 @@
 #include "instalments/sozlesme_servisi.h"
 #include "instalments/tahsilat_servisi.h"
 #include "instalments/windows/tfmussatis.h"
+#include "instalments/windows/tfmusshowsoz.h"
 #include "instalments/windows/tfmusstoksat.h"
 #include "instalments/windows/tfmustahsilat.h"
+#include "instalments/windows/tfmustakduz.h"
+#include "instalments/windows/tfmustaksaydeg.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
@@ -149,8 +152,6 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
                  {QStringLiteral("Tutar"), QStringLiteral("Tutar"), ColumnKind::Float, 100, 0, 2}});
     sayfa->layout()->addWidget(Dbtahsilat);
 
-    // What later parts of the instalment sales bring: told as not available yet.
-    const auto henuzYok = [] { KullanilamayanBolumMesaji(); };
     BCikis = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCikis"),
                        QStringLiteral("Çıkış"), {});
     Btahsil = addButton(
@@ -158,7 +159,8 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
         QKeySequence(Qt::Key_F12));
     BSatis = addButton(QStringLiteral("BSatis"), QStringLiteral("Satış"),
                        [this] { satisMenusu()->popup(mapToGlobal(rect().center())); });
-    BYazdir = addButton(QStringLiteral("BYazdir"), QStringLiteral("Yazdır"), henuzYok);
+    BYazdir = addButton(QStringLiteral("BYazdir"), QStringLiteral("Yazdır"),
+                        [this] { yazdirMenusu()->popup(mapToGlobal(rect().center())); });
     BDuzelt = addButton(
         QStringLiteral("BDuzelt"), QStringLiteral("Düzelt-F8"),
         [this] {
@@ -170,7 +172,7 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
                 return;
             }
             if (tur == kTaksitSatiri) {
-                KullanilamayanBolumMesaji();
+                guarded([this] { TaksitDuzelt(false); });
                 return;
             }
             StokluSatisAc(currentValue(QStringLiteral("Sirano")).toInt(), 2);
@@ -181,7 +183,7 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
         if (isEmpty() || tur == PesinSatis || tur == TaksitliSatis)
             return;
         if (tur == kTaksitSatiri) {
-            KullanilamayanBolumMesaji();
+            guarded([this] { TaksitDuzelt(true); });
             return;
         }
         StokluSatisAc(currentValue(QStringLiteral("Sirano")).toInt(), 3);
@@ -205,22 +207,42 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
                                  [this] { guarded([this] { TahsilIptalClick(); }); });
     APesinatIptal = addPopupEntry(QStringLiteral("Sözleşme Peşinatını İptal Et"),
                                   [this] { guarded([this] { PesinatIptalClick(); }); });
+    // The prints and designs: those of a contract or its invoice want a sale with stock lines
+    // current; the printing itself is not available yet.
+    const QString kSozlesmeMesaji =
+        QStringLiteral("Yazdırmak İstediğiniz Sözleşmenin Üzerine Gelip Tekrar Yazdır Deyin.");
     const struct {
         const char* Baslik;
         QKeySequence Tus;
+        QString SatirMesaji; // empty: any row
     } yazdirmalar[] = {
-        {"Raporu Yazdır", QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        {"Sözleşme Yazdır", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {"Senet Yazdır", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"Müşteri Kalan Taksitlerini Yazdır", QKeySequence(Qt::CTRL | Qt::Key_K)},
-        {"Fatura Yazdır", QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {"Rapor Formu Tasarla", {}},
-        {"Sözleşme Formu Tasarla", {}},
-        {"Sözleşme Bilgilerini Göster ", QKeySequence(Qt::CTRL | Qt::Key_B)},
-        {"... Adet Taksit Yap", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"Raporu Yazdır", QKeySequence(Qt::CTRL | Qt::Key_Y), {}},
+        {"Sözleşme Yazdır", QKeySequence(Qt::CTRL | Qt::Key_Z), kSozlesmeMesaji},
+        {"Senet Yazdır", QKeySequence(Qt::CTRL | Qt::Key_S), {}},
+        {"Müşteri Kalan Taksitlerini Yazdır", QKeySequence(Qt::CTRL | Qt::Key_K), {}},
+        {"Fatura Yazdır", QKeySequence(Qt::CTRL | Qt::Key_F),
+         QStringLiteral("Sadece Stoklu Satışın Faturasını Basabilirsiniz !..")},
+        {"Rapor Formu Tasarla", {}, {}},
+        {"Sözleşme Formu Tasarla",
+         {},
+         QStringLiteral("Tasarım İçin Bir Sözleşmenin Üzerine Gelip Tekrar Tasarla Deyin.")},
     };
     for (const auto& y : yazdirmalar)
-        addPopupEntry(QString::fromUtf8(y.Baslik), y.Tus, henuzYok);
+        yazdirmalar_.push_back(
+            addPopupEntry(QString::fromUtf8(y.Baslik), y.Tus, [this, m = y.SatirMesaji] {
+                const int tur = currentValue(QStringLiteral("Tur")).toInt();
+                if (!m.isEmpty() &&
+                    (isEmpty() || (tur != TaksitliStokluSatis && tur != PesinStokluSatis))) {
+                    hooks().warn(m, 10001);
+                    return;
+                }
+                KullanilamayanBolumMesaji();
+            }));
+    addPopupEntry(QStringLiteral("Sözleşme Bilgilerini Göster "),
+                  QKeySequence(Qt::CTRL | Qt::Key_B),
+                  [this] { guarded([this] { SozlesmeBilgileri(); }); });
+    addPopupEntry(QStringLiteral("... Adet Taksit Yap"), QKeySequence(Qt::CTRL | Qt::Key_A),
+                  [this] { guarded([this] { TaksitSayisiDegistir(); }); });
     for (const auto& [baslik, mod] :
          {std::pair{"Ait Olduğu Sözleşmeyi İncele", 3}, {"Ait Olduğu Sözleşmeyi Düzelt", 2}})
         addPopupEntry(QString::fromUtf8(baslik),
@@ -281,6 +303,27 @@ QMenu* TFMustaksits::satisMenusu() {
         satis_->addAction(a);
     hooks().styleMenu(*satis_);
     return satis_;
+}
+
+QMenu* TFMustaksits::yazdirMenusu() {
+    if (yazdir_)
+        return yazdir_;
+    yazdir_ = new QMenu(this);
+    yazdir_->setObjectName(QStringLiteral("Yazdirpopup"));
+    yazdir_->addAction(QStringLiteral("Lütfen Yazdıracağınız Belge Tipini Seçiniz "))
+        ->setEnabled(false);
+    // The remaining instalments, the contract, the report, the notes and the invoice.
+    for (const auto& [baslik, sira] : {std::pair{"Müşteri Kalan Taksitlerini Yazdır", 3},
+                                       {"Sözleşme Yazdır", 1},
+                                       {"Rapor Yazdır", 0},
+                                       {"Senet Yazdır", 2},
+                                       {"Fatura Yazdır", 4}}) {
+        QAction* hedef = yazdirmalar_.at(static_cast<std::size_t>(sira));
+        connect(yazdir_->addAction(QString::fromUtf8(baslik)), &QAction::triggered, hedef,
+                &QAction::trigger);
+    }
+    hooks().styleMenu(*yazdir_);
+    return yazdir_;
 }
 
 void TFMustaksits::satirRengi(int satir, bool secili, ormo::ui::CellStyle& stil) const {
@@ -574,4 +617,42 @@ void TFMustaksits::aitOlduguSozlesme(int Mod) {
     // Only a sale with stock lines has a dialog to show it in.
     if (tur == TaksitliStokluSatis || tur == PesinStokluSatis)
         StokluSatisAc(sozlesme, Mod);
+}
+
+void TFMustaksits::TaksitDuzelt(bool Incele) {
+    const int sirano = currentValue(QStringLiteral("Sirano")).toInt();
+    TFMustakduz F(this);
+    F.Sirano = sirano;
+    if (Incele)
+        F.setMode(ormo::ui::EntryMode::Inspect);
+    F.Lsirano->setText(Lsirano->text());
+    F.LKod->setText(LKod->text());
+    F.LAd->setText(LAd->text());
+    if (F.exec() == 1)
+        kaydedildi(sirano, kTaksitSatiri);
+}
+
+void TFMustaksits::TaksitSayisiDegistir() {
+    if (musteri_ == 0)
+        return;
+    TFMustaksaydeg F(this);
+    F.Musteri = musteri_;
+    F.Taksayisi = std::max(
+        1, hooks().database().scalar(QStringLiteral("SELECT Taksayisi FROM Params")).toInt());
+    if (F.exec() == 1)
+        Yenile();
+}
+
+void TFMustaksits::SozlesmeBilgileri() {
+    if (isEmpty())
+        return;
+    const int tur = currentValue(QStringLiteral("Tur")).toInt();
+    int sozlesme = 0;
+    if (tur == TaksitliStokluSatis || tur == PesinStokluSatis)
+        sozlesme = currentValue(QStringLiteral("Sirano")).toInt();
+    else if (tur == kTaksitSatiri)
+        sozlesme = currentValue(QStringLiteral("IlgiliSozlesme")).toInt();
+    TFMusshowsoz F(this);
+    F.Goster(sozlesme);
+    F.exec();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/ui/list_window.h"
 
+#include <vector>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -58,6 +60,12 @@ public:
     void SatisBaslat(int Tur);
     // Sale Sirano with stock lines opened for editing (Mod 2) or viewing (Mod 3).
     void StokluSatisAc(int Sirano, int Mod);
+    // An instalment row's own dialog: to edit it, or to view it with the save hidden.
+    void TaksitDuzelt(bool Incele);
+    // Ctrl+B: the contract of a sale with stock lines or of an instalment, else none.
+    void SozlesmeBilgileri();
+    // Ctrl+A: the customer's open instalments spread again.
+    void TaksitSayisiDegistir();
     // "Tahsilat-F12": the type from the instalment, else chosen from a popup.
     void TahsilatClick();
     // A double click and "Nakit Tahsilat": a cash collection on an instalment, the edit of a
@@ -79,6 +87,7 @@ private:
     void tahsilatlariOku();
     void satirRengi(int satir, bool secili, ormo::ui::CellStyle& stil) const;
     QMenu* satisMenusu();
+    QMenu* yazdirMenusu();
     QMenu* tahsilatMenusu();
     void stokluSatisKaydet(class TFMusstoksat& F);
     // An instalment's contract with stock lines in its dialog, viewed (3) or edited (2).
@@ -93,5 +102,7 @@ private:
     QString aramaAlani_ = QStringLiteral("Tarih");
     double bakiye_ = 0;
     QMenu* satis_ = nullptr;
+    QMenu* yazdir_ = nullptr;
+    std::vector<QAction*> yazdirmalar_; // the print and design entries in their order
     QMenu* tahsilat_ = nullptr;
 };
