@@ -161,7 +161,7 @@ TEST_P(AracWindows, TheCardDialogChecksThePlateKeepsTheNoteWidthAndTheAccountTha
     driveNextModal([&](QDialog* d) {
         auto* G = d->findChild<TFGidermodulu*>();
         ASSERT_NE(G, nullptr);
-        EXPECT_TRUE(ekranaSigar(d));
+        EXPECT_TRUE(fitsTheScreen(d));
         EXPECT_EQ(G->Kaynak, 5);
         EXPECT_EQ(G->Kaynaksira, Arac);
         EXPECT_EQ(G->LAciklama1->text(), QStringLiteral("34AB123"));
