@@ -161,7 +161,7 @@ AjandaListesi AjandaListesiGetir(const ormo::db::Dialect& Dialekt, int Tip, int 
         l.Sql += QStringLiteral(" WHERE Planlink.Persirano = :Persirano");
         l.Degerler.insert(kPersirano, Persirano);
     }
-    l.Sql += QStringLiteral(" ORDER BY Planapp.Bastar, Planapp.Bassaat, Planapp.Sirano");
+    l.Siralama = QStringLiteral("Planapp.Bastar, Planapp.Bassaat, Planapp.Sirano");
     return l;
 }
 

@@ -61,11 +61,13 @@ struct AjandaRandevusu {
 QList<AjandaRandevusu> AjandaDonemiYukle(ormo::db::Connection& Baglanti, const QDate& Ilk,
                                          const QDate& Son, int Persirano);
 
-// The statement of the list page and its values: Tip 1 every appointment, 2 those of person
-// Persirano; by start date and time, then the row number. The columns are those of Planapp,
-// Acik (the description's first 100 characters), Ad (the card's name), Persirano, Perissoy.
+// The statement of the list page (without its order), its order and its values: Tip 1 every
+// appointment, 2 those of person Persirano; by start date and time, then the row number (key
+// Sirano). The columns are those of Planapp, Acik (the description's first 100 characters), Ad
+// (the card's name), Persirano, Perissoy.
 struct AjandaListesi {
     QString Sql;
+    QString Siralama;
     QVariantMap Degerler;
 };
 AjandaListesi AjandaListesiGetir(const ormo::db::Dialect& Dialekt, int Tip, int Persirano);

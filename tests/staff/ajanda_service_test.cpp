@@ -197,7 +197,7 @@ TEST_P(AjandaServisi, TheListPageOrdersByDateAndTimeThenRowForAllOrOnePerson) {
     };
     for (const auto& d : durumlar) {
         const AjandaListesi l = AjandaListesiGetir(db().dialect(), d.Tip, d.Kisi);
-        ormo::db::Query q(db(), l.Sql);
+        ormo::db::Query q(db(), l.Sql + QStringLiteral(" ORDER BY ") + l.Siralama);
         for (auto it = l.Degerler.begin(); it != l.Degerler.end(); ++it)
             q.bind(it.key(), it.value());
         q.open();

@@ -17,6 +17,7 @@
 #include "staff/windows/tfperkart.h"
 #include "staff/windows/tfpernew.h"
 #include "staff/windows/tfpertopmaas.h"
+#include "staff/windows/tftimesheet.h"
 #include "staff/windows/tfpirimgr.h"
 
 #include <QCheckBox>
@@ -110,6 +111,7 @@ void registerWindows() {
         TFpirimgr d(p);
         d.showModal();
     });
+    PencereKaydet(QStringLiteral("TFTimesheet"), [](QWidget* p) { return new TFTimesheet(p); });
     registerVehicleWindows();
 }
 
