@@ -17,8 +17,8 @@
 #include "staff/windows/tfperkart.h"
 #include "staff/windows/tfpernew.h"
 #include "staff/windows/tfpertopmaas.h"
-#include "staff/windows/tftimesheet.h"
 #include "staff/windows/tfpirimgr.h"
+#include "staff/windows/tftimesheet.h"
 
 #include <QCheckBox>
 #include <QLabel>
