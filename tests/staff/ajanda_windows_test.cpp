@@ -242,8 +242,14 @@ TEST_P(AjandaPencereleri, OnePersonSeesOnlyTheirsAndSeveralNeedTwoMarked) {
     EXPECT_NE(g->appointment(a.Appid), nullptr);
     EXPECT_EQ(g->appointment(b.Appid), nullptr) << "one person's view loads only theirs";
 
-    // The list page of the chosen person.
+    // The week and the month of the chosen person.
+    const QString satir = QStringLiteral("10:00  - "); // no card, no description
     w.Sayfalar->setCurrentIndex(1);
+    EXPECT_EQ(w.HaftalikPlan->dayLines(bugun), QStringList{satir});
+    w.Sayfalar->setCurrentIndex(2);
+    EXPECT_EQ(w.AylikPlan->dayLines(bugun), QStringList{satir});
+    // The list page of the chosen person.
+    w.Sayfalar->setCurrentIndex(3);
     EXPECT_FALSE(w.BEkle->isVisible());
     EXPECT_EQ(w.DbTumApp->gridModel().rowCount(), 1);
     w.BTumu->click();

@@ -124,6 +124,46 @@ TEST_F(Planlayici, OverlapsStandSideBySideWithTheirHintsAndNothingMovesThem) {
     EXPECT_EQ(cift, (QStringList{QStringLiteral("1"), QString()}));
 }
 
+TEST_F(Planlayici, AnAppointmentOverTheMonthsEndShowsInBothMonthsAndItsWeek) {
+    PlannerAppointment uzun = randevu(QStringLiteral("9"), QTime(9, 0), QTime(10, 0));
+    uzun.start = QDateTime(QDate(2026, 1, 31), QTime(9, 0));
+    uzun.end = QDateTime(QDate(2026, 2, 2), QTime(10, 0));
+    yuklenecek = {uzun, randevu(QStringLiteral("8"), QTime(8, 0), QTime(8, 30), QStringLiteral("B"),
+                                QDate(2026, 1, 31))};
+    ormo::ui::PlannerCalendarView ay(g.store(), true);
+    ormo::ui::PlannerCalendarView hafta(g.store(), false);
+    EXPECT_EQ(ormo::ui::PlannerCalendarView::dayInitials().join(QString()),
+              QStringLiteral("SMTWTFS"));
+    ay.resize(700, 500);
+    ASSERT_TRUE(showActive(&ay));
+    donemler.clear();
+    const QString satir = QStringLiteral("09:00 Metin 9");
+    const struct {
+        QDate ay, gun;
+    } durumlar[] = {{QDate(2026, 1, 15), QDate(2026, 1, 31)},
+                    {QDate(2026, 2, 20), QDate(2026, 2, 1)},
+                    {QDate(2026, 2, 20), QDate(2026, 2, 2)}};
+    for (const auto& d : durumlar) {
+        ay.showDate(d.ay, {QStringLiteral("A")});
+        EXPECT_EQ(ay.dayLines(d.gun), QStringList{satir}) << d.gun.toString().toStdString();
+    }
+    EXPECT_TRUE(ay.dayLines(QDate(2026, 2, 3)).isEmpty());
+    EXPECT_EQ(ay.firstDate(), QDate(2026, 2, 1)) << "the week of the first, from Sunday";
+    EXPECT_EQ(ay.lastDate(), QDate(2026, 3, 14));
+    // January from Sunday 28 December, then only what February adds around the grid's 10 March.
+    EXPECT_EQ(donemler, (QList<QPair<QDate, QDate>>{{QDate(2025, 12, 28), QDate(2026, 2, 7)},
+                                                    {QDate(2026, 2, 8), QDate(2026, 3, 9)},
+                                                    {QDate(2026, 3, 11), QDate(2026, 3, 14)}}));
+    hafta.showDate(QDate(2026, 2, 1), {QStringLiteral("A"), QStringLiteral("B")});
+    ASSERT_TRUE(showActive(&hafta));
+    EXPECT_EQ(hafta.firstDate(), QDate(2026, 2, 1));
+    EXPECT_EQ(hafta.dayLines(QDate(2026, 2, 2)), QStringList{satir});
+    hafta.showDate(QDate(2026, 1, 31), {QStringLiteral("A"), QStringLiteral("B")});
+    EXPECT_EQ(hafta.dayLines(QDate(2026, 1, 31)),
+              (QStringList{QStringLiteral("08:00 Metin 8"), satir}))
+        << "the day's appointments by start";
+}
+
 TEST_F(Planlayici, ThePrintTakesAPageForEveryRowsPerPageRows) {
     QTemporaryDir dir;
     const struct { int dakika, sayfalar; } durumlar[] = {{30, 1}, {60, 1}, {15, 2}, {5, 6}};

@@ -30,14 +30,44 @@ PlannerDayGrid::PlannerDayGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     showLinear(QDate::currentDate(), 5, QString());
 }
 
+void PlannerStore::forget() {
+    all_.clear();
+    loaded_.clear();
+}
+
+void PlannerStore::load(QList<QDate> dates) {
+    if (!loader_)
+        return;
+    dates.erase(std::remove_if(dates.begin(), dates.end(),
+                               [this](const QDate& d) { return loaded_.contains(d); }),
+                dates.end());
+    std::sort(dates.begin(), dates.end());
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    for (qsizetype i = 0; i < dates.size();) {
+        qsizetype j = i;
+        while (j + 1 < dates.size() && dates[j].addDays(1) == dates[j + 1])
+            ++j;
+        for (const PlannerAppointment& a : loader_(dates[i], dates[j]))
+            if (!all_.contains(a.id))
+                all_.insert(a.id, a);
+        for (qsizetype k = i; k <= j; ++k)
+            loaded_.insert(dates[k]);
+        i = j + 1;
+    }
+}
+
+const PlannerAppointment* PlannerStore::find(const QString& id) const {
+    const auto it = all_.constFind(id);
+    return it == all_.constEnd() ? nullptr : &it.value();
+}
+
 void PlannerDayGrid::setLoader(Loader loader) {
-    loader_ = std::move(loader);
+    store_.setLoader(std::move(loader));
     reload();
 }
 
 void PlannerDayGrid::reload() {
-    loaded_.clear();
-    appointments_.clear();
+    store_.forget();
     selectedId_.clear();
     loadShown();
     viewport()->update();
@@ -80,25 +110,10 @@ void PlannerDayGrid::rebuild() {
 }
 
 void PlannerDayGrid::loadShown() {
-    if (!loader_)
-        return;
     QList<QDate> dates;
     for (const Column& c : columns_)
-        if (!loaded_.contains(c.date) && !dates.contains(c.date))
-            dates.append(c.date);
-    std::sort(dates.begin(), dates.end());
-    // Each run of consecutive dates not loaded yet is one period.
-    for (qsizetype i = 0; i < dates.size();) {
-        qsizetype j = i;
-        while (j + 1 < dates.size() && dates[j].addDays(1) == dates[j + 1])
-            ++j;
-        for (const PlannerAppointment& a : loader_(dates[i], dates[j]))
-            if (!appointments_.contains(a.id))
-                appointments_.insert(a.id, a);
-        for (qsizetype k = i; k <= j; ++k)
-            loaded_.insert(dates[k]);
-        i = j + 1;
-    }
+        dates.append(c.date);
+    store_.load(dates);
 }
 
 QDate PlannerDayGrid::columnDate(int column) const {
@@ -150,24 +165,23 @@ QDateTime PlannerDayGrid::selectionEnd() const {
 }
 
 const PlannerAppointment* PlannerDayGrid::appointment(const QString& id) const {
-    const auto it = appointments_.constFind(id);
-    return it == appointments_.constEnd() ? nullptr : &it.value();
+    return store_.find(id);
 }
 
 void PlannerDayGrid::putAppointment(const PlannerAppointment& appointment) {
-    appointments_.insert(appointment.id, appointment);
+    store_.put(appointment);
     viewport()->update();
 }
 
 void PlannerDayGrid::removeAppointment(const QString& id) {
-    appointments_.remove(id);
+    store_.remove(id);
     if (selectedId_ == id)
         selectedId_.clear();
     viewport()->update();
 }
 
 void PlannerDayGrid::selectAppointment(const QString& id) {
-    selectedId_ = appointments_.contains(id) ? id : QString();
+    selectedId_ = store_.find(id) ? id : QString();
     viewport()->update();
     Q_EMIT selectionChanged();
 }
@@ -186,7 +200,7 @@ QList<PlannerDayGrid::Box> PlannerDayGrid::boxes(int column) const {
     const Column& c = columns_[column];
     const QDateTime dayStart(c.date, QTime(0, 0));
     const QDateTime dayEnd = dayStart.addDays(1);
-    for (const PlannerAppointment& a : appointments_) {
+    for (const PlannerAppointment& a : store_.all()) {
         if (a.schedule != c.schedule || a.end < dayStart || a.start >= dayEnd)
             continue;
         const qint64 from = std::max<qint64>(0, dayStart.secsTo(a.start));
@@ -429,6 +443,93 @@ bool PlannerDayGrid::viewportEvent(QEvent* event) {
         return true;
     }
     return QAbstractScrollArea::viewportEvent(event);
+}
+
+PlannerCalendarView::PlannerCalendarView(PlannerStore& store, bool month, QWidget* parent)
+    : QWidget(parent), store_(store), month_(month), date_(QDate::currentDate()) {}
+
+QStringList PlannerCalendarView::dayInitials() {
+    return {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("W"),
+            QStringLiteral("T"), QStringLiteral("F"), QStringLiteral("S")};
+}
+
+void PlannerCalendarView::showDate(const QDate& date, const QStringList& schedules) {
+    date_ = date;
+    schedules_ = schedules;
+    if (isVisible()) {
+        QList<QDate> dates;
+        for (QDate d = firstDate(); d <= lastDate(); d = d.addDays(1))
+            dates.append(d);
+        store_.load(dates);
+    }
+    update();
+}
+
+// Weeks start on Sunday, as the day initials read.
+QDate PlannerCalendarView::firstDate() const {
+    const QDate from = month_ ? QDate(date_.year(), date_.month(), 1) : date_;
+    return from.addDays(-(from.dayOfWeek() % 7));
+}
+
+QDate PlannerCalendarView::lastDate() const {
+    return firstDate().addDays(month_ ? 41 : 6);
+}
+
+QStringList PlannerCalendarView::dayLines(const QDate& date) const {
+    const QDateTime from(date, QTime(0, 0));
+    const QDateTime to = from.addDays(1);
+    QList<const PlannerAppointment*> list;
+    for (const PlannerAppointment& a : store_.all())
+        if (schedules_.contains(a.schedule) && a.end >= from && a.start < to)
+            list.append(&a);
+    std::sort(list.begin(), list.end(), [](const auto* x, const auto* y) {
+        return x->start != y->start ? x->start < y->start : x->id < y->id;
+    });
+    QStringList lines;
+    for (const PlannerAppointment* a : list)
+        lines << a->start.time().toString(QStringLiteral("HH:mm")) + u' ' + a->text;
+    return lines;
+}
+
+void PlannerCalendarView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showDate(date_, schedules_);
+}
+
+void PlannerCalendarView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const int weeks = month_ ? 6 : 1;
+    const int w = width() / 7;
+    const int header = PlannerDayGrid::kHeaderHeight;
+    const int h = (height() - header) / weeks;
+    const QStringList initials = dayInitials();
+    for (int c = 0; c < 7; ++c) {
+        const QRect r(c * w, 0, w, header);
+        p.drawRect(r);
+        p.drawText(r, Qt::AlignCenter, initials[c]);
+    }
+    const int lineHeight = p.fontMetrics().height();
+    QDate d = firstDate();
+    for (int row = 0; row < weeks; ++row)
+        for (int c = 0; c < 7; ++c, d = d.addDays(1)) {
+            const QRect r(c * w, header + row * h, w, h);
+            p.fillRect(r, month_ && d.month() != date_.month() ? QColor(240, 240, 240)
+                                                               : QColor(Qt::white));
+            p.drawRect(r);
+            p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignTop,
+                       QString::number(d.day()));
+            int y = r.top() + lineHeight;
+            // Lines as far as the cell holds them.
+            for (const QString& line : dayLines(d)) {
+                if (y + lineHeight > r.bottom())
+                    break;
+                p.drawText(QRect(r.left() + 2, y, r.width() - 4, lineHeight),
+                           Qt::AlignLeft | Qt::AlignVCenter,
+                           p.fontMetrics().elidedText(line, Qt::ElideRight, r.width() - 4));
+                y += lineHeight;
+            }
+        }
 }
 
 } // namespace ormo::ui

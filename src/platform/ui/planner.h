@@ -28,6 +28,28 @@ struct PlannerSchedule {
     QString caption;
 };
 
+// The appointments a planner's views share: loaded period by period through the owner's loader,
+// an appointment already held keeping what it holds.
+class PlannerStore {
+public:
+    // Called for every period a view comes to show and was not loaded yet.
+    using Loader = std::function<QList<PlannerAppointment>(const QDate& first, const QDate& last)>;
+
+    void setLoader(Loader loader) { loader_ = std::move(loader); }
+    void forget(); // nothing loaded, nothing held
+    // Each run of consecutive dates among Dates not loaded yet is loaded as one period.
+    void load(QList<QDate> dates);
+    const PlannerAppointment* find(const QString& id) const;
+    void put(const PlannerAppointment& appointment) { all_.insert(appointment.id, appointment); }
+    void remove(const QString& id) { all_.remove(id); }
+    const QHash<QString, PlannerAppointment>& all() const { return all_; }
+
+private:
+    Loader loader_;
+    QHash<QString, PlannerAppointment> all_;
+    QSet<QDate> loaded_;
+};
+
 // The day grid of a planner: a row per Granularity minutes of the day under 24-hour headers, the
 // working hours 08:00 to 17:00 in yellow, and a column per day of one schedule (linear) or per
 // schedule on one date (comparative). Appointments show as boxes with their text, overlapping
@@ -37,13 +59,13 @@ struct PlannerSchedule {
 class PlannerDayGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    // Called for every period the grid comes to show and has not loaded yet; what it returns is
-    // added, an appointment already held keeping what it holds.
-    using Loader = std::function<QList<PlannerAppointment>(const QDate& first, const QDate& last)>;
+    using Loader = PlannerStore::Loader;
 
     explicit PlannerDayGrid(QWidget* parent = nullptr);
 
+    // The loader of the periods the grid and the views sharing its store show.
     void setLoader(Loader loader);
+    PlannerStore& store() { return store_; }
     // Forgets what was loaded and loads the shown period anew (the owner's filter changed).
     void reload();
     void setSchedules(const QList<PlannerSchedule>& schedules);
@@ -130,15 +152,39 @@ private:
     QString appointmentAt(const QPoint& point) const;
     void paintGrid(QPainter& p, int firstRow, int lastRow, int top, int width, bool printing) const;
 
-    Loader loader_;
+    PlannerStore store_;
     QList<PlannerSchedule> schedules_;
     std::vector<Column> columns_;
-    QHash<QString, PlannerAppointment> appointments_;
-    QSet<QDate> loaded_;
     int granularity_ = 30;
     bool comparative_ = false;
     int anchorRow_ = -1, anchorColumn_ = -1, currentRow_ = -1, currentColumn_ = -1;
     QString selectedId_;
+};
+
+// The week (seven days) or the month (six weeks from the week of its first day) of the given
+// schedules, days headed by their initials from Sunday; each day lists its appointments' start
+// times and texts as far as they fit. It reads the store of a day grid and only shows.
+class PlannerCalendarView : public QWidget {
+    Q_OBJECT
+public:
+    PlannerCalendarView(PlannerStore& store, bool month, QWidget* parent = nullptr);
+
+    void showDate(const QDate& date, const QStringList& schedules);
+    QDate firstDate() const;
+    QDate lastDate() const;
+    // What the day's cell lists: "hh:mm text" of each appointment touching the day, by start.
+    QStringList dayLines(const QDate& date) const;
+    static QStringList dayInitials();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    PlannerStore& store_;
+    bool month_;
+    QDate date_;
+    QStringList schedules_;
 };
 
 } // namespace ormo::ui

@@ -146,6 +146,12 @@ TFTimesheet::TFTimesheet(QWidget* parent) : QWidget(parent) {
     GunlukPlan = new ormo::ui::PlannerDayGrid(this);
     GunlukPlan->setObjectName(QStringLiteral("GunlukPlan"));
     Sayfalar->addTab(GunlukPlan, QStringLiteral("Gün"));
+    HaftalikPlan = new ormo::ui::PlannerCalendarView(GunlukPlan->store(), false, this);
+    HaftalikPlan->setObjectName(QStringLiteral("HaftalikPlan"));
+    Sayfalar->addTab(HaftalikPlan, QStringLiteral("Hafta"));
+    AylikPlan = new ormo::ui::PlannerCalendarView(GunlukPlan->store(), true, this);
+    AylikPlan->setObjectName(QStringLiteral("AylikPlan"));
+    Sayfalar->addTab(AylikPlan, QStringLiteral("Ay"));
     auto* tum = new QWidget(this);
     auto* td = new QVBoxLayout(tum);
     DbTumApp = new ormo::ui::GridView(tum);
@@ -213,10 +219,10 @@ TFTimesheet::TFTimesheet(QWidget* parent) : QWidget(parent) {
         EKisisayisi->setVisible(gun);
         BTumu->setVisible(!EKisisayisi->isChecked());
         BSecili->setVisible(!EKisisayisi->isChecked());
-        if (gun)
-            DbTumApp->gridModel().clear();
-        else
+        if (Sayfa == Sayfalar->count() - 1)
             AjandaListesiGetir(EKisisayisi->isChecked() ? 1 : 2);
+        else
+            DbTumApp->gridModel().clear();
     });
 
     ETarih->setDate(QDate::currentDate());
@@ -268,15 +274,18 @@ void TFTimesheet::gunSayisi(int Gun) {
 // One person's days from the date, or the persons chosen side by side on it; the periods are
 // loaded anew for the person or persons shown.
 void TFTimesheet::gorunumKur() {
+    QStringList takvimler;
     if (EKisisayisi->isChecked()) {
-        QStringList takvimler;
         for (int i : cokKisi_)
             takvimler << QString::number(kisiler_.at(i).Persirano);
         GunlukPlan->showComparative(ETarih->date(), takvimler);
     } else {
-        GunlukPlan->showLinear(ETarih->date(), gunSayisi_, QString::number(seciliKisi()));
+        takvimler << QString::number(seciliKisi());
+        GunlukPlan->showLinear(ETarih->date(), gunSayisi_, takvimler.first());
     }
     GunlukPlan->reload();
+    HaftalikPlan->showDate(ETarih->date(), takvimler);
+    AylikPlan->showDate(ETarih->date(), takvimler);
 }
 
 void TFTimesheet::CokKisiAc(bool Ac) {

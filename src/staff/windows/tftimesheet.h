@@ -15,6 +15,7 @@ class QTabWidget;
 namespace ormo::ui {
 class DateEdit;
 class GridView;
+class PlannerCalendarView;
 class PlannerDayGrid;
 } // namespace ormo::ui
 
@@ -49,6 +50,8 @@ public:
     QLabel* LPerhatirlat;
     QTabWidget* Sayfalar;
     ormo::ui::PlannerDayGrid* GunlukPlan;
+    ormo::ui::PlannerCalendarView* HaftalikPlan;
+    ormo::ui::PlannerCalendarView* AylikPlan;
     ormo::ui::GridView* DbTumApp;
     QWidget* Grgranul;
     QWidget* Grgridgunler;
