@@ -5,9 +5,12 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/planner.h"
+#include "shell/mainform/dispatch_table.h"
+#include "shell/mainform/window_registry.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/cari_secici.h"
 #include "staff/ajanda_servisi.h"
+#include "staff/windows/personel_pencereleri.h"
 #include "staff/windows/tftimesheet.h"
 #include "staff/windows/tftimeshnew.h"
 #include "staff_fixture.h"
@@ -153,6 +156,14 @@ TEST_P(AjandaPencereleri, ANewAppointmentIsFiledUnderItsPersonAndAChangeMovesIt)
 }
 
 TEST_P(AjandaPencereleri, TheAgendaWithNobodyPlannedShowsItsHintAndSavesNothing) {
+    // The main window's "Ajanda" button opens the agenda as a child window.
+    ormo::staff::registerWindows();
+    const PencereOlusturucu* olustur = KayitliPencere(AjandaSinifi());
+    ASSERT_NE(olustur, nullptr);
+    std::unique_ptr<QWidget> acilan((*olustur)(nullptr));
+    EXPECT_NE(qobject_cast<TFTimesheet*>(acilan.get()), nullptr);
+    acilan.reset();
+
     ScriptedMessages m;
     TFTimesheet w;
     ASSERT_TRUE(showActive(&w));

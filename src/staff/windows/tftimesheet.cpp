@@ -7,14 +7,17 @@
 #include "platform/ui/grid_view.h"
 #include "platform/ui/planner.h"
 #include "platform/ui/window_hooks.h"
+#include "platform/ui/window_placement.h"
 #include "shell/ui/shell_hooks.h"
 #include "staff/windows/tftimeshnew.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -26,6 +29,7 @@ using ormo::ui::PlannerAppointment;
 namespace {
 
 const QString kSaat = QStringLiteral("hh:mm:ss");
+const QString kYerlesim = QStringLiteral("Planlama");
 
 ormo::ui::WindowHooks& hooks() {
     return ormo::ui::shellHooks();
@@ -236,6 +240,27 @@ TFTimesheet::TFTimesheet(QWidget* parent) : QWidget(parent) {
     });
     gorunumKur();
     resize(1000, 640);
+}
+
+void TFTimesheet::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous() || yerlesti_)
+        return;
+    yerlesti_ = true;
+    if (auto* cerceve = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        ormo::ui::restoreFramePlacement(cerceve, hooks().placementFile(), kYerlesim);
+    else if (isWindow())
+        ormo::ui::restorePlacement(this, hooks().placementFile(), kYerlesim);
+}
+
+void TFTimesheet::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) {
+        if (auto* cerceve = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            ormo::ui::saveFramePlacement(cerceve, hooks().placementFile(), kYerlesim);
+        else if (isWindow())
+            ormo::ui::savePlacement(this, hooks().placementFile(), kYerlesim);
+    }
+    QWidget::hideEvent(event);
 }
 
 void TFTimesheet::personelYukle() {

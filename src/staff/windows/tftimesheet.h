@@ -76,6 +76,11 @@ public:
     // The day grid as it is set: 48 rows a page, every column on the page's width.
     void Yazdir(QPrinter& Yazici);
 
+protected:
+    // The window's place is kept in the ini section "Planlama".
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void personelYukle();
     void gorunumKur();
@@ -91,4 +96,5 @@ private:
     QList<int> cokKisi_;
     int gunSayisi_ = 5;
     int listeTipi_ = 2;
+    bool yerlesti_ = false;
 };
