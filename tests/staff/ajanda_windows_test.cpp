@@ -18,6 +18,7 @@
 #include "support/gui/window_checks.h"
 #include "support/scripted_messages.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -228,8 +229,14 @@ TEST_P(AjandaPencereleri, TheAgendaAddsFromTheSelectionMovesAndDeletesByKeysAndM
     EXPECT_EQ(g->columnSchedule(0), QString::number(B));
     ASSERT_FALSE(g->appointmentRect(0, id).isEmpty());
 
-    // Deleted from B's grid with the confirmation: the only link takes the appointment along.
+    // Deleted from B's grid with the confirmation, once refused through the grid's menu: the
+    // only link takes the appointment along.
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->appointmentRect(0, id).center());
+    ASSERT_EQ(g->actions().size(), 3);
+    EXPECT_EQ(g->actions()[2]->text(), QStringLiteral("Mevcut Kaydı İptal Et"));
+    m.expect(QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?"), 2);
+    g->actions()[2]->trigger();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Planapp")), 1);
     m.expect(QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?"), 1);
     w.BSil->click();
     EXPECT_TRUE(m.allAnswered());

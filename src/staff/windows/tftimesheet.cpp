@@ -11,6 +11,7 @@
 #include "shell/ui/shell_hooks.h"
 #include "staff/windows/tftimeshnew.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -191,6 +192,14 @@ TFTimesheet::TFTimesheet(QWidget* parent) : QWidget(parent) {
     BYazdir = dugme(this, alt, QStringLiteral("BYazdir"), QStringLiteral("Yazdır"));
     BCikis = dugme(this, alt, QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
 
+    // The grid's pop-up menu repeats the buttons.
+    GunlukPlan->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(GunlukPlan->addAction(QStringLiteral("&Yeni Kayıt Ekle")), &QAction::triggered, this,
+            &TFTimesheet::Ekle);
+    connect(GunlukPlan->addAction(QStringLiteral("Mevcut Kaydı &Değiştir")), &QAction::triggered,
+            this, &TFTimesheet::Duzelt);
+    connect(GunlukPlan->addAction(QStringLiteral("Mevcut Kaydı İptal Et")), &QAction::triggered,
+            this, &TFTimesheet::Sil);
     connect(BEkle, &QPushButton::clicked, this, &TFTimesheet::Ekle);
     connect(BDuzelt, &QPushButton::clicked, this, &TFTimesheet::Duzelt);
     connect(BSil, &QPushButton::clicked, this, &TFTimesheet::Sil);
