@@ -3,6 +3,7 @@
 #include "staff/arac_record.h"
 
 #include "platform/db/table_def.h"
+#include "staff/ajanda_servisi.h"
 #include "staff/perhar_record.h"
 #include "staff/personel_record.h"
 
@@ -84,4 +85,5 @@ void PersonelTablosuTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Aciklama"), 40)
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
     AracTablolariTanimla(schema);
+    AjandaTablolariTanimla(schema);
 }

@@ -205,6 +205,23 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
               2);
 }
 
+TEST_P(DemoCompany, PlansTwoStaffMembersWithSixAppointmentsOneOfACustomer) {
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Personel WHERE Planlama = 1")), 2);
+    // This week: Monday 14 to Sunday 20.
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Planapp a JOIN Planlink l ON "
+                                        "l.Pappid = a.Appid JOIN Personel p ON p.Persirano = "
+                                        "l.Persirano WHERE p.Planlama = 1 AND a.Bastar >= :Bas AND "
+                                        "a.Bittar < :Bit"),
+                         {{QStringLiteral("Bas"), db::toSerial(QDate(2026, 12, 14))},
+                          {QStringLiteral("Bit"), db::toSerial(QDate(2026, 12, 21))}})
+                  .toInt(),
+              6);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT l.Persirano) FROM Planlink l")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Planapp a JOIN Carikart k ON "
+                                   "k.Crsirano = a.Kartsirano WHERE a.Karttip = 0")),
+              1);
+}
+
 TEST_P(DemoCompany, HoldsAVehicleWithItsFuelAndARouteToThreeCustomers) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Arachar h JOIN Araclar a ON a.Sirano = "
                                    "h.Aracsira JOIN Stokhar s ON s.Stharkod = h.Stharkod JOIN "

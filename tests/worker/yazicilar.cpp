@@ -34,6 +34,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
+#include "staff/ajanda_servisi.h"
 #include "staff/arac_servisi.h"
 #include "staff/guzergah_servisi.h"
 #include "staff/personel_hareket.h"
@@ -524,6 +525,20 @@ Kayitli aracKarti(Connection& c, int I) {
     return {k.Sirano, k.Aracplaka};
 }
 
+// An appointment of the one employee on the day, its identifier made anew.
+Kayitli randevu(Connection& c, int I) {
+    AjandaKaydi k;
+    k.Appid = YeniAjandaKimligi();
+    k.Bastar = k.Bittar = kGun.date();
+    k.Bassaat = QStringLiteral("09:00:00");
+    k.Bitsaat = QStringLiteral("09:24:59");
+    k.Aciklama = numara("RV", I);
+    AjandaKaydiYaz(c, k, 1, 1);
+    return {c.scalar(QStringLiteral("SELECT Sirano FROM Planapp WHERE Appid = :Appid"),
+                     {{QStringLiteral("Appid"), k.Appid}}),
+            k.Appid};
+}
+
 Kayitli guzergah(Connection& c, int I) {
     GuzergahKart g;
     GuzerbasTemizle(g);
@@ -631,6 +646,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Fisno"), false, AracFisnoMevcutMesaji(), aracHareketi},
         {QStringLiteral("arac-karti"), QStringLiteral("Araclar"), QStringLiteral("Sirano"),
          QStringLiteral("Aracplaka"), false, PlakaMevcutMesaji(), aracKarti},
+        {QStringLiteral("randevu"), QStringLiteral("Planapp"), QStringLiteral("Sirano"),
+         QStringLiteral("Appid"), true, QString(), randevu},
         {QStringLiteral("guzergah"), QStringLiteral("Guzerbas"), QStringLiteral("Sirano"),
          QStringLiteral("Sirano"), true, QString(), guzergah},
         {QStringLiteral("muhasebe-fisi"), QStringLiteral("Fishead"), QStringLiteral("Sirano"),

@@ -263,6 +263,12 @@ QString Dialect::concat(const QStringList& parts) const {
     return u'(' + parts.join(QStringLiteral(" || ")) + u')';
 }
 
+QString Dialect::leftText(const QString& expression, int count) const {
+    const QString bas =
+        backend_ == Backend::MariaDb ? QStringLiteral("SUBSTRING(") : QStringLiteral("substr(");
+    return bas + expression + QStringLiteral(", 1, ") + QString::number(count) + u')';
+}
+
 bool Dialect::statementOnlyReads(const QSqlQuery& prepared) const {
     if (backend_ == Backend::MariaDb)
         return prepared.isSelect();

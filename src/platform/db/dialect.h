@@ -109,6 +109,8 @@ public:
     QString dateLiteral(const QDate& date) const;
     QString numberLiteral(double value) const;
     QString concat(const QStringList& parts) const;
+    // The first Count characters of a text expression.
+    QString leftText(const QString& expression, int count) const;
 
     // Whether a prepared statement can only read and returns rows, as the engine judges it:
     // SQLite's own read-only flag of the statement; on MariaDB the result columns the server

@@ -18,6 +18,7 @@
 #include "staff/windows/tfpernew.h"
 #include "staff/windows/tfpertopmaas.h"
 #include "staff/windows/tfpirimgr.h"
+#include "staff/windows/tftimesheet.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -110,6 +111,7 @@ void registerWindows() {
         TFpirimgr d(p);
         d.showModal();
     });
+    PencereKaydet(QStringLiteral("TFTimesheet"), [](QWidget* p) { return new TFTimesheet(p); });
     registerVehicleWindows();
 }
 

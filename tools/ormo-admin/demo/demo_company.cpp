@@ -32,6 +32,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoBordrolariYaz(Sirket, k);
         DemoDegerlemeleriYaz(Sirket, k);
         DemoAraclariYaz(Sirket, k);
+        DemoAjandaYaz(Sirket, k);
         t.commit();
         DemoMuhasebeFisleriniYaz(Sirket, k);
         DemoMaliTablolariYaz(Genel);

@@ -63,6 +63,8 @@ void DemoCiftKartYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // The vehicle 34AB123 with two fills of diesel from stock and an odometer reading, and a route
 // to three customers.
 void DemoAraclariYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// The first two staff members planned in the agenda, with six appointments this week.
+void DemoAjandaYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // Three instalment customers (one with guarantors), a cash sale and an instalment sale with
 // two cash collections and a partial one, and an instalment sale of two goods.
 void DemoTaksitliSatislariYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
