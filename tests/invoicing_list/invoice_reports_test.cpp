@@ -279,6 +279,40 @@ TEST_P(InvoiceReports, TheLineReportListsLinesAndSplitsThemIntoLabels) {
     EXPECT_TRUE(m.allAnswered());
 }
 
+TEST_P(InvoiceReports, TheLineReportsInvoiceOrdersKeepAnInvoicesLinesTogether) {
+    // Invoice 1 and 3 today, 2 yesterday; their lines entered in turn.
+    const auto gun = [&](int fark) { return ormo::db::toSerial(today_.addDays(fark)); };
+    invoice(
+        1, 2, 1, today_, 0,
+        {{QStringLiteral("Fvade"), gun(0)}, {QStringLiteral("Fbelgeno"), QStringLiteral("B2")}});
+    invoice(
+        2, 2, 1, today_.addDays(-1), 0,
+        {{QStringLiteral("Fvade"), gun(1)}, {QStringLiteral("Fbelgeno"), QStringLiteral("B3")}});
+    invoice(
+        3, 2, 1, today_, 0,
+        {{QStringLiteral("Fvade"), gun(0)}, {QStringLiteral("Fbelgeno"), QStringLiteral("B1")}});
+    for (auto [s, f] : {std::pair{1, 1}, {2, 3}, {3, 1}, {4, 2}})
+        satir(s, f, 1, 1, 1);
+    ScriptedMessages m;
+    auto* w = ac<TRFatsatir>(QStringLiteral("TRFatsatir"));
+    ASSERT_TRUE(w);
+    const struct {
+        int Sira;
+        QList<QString> Satirlar;
+    } siralar[] = {
+        {0, {QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2")}},
+        {4, {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("4")}},
+        {5, {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")}},
+    };
+    for (const auto& s : siralar) {
+        w->RSiralama->findChildren<QRadioButton*>()[s.Sira]->setChecked(true);
+        rapor(*w);
+        EXPECT_EQ(sutun(w->result(), QStringLiteral("Fssirano")), s.Satirlar) << s.Sira;
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(InvoiceReports, OpenInvoicesAverageTheirDueDatesByTheOpenAmount) {
     const QDate D = today_;
     const double d = ormo::db::toSerial(D);
