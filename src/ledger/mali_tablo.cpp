@@ -27,7 +27,7 @@ void satirYaz(Connection& Genel, const MaliTabloSatiri& s, int Sattip) {
                          {QStringLiteral("Satirno"), s.Satirno},
                          {QStringLiteral("Kod"), s.Kod},
                          {QStringLiteral("Aciklama"), s.Aciklama},
-                         {QStringLiteral("Sattip"), Sattip == 0 ? QVariant() : QVariant(Sattip)},
+                         {QStringLiteral("Sattip"), MaliTabloIsareti(Sattip)},
                          {QStringLiteral("Ondeger"), s.Ondeger},
                          {QStringLiteral("Carideger"), s.Carideger},
                          {QStringLiteral("Hesaplama"), s.Hesaplama},

@@ -88,17 +88,24 @@ double toplam(const QHash<QString, double>& Bakiye, const HesapAyrintisi& a) {
     return a.Cikar ? -t : t;
 }
 
-void yaz(Connection& Sirket, const QString& Tablo, int Satirno, const QString& Kod,
-         const QString& Aciklama, double Deger) {
-    Query q(Sirket, QStringLiteral("INSERT INTO ") + Sirket.work(Tablo) +
-                        QStringLiteral(" (Satirno, Kod, Aciklama, Onceki, Caridonem, Deger) "
-                                       "VALUES (:Satirno, :Kod, :Aciklama, 0, 0, :Deger)"));
-    q.bind(QStringLiteral("Satirno"), Satirno);
-    q.bind(QStringLiteral("Kod"), Kod.left(20));
-    q.bind(QStringLiteral("Aciklama"), Aciklama.left(50));
-    q.bind(QStringLiteral("Deger"), Deger);
-    q.execSql();
-}
+// The prepared insert of a work table's rows; each row binds its values and runs it.
+class CalismaSatiriYazici {
+public:
+    CalismaSatiriYazici(Connection& Sirket, const QString& Tablo)
+        : q_(Sirket, QStringLiteral("INSERT INTO ") + Sirket.work(Tablo) +
+                         QStringLiteral(" (Satirno, Kod, Aciklama, Onceki, Caridonem, Deger) "
+                                        "VALUES (:Satirno, :Kod, :Aciklama, 0, 0, :Deger)")) {}
+    void yaz(int Satirno, const QString& Kod, const QString& Aciklama, double Deger) {
+        q_.bind(QStringLiteral("Satirno"), Satirno);
+        q_.bind(QStringLiteral("Kod"), Kod.left(20));
+        q_.bind(QStringLiteral("Aciklama"), Aciklama.left(50));
+        q_.bind(QStringLiteral("Deger"), Deger);
+        q_.execSql();
+    }
+
+private:
+    Query q_;
+};
 
 } // namespace
 
@@ -154,10 +161,12 @@ void MaliTabloHesapla(Connection& Sirket, Connection& Genel, int Tablobassira, c
         Sirket.exec(QStringLiteral("DELETE FROM ") + Sirket.work(QStringLiteral("DMalitabloTemp")));
         Sirket.exec(QStringLiteral("DELETE FROM ") +
                     Sirket.work(QStringLiteral("DMalitabloRapor")));
+        CalismaSatiriYazici temp(Sirket, QStringLiteral("DMalitabloTemp"));
         for (const Deger& h : hesaplar)
-            yaz(Sirket, QStringLiteral("DMalitabloTemp"), h.a->Satir, h.a->Kod, h.a->Aciklama, h.d);
+            temp.yaz(h.a->Satir, h.a->Kod, h.a->Aciklama, h.d);
+        CalismaSatiriYazici sonuc(Sirket, QStringLiteral("DMalitabloRapor"));
         for (const HesapSatiri& r : rapor)
-            yaz(Sirket, QStringLiteral("DMalitabloRapor"), r.Satirno, r.Kod, r.Aciklama, r.Deger);
+            sonuc.yaz(r.Satirno, r.Kod, r.Aciklama, r.Deger);
     });
     adim(QStringLiteral("Tablo Açılıyor..."));
 }

@@ -17,6 +17,7 @@
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/ui/hesap_secici.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/window_checks.h"
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
@@ -74,6 +75,7 @@ TEST_P(MaliTabloPencereleri, AStatementIsDefinedTemplatedOnceAndGivenARowOfItsOw
         auto* F = qobject_cast<TFTablotanimnew*>(d);
         ASSERT_NE(F, nullptr);
         EXPECT_EQ(F->LTipadi->text(), QStringLiteral("Özet Gelir Tablosu"));
+        EXPECT_TRUE(fitsTheScreen(F));
         yaz(F->ETabloadi, QStringLiteral("Gelir Tablosu 2026"));
         pressKey(Qt::Key_F9);
     });
@@ -99,6 +101,7 @@ TEST_P(MaliTabloPencereleri, AStatementIsDefinedTemplatedOnceAndGivenARowOfItsOw
         driveNextModal([&](QDialog* e) {
             auto* S = qobject_cast<TFTablosatirayr*>(e);
             ASSERT_NE(S, nullptr);
+            EXPECT_TRUE(fitsTheScreen(S));
             m.expect(QStringLiteral("Satır Kodunu Girmelisiniz !.."));
             pressKey(Qt::Key_F9);
             yaz(S->EKod, QStringLiteral("9 99"));

@@ -10,6 +10,7 @@
 #include "ledger/windows/tfmuhasebefis.h"
 #include "ledger/windows/tfmuhhesaylik.h"
 #include "ledger/windows/tfmuhotohesata.h"
+#include "ledger/windows/tftablosatir.h"
 #include "ledger/windows/tftablosatirayr.h"
 #include "ledger/windows/tftablotanim.h"
 #include "ledger/windows/trmalitablo.h"
@@ -30,6 +31,38 @@ void registerWindows() {
         TFTablosatgrupsec d(p);
         d.showModal();
     });
+    // The rows of one financial statement and its computed result, over the statement of the
+    // general database with the most rows.
+    const QString enKalabalikTablo = QStringLiteral(
+        "SELECT b.Sirano, b.Tablobassira, b.Tabloadi, b.Aciklama, b.Tablotip, b.Keyvalue, "
+        "t.Tipadi FROM Tablobas b INNER JOIN Tablotip t ON t.Tipsira = b.Tablotip LEFT JOIN "
+        "Tablosat s ON s.Tablobassira = b.Tablobassira GROUP BY b.Sirano, b.Tablobassira, "
+        "b.Tabloadi, b.Aciklama, b.Tablotip, b.Keyvalue, t.Tipadi ORDER BY COUNT(s.Satirno) DESC "
+        "LIMIT 1");
+    const auto tablo = [](const QVariantMap& k) {
+        MaliTabloBasligi b;
+        b.Sirano = k.value(QStringLiteral("Sirano")).toInt();
+        b.Tablobassira = k.value(QStringLiteral("Tablobassira")).toInt();
+        b.Tabloadi = k.value(QStringLiteral("Tabloadi")).toString();
+        b.Aciklama = k.value(QStringLiteral("Aciklama")).toString();
+        b.Tablotip = k.value(QStringLiteral("Tablotip")).toInt();
+        b.Keyvalue = k.value(QStringLiteral("Keyvalue")).toString();
+        return b;
+    };
+    KayitPenceresiKaydet(
+        QStringLiteral("TFTablosatir"),
+        [tablo](QWidget* p, const QVariantMap& k) {
+            return new TFTablosatir(tablo(k), k.value(QStringLiteral("Tipadi")).toString(), p);
+        },
+        enKalabalikTablo, true);
+    KayitPenceresiKaydet(
+        QStringLiteral("TRMalitablogoster"),
+        [tablo](QWidget* p, const QVariantMap& k) {
+            const MaliTabloBasligi b = tablo(k);
+            return new TRMalitablogoster(b.Tabloadi, k.value(QStringLiteral("Tipadi")).toString(),
+                                         b.Tablobassira, QDate::currentDate(), p);
+        },
+        enKalabalikTablo, true);
     DiyalogKaydet(QStringLiteral("TRMuhmizan"), [](QWidget* p) {
         if (TRMuhmizan::Acik)
             return;

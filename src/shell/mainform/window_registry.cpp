@@ -51,8 +51,8 @@ void DiyalogKaydet(const QString& sinif, DiyalogGosterici goster) {
 }
 
 void KayitPenceresiKaydet(const QString& sinif, KayitPenceresiOlusturucu olustur,
-                          const QString& enKalabalikKayit) {
-    kayitPencereleri().insert(sinif, {std::move(olustur), enKalabalikKayit});
+                          const QString& enKalabalikKayit, bool genelVeritabaninda) {
+    kayitPencereleri().insert(sinif, {std::move(olustur), enKalabalikKayit, genelVeritabaninda});
 }
 
 const KayitPenceresi* KayitliKayitPenceresi(const QString& sinif) {

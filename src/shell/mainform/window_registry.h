@@ -28,12 +28,15 @@ void DiyalogKaydet(const QString& sinif, DiyalogGosterici goster);
 // registry (the scale bench, the plan test) meet it at its largest; the program never opens it
 // from here. `kayit` holds that statement's first row by field name (empty without rows).
 using KayitPenceresiOlusturucu = std::function<QWidget*(QWidget* parent, const QVariantMap& kayit)>;
+// The statement runs on the company database, or on the general database for a window over
+// one of its records (a financial statement's definition).
 struct KayitPenceresi {
     KayitPenceresiOlusturucu olustur;
     QString enKalabalikKayit;
+    bool genelVeritabaninda = false;
 };
 void KayitPenceresiKaydet(const QString& sinif, KayitPenceresiOlusturucu olustur,
-                          const QString& enKalabalikKayit);
+                          const QString& enKalabalikKayit, bool genelVeritabaninda = false);
 const KayitPenceresi* KayitliKayitPenceresi(const QString& sinif);
 QStringList KayitliKayitPencereleri();
 

@@ -93,9 +93,9 @@ void visitShown(const QString& sinif, QWidget& w, double open, const ListVisit& 
 }
 
 // The first row of a statement over the connected company, by field name.
-QVariantMap firstRow(const QString& sql) {
+QVariantMap firstRow(const QString& sql, bool general) {
     QVariantMap row;
-    ormo::db::Query q(Dm->DBK_Ormodb, sql);
+    ormo::db::Query q(general ? Dm->DBK_Zodozezel : Dm->DBK_Ormodb, sql);
     q.open();
     if (!q.eof())
         for (int i = 0; i < q.fieldCount(); ++i)
@@ -145,7 +145,7 @@ void walkRegisteredLists(const ListVisit& visit, const WindowVisit& others,
     for (const QString& sinif : KayitliKayitPencereleri())
         if (wanted(sinif)) {
             const KayitPenceresi& k = *KayitliKayitPenceresi(sinif);
-            const QVariantMap kayit = firstRow(k.enKalabalikKayit);
+            const QVariantMap kayit = firstRow(k.enKalabalikKayit, k.genelVeritabaninda);
             shown(sinif, [&] { return k.olustur(nullptr, kayit); });
         }
     // The modal ones, each visited inside its own loop.
