@@ -66,11 +66,7 @@ TFbanhesap::TFbanhesap(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     setDefaultOrder(QStringLiteral("Bankaadi"));
     setSearchField(QStringLiteral("Bankaadi"));
 
-    auto* ust = new QHBoxLayout;
-    ust->addStretch();
-    SBRefresh = ormo::ui::toolButton(this, QStringLiteral("SBRefresh"), QStringLiteral("Yenile"));
-    ust->addWidget(SBRefresh);
-    topLayout()->addLayout(ust);
+    SBRefresh = addRefreshButton();
 
     BYeni = addAction(ormo::ui::ListAction::New, QStringLiteral("BYeni"),
                       QStringLiteral("Yeni - F7"), [this] { kartIslemi(BYeni, 1); });
@@ -118,7 +114,6 @@ TFbanhesap::TFbanhesap(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f5, &QShortcut::activated, this, [this] { setSearchText({}); });
-    connect(SBRefresh, &QToolButton::clicked, this, [this] { guarded([this] { refresh(); }); });
     // After the list's own sorting by the clicked title: the kind and the search follow it,
     // and the list stands on its first row.
     connect(DbBanka->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {

@@ -47,11 +47,7 @@ TFKasa::TFKasa(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
     addColumns(kSutunlar);
     setDefaultOrder(QStringLiteral("Kasakod"));
 
-    auto* ust = new QHBoxLayout;
-    ust->addStretch();
-    SBRefresh = ormo::ui::toolButton(this, QStringLiteral("SBRefresh"), QStringLiteral("Yenile"));
-    ust->addWidget(SBRefresh);
-    topLayout()->addLayout(ust);
+    SBRefresh = addRefreshButton();
 
     BYeni = addAction(ListAction::New, QStringLiteral("BYeni"), QStringLiteral("Yeni - F7"),
                       [this] { kartIslemi(BYeni, 1); });
@@ -84,7 +80,6 @@ TFKasa::TFKasa(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f5, &QShortcut::activated, this, [this] { setSearchText({}); });
-    connect(SBRefresh, &QToolButton::clicked, this, [this] { guarded([this] { refresh(); }); });
     refreshOnReturn();
     PencereMenuGuncelle(1, kBaslik);
     guarded([this] { applyRights(); });

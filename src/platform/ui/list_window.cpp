@@ -2,6 +2,7 @@
 
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/key_binding.h"
 #include "platform/ui/window_hooks.h"
 #include "platform/ui/window_placement.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -374,6 +376,16 @@ void ListWindow::keyReleasedInGrid(QKeyEvent* event) {
 
 bool ListWindow::typeSearchKey(const QKeyEvent& event) {
     return search_->typeKey(event);
+}
+
+QToolButton* ListWindow::addRefreshButton() {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    QToolButton* b = toolButton(this, QStringLiteral("SBRefresh"), QStringLiteral("Yenile"));
+    row->addWidget(b);
+    top_->addLayout(row);
+    connect(b, &QToolButton::clicked, this, [this] { guarded([this] { refresh(); }); });
+    return b;
 }
 
 QLabel* ListWindow::addFooterLine(const QString& objectName) {

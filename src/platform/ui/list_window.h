@@ -23,6 +23,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 class QVBoxLayout;
 
 namespace ormo::db {
@@ -153,6 +154,8 @@ public:
     bool typeSearchKey(const QKeyEvent& event);
 
     QLabel* addFooterLine(const QString& objectName);
+    // "Yenile" (SBRefresh) at the right above the grid: reads the rows again.
+    QToolButton* addRefreshButton();
     QAction* addPopupEntry(const QString& caption, std::function<void()> handler);
     // The same with a key that works while the pop-up is closed.
     QAction* addPopupEntry(const QString& caption, const QKeySequence& key,

@@ -69,11 +69,7 @@ TFdepofis::TFdepofis(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     setDefaultOrder(QStringLiteral("Depofis.Tarih, Depofis.Sirano"));
     setSearchField(QStringLiteral("Tarih"));
 
-    auto* ust = new QHBoxLayout;
-    ust->addStretch();
-    SBRefresh = ormo::ui::toolButton(this, QStringLiteral("SBRefresh"), QStringLiteral("Yenile"));
-    ust->addWidget(SBRefresh);
-    topLayout()->addLayout(ust);
+    SBRefresh = addRefreshButton();
 
     BYeni = addAction(ListAction::New, QStringLiteral("BYeni"), QStringLiteral("Yeni - F7"),
                       [this] { ac(BYeni, 1); });
@@ -111,7 +107,6 @@ TFdepofis::TFdepofis(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     setRight(9, {Bincele, mIncele});
     setRight(10, {BSil, mSil});
 
-    connect(SBRefresh, &QToolButton::clicked, this, [this] { guarded([this] { refresh(); }); });
     connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
         if (sutun < 0 || sutun >= static_cast<int>(rows().columns().size()))
             return;
