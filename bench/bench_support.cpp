@@ -10,6 +10,7 @@
 #include "stock/stokkart_record.h"
 
 #include <QDate>
+#include <optional>
 #include <stdexcept>
 
 namespace bench {
@@ -188,7 +189,10 @@ void writerAgainstFloor(benchmark::State& state, int adet, int belgeSayisi, cons
 }
 
 int benchMain(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // A benchmark of widgets makes its QApplication before it calls this.
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
     ormo::numeric::keepCNumericLocale();
     ormo::app::installCore();
     Kullanici = QStringLiteral("BENCH");

@@ -86,6 +86,8 @@ void belgeKartlariEkle(Sirket& sirket, int kartSayisi);
 // True (and the benchmark skipped) when argument 0 asks for MariaDB and none is configured.
 bool mariaDbYok(benchmark::State& state);
 
+// Runs the benchmarks named on the command line in a QCoreApplication of its own, or in the
+// application the caller made (a QApplication for those drawing widgets).
 int benchMain(int argc, char** argv);
 
 } // namespace bench

@@ -1,7 +1,7 @@
 // The agenda's records on both engines: an appointment and its link written and moved together,
 // a period loading what overlaps it for one person or all, appointments named by their card,
-// people of one name kept apart, the list page's orders, and a delete taking the appointment
-// with its last link.
+// people of one name kept apart, the list page's orders, a delete taking the appointment
+// with its last link, and two users deleting and changing the same appointments at once.
 
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -9,6 +9,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "staff/ajanda_servisi.h"
 #include "staff_fixture.h"
+#include "support/db/kayit_isci_ortami.h"
 
 namespace {
 
@@ -210,6 +211,44 @@ TEST_P(AjandaServisi, TheListPageOrdersByDateAndTimeThenRowForAllOrOnePerson) {
         }
         EXPECT_EQ(bulunan, d.Beklenen) << d.Tip << " " << d.Kisi;
     }
+}
+
+// One user deletes person A's appointments, the last first, while another changes each, the
+// first first, and moves it to B; the two meet on the way. Each appointment ends either deleted
+// with its link or changed under B (its change refused when the delete came first), never a link
+// without its appointment nor an appointment without its link.
+TEST_P(AjandaServisi, ADeleteAgainstAChangeLeavesNoLinkWithoutItsAppointment) {
+    ASSERT_EQ(A, 1);
+    ASSERT_EQ(B, 2);
+    constexpr int kAdet = 400;
+    for (int i = 0; i < kAdet; ++i) {
+        AjandaKaydi k = randevu(Gun, Gun);
+        k.Appid = QStringLiteral("rv-%1").arg(i);
+        AjandaKaydiYaz(db(), k, 1, A);
+    }
+    QObject sahip;
+    const QStringList satirlar = kayitIscileriniBitir(
+        {kayitIsciBaslat(company_->target(),
+                         {QStringLiteral("randevu-degistir"), QString::number(kAdet)}, &sahip),
+         kayitIsciBaslat(company_->target(),
+                         {QStringLiteral("randevu-sil"), QString::number(kAdet)}, &sahip)});
+    EXPECT_EQ(satirlar.filter(QStringLiteral("SILINDI ")).size(), kAdet);
+    const int degisen = satirlar.filter(QStringLiteral("KAYDEDILDI ")).size();
+    EXPECT_GE(degisen, 1) << "the deletes start after the first change";
+    EXPECT_EQ(satirlar.filter(QStringLiteral("REDDEDILDI ") + AjandaKaydiBulunamadiMesaji()).size(),
+              kAdet - degisen);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Planlink l WHERE NOT EXISTS (SELECT 1 "
+                                  "FROM Planapp a WHERE a.Appid = l.Pappid)")),
+              0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Planapp a WHERE NOT EXISTS (SELECT 1 "
+                                  "FROM Planlink l WHERE l.Pappid = a.Appid)")),
+              0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Planapp")), degisen);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Planapp WHERE Aciklama = 'Değişti'")),
+              degisen)
+        << "every appointment left is the changed one";
+    EXPECT_EQ(baglar(B), degisen);
+    EXPECT_EQ(baglar(A), 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The planner's day grid offscreen: rows by granularity and a key selection's times, the loader
+// The planner's day grid offscreen: rows by granularity and a key selection's times, the grid
+// following the selected cell, the loader
 // asked once per period not yet shown, overlapping boxes side by side with their hints, a drag
 // and typing that change nothing, and the print's pages.
 
@@ -67,6 +68,11 @@ TEST_F(Planlayici, RowsFollowTheGranularityAndAKeySelectionGivesItsStartAndEnd) 
             pressKey(Qt::Key_Down, Qt::ShiftModifier);
         EXPECT_EQ(g.selectionStart(), QDateTime(kGun, d.bas)) << d.dakika;
         EXPECT_EQ(g.selectionEnd(), QDateTime(kGun, d.bit)) << d.dakika;
+        // The grid has followed the moved cell down and follows it back up.
+        EXPECT_TRUE(g.viewport()->rect().contains(g.cellRect(d.son, 0))) << d.dakika;
+        for (int i = 0; i < d.son; ++i)
+            pressKey(Qt::Key_Up);
+        EXPECT_TRUE(g.viewport()->rect().contains(g.cellRect(0, 0))) << d.dakika;
     }
 }
 

@@ -21,6 +21,12 @@
 //                                                    an invoice, a bank movement, a transfer
 //                                                    to account 2 and a cash posting, each
 //                                                    saved new and then edited
+//   ormo_kayit_isci randevu-degistir <count>         appointments "rv-0", "rv-1", ... read,
+//                                                    their text changed and moved from
+//                                                    person 1 to person 2
+//   ormo_kayit_isci randevu-sil <count>              person 1's links of the same appointments
+//                                                    deleted, the last one first, once "rv-0"
+//                                                    is changed
 //
 // A count of 0 saves until the process is killed. The company is named by the environment:
 // ORMO_ISCI_MOTOR ("sqlite" or "mariadb"), ORMO_ISCI_YOL (file or database name) and for
@@ -46,11 +52,13 @@
 #include "shell/core/process_values.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
+#include "staff/ajanda_servisi.h"
 #include "yazicilar.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
+#include <QThread>
 #include <iostream>
 
 namespace {
@@ -195,7 +203,7 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::cerr << "kullanım: ormo_kayit_isci "
                      "fatura|onerilen|cari|gider|banka|kapama|sayac|barkod|irsaliye-sil|siparis-"
-                     "sil|depo-fisi <adet> "
+                     "sil|depo-fisi|randevu-degistir|randevu-sil <adet> "
                      "[önek|alan|tür]"
                   << std::endl;
         return 2;
@@ -222,6 +230,12 @@ int main(int argc, char** argv) {
     ormo::db::Query sorgu(c);
     GenelGiderServisi giderServisi(c);
     BankaHareketServisi bankaServisi(c);
+    if (komut == QLatin1String("randevu-sil")) {
+        // The deletes start once the changes have: the two meet somewhere on the way.
+        while (c.scalar(QStringLiteral("SELECT Aciklama FROM Planapp WHERE Appid = 'rv-0'"))
+                   .toString() != QStringLiteral("Değişti"))
+            QThread::msleep(1);
+    }
     for (int i = 0; adet == 0 || i < adet; ++i) {
         try {
             if (komut == QLatin1String("yazici")) {
@@ -246,6 +260,18 @@ int main(int argc, char** argv) {
                 std::cout << (silindi ? "SILINDI " : "KAYDEDILDI ")
                           << anahtar.toString().toStdString() << ' ' << numara.toStdString()
                           << std::endl;
+            } else if (komut == QLatin1String("randevu-degistir")) {
+                const QString id = QStringLiteral("rv-%1").arg(i);
+                AjandaKaydi k;
+                if (!AjandaKaydiOku(c, id, k))
+                    throw ormo::db::DbError(AjandaKaydiBulunamadiMesaji());
+                k.Aciklama = QStringLiteral("Değişti");
+                AjandaKaydiYaz(c, k, 2, 2, 1);
+                std::cout << "KAYDEDILDI " << id.toStdString() << std::endl;
+            } else if (komut == QLatin1String("randevu-sil")) {
+                const QString id = QStringLiteral("rv-%1").arg(adet - 1 - i);
+                AjandaBaglantiSil(c, id, 1);
+                std::cout << "SILINDI " << id.toStdString() << std::endl;
             } else if (komut == QLatin1String("irsaliye-numarala")) {
                 std::cout << "NUMARA " << IrsaliyeleriNumarala(c) << std::endl;
             } else if (komut == QLatin1String("sayac")) {

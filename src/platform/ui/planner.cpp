@@ -22,6 +22,12 @@ bool workHour(const QTime& t) {
     return t >= QTime(8, 0) && t < QTime(17, 0);
 }
 
+// The seconds of a time's wall clock from a fixed origin: its date and time as they read, never
+// turned through the time zone (comparing local times asks the zone on every comparison).
+qint64 wallClock(const QDateTime& t) {
+    return t.date().toJulianDay() * 86400 + t.time().msecsSinceStartOfDay() / 1000;
+}
+
 } // namespace
 
 PlannerDayGrid::PlannerDayGrid(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -33,6 +39,35 @@ PlannerDayGrid::PlannerDayGrid(QWidget* parent) : QAbstractScrollArea(parent) {
 void PlannerStore::forget() {
     all_.clear();
     loaded_.clear();
+    indexed_ = false;
+}
+
+void PlannerStore::put(const PlannerAppointment& appointment) {
+    all_.insert(appointment.id, appointment);
+    indexed_ = false;
+}
+
+void PlannerStore::remove(const QString& id) {
+    all_.remove(id);
+    indexed_ = false;
+}
+
+const QList<const PlannerAppointment*>& PlannerStore::onDay(const QDate& date) const {
+    if (!indexed_) {
+        byDay_.clear();
+        for (const PlannerAppointment& a : all_)
+            for (QDate d = a.start.date(); d.isValid() && d <= a.end.date(); d = d.addDays(1))
+                byDay_[d].append(&a);
+        for (QList<const PlannerAppointment*>& day : byDay_)
+            std::sort(day.begin(), day.end(), [](const auto* x, const auto* y) {
+                const qint64 a = wallClock(x->start), b = wallClock(y->start);
+                return a != b ? a < b : x->id < y->id;
+            });
+        indexed_ = true;
+    }
+    static const QList<const PlannerAppointment*> none;
+    const auto it = byDay_.constFind(date);
+    return it == byDay_.constEnd() ? none : it.value();
 }
 
 void PlannerStore::load(QList<QDate> dates) {
@@ -48,8 +83,10 @@ void PlannerStore::load(QList<QDate> dates) {
         while (j + 1 < dates.size() && dates[j].addDays(1) == dates[j + 1])
             ++j;
         for (const PlannerAppointment& a : loader_(dates[i], dates[j]))
-            if (!all_.contains(a.id))
+            if (!all_.contains(a.id)) {
                 all_.insert(a.id, a);
+                indexed_ = false;
+            }
         for (qsizetype k = i; k <= j; ++k)
             loaded_.insert(dates[k]);
         i = j + 1;
@@ -198,13 +235,13 @@ QList<PlannerDayGrid::Box> PlannerDayGrid::boxes(int column) const {
     if (column < 0 || column >= columnCount())
         return list;
     const Column& c = columns_[column];
-    const QDateTime dayStart(c.date, QTime(0, 0));
-    const QDateTime dayEnd = dayStart.addDays(1);
-    for (const PlannerAppointment& a : store_.all()) {
-        if (a.schedule != c.schedule || a.end < dayStart || a.start >= dayEnd)
+    const qint64 dayStart = c.date.toJulianDay() * 86400;
+    for (const PlannerAppointment* p : store_.onDay(c.date)) {
+        const PlannerAppointment& a = *p;
+        if (a.schedule != c.schedule)
             continue;
-        const qint64 from = std::max<qint64>(0, dayStart.secsTo(a.start));
-        const qint64 to = std::min<qint64>(24 * 3600 - 1, dayStart.secsTo(a.end));
+        const qint64 from = std::max<qint64>(0, wallClock(a.start) - dayStart);
+        const qint64 to = std::min<qint64>(24 * 3600 - 1, wallClock(a.end) - dayStart);
         const int step = granularity_ * 60;
         list.append(
             {&a, 0, 1, static_cast<int>(from / step), static_cast<int>(std::max(from, to) / step)});
@@ -430,6 +467,14 @@ void PlannerDayGrid::keyPressEvent(QKeyEvent* event) {
         selectCells(anchorRow_, anchorColumn_, row, column);
     else
         selectCells(row, column, row, column);
+    // The grid follows the moved cell.
+    QScrollBar* bar = verticalScrollBar();
+    const int top = row * kRowHeight;
+    const int shown = viewport()->height() - kHeaderHeight;
+    if (top < bar->value())
+        bar->setValue(top);
+    else if (top + kRowHeight > bar->value() + shown)
+        bar->setValue(top + kRowHeight - shown);
 }
 
 bool PlannerDayGrid::viewportEvent(QEvent* event) {
@@ -475,19 +520,14 @@ QDate PlannerCalendarView::lastDate() const {
     return firstDate().addDays(month_ ? 41 : 6);
 }
 
-QStringList PlannerCalendarView::dayLines(const QDate& date) const {
-    const QDateTime from(date, QTime(0, 0));
-    const QDateTime to = from.addDays(1);
-    QList<const PlannerAppointment*> list;
-    for (const PlannerAppointment& a : store_.all())
-        if (schedules_.contains(a.schedule) && a.end >= from && a.start < to)
-            list.append(&a);
-    std::sort(list.begin(), list.end(), [](const auto* x, const auto* y) {
-        return x->start != y->start ? x->start < y->start : x->id < y->id;
-    });
+QStringList PlannerCalendarView::dayLines(const QDate& date, qsizetype most) const {
     QStringList lines;
-    for (const PlannerAppointment* a : list)
-        lines << a->start.time().toString(QStringLiteral("HH:mm")) + u' ' + a->text;
+    for (const PlannerAppointment* a : store_.onDay(date)) {
+        if (most >= 0 && lines.size() >= most)
+            break;
+        if (schedules_.contains(a->schedule))
+            lines << a->start.time().toString(QStringLiteral("HH:mm")) + u' ' + a->text;
+    }
     return lines;
 }
 
@@ -521,9 +561,7 @@ void PlannerCalendarView::paintEvent(QPaintEvent*) {
                        QString::number(d.day()));
             int y = r.top() + lineHeight;
             // Lines as far as the cell holds them.
-            for (const QString& line : dayLines(d)) {
-                if (y + lineHeight > r.bottom())
-                    break;
+            for (const QString& line : dayLines(d, (r.bottom() - y) / lineHeight)) {
                 p.drawText(QRect(r.left() + 2, y, r.width() - 4, lineHeight),
                            Qt::AlignLeft | Qt::AlignVCenter,
                            p.fontMetrics().elidedText(line, Qt::ElideRight, r.width() - 4));

@@ -9,9 +9,12 @@
 #include <QString>
 #include <functional>
 
+class QPagedPaintDevice;
+
 namespace ormo::ui {
 
-// An appointment as the planner shows it, filed under one schedule by its key.
+// An appointment as the planner shows it, filed under one schedule by its key. Its start and
+// end are read by their date and time as they are written, whatever their time zone.
 struct PlannerAppointment {
     QString id;
     QDateTime start;
@@ -40,14 +43,20 @@ public:
     // Each run of consecutive dates among Dates not loaded yet is loaded as one period.
     void load(QList<QDate> dates);
     const PlannerAppointment* find(const QString& id) const;
-    void put(const PlannerAppointment& appointment) { all_.insert(appointment.id, appointment); }
-    void remove(const QString& id) { all_.remove(id); }
+    void put(const PlannerAppointment& appointment);
+    void remove(const QString& id);
     const QHash<QString, PlannerAppointment>& all() const { return all_; }
+    // The appointments held that touch the date, by start and id: what a day's column or cell
+    // draws, found without going through every appointment held.
+    const QList<const PlannerAppointment*>& onDay(const QDate& date) const;
 
 private:
     Loader loader_;
     QHash<QString, PlannerAppointment> all_;
     QSet<QDate> loaded_;
+    // The appointments by day, made at the first onDay after a change.
+    mutable QHash<QDate, QList<const PlannerAppointment*>> byDay_;
+    mutable bool indexed_ = false;
 };
 
 // The day grid of a planner: a row per Granularity minutes of the day under 24-hour headers, the
@@ -172,8 +181,9 @@ public:
     void showDate(const QDate& date, const QStringList& schedules);
     QDate firstDate() const;
     QDate lastDate() const;
-    // What the day's cell lists: "hh:mm text" of each appointment touching the day, by start.
-    QStringList dayLines(const QDate& date) const;
+    // What the day's cell lists: "hh:mm text" of each appointment touching the day, by start;
+    // the first Most of them only when Most is not negative.
+    QStringList dayLines(const QDate& date, qsizetype most = -1) const;
     static QStringList dayInitials();
 
 protected:

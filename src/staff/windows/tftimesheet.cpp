@@ -44,17 +44,19 @@ QPushButton* dugme(QWidget* parent, QLayout* yer, const QString& ad, const QStri
     return b;
 }
 
-PlannerAppointment planlayiciya(const AjandaKaydi& k, const QString& Metin, int Persirano) {
+} // namespace
+
+// The stored dates and times are read as they are written, with no time zone: a month's
+// appointments are made without asking the zone for each.
+PlannerAppointment PlanlayiciRandevusu(const AjandaKaydi& k, const QString& Metin, int Persirano) {
     return {k.Appid,
-            QDateTime(k.Bastar, QTime::fromString(k.Bassaat, kSaat)),
-            QDateTime(k.Bittar, QTime::fromString(k.Bitsaat, kSaat)),
+            QDateTime(k.Bastar, QTime::fromString(k.Bassaat, kSaat), Qt::UTC),
+            QDateTime(k.Bittar, QTime::fromString(k.Bitsaat, kSaat), Qt::UTC),
             Metin,
             k.Alarmvar == 2,
             k.Alarmonce,
             QString::number(Persirano)};
 }
-
-} // namespace
 
 TFTimekisisec::TFTimekisisec(const QStringList& Kisiler, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FTimekisisec"));
@@ -244,7 +246,7 @@ TFTimesheet::TFTimesheet(QWidget* parent) : QWidget(parent) {
         QList<PlannerAppointment> l;
         const int kisi = EKisisayisi->isChecked() ? 0 : seciliKisi();
         for (const AjandaRandevusu& r : AjandaDonemiYukle(hooks().database(), Ilk, Son, kisi))
-            l.append(planlayiciya(r.Kayit, r.Metin(), r.Persirano));
+            l.append(PlanlayiciRandevusu(r.Kayit, r.Metin(), r.Persirano));
         return l;
     });
     gorunumKur();
@@ -350,8 +352,8 @@ void TFTimesheet::diyalogAc(const AjandaKaydi& Kayit, int Mod, int Secili) {
     if (d.exec() != 1)
         return;
     // The box goes to the person it is filed under now.
-    GunlukPlan->putAppointment(
-        planlayiciya(d.Kayit, d.Isim + QStringLiteral(" - ") + d.Kayit.Aciklama, d.Persirano));
+    GunlukPlan->putAppointment(PlanlayiciRandevusu(
+        d.Kayit, d.Isim + QStringLiteral(" - ") + d.Kayit.Aciklama, d.Persirano));
 }
 
 void TFTimesheet::Ekle() {

@@ -17,7 +17,12 @@ class DateEdit;
 class GridView;
 class PlannerCalendarView;
 class PlannerDayGrid;
+struct PlannerAppointment;
 } // namespace ormo::ui
+
+// An appointment as the agenda's planner shows it: Metin its text, filed under the person's key.
+ormo::ui::PlannerAppointment PlanlayiciRandevusu(const AjandaKaydi& Kayit, const QString& Metin,
+                                                 int Persirano);
 
 // "Kişi Seçim ...": the staff to see side by side, all ticked at first; "İzle" takes two or more.
 class TFTimekisisec : public QDialog {
