@@ -1,15 +1,19 @@
 // The customer status window's prints, offscreen: the customer report and the contract with
-// their amounts in words, the remaining instalments' file looked for by name, and the
-// promissory notes toggled by Space and printed whole in words.
+// their amounts in words, the remaining instalments' file looked for by name, the promissory
+// notes toggled by Space and printed whole in words, and the invoice of a sale with stock lines
+// printed only once its data are saved.
 
 #include "instalment_fixture.h"
+#include "instalments/windows/tfmusfatyazhaz.h"
 #include "instalments/windows/tfmussenbas.h"
 #include "instalments/windows/tfmustaksits.h"
+#include "platform/report/document_report.h"
 #include "platform/report/report.h"
 #include "platform/report_data/report_variables.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include "reporting/rapor_katalogu.h"
+#include "reporting/sunulan_formlar.h"
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/rapor_yukle.h"
 #include "shell/data/tdm.h"
@@ -21,7 +25,11 @@
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -129,6 +137,87 @@ TEST_P(InstalmentPrints, TheNotesListEveryInstalmentAndPrintThoseToPrintWholeInW
         pressKey(Qt::Key_Escape);
     });
     pressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(acildi);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_P(InstalmentPrints, TheInvoiceIsFilledFromTheCustomerSavedAndOnlyThenPrinted) {
+    stokVeBanka();
+    SunulanFormlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
+    db().exec(
+        QStringLiteral("UPDATE Musteri SET Unvan = 'Kaya Ticaret', Isadres1 = 'Liman Cad. 5', "
+                       "Isadres2 = 'Kat 2', Isadres3 = 'Alsancak', Vergid = 'Konak', "
+                       "Vergino = '123', Sehir = 'İzmir' WHERE Sirano = 1"));
+    const SozlesmeKaydi k = stokluSatis(TaksitliStokluSatis, {satir(1, 3, 100)}, 0, {150, 150});
+    TFMustaksits& w = ac();
+    // Not on an instalment.
+    satiraGit(taksitler()[0].Sirano, kTaksitSatiri);
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("Sadece Stoklu Satışın Faturasını Basabilirsiniz !.."));
+        pressKey(Qt::Key_F, Qt::ControlModifier);
+        EXPECT_TRUE(m.allAnswered());
+    }
+    satiraGit(k.Sirano, TaksitliStokluSatis);
+    bool acildi = false;
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFMusfatyazhaz*>(d);
+        ASSERT_NE(F, nullptr);
+        acildi = true;
+        EXPECT_TRUE(fitsTheScreen(F));
+        EXPECT_DOUBLE_EQ(F->ETutar->value(), 300);
+        EXPECT_TRUE(F->BFatyazdir->isEnabled());
+        // A changed title prints nothing before it is saved.
+        retypeText(F->EUnvan, QStringLiteral("Deneme"));
+        EXPECT_FALSE(F->BFatyazdir->isEnabled());
+        ScriptedMessages m;
+        m.expect(QStringLiteral("Değiştirdiğiniz Bilgileri Kaydetmeden Faturayı Yazamazsınız. "
+                                "Önce Bilgileri Kaydedin ?.."));
+        ormo::report::DocumentReport belge;
+        EXPECT_FALSE(F->FaturaHazirla(belge));
+        EXPECT_TRUE(m.allAnswered());
+        // From the customer's invoice page, saved by F9.
+        F->Fatbilgipopup->actions().at(0)->trigger();
+        EXPECT_EQ(F->EUnvan->text(), QStringLiteral("Kaya Ticaret"));
+        EXPECT_EQ(F->EAdres3->text(), QStringLiteral("Alsancak"));
+        EXPECT_EQ(F->ESehir->text(), QStringLiteral("İzmir"));
+        retypeText(F->EFaturano, QStringLiteral("TF-1"));
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(F->BFatyazdir->isEnabled());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT FUnvan FROM Sozlesme WHERE Sirano = :S"),
+                         {{QStringLiteral("S"), k.Sirano}})
+                      .toString(),
+                  QStringLiteral("Kaya Ticaret"));
+        // The document: the title, the lines and the amount in words.
+        ASSERT_TRUE(F->FaturaHazirla(belge));
+        const QString metin =
+            pdfText(belge.prepare(), dir_.filePath(QStringLiteral("fatura.pdf"))).simplified();
+        icerir(metin, {QStringLiteral("Kaya Ticaret"), QStringLiteral("TF-1"),
+                       QStringLiteral("Televizyon"), QStringLiteral("300,00"),
+                       YaziyaCevir(QString(), QString(), 300)});
+        // The print state is stored by the next save; leaving with a change asks first.
+        F->EYazdurum->setCurrentIndex(1);
+        Q_EMIT F->EYazdurum->activated(1);
+        pressKey(Qt::Key_F9);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT FYazdurum FROM Sozlesme WHERE Sirano = :S"),
+                         {{QStringLiteral("S"), k.Sirano}})
+                      .toInt(),
+                  1);
+        retypeText(F->Eaciklama, QStringLiteral("Not"));
+        m.expect(QStringLiteral("Bilgileri Kaydetmeden Çıkmak İstiyor musunuz ?.."), 2);
+        pressKey(Qt::Key_Escape);
+        EXPECT_TRUE(F->isVisible());
+        EXPECT_TRUE(m.allAnswered());
+        // Without its document the print names the file it looked for.
+        pressKey(Qt::Key_F9);
+        const QString dosya = RaporDosyaYolu(QStringLiteral("Taksitfat"), QStringLiteral(".rep"));
+        ASSERT_TRUE(QFile::remove(dosya));
+        m.expect(QStringLiteral("Fatura Formu Bulunamadı !.. Form Adı : ") + dosya);
+        pressKey(Qt::Key_F2);
+        EXPECT_TRUE(m.allAnswered());
+        pressKey(Qt::Key_Escape);
+    });
+    pressKey(Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(acildi);
     EXPECT_TRUE(w.isVisible());
 }

@@ -19,7 +19,6 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
-#include "shell/mainform/window_registry.h"
 #include "shell/ui/liste_arama.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -231,7 +230,7 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
          [this] { KalanTaksitleriYazdir(); }},
         {"Fatura Yazdır", QKeySequence(Qt::CTRL | Qt::Key_F),
          QStringLiteral("Sadece Stoklu Satışın Faturasını Basabilirsiniz !.."),
-         [] { KullanilamayanBolumMesaji(); }},
+         [this] { FaturaYazdir(); }},
         {"Rapor Formu Tasarla", {}, {}, [this] { RaporYazdir(kMusteriRaporu, true); }},
         {"Sözleşme Formu Tasarla",
          {},

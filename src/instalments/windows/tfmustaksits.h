@@ -93,6 +93,8 @@ public:
     void KalanTaksitleriYazdir();
     // The customer's instalments printed as promissory notes.
     void SenetYazdir();
+    // The invoice data of the current sale with stock lines, saved and printed.
+    void FaturaYazdir();
 
 protected:
     void prepare() override;

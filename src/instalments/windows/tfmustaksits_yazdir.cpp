@@ -1,9 +1,10 @@
 // The customer status window's prints: the customer report (kind 89), the contract (kind 126),
-// the remaining instalments ("RMuskal"), each with the customer's variables and data sets, and
-// the promissory notes.
+// the remaining instalments ("RMuskal"), each with the customer's variables and data sets, the
+// promissory notes and the invoice of a sale with stock lines.
 
 #include "instalments/musteri_durumu.h"
 #include "instalments/sozlesme_kayitlari.h"
+#include "instalments/windows/tfmusfatyazhaz.h"
 #include "instalments/windows/tfmussenbas.h"
 #include "instalments/windows/tfmustaksits.h"
 #include "platform/db/connection.h"
@@ -127,5 +128,14 @@ void TFMustaksits::KalanTaksitleriYazdir() {
 void TFMustaksits::SenetYazdir() {
     TFMussenbas F(this);
     F.MusteriAta(musteri_, LKod->text(), LAd->text());
+    F.exec();
+}
+
+void TFMustaksits::FaturaYazdir() {
+    TFMusfatyazhaz F(this);
+    F.Sozlesme = currentValue(QStringLiteral("Sirano")).toInt();
+    F.Musteri = musteri_;
+    F.LKod->setText(LKod->text());
+    F.LAd->setText(LAd->text());
     F.exec();
 }
