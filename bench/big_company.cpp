@@ -451,9 +451,14 @@ void doldur(ormo::db::Connection& c) {
             r.set("Km", 1000 + i);
             r.set("Aciklama", isim(i, QStringLiteral("Yakıt")).left(40));
         });
-    // Instalment customers, each with one sale of 1,000 less 100 down in three instalments.
+    // Instalment customers, each with one sale of 1,000 less 100 down in three instalments;
+    // the first customer bought often: up to 10,000 sales, half of them at small sizes.
     const int musteriler = boyutlar().at(QStringLiteral("Musteri"));
     const int sozlesmeler = boyutlar().at(QStringLiteral("Sozlesme"));
+    const int sikMusteri = std::min(10000, sozlesmeler / 2);
+    const auto musteriOf = [&](int sozlesme) {
+        return sozlesme < sikMusteri ? 1 : 1 + sozlesme % musteriler;
+    };
     TabloYazici(c, *sema.find(QStringLiteral("Musteri")))
         .yaz(musteriler, [&](int i, TabloYazici& r) {
             r.set("Sirano", i + 1);
@@ -464,7 +469,7 @@ void doldur(ormo::db::Connection& c) {
     TabloYazici(c, *sema.find(QStringLiteral("Sozlesme")))
         .yaz(sozlesmeler, [&](int i, TabloYazici& r) {
             r.set("Sirano", i + 1);
-            r.set("Musteri", 1 + i % musteriler);
+            r.set("Musteri", musteriOf(i));
             r.set("Tarih", tarihOf(i, sozlesmeler));
             r.set("Tur", 2);
             r.set("Tutar", 1000);
@@ -474,7 +479,7 @@ void doldur(ormo::db::Connection& c) {
     TabloYazici(c, *sema.find(QStringLiteral("Taksits")))
         .yaz(3 * sozlesmeler, [&](int i, TabloYazici& r) {
             r.set("Sirano", i + 1);
-            r.set("Musteri", 1 + (i / 3) % musteriler);
+            r.set("Musteri", musteriOf(i / 3));
             r.set("Sozlesme", 1 + i / 3);
             r.set("Takno", 1 + i % 3);
             r.set("Vade", tarihOf(i / 3, sozlesmeler) + 30 * (1 + i % 3));

@@ -414,3 +414,32 @@ QString YenidenDagitimToplamiMesaji() {
 QString TahsilEdilmisTaksitSilinmezMesaji() {
     return QStringLiteral("Tahsil Edilmiş Taksiti Silemezsiniz !..");
 }
+
+bool SozlesmeServisi::FaturaBilgileriniYaz(const SozlesmeKaydi& Kayit) {
+    return ormo::db::inSave(baglanti_, [&] {
+        ormo::db::Query q(
+            baglanti_,
+            QStringLiteral("UPDATE Sozlesme SET FUnvan = :FUnvan, FAdres1 = :FAdres1, FAdres2 = "
+                           ":FAdres2, FAdres3 = :FAdres3, FSehir = :FSehir, Fvergida = "
+                           ":Fvergida, FVergino = :FVergino, FBelgeno = :FBelgeno, FTarih = "
+                           ":FTarih, FAciklama = :FAciklama, FYazdurum = :FYazdurum, "
+                           "FEnsonyaztut = :FEnsonyaztut, FEnsonyaztar = :FEnsonyaztar WHERE "
+                           "Sirano = :Sirano"));
+        const std::pair<const char*, QString> metinler[] = {
+            {"FUnvan", Kayit.FUnvan.left(40)},       {"FAdres1", Kayit.FAdres1.left(40)},
+            {"FAdres2", Kayit.FAdres2.left(40)},     {"FAdres3", Kayit.FAdres3.left(40)},
+            {"FSehir", Kayit.FSehir.left(25)},       {"Fvergida", Kayit.Fvergida.left(20)},
+            {"FVergino", Kayit.FVergino.left(20)},   {"FBelgeno", Kayit.FBelgeno.left(10)},
+            {"FAciklama", Kayit.FAciklama.left(40)},
+        };
+        for (const auto& [ad, deger] : metinler)
+            q.bind(QLatin1String(ad), deger);
+        q.bind(QStringLiteral("FTarih"), Kayit.FTarih);
+        q.bind(QStringLiteral("FYazdurum"), Kayit.FYazdurum);
+        q.bind(QStringLiteral("FEnsonyaztut"), Kayit.FEnsonyaztut);
+        q.bind(QStringLiteral("FEnsonyaztar"), Kayit.FEnsonyaztar);
+        q.bind(QStringLiteral("Sirano"), Kayit.Sirano);
+        q.execSql();
+        return q.rowsAffected() > 0;
+    });
+}

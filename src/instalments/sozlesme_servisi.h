@@ -78,6 +78,10 @@ public:
     // rows do not add up to it. The refusal's message, empty when saved.
     QString TaksitleriYenidenDagit(int Musteri, double Hedef, const std::vector<PlanSatiri>& Plan);
 
+    // The invoice columns of the contract (FUnvan to FEnsonyaztar) as Kayit holds them; false
+    // when the contract is gone.
+    bool FaturaBilgileriniYaz(const SozlesmeKaydi& Kayit);
+
     // Tests only: runs after each step of a save, a delete or a cancel, with its number.
     std::function<void(int Adim)> ArayaGir;
 

@@ -186,6 +186,10 @@ void TahsilatServisi::TaksitBankaHareketiYaz(TaksitKaydi& r) {
 }
 
 void TahsilatServisi::makbuzYaz(const TahsilatBilgisi& Bilgi, int Kasahar, int Bankahar) {
+    // Nothing was collected (an instalment of no amount): no movement, no receipt; the
+    // receipts are found by their movement, and a movement of 0 would name another's.
+    if (Kasahar == 0 && Bankahar == 0)
+        return;
     const bool kart = Bankahar != 0;
     const QString alan = kart ? QStringLiteral("Bankahar") : QStringLiteral("Kasahar");
     const int hareket = kart ? Bankahar : Kasahar;

@@ -23,6 +23,12 @@ const SunulanForm kFormlar[] = {
     {6, "Ormoirs", "İrsaliye", "Ormoirs.tep"},
 };
 
+// The documents a window prints by their file name alone, in no form list: the file in
+// "Raporlar" and its template.
+const std::pair<const char*, const char*> kBelgeler[] = {
+    {"Taksitfat.rep", "Taksitfat.tep"},
+};
+
 } // namespace
 
 void SunulanFormlariKur(ormo::db::Connection& Genel, const QString& ProgramKlasoru) {
@@ -47,5 +53,9 @@ void SunulanFormlariKur(ormo::db::Connection& Genel, const QString& ProgramKlaso
         k.Formadi = QString::fromUtf8(f.Formadi);
         FormYaz(Genel, k);
     }
+    for (const auto& [dosya, sablon] : kBelgeler)
+        if (!SunulanSablonuYaz(QString::fromLatin1(sablon),
+                               raporlar.filePath(QLatin1String(dosya))))
+            throw std::runtime_error("cannot write a shipped document");
     t.commit();
 }

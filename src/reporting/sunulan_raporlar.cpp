@@ -64,7 +64,15 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Fatsatir", "Fatura Satır Raporu", 30},
         {"Fatetiket", "Fatura Etiketleri", 71},
         {"Fatacik", "Açık Faturalar Raporu", 106},
+        {"Mussenet", "Taksit Senedi", 81},
+        {"Musdurum", "Müşteri Durum Raporu", 89},
+        {"Mussozlesme", "Taksitli Satış Sözleşmesi", 126},
     };
+    return list;
+}
+
+const QStringList& SunulanDosyaRaporlari() {
+    static const QStringList list = {QStringLiteral("RMuskal")};
     return list;
 }
 
@@ -111,6 +119,8 @@ void SunulanRaporlariKur(ormo::db::Connection& Genel, const QString& ProgramKlas
                        QStringLiteral(") VALUES (:Ad, :Aciklama, :Tip, 1)"),
                    row);
     }
+    for (const QString& name : SunulanDosyaRaporlari())
+        dosyaYaz(folder, name);
     for (const SunulanEkstreSablonu& r : SunulanEkstreSablonlari()) {
         const QString name = QString::fromLatin1(r.Raporadi);
         dosyaYaz(folder, name);

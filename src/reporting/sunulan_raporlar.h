@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace ormo::db {
@@ -16,6 +17,9 @@ struct SunulanRapor {
 };
 const std::vector<SunulanRapor>& SunulanRaporlar();
 
+// The layouts a window loads by their file name alone, in no catalogue ("RMuskal").
+const QStringList& SunulanDosyaRaporlari();
+
 // The account statement's layouts, listed in their own catalogue (Rapor2, Doviz 0).
 struct SunulanEkstreSablonu {
     const char* Raporadi; // file "Raporlar/<Raporadi>.frf"
@@ -24,8 +28,8 @@ struct SunulanEkstreSablonu {
 const std::vector<SunulanEkstreSablonu>& SunulanEkstreSablonlari();
 
 // Writes the shipped layouts into "Raporlar" of the program folder (a file already there is
-// kept: it may hold the user's changes) and their catalogue rows with Default 1 where missing
-// (the statement's in Rapor2 after the rows already there), in one transaction.
+// kept: it may hold the user's changes), those of the catalogues with their rows with Default 1
+// where missing (the statement's in Rapor2 after the rows already there), in one transaction.
 void SunulanRaporlariKur(ormo::db::Connection& Genel, const QString& ProgramKlasoru);
 
 // Makes sure the layout "Raporlar/<Ad>.frf" exists: the program's own layout of that name is

@@ -332,3 +332,27 @@ TEST_P(InstalmentCollection, ACardCollectionRaisesTheCardBalanceAndItsCancelLowe
     EXPECT_EQ(sayi(QStringLiteral("SELECT Kkartbak FROM Bankalar")), 0);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Musteritah")), 0);
 }
+
+// An instalment of no amount (a re-spread may leave one) collected makes no movement and no
+// receipt, and leaves the receipts of earlier collections as they were.
+TEST_P(InstalmentCollection, AnInstalmentOfNoAmountCollectedLeavesTheOtherReceiptsAlone) {
+    satis(TaksitliSatis, 900, 0, 3);
+    const std::vector<Taksit> t = taksitler();
+    db().exec(QStringLiteral("UPDATE Taksits SET Miktar = 0 WHERE Sirano = :S"),
+              {{QStringLiteral("S"), t[2].Sirano}});
+    // Two by card, then the one of no amount in cash.
+    for (const auto& [taksit, tutar, tip] :
+         {std::tuple(t[0], 300.0, 2), std::tuple(t[1], 300.0, 2), std::tuple(t[2], 0.0, 1)}) {
+        TahsilatBilgisi b;
+        b.Musteri = musteri_;
+        b.MusteriAdi = QStringLiteral("Ayşe Kaya");
+        b.Tahtip = tip;
+        b.Tahtarih = QDate::currentDate();
+        (tip == 2 ? b.Bankasira : b.Kasasira) = 1;
+        b.Secilenler = {{taksit.Sirano, taksit.Vade, tutar, tutar, 0}};
+        ASSERT_TRUE(TahsilatServisi(db()).TahsilatKaydet(b).isEmpty());
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Musteritah")), 2);
+    EXPECT_EQ(makbuz(), 600);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Musteritah WHERE Tutar = 300")), 2);
+}

@@ -1,6 +1,6 @@
-// Several users selling to and collecting from one instalment customer at the same moment, each
-// a process of its own (tests/worker/kayit_isci.cpp, writers "taksitli-satis" and
-// "taksit-tahsilati"), on both engines.
+// Several users selling to, collecting from and spreading again the instalments of one customer
+// at the same moment, each a process of its own (tests/worker/kayit_isci.cpp, writers
+// "taksitli-satis" and "taksit-tahsilati", command "taksit-dagit"), on both engines.
 
 #include "instalment_fixture.h"
 #include "support/db/kayit_isci_ortami.h"
@@ -68,6 +68,43 @@ TEST_P(InstalmentConcurrency, SalesAndCollectionsAtOnceKeepKeysApartAndTotalsEqu
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Musteritah")), 800);
     EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Giren - Cikan) FROM Kasahar")), 40000 + 400 * 300);
     EXPECT_EQ(sayi(QStringLiteral("SELECT Kkartbak FROM Bankalar")), 400 * 300);
+}
+
+// One user spreads the customer's open instalments again and again while two collect them: a
+// re-spread never spreads collected money again nor drops a collected instalment, so what the
+// instalments amount to stays what was sold, and each collection's movement still holds the
+// instalments it collected.
+TEST_P(InstalmentConcurrency, ReSpreadsBesideCollectionsKeepWhatIsOwedAndWhatWasCollected) {
+    stokVeBanka();
+    satis(TaksitliSatis, 900, 0, 3, QDate(2026, 4, 1));
+    QObject sahip;
+    std::vector<QProcess*> isciler{kayitIsciBaslat(
+        company_->target(), {QStringLiteral("taksit-dagit"), QStringLiteral("150")}, &sahip)};
+    for (int i = 0; i < 2; ++i)
+        isciler.push_back(kayitIsciBaslat(
+            company_->target(),
+            {QStringLiteral("yazici"), QStringLiteral("60"), QStringLiteral("taksit-tahsilati")},
+            &sahip));
+    const QStringList satirlar = kayitIscileriniBitir(isciler);
+    EXPECT_GT(satirlar.filter(QStringLiteral("KAYDEDILDI ")).size(), 120) << "no re-spread saved";
+    EXPECT_DOUBLE_EQ(sayi(QStringLiteral("SELECT SUM(Miktar) FROM Taksits")),
+                     sayi(QStringLiteral("SELECT SUM(Tutar - Pesmiktar) FROM Sozlesme")));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksits WHERE Tahmik > Miktar")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Musteritah")), 120);
+    EXPECT_DOUBLE_EQ(sayi(QStringLiteral("SELECT SUM(Tahmik) FROM Taksits")),
+                     sayi(QStringLiteral("SELECT SUM(Tutar) FROM Musteritah")));
+    for (const auto& [tablo, tutar] :
+         {std::pair("Kasahar", "Giren"), std::pair("Bankahar", "Miktar")}) {
+        SCOPED_TRACE(tablo);
+        const QString t = QString::fromLatin1(tablo);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Musteritah m JOIN %1 h ON h.Sirano = "
+                                      "m.%1 WHERE h.%2 <> (SELECT COALESCE(SUM(Tahmik), 0) FROM "
+                                      "Taksits WHERE Taksits.%1 = h.Sirano)")
+                           .arg(t)
+                           .arg(QString::fromLatin1(tutar))),
+                  0)
+            << "a collection lost its instalment";
+    }
 }
 
 } // namespace

@@ -36,6 +36,10 @@ TEST(ShippedLayouts, TheDemoInstallationCanPrintAtOnce) {
         EXPECT_TRUE(QFileInfo(file).isWritable());
         EXPECT_NO_THROW(ormo::report::loadLayoutFile(file));
     }
+    for (const QString& ad : SunulanDosyaRaporlari())
+        EXPECT_NO_THROW(ormo::report::loadLayoutFile(
+            QDir(dir.path()).filePath(QStringLiteral("Raporlar/%1.frf").arg(ad))))
+            << ad.toStdString();
     // Installing again adds nothing and keeps a file the user changed.
     const QString carihar = QDir(dir.path()).filePath(QStringLiteral("Raporlar/Carihar.frf"));
     {

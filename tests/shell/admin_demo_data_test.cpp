@@ -203,6 +203,10 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sozsatir s JOIN Stokhar h ON h.Stharkod "
                                    "= s.Stharkod WHERE h.Sttur = 3")),
               2);
+    // That sale's invoice data are there to print its invoice at once.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sozlesme WHERE Tur = 3 AND FBelgeno = "
+                                   "'TS-000001' AND FUnvan <> ''")),
+              1);
 }
 
 TEST_P(DemoCompany, PlansTwoStaffMembersWithSixAppointmentsOneOfACustomer) {

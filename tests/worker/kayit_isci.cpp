@@ -27,6 +27,8 @@
 //   ormo_kayit_isci randevu-sil <count>              person 1's links of the same appointments
 //                                                    deleted, the last one first, once "rv-0"
 //                                                    is changed
+//   ormo_kayit_isci taksit-dagit <count>             customer 1's open instalments spread
+//                                                    again into three of what it owes
 //
 // A count of 0 saves until the process is killed. The company is named by the environment:
 // ORMO_ISCI_MOTOR ("sqlite" or "mariadb"), ORMO_ISCI_YOL (file or database name) and for
@@ -41,6 +43,7 @@
 #include "accounts/posting_service.h"
 #include "cashbank/genel_gider.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
+#include "instalments/sozlesme_servisi.h"
 #include "invoicing/fatura_belge_no.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_record.h"
@@ -59,6 +62,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QThread>
+#include <cmath>
 #include <iostream>
 
 namespace {
@@ -194,6 +198,31 @@ void kapamaTuru(int i, const QString& Onek, ormo::db::Connection& c, FaturaKayit
     Cariler.CariHareketKapatmasiylaKaydet(h, 2, {});
 }
 
+// Customer 1's open instalments spread again into three, as the re-spread dialog saves them:
+// the target read first, the plan drawn up from it, the save refused when a collection changed
+// it meanwhile.
+QString TaksitleriYenidenDagit(ormo::db::Connection& c, int I) {
+    const QVariantMap m{{QStringLiteral("Musteri"), 1}};
+    const double hedef =
+        c.scalar(QStringLiteral("SELECT COALESCE(SUM(Tutar - Pesmiktar), 0) FROM Sozlesme WHERE "
+                                "Musteri = :Musteri"),
+                 m)
+            .toDouble() -
+        c.scalar(QStringLiteral("SELECT COALESCE(SUM(Tahmik), 0) FROM Taksits WHERE Musteri = "
+                                ":Musteri"),
+                 m)
+            .toDouble();
+    // Nothing left to spread: the dialog would have nothing to save.
+    if (hedef < 0.03)
+        return QStringLiteral("Dağıtılacak Taksit Yok");
+    const double parca = std::floor(hedef / 3 * 100) / 100;
+    std::vector<PlanSatiri> plan;
+    for (int k = 1; k <= 3; ++k)
+        plan.push_back({0, k, QDate(2026, 4, 1 + I % 28).addMonths(k - 1),
+                        k < 3 ? parca : std::round((hedef - 2 * parca) * 100) / 100, QString(), 1});
+    return SozlesmeServisi(c).TaksitleriYenidenDagit(1, hedef, plan);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -203,7 +232,7 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::cerr << "kullanım: ormo_kayit_isci "
                      "fatura|onerilen|cari|gider|banka|kapama|sayac|barkod|irsaliye-sil|siparis-"
-                     "sil|depo-fisi|randevu-degistir|randevu-sil <adet> "
+                     "sil|depo-fisi|randevu-degistir|randevu-sil|taksit-dagit <adet> "
                      "[önek|alan|tür]"
                   << std::endl;
         return 2;
@@ -272,6 +301,11 @@ int main(int argc, char** argv) {
                 const QString id = QStringLiteral("rv-%1").arg(adet - 1 - i);
                 AjandaBaglantiSil(c, id, 1);
                 std::cout << "SILINDI " << id.toStdString() << std::endl;
+            } else if (komut == QLatin1String("taksit-dagit")) {
+                const QString red = TaksitleriYenidenDagit(c, i);
+                if (!red.isEmpty())
+                    throw ormo::db::DbError(red);
+                std::cout << "KAYDEDILDI " << i << std::endl;
             } else if (komut == QLatin1String("irsaliye-numarala")) {
                 std::cout << "NUMARA " << IrsaliyeleriNumarala(c) << std::endl;
             } else if (komut == QLatin1String("sayac")) {

@@ -11,9 +11,6 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
-#include "platform/report/designer.h"
-#include "platform/report/preview.h"
-#include "platform/report_data/report_error.h"
 #include "platform/report_data/report_variables.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/windows/rapor_yukle.h"
@@ -361,16 +358,7 @@ void TFSenetler::BYazClick(bool Tasarla) {
     if (!RaporYukle(rapor, K.SecilenRapor))
         return;
     SenetBasimiHazirla(hooks().database(), rapor, currentKey().toInt());
-    try {
-        if (Tasarla) {
-            ormo::report::ReportDesigner tasarim(rapor, this);
-            tasarim.exec();
-        } else {
-            ormo::report::showPreview(rapor, this);
-        }
-    } catch (const ormo::report::ReportError& e) {
-        HataMesaj(e.message(), 10001);
-    }
+    RaporuAc(rapor, this, Tasarla);
 }
 
 void SenetBasimiHazirla(ormo::db::Connection& c, ormo::report::Report& Rapor, int Ssirano) {

@@ -5,6 +5,7 @@
 #include "instalments/sozlesme_servisi.h"
 #include "instalments/tahsilat_servisi.h"
 #include "instalments/windows/tfmussatis.h"
+#include "instalments/windows/tfmussenbas.h"
 #include "instalments/windows/tfmusshowsoz.h"
 #include "instalments/windows/tfmusstoksat.h"
 #include "instalments/windows/tfmustahsilat.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
-#include "shell/mainform/window_registry.h"
 #include "shell/ui/liste_arama.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -208,35 +208,46 @@ TFMustaksits::TFMustaksits(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
     APesinatIptal = addPopupEntry(QStringLiteral("Sözleşme Peşinatını İptal Et"),
                                   [this] { guarded([this] { PesinatIptalClick(); }); });
     // The prints and designs: those of a contract or its invoice want a sale with stock lines
-    // current; the printing itself is not available yet.
+    // current.
     const QString kSozlesmeMesaji =
         QStringLiteral("Yazdırmak İstediğiniz Sözleşmenin Üzerine Gelip Tekrar Yazdır Deyin.");
     const struct {
         const char* Baslik;
         QKeySequence Tus;
         QString SatirMesaji; // empty: any row
+        std::function<void()> Komut;
     } yazdirmalar[] = {
-        {"Raporu Yazdır", QKeySequence(Qt::CTRL | Qt::Key_Y), {}},
-        {"Sözleşme Yazdır", QKeySequence(Qt::CTRL | Qt::Key_Z), kSozlesmeMesaji},
-        {"Senet Yazdır", QKeySequence(Qt::CTRL | Qt::Key_S), {}},
-        {"Müşteri Kalan Taksitlerini Yazdır", QKeySequence(Qt::CTRL | Qt::Key_K), {}},
+        {"Raporu Yazdır",
+         QKeySequence(Qt::CTRL | Qt::Key_Y),
+         {},
+         [this] { RaporYazdir(kMusteriRaporu, false); }},
+        {"Sözleşme Yazdır", QKeySequence(Qt::CTRL | Qt::Key_Z), kSozlesmeMesaji,
+         [this] { RaporYazdir(kSozlesmeRaporu, false); }},
+        {"Senet Yazdır", QKeySequence(Qt::CTRL | Qt::Key_S), {}, [this] { SenetYazdir(); }},
+        {"Müşteri Kalan Taksitlerini Yazdır",
+         QKeySequence(Qt::CTRL | Qt::Key_K),
+         {},
+         [this] { KalanTaksitleriYazdir(); }},
         {"Fatura Yazdır", QKeySequence(Qt::CTRL | Qt::Key_F),
-         QStringLiteral("Sadece Stoklu Satışın Faturasını Basabilirsiniz !..")},
-        {"Rapor Formu Tasarla", {}, {}},
+         QStringLiteral("Sadece Stoklu Satışın Faturasını Basabilirsiniz !.."),
+         [this] { FaturaYazdir(); }},
+        {"Rapor Formu Tasarla", {}, {}, [this] { RaporYazdir(kMusteriRaporu, true); }},
         {"Sözleşme Formu Tasarla",
          {},
-         QStringLiteral("Tasarım İçin Bir Sözleşmenin Üzerine Gelip Tekrar Tasarla Deyin.")},
+         QStringLiteral("Tasarım İçin Bir Sözleşmenin Üzerine Gelip Tekrar Tasarla Deyin."),
+         [this] { RaporYazdir(kSozlesmeRaporu, true); }},
     };
     for (const auto& y : yazdirmalar)
-        yazdirmalar_.push_back(
-            addPopupEntry(QString::fromUtf8(y.Baslik), y.Tus, [this, m = y.SatirMesaji] {
+        yazdirmalar_.push_back(addPopupEntry(
+            QString::fromUtf8(y.Baslik), y.Tus, [this, m = y.SatirMesaji, komut = y.Komut] {
                 const int tur = currentValue(QStringLiteral("Tur")).toInt();
                 if (!m.isEmpty() &&
                     (isEmpty() || (tur != TaksitliStokluSatis && tur != PesinStokluSatis))) {
                     hooks().warn(m, 10001);
                     return;
                 }
-                KullanilamayanBolumMesaji();
+                // The row stays current: the prints change nothing.
+                guarded(komut);
             }));
     addPopupEntry(QStringLiteral("Sözleşme Bilgilerini Göster "),
                   QKeySequence(Qt::CTRL | Qt::Key_B),

@@ -9,6 +9,9 @@ class QLabel;
 class QMenu;
 class QToolButton;
 
+namespace ormo::report {
+class Report;
+}
 namespace ormo::ui {
 class DateEdit;
 class GridView;
@@ -78,6 +81,20 @@ public:
     void PesinatIptalClick();
     void Filitrele();
     void Yenile();
+
+    static constexpr int kMusteriRaporu = 89;
+    static constexpr int kSozlesmeRaporu = 126;
+    // The customer's variables and data sets for the current row into the report of kind Tur:
+    // the customer report (89), the contract (126) or, with 0, the remaining instalments.
+    bool RaporHazirla(ormo::report::Report& Rapor, int Tur);
+    // The layout of kind Tur chosen and previewed, or opened in the designer.
+    void RaporYazdir(int Tur, bool Tasarla);
+    // "Raporlar/RMuskal.frf" previewed with the remaining instalments.
+    void KalanTaksitleriYazdir();
+    // The customer's instalments printed as promissory notes.
+    void SenetYazdir();
+    // The invoice data of the current sale with stock lines, saved and printed.
+    void FaturaYazdir();
 
 protected:
     void prepare() override;

@@ -9,11 +9,10 @@ void DocumentReport::load(const QString& path) {
     report_.load(path);
 }
 
-void DocumentReport::run(QWidget* parent) {
+bool DocumentReport::run(QWidget* parent) {
     if (preview_)
-        showPreview(report_, parent);
-    else
-        printWithDialog(report_.prepare(), parent);
+        return showPreview(report_, parent);
+    return printWithDialog(report_.prepare(), parent);
 }
 
 void DocumentReport::print(const QString& printerName, int fromPage, int toPage, int copies,

@@ -27,8 +27,9 @@ public:
     void setPreview(bool on) { preview_ = on; }
     bool preview() const { return preview_; }
 
-    // Preview when on, else the print dialog and printing. Throws ReportError.
-    void run(QWidget* parent = nullptr);
+    // Preview when on, else the print dialog and printing; true when it printed. Throws
+    // ReportError.
+    bool run(QWidget* parent = nullptr);
     // Printing without any dialog: pages from..to (1-based, 0 all), copies, collation.
     void print(const QString& printerName, int fromPage, int toPage, int copies, bool collate);
     // The designer on the document's file.

@@ -101,8 +101,8 @@ void ReportPreview::showPlace() {
 
 void ReportPreview::printAsked() {
     const PreparedReport& all = pages_->everyPage();
-    if (all.pageCount() > 0)
-        printWithDialog(all, this);
+    if (all.pageCount() > 0 && printWithDialog(all, this))
+        printed_ = true;
 }
 
 void ReportPreview::setTitle() {
@@ -124,9 +124,10 @@ void showPreview(const PreparedReport& report, QWidget* parent) {
     preview.exec();
 }
 
-void showPreview(Report& report, QWidget* parent) {
+bool showPreview(Report& report, QWidget* parent) {
     ReportPreview preview(report, parent);
     preview.exec();
+    return preview.printed();
 }
 
 bool printWithDialog(const PreparedReport& report, QWidget* parent) {

@@ -25,8 +25,9 @@ public:
     // The report must outlive the window. Throws ReportError.
     explicit ReportPreview(Report& report, QWidget* parent = nullptr);
     ~ReportPreview() override;
-    int pageCount() const; // as the preview shows it
-    bool laidOut() const;  // every page is
+    int pageCount() const;                    // as the preview shows it
+    bool laidOut() const;                     // every page is
+    bool printed() const { return printed_; } // printed from its print button
     QPrinter* printer() const { return printer_.get(); }
 
 private:
@@ -40,12 +41,13 @@ private:
     PageView* view_;
     PreviewPages* pages_;
     QLabel* place_ = nullptr;
+    bool printed_ = false;
 };
 
 // Shows the preview modally.
 void showPreview(const PreparedReport& report, QWidget* parent = nullptr);
-// The same, laid out while it is shown. Throws ReportError.
-void showPreview(Report& report, QWidget* parent = nullptr);
+// The same, laid out while it is shown; true when it was printed from there. Throws ReportError.
+bool showPreview(Report& report, QWidget* parent = nullptr);
 // The print dialog, then printing; false when the user cancelled.
 bool printWithDialog(const PreparedReport& report, QWidget* parent = nullptr);
 // Straight to a named printer (the default one when empty), pages from..to (1-based, 0: all).

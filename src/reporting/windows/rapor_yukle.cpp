@@ -1,5 +1,7 @@
 #include "reporting/windows/rapor_yukle.h"
 
+#include "platform/report/designer.h"
+#include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/report_data/report_error.h"
 #include "reporting/rapor_katalogu.h"
@@ -22,6 +24,19 @@ bool RaporDosyasiniYukle(ormo::report::Report& Rapor, const QString& Yol) {
         return false;
     }
     return true;
+}
+
+void RaporuAc(ormo::report::Report& Rapor, QWidget* Pencere, bool Tasarla, int Yardim) {
+    try {
+        if (Tasarla) {
+            ormo::report::ReportDesigner tasarim(Rapor, Pencere);
+            tasarim.exec();
+        } else {
+            ormo::report::showPreview(Rapor, Pencere);
+        }
+    } catch (const ormo::report::ReportError& e) {
+        HataMesaj(e.message(), Yardim);
+    }
 }
 
 bool RaporKaydiEkle(int Raportip) {

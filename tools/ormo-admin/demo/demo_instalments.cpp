@@ -164,6 +164,13 @@ void DemoTaksitliSatislariYaz(db::Connection& c, const DemoAnahtarlari& k) {
     r.Tutar = t.Tutar;
     r.Pesmiktar = 250;
     r.Taksitsay = 3;
+    // The invoice data the customer status window prints the sale's invoice with.
+    r.FUnvan = r.MusteriAdi;
+    r.FAdres1 = m.Adres1;
+    r.FSehir = m.Sehir;
+    r.FBelgeno = QStringLiteral("TS-000001");
+    r.FTarih = QDateTime(r.Tarih, QTime(0, 0));
+    r.FAciklama = r.Aciklama;
     icerik.Plan = TaksitPlaniHazirla(r.Tutar, r.Pesmiktar, r.Taksitsay, r.Takbastar);
     s.SozlesmeKaydet(r, icerik);
 }
