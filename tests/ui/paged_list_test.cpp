@@ -345,16 +345,20 @@ TEST_P(PagedListTest, HoldsAFewSlicesOfRows) {
 
 // A list of more rows than are counted at once shows its first screen at once, in a view that
 // answers keys, while its count and its groups' directory run on a connection of their own; the
-// rows grow to the whole list when the count arrives. The window's connection never counts the
+// rows grow to the whole list when the count arrives, and Ctrl+End typed before it stands on the
+// true end then (unless the user moved on meanwhile). The window's connection never counts the
 // whole list nor reads the directory.
 TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
     QStringList okunan;
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    int kacinci = 0;
     for (const char* s : kSiralar) {
         const QString sira = QString::fromLatin1(s);
         SCOPED_TRACE(s);
         const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
         const int n = static_cast<int>(anahtarlar.size());
+        const bool yukari = kacinci++ % 2 == 1; // a row up after Ctrl+End, before the count
+        int beklenen = n - 1;
         okunan.clear();
         ormo::ui::GridView g;
         ASSERT_TRUE(gosterildi(g));
@@ -377,11 +381,18 @@ TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
             g.setFocus();
             QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
             EXPECT_EQ(g.currentRow(), 50);
+            if (yukari) {
+                QTest::keyClick(&g, Qt::Key_Up);
+                beklenen = 49;
+            }
             EXPECT_TRUE(g.gridModel().countPending());
         }
         ASSERT_TRUE(sayildi.wait(10000));
         EXPECT_FALSE(g.gridModel().countPending());
         ASSERT_EQ(g.gridModel().rowCount(), n);
+        if (!gruplu) {
+            EXPECT_EQ(g.currentRow(), beklenen);
+        }
         g.setFocus();
         QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
         g.viewport()->repaint();
