@@ -8,8 +8,9 @@
 // its report over the last two years of the company (its own other choices, a cash box, as it
 // makes them when shown; a window over one record over the record with the most rows):
 //   <window> <engine> open_s=… first_s=… whole_s=… turn_s=… rss_mb=…
-// first: "Rapor" to its first rows shown; whole: every row read as printing and "Aktar" read
-// them; turn: the longest turn of the event loop, the rest of the rows coming in included.
+// first: "Rapor" to its first rows shown; whole: every value of every row read as printing and
+// "Aktar" read them; turn: the longest turn of the event loop, the rest of the rows coming in
+// included.
 // open: from creating the window to its first rows painted; end, home: Ctrl+End to the last
 // row, Ctrl+Home back to the first; sort: a click on every column title, the slowest; search:
 // the first letter of the top row's value typed after each click, the slowest; place: counting
@@ -236,8 +237,13 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         QElapsedTimer dinlen;
         dinlen.start();
         bekle([&] { return dinlen.elapsed() > 300; });
+        // Every value of every row, as printing and "Aktar" read them.
         t.restart();
-        const int satir = rapor->result().rowCount();
+        const ormo::report::DataSet& sonuc = rapor->result();
+        const int satir = sonuc.rowCount();
+        for (int r = 0; r < satir; ++r)
+            for (int c = 0; c < sonuc.columnCount(); ++c)
+                sonuc.rawValue(r, c);
         o.whole = saniye(t);
         o.rss = std::max(o.rss, bench::residentMb() - once);
         std::fprintf(stderr, "  report: %d rows\n", satir);

@@ -9,6 +9,7 @@
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/db/turkish_text.h"
+#include "platform/report_data/data_set.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include "support/db/test_backends.h"
@@ -343,18 +344,66 @@ TEST_P(PagedListTest, HoldsAFewSlicesOfRows) {
     EXPECT_EQ(m.rowsRead(), okunan + 100);
 }
 
-// A list of more rows than are counted at once shows its first screen at once, in a view that
-// answers keys, while its count and its groups' directory run on a connection of their own; the
-// rows grow to the whole list when the count arrives. The window's connection never counts the
-// whole list nor reads the directory.
-TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
+// The rows a report prints and exports, read from a list: in every order the rows and values of
+// the whole read, with their kinds; walked in turn from one statement opened with the set, and
+// only a few slices held (a row walked past long ago is read again, alone); a head of them, and a
+// list without rows, which still names its fields.
+TEST_P(PagedListTest, GivesAReportItsRowsASliceAtATime) {
     QStringList okunan;
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
     for (const char* s : kSiralar) {
         const QString sira = QString::fromLatin1(s);
         SCOPED_TRACE(s);
         const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const QVariantList tutarlar = butun(sira, QStringLiteral("Tutar"));
         const int n = static_cast<int>(anahtarlar.size());
+        ASSERT_GT(n, 3000); // more slices than are held
+        const ormo::report::DataSet d =
+            ormo::report::DataSet::fromList(kaynak(sira), {QStringLiteral("Tarih")});
+        ASSERT_EQ(d.rowCount(), n);
+        EXPECT_EQ(d.kind(d.columnIndex(QStringLiteral("Tutar"))), ormo::report::ColumnKind::Number);
+        EXPECT_EQ(d.kind(d.columnIndex(QStringLiteral("Tarih"))), ormo::report::ColumnKind::Date);
+        EXPECT_EQ(d.kind(d.columnIndex(QStringLiteral("Ad"))), ormo::report::ColumnKind::Text);
+        okunan.clear();
+        for (int r = 0; r < n; ++r) {
+            ASSERT_EQ(d.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
+            ASSERT_EQ(d.value(r, QStringLiteral("Tutar")).toDouble(), tutarlar[r].toDouble()) << r;
+            ASSERT_TRUE(d.value(r, QStringLiteral("Tarih")).toDate().isValid()) << r;
+        }
+        EXPECT_TRUE(okunan.isEmpty()) << okunan.join(u'\n').toStdString();
+        for (const int r : {0, n / 3, n - 1}) // let go on the way down, or held
+            EXPECT_EQ(d.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
+        EXPECT_FALSE(okunan.isEmpty());
+        const ormo::report::DataSet bas = d.head(10);
+        ASSERT_EQ(bas.rowCount(), 10);
+        EXPECT_EQ(bas.value(9, QStringLiteral("Sirano")).toInt(), anahtarlar[9].toInt());
+        EXPECT_FALSE(bas.value(10, QStringLiteral("Sirano")).isValid());
+    }
+    c_->setStatementWatch({});
+    const ormo::report::DataSet bos =
+        ormo::report::DataSet::fromList(std::make_unique<ormo::db::ListQuery>(
+            *c_, QStringLiteral("SELECT * FROM Kalem WHERE Sirano < 0"), QStringLiteral("Ad"),
+            QStringLiteral("Sirano")));
+    EXPECT_EQ(bos.rowCount(), 0);
+    EXPECT_GE(bos.columnIndex(QStringLiteral("Ad")), 0);
+}
+
+// A list of more rows than are counted at once shows its first screen at once, in a view that
+// answers keys, while its count and its groups' directory run on a connection of their own; the
+// rows grow to the whole list when the count arrives, and Ctrl+End typed before it stands on the
+// true end then (unless the user moved on meanwhile). The window's connection never counts the
+// whole list nor reads the directory.
+TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    int kacinci = 0;
+    for (const char* s : kSiralar) {
+        const QString sira = QString::fromLatin1(s);
+        SCOPED_TRACE(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const int n = static_cast<int>(anahtarlar.size());
+        const bool yukari = kacinci++ % 2 == 1; // a row up after Ctrl+End, before the count
+        int beklenen = n - 1;
         okunan.clear();
         ormo::ui::GridView g;
         ASSERT_TRUE(gosterildi(g));
@@ -377,11 +426,18 @@ TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
             g.setFocus();
             QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
             EXPECT_EQ(g.currentRow(), 50);
+            if (yukari) {
+                QTest::keyClick(&g, Qt::Key_Up);
+                beklenen = 49;
+            }
             EXPECT_TRUE(g.gridModel().countPending());
         }
         ASSERT_TRUE(sayildi.wait(10000));
         EXPECT_FALSE(g.gridModel().countPending());
         ASSERT_EQ(g.gridModel().rowCount(), n);
+        if (!gruplu) {
+            EXPECT_EQ(g.currentRow(), beklenen);
+        }
         g.setFocus();
         QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
         g.viewport()->repaint();

@@ -439,7 +439,8 @@ void TFCarikart::MTumbakkontrolClick() {
     const QVariant kart = currentKey();
     for (const QVariant& k : ListeDegerleri(*this, kCrsirano)) {
         CariBakiyeHesapla(Dm->QK_Temp, k.toInt());
-        QCoreApplication::processEvents();
+        // The window keeps painting; a click or a key waits for the end.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     refreshAt(kCrsirano, kart);
     CariListeBilgisi();

@@ -19,7 +19,6 @@
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/numbers_text_dates.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -144,7 +143,6 @@ void TRDegeranaliz::BSonraClick() {
 
 void TRDegeranaliz::DegerAnalizHazirla() {
     WaitWindow bekle(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
-    QCoreApplication::processEvents();
     ormo::db::Connection& c = veritabani();
     DegerAnalizVerileriniDoldur(c, ETarih1->date(), ETarih2->date());
     bilgileriAc();

@@ -53,7 +53,7 @@ TRKasahar::TRKasahar(QWidget* parent)
     // The three lists side by side in tabs where the base window has its one grid.
     Sonuclar = new QTabWidget(Sayfa2);
     Sonuclar->setObjectName(QStringLiteral("Sonuclar"));
-    delete Sayfa2->layout()->replaceWidget(Gridgrup, Sonuclar); // the old item is ours to free
+    replaceGridBox(Sonuclar);
     Sonuclar->addTab(Gridgrup, QStringLiteral("Hareketler"));
     DbGiren = ormo::ui::named(new QTableView, QStringLiteral("DbGiren"));
     DbCikan = ormo::ui::named(new QTableView, QStringLiteral("DbCikan"));

@@ -94,9 +94,8 @@ BelgeGirisi::BelgeGirisi(const QString& Ad, const QString& Baslik, QWidget* pare
             Evadegun->setText(QString::number(Ealvertar->date().daysTo(Evade->date())));
     });
     connect(Evadegun, &QLineEdit::textEdited, this, [this] { VadeGunuDegisti(); });
-    connect(EKur, &QLineEdit::textEdited, this, [this] { TutarDegisti(); });
-    connect(EDoviz, &QLineEdit::textEdited, this, [this] { DovizTutariDegisti(); });
-    connect(EDoviz, &QLineEdit::editingFinished, this, [this] { DovizTutarindanCik(); });
+    kur_ = new ormo::ui::CurrencyFields(ETutar, EKur, EDoviz, this,
+                                        ormo::ui::CurrencyFields::ForeignGives::RateOrAmount);
     connect(EDovcins, &QComboBox::activated, this, [this] { DovizSecildi(); });
     for (QLineEdit* alan : {Ecarikod, EUnvan})
         alan->installEventFilter(this);
@@ -125,7 +124,7 @@ QString BelgeGirisi::Simdi() {
 }
 
 void BelgeGirisi::Hazirla(int Calistipi, const QString& Tipprompt, bool DovizGoster) {
-    hesapla_ = false;
+    Hesapla(false);
     calistipi_ = Calistipi;
     setMode(Mod == 3   ? ormo::ui::EntryMode::Inspect
             : Mod == 2 ? ormo::ui::EntryMode::Edit
@@ -211,30 +210,6 @@ void BelgeGirisi::VadeGunuDegisti() {
         return;
     Evade->setDate(Ealvertar->date().addDays(gun));
     GunleriGoster();
-}
-
-void BelgeGirisi::TutarDegisti() {
-    if (!hesapla_)
-        return;
-    hesapla_ = false;
-    EDoviz->setValue(EKur->value() != 0 ? ETutar->value() / EKur->value() : 0);
-    hesapla_ = true;
-}
-
-void BelgeGirisi::DovizTutariDegisti() {
-    if (!hesapla_ || ETutar->value() == 0)
-        return;
-    hesapla_ = false;
-    EKur->setValue(EDoviz->value() != 0 ? ETutar->value() / EDoviz->value() : 0);
-    hesapla_ = true;
-}
-
-void BelgeGirisi::DovizTutarindanCik() {
-    if (!hesapla_ || ETutar->value() != 0)
-        return;
-    hesapla_ = false;
-    ETutar->setValue(EDoviz->value() * EKur->value());
-    hesapla_ = true;
 }
 
 void BelgeGirisi::DovizSecildi() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/currency_fields.h"
 #include "platform/ui/entry_dialog.h"
 #include "platform/ui/form.h"
 
@@ -78,11 +79,10 @@ protected:
     void GunleriGoster();
     void VadeGunuDegisti();
     // The rules that follow the amount, the rate and the currency amount act only while on.
-    void Hesapla(bool Acik) { hesapla_ = Acik; }
-    bool Hesapliyor() const { return hesapla_; }
-    void TutarDegisti();
-    void DovizTutariDegisti();
-    void DovizTutarindanCik();
+    void Hesapla(bool Acik) { kur_->setActive(Acik); }
+    bool Hesapliyor() const { return kur_->active(); }
+    // The currency amount from the amount typed.
+    void TutarDegisti() { kur_->computeForeign(); }
     // The rate of the transaction day: the selling rate on the received side, else the buying.
     void DovizSecildi();
     bool Uyar(QWidget* Alan, const QString& Mesaj);
@@ -96,5 +96,5 @@ private:
     QWidget* alanlar_;
     ormo::ui::Form dovizFormu_;
     int calistipi_ = 0;
-    bool hesapla_ = false;
+    ormo::ui::CurrencyFields* kur_ = nullptr;
 };

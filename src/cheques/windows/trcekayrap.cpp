@@ -39,8 +39,7 @@ TRCekayrap::TRCekayrap(QWidget* parent) : CekSenetRaporu(aylikCekRaporu(), paren
     GCekler->setObjectName(QStringLiteral("GCekler"));
     DbCekler = ormo::ui::named(new QTableView(GCekler), QStringLiteral("DbCekler"));
     (new QVBoxLayout(GCekler))->addWidget(DbCekler);
-    static_cast<QVBoxLayout*>(Sayfa2->layout())
-        ->insertWidget(Sayfa2->layout()->indexOf(Gridgrup) + 1, GCekler, 2);
+    addUnderGridBox(GCekler, 2);
     Baktar->hide();
     finishFilters();
     resize(980, 720);

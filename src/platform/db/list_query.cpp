@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace ormo::db {
@@ -603,6 +604,55 @@ void ListQuery::openPart(Query& query, const Part& part) const {
     query.setSql(part.sql);
     bindAll(query, part.values);
     query.open();
+}
+
+ListQuery::Rows ListQuery::readRows(int first, int limit, int total) const {
+    Rows out;
+    out.rows.reserve(static_cast<size_t>(std::max(limit, 0)));
+    // The rows of one part, `room` of them at most.
+    const auto read = [&](const Part& part, std::vector<QVariantList>& into, size_t room) {
+        Query q(*connection_);
+        openPart(q, part);
+        const int count = q.fieldCount();
+        if (out.fields.isEmpty())
+            for (int i = 0; i < count; ++i)
+                out.fields << q.fieldName(i);
+        const size_t from = into.size();
+        for (; !q.eof() && into.size() - from < room; q.next()) {
+            QVariantList row;
+            row.reserve(count);
+            for (int i = 0; i < count; ++i)
+                row << q.value(i);
+            into.push_back(std::move(row));
+        }
+        q.close();
+    };
+    const std::vector<Part> parts = sliceParts(first, limit, total);
+    std::vector<QVariantList> run; // the rows of the run being read
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const Part& part = parts[p];
+        if (part.run < 0) {
+            const size_t from = out.rows.size();
+            read(part, out.rows, static_cast<size_t>(limit));
+            if (part.reversed)
+                std::reverse(out.rows.begin() + static_cast<std::ptrdiff_t>(from), out.rows.end());
+            continue;
+        }
+        const size_t wanted = static_cast<size_t>(part.skip + part.take);
+        if (run.size() < wanted)
+            read(part, run, wanted - run.size());
+        if (p + 1 < parts.size() && parts[p + 1].run == part.run)
+            continue;
+        run.erase(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                 run.size(), static_cast<size_t>(part.skip))));
+        if (run.size() > static_cast<size_t>(part.take))
+            run.resize(static_cast<size_t>(part.take));
+        if (part.reversed)
+            std::reverse(run.begin(), run.end());
+        std::move(run.begin(), run.end(), std::back_inserter(out.rows));
+        run.clear();
+    }
+    return out;
 }
 
 QString ListQuery::innerOrder(bool reversed) const {

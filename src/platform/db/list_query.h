@@ -88,6 +88,13 @@ public:
     // count(), or -1 while it is not known yet (the rows are then read from the start).
     std::vector<Part> sliceParts(int first, int limit, int total) const;
     void openPart(Query& query, const Part& part) const;
+    // The rows [first, first + limit) of the order, read part by part as sliceParts gives them
+    // (`total` as it takes it); each row's values in the order of `fields`, the first part's.
+    struct Rows {
+        QStringList fields;
+        std::vector<QVariantList> rows;
+    };
+    Rows readRows(int first, int limit, int total) const;
 
     // The place in the order of the first row whose field has the value, -1 when none.
     //

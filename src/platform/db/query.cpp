@@ -183,7 +183,7 @@ void Query::run(bool withRows, bool mayReopen) {
         try {
             prepareIfNeeded();
             if (withRows)
-                query_->setForwardOnly(false);
+                query_->setForwardOnly(forwardOnly_);
             bindPending();
             if (const Connection::StatementWatch& watch = connection_->statementWatch())
                 watch(sql_, pending_);

@@ -52,6 +52,9 @@ public:
     // types of a window) reads its rows whole at open: SQLite keeps a read lock on the file for
     // as long as a statement has rows left to step, and that lock stops every other user's save.
     void setReadWhole(bool whole) { readWhole_ = whole; }
+    // Rows walked once from the first to the last (no first() after open): the driver keeps no
+    // row behind, so a long result walked to its end costs a row at a time.
+    void setForwardOnly(bool on) { forwardOnly_ = on; }
     // A count that reads an index alone: where the engine's statements run again lose that
     // plan, its statement is prepared anew for each run and not kept.
     void setPreparedEachRun(bool each) { preparedEachRun_ = each; }
@@ -106,6 +109,7 @@ private:
     bool open_ = false;
     bool onRow_ = false;
     bool readWhole_ = false;
+    bool forwardOnly_ = false;
     bool preparedEachRun_ = false;
     mutable QSqlRecord fields_;
     mutable bool fieldsRead_ = false;

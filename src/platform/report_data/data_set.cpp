@@ -1,13 +1,19 @@
 #include "platform/report_data/data_set.h"
 
+#include "platform/db/db_error.h"
+#include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
 #include "platform/report_data/expression.h"
 
+#include "platform/report_data/report_error.h"
+
 #include <QAbstractItemModel>
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <map>
 
 namespace ormo::report {
 
@@ -23,7 +29,119 @@ bool declaredAsDate(const db::Schema& schema, const QString& column) {
             }
     return seen;
 }
+bool declaredAsNumber(const db::Schema& schema, const QString& column) {
+    bool seen = false;
+    for (const db::TableDef& t : schema.tables())
+        for (const db::ColumnDef& c : t.columns)
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0) {
+                switch (c.type) {
+                case db::ColumnType::Integer:
+                case db::ColumnType::Smallint:
+                case db::ColumnType::Double:
+                case db::ColumnType::Currency:
+                case db::ColumnType::Counter:
+                    seen = true;
+                    break;
+                default:
+                    return false;
+                }
+            }
+    return seen;
+}
+
+// Rows a slice holds, and the slices held at once.
+constexpr int kSliceRows = 500;
+constexpr size_t kSlicesHeld = 6;
 } // namespace
+
+struct DataSet::Slices {
+    std::unique_ptr<db::ListQuery> list;
+    int count = 0;
+    QStringList fields; // the set's columns, as the whole read names them
+    // The whole ordered read, walked forward as the rows are reached in turn: one statement
+    // for a walk from the first row to the last, where a read by slices would walk an offset
+    // or a directory of groups for each. A slice behind it or far ahead is read on its own.
+    std::unique_ptr<db::Query> walk;
+    int walked = 0;                                // rows the walk has passed
+    std::map<int, std::vector<QVariantList>> held; // slice number -> rows
+    std::list<int> recent;                         // most recently used first
+
+    // The walk's next rows, `limit` of them at most; it ends with its last row.
+    std::vector<QVariantList> walkOn(int limit) {
+        std::vector<QVariantList> rows;
+        for (; walk && !walk->eof() && static_cast<int>(rows.size()) < limit; walk->next()) {
+            QVariantList row;
+            row.reserve(fields.size());
+            for (int i = 0; i < fields.size(); ++i)
+                row << walk->value(i);
+            rows.push_back(std::move(row));
+        }
+        walked += static_cast<int>(rows.size());
+        if (walk && walk->eof())
+            walk.reset();
+        return rows;
+    }
+
+    std::vector<QVariantList> read(int n) {
+        const int first = n * kSliceRows;
+        const int limit = std::min(kSliceRows, count - first);
+        if (walk && first >= walked &&
+            first - walked <= kSliceRows * static_cast<int>(kSlicesHeld)) {
+            walkOn(first - walked); // the rows between, left behind
+            return walkOn(limit);
+        }
+        const db::ListQuery::Rows read = list->readRows(first, limit, count);
+        std::vector<int> at; // position in a row read of each column
+        for (int c = 0; c < fields.size(); ++c) {
+            // The same place where the two reads name their fields alike, else the first alike.
+            int i = c < read.fields.size() && read.fields[c] == fields[c] ? c : 0;
+            while (i < read.fields.size() && read.fields[i].compare(fields[c], Qt::CaseInsensitive))
+                ++i;
+            at.push_back(i < read.fields.size() ? i : -1);
+        }
+        std::vector<QVariantList> rows;
+        rows.reserve(read.rows.size());
+        for (const QVariantList& r : read.rows) {
+            QVariantList row;
+            row.reserve(fields.size());
+            for (const int i : at)
+                row << (i >= 0 ? r.value(i) : QVariant());
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+
+    const std::vector<QVariantList>& slice(int n) {
+        if (n == lastAsked)
+            return *lastRows; // a row's values are asked one by one
+        lastAsked = n;
+        lastRows = &fetch(n);
+        return *lastRows;
+    }
+    int lastAsked = -1;
+    const std::vector<QVariantList>* lastRows = nullptr;
+
+    // A held slice, or one read now in place of the least recently used.
+    const std::vector<QVariantList>& fetch(int n) {
+        if (const auto it = held.find(n); it != held.end()) {
+            recent.remove(n);
+            recent.push_front(n);
+            return it->second;
+        }
+        std::vector<QVariantList> rows;
+        try {
+            rows = read(n);
+        } catch (const db::DbError& e) {
+            throw ReportError(e.message());
+        }
+        while (held.size() >= kSlicesHeld) {
+            held.erase(recent.back());
+            recent.pop_back();
+        }
+        recent.push_front(n);
+        return held[n] = std::move(rows);
+    }
+};
 
 DataSet::DataSet(const QStringList& columns)
     : columns_(columns), captions_(columns),
@@ -62,6 +180,63 @@ DataSet DataSet::fromQuery(db::Query& query, const QStringList& dateColumns,
             ds.kinds_[static_cast<size_t>(i)] = ColumnKind::Number;
     }
     return ds;
+}
+
+DataSet DataSet::fromList(std::unique_ptr<db::ListQuery> rows, const QStringList& dateColumns,
+                          const db::Schema* schema) {
+    auto slices = std::make_shared<Slices>();
+    std::vector<QVariantList> first;
+    try {
+        slices->count = rows->count();
+        slices->walk = std::make_unique<db::Query>(rows->connection());
+        slices->walk->setForwardOnly(true);
+        rows->openWhole(*slices->walk);
+        for (int i = 0; i < slices->walk->fieldCount(); ++i)
+            slices->fields << slices->walk->fieldName(i);
+        first = slices->walkOn(std::min(kSliceRows, slices->count));
+    } catch (const db::DbError& e) {
+        throw ReportError(e.message());
+    }
+    DataSet ds(slices->fields);
+    const QStringList& names = ds.columns_;
+    for (int i = 0; i < names.size(); ++i) {
+        bool numeric = true;
+        bool anyValue = false;
+        for (const QVariantList& row : first) {
+            const QVariant& v = row.value(i);
+            if (v.isValid() && !v.isNull()) {
+                anyValue = true;
+                numeric = numeric && isNumber(v);
+            }
+        }
+        const bool isDate = dateColumns.contains(names[i], Qt::CaseInsensitive) ||
+                            (schema && declaredAsDate(*schema, names[i]));
+        if (isDate)
+            ds.kinds_[static_cast<size_t>(i)] = ColumnKind::Date;
+        else if (anyValue ? numeric : schema && declaredAsNumber(*schema, names[i]))
+            ds.kinds_[static_cast<size_t>(i)] = ColumnKind::Number;
+    }
+    slices->held[0] = std::move(first);
+    slices->recent.push_front(0);
+    slices->list = std::move(rows);
+    ds.slices_ = std::move(slices);
+    return ds;
+}
+
+int DataSet::rowCount() const {
+    if (!slices_)
+        return static_cast<int>(rows_.size());
+    return headRows_ >= 0 ? std::min(headRows_, slices_->count) : slices_->count;
+}
+
+const QVariantList* DataSet::row(int row) const {
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    if (!slices_)
+        return &rows_[static_cast<size_t>(row)];
+    const std::vector<QVariantList>& rows = slices_->slice(row / kSliceRows);
+    const size_t at = static_cast<size_t>(row % kSliceRows);
+    return at < rows.size() ? &rows[at] : nullptr;
 }
 
 void DataSet::addRows(db::Query& query) {
@@ -146,15 +321,20 @@ void DataSet::addRow(const QVariantList& values) {
 
 DataSet DataSet::head(int rows) const {
     DataSet d = *this;
-    if (rows >= 0 && rows < rowCount())
-        d.rows_.resize(static_cast<size_t>(rows));
+    if (rows >= 0 && rows < rowCount()) {
+        if (slices_)
+            d.headRows_ = rows;
+        else
+            d.rows_.resize(static_cast<size_t>(rows));
+    }
     return d;
 }
 
 QVariant DataSet::rawValue(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+    if (column < 0 || column >= columnCount())
         return {};
-    return rows_[static_cast<size_t>(row)][column];
+    const QVariantList* values = this->row(row);
+    return values ? values->value(column) : QVariant();
 }
 
 QVariant DataSet::value(int row, int column) const {
@@ -164,7 +344,13 @@ QVariant DataSet::value(int row, int column) const {
 }
 
 QVariant DataSet::shownValue(ColumnKind kind, const QVariant& v) {
-    if (!isNumber(v) || kind != ColumnKind::Date)
+    if (kind != ColumnKind::Date)
+        return v;
+    // A server hands the serial of a united select's date over as its text.
+    bool serialText = false;
+    if (v.typeId() == QMetaType::QString)
+        v.toString().toDouble(&serialText);
+    if (!isNumber(v) && !serialText)
         return v;
     const double serial = v.toDouble();
     if (serial == 0)

@@ -3,11 +3,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 class QAbstractItemModel;
 
 namespace ormo::db {
+class ListQuery;
 class Query;
 class Schema;
 } // namespace ormo::db
@@ -20,7 +22,8 @@ enum class ColumnKind { Text, Number, Date };
 // The rows a report or an export reads, held in memory: a snapshot of a query or a grid, so
 // that printing and writing never move the caller's cursor. Column names are looked up
 // without regard to case. Date columns hold the stored serial number; value() gives a QDate
-// (a QDateTime when a time is present), no value for 0.
+// (a QDateTime when a time is present), no value for 0. A set over a list (fromList) holds
+// only the few slices of rows last asked for, read again when asked again.
 class DataSet {
 public:
     DataSet() = default;
@@ -34,8 +37,18 @@ public:
     // The rows and columns of a model as shown (the edit role, falling back to display);
     // `columns` limits and orders them by model column (empty: all). Captions from the header.
     static DataSet fromModel(const QAbstractItemModel& model, const std::vector<int>& columns = {});
+    // The rows of a list as they are asked for, a few slices of them held: a result of a
+    // million rows costs what a few slices do. Walked in turn, the rows come from one ordered
+    // read of the whole list, stepped forward; a row behind or far ahead is read with its slice
+    // alone. The columns and kinds as fromQuery gives them, the kinds judged by the first
+    // slice's values (a column without a value there is a number where `schema` declares it one
+    // under its name). Takes no rows (addRow, addRows). A slice that cannot be read raises a
+    // ReportError with the database's text.
+    static DataSet fromList(std::unique_ptr<db::ListQuery> rows,
+                            const QStringList& dateColumns = {},
+                            const db::Schema* schema = nullptr);
 
-    int rowCount() const { return static_cast<int>(rows_.size()); }
+    int rowCount() const;
     int columnCount() const { return static_cast<int>(columns_.size()); }
     const QStringList& columns() const { return columns_; }
     int columnIndex(const QString& name) const; // -1 when absent
@@ -57,10 +70,14 @@ public:
     static QVariant shownValue(ColumnKind kind, const QVariant& raw);
 
 private:
+    struct Slices;
+    const QVariantList* row(int row) const; // null outside the rows
     QStringList columns_;
     QStringList captions_;
     std::vector<ColumnKind> kinds_;
     std::vector<QVariantList> rows_;
+    std::shared_ptr<Slices> slices_; // the list's rows, read on demand
+    int headRows_ = -1;              // head(): the rows shown of the list's
 };
 
 } // namespace ormo::report

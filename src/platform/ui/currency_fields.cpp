@@ -5,9 +5,11 @@
 namespace ormo::ui {
 
 CurrencyFields::CurrencyFields(NumberEdit* amount, NumberEdit* rate, NumberEdit* foreign,
-                               QObject* parent)
-    : QObject(parent), amount_(amount), rate_(rate), foreign_(foreign) {
+                               QObject* parent, ForeignGives gives)
+    : QObject(parent), amount_(amount), rate_(rate), foreign_(foreign), gives_(gives) {
     connect(rate_, &QLineEdit::textEdited, this, &CurrencyFields::computeForeign);
+    if (gives_ == ForeignGives::RateOrAmount)
+        connect(foreign_, &QLineEdit::textEdited, this, &CurrencyFields::foreignTyped);
     connect(foreign_, &QLineEdit::editingFinished, this, &CurrencyFields::foreignLeft);
 }
 
@@ -24,7 +26,25 @@ void CurrencyFields::computeForeign() {
     active_ = true;
 }
 
+void CurrencyFields::foreignTyped() {
+    if (!active_ || amount_->value() == 0)
+        return;
+    active_ = false;
+    rate_->setValue(foreign_->value() != 0 ? amount_->value() / foreign_->value() : 0);
+    active_ = true;
+}
+
 void CurrencyFields::foreignLeft() {
+    if (gives_ == ForeignGives::RateOrAmount) {
+        if (!active_ || amount_->value() != 0)
+            return;
+        active_ = false;
+        amount_->setValue(foreign_->value() * rate_->value());
+        if (afterForeign)
+            afterForeign();
+        active_ = true;
+        return;
+    }
     if (!active_ || foreign_->value() == 0)
         return;
     active_ = false;

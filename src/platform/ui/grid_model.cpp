@@ -211,53 +211,20 @@ void GridModel::takeCount(const ormo::db::ListQuery* counted) {
 void GridModel::readSlice(int slice) const {
     const int first = slice * kSliceRows;
     const int limit = std::min(kSliceRows, count_ - first);
+    const ormo::db::ListQuery::Rows read =
+        source_->readRows(first, limit, countPending_ ? -1 : count_);
+    std::vector<int> target;
+    for (const QString& field : read.fields)
+        target.push_back(addField(field));
     std::vector<Row> rows;
-    rows.reserve(limit);
-    // The rows of one part, `room` of them at most.
-    const auto read = [&](const ormo::db::ListQuery::Part& part, std::vector<Row>& into,
-                          size_t room) {
-        ormo::db::Query q(source_->connection());
-        source_->openPart(q, part);
-        const int count = q.fieldCount();
-        std::vector<int> target(count);
-        for (int i = 0; i < count; ++i)
-            target[i] = addField(q.fieldName(i));
-        const size_t from = into.size();
-        for (; !q.eof() && into.size() - from < room; q.next()) {
-            Row row;
-            row.values.resize(fields_.size());
-            for (int i = 0; i < count; ++i)
-                if (!row.values[target[i]].isValid())
-                    row.values[target[i]] = q.value(i);
-            into.push_back(std::move(row));
-        }
-        q.close();
-    };
-    const std::vector<ormo::db::ListQuery::Part> parts =
-        source_->sliceParts(first, limit, countPending_ ? -1 : count_);
-    std::vector<Row> run; // the rows of the run being read
-    for (size_t p = 0; p < parts.size(); ++p) {
-        const ormo::db::ListQuery::Part& part = parts[p];
-        if (part.run < 0) {
-            const size_t from = rows.size();
-            read(part, rows, static_cast<size_t>(limit));
-            if (part.reversed)
-                std::reverse(rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end());
-            continue;
-        }
-        const size_t wanted = static_cast<size_t>(part.skip + part.take);
-        if (run.size() < wanted)
-            read(part, run, wanted - run.size());
-        if (p + 1 < parts.size() && parts[p + 1].run == part.run)
-            continue;
-        run.erase(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                 run.size(), static_cast<size_t>(part.skip))));
-        if (run.size() > static_cast<size_t>(part.take))
-            run.resize(static_cast<size_t>(part.take));
-        if (part.reversed)
-            std::reverse(run.begin(), run.end());
-        std::move(run.begin(), run.end(), std::back_inserter(rows));
-        run.clear();
+    rows.reserve(read.rows.size());
+    for (const QVariantList& values : read.rows) {
+        Row row;
+        row.values.resize(fields_.size());
+        for (size_t i = 0; i < target.size() && i < static_cast<size_t>(values.size()); ++i)
+            if (!row.values[target[i]].isValid())
+                row.values[target[i]] = values[static_cast<qsizetype>(i)];
+        rows.push_back(std::move(row));
     }
     rowsRead_ += static_cast<qint64>(rows.size());
     while (slices_.size() >= kSlicesHeld) {

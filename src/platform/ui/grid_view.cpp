@@ -108,10 +108,15 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     horizontalHeader()->setSectionsClickable(true);
     connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applyWidths);
     // Rows that arrive with their count (a grouped list shows none before it) are stood on.
+    // A user who went to the end before the whole count arrived goes on to the true end.
     connect(model_, &GridModel::countArrived, this, [this] {
+        const int end = std::exchange(endBeforeCount_, -1);
         if (!currentIndex().isValid())
             setCurrentRow(0);
+        else if (end >= 0 && currentRow() == end)
+            setCurrentRow(model_->rowCount() - 1);
     });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { endBeforeCount_ = -1; });
     // A reload while a cell editor is open (one the view opened on the next cell, say): the
     // editor goes first, through the delegate that made it, so it hands nothing to rows gone.
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
@@ -205,6 +210,13 @@ void GridView::setCurrentRow(int row) {
     const QModelIndex target = model_->index(row, column);
     setCurrentIndex(target);
     scrollTo(target);
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex to = QTableView::moveCursor(action, modifiers);
+    const bool toEnd = action == MoveEnd && modifiers.testFlag(Qt::ControlModifier);
+    endBeforeCount_ = toEnd && model_->countPending() && to.isValid() ? to.row() : -1;
+    return to;
 }
 
 const GridColumn* GridView::currentColumn() const {

@@ -75,6 +75,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void keyboardSearch(const QString&) override {} // the window's own search does it
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void applyWidths();
@@ -84,6 +85,9 @@ private:
     RowStyler rowStyler_;
     RowWriter writer_;
     std::function<void(const QString&)> errorHandler_;
+    // The row Ctrl+End stood on while the list's whole count was still coming: the last row
+    // counted at once, which was the end the user asked for (-1: none).
+    int endBeforeCount_ = -1;
 };
 
 } // namespace ormo::ui

@@ -225,6 +225,15 @@ QString ReportWindow::chosenOrder() const {
     return {};
 }
 
+void ReportWindow::replaceGridBox(QWidget* widget) {
+    delete Sayfa2->layout()->replaceWidget(Gridgrup, widget); // the old item is ours to free
+}
+
+void ReportWindow::addUnderGridBox(QWidget* widget, int stretch) {
+    auto* page = static_cast<QVBoxLayout*>(Sayfa2->layout());
+    page->insertWidget(page->indexOf(Gridgrup) + 1, widget, stretch);
+}
+
 void ReportWindow::finishFilters() {
     for (QWidget* w : Sayfa1->findChildren<QWidget*>())
         if (w->focusPolicy() != Qt::NoFocus)
@@ -547,9 +556,10 @@ ormo::report::DataSet ReportWindow::rowsOf(const QTableView& view) const {
         return read == wholeRows_.end() ? ormo::report::DataSet() : read->second;
     }
     const ormo::db::Schema schema = SirketVeritabaniSemasi();
-    ormo::db::Query q(Dm->DBK_Ormodb);
-    model->source()->openWhole(q);
-    ormo::report::DataSet rows = ormo::report::DataSet::fromQuery(q, dateColumns_, &schema);
+    // Read a slice at a time as printing and the export reach the rows, over a list of its own.
+    std::unique_ptr<ormo::db::ListQuery> list = model->source()->copier()(Dm->DBK_Ormodb);
+    ormo::report::DataSet rows =
+        ormo::report::DataSet::fromList(std::move(list), dateColumns_, &schema);
     for (int c = 0; c < rows.columnCount(); ++c)
         rows.setCaption(c, model->caption(c));
     return rows;
@@ -570,6 +580,9 @@ bool ReportWindow::readResult() {
         result();
         return true;
     } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+        return false;
+    } catch (const ormo::report::ReportError& e) {
         HataMesaj(e.message(), 10001);
         return false;
     }

@@ -84,8 +84,8 @@ public:
     // Windows with a " Rapor Tipi " choice change the kind; the layout list follows.
     void setReportKind(int kind);
 
-    // Every row of the last build, as printing and "Aktar" write them: read at the first ask
-    // after the build when the grid reads on demand.
+    // Every row of the last build, as printing and "Aktar" write them. When the grid reads on
+    // demand, its rows are read a slice at a time as they are reached, a few slices held.
     const ormo::report::DataSet& result() const;
     // What the grid shows of the last build, without reading its rows.
     int resultRowCount() const;
@@ -183,6 +183,10 @@ protected:
     QString chosenOrder() const;
     // Call after adding the filter fields: keys, colours and the first focus.
     void finishFilters();
+    // The report page's own widgets: one in the grid box's place (tabs that then hold the grid
+    // box, say), or one under the grid box with its share of the height.
+    void replaceGridBox(QWidget* widget);
+    void addUnderGridBox(QWidget* widget, int stretch);
     // The grid route of "Aktar": the user chooses type and file, the grid is written under the
     // title and opened. The written file, or empty.
     QString exportGrid(const QTableView& grid, const QString& title);

@@ -73,7 +73,7 @@ TRGeneldur::TRGeneldur(QWidget* parent)
 
     // The lines of both sides, the invoice list and the expense list on pages of their own.
     Bilgiler = ormo::ui::named(new QTabWidget(Sayfa2), QStringLiteral("Bilgiler"));
-    delete Sayfa2->layout()->replaceWidget(Gridgrup, Bilgiler); // the old item is ours to free
+    replaceGridBox(Bilgiler);
     SRapor = ormo::ui::named(new QWidget, QStringLiteral("SRapor"));
     Dbaktif = satirGridi(QStringLiteral("Dbaktif"));
     DbPasif = satirGridi(QStringLiteral("DbPasif"));

@@ -643,7 +643,8 @@ void TFStokkart::tumKartlar(const std::function<void(int Stsirano)>& Islem) {
     const QVariant kart = currentKey();
     for (const QVariant& k : ListeDegerleri(*this, kStsirano)) {
         Islem(k.toInt());
-        QCoreApplication::processEvents();
+        // The window keeps painting; a click or a key waits for the end.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     refreshAt(kStsirano, kart);
 }

@@ -86,6 +86,8 @@ WaitWindow::WaitWindow(const QString& text, bool progress) {
         FBekleMesaj->ProgBekle->setVisible(progress);
         FBekleMesaj->ProgBekle->setValue(0);
         FBekleMesaj->show();
+        // Painted now: the work that follows holds the event loop.
+        FBekleMesaj->repaint();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
