@@ -3,11 +3,14 @@
 // inspect rights; the dialog's refusals. Orders taken over by "Sipariş - F5" through the order
 // picker: ticked orders, ticked lines, the current order, the approval and what is offered.
 
+#include "invoicing/fatura_record.h"
+#include "invoicing/windows/tffaturanew.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/siparis_kaydet.h"
 #include "orders/windows/orders_windows.h"
 #include "orders/windows/tfirsaliye.h"
 #include "orders/windows/tfirsaliyenew.h"
+#include "orders/windows/tfirssec.h"
 #include "orders/windows/tfsipsec.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
@@ -26,6 +29,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -96,14 +100,15 @@ protected:
     }
 
     // A sales note of account 1 with (card, quantity) lines, saved through the service.
-    int irsaliye(const QString& No, const std::vector<std::pair<int, double>>& Satirlar) {
+    int irsaliye(const QString& No, const std::vector<std::pair<int, double>>& Satirlar,
+                 int Tur = 2, int Cari = 1) {
         IrsaliyeKaydi b;
         IrsaliyeTemizle(b);
         b.Ibelgeno = No;
-        b.Crsirano = 1;
-        b.Itur = 2;
-        b.Sttur = 31;
-        b.Icalistipi = 2;
+        b.Crsirano = Cari;
+        b.Itur = Tur;
+        b.Sttur = Tur == 1 ? 30 : 31;
+        b.Icalistipi = Tur;
         b.Itarih = QDateTime(QDate::currentDate(), QTime(0, 0));
         std::vector<IrssatirKaydi> s;
         for (const auto& [k, m] : Satirlar) {
@@ -485,6 +490,89 @@ TEST_P(IrsaliyePenceresi, OrdersTakenOverByF5) {
         });
         EXPECT_EQ(F.SecilenSiparisler(), std::vector<int>{a});
         EXPECT_EQ(hucre(&F, 2, "Distsirano").toInt(), 0);
+    });
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// The invoice's F6 offers the account's open notes of its own type and takes the ticked ones;
+// its F5 and its mode 6 take what is still open of an order.
+TEST_P(IrsaliyePenceresi, InvoiceTakesOpenNotesAndOrders) {
+    createTables(SirketVeritabaniSemasi(),
+                 {"Fattip", "Fatsatir", "Msiranum", "Heskapat", "Fatirsno", "Kasa", "Kasahar"});
+    ormo::db::Schema is;
+    FaturaCalismaTablolariTanimla(is);
+    createTables(is, {"Dfatsatir", "Dfatsatir2", "Dfatasil"}, true);
+    const int n1 = irsaliye(QStringLiteral("N1"), {{1, 2}});
+    const int n2 = irsaliye(QStringLiteral("N2"), {{3, 1}});
+    const int faturali = irsaliye(QStringLiteral("N3"), {{3, 1}});
+    db().exec(QStringLiteral("UPDATE Irsaliye SET Iirsdurum = 1, Ifatno = 9 WHERE Sirano = %1")
+                  .arg(faturali));
+    irsaliye(QStringLiteral("P1"), {{3, 1}}, 1);
+    irsaliye(QStringLiteral("O1"), {{3, 1}}, 2, 2);
+    const int a = siparis(QStringLiteral("A"), 1, {{2, 10, "ADET", 10, 4}, {1, 2, "KOLİ", 24, 0}});
+    ProgramAyarlari.SiparisSec = ProgramAyarlari.IrsaliyeSec = true;
+    ScriptedMessages m;
+    const auto fatura = [&](int Mod, const std::function<void(TFFaturanew&)>& drive) {
+        TFFaturanew F;
+        F.FaturaTipleriniAc();
+        FaturaTemizle(F.Fatura);
+        F.Fatura.Crsirano = Mod == 6 ? 1 : 0;
+        EXPECT_TRUE(F.FaturaTipiSec(2));
+        F.KayitTipi = Mod;
+        F.SiparisNo = a;
+        driveNextModal([&](QDialog*) {
+            drive(F);
+            if (F.isVisible())
+                static_cast<QDialog&>(F).done(0);
+        });
+        F.exec();
+    };
+    const auto satirlar = [&] {
+        QStringList s;
+        ormo::db::Query q(db(), QStringLiteral("SELECT Dfstsirano, Dfmiktar, Dfasilmik, Dfirsno "
+                                               "FROM ") +
+                                    db().work(QStringLiteral("Dfatsatir")) +
+                                    QStringLiteral(" WHERE Dfstsirano <> 0 ORDER BY Dfsatirno"));
+        for (q.open(); !q.eof(); q.next())
+            s << QStringLiteral("%1:%2:%3:%4")
+                     .arg(q.asInt(QStringLiteral("Dfstsirano")))
+                     .arg(q.asDouble(QStringLiteral("Dfmiktar")))
+                     .arg(q.asDouble(QStringLiteral("Dfasilmik")))
+                     .arg(q.asInt(QStringLiteral("Dfirsno")) != 0);
+        return s;
+    };
+    fatura(1, [&](TFFaturanew& F) {
+        for (Qt::Key k : {Qt::Key_F5, Qt::Key_F6}) {
+            m.expect(kCariYok);
+            grid(&F)->setFocus();
+            pressKey(k);
+        }
+        EXPECT_TRUE(m.allAnswered());
+        alanaYaz(&F, "Ecarikod", QStringLiteral("120.1"));
+        driveNextModal([&](QDialog* d) {
+            auto* P = d->findChild<TFirssec*>();
+            ASSERT_NE(P, nullptr);
+            EXPECT_EQ(sutun(P->grid(), "Sirano"), (QList<int>{n1, n2}));
+            ctrlTikla(P->grid(), 0);
+            ctrlTikla(P->grid(), 1);
+            pressKey(Qt::Key_Return);
+        });
+        grid(&F)->setFocus();
+        pressKey(Qt::Key_F6);
+        EXPECT_EQ(satirlar(), (QStringList{"1:2:2:1", "3:1:1:1"}));
+        EXPECT_EQ(child<QListWidget>(&F, QStringLiteral("Lsecirs"))->count(), 2);
+
+        siparisAl([](TFsipsec& P) {
+            P.grid()->setFocus();
+            pressKey(Qt::Key_Return);
+        });
+        EXPECT_EQ(satirlar(), (QStringList{"1:2:2:1", "3:1:1:1", "2:6:6:0", "1:2:24:0"}));
+        EXPECT_EQ(child<QListWidget>(&F, QStringLiteral("LSecSiparis"))->count(), 1);
+    });
+    // Mode 6 opens on the order's open lines and goes on as a new invoice.
+    fatura(6, [&](TFFaturanew& F) {
+        EXPECT_EQ(satirlar(), (QStringList{"2:6:6:0", "1:2:24:0"}));
+        EXPECT_EQ(F.KayitTipi, 1);
     });
     EXPECT_TRUE(m.allAnswered());
 }
