@@ -79,6 +79,9 @@ protected:
         });
         kart(2, "S2", "Kalem", "8690000000017");
         kart(3, "S3", "Defter", "");
+        kart(4, "K1", "Peynir", "2712345");
+        Dm->DBK_Zodozezel.exec(QStringLiteral("INSERT INTO Kantar (Baskodu, Urunkodlen, "
+                                              "Mikkodlen, Mikbolen) VALUES ('27', 7, 5, 1000)"));
         ormo::orders::registerWindows();
     }
 
@@ -290,6 +293,24 @@ TEST_P(IrsaliyePenceresi, NewSalesNoteByKeysPostsItsStock) {
         hucreyeYaz(&F, 1, "Distokkod", QStringLiteral("8690000000017"));
         hucreyeYaz(&F, 1, "Dimiktar", QStringLiteral("2"));
         EXPECT_EQ(hucre(&F, 1, "Distokkod").toString(), QStringLiteral("S2"));
+        // A line discount of 10 % on it.
+        driveNextModal([](QDialog*) {
+            typeText(QStringLiteral("10"));
+            pressKey(Qt::Key_F9);
+        });
+        hucreyeGit(&F, 1, "Dimiktar");
+        pressKey(Qt::Key_F4);
+        EXPECT_EQ(hucre(&F, 1, "Diisktutar").toDouble(), 2);
+        // A scale label: the card of its first seven characters, 01500 / 1000 of it; Space
+        // takes the quantity a thousandfold.
+        hucreyeGit(&F, 1, "Ditutar");
+        pressKey(Qt::Key_Return);
+        hucreyeYaz(&F, 2, "Distokkod", QStringLiteral("271234501500"));
+        EXPECT_EQ(hucre(&F, 2, "Distokkod").toString(), QStringLiteral("K1"));
+        EXPECT_EQ(hucre(&F, 2, "Dimiktar").toDouble(), 1.5);
+        hucreyeGit(&F, 2, "Dimiktar");
+        pressKey(Qt::Key_Space);
+        EXPECT_EQ(hucre(&F, 2, "Dimiktar").toDouble(), 1500);
         pressKey(Qt::Key_F9);
     });
     EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
@@ -298,9 +319,10 @@ TEST_P(IrsaliyePenceresi, NewSalesNoteByKeysPostsItsStock) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT Irssirano FROM Fatbelno WHERE Kodbas = 'S'")), 58);
     EXPECT_EQ(satilan(1), 36);
     EXPECT_EQ(satilan(2), 2);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokhar WHERE Sttur = 31")), 2);
-    // Three boxes and two pieces at 10, 18 % VAT.
-    EXPECT_EQ(sayi(QStringLiteral("SELECT Itutar FROM Irsaliye")), 59);
+    EXPECT_EQ(satilan(4), 1500);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokhar WHERE Sttur = 31")), 3);
+    // Three boxes, two pieces less 10 % and 1500 pieces at 10, 18 % VAT.
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Itutar FROM Irsaliye")), Yuvarla(2, 15048 * 1.18));
 }
 
 // An edit changes a quantity, swaps a card and drops a line; an invoiced note is neither changed
