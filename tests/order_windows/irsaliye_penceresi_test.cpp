@@ -427,6 +427,25 @@ TEST_P(IrsaliyePenceresi, RefusalsKeepTheDialogOpen) {
     }
 }
 
+// With no line every total is 0; a typed subtotal gives the quantity (Fatmikfiy 0), and over a
+// price of 0 leaves the line as it is.
+TEST_P(IrsaliyePenceresi, TypedSubtotalGivesTheQuantity) {
+    ScriptedMessages m;
+    yeniDiyalog([](TFirsaliyenew& F) {
+        EXPECT_EQ(child<QLabel>(&F, QStringLiteral("Lgeneltoplam"))->text(),
+                  QStringLiteral("0,00"));
+        hucreyeYaz(&F, 0, "Distokkod", QStringLiteral("S2"));
+        hucreyeYaz(&F, 0, "Diaratutar", QStringLiteral("50"));
+        EXPECT_EQ(hucre(&F, 0, "Dimiktar").toDouble(), 5);
+        EXPECT_EQ(child<QLabel>(&F, QStringLiteral("Lgeneltoplam"))->text(),
+                  QStringLiteral("59,00"));
+        hucreyeYaz(&F, 0, "Difiyat", QStringLiteral("0"));
+        hucreyeYaz(&F, 0, "Diaratutar", QStringLiteral("80"));
+        EXPECT_EQ(hucre(&F, 0, "Dimiktar").toDouble(), 5);
+    });
+    EXPECT_TRUE(m.allAnswered());
+}
+
 // F5 takes what is still open of the chosen orders: the lines of two ticked orders, a ticked
 // line of each, or the current order's; never a quotation nor a delivered, cancelled or closed
 // order; an unapproved order only with right 11.
