@@ -507,7 +507,7 @@ void TFFaturanew::SecilenIrsaliyeleriEkle(const std::vector<SecilenIrsaliye>& Ir
     ormo::db::Connection& c = hooks().database();
     d->DBsatirlar->postPending();
     d->Hazir = false;
-    c.exec(QStringLiteral("DELETE FROM ") + c.work(QStringLiteral("Dfatsatir")));
+    IrsaliyeAktarimiBaslat(c);
     d->Lsecirs->clear();
     const bool topla = c.scalar(QStringLiteral("SELECT Irssattop FROM Params")).toInt() == 0;
     for (const SecilenIrsaliye& irs : Irsaliyeler) {
@@ -537,8 +537,7 @@ void TFFaturanew::SecilenIrsaliyeleriEkle(const std::vector<SecilenIrsaliye>& Ir
     }
     if (topla)
         IrsaliyeSatirlariniBirlestir(c, hesapAyarlari());
-    c.exec(QStringLiteral("DELETE FROM ") + c.work(QStringLiteral("Dfatsatir")) +
-           QStringLiteral(" WHERE Dfsatirno IS NULL OR Dfstsirano = 0"));
+    IrsaliyeAktarimiBitir(c);
     toplamlariHesapla();
     DfatsatirSatirEkle(c);
     d->SatirSayaci = DfatsatirSonrakiSatirNo(c);
