@@ -217,3 +217,12 @@ void IrsaliyeSatirlariniBirlestir(ormo::db::Connection& Baglanti,
                                         "ilk fiyata göre yeniden hesaplandı. Kontrol ediniz."),
                    10001);
 }
+
+void IrsaliyeAktarimiBaslat(ormo::db::Connection& Baglanti) {
+    Baglanti.exec(QStringLiteral("DELETE FROM ") + Baglanti.work(QStringLiteral("Dfatsatir")));
+}
+
+void IrsaliyeAktarimiBitir(ormo::db::Connection& Baglanti) {
+    Baglanti.exec(QStringLiteral("DELETE FROM ") + Baglanti.work(QStringLiteral("Dfatsatir")) +
+                  QStringLiteral(" WHERE Dfsatirno IS NULL OR Dfstsirano = 0"));
+}

@@ -32,6 +32,11 @@ IrsaliyeBaslikBilgisi IrsaliyeSatirlariniEkle(ormo::db::Connection& Baglanti, in
                                               const QString& Belgeno, const QDate& Tarih,
                                               const FaturaHesapAyarlari& Ayarlar);
 
+// Before the chosen notes come in every line goes; after they came in the lines without a
+// number or a card go.
+void IrsaliyeAktarimiBaslat(ormo::db::Connection& Baglanti);
+void IrsaliyeAktarimiBitir(ormo::db::Connection& Baglanti);
+
 // One line per stock card in place of the card's lines: the first line's values with the
 // quantities and amounts summed and the discount rate, VAT and total derived from them. A card
 // whose lines had different prices is warned of and calculated with the first price.

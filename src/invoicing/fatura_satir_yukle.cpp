@@ -1,6 +1,7 @@
 #include "invoicing/fatura_satir_yukle.h"
 
 #include "invoicing/fatura_record.h"
+#include "orders/siparis_satir_aktar.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
@@ -166,13 +167,6 @@ void renkBedenleriYaz(ormo::db::Connection& c, int Sirano, bool Duzeltme) {
            {{QStringLiteral("Sirano"), Sirano}});
 }
 
-int sonrakiSatirNo(ormo::db::Connection& c) {
-    return c.scalar(QStringLiteral("SELECT COALESCE(MAX(Dfsatirno), 0) FROM ") +
-                    c.work(QStringLiteral("Dfatsatir")))
-               .toInt() +
-           1;
-}
-
 } // namespace
 
 void FaturaGetir(int VeritabaniTipi, int Sirano, ormo::db::Query& Sorgu, FaturaBilgi& Fatura) {
@@ -207,14 +201,14 @@ FaturaYuklemeSonucu FaturaSatirlariniYukle(ormo::db::Connection& Baglanti, int K
             sonuc.Irsaliyeno = q.asText(QStringLiteral("Irsaliyeno"));
         }
         q.close();
-        sonuc.Siparisler = SiparisListesiDoldur(Baglanti);
+        sonuc.Siparisler = SecilenSiparisleriListele(Baglanti);
     }
     if (mod == 5)
         OzelOranlaKes(Baglanti, Fatura, Ayarlar);
     sonuc.KayitTipi = kopya ? 1 : mod;
     DfatsatirSatirEkle(Baglanti);
     DfatsatirSatirEkle(Baglanti);
-    sonuc.SatirSayaci = sonrakiSatirNo(Baglanti);
+    sonuc.SatirSayaci = DfatsatirSonrakiSatirNo(Baglanti);
     t.commit();
     return sonuc;
 }
@@ -266,16 +260,13 @@ void OzelOranlaKes(ormo::db::Connection& Baglanti, const FaturaBilgi& Fatura,
                       {{QStringLiteral("Son"), yurunen.back().Dfsatirno}});
 }
 
-int DfatsatirSatirEkle(ormo::db::Connection& Baglanti) {
-    return BosSatirEkle(Baglanti, sonrakiSatirNo(Baglanti));
+int DfatsatirSonrakiSatirNo(ormo::db::Connection& c) {
+    return c.scalar(QStringLiteral("SELECT COALESCE(MAX(Dfsatirno), 0) FROM ") +
+                    c.work(QStringLiteral("Dfatsatir")))
+               .toInt() +
+           1;
 }
 
-std::vector<int> SiparisListesiDoldur(ormo::db::Connection& Baglanti) {
-    Query q(Baglanti, QStringLiteral("SELECT Dfsipno FROM ") +
-                          Baglanti.work(QStringLiteral("Dfatsatir")) +
-                          QStringLiteral(" GROUP BY Dfsipno HAVING Dfsipno <> 0 ORDER BY Dfsipno"));
-    std::vector<int> siparisler;
-    for (q.open(); !q.eof(); q.next())
-        siparisler.push_back(q.asInt(QStringLiteral("Dfsipno")));
-    return siparisler;
+int DfatsatirSatirEkle(ormo::db::Connection& Baglanti) {
+    return BosSatirEkle(Baglanti, DfatsatirSonrakiSatirNo(Baglanti));
 }

@@ -44,9 +44,9 @@ FaturaYuklemeSonucu FaturaSatirlariniYukle(ormo::db::Connection& Baglanti, int K
 void OzelOranlaKes(ormo::db::Connection& Baglanti, const FaturaBilgi& Fatura,
                    const FaturaHesapAyarlari& Ayarlar);
 
+// The number after the highest line (1 without lines).
+int DfatsatirSonrakiSatirNo(ormo::db::Connection& Baglanti);
+
 // Appends an empty line numbered after the highest line and returns its row key
 // (Dfatsatir.Sirano).
 int DfatsatirSatirEkle(ormo::db::Connection& Baglanti);
-
-// The distinct orders (Dfsipno other than 0) the lines came from, in ascending order.
-std::vector<int> SiparisListesiDoldur(ormo::db::Connection& Baglanti);

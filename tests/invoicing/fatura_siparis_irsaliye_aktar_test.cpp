@@ -2,7 +2,7 @@
 
 #include "invoicing/fatura_irsaliye_aktar.h"
 #include "invoicing/fatura_satir_yukle.h"
-#include "invoicing/fatura_siparis_aktar.h"
+#include "orders/siparis_satir_aktar.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "shell/util/numbers_text_dates.h"
@@ -127,7 +127,7 @@ TEST_P(SiparisIrsaliyeAktar, SiparisinAcikSatirlariAlinir) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT Dftesmik FROM ") + w() +
                    QStringLiteral(" WHERE Dfsatirno = 2")),
               4);
-    EXPECT_EQ(SiparisListesiDoldur(c()), std::vector<int>{7});
+    EXPECT_EQ(SecilenSiparisleriListele(c()), std::vector<int>{7});
 }
 
 TEST_P(SiparisIrsaliyeAktar, SecilenSiparisSatirlariBosSatiraYazilir) {

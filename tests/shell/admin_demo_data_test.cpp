@@ -100,9 +100,19 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     // Orders of each side and a quotation wait; the cards hold what they have open.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Stur) FROM Siparis")), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT SUM(Alinansip) FROM Stokkart")),
-              count(QStringLiteral("SELECT SUM(s.Ssasilmik) FROM Sipsatir s JOIN Siparis p ON "
-                                   "p.Sirano = s.Ssipsirano WHERE p.SCalistipi = 2")));
+              count(QStringLiteral("SELECT SUM(s.Ssasilmik - s.SsTesmik) FROM Sipsatir s JOIN "
+                                   "Siparis p ON p.Sirano = s.Ssipsirano WHERE p.SCalistipi = 2")));
     EXPECT_GT(count(QStringLiteral("SELECT SUM(Verilensip) FROM Stokkart")), 0);
+    // A purchase note and sales notes, one invoiced; an order partly delivered by an open note
+    // of its account, so that taking orders and notes over shows rows at once.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Irsaliye WHERE Itur = 1")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Irsaliye i JOIN Fatura f ON f.Sirano = "
+                                   "i.Ifatno WHERE i.Iirsdurum = 1")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Siparis p JOIN Irsaliye i ON "
+                                   "i.Crsirano = p.Crsirano WHERE p.Sdurum = 3 AND i.Itur = 2 AND "
+                                   "i.Iirsdurum = 0 AND i.Ifatno = 0")),
+              1);
     // Every card's VAT group is a rate in force.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart LEFT JOIN Kdvorans ON "
                                    "Kdvorans.Kdvgrubu = Stokkart.Kdvorani WHERE "

@@ -232,8 +232,9 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::cerr << "kullanım: ormo_kayit_isci "
                      "fatura|onerilen|cari|gider|banka|kapama|sayac|barkod|irsaliye-sil|siparis-"
-                     "sil|depo-fisi|randevu-degistir|randevu-sil|taksit-dagit <adet> "
-                     "[önek|alan|tür]"
+                     "sil|depo-fisi|teslim|irsaliye-faturala|randevu-degistir|randevu-sil|"
+                     "taksit-dagit <adet> "
+                     "[önek|alan|tür] [sipariş satırı|irsaliye]"
                   << std::endl;
         return 2;
     }
@@ -306,6 +307,15 @@ int main(int argc, char** argv) {
                 if (!red.isEmpty())
                     throw ormo::db::DbError(red);
                 std::cout << "KAYDEDILDI " << i << std::endl;
+            } else if (komut == QLatin1String("teslim") ||
+                       komut == QLatin1String("irsaliye-faturala")) {
+                const int belge = args.value(4).toInt();
+                const auto [anahtar, numara] =
+                    komut == QLatin1String("teslim")
+                        ? SiparisSatiriniTeslimEt(c, i, onek, belge)
+                        : IrsaliyeyiFaturala(c, belge, onek + QString::number(i));
+                std::cout << "KAYDEDILDI " << anahtar.toString().toStdString() << ' '
+                          << numara.toStdString() << std::endl;
             } else if (komut == QLatin1String("irsaliye-numarala")) {
                 std::cout << "NUMARA " << IrsaliyeleriNumarala(c) << std::endl;
             } else if (komut == QLatin1String("sayac")) {

@@ -710,6 +710,73 @@ bool SiparisKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVaria
     return SiparisServisi(Baglanti).SiparisBelgesiSil(Anahtar.toInt());
 }
 
+Kayitli SiparisSatiriniTeslimEt(Connection& c, int I, const QString& Onek, int SsSirano) {
+    ormo::db::Query q(c, QStringLiteral("SELECT s.SsStsirano, p.Crsirano, p.Sirano FROM Sipsatir s "
+                                        "JOIN Siparis p ON p.Sirano = s.Ssipsirano WHERE "
+                                        "s.SsSirano = :S"));
+    q.bind(QStringLiteral("S"), SsSirano);
+    q.open();
+    IrsaliyeKaydi b;
+    IrsaliyeTemizle(b);
+    b.Itur = b.Icalistipi = 2;
+    b.Sttur = 31;
+    b.Crsirano = q.asInt(QStringLiteral("Crsirano"));
+    b.Idepo = 1;
+    b.Itarih = kGun;
+    b.Ibelgeno = numara(Onek, I);
+    b.Keyvalue = KeyvalueUret();
+    b.Acan = Kullanici;
+    IrssatirKaydi d;
+    IrssatirTemizle(d);
+    d.IrsSatirno = 1;
+    d.IrsStsirano = q.asInt(QStringLiteral("SsStsirano"));
+    d.IrsMiktar = d.IrsAsilmik = 1;
+    d.IrsFiyat = d.IrsAratutar = d.IrsTutar = b.Itutar = 10;
+    d.Irssipno = q.asInt(QStringLiteral("Sirano"));
+    d.Irssipsirano = SsSirano;
+    q.close();
+    std::vector<IrssatirKaydi> satirlar{d};
+    IrsaliyeServisi(c).IrsaliyeKaydet(b, satirlar, 1);
+    return {b.Sirano, b.Ibelgeno};
+}
+
+Kayitli IrsaliyeyiFaturala(Connection& c, int Irsaliye, const QString& Belgeno) {
+    FaturaBilgi f;
+    FaturaTemizle(f);
+    f.Ftur = f.Fcalistipi = 2;
+    f.Crtur = f.Sttur = 14;
+    f.Ftarih = kGun;
+    f.Keyvalue = KeyvalueUret();
+    f.Acan = Kullanici;
+    f.Fbelgeno = Belgeno;
+    FaturaKayit k;
+    k.SecilenIrsaliyeler = {Irsaliye};
+    ormo::db::Query q(c, QStringLiteral("SELECT i.Crsirano, i.Idepo, s.Irssirano, s.Irssthar, "
+                                        "s.IrsStsirano, s.IrsMiktar, s.IrsFiyat FROM Irssatir s "
+                                        "JOIN Irsaliye i ON i.Sirano = s.Irsaliyeno WHERE "
+                                        "s.Irsaliyeno = :I ORDER BY s.Irssatirno"));
+    q.bind(QStringLiteral("I"), Irsaliye);
+    for (q.open(); !q.eof(); q.next()) {
+        f.Crsirano = q.asInt(QStringLiteral("Crsirano"));
+        f.Fdepo = q.asInt(QStringLiteral("Idepo"));
+        DfatsatirSatiri d;
+        d.Dfsatirno = static_cast<int>(k.Satirlar.size()) + 1;
+        d.Dfstsirano = q.asInt(QStringLiteral("IrsStsirano"));
+        d.Dfmiktar = d.Dfasilmik = q.asDouble(QStringLiteral("IrsMiktar"));
+        d.Dffiyat = q.asDouble(QStringLiteral("IrsFiyat"));
+        d.Dfbirim = QStringLiteral("ADET");
+        d.Dfaratutar = d.Dftutar = d.Dfmiktar * d.Dffiyat;
+        d.Dfirsno = q.asInt(QStringLiteral("Irssirano"));
+        d.Dfstharno = q.asInt(QStringLiteral("Irssthar"));
+        f.Faratoplam += d.Dfaratutar;
+        f.Ftutar += d.Dftutar;
+        k.Satirlar.push_back(d);
+    }
+    q.close();
+    FaturaKayitServisi(c).FaturaKaydet(f, k);
+    return {f.Sirano, f.Fbelgeno};
+}
+
 const Yazici* YaziciBul(const QString& Ad) {
     for (const Yazici& y : Yazicilar())
         if (y.Ad == Ad)

@@ -42,6 +42,14 @@ bool IrsaliyeKaydetVeSil(ormo::db::Connection& Baglanti, int I, const QString& O
 // another destination) and deletes it when I % 3 is 2; true when it was deleted.
 bool DepofisKaydetVeDegistir(ormo::db::Connection& Baglanti, int I, const QString& Onek,
                              QVariant& Anahtar, QString& Numara);
+// Delivery note I numbered Onek + I: one piece of the card of order line SsSirano delivered to
+// the order's account.
+std::pair<QVariant, QString> SiparisSatiriniTeslimEt(ormo::db::Connection& Baglanti, int I,
+                                                     const QString& Onek, int SsSirano);
+// A sales invoice numbered Belgeno of the lines of delivery note Irsaliye, marking it invoiced;
+// throws what the save refuses.
+std::pair<QVariant, QString> IrsaliyeyiFaturala(ormo::db::Connection& Baglanti, int Irsaliye,
+                                                const QString& Belgeno);
 // The same for order I.
 bool SiparisKaydetVeSil(ormo::db::Connection& Baglanti, int I, const QString& Onek,
                         QVariant& Anahtar, QString& Numara);

@@ -124,6 +124,57 @@ TEST_P(TumYazicilar, DeliveryNotesAndOrdersSavedAndDeletedAtOnceLeaveNothingOfTh
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
 }
 
+// Two processes delivering one order line by notes at once: the line holds the sum of what they
+// delivered and the card's open orders what a recount finds. Two processes invoicing one note
+// at once: one invoice takes it, the other is refused whole.
+TEST_P(TumYazicilar, TwoProcessesDeliveringOneOrderLineAndInvoicingOneNote) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    const auto sayi = [&](const QString& sql) { return c->scalar(sql).toDouble(); };
+    c->exec(QStringLiteral("INSERT INTO Siparis (Sirano, Stur, SCalistipi, Crsirano, Sdurum, "
+                           "Sfatno, Sirsno) VALUES (1, 1, 2, 1, 0, 0, 0)"));
+    c->exec(QStringLiteral("INSERT INTO Sipsatir (SsSirano, Ssipsirano, Ssatirno, SsStsirano, "
+                           "SsMiktar, Ssasilmik, SsTesmik) VALUES (1, 1, 1, 1, 20, 20, 0)"));
+    c->exec(QStringLiteral("UPDATE Stokkart SET Alinansip = 20 WHERE Stsirano = 1"));
+    constexpr int kTeslim = 5;
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int p = 0; p < 2; ++p)
+        isciler.push_back(kayitIsciBaslat(db.target(),
+                                          {QStringLiteral("teslim"), QString::number(kTeslim),
+                                           QStringLiteral("T%1-").arg(p), QStringLiteral("1")},
+                                          &sahip));
+    for (const QString& s : kayitIscileriniBitir(isciler))
+        EXPECT_TRUE(s.startsWith(QStringLiteral("KAYDEDILDI "))) << s.toStdString();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SsTesmik FROM Sipsatir WHERE SsSirano = 1")),
+              2 * kTeslim);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Sdurum FROM Siparis WHERE Sirano = 1")), 3);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Alinansip FROM Stokkart WHERE Stsirano = 1")),
+              20 - 2 * kTeslim);
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+
+    const int irsaliye = c->scalar(QStringLiteral("SELECT MIN(Sirano) FROM Irsaliye")).toInt();
+    isciler.clear();
+    for (int p = 0; p < 2; ++p)
+        isciler.push_back(
+            kayitIsciBaslat(db.target(),
+                            {QStringLiteral("irsaliye-faturala"), QStringLiteral("1"),
+                             QStringLiteral("F%1-").arg(p), QString::number(irsaliye)},
+                            &sahip));
+    int kaydedilen = 0;
+    for (const QString& s : kayitIscileriniBitir(isciler))
+        kaydedilen += s.startsWith(QStringLiteral("KAYDEDILDI ")) ? 1 : 0;
+    EXPECT_EQ(kaydedilen, 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatsatir")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Irsaliye i JOIN Fatura f ON f.Sirano = "
+                                  "i.Ifatno WHERE i.Iirsdurum = 1")),
+              1);
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
 TEST_P(TumYazicilar, TwoProcessesMovingStockBetweenWarehousesKeepEveryWarehouseQuantity) {
     ORMO_REQUIRE_BACKEND(GetParam());
     TestDatabase db(GetParam());

@@ -558,8 +558,11 @@ void TFFaturanew::FormShow() {
     FaturaFormuDoldur();
     FaturaSatirlariniYukle();
     toplamlariHesapla();
-    if (KayitTipi == 6)
-        KullanilamayanBolumMesaji();
+    // A new invoice from an order: its open lines and header values, then as any new invoice.
+    if (KayitTipi == 6) {
+        aktar([this] { SecilenSiparisleriEkle({}, {SiparisNo}); });
+        KayitTipi = 1;
+    }
 
     satirlariAc(0, 0);
     d->DBsatirlar->setFocus();

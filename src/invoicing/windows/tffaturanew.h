@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct FaturaSatirOrtami;
 struct FaturaHesapAyarlari;
+struct SecilenIrsaliye;
 class QBoxLayout;
 class QMenu;
 class QModelIndex;
@@ -139,4 +141,8 @@ private:
     void satirIskontosu();
     void siparisSec();
     void irsaliyeSec();
+    void aktar(const std::function<void()>& Aktarim);
+    void SecilenSiparisleriEkle(const std::vector<int>& Satirlar,
+                                const std::vector<int>& Siparisler);
+    void SecilenIrsaliyeleriEkle(const std::vector<SecilenIrsaliye>& Irsaliyeler);
 };

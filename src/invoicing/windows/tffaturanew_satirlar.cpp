@@ -1,11 +1,13 @@
 // The line grid of the invoice window over the work table Dfatsatir, and the totals with the
 // invoice-level discounts.
 
+#include "invoicing/fatura_irsaliye_aktar.h"
 #include "invoicing/fatura_kayit_girdisi.h"
 #include "invoicing/fatura_satir_yukle.h"
 #include "invoicing/fatura_toplam_baslik.h"
 #include "invoicing/windows/tffaturanew.h"
 #include "invoicing/windows/tffaturanew_parcalar.h"
+#include "orders/siparis_satir_aktar.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/numeric/number_text.h"
@@ -18,6 +20,7 @@
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/alan_secimi.h"
+#include "shell/ui/belge_secicileri.h"
 #include "shell/ui/calculator_value.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/stok_secici.h"
@@ -420,12 +423,72 @@ void TFFaturanew::satirIskontosu() {
     d->Hazir = true;
 }
 
+// A take-over the engine refused: shown; the lines stand as far as it came.
+void TFFaturanew::aktar(const std::function<void()>& Aktarim) {
+    try {
+        Aktarim();
+    } catch (const ormo::db::DbError& e) {
+        hooks().showError(e.message());
+    }
+    d->Hazir = true;
+}
+
 void TFFaturanew::siparisSec() {
     if (d->LSirano->text().toInt() == 0) {
         UyariMesaj(QStringLiteral("Önce Bir Cari Hesap Seçmelisiniz !.."), 10001);
         return;
     }
-    KullanilamayanBolumMesaji();
+    const SiparisSecimi secim = SiparisSec(
+        this, {d->LSirano->text(), d->Ecarikod->text(), d->ECariunvan->text(), Fatura.Fcalistipi});
+    if (secim.Sonuc == 1)
+        aktar([&] { SecilenSiparisleriEkle(secim.Satirlar, secim.Siparisler); });
+    d->DBsatirlar->setFocus();
+}
+
+void TFFaturanew::SecilenSiparisleriEkle(const std::vector<int>& Satirlar,
+                                         const std::vector<int>& Siparisler) {
+    ormo::db::Connection& c = hooks().database();
+    ormo::ui::GridView* g = d->DBsatirlar;
+    g->postPending();
+    d->LSecSiparis->clear();
+    int imlec = satirAnahtari(std::max(g->currentRow(), 0));
+    d->Hazir = false;
+    const auto listele = [this](const std::vector<int>& Liste) {
+        for (int s : Liste) {
+            auto* o = new QListWidgetItem(QString::number(s), d->LSecSiparis);
+            o->setData(Qt::UserRole, s);
+        }
+    };
+    if (!Satirlar.empty()) {
+        listele(SecilenSiparisSatirlariniEkle(c, Satirlar, imlec, hesapAyarlari()));
+        toplamlariHesapla();
+    }
+    for (int siparis : Satirlar.empty() ? Siparisler : std::vector<int>{}) {
+        listele({siparis});
+        const SiparisBaslikBilgisi b = SiparisSatirlariniEkle(c, siparis, imlec, hesapAyarlari());
+        Fatura.Fsatan = b.Fsatan;
+        d->Psirano->setText(QString::number(b.Fsatan));
+        d->Epersonel->setText(
+            b.Fsatan != 0 && c.tableExists(QStringLiteral("Personel"))
+                ? c.scalar(QStringLiteral("SELECT Perkod FROM Personel WHERE Persirano = :P"),
+                           {{QStringLiteral("P"), b.Fsatan}})
+                      .toString()
+                      .left(15)
+                : QString());
+        d->EVadegun->setText(QString::number(b.VadeGunu));
+        vadeTarihiHesapla();
+        std::array<double, 5> tutarlar{};
+        for (int i = 0; i < 5; ++i)
+            tutarlar[i] = d->Fisktop[i]->value() + b.SonIskontoTutarlari[i];
+        toplamlariHesapla();
+        for (int seviye = 1; seviye <= 5; ++seviye)
+            d->Fiskor[seviye - 1]->setValue(IskontoTutarindanOran(d->Toplam, seviye, tutarlar));
+        toplamlariHesapla();
+    }
+    d->SatirSayaci = DfatsatirSonrakiSatirNo(c);
+    satirlariAc(0, 0);
+    d->Hazir = true;
+    setChanged(true);
 }
 
 void TFFaturanew::irsaliyeSec() {
@@ -433,7 +496,54 @@ void TFFaturanew::irsaliyeSec() {
         UyariMesaj(QStringLiteral("Önce Bir Cari Hesap Seçmelisiniz !.."), 10001);
         return;
     }
-    KullanilamayanBolumMesaji();
+    const IrsaliyeSecimi secim = IrsaliyeSec(
+        this, {d->LSirano->text(), d->Ecarikod->text(), d->ECariunvan->text(), TipKodu});
+    if (secim.Sonuc == 1)
+        aktar([&] { SecilenIrsaliyeleriEkle(secim.Irsaliyeler); });
+    d->DBsatirlar->setFocus();
+}
+
+void TFFaturanew::SecilenIrsaliyeleriEkle(const std::vector<SecilenIrsaliye>& Irsaliyeler) {
+    ormo::db::Connection& c = hooks().database();
+    d->DBsatirlar->postPending();
+    d->Hazir = false;
+    IrsaliyeAktarimiBaslat(c);
+    d->Lsecirs->clear();
+    const bool topla = c.scalar(QStringLiteral("SELECT Irssattop FROM Params")).toInt() == 0;
+    for (const SecilenIrsaliye& irs : Irsaliyeler) {
+        auto* o = new QListWidgetItem(QString::number(irs.Sirano), d->Lsecirs);
+        o->setData(Qt::UserRole, irs.Sirano);
+        const IrsaliyeBaslikBilgisi b =
+            IrsaliyeSatirlariniEkle(c, irs.Sirano, irs.Belgeno, irs.Tarih, hesapAyarlari());
+        d->Eirsaliyeno->setPlainText(d->Eirsaliyeno->toPlainText() + b.IrsaliyeMetni);
+        d->Eirsno->setText(d->Eirsno->text().isEmpty()
+                               ? irs.Belgeno
+                               : d->Eirsno->text() + QLatin1Char(',') + irs.Belgeno);
+        d->Eirstar->setDate(irs.Tarih);
+        std::array<double, 5> tutarlar{};
+        for (int i = 0; i < 5; ++i)
+            tutarlar[i] = d->Fisktop[i]->value() +
+                          (i > 0 || d->Fiskor[0]->value() == 0 ? b.SonIskontoTutarlari[i] : 0);
+        d->Ltescrsira->setText(QString::number(b.Tescari));
+        d->Etescari->setText(b.TescariKod);
+        d->ETesunvan->setText(b.TescariUnvan);
+        anahtarSec(d->EDepokod, b.Idepo);
+        d->EDoviz->setValue(b.Idoviz);
+        d->EKur->setValue(b.Idovkur);
+        toplamlariHesapla();
+        for (int seviye = 1; seviye <= 5; ++seviye)
+            d->Fiskor[seviye - 1]->setValue(IskontoTutarindanOran(d->Toplam, seviye, tutarlar));
+        toplamlariHesapla();
+    }
+    if (topla)
+        IrsaliyeSatirlariniBirlestir(c, hesapAyarlari());
+    IrsaliyeAktarimiBitir(c);
+    toplamlariHesapla();
+    DfatsatirSatirEkle(c);
+    d->SatirSayaci = DfatsatirSonrakiSatirNo(c);
+    satirlariAc(0, 0);
+    d->Hazir = true;
+    setChanged(true);
 }
 
 bool TFFaturanew::renkBedenMiktarHucresi(const QModelIndex& Hucre) const {

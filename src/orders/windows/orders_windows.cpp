@@ -3,8 +3,13 @@
 #include "accounts/windows/cari_pencereleri.h"
 #include "orders/siparis_record.h"
 #include "orders/windows/tfirsaliye.h"
+#include "orders/windows/tfirssec.h"
 #include "orders/windows/tfsiparisnew.h"
+#include "orders/windows/tfsipsec.h"
 #include "shell/mainform/window_registry.h"
+#include "shell/ui/belge_secicileri.h"
+
+#include <QLineEdit>
 
 namespace ormo::orders {
 
@@ -22,11 +27,64 @@ int HizliSiparis(QWidget* parent, int Tip, int Crsirano) {
     return F.exec() == 1 ? F.Siparis.Crsirano : 0;
 }
 
+SiparisSecimi siparisSec(QWidget* parent, const SiparisSecimIstegi& Istek) {
+    TFsipsec F(parent);
+    F.CariSirano = Istek.CariSirano;
+    F.CalismaTipi = Istek.CalismaTipi;
+    F.ECarikod->setText(Istek.Carikod);
+    F.EUnvan->setText(Istek.Unvan);
+    SiparisSecimi s;
+    s.Sonuc = F.showModal();
+    if (s.Sonuc == 1) {
+        s.Satirlar = F.SecilenSatirlar();
+        if (s.Satirlar.empty())
+            s.Siparisler = F.SecilenSiparisler();
+    }
+    return s;
+}
+
+IrsaliyeSecimi irsaliyeSec(QWidget* parent, const IrsaliyeSecimIstegi& Istek) {
+    TFirssec F(parent);
+    F.CariSirano = Istek.CariSirano;
+    F.IrsaliyeTuru = Istek.IrsaliyeTuru;
+    F.ECarikod->setText(Istek.Carikod);
+    F.EUnvan->setText(Istek.Unvan);
+    IrsaliyeSecimi s;
+    s.Sonuc = F.showModal();
+    if (s.Sonuc == 1)
+        s.Irsaliyeler = F.Secilenler();
+    return s;
+}
+
 } // namespace
 
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFirsaliye"), [](QWidget* p) { return new TFirsaliye(p); });
     CariBelgePenceresiKur(QStringLiteral("TFSiparisnew"), HizliSiparis);
+    SiparisSeciciKur(siparisSec);
+    IrsaliyeSeciciKur(irsaliyeSec);
+    // The pickers over the account with the most orders or notes of one kind, for the walks
+    // over the registry.
+    KayitPenceresiKaydet(
+        QStringLiteral("TFsipsec"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFsipsec(p);
+            F->CariSirano = k.value(QStringLiteral("Crsirano")).toString();
+            F->CalismaTipi = k.value(QStringLiteral("Scalistipi")).toInt();
+            return F;
+        },
+        QStringLiteral("SELECT Crsirano, Scalistipi FROM Siparis GROUP BY Crsirano, Scalistipi "
+                       "ORDER BY COUNT(*) DESC LIMIT 1"));
+    KayitPenceresiKaydet(
+        QStringLiteral("TFirssec"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFirssec(p);
+            F->CariSirano = k.value(QStringLiteral("Crsirano")).toString();
+            F->IrsaliyeTuru = k.value(QStringLiteral("Itur")).toInt();
+            return F;
+        },
+        QStringLiteral("SELECT Crsirano, Itur FROM Irsaliye GROUP BY Crsirano, Itur ORDER BY "
+                       "COUNT(*) DESC LIMIT 1"));
 }
 
 } // namespace ormo::orders

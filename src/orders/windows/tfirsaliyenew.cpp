@@ -4,6 +4,7 @@
 #include "orders/irsaliye_hesap.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_satir_yukle.h"
+#include "orders/siparis_satir_aktar.h"
 #include "orders/windows/tfirsaliyenew_parcalar.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -17,6 +18,7 @@
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/rights/yetki_kontrol.h"
+#include "shell/ui/belge_secicileri.h"
 #include "shell/ui/cari_secici.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/belge_onek_sayaci.h"
@@ -193,8 +195,8 @@ void TFirsaliyenew::kur() {
 
     d->BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
     d->BSiparis = addButton(
-        QStringLiteral("BSiparis"), QStringLiteral("Sipariş - F5"),
-        [] { KullanilamayanBolumMesaji(); }, QKeySequence(Qt::Key_F5));
+        QStringLiteral("BSiparis"), QStringLiteral("Sipariş - F5"), [this] { siparisAl(); },
+        QKeySequence(Qt::Key_F5));
     d->BSatiriskonto = addButton(
         QStringLiteral("BSatiriskonto"), QStringLiteral("Satır İskontosu-F4"),
         [this] { satirIskontosu(); }, QKeySequence(Qt::Key_F4));
@@ -246,12 +248,13 @@ std::vector<IrssatirKaydi> TFirsaliyenew::IrsSatirlari() const {
 }
 
 std::vector<int> TFirsaliyenew::SecilenSiparisler() const {
-    return {};
+    return d->SecilenSiparisler;
 }
 
 void TFirsaliyenew::prepareFields() {
     d->Hazir = false;
     ormo::db::Connection& c = hooks().database();
+    d->SecilenSiparisler.clear();
     d->Sayfalar->setCurrentWidget(d->TsIrsaliye);
     for (QLineEdit* e : {d->Ecarikod, d->ECariunvan, d->Etescari, d->ETesunvan, d->Epersonel})
         e->clear();
@@ -520,6 +523,67 @@ void TFirsaliyenew::dovizDegisti() {
                                  : 0);
     toplamlariGoster();
     setChanged(true);
+}
+
+void TFirsaliyenew::siparisAl() {
+    if (d->LSirano->text().toInt() == 0) {
+        UyariMesaj(QStringLiteral("Önce Bir Cari Hesap Seçmelisiniz !.."), kYardim);
+        return;
+    }
+    const SiparisSecimi secim = SiparisSec(
+        this, {d->LSirano->text(), d->Ecarikod->text(), d->ECariunvan->text(), Baslik.Icalistipi});
+    if (secim.Sonuc != 1)
+        return;
+    ormo::db::Connection& c = hooks().database();
+    ormo::ui::GridView* g = d->DBsatirlar;
+    g->postPending();
+    d->SecilenSiparisler.clear();
+    int imlec = satirAnahtari(std::max(g->currentRow(), 0));
+    d->Hazir = false;
+    try {
+        if (!secim.Satirlar.empty()) {
+            d->SecilenSiparisler = SecilenSiparisSatirlariniEkle(c, secim.Satirlar, imlec,
+                                                                 kurallar(), DirssatirTanimi());
+            toplamlariHesapla();
+        } else {
+            for (int siparis : secim.Siparisler)
+                IrsSiparisAl(siparis, imlec);
+        }
+    } catch (const ormo::db::DbError& e) {
+        hooks().showError(e.message());
+    }
+    d->SatirSayaci = c.scalar(QStringLiteral("SELECT COALESCE(MAX(Disatirno), 0) FROM ") +
+                              c.work(QStringLiteral("Dirssatir")))
+                         .toInt() +
+                     1;
+    satirlariAc(0, 0);
+    d->Hazir = true;
+    setChanged(true);
+}
+
+void TFirsaliyenew::IrsSiparisAl(int Siparis, int& Imlec) {
+    ormo::db::Connection& c = hooks().database();
+    d->SecilenSiparisler.push_back(Siparis);
+    const SiparisBaslikBilgisi b =
+        SiparisSatirlariniEkle(c, Siparis, Imlec, kurallar(), DirssatirTanimi());
+    Baslik.Isatan = b.Fsatan;
+    d->Psirano->setText(QString::number(b.Fsatan));
+    QString perkod;
+    if (b.Fsatan != 0 && c.tableExists(QStringLiteral("Personel")))
+        perkod = c.scalar(QStringLiteral("SELECT Perkod FROM Personel WHERE Persirano = :P"),
+                          {{QStringLiteral("P"), b.Fsatan}})
+                     .toString();
+    d->Epersonel->setText(perkod.left(15));
+    d->EVade->setDate(d->ETarih->date().addDays(b.VadeGunu));
+    // Each order adds its general discount amounts; the rates follow from them level by level.
+    std::array<double, 5> tutarlar{};
+    for (int i = 0; i < 5; ++i)
+        tutarlar[static_cast<size_t>(i)] = d->Sisktop[i]->value() + b.SonIskontoTutarlari[i];
+    toplamlariHesapla();
+    for (int seviye = 1; seviye <= 5; ++seviye)
+        IrsGenelIskontoOranBul(Baslik, seviye, tutarlar);
+    IrsGenelIskontoHesapla(Baslik);
+    toplamlariGoster();
 }
 
 void TFirsaliyenew::genelIskontoDegisti() {

@@ -37,8 +37,11 @@ public:
     int Irstip() const;
     // The lines of the note as the save takes them.
     std::vector<IrssatirKaydi> IrsSatirlari() const;
-    // The chosen orders (none yet: order take-over comes with the order pickers).
+    // The orders taken over by "Sipariş - F5".
     std::vector<int> SecilenSiparisler() const;
+    // Every open line of order Siparis after line Imlec, with the order's representative,
+    // delivery days and general discount amounts.
+    void IrsSiparisAl(int Siparis, int& Imlec);
 
     // The header record from the fields.
     void IrsBaslikDoldur();
@@ -70,6 +73,7 @@ private:
     void toplamlariGoster();
     void genelIskontoDegisti();
     void genelIskontoTutariDegisti(int Seviye);
+    void siparisAl();
     void stokSec();
     void cariSec(int Arama);
     void cariKoduBirakildi();

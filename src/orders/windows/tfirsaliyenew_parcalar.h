@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -38,4 +39,5 @@ struct TFirsaliyenew::Parcalar : BelgePenceresiParcalari {
     int Irstip = 0;
     int FiyatSeviyesi = 3; // 0 to 5 the card's Fiyat1 … Fiyat6; any other by the side
     std::unique_ptr<BelgeSatirKomutlari> Komutlar;
+    std::vector<int> SecilenSiparisler; // LSecSiparis
 };

@@ -39,6 +39,46 @@ public:
 
     int yaz(int Tur, int Crsirano, int Depo, const QString& Belgeno, const QDate& Tarih,
             const std::vector<Kalem>& Kalemler, int Is = 0) {
+        return yaz(Tur, Crsirano, Depo, Belgeno, Tarih, Kalemler, Is, {});
+    }
+
+    // An invoice of the lines of delivery note Irsaliye: each line keeps the note's movement,
+    // and the note is marked invoiced by it.
+    int irsaliyedenYaz(int Tur, int Irsaliye, const QString& Belgeno, const QDate& Tarih) {
+        db::Query n(c_, QStringLiteral("SELECT Crsirano, Idepo, Ibelgeno, Itarih FROM Irsaliye "
+                                       "WHERE Sirano = :S"));
+        n.bind(QStringLiteral("S"), Irsaliye);
+        n.open();
+        IrsaliyeBagi bag;
+        bag.Irsaliye = Irsaliye;
+        bag.Metin = n.asText(QStringLiteral("Ibelgeno")) + u' ' +
+                    n.asDate(QStringLiteral("Itarih")).toString(QStringLiteral("dd.MM.yyyy")) +
+                    QStringLiteral(", ");
+        const int cari = n.asInt(QStringLiteral("Crsirano"));
+        const int depo = n.asInt(QStringLiteral("Idepo"));
+        n.close();
+        std::vector<Kalem> kalemler;
+        db::Query q(c_, QStringLiteral("SELECT IrsStsirano, IrsMiktar, Irssirano, Irssthar FROM "
+                                       "Irssatir WHERE Irsaliyeno = :S ORDER BY Irssatirno"));
+        q.bind(QStringLiteral("S"), Irsaliye);
+        for (q.open(); !q.eof(); q.next()) {
+            kalemler.push_back(
+                {q.asInt(QStringLiteral("IrsStsirano")), q.asDouble(QStringLiteral("IrsMiktar"))});
+            bag.Satirlar.push_back(
+                {q.asInt(QStringLiteral("Irssirano")), q.asInt(QStringLiteral("Irssthar"))});
+        }
+        return yaz(Tur, cari, depo, Belgeno, Tarih, kalemler, 0, bag);
+    }
+
+private:
+    struct IrsaliyeBagi {
+        int Irsaliye = 0;
+        QString Metin;
+        std::vector<std::pair<int, int>> Satirlar; // each line's note line and movement
+    };
+
+    int yaz(int Tur, int Crsirano, int Depo, const QString& Belgeno, const QDate& Tarih,
+            const std::vector<Kalem>& Kalemler, int Is, const IrsaliyeBagi& Bag) {
         FaturaBilgi f;
         FaturaTemizle(f);
         FaturaTipleriniAc(tipler_);
@@ -83,7 +123,15 @@ public:
             d.Dfkdvoran = s.Dfkdvoran;
             d.Dfkdvtutar = s.Dfkdvtutar;
             d.Dftutar = s.Dftutar;
+            if (Bag.Irsaliye != 0) {
+                d.Dfirsno = Bag.Satirlar[static_cast<size_t>(no - 1)].first;
+                d.Dfstharno = Bag.Satirlar[static_cast<size_t>(no - 1)].second;
+            }
             k.Satirlar.push_back(d);
+        }
+        if (Bag.Irsaliye != 0) {
+            k.SecilenIrsaliyeler = {Bag.Irsaliye};
+            k.Irsaliyeno = Bag.Metin;
         }
         FaturaToplamlari t;
         t.Fkdvor1 = f.Fkdvor1 = 20;
@@ -96,7 +144,6 @@ public:
         return f.Sirano;
     }
 
-private:
     struct Kart {
         QString Ad, Birim;
         double Alis = 0, Satis = 0, Kdv = 0;
@@ -126,8 +173,9 @@ class IrsaliyeYazici {
 public:
     explicit IrsaliyeYazici(db::Connection& c) : c_(c), kartlar_(c), kayit_(c) {}
 
-    void yaz(int Tur, int Crsirano, int Depo, const QString& Belgeno, const QDate& Tarih,
-             const std::vector<Kalem>& Kalemler) {
+    // With Siparis, each line delivers that order's line of the same card.
+    int yaz(int Tur, int Crsirano, int Depo, const QString& Belgeno, const QDate& Tarih,
+            const std::vector<Kalem>& Kalemler, int Siparis = 0) {
         db::Query tip(c_, QStringLiteral("SELECT Sttur, Calistipi FROM Irstip WHERE Irstip = :T"));
         tip.bind(QStringLiteral("T"), Tur);
         tip.open();
@@ -169,10 +217,20 @@ public:
             d.IrsKdvoran = s.Dfkdvoran;
             d.IrsKdvtutar = s.Dfkdvtutar;
             d.IrsTutar = s.Dftutar;
+            if (Siparis != 0) {
+                d.Irssipno = Siparis;
+                d.Irssipsirano =
+                    c_.scalar(
+                          QStringLiteral("SELECT SsSirano FROM Sipsatir WHERE Ssipsirano = "
+                                         ":S AND SsStsirano = :K"),
+                          {{QStringLiteral("S"), Siparis}, {QStringLiteral("K"), kalem.Stsirano}})
+                        .toInt();
+            }
             satirlar.push_back(d);
         }
         IrsToplamHesapla(hesap, b);
         kayit_.IrsaliyeKaydet(b, satirlar, 1);
+        return b.Sirano;
     }
 
 private:
@@ -187,8 +245,8 @@ class SiparisYazici {
 public:
     explicit SiparisYazici(db::Connection& c) : c_(c), kartlar_(c), kayit_(c) {}
 
-    void yaz(int Tur, int Crsirano, const QString& Belgeno, const QDate& Tarih,
-             const std::vector<Kalem>& Kalemler) {
+    int yaz(int Tur, int Crsirano, const QString& Belgeno, const QDate& Tarih,
+            const std::vector<Kalem>& Kalemler) {
         SiparisKaydi b;
         SiparisTemizle(b);
         b.Stur = Tur;
@@ -232,6 +290,7 @@ public:
         }
         SipToplamHesapla(hesap, b);
         kayit_.SiparisKaydet(b, satirlar, 1, {{b.Svade.date(), b.Stutar, QString()}});
+        return b.Sirano;
     }
 
 private:
@@ -317,22 +376,32 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
     c.exec(QStringLiteral("INSERT INTO Fatbelno (Kodbas, Fatsirano, Sipsirano, Irssirano, "
                           "Hanesayisi) VALUES ('S', 0, 0, 1, 6)"));
     IrsaliyeYazici irsaliye(c);
+    std::vector<int> notlar;
     for (int i = 0; i < 4; ++i) {
         const size_t n = static_cast<size_t>(i);
-        irsaliye.yaz(kSatisFaturasi, k.Musteriler[n], 1, i < 2 ? belgeNo("IR", i + 1) : QString(),
-                     k.Bugun.addDays(i < 2 ? -6 + i * 2 : 0), {{mal(n), 1.0 + i}, {mal(n + 4), 3}});
+        notlar.push_back(irsaliye.yaz(
+            kSatisFaturasi, k.Musteriler[n], 1, i < 2 ? belgeNo("IR", i + 1) : QString(),
+            k.Bugun.addDays(i < 2 ? -6 + i * 2 : 0), {{mal(n), 1.0 + i}, {mal(n + 4), 3}}));
     }
+    // The first is invoiced already; goods came in from a supplier by a note.
+    fatura.irsaliyedenYaz(kSatisFaturasi, notlar[0], belgeNo("SF", ++satis), k.Bugun.addDays(-5));
+    irsaliye.yaz(kAlisFaturasi, k.Tedarikciler[1], 1, belgeNo("AI", 1), k.Bugun.addDays(-5),
+                 {{mal(7), 10}});
 
-    // Two orders of customers and one to a supplier wait for their goods; a quotation waits
-    // for its answer.
+    // Two orders of customers and one to a supplier wait for their goods, the first of them
+    // partly delivered by a note not invoiced yet; a quotation waits for its answer.
     SiparisYazici siparis(c);
+    std::vector<int> siparisler;
     for (int i = 0; i < 2; ++i) {
         const size_t n = static_cast<size_t>(i);
-        siparis.yaz(1, k.Musteriler[n + 4], belgeNo("SP", i + 1), k.Bugun.addDays(-3 + i),
-                    {{mal(n + 1), 5}, {mal(n + 6), 2}});
+        siparisler.push_back(siparis.yaz(1, k.Musteriler[n + 4], belgeNo("SP", i + 1),
+                                         k.Bugun.addDays(-3 + i),
+                                         {{mal(n + 1), 5}, {mal(n + 6), 2}}));
     }
     siparis.yaz(2, k.Tedarikciler[0], belgeNo("VS", 1), k.Bugun.addDays(-2), {{mal(2), 40}});
     siparis.yaz(3, k.Musteriler[6], belgeNo("TK", 1), k.Bugun, {{mal(3), 10}, {hizmet(0), 1}});
+    irsaliye.yaz(kSatisFaturasi, k.Musteriler[4], 1, belgeNo("IR", 3), k.Bugun.addDays(-1),
+                 {{mal(1), 2}}, siparisler[0]);
 
     // Customers pay part of their invoices in cash; the office pays its suppliers.
     CariHareketServisi cari(c);

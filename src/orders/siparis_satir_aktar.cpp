@@ -1,6 +1,5 @@
-#include "invoicing/fatura_siparis_aktar.h"
+#include "orders/siparis_satir_aktar.h"
 
-#include "invoicing/fatura_satir_yukle.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
@@ -14,8 +13,6 @@ using ormo::db::Query;
 
 namespace {
 
-const QString kDfatsatir = QStringLiteral("Dfatsatir");
-
 QString siparisSatirSql(const QString& Kosul) {
     return QStringLiteral("SELECT Sipsatir.*, Stokkart.Stokkod, Stokkart.Stokadi, Stokkart.Birim, "
                           "Stokkart.Birim2, Stokkart.Birim3, Stokkart.Birim2kar, "
@@ -27,45 +24,57 @@ QString siparisSatirSql(const QString& Kosul) {
 
 // The line an order line goes into. The next line is taken only while it has no card: filling
 // a typed line would lose it.
-int hedefSatir(ormo::db::Connection& c, int Imlec) {
+int hedefSatir(ormo::db::Connection& c, int Imlec, const BelgeSatirTanimi& T) {
     int satirno = 0;
     {
-        Query q(c, QStringLiteral("SELECT Dfsatirno, Dfstsirano FROM ") + c.work(kDfatsatir) +
-                       QStringLiteral(" WHERE Sirano = :Sirano"));
+        Query q(c, T.sql(QStringLiteral("SELECT Dfsatirno, Dfstsirano FROM ") + c.work(T.Tablo) +
+                         QStringLiteral(" WHERE Sirano = :Sirano")));
         q.bind(QStringLiteral("Sirano"), Imlec);
         q.open();
         if (!q.eof()) {
-            if (q.asInt(QStringLiteral("Dfstsirano")) == 0)
+            if (q.asInt(T.ad(QStringLiteral("Dfstsirano"))) == 0)
                 return Imlec;
-            satirno = q.asInt(QStringLiteral("Dfsatirno"));
+            satirno = q.asInt(T.ad(QStringLiteral("Dfsatirno")));
         }
     }
-    Query q(c, QStringLiteral("SELECT Sirano FROM ") + c.work(kDfatsatir) +
-                   QStringLiteral(" WHERE Dfsatirno > :No AND Dfstsirano = 0 ORDER BY Dfsatirno, "
-                                  "Sirano"));
-    q.bind(QStringLiteral("No"), satirno);
-    q.open();
-    if (!q.eof())
-        return q.asInt(QStringLiteral("Sirano"));
-    return DfatsatirSatirEkle(c);
+    {
+        Query q(c, T.sql(QStringLiteral("SELECT Sirano FROM ") + c.work(T.Tablo) +
+                         QStringLiteral(" WHERE Dfsatirno > :No AND Dfstsirano = 0 ORDER BY "
+                                        "Dfsatirno, Sirano")));
+        q.bind(QStringLiteral("No"), satirno);
+        q.open();
+        if (!q.eof())
+            return q.asInt(QStringLiteral("Sirano"));
+    }
+    const int sonraki = c.scalar(T.sql(QStringLiteral("SELECT COALESCE(MAX(Dfsatirno), 0) FROM ") +
+                                       c.work(T.Tablo)))
+                            .toInt() +
+                        1;
+    return BosSatirEkle(c, sonraki, T);
+}
+
+// What is still open of an order line's base quantity, in the order line's own unit.
+double birimdeKalan(const Query& Satir, double Kalan) {
+    const double asil = Satir.asDouble(QStringLiteral("Ssasilmik"));
+    return asil != 0 ? Kalan * Satir.asDouble(QStringLiteral("SsMiktar")) / asil : Kalan;
 }
 
 } // namespace
 
 bool SiparisSatiriEkle(ormo::db::Connection& Baglanti, const Query& Satir, int& Imlec,
-                       const FaturaHesapAyarlari& Ayarlar) {
+                       const FaturaHesapAyarlari& Ayarlar, const BelgeSatirTanimi& T) {
     const double teslim = Satir.asDouble(QStringLiteral("SsTesmik"));
     const double kalan = Satir.asDouble(QStringLiteral("SsAsilmik")) - teslim;
     if (kalan <= 0)
         return false;
-    Imlec = hedefSatir(Baglanti, Imlec);
+    Imlec = hedefSatir(Baglanti, Imlec, T);
     auto d = [&](const char* ad) { return Satir.asDouble(QString::fromLatin1(ad)); };
     ormo::db::RowValues v = {
         {QStringLiteral("Dfstsirano"), Satir.asInt(QStringLiteral("SsStsirano"))},
         {QStringLiteral("Dfstokkod"), Satir.asText(QStringLiteral("Stokkod"), 20)},
         {QStringLiteral("Dfstokadi"), Satir.asText(QStringLiteral("Stokadi"), 40)},
         {QStringLiteral("Dfaciklama"), Satir.asText(QStringLiteral("SsSatacik"), 50)},
-        {QStringLiteral("Dfmiktar"), d("SsMiktar") - teslim},
+        {QStringLiteral("Dfmiktar"), birimdeKalan(Satir, kalan)},
         {QStringLiteral("Dffiyat"), d("SsFiyat")},
         {QStringLiteral("Dfmaxvade"), Satir.asInt(QStringLiteral("Maxvade"))},
         {QStringLiteral("Dfminfiyat"), d("Minfiyat")},
@@ -103,13 +112,14 @@ bool SiparisSatiriEkle(ormo::db::Connection& Baglanti, const Query& Satir, int& 
         v.push_back(
             {QStringLiteral("Dfisktutar") + n, Satir.asDouble(QStringLiteral("Ssisktop") + n)});
     }
-    ormo::db::updateRows(Baglanti, Baglanti.work(kDfatsatir), v, QStringLiteral("Sirano"), Imlec);
-    SatirHesapla(Baglanti, Imlec, QString(), Ayarlar);
+    GirisSatiriGuncelle(Baglanti, Imlec, v, T);
+    SatirHesapla(Baglanti, Imlec, QString(), Ayarlar, T);
     return true;
 }
 
 SiparisBaslikBilgisi SiparisSatirlariniEkle(ormo::db::Connection& Baglanti, int Siparis, int& Imlec,
-                                            const FaturaHesapAyarlari& Ayarlar) {
+                                            const FaturaHesapAyarlari& Ayarlar,
+                                            const BelgeSatirTanimi& T) {
     SiparisBaslikBilgisi b;
     ormo::db::Transaction t(Baglanti);
     {
@@ -117,7 +127,7 @@ SiparisBaslikBilgisi SiparisSatirlariniEkle(ormo::db::Connection& Baglanti, int 
                                                          "Ssatirno")));
         q.bind(QStringLiteral("Siparis"), Siparis);
         for (q.open(); !q.eof(); q.next())
-            SiparisSatiriEkle(Baglanti, q, Imlec, Ayarlar);
+            SiparisSatiriEkle(Baglanti, q, Imlec, Ayarlar, T);
     }
     Query q(Baglanti, QStringLiteral("SELECT * FROM Siparis WHERE Sirano = :Siparis"));
     q.bind(QStringLiteral("Siparis"), Siparis);
@@ -137,17 +147,29 @@ SiparisBaslikBilgisi SiparisSatirlariniEkle(ormo::db::Connection& Baglanti, int 
 
 std::vector<int> SecilenSiparisSatirlariniEkle(ormo::db::Connection& Baglanti,
                                                const std::vector<int>& SsSiranolar, int& Imlec,
-                                               const FaturaHesapAyarlari& Ayarlar) {
+                                               const FaturaHesapAyarlari& Ayarlar,
+                                               const BelgeSatirTanimi& T) {
     ormo::db::Transaction t(Baglanti);
     Query q(Baglanti, siparisSatirSql(QStringLiteral("SsSirano = :Satir")));
     for (int satir : SsSiranolar) {
         q.bind(QStringLiteral("Satir"), satir);
         q.open();
         if (!q.eof())
-            SiparisSatiriEkle(Baglanti, q, Imlec, Ayarlar);
+            SiparisSatiriEkle(Baglanti, q, Imlec, Ayarlar, T);
         q.close();
     }
-    std::vector<int> siparisler = SiparisListesiDoldur(Baglanti);
+    std::vector<int> siparisler = SecilenSiparisleriListele(Baglanti, T);
     t.commit();
+    return siparisler;
+}
+
+std::vector<int> SecilenSiparisleriListele(ormo::db::Connection& Baglanti,
+                                           const BelgeSatirTanimi& T) {
+    Query q(Baglanti, T.sql(QStringLiteral("SELECT Dfsipno FROM ") + Baglanti.work(T.Tablo) +
+                            QStringLiteral(" GROUP BY Dfsipno HAVING Dfsipno <> 0 ORDER BY "
+                                           "Dfsipno")));
+    std::vector<int> siparisler;
+    for (q.open(); !q.eof(); q.next())
+        siparisler.push_back(q.asInt(T.ad(QStringLiteral("Dfsipno"))));
     return siparisler;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace ormo::db {
+class Connection;
+}
+
+// The statement of one stock card: its movements of a period, in and out in the base unit, after
+// an opening row of what came before, in the work table DStokekstre of the user's temporary
+// database (attached to the company connection).
+
+struct StokEkstreKosulu {
+    int Stsirano = 0;
+    QDate Bastar, Bittar;
+    bool Devir = true; // the opening row, when the opening balance is not 0
+    int Crsirano = 0;  // 0: every account
+    int Depo = 0;      // 0: every warehouse
+};
+
+struct StokEkstreToplami {
+    double Giren = 0, Cikan = 0, Net = 0;
+};
+
+// The first and last movement date of the card; false, the dates untouched, without movements.
+bool StokEkstreTarihleri(ormo::db::Connection& Baglanti, int Stsirano, QDate& Bastar,
+                         QDate& Bittar);
+
+// Empties DStokekstre and fills it in one transaction: the opening row, the in-movements of the
+// period (both dates included), then its out-movements, each narrowed to the account and the
+// warehouse; returns the totals over every row written, the opening row included.
+StokEkstreToplami StokEkstreHazirla(ormo::db::Connection& Baglanti, const StokEkstreKosulu& K);
+
+// The ORDER BY text of a sort name (a column of the statement, any case): "STTARIH" by date and
+// movement, "CARIKOD" and "UNVAN" by themselves, then date and movement, another column alone.
+// Empty for a name that is not a column of the statement.
+QString StokEkstreSiralamasi(const QString& Ad);
