@@ -459,9 +459,11 @@ int ListQuery::countUpTo(int limit) const {
 }
 
 void ListQuery::countWhole() const {
-    count();
+    // A grouped order's directory counts the rows as it is read.
     if (grouped_ > 0)
         groups();
+    else
+        count();
 }
 
 ListQuery::Copier ListQuery::copier() const {
@@ -517,6 +519,20 @@ void ListQuery::openWhole(Query& query) const {
                                   : QString(select_ + QStringLiteral(" ORDER BY ") + order_));
     bindAll(query, {});
     query.open();
+}
+
+void ListQuery::openAnyRow(Query& query) const {
+    // The first row where the order reads it from an index (a slice's own columns), any row of
+    // a grouped order, whose first row waits on the directory of its groups.
+    if (!halves_.empty()) {
+        openPart(query, unionSlice(0, 1, -1).front());
+    } else if (grouped_ == 0) {
+        openPart(query, sliceParts(0, 1, -1).front());
+    } else {
+        query.setSql(select_ + QStringLiteral(" LIMIT 1"));
+        bindAll(query, {});
+        query.open();
+    }
 }
 
 std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int total) const {
@@ -634,16 +650,19 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     const QString joining = join.column.toLower();
     if (!joinedCounts_.contains(joining)) {
-        QHash<QString, int>& sizes = joinedCounts_[joining];
+        JoinedCounts& counts = joinedCounts_[joining];
         Query q(*connection_);
         q.setPreparedEachRun(true);
         openReduced(q, QStringLiteral("SELECT ") + join.column + QStringLiteral(", COUNT(*)"), {},
                     QStringLiteral(" GROUP BY ") + join.column, {});
         for (; !q.eof(); q.next())
-            if (!q.value(0).isNull())
-                sizes.insert(q.value(0).toString(), q.value(1).toInt());
+            if (q.value(0).isNull())
+                counts.nulls += q.value(1).toInt();
+            else
+                counts.sizes.insert(q.value(0).toString(), q.value(1).toInt());
     }
-    const QHash<QString, int>& sizes = joinedCounts_[joining];
+    const JoinedCounts& counts = joinedCounts_[joining];
+    const QHash<QString, int>& sizes = counts.sizes;
     QStringList exprs;
     for (size_t i = 0; i < grouped_; ++i)
         exprs << terms_[i].expression;
@@ -667,8 +686,12 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     }
     q.close();
     // The rows without a joined row come first (their values are NULL): the groups follow.
-    if (total_ < 0)
-        total_ = count();
+    // The grouped read has counted every row of the list, once: no count of its own.
+    if (total_ < 0) {
+        total_ = counts.nulls;
+        for (const int size : sizes)
+            total_ += size;
+    }
     const int orphan = total_ - start;
     for (Group& g : groups_)
         g.start += orphan;

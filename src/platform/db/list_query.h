@@ -84,6 +84,9 @@ public:
     QVariantList values(const QString& field) const;
     // Opens every row in the order (a select that cannot be read in slices).
     void openWhole(Query& query) const;
+    // Opens one row of the select, any, for the names and kinds of its fields: neither ordered
+    // nor counted, and nothing of the list's counts changes.
+    void openAnyRow(Query& query) const;
     // The queries that read the rows [first, first + limit) of the order, in turn. `total` is
     // count(), or -1 while it is not known yet (the rows are then read from the start).
     std::vector<Part> sliceParts(int first, int limit, int total) const;
@@ -260,8 +263,13 @@ private:
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
     mutable QHash<QString, int> groupOfKey_;
-    // The rows of each value of a joining column, by the column (lower-cased).
-    mutable QHash<QString, QHash<QString, int>> joinedCounts_;
+    // The rows of each value of a joining column, by the column (lower-cased), and those
+    // whose column is NULL.
+    struct JoinedCounts {
+        QHash<QString, int> sizes;
+        int nulls = 0;
+    };
+    mutable QHash<QString, JoinedCounts> joinedCounts_;
     bool half_ = false;
     std::vector<std::unique_ptr<ListQuery>> halves_;
     // Around the union's anchor (anchor_.place), per half: the ranges of its rows before the
