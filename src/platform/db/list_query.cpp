@@ -262,37 +262,44 @@ void ListQuery::findJoins() {
         if (!m.captured(1).isEmpty()) {
             j.from = m.capturedStart(0);
             j.to = m.capturedEnd(0);
+        } else if (m.captured(4).isEmpty()) {
+            static const QRegularExpression inner(QStringLiteral("\\bINNER\\s+$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpressionMatch before = inner.match(from_.left(m.capturedStart(0)));
+            j.innerFrom = before.hasMatch() ? before.capturedStart(0) : m.capturedStart(0);
+            j.innerTo = m.capturedEnd(0);
         }
         joins_.push_back(j);
     }
 }
 
-QString ListQuery::fromFor(const QString& condition) const {
+QString ListQuery::fromFor(const QString& condition, int inner) const {
     QString from = from_;
     // From the last join back, so that the places of the ones before stay where they were.
-    for (auto j = joins_.rbegin(); j != joins_.rend(); ++j) {
-        if (j->from < 0)
+    for (int i = static_cast<int>(joins_.size()) - 1; i >= 0; --i) {
+        const Join& j = joins_[static_cast<size_t>(i)];
+        const qsizetype start = j.from >= 0 ? j.from : (i == inner ? j.innerFrom : -1);
+        const qsizetype end = j.from >= 0 ? j.to : j.innerTo;
+        if (start < 0)
             continue;
-        const QRegularExpression named(QStringLiteral("\\b") +
-                                           QRegularExpression::escape(j->table) +
+        const QRegularExpression named(QStringLiteral("\\b") + QRegularExpression::escape(j.table) +
                                            QStringLiteral("\\s*\\."),
                                        QRegularExpression::CaseInsensitiveOption);
-        const QString rest =
-            from.left(j->from) + from.mid(j->to) + u' ' + where_ + u' ' + condition;
+        const QString rest = from.left(start) + from.mid(end) + u' ' + where_ + u' ' + condition;
         if (!rest.contains(named))
-            from = from.left(j->from) + from.mid(j->to);
+            from = from.left(start) + from.mid(end);
     }
     return from;
 }
 
 void ListQuery::openReduced(Query& query, const QString& head, const QString& condition,
-                            const QString& tail, const QVariantList& values) const {
+                            const QString& tail, const QVariantList& values, int inner) const {
     const auto open = [&](const QString& from) {
         query.setSql(head + u' ' + from + where(condition) + tail);
         bindAll(query, values);
         query.open();
     };
-    const QString from = fromFor(condition);
+    const QString from = fromFor(condition, inner);
     if (from == from_) {
         open(from_);
         return;
@@ -653,8 +660,9 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
         JoinedCounts& counts = joinedCounts_[joining];
         Query q(*connection_);
         q.setPreparedEachRun(true);
+        // A joined table nothing else names is left out: its keys are those of the groups.
         openReduced(q, QStringLiteral("SELECT ") + join.column + QStringLiteral(", COUNT(*)"), {},
-                    QStringLiteral(" GROUP BY ") + join.column, {});
+                    QStringLiteral(" GROUP BY ") + join.column, {}, groupJoin_);
         for (; !q.eof(); q.next())
             if (q.value(0).isNull())
                 counts.nulls += q.value(1).toInt();
@@ -686,11 +694,15 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     }
     q.close();
     // The rows without a joined row come first (their values are NULL): the groups follow.
-    // The grouped read has counted every row of the list, once: no count of its own.
+    // The grouped read has counted every row of the list, once: no count of its own. An inner
+    // join lists no row without its joined row.
     if (total_ < 0) {
-        total_ = counts.nulls;
-        for (const int size : sizes)
-            total_ += size;
+        total_ = start;
+        if (join.from >= 0) {
+            total_ = counts.nulls;
+            for (const int size : sizes)
+                total_ += size;
+        }
     }
     const int orphan = total_ - start;
     for (Group& g : groups_)

@@ -151,6 +151,10 @@ private:
         // Where "LEFT JOIN T ON ..." stands in the FROM (-1: not a lookup that may be left out).
         qsizetype from = -1;
         qsizetype to = -1;
+        // Where "[INNER] JOIN T ON ..." stands: a count of the rows of each of T's keys may
+        // leave it out, the keys without a row of T being left out of the count's use.
+        qsizetype innerFrom = -1;
+        qsizetype innerTo = -1;
     };
     // The rows of one value of the leading terms (the joined table's key closes them).
     struct Group {
@@ -178,10 +182,11 @@ private:
     void findJoins();
     // The FROM without the looked-up tables neither the condition nor the list's own WHERE
     // names: a count or a group count reads the first table alone where it can.
-    QString fromFor(const QString& condition) const;
+    // `inner`: the join of that number is left out as well where nothing else names its table.
+    QString fromFor(const QString& condition, int inner = -1) const;
     // Opens head + FROM + WHERE + tail over that FROM (the whole one when the smaller fails).
     void openReduced(Query& query, const QString& head, const QString& condition,
-                     const QString& tail, const QVariantList& values) const;
+                     const QString& tail, const QVariantList& values, int inner = -1) const;
     // At most `limit` rows are counted (0: all of them).
     int countWhere(const QString& condition, const QVariantList& values, int limit = 0) const;
     void qualifyTerms();
