@@ -370,9 +370,14 @@ TEST_P(InvoiceReports, OpenInvoicesAverageTheirDueDatesByTheOpenAmount) {
                               QStringLiteral("1")}));
     QTemporaryDir dir;
     const QJsonArray t = aktar(*w, QStringLiteral("RFatacik"), dir);
-    ASSERT_FALSE(t.isEmpty());
+    // The workbook holds the list and, on its second sheet, the detail of the current account.
+    ASSERT_EQ(t.size(), 2);
     EXPECT_EQ(t[0].toArray().size(), 5);
-    EXPECT_FALSE(readBackTables(w->SonAyrinti + QStringLiteral(".xlsx")).isEmpty());
+    EXPECT_EQ(w->SonAyrinti, dir.filePath(QStringLiteral("RFatacik.xlsx")));
+    const QJsonArray detay = t[1].toArray();
+    ASSERT_GE(detay.size(), 2);
+    EXPECT_EQ(detay.size() - 1,
+              w->ayrinti(w->result().value(0, QStringLiteral("Crsirano")).toInt()).rowCount());
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }
