@@ -213,7 +213,11 @@ TEST_P(InvoiceReports, TheInvoiceListFiltersAndTotalsByType) {
     EXPECT_EQ(w->reportKind(), 78);
     w->Sayfalar->setCurrentIndex(1);
     EXPECT_EQ(w->Gridgrup->title().left(15), QStringLiteral(" Satış Analizi "));
+    // A type without invoices gives no row with neither type nor salesperson.
     double satici1 = 0;
+    ASSERT_GT(w->result().rowCount(), 0);
+    for (int i = 0; i < w->result().rowCount(); ++i)
+        EXPECT_FALSE(w->result().value(i, QStringLiteral("Ftur")).isNull()) << i;
     for (int i = 0; i < w->result().rowCount(); ++i)
         if (w->result().value(i, QStringLiteral("Fsatan")).toInt() == 1)
             satici1 += w->result().value(i, QStringLiteral("TopTutar")).toDouble();
