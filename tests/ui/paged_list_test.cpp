@@ -436,6 +436,19 @@ TEST_P(PagedListTest, NamesItsFieldsWithoutCountingAndCountsAGroupedOrderInItsDi
             EXPECT_EQ(okunan.filter(QStringLiteral("COUNT(")).size(), 1) << "the grouped read's";
         }
     }
+    // A lookup of a looked-up table is left out of the count with it.
+    ormo::db::ListQuery ust(*c_,
+                            QStringLiteral("SELECT Kalem.*, Grup.Adi, Ust.Adi AS Ustadi FROM Kalem "
+                                           "LEFT JOIN Grup ON Kalem.Grup = Grup.Sirano LEFT JOIN "
+                                           "Grup Ust ON Ust.Sirano = Grup.Sirano WHERE "
+                                           "Kalem.Tutar >= :Alt OR Kalem.Grup = 0"),
+                            QStringLiteral("Ad"), QStringLiteral("Sirano"), bagla);
+    const int hepsi =
+        static_cast<int>(butun(QStringLiteral("Ad"), QStringLiteral("Sirano")).size());
+    okunan.clear();
+    EXPECT_EQ(ust.count(), hepsi);
+    ASSERT_EQ(okunan.size(), 1);
+    EXPECT_FALSE(okunan[0].contains(QStringLiteral("JOIN"))) << okunan[0].toStdString();
     c_->setStatementWatch({});
 }
 

@@ -254,6 +254,11 @@ void ListQuery::findJoins() {
         } else if (same(m.captured(7), j.table) && same(m.captured(5), mainTable_)) {
             j.key = m.captured(7) + u'.' + m.captured(8);
             j.column = m.captured(5) + u'.' + m.captured(6);
+        } else if (!m.captured(1).isEmpty() &&
+                   (same(m.captured(5), j.table) || same(m.captured(7), j.table))) {
+            // A lookup of a joined table (a stock card's VAT group): a count may leave it out,
+            // nothing else takes it for the first table's.
+            j.lookupOnly = true;
         } else {
             continue; // joined to another joined table
         }
@@ -345,7 +350,7 @@ void ListQuery::qualifyTerms() {
     if (holds(mainTable_, t.name))
         return;
     for (const Join& j : joins_)
-        if (items.contains(j.table + QStringLiteral(".*"), Qt::CaseInsensitive) &&
+        if (!j.lookupOnly && items.contains(j.table + QStringLiteral(".*"), Qt::CaseInsensitive) &&
             holds(j.table, t.name)) {
             t.expression = j.table + u'.' + t.expression;
             return;
@@ -361,7 +366,7 @@ void ListQuery::groupByJoin() {
             return -1;
         const QString table = t.expression.left(dot);
         for (size_t j = 0; j < joins_.size(); ++j)
-            if (joins_[j].table.compare(table, Qt::CaseInsensitive) == 0)
+            if (!joins_[j].lookupOnly && joins_[j].table.compare(table, Qt::CaseInsensitive) == 0)
                 return static_cast<int>(j);
         return -1;
     };

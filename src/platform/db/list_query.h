@@ -155,6 +155,8 @@ private:
         // leave it out, the keys without a row of T being left out of the count's use.
         qsizetype innerFrom = -1;
         qsizetype innerTo = -1;
+        // A LEFT JOIN joined to another joined table: only left out of a count.
+        bool lookupOnly = false;
     };
     // The rows of one value of the leading terms (the joined table's key closes them).
     struct Group {
