@@ -8,9 +8,9 @@
 // its report over the last two years of the company (its own other choices, a cash box, as it
 // makes them when shown; a window over one record over the record with the most rows):
 //   <window> <engine> open_s=… first_s=… whole_s=… turn_s=… rss_mb=…
-// first: "Rapor" to its first rows shown; whole: every value of every row read as printing and
-// "Aktar" read them; turn: the longest turn of the event loop, the rest of the rows coming in
-// included.
+// first: "Rapor" to its first rows shown (where they wait on a count off the window's thread,
+// until it is in); whole: every value of every row read as printing and "Aktar" read them;
+// turn: the longest turn of the event loop, the rest of the rows coming in included.
 // open: from creating the window to its first rows painted; end, home: Ctrl+End to the last
 // row, Ctrl+Home back to the first; sort: a click on every column title, the slowest; search:
 // the first letter of the top row's value typed after each click, the slowest; place: counting
@@ -230,6 +230,11 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         t.restart();
         rapor->BSonraClick();
         tur(saniye(t));
+        // A list whose rows wait on its count off the window's thread shows them once counted.
+        const auto* satirlar =
+            rapor->RxRapor ? qobject_cast<const ormo::ui::GridModel*>(rapor->RxRapor->model())
+                           : nullptr;
+        bekle([&] { return !satirlar || !satirlar->countPending() || satirlar->rowCount() > 0; });
         w.repaint();
         o.first = saniye(t);
         o.rss = std::max(o.rss, bench::residentMb() - once);

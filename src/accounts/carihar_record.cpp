@@ -213,8 +213,13 @@ void CariharTablosuTanimla(ormo::db::Schema& schema) {
                                 .integer(QStringLiteral("Muhfisno"))
                                 .integer(QStringLiteral("Durum"))
                                 .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
-    // The orders of the movement list, each closed by the key the list breaks ties with.
-    for (const char* alan : {"Tarih", "Carifisno", "Aciklama", "Miktar", "Muhasebe"})
+    // The orders of the movement list, each closed by the key the list breaks ties with; the
+    // date's holds side, type, account and amount besides, so that the sums of a period per
+    // account (the turnover, the detailed movements' directory) are read from it alone.
+    t.index(QStringLiteral("TarihSira"),
+            {QStringLiteral("Tarih"), QStringLiteral("Cariharkod"), QStringLiteral("Islem"),
+             QStringLiteral("Tur"), QStringLiteral("Crsirano"), QStringLiteral("Miktar")});
+    for (const char* alan : {"Carifisno", "Aciklama", "Miktar", "Muhasebe"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
                 {QString::fromLatin1(alan), QStringLiteral("Cariharkod")});
     // Orders led by a joined table's column (the account's code or title, the type's name, the

@@ -50,12 +50,14 @@ QString haric(const QString& Sutun, const QList<int>& Tipler, const QString& Ad,
 void TarihliBakiyeDoldur(Connection& Baglanti, const TarihliBakiyeIstegi& Istek) {
     bosalt(Baglanti, QStringLiteral("Dcarikart"));
     QVariantMap p = Istek.Kartlar.Deger;
-    // The sums are grouped selects of their own: Dtopcrhar, which the bulk movement entry
-    // keeps its rows in, is left alone.
+    // The sums are a grouped select of their own: Dtopcrhar, which the bulk movement entry
+    // keeps its rows in, is left alone. One pass over the movements gives the three sums by
+    // their dates, read from the account index that holds side, date and amount.
     QString devir = QStringLiteral("0");
     if (Istek.Bastar.isValid()) {
         p.insert(QStringLiteral("DevirBit"), ormo::db::toSerial(Istek.Bastar));
-        devir = QStringLiteral("COALESCE(d.Devir, 0)");
+        devir = QStringLiteral("CASE WHEN Tarih < :DevirBit AND Islem = 2 THEN Miktar WHEN Tarih "
+                               "< :DevirBit AND Islem = 1 THEN -Miktar ELSE 0 END");
     }
     const QString aralik = gunAraligi(Istek.Bastar, Istek.Bittar, QStringLiteral("Ara"), p);
     const QString ic =
@@ -64,21 +66,14 @@ void TarihliBakiyeDoldur(Connection& Baglanti, const TarihliBakiyeIstegi& Istek)
             "Carikart.Adres1, Carikart.Adres2, Carikart.Adres3, Carikart.Sehir, "
             "Carikart.Telefon1, Carikart.Telefon2, Carikart.Telefon3, Carikart.Telefon4, "
             "Carikart.Vergi_da, Carikart.Vergi_no, COALESCE(Carikart.Alacak, 0) AS "
-            "SonAlacagimiz, COALESCE(Carikart.Borc, 0) AS SonBorcumuz, %1 AS Devir, "
-            "COALESCE(a.Giren, 0) AS Toplamgiren, COALESCE(a.Cikan, 0) AS Toplamcikan, "
-            "%1 + COALESCE(a.Giren, 0) - COALESCE(a.Cikan, 0) AS Tarihdekibakiye FROM Carikart "
-            "%2 LEFT JOIN (SELECT Crsirano, SUM(CASE WHEN Islem = 2 THEN Miktar ELSE 0 END) AS "
-            "Giren, SUM(CASE WHEN Islem = 1 THEN Miktar ELSE 0 END) AS Cikan FROM Carihar WHERE "
-            "%3 GROUP BY Crsirano) a ON a.Crsirano = Carikart.Crsirano%4")
-            .arg(devir,
-                 Istek.Bastar.isValid()
-                     ? QStringLiteral(
-                           "LEFT JOIN (SELECT Crsirano, SUM(CASE WHEN Islem = 2 THEN Miktar "
-                           "WHEN Islem = 1 THEN -Miktar ELSE 0 END) AS Devir FROM Carihar WHERE "
-                           "Tarih < :DevirBit GROUP BY Crsirano) d ON d.Crsirano = "
-                           "Carikart.Crsirano")
-                     : QString(),
-                 aralik, kartKosulu(Istek.Kartlar));
+            "SonAlacagimiz, COALESCE(Carikart.Borc, 0) AS SonBorcumuz, COALESCE(a.Devir, 0) AS "
+            "Devir, COALESCE(a.Giren, 0) AS Toplamgiren, COALESCE(a.Cikan, 0) AS Toplamcikan, "
+            "COALESCE(a.Devir, 0) + COALESCE(a.Giren, 0) - COALESCE(a.Cikan, 0) AS "
+            "Tarihdekibakiye FROM Carikart LEFT JOIN (SELECT Crsirano, SUM(%1) AS Devir, "
+            "SUM(CASE WHEN %2 AND Islem = 2 THEN Miktar ELSE 0 END) AS Giren, SUM(CASE WHEN %2 "
+            "AND Islem = 1 THEN Miktar ELSE 0 END) AS Cikan FROM Carihar GROUP BY Crsirano) a "
+            "ON a.Crsirano = Carikart.Crsirano%3")
+            .arg(devir, aralik, kartKosulu(Istek.Kartlar));
     static const char* const durumlar[] = {nullptr,
                                            "Tarihdekibakiye > 0",
                                            "Tarihdekibakiye < 0",

@@ -184,7 +184,11 @@ QString FatgumrukDuzeltSql() {
 void FatsatirTablosuTanimla(ormo::db::Schema& schema) {
     satirTablosu()
         .declare(schema)
-        .index(QStringLiteral("Ffatsirano"), {QStringLiteral("Ffatsirano")})
+        // An invoice's lines in their order, and the lines of each invoice counted over the
+        // index alone with their stock cards (the line report by invoice).
+        .index(QStringLiteral("Ffatsirano"),
+               {QStringLiteral("Ffatsirano"), QStringLiteral("Fssirano"),
+                QStringLiteral("FsStsirano")})
         .index(QStringLiteral("Fsstharno"), {QStringLiteral("Fsstharno")})
         .index(QStringLiteral("FsStsirano"), {QStringLiteral("FsStsirano")});
 }

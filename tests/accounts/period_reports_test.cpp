@@ -380,6 +380,11 @@ TEST_P(PeriodReports, TheMenuEntriesAskForTheirRights) {
         {"İki Tarih Arası Cari Bakiye Raporu", "Cari", 17},
         {"Cari Ciro Raporu", "Genel", 1},
         {"Ayrıntılı Cari Hareket Raporu", "Cari", 19},
+        {"Cari Kartlar Raporu", "Cari", 17},
+        {"Cari Hareketler Raporu", "Cari", 18},
+        {"Cari Hareket Toplamları Raporu", "Cari", 18},
+        {"Görüşme Raporları", "Cari", 21},
+        {"Stoklu Cari Hesap Ekstresi", "Cari", 16},
     };
     const QString hepsi(24, u'1');
     setUserRights(QStringLiteral("Genel"), hepsi);

@@ -213,7 +213,11 @@ TEST_P(InvoiceReports, TheInvoiceListFiltersAndTotalsByType) {
     EXPECT_EQ(w->reportKind(), 78);
     w->Sayfalar->setCurrentIndex(1);
     EXPECT_EQ(w->Gridgrup->title().left(15), QStringLiteral(" Satış Analizi "));
+    // A type without invoices gives no row with neither type nor salesperson.
     double satici1 = 0;
+    ASSERT_GT(w->result().rowCount(), 0);
+    for (int i = 0; i < w->result().rowCount(); ++i)
+        EXPECT_FALSE(w->result().value(i, QStringLiteral("Ftur")).isNull()) << i;
     for (int i = 0; i < w->result().rowCount(); ++i)
         if (w->result().value(i, QStringLiteral("Fsatan")).toInt() == 1)
             satici1 += w->result().value(i, QStringLiteral("TopTutar")).toDouble();
@@ -370,9 +374,14 @@ TEST_P(InvoiceReports, OpenInvoicesAverageTheirDueDatesByTheOpenAmount) {
                               QStringLiteral("1")}));
     QTemporaryDir dir;
     const QJsonArray t = aktar(*w, QStringLiteral("RFatacik"), dir);
-    ASSERT_FALSE(t.isEmpty());
+    // The workbook holds the list and, on its second sheet, the detail of the current account.
+    ASSERT_EQ(t.size(), 2);
     EXPECT_EQ(t[0].toArray().size(), 5);
-    EXPECT_FALSE(readBackTables(w->SonAyrinti + QStringLiteral(".xlsx")).isEmpty());
+    EXPECT_EQ(w->SonAyrinti, dir.filePath(QStringLiteral("RFatacik.xlsx")));
+    const QJsonArray detay = t[1].toArray();
+    ASSERT_GE(detay.size(), 2);
+    EXPECT_EQ(detay.size() - 1,
+              w->ayrinti(w->result().value(0, QStringLiteral("Crsirano")).toInt()).rowCount());
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }

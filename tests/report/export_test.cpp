@@ -36,6 +36,25 @@ TEST(ReportExport, ExcelWorkbookHoldsTheSheetAndTypedRows) {
     EXPECT_EQ(sheet.count(QStringLiteral("<row ")), 1 + 9);      // caption row and the rows
     EXPECT_TRUE(sheet.contains(QStringLiteral("<v>45292</v>"))); // a date stays a day number
     EXPECT_TRUE(sheet.contains(QStringLiteral("<v>1250.5</v>")));
+
+    // A workbook of two data sets: each on its own sheet under its own name, in turn, and no
+    // note of rows spread over sheets.
+    const QString iki = dir.filePath(QStringLiteral("RFatacik.xlsx"));
+    const DataSet liste = sampleMovements(2), ayrinti = sampleMovements(1);
+    ExportOptions a;
+    a.sheetName = QStringLiteral("Ayrintilar");
+    const ExportNotes notes = writeXlsx({{&liste, o}, {&ayrinti, a}}, iki);
+    EXPECT_TRUE(notes.text().isEmpty()) << notes.text().toStdString();
+    const auto parts = zipEntries(iki);
+    const QString book = QString::fromUtf8(parts.value(QStringLiteral("xl/workbook.xml")));
+    EXPECT_LT(book.indexOf(QStringLiteral("name=\"Ekstre_ Ocak_Şubat\"")),
+              book.indexOf(QStringLiteral("name=\"Ayrintilar\"")));
+    EXPECT_EQ(QString::fromUtf8(parts.value(QStringLiteral("xl/worksheets/sheet1.xml")))
+                  .count(QStringLiteral("<row ")),
+              1 + liste.rowCount());
+    EXPECT_EQ(QString::fromUtf8(parts.value(QStringLiteral("xl/worksheets/sheet2.xml")))
+                  .count(QStringLiteral("<row ")),
+              1 + ayrinti.rowCount());
 }
 
 TEST(ReportExport, DbaseTableHasItsHeaderFieldsAndRecords) {

@@ -457,6 +457,57 @@ TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
     c_->setStatementWatch({});
 }
 
+// A report's grid names its fields from one row of its list: nothing is counted nor grouped for
+// it, and the list's count stays to be taken off the window's thread. A grouped order counts
+// its rows as it reads the directory of its groups, the rows without a group among them.
+TEST_P(PagedListTest, NamesItsFieldsWithoutCountingAndCountsAGroupedOrderInItsDirectory) {
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    for (const char* s : kSiralar) {
+        const QString sira = QString::fromLatin1(s);
+        SCOPED_TRACE(s);
+        const int n = static_cast<int>(butun(sira, QStringLiteral("Sirano")).size());
+        okunan.clear();
+        auto k = kaynak(sira);
+        {
+            ormo::db::Query satir(*c_);
+            k->openAnyRow(satir);
+            ASSERT_FALSE(satir.eof());
+            QStringList alanlar;
+            for (int i = 0; i < satir.fieldCount(); ++i)
+                alanlar << satir.fieldName(i);
+            EXPECT_TRUE(alanlar.contains(QStringLiteral("Grupadi"), Qt::CaseInsensitive));
+        }
+        EXPECT_FALSE(k->countKnown());
+        for (const QString& sql : okunan)
+            EXPECT_FALSE(sql.contains(QStringLiteral("COUNT(")) ||
+                         sql.contains(QStringLiteral("GROUP BY")))
+                << sql.toStdString();
+        okunan.clear();
+        k->countWhole();
+        ASSERT_TRUE(k->countKnown());
+        EXPECT_EQ(k->knownCount(), n);
+        if (sira == QStringLiteral("Grupadi")) {
+            ASSERT_EQ(okunan.filter(QStringLiteral("GROUP BY")).size(), 1);
+            EXPECT_EQ(okunan.filter(QStringLiteral("COUNT(")).size(), 1) << "the grouped read's";
+        }
+    }
+    // A lookup of a looked-up table is left out of the count with it.
+    ormo::db::ListQuery ust(*c_,
+                            QStringLiteral("SELECT Kalem.*, Grup.Adi, Ust.Adi AS Ustadi FROM Kalem "
+                                           "LEFT JOIN Grup ON Kalem.Grup = Grup.Sirano LEFT JOIN "
+                                           "Grup Ust ON Ust.Sirano = Grup.Sirano WHERE "
+                                           "Kalem.Tutar >= :Alt OR Kalem.Grup = 0"),
+                            QStringLiteral("Ad"), QStringLiteral("Sirano"), bagla);
+    const int hepsi =
+        static_cast<int>(butun(QStringLiteral("Ad"), QStringLiteral("Sirano")).size());
+    okunan.clear();
+    EXPECT_EQ(ust.count(), hepsi);
+    ASSERT_EQ(okunan.size(), 1);
+    EXPECT_FALSE(okunan[0].contains(QStringLiteral("JOIN"))) << okunan[0].toStdString();
+    c_->setStatementWatch({});
+}
+
 // Under Qt's model tester, every change the model signals agrees with what it then answers: read
 // whole and edited in place, and read on demand through a found row's estimated place, its count
 // and the rows moved there.

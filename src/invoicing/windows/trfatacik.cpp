@@ -185,21 +185,33 @@ void TRFatacik::prepareReport(ormo::report::Report& Rapor) {
 }
 
 void TRFatacik::BaktarClick() {
-    // The account list, then the open invoices of the account under the cursor beside it in
-    // the same folder and type, as "Ayrintilar".
+    // The account list, then the open invoices of the account under the cursor: in an Excel
+    // workbook its sheet "Ayrintilar", in a dBase table of that name beside the list's.
     TFdosyaaktar d(this);
     d.AktarimModu = 1;
     d.EDosyaadi->setText(exportName());
     if (d.exec() != 1)
         return;
     const ormo::report::DataSet& liste = result();
+    ormo::report::DataSet detay;
+    if (liste.rowCount() > 0) {
+        const QModelIndex satir = RxRapor->currentIndex();
+        detay = ayrinti(
+            liste.value(satir.isValid() ? satir.row() : 0, QStringLiteral("Crsirano")).toInt());
+    }
+    const QString ayrintilar = QStringLiteral("Ayrintilar");
+    if (ExceleAktariliyor(d)) {
+        std::vector<ormo::report::XlsxSheet> ek;
+        if (liste.rowCount() > 0)
+            ek.push_back(
+                {&detay, ormo::report::ExportOptions{.sheetName = ayrintilar, .title = {}}});
+        if (SorguyuDisaAktar(d, liste, ek) && !ek.empty())
+            SonAyrinti = d.HedefDosya();
+        return;
+    }
     if (!SorguyuDisaAktar(d, liste) || liste.rowCount() == 0)
         return;
-    const QModelIndex satir = RxRapor->currentIndex();
-    const int hesap =
-        liste.value(satir.isValid() ? satir.row() : 0, QStringLiteral("Crsirano")).toInt();
-    const QString yol = d.HedefYol() + QStringLiteral("Ayrintilar");
-    if (TabloDisaAktar(ayrinti(hesap), yol, d.EDosyatipi->currentRow(), 1,
-                       QStringLiteral("Ayrintilar")))
-        SonAyrinti = yol;
+    const QString yol = d.HedefYol() + ayrintilar;
+    if (TabloDisaAktar(detay, yol, d.EDosyatipi->currentRow(), 1, ayrintilar))
+        SonAyrinti = yol + QStringLiteral(".dbf");
 }

@@ -33,7 +33,7 @@ public:
 
     // The open invoices of the listed accounts (Crsirano 0: of every listed account).
     ormo::report::DataSet ayrinti(int Crsirano = 0) const;
-    // The file "Aktar" wrote the detail to, last.
+    // The file "Aktar" wrote the detail to, last (an Excel workbook: the list's own).
     QString SonAyrinti;
 
     void BaktarClick() override;

@@ -138,8 +138,9 @@ ormo::reporting::ReportWindow::QueryParts TRFatura::buildQuery() {
         q.key = QStringLiteral("Sirano");
         return q;
     }
-    // Per salesperson or per entering user and type; every type of the table, as the types
-    // without invoices come in too.
+    // Per salesperson or per entering user and type. The types without invoices, joined from
+    // the type table, would gather in one row without type or person: left out, as a filter
+    // on the invoices' columns leaves them out.
     const bool satici = RRaportip->currentIndex() == 1;
     const QString grup = satici ? QStringLiteral("Fatura.Fsatan") : QStringLiteral("Fatura.Acan");
     q.select = QStringLiteral("SELECT ") +
@@ -153,7 +154,8 @@ ormo::reporting::ReportWindow::QueryParts TRFatura::buildQuery() {
         "FROM Fattip LEFT JOIN Fatura ON Fatura.Ftur = Fattip.Fattip LEFT JOIN Personel ON "
         "Fatura.Fsatan = Personel.Persirano LEFT JOIN Carikart ON Fatura.Crsirano = "
         "Carikart.Crsirano");
-    q.orderBy = QStringLiteral("GROUP BY ") + grup + QStringLiteral(", Fatura.Ftur");
+    q.orderBy = QStringLiteral("GROUP BY ") + grup +
+                QStringLiteral(", Fatura.Ftur HAVING COUNT(Fatura.Sirano) > 0");
     return q;
 }
 

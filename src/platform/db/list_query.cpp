@@ -255,6 +255,11 @@ void ListQuery::findJoins() {
         } else if (same(m.captured(7), j.table) && same(m.captured(5), mainTable_)) {
             j.key = m.captured(7) + u'.' + m.captured(8);
             j.column = m.captured(5) + u'.' + m.captured(6);
+        } else if (!m.captured(1).isEmpty() &&
+                   (same(m.captured(5), j.table) || same(m.captured(7), j.table))) {
+            // A lookup of a joined table (a stock card's VAT group): a count may leave it out,
+            // nothing else takes it for the first table's.
+            j.lookupOnly = true;
         } else {
             continue; // joined to another joined table
         }
@@ -263,37 +268,44 @@ void ListQuery::findJoins() {
         if (!m.captured(1).isEmpty()) {
             j.from = m.capturedStart(0);
             j.to = m.capturedEnd(0);
+        } else if (m.captured(4).isEmpty()) {
+            static const QRegularExpression inner(QStringLiteral("\\bINNER\\s+$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpressionMatch before = inner.match(from_.left(m.capturedStart(0)));
+            j.innerFrom = before.hasMatch() ? before.capturedStart(0) : m.capturedStart(0);
+            j.innerTo = m.capturedEnd(0);
         }
         joins_.push_back(j);
     }
 }
 
-QString ListQuery::fromFor(const QString& condition) const {
+QString ListQuery::fromFor(const QString& condition, int inner) const {
     QString from = from_;
     // From the last join back, so that the places of the ones before stay where they were.
-    for (auto j = joins_.rbegin(); j != joins_.rend(); ++j) {
-        if (j->from < 0)
+    for (int i = static_cast<int>(joins_.size()) - 1; i >= 0; --i) {
+        const Join& j = joins_[static_cast<size_t>(i)];
+        const qsizetype start = j.from >= 0 ? j.from : (i == inner ? j.innerFrom : -1);
+        const qsizetype end = j.from >= 0 ? j.to : j.innerTo;
+        if (start < 0)
             continue;
-        const QRegularExpression named(QStringLiteral("\\b") +
-                                           QRegularExpression::escape(j->table) +
+        const QRegularExpression named(QStringLiteral("\\b") + QRegularExpression::escape(j.table) +
                                            QStringLiteral("\\s*\\."),
                                        QRegularExpression::CaseInsensitiveOption);
-        const QString rest =
-            from.left(j->from) + from.mid(j->to) + u' ' + where_ + u' ' + condition;
+        const QString rest = from.left(start) + from.mid(end) + u' ' + where_ + u' ' + condition;
         if (!rest.contains(named))
-            from = from.left(j->from) + from.mid(j->to);
+            from = from.left(start) + from.mid(end);
     }
     return from;
 }
 
 void ListQuery::openReduced(Query& query, const QString& head, const QString& condition,
-                            const QString& tail, const QVariantList& values) const {
+                            const QString& tail, const QVariantList& values, int inner) const {
     const auto open = [&](const QString& from) {
         query.setSql(head + u' ' + from + where(condition) + tail);
         bindAll(query, values);
         query.open();
     };
-    const QString from = fromFor(condition);
+    const QString from = fromFor(condition, inner);
     if (from == from_) {
         open(from_);
         return;
@@ -339,7 +351,7 @@ void ListQuery::qualifyTerms() {
     if (holds(mainTable_, t.name))
         return;
     for (const Join& j : joins_)
-        if (items.contains(j.table + QStringLiteral(".*"), Qt::CaseInsensitive) &&
+        if (!j.lookupOnly && items.contains(j.table + QStringLiteral(".*"), Qt::CaseInsensitive) &&
             holds(j.table, t.name)) {
             t.expression = j.table + u'.' + t.expression;
             return;
@@ -355,7 +367,7 @@ void ListQuery::groupByJoin() {
             return -1;
         const QString table = t.expression.left(dot);
         for (size_t j = 0; j < joins_.size(); ++j)
-            if (joins_[j].table.compare(table, Qt::CaseInsensitive) == 0)
+            if (!joins_[j].lookupOnly && joins_[j].table.compare(table, Qt::CaseInsensitive) == 0)
                 return static_cast<int>(j);
         return -1;
     };
@@ -460,9 +472,11 @@ int ListQuery::countUpTo(int limit) const {
 }
 
 void ListQuery::countWhole() const {
-    count();
+    // A grouped order's directory counts the rows as it is read.
     if (grouped_ > 0)
         groups();
+    else
+        count();
 }
 
 ListQuery::Copier ListQuery::copier() const {
@@ -518,6 +532,20 @@ void ListQuery::openWhole(Query& query) const {
                                   : QString(select_ + QStringLiteral(" ORDER BY ") + order_));
     bindAll(query, {});
     query.open();
+}
+
+void ListQuery::openAnyRow(Query& query) const {
+    // The first row where the order reads it from an index (a slice's own columns), any row of
+    // a grouped order, whose first row waits on the directory of its groups.
+    if (!halves_.empty()) {
+        openPart(query, unionSlice(0, 1, -1).front());
+    } else if (grouped_ == 0) {
+        openPart(query, sliceParts(0, 1, -1).front());
+    } else {
+        query.setSql(select_ + QStringLiteral(" LIMIT 1"));
+        bindAll(query, {});
+        query.open();
+    }
 }
 
 std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int total) const {
@@ -684,16 +712,20 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     const QString joining = join.column.toLower();
     if (!joinedCounts_.contains(joining)) {
-        QHash<QString, int>& sizes = joinedCounts_[joining];
+        JoinedCounts& counts = joinedCounts_[joining];
         Query q(*connection_);
         q.setPreparedEachRun(true);
+        // A joined table nothing else names is left out: its keys are those of the groups.
         openReduced(q, QStringLiteral("SELECT ") + join.column + QStringLiteral(", COUNT(*)"), {},
-                    QStringLiteral(" GROUP BY ") + join.column, {});
+                    QStringLiteral(" GROUP BY ") + join.column, {}, groupJoin_);
         for (; !q.eof(); q.next())
-            if (!q.value(0).isNull())
-                sizes.insert(q.value(0).toString(), q.value(1).toInt());
+            if (q.value(0).isNull())
+                counts.nulls += q.value(1).toInt();
+            else
+                counts.sizes.insert(q.value(0).toString(), q.value(1).toInt());
     }
-    const QHash<QString, int>& sizes = joinedCounts_[joining];
+    const JoinedCounts& counts = joinedCounts_[joining];
+    const QHash<QString, int>& sizes = counts.sizes;
     QStringList exprs;
     for (size_t i = 0; i < grouped_; ++i)
         exprs << terms_[i].expression;
@@ -717,8 +749,16 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     }
     q.close();
     // The rows without a joined row come first (their values are NULL): the groups follow.
-    if (total_ < 0)
-        total_ = count();
+    // The grouped read has counted every row of the list, once: no count of its own. An inner
+    // join lists no row without its joined row.
+    if (total_ < 0) {
+        total_ = start;
+        if (join.from >= 0) {
+            total_ = counts.nulls;
+            for (const int size : sizes)
+                total_ += size;
+        }
+    }
     const int orphan = total_ - start;
     for (Group& g : groups_)
         g.start += orphan;

@@ -84,6 +84,9 @@ public:
     QVariantList values(const QString& field) const;
     // Opens every row in the order (a select that cannot be read in slices).
     void openWhole(Query& query) const;
+    // Opens one row of the select, any, for the names and kinds of its fields: neither ordered
+    // nor counted, and nothing of the list's counts changes.
+    void openAnyRow(Query& query) const;
     // The queries that read the rows [first, first + limit) of the order, in turn. `total` is
     // count(), or -1 while it is not known yet (the rows are then read from the start).
     std::vector<Part> sliceParts(int first, int limit, int total) const;
@@ -155,6 +158,12 @@ private:
         // Where "LEFT JOIN T ON ..." stands in the FROM (-1: not a lookup that may be left out).
         qsizetype from = -1;
         qsizetype to = -1;
+        // Where "[INNER] JOIN T ON ..." stands: a count of the rows of each of T's keys may
+        // leave it out, the keys without a row of T being left out of the count's use.
+        qsizetype innerFrom = -1;
+        qsizetype innerTo = -1;
+        // A LEFT JOIN joined to another joined table: only left out of a count.
+        bool lookupOnly = false;
     };
     // The rows of one value of the leading terms (the joined table's key closes them).
     struct Group {
@@ -182,10 +191,11 @@ private:
     void findJoins();
     // The FROM without the looked-up tables neither the condition nor the list's own WHERE
     // names: a count or a group count reads the first table alone where it can.
-    QString fromFor(const QString& condition) const;
+    // `inner`: the join of that number is left out as well where nothing else names its table.
+    QString fromFor(const QString& condition, int inner = -1) const;
     // Opens head + FROM + WHERE + tail over that FROM (the whole one when the smaller fails).
     void openReduced(Query& query, const QString& head, const QString& condition,
-                     const QString& tail, const QVariantList& values) const;
+                     const QString& tail, const QVariantList& values, int inner = -1) const;
     // At most `limit` rows are counted (0: all of them).
     int countWhere(const QString& condition, const QVariantList& values, int limit = 0) const;
     void qualifyTerms();
@@ -267,8 +277,13 @@ private:
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
     mutable QHash<QString, int> groupOfKey_;
-    // The rows of each value of a joining column, by the column (lower-cased).
-    mutable QHash<QString, QHash<QString, int>> joinedCounts_;
+    // The rows of each value of a joining column, by the column (lower-cased), and those
+    // whose column is NULL.
+    struct JoinedCounts {
+        QHash<QString, int> sizes;
+        int nulls = 0;
+    };
+    mutable QHash<QString, JoinedCounts> joinedCounts_;
     bool half_ = false;
     std::vector<std::unique_ptr<ListQuery>> halves_;
     // Around the union's anchor (anchor_.place), per half: the ranges of its rows before the

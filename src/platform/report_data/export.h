@@ -3,6 +3,7 @@
 #include "platform/report_data/data_set.h"
 
 #include <QString>
+#include <vector>
 
 namespace ormo::report {
 
@@ -42,6 +43,13 @@ QString sanitizedFileName(const QString& name);
 
 // Writers, one per format.
 ExportNotes writeXlsx(const DataSet& data, const QString& path, const ExportOptions& options);
+// A workbook of several data sets, each on sheets of its own (its options' name and title), in
+// the order given; the notes tell the most sheets one data set was spread over.
+struct XlsxSheet {
+    const DataSet* data;
+    ExportOptions options;
+};
+ExportNotes writeXlsx(const std::vector<XlsxSheet>& sheets, const QString& path);
 ExportNotes writeDbf(const DataSet& data, const QString& path);
 void writeHtml(const DataSet& data, const QString& path, const ExportOptions& options);
 void writeDelimited(const DataSet& data, const QString& path, bool quoteAllTexts);

@@ -208,10 +208,20 @@ private:
 } // namespace
 
 ExportNotes writeXlsx(const DataSet& data, const QString& path, const ExportOptions& options) {
+    return writeXlsx({XlsxSheet{&data, options}}, path);
+}
+
+ExportNotes writeXlsx(const std::vector<XlsxSheet>& sheets, const QString& path) {
     const numeric::CNumericScope cNumbers;
     ExportNotes notes;
     Workbook book(path);
-    SheetWriter(book, data, options, notes).writeAll();
+    for (const XlsxSheet& sheet : sheets) {
+        ExportNotes one;
+        SheetWriter(book, *sheet.data, sheet.options, one).writeAll();
+        notes.sheets = std::max(notes.sheets, one.sheets);
+        notes.cutTexts += one.cutTexts;
+        notes.textLimit = std::max(notes.textLimit, one.textLimit);
+    }
     book.close();
     return notes;
 }

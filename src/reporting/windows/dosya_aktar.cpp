@@ -13,18 +13,19 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QUrl>
+#include <functional>
 
 using ormo::report::ExportFormat;
 
 namespace {
 
-bool write(const ormo::report::DataSet& data, ExportFormat format, const QString& path,
-           const ormo::report::ExportOptions& options) {
+// Writes behind the wait window and tells what the file could not hold as it is.
+bool write(const std::function<ormo::report::ExportNotes()>& writer) {
     try {
         ormo::report::ExportNotes notes;
         {
             WaitWindow wait(QStringLiteral("Rapor Aktarılıyor ..."));
-            notes = ormo::report::exportDataSet(data, format, path, options);
+            notes = writer();
         }
         if (const QString text = notes.text(); !text.isEmpty())
             UyariMesaj(text, 10001);
@@ -35,9 +36,24 @@ bool write(const ormo::report::DataSet& data, ExportFormat format, const QString
     }
 }
 
+bool write(const ormo::report::DataSet& data, ExportFormat format, const QString& path,
+           const ormo::report::ExportOptions& options) {
+    return write([&] { return ormo::report::exportDataSet(data, format, path, options); });
+}
+
 } // namespace
 
 bool SorguyuDisaAktar(const TFdosyaaktar& Dialog, const ormo::report::DataSet& Veri) {
+    return SorguyuDisaAktar(Dialog, Veri, {});
+}
+
+bool ExceleAktariliyor(const TFdosyaaktar& Dialog) {
+    const int tip = Dialog.EDosyatipi->currentRow();
+    return tip >= 0 && tip <= 3;
+}
+
+bool SorguyuDisaAktar(const TFdosyaaktar& Dialog, const ormo::report::DataSet& Veri,
+                      const std::vector<ormo::report::XlsxSheet>& EkSayfalar) {
     const int tip = Dialog.EDosyatipi->currentRow();
     ormo::report::ExportOptions o;
     o.sheetName = Dialog.Etabloadi->text();
@@ -47,7 +63,11 @@ bool SorguyuDisaAktar(const TFdosyaaktar& Dialog, const ormo::report::DataSet& V
                                       : ExportFormat::Dbf;
     if (tip < 0 || tip > 8)
         return false;
-    return write(Veri, f, Dialog.HedefDosya(), o);
+    if (!ExceleAktariliyor(Dialog) || EkSayfalar.empty())
+        return write(Veri, f, Dialog.HedefDosya(), o);
+    std::vector<ormo::report::XlsxSheet> sayfalar{{&Veri, o}};
+    sayfalar.insert(sayfalar.end(), EkSayfalar.begin(), EkSayfalar.end());
+    return write([&] { return ormo::report::writeXlsx(sayfalar, Dialog.HedefDosya()); });
 }
 
 bool TabloDisaAktar(const ormo::report::DataSet& Veri, const QString& YolUzantisiz, int DosyaTipi,

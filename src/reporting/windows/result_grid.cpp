@@ -6,7 +6,6 @@
 #include "platform/report_data/format.h"
 
 #include <QStandardItemModel>
-#include <limits>
 #include <memory>
 
 namespace ormo::reporting {
@@ -76,9 +75,10 @@ bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, cons
     if (!source->canSlice())
         return false;
     {
-        // The names and kinds of the fields from the first row.
+        // The names and kinds of the fields from a row: the grid counts and orders the rows
+        // as it shows them.
         ormo::db::Query first(connection);
-        source->openPart(first, source->sliceParts(0, 1, std::numeric_limits<int>::max())[0]);
+        source->openAnyRow(first);
         model.setFields(fields(first));
     }
     model.open(std::move(source));

@@ -79,8 +79,9 @@ std::vector<TMenuGirisi> tablo() {
             Alt, cari, 20),
         alt(Cari, cariKart, QStringLiteral("Görüşme Raporları"), QStringLiteral("TRGorusmeler"),
             Alt, cari, 21),
+        // A statement of an account, under the statement's right.
         alt(Cari, cariHar, QStringLiteral("Stoklu Cari Hesap Ekstresi"),
-            QStringLiteral("TRCrstekstre"), Alt),
+            QStringLiteral("TRCrstekstre"), Alt, cari, 16),
         alt(Cari, cariHar, QStringLiteral("Cari Hareketler Raporu"), QStringLiteral("TRCarihar"),
             Alt, cari, 18),
         alt(Cari, cariHar, QStringLiteral("Ayrıntılı Cari Hareket Raporu"),
