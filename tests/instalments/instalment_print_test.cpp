@@ -8,6 +8,7 @@
 #include "instalments/windows/tfmussenbas.h"
 #include "instalments/windows/tfmustaksits.h"
 #include "platform/report/document_report.h"
+#include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/report_data/report_variables.h"
 #include "platform/ui/grid_model.h"
@@ -29,8 +30,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -195,9 +198,31 @@ TEST_P(InstalmentPrints, TheInvoiceIsFilledFromTheCustomerSavedAndOnlyThenPrinte
         icerir(metin, {QStringLiteral("Kaya Ticaret"), QStringLiteral("TF-1"),
                        QStringLiteral("Televizyon"), QStringLiteral("300,00"),
                        YaziyaCevir(QString(), QString(), 300)});
-        // The print state is stored by the next save; leaving with a change asks first.
-        F->EYazdurum->setCurrentIndex(1);
-        Q_EMIT F->EYazdurum->activated(1);
+        // F2 previews; printed from there to a PDF file, the state shows "Yazdırıldı" and is
+        // stored by the next save; leaving with a change asks first.
+        const QString pdf = dir_.filePath(QStringLiteral("basilan.pdf"));
+        driveNextModal([&](QDialog* o) {
+            auto* onizleme = qobject_cast<ormo::report::ReportPreview*>(o);
+            ASSERT_NE(onizleme, nullptr);
+            driveNextModal([&](QDialog* y) {
+                ASSERT_NE(qobject_cast<QPrintDialog*>(y), nullptr);
+                if (auto* yazicilar = y->findChild<QComboBox*>(QStringLiteral("printers")))
+                    yazicilar->setCurrentIndex(yazicilar->count() - 1);
+                auto* dosya = y->findChild<QLineEdit*>(QStringLiteral("filename"));
+                ASSERT_NE(dosya, nullptr);
+                dosya->setFocus();
+                QTest::keyClick(dosya, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(dosya, pdf);
+                QTest::keyClick(dosya, Qt::Key_Return);
+            });
+            QTest::keyClick(onizleme, Qt::Key_P, Qt::ControlModifier);
+            onizleme->reject();
+        });
+        pressKey(Qt::Key_F2);
+        ASSERT_TRUE(QFile::exists(pdf));
+        icerir(pdfFileText(pdf).simplified(),
+               {QStringLiteral("Televizyon"), YaziyaCevir(QString(), QString(), 300)});
+        EXPECT_EQ(F->EYazdurum->currentText(), QStringLiteral("Yazdırıldı"));
         pressKey(Qt::Key_F9);
         EXPECT_EQ(scalar(QStringLiteral("SELECT FYazdurum FROM Sozlesme WHERE Sirano = :S"),
                          {{QStringLiteral("S"), k.Sirano}})
