@@ -3,6 +3,7 @@
 #include "accounts/windows/cari_pencereleri.h"
 #include "orders/siparis_record.h"
 #include "orders/windows/tfirsaliye.h"
+#include "orders/windows/tfsiparis.h"
 #include "orders/windows/tfsiparisnew.h"
 #include "shell/mainform/window_registry.h"
 
@@ -26,6 +27,7 @@ int HizliSiparis(QWidget* parent, int Tip, int Crsirano) {
 
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFirsaliye"), [](QWidget* p) { return new TFirsaliye(p); });
+    PencereKaydet(QStringLiteral("TFSiparis"), [](QWidget* p) { return new TFSiparis(p); });
     CariBelgePenceresiKur(QStringLiteral("TFSiparisnew"), HizliSiparis);
 }
 
