@@ -550,7 +550,8 @@ TEST_P(SiparisListesi, OpensOnTheLastOrderOfTheRecentDaysAndANewOrderShowsUnderA
     EXPECT_EQ(L.LFilitre->text(), QStringLiteral("Tümü"));
     EXPECT_EQ(L.rows().rowCount(), 4);
     EXPECT_EQ(L.currentValue(QStringLiteral("Sbelgeno")).toString(), QStringLiteral("B1"));
-    EXPECT_EQ(L.currentKey().toInt(), scalar(QStringLiteral("SELECT MAX(Sirano) FROM Siparis")).toInt());
+    EXPECT_EQ(L.currentKey().toInt(),
+              scalar(QStringLiteral("SELECT MAX(Sirano) FROM Siparis")).toInt());
     EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
 }
 
