@@ -13,7 +13,7 @@ static void kaynaklariYukle() {
 
 const QStringList& SunulanSablonlar() {
     static const QStringList list = {QStringLiteral("OrmoFatura.tep"), QStringLiteral("Banfis.tep"),
-                                     QStringLiteral("Ormoirs.tep")};
+                                     QStringLiteral("Ormoirs.tep"), QStringLiteral("Siparis.tep")};
     return list;
 }
 

@@ -8,22 +8,28 @@
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
+#include "platform/report/document_report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
+#include "reporting/formlar.h"
+#include "reporting/windows/form_belgesi.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/birbilgial.h"
+#include "shell/util/amounts_in_words.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stok_yeniden_hesap.h"
 #include "stock/stokkart_record.h"
 #include "stock/windows/tfstoksec.h"
 #include "support/company_fixture.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -679,6 +685,22 @@ TEST_P(SiparisListesi, TheCommandsWantTheirRights) {
     for (Qt::Key k : {Qt::Key_F7, Qt::Key_F8})
         pressKey(k);
     EXPECT_TRUE(m.shown().empty());
+}
+
+TEST_P(SiparisListesi, TheShippedOrderFormPrintsTheOrderWithItsLines) {
+    QDir().mkpath(folder_->programFolder() + QStringLiteral("Raporlar"));
+    ASSERT_TRUE(FormDosyasiYarat(QStringLiteral("SIP1"), 8));
+    FormKaydi f;
+    f.Formkod = QStringLiteral("SIP1");
+    ormo::report::DocumentReport belge;
+    ASSERT_TRUE(BelgeYukle(belge, f));
+    belge.setParameter(QStringLiteral("SIPARISNO"), 2);
+    belge.setParameter(QStringLiteral("YAZIYLA"), YaziyaCevir(QString(), QString(), 12));
+    const QString pdf =
+        pdfText(belge.prepare(), folder_->programFolder() + QStringLiteral("siparis.pdf"));
+    for (const char* t : {"SİPARİŞ", "A0010", "120.1", "Alıcı", "P1", "Defter", "Sayfa 1 / 1"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("A0009")));
 }
 
 ORMO_COMPANY_BACKENDS(SiparisListesi);

@@ -100,8 +100,17 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     // Orders of each side and a quotation wait; the cards hold what they have open.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Stur) FROM Siparis")), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT SUM(Alinansip) FROM Stokkart")),
-              count(QStringLiteral("SELECT SUM(s.Ssasilmik) FROM Sipsatir s JOIN Siparis p ON "
-                                   "p.Sirano = s.Ssipsirano WHERE p.SCalistipi = 2")));
+              count(QStringLiteral("SELECT SUM(s.Ssasilmik - s.SsTesmik) FROM Sipsatir s JOIN "
+                                   "Siparis p ON p.Sirano = s.Ssipsirano WHERE p.SCalistipi = "
+                                   "2")));
+    // An approved order half invoiced, a cancelled one, and a customer with two open notes.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Siparis WHERE Onaydurum = 1 AND SDurum = "
+                                   "3 AND Sfatno <> 0")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Siparis WHERE SDurum = 11")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT MAX(n) FROM (SELECT COUNT(*) AS n FROM Irsaliye WHERE "
+                                   "Itur = 2 AND Ifatno = 0 GROUP BY Crsirano) t")),
+              2);
     EXPECT_GT(count(QStringLiteral("SELECT SUM(Verilensip) FROM Stokkart")), 0);
     // Every card's VAT group is a rate in force.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart LEFT JOIN Kdvorans ON "

@@ -8,6 +8,7 @@
 #include "orders/irsaliye_hesap.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_record.h"
+#include "orders/siparis_durum.h"
 #include "orders/siparis_hesap.h"
 #include "orders/siparis_kaydet.h"
 #include "platform/db/connection.h"
@@ -37,8 +38,9 @@ class FaturaYazici {
 public:
     explicit FaturaYazici(db::Connection& c) : c_(c), kayit_(c), tipler_(c) {}
 
+    // Siparis: the order whose lines of the same cards the invoice delivers.
     int yaz(int Tur, int Crsirano, int Depo, const QString& Belgeno, const QDate& Tarih,
-            const std::vector<Kalem>& Kalemler, int Is = 0) {
+            const std::vector<Kalem>& Kalemler, int Is = 0, int Siparis = 0) {
         FaturaBilgi f;
         FaturaTemizle(f);
         FaturaTipleriniAc(tipler_);
@@ -83,8 +85,19 @@ public:
             d.Dfkdvoran = s.Dfkdvoran;
             d.Dfkdvtutar = s.Dfkdvtutar;
             d.Dftutar = s.Dftutar;
+            if (Siparis != 0) {
+                d.Dfsipno = Siparis;
+                d.Dfsipsirano = c_.scalar(QStringLiteral("SELECT MIN(SsSirano) FROM Sipsatir "
+                                                         "WHERE Ssipsirano = :S AND SsStsirano = "
+                                                         ":K"),
+                                          {{QStringLiteral("S"), Siparis},
+                                           {QStringLiteral("K"), kalem.Stsirano}})
+                                    .toInt();
+            }
             k.Satirlar.push_back(d);
         }
+        if (Siparis != 0)
+            k.SecilenSiparisler = {Siparis};
         FaturaToplamlari t;
         t.Fkdvor1 = f.Fkdvor1 = 20;
         t.Fkdvor2 = f.Fkdvor2 = 10;
@@ -187,8 +200,8 @@ class SiparisYazici {
 public:
     explicit SiparisYazici(db::Connection& c) : c_(c), kartlar_(c), kayit_(c) {}
 
-    void yaz(int Tur, int Crsirano, const QString& Belgeno, const QDate& Tarih,
-             const std::vector<Kalem>& Kalemler) {
+    int yaz(int Tur, int Crsirano, const QString& Belgeno, const QDate& Tarih,
+            const std::vector<Kalem>& Kalemler) {
         SiparisKaydi b;
         SiparisTemizle(b);
         b.Stur = Tur;
@@ -232,6 +245,7 @@ public:
         }
         SipToplamHesapla(hesap, b);
         kayit_.SiparisKaydet(b, satirlar, 1, {{b.Svade.date(), b.Stutar, QString()}});
+        return b.Sirano;
     }
 
 private:
@@ -323,14 +337,25 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
                      k.Bugun.addDays(i < 2 ? -6 + i * 2 : 0), {{mal(n), 1.0 + i}, {mal(n + 4), 3}});
     }
 
+    // The first customer has two notes open, for the bulk invoicing.
+    irsaliye.yaz(kSatisFaturasi, k.Musteriler[0], 1, belgeNo("IR", 3), k.Bugun.addDays(-1),
+                 {{mal(7), 2}});
+
     // Two orders of customers and one to a supplier wait for their goods; a quotation waits
-    // for its answer.
+    // for its answer. The first order is approved and half invoiced; a third was cancelled.
     SiparisYazici siparis(c);
+    int siparisler[2];
     for (int i = 0; i < 2; ++i) {
         const size_t n = static_cast<size_t>(i);
-        siparis.yaz(1, k.Musteriler[n + 4], belgeNo("SP", i + 1), k.Bugun.addDays(-3 + i),
-                    {{mal(n + 1), 5}, {mal(n + 6), 2}});
+        siparisler[i] = siparis.yaz(1, k.Musteriler[n + 4], belgeNo("SP", i + 1),
+                                    k.Bugun.addDays(-3 + i), {{mal(n + 1), 5}, {mal(n + 6), 2}});
     }
+    SiparisDurumServisi durum(c);
+    durum.Onayla(siparisler[0], Kullanici, QDateTime(k.Bugun.addDays(-3), QTime(11, 30)));
+    fatura.yaz(kSatisFaturasi, k.Musteriler[4], 1, belgeNo("SF", ++satis), k.Bugun.addDays(-2),
+               {{mal(1), 2.5}, {mal(6), 1}}, 0, siparisler[0]);
+    durum.IptalEt(
+        siparis.yaz(1, k.Musteriler[5], belgeNo("SP", 3), k.Bugun.addDays(-5), {{mal(2), 4}}));
     siparis.yaz(2, k.Tedarikciler[0], belgeNo("VS", 1), k.Bugun.addDays(-2), {{mal(2), 40}});
     siparis.yaz(3, k.Musteriler[6], belgeNo("TK", 1), k.Bugun, {{mal(3), 10}, {hizmet(0), 1}});
 
