@@ -28,7 +28,8 @@ protected:
         Kullanici = QStringLiteral("ORMO");
         const ormo::db::Schema sema = SirketVeritabaniSemasi();
         ormo::db::Transaction t(*c_);
-        for (const char* ad : {"Carikart", "Irssabbas", "Irssabsat", "Fatura", "Fatsatir"})
+        for (const char* ad :
+             {"Carikart", "Irssabbas", "Irssabsat", "Fatura", "Fatsatir", "Anahtarsayac"})
             ormo::db::createTable(*c_, *sema.find(QString::fromLatin1(ad)));
         c_->exec(
             QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan) VALUES (1, "
@@ -125,7 +126,8 @@ TEST_P(IrsaliyeSablonTest, SavedEditedAndDeletedWithTheirLines) {
     s_->SablonKaydet(b, {l1, satir(3, 2, 7)}, 10, {1, 2});
     EXPECT_EQ(satirlar(1), (std::vector<std::tuple<int, int, double>>{{1, 3, 4}, {3, 2, 7}}));
 
-    // After the highest template is deleted a new one gets its key and only its own lines.
+    // After the highest template is deleted a new one shows only its own lines (keys are never
+    // given twice).
     IrsaliyeKaydi b2 = baslik(2);
     s_->SablonKaydet(b2, {satir(1, 1, 1)}, 9, {});
     EXPECT_EQ(b2.Sirano, 2);
@@ -133,8 +135,8 @@ TEST_P(IrsaliyeSablonTest, SavedEditedAndDeletedWithTheirLines) {
     EXPECT_FALSE(s_->SablonSil(2));
     IrsaliyeKaydi b3 = baslik(3);
     s_->SablonKaydet(b3, {satir(1, 2, 5)}, 9, {});
-    EXPECT_EQ(b3.Sirano, 2);
-    EXPECT_EQ(satirlar(2).size(), 1u);
+    EXPECT_EQ(satirlar(b3.Sirano), (std::vector<std::tuple<int, int, double>>{{5, 2, 5}}));
+    EXPECT_TRUE(satirlar(2).empty());
     EXPECT_TRUE(s_->SablonSil(1));
     EXPECT_TRUE(satirlar(1).empty());
     IrsaliyeKaydi okunan;
