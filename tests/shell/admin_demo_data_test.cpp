@@ -103,7 +103,12 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
               count(QStringLiteral("SELECT SUM(s.Ssasilmik - s.SsTesmik) FROM Sipsatir s JOIN "
                                    "Siparis p ON p.Sirano = s.Ssipsirano WHERE p.SCalistipi = "
                                    "2")));
-    // An approved order half invoiced, a cancelled one, and a customer with two open notes.
+    // Two customers' delivery-note templates, an approved order half invoiced, a cancelled one,
+    // and a customer with two open notes.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Irssabbas.Crsirano) FROM Irssabbas "
+                                   "INNER JOIN Irssabsat ON Irssabsat.Irsaliyeno = "
+                                   "Irssabbas.Sirano")),
+              2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Siparis WHERE Onaydurum = 1 AND SDurum = "
                                    "3 AND Sfatno <> 0")),
               1);

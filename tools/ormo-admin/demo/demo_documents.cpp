@@ -8,6 +8,7 @@
 #include "orders/irsaliye_hesap.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_record.h"
+#include "orders/irsaliye_sablon.h"
 #include "orders/siparis_durum.h"
 #include "orders/siparis_hesap.h"
 #include "orders/siparis_kaydet.h"
@@ -340,6 +341,24 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
     // The first customer has two notes open, for the bulk invoicing.
     irsaliye.yaz(kSatisFaturasi, k.Musteriler[0], 1, belgeNo("IR", 3), k.Bugun.addDays(-1),
                  {{mal(7), 2}});
+
+    // Two regular customers have a template of what they take every week.
+    IrsaliyeSablonServisi sablonlar(c);
+    for (int i = 0; i < 2; ++i) {
+        const size_t n = static_cast<size_t>(i);
+        IrsaliyeKaydi b;
+        IrsaliyeTemizle(b);
+        b.Itur = b.Icalistipi = kSatisFaturasi;
+        b.Crsirano = k.Musteriler[n + 2];
+        b.Idepo = 1;
+        b.Isaat = QStringLiteral("08:30");
+        IrssatirKaydi d;
+        IrssatirTemizle(d);
+        d.IrsSatirno = 1;
+        d.IrsStsirano = mal(n + 2);
+        d.IrsMiktar = d.IrsAsilmik = 5.0 + i;
+        sablonlar.SablonKaydet(b, {d}, 9, {});
+    }
 
     // Two orders of customers and one to a supplier wait for their goods; a quotation waits
     // for its answer. The first order is approved and half invoiced; a third was cancelled.
