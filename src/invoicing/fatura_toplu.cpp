@@ -85,7 +85,10 @@ QString TopluCariToplamSecimi() {
            kTopluKaynak;
 }
 
-TopluFaturaServisi::TopluFaturaServisi(ormo::db::Connection& Baglanti) : baglanti_(Baglanti) {}
+TopluFaturaServisi::TopluFaturaServisi(ormo::db::Connection& Baglanti)
+    : baglanti_(Baglanti), kayit_(std::make_unique<FaturaKayitServisi>(Baglanti)) {}
+
+TopluFaturaServisi::~TopluFaturaServisi() = default;
 
 bool TopluFaturaServisi::SatisTipi(int Tur) {
     const QVariant c =
@@ -96,7 +99,6 @@ bool TopluFaturaServisi::SatisTipi(int Tur) {
 
 int TopluFaturaServisi::CariFaturasi(int Crsirano, const TopluFaturaFiltresi& Filtre,
                                      const TopluFaturaAyarlari& Ayarlar) {
-    FaturaKayitServisi kayit(baglanti_);
     return ormo::db::inSave(baglanti_, [&] {
         ormo::db::Connection& c = baglanti_;
         const QString kosul =
@@ -216,7 +218,7 @@ int TopluFaturaServisi::CariFaturasi(int Crsirano, const TopluFaturaFiltresi& Fi
 
         k.SecilenIrsaliyeler = notlar;
         k.Irsaliyeno = metin;
-        kayit.FaturaKaydet(f, k);
+        kayit_->FaturaKaydet(f, k);
         if (onekli)
             FaturaOnekSayaciIlerlet(c, QStringLiteral("S"), f.Fbelgeno);
         return f.Sirano;

@@ -4,10 +4,12 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
 namespace ormo::db {
 class Connection;
 }
+class FaturaKayitServisi;
 
 // Bulk invoicing of open sales delivery notes: one invoice per customer, one line per stock card
 // with the summed quantities and amounts of that customer's chosen note lines. Each invoice is
@@ -42,6 +44,7 @@ struct TopluFaturaAyarlari {
 class TopluFaturaServisi {
 public:
     explicit TopluFaturaServisi(ormo::db::Connection& Baglanti);
+    ~TopluFaturaServisi();
 
     // False for a type that is no sales type (or no type at all): nothing is written.
     bool SatisTipi(int Tur);
@@ -60,4 +63,5 @@ public:
 
 private:
     ormo::db::Connection& baglanti_;
+    std::unique_ptr<FaturaKayitServisi> kayit_; // its statements prepared once for the run
 };
