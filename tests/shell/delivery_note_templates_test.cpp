@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 namespace {
@@ -128,6 +129,28 @@ TEST_F(DeliveryNoteTemplates, AddedChangedUsedAndDeletedThroughTheNoteList) {
     });
     pressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
+}
+
+TEST_F(DeliveryNoteTemplates, EachCommandWantsItsRightOfTheNoteList) {
+    ScriptedMessages m;
+    // Notes may be changed (3) but neither added (2) nor deleted (5).
+    Dm->DBK_Zodozezel.exec(QStringLiteral("UPDATE User SET Irsaliye = '10110' WHERE Userkod = "
+                                          "'ORMO'"));
+    TFirsaliye L;
+    TFIrssablon S(L);
+    S.setWindowFlag(Qt::Window);
+    ASSERT_TRUE(showActive(&S));
+    for (QPushButton* b : {S.BYeni, S.BOlustur, S.BTumu, S.BSil})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(S.BDuzelt->isEnabled());
+    const int sablon = sayi(QStringLiteral("SELECT COUNT(*) FROM Irssabbas"));
+    const int notlar = sayi(QStringLiteral("SELECT COUNT(*) FROM Irsaliye"));
+    S.grid()->setFocus();
+    for (Qt::Key k : {Qt::Key_F7, Qt::Key_F4, Qt::Key_F12, Qt::Key_F3})
+        pressKey(k);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Irssabbas")), sablon);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Irsaliye")), notlar);
+    EXPECT_TRUE(m.shown().empty());
 }
 
 } // namespace
