@@ -244,7 +244,7 @@ Sonuc SiparisDurumServisi::kontrol(int Sirano) {
         QStringLiteral(
             "SELECT Sipsatir.SsSirano, Sipsatir.SsTesmik, FatTop.Fatsira, FatTop.Fsasil, "
             "IrsTop.Irsasil FROM (Sipsatir LEFT JOIN (SELECT Fatsatir.Fssipsirano, "
-            "MAX(Fatsatir.Ffatsirano) AS Fatsira, SUM(Fatsatir.Fsasilmik) AS Fsasil FROM "
+            "MIN(Fatsatir.Ffatsirano) AS Fatsira, SUM(Fatsatir.Fsasilmik) AS Fsasil FROM "
             "Fatsatir INNER JOIN Fatura ON Fatura.Sirano = Fatsatir.Ffatsirano WHERE "
             "Fatsatir.Fssipno = :Sipno AND (Fatura.Iptal IS NULL OR Fatura.Iptal <> 'x') GROUP BY "
             "Fatsatir.Fssipsirano) FatTop ON Sipsatir.SsSirano = FatTop.Fssipsirano) LEFT JOIN "
@@ -260,7 +260,9 @@ Sonuc SiparisDurumServisi::kontrol(int Sirano) {
     std::vector<Satir> degisen;
     int fatura = 0;
     for (q.open(); !q.eof(); q.next()) {
-        fatura = std::max(fatura, q.asInt(QStringLiteral("Fatsira")));
+        // The first invoice of each line; of the lines, the last one that has one.
+        if (const int f = q.asInt(QStringLiteral("Fatsira")); f != 0)
+            fatura = f;
         const double tesmik = Yuvarla(4, q.asDouble(QStringLiteral("Fsasil")) +
                                              q.asDouble(QStringLiteral("Irsasil")));
         if (tesmik != Yuvarla(4, q.asDouble(QStringLiteral("SsTesmik"))))

@@ -67,7 +67,8 @@ public:
 
     // Each line's delivered quantity again from the invoice lines (of invoices not cancelled)
     // and the delivery-note lines that took it, in base units, then the order's state and its
-    // invoice (the highest invoice that took a line). Orders in states above 10 are skipped.
+    // invoice (the first invoice of the last line that has one). Orders in states above 10 are
+    // skipped.
     Sonuc BaglantiKontrol(int Sirano);
     // The same for every order of the filter below state 10, one transaction each, then every
     // card's quantities recounted. Ilerleme is told each step (done, total) of the orders and
