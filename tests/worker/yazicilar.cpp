@@ -25,6 +25,7 @@
 #include "ledger/taslak_alani.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_numaralama.h"
+#include "orders/irsaliye_sablon.h"
 #include "orders/siparis_durum.h"
 #include "orders/siparis_kaydet.h"
 #include "platform/db/connection.h"
@@ -405,6 +406,37 @@ Kayitli siparisFaturasi(Connection& c, int I) {
     return {f.Sirano, f.Fbelgeno};
 }
 
+// Delivery note I made from the company's template as the note window hands it over: the
+// template's header and lines, the writers' day and the number typed.
+Kayitli sablondanIrsaliye(Connection& c, int I) {
+    const int sablon = c.scalar(QStringLiteral("SELECT MIN(Sirano) FROM Irssabbas")).toInt();
+    IrsaliyeKaydi b;
+    IrsaliyeTemizle(b);
+    IrsaliyeSablonServisi(c).SablonGetir(sablon, b);
+    b.Sirano = 0;
+    b.Sablon = sablon;
+    b.Ibelgeno = numara("IS", I);
+    b.Itarih = b.Ivade = kGun;
+    b.Keyvalue = KeyvalueUret();
+    b.Acan = Kullanici;
+    std::vector<IrssatirKaydi> satirlar;
+    ormo::db::Query q(c, QStringLiteral("SELECT * FROM Irssabsat WHERE Irsaliyeno = :S ORDER BY "
+                                        "IrsSatirno, IrsSirano"));
+    q.bind(QStringLiteral("S"), sablon);
+    for (q.open(); !q.eof(); q.next()) {
+        IrssatirKaydi d;
+        IrssatirAlanlariOku(q, d);
+        d.IrsSirano = 0;
+        d.Irsaliyeno = 0;
+        d.EskiStsirano = 0;
+        d.EskiAsilmik = 0;
+        satirlar.push_back(d);
+    }
+    q.close();
+    IrsaliyeServisi(c).IrsaliyeKaydet(b, satirlar, 1);
+    return {b.Sirano, b.Ibelgeno};
+}
+
 // A recipe of one input line and one expense line.
 Kayitli recete(Connection& c, int I) {
     UretbasKaydi r;
@@ -661,6 +693,8 @@ const std::vector<Yazici>& Yazicilar() {
         {QStringLiteral("siparis"), QStringLiteral("Siparis"), QStringLiteral("Sirano"),
          QStringLiteral("Sbelgeno"), false, SiparisBelgeNoMevcutMesaji(),
          [](Connection& c, int I) { return siparis(c, I); }},
+        {QStringLiteral("irsaliye-sablondan"), QStringLiteral("Irsaliye"), QStringLiteral("Sirano"),
+         QStringLiteral("Ibelgeno"), false, IrsaliyeBelgeNoMevcutMesaji(), sablondanIrsaliye},
         {QStringLiteral("siparis-faturasi"), QStringLiteral("Fatura"), QStringLiteral("Sirano"),
          QStringLiteral("Fbelgeno"), true, QString(), siparisFaturasi},
         {QStringLiteral("cek-durumu"),
@@ -827,6 +861,24 @@ void YaziciSirketiniKur(Connection& c) {
           "'Satışlar')"})
         c.exec(QString::fromUtf8(sql));
     t.commit();
+    // A template of a sales note of two lines, which notes are made from.
+    IrsaliyeKaydi b;
+    IrsaliyeTemizle(b);
+    b.Itur = b.Icalistipi = 2;
+    b.Crsirano = 2;
+    b.Idepo = 1;
+    std::vector<IrssatirKaydi> satirlar;
+    for (int s = 1; s <= 2; ++s) {
+        IrssatirKaydi d;
+        IrssatirTemizle(d);
+        d.IrsSatirno = s;
+        d.IrsStsirano = s;
+        d.IrsMiktar = d.IrsAsilmik = s;
+        d.IrsFiyat = 10;
+        d.IrsAratutar = d.IrsTutar = 10.0 * s;
+        satirlar.push_back(d);
+    }
+    IrsaliyeSablonServisi(c).SablonKaydet(b, satirlar, 9, {});
 }
 
 QStringList TutarsizToplamlar(Connection& c) {
