@@ -2,6 +2,7 @@
 // line component, units, prices, discounts, the number proposal, the payment plan and the save
 // with the cards' open orders; edit, copy and inspect; the save's refusals.
 
+#include "invoicing/windows/tffaturanew.h"
 #include "orders/siparis_kaydet.h"
 #include "orders/windows/tfsiparis.h"
 #include "orders/windows/tfsiparisnew.h"
@@ -671,6 +672,42 @@ TEST_P(SiparisListesi, StateCommandsConversionAndRenumberingUnderAFilter) {
     menu(L, QStringLiteral("Sipariş Numaralarını Yenile"));
     EXPECT_EQ(sip("Sbelgeno", 2).toString(), QStringLiteral("2"));
     EXPECT_EQ(sip("Sbelgeno", 1).toString(), QStringLiteral("A0009"));
+    EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
+}
+
+TEST_P(SiparisListesi, InvoicingHandsTheApprovedOrderToTheInvoiceDialogAsASale) {
+    createTables(SirketVeritabaniSemasi(),
+                 {"Carihar", "Chartip", "Kasa", "Kasahar", "Msiranum", "Heskapat", "Stokrenk",
+                  "Fatirsno", "Lotkart", "Irsaliye"});
+    {
+        ormo::db::Schema is;
+        FaturaCalismaTablolariTanimla(is);
+        for (const char* ad : {"Dfatsatir", "Dfatsatir2", "Dfatasil", "Dcarihar"})
+            if (const ormo::db::TableDef* t = is.find(QString::fromLatin1(ad)))
+                ormo::db::createTable(db(), *t, true);
+    }
+    ScriptedMessages m;
+    TFSiparis& L = ac();
+    L.SiparisBul(2);
+    m.expect(QStringLiteral("Sipariş Onaylandı. Faturalaştırabilirsiniz."));
+    menu(L, QStringLiteral("Siparişi Onayla"));
+    bool acildi = false;
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFFaturanew*>(d);
+        ASSERT_NE(F, nullptr);
+        acildi = true;
+        EXPECT_EQ(F->KayitTipi, 6);
+        EXPECT_EQ(F->SiparisNo, 2);
+        EXPECT_EQ(F->TipKodu, 2);
+        EXPECT_EQ(F->Fatura.Crsirano, 1);
+        F->done(0);
+    });
+    // Taking the order's lines over is the invoice dialog's part, told as not there yet.
+    m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(acildi);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura")).toInt(), 0);
+    EXPECT_EQ(L.currentKey().toInt(), 2);
     EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
 }
 
