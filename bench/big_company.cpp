@@ -140,7 +140,7 @@ const std::map<QString, int>& boyutlar() {
         const int n = hareketSayisi();
         std::map<QString, int> m;
         for (const char* t : {"Carihar", "Stokkart", "Stokhar", "Fatsatir", "Kasahar", "Bankahar",
-                              "Fissat", "Degertalep", "Serino", "Depofis"})
+                              "Fissat", "Degertalep", "Serino", "Depofis", "Siparis"})
             m[QString::fromLatin1(t)] = n;
         m[QStringLiteral("Carikart")] = cariSayisi();
         m[QStringLiteral("Fatura")] = std::max(n / 10, 1);
@@ -278,6 +278,22 @@ void doldur(ormo::db::Connection& c) {
         r.set("Ftutar", tutar * 1.2);
         r.set("Fdepo", 1);
         r.set("Faciklama1", isim(i, QStringLiteral("faturası")));
+    });
+    // Orders of both sides, in every state, a tenth of them invoiced.
+    TabloYazici(c, *sema.find(QStringLiteral("Siparis"))).yaz(n, [&](int i, TabloYazici& r) {
+        const double tutar = miktar(i * 5);
+        r.set("Sirano", i + 1);
+        r.set("Stur", 1 + i % 2);
+        r.set("SCalistipi", 2 - i % 2);
+        r.set("Crsirano", 1 + i % cariler);
+        r.set("Sbelgeno", QStringLiteral("SP%1").arg(i + 1, 7, 10, QLatin1Char('0')));
+        r.set("Starih", tarihOf(i, n));
+        r.set("Svade", tarihOf(i, n) + 10);
+        r.set("SDurum", i % 10 == 0 ? 1 : i % 7 == 0 ? 3 : 0);
+        r.set("Sfatno", i % 10 == 0 ? 1 + i % faturalar : 0);
+        r.set("Saratoplam", tutar);
+        r.set("Stutar", tutar * 1.2);
+        r.set("Referansno", QString::number(i % 5000));
     });
     TabloYazici(c, *sema.find(QStringLiteral("Stokkart"))).yaz(n, [&](int i, TabloYazici& r) {
         r.set("Stsirano", i + 1);

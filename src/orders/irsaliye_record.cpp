@@ -271,7 +271,12 @@ void IrsaliyeKayitTablolariTanimla(ormo::db::Schema& schema) {
                  {QStringLiteral("Crsirano"), QStringLiteral("Itarih"), QStringLiteral("Sirano")});
     baslik.index(QStringLiteral("IturTarih"),
                  {QStringLiteral("Itur"), QStringLiteral("Itarih"), QStringLiteral("Ibelgeno")});
-    irssabbas().declare(schema);
+    // The orders of the template list.
+    ormo::db::TableDef& sablon = irssabbas().declare(schema);
+    sablon.index(QStringLiteral("ItarihSira"),
+                 {QStringLiteral("Itarih"), QStringLiteral("Sirano")});
+    sablon.index(QStringLiteral("CrsiranoSira"),
+                 {QStringLiteral("Crsirano"), QStringLiteral("Sirano")});
     for (const auto* t : {&irssatir(), &irssabsat()}) {
         ormo::db::TableDef& satirlar = t->declare(schema);
         for (const char* c :

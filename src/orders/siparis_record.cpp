@@ -243,6 +243,12 @@ void SiparisKayitTablolariTanimla(ormo::db::Schema& schema) {
                  {QStringLiteral("Sbelgeno"), QStringLiteral("Sirano")});
     baslik.index(QStringLiteral("SturBelgeno"),
                  {QStringLiteral("Stur"), QStringLiteral("Sbelgeno")});
+    // The orders of the order list.
+    for (const char* c : {"Starih", "Svade", "Referansno", "Stur", "Sfatno"})
+        baslik.index(QString::fromLatin1(c) + QStringLiteral("Sira"),
+                     {QString::fromLatin1(c), QStringLiteral("Sirano")});
+    baslik.index(QStringLiteral("CrsiranoTarih"),
+                 {QStringLiteral("Crsirano"), QStringLiteral("Starih"), QStringLiteral("Sirano")});
 
     ormo::db::TableDef& satirlar = sipsatir().declare(schema);
     satirlar.real(QStringLiteral("Sstekliffiyat"));

@@ -21,6 +21,7 @@ const SunulanForm kFormlar[] = {
     {1, "Fatura", "Fatura", "OrmoFatura.tep"},
     {7, "Bankafisi", "Banka Fişi", "Banfis.tep"},
     {6, "Ormoirs", "İrsaliye", "Ormoirs.tep"},
+    {8, "Siparis", "Sipariş", "Siparis.tep"},
 };
 
 // The documents a window prints by their file name alone, in no form list: the file in

@@ -13,8 +13,8 @@ static void kaynaklariYukle() {
 
 const QStringList& SunulanSablonlar() {
     static const QStringList list = {QStringLiteral("OrmoFatura.tep"), QStringLiteral("Banfis.tep"),
-                                     QStringLiteral("Ormoirs.tep"),
-                                     QStringLiteral("Taksitfat.tep")};
+                                     QStringLiteral("Ormoirs.tep"), QStringLiteral("Taksitfat.tep"),
+                                     QStringLiteral("Siparis.tep")};
     return list;
 }
 

@@ -2,28 +2,37 @@
 // line component, units, prices, discounts, the number proposal, the payment plan and the save
 // with the cards' open orders; edit, copy and inspect; the save's refusals.
 
+#include "invoicing/windows/tffaturanew.h"
 #include "orders/siparis_kaydet.h"
+#include "orders/windows/tfsiparis.h"
 #include "orders/windows/tfsiparisnew.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
+#include "platform/report/document_report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
+#include "reporting/formlar.h"
+#include "reporting/windows/form_belgesi.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/birbilgial.h"
+#include "shell/util/amounts_in_words.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stok_yeniden_hesap.h"
 #include "stock/stokkart_record.h"
 #include "stock/windows/tfstoksec.h"
 #include "support/company_fixture.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -462,5 +471,275 @@ TEST_P(SiparisDiyalogu, RefusalsKeepTheDialogOpenAndWriteNothing) {
 }
 
 ORMO_COMPANY_BACKENDS(SiparisDiyalogu);
+
+// The order list over the same company: the first list, new, edit, delete and the state
+// commands, by keys and menu entries.
+class SiparisListesi : public SiparisDiyalogu {
+protected:
+    void SetUp() override {
+        SiparisDiyalogu::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        createTables(SirketVeritabaniSemasi(),
+                     {"Fatura", "Fatsatir", "Irssatir", "Uretimisemrimod", "Fattip"});
+        logIn(QStringLiteral("Siparis"), QString(20, u'1'));
+        db().exec(QStringLiteral("UPDATE Params SET Sipsgun = 0, Sipfatsil = 0"));
+    }
+    void TearDown() override {
+        list_.reset();
+        SiparisDiyalogu::TearDown();
+    }
+    TFSiparis& ac() {
+        list_ = std::make_unique<TFSiparis>();
+        EXPECT_TRUE(showActive(list_.get()));
+        list_->grid()->setFocus();
+        return *list_;
+    }
+    void durum(int Sirano, int Durum) {
+        db().exec(QStringLiteral("UPDATE Siparis SET SDurum = :D WHERE Sirano = :S"),
+                  {{QStringLiteral("D"), Durum}, {QStringLiteral("S"), Sirano}});
+    }
+    QVariant sip(const char* Sutun, int Sirano) {
+        return scalar(QStringLiteral("SELECT ") + QString::fromLatin1(Sutun) +
+                          QStringLiteral(" FROM Siparis WHERE Sirano = :S"),
+                      {{QStringLiteral("S"), Sirano}});
+    }
+    // The entry of the list's popup menu or of one of its submenus.
+    static void menu(TFSiparis& L, const QString& Baslik) {
+        const std::function<QAction*(QMenu*)> bul = [&](QMenu* m) -> QAction* {
+            for (QAction* a : m->actions()) {
+                if (a->menu())
+                    if (QAction* b = bul(a->menu()))
+                        return b;
+                if (a->text() == Baslik)
+                    return a;
+            }
+            return nullptr;
+        };
+        QAction* a = bul(L.popupMenu());
+        ASSERT_NE(a, nullptr) << Baslik.toStdString();
+        a->trigger();
+        QCoreApplication::processEvents();
+    }
+    std::unique_ptr<TFSiparis> list_;
+};
+
+TEST_P(SiparisListesi, OpensOnTheLastOrderOfTheRecentDaysAndANewOrderShowsUnderAll) {
+    ScriptedMessages m;
+    db().exec(QStringLiteral("UPDATE Params SET Sipsgun = 30"));
+    db().exec(QStringLiteral("UPDATE Siparis SET Starih = :T WHERE Sirano = 1"),
+              {{QStringLiteral("T"), ormo::db::toSerial(QDate::currentDate().addDays(-40))}});
+    const int yeni = kayitli(QStringLiteral("A0011"), {{4, 2}});
+    TFSiparis& L = ac();
+    EXPECT_EQ(L.rows().rowCount(), 2);
+    EXPECT_EQ(L.currentKey().toInt(), yeni);
+    EXPECT_EQ(L.LFilitre->text(), QStringLiteral("Tümü"));
+    EXPECT_EQ(L.LSiralama->text(), QStringLiteral("Giriş Sırasına Göre"));
+    EXPECT_EQ(L.currentValue(QStringLiteral("Durumadi")).toString(), QStringLiteral("Beklemede"));
+    menu(L, QStringLiteral("Tüm Siparişleri Göster"));
+    EXPECT_EQ(L.rows().rowCount(), 3);
+
+    // Under the undelivered filter a new order switches the list to all and stands on it.
+    durum(yeni, 1);
+    menu(L, QStringLiteral("Teslim Edilmemiş Siparişleri Göster"));
+    EXPECT_EQ(L.rows().rowCount(), 2);
+    EXPECT_EQ(L.LFilitre->text(), QStringLiteral("Sadece Faturalaştırılmamışlar"));
+    driveNextModal([&](QDialog* d) {
+        auto& F = *static_cast<TFSiparisnew*>(d);
+        alanaYaz(F, "Ebelgeno", QStringLiteral("B1"));
+        alanaYaz(F, "Ecarikod", QStringLiteral("120.1"));
+        hucreyeYaz(F, 0, "Dsstokkod", QStringLiteral("P1"));
+        hucreyeYaz(F, 0, "Dsmiktar", QStringLiteral("3"));
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F7);
+    EXPECT_EQ(L.FiltreTuru, 1);
+    EXPECT_EQ(L.LFilitre->text(), QStringLiteral("Tümü"));
+    EXPECT_EQ(L.rows().rowCount(), 4);
+    EXPECT_EQ(L.currentValue(QStringLiteral("Sbelgeno")).toString(), QStringLiteral("B1"));
+    EXPECT_EQ(L.currentKey().toInt(),
+              scalar(QStringLiteral("SELECT MAX(Sirano) FROM Siparis")).toInt());
+    EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
+}
+
+TEST_P(SiparisListesi, EditIsRefusedOnceDeliveredAndDeleteAsksBySettingAndWorkOrder) {
+    ScriptedMessages m;
+    TFSiparis& L = ac();
+    for (int d : {1, 11, 12}) {
+        durum(2, d);
+        L.ListeyiYenile();
+        L.SiparisBul(2);
+        m.expect(QStringLiteral("Faturalanmış Siparişi Düzeltemezsiniz !.."));
+        pressKey(Qt::Key_F8);
+        EXPECT_TRUE(m.allAnswered()) << d;
+    }
+    // State 3 opens the dialog, inspecting opens in every state.
+    durum(2, 3);
+    L.ListeyiYenile();
+    for (Qt::Key k : {Qt::Key_F8, Qt::Key_F4}) {
+        bool acildi = false;
+        driveNextModal([&](QDialog* d) {
+            acildi = true;
+            d->done(0);
+        });
+        pressKey(k);
+        EXPECT_TRUE(acildi);
+    }
+
+    // A cancelled order: refused with Sipfatsil 0, asked twice with 1.
+    durum(2, 11);
+    L.ListeyiYenile();
+    L.SiparisBul(2);
+    m.expect(QStringLiteral("Faturalanmış Siparişi Silemezsiniz !.. Eğer yinede silmek "
+                            "istiyorsanız parametelerde fatura parametrelerinde onayınızı "
+                            "verdikten sonra silmeyi tekrar deneyin."));
+    pressKey(Qt::Key_F3);
+    EXPECT_EQ(sip("Sirano", 2).toInt(), 2);
+    db().exec(QStringLiteral("UPDATE Params SET Sipfatsil = 1"));
+    db().exec(QStringLiteral("INSERT INTO Uretimisemrimod (Siparisno, Isemrisira) VALUES (2, 77)"));
+    L.close();
+    TFSiparis& L2 = ac();
+    L2.SiparisBul(2);
+    m.expect(QStringLiteral("Faturalanmış Bu Siparişi Silmek İstediğinize Emin misiniz ?.."), 1)
+        .expect(QStringLiteral("Bu sipariş için üretim modülünden iş emri açılmış. Önce 77 "
+                               "numaralı iş emrini silin."));
+    pressKey(Qt::Key_F3);
+    EXPECT_EQ(sip("Sirano", 2).toInt(), 2);
+    db().exec(QStringLiteral("DELETE FROM Uretimisemrimod"));
+    m.expect(QStringLiteral("Faturalanmış Bu Siparişi Silmek İstediğinize Emin misiniz ?.."), 1)
+        .expect(QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?"), 1);
+    pressKey(Qt::Key_F3);
+    EXPECT_FALSE(sip("Sirano", 2).isValid());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Duzhar")), 1);
+    EXPECT_EQ(L2.currentKey().toInt(), 1);
+    EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
+}
+
+TEST_P(SiparisListesi, StateCommandsConversionAndRenumberingUnderAFilter) {
+    ScriptedMessages m;
+    TFSiparis& L = ac();
+    durum(2, 3);
+    L.ListeyiYenile();
+    L.SiparisBul(2);
+    m.expect(QStringLiteral("Sadece beklemedeki siparişi iptal edebilirsiniz."));
+    menu(L, QStringLiteral("Siparişi İptal Et"));
+    EXPECT_EQ(m.shown().back().helpCode, 0);
+    EXPECT_EQ(sip("SDurum", 2).toInt(), 3);
+    menu(L, QStringLiteral("Sipariş Kapandı Durumuna Al"));
+    EXPECT_EQ(sip("SDurum", 2).toInt(), 12);
+    EXPECT_EQ(L.currentValue(QStringLiteral("Durumadi")).toString(), QStringLiteral("Kapanmış"));
+
+    // A quotation of kind 4 becomes a given order with its lines' quotation prices.
+    db().exec(QStringLiteral("UPDATE Siparis SET Stur = 4 WHERE Sirano = 1"));
+    db().exec(QStringLiteral("UPDATE Sipsatir SET Sstekliffiyat = 0"));
+    L.ListeyiYenile();
+    L.SiparisBul(1);
+    m.expect(QStringLiteral("Bu İşlemi Bir Sipariş Üzerinde Yapmalısınız."));
+    menu(L, QStringLiteral("Siparişi Teklife Dönüştür"));
+    m.expect(QStringLiteral("Teklifi Siparişe Dönüştürmek İstiyormusunuz ?.."), 1)
+        .expect(QStringLiteral("Teklif Siparişe Dönüştürüldü."));
+    menu(L, QStringLiteral("Teklifi Siparişe Dönüştür"));
+    EXPECT_EQ(sip("Stur", 1).toInt(), 2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Sstekliffiyat FROM Sipsatir WHERE Ssipsirano = 1")), 10);
+    EXPECT_EQ(L.currentKey().toInt(), 1);
+
+    // Not approved: invoicing is refused without right 11.
+    m.expect(QStringLiteral("Bu Sipariş Onaylanmamış. Önce Onaylattırın !.."));
+    QAction* faturala = nullptr;
+    for (QAction* a : L.popupMenu()->actions())
+        if (a->text() == QStringLiteral("Siparişi Faturala"))
+            faturala = a;
+    ASSERT_NE(faturala, nullptr);
+    L.OnaysizFaturala = false;
+    faturala->trigger();
+    m.expect(QStringLiteral("Sipariş Onaylandı. Faturalaştırabilirsiniz."));
+    menu(L, QStringLiteral("Siparişi Onayla"));
+    EXPECT_EQ(L.currentValue(QStringLiteral("Onayadi")).toString(), QStringLiteral("Evet"));
+    m.expect(QStringLiteral("Bu Sipariş Önceden Onaylanmış !.."));
+    menu(L, QStringLiteral("Siparişi Onayla"));
+
+    // Renumbering under the delivered filter changes only the delivered orders' numbers.
+    durum(2, 1);
+    menu(L, QStringLiteral("Faturalanmış Siparişleri Göster "));
+    EXPECT_EQ(L.rows().rowCount(), 1);
+    m.expect(QStringLiteral("Tüm Siparişlerin Belge Numaraları Yenilenecektir !.. Bu İşlem "
+                            "Sonucunda Belge Numaraları Geri Dönmeyecek Şekilde Değişecektir. "
+                            "Devam Etmek İstediğinize Emin misiniz ?.."),
+             1)
+        .expect(QStringLiteral("Sipariş Numaraları Daha Sonra Geri Alınamayacak !.. Devam Etmek "
+                               "İstediğinize Emin misiniz ?.."),
+                1);
+    menu(L, QStringLiteral("Sipariş Numaralarını Yenile"));
+    EXPECT_EQ(sip("Sbelgeno", 2).toString(), QStringLiteral("2"));
+    EXPECT_EQ(sip("Sbelgeno", 1).toString(), QStringLiteral("A0009"));
+    EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
+}
+
+TEST_P(SiparisListesi, InvoicingHandsTheApprovedOrderToTheInvoiceDialogAsASale) {
+    createTables(SirketVeritabaniSemasi(),
+                 {"Carihar", "Chartip", "Kasa", "Kasahar", "Msiranum", "Heskapat", "Stokrenk",
+                  "Fatirsno", "Lotkart", "Irsaliye"});
+    {
+        ormo::db::Schema is;
+        FaturaCalismaTablolariTanimla(is);
+        for (const char* ad : {"Dfatsatir", "Dfatsatir2", "Dfatasil", "Dcarihar"})
+            if (const ormo::db::TableDef* t = is.find(QString::fromLatin1(ad)))
+                ormo::db::createTable(db(), *t, true);
+    }
+    ScriptedMessages m;
+    TFSiparis& L = ac();
+    L.SiparisBul(2);
+    m.expect(QStringLiteral("Sipariş Onaylandı. Faturalaştırabilirsiniz."));
+    menu(L, QStringLiteral("Siparişi Onayla"));
+    bool acildi = false;
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFFaturanew*>(d);
+        ASSERT_NE(F, nullptr);
+        acildi = true;
+        EXPECT_EQ(F->KayitTipi, 6);
+        EXPECT_EQ(F->SiparisNo, 2);
+        EXPECT_EQ(F->TipKodu, 2);
+        EXPECT_EQ(F->Fatura.Crsirano, 1);
+        F->done(0);
+    });
+    // Taking the order's lines over is the invoice dialog's part, told as not there yet.
+    m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(acildi);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura")).toInt(), 0);
+    EXPECT_EQ(L.currentKey().toInt(), 2);
+    EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
+}
+
+TEST_P(SiparisListesi, TheCommandsWantTheirRights) {
+    ScriptedMessages m;
+    setUserRights(QStringLiteral("Siparis"), QStringLiteral("1001111110"));
+    TFSiparis& L = ac();
+    EXPECT_FALSE(L.BYeni->isEnabled());
+    EXPECT_FALSE(L.BDuzelt->isEnabled());
+    EXPECT_TRUE(L.Bincele->isEnabled());
+    EXPECT_FALSE(L.OnaysizFaturala);
+    for (Qt::Key k : {Qt::Key_F7, Qt::Key_F8})
+        pressKey(k);
+    EXPECT_TRUE(m.shown().empty());
+}
+
+TEST_P(SiparisListesi, TheShippedOrderFormPrintsTheOrderWithItsLines) {
+    QDir().mkpath(folder_->programFolder() + QStringLiteral("Raporlar"));
+    ASSERT_TRUE(FormDosyasiYarat(QStringLiteral("SIP1"), 8));
+    FormKaydi f;
+    f.Formkod = QStringLiteral("SIP1");
+    ormo::report::DocumentReport belge;
+    ASSERT_TRUE(BelgeYukle(belge, f));
+    belge.setParameter(QStringLiteral("SIPARISNO"), 2);
+    belge.setParameter(QStringLiteral("YAZIYLA"), YaziyaCevir(QString(), QString(), 12));
+    const QString pdf =
+        pdfText(belge.prepare(), folder_->programFolder() + QStringLiteral("siparis.pdf"));
+    for (const char* t : {"SİPARİŞ", "A0010", "120.1", "Alıcı", "P1", "Defter", "Sayfa 1 / 1"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("A0009")));
+}
+
+ORMO_COMPANY_BACKENDS(SiparisListesi);
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_P(Forms, DocumentFilesComeFromTheTemplateOfTheirType) {
     // No template for the type, or a code that is not a plain name: the warning, no file.
     for (const auto& [kod, tip] :
          {std::pair{QStringLiteral("X4"), 4}, std::pair{QStringLiteral("../X"), 1},
-          std::pair{QStringLiteral("SIP1"), 8}}) {
+          std::pair{QStringLiteral("ACF1"), 2}}) {
         ScriptedMessages m;
         m.expect(QStringLiteral("Form oluşturulamadı !.."));
         EXPECT_FALSE(FormDosyasiYarat(kod, tip));

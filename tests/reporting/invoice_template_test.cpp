@@ -176,12 +176,12 @@ TEST_P(InvoiceTemplate, TheShippedTemplateIsWrittenOnceAndThenKept) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("kullanıcının değişikliği"));
     // Only the program's own templates, and only as plain names in "Raporlar".
-    EXPECT_FALSE(SunulanSablonuKur(QStringLiteral("Siparis.tep")));
+    EXPECT_FALSE(SunulanSablonuKur(QStringLiteral("Acenfat.tep")));
     EXPECT_FALSE(SunulanSablonuKur(QStringLiteral("../OrmoFatura.tep")));
     // A type the program has no template for still ends with the warning.
     ScriptedMessages m;
     m.expect(QStringLiteral("Form oluşturulamadı !.."));
-    EXPECT_FALSE(FormDosyasiYarat(QStringLiteral("SIP1"), 8));
+    EXPECT_FALSE(FormDosyasiYarat(QStringLiteral("ACF1"), 2));
     EXPECT_TRUE(m.allAnswered());
 }
 

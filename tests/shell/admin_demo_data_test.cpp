@@ -101,7 +101,21 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Stur) FROM Siparis")), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT SUM(Alinansip) FROM Stokkart")),
               count(QStringLiteral("SELECT SUM(s.Ssasilmik - s.SsTesmik) FROM Sipsatir s JOIN "
-                                   "Siparis p ON p.Sirano = s.Ssipsirano WHERE p.SCalistipi = 2")));
+                                   "Siparis p ON p.Sirano = s.Ssipsirano WHERE p.SCalistipi = "
+                                   "2")));
+    // Two customers' delivery-note templates, an approved order half invoiced, a cancelled one,
+    // and a customer with two open notes.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Irssabbas.Crsirano) FROM Irssabbas "
+                                   "INNER JOIN Irssabsat ON Irssabsat.Irsaliyeno = "
+                                   "Irssabbas.Sirano")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Siparis WHERE Onaydurum = 1 AND SDurum = "
+                                   "3 AND Sfatno <> 0")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Siparis WHERE SDurum = 11")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT MAX(n) FROM (SELECT COUNT(*) AS n FROM Irsaliye WHERE "
+                                   "Itur = 2 AND Ifatno = 0 GROUP BY Crsirano) t")),
+              2);
     EXPECT_GT(count(QStringLiteral("SELECT SUM(Verilensip) FROM Stokkart")), 0);
     // A purchase note and sales notes, one invoiced; an order partly delivered by an open note
     // of its account, so that taking orders and notes over shows rows at once.

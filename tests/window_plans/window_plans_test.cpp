@@ -3,6 +3,9 @@
 // list that sorts a table or reads a movement table whole fails, the day it is registered.
 
 #include "cashbank/windows/tfkasahar.h"
+#include "orders/irsaliye_sablon.h"
+#include "orders/windows/tfirsaliye.h"
+#include "orders/windows/tfirssablon.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
@@ -43,7 +46,7 @@ const QSet<QString> kHareketTablolari = {
     QStringLiteral("degertalep"), QStringLiteral("giderbas"), QStringLiteral("genelgid"),
     QStringLiteral("genelgel"),   QStringLiteral("fatura"),   QStringLiteral("fatsatir"),
     QStringLiteral("stokkart"),   QStringLiteral("carikart"), QStringLiteral("crvirman"),
-    QStringLiteral("perhar"),     QStringLiteral("arachar")};
+    QStringLiteral("perhar"),     QStringLiteral("arachar"),  QStringLiteral("irssabbas")};
 
 // Rows of every table: more than two pages; the movement tables many pages, so that a server
 // weighs an index in the order against a sort as it does over real books.
@@ -330,6 +333,27 @@ TEST_P(WindowPlans, TheListsOfOneCardReadTheirOrdersOverIndexes) {
                           << ": " << h.text.toStdString();
         w->close();
     }
+}
+
+// The delivery-note templates, a modal list over the delivery-note list.
+TEST_P(WindowPlans, TheDeliveryNoteTemplatesReadTheirOrdersOverIndexes) {
+    IrsaliyeKaydi b;
+    IrsaliyeTemizle(b);
+    b.Crsirano = 1;
+    b.Itur = 2;
+    IrsaliyeSablonServisi(db()).SablonKaydet(b, {}, 9, {});
+    if (db().backend() == ormo::db::Backend::MariaDb)
+        db().exec(QStringLiteral("ANALYZE TABLE Irssabbas"));
+    TFirsaliye liste;
+    TFIrssablon sablonlar(liste);
+    // Over the note list as a window of its own, as its modal showing makes it.
+    sablonlar.setWindowFlag(Qt::Window);
+    sablonlar.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sablonlar.isEmpty());
+    for (const Hata& h : hatalar(sablonlar))
+        ADD_FAILURE() << "order " << h.order.toStdString() << ": " << h.text.toStdString();
+    sablonlar.close();
 }
 
 // The lists of the stock bulk jobs: the movements to re-price and the work rows of the bulk

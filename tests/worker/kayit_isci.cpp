@@ -13,6 +13,8 @@
 //   ormo_kayit_isci siparis-sil <count> <prefix>     the same with orders
 //   ormo_kayit_isci irsaliye-numarala <count>        numbering by account group of the day of the
 //                                                    writers' delivery notes, once a round
+//   ormo_kayit_isci toplu-fatura <count>             bulk invoicing of the writers' day's open
+//                                                    sales notes, once a round
 //   ormo_kayit_isci sayac <count> <column>           numbers of counter column of Msiranum
 //   ormo_kayit_isci barkod <count> <kind>            automatic barcodes of kind 1 or 2
 //   ormo_kayit_isci gider <count> <number prefix>    cash expenses from box 1
@@ -230,12 +232,13 @@ int main(int argc, char** argv) {
     ormo::numeric::keepCNumericLocale();
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::cerr << "kullanım: ormo_kayit_isci "
-                     "fatura|onerilen|cari|gider|banka|kapama|sayac|barkod|irsaliye-sil|siparis-"
-                     "sil|depo-fisi|teslim|irsaliye-faturala|randevu-degistir|randevu-sil|"
-                     "taksit-dagit <adet> "
-                     "[önek|alan|tür] [sipariş satırı|irsaliye]"
-                  << std::endl;
+        std::cerr
+            << "kullanım: ormo_kayit_isci "
+               "fatura|onerilen|cari|gider|banka|kapama|sayac|barkod|irsaliye-sil|siparis-"
+               "sil|depo-fisi|teslim|irsaliye-faturala|toplu-fatura|randevu-degistir|randevu-sil|"
+               "taksit-dagit <adet> "
+               "[önek|alan|tür] [sipariş satırı|irsaliye]"
+            << std::endl;
         return 2;
     }
     const QString komut = args.at(1);
@@ -316,6 +319,8 @@ int main(int argc, char** argv) {
                         : IrsaliyeyiFaturala(c, belge, onek + QString::number(i));
                 std::cout << "KAYDEDILDI " << anahtar.toString().toStdString() << ' '
                           << numara.toStdString() << std::endl;
+            } else if (komut == QLatin1String("toplu-fatura")) {
+                std::cout << "NUMARA " << TopluFaturala(c) << std::endl;
             } else if (komut == QLatin1String("irsaliye-numarala")) {
                 std::cout << "NUMARA " << IrsaliyeleriNumarala(c) << std::endl;
             } else if (komut == QLatin1String("sayac")) {

@@ -19,11 +19,14 @@
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_kontrol.h"
 #include "invoicing/fatura_record.h"
+#include "invoicing/fatura_toplu.h"
 #include "ledger/fis_satirlari.h"
 #include "ledger/muhasebe_fisi_girisi.h"
 #include "ledger/taslak_alani.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_numaralama.h"
+#include "orders/irsaliye_sablon.h"
+#include "orders/siparis_durum.h"
 #include "orders/siparis_kaydet.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -49,6 +52,7 @@
 #include "warehouse/depofis_kaydet.h"
 #include "warehouse/recete_servisi.h"
 
+#include <QCoreApplication>
 #include <tuple>
 
 using ormo::db::Connection;
@@ -353,6 +357,86 @@ Kayitli siparis(Connection& c, int I, const QString& Onek = QStringLiteral("O"))
     return {b.Sirano, b.Sbelgeno};
 }
 
+// Order I invoiced whole by a proposed number (its lines linked), approved, checked against its
+// links and closed: the order's keys and numbers and the invoice's keep apart.
+Kayitli siparisFaturasi(Connection& c, int I) {
+    // The order's number is the process's own: the number each process saves is the invoice's.
+    const QString onek =
+        QStringLiteral("P") + QString::number(QCoreApplication::applicationPid() % 100000) + u'-';
+    const int siparis = ::siparis(c, I, onek).first.toInt();
+    SiparisKaydi b;
+    SiparisServisi(c).SiparisGetir(siparis, b);
+    FaturaBilgi f;
+    FaturaTemizle(f);
+    const bool satis = b.SCalistipi == 2;
+    f.Ftur = f.Fcalistipi = satis ? 2 : 1;
+    f.Crtur = f.Sttur = satis ? 14 : 13;
+    f.Crsirano = b.Crsirano;
+    f.Fdepo = 1;
+    f.Ftarih = kGun;
+    f.Keyvalue = KeyvalueUret();
+    f.Acan = Kullanici;
+    f.Fbelgeno = FaturaBelgeNoVer(c, QStringLiteral("SF"), f.Ftur);
+    f.BelgenoOnerildi = true;
+    FaturaKayit k;
+    k.SecilenSiparisler = {siparis};
+    for (const SipsatirKaydi& s : SiparisServisi(c).SiparisSatirlari(siparis)) {
+        DfatsatirSatiri d;
+        d.Dfsatirno = s.Ssatirno;
+        d.Dfstsirano = s.SsStsirano;
+        d.Dfmiktar = d.Dfasilmik = s.Ssasilmik;
+        d.Dffiyat = 1;
+        d.Dfbirim = QStringLiteral("ADET");
+        d.Dfaratutar = d.Dftutar = s.Ssasilmik;
+        d.Dfsipno = siparis;
+        d.Dfsipsirano = s.SsSirano;
+        f.Faratoplam += d.Dfaratutar;
+        f.Ftutar += d.Dftutar;
+        k.Satirlar.push_back(d);
+    }
+    FaturaKayitServisi(c).FaturaKaydet(f, k);
+    SiparisDurumServisi durum(c);
+    durum.Onayla(siparis, Kullanici, kGun);
+    if (durum.BaglantiKontrol(siparis) != SiparisDurumServisi::Sonuc::Yapildi ||
+        c.scalar(QStringLiteral("SELECT SDurum FROM Siparis WHERE Sirano = :S"),
+                 {{QStringLiteral("S"), siparis}})
+                .toInt() != 1)
+        throw ormo::db::DbError(QStringLiteral("the order is not delivered by its invoice"));
+    durum.DurumYaz(siparis, 12);
+    return {f.Sirano, f.Fbelgeno};
+}
+
+// Delivery note I made from the company's template as the note window hands it over: the
+// template's header and lines, the writers' day and the number typed.
+Kayitli sablondanIrsaliye(Connection& c, int I) {
+    const int sablon = c.scalar(QStringLiteral("SELECT MIN(Sirano) FROM Irssabbas")).toInt();
+    IrsaliyeKaydi b;
+    IrsaliyeTemizle(b);
+    IrsaliyeSablonServisi(c).SablonGetir(sablon, b);
+    b.Sirano = 0;
+    b.Sablon = sablon;
+    b.Ibelgeno = numara("IS", I);
+    b.Itarih = b.Ivade = kGun;
+    b.Keyvalue = KeyvalueUret();
+    b.Acan = Kullanici;
+    std::vector<IrssatirKaydi> satirlar;
+    ormo::db::Query q(c, QStringLiteral("SELECT * FROM Irssabsat WHERE Irsaliyeno = :S ORDER BY "
+                                        "IrsSatirno, IrsSirano"));
+    q.bind(QStringLiteral("S"), sablon);
+    for (q.open(); !q.eof(); q.next()) {
+        IrssatirKaydi d;
+        IrssatirAlanlariOku(q, d);
+        d.IrsSirano = 0;
+        d.Irsaliyeno = 0;
+        d.EskiStsirano = 0;
+        d.EskiAsilmik = 0;
+        satirlar.push_back(d);
+    }
+    q.close();
+    IrsaliyeServisi(c).IrsaliyeKaydet(b, satirlar, 1);
+    return {b.Sirano, b.Ibelgeno};
+}
+
 // A recipe of one input line and one expense line.
 Kayitli recete(Connection& c, int I) {
     UretbasKaydi r;
@@ -609,6 +693,10 @@ const std::vector<Yazici>& Yazicilar() {
         {QStringLiteral("siparis"), QStringLiteral("Siparis"), QStringLiteral("Sirano"),
          QStringLiteral("Sbelgeno"), false, SiparisBelgeNoMevcutMesaji(),
          [](Connection& c, int I) { return siparis(c, I); }},
+        {QStringLiteral("irsaliye-sablondan"), QStringLiteral("Irsaliye"), QStringLiteral("Sirano"),
+         QStringLiteral("Ibelgeno"), false, IrsaliyeBelgeNoMevcutMesaji(), sablondanIrsaliye},
+        {QStringLiteral("siparis-faturasi"), QStringLiteral("Fatura"), QStringLiteral("Sirano"),
+         QStringLiteral("Fbelgeno"), true, QString(), siparisFaturasi},
         {QStringLiteral("cek-durumu"),
          QStringLiteral("Cekdurum"),
          QStringLiteral("Sirano"),
@@ -669,6 +757,34 @@ void NumarasizIrsaliyeler(Connection& Baglanti, int Adet, int Baslangic) {
                       .arg(Baslangic));
     for (int i = 0; i < Adet; ++i)
         irsaliye(Baglanti, i, QString());
+}
+
+void TopluFaturaIrsaliyeleri(Connection& Baglanti, int Adet) {
+    for (int i = 0; i < 2 * Adet; ++i) {
+        IrsaliyeKaydi b;
+        IrsaliyeTemizle(b);
+        b.Itur = b.Icalistipi = 2;
+        b.Crsirano = 1 + i % 2;
+        b.Idepo = 1;
+        b.Itarih = kGun;
+        b.Ibelgeno = numara("TI", i);
+        b.Keyvalue = KeyvalueUret();
+        IrssatirKaydi d;
+        IrssatirTemizle(d);
+        d.IrsSatirno = 1;
+        d.IrsStsirano = 1 + i % 3;
+        d.IrsMiktar = d.IrsAsilmik = 2;
+        d.IrsFiyat = 10;
+        d.IrsAratutar = d.IrsTutar = b.Iaratoplam = b.Itutar = 20;
+        std::vector<IrssatirKaydi> satirlar{d};
+        IrsaliyeServisi(Baglanti).IrsaliyeKaydet(b, satirlar, 1);
+    }
+}
+
+int TopluFaturala(Connection& Baglanti) {
+    const TopluFaturaFiltresi f{kGun.date(), kGun.date(), QString(), QString(), 0};
+    return TopluFaturaServisi(Baglanti).Olustur(
+        f, {kGun.date(), QStringLiteral("10:00"), 2, Kullanici});
 }
 
 int IrsaliyeleriNumarala(Connection& Baglanti) {
@@ -812,6 +928,24 @@ void YaziciSirketiniKur(Connection& c) {
           "'Satışlar')"})
         c.exec(QString::fromUtf8(sql));
     t.commit();
+    // A template of a sales note of two lines, which notes are made from.
+    IrsaliyeKaydi b;
+    IrsaliyeTemizle(b);
+    b.Itur = b.Icalistipi = 2;
+    b.Crsirano = 2;
+    b.Idepo = 1;
+    std::vector<IrssatirKaydi> satirlar;
+    for (int s = 1; s <= 2; ++s) {
+        IrssatirKaydi d;
+        IrssatirTemizle(d);
+        d.IrsSatirno = s;
+        d.IrsStsirano = s;
+        d.IrsMiktar = d.IrsAsilmik = s;
+        d.IrsFiyat = 10;
+        d.IrsAratutar = d.IrsTutar = 10.0 * s;
+        satirlar.push_back(d);
+    }
+    IrsaliyeSablonServisi(c).SablonKaydet(b, satirlar, 9, {});
 }
 
 QStringList TutarsizToplamlar(Connection& c) {

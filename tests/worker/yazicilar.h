@@ -36,6 +36,12 @@ void NumarasizIrsaliyeler(ormo::db::Connection& Baglanti, int Adet, int Baslangi
 // Numbers that day's notes by account group once; how many it numbered.
 int IrsaliyeleriNumarala(ormo::db::Connection& Baglanti);
 
+// Adet sales notes of each of accounts 1 and 2 on the writers' day (their stock movements
+// dropped, the cards recounted), and one bulk invoicing run over that day; how many invoices it
+// made.
+void TopluFaturaIrsaliyeleri(ormo::db::Connection& Baglanti, int Adet);
+int TopluFaturala(ormo::db::Connection& Baglanti);
+
 bool IrsaliyeKaydetVeSil(ormo::db::Connection& Baglanti, int I, const QString& Onek,
                          QVariant& Anahtar, QString& Numara);
 // Saves transfer I numbered Onek + I, edits it when I % 3 is 1 (another card, a line fewer,

@@ -239,4 +239,34 @@ TEST_P(TumYazicilar, EightProcessesNumberingOneDayGiveNoNumberTwice) {
     EXPECT_EQ(sayi("SELECT Irssirano FROM Fatbelno WHERE Kodbas = 'S'"), 42 + kNot);
 }
 
+TEST_P(TumYazicilar, BulkInvoicingRunsAtOnceInvoiceEveryNoteOnce) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    TopluFaturaIrsaliyeleri(*c, 6);
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int p = 0; p < 4; ++p)
+        isciler.push_back(kayitIsciBaslat(
+            db.target(), {QStringLiteral("toplu-fatura"), QStringLiteral("2")}, &sahip));
+    int fatura = 0;
+    for (const QString& s : kayitIscileriniBitir(isciler)) {
+        EXPECT_TRUE(s.startsWith(QStringLiteral("NUMARA "))) << s.toStdString();
+        fatura += s.section(u' ', 1).toInt();
+    }
+    const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toInt(); };
+    // One invoice per customer, every note in exactly one of them, its quantity invoiced once.
+    EXPECT_EQ(fatura, 2);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Fatura"), 2);
+    EXPECT_EQ(sayi("SELECT COUNT(DISTINCT Fbelgeno) FROM Fatura"), 2);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Irsaliye WHERE Ifatno = 0 OR Iirsdurum <> 1"), 0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Irsaliye INNER JOIN Fatura ON Fatura.Sirano = "
+                   "Irsaliye.Ifatno AND Fatura.Crsirano = Irsaliye.Crsirano"),
+              12);
+    EXPECT_EQ(sayi("SELECT SUM(Fsasilmik) FROM Fatsatir"), sayi("SELECT SUM(IrsAsilmik) FROM "
+                                                                "Irssatir"));
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
 } // namespace

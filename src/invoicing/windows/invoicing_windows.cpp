@@ -2,6 +2,7 @@
 
 #include "accounts/windows/cari_pencereleri.h"
 #include "invoicing/windows/hizli_fatura.h"
+#include "invoicing/windows/tffattoplu.h"
 #include "invoicing/windows/tffatura.h"
 #include "invoicing/windows/trfatacik.h"
 #include "invoicing/windows/trfatisrapor.h"
@@ -18,6 +19,10 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TRFatura"), [](QWidget* p) { return new TRFatura(p); });
     PencereKaydet(QStringLiteral("TRFatsatir"), [](QWidget* p) { return new TRFatsatir(p); });
     PencereKaydet(QStringLiteral("TRFatacik"), [](QWidget* p) { return new TRFatacik(p); });
+    DiyalogKaydet(QStringLiteral("TFFattoplu"), [](QWidget* p) {
+        TFFattoplu F(p);
+        F.exec();
+    });
     CariBelgePenceresiKur(QStringLiteral("TFFaturanew"), HizliFatura);
     CariPenceresiKur(QStringLiteral("TFFatincele"), FaturaIncele);
     FaturaInceleyiciKur(BelgeFaturasiniIncele);

@@ -4,6 +4,7 @@
 #include "orders/siparis_record.h"
 #include "orders/windows/tfirsaliye.h"
 #include "orders/windows/tfirssec.h"
+#include "orders/windows/tfsiparis.h"
 #include "orders/windows/tfsiparisnew.h"
 #include "orders/windows/tfsipsec.h"
 #include "shell/mainform/window_registry.h"
@@ -60,6 +61,7 @@ IrsaliyeSecimi irsaliyeSec(QWidget* parent, const IrsaliyeSecimIstegi& Istek) {
 
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFirsaliye"), [](QWidget* p) { return new TFirsaliye(p); });
+    PencereKaydet(QStringLiteral("TFSiparis"), [](QWidget* p) { return new TFSiparis(p); });
     CariBelgePenceresiKur(QStringLiteral("TFSiparisnew"), HizliSiparis);
     SiparisSeciciKur(siparisSec);
     IrsaliyeSeciciKur(irsaliyeSec);

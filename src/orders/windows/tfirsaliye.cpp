@@ -7,6 +7,7 @@
 #include "orders/windows/irsaliye_yazdir.h"
 #include "orders/windows/tfirsaliyenew.h"
 #include "orders/windows/tfirsoneksec.h"
+#include "orders/windows/tfirssablon.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -149,7 +150,11 @@ TFirsaliye::TFirsaliye(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
                       "Bu İrsaliyeden İtibaren Bu Tarihdeki Tüm İrsaliyeleri Onaylama Olmadan Bas"),
                   [this] { Yazdir(5); });
     addPopupEntry(QStringLiteral("İrsaliye Şablonları"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                  [] { KullanilamayanBolumMesaji(); });
+                  [this] {
+                      TFIrssablon F(*this);
+                      F.showModal();
+                      refreshToLast();
+                  });
     addPopupEntry(QStringLiteral("Bu Tarihde İrsaliye Numarası Olmayan Kayıtlara Cari Grubuna "
                                  "Göre Numara Ver"),
                   [this] { GrubaGoreNumaraVer(); });
@@ -283,10 +288,11 @@ bool TFirsaliye::yukle(int Mod) {
     return true;
 }
 
-void TFirsaliye::ac(int Mod) {
+bool TFirsaliye::GirisiAcVeKaydet(int Mod) {
     giris_->Mod = Mod;
     ayarlariGonder();
-    if (giris_->exec() == 1 && Mod != 4) {
+    const bool onaylandi = giris_->exec() == 1;
+    if (onaylandi && Mod != 4) {
         IrsaliyeKaydi& b = giris_->Baslik;
         std::vector<IrssatirKaydi> satirlar = giris_->IrsSatirlari();
         IrsaliyeServisi s(hooks().database());
@@ -297,6 +303,7 @@ void TFirsaliye::ac(int Mod) {
         IrsaliyeBul(b.Sirano);
     }
     grid()->setFocus();
+    return onaylandi;
 }
 
 void TFirsaliye::BYeniClick() {
@@ -305,7 +312,7 @@ void TFirsaliye::BYeniClick() {
         uyar(kTipYok);
         return;
     }
-    ac(1);
+    GirisiAcVeKaydet(1);
 }
 
 void TFirsaliye::BDuzeltClick() {
@@ -316,7 +323,7 @@ void TFirsaliye::BDuzeltClick() {
         return;
     }
     if (yukle(2))
-        ac(2);
+        GirisiAcVeKaydet(2);
 }
 
 void TFirsaliye::BKopyalaClick() {
@@ -324,14 +331,14 @@ void TFirsaliye::BKopyalaClick() {
     if (isEmpty() || !hooks().rightGranted(kEkran, 3))
         return;
     if (yukle(3))
-        ac(3);
+        GirisiAcVeKaydet(3);
 }
 
 void TFirsaliye::BinceleClick() {
     if (isEmpty() || !hooks().rightGranted(kEkran, 3))
         return;
     if (yukle(4))
-        ac(4);
+        GirisiAcVeKaydet(4);
 }
 
 void TFirsaliye::BSilClick() {

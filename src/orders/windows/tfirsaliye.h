@@ -36,6 +36,9 @@ public:
     // Prints on the form menu's choice in print mode Mod (1 to 5).
     void Yazdir(int Mod);
     void GrubaGoreNumaraVer();
+    // The entry dialog as prepared by the caller, shown in mode Mod, and on its confirmation the
+    // note saved and the list standing on it; false when the dialog was not confirmed.
+    bool GirisiAcVeKaydet(int Mod);
 
 protected:
     void prepare() override;
@@ -47,7 +50,6 @@ private:
     void BinceleClick();
     void BSilClick();
     bool yukle(int Mod);
-    void ac(int Mod);
     void aramaTusu(QKeyEvent* Tus);
     void ayarlariGonder();
 

@@ -8,6 +8,8 @@
 #include "orders/irsaliye_hesap.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_record.h"
+#include "orders/irsaliye_sablon.h"
+#include "orders/siparis_durum.h"
 #include "orders/siparis_hesap.h"
 #include "orders/siparis_kaydet.h"
 #include "platform/db/connection.h"
@@ -37,9 +39,10 @@ class FaturaYazici {
 public:
     explicit FaturaYazici(db::Connection& c) : c_(c), kayit_(c), tipler_(c) {}
 
+    // Siparis: the order whose lines of the same cards the invoice delivers.
     int yaz(int Tur, int Crsirano, int Depo, const QString& Belgeno, const QDate& Tarih,
-            const std::vector<Kalem>& Kalemler, int Is = 0) {
-        return yaz(Tur, Crsirano, Depo, Belgeno, Tarih, Kalemler, Is, {});
+            const std::vector<Kalem>& Kalemler, int Is = 0, int Siparis = 0) {
+        return yaz(Tur, Crsirano, Depo, Belgeno, Tarih, Kalemler, Is, {}, Siparis);
     }
 
     // An invoice of the lines of delivery note Irsaliye: each line keeps the note's movement,
@@ -67,7 +70,7 @@ public:
             bag.Satirlar.push_back(
                 {q.asInt(QStringLiteral("Irssirano")), q.asInt(QStringLiteral("Irssthar"))});
         }
-        return yaz(Tur, cari, depo, Belgeno, Tarih, kalemler, 0, bag);
+        return yaz(Tur, cari, depo, Belgeno, Tarih, kalemler, 0, bag, 0);
     }
 
 private:
@@ -78,7 +81,7 @@ private:
     };
 
     int yaz(int Tur, int Crsirano, int Depo, const QString& Belgeno, const QDate& Tarih,
-            const std::vector<Kalem>& Kalemler, int Is, const IrsaliyeBagi& Bag) {
+            const std::vector<Kalem>& Kalemler, int Is, const IrsaliyeBagi& Bag, int Siparis) {
         FaturaBilgi f;
         FaturaTemizle(f);
         FaturaTipleriniAc(tipler_);
@@ -127,12 +130,23 @@ private:
                 d.Dfirsno = Bag.Satirlar[static_cast<size_t>(no - 1)].first;
                 d.Dfstharno = Bag.Satirlar[static_cast<size_t>(no - 1)].second;
             }
+            if (Siparis != 0) {
+                d.Dfsipno = Siparis;
+                d.Dfsipsirano = c_.scalar(QStringLiteral("SELECT MIN(SsSirano) FROM Sipsatir "
+                                                         "WHERE Ssipsirano = :S AND SsStsirano = "
+                                                         ":K"),
+                                          {{QStringLiteral("S"), Siparis},
+                                           {QStringLiteral("K"), kalem.Stsirano}})
+                                    .toInt();
+            }
             k.Satirlar.push_back(d);
         }
         if (Bag.Irsaliye != 0) {
             k.SecilenIrsaliyeler = {Bag.Irsaliye};
             k.Irsaliyeno = Bag.Metin;
         }
+        if (Siparis != 0)
+            k.SecilenSiparisler = {Siparis};
         FaturaToplamlari t;
         t.Fkdvor1 = f.Fkdvor1 = 20;
         t.Fkdvor2 = f.Fkdvor2 = 10;
@@ -388,16 +402,44 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
     irsaliye.yaz(kAlisFaturasi, k.Tedarikciler[1], 1, belgeNo("AI", 1), k.Bugun.addDays(-5),
                  {{mal(7), 10}});
 
-    // Two orders of customers and one to a supplier wait for their goods, the first of them
-    // partly delivered by a note not invoiced yet; a quotation waits for its answer.
-    SiparisYazici siparis(c);
-    std::vector<int> siparisler;
+    // The second customer has two notes open, for the bulk invoicing.
+    irsaliye.yaz(kSatisFaturasi, k.Musteriler[1], 1, belgeNo("IR", 4), k.Bugun.addDays(-1),
+                 {{mal(7), 2}});
+
+    // Two regular customers have a template of what they take every week.
+    IrsaliyeSablonServisi sablonlar(c);
     for (int i = 0; i < 2; ++i) {
         const size_t n = static_cast<size_t>(i);
-        siparisler.push_back(siparis.yaz(1, k.Musteriler[n + 4], belgeNo("SP", i + 1),
-                                         k.Bugun.addDays(-3 + i),
-                                         {{mal(n + 1), 5}, {mal(n + 6), 2}}));
+        IrsaliyeKaydi b;
+        IrsaliyeTemizle(b);
+        b.Itur = b.Icalistipi = kSatisFaturasi;
+        b.Crsirano = k.Musteriler[n + 2];
+        b.Idepo = 1;
+        b.Isaat = QStringLiteral("08:30");
+        IrssatirKaydi d;
+        IrssatirTemizle(d);
+        d.IrsSatirno = 1;
+        d.IrsStsirano = mal(n + 2);
+        d.IrsMiktar = d.IrsAsilmik = 5.0 + i;
+        sablonlar.SablonKaydet(b, {d}, 9, {});
     }
+
+    // Two orders of customers and one to a supplier wait for their goods; a quotation waits
+    // for its answer. The first order is approved, half invoiced and partly delivered by a note
+    // not invoiced yet; a third was cancelled.
+    SiparisYazici siparis(c);
+    int siparisler[2];
+    for (int i = 0; i < 2; ++i) {
+        const size_t n = static_cast<size_t>(i);
+        siparisler[i] = siparis.yaz(1, k.Musteriler[n + 4], belgeNo("SP", i + 1),
+                                    k.Bugun.addDays(-3 + i), {{mal(n + 1), 5}, {mal(n + 6), 2}});
+    }
+    SiparisDurumServisi durum(c);
+    durum.Onayla(siparisler[0], Kullanici, QDateTime(k.Bugun.addDays(-3), QTime(11, 30)));
+    fatura.yaz(kSatisFaturasi, k.Musteriler[4], 1, belgeNo("SF", ++satis), k.Bugun.addDays(-2),
+               {{mal(1), 2.5}, {mal(6), 1}}, 0, siparisler[0]);
+    durum.IptalEt(
+        siparis.yaz(1, k.Musteriler[5], belgeNo("SP", 3), k.Bugun.addDays(-5), {{mal(2), 4}}));
     siparis.yaz(2, k.Tedarikciler[0], belgeNo("VS", 1), k.Bugun.addDays(-2), {{mal(2), 40}});
     siparis.yaz(3, k.Musteriler[6], belgeNo("TK", 1), k.Bugun, {{mal(3), 10}, {hizmet(0), 1}});
     irsaliye.yaz(kSatisFaturasi, k.Musteriler[4], 1, belgeNo("IR", 3), k.Bugun.addDays(-1),
