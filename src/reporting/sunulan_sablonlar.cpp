@@ -13,7 +13,8 @@ static void kaynaklariYukle() {
 
 const QStringList& SunulanSablonlar() {
     static const QStringList list = {QStringLiteral("OrmoFatura.tep"), QStringLiteral("Banfis.tep"),
-                                     QStringLiteral("Ormoirs.tep")};
+                                     QStringLiteral("Ormoirs.tep"), QStringLiteral("Depofis.rep"),
+                                     QStringLiteral("Depoirs.rep")};
     return list;
 }
 
