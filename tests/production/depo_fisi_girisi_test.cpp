@@ -12,6 +12,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/amounts_in_words.h"
 #include "stock/stok_yeniden_hesap.h"
+#include "stock/windows/tfrenkbedenmiktar.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
 #include "support/gui/window_checks.h"
@@ -41,8 +42,9 @@ protected:
         ProductionTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        createTables(SirketVeritabaniSemasi(), {"Depofis", "Depohar", "Depoharrenk", "Depolar",
-                                                "EkranAlan", "Renkler", "Bedensatir"});
+        createTables(SirketVeritabaniSemasi(),
+                     {"Depofis", "Depohar", "Depoharrenk", "Depolar", "EkranAlan", "Renkler",
+                      "Bedenler", "Bedensatir", "Renkbeden"});
         createTables(GeciciVeritabaniSemasi(QString()),
                      {"Depfissatir", "Depfisasil", "Drenksatir", "Dplasiyer"}, true);
         IzinBastar = QDate(2000, 1, 1);
@@ -282,6 +284,15 @@ TEST_P(TransferEntry, EditSwapsAndDropsLinesAndInspectionCannotSave) {
         hucreyeYaz(F, 0, "Stokkod", QStringLiteral("YLK"));
         EXPECT_EQ(hucre(F, 0, "Fiyat").toDouble(), 75);
         EXPECT_EQ(hucre(F, 0, "Miktar").toDouble(), 2);
+        // The quantity of the colour line is its colour/size grid's.
+        bool renkler = false;
+        driveNextModal([&](QDialog* d) {
+            renkler = qobject_cast<TFRenkbedenMiktar*>(d) != nullptr;
+            d->reject();
+        });
+        hucreyeGit(F, 1, "Miktar");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(renkler);
         hucreyeGit(F, 1, "Stokkod");
         pressKey(Qt::Key_F3);
         pressKey(Qt::Key_F9);
