@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 using ormo::ui::ColumnKind;
 using ormo::ui::ListAction;
@@ -44,13 +45,12 @@ const ormo::ui::ColumnSpec kDfSutunlar[] = {
 };
 
 // The titles a click sorts by, each closed by the key; a title outside the set keeps the order.
+// A warehouse's name is named by its column of the list, so that a search in that column goes
+// to the warehouse's transfers at once.
 const std::pair<const char*, const char*> kDfSiralamalar[] = {
-    {"Tarih", "Depofis.Tarih, Depofis.Sirano"},
-    {"Sirano", "Depofis.Sirano"},
-    {"Fisno", "Depofis.Fisno, Depofis.Sirano"},
-    {"Aciklama", "Depofis.Aciklama, Depofis.Sirano"},
-    {"Aldepoadi", "Alinandepo.Depoadi, Depofis.Sirano"},
-    {"Verdepoadi", "Verilendepo.Depoadi, Depofis.Sirano"},
+    {"Tarih", "Depofis.Tarih, Depofis.Sirano"}, {"Sirano", "Depofis.Sirano"},
+    {"Fisno", "Depofis.Fisno, Depofis.Sirano"}, {"Aciklama", "Depofis.Aciklama, Depofis.Sirano"},
+    {"Aldepoadi", "Aldepoadi, Depofis.Sirano"}, {"Verdepoadi", "Verdepoadi, Depofis.Sirano"},
 };
 
 } // namespace
@@ -110,8 +110,14 @@ TFdepofis::TFdepofis(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
         if (sutun < 0 || sutun >= static_cast<int>(rows().columns().size()))
             return;
-        setSearchField(rows().column(sutun).field);
+        // The search goes with the order: a title that does not sort keeps both and starts the
+        // search afresh.
         setSearchText({});
+        const QString alan = rows().column(sutun).field;
+        if (std::none_of(std::begin(kDfSiralamalar), std::end(kDfSiralamalar),
+                         [&](const auto& s) { return alan == QLatin1String(s.first); }))
+            return;
+        setSearchField(alan);
         moveToLast();
     });
     PencereMenuGuncelle(1, kDfBaslik);
