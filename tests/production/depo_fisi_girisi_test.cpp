@@ -153,6 +153,8 @@ protected:
 } // namespace
 
 TEST_P(TransferEntry, NewTransferByKeysIsCheckedInOrderAndMovesItsBaseQuantities) {
+    // A number whose tail after the prefix is not a whole number is passed over.
+    kayit(QStringLiteral("DFA"), {satir(1, 3, 1)});
     ScriptedMessages m;
     liste();
     girisle(Qt::Key_F7, [&](TFdepofisnew& F) {
@@ -195,6 +197,12 @@ TEST_P(TransferEntry, NewTransferByKeysIsCheckedInOrderAndMovesItsBaseQuantities
         EXPECT_EQ(hucre(F, 0, "Stokadi").toString(), QStringLiteral("Baret"));
         EXPECT_EQ(hucre(F, 0, "Miktar").toDouble(), 1);
         EXPECT_EQ(hucre(F, 0, "Fiyat").toDouble(), 5);
+        EXPECT_EQ(hucre(F, 0, "Depomevcut").toDouble(), 98);
+        // Another source: the lines carry what that warehouse holds (DF9 and DF10 gave Ankara
+        // 2), and back.
+        depoSec(F.EDepo1, QStringLiteral("Ankara"));
+        EXPECT_EQ(hucre(F, 0, "Depomevcut").toDouble(), 2);
+        depoSec(F.EDepo1, QStringLiteral("Merkez"));
         EXPECT_EQ(hucre(F, 0, "Depomevcut").toDouble(), 98);
         hucreyeGit(F, 0, "Birim");
         pressKey(Qt::Key_F2);
