@@ -12,9 +12,11 @@ static void kaynaklariYukle() {
 }
 
 const QStringList& SunulanSablonlar() {
-    static const QStringList list = {QStringLiteral("OrmoFatura.tep"), QStringLiteral("Banfis.tep"),
-                                     QStringLiteral("Ormoirs.tep"), QStringLiteral("Taksitfat.tep"),
-                                     QStringLiteral("Siparis.tep")};
+    static const QStringList list = {
+        QStringLiteral("OrmoFatura.tep"), QStringLiteral("Banfis.tep"),
+        QStringLiteral("Ormoirs.tep"),    QStringLiteral("Taksitfat.tep"),
+        QStringLiteral("Siparis.tep"),    QStringLiteral("Depofis.rep"),
+        QStringLiteral("Depoirs.rep")};
     return list;
 }
 

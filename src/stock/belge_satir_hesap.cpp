@@ -76,7 +76,8 @@ QString okumaSql(ormo::db::Connection& c, const BelgeSatirTanimi& T) {
             sutunlar << s;
     QStringList secim;
     for (const QString& s : sutunlar)
-        secim << (!T.var(s)      ? QStringLiteral("0 AS ") + s
+        secim << (s == kAnahtar  ? T.Anahtar + QStringLiteral(" AS Sirano")
+                  : !T.var(s)    ? QStringLiteral("0 AS ") + s
                   : T.ad(s) == s ? s
                                  : T.ad(s) + QStringLiteral(" AS ") + s);
     return QStringLiteral("SELECT ") + secim.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
@@ -93,7 +94,8 @@ QString yazmaSql(ormo::db::Connection& c, const BelgeSatirTanimi& T) {
     for (const auto& a : tablodakiler(sonucAlanlari(), T))
         atamalar << T.ad(a.column()) + QStringLiteral(" = :") + a.column();
     return QStringLiteral("UPDATE ") + c.work(T.Tablo) + QStringLiteral(" SET ") +
-           atamalar.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Sirano = :Sirano");
+           atamalar.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + T.Anahtar +
+           QStringLiteral(" = :Sirano");
 }
 
 void satirYaz(ormo::db::Query& q, const S& s, const BelgeSatirTanimi& T) {
@@ -107,7 +109,8 @@ void satirYaz(ormo::db::Query& q, const S& s, const BelgeSatirTanimi& T) {
 std::vector<FaturaSatiri> FaturaSatirlariniOku(ormo::db::Connection& Baglanti,
                                                const BelgeSatirTanimi& T) {
     ormo::db::Query q(Baglanti, okumaSql(Baglanti, T) + QStringLiteral(" ORDER BY ") +
-                                    T.ad(QStringLiteral("Dfsatirno")) + QStringLiteral(", Sirano"));
+                                    T.ad(QStringLiteral("Dfsatirno")) + QStringLiteral(", ") +
+                                    T.Anahtar);
     q.open();
     std::vector<FaturaSatiri> satirlar;
     for (; !q.eof(); q.next()) {
@@ -122,8 +125,8 @@ bool SatirHesapla(ormo::db::Connection& Baglanti, int Sirano, const QString& Ala
                   const FaturaHesapAyarlari& Ayarlar, const BelgeSatirTanimi& T) {
     FaturaSatiri s;
     {
-        ormo::db::Query q(Baglanti,
-                          okumaSql(Baglanti, T) + QStringLiteral(" WHERE Sirano = :Sirano"));
+        ormo::db::Query q(Baglanti, okumaSql(Baglanti, T) + QStringLiteral(" WHERE ") + T.Anahtar +
+                                        QStringLiteral(" = :Sirano"));
         q.bind(kAnahtar, Sirano);
         q.open();
         if (q.eof())

@@ -91,12 +91,14 @@ bool GirisSatiriOku(ormo::db::Connection& Baglanti, int Sirano, GirisSatiri& Sat
                     const BelgeSatirTanimi& T) {
     QStringList secim;
     for (const QString& a : ormo::db::columnNames(alanlar()))
-        secim << (!T.var(a)      ? QStringLiteral("0 AS ") + a
-                  : T.ad(a) == a ? a
-                                 : T.ad(a) + QStringLiteral(" AS ") + a);
+        secim << (a == QLatin1String("Sirano") ? T.Anahtar + QStringLiteral(" AS Sirano")
+                  : !T.var(a)                  ? QStringLiteral("0 AS ") + a
+                  : T.ad(a) == a               ? a
+                                               : T.ad(a) + QStringLiteral(" AS ") + a);
     ormo::db::Query q(Baglanti, QStringLiteral("SELECT ") + secim.join(QStringLiteral(", ")) +
                                     QStringLiteral(" FROM ") + Baglanti.work(T.Tablo) +
-                                    QStringLiteral(" WHERE Sirano = :Sirano"));
+                                    QStringLiteral(" WHERE ") + T.Anahtar +
+                                    QStringLiteral(" = :Sirano"));
     q.bind(QStringLiteral("Sirano"), Sirano);
     q.open();
     if (q.eof())
@@ -112,7 +114,7 @@ void GirisSatiriGuncelle(ormo::db::Connection& Baglanti, int Sirano,
         if (T.var(ad))
             v.emplace_back(T.ad(ad), deger);
     if (!v.empty())
-        ormo::db::updateRows(Baglanti, Baglanti.work(T.Tablo), v, QStringLiteral("Sirano"), Sirano);
+        ormo::db::updateRows(Baglanti, Baglanti.work(T.Tablo), v, T.Anahtar, Sirano);
 }
 
 ormo::db::RowValues BosSatirDegerleri() {
@@ -129,12 +131,13 @@ int BosSatirEkle(ormo::db::Connection& Baglanti, int Dfsatirno, const BelgeSatir
             deger = Dfsatirno;
         else if (ad == degismis)
             deger = 1;
-        else if (ad == QLatin1String("Sirano")) {
+        else if (ad == T.Anahtar) {
             // The user's own table: no other writer numbers its lines.
-            anahtar =
-                Baglanti.scalar(QStringLiteral("SELECT MAX(Sirano) FROM ") + Baglanti.work(T.Tablo))
-                    .toInt() +
-                1;
+            anahtar = Baglanti
+                          .scalar(QStringLiteral("SELECT MAX(") + T.Anahtar +
+                                  QStringLiteral(") FROM ") + Baglanti.work(T.Tablo))
+                          .toInt() +
+                      1;
             deger = anahtar;
         }
     }
@@ -155,7 +158,10 @@ void DoluSatirlarEkle(ormo::db::Connection& Baglanti, int Dfsatirno,
         sutunlar << ad;
     }
     const QString tablo = Baglanti.work(T.Tablo);
-    int anahtar = Baglanti.scalar(QStringLiteral("SELECT MAX(Sirano) FROM ") + tablo).toInt();
+    int anahtar =
+        Baglanti
+            .scalar(QStringLiteral("SELECT MAX(") + T.Anahtar + QStringLiteral(") FROM ") + tablo)
+            .toInt();
     ormo::db::Query q(Baglanti, QStringLiteral("INSERT INTO ") + tablo + QStringLiteral(" (") +
                                     sutunlar.join(QStringLiteral(", ")) +
                                     QStringLiteral(") VALUES (") +
@@ -172,7 +178,7 @@ void DoluSatirlarEkle(ormo::db::Connection& Baglanti, int Dfsatirno,
         };
         koy(T.ad(QStringLiteral("Dfsatirno")), Dfsatirno++);
         koy(T.ad(QStringLiteral("Dfdegismis")), 1);
-        koy(QStringLiteral("Sirano"), ++anahtar);
+        koy(T.Anahtar, ++anahtar);
         for (const auto& [ad, deger] : satir)
             if (T.var(ad))
                 koy(T.ad(ad), deger);
@@ -249,6 +255,6 @@ void SatirSil(ormo::db::Connection& Baglanti, int Sirano, const BelgeSatirTanimi
                                          "Fatsatirno = :Fatsatirno"),
                       {{QStringLiteral("Stsirano"), s.Dfstsirano},
                        {QStringLiteral("Fatsatirno"), s.Dfsatirno}});
-    ormo::db::deleteRows(Baglanti, Baglanti.work(T.Tablo), QStringLiteral("Sirano"), Sirano);
+    ormo::db::deleteRows(Baglanti, Baglanti.work(T.Tablo), T.Anahtar, Sirano);
     t.commit();
 }

@@ -32,6 +32,9 @@ QSet<QString> olmayanlar(const QString& Tablo, const QString& Onek) {
 QString BelgeSatirTanimi::ad(const QString& DfAdi) const {
     if (!dfAdi(DfAdi) || Onek == QLatin1String("Df"))
         return DfAdi;
+    // Without a prefix the name is the rest, capitalised as the tables declare it.
+    if (Onek.isEmpty())
+        return DfAdi.mid(2, 1).toUpper() + DfAdi.mid(3);
     return Onek + DfAdi.mid(2);
 }
 
@@ -66,5 +69,16 @@ const BelgeSatirTanimi& DirssatirTanimi() {
 const BelgeSatirTanimi& DsipsatirTanimi() {
     static const BelgeSatirTanimi t{QStringLiteral("Dsipsatir"), QStringLiteral("Ds"), false,
                                     olmayanlar(QStringLiteral("Dsipsatir"), QStringLiteral("Ds"))};
+    return t;
+}
+
+const BelgeSatirTanimi& DepfissatirTanimi() {
+    static const BelgeSatirTanimi t = [] {
+        BelgeSatirTanimi d{QStringLiteral("Depfissatir"), QString(), true,
+                           olmayanlar(QStringLiteral("Depfissatir"), QString()),
+                           QStringLiteral("Depsirano")};
+        d.Olmayanlar.insert(QStringLiteral("dfsirano"));
+        return d;
+    }();
     return t;
 }

@@ -58,10 +58,13 @@ const RecordTable<DH>& depohar() {
 
 void DepofisTablolariTanimla(ormo::db::Schema& schema) {
     const QString sirano = QStringLiteral("Sirano");
-    // The list's sorts, each closed by the key.
+    // The list's sorts, each closed by the key; a sort by a warehouse's name reads the
+    // transfers of each warehouse in key order and counts them over the warehouse's index.
     depofis()
         .declare(schema)
         .index(QStringLiteral("FisnoSirano"), {QStringLiteral("Fisno"), sirano})
+        .index(QStringLiteral("Depo1Sirano"), {QStringLiteral("Depo1"), sirano})
+        .index(QStringLiteral("Depo2Sirano"), {QStringLiteral("Depo2"), sirano})
         .index(QStringLiteral("TarihSirano"), {QStringLiteral("Tarih"), sirano})
         .index(QStringLiteral("AciklamaSirano"), {QStringLiteral("Aciklama"), sirano});
     // A transfer's lines, and a card's transfers out of and into each warehouse.

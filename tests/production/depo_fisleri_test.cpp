@@ -106,6 +106,21 @@ TEST_P(TransferList, ListsByDateWithTheWarehouseNamesAndSortsByTheirTitles) {
         Q_EMIT basliklar->sectionClicked(sutun);
         EXPECT_EQ(L.currentKey().toInt(), s.Son) << s.Alan;
     }
+    // A key searches the sorted column, also after a title that does not sort: by the source's
+    // name, "M" finds the first transfer out of Merkez, then "A" the one out of Ankara.
+    const auto tikla = [&](const char* Alan) {
+        for (int i = 0; i < static_cast<int>(L.rows().columns().size()); ++i)
+            if (L.rows().column(i).field == QLatin1String(Alan))
+                Q_EMIT basliklar->sectionClicked(i);
+    };
+    tikla("Aldepoadi");
+    L.grid()->setFocus();
+    typeText(QStringLiteral("M"));
+    EXPECT_EQ(L.currentKey().toInt(), 1);
+    tikla("Saat");
+    L.grid()->setFocus();
+    typeText(QStringLiteral("A"));
+    EXPECT_EQ(L.currentKey().toInt(), 2);
 }
 
 TEST_P(TransferList, StokRightsSevenToTenEnableTheirButtonsAndMenuItems) {

@@ -204,7 +204,8 @@ int BelgeSatirlariniYukle(ormo::db::Connection& Baglanti, ormo::ui::GridView& Gr
                           const BelgeSatirTanimi& Tanim) {
     const QString no = Tanim.ad(QStringLiteral("Dfsatirno"));
     ormo::db::Query q(Baglanti, QStringLiteral("SELECT * FROM ") + Baglanti.work(Tanim.Tablo) +
-                                    QStringLiteral(" ORDER BY ") + no + QStringLiteral(", Sirano"));
+                                    QStringLiteral(" ORDER BY ") + no + QStringLiteral(", ") +
+                                    Tanim.Anahtar);
     q.open();
     Grid.gridModel().load(q);
     const ormo::ui::GridModel& m = Grid.gridModel();
@@ -282,7 +283,7 @@ void BelgeHucreBirakildi(ormo::ui::GridView& Grid, ormo::ui::WindowHooks& Hooks,
         try {
             Grid.postRow(satir);
             Islemler.Degisti();
-            const int anahtar = Grid.gridModel().value(satir, QStringLiteral("Sirano")).toInt();
+            const int anahtar = Grid.gridModel().value(satir, Islemler.Anahtar).toInt();
             sonuc = Islemler.Izle(anahtar, alan, Grid.gridModel().value(satir, alan).toString());
             Islemler.Toplamlar();
             Islemler.SatirlariAc(satir, sutun);

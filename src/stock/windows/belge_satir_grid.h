@@ -123,7 +123,8 @@ struct BelgeHucreIslemleri {
     std::function<void()> Degisti;   // the dialog is marked changed
     std::function<void()> Toplamlar; // the dialog's totals
     std::function<void(int Satir, int Sutun)> SatirlariAc;
-    std::function<void()> YeniSatir; // appends an empty line
+    std::function<void()> YeniSatir;            // appends an empty line
+    QString Anahtar = QStringLiteral("Sirano"); // the lines' row key column
 };
 
 // The closing of a cell editor of column Alan (cleared here): a changed row is written back and

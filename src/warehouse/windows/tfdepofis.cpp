@@ -1,6 +1,8 @@
 #include "warehouse/windows/tfdepofis.h"
 
 #include "invoicing/windows/tffatserial.h"
+#include "platform/db/db_error.h"
+#include "platform/report/document_report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/mainform/window_registry.h"
@@ -8,11 +10,15 @@
 #include "shell/ui/grid_look.h"
 #include "shell/ui/shell_hooks.h"
 #include "warehouse/depofis_kaydet.h"
+#include "warehouse/depofis_satirlari.h"
+#include "warehouse/windows/depofis_yazdir.h"
+#include "warehouse/windows/tfdepofisnew.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 using ormo::ui::ColumnKind;
 using ormo::ui::ListAction;
@@ -39,13 +45,12 @@ const ormo::ui::ColumnSpec kDfSutunlar[] = {
 };
 
 // The titles a click sorts by, each closed by the key; a title outside the set keeps the order.
+// A warehouse's name is named by its column of the list, so that a search in that column goes
+// to the warehouse's transfers at once.
 const std::pair<const char*, const char*> kDfSiralamalar[] = {
-    {"Tarih", "Depofis.Tarih, Depofis.Sirano"},
-    {"Sirano", "Depofis.Sirano"},
-    {"Fisno", "Depofis.Fisno, Depofis.Sirano"},
-    {"Aciklama", "Depofis.Aciklama, Depofis.Sirano"},
-    {"Aldepoadi", "Alinandepo.Depoadi, Depofis.Sirano"},
-    {"Verdepoadi", "Verilendepo.Depoadi, Depofis.Sirano"},
+    {"Tarih", "Depofis.Tarih, Depofis.Sirano"}, {"Sirano", "Depofis.Sirano"},
+    {"Fisno", "Depofis.Fisno, Depofis.Sirano"}, {"Aciklama", "Depofis.Aciklama, Depofis.Sirano"},
+    {"Aldepoadi", "Aldepoadi, Depofis.Sirano"}, {"Verdepoadi", "Verdepoadi, Depofis.Sirano"},
 };
 
 } // namespace
@@ -78,16 +83,11 @@ TFdepofis::TFdepofis(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     BSil = addAction(ListAction::Delete, QStringLiteral("BSil"), QStringLiteral("Sil - F3"),
                      [this] { BSilClick(); });
     BYazdir = addAction(ListAction::Print, QStringLiteral("BYazdir"), QStringLiteral("Yazdır-F2"),
-                        [this] {
-                            if (!isEmpty())
-                                KullanilamayanBolumMesaji();
-                        });
+                        [this] { Yazdir(); });
     Bincele = addAction(ListAction::Inspect, QStringLiteral("Bincele"), QStringLiteral("İncele-F4"),
                         [this] { ac(Bincele, 4); });
-    BIrsaliye = addButton(QStringLiteral("BIrsaliye"), QStringLiteral("İrsaliye"), [this] {
-        if (!isEmpty())
-            KullanilamayanBolumMesaji();
-    });
+    BIrsaliye =
+        addButton(QStringLiteral("BIrsaliye"), QStringLiteral("İrsaliye"), [this] { Irsaliye(); });
     BCikis =
         addAction(ListAction::Exit, QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"), {});
     setActivateButton(BDuzelt);
@@ -110,8 +110,14 @@ TFdepofis::TFdepofis(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
         if (sutun < 0 || sutun >= static_cast<int>(rows().columns().size()))
             return;
-        setSearchField(rows().column(sutun).field);
+        // The search goes with the order: a title that does not sort keeps both and starts the
+        // search afresh.
         setSearchText({});
+        const QString alan = rows().column(sutun).field;
+        if (std::none_of(std::begin(kDfSiralamalar), std::end(kDfSiralamalar),
+                         [&](const auto& s) { return alan == QLatin1String(s.first); }))
+            return;
+        setSearchField(alan);
         moveToLast();
     });
     PencereMenuGuncelle(1, kDfBaslik);
@@ -132,17 +138,51 @@ void TFdepofis::prepare() {
 void TFdepofis::ac(QPushButton* Dugme, int Mod) {
     if (!buttonActs(Dugme) || (Mod != 1 && isEmpty()))
         return;
+    ormo::db::Connection& c = hooks().database();
+    TFdepofisnew F(this);
+    DepofisTemizle(F.Baslik);
     if (Mod != 1) {
-        DepofisKaydi b;
-        DepofisTemizle(b);
-        DepofisGetir(hooks().database(), currentKey().toInt(), b);
-        if (b.Bulundu == -1) {
+        DepofisGetir(c, currentKey().toInt(), F.Baslik);
+        if (F.Baslik.Bulundu == -1) {
             hooks().warn(DepofisBulunamadiMesaji(), 10001);
             return;
         }
     }
-    // The entry dialog of the transfers comes with its own change.
-    KullanilamayanBolumMesaji();
+    F.Mod = Mod;
+    if (F.exec() == 1 && Mod != 4) {
+        try {
+            std::vector<DepoharKaydi> satirlar = DepofisCalismaSatirlari(c);
+            DepofisServisi(c).Kaydet(F.Baslik, satirlar, DepofisRenkBedenSatirlari(c), Mod);
+            refreshAt(kDfSirano, F.Baslik.Sirano);
+        } catch (const ormo::db::DbError& e) {
+            hooks().showError(e.message());
+            refreshAt(kDfSirano, currentKey());
+        }
+    }
+    grid()->setFocus();
+}
+
+void TFdepofis::Yazdir() {
+    if (isEmpty())
+        return;
+    ormo::report::DocumentReport belge;
+    if (DepofisBelgesiHazirla(belge, currentKey().toInt(),
+                              currentValue(QStringLiteral("Tutar")).toDouble()))
+        DepofisBelgesiGoster(belge, this);
+    grid()->setFocus();
+}
+
+void TFdepofis::Irsaliye() {
+    if (isEmpty())
+        return;
+    ormo::report::DocumentReport belge;
+    try {
+        if (DepoIrsaliyesiHazirla(hooks().database(), belge,
+                                  currentValue(QStringLiteral("Depo2")).toInt()))
+            DepofisBelgesiGoster(belge, this);
+    } catch (const ormo::db::DbError& e) {
+        hooks().showError(e.message());
+    }
     grid()->setFocus();
 }
 
