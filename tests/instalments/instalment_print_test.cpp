@@ -176,8 +176,7 @@ TEST_P(InstalmentPrints, TheInvoiceIsFilledFromTheCustomerSavedAndOnlyThenPrinte
         ScriptedMessages m;
         m.expect(QStringLiteral("Değiştirdiğiniz Bilgileri Kaydetmeden Faturayı Yazamazsınız. "
                                 "Önce Bilgileri Kaydedin ?.."));
-        ormo::report::DocumentReport belge;
-        EXPECT_FALSE(F->FaturaHazirla(belge));
+        pressKey(Qt::Key_F2);
         EXPECT_TRUE(m.allAnswered());
         // From the customer's invoice page, saved by F9.
         F->Fatbilgipopup->actions().at(0)->trigger();
@@ -192,6 +191,7 @@ TEST_P(InstalmentPrints, TheInvoiceIsFilledFromTheCustomerSavedAndOnlyThenPrinte
                       .toString(),
                   QStringLiteral("Kaya Ticaret"));
         // The document: the title, the lines and the amount in words.
+        ormo::report::DocumentReport belge;
         ASSERT_TRUE(F->FaturaHazirla(belge));
         const QString metin =
             pdfText(belge.prepare(), dir_.filePath(QStringLiteral("fatura.pdf"))).simplified();

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 
 using ormo::ui::named;
 
@@ -108,9 +109,13 @@ TFMusfatyazhaz::TFMusfatyazhaz(QWidget* parent) : EntryDialog(ormo::ui::shellHoo
     BFattasarla = addButton(
         QStringLiteral("BFattasarla"), QStringLiteral("Fatura Tasarla - F4"), [this] { Tasarla(); },
         QKeySequence(Qt::Key_F4));
-    BFatyazdir = addButton(
-        QStringLiteral("BFatyazdir"), QStringLiteral("Fatura Yazdır - F2"), [this] { Yazdir(); },
-        QKeySequence(Qt::Key_F2));
+    BFatyazdir = addButton(QStringLiteral("BFatyazdir"), QStringLiteral("Fatura Yazdır - F2"),
+                           [this] { Yazdir(); });
+    // F2 asks for the print even while unsaved data hold the button back, and so is told why.
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    f2->setContext(Qt::WidgetWithChildrenShortcut);
+    f2->setAutoRepeat(false);
+    connect(f2, &QShortcut::activated, this, [this] { Yazdir(); });
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
     for (QLineEdit* e : {EUnvan, EAdres1, EAdres2, EAdres3, ESehir, EVerda, EVerno, EFaturano,
                          static_cast<QLineEdit*>(ETarih), Eaciklama})
