@@ -1,5 +1,6 @@
 #include "instalments/windows/tfmussenbas.h"
 
+#include "instalments/senet_basimi.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
@@ -33,8 +34,6 @@ namespace {
 const QString kSenetSatirlari = QStringLiteral("DCekbordro");
 const QString kSenetAnahtari = QStringLiteral("Borsatsira");
 const QString kYerlesim = QStringLiteral("MusSenetbas");
-const QString kBasilsin = QStringLiteral("Basılsın");
-const QString kBasma = QStringLiteral("Basma");
 
 ormo::db::Connection& sirket() {
     return ormo::ui::shellHooks().database();
@@ -144,15 +143,7 @@ void TFMussenbas::showEvent(QShowEvent* event) {
     yerlesti_ = true;
     ormo::ui::restorePlacement(this, ormo::ui::shellHooks().placementFile(), kYerlesim);
     raporlariDoldur();
-    // Every instalment of the customer, collected or not, to be printed.
-    ormo::db::Connection& c = sirket();
-    const QString tablo = c.work(kSenetSatirlari);
-    c.exec(c.dialect().emptyTable(tablo, false));
-    c.exec(QStringLiteral("INSERT INTO ") + tablo +
-               QStringLiteral(" (Borsatsira, Satirno, Vade, Tutar, Durum, Cekno) SELECT "
-                              "Taksits.Sirano, Taksits.Takno, Taksits.Vade, Taksits.Miktar, 1, "
-                              ":Basilsin FROM Taksits WHERE Taksits.Musteri = :Musteri"),
-           {{QStringLiteral("Basilsin"), kBasilsin}, {QStringLiteral("Musteri"), musteri_}});
+    SenetBasimiDoldur(sirket(), musteri_);
     satirlariOku({});
     DbSenetler->setFocus();
 }
@@ -183,12 +174,7 @@ void TFMussenbas::SecBirak() {
     if (satir < 0)
         return;
     const QVariant anahtar = DbSenetler->gridModel().value(satir, kSenetAnahtari);
-    const bool basma = DbSenetler->gridModel().value(satir, QStringLiteral("Durum")).toInt() == 2;
-    sirket().exec(QStringLiteral("UPDATE ") + sirket().work(kSenetSatirlari) +
-                      QStringLiteral(" SET Durum = :Durum, Cekno = :Cekno WHERE Borsatsira = :B"),
-                  {{QStringLiteral("Durum"), basma ? 1 : 2},
-                   {QStringLiteral("Cekno"), basma ? kBasilsin : kBasma},
-                   {QStringLiteral("B"), anahtar}});
+    SenetBasimiSecBirak(sirket(), anahtar);
     satirlariOku(anahtar);
 }
 

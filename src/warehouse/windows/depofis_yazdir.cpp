@@ -2,7 +2,6 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/db/transaction.h"
 #include "platform/messages/messages.h"
 #include "platform/numeric/number_text.h"
 #include "platform/report/document_report.h"
@@ -11,6 +10,7 @@
 #include "reporting/sunulan_sablonlar.h"
 #include "reporting/windows/form_belgesi.h"
 #include "shell/util/amounts_in_words.h"
+#include "warehouse/depo_irsaliyesi.h"
 
 #include <cmath>
 
@@ -42,40 +42,7 @@ bool DepoIrsaliyesiHazirla(ormo::db::Connection& Baglanti, ormo::report::Documen
                            int Depono) {
     ormo::db::Connection& c = Baglanti;
     const QString tablo = c.work(QStringLiteral("Dplasiyer"));
-    double toplam = 0;
-    {
-        ormo::db::Transaction t(c);
-        c.exec(QStringLiteral("DELETE FROM ") + tablo);
-        if (Depono >= 1 && Depono <= 15) {
-            const QString depo = QStringLiteral("Depo%1").arg(Depono);
-            ormo::db::Query q(c,
-                              QStringLiteral("SELECT Stsirano, Stokkod, Stokadi, Birim, Fiyat4, ") +
-                                  depo + QStringLiteral(" AS Mevcut FROM Stokkart WHERE ") + depo +
-                                  QStringLiteral(" > 0 ORDER BY Stokkod"));
-            ormo::db::Query ekle(c,
-                                 QStringLiteral("INSERT INTO ") + tablo +
-                                     QStringLiteral(" (Sirano, Stsirano, Stokkod, Stokadi, Birim, "
-                                                    "Fiyat, Mevcut, Tutar) VALUES (:Sirano, "
-                                                    ":Stsirano, :Stokkod, :Stokadi, :Birim, "
-                                                    ":Fiyat, :Mevcut, :Tutar)"));
-            int sira = 0;
-            for (q.open(); !q.eof(); q.next()) {
-                const double mevcut = q.asDouble(QStringLiteral("Mevcut"));
-                const double fiyat = q.asDouble(QStringLiteral("Fiyat4"));
-                toplam += mevcut * fiyat;
-                ekle.bind(QStringLiteral("Sirano"), ++sira)
-                    .bind(QStringLiteral("Stsirano"), q.asInt(QStringLiteral("Stsirano")))
-                    .bind(QStringLiteral("Stokkod"), q.asText(QStringLiteral("Stokkod"), 20))
-                    .bind(QStringLiteral("Stokadi"), q.asText(QStringLiteral("Stokadi"), 40))
-                    .bind(QStringLiteral("Birim"), q.asText(QStringLiteral("Birim"), 10))
-                    .bind(QStringLiteral("Fiyat"), fiyat)
-                    .bind(QStringLiteral("Mevcut"), mevcut)
-                    .bind(QStringLiteral("Tutar"), mevcut * fiyat);
-                ekle.execSql();
-            }
-        }
-        t.commit();
-    }
+    const double toplam = DepoIrsaliyesiDoldur(c, Depono);
     if (!yukle(Belge, QStringLiteral("Depoirs")))
         return false;
     // The rows as they were written, in the cards' code order; the line amount under a name of
