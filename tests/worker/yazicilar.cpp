@@ -683,6 +683,29 @@ bool IrsaliyeKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVari
     return IrsaliyeServisi(Baglanti).IrsaliyeTamamenSil(Anahtar.toInt());
 }
 
+// Cheque I numbered Onek + I: given on the bank (its amount issued on the bank) and received
+// in turn, on accounts 1 and 2; saved, edited to a higher amount and, every other pair,
+// deleted.
+bool CekKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVariant& Anahtar,
+                    QString& Numara) {
+    CekServisi servis(Baglanti);
+    CekKaydi k;
+    CekTemizle(k);
+    k.Ctur = 1 + I % 2;
+    k.Ccrsirano = 1 + (I / 4) % 2;
+    k.Cbnsirano = k.Ctur == 1 ? 1 : 0;
+    k.CBanka = QStringLiteral("AKB");
+    k.Calvertar = k.Cvade = kGun.date();
+    k.Ccekno = Onek + QString::number(I);
+    k.Ctutar = 100 + I;
+    servis.CekKaydet(1, k);
+    Anahtar = k.Csirano;
+    Numara = k.Ccekno;
+    k.Ctutar += 50;
+    servis.CekKaydet(2, k);
+    return (I / 2) % 2 == 1 && servis.CekKaydiSil(k.Csirano);
+}
+
 bool DepofisKaydetVeDegistir(Connection& Baglanti, int I, const QString& Onek, QVariant& Anahtar,
                              QString& Numara) {
     DepofisServisi servis(Baglanti);
@@ -841,6 +864,11 @@ QStringList TutarsizToplamlar(Connection& c) {
                 QStringLiteral("SELECT Bankakod AS Kod, Tahsilcek AS Toplam, (SELECT COALESCE(SUM("
                                "Ctutar), 0) FROM Cek WHERE Cek.Ctahhesap = Bankalar.Sirano AND "
                                "Cek.Cdurum = 3 AND Cek.Ctur IN (2, 4)) AS Hareket FROM Bankalar"));
+    // A bank's issued cheques are its given cheques standing.
+    karsilastir(QStringLiteral("Kesilencek"),
+                QStringLiteral("SELECT Bankakod AS Kod, Kesilencek AS Toplam, (SELECT COALESCE("
+                               "SUM(Ctutar), 0) FROM Cek WHERE Cek.Cbnsirano = Bankalar.Sirano "
+                               "AND Cek.Ctur = 1) AS Hareket FROM Bankalar"));
     karsilastir(QStringLiteral("Tahsilsen"),
                 QStringLiteral("SELECT Bankakod AS Kod, Tahsilsen AS Toplam, (SELECT COALESCE(SUM("
                                "Stutar), 0) FROM Senet WHERE Senet.Stahhesap = Bankalar.Sirano AND "

@@ -161,6 +161,54 @@ TEST_P(TumYazicilar, TwoProcessesMovingStockBetweenWarehousesKeepEveryWarehouseQ
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
 }
 
+// Two processes saving, editing and deleting 200 cheques each: every cheque kept under a key of
+// its own with its movement, history and closing row, nothing of a deleted one, and the bank's
+// issued cheques and the accounts equal to what stands.
+TEST_P(TumYazicilar, TwoProcessesSavingAndDeletingChequesKeepKeysAndTotals) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    constexpr int kCek = 200;
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int p = 0; p < 2; ++p)
+        isciler.push_back(kayitIsciBaslat(
+            db.target(),
+            {QStringLiteral("cek-sil"), QString::number(kCek), QStringLiteral("Ç%1-").arg(p)},
+            &sahip));
+    int kalan = 0, silinen = 0;
+    QStringList anahtarlar;
+    for (const QString& s : kayitIscileriniBitir(isciler)) {
+        EXPECT_FALSE(s.startsWith(QStringLiteral("REDDEDILDI "))) << s.toStdString();
+        if (s.startsWith(QStringLiteral("KAYDEDILDI "))) {
+            ++kalan;
+            anahtarlar << s.section(u' ', 1, 1);
+        } else if (s.startsWith(QStringLiteral("SILINDI "))) {
+            ++silinen;
+        }
+    }
+    EXPECT_EQ(kalan, kCek);
+    EXPECT_EQ(silinen, kCek);
+    anahtarlar.removeDuplicates();
+    EXPECT_EQ(anahtarlar.size(), kalan);
+    const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toInt(); };
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Cek"), kalan);
+    EXPECT_EQ(sayi("SELECT COUNT(DISTINCT Ccekno) FROM Cek"), kalan);
+    // Each kept cheque has its one movement, history row and closing row.
+    for (const char* sql :
+         {"SELECT COUNT(*) FROM Carihar WHERE Tur IN (17, 18) AND Karsievrno IN (SELECT Csirano "
+          "FROM Cek WHERE Cek.Ccrhar = Carihar.Cariharkod)",
+          "SELECT COUNT(*) FROM Carihar",
+          "SELECT COUNT(*) FROM Cekdurum WHERE Ceksirano IN (SELECT Csirano FROM Cek)",
+          "SELECT COUNT(*) FROM Cekdurum",
+          "SELECT COUNT(*) FROM Heskapat WHERE Tip = 3 AND Belgesira IN (SELECT Csirano FROM Cek)",
+          "SELECT COUNT(*) FROM Heskapat"})
+        EXPECT_EQ(sayi(sql), kalan) << sql;
+    EXPECT_GT(sayi("SELECT COUNT(*) FROM Bankalar WHERE Kesilencek > 0"), 0);
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
 TEST_P(TumYazicilar, EightProcessesNumberingOneDayGiveNoNumberTwice) {
     ORMO_REQUIRE_BACKEND(GetParam());
     TestDatabase db(GetParam());
