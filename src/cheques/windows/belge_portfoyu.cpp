@@ -5,8 +5,13 @@
 #include "accounts/windows/komsu_bolumler.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
+#include "platform/report/designer.h"
+#include "platform/report/preview.h"
+#include "platform/report_data/report_error.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
+#include "reporting/windows/rapor_yukle.h"
+#include "reporting/windows/tfkulrapors.h"
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/alan_secimi.h"
@@ -110,6 +115,12 @@ void BelgePortfoyu::sorgula() {
 }
 
 void BelgePortfoyu::prepare() {
+    ormo::db::Query p(hooks().database(),
+                      QStringLiteral("SELECT Otomuhasebe, Kapatsoru FROM Params"));
+    p.open();
+    Otomuhasebe = !p.eof() && p.asInt(QStringLiteral("Otomuhasebe")) == 1;
+    Kapatsoru = !p.eof() && p.asInt(QStringLiteral("Kapatsoru")) == 1;
+    p.close();
     AlanlariUygula(*grid(), u8(tanim_.Ekran));
     for (const char* alan : tanim_.Dovizli) {
         const int sutun = rows().columnOf(QString::fromLatin1(alan));
@@ -159,6 +170,38 @@ void BelgePortfoyu::yenidenAc(int Anahtar, bool Yeni) {
     }
     refreshAt(QLatin1String(tanim_.Anahtar), Anahtar);
     etiketler();
+}
+
+void BelgePortfoyu::yeniBelgeSonrasi(int Anahtar) {
+    const QString anahtar = QLatin1String(tanim_.Anahtar);
+    if (Otomuhasebe && moveTo(anahtar, Anahtar))
+        Muhasebelestir();
+    if (Kapatsoru && moveTo(anahtar, Anahtar))
+        cariPenceresi(QStringLiteral("TFHeskapat"));
+}
+
+void BelgePortfoyu::Yazdir(bool Tasarla) {
+    if (isEmpty())
+        return;
+    TFkulrapors K(this);
+    K.RaporTipi = tanim_.RaporTipi;
+    K.SecGoster = true;
+    if (K.exec() != 2)
+        return;
+    ormo::report::Report rapor;
+    if (!RaporYukle(rapor, K.SecilenRapor))
+        return;
+    basimiHazirla(rapor, currentKey().toInt());
+    try {
+        if (Tasarla) {
+            ormo::report::ReportDesigner tasarim(rapor, this);
+            tasarim.exec();
+        } else {
+            ormo::report::showPreview(rapor, this);
+        }
+    } catch (const ormo::report::ReportError& e) {
+        HataMesaj(e.message(), 10001);
+    }
 }
 
 void BelgePortfoyu::Muhasebelestir() {
