@@ -135,12 +135,14 @@ Kayitli stokKarti(Connection& c, int I) {
 }
 
 // Collected in cash, endorsed to the other account, taken back and returned, back to waiting,
-// handed to the bank for collection.
+// handed to the bank for collection, collected into the bank, back to waiting and handed to
+// the bank again.
 void durumlardanGecir(Connection& c, int I, int Belgesira,
                       DurumBelgesi (*Degistir)(Connection&, const DurumIstegi&)) {
     const struct {
         int Yeni, Hesap, Kasa;
-    } adimlar[] = {{1, 0, 1}, {2, 2 - I % 2, 0}, {6, 0, 0}, {0, 0, 0}, {3, 1, 0}};
+    } adimlar[] = {{1, 0, 1}, {2, 2 - I % 2, 0}, {6, 0, 0}, {0, 0, 0},
+                   {3, 1, 0}, {4, 1, 0},         {0, 0, 0}, {3, 1, 0}};
     int durum = 0;
     for (const auto& a : adimlar) {
         DurumIstegi i;
@@ -154,8 +156,7 @@ void durumlardanGecir(Connection& c, int I, int Belgesira,
     }
 }
 
-// A received cheque moved through the statuses that post: collected in cash, endorsed to the
-// other account, taken back and returned, back to waiting, handed to the bank for collection.
+// A received cheque moved through the statuses that post (durumlardanGecir).
 // Its last history row is the document; its key stands for the number.
 Kayitli cekDurumu(Connection& c, int I) {
     CekKaydi k;
@@ -864,6 +865,19 @@ QStringList TutarsizToplamlar(Connection& c) {
                 QStringLiteral("SELECT Bankakod AS Kod, Tahsilcek AS Toplam, (SELECT COALESCE(SUM("
                                "Ctutar), 0) FROM Cek WHERE Cek.Ctahhesap = Bankalar.Sirano AND "
                                "Cek.Cdurum = 3 AND Cek.Ctur IN (2, 4)) AS Hareket FROM Bankalar"));
+    // A collection into the bank taken back leaves no bank movement behind: those that stand
+    // are the ones a cheque or note collected into the bank names.
+    for (const auto& [ad, tur, tablo, durum, banhar, sira] :
+         {std::tuple("Cek bankasi", 7, "Cek", "Cdurum", "Cbanharno", "Ctur"),
+          std::tuple("Senet bankasi", 10, "Senet", "Sdurum", "Sbanharno", "Stur")})
+        karsilastir(QString::fromLatin1(ad),
+                    QStringLiteral("SELECT 'B' AS Kod, (SELECT COUNT(*) FROM Bankahar WHERE Tur = "
+                                   "%1) AS Toplam, (SELECT COUNT(*) FROM %2 WHERE %3 = 4 AND %4 IN "
+                                   "(2, 4) AND %5 IN (SELECT Sirano FROM Bankahar WHERE Tur = %1)) "
+                                   "AS Hareket")
+                        .arg(tur)
+                        .arg(QString::fromLatin1(tablo), QString::fromLatin1(durum),
+                             QString::fromLatin1(sira), QString::fromLatin1(banhar)));
     // A bank's issued cheques are its given cheques standing.
     karsilastir(QStringLiteral("Kesilencek"),
                 QStringLiteral("SELECT Bankakod AS Kod, Kesilencek AS Toplam, (SELECT COALESCE("
