@@ -272,53 +272,40 @@ TEST_P(ChequeStatusWindows, EachChangeFromF12TakesBackTheOldStatusAndPostsTheNew
     db().exec(QStringLiteral("UPDATE Cek SET Cdovsira = 2, Cdovkur = 25, Cdoviz = 40"));
     const int verilen = cek(1, QStringLiteral("V1"));
     const struct {
-        int Cek, Yeni;
-        const char* Kod; // the account or bank the picker leaves, nullptr none
-        int Anahtar;     // its key, or the cash box
+        int Cek;
+        DurumAdimi Adim;
         const char* Sql; // 1 once the change is done
     } adimlar[] = {
-        {alinan, 1, nullptr, 2, "SELECT COUNT(*) FROM Kasahar WHERE Tur = 12 AND Giren = 40"},
-        {alinan, 0, nullptr, 0, "SELECT 1 - COUNT(*) FROM Kasahar"},
-        {alinan, 2, "C2", 2, "SELECT COUNT(*) FROM Carihar WHERE Tur = 29 AND Crsirano = 2"},
-        {alinan, 6, nullptr, 0,
+        {alinan, {1, nullptr, 0, 2}, "SELECT COUNT(*) FROM Kasahar WHERE Tur = 12 AND Giren = 40"},
+        {alinan, {0}, "SELECT 1 - COUNT(*) FROM Kasahar"},
+        {alinan, {2, "C2", 2}, "SELECT COUNT(*) FROM Carihar WHERE Tur = 29 AND Crsirano = 2"},
+        {alinan,
+         {6},
          "SELECT COUNT(*) FROM Carihar WHERE Tur = 29 AND EXISTS (SELECT 1 FROM Carihar WHERE Tur "
          "= 30 AND Crsirano = 1) AND EXISTS (SELECT 1 FROM Carihar WHERE Tur = 31 AND Crsirano = "
          "2)"},
-        {alinan, 0, nullptr, 0, "SELECT 1 - COUNT(*) FROM Carihar WHERE Tur IN (29, 30, 31)"},
-        {alinan, 3, "AKB", 1,
+        {alinan, {0}, "SELECT 1 - COUNT(*) FROM Carihar WHERE Tur IN (29, 30, 31)"},
+        {alinan,
+         {3, "AKB", 1},
          "SELECT COUNT(*) FROM Bankalar WHERE Sirano = 1 AND Tahsilcek = 1000"},
-        {alinan, 4, "ZRT", 2,
+        {alinan,
+         {4, "ZRT", 2},
          "SELECT COUNT(*) FROM Bankahar WHERE Tur = 7 AND Hesap = 2 AND Miktar = 1000 AND NOT "
          "EXISTS (SELECT 1 FROM Bankalar WHERE Tahsilcek <> 0) AND EXISTS (SELECT 1 FROM Cekdurum "
          "WHERE Eskidurum = 3 AND Yenidurum = 4 AND Takbanka = 1 AND Tahbanka = 2)"},
-        {alinan, 0, nullptr, 0, "SELECT 1 - COUNT(*) FROM Bankahar"},
-        {verilen, 1, nullptr, 0, "SELECT COUNT(*) FROM Bankahar WHERE Tur = 3 AND Hesap = 1"},
-        {verilen, 2, nullptr, 0,
+        {alinan, {0}, "SELECT 1 - COUNT(*) FROM Bankahar"},
+        {verilen, {1}, "SELECT COUNT(*) FROM Bankahar WHERE Tur = 3 AND Hesap = 1"},
+        {verilen,
+         {2},
          "SELECT COUNT(*) FROM Carihar WHERE Tur = 31 AND Crsirano = 1 AND NOT EXISTS (SELECT 1 "
          "FROM Bankahar) AND EXISTS (SELECT 1 FROM Heskapat WHERE Tip = 6)"},
     };
     ScriptedMessages m;
     TFcekler& L = ac();
-    const auto degistir = [&](int Cek, int Yeni, const char* Kod, int Anahtar) {
-        ASSERT_TRUE(L.moveTo(QStringLiteral("Csirano"), Cek));
-        driveNextModal([&](QDialog* d) {
-            auto& F = *static_cast<TFCekdurum*>(d);
-            (Cek == verilen ? F.Verilenler : F.Alinanlar)->button(Yeni)->click();
-            if (Kod) {
-                // As the picker leaves its choice.
-                F.ECarihesap->setText(QString::fromLatin1(Kod));
-                F.LSirano->setText(QString::number(Anahtar));
-            } else if (Yeni == 1 && Cek == alinan) {
-                anahtarKutusuSec(F.EKasakod, Anahtar);
-            }
-            pressKey(Qt::Key_F9);
-        });
-        pressKey(Qt::Key_F12);
-    };
     for (const auto& a : adimlar) {
-        degistir(a.Cek, a.Yeni, a.Kod, a.Anahtar);
+        F12IleDegistir(L, QStringLiteral("Csirano"), a.Cek, a.Cek == verilen, a.Adim);
         EXPECT_EQ(sayi(a.Sql), 1) << a.Sql;
-        EXPECT_EQ(L.currentValue(QStringLiteral("Cdurum")).toInt(), a.Yeni) << a.Sql;
+        EXPECT_EQ(L.currentValue(QStringLiteral("Cdurum")).toInt(), a.Adim.Yeni) << a.Sql;
     }
     // Waiting again with the old statuses removed: the posted row stays, the take-back goes.
     if (sayi("SELECT COUNT(*) FROM Params2") == 0)
@@ -327,7 +314,7 @@ TEST_P(ChequeStatusWindows, EachChangeFromF12TakesBackTheOldStatusAndPostsTheNew
     db().exec(QStringLiteral("UPDATE Cekdurum SET Muhasebe = 'M', Muhfisno = 9 WHERE Ceksirano = "
                              "%1 AND Yenidurum = 1")
                   .arg(verilen));
-    degistir(verilen, 0, nullptr, 0);
+    F12IleDegistir(L, QStringLiteral("Csirano"), verilen, true, {0});
     EXPECT_EQ(
         scalar(QStringLiteral("SELECT COUNT(*) FROM Cekdurum WHERE Ceksirano = %1").arg(verilen))
             .toInt(),
