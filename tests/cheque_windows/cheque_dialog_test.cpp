@@ -404,15 +404,7 @@ TEST_P(ChequePortfolio, TheShippedLayoutPrintsTheChequeWithItsAmountInWords) {
     SunulanRaporlariKur(Dm->DBK_Zodozezel, dir.path());
     db().exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
                              "Dovbakiye) VALUES (2, 'C2', 'Tedarikçi', 0, 0, 0)"));
-    CekServisi s(db());
-    CekKaydi c;
-    CekTemizle(c);
-    c.Ctur = 2;
-    c.Ccrsirano = 1;
-    c.Ctutar = 2000;
-    c.Ccekno = QStringLiteral("Ç-77");
-    c.CBanka = QStringLiteral("Garanti");
-    s.CekKaydet(1, c);
+    const CekKaydi c = cekKaydet(2, 2000, QStringLiteral("Ç-77"), QStringLiteral("Garanti"));
     db().exec(QStringLiteral("UPDATE Cek SET Ccirocari = 2"));
     db().exec(QStringLiteral("UPDATE Carikart SET Alacak = 0 WHERE Crsirano = 1"));
     ormo::report::Report rapor;
@@ -434,13 +426,7 @@ TEST_P(ChequePortfolio, TheShippedLayoutPrintsTheChequeWithItsAmountInWords) {
 TEST_P(ChequePortfolio, TheEndorsementCheckAndTheStatusRepairMendLeftovers) {
     db().exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
                              "Dovbakiye) VALUES (2, 'C2', 'Tedarikçi', 0, 0, 0)"));
-    CekServisi s(db());
-    CekKaydi c;
-    CekTemizle(c);
-    c.Ctur = 2;
-    c.Ccrsirano = 1;
-    c.Ctutar = 400;
-    s.CekKaydet(1, c);
+    const CekKaydi c = cekKaydet(2, 400);
     // A leftover endorsement movement on account 2 that the cheque still names.
     CariHareket h;
     CariharTemizle(h);
@@ -496,12 +482,7 @@ TEST_P(ChequePortfolio, TheEndorsementCheckAndTheStatusRepairMendLeftovers) {
                              "Tahbanka, Takbanka) VALUES (90, %1, 0, 3, 0, 1), (91, 77, 3, 4, 1, "
                              "0)")
                   .arg(c.Csirano));
-    CekKaydi yalniz;
-    CekTemizle(yalniz);
-    yalniz.Ctur = 2;
-    yalniz.Ccrsirano = 1;
-    yalniz.Ctutar = 10;
-    s.CekKaydet(1, yalniz);
+    const CekKaydi yalniz = cekKaydet(2, 10);
     db().exec(QStringLiteral("DELETE FROM Cekdurum WHERE Ceksirano = %1").arg(yalniz.Csirano));
     db().exec(QStringLiteral("UPDATE Cek SET Cdurum = 8 WHERE Csirano = %1").arg(yalniz.Csirano));
     L.refresh();

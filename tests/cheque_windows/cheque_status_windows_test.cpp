@@ -42,17 +42,7 @@ protected:
                                  "Dovbakiye) VALUES (2, 'C2', 'Satıcı', 0, 0, 0)"));
     }
     int cek(int Ctur, const QString& No = QStringLiteral("A1")) {
-        CekKaydi k;
-        CekTemizle(k);
-        k.Ctur = Ctur;
-        k.Ccrsirano = 1;
-        k.Ctutar = 1000;
-        k.Ccekno = No;
-        k.Calvertar = k.Cvade = QDate(2026, 3, 2);
-        if (Ctur == 1)
-            k.Cbnsirano = 1;
-        CekServisi(db()).CekKaydet(1, k);
-        return k.Csirano;
+        return cekKaydet(Ctur, 1000, No).Csirano;
     }
     int sayi(const char* Sql) { return scalar(QString::fromUtf8(Sql)).toInt(); }
 };

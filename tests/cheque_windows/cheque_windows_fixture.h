@@ -82,6 +82,21 @@ protected:
             *Sonuc = F.Kayit;
         return r;
     }
+    // A cheque of kind Ctur on account 1 saved through the service (a given one on bank 1).
+    CekKaydi cekKaydet(int Ctur, double Tutar, const QString& No = {}, const QString& Banka = {}) {
+        CekKaydi k;
+        CekTemizle(k);
+        k.Ctur = Ctur;
+        k.Ccrsirano = 1;
+        k.Ctutar = Tutar;
+        k.Ccekno = No;
+        k.CBanka = Banka;
+        k.Calvertar = k.Cvade = QDate(2026, 3, 2);
+        if (Ctur == 1 || Ctur == 3)
+            k.Cbnsirano = 1;
+        CekServisi(db()).CekKaydet(1, k);
+        return k;
+    }
     static void temel(TFceknew& F) {
         yaz(F.Ecarikod, QStringLiteral("C1"));
         pressKey(Qt::Key_Tab);
