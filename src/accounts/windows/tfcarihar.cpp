@@ -13,9 +13,7 @@
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/numeric/number_text.h"
-#include "platform/report/designer.h"
-#include "platform/report/preview.h"
-#include "platform/report_data/report_error.h"
+#include "platform/report/report.h"
 #include "platform/report_data/report_variables.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/rapor_katalogu.h"
@@ -557,14 +555,5 @@ void TFCarihar::BYazClick(Qt::MouseButton Dugme) {
                              QStringLiteral("Actarih"), QStringLiteral("Degtarih")}));
     q.close();
     CariBakiyeHesapla(Dm->QK_Temp, currentValue(QStringLiteral("Crsirano")).toInt());
-    try {
-        if (Dugme == Qt::RightButton) {
-            ormo::report::ReportDesigner tasarim(rapor, this);
-            tasarim.exec();
-        } else {
-            ormo::report::showPreview(rapor, this);
-        }
-    } catch (const ormo::report::ReportError& e) {
-        HataMesaj(e.message(), kYardim);
-    }
+    RaporuAc(rapor, Dugme == Qt::RightButton, this, kYardim);
 }

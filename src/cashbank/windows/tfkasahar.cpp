@@ -6,10 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
 #include "platform/numeric/number_text.h"
-#include "platform/report/designer.h"
-#include "platform/report/preview.h"
 #include "platform/report/report.h"
-#include "platform/report_data/report_error.h"
 #include "platform/report_data/report_variables.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
@@ -319,16 +316,7 @@ void TFKasahar::SbyazdirClick(int Mod) {
     ormo::report::Report rapor;
     if (!MakbuzHazirla(rapor, K.SecilenRapor))
         return;
-    try {
-        if (Mod == 2) {
-            ormo::report::ReportDesigner tasarim(rapor, this);
-            tasarim.exec();
-        } else {
-            ormo::report::showPreview(rapor, this);
-        }
-    } catch (const ormo::report::ReportError& e) {
-        HataMesaj(e.message(), 10001);
-    }
+    RaporuAc(rapor, Mod == 2, this);
 }
 
 bool TFKasahar::MakbuzHazirla(ormo::report::Report& Rapor, const QString& Aciklama) {

@@ -5,9 +5,7 @@
 #include "accounts/windows/komsu_bolumler.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
-#include "platform/report/designer.h"
-#include "platform/report/preview.h"
-#include "platform/report_data/report_error.h"
+#include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
 #include "reporting/windows/rapor_yukle.h"
@@ -192,16 +190,7 @@ void BelgePortfoyu::Yazdir(bool Tasarla) {
     if (!RaporYukle(rapor, K.SecilenRapor))
         return;
     basimiHazirla(rapor, currentKey().toInt());
-    try {
-        if (Tasarla) {
-            ormo::report::ReportDesigner tasarim(rapor, this);
-            tasarim.exec();
-        } else {
-            ormo::report::showPreview(rapor, this);
-        }
-    } catch (const ormo::report::ReportError& e) {
-        HataMesaj(e.message(), 10001);
-    }
+    RaporuAc(rapor, Tasarla, this);
 }
 
 void BelgePortfoyu::Muhasebelestir() {

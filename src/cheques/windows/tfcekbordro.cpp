@@ -8,10 +8,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
-#include "platform/report/designer.h"
-#include "platform/report/preview.h"
 #include "platform/report/report.h"
-#include "platform/report_data/report_error.h"
 #include "platform/report_data/report_variables.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
@@ -269,16 +266,7 @@ void TFCekbordro::Yazdir(bool Tasarla) {
     ormo::report::Report rapor;
     if (!MakbuzHazirla(rapor, K.SecilenRapor))
         return;
-    try {
-        if (Tasarla) {
-            ormo::report::ReportDesigner tasarim(rapor, this);
-            tasarim.exec();
-        } else {
-            ormo::report::showPreview(rapor, this);
-        }
-    } catch (const ormo::report::ReportError& e) {
-        HataMesaj(e.message(), 10001);
-    }
+    RaporuAc(rapor, Tasarla, this);
 }
 
 void TFCekbordro::Muhasebelestir() {

@@ -1,5 +1,8 @@
 #include "reporting/windows/rapor_yukle.h"
 
+#include "platform/messages/messages.h"
+#include "platform/report/designer.h"
+#include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/report_data/report_error.h"
 #include "reporting/rapor_katalogu.h"
@@ -29,4 +32,17 @@ bool RaporKaydiEkle(int Raportip) {
         return false;
     return RaporKaydiEkle(Dm->DBK_Zodozezel, Raportip, FRapdoskay->Dosyaadi->text(),
                           FRapdoskay->Rapaciklama->text());
+}
+
+void RaporuAc(ormo::report::Report& Rapor, bool Tasarla, QWidget* Parent, int YardimKodu) {
+    try {
+        if (Tasarla) {
+            ormo::report::ReportDesigner tasarim(Rapor, Parent);
+            tasarim.exec();
+        } else {
+            ormo::report::showPreview(Rapor, Parent);
+        }
+    } catch (const ormo::report::ReportError& e) {
+        HataMesaj(e.message(), YardimKodu);
+    }
 }

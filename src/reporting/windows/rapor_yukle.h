@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace ormo::report {
 class Report;
 }
@@ -10,6 +12,10 @@ class Report;
 bool RaporYukle(ormo::report::Report& Rapor, const QString& Aciklama);
 // Loads a layout file into the report; a file the engine cannot read is told, and false.
 bool RaporDosyasiniYukle(ormo::report::Report& Rapor, const QString& Yol);
+
+// A filled report previewed, or opened in the designer (Tasarla); what the engine cannot lay
+// out is told with the help code.
+void RaporuAc(ormo::report::Report& Rapor, bool Tasarla, QWidget* Parent, int YardimKodu = 10001);
 
 // The form read from the naming dialog while it is shown.
 bool RaporKaydiEkle(int Raportip);
