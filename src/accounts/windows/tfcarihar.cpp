@@ -18,7 +18,6 @@
 #include "platform/ui/window_hooks.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/windows/rapor_yukle.h"
-#include "reporting/windows/tfkulrapors.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
@@ -523,13 +522,8 @@ bool TFCarihar::eventFilter(QObject* watched, QEvent* event) {
 void TFCarihar::BYazClick(Qt::MouseButton Dugme) {
     if (!satirVar())
         return;
-    TFkulrapors K(this);
-    K.RaporTipi = 102;
-    K.SecGoster = true;
-    if (K.exec() != 2)
-        return;
     ormo::report::Report rapor;
-    if (!RaporYukle(rapor, K.SecilenRapor))
+    if (!KatalogdanRaporYukle(this, 102, rapor))
         return;
     RaporDegiskenAta();
     ormo::report::globalVariables().insert(

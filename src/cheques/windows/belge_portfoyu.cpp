@@ -9,7 +9,6 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
 #include "reporting/windows/rapor_yukle.h"
-#include "reporting/windows/tfkulrapors.h"
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/alan_secimi.h"
@@ -181,13 +180,8 @@ void BelgePortfoyu::yeniBelgeSonrasi(int Anahtar) {
 void BelgePortfoyu::Yazdir(bool Tasarla) {
     if (isEmpty())
         return;
-    TFkulrapors K(this);
-    K.RaporTipi = tanim_.RaporTipi;
-    K.SecGoster = true;
-    if (K.exec() != 2)
-        return;
     ormo::report::Report rapor;
-    if (!RaporYukle(rapor, K.SecilenRapor))
+    if (!KatalogdanRaporYukle(this, tanim_.RaporTipi, rapor))
         return;
     basimiHazirla(rapor, currentKey().toInt());
     RaporuAc(rapor, Tasarla, this);

@@ -6,6 +6,7 @@
 #include "platform/report/report.h"
 #include "platform/report_data/report_error.h"
 #include "reporting/rapor_katalogu.h"
+#include "reporting/windows/tfkulrapors.h"
 #include "reporting/windows/tfrapdoskay.h"
 #include "shell/data/tdm.h"
 #include "shell/messages/ormo_mesaj.h"
@@ -32,6 +33,13 @@ bool RaporKaydiEkle(int Raportip) {
         return false;
     return RaporKaydiEkle(Dm->DBK_Zodozezel, Raportip, FRapdoskay->Dosyaadi->text(),
                           FRapdoskay->Rapaciklama->text());
+}
+
+bool KatalogdanRaporYukle(QWidget* Parent, int RaporTipi, ormo::report::Report& Rapor) {
+    TFkulrapors K(Parent);
+    K.RaporTipi = RaporTipi;
+    K.SecGoster = true;
+    return K.exec() == 2 && RaporYukle(Rapor, K.SecilenRapor);
 }
 
 void RaporuAc(ormo::report::Report& Rapor, bool Tasarla, QWidget* Parent, int YardimKodu) {
