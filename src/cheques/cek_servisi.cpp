@@ -2,6 +2,7 @@
 
 #include "accounts/carihar_record.h"
 #include "accounts/closing_meeting_transfer_records.h"
+#include "accounts/filtre_kosulu.h"
 #include "accounts/posting_service.h"
 #include "cashbank/banka_bakiye.h"
 #include "cheques/belge_alanlari.h"
@@ -20,6 +21,10 @@ QString CekBulunamadiMesaji() {
 
 QString CekTipiBulunamadiMesaji() {
     return QStringLiteral("Çek Tipi Bulunamadı !..");
+}
+
+QString CekCiroHatasiYokMesaji() {
+    return QStringLiteral("Bu Çek Durumu İle İlgili Bir Hata Bulunamadı !..");
 }
 
 QString CekDuzeltmeEngeli(const CekKaydi& k, bool Bordrodan) {
@@ -233,6 +238,88 @@ bool CekServisi::CekKaydiSil(int Csirano) {
         kapatmaSatiriSil(Csirano, 3);
         adim(5);
         return true;
+    });
+}
+
+namespace {
+
+// A received cheque out of the endorsed status that still names its endorsement.
+bool ciroKalintili(const CekKaydi& k) {
+    return k.Bulundu == 1 && k.Ctur == 2 && k.Cdurum != 2 && (k.Ccirocari != 0 || k.Ccirochar != 0);
+}
+
+bool cariHareketVar(ormo::db::Query& q, int Cariharkod) {
+    if (Cariharkod == 0)
+        return false;
+    q.close();
+    q.setSql(QStringLiteral("SELECT Cariharkod FROM Carihar WHERE Cariharkod = :K"));
+    q.bind(QStringLiteral("K"), Cariharkod);
+    q.open();
+    const bool var = !q.eof();
+    q.close();
+    return var;
+}
+
+} // namespace
+
+int CekServisi::CekCiroKalintisi(int Csirano) {
+    CekKaydi k;
+    CekTemizle(k);
+    CekOku(Csirano, QK_Temp, k);
+    if (!ciroKalintili(k))
+        return 0;
+    return cariHareketVar(QK_Temp, k.Ccirochar) ? 2 : 1;
+}
+
+void CekServisi::CekCiroKalintisiTemizle(int Csirano, bool HareketiSil) {
+    ormo::db::runSave(baglanti_, [&] {
+        CekKaydi k;
+        CekTemizle(k);
+        if (!sakliCekOku(Csirano, k) || !ciroKalintili(k))
+            throw DbError(CekCiroHatasiYokMesaji());
+        if (HareketiSil && cariHareketVar(QK_Temp, k.Ccirochar)) {
+            CariHareket h;
+            CariharTemizle(h);
+            CariHareketServisi(baglanti_).CariHareketSil(k.Ccirochar, h);
+        }
+        QK_Temp.close();
+        QK_Temp.setSql(
+            QStringLiteral("UPDATE Cek SET Ccirocari = 0, Ccirochar = 0 WHERE Csirano = :Csirano"));
+        QK_Temp.bind(QStringLiteral("Csirano"), Csirano);
+        QK_Temp.execSql();
+        QK_Temp.close();
+    });
+}
+
+void CekServisi::CekDurumlariniDuzelt(const QString& Kaynak, const FiltreKosulu& Kosul) {
+    ormo::db::runSave(baglanti_, [&] {
+        std::vector<int> cekler;
+        QK_Temp.close();
+        QK_Temp.setSql(QStringLiteral("SELECT Cek.Csirano ") + Kaynak + Kosul.Metin());
+        Kosul.Bagla(QK_Temp);
+        for (QK_Temp.open(); !QK_Temp.eof(); QK_Temp.next())
+            cekler.push_back(QK_Temp.asInt(QStringLiteral("Csirano")));
+        QK_Temp.close();
+        ormo::db::Query son(baglanti_,
+                            QStringLiteral("SELECT Yenidurum FROM Cekdurum WHERE Sirano = (SELECT "
+                                           "MAX(Sirano) FROM Cekdurum WHERE Ceksirano = :C)"));
+        ormo::db::Query yaz(baglanti_,
+                            QStringLiteral("UPDATE Cek SET Cdurum = :D WHERE Csirano = :C"));
+        for (const int c : cekler) {
+            son.bind(QStringLiteral("C"), c);
+            son.open();
+            if (!son.eof()) {
+                const int durum = son.asInt(QStringLiteral("Yenidurum"));
+                son.close();
+                yaz.bind(QStringLiteral("D"), durum).bind(QStringLiteral("C"), c);
+                yaz.execSql();
+            }
+            son.close();
+        }
+        QK_Temp.setSql(QStringLiteral("UPDATE Cekdurum SET Takbanka = Tahbanka WHERE Eskidurum = "
+                                      "3 AND Yenidurum = 4 AND Takbanka = 0"));
+        QK_Temp.execSql();
+        QK_Temp.close();
     });
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 struct CariHareket;
+struct FiltreKosulu;
 
 namespace ormo::db {
 class Connection;
@@ -61,6 +62,19 @@ public:
     // account Hedef (status 2), 2 takes the endorsement back, 3 hands it to bank account Hedef for
     // collection (status 3), 4 takes it back from the bank.
     void CekDevirIslemi(int Csirano, int Islem, int Hedef = 0);
+    // The endorsement check of one cheque: a received cheque (kind 2) out of the endorsed status
+    // that still names an endorsee or an endorsement movement. CiroKalintisi tells what is left:
+    // 0 nothing to mend, 1 the links alone, 2 the endorsement movement stands as well.
+    // CiroKalintisiTemizle mends it in one transaction on the stored row: the movement deleted
+    // (its stored amount off the card it stands on) when HareketiSil, the links cleared; refused
+    // with "Bu Çek Durumu İle İlgili Bir Hata Bulunamadı !.." when nothing is left to mend.
+    int CekCiroKalintisi(int Csirano);
+    void CekCiroKalintisiTemizle(int Csirano, bool HareketiSil);
+    // The status repair over the cheques a list shows (Kaynak: its FROM with the joins, Kosul
+    // its conditions): each cheque with history takes the new status of its last history row;
+    // then every history row from the bank for collection (3) into the bank (4) without the
+    // holding bank gets the collecting one. One transaction; posts nothing.
+    void CekDurumlariniDuzelt(const QString& Kaynak, const FiltreKosulu& Kosul);
     // Kind 1 only: Tutar onto Kesilencek of the bank account.
     void CekBankaToplamIsle(int Bansirano, int Ctur, double Tutar);
 
@@ -97,3 +111,5 @@ QString CekSilmeEngeli(const CekKaydi& Kayit, bool Bordrodan = false);
 // "Çeke Ait Bilgiler Bulunamadı !.." and "Çek Tipi Bulunamadı !.."
 QString CekBulunamadiMesaji();
 QString CekTipiBulunamadiMesaji();
+// "Bu Çek Durumu İle İlgili Bir Hata Bulunamadı !.."
+QString CekCiroHatasiYokMesaji();

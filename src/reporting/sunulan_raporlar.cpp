@@ -24,6 +24,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Ayrchar", "Ayrıntılı Cari Hareketler Raporu", 23},
         {"Carigorusme", "Cari Görüşme Raporu", 18},
         {"Carihareket", "Cari Hareket Fişi", 102},
+        {"Cek", "Çek", 103},
         {"Senet", "Senet", 104},
         {"Cekler", "Çek Raporu", 21},
         {"Senetler", "Senet Raporu", 75},

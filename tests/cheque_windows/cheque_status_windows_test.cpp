@@ -42,17 +42,7 @@ protected:
                                  "Dovbakiye) VALUES (2, 'C2', 'Satıcı', 0, 0, 0)"));
     }
     int cek(int Ctur, const QString& No = QStringLiteral("A1")) {
-        CekKaydi k;
-        CekTemizle(k);
-        k.Ctur = Ctur;
-        k.Ccrsirano = 1;
-        k.Ctutar = 1000;
-        k.Ccekno = No;
-        k.Calvertar = k.Cvade = QDate(2026, 3, 2);
-        if (Ctur == 1)
-            k.Cbnsirano = 1;
-        CekServisi(db()).CekKaydet(1, k);
-        return k.Csirano;
+        return cekKaydet(Ctur, 1000, No).Csirano;
     }
     int sayi(const char* Sql) { return scalar(QString::fromUtf8(Sql)).toInt(); }
 };
@@ -257,6 +247,74 @@ TEST_P(ChequeStatusWindows, ColoursStayInTheWindowUntilSaved) {
     }
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Fattip WHERE Renk = 255"), 1);
     EXPECT_EQ(sayi("SELECT Fatrenk FROM Params"), 0);
+}
+
+// Every change of a received and of a given cheque from F12 over the portfolio takes back what
+// the old status posted and posts the new one's; the reset under the setting keeps the history
+// rows posted to the ledger.
+TEST_P(ChequeStatusWindows, EachChangeFromF12TakesBackTheOldStatusAndPostsTheNew) {
+    db().exec(QStringLiteral("INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi, Hesapno, Sube, "
+                             "Dovcins, Kesilencek) VALUES (2, 'ZRT', 'Ziraat', '222', 'Ulus', 0, "
+                             "0)"));
+    db().exec(QStringLiteral("INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira) VALUES (2, "
+                             "'K2', 'Döviz', 2)"));
+    const int alinan = cek(2);
+    db().exec(QStringLiteral("UPDATE Cek SET Cdovsira = 2, Cdovkur = 25, Cdoviz = 40"));
+    const int verilen = cek(1, QStringLiteral("V1"));
+    const struct {
+        int Cek;
+        DurumAdimi Adim;
+        const char* Sql; // 1 once the change is done
+    } adimlar[] = {
+        {alinan, {1, nullptr, 0, 2}, "SELECT COUNT(*) FROM Kasahar WHERE Tur = 12 AND Giren = 40"},
+        {alinan, {0}, "SELECT 1 - COUNT(*) FROM Kasahar"},
+        {alinan, {2, "C2", 2}, "SELECT COUNT(*) FROM Carihar WHERE Tur = 29 AND Crsirano = 2"},
+        {alinan,
+         {6},
+         "SELECT COUNT(*) FROM Carihar WHERE Tur = 29 AND EXISTS (SELECT 1 FROM Carihar WHERE Tur "
+         "= 30 AND Crsirano = 1) AND EXISTS (SELECT 1 FROM Carihar WHERE Tur = 31 AND Crsirano = "
+         "2)"},
+        {alinan, {0}, "SELECT 1 - COUNT(*) FROM Carihar WHERE Tur IN (29, 30, 31)"},
+        {alinan,
+         {3, "AKB", 1},
+         "SELECT COUNT(*) FROM Bankalar WHERE Sirano = 1 AND Tahsilcek = 1000"},
+        {alinan,
+         {4, "ZRT", 2},
+         "SELECT COUNT(*) FROM Bankahar WHERE Tur = 7 AND Hesap = 2 AND Miktar = 1000 AND NOT "
+         "EXISTS (SELECT 1 FROM Bankalar WHERE Tahsilcek <> 0) AND EXISTS (SELECT 1 FROM Cekdurum "
+         "WHERE Eskidurum = 3 AND Yenidurum = 4 AND Takbanka = 1 AND Tahbanka = 2)"},
+        {alinan, {0}, "SELECT 1 - COUNT(*) FROM Bankahar"},
+        {verilen, {1}, "SELECT COUNT(*) FROM Bankahar WHERE Tur = 3 AND Hesap = 1"},
+        {verilen,
+         {2},
+         "SELECT COUNT(*) FROM Carihar WHERE Tur = 31 AND Crsirano = 1 AND NOT EXISTS (SELECT 1 "
+         "FROM Bankahar) AND EXISTS (SELECT 1 FROM Heskapat WHERE Tip = 6)"},
+    };
+    ScriptedMessages m;
+    TFcekler& L = ac();
+    for (const auto& a : adimlar) {
+        F12IleDegistir(L, QStringLiteral("Csirano"), a.Cek, a.Cek == verilen, a.Adim);
+        EXPECT_EQ(sayi(a.Sql), 1) << a.Sql;
+        EXPECT_EQ(L.currentValue(QStringLiteral("Cdurum")).toInt(), a.Adim.Yeni) << a.Sql;
+    }
+    // Waiting again with the old statuses removed: the posted row stays, the take-back goes.
+    if (sayi("SELECT COUNT(*) FROM Params2") == 0)
+        db().exec(QStringLiteral("INSERT INTO Params2 (Cekeskidurum) VALUES (0)"));
+    db().exec(QStringLiteral("UPDATE Params2 SET Cekeskidurum = 1"));
+    db().exec(QStringLiteral("UPDATE Cekdurum SET Muhasebe = 'M', Muhfisno = 9 WHERE Ceksirano = "
+                             "%1 AND Yenidurum = 1")
+                  .arg(verilen));
+    F12IleDegistir(L, QStringLiteral("Csirano"), verilen, true, {0});
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM Cekdurum WHERE Ceksirano = %1").arg(verilen))
+            .toInt(),
+        2);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Cekdurum WHERE Muhfisno = 9 OR (Eskidurum = -1 AND "
+                   "Yenidurum = 0 AND Degistiren <> '')"),
+              2);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Carihar WHERE Tur = 31"), 0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Heskapat WHERE Tip = 6"), 0);
+    EXPECT_TRUE(m.allAnswered());
 }
 
 ORMO_COMPANY_BACKENDS(ChequeStatusWindows);

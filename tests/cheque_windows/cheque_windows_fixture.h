@@ -1,16 +1,21 @@
 #pragma once
 
 #include "cheques/cek_servisi.h"
+#include "cheques/windows/tfcekdurum.h"
 #include "cheques/windows/tfcekler.h"
 #include "cheques/windows/tfceknew.h"
 #include "platform/ui/fields.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "support/company_fixture.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
 #include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <functional>
@@ -77,6 +82,21 @@ protected:
             *Sonuc = F.Kayit;
         return r;
     }
+    // A cheque of kind Ctur on account 1 saved through the service (a given one on bank 1).
+    CekKaydi cekKaydet(int Ctur, double Tutar, const QString& No = {}, const QString& Banka = {}) {
+        CekKaydi k;
+        CekTemizle(k);
+        k.Ctur = Ctur;
+        k.Ccrsirano = 1;
+        k.Ctutar = Tutar;
+        k.Ccekno = No;
+        k.CBanka = Banka;
+        k.Calvertar = k.Cvade = QDate(2026, 3, 2);
+        if (Ctur == 1 || Ctur == 3)
+            k.Cbnsirano = 1;
+        CekServisi(db()).CekKaydet(1, k);
+        return k;
+    }
     static void temel(TFceknew& F) {
         yaz(F.Ecarikod, QStringLiteral("C1"));
         pressKey(Qt::Key_Tab);
@@ -98,6 +118,34 @@ protected:
             db().exec(QStringLiteral("INSERT INTO Params (Cekgoster) VALUES (0)"));
     }
 };
+
+// One status change of the document of key Anahtar from F12 over its portfolio: the new status
+// of its side chosen, the account or bank the picker leaves (Kod and its key Hesap) or the cash
+// box, then F9.
+struct DurumAdimi {
+    int Yeni;
+    const char* Kod = nullptr;
+    int Hesap = 0;
+    int Kasa = 0;
+};
+
+inline void F12IleDegistir(ormo::ui::ListWindow& L, const QString& Anahtari, int Anahtar,
+                           bool Verilen, const DurumAdimi& a) {
+    ASSERT_TRUE(L.moveTo(Anahtari, Anahtar));
+    driveNextModal([&](QDialog* d) {
+        auto& F = *static_cast<TFCekdurum*>(d);
+        (Verilen ? F.Verilenler : F.Alinanlar)->button(a.Yeni)->click();
+        if (a.Kod) {
+            // As the picker leaves its choice.
+            F.ECarihesap->setText(QString::fromLatin1(a.Kod));
+            F.LSirano->setText(QString::number(a.Hesap));
+        }
+        if (a.Kasa)
+            anahtarKutusuSec(F.EKasakod, a.Kasa);
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F12);
+}
 
 inline QAction* menuItem(ormo::ui::ListWindow& L, const QString& caption) {
     for (QAction* a : L.popupMenu()->actions())

@@ -271,6 +271,56 @@ TEST_P(NotePortfolio, F12MovesTheNoteEvenPostedAndAStaleDialogIsRefused) {
     EXPECT_TRUE(m.allAnswered());
 }
 
+// Every change of a received and of a given note from F12 over the portfolio: what the old
+// status posted is taken back, the new one's posted, and every history row carries the note's
+// own account.
+TEST_P(NotePortfolio, EachChangeFromF12TakesBackTheOldStatusAndPostsTheNew) {
+    db().exec(QStringLiteral("INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira) VALUES (1, "
+                             "'K1', 'Merkez', 0)"));
+    const int alinan = senet(2, QStringLiteral("S1"), 2000, QDate(2026, 5, 1));
+    const int verilen = senet(1, QStringLiteral("V1"), 500, QDate(2026, 5, 1));
+    const struct {
+        int Senet;
+        DurumAdimi Adim;
+        const char* Sql; // 1 once the change is done
+    } adimlar[] = {
+        {alinan, {2, "C2", 2}, "SELECT COUNT(*) FROM Carihar WHERE Tur = 42 AND Crsirano = 2"},
+        {alinan,
+         {6},
+         "SELECT COUNT(*) FROM Carihar WHERE Tur = 42 AND EXISTS (SELECT 1 FROM Carihar WHERE Tur "
+         "= 43 AND Crsirano = 1) AND EXISTS (SELECT 1 FROM Carihar WHERE Tur = 44 AND Crsirano = "
+         "2)"},
+        {alinan, {0}, "SELECT 1 - COUNT(*) FROM Carihar WHERE Tur IN (42, 43, 44)"},
+        {alinan, {3, "AKB", 1}, "SELECT COUNT(*) FROM Bankalar WHERE Tahsilsen = 2000"},
+        {alinan,
+         {4, "AKB", 1},
+         "SELECT COUNT(*) FROM Bankahar WHERE Tur = 10 AND Miktar = 2000 AND EXISTS (SELECT 1 "
+         "FROM Bankalar WHERE Tahsilsen = 0 AND Yatan = 2000)"},
+        {alinan,
+         {0},
+         "SELECT COUNT(*) FROM Bankalar WHERE Yatan + Tahsilsen = 0 AND NOT EXISTS (SELECT 1 FROM "
+         "Bankahar)"},
+        {verilen,
+         {1, nullptr, 0, 1},
+         "SELECT COUNT(*) FROM Kasahar WHERE Tur = 14 AND Cikan = 500 AND Kasasira = 1"},
+        {verilen, {0}, "SELECT 1 - COUNT(*) FROM Kasahar"},
+        {verilen,
+         {2},
+         "SELECT COUNT(*) FROM Carihar WHERE Tur = 44 AND Crsirano = 1 AND EXISTS (SELECT 1 FROM "
+         "Heskapat WHERE Tip = 7)"},
+    };
+    ScriptedMessages m;
+    TFSenetler& L = ac();
+    for (const auto& a : adimlar) {
+        F12IleDegistir(L, QStringLiteral("Ssirano"), a.Senet, a.Senet == verilen, a.Adim);
+        EXPECT_EQ(sayi(QString::fromUtf8(a.Sql)), 1) << a.Sql;
+        EXPECT_EQ(L.currentValue(QStringLiteral("Sdurum")).toInt(), a.Adim.Yeni) << a.Sql;
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Sendurum WHERE Crsirano <> 1")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Sendurum")), 11);
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(NotePortfolio, ANewNoteIsPostedAndItsAccountClosedAtOnceAndItsPostingCancelled) {
     db().exec(QStringLiteral("UPDATE Params SET Otomuhasebe = 1, Kapatsoru = 1"));
     int kapatilan = 0;

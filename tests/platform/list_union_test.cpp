@@ -102,19 +102,34 @@ protected:
         return out;
     }
 
-    // The keys of the rows [first, first + kDilim), read as the grid reads a slice.
-    static QVariantList dilim(const ormo::db::ListQuery& l, int first, int total) {
-        QVariantList out;
-        for (const ormo::db::ListQuery::Part& p :
-             l.sliceParts(first, std::min(kDilim, total - first), total)) {
+    // The keys of the rows [first, first + kDilim), read as the grid reads a slice: the parts
+    // of one run in turn until it has its rows. Total -1: the count is not known yet.
+    static QVariantList dilim(const ormo::db::ListQuery& l, int first, int total, int n = -1) {
+        QVariantList out, run;
+        const int satir = std::min(kDilim, (n < 0 ? total : n) - first);
+        const std::vector<ormo::db::ListQuery::Part> parts = l.sliceParts(first, satir, total);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const ormo::db::ListQuery::Part& p = parts[i];
             ormo::db::Query q(l.connection());
             l.openPart(q, p);
             QVariantList part;
-            for (; !q.eof(); q.next())
+            const qsizetype istenen = p.run < 0 ? satir : p.skip + p.take - run.size();
+            for (; !q.eof() && part.size() < istenen; q.next())
                 part << q.value(QStringLiteral("Satir"));
+            if (p.run < 0) {
+                if (p.reversed)
+                    std::reverse(part.begin(), part.end());
+                out << part;
+                continue;
+            }
+            run << part;
+            if (i + 1 < parts.size() && parts[i + 1].run == p.run)
+                continue;
+            run = run.mid(p.skip, p.take);
             if (p.reversed)
-                std::reverse(part.begin(), part.end());
-            out << part;
+                std::reverse(run.begin(), run.end());
+            out << run;
+            run.clear();
         }
         return out;
     }
@@ -233,6 +248,38 @@ TEST_P(ListUnionTest, AnEmptyHalfLeavesTheOtherOne) {
     EXPECT_EQ(bos->count(), 0);
     EXPECT_EQ(bos->placeAtOrAfter(QStringLiteral("Ad"), QStringLiteral("a")), -1);
     EXPECT_EQ(bos->placeOf(QStringLiteral("Satir"), 11), -1);
+}
+
+// One half alone, a plain list with a looked-up table: a slice far from the end it is read
+// from is found by its first row's values and read from there, and shows the rows the whole
+// read has, in every order, from either end and with the count not known yet.
+TEST_P(ListUnionTest, APlainListReadFarFromItsEndsShowsTheWholeReadsRows) {
+    const QString secim = QStringLiteral(
+        "SELECT Fatura.Sirano AS Satir, Fatura.Tarih, Fatura.Ad, Fatura.Tutar, Grup.Adi AS "
+        "Grupadi FROM Fatura LEFT JOIN Grup ON Fatura.Grup = Grup.Sirano WHERE Fatura.Tutar >= "
+        ":Alt");
+    for (const char* s : {"Fatura.Tarih, Fatura.Sirano", "Fatura.Ad, Fatura.Sirano",
+                          "Fatura.Tutar DESC, Fatura.Sirano"}) {
+        SCOPED_TRACE(s);
+        const QString sira = QString::fromLatin1(s);
+        const QVariantList anahtarlar =
+            firstFieldOfEveryRow(QStringLiteral("SELECT Fatura.Sirano FROM Fatura WHERE "
+                                                "Fatura.Tutar >= 40 ORDER BY ") +
+                                 sira);
+        const int n = static_cast<int>(anahtarlar.size());
+        ASSERT_GT(n, 1200);
+        ormo::db::ListQuery l(*c_, secim, sira, QStringLiteral("Sirano"), bagla);
+        ASSERT_TRUE(l.canSlice());
+        l.setSeekFrom(200); // from both ends: the middle slices are all sought
+        for (const int toplam : {n, -1})
+            for (int first = 0; first < n; first += kDilim) {
+                const QVariantList d = dilim(l, first, toplam, n);
+                ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first << ' ' << toplam;
+                for (qsizetype r = 0; r < d.size(); ++r)
+                    ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt())
+                        << first + r << ' ' << toplam;
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ListUnionTest, ::testing::ValuesIn(testBackends()),

@@ -11,6 +11,8 @@
 //   ormo_kayit_isci irsaliye-sil <count> <prefix>    delivery notes numbered prefix + 0, 1, ...,
 //                                                    the odd ones deleted after their save
 //   ormo_kayit_isci siparis-sil <count> <prefix>     the same with orders
+//   ormo_kayit_isci cek-sil <count> <prefix>         the same with cheques, given and received
+//                                                    in turn, each edited once
 //   ormo_kayit_isci irsaliye-numarala <count>        numbering by account group of the day of the
 //                                                    writers' delivery notes, once a round
 //   ormo_kayit_isci toplu-fatura <count>             bulk invoicing of the writers' day's open
@@ -232,13 +234,12 @@ int main(int argc, char** argv) {
     ormo::numeric::keepCNumericLocale();
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::cerr
-            << "kullanım: ormo_kayit_isci "
-               "fatura|onerilen|cari|gider|banka|kapama|sayac|barkod|irsaliye-sil|siparis-"
-               "sil|depo-fisi|teslim|irsaliye-faturala|toplu-fatura|randevu-degistir|randevu-sil|"
-               "taksit-dagit <adet> "
-               "[önek|alan|tür] [sipariş satırı|irsaliye]"
-            << std::endl;
+        std::cerr << "kullanım: ormo_kayit_isci "
+                     "fatura|onerilen|cari|gider|banka|kapama|sayac|barkod|irsaliye-sil|siparis-"
+                     "sil|cek-sil|depo-fisi|teslim|irsaliye-faturala|toplu-fatura|randevu-degistir|"
+                     "randevu-sil|taksit-dagit <adet> "
+                     "[önek|alan|tür] [sipariş satırı|irsaliye]"
+                  << std::endl;
         return 2;
     }
     const QString komut = args.at(1);
@@ -281,7 +282,7 @@ int main(int argc, char** argv) {
                 std::cout << "KAYDEDILDI " << anahtar.toString().toStdString() << ' '
                           << numara.toStdString() << std::endl;
             } else if (komut == QLatin1String("irsaliye-sil") ||
-                       komut == QLatin1String("siparis-sil") ||
+                       komut == QLatin1String("siparis-sil") || komut == QLatin1String("cek-sil") ||
                        komut == QLatin1String("depo-fisi")) {
                 QVariant anahtar;
                 QString numara;
@@ -289,6 +290,8 @@ int main(int argc, char** argv) {
                                          ? SiparisKaydetVeSil(c, i, onek, anahtar, numara)
                                      : komut == QLatin1String("depo-fisi")
                                          ? DepofisKaydetVeDegistir(c, i, onek, anahtar, numara)
+                                     : komut == QLatin1String("cek-sil")
+                                         ? CekKaydetVeSil(c, i, onek, anahtar, numara)
                                          : IrsaliyeKaydetVeSil(c, i, onek, anahtar, numara);
                 std::cout << (silindi ? "SILINDI " : "KAYDEDILDI ")
                           << anahtar.toString().toStdString() << ' ' << numara.toStdString()

@@ -139,12 +139,14 @@ Kayitli stokKarti(Connection& c, int I) {
 }
 
 // Collected in cash, endorsed to the other account, taken back and returned, back to waiting,
-// handed to the bank for collection.
+// handed to the bank for collection, collected into the bank, back to waiting and handed to
+// the bank again.
 void durumlardanGecir(Connection& c, int I, int Belgesira,
                       DurumBelgesi (*Degistir)(Connection&, const DurumIstegi&)) {
     const struct {
         int Yeni, Hesap, Kasa;
-    } adimlar[] = {{1, 0, 1}, {2, 2 - I % 2, 0}, {6, 0, 0}, {0, 0, 0}, {3, 1, 0}};
+    } adimlar[] = {{1, 0, 1}, {2, 2 - I % 2, 0}, {6, 0, 0}, {0, 0, 0},
+                   {3, 1, 0}, {4, 1, 0},         {0, 0, 0}, {3, 1, 0}};
     int durum = 0;
     for (const auto& a : adimlar) {
         DurumIstegi i;
@@ -158,8 +160,7 @@ void durumlardanGecir(Connection& c, int I, int Belgesira,
     }
 }
 
-// A received cheque moved through the statuses that post: collected in cash, endorsed to the
-// other account, taken back and returned, back to waiting, handed to the bank for collection.
+// A received cheque moved through the statuses that post (durumlardanGecir).
 // Its last history row is the document; its key stands for the number.
 Kayitli cekDurumu(Connection& c, int I) {
     CekKaydi k;
@@ -799,6 +800,29 @@ bool IrsaliyeKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVari
     return IrsaliyeServisi(Baglanti).IrsaliyeTamamenSil(Anahtar.toInt());
 }
 
+// Cheque I numbered Onek + I: given on the bank (its amount issued on the bank) and received
+// in turn, on accounts 1 and 2; saved, edited to a higher amount and, every other pair,
+// deleted.
+bool CekKaydetVeSil(Connection& Baglanti, int I, const QString& Onek, QVariant& Anahtar,
+                    QString& Numara) {
+    CekServisi servis(Baglanti);
+    CekKaydi k;
+    CekTemizle(k);
+    k.Ctur = 1 + I % 2;
+    k.Ccrsirano = 1 + (I / 4) % 2;
+    k.Cbnsirano = k.Ctur == 1 ? 1 : 0;
+    k.CBanka = QStringLiteral("AKB");
+    k.Calvertar = k.Cvade = kGun.date();
+    k.Ccekno = Onek + QString::number(I);
+    k.Ctutar = 100 + I;
+    servis.CekKaydet(1, k);
+    Anahtar = k.Csirano;
+    Numara = k.Ccekno;
+    k.Ctutar += 50;
+    servis.CekKaydet(2, k);
+    return (I / 2) % 2 == 1 && servis.CekKaydiSil(k.Csirano);
+}
+
 bool DepofisKaydetVeDegistir(Connection& Baglanti, int I, const QString& Onek, QVariant& Anahtar,
                              QString& Numara) {
     DepofisServisi servis(Baglanti);
@@ -1042,6 +1066,24 @@ QStringList TutarsizToplamlar(Connection& c) {
                 QStringLiteral("SELECT Bankakod AS Kod, Tahsilcek AS Toplam, (SELECT COALESCE(SUM("
                                "Ctutar), 0) FROM Cek WHERE Cek.Ctahhesap = Bankalar.Sirano AND "
                                "Cek.Cdurum = 3 AND Cek.Ctur IN (2, 4)) AS Hareket FROM Bankalar"));
+    // A collection into the bank taken back leaves no bank movement behind: those that stand
+    // are the ones a cheque or note collected into the bank names.
+    for (const auto& [ad, tur, tablo, durum, banhar, sira] :
+         {std::tuple("Cek bankasi", 7, "Cek", "Cdurum", "Cbanharno", "Ctur"),
+          std::tuple("Senet bankasi", 10, "Senet", "Sdurum", "Sbanharno", "Stur")})
+        karsilastir(QString::fromLatin1(ad),
+                    QStringLiteral("SELECT 'B' AS Kod, (SELECT COUNT(*) FROM Bankahar WHERE Tur = "
+                                   "%1) AS Toplam, (SELECT COUNT(*) FROM %2 WHERE %3 = 4 AND %4 IN "
+                                   "(2, 4) AND %5 IN (SELECT Sirano FROM Bankahar WHERE Tur = %1)) "
+                                   "AS Hareket")
+                        .arg(tur)
+                        .arg(QString::fromLatin1(tablo), QString::fromLatin1(durum),
+                             QString::fromLatin1(sira), QString::fromLatin1(banhar)));
+    // A bank's issued cheques are its given cheques standing.
+    karsilastir(QStringLiteral("Kesilencek"),
+                QStringLiteral("SELECT Bankakod AS Kod, Kesilencek AS Toplam, (SELECT COALESCE("
+                               "SUM(Ctutar), 0) FROM Cek WHERE Cek.Cbnsirano = Bankalar.Sirano "
+                               "AND Cek.Ctur = 1) AS Hareket FROM Bankalar"));
     karsilastir(QStringLiteral("Tahsilsen"),
                 QStringLiteral("SELECT Bankakod AS Kod, Tahsilsen AS Toplam, (SELECT COALESCE(SUM("
                                "Stutar), 0) FROM Senet WHERE Senet.Stahhesap = Bankalar.Sirano AND "

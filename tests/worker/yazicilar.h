@@ -59,6 +59,9 @@ std::pair<QVariant, QString> IrsaliyeyiFaturala(ormo::db::Connection& Baglanti, 
 // The same for order I.
 bool SiparisKaydetVeSil(ormo::db::Connection& Baglanti, int I, const QString& Onek,
                         QVariant& Anahtar, QString& Numara);
+// The same for cheque I, given and received in turn, each edited once before the delete.
+bool CekKaydetVeSil(ormo::db::Connection& Baglanti, int I, const QString& Onek, QVariant& Anahtar,
+                    QString& Numara);
 const Yazici* YaziciBul(const QString& Ad);
 
 // A fresh company database for the writers: every company table, the cards, accounts, cash box

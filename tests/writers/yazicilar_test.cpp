@@ -18,6 +18,30 @@ constexpr int kSurec = 8;
 constexpr int kBelge = 15;
 
 class TumYazicilar : public ::testing::TestWithParam<TestBackend> {};
+
+// What two processes of one command wrote at once: the keys of the documents they kept and how
+// many they deleted; a refusal fails the test. Onek takes the process's number.
+struct IkiSurec {
+    QStringList Anahtarlar;
+    int Silinen = 0;
+};
+
+IkiSurec ikiSurecCalistir(TestDatabase& Db, const QString& Komut, int Adet, const QString& Onek) {
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int p = 0; p < 2; ++p)
+        isciler.push_back(
+            kayitIsciBaslat(Db.target(), {Komut, QString::number(Adet), Onek.arg(p)}, &sahip));
+    IkiSurec k;
+    for (const QString& s : kayitIscileriniBitir(isciler)) {
+        EXPECT_FALSE(s.startsWith(QStringLiteral("REDDEDILDI "))) << s.toStdString();
+        if (s.startsWith(QStringLiteral("KAYDEDILDI ")))
+            k.Anahtarlar << s.section(u' ', 1, 1);
+        else if (s.startsWith(QStringLiteral("SILINDI ")))
+            ++k.Silinen;
+    }
+    return k;
+}
 INSTANTIATE_TEST_SUITE_P(Backends, TumYazicilar, ::testing::ValuesIn(testBackends()),
                          [](const auto& info) { return backendName(info.param); });
 
@@ -181,26 +205,12 @@ TEST_P(TumYazicilar, TwoProcessesMovingStockBetweenWarehousesKeepEveryWarehouseQ
     auto c = db.connect();
     YaziciSirketiniKur(*c);
     constexpr int kFis = 200;
-    QObject sahip;
-    std::vector<QProcess*> isciler;
-    for (int p = 0; p < 2; ++p)
-        isciler.push_back(kayitIsciBaslat(
-            db.target(),
-            {QStringLiteral("depo-fisi"), QString::number(kFis), QStringLiteral("T%1-").arg(p)},
-            &sahip));
-    int kalan = 0;
-    QStringList anahtarlar;
-    for (const QString& s : kayitIscileriniBitir(isciler)) {
-        EXPECT_FALSE(s.startsWith(QStringLiteral("REDDEDILDI "))) << s.toStdString();
-        if (s.startsWith(QStringLiteral("KAYDEDILDI "))) {
-            ++kalan;
-            anahtarlar << s.section(u' ', 1, 1);
-        }
-    }
+    IkiSurec k = ikiSurecCalistir(db, QStringLiteral("depo-fisi"), kFis, QStringLiteral("T%1-"));
+    const int kalan = static_cast<int>(k.Anahtarlar.size());
     // Of every three transfers one is kept, one edited to a line, one deleted.
     EXPECT_EQ(kalan, 2 * (kFis - kFis / 3));
-    anahtarlar.removeDuplicates();
-    EXPECT_EQ(anahtarlar.size(), kalan);
+    k.Anahtarlar.removeDuplicates();
+    EXPECT_EQ(k.Anahtarlar.size(), kalan);
     const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toInt(); };
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Depofis"), kalan);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Depohar"), sayi("SELECT COUNT(DISTINCT Sirano) FROM "
@@ -209,6 +219,38 @@ TEST_P(TumYazicilar, TwoProcessesMovingStockBetweenWarehousesKeepEveryWarehouseQ
                    "Depofis)"),
               0);
     EXPECT_EQ(sayi("SELECT SUM(Satirsay) FROM Depofis"), sayi("SELECT COUNT(*) FROM Depohar"));
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
+// Two processes saving, editing and deleting 200 cheques each: every cheque kept under a key of
+// its own with its movement, history and closing row, nothing of a deleted one, and the bank's
+// issued cheques and the accounts equal to what stands.
+TEST_P(TumYazicilar, TwoProcessesSavingAndDeletingChequesKeepKeysAndTotals) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    constexpr int kCek = 200;
+    IkiSurec k = ikiSurecCalistir(db, QStringLiteral("cek-sil"), kCek, QStringLiteral("Ç%1-"));
+    const int kalan = static_cast<int>(k.Anahtarlar.size());
+    EXPECT_EQ(kalan, kCek);
+    EXPECT_EQ(k.Silinen, kCek);
+    k.Anahtarlar.removeDuplicates();
+    EXPECT_EQ(k.Anahtarlar.size(), kalan);
+    const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toInt(); };
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Cek"), kalan);
+    EXPECT_EQ(sayi("SELECT COUNT(DISTINCT Ccekno) FROM Cek"), kalan);
+    // Each kept cheque has its one movement, history row and closing row.
+    for (const char* sql :
+         {"SELECT COUNT(*) FROM Carihar WHERE Tur IN (17, 18) AND Karsievrno IN (SELECT Csirano "
+          "FROM Cek WHERE Cek.Ccrhar = Carihar.Cariharkod)",
+          "SELECT COUNT(*) FROM Carihar",
+          "SELECT COUNT(*) FROM Cekdurum WHERE Ceksirano IN (SELECT Csirano FROM Cek)",
+          "SELECT COUNT(*) FROM Cekdurum",
+          "SELECT COUNT(*) FROM Heskapat WHERE Tip = 3 AND Belgesira IN (SELECT Csirano FROM Cek)",
+          "SELECT COUNT(*) FROM Heskapat"})
+        EXPECT_EQ(sayi(sql), kalan) << sql;
+    EXPECT_GT(sayi("SELECT COUNT(*) FROM Bankalar WHERE Kesilencek > 0"), 0);
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
 }
 

@@ -13,11 +13,11 @@
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/numeric/number_text.h"
+#include "platform/report/report.h"
 #include "platform/report_data/report_variables.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/windows/rapor_yukle.h"
-#include "reporting/windows/tfkulrapors.h"
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
@@ -522,13 +522,8 @@ bool TFCarihar::eventFilter(QObject* watched, QEvent* event) {
 void TFCarihar::BYazClick(Qt::MouseButton Dugme) {
     if (!satirVar())
         return;
-    TFkulrapors K(this);
-    K.RaporTipi = 102;
-    K.SecGoster = true;
-    if (K.exec() != 2)
-        return;
     ormo::report::Report rapor;
-    if (!RaporYukle(rapor, K.SecilenRapor))
+    if (!KatalogdanRaporYukle(this, 102, rapor))
         return;
     RaporDegiskenAta();
     ormo::report::globalVariables().insert(
@@ -554,5 +549,5 @@ void TFCarihar::BYazClick(Qt::MouseButton Dugme) {
                              QStringLiteral("Actarih"), QStringLiteral("Degtarih")}));
     q.close();
     CariBakiyeHesapla(Dm->QK_Temp, currentValue(QStringLiteral("Crsirano")).toInt());
-    RaporuAc(rapor, this, Dugme == Qt::RightButton, kYardim);
+    RaporuAc(rapor, Dugme == Qt::RightButton, this, kYardim);
 }

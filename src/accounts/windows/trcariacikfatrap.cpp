@@ -12,7 +12,6 @@
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/windows/rapor_yukle.h"
-#include "reporting/windows/tfkulrapors.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"
@@ -239,13 +238,8 @@ void TRCariacikfatrap::AcikFaturaRaporuHazirla(ormo::report::Report& Rapor) {
 }
 
 void TRCariacikfatrap::AcikFaturaYazdir(int Tur) {
-    TFkulrapors K(this);
-    K.RaporTipi = kRaporTipi;
-    K.SecGoster = true;
-    if (K.exec() != 2)
-        return;
     ormo::report::Report rapor;
-    if (!RaporYukle(rapor, K.SecilenRapor))
+    if (!KatalogdanRaporYukle(this, kRaporTipi, rapor))
         return;
     try {
         AcikFaturaRaporuHazirla(rapor);

@@ -316,7 +316,7 @@ void TFKasahar::SbyazdirClick(int Mod) {
     ormo::report::Report rapor;
     if (!MakbuzHazirla(rapor, K.SecilenRapor))
         return;
-    RaporuAc(rapor, this, Mod == 2);
+    RaporuAc(rapor, Mod == 2, this);
 }
 
 bool TFKasahar::MakbuzHazirla(ormo::report::Report& Rapor, const QString& Aciklama) {

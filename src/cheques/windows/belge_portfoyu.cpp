@@ -5,8 +5,10 @@
 #include "accounts/windows/komsu_bolumler.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
+#include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
+#include "reporting/windows/rapor_yukle.h"
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/alan_secimi.h"
@@ -110,6 +112,12 @@ void BelgePortfoyu::sorgula() {
 }
 
 void BelgePortfoyu::prepare() {
+    ormo::db::Query p(hooks().database(),
+                      QStringLiteral("SELECT Otomuhasebe, Kapatsoru FROM Params"));
+    p.open();
+    Otomuhasebe = !p.eof() && p.asInt(QStringLiteral("Otomuhasebe")) == 1;
+    Kapatsoru = !p.eof() && p.asInt(QStringLiteral("Kapatsoru")) == 1;
+    p.close();
     AlanlariUygula(*grid(), u8(tanim_.Ekran));
     for (const char* alan : tanim_.Dovizli) {
         const int sutun = rows().columnOf(QString::fromLatin1(alan));
@@ -159,6 +167,24 @@ void BelgePortfoyu::yenidenAc(int Anahtar, bool Yeni) {
     }
     refreshAt(QLatin1String(tanim_.Anahtar), Anahtar);
     etiketler();
+}
+
+void BelgePortfoyu::yeniBelgeSonrasi(int Anahtar) {
+    const QString anahtar = QLatin1String(tanim_.Anahtar);
+    if (Otomuhasebe && moveTo(anahtar, Anahtar))
+        Muhasebelestir();
+    if (Kapatsoru && moveTo(anahtar, Anahtar))
+        cariPenceresi(QStringLiteral("TFHeskapat"));
+}
+
+void BelgePortfoyu::Yazdir(bool Tasarla) {
+    if (isEmpty())
+        return;
+    ormo::report::Report rapor;
+    if (!KatalogdanRaporYukle(this, tanim_.RaporTipi, rapor))
+        return;
+    basimiHazirla(rapor, currentKey().toInt());
+    RaporuAc(rapor, Tasarla, this);
 }
 
 void BelgePortfoyu::Muhasebelestir() {

@@ -7,6 +7,9 @@
 
 struct FiltreKosulu;
 class QComboBox;
+namespace ormo::report {
+class Report;
+}
 class QKeyEvent;
 class QLabel;
 class QToolButton;
@@ -43,6 +46,7 @@ struct PortfoyTanimi {
     const char* Muhasebeli;                    // the refusal of posting one posted already
     std::array<const char*, 3> HizliFiltreler; // the conditions of quick filters 2 to 4
     std::span<const PortfoySiralamasi> Siralamalar;
+    int RaporTipi; // the report catalogue kind of the print of one document
 };
 
 // The portfolio list of cheques or notes: the kind box of a new document, the quick filters,
@@ -57,6 +61,10 @@ public:
     int Hizlifiltre = 1; // 1 all, 2 received waiting, 3 received at the bank, 4 given waiting
     int Siralama = 3;
     bool Renkli = false; // rows in the colours of their statuses
+    // Read from the settings when the window is shown: post a new or copied document at once,
+    // and open the account closing for it.
+    bool Otomuhasebe = false;
+    bool Kapatsoru = false;
 
     QComboBox* Tipler;
     QToolButton* Sbrefresh;
@@ -71,6 +79,8 @@ protected:
     virtual QString secim() const = 0;
     virtual void ekKosullar(FiltreKosulu&) const {}
     virtual QString filtreEtiketi() const = 0;
+    // The print of document Anahtar on a loaded layout.
+    virtual void basimiHazirla(ormo::report::Report& Rapor, int Anahtar) = 0;
 
     void prepare() override;
     void showEvent(QShowEvent* event) override;
@@ -79,6 +89,11 @@ protected:
     void sorgula();
     // The list again, on Anahtar; a new document shows under every document.
     void yenidenAc(int Anahtar, bool Yeni);
+    // After a new or copied document was saved and the list stands on it: its posting and its
+    // account closing, as the settings ask.
+    void yeniBelgeSonrasi(int Anahtar);
+    // The layout chosen from the catalogue for the current document, previewed or designed.
+    void Yazdir(bool Tasarla);
     void Muhasebelestir();
     void MuhasebeFisiIptal();
     void cariPenceresi(const QString& Sinif);

@@ -266,7 +266,7 @@ void TFCekbordro::Yazdir(bool Tasarla) {
     ormo::report::Report rapor;
     if (!MakbuzHazirla(rapor, K.SecilenRapor))
         return;
-    RaporuAc(rapor, this, Tasarla);
+    RaporuAc(rapor, Tasarla, this);
 }
 
 void TFCekbordro::Muhasebelestir() {

@@ -1,5 +1,7 @@
 #include "cheques/windows/tfcekler.h"
 
+#include "accounts/cari_bakiye.h"
+#include "accounts/filtre_kosulu.h"
 #include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/komsu_bolumler.h"
 #include "cashbank/windows/tfbansec.h"
@@ -15,6 +17,8 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
+#include "platform/report/report.h"
+#include "platform/report_data/report_variables.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
@@ -26,6 +30,7 @@
 #include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/shell_hooks.h"
+#include "shell/util/amounts_in_words.h"
 #include "shell/util/numbers_text_dates.h"
 
 #include <QCheckBox>
@@ -108,7 +113,16 @@ const PortfoyTanimi kTanim{
     {"Cek.Ctur IN (2, 4) AND Cek.Cdurum = 0", "Cek.Ctur IN (2, 4) AND Cek.Cdurum = 3",
      "Cek.Ctur IN (1, 3) AND Cek.Cdurum = 0"},
     kSiralamalar,
+    103,
 };
+
+// The tables the list reads, with their joins.
+const char* const kKaynak =
+    "FROM Cek LEFT JOIN Carikart ON Cek.Ccrsirano = Carikart.Crsirano LEFT JOIN Fishead ON "
+    "Cek.Muhfisno = Fishead.Sirano LEFT JOIN Cektip ON Cek.Ctur = Cektip.Cektip LEFT JOIN "
+    "Cekdurtip ON Cek.Cdurum = Cekdurtip.Cekdurtip AND Cek.Ctur = Cekdurtip.Cektip LEFT JOIN "
+    "Dovizler ON Cek.Cdovsira = Dovizler.Sirano LEFT JOIN Bankalar ON Cek.Ctahhesap = "
+    "Bankalar.Sirano";
 
 void uyar(ormo::ui::WindowHooks& h, const QString& metin) {
     h.warn(metin, 10001);
@@ -137,7 +151,7 @@ TFcekler::TFcekler(QWidget* parent) : BelgePortfoyu(kTanim, parent), Cektip(Tipl
         QStringLiteral("BDurum"), QStringLiteral("Durum-F12"), [this] { BDurumClick(); },
         QKeySequence(Qt::Key_F12));
     BYazdir = addAction(ListAction::Print, QStringLiteral("BYazdir"), QStringLiteral("Yazdır - F2"),
-                        [] { KullanilamayanBolumMesaji(); });
+                        [this] { Yazdir(false); });
     BCikis =
         addAction(ListAction::Exit, QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"), {});
     setActivateButton(BDuzelt);
@@ -151,7 +165,6 @@ TFcekler::TFcekler(QWidget* parent) : BelgePortfoyu(kTanim, parent), Cektip(Tipl
         QKeySequence(Qt::Key_F6))
         ->hide();
 
-    const auto yok = [] { KullanilamayanBolumMesaji(); };
     QAction* mYeni = addButtonEntry(QStringLiteral("Yeni Çek"), BYeni);
     QAction* mDuzelt = addButtonEntry(QStringLiteral("Düzelt"), BDuzelt);
     addPopupEntry(QStringLiteral("Kopyala"), [this] { kopyala(false); });
@@ -189,9 +202,9 @@ TFcekler::TFcekler(QWidget* parent) : BelgePortfoyu(kTanim, parent), Cektip(Tipl
         refreshAt(kCsirano, F.Belgesira);
     });
     addButtonEntry(QStringLiteral("Çek Yazdır"), BYazdir);
-    addPopupEntry(QStringLiteral("Çek Yazdırma Formu Tasarla"), yok);
-    addPopupEntry(QStringLiteral("Çek Ciro Kontrolü"), yok);
-    addPopupEntry(QStringLiteral("Çeklerin Durumlarını Kontrol Et"), yok);
+    addPopupEntry(QStringLiteral("Çek Yazdırma Formu Tasarla"), [this] { Yazdir(true); });
+    addPopupEntry(QStringLiteral("Çek Ciro Kontrolü"), [this] { ciroKontrolu(); });
+    addPopupEntry(QStringLiteral("Çeklerin Durumlarını Kontrol Et"), [this] { durumKontrolu(); });
     addPopupEntry(QStringLiteral("Muhasebeleştir"), QKeySequence(Qt::CTRL | Qt::Key_M),
                   [this] { Muhasebelestir(); });
     addPopupEntry(QStringLiteral("Muhasebe Fişi İptal"), [this] { MuhasebeFisiIptal(); });
@@ -220,15 +233,11 @@ TFcekler::TFcekler(QWidget* parent) : BelgePortfoyu(kTanim, parent), Cektip(Tipl
 }
 
 QString TFcekler::secim() const {
-    return QStringLiteral(
-        "SELECT Cek.*, Cektip.Kisaadi, Carikart.Carikod, Carikart.Unvan, Fishead.Yevmiyeno, "
-        "Cekdurtip.Tipprompt AS Duradi, Cekdurtip.Renk, Cekdurtip.Kisaadi AS Durkisaadi, "
-        "Dovizler.Dovkod, Bankalar.Bankaadi AS Tahtakbanka, Bankalar.Hesapno AS Tahtasbanhesno "
-        "FROM Cek LEFT JOIN Carikart ON Cek.Ccrsirano = Carikart.Crsirano LEFT JOIN Fishead ON "
-        "Cek.Muhfisno = Fishead.Sirano LEFT JOIN Cektip ON Cek.Ctur = Cektip.Cektip LEFT JOIN "
-        "Cekdurtip ON Cek.Cdurum = Cekdurtip.Cekdurtip AND Cek.Ctur = Cekdurtip.Cektip LEFT JOIN "
-        "Dovizler ON Cek.Cdovsira = Dovizler.Sirano LEFT JOIN Bankalar ON Cek.Ctahhesap = "
-        "Bankalar.Sirano");
+    return QStringLiteral("SELECT Cek.*, Cektip.Kisaadi, Carikart.Carikod, Carikart.Unvan, "
+                          "Fishead.Yevmiyeno, Cekdurtip.Tipprompt AS Duradi, Cekdurtip.Renk, "
+                          "Cekdurtip.Kisaadi AS Durkisaadi, Dovizler.Dovkod, Bankalar.Bankaadi AS "
+                          "Tahtakbanka, Bankalar.Hesapno AS Tahtasbanhesno ") +
+           QString::fromUtf8(kKaynak);
 }
 
 // The detailed filter's conditions after the quick filter's.
@@ -238,6 +247,10 @@ void TFcekler::ekKosullar(FiltreKosulu& k) const {
 
 QString TFcekler::filtreEtiketi() const {
     return CekFiltreli(Filtre) ? QStringLiteral("Filitreli") : QStringLiteral("Tümü");
+}
+
+void TFcekler::basimiHazirla(ormo::report::Report& Rapor, int Anahtar) {
+    CekBasimiHazirla(hooks().database(), Rapor, Anahtar);
 }
 
 void TFcekler::prepare() {
@@ -267,6 +280,8 @@ void TFcekler::kaydet(TFceknew& F, int Mod) {
     CekServisi(hooks().database()).CekKaydet(Mod, F.Kayit);
     yenidenAc(F.Kayit.Csirano, Mod == 1);
     grid()->setFocus();
+    if (Mod == 1)
+        yeniBelgeSonrasi(F.Kayit.Csirano);
 }
 
 void TFcekler::BYeniClick() {
@@ -412,4 +427,78 @@ void TFcekler::BDurumClick() {
         etiketler();
     }
     grid()->setFocus();
+}
+
+// A received cheque out of the endorsed status that still names its endorsement: the movement
+// deleted when the user says so, the links cleared in either case.
+void TFcekler::ciroKontrolu() {
+    if (isEmpty())
+        return;
+    const int cek = currentKey().toInt();
+    CekServisi s(hooks().database());
+    const int kalinti = s.CekCiroKalintisi(cek);
+    if (kalinti == 0)
+        return uyar(hooks(), CekCiroHatasiYokMesaji());
+    const bool sil =
+        kalinti == 2 &&
+        EvetHayirIptalSor(QStringLiteral("Cari Hareketde Bir Ciro Kalıntısı Görünüyor. Bu "
+                                         "Hareketi Silmek İstermisiniz ?.. (Cari Hesap Bakiyesi "
+                                         "Değişecek).")) == 1;
+    try {
+        s.CekCiroKalintisiTemizle(cek, sil);
+    } catch (const ormo::db::DbError& e) {
+        uyar(hooks(), e.headline());
+    }
+    refreshAt(kCsirano, cek);
+    etiketler();
+}
+
+// Every listed cheque's status from its last history row; the list back on its first row.
+void TFcekler::durumKontrolu() {
+    FiltreKosulu k;
+    if (Hizlifiltre >= 2 && Hizlifiltre <= 4)
+        k.Ekle(QString::fromUtf8(kTanim.HizliFiltreler[static_cast<size_t>(Hizlifiltre - 2)]));
+    ekKosullar(k);
+    try {
+        CekServisi(hooks().database()).CekDurumlariniDuzelt(QString::fromUtf8(kKaynak), k);
+    } catch (const ormo::db::DbError& e) {
+        uyar(hooks(), e.headline());
+    }
+    refresh();
+    if (!isEmpty())
+        grid()->setCurrentIndex(
+            grid()->model()->index(0, std::max(0, grid()->currentIndex().column())));
+    etiketler();
+}
+
+void CekBasimiHazirla(ormo::db::Connection& c, ormo::report::Report& Rapor, int Csirano) {
+    ormo::db::Query q(
+        c, QStringLiteral(
+               "SELECT Cek.Csirano, Cek.Cbordrono, Cek.Calvertar, Cek.Calversaat, Cek.Cvade, "
+               "Cek.Ccekno, Cek.Chesapno, Cek.CBanka, Cek.Csube, Cek.Cozkod, Cek.Casilsahip, "
+               "Cek.Ctutar, Cek.Ccekacik, Cek.Ccekacik2, Cek.Cbelgeno, Carikart.Carikod, "
+               "Carikart.Unvan, Carikart.Yetkili, Carikart.Adres1, Carikart.Adres2, "
+               "Carikart.Adres3, Carikart.Sehir, Carikart.Vergi_da, Carikart.Vergi_no, "
+               "Carikart.Telefon1, Fishead.Yevmiyeno, Cekdurtip.Tipprompt AS Duradi, "
+               "Cekdurtip.Kisaadi AS Durkisaadi, Dovizler.Dovkod, Cektip.Tipprompt, "
+               "Cektip.Kisaadi, Ciro.Carikod AS CiroKod, Ciro.Unvan AS CiroUnvan, Cek.Ccrsirano "
+               "FROM Cek LEFT JOIN Carikart ON Cek.Ccrsirano = Carikart.Crsirano LEFT JOIN "
+               "Fishead ON Cek.Muhfisno = Fishead.Sirano LEFT JOIN Cektip ON Cek.Ctur = "
+               "Cektip.Cektip LEFT JOIN Cekdurtip ON Cek.Cdurum = Cekdurtip.Cekdurtip AND "
+               "Cek.Ctur = Cekdurtip.Cektip LEFT JOIN Dovizler ON Cek.Cdovsira = "
+               "Dovizler.Sirano LEFT JOIN Carikart Ciro ON Cek.Ccirocari = Ciro.Crsirano "
+               "WHERE Cek.Csirano = :C"));
+    q.bind(QStringLiteral("C"), Csirano);
+    q.open();
+    const int cari = q.eof() ? 0 : q.asInt(QStringLiteral("Ccrsirano"));
+    RaporDegiskenAta();
+    ormo::report::globalVariables().insert(
+        QStringLiteral("Tutyazi"),
+        YaziyaCevir(QString(), QString(), q.eof() ? 0.0 : q.asDouble(QStringLiteral("Ctutar"))));
+    Rapor.setDataSet(QStringLiteral("frDbRapor"),
+                     ormo::report::DataSet::fromQuery(
+                         q, {QStringLiteral("Calvertar"), QStringLiteral("Cvade")}));
+    q.close();
+    ormo::db::Query bakiye(c);
+    CariBakiyeHesapla(bakiye, cari);
 }

@@ -5,6 +5,10 @@
 
 class TFceknew;
 
+namespace ormo::db {
+class Connection;
+}
+
 // "Çekler": every cheque, received and given. Cheques are entered, copied (also to the next
 // month), edited, inspected and deleted through the cheque dialog and the cheque service; a
 // cheque of a bordereau, of another origin, moved from the portfolio or posted is not changed
@@ -30,6 +34,7 @@ protected:
     void ekKosullar(FiltreKosulu& Kosul) const override;
     QString filtreEtiketi() const override;
     void prepare() override;
+    void basimiHazirla(ormo::report::Report& Rapor, int Anahtar) override;
 
 private:
     void BYeniClick();
@@ -41,4 +46,11 @@ private:
     bool yukle(TFceknew& F, int Mod);
     void kaydet(TFceknew& F, int Mod);
     void devirIslemi(int Islem);
+    void ciroKontrolu();
+    void durumKontrolu();
 };
+
+// The print of one cheque on a loaded layout: the company and user, "Tutyazi" (the amount in
+// words), the cheque with its account, its endorsee, kind and status names; the account's
+// balance recomputed from its movements.
+void CekBasimiHazirla(ormo::db::Connection& Baglanti, ormo::report::Report& Rapor, int Csirano);

@@ -11,10 +11,9 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
+#include "platform/report/report.h"
 #include "platform/report_data/report_variables.h"
 #include "platform/ui/window_hooks.h"
-#include "reporting/windows/rapor_yukle.h"
-#include "reporting/windows/tfkulrapors.h"
 #include "shell/settings/renk_ayarlari.h"
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/anahtar_kutusu.h"
@@ -86,6 +85,7 @@ const PortfoyTanimi kSenetTanimi{
     {"Senet.Stur = 2 AND Senet.Sdurum = 0", "Senet.Stur = 2 AND Senet.Sdurum = 3",
      "Senet.Stur = 1 AND Senet.Sdurum = 0"},
     kSenetSiralamalari,
+    104,
 };
 
 // Every column but the status colour; the print reads the same over one note.
@@ -190,19 +190,13 @@ void TFSenetler::prepare() {
     Hizlifiltre = 1;
     Siralama = 3;
     Renkli = RenkAnahtariAcik(hooks().database(), RenkAnahtari::Senet);
-    ormo::db::Query p(hooks().database(),
-                      QStringLiteral("SELECT Otomuhasebe, Kapatsoru FROM Params"));
-    p.open();
-    Otomuhasebe = !p.eof() && p.asInt(QStringLiteral("Otomuhasebe")) == 1;
-    Kapatsoru = !p.eof() && p.asInt(QStringLiteral("Kapatsoru")) == 1;
-    p.close();
     BelgePortfoyu::prepare();
 }
 
 bool TFSenetler::eventFilter(QObject* watched, QEvent* event) {
     if (watched == BYaz && event->type() == QEvent::MouseButtonPress) {
         const bool sag = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
-        guarded([&] { BYazClick(sag); });
+        guarded([&] { Yazdir(sag); });
         return true;
     }
     return BelgePortfoyu::eventFilter(watched, event);
@@ -230,12 +224,8 @@ void TFSenetler::kaydet(TFSenetnew& F, int Mod) {
     const int senet = F.Kayit.Ssirano;
     yenidenAc(senet, Mod == 1);
     grid()->setFocus();
-    if (Mod != 1)
-        return;
-    if (Otomuhasebe && moveTo(kSenetAnahtari, senet))
-        Muhasebelestir();
-    if (Kapatsoru && moveTo(kSenetAnahtari, senet))
-        cariPenceresi(QStringLiteral("TFHeskapat"));
+    if (Mod == 1)
+        yeniBelgeSonrasi(senet);
 }
 
 void TFSenetler::BYeniClick() {
@@ -346,19 +336,8 @@ void TFSenetler::BDurumClick() {
     grid()->setFocus();
 }
 
-void TFSenetler::BYazClick(bool Tasarla) {
-    if (isEmpty())
-        return;
-    TFkulrapors K(this);
-    K.RaporTipi = 104;
-    K.SecGoster = true;
-    if (K.exec() != 2)
-        return;
-    ormo::report::Report rapor;
-    if (!RaporYukle(rapor, K.SecilenRapor))
-        return;
-    SenetBasimiHazirla(hooks().database(), rapor, currentKey().toInt());
-    RaporuAc(rapor, this, Tasarla);
+void TFSenetler::basimiHazirla(ormo::report::Report& Rapor, int Anahtar) {
+    SenetBasimiHazirla(hooks().database(), Rapor, Anahtar);
 }
 
 void SenetBasimiHazirla(ormo::db::Connection& c, ormo::report::Report& Rapor, int Ssirano) {

@@ -20,11 +20,6 @@ class TFSenetler : public BelgePortfoyu {
 public:
     explicit TFSenetler(QWidget* parent = nullptr);
 
-    // Read from the settings when the window is shown: post a new or copied note at once, and
-    // open the account closing for it.
-    bool Otomuhasebe = false;
-    bool Kapatsoru = false;
-
     QComboBox* Sentip; // the kind of a new note
     QPushButton* BYeni;
     QPushButton* BDuzelt;
@@ -40,6 +35,7 @@ protected:
     QString filtreEtiketi() const override;
     void prepare() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void basimiHazirla(ormo::report::Report& Rapor, int Anahtar) override;
 
 private:
     void BYeniClick();
@@ -48,7 +44,6 @@ private:
     void BinceleClick();
     void BSilClick();
     void BDurumClick();
-    void BYazClick(bool Tasarla);
     // The current note read into the dialog with its kind; false after the refusal of a
     // missing kind or note.
     bool yukle(TFSenetnew& F);

@@ -217,7 +217,7 @@ void TFMussenbas::Yazdir(bool Tasarla) {
     ormo::report::Report rapor;
     if (!RaporHazirla(rapor, Rapcombo->currentText()))
         return;
-    RaporuAc(rapor, this, Tasarla);
+    RaporuAc(rapor, Tasarla, this);
 }
 
 void TFMussenbas::Duzenle() {

@@ -16,7 +16,6 @@
 #include "platform/ui/window_hooks.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/windows/rapor_yukle.h"
-#include "reporting/windows/tfkulrapors.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/amounts_in_words.h"
 #include "shell/util/lookups_rates.h"
@@ -98,15 +97,10 @@ bool TFMustaksits::RaporHazirla(ormo::report::Report& Rapor, int Tur) {
 }
 
 void TFMustaksits::RaporYazdir(int Tur, bool Tasarla) {
-    TFkulrapors K(this);
-    K.RaporTipi = Tur;
-    K.SecGoster = true;
-    if (K.exec() != 2)
-        return;
     ormo::report::Report rapor;
-    if (!RaporYukle(rapor, K.SecilenRapor) || !RaporHazirla(rapor, Tur))
+    if (!KatalogdanRaporYukle(this, Tur, rapor) || !RaporHazirla(rapor, Tur))
         return;
-    RaporuAc(rapor, this, Tasarla);
+    RaporuAc(rapor, Tasarla, this);
 }
 
 void TFMustaksits::KalanTaksitleriYazdir() {

@@ -563,6 +563,11 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
         if (anchor_.place >= 0 &&
             (!anchor_.counted || anchorCost(first, limit) < std::min(offset + limit, kAnchorReach)))
             return fromAnchor(first, limit);
+        if (offset >= seekFrom_ && !joins_.empty()) {
+            parts = fromSeek(offset, limit, reversed);
+            if (!parts.empty())
+                return parts;
+        }
         parts.push_back({select_ + QStringLiteral(" ORDER BY ") + ordered(reversed) +
                              QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset),
                          {},
@@ -625,6 +630,40 @@ std::vector<ListQuery::Part> ListQuery::fromAnchor(int first, int limit) const {
         after.insert(after.begin(), equalTo(anchor_.found));
         run(after, false, std::max(first - a, 0), end - std::max(first, a));
     }
+    return parts;
+}
+
+std::vector<ListQuery::Part> ListQuery::fromSeek(int offset, int limit, bool reversed) const {
+    QStringList exprs;
+    for (size_t i = 0; i < terms_.size(); ++i)
+        exprs << terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
+    const QString head = exprs.join(QStringLiteral(", "));
+    Query q(*connection_, QStringLiteral("SELECT ") + head + u' ' + fromFor(head) + where({}) +
+                              QStringLiteral(" ORDER BY ") + ordered(reversed, true) +
+                              QStringLiteral(" LIMIT 1 OFFSET %1").arg(offset));
+    bindAll(q, {});
+    q.open();
+    if (q.eof())
+        return {};
+    QVariantList found;
+    for (size_t i = 0; i < terms_.size(); ++i)
+        found << q.value(static_cast<int>(i));
+    q.close();
+    // The row itself, then the rows beyond it in the reading's direction, nearest first.
+    std::vector<Range> ranges{equalTo(found)};
+    if (reversed) {
+        std::vector<Range> before = rangesBefore(found);
+        ranges.insert(ranges.end(), before.rbegin(), before.rend());
+    } else {
+        std::vector<Range> after = rangesAfter(found, {}, {});
+        ranges.insert(ranges.end(), after.begin(), after.end());
+    }
+    std::vector<Part> parts;
+    for (const Range& r : ranges)
+        parts.push_back({QStringLiteral("SELECT ") + columns_ + u' ' + from_ + where(r.condition) +
+                             QStringLiteral(" ORDER BY ") + ordered(reversed) +
+                             QStringLiteral(" LIMIT %1").arg(limit),
+                         r.values, reversed, 0, 0, limit});
     return parts;
 }
 

@@ -119,6 +119,8 @@ public:
     void takeCountedPlace(int estimate, int place) const;
     // Places within this many rows of either end are counted at once.
     void setCountedReach(int rows) { countedReach_ = rows; }
+    // From which offset a plain slice over joined tables is read from its first row's values.
+    void setSeekFrom(int rows) { seekFrom_ = rows; }
     int countedReach() const { return countedReach_; }
     // What the rows read so far undergo since the last call: read again (an estimated place
     // was given or left), moved (an estimated place counted: the rows near `from` move `by`).
@@ -231,6 +233,11 @@ private:
     // The rows read to reach [first, first + limit) from the anchor.
     int anchorCost(int first, int limit) const;
     std::vector<Part> fromAnchor(int first, int limit) const;
+    // A slice far from the end it is read from: the order's values at its first row are found
+    // over the order's index alone (with the joins the order names), then its rows are read from
+    // that row, range by range. An offset over the whole select would have the database join
+    // every row it skips. Empty when no row stands at that offset.
+    std::vector<Part> fromSeek(int offset, int limit, bool reversed) const;
 
     // The union of halves (list_union.cpp).
     bool splitUnion(const QString& order);
@@ -273,6 +280,7 @@ private:
     mutable int estimates_ = 0;
     int hint_ = -1;
     int countedReach_ = 20000;
+    int seekFrom_ = 1000;
     int countedAtOnce_ = 20000;
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
