@@ -5,10 +5,10 @@
 // Draft voucher lines, bulk posting selections, trial balance, account ledger and financial
 // statements.
 void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
-    // Satirno is 16-bit: at most 32767 lines per voucher.
+    // Satirno is 32-bit: a bulk voucher numbers its lines by their selection rows, past 32767.
     schema.table(QStringLiteral("DMuhfis"))
         .counter(QStringLiteral("Dmsirano"))
-        .smallint(QStringLiteral("Satirno"))
+        .integer(QStringLiteral("Satirno"))
         .integer(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Fsatsirano"))
         .integer(QStringLiteral("Hesapfadr"))
@@ -33,7 +33,7 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
 
     schema.table(QStringLiteral("DMuhfis2"))
         .counter(QStringLiteral("Dmsirano"))
-        .smallint(QStringLiteral("Satirno"))
+        .integer(QStringLiteral("Satirno"))
         .integer(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Fsatsirano"))
         .integer(QStringLiteral("Hesapfadr"))
@@ -111,8 +111,10 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Fkdvtop"))
         .real(QStringLiteral("Fotvtop"))
         .real(QStringLiteral("Ftevkiftut"))
-        .real(QStringLiteral("Ftutar"));
+        .real(QStringLiteral("Ftutar"))
+        .index(QStringLiteral("FatSirano"), {QStringLiteral("FatSirano")});
 
+    // Joined to its invoice row by Ffatsira (the line grid, the voucher).
     schema.table(QStringLiteral("Dmuhfatsatsec"))
         .counter(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Ffatsira"))
@@ -128,7 +130,8 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Alacak"))
         .real(QStringLiteral("Iskonto"))
         .real(QStringLiteral("Kdvtoplam"))
-        .real(QStringLiteral("Miktar"));
+        .real(QStringLiteral("Miktar"))
+        .index(QStringLiteral("Ffatsira"), {QStringLiteral("Ffatsira")});
 
     schema.table(QStringLiteral("Dmuhcarisec"))
         .counter(QStringLiteral("Sirano"))

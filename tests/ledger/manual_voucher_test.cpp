@@ -237,21 +237,6 @@ TEST_P(ManualVoucher, AnEditWritesTypeDateAndDeletesOnSaveOnlyAndRefusesAStaleVo
     }
 }
 
-// Keeps the texts of the messages shown (an engine's error text differs between engines).
-class HataKaydi : public ormo::ui::MessageSink {
-public:
-    HataKaydi() : onceki_(ormo::ui::setMessageSink(this)) {}
-    ~HataKaydi() override { ormo::ui::setMessageSink(onceki_); }
-    int show(const ormo::ui::MessageRequest& r) override {
-        Metinler << r.text;
-        return 1;
-    }
-    QStringList Metinler;
-
-private:
-    ormo::ui::MessageSink* onceki_;
-};
-
 // A step of the save that fails leaves the books as they were: no new voucher, no key taken, an
 // edited voucher with its date and lines; the draft keeps its lines for another try.
 TEST_P(ManualVoucher, AFailedSaveStepWritesNothing) {
@@ -291,11 +276,11 @@ TEST_P(ManualVoucher, AFailedSaveStepWritesNothing) {
                                     .toInt();
         {
             FailingWrite bozuk(db(), QString::fromLatin1(c.Tablo), QString::fromLatin1(c.Olay));
-            HataKaydi m;
+            RecordedMessages m;
             EXPECT_EQ(g_->FisKaydet(b, c.Mod, c.Mod == 2 ? v : 0), 0) << c.Tablo << ' ' << c.Olay;
             // The engine's error is shown once, as it is.
-            ASSERT_EQ(m.Metinler.size(), 1) << c.Tablo << ' ' << c.Olay;
-            EXPECT_TRUE(m.Metinler.front().contains(QStringLiteral("deneme hatasi")));
+            ASSERT_EQ(m.texts.size(), 1) << c.Tablo << ' ' << c.Olay;
+            EXPECT_TRUE(m.texts.front().contains(QStringLiteral("deneme hatasi")));
         }
         EXPECT_EQ(durum(), once) << c.Tablo << ' ' << c.Olay;
         EXPECT_EQ(kayitli(v), kayitliOnce) << c.Tablo << ' ' << c.Olay;
