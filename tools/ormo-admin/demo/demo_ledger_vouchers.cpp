@@ -5,6 +5,7 @@
 #include "ledger/taslak_alani.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "shell/core/process_values.h"
 
 #include <stdexcept>
 
@@ -52,14 +53,29 @@ void fis(db::Connection& c, int Tur, const QDate& Tarih, const char* Aciklama,
 // Every invoice but the last three and every cash collection and payment but the last two posted
 // one by one, as the lists post a document: the rest wait for the bulk posting.
 void belgeleriMuhasebelestir(db::Connection& c) {
+    // The demo's own user may post on any date; the process's range is given back after.
+    const QDate bas = IzinBastar, bit = IzinBittar;
+    IzinBastar = QDate(2000, 1, 1);
+    IzinBittar = QDate(2100, 12, 31);
+    struct Geri {
+        QDate b, e;
+        ~Geri() {
+            IzinBastar = b;
+            IzinBittar = e;
+        }
+    } geri{bas, bit};
     MuhFisServisi s(c);
     const auto postala = [&](int Tip, const QString& Sql, size_t Birak) {
         std::vector<MuhFisIstegi> belgeler;
         {
             db::Query q(c, Sql);
             for (q.open(); !q.eof(); q.next())
-                belgeler.push_back({Tip, q.asInt(QStringLiteral("K")), q.asInt(QStringLiteral("T")),
-                                    q.asDouble(QStringLiteral("U")), 0, {}});
+                belgeler.push_back({Tip,
+                                    q.asInt(QStringLiteral("K")),
+                                    q.asInt(QStringLiteral("T")),
+                                    q.asDouble(QStringLiteral("U")),
+                                    0,
+                                    {}});
         }
         belgeler.resize(belgeler.size() > Birak ? belgeler.size() - Birak : 0);
         for (MuhFisIstegi& i : belgeler) {
