@@ -1,7 +1,8 @@
 // The bulk posting window driven as a user drives it: the filter page's "Seç" gathers the
-// invoices, a double click releases one, "Özel Seç" ticks a kind, "Fişleri Oluştur" with nothing
-// ticked is refused, and with both ticked the posting dialog shows the one voucher, F9 saves it
-// and the completion message counts the invoices.
+// invoices, a row takes another account from the picker until the page is entered again, a
+// double click releases one, "Özel Seç" ticks a kind, "Fişleri Oluştur" with nothing ticked is
+// refused, and with both ticked the posting dialog shows the one voucher, F9 saves it and the
+// completion message counts the invoices.
 
 #include "bulk_posting_fixture.h"
 
@@ -15,6 +16,7 @@
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +57,24 @@ TEST_P(BulkPostingWindow, SelectTickReleaseAndOneVoucherForThePage) {
         const QString sec = TopluSecilmis(), bir = TopluBirakilmis();
         EXPECT_EQ(durumlar(F->DbFatura), QStringList({sec, sec})); // the cancelled one left out
         EXPECT_EQ(F->DbFatsatir->gridModel().rowCount(), 4);
+
+        // Another account for the first invoice: the picker left changes nothing, one chosen
+        // goes into the row; entering the page again gathers the rows as they were.
+        const auto hesap = [F] {
+            return F->DbFatura->gridModel().value(0, QStringLiteral("Hesapkod")).toString();
+        };
+        F->DbFatura->setCurrentRow(0);
+        for (Qt::Key tus : {Qt::Key_Escape, Qt::Key_Return}) {
+            driveNextModal([tus](QDialog*) { pressKey(tus); });
+            F->DbFatura->actions().first()->trigger();
+            EXPECT_EQ(hesap() == QStringLiteral("320.01"), tus == Qt::Key_Escape);
+        }
+        F->DbFatura->setCurrentRow(1);
+        Q_EMIT F->DbFatura->rowActivated(1);
+        F->Sayfalar->setCurrentWidget(F->Sayfa1);
+        QTest::mouseClick(F->BSec, Qt::LeftButton);
+        EXPECT_EQ(hesap(), QStringLiteral("320.01"));
+        EXPECT_EQ(durumlar(F->DbFatura), QStringList({sec, sec}));
 
         // A double click releases the current invoice and its lines leave the line grid.
         F->DbFatura->setCurrentRow(1);
