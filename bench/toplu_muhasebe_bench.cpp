@@ -1,7 +1,8 @@
-// Current-account movements per second through bulk posting: 100,000 cash collections of one day
-// gathered by the current-account page, their voucher of 200,000 lines made, saved and every
-// movement marked, in the one save of the voucher, against the floor of the same voucher rows
-// and marks written bare in one transaction.
+// Documents per second through bulk posting, against the floor of the same voucher rows and
+// marks written bare in one transaction: 100,000 cash collections of one day gathered by the
+// current-account page, their voucher of 200,000 lines made, saved and every movement marked in
+// the one save of the voucher; and 100,000 purchase invoices of one day (one goods line, VAT)
+// through the invoice page, a voucher of 300,000 lines.
 // SQLite always; MariaDB when ORMO_TEST_MARIADB_SOCKET (or ORMO_TEST_MARIADB_PORT) with
 // ORMO_TEST_MARIADB_USER and ORMO_TEST_MARIADB_PASSWORD name a server where the user may create
 // databases.
@@ -69,6 +70,60 @@ void BM_TopluCariMuhasebe(benchmark::State& state) {
     bench::writerAgainstFloor(state, kHareketSayisi, 1, "hareket/s", kur, kayitSuresi, isaretler);
 }
 BENCHMARK(BM_TopluCariMuhasebe)->Apply(bench::ikiMotor)->Iterations(1);
+
+// The card and the supplier on their accounts, VAT of 18 on its account, the day's invoices of
+// 100.00 goods and 18.00 VAT.
+void faturaKur(bench::Sirket& sirket) {
+    ormo::db::Connection& c = sirket.baglanti;
+    TaslakAlaniHazirla(c);
+    IzinBastar = QDate(2000, 1, 1);
+    IzinBittar = QDate(2100, 12, 31);
+    bench::belgeKartlariEkle(sirket, 1);
+    ormo::db::Transaction t(c);
+    c.exec(QStringLiteral("INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (1, '153', "
+                          "'Ticari Mallar'), (2, '191', 'İndirilecek KDV'), (3, '320', "
+                          "'Satıcılar')"));
+    c.exec(QStringLiteral("UPDATE Carikart SET Muhalkod = '320'"));
+    c.exec(QStringLiteral("UPDATE Stokkart SET Muhalkod = '153'"));
+    c.exec(QStringLiteral("INSERT INTO Kdvtan (Kdvor, Kdvind, Kdvhesp) VALUES (18, '191', '391')"));
+    ormo::db::Query f(c, QStringLiteral("INSERT INTO Fatura (Sirano, Fbelgeno, Ftarih, Ftur, "
+                                        "Crsirano, Fkdvor1, Fkdvmik1, Fkdvtop, Faratoplam, "
+                                        "Ffatgisktop, Fsonisktop, Ftutar, Iptal, Muhasebe, "
+                                        "Muhfisno) VALUES (:S, :B, :T, 1, 1, 18, 18, 18, 100, 0, "
+                                        "0, 118, '', '', 0)"));
+    ormo::db::Query s(c, QStringLiteral("INSERT INTO Fatsatir (Ffatsirano, FsSatirno, FsStsirano, "
+                                        "FsMiktar, FsAratutar, Fsisktop, FsKdvtutar) VALUES (:S, "
+                                        "1, 1, 1, 100, 0, 18)"));
+    for (int i = 1; i <= kHareketSayisi; ++i) {
+        f.bind(QStringLiteral("S"), i);
+        f.bind(QStringLiteral("B"), QStringLiteral("F%1").arg(i));
+        f.bindDate(QStringLiteral("T"), kGun);
+        f.execSql();
+        s.bind(QStringLiteral("S"), i);
+        s.execSql();
+    }
+    t.commit();
+}
+
+double faturaSuresi(ormo::db::Connection& c) {
+    TopluMuhasebeFiltresi f;
+    f.Bastar = f.Bittar = kGun;
+    QElapsedTimer sure;
+    sure.start();
+    if (TopluMuhasebe(c).SayfayiMuhasebelestir(kTopluFatura, f) == 0)
+        throw std::runtime_error("bulk voucher not saved");
+    return bench::saniye(sure);
+}
+
+void faturaIsaretleri(ormo::db::Connection& c, int) {
+    c.exec(QStringLiteral("UPDATE Fatura SET Muhasebe = 'M', Muhfisno = 1"));
+}
+
+void BM_TopluFaturaMuhasebe(benchmark::State& state) {
+    bench::writerAgainstFloor(state, kHareketSayisi, 1, "fatura/s", faturaKur, faturaSuresi,
+                              faturaIsaretleri);
+}
+BENCHMARK(BM_TopluFaturaMuhasebe)->Apply(bench::ikiMotor)->Iterations(1);
 
 } // namespace
 
