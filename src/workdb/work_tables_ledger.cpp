@@ -87,7 +87,8 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Miktaralacak"));
 
     // Secim holds the text "Seçilmiş" or "Bırakılmış" here and in the other selections of bulk
-    // posting.
+    // posting. Each is indexed by its document key: the save marks the documents whose keys its
+    // ticked rows hold, which a server looks up row by row.
     schema.table(QStringLiteral("Dmuhfatsec"))
         .counter(QStringLiteral("Sirano"))
         .text(QStringLiteral("Secim"), 10)
@@ -151,7 +152,8 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Aciklama"), 40)
         .real(QStringLiteral("Borc"))
         .real(QStringLiteral("Alacak"))
-        .real(QStringLiteral("Tutar"));
+        .real(QStringLiteral("Tutar"))
+        .index(QStringLiteral("Cariharkod"), {QStringLiteral("Cariharkod")});
 
     schema.table(QStringLiteral("Dmuhbansec"))
         .counter(QStringLiteral("Sirano"))
@@ -172,7 +174,8 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Aciklama"), 40)
         .real(QStringLiteral("Borc"))
         .real(QStringLiteral("Alacak"))
-        .real(QStringLiteral("Tutar"));
+        .real(QStringLiteral("Tutar"))
+        .index(QStringLiteral("Banharno"), {QStringLiteral("Banharno")});
 
     schema.table(QStringLiteral("Dmuhcekhsec"))
         .counter(QStringLiteral("Sirano"))
@@ -195,7 +198,9 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Aciklama"), 40)
         .real(QStringLiteral("Borc"))
         .real(QStringLiteral("Alacak"))
-        .real(QStringLiteral("Tutar"));
+        .real(QStringLiteral("Tutar"))
+        .index(QStringLiteral("Ceksirano"), {QStringLiteral("Ceksirano")})
+        .index(QStringLiteral("Cekdursirano"), {QStringLiteral("Cekdursirano")});
 
     schema.table(QStringLiteral("DKebirsat"))
         .counter(QStringLiteral("Sirano"))
