@@ -171,8 +171,8 @@ void BM_Muavin(benchmark::State& state) {
     }
 }
 
-// The consistency test of every voucher (empty amounts repaired first) and the closing voucher
-// of the whole books, one after the other over the same company.
+// The consistency test of every voucher (empty amounts repaired on the way) and the closing
+// voucher of the whole books, one after the other over the same company.
 void BM_HataliVeKapanis(benchmark::State& state) {
     if (!motor(state))
         return;
@@ -182,17 +182,16 @@ void BM_HataliVeKapanis(benchmark::State& state) {
     MuhasebeCalismaTablolariTanimla(w);
     for (const char* tablo : {"DMuhhatalifis", "DMuhfis"})
         ormo::db::createTable(c, *w.find(QString::fromLatin1(tablo)), true);
-    // These books were written without quantities: their first repair writes every line once,
-    // as it does once over books another program left so; every later test finds none.
+    // These books were written without quantities: their first test repairs every line once, as
+    // it does once over books another program left so; every later test finds none.
     QElapsedTimer ilk;
     ilk.start();
-    FisSatirBoslariniSifirla(c);
+    HataliFisleriBul(c);
     state.counters["first_repair_s"] = bench::saniye(ilk);
     for (auto _ : state) {
         const double once = bench::residentMb();
         QElapsedTimer t;
         t.start();
-        FisSatirBoslariniSifirla(c);
         state.counters["faulty"] = HataliFisleriBul(c);
         const double test = bench::saniye(t);
         t.restart();

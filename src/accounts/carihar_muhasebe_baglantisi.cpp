@@ -4,6 +4,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/posted_mark.h"
 
-void CariharMuhasebeBaglantisiKes(ormo::db::Connection& Baglanti, int Cariharkod) {
-    ormo::db::clearPosted(Baglanti, CariharMuhasebeIsareti(), Cariharkod);
+void CariharMuhasebeBaglantisiKes(ormo::db::Connection& Baglanti, int Cariharkod, int Muhfisno) {
+    ormo::db::clearPosted(Baglanti, CariharMuhasebeIsareti(), Cariharkod, Muhfisno);
 }

@@ -189,6 +189,11 @@ bool CariharMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Cariharkod, int
     return ormo::db::markPosted(Baglanti, CariharMuhasebeIsareti(), Cariharkod, Muhfisno);
 }
 
+int CariharlarMuhasebeIsaretle(ormo::db::Connection& Baglanti, const QString& Kodlar,
+                               const QVariantMap& p, int Muhfisno) {
+    return ormo::db::markPostedAll(Baglanti, CariharMuhasebeIsareti(), Kodlar, p, Muhfisno);
+}
+
 void CariharDuzharYaz(ormo::db::Query& Duzhekle, const CariHareket& Kayit, int Islem) {
     const CariharOkunan& o = Kayit.Okunan;
     DuzharKayit d =

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariantMap>
 #include <array>
 #include <vector>
 
@@ -106,6 +107,10 @@ bool CariharSil(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit);
 // Marks the movement posted to the ledger by voucher Muhfisno (Muhasebe "M") unless it is posted
 // already; false when it was (another user posted it first) or is gone.
 bool CariharMuhasebeIsaretle(ormo::db::Connection& Baglanti, int Cariharkod, int Muhfisno);
+// The same for the movements whose keys the statement Kodlar selects (its parameters in p); how
+// many it marked.
+int CariharlarMuhasebeIsaretle(ormo::db::Connection& Baglanti, const QString& Kodlar,
+                               const QVariantMap& p, int Muhfisno);
 // Where a movement keeps that mark.
 const ormo::db::PostedMark& CariharMuhasebeIsareti();
 

@@ -33,6 +33,11 @@ bool BankaharMuhasebeIsaretiKoy(ormo::db::Connection& c, int Sirano, int Muhfisn
     return ormo::db::markPosted(c, bankaharIsareti(), Sirano, Muhfisno);
 }
 
+int BankaharlarMuhasebeIsaretiKoy(ormo::db::Connection& c, const QString& Siralar,
+                                  const QVariantMap& p, int Muhfisno) {
+    return ormo::db::markPostedAll(c, bankaharIsareti(), Siralar, p, Muhfisno);
+}
+
 void BankaharMuhasebeIsaretiKaldir(ormo::db::Connection& c, int Sirano, int Muhfisno) {
     ormo::db::clearPosted(c, bankaharIsareti(), Sirano, Muhfisno);
 }

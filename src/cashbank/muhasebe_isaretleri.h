@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariantMap>
+
 namespace ormo::db {
 class Connection;
 }
@@ -11,6 +13,10 @@ class Connection;
 
 // Bankahar: Muhasebe "M", Muhfisno.
 bool BankaharMuhasebeIsaretiKoy(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno);
+// The same for the movements whose keys the statement Siralar selects (its parameters in p); how
+// many it marked.
+int BankaharlarMuhasebeIsaretiKoy(ormo::db::Connection& Baglanti, const QString& Siralar,
+                                  const QVariantMap& p, int Muhfisno);
 // Clears the mark of movement Sirano and, when Muhfisno is not 0, of every movement posted on
 // that voucher (a bulk voucher).
 void BankaharMuhasebeIsaretiKaldir(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno);

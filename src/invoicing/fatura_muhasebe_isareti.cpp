@@ -17,6 +17,12 @@ bool FaturaMuhasebeIsaretiKoy(ormo::db::Connection& Baglanti, int Sirano, int Mu
     return ormo::db::markPosted(Baglanti, isaret(), Sirano, Muhfisno);
 }
 
+int FaturalarMuhasebeIsaretiKoy(ormo::db::Connection& Baglanti, const QString& Sirananlar,
+                                const QVariantMap& p, int Muhfisno) {
+    return ormo::db::markPostedAll(Baglanti, isaret(), Sirananlar, p, Muhfisno,
+                                   QStringLiteral("COALESCE(Iptal, '') <> 'x'"));
+}
+
 void FaturaMuhasebeIsaretiKaldir(ormo::db::Connection& Baglanti, int Sirano, int Muhfisno) {
     ormo::db::clearPosted(Baglanti, isaret(), Sirano, Muhfisno);
 }

@@ -61,7 +61,7 @@ void BelgeMuhasebeIsaretiKaldir(ormo::db::Connection& c, int IslemTipi, int D, i
     case 1:
         return FaturaMuhasebeIsaretiKaldir(c, D, FisSilindi ? V : 0);
     case 2:
-        return CariharMuhasebeBaglantisiKes(c, D);
+        return CariharMuhasebeBaglantisiKes(c, D, FisSilindi ? V : 0);
     case 3:
         return VirmanMuhasebeIsaretiKaldir(c, D);
     case 4:

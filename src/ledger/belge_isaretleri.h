@@ -12,8 +12,8 @@ class Connection;
 bool BelgeMuhasebeIsaretiKoy(ormo::db::Connection& Baglanti, int IslemTipi, int Belgesira,
                              int Muhfisno);
 // Clears the mark of document Belgesira after its voucher Muhfisno was unlinked; when FisSilindi,
-// invoices and bank movements also lose it on every other row posted on that voucher (a bulk
-// voucher). Work orders keep theirs.
+// invoices, current-account and bank movements also lose it on every other row posted on that
+// voucher (a bulk voucher). Work orders keep theirs.
 void BelgeMuhasebeIsaretiKaldir(ormo::db::Connection& Baglanti, int IslemTipi, int Belgesira,
                                 int Muhfisno, bool FisSilindi);
 // Whether the document carries its posted mark.

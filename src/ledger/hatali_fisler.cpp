@@ -19,33 +19,23 @@ qint64 kurus(double Tutar) {
 
 } // namespace
 
-void FisSatirBoslariniSifirla(ormo::db::Connection& c) {
-    const QString bos = QStringLiteral(" WHERE Borc IS NULL OR Alacak IS NULL OR Mikborc IS NULL "
-                                       "OR Mikalac IS NULL");
-    // Looked for first by a plain read: on a server an update locks the lines it passes even
-    // where it changes nothing, and most books have no gap.
-    if (c.scalar(QStringLiteral("SELECT 1 FROM Fissat") + bos + QStringLiteral(" LIMIT 1"))
-            .isNull())
-        return;
-    c.exec(QStringLiteral("UPDATE Fissat SET Borc = COALESCE(Borc, 0), Alacak = COALESCE(Alacak, "
-                          "0), Mikborc = COALESCE(Mikborc, 0), Mikalac = COALESCE(Mikalac, 0)") +
-           bos);
-}
-
 int HataliFisleriBul(ormo::db::Connection& c) {
     const QString d = c.work(QStringLiteral("DMuhhatalifis"));
     // One grouped read of the lines by voucher beside the headers; only the vouchers whose
-    // figures are not plainly equal come back, and the cents decide.
+    // figures are not plainly equal, or whose lines have an empty amount, come back, and the
+    // cents decide. The sums pass over an empty amount as the 0 the repair below makes of it.
     Query q(c, QStringLiteral(
                    "SELECT h.Sirano, h.Tarih, h.Fisno, h.Yevmiyeno, h.Belgeno, h.Aciklama, "
                    "COALESCE(h.Borc, 0) AS Borc, COALESCE(h.Alacak, 0) AS Alacak, "
                    "COALESCE(h.Satirsay, 0) AS Satirsay, COALESCE(s.B, 0) AS FissBorc, "
-                   "COALESCE(s.A, 0) AS FissAlacak, COALESCE(s.N, 0) AS FissSatirsay FROM "
-                   "Fishead h LEFT JOIN (SELECT Fhsirano, COUNT(*) AS N, SUM(Borc) AS B, "
-                   "SUM(Alacak) AS A FROM Fissat GROUP BY Fhsirano) s ON s.Fhsirano = h.Sirano "
-                   "WHERE s.N IS NULL OR h.Satirsay IS NULL OR h.Satirsay = 0 OR h.Satirsay <> "
-                   "s.N OR h.Borc IS NULL OR h.Alacak IS NULL OR h.Borc <> s.B OR h.Alacak <> "
-                   "s.A"));
+                   "COALESCE(s.A, 0) AS FissAlacak, COALESCE(s.N, 0) AS FissSatirsay, "
+                   "COALESCE(s.Bos, 0) AS Bos FROM Fishead h LEFT JOIN (SELECT Fhsirano, "
+                   "COUNT(*) AS N, SUM(Borc) AS B, SUM(Alacak) AS A, SUM(CASE WHEN Borc IS NULL "
+                   "OR Alacak IS NULL OR Mikborc IS NULL OR Mikalac IS NULL THEN 1 ELSE 0 END) "
+                   "AS Bos FROM Fissat GROUP BY Fhsirano) s ON s.Fhsirano = h.Sirano WHERE s.N "
+                   "IS NULL OR s.Bos > 0 OR h.Satirsay IS NULL OR h.Satirsay = 0 OR h.Satirsay "
+                   "<> s.N OR h.Borc IS NULL OR h.Alacak IS NULL OR h.Borc <> s.B OR h.Alacak "
+                   "<> s.A"));
     // Read first, written after: the company's write lock is not held while the lines are read.
     struct Hatali {
         int Sirano;
@@ -55,7 +45,9 @@ int HataliFisleriBul(ormo::db::Connection& c) {
         int Satirsay, FissSatirsay;
     };
     std::vector<Hatali> hatalilar;
+    bool bosVar = false;
     for (q.open(); !q.eof(); q.next()) {
+        bosVar = bosVar || q.asInt(QStringLiteral("Bos")) > 0;
         Hatali h{q.asInt(QStringLiteral("Sirano")),
                  q.asDate(QStringLiteral("Tarih")),
                  q.asText(QStringLiteral("Fisno"), 10),
@@ -80,6 +72,13 @@ int HataliFisleriBul(ormo::db::Connection& c) {
                                      "FissSatirsay) VALUES (:S, :S2, 0, :T, :F, :Y, :B, :Ac, :Bo, "
                                      ":Al, :N, :FB, :FA, :FN)"));
     ormo::db::Transaction t(c);
+    // Empty debits, credits and quantities become 0, in one statement, only when the read found
+    // one: on a server an update locks the lines it passes even where it changes nothing.
+    if (bosVar)
+        c.exec(QStringLiteral("UPDATE Fissat SET Borc = COALESCE(Borc, 0), Alacak = "
+                              "COALESCE(Alacak, 0), Mikborc = COALESCE(Mikborc, 0), Mikalac = "
+                              "COALESCE(Mikalac, 0) WHERE Borc IS NULL OR Alacak IS NULL OR "
+                              "Mikborc IS NULL OR Mikalac IS NULL"));
     c.exec(QStringLiteral("DELETE FROM ") + d);
     for (const Hatali& h : hatalilar) {
         ekle.bind(QStringLiteral("S"), h.Sirano).bind(QStringLiteral("S2"), h.Sirano);

@@ -6,6 +6,7 @@
 #include "ledger/gelir_gider_fisleri.h"
 #include "ledger/hareket_fisleri.h"
 #include "ledger/hesplan_table.h"
+#include "ledger/toplu_muhasebe.h"
 #include "ledger/uretim_personel_fisleri.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -37,6 +38,10 @@ struct NumaraAlinmis : ormo::db::DbError {
 };
 struct HesapYok {};
 struct Isaretli {};
+// A bulk voucher's document that another user posted first: its number.
+struct TopluIsaretli {
+    QString Belgeno;
+};
 
 QString doldur(int No, int Genislik) {
     return QString::number(No).rightJustified(Genislik, u'0');
@@ -78,6 +83,19 @@ bool yevmiyeAlinmis(ormo::db::Connection& c, const QString& Yevmiyeno) {
 
 using Kesici = QString (*)(ormo::db::Connection&, MuhasebeTaslagi&, MuhFisIstegi&, MuhFisBasligi&);
 
+// The bulk voucher: its lines are in the draft already, numbered as the page made them; the
+// total of their debits is what it must come to.
+QString TopluFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi&, MuhFisIstegi& i,
+                        MuhFisBasligi& b) {
+    b.Belgeno = QStringLiteral("0");
+    b.Fistipi = QStringLiteral("Toplu Muhasebeleştirme");
+    i.OlmasiGerekenTutar = c.scalar(QStringLiteral("SELECT COALESCE(SUM(Borc), 0) FROM ") +
+                                    c.work(QStringLiteral("DMuhfis")))
+                               .toDouble();
+    i.OlmasiGerekenEk = 0;
+    return {};
+}
+
 Kesici kesici(int IslemTipi) {
     switch (IslemTipi) {
     case 1:
@@ -106,6 +124,8 @@ Kesici kesici(int IslemTipi) {
         return GiderFaturasiFisiDoldur;
     case 13:
         return UretimEmriFisiDoldur;
+    case 14:
+        return TopluFisiDoldur;
     case 16:
         return GelirFisiDoldur;
     default:
@@ -184,19 +204,24 @@ QString MuhFisServisi::MuhasebelestirilmisMesaji(int IslemTipi) {
 }
 
 bool MuhFisServisi::Doldur(MuhFisIstegi& Istek, MuhFisBasligi& Baslik) {
+    // A bulk voucher comes with its lines, its date and its description.
+    const bool toplu = Istek.IslemTipi == 14;
     Baslik.Belgeno = QString::number(Istek.BelgeSirano);
-    Baslik.Tarih = QDate::currentDate();
-    Baslik.Aciklama.clear();
+    if (!toplu) {
+        Baslik.Tarih = QDate::currentDate();
+        Baslik.Aciklama.clear();
+    }
     Baslik.Ozelkod.clear();
     Baslik.Fisno.clear();
     Baslik.Yevmiyeno.clear();
     // The draft is written in one go; its warning waits until that is over.
     QString uyari;
     ormo::db::Transaction t(c_);
-    taslak_.Bosalt();
+    if (!toplu)
+        taslak_.Bosalt();
     if (const Kesici k = kesici(Istek.IslemTipi))
         uyari = k(c_, taslak_, Istek, Baslik);
-    taslak_.TaslakFisYenile(true);
+    taslak_.TaslakFisYenile(!toplu);
     t.commit();
     if (uyari.isEmpty())
         return true;
@@ -395,7 +420,13 @@ int MuhFisServisi::TaslakKaydet(const MuhFisIstegi& Istek, MuhFisBasligi& Baslik
                         throw HesapYok{};
                     const int key = MuhFisKaydet(1, Baslik, taslak_.BorcToplam(),
                                                  taslak_.AlacakToplam(), Istek.IslemTipi, 0, 1);
-                    if (!BelgeMuhasebeIsaretiKoy(c_, Istek.IslemTipi, Istek.BelgeSirano, key))
+                    if (Istek.IslemTipi == 14) {
+                        // The page's ticked documents, each by one statement per table.
+                        QString belgeno;
+                        if (!TopluBelgeleriIsaretle(c_, Istek.AltTip, key, belgeno))
+                            throw TopluIsaretli{belgeno};
+                    } else if (!BelgeMuhasebeIsaretiKoy(c_, Istek.IslemTipi, Istek.BelgeSirano,
+                                                        key))
                         throw Isaretli{};
                     return key;
                 },
@@ -410,6 +441,11 @@ int MuhFisServisi::TaslakKaydet(const MuhFisIstegi& Istek, MuhFisBasligi& Baslik
             return 0;
         } catch (const Isaretli&) {
             UyariMesaj(MuhasebelestirilmisMesaji(Istek.IslemTipi), kYardim);
+            return 0;
+        } catch (const TopluIsaretli& i) {
+            UyariMesaj(MuhasebelestirilmisMesaji(Istek.AltTip) + QStringLiteral(" Belge No : ") +
+                           i.Belgeno,
+                       kYardim);
             return 0;
         } catch (const ormo::db::DbError& e) {
             HataMesaj(e.message(), kYardim);

@@ -35,8 +35,11 @@ public:
 
     // Whether a builder exists for the kind.
     static bool KesiciVar(int IslemTipi);
+    // Whether a list may post one document of the kind: a bulk voucher (14) is made by the bulk
+    // posting window alone.
+    static bool BelgeKesilebilir(int IslemTipi) { return IslemTipi != 14 && KesiciVar(IslemTipi); }
     // Whether the marks of documents of that kind can be cleared here.
-    static bool BaglantiKoparilabilir(int IslemTipi) { return KesiciVar(IslemTipi); }
+    static bool BaglantiKoparilabilir(int IslemTipi) { return BelgeKesilebilir(IslemTipi); }
     // The refusal a list shows for a document of that kind that is posted already.
     static QString MuhasebelestirilmisMesaji(int IslemTipi);
     // What the lists refuse before posting: a document posted already (as stored now), or a

@@ -20,10 +20,14 @@ bool TaslakAlaniHazirla(ormo::db::Connection& c) {
     const bool ekle = !c.hasWork();
     if (ekle)
         c.attachWork(calismaHedefi(c).path);
-    if (!c.tableExists(QStringLiteral("DMuhfis"), true)) {
-        ormo::db::Schema s;
-        MuhasebeCalismaTablolariTanimla(s);
-        ormo::db::createTable(c, *s.find(QStringLiteral("DMuhfis")), true);
+    // The draft, and the selections and staging lines of bulk posting.
+    ormo::db::Schema s;
+    MuhasebeCalismaTablolariTanimla(s);
+    for (const char* tablo : {"DMuhfis", "DMuhfis2", "Dmuhfatsec", "Dmuhfatsatsec", "Dmuhcarisec",
+                              "Dmuhbansec", "Dmuhcekhsec"}) {
+        const QString t = QString::fromLatin1(tablo);
+        if (!c.tableExists(t, true))
+            ormo::db::createTable(c, *s.find(t), true);
     }
     return ekle;
 }

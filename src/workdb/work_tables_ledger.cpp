@@ -5,10 +5,10 @@
 // Draft voucher lines, bulk posting selections, trial balance, account ledger and financial
 // statements.
 void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
-    // Satirno is 16-bit: at most 32767 lines per voucher.
+    // Satirno is 32-bit: a bulk voucher numbers its lines by their selection rows, past 32767.
     schema.table(QStringLiteral("DMuhfis"))
         .counter(QStringLiteral("Dmsirano"))
-        .smallint(QStringLiteral("Satirno"))
+        .integer(QStringLiteral("Satirno"))
         .integer(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Fsatsirano"))
         .integer(QStringLiteral("Hesapfadr"))
@@ -33,7 +33,7 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
 
     schema.table(QStringLiteral("DMuhfis2"))
         .counter(QStringLiteral("Dmsirano"))
-        .smallint(QStringLiteral("Satirno"))
+        .integer(QStringLiteral("Satirno"))
         .integer(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Fsatsirano"))
         .integer(QStringLiteral("Hesapfadr"))
@@ -87,7 +87,8 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Miktaralacak"));
 
     // Secim holds the text "Seçilmiş" or "Bırakılmış" here and in the other selections of bulk
-    // posting.
+    // posting. Each is indexed by its document key: the save marks the documents whose keys its
+    // ticked rows hold, which a server looks up row by row.
     schema.table(QStringLiteral("Dmuhfatsec"))
         .counter(QStringLiteral("Sirano"))
         .text(QStringLiteral("Secim"), 10)
@@ -111,8 +112,10 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Fkdvtop"))
         .real(QStringLiteral("Fotvtop"))
         .real(QStringLiteral("Ftevkiftut"))
-        .real(QStringLiteral("Ftutar"));
+        .real(QStringLiteral("Ftutar"))
+        .index(QStringLiteral("FatSirano"), {QStringLiteral("FatSirano")});
 
+    // Joined to its invoice row by Ffatsira (the line grid, the voucher).
     schema.table(QStringLiteral("Dmuhfatsatsec"))
         .counter(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Ffatsira"))
@@ -128,7 +131,8 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Alacak"))
         .real(QStringLiteral("Iskonto"))
         .real(QStringLiteral("Kdvtoplam"))
-        .real(QStringLiteral("Miktar"));
+        .real(QStringLiteral("Miktar"))
+        .index(QStringLiteral("Ffatsira"), {QStringLiteral("Ffatsira")});
 
     schema.table(QStringLiteral("Dmuhcarisec"))
         .counter(QStringLiteral("Sirano"))
@@ -148,7 +152,8 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Aciklama"), 40)
         .real(QStringLiteral("Borc"))
         .real(QStringLiteral("Alacak"))
-        .real(QStringLiteral("Tutar"));
+        .real(QStringLiteral("Tutar"))
+        .index(QStringLiteral("Cariharkod"), {QStringLiteral("Cariharkod")});
 
     schema.table(QStringLiteral("Dmuhbansec"))
         .counter(QStringLiteral("Sirano"))
@@ -169,7 +174,8 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Aciklama"), 40)
         .real(QStringLiteral("Borc"))
         .real(QStringLiteral("Alacak"))
-        .real(QStringLiteral("Tutar"));
+        .real(QStringLiteral("Tutar"))
+        .index(QStringLiteral("Banharno"), {QStringLiteral("Banharno")});
 
     schema.table(QStringLiteral("Dmuhcekhsec"))
         .counter(QStringLiteral("Sirano"))
@@ -192,7 +198,9 @@ void MuhasebeCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Aciklama"), 40)
         .real(QStringLiteral("Borc"))
         .real(QStringLiteral("Alacak"))
-        .real(QStringLiteral("Tutar"));
+        .real(QStringLiteral("Tutar"))
+        .index(QStringLiteral("Ceksirano"), {QStringLiteral("Ceksirano")})
+        .index(QStringLiteral("Cekdursirano"), {QStringLiteral("Cekdursirano")});
 
     schema.table(QStringLiteral("DKebirsat"))
         .counter(QStringLiteral("Sirano"))

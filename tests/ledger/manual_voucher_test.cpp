@@ -5,6 +5,7 @@
 #include "ledger/muhasebe_raporlari.h"
 #include "manual_voucher_fixture.h"
 #include "platform/db/query.h"
+#include "support/db/failing_write.h"
 #include "support/scripted_messages.h"
 
 namespace {
@@ -233,6 +234,61 @@ TEST_P(ManualVoucher, AnEditWritesTypeDateAndDeletesOnSaveOnlyAndRefusesAStaleVo
                       .toInt(),
                   taslakSatir - 1);
         EXPECT_NE(once, QStringList());
+    }
+}
+
+// A step of the save that fails leaves the books as they were: no new voucher, no key taken, an
+// edited voucher with its date and lines; the draft keeps its lines for another try.
+TEST_P(ManualVoucher, AFailedSaveStepWritesNothing) {
+    const int v = fis(QStringLiteral("A1"), QDate(2026, 1, 15), "100.01.001", "600.01", 40);
+    const QStringList kayitliOnce = kayitli(v);
+    const auto durum = [&] {
+        return QStringList{scalar(QStringLiteral("SELECT COUNT(*) FROM Fishead")).toString(),
+                           scalar(QStringLiteral("SELECT COUNT(*) FROM Fissat")).toString(),
+                           scalar(QStringLiteral("SELECT Mfissira FROM Msiranum")).toString()};
+    };
+    const QStringList once = durum();
+    const struct {
+        const char* Tablo;
+        const char* Olay;
+        int Mod;
+    } cases[] = {
+        {"Fishead", "INSERT", 1}, {"Fissat", "INSERT", 1}, {"Fishead", "UPDATE", 2},
+        {"Fissat", "UPDATE", 2},  {"Fissat", "DELETE", 2}, {"Msiranum", "UPDATE", 1},
+    };
+    for (const auto& c : cases) {
+        MuhFisBasligi b;
+        if (c.Mod == 2) {
+            ASSERT_TRUE(g_->FisiYukle(2, v, b));
+            g_->SatirSil(db().scalar(QStringLiteral("SELECT MIN(Dmsirano) FROM ") +
+                                     db().work(QStringLiteral("DMuhfis")))
+                             .toInt());
+            satir("120.01", 40, 0);
+            b.Tarih = QDate(2026, 3, 2);
+        } else {
+            g_->FisiYukle(1, 0, b);
+            satir("100.01.001", 25, 0);
+            satir("600.01", 0, 25);
+            b = baslik(QStringLiteral("B1"));
+        }
+        const int taslakSatir = db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") +
+                                            db().work(QStringLiteral("DMuhfis")))
+                                    .toInt();
+        {
+            FailingWrite bozuk(db(), QString::fromLatin1(c.Tablo), QString::fromLatin1(c.Olay));
+            RecordedMessages m;
+            EXPECT_EQ(g_->FisKaydet(b, c.Mod, c.Mod == 2 ? v : 0), 0) << c.Tablo << ' ' << c.Olay;
+            // The engine's error is shown once, as it is.
+            ASSERT_EQ(m.texts.size(), 1) << c.Tablo << ' ' << c.Olay;
+            EXPECT_TRUE(m.texts.front().contains(QStringLiteral("deneme hatasi")));
+        }
+        EXPECT_EQ(durum(), once) << c.Tablo << ' ' << c.Olay;
+        EXPECT_EQ(kayitli(v), kayitliOnce) << c.Tablo << ' ' << c.Olay;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") +
+                              db().work(QStringLiteral("DMuhfis")))
+                      .toInt(),
+                  taslakSatir)
+            << c.Tablo << ' ' << c.Olay;
     }
 }
 

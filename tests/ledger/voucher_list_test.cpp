@@ -62,11 +62,10 @@ TEST_P(VoucherList, TheTestListsVouchersWhoseFiguresDisagreeWithTheirLinesInCent
     db().exec(QStringLiteral("UPDATE Fissat SET Borc = NULL, Mikalac = NULL WHERE Fhsirano = :S "
                              "AND Alacak = 5"),
               {{QStringLiteral("S"), sirano}});
-    FisSatirBoslariniSifirla(db());
+    EXPECT_EQ(HataliFisleriBul(db()), beklenen.size());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fissat WHERE Borc IS NULL OR Mikalac IS "
                                    "NULL")),
               0);
-    EXPECT_EQ(HataliFisleriBul(db()), beklenen.size());
     EXPECT_EQ(faulty(), beklenen);
 }
 

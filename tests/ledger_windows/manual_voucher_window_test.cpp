@@ -7,8 +7,10 @@
 #include "voucher_entry_keys.h"
 
 #include "ledger/windows/tfmuhfisgirisi.h"
+#include "ledger/windows/tfmuhhesaylik.h"
 #include "ledger/windows/trmuavin.h"
 #include "ledger/windows/trmuhmizan.h"
+#include "platform/report/preview.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,14 +101,106 @@ TEST_P(ManualVoucherWindow, TypedLinesSplitTheVatAndF9SavesWithNumbersFromTheCou
     EXPECT_TRUE(m.allAnswered());
 }
 
+TEST_P(ManualVoucherWindow, TheVatModeKeysDecideWhetherTheTypedAmountHoldsTheVat) {
+    const struct {
+        Qt::Key Tus;
+        const char* Durum;
+        const char* Tutar;
+    } cases[] = {
+        {Qt::Key_D, "Kdv Hesap Şekli : Dahil", "118"},
+        {Qt::Key_H, "Kdv Hesap Şekli : Hariç", "100"},
+    };
+    for (const auto& c : cases) {
+        driveNextModal([&c](QDialog* d) {
+            auto* F = qobject_cast<TFMuhfisgirisi*>(d);
+            ASSERT_NE(F, nullptr);
+            F->DbMuhfis->setFocus();
+            pressKey(Qt::Key_H, Qt::ControlModifier);
+            pressKey(c.Tus, Qt::ControlModifier);
+            EXPECT_EQ(F->LKdvdurum->text(), QString::fromUtf8(c.Durum));
+            fisHucresi(F, 0, "Hesapkod", QStringLiteral("100.01.001"));
+            fisHucresi(F, 0, "Borc", QString::fromLatin1(c.Tutar));
+            fisHucresi(F, 1, "Hesapkod", QStringLiteral("600.01"));
+            EXPECT_EQ(fisSatirlari(F),
+                      QStringList({"100.01.001 118 0", "600.01 0 100", "391.18 0 18"}))
+                << c.Durum;
+            pressKey(Qt::Key_Escape);
+        });
+        EXPECT_EQ(MuhasebeFisiGirisiAc(nullptr, 1, 0), 0);
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fishead")), 0);
+}
+
+// Ctrl+A on a line shows its account's months: the running balance changes sides in March, an
+// opening voucher stands under "Açılış".
+TEST_P(ManualVoucherWindow, CtrlAShowsTheMonthlyStateOfTheLinesAccount) {
+    const int yil = QDate::currentDate().year();
+    const int ocak = fis(QStringLiteral("1"), QDate(yil, 1, 10), "100", "600.01", 100);
+    fis(QStringLiteral("2"), QDate(yil, 3, 5), "120.01", "100", 150);
+    const int acilis = fis(QStringLiteral("3"), QDate(yil, 1, 1), "102", "120.01", 25, 4);
+    // Row title, then "Borç", "Alacak", "Borç Bakiye", "Alacak Bakiye".
+    const struct {
+        int Fis;
+        const char* Hesap;
+        QStringList Beklenen;
+    } cases[] = {
+        {ocak,
+         "100",
+         {"Açılış 0,00 0,00 0,00 0", "Ocak 100,00 0,00 100,00 0", "Şubat 0,00 0,00 100,00 0",
+          "Mart 0,00 150,00 0 50,00", "Kapanış 0,00 0,00 0 50,00"}},
+        {acilis,
+         "102",
+         {"Açılış 25,00 0,00 25,00 0", "Ocak 0,00 0,00 25,00 0", "Şubat 0,00 0,00 25,00 0",
+          "Mart 0,00 0,00 25,00 0", "Kapanış 0,00 0,00 25,00 0"}},
+    };
+    for (const auto& c : cases) {
+        QStringList gorulen;
+        driveNextModal([&gorulen, &c](QDialog* d) {
+            auto* F = qobject_cast<TFMuhfisgirisi*>(d);
+            ASSERT_NE(F, nullptr);
+            F->DbMuhfis->setFocus();
+            F->DbMuhfis->setCurrentRow(F->DbMuhfis->gridModel().findRow(
+                QStringLiteral("Hesapkod"), QString::fromLatin1(c.Hesap)));
+            driveNextModal([&gorulen](QDialog* d2) {
+                auto* A = qobject_cast<TFMuhhesaylik*>(d2);
+                ASSERT_NE(A, nullptr);
+                for (int satir : {0, 1, 2, 3, 13}) {
+                    QStringList r{A->SGBakiye->verticalHeaderItem(satir)->text()};
+                    for (int sutun = 0; sutun < 4; ++sutun)
+                        r << A->SGBakiye->item(satir, sutun)->text();
+                    gorulen << r.join(u' ');
+                }
+                pressKey(Qt::Key_Escape);
+            });
+            pressKey(Qt::Key_A, Qt::ControlModifier);
+            pressKey(Qt::Key_Escape);
+        });
+        MuhasebeFisiGirisiAc(nullptr, 2, c.Fis);
+        EXPECT_EQ(gorulen.join(u'\n').toStdString(), c.Beklenen.join(u'\n').toStdString());
+    }
+}
+
 TEST_P(ManualVoucherWindow, TrialBalanceToSubLedgerToVoucherAndNoSecondTrialBalance) {
     const QDate bugun = QDate::currentDate();
     const int v = fis(QStringLiteral("1"), QDate(bugun.year(), 1, 10), "100.01.001", "600.01", 100);
     ScriptedMessages m;
-    driveNextModal([](QDialog* d) {
+    const QString pdf = folder_->programFolder() + QStringLiteral("mizan.pdf");
+    driveNextModal([&pdf](QDialog* d) {
         auto* M = qobject_cast<TRMuhmizan*>(d);
         ASSERT_NE(M, nullptr);
         M->BSonra->click();
+        // "Önizle" shows the chosen layout; printed, the sub-account with its debit.
+        bool onizlendi = false;
+        driveNextModal([&onizlendi](QDialog* p) {
+            onizlendi = qobject_cast<ormo::report::ReportPreview*>(p) != nullptr;
+            p->reject();
+        });
+        M->Bonizle->click();
+        EXPECT_TRUE(onizlendi);
+        const QString metin = pdfText(M->report().prepare(), pdf);
+        EXPECT_TRUE(metin.contains(QStringLiteral("100.01.001")) &&
+                    metin.contains(QStringLiteral("100,00")))
+            << metin.toStdString();
         auto* grid = M->RxRapor;
         auto* model = qobject_cast<const ormo::ui::GridModel*>(grid->model());
         ASSERT_NE(model, nullptr);

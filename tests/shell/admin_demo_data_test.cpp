@@ -170,6 +170,17 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
                                    "0.001 OR h.Satirsay <> (SELECT COUNT(*) FROM Fissat s WHERE "
                                    "s.Fhsirano = h.Sirano AND s.Tur = h.Tur)")),
               0);
+    // The documents posted each on its voucher, but for three invoices and two cash movements
+    // that the bulk posting finds.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE COALESCE(Iptal, '') <> 'x' "
+                                   "AND COALESCE(Muhasebe, '') <> 'M'")),
+              3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Carihar WHERE Tur IN (1, 2) AND "
+                                   "COALESCE(Muhasebe, '') <> 'M'")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fatura f WHERE f.Muhasebe = 'M' AND NOT "
+                                   "EXISTS (SELECT 1 FROM Fishead h WHERE h.Sirano = f.Muhfisno)")),
+              0);
     // Documents of the last months.
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 1")), 5);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Ftur = 2")), 10);

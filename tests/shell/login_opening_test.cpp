@@ -85,7 +85,7 @@ TEST_F(CompanyOpening, GoodLoginConnectsAllThreeDatabasesAndLoadsTheSettings) {
     EXPECT_EQ(panelUpdates, 1);
     EXPECT_EQ(Dm->DBK_Ormodb.target().path, companyFile());
     EXPECT_EQ(Dm->DBK_Temp.target().path, tempPath());
-    EXPECT_EQ(Dm->DBK_Temp.scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 276);
+    EXPECT_EQ(Dm->DBK_Temp.scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 277);
     EXPECT_TRUE(GenelYetkiVar(GenelYetki::Stok));
     EXPECT_TRUE(ProgramAyarlari.YetkiliKullanici);
     EXPECT_EQ(iniText(QStringLiteral("Log/LastUser")), QStringLiteral("ORMO"));

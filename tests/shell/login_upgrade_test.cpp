@@ -178,7 +178,7 @@ TEST_P(CompanyUpgrade, ASecondOpeningChangesNothingAndRestoresMissingWorkTables)
     EXPECT_EQ(companyValue(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(),
               SirketVeritabaniSurumu);
     EXPECT_TRUE(Dm->DBK_Ormodb.tableExists(workTable, true));
-    EXPECT_EQ(Dm->DBK_Temp.scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 276);
+    EXPECT_EQ(Dm->DBK_Temp.scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 277);
 }
 
 TEST_P(CompanyUpgrade, ACompanyOfANewerProgramIsRefusedAndLeftAlone) {

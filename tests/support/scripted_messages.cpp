@@ -34,3 +34,14 @@ QStringList ScriptedMessages::shownTexts() const {
         texts << r.text;
     return texts;
 }
+
+RecordedMessages::RecordedMessages() : previous_(ormo::ui::setMessageSink(this)) {}
+
+RecordedMessages::~RecordedMessages() {
+    ormo::ui::setMessageSink(previous_);
+}
+
+int RecordedMessages::show(const ormo::ui::MessageRequest& request) {
+    texts << request.text;
+    return 1;
+}

@@ -3,6 +3,7 @@
 #include "platform/messages/message_sink.h"
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -30,5 +31,18 @@ private:
     };
     std::deque<Expectation> expected_;
     std::vector<ormo::ui::MessageRequest> shown_;
+    ormo::ui::MessageSink* previous_;
+};
+
+// Answers every message with the first button and keeps what was shown: for a message whose
+// text is the engine's own (it differs between engines).
+class RecordedMessages : public ormo::ui::MessageSink {
+public:
+    RecordedMessages();
+    ~RecordedMessages() override;
+    int show(const ormo::ui::MessageRequest& request) override;
+    QStringList texts;
+
+private:
     ormo::ui::MessageSink* previous_;
 };

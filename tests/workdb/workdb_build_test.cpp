@@ -33,7 +33,7 @@ TEST_P(WorkDbBuild, MissingDatabaseIsCreatedWithItsTwoRows) {
     Query v(*c, QStringLiteral("SELECT * FROM Versiyon"));
     v.open();
     ASSERT_FALSE(v.eof());
-    EXPECT_EQ(v.asInt(QStringLiteral("Versiyonno")), 276);
+    EXPECT_EQ(v.asInt(QStringLiteral("Versiyonno")), 277);
     EXPECT_EQ(v.asDate(QStringLiteral("Tarih")), QDate::currentDate());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"))
                     .match(v.asText(QStringLiteral("Saat")))
@@ -90,7 +90,7 @@ TEST_P(WorkDbBuild, BuildThatStopsAtALaterTableIsRebuiltByTheNextCheck) {
     EXPECT_FALSE(GeciciSurumKontrol(q));
     EXPECT_TRUE(GeciciSurumKontrol(q));
     EXPECT_TRUE(c->tableExists(QStringLiteral("Acikfatsat")));
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 276);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 277);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WorkDbBuild, ::testing::ValuesIn(testBackends()),
@@ -152,7 +152,7 @@ TEST_F(WorkDbFile, OldFileGoesWithItsJournal) {
     Connection c(QStringLiteral("DBK_Temp"));
     c.setTarget(at(yol));
     ASSERT_TRUE(c.connect());
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 276);
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 277);
 }
 
 } // namespace

@@ -168,7 +168,7 @@ TEST_P(WorkDbSchema, FreshDatabaseHoldsEveryDeclaredTableWithItsColumns) {
               (QMap<QString, bool>{{QStringLiteral("DMuhfis_Satirno"), false}}));
     EXPECT_TRUE(indexes(*c, QStringLiteral("DMuhfis2")).isEmpty());
 
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 276);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 277);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WorkDbSchema, ::testing::ValuesIn(testBackends()),

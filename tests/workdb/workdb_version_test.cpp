@@ -39,12 +39,12 @@ TEST_P(WorkDbVersion, OldUnreadableOrEmptyVersionsAreRebuiltAndCurrentOnesKept) 
         };
     };
     const Case cases[] = {
-        {"276 as built", [](Connection&) {}, true},
-        {"a later version", tamSayi({277}), true},
-        {"275", tamSayi({275}), false},
+        {"277 as built", [](Connection&) {}, true},
+        {"a later version", tamSayi({278}), true},
+        {"276", tamSayi({276}), false},
         {"no rows", tamSayi({}), false},
-        {"only the first row counts (current)", tamSayi({276, 100}), true},
-        {"only the first row counts (old)", tamSayi({100, 276}), false},
+        {"only the first row counts (current)", tamSayi({277, 100}), true},
+        {"only the first row counts (old)", tamSayi({100, 277}), false},
         {"no Versiyonno column",
          [](Connection& c) {
              TableDef t;

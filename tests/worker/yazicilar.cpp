@@ -23,6 +23,7 @@
 #include "ledger/fis_satirlari.h"
 #include "ledger/muhasebe_fisi_girisi.h"
 #include "ledger/taslak_alani.h"
+#include "ledger/toplu_muhasebe.h"
 #include "orders/irsaliye_kaydet.h"
 #include "orders/irsaliye_numaralama.h"
 #include "orders/irsaliye_sablon.h"
@@ -663,6 +664,51 @@ Kayitli muhasebeFisi(Connection& c, int I, bool Onerilen, int Tur = 1) {
     return {key, b.Fisno};
 }
 
+// Bulk posting of the current-account page of one day: movement I (a cash collection of a day
+// of its own, written by whichever process comes first) posted by the page of its day; of the
+// processes that reach it, one posts it, the others find it posted.
+Kayitli topluMuhasebe(Connection& c, int I) {
+    TaslakAlaniHazirla(c);
+    IzinBastar = QDate(2000, 1, 1);
+    IzinBittar = QDate(2100, 12, 31);
+    const QDate gun = kGun.date().addDays(1 + I);
+    const int kod = 900000 + I;
+    const double miktar = 10 + I;
+    {
+        ormo::db::Transaction t(c);
+        ormo::db::Query q(c, c.dialect().insertUnlessPresent() +
+                                 QStringLiteral("Carihar (Cariharkod, Crsirano, Islem, Tur, Tarih, "
+                                                "Carifisno, Miktar, Kasasira, Muhasebe, Muhfisno) "
+                                                "VALUES (:K, 1, 1, 1, :T, :F, :M, 1, '', 0)"));
+        q.bind(QStringLiteral("K"), kod);
+        q.bindDate(QStringLiteral("T"), gun);
+        q.bind(QStringLiteral("F"), numara("T", I));
+        q.bind(QStringLiteral("M"), miktar);
+        q.execSql();
+        // The card's running credit follows its movement.
+        if (q.rowsAffected() > 0)
+            c.exec(QStringLiteral("UPDATE Carikart SET Alacak = Alacak + :M WHERE Crsirano = 1"),
+                   {{QStringLiteral("M"), miktar}});
+        t.commit();
+    }
+    const auto isaretli = [&] {
+        return c.scalar(QStringLiteral("SELECT Muhasebe FROM Carihar WHERE Cariharkod = :K"),
+                        {{QStringLiteral("K"), kod}})
+                   .toString() == QLatin1String("M");
+    };
+    if (isaretli())
+        throw ormo::db::DbError(MuhFisServisi::MuhasebelestirilmisMesaji(2));
+    TopluMuhasebeFiltresi f;
+    f.Bastar = f.Bittar = gun;
+    const int key = TopluMuhasebe(c).SayfayiMuhasebelestir(kTopluCari, f);
+    if (key == 0)
+        throw ormo::db::DbError(isaretli() ? MuhFisServisi::MuhasebelestirilmisMesaji(2)
+                                           : QStringLiteral("toplu muhasebe kaydedilmedi"));
+    return {key, c.scalar(QStringLiteral("SELECT Fisno FROM Fishead WHERE Sirano = :S"),
+                          {{QStringLiteral("S"), key}})
+                     .toString()};
+}
+
 const QString kFisMevcut = QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !..");
 
 } // namespace
@@ -748,6 +794,9 @@ const std::vector<Yazici>& Yazicilar() {
         {QStringLiteral("kapanis-fisi"), QStringLiteral("Fishead"), QStringLiteral("Sirano"),
          QStringLiteral("Fisno"), false, KapanisFisiMevcutMesaji(),
          [](Connection& c, int I) { return muhasebeFisi(c, I, true, 5); }},
+        {QStringLiteral("toplu-muhasebe"), QStringLiteral("Fishead"), QStringLiteral("Sirano"),
+         QStringLiteral("Fisno"), false, MuhFisServisi::MuhasebelestirilmisMesaji(2),
+         topluMuhasebe},
     };
     return yazicilar;
 }
@@ -938,9 +987,10 @@ void YaziciSirketiniKur(Connection& c) {
         StokkartYaz(kart, k, 1);
     }
     for (const char* sql :
-         {"INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, Dovbakiye) VALUES (1, "
-          "'120.1', 'Bir', 0, 0, 0), (2, '120.2', 'İki', 0, 0, 0)",
-          "INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira) VALUES (1, 'K1', 'Merkez', 0)",
+         {"INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, Dovbakiye, Muhalkod) "
+          "VALUES (1, '120.1', 'Bir', 0, 0, 0, '600'), (2, '120.2', 'İki', 0, 0, 0, '600')",
+          "INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira, Muhsira) VALUES (1, 'K1', "
+          "'Merkez', 0, 1)",
           "INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi, Hesapno, Dovcins, Yatan, Cekilen, "
           "Kkartbak) VALUES (1, 'AKB', 'Akbank', '111', 0, 0, 0, 0)",
           "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')",

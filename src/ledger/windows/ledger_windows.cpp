@@ -8,6 +8,7 @@
 #include "ledger/windows/tfhesapsec.h"
 #include "ledger/windows/tfhesplan.h"
 #include "ledger/windows/tfmuhasebefis.h"
+#include "ledger/windows/tfmuhasebelestir.h"
 #include "ledger/windows/tfmuhhesaylik.h"
 #include "ledger/windows/tfmuhotohesata.h"
 #include "ledger/windows/tftablosatir.h"
@@ -69,6 +70,8 @@ void registerWindows() {
         TRMuhmizan d(p);
         d.exec();
     });
+    DiyalogKaydet(QStringLiteral("TFMuhasebelestir"),
+                  [](QWidget* p) { TopluMuhasebelestirmeAc(p); });
     DiyalogKaydet(QStringLiteral("TFMuhotohesata"), [](QWidget* p) {
         TFMuhotohesata d(p);
         d.exec();

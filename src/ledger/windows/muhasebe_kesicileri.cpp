@@ -14,9 +14,10 @@
 
 namespace {
 
-// Kinds whose builder comes later, and invoice types without posting rules, are not offered.
+// Kinds whose builder comes later, the bulk voucher, and invoice types without posting rules, are
+// not offered.
 bool fisKes(QWidget* parent, const MuhasebeFisiIstegi& i, int& Muhfisno) {
-    if (!MuhFisServisi::KesiciVar(i.IslemTipi) ||
+    if (!MuhFisServisi::BelgeKesilebilir(i.IslemTipi) ||
         (i.IslemTipi == 1 && !FaturaTipiMuhasebelesir(i.AltTip))) {
         KullanilamayanBolumMesaji();
         return false;

@@ -1,6 +1,5 @@
 #include "ledger/windows/tfmuhasebefis.h"
 
-#include "ledger/hatali_fisler.h"
 #include "ledger/muhasebe_fisi.h"
 #include "ledger/windows/tfmuhfisgirisi.h"
 #include "ledger/windows/tfmuhhatalifis.h"
@@ -217,7 +216,6 @@ void TFMuhasebefis::BYazdirClick() {
 
 void TFMuhasebefis::MsFisKontrolClick() {
     guarded([this] {
-        FisSatirBoslariniSifirla(hooks().database());
         TFMuhhatalifis F(this);
         F.showModal();
     });

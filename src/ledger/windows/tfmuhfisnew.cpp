@@ -116,7 +116,8 @@ void TFMuhFisNew::prepareFields() {
     bool doldu = false;
     try {
         MuhFisIstegi i = istek();
-        MuhFisBasligi b;
+        // A bulk voucher keeps the date and description its opener gave.
+        MuhFisBasligi b = baslik();
         doldu = servis_->Doldur(i, b);
         OlmasiGerekenTutar = i.OlmasiGerekenTutar;
         OlmasiGerekenEk = i.OlmasiGerekenEk;

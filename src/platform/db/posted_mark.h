@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 namespace ormo::db {
 
@@ -18,6 +19,11 @@ struct PostedMark {
 // Marks row key posted on voucher unless it is posted already; false when it was (another user
 // posted it first) or when there is no such row. Written inside the posting's own save.
 bool markPosted(Connection& connection, const PostedMark& mark, int key, int voucher);
+// Marks every row whose key the statement keys selects (one column; its parameters in params)
+// posted on voucher, unless it is posted already or the condition also on the table's own
+// columns fails; how many rows it marked. Written inside the posting's own save.
+int markPostedAll(Connection& connection, const PostedMark& mark, const QString& keys,
+                  const QVariantMap& params, int voucher, const QString& also = {});
 // Clears the mark of row key and, when voucher is not 0, of every row posted on that voucher.
 void clearPosted(Connection& connection, const PostedMark& mark, int key, int voucher = 0);
 

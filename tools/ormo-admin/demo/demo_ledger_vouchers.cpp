@@ -1,9 +1,11 @@
 #include "demo/demo_keys.h"
 #include "ledger/fis_satirlari.h"
+#include "ledger/muhasebe_fisi.h"
 #include "ledger/muhasebe_fisi_girisi.h"
 #include "ledger/taslak_alani.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "shell/core/process_values.h"
 
 #include <stdexcept>
 
@@ -48,9 +50,56 @@ void fis(db::Connection& c, int Tur, const QDate& Tarih, const char* Aciklama,
         throw std::runtime_error("demo voucher refused");
 }
 
+// Every invoice but the last three and every cash collection and payment but the last two posted
+// one by one, as the lists post a document: the rest wait for the bulk posting.
+void belgeleriMuhasebelestir(db::Connection& c) {
+    // The demo's own user may post on any date; the process's range is given back after.
+    const QDate bas = IzinBastar, bit = IzinBittar;
+    IzinBastar = QDate(2000, 1, 1);
+    IzinBittar = QDate(2100, 12, 31);
+    struct Geri {
+        QDate b, e;
+        ~Geri() {
+            IzinBastar = b;
+            IzinBittar = e;
+        }
+    } geri{bas, bit};
+    MuhFisServisi s(c);
+    const auto postala = [&](int Tip, const QString& Sql, size_t Birak) {
+        std::vector<MuhFisIstegi> belgeler;
+        {
+            db::Query q(c, Sql);
+            for (q.open(); !q.eof(); q.next())
+                belgeler.push_back({Tip,
+                                    q.asInt(QStringLiteral("K")),
+                                    q.asInt(QStringLiteral("T")),
+                                    q.asDouble(QStringLiteral("U")),
+                                    0,
+                                    {}});
+        }
+        belgeler.resize(belgeler.size() > Birak ? belgeler.size() - Birak : 0);
+        for (MuhFisIstegi& i : belgeler) {
+            MuhFisBasligi b;
+            if (!s.Doldur(i, b) ||
+                !s.Taslak().KaydetDurumuAyarla(i.OlmasiGerekenTutar + i.OlmasiGerekenEk) ||
+                !s.MuhFisNumarasiVer(b) || s.TaslakKaydet(i, b) == 0)
+                throw std::runtime_error("demo posting refused");
+        }
+    };
+    postala(1,
+            QStringLiteral("SELECT Sirano AS K, Ftur AS T, Ftutar AS U FROM Fatura WHERE "
+                           "COALESCE(Iptal, '') <> 'x' ORDER BY Sirano"),
+            3);
+    postala(2,
+            QStringLiteral("SELECT Cariharkod AS K, Tur AS T, Miktar AS U FROM Carihar WHERE Tur "
+                           "IN (1, 2) ORDER BY Cariharkod"),
+            2);
+}
+
 } // namespace
 
-// The year's opening voucher and two vouchers typed by hand: a rent payment and a cash sale.
+// The year's opening voucher and two vouchers typed by hand: a rent payment and a cash sale; the
+// documents posted but for a few left to the bulk posting.
 void DemoMuhasebeFisleriniYaz(db::Connection& c, const DemoAnahtarlari& k) {
     const bool ekli = TaslakAlaniHazirla(c);
     try {
@@ -67,6 +116,7 @@ void DemoMuhasebeFisleriniYaz(db::Connection& c, const DemoAnahtarlari& k) {
             {{"100", 6000, 0, "Peşin tahsilat"},
              {"600", 0, 5000, "Ekspertiz hizmeti"},
              {"391", 0, 1000, "Hesaplanan KDV"}});
+        belgeleriMuhasebelestir(c);
     } catch (...) {
         if (ekli)
             TaslakAlaniniKaldir(c);
