@@ -1,9 +1,11 @@
 // The bulk invoicing window walked by its buttons: the pages in turn, the run over two
-// customers' open sales notes, nothing chosen, and the refusals of a purchase type, a date
-// outside the user's range and a user without the right to add invoices.
+// customers' open sales notes, which the invoice's note picker offers no more, nothing chosen, and
+// the refusals of a purchase type, a date outside the user's range and a user without the right
+// to add invoices.
 
 #include "invoicing/windows/tffattoplu.h"
 #include "orders/irsaliye_kaydet.h"
+#include "orders/windows/tfirssec.h"
 #include "platform/db/serial_date.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
@@ -70,6 +72,14 @@ protected:
         IrsaliyeServisi(db()).IrsaliyeKaydet(b, satirlar, 1);
     }
     int faturalar() { return scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura")).toInt(); }
+    // The notes the invoice's note picker offers for the account's sales invoice.
+    static int secilebilir(int Cari) {
+        TFirssec P;
+        P.CariSirano = QString::number(Cari);
+        P.IrsaliyeTuru = 2;
+        EXPECT_TRUE(showActive(&P));
+        return P.grid()->gridModel().rowCount();
+    }
     static void bas(TFFattoplu& F, const char* Dugme) {
         QWidget* sayfa = F.Sayfalar->currentWidget();
         auto* b = child<QPushButton>(sayfa, QString::fromLatin1(Dugme));
@@ -103,6 +113,8 @@ TEST_P(TopluFaturaPenceresi, ThePagesLeadToTheRunOfOneInvoicePerCustomer) {
     irsaliye(1, QStringLiteral("I1"), 2);
     irsaliye(1, QStringLiteral("I2"), 3);
     irsaliye(2, QStringLiteral("I3"), 1);
+    EXPECT_EQ(secilebilir(1), 2);
+    EXPECT_EQ(secilebilir(2), 1);
     bas(F, "BBasadon");
     EXPECT_EQ(F.Sayfalar->currentIndex(), 0);
     bas(F, "BIleri");
@@ -118,10 +130,13 @@ TEST_P(TopluFaturaPenceresi, ThePagesLeadToTheRunOfOneInvoicePerCustomer) {
     EXPECT_EQ(faturalar(), 2);
     EXPECT_EQ(F.LOlusan->text(), QStringLiteral("2"));
     EXPECT_FALSE(F.BBasla->isEnabled());
-    // The notes are invoiced: the chosen notes are none now.
+    // The notes are invoiced: the chosen notes are none now, nor does the invoice's picker
+    // offer them.
     bas(F, "BBasadon");
     bas(F, "BIleri");
     EXPECT_EQ(F.DbIrsaliye->gridModel().rowCount(), 0);
+    EXPECT_EQ(secilebilir(1), 0);
+    EXPECT_EQ(secilebilir(2), 0);
     EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
 }
 

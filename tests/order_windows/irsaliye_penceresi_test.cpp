@@ -1,7 +1,8 @@
 // The delivery-note list and dialog driven by keys: a note typed with its number from the prefix
 // counter and saved with its stock; edit, copy of an invoiced note, inspect and the copy and
-// inspect rights; the dialog's refusals. Orders taken over by "Sipariş - F5" through the order
-// picker: ticked orders, ticked lines, the current order, the approval and what is offered.
+// inspect rights; the dialog's refusals; F2's preview and the straight prints on the chosen form.
+// Orders taken over by "Sipariş - F5" through the order picker: ticked orders, ticked lines, the
+// current order, the approval and what is offered.
 
 #include "invoicing/fatura_record.h"
 #include "invoicing/windows/tffaturanew.h"
@@ -14,22 +15,33 @@
 #include "orders/windows/tfsipsec.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
+#include "platform/report/direct_printer.h"
+#include "platform/report/preview.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
+#include "reporting/formlar.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
+#include "shell/util/amounts_in_words.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stok_yeniden_hesap.h"
 #include "stock/stokkart_record.h"
 #include "support/company_fixture.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -533,6 +545,104 @@ TEST_P(IrsaliyePenceresi, OrdersTakenOverByF5) {
         EXPECT_EQ(hucre(&F, 2, "Distsirano").toInt(), 0);
     });
     EXPECT_TRUE(m.allAnswered());
+}
+
+// F2 previews the current note on the form chosen from the form menu, printed from the preview
+// to a PDF file; modes 4 and 5 print the day's sales notes straight to the printer, 5 from the
+// current note's number on; each with its total in words.
+TEST_P(IrsaliyePenceresi, PreviewAndStraightPrintsOnTheChosenForm) {
+    QDir().mkpath(folder_->programFolder() + QStringLiteral("Raporlar"));
+    FormKaydi form;
+    FormTemizle(form);
+    form.Mod = 1;
+    form.Formkod = QStringLiteral("IRS1");
+    form.Formadi = QStringLiteral("İrsaliye");
+    form.Formtip = 6;
+    FormYaz(Dm->DBK_Zodozezel, form);
+    ASSERT_TRUE(FormDosyasiYarat(form.Formkod, 6));
+    const struct {
+        const char* No;
+        int Kart;
+        double Miktar;
+        const char* Stok;
+    } notlar[] = {{"N1", 1, 2, "Vida"}, {"N2", 2, 3, "Kalem"}, {"N3", 3, 1, "Defter"}};
+    std::vector<int> anahtar;
+    for (const auto& n : notlar) {
+        anahtar.push_back(irsaliye(QString::fromLatin1(n.No), {{n.Kart, n.Miktar}}));
+        db().exec(QStringLiteral("UPDATE Irsaliye SET Itutar = :T WHERE Sirano = :S"),
+                  {{QStringLiteral("T"), 10 * n.Miktar}, {QStringLiteral("S"), anahtar.back()}});
+    }
+    irsaliye(QStringLiteral("P1"), {{3, 1}}, 1); // a purchase note is not among the day's prints
+    const auto icerir = [&](const QString& Pdf, size_t i) {
+        const QString metin = pdfFileText(Pdf).simplified();
+        for (const QString& t :
+             {QString::fromLatin1(notlar[i].No), QString::fromUtf8(notlar[i].Stok),
+              QStringLiteral("Alıcı"), YaziyaCevir(QString(), QString(), 10 * notlar[i].Miktar)})
+            EXPECT_TRUE(metin.contains(t)) << t.toStdString() << "\n" << metin.toStdString();
+    };
+    TFirsaliye& L = liste(anahtar[1]);
+    // The form menu, the only form chosen by keys.
+    const auto formSec = [&] {
+        ASSERT_TRUE(L.PopForms->isVisible());
+        QTest::keyClick(L.PopForms, Qt::Key_Down);
+        QTest::keyClick(L.PopForms, Qt::Key_Return);
+    };
+
+    const QString basilan = folder_->programFolder() + QStringLiteral("basilan.pdf");
+    bool onizlendi = false;
+    driveNextModal([&](QDialog* o) {
+        auto* onizleme = qobject_cast<ormo::report::ReportPreview*>(o);
+        ASSERT_NE(onizleme, nullptr);
+        onizlendi = true;
+        driveNextModal([&](QDialog* y) {
+            ASSERT_NE(qobject_cast<QPrintDialog*>(y), nullptr);
+            if (auto* yazicilar = y->findChild<QComboBox*>(QStringLiteral("printers")))
+                yazicilar->setCurrentIndex(yazicilar->count() - 1);
+            auto* dosya = y->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(dosya, nullptr);
+            dosya->setFocus();
+            QTest::keyClick(dosya, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(dosya, basilan);
+            QTest::keyClick(dosya, Qt::Key_Return);
+        });
+        QTest::keyClick(onizleme, Qt::Key_P, Qt::ControlModifier);
+        onizleme->reject();
+    });
+    pressKey(Qt::Key_F2);
+    formSec();
+    EXPECT_TRUE(onizlendi);
+    ASSERT_TRUE(QFile::exists(basilan));
+    icerir(basilan, 1);
+    EXPECT_FALSE(pdfFileText(basilan).contains(QStringLiteral("N3")));
+
+    // Straight to the printer, a file for each note.
+    QStringList pdfler;
+    ormo::report::setDirectPrinterSetup([&](QPrinter& Yazici) {
+        pdfler << folder_->programFolder() + QStringLiteral("yazici%1.pdf").arg(pdfler.size());
+        Yazici.setOutputFormat(QPrinter::PdfFormat);
+        Yazici.setOutputFileName(pdfler.back());
+    });
+    const struct {
+        const char* Komut;
+        std::vector<size_t> Basilan;
+    } modlar[] = {
+        {"Bu Tarihdeki Tüm İrsaliyeleri Onaylama Olmadan Bas", {0, 1, 2}},
+        {"Bu İrsaliyeden İtibaren Bu Tarihdeki Tüm İrsaliyeleri Onaylama Olmadan Bas", {1, 2}},
+    };
+    for (const auto& mod : modlar) {
+        pdfler.clear();
+        QAction* komut = nullptr;
+        for (QAction* a : L.popupMenu()->actions())
+            if (a->text() == QString::fromUtf8(mod.Komut))
+                komut = a;
+        ASSERT_NE(komut, nullptr) << mod.Komut;
+        komut->trigger();
+        formSec();
+        ASSERT_EQ(static_cast<size_t>(pdfler.size()), mod.Basilan.size()) << mod.Komut;
+        for (size_t i = 0; i < mod.Basilan.size(); ++i)
+            icerir(pdfler[static_cast<int>(i)], mod.Basilan[i]);
+    }
+    ormo::report::setDirectPrinterSetup({});
 }
 
 // The invoice's F6 offers the account's open notes of its own type and takes the ticked ones;

@@ -165,17 +165,17 @@ protected:
         return F.exec();
     }
 
-    static ormo::ui::GridView* grid(TFSiparisnew& F) {
+    static ormo::ui::GridView* grid(QWidget& F) {
         return child<ormo::ui::GridView>(&F, QStringLiteral("DBsatirlar"));
     }
-    static void hucreyeGit(TFSiparisnew& F, int Satir, const char* Alan) {
+    static void hucreyeGit(QWidget& F, int Satir, const char* Alan) {
         ormo::ui::GridView* g = grid(F);
         g->setFocus();
         g->setCurrentIndex(
             g->gridModel().index(Satir, g->gridModel().columnOf(QString::fromLatin1(Alan))));
     }
     // The cell's editor opened with F2, emptied, the text typed and Enter.
-    static void hucreyeYaz(TFSiparisnew& F, int Satir, const char* Alan, const QString& Metin) {
+    static void hucreyeYaz(QWidget& F, int Satir, const char* Alan, const QString& Metin) {
         hucreyeGit(F, Satir, Alan);
         pressKey(Qt::Key_F2);
         QApplication::focusWidget()->setProperty("text", QString());
@@ -186,7 +186,7 @@ protected:
     static QString etiket(TFSiparisnew& F, const char* Ad) {
         return child<QLabel>(&F, QString::fromLatin1(Ad))->text();
     }
-    static void alanaYaz(TFSiparisnew& F, const char* Ad, const QString& Metin) {
+    static void alanaYaz(QWidget& F, const char* Ad, const QString& Metin) {
         auto* e = child<QLineEdit>(&F, QString::fromLatin1(Ad));
         retypeText(e, Metin);
         pressKey(Qt::Key_Tab);
@@ -675,7 +675,9 @@ TEST_P(SiparisListesi, StateCommandsConversionAndRenumberingUnderAFilter) {
     EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
 }
 
-TEST_P(SiparisListesi, InvoicingHandsTheApprovedOrderToTheInvoiceDialogAsASale) {
+// Ctrl+S hands the approved order to the invoice dialog as a sale on its open lines: half of it
+// invoiced leaves the order partly invoiced, the rest offered next time invoices it whole.
+TEST_P(SiparisListesi, InvoicingHalfThenTheRestGivesPartlyThenWhollyInvoiced) {
     createTables(SirketVeritabaniSemasi(),
                  {"Carihar", "Chartip", "Kasa", "Kasahar", "Msiranum", "Heskapat", "Stokrenk",
                   "Fatirsno", "Lotkart", "Irsaliye"});
@@ -686,28 +688,55 @@ TEST_P(SiparisListesi, InvoicingHandsTheApprovedOrderToTheInvoiceDialogAsASale) 
             if (const ormo::db::TableDef* t = is.find(QString::fromLatin1(ad)))
                 ormo::db::createTable(db(), *t, true);
     }
+    const int s = kayitli(QStringLiteral("A0011"), {{4, 4}});
     ScriptedMessages m;
     TFSiparis& L = ac();
-    L.SiparisBul(2);
+    L.SiparisBul(s);
     m.expect(QStringLiteral("Sipariş Onaylandı. Faturalaştırabilirsiniz."));
     menu(L, QStringLiteral("Siparişi Onayla"));
-    bool acildi = false;
-    driveNextModal([&](QDialog* d) {
-        auto* F = qobject_cast<TFFaturanew*>(d);
-        ASSERT_NE(F, nullptr);
-        acildi = true;
-        EXPECT_EQ(F->KayitTipi, 6);
-        EXPECT_EQ(F->SiparisNo, 2);
-        EXPECT_EQ(F->TipKodu, 2);
-        EXPECT_EQ(F->Fatura.Crsirano, 1);
-        F->done(0);
-    });
-    // Taking the order's lines over is the invoice dialog's part, told as not there yet.
-    m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
-    pressKey(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(acildi);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura")).toInt(), 0);
-    EXPECT_EQ(L.currentKey().toInt(), 2);
+    // Ctrl+S on the order; the dialog offers Acik of P1, Miktar of it is invoiced as No.
+    const auto faturala = [&](const char* No, double Acik, double Miktar) {
+        bool acildi = false;
+        driveNextModal([&](QDialog* d) {
+            auto* F = qobject_cast<TFFaturanew*>(d);
+            ASSERT_NE(F, nullptr);
+            acildi = true;
+            EXPECT_EQ(F->SiparisNo, s);
+            EXPECT_EQ(F->TipKodu, 2);
+            EXPECT_EQ(F->Fatura.Crsirano, 1);
+            EXPECT_EQ(F->KayitTipi, 1);
+            const ormo::ui::GridModel& g = grid(*F)->gridModel();
+            EXPECT_EQ(g.value(0, QStringLiteral("Dfstsirano")).toInt(), 4);
+            EXPECT_EQ(g.value(0, QStringLiteral("Dfmiktar")).toDouble(), Acik);
+            if (Miktar != Acik)
+                hucreyeYaz(*F, 0, "Dfmiktar", QString::number(Miktar));
+            alanaYaz(*F, "Ebelgeno", QString::fromLatin1(No));
+            pressKey(Qt::Key_F9);
+        });
+        L.grid()->setFocus();
+        pressKey(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(acildi) << No;
+        EXPECT_EQ(L.currentKey().toInt(), s);
+        return scalar(QStringLiteral("SELECT Sirano FROM Fatura WHERE Fbelgeno = :B"),
+                      {{QStringLiteral("B"), QString::fromLatin1(No)}})
+            .toInt();
+    };
+    const int f1 = faturala("F1", 4, 2);
+    ASSERT_NE(f1, 0);
+    EXPECT_EQ(sip("SDurum", s).toInt(), 3);
+    EXPECT_EQ(sip("Sfatno", s).toInt(), f1);
+    EXPECT_EQ(L.currentValue(QStringLiteral("Durumadi")).toString(),
+              QStringLiteral("Kısmi Faturalanmış"));
+    const int f2 = faturala("F2", 2, 2);
+    ASSERT_NE(f2, 0);
+    EXPECT_NE(f2, f1);
+    EXPECT_EQ(sip("SDurum", s).toInt(), 1);
+    EXPECT_EQ(sip("Sfatno", s).toInt(), f2);
+    EXPECT_EQ(L.currentValue(QStringLiteral("Durumadi")).toString(),
+              QStringLiteral("Faturalanmış"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(FsMiktar) FROM Fatsatir")), 4);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SsTesmik FROM Sipsatir WHERE Ssipsirano = %1").arg(s)),
+              4);
     EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
 }
 
