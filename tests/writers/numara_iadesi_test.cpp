@@ -1,12 +1,15 @@
-// A code or number that a delete or an edit gives up is free for the next document: the
+// A code, number or title that a delete or an edit gives up is free for the next document: the
 // reservation that kept it unique goes with it, so no reservation outlives its document.
 
 #include "accounts/cari_virman.h"
+#include "accounts/carikart_kaydet.h"
+#include "accounts/carikart_record.h"
 #include "cashbank/banka_kart.h"
 #include "cashbank/bankalar_record.h"
 #include "cashbank/kasa/kasa_kartlari.h"
 #include "cashbank/kasa_record.h"
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "support/db/test_backends.h"
 #include "yazicilar.h"
 
@@ -21,6 +24,35 @@ namespace {
 using Kaydet = std::function<int(Connection&, const QString& No)>;
 // Gives the number of document Key up: deleted, or edited to the number Yeni.
 using Birak = std::function<void(Connection&, int Key, const QString& Yeni)>;
+
+// An account card titled No under a code of its own: the title is what is unique here.
+int cariKarti(Connection& c, const QString& No) {
+    static int kod = 0;
+    CariKart k;
+    CariKartTemizle(k);
+    k.Carikod = QStringLiteral("K%1").arg(++kod);
+    k.Unvan = No;
+    try {
+        CariKartKaydet(c, k, 1);
+    } catch (const ormo::db::DbError& e) {
+        EXPECT_EQ(e.headline(), CariUnvanMevcutMesaji());
+        return 0;
+    }
+    return k.Crsirano;
+}
+
+void cariSil(Connection& c, int Crsirano, const QString&) {
+    CariKart k;
+    CariKartGetir(c, Crsirano, k);
+    CariKartSilVeKaydet(c, k);
+}
+
+void cariUnvaniniDegistir(Connection& c, int Crsirano, const QString& Yeni) {
+    CariKart k;
+    CariKartGetir(c, Crsirano, k);
+    k.Unvan = Yeni;
+    CariKartKaydet(c, k, 2);
+}
 
 int bankaKarti(Connection& c, const QString& No) {
     BankaKarti k;
@@ -97,6 +129,8 @@ TEST_P(NumaraIadesi, ACodeADeleteOrAnEditGivesUpIsFreeForTheNextDocument) {
          [](Connection& k, int s, const QString&) { BankaKartSil(k, s); }, false},
         {"bank account recoded", bankaKarti, bankaKodunuDegistir, true},
         {"cash box deleted", kasaKarti, kasaSil, false},
+        {"account card deleted", cariKarti, cariSil, false},
+        {"account card retitled", cariKarti, cariUnvaniniDegistir, true},
         {"transfer deleted", virman, virmanSil, false},
         {"transfer renumbered", virman, virmanNumarasiniDegistir, true},
     };
