@@ -106,8 +106,8 @@ const struct {
 
 // The saved invoices doubled in place until at least Hedef are stored: each round copies the
 // rows of every table the save writes, its keys (and the keys its columns point at) after the
-// highest stored, the invoice numbers with a letter of the round, so that every index grows as a
-// company's do. The counters then stand after the highest keys.
+// highest stored, each copied invoice numbered by a letter of the round and its new key, so that
+// every index grows as a company's do. The counters then stand after the highest keys.
 void cogalt(ormo::db::Connection& c, int Hedef) {
     const ormo::db::Schema sema = SirketVeritabaniSemasi();
     for (char tur = 'a'; c.scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura")).toInt() < Hedef;
@@ -135,7 +135,9 @@ void cogalt(ormo::db::Connection& c, int Hedef) {
                                     .arg(s.name)
                                     .arg(kayma[QString::fromLatin1(b.hedef)]);
                 if (tablo == QLatin1String("Fatura") && s.name == QLatin1String("Fbelgeno"))
-                    deger = c.dialect().concat({s.name, QStringLiteral("'%1'").arg(tur)});
+                    deger = c.dialect().concat(
+                        {QStringLiteral("'%1'").arg(tur),
+                         QStringLiteral("Sirano + %1").arg(kayma[QStringLiteral("Fatura")])});
                 sutunlar << s.name;
                 degerler << deger;
             }
