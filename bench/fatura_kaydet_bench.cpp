@@ -148,6 +148,9 @@ void cogalt(ormo::db::Connection& c, int Hedef) {
         t.commit();
     }
     c.exec(QStringLiteral("UPDATE Msiranum SET Fatsira = (SELECT MAX(Sirano) FROM Fatura)"));
+    // A company grown over years has no copy's worth of log waiting for its next save.
+    if (c.backend() == ormo::db::Backend::Sqlite)
+        c.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 // The invoice saves into the empty company, then into the same company grown to kDoluSirket
