@@ -3,6 +3,7 @@
 #include "accounts/cari_virman.h"
 #include "accounts/carikart_kaydet.h"
 #include "accounts/carikart_record.h"
+#include "accounts/posting_service.h"
 #include "appraisal/degertalep.h"
 #include "cashbank/bagli_kasa_hareketi.h"
 #include "cashbank/banka_kart.h"
@@ -262,6 +263,21 @@ Kayitli genelGelir(Connection& c, int I) {
     g.Acan = Kullanici;
     GenelGelirServisi(c).GenelGelirKaydet(g, 1);
     return {g.Sirano, g.Fisno};
+}
+
+// A payment of 10 + I entered by hand on one of the two accounts, its document number I's own.
+Kayitli cariHareket(Connection& c, int I) {
+    CariHareket h;
+    CariharTemizle(h);
+    h.Crsirano = 1 + I % 2;
+    h.Islem = 2;
+    h.Tur = 3;
+    h.Miktar = 10 + I;
+    h.Tarih = kGun;
+    h.Carifisno = numara("CH", I);
+    h.Keyvalue = KeyvalueUret();
+    CariHareketKapatmasiylaKaydet(c, h, 1, QString());
+    return {h.Cariharkod, h.Carifisno};
 }
 
 // A transfer of 10 + I between the two accounts, its number unique by the setting.
@@ -662,6 +678,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Fisno"), false, FisNoMevcutMesaji(), genelGider},
         {QStringLiteral("genel-gelir"), QStringLiteral("Genelgel"), QStringLiteral("Sirano"),
          QStringLiteral("Fisno"), false, FisNoMevcutMesaji(), genelGelir},
+        {QStringLiteral("cari-hareketi"), QStringLiteral("Carihar"), QStringLiteral("Cariharkod"),
+         QStringLiteral("Carifisno"), false, CariFisNoMevcutMesaji(), cariHareket},
         {QStringLiteral("cari-virman"), QStringLiteral("Crvirman"), QStringLiteral("Sirano"),
          QStringLiteral("Virmanno"), false, kFisMevcut, cariVirman},
         {QStringLiteral("banka-karti"), QStringLiteral("Bankalar"), QStringLiteral("Sirano"),

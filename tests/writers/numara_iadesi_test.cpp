@@ -4,6 +4,7 @@
 #include "accounts/cari_virman.h"
 #include "accounts/carikart_kaydet.h"
 #include "accounts/carikart_record.h"
+#include "accounts/posting_service.h"
 #include "cashbank/banka_kart.h"
 #include "cashbank/bankalar_record.h"
 #include "cashbank/kasa/kasa_kartlari.h"
@@ -52,6 +53,36 @@ void cariUnvaniniDegistir(Connection& c, int Crsirano, const QString& Yeni) {
     CariKartGetir(c, Crsirano, k);
     k.Unvan = Yeni;
     CariKartKaydet(c, k, 2);
+}
+
+int cariHareketi(Connection& c, const QString& No) {
+    CariHareket h;
+    CariharTemizle(h);
+    h.Crsirano = 1;
+    h.Islem = 2;
+    h.Tur = 3;
+    h.Miktar = 5;
+    h.Tarih = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+    h.Carifisno = No;
+    try {
+        CariHareketKapatmasiylaKaydet(c, h, 1, QString());
+    } catch (const ormo::db::DbError& e) {
+        EXPECT_EQ(e.headline(), CariFisNoMevcutMesaji());
+        return 0;
+    }
+    return h.Cariharkod;
+}
+
+void cariHareketiSil(Connection& c, int Cariharkod, const QString&) {
+    CariHareket h;
+    CariHareketKapatmasiylaSil(c, Cariharkod, h);
+}
+
+void cariHareketFisNosunuDegistir(Connection& c, int Cariharkod, const QString& Yeni) {
+    CariHareket h;
+    CariHareketGetir(c, Cariharkod, h);
+    h.Carifisno = Yeni;
+    CariHareketKapatmasiylaKaydet(c, h, 2, QString());
 }
 
 int bankaKarti(Connection& c, const QString& No) {
@@ -131,6 +162,8 @@ TEST_P(NumaraIadesi, ACodeADeleteOrAnEditGivesUpIsFreeForTheNextDocument) {
         {"cash box deleted", kasaKarti, kasaSil, false},
         {"account card deleted", cariKarti, cariSil, false},
         {"account card retitled", cariKarti, cariUnvaniniDegistir, true},
+        {"account movement deleted", cariHareketi, cariHareketiSil, false},
+        {"account movement renumbered", cariHareketi, cariHareketFisNosunuDegistir, true},
         {"transfer deleted", virman, virmanSil, false},
         {"transfer renumbered", virman, virmanNumarasiniDegistir, true},
     };
