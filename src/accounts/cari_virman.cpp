@@ -3,11 +3,13 @@
 #include "accounts/carihar_record.h"
 #include "accounts/posting_service.h"
 #include "platform/db/connection.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/posted_mark.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "shell/data/duzhar.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/deger_denetimi.h"
 #include "shell/util/numbers_text_dates.h"
 
 #include <vector>
@@ -44,11 +46,16 @@ CariHareket taraf(const CariVirman& v, bool Alinan) {
     return h;
 }
 
-bool fisNoVar(Connection& c, const QString& Virmanno) {
-    Query q(c, QStringLiteral("SELECT Sirano FROM Crvirman WHERE Virmanno = :No"));
-    q.bind(QStringLiteral("No"), Virmanno);
-    q.open();
-    return !q.eof();
+// A transfer number kept unique by the setting is reserved inside the save, so of two users
+// saving one number at once one saves.
+const ormo::db::NumberColumn kVirmanNo{QStringLiteral("Crvirman"), QStringLiteral("Crvirman"),
+                                       QStringLiteral("Virmanno"), 10, QStringLiteral("Sirano")};
+
+QString sakliVirmanNo(Connection& c, int Sirano) {
+    return c
+        .scalar(QStringLiteral("SELECT Virmanno FROM Crvirman WHERE Sirano = :Sirano"),
+                {{QStringLiteral("Sirano"), Sirano}})
+        .toString();
 }
 
 void kapamaSil(Connection& c, int Cariharkod) {
@@ -58,14 +65,21 @@ void kapamaSil(Connection& c, int Cariharkod) {
 
 // Writes one transfer inside the caller's save.
 bool yaz(CariHareketServisi& s, Connection& c, CariVirman& v, int Mod, bool FisNoTekil) {
+    TarihDenetle(v.Vtarih.date());
+    TutarDenetle(v.Vmiktar);
     if (Mod == 1) {
         // The counter row stays locked until the save ends, so two users numbering at once
         // see each other's transfer number.
         Query numara(c);
         v.Sirano = YeniSiraNo(numara, QStringLiteral("Sirano"), QStringLiteral("Crvirman"));
-        if (FisNoTekil && !v.Virmanno.isEmpty() && fisNoVar(c, v.Virmanno))
+        if (FisNoTekil && !ormo::db::takeNumber(c, kVirmanNo, v.Virmanno))
             return false;
         v.Vcrhar1 = v.Vcrhar2 = 0;
+    } else {
+        // An edit is not compared; the number it leaves is free for the next transfer.
+        const QString sakli = sakliVirmanNo(c, v.Sirano);
+        if (sakli != v.Virmanno)
+            ormo::db::releaseNumber(c, kVirmanNo, sakli);
     }
     for (const bool alinan : {true, false}) {
         CariHareket h = taraf(v, alinan);
@@ -117,6 +131,7 @@ void CrvirmanSil(Connection& Baglanti, CariVirman& Kayit) {
             servis.CariHareketSil(kod, h);
             kapamaSil(Baglanti, kod);
         }
+        ormo::db::releaseNumber(Baglanti, kVirmanNo, sakliVirmanNo(Baglanti, v.Sirano));
         Query q(Baglanti);
         CrvirmanSil(v.Sirano, q);
         Query log(Baglanti, DuzharEkleSql());

@@ -21,11 +21,25 @@ namespace {
 // once one saves.
 const ormo::db::NumberColumn kCarikod{QStringLiteral("Carikart"), QStringLiteral("Carikart"),
                                       QStringLiteral("Carikod"), 20, QStringLiteral("Crsirano")};
+// Titles are unique among cards too; an edit that keeps its title is not compared.
+const ormo::db::NumberColumn kUnvan{QStringLiteral("Carikart.Unvan"), QStringLiteral("Carikart"),
+                                    QStringLiteral("Unvan"), 50, QStringLiteral("Crsirano")};
+
+QString sakliUnvan(ormo::db::Connection& c, int Crsirano) {
+    return c
+        .scalar(QStringLiteral("SELECT Unvan FROM Carikart WHERE Crsirano = :Crsirano"),
+                {{QStringLiteral("Crsirano"), Crsirano}})
+        .toString();
+}
 
 } // namespace
 
 QString CariKodMevcutMesaji() {
     return QStringLiteral("Bu Kodda Bir Cari Kayıt Mevcuttur !..");
+}
+
+QString CariUnvanMevcutMesaji() {
+    return QStringLiteral("Bu Ünvana Sahip Bir Cari Kayıt Mevcuttur !..");
 }
 
 void CariKartKaydet(ormo::db::Connection& Baglanti, CariKart& Kart, int Mod) {
@@ -40,6 +54,12 @@ void CariKartKaydet(ormo::db::Connection& Baglanti, CariKart& Kart, int Mod) {
         if (!ormo::db::moveNumber(Baglanti, kCarikod, kayitli, k.Carikod,
                                   Mod == 1 ? QVariant() : QVariant(k.Crsirano)))
             throw ormo::db::DbError(CariKodMevcutMesaji());
+        if (!ormo::db::moveNumber(Baglanti, kUnvan,
+                                  Mod == 1 ? QString() : sakliUnvan(Baglanti, k.Crsirano), k.Unvan,
+                                  Mod == 1 ? QVariant() : QVariant(k.Crsirano)))
+            throw ormo::db::DbError(Mod == 1 ? CariUnvanMevcutMesaji()
+                                             : QStringLiteral("Bu Ünvana Sahip Bir Cari Kayıt "
+                                                              "Önceden Açılmış !.."));
         ormo::db::Query yaz(Baglanti, Mod == 1 ? CariKartEkleSql() : CariKartDuzeltSql());
         CariKartYaz(yaz, k, Mod);
     });
@@ -95,8 +115,10 @@ void CariKartSilVeKaydet(ormo::db::Connection& Baglanti, const CariKart& Kart) {
                 .scalar(QStringLiteral("SELECT Carikod FROM Carikart WHERE Crsirano = :Crsirano"),
                         {{QStringLiteral("Crsirano"), Kart.Crsirano}})
                 .toString();
+        const QString unvan = sakliUnvan(Baglanti, Kart.Crsirano);
         CariKartSil(Kart.Crsirano, q);
         ormo::db::releaseNumber(Baglanti, kCarikod, kod);
+        ormo::db::releaseNumber(Baglanti, kUnvan, unvan);
         ormo::db::Query duzhekle(Baglanti, DuzharEkleSql());
         CariKartDuzharYaz(duzhekle, Kart, 2);
     });

@@ -14,12 +14,13 @@ class Query;
 
 // Reads the card with that key into Kart (Bulundu -1 when it is missing).
 void CariKartGetir(ormo::db::Connection& Baglanti, int Crsirano, CariKart& Kart);
-// The refusal of a code another card has.
+// The refusals of a code, and of a title, another card has.
 QString CariKodMevcutMesaji();
+QString CariUnvanMevcutMesaji();
 // Mod 1 inserts (key 0 takes the next key), any other mode updates the card Kart.Crsirano;
 // the running totals stay as the movement writers left them. The key is left in Kart. One
 // transaction; a code another card has, stored or being saved, refuses it
-// (CariKodMevcutMesaji()).
+// (CariKodMevcutMesaji()), and so does a new or changed title another card has.
 void CariKartKaydet(ormo::db::Connection& Baglanti, CariKart& Kart, int Mod);
 
 // A copy of a card starts as a new card of its own: no key, no running totals, no cheque and

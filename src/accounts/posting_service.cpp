@@ -4,6 +4,8 @@
 #include "cashbank/bank_card_balance.h"
 #include "cashbank/kasahar_record.h"
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/save_retry.h"
 
 namespace {
@@ -218,9 +220,43 @@ void CariHareketServisi::CariKapatmaSatiriSil(int Cariharkod) {
     HeskapatBelgeSil(QK_Temp, 2, Cariharkod);
 }
 
+namespace {
+
+// A movement entered by hand keeps its document number to itself: the number is reserved inside
+// the save, so of two users saving one number at once one saves. The collections that close one
+// invoice all carry its number and are not compared; nor is an edit.
+const ormo::db::NumberColumn kCariFisNo{QStringLiteral("Carihar"), QStringLiteral("Carihar"),
+                                        QStringLiteral("Carifisno"), 10,
+                                        QStringLiteral("Cariharkod")};
+
+bool faturaKapatmasi(const CariHareket& h) {
+    return h.Degis == 3 && h.Karsievrno != 0;
+}
+
+QString sakliFisNo(ormo::db::Connection& c, int Cariharkod) {
+    return c
+        .scalar(QStringLiteral("SELECT Carifisno FROM Carihar WHERE Cariharkod = :Kod"),
+                {{QStringLiteral("Kod"), Cariharkod}})
+        .toString();
+}
+
+} // namespace
+
+QString CariFisNoMevcutMesaji() {
+    return QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !..");
+}
+
 void CariHareketServisi::CariHareketKapatmasiylaKaydet(CariHareket& Kayit, int Mod,
                                                        const QString& TipAdi) {
     ormo::db::saveOnCopy(baglanti_, Kayit, [&](CariHareket& Kayit) {
+        if (Mod == 1 && !faturaKapatmasi(Kayit) &&
+            !ormo::db::takeNumber(baglanti_, kCariFisNo, Kayit.Carifisno))
+            throw ormo::db::DbError(CariFisNoMevcutMesaji());
+        if (Mod != 1 && Kayit.Cariharkod != 0) {
+            const QString sakli = sakliFisNo(baglanti_, Kayit.Cariharkod);
+            if (sakli != Kayit.Carifisno)
+                ormo::db::releaseNumber(baglanti_, kCariFisNo, sakli);
+        }
         CariHareketKaydet(Kayit, Mod);
         CariKapatmaSatiriYaz(Kayit, Mod, TipAdi);
     });
@@ -231,6 +267,7 @@ void CariHareketServisi::CariHareketKapatmasiylaSil(int Cariharkod, CariHareket&
         // The bank gives back what the stored movement put there, whatever the record read
         // before the delete says: another user may have changed the movement since.
         const std::optional<SakliHareket> sakli = sakliHareket(Cariharkod);
+        ormo::db::releaseNumber(baglanti_, kCariFisNo, sakliFisNo(baglanti_, Cariharkod));
         CariHareketSil(Cariharkod, Kayit);
         CariKapatmaSatiriSil(Cariharkod);
         if (sakli && sakli->Tur == 85)

@@ -47,9 +47,11 @@ public:
     void CariKapatmaSatiriYaz(const CariHareket& Kayit, int Mod, const QString& TipAdi = {});
     void CariKapatmaSatiriSil(int Cariharkod);
 
-    // A hand-entered movement with its closing row, saved or deleted in one transaction. The
-    // delete also takes the amount of a bank card movement (type 85, as the record stands after
-    // the delete) off the bank's card balance.
+    // A hand-entered movement with its closing row, saved or deleted in one transaction. A new
+    // movement whose document number another movement has, stored or being saved, is refused
+    // with CariFisNoMevcutMesaji() (a collection closing an invoice, Degis 3, is not compared).
+    // The delete also takes the amount of a bank card movement (type 85, as the record stands
+    // after the delete) off the bank's card balance.
     void CariHareketKapatmasiylaKaydet(CariHareket& Kayit, int Mod, const QString& TipAdi);
     void CariHareketKapatmasiylaSil(int Cariharkod, CariHareket& Kayit);
 
@@ -77,6 +79,7 @@ private:
 
 // The same through a service of its own on Baglanti, for a caller that has no instance to keep.
 void CariHareketKaydet(ormo::db::Connection& Baglanti, CariHareket& Kayit, int Mod);
+QString CariFisNoMevcutMesaji();
 void CariHareketGetir(ormo::db::Connection& Baglanti, int Cariharkod, CariHareket& Kayit);
 bool CariHareketSil(ormo::db::Connection& Baglanti, int Cariharkod, CariHareket& Kayit);
 bool CariharVarmi(ormo::db::Connection& Baglanti, int Cariharkod);

@@ -2,6 +2,7 @@
 
 #include "cashbank/bankalar_record.h"
 #include "platform/db/connection.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "shell/util/counters_keys_barcodes.h"
@@ -13,11 +14,30 @@ void BankaKartGetir(ormo::db::Connection& Baglanti, int Sirano, BankaKarti& Kart
     BankalarOku(Sirano, q, Kart);
 }
 
+namespace {
+
+// One account per code; the code is reserved inside the save, so of two users saving one code at
+// once one saves.
+const ormo::db::NumberColumn kBankakod{QStringLiteral("Bankalar"), QStringLiteral("Bankalar"),
+                                       QStringLiteral("Bankakod"), 15, QStringLiteral("Sirano")};
+
+QString sakliKod(Query& Sorgu, int Sirano) {
+    Sorgu.setSql(QStringLiteral("SELECT Bankakod FROM Bankalar WHERE Sirano = :Sirano"));
+    Sorgu.bind(QStringLiteral("Sirano"), Sirano);
+    Sorgu.open();
+    const QString kod = Sorgu.eof() ? QString() : Sorgu.asText(QStringLiteral("Bankakod"));
+    Sorgu.close();
+    return kod;
+}
+
+} // namespace
+
 bool BankaKartKaydet(ormo::db::Connection& Baglanti, BankaKarti& Kart, int Mod) {
     const bool yeni = Mod == 1;
     return ormo::db::inSave(Baglanti, [&] {
         Query q(Baglanti);
-        if (BankaKoduKullanimda(q, Kart.Bankakod, yeni ? 0 : Kart.Sirano))
+        if (!ormo::db::moveNumber(Baglanti, kBankakod, yeni ? QString() : sakliKod(q, Kart.Sirano),
+                                  Kart.Bankakod, yeni ? QVariant() : QVariant(Kart.Sirano)))
             return false;
         BankaKarti kayit = Kart;
         if (yeni)
@@ -30,8 +50,11 @@ bool BankaKartKaydet(ormo::db::Connection& Baglanti, BankaKarti& Kart, int Mod) 
 }
 
 void BankaKartSil(ormo::db::Connection& Baglanti, int Sirano) {
-    Query q(Baglanti);
-    BankalarSil(Sirano, q);
+    ormo::db::runSave(Baglanti, [&] {
+        Query q(Baglanti);
+        ormo::db::releaseNumber(Baglanti, kBankakod, sakliKod(q, Sirano));
+        BankalarSil(Sirano, q);
+    });
 }
 
 bool BankaKoduKullanimda(Query& Sorgu, const QString& Bankakod, int Haric) {

@@ -7,6 +7,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/save_retry.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/deger_denetimi.h"
 
 #include <optional>
 
@@ -65,6 +66,8 @@ int GenelGelirServisi::sakliKasaharno(int Sirano, bool& Var) {
 
 void GenelGelirServisi::GenelGelirKaydet(GenelGelir& Kayit, int Mod) {
     ormo::db::saveOnCopy(baglanti_, Kayit, [&](GenelGelir& g) {
+        TarihDenetle(g.Tarih.date());
+        TutarDenetle(g.Miktar, false);
         // The dialog's check again, under the save's lock.
         if (!FisNoAl(baglanti_, QStringLiteral("Genelgel"), g.Fisno, Mod == 1 ? 0 : g.Sirano))
             throw ormo::db::DbError(FisNoMevcutMesaji());

@@ -20,6 +20,7 @@
 #include "stock/stock_movement_service.h"
 #include "stock/stokhar_record.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -208,6 +209,8 @@ void FaturaKayitServisi::FaturaKaydet(FaturaBilgi& Fatura, const FaturaKayit& Ka
         baglanti_,
         [&] {
             FaturaBilgi f = Fatura; // each attempt starts from the values the window gave
+            // The keys taken ahead are this attempt's alone.
+            const auto birak = qScopeGuard([this] { stok_->AyrilanSiralariBirak(); });
             kaydet(f, Kayit);
             return f;
         },
@@ -261,6 +264,10 @@ void FaturaKayitServisi::kaydet(FaturaBilgi& f, const FaturaKayit& k) {
     if (mod == 1)
         f.Sirano = FaturaSiraNoAl(QK_Temp);
     kayitliVerileriDenetle(f, mod);
+    // A new invoice's lines take their stock movements' keys in one step; a line of a delivery
+    // note moves no stock of its own and leaves its key unused.
+    if (mod == 1 && f.Sttur != 0)
+        stok_->StokharSiralariAyir(static_cast<int>(k.Satirlar.size()));
     cariHareketYaz(f, mod);
     FaturaYaz(mod == 1 ? QK_Fatekle : QK_Fatduzelt, f, mod);
 

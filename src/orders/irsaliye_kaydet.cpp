@@ -6,6 +6,7 @@
 #include "platform/db/number_guard.h"
 #include "platform/db/save_retry.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/deger_denetimi.h"
 #include "stock/lot_yaz.h"
 #include "stock/renk_beden_hareketi.h"
 #include "stock/stock_movement_service.h"
@@ -115,6 +116,11 @@ void IrsaliyeServisi::IrsaliyeKaydet(IrsaliyeKaydi& Baslik, std::vector<Irssatir
 
 void IrsaliyeServisi::kaydet(IrsaliyeKaydi& b, std::vector<IrssatirKaydi>& satirlar, int mod,
                              const std::vector<IrsRenkBeden>& renkler) {
+    TarihDenetle(b.Itarih.date());
+    TutarDenetle(b.Itutar);
+    for (const IrssatirKaydi& s : satirlar)
+        for (double tutar : {s.IrsMiktar, s.IrsFiyat, s.IrsTutar})
+            TutarDenetle(tutar);
     IrsaliyeKaydi eski;
     std::vector<IrssatirKaydi> kayitli;
     if (mod != 1) {

@@ -9,6 +9,7 @@
 #include "shell/data/duzhar.h"
 #include "shell/util/belge_onek_sayaci.h"
 #include "shell/util/counters_keys_barcodes.h"
+#include "shell/util/deger_denetimi.h"
 #include "stock/stokkart_record.h"
 
 #include <algorithm>
@@ -106,6 +107,11 @@ void SiparisServisi::kaydet(SiparisKaydi& b, std::vector<SipsatirKaydi>& satirla
                             const std::vector<SiparisOdemesi>& odemeler,
                             const std::vector<IrsRenkBeden>& renkler,
                             const SiparisKayitAyarlari& a) {
+    TarihDenetle(b.Starih.date());
+    TutarDenetle(b.Stutar);
+    for (const SipsatirKaydi& s : satirlar)
+        for (double tutar : {s.SsMiktar, s.SsFiyat, s.SsTutar})
+            TutarDenetle(tutar);
     std::vector<SipsatirKaydi> kayitli;
     double kayitliTutar = 0;
     if (mod != 1) {

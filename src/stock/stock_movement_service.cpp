@@ -79,7 +79,22 @@ StokHareketServisi::StokHareketServisi(ormo::db::Connection& Baglanti)
 StokHareketServisi::~StokHareketServisi() = default;
 
 int StokHareketServisi::StokharSiraAl() {
+    if (ayrilanSira_ < ayrilanSon_)
+        return ayrilanSira_++;
     return YeniSiraNo(QK_Temp, QStringLiteral("Stharkod"), QStringLiteral("Stokhar"));
+}
+
+void StokHareketServisi::StokharSiralariAyir(int Adet) {
+    AyrilanSiralariBirak();
+    if (Adet <= 0)
+        return;
+    ayrilanSira_ =
+        YeniSiraNolar(QK_Temp, QStringLiteral("Stharkod"), QStringLiteral("Stokhar"), Adet);
+    ayrilanSon_ = ayrilanSira_ + Adet;
+}
+
+void StokHareketServisi::AyrilanSiralariBirak() {
+    ayrilanSira_ = ayrilanSon_ = 0;
 }
 
 void StokHareketServisi::StokHareketKaydet(StokHarBilgi& Hareket, int Mod, bool FiyatGuncelle) {

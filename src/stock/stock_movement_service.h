@@ -51,6 +51,12 @@ public:
     // the save's own transaction; then as StokHareketKaydet without a list price update.
     void ElleGirilenHareketiKaydet(StokHarBilgi& Hareket, int Mod);
     int StokharSiraAl();
+    // Keys for the next Adet new movements of the caller's save, taken in one step; the
+    // movements saved after it take them in turn, and then one at a time again. The caller
+    // drops what is left (AyrilanSiralariBirak) before its transaction ends, committed or not:
+    // keys of a rolled-back step are another user's to take.
+    void StokharSiralariAyir(int Adet);
+    void AyrilanSiralariBirak();
     // The current-account side of a save (called by StokHareketKaydet inside its transaction):
     // the type's movement on the account, for the cash sale (type 7) also the settlement (36)
     // with its cash row; a type that posts nothing removes what an edited movement had posted.
@@ -66,6 +72,8 @@ private:
 
     ormo::db::Connection& baglanti_;
     std::unique_ptr<CariHareketServisi> cari_;
+    int ayrilanSira_ = 0; // the next key taken ahead, up to (not including) ayrilanSon_
+    int ayrilanSon_ = 0;
 };
 
 // The same through a service of its own on Baglanti, for a caller that has no instance to keep.

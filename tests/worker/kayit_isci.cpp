@@ -197,6 +197,8 @@ void kapamaTuru(int i, const QString& Onek, ormo::db::Connection& c, FaturaKayit
     CariHareket h;
     cariHareket(i, h);
     h.Crsirano = 1;
+    // A hand-entered movement's number is its own, apart from the transfer's movements.
+    h.Carifisno = Onek + QStringLiteral("H") + QString::number(i);
     Cariler.CariHareketKapatmasiylaKaydet(h, 1, {});
     h.Miktar += 3;
     Cariler.CariHareketKapatmasiylaKaydet(h, 2, {});

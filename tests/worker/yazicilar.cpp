@@ -1,13 +1,20 @@
 #include "yazicilar.h"
 
+#include "accounts/cari_virman.h"
 #include "accounts/carikart_kaydet.h"
 #include "accounts/carikart_record.h"
+#include "accounts/posting_service.h"
 #include "appraisal/degertalep.h"
 #include "cashbank/bagli_kasa_hareketi.h"
+#include "cashbank/banka_kart.h"
 #include "cashbank/bankahar_record.h"
+#include "cashbank/bankalar_record.h"
+#include "cashbank/genel_gelir.h"
 #include "cashbank/genel_gider.h"
 #include "cashbank/gider_faturalari/gider_faturasi.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
+#include "cashbank/kasa/kasa_kartlari.h"
+#include "cashbank/kasa_record.h"
 #include "cheques/bordro_servisi.h"
 #include "cheques/cek_durum.h"
 #include "cheques/cek_servisi.h"
@@ -247,6 +254,74 @@ Kayitli genelGider(Connection& c, int I) {
     g.Acan = Kullanici;
     GenelGiderServisi(c).GenelGiderKaydet(g, 1);
     return {g.Sirano, g.Fisno};
+}
+
+Kayitli genelGelir(Connection& c, int I) {
+    GenelGelir g;
+    GelirTemizle(g);
+    g.Gelsirano = 1;
+    g.Gelirtur = 1;
+    g.Kasasira = 1;
+    g.Miktar = 5;
+    g.Tarih = kGun;
+    g.Fisno = numara("GL", I);
+    g.Keyvalue = KeyvalueUret();
+    g.Acan = Kullanici;
+    GenelGelirServisi(c).GenelGelirKaydet(g, 1);
+    return {g.Sirano, g.Fisno};
+}
+
+// A payment of 10 + I entered by hand on one of the two accounts, its document number I's own.
+Kayitli cariHareket(Connection& c, int I) {
+    CariHareket h;
+    CariharTemizle(h);
+    h.Crsirano = 1 + I % 2;
+    h.Islem = 2;
+    h.Tur = 3;
+    h.Miktar = 10 + I;
+    h.Tarih = kGun;
+    h.Carifisno = numara("CH", I);
+    h.Keyvalue = KeyvalueUret();
+    CariHareketKapatmasiylaKaydet(c, h, 1, QString());
+    return {h.Cariharkod, h.Carifisno};
+}
+
+// A transfer of 10 + I between the two accounts, its number unique by the setting.
+Kayitli cariVirman(Connection& c, int I) {
+    CariVirman v;
+    CrvirmanTemizle(v);
+    v.Virmanno = numara("V", I);
+    v.Valinan = 1 + I % 2;
+    v.Vverilen = 2 - I % 2;
+    v.Vmiktar = 10 + I;
+    v.Vtarih = kGun;
+    v.Keyvalue = KeyvalueUret();
+    if (!CrvirmanYaz(c, v, 1, true))
+        throw ormo::db::DbError(QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !.."));
+    return {v.Sirano, v.Virmanno};
+}
+
+Kayitli bankaKarti(Connection& c, int I) {
+    BankaKarti k;
+    BankalarTemizle(k);
+    k.Bankakod = numara("BK", I);
+    k.Bankaadi = k.Bankakod;
+    if (!BankaKartKaydet(c, k, 1))
+        throw ormo::db::DbError(QStringLiteral("Bu Kodda Bir Banka Kaydı Mevcuttur !.."));
+    return {k.Sirano, k.Bankakod};
+}
+
+// A cash box; the engine gives its key.
+Kayitli kasaKarti(Connection& c, int I) {
+    KasaKart k;
+    KasaTemizle(k);
+    k.Kasakod = numara("KS", I);
+    k.Kasaadi = k.Kasakod;
+    if (!KasaKartKaydet(c, k, 1))
+        throw ormo::db::DbError(QStringLiteral("Bu Kodda Bir Kasa Mevcuttur !.."));
+    return {c.scalar(QStringLiteral("SELECT Sirano FROM Kasa WHERE Kasakod = :Kod"),
+                     {{QStringLiteral("Kod"), k.Kasakod}}),
+            k.Kasakod};
 }
 
 Kayitli bankaHareketi(Connection& c, int I) {
@@ -732,6 +807,18 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Carikod"), false, CariKodMevcutMesaji(), cariKart},
         {QStringLiteral("genel-gider"), QStringLiteral("Genelgid"), QStringLiteral("Sirano"),
          QStringLiteral("Fisno"), false, FisNoMevcutMesaji(), genelGider},
+        {QStringLiteral("genel-gelir"), QStringLiteral("Genelgel"), QStringLiteral("Sirano"),
+         QStringLiteral("Fisno"), false, FisNoMevcutMesaji(), genelGelir},
+        {QStringLiteral("cari-hareketi"), QStringLiteral("Carihar"), QStringLiteral("Cariharkod"),
+         QStringLiteral("Carifisno"), false, CariFisNoMevcutMesaji(), cariHareket},
+        {QStringLiteral("cari-virman"), QStringLiteral("Crvirman"), QStringLiteral("Sirano"),
+         QStringLiteral("Virmanno"), false, kFisMevcut, cariVirman},
+        {QStringLiteral("banka-karti"), QStringLiteral("Bankalar"), QStringLiteral("Sirano"),
+         QStringLiteral("Bankakod"), false,
+         QStringLiteral("Bu Kodda Bir Banka Kaydı Mevcuttur !.."), bankaKarti},
+        {QStringLiteral("kasa-karti"), QStringLiteral("Kasa"), QStringLiteral("Sirano"),
+         QStringLiteral("Kasakod"), false, QStringLiteral("Bu Kodda Bir Kasa Mevcuttur !.."),
+         kasaKarti},
         {QStringLiteral("banka-hareketi"), QStringLiteral("Bankahar"), QStringLiteral("Sirano"),
          QStringLiteral("Fisno"), false, kFisMevcut, bankaHareketi},
         {QStringLiteral("irsaliye"), QStringLiteral("Irsaliye"), QStringLiteral("Sirano"),
@@ -994,6 +1081,7 @@ void YaziciSirketiniKur(Connection& c) {
           "INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi, Hesapno, Dovcins, Yatan, Cekilen, "
           "Kkartbak) VALUES (1, 'AKB', 'Akbank', '111', 0, 0, 0, 0)",
           "INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'G1', 'Masraf')",
+          "INSERT INTO Gelirtur (Sirano, Gelkod, Aciklama) VALUES (1, 'GL1', 'Kira')",
           "INSERT INTO Personel (Persirano, Perkod, Perissoy, Peraldigi, Perverdigi) VALUES (1, "
           "'P1', 'Bir', 0, 0)",
           "INSERT INTO Araclar (Sirano, Crsirano, Aracplaka) VALUES (1, 0, '34W1')",

@@ -2,13 +2,20 @@
 // calendar, an amount beyond a money column, a negative amount or quantity where the document
 // has none. Nothing is written.
 
+#include "accounts/cari_virman.h"
 #include "cashbank/bankahar_record.h"
+#include "cashbank/genel_gelir.h"
 #include "cashbank/genel_gider.h"
+#include "cashbank/genelgel_record.h"
 #include "cashbank/genelgid_record.h"
 #include "cashbank/gider_faturalari/gider_faturasi.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_record.h"
+#include "orders/irsaliye_kaydet.h"
+#include "orders/irsaliye_record.h"
+#include "orders/siparis_kaydet.h"
+#include "orders/siparis_record.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "shell/util/deger_denetimi.h"
@@ -92,6 +99,57 @@ void giderFaturasi(Connection& c, const QDate& Tarih, double Tutar) {
     GiderFaturaServisi(c).GiderFaturasiKaydet(g, {s});
 }
 
+void genelGelir(Connection& c, const QDate& Tarih, double Miktar) {
+    GenelGelir g;
+    GelirTemizle(g);
+    g.Gelsirano = g.Gelirtur = g.Kasasira = 1;
+    g.Miktar = Miktar;
+    g.Tarih = QDateTime(Tarih, QTime(0, 0));
+    GenelGelirServisi(c).GenelGelirKaydet(g, 1);
+}
+
+void irsaliye(Connection& c, const QDate& Tarih, double Miktar) {
+    IrsaliyeKaydi b;
+    IrsaliyeTemizle(b);
+    b.Itur = 1;
+    b.Crsirano = b.Idepo = 1;
+    b.Itarih = QDateTime(Tarih, QTime(0, 0));
+    IrssatirKaydi d;
+    IrssatirTemizle(d);
+    d.IrsSatirno = d.IrsStsirano = 1;
+    d.IrsMiktar = d.IrsAsilmik = Miktar;
+    d.IrsFiyat = 1;
+    d.IrsAratutar = d.IrsTutar = b.Itutar = Miktar;
+    std::vector<IrssatirKaydi> satirlar{d};
+    IrsaliyeServisi(c).IrsaliyeKaydet(b, satirlar, 1);
+}
+
+void siparis(Connection& c, const QDate& Tarih, double Miktar) {
+    SiparisKaydi b;
+    SiparisTemizle(b);
+    b.Stur = b.SCalistipi = 2;
+    b.Crsirano = 1;
+    b.Starih = QDateTime(Tarih, QTime(0, 0));
+    SipsatirKaydi d;
+    SipsatirTemizle(d);
+    d.Ssatirno = d.SsStsirano = 1;
+    d.SsMiktar = d.Ssasilmik = Miktar;
+    d.SsFiyat = 1;
+    d.SsAratutar = d.SsTutar = b.Stutar = Miktar;
+    std::vector<SipsatirKaydi> satirlar{d};
+    SiparisServisi(c).SiparisKaydet(b, satirlar, 1, {});
+}
+
+void cariVirman(Connection& c, const QDate& Tarih, double Miktar) {
+    CariVirman v;
+    CrvirmanTemizle(v);
+    v.Valinan = 1;
+    v.Vverilen = 2;
+    v.Vmiktar = Miktar;
+    v.Vtarih = QDateTime(Tarih, QTime(0, 0));
+    CrvirmanYaz(c, v, 1);
+}
+
 class DegerDenetimi : public ::testing::TestWithParam<TestBackend> {};
 INSTANTIATE_TEST_SUITE_P(Backends, DegerDenetimi, ::testing::ValuesIn(testBackends()),
                          [](const auto& info) { return backendName(info.param); });
@@ -126,6 +184,15 @@ TEST_P(DegerDenetimi, ServicesRefuseImpossibleValuesAndWriteNothing) {
         {"expense, negative", genelGider, "Genelgid", kGun.date(), -2, EksiDegerMesaji()},
         {"expense invoice, negative", giderFaturasi, "Giderbas", kGun.date(), -3,
          EksiDegerMesaji()},
+        {"income, negative", genelGelir, "Genelgel", kGun.date(), -2, EksiDegerMesaji()},
+        {"income, 31 February", genelGelir, "Genelgel", kOlmayanGun, 2, GecersizTarihMesaji()},
+        {"delivery note, 31 February", irsaliye, "Irsaliye", kOlmayanGun, 1, GecersizTarihMesaji()},
+        {"delivery note, 1e15", irsaliye, "Irsaliye", kGun.date(), cokBuyuk, TutarSiniriMesaji()},
+        {"order, no date", siparis, "Siparis", QDate(), 1, GecersizTarihMesaji()},
+        {"order, 1e15", siparis, "Siparis", kGun.date(), cokBuyuk, TutarSiniriMesaji()},
+        {"transfer, 31 February", cariVirman, "Crvirman", kOlmayanGun, 5, GecersizTarihMesaji()},
+        {"transfer, not a number", cariVirman, "Crvirman", kGun.date(),
+         std::numeric_limits<double>::infinity(), TutarSiniriMesaji()},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -145,9 +212,14 @@ TEST_P(DegerDenetimi, ServicesRefuseImpossibleValuesAndWriteNothing) {
     bankaHareketi(*c, kGun.date(), 5);
     genelGider(*c, kGun.date(), 2);
     giderFaturasi(*c, kGun.date(), 3);
+    genelGelir(*c, kGun.date(), 2);
+    irsaliye(*c, kGun.date(), 1);
+    siparis(*c, kGun.date(), 1);
+    cariVirman(*c, kGun.date(), 5);
     // The expense invoice's line is an expense row too.
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Genelgid")).toInt(), 2);
-    for (const char* tablo : {"Fatura", "Bankahar", "Giderbas"})
+    for (const char* tablo :
+         {"Fatura", "Bankahar", "Giderbas", "Genelgel", "Irsaliye", "Siparis", "Crvirman"})
         EXPECT_EQ(
             c->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tablo)).toInt(),
             1)

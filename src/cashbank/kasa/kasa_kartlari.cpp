@@ -2,10 +2,20 @@
 
 #include "cashbank/kasa_record.h"
 #include "platform/db/connection.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 
 using ormo::db::Query;
+
+namespace {
+
+// One box per code; the code is reserved inside the save, so of two users saving one code at once
+// one saves.
+const ormo::db::NumberColumn kKasakod{QStringLiteral("Kasa"), QStringLiteral("Kasa"),
+                                      QStringLiteral("Kasakod"), 10, QStringLiteral("Sirano")};
+
+} // namespace
 
 QString KasaListeSorgusu(bool Izinli) {
     return QStringLiteral("SELECT Kasa.Sirano, MAX(Kasa.Kasakod) AS Kasakod, MAX(Kasa.Kasaadi) AS "
@@ -42,8 +52,7 @@ bool KasaKoduKullanimda(Query& Sorgu, const QString& Kasakod, const QString& Har
 
 bool KasaKartKaydet(ormo::db::Connection& Baglanti, const KasaKart& Kart, int Mod) {
     return ormo::db::inSave(Baglanti, [&] {
-        Query q(Baglanti);
-        if (Mod == 1 && KasaKoduKullanimda(q, Kart.Kasakod, QString()))
+        if (Mod == 1 && !ormo::db::takeNumber(Baglanti, kKasakod, Kart.Kasakod))
             return false;
         Query yaz(Baglanti, Mod == 1 ? KasaEkleSql() : KasaDuzeltSql());
         KasaYaz(yaz, Kart);
@@ -62,8 +71,11 @@ bool KasaHareketiVar(Query& Sorgu, int Sirano, const QString& Kasakod) {
 }
 
 void KasaKartSil(ormo::db::Connection& Baglanti, const QString& Kasakod) {
-    Query q(Baglanti);
-    KasaSil(Kasakod, q);
+    ormo::db::runSave(Baglanti, [&] {
+        Query q(Baglanti);
+        KasaSil(Kasakod, q);
+        ormo::db::releaseNumber(Baglanti, kKasakod, Kasakod);
+    });
 }
 
 void KasaBakimYap(ormo::db::Connection& Baglanti, const QList<QPair<int, QString>>& Kasalar) {
