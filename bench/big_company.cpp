@@ -166,6 +166,8 @@ const std::map<QString, int>& boyutlar() {
         m[QStringLiteral("Borbas")] = std::max(n / 50, 1);
         // As many promissory notes, without their history, which no list of notes reads.
         m[QStringLiteral("Senet")] = std::max(n / 5, 1);
+        // Delivery notes, half as many as the movements (500,000 at full size).
+        m[QStringLiteral("Irsaliye")] = std::max(n / 2, 1);
         return m;
     }();
     return b;
@@ -295,6 +297,24 @@ void doldur(ormo::db::Connection& c) {
         r.set("Stutar", tutar * 1.2);
         r.set("Referansno", QString::number(i % 5000));
     });
+    // Delivery notes of both sides, a tenth of them invoiced.
+    const int irsaliyeler = boyutlar().at(QStringLiteral("Irsaliye"));
+    TabloYazici(c, *sema.find(QStringLiteral("Irsaliye")))
+        .yaz(irsaliyeler, [&](int i, TabloYazici& r) {
+            const double tutar = miktar(i * 3);
+            r.set("Sirano", i + 1);
+            r.set("Itur", 1 + i % 2);
+            r.set("Icalistipi", 1 + i % 2);
+            r.set("Crsirano", 1 + i % cariler);
+            r.set("Ibelgeno", QStringLiteral("IR%1").arg(i + 1, 7, 10, QLatin1Char('0')));
+            r.set("Itarih", tarihOf(i, irsaliyeler));
+            r.set("Idepo", 1);
+            r.set("Iirsdurum", i % 10 == 0 ? 1 : 0);
+            r.set("Ifatno", i % 10 == 0 ? 1 + i % faturalar : 0);
+            r.set("Iaratoplam", tutar);
+            r.set("Ikdvtop", tutar * 0.2);
+            r.set("Itutar", tutar * 1.2);
+        });
     TabloYazici(c, *sema.find(QStringLiteral("Stokkart"))).yaz(n, [&](int i, TabloYazici& r) {
         r.set("Stsirano", i + 1);
         r.set("Stokkod", QStringLiteral("S%1").arg(i + 1, 7, 10, QLatin1Char('0')));
