@@ -31,6 +31,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Cekayrap", "Ay Ay Çek Raporu", 36},
         {"Bankaekstre", "Banka Ekstresi", 100},
         {"Perekstre", "Personel Ekstresi", 96},
+        {"Stokekstre", "Stok Ekstresi", 97},
         {"Personel", "Personel Raporu", 16},
         {"Perdonem", "Personel Raporu (İki Tarih Arası)", 60},
         {"Perhar", "Personel Hareketleri Raporu", 17},

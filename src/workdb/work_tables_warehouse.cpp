@@ -264,7 +264,14 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Beden"))
         .text(QStringLiteral("Lotno"), 20)
         .date(QStringLiteral("Lottar"))
-        .integer(QStringLiteral("Karsievr"));
+        .integer(QStringLiteral("Karsievr"))
+        // The statement's own orders, each closed by the row key.
+        .index(QStringLiteral("Tarih"),
+               {QStringLiteral("Sttarih"), QStringLiteral("Stharkod"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Cari"), {QStringLiteral("Carikod"), QStringLiteral("Sttarih"),
+                                        QStringLiteral("Stharkod"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Unvan"), {QStringLiteral("Unvan"), QStringLiteral("Sttarih"),
+                                         QStringLiteral("Stharkod"), QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("OpenRecMalGider"))
         .counter(QStringLiteral("Sirano"))

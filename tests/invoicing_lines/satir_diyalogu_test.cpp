@@ -10,6 +10,7 @@
 #include "stock/stokkart_record.h"
 #include "stock/windows/tffsatirisk.h"
 #include "stock/windows/tfrenkbedenmiktar.h"
+#include "stock/windows/tfstokekstre.h"
 #include "stock/windows/tfstoksec.h"
 #include "support/company_fixture.h"
 #include "support/gui/gui_driver.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-const QString kYok = QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !..");
-
 // The invoice window over a company with cards of every kind of lookup: a code, a barcode, a
 // scale label layout, a colour/size item and a card to pick; VAT 18 % on all of them.
 class SatirDiyalogu : public CompanyTest {
@@ -35,15 +34,18 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         createTables(SirketVeritabaniSemasi(),
-                     {"Stokkart",   "Stokhar",  "Stokgrup",  "Stokaltgr", "Carikart",
-                      "Fattip",     "Kdvorans", "Depolar",   "Personel",  "Stfiyat",
-                      "Stekbar",    "Serino",   "Renkbeden", "Renkler",   "Bedenler",
-                      "Bedensatir", "Params",   "Fatura",    "Fatsatir",  "EkranAlan"});
+                     {"Stokkart",  "Stokhar",   "Stokgrup", "Stokaltgr",  "Carikart", "Fattip",
+                      "Kdvorans",  "Depolar",   "Personel", "Stfiyat",    "Stekbar",  "Serino",
+                      "Renkbeden", "Renkler",   "Bedenler", "Bedensatir", "Params",   "Fatura",
+                      "Fatsatir",  "EkranAlan", "Shartip",  "Dovizler"});
         db().attachWork(company_->workLocation());
         ormo::db::Schema is;
         FaturaCalismaTablolariTanimla(is);
         StokCalismaTablolariTanimla(is);
-        createTables(is, {"Dfatsatir", "Dfatsatir2", "Dfatasil", "Drenksatir", "Dcarihar"}, true);
+        DepoUretimCalismaTablolariTanimla(is);
+        createTables(
+            is, {"Dfatsatir", "Dfatsatir2", "Dfatasil", "Drenksatir", "Dcarihar", "DStokekstre"},
+            true);
 
         Kullanici = QStringLiteral("ALI");
         IzinBastar = QDate(2000, 1, 1);
@@ -263,10 +265,17 @@ TEST_P(SatirDiyalogu, PopupCommandsPriceMenuAndColourSizeQuantities) {
             QTest::keyClick(menu, Qt::Key_Return);
             okunan << satirlar();
 
+            // With the right, the statement of the line's card (S1).
             F.Ayarlar.FiyatAnaliziAcilir = true;
-            m.expect(kYok);
+            int ekstre = 0;
+            driveNextModal([&](QDialog* d) {
+                auto* E = d->findChild<TFstokekstre*>();
+                ASSERT_NE(E, nullptr);
+                ekstre = E->Stsirano;
+                pressKey(Qt::Key_Escape);
+            });
             pressKey(Qt::Key_F10, Qt::ControlModifier);
-            EXPECT_TRUE(m.allAnswered());
+            EXPECT_EQ(ekstre, 1);
 
             // Entering the quantity column of a colour/size line opens its quantity grid; its
             // total becomes the quantity and the cursor moves past the hidden columns.

@@ -21,6 +21,7 @@
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stok_yeniden_hesap.h"
 #include "stock/stokkart_record.h"
+#include "stock/windows/tfstokekstre.h"
 #include "stock/windows/tfstoksec.h"
 #include "support/company_fixture.h"
 #include "support/gui/gui_driver.h"
@@ -403,6 +404,38 @@ TEST_P(SiparisDiyalogu, SalesInformationAndSortOrderTheLines) {
                        }),
               0);
     EXPECT_EQ(m.shownTexts(), QStringList{"Stok Fiyat Analizini Görme Yetkiniz Yok !.."});
+}
+
+// Under the right to the price analysis, Ctrl+F10 on the price column opens the statement of
+// the line's card for the order's account, its purchase invoices open to inspect.
+TEST_P(SiparisDiyalogu, PriceStatementOfTheLineCardForTheOrdersAccount) {
+    createTables(SirketVeritabaniSemasi(), {"Shartip"});
+    ormo::db::Schema is;
+    DepoUretimCalismaTablolariTanimla(is);
+    createTables(is, {"DStokekstre"}, true);
+    logIn(QStringLiteral("Siparis"), QStringLiteral("111111111111"));
+    ScriptedMessages m;
+    struct Ekstre {
+        int Stsirano = 0, Crsirano = -1;
+        bool AlisIzni = false;
+    } e;
+    calistir(1, 0, [&](TFSiparisnew& F) {
+        alanaYaz(F, "Ecarikod", QStringLiteral("120.1"));
+        hucreyeYaz(F, 0, "Dsstokkod", QStringLiteral("B1"));
+        hucreyeGit(F, 0, "Dsfiyat");
+        driveNextModal([&](QDialog* d) {
+            auto* E = d->findChild<TFstokekstre*>();
+            ASSERT_NE(E, nullptr);
+            e = {E->Stsirano, E->LCrsirano->text().toInt(), E->AlisIzni};
+            pressKey(Qt::Key_Escape);
+        });
+        pressKey(Qt::Key_F10, Qt::ControlModifier);
+        F.done(0);
+    });
+    EXPECT_EQ(e.Stsirano, 2);
+    EXPECT_EQ(e.Crsirano, 1);
+    EXPECT_TRUE(e.AlisIzni);
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
 }
 
 // The save's refusals, in their order; nothing is written by any of them.

@@ -21,6 +21,7 @@
 #include "stock/windows/tfstekbarkod.h"
 #include "stock/windows/tfstfiydegis.h"
 #include "stock/windows/tfstharfiyat.h"
+#include "stock/windows/tfstokekstre.h"
 #include "stock/windows/tfstokfiyat.h"
 #include "stock/windows/tfstokfiydeg.h"
 #include "support/company_fixture.h"
@@ -376,6 +377,28 @@ TEST_P(WindowPlans, TheStockBulkJobListsReadTheirOrdersOverIndexes) {
         w->close();
     }
     EXPECT_FALSE(fiyatlar.isEmpty());
+}
+
+// The stock statement of a card: its work rows in its own orders (date, account code, title)
+// read over the work table's indexes, not sorted.
+TEST_P(WindowPlans, TheStockStatementReadsItsOwnOrdersOverItsIndexes) {
+    if (GetParam() != TestBackend::Sqlite)
+        GTEST_SKIP() << "a server weighs its plans by the rows it holds";
+    TFstokekstre w;
+    w.Stsirano = 2;
+    w.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(w.isEmpty());
+    for (const char* ad : {"STTARIH", "CARIKOD", "UNVAN"}) {
+        const QString order = StokEkstreSiralamasi(QLatin1String(ad)) + QStringLiteral(", Sirano");
+        const std::vector<Okunan> okunan = okunanlar(w, order);
+        ASSERT_FALSE(okunan.empty()) << ad;
+        for (const Okunan& o : okunan) {
+            const QueryPlan plan = explainStatement(db(), o.sql, o.values);
+            EXPECT_FALSE(plan.sortsTable) << ad << "\n" << plan.text.toStdString();
+        }
+    }
+    w.close();
 }
 
 ORMO_COMPANY_BACKENDS(WindowPlans);

@@ -15,6 +15,8 @@
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/birbilgial.h"
+#include "stock/belge_satir_tablosu.h"
+#include "stock/windows/stok_pencereleri.h"
 
 #include <QAction>
 #include <QMenu>
@@ -232,6 +234,14 @@ void TFFaturanew::stokFiyatAnalizi() {
         UyariMesaj(QStringLiteral("Stok Fiyat Analizini Görme Yetkiniz Yok !.."), 10001);
         return;
     }
-    // The stock statement belongs to the stock reports, which this build does not have.
-    KullanilamayanBolumMesaji();
+    ormo::ui::GridView* g = d->DBsatirlar;
+    const int satir = g->currentRow();
+    if (satir < 0)
+        return;
+    g->postPending();
+    GirisSatiri s;
+    if (!GirisSatiriOku(hooks().database(), satirAnahtari(satir), s) || s.Dfstsirano == 0)
+        return;
+    // The statement of the line's card, for the invoice's account once it has one.
+    StokEkstresiAc(this, s.Dfstsirano, d->LSirano->text().toInt(), true);
 }

@@ -16,7 +16,6 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
-#include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/birbilgial.h"
@@ -25,6 +24,7 @@
 #include "stock/belge_satir_hesap.h"
 #include "stock/belge_satir_tablosu.h"
 #include "stock/windows/belge_satir_grid.h"
+#include "stock/windows/stok_pencereleri.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -369,7 +369,7 @@ void TFSiparisnew::sirala(const QString& Sutun) {
 }
 
 // "Stok Fiyat Hareketlerini Gör" (Ctrl+F10), on the price column only: the stock statement of
-// the line's card for the order's account, which comes with the stock statements.
+// the line's card for the order's account.
 void TFSiparisnew::fiyatHareketleri() {
     const ormo::ui::GridColumn* sutun = d->DBsatirlar->currentColumn();
     if (!sutun || sutun->field != QLatin1String("Dsfiyat"))
@@ -378,7 +378,16 @@ void TFSiparisnew::fiyatHareketleri() {
         UyariMesaj(QStringLiteral("Stok Fiyat Analizini Görme Yetkiniz Yok !.."), 10001);
         return;
     }
-    KullanilamayanBolumMesaji();
+    const int satir = d->DBsatirlar->currentRow();
+    if (satir < 0)
+        return;
+    d->DBsatirlar->postPending();
+    GirisSatiri s;
+    if (!GirisSatiriOku(hooks().database(), d->Komutlar->SatirAnahtari(satir), s,
+                        DsipsatirTanimi()) ||
+        s.Dfstsirano == 0)
+        return;
+    StokEkstresiAc(this, s.Dfstsirano, d->LSirano->text().toInt(), d->FiyatAnalizi);
 }
 
 void TFSiparisnew::satisBilgisi() {

@@ -15,6 +15,7 @@
 #include "stock/windows/tfstfiydegis.h"
 #include "stock/windows/tfstharfiyat.h"
 #include "stock/windows/tfstokekalan.h"
+#include "stock/windows/tfstokekstre.h"
 #include "stock/windows/tfstokfiyat.h"
 #include "stock/windows/tfstokfiydeg.h"
 #include "stock/windows/tfstokhar.h"
@@ -63,6 +64,15 @@ void kartListeleriniKaydet() {
             return F;
         },
         enKalabalikKart(QStringLiteral("Stekbar"), QStringLiteral("Stsirano")));
+    KayitPenceresiKaydet(
+        QStringLiteral("TFstokekstre"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFstokekstre(p);
+            F->Stsirano = kartNo(k);
+            F->AlisIzni = true;
+            return F;
+        },
+        enKalabalikKart(QStringLiteral("Stokhar"), QStringLiteral("Stsirano")));
 }
 
 // The windows for one card that the card list and the picker open.
@@ -82,6 +92,9 @@ void kartPencereleriniKur() {
         F.StokNo = Stsirano;
         F.showModal();
     });
+    // The picker and the card window may open the purchase invoices of the statement.
+    StokPenceresiKur(QStringLiteral("TFstokekstre"),
+                     [](QWidget* p, int Stsirano) { StokEkstresiAc(p, Stsirano, 0, true); });
     StokPenceresiKur(QStringLiteral("TFStokekalan"), [](QWidget* p, int Stsirano) {
         TFStokekalan F(p);
         F.Stsirano = Stsirano;

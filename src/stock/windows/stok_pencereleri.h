@@ -25,6 +25,10 @@ using StokPenceresi = std::function<void(QWidget* parent, int Stsirano)>;
 void StokPenceresiKur(const QString& Sinif, StokPenceresi Pencere);
 void StokPenceresiAc(const QString& Sinif, QWidget* parent, int Stsirano);
 
+// The statement of a card ("Stok Ekstresi") shown modally: Crsirano narrows it to that account
+// (0 none), AlisIzni lets the purchase and sales-return invoices be opened from it.
+void StokEkstresiAc(QWidget* parent, int Stsirano, int Crsirano, bool AlisIzni);
+
 // The stock filter dialog on the given filter; true when it was confirmed.
 using StokFiltreDiyalogu = std::function<bool(QWidget* parent, StokFiltre& Filtre)>;
 void StokFiltreDiyaloguKur(StokFiltreDiyalogu Diyalog);

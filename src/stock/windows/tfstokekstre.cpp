@@ -1,0 +1,407 @@
+#include "stock/windows/tfstokekstre.h"
+
+#include "accounts/cari_bilgi.h"
+#include "accounts/windows/cari_pencereleri.h"
+#include "accounts/windows/secim_kutusu.h"
+#include "platform/db/connection.h"
+#include "platform/db/list_query.h"
+#include "platform/db/query.h"
+#include "platform/messages/messages.h"
+#include "platform/numeric/number_text.h"
+#include "platform/report/report.h"
+#include "platform/report_data/data_set.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/window_hooks.h"
+#include "reporting/windows/dosya_aktar.h"
+#include "reporting/windows/rapor_yukle.h"
+#include "reporting/windows/tfdosyaaktar.h"
+#include "reporting/windows/tfkulrapors.h"
+#include "shell/core/process_values.h"
+#include "shell/mainform/window_registry.h"
+#include "shell/ui/alan_secimi.h"
+#include "shell/ui/cari_secici.h"
+#include "shell/ui/shell_hooks.h"
+#include "shell/util/lookups_rates.h"
+#include "stock/windows/stok_pencereleri.h"
+#include "stock/windows/stok_rapor_alanlari.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+using ormo::ui::ColumnKind;
+using ormo::ui::ListAction;
+
+namespace {
+
+const ormo::ui::ColumnSpec kEkstreSutunlari[] = {
+    {"Stharkod", "Hareket No", ColumnKind::Integer, 70},
+    {"Sttarih", "Tarih", ColumnKind::Date, 80},
+    {"Stsaat", "Saat", ColumnKind::Text, 45},
+    {"Stfisno", "Fiş No", ColumnKind::Text, 80},
+    {"Carikod", "Cari Kod", ColumnKind::Text, 80},
+    {"Unvan", "Ünvan", ColumnKind::Text, 180},
+    {"Kisaadi", "Fiş Türü", ColumnKind::Text, 70},
+    {"Stfiyat", "Fiyat", ColumnKind::Float, 80},
+    {"Giren", "Giren", ColumnKind::Float, 80},
+    {"Cikan", "Çıkan", ColumnKind::Float, 80},
+    {"Staciklama", "Açıklama", ColumnKind::Text, 150},
+    {"Stbirim", "Birim", ColumnKind::Text, 50},
+    {"Stdovcins", "Döviz", ColumnKind::Text, 45},
+    {"Stdovkur", "Kur", ColumnKind::Float, 60},
+    {"Stdovfiy", "Döviz (Fiyat)", ColumnKind::Float, 80},
+    {"StAdet", "Birim Miktar", ColumnKind::Float, 80},
+    {"Stdepono", "Depo", ColumnKind::Integer, 45},
+    {"Stnetfiy", "Net Fiyat", ColumnKind::Float, 80},
+    {"Lotno", "Lot Numarası", ColumnKind::Text, 90},
+    {"Lottar", "Son Kul.Tarihi", ColumnKind::Date, 80},
+    {"Miktar2", "Miktar - 2", ColumnKind::Float, 80},
+};
+
+const QString kEkstreEkrani = QStringLiteral("StokEkstre");
+
+// The statement's order with the row key last, so that the grid reads it in parts.
+QString ekstreSirasi(const QString& Ad) {
+    QString s = StokEkstreSiralamasi(Ad);
+    if (s.isEmpty())
+        s = StokEkstreSiralamasi(QStringLiteral("STTARIH"));
+    return s + QStringLiteral(", Sirano");
+}
+
+} // namespace
+
+TFstokekstre::TFstokekstre(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
+    using ormo::ui::named;
+    setObjectName(QStringLiteral("Fstokekstre"));
+    setWindowTitle(QStringLiteral("Stok Ekstresi"));
+    setPlacementSection(QStringLiteral("RStekstre"));
+    setScreenName(kEkstreEkrani);
+    grid()->setObjectName(QStringLiteral("DbStekstre"));
+    addColumns(kEkstreSutunlari);
+    for (const ormo::ui::ColumnSpec& s : kEkstreSutunlari)
+        addSortColumn(QLatin1String(s.field), ekstreSirasi(QLatin1String(s.field)));
+    setDefaultOrder(ekstreSirasi(QStringLiteral("STTARIH")));
+
+    topLayout()->addWidget(Kart.olustur(this));
+    auto* ust = new QHBoxLayout;
+    topLayout()->addLayout(ust);
+
+    auto* tarih = new QGroupBox(QStringLiteral(" Tarih "), this);
+    EBastar = ormo::ui::dateField(tarih, QStringLiteral("EBastar"));
+    EBittar = ormo::ui::dateField(tarih, QStringLiteral("EBittar"));
+    EDevir = ormo::ui::checkField(tarih, QStringLiteral("EDevir"), QStringLiteral("Devri Göster"));
+    BFilitre = ormo::ui::toolButton(tarih, QStringLiteral("BFilitre"), QStringLiteral("Filitrele"));
+    Sbtumu = ormo::ui::toolButton(tarih, QStringLiteral("Sbtumu"), QStringLiteral("Tümü - F8"));
+    Sbyilbasi = ormo::ui::toolButton(tarih, QStringLiteral("Sbyilbasi"), QStringLiteral("Yılbaşı"),
+                                     QStringLiteral("Yılbaşından Bu Yana"));
+    SbSonAy = ormo::ui::toolButton(tarih, QStringLiteral("SbSonAy"), QStringLiteral("Son Ay"),
+                                   QStringLiteral("Son Ay"));
+    auto* tf = new QFormLayout(tarih);
+    tf->addRow(QStringLiteral("Başlangıç"), EBastar);
+    tf->addRow(QStringLiteral("Bitiş"), EBittar);
+    tf->addRow(ormo::ui::sideBySide({EDevir, BFilitre}, tarih));
+    tf->addRow(ormo::ui::sideBySide({Sbtumu, Sbyilbasi, SbSonAy}, tarih));
+    ust->addWidget(tarih);
+
+    auto* kisit = new QGroupBox(QStringLiteral(" Kısıtlama "), this);
+    EDepokod = named(new QComboBox(kisit), QStringLiteral("EDepokod"));
+    SbDepo = ormo::ui::toolButton(kisit, QStringLiteral("SbDepo"), QStringLiteral("X"),
+                                  QStringLiteral("Depo Seçimini İptal Et"));
+    ECarikod = ormo::ui::textField(kisit, QStringLiteral("ECarikod"), 20);
+    ECarikod->setToolTip(QStringLiteral("F10 - Cari Seçimi"));
+    ECarikod->installEventFilter(this);
+    LCrsirano = named(new QLabel(QStringLiteral("0"), kisit), QStringLiteral("LCrsirano"));
+    LCrsirano->setVisible(false);
+    LCarikod = named(new QLabel(kisit), QStringLiteral("LCarikod"));
+    LUnvan = named(new QLabel(kisit), QStringLiteral("LUnvan"));
+    Sbfilitre = ormo::ui::toolButton(kisit, QStringLiteral("Sbfilitre"), QStringLiteral("Süz"),
+                                     QStringLiteral("İstenen Cari Kısıtlamalı"));
+    Sbcarisil = ormo::ui::toolButton(kisit, QStringLiteral("Sbcarisil"), QStringLiteral("X"),
+                                     QStringLiteral("Cari Seçimini İptal Et"));
+    auto* kf = new QFormLayout(kisit);
+    kisitForm_ = kf;
+    depoSatiri_ = ormo::ui::sideBySide({EDepokod, SbDepo}, kisit);
+    kf->addRow(QStringLiteral("Depo"), depoSatiri_);
+    kf->addRow(QStringLiteral("Cari Kod"),
+               ormo::ui::sideBySide({ECarikod, Sbfilitre, Sbcarisil}, kisit));
+    kf->addRow(LCarikod, LUnvan);
+    ust->addWidget(kisit, 1);
+
+    Rgiren = named(new QLabel(kisit), QStringLiteral("Rgiren"));
+    Rcikan = named(new QLabel(kisit), QStringLiteral("Rcikan"));
+    Rmevcut = named(new QLabel(kisit), QStringLiteral("Rmevcut"));
+    auto* toplamlar = new QHBoxLayout;
+    toplamlar->addStretch(1);
+    for (const auto& [baslik, etiket] :
+         {std::pair{"Giren", Rgiren}, std::pair{"Çıkan", Rcikan}, std::pair{"Net", Rmevcut}}) {
+        etiket->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        etiket->setMinimumWidth(110);
+        etiket->setFrameShape(QFrame::StyledPanel);
+        toplamlar->addWidget(new QLabel(QString::fromUtf8(baslik), this));
+        toplamlar->addWidget(etiket);
+    }
+    static_cast<QBoxLayout*>(layout())->insertLayout(layout()->count() - 1, toplamlar);
+
+    Bincele = addAction(ListAction::Choose, QStringLiteral("Bincele"), QStringLiteral("İncele"),
+                        [this] { BinceleClick(); });
+    setActivateButton(Bincele);
+    BRapor = addButton(QStringLiteral("BRapor"), QStringLiteral("Rapor"),
+                       [this] { BRaporClick(false); });
+    BAktar =
+        addButton(QStringLiteral("BAktar"), QStringLiteral("Aktar"), [this] { BAktarClick(); });
+    // The colour/size statement of the card comes with the colour/size reports.
+    BRenkbeden = addButton(QStringLiteral("BRenkbeden"), QStringLiteral("Renk-Beden"),
+                           [] { KullanilamayanBolumMesaji(); });
+    Bcikis = addAction(ListAction::Exit, QStringLiteral("Bcikis"), QStringLiteral("Çıkış"), {});
+
+    addPopupEntry(QStringLiteral("Hepsini Göster "), QKeySequence(Qt::Key_F8),
+                  [this] { SbtumuClick(); });
+    addPopupEntry(QStringLiteral("Bu Cariye Göre Filitrele"), QKeySequence(Qt::Key_F7),
+                  [this] { BuCariyeGoreFilitrele(); });
+    addPopupEntry(QStringLiteral("Raporu Göster"), [this] { BRaporClick(false); });
+    addPopupEntry(QStringLiteral("Rapor Formunu Tasarla"), [this] { BRaporClick(true); });
+    addPopupEntry(QStringLiteral("Raporu Aktar"), [this] { BAktarClick(); });
+    addPopupEntry(QStringLiteral("Ekranda Gösterilecek Alanlar"),
+                  [this] { EkrandaGosterilecekAlanlar(*grid(), kEkstreEkrani, this); });
+
+    const auto yeniden = [this] { guarded([this] { EkstreHazirla(); }); };
+    connect(BFilitre, &QToolButton::clicked, this, yeniden);
+    connect(Sbfilitre, &QToolButton::clicked, this, yeniden);
+    connect(Sbtumu, &QToolButton::clicked, this, [this] { guarded([this] { SbtumuClick(); }); });
+    connect(Sbyilbasi, &QToolButton::clicked, this,
+            [this] { guarded([this] { SbyilbasiClick(); }); });
+    connect(SbSonAy, &QToolButton::clicked, this, [this] { guarded([this] { SbSonAyClick(); }); });
+    connect(Sbcarisil, &QToolButton::clicked, this,
+            [this] { guarded([this] { SbcarisilClick(); }); });
+    connect(SbDepo, &QToolButton::clicked, this, [this] { KutuSec(EDepokod, 0); });
+    resize(1000, 600);
+}
+
+void TFstokekstre::prepare() {
+    ormo::db::Connection& c = hooks().database();
+    Kart.doldur(c, Stsirano);
+    if (hazir_)
+        return;
+    hazir_ = true;
+    DepoKutusuDoldur(c, EDepokod, QStringLiteral("Depoadi"));
+    kisitForm_->setRowVisible(depoSatiri_, ProgramAyarlari.Depo);
+    BRenkbeden->setVisible(ProgramAyarlari.RenkBeden);
+    LCarikod->clear();
+    LUnvan->clear();
+    if (CariModu == 2) {
+        ormo::db::Query q(c);
+        if (CariKartiBul(q, CariAnahtari::Crsirano, LCrsirano->text().toInt())) {
+            ECarikod->setText(q.asText(QStringLiteral("Carikod")));
+            LCarikod->setText(q.asText(QStringLiteral("Carikod")));
+            LUnvan->setText(q.asText(QStringLiteral("Unvan")));
+        } else {
+            LCrsirano->setText(QStringLiteral("0"));
+        }
+    } else {
+        LCrsirano->setText(QStringLiteral("0"));
+    }
+    EDevir->setChecked(true);
+    sutunlariAyarla();
+    EkstreTarihleri();
+    EkstreHazirla();
+}
+
+void TFstokekstre::sutunlariAyarla() {
+    // The fixed rules first; the user's stored choice of columns then sets every column.
+    const auto gizle = [this](const char* alan, bool gizli) {
+        const int s = rows().columnOf(QLatin1String(alan));
+        if (s >= 0)
+            grid()->setColumnHidden(s, gizli);
+    };
+    for (const char* alan : {"Stdovcins", "Stdovkur", "Stdovfiy"})
+        gizle(alan, !DovizliCalisma);
+    gizle("Stdepono", !ProgramAyarlari.Depo);
+    for (const char* alan : {"Lotno", "Lottar"})
+        gizle(alan, ProgramAyarlari.SeriSeviyesi <= 3);
+    gizle("Miktar2", true);
+    AlanlariUygula(*grid(), kEkstreEkrani);
+}
+
+void TFstokekstre::EkstreTarihleri() {
+    QDate bas, bit;
+    if (!StokEkstreTarihleri(hooks().database(), Stsirano, bas, bit))
+        bas = bit = QDate::currentDate();
+    EBastar->setDate(bas);
+    EBittar->setDate(bit);
+}
+
+void TFstokekstre::sonTarih() {
+    QDate bas, bit;
+    if (!StokEkstreTarihleri(hooks().database(), Stsirano, bas, bit))
+        bit = QDate::currentDate();
+    EBittar->setDate(bit);
+}
+
+void TFstokekstre::EkstreHazirla(const QString& Siralama) {
+    ormo::db::Connection& c = hooks().database();
+    Toplam = StokEkstreHazirla(c, {Stsirano, EBastar->date(), EBittar->date(), EDevir->isChecked(),
+                                   LCrsirano->text().toInt(), KutuSecili(EDepokod)});
+    Rgiren->setText(ormo::numeric::groupedNumber(Toplam.Giren, 2));
+    Rcikan->setText(ormo::numeric::groupedNumber(Toplam.Cikan, 2));
+    Rmevcut->setText(ormo::numeric::groupedNumber(Toplam.Net, 2));
+    setQuery(QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("DStokekstre")),
+             QStringLiteral("Sirano"));
+    setDefaultOrder(ekstreSirasi(Siralama));
+    refreshToLast();
+    grid()->setFocus();
+}
+
+void TFstokekstre::SbtumuClick() {
+    EkstreTarihleri();
+    EkstreHazirla();
+}
+
+void TFstokekstre::SbyilbasiClick() {
+    EBastar->setDate(QDate(QDate::currentDate().year(), 1, 1));
+    sonTarih();
+    EkstreHazirla();
+}
+
+void TFstokekstre::SbSonAyClick() {
+    const QDate bugun = QDate::currentDate();
+    EBastar->setDate(QDate(bugun.year(), bugun.month(), 1));
+    sonTarih();
+    EkstreHazirla();
+}
+
+void TFstokekstre::SbcarisilClick() {
+    ECarikod->clear();
+    LCrsirano->setText(QStringLiteral("0"));
+    LCarikod->clear();
+    LUnvan->clear();
+    EkstreHazirla();
+}
+
+void TFstokekstre::cariSec() {
+    CariSecimIstegi istek;
+    istek.SiralamaTuru = 1;
+    istek.Aranan = ECarikod->text();
+    istek.SadeceSecim = true;
+    const CariSecimSonucu s = CariHesapSec(this, istek);
+    if (!s.Secildi)
+        return;
+    LCrsirano->setText(QString::number(s.Crsirano));
+    ECarikod->setText(s.Carikod);
+    LCarikod->setText(s.Carikod);
+    LUnvan->setText(s.Unvan);
+}
+
+void TFstokekstre::BuCariyeGoreFilitrele() {
+    if (isEmpty())
+        return;
+    const int cari = currentValue(QStringLiteral("Crsirano")).toInt();
+    if (cari == 0)
+        return;
+    LCrsirano->setText(QString::number(cari));
+    ECarikod->setText(currentValue(QStringLiteral("Carikod")).toString());
+    LCarikod->setText(ECarikod->text());
+    LUnvan->setText(currentValue(QStringLiteral("Unvan")).toString());
+    EkstreHazirla();
+}
+
+bool TFstokekstre::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ECarikod && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
+        cariSec();
+        return true;
+    }
+    return ListWindow::eventFilter(watched, event);
+}
+
+void TFstokekstre::BinceleClick() {
+    if (isEmpty())
+        return;
+    const int tur = currentValue(QStringLiteral("Sttur")).toInt();
+    const int fatura = currentValue(QStringLiteral("Karsievr")).toInt();
+    if (tur == 13 || tur == 15) {
+        if (AlisIzni)
+            CariPenceresiAc(QStringLiteral("TFFatincele"), this, fatura);
+        else
+            HataMesaj(QStringLiteral("Bu faturayı görmeye yetkili değilsiniz !.."), 0);
+    } else if (tur == 14 || tur == 16) {
+        CariPenceresiAc(QStringLiteral("TFFatincele"), this, fatura);
+    }
+    grid()->setFocus();
+}
+
+bool TFstokekstre::EkstreRaporuHazirla(ormo::report::Report& Rapor, const QString& Aciklama) {
+    if (!RaporYukle(Rapor, Aciklama))
+        return false;
+    RaporDegiskenAta();
+    const QVariantMap degiskenler = {
+        {QStringLiteral("Stokkod"), Kart.LStokkod->text()},
+        {QStringLiteral("Stokadi"), Kart.LStokadi->text()},
+        {QStringLiteral("Carikod"), LCarikod->text()},
+        {QStringLiteral("Unvan"), LUnvan->text()},
+        {QStringLiteral("Miktar"), 0.0},
+        {QStringLiteral("SatirToplam"), 0.0},
+        {QStringLiteral("SatirSayisi"), 0},
+        {QStringLiteral("Sonmevcut"), Toplam.Net},
+        {QStringLiteral("Bakiye"), 0.0},
+        {QStringLiteral("Bastar"), EBastar->date()},
+        {QStringLiteral("Bittar"), EBittar->date()},
+    };
+    for (auto it = degiskenler.begin(); it != degiskenler.end(); ++it)
+        Rapor.setVariable(it.key(), it.value());
+    Rapor.setDataSet(
+        QStringLiteral("frDbRapor"),
+        ormo::report::DataSet::fromList(rowsIn(currentOrder()),
+                                        {QStringLiteral("Sttarih"), QStringLiteral("Lottar")}));
+    // The balance after each printed row, in the grid's order.
+    Rapor.setRowHook(
+        QStringLiteral("frDbRapor"), [](const ormo::report::DataSet& d, int satir, QVariantMap& v) {
+            const double t = (satir == 0 ? 0 : v.value(QStringLiteral("SatirToplam")).toDouble()) +
+                             d.value(satir, QStringLiteral("Giren")).toDouble() -
+                             d.value(satir, QStringLiteral("Cikan")).toDouble();
+            v.insert(QStringLiteral("SatirToplam"), t);
+            v.insert(QStringLiteral("Bakiye"), t);
+        });
+    return true;
+}
+
+void TFstokekstre::BRaporClick(bool Tasarla) {
+    TFkulrapors K(this);
+    K.RaporTipi = 97;
+    K.SecGoster = true;
+    if (K.exec() != 2)
+        return;
+    ormo::report::Report rapor;
+    if (EkstreRaporuHazirla(rapor, K.SecilenRapor))
+        RaporuAc(rapor, this, Tasarla);
+    grid()->setFocus();
+}
+
+void TFstokekstre::BAktarClick() {
+    TFdosyaaktar d(this);
+    d.AktarimModu = 1;
+    d.EDosyaadi->setText(QStringLiteral("RStekstre"));
+    if (d.exec() != 1)
+        return;
+    TabloDisaAktar(
+        ormo::report::DataSet::fromList(rowsIn(currentOrder()),
+                                        {QStringLiteral("Sttarih"), QStringLiteral("Lottar")}),
+        d.HedefYol(), d.EDosyatipi->currentRow(), 1, QStringLiteral("Ekstre"));
+}
+
+void StokEkstresiAc(QWidget* parent, int Stsirano, int Crsirano, bool AlisIzni) {
+    TFstokekstre F(parent);
+    F.Stsirano = Stsirano;
+    F.AlisIzni = AlisIzni;
+    F.CariModu = Crsirano != 0 ? 2 : 1;
+    F.LCrsirano->setText(QString::number(Crsirano));
+    F.showModal();
+}

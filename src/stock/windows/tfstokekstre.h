@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/ui/list_window.h"
+#include "stock/stok_ekstre.h"
+#include "stock/windows/stok_kart_etiketleri.h"
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace ormo::report {
+class Report;
+}
+namespace ormo::ui {
+class DateEdit;
+}
+
+// "Stok Ekstresi": the movements of one card over a period, after the opening row of what came
+// before, narrowed to an account and a warehouse, with the totals in, out and net. The rows are
+// the statement's work table, read as the grid shows them; printing (kind 97) carries the
+// running balance in the grid's order. The opener sets the card, whether purchase invoices may
+// be opened and, for an account, CariModu 2 with the key in LCrsirano, then shows it modally.
+class TFstokekstre : public ormo::ui::ListWindow {
+    Q_OBJECT
+public:
+    explicit TFstokekstre(QWidget* parent = nullptr);
+
+    int Stsirano = 0;
+    bool AlisIzni = false; // the purchase and sales-return invoices (types 13, 15) may be opened
+    int CariModu = 1;      // 1 every account, 2 the account in LCrsirano
+
+    StokKartEtiketleri Kart;
+    ormo::ui::DateEdit* EBastar;
+    ormo::ui::DateEdit* EBittar;
+    QCheckBox* EDevir;
+    QComboBox* EDepokod;
+    QToolButton* SbDepo;
+    QLineEdit* ECarikod; // F10 opens the account picker
+    QLabel* LCrsirano;
+    QLabel* LCarikod;
+    QLabel* LUnvan;
+    QToolButton* BFilitre;
+    QToolButton* Sbtumu;
+    QToolButton* Sbyilbasi;
+    QToolButton* SbSonAy;
+    QToolButton* Sbfilitre;
+    QToolButton* Sbcarisil;
+    QLabel* Rgiren;
+    QLabel* Rcikan;
+    QLabel* Rmevcut;
+    QPushButton* Bincele;
+    QPushButton* BRapor;
+    QPushButton* BAktar;
+    QPushButton* BRenkbeden;
+    QPushButton* Bcikis;
+
+    StokEkstreToplami Toplam;
+
+    // Builds the statement for the filters and lists it in the order of the sort name (a
+    // column of the statement; "STTARIH" when it is none), on its last row.
+    void EkstreHazirla(const QString& Siralama = QStringLiteral("STTARIH"));
+    // The card's first and last movement dates; today for both without movements.
+    void EkstreTarihleri();
+    void SbtumuClick();
+    void SbyilbasiClick();
+    void SbSonAyClick();
+    void SbcarisilClick();
+    void BuCariyeGoreFilitrele();
+    void BinceleClick();
+    // The layout chooser of kind 97, then the preview or, with Tasarla, the designer.
+    void BRaporClick(bool Tasarla);
+    void BAktarClick();
+    // The layout of that description loaded into Rapor with the statement's rows in the grid's
+    // order, its variables and the running balance; false when the layout is missing.
+    bool EkstreRaporuHazirla(ormo::report::Report& Rapor, const QString& Aciklama);
+
+protected:
+    void prepare() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cariSec();
+    void sonTarih();
+    void sutunlariAyarla();
+    QFormLayout* kisitForm_ = nullptr;
+    QWidget* depoSatiri_ = nullptr; // the warehouse row, shown with warehouse work
+    bool hazir_ = false;            // shown once: the dates and the account taken from the opener
+};
