@@ -381,7 +381,7 @@ void TFstokekstre::BRaporClick(bool Tasarla) {
         return;
     ormo::report::Report rapor;
     if (EkstreRaporuHazirla(rapor, K.SecilenRapor))
-        RaporuAc(rapor, this, Tasarla);
+        RaporuAc(rapor, Tasarla, this);
     grid()->setFocus();
 }
 
