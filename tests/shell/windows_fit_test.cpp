@@ -109,6 +109,8 @@ TEST_F(WindowsFit, EveryRecordWindowFitsTheScreenWithoutEmptyGroups) {
         SCOPED_TRACE(sinif.toStdString());
         if (sinif == QStringLiteral("TRMuavin"))
             m.expect(QStringLiteral("Raporunu İstediğiniz Hesabı Seçiniz !.."));
+        if (sinif == QStringLiteral("TFMustakduz"))
+            m.expect(QStringLiteral("Taksit bulunamadı !.."));
         const std::unique_ptr<QWidget> w(KayitliKayitPenceresi(sinif)->olustur(nullptr, {}));
         ASSERT_NE(w, nullptr);
         w->show();

@@ -64,6 +64,27 @@ void registerWindows() {
                                          b.Tablobassira, QDate::currentDate(), p);
         },
         enKalabalikTablo, true);
+    // A statement row with its details, over the row with the most details.
+    KayitPenceresiKaydet(
+        QStringLiteral("TFTablosatirayr"),
+        [](QWidget* p, const QVariantMap& k) {
+            MaliTabloSatiri s;
+            s.Tablobassira = k.value(QStringLiteral("Tablobassira")).toInt();
+            s.Keyvalue = k.value(QStringLiteral("Keyvalue")).toString();
+            s.Satirno = k.value(QStringLiteral("Satirno")).toInt();
+            s.Kod = k.value(QStringLiteral("Kod")).toString();
+            s.Aciklama = k.value(QStringLiteral("Aciklama")).toString();
+            s.Ondeger = k.value(QStringLiteral("Ondeger")).toDouble();
+            s.Carideger = k.value(QStringLiteral("Carideger")).toDouble();
+            s.Hesaplama = k.value(QStringLiteral("Hesaplama")).toInt();
+            return new TFTablosatirayr(s.Satirno == 0 ? 1 : 2, s, p);
+        },
+        QStringLiteral("SELECT s.Tablobassira, s.Keyvalue, s.Satirno, s.Kod, s.Aciklama, "
+                       "s.Ondeger, s.Carideger, s.Hesaplama FROM Tablosat s LEFT JOIN Tablosatayr "
+                       "a ON a.Tablosatsira = s.Satirno AND a.Keyvalue = s.Keyvalue GROUP BY "
+                       "s.Tablobassira, s.Keyvalue, s.Satirno, s.Kod, s.Aciklama, s.Ondeger, "
+                       "s.Carideger, s.Hesaplama ORDER BY COUNT(a.Satirno) DESC LIMIT 1"),
+        true);
     DiyalogKaydet(QStringLiteral("TRMuhmizan"), [](QWidget* p) {
         if (TRMuhmizan::Acik)
             return;

@@ -3,6 +3,7 @@
 #include "accounts/windows/cari_pencereleri.h"
 #include "orders/siparis_record.h"
 #include "orders/windows/tfirsaliye.h"
+#include "orders/windows/tfirssablon.h"
 #include "orders/windows/tfirssec.h"
 #include "orders/windows/tfsiparis.h"
 #include "orders/windows/tfsiparisnew.h"
@@ -87,6 +88,12 @@ void registerWindows() {
         },
         QStringLiteral("SELECT Crsirano, Itur FROM Irsaliye GROUP BY Crsirano, Itur ORDER BY "
                        "COUNT(*) DESC LIMIT 1"));
+    // The templates, a window of the note list: over a list of its own while it is shown.
+    DiyalogKaydet(QStringLiteral("TFIrssablon"), [](QWidget* p) {
+        TFirsaliye liste(p);
+        TFIrssablon F(liste);
+        F.showModal();
+    });
 }
 
 } // namespace ormo::orders
