@@ -189,10 +189,8 @@ void TFMusfatyazhaz::MusteridenGetir(bool FaturaSayfasi) {
 }
 
 void TFMusfatyazhaz::Kaydet() {
-    ormo::db::Query q(hooks().database());
+    // Only the invoice columns are written: the rest of the record is not read.
     SozlesmeKaydi k;
-    SozlesmeTemizle(k);
-    SozlesmeOku(Sozlesme, q, k);
     k.Sirano = Sozlesme;
     k.FUnvan = EUnvan->text();
     k.FAdres1 = EAdres1->text();

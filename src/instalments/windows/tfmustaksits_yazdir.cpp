@@ -9,14 +9,11 @@
 #include "instalments/windows/tfmustaksits.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/report/preview.h"
 #include "platform/report/report.h"
-#include "platform/report_data/report_error.h"
 #include "platform/report_data/report_variables.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/windows/rapor_yukle.h"
-#include "shell/messages/ormo_mesaj.h"
 #include "shell/util/amounts_in_words.h"
 #include "shell/util/lookups_rates.h"
 
@@ -110,13 +107,8 @@ void TFMustaksits::KalanTaksitleriYazdir() {
         return;
     }
     ormo::report::Report rapor;
-    if (!RaporDosyasiniYukle(rapor, dosya) || !RaporHazirla(rapor, 0))
-        return;
-    try {
-        ormo::report::showPreview(rapor, this);
-    } catch (const ormo::report::ReportError& e) {
-        HataMesaj(e.message(), 10001);
-    }
+    if (RaporDosyasiniYukle(rapor, dosya) && RaporHazirla(rapor, 0))
+        RaporuAc(rapor, false, this);
 }
 
 void TFMustaksits::SenetYazdir() {
