@@ -14,7 +14,6 @@
 #include "shell/ui/shell_hooks.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -263,7 +262,9 @@ void TFFattoplu::Basla() {
             Bar->setRange(0, std::max(1, Toplam));
             Bar->setValue(Yapilan);
             LOlusan->setText(QString::number(Yapilan));
-            QCoreApplication::processEvents();
+            // The progress painted at once; the event loop does not run inside the save.
+            Bar->repaint();
+            LOlusan->repaint();
         });
     } catch (const std::exception& e) {
         // The invoices of the customers before the failing one stay.

@@ -32,7 +32,6 @@
 #include "shell/util/amounts_in_words.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -733,7 +732,6 @@ void TFSiparis::SiparisiFaturala() {
     if (F->exec() == 1)
         FaturaKaydet(*F, false);
     grid()->setFocus();
-    QCoreApplication::processEvents();
     ListeyiYenile();
     SiparisBul(sirano);
 }
