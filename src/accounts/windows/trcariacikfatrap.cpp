@@ -4,8 +4,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
-#include "platform/report/designer.h"
-#include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/report_data/report_error.h"
 #include "platform/ui/fields.h"
@@ -243,15 +241,11 @@ void TRCariacikfatrap::AcikFaturaYazdir(int Tur) {
         return;
     try {
         AcikFaturaRaporuHazirla(rapor);
-        if (Tur == 2) {
-            ormo::report::ReportDesigner tasarim(rapor, this);
-            tasarim.exec();
-        } else {
-            ormo::report::showPreview(rapor, this);
-        }
     } catch (const ormo::report::ReportError& e) {
         HataMesaj(e.message(), kYardim);
+        return;
     }
+    RaporuAc(rapor, Tur == 2, this, kYardim);
 }
 
 void CariAcikFaturalariAc(QWidget* parent, int Crsirano, int Fattip) {
