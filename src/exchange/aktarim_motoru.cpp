@@ -1,6 +1,7 @@
 #include "exchange/aktarim_motoru.h"
 
 #include "exchange/aktarim_yazici.h"
+#include "platform/db/db_error.h"
 #include "platform/db/save_retry.h"
 
 #include <QCryptographicHash>
@@ -21,6 +22,38 @@ QString isaret(const QString& Onek, const QByteArray& Icerik, QHash<QByteArray, 
 }
 
 } // namespace
+
+int PartiYaz(AktarimYazici& Yazici, const std::vector<AktarimKaydi>& Kayitlar) {
+    const auto yaz = [&](size_t Bas, size_t Son) {
+        return ormo::db::inSave(Yazici.Baglanti(), [&] {
+            int n = 0;
+            for (size_t i = Bas; i < Son; ++i) {
+                AktarimKaydi kayit = Kayitlar[i]; // each attempt starts from the rows as read
+                if (Yazici.Yaz(kayit))
+                    ++n;
+            }
+            return n;
+        });
+    };
+    try {
+        return yaz(0, Kayitlar.size());
+    } catch (const ormo::db::DbError& e) {
+        if (e.failure() != ormo::db::DbFailure::PartRefused)
+            throw;
+    }
+    // A row an owner's writer refused undid the transaction: the rows go one by one, and the
+    // refused one stays out.
+    int n = 0;
+    for (size_t i = 0; i < Kayitlar.size(); ++i) {
+        try {
+            n += yaz(i, i + 1);
+        } catch (const ormo::db::DbError& e) {
+            if (e.failure() != ormo::db::DbFailure::PartRefused)
+                throw;
+        }
+    }
+    return n;
+}
 
 QString AktarimHatasiMetni(const AktarimHatasi& Hata) {
     return Hata.Satir > 0
@@ -68,7 +101,8 @@ void AktarimMotoru::adimiYaz(AktarimAdimi& Adim, AktarimYazici& Yazici, AktarimI
     Izleyici.AdimBasladi(Adim.Baslik(), Adim.KayitSayisi());
     Adim.Basla(Yazici);
     QHash<QByteArray, int> esitler;
-    std::vector<KaynakSatiri> parti;
+    std::vector<AktarimKaydi> parti;
+    QStringList partiSonu;
     parti.reserve(kPartiBoyu);
     qint64 kontrol = 0;
     qint64 aktarilan = 0;
@@ -77,19 +111,10 @@ void AktarimMotoru::adimiYaz(AktarimAdimi& Adim, AktarimYazici& Yazici, AktarimI
     const auto yaz = [&] {
         if (ArayaGir)
             ArayaGir(++partiNo);
-        const int yazilan = ormo::db::inSave(Yazici.Baglanti(), [&] {
-            int n = 0;
-            for (const KaynakSatiri& s : parti) {
-                AktarimKaydi kayit = s.Kayit; // each attempt starts from the rows as read
-                if (Yazici.Yaz(kayit))
-                    ++n;
-            }
-            return n;
-        });
+        const int yazilan = PartiYaz(Yazici, parti);
         aktarilan += yazilan;
         kontrol += static_cast<qint64>(parti.size());
-        if (!parti.empty())
-            sonEtiketler = parti.back().Etiketler;
+        sonEtiketler = partiSonu;
         parti.clear();
         Izleyici.Ilerledi(sonEtiketler, kontrol, aktarilan);
     };
@@ -104,7 +129,8 @@ void AktarimMotoru::adimiYaz(AktarimAdimi& Adim, AktarimYazici& Yazici, AktarimI
         }
         if (auto* h = std::get_if<CariHareket>(&s.Kayit); h && !onek.isEmpty())
             h->Keyvalue = isaret(onek, s.Icerik, esitler);
-        parti.push_back(std::move(s));
+        partiSonu = s.Etiketler;
+        parti.push_back(std::move(s.Kayit));
         if (parti.size() >= static_cast<size_t>(kPartiBoyu))
             yaz();
     });

@@ -16,6 +16,11 @@ struct AktarimHatasi {
     int Satir = 0;
     QString Metin;
 };
+// One transaction of a takeover's rows, retried whole on another user's lock; the rows written.
+// A row an owner's writer refuses (another user saved its code meanwhile) undoes the whole, so
+// the rows are then written one by one and the refused one is not written.
+int PartiYaz(AktarimYazici& Yazici, const std::vector<AktarimKaydi>& Kayitlar);
+
 // "Dosya, satır 7: Hareket Tarihi Hatalı !.."
 QString AktarimHatasiMetni(const AktarimHatasi& Hata);
 

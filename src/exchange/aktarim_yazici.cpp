@@ -25,12 +25,21 @@ bool kartReddi(const ormo::db::DbError& e) {
 } // namespace
 
 AktarimYazici::AktarimYazici(ormo::db::Connection& Baglanti, AktarimDamgasi Damga)
-    : baglanti_(Baglanti), damga_(std::move(Damga)),
-      cari_(std::make_unique<CariHareketServisi>(Baglanti)),
-      sozlesme_(std::make_unique<SozlesmeServisi>(Baglanti)),
-      musteriEkle_(Baglanti, MusteriEkleSql()) {}
+    : baglanti_(Baglanti), damga_(std::move(Damga)) {}
 
 AktarimYazici::~AktarimYazici() = default;
+
+CariHareketServisi& AktarimYazici::cari() {
+    if (!cari_)
+        cari_ = std::make_unique<CariHareketServisi>(baglanti_);
+    return *cari_;
+}
+
+SozlesmeServisi& AktarimYazici::sozlesme() {
+    if (!sozlesme_)
+        sozlesme_ = std::make_unique<SozlesmeServisi>(baglanti_);
+    return *sozlesme_;
+}
 
 bool AktarimYazici::Yaz(AktarimKaydi& Kayit) {
     if (auto* k = std::get_if<CariKart>(&Kayit))
@@ -82,7 +91,7 @@ bool AktarimYazici::CariharAktarYaz(CariHareket& Hareket) {
     Hareket.Acan = damga_.Acan;
     Hareket.Actarih = damga_.Tarih;
     Hareket.Acsaat = damga_.Saat;
-    cari_->CariHareketKaydet(Hareket, 1);
+    cari().CariHareketKaydet(Hareket, 1);
     return true;
 }
 
@@ -120,7 +129,9 @@ int AktarimYazici::MusteriAnahtari(int Referansno) {
 bool AktarimYazici::MusteriAktarYaz(MusteriKaydi& Musteri) {
     if (MusteriAnahtari(Musteri.Referansno) != 0)
         return false;
-    MusteriEkle(musteriEkle_, Musteri);
+    if (!musteriEkle_)
+        musteriEkle_ = std::make_unique<ormo::db::Query>(baglanti_, MusteriEkleSql());
+    MusteriEkle(*musteriEkle_, Musteri);
     return true;
 }
 
@@ -139,5 +150,5 @@ void AktarimYazici::SozlesmeAktarYaz(SozlesmeKaydi& Kayit, const std::vector<Pla
     SozlesmeIcerigi icerik;
     icerik.Plan = Plan;
     Kayit.Mod = 1;
-    sozlesme_->SozlesmeKaydet(Kayit, icerik);
+    sozlesme().SozlesmeKaydet(Kayit, icerik);
 }

@@ -55,9 +55,13 @@ public:
     void SozlesmeAktarYaz(SozlesmeKaydi& Kayit, const std::vector<PlanSatiri>& Plan);
 
 private:
+    // Prepared when the run first needs them: a run of cards never touches the contracts.
+    CariHareketServisi& cari();
+    SozlesmeServisi& sozlesme();
+
     ormo::db::Connection& baglanti_;
     AktarimDamgasi damga_;
     std::unique_ptr<CariHareketServisi> cari_;
     std::unique_ptr<SozlesmeServisi> sozlesme_;
-    ormo::db::Query musteriEkle_;
+    std::unique_ptr<ormo::db::Query> musteriEkle_;
 };

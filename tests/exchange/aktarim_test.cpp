@@ -255,6 +255,24 @@ TEST_P(Aktarim, ARunBrokenOffKeepsItsTransactionsAndTheNextWritesExactlyTheRest)
     EXPECT_EQ(izleyici_.aktarilan, 0);
 }
 
+TEST_P(Aktarim, ACardItsWriterRefusesStaysOutAndTheOthersOfItsTransactionComeIn) {
+    // Two cards of one title: the card writer takes the first and refuses the second.
+    QByteArray kartlar = DosKaydi(kEtaKartBoyu, {{0, QStringLiteral("BASLIK")}});
+    for (const char* kod : {"K1", "K2", "K3"})
+        kartlar += DosKaydi(kEtaKartBoyu, {{0, QStringLiteral("1")},
+                                           {2, QString::fromLatin1(kod)},
+                                           {40, QString::fromLatin1(kod) == QStringLiteral("K3")
+                                                    ? QStringLiteral("Başka")
+                                                    : QStringLiteral("Aynı Ünvan")}});
+    dosya(QStringLiteral("Cari.Dat"), kartlar);
+    ASSERT_TRUE(aktar(EtaAdimlari({dizin_.path(), true, false, false}, kdv())).empty());
+    EXPECT_TRUE(izleyici_.hatalar.isEmpty()) << izleyici_.hatalar.join(u'\n').toStdString();
+    EXPECT_EQ(say("Carikart"), 2);
+    EXPECT_EQ(izleyici_.aktarilan, 2);
+    EXPECT_FALSE(
+        scalar(QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = 'K2'")).isValid());
+}
+
 ORMO_COMPANY_BACKENDS(Aktarim);
 
 } // namespace
