@@ -249,4 +249,6 @@ void CariharTablosuTanimla(ormo::db::Schema& schema) {
     t.index(QStringLiteral("EkstreSira"),
             {QStringLiteral("Crsirano"), QStringLiteral("Islem"), QStringLiteral("Tarih"),
              QStringLiteral("Cariharkod"), QStringLiteral("Miktar"), QStringLiteral("Dovtutar")});
+    // A movement by the mark it came with (a linked row, an imported line not taken twice).
+    t.index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")});
 }

@@ -203,9 +203,9 @@ void SozlesmeServisi::SozlesmeKaydet(SozlesmeKaydi& Kayit, SozlesmeIcerigi& Icer
         adim(4);
         if (!yeni && taksitli(s.Tur))
             TaksitleriTutaraUydur(QK_Temp, s.Musteri, s.Tutar, s.EskiTutar);
-        else if (yeni && s.Tur == TaksitliSatis && s.Taksitsay > 0)
+        else if (yeni && s.Tur == TaksitliSatis && s.Taksitsay > 0 && icerik.Plan.empty())
             TaksitleriEsitBol(QK_Takekle, s);
-        else if (yeni && s.Tur == TaksitliStokluSatis && s.Taksitsay > 0)
+        else if (yeni && taksitli(s.Tur) && s.Taksitsay > 0)
             taksitleriPlandanYaz(s, icerik.Plan);
         adim(5);
         if (s.Taksittipi != 0 || !yeni)

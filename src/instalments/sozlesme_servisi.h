@@ -45,11 +45,11 @@ public:
     // A new sale (Mod 1) or an edited one (Mod 2): the header with its stamps, the down
     // payment's cash movement (type 35); for kinds 3 and 4 the lines with their stock movements
     // (type 3, or the card's reservation for a sale that takes stock later) and the removed
-    // lines given back; the equal split of a new sale by amount, the plan of a new instalment
-    // sale with stock lines, or the change of an edited one's amount over the customer's open
-    // instalments; card instalments collected at once into the terminal's bank, and the card
-    // commission. Afterwards the record holds the contract key, the cash movement and the
-    // stamps, the lines their keys and movements.
+    // lines given back; the equal split of a new sale by amount (or the plan given with it,
+    // as an import brings it), the plan of a new instalment sale with stock lines, or the change of
+    // an edited one's amount over the customer's open instalments; card instalments collected at
+    // once into the terminal's bank, and the card commission. Afterwards the record holds the
+    // contract key, the cash movement and the stamps, the lines their keys and movements.
     void SozlesmeKaydet(SozlesmeKaydi& Kayit, SozlesmeIcerigi& Icerik);
     void SozlesmeKaydet(SozlesmeKaydi& Kayit);
     // The stored lines of contract Sozno in line order.

@@ -41,20 +41,24 @@ std::optional<FisHesabi> HesapSiraBul(Query& q, int Sirano) {
 }
 
 std::optional<FisHesabi> KdvHesabiBul(Query& q, const char* Kolon, long Oran) {
-    q.setSql(QStringLiteral("SELECT Kdvor, ") + QLatin1String(Kolon) +
-             QStringLiteral(" AS Kod FROM Kdvtan ORDER BY Sirano"));
+    // The first rate row of the rate, with its account read in the same statement.
+    q.setSql(QStringLiteral("SELECT k.Kdvor, k.") + QLatin1String(Kolon) +
+             QStringLiteral(" AS Kod, h.Sirano, h.Hesapkod, h.Hesapadi FROM Kdvtan k LEFT JOIN "
+                            "Hesplan h ON h.Hesapkod = k.") +
+             QLatin1String(Kolon) + QStringLiteral(" ORDER BY k.Sirano"));
     q.open();
-    QString kod;
-    bool var = false;
-    for (; !q.eof() && !var; q.next())
-        if (static_cast<long>(std::trunc(q.asDouble(QStringLiteral("Kdvor")))) == Oran) {
-            kod = q.asText(QStringLiteral("Kod"));
-            var = true;
-        }
+    for (; !q.eof(); q.next()) {
+        if (static_cast<long>(std::trunc(q.asDouble(QStringLiteral("Kdvor")))) != Oran)
+            continue;
+        const bool hesapVar =
+            !q.asText(QStringLiteral("Kod")).isEmpty() && !q.isNull(QStringLiteral("Sirano"));
+        const std::optional<FisHesabi> h =
+            hesapVar ? std::optional<FisHesabi>(FisHesabiOku(q)) : std::nullopt;
+        q.close();
+        return h;
+    }
     q.close();
-    if (!var)
-        return std::nullopt;
-    return HesapKoduBul(q, kod);
+    return std::nullopt;
 }
 
 void FisSatiriEkle(MuhasebeTaslagi& t, const FisHesabi& h, const QString& Aciklama, bool Borc,

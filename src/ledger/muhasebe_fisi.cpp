@@ -230,29 +230,19 @@ bool MuhFisServisi::Doldur(MuhFisIstegi& Istek, MuhFisBasligi& Baslik) {
 }
 
 bool MuhFisServisi::MuhFisNumarasiVer(MuhFisBasligi& Baslik) {
-    int fisGenislik = 0, yevGenislik = 0;
-    {
+    if (fisGenislik_ < 0) {
         Query p(c_, QStringLiteral("SELECT Fnohane, Fyevhane FROM Params"));
         p.open();
-        if (!p.eof()) {
-            fisGenislik = p.asInt(QStringLiteral("Fnohane"));
-            yevGenislik = p.asInt(QStringLiteral("Fyevhane"));
-        }
+        fisGenislik_ = p.eof() ? 0 : p.asInt(QStringLiteral("Fnohane"));
+        yevGenislik_ = p.eof() ? 0 : p.asInt(QStringLiteral("Fyevhane"));
     }
     try {
         Query q(c_);
-        const auto [fis, yev] = ormo::db::inSave(
-            c_,
-            [&] {
-                const int f =
-                    MsiranumNoAl(q, QStringLiteral("Mfisfisno"), QStringLiteral("Msiranum"));
-                const int y =
-                    MsiranumNoAl(q, QStringLiteral("Mfisyevno"), QStringLiteral("Msiranum"));
-                return std::pair<int, int>(f, y);
-            },
-            ormo::db::anotherUserSavingMessage());
-        Baslik.Fisno = doldur(fis, fisGenislik);
-        Baslik.Yevmiyeno = doldur(yev, yevGenislik);
+        const std::vector<int> no =
+            MsiranumNolariAl(q, {QStringLiteral("Mfisfisno"), QStringLiteral("Mfisyevno")},
+                             QStringLiteral("Msiranum"));
+        Baslik.Fisno = doldur(no[0], fisGenislik_);
+        Baslik.Yevmiyeno = doldur(no[1], yevGenislik_);
         return true;
     } catch (const ormo::db::DbError&) {
         Baslik.Fisno.clear();

@@ -90,4 +90,7 @@ public:
 private:
     ormo::db::Connection& c_;
     MuhasebeTaslagi taslak_;
+    // The widths of the voucher and journal numbers, read from the settings once a service.
+    int fisGenislik_ = -1;
+    int yevGenislik_ = 0;
 };

@@ -17,22 +17,25 @@ void MuhasebeTaslagi::Bosalt() {
     c_.exec(QStringLiteral("DELETE FROM ") + tablo());
     borc_ = alacak_ = 0;
     hesapsizTutar_ = false;
+    sonSatir_ = 0;
 }
 
 void MuhasebeTaslagi::SatirEkle(const TaslakSatir& s) {
-    c_.exec(QStringLiteral("INSERT INTO ") + tablo() +
-                QStringLiteral(" (Satirno, Sirano, Fsatsirano, Hesapfadr, Hesapkod, Hesapadi, "
-                               "Aciklama, Borc, Alacak, Miktar, Ozelkod, Oldheskod, Oldborc, "
-                               "Oldalacak, Oldmikborc, Oldmikalac, Oldaciklama, Oldsatirno, Durum) "
-                               "VALUES (0, 0, 0, :Hesap, :Kod, :Ad, :Aciklama, :Borc, :Alacak, "
-                               ":Miktar, '', 0, 0, 0, 0, 0, '', 0, 0)"),
-            {{QStringLiteral("Hesap"), s.Hesapfadr},
-             {QStringLiteral("Kod"), s.Hesapkod.left(20)},
-             {QStringLiteral("Ad"), s.Hesapadi.left(50)},
-             {QStringLiteral("Aciklama"), s.Aciklama.left(50)},
-             {QStringLiteral("Borc"), s.Borc},
-             {QStringLiteral("Alacak"), s.Alacak},
-             {QStringLiteral("Miktar"), s.Miktar}});
+    c_.exec(
+        QStringLiteral("INSERT INTO ") + tablo() +
+            QStringLiteral(" (Satirno, Sirano, Fsatsirano, Hesapfadr, Hesapkod, Hesapadi, "
+                           "Aciklama, Borc, Alacak, Miktar, Ozelkod, Oldheskod, Oldborc, "
+                           "Oldalacak, Oldmikborc, Oldmikalac, Oldaciklama, Oldsatirno, Durum) "
+                           "VALUES (:Satirno, 0, 0, :Hesap, :Kod, :Ad, :Aciklama, :Borc, :Alacak, "
+                           ":Miktar, '', 0, 0, 0, 0, 0, '', 0, 0)"),
+        {{QStringLiteral("Satirno"), sonSatir_ >= 0 ? ++sonSatir_ : 0},
+         {QStringLiteral("Hesap"), s.Hesapfadr},
+         {QStringLiteral("Kod"), s.Hesapkod.left(20)},
+         {QStringLiteral("Ad"), s.Hesapadi.left(50)},
+         {QStringLiteral("Aciklama"), s.Aciklama.left(50)},
+         {QStringLiteral("Borc"), s.Borc},
+         {QStringLiteral("Alacak"), s.Alacak},
+         {QStringLiteral("Miktar"), s.Miktar}});
 }
 
 std::vector<TaslakSatir> MuhasebeTaslagi::Satirlar() const {
@@ -53,23 +56,33 @@ std::vector<TaslakSatir> MuhasebeTaslagi::Satirlar() const {
 void MuhasebeTaslagi::TaslakFisYenile(bool Numarala) {
     const QString t = tablo();
     ormo::db::Transaction tr(c_);
-    for (const char* alan : {"Durum", "Borc", "Alacak", "Miktar", "Oldmikborc", "Oldmikalac"})
-        c_.exec(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + QLatin1String(alan) +
-                QStringLiteral(" = 0 WHERE ") + QLatin1String(alan) + QStringLiteral(" IS NULL"));
+    QStringList sifirla, bos;
+    for (const char* alan : {"Durum", "Borc", "Alacak", "Miktar", "Oldmikborc", "Oldmikalac"}) {
+        const QString a = QLatin1String(alan);
+        sifirla << a + QStringLiteral(" = COALESCE(") + a + QStringLiteral(", 0)");
+        bos << a + QStringLiteral(" IS NULL");
+    }
+    c_.exec(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") +
+            sifirla.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+            bos.join(QStringLiteral(" OR ")));
     if (Numarala) {
-        Query q(c_,
-                QStringLiteral("SELECT Dmsirano FROM ") + t + QStringLiteral(" ORDER BY Dmsirano"));
+        // Lines in the order they were added, numbered from 1; only a line whose number differs
+        // is written.
+        Query q(c_, QStringLiteral("SELECT Dmsirano, Satirno FROM ") + t +
+                        QStringLiteral(" ORDER BY Dmsirano"));
         q.open();
-        std::vector<int> siralar;
-        for (; !q.eof(); q.next())
-            siralar.push_back(q.asInt(QStringLiteral("Dmsirano")));
+        std::vector<std::pair<int, int>> farkli; // line, its number
+        for (int no = 1; !q.eof(); q.next(), ++no)
+            if (q.asInt(QStringLiteral("Satirno")) != no)
+                farkli.emplace_back(q.asInt(QStringLiteral("Dmsirano")), no);
         Query u(c_, QStringLiteral("UPDATE ") + t +
                         QStringLiteral(" SET Satirno = :No WHERE Dmsirano = :Dm"));
-        for (size_t i = 0; i < siralar.size(); ++i) {
-            u.bind(QStringLiteral("No"), static_cast<int>(i + 1));
-            u.bind(QStringLiteral("Dm"), siralar[i]);
+        for (const auto& [dm, no] : farkli) {
+            u.bind(QStringLiteral("No"), no);
+            u.bind(QStringLiteral("Dm"), dm);
             u.execSql();
         }
+        sonSatir_ = -1;
     }
     tr.commit();
     Query q(c_, QStringLiteral("SELECT COALESCE(SUM(Borc), 0) AS B, COALESCE(SUM(Alacak), 0) AS A, "

@@ -52,4 +52,7 @@ private:
     double borc_ = 0;
     double alacak_ = 0;
     bool hesapsizTutar_ = false;
+    // The number the last line added after emptying was given; -1 once the lines may stand in
+    // another order (they are numbered again then).
+    int sonSatir_ = -1;
 };

@@ -1,5 +1,8 @@
 #include "admin/demo_installation.h"
 #include "admin/general_database.h"
+#include "exchange/eta_kaynagi.h"
+#include "exchange/link_kaynagi.h"
+#include "exchange/vega_dos_kaynagi.h"
 #include "platform/db/connection.h"
 #include "platform/report/layout_io.h"
 #include "platform/report/render.h"
@@ -53,4 +56,15 @@ TEST(ShippedLayouts, TheDemoInstallationCanPrintAtOnce) {
     QFile f(carihar);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("kullanıcının değişikliği"));
+}
+
+// The files of other programs the demo brings: the takeover accepts each source as it stands.
+TEST(DemoInstallation, BringsFilesOfOtherProgramsToTryTheTakeoverOn) {
+    QTemporaryDir dir;
+    ormo::admin::createDemoInstallation(dir.path());
+    const QString ornekler = QDir(dir.path()).filePath(QStringLiteral("Ornekler"));
+    EXPECT_EQ(EtaSecimiDenetle({ornekler + QStringLiteral("/Eta"), true, true, true}), QString());
+    EXPECT_EQ(VegaSecimiDenetle({ornekler + QStringLiteral("/Vega"), true, true, true}), QString());
+    EXPECT_EQ(LinkSecimiDenetle({ornekler + QStringLiteral("/Link"), QStringLiteral("01"), true}),
+              QString());
 }

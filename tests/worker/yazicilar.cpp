@@ -20,6 +20,8 @@
 #include "cheques/cek_servisi.h"
 #include "cheques/senet_durum.h"
 #include "cheques/senet_servisi.h"
+#include "exchange/aktarim_motoru.h"
+#include "exchange/aktarim_yazici.h"
 #include "instalments/sozlesme_servisi.h"
 #include "instalments/tahsilat_servisi.h"
 #include "invoicing/fatura_belge_no.h"
@@ -39,6 +41,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/save_retry.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "shell/core/process_values.h"
@@ -239,6 +242,22 @@ Kayitli cariKart(Connection& c, int I) {
     k.Unvan = k.Carikod;
     CariKartKaydet(c, k, 1);
     return {k.Crsirano, k.Carikod};
+}
+
+// A card taken over from another program's file: a code another user takes over or saves at
+// the same time leaves the card not written, which the writer reports as the card's refusal.
+Kayitli aktarilanCariKart(Connection& c, int I) {
+    AktarimYazici yazici(c,
+                         {QStringLiteral("ISCI"), QDate::currentDate(), QStringLiteral("10:00")});
+    CariKart k;
+    CariKartTemizle(k);
+    k.Carikod = numara("A", I);
+    k.Unvan = k.Carikod;
+    if (PartiYaz(yazici, {k}) == 0)
+        throw ormo::db::DbError(CariKodMevcutMesaji());
+    return {c.scalar(QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = :K"),
+                     {{QStringLiteral("K"), k.Carikod}}),
+            k.Carikod};
 }
 
 Kayitli genelGider(Connection& c, int I) {
@@ -805,6 +824,9 @@ const std::vector<Yazici>& Yazicilar() {
          stokKarti},
         {QStringLiteral("cari-kart"), QStringLiteral("Carikart"), QStringLiteral("Crsirano"),
          QStringLiteral("Carikod"), false, CariKodMevcutMesaji(), cariKart},
+        {QStringLiteral("aktarilan-cari-kart"), QStringLiteral("Carikart"),
+         QStringLiteral("Crsirano"), QStringLiteral("Carikod"), false, CariKodMevcutMesaji(),
+         aktarilanCariKart},
         {QStringLiteral("genel-gider"), QStringLiteral("Genelgid"), QStringLiteral("Sirano"),
          QStringLiteral("Fisno"), false, FisNoMevcutMesaji(), genelGider},
         {QStringLiteral("genel-gelir"), QStringLiteral("Genelgel"), QStringLiteral("Sirano"),

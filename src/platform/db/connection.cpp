@@ -303,7 +303,9 @@ void Connection::commitTransaction() {
     if (rollbackOnly_) {
         rollbackOnly_ = false;
         endEngineTransaction(QStringLiteral("ROLLBACK"));
-        throw DbError(QStringLiteral("İşlemin bir parçası hata verdi; kayıt geri alındı"));
+        throw DbError(DbFailure::PartRefused,
+                      QStringLiteral("İşlemin bir parçası hata verdi; kayıt geri alındı"),
+                      QString());
     }
     try {
         endEngineTransaction(QStringLiteral("COMMIT"));

@@ -13,6 +13,7 @@ enum class DbFailure {
     ReadOnly,       // the database or its folder may not be written
     DiskFull,       // no room left on the disk
     TimeLimit,      // the statement ran past its time limit
+    PartRefused,    // a save inside the transaction was refused, so the whole was rolled back
 };
 
 // An engine error. Record writers let it travel up to the save that called them, where the

@@ -131,6 +131,7 @@ void Query::fail(const QSqlError& error, bool preparing) const {
         headline = QStringLiteral("Sorgu İzin Verilen Sürede Tamamlanamadı !..");
         break;
     case DbFailure::Other:
+    case DbFailure::PartRefused: // never an engine's own error
         headline = preparing ? QStringLiteral("Veritabanı Komutu Hazırlanamadı !..")
                              : QStringLiteral("Veritabanı Komutu Çalıştırılamadı !..");
         break;

@@ -209,8 +209,8 @@ std::vector<TMenuGirisi> tablo() {
                         Modal)),
         giris(Islemler, QStringLiteral("Diğer Şirketden Bilgi Aktar"),
               QStringLiteral("TFBilgikopyala"), Modal),
-        alt(Islemler, aktar, QStringLiteral("Diğer Programlardan Bilgi Al"),
-            QStringLiteral("TFDigerprbilgial"), Modal),
+        yetkiliye(alt(Islemler, aktar, QStringLiteral("Diğer Programlardan Bilgi Al"),
+                      QStringLiteral("TFDigerprbilgial"), Modal)),
         alt(Islemler, aktar, QStringLiteral("Excel'den Bilgi Al"), QStringLiteral("TFExceldentumu"),
             Modal),
 

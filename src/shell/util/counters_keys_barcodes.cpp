@@ -115,24 +115,37 @@ int YeniSiraNolar(Query& Sorgu, const QString& Alan, const QString& Tablo, int A
 }
 
 int MsiranumNoAl(Query& Sorgu, const QString& Alan, const QString& Tablo) {
+    return MsiranumNolariAl(Sorgu, {Alan}, Tablo).front();
+}
+
+std::vector<int> MsiranumNolariAl(Query& Sorgu, const QStringList& Alanlar, const QString& Tablo) {
     Connection& c = Sorgu.connection();
     const Dialect& d = c.dialect();
-    const QString column = d.quote(Alan);
-    // Adding one first takes the row's lock, so the value read back is this user's alone and
-    // the read and the re-read always agree; the step stays taken even when the save that
-    // needed it is given up.
+    QStringList artir, oku;
+    for (const QString& alan : Alanlar) {
+        const QString column = d.quote(alan);
+        artir << column + QStringLiteral(" = COALESCE(") + column + QStringLiteral(", 0) + 1");
+        oku << column;
+    }
+    // Adding one first takes the row's lock, so the values read back are this user's alone and
+    // the read and the re-read always agree; the steps stay taken even when the save that
+    // needed them is given up.
     return ormo::db::inSave(
         c,
         [&] {
             Sorgu.setSql(QStringLiteral("UPDATE ") + d.quote(Tablo) + QStringLiteral(" SET ") +
-                         column + QStringLiteral(" = COALESCE(") + column +
-                         QStringLiteral(", 0) + 1"));
+                         artir.join(QStringLiteral(", ")));
             Sorgu.execSql();
-            const QVariant taken = firstValue(Sorgu, QStringLiteral("SELECT ") + column +
-                                                         QStringLiteral(" FROM ") + d.quote(Tablo));
-            if (!taken.isValid())
+            Sorgu.setSql(QStringLiteral("SELECT ") + oku.join(QStringLiteral(", ")) +
+                         QStringLiteral(" FROM ") + d.quote(Tablo));
+            Sorgu.open();
+            if (Sorgu.eof())
                 throw DbError(QStringLiteral("Sayaç tablosunda satır yok: ") + Tablo);
-            return static_cast<int>(readWhole(taken));
+            std::vector<int> alinan;
+            for (int i = 0; i < Alanlar.size(); ++i)
+                alinan.push_back(static_cast<int>(readWhole(Sorgu.value(i))));
+            Sorgu.close();
+            return alinan;
         },
         ormo::db::anotherUserSavingMessage());
 }

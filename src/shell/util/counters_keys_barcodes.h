@@ -22,6 +22,9 @@ int YeniSiraNolar(ormo::db::Query& Sorgu, const QString& Alan, const QString& Ta
 // under the row's lock. Another user's lock is waited out as any save's (platform/db/
 // save_retry.h); inside the caller's save the whole save is run again.
 int MsiranumNoAl(ormo::db::Query& Sorgu, const QString& Alan, const QString& Tablo);
+// The next numbers of several counters of the row at once, in the order of Alanlar.
+std::vector<int> MsiranumNolariAl(ormo::db::Query& Sorgu, const QStringList& Alanlar,
+                                  const QString& Tablo);
 
 // Rebuilds the counter row from the data. Ilerleme, when given, gets the progress positions
 // 0..100 for the wait window the caller shows.

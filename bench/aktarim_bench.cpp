@@ -1,0 +1,90 @@
+// A takeover from Eta at scale: 100,000 cards and 1,000,000 movements read from the card file
+// and the printed movement list, checked, then written in transactions of 1,000 rows through
+// the card and movement writers, against the floor of the same rows committed bare in as many
+// transactions; with the resident memory after the run, which holds one transaction's rows at
+// a time. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
+
+#include "exchange/aktarim_motoru.h"
+#include "exchange/aktarim_yazici.h"
+#include "exchange/eta_kaynagi.h"
+#include "exchange/ornek_dosyalar.h"
+
+#include "bench_support.h"
+#include "resident_memory.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const int kKartSayisi = bench::adet(100000);
+const int kHareketSayisi = bench::adet(1000000);
+
+class Sessiz : public AktarimIzleyici {
+public:
+    void AdimBasladi(const QString&, qint64) override {}
+    void Ilerledi(const QStringList&, qint64, qint64) override {}
+    void AdimBitti(AktarimAdimTuru, const QString& Hata) override {
+        if (!Hata.isEmpty())
+            throw std::runtime_error(Hata.toStdString());
+    }
+};
+
+// The Eta company folder: the card file and the movement list, movements spread over the cards.
+void etaKlasoru(const QString& Klasor) {
+    QFile kartlar(Klasor + QStringLiteral("/Cari.Dat"));
+    if (!kartlar.open(QIODevice::WriteOnly))
+        throw std::runtime_error("the card file");
+    kartlar.write(DosKaydi(kEtaKartBoyu, {{0, QStringLiteral("BASLIK")}}));
+    for (int i = 1; i <= kKartSayisi; ++i)
+        kartlar.write(DosKaydi(kEtaKartBoyu, {{0, QStringLiteral("1")},
+                                              {2, QStringLiteral("C%1").arg(i)},
+                                              {40, QStringLiteral("Cari %1").arg(i)}}));
+    QFile hareketler(Klasor + QStringLiteral("/Carihar.Txt"));
+    if (!hareketler.open(QIODevice::WriteOnly))
+        throw std::runtime_error("the movement list");
+    hareketler.write("BASLIK\r\n");
+    for (int i = 0; i < kHareketSayisi; ++i)
+        hareketler.write(
+            DosSatiri(
+                {{1, QDate(2007, 1, 1).addDays(i % 365).toString(QStringLiteral("dd/MM/yyyy"))},
+                 {12, QStringLiteral("C%1").arg(1 + i % kKartSayisi)},
+                 {64, i % 2 ? QStringLiteral("NAKİT") : QStringLiteral("FATURA")},
+                 {82, QString::number(i)},
+                 {110, QStringLiteral("%1,00").arg(1 + i % 997)}}) +
+            "\r\n");
+}
+
+double aktar(ormo::db::Connection& c) {
+    QTemporaryDir dizin;
+    etaKlasoru(dizin.path());
+    QElapsedTimer sure;
+    sure.start();
+    AktarimMotoru motor(
+        EtaAdimlari({dizin.path(), true, true, false}, [](int) { return QString(); }));
+    if (!motor.Denetle().empty())
+        throw std::runtime_error("the check refused the files");
+    AktarimYazici yazici(c,
+                         {QStringLiteral("BENCH"), QDate(2026, 12, 19), QStringLiteral("10:00")});
+    Sessiz izleyici;
+    motor.Yaz(yazici, izleyici);
+    const double saniye = bench::saniye(sure);
+    std::printf("resident memory after the takeover: %.0f MB\n", bench::residentMb());
+    return saniye;
+}
+
+void BM_EtaAktarimi(benchmark::State& state) {
+    const int partiler = (kKartSayisi + 999) / 1000 + (kHareketSayisi + 999) / 1000;
+    bench::writerAgainstFloor(
+        state, kKartSayisi + kHareketSayisi, partiler, "satir/s", [](bench::Sirket&) {}, aktar);
+}
+
+BENCHMARK(BM_EtaAktarimi)->Apply(bench::ikiMotor)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::benchMain(argc, argv);
+}

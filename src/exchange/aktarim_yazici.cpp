@@ -1,0 +1,154 @@
+#include "exchange/aktarim_yazici.h"
+
+#include "accounts/carikart_kaydet.h"
+#include "accounts/posting_service.h"
+#include "instalments/sozlesme_servisi.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/row_writer.h"
+#include "stock/stock_error.h"
+#include "stock/stok_kart_kaydet.h"
+
+namespace {
+
+bool var(ormo::db::Connection& c, const QString& sql, const QString& ad, const QVariant& deger) {
+    return c.scalar(sql, {{ad, deger}}).isValid();
+}
+
+// A refusal of the card writer (a code or a title another card has) leaves nothing written; an
+// engine error is not a refusal.
+bool kartReddi(const ormo::db::DbError& e) {
+    return e.failure() == ormo::db::DbFailure::Other &&
+           (e.headline() == CariKodMevcutMesaji() || e.headline() == CariUnvanMevcutMesaji());
+}
+
+} // namespace
+
+AktarimYazici::AktarimYazici(ormo::db::Connection& Baglanti, AktarimDamgasi Damga)
+    : baglanti_(Baglanti), damga_(std::move(Damga)) {}
+
+AktarimYazici::~AktarimYazici() = default;
+
+CariHareketServisi& AktarimYazici::cari() {
+    if (!cari_)
+        cari_ = std::make_unique<CariHareketServisi>(baglanti_);
+    return *cari_;
+}
+
+SozlesmeServisi& AktarimYazici::sozlesme() {
+    if (!sozlesme_)
+        sozlesme_ = std::make_unique<SozlesmeServisi>(baglanti_);
+    return *sozlesme_;
+}
+
+bool AktarimYazici::Yaz(AktarimKaydi& Kayit) {
+    if (auto* k = std::get_if<CariKart>(&Kayit))
+        return CariKartAktarYaz(*k);
+    if (auto* h = std::get_if<CariHareket>(&Kayit))
+        return CariharAktarYaz(*h);
+    if (auto* s = std::get_if<StokKartBilgi>(&Kayit))
+        return StokkartAktarYaz(*s);
+    if (auto* m = std::get_if<MusteriKaydi>(&Kayit))
+        return MusteriAktarYaz(*m);
+    if (auto* t = std::get_if<DisTaksit>(&Kayit)) {
+        DisTaksitYaz(*t);
+        return true;
+    }
+    return false;
+}
+
+bool AktarimYazici::CariKartAktarYaz(CariKart& Kart) {
+    Kart.Carikod = Kart.Carikod.trimmed();
+    if (var(baglanti_, QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = :Carikod"),
+            QStringLiteral("Carikod"), Kart.Carikod))
+        return false;
+    Kart.Acan = damga_.Acan;
+    Kart.Actarih = damga_.Tarih;
+    Kart.Acsaat = damga_.Saat;
+    try {
+        CariKartKaydet(baglanti_, Kart, 1);
+    } catch (const ormo::db::DbError& e) {
+        if (!kartReddi(e))
+            throw;
+        return false;
+    }
+    return true;
+}
+
+bool AktarimYazici::CariharAktarYaz(CariHareket& Hareket) {
+    if (Hareket.Crsirano == 0)
+        Hareket.Crsirano = baglanti_
+                               .scalar(QStringLiteral("SELECT Crsirano FROM Carikart WHERE "
+                                                      "Carikod = :Carikod"),
+                                       {{QStringLiteral("Carikod"), Hareket.Carikod.trimmed()}})
+                               .toInt();
+    if (Hareket.Crsirano == 0)
+        return false;
+    if (!Hareket.Keyvalue.isEmpty() &&
+        var(baglanti_, QStringLiteral("SELECT Cariharkod FROM Carihar WHERE Keyvalue = :Keyvalue"),
+            QStringLiteral("Keyvalue"), Hareket.Keyvalue))
+        return false;
+    Hareket.Acan = damga_.Acan;
+    Hareket.Actarih = damga_.Tarih;
+    Hareket.Acsaat = damga_.Saat;
+    cari().CariHareketKaydet(Hareket, 1);
+    return true;
+}
+
+bool AktarimYazici::StokkartAktarYaz(StokKartBilgi& Kart) {
+    Kart.Stokkod = Kart.Stokkod.trimmed();
+    Kart.Barkod = Kart.Barkod.trimmed();
+    if (Kart.Stsirano != 0 &&
+        var(baglanti_, QStringLiteral("SELECT Stsirano FROM Stokkart WHERE Stsirano = :Stsirano"),
+            QStringLiteral("Stsirano"), Kart.Stsirano))
+        return false;
+    if (var(baglanti_, QStringLiteral("SELECT Stsirano FROM Stokkart WHERE Stokkod = :Stokkod"),
+            QStringLiteral("Stokkod"), Kart.Stokkod))
+        return false;
+    if (!Kart.Barkod.isEmpty() &&
+        var(baglanti_, QStringLiteral("SELECT Stsirano FROM Stokkart WHERE Barkod = :Barkod"),
+            QStringLiteral("Barkod"), Kart.Barkod))
+        return false;
+    Kart.Acan = damga_.Acan;
+    Kart.Actarih = damga_.Tarih;
+    try {
+        StokKartKaydet(baglanti_, Kart, 1);
+    } catch (const StokKayitHatasi&) {
+        return false; // the same code in other letter case, or a barcode that is a code
+    }
+    return true;
+}
+
+int AktarimYazici::MusteriAnahtari(int Referansno) {
+    return baglanti_
+        .scalar(QStringLiteral("SELECT Sirano FROM Musteri WHERE Referansno = :Refno"),
+                {{QStringLiteral("Refno"), Referansno}})
+        .toInt();
+}
+
+bool AktarimYazici::MusteriAktarYaz(MusteriKaydi& Musteri) {
+    if (MusteriAnahtari(Musteri.Referansno) != 0)
+        return false;
+    if (!musteriEkle_)
+        musteriEkle_ = std::make_unique<ormo::db::Query>(baglanti_, MusteriEkleSql());
+    MusteriEkle(*musteriEkle_, Musteri);
+    return true;
+}
+
+void AktarimYazici::DisTaksitleriBosalt() {
+    baglanti_.exec(QStringLiteral("DELETE FROM ") + baglanti_.work(QStringLiteral("Dtahsil")));
+}
+
+void AktarimYazici::DisTaksitYaz(const DisTaksit& Taksit) {
+    ormo::db::insertRow(baglanti_, baglanti_.work(QStringLiteral("Dtahsil")),
+                        {{QStringLiteral("Satirno"), Taksit.Musteri},
+                         {QStringLiteral("Tarih"), Taksit.Vade},
+                         {QStringLiteral("Miktar"), Taksit.Miktar}});
+}
+
+void AktarimYazici::SozlesmeAktarYaz(SozlesmeKaydi& Kayit, const std::vector<PlanSatiri>& Plan) {
+    SozlesmeIcerigi icerik;
+    icerik.Plan = Plan;
+    Kayit.Mod = 1;
+    sozlesme().SozlesmeKaydet(Kayit, icerik);
+}
