@@ -243,6 +243,9 @@ void UretimTablolariTanimla(ormo::db::Schema& schema) {
         .declare(schema)
         .integer(QStringLiteral("Muhfissira"))
         .index(QStringLiteral("Recete"), {QStringLiteral("Recete")});
-    emirSatiri().declare(schema).index(QStringLiteral("Urembasno"),
-                                       {QStringLiteral("Urembasno"), QStringLiteral("Tip")});
+    // The stock movement list finds a production movement's line by its movement.
+    emirSatiri()
+        .declare(schema)
+        .index(QStringLiteral("Urembasno"), {QStringLiteral("Urembasno"), QStringLiteral("Tip")})
+        .index(QStringLiteral("Stharno"), {QStringLiteral("Stharno")});
 }
