@@ -11,6 +11,18 @@ QString uretimTablosu(ormo::db::Connection& c) {
     return c.work(QStringLiteral("Duretsat"));
 }
 
+// The net unit price of the recipe line's card at its latest incoming movement that carries
+// one; the key is the order the movements were written in.
+const QString kSonAlisFiyati = QStringLiteral(
+    "COALESCE((SELECT Stokhar.Stnetfiy FROM Stokhar WHERE Stokhar.Stsirano = Uretsat.Stsirano "
+    "AND Stokhar.Stislem = 1 AND Stokhar.Stnetfiy <> 0 ORDER BY Stokhar.Stharkod DESC LIMIT 1), "
+    "0)");
+
+const QString kReceteSatirlari = QStringLiteral(
+    " FROM Uretsat INNER JOIN Stokkart ON Uretsat.Stsirano = Stokkart.Stsirano WHERE "
+    "Uretsat.USirano = :Recete AND Uretsat.Tur IN (1, 2) ORDER BY Stokkart.Stokkod, "
+    "Uretsat.Satirno");
+
 const QString kUretimSutunlari = QStringLiteral(
     " (Sirano, Satirno, Stsirano, Kod, Stokadi, Birimmiktar, Miktar, Asilmiktar, Fiyat, Doviz, "
     "Kur, Dovmik, Urcins, Tip, Aciklama, Stharno, OldMiktar, OldAsilmiktar, OldFiyat, OldDoviz, "
@@ -42,19 +54,16 @@ bool UretimSatiriVar(ormo::db::Connection& c) {
 bool GirdiCiktiYarat(ormo::db::Connection& c, int Recete, double Miktar) {
     if (UretimSatiriVar(c))
         return false;
-    // The card's latest incoming movement that carries a net price; the key is the order the
-    // movements were written in.
     c.exec(QStringLiteral("INSERT INTO ") + uretimTablosu(c) + kUretimSutunlari +
                QStringLiteral(
                    "SELECT 0, Uretsat.Satirno, Uretsat.Stsirano, Stokkart.Stokkod, "
                    "Stokkart.Stokadi, Uretsat.Miktar, Uretsat.Miktar * :Miktar, Uretsat.Miktar "
-                   "* :Miktar, COALESCE((SELECT Stokhar.Stnetfiy FROM Stokhar WHERE "
-                   "Stokhar.Stsirano = Uretsat.Stsirano AND Stokhar.Stislem = 1 AND "
-                   "Stokhar.Stnetfiy <> 0 ORDER BY Stokhar.Stharkod DESC LIMIT 1), 0), 0, 0, 0, "
-                   "Uretsat.Urcins, Uretsat.Tur, Uretsat.Aciklama, 0, 0, 0, 0, 0, 0, 0, 1 FROM "
-                   "Uretsat INNER JOIN Stokkart ON Uretsat.Stsirano = Stokkart.Stsirano WHERE "
-                   "Uretsat.USirano = :Recete AND Uretsat.Tur IN (1, 2) ORDER BY "
-                   "Stokkart.Stokkod, Uretsat.Satirno"),
+                   "* :Miktar, ") +
+               kSonAlisFiyati +
+               QStringLiteral(
+                   ", 0, 0, 0, "
+                   "Uretsat.Urcins, Uretsat.Tur, Uretsat.Aciklama, 0, 0, 0, 0, 0, 0, 0, 1") +
+               kReceteSatirlari,
            {{QStringLiteral("Recete"), Recete}, {QStringLiteral("Miktar"), Miktar}});
     if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + uretimTablosu(c) +
                  QStringLiteral(" WHERE Tip = 2"))
@@ -117,5 +126,35 @@ std::vector<UrfsatKaydi> UretimCalismaSatirlari(ormo::db::Connection& c) {
         s.Satirmodu = q.asInt(QStringLiteral("Durum")) == 2 ? 2 : 1;
         v.push_back(s);
     }
+    return v;
+}
+
+std::vector<UrfsatKaydi> ReceteUretimSatirlari(ormo::db::Connection& c, int Recete, double Miktar) {
+    Query q(c, QStringLiteral("SELECT Uretsat.Stsirano, Uretsat.Miktar, Uretsat.Urcins, "
+                              "Uretsat.Tur, Uretsat.Aciklama, ") +
+                   kSonAlisFiyati + QStringLiteral(" AS Fiyat") + kReceteSatirlari);
+    q.bind(QStringLiteral("Recete"), Recete);
+    std::vector<UrfsatKaydi> v;
+    double girdi = 0;
+    int ciktilar = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        UrfsatKaydi s;
+        s.Stsirano = q.asInt(QStringLiteral("Stsirano"));
+        s.Miktar = s.Asilmiktar = q.asDouble(QStringLiteral("Miktar")) * Miktar;
+        s.Fiyat = q.asDouble(QStringLiteral("Fiyat"));
+        s.Urcins = q.asInt(QStringLiteral("Urcins"));
+        s.Tip = q.asInt(QStringLiteral("Tur"));
+        s.Aciklama = q.asText(QStringLiteral("Aciklama")).left(30);
+        s.Satirmodu = 1;
+        if (s.Tip == 1)
+            girdi += s.Asilmiktar * s.Fiyat;
+        else
+            ++ciktilar;
+        v.push_back(s);
+    }
+    if (ciktilar == 1)
+        for (UrfsatKaydi& s : v)
+            if (s.Tip == 2 && s.Asilmiktar != 0)
+                s.Fiyat = girdi / s.Asilmiktar;
     return v;
 }

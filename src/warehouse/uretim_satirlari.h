@@ -38,3 +38,7 @@ QString UretimSatirlariSorgusu(ormo::db::Connection& Baglanti, int Tip);
 // The lines as the work-order writer takes them (Satirmodu 2 for a stored line, 1 for a
 // generated one), in line order.
 std::vector<UrfsatKaydi> UretimCalismaSatirlari(ormo::db::Connection& Baglanti);
+
+// The same lines as GirdiCiktiYarat makes, for a save without the work table (the demo).
+std::vector<UrfsatKaydi> ReceteUretimSatirlari(ormo::db::Connection& Baglanti, int Recete,
+                                               double Miktar);
