@@ -10,6 +10,7 @@
 #include "stock/stok_yeniden_hesap.h"
 #include "stock/stokhar_record.h"
 
+#include <QScopeGuard>
 #include <map>
 
 using ormo::db::DbError;
@@ -59,6 +60,8 @@ void UretimEmriServisi::Kaydet(UrfbasKaydi& Kayit, std::vector<UrfsatKaydi>& Sat
         std::vector<UrfsatKaydi> satirlar;
     } belge{Kayit, Satirlar};
     ormo::db::saveOnCopy(baglanti_, belge, [&](Belge& k) {
+        // The movement keys taken ahead are this attempt's alone.
+        const auto birak = qScopeGuard([this] { stok_->AyrilanSiralariBirak(); });
         UretimEmriKaydet(k.b);
         adim(1);
         UretimSatirlariKaydet(k.b, k.satirlar);
@@ -104,6 +107,7 @@ void UretimEmriServisi::UretimSatirlariKaydet(const UrfbasKaydi& k,
                 QK_Temp.asDouble(QStringLiteral("Miktar"))};
         QK_Temp.close();
     }
+    int yeniSatir = 0, yeniHareket = 0;
     for (UrfsatKaydi& s : Satirlar) {
         s.Urembasno = k.Sirano;
         const auto i = s.Sirano == 0 ? sakli.end() : sakli.find(s.Sirano);
@@ -114,15 +118,26 @@ void UretimEmriServisi::UretimSatirlariKaydet(const UrfbasKaydi& k,
             s.Stharno = 0;
             s.EskiMiktar = 0;
             s.Satirmodu = 1;
+            ++yeniSatir;
         } else {
             s.Stharno = i->second.Stharno;
             s.EskiMiktar = i->second.Miktar;
             s.Satirmodu = 2;
         }
+        if (k.Durum == kUeBitti && s.Stharno == 0)
+            ++yeniHareket;
+    }
+    // The new lines and the movements they post take their keys in one step each.
+    int anahtar = yeniSatir == 0 ? 0
+                                 : YeniSiraNolar(QK_Temp, QStringLiteral("Sirano"),
+                                                 QStringLiteral("Urfsat"), yeniSatir);
+    if (yeniHareket > 1)
+        stok_->StokharSiralariAyir(yeniHareket);
+    for (UrfsatKaydi& s : Satirlar) {
         UretimSatirStokIsle(k, s);
         adim(2);
         if (s.Satirmodu == 1) {
-            s.Sirano = YeniSiraNo(QK_Temp, QStringLiteral("Sirano"), QStringLiteral("Urfsat"));
+            s.Sirano = anahtar++;
             UrfsatYaz(Q_Urfsatekle, s);
         } else {
             UrfsatYaz(Q_Urfsatduz, s);
