@@ -145,6 +145,9 @@ const std::map<QString, int>& boyutlar() {
         m[QStringLiteral("Carikart")] = cariSayisi();
         m[QStringLiteral("Fatura")] = std::max(n / 10, 1);
         m[QStringLiteral("Uretbas")] = std::max(n / 10, 1);
+        // Work orders as many as the movements, the first of them with their lines.
+        m[QStringLiteral("Urfbas")] = n;
+        m[QStringLiteral("Urfsat")] = std::max(n / 10, 1);
         // A staff of a tenth of the movements (the picker over 100,000 cards at full size), a
         // fifth of the movements theirs.
         m[QStringLiteral("Personel")] = std::max(n / 10, 1);
@@ -443,6 +446,31 @@ void doldur(ormo::db::Connection& c) {
             r.set("Kod", QStringLiteral("RC%1").arg(i + 1, 7, 10, QLatin1Char('0')));
             r.set("Aciklama", isim(i, QStringLiteral("reçetesi")));
             r.set("Tarih", tarihOf(i, receteler));
+        });
+    // Work orders of every recipe, one in four posted; three lines each to the first ones.
+    const int fisler = boyutlar().at(QStringLiteral("Fishead"));
+    TabloYazici(c, *sema.find(QStringLiteral("Urfbas"))).yaz(n, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Fisno", QStringLiteral("UE%1").arg(i + 1, 7, 10, QLatin1Char('0')));
+        r.set("Tarih", tarihOf(i, n));
+        r.set("Bastar", tarihOf(i, n));
+        r.set("Saat", saatOf(i));
+        r.set("Recete", 1 + (i * 7) % receteler);
+        r.set("Miktar", 1 + i % 9);
+        r.set("Durum", i % 3);
+        r.set("Aciklama", isim(i, QStringLiteral("üretimi")).left(40));
+        r.set("Muhfissira", i % 4 == 0 ? 1 + (i / 4) % fisler : 0);
+    });
+    const int emirSatirlari = boyutlar().at(QStringLiteral("Urfsat"));
+    TabloYazici(c, *sema.find(QStringLiteral("Urfsat")))
+        .yaz(emirSatirlari, [&](int i, TabloYazici& r) {
+            r.set("Sirano", i + 1);
+            r.set("Urembasno", 1 + i / 3);
+            r.set("Stsirano", 1 + (i * 13) % n);
+            r.set("Tip", i % 3 == 2 ? 2 : 1);
+            r.set("Miktar", 1 + i % 5);
+            r.set("Asilmiktar", 1 + i % 5);
+            r.set("Fiyat", miktar(i));
         });
     // Staff cards with what they were given and paid, and their salaries and payments.
     const int personeller = boyutlar().at(QStringLiteral("Personel"));

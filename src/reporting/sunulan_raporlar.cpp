@@ -53,6 +53,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Crstekstre", "Stoklu Cari Hesap Ekstresi", 146},
         {"Muhfis", "Muhasebe Fişi", 162},
         {"Recetemaliyet", "Reçete Dökümü", 105},
+        {"Uretimemri", "Üretim Emri", 123},
         {"Mizan", "Mizan", 159},
         {"Muavin", "Muavin Defter", 161},
         {"Serinodurum", "Seri No Raporu", 31},

@@ -92,21 +92,28 @@ QStringList StokHarTipListesi(ormo::db::Connection& Baglanti) {
     return TipOgeleri(q, QStringLiteral("Sthartip"));
 }
 
-bool StokHareketBelgesiVar(ormo::db::Connection& Baglanti, int Sttur, int Karsievr) {
+bool StokHareketBelgesiVar(ormo::db::Connection& Baglanti, int Sttur, int Karsievr, int Stharkod) {
     QString tablo;
-    if (Sttur >= 13 && Sttur <= 16)
+    QString alan = QStringLiteral("Sirano");
+    int anahtar = Karsievr;
+    if (Sttur >= 13 && Sttur <= 16) {
         tablo = QStringLiteral("Fatura");
-    else if (Sttur == 30 || Sttur == 31)
+    } else if (Sttur == 30 || Sttur == 31) {
         tablo = QStringLiteral("Irsaliye");
-    else
+    } else if (Sttur == 70 || Sttur == 71) {
+        tablo = QStringLiteral("Urfsat");
+        alan = QStringLiteral("Stharno");
+        anahtar = Stharkod;
+    } else {
         return false;
+    }
     // A company whose document area has never written has none of its documents.
     if (!Baglanti.tableExists(tablo))
         return false;
     return Baglanti
-        .scalar(QStringLiteral("SELECT Sirano FROM ") + tablo +
-                    QStringLiteral(" WHERE Sirano = :Karsievr"),
-                {{QStringLiteral("Karsievr"), Karsievr}})
+        .scalar(QStringLiteral("SELECT Sirano FROM ") + tablo + QStringLiteral(" WHERE ") + alan +
+                    QStringLiteral(" = :Anahtar"),
+                {{QStringLiteral("Anahtar"), anahtar}})
         .isValid();
 }
 

@@ -36,8 +36,10 @@ QString StokHarSiralamaAdi(int Kod);
 QStringList StokHarTipListesi(ormo::db::Connection& Baglanti);
 
 // Whether the document that wrote a movement of type Sttur is still there: the invoice (13 to
-// 16) or delivery note (30, 31) with key Karsievr. Other types have no document looked up here.
-bool StokHareketBelgesiVar(ormo::db::Connection& Baglanti, int Sttur, int Karsievr);
+// 16) or delivery note (30, 31) with key Karsievr, the work-order line (70, 71) whose movement
+// is Stharkod. Other types have no document looked up here.
+bool StokHareketBelgesiVar(ormo::db::Connection& Baglanti, int Sttur, int Karsievr,
+                           int Stharkod = 0);
 // Whether movement Stharkod of type Sttur is the stock side of a line of an instalment sale,
 // changed and deleted with the sale only; a type-3 movement entered by hand is not.
 bool TaksitliSatisHareketi(ormo::db::Connection& Baglanti, int Sttur, int Stharkod);

@@ -239,10 +239,15 @@ void UretimTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("ReceteSirano"))
         .memo(QStringLiteral("Dizin"))
         .index(QStringLiteral("ReceteSirano"), {QStringLiteral("ReceteSirano")});
-    emir()
+    // The work-order list's sorts, each closed by the key; by a recipe's columns it runs
+    // recipe by recipe over the recipe's orders in key order.
+    ormo::db::TableDef& emirler = emir().declare(schema).integer(QStringLiteral("Muhfissira"));
+    emirler.index(QStringLiteral("Recete"), {QStringLiteral("Recete"), sirano});
+    for (const char* alan : {"Tarih", "Fisno", "Aciklama", "Bastar", "Bittar"})
+        emirler.index(QLatin1String(alan) + sirano, {QLatin1String(alan), sirano});
+    // The stock movement list finds a production movement's line by its movement.
+    emirSatiri()
         .declare(schema)
-        .integer(QStringLiteral("Muhfissira"))
-        .index(QStringLiteral("Recete"), {QStringLiteral("Recete")});
-    emirSatiri().declare(schema).index(QStringLiteral("Urembasno"),
-                                       {QStringLiteral("Urembasno"), QStringLiteral("Tip")});
+        .index(QStringLiteral("Urembasno"), {QStringLiteral("Urembasno"), QStringLiteral("Tip")})
+        .index(QStringLiteral("Stharno"), {QStringLiteral("Stharno")});
 }

@@ -160,6 +160,18 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
                   "s.Gidersira WHERE b.Kod = 'SET-01' AND ((s.Tur < 3 AND k.Stsirano IS NOT "
                   "NULL) OR (s.Tur = 3 AND g.Gidkod = 'ISCILIK'))")),
               4);
+    // A finished order of five kits: each of its lines posted, the kits received at the cost of
+    // what went into them.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Urfbas WHERE Durum = 2 AND Miktar = 5")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Urfsat s JOIN Stokhar h ON h.Stharkod = "
+                                   "s.Stharno AND h.Stasilmik = s.Miktar AND h.Sttur = CASE s.Tip "
+                                   "WHEN 1 THEN 71 ELSE 70 END")),
+              3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Urfsat WHERE Tip = 2 AND Miktar = 5 AND "
+                                   "ABS(Fiyat * Asilmiktar - (SELECT SUM(g.Fiyat * g.Asilmiktar) "
+                                   "FROM Urfsat g WHERE g.Tip = 1)) < 0.001 AND Fiyat > 0")),
+              1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Dovsira) FROM Dovkur")), 2);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Stokbirim")), 4);
     // Ledger vouchers: the year's opening voucher and two typed by hand, each balanced with its

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -490,6 +491,65 @@ TEST_P(StokHareketListesi, TheAccountCardsQuickSaleEntersAMovementForItsAccount)
     EXPECT_EQ(count(QStringLiteral("Stokhar"), QStringLiteral("Sttur = 3 AND Crsirano = 1")), 1);
     EXPECT_EQ(onHand(1), -4);
     EXPECT_EQ(borc(1), 12);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// A pending production movement becomes the next delivery note of the UR series of the account
+// picked; a production movement whose work order is gone is the list's once the link is given up.
+TEST_P(StokHareketListesi, APendingProductionMovementGetsItsDeliveryNote) {
+    createTables(SirketVeritabaniSemasi(), {"Urfsat"});
+    setUserRights(QStringLiteral("Irsaliye"), QStringLiteral("11"));
+    const int bekleyen = movement(1, 131, 4, QStringLiteral("U-1"));
+    const int uretim = movement(1, 70, 1, QStringLiteral("U-2"));
+    db().exec(QStringLiteral("INSERT INTO Irsaliye (Sirano, Ibelgeno, Itur) VALUES (1, 'UR0041', "
+                             "2)"));
+    const double eldeki = onHand(1);
+    pick(QString(), 1);
+    ScriptedMessages m;
+    TFStokhar list;
+    ASSERT_TRUE(showActive(&list));
+    QAction* komut = nullptr;
+    for (QAction* a : list.popupMenu()->actions())
+        if (a->text() == QStringLiteral("Beklemedeki Üretim Fişinin İrsaliyesini Oluştur"))
+            komut = a;
+    ASSERT_NE(komut, nullptr);
+    at(list, uretim);
+    const QString red =
+        QStringLiteral("Bu işlemi sadece beklemedeki üretim fişlerinde yapabilirsiniz !..");
+    m.expect(red);
+    komut->trigger();
+    const QString soru = QStringLiteral("Üretim Fişi Bağlantısı Bulunamadı !.. Bağlantıyı Koparıp "
+                                        "Hareketi Silmek İstediğinize Emin misiniz ?..");
+    db().exec(QStringLiteral("INSERT INTO Urfsat (Sirano, Urembasno, Stharno) VALUES (1, 1, :S)"),
+              {{QStringLiteral("S"), uretim}});
+    m.expect(QStringLiteral("Bu Hareketi Üretim Kısmından Silebilirsiniz !.."));
+    pressKey(Qt::Key_F3);
+    db().exec(QStringLiteral("DELETE FROM Urfsat"));
+    m.expect(soru, 1).expect(kSilSoru, 1);
+    pressKey(Qt::Key_F3);
+    EXPECT_EQ(count(QStringLiteral("Stokhar"), QStringLiteral("Stharkod = :S"),
+                    {{QStringLiteral("S"), uretim}}),
+              0);
+    EXPECT_TRUE(m.allAnswered());
+
+    at(list, bekleyen);
+    komut->trigger();
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Ibelgeno FROM Irsaliye WHERE Sirano = 2")).toString(),
+              QStringLiteral("UR0042"));
+    EXPECT_EQ(list.currentKey().toInt(), bekleyen);
+    EXPECT_EQ(list.currentValue(QStringLiteral("Sttur")).toInt(), 31);
+    EXPECT_EQ(list.currentValue(QStringLiteral("Carikod")).toString(), QStringLiteral("S001"));
+    EXPECT_EQ(onHand(1), eldeki - 1);
+    // Now a note's movement, and a delivery note needs its right.
+    m.expect(red);
+    komut->trigger();
+    setUserRights(QStringLiteral("Irsaliye"), QStringLiteral("10"));
+    at(list, bekleyen);
+    m.expect(QStringLiteral("Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki "
+                            "Kodu : Irsaliye"));
+    komut->trigger();
+    EXPECT_EQ(count(QStringLiteral("Irsaliye"), QStringLiteral("Sirano > 0")), 2);
     EXPECT_TRUE(m.allAnswered());
 }
 

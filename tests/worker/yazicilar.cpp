@@ -62,6 +62,8 @@
 #include "stock/stokkart_record.h"
 #include "warehouse/depofis_kaydet.h"
 #include "warehouse/recete_servisi.h"
+#include "warehouse/uretim_emri.h"
+#include "warehouse/uretim_satirlari.h"
 
 #include <QCoreApplication>
 #include <tuple>
@@ -546,6 +548,24 @@ Kayitli recete(Connection& c, int I) {
     return {r.Sirano, r.Kod};
 }
 
+// A finished work order of 1 or 2 sets of the writers' recipe: the first card and two of the
+// second go in, the third comes out. The key stands for the number (a work order's document
+// number is free text).
+Kayitli uretimEmri(Connection& c, int I) {
+    UrfbasKaydi e;
+    UrfbasTemizle(e);
+    e.Fisno = numara("UE", I);
+    e.Recete = c.scalar(QStringLiteral("SELECT Sirano FROM Uretbas WHERE Kod = 'UE-SET'")).toInt();
+    e.Tarih = kGun;
+    e.Miktar = 1 + I % 2;
+    e.Durum = 2;
+    e.Girdepo = e.Cikdepo = 1;
+    e.Kayitmodu = 1;
+    std::vector<UrfsatKaydi> satirlar = ReceteUretimSatirlari(c, e.Recete, e.Miktar);
+    UretimEmriServisi(c).Kaydet(e, satirlar);
+    return {e.Sirano, QString::number(e.Sirano)};
+}
+
 // An extra barcode on one of the test company's cards.
 Kayitli ekBarkod(Connection& c, int I) {
     const QString barkod = numara("EB", I);
@@ -872,6 +892,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Fisno"), false, DepofisNoMevcutMesaji(), depoFisi},
         {QStringLiteral("recete"), QStringLiteral("Uretbas"), QStringLiteral("Sirano"),
          QStringLiteral("Kod"), false, ReceteKoduMevcutMesaji(), recete},
+        {QStringLiteral("uretim-emri"), QStringLiteral("Urfbas"), QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"), true, QString(), uretimEmri},
         {QStringLiteral("ek-barkod"), QStringLiteral("Stekbar"), QStringLiteral("Sirano"),
          QStringLiteral("Barkod"), false, BarkodTanimliMesaji(), ekBarkod},
         {QStringLiteral("seri-numarasi"), QStringLiteral("Serino"), QStringLiteral("Sirano"),
@@ -1130,6 +1152,14 @@ void YaziciSirketiniKur(Connection& c) {
         satirlar.push_back(d);
     }
     IrsaliyeSablonServisi(c).SablonKaydet(b, satirlar, 9, {});
+    // The work orders' recipe.
+    UretbasKaydi r;
+    UretbasTemizle(r);
+    r.Kod = r.Aciklama = QStringLiteral("UE-SET");
+    r.Tarih = kGun.date();
+    r.Kayitmodu = 1;
+    ReceteServisi(c).ReceteKaydet(
+        r, {{0, 1, 1, {}, 1, 1, 0, 1}, {0, 2, 2, {}, 2, 1, 0, 1}, {0, 3, 3, {}, 1, 2, 1, 1}}, {});
 }
 
 QStringList TutarsizToplamlar(Connection& c) {

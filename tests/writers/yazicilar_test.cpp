@@ -222,6 +222,38 @@ TEST_P(TumYazicilar, TwoProcessesMovingStockBetweenWarehousesKeepEveryWarehouseQ
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
 }
 
+// Two processes finishing 100 work orders each, all of them taking the first card at once: no
+// movement is lost, and the card's issued total is what every order used.
+TEST_P(TumYazicilar, TwoProcessesFinishingWorkOrdersOfOneComponentLoseNoMovement) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    constexpr int kEmir = 100;
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int p = 0; p < 2; ++p)
+        isciler.push_back(kayitIsciBaslat(
+            db.target(),
+            {QStringLiteral("yazici"), QString::number(kEmir), QStringLiteral("uretim-emri")},
+            &sahip));
+    QStringList anahtarlar;
+    for (const QString& s : kayitIscileriniBitir(isciler))
+        if (s.startsWith(QStringLiteral("KAYDEDILDI ")))
+            anahtarlar << s.section(u' ', 1, 1);
+    EXPECT_EQ(anahtarlar.size(), 2 * kEmir);
+    anahtarlar.removeDuplicates();
+    EXPECT_EQ(anahtarlar.size(), 2 * kEmir);
+    const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toDouble(); };
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Urfsat WHERE Stharno <> 0"), 2 * kEmir * 3);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stokhar WHERE Sttur = 71 AND Stsirano = 1"), 2 * kEmir);
+    // Each process used 1 and 2 sets in turn: 150 units of the first card.
+    EXPECT_EQ(sayi("SELECT Satilan FROM Stokkart WHERE Stsirano = 1"), 2 * 150);
+    EXPECT_EQ(sayi("SELECT Satilan FROM Stokkart WHERE Stsirano = 1"),
+              sayi("SELECT SUM(Miktar) FROM Urfsat WHERE Stsirano = 1"));
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
 // Two processes saving, editing and deleting 200 cheques each: every cheque kept under a key of
 // its own with its movement, history and closing row, nothing of a deleted one, and the bank's
 // issued cheques and the accounts equal to what stands.

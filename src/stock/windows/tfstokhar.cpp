@@ -2,7 +2,9 @@
 
 #include "invoicing/stok_hareketi_bagi.h"
 #include "orders/irssatir_stok_bagi.h"
+#include "orders/uretim_irsaliyesi.h"
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
 #include "platform/ui/window_hooks.h"
@@ -10,6 +12,7 @@
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/rights/yetki_kontrol.h"
+#include "shell/ui/cari_secici.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/liste_arama.h"
@@ -99,10 +102,9 @@ TFStokhar::TFStokhar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
                             [this] { FiltreClick(); });
     MDepoOnar = addPopupEntry(QStringLiteral("Deposu Olmayanları Ana Depoya At"),
                               [this] { DepoOnarClick(); });
-    // The production area writes no movements yet.
     MUretimIrsaliye =
         addPopupEntry(QStringLiteral("Beklemedeki Üretim Fişinin İrsaliyesini Oluştur"),
-                      [] { KullanilamayanBolumMesaji(); });
+                      [this] { UretimIrsaliyesiClick(); });
     MKayitBilgisi =
         addPopupEntry(QStringLiteral("Kayıt Bilgisi"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
             if (satirVar())
@@ -327,12 +329,9 @@ void TFStokhar::BSilClick() {
             soru = QStringLiteral("Fatura Bağlantısı Bulunamadı !..") + soruSonu;
         else if (tur == 30 || tur == 31)
             soru = QStringLiteral("İrsaliye Bağlantısı Bulunamadı !..") + soruSonu;
-        else if (tur == 70 || tur == 71) {
-            // The work orders that would own these are not kept by this build.
-            KullanilamayanBolumMesaji();
-            return;
-        }
-        if (!soru.isEmpty() && !StokHareketBelgesiVar(c, tur, belge))
+        else if (tur == 70 || tur == 71)
+            soru = QStringLiteral("Üretim Fişi Bağlantısı Bulunamadı !..") + soruSonu;
+        if (!soru.isEmpty() && !StokHareketBelgesiVar(c, tur, belge, kod))
             bagKoptu = EvetHayirIptalSor(soru, kYardim) == 1;
         if (!bagKoptu) {
             uyar(QStringLiteral("Bu Hareketi ") +
@@ -359,7 +358,7 @@ void TFStokhar::BSilClick() {
     s.StokHareketBaglantilariylaSil(kod, [&] {
         if (bagKoptu && tur >= 13 && tur <= 16)
             FaturaSatirlariniStokHareketiyleSil(c, kod, belge);
-        else if (bagKoptu)
+        else if (bagKoptu && (tur == 30 || tur == 31))
             IrsaliyeSatirlariniStokHareketiyleSil(c, kod, belge);
         StokrenkSatirlariniSil(c, h.Keyvalue);
     });
@@ -387,4 +386,33 @@ void TFStokhar::DepoOnarClick() {
     uyar(QStringLiteral("Deposu Olmayan Kayıtlar 1 Sıra Numaralı Depoya Atandı. Stok Kartlar "
                         "Ekranından Tüm Kayıtlar İçin Miktar Kontrol ve Depo Kontrolü "
                         "Çalıştırın."));
+}
+
+void TFStokhar::UretimIrsaliyesiClick() {
+    if (!satirVar())
+        return;
+    // The note is a delivery note of the account: it takes the delivery notes' right to enter.
+    if (!hooks().rightGranted(QStringLiteral("Irsaliye"), 2))
+        return;
+    if (currentValue(QStringLiteral("Sttur")).toInt() != 131) {
+        hooks().warn(BekleyenUretimDegilMesaji(), 0);
+        return;
+    }
+    int crsirano = 0;
+    QString unvan;
+    if (!CariHesapSec(this, crsirano, unvan))
+        return;
+    const int kod = currentKey().toInt();
+    try {
+        QString belgeno;
+        BekleyenUretimIrsaliyesiOlustur(hooks().database(), kod, crsirano, belgeno);
+    } catch (const ormo::db::DbError& e) {
+        if (e.message() == BekleyenUretimDegilMesaji() || e.message() == BelgeNoHarfMesaji())
+            hooks().warn(e.message(), 0);
+        else
+            hooks().showError(e.message());
+    }
+    Yenile();
+    moveTo(kAnahtar, kod);
+    DbStokhar->setFocus();
 }

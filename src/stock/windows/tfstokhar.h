@@ -54,6 +54,9 @@ protected:
     void prepare() override;
 
 private:
+    // "Beklemedeki Üretim Fişinin İrsaliyesini Oluştur": the current pending production
+    // movement documented by a delivery note to the account picked.
+    void UretimIrsaliyesiClick();
     void tipKutusuDoldur();
     void aramaTusu(QKeyEvent* tus);
     bool satirVar() const;

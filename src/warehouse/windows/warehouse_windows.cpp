@@ -1,9 +1,15 @@
 #include "warehouse/windows/warehouse_windows.h"
 
+#include "platform/db/query.h"
+#include "platform/ui/window_hooks.h"
 #include "shell/mainform/window_registry.h"
+#include "shell/ui/shell_hooks.h"
 #include "warehouse/windows/tfdepofis.h"
 #include "warehouse/windows/tfrecete.h"
 #include "warehouse/windows/tfrecetemaliyet.h"
+#include "warehouse/windows/tfuremirnew.h"
+#include "warehouse/windows/tfuretemirleri.h"
+#include "warehouse/windows/tfuretemirstdegis.h"
 
 namespace ormo::warehouse {
 
@@ -20,6 +26,31 @@ void registerWindows() {
         },
         QStringLiteral(
             "SELECT USirano FROM Uretsat GROUP BY USirano ORDER BY COUNT(*) DESC LIMIT 1"));
+    PencereKaydet(QStringLiteral("TFUretemirleri"),
+                  [](QWidget* p) { return new TFUretemirleri(p); });
+    // The work-order dialog (inspecting) and the product swap, over the order with the most
+    // lines.
+    const QString enCokSatirli = QStringLiteral(
+        "SELECT Urembasno FROM Urfsat GROUP BY Urembasno ORDER BY COUNT(*) DESC LIMIT 1");
+    KayitPenceresiKaydet(
+        QStringLiteral("TFUremirnew"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFUremirnew(p);
+            ormo::db::Query q(ormo::ui::shellHooks().database());
+            UrfbasTemizle(F->Kayit);
+            UrfbasOku(k.value(QStringLiteral("Urembasno")).toInt(), q, F->Kayit);
+            F->Kayit.Kayitmodu = 4;
+            return F;
+        },
+        enCokSatirli);
+    KayitPenceresiKaydet(
+        QStringLiteral("TFUretemirstdegis"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFUretemirstdegis(p);
+            F->Sirano = k.value(QStringLiteral("Urembasno")).toInt();
+            return F;
+        },
+        enCokSatirli);
 }
 
 } // namespace ormo::warehouse

@@ -26,6 +26,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoUretimYaz(Sirket, k);
         DemoBelgeleriYaz(Sirket, k);
         DemoDepoFisleriniYaz(Sirket, k);
+        DemoUretimEmriYaz(Sirket, k);
         DemoSeriNumaralariniYaz(Sirket, k);
         DemoCekleriYaz(Sirket, k);
         DemoTaksitliSatislariYaz(Sirket, k);

@@ -2,8 +2,11 @@
 #include "demo/demo_keys.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "shell/core/process_values.h"
 #include "stock/stokkart_record.h"
 #include "warehouse/recete_servisi.h"
+#include "warehouse/uretim_emri.h"
+#include "warehouse/uretim_satirlari.h"
 
 #include <stdexcept>
 
@@ -59,6 +62,29 @@ void DemoUretimYaz(db::Connection& c, DemoAnahtarlari& k) {
         {0, 4, iscilik.Sirano, {}, 25, 3, 3, 1},
     };
     ReceteServisi(c).ReceteKaydet(r, satirlar, {});
+}
+
+// Five kits put together in the main depot last week, their inputs at the prices they were
+// bought at.
+void DemoUretimEmriYaz(db::Connection& c, const DemoAnahtarlari& k) {
+    UrfbasKaydi e;
+    UrfbasTemizle(e);
+    e.Fisno = QStringLiteral("UE-1");
+    e.Recete = c.scalar(QStringLiteral("SELECT Sirano FROM Uretbas WHERE Kod = 'SET-01'")).toInt();
+    e.Tarih = e.Bastar = QDateTime(k.Bugun.addDays(-7), QTime(0, 0));
+    e.Bittar = QDateTime(k.Bugun.addDays(-6), QTime(0, 0));
+    e.Saat = QStringLiteral("09:00");
+    e.Miktar = 5;
+    e.Durum = 2;
+    e.Girdepo = e.Cikdepo =
+        c.scalar(QStringLiteral("SELECT Sirano FROM Depolar WHERE Depokod = 'MRK'")).toInt();
+    e.Aciklama = QStringLiteral("Saha ekibi için setler");
+    e.Acan = Kullanici;
+    e.Actarih = e.Tarih.date();
+    e.Acsaat = e.Saat;
+    e.Kayitmodu = 1;
+    std::vector<UrfsatKaydi> satirlar = ReceteUretimSatirlari(c, e.Recete, e.Miktar);
+    UretimEmriServisi(c).Kaydet(e, satirlar);
 }
 
 } // namespace ormo::admin
