@@ -2,6 +2,8 @@
 
 #include "accounts/windows/cari_pencereleri.h"
 #include "orders/siparis_record.h"
+#include "orders/windows/irsaliye_raporlari.h"
+#include "orders/windows/siparis_raporlari.h"
 #include "orders/windows/tfirsaliye.h"
 #include "orders/windows/tfirssablon.h"
 #include "orders/windows/tfirssec.h"
@@ -63,6 +65,10 @@ IrsaliyeSecimi irsaliyeSec(QWidget* parent, const IrsaliyeSecimIstegi& Istek) {
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFirsaliye"), [](QWidget* p) { return new TFirsaliye(p); });
     PencereKaydet(QStringLiteral("TFSiparis"), [](QWidget* p) { return new TFSiparis(p); });
+    PencereKaydet(QStringLiteral("TRSiparis"), [](QWidget* p) { return new TRSiparis(p); });
+    PencereKaydet(QStringLiteral("TRSipsatir"), [](QWidget* p) { return new TRSipsatir(p); });
+    PencereKaydet(QStringLiteral("TRIrsaliye"), [](QWidget* p) { return new TRIrsaliye(p); });
+    PencereKaydet(QStringLiteral("TRIrssatir"), [](QWidget* p) { return new TRIrssatir(p); });
     CariBelgePenceresiKur(QStringLiteral("TFSiparisnew"), HizliSiparis);
     SiparisSeciciKur(siparisSec);
     IrsaliyeSeciciKur(irsaliyeSec);
