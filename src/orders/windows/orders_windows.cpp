@@ -72,8 +72,8 @@ void registerWindows() {
     CariBelgePenceresiKur(QStringLiteral("TFSiparisnew"), HizliSiparis);
     SiparisSeciciKur(siparisSec);
     IrsaliyeSeciciKur(irsaliyeSec);
-    // The pickers over the account with the most orders or notes of one kind, for the walks
-    // over the registry.
+    // The pickers over the account with the most orders or notes of one kind that they offer,
+    // for the walks over the registry.
     KayitPenceresiKaydet(
         QStringLiteral("TFsipsec"),
         [](QWidget* p, const QVariantMap& k) {
@@ -82,8 +82,9 @@ void registerWindows() {
             F->CalismaTipi = k.value(QStringLiteral("Scalistipi")).toInt();
             return F;
         },
-        QStringLiteral("SELECT Crsirano, Scalistipi FROM Siparis GROUP BY Crsirano, Scalistipi "
-                       "ORDER BY COUNT(*) DESC LIMIT 1"));
+        QStringLiteral("SELECT Crsirano, Scalistipi FROM Siparis WHERE (Sdurum = 0 OR Sdurum = "
+                       "3) AND Stur < 3 GROUP BY Crsirano, Scalistipi ORDER BY COUNT(*) DESC "
+                       "LIMIT 1"));
     KayitPenceresiKaydet(
         QStringLiteral("TFirssec"),
         [](QWidget* p, const QVariantMap& k) {
@@ -92,8 +93,8 @@ void registerWindows() {
             F->IrsaliyeTuru = k.value(QStringLiteral("Itur")).toInt();
             return F;
         },
-        QStringLiteral("SELECT Crsirano, Itur FROM Irsaliye GROUP BY Crsirano, Itur ORDER BY "
-                       "COUNT(*) DESC LIMIT 1"));
+        QStringLiteral("SELECT Crsirano, Itur FROM Irsaliye WHERE Iirsdurum = 0 AND Ifatno = 0 "
+                       "GROUP BY Crsirano, Itur ORDER BY COUNT(*) DESC LIMIT 1"));
     // The templates, a window of the note list: over a list of its own while it is shown.
     DiyalogKaydet(QStringLiteral("TFIrssablon"), [](QWidget* p) {
         TFirsaliye liste(p);
