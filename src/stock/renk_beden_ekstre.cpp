@@ -94,18 +94,30 @@ QString RenkBedenSiralamasi(const QString& Ad) {
     return QLatin1String(siralar[0].second);
 }
 
+namespace {
+
+// The keys of one kind in Drenkasil with the name its table gives each (empty for a key the
+// table lacks), in key order.
+QString secenekler(ormo::db::Connection& c, const QString& Anahtar, const QString& Tablo,
+                   const QString& TabloAnahtari, const QString& Ad, const QString& Baslik) {
+    return QStringLiteral("SELECT Drenkasil.%1, MIN(%2.%3) AS %4 FROM ")
+               .arg(Anahtar, Tablo, Ad, Baslik) +
+           c.work(QStringLiteral("Drenkasil")) + QStringLiteral(" Drenkasil LEFT JOIN ") +
+           c.work(Tablo) +
+           QStringLiteral(" %2 ON Drenkasil.%1 = %2.%3 GROUP BY Drenkasil.%1 ORDER BY Drenkasil.%1")
+               .arg(Anahtar, Tablo, TabloAnahtari);
+}
+
+} // namespace
+
 QString RenkSecenekleriSql(ormo::db::Connection& Baglanti) {
-    return QStringLiteral("SELECT Drenkasil.Renksirano, MIN(Dfissec.Stokadi) AS Renk FROM ") +
-           Baglanti.work(QStringLiteral("Drenkasil")) + QStringLiteral(" Drenkasil LEFT JOIN ") +
-           Baglanti.work(QStringLiteral("Dfissec")) +
-           QStringLiteral(" Dfissec ON Drenkasil.Renksirano = Dfissec.Stsirano GROUP BY "
-                          "Drenkasil.Renksirano ORDER BY Drenkasil.Renksirano");
+    return secenekler(Baglanti, QStringLiteral("Renksirano"), QStringLiteral("Dfissec"),
+                      QStringLiteral("Stsirano"), QStringLiteral("Stokadi"),
+                      QStringLiteral("Renk"));
 }
 
 QString BedenSecenekleriSql(ormo::db::Connection& Baglanti) {
-    return QStringLiteral("SELECT Drenkasil.Bedensirano, MIN(Dfistemp.Hesapadi) AS Beden FROM ") +
-           Baglanti.work(QStringLiteral("Drenkasil")) + QStringLiteral(" Drenkasil LEFT JOIN ") +
-           Baglanti.work(QStringLiteral("Dfistemp")) +
-           QStringLiteral(" Dfistemp ON Drenkasil.Bedensirano = Dfistemp.Hesapfadr GROUP BY "
-                          "Drenkasil.Bedensirano ORDER BY Drenkasil.Bedensirano");
+    return secenekler(Baglanti, QStringLiteral("Bedensirano"), QStringLiteral("Dfistemp"),
+                      QStringLiteral("Hesapfadr"), QStringLiteral("Hesapadi"),
+                      QStringLiteral("Beden"));
 }
