@@ -14,6 +14,7 @@
 #include "platform/ui/filter_groups.h"
 #include "platform/ui/grid_model.h"
 #include "reporting/sunulan_raporlar.h"
+#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/cari_secici.h"
@@ -25,11 +26,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -296,7 +300,7 @@ TEST_P(OrderReports, TheOrderLineReportByDeliveryAndGroupedByStockState) {
     const QString pdf = previewedReportText(*w);
     EXPECT_TRUE(pdf.contains(QStringLiteral("ÜRÜNE GÖRE"))) << pdf.toStdString();
     // With 5 ordered the stock covers it.
-    db().exec(QStringLiteral("UPDATE Sipsatir SET Ssmiktar = 1 WHERE SsSirano = 2"));
+    db().exec(QStringLiteral("UPDATE Sipsatir SET Ssmiktar = 2 WHERE SsSirano = 2"));
     rapor(*w);
     EXPECT_EQ(w->result().rowCount(), 0);
     w->RDurum->setCurrentIndex(2);
@@ -360,6 +364,20 @@ TEST_P(OrderReports, TheDeliveryNoteReportByTypeAndInvoicedState) {
     const QString pdf = previewedReportText(*w);
     for (const char* t : {"İRSALİYE RAPORU", "IR2", "IR3"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << pdf.toStdString();
+    // "Aktar": the listed notes under the proposed name.
+    QTemporaryDir dir;
+    QString dosya;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("RIrsaliye"));
+        a->EDizinadi->setText(dir.path());
+        a->EDosyatipi->setCurrentRow(0);
+        dosya = a->HedefDosya();
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->Baktar, Qt::LeftButton);
+    EXPECT_GT(QFileInfo(dosya).size(), 0) << dosya.toStdString();
     w->Sayfalar->setCurrentIndex(0);
     w->BFilTemizle->click();
     EXPECT_FALSE(w->Filtre->Tarbas->date().isValid());
