@@ -171,6 +171,9 @@ const std::map<QString, int>& boyutlar() {
         m[QStringLiteral("Senet")] = std::max(n / 5, 1);
         // Delivery notes, half as many as the movements (500,000 at full size).
         m[QStringLiteral("Irsaliye")] = std::max(n / 2, 1);
+        // Two lines a note, a line an order.
+        m[QStringLiteral("Irssatir")] = n;
+        m[QStringLiteral("Sipsatir")] = n;
         return m;
     }();
     return b;
@@ -318,6 +321,30 @@ void doldur(ormo::db::Connection& c) {
             r.set("Ikdvtop", tutar * 0.2);
             r.set("Itutar", tutar * 1.2);
         });
+    TabloYazici(c, *sema.find(QStringLiteral("Irssatir"))).yaz(n, [&](int i, TabloYazici& r) {
+        r.set("Irssirano", i + 1);
+        r.set("Irsaliyeno", 1 + (i / 2) % irsaliyeler);
+        r.set("Irssatirno", 1 + i % 2);
+        r.set("IrsStsirano", 1 + (i * 13) % n);
+        r.set("IrsMiktar", 1 + i % 9);
+        r.set("IrsAsilmik", 1 + i % 9);
+        r.set("IrsBirim", QStringLiteral("ADET"));
+        r.set("IrsFiyat", miktar(i));
+        r.set("IrsTutar", miktar(i) * (1 + i % 9));
+        r.set("Irstur", 1 + (i / 2) % 2);
+        r.set("Irssthar", i + 1);
+    });
+    TabloYazici(c, *sema.find(QStringLiteral("Sipsatir"))).yaz(n, [&](int i, TabloYazici& r) {
+        r.set("SsSirano", i + 1);
+        r.set("Ssipsirano", i + 1);
+        r.set("Ssatirno", 1);
+        r.set("SsStsirano", 1 + (i * 7) % n);
+        r.set("SsMiktar", 1 + i % 9);
+        r.set("Ssasilmik", 1 + i % 9);
+        r.set("SsTesmik", i % 3 == 0 ? 1 + i % 9 : 0);
+        r.set("SsFiyat", miktar(i * 5));
+        r.set("SsTutar", miktar(i * 5) * (1 + i % 9));
+    });
     TabloYazici(c, *sema.find(QStringLiteral("Stokkart"))).yaz(n, [&](int i, TabloYazici& r) {
         r.set("Stsirano", i + 1);
         r.set("Stokkod", QStringLiteral("S%1").arg(i + 1, 7, 10, QLatin1Char('0')));
@@ -327,7 +354,7 @@ void doldur(ormo::db::Connection& c) {
     });
     TabloYazici(c, *sema.find(QStringLiteral("Stokhar"))).yaz(n, [&](int i, TabloYazici& r) {
         r.set("Stharkod", i + 1);
-        r.set("Stsirano", 1 + i % n);
+        r.set("Stsirano", i < ekstreHareketi() ? kEkstreKarti : 1 + i % n);
         r.set("Sttarih", tarihOf(i, n));
         r.set("Stadet", 1 + i % 9);
         r.set("Stfiyat", miktar(i));

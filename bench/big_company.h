@@ -22,6 +22,8 @@ constexpr int kHesapSayisi = 1000;
 // The account whose statement is measured holds a tenth of the account movements; the first
 // cash box nine tenths of the cash movements.
 constexpr int kEkstreHesabi = 1;
+// The card whose stock statement is measured holds a tenth of the stock movements.
+constexpr int kEkstreKarti = 1;
 
 // The last day a movement of the company is dated (the first is 1 January 2021).
 QDate sonTarih();

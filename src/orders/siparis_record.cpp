@@ -254,6 +254,10 @@ void SiparisKayitTablolariTanimla(ormo::db::Schema& schema) {
     satirlar.real(QStringLiteral("Sstekliffiyat"));
     for (const char* c : {"Ssipsirano", "SsStsirano", "Ssdepo", "Ssirsno", "Ssfatno"})
         satirlar.index(QString::fromLatin1(c), {QString::fromLatin1(c)});
+    // The line report's quantity and amount orders.
+    for (const char* c : {"Ssmiktar", "Sstutar"})
+        satirlar.index(QString::fromLatin1(c) + QStringLiteral("Sira"),
+                       {QString::fromLatin1(c), QStringLiteral("SsSirano")});
     // An order's lines in line order.
     satirlar.index(
         QStringLiteral("Ssipsirano_Satir"),

@@ -183,8 +183,9 @@ void RenkBedenHareketleriniYukle(ormo::db::Connection& Baglanti, int Stsirano, i
     QVariantMap d{{QStringLiteral("Stsirano"), Stsirano}};
     QString sql =
         QStringLiteral("Insert Into ") + tablo +
-        QStringLiteral(" (Stsirano, Renksirano, Bedensirano, Miktar, OldMiktar, Belgeno, Tarih, "
-                       "Fisturu, Depo, Carikod, Unvan) Select Stokrenk.Stsirano, Stokrenk.Renkno, "
+        QStringLiteral(" (Sirano, Stsirano, Renksirano, Bedensirano, Miktar, OldMiktar, Belgeno, "
+                       "Tarih, Fisturu, Depo, Carikod, Unvan) Select Stokrenk.Sirano, "
+                       "Stokrenk.Stsirano, Stokrenk.Renkno, "
                        "Stokrenk.Bedenno, Stokrenk.Giren, Stokrenk.Cikan, Stokrenk.Belgeno, "
                        "Stokrenk.Tarih, Stokrenk.Fisadi, Stokrenk.Depono, Carikart.Carikod, "
                        "Carikart.Unvan From Stokrenk Left Join Carikart On Stokrenk.Crsirano = "

@@ -23,25 +23,43 @@ void StokCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Hareketno3"))
         .integer(QStringLiteral("Durum"));
 
-    schema.table(QStringLiteral("Drenkasil"))
-        .integer(QStringLiteral("Stsirano"))
-        .integer(QStringLiteral("Fatsatirno"))
-        .integer(QStringLiteral("Renksatir"))
-        .integer(QStringLiteral("Renksirano"))
-        .text(QStringLiteral("Renkkod"), 50)
-        .integer(QStringLiteral("Bedensirano"))
-        .integer(QStringLiteral("Bedensatir"))
-        .text(QStringLiteral("Bedenadi"), 20)
-        .real(QStringLiteral("Miktar"))
-        .real(QStringLiteral("OldMiktar"))
-        .integer(QStringLiteral("Hareketno"))
-        .text(QStringLiteral("Belgeno"), 20)
-        .date(QStringLiteral("Tarih"))
-        .text(QStringLiteral("Fisturu"), 30)
-        .integer(QStringLiteral("Depo"))
-        .text(QStringLiteral("Carikod"), 20)
-        .text(QStringLiteral("Unvan"), 50)
-        .integer(QStringLiteral("Durum"));
+    // A card's colour/size movements, each under its movement's key (Sirano), in the orders
+    // of the colour/size statement.
+    ormo::db::TableDef& renkAsil = schema.table(QStringLiteral("Drenkasil"))
+                                       .integer(QStringLiteral("Stsirano"))
+                                       .integer(QStringLiteral("Fatsatirno"))
+                                       .integer(QStringLiteral("Renksatir"))
+                                       .integer(QStringLiteral("Renksirano"))
+                                       .text(QStringLiteral("Renkkod"), 50)
+                                       .integer(QStringLiteral("Bedensirano"))
+                                       .integer(QStringLiteral("Bedensatir"))
+                                       .text(QStringLiteral("Bedenadi"), 20)
+                                       .real(QStringLiteral("Miktar"))
+                                       .real(QStringLiteral("OldMiktar"))
+                                       .integer(QStringLiteral("Hareketno"))
+                                       .text(QStringLiteral("Belgeno"), 20)
+                                       .date(QStringLiteral("Tarih"))
+                                       .text(QStringLiteral("Fisturu"), 30)
+                                       .integer(QStringLiteral("Depo"))
+                                       .text(QStringLiteral("Carikod"), 20)
+                                       .text(QStringLiteral("Unvan"), 50)
+                                       .integer(QStringLiteral("Durum"))
+                                       .integer(QStringLiteral("Sirano"))
+                                       .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")});
+    {
+        ormo::db::TableDef& t = renkAsil;
+        const QStringList tarih = {QStringLiteral("Tarih"), QStringLiteral("Fisturu"),
+                                   QStringLiteral("Sirano")};
+        t.index(QStringLiteral("TarihSira"), tarih);
+        t.index(QStringLiteral("FisturuSira"),
+                {QStringLiteral("Fisturu"), QStringLiteral("Tarih"), QStringLiteral("Sirano")});
+        for (const char* c : {"Miktar", "OldMiktar", "Carikod", "Unvan"})
+            t.index(QLatin1String(c) + QStringLiteral("Sira"),
+                    QStringList{QLatin1String(c)} + tarih);
+        for (const char* c : {"Belgeno", "Depo"})
+            t.index(QLatin1String(c) + QStringLiteral("Sira"),
+                    {QLatin1String(c), QStringLiteral("Tarih"), QStringLiteral("Sirano")});
+    }
 
     schema.table(QStringLiteral("Dbedenbarkod"))
         .integer(QStringLiteral("Stsirano"))

@@ -99,23 +99,8 @@ protected:
                              {QStringLiteral("FsTutar"), Miktar * Fiyat},
                              {QStringLiteral("Fstur"), Fstur}});
     }
-    // The report window as the menu makes it, by its class in the window registry.
-    template <class W> W* ac(const QString& Sinif) {
-        const PencereOlusturucu* olustur = KayitliPencere(Sinif);
-        EXPECT_NE(olustur, nullptr) << Sinif.toStdString();
-        W* w = olustur ? qobject_cast<W*>((*olustur)(nullptr)) : nullptr;
-        EXPECT_NE(w, nullptr) << Sinif.toStdString();
-        if (w) {
-            EXPECT_TRUE(showActive(w));
-        }
-        return w;
-    }
-    // F9 on the filter page.
-    static void rapor(ormo::reporting::ReportWindow& w) {
-        w.Sayfalar->setCurrentIndex(0);
-        w.BSonra->setFocus();
-        pressKey(Qt::Key_F9);
-    }
+    template <class W> static W* ac(const QString& Sinif) { return registeredReport<W>(Sinif); }
+    static void rapor(ormo::reporting::ReportWindow& w) { buildByF9(w); }
     static QList<QString> sutun(const ormo::report::DataSet& d, const QString& Alan) {
         QList<QString> out;
         for (int i = 0; i < d.rowCount(); ++i)

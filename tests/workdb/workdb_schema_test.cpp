@@ -124,9 +124,10 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     for (const TableDef& t : schema.tables())
         columns += t.columns.size();
     // 3591 as listed, the row keys of the delivery-note and order lines (and of the order
-    // lines' twin) the shared line entry adds, and the sign and balance kind the statement row
-    // editor keeps of each detail.
-    EXPECT_EQ(columns, 3596u);
+    // lines' twin) the shared line entry adds, the sign and balance kind the statement row
+    // editor keeps of each detail, and the colour/size movement's key the colour/size statement
+    // lists by.
+    EXPECT_EQ(columns, 3597u);
     for (const auto& [name, count] : {std::pair{"Dfatsatir", 86},
                                       {"Dfatsatir2", 86},
                                       {"Dsipsatir", 79},

@@ -1,5 +1,6 @@
 #include "accounts/windows/cari_hareket_filtreleri.h"
 
+#include "accounts/windows/cari_secimi.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/filter_groups.h"
@@ -81,6 +82,45 @@ void PersonelSecimi::Bosalt() {
 
 int PersonelSecimi::Anahtar() const {
     return Sirano->text().toInt();
+}
+
+TeslimYeriSecimi::TeslimYeriSecimi(QWidget* parent, QFormLayout* form, bool Kod) : KodGoster(Kod) {
+    Alan = ormo::ui::textField(parent, QStringLiteral("ETescari"));
+    Alan->setReadOnly(true);
+    Sec = ormo::ui::toolButton(parent, QStringLiteral("BTescari"), QStringLiteral("..."));
+    Sirano = ormo::ui::named(new QLabel(QStringLiteral("0"), parent), QStringLiteral("LTescrsira"));
+    Sirano->hide();
+    form->addRow(QStringLiteral(" Teslimat Yeri "), ormo::ui::sideBySide({Alan, Sec}, parent));
+    QObject::connect(Sec, &QToolButton::clicked, parent, [this, parent] { Secici(parent); });
+}
+
+void TeslimYeriSecimi::Secici(QWidget* parent) {
+    CariSecimIstegi istek;
+    istek.SadeceSecim = true;
+    const CariSecimSonucu s = CariSecKodlu(parent, istek);
+    if (!s.Secildi)
+        return;
+    Alan->setText(KodGoster ? s.Carikod : s.Unvan);
+    Sirano->setText(QString::number(s.Crsirano));
+}
+
+void TeslimYeriSecimi::Bosalt() {
+    Alan->clear();
+    Sirano->setText(QStringLiteral("0"));
+}
+
+int TeslimYeriSecimi::Anahtar() const {
+    return Alan->text().isEmpty() ? 0 : Sirano->text().toInt();
+}
+
+void KosulToplayici::ekle(const QString& Ifade, const QString& Ad, const QVariant& Deger) const {
+    Kosul << Ifade + QStringLiteral(" :") + Ad;
+    Parametre.insert(Ad, Deger);
+}
+
+void KosulToplayici::metin(const QLineEdit* Alan, const QString& Ifade, const QString& Ad) const {
+    if (Alan && !Alan->text().isEmpty())
+        ekle(Ifade, Ad, Alan->text());
 }
 
 void TarihAraligi(QStringList& Kosul, QVariantMap& Parametre, const QString& Alan,

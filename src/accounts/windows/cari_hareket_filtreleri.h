@@ -42,6 +42,30 @@ struct PersonelSecimi {
     int Anahtar() const;
 };
 
+// " Teslimat Yeri ": an account filled only by its picker (its code, or its title), the
+// account key in a hidden label beside it ("0" for none).
+struct TeslimYeriSecimi {
+    TeslimYeriSecimi(QWidget* parent, QFormLayout* form, bool KodGoster);
+    QLineEdit* Alan;
+    QToolButton* Sec;
+    QLabel* Sirano;
+    bool KodGoster;
+
+    void Secici(QWidget* parent);
+    void Bosalt();
+    int Anahtar() const;
+};
+
+// A report's conditions as they are collected: each adds "<expression> :<name>" and binds the
+// value to the name; a text field adds its condition only when it is not empty.
+struct KosulToplayici {
+    QStringList& Kosul;
+    QVariantMap& Parametre;
+
+    void ekle(const QString& Ifade, const QString& Ad, const QVariant& Deger) const;
+    void metin(const QLineEdit* Alan, const QString& Ifade, const QString& Ad) const;
+};
+
 // A date range's conditions on a column, each bound only when its date is entered; the end
 // date counts in whole.
 void TarihAraligi(QStringList& Kosul, QVariantMap& Parametre, const QString& Alan,

@@ -1,6 +1,5 @@
 #include "invoicing/windows/fatura_rapor_filtresi.h"
 
-#include "accounts/windows/cari_secimi.h"
 #include "accounts/windows/secim_kutusu.h"
 #include "invoicing/windows/tffatura_sorgu.h"
 #include "platform/db/query.h"
@@ -12,7 +11,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
@@ -48,16 +46,7 @@ FaturaRaporFiltresi::FaturaRaporFiltresi(QWidget* Sayfa, QFormLayout* Sol, QForm
                                                 QStringLiteral("LPerSirano"));
     EFatOzkod = ormo::ui::textField(Sayfa, QStringLiteral("EFatOzkod"), 5);
     Sag->addRow(QStringLiteral(" Fatura Özel Kod"), EFatOzkod);
-    ETescari = ormo::ui::textField(Sayfa, QStringLiteral("ETescari"));
-    ETescari->setReadOnly(true);
-    BTescari = ormo::ui::toolButton(Sayfa, QStringLiteral("BTescari"), QStringLiteral("..."));
-    LTescrsira =
-        ormo::ui::named(new QLabel(QStringLiteral("0"), Sayfa), QStringLiteral("LTescrsira"));
-    LTescrsira->hide();
-    Sag->addRow(QStringLiteral(" Teslimat Yeri "),
-                ormo::ui::sideBySide({ETescari, BTescari}, Sayfa));
-    QObject::connect(BTescari, &QToolButton::clicked, Sayfa,
-                     [this, Sayfa] { TeslimYeriSec(Sayfa); });
+    TeslimYeri = std::make_unique<TeslimYeriSecimi>(Sayfa, Sag, false);
     EHartip = turListesiEkle(Sayfa, Sag, QStringLiteral(" Fatura Tipleri "));
     Riptal = ormo::ui::comboField(Sayfa, QStringLiteral("Riptal"),
                                   {QStringLiteral("Göster"), QStringLiteral("Gösterme"),
@@ -81,9 +70,9 @@ void FaturaRaporFiltresi::Temizle() {
     for (ormo::ui::DateEdit* d : {Tarbas, Tarbit, EVadebas, EVadebit, ETEsbas, ETEsbit})
         if (d)
             d->setDate({});
-    for (QLineEdit* e : {Ebelbas, Ebelbit, EFatOzkod, ETescari})
+    for (QLineEdit* e : {Ebelbas, Ebelbit, EFatOzkod})
         e->clear();
-    LTescrsira->setText(QStringLiteral("0"));
+    TeslimYeri->Bosalt();
     Cari->Temizle();
     Personel->Bosalt();
     Riptal->setCurrentIndex(1);
@@ -120,7 +109,7 @@ void FaturaRaporFiltresi::Kosullar(
     }
     if (!EFatOzkod->text().isEmpty())
         ekle(QStringLiteral("Fatura.Fozelkod ="), QStringLiteral("Fozelkod"), EFatOzkod->text());
-    if (const int tes = LTescrsira->text().toInt(); !ETescari->text().isEmpty() && tes != 0)
+    if (const int tes = TeslimYeri->Anahtar(); tes != 0)
         ekle(QStringLiteral("Fatura.Ftescari ="), QStringLiteral("Ftescari"), tes);
     const QList<int> disarida = disaridakiTurler(EHartip);
     for (int i = 0; i < disarida.size(); ++i)
@@ -136,21 +125,11 @@ bool FaturaRaporFiltresi::Sec(QWidget* Alan, QWidget* parent) {
         Personel->Secici(parent);
         return true;
     }
-    if (Alan == ETescari) {
-        TeslimYeriSec(parent);
+    if (Alan == TeslimYeri->Alan) {
+        TeslimYeri->Secici(parent);
         return true;
     }
     return Cari->Sec(Alan, parent);
-}
-
-void FaturaRaporFiltresi::TeslimYeriSec(QWidget* parent) {
-    CariSecimIstegi istek;
-    istek.SadeceSecim = true;
-    const CariSecimSonucu s = CariSecKodlu(parent, istek);
-    if (!s.Secildi)
-        return;
-    ETescari->setText(s.Unvan);
-    LTescrsira->setText(QString::number(s.Crsirano));
 }
 
 FiltreSutunlari FiltreSutunlariEkle(QWidget* Sayfa, QFormLayout* Form) {

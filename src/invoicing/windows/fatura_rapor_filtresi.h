@@ -48,9 +48,7 @@ public:
     std::unique_ptr<CariFiltreBlogu> Cari;
     std::unique_ptr<PersonelSecimi> Personel; // Eperkod, LPerSirano
     QLineEdit* EFatOzkod;
-    QLineEdit* ETescari; // filled only by its picker
-    QToolButton* BTescari;
-    QLabel* LTescrsira; // the delivery account's key, "0" for none
+    std::unique_ptr<TeslimYeriSecimi> TeslimYeri; // the delivery account, by its title
     QListWidget* EHartip;
     QComboBox* Riptal; // "Göster", "Gösterme", "Sadece İptalleri Göster"
 
@@ -65,7 +63,6 @@ public:
                   const std::function<void(QStringList&, QVariantMap&)>& Ara = {}) const;
     // F10 or "...": the picker of a code, title or staff field; false for another field.
     bool Sec(QWidget* Alan, QWidget* parent);
-    void TeslimYeriSec(QWidget* parent);
 
 private:
     int Alanlar_;

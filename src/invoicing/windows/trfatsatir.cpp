@@ -128,12 +128,8 @@ void TRFatsatir::clearFilters() {
 }
 
 void TRFatsatir::pickFor(QWidget* field) {
-    for (const StokRaporAlani* a : {&EStbas, &EStbit})
-        if (field == a->Alan) {
-            a->sec(this);
-            return;
-        }
-    Filtre->Sec(field, this);
+    if (!StokAlaniSec({&EStbas, &EStbit}, field, this))
+        Filtre->Sec(field, this);
 }
 
 bool TRFatsatir::parametersComplete() {

@@ -2,6 +2,8 @@
 
 #include "accounts/windows/cari_pencereleri.h"
 #include "orders/siparis_record.h"
+#include "orders/windows/irsaliye_raporlari.h"
+#include "orders/windows/siparis_raporlari.h"
 #include "orders/windows/tfirsaliye.h"
 #include "orders/windows/tfirssablon.h"
 #include "orders/windows/tfirssec.h"
@@ -63,11 +65,15 @@ IrsaliyeSecimi irsaliyeSec(QWidget* parent, const IrsaliyeSecimIstegi& Istek) {
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFirsaliye"), [](QWidget* p) { return new TFirsaliye(p); });
     PencereKaydet(QStringLiteral("TFSiparis"), [](QWidget* p) { return new TFSiparis(p); });
+    PencereKaydet(QStringLiteral("TRSiparis"), [](QWidget* p) { return new TRSiparis(p); });
+    PencereKaydet(QStringLiteral("TRSipsatir"), [](QWidget* p) { return new TRSipsatir(p); });
+    PencereKaydet(QStringLiteral("TRIrsaliye"), [](QWidget* p) { return new TRIrsaliye(p); });
+    PencereKaydet(QStringLiteral("TRIrssatir"), [](QWidget* p) { return new TRIrssatir(p); });
     CariBelgePenceresiKur(QStringLiteral("TFSiparisnew"), HizliSiparis);
     SiparisSeciciKur(siparisSec);
     IrsaliyeSeciciKur(irsaliyeSec);
-    // The pickers over the account with the most orders or notes of one kind, for the walks
-    // over the registry.
+    // The pickers over the account with the most orders or notes of one kind that they offer,
+    // for the walks over the registry.
     KayitPenceresiKaydet(
         QStringLiteral("TFsipsec"),
         [](QWidget* p, const QVariantMap& k) {
@@ -76,8 +82,9 @@ void registerWindows() {
             F->CalismaTipi = k.value(QStringLiteral("Scalistipi")).toInt();
             return F;
         },
-        QStringLiteral("SELECT Crsirano, Scalistipi FROM Siparis GROUP BY Crsirano, Scalistipi "
-                       "ORDER BY COUNT(*) DESC LIMIT 1"));
+        QStringLiteral("SELECT Crsirano, Scalistipi FROM Siparis WHERE (Sdurum = 0 OR Sdurum = "
+                       "3) AND Stur < 3 GROUP BY Crsirano, Scalistipi ORDER BY COUNT(*) DESC "
+                       "LIMIT 1"));
     KayitPenceresiKaydet(
         QStringLiteral("TFirssec"),
         [](QWidget* p, const QVariantMap& k) {
@@ -86,8 +93,8 @@ void registerWindows() {
             F->IrsaliyeTuru = k.value(QStringLiteral("Itur")).toInt();
             return F;
         },
-        QStringLiteral("SELECT Crsirano, Itur FROM Irsaliye GROUP BY Crsirano, Itur ORDER BY "
-                       "COUNT(*) DESC LIMIT 1"));
+        QStringLiteral("SELECT Crsirano, Itur FROM Irsaliye WHERE Iirsdurum = 0 AND Ifatno = 0 "
+                       "GROUP BY Crsirano, Itur ORDER BY COUNT(*) DESC LIMIT 1"));
     // The templates, a window of the note list: over a list of its own while it is shown.
     DiyalogKaydet(QStringLiteral("TFIrssablon"), [](QWidget* p) {
         TFirsaliye liste(p);

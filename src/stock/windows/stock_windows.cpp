@@ -15,6 +15,7 @@
 #include "stock/windows/tfstfiydegis.h"
 #include "stock/windows/tfstharfiyat.h"
 #include "stock/windows/tfstokekalan.h"
+#include "stock/windows/tfstokeksrb.h"
 #include "stock/windows/tfstokekstre.h"
 #include "stock/windows/tfstokfiyat.h"
 #include "stock/windows/tfstokfiydeg.h"
@@ -73,6 +74,14 @@ void kartListeleriniKaydet() {
             return F;
         },
         enKalabalikKart(QStringLiteral("Stokhar"), QStringLiteral("Stsirano")));
+    KayitPenceresiKaydet(
+        QStringLiteral("TFStokeksrb"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFStokeksrb(p);
+            F->Stsirano = kartNo(k);
+            return F;
+        },
+        enKalabalikKart(QStringLiteral("Stokrenk"), QStringLiteral("Stsirano")));
 }
 
 // The windows for one card that the card list and the picker open.

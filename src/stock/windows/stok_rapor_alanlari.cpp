@@ -29,6 +29,16 @@ void StokRaporAlani::sec(QWidget* parent) const {
     Alan->setFocus();
 }
 
+bool StokAlaniSec(std::initializer_list<const StokRaporAlani*> Alanlar, const QWidget* Alan,
+                  QWidget* parent) {
+    for (const StokRaporAlani* a : Alanlar)
+        if (a->Alan && Alan == a->Alan) {
+            a->sec(parent);
+            return true;
+        }
+    return false;
+}
+
 void DepoKutusuDoldur(ormo::db::Connection& Baglanti, QComboBox* Kutu, const QString& Gosterilen) {
     ormo::db::Query q(
         Baglanti,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
 class QComboBox;
 class QLineEdit;
@@ -23,6 +24,10 @@ struct StokRaporAlani {
     // The picker over `parent`; nothing changes when no card is chosen.
     void sec(QWidget* parent) const;
 };
+
+// F10 in one of a report's stock fields: its picker; false for another field.
+bool StokAlaniSec(std::initializer_list<const StokRaporAlani*> Alanlar, const QWidget* Alan,
+                  QWidget* parent);
 
 // The first choice of a report's " Sıralama " group checked again.
 void SiralamaIlki(QWidget* Siralama);

@@ -24,6 +24,7 @@
 #include "shell/util/lookups_rates.h"
 #include "stock/windows/stok_pencereleri.h"
 #include "stock/windows/stok_rapor_alanlari.h"
+#include "stock/windows/tfstokeksrb.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,9 +159,8 @@ TFstokekstre::TFstokekstre(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
                        [this] { BRaporClick(false); });
     BAktar =
         addButton(QStringLiteral("BAktar"), QStringLiteral("Aktar"), [this] { BAktarClick(); });
-    // The colour/size statement of the card comes with the colour/size reports.
     BRenkbeden = addButton(QStringLiteral("BRenkbeden"), QStringLiteral("Renk-Beden"),
-                           [] { KullanilamayanBolumMesaji(); });
+                           [this] { BRenkbedenClick(); });
     Bcikis = addAction(ListAction::Exit, QStringLiteral("Bcikis"), QStringLiteral("Çıkış"), {});
 
     addPopupEntry(QStringLiteral("Hepsini Göster "), QKeySequence(Qt::Key_F8),
@@ -335,6 +335,14 @@ void TFstokekstre::BinceleClick() {
     } else if (tur == 14 || tur == 16) {
         CariPenceresiAc(QStringLiteral("TFFatincele"), this, fatura);
     }
+    grid()->setFocus();
+}
+
+void TFstokekstre::BRenkbedenClick() {
+    TFStokeksrb F(this);
+    F.Stsirano = Stsirano;
+    F.LStisim->setText(Kart.LStokkod->text() + QStringLiteral(" - ") + Kart.LStokadi->text());
+    F.showModal();
     grid()->setFocus();
 }
 

@@ -74,6 +74,8 @@ public:
     // The layout chooser of kind 97, then the preview or, with Tasarla, the designer.
     void BRaporClick(bool Tasarla);
     void BAktarClick();
+    // The card's colour/size statement.
+    void BRenkbedenClick();
     // The layout of that description loaded into Rapor with the statement's rows in the grid's
     // order, its variables and the running balance; false when the layout is missing.
     bool EkstreRaporuHazirla(ormo::report::Report& Rapor, const QString& Aciklama);
