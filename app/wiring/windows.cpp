@@ -4,6 +4,7 @@
 #include "appraisal/windows/appraisal_windows.h"
 #include "cashbank/windows/cashbank_windows.h"
 #include "cheques/windows/cheque_windows.h"
+#include "exchange/windows/exchange_windows.h"
 #include "instalments/windows/taksit_pencereleri.h"
 #include "invoicing/windows/invoicing_windows.h"
 #include "ledger/windows/ledger_windows.h"
@@ -27,7 +28,8 @@ void installWindows() {
                         ormo::invoicing::registerWindows, ormo::appraisal::registerWindows,
                         ormo::ledger::registerWindows, ormo::warehouse::registerWindows,
                         ormo::staff::registerWindows, ormo::orders::registerWindows,
-                        ormo::staff::registerMovementWindows, ormo::instalments::registerWindows});
+                        ormo::staff::registerMovementWindows, ormo::instalments::registerWindows,
+                        ormo::exchange::registerWindows});
 }
 
 } // namespace ormo::app

@@ -14,7 +14,7 @@
 namespace ormo::admin {
 
 namespace {
-void fillDemoCompany(const QString& file, db::Connection& general) {
+void fillDemoCompany(const QString& file, db::Connection& general, const QString& programFolder) {
     db::Connection company(QStringLiteral("admin-demo"));
     db::ConnectionTarget target;
     target.path = file;
@@ -24,6 +24,7 @@ void fillDemoCompany(const QString& file, db::Connection& general) {
         throw AdminError(QStringLiteral("Şirket veritabanı açılamadı: ") + file + u' ' + error);
     try {
         DemoSirketiDoldur(company, general, QDate::currentDate());
+        DemoPoskasasiYaz(company, programFolder, QDate::currentDate());
     } catch (const db::DbError& e) {
         throw AdminError(QStringLiteral("Demo verileri yazılamadı: ") + e.message());
     }
@@ -40,7 +41,7 @@ void createDemoInstallation(const QString& programFolder) {
         demo.title = QStringLiteral("Demo Gayrimenkul Değerleme A.Ş.");
         const AddedCompany added = addCompany(programFolder, *c, demo);
         try {
-            fillDemoCompany(added.file, *c);
+            fillDemoCompany(added.file, *c, programFolder);
         } catch (...) {
             for (const char* suffix : {"", "-wal", "-shm"})
                 QFile::remove(added.file + QLatin1String(suffix));
