@@ -252,9 +252,10 @@ TEST_P(PoskasaAktarimTest, TheRebuildMendsAnInvoiceThatLostALineOrWasLost) {
     ASSERT_TRUE(
         servis().FaturalariYenidenOlustur(s.Poskasabas, 1, QStringLiteral("ALI"), mesajlar));
     EXPECT_EQ(mesajlar.size(), 1);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Crsirano = 3 AND Keyvalue = "
-                                  "'%1'")
-                       .arg(s.Keyvalue)),
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Crsirano = 3 AND "
+                                    "Keyvalue = :K"),
+                     {{QStringLiteral("K"), s.Keyvalue}})
+                  .toInt(),
               1);
     EXPECT_EQ(sayi(QStringLiteral("SELECT Satilan FROM Stokkart WHERE Stsirano = 3")), 1);
     mesajlar.clear();
