@@ -15,6 +15,9 @@ void AktarimTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Kasiyer"), 2)
         .integer(QStringLiteral("Fatsira"))
         .real(QStringLiteral("Tutar"))
+        // The till file as the takeover opened it: a takeover left unfinished is undone only
+        // by a later one of the same till.
+        .text(QStringLiteral("Kasadosyasi"), 255)
         .index(key, {key})
         .index(QStringLiteral("Liste"), {QStringLiteral("Tarih"), QStringLiteral("Saat"),
                                          QStringLiteral("Kasiyer"), QStringLiteral("Sirano")})

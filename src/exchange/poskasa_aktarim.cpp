@@ -131,13 +131,15 @@ std::vector<PosSatis> PoskasaAktarimi::AlinacakSatislar(int Kasiyer) {
     QHash<int, AlinmisSatir> alinmis;
     {
         ormo::db::Query a(
-            sirket_,
-            QStringLiteral("SELECT Poskasasat.Possira, Poskasasat.Tarih, Poskasasat.Saat, "
-                           "Poskasasat.Stsira FROM Poskasasat INNER JOIN Poskasabas ON "
-                           "Poskasabas.Sirano = Poskasasat.Baslikno WHERE Poskasasat.Possira >= "
-                           ":EnKucuk AND Poskasabas.Kasiyer = :Kasiyer"));
+            sirket_, QStringLiteral(
+                         "SELECT Poskasasat.Possira, Poskasasat.Tarih, Poskasasat.Saat, "
+                         "Poskasasat.Stsira FROM Poskasasat INNER JOIN Poskasabas ON "
+                         "Poskasabas.Sirano = Poskasasat.Baslikno WHERE Poskasasat.Possira >= "
+                         ":EnKucuk AND Poskasabas.Kasiyer = :Kasiyer AND Poskasabas.Kasadosyasi = "
+                         ":Dosya"));
         a.bind(QStringLiteral("EnKucuk"), enKucuk);
         a.bind(QStringLiteral("Kasiyer"), kasiyerMetni(Kasiyer));
+        a.bind(QStringLiteral("Dosya"), kasa_.target().path.left(255));
         a.setForwardOnly(true);
         for (a.open(); !a.eof(); a.next())
             alinmis.insert(a.asInt(QStringLiteral("Possira")),
@@ -212,8 +214,8 @@ void PoskasaAktarimi::denetle(const PosAktarimAyarlari& a, const std::vector<Pos
     }
 }
 
-int PoskasaAktarimi::baslikYaz(const PosAktarimAyarlari& a, const QString& key,
-                               const std::vector<const PosSatis*>& satislar, double tutar) {
+int PoskasaAktarimi::PoskasaKaydiYaz(const PosAktarimAyarlari& a, const QString& key,
+                                     const std::vector<const PosSatis*>& satislar, double tutar) {
     return ormo::db::inSave(sirket_, [&] {
         const int sirano = ormo::db::insertRow(
                                sirket_, QStringLiteral("Poskasabas"),
@@ -224,7 +226,8 @@ int PoskasaAktarimi::baslikYaz(const PosAktarimAyarlari& a, const QString& key,
                                 {QStringLiteral("Aktaran"), a.Kullanici.left(8)},
                                 {QStringLiteral("Kasiyer"), kasiyerMetni(a.Kasiyer)},
                                 {QStringLiteral("Fatsira"), 0},
-                                {QStringLiteral("Tutar"), tutar}})
+                                {QStringLiteral("Tutar"), tutar},
+                                {QStringLiteral("Kasadosyasi"), kasa_.target().path.left(255)}})
                                .toInt();
         if (sirano == 0)
             throw ormo::db::DbError(QStringLiteral("Kayıt Yapılırken Bir Sorun Oldu !.."));
@@ -312,26 +315,67 @@ int PoskasaAktarimi::faturaYaz(const PosAktarimAyarlari& a, const QString& key, 
     });
 }
 
-void PoskasaAktarimi::kapanisYaz(const PosAktarimAyarlari& a, const QString& key,
-                                 const std::vector<PosOdeme>& odemeler,
-                                 const QHash<int, QString>& kasaKodlari, double tutar,
-                                 PosAktarimSonucu& s) {
-    // The boxes in their order, each with its summed payments.
+int PoskasaAktarimi::PosFaturaBagla(const QString& key, int Poskasabas) {
+    const int fatsira =
+        sirket_
+            .scalar(QStringLiteral("SELECT MIN(Sirano) FROM Fatura WHERE Keyvalue = :K"),
+                    {{QStringLiteral("K"), key}})
+            .toInt();
+    ormo::db::updateRows(sirket_, QStringLiteral("Poskasabas"),
+                         {{QStringLiteral("Fatsira"), fatsira}}, QStringLiteral("Sirano"),
+                         Poskasabas);
+    return fatsira;
+}
+
+int PoskasaAktarimi::KasiyerTahsilatlariYaz(int Kasiyerbas, const QString& key,
+                                            const PosAktarimAyarlari& a,
+                                            const std::vector<PosOdeme>& odemeler,
+                                            const QHash<int, QString>& kasaKodlari) {
+    // The boxes in their order, each with its summed payments; box 0 posts nothing.
     std::map<int, double> kasalar;
     for (const PosOdeme& o : odemeler)
         if (o.Kasasira > 0)
             kasalar[o.Kasasira] += o.Tutar;
+    CariHareketServisi cari(sirket_);
+    int satir = 0;
+    for (const auto& [kasa, toplam] : kasalar) {
+        CariHareket h;
+        CariharTemizle(h);
+        h.Crsirano = a.PesinCari;
+        h.Tarih = QDateTime(a.Tarih, QTime());
+        h.Saat = kisaSaat();
+        h.Miktar = toplam;
+        h.Aciklama = QStringLiteral("Kasiyer Tahsilatı");
+        h.Islem = 1;
+        h.Tur = kTahsilat;
+        h.Keyvalue = key;
+        h.Kasasira = kasa;
+        h.Kasakod = kasaKodlari.value(kasa);
+        h.Acan = a.Kullanici.left(8);
+        h.Actarih = QDate::currentDate();
+        h.Acsaat = kisaSaat();
+        // A collection into a box writes its receipt in the box too.
+        cari.CariHareketKaydet(h, 1);
+        ormo::db::insertRow(sirket_, QStringLiteral("Kasiyersat"),
+                            {{QStringLiteral("Satirno"), ++satir},
+                             {QStringLiteral("Tip"), 1},
+                             {QStringLiteral("Hesapsira"), kasa},
+                             {QStringLiteral("Tutar"), toplam},
+                             {QStringLiteral("Evrakno"), h.Cariharkod},
+                             {QStringLiteral("Baslikno"), Kasiyerbas},
+                             {QStringLiteral("Keyvalue"), key}});
+    }
+    return satir;
+}
+
+void PoskasaAktarimi::kapanisYaz(const PosAktarimAyarlari& a, const QString& key,
+                                 const std::vector<PosOdeme>& odemeler,
+                                 const QHash<int, QString>& kasaKodlari, double tutar,
+                                 PosAktarimSonucu& s) {
     s = ormo::db::inSave(sirket_, [&] {
         PosAktarimSonucu r = s;
         // The first invoice of the takeover, linked from its header and its closing.
-        r.Fatsira =
-            sirket_
-                .scalar(QStringLiteral("SELECT MIN(Sirano) FROM Fatura WHERE Keyvalue = :K"),
-                        {{QStringLiteral("K"), key}})
-                .toInt();
-        ormo::db::updateRows(sirket_, QStringLiteral("Poskasabas"),
-                             {{QStringLiteral("Fatsira"), r.Fatsira}}, QStringLiteral("Sirano"),
-                             r.Poskasabas);
+        r.Fatsira = PosFaturaBagla(key, r.Poskasabas);
         r.Kasiyerbas = ormo::db::insertRow(
                            sirket_, QStringLiteral("Kasiyerbas"),
                            {{QStringLiteral("Persirano"), a.Persirano},
@@ -344,35 +388,7 @@ void PoskasaAktarimi::kapanisYaz(const PosAktarimAyarlari& a, const QString& key
                             {QStringLiteral("Fazla"), 0},
                             {QStringLiteral("Keyvalue"), key}})
                            .toInt();
-        CariHareketServisi cari(sirket_);
-        int satir = 0;
-        for (const auto& [kasa, toplam] : kasalar) {
-            CariHareket h;
-            CariharTemizle(h);
-            h.Crsirano = a.PesinCari;
-            h.Tarih = QDateTime(a.Tarih, QTime());
-            h.Saat = kisaSaat();
-            h.Miktar = toplam;
-            h.Aciklama = QStringLiteral("Kasiyer Tahsilatı");
-            h.Islem = 1;
-            h.Tur = kTahsilat;
-            h.Keyvalue = key;
-            h.Kasasira = kasa;
-            h.Kasakod = kasaKodlari.value(kasa);
-            h.Acan = a.Kullanici.left(8);
-            h.Actarih = QDate::currentDate();
-            h.Acsaat = kisaSaat();
-            cari.CariHareketKaydet(h, 1);
-            ormo::db::insertRow(sirket_, QStringLiteral("Kasiyersat"),
-                                {{QStringLiteral("Satirno"), ++satir},
-                                 {QStringLiteral("Tip"), 1},
-                                 {QStringLiteral("Hesapsira"), kasa},
-                                 {QStringLiteral("Tutar"), toplam},
-                                 {QStringLiteral("Evrakno"), h.Cariharkod},
-                                 {QStringLiteral("Baslikno"), r.Kasiyerbas},
-                                 {QStringLiteral("Keyvalue"), key}});
-        }
-        r.Tahsilatlar = satir;
+        r.Tahsilatlar = KasiyerTahsilatlariYaz(r.Kasiyerbas, key, a, odemeler, kasaKodlari);
         return r;
     });
 }
@@ -435,7 +451,7 @@ PosAktarimSonucu PoskasaAktarimi::Aktar(const PosAktarimAyarlari& a, const PosIl
     s.Keyvalue = KeyvalueUret();
     try {
         ilerle(QStringLiteral("Kasa Satışları Kopyalanıyor"), 0);
-        s.Poskasabas = baslikYaz(a, s.Keyvalue, alinan, s.Tutar);
+        s.Poskasabas = PoskasaKaydiYaz(a, s.Keyvalue, alinan, s.Tutar);
         int yapilan = 1;
         for (int cari : cariler) {
             ilerle(QStringLiteral("Faturalar Oluşturuluyor"), yapilan);
@@ -521,8 +537,10 @@ int PoskasaAktarimi::YarimKalanlariGeriAl(int Kasiyer) {
             sirket_,
             QStringLiteral("SELECT Poskasabas.Keyvalue FROM Poskasabas LEFT JOIN Kasiyerbas ON "
                            "Kasiyerbas.Keyvalue = Poskasabas.Keyvalue WHERE Poskasabas.Kasiyer = "
-                           ":Kasiyer AND Kasiyerbas.Sirano IS NULL"));
+                           ":Kasiyer AND Poskasabas.Kasadosyasi = :Dosya AND Kasiyerbas.Sirano IS "
+                           "NULL"));
         q.bind(QStringLiteral("Kasiyer"), kasiyerMetni(Kasiyer));
+        q.bind(QStringLiteral("Dosya"), kasa_.target().path.left(255));
         for (q.open(); !q.eof(); q.next())
             yarim.push_back(q.asText(QStringLiteral("Keyvalue")));
     }
@@ -652,7 +670,7 @@ bool PoskasaAktarimi::FaturalariYenidenOlustur(int Poskasabas, int PesinCari,
         if (cari == 0 && PesinCari == 0)
             throw PosAktarimHatasi(QStringLiteral("Aktarım İçin Bir Cari Hesap Seçin !.."));
         const std::vector<const PosSatis*> v = satirlari(cari);
-        const int f = faturaYaz(a, key, cari == 0 ? PesinCari : cari, v);
+        const int f = PosFaturaBaslikYenidenYaz(a, key, cari == 0 ? PesinCari : cari, v);
         Mesajlar << QString::number(f) + QStringLiteral(" Sıra Numaralı faturaya ait ") +
                         QString::number(kartToplamlari(v).size()) +
                         QStringLiteral(" Satır Yenilendi.");
@@ -662,44 +680,58 @@ bool PoskasaAktarimi::FaturalariYenidenOlustur(int Poskasabas, int PesinCari,
     for (const Mevcut& m : mevcut) {
         if (std::abs(m.Aratoplam - m.Satirlar) < 0.005)
             continue;
-        const std::vector<KartToplami> kartlar = kartToplamlari(satirlari(alicisi(m.Crsirano)));
-        ormo::db::runSave(sirket_, [&] {
-            FaturaBilgi f;
-            ormo::db::Query oku(sirket_);
-            FaturaOku(m.Sirano, oku, f);
-            {
-                ormo::db::Query t(sirket_,
-                                  QStringLiteral("SELECT * FROM Fattip WHERE Fattip = :Tur"));
-                t.bind(QStringLiteral("Tur"), f.Ftur);
-                t.open();
-                FaturaTipYukle(t, f);
-            }
-            FaturaKayit k;
-            k.KayitTipi = 2;
-            f.Faratoplam = 0;
-            for (const KartToplami& kt : kartlar) {
-                DfatsatirSatiri d;
-                d.Dfsatirno = static_cast<int>(k.Satirlar.size()) + 1;
-                d.Dfstsirano = kt.Stsirano;
-                d.Dfaciklama = kt.Aciklama;
-                d.Dfmiktar = d.Dfasilmik = kt.Miktar;
-                // The unit price of the summed amount; none for a quantity of 0.
-                d.Dffiyat = kt.Miktar != 0 ? kt.Tutar / kt.Miktar : 0;
-                d.Dfaratutar = kt.Aratutar;
-                d.Dftutar = kt.Tutar;
-                f.Faratoplam += kt.Aratutar;
-                k.Satirlar.push_back(d);
-            }
-            f.Fsatirsay = static_cast<int>(k.Satirlar.size());
-            f.Ftutar = f.Faratoplam;
-            f.Degistiren = Kullanici.left(8);
-            f.Degtarih = QDate::currentDate();
-            f.Degsaat = kisaSaat();
-            fatura_->FaturaKaydet(f, k);
-        });
+        const int adet =
+            PosFaturaSatirlariYenile(m.Sirano, satirlari(alicisi(m.Crsirano)), Kullanici);
         Mesajlar << QString::number(m.Sirano) + QStringLiteral(" Sıra Numaralı faturaya ait ") +
-                        QString::number(kartlar.size()) + QStringLiteral(" Satır Yenilendi.");
+                        QString::number(adet) + QStringLiteral(" Satır Yenilendi.");
         yapildi = true;
     }
     return yapildi;
+}
+
+int PoskasaAktarimi::PosFaturaBaslikYenidenYaz(const PosAktarimAyarlari& a, const QString& key,
+                                               int Cari,
+                                               const std::vector<const PosSatis*>& satirlar) {
+    return faturaYaz(a, key, Cari, satirlar);
+}
+
+int PoskasaAktarimi::PosFaturaSatirlariYenile(int Sirano,
+                                              const std::vector<const PosSatis*>& satirlar,
+                                              const QString& Kullanici) {
+    const std::vector<KartToplami> kartlar = kartToplamlari(satirlar);
+    ormo::db::runSave(sirket_, [&] {
+        FaturaBilgi f;
+        ormo::db::Query oku(sirket_);
+        FaturaOku(Sirano, oku, f);
+        {
+            ormo::db::Query t(sirket_, QStringLiteral("SELECT * FROM Fattip WHERE Fattip = :Tur"));
+            t.bind(QStringLiteral("Tur"), f.Ftur);
+            t.open();
+            FaturaTipYukle(t, f);
+        }
+        // Saved as an edit: the lines it had give their stock back, the new ones take it.
+        FaturaKayit k;
+        k.KayitTipi = 2;
+        f.Faratoplam = 0;
+        for (const KartToplami& kt : kartlar) {
+            DfatsatirSatiri d;
+            d.Dfsatirno = static_cast<int>(k.Satirlar.size()) + 1;
+            d.Dfstsirano = kt.Stsirano;
+            d.Dfaciklama = kt.Aciklama;
+            d.Dfmiktar = d.Dfasilmik = kt.Miktar;
+            // The unit price of the summed amount; none for a quantity of 0.
+            d.Dffiyat = kt.Miktar != 0 ? kt.Tutar / kt.Miktar : 0;
+            d.Dfaratutar = kt.Aratutar;
+            d.Dftutar = kt.Tutar;
+            f.Faratoplam += kt.Aratutar;
+            k.Satirlar.push_back(d);
+        }
+        f.Fsatirsay = static_cast<int>(k.Satirlar.size());
+        f.Ftutar = f.Faratoplam;
+        f.Degistiren = Kullanici.left(8);
+        f.Degtarih = QDate::currentDate();
+        f.Degsaat = kisaSaat();
+        fatura_->FaturaKaydet(f, k);
+    });
+    return static_cast<int>(kartlar.size());
 }

@@ -93,7 +93,7 @@ public:
     // The staff card whose automation number is the till's number; 0 when none.
     int KasiyerPersoneli(int Kasiyer);
 
-    // The rows of the till that no finished takeover of till Kasiyer holds, by key; the rows
+    // The rows of the till that no finished takeover of this till file holds, by key; the rows
     // such a takeover holds and left in the till are kept aside to leave it with the next one.
     std::vector<PosSatis> AlinacakSatislar(int Kasiyer);
     std::vector<PosOdeme> AlinacakOdemeler();
@@ -104,8 +104,8 @@ public:
 
     // Undoes everything takeover Keyvalue wrote in the company; the till is not touched.
     void AktarimiGeriAl(const QString& Keyvalue);
-    // Undoes the takeovers of till Kasiyer that have no closing, while the caller holds the
-    // till; how many.
+    // Undoes the takeovers of till Kasiyer from this till file that have no closing, while the
+    // caller holds the till; how many.
     int YarimKalanlariGeriAl(int Kasiyer);
     // The same holding the till for it; false when another user holds it.
     bool YarimKalanlariTemizle(int Kasiyer);
@@ -126,13 +126,29 @@ public:
 private:
     void denetle(const PosAktarimAyarlari& a, const std::vector<PosSatis>& satislar,
                  const std::vector<PosOdeme>& odemeler, QHash<int, QString>& kasaKodlari);
-    int baslikYaz(const PosAktarimAyarlari& a, const QString& key,
-                  const std::vector<const PosSatis*>& satislar, double tutar);
+    // The header of the takeover and the copy of the rows it takes, in one transaction; the
+    // header's key.
+    int PoskasaKaydiYaz(const PosAktarimAyarlari& a, const QString& key,
+                        const std::vector<const PosSatis*>& satislar, double tutar);
+    // The takeover's first invoice linked from its header; its key, 0 without one.
+    int PosFaturaBagla(const QString& key, int Poskasabas);
+    // One collection on the cash-sale account per box paid into, with its closing row; how
+    // many.
+    int KasiyerTahsilatlariYaz(int Kasiyerbas, const QString& key, const PosAktarimAyarlari& a,
+                               const std::vector<PosOdeme>& odemeler,
+                               const QHash<int, QString>& kasaKodlari);
     int faturaYaz(const PosAktarimAyarlari& a, const QString& key, int Cari,
                   const std::vector<const PosSatis*>& satirlar);
     void kapanisYaz(const PosAktarimAyarlari& a, const QString& key,
                     const std::vector<PosOdeme>& odemeler, const QHash<int, QString>& kasaKodlari,
                     double tutar, PosAktarimSonucu& s);
+    // A lost invoice of a buyer written again from the copied rows; its key.
+    int PosFaturaBaslikYenidenYaz(const PosAktarimAyarlari& a, const QString& key, int Cari,
+                                  const std::vector<const PosSatis*>& satirlar);
+    // Invoice Sirano's lines written again from the copied rows of its buyer, summed per card;
+    // how many.
+    int PosFaturaSatirlariYenile(int Sirano, const std::vector<const PosSatis*>& satirlar,
+                                 const QString& Kullanici);
     void kasadanSil(const std::vector<int>& satislar, const std::vector<int>& odemeler);
 
     ormo::db::Connection& sirket_;
