@@ -14,14 +14,13 @@
 #include "platform/db/transaction.h"
 
 #include "bench_support.h"
+#include "resident_memory.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <fstream>
 #include <set>
-#include <string>
 
 namespace {
 
@@ -30,15 +29,6 @@ const int kOdemeSayisi = std::max(2, kSatisSayisi / 100);
 constexpr int kCariSayisi = 200;
 constexpr int kKartSayisi = 50;
 const QDate kGun(2026, 3, 10);
-
-double statusMb(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key + ':', 0) == 0)
-            return std::stod(line.substr(key.size() + 1)) / 1024.0;
-    return 0;
-}
 
 void kur(bench::Sirket& s) {
     ormo::db::Connection& c = s.baglanti;
@@ -108,13 +98,13 @@ void BM_PoskasaAktarimi(benchmark::State& state) {
         a.Tarih = kGun;
         a.Kullanici = QStringLiteral("BENCH");
         a.KasaDosyasi = dosya;
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const double once = statusMb("VmRSS");
+        bench::resetPeak();
+        const double once = bench::statusMb("VmRSS");
         QElapsedTimer sure;
         sure.start();
         const PosAktarimSonucu r = PoskasaAktarimi(s.baglanti, kasa).Aktar(a);
         saniye = bench::saniye(sure);
-        bellek = statusMb("VmHWM") - once;
+        bellek = bench::statusMb("VmHWM") - once;
         if (r.Satirlar != kSatisSayisi || r.Faturalar != alici)
             state.SkipWithError("not every sale taken over");
         state.SetIterationTime(saniye);

@@ -73,6 +73,34 @@ std::vector<KartToplami> kartToplamlari(const std::vector<const PosSatis*>& Sati
     return kartlar;
 }
 
+// The invoice's lines, one per card, and its totals: the subtotal the lines' sum, no VAT on a
+// till invoice, its own line count. A rebuilt line is priced by its summed amount (none for a
+// quantity of 0); a taken one keeps the till's first price with its VAT and discount amounts.
+void satirlariYaz(const std::vector<KartToplami>& Kartlar, bool Yeniden, FaturaBilgi& f,
+                  FaturaKayit& k) {
+    f.Faratoplam = 0;
+    for (const KartToplami& kt : Kartlar) {
+        DfatsatirSatiri d;
+        d.Dfsatirno = static_cast<int>(k.Satirlar.size()) + 1;
+        d.Dfstsirano = kt.Stsirano;
+        d.Dfaciklama = kt.Aciklama;
+        d.Dfmiktar = d.Dfasilmik = kt.Miktar;
+        d.Dfaratutar = kt.Aratutar;
+        d.Dftutar = kt.Tutar;
+        if (Yeniden) {
+            d.Dffiyat = kt.Miktar != 0 ? kt.Tutar / kt.Miktar : 0;
+        } else {
+            d.Dffiyat = kt.Fiyat;
+            d.Dfkdvtutar = kt.Kdvtutar;
+            d.Dfisktutar = kt.Isktutar;
+        }
+        f.Faratoplam += kt.Aratutar;
+        k.Satirlar.push_back(d);
+    }
+    f.Fsatirsay = static_cast<int>(k.Satirlar.size());
+    f.Ftutar = f.Faratoplam;
+}
+
 // A row of a finished takeover is the same till row when its key, day, time and card agree:
 // a till made anew, whose keys start again, is not mistaken for the one taken before.
 struct AlinmisSatir {
@@ -84,9 +112,21 @@ struct AlinmisSatir {
 } // namespace
 
 PoskasaAktarimi::PoskasaAktarimi(ormo::db::Connection& Sirket, ormo::db::Connection& Kasa)
-    : sirket_(Sirket), kasa_(Kasa), fatura_(std::make_unique<FaturaKayitServisi>(Sirket)) {}
+    : sirket_(Sirket), kasa_(Kasa), fatura_(std::make_unique<FaturaKayitServisi>(Sirket)),
+      kimlik_(Kasa.target().path) {}
 
 PoskasaAktarimi::~PoskasaAktarimi() = default;
+PoskasaAktarimi::PoskasaAktarimi(PoskasaAktarimi&&) noexcept = default;
+
+void PoskasaAktarimi::KasaDosyasiAta(const QString& Dosya) {
+    kimlik_ = Dosya;
+}
+
+ormo::db::ConnectionTarget PoskasaAktarimi::kasaHedefi() const {
+    ormo::db::ConnectionTarget t;
+    t.path = kimlik_;
+    return t;
+}
 
 QString PoskasaAktarimi::SatirHatasi(const QString& KasaDosyasi, int Sirano, const QString& Neden) {
     return QStringLiteral("%1, satır %2: %3").arg(KasaDosyasi).arg(Sirano).arg(Neden);
@@ -139,7 +179,7 @@ std::vector<PosSatis> PoskasaAktarimi::AlinacakSatislar(int Kasiyer) {
                          ":Dosya"));
         a.bind(QStringLiteral("EnKucuk"), enKucuk);
         a.bind(QStringLiteral("Kasiyer"), kasiyerMetni(Kasiyer));
-        a.bind(QStringLiteral("Dosya"), kasa_.target().path.left(255));
+        a.bind(QStringLiteral("Dosya"), kimlik_.left(255));
         a.setForwardOnly(true);
         for (a.open(); !a.eof(); a.next())
             alinmis.insert(a.asInt(QStringLiteral("Possira")),
@@ -227,7 +267,7 @@ int PoskasaAktarimi::PoskasaKaydiYaz(const PosAktarimAyarlari& a, const QString&
                                 {QStringLiteral("Kasiyer"), kasiyerMetni(a.Kasiyer)},
                                 {QStringLiteral("Fatsira"), 0},
                                 {QStringLiteral("Tutar"), tutar},
-                                {QStringLiteral("Kasadosyasi"), kasa_.target().path.left(255)}})
+                                {QStringLiteral("Kasadosyasi"), kimlik_.left(255)}})
                                .toInt();
         if (sirano == 0)
             throw ormo::db::DbError(QStringLiteral("Kayıt Yapılırken Bir Sorun Oldu !.."));
@@ -288,23 +328,7 @@ int PoskasaAktarimi::faturaYaz(const PosAktarimAyarlari& a, const QString& key, 
 
     FaturaKayit k;
     k.KayitTipi = 1;
-    for (const KartToplami& kt : kartlar) {
-        DfatsatirSatiri d;
-        d.Dfsatirno = static_cast<int>(k.Satirlar.size()) + 1;
-        d.Dfstsirano = kt.Stsirano;
-        d.Dfaciklama = kt.Aciklama;
-        d.Dfmiktar = d.Dfasilmik = kt.Miktar;
-        d.Dffiyat = kt.Fiyat;
-        d.Dfaratutar = kt.Aratutar;
-        d.Dfkdvtutar = kt.Kdvtutar;
-        d.Dfisktutar = kt.Isktutar;
-        d.Dftutar = kt.Tutar;
-        taslak.Faratoplam += kt.Aratutar;
-        k.Satirlar.push_back(d);
-    }
-    // The invoice carries its own line count; till invoices carry no VAT.
-    taslak.Fsatirsay = static_cast<int>(k.Satirlar.size());
-    taslak.Ftutar = taslak.Faratoplam;
+    satirlariYaz(kartlar, false, taslak, k);
     return ormo::db::inSave(sirket_, [&] {
         FaturaBilgi f = taslak;
         // The number drawn inside the save: the next "SAT-" one, the one after it when another
@@ -411,7 +435,7 @@ void PoskasaAktarimi::kasadanSil(const std::vector<int>& satislar,
 
 PosAktarimSonucu PoskasaAktarimi::Aktar(const PosAktarimAyarlari& a, const PosIlerleme& Ilerleme) {
     ormo::db::WorkClaim tutulan;
-    if (!tutulan.take(kasa_.target()))
+    if (!tutulan.take(kasaHedefi()))
         throw PosAktarimHatasi(QStringLiteral(
             "Bu Kasiyerin Satışları Başka Bir Kullanıcı Tarafından Aktarılıyor !.."));
     YarimKalanlariGeriAl(a.Kasiyer);
@@ -540,7 +564,7 @@ int PoskasaAktarimi::YarimKalanlariGeriAl(int Kasiyer) {
                            ":Kasiyer AND Poskasabas.Kasadosyasi = :Dosya AND Kasiyerbas.Sirano IS "
                            "NULL"));
         q.bind(QStringLiteral("Kasiyer"), kasiyerMetni(Kasiyer));
-        q.bind(QStringLiteral("Dosya"), kasa_.target().path.left(255));
+        q.bind(QStringLiteral("Dosya"), kimlik_.left(255));
         for (q.open(); !q.eof(); q.next())
             yarim.push_back(q.asText(QStringLiteral("Keyvalue")));
     }
@@ -551,7 +575,7 @@ int PoskasaAktarimi::YarimKalanlariGeriAl(int Kasiyer) {
 
 bool PoskasaAktarimi::YarimKalanlariTemizle(int Kasiyer) {
     ormo::db::WorkClaim tutulan;
-    if (!tutulan.take(kasa_.target()))
+    if (!tutulan.take(kasaHedefi()))
         return false;
     YarimKalanlariGeriAl(Kasiyer);
     return true;
@@ -712,22 +736,7 @@ int PoskasaAktarimi::PosFaturaSatirlariYenile(int Sirano,
         // Saved as an edit: the lines it had give their stock back, the new ones take it.
         FaturaKayit k;
         k.KayitTipi = 2;
-        f.Faratoplam = 0;
-        for (const KartToplami& kt : kartlar) {
-            DfatsatirSatiri d;
-            d.Dfsatirno = static_cast<int>(k.Satirlar.size()) + 1;
-            d.Dfstsirano = kt.Stsirano;
-            d.Dfaciklama = kt.Aciklama;
-            d.Dfmiktar = d.Dfasilmik = kt.Miktar;
-            // The unit price of the summed amount; none for a quantity of 0.
-            d.Dffiyat = kt.Miktar != 0 ? kt.Tutar / kt.Miktar : 0;
-            d.Dfaratutar = kt.Aratutar;
-            d.Dftutar = kt.Tutar;
-            f.Faratoplam += kt.Aratutar;
-            k.Satirlar.push_back(d);
-        }
-        f.Fsatirsay = static_cast<int>(k.Satirlar.size());
-        f.Ftutar = f.Faratoplam;
+        satirlariYaz(kartlar, true, f, k);
         f.Degistiren = Kullanici.left(8);
         f.Degtarih = QDate::currentDate();
         f.Degsaat = kisaSaat();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/connection.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -9,9 +11,6 @@
 #include <stdexcept>
 #include <vector>
 
-namespace ormo::db {
-class Connection;
-}
 class FaturaKayitServisi;
 
 // The takeover of a point-of-sale till's sales into the company's books: one sales invoice per
@@ -89,6 +88,11 @@ public:
     // Sirket is the company database, Kasa the till's own.
     PoskasaAktarimi(ormo::db::Connection& Sirket, ormo::db::Connection& Kasa);
     ~PoskasaAktarimi();
+    PoskasaAktarimi(PoskasaAktarimi&&) noexcept;
+
+    // The till file itself when Kasa reads a copy of it (a Jet till): what the takeovers know
+    // the till by and what a takeover holds while it runs. By default Kasa's own file.
+    void KasaDosyasiAta(const QString& Dosya);
 
     // The staff card whose automation number is the till's number; 0 when none.
     int KasiyerPersoneli(int Kasiyer);
@@ -155,4 +159,6 @@ private:
     ormo::db::Connection& kasa_;
     std::unique_ptr<FaturaKayitServisi> fatura_;
     std::vector<int> alinmislar_; // rows a finished takeover holds, still in the till
+    QString kimlik_;
+    ormo::db::ConnectionTarget kasaHedefi() const;
 };

@@ -10,6 +10,8 @@
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "poskasa_fixture.h"
+#include "support/db/kayit_isci_ortami.h"
+#include "yazicilar.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -261,6 +263,40 @@ TEST_P(PoskasaAktarimTest, TheRebuildMendsAnInvoiceThatLostALineOrWasLost) {
     mesajlar.clear();
     EXPECT_FALSE(
         servis().FaturalariYenidenOlustur(s.Poskasabas, 1, QStringLiteral("ALI"), mesajlar));
+}
+
+// Another user saving invoices in processes of their own and the till selling on during a
+// takeover: every invoice of both stands under a number of its own, the new sales stay, and
+// every running total agrees with its movements.
+TEST_P(PoskasaAktarimTest, ATakeoverBesideAnotherUsersInvoicesAndTheTillSellingLosesNothing) {
+    constexpr int kAlici = 3, kBelge = 15;
+    for (int i = 0; i < 60; ++i)
+        satis(i % kAlici == 0 ? 0 : 1 + i % kAlici, 1 + i % 3, 1, 10);
+    odeme(1, 100);
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int p = 0; p < 2; ++p)
+        isciler.push_back(kayitIsciBaslat(
+            company_->target(),
+            {QStringLiteral("yazici"), QString::number(kBelge), QStringLiteral("fatura-onerilen")},
+            &sahip));
+    for (QProcess* p : isciler)
+        ASSERT_TRUE(p->waitForStarted());
+    std::vector<int> yeni;
+    const PosAktarimSonucu s = servis().Aktar(ayarlar(), [&](const QString&, int Yapilan, int) {
+        if (Yapilan > 0)
+            yeni.push_back(satis(2, 2, 1, 5));
+    });
+    const QStringList satirlar = kayitIscileriniBitir(isciler);
+    EXPECT_EQ(satirlar.filter(QStringLiteral("KAYDEDILDI ")).size(), 2 * kBelge)
+        << satirlar.join(u'|').toStdString();
+    EXPECT_EQ(s.Faturalar, kAlici);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura")), 2 * kBelge + kAlici);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT Fbelgeno) FROM Fatura")),
+              2 * kBelge + kAlici);
+    EXPECT_EQ(kasadaki("Dpossat"), static_cast<int>(yeni.size()));
+    EXPECT_FALSE(yeni.empty());
+    EXPECT_EQ(TutarsizToplamlar(db()), QStringList());
 }
 
 ORMO_COMPANY_BACKENDS(PoskasaAktarimTest);

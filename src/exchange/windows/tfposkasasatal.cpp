@@ -1,6 +1,7 @@
 #include "exchange/windows/tfposkasasatal.h"
 
 #include "exchange/poskasa_aktarim.h"
+#include "exchange/poskasa_jet.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
@@ -280,6 +281,13 @@ void TFPoskasaSatAl::done(int r) {
     QDialog::done(r);
 }
 
+PoskasaAktarimi TFPoskasaSatAl::servis() {
+    PoskasaAktarimi s(sirket(), kasa());
+    if (!kasaDosyasi_.isEmpty())
+        s.KasaDosyasiAta(kasaDosyasi_);
+    return s;
+}
+
 void TFPoskasaSatAl::PesinCariAta(int Crsirano) {
     pesinCari_ = Crsirano;
     cariGoster();
@@ -303,15 +311,19 @@ void TFPoskasaSatAl::KasiyerSatislariniGetir() {
         return;
     }
     const PoskasaTuru tur = PoskasaDosyaTuru(dosya);
-    if (tur == PoskasaTuru::Jet) {
-        // A till of another program is read through a snapshot that this build cannot make.
-        KullanilamayanBolumMesaji();
-        return;
-    }
     for (ormo::ui::GridView* g : {DbStok, DbCari, DbSatis, DbOdeme})
         g->gridModel().clear();
+    kasa().disconnect();
     QString hata;
-    if (tur != PoskasaTuru::Sqlite || !PoskasaBaglan(kasa(), dosya, hata)) {
+    // A till of another program is read through a copy of it in the user's cache.
+    QString acilan = dosya;
+    if (tur == PoskasaTuru::Jet) {
+        acilan = PoskasaJetKopyaYolu(kasiyer);
+        if (!PoskasaJetKopyala(dosya, acilan, hata))
+            acilan.clear();
+    }
+    if ((tur != PoskasaTuru::Sqlite && tur != PoskasaTuru::Jet) || acilan.isEmpty() ||
+        !PoskasaBaglan(kasa(), acilan, hata)) {
         HataMesaj(QStringLiteral("Kasa Dosyası Açılamadı !.. ") + dosya + u' ' + hata, 10001);
         kasaDosyasi_.clear();
         return;
@@ -323,7 +335,7 @@ void TFPoskasaSatAl::KasiyerSatislariniGetir() {
     try {
         // A takeover of this till left unfinished is undone first, unless another user is
         // taking it over now.
-        PoskasaAktarimi(sirket(), kasa()).YarimKalanlariTemizle(kasiyer);
+        servis().YarimKalanlariTemizle(kasiyer);
         const double ara =
             kasa()
                 .scalar(QStringLiteral("SELECT COALESCE(SUM(Dfaratutar), 0) FROM Dpossat"))
@@ -410,10 +422,9 @@ bool TFPoskasaSatAl::tasarimKontrol(bool RaporIcin) {
 }
 
 void TFPoskasaSatAl::BKaydetClick() {
-    ormo::ui::WindowHooks& h = ormo::ui::shellHooks();
     if (!tasarimKontrol(false) || !TarihAraligiKontrol(true, EIslemtarihi->date()))
         return;
-    PoskasaAktarimi servis(h.database(), kasa());
+    PoskasaAktarimi servis = this->servis();
     PosAktarimAyarlari a;
     a.Kasiyer = EKasiyer->currentText().toInt();
     a.Persirano = servis.KasiyerPersoneli(a.Kasiyer);
@@ -473,7 +484,7 @@ void TFPoskasaSatAl::BSilClick() {
     if (SilmeOnayi() != 1)
         return;
     try {
-        PoskasaAktarimi(sirket(), kasa()).SatisSil(sirano);
+        servis().SatisSil(sirano);
         // The totals stay until the next refresh.
         gorunumleriAc();
     } catch (const ormo::db::DbError& e) {
@@ -488,8 +499,7 @@ void TFPoskasaSatAl::BYeniClick() {
     const int sirano = DbOnceki->gridModel().value(satir, QStringLiteral("Sirano")).toInt();
     QStringList mesajlar;
     try {
-        if (!PoskasaAktarimi(sirket(), kasa())
-                 .FaturalariYenidenOlustur(sirano, pesinCari_, Kullanici, mesajlar)) {
+        if (!servis().FaturalariYenidenOlustur(sirano, pesinCari_, Kullanici, mesajlar)) {
             UyariMesaj(QStringLiteral("Bu Satışa İlişkin Fatura Kaydında Bir Sorun Yok !.. "
                                       "Herhangi Bir İşlem Yapılmadı."),
                        10001);

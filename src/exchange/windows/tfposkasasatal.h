@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/poskasa_aktarim.h"
 #include "exchange/poskasa_dosyasi.h"
 
 #include <QDialog>
@@ -77,6 +78,8 @@ protected:
     void done(int r) override;
 
 private:
+    // The takeover service over the till as this window has it open.
+    PoskasaAktarimi servis();
     void gorunumleriAc();
     void cariGoster();
     bool tasarimKontrol(bool RaporIcin);
