@@ -10,6 +10,7 @@
 #include "bench_size.h"
 #include "platform/numeric/c_numeric_locale.h"
 #include "platform/report_data/export.h"
+#include "resident_memory.h"
 
 #include "report/read_back.h"
 
@@ -18,27 +19,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 using namespace ormo::report;
 
 namespace {
-
-// A figure of /proc/self/status in MB: VmRSS resident memory, VmHWM its peak since the last
-// reset.
-double statusMb(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key + ':', 0) == 0)
-            return std::stod(line.substr(key.size() + 1)) / 1024.0;
-    return 0;
-}
-
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // Movement rows as a statement report holds them: a date, codes and texts with Turkish letters,
 // amounts with decimals.
@@ -73,13 +57,13 @@ void measure(int rows, int columns) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("aktarim.xlsx"));
     const DataSet data = movements(rows, columns);
-    const double before = statusMb("VmRSS");
-    resetPeak();
+    const double before = bench::statusMb("VmRSS");
+    bench::resetPeak();
     QElapsedTimer timer;
     timer.start();
     const ExportNotes notes = exportDataSet(data, ExportFormat::Xlsx, path);
     const double seconds = timer.nsecsElapsed() / 1e9;
-    const double added = statusMb("VmHWM") - before;
+    const double added = bench::statusMb("VmHWM") - before;
     qint64 read = 0;
     const QList<qint64> sheets = readBackSheetRows(path);
     for (const qint64 n : sheets)

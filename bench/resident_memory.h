@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <unistd.h>
 
 namespace bench {
@@ -15,6 +17,21 @@ inline double residentMb() {
         std::fclose(f);
     }
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+// A figure of /proc/self/status in MB: VmRSS resident memory, VmHWM its peak since the last
+// reset.
+inline double statusMb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ':', 0) == 0)
+            return std::stod(line.substr(key.size() + 1)) / 1024.0;
+    return 0;
+}
+
+inline void resetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 } // namespace bench

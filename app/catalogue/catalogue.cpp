@@ -5,6 +5,7 @@
 #include "appraisal/degertalep.h"
 #include "cashbank/cash_tables.h"
 #include "cheques/cheque_tables.h"
+#include "exchange/exchange_tables.h"
 #include "instalments/taksit_tablolari.h"
 #include "invoicing/fatura_baglanti_tables.h"
 #include "invoicing/invoice_tables.h"
@@ -45,7 +46,8 @@ void installCore() {
                              CekTablolariTanimla,         HesplanTablosuTanimla,
                              MuhasebeFisTablolariTanimla, DegerlemeTablolariTanimla,
                              PersonelTablosuTanimla,      UretimTablolariTanimla,
-                             TaksitTablolariTanimla,      DepofisTablolariTanimla});
+                             TaksitTablolariTanimla,      DepofisTablolariTanimla,
+                             AktarimTablolariTanimla});
     // Appraisal files keep the codes of their statuses, natures and report formats.
     KodKullanimiKur({DegerKoduKullaniliyor});
 }

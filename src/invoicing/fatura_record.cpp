@@ -259,7 +259,9 @@ void FaturaTablosuTanimla(ormo::db::Schema& schema) {
         // The print runs of the sales invoices of a day and of a number range.
         .index(QStringLiteral("FturTarih"),
                {QStringLiteral("Ftur"), QStringLiteral("Ftarih"), QStringLiteral("Fbelgeno")})
-        .index(QStringLiteral("FturBelgeno"), {QStringLiteral("Ftur"), QStringLiteral("Fbelgeno")});
+        .index(QStringLiteral("FturBelgeno"), {QStringLiteral("Ftur"), QStringLiteral("Fbelgeno")})
+        // The invoices a till takeover wrote are found again by its key.
+        .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue"), QStringLiteral("Sirano")});
 }
 
 const ormo::db::NumberColumn& FaturaNumarasi() {

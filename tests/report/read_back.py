@@ -6,7 +6,8 @@
     read_back.py --count FILE    the rows of each Excel sheet, one number a line
 
 Cells: a text as it is, a number as a JSON number, a date as "D:yyyy-mm-dd", a date with a time
-as "T:yyyy-mm-ddThh:mm", an empty cell as null. The kind comes from the file's extension.
+as "T:yyyy-mm-ddThh:mm", an empty cell as null. The kind comes from the file's extension. An XML
+file gives one table of its elements in document order: tag, text and attributes.
 """
 
 import csv
@@ -153,6 +154,18 @@ def read_rtf(path):
     return [rows]
 
 
+def read_xml(path):
+    import xml.etree.ElementTree as ElementTree
+
+    # Expat decodes the file by its declared encoding; one row per element in document order:
+    # its tag, its text (None when it has none) and its attributes.
+    rows = []
+    for element in ElementTree.parse(path).getroot().iter():
+        text = element.text.strip() if element.text and element.text.strip() else None
+        rows.append([element.tag, text, dict(element.attrib) or None])
+    return [rows]
+
+
 READERS = {
     "xlsx": read_xlsx,
     "dbf": read_dbf,
@@ -160,6 +173,7 @@ READERS = {
     "txt": read_delimited,
     "html": read_html,
     "rtf": read_rtf,
+    "xml": read_xml,
 }
 
 

@@ -22,6 +22,8 @@
 #include "cheques/senet_servisi.h"
 #include "exchange/aktarim_motoru.h"
 #include "exchange/aktarim_yazici.h"
+#include "exchange/poskasa_aktarim.h"
+#include "exchange/poskasa_dosyasi.h"
 #include "instalments/sozlesme_servisi.h"
 #include "instalments/tahsilat_servisi.h"
 #include "invoicing/fatura_belge_no.h"
@@ -42,6 +44,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
+#include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "shell/core/process_values.h"
@@ -66,6 +69,8 @@
 #include "warehouse/uretim_satirlari.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <tuple>
 
 using ormo::db::Connection;
@@ -686,6 +691,45 @@ Kayitli topluMaas(Connection& c, int) {
     return {kod, QString::number(kod)};
 }
 
+// Two sales of card I's own, one for cash and one to account 2, paid into box 1, in a till of
+// this process and document, taken over at once.
+Kayitli kasiyerSatislari(Connection& c, int I) {
+    const QString dosya = QDir(QDir::tempPath())
+                              .filePath(QStringLiteral("ormo-yazici-kasa-%1-%2.Tdb")
+                                            .arg(QCoreApplication::applicationPid())
+                                            .arg(I));
+    PoskasaOlustur(dosya);
+    ormo::db::Connection kasa(QStringLiteral("yazici-kasa"));
+    QString hata;
+    if (!PoskasaBaglan(kasa, dosya, hata))
+        throw ormo::db::DbError(hata);
+    for (int cari : {0, 2})
+        kasa.exec(QStringLiteral("INSERT INTO Dpossat (Dftarih, Dfsaat, Dfcarisira, Dfstsirano, "
+                                 "Dfmiktar, Dffiyat, Dfaratutar, Dftutar) VALUES (:T, '10:00:00', "
+                                 ":C, :S, 1, 10, 10, 10)"),
+                  {{QStringLiteral("T"), ormo::db::toSerial(kGun)},
+                   {QStringLiteral("C"), cari},
+                   {QStringLiteral("S"), 1 + I % 3}});
+    kasa.exec(QStringLiteral("INSERT INTO Dposodeme (Tarih, Saat, Kasasira, Tutar) VALUES (:T, "
+                             "'18:00:00', 1, 10)"),
+              {{QStringLiteral("T"), ormo::db::toSerial(kGun)}});
+    PosAktarimAyarlari a;
+    a.Kasiyer = 1;
+    a.Persirano = 1;
+    a.PesinCari = 1;
+    a.Depo = 1;
+    a.Tarih = kGun.date();
+    a.Kullanici = QStringLiteral("YAZICI");
+    a.KasaDosyasi = dosya;
+    const PosAktarimSonucu s = PoskasaAktarimi(c, kasa).Aktar(a);
+    kasa.disconnect();
+    for (const char* ek : {"", "-wal", "-shm", ".lock"})
+        QFile::remove(dosya + QLatin1String(ek));
+    return {s.Fatsira, c.scalar(QStringLiteral("SELECT Fbelgeno FROM Fatura WHERE Sirano = :S"),
+                                {{QStringLiteral("S"), s.Fatsira}})
+                           .toString()};
+}
+
 Kayitli personelKarti(Connection& c, int I) {
     PerKart k;
     PersonelTemizle(k);
@@ -906,6 +950,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Sirano"), true, QString(), taksitliSatis},
         {QStringLiteral("taksit-tahsilati"), QStringLiteral("Musteritah"), QStringLiteral("Sirano"),
          QStringLiteral("Sirano"), true, QString(), taksitTahsilati},
+        {QStringLiteral("kasiyer-satislari"), QStringLiteral("Fatura"), QStringLiteral("Sirano"),
+         QStringLiteral("Fbelgeno"), true, QString(), kasiyerSatislari},
         {QStringLiteral("personel-karti"), QStringLiteral("Personel"), QStringLiteral("Persirano"),
          QStringLiteral("Perkod"), false, PersonelKoduMevcutMesaji(), personelKarti},
         {QStringLiteral("arac-hareketi"), QStringLiteral("Arachar"), QStringLiteral("Sirano"),

@@ -1,6 +1,9 @@
 #pragma once
 
 namespace ormo::exchange {
-// Registers the windows of the takeover from other programs.
+
+// The takeovers from other programs and the till in the window registry, and the invoice
+// list's Logo XML export.
 void registerWindows();
+
 } // namespace ormo::exchange

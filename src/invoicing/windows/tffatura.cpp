@@ -1,4 +1,5 @@
 #include "invoicing/windows/tffatura.h"
+#include "invoicing/windows/lbs_xml.h"
 
 #include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/komsu_bolumler.h"
@@ -196,11 +197,6 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
             kisayol(a, tus);
         return a;
     };
-    // What another part of the program does on the current invoice, not in this build yet.
-    const auto yok = [this] {
-        if (satirVar())
-            KullanilamayanBolumMesaji();
-    };
     const auto ctrl = [](Qt::Key k) { return QKeySequence(Qt::CTRL | k); };
     // Actions on the current row; those that write need the right to edit invoices.
     const auto satirIslemi = [this](std::function<void()> islem, bool Yazar = false) {
@@ -314,7 +310,13 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     menu(QStringLiteral("Kapatma Fişi Muhasebe Bağlantısını Kes"),
          okuyan(&TFFatura::KapatmaBaglantisiKesClick), {}, muhasebe);
     QMenu* aktar = popupMenu()->addMenu(QStringLiteral("Aktar"));
-    menu(QStringLiteral("Lbs Xml Dosyası Oluştur"), yok, {}, aktar);
+    menu(
+        QStringLiteral("Lbs Xml Dosyası Oluştur"),
+        [this] {
+            if (satirVar())
+                LbsXmlYaz(this, currentValue(kAnahtar).toInt());
+        },
+        {}, aktar);
     const auto yazdir = [this](int Mod) {
         return [this, Mod] {
             if (satirVar())

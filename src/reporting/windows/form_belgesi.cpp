@@ -47,6 +47,10 @@ bool BelgeYukle(ormo::report::DocumentReport& Belge, const FormKaydi& Form) {
         UyariMesaj(QStringLiteral("Form Dosyası Bulunamadı !.."), 10001);
         return false;
     }
+    return BelgeDosyasiYukle(Belge, path);
+}
+
+bool BelgeDosyasiYukle(ormo::report::DocumentReport& Belge, const QString& path) {
     try {
         Belge.load(path);
     } catch (const ormo::report::ReportError& e) {

@@ -23,3 +23,5 @@ void FormMenusuDoldur(QMenu& Menu, const QList<int>& Formtipler, const QString& 
 // "temporary" and "till" and the report variables of the session (SirketAdi, Kullanici); false
 // after a message when the file is missing or unreadable.
 bool BelgeYukle(ormo::report::DocumentReport& Belge, const FormKaydi& Form);
+// The same for a document file found by its own caller's rule.
+bool BelgeDosyasiYukle(ormo::report::DocumentReport& Belge, const QString& Dosya);

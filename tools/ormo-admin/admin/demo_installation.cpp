@@ -15,7 +15,7 @@
 namespace ormo::admin {
 
 namespace {
-void fillDemoCompany(const QString& file, db::Connection& general) {
+void fillDemoCompany(const QString& file, db::Connection& general, const QString& programFolder) {
     db::Connection company(QStringLiteral("admin-demo"));
     db::ConnectionTarget target;
     target.path = file;
@@ -25,6 +25,7 @@ void fillDemoCompany(const QString& file, db::Connection& general) {
         throw AdminError(QStringLiteral("Şirket veritabanı açılamadı: ") + file + u' ' + error);
     try {
         DemoSirketiDoldur(company, general, QDate::currentDate());
+        DemoPoskasasiYaz(company, programFolder, QDate::currentDate());
     } catch (const db::DbError& e) {
         throw AdminError(QStringLiteral("Demo verileri yazılamadı: ") + e.message());
     }
@@ -41,7 +42,7 @@ void createDemoInstallation(const QString& programFolder) {
         demo.title = QStringLiteral("Demo Gayrimenkul Değerleme A.Ş.");
         const AddedCompany added = addCompany(programFolder, *c, demo);
         try {
-            fillDemoCompany(added.file, *c);
+            fillDemoCompany(added.file, *c, programFolder);
             // Files of other programs to try the takeover on.
             OrnekAktarimDosyalariniYaz(programFolder + QStringLiteral("/Ornekler"),
                                        QDate::currentDate());

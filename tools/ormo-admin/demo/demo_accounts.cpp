@@ -1,6 +1,7 @@
 #include "accounts/carikart_kaydet.h"
 #include "accounts/carikart_record.h"
 #include "demo/demo_keys.h"
+#include "shell/settings/ayar_yaz.h"
 
 namespace ormo::admin {
 
@@ -110,6 +111,9 @@ void DemoCarileriYaz(db::Connection& c, DemoAnahtarlari& k) {
                      QStringLiteral("320.%1").arg(k.Tedarikciler.size() + k.Eksperler.size() + 1, 3,
                                                   10, QLatin1Char('0')),
                      d, acilis, ++sira));
+    // The shop's cash sales go to the first customer's account.
+    ParametreleriYaz(c, QStringLiteral("Params"),
+                     {{QStringLiteral("Poscari"), k.Musteriler.front()}});
 }
 
 } // namespace ormo::admin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 namespace ormo::db {
 class Connection;
@@ -16,5 +17,10 @@ namespace ormo::admin {
 // data.
 void DemoSirketiDoldur(ormo::db::Connection& Sirket, ormo::db::Connection& Genel,
                        const QDate& Bugun);
+
+// The shop's till 1 beside the company, "Kasalar/01/Poskasa.Tdb" of the program folder: 20 cash
+// and credit sales of the demo's goods to its first customers, paid into its two cash boxes.
+void DemoPoskasasiYaz(ormo::db::Connection& Sirket, const QString& ProgramKlasoru,
+                      const QDate& Bugun);
 
 } // namespace ormo::admin

@@ -48,6 +48,14 @@ void kasa(db::Connection& c, DemoAnahtarlari& k) {
     k.Kasasira = c.scalar(QStringLiteral("SELECT Sirano FROM Kasa WHERE Kasakod = :K"),
                           {{QStringLiteral("K"), kasa.Kasakod}})
                      .toInt();
+    // The shop's till pays into a box of its own as well as into the main one.
+    KasaKart magaza;
+    KasaTemizle(magaza);
+    magaza.Kasakod = QStringLiteral("MAGAZA");
+    magaza.Kasaadi = QStringLiteral("Mağaza Kasası");
+    magaza.Aciklama = QStringLiteral("Kasiyer tahsilatları");
+    magaza.Muhsira = kasa.Muhsira;
+    KasaYaz(ekle, magaza);
 }
 
 void personel(db::Connection& c, DemoAnahtarlari& k) {

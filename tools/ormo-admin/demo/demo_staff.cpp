@@ -35,6 +35,9 @@ void DemoPersonelYaz(db::Connection& c, const DemoAnahtarlari& k) {
         kart.Yolucreti = ucretler[i].yol;
         kart.Persube = sube;
         kart.Perbastar = QDateTime(k.Bugun.addYears(-1 - static_cast<int>(i)), QTime(0, 0));
+        // The secretary works the shop's till 1.
+        if (i == 3)
+            kart.Otomasno = QStringLiteral("1");
         PersonelKartKaydet(c, kart, 2);
     }
     // Last month's salaries, as the bulk entry writes them, two with an advance paid at once.
