@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-void GrafikPenceresiniYazdir(QWidget* Pencere) {
+void GrafikPenceresiniYazdir(QWidget* Pencere, const ormo::ui::BarChart& Grafik) {
     QPrinter yazici;
     QPrintDialog d(&yazici, Pencere);
     if (d.exec() != QDialog::Accepted)
@@ -23,6 +23,10 @@ void GrafikPenceresiniYazdir(QWidget* Pencere) {
         std::min(sayfa.width() / Pencere->width(), sayfa.height() / Pencere->height());
     p.scale(olcek, olcek);
     Pencere->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    // The chart again in its place as lines and text, which the window's picture is not.
+    const QRectF yer(Grafik.mapTo(Pencere, QPoint(0, 0)), QSizeF(Grafik.size()));
+    p.setFont(Grafik.font());
+    Grafik.draw(p, yer);
 }
 
 void GrafigiKopyala(const ormo::ui::BarChart& Grafik, bool Vektorel) {

@@ -109,7 +109,8 @@ TRGrafik::TRGrafik(QWidget* parent) : QDialog(parent), kartlar_(new ormo::ui::Gr
     connect(BGoster, &QPushButton::clicked, this, [this] { YillikGrafikHazirla(); });
     connect(Bonceki, &QPushButton::clicked, this, [this] { komsu(-1); });
     connect(BSonraki, &QPushButton::clicked, this, [this] { komsu(1); });
-    connect(BYazdir, &QPushButton::clicked, this, [this] { GrafikPenceresiniYazdir(this); });
+    connect(BYazdir, &QPushButton::clicked, this,
+            [this] { GrafikPenceresiniYazdir(this, *Grafik()); });
     connect(BKopyala, &QPushButton::clicked, this,
             [this] { GrafigiKopyala(*Grafik(), tur_ == 2); });
     connect(Bcikis, &QPushButton::clicked, this, &QDialog::reject);

@@ -76,7 +76,8 @@ TRYonetici::TRYonetici(QWidget* parent) : QWidget(parent) {
     connect(SbTahsilat, &QToolButton::clicked, this, [this] { TahsilatGrafigi(); });
     connect(SbOdeme, &QToolButton::clicked, this, [this] { OdemeGrafigi(); });
     connect(SbTahOde, &QToolButton::clicked, this, [this] { TahsilatOdemeGrafigi(); });
-    connect(BYazdir, &QPushButton::clicked, this, [this] { GrafikPenceresiniYazdir(RGrafik); });
+    connect(BYazdir, &QPushButton::clicked, this,
+            [this] { GrafikPenceresiniYazdir(this, *RGrafik); });
     connect(BKopyala, &QPushButton::clicked, this, [this] { GrafigiKopyala(*RGrafik, false); });
     connect(BCikis, &QPushButton::clicked, this, [this] { window()->close(); });
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
