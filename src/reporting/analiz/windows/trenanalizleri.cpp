@@ -22,10 +22,11 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -154,10 +155,7 @@ TREnanalizleri::TREnanalizleri(QWidget* parent) : QWidget(parent) {
     connect(Msfatura, &QAction::triggered, this, &TREnanalizleri::CariEkstresi);
     connect(CariHesapBilgileri1, &QAction::triggered, this, &TREnanalizleri::CariBilgileri);
     connect(BExcel, &QPushButton::clicked, this, &TREnanalizleri::BExcelClick);
-    connect(BCikis, &QPushButton::clicked, this, [this] { window()->close(); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, [this] { window()->close(); });
+    connect(BCikis, &QPushButton::clicked, this, [this] { AnalizPenceresiniKapat(this); });
 }
 
 void TREnanalizleri::showEvent(QShowEvent* event) {
@@ -165,6 +163,7 @@ void TREnanalizleri::showEvent(QShowEvent* event) {
     if (gosterildi_)
         return;
     gosterildi_ = true;
+    AnalizYerlesiminiYukle(this, QStringLiteral("REnanaliz"));
     EnCokSatanlar(1, EnCokSatanTutarSiralamasi());
 }
 
@@ -249,4 +248,18 @@ void TREnanalizleri::CariBilgileri() {
         hooks().warn(QStringLiteral("Kayıt Okunurken Bir Hata Oluştu !.."), 10001);
     }
     CariKartDiyaloguAc(this, k, 3);
+}
+
+void TREnanalizleri::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        AnalizPenceresiniKapat(this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TREnanalizleri::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        AnalizYerlesiminiSakla(this, QStringLiteral("REnanaliz"));
+    QWidget::hideEvent(event);
 }

@@ -11,8 +11,9 @@
 #include <QButtonGroup>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QHideEvent>
+#include <QKeyEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -79,10 +80,7 @@ TRYonetici::TRYonetici(QWidget* parent) : QWidget(parent) {
     connect(BYazdir, &QPushButton::clicked, this,
             [this] { GrafikPenceresiniYazdir(this, *RGrafik); });
     connect(BKopyala, &QPushButton::clicked, this, [this] { GrafigiKopyala(*RGrafik, false); });
-    connect(BCikis, &QPushButton::clicked, this, [this] { window()->close(); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, [this] { window()->close(); });
+    connect(BCikis, &QPushButton::clicked, this, [this] { AnalizPenceresiniKapat(this); });
 }
 
 void TRYonetici::showEvent(QShowEvent* event) {
@@ -90,6 +88,7 @@ void TRYonetici::showEvent(QShowEvent* event) {
     if (gosterildi_)
         return;
     gosterildi_ = true;
+    AnalizYerlesiminiYukle(this, QStringLiteral("RYonetici"));
     Sayfalar->setCurrentIndex(0);
     const int bu = QDate::currentDate().year();
     if (EYillar->value() == bu)
@@ -125,4 +124,18 @@ void TRYonetici::OdemeGrafigi() {
 
 void TRYonetici::TahsilatOdemeGrafigi() {
     ciz(SbTahOde, ::TahsilatOdemeGrafigi);
+}
+
+void TRYonetici::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        AnalizPenceresiniKapat(this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TRYonetici::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        AnalizYerlesiminiSakla(this, QStringLiteral("RYonetici"));
+    QWidget::hideEvent(event);
 }

@@ -37,6 +37,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     template <class Hazirla> void ciz(QToolButton* dugme, Hazirla hazirla);
