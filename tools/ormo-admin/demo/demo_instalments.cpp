@@ -116,6 +116,24 @@ void DemoTaksitliSatislariYaz(db::Connection& c, const DemoAnahtarlari& k) {
     tahsilEt(kayitlar[0], 0, 250, k.Bugun.addDays(-10));
     tahsilEt(kayitlar[0], 0, 250, k.Bugun.addDays(-2));
     tahsilEt(kayitlar[1], 0, 100, k.Bugun.addDays(-1));
+    // Over the year before, the third customer bought something every month, 600 in three
+    // with nothing down, and is behind with them.
+    for (int ay = 11; ay >= 2; --ay) {
+        SozlesmeKaydi r;
+        SozlesmeTemizle(r);
+        const MusteriKaydi& m = kayitlar[2];
+        r.Musteri = m.Sirano;
+        r.MusteriAdi = m.Ad + u' ' + m.Soyad;
+        r.Tur = TaksitliSatis;
+        r.Mod = 1;
+        r.Tarih = k.Bugun.addMonths(-ay).addDays(-6);
+        r.Takbastar = TaksitVadesi(r.Tarih, 2);
+        r.Aciklama = QStringLiteral("Küçük Ev Aleti");
+        r.Toplam = r.Tutar = 600;
+        r.Taksitsay = 3;
+        r.Kasasira = k.Kasasira;
+        s.SozlesmeKaydet(r);
+    }
     // The third customer bought two goods in instalments, 250 down and the rest in 3.
     if (k.Mallar.size() < 2)
         return;
