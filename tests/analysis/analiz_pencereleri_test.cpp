@@ -12,6 +12,7 @@
 #include "reporting/analiz/windows/tryonetici.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "stock/windows/stok_pencereleri.h"
+#include "support/gui/drawn_text.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
@@ -106,6 +107,12 @@ TEST_P(AnalizPencereleri, TheMonthlyGridFiltersStepsAndKeepsItsChoicesOverAYearC
         EXPECT_EQ(w->Sgbakiye->item(2, 3)->background().color(), QColor(241, 238, 199));
         EXPECT_EQ(w->Sgbakiye->item(3, 3)->background().color(), QColor(Qt::white));
         EXPECT_EQ(w->Sgbakiye->item(2, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignBottom));
+        // A figure is drawn only where it fits its cell.
+        const QModelIndex hucre = w->Sgbakiye->model()->index(1, 2);
+        EXPECT_EQ(drawnText(*w->Sgbakiye, hucre), S("50,00"));
+        w->Sgbakiye->setColumnWidth(2, 12);
+        EXPECT_EQ(drawnText(*w->Sgbakiye, hucre), QString());
+        w->Sgbakiye->setColumnWidth(2, 100);
         // The accounts of the card's movements, by title; the first chosen limits both sides.
         ASSERT_EQ(w->EKodlar->count(), 3);
         EXPECT_EQ(w->EKodlar->itemText(1), S("Çınar A.Ş."));

@@ -46,14 +46,13 @@ TEST_P(AnalizPlanlari, TheGroupedReadsOfOneCardAndOfAYearUseIndexes) {
     TahsilatOdemeGrafigi(db(), yil());
     db().setStatementWatch({});
     ASSERT_GT(okumalar.size(), 20u);
-    const QStringList buyuyenler{S("Stokhar"), S("Carihar"), S("Bankahar"), S("Fatura"),
+    const QStringList buyuyenler{S("Stokhar"),  S("Carihar"),  S("Bankahar"), S("Fatura"),
                                  S("Sozlesme"), S("Stokkart"), S("Carikart"), S("Bankalar")};
     for (const Okuma& o : okumalar) {
         const QueryPlan p = explainStatement(db(), o.sql, o.degerler);
         for (const QString& t : p.scanned)
-            EXPECT_FALSE(buyuyenler.contains(t, Qt::CaseInsensitive))
-                << o.sql.toStdString() << "\n"
-                << p.text.toStdString();
+            EXPECT_FALSE(buyuyenler.contains(t, Qt::CaseInsensitive)) << o.sql.toStdString() << "\n"
+                                                                      << p.text.toStdString();
     }
 }
 

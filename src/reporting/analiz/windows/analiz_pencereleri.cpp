@@ -13,21 +13,28 @@
 
 namespace {
 
-void aylikDurum(QWidget* p, int Tur, int Sirano) {
-    TFStaylikdur F(p);
-    F.KartAta(Tur, Sirano);
-    F.exec();
-}
-
-void grafik(QWidget* p, int Tur, int Sirano) {
-    TRGrafik F(p);
-    F.KartAta(Tur, Sirano);
-    F.exec();
-}
-
 // The card with the most movements, where the walks over the registry meet these windows.
 const QString kEnKalabalikStok =
     QStringLiteral("SELECT Stsirano FROM Stokhar GROUP BY Stsirano ORDER BY COUNT(*) DESC LIMIT 1");
+
+// A window over one card of a kind, shown modally and freed.
+template <class Pencere> void kartPenceresiAc(QWidget* p, int Tur, int Sirano) {
+    Pencere F(p);
+    F.KartAta(Tur, Sirano);
+    F.exec();
+}
+
+// The same for the walks over the registry: over the stock card with the most movements.
+template <class Pencere> void stokPenceresiKaydet(const QString& Sinif, int Tur) {
+    KayitPenceresiKaydet(
+        Sinif,
+        [Tur](QWidget* p, const QVariantMap& k) {
+            auto* F = new Pencere(p);
+            F->KartAta(Tur, k.value(QStringLiteral("Stsirano")).toInt());
+            return F;
+        },
+        kEnKalabalikStok);
+}
 
 } // namespace
 
@@ -37,32 +44,20 @@ void registerAnalysisWindows() {
     PencereKaydet(QStringLiteral("TRYonetici"), [](QWidget* p) { return new TRYonetici(p); });
     PencereKaydet(QStringLiteral("TREnanalizleri"),
                   [](QWidget* p) { return new TREnanalizleri(p); });
-    KayitPenceresiKaydet(
-        QStringLiteral("TFStaylikdur"),
-        [](QWidget* p, const QVariantMap& k) {
-            auto* F = new TFStaylikdur(p);
-            F->KartAta(1, k.value(QStringLiteral("Stsirano")).toInt());
-            return F;
-        },
-        kEnKalabalikStok);
-    KayitPenceresiKaydet(
-        QStringLiteral("TRGrafik"),
-        [](QWidget* p, const QVariantMap& k) {
-            auto* F = new TRGrafik(p);
-            F->KartAta(2, k.value(QStringLiteral("Stsirano")).toInt());
-            return F;
-        },
-        kEnKalabalikStok);
-    StokPenceresiKur(QStringLiteral("TFStaylikdur"),
-                     [](QWidget* p, int Stsirano) { aylikDurum(p, 1, Stsirano); });
-    CariPenceresiKur(QStringLiteral("TFStaylikdur"),
-                     [](QWidget* p, int Crsirano) { aylikDurum(p, 2, Crsirano); });
+    stokPenceresiKaydet<TFStaylikdur>(QStringLiteral("TFStaylikdur"), 1);
+    stokPenceresiKaydet<TRGrafik>(QStringLiteral("TRGrafik"), 2);
+    StokPenceresiKur(QStringLiteral("TFStaylikdur"), [](QWidget* p, int Stsirano) {
+        kartPenceresiAc<TFStaylikdur>(p, 1, Stsirano);
+    });
+    CariPenceresiKur(QStringLiteral("TFStaylikdur"), [](QWidget* p, int Crsirano) {
+        kartPenceresiAc<TFStaylikdur>(p, 2, Crsirano);
+    });
     BankaPenceresiKur(QStringLiteral("TFStaylikdur"),
-                      [](QWidget* p, int Sirano) { aylikDurum(p, 3, Sirano); });
+                      [](QWidget* p, int Sirano) { kartPenceresiAc<TFStaylikdur>(p, 3, Sirano); });
     StokPenceresiKur(QStringLiteral("TRGrafik"),
-                     [](QWidget* p, int Stsirano) { grafik(p, 2, Stsirano); });
+                     [](QWidget* p, int Stsirano) { kartPenceresiAc<TRGrafik>(p, 2, Stsirano); });
     CariPenceresiKur(QStringLiteral("TRGrafik"),
-                     [](QWidget* p, int Crsirano) { grafik(p, 1, Crsirano); });
+                     [](QWidget* p, int Crsirano) { kartPenceresiAc<TRGrafik>(p, 1, Crsirano); });
 }
 
 } // namespace ormo::reporting

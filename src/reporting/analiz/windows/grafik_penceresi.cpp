@@ -2,12 +2,9 @@
 
 #include "platform/ui/bar_chart.h"
 #include "platform/ui/fields.h"
-#include "platform/ui/window_placement.h"
-#include "shell/ui/shell_hooks.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
@@ -52,25 +49,4 @@ QToolButton* AnalizSecimi(const QString& Ad, const QString& Metin) {
     b->setCheckable(true);
     b->setAutoRaise(true);
     return b;
-}
-
-void AnalizPenceresiniKapat(QWidget* Pencere) {
-    if (auto* cerceve = qobject_cast<QMdiSubWindow*>(Pencere->parentWidget()))
-        cerceve->close();
-    else
-        Pencere->close();
-}
-
-void AnalizYerlesiminiYukle(QWidget* Pencere, const QString& Bolum) {
-    if (auto* cerceve = qobject_cast<QMdiSubWindow*>(Pencere->parentWidget()))
-        ormo::ui::restoreFramePlacement(cerceve, ormo::ui::placementIniFile(), Bolum);
-    else if (Pencere->isWindow())
-        ormo::ui::restorePlacement(Pencere, ormo::ui::placementIniFile(), Bolum);
-}
-
-void AnalizYerlesiminiSakla(QWidget* Pencere, const QString& Bolum) {
-    if (auto* cerceve = qobject_cast<QMdiSubWindow*>(Pencere->parentWidget()))
-        ormo::ui::saveFramePlacement(cerceve, ormo::ui::placementIniFile(), Bolum);
-    else if (Pencere->isWindow())
-        ormo::ui::savePlacement(Pencere, ormo::ui::placementIniFile(), Bolum);
 }

@@ -21,9 +21,3 @@ void GrafigiKopyala(const ormo::ui::BarChart& Grafik, bool Vektorel);
 // button of a choice among several.
 QPushButton* AnalizDugmesi(const QString& Ad, const QString& Metin);
 QToolButton* AnalizSecimi(const QString& Ad, const QString& Metin);
-
-// A child window of the analysis: closed with its frame, its placement kept under the section
-// (the frame's inside the main window, else the window's own).
-void AnalizPenceresiniKapat(QWidget* Pencere);
-void AnalizYerlesiminiYukle(QWidget* Pencere, const QString& Bolum);
-void AnalizYerlesiminiSakla(QWidget* Pencere, const QString& Bolum);

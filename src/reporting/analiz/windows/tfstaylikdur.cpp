@@ -16,9 +16,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,6 +29,32 @@ namespace {
 
 const char* const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                               "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+
+// The figures right-aligned 2 pixels from the cell's right and bottom edges, and only where
+// they fit the cell; the month names as the grid writes them.
+class AylikHucreler : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        if (i.column() == 0 || i.row() == 0) {
+            QStyledItemDelegate::paint(p, o, i);
+            return;
+        }
+        QStyleOptionViewItem bos = o;
+        initStyleOption(&bos, i);
+        const QString metin = bos.text;
+        bos.text.clear();
+        bos.widget->style()->drawControl(QStyle::CE_ItemViewItem, &bos, p, bos.widget);
+        const QRect yer = o.rect.adjusted(0, 0, -2, -2);
+        if (o.fontMetrics.horizontalAdvance(metin) > yer.width())
+            return;
+        p->save();
+        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                   : QPalette::Text));
+        p->drawText(yer, Qt::AlignRight | Qt::AlignBottom, metin);
+        p->restore();
+    }
+};
 
 ormo::db::Connection& aylikDb() {
     return ormo::ui::shellHooks().database();
@@ -77,6 +105,7 @@ TFStaylikdur::TFStaylikdur(QWidget* parent) : QDialog(parent) {
     Sgbakiye->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Sgbakiye->horizontalHeader()->hide();
     Sgbakiye->verticalHeader()->hide();
+    Sgbakiye->setItemDelegate(new AylikHucreler(Sgbakiye));
     sayfalar->addTab(Sgbakiye, QStringLiteral("Aylık Durum"));
 
     BOnceki = AnalizDugmesi(QStringLiteral("BOnceki"), QStringLiteral("Önceki"));

@@ -22,8 +22,6 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHideEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -63,7 +61,8 @@ void goster(ormo::ui::GridView& g, AnalizSatirlari s) {
 
 } // namespace
 
-TREnanalizleri::TREnanalizleri(QWidget* parent) : QWidget(parent) {
+TREnanalizleri::TREnanalizleri(QWidget* parent)
+    : AnalizPenceresi(QStringLiteral("REnanaliz"), parent) {
     setObjectName(QStringLiteral("REnanaliz"));
     setWindowTitle(QStringLiteral("En ..."));
     SbEnCokSatanlar = AnalizSecimi(QStringLiteral("SbEnCokSatanlar"),
@@ -155,15 +154,10 @@ TREnanalizleri::TREnanalizleri(QWidget* parent) : QWidget(parent) {
     connect(Msfatura, &QAction::triggered, this, &TREnanalizleri::CariEkstresi);
     connect(CariHesapBilgileri1, &QAction::triggered, this, &TREnanalizleri::CariBilgileri);
     connect(BExcel, &QPushButton::clicked, this, &TREnanalizleri::BExcelClick);
-    connect(BCikis, &QPushButton::clicked, this, [this] { AnalizPenceresiniKapat(this); });
+    connect(BCikis, &QPushButton::clicked, this, [this] { Kapat(); });
 }
 
-void TREnanalizleri::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
-    AnalizYerlesiminiYukle(this, QStringLiteral("REnanaliz"));
+void TREnanalizleri::IlkGosterim() {
     EnCokSatanlar(1, EnCokSatanTutarSiralamasi());
 }
 
@@ -248,18 +242,4 @@ void TREnanalizleri::CariBilgileri() {
         hooks().warn(QStringLiteral("Kayıt Okunurken Bir Hata Oluştu !.."), 10001);
     }
     CariKartDiyaloguAc(this, k, 3);
-}
-
-void TREnanalizleri::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        AnalizPenceresiniKapat(this);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void TREnanalizleri::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous())
-        AnalizYerlesiminiSakla(this, QStringLiteral("REnanaliz"));
-    QWidget::hideEvent(event);
 }

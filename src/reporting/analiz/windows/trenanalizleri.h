@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "reporting/analiz/windows/analiz_penceresi.h"
 
 class QAction;
 class QPushButton;
@@ -15,7 +15,7 @@ class GridView;
 // (mode 2) their sales sold, and the customers by what they bought (mode 3), with the last sale
 // and the last collection. A click on a column title orders the list by it. The customer list
 // opens the account's statement (Ctrl+E) and card (Ctrl+B). Nothing is written.
-class TREnanalizleri : public QWidget {
+class TREnanalizleri : public AnalizPenceresi {
     Q_OBJECT
 public:
     explicit TREnanalizleri(QWidget* parent = nullptr);
@@ -42,13 +42,10 @@ public:
     void CariBilgileri();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void IlkGosterim() override;
 
 private:
     void basligaTiklandi(ormo::ui::GridView* Grid, int Sutun);
     int seciliCari() const;
     int mod_ = 0;
-    bool gosterildi_ = false;
 };

@@ -11,8 +11,6 @@
 #include <QButtonGroup>
 #include <QDate>
 #include <QHBoxLayout>
-#include <QHideEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -30,7 +28,7 @@ std::vector<ormo::ui::BarChart::Point> noktalar(const std::map<int, double>& ayl
 
 } // namespace
 
-TRYonetici::TRYonetici(QWidget* parent) : QWidget(parent) {
+TRYonetici::TRYonetici(QWidget* parent) : AnalizPenceresi(QStringLiteral("RYonetici"), parent) {
     setObjectName(QStringLiteral("RYonetici"));
     setWindowTitle(QStringLiteral("Yönetici ..."));
     EYillar = ormo::ui::named(new QSpinBox, QStringLiteral("EYillar"));
@@ -70,7 +68,7 @@ TRYonetici::TRYonetici(QWidget* parent) : QWidget(parent) {
 
     // Any change of the year draws purchases against sales, whatever was shown.
     connect(EYillar, &QSpinBox::valueChanged, this, [this] {
-        if (gosterildi_)
+        if (Gosterildi())
             AlisSatisGrafigi();
     });
     connect(SbAyTopsat, &QToolButton::clicked, this, [this] { AlisSatisGrafigi(); });
@@ -78,17 +76,12 @@ TRYonetici::TRYonetici(QWidget* parent) : QWidget(parent) {
     connect(SbOdeme, &QToolButton::clicked, this, [this] { OdemeGrafigi(); });
     connect(SbTahOde, &QToolButton::clicked, this, [this] { TahsilatOdemeGrafigi(); });
     connect(BYazdir, &QPushButton::clicked, this,
-            [this] { GrafikPenceresiniYazdir(this, *RGrafik); });
+            [this] { GrafikPenceresiniYazdir(RGrafik, *RGrafik); });
     connect(BKopyala, &QPushButton::clicked, this, [this] { GrafigiKopyala(*RGrafik, false); });
-    connect(BCikis, &QPushButton::clicked, this, [this] { AnalizPenceresiniKapat(this); });
+    connect(BCikis, &QPushButton::clicked, this, [this] { Kapat(); });
 }
 
-void TRYonetici::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
-    AnalizYerlesiminiYukle(this, QStringLiteral("RYonetici"));
+void TRYonetici::IlkGosterim() {
     Sayfalar->setCurrentIndex(0);
     const int bu = QDate::currentDate().year();
     if (EYillar->value() == bu)
@@ -124,18 +117,4 @@ void TRYonetici::OdemeGrafigi() {
 
 void TRYonetici::TahsilatOdemeGrafigi() {
     ciz(SbTahOde, ::TahsilatOdemeGrafigi);
-}
-
-void TRYonetici::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        AnalizPenceresiniKapat(this);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void TRYonetici::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous())
-        AnalizYerlesiminiSakla(this, QStringLiteral("RYonetici"));
-    QWidget::hideEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "reporting/analiz/windows/analiz_penceresi.h"
 
 class QPushButton;
 class QSpinBox;
@@ -14,7 +14,7 @@ class BarChart;
 // "Yönetici ...": four monthly bar charts of one calendar year for the manager: purchases
 // against sales, collections and payments by means of payment, and collections against
 // payments. Nothing is written.
-class TRYonetici : public QWidget {
+class TRYonetici : public AnalizPenceresi {
     Q_OBJECT
 public:
     explicit TRYonetici(QWidget* parent = nullptr);
@@ -36,11 +36,8 @@ public:
     void TahsilatOdemeGrafigi();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void IlkGosterim() override;
 
 private:
     template <class Hazirla> void ciz(QToolButton* dugme, Hazirla hazirla);
-    bool gosterildi_ = false;
 };
