@@ -129,10 +129,9 @@ void BM_AylikAnaliz(benchmark::State& state) {
         state.counters["stok_cari_s"] = saniye([&] { AylikDurumStok(c, 1, kYil, 2); });
         state.counters["cari_s"] = saniye([&] { AylikDurumCari(c, 1, kYil); });
         state.counters["banka_s"] = saniye([&] { AylikDurumBanka(c, 1, kYil); });
-        state.counters["komsu_s"] =
-            saniye([&] { KomsuKart(c, AylikKartSirasi(1), *KartOku(c, AylikKartSirasi(1), 1), 1); });
-        state.counters["grafik_stok_s"] =
-            saniye([&] { YillikGrafikHazirla(c, 2, 1, kYil, true); });
+        state.counters["komsu_s"] = saniye(
+            [&] { KomsuKart(c, AylikKartSirasi(1), *KartOku(c, AylikKartSirasi(1), 1), 1); });
+        state.counters["grafik_stok_s"] = saniye([&] { YillikGrafikHazirla(c, 2, 1, kYil, true); });
         state.counters["grafik_cari_s"] =
             saniye([&] { YillikGrafikHazirla(c, 1, 1, kYil, false); });
         state.counters["en_cok_satan_s"] =
