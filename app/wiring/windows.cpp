@@ -9,6 +9,7 @@
 #include "invoicing/windows/invoicing_windows.h"
 #include "ledger/windows/ledger_windows.h"
 #include "orders/windows/orders_windows.h"
+#include "reporting/analiz/windows/analiz_pencereleri.h"
 #include "reporting/windows/reporting_windows.h"
 #include "shell/mainform/shell_windows.h"
 #include "shell/mainform/window_registry.h"
@@ -29,7 +30,7 @@ void installWindows() {
                         ormo::ledger::registerWindows, ormo::warehouse::registerWindows,
                         ormo::staff::registerWindows, ormo::orders::registerWindows,
                         ormo::staff::registerMovementWindows, ormo::instalments::registerWindows,
-                        ormo::exchange::registerWindows});
+                        ormo::exchange::registerWindows, ormo::reporting::registerAnalysisWindows});
 }
 
 } // namespace ormo::app

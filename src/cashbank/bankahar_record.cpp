@@ -147,9 +147,14 @@ void BankaharTablosuTanimla(ormo::db::Schema& schema) {
         tablo()
             .declare(schema)
             .text(QStringLiteral("Kasakod"), 15)
-            .index(QStringLiteral("HesapTarih"), {QStringLiteral("Hesap"), QStringLiteral("Tarih")})
+            // An account's movements in date and key order, and their sums of a period by type
+            // from the index alone (its balance of a month, of a year).
+            .index(QStringLiteral("HesapTarih"),
+                   {QStringLiteral("Hesap"), QStringLiteral("Tarih"), QStringLiteral("Sirano"),
+                    QStringLiteral("Tur"), QStringLiteral("Miktar"), QStringLiteral("Dovtutar")})
             .index(QStringLiteral("Hesap2Tarih"),
-                   {QStringLiteral("Hesap2"), QStringLiteral("Tarih")})
+                   {QStringLiteral("Hesap2"), QStringLiteral("Tarih"), QStringLiteral("Sirano"),
+                    QStringLiteral("Tur"), QStringLiteral("Miktar"), QStringLiteral("Dovtutar")})
             .index(QStringLiteral("Crharno"), {QStringLiteral("Crharno")})
             .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
     // The movement list reads each of its orders over an index: its own columns closed by the

@@ -27,7 +27,9 @@ void TaksitTablolariTanimla(ormo::db::Schema& schema) {
     SozlesmeTablosunuTanimla(schema)
         .index(QStringLiteral("MusteriTarih"), sutunlar({"Musteri", "Tarih", "Tur", "Sirano"}))
         .index(QStringLiteral("MusteriAciklama"), sutunlar({"Musteri", "Aciklama", "Sirano"}))
-        .index(QStringLiteral("Kasahar"), sutunlar({"Kasahar"}));
+        .index(QStringLiteral("Kasahar"), sutunlar({"Kasahar"}))
+        // The sales of a period summed from the index alone (the manager's dashboard).
+        .index(QStringLiteral("TarihToplam"), sutunlar({"Tarih", "Toplam", "Isktop"}));
     // The lines of a contract; a stock card's reserved and merged lines by the card.
     SozsatirTablosunuTanimla(schema)
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)

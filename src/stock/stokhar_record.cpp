@@ -193,8 +193,10 @@ void StokharTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("StsiranoIslem"),
                {QStringLiteral("Stsirano"), QStringLiteral("Stislem"), QStringLiteral("Stharkod")})
         // Every card's quantities in and out up to a day and its last incoming movement of a
-        // kind, read card by card from the index alone (the general status).
+        // kind, read card by card from the index alone (the general status); and what each
+        // card's sales sold, by quantity and amount (the best sellers).
         .index(QStringLiteral("StsiranoMiktar"),
                {QStringLiteral("Stsirano"), QStringLiteral("Stislem"), QStringLiteral("Sttarih"),
-                QStringLiteral("Sttur"), QStringLiteral("Stasilmik"), QStringLiteral("Stharkod")});
+                QStringLiteral("Sttur"), QStringLiteral("Stasilmik"), QStringLiteral("Stharkod"),
+                QStringLiteral("Stfiyat")});
 }

@@ -6,6 +6,7 @@
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "reporting/analiz/yonetici_raporu.h"
 #include "reporting/babs_raporu.h"
 #include "reporting/genel_durum.h"
 #include "shell/login/vade_hatirlatma.h"
@@ -438,6 +439,24 @@ TEST_P(DemoCompany, ItsYearGivesBothSidesOfTheGeneralStatusAndASalesStatementRow
                     c_->work(QStringLiteral("Dbabsrapor")) +
                     QStringLiteral(" WHERE Carikod <> 'zzz-diğer'")),
               0);
+}
+
+TEST_P(DemoCompany, ItsSalesCollectionsAndContractsCoverTheTwelveMonthsBeforeToday) {
+    // The dashboard of the year before today draws a sales bar and a collection bar each month.
+    const YoneticiGrafigi satis = AlisSatisGrafigi(*c_, kBugun.year());
+    const YoneticiGrafigi tahsilat = TahsilatGrafigi(*c_, kBugun.year());
+    for (int ay = 1; ay <= 12; ++ay) {
+        SCOPED_TRACE(ay);
+        EXPECT_GT(satis.Seri2.count(ay) ? satis.Seri2.at(ay) : 0.0, 0);
+        EXPECT_GT(tahsilat.Seri1.count(ay) ? tahsilat.Seri1.at(ay) : 0.0, 0);
+        const QDate bas(kBugun.year(), ay, 1);
+        EXPECT_GT(
+            c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Sozlesme WHERE Tarih >= :Bas "
+                                      "AND Tarih < :Son"),
+                       {{QStringLiteral("Bas"), bas}, {QStringLiteral("Son"), bas.addMonths(1)}})
+                .toInt(),
+            0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoCompany, ::testing::ValuesIn(testBackends()),

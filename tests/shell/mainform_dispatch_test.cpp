@@ -150,11 +150,20 @@ TEST_F(MainformDispatch, EntriesTestTheirRightBeforeAnythingOpens) {
     ScriptedMessages m;
     TFMainform& f = openMainform(QStringLiteral("GENELSIZ"), QStringLiteral("sifre"));
     EXPECT_FALSE(f.Dugme(QStringLiteral("SBStok"))->isEnabled());
-    const QStringList behindGenel1 = {
-        "Depo Fişi",        "Genel Durum Raporu",    "Cari Ciro Raporu",
-        "Plasiyer Yükleme", "Plasiyer Satış Girişi", "Plasiyer Hesabı",
-        "Plasiyer Raporu",  "Seri Numaralar",        "Seri No Raporu",
-        "Sayım Girişi",     "Kdv Tanımları",         "Ba-Bs Formu Dökümü"};
+    const QStringList behindGenel1 = {"Depo Fişi",
+                                      "Genel Durum Raporu",
+                                      "Cari Ciro Raporu",
+                                      "Plasiyer Yükleme",
+                                      "Plasiyer Satış Girişi",
+                                      "Plasiyer Hesabı",
+                                      "Plasiyer Raporu",
+                                      "Seri Numaralar",
+                                      "Seri No Raporu",
+                                      "Sayım Girişi",
+                                      "Kdv Tanımları",
+                                      "Ba-Bs Formu Dökümü",
+                                      "Yönetici Raporu",
+                                      "En ..."};
     for (const QString& e : behindGenel1) {
         m.expect(refused(QStringLiteral("GENELSIZ"), QStringLiteral("Genel")));
         ASSERT_TRUE(entry(e)->isEnabled()) << e.toStdString();

@@ -159,8 +159,10 @@ std::vector<TMenuGirisi> tablo() {
         giris(Muhasebe, QStringLiteral("Dışarıya Bilgi Ver"), QStringLiteral("TFMuhfisaktar"),
               Modal),
 
-        giris(Analiz, QStringLiteral("Yönetici Raporu"), QStringLiteral("TRYonetici"), Alt),
-        giris(Analiz, QStringLiteral("En ..."), QStringLiteral("TREnanalizleri"), Alt),
+        // The dashboard and the best sellers show the whole trade: the general status's right.
+        giris(Analiz, QStringLiteral("Yönetici Raporu"), QStringLiteral("TRYonetici"), Alt, genel,
+              1),
+        giris(Analiz, QStringLiteral("En ..."), QStringLiteral("TREnanalizleri"), Alt, genel, 1),
         giris(Analiz, QStringLiteral("Genel Durum Raporu"), QStringLiteral("TRGeneldur"), Alt,
               genel, 1),
         giris(Analiz, QStringLiteral("Cari Ciro Raporu"), QStringLiteral("TRCariayciro"), Alt,

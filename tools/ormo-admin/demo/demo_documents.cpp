@@ -368,7 +368,8 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
                        isi(static_cast<int>(n)));
         }
 
-    // Sales of services, and now and then some goods, to every customer.
+    // Sales of services, and now and then some goods, to every customer: two a month over the
+    // twelve months before today, so that the dashboard and the monthly grids show a year.
     int satis = 0;
     for (int i = 0; i < 24; ++i) {
         const size_t n = static_cast<size_t>(i);
@@ -376,7 +377,8 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
         if (i % 4 == 0)
             kalemler.push_back({mal(n), 2});
         fatura.yaz(kSatisFaturasi, k.Musteriler[n % k.Musteriler.size()], 1 + i % 2,
-                   belgeNo("SF", ++satis), k.Bugun.addDays(-150 + i * 6), kalemler, isi(i));
+                   belgeNo("SF", ++satis), k.Bugun.addMonths(i / 2 - 11).addDays(-3 - i % 2 * 9),
+                   kalemler, isi(i));
     }
     // Two falling due in the week the collection list first offers (from the Monday after
     // today), with the 30 days every demo invoice is given.
@@ -445,12 +447,12 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
     irsaliye.yaz(kSatisFaturasi, k.Musteriler[4], 1, belgeNo("IR", 3), k.Bugun.addDays(-1),
                  {{mal(1), 2}}, siparisler[0]);
 
-    // Customers pay part of their invoices in cash; the office pays its suppliers.
+    // Customers pay part of their invoices in cash, one a month; the office pays its suppliers.
     CariHareketServisi cari(c);
     int fis = 0;
-    for (int i = 0; i < 8; ++i)
-        nakit(cari, k, kNakitTahsilat, k.Musteriler[static_cast<size_t>(i)], 2000.0 + 750 * i,
-              k.Bugun.addDays(-120 + i * 14), belgeNo("TM", ++fis),
+    for (int i = 0; i < 12; ++i)
+        nakit(cari, k, kNakitTahsilat, k.Musteriler[static_cast<size_t>(i % 8)],
+              2000.0 + 750 * (i % 8), k.Bugun.addMonths(i - 11).addDays(-4), belgeNo("TM", ++fis),
               QStringLiteral("Fatura tahsilatı"));
     for (int i = 0; i < 4; ++i)
         nakit(cari, k, kNakitOdeme, k.Tedarikciler[static_cast<size_t>(i)], 1500.0 + 500 * i,

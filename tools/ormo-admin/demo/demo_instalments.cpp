@@ -46,6 +46,29 @@ void DemoTaksitliSatislariYaz(db::Connection& c, const DemoAnahtarlari& k) {
     // A cash sale to the second customer; the first buys 1,200 with 200 down in 4 from last
     // month on, so that one instalment is due already.
     SozlesmeServisi s(c);
+    // A sale to a customer on the day, its instalments from the month after on.
+    const auto sozlesme = [&](const MusteriKaydi& m, int Tur, const QDate& Tarih,
+                              const char* Aciklama) {
+        SozlesmeKaydi r;
+        SozlesmeTemizle(r);
+        r.Musteri = m.Sirano;
+        r.MusteriAdi = m.Ad + u' ' + m.Soyad;
+        r.Tur = Tur;
+        r.Mod = 1;
+        r.Tarih = Tarih;
+        r.Takbastar = TaksitVadesi(r.Tarih, 2);
+        r.Aciklama = QString::fromUtf8(Aciklama);
+        r.Kasasira = k.Kasasira;
+        return r;
+    };
+    // 600 in instalments with nothing down.
+    const auto pesinatsiz = [&](const MusteriKaydi& m, const QDate& Tarih, const char* Aciklama,
+                                int Taksitsay) {
+        SozlesmeKaydi r = sozlesme(m, TaksitliSatis, Tarih, Aciklama);
+        r.Toplam = r.Tutar = 600;
+        r.Taksitsay = Taksitsay;
+        s.SozlesmeKaydet(r);
+    };
     const struct {
         size_t Kim;
         int Tur;
@@ -57,41 +80,17 @@ void DemoTaksitliSatislariYaz(db::Connection& c, const DemoAnahtarlari& k) {
     } satislar[] = {{1, PesinSatis, 4500, 4500, 0, 12, "Buzdolabı"},
                     {0, TaksitliSatis, 1200, 200, 4, 40, "Çamaşır Makinesi"}};
     for (const auto& p : satislar) {
-        SozlesmeKaydi r;
-        SozlesmeTemizle(r);
-        const MusteriKaydi& m = kayitlar[p.Kim];
-        r.Musteri = m.Sirano;
-        r.MusteriAdi = m.Ad + u' ' + m.Soyad;
-        r.Tur = p.Tur;
-        r.Mod = 1;
-        r.Tarih = r.Pestarih = k.Bugun.addDays(-p.GunOnce);
-        r.Takbastar = TaksitVadesi(r.Tarih, 2);
+        SozlesmeKaydi r = sozlesme(kayitlar[p.Kim], p.Tur, k.Bugun.addDays(-p.GunOnce), p.Aciklama);
+        r.Pestarih = r.Tarih;
         r.Saat = QStringLiteral("11:00");
-        r.Aciklama = QString::fromUtf8(p.Aciklama);
         r.Toplam = r.Tutar = p.Tutar;
         r.Pesmiktar = p.Pesinat;
         r.Taksitsay = p.Taksit;
-        r.Kasasira = k.Kasasira;
         s.SozlesmeKaydet(r);
     }
     // The first customer paid two instalments in cash; the second bought a television in two
     // and paid part of the first, the rest left as an instalment of its own.
-    {
-        SozlesmeKaydi r;
-        SozlesmeTemizle(r);
-        const MusteriKaydi& m = kayitlar[1];
-        r.Musteri = m.Sirano;
-        r.MusteriAdi = m.Ad + u' ' + m.Soyad;
-        r.Tur = TaksitliSatis;
-        r.Mod = 1;
-        r.Tarih = k.Bugun.addDays(-35);
-        r.Takbastar = TaksitVadesi(r.Tarih, 2);
-        r.Aciklama = QStringLiteral("Televizyon");
-        r.Toplam = r.Tutar = 600;
-        r.Taksitsay = 2;
-        r.Kasasira = k.Kasasira;
-        s.SozlesmeKaydet(r);
-    }
+    pesinatsiz(kayitlar[1], k.Bugun.addDays(-35), "Televizyon", 2);
     TahsilatServisi tahsilat(c);
     const auto tahsilEt = [&](const MusteriKaydi& m, int Kacinci, double Tutar,
                               const QDate& Tarih) {
@@ -116,21 +115,17 @@ void DemoTaksitliSatislariYaz(db::Connection& c, const DemoAnahtarlari& k) {
     tahsilEt(kayitlar[0], 0, 250, k.Bugun.addDays(-10));
     tahsilEt(kayitlar[0], 0, 250, k.Bugun.addDays(-2));
     tahsilEt(kayitlar[1], 0, 100, k.Bugun.addDays(-1));
+    // Over the year before, the third customer bought something every month, 600 in three
+    // with nothing down, and is behind with them.
+    for (int ay = 11; ay >= 2; --ay)
+        pesinatsiz(kayitlar[2], k.Bugun.addMonths(-ay).addDays(-6), "Küçük Ev Aleti", 3);
     // The third customer bought two goods in instalments, 250 down and the rest in 3.
     if (k.Mallar.size() < 2)
         return;
-    SozlesmeKaydi r;
-    SozlesmeTemizle(r);
     const MusteriKaydi& m = kayitlar[2];
-    r.Musteri = m.Sirano;
-    r.MusteriAdi = m.Ad + u' ' + m.Soyad;
-    r.Tur = TaksitliStokluSatis;
-    r.Mod = 1;
-    r.Tarih = r.Pestarih = k.Bugun.addDays(-5);
-    r.Takbastar = TaksitVadesi(r.Tarih, 2);
+    SozlesmeKaydi r = sozlesme(m, TaksitliStokluSatis, k.Bugun.addDays(-5), "Mağazadan Satış");
+    r.Pestarih = r.Tarih;
     r.Saat = QStringLiteral("15:30");
-    r.Aciklama = QStringLiteral("Mağazadan Satış");
-    r.Kasasira = k.Kasasira;
     r.Depono = 1;
     SozlesmeIcerigi icerik;
     std::vector<FaturaSatiri> tutarlar;

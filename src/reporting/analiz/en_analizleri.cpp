@@ -1,0 +1,154 @@
+#include "reporting/analiz/en_analizleri.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+
+#include <QVariant>
+#include <map>
+
+namespace {
+
+// The orders come from these tables alone, never from what the user typed; each is closed by
+// the key, so that rows that tie stay in one order.
+const std::map<QString, QString>& stokSiralamalari() {
+    static const std::map<QString, QString> m{
+        {QStringLiteral("Kod"), QStringLiteral("Kod")},
+        {QStringLiteral("Aciklama"), QStringLiteral("Aciklama")},
+        {QStringLiteral("TMiktar"), QStringLiteral("TMiktar")},
+        {QStringLiteral("TTutar"), QStringLiteral("TTutar")},
+        {QStringLiteral("EnSonTarih"), QStringLiteral("EnSonTarih")},
+        {QStringLiteral("Mevcut"), QStringLiteral("Mevcut")},
+        {QStringLiteral("Satsay"), QStringLiteral("Satsay")}};
+    return m;
+}
+
+// The customer list: the days since a date run against the date.
+const std::map<QString, QString>& cariSiralamalari() {
+    static const std::map<QString, QString> m{
+        {QStringLiteral("Kod"), QStringLiteral("Kod")},
+        {QStringLiteral("Unvan"), QStringLiteral("Unvan")},
+        {QStringLiteral("TopMiktar"), QStringLiteral("TopMiktar DESC")},
+        {QStringLiteral("SonTarih"), QStringLiteral("SonTarih DESC")},
+        {QStringLiteral("Satyapmygun"), QStringLiteral("SonTarih")},
+        {QStringLiteral("Bakiye"), QStringLiteral("Bakiye DESC")},
+        {QStringLiteral("SonTahsilTarihi"), QStringLiteral("SonTahsilTarihi DESC")},
+        {QStringLiteral("SonTahsilGun"), QStringLiteral("SonTahsilTarihi DESC")}};
+    return m;
+}
+
+QString siralama(const std::map<QString, QString>& m, const QString& alan, const char* anahtar) {
+    const auto it = m.find(alan);
+    return it == m.end() ? QString()
+                         : QStringLiteral("ORDER BY ") + it->second + QStringLiteral(", ") +
+                               QLatin1String(anahtar);
+}
+
+// The order given, when it is one of the table's.
+QString gecerli(const std::map<QString, QString>& m, const QString& Siralama, const char* anahtar,
+                const QString& varsayilan) {
+    for (const auto& [alan, _] : m)
+        if (siralama(m, alan, anahtar) == Siralama)
+            return Siralama;
+    return varsayilan;
+}
+
+// The rows with dates read as dates (empty where there is none) and each day count from its
+// date to Bugun, counted here.
+AnalizSatirlari oku(ormo::db::Query& q, const QStringList& alanlar, const QStringList& tarihler,
+                    const std::map<QString, QString>& gunler, const QDate& Bugun) {
+    AnalizSatirlari out;
+    out.Alanlar = alanlar;
+    for (q.open(); !q.eof(); q.next()) {
+        QVariantList satir;
+        for (const QString& a : alanlar) {
+            if (tarihler.contains(a)) {
+                satir << (q.isNull(a) ? QVariant() : QVariant(q.asDate(a)));
+            } else if (const auto g = gunler.find(a); g != gunler.end()) {
+                satir << (q.isNull(g->second) ? QVariant()
+                                              : QVariant(q.asDate(g->second).daysTo(Bugun)));
+            } else {
+                satir << q.value(a);
+            }
+        }
+        out.Satirlar.push_back(std::move(satir));
+    }
+    return out;
+}
+
+} // namespace
+
+const QStringList& EnCokSatanAlanlari() {
+    static const QStringList a{QStringLiteral("StSirano"), QStringLiteral("Kod"),
+                               QStringLiteral("Aciklama"), QStringLiteral("TMiktar"),
+                               QStringLiteral("TTutar"),   QStringLiteral("EnSonTarih"),
+                               QStringLiteral("Mevcut"),   QStringLiteral("Satsay")};
+    return a;
+}
+
+const QStringList& EnIyiMusteriAlanlari() {
+    static const QStringList a{QStringLiteral("CrSirano"),        QStringLiteral("Kod"),
+                               QStringLiteral("Unvan"),           QStringLiteral("Telefon"),
+                               QStringLiteral("TopMiktar"),       QStringLiteral("SonTarih"),
+                               QStringLiteral("Satyapmygun"),     QStringLiteral("Bakiye"),
+                               QStringLiteral("SonTahsilTarihi"), QStringLiteral("SonTahsilGun")};
+    return a;
+}
+
+QString EnCokSatanSiralamasi(const QString& Alan) {
+    return siralama(stokSiralamalari(), Alan, "StSirano");
+}
+
+QString EnIyiMusteriSiralamasi(const QString& Alan) {
+    return siralama(cariSiralamalari(), Alan, "CrSirano");
+}
+
+QString EnCokSatanTutarSiralamasi() {
+    return QStringLiteral("ORDER BY TTutar DESC, StSirano");
+}
+
+QString EnCokSatanMiktarSiralamasi() {
+    return QStringLiteral("ORDER BY TMiktar DESC, StSirano");
+}
+
+QString EnIyiMusteriBaslangicSiralamasi() {
+    return EnIyiMusteriSiralamasi(QStringLiteral("TopMiktar"));
+}
+
+AnalizSatirlari EnCokSatanlar(ormo::db::Connection& c, const QString& Siralama) {
+    QString sira = Siralama;
+    if (sira != EnCokSatanTutarSiralamasi() && sira != EnCokSatanMiktarSiralamasi())
+        sira = gecerli(stokSiralamalari(), Siralama, "StSirano", EnCokSatanTutarSiralamasi());
+    ormo::db::Query q(
+        c, QStringLiteral("SELECT Stokkart.Stsirano AS StSirano, Stokkart.Stokkod AS Kod, "
+                          "Stokkart.Stokadi AS Aciklama, h.TMiktar, h.TTutar, h.EnSonTarih, "
+                          "Stokkart.Alinan - Stokkart.Satilan AS Mevcut, h.Satsay FROM (SELECT "
+                          "Stsirano, SUM(Stasilmik) AS TMiktar, SUM(Stfiyat * Stasilmik) AS "
+                          "TTutar, MAX(Sttarih) AS EnSonTarih, COUNT(*) AS Satsay FROM Stokhar "
+                          "WHERE Sttur IN (2, 3, 7, 14) GROUP BY Stsirano) h INNER JOIN Stokkart "
+                          "ON Stokkart.Stsirano = h.Stsirano WHERE COALESCE(Stokkart.Aktif, 0) "
+                          "<> 1 ") +
+               sira);
+    return oku(q, EnCokSatanAlanlari(), {QStringLiteral("EnSonTarih")}, {}, {});
+}
+
+AnalizSatirlari EnIyiMusteriler(ormo::db::Connection& c, const QString& Siralama,
+                                const QDate& Bugun) {
+    const QString sira =
+        gecerli(cariSiralamalari(), Siralama, "CrSirano", EnIyiMusteriBaslangicSiralamasi());
+    // The last collection is the account's credit movement recorded last.
+    ormo::db::Query q(
+        c, QStringLiteral("SELECT Carikart.Crsirano AS CrSirano, Carikart.Carikod AS Kod, "
+                          "Carikart.Unvan, Carikart.Telefon1 AS Telefon, h.TopMiktar, h.SonTarih, "
+                          "Carikart.Borc - Carikart.Alacak AS Bakiye, (SELECT t.Tarih FROM "
+                          "Carihar t WHERE t.Crsirano = Carikart.Crsirano AND t.Islem = 1 ORDER "
+                          "BY t.Cariharkod DESC LIMIT 1) AS SonTahsilTarihi FROM (SELECT "
+                          "Crsirano, SUM(Miktar) AS TopMiktar, MAX(Tarih) AS SonTarih FROM "
+                          "Carihar WHERE Tur IN (14, 19, 26, 35) GROUP BY Crsirano) h INNER JOIN "
+                          "Carikart ON Carikart.Crsirano = h.Crsirano ") +
+               sira);
+    return oku(q, EnIyiMusteriAlanlari(),
+               {QStringLiteral("SonTarih"), QStringLiteral("SonTahsilTarihi")},
+               {{QStringLiteral("Satyapmygun"), QStringLiteral("SonTarih")},
+                {QStringLiteral("SonTahsilGun"), QStringLiteral("SonTahsilTarihi")}},
+               Bugun);
+}
