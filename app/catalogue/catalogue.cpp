@@ -28,6 +28,7 @@
 #include "stock/variant_tables.h"
 #include "warehouse/depofis_data.h"
 #include "warehouse/production_tables.h"
+#include "warehouse/sayim.h"
 
 namespace ormo::app {
 
@@ -45,7 +46,8 @@ void installCore() {
                              CekTablolariTanimla,         HesplanTablosuTanimla,
                              MuhasebeFisTablolariTanimla, DegerlemeTablolariTanimla,
                              PersonelTablosuTanimla,      UretimTablolariTanimla,
-                             TaksitTablolariTanimla,      DepofisTablolariTanimla});
+                             TaksitTablolariTanimla,      DepofisTablolariTanimla,
+                             SayimTablolariTanimla});
     // Appraisal files keep the codes of their statuses, natures and report formats.
     KodKullanimiKur({DegerKoduKullaniliyor});
 }

@@ -82,10 +82,18 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Fiyat4"))
         .real(QStringLiteral("Fiyat5"))
         .real(QStringLiteral("Fiyat6"))
-        // The bulk price change lists its rows by name and writes them back by card.
+        // The count's warehouse and link value, the same on every row of one refill.
+        .integer(QStringLiteral("Depono"))
+        .text(QStringLiteral("Keyvalue"), 20)
+        // The bulk price change lists its rows by name and writes them back by card; the count
+        // lists them by code, name or barcode and adds a terminal file's quantities by barcode.
         .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")})
         .index(QStringLiteral("StokadiSira"),
-               {QStringLiteral("Stokadi"), QStringLiteral("Stsirano")});
+               {QStringLiteral("Stokadi"), QStringLiteral("Stsirano")})
+        .index(QStringLiteral("StokkodSira"),
+               {QStringLiteral("Stokkod"), QStringLiteral("Stsirano")})
+        .index(QStringLiteral("BarkodSira"),
+               {QStringLiteral("Barkod"), QStringLiteral("Stsirano")});
 
     schema.table(QStringLiteral("DsUretRecete"))
         .integer(QStringLiteral("Sirano"))

@@ -126,7 +126,7 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     // 3591 as listed, the row keys of the delivery-note and order lines (and of the order
     // lines' twin) the shared line entry adds, and the sign and balance kind the statement row
     // editor keeps of each detail.
-    EXPECT_EQ(columns, 3596u);
+    EXPECT_EQ(columns, 3598u);
     for (const auto& [name, count] : {std::pair{"Dfatsatir", 86},
                                       {"Dfatsatir2", 86},
                                       {"Dsipsatir", 79},
@@ -168,7 +168,8 @@ TEST_P(WorkDbSchema, FreshDatabaseHoldsEveryDeclaredTableWithItsColumns) {
               (QMap<QString, bool>{{QStringLiteral("DMuhfis_Satirno"), false}}));
     EXPECT_TRUE(indexes(*c, QStringLiteral("DMuhfis2")).isEmpty());
 
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 277);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(),
+              GeciciVeritabaniSurumu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WorkDbSchema, ::testing::ValuesIn(testBackends()),

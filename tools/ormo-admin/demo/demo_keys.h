@@ -58,6 +58,7 @@ void DemoMaliTablolariYaz(ormo::db::Connection& Genel);
 void DemoSeriNumaralariniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // Three transfers between the main depot and the two branches, one of two lines.
 void DemoDepoFisleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+void DemoSayimYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A second card of the copy paper with a movement of its own, to try the card merge on.
 void DemoCiftKartYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // The vehicle 34AB123 with two fills of diesel from stock and an odometer reading, and a route
