@@ -29,6 +29,7 @@
 #include "stock/variant_tables.h"
 #include "warehouse/depofis_data.h"
 #include "warehouse/production_tables.h"
+#include "warehouse/sayim.h"
 
 namespace ormo::app {
 
@@ -47,7 +48,7 @@ void installCore() {
                              MuhasebeFisTablolariTanimla, DegerlemeTablolariTanimla,
                              PersonelTablosuTanimla,      UretimTablolariTanimla,
                              TaksitTablolariTanimla,      DepofisTablolariTanimla,
-                             AktarimTablolariTanimla});
+                             AktarimTablolariTanimla,     SayimTablolariTanimla});
     // Appraisal files keep the codes of their statuses, natures and report formats.
     KodKullanimiKur({DegerKoduKullaniliyor});
 }

@@ -2,6 +2,8 @@
 
 const std::vector<RaporTipi>& RaporTipleri() {
     static const std::vector<RaporTipi> list = {
+        // The count's layouts carry no kind of their own: the window loads its description.
+        {0, "TFSayimgirisi", "Sayım Girişi", "Sayım Raporu", false},
         {11, "TRStokkart", "Stok Raporu", "Son Durum", false},
         {12, "TRCarikart", "Cari Kartlar Raporu", "Son Durum", false},
         {13, "TRCarihar", "Cari Hareketler Raporu", "", false},

@@ -59,6 +59,9 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Serinodurum", "Seri No Raporu", 31},
         {"Serinodepo", "Seri No Depo Hareketleri", 42},
         {"Depodurum", "Depo Durum Raporu", 155},
+        {"Stokkart", "Stok Kartları Raporu", 11},
+        // The count window loads its layout by description alone.
+        {"Sayim", "Sayım Raporu", 0},
         {"Geneldur", "Genel Durum Raporu", 152},
         {"Baformu", "Ba Formu Raporu", 149},
         {"Bsformu", "Bs Formu Raporu", 150},

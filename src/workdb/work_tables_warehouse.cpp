@@ -82,10 +82,18 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Fiyat4"))
         .real(QStringLiteral("Fiyat5"))
         .real(QStringLiteral("Fiyat6"))
-        // The bulk price change lists its rows by name and writes them back by card.
+        // The count's warehouse and link value, the same on every row of one refill.
+        .integer(QStringLiteral("Depono"))
+        .text(QStringLiteral("Keyvalue"), 20)
+        // The bulk price change lists its rows by name and writes them back by card; the count
+        // lists them by code, name or barcode and adds a terminal file's quantities by barcode.
         .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")})
         .index(QStringLiteral("StokadiSira"),
-               {QStringLiteral("Stokadi"), QStringLiteral("Stsirano")});
+               {QStringLiteral("Stokadi"), QStringLiteral("Stsirano")})
+        .index(QStringLiteral("StokkodSira"),
+               {QStringLiteral("Stokkod"), QStringLiteral("Stsirano")})
+        .index(QStringLiteral("BarkodSira"),
+               {QStringLiteral("Barkod"), QStringLiteral("Stsirano")});
 
     schema.table(QStringLiteral("DsUretRecete"))
         .integer(QStringLiteral("Sirano"))
@@ -178,7 +186,13 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Bulunan"))
         .real(QStringLiteral("Fiyat"))
         .real(QStringLiteral("Deger"))
-        .index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod"), QStringLiteral("Sirano")});
+        // The inventory report's orders, and the valuation's look-ups by card.
+        .index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("StokadiSira"), {QStringLiteral("Stokadi"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("BarkodSira"), {QStringLiteral("Barkod"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("StsiranoSira"),
+               {QStringLiteral("Stsirano"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("DegerSira"), {QStringLiteral("Deger"), QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("Envsthar"))
         .counter(QStringLiteral("Sirano"))
@@ -187,7 +201,9 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .date(QStringLiteral("Tarih"))
         .real(QStringLiteral("Miktar"))
         .real(QStringLiteral("Fiyat"))
-        .integer(QStringLiteral("KdvOrani"));
+        .integer(QStringLiteral("KdvOrani"))
+        .index(QStringLiteral("StsiranoTarih"),
+               {QStringLiteral("Stsirano"), QStringLiteral("Tarih"), QStringLiteral("Stharkod")});
 
     schema.table(QStringLiteral("Envfiyats"))
         .counter(QStringLiteral("Sirano"))
@@ -195,7 +211,11 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Stsirano"))
         .date(QStringLiteral("Tarih"))
         .real(QStringLiteral("Miktar"))
-        .real(QStringLiteral("Fiyat"));
+        .real(QStringLiteral("Fiyat"))
+        // The layer page by card and date.
+        .index(QStringLiteral("StsiranoTarih"),
+               {QStringLiteral("Stsirano"), QStringLiteral("Tarih"), QStringLiteral("Stharkod"),
+                QStringLiteral("Sirano")});
 
     schema.tableLike(QStringLiteral("Envtemp"), QStringLiteral("Envfiyats"));
 

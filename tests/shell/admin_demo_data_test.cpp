@@ -67,6 +67,12 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depofis")), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depofis WHERE Satirsay = 2")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depohar")), 4);
+    // A count of the Ankara branch with a shortage and a surplus, posted there.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sayimbas")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokhar h JOIN Depolar d ON d.Sirano = "
+                                   "h.Stdepono WHERE d.Depokod = 'ANK' AND ((h.Sttur = 17 AND "
+                                   "h.Stasilmik = 1) OR (h.Sttur = 18 AND h.Stasilmik = 2))")),
+              2);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Carikart")), 20);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart")), 40);
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM Stokkart WHERE Barkod <> ''")), 20);

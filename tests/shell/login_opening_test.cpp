@@ -1,4 +1,5 @@
 #include "login_fixture.h"
+#include "workdb/work_tables.h"
 
 #include "admin/admin_commands.h"
 #include "admin/company_admin.h"
@@ -85,7 +86,8 @@ TEST_F(CompanyOpening, GoodLoginConnectsAllThreeDatabasesAndLoadsTheSettings) {
     EXPECT_EQ(panelUpdates, 1);
     EXPECT_EQ(Dm->DBK_Ormodb.target().path, companyFile());
     EXPECT_EQ(Dm->DBK_Temp.target().path, tempPath());
-    EXPECT_EQ(Dm->DBK_Temp.scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 277);
+    EXPECT_EQ(Dm->DBK_Temp.scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(),
+              GeciciVeritabaniSurumu);
     EXPECT_TRUE(GenelYetkiVar(GenelYetki::Stok));
     EXPECT_TRUE(ProgramAyarlari.YetkiliKullanici);
     EXPECT_EQ(iniText(QStringLiteral("Log/LastUser")), QStringLiteral("ORMO"));

@@ -1,4 +1,5 @@
 #include "login_fixture.h"
+#include "workdb/work_tables.h"
 
 #include "admin/company_admin.h"
 #include "platform/db/connection.h"
@@ -178,7 +179,8 @@ TEST_P(CompanyUpgrade, ASecondOpeningChangesNothingAndRestoresMissingWorkTables)
     EXPECT_EQ(companyValue(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(),
               SirketVeritabaniSurumu);
     EXPECT_TRUE(Dm->DBK_Ormodb.tableExists(workTable, true));
-    EXPECT_EQ(Dm->DBK_Temp.scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 277);
+    EXPECT_EQ(Dm->DBK_Temp.scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(),
+              GeciciVeritabaniSurumu);
 }
 
 TEST_P(CompanyUpgrade, ACompanyOfANewerProgramIsRefusedAndLeftAlone) {

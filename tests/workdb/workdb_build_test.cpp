@@ -33,7 +33,7 @@ TEST_P(WorkDbBuild, MissingDatabaseIsCreatedWithItsTwoRows) {
     Query v(*c, QStringLiteral("SELECT * FROM Versiyon"));
     v.open();
     ASSERT_FALSE(v.eof());
-    EXPECT_EQ(v.asInt(QStringLiteral("Versiyonno")), 277);
+    EXPECT_EQ(v.asInt(QStringLiteral("Versiyonno")), GeciciVeritabaniSurumu);
     EXPECT_EQ(v.asDate(QStringLiteral("Tarih")), QDate::currentDate());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"))
                     .match(v.asText(QStringLiteral("Saat")))
@@ -90,7 +90,8 @@ TEST_P(WorkDbBuild, BuildThatStopsAtALaterTableIsRebuiltByTheNextCheck) {
     EXPECT_FALSE(GeciciSurumKontrol(q));
     EXPECT_TRUE(GeciciSurumKontrol(q));
     EXPECT_TRUE(c->tableExists(QStringLiteral("Acikfatsat")));
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 277);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(),
+              GeciciVeritabaniSurumu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WorkDbBuild, ::testing::ValuesIn(testBackends()),
@@ -152,7 +153,8 @@ TEST_F(WorkDbFile, OldFileGoesWithItsJournal) {
     Connection c(QStringLiteral("DBK_Temp"));
     c.setTarget(at(yol));
     ASSERT_TRUE(c.connect());
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 277);
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(),
+              GeciciVeritabaniSurumu);
 }
 
 } // namespace

@@ -125,9 +125,9 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
         columns += t.columns.size();
     // 3591 as listed, the row keys of the delivery-note and order lines (and of the order
     // lines' twin) the shared line entry adds, the sign and balance kind the statement row
-    // editor keeps of each detail, and the colour/size movement's key the colour/size statement
-    // lists by.
-    EXPECT_EQ(columns, 3597u);
+    // editor keeps of each detail, the colour/size movement's key the colour/size statement
+    // lists by, and the warehouse and link value of a count sheet.
+    EXPECT_EQ(columns, 3599u);
     for (const auto& [name, count] : {std::pair{"Dfatsatir", 86},
                                       {"Dfatsatir2", 86},
                                       {"Dsipsatir", 79},
@@ -169,7 +169,8 @@ TEST_P(WorkDbSchema, FreshDatabaseHoldsEveryDeclaredTableWithItsColumns) {
               (QMap<QString, bool>{{QStringLiteral("DMuhfis_Satirno"), false}}));
     EXPECT_TRUE(indexes(*c, QStringLiteral("DMuhfis2")).isEmpty());
 
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(), 277);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Versiyonno FROM Versiyon")).toInt(),
+              GeciciVeritabaniSurumu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WorkDbSchema, ::testing::ValuesIn(testBackends()),

@@ -39,12 +39,12 @@ TEST_P(WorkDbVersion, OldUnreadableOrEmptyVersionsAreRebuiltAndCurrentOnesKept) 
         };
     };
     const Case cases[] = {
-        {"277 as built", [](Connection&) {}, true},
-        {"a later version", tamSayi({278}), true},
-        {"276", tamSayi({276}), false},
+        {"278 as built", [](Connection&) {}, true},
+        {"a later version", tamSayi({279}), true},
+        {"277", tamSayi({277}), false},
         {"no rows", tamSayi({}), false},
-        {"only the first row counts (current)", tamSayi({277, 100}), true},
-        {"only the first row counts (old)", tamSayi({100, 277}), false},
+        {"only the first row counts (current)", tamSayi({278, 100}), true},
+        {"only the first row counts (old)", tamSayi({100, 278}), false},
         {"no Versiyonno column",
          [](Connection& c) {
              TableDef t;

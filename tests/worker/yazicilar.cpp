@@ -65,8 +65,10 @@
 #include "stock/stokkart_record.h"
 #include "warehouse/depofis_kaydet.h"
 #include "warehouse/recete_servisi.h"
+#include "warehouse/sayim.h"
 #include "warehouse/uretim_emri.h"
 #include "warehouse/uretim_satirlari.h"
+#include "workdb/work_tables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -571,6 +573,25 @@ Kayitli uretimEmri(Connection& c, int I) {
     return {e.Sirano, QString::number(e.Sirano)};
 }
 
+// A count of the warehouse of I's turn with every card counted one over what is on hand, on the
+// process's own sheet: its header, lines and two postings.
+Kayitli sayim(Connection& c, int I) {
+    TaslakAlaniHazirla(c); // a process's own work database, kept while it runs
+    if (!c.tableExists(QStringLiteral("Dsayim"), true)) {
+        ormo::db::Schema s;
+        DepoUretimCalismaTablolariTanimla(s);
+        ormo::db::createTable(c, *s.find(QStringLiteral("Dsayim")), true);
+    }
+    SayimSuzgeci f;
+    f.Depo = 1 + I % 3;
+    SayimDosyasiHazirla(c, f);
+    c.exec(QStringLiteral("UPDATE ") + c.work(QStringLiteral("Dsayim")) +
+           QStringLiteral(" SET Sayilan = Mevcut + 1 WHERE Stsirano < 3"));
+    SayimFarklariniHesapla(c);
+    const SayimSonucu r = SayimKaydet(c, false, Kullanici, kGun);
+    return {r.Sirano, QString::number(r.Sirano)};
+}
+
 // An extra barcode on one of the test company's cards.
 Kayitli ekBarkod(Connection& c, int I) {
     const QString barkod = numara("EB", I);
@@ -942,6 +963,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Barkod"), false, BarkodTanimliMesaji(), ekBarkod},
         {QStringLiteral("seri-numarasi"), QStringLiteral("Serino"), QStringLiteral("Sirano"),
          QStringLiteral("Sirano"), true, QString(), seriNumarasi},
+        {QStringLiteral("sayim"), QStringLiteral("Sayimbas"), QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"), true, QString(), sayim},
         {QStringLiteral("personel-hareketi"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),
          QStringLiteral("PhFisno"), false, kFisMevcut, personelHareketi},
         {QStringLiteral("toplu-maas"), QStringLiteral("Perhar"), QStringLiteral("Perharkod"),

@@ -5,8 +5,11 @@
 // deleted; two processes moving stock between warehouses keep every warehouse quantity.
 
 #include "platform/db/connection.h"
+#include "platform/db/table_def.h"
 #include "support/db/kayit_isci_ortami.h"
 #include "support/db/test_backends.h"
+#include "warehouse/sayim.h"
+#include "workdb/work_tables.h"
 #include "yazicilar.h"
 
 #include <QProcess>
@@ -251,6 +254,46 @@ TEST_P(TumYazicilar, TwoProcessesFinishingWorkOrdersOfOneComponentLoseNoMovement
     EXPECT_EQ(sayi("SELECT Satilan FROM Stokkart WHERE Stsirano = 1"), 2 * 150);
     EXPECT_EQ(sayi("SELECT Satilan FROM Stokkart WHERE Stsirano = 1"),
               sayi("SELECT SUM(Miktar) FROM Urfsat WHERE Stsirano = 1"));
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
+// Counts of each warehouse in turn, saved by this process while another one moves the same cards
+// between the warehouses: every warehouse column stays the sum of its movements and transfers.
+TEST_P(TumYazicilar, ACountSavedWhileAnotherProcessMovesTheCardsKeepsEveryWarehouseQuantity) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    c->attachWork(db.workLocation());
+    ormo::db::Schema calisma;
+    DepoUretimCalismaTablolariTanimla(calisma);
+    ormo::db::createTable(*c, *calisma.find(QStringLiteral("Dsayim")), true);
+    QObject sahip;
+    const std::vector<QProcess*> isciler{kayitIsciBaslat(
+        db.target(), {QStringLiteral("depo-fisi"), QStringLiteral("120"), QStringLiteral("S-")},
+        &sahip)};
+    QProcess& isci = *isciler.front();
+    int sayim = 0, hareket = 0;
+    bool bitti = false;
+    while (sayim < 3 || (!bitti && sayim < 60)) {
+        SayimSuzgeci s;
+        s.Depo = 1 + sayim % 3;
+        SayimDosyasiHazirla(*c, s);
+        c->exec(QStringLiteral("UPDATE ") + c->work(QStringLiteral("Dsayim")) +
+                QStringLiteral(" SET Sayilan = Stsirano + 5"));
+        SayimFarklariniHesapla(*c);
+        hareket +=
+            SayimKaydet(*c, false, QStringLiteral("ALI"), QDateTime::currentDateTime()).Hareket;
+        ++sayim;
+        bitti = bitti || isci.waitForFinished(1);
+    }
+    if (!bitti) {
+        EXPECT_TRUE(isci.waitForFinished(-1));
+    }
+    EXPECT_EQ(isci.exitCode(), 0);
+    EXPECT_FALSE(isci.readAllStandardOutput().contains("REDDEDILDI"));
+    EXPECT_GT(hareket, 0);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Sayimbas")).toInt(), sayim);
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
 }
 

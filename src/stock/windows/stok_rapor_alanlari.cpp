@@ -5,6 +5,9 @@
 #include "platform/ui/fields.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/stok_secici.h"
+#include "stock/stok_secim.h"
+
+#include <QComboBox>
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -50,4 +53,19 @@ void SiralamaIlki(QWidget* Siralama) {
     const QList<QRadioButton*> secenekler = Siralama->findChildren<QRadioButton*>();
     if (!secenekler.isEmpty())
         secenekler.front()->setChecked(true);
+}
+
+void StokGrupKutusuDoldur(ormo::db::Connection& Baglanti, QComboBox* Kutu) {
+    // The group list without its row of the cards without a group, every card as -2.
+    Kutu->clear();
+    ormo::db::Query g(Baglanti, StokGrupListesiSql(Baglanti));
+    for (g.open(); !g.eof(); g.next()) {
+        const int sirano = g.asInt(QStringLiteral("Sirano"));
+        if (sirano == 0)
+            continue;
+        Kutu->addItem(g.asText(QStringLiteral("Grupadi")) + QStringLiteral("  (") +
+                          QString::number(g.asInt(QStringLiteral("Stoksayisi"))) + u')',
+                      sirano == -1 ? -2 : sirano);
+    }
+    Kutu->setCurrentIndex(-1);
 }

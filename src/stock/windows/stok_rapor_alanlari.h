@@ -32,5 +32,10 @@ bool StokAlaniSec(std::initializer_list<const StokRaporAlani*> Alanlar, const QW
 // The first choice of a report's " Sıralama " group checked again.
 void SiralamaIlki(QWidget* Siralama);
 
+// The stock-group lookup of the reports and the count: every card first ("___TÜM KAYITLAR___",
+// key -2), then each group with its card count, none chosen. A group condition applies only to
+// a key above 0.
+void StokGrupKutusuDoldur(ormo::db::Connection& Baglanti, QComboBox* Kutu);
+
 // A lookup of the warehouses showing `Gosterilen` (Depokod or Depoadi), key 0 first.
 void DepoKutusuDoldur(ormo::db::Connection& Baglanti, QComboBox* Kutu, const QString& Gosterilen);

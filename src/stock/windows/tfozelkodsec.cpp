@@ -6,7 +6,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/ui/shell_hooks.h"
-#include "stock/stok_secim.h"
+#include "stock/windows/stok_rapor_alanlari.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,18 +41,7 @@ void TFOzelKodSec::prepareFields() {
     for (d.open(); !d.eof(); d.next())
         EDepo->addItem(d.asText(QStringLiteral("Depoadi")), d.asInt(QStringLiteral("Sirano")));
     EDepo->setCurrentIndex(-1);
-    // The group list without its row of the cards without a group, every card as -2.
-    EStokgrubu->clear();
-    ormo::db::Query g(c, StokGrupListesiSql(c));
-    for (g.open(); !g.eof(); g.next()) {
-        const int sirano = g.asInt(QStringLiteral("Sirano"));
-        if (sirano == 0)
-            continue;
-        EStokgrubu->addItem(g.asText(QStringLiteral("Grupadi")) + QStringLiteral("  (") +
-                                QString::number(g.asInt(QStringLiteral("Stoksayisi"))) + u')',
-                            sirano == -1 ? -2 : sirano);
-    }
-    EStokgrubu->setCurrentIndex(-1);
+    StokGrupKutusuDoldur(c, EStokgrubu);
     for (QLineEdit* e : {Eozekod1, Eozekod2, Eozekod3})
         e->clear();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid_view.h"
+#include "platform/ui/number_cell.h"
 #include "platform/ui/read_only_cells.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/messages/ui/tfbeklemesaj.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <cmath>
 
 using ormo::ui::ColumnKind;
@@ -30,37 +30,6 @@ namespace {
 constexpr int kSatisFiyati1 = 3; // the entry of "Satış Fiyatı - 1" in the price choices
 constexpr int kYeniFiyatHanesi = 5;
 const QString kYeniFiyat = QStringLiteral("Sayilan");
-
-// The new price of a row of the list read on demand: typed as text read the Turkish way, kept to
-// five decimals and written to its work row, after which the list is read again where it stood.
-class YeniFiyatHucresi : public QStyledItemDelegate {
-public:
-    YeniFiyatHucresi(std::function<void(int, double)> yaz, QObject* parent)
-        : QStyledItemDelegate(parent), yaz_(std::move(yaz)) {}
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex&) const override {
-        auto* e = new QLineEdit(parent);
-        e->setObjectName(QStringLiteral("EYenifiyat"));
-        e->setFrame(false);
-        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return e;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        static_cast<QLineEdit*>(editor)->setText(
-            ormo::numeric::plainNumber(index.data(Qt::EditRole).toDouble()));
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel*,
-                      const QModelIndex& index) const override {
-        double deger = 0;
-        if (!ormo::numeric::parseNumber(static_cast<QLineEdit*>(editor)->text(), deger))
-            return;
-        const double carpan = std::pow(10.0, kYeniFiyatHanesi);
-        yaz_(index.row(), std::round(deger * carpan) / carpan);
-    }
-
-private:
-    std::function<void(int, double)> yaz_;
-};
 
 } // namespace
 
@@ -143,7 +112,10 @@ TFStfiydegis::TFStfiydegis(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
         QMetaObject::invokeMethod(
             this, [this] { refresh(true); }, Qt::QueuedConnection);
     };
-    g->setItemDelegateForColumn(yeni, new YeniFiyatHucresi(yaz, g));
+    // The new price of a row: kept to five decimals and written to its work row, after which
+    // the list is read again where it stood.
+    g->setItemDelegateForColumn(
+        yeni, new ormo::ui::NumberCell(yaz, kYeniFiyatHanesi, QStringLiteral("EYenifiyat"), g));
 
     auto* suzgec = new QGroupBox(this);
     auto* l = new QGridLayout(suzgec);

@@ -7,15 +7,19 @@
 #include "warehouse/windows/tfdepofis.h"
 #include "warehouse/windows/tfrecete.h"
 #include "warehouse/windows/tfrecetemaliyet.h"
+#include "warehouse/windows/tfsayimgirisi.h"
 #include "warehouse/windows/tfuremirnew.h"
 #include "warehouse/windows/tfuretemirleri.h"
 #include "warehouse/windows/tfuretemirstdegis.h"
+#include "warehouse/windows/trstokkart.h"
 
 namespace ormo::warehouse {
 
 void registerWindows() {
     PencereKaydet(QStringLiteral("TFdepofis"), [](QWidget* p) { return new TFdepofis(p); });
     PencereKaydet(QStringLiteral("TFRecete"), [](QWidget* p) { return new TFRecete(p); });
+    PencereKaydet(QStringLiteral("TFSayimgirisi"), [](QWidget* p) { return new TFSayimgirisi(p); });
+    PencereKaydet(QStringLiteral("TRStokkart"), [](QWidget* p) { return new TRStokkart(p); });
     // The cost listing of one recipe, over the recipe with the most lines.
     KayitPenceresiKaydet(
         QStringLiteral("TFRecetemaliyet"),

@@ -35,6 +35,8 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoAraclariYaz(Sirket, k);
         DemoAjandaYaz(Sirket, k);
         t.commit();
+        // These two attach a work database of their own, which ends a transaction.
+        DemoSayimYaz(Sirket, k);
         DemoMuhasebeFisleriniYaz(Sirket, k);
         DemoMaliTablolariYaz(Genel);
     } catch (...) {

@@ -60,6 +60,8 @@ void DemoSeriNumaralariniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoDepoFisleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A finished work order of five field kits, over the goods the documents bought.
 void DemoUretimEmriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// A count of the warehouse ANK with one shortage and one surplus.
+void DemoSayimYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A second card of the copy paper with a movement of its own, to try the card merge on.
 void DemoCiftKartYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // The vehicle 34AB123 with two fills of diesel from stock and an odometer reading, and a route

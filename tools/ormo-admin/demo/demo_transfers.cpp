@@ -1,6 +1,10 @@
 #include "demo/demo_keys.h"
+#include "ledger/taslak_alani.h"
 #include "platform/db/connection.h"
+#include "platform/db/table_def.h"
 #include "warehouse/depofis_kaydet.h"
+#include "warehouse/sayim.h"
+#include "workdb/work_tables.h"
 
 namespace ormo::admin {
 
@@ -54,6 +58,48 @@ void DemoDepoFisleriniYaz(db::Connection& c, const DemoAnahtarlari& k) {
         }
         servis.Kaydet(b, satirlar, {}, 1);
     }
+}
+
+// A count of the Ankara branch: everything found as booked but one helmet short and two vests
+// over, saved with its two postings.
+void DemoSayimYaz(db::Connection& c, const DemoAnahtarlari& k) {
+    const bool ekli = TaslakAlaniHazirla(c);
+    const auto kaldir = [&] {
+        if (ekli)
+            TaslakAlaniniKaldir(c);
+    };
+    try {
+        if (!c.tableExists(QStringLiteral("Dsayim"), true)) {
+            db::Schema s;
+            DepoUretimCalismaTablolariTanimla(s);
+            db::createTable(c, *s.find(QStringLiteral("Dsayim")), true);
+        }
+        SayimSuzgeci suzgec;
+        suzgec.Depo =
+            anahtar(c, QStringLiteral("SELECT Sirano FROM Depolar WHERE Depokod = :Kod"), "ANK");
+        SayimDosyasiHazirla(c, suzgec);
+        SayimMiktarAta(c);
+        const QString kart = QStringLiteral("SELECT Stsirano FROM Stokkart WHERE Stokkod = :Kod");
+        for (const auto& [kod, fark] : {std::pair{"MLZ-012", -1.0}, std::pair{"MLZ-013", 2.0}}) {
+            const int stsirano = anahtar(c, kart, kod);
+            const QVariantMap s{{QStringLiteral("S"), stsirano}};
+            const double mevcut =
+                c.scalar(QStringLiteral("SELECT Mevcut FROM ") + c.work(QStringLiteral("Dsayim")) +
+                             QStringLiteral(" WHERE Stsirano = :S"),
+                         s)
+                    .toDouble();
+            const double fiyat =
+                c.scalar(QStringLiteral("SELECT Fiyat1 FROM Stokkart WHERE Stsirano = :S"), s)
+                    .toDouble();
+            SayimSatiriYaz(c, stsirano, fiyat, mevcut + fark);
+        }
+        SayimKaydet(c, false, QStringLiteral("ORMO"),
+                    QDateTime(k.Bugun.addDays(-2), QTime(18, 30)));
+    } catch (...) {
+        kaldir();
+        throw;
+    }
+    kaldir();
 }
 
 } // namespace ormo::admin

@@ -1,0 +1,164 @@
+#include "warehouse/envanter.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/save_retry.h"
+
+#include <QVariantMap>
+
+namespace {
+
+QString tablo(ormo::db::Connection& c, const char* ad) {
+    return c.work(QLatin1String(ad));
+}
+
+// The movements of the cards up to the date, as a condition after "WHERE ..." of Stokhar h.
+QString tarihKosulu(const QDate& Tarih, QVariantMap& d) {
+    if (!Tarih.isValid())
+        return {};
+    d.insert(QStringLiteral("Tarih"), Tarih);
+    return QStringLiteral(" AND h.Sttarih <= :Tarih");
+}
+
+void envanterSonuclariniYaz(ormo::db::Connection& c) {
+    const QString s = tablo(c, "Envstoks");
+    const QString f = tablo(c, "Envfiyats");
+    c.exec(
+        QStringLiteral("UPDATE ") + s +
+        QStringLiteral(" SET Bulunan = COALESCE((SELECT SUM(f.Miktar) FROM ") + f +
+        QStringLiteral(" f WHERE f.Stsirano = ") + s +
+        QStringLiteral(".Stsirano), 0), Deger = COALESCE((SELECT SUM(f.Miktar * f.Fiyat) FROM ") +
+        f + QStringLiteral(" f WHERE f.Stsirano = ") + s + QStringLiteral(".Stsirano), 0)"));
+    c.exec(QStringLiteral("UPDATE ") + s +
+           QStringLiteral(" SET Fiyat = CASE WHEN Bulunan <> 0 THEN Deger / Bulunan ELSE 0 END"));
+    c.exec(QStringLiteral("UPDATE ") + s + QStringLiteral(" SET Deger = Mevcut * Fiyat"));
+}
+
+} // namespace
+
+QString EnvanterEksikVeriMesaji() {
+    return QStringLiteral("Envanter Hesabı İçin Bazı Stoklarda Maliyete Ait Yeterli Veri Yok !..");
+}
+
+void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const QDate& Tarih) {
+    const QString s = tablo(Baglanti, "Envstoks");
+    Baglanti.exec(QStringLiteral("DELETE FROM ") + s);
+    QVariantMap d;
+    QString sql =
+        QStringLiteral("INSERT INTO ") + s +
+        QStringLiteral(" (Stsirano, Stokkod, Stokadi, Barkod, Mevcut, Bulunan, Fiyat, "
+                       "Deger) SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), "
+                       "SUBSTR(k.Barkod, 1, 20), COALESCE((SELECT SUM(CASE WHEN "
+                       "h.Stislem = 1 THEN h.Stasilmik ELSE 0 - h.Stasilmik END) FROM "
+                       "Stokhar h WHERE h.Stsirano = k.Stsirano AND h.Stislem IN (1, 2)") +
+        tarihKosulu(Tarih, d) + QStringLiteral("), 0), 0, 0, 0 FROM Stokkart k");
+    if (StokGrubu > 0) {
+        sql += QStringLiteral(" WHERE k.Stokgrup = :Grup");
+        d.insert(QStringLiteral("Grup"), StokGrubu);
+    }
+    Baglanti.exec(sql, d);
+}
+
+EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, int Yontem,
+                               int StokGrubu, const QDate& Tarih, int SayimDahil) {
+    ormo::db::Connection& c = Baglanti;
+    const QString s = tablo(c, "Envstoks");
+    const QString h = tablo(c, "Envsthar");
+    const QString f = tablo(c, "Envfiyats");
+    for (const QString& t : {h, f, tablo(c, "Envtemp")})
+        c.exec(QStringLiteral("DELETE FROM ") + t);
+    EnvanterMevcutHesapla(c, StokGrubu, Tarih);
+    c.exec(QStringLiteral("DELETE FROM ") + s + QStringLiteral(" WHERE Mevcut <= 0"));
+    // The candidate layers, once, in (date, key) order: the entries of the cards being valued.
+    QVariantMap d;
+    QString katman =
+        QStringLiteral("INSERT INTO ") + h +
+        QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat, KdvOrani) SELECT "
+                       "h.Stharkod, h.Stsirano, h.Sttarih, h.Stasilmik, ") +
+        (KdvDurumu == 1 ? QStringLiteral("CASE WHEN COALESCE(h.StKdvor, 0) <> 0 THEN h.Stfiyat * "
+                                         "100.0 / (100.0 + h.StKdvor) ELSE h.Stfiyat END")
+                        : QStringLiteral("h.Stfiyat")) +
+        QStringLiteral(", h.StKdvor FROM Stokhar h WHERE h.Stislem = 1 AND "
+                       "h.Stasilmik > 0 AND h.Stsirano IN (SELECT Stsirano FROM ") +
+        s + QStringLiteral(")") + tarihKosulu(Tarih, d);
+    if (SayimDahil == 0)
+        katman += QStringLiteral(" AND h.Sttur <> 17 AND h.Sttur <> 18");
+    c.exec(katman + QStringLiteral(" ORDER BY h.Sttarih, h.Stharkod"), d);
+    // Every card at once: its layers from the latest (FIFO, the stock on hand is what came last)
+    // or the earliest (LIFO), each taken while the layers before it do not cover the stock, the
+    // last for what is still needed.
+    const QString yon = Yontem == 0 ? QStringLiteral(" DESC") : QString();
+    c.exec(
+        QStringLiteral("INSERT INTO ") + f +
+        QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT Stharkod, Stsirano, "
+                       "Tarih, CASE WHEN Oncesi + Miktar > Mevcut THEN Mevcut - Oncesi ELSE "
+                       "Miktar END, Fiyat FROM (SELECT h.Stharkod, h.Stsirano, h.Tarih, "
+                       "h.Miktar, h.Fiyat, s.Mevcut, COALESCE(SUM(h.Miktar) OVER (PARTITION BY "
+                       "h.Stsirano ORDER BY h.Tarih") +
+        yon + QStringLiteral(", h.Stharkod") + yon +
+        QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi FROM ") +
+        h + QStringLiteral(" h INNER JOIN ") + s +
+        QStringLiteral(" s ON s.Stsirano = h.Stsirano) k WHERE Oncesi < Mevcut ORDER BY "
+                       "Stsirano, Oncesi"));
+    // The whole card list again: its stock, and the value of its layers.
+    EnvanterMevcutHesapla(c, StokGrubu, Tarih);
+    envanterSonuclariniYaz(c);
+    EnvanterSonucu r;
+    r.EksikVeri = c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + s +
+                           QStringLiteral(" WHERE Mevcut > 0 AND Bulunan < Mevcut"))
+                      .toInt() > 0;
+    c.exec(QStringLiteral("DELETE FROM ") + s +
+           QStringLiteral(" WHERE Mevcut <= 0 OR Bulunan <= 0"));
+    return r;
+}
+
+void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec) {
+    ormo::db::Connection& c = Baglanti;
+    const QString s = tablo(c, "Envstoks");
+    const QString h = tablo(c, "Envsthar");
+    EnvanterMevcutHesapla(c, Suzgec.StokGrubu, Suzgec.Tarih);
+    c.exec(QStringLiteral("DELETE FROM ") + h);
+    c.exec(QStringLiteral("DELETE FROM ") + tablo(c, "Envfiyats"));
+    const bool alis = Suzgec.Maliyet == 2;
+    QVariantMap d{{QStringLiteral("Islem"), alis ? 1 : 2}};
+    QString kosul = QStringLiteral("h.Stislem = :Islem");
+    if (Suzgec.SayimDahil == 0)
+        kosul += alis ? QStringLiteral(" AND h.Sttur <> 15 AND h.Sttur <> 18")
+                      : QStringLiteral(" AND h.Sttur <> 16 AND h.Sttur <> 17");
+    kosul += tarihKosulu(Suzgec.Tarih, d);
+    // The movement entered last of each card: the highest key.
+    c.exec(
+        QStringLiteral("INSERT INTO ") + h +
+            QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT h.Stharkod, "
+                           "h.Stsirano, h.Sttarih, h.Stasilmik, ") +
+            (Suzgec.KdvDurumu == 1 ? QStringLiteral("h.Stnetfiy") : QStringLiteral("h.Stfiyat")) +
+            QStringLiteral(" FROM Stokhar h WHERE h.Stharkod IN (SELECT MAX(h.Stharkod) FROM "
+                           "Stokhar h WHERE ") +
+            kosul + QStringLiteral(" GROUP BY h.Stsirano)"),
+        d);
+    c.exec(QStringLiteral("UPDATE ") + s +
+           QStringLiteral(" SET Bulunan = Mevcut, Fiyat = COALESCE((SELECT MAX(h.Fiyat) FROM ") +
+           h + QStringLiteral(" h WHERE h.Stsirano = ") + s + QStringLiteral(".Stsirano), 0)"));
+    c.exec(QStringLiteral("UPDATE ") + s + QStringLiteral(" SET Deger = Mevcut * Fiyat"));
+    c.exec(QStringLiteral("DELETE FROM ") + s + QStringLiteral(" WHERE Mevcut <= 0"));
+}
+
+EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec) {
+    return ormo::db::inSave(Baglanti, [&] {
+        EnvanterSonucu r;
+        if (Suzgec.Maliyet <= 1)
+            r = EnvanterHesapla(Baglanti, Suzgec.KdvDurumu, Suzgec.Maliyet, Suzgec.StokGrubu,
+                                Suzgec.Tarih, Suzgec.SayimDahil);
+        else
+            EnvanterSonFiyatHesapla(Baglanti, Suzgec);
+        const QString s = tablo(Baglanti, "Envstoks");
+        if (!Suzgec.Kodbas.isEmpty())
+            Baglanti.exec(QStringLiteral("DELETE FROM ") + s +
+                              QStringLiteral(" WHERE Stokkod < :Kod"),
+                          {{QStringLiteral("Kod"), Suzgec.Kodbas}});
+        if (!Suzgec.Kodbit.isEmpty())
+            Baglanti.exec(QStringLiteral("DELETE FROM ") + s +
+                              QStringLiteral(" WHERE Stokkod > :Kod"),
+                          {{QStringLiteral("Kod"), Suzgec.Kodbit}});
+        return r;
+    });
+}

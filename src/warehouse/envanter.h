@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace ormo::db {
+class Connection;
+}
+
+// The inventory valuation on the seat's work tables: Envstoks one row per card valued (its
+// quantity on hand, the quantity of the layers taken, the unit value and the value), Envsthar the
+// candidate layers (the entries of the cards) or the last-price rows, Envfiyats the layers taken.
+// The company is only read.
+
+// Every card (of group StokGrubu when above 0) into Envstoks with its quantity on hand up to and
+// including Tarih (no date: every movement), in the base unit: entries less exits, every type and
+// warehouse.
+void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const QDate& Tarih);
+
+// What a valuation run found.
+struct EnvanterSonucu {
+    // Some card's layers did not cover its stock: it is valued at the layers found.
+    bool EksikVeri = false;
+};
+
+// FIFO (Yontem 0: the stock on hand is the latest entries) or LIFO (1: the earliest) valuation.
+// The entries up to the date are the layers, copied once in (date, key) order; each card takes
+// as many of them as its stock needs, the last only for the part still needed, all cards in one
+// statement. KdvDurumu 1 takes the VAT out of the prices (118 at 18 % is 100); SayimDahil 0
+// leaves the count movements (types 17 and 18) out of the layers. The result: one Envstoks row
+// per card with stock and at least one layer, Fiyat the average price of its layers taken,
+// Deger Mevcut x Fiyat; Envfiyats those layers.
+EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, int Yontem,
+                               int StokGrubu, const QDate& Tarih, int SayimDahil);
+
+// The window's choices.
+struct EnvanterSuzgeci {
+    int Maliyet = 0; // 0 FIFO, 1 LIFO, 2 last purchase price, 3 last sale price
+    int KdvDurumu = 1;
+    int SayimDahil = 0;
+    int StokGrubu = 0;
+    QDate Tarih;
+    QString Kodbas, Kodbit;
+};
+
+// The last purchase (Maliyet 2) or sale (3) price of each card, the movement entered last up to
+// the date (without the count movements and returns unless SayimDahil), net of VAT when
+// KdvDurumu is 1: every card with stock, at 0 when it has no such movement. No layers.
+void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec);
+
+// The window's run: the chosen method, then the code range (both bound codes kept), all read in
+// one transaction so another user's save is in it whole or not at all.
+EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec);
+
+// The warning of a run whose layers fell short.
+QString EnvanterEksikVeriMesaji();

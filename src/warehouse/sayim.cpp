@@ -1,0 +1,415 @@
+#include "warehouse/sayim.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/save_retry.h"
+#include "platform/db/table_def.h"
+#include "shell/util/counters_keys_barcodes.h"
+#include "stock/stock_movement_service.h"
+
+#include <QStringDecoder>
+#include <QVariantMap>
+#include <cmath>
+#include <map>
+
+namespace {
+
+const QString kSayim = QStringLiteral("Dsayim");
+const QString kAciklama = QStringLiteral("SAYIM");
+constexpr int kFazla = 18; // count surplus, in
+constexpr int kEksik = 17; // count shortage, out
+
+QString sayfa(ormo::db::Connection& c) {
+    return c.work(kSayim);
+}
+
+// The per-card quantity of warehouse Depo: its movements in less its movements out, its
+// transfers into it less those out of it, as one grouped source of (Stsirano, Miktar).
+QString depoMiktarlari(ormo::db::Connection& c) {
+    QString s = QStringLiteral(
+        "SELECT Stsirano, SUM(Miktar) AS Miktar FROM (SELECT Stsirano, CASE WHEN Stislem = 1 "
+        "THEN Stasilmik ELSE 0 - Stasilmik END AS Miktar FROM Stokhar WHERE Stdepono = :Depo1 "
+        "AND Stislem IN (1, 2)");
+    if (c.tableExists(QStringLiteral("Depohar")))
+        s += QStringLiteral(" UNION ALL SELECT Stsirano, 0 - AsilMik FROM Depohar WHERE Depo1 = "
+                            ":Depo2 UNION ALL SELECT Stsirano, AsilMik FROM Depohar WHERE Depo2 "
+                            "= :Depo3");
+    return s + QStringLiteral(") h GROUP BY Stsirano");
+}
+
+void farklariYaz(ormo::db::Connection& c, const QString& kosul = {},
+                 const QVariantMap& degerler = {}) {
+    c.exec(QStringLiteral("UPDATE ") + sayfa(c) +
+               QStringLiteral(" SET Fark = Sayilan - Mevcut, FarkTutar = Fiyat * (Sayilan - "
+                              "Mevcut)") +
+               kosul,
+           degerler);
+}
+
+// A quantity text as a decimal integer between blanks; false when it is none.
+bool miktarOku(const QString& metin, int& miktar) {
+    const QString m = metin.trimmed();
+    if (m.isEmpty())
+        return false;
+    for (int i = 0; i < m.size(); ++i)
+        if (!m[i].isDigit() && !(i == 0 && (m[i] == u'-' || m[i] == u'+')))
+            return false;
+    bool ok = false;
+    miktar = m.toInt(&ok);
+    return ok;
+}
+
+// A line that is text: no control character besides the tab.
+bool metinMi(const QString& satir) {
+    for (QChar ch : satir)
+        if (ch.category() == QChar::Other_Control && ch != u'\t')
+            return false;
+    return !satir.contains(QChar::ReplacementCharacter);
+}
+
+} // namespace
+
+void SayimTablolariTanimla(ormo::db::Schema& schema) {
+    const QString sirano = QStringLiteral("Sirano");
+    const QString keyvalue = QStringLiteral("Keyvalue");
+    schema.table(QStringLiteral("Sayimbas"))
+        .counter(sirano)
+        .date(QStringLiteral("Tarih"))
+        .text(QStringLiteral("Saat"), 10)
+        .text(QStringLiteral("Kaydeden"), 8)
+        .real(QStringLiteral("Sayimdeger"))
+        .real(QStringLiteral("Stokdeger"))
+        .text(keyvalue, 20)
+        .index(sirano, {sirano}, true)
+        .index(keyvalue, {keyvalue});
+    schema.table(QStringLiteral("Sayimsat"))
+        .counter(sirano)
+        .integer(QStringLiteral("Bassirano"))
+        .text(keyvalue, 20)
+        .integer(QStringLiteral("Stsirano"))
+        .real(QStringLiteral("Fiyat"))
+        .real(QStringLiteral("Mevcut"))
+        .real(QStringLiteral("Sayilan"))
+        .real(QStringLiteral("Tutar"))
+        .real(QStringLiteral("Fark"))
+        .real(QStringLiteral("Farktutar"))
+        .index(sirano, {sirano}, true)
+        .index(QStringLiteral("BassiranoSirano"), {QStringLiteral("Bassirano"), sirano});
+}
+
+int SayimDosyasiHazirla(ormo::db::Connection& Baglanti, const SayimSuzgeci& Suzgec) {
+    QVariantMap d{{QStringLiteral("Depo"), Suzgec.Depo},
+                  {QStringLiteral("Anahtar"), KeyvalueUret()}};
+    QString mevcut;
+    QString kaynak = QStringLiteral(" FROM Stokkart k");
+    if (Suzgec.Depo == 0) {
+        mevcut = QStringLiteral("(COALESCE(k.Alinan, 0) - COALESCE(k.Satilan, 0))");
+    } else {
+        mevcut = QStringLiteral("COALESCE(m.Miktar, 0)");
+        kaynak += QStringLiteral(" LEFT JOIN (") + depoMiktarlari(Baglanti) +
+                  QStringLiteral(") m ON m.Stsirano = k.Stsirano");
+        for (const char* ad : {"Depo1", "Depo2", "Depo3"})
+            d.insert(QLatin1String(ad), Suzgec.Depo);
+    }
+    QString kosul = QStringLiteral(" WHERE COALESCE(k.Renk, 0) = 0 AND COALESCE(k.Beden, 0) = 0");
+    for (int i = 0; i < 3; ++i) {
+        if (Suzgec.Ozkod[i].isEmpty())
+            continue;
+        const QString n = QString::number(i + 1);
+        kosul += QStringLiteral(" AND k.Ozkod%1 = :Ozkod%1").arg(n);
+        d.insert(QStringLiteral("Ozkod") + n, Suzgec.Ozkod[i]);
+    }
+    if (Suzgec.Grup > 0) {
+        kosul += QStringLiteral(" AND k.Stokgrup = :Grup");
+        d.insert(QStringLiteral("Grup"), Suzgec.Grup);
+    }
+    const QString fiyat = QStringLiteral("COALESCE(k.Fiyat1, 0)");
+    const QString sql =
+        QStringLiteral("INSERT INTO ") + sayfa(Baglanti) +
+        QStringLiteral(" (Stsirano, Stokkod, Barkod, Stokadi, Fiyat, Mevcut, Sayilan, Tutar, "
+                       "Fark, FarkTutar, Ozelkod, Depono, Keyvalue) SELECT k.Stsirano, "
+                       "k.Stokkod, SUBSTR(k.Barkod, 1, 25), SUBSTR(k.Stokadi, 1, 40), ") +
+        fiyat + QStringLiteral(", ") + mevcut + QStringLiteral(", 0, ") + fiyat +
+        QStringLiteral(" * ") + mevcut + QStringLiteral(", 0 - ") + mevcut + QStringLiteral(", ") +
+        fiyat + QStringLiteral(" * (0 - ") + mevcut +
+        QStringLiteral("), SUBSTR(k.Ozkod1, 1, 10), :Depo, :Anahtar") + kaynak + kosul;
+    return ormo::db::inSave(Baglanti, [&] {
+        Baglanti.exec(QStringLiteral("DELETE FROM ") + sayfa(Baglanti));
+        Baglanti.exec(sql, d);
+        return Baglanti.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sayfa(Baglanti)).toInt();
+    });
+}
+
+int SayimDeposu(ormo::db::Connection& Baglanti) {
+    return Baglanti.scalar(QStringLiteral("SELECT MAX(Depono) FROM ") + sayfa(Baglanti)).toInt();
+}
+
+bool SayimDosyasiDolu(ormo::db::Connection& Baglanti) {
+    return Baglanti
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT Stsirano FROM ") +
+                       sayfa(Baglanti) + QStringLiteral(" LIMIT 1) s"))
+               .toInt() > 0;
+}
+
+void SayimSatiriYaz(ormo::db::Connection& Baglanti, int Stsirano, double Fiyat, double Sayilan) {
+    ormo::db::inSave(Baglanti, [&] {
+        const QVariantMap anahtar{{QStringLiteral("Stsirano"), Stsirano}};
+        Baglanti.exec(QStringLiteral("UPDATE ") + sayfa(Baglanti) +
+                          QStringLiteral(" SET Fiyat = :Fiyat, Sayilan = :Sayilan WHERE Stsirano "
+                                         "= :Stsirano"),
+                      {{QStringLiteral("Fiyat"), Fiyat},
+                       {QStringLiteral("Sayilan"), Sayilan},
+                       {QStringLiteral("Stsirano"), Stsirano}});
+        farklariYaz(Baglanti, QStringLiteral(" WHERE Stsirano = :Stsirano"), anahtar);
+    });
+}
+
+void SayimFarklariniHesapla(ormo::db::Connection& Baglanti) {
+    farklariYaz(Baglanti);
+}
+
+void SayimSifirla(ormo::db::Connection& Baglanti) {
+    ormo::db::inSave(Baglanti, [&] {
+        Baglanti.exec(QStringLiteral("UPDATE ") + sayfa(Baglanti) +
+                      QStringLiteral(" SET Sayilan = 0"));
+        farklariYaz(Baglanti);
+    });
+}
+
+void SayimMiktarAta(ormo::db::Connection& Baglanti) {
+    ormo::db::inSave(Baglanti, [&] {
+        Baglanti.exec(QStringLiteral("UPDATE ") + sayfa(Baglanti) +
+                      QStringLiteral(" SET Sayilan = Mevcut"));
+        farklariYaz(Baglanti);
+    });
+}
+
+SayimSonucu SayimKaydet(ormo::db::Connection& Baglanti, bool FiyatYaz, const QString& Kullanici,
+                        const QDateTime& Zaman) {
+    const QString tablo = sayfa(Baglanti);
+    return ormo::db::inSave(Baglanti, [&] {
+        SayimSonucu s;
+        QString anahtar;
+        int depo = 0;
+        {
+            ormo::db::Query q(Baglanti, QStringLiteral("SELECT MAX(Keyvalue) AS Keyvalue, "
+                                                       "MAX(Depono) AS Depono FROM ") +
+                                            tablo);
+            q.open();
+            if (!q.eof()) {
+                anahtar = q.asText(QStringLiteral("Keyvalue"));
+                depo = q.asInt(QStringLiteral("Depono"));
+            }
+        }
+        if (anahtar.isEmpty())
+            anahtar = KeyvalueUret();
+        const QVariantMap bag{{QStringLiteral("Anahtar"), anahtar}};
+        const QString baslik =
+            QStringLiteral("SELECT Sirano FROM Sayimbas WHERE Keyvalue = :Anahtar");
+        if (Baglanti.scalar(baslik, bag).isValid()) {
+            // Stored by an earlier save whose sheet was not emptied: the sheet goes, nothing
+            // is posted twice.
+            Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo);
+            return s;
+        }
+        if (FiyatYaz)
+            Baglanti.exec(
+                QStringLiteral("UPDATE Stokkart SET Fiyat1 = (SELECT MAX(d.Fiyat) FROM ") + tablo +
+                QStringLiteral(" d WHERE d.Stsirano = Stokkart.Stsirano) WHERE "
+                               "Stsirano IN (SELECT Stsirano FROM ") +
+                tablo + QStringLiteral(")"));
+        ormo::db::Query ekle(Baglanti, QStringLiteral("INSERT INTO Sayimbas (Tarih, Saat, "
+                                                      "Kaydeden, Sayimdeger, Stokdeger, "
+                                                      "Keyvalue) VALUES (:Tarih, :Saat, "
+                                                      ":Kaydeden, 0, 0, :Anahtar)"));
+        ekle.bindDate(QStringLiteral("Tarih"), Zaman.date())
+            .bind(QStringLiteral("Saat"), Zaman.time().toString(QStringLiteral("hh:mm:ss")))
+            .bind(QStringLiteral("Kaydeden"), Kullanici.left(8))
+            .bind(QStringLiteral("Anahtar"), anahtar);
+        ekle.execSql();
+        s.Sirano = Baglanti.scalar(baslik, bag).toInt();
+        Baglanti.exec(QStringLiteral("INSERT INTO Sayimsat (Bassirano, Keyvalue, Stsirano, "
+                                     "Fiyat, Mevcut, Sayilan, Tutar, Fark, Farktutar) SELECT "
+                                     ":Bas, :Anahtar, Stsirano, Fiyat, Mevcut, Sayilan, Tutar, "
+                                     "Fark, FarkTutar FROM ") +
+                          tablo + QStringLiteral(" ORDER BY Stsirano"),
+                      {{QStringLiteral("Bas"), s.Sirano}, {QStringLiteral("Anahtar"), anahtar}});
+
+        // The differences, read before any is posted.
+        struct Fark {
+            int Stsirano;
+            double Miktar, Fiyat;
+        };
+        std::vector<Fark> farklar;
+        {
+            ormo::db::Query q(Baglanti, QStringLiteral("SELECT Stsirano, Fark, Fiyat FROM ") +
+                                            tablo +
+                                            QStringLiteral(" WHERE Fark <> 0 ORDER BY Stsirano"));
+            q.setForwardOnly(true);
+            for (q.open(); !q.eof(); q.next())
+                farklar.push_back({q.asInt(QStringLiteral("Stsirano")),
+                                   q.asDouble(QStringLiteral("Fark")),
+                                   q.asDouble(QStringLiteral("Fiyat"))});
+        }
+        if (!farklar.empty()) {
+            StokHareketServisi servis(Baglanti);
+            servis.StokharSiralariAyir(static_cast<int>(farklar.size()));
+            StokHarBilgi h;
+            for (const Fark& f : farklar) {
+                StokharTemizle(h);
+                h.Stsirano = f.Stsirano;
+                h.Sttarih = Zaman.date();
+                h.Stsaat = Zaman.time().toString(QStringLiteral("hh:mm"));
+                h.Stislem = f.Miktar > 0 ? 1 : 2;
+                h.Sttur = f.Miktar > 0 ? kFazla : kEksik;
+                h.Stadet = h.Stasilmik = std::abs(f.Miktar);
+                h.Stfiyat = h.Stnetfiy = f.Fiyat;
+                h.Staciklama = kAciklama;
+                h.Stozelkod = kAciklama;
+                h.Stdepono = depo;
+                servis.StokHareketKaydet(h, 1, false);
+                ++s.Hareket;
+            }
+            servis.AyrilanSiralariBirak();
+        }
+        Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo);
+        s.Kaydedildi = true;
+        return s;
+    });
+}
+
+QString OncekiSayimlarSql() {
+    return QStringLiteral(
+        "SELECT Sayimbas.Sirano AS Sirano, SUM(Sayimsat.Tutar) AS ToplamTutar, "
+        "SUM(Sayimsat.Farktutar) AS ToplamFark, MIN(Sayimbas.Kaydeden) AS Kaydeden, "
+        "MIN(Sayimbas.Tarih) AS SayTarih, MIN(Sayimbas.Saat) AS SaySaat FROM Sayimbas LEFT JOIN "
+        "Sayimsat ON Sayimsat.Bassirano = Sayimbas.Sirano GROUP BY Sayimbas.Sirano");
+}
+
+QString SayimSatirlariSql() {
+    return QStringLiteral(
+        "SELECT Sayimsat.Sirano, Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, "
+        "Stokkart.Barkod, Sayimsat.Fiyat, Sayimsat.Mevcut, Sayimsat.Tutar, Sayimsat.Sayilan, "
+        "Sayimsat.Fark, Sayimsat.Farktutar FROM Sayimsat LEFT JOIN Stokkart ON Stokkart.Stsirano "
+        "= Sayimsat.Stsirano WHERE Sayimsat.Bassirano = :Bassirano");
+}
+
+SayimDosyasi SayimDosyasiOku(const QByteArray& Icerik, int Format) {
+    SayimDosyasi d;
+    auto cozucu = QStringDecoder(QStringDecoder::Utf8);
+    const QList<QByteArray> satirlar = Icerik.split('\n');
+    for (int i = 0; i < satirlar.size(); ++i) {
+        QByteArray ham = satirlar[i];
+        if (ham.endsWith('\r'))
+            ham.chop(1);
+        // The newline that ends the file opens no line.
+        if (i == satirlar.size() - 1 && ham.isEmpty())
+            break;
+        SayimOkunan o;
+        o.Satir = i + 1;
+        QString metin = cozucu.decode(ham);
+        if (cozucu.hasError()) {
+            cozucu.resetState();
+            metin = QString::fromLatin1(ham);
+            o.Metin = metin;
+            d.Hatalar.push_back(o);
+            continue;
+        }
+        o.Metin = metin;
+        if (!metinMi(metin)) {
+            d.Hatalar.push_back(o);
+            continue;
+        }
+        QString miktar;
+        if (Format == 1) {
+            o.Barkod = metin.left(13);
+            while (o.Barkod.endsWith(u' '))
+                o.Barkod.chop(1);
+            miktar = metin.mid(14, 4);
+        } else {
+            const qsizetype virgul = metin.indexOf(u',');
+            if (virgul >= 0) {
+                o.Barkod = metin.left(virgul);
+                miktar = metin.mid(virgul + 1, 4);
+            }
+        }
+        if (!o.Barkod.isEmpty() && !miktarOku(miktar, o.Miktar)) {
+            d.Hatalar.push_back(o);
+            continue;
+        }
+        d.Satirlar.push_back(o);
+    }
+    return d;
+}
+
+QString SayimDosyasiHataMesaji(const SayimOkunan& Hata) {
+    return QString::number(Hata.Satir) + QStringLiteral(". ") + Hata.Metin +
+           QStringLiteral(" Satırından Miktar Bilgisi Okunurken Hata Oluştu !..");
+}
+
+SayimAktarimi SayimDosyasiAktar(ormo::db::Connection& Baglanti,
+                                const std::vector<SayimOkunan>& Satirlar) {
+    return ormo::db::inSave(Baglanti, [&] {
+        SayimAktarimi a;
+        const QString tablo = sayfa(Baglanti);
+        ormo::db::Query var(Baglanti, QStringLiteral("SELECT COUNT(*) AS Adet FROM ") + tablo +
+                                          QStringLiteral(" WHERE Barkod = :Barkod"));
+        ormo::db::Query ek(Baglanti, QStringLiteral("SELECT MIN(Stokkart.Barkod) AS Barkod FROM "
+                                                    "Stekbar INNER JOIN Stokkart ON "
+                                                    "Stokkart.Stsirano = Stekbar.Stsirano WHERE "
+                                                    "Stekbar.Barkod = :Barkod"));
+        ormo::db::Query ekle(Baglanti, QStringLiteral("UPDATE ") + tablo +
+                                           QStringLiteral(" SET Sayilan = Sayilan + :Miktar "
+                                                          "WHERE Barkod = :Barkod"));
+        const bool ekBarkod = Baglanti.tableExists(QStringLiteral("Stekbar"));
+        const auto satirVar = [&](const QString& barkod) {
+            var.bind(QStringLiteral("Barkod"), barkod);
+            var.open();
+            const bool v = var.asInt(QStringLiteral("Adet")) > 0;
+            var.close();
+            return v;
+        };
+        // Per barcode of the file: the sheet barcode it adds to (empty: none) and its sum.
+        std::map<QString, std::pair<QString, qint64>> toplamlar;
+        for (const SayimOkunan& o : Satirlar) {
+            ++a.Aktarilan;
+            auto i = toplamlar.find(o.Barkod);
+            if (i == toplamlar.end()) {
+                QString hedef;
+                if (!o.Barkod.isEmpty()) {
+                    if (satirVar(o.Barkod)) {
+                        hedef = o.Barkod;
+                    } else if (ekBarkod) {
+                        ek.bind(QStringLiteral("Barkod"), o.Barkod);
+                        ek.open();
+                        const QString ana =
+                            ek.eof() ? QString() : ek.asText(QStringLiteral("Barkod"));
+                        ek.close();
+                        if (!ana.isEmpty() && satirVar(ana))
+                            hedef = ana;
+                    }
+                }
+                i = toplamlar.emplace(o.Barkod, std::pair{hedef, qint64(0)}).first;
+            }
+            if (i->second.first.isEmpty()) {
+                ++a.Bulunamayan;
+                a.Bulunamayanlar << o.Metin;
+                continue;
+            }
+            ++a.Bulunan;
+            i->second.second += o.Miktar;
+        }
+        // Barcodes adding to one sheet barcode add together.
+        std::map<QString, qint64> hedefler;
+        for (const auto& [barkod, t] : toplamlar)
+            if (!t.first.isEmpty())
+                hedefler[t.first] += t.second;
+        for (const auto& [barkod, miktar] : hedefler) {
+            ekle.bind(QStringLiteral("Miktar"), static_cast<double>(miktar))
+                .bind(QStringLiteral("Barkod"), barkod);
+            ekle.execSql();
+        }
+        farklariYaz(Baglanti);
+        return a;
+    });
+}

@@ -1,0 +1,475 @@
+// The count window and its terminal-file dialog, and the stock card report, driven offscreen by
+// keys with the scripted message sink.
+
+#include "platform/report/preview.h"
+#include "platform/report/report.h"
+#include "platform/ui/grid_view.h"
+#include "read_back.h"
+#include "reporting/sunulan_raporlar.h"
+#include "reporting/windows/tfdosyaaktar.h"
+#include "shell/core/process_values.h"
+#include "shell/schema/database_catalogue.h"
+#include "shell/ui/birbilgial.h"
+#include "shell/util/numbers_text_dates.h"
+#include "stock/windows/tfozelkodsec.h"
+#include "support/company_fixture.h"
+#include "support/gui/gui_driver.h"
+#include "support/gui/preview_checks.h"
+#include "support/scripted_messages.h"
+#include "warehouse/sayim.h"
+#include "warehouse/windows/tfsayimgirisi.h"
+#include "warehouse/windows/trstokkart.h"
+#include "workdb/work_tables.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kYenileSorusu =
+    QStringLiteral("Bu Sayım Ekranındaki Geçici Bilgileri Silip Stok Bilgilerinden Kartların Son "
+                   "Durumlarını Okumak İstediğinize Eminmisiniz ?..");
+const QString kHesapSorusu = QStringLiteral("Stok Miktarlarının Yeniden Hesaplanması Gerekiyor. "
+                                            "Bu İşlemi Şimdi Yapmak İster misiniz ?..");
+const QString kYenilendi = QStringLiteral("Dosya Yenilendi. Sayım Bilgilerinizi Girebilirsiniz.");
+const QString kKayitSorusu =
+    QStringLiteral("Sayım Sonuçlarını Kayıt Etmek İstediğinize Emin misiniz ?..");
+const QString kKaydedildi = QStringLiteral("Sayım Kaydedildi !..");
+const QString kOncekiSayim = QStringLiteral(
+    "Önceden Kalmış Sayım Bilgileri Mevcut. Bunları Silip Sayım Dosyanızı Yenilemenizi "
+    "Öneririz. Bunun İçin Yenile Düğmesine Basmalısınız. (Eğer Son Girdiğiniz Sayıma Devam "
+    "Ediyorsanız Bu Uyarıyı Dikkate Almayın).");
+
+class SayimPenceresi : public CompanyTest {
+protected:
+    void SetUp() override {
+        CompanyTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().attachWork(company_->workLocation());
+        createTables(SirketVeritabaniSemasi(),
+                     {"Stokkart", "Stokhar", "Shartip", "Stokgrup", "Carikart", "Carihar",
+                      "Chartip", "Kasa", "Kasahar", "Params", "Duzhar", "Depolar", "Depofis",
+                      "Depohar", "Stekbar", "Sayimbas", "Sayimsat", "Siparis", "Sipsatir"});
+        createTables(GeciciVeritabaniSemasi(QString()), {"Dsayim"}, true);
+        db().exec(QStringLiteral("INSERT INTO Params (Stokharsgun, Depokon) VALUES (0, 0)"));
+        logIn(QStringLiteral("Stok"), QString(30, u'1'));
+        IzinBastar = QDate(2000, 1, 1);
+        IzinBittar = QDate(2100, 12, 31);
+        SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
+        db().exec(QStringLiteral("INSERT INTO Depolar (Sirano, Depokod, Depoadi) VALUES (1, "
+                                 "'MRK', 'Merkez'), (2, 'ANK', 'Ankara')"));
+        // A: 10 in and 3 out of Ankara, 2 moved out and 4 moved in; B 10 bought in Merkez; a
+        // colour card; B1 beside B for the code range.
+        kart(1, "A", "Vida", "8690000000011", 5);
+        kart(2, "B", "Somun", "8690000000028", 7);
+        kart(3, "B1", "Pul", "8690000000035", 9);
+        kart(4, "R", "Renkli Tişört", "8690000000042", 1);
+        db().exec(QStringLiteral("UPDATE Stokkart SET Renk = 3 WHERE Stsirano = 4"));
+        hareket(1, 1, 10, 2);
+        hareket(1, 2, 3, 2);
+        hareket(2, 1, 10, 1);
+        transfer(1, 2, 1, 2);
+        transfer(1, 1, 2, 4);
+        db().exec(QStringLiteral("INSERT INTO Stekbar (Stsirano, Barkod) VALUES (2, 'EK-B')"));
+    }
+
+    void kart(int Stsirano, const char* Kod, const char* Ad, const char* Barkod, double Fiyat) {
+        db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, Birim, "
+                                 "Fiyat1, Fiyat4, Ozkod1, Stokgrup, Renk, Beden, Alinan, Satilan, "
+                                 "Minseviye, Maxseviye) VALUES (:S, :K, :A, :B, 'ADET', :F, :F, "
+                                 "'', 0, 0, 0, 0, 0, 0, 0)"),
+                  {{QStringLiteral("S"), Stsirano},
+                   {QStringLiteral("K"), QString::fromUtf8(Kod)},
+                   {QStringLiteral("A"), QString::fromUtf8(Ad)},
+                   {QStringLiteral("B"), QString::fromUtf8(Barkod)},
+                   {QStringLiteral("F"), Fiyat}});
+    }
+    int harNo_ = 1;
+    void hareket(int Stsirano, int Islem, double Miktar, int Depo) {
+        db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Stislem, Stdepono, "
+                                 "Stadet, Stasilmik, Sttur) VALUES (:H, :S, :I, :D, :M, :M, 1)"),
+                  {{QStringLiteral("H"), harNo_++},
+                   {QStringLiteral("S"), Stsirano},
+                   {QStringLiteral("I"), Islem},
+                   {QStringLiteral("D"), Depo},
+                   {QStringLiteral("M"), Miktar}});
+        db().exec(QStringLiteral("UPDATE Stokkart SET %1 = %1 + :M WHERE Stsirano = :S")
+                      .arg(Islem == 1 ? QStringLiteral("Alinan") : QStringLiteral("Satilan")),
+                  {{QStringLiteral("S"), Stsirano}, {QStringLiteral("M"), Miktar}});
+    }
+    int fisNo_ = 1;
+    void transfer(int Stsirano, int Depo1, int Depo2, double Miktar) {
+        const int fis = fisNo_++;
+        db().exec(QStringLiteral("INSERT INTO Depofis (Sirano, Fisno, Depo1, Depo2) VALUES (:F, "
+                                 ":N, :D1, :D2)"),
+                  {{QStringLiteral("F"), fis},
+                   {QStringLiteral("N"), QStringLiteral("V%1").arg(fis)},
+                   {QStringLiteral("D1"), Depo1},
+                   {QStringLiteral("D2"), Depo2}});
+        db().exec(QStringLiteral("INSERT INTO Depohar (Sirano, Dfsirano, Stsirano, Miktar, "
+                                 "AsilMik, Depo1, Depo2) VALUES (:F, :F, :S, :M, :M, :D1, :D2)"),
+                  {{QStringLiteral("F"), fis},
+                   {QStringLiteral("S"), Stsirano},
+                   {QStringLiteral("M"), Miktar},
+                   {QStringLiteral("D1"), Depo1},
+                   {QStringLiteral("D2"), Depo2}});
+    }
+    QStringList satirlar(const QString& sql) {
+        QStringList s;
+        ormo::db::Query q(db(), sql);
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList r;
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                const QVariant v = q.value(i);
+                r << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble())
+                                                      : v.toString());
+            }
+            s << r.join(u' ');
+        }
+        return s;
+    }
+    QStringList sayfa() {
+        return satirlar(QStringLiteral("SELECT Stokkod, Mevcut, Sayilan, Fark FROM ") +
+                        db().work(QStringLiteral("Dsayim")) + QStringLiteral(" ORDER BY Stokkod"));
+    }
+    // F7 with warehouse Depo (0: none) chosen and the questions answered; Hesapla the answer to
+    // the recount question.
+    void yenile(ScriptedMessages& m, const QString& Depo, int Hesapla = 1) {
+        driveNextModal([&](QDialog* d) {
+            auto* F = qobject_cast<TFOzelKodSec*>(d);
+            ASSERT_TRUE(F);
+            if (!Depo.isEmpty())
+                F->EDepo->setCurrentIndex(F->EDepo->findText(Depo));
+            pressKey(Qt::Key_F9);
+        });
+        m.expect(kYenileSorusu).expect(kHesapSorusu, Hesapla);
+        if (Hesapla == 1)
+            m.expect(kYenilendi);
+        pressKey(Qt::Key_F7);
+    }
+    // The sheet's current row put on the card, in the count column.
+    static void sayilanaGit(TFSayimgirisi& w, const QString& Kod) {
+        ASSERT_TRUE(w.moveTo(QStringLiteral("Stokkod"), Kod));
+        w.grid()->setCurrentIndex(
+            w.rows().index(w.grid()->currentRow(), w.rows().columnOf(QStringLiteral("Sayilan"))));
+        w.grid()->setFocus();
+    }
+    static void say(const QString& Miktar) {
+        typeText(Miktar);
+        pressKey(Qt::Key_Return);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+    }
+    QString dosya(const QByteArray& icerik) {
+        const QString yol = dir_.filePath(QStringLiteral("sayim.txt"));
+        QFile f(yol);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(icerik);
+        return yol;
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_P(SayimPenceresi, ACountOfAnkaraIsTypedSavedAfterReopeningAndPostedThere) {
+    ScriptedMessages m;
+    auto* w = new TFSayimgirisi;
+    ASSERT_TRUE(showActive(w));
+    w->grid()->setFocus();
+    yenile(m, QStringLiteral("Ankara"));
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(w->LDepo->text(), QStringLiteral("Ankara"));
+    // 10 in, 3 out, 2 moved out, 4 moved in; the colour card is not counted.
+    EXPECT_EQ(sayfa(), (QStringList{"A 9 0 -9", "B 0 0 0", "B1 0 0 0"}));
+    // Enter in the count column goes down a row; letters there are the search's.
+    sayilanaGit(*w, QStringLiteral("A"));
+    say(QStringLiteral("12"));
+    EXPECT_EQ(w->currentValue(QStringLiteral("Stokkod")).toString(), QStringLiteral("B"));
+    EXPECT_EQ(w->grid()->currentIndex().column(), w->rows().columnOf(QStringLiteral("Sayilan")));
+    typeText(QStringLiteral("a"));
+    EXPECT_EQ(w->currentValue(QStringLiteral("Stokkod")).toString(), QStringLiteral("A"));
+    EXPECT_EQ(sayfa(), (QStringList{"A 9 12 3", "B 0 0 0", "B1 0 0 0"}));
+    w->close();
+
+    // The sheet stays in the seat: reopened, the window warns, shows its warehouse and posts
+    // there.
+    m.expect(kOncekiSayim);
+    auto* y = new TFSayimgirisi;
+    ASSERT_TRUE(showActive(y));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(y->LDepo->text(), QStringLiteral("Ankara"));
+    y->RYazma->setChecked(true);
+    y->grid()->setFocus();
+    m.expect(kKayitSorusu).expect(kKaydedildi);
+    pressKey(Qt::Key_F9);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT Stsirano, Stislem, Sttur, Stasilmik, Stfiyat, "
+                                      "Stdepono FROM Stokhar WHERE Sttur = 18")),
+              QStringList{"1 1 18 3 5 2"});
+    EXPECT_EQ(y->DbSayimlar->gridModel().rowCount(), 1);
+    EXPECT_EQ(y->rows().rowCount(), 0);
+    // The saved count's lines, and its export read back.
+    y->gridPages()->setCurrentIndex(1);
+    y->DbSayimlar->setCurrentRow(0);
+    y->OncekiSayfalar->setCurrentIndex(1);
+    EXPECT_EQ(y->DbSayimsat->gridModel().rowCount(), 3);
+    QString yol;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("RSayim"));
+        a->EDizinadi->setText(dir_.path());
+        a->EDosyatipi->setCurrentRow(0);
+        yol = a->HedefDosya();
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    EXPECT_EQ(y->DbSayimlar->currentRow(), 0);
+    EXPECT_TRUE(y->BAktar2->isVisible());
+    QTest::mouseClick(y->BAktar2, Qt::LeftButton);
+    const QJsonArray tablolar = readBackTables(yol);
+    ASSERT_EQ(tablolar.size(), 1) << yol.toStdString();
+    const QString metin = QString::fromUtf8(QJsonDocument(tablolar).toJson());
+    EXPECT_TRUE(metin.contains(QStringLiteral("Vida"))) << metin.toStdString();
+    y->close();
+}
+
+TEST_P(SayimPenceresi, TerminalFilesRightsAndTheBarcodeSearch) {
+    ScriptedMessages m;
+    auto* w = new TFSayimgirisi;
+    ASSERT_TRUE(showActive(w));
+    w->grid()->setFocus();
+    // "Hayır" to the recount leaves the sheet as it was.
+    yenile(m, QString(), 2);
+    EXPECT_TRUE(sayfa().isEmpty());
+    yenile(m, QString());
+    EXPECT_EQ(sayfa(), (QStringList{"A 7 0 -7", "B 10 0 -10", "B1 0 0 0"}));
+
+    struct Aktarim {
+        const char* ad;
+        QAction* bicim;
+        QByteArray icerik;
+        QStringList mesajlar; // after "Bilgiler Aktarıldı" or instead of it
+        QStringList sayfa;
+        QStringList bulunamayanlar;
+    };
+    const Aktarim aktarimlar[] = {
+        {"letters on line 3 add nothing",
+         w->BilgiAlFormat2,
+         "8690000000011,1\nEK-B,1\n8690000000028,x\n",
+         {QStringLiteral("3. 8690000000028,x Satırından Miktar Bilgisi Okunurken Hata Oluştu !..")},
+         {"A 7 0 -7", "B 10 0 -10", "B1 0 0 0"},
+         {}},
+        {"fixed columns, an extra barcode and a card off the sheet",
+         w->BilgiAlFormat1,
+         "8690000000011 0012\nEK-B          0005\n8690000000042 0001\n",
+         {QStringLiteral("Bilgiler Aktarıldı !..")},
+         {"A 7 12 5", "B 10 5 -5", "B1 0 0 0"},
+         {"8690000000042 0001"}},
+        {"comma, the same barcode twice",
+         w->BilgiAlFormat2,
+         "8690000000035,5\n8690000000035,5\n",
+         {QStringLiteral("Bilgiler Aktarıldı !..")},
+         {"A 7 12 5", "B 10 5 -5", "B1 0 10 10"},
+         {}},
+    };
+    for (const Aktarim& a : aktarimlar) {
+        const QString yol = dosya(a.icerik);
+        QStringList bulunamayanlar;
+        driveNextModal([&](QDialog* d) {
+            auto* F = qobject_cast<TFSayimbilaktar*>(d);
+            ASSERT_TRUE(F);
+            F->EDosya->setText(yol);
+            for (const QString& t : a.mesajlar)
+                m.expect(t);
+            QTest::mouseClick(F->BAktar, Qt::LeftButton);
+            EXPECT_FALSE(F->BAktar->isEnabled()) << a.ad;
+            for (int i = 0; i < F->LBulunamayanlar->count(); ++i)
+                bulunamayanlar << F->LBulunamayanlar->item(i)->text();
+            QTest::mouseClick(F->BCik, Qt::LeftButton);
+        });
+        m.expect(QStringLiteral("Aktarımdan Önce Stoklara Bakım Yapmanızı Öneririz."))
+            .expect(QStringLiteral("Sayım Ekranında Stok Miktarlarını Sıfırlamanızı Öneririz."));
+        a.bicim->trigger();
+        EXPECT_TRUE(m.allAnswered()) << a.ad;
+        EXPECT_EQ(sayfa(), a.sayfa) << a.ad;
+        EXPECT_EQ(bulunamayanlar, a.bulunamayanlar) << a.ad;
+    }
+
+    // Ctrl+O: an extra barcode finds its card's row; an unknown one is told.
+    for (const auto& [barkod, kod] : {std::pair{"EK-B", "B"}, std::pair{"YOK", ""}}) {
+        driveNextModal([&](QDialog* d) {
+            auto* F = qobject_cast<TFBirbilgial*>(d);
+            ASSERT_TRUE(F);
+            F->EBarkod->setText(QString::fromLatin1(barkod));
+            F->done(1);
+        });
+        if (*kod == '\0')
+            m.expect(QStringLiteral("Aradığınız Barkod Bulunamadı !.."));
+        w->grid()->setFocus();
+        pressKey(Qt::Key_O, Qt::ControlModifier);
+        if (*kod != '\0') {
+            EXPECT_EQ(w->currentValue(QStringLiteral("Stokkod")).toString(),
+                      QString::fromLatin1(kod));
+        }
+    }
+
+    // Posting needs right 7 of Stok, writing the prices also right 3; today must be allowed.
+    const QString yetkisiz = QStringLiteral(
+        "Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki Kodu : Stok");
+    setUserRights(QStringLiteral("Stok"), QStringLiteral("1111110111"));
+    m.expect(yetkisiz);
+    pressKey(Qt::Key_F9);
+    setUserRights(QStringLiteral("Stok"), QStringLiteral("1101111111"));
+    m.expect(yetkisiz);
+    pressKey(Qt::Key_F9);
+    EXPECT_TRUE(m.allAnswered());
+    IzinBittar = QDate::currentDate().addDays(-1);
+    w->RYazma->setChecked(true);
+    m.expect(QStringLiteral("Girebileceğiniz Tarih Sınırları ") + ormo::shortDateText(IzinBastar) +
+             QStringLiteral(" İle ") + ormo::shortDateText(IzinBittar) +
+             QStringLiteral(" Arasındadır !.. Tarih Aralığını Düzeltmek İçin Okav (OrmoYönetim) "
+                            "Programını Çalıştırın. Kullanıcı Tanımına Gelin. Düzelt Deyin. "
+                            "Çalışma Bilgilerinde Tarih Aralığını Düzeltip. Kaydedin."));
+    pressKey(Qt::Key_F9);
+    EXPECT_TRUE(m.allAnswered());
+    IzinBittar = QDate(2100, 12, 31);
+    setUserRights(QStringLiteral("Stok"), QString(30, u'1'));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Sayimbas")).toInt(), 0);
+    // "Yaz " with both rights: every sheet card's price goes to its card.
+    w->RYaz->setChecked(true);
+    m.expect(kKayitSorusu).expect(kKaydedildi);
+    pressKey(Qt::Key_F9);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM Stokhar WHERE Sttur IN (17, 18)")).toInt(), 3);
+    w->close();
+}
+
+TEST_P(SayimPenceresi, TheCountReportPreviewsTheDifferences) {
+    SayimDosyasiHazirla(db(), {});
+    SayimSatiriYaz(db(), 1, 5, 9);
+    ScriptedMessages m;
+    m.expect(kOncekiSayim);
+    auto* w = new TFSayimgirisi;
+    ASSERT_TRUE(showActive(w));
+    QCoreApplication::processEvents();
+    bool onizlendi = false;
+    driveNextModal([&](QDialog* d) {
+        onizlendi = qobject_cast<ormo::report::ReportPreview*>(d) != nullptr;
+        d->reject();
+    });
+    w->grid()->setFocus();
+    pressKey(Qt::Key_F2);
+    EXPECT_TRUE(onizlendi);
+    ormo::report::Report r;
+    ASSERT_TRUE(w->RaporHazirla(r));
+    const QString pdf = pdfText(r.prepare(), dir_.filePath(QStringLiteral("sayim.pdf")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("SAYIM RAPORU"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Vida")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Somun")));
+    EXPECT_FALSE(pdf.contains(QStringLiteral("Pul"))); // no difference
+    for (const auto& [ad, adet] : {std::pair{"Eksikler", 1}, {"Aynilar", 1}, {"Fazlalar", 1}})
+        EXPECT_EQ(r.variables().value(QLatin1String(ad)).toInt(), adet) << ad;
+    w->close();
+}
+
+TEST_P(SayimPenceresi, TheStockCardReportNarrowsByRangeAndState) {
+    // B1 was only bought (Alinan alone); minimum levels: A 20 (under it), B 0 with a negative
+    // quantity.
+    db().exec(QStringLiteral("UPDATE Stokkart SET Alinan = 5 WHERE Stsirano = 3"));
+    db().exec(QStringLiteral("UPDATE Stokkart SET Minseviye = 20 WHERE Stsirano = 1"));
+    db().exec(QStringLiteral("UPDATE Stokkart SET Satilan = 15 WHERE Stsirano = 2"));
+    db().exec(QStringLiteral("UPDATE Stokkart SET Ozkod1 = 'KIRMIZI' WHERE Stsirano = 4"));
+    ScriptedMessages m;
+    auto* w = new TRStokkart;
+    ASSERT_TRUE(showActive(w));
+    EXPECT_TRUE(w->Filtre->Kodbas.Alan->hasFocus());
+    ASSERT_GE(w->Filtre->EStokgrubu->count(), 1);
+    EXPECT_TRUE(
+        w->Filtre->EStokgrubu->itemText(0).startsWith(QStringLiteral("___TÜM KAYITLAR___")));
+    const auto kodlar = [&] {
+        QStringList k;
+        for (int i = 0; i < w->result().rowCount(); ++i)
+            k << w->result().value(i, QStringLiteral("Stokkod")).toString();
+        return k;
+    };
+    struct Durum {
+        const char* ad;
+        const char* kodbas;
+        const char* kodbit;
+        const char* ozkod;
+        int durum;
+        bool tumGruplar;
+        QStringList kodlar;
+    };
+    const Durum durumlar[] = {
+        {"every card", "", "", "", 0, false, {"A", "B", "B1", "R"}},
+        {"every group chosen adds nothing", "", "", "", 0, true, {"A", "B", "B1", "R"}},
+        {"A to B holds B, not B1", "A", "B", "", 0, false, {"A", "B"}},
+        {"a special code matches whole", "", "", "KIRMIZI", 0, false, {"R"}},
+        {"moved: a card only bought", "", "", "", 8, false, {"A", "B", "B1"}},
+        {"never moved", "", "", "", 7, false, {"R"}},
+        {"under the minimum skips level 0", "", "", "", 5, false, {"A"}},
+        {"below zero", "", "", "", 2, false, {"B"}},
+    };
+    for (const Durum& d : durumlar) {
+        w->Sayfalar->setCurrentIndex(0);
+        QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+        w->Filtre->Kodbas.Alan->setText(QString::fromLatin1(d.kodbas));
+        w->Filtre->Kodbit.Alan->setText(QString::fromLatin1(d.kodbit));
+        w->Filtre->EOzkod[0]->setText(QString::fromLatin1(d.ozkod));
+        w->EMiktar->setCurrentIndex(d.durum);
+        if (d.tumGruplar)
+            w->Filtre->EStokgrubu->setCurrentIndex(0);
+        w->Filtre->Kodbas.Alan->setFocus();
+        pressKey(Qt::Key_F9);
+        ASSERT_EQ(w->Sayfalar->currentIndex(), 1) << d.ad;
+        EXPECT_EQ(kodlar(), d.kodlar) << d.ad;
+    }
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (1 Kayıt)"));
+    // Kind 11 to PDF, and the export read back.
+    w->Sayfalar->setCurrentIndex(0);
+    QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+    w->Filtre->Kodbas.Alan->setFocus();
+    pressKey(Qt::Key_F9);
+    bool onizlendi = false;
+    driveNextModal([&](QDialog* d) {
+        onizlendi = qobject_cast<ormo::report::ReportPreview*>(d) != nullptr;
+        d->reject();
+    });
+    QTest::mouseClick(w->Bonizle, Qt::LeftButton);
+    EXPECT_TRUE(onizlendi);
+    const QString pdf =
+        pdfText(w->report().prepare(), dir_.filePath(QStringLiteral("stokkart.pdf")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("STOK KARTLARI RAPORU"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Somun")));
+    QString yol;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("RStokkart"));
+        a->EDizinadi->setText(dir_.path());
+        a->EDosyatipi->setCurrentRow(0);
+        yol = a->HedefDosya();
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    w->BaktarClick();
+    const QString metin = QString::fromUtf8(QJsonDocument(readBackTables(yol)).toJson());
+    EXPECT_TRUE(metin.contains(QStringLiteral("Renkli Tişört"))) << metin.toStdString();
+    w->close();
+}
+
+ORMO_COMPANY_BACKENDS(SayimPenceresi);
+
+} // namespace

@@ -1,0 +1,186 @@
+// The inventory valuation on both engines: FIFO and LIFO layers taken for the part still needed,
+// the VAT taken out, the count movements left out or in, the last prices up to a date and the
+// code range.
+
+#include "warehouse/envanter.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "shell/schema/database_catalogue.h"
+#include "support/company_fixture.h"
+#include "workdb/work_tables.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EnvanterTest : public CompanyTest {
+protected:
+    void SetUp() override {
+        CompanyTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().attachWork(company_->workLocation());
+        createTables(SirketVeritabaniSemasi(), {"Stokkart", "Stokhar"});
+        createTables(GeciciVeritabaniSemasi(QString()),
+                     {"Envstoks", "Envsthar", "Envfiyats", "Envtemp"}, true);
+        for (const auto& [k, kod] : {std::pair{1, "A"}, {2, "B"}, {3, "C"}})
+            db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
+                                     "Stokgrup) VALUES (:S, :K, :K, '', 0)"),
+                      {{QStringLiteral("S"), k}, {QStringLiteral("K"), QString::fromLatin1(kod)}});
+    }
+    int harNo_ = 1;
+    void hareket(int Stsirano, int Islem, double Miktar, double Fiyat, int Ay, int Tur = 1,
+                 int Kdv = 0, double Net = -1) {
+        db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Stislem, Sttur, Stadet, "
+                                 "Stasilmik, Stfiyat, Stnetfiy, StKdvor, Sttarih) VALUES (:H, :S, "
+                                 ":I, :T, :M, :M, :F, :N, :K, :D)"),
+                  {{QStringLiteral("H"), harNo_++},
+                   {QStringLiteral("S"), Stsirano},
+                   {QStringLiteral("I"), Islem},
+                   {QStringLiteral("T"), Tur},
+                   {QStringLiteral("M"), Miktar},
+                   {QStringLiteral("F"), Fiyat},
+                   {QStringLiteral("N"), Net < 0 ? Fiyat : Net},
+                   {QStringLiteral("K"), Kdv},
+                   {QStringLiteral("D"), QDate(2026, Ay, 1)}});
+    }
+    // "code Mevcut Bulunan Fiyat Deger" per valued card, by code, numbers to 3 decimals.
+    QStringList sonuc() {
+        QStringList s;
+        ormo::db::Query q(db(), QStringLiteral("SELECT Stokkod, Mevcut, Bulunan, Fiyat, Deger "
+                                               "FROM ") +
+                                    db().work(QStringLiteral("Envstoks")) +
+                                    QStringLiteral(" ORDER BY Stokkod"));
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList r{q.asText(QStringLiteral("Stokkod"))};
+            for (const char* a : {"Mevcut", "Bulunan", "Fiyat", "Deger"})
+                r << QString::number(q.asDouble(QLatin1String(a)), 'g', 6);
+            s << r.join(u' ');
+        }
+        return s;
+    }
+    // "card quantity price" per layer taken, in key order.
+    QStringList katmanlar() {
+        QStringList s;
+        ormo::db::Query q(db(), QStringLiteral("SELECT Stsirano, Miktar, Fiyat FROM ") +
+                                    db().work(QStringLiteral("Envfiyats")) +
+                                    QStringLiteral(" ORDER BY Stsirano, Stharkod"));
+        for (q.open(); !q.eof(); q.next())
+            s << QStringLiteral("%1 %2 %3")
+                     .arg(q.asInt(QStringLiteral("Stsirano")))
+                     .arg(q.asDouble(QStringLiteral("Miktar")))
+                     .arg(q.asDouble(QStringLiteral("Fiyat")));
+        return s;
+    }
+};
+
+TEST_P(EnvanterTest, LayersAreTakenOnlyForThePartStillNeeded) {
+    // A: 40 at 5, 6 and 7, 60 out. B: one layer of 100 at 3 for 70 on hand. C: ten of 10 at 1..10.
+    hareket(1, 1, 40, 5, 1);
+    hareket(1, 1, 40, 6, 2);
+    hareket(1, 1, 40, 7, 3);
+    hareket(1, 2, 60, 9, 4);
+    hareket(2, 1, 100, 3, 1);
+    hareket(2, 2, 30, 4, 2);
+    for (int i = 1; i <= 10; ++i)
+        hareket(3, 1, 10, i, 1);
+    struct Durum {
+        const char* ad;
+        int yontem;
+        QStringList sonuc;
+        QStringList katmanlar;
+    };
+    const Durum durumlar[] = {
+        {"FIFO: 40 x 7 + 20 x 6",
+         0,
+         {"A 60 60 6.66667 400", "B 70 70 3 210", "C 100 100 5.5 550"},
+         {"1 20 6", "1 40 7", "2 70 3", "3 10 1", "3 10 2", "3 10 3", "3 10 4", "3 10 5", "3 10 6",
+          "3 10 7", "3 10 8", "3 10 9", "3 10 10"}},
+        {"LIFO: 40 x 5 + 20 x 6",
+         1,
+         {"A 60 60 5.33333 320", "B 70 70 3 210", "C 100 100 5.5 550"},
+         {"1 40 5", "1 20 6", "2 70 3", "3 10 1", "3 10 2", "3 10 3", "3 10 4", "3 10 5", "3 10 6",
+          "3 10 7", "3 10 8", "3 10 9", "3 10 10"}},
+    };
+    for (const Durum& d : durumlar) {
+        const EnvanterSonucu r = EnvanterHesapla(db(), 0, d.yontem, 0, QDate(), 0);
+        EXPECT_FALSE(r.EksikVeri) << d.ad;
+        EXPECT_EQ(sonuc(), d.sonuc) << d.ad;
+        EXPECT_EQ(katmanlar(), d.katmanlar) << d.ad;
+    }
+    // Up to a date: A holds the January and February layers alone.
+    EnvanterHesapla(db(), 0, 0, 0, QDate(2026, 2, 15), 0);
+    EXPECT_EQ(sonuc().front(), QStringLiteral("A 80 80 5.5 440"));
+}
+
+TEST_P(EnvanterTest, CountSurplusesVatAndShortLayers) {
+    // A has only a count surplus; B 118 at 18 %; C 10 bought, 30 on hand from a count.
+    hareket(1, 1, 10, 4, 1, 18);
+    hareket(2, 1, 5, 118, 1, 1, 18);
+    hareket(3, 1, 10, 2, 1);
+    hareket(3, 1, 20, 3, 2, 18);
+    const EnvanterSonucu yoksay = EnvanterHesapla(db(), 1, 0, 0, QDate(), 0);
+    EXPECT_TRUE(yoksay.EksikVeri);
+    EXPECT_EQ(sonuc(), (QStringList{"B 5 5 100 500", "C 30 10 2 60"}));
+    const EnvanterSonucu dahil = EnvanterHesapla(db(), 0, 0, 0, QDate(), 1);
+    EXPECT_FALSE(dahil.EksikVeri);
+    EXPECT_EQ(sonuc(), (QStringList{"A 10 10 4 40", "B 5 5 118 590", "C 30 30 2.66667 80"}));
+    EXPECT_EQ(
+        EnvanterEksikVeriMesaji(),
+        QStringLiteral("Envanter Hesabı İçin Bazı Stoklarda Maliyete Ait Yeterli Veri Yok !.."));
+}
+
+TEST_P(EnvanterTest, LastPricesUpToADateAndTheCodeRange) {
+    hareket(1, 1, 10, 5, 1, 1, 18, 4.2);
+    hareket(1, 1, 10, 9, 3, 1, 18, 7.6);
+    hareket(1, 2, 5, 12, 2); // exits never give the purchase price
+    hareket(2, 1, 4, 3, 1);
+    hareket(2, 1, 1, 8, 2, 15); // a return: left out unless counted in
+    hareket(3, 2, 1, 10, 1);    // C: nothing on hand
+    EnvanterHesapla(db(), 0, 0, 0, QDate(), 0);
+    ASSERT_FALSE(katmanlar().isEmpty());
+    struct Durum {
+        const char* ad;
+        EnvanterSuzgeci suzgec;
+        QStringList sonuc;
+    };
+    const auto suzgec = [](int Maliyet, int Kdv, int Sayim, QDate Tarih, const char* Bas = "",
+                           const char* Bit = "") {
+        EnvanterSuzgeci s;
+        s.Maliyet = Maliyet;
+        s.KdvDurumu = Kdv;
+        s.SayimDahil = Sayim;
+        s.Tarih = Tarih;
+        s.Kodbas = QString::fromLatin1(Bas);
+        s.Kodbit = QString::fromLatin1(Bit);
+        return s;
+    };
+    const Durum durumlar[] = {
+        {"last purchase, no date", suzgec(2, 0, 0, {}), {"A 15 15 9 135", "B 5 5 3 15"}},
+        {"last purchase up to February",
+         suzgec(2, 0, 0, QDate(2026, 2, 15)),
+         {"A 5 5 5 25", "B 5 5 3 15"}},
+        {"net of VAT", suzgec(2, 1, 0, {}), {"A 15 15 7.6 114", "B 5 5 3 15"}},
+        {"returns counted in", suzgec(2, 0, 1, {}), {"A 15 15 9 135", "B 5 5 8 40"}},
+        {"last sale: a card with no sale stays at 0",
+         suzgec(3, 0, 0, {}),
+         {"A 15 15 12 180", "B 5 5 0 0"}},
+        {"both range codes kept",
+         suzgec(0, 0, 0, {}, "A", "B"),
+         {"A 15 15 7.66667 115", "B 5 5 4 20"}},
+        {"from B on", suzgec(2, 0, 0, {}, "B"), {"B 5 5 3 15"}},
+    };
+    for (const Durum& d : durumlar) {
+        EnvanterHazirla(db(), d.suzgec);
+        EXPECT_EQ(sonuc(), d.sonuc) << d.ad;
+        // A last-price run shows no layers.
+        if (d.suzgec.Maliyet >= 2) {
+            EXPECT_TRUE(katmanlar().isEmpty()) << d.ad;
+        }
+    }
+}
+
+ORMO_COMPANY_BACKENDS(EnvanterTest);
+
+} // namespace
