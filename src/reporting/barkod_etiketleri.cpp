@@ -32,8 +32,11 @@ bool EtiketKoduGecerli(const QString& Kod) {
     return Kod.size() <= 10 && Kod.trimmed() == Kod && RaporAdiGecerli(Kod);
 }
 
-QString EtiketSablonYolu(const QString& Kod) {
-    return EtiketKoduGecerli(Kod) ? RaporDosyaYolu(Kod, QStringLiteral(".prn")) : QString();
+QString EtiketSablonYolu(const QString& Kod, const QString& Raporlar) {
+    if (!EtiketKoduGecerli(Kod))
+        return {};
+    return Raporlar.isEmpty() ? RaporDosyaYolu(Kod, QStringLiteral(".prn"))
+                              : Raporlar + Kod + QStringLiteral(".prn");
 }
 
 bool BarkodEtiketiOku(ormo::db::Connection& Genel, int Sirano, BarkodEtiketKaydi& Kayit) {
@@ -53,8 +56,8 @@ bool BarkodEtiketiOku(ormo::db::Connection& Genel, int Sirano, BarkodEtiketKaydi
 }
 
 void BarkodEtiketiKaydet(ormo::db::Connection& Genel, BarkodEtiketKaydi& Kayit,
-                         const QString& Sablon, bool Yeni) {
-    const QString yol = EtiketSablonYolu(Kayit.Dosyaadi);
+                         const QString& Sablon, bool Yeni, const QString& Raporlar) {
+    const QString yol = EtiketSablonYolu(Kayit.Dosyaadi, Raporlar);
     if (yol.isEmpty())
         throw std::runtime_error(
             QStringLiteral("Geçersiz etiket kodu : %1").arg(Kayit.Dosyaadi).toStdString());

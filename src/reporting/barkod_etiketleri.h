@@ -23,8 +23,9 @@ struct BarkodEtiketKaydi {
 
 // A template code: a plain file name (no folder, no "..") of at most 10 characters.
 bool EtiketKoduGecerli(const QString& Kod);
-// "Raporlar/<Kod>.prn", empty for a code that is not valid.
-QString EtiketSablonYolu(const QString& Kod);
+// "Raporlar/<Kod>.prn" of the program folder (or of the folder Raporlar given), empty for a
+// code that is not valid.
+QString EtiketSablonYolu(const QString& Kod, const QString& Raporlar = {});
 
 // False when no row has that key.
 bool BarkodEtiketiOku(ormo::db::Connection& Genel, int Sirano, BarkodEtiketKaydi& Kayit);
@@ -33,7 +34,7 @@ bool BarkodEtiketiOku(ormo::db::Connection& Genel, int Sirano, BarkodEtiketKaydi
 // key). When the row fails, a template file this save made is removed again. Throws with the
 // file system's or the database's text.
 void BarkodEtiketiKaydet(ormo::db::Connection& Genel, BarkodEtiketKaydi& Kayit,
-                         const QString& Sablon, bool Yeni);
+                         const QString& Sablon, bool Yeni, const QString& Raporlar = {});
 // Deletes the row; its template file stays.
 void BarkodEtiketiSil(ormo::db::Connection& Genel, int Sirano);
 

@@ -28,6 +28,7 @@ const SunulanForm kFormlar[] = {
 // "Raporlar" and its template.
 const std::pair<const char*, const char*> kBelgeler[] = {
     {"Taksitfat.rep", "Taksitfat.tep"},
+    {"Barkod.rep", "Barkod.tep"},
 };
 
 } // namespace

@@ -6,11 +6,15 @@
 #include "platform/db/connection.h"
 #include "platform/db/table_def.h"
 #include "platform/printing/raw_printer.h"
+#include "platform/ui/fields.h"
 #include "reporting/etiket_kuyrugu.h"
 #include "reporting/rapor_katalogu.h"
+#include "reporting/sunulan_sablonlar.h"
 #include "reporting/windows/barkod_etiket_pencereleri.h"
+#include "reporting/windows/tfbarkodbas.h"
 #include "reporting_fixture.h"
 #include "shell/schema/database_catalogue.h"
+#include "shell/ui/birbilgial.h"
 #include "support/db/failing_write.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
@@ -19,13 +23,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -157,13 +164,17 @@ protected:
         s_->KuyrukEkle(QStringLiteral("ETIKET"));
         s_->KuyrukEkle(QStringLiteral("LAZER"), true);
         const ormo::db::Schema sirket = SirketVeritabaniSemasi();
-        for (const char* t : {"Stokkart", "Kdvorans", "Carikart"})
+        for (const char* t :
+             {"Stokkart", "Kdvorans", "Carikart", "Stekbar", "Params", "Stokgrup", "Stokaltgr",
+              "Fatura", "Fatsatir", "Fattip", "Fiyatdeg", "Renkbeden", "Renkler", "Bedenler"})
             ormo::db::createTable(Dm->DBK_Ormodb, *sirket.find(QString::fromLatin1(t)));
         Dm->DBK_Ormodb.attachWork(company_->workLocation());
         const ormo::db::Schema gecici = GeciciVeritabaniSemasi(QStringLiteral("Ormo"));
-        ormo::db::createTable(Dm->DBK_Ormodb, *gecici.find(QStringLiteral("Dbarkodbas")), true);
+        for (const char* t : {"Dbarkodbas", "DBarkod"})
+            ormo::db::createTable(Dm->DBK_Ormodb, *gecici.find(QString::fromLatin1(t)), true);
         Dm->DBK_Ormodb.exec(
             QStringLiteral("INSERT INTO Kdvorans (Kdvgrubu, Kdvorani) VALUES (1, 18)"));
+        Dm->DBK_Ormodb.exec(QStringLiteral("UPDATE Params SET Barkodbasi = '869'"));
     }
     void TearDown() override {
         if (s_) {
@@ -172,14 +183,30 @@ protected:
         }
         ReportingTest::TearDown();
     }
-    void kart(int sirano, const QString& kod, const QString& ad, const QString& barkod) {
+    void kart(int sirano, const QString& kod, const QString& ad, const QString& barkod,
+              double satilan = 3, int grup = 0) {
         Dm->DBK_Ormodb.exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, "
-                                           "Barkod, Birim, Fiyat1, Alinan, Satilan, Kdvorani) "
-                                           "VALUES (:S, :K, :A, :B, 'ADET', 12.5, 10, 3, 1)"),
+                                           "Barkod, Birim, Fiyat1, Alinan, Satilan, Kdvorani, "
+                                           "Stokgrup, StokAltgr) VALUES (:S, :K, :A, :B, 'ADET', "
+                                           "12.5, 10, :Sat, 1, :G, 0)"),
                             {{QStringLiteral("S"), sirano},
                              {QStringLiteral("K"), kod},
                              {QStringLiteral("A"), ad},
-                             {QStringLiteral("B"), barkod}});
+                             {QStringLiteral("B"), barkod},
+                             {QStringLiteral("Sat"), satilan},
+                             {QStringLiteral("G"), grup}});
+    }
+    // The queue as (barcode, copies) in the order it prints.
+    QStringList kuyruk() {
+        ormo::db::Query q(Dm->DBK_Ormodb, QStringLiteral("SELECT Barkod, Basilacak FROM ") +
+                                              Dm->DBK_Ormodb.work(QStringLiteral("Dbarkodbas")) +
+                                              QStringLiteral(" ORDER BY Stokadi, Sirano"));
+        q.open();
+        QStringList out;
+        for (; !q.eof(); q.next())
+            out << q.asText(QStringLiteral("Barkod")) + u'*' +
+                       QString::number(q.asInt(QStringLiteral("Basilacak")));
+        return out;
     }
     int tanimSayisi() {
         return Dm->DBK_Zodozezel.scalar(QStringLiteral("SELECT COUNT(*) FROM Baryazicibas"))
@@ -388,6 +415,175 @@ TEST_P(BarkodEtiketleri, ItemCardAndAccountLabelsThroughTheLabelChoice) {
                           Dm->DBK_Ormodb.work(QStringLiteral("Dbarkodbas")))
                   .toInt(),
               1);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(BarkodEtiketleri, TheBarcodeScreenGathersLabelsAndPrintsThemThreeWays) {
+    ScriptedMessages m;
+    kart(1, QStringLiteral("A1"), QStringLiteral("Armut"), QStringLiteral("8690000000111"));
+    for (const char* b : {"8690000000128", "86900000001"}) // the last one 11 characters
+        Dm->DBK_Ormodb.exec(QStringLiteral("INSERT INTO Stekbar (Stsirano, Barkod) VALUES (1, :B)"),
+                            {{QStringLiteral("B"), QString::fromLatin1(b)}});
+    kart(2, QStringLiteral("B2"), QStringLiteral("Bal"), QStringLiteral("8690000000135"), 15);
+    kart(3, QStringLiteral("C3"), QStringLiteral("Ceviz"), QString()); // no barcode: not listed
+    TFBarkodbas w;
+    ASSERT_TRUE(showActive(&w));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Barkod Basımı"));
+    // A card with two extra barcodes is there three times.
+    ASSERT_EQ(w.rows().rowCount(), 4);
+    int armut = 0;
+    for (int r = 0; r < w.rows().rowCount(); ++r)
+        armut += w.rows().value(r, QStringLiteral("Stsirano")).toInt() == 1;
+    EXPECT_EQ(armut, 3);
+
+    // One of each; with "Mevcut Kadar" the quantity, 1 for a negative stock.
+    ASSERT_TRUE(w.moveTo(QStringLiteral("Barkod"), QStringLiteral("86900000001")));
+    w.BEkle->click();
+    w.RMevcut->setChecked(true);
+    ASSERT_TRUE(w.moveTo(QStringLiteral("Barkod"), QStringLiteral("8690000000135")));
+    w.BEkle->click(); // 10 - 15 in stock
+    ASSERT_TRUE(w.moveTo(QStringLiteral("Barkod"), QStringLiteral("8690000000111")));
+    w.BEkle->click(); // 7 in stock
+    EXPECT_EQ(kuyruk(),
+              (QStringList{QStringLiteral("86900000001*1"), QStringLiteral("8690000000111*7"),
+                           QStringLiteral("8690000000135*1")}));
+    EXPECT_EQ(w.KuyrukSayisi(), 3);
+
+    // Serial barcodes: start 5, two of them, three copies each, numbers 5 and 6 with their
+    // check digits; the dialog's checks first.
+    m.expect(QStringLiteral("Başlangıç Numarasını Girmemişsiniz !.."));
+    driveNextModal([](QDialog* d) {
+        auto* F = qobject_cast<TFSiraSeriUret*>(d);
+        EXPECT_EQ(F->EBarkodbasi->text(), QStringLiteral("869"));
+        pressKey(Qt::Key_F9);
+        retypeText(F->EBasno, QStringLiteral("5"));
+        F->EAdet->setValue(2);
+        F->EBirimAdet->setValue(3);
+        pressKey(Qt::Key_F9);
+    });
+    w.BSiraBarkod->click();
+    EXPECT_TRUE(m.allAnswered());
+    const QStringList sirali = kuyruk();
+    EXPECT_TRUE(sirali.contains(QStringLiteral("8690000000050*3")));
+    EXPECT_TRUE(sirali.contains(QStringLiteral("8690000000067*3")));
+    EXPECT_EQ(sirali.size(), 5);
+
+    // The price-change selection: each card once, none already queued.
+    Dm->DBK_Ormodb.exec(QStringLiteral("DELETE FROM ") +
+                        Dm->DBK_Ormodb.work(QStringLiteral("Dbarkodbas")) +
+                        QStringLiteral(" WHERE Stsirano = 2"));
+    for (const auto& [kartNo, gun] : {std::pair{2, 3}, {2, 4}, {1, 4}, {2, 40}})
+        Dm->DBK_Ormodb.exec(
+            QStringLiteral("INSERT INTO Fiyatdeg (Stsirano, Tarih, Yenifiyat) "
+                           "VALUES (:S, :T, 1)"),
+            {{QStringLiteral("S"), kartNo}, {QStringLiteral("T"), QDate(2026, 1, 1).addDays(gun)}});
+    w.R1Adet->setChecked(true);
+    driveNextModal([](QDialog* d) {
+        auto* F = qobject_cast<TFBirbilgial*>(d);
+        F->Eikibastar->setDate(QDate(2026, 1, 2));
+        F->Eikibittar->setDate(QDate(2026, 1, 10));
+        F->BDevam->click();
+    });
+    w.FiyatiDegisenleriSec();
+    EXPECT_EQ(kuyruk().count(QStringLiteral("8690000000135*1")), 1);
+    EXPECT_EQ(kuyruk().size(), 5);
+
+    // F2 without the label document, then with the shipped one: the 11-character barcode is
+    // left out of the Windows printer's labels, every copy is a label.
+    const QString belge = raporlar() + QStringLiteral("Barkod.rep");
+    m.expect(belge + QStringLiteral(" dosyası bulunamadı."));
+    pressKey(Qt::Key_F2);
+    EXPECT_TRUE(m.allAnswered());
+    ASSERT_TRUE(SunulanSablonuYaz(QStringLiteral("Barkod.tep"), belge));
+    QString baslik;
+    driveNextModal([&](QDialog* d) {
+        baslik = d->windowTitle();
+        d->reject();
+    });
+    pressKey(Qt::Key_F2);
+    EXPECT_EQ(baslik, QStringLiteral("Ormo Barkod Yazımı - Önizleme"));
+    const QString etiketler = Dm->DBK_Ormodb.work(QStringLiteral("DBarkod"));
+    EXPECT_EQ(Dm->DBK_Ormodb.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + etiketler).toInt(),
+              7 + 3 + 3 + 1);
+    EXPECT_EQ(Dm->DBK_Ormodb
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + etiketler +
+                          QStringLiteral(" WHERE Barkod = '86900000001'"))
+                  .toInt(),
+              0);
+
+    // F9: every queued row printed raw, the 11-character barcode too.
+    BarkodEtiketKaydi t;
+    t.Dosyaadi = QStringLiteral("URUN");
+    t.Etiketadi = QStringLiteral("Ürün");
+    t.YaziciAdi = QStringLiteral("ETIKET");
+    BarkodEtiketiKaydet(Dm->DBK_Zodozezel, t, QStringLiteral("~BARKOD~ ~ETIKETADET~"), true);
+    driveNextModal([](QDialog* d) {
+        EXPECT_FALSE(qobject_cast<TFBarkodyazetisec*>(d)->Gradet->isVisible());
+        pressKey(Qt::Key_F9);
+    });
+    pressKey(Qt::Key_F9);
+    // Serial labels are named by their codes: they come first by name.
+    EXPECT_EQ(s_->Cikti(QStringLiteral("ETIKET")),
+              QByteArray("8690000000050 3\r\n8690000000067 3\r\n86900000001 1\r\n"
+                         "8690000000111 7\r\n8690000000135 1\r\n"));
+
+    // The text files, written whichever page is shown.
+    w.Sayfalar->setCurrentWidget(w.SGruplar);
+    w.BDosya->click();
+    const QString klasor = folder_->programFolder() + QStringLiteral("Barkodtx/");
+    EXPECT_EQ(dosya(klasor + QStringLiteral("Toplam.txt")).count("\r\n"), 15);
+    EXPECT_TRUE(dosya(klasor + QStringLiteral("Toplam.txt"))
+                    .contains("\n86900000001,A1,Armut\r\n8690000000111,A1,Armut\r\n"));
+    EXPECT_TRUE(dosya(klasor + QStringLiteral("Barkod.txt")).contains("\n86900000001\r\n"));
+    EXPECT_TRUE(dosya(klasor + QStringLiteral("Stokkod.txt")).contains("\nA1\r\nA1\r\n"));
+    EXPECT_TRUE(dosya(klasor + QStringLiteral("Stokadi.txt")).contains("\nArmut\r\n"));
+
+    // Emptied, nothing to write or print.
+    w.BTumunuCikar->click();
+    EXPECT_EQ(w.KuyrukSayisi(), 0);
+    m.expect(QStringLiteral("Önce Basılacak Kayıtları Seçin !.."));
+    w.BDosya->click();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(BarkodEtiketleri, GroupsAndRangesChooseTheCards) {
+    ScriptedMessages m;
+    Dm->DBK_Ormodb.exec(QStringLiteral("INSERT INTO Stokgrup (Sirano, Aciklama) VALUES (1, "
+                                       "'Gıda'), (2, 'Ambalaj')"));
+    kart(1, QStringLiteral("CAM"), QStringLiteral("Cam Kavanoz"), QStringLiteral("1001"), 3, 2);
+    kart(2, QStringLiteral("ÇAY"), QStringLiteral("Çay"), QStringLiteral("1002"), 3, 1);
+    kart(3, QStringLiteral("DUT"), QStringLiteral("Dut"), QStringLiteral("1003"), 3, 1);
+    kart(4, QStringLiteral("ÇİL"), QStringLiteral("Çilek"), QString(), 3, 1);
+    TFBarkodbas w;
+    ASSERT_TRUE(showActive(&w));
+    w.Sayfalar->setCurrentWidget(w.SGruplar);
+    const ormo::ui::GridModel& g = w.DbGruplar->gridModel();
+    ASSERT_EQ(g.rowCount(), 4);
+    EXPECT_EQ(g.value(0, QStringLiteral("Grupadi")).toString(),
+              QStringLiteral("___TÜM KAYITLAR___"));
+    EXPECT_EQ(g.value(0, QStringLiteral("Stoksayisi")).toInt(), 3);
+    EXPECT_EQ(g.value(2, QStringLiteral("Grupadi")).toString(), QStringLiteral("Ambalaj"));
+    EXPECT_EQ(g.value(3, QStringLiteral("Grupadi")).toString(), QStringLiteral("Gıda"));
+    EXPECT_EQ(g.value(3, QStringLiteral("Stoksayisi")).toInt(), 2);
+    w.DbGruplar->setFocus();
+    w.DbGruplar->setCurrentRow(3);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(w.Sayfalar->currentWidget(), w.SUrunler);
+    EXPECT_EQ(w.Sayfalar->tabText(0), QStringLiteral("Ürün Barkodları (Gıda)"));
+    EXPECT_EQ(w.rows().rowCount(), 2);
+    w.BTumunuEkle->click();
+    EXPECT_EQ(kuyruk(), (QStringList{QStringLiteral("1002*1"), QStringLiteral("1003*1")}));
+    w.BTumunuCikar->click();
+
+    // A code range in the Turkish order: C < Ç < D.
+    driveNextModal([](QDialog* d) {
+        auto* F = qobject_cast<TFBirbilgial*>(d);
+        F->EStbaskod->setText(QStringLiteral("C"));
+        F->EStbitkod->setText(QStringLiteral("ÇZ"));
+        F->BDevam->click();
+    });
+    w.KodAraligindaSec();
+    EXPECT_EQ(kuyruk(), (QStringList{QStringLiteral("1001*1"), QStringLiteral("1002*1")}));
     EXPECT_TRUE(m.allAnswered());
 }
 

@@ -5,6 +5,7 @@
 #include "admin/general_database.h"
 #include "admin/user_admin.h"
 #include "demo/demo_company.h"
+#include "demo/demo_keys.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 
@@ -41,6 +42,7 @@ void createDemoInstallation(const QString& programFolder) {
         const AddedCompany added = addCompany(programFolder, *c, demo);
         try {
             fillDemoCompany(added.file, *c);
+            DemoBarkodEtiketiYaz(*c, programFolder);
         } catch (...) {
             for (const char* suffix : {"", "-wal", "-shm"})
                 QFile::remove(added.file + QLatin1String(suffix));
