@@ -12,6 +12,7 @@
 #include "ledger/hesplan_table.h"
 #include "ledger/mali_tablo_tables.h"
 #include "orders/order_tables.h"
+#include "reporting/barkod_etiketleri.h"
 #include "reporting/formlar.h"
 #include "shell/data/duzhar.h"
 #include "shell/definitions/definition_tables.h"
@@ -35,8 +36,8 @@ namespace ormo::app {
 
 void installCore() {
     VeritabaniKatalogunuKur({GenelTablolariTanimla, HatamesajTablosuTanimla, FormTablolariTanimla,
-                             AnahtarSayacTablosuTanimla, StandartHesapPlaniTablolariTanimla,
-                             MaliTabloTablolariTanimla},
+                             BarkodEtiketTablosuTanimla, AnahtarSayacTablosuTanimla,
+                             StandartHesapPlaniTablolariTanimla, MaliTabloTablolariTanimla},
                             {SirketGirisTablolariTanimla, DuzharTablosuTanimla,
                              OrtakRutinTablolariTanimla,  AyarTablolariTanimla,
                              KasaizinTablosuTanimla,      CariTablolariTanimla,

@@ -29,6 +29,7 @@ const SunulanForm kFormlar[] = {
 const std::pair<const char*, const char*> kBelgeler[] = {
     {"Taksitfat.rep", "Taksitfat.tep"},
     {"Possat.rep", "Possat.tep"},
+    {"Barkod.rep", "Barkod.tep"},
 };
 
 } // namespace

@@ -16,7 +16,8 @@ const QStringList& SunulanSablonlar() {
         QStringLiteral("OrmoFatura.tep"), QStringLiteral("Banfis.tep"),
         QStringLiteral("Ormoirs.tep"),    QStringLiteral("Taksitfat.tep"),
         QStringLiteral("Siparis.tep"),    QStringLiteral("Depofis.rep"),
-        QStringLiteral("Depoirs.rep"),    QStringLiteral("Possat.tep")};
+        QStringLiteral("Depoirs.rep"),    QStringLiteral("Possat.tep"),
+        QStringLiteral("Barkod.tep")};
     return list;
 }
 

@@ -178,7 +178,9 @@ void PersonelRaporlamaCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Not7"), 30)
         .text(QStringLiteral("Not8"), 30)
         .text(QStringLiteral("Not9"), 30)
-        .text(QStringLiteral("Not10"), 30);
+        .text(QStringLiteral("Not10"), 30)
+        // The queue is shown and printed by item name.
+        .index(QStringLiteral("Stokadi"), {QStringLiteral("Stokadi"), QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("DBarkod"))
         .counter(QStringLiteral("Sirano"))

@@ -1,4 +1,4 @@
-#include "reporting/windows/sistem_yazicilari.h"
+#include "platform/printing/sistem_yazicilari.h"
 #include "reporting/windows/tfyazicitanim.h"
 #include "reporting_fixture.h"
 #include "shell/ui/shell_hooks.h"

@@ -20,6 +20,7 @@
 #include "accounts/windows/trcrstekstre.h"
 #include "accounts/windows/trgorusmeler.h"
 #include "accounts/windows/trtahsilrapor.h"
+#include "reporting/windows/barkod_etiket_pencereleri.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/rights/yetki_kontrol.h"
@@ -58,6 +59,8 @@ void registerWindows() {
     // The statement of a card the account windows hand over; from the registry, of a card the
     // user picks, under the statement right.
     CariPenceresiKur(QStringLiteral("TFCariekstre"), CariEkstresiAc);
+    // The address labels of the card list.
+    CariEtiketBasiciKur(CariEtiketleriniBas);
     DiyalogKaydet(QStringLiteral("TFCariekstre"), [](QWidget* p) {
         int Crsirano = 0;
         QString Unvan;

@@ -1,9 +1,9 @@
 #include "reporting/windows/tfyazicitanim.h"
 
+#include "platform/printing/sistem_yazicilari.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/windows/alan_gezinme.h"
 #include "reporting/windows/genel_hooks.h"
-#include "reporting/windows/sistem_yazicilari.h"
 #include "shell/data/tdm.h"
 #include "shell/util/conversion_error.h"
 

@@ -232,6 +232,8 @@ std::vector<TMenuGirisi> tablo() {
         giris(Tanimlamalar, QStringLiteral("Barkod Yazıcı Etiketleri"),
               QStringLiteral("TFBarkodyazetiket"), Modal),
         giris(Tanimlamalar, QStringLiteral("Form Tanımlama"), QStringLiteral("TFFormtanim"), Alt),
+        giris(Tanimlamalar, QStringLiteral("Yazıcı Tanımlama"), QStringLiteral("TFYazicitanim"),
+              Alt),
         giris(Tanimlamalar, QStringLiteral("Şirket - Kullanıcı İzinleri"),
               QStringLiteral("TFKullaniciizin"), Modal, cek, 12),
     };

@@ -1,6 +1,7 @@
 #include "stock/windows/stock_windows.h"
 
 #include "accounts/windows/cari_pencereleri.h"
+#include "reporting/windows/barkod_etiket_pencereleri.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/startup/ortak_pencereler.h"
 #include "stock/windows/hizli_stok_hareketi.h"
@@ -96,6 +97,7 @@ void kartPencereleriniKur() {
         F.Stsirano = Stsirano;
         F.showModal();
     });
+    StokPenceresiKur(QStringLiteral("TFBarkodyazetisec"), StokEtiketiBas);
     StokPenceresiKur(QStringLiteral("TFStekbarkod"), [](QWidget* p, int Stsirano) {
         TFStekbarkod F(p);
         F.StokNo = Stsirano;

@@ -5,6 +5,7 @@
 #include "admin/general_database.h"
 #include "admin/user_admin.h"
 #include "demo/demo_company.h"
+#include "demo/demo_keys.h"
 #include "exchange/ornek_dosyalar.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -43,6 +44,7 @@ void createDemoInstallation(const QString& programFolder) {
         const AddedCompany added = addCompany(programFolder, *c, demo);
         try {
             fillDemoCompany(added.file, *c, programFolder);
+            DemoBarkodEtiketiYaz(*c, programFolder);
             // Files of other programs to try the takeover on.
             OrnekAktarimDosyalariniYaz(programFolder + QStringLiteral("/Ornekler"),
                                        QDate::currentDate());

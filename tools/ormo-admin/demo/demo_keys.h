@@ -54,6 +54,9 @@ void DemoKartEkleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoMuhasebeFisleriniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // A balance sheet and a summary income statement of the general database, from their templates.
 void DemoMaliTablolariYaz(ormo::db::Connection& Genel);
+// A shelf label definition "RAF" of the general database with its template in the program
+// folder's "Raporlar".
+void DemoBarkodEtiketiYaz(ormo::db::Connection& Genel, const QString& ProgramKlasoru);
 // Serial numbers of goods bought and sold on the demo's invoices.
 void DemoSeriNumaralariniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // Three transfers between the main depot and the two branches, one of two lines.

@@ -1,5 +1,7 @@
 #include "shell/settings/windows/tfparametreler.h"
 
+#include "platform/printing/sistem_yazicilari.h"
+
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/colour_box.h"
@@ -18,7 +20,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -280,7 +281,8 @@ QVariant TFparametreler::alanDegeri(const ParametreAlani& a, const QVariant& esk
 
 void TFparametreler::yazicilariDoldur() {
     EYazici->clear();
-    EYazici->addItems(QPrinterInfo::availablePrinterNames());
+    int varsayilan = 0;
+    EYazici->addItems(SistemYazicilari(varsayilan));
     EYazici->setCurrentIndex(-1);
 }
 
