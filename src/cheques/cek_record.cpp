@@ -201,7 +201,10 @@ void CekTablosuTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Ctur"), QStringLiteral("Calvertar"), QStringLiteral("Cdurum"),
                 QStringLiteral("Ctutar")})
         // The cheques a bordereau wrote.
-        .index(QStringLiteral("Cbordrono"), {QStringLiteral("Cbordrono")});
+        .index(QStringLiteral("Cbordrono"), {QStringLiteral("Cbordrono")})
+        // The portfolio by the voucher's number: counted and read voucher by voucher.
+        .index(QStringLiteral("MuhfisnoCsirano"),
+               {QStringLiteral("Muhfisno"), QStringLiteral("Csirano")});
 }
 
 void CekdurumTablosuTanimla(ormo::db::Schema& schema) {

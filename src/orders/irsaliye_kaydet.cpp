@@ -12,6 +12,7 @@
 #include "stock/stock_movement_service.h"
 #include "stock/stokhar_record.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <set>
 
@@ -108,8 +109,11 @@ void IrsaliyeServisi::IrsaliyeKaydet(IrsaliyeKaydi& Baslik, std::vector<Irssatir
         IrsaliyeKaydi b;
         std::vector<IrssatirKaydi> satirlar;
     } belge{Baslik, Satirlar};
-    ormo::db::saveOnCopy(baglanti_, belge,
-                         [&](Belge& k) { kaydet(k.b, k.satirlar, Mod, RenkBedenler); });
+    ormo::db::saveOnCopy(baglanti_, belge, [&](Belge& k) {
+        // The movement keys taken ahead are this attempt's alone.
+        const auto birak = qScopeGuard([this] { stok_->AyrilanSiralariBirak(); });
+        kaydet(k.b, k.satirlar, Mod, RenkBedenler);
+    });
     Baslik = belge.b;
     Satirlar = belge.satirlar;
 }
@@ -217,6 +221,20 @@ void IrsaliyeServisi::IrsaliyeBaslikKaydet(IrsaliyeKaydi& b, int mod) {
 void IrsaliyeServisi::IrsSatirlariKaydet(const IrsaliyeKaydi& b,
                                          std::vector<IrssatirKaydi>& satirlar,
                                          std::vector<IrssatirKaydi>& kayitli) {
+    // The new lines' keys, and the stock movements of the lines that post a new one, each in
+    // one step.
+    int yeni = 0;
+    int hareket = 0;
+    for (const IrssatirKaydi& s : satirlar) {
+        const IrssatirKaydi* eski = bul(kayitli, s.IrsSirano);
+        yeni += eski ? 0 : 1;
+        hareket += !eski || eski->IrsStsirano != s.IrsStsirano || eski->Irssthar == 0 ? 1 : 0;
+    }
+    int anahtar = yeni == 0 ? 0
+                            : YeniSiraNolar(QK_Temp, QStringLiteral("Irssirano"),
+                                            QStringLiteral("Irssatir"), yeni);
+    if (stokTuru(b.Itur))
+        stok_->StokharSiralariAyir(hareket);
     for (IrssatirKaydi& s : satirlar) {
         s.Irsaliyeno = b.Sirano;
         s.Irsdepo = b.Idepo;
@@ -234,8 +252,7 @@ void IrsaliyeServisi::IrsSatirlariKaydet(const IrsaliyeKaydi& b,
             IrsStokIsle(b, s, 1);
             IrssatirYaz(QK_irssatduzelt, s);
         } else {
-            s.IrsSirano =
-                YeniSiraNo(QK_Temp, QStringLiteral("Irssirano"), QStringLiteral("Irssatir"));
+            s.IrsSirano = anahtar++;
             IrsStokIsle(b, s, 1);
             IrssatirYaz(QK_irssatekle, s);
         }

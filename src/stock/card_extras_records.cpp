@@ -194,7 +194,10 @@ void KartEkTablolariTanimla(ormo::db::Schema& schema) {
     ormo::db::declareColumns(seri, seriAlanlar(), kSirano);
     seri.index(kStsirano, {kStsirano}).index(QStringLiteral("Seri1"), {QStringLiteral("Seri1")});
     // The serial list's own orders, each read over its index a page at a time.
-    for (const char* alan : {"Seri1", "Seri2", "Altarih", "Sattarih", "Aciklama"})
+    // By the buyer's, the seller's or an invoice's column a page is read account by account
+    // (invoice by invoice) over the joining column's index.
+    for (const char* alan : {"Seri1", "Seri2", "Altarih", "Sattarih", "Aciklama", "Alcrsira",
+                             "Satcrsira", "Albelno", "Satbelno"})
         seri.index(QLatin1String(alan) + QStringLiteral("Sira"), {QLatin1String(alan), kSirano});
 
     schema.table(QStringLiteral("Stekbar"))

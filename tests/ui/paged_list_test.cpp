@@ -27,8 +27,11 @@
 
 namespace {
 
+// The group's department is looked up by the group: groups 1 and 4 are of one, 2 and 5 of the
+// other, 3 of none.
 const QString kSecim = QStringLiteral(
-    "SELECT Kalem.*, Grup.Adi AS Grupadi FROM Kalem LEFT JOIN Grup ON Kalem.Grup = Grup.Sirano "
+    "SELECT Kalem.*, Grup.Adi AS Grupadi, Bolum.Adi AS Bolumadi FROM Kalem LEFT JOIN Grup ON "
+    "Kalem.Grup = Grup.Sirano LEFT JOIN Bolum ON Bolum.Sirano = Grup.Bolum "
     "WHERE Kalem.Tutar >= :Alt OR Kalem.Grup = 0");
 constexpr int kSatir = 4000;
 
@@ -47,16 +50,27 @@ protected:
             .date(QStringLiteral("Tarih"));
         ormo::db::TableDef grup;
         grup.name = QStringLiteral("Grup");
-        grup.integer(QStringLiteral("Sirano")).text(QStringLiteral("Adi"), 20);
+        grup.integer(QStringLiteral("Sirano"))
+            .text(QStringLiteral("Adi"), 20)
+            .integer(QStringLiteral("Bolum"));
+        ormo::db::TableDef bolum;
+        bolum.name = QStringLiteral("Bolum");
+        bolum.integer(QStringLiteral("Sirano")).text(QStringLiteral("Adi"), 20);
         ormo::db::createTable(*c_, kalem);
         ormo::db::createTable(*c_, grup);
+        ormo::db::createTable(*c_, bolum);
         const char* const heceler[] = {"çam", "Çilek", "ılık", "Irmak", "iğne", "İnci", "şeker",
                                        "Su",  "öykü",  "Ozan", "üzüm",  "Uzun", "ağaç", "Zeytin"};
         ormo::db::Transaction t(*c_);
         for (int g = 1; g <= 5; ++g)
-            c_->exec(QStringLiteral("INSERT INTO Grup (Sirano, Adi) VALUES (:S, :A)"),
+            c_->exec(QStringLiteral("INSERT INTO Grup (Sirano, Adi, Bolum) VALUES (:S, :A, :B)"),
                      {{QStringLiteral("S"), g},
-                      {QStringLiteral("A"), QString::fromUtf8(heceler[g * 2])}});
+                      {QStringLiteral("A"), QString::fromUtf8(heceler[g * 2])},
+                      {QStringLiteral("B"), g % 3}});
+        for (int b = 1; b <= 2; ++b)
+            c_->exec(QStringLiteral("INSERT INTO Bolum (Sirano, Adi) VALUES (:S, :A)"),
+                     {{QStringLiteral("S"), b},
+                      {QStringLiteral("A"), QString::fromUtf8(heceler[b * 5])}});
         ormo::db::Query ekle(*c_, QStringLiteral("INSERT INTO Kalem (Sirano, Ad, Grup, Tutar, "
                                                  "Tarih) VALUES (:S, :A, :G, :T, :D)"));
         for (int i = 1; i <= kSatir; ++i) {
@@ -105,34 +119,46 @@ protected:
     std::unique_ptr<ormo::db::Connection> c_;
 };
 
-const char* const kSiralar[] = {"Ad", "Grupadi", "Tutar DESC", "Kalem.Tarih, Ad", "Kalem.Grup"};
+const char* const kSiralar[] = {"Ad",         "Grupadi",         "Bolumadi",
+                                "Tutar DESC", "Kalem.Tarih, Ad", "Kalem.Grup"};
 
+// An order led by a joined table's column, or by a column of a table the joined one looks up:
+// read group by group.
+bool gruplu(const QString& sira) {
+    return sira == QStringLiteral("Grupadi") || sira == QStringLiteral("Bolumadi");
+}
+
+// Slices far from an end (of the list, or of a group) are read from their first row's values
+// found alone: with a short reach every middle slice is.
 TEST_P(PagedListTest, ShowsEveryRowWhereTheWholeReadHasIt) {
-    for (const char* s : kSiralar) {
-        const QString sira = QString::fromLatin1(s);
-        SCOPED_TRACE(s);
-        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
-        ASSERT_GT(anahtarlar.size(), 1000);
-        ormo::ui::GridModel m;
-        m.open(kaynak(sira));
-        ASSERT_TRUE(m.onDemand());
-        ASSERT_EQ(m.rowCount(), anahtarlar.size());
-        // The last row first: it is read from the end, without the rows before it.
-        const int son = m.rowCount() - 1;
-        EXPECT_EQ(m.value(son, QStringLiteral("Sirano")).toInt(), anahtarlar[son].toInt());
-        EXPECT_LE(m.rowsRead(), 100);
-        for (int r = 0; r < m.rowCount(); ++r)
-            ASSERT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
-        // Key look-ups from anywhere, ties and NULLs among the rows before.
-        for (int r = 0; r < m.rowCount(); r += 331)
-            EXPECT_EQ(m.findRow(QStringLiteral("Sirano"), anahtarlar[r]), r);
-        EXPECT_EQ(m.findRow(QStringLiteral("Sirano"), kSatir + 1), -1);
-        // An action over the whole list reads the one field it needs, in the same order.
-        const QVariantList hepsi = m.source()->values(QStringLiteral("Sirano"));
-        ASSERT_EQ(hepsi.size(), anahtarlar.size());
-        for (qsizetype r = 0; r < hepsi.size(); r += 101)
-            EXPECT_EQ(hepsi[r].toInt(), anahtarlar[r].toInt()) << r;
-    }
+    for (const int arama : {1000, 100})
+        for (const char* s : kSiralar) {
+            const QString sira = QString::fromLatin1(s);
+            SCOPED_TRACE(std::string(s) + " / " + std::to_string(arama));
+            const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+            ASSERT_GT(anahtarlar.size(), 1000);
+            ormo::ui::GridModel m;
+            auto k = kaynak(sira);
+            k->setSeekFrom(arama);
+            m.open(std::move(k));
+            ASSERT_TRUE(m.onDemand());
+            ASSERT_EQ(m.rowCount(), anahtarlar.size());
+            // The last row first: it is read from the end, without the rows before it.
+            const int son = m.rowCount() - 1;
+            EXPECT_EQ(m.value(son, QStringLiteral("Sirano")).toInt(), anahtarlar[son].toInt());
+            EXPECT_LE(m.rowsRead(), 100);
+            for (int r = 0; r < m.rowCount(); ++r)
+                ASSERT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
+            // Key look-ups from anywhere, ties and NULLs among the rows before.
+            for (int r = 0; r < m.rowCount(); r += 331)
+                EXPECT_EQ(m.findRow(QStringLiteral("Sirano"), anahtarlar[r]), r);
+            EXPECT_EQ(m.findRow(QStringLiteral("Sirano"), kSatir + 1), -1);
+            // An action over the whole list reads the one field it needs, in the same order.
+            const QVariantList hepsi = m.source()->values(QStringLiteral("Sirano"));
+            ASSERT_EQ(hepsi.size(), anahtarlar.size());
+            for (qsizetype r = 0; r < hepsi.size(); r += 101)
+                EXPECT_EQ(hepsi[r].toInt(), anahtarlar[r].toInt()) << r;
+        }
 }
 
 // A row found deep in the list is read from, and so are the rows on either side of it, as far
@@ -184,7 +210,7 @@ TEST_P(PagedListTest, CountsAFarPlaceLaterAndMovesItsRowsThere) {
                     hedef = r;
                     break;
                 }
-            if (sira == QStringLiteral("Grupadi")) {
+            if (gruplu(sira)) {
                 // By a joined column the list keeps the rows of each group: counted at once.
                 EXPECT_TRUE(m.source()->placeCounted());
                 EXPECT_EQ(yer, hedef);
@@ -295,6 +321,7 @@ TEST_P(PagedListTest, SeeksTypedTextsAndAmountsInTheOrder) {
                               {"Ad", "Ad", "ZEYTİN ş"},
                               {"Ad", "Ad", "yok"},
                               {"Grupadi", "Grupadi", "Şe"},
+                              {"Bolumadi", "Bolumadi", "Ü"},
                               {"Kalem.Tarih, Ad", "Ad", "Su"}};
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(std::string(d.sira) + " / " + d.metin);
@@ -412,9 +439,9 @@ TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
         auto k = kaynak(sira);
         k->setCountedAtOnce(50);
         g.open(std::move(k), QStringLiteral("Sirano"), QVariant(), 0);
-        const bool gruplu = sira == QStringLiteral("Grupadi");
+        const bool grup = gruplu(sira);
         ASSERT_TRUE(g.gridModel().countPending());
-        if (gruplu) {
+        if (grup) {
             EXPECT_EQ(g.gridModel().rowCount(), 0); // its slices are read from the directory
         } else {
             ASSERT_EQ(g.gridModel().rowCount(), 51);
@@ -435,7 +462,7 @@ TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
         ASSERT_TRUE(sayildi.wait(10000));
         EXPECT_FALSE(g.gridModel().countPending());
         ASSERT_EQ(g.gridModel().rowCount(), n);
-        if (!gruplu) {
+        if (!grup) {
             EXPECT_EQ(g.currentRow(), beklenen);
         }
         g.setFocus();
@@ -487,7 +514,7 @@ TEST_P(PagedListTest, NamesItsFieldsWithoutCountingAndCountsAGroupedOrderInItsDi
         k->countWhole();
         ASSERT_TRUE(k->countKnown());
         EXPECT_EQ(k->knownCount(), n);
-        if (sira == QStringLiteral("Grupadi")) {
+        if (gruplu(sira)) {
             ASSERT_EQ(okunan.filter(QStringLiteral("GROUP BY")).size(), 1);
             EXPECT_EQ(okunan.filter(QStringLiteral("COUNT(")).size(), 1) << "the grouped read's";
         }

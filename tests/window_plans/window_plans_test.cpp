@@ -167,6 +167,15 @@ protected:
                 for (const QString& t : plan.scanned)
                     if (kHareketTablolari.contains(t.toLower()))
                         tam << t;
+                // A count or a grouping walks its table's index whole; any other statement
+                // walking a movement table's index whole (the directory of an order's groups
+                // read from the joined table rather than from the list's rows) reads it all.
+                static const QRegularExpression sayim(QStringLiteral(R"(COUNT\(|\bGROUP\s+BY\b)"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+                if (!sayim.match(o.sql).hasMatch())
+                    for (const QString& t : plan.walked)
+                        if (kHareketTablolari.contains(t.toLower()))
+                            tam << t;
                 // A sort of a small table of definitions costs nothing; one beside a movement
                 // table sorts the movements.
                 bool hareket = !tam.isEmpty();
@@ -203,10 +212,7 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFGiderbas"), QStringLiteral("Kod, Sirano")},
     {QStringLiteral("TFGiderbas"), QStringLiteral("Turack, Sirano")},
     {QStringLiteral("TFGiderbas"), QStringLiteral("Yevmiyeno, Sirano")},
-    // The delivery notes in the order of a joined table's column: the account's group and
-    // institution.
-    {QStringLiteral("TFirsaliye"),
-     QStringLiteral("Carigrup.Aciklama, Irsaliye.Ibelgeno, Irsaliye.Sirano")},
+    // The delivery notes in the order of a joined table's column: the account's institution.
     {QStringLiteral("TFirsaliye"), QStringLiteral("Carikart.Kurumadi, Irsaliye.Sirano")},
     // The accounts with appraisal files still to invoice, each with their sum, by title: the
     // groups are sorted, as many as the accounts waiting.
@@ -228,9 +234,6 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFCarisec"), QStringLiteral("Carikart.Borc-Carikart.Alacak")},
     // The cheque's account title, of a joined table.
     {QStringLiteral("TFcekler"), QStringLiteral("Carikart.Unvan, Cek.Cvade, Cek.Csirano")},
-    // The serial's purchase and sale invoice numbers: the directory of invoices by number.
-    {QStringLiteral("TFSerino"), QStringLiteral("Alfatura.Fbelgeno, Serino.Sirano")},
-    {QStringLiteral("TFSerino"), QStringLiteral("Satfatura.Fbelgeno, Serino.Sirano")},
     // The note's account title, of a joined table.
     {QStringLiteral("TFSenetler"), QStringLiteral("Carikart.Unvan, Senet.Svade, Senet.Ssirano")},
     // The items falling due: their kinds narrow them further than the due date, whose index

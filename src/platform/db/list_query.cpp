@@ -258,8 +258,19 @@ void ListQuery::findJoins() {
         } else if (!m.captured(1).isEmpty() &&
                    (same(m.captured(5), j.table) || same(m.captured(7), j.table))) {
             // A lookup of a joined table (a stock card's VAT group): a count may leave it out,
-            // nothing else takes it for the first table's.
+            // nothing else takes it for the first table's. Of a table joined to the first one,
+            // an order led by its columns runs in its groups.
             j.lookupOnly = true;
+            const bool first = same(m.captured(5), j.table);
+            const QString other = first ? m.captured(7) : m.captured(5);
+            for (size_t p = 0; p < joins_.size(); ++p)
+                if (!joins_[p].lookupOnly && same(joins_[p].table, other)) {
+                    j.via = static_cast<int>(p);
+                    j.key = first ? m.captured(5) + u'.' + m.captured(6)
+                                  : m.captured(7) + u'.' + m.captured(8);
+                    j.column = first ? m.captured(7) + u'.' + m.captured(8)
+                                     : m.captured(5) + u'.' + m.captured(6);
+                }
         } else {
             continue; // joined to another joined table
         }
@@ -367,7 +378,8 @@ void ListQuery::groupByJoin() {
             return -1;
         const QString table = t.expression.left(dot);
         for (size_t j = 0; j < joins_.size(); ++j)
-            if (!joins_[j].lookupOnly && joins_[j].table.compare(table, Qt::CaseInsensitive) == 0)
+            if ((!joins_[j].lookupOnly || joins_[j].via >= 0) &&
+                joins_[j].table.compare(table, Qt::CaseInsensitive) == 0)
                 return static_cast<int>(j);
         return -1;
     };
@@ -424,7 +436,6 @@ void ListQuery::bindAll(Query& query, const QVariantList& values) const {
 void ListQuery::keepCounts(const ListQuery& earlier) {
     if (earlier.total_ >= 0)
         known_ = earlier.total_;
-    joinedCounts_ = earlier.joinedCounts_;
     if (earlier.haveGroups_ && grouped_ > 0 && earlier.order_ == order_) {
         groups_ = earlier.groups_;
         groupOfKey_ = earlier.groupOfKey_;
@@ -581,7 +592,7 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
     int at = first;
     if (at < orphan) {
         const int n = std::min(end, orphan) - at;
-        parts.push_back(inGroup(join.key + QStringLiteral(" IS NULL"), {}, at, n, orphan));
+        inGroup(parts, join.key + QStringLiteral(" IS NULL"), {}, at, n, orphan);
         at += n;
     }
     auto g = std::upper_bound(all.begin(), all.end(), at,
@@ -592,8 +603,8 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
         if (at >= g->start + g->size)
             continue;
         const int n = std::min(end, g->start + g->size) - at;
-        parts.push_back(inGroup(join.column + QStringLiteral(" = :Gm1"), {g->values.last()},
-                                at - g->start, n, g->size));
+        inGroup(parts, join.column + QStringLiteral(" = :Gm1"), {g->values.last()}, at - g->start,
+                n, g->size);
         at += n;
     }
     return parts;
@@ -730,58 +741,156 @@ QString ListQuery::innerOrder(bool reversed) const {
     return parts.join(QStringLiteral(", "));
 }
 
-ListQuery::Part ListQuery::inGroup(const QString& condition, const QVariantList& values, int offset,
-                                   int limit, int size) const {
+void ListQuery::inGroup(std::vector<Part>& parts, const QString& condition,
+                        const QVariantList& values, int offset, int limit, int size) const {
+    const auto slice = [&](const QString& where, bool reversed, const QString& cut) -> QString {
+        const QString order = innerOrder(reversed);
+        return QStringLiteral("SELECT ") + columns_ + u' ' + from_ + this->where(where) +
+               (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order) + cut;
+    };
+    // Parts of one run, each range read in the order (or reversed) until skip + take rows.
+    const auto run = [&](const std::vector<Range>& ranges, bool reversed, int skip, int take) {
+        const int number = static_cast<int>(parts.size());
+        for (const Range& r : ranges)
+            parts.push_back(
+                {slice(r.condition, reversed, QStringLiteral(" LIMIT %1").arg(skip + take)),
+                 r.values, reversed, number, skip, take});
+    };
+    const int end = offset + limit;
+    // The rows near a row whose place was counted are read from it, range by range.
+    const GroupAnchor& anchor = groupAnchor_;
+    if (anchor.place >= 0 && anchor.condition == condition && anchor.values == values &&
+        grouped_ < terms_.size()) {
+        const int a = anchor.place - anchor.start;
+        const int cost = (offset < a ? a - offset : 0) + (end > a ? end - a : 0);
+        if (cost < std::min(std::min(offset, size - end) + limit, kAnchorReach)) {
+            if (offset < a) {
+                std::vector<Range> before = rangesBefore(anchor.found, condition, values, grouped_);
+                std::reverse(before.begin(), before.end());
+                const int last = std::min(end, a);
+                run(before, true, a - last, last - offset);
+            }
+            if (end > a) {
+                std::vector<Range> after = rangesAfter(anchor.found, condition, values);
+                after.insert(after.begin(), equalTo(anchor.found, condition, values, grouped_));
+                run(after, false, std::max(offset - a, 0), end - std::max(offset, a));
+            }
+            return;
+        }
+    }
     // Near the group's end its rows are read from there.
-    const bool reversed = size - (offset + limit) < offset;
-    const QString order = innerOrder(reversed);
-    return {QStringLiteral("SELECT ") + columns_ + u' ' + from_ + where(condition) +
-                (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order) +
-                QStringLiteral(" LIMIT %1 OFFSET %2")
-                    .arg(limit)
-                    .arg(reversed ? size - (offset + limit) : offset),
-            values, reversed};
+    const bool reversed = size - end < offset;
+    const int skip = reversed ? size - end : offset;
+    if (skip < seekFrom_ || grouped_ >= terms_.size()) {
+        parts.push_back(
+            {slice(condition, reversed, QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(skip)),
+             values, reversed});
+        return;
+    }
+    // Far into a long group (the rows without a joined row, often most of them) an offset over
+    // the whole select would join every row it skips: the rest of the order's values at the
+    // slice's first row are found over the group's index alone, then its rows are read from
+    // that row on, range by range.
+    QStringList exprs;
+    QStringList byExpression;
+    for (size_t i = grouped_; i < terms_.size(); ++i) {
+        exprs << terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
+        byExpression << terms_[i].expression + (terms_[i].descending != reversed
+                                                    ? QStringLiteral(" DESC")
+                                                    : QString());
+    }
+    const QString head = exprs.join(QStringLiteral(", "));
+    Query q(*connection_, QStringLiteral("SELECT ") + head + u' ' +
+                              fromFor(head + u' ' + condition) + where(condition) +
+                              QStringLiteral(" ORDER BY ") +
+                              byExpression.join(QStringLiteral(", ")) +
+                              QStringLiteral(" LIMIT 1 OFFSET %1").arg(skip));
+    bindAll(q, values);
+    q.open();
+    if (q.eof())
+        return;
+    QVariantList found;
+    for (size_t i = 0; i < grouped_; ++i)
+        found << QVariant();
+    for (size_t i = grouped_; i < terms_.size(); ++i)
+        found << q.value(static_cast<int>(i - grouped_));
+    q.close();
+    // The row itself, then the rows beyond it in the reading's direction, nearest first.
+    std::vector<Range> ranges{equalTo(found, condition, values, grouped_)};
+    if (reversed) {
+        const std::vector<Range> before = rangesBefore(found, condition, values, grouped_);
+        ranges.insert(ranges.end(), before.rbegin(), before.rend());
+    } else {
+        const std::vector<Range> after = rangesAfter(found, condition, values);
+        ranges.insert(ranges.end(), after.begin(), after.end());
+    }
+    run(ranges, reversed, 0, limit);
+}
+
+QString ListQuery::directorySql(const QString& from) const {
+    // The rows of each value of the first table's joining column, counted over its index; a
+    // lookup of a joined table adds up those of each of the joined table's rows by the column
+    // that names the lookup's key. Then each value's joined row, the values without one NULL.
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    const Join& first = join.via >= 0 ? joins_[static_cast<size_t>(join.via)] : join;
+    QString counted = QStringLiteral("SELECT ") + first.column +
+                      QStringLiteral(" AS Gmanahtar, COUNT(*) AS Gmsayi ") + from + where({}) +
+                      QStringLiteral(" GROUP BY ") + first.column;
+    if (join.via >= 0)
+        // An inner join of the joined table lists no row without its joined row.
+        counted = QStringLiteral("SELECT ") + join.column +
+                  QStringLiteral(" AS Gmanahtar, SUM(Gmilk.Gmsayi) AS Gmsayi FROM (") + counted +
+                  QStringLiteral(") Gmilk ") +
+                  (first.from >= 0 ? QStringLiteral("LEFT JOIN ") : QStringLiteral("JOIN ")) +
+                  first.source + QStringLiteral(" ON ") + first.key +
+                  QStringLiteral(" = Gmilk.Gmanahtar GROUP BY ") + join.column;
+    QStringList exprs;
+    for (size_t i = 0; i < grouped_; ++i)
+        exprs << terms_[i].expression;
+    const QString list = exprs.join(QStringLiteral(", "));
+    return QStringLiteral("SELECT ") + list + QStringLiteral(", Gmsayim.Gmsayi FROM (") + counted +
+           QStringLiteral(") Gmsayim LEFT JOIN ") + join.source + QStringLiteral(" ON ") +
+           join.key + QStringLiteral(" = Gmsayim.Gmanahtar ORDER BY ") + list;
 }
 
 const std::vector<ListQuery::Group>& ListQuery::groups() const {
     if (haveGroups_)
         return groups_;
-    // The rows of each joined key, counted over the first table (an index of the joining column
-    // serves it); then the joined rows in the order of the leading terms, each with its count.
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
-    const QString joining = join.column.toLower();
-    if (!joinedCounts_.contains(joining)) {
-        JoinedCounts& counts = joinedCounts_[joining];
-        Query q(*connection_);
-        q.setPreparedEachRun(true);
-        // A joined table nothing else names is left out: its keys are those of the groups.
-        openReduced(q, QStringLiteral("SELECT ") + join.column + QStringLiteral(", COUNT(*)"), {},
-                    QStringLiteral(" GROUP BY ") + join.column, {}, groupJoin_);
-        for (; !q.eof(); q.next())
-            if (q.value(0).isNull())
-                counts.nulls += q.value(1).toInt();
-            else
-                counts.sizes.insert(q.value(0).toString(), q.value(1).toInt());
+    Query q(*connection_);
+    q.setPreparedEachRun(true);
+    // A joined table nothing else names is left out of the count: its keys are those of the
+    // groups.
+    const auto open = [&](const QString& from) {
+        q.setSql(directorySql(from));
+        bindAll(q, {});
+        q.open();
+    };
+    const QString from = fromFor({}, join.via >= 0 ? join.via : groupJoin_);
+    if (from == from_) {
+        open(from_);
+    } else {
+        try {
+            open(from);
+        } catch (const DbError&) {
+            // A condition naming a looked-up table's column without its table needs that table.
+            open(from_);
+        }
     }
-    const JoinedCounts& counts = joinedCounts_[joining];
-    const QHash<QString, int>& sizes = counts.sizes;
-    QStringList exprs;
-    for (size_t i = 0; i < grouped_; ++i)
-        exprs << terms_[i].expression;
-    const QString list = exprs.join(QStringLiteral(", "));
-    Query q(*connection_, QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") +
-                              join.source + QStringLiteral(" ORDER BY ") + list);
     const int n = static_cast<int>(grouped_);
     int start = 0;
-    for (q.open(); !q.eof(); q.next()) {
-        const auto size = sizes.constFind(q.value(n - 1).toString());
-        if (size == sizes.constEnd())
+    int without = 0; // the rows of values without a joined row
+    for (; !q.eof(); q.next()) {
+        const int size = q.value(n).toInt();
+        if (q.value(n - 1).isNull()) {
+            without += size;
             continue;
+        }
         Group g;
         for (int i = 0; i < n; ++i)
             g.values << q.value(i);
         g.start = start;
-        g.size = *size;
+        g.size = size;
         start += g.size;
         groupOfKey_.insert(g.values.last().toString(), static_cast<int>(groups_.size()));
         groups_.push_back(g);
@@ -790,14 +899,8 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     // The rows without a joined row come first (their values are NULL): the groups follow.
     // The grouped read has counted every row of the list, once: no count of its own. An inner
     // join lists no row without its joined row.
-    if (total_ < 0) {
-        total_ = start;
-        if (join.from >= 0) {
-            total_ = counts.nulls;
-            for (const int size : sizes)
-                total_ += size;
-        }
-    }
+    if (total_ < 0)
+        total_ = join.from >= 0 ? start + without : start;
     const int orphan = total_ - start;
     for (Group& g : groups_)
         g.start += orphan;
@@ -870,15 +973,25 @@ int ListQuery::groupPlaceOf(const QString& condition, const QVariantList& values
     if (found.isEmpty())
         return -1;
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    // Its place in its group is counted from the nearer end: the rows before it as far as half
+    // the group, else those after it.
+    const auto within = [&](int start, int size, const QString& in, const QVariantList& bound) {
+        const int half = size / 2;
+        const int before = countRanges(rangesBefore(found, in, bound, grouped_), half + 1);
+        const int place =
+            before <= half ? start + before : start + size - countAfter(found, in, bound);
+        groupAnchor_ = {place, start, in, bound, found};
+        return place;
+    };
     const QVariant& key = found[grouped_ - 1];
     if (key.isNull())
-        return orphans() - countAfter(found, join.key + QStringLiteral(" IS NULL"), {});
+        return within(0, orphans(), join.key + QStringLiteral(" IS NULL"), {});
     const std::vector<Group>& all = groups();
     const auto g = groupOfKey_.constFind(key.toString());
     if (g == groupOfKey_.constEnd())
         return -1;
     const Group& in = all[static_cast<size_t>(*g)];
-    return in.start + in.size - countAfter(found, join.column + QStringLiteral(" = :Gm1"), {key});
+    return within(in.start, in.size, join.column + QStringLiteral(" = :Gm1"), {key});
 }
 
 std::vector<ListQuery::Range> ListQuery::rangesAfter(const QVariantList& found,
@@ -917,11 +1030,14 @@ std::vector<ListQuery::Range> ListQuery::rangesAfter(const QVariantList& found,
     return ranges;
 }
 
-std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found) const {
+std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found,
+                                                      const QString& condition,
+                                                      const QVariantList& values,
+                                                      size_t first) const {
     // For each term, the rows equal on the terms before it and before it on that term, in the
     // order. NULL sorts first on both engines, and last when descending.
     std::vector<Range> out;
-    for (size_t n = 0; n < terms_.size(); ++n) {
+    for (size_t n = first; n < terms_.size(); ++n) {
         const Term& t = terms_[n];
         QStringList ranges;
         if (found[n].isNull()) {
@@ -933,9 +1049,11 @@ std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found)
             ranges << t.expression + (t.descending ? QStringLiteral(" > ") : QStringLiteral(" < "));
         }
         for (const QString& range : ranges) {
-            QVariantList bound;
+            QVariantList bound = values;
             QStringList parts;
-            for (size_t i = 0; i < n; ++i) {
+            if (!condition.isEmpty())
+                parts << condition;
+            for (size_t i = first; i < n; ++i) {
                 if (found[i].isNull()) {
                     parts << terms_[i].expression + QStringLiteral(" IS NULL");
                 } else {
@@ -966,10 +1084,13 @@ int ListQuery::countRanges(const std::vector<Range>& ranges, int limit) const {
     return n;
 }
 
-ListQuery::Range ListQuery::equalTo(const QVariantList& found) const {
-    Range self;
+ListQuery::Range ListQuery::equalTo(const QVariantList& found, const QString& condition,
+                                    const QVariantList& values, size_t first) const {
+    Range self{{}, values};
     QStringList equal;
-    for (size_t i = 0; i < terms_.size(); ++i) {
+    if (!condition.isEmpty())
+        equal << condition;
+    for (size_t i = first; i < terms_.size(); ++i) {
         if (found[i].isNull()) {
             equal << terms_[i].expression + QStringLiteral(" IS NULL");
         } else {

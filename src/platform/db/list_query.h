@@ -25,6 +25,10 @@ class Query;
 // account; the list then keeps a directory of those groups (their leading values and row
 // counts, one grouped read), and reads each slice as rows of one group in the order of the
 // first table, where an index over the joining column and the rest of the order serves it.
+// The directory counts the rows of each value of the joining column over that index and looks
+// up only those values' joined rows: it sorts the groups that hold rows, never the joined table
+// whole. A table looked up by a joined one (the account's group of a movement) groups so too:
+// a group is the rows whose joined row names one of its keys.
 //
 // Selects united by UNION ALL (the halves: the same columns, each naming every term of the
 // order as a column or an alias) are read in slices too. Each half is ordered on its own, over
@@ -156,7 +160,7 @@ private:
         QString table;  // as the select names it: the table, or its alias
         QString source; // as a FROM reads it: "T", or "T A"
         QString key;    // T.key
-        QString column; // First.x
+        QString column; // First.x (of a lookup: the joined table's column, Joined.x)
         // Where "LEFT JOIN T ON ..." stands in the FROM (-1: not a lookup that may be left out).
         qsizetype from = -1;
         qsizetype to = -1;
@@ -164,8 +168,10 @@ private:
         // leave it out, the keys without a row of T being left out of the count's use.
         qsizetype innerFrom = -1;
         qsizetype innerTo = -1;
-        // A LEFT JOIN joined to another joined table: only left out of a count.
+        // A LEFT JOIN joined to another joined table: only left out of a count, or an order's
+        // groups where it looks up a table joined to the first one (`via`, that join's number).
         bool lookupOnly = false;
+        int via = -1;
     };
     // The rows of one value of the leading terms (the joined table's key closes them).
     struct Group {
@@ -202,11 +208,15 @@ private:
     int countWhere(const QString& condition, const QVariantList& values, int limit = 0) const;
     void qualifyTerms();
     void groupByJoin();
+    // The statement of the directory: the groups that hold rows, each with its count, in the
+    // order of the leading terms (those without a joined row, NULL, first), over `from`.
+    QString directorySql(const QString& from) const;
     const std::vector<Group>& groups() const;
     int orphans() const;
     QString innerOrder(bool reversed) const;
-    Part inGroup(const QString& condition, const QVariantList& values, int offset, int limit,
-                 int size) const;
+    // The parts that read `limit` rows of a group from its `offset` on (`size` rows in all).
+    void inGroup(std::vector<Part>& parts, const QString& condition, const QVariantList& values,
+                 int offset, int limit, int size) const;
     int groupPlaceAtOrAfter(const QString& text, bool equal) const;
     int groupPlaceOf(const QString& condition, const QVariantList& values,
                      bool single = false) const;
@@ -219,11 +229,16 @@ private:
     };
     std::vector<Range> rangesAfter(const QVariantList& found, const QString& condition,
                                    const QVariantList& values) const;
-    std::vector<Range> rangesBefore(const QVariantList& found) const;
+    // Of one group when the order is grouped: the rows meeting the condition, from the term
+    // `first` on.
+    std::vector<Range> rangesBefore(const QVariantList& found, const QString& condition = {},
+                                    const QVariantList& values = {}, size_t first = 0) const;
     // The rows of the ranges, counting no further than `limit` (0: all of them).
     int countRanges(const std::vector<Range>& ranges, int limit) const;
-    // The rows equal to the found values on every term.
-    Range equalTo(const QVariantList& found) const;
+    // The rows equal to the found values on every term (from `first` on, of the rows meeting
+    // the condition).
+    Range equalTo(const QVariantList& found, const QString& condition = {},
+                  const QVariantList& values = {}, size_t first = 0) const;
     // A row whose place is known, with the order's values: the rows near it are read from it.
     struct Anchor {
         int place = -1;
@@ -276,6 +291,16 @@ private:
     int known_ = -1;
     mutable int total_ = -1;
     mutable Anchor anchor_;
+    // A row of a grouped order whose place was counted, with its group (the condition that
+    // reads the group, its first place): the rows near it are read from it.
+    struct GroupAnchor {
+        int place = -1;
+        int start = 0;
+        QString condition;
+        QVariantList values;
+        QVariantList found;
+    };
+    mutable GroupAnchor groupAnchor_;
     mutable Change change_;
     mutable int estimates_ = 0;
     int hint_ = -1;
@@ -285,13 +310,6 @@ private:
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
     mutable QHash<QString, int> groupOfKey_;
-    // The rows of each value of a joining column, by the column (lower-cased), and those
-    // whose column is NULL.
-    struct JoinedCounts {
-        QHash<QString, int> sizes;
-        int nulls = 0;
-    };
-    mutable QHash<QString, JoinedCounts> joinedCounts_;
     bool half_ = false;
     std::vector<std::unique_ptr<ListQuery>> halves_;
     // Around the union's anchor (anchor_.place), per half: the ranges of its rows before the

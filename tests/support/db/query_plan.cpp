@@ -42,6 +42,41 @@ void bindAll(ormo::db::Query& q, const QVariantMap& values) {
         q.bind(it.key(), it.value());
 }
 
+// Whether the sub-select the statement names `name` groups its rows or cuts them with a LIMIT:
+// its rows are as many as its groups or its limit, not its tables'.
+bool boundedSubselect(const QString& sql, const QString& name) {
+    const QRegularExpression end(QStringLiteral(R"(\)\s*(?:AS\s+)?)") +
+                                     QRegularExpression::escape(name) + QStringLiteral(R"(\b)"),
+                                 QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = end.match(sql);
+    if (!m.hasMatch())
+        return false;
+    int depth = 0;
+    qsizetype open = -1;
+    for (qsizetype i = m.capturedStart(); i >= 0 && open < 0; --i) {
+        if (sql[i] == u')')
+            ++depth;
+        else if (sql[i] == u'(' && --depth == 0)
+            open = i;
+    }
+    if (open < 0)
+        return false;
+    // Its own text, its inner sub-selects left out.
+    QString own;
+    depth = 0;
+    for (qsizetype i = open + 1; i < m.capturedStart(); ++i) {
+        if (sql[i] == u'(')
+            ++depth;
+        else if (sql[i] == u')')
+            --depth;
+        else if (depth == 0)
+            own += sql[i];
+    }
+    static const QRegularExpression bounds(QStringLiteral(R"(\b(GROUP\s+BY|LIMIT)\b)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return bounds.match(own).hasMatch();
+}
+
 QueryPlan sqlitePlan(ormo::db::Connection& c, const QString& sql, const QVariantMap& values) {
     const QHash<QString, QString> tables = tablesByAlias(sql);
     ormo::db::Query q(c, QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
@@ -67,6 +102,21 @@ QueryPlan sqlitePlan(ormo::db::Connection& c, const QString& sql, const QVariant
     for (const Step& s : steps)
         if (const QRegularExpressionMatch m = inner.match(s.detail); m.hasMatch())
             subselects << m.captured(1);
+    // A select whose outer loop walks the rows of a sub-select that groups (or is cut by a
+    // LIMIT), each looking up the rows of a table's key: what it sorts are those rows, one a
+    // group (the directory of a list's groups), not a table's.
+    QHash<int, bool> byGroups; // select (parent id) -> its outer loop walks such a sub-select
+    QHash<int, bool> looped;
+    for (const Step& s : steps) {
+        const QRegularExpressionMatch m = scan.match(s.detail);
+        if (!m.hasMatch() || looped.value(s.parent))
+            continue;
+        looped[s.parent] = true;
+        byGroups[s.parent] = m.captured(1) == QStringLiteral("SCAN") &&
+                             subselects.contains(m.captured(2)) &&
+                             boundedSubselect(sql, m.captured(2));
+    }
+    static const QRegularExpression byKey(QStringLiteral(R"(^SEARCH .*=\?\)( LEFT-JOIN)?$)"));
     QueryPlan plan;
     QHash<int, bool> readsTable; // select (parent id) -> a table is read in it
     for (const Step& s : steps) {
@@ -76,10 +126,12 @@ QueryPlan sqlitePlan(ormo::db::Connection& c, const QString& sql, const QVariant
             m.captured(2).contains(QStringLiteral("subquery")) ||
             subselects.contains(m.captured(2)))
             continue;
+        if (byGroups.value(s.parent) && byKey.match(s.detail).hasMatch())
+            continue;
         readsTable[s.parent] = true;
-        if (m.captured(1) == QStringLiteral("SCAN") && m.captured(4).isEmpty() && !cut)
-            plan.scanned << tableOf(tables,
-                                    m.captured(3).isEmpty() ? m.captured(2) : m.captured(3));
+        if (m.captured(1) == QStringLiteral("SCAN") && !cut)
+            (m.captured(4).isEmpty() ? plan.scanned : plan.walked)
+                << tableOf(tables, m.captured(3).isEmpty() ? m.captured(2) : m.captured(3));
     }
     for (const Step& s : steps)
         if (s.detail.startsWith(QStringLiteral("USE TEMP B-TREE")) && readsTable.value(s.parent))
@@ -111,6 +163,9 @@ QueryPlan mariaPlan(ormo::db::Connection& c, const QString& sql, const QVariantM
             plan.sortsTable = true;
         if (type == QStringLiteral("ALL") && !everyRow)
             plan.scanned << tableOf(tables, table);
+        else if (type == QStringLiteral("index") && !everyRow &&
+                 !sql.contains(QStringLiteral("LIMIT"), Qt::CaseInsensitive))
+            plan.walked << tableOf(tables, table);
     }
     q.close();
     return plan;

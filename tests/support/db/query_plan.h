@@ -12,11 +12,14 @@ class Connection;
 // sorts rows of a table for its ORDER BY (or a grouping) instead of walking an index in that
 // order, and which tables it reads whole, row by row. SQLite's EXPLAIN QUERY PLAN, MariaDB's
 // EXPLAIN. A sort of rows that come only from bounded sub-selects (the halves of a union, each
-// read with its own LIMIT) is no sort of a table.
+// read with its own LIMIT; a grouping, one row a group, each looking up its table's row by the
+// key) is no sort of a table.
 struct QueryPlan {
     QString text; // one line a step, for a failure message
     bool sortsTable = false;
     QStringList scanned; // tables (as the statement names them, not its aliases)
+    // Tables walked whole over an index, no LIMIT cutting the walk.
+    QStringList walked;
 };
 
 QueryPlan explainStatement(ormo::db::Connection& connection, const QString& sql,
