@@ -259,7 +259,13 @@ void FaturaTablosuTanimla(ormo::db::Schema& schema) {
         // The print runs of the sales invoices of a day and of a number range.
         .index(QStringLiteral("FturTarih"),
                {QStringLiteral("Ftur"), QStringLiteral("Ftarih"), QStringLiteral("Fbelgeno")})
-        .index(QStringLiteral("FturBelgeno"), {QStringLiteral("Ftur"), QStringLiteral("Fbelgeno")});
+        .index(QStringLiteral("FturBelgeno"), {QStringLiteral("Ftur"), QStringLiteral("Fbelgeno")})
+        // A sales representative's invoices of a day (the settlement, the representatives'
+        // report by representative) and the report by date.
+        .index(QStringLiteral("FsatanTarih"),
+               {QStringLiteral("Fsatan"), QStringLiteral("Ftarih"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("FtarihSirano"),
+               {QStringLiteral("Ftarih"), QStringLiteral("Sirano")});
 }
 
 const ormo::db::NumberColumn& FaturaNumarasi() {

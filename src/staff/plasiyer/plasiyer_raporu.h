@@ -21,7 +21,7 @@ struct PlasiyerRaporSorgusu {
     QString from;
     QStringList conditions;
     QVariantMap parameters;
-    QString orderBy;
+    QString orderBy; // "ORDER BY ..."
 };
 
 PlasiyerRaporSorgusu PlasiyerRaporSorgusuKur(const PlasiyerRaporFiltresi& Filtre);
