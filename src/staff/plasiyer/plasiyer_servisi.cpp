@@ -36,8 +36,8 @@ double kdv(double Tutar) {
     return Tutar * kPlasiyerKdvOrani / 100;
 }
 
-// A row of the work table with a quantity: what the documents take of it.
-struct PlasiyerSatiri {
+// A document's line: the quantity and amount a row gives it.
+struct BelgeSatiri {
     int Stsirano = 0;
     QString Birim;
     double Fiyat = 0;
@@ -45,20 +45,14 @@ struct PlasiyerSatiri {
     double Tutar = 0;
 };
 
-// The rows of the work table whose Alan is not 0, with the card's unit, in code order.
-std::vector<PlasiyerSatiri> satirlar(ormo::db::Connection& c, const QString& Alan,
-                                     const QString& TutarAlani) {
-    ormo::db::Query q(c, QStringLiteral("SELECT d.Stsirano, d.Fiyat, d.") + Alan +
-                             QStringLiteral(" AS Miktar, d.") + TutarAlani +
-                             QStringLiteral(" AS Tutar, s.Birim FROM ") + PlasiyerTablosu(c) +
-                             QStringLiteral(" d LEFT JOIN Stokkart s ON s.Stsirano = d.Stsirano "
-                                            "WHERE d.") +
-                             Alan + QStringLiteral(" <> 0 ORDER BY d.Stokkod, d.Stsirano"));
-    std::vector<PlasiyerSatiri> sonuc;
-    for (q.open(); !q.eof(); q.next())
-        sonuc.push_back({q.asInt(QStringLiteral("Stsirano")), q.asText(QStringLiteral("Birim"), 10),
-                         q.asDouble(QStringLiteral("Fiyat")), q.asDouble(QStringLiteral("Miktar")),
-                         q.asDouble(QStringLiteral("Tutar"))});
+// The rows' sold quantities (Iade false) or those taken back, rows without one left out.
+std::vector<BelgeSatiri> belgeSatirlari(const std::vector<PlasiyerSatiri>& Satirlar, bool Iade) {
+    std::vector<BelgeSatiri> sonuc;
+    for (const PlasiyerSatiri& s : Satirlar) {
+        const double miktar = Iade ? s.Iade : s.Miktar;
+        if (miktar != 0 && s.Stsirano != 0)
+            sonuc.push_back({s.Stsirano, s.Birim, s.Fiyat, miktar, miktar * s.Fiyat});
+    }
     return sonuc;
 }
 
@@ -90,12 +84,12 @@ FaturaBilgi faturaBasligi(const PlasiyerSatisi& s, int Tur) {
     return f;
 }
 
-FaturaKayit faturaSatirlari(const std::vector<PlasiyerSatiri>& Satirlar) {
+FaturaKayit faturaSatirlari(const std::vector<BelgeSatiri>& Satirlar) {
     FaturaKayit k;
     k.KayitTipi = 1;
     k.KapatmaKaydi = true;
     int no = 0;
-    for (const PlasiyerSatiri& s : Satirlar) {
+    for (const BelgeSatiri& s : Satirlar) {
         DfatsatirSatiri d;
         d.Dfsatirno = ++no;
         d.Dfstsirano = s.Stsirano;
@@ -254,8 +248,30 @@ QString PlasiyerBelgeNo(ormo::db::Connection& c, const QString& Tablo, const QSt
     return Onek + QString::number(enBuyuk.isNull() ? 1 : enBuyuk.toLongLong() + 1);
 }
 
+std::vector<PlasiyerSatiri> PlasiyerSatirlari(ormo::db::Connection& c) {
+    ormo::db::Query q(c, QStringLiteral("SELECT d.Stsirano, d.Fiyat, d.Miktar, d.Iade, s.Birim "
+                                        "FROM ") +
+                             PlasiyerTablosu(c) +
+                             QStringLiteral(" d LEFT JOIN Stokkart s ON s.Stsirano = d.Stsirano "
+                                            "WHERE d.Miktar <> 0 OR d.Iade <> 0 ORDER BY "
+                                            "d.Stokkod, d.Stsirano"));
+    std::vector<PlasiyerSatiri> sonuc;
+    for (q.open(); !q.eof(); q.next())
+        sonuc.push_back({q.asInt(QStringLiteral("Stsirano")), q.asText(QStringLiteral("Birim"), 10),
+                         q.asDouble(QStringLiteral("Fiyat")), q.asDouble(QStringLiteral("Miktar")),
+                         q.asDouble(QStringLiteral("Iade"))});
+    return sonuc;
+}
+
 PlasiyerYuklemesi PlasiyerYuklemeKaydet(ormo::db::Connection& c, int Persirano,
                                         const QDate& Tarih) {
+    const PlasiyerYuklemesi y = PlasiyerYuklemeKaydet(c, Persirano, Tarih, PlasiyerSatirlari(c));
+    tabloyuBosalt(c);
+    return y;
+}
+
+PlasiyerYuklemesi PlasiyerYuklemeKaydet(ormo::db::Connection& c, int Persirano, const QDate& Tarih,
+                                        const std::vector<PlasiyerSatiri>& Satirlar) {
     if (Persirano == 0)
         throw DbError(PlasiyerSecinizMesaji());
     if (!Tarih.isValid())
@@ -268,8 +284,7 @@ PlasiyerYuklemesi PlasiyerYuklemeKaydet(ormo::db::Connection& c, int Persirano,
             throw DbError(PlasiyerDepoMesaji());
         std::vector<DepoharKaydi> hareketler;
         double tutar = 0;
-        for (const PlasiyerSatiri& s :
-             satirlar(c, QStringLiteral("Miktar"), QStringLiteral("Tutar"))) {
+        for (const BelgeSatiri& s : belgeSatirlari(Satirlar, false)) {
             DepoharKaydi h;
             DepoharTemizle(h);
             h.Satirno = static_cast<int>(hareketler.size()) + 1;
@@ -299,12 +314,18 @@ PlasiyerYuklemesi PlasiyerYuklemeKaydet(ormo::db::Connection& c, int Persirano,
         DepofisServisi depo(c);
         depo.DepofisKaydet(b, 1);
         depo.DepofisSatirlariKaydet(b, hareketler, 1);
-        tabloyuBosalt(c);
         return PlasiyerYuklemesi{b.Sirano, b.Fisno};
     });
 }
 
 PlasiyerFaturalari PlasiyerSatisKaydet(ormo::db::Connection& c, const PlasiyerSatisi& Satis) {
+    const PlasiyerFaturalari f = PlasiyerSatisKaydet(c, Satis, PlasiyerSatirlari(c));
+    tabloyuBosalt(c);
+    return f;
+}
+
+PlasiyerFaturalari PlasiyerSatisKaydet(ormo::db::Connection& c, const PlasiyerSatisi& Satis,
+                                       const std::vector<PlasiyerSatiri>& Satirlar) {
     if (Satis.Persirano == 0)
         throw DbError(PlasiyerSecinizMesaji());
     if (!Satis.Tarih.isValid())
@@ -317,10 +338,8 @@ PlasiyerFaturalari PlasiyerSatisKaydet(ormo::db::Connection& c, const PlasiyerSa
             throw DbError(PlasiyerSecinizMesaji());
         if (!PlasiyerDepoGecerli(k.Perdepo))
             throw DbError(PlasiyerDepoMesaji());
-        const std::vector<PlasiyerSatiri> satilan =
-            satirlar(c, QStringLiteral("Miktar"), QStringLiteral("Tutar"));
-        const std::vector<PlasiyerSatiri> iade =
-            satirlar(c, QStringLiteral("Iade"), QStringLiteral("Iadetutar"));
+        const std::vector<BelgeSatiri> satilan = belgeSatirlari(Satirlar, false);
+        const std::vector<BelgeSatiri> iade = belgeSatirlari(Satirlar, true);
         if (satilan.empty() && iade.empty())
             throw DbError(PlasiyerMiktarMesaji());
         if (!iade.empty()) {
@@ -333,7 +352,7 @@ PlasiyerFaturalari PlasiyerSatisKaydet(ormo::db::Connection& c, const PlasiyerSa
         FaturaKayitServisi yazici(c);
         if (!satilan.empty()) {
             double ara = 0, miktar = 0;
-            for (const PlasiyerSatiri& s : satilan) {
+            for (const BelgeSatiri& s : satilan) {
                 ara += s.Tutar;
                 miktar += s.Miktar;
             }
@@ -353,7 +372,7 @@ PlasiyerFaturalari PlasiyerSatisKaydet(ormo::db::Connection& c, const PlasiyerSa
         }
         if (!iade.empty()) {
             double tutar = 0;
-            for (const PlasiyerSatiri& s : iade)
+            for (const BelgeSatiri& s : iade)
                 tutar += s.Tutar;
             FaturaBilgi f = faturaBasligi(Satis, kIadeFaturasi);
             f.Fdepo = k.Periadedepo;
@@ -366,7 +385,6 @@ PlasiyerFaturalari PlasiyerSatisKaydet(ormo::db::Connection& c, const PlasiyerSa
             sonuc.Iade = f.Sirano;
             sonuc.IadeNo = f.Fbelgeno;
         }
-        tabloyuBosalt(c);
         return sonuc;
     });
 }
@@ -416,7 +434,7 @@ void PlashesapServisi::PlashesapGetir(int Sirano, PlasiyerHesap& Kayit) {
 }
 
 int PlashesapServisi::hareketYaz(int Cariharkod, int Crsirano, double Miktar, int Islem,
-                                 const QString& Aciklama, const PlasiyerHesap& h) {
+                                 const QString& Aciklama, const PlasiyerHesap& h, bool Kutulu) {
     CariHareket c;
     CariharTemizle(c);
     c.Cariharkod = Cariharkod;
@@ -426,7 +444,11 @@ int PlashesapServisi::hareketYaz(int Cariharkod, int Crsirano, double Miktar, in
     c.Miktar = Miktar;
     c.Islem = c.Tur = Islem;
     c.Aciklama = Aciklama.left(50);
-    // The settlement writes the cash movement itself, once.
+    // The cash brought names its box; the settlement writes the cash movement itself, once.
+    if (Kutulu) {
+        c.Kasakod = h.Kasakod;
+        c.Kasasira = h.Kasasira;
+    }
     c.KasaSatirsiz = true;
     c.Acan = Kullanici.left(8);
     c.Actarih = QDate::currentDate();
@@ -491,7 +513,7 @@ void PlashesapServisi::PlashesapYaz(PlasiyerHesap& Kayit, int Mod, const QString
 
         // 1. The cash brought, credited to the cash-sale account.
         h.Crharno = hareketYaz(yeni ? 0 : sakli.Crharno, h.Crsirano, h.Toplamnak, kAlacak,
-                               ad + QStringLiteral(",Plasiyer Nakit Satışı"), h);
+                               ad + QStringLiteral(",Plasiyer Nakit Satışı"), h, true);
         // 2. The securities handed in, charged to the securities account.
         if (h.Degkagtop != 0) {
             h.Degkagcrhar = hareketYaz(yeni ? 0 : sakli.Degkagcrhar, h.Degkagcr, h.Degkagtop, kBorc,

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace ormo::db {
 class Connection;
@@ -70,6 +71,17 @@ PlasiyerToplami PlasiyerToplamlari(ormo::db::Connection& Baglanti, double Iskont
 QString PlasiyerBelgeNo(ormo::db::Connection& Baglanti, const QString& Tablo, const QString& Alan,
                         const QString& Onek);
 
+// A row of the van's stock table with a typed quantity, as the documents take it.
+struct PlasiyerSatiri {
+    int Stsirano = 0;
+    QString Birim; // the card's unit
+    double Fiyat = 0;
+    double Miktar = 0; // loaded or sold
+    double Iade = 0;   // taken back
+};
+// The rows of the work table with a quantity, in code order.
+std::vector<PlasiyerSatiri> PlasiyerSatirlari(ormo::db::Connection& Baglanti);
+
 // Loads the van: a transfer "PLS-n" on Tarih from warehouse 1 into the representative's
 // warehouse of every row of Dplasiyer with a quantity, saved through the warehouse writer. A
 // representative without a van warehouse, or no quantity at all, is refused. The transfer's
@@ -80,6 +92,10 @@ struct PlasiyerYuklemesi {
 };
 PlasiyerYuklemesi PlasiyerYuklemeKaydet(ormo::db::Connection& Baglanti, int Persirano,
                                         const QDate& Tarih);
+// The same of rows given (their Miktar), the work table left alone.
+PlasiyerYuklemesi PlasiyerYuklemeKaydet(ormo::db::Connection& Baglanti, int Persirano,
+                                        const QDate& Tarih,
+                                        const std::vector<PlasiyerSatiri>& Satirlar);
 
 // The van sale: a sales invoice "SAT"n of the sold quantities to account Satiscari out of the
 // van's warehouse and, when goods came back, a return invoice "İADE"n of them from account
@@ -99,6 +115,8 @@ struct PlasiyerFaturalari {
     QString IadeNo;
 };
 PlasiyerFaturalari PlasiyerSatisKaydet(ormo::db::Connection& Baglanti, const PlasiyerSatisi& Satis);
+PlasiyerFaturalari PlasiyerSatisKaydet(ormo::db::Connection& Baglanti, const PlasiyerSatisi& Satis,
+                                       const std::vector<PlasiyerSatiri>& Satirlar);
 
 // The day's sales of a representative: their sales invoices' totals.
 double PlasiyerGunlukSatis(ormo::db::Connection& Baglanti, int Persirano, const QDate& Tarih);
@@ -129,7 +147,7 @@ public:
 
 private:
     int hareketYaz(int Cariharkod, int Crsirano, double Miktar, int Islem, const QString& Aciklama,
-                   const PlasiyerHesap& h);
+                   const PlasiyerHesap& h, bool Kutulu = false);
     void hareketSil(int Cariharkod);
 
     ormo::db::Connection& baglanti_;

@@ -35,6 +35,8 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoAjandaYaz(Sirket, k);
         t.commit();
         DemoMuhasebeFisleriniYaz(Sirket, k);
+        // After the postings: the representative's documents stay to be posted.
+        DemoPlasiyerYaz(Sirket, k);
         DemoMaliTablolariYaz(Genel);
     } catch (...) {
         Kullanici = oncekiKullanici;
