@@ -155,6 +155,9 @@ const std::map<QString, int>& boyutlar() {
         // A fleet of a thousandth of the movements, a tenth of the movements theirs.
         m[QStringLiteral("Araclar")] = std::max(n / 1000, 1);
         m[QStringLiteral("Arachar")] = std::max(n / 10, 1);
+        // The representatives' daily settlements, a tenth of the movements (100,000 at full
+        // size).
+        m[QStringLiteral("Plashesap")] = std::max(n / 10, 1);
         // Instalment customers, a contract each, three instalments a contract (100,000
         // contracts at full size).
         m[QStringLiteral("Musteri")] = std::max(n / 10, 1);
@@ -541,6 +544,22 @@ void doldur(ormo::db::Connection& c) {
             r.set("Tutar", miktar(i) * 40);
             r.set("Km", 1000 + i);
             r.set("Aciklama", isim(i, QStringLiteral("Yakıt")).left(40));
+        });
+    // Settlements of the staff in turn, a day each.
+    const int plashesaplar = boyutlar().at(QStringLiteral("Plashesap"));
+    TabloYazici(c, *sema.find(QStringLiteral("Plashesap")))
+        .yaz(plashesaplar, [&](int i, TabloYazici& r) {
+            r.set("Sirano", i + 1);
+            r.set("Persirano", 1 + i % personeller);
+            r.set("Tarih", tarihOf(i, plashesaplar));
+            r.set("Saat", saatOf(i));
+            r.set("Satistop", miktar(i) * 3);
+            r.set("Nakittop", miktar(i) * 2);
+            r.set("Cektop", miktar(i));
+            r.set("Toplamnak", miktar(i) * 2);
+            r.set("Degkagtop", miktar(i));
+            r.set("Kasakod", QStringLiteral("MRK"));
+            r.set("Not1", isim(i, QStringLiteral("Hesap")).left(40));
         });
     // Instalment customers, each with one sale of 1,000 less 100 down in three instalments;
     // the first customer bought often: up to 10,000 sales, half of them at small sizes.

@@ -16,6 +16,7 @@
 #include "shell/messages/ui/message_windows.h"
 #include "staff/windows/hareketler/personel_hareket_pencereleri.h"
 #include "staff/windows/personel_pencereleri.h"
+#include "staff/windows/plasiyer/plasiyer_pencereleri.h"
 #include "stock/windows/stock_windows.h"
 #include "warehouse/windows/warehouse_windows.h"
 
@@ -29,8 +30,9 @@ void installWindows() {
                         ormo::invoicing::registerWindows, ormo::appraisal::registerWindows,
                         ormo::ledger::registerWindows, ormo::warehouse::registerWindows,
                         ormo::staff::registerWindows, ormo::orders::registerWindows,
-                        ormo::staff::registerMovementWindows, ormo::instalments::registerWindows,
-                        ormo::exchange::registerWindows, ormo::reporting::registerAnalysisWindows});
+                        ormo::staff::registerMovementWindows, ormo::staff::registerPlasiyerWindows,
+                        ormo::instalments::registerWindows, ormo::exchange::registerWindows,
+                        ormo::reporting::registerAnalysisWindows});
 }
 
 } // namespace ormo::app

@@ -73,6 +73,9 @@ struct CariHareket {
     QString Degsaat; // 5
 
     QString Carikod; // 20, shown by the movement dialog; not stored
+    // Not stored: a cash type written without its linked cash row, for a document that writes
+    // its own cash movement (the representative's settlement).
+    bool KasaSatirsiz = false;
     CariharOkunan Okunan;
     int Bulundu = 0; // 1 read, -1 key not found, 0 cleared
 };

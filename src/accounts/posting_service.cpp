@@ -74,7 +74,7 @@ void CariHareketServisi::CariHareketKaydet(CariHareket& Kayit, int Mod) {
             CariKasaBagla(Kayit);
         } else {
             const bool eskiKasali = KasaliHareketTipi(sakli->Tur);
-            const bool yeniKasali = KasaliHareketTipi(Kayit.Tur);
+            const bool yeniKasali = KasaliHareketTipi(Kayit.Tur) && !Kayit.KasaSatirsiz;
             if (yeniKasali && Kayit.Kasaharno != 0) {
                 CariKasaHareketiYaz(Kayit, Mod);
             } else if (yeniKasali && !eskiKasali) {
@@ -127,7 +127,7 @@ bool CariHareketServisi::CariharVarmi(int Cariharkod) {
 
 void CariHareketServisi::CariKasaHareketiYaz(CariHareket& Kayit, int Mod) {
     const std::optional<KasaSatiri> tip = kasaSatiri(Kayit.Tur);
-    if (!tip || (Mod != 1 && Kayit.Kasaharno == 0))
+    if (!tip || Kayit.KasaSatirsiz || (Mod != 1 && Kayit.Kasaharno == 0))
         return;
     ormo::db::saveOnCopy(baglanti_, Kayit, [&](CariHareket& Kayit) {
         KasaHareket k;

@@ -261,7 +261,13 @@ void FaturaTablosuTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Ftur"), QStringLiteral("Ftarih"), QStringLiteral("Fbelgeno")})
         .index(QStringLiteral("FturBelgeno"), {QStringLiteral("Ftur"), QStringLiteral("Fbelgeno")})
         // The invoices a till takeover wrote are found again by its key.
-        .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue"), QStringLiteral("Sirano")});
+        .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue"), QStringLiteral("Sirano")})
+        // A sales representative's invoices of a day (the settlement, the representatives'
+        // report by representative) and the report by date.
+        .index(QStringLiteral("FsatanTarih"),
+               {QStringLiteral("Fsatan"), QStringLiteral("Ftarih"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("FtarihSirano"),
+               {QStringLiteral("Ftarih"), QStringLiteral("Sirano")});
 }
 
 const ormo::db::NumberColumn& FaturaNumarasi() {

@@ -38,6 +38,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Arachar", "Araç Hareketleri Raporu", 51},
         {"Aracyakit", "Araçlara Göre Yakıt Raporu", 52},
         {"Aracgrup", "Araçlara Göre Toplamlar", 53},
+        {"Plashesap", "Plasiyer Satış Raporu", 28},
         {"Cariacikfat", "Cari Hesap Açık Faturalar Raporu", 163},
         {"Kasamakbuz", "Kasa Makbuzu", 95},
         {"Cekbordro", "Çek Bordrosu Makbuzu", 39},

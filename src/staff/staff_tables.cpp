@@ -6,6 +6,7 @@
 #include "staff/ajanda_servisi.h"
 #include "staff/perhar_record.h"
 #include "staff/personel_record.h"
+#include "staff/plashesap_record.h"
 
 namespace {
 
@@ -86,4 +87,5 @@ void PersonelTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
     AracTablolariTanimla(schema);
     AjandaTablolariTanimla(schema);
+    PlashesapTablosuTanimla(schema);
 }

@@ -27,6 +27,9 @@ struct DepofisKaydi {
     int Satirsay = 0;
     double Miktoplam = 0;
     int Bulundu = 0;
+    // Not stored: Fisno is one the program proposed, which gives way to the next free one when
+    // another transfer took it meanwhile.
+    bool FisnoOnerildi = false;
 };
 
 // A transfer line: Miktar in its unit Birim (empty the card's base unit), Asilmik in the base

@@ -86,8 +86,15 @@ void DepofisServisi::DepofisKaydet(DepofisKaydi& b, int Mod) {
     farklar_.clear();
     if (Mod == 1) {
         b.Sirano = 0;
-        if (!ormo::db::takeNumber(baglanti_, DepofisNumaraSutunu(), b.Fisno))
+        if (b.FisnoOnerildi) {
+            const QString no =
+                ormo::db::takeProposedNumber(baglanti_, DepofisNumaraSutunu(), b.Fisno);
+            if (no.isEmpty())
+                throw ormo::db::DbError(DepofisNoMevcutMesaji());
+            b.Fisno = no;
+        } else if (!ormo::db::takeNumber(baglanti_, DepofisNumaraSutunu(), b.Fisno)) {
             throw ormo::db::DbError(DepofisNoMevcutMesaji());
+        }
         b.Sirano = YeniSiraNo(QK_Temp, QStringLiteral("Sirano"), QStringLiteral("Depofis"));
         DepofisYaz(QK_fisekle, b);
     } else {

@@ -38,7 +38,10 @@ void PersonelRaporlamaCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Kdv"))
         .real(QStringLiteral("KdvTutar"))
         .real(QStringLiteral("IadeKdvTutar"))
-        .real(QStringLiteral("Tutar"));
+        .real(QStringLiteral("Tutar"))
+        // The van windows list the rows by code and write a row back by its card.
+        .index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod"), QStringLiteral("Stsirano")})
+        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")});
 
     schema.table(QStringLiteral("Dtahsil"))
         .counter(QStringLiteral("Indsira"))

@@ -62,11 +62,20 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Degkdvoran FROM Params2")).toDouble(), 20);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Kdvorans WHERE Kdvorani IN (1, 10, 20)")),
               3);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depolar")), 3);
-    // Three transfers between them, one of two lines, moved on the cards' warehouse columns.
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depofis")), 3);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depofis WHERE Satirsay = 2")), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depohar")), 4);
+    // The depots and the sales representative's van.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depolar WHERE Depokod <> 'PLS'")), 3);
+    // Three transfers between them, one of two lines, moved on the cards' warehouse columns
+    // (the van's loading aside).
+    const QString depoFisleri =
+        QStringLiteral(" FROM Depofis WHERE COALESCE(Ozelkod, '') <> 'PLS'");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*)") + depoFisleri), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*)") + depoFisleri +
+                    QStringLiteral(" AND Satirsay = 2")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depohar WHERE Dfsirano IN (SELECT "
+                                   "Sirano") +
+                    depoFisleri + u')'),
+              4);
     // A count of the Ankara branch with a shortage and a surplus, posted there.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sayimbas")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokhar h JOIN Depolar d ON d.Sirano = "
@@ -81,9 +90,10 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Stokhar h JOIN Stokkart k ON "
                                    "k.Stsirano = h.Stsirano WHERE k.Stokkod = 'MLZ-001-E'")),
               1);
-    // Last month's salaries of every card, two with an advance out of the box.
+    // Last month's salaries of every card but the representative's, two with an advance out
+    // of the box.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Perhar WHERE Phtur = 1")),
-              count(QStringLiteral("SELECT COUNT(*) FROM Personel")));
+              count(QStringLiteral("SELECT COUNT(*) FROM Personel WHERE Perkod <> 'PLS01'")));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Perhar WHERE Phtur = 2 AND Phaciklama = "
                                    "'Avans' AND Kasaharno > 0")),
               2);
@@ -190,12 +200,14 @@ TEST_P(DemoCompany, HoldsWhatANewcomerNeedsToInvoiceAtOnce) {
                                    "s.Fhsirano = h.Sirano AND s.Tur = h.Tur)")),
               0);
     // The documents posted each on its voucher, but for three invoices and two cash movements
-    // that the bulk posting finds.
+    // that the bulk posting finds (and the representative's day, written after the postings).
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE COALESCE(Iptal, '') <> 'x' "
-                                   "AND COALESCE(Muhasebe, '') <> 'M'")),
+                                   "AND COALESCE(Muhasebe, '') <> 'M' AND COALESCE(Fozelkod, '') "
+                                   "<> 'PLS'")),
               3);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Carihar WHERE Tur IN (1, 2) AND "
-                                   "COALESCE(Muhasebe, '') <> 'M'")),
+                                   "COALESCE(Muhasebe, '') <> 'M' AND Aciklama NOT LIKE "
+                                   "'%,Plasiyer %'")),
               2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fatura f WHERE f.Muhasebe = 'M' AND NOT "
                                    "EXISTS (SELECT 1 FROM Fishead h WHERE h.Sirano = f.Muhfisno)")),
@@ -291,6 +303,26 @@ TEST_P(DemoCompany, HoldsAVehicleWithItsFuelAndARouteToThreeCustomers) {
                                    "= s.Gbsirano JOIN Carikart k ON k.Crsirano = s.Crsirano WHERE "
                                    "b.Kod = 'GZ-01'")),
               3);
+}
+
+TEST_P(DemoCompany, HoldsASalesRepresentativesLoadingSaleReturnAndSettlement) {
+    const int p =
+        count(QStringLiteral("SELECT Persirano FROM Personel WHERE Perkod = 'PLS01' AND "
+                             "Plasiyer = 1 AND Perdepo = (SELECT Sirano FROM Depolar WHERE "
+                             "Depokod = 'PLS')"));
+    ASSERT_NE(p, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Depofis WHERE Fisno = 'PLS-1' AND "
+                                   "Depo1 = 1 AND Satirsay = 2")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Fsatan = %1 AND "
+                                   "((Fbelgeno = 'SAT1' AND Ftur = 2) OR (Ftur = 4 AND Fdepo = 1))")
+                        .arg(p)),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Plashesap h JOIN Kasahar k ON k.Sirano "
+                                   "= h.Kasaharno WHERE h.Persirano = %1 AND k.Giren = "
+                                   "h.Toplamnak AND h.Toplamnak > 0")
+                        .arg(p)),
+              1);
 }
 
 TEST_P(DemoCompany, EveryRunningTotalAgreesWithItsMovements) {

@@ -56,6 +56,7 @@
 #include "staff/guzergah_servisi.h"
 #include "staff/personel_hareket.h"
 #include "staff/personel_kart.h"
+#include "staff/plasiyer/plasiyer_servisi.h"
 #include "staff/toplu_maas.h"
 #include "stock/kart_ek_servisleri.h"
 #include "stock/seri_servisleri.h"
@@ -790,6 +791,50 @@ Kayitli aracKarti(Connection& c, int I) {
     return {k.Sirano, k.Aracplaka};
 }
 
+// A representative card of its own for each save, with the van warehouse 2, the return
+// warehouse 3 and the accounts 1 and 2.
+int plasiyerKarti(Connection& c) {
+    PerKart k;
+    PersonelTemizle(k);
+    k.Perissoy = QStringLiteral("Plasiyer");
+    k.Plasiyer = k.Percalbol = 1;
+    k.Perdepo = 2;
+    k.Periadedepo = 3;
+    k.Persatcr = k.Percekcr = 1;
+    k.Periadecr = 2;
+    PersonelKartKaydet(c, k, 1);
+    return k.Persirano;
+}
+
+// One piece of the first card into the van of the one representative.
+Kayitli plasiyerYuklemesi(Connection& c, int) {
+    c.exec(QStringLiteral("UPDATE Personel SET Plasiyer = 1, Perdepo = 2 WHERE Persirano = 1"));
+    const PlasiyerYuklemesi y =
+        PlasiyerYuklemeKaydet(c, 1, kGun.date(), {{1, QStringLiteral("ADET"), 4, 1, 0}});
+    return {y.Sirano, y.Fisno};
+}
+
+// A representative of its own sells two pieces of the first card, takes one of the second
+// back and settles the day: 11.8 of the sale by cheque, the rest in cash into box 1.
+Kayitli plasiyerHesabi(Connection& c, int) {
+    const int p = plasiyerKarti(c);
+    const PlasiyerFaturalari f = PlasiyerSatisKaydet(
+        c, {p, kGun.date(), 1, 2, 0},
+        {{1, QStringLiteral("ADET"), 10, 2, 0}, {2, QStringLiteral("ADET"), 5, 0, 1}});
+    PlasiyerHesap h;
+    PlashesapTemizle(h);
+    h.Persirano = p;
+    h.Tarih = kGun.date();
+    h.Satistop = PlasiyerGunlukSatis(c, p, kGun.date());
+    h.Cektop = 11.8;
+    h.Iadetoplam = 5.9;
+    h.Crsirano = h.Nakitcari = h.Degkagcr = 1;
+    h.Iadecari = 2;
+    h.Kasasira = 1;
+    PlashesapServisi(c).PlashesapYaz(h, 1, f.SatisNo);
+    return {h.Sirano, QString::number(h.Sirano)};
+}
+
 // An appointment of the one employee on the day, its identifier made anew.
 Kayitli randevu(Connection& c, int I) {
     AjandaKaydi k;
@@ -981,6 +1026,10 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Fisno"), false, AracFisnoMevcutMesaji(), aracHareketi},
         {QStringLiteral("arac-karti"), QStringLiteral("Araclar"), QStringLiteral("Sirano"),
          QStringLiteral("Aracplaka"), false, PlakaMevcutMesaji(), aracKarti},
+        {QStringLiteral("plasiyer-yuklemesi"), QStringLiteral("Depofis"), QStringLiteral("Sirano"),
+         QStringLiteral("Fisno"), true, QString(), plasiyerYuklemesi},
+        {QStringLiteral("plasiyer-hesabi"), QStringLiteral("Plashesap"), QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"), true, QString(), plasiyerHesabi},
         {QStringLiteral("randevu"), QStringLiteral("Planapp"), QStringLiteral("Sirano"),
          QStringLiteral("Appid"), true, QString(), randevu},
         {QStringLiteral("guzergah"), QStringLiteral("Guzerbas"), QStringLiteral("Sirano"),

@@ -90,6 +90,20 @@ TEST_P(TumYazicilar, EveryWriterKeepsKeysAndNumbersApartUnderEightProcesses) {
                        QStringLiteral(") FROM ") + tablo));
     }
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+    // The representatives' sales and returns took numbers apart; each settlement brought its
+    // cash into the box once.
+    for (const char* onek : {"SAT", "İADE"})
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT Fbelgeno) FROM Fatura WHERE Fozelkod "
+                                      "= 'PLS' AND Fbelgeno LIKE '%1%'")
+                           .arg(QString::fromUtf8(onek))),
+                  kSurec * kBelge);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar INNER JOIN Plashesap ON "
+                                  "Plashesap.Kasaharno = Kasahar.Sirano")),
+              kSurec * kBelge);
+    EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT SUM(Giren) FROM Kasahar WHERE Sirano IN "
+                                              "(SELECT Kasaharno FROM Plashesap)"))
+                         .toDouble(),
+                     c->scalar(QStringLiteral("SELECT SUM(Toplamnak) FROM Plashesap")).toDouble());
 }
 
 TEST_P(TumYazicilar, DeliveryNotesAndOrdersSavedAndDeletedAtOnceLeaveNothingOfTheDeleted) {

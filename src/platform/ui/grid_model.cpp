@@ -555,6 +555,17 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     const GridColumn& c = columns_.at(index.column());
     if (value == data(index, Qt::EditRole) && !isNewRow(index.row()))
         return true;
+    if (source_) {
+        if (!cellWriter_ || !cellWriter_(index.row(), c.field, value))
+            return false;
+        // The row as stored now, with what the writer derived from the cell.
+        const int slice = index.row() / kSliceRows;
+        slices_.erase(slice);
+        recent_.remove(slice);
+        Q_EMIT dataChanged(this->index(index.row(), 0),
+                           this->index(index.row(), columnCount() - 1));
+        return true;
+    }
     setValue(index.row(), c.field, value);
     return true;
 }

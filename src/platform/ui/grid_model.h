@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -54,9 +55,9 @@ public:
     // Rows built in memory, their values in the order of the fields.
     void load(const QStringList& fields, const std::vector<QVariantList>& rows);
     // Reads the rows of a list as they are shown (a select that cannot be read in slices is
-    // read whole). Not editable. A list of many rows is counted on a thread of its own: it
-    // shows the rows counted at once (none while a grouped order's directory is read), and
-    // they grow to the whole count when it arrives (countArrived()).
+    // read whole). Editable only through a cell writer. A list of many rows is counted on a thread
+    // of its own: it shows the rows counted at once (none while a grouped order's directory is
+    // read), and they grow to the whole count when it arrives (countArrived()).
     void open(std::unique_ptr<ormo::db::ListQuery> source);
     bool onDemand() const { return static_cast<bool>(source_); }
     bool countPending() const { return countPending_; }
@@ -85,6 +86,11 @@ public:
     // Editing in place.
     void setEditable(bool editable) { editable_ = editable; }
     bool editable() const { return editable_; }
+    // Editing a list read on demand: a typed cell goes to the writer, which stores it in the
+    // database (by the row's key, value(row, key)); then the row is read again from there. A
+    // writer that returns false keeps the stored value.
+    using CellWriter = std::function<bool(int row, const QString& field, const QVariant& value)>;
+    void setCellWriter(CellWriter writer) { cellWriter_ = std::move(writer); }
     int appendRow(); // an empty new row at the end; returns its index
     void removeRowAt(int row);
     bool isNewRow(int row) const;
@@ -138,6 +144,7 @@ private:
     mutable std::list<int> recent_;                  // slices, most recently used first
     mutable qint64 rowsRead_ = 0;
     bool editable_ = false;
+    CellWriter cellWriter_;
 };
 
 } // namespace ormo::ui

@@ -38,6 +38,8 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         // These two attach a work database of their own, which ends a transaction.
         DemoSayimYaz(Sirket, k);
         DemoMuhasebeFisleriniYaz(Sirket, k);
+        // After the postings: the representative's documents stay to be posted.
+        DemoPlasiyerYaz(Sirket, k);
         DemoMaliTablolariYaz(Genel);
     } catch (...) {
         Kullanici = oncekiKullanici;

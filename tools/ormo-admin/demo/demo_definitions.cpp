@@ -18,7 +18,8 @@ void depolar(db::Connection& c) {
         const char* adres;
     } depolar[] = {{"MRK", "Merkez Depo", "Büyükdere Cad. No: 120 Şişli / İstanbul"},
                    {"ANK", "Ankara Şube Deposu", "Atatürk Bulvarı No: 45 Çankaya / Ankara"},
-                   {"IZM", "İzmir Şube Deposu", "Kıbrıs Şehitleri Cad. No: 8 Alsancak / İzmir"}};
+                   {"IZM", "İzmir Şube Deposu", "Kıbrıs Şehitleri Cad. No: 8 Alsancak / İzmir"},
+                   {"PLS", "Plasiyer Aracı", "34 PLS 34"}};
     for (const auto& d : depolar)
         DepoKaydet(c, 1, 0,
                    {{QStringLiteral("Depokod"), QString::fromUtf8(d.kod)},

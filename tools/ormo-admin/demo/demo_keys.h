@@ -70,6 +70,9 @@ void DemoCiftKartYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // The vehicle 34AB123 with two fills of diesel from stock and an odometer reading, and a route
 // to three customers.
 void DemoAraclariYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
+// A sales representative with the van warehouse "PLS": a loading from the main depot, one
+// day's sale SAT1 with a return and the day's settlement into the cash box.
+void DemoPlasiyerYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // The first two staff members planned in the agenda, with six appointments this week.
 void DemoAjandaYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 // Three instalment customers (one with guarantors), a cash sale and an instalment sale with
