@@ -1,5 +1,7 @@
 #include "exchange/poskasa_dosyasi.h"
 
+#include "platform/db/query.h"
+
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/table_def.h"
@@ -88,4 +90,34 @@ void PoskasaOlustur(const QString& Dosya) {
     PoskasaTablolariTanimla(s);
     ormo::db::createSchema(c, s);
     c.disconnect();
+}
+
+void PoskasaAlicilariHazirla(ormo::db::Connection& k, ormo::db::Connection& Sirket) {
+    k.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS Poscari (Crsirano INTEGER PRIMARY KEY, "
+                          "Carikod TEXT, Unvan TEXT, Telefon1 TEXT)"));
+    k.exec(QStringLiteral("DELETE FROM temp.Poscari"));
+    std::vector<int> alicilar;
+    {
+        ormo::db::Query q(k, QStringLiteral("SELECT Dfcarisira FROM Dpossat WHERE Dfcarisira <> 0 "
+                                            "GROUP BY Dfcarisira ORDER BY Dfcarisira"));
+        for (q.open(); !q.eof(); q.next())
+            alicilar.push_back(q.asInt(QStringLiteral("Dfcarisira")));
+    }
+    ormo::db::Query oku(Sirket, QStringLiteral("SELECT Carikod, Unvan, Telefon1 FROM Carikart "
+                                               "WHERE Crsirano = :Crsirano"));
+    ormo::db::Query ekle(k, QStringLiteral("INSERT INTO temp.Poscari (Crsirano, Carikod, Unvan, "
+                                           "Telefon1) VALUES (:Crsirano, :Carikod, :Unvan, "
+                                           ":Telefon1)"));
+    for (int c : alicilar) {
+        oku.bind(QStringLiteral("Crsirano"), c);
+        oku.open();
+        if (!oku.eof()) {
+            ekle.bind(QStringLiteral("Crsirano"), c);
+            ekle.bind(QStringLiteral("Carikod"), oku.asText(QStringLiteral("Carikod")));
+            ekle.bind(QStringLiteral("Unvan"), oku.asText(QStringLiteral("Unvan")));
+            ekle.bind(QStringLiteral("Telefon1"), oku.asText(QStringLiteral("Telefon1")));
+            ekle.execSql();
+        }
+        oku.close();
+    }
 }

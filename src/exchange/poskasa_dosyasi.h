@@ -30,3 +30,8 @@ bool PoskasaBaglan(ormo::db::Connection& Baglanti, const QString& Dosya, QString
 // A new, empty till of the program's own kind at Dosya (its folder made); an existing file is
 // kept as it is.
 void PoskasaOlustur(const QString& Dosya);
+
+// The buyers' codes and titles from the company Sirket, in a table of the till connection's own
+// temporary database (temp.Poscari): the till's views join them as its rows are read, whatever
+// engine the company is on, and the till file itself is not changed.
+void PoskasaAlicilariHazirla(ormo::db::Connection& Kasa, ormo::db::Connection& Sirket);

@@ -19,7 +19,8 @@ std::span<const BirlestirilenSutun> BirlestirilenSutunlar() {
         {"Uretsat", "Stsirano"},     {"Urfsat", "Stsirano"},       {"Stokrenk", "Stsirano"},
         {"Lothar", "Stsirano"},      {"Stekbar", "Stsirano"},      {"Fiyatdeg", "Stsirano"},
         {"Stokresim", "Stsirano"},   {"Sozsatir", "Stsirano"},     {"Sipsatrenk", "Stsirano"},
-        {"Arachar", "Stsirano"},     {"Depoharrenk", "Stsirano"},
+        {"Arachar", "Stsirano"},     {"Depoharrenk", "Stsirano"},  {"Sayimsat", "Stsirano"},
+        {"Poskasasat", "Stsira"},
     };
     return sutunlar;
 }

@@ -53,40 +53,6 @@ ormo::db::Connection& kasa() {
     return Dm->DBK_Poskasa;
 }
 
-// The buyers' codes and titles from the company, in a table of the till connection's own
-// temporary database: the views join them as the till's rows are read, whatever engine the
-// company is on, and the till file itself is not changed.
-void alicilariHazirla() {
-    ormo::db::Connection& k = kasa();
-    k.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS Poscari (Crsirano INTEGER PRIMARY KEY, "
-                          "Carikod TEXT, Unvan TEXT, Telefon1 TEXT)"));
-    k.exec(QStringLiteral("DELETE FROM temp.Poscari"));
-    std::vector<int> alicilar;
-    {
-        ormo::db::Query q(k, QStringLiteral("SELECT Dfcarisira FROM Dpossat WHERE Dfcarisira <> 0 "
-                                            "GROUP BY Dfcarisira ORDER BY Dfcarisira"));
-        for (q.open(); !q.eof(); q.next())
-            alicilar.push_back(q.asInt(QStringLiteral("Dfcarisira")));
-    }
-    ormo::db::Query oku(sirket(), QStringLiteral("SELECT Carikod, Unvan, Telefon1 FROM Carikart "
-                                                 "WHERE Crsirano = :Crsirano"));
-    ormo::db::Query ekle(k, QStringLiteral("INSERT INTO temp.Poscari (Crsirano, Carikod, Unvan, "
-                                           "Telefon1) VALUES (:Crsirano, :Carikod, :Unvan, "
-                                           ":Telefon1)"));
-    for (int c : alicilar) {
-        oku.bind(QStringLiteral("Crsirano"), c);
-        oku.open();
-        if (!oku.eof()) {
-            ekle.bind(QStringLiteral("Crsirano"), c);
-            ekle.bind(QStringLiteral("Carikod"), oku.asText(QStringLiteral("Carikod")));
-            ekle.bind(QStringLiteral("Unvan"), oku.asText(QStringLiteral("Unvan")));
-            ekle.bind(QStringLiteral("Telefon1"), oku.asText(QStringLiteral("Telefon1")));
-            ekle.execSql();
-        }
-        oku.close();
-    }
-}
-
 ormo::ui::GridView* gridYap(QWidget* parent, const char* Ad,
                             std::vector<ormo::ui::GridColumn> Sutunlar) {
     auto* g = new ormo::ui::GridView(parent);
@@ -363,7 +329,7 @@ void TFPoskasaSatAl::KasiyerSatislariniGetir() {
 }
 
 void TFPoskasaSatAl::gorunumleriAc() {
-    alicilariHazirla();
+    PoskasaAlicilariHazirla(kasa(), sirket());
     DbStok->gridModel().open(std::make_unique<ormo::db::ListQuery>(
         kasa(),
         QStringLiteral("SELECT Dfstsirano AS StSirano, MIN(Dfstokkod) AS Stkod, MIN(Dfstokadi) AS "
