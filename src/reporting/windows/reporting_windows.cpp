@@ -24,6 +24,22 @@ void registerWindows() {
         TFBarkodyazetiket d(p);
         d.showModal();
     });
+    // The label definition's editor, over the first definition (a new one without any), and the
+    // sequence barcodes of the barcode screen over the settings row: both opened by their
+    // windows, registered for the walks over the registry.
+    KayitPenceresiKaydet(
+        QStringLiteral("TFBarkodyazetiekle"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFBarkodyazetiekle(p);
+            F->EtiketSirano = k.value(QStringLiteral("Sirano")).toInt();
+            F->KayitModu = F->EtiketSirano != 0 ? 2 : 1;
+            return F;
+        },
+        QStringLiteral("SELECT Sirano FROM Baryazicibas ORDER BY Sirano LIMIT 1"), true);
+    KayitPenceresiKaydet(
+        QStringLiteral("TFSiraSeriUret"),
+        [](QWidget* p, const QVariantMap&) { return new TFSiraSeriUret(p); },
+        QStringLiteral("SELECT Barkodbasi FROM Params"));
 }
 
 } // namespace ormo::reporting

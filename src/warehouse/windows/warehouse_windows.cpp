@@ -55,6 +55,12 @@ void registerWindows() {
             return F;
         },
         enCokSatirli);
+    // The import of a terminal file into the count sheet, opened by the count window: over the
+    // settings row, for the walks over the registry.
+    KayitPenceresiKaydet(
+        QStringLiteral("TFSayimbilaktar"),
+        [](QWidget* p, const QVariantMap&) { return new TFSayimbilaktar(1, p); },
+        QStringLiteral("SELECT Barkodbasi FROM Params"));
 }
 
 } // namespace ormo::warehouse
