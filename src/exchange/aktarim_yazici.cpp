@@ -119,11 +119,22 @@ bool AktarimYazici::StokkartAktarYaz(StokKartBilgi& Kart) {
     return true;
 }
 
-int AktarimYazici::MusteriAnahtari(int Referansno) {
-    return baglanti_
+int KaynakMusteriAnahtari(ormo::db::Connection& Baglanti, int Referansno) {
+    return Baglanti
         .scalar(QStringLiteral("SELECT Sirano FROM Musteri WHERE Referansno = :Refno"),
                 {{QStringLiteral("Refno"), Referansno}})
         .toInt();
+}
+
+QString KdvOraninGrubu(ormo::db::Connection& Baglanti, int Oran) {
+    return Baglanti
+        .scalar(QStringLiteral("SELECT Kdvgrubu FROM Kdvorans WHERE Kdvorani = :Kdvorani"),
+                {{QStringLiteral("Kdvorani"), Oran}})
+        .toString();
+}
+
+int AktarimYazici::MusteriAnahtari(int Referansno) {
+    return KaynakMusteriAnahtari(baglanti_, Referansno);
 }
 
 bool AktarimYazici::MusteriAktarYaz(MusteriKaydi& Musteri) {

@@ -22,6 +22,11 @@ struct AktarimDamgasi {
     QString Saat; // "hh:mm"
 };
 
+// The key of the instalment customer of a source's number, 0 when there is none.
+int KaynakMusteriAnahtari(ormo::db::Connection& Baglanti, int Referansno);
+// The VAT group of a rate among the company's rates, empty when none has it.
+QString KdvOraninGrubu(ormo::db::Connection& Baglanti, int Oran);
+
 // The writers of a takeover over the owning areas' own writers, one instance a run. Each
 // returns whether the row was written: a row that is there already (by the source's key, its
 // code or its re-run mark), a movement of an account not found and a row its writer refuses

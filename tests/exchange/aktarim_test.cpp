@@ -54,18 +54,10 @@ protected:
     }
 
     KdvGrubuBul kdv() {
-        return [this](int Oran) {
-            return scalar(QStringLiteral("SELECT Kdvgrubu FROM Kdvorans WHERE Kdvorani = :O"),
-                          {{QStringLiteral("O"), Oran}})
-                .toString();
-        };
+        return [this](int Oran) { return KdvOraninGrubu(db(), Oran); };
     }
     MusteriVarmi musteriVar() {
-        return [this](int No) {
-            return scalar(QStringLiteral("SELECT Sirano FROM Musteri WHERE Referansno = :N"),
-                          {{QStringLiteral("N"), No}})
-                .isValid();
-        };
+        return [this](int No) { return KaynakMusteriAnahtari(db(), No) != 0; };
     }
     int say(const char* Tablo) {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(Tablo)).toInt();

@@ -333,12 +333,7 @@ void TFDigerprbilgial::OzetSayfasiHazirla() {
 
 std::vector<std::unique_ptr<AktarimAdimi>> TFDigerprbilgial::adimlar() {
     ormo::db::Connection& c = Dm->DBK_Ormodb;
-    const auto kdv = [&c](int Oran) {
-        return c
-            .scalar(QStringLiteral("SELECT Kdvgrubu FROM Kdvorans WHERE Kdvorani = :Kdvorani"),
-                    {{QStringLiteral("Kdvorani"), Oran}})
-            .toString();
-    };
+    const auto kdv = [&c](int Oran) { return KdvOraninGrubu(c, Oran); };
     using enum AktarimAdimTuru;
     const auto acik = [this](AktarimAdimTuru t) { return Anahtarlar[static_cast<int>(t)]; };
     if (kaynak_ == Eta)
@@ -347,13 +342,7 @@ std::vector<std::unique_ptr<AktarimAdimi>> TFDigerprbilgial::adimlar() {
     if (kaynak_ == VegaDos)
         return VegaAdimlari(
             {EVega7dizin->text(), acik(CariKart), acik(CariHareket), acik(StokKart)}, kdv,
-            [&c](int No) {
-                return c
-                    .scalar(QStringLiteral("SELECT Sirano FROM Musteri WHERE "
-                                           "Referansno = :Refno"),
-                            {{QStringLiteral("Refno"), No}})
-                    .isValid();
-            });
+            [&c](int No) { return KaynakMusteriAnahtari(c, No) != 0; });
     return LinkAdimlari({ELinkdizin->text(), ELinksirket->text(), acik(StokKart)});
 }
 
