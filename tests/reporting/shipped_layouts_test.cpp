@@ -7,6 +7,8 @@
 #include "platform/report/layout_io.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
+#include "reporting/barkod_etiketleri.h"
+#include "reporting/etiket_kuyrugu.h"
 #include "reporting/rapor_tipleri.h"
 #include "reporting/sunulan_raporlar.h"
 
@@ -58,7 +60,8 @@ TEST(ShippedLayouts, TheDemoInstallationCanPrintAtOnce) {
     EXPECT_TRUE(f.readAll().contains("kullanıcının değişikliği"));
 }
 
-// The files of other programs the demo brings: the takeover accepts each source as it stands.
+// The files of other programs the demo brings, which the takeover accepts as they stand, and its
+// shelf label.
 TEST(DemoInstallation, BringsFilesOfOtherProgramsToTryTheTakeoverOn) {
     QTemporaryDir dir;
     ormo::admin::createDemoInstallation(dir.path());
@@ -67,4 +70,26 @@ TEST(DemoInstallation, BringsFilesOfOtherProgramsToTryTheTakeoverOn) {
     EXPECT_EQ(VegaSecimiDenetle({ornekler + QStringLiteral("/Vega"), true, true, true}), QString());
     EXPECT_EQ(LinkSecimiDenetle({ornekler + QStringLiteral("/Link"), QStringLiteral("01"), true}),
               QString());
+
+    // A shelf label to try the label printing on: its definition and template, which fills.
+    auto general = ormo::admin::openGeneralDatabase(dir.path());
+    const int raf =
+        general->scalar(QStringLiteral("SELECT Sirano FROM Baryazicibas WHERE Dosyaadi = 'RAF'"))
+            .toInt();
+    BarkodEtiketKaydi k;
+    ASSERT_TRUE(BarkodEtiketiOku(*general, raf, k));
+    EXPECT_EQ(k.Etiketadi, QStringLiteral("Raf Etiketi"));
+    QFile sablon(
+        EtiketSablonYolu(k.Dosyaadi, QDir(dir.path()).filePath(QStringLiteral("Raporlar")) + u'/'));
+    ASSERT_TRUE(sablon.open(QIODevice::ReadOnly));
+    const QString dolu = EtiketAlanlariniDoldur(
+        QString::fromUtf8(sablon.readAll()),
+        KuyrukEtiketDegerleri({{QStringLiteral("Barkod"), QStringLiteral("8690000000012")},
+                               {QStringLiteral("Stokadi"), QStringLiteral("Çay")},
+                               {QStringLiteral("Fiyat1"), 12.5},
+                               {QStringLiteral("Basilacak"), 2}},
+                              k));
+    EXPECT_TRUE(dolu.contains(QStringLiteral("\"8690000000012\""))) << dolu.toStdString();
+    EXPECT_TRUE(dolu.contains(QStringLiteral("\"Cay\""))) << dolu.toStdString();
+    EXPECT_TRUE(dolu.contains(QStringLiteral("P0002"))) << dolu.toStdString();
 }

@@ -2,8 +2,13 @@
 // document is lost, no key or number is stored twice, typed numbers are saved once and refused
 // to the others with the writer's message, proposed numbers all save, and the running totals
 // equal their movements. Delivery notes and orders saved and deleted at once leave nothing of the
-// deleted; two processes moving stock between warehouses keep every warehouse quantity.
+// deleted; two processes moving stock between warehouses keep every warehouse quantity; a takeover
+// from another program's files runs while another process saves invoices.
 
+#include "exchange/aktarim_motoru.h"
+#include "exchange/aktarim_yazici.h"
+#include "exchange/eta_kaynagi.h"
+#include "exchange/ornek_dosyalar.h"
 #include "platform/db/connection.h"
 #include "platform/db/table_def.h"
 #include "support/db/kayit_isci_ortami.h"
@@ -12,7 +17,9 @@
 #include "workdb/work_tables.h"
 #include "yazicilar.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -397,6 +404,80 @@ TEST_P(TumYazicilar, BulkInvoicingRunsAtOnceInvoiceEveryNoteOnce) {
               12);
     EXPECT_EQ(sayi("SELECT SUM(Fsasilmik) FROM Fatsatir"), sayi("SELECT SUM(IrsAsilmik) FROM "
                                                                 "Irssatir"));
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
+// An Eta takeover written by this process while another one saves invoices on two of the accounts
+// the takeover's movements go to as well: every card, movement and invoice of both is there once
+// under keys of its own, and every account's totals equal its movements.
+TEST_P(TumYazicilar, ATakeoverWhileAnotherProcessSavesInvoicesKeepsEveryRowOfBoth) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    constexpr int kKart = 50, kHareket = 600, kFatura = 40;
+    QTemporaryDir dizin;
+    {
+        QFile kartlar(dizin.filePath(QStringLiteral("Cari.Dat")));
+        ASSERT_TRUE(kartlar.open(QIODevice::WriteOnly));
+        kartlar.write(DosKaydi(kEtaKartBoyu, {{0, QStringLiteral("BASLIK")}}));
+        for (int i = 1; i <= kKart; ++i)
+            kartlar.write(DosKaydi(kEtaKartBoyu, {{0, QStringLiteral("1")},
+                                                  {2, QStringLiteral("E%1").arg(i)},
+                                                  {40, QStringLiteral("Eta %1").arg(i)}}));
+        QFile hareketler(dizin.filePath(QStringLiteral("Carihar.Txt")));
+        ASSERT_TRUE(hareketler.open(QIODevice::WriteOnly));
+        hareketler.write("BASLIK\r\n");
+        // Every tenth movement on one of the invoices' accounts.
+        for (int i = 0; i < kHareket; ++i)
+            hareketler.write(
+                DosSatiri({{1, QStringLiteral("01/12/2026")},
+                           {12, i % 10 ? QStringLiteral("E%1").arg(1 + i % kKart)
+                                       : QStringLiteral("120.%1").arg(1 + i / 10 % 2)},
+                           {64, i % 2 ? QStringLiteral("NAKİT") : QStringLiteral("FATURA")},
+                           {82, QString::number(i)},
+                           {110, QStringLiteral("%1,25").arg(1 + i % 97)}}) +
+                "\r\n");
+    }
+    AktarimMotoru motor(
+        EtaAdimlari({dizin.path(), true, true, false}, [](int) { return QString(); }));
+    ASSERT_TRUE(motor.Denetle().empty());
+
+    QObject sahip;
+    const std::vector<QProcess*> isciler{kayitIsciBaslat(
+        db.target(),
+        {QStringLiteral("yazici"), QString::number(kFatura), QStringLiteral("fatura-onerilen")},
+        &sahip)};
+    AktarimYazici yazici(*c, {QStringLiteral("ALI"), QDate(2026, 12, 19), QStringLiteral("10:00")});
+    class Izleyici : public AktarimIzleyici {
+    public:
+        void AdimBasladi(const QString&, qint64) override {}
+        void Ilerledi(const QStringList&, qint64, qint64) override {}
+        void AdimBitti(AktarimAdimTuru, const QString& Hata) override {
+            EXPECT_TRUE(Hata.isEmpty()) << Hata.toStdString();
+        }
+    } izleyici;
+    // The takeover starts once the other process has saved its first invoice.
+    ASSERT_TRUE(isciler.front()->waitForReadyRead(60000));
+    motor.Yaz(yazici, izleyici);
+    QStringList numaralar;
+    for (const QString& s : kayitIscileriniBitir(isciler)) {
+        EXPECT_TRUE(s.startsWith(QStringLiteral("KAYDEDILDI "))) << s.toStdString();
+        numaralar << s.section(u' ', 2);
+    }
+    EXPECT_EQ(numaralar.size(), kFatura);
+    numaralar.removeDuplicates();
+    EXPECT_EQ(numaralar.size(), kFatura);
+
+    const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toInt(); };
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Carikart WHERE Carikod LIKE 'E%'"), kKart);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Carihar WHERE Acan = 'ALI'"), kHareket);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Fatura"), kFatura);
+    EXPECT_EQ(sayi("SELECT COUNT(DISTINCT Fbelgeno) FROM Fatura"), kFatura);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Carihar"),
+              sayi("SELECT COUNT(DISTINCT Cariharkod) FROM Carihar"));
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Carikart"),
+              sayi("SELECT COUNT(DISTINCT Crsirano) FROM Carikart"));
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
 }
 
