@@ -9,6 +9,7 @@
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/sunulan_raporlar.h"
+#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/resim_alani.h"
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -162,7 +164,8 @@ TEST_P(StaffWindows, TheListPaysWithinTheLimitRefusesDeletesSearchesAndRepairsTo
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar k JOIN Perhar p ON p.Kasaharno = "
                                   "k.Sirano AND k.Hareketno = p.Perharkod WHERE k.Tur = 20 AND "
-                                  "k.Cikan = 600 AND k.Islem = 1 AND p.Keyvalue = k.Keyvalue")),
+                                  "k.Cikan = 600 AND k.Islem = 1 AND p.Keyvalue = k.Keyvalue "
+                                  "AND p.Phtur = 2 AND p.Phmiktar = 600")),
               1);
     EXPECT_EQ(L.currentValue(QStringLiteral("Peraldigi")).toDouble(), 600);
 
@@ -376,6 +379,35 @@ TEST_P(StaffMovementList, ASalaryIsPostedWithItsJournalNumberAndTheCancelClearsB
               0);
 }
 
+// Posting and its cancel write on the movement as an edit does: without the edit right each is
+// refused as a section the user may not enter, before anything is asked.
+TEST_P(StaffMovementList, WithoutTheEditRightNeitherPostingNorItsCancelActs) {
+    const int p = kart(QStringLiteral("K1"));
+    const int maas = hareket(p, 1, 1000).Perharkod;
+    const int isli = hareket(p, 1, 500).Perharkod;
+    db().exec(QStringLiteral("UPDATE Perhar SET Muhasebe = 'M', Muhfisno = 5 WHERE Perharkod = %1")
+                  .arg(isli));
+    int kesilen = 0, koparilan = 0;
+    MuhasebeFisiKesiciKur([&](QWidget*, int, int, int, double, int&) { return ++kesilen > 0; });
+    MuhasebeBaglantiKopariciKur([&](int, int, int, double) { ++koparilan; });
+    setUserRights(QStringLiteral("Personel"), QStringLiteral("1111111101111111"));
+    ScriptedMessages m;
+    TFPerhar& L = liste();
+    EXPECT_FALSE(L.BDuzelt->isEnabled());
+    const QString yetkisiz = QStringLiteral(
+        "Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki Kodu : Personel");
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), maas));
+    m.expect(yetkisiz);
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), isli));
+    m.expect(yetkisiz);
+    L.MuhasebeFisiIptal();
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(kesilen + koparilan, 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Muhfisno FROM Perhar WHERE Perharkod = %1").arg(isli)),
+              5);
+}
+
 // The bulk salary window: the wages from the settings, a row computed as it is left, the
 // refusal without a box, and the save of the accrual with its advance.
 TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance) {
@@ -478,6 +510,38 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     const QString metin = pdfFileText(pdf);
     EXPECT_TRUE(metin.contains(QStringLiteral("PERSONEL DÖNEM RAPORU"))) << metin.toStdString();
     EXPECT_EQ(metin.count(QStringLiteral("700,00")), 2) << "Devir and PerTop";
+
+    // "Aktar" of the period report writes its rows, not the cards'.
+    QString dosya;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("RPersonel"));
+        a->EDizinadi->setText(dir.path());
+        a->EDosyatipi->setCurrentRow(5); // text
+        dosya = a->HedefDosya();
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    K->BaktarClick();
+    QFile aktarilan(dosya);
+    ASSERT_TRUE(aktarilan.open(QIODevice::ReadOnly)) << dosya.toStdString();
+    const QString satirlar = QString::fromUtf8(aktarilan.readAll());
+    EXPECT_TRUE(satirlar.contains(QStringLiteral("DevirGirToplam")) &&
+                satirlar.contains(QStringLiteral("P10")))
+        << satirlar.toStdString();
+    EXPECT_FALSE(satirlar.contains(QStringLiteral("Peradres1")));
+
+    // The cards as they stand, on their own layout.
+    K->Sayfalar->setCurrentIndex(0);
+    K->ERaptip->setCurrentIndex(0);
+    K->BSonraClick();
+    driveNextModal([](QDialog* d) { d->reject(); });
+    QTest::mouseClick(K->Bonizle, Qt::LeftButton);
+    const QString kartlar =
+        pdfText(K->report().prepare(), dir.filePath(QStringLiteral("personel.pdf")));
+    EXPECT_TRUE(kartlar.contains(QStringLiteral("PERSONEL RAPORU")) &&
+                kartlar.contains(QStringLiteral("P10")))
+        << kartlar.toStdString();
     K->close();
 
     auto* H = new TRPerhar;
@@ -488,6 +552,16 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     EXPECT_EQ(H->result().value(0, QStringLiteral("Phtur")).toInt(), 2);
     EXPECT_EQ(H->TurToplami.count(1), 0u);
     EXPECT_EQ(H->Ciktop, 300);
+    // Printed: the salaries' total is 0, the payment's is there.
+    driveNextModal([](QDialog* d) { d->reject(); });
+    QTest::mouseClick(H->Bonizle, Qt::LeftButton);
+    const QString hareketler =
+        pdfText(H->report().prepare(), dir.filePath(QStringLiteral("perhar.pdf")));
+    EXPECT_TRUE(hareketler.contains(QStringLiteral("PERSONEL HAREKETLERİ RAPORU")))
+        << hareketler.toStdString();
+    EXPECT_TRUE(hareketler.contains(QRegularExpression(QStringLiteral("Maaş\\s+0,00"))))
+        << hareketler.toStdString();
+    EXPECT_TRUE(hareketler.contains(QStringLiteral("300,00")));
     H->close();
 }
 
