@@ -379,6 +379,38 @@ TEST_P(StaffMovementList, ASalaryIsPostedWithItsJournalNumberAndTheCancelClearsB
               0);
 }
 
+// Each title that searches finds its first movement from the typed text; by date the text is
+// completed to a day of this month.
+TEST_P(StaffMovementList, EachSearchingTitleFindsTheFirstMovementOfTheTypedText) {
+    const QDate bugun = QDate::currentDate();
+    const auto gun = [&](int g) { return QDate(bugun.year(), bugun.month(), g); };
+    const int ali = kart(QStringLiteral("K1"), 1000, 100);
+    const int zeynep = kart(QStringLiteral("K2"), 1000, 100);
+    db().exec(QStringLiteral("UPDATE Personel SET Perissoy = 'Zeynep Kaya' WHERE Persirano = %1")
+                  .arg(zeynep));
+    const int h1 = hareket(zeynep, 1, 100, gun(5)).Perharkod;
+    const int h2 = hareket(ali, 2, 250, gun(10)).Perharkod;
+    const int h3 = hareket(zeynep, 2, 75, gun(20)).Perharkod;
+    TFPerhar& L = liste();
+    EXPECT_EQ(L.currentKey().toInt(), h3);
+    const struct {
+        int sutun; // -1: the opening order, by date
+        const char* yazi;
+        int bulunan;
+    } aramalar[] = {
+        {-1, "10", h2}, {1, "k2", h1}, {2, "zey", h1}, {0, "3", h3}, {5, "250", h2},
+    };
+    for (const auto& a : aramalar) {
+        SCOPED_TRACE(a.yazi);
+        if (a.sutun >= 0)
+            L.grid()->horizontalHeader()->sectionClicked(a.sutun);
+        ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), a.bulunan == h1 ? h3 : h1));
+        L.grid()->setFocus();
+        typeText(QString::fromLatin1(a.yazi));
+        EXPECT_EQ(L.currentKey().toInt(), a.bulunan);
+    }
+}
+
 // Posting and its cancel write on the movement as an edit does: without the edit right each is
 // refused as a section the user may not enter, before anything is asked.
 TEST_P(StaffMovementList, WithoutTheEditRightNeitherPostingNorItsCancelActs) {
@@ -439,12 +471,36 @@ TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance
         pressKey(Qt::Key_Return);
         EXPECT_EQ(F->DbPerMaas->currentIndex().column(), g.columnOf(QStringLiteral("Onbesucret")))
             << "Enter moves to the next column";
+        // The wages are not recomputed without days or hours.
+        F->Eaygun->setValue(0);
+        F->Egunsaat->setValue(0);
+        m.expect(QStringLiteral("Lütfen Ayda Çalışılan Gün Sayısını Giriniz !.."));
+        F->SbGunucr->click();
+        m.expect(QStringLiteral("Lütfen Günlük Çalışma Saatini Giriniz !.."));
+        F->SbSaatUcr->click();
+        EXPECT_EQ(g.value(0, QStringLiteral("Gunucret")).toDouble(), 100);
+        // Without a box, on a day outside the user's dates or from another user's box, nothing
+        // is written.
         F->EKasakod->setCurrentIndex(0); // the empty entry
         m.expect(QStringLiteral("Bir Kasa Seçmelisiniz !.."));
         F->DbPerMaas->setFocus();
         pressKey(Qt::Key_F9);
-        EXPECT_TRUE(m.allAnswered());
         anahtarKutusuSec(F->EKasakod, 1);
+        F->EMaastar->setDate(QDate(1999, 12, 31));
+        m.expect(QStringLiteral("Girebileceğiniz Tarih Sınırları 01.01.2000 İle 01.01.2100 "
+                                "Arasındadır !.. Tarih Aralığını Düzeltmek İçin Okav (OrmoYönetim) "
+                                "Programını Çalıştırın. Kullanıcı Tanımına Gelin. Düzelt Deyin. "
+                                "Çalışma Bilgilerinde Tarih Aralığını Düzeltip. Kaydedin."));
+        F->DbPerMaas->setFocus();
+        pressKey(Qt::Key_F9);
+        F->EMaastar->setDate(QDate::currentDate());
+        db().exec(QStringLiteral("INSERT INTO Kasaizin (Kulkod, Kasasira) VALUES ('VELI', 1)"));
+        m.expect(QStringLiteral("Bu Kasayı Görmeye ve İşlem Girmeye Yetkili Değilsiniz !.."));
+        F->DbPerMaas->setFocus();
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(m.allAnswered());
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar")), 0);
+        db().exec(QStringLiteral("DELETE FROM Kasaizin"));
         F->DbPerMaas->setFocus();
         pressKey(Qt::Key_F9);
     });
@@ -469,7 +525,14 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     db().exec(QStringLiteral("UPDATE Personel SET Durum = 2 WHERE Persirano = %1").arg(p100));
     hareket(p10, 1, 1000, gecen);
     hareket(p10, 2, 300, gecen);
-    hareket(p100, 1, 500);
+    // Two salaries this month: the period report shows the earlier one's text.
+    const QDate bugun = QDate::currentDate();
+    for (const auto& [tutar, tarih, metin] :
+         {std::tuple{200.0, QDate(bugun.year(), bugun.month(), 1), "Erken"},
+          std::tuple{500.0, bugun, "Geç"}})
+        db().exec(QStringLiteral("UPDATE Perhar SET Phaciklama = :M WHERE Perharkod = :K"),
+                  {{QStringLiteral("M"), QString::fromUtf8(metin)},
+                   {QStringLiteral("K"), hareket(p100, 1, tutar, tarih).Perharkod}});
 
     SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
     auto* K = new TRPerkart;
@@ -498,6 +561,18 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     EXPECT_EQ(K->result().value(0, QStringLiteral("DevirGirToplam")).toDouble(), 1000);
     EXPECT_EQ(K->result().value(0, QStringLiteral("DevirCikToplam")).toDouble(), 300);
     EXPECT_EQ(K->result().value(0, QStringLiteral("VerMaastoplam")).toDouble(), 0);
+    K->Sayfalar->setCurrentIndex(0);
+    K->EKodbas->setText(QStringLiteral("P100"));
+    K->EKodbit->setText(QStringLiteral("P100"));
+    K->BSonraClick();
+    ASSERT_EQ(K->result().rowCount(), 1);
+    EXPECT_EQ(K->result().value(0, QStringLiteral("VerMaastoplam")).toDouble(), 700);
+    EXPECT_EQ(K->result().value(0, QStringLiteral("Maasaciklama")).toString(),
+              QStringLiteral("Erken"));
+    K->Sayfalar->setCurrentIndex(0);
+    K->EKodbas->setText(QStringLiteral("P10"));
+    K->EKodbit->setText(QStringLiteral("P10"));
+    K->BSonraClick();
     // Printed on the shipped layout: his balance after the period is what he carried in.
     driveNextModal([](QDialog* d) {
         EXPECT_NE(qobject_cast<ormo::report::ReportPreview*>(d), nullptr);
