@@ -9,7 +9,6 @@
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/sunulan_raporlar.h"
-#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/resim_alani.h"
@@ -26,12 +25,12 @@
 #include "staff_fixture.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
+#include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -181,8 +180,12 @@ TEST_P(StaffWindows, TheListPaysWithinTheLimitRefusesDeletesSearchesAndRepairsTo
     typeText(QStringLiteral("ah"));
     EXPECT_EQ(L.currentKey().toInt(), diger);
 
-    // Totals put off by hand come back from the movements for every card.
+    // Totals put off by hand come back from the movements, for the current card by Ctrl+K and
+    // for every card by Ctrl+T.
     db().exec(QStringLiteral("UPDATE Personel SET Peraldigi = 1, Perverdigi = 1"));
+    pressKey(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(toplamlar(diger), std::make_pair(0.0, 0.0));
+    EXPECT_EQ(toplamlar(ahmet), std::make_pair(1.0, 1.0));
     pressKey(Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(toplamlar(ahmet), std::make_pair(600.0, 200.0));
     EXPECT_EQ(toplamlar(diger), std::make_pair(0.0, 0.0));
@@ -587,20 +590,7 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     EXPECT_EQ(metin.count(QStringLiteral("700,00")), 2) << "Devir and PerTop";
 
     // "Aktar" of the period report writes its rows, not the cards'.
-    QString dosya;
-    driveNextModal([&](QDialog* d) {
-        auto* a = qobject_cast<TFdosyaaktar*>(d);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("RPersonel"));
-        a->EDizinadi->setText(dir.path());
-        a->EDosyatipi->setCurrentRow(5); // text
-        dosya = a->HedefDosya();
-        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
-    });
-    K->BaktarClick();
-    QFile aktarilan(dosya);
-    ASSERT_TRUE(aktarilan.open(QIODevice::ReadOnly)) << dosya.toStdString();
-    const QString satirlar = QString::fromUtf8(aktarilan.readAll());
+    const QString satirlar = exportedReportText(*K, QStringLiteral("RPersonel"), dir.path());
     EXPECT_TRUE(satirlar.contains(QStringLiteral("DevirGirToplam")) &&
                 satirlar.contains(QStringLiteral("P10")))
         << satirlar.toStdString();
@@ -610,10 +600,7 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     K->Sayfalar->setCurrentIndex(0);
     K->ERaptip->setCurrentIndex(0);
     K->BSonraClick();
-    driveNextModal([](QDialog* d) { d->reject(); });
-    QTest::mouseClick(K->Bonizle, Qt::LeftButton);
-    const QString kartlar =
-        pdfText(K->report().prepare(), dir.filePath(QStringLiteral("personel.pdf")));
+    const QString kartlar = previewedReportText(*K);
     EXPECT_TRUE(kartlar.contains(QStringLiteral("PERSONEL RAPORU")) &&
                 kartlar.contains(QStringLiteral("P10")))
         << kartlar.toStdString();
@@ -628,10 +615,7 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     EXPECT_EQ(H->TurToplami.count(1), 0u);
     EXPECT_EQ(H->Ciktop, 300);
     // Printed: the salaries' total is 0, the payment's is there.
-    driveNextModal([](QDialog* d) { d->reject(); });
-    QTest::mouseClick(H->Bonizle, Qt::LeftButton);
-    const QString hareketler =
-        pdfText(H->report().prepare(), dir.filePath(QStringLiteral("perhar.pdf")));
+    const QString hareketler = previewedReportText(*H);
     EXPECT_TRUE(hareketler.contains(QStringLiteral("PERSONEL HAREKETLERİ RAPORU")))
         << hareketler.toStdString();
     EXPECT_TRUE(hareketler.contains(QRegularExpression(QStringLiteral("Maaş\\s+0,00"))))
