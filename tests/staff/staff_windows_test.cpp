@@ -11,6 +11,7 @@
 #include "reporting/sunulan_raporlar.h"
 #include "shell/core/process_values.h"
 #include "shell/ui/anahtar_kutusu.h"
+#include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/resim_alani.h"
 #include "staff/perhar_muhasebe.h"
 #include "staff/personel_kart.h"
@@ -380,6 +381,29 @@ TEST_P(StaffMovementList, ASalaryIsPostedWithItsJournalNumberAndTheCancelClearsB
     EXPECT_TRUE(L.currentValue(QStringLiteral("Yevmiyeno")).isNull());
     EXPECT_EQ(sayi(QStringLiteral("SELECT Muhfisno FROM Perhar WHERE Perharkod = %1").arg(maas)),
               0);
+}
+
+// Ctrl+B in either list shows who wrote the current card or movement.
+TEST_P(StaffMovementList, RecordInformationShowsWhoWroteTheCardAndTheMovement) {
+    const int p = kart(QStringLiteral("K1"));
+    hareket(p, 1, 100);
+    db().exec(QStringLiteral("UPDATE Personel SET Acan = 'VELI'"));
+    db().exec(QStringLiteral("UPDATE Perhar SET Acan = 'AYSE'"));
+    const auto bilgi = [](QWidget* grid, const QString& acan) {
+        bool gosterildi = false;
+        driveNextModal([&](QDialog* d) {
+            auto* F = qobject_cast<TFKayitBilgisi*>(d);
+            ASSERT_NE(F, nullptr);
+            gosterildi = true;
+            EXPECT_EQ(F->LAcan->text(), acan);
+            pressKey(Qt::Key_Escape);
+        });
+        grid->setFocus();
+        pressKey(Qt::Key_B, Qt::ControlModifier);
+        EXPECT_TRUE(gosterildi) << acan.toStdString();
+    };
+    bilgi(ac().grid(), QStringLiteral("VELI"));
+    bilgi(liste().grid(), QStringLiteral("AYSE"));
 }
 
 // Each title that searches finds its first movement from the typed text; by date the text is
