@@ -86,6 +86,13 @@ void PersonelBakiyeKontrol(ormo::db::Connection& Baglanti, int Persirano) {
     });
 }
 
+void PersonelBakiyeleriKontrol(ormo::db::Connection& Baglanti) {
+    ormo::db::inSave(Baglanti, [&] {
+        ormo::db::Query q(Baglanti);
+        PersonelBakiyeleriHesapla(q);
+    });
+}
+
 bool PersonelKoduVar(ormo::db::Connection& Baglanti, const QString& Perkod) {
     return Baglanti
                .scalar(QStringLiteral("SELECT COUNT(*) FROM Personel WHERE Perkod = :Perkod"),

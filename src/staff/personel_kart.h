@@ -18,6 +18,8 @@ void PersonelKartGetir(ormo::db::Connection& Baglanti, int Persirano, PerKart& K
 bool PersonelKartSil(ormo::db::Connection& Baglanti, int Persirano);
 // Both totals of the card again from its movements.
 void PersonelBakiyeKontrol(ormo::db::Connection& Baglanti, int Persirano);
+// Every card's totals again, in one statement.
+void PersonelBakiyeleriKontrol(ormo::db::Connection& Baglanti);
 // Whether a card has the code, for the dialog's check before the save's own.
 bool PersonelKoduVar(ormo::db::Connection& Baglanti, const QString& Perkod);
 

@@ -167,6 +167,17 @@ void PersonelBakiyeHesapla(ormo::db::Query& Sorgu, int Persirano) {
     Sorgu.close();
 }
 
+void PersonelBakiyeleriHesapla(ormo::db::Query& Sorgu) {
+    // Every card in one statement, each sum over the card's index of its movements.
+    Sorgu.setSql(QStringLiteral(
+        "UPDATE Personel SET Perverdigi = COALESCE((SELECT SUM(Perhar.PhMiktar) FROM Perhar WHERE "
+        "Perhar.Persirano = Personel.Persirano AND Perhar.Phislem = 1), 0), Peraldigi = "
+        "COALESCE((SELECT SUM(Perhar.PhMiktar) FROM Perhar WHERE Perhar.Persirano = "
+        "Personel.Persirano AND Perhar.Phislem = 2), 0)"));
+    Sorgu.execSql();
+    Sorgu.close();
+}
+
 QString PersonelEkleSql() {
     return tablo().insertSql();
 }

@@ -119,6 +119,8 @@ void PersonelSil(int Persirano, ormo::db::Query& Sorgu);
 void PersonelBakiyeEkle(ormo::db::Query& Sorgu, int Persirano, int Phislem, double Tutar);
 // Both totals of one card again from its movements (Phislem 1 and 2).
 void PersonelBakiyeHesapla(ormo::db::Query& Sorgu, int Persirano);
+// The same for every card at once.
+void PersonelBakiyeleriHesapla(ormo::db::Query& Sorgu);
 
 // The card dialog's QK_Perekle and QK_Perduzelt.
 QString PersonelEkleSql();

@@ -8,7 +8,6 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
 #include "reporting/sunulan_raporlar.h"
-#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/cari_secici.h"
@@ -25,17 +24,16 @@
 #include "staff/windows/traraclar.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
+#include "support/gui/report_window_checks.h"
 #include "support/gui/window_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -439,20 +437,7 @@ TEST_P(AracWindows, TheReportFollowsItsShapeAndPrintsEachLayout) {
     EXPECT_EQ(R->result().rowCount(), 2);
 
     // "Aktar" writes those rows under the name it proposes.
-    QString dosya;
-    driveNextModal([&](QDialog* d) {
-        auto* a = qobject_cast<TFdosyaaktar*>(d);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("RArac"));
-        a->EDizinadi->setText(dir.path());
-        a->EDosyatipi->setCurrentRow(5); // text
-        dosya = a->HedefDosya();
-        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
-    });
-    R->BaktarClick();
-    QFile aktarilan(dosya);
-    ASSERT_TRUE(aktarilan.open(QIODevice::ReadOnly)) << dosya.toStdString();
-    const QString satirlar = QString::fromLatin1(aktarilan.readAll());
+    const QString satirlar = exportedReportText(*R, QStringLiteral("RArac"), dir.path());
     EXPECT_TRUE(satirlar.contains(QStringLiteral("06BB06")) &&
                 satirlar.contains(QStringLiteral("34AB123")))
         << satirlar.toStdString();

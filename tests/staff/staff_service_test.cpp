@@ -81,11 +81,17 @@ TEST_P(StaffServices, TheCardTotalsFollowEveryWriteAndTheRecomputeAgrees) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT Bansirano * 10 + Banharno FROM Perhar")), 45);
 
     // Totals put off by hand come back from the movements; a card without any gets 0.
-    db().exec(QStringLiteral("UPDATE Personel SET Peraldigi = 7, Perverdigi = 8"));
-    for (int k : {a, b})
-        PersonelBakiyeKontrol(db(), k);
-    EXPECT_EQ(toplamlar(a), std::make_pair(0.0, 1000.0));
-    EXPECT_EQ(toplamlar(b), std::make_pair(0.0, 0.0));
+    // Card by card, or all of them in one statement.
+    for (bool tumu : {false, true}) {
+        db().exec(QStringLiteral("UPDATE Personel SET Peraldigi = 7, Perverdigi = 8"));
+        if (tumu)
+            PersonelBakiyeleriKontrol(db());
+        else
+            for (int k : {a, b})
+                PersonelBakiyeKontrol(db(), k);
+        EXPECT_EQ(toplamlar(a), std::make_pair(0.0, 1000.0)) << tumu;
+        EXPECT_EQ(toplamlar(b), std::make_pair(0.0, 0.0)) << tumu;
+    }
 }
 
 TEST_P(StaffServices, ACashTypeWritesItsCashMovementLinkedBothWays) {

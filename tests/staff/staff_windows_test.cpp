@@ -11,6 +11,7 @@
 #include "reporting/sunulan_raporlar.h"
 #include "shell/core/process_values.h"
 #include "shell/ui/anahtar_kutusu.h"
+#include "shell/ui/kayit_bilgisi.h"
 #include "shell/ui/resim_alani.h"
 #include "staff/perhar_muhasebe.h"
 #include "staff/personel_kart.h"
@@ -25,6 +26,7 @@
 #include "staff_fixture.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
+#include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
@@ -162,7 +164,8 @@ TEST_P(StaffWindows, TheListPaysWithinTheLimitRefusesDeletesSearchesAndRepairsTo
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar k JOIN Perhar p ON p.Kasaharno = "
                                   "k.Sirano AND k.Hareketno = p.Perharkod WHERE k.Tur = 20 AND "
-                                  "k.Cikan = 600 AND k.Islem = 1 AND p.Keyvalue = k.Keyvalue")),
+                                  "k.Cikan = 600 AND k.Islem = 1 AND p.Keyvalue = k.Keyvalue "
+                                  "AND p.Phtur = 2 AND p.Phmiktar = 600")),
               1);
     EXPECT_EQ(L.currentValue(QStringLiteral("Peraldigi")).toDouble(), 600);
 
@@ -178,8 +181,12 @@ TEST_P(StaffWindows, TheListPaysWithinTheLimitRefusesDeletesSearchesAndRepairsTo
     typeText(QStringLiteral("ah"));
     EXPECT_EQ(L.currentKey().toInt(), diger);
 
-    // Totals put off by hand come back from the movements for every card.
+    // Totals put off by hand come back from the movements, for the current card by Ctrl+K and
+    // for every card by Ctrl+T.
     db().exec(QStringLiteral("UPDATE Personel SET Peraldigi = 1, Perverdigi = 1"));
+    pressKey(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(toplamlar(diger), std::make_pair(0.0, 0.0));
+    EXPECT_EQ(toplamlar(ahmet), std::make_pair(1.0, 1.0));
     pressKey(Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(toplamlar(ahmet), std::make_pair(600.0, 200.0));
     EXPECT_EQ(toplamlar(diger), std::make_pair(0.0, 0.0));
@@ -376,6 +383,90 @@ TEST_P(StaffMovementList, ASalaryIsPostedWithItsJournalNumberAndTheCancelClearsB
               0);
 }
 
+// Ctrl+B in either list shows who wrote the current card or movement.
+TEST_P(StaffMovementList, RecordInformationShowsWhoWroteTheCardAndTheMovement) {
+    const int p = kart(QStringLiteral("K1"));
+    hareket(p, 1, 100);
+    db().exec(QStringLiteral("UPDATE Personel SET Acan = 'VELI'"));
+    db().exec(QStringLiteral("UPDATE Perhar SET Acan = 'AYSE'"));
+    const auto bilgi = [](QWidget* grid, const QString& acan) {
+        bool gosterildi = false;
+        driveNextModal([&](QDialog* d) {
+            auto* F = qobject_cast<TFKayitBilgisi*>(d);
+            ASSERT_NE(F, nullptr);
+            gosterildi = true;
+            EXPECT_EQ(F->LAcan->text(), acan);
+            pressKey(Qt::Key_Escape);
+        });
+        grid->setFocus();
+        pressKey(Qt::Key_B, Qt::ControlModifier);
+        EXPECT_TRUE(gosterildi) << acan.toStdString();
+    };
+    bilgi(ac().grid(), QStringLiteral("VELI"));
+    bilgi(liste().grid(), QStringLiteral("AYSE"));
+}
+
+// Each title that searches finds its first movement from the typed text; by date the text is
+// completed to a day of this month.
+TEST_P(StaffMovementList, EachSearchingTitleFindsTheFirstMovementOfTheTypedText) {
+    const QDate bugun = QDate::currentDate();
+    const auto gun = [&](int g) { return QDate(bugun.year(), bugun.month(), g); };
+    const int ali = kart(QStringLiteral("K1"), 1000, 100);
+    const int zeynep = kart(QStringLiteral("K2"), 1000, 100);
+    db().exec(QStringLiteral("UPDATE Personel SET Perissoy = 'Zeynep Kaya' WHERE Persirano = %1")
+                  .arg(zeynep));
+    const int h1 = hareket(zeynep, 1, 100, gun(5)).Perharkod;
+    const int h2 = hareket(ali, 2, 250, gun(10)).Perharkod;
+    const int h3 = hareket(zeynep, 2, 75, gun(20)).Perharkod;
+    TFPerhar& L = liste();
+    EXPECT_EQ(L.currentKey().toInt(), h3);
+    const struct {
+        int sutun; // -1: the opening order, by date
+        const char* yazi;
+        int bulunan;
+    } aramalar[] = {
+        {-1, "10", h2}, {1, "k2", h1}, {2, "zey", h1}, {0, "3", h3}, {5, "250", h2},
+    };
+    for (const auto& a : aramalar) {
+        SCOPED_TRACE(a.yazi);
+        if (a.sutun >= 0)
+            L.grid()->horizontalHeader()->sectionClicked(a.sutun);
+        ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), a.bulunan == h1 ? h3 : h1));
+        L.grid()->setFocus();
+        typeText(QString::fromLatin1(a.yazi));
+        EXPECT_EQ(L.currentKey().toInt(), a.bulunan);
+    }
+}
+
+// Posting and its cancel write on the movement as an edit does: without the edit right each is
+// refused as a section the user may not enter, before anything is asked.
+TEST_P(StaffMovementList, WithoutTheEditRightNeitherPostingNorItsCancelActs) {
+    const int p = kart(QStringLiteral("K1"));
+    const int maas = hareket(p, 1, 1000).Perharkod;
+    const int isli = hareket(p, 1, 500).Perharkod;
+    db().exec(QStringLiteral("UPDATE Perhar SET Muhasebe = 'M', Muhfisno = 5 WHERE Perharkod = %1")
+                  .arg(isli));
+    int kesilen = 0, koparilan = 0;
+    MuhasebeFisiKesiciKur([&](QWidget*, int, int, int, double, int&) { return ++kesilen > 0; });
+    MuhasebeBaglantiKopariciKur([&](int, int, int, double) { ++koparilan; });
+    setUserRights(QStringLiteral("Personel"), QStringLiteral("1111111101111111"));
+    ScriptedMessages m;
+    TFPerhar& L = liste();
+    EXPECT_FALSE(L.BDuzelt->isEnabled());
+    const QString yetkisiz = QStringLiteral(
+        "Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki Kodu : Personel");
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), maas));
+    m.expect(yetkisiz);
+    pressKey(Qt::Key_M, Qt::ControlModifier);
+    ASSERT_TRUE(L.moveTo(QStringLiteral("Perharkod"), isli));
+    m.expect(yetkisiz);
+    L.MuhasebeFisiIptal();
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(kesilen + koparilan, 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Muhfisno FROM Perhar WHERE Perharkod = %1").arg(isli)),
+              5);
+}
+
 // The bulk salary window: the wages from the settings, a row computed as it is left, the
 // refusal without a box, and the save of the accrual with its advance.
 TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance) {
@@ -407,12 +498,36 @@ TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance
         pressKey(Qt::Key_Return);
         EXPECT_EQ(F->DbPerMaas->currentIndex().column(), g.columnOf(QStringLiteral("Onbesucret")))
             << "Enter moves to the next column";
+        // The wages are not recomputed without days or hours.
+        F->Eaygun->setValue(0);
+        F->Egunsaat->setValue(0);
+        m.expect(QStringLiteral("Lütfen Ayda Çalışılan Gün Sayısını Giriniz !.."));
+        F->SbGunucr->click();
+        m.expect(QStringLiteral("Lütfen Günlük Çalışma Saatini Giriniz !.."));
+        F->SbSaatUcr->click();
+        EXPECT_EQ(g.value(0, QStringLiteral("Gunucret")).toDouble(), 100);
+        // Without a box, on a day outside the user's dates or from another user's box, nothing
+        // is written.
         F->EKasakod->setCurrentIndex(0); // the empty entry
         m.expect(QStringLiteral("Bir Kasa Seçmelisiniz !.."));
         F->DbPerMaas->setFocus();
         pressKey(Qt::Key_F9);
-        EXPECT_TRUE(m.allAnswered());
         anahtarKutusuSec(F->EKasakod, 1);
+        F->EMaastar->setDate(QDate(1999, 12, 31));
+        m.expect(QStringLiteral("Girebileceğiniz Tarih Sınırları 01.01.2000 İle 01.01.2100 "
+                                "Arasındadır !.. Tarih Aralığını Düzeltmek İçin Okav (OrmoYönetim) "
+                                "Programını Çalıştırın. Kullanıcı Tanımına Gelin. Düzelt Deyin. "
+                                "Çalışma Bilgilerinde Tarih Aralığını Düzeltip. Kaydedin."));
+        F->DbPerMaas->setFocus();
+        pressKey(Qt::Key_F9);
+        F->EMaastar->setDate(QDate::currentDate());
+        db().exec(QStringLiteral("INSERT INTO Kasaizin (Kulkod, Kasasira) VALUES ('VELI', 1)"));
+        m.expect(QStringLiteral("Bu Kasayı Görmeye ve İşlem Girmeye Yetkili Değilsiniz !.."));
+        F->DbPerMaas->setFocus();
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(m.allAnswered());
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar")), 0);
+        db().exec(QStringLiteral("DELETE FROM Kasaizin"));
         F->DbPerMaas->setFocus();
         pressKey(Qt::Key_F9);
     });
@@ -437,7 +552,14 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     db().exec(QStringLiteral("UPDATE Personel SET Durum = 2 WHERE Persirano = %1").arg(p100));
     hareket(p10, 1, 1000, gecen);
     hareket(p10, 2, 300, gecen);
-    hareket(p100, 1, 500);
+    // Two salaries this month: the period report shows the earlier one's text.
+    const QDate bugun = QDate::currentDate();
+    for (const auto& [tutar, tarih, metin] :
+         {std::tuple{200.0, QDate(bugun.year(), bugun.month(), 1), "Erken"},
+          std::tuple{500.0, bugun, "Geç"}})
+        db().exec(QStringLiteral("UPDATE Perhar SET Phaciklama = :M WHERE Perharkod = :K"),
+                  {{QStringLiteral("M"), QString::fromUtf8(metin)},
+                   {QStringLiteral("K"), hareket(p100, 1, tutar, tarih).Perharkod}});
 
     SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
     auto* K = new TRPerkart;
@@ -466,6 +588,18 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     EXPECT_EQ(K->result().value(0, QStringLiteral("DevirGirToplam")).toDouble(), 1000);
     EXPECT_EQ(K->result().value(0, QStringLiteral("DevirCikToplam")).toDouble(), 300);
     EXPECT_EQ(K->result().value(0, QStringLiteral("VerMaastoplam")).toDouble(), 0);
+    K->Sayfalar->setCurrentIndex(0);
+    K->EKodbas->setText(QStringLiteral("P100"));
+    K->EKodbit->setText(QStringLiteral("P100"));
+    K->BSonraClick();
+    ASSERT_EQ(K->result().rowCount(), 1);
+    EXPECT_EQ(K->result().value(0, QStringLiteral("VerMaastoplam")).toDouble(), 700);
+    EXPECT_EQ(K->result().value(0, QStringLiteral("Maasaciklama")).toString(),
+              QStringLiteral("Erken"));
+    K->Sayfalar->setCurrentIndex(0);
+    K->EKodbas->setText(QStringLiteral("P10"));
+    K->EKodbit->setText(QStringLiteral("P10"));
+    K->BSonraClick();
     // Printed on the shipped layout: his balance after the period is what he carried in.
     driveNextModal([](QDialog* d) {
         EXPECT_NE(qobject_cast<ormo::report::ReportPreview*>(d), nullptr);
@@ -478,6 +612,22 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     const QString metin = pdfFileText(pdf);
     EXPECT_TRUE(metin.contains(QStringLiteral("PERSONEL DÖNEM RAPORU"))) << metin.toStdString();
     EXPECT_EQ(metin.count(QStringLiteral("700,00")), 2) << "Devir and PerTop";
+
+    // "Aktar" of the period report writes its rows, not the cards'.
+    const QString satirlar = exportedReportText(*K, QStringLiteral("RPersonel"), dir.path());
+    EXPECT_TRUE(satirlar.contains(QStringLiteral("DevirGirToplam")) &&
+                satirlar.contains(QStringLiteral("P10")))
+        << satirlar.toStdString();
+    EXPECT_FALSE(satirlar.contains(QStringLiteral("Peradres1")));
+
+    // The cards as they stand, on their own layout.
+    K->Sayfalar->setCurrentIndex(0);
+    K->ERaptip->setCurrentIndex(0);
+    K->BSonraClick();
+    const QString kartlar = previewedReportText(*K);
+    EXPECT_TRUE(kartlar.contains(QStringLiteral("PERSONEL RAPORU")) &&
+                kartlar.contains(QStringLiteral("P10")))
+        << kartlar.toStdString();
     K->close();
 
     auto* H = new TRPerhar;
@@ -488,6 +638,13 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     EXPECT_EQ(H->result().value(0, QStringLiteral("Phtur")).toInt(), 2);
     EXPECT_EQ(H->TurToplami.count(1), 0u);
     EXPECT_EQ(H->Ciktop, 300);
+    // Printed: the salaries' total is 0, the payment's is there.
+    const QString hareketler = previewedReportText(*H);
+    EXPECT_TRUE(hareketler.contains(QStringLiteral("PERSONEL HAREKETLERİ RAPORU")))
+        << hareketler.toStdString();
+    EXPECT_TRUE(hareketler.contains(QRegularExpression(QStringLiteral("Maaş\\s+0,00"))))
+        << hareketler.toStdString();
+    EXPECT_TRUE(hareketler.contains(QStringLiteral("300,00")));
     H->close();
 }
 

@@ -11,6 +11,7 @@
 #include "exchange/ornek_dosyalar.h"
 #include "platform/db/connection.h"
 #include "platform/db/table_def.h"
+#include "staff/personel_kart.h"
 #include "support/db/kayit_isci_ortami.h"
 #include "support/db/test_backends.h"
 #include "warehouse/sayim.h"
@@ -404,6 +405,38 @@ TEST_P(TumYazicilar, BulkInvoicingRunsAtOnceInvoiceEveryNoteOnce) {
               12);
     EXPECT_EQ(sayi("SELECT SUM(Fsasilmik) FROM Fatsatir"), sayi("SELECT SUM(IrsAsilmik) FROM "
                                                                 "Irssatir"));
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
+// A payment to the employee and the month's salaries with an advance, each in a process of its
+// own at once: every payment left the one box, and the card's totals are what its movements
+// give when recomputed.
+TEST_P(TumYazicilar, APaymentAndBulkSalariesAtOnceKeepTheCardAndTheBox) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (const char* yazici : {"personel-hareketi", "toplu-maas"})
+        isciler.push_back(kayitIsciBaslat(
+            db.target(),
+            {QStringLiteral("yazici"), QString::number(kBelge), QString::fromLatin1(yazici)},
+            &sahip));
+    for (const QString& s : kayitIscileriniBitir(isciler))
+        EXPECT_TRUE(s.startsWith(QStringLiteral("KAYDEDILDI "))) << s.toStdString();
+    const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toDouble(); };
+    // Each side paid 200 a time out of box 1, which held nothing before.
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Perhar WHERE PhTur = 2"), 2 * kBelge);
+    EXPECT_EQ(sayi("SELECT COALESCE(SUM(Giren - Cikan), 0) FROM Kasahar WHERE Kasasira = 1"),
+              -400.0 * kBelge);
+    const double alinan = sayi("SELECT Peraldigi FROM Personel WHERE Persirano = 1");
+    const double verilen = sayi("SELECT Perverdigi FROM Personel WHERE Persirano = 1");
+    EXPECT_EQ(alinan, 400.0 * kBelge);
+    EXPECT_EQ(verilen, 1000.0 * kBelge);
+    PersonelBakiyeKontrol(*c, 1);
+    EXPECT_EQ(sayi("SELECT Peraldigi FROM Personel WHERE Persirano = 1"), alinan);
+    EXPECT_EQ(sayi("SELECT Perverdigi FROM Personel WHERE Persirano = 1"), verilen);
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
 }
 

@@ -6,7 +6,6 @@
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/alan_secimi.h"
 #include "shell/ui/kayit_bilgisi.h"
-#include "shell/ui/liste_arama.h"
 #include "shell/ui/shell_hooks.h"
 #include "staff/personel_kart.h"
 #include "staff/windows/personel_pencereleri.h"
@@ -165,12 +164,11 @@ void TFPerkart::BakiyeKontrol(bool Tumu) {
     if (isEmpty())
         return;
     const QVariant sirano = currentKey();
-    if (Tumu) {
-        for (const QVariant& k : ListeDegerleri(*this, kSirano))
-            PersonelBakiyeKontrol(hooks().database(), k.toInt());
-    } else {
+    // The list holds every card: "all" repairs them in one statement.
+    if (Tumu)
+        PersonelBakiyeleriKontrol(hooks().database());
+    else
         PersonelBakiyeKontrol(hooks().database(), sirano.toInt());
-    }
     refreshAt(kSirano, sirano);
 }
 

@@ -5,9 +5,12 @@
 #include "platform/report/preview.h"
 #include "platform/report/render.h"
 #include "reporting/windows/report_window.h"
+#include "reporting/windows/tfdosyaaktar.h"
 #include "shell/mainform/window_registry.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
+#include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,6 +26,26 @@ inline QString previewedReportText(ormo::reporting::ReportWindow& w) {
     EXPECT_TRUE(onizlendi);
     QTemporaryDir dir;
     return pdfText(w.report().prepare(), dir.filePath(QStringLiteral("rapor.pdf")));
+}
+
+// "Aktar" as text into folder Dizin under the file name the window proposes (Ad): the file
+// written, read back; empty when none was.
+inline QString exportedReportText(ormo::reporting::ReportWindow& w, const QString& Ad,
+                                  const QString& Dizin) {
+    QString dosya;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->EDosyaadi->text(), Ad);
+        a->EDizinadi->setText(Dizin);
+        a->EDosyatipi->setCurrentRow(5); // text
+        dosya = a->HedefDosya();
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    w.BaktarClick();
+    QFile f(dosya);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << dosya.toStdString();
+    return QString::fromUtf8(f.readAll());
 }
 
 // The report window as the menu makes it, by its class in the window registry, shown.

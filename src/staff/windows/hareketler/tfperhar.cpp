@@ -5,11 +5,13 @@
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/core/process_values.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/kayit_bilgisi.h"
+#include "shell/ui/liste_arama.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/numbers_text_dates.h"
 #include "staff/personel_hareket.h"
@@ -17,6 +19,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -74,9 +77,16 @@ TFPerhar::TFPerhar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
                  "LEFT JOIN Phartip ON Perhar.Phtur = Phartip.Perhartip "
                  "LEFT JOIN Fishead ON Perhar.Muhfisno = Fishead.Sirano"),
              kKod);
-    addSortColumns(kSiralamalar);
+    // The list seeks its own way: a date typed in part is completed to a day, an amount is
+    // found at two decimals; in an order without a search the text is collected and the list
+    // stays.
+    addSortColumns(kSiralamalar, [this](const QString& alan) { aramaAlani_ = alan; });
     setDefaultOrder(QLatin1String(kSiralamalar[0].orderBy));
-    setSearchField(QStringLiteral("Phtarih"));
+    connect(grid(), &ormo::ui::GridView::keyReleased, this, [this](QKeyEvent* Tus) {
+        if (ListeKomutTusu(*Tus) || !typeSearchKey(*Tus) || aramaAlani_.isEmpty())
+            return;
+        ListeAnahtarAra(*this, aramaAlani_, searchText());
+    });
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(new QLabel(QStringLiteral(" Hareket Tipi "), this));

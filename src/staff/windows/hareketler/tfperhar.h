@@ -45,4 +45,5 @@ private:
     void uyar(const QString& Mesaj);
 
     bool ilk_ = true;
+    QString aramaAlani_ = QStringLiteral("Phtarih"); // the sorted column's, empty for none
 };
