@@ -6,6 +6,8 @@
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 
+#include <functional>
+
 using ormo::db::Query;
 
 namespace {
@@ -101,25 +103,28 @@ double toplam(Query& q, const QString& sql, int Sirano, const QDate& ilk = {},
     return t;
 }
 
+// The movements of the account's money in and out, joined to their types: the card receipts, the
+// block releases and the card commissions move the block balance alone, as each movement moves
+// it when it is saved; both working types of the movements received from another account count
+// in.
+const QString kHareketler = QStringLiteral(" FROM Bankahar h INNER JOIN Bhartip t ON h.Tur = "
+                                           "t.Bhartip WHERE ");
+const QString kKendi = QStringLiteral("h.Hesap = :Sirano AND h.Tur NOT IN (8, 11, 14)");
+const QString kGelen = QStringLiteral("h.Hesap2 = :Sirano");
+
 } // namespace
 
 BankaBakiyesi BankaBakiyeHesapla(Query& Sorgu, int Sirano, bool Dovizli, const QDate& Ilktarih,
                                  const QDate& Sontarih) {
     const QString tutar = Dovizli ? QStringLiteral("h.Dovtutar") : QStringLiteral("h.Miktar");
-    const QString hareket = QStringLiteral("SELECT SUM(") + tutar +
-                            QStringLiteral(") AS Toplam FROM Bankahar h INNER JOIN Bhartip t ON "
-                                           "h.Tur = t.Bhartip WHERE ");
+    const QString hareket =
+        QStringLiteral("SELECT SUM(") + tutar + QStringLiteral(") AS Toplam") + kHareketler;
     const QString tarih = QStringLiteral("h.Tarih");
     BankaBakiyesi b;
-    // The card receipts, the block releases and the card commissions move the block balance
-    // alone, as each movement moves it when it is saved.
-    const QString kendi = hareket + QStringLiteral("h.Hesap = :Sirano AND h.Tur NOT IN (8, 11, 14) "
-                                                   "AND t.Calistipi = ");
+    const QString kendi = hareket + kKendi + QStringLiteral(" AND t.Calistipi = ");
     b.Giren = toplam(Sorgu, kendi + u'1', Sirano, Ilktarih, Sontarih, tarih);
     b.Cikan = toplam(Sorgu, kendi + u'2', Sirano, Ilktarih, Sontarih, tarih);
-    // Both working types of the movements received from another account count in.
-    b.Giren += toplam(Sorgu, hareket + QStringLiteral("h.Hesap2 = :Sirano"), Sirano, Ilktarih,
-                      Sontarih, tarih);
+    b.Giren += toplam(Sorgu, hareket + kGelen, Sirano, Ilktarih, Sontarih, tarih);
 
     b.Bloke = toplam(Sorgu,
                      QStringLiteral("SELECT SUM(Miktar) AS Toplam FROM Carihar WHERE Tur = 85 AND "
@@ -140,6 +145,34 @@ BankaBakiyesi BankaBakiyeHesapla(Query& Sorgu, int Sirano, bool Dovizli, const Q
     b.Bloke -=
         toplam(Sorgu, blokeHareket + QStringLiteral("14"), Sirano, Ilktarih, Sontarih, tarih);
     return b;
+}
+
+std::array<BankaBakiyesi, 12> BankaAylikBakiyeleri(Query& Sorgu, int Sirano, int Yil) {
+    std::array<BankaBakiyesi, 12> aylar{};
+    const QString ay = Sorgu.connection().dialect().monthOfDate(QStringLiteral("h.Tarih"));
+    const QString yil = QStringLiteral(" AND h.Tarih >= :Ilk AND h.Tarih < :Son GROUP BY ") + ay;
+    const auto oku = [&](const QString& Sql, const std::function<void(BankaBakiyesi&)>& Ekle) {
+        Sorgu.close();
+        Sorgu.setSql(Sql);
+        Sorgu.bind(QStringLiteral("Sirano"), Sirano);
+        Sorgu.bindDate(QStringLiteral("Ilk"), QDate(Yil, 1, 1));
+        Sorgu.bindDate(QStringLiteral("Son"), QDate(Yil + 1, 1, 1));
+        for (Sorgu.open(); !Sorgu.eof(); Sorgu.next())
+            Ekle(aylar.at(static_cast<size_t>(Sorgu.asInt(QStringLiteral("Ay")) - 1)));
+        Sorgu.close();
+    };
+    oku(QStringLiteral("SELECT ") + ay +
+            QStringLiteral(" AS Ay, t.Calistipi AS Tip, SUM(h.Miktar) AS Toplam") + kHareketler +
+            kKendi + QStringLiteral(" AND t.Calistipi IN (1, 2)") + yil +
+            QStringLiteral(", t.Calistipi"),
+        [&](BankaBakiyesi& b) {
+            (Sorgu.asInt(QStringLiteral("Tip")) == 1 ? b.Giren : b.Cikan) +=
+                Sorgu.asDouble(QStringLiteral("Toplam"));
+        });
+    oku(QStringLiteral("SELECT ") + ay + QStringLiteral(" AS Ay, SUM(h.Miktar) AS Toplam") +
+            kHareketler + kGelen + yil,
+        [&](BankaBakiyesi& b) { b.Giren += Sorgu.asDouble(QStringLiteral("Toplam")); });
+    return aylar;
 }
 
 void BankaBakiyeDuzelt(ormo::db::Connection& Baglanti, const QList<int>& Bankalar) {

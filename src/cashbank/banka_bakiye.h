@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <array>
 
 struct BankaHareket;
 
@@ -41,6 +42,10 @@ struct BankaBakiyesi {
 };
 BankaBakiyesi BankaBakiyeHesapla(ormo::db::Query& Sorgu, int Sirano, bool Dovizli,
                                  const QDate& Ilktarih = {}, const QDate& Sontarih = {});
+
+// The account's money in and out of each month of Yil in local currency by the same rules (no
+// block balance), read in two grouped passes over the year's movements.
+std::array<BankaBakiyesi, 12> BankaAylikBakiyeleri(ormo::db::Query& Sorgu, int Sirano, int Yil);
 
 // "Bakiye Kontrol": rewrites Yatan, Cekilen and KKartbak of every account listed from its
 // movements, all in one save.

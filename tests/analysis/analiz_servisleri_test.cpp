@@ -1,5 +1,8 @@
 #include "analiz_fixture.h"
 
+#include "cashbank/banka_bakiye.h"
+#include "platform/db/query.h"
+
 #include "reporting/analiz/aylik_durum.h"
 #include "reporting/analiz/en_analizleri.h"
 #include "reporting/analiz/yillik_grafik.h"
@@ -72,6 +75,23 @@ TEST_P(AnalizServisleri, TheMonthlyGridStartsAtZeroAndTheAccountFilterLimitsBoth
     EXPECT_EQ(anlatilan.size(), 12u);
     EXPECT_EQ(b[3], (std::vector<double>{300, 50, 250}));
     EXPECT_EQ(b[4], (std::vector<double>{0, 400, -150}));
+    // A transfer from another account comes in whatever its working type; a block release
+    // stays out; the months add up to the balance of the year.
+    ekle(S("Bankahar"), {{S("Sirano"), 90},
+                         {S("Hesap"), 2},
+                         {S("Hesap2"), 1},
+                         {S("Tarih"), gun(6, 2)},
+                         {S("Tur"), 6},
+                         {S("Miktar"), 70},
+                         {S("Dovtutar"), 0}});
+    bankaHareketi(1, gun(6, 3), 11, 999);
+    const auto h = aylar(AylikDurumBanka(db(), 1, yil()), false);
+    EXPECT_EQ(h[5], (std::vector<double>{70, 0, -80}));
+    ormo::db::Query q(db());
+    const BankaBakiyesi y =
+        BankaBakiyeHesapla(q, 1, false, QDate(yil(), 1, 1), QDate(yil(), 12, 31));
+    EXPECT_EQ(y.Giren, 370);
+    EXPECT_EQ(y.Cikan, 450);
 }
 
 TEST_P(AnalizServisleri, NeighbouringCardsStepByCodeAndKeyAndStayAtTheEnds) {

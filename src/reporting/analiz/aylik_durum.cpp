@@ -93,14 +93,12 @@ AylikDurum AylikDurumBanka(ormo::db::Connection& c, int Sirano, int Yil,
                            const std::function<void(int)>& Ay) {
     AylikDurum d{};
     ormo::db::Query q(c);
-    for (int n = 1; n <= 12; ++n) {
+    const std::array<BankaBakiyesi, 12> aylar = BankaAylikBakiyeleri(q, Sirano, Yil);
+    for (size_t n = 0; n < aylar.size(); ++n) {
         if (Ay)
-            Ay(n);
-        const QDate bas(Yil, n, 1);
-        const BankaBakiyesi b =
-            BankaBakiyeHesapla(q, Sirano, false, bas, bas.addMonths(1).addDays(-1));
-        d.at(static_cast<size_t>(n - 1)).Giren = b.Giren;
-        d.at(static_cast<size_t>(n - 1)).Cikan = b.Cikan;
+            Ay(static_cast<int>(n + 1));
+        d.at(n).Giren = aylar.at(n).Giren;
+        d.at(n).Cikan = aylar.at(n).Cikan;
     }
     bakiyeler(d);
     return d;

@@ -38,7 +38,7 @@ AylikDurum AylikDurumStok(ormo::db::Connection& c, int Stsirano, int Yil, int Cr
 // Current account: its credits ("Giren") and debits ("Çıkan") per month.
 AylikDurum AylikDurumCari(ormo::db::Connection& c, int Crsirano, int Yil);
 // Bank account: its money in and out per month in local currency; Ay is told each month
-// (1 to 12) before it is summed.
+// (1 to 12) as its sums are placed, both read for the whole year at once.
 AylikDurum AylikDurumBanka(ormo::db::Connection& c, int Sirano, int Yil,
                            const std::function<void(int Ay)>& Ay = {});
 
