@@ -599,16 +599,16 @@ void doldur(ormo::db::Connection& c) {
     // Cheques received and given in turn, a third of the received ones at a bank for collection.
     const int cekler = boyutlar().at(QStringLiteral("Cek"));
     TabloYazici(c, *sema.find(QStringLiteral("Cek"))).yaz(cekler, [&](int i, TabloYazici& r) {
-        const int tur = 1 + i % 2;
-        const bool bankada = tur == 2 && i % 3 == 1;
+        const int cekTuru = 1 + i % 2;
+        const bool bankada = cekTuru == 2 && i % 3 == 1;
         r.set("Csirano", i + 1);
         r.set("Ccrsirano", 1 + i % cariler);
         r.set("Calvertar", tarihOf(i, cekler));
         r.set("Cvade", tarihOf(i, cekler) + 30 + i % 90);
-        r.set("Ctur", tur);
+        r.set("Ctur", cekTuru);
         r.set("Cdurum", bankada ? 3 : 0);
         r.set("Ctahhesap", bankada ? 1 + i % 20 : 0);
-        r.set("Cbnsirano", tur == 1 ? 1 + i % 20 : 0);
+        r.set("Cbnsirano", cekTuru == 1 ? 1 + i % 20 : 0);
         r.set("Ctutar", miktar(i));
         r.set("Ccekno", QString::number(900000 + i));
         r.set("CBanka", isim(i, QStringLiteral("Bankası")).left(15));
@@ -643,13 +643,13 @@ void doldur(ormo::db::Connection& c) {
     });
     const int senetler = boyutlar().at(QStringLiteral("Senet"));
     TabloYazici(c, *sema.find(QStringLiteral("Senet"))).yaz(senetler, [&](int i, TabloYazici& r) {
-        const int tur = 1 + i % 2;
-        const bool bankada = tur == 2 && i % 3 == 1;
+        const int senetTuru = 1 + i % 2;
+        const bool bankada = senetTuru == 2 && i % 3 == 1;
         r.set("Ssirano", i + 1);
         r.set("Scrsirano", 1 + i % cariler);
         r.set("Salvertar", tarihOf(i, senetler));
         r.set("Svade", tarihOf(i, senetler) + 30 + i % 90);
-        r.set("Stur", tur);
+        r.set("Stur", senetTuru);
         r.set("Sdurum", bankada ? 3 : 0);
         r.set("Stahhesap", bankada ? 1 + i % 20 : 0);
         r.set("Stutar", miktar(i));

@@ -134,9 +134,9 @@ void CariBakiyeGuncelle(ormo::db::Query& Sorgu, int Crsirano, int Islem, double 
     Sorgu.close();
 }
 
-void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Kayit, int Mod) {
+void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Girilen, int Mod) {
     ormo::db::Connection& c = Deyim.connection();
-    ormo::db::saveOnCopy(c, Kayit, [&](CariHareket& Kayit) {
+    ormo::db::saveOnCopy(c, Girilen, [&](CariHareket& Kayit) {
         const bool yeni = Mod == 1;
         // The stored values, read under the write lock: what is taken off the card is what it got.
         if (!yeni && !tablo().readLocked(Sorgu, Kayit.Cariharkod, okunanAlanlar(), Kayit.Okunan))

@@ -259,16 +259,16 @@ private:
     }
 
     template <class Sql, class Ekle>
-    void parcaParca(const std::vector<HesKapat>& Kayitlar, Sql sql, Ekle ekle) {
+    void parcaParca(const std::vector<HesKapat>& Kayitlar, Sql sql, Ekle satirlariBagla) {
         Query toplu(c_, sql(kTopluSatir));
         for (size_t i = 0; i < Kayitlar.size(); i += kTopluSatir) {
             const auto parca = std::span<const HesKapat>(Kayitlar).subspan(
                 i, std::min<size_t>(kTopluSatir, Kayitlar.size() - i));
             if (static_cast<int>(parca.size()) == kTopluSatir) {
-                ekle(toplu, parca);
+                satirlariBagla(toplu, parca);
             } else {
                 Query kalan(c_, sql(static_cast<int>(parca.size())));
-                ekle(kalan, parca);
+                satirlariBagla(kalan, parca);
             }
         }
     }

@@ -63,8 +63,8 @@ std::optional<CariHareketServisi::SakliHareket> CariHareketServisi::sakliHareket
     return sonuc;
 }
 
-void CariHareketServisi::CariHareketKaydet(CariHareket& Kayit, int Mod) {
-    ormo::db::saveOnCopy(baglanti_, Kayit, [&](CariHareket& Kayit) {
+void CariHareketServisi::CariHareketKaydet(CariHareket& Girilen, int Mod) {
+    ormo::db::saveOnCopy(baglanti_, Girilen, [&](CariHareket& Kayit) {
         const std::optional<SakliHareket> sakli =
             Mod == 1 ? std::nullopt : sakliHareket(Kayit.Cariharkod);
         if (!sakli) {
@@ -98,9 +98,9 @@ void CariHareketServisi::CariHareketGetir(int Cariharkod, CariHareket& Kayit) {
     CariharOku(Cariharkod, QK_Temp, Kayit);
 }
 
-bool CariHareketServisi::CariHareketSil(int Cariharkod, CariHareket& Kayit) {
+bool CariHareketServisi::CariHareketSil(int Cariharkod, CariHareket& Girilen) {
     bool silindi = false;
-    ormo::db::saveOnCopy(baglanti_, Kayit, [&](CariHareket& Kayit) {
+    ormo::db::saveOnCopy(baglanti_, Girilen, [&](CariHareket& Kayit) {
         silindi = false;
         // The stored link names the cash row; a key kept in a record read earlier may since
         // have been given to another box movement.
@@ -125,11 +125,11 @@ bool CariHareketServisi::CariharVarmi(int Cariharkod) {
     return var;
 }
 
-void CariHareketServisi::CariKasaHareketiYaz(CariHareket& Kayit, int Mod) {
-    const std::optional<KasaSatiri> tip = kasaSatiri(Kayit.Tur);
-    if (!tip || Kayit.KasaSatirsiz || (Mod != 1 && Kayit.Kasaharno == 0))
+void CariHareketServisi::CariKasaHareketiYaz(CariHareket& Girilen, int Mod) {
+    const std::optional<KasaSatiri> tip = kasaSatiri(Girilen.Tur);
+    if (!tip || Girilen.KasaSatirsiz || (Mod != 1 && Girilen.Kasaharno == 0))
         return;
-    ormo::db::saveOnCopy(baglanti_, Kayit, [&](CariHareket& Kayit) {
+    ormo::db::saveOnCopy(baglanti_, Girilen, [&](CariHareket& Kayit) {
         KasaHareket k;
         KasaharTemizle(k);
 
@@ -246,9 +246,9 @@ QString CariFisNoMevcutMesaji() {
     return QStringLiteral("Bu Fiş Numaralı Bir Kayıt Mevcuttur !..");
 }
 
-void CariHareketServisi::CariHareketKapatmasiylaKaydet(CariHareket& Kayit, int Mod,
+void CariHareketServisi::CariHareketKapatmasiylaKaydet(CariHareket& Girilen, int Mod,
                                                        const QString& TipAdi) {
-    ormo::db::saveOnCopy(baglanti_, Kayit, [&](CariHareket& Kayit) {
+    ormo::db::saveOnCopy(baglanti_, Girilen, [&](CariHareket& Kayit) {
         if (Mod == 1 && !faturaKapatmasi(Kayit) &&
             !ormo::db::takeNumber(baglanti_, kCariFisNo, Kayit.Carifisno))
             throw ormo::db::DbError(CariFisNoMevcutMesaji());
@@ -262,8 +262,8 @@ void CariHareketServisi::CariHareketKapatmasiylaKaydet(CariHareket& Kayit, int M
     });
 }
 
-void CariHareketServisi::CariHareketKapatmasiylaSil(int Cariharkod, CariHareket& Kayit) {
-    ormo::db::saveOnCopy(baglanti_, Kayit, [&](CariHareket& Kayit) {
+void CariHareketServisi::CariHareketKapatmasiylaSil(int Cariharkod, CariHareket& Girilen) {
+    ormo::db::saveOnCopy(baglanti_, Girilen, [&](CariHareket& Kayit) {
         // The bank gives back what the stored movement put there, whatever the record read
         // before the delete says: another user may have changed the movement since.
         const std::optional<SakliHareket> sakli = sakliHareket(Cariharkod);

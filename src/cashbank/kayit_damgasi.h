@@ -9,10 +9,10 @@
 // The stamps an entry dialog puts on an expense or income before its save: the creator's on a
 // new record (Mod 1), with a new key shared by its rows (Anahtar), the changer's on an edit,
 // which keeps its key unless it has none.
-template <class R> void KayitDamgala(R& k, int Mod, QString& Anahtar, const QString& Kullanici) {
+template <class R> void KayitDamgala(R& k, int Mod, QString& Anahtar, const QString& Kaydeden) {
     const QString saat = QTime::currentTime().toString(QStringLiteral("hh:mm"));
     if (Mod == 1) {
-        k.Acan = Kullanici;
+        k.Acan = Kaydeden;
         k.Actarih = QDate::currentDate();
         k.Acsaat = saat;
         k.Degistiren.clear();
@@ -20,7 +20,7 @@ template <class R> void KayitDamgala(R& k, int Mod, QString& Anahtar, const QStr
         k.Degsaat.clear();
         Anahtar = KeyvalueUret();
     } else {
-        k.Degistiren = Kullanici;
+        k.Degistiren = Kaydeden;
         k.Degtarih = QDate::currentDate();
         k.Degsaat = saat;
         if (Anahtar.isEmpty())

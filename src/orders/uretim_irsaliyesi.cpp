@@ -75,11 +75,11 @@ QString IrsaliyeBelgeNoUret(ormo::db::Connection& c, const QString& Onek, int Tu
 
 int BekleyenUretimIrsaliyesiOlustur(ormo::db::Connection& Baglanti, int Stharkod, int Crsirano,
                                     QString& Belgeno) {
-    struct Sonuc {
+    struct Olusan {
         int Sirano = 0;
         QString Belgeno;
     };
-    const Sonuc s = ormo::db::inSave(Baglanti, [&] {
+    const Olusan s = ormo::db::inSave(Baglanti, [&] {
         // The movement's type under the lock of this save: a second user finds it a note's.
         const QVariant tur =
             Baglanti.scalar(QStringLiteral("SELECT Sttur FROM Stokhar WHERE Stharkod = :Stharkod") +
@@ -95,7 +95,7 @@ int BekleyenUretimIrsaliyesiOlustur(ormo::db::Connection& Baglanti, int Stharkod
             IrsaliyeBelgeNoUret(Baglanti, QStringLiteral("UR"), kUrIrsaliyeTuru);
         if (onerilen.isEmpty())
             throw DbError(BelgeNoHarfMesaji());
-        Sonuc r;
+        Olusan r;
         r.Belgeno = ormo::db::takeProposedNumber(Baglanti, IrsaliyeNumaraSutunu(), onerilen);
         if (r.Belgeno.isEmpty())
             throw DbError(IrsaliyeBelgeNoMevcutMesaji());

@@ -97,10 +97,10 @@ void StokHareketServisi::AyrilanSiralariBirak() {
     ayrilanSira_ = ayrilanSon_ = 0;
 }
 
-void StokHareketServisi::StokHareketKaydet(StokHarBilgi& Hareket, int Mod, bool FiyatGuncelle) {
-    if (Hareket.Stsirano == 0)
+void StokHareketServisi::StokHareketKaydet(StokHarBilgi& Girilen, int Mod, bool FiyatGuncelle) {
+    if (Girilen.Stsirano == 0)
         throw StokKayitHatasi(QStringLiteral("Tanımsız Stok Kart !.."));
-    ormo::db::saveOnCopy(baglanti_, Hareket, [&](StokHarBilgi& Hareket) {
+    ormo::db::saveOnCopy(baglanti_, Girilen, [&](StokHarBilgi& Hareket) {
         StokharSakli sakli;
         const bool duzeltme =
             Mod != 1 && Hareket.Stharkod != 0 && StokharSakliOku(QK_Temp, Hareket.Stharkod, sakli);
@@ -231,8 +231,8 @@ bool StokHareketServisi::StokHareketSil(int Stharkod) {
     return StokharSil(Stharkod, QK_Temp);
 }
 
-void StokHareketServisi::ElleGirilenHareketiKaydet(StokHarBilgi& Hareket, int Mod) {
-    ormo::db::saveOnCopy(baglanti_, Hareket, [&](StokHarBilgi& Hareket) {
+void StokHareketServisi::ElleGirilenHareketiKaydet(StokHarBilgi& Girilen, int Mod) {
+    ormo::db::saveOnCopy(baglanti_, Girilen, [&](StokHarBilgi& Hareket) {
         TarihDenetle(Hareket.Sttarih);
         TutarDenetle(Hareket.Stadet, false);
         TutarDenetle(Hareket.Stasilmik, false);
@@ -269,14 +269,14 @@ bool StokHareketServisi::StokHareketBaglantilariylaSil(int Stharkod,
     });
 }
 
-void StokHareketGetir(ormo::db::Connection& Baglanti, int VeritabTipi, int Stharkod,
+void StokHareketGetir(ormo::db::Connection& Baglanti, int Tip, int Stharkod,
                       StokHarBilgi& Hareket) {
-    turKontrol(VeritabTipi);
+    turKontrol(Tip);
     StokHareketServisi(Baglanti).StokHareketGetir(Stharkod, Hareket);
 }
 
-bool StokHareketSil(ormo::db::Connection& Baglanti, int VeritabTipi, int Stharkod) {
-    turKontrol(VeritabTipi);
+bool StokHareketSil(ormo::db::Connection& Baglanti, int Tip, int Stharkod) {
+    turKontrol(Tip);
     return StokHareketServisi(Baglanti).StokHareketSil(Stharkod);
 }
 

@@ -82,6 +82,6 @@ TEST_P(PostingOnOpenCompany, SavesReadsAndDeletesAMovementWithItsCashRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PostingOnOpenCompany, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -560,4 +560,4 @@ TEST(StatementInspection, WhatARowOpensByItsType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StatementTest, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });

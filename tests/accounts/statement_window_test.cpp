@@ -383,6 +383,6 @@ TEST_P(StatementWindowTest, MissingLayoutFileIsToldAndThePreviousOneStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StatementWindowTest, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 #include "statement_window_test.moc"

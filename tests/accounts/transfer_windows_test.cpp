@@ -225,22 +225,22 @@ TEST_P(TransferWindows, TheDialogChecksComeInOrder) {
     ScriptedMessages m;
     TFcrvirman list;
     ASSERT_TRUE(showActive(&list));
-    struct Durum {
+    struct Vaka {
         QString Ust, Alt, Tutar, Mesaj;
     };
-    for (const Durum& d : {
-             Durum{{},
-                   QStringLiteral("B"),
-                   QStringLiteral("1"),
-                   QStringLiteral("Alacaklı Cari Kodu Girmelisiniz !..")},
-             Durum{QStringLiteral("A"), QStringLiteral("0"), QStringLiteral("1"),
-                   QStringLiteral("Borçlu Cari Kodu Girmelisiniz !..")},
-             Durum{QStringLiteral("X"), QStringLiteral("B"), QStringLiteral("1"),
-                   QStringLiteral("Alacaklı Cari Hesabı Girmelisiniz !..")},
-             Durum{QStringLiteral("A"), QStringLiteral("Y"), QStringLiteral("1"),
-                   QStringLiteral("Borçlu Cari Hesabı Girmelisiniz !..")},
-             Durum{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("0"),
-                   QStringLiteral("Tutarı Girmelisiniz !..")},
+    for (const Vaka& d : {
+             Vaka{{},
+                  QStringLiteral("B"),
+                  QStringLiteral("1"),
+                  QStringLiteral("Alacaklı Cari Kodu Girmelisiniz !..")},
+             Vaka{QStringLiteral("A"), QStringLiteral("0"), QStringLiteral("1"),
+                  QStringLiteral("Borçlu Cari Kodu Girmelisiniz !..")},
+             Vaka{QStringLiteral("X"), QStringLiteral("B"), QStringLiteral("1"),
+                  QStringLiteral("Alacaklı Cari Hesabı Girmelisiniz !..")},
+             Vaka{QStringLiteral("A"), QStringLiteral("Y"), QStringLiteral("1"),
+                  QStringLiteral("Borçlu Cari Hesabı Girmelisiniz !..")},
+             Vaka{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("0"),
+                  QStringLiteral("Tutarı Girmelisiniz !..")},
          }) {
         m.expect(d.Mesaj);
         inDialog<TFcrvirnew>(Qt::Key_F7, [&](TFcrvirnew* F) {

@@ -509,12 +509,12 @@ TEST_P(BankMovementWindow, AReceiptPrintsThroughTheBankReceiptForm) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("fis.pdf"));
     const QString metin = pdfText(belge.prepare(), pdf).simplified();
-    for (const QString& s :
+    for (const QString& parca :
          {QStringLiteral("BANKA FİŞİ"), QStringLiteral("Akbank"), QStringLiteral("BF-7"),
           QStringLiteral("1.000,00"), QStringLiteral("Nakit Yatan"),
           YaziyaCevir(QString(), QString(), 1000)})
-        EXPECT_TRUE(metin.contains(s.simplified())) << s.toStdString() << "\n"
-                                                    << metin.toStdString();
+        EXPECT_TRUE(metin.contains(parca.simplified())) << parca.toStdString() << "\n"
+                                                        << metin.toStdString();
 }
 
 TEST_P(BankMovementWindow, PostalStaffCounterAccountsAndCashBoxesFollowTheType) {

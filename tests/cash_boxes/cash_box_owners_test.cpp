@@ -280,9 +280,9 @@ TEST_P(CashBoxOwners, MovementsOfOtherDocumentsAreRefusedHereAndLeftAsTheyAre) {
 
 TEST_P(CashBoxOwners, AReceiptPrintsTheMovementWithItsAmountInWords) {
     SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
-    const GenelGider g = giderYaz(1, 1250, [](GenelGider& g) {
-        g.Fisno = QStringLiteral("GF-3");
-        g.Aciklama = QStringLiteral("Kırtasiye");
+    const GenelGider g = giderYaz(1, 1250, [](GenelGider& y) {
+        y.Fisno = QStringLiteral("GF-3");
+        y.Aciklama = QStringLiteral("Kırtasiye");
     });
     TFKasahar& H = *H_;
     H.refreshAt(QStringLiteral("Sirano"), g.Kasaharno);

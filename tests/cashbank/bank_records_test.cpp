@@ -470,6 +470,6 @@ TEST_P(BankRecords, EveryTypeTheBankWindowEntersIsOfferedAndNoOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BankRecords, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

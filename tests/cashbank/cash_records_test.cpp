@@ -145,6 +145,6 @@ TEST_P(CashRecords, CardBalanceOfBankZeroChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CashRecords, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -25,4 +25,4 @@ protected:
 
 #define EXPENSE_INCOME_BACKENDS(Suite)                                                             \
     INSTANTIATE_TEST_SUITE_P(Backends, Suite, ::testing::ValuesIn(testBackends()),                 \
-                             [](const auto& info) { return backendName(info.param); })
+                             [](const auto& p) { return backendName(p.param); })

@@ -84,11 +84,11 @@ TEST_P(Sihirbaz, TheEtaPageChecksInItsOrder) {
     kaynakSec(TFDigerprbilgial::Eta);
     const QString bos = dizin_.filePath(QStringLiteral("Bos"));
     QDir().mkpath(bos);
-    struct Durum {
+    struct Vaka {
         QCheckBox* Kutu;
         QString Mesaj;
     };
-    const Durum durumlar[] = {
+    const Vaka durumlar[] = {
         {nullptr, QStringLiteral("Aktarım İçin En Az Bir Seçeneği İşaretlemelisiniz !..")},
         {w_->CbEtaStokKart, QStringLiteral("Stok Kart Dosyası Bulunamadı. Eta stokkart dosyasını "
                                            "doğru attığınıza emin olun.")},
@@ -98,7 +98,7 @@ TEST_P(Sihirbaz, TheEtaPageChecksInItsOrder) {
          QStringLiteral("Cari Dosyası Bulunamadı. Eta Şirket Dizinini Doğru Seçin.")},
     };
     retypeText(w_->EEtaDizin, bos);
-    for (const Durum& d : durumlar) {
+    for (const Vaka& d : durumlar) {
         if (d.Kutu)
             bas(d.Kutu);
         ScriptedMessages m;

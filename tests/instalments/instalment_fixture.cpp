@@ -45,7 +45,7 @@ int InstalmentTest::musteri(const QString& Kod, const QString& Ad, const QString
     return m.Sirano;
 }
 
-SozlesmeKaydi InstalmentTest::satis(int Tur, double Tutar, double Pesinat, int Taksit,
+SozlesmeKaydi InstalmentTest::satis(int Tur, double Tutar, double Pesinat, int TaksitSayisi,
                                     const QDate& Takbastar, int Musteri) {
     SozlesmeKaydi k;
     SozlesmeTemizle(k);
@@ -56,7 +56,7 @@ SozlesmeKaydi InstalmentTest::satis(int Tur, double Tutar, double Pesinat, int T
     k.Aciklama = QStringLiteral("Televizyon");
     k.Toplam = k.Tutar = Tutar;
     k.Pesmiktar = Tur == PesinSatis ? Tutar : Pesinat;
-    k.Taksitsay = Taksit;
+    k.Taksitsay = TaksitSayisi;
     if (Takbastar.isValid())
         k.Takbastar = Takbastar;
     k.Kasasira = 1;

@@ -18,7 +18,7 @@ protected:
     double sayi(const QString& sql, const QVariantMap& p = {}) { return scalar(sql, p).toDouble(); }
     int musteri(const QString& Kod, const QString& Ad, const QString& Soyad);
     // A sale as the sale dialog leaves it, saved through the contract service.
-    SozlesmeKaydi satis(int Tur, double Tutar, double Pesinat = 0, int Taksit = 0,
+    SozlesmeKaydi satis(int Tur, double Tutar, double Pesinat = 0, int TaksitSayisi = 0,
                         const QDate& Takbastar = {}, int Musteri = 1);
     struct Taksit {
         int Sirano;

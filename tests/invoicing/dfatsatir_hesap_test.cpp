@@ -136,4 +136,4 @@ TEST_P(DfatsatirHesap, OneLineIsRecalculatedByItsKeyAndTheTotalsReadIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DfatsatirHesap, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });

@@ -50,7 +50,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, FaturaBelgeNo, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 struct OneriDurumu {
     const char* ad;

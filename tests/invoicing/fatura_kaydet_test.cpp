@@ -632,7 +632,7 @@ private:
 
 class FaturaKilidi : public FaturaKayitTest {};
 INSTANTIATE_TEST_SUITE_P(Sqlite, FaturaKilidi, ::testing::Values(TestBackend::Sqlite),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 // Another user holds the database past the wait: the user is told once and the whole save runs
 // again.

@@ -56,4 +56,4 @@ void FaturaTablolariniKur(ormo::db::Connection& c);
 
 #define FATURA_BACKENDS(Suite)                                                                     \
     INSTANTIATE_TEST_SUITE_P(Backends, Suite, ::testing::ValuesIn(testBackends()),                 \
-                             [](const auto& info) { return backendName(info.param); })
+                             [](const auto& p) { return backendName(p.param); })

@@ -101,7 +101,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, FaturaKontrol, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST_P(FaturaKontrol, PassesAndCorrectsTheAccountToTheTypedCode) {
     satir(1, QStringLiteral("S1"), 5);

@@ -218,7 +218,7 @@ TEST_P(InvoiceRecords, CustomsRowIsFoundByItsInvoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InvoiceRecords, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST(InvoiceRules, ClearedFilterShowsEveryTypeAndAllInvoices) {
     FaturaFiltre f;

@@ -617,6 +617,6 @@ TEST_P(InvoiceDialog, CellsAreLeftWithoutEditorWarnings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InvoiceDialog, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -259,4 +259,4 @@ TEST_P(Pencereler, InspectionShowsHeaderTotalsAndLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Pencereler, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });

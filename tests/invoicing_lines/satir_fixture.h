@@ -33,4 +33,4 @@ protected:
 
 #define SATIR_BACKENDS(Suite)                                                                      \
     INSTANTIATE_TEST_SUITE_P(Backends, Suite, ::testing::ValuesIn(testBackends()),                 \
-                             [](const auto& info) { return backendName(info.param); })
+                             [](const auto& p) { return backendName(p.param); })

@@ -86,6 +86,6 @@ TEST_P(InvoiceBar, ASalesInvoiceIsWrittenCorrectedAndDeletedWithItsPostings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InvoiceBar, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -161,6 +161,6 @@ TEST_P(OpenWindowsSave, AnotherUserSavesWhileEveryListAndAnInvoiceDialogWait) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OpenWindowsSave, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -94,6 +94,6 @@ TEST_P(AutoPosting, ANewSalesInvoiceIsPostedRightAfterItsSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AutoPosting, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

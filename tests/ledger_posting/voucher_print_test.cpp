@@ -72,6 +72,6 @@ TEST_P(InvoiceVoucherPrint, FisiYazdirPrintsAPostedInvoicesVoucherAndRefusesAnUn
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InvoiceVoucherPrint, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -390,6 +390,6 @@ TEST_P(IrsaliyeKaydetTest, FailureAtAnyStepLeavesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, IrsaliyeKaydetTest, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

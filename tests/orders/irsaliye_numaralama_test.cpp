@@ -137,6 +137,6 @@ TEST_P(IrsaliyeNumaralamaTest, OnlyAnOpenNoteIsInvoiced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, IrsaliyeNumaralamaTest, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

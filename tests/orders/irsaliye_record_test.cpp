@@ -166,6 +166,6 @@ TEST_P(IrsaliyeRecords, TypesComeWithTheCompanyInKeyOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, IrsaliyeRecords, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

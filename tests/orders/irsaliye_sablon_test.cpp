@@ -194,6 +194,6 @@ TEST_P(IrsaliyeSablonTest, BuiltFromTheLastSalesInvoicesOnceForEachAccount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, IrsaliyeSablonTest, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -350,6 +350,6 @@ TEST_P(SiparisKaydetTest, NumberProposalAndPrefixCounter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SiparisKaydetTest, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -297,7 +297,7 @@ TEST_P(DbLayer, AFixedStatementFollowsItsConnectionToANewDatabase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DbLayer, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST(SerialDate, ZeroIsNoDateAndTheEpochIsDecember1899) {
     EXPECT_EQ(toSerial(QDate()), 0);

@@ -200,7 +200,7 @@ TEST_P(DialectOnEngine, CompactingKeepsTheRowsAndGivesBackTheFreedSpace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DialectOnEngine, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace
 

@@ -283,6 +283,6 @@ TEST_P(ListUnionTest, APlainListReadFarFromItsEndsShowsTheWholeReadsRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ListUnionTest, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

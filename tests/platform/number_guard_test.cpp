@@ -51,7 +51,7 @@ protected:
     std::unique_ptr<Connection> c_;
 };
 INSTANTIATE_TEST_SUITE_P(Backends, NumberGuard, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST_P(NumberGuard, NumberIsTakenOnceWhetherStoredOrReserved) {
     struct Case {

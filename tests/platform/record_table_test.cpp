@@ -326,6 +326,6 @@ TEST_P(RecordTableTest, ALockedReadKeepsOtherWritersOffTheRowUntilCommit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecordTableTest, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -52,7 +52,7 @@ protected:
     std::unique_ptr<Connection> c_;
 };
 INSTANTIATE_TEST_SUITE_P(Backends, ReportQuery, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST_P(ReportQuery, RefusedFunctionIsNotRunAndTheLockIsNotTaken) {
     if (GetParam() == TestBackend::Sqlite)

@@ -56,7 +56,7 @@ protected:
     std::unique_ptr<Connection> c_;
 };
 INSTANTIATE_TEST_SUITE_P(Backends, SaveRetry, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 // Another user holds the row through every attempt: the user is asked once; giving up leaves
 // nothing of the save behind and says so in Turkish.

@@ -301,6 +301,6 @@ TEST_P(SchemaUpgrade, KindsAddedLaterReachACompanyThatHasTheEarlierOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaUpgrade, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -588,6 +588,6 @@ TEST_P(BarkodEtiketleri, GroupsAndRangesChooseTheCards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BarkodEtiketleri, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -99,7 +99,7 @@ TEST_P(Catalogue, ListsFollowTheKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Catalogue, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST(ReportKinds, EveryKindIsListedOnceWithItsWindow) {
     std::set<int> seen;

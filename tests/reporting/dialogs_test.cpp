@@ -141,6 +141,6 @@ TEST_P(CatalogueDialogs, EnterChoosesOnlyWhenTheChoiceIsOffered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CatalogueDialogs, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

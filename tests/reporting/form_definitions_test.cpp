@@ -201,6 +201,6 @@ TEST_P(FormDefinitions, AFormDefinedByKeysPrintsAnInvoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FormDefinitions, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

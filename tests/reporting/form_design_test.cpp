@@ -109,6 +109,6 @@ TEST_P(FormDesign, PreviewNeedsASampleDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FormDesign, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -225,7 +225,7 @@ TEST_P(Forms, AReadingQueryThatCallsAWritingFunctionIsRefusedByTheServer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Forms, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace
 
@@ -262,6 +262,6 @@ TEST_P(Printers, DefinitionsAreWrittenReadAndCutToTheirWidths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Printers, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

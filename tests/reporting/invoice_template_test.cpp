@@ -186,6 +186,6 @@ TEST_P(InvoiceTemplate, TheShippedTemplateIsWrittenOnceAndThenKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InvoiceTemplate, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -161,6 +161,6 @@ TEST_P(PrinterDefinitions, DefinedChangedAndDeletedByKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrinterDefinitions, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -280,6 +280,6 @@ TEST_P(ReportWindowTest, TheGridKeepsItsColumnWidthsAndOrderAcrossBuildsAndRuns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReportWindowTest, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -498,6 +498,6 @@ TEST_P(DemoCompany, ItsSalesCollectionsAndContractsCoverTheTwelveMonthsBeforeTod
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoCompany, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

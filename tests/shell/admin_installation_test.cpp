@@ -291,6 +291,6 @@ TEST_P(AdminCompanyDatabase, CreatesDeclaredTablesWithVersionRowAndRefusesAFullD
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminCompanyDatabase, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -92,6 +92,6 @@ TEST_P(Duzhar, ARecordNeverChangedLeavesTheLastChangeEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Duzhar, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

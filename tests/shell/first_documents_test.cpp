@@ -244,6 +244,6 @@ TEST_P(FirstDocuments, SalesInvoicePrintedAndPostedWithItsVoucherAndABankSlipPri
 
 INSTANTIATE_TEST_SUITE_P(Installations, FirstDocuments,
                          ::testing::Values(Kurulum{"Demo", true}, Kurulum{"Init", false}),
-                         [](const auto& info) { return std::string(info.param.Ad); });
+                         [](const auto& p) { return std::string(p.param.Ad); });
 
 } // namespace

@@ -248,7 +248,7 @@ TEST_P(LoginRefusal, WarnsKeepsTheDialogOpenAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Login, LoginRefusal, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 class LoginDialog : public LoginTest {};
 

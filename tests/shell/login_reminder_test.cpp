@@ -110,7 +110,7 @@ TEST_P(DueReminder, ShowsTheListOnlyWhenSomethingIsDueForAUserWithTheRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Login, DueReminder, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST(RegionalSettings, WarnsForEachFormTheProgramDoesNotSuit) {
     const QString fix = QStringLiteral(") Lütfen denetim masası bölgesel ayarlardan ayarlayınız.");

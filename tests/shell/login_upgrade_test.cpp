@@ -201,7 +201,7 @@ TEST_P(CompanyUpgrade, ACompanyOfANewerProgramIsRefusedAndLeftAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CompanyUpgrade, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 void copyFolder(const QString& from, const QString& to) {
     QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

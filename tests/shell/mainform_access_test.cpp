@@ -136,7 +136,7 @@ TEST_P(CompanyAccess, UsersWithTheSameNameAreKeptApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CompanyAccess, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST_F(CompanyAccessWindow, ListsTicksAndSaves) {
     Dm->DBK_Ormodb.exec(QStringLiteral("Insert Into Users (Userkod) Values ('VELI')"));

@@ -89,7 +89,7 @@ const PromptCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ValuePrompt, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ValuePromptShowing, StartingValuesOverrideOnlyTheFieldsTheyHave) {
     TFBirbilgial F;

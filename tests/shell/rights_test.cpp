@@ -93,7 +93,7 @@ TEST_P(Rights, CashBoxesFollowKasaizin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Rights, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST(DateRange, BothEndsAreIncluded) {
     SurecDegerleriniSifirla();

@@ -174,7 +174,7 @@ TEST_P(SettingsLoad, MissingSettingsRowIsAnEngineError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SettingsLoad, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST(ProcessValues, ResetRestoresTheBuiltInKeyMap) {
     ProgramAyarlari.Tuslar.clear();

@@ -128,7 +128,7 @@ TEST_P(UserSettings, ClosingTheParametersWindowKeepsKeyMapAndAuthorisedUser) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, UserSettings, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST(StatusBar, PanelsShowCompanyTitleAndUserAndReachTheWindow) {
     SurecDegerleriniSifirla();

@@ -412,11 +412,11 @@ TEST_P(Counters, AutomaticBarcodesCountUpAndCarryTheirCheckDigit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Counters, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 INSTANTIATE_TEST_SUITE_P(Backends, CounterRebuild, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentCodes, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST(EanKontrolHanesi, CheckDigitOfTwelveDigits) {
     const std::pair<QString, QString> cases[] = {

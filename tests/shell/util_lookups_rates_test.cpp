@@ -145,7 +145,7 @@ TEST_P(Lookups, CodesAndNamesByKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Lookups, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST(RaporDegiskenAta, ReplacesTheReportVariablesWithCompanyAndUser) {
     ormo::report::globalVariables().insert(QStringLiteral("Bastar"), QDate(2024, 1, 1));

@@ -77,7 +77,7 @@ TEST_P(StaffServices, TheCardTotalsFollowEveryWriteAndTheRecomputeAgrees) {
     EXPECT_EQ(h.Phmiktar, 1000);
     // A movement written back keeps its bank links.
     db().exec(QStringLiteral("UPDATE Perhar SET Bansirano = 4, Banharno = 5"));
-    duzelt(maas.Perharkod, [](PerHareket& h) { h.Phaciklama = QStringLiteral("not"); });
+    duzelt(maas.Perharkod, [](PerHareket& y) { y.Phaciklama = QStringLiteral("not"); });
     EXPECT_EQ(sayi(QStringLiteral("SELECT Bansirano * 10 + Banharno FROM Perhar")), 45);
 
     // Totals put off by hand come back from the movements; a card without any gets 0.

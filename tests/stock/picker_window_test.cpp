@@ -231,13 +231,13 @@ TEST_P(Picker, CardCommandsFollowThePickersOwnRights) {
 
     // A copy starts as a new card without totals; the list then stands on the saved card.
     int mod = 0;
-    StokKartDiyaloguKur([this, &mod](QWidget*, StokKartBilgi& Kart, int Mod) {
+    StokKartDiyaloguKur([this, &mod](QWidget*, StokKartBilgi& Yeni, int Mod) {
         mod = Mod;
-        EXPECT_EQ(Kart.Stsirano, 0);
-        EXPECT_EQ(Kart.Alinan, 0);
-        Kart.Stokkod = QStringLiteral("A009");
+        EXPECT_EQ(Yeni.Stsirano, 0);
+        EXPECT_EQ(Yeni.Alinan, 0);
+        Yeni.Stokkod = QStringLiteral("A009");
         ormo::db::Query ekle(db(), StokkartEkleSql());
-        StokkartYaz(ekle, Kart, 1);
+        StokkartYaz(ekle, Yeni, 1);
         return true;
     });
     db().exec(QStringLiteral("UPDATE Stokkart SET Alinan = 7 WHERE Stsirano = 2"));

@@ -41,4 +41,4 @@ protected:
 
 #define ORMO_COMPANY_BACKENDS(Suite)                                                               \
     INSTANTIATE_TEST_SUITE_P(Backends, Suite, ::testing::ValuesIn(testBackends()),                 \
-                             [](const auto& info) { return backendName(info.param); })
+                             [](const auto& p) { return backendName(p.param); })

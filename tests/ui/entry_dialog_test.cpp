@@ -337,6 +337,6 @@ TEST_P(UniqueTextTest, TextsCompareTheTurkishWayWithoutCase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, UniqueTextTest, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

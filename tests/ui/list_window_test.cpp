@@ -361,6 +361,6 @@ TEST_P(ListWindowTest, EditedRowsAreWrittenWhenTheCursorLeavesThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ListWindowTest, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

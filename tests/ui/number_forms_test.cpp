@@ -137,9 +137,9 @@ TEST_P(NumberForms, TypedNumbersAreReadTheTurkishWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumberForms, ::testing::Values(QLocale::C, QLocale::Turkish),
-                         [](const auto& info) {
-                             return info.param == QLocale::C ? std::string("C")
-                                                             : std::string("Turkish");
+                         [](const auto& p) {
+                             return p.param == QLocale::C ? std::string("C")
+                                                          : std::string("Turkish");
                          });
 
 } // namespace

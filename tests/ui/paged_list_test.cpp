@@ -583,6 +583,6 @@ TEST_P(PagedListTest, KeepsToTheModelRulesReadWholeOrOnDemand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PagedListTest, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -244,6 +244,6 @@ TEST_P(DepofisKaydetTest, FailureAtAnyStepLeavesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DepofisKaydetTest, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -95,7 +95,7 @@ TEST_P(WorkDbBuild, BuildThatStopsAtALaterTableIsRebuiltByTheNextCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WorkDbBuild, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 // Folder and file troubles of the file-based database.
 class WorkDbFile : public ::testing::Test {

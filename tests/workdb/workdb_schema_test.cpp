@@ -174,7 +174,7 @@ TEST_P(WorkDbSchema, FreshDatabaseHoldsEveryDeclaredTableWithItsColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WorkDbSchema, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 // Rows written and read through the company connection, the way the areas reach work tables.
 class WorkDbRows : public WorkDbTest {
@@ -346,6 +346,6 @@ TEST_P(WorkDbRows, SelectionMarksOfTenTurkishLettersFitTheirColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WorkDbRows, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

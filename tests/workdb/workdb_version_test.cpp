@@ -91,6 +91,6 @@ TEST_P(WorkDbVersion, MissingVersionTableIsAnEngineErrorWithoutRebuild) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WorkDbVersion, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 } // namespace

@@ -152,7 +152,7 @@ void cariVirman(Connection& c, const QDate& Tarih, double Miktar) {
 
 class DegerDenetimi : public ::testing::TestWithParam<TestBackend> {};
 INSTANTIATE_TEST_SUITE_P(Backends, DegerDenetimi, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST_P(DegerDenetimi, ServicesRefuseImpossibleValuesAndWriteNothing) {
     ORMO_REQUIRE_BACKEND(GetParam());

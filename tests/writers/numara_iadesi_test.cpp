@@ -143,7 +143,7 @@ void virmanNumarasiniDegistir(Connection& c, int Sirano, const QString& Yeni) {
 
 class NumaraIadesi : public ::testing::TestWithParam<TestBackend> {};
 INSTANTIATE_TEST_SUITE_P(Backends, NumaraIadesi, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST_P(NumaraIadesi, ACodeADeleteOrAnEditGivesUpIsFreeForTheNextDocument) {
     ORMO_REQUIRE_BACKEND(GetParam());

@@ -54,7 +54,7 @@ IkiSurec ikiSurecCalistir(TestDatabase& Db, const QString& Komut, int Adet, cons
     return k;
 }
 INSTANTIATE_TEST_SUITE_P(Backends, TumYazicilar, ::testing::ValuesIn(testBackends()),
-                         [](const auto& info) { return backendName(info.param); });
+                         [](const auto& p) { return backendName(p.param); });
 
 TEST_P(TumYazicilar, EveryWriterKeepsKeysAndNumbersApartUnderEightProcesses) {
     ORMO_REQUIRE_BACKEND(GetParam());

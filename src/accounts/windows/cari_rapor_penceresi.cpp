@@ -175,12 +175,12 @@ void CariFiltreBlogu::Kosullar(QStringList& Kosul, QVariantMap& Parametre) const
     }
 }
 
-bool CariFiltreBlogu::Sec(QWidget* Alan, QWidget* parent) {
-    const bool kod = Alan && (Alan == EKodbas || Alan == EKodbit);
-    const bool ad = Alan && (Alan == EAdbas || Alan == EAdbit);
+bool CariFiltreBlogu::Sec(QWidget* Secilen, QWidget* parent) {
+    const bool kod = Secilen && (Secilen == EKodbas || Secilen == EKodbit);
+    const bool ad = Secilen && (Secilen == EAdbas || Secilen == EAdbit);
     if (!kod && !ad)
         return false;
-    auto* e = static_cast<QLineEdit*>(Alan);
+    auto* e = static_cast<QLineEdit*>(Secilen);
     CariSecimIstegi istek;
     istek.SiralamaTuru = kod ? 1 : 2;
     istek.Aranan = e->text();

@@ -53,7 +53,7 @@ public:
     void Temizle();
     void Kosullar(QStringList& Kosul, QVariantMap& Parametre) const;
     // The account picker for a code or title field; false for another field.
-    bool Sec(QWidget* Alan, QWidget* parent);
+    bool Sec(QWidget* Secilen, QWidget* parent);
 };
 
 // " Durumu " of the balance reports: every card, those owing us, those we owe, balance not 0,

@@ -182,12 +182,12 @@ void TFBankaekstre::prepareReport(ormo::report::Report& Rapor) {
                                       double eklenen) {
                 const double t =
                     (satir == 0 ? 0 : v.value(QString::fromLatin1(toplam)).toDouble()) + eklenen;
-                QString flag;
+                QString isaretMetni;
                 double mutlak = 0;
-                BankaEkstreBakiyeIsle(t, flag, mutlak);
+                BankaEkstreBakiyeIsle(t, isaretMetni, mutlak);
                 v.insert(QString::fromLatin1(toplam), t);
                 v.insert(QString::fromLatin1(bakiye), mutlak);
-                v.insert(QString::fromLatin1(isaret), flag);
+                v.insert(QString::fromLatin1(isaret), isaretMetni);
             };
             biriktir("SatirToplam", "Bakiye", "BakiyeFlag", fark("Giren", "Cikan"));
             biriktir("DovSatirToplam", "DovBakiye", "DovBakiyeFlag",

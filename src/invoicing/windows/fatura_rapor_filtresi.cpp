@@ -120,16 +120,16 @@ void FaturaRaporFiltresi::Kosullar(
         k << QStringLiteral("Fatura.Iptal = 'x'");
 }
 
-bool FaturaRaporFiltresi::Sec(QWidget* Alan, QWidget* parent) {
-    if (Alan == Personel->Kod) {
+bool FaturaRaporFiltresi::Sec(QWidget* Secilen, QWidget* parent) {
+    if (Secilen == Personel->Kod) {
         Personel->Secici(parent);
         return true;
     }
-    if (Alan == TeslimYeri->Alan) {
+    if (Secilen == TeslimYeri->Alan) {
         TeslimYeri->Secici(parent);
         return true;
     }
-    return Cari->Sec(Alan, parent);
+    return Cari->Sec(Secilen, parent);
 }
 
 FiltreSutunlari FiltreSutunlariEkle(QWidget* Sayfa, QFormLayout* Form) {

@@ -62,7 +62,7 @@ public:
     void Kosullar(QStringList& Kosul, QVariantMap& Parametre,
                   const std::function<void(QStringList&, QVariantMap&)>& Ara = {}) const;
     // F10 or "...": the picker of a code, title or staff field; false for another field.
-    bool Sec(QWidget* Alan, QWidget* parent);
+    bool Sec(QWidget* Secilen, QWidget* parent);
 
 private:
     int Alanlar_;

@@ -224,10 +224,10 @@ void TFFaturanew::faturaSayfasiKur() {
 
     d->GrToplam = named(new QGroupBox(s), QStringLiteral("GrToplam"));
     auto* toplam = new QGridLayout(d->GrToplam);
-    const auto toplamSatiri = [&](int satir, const QString& baslik, const QString& ad) {
+    const auto toplamSatiri = [&](int satir, const QString& metin, const QString& ad) {
         auto* l = named(new QLabel(QStringLiteral("0,00"), d->GrToplam), ad);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* b = new QLabel(baslik, d->GrToplam);
+        auto* b = new QLabel(metin, d->GrToplam);
         toplam->addWidget(b, satir, 0);
         toplam->addWidget(l, satir, 1);
         return std::pair{b, l};

@@ -121,9 +121,9 @@ void TFFaturanew::FaturaSutunlariniAyarla() {
     QHash<QString, bool> gorunur;
     for (const SatirSutunu& s : sutunlar())
         gorunur.insert(QString::fromLatin1(s.alan), true);
-    const auto ayarla = [&](std::initializer_list<const char*> alanlar, bool g) {
+    const auto ayarla = [&](std::initializer_list<const char*> alanlar, bool acik) {
         for (const char* a : alanlar)
-            gorunur[QString::fromLatin1(a)] = g;
+            gorunur[QString::fromLatin1(a)] = acik;
     };
     ayarla({"Dfdovcins", "Dfdovkur", "Dfdovfiy"}, DovizliCalisma && !t11);
     ayarla({"Dfaciklama", "Dfbirim", "Dfiskoran", "Dfisktutar", "Dfkdvtutar"}, !t11);

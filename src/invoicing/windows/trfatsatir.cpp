@@ -142,8 +142,8 @@ bool TRFatsatir::parametersComplete() {
     return true;
 }
 
-void TRFatsatir::kosullar(QStringList& k, QVariantMap& p) const {
-    Filtre->Kosullar(k, p, [this](QStringList& k, QVariantMap& p) {
+void TRFatsatir::kosullar(QStringList& Kosul, QVariantMap& Parametre) const {
+    Filtre->Kosullar(Kosul, Parametre, [this](QStringList& k, QVariantMap& p) {
         const auto ekle = [&](const QString& ifade, const QString& ad, const QString& deger) {
             if (deger.isEmpty())
                 return;
@@ -157,9 +157,9 @@ void TRFatsatir::kosullar(QStringList& k, QVariantMap& p) const {
                  QStringLiteral("Stozkod%1").arg(i + 1), Estozkod[i]->text());
     });
     if (RFiysifir->currentIndex() == 1)
-        k << QStringLiteral("Fatsatir.Fsfiyat <> 0");
+        Kosul << QStringLiteral("Fatsatir.Fsfiyat <> 0");
     else if (RFiysifir->currentIndex() == 2)
-        k << QStringLiteral("Fatsatir.Fsfiyat = 0");
+        Kosul << QStringLiteral("Fatsatir.Fsfiyat = 0");
 }
 
 ormo::reporting::ReportWindow::QueryParts TRFatsatir::buildQuery() {

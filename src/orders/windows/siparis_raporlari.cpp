@@ -241,8 +241,8 @@ TRSipsatir::TRSipsatir(QWidget* parent)
     sag_ = s.Sag;
     connect(RUrun, &QComboBox::currentIndexChanged, this, [this] { urunSecildi(); });
     std::vector<Ordering> siralar;
-    for (const auto& s : kSipsatirSiralari)
-        siralar.push_back({QString::fromUtf8(s[0].first), QString::fromLatin1(s[0].second)});
+    for (const auto& sira : kSipsatirSiralari)
+        siralar.push_back({QString::fromUtf8(sira[0].first), QString::fromLatin1(sira[0].second)});
     setOrderings(siralar);
     dateColumns_ << QStringLiteral("Starih") << QStringLiteral("Svade")
                  << QStringLiteral("Sslottar");

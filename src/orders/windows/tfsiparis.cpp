@@ -581,9 +581,9 @@ void TFSiparis::HataliSiparisleriListele() {
 
 // --- State commands --------------------------------------------------------------------------
 
-void TFSiparis::sonuc(Sonuc Sonuc, const QString& Tamam) {
+void TFSiparis::sonuc(Sonuc Durum, const QString& Tamam) {
     const int sirano = currentKey().toInt();
-    switch (Sonuc) {
+    switch (Durum) {
     case Sonuc::Yapildi:
         break;
     case Sonuc::Yok:
@@ -607,7 +607,7 @@ void TFSiparis::sonuc(Sonuc Sonuc, const QString& Tamam) {
     case Sonuc::Atlandi:
         break;
     }
-    if (Sonuc != Sonuc::Yapildi)
+    if (Durum != Sonuc::Yapildi)
         return;
     ListeyiYenile();
     SiparisBul(sirano);

@@ -69,7 +69,7 @@ private:
     void HataliSiparisleriListele();
 
     // The state commands of the popup: each on the current order, then the list again on it.
-    void sonuc(SiparisDurumServisi::Sonuc Sonuc, const QString& Tamam);
+    void sonuc(SiparisDurumServisi::Sonuc Durum, const QString& Tamam);
     void Onayla();
     void OnayKaldir();
     void IptalEt();

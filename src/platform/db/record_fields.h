@@ -72,14 +72,14 @@ template <class R> void readFields(const Query& q, const Fields<R>& fields, R& r
         const QString c = f.column();
         std::visit(
             [&](auto member) {
-                using T = std::remove_reference_t<decltype(r.*member)>;
-                if constexpr (std::is_same_v<T, QString>)
+                using Uye = std::remove_reference_t<decltype(r.*member)>;
+                if constexpr (std::is_same_v<Uye, QString>)
                     r.*member = q.asText(c, f.width);
-                else if constexpr (std::is_same_v<T, int>)
+                else if constexpr (std::is_same_v<Uye, int>)
                     r.*member = q.asInt(c);
-                else if constexpr (std::is_same_v<T, double>)
+                else if constexpr (std::is_same_v<Uye, double>)
                     r.*member = q.asDouble(c);
-                else if constexpr (std::is_same_v<T, QDate>)
+                else if constexpr (std::is_same_v<Uye, QDate>)
                     r.*member = q.asDate(c);
                 else
                     r.*member = q.asDateTime(c);
@@ -97,10 +97,10 @@ void bindFields(Query& q, const Fields<R>& fields, const R& r, const QString& su
         const QString c = f.column() + suffix;
         std::visit(
             [&](auto member) {
-                using T = std::remove_cv_t<std::remove_reference_t<decltype(r.*member)>>;
-                if constexpr (std::is_same_v<T, QString>)
+                using Uye = std::remove_cv_t<std::remove_reference_t<decltype(r.*member)>>;
+                if constexpr (std::is_same_v<Uye, QString>)
                     q.bind(c, f.width > 0 ? (r.*member).left(f.width) : r.*member);
-                else if constexpr (std::is_same_v<T, QDate>)
+                else if constexpr (std::is_same_v<Uye, QDate>)
                     q.bindDate(c, r.*member);
                 else
                     q.bind(c, r.*member);

@@ -64,7 +64,7 @@ struct PreparedReport {
     std::vector<PreparedPage> pages;
 
     int pageCount() const { return static_cast<int>(pages.size()); }
-    QStringList pageTexts(int page) const; // the texts of one page, in drawing order
+    QStringList pageTexts(int index) const; // the texts of one page, in drawing order
 };
 
 } // namespace ormo::report

@@ -130,11 +130,11 @@ void Report::fillOwnDataSets() {
     }
 }
 
-QStringList PreparedReport::pageTexts(int page) const {
+QStringList PreparedReport::pageTexts(int index) const {
     QStringList out;
-    if (page < 0 || page >= pageCount())
+    if (index < 0 || index >= pageCount())
         return out;
-    for (const PageItem& item : pages[static_cast<size_t>(page)].items)
+    for (const PageItem& item : pages[static_cast<size_t>(index)].items)
         if (item.kind == ElementKind::Text)
             out << item.text;
     return out;

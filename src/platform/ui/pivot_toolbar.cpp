@@ -37,10 +37,10 @@ void PivotFieldButton::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     setDown(false);
-    auto* data = new QMimeData;
-    data->setData(mimeType(), name_.toUtf8());
+    auto* mime = new QMimeData;
+    mime->setData(mimeType(), name_.toUtf8());
     auto* drag = new QDrag(this);
-    drag->setMimeData(data);
+    drag->setMimeData(mime);
     drag->setPixmap(grab());
     drag->exec(Qt::MoveAction);
 }
@@ -103,10 +103,10 @@ void PivotToolbar::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void PivotToolbar::dropEvent(QDropEvent* event) {
-    const QByteArray data = event->mimeData()->data(PivotFieldButton::mimeType());
-    if (data.isEmpty())
+    const QByteArray payload = event->mimeData()->data(PivotFieldButton::mimeType());
+    if (payload.isEmpty())
         return;
-    const QString name = QString::fromUtf8(data);
+    const QString name = QString::fromUtf8(payload);
     int position = 0;
     for (PivotFieldButton* b : buttons_)
         if (b->name() != name && b->geometry().center().x() < event->position().x())

@@ -87,8 +87,8 @@ TFYaziciyeni::TFYaziciyeni(QWidget* parent) : EntryDialog(genelVeritabaniHooks()
     const char* adlar[] = {"EHazirla",   "EClear",    "EFormfeed", "EDarbas",   "EDarbit",
                            "EKoyubas",   "EKoyubit",  "EGenisbas", "EGenisbit", "EItalikbas",
                            "EItalikbit", "EOzel1bas", "EOzel1bit", "EOzel2bas", "EOzel2bit"};
-    auto kontrol = [&](QWidget* parent, size_t i) {
-        EKontrol[i] = ormo::ui::textField(parent, QString::fromLatin1(adlar[i]), 60);
+    auto kontrol = [&](QWidget* ust, size_t i) {
+        EKontrol[i] = ormo::ui::textField(ust, QString::fromLatin1(adlar[i]), 60);
         return EKontrol[i];
     };
     ormo::ui::Form(genel)

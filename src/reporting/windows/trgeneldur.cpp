@@ -189,9 +189,9 @@ void TRGeneldur::resultShown() {
     listInto(*Dbaktif, satirlar(QStringLiteral("DGenduraktif")));
     listInto(*DbPasif, satirlar(QStringLiteral("DGendurpasif")));
     // "Açıklama" and "Tutar" show; the code and the order stay behind them.
-    for (QTableView* g : {Dbaktif, DbPasif})
+    for (QTableView* tablo : {Dbaktif, DbPasif})
         for (int c : {0, 3, 4, 5})
-            g->hideColumn(c);
+            tablo->hideColumn(c);
     Bilgiler->setCurrentIndex(0);
 }
 

@@ -280,7 +280,7 @@ const std::vector<TAracDugmesi>& AracDugmeleri() {
         {QStringLiteral("Sbrandevu"), QStringLiteral("Ajanda"), Ajanda, {}, 0},
         {QStringLiteral("SbAnaliz"), QStringLiteral("Analiz"), Menu, TMenu::Analiz,
          GenelYetki::Analiz},
-        {QStringLiteral("SBKullanici"), QStringLiteral("Kullanıcı"), Kullanici, {}, 0},
+        {QStringLiteral("SBKullanici"), QStringLiteral("Kullanıcı"), KullaniciSecimi, {}, 0},
         {QStringLiteral("SBCikis"), QStringLiteral("Çıkış"), Cikis, {}, 0},
     };
     return t;

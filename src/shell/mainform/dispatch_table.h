@@ -55,7 +55,7 @@ const TMenuGirisi* MenuGirisi(const QString& baslik);
 
 // The tool band from left to right. A button with a menu only opens it; the others act on
 // click. GenelSira 0: always enabled.
-enum class TDugmeIsi { Menu, Ajanda, Kullanici, Cikis };
+enum class TDugmeIsi { Menu, Ajanda, KullaniciSecimi, Cikis };
 struct TAracDugmesi {
     QString Ad; // object name
     QString Baslik;

@@ -104,7 +104,7 @@ void TFMainform::buildToolBand() {
             connect(b, &QToolButton::clicked, this,
                     [this] { HataYakala([this] { AltPencereAc(AjandaSinifi()); }); });
             break;
-        case TDugmeIsi::Kullanici:
+        case TDugmeIsi::KullaniciSecimi:
             connect(b, &QToolButton::clicked, this, &TFMainform::SBKullaniciClick);
             break;
         case TDugmeIsi::Cikis:

@@ -55,10 +55,10 @@ int KullaniciYetkiSeviyesi(ormo::db::Query& Sorgu) {
     return seviye;
 }
 
-bool KasaYetkiKontrol(ormo::db::Query& Sorgu, int Kasa, const QString& Kullanici, bool MesajVer) {
+bool KasaYetkiKontrol(ormo::db::Query& Sorgu, int Kasa, const QString& KulKod, bool MesajVer) {
     Sorgu.setSql(QStringLiteral("SELECT Kulkod FROM Kasaizin WHERE Kasasira = :Kasa AND "
                                 "Kulkod = :Kul"));
-    Sorgu.bind(QStringLiteral("Kasa"), Kasa).bind(QStringLiteral("Kul"), Kullanici);
+    Sorgu.bind(QStringLiteral("Kasa"), Kasa).bind(QStringLiteral("Kul"), KulKod);
     Sorgu.open();
     const bool own = !Sorgu.eof();
     Sorgu.close();
@@ -66,7 +66,7 @@ bool KasaYetkiKontrol(ormo::db::Query& Sorgu, int Kasa, const QString& Kullanici
         return true;
     Sorgu.setSql(QStringLiteral("SELECT Kulkod FROM Kasaizin WHERE Kasasira = :Kasa AND "
                                 "Kulkod <> :Kul"));
-    Sorgu.bind(QStringLiteral("Kasa"), Kasa).bind(QStringLiteral("Kul"), Kullanici);
+    Sorgu.bind(QStringLiteral("Kasa"), Kasa).bind(QStringLiteral("Kul"), KulKod);
     Sorgu.open();
     const bool reserved = !Sorgu.eof();
     Sorgu.close();

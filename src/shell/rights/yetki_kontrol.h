@@ -15,8 +15,8 @@ class Schema;
 bool YetkiKontrol(const QString& Alan, int Sira, bool MesajVer, ormo::db::Query& Sorgu);
 // The user's authority level (User.Yetkiseviye); 0 when a general database lacks the column.
 int KullaniciYetkiSeviyesi(ormo::db::Query& Sorgu);
-// Whether Kullanici may use cash box Kasa (a box without Kasaizin rows is open to everybody).
-bool KasaYetkiKontrol(ormo::db::Query& Sorgu, int Kasa, const QString& Kullanici, bool MesajVer);
+// Whether user KulKod may use cash box Kasa (a box without Kasaizin rows is open to everybody).
+bool KasaYetkiKontrol(ormo::db::Query& Sorgu, int Kasa, const QString& KulKod, bool MesajVer);
 // Reopens KasaSorgusu on the boxes this user may choose, ordered by name.
 void KasaListesiAc(ormo::db::Query& KasaSorgusu, ormo::db::Query& IzinSorgusu);
 // Whether Tarih lies within the user's allowed range IzinBastar..IzinBittar.
