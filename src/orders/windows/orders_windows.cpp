@@ -79,12 +79,13 @@ void registerWindows() {
         [](QWidget* p, const QVariantMap& k) {
             auto* F = new TFsipsec(p);
             F->CariSirano = k.value(QStringLiteral("Crsirano")).toString();
-            F->CalismaTipi = k.value(QStringLiteral("Scalistipi")).toInt();
+            F->CalismaTipi = k.value(QStringLiteral("Calistipi")).toInt();
             return F;
         },
-        QStringLiteral("SELECT Crsirano, Scalistipi FROM Siparis WHERE (Sdurum = 0 OR Sdurum = "
-                       "3) AND Stur < 3 GROUP BY Crsirano, Scalistipi ORDER BY COUNT(*) DESC "
-                       "LIMIT 1"));
+        // Named by an alias: the file engine names a plain column as the table declares it.
+        QStringLiteral("SELECT Crsirano, Scalistipi AS Calistipi FROM Siparis WHERE (Sdurum = 0 "
+                       "OR Sdurum = 3) AND Stur < 3 GROUP BY Crsirano, Scalistipi ORDER BY "
+                       "COUNT(*) DESC LIMIT 1"));
     KayitPenceresiKaydet(
         QStringLiteral("TFirssec"),
         [](QWidget* p, const QVariantMap& k) {
