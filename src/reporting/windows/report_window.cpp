@@ -767,6 +767,7 @@ void ReportWindow::BaktarClick() {
 QString ReportWindow::exportGrid(const QTableView& grid, const QString& title) {
     TFdosyaaktar d(this);
     d.AktarimModu = 2;
+    d.EDosyaadi->setText(exportName());
     if (d.exec() != 1)
         return {};
     if (!GridDisaAktar(grid, title, d.EDosyatipi2->currentRow(), d.HedefYol()))

@@ -11,6 +11,7 @@
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
+class QPushButton;
 
 // What the stock report windows differ in.
 struct StokRaporAyari {
@@ -21,6 +22,9 @@ struct StokRaporAyari {
     const char* GridOnek; // the grid caption around the row count
     const char* GridSonek;
     const char* AktarimAdi; // the proposed export file name
+    // Layouts chosen in the catalogue window ("İleri", "Önizle", "Geri") rather than a
+    // " Rapor Şablonu " combo.
+    bool Secici = false;
 };
 // The settings of one window class; null for a class that is not a stock report.
 const StokRaporAyari* StokRaporAyarlari(const QString& Sinif);
@@ -82,8 +86,10 @@ public:
     StokRaporPenceresi(const StokRaporAyari& Ayar, QWidget* parent = nullptr);
 
     const StokRaporAyari& Ayar;
+    QPushButton* BGeri = nullptr; // windows choosing their layout in the catalogue
 
 protected:
+    bool loadLayout(const QString& name) override;
     // The columns the grid shows, in the result's order, with their captions (UTF-8); the
     // result's other fields stay hidden. None set: every field shows under its name.
     void setShownColumns(std::vector<std::pair<const char*, const char*>> Sutunlar);
