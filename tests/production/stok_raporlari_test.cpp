@@ -19,6 +19,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "stock/windows/stok_pencereleri.h"
 #include "support/company_fixture.h"
+#include "support/db/kayit_isci_ortami.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
@@ -29,12 +30,16 @@
 #include "warehouse/windows/trstokhartop.h"
 #include "warehouse/windows/truremri.h"
 #include "warehouse/windows/warehouse_windows.h"
+#include "yazicilar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -42,6 +47,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -601,5 +608,54 @@ TEST_P(StokRaporlari, TheAnalysisCardSummarisesPricesInAndOut) {
 }
 
 ORMO_COMPANY_BACKENDS(StokRaporlari);
+
+// Every company table with the cards and warehouses another process's transfers point at.
+class StokRaporlariEszamanli : public CompanyTest {
+protected:
+    void SetUp() override {
+        CompanyTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        YaziciSirketiniKur(db());
+        SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
+        ormo::warehouse::registerWindows();
+        logIn(QStringLiteral("Stok"), QString(30, u'1'));
+    }
+};
+
+// The warehouse movements built over and over while another process saves, edits and deletes
+// transfers: each transfer listed with every line it holds, never a part of it.
+TEST_P(StokRaporlariEszamanli, AReportBuiltWhileTransfersAreSavedShowsEachWholeOrNotAtAll) {
+    ScriptedMessages m;
+    auto* w = registeredReport<TRDepofis>(QStringLiteral("TRDepofis"));
+    ASSERT_TRUE(w);
+    QObject sahip;
+    QProcess* isci = kayitIsciBaslat(
+        company_->target(),
+        {QStringLiteral("depo-fisi"), QStringLiteral("90"), QStringLiteral("E-")}, &sahip);
+    int kurulan = 0, gorulen = 0;
+    bool bitti = false;
+    while (!bitti || kurulan < 3) {
+        bitti = bitti || isci->waitForFinished(1);
+        buildByF9(*w);
+        const ormo::report::DataSet& r = w->result();
+        std::map<int, std::pair<int, int>> fisler; // lines listed, lines the transfer holds
+        for (int i = 0; i < r.rowCount(); ++i) {
+            auto& f = fisler[r.value(i, QStringLiteral("Dfsirano")).toInt()];
+            ++f.first;
+            f.second = r.value(i, QStringLiteral("Satirsay")).toInt();
+        }
+        for (const auto& [fis, satir] : fisler)
+            ASSERT_EQ(satir.first, satir.second) << "transfer " << fis;
+        gorulen = std::max(gorulen, static_cast<int>(fisler.size()));
+        ++kurulan;
+    }
+    EXPECT_EQ(isci->exitCode(), 0);
+    EXPECT_GT(gorulen, 0);
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+ORMO_COMPANY_BACKENDS(StokRaporlariEszamanli);
 
 } // namespace
