@@ -86,10 +86,8 @@ public:
     StokRaporPenceresi(const StokRaporAyari& Ayar, QWidget* parent = nullptr);
 
     const StokRaporAyari& Ayar;
-    QPushButton* BGeri = nullptr; // windows choosing their layout in the catalogue
 
 protected:
-    bool loadLayout(const QString& name) override;
     // The columns the grid shows, in the result's order, with their captions (UTF-8); the
     // result's other fields stay hidden. None set: every field shows under its name.
     void setShownColumns(std::vector<std::pair<const char*, const char*>> Sutunlar);
