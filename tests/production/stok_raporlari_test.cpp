@@ -83,6 +83,13 @@ protected:
                                {QStringLiteral("Fiyat1"), fiyat},
                                {QStringLiteral("Fiyat4"), 2 * fiyat},
                                {QStringLiteral("Kdvorani"), QString::fromLatin1(kdv)}});
+        satir("Stokgrup", {{QStringLiteral("Sirano"), 1},
+                           {QStringLiteral("Aciklama"), QStringLiteral("Bağlantı")}});
+        satir("Stokaltgr", {{QStringLiteral("Sirano"), 1},
+                            {QStringLiteral("Grupsira"), 1},
+                            {QStringLiteral("Aciklama"), QStringLiteral("Somunlar")}});
+        db().exec(
+            QStringLiteral("UPDATE Stokkart SET Stokgrup = 1, StokAltgr = 1 WHERE Stsirano = 2"));
         satir("Kdvorans", {{QStringLiteral("Kdvgrubu"), QStringLiteral("18")},
                            {QStringLiteral("Kdvorani"), 18}});
         satir("Dovizler",
@@ -108,8 +115,8 @@ protected:
         };
         for (const H& h :
              {H{1, 1, 1, 13, 2, 10, 10, 118}, H{2, 1, 2, 14, 1, 5, 4, 12},
-              H{3, 1, 2, 14, 0, 1, 2, 15}, H{4, 2, 1, 18, 0, 3, 3, 5}, H{5, 2, 2, 17, 0, 3, 1, 5},
-              H{6, 3, 2, 14, 1, 2, 3, 7}, H{7, 1, 1, 30, 2, 4, 1, 130}})
+              H{3, 1, 2, 14, 0, 1, 2, 15}, H{4, 2, 1, 18, 0, 3, 3, 5.125},
+              H{5, 2, 2, 17, 0, 3, 1, 5}, H{6, 3, 2, 14, 1, 2, 3, 7}, H{7, 1, 1, 30, 2, 4, 1, 130}})
             satir("Stokhar", {{QStringLiteral("Stharkod"), h.k},
                               {QStringLiteral("Stsirano"), h.s},
                               {QStringLiteral("Stislem"), h.islem},
@@ -258,8 +265,9 @@ TEST_P(StokRaporlari, TheMovementsReportSplitsInAndOutAndTotalsThePriceDifferenc
     // The movement without an account is listed with empty account columns.
     const int hesapsiz = sutun(r, "Stharkod").indexOf(QStringLiteral("3"));
     EXPECT_TRUE(r.value(hesapsiz, QStringLiteral("Carikod")).toString().isEmpty());
-    // 118 without 18 % VAT.
+    // 118 without 18 % VAT; 5.125 rounded half to even.
     EXPECT_NEAR(r.value(0, QStringLiteral("Kdvharfiy")).toDouble(), 100.0, 1e-9);
+    EXPECT_EQ(r.value(4, QStringLiteral("Stfiyat")).toDouble(), 5.12);
 
     // "Önizle" through the catalogue: totals in and out, with and without an account; the price
     // difference only of movements with an account ((12-10)*4 + (7-0)*3 + (10-130)*1); both
@@ -272,6 +280,9 @@ TEST_P(StokRaporlari, TheMovementsReportSplitsInAndOutAndTotalsThePriceDifferenc
     EXPECT_EQ(degisken(*w, "TopArtieksi").toDouble(), -91);
     EXPECT_EQ(degisken(*w, "Tarbas").toDate(), QDate(1899, 12, 30));
     EXPECT_EQ(degisken(*w, "Tarbit").toDate(), QDate(1899, 12, 30));
+    // The last row printed, a sale of C above its list price of 0.
+    EXPECT_EQ(degisken(*w, "Arekisaret").toString(), QStringLiteral("+"));
+    EXPECT_EQ(degisken(*w, "Artieksi").toDouble(), 21);
 
     // Every Excel kind writes the same workbook of the grid; HTML a page; text and dBase are
     // not offered.
@@ -316,6 +327,13 @@ TEST_P(StokRaporlari, TheMovementsReportSplitsInAndOutAndTotalsThePriceDifferenc
          {"4", "5"}},
         {"account group", [&] { w->CariGrup->ECarigrubu->setCurrentIndex(1); }, {"2", "6"}},
         {"account range", [&] { w->ECarbas->setText(QStringLiteral("300")); }, {"1", "7"}},
+        {"a subgroup of the group",
+         [&] {
+             w->Filtre->EStokgrubu->setCurrentIndex(w->Filtre->EStokgrubu->findData(1));
+             ASSERT_EQ(w->EStokaltgrubu->count(), 2);
+             w->EStokaltgrubu->setCurrentIndex(1);
+         },
+         {"4", "5"}},
         {"from four days ago",
          [&] { w->Tarbas->setDate(QDate::currentDate().addDays(-4)); },
          {"7", "3", "4", "5", "6"}},
@@ -326,6 +344,7 @@ TEST_P(StokRaporlari, TheMovementsReportSplitsInAndOutAndTotalsThePriceDifferenc
         QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
         ormo::ui::tickAll(w->EHartip, true);
         w->CariGrup->ECarigrubu->setCurrentIndex(-1);
+        QTest::mouseClick(w->SbAltgrupTemizle, Qt::LeftButton);
         d.ayarla();
         buildByF9(*w);
         EXPECT_EQ(sutun(w->result(), "Stharkod"), d.hareketler);
