@@ -413,6 +413,8 @@ TEST_P(StokRaporlari, TheMovementTotalsCountTheTickedTypesPerCard) {
     w->Sayfalar->setCurrentIndex(0);
     QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
     buildByF9(*w);
+    const auto* grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+    EXPECT_TRUE(grid && grid->onDemand()) << "every card by its code: read as the grid shows it";
     const QString ilk = raporOnizle(*w, dir_.path());
     EXPECT_TRUE(ilk.contains(QStringLiteral("STOK HAREKET TOPLAMLARI RAPORU")))
         << ilk.toStdString();

@@ -150,7 +150,7 @@ void TRStokhartop::pickFor(QWidget* field) {
         Filtre->Sec(field, this);
 }
 
-QString TRStokhartop::HareketKosuluEkle(int Islem, const QString& Ad, QVariantMap& p) const {
+QStringList TRStokhartop::HareketKosuluEkle(int Islem, const QString& Ad, QVariantMap& p) const {
     QStringList k{QStringLiteral("Stokhar.Stislem = %1").arg(Islem)};
     TarihAraligi(k, p, QStringLiteral("Stokhar.Sttarih"), Tarbas, Tarbit,
                  Ad + QStringLiteral("Tar"));
@@ -172,37 +172,97 @@ QString TRStokhartop::HareketKosuluEkle(int Islem, const QString& Ad, QVariantMa
             tipler << QString::number(kTurler[i]);
     if (!tipler.isEmpty())
         k << QStringLiteral("Stokhar.Sttur IN (") + tipler.join(QStringLiteral(", ")) + u')';
-    const QString miktar =
-        Islem == 1 ? QStringLiteral("Girenmiktar") : QStringLiteral("Cikanmiktar");
-    const QString tutar = Islem == 1 ? QStringLiteral("GirenTutar") : QStringLiteral("CikanTutar");
-    const QString mik2 = Islem == 1 ? QStringLiteral("Girmik2") : QStringLiteral("Cikmik2");
-    const QString tablo = Islem == 1 ? QStringLiteral("Stokgiris") : QStringLiteral("Stokcikis");
-    return QStringLiteral("LEFT JOIN (SELECT Stokhar.Stsirano, SUM(Stokhar.Stasilmik) AS %1, "
-                          "SUM(Stokhar.Stasilmik * Stokhar.Stfiyat) AS %2, SUM(Stokhar.Stadet2) "
-                          "AS %3 FROM Stokhar LEFT JOIN Carikart ON Carikart.Crsirano = "
-                          "Stokhar.Crsirano WHERE %4 GROUP BY Stokhar.Stsirano) %5 ON "
-                          "Stokkart.Stsirano = %5.Stsirano")
-        .arg(miktar, tutar, mik2, k.join(QStringLiteral(" AND ")), tablo);
+    return k;
 }
+
+namespace {
+
+// A side's sums (Islem 1 in, 2 out) under their names, with the SQL each sums.
+struct Toplam {
+    const char* ad;
+    const char* ifade;
+};
+constexpr Toplam kGirisToplamlari[] = {{"Girenmiktar", "Stokhar.Stasilmik"},
+                                       {"GirenTutar", "Stokhar.Stasilmik * Stokhar.Stfiyat"},
+                                       {"Girmik2", "Stokhar.Stadet2"}};
+constexpr Toplam kCikisToplamlari[] = {{"Cikanmiktar", "Stokhar.Stasilmik"},
+                                       {"CikanTutar", "Stokhar.Stasilmik * Stokhar.Stfiyat"},
+                                       {"Cikmik2", "Stokhar.Stadet2"}};
+const QString kHareketKaynagi = QStringLiteral(
+    "FROM Stokhar LEFT JOIN Carikart ON Carikart.Crsirano = Stokhar.Crsirano WHERE ");
+
+} // namespace
 
 ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
     QueryParts q;
     q.select = QStringLiteral(
         "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, Stokkart.Barkod, "
         "Stokkart.Birim, Stokkart.Birim2, Stokkart.Birim3, Stokkart.Birim2kar, "
-        "Stokkart.Birim3kar, Stokgiris.Girenmiktar, Stokcikis.Cikanmiktar, Stokgiris.Girmik2, "
-        "Stokcikis.Cikmik2, Stokgiris.GirenTutar, Stokcikis.CikanTutar");
-    q.from = QStringLiteral("FROM Stokkart ") +
-             HareketKosuluEkle(1, QStringLiteral("G"), q.parameters) + u' ' +
-             HareketKosuluEkle(2, QStringLiteral("C"), q.parameters);
+        "Stokkart.Birim3kar");
+    const int durum = std::max(EMiktar->currentIndex(), 0);
+    const bool kartSirasi = chosenOrder().startsWith(QLatin1String("ORDER BY Stokkart."));
+    // Listed by a card's column with every card: each row's sums for the rows the grid shows,
+    // over the movements of that card, the cards read on demand. Limited or sorted by the sums:
+    // the two sides grouped once each over the movements, the cards read whole.
+    QString giren, cikan; // each side's quantity as a condition reads it
+    if (durum == 0 && kartSirasi) {
+        for (auto [islem, toplamlar] :
+             {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
+            for (int i = 0; i < 3; ++i) {
+                const QString ad =
+                    QStringLiteral("%1%2").arg(QChar(islem == 1 ? u'G' : u'C')).arg(i);
+                QStringList k = HareketKosuluEkle(islem, ad, q.parameters);
+                k.prepend(QStringLiteral("Stokhar.Stsirano = Stokkart.Stsirano"));
+                q.select +=
+                    QStringLiteral(", (SELECT SUM(%1) ").arg(QLatin1String(toplamlar[i].ifade)) +
+                    kHareketKaynagi + k.join(QStringLiteral(" AND ")) + QStringLiteral(") AS ") +
+                    QLatin1String(toplamlar[i].ad);
+            }
+        q.from = QStringLiteral("FROM Stokkart");
+        q.key = QStringLiteral("Stsirano");
+    } else {
+        QStringList tablolar;
+        for (auto [islem, toplamlar, tablo] : {std::tuple{1, kGirisToplamlari, "Stokgiris"},
+                                               std::tuple{2, kCikisToplamlari, "Stokcikis"}}) {
+            QStringList secim{QStringLiteral("Stokhar.Stsirano")};
+            for (int i = 0; i < 3; ++i)
+                secim << QStringLiteral("SUM(%1) AS %2")
+                             .arg(QLatin1String(toplamlar[i].ifade),
+                                  QLatin1String(toplamlar[i].ad));
+            for (int i = 0; i < 3; ++i)
+                q.select += QStringLiteral(", %1.%2").arg(QLatin1String(tablo),
+                                                          QLatin1String(toplamlar[i].ad));
+            tablolar << QStringLiteral("LEFT JOIN (SELECT ") + secim.join(QStringLiteral(", ")) +
+                            u' ' + kHareketKaynagi +
+                            HareketKosuluEkle(islem, QString::fromLatin1(tablo), q.parameters)
+                                .join(QStringLiteral(" AND ")) +
+                            QStringLiteral(" GROUP BY Stokhar.Stsirano) %1 ON Stokkart.Stsirano = "
+                                           "%1.Stsirano")
+                                .arg(QLatin1String(tablo));
+        }
+        q.from = QStringLiteral("FROM Stokkart ") + tablolar.join(u' ');
+        giren = QStringLiteral("Stokgiris.Girenmiktar");
+        cikan = QStringLiteral("Stokcikis.Cikanmiktar");
+    }
     Filtre->Kosullar(q.conditions, q.parameters);
     // An empty sum fails every test but "Hepsi".
-    static const char* const durumlar[] = {
-        nullptr, "Stokgiris.Girenmiktar <> 0", "Stokcikis.Cikanmiktar <> 0",
-        "Stokgiris.Girenmiktar <> 0 AND Stokcikis.Cikanmiktar <> 0",
-        "(Stokgiris.Girenmiktar <> 0 OR Stokcikis.Cikanmiktar <> 0)"};
-    if (const char* d = durumlar[std::max(EMiktar->currentIndex(), 0)])
-        q.conditions << QString::fromLatin1(d);
+    switch (durum) {
+    case 1:
+        q.conditions << giren + QStringLiteral(" <> 0");
+        break;
+    case 2:
+        q.conditions << cikan + QStringLiteral(" <> 0");
+        break;
+    case 3:
+        q.conditions << giren + QStringLiteral(" <> 0") << cikan + QStringLiteral(" <> 0");
+        break;
+    case 4:
+        q.conditions << u'(' + giren + QStringLiteral(" <> 0 OR ") + cikan +
+                            QStringLiteral(" <> 0)");
+        break;
+    default:
+        break;
+    }
     return q;
 }
 

@@ -57,7 +57,8 @@ protected:
     void pickFor(QWidget* field) override;
 
 private:
-    // One side's grouped movements (Islem 1 in, 2 out), its names prefixed by Ad.
-    QString HareketKosuluEkle(int Islem, const QString& Ad, QVariantMap& Parametre) const;
+    // The movement conditions of one side (Islem 1 in, 2 out), the names of their values
+    // prefixed by Ad.
+    QStringList HareketKosuluEkle(int Islem, const QString& Ad, QVariantMap& Parametre) const;
     void cariSec();
 };
