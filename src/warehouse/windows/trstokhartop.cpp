@@ -42,12 +42,7 @@ TRStokhartop::TRStokhartop(QWidget* parent)
     QWidget* sayfa = filterForm()->parentWidget();
     QFormLayout* form = filterForm();
     Filtre = std::make_unique<StokFiltreBlogu>(sayfa, form, StokFiltreBlogu::Kart);
-    Tarbas = ormo::ui::dateField(sayfa, QStringLiteral("Tarbas"));
-    Tarbit = ormo::ui::dateField(sayfa, QStringLiteral("Tarbit"));
-    form->addRow(QStringLiteral(" Hareket Tarih Aralığı "),
-                 ormo::ui::sideBySide({Tarbas, Tarbit}, sayfa));
-    EFisOzkod = ormo::ui::textField(sayfa, QStringLiteral("EFisOzkod"), 5);
-    form->addRow(QStringLiteral(" Hareket Özel Kod"), EFisOzkod);
+    HareketTarihiVeOzelKodu(sayfa, form, Tarbas, Tarbit, EFisOzkod, 5);
     EMiktar = ormo::ui::comboField(sayfa, QStringLiteral("EMiktar"),
                                    {QStringLiteral("Hepsi"),
                                     QStringLiteral("Alış Miktarı Sıfırdan Farklı Olanlar"),
