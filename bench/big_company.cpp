@@ -140,7 +140,7 @@ const std::map<QString, int>& boyutlar() {
         const int n = hareketSayisi();
         std::map<QString, int> m;
         for (const char* t : {"Carihar", "Stokkart", "Stokhar", "Fatsatir", "Kasahar", "Bankahar",
-                              "Fissat", "Degertalep", "Serino", "Depofis", "Siparis"})
+                              "Fissat", "Degertalep", "Serino", "Depofis", "Depohar", "Siparis"})
             m[QString::fromLatin1(t)] = n;
         m[QStringLiteral("Carikart")] = cariSayisi();
         m[QStringLiteral("Fatura")] = std::max(n / 10, 1);
@@ -382,6 +382,18 @@ void doldur(ormo::db::Connection& c) {
         r.set("Depo2", 2 - i % 2);
         r.set("Aciklama", isim(i, QStringLiteral("devri")).left(40));
         r.set("Tutar", miktar(i));
+    });
+    // A line for each transfer, of a card of its own.
+    TabloYazici(c, *sema.find(QStringLiteral("Depohar"))).yaz(n, [&](int i, TabloYazici& r) {
+        r.set("Sirano", i + 1);
+        r.set("Dfsirano", i + 1);
+        r.set("Satirno", 1);
+        r.set("Stsirano", 1 + (i * 7) % n);
+        r.set("Depo1", 1 + i % 2);
+        r.set("Depo2", 2 - i % 2);
+        r.set("Miktar", 1 + i % 9);
+        r.set("Asilmik", 1 + i % 9);
+        r.set("Fiyat", miktar(i));
     });
     TabloYazici(c, *sema.find(QStringLiteral("Fatsatir"))).yaz(n, [&](int i, TabloYazici& r) {
         r.set("FsSirano", i + 1);

@@ -49,8 +49,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -252,6 +254,24 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         o.whole = saniye(t);
         o.rss = std::max(o.rss, bench::residentMb() - once);
         std::fprintf(stderr, "  report: %d rows\n", satir);
+        // The first rows in every other order of " Sıralama ": the slowest is the figure.
+        const QList<QRadioButton*> siralar = rapor->RSiralama && !rapor->RSiralama->isHidden()
+                                                 ? rapor->RSiralama->findChildren<QRadioButton*>()
+                                                 : QList<QRadioButton*>();
+        for (qsizetype i = 1; i < siralar.size(); ++i) {
+            siralar[i]->setChecked(true);
+            t.restart();
+            rapor->BSonraClick();
+            tur(saniye(t));
+            bekle(
+                [&] { return !satirlar || !satirlar->countPending() || satirlar->rowCount() > 0; });
+            w.repaint();
+            const double ilk = saniye(t);
+            o.first = std::max(o.first, ilk);
+            std::fprintf(stderr, "  by %s: first_s=%.3f\n", qPrintable(siralar[i]->text()), ilk);
+        }
+        if (!siralar.isEmpty())
+            siralar.front()->setChecked(true);
     }
     o.turn = enUzunTur;
     return o;

@@ -61,6 +61,10 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Serinodepo", "Seri No Depo Hareketleri", 42},
         {"Depodurum", "Depo Durum Raporu", 155},
         {"Stokkart", "Stok Kartları Raporu", 11},
+        {"Stharrap", "Stok Hareketler Raporu", 20},
+        {"Stokhartop", "Stok Hareket Toplamları Raporu", 111},
+        {"Depohar", "Depo Hareket Raporu", 64},
+        {"Uremri", "Üretim Emirleri Raporu", 63},
         // The count window loads its layout by description alone.
         {"Sayim", "Sayım Raporu", 0},
         {"Geneldur", "Genel Durum Raporu", 152},

@@ -19,16 +19,21 @@
 #include "platform/db/row_writer.h"
 #include "shell/core/process_values.h"
 #include "shell/login/windows/sirket_secimi.h"
+#include "shell/mainform/window_registry.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "stock/belge_hesap.h"
 #include "stock/belge_satir_girisi.h"
 #include "stock/belge_satir_hesap.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
+#include "warehouse/stok_analiz.h"
+#include "warehouse/windows/truremri.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 
 using ormo::db::Query;
@@ -258,6 +263,31 @@ TEST_F(DemoFirstHour, ReceivedOrderIsTypedInTheOrderWindowOnA1366By768Screen) {
                                     "p.Sirano = s.Ssipsirano WHERE p.Sbelgeno = 'SIP0001'"))
                   .toDouble(),
               1);
+}
+
+// The demo's stock movements, transfers and work order fill each stock report as the menu opens
+// it, and its analysis card counts a card's movements.
+TEST_F(DemoFirstHour, TheStockReportsShowTheDemosMovementsTransfersAndWorkOrder) {
+    ScriptedMessages m;
+    TumPencereleriKaydet(); // as the main window does before its entries are used
+    for (const char* sinif : {"TRStharrap", "TRStokhartop", "TRDepofis", "TRUremri"}) {
+        SCOPED_TRACE(sinif);
+        auto* w = registeredReport<ormo::reporting::ReportWindow>(QString::fromLatin1(sinif));
+        ASSERT_TRUE(w);
+        // The work orders of the last year rather than today's.
+        if (auto* u = qobject_cast<TRUremri*>(w))
+            u->Tarbas->setDate(QDate::currentDate().addYears(-1));
+        buildByF9(*w);
+        EXPECT_EQ(w->Sayfalar->currentIndex(), 1);
+        EXPECT_GT(w->result().rowCount(), 0);
+        w->close();
+    }
+    const int kart = scalar(QStringLiteral("SELECT Stsirano FROM Stokhar GROUP BY Stsirano ORDER "
+                                           "BY COUNT(*) DESC, Stsirano LIMIT 1"))
+                         .toInt();
+    const StokAnalizi a = StokAnaliziHesapla(c(), kart, 0, false);
+    EXPECT_GT(a.Alis.Adet + a.Satis.Adet, 0);
+    EXPECT_TRUE(m.shownTexts().isEmpty()) << m.shownTexts().join(u'|').toStdString();
 }
 
 } // namespace

@@ -415,6 +415,32 @@ TEST_P(PagedListTest, GivesAReportItsRowsASliceAtATime) {
     EXPECT_GE(bos.columnIndex(QStringLiteral("Ad")), 0);
 }
 
+// Rows another user deletes between the report's count and its read: the set ends with the last
+// row there is, never with empty rows.
+TEST_P(PagedListTest, RowsDeletedAfterTheCountLeaveTheReportNoEmptyRows) {
+    const QVariantList anahtarlar = butun(QStringLiteral("Ad"), QStringLiteral("Sirano"));
+    const int n = static_cast<int>(anahtarlar.size());
+    const int enBuyuk = c_->scalar(QStringLiteral("SELECT MAX(Sirano) FROM Kalem")).toInt();
+    bool silindi = false;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+        if (silindi || sql.contains(QLatin1String("COUNT"), Qt::CaseInsensitive) ||
+            !sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            return;
+        silindi = true; // the read of the rows, after their count
+        c_->exec(QStringLiteral("DELETE FROM Kalem WHERE Sirano > :S"),
+                 {{QStringLiteral("S"), enBuyuk - 5}});
+    });
+    const ormo::report::DataSet d =
+        ormo::report::DataSet::fromList(kaynak(QStringLiteral("Ad")), {QStringLiteral("Tarih")});
+    c_->setStatementWatch({});
+    ASSERT_TRUE(silindi);
+    int okunan = 0;
+    for (int r = 0; r < d.rowCount(); ++r, ++okunan)
+        ASSERT_TRUE(d.value(r, QStringLiteral("Sirano")).isValid()) << r;
+    EXPECT_EQ(okunan, butun(QStringLiteral("Ad"), QStringLiteral("Sirano")).size());
+    EXPECT_LT(okunan, n);
+}
+
 // A list of more rows than are counted at once shows its first screen at once, in a view that
 // answers keys, while its count and its groups' directory run on a connection of their own; the
 // rows grow to the whole list when the count arrives, and Ctrl+End typed before it stands on the

@@ -123,6 +123,16 @@ void KosulToplayici::metin(const QLineEdit* Alan, const QString& Ifade, const QS
         ekle(Ifade, Ad, Alan->text());
 }
 
+void HareketTarihiVeOzelKodu(QWidget* Sayfa, QFormLayout* Form, ormo::ui::DateEdit*& Tarbas,
+                             ormo::ui::DateEdit*& Tarbit, QLineEdit*& EFisOzkod, int Uzunluk) {
+    Tarbas = ormo::ui::dateField(Sayfa, QStringLiteral("Tarbas"));
+    Tarbit = ormo::ui::dateField(Sayfa, QStringLiteral("Tarbit"));
+    Form->addRow(QStringLiteral(" Hareket Tarih Aralığı "),
+                 ormo::ui::sideBySide({Tarbas, Tarbit}, Sayfa));
+    EFisOzkod = ormo::ui::textField(Sayfa, QStringLiteral("EFisOzkod"), Uzunluk);
+    Form->addRow(QStringLiteral(" Hareket Özel Kod"), EFisOzkod);
+}
+
 void TarihAraligi(QStringList& Kosul, QVariantMap& Parametre, const QString& Alan,
                   const ormo::ui::DateEdit* Bas, const ormo::ui::DateEdit* Bit, const QString& Ad) {
     if (Bas->date().isValid()) {

@@ -66,6 +66,11 @@ struct KosulToplayici {
     void metin(const QLineEdit* Alan, const QString& Ifade, const QString& Ad) const;
 };
 
+// " Hareket Tarih Aralığı " (Tarbas, Tarbit) and " Hareket Özel Kod" (EFisOzkod, at most Uzunluk
+// characters): two rows of the movement reports' forms.
+void HareketTarihiVeOzelKodu(QWidget* Sayfa, QFormLayout* Form, ormo::ui::DateEdit*& Tarbas,
+                             ormo::ui::DateEdit*& Tarbit, QLineEdit*& EFisOzkod, int Uzunluk);
+
 // A date range's conditions on a column, each bound only when its date is entered; the end
 // date counts in whole.
 void TarihAraligi(QStringList& Kosul, QVariantMap& Parametre, const QString& Alan,

@@ -5,13 +5,10 @@
 #include "platform/db/query.h"
 #include "platform/report_data/format.h"
 #include "platform/ui/fields.h"
-#include "reporting/windows/rapor_yukle.h"
-#include "reporting/windows/tfkulrapors.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -198,27 +195,9 @@ CariRaporPenceresi::CariRaporPenceresi(const CariRaporAyari& Ayar_, QWidget* par
                    parent),
       Ayar(Ayar_) {
     setAttribute(Qt::WA_DeleteOnClose);
-    if (Ayar.Secici) {
-        BSonra->setText(QStringLiteral("İleri"));
-        Bonizle->setText(QStringLiteral("Önizle"));
-        Rapors->hide();
-        BGeri = ormo::ui::button(GRapbut, QStringLiteral("BGeri"), QStringLiteral("Geri"));
-        auto* satir = static_cast<QHBoxLayout*>(GRapbut->layout());
-        satir->insertWidget(satir->indexOf(BCikis2), BGeri);
-        connect(BGeri, &QPushButton::clicked, this, [this] { Sayfalar->setCurrentIndex(0); });
-    }
+    if (Ayar.Secici)
+        chooseLayoutsInCatalogue();
     Baktar->setVisible(*Ayar.AktarimAdi != '\0');
-}
-
-bool CariRaporPenceresi::loadLayout(const QString& name) {
-    if (!Ayar.Secici)
-        return ReportWindow::loadLayout(name);
-    TFkulrapors K(this);
-    K.RaporTipi = reportKind();
-    K.SecGoster = true;
-    if (K.exec() != 2)
-        return false;
-    return RaporYukle(report(), K.SecilenRapor);
 }
 
 void CariRaporPenceresi::resultShown() {

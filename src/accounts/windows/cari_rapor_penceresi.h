@@ -69,10 +69,8 @@ public:
     CariRaporPenceresi(const CariRaporAyari& Ayar, QWidget* parent = nullptr);
 
     const CariRaporAyari& Ayar;
-    QPushButton* BGeri = nullptr;
 
 protected:
-    bool loadLayout(const QString& name) override;
     void resultShown() override;
     // "Aktar" writes the rows of this window's own build.
     QString exportName() const override;

@@ -58,12 +58,7 @@ TRAyrchar::TRAyrchar(QWidget* parent)
     QWidget* sayfa = filterForm()->parentWidget();
     QFormLayout* form = filterForm();
     Filtre = std::make_unique<CariFiltreBlogu>(sayfa, form, CariFiltreBlogu::Hareket);
-    Tarbas = ormo::ui::dateField(sayfa, QStringLiteral("Tarbas"));
-    Tarbit = ormo::ui::dateField(sayfa, QStringLiteral("Tarbit"));
-    form->addRow(QStringLiteral(" Hareket Tarih Aralığı "),
-                 ormo::ui::sideBySide({Tarbas, Tarbit}, sayfa));
-    EFisOzkod = ormo::ui::textField(sayfa, QStringLiteral("EFisOzkod"), 5);
-    form->addRow(QStringLiteral(" Hareket Özel Kod"), EFisOzkod);
+    HareketTarihiVeOzelKodu(sayfa, form, Tarbas, Tarbit, EFisOzkod, 5);
     setOrderings({{QStringLiteral("Cari Kod"), QStringLiteral("ORDER BY Carikart.Carikod")},
                   {QStringLiteral("Ünvan"), QStringLiteral("ORDER BY Carikart.Unvan")},
                   {QStringLiteral("Tarih"), QStringLiteral("ORDER BY Carihar.Tarih")},

@@ -20,12 +20,7 @@ TRCrhartop::TRCrhartop(QWidget* parent)
     QWidget* sayfa = filterForm()->parentWidget();
     QFormLayout* form = filterForm();
     Filtre = std::make_unique<CariFiltreBlogu>(sayfa, form, CariFiltreBlogu::Hareket);
-    Tarbas = ormo::ui::dateField(sayfa, QStringLiteral("Tarbas"));
-    Tarbit = ormo::ui::dateField(sayfa, QStringLiteral("Tarbit"));
-    form->addRow(QStringLiteral(" Hareket Tarih Aralığı "),
-                 ormo::ui::sideBySide({Tarbas, Tarbit}, sayfa));
-    EFisOzkod = ormo::ui::textField(sayfa, QStringLiteral("EFisOzkod"), 5);
-    form->addRow(QStringLiteral(" Hareket Özel Kod"), EFisOzkod);
+    HareketTarihiVeOzelKodu(sayfa, form, Tarbas, Tarbit, EFisOzkod, 5);
     Personel = std::make_unique<PersonelSecimi>(sayfa, form, QStringLiteral("Eperkod"),
                                                 QStringLiteral("LPerSirano"));
     EHartip = turListesiEkle(sayfa, form);

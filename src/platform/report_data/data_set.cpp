@@ -77,8 +77,12 @@ struct DataSet::Slices {
             rows.push_back(std::move(row));
         }
         walked += static_cast<int>(rows.size());
-        if (walk && walk->eof())
+        if (walk && walk->eof()) {
             walk.reset();
+            // Rows another user deleted after the count was taken: the set ends with the last
+            // row there is, rather than with empty rows.
+            count = std::min(count, walked);
+        }
         return rows;
     }
 

@@ -253,7 +253,25 @@ std::vector<ReportWindow::LayoutChoice> ReportWindow::layoutChoices() const {
 }
 
 bool ReportWindow::loadLayout(const QString& name) {
-    return RaporYukle(FrRapor, name);
+    if (!catalogueChoice_)
+        return RaporYukle(FrRapor, name);
+    TFkulrapors K(this);
+    K.RaporTipi = kind_;
+    K.SecGoster = true;
+    if (K.exec() != 2)
+        return false;
+    return RaporYukle(FrRapor, K.SecilenRapor);
+}
+
+void ReportWindow::chooseLayoutsInCatalogue() {
+    catalogueChoice_ = true;
+    BSonra->setText(QStringLiteral("İleri"));
+    Bonizle->setText(QStringLiteral("Önizle"));
+    Rapors->hide();
+    BGeri = ormo::ui::button(GRapbut, QStringLiteral("BGeri"), QStringLiteral("Geri"));
+    auto* row = static_cast<QHBoxLayout*>(GRapbut->layout());
+    row->insertWidget(row->indexOf(BCikis2), BGeri);
+    connect(BGeri, &QPushButton::clicked, this, [this] { Sayfalar->setCurrentIndex(0); });
 }
 
 void ReportWindow::fillLayouts() {
@@ -767,6 +785,7 @@ void ReportWindow::BaktarClick() {
 QString ReportWindow::exportGrid(const QTableView& grid, const QString& title) {
     TFdosyaaktar d(this);
     d.AktarimModu = 2;
+    d.EDosyaadi->setText(exportName());
     if (d.exec() != 1)
         return {};
     if (!GridDisaAktar(grid, title, d.EDosyatipi2->currentRow(), d.HedefYol()))

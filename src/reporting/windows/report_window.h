@@ -118,6 +118,7 @@ public:
     QPushButton* Bonizle = nullptr;
     QPushButton* BCikis2 = nullptr;
     QPushButton* BDuzenle = nullptr;
+    QPushButton* BGeri = nullptr; // layouts chosen in the catalogue window only
     // Live preview only.
     QWidget* Onizleme = nullptr;
     ormo::report::PageView* Raponizle = nullptr;
@@ -183,6 +184,10 @@ protected:
     QString chosenOrder() const;
     // Call after adding the filter fields: keys, colours and the first focus.
     void finishFilters();
+    // Filter pages whose layouts are chosen in the catalogue window rather than a
+    // " Rapor Şablonu " combo: "İleri", "Önizle" and "Geri" (back to the filters); "Önizle"
+    // and "Tasarla" load the layout picked there.
+    void chooseLayoutsInCatalogue();
     // The report page's own widgets: one in the grid box's place (tabs that then hold the grid
     // box, say), or one under the grid box with its share of the height.
     void replaceGridBox(QWidget* widget);
@@ -254,6 +259,7 @@ private:
     // The rows of further grids that had to be read whole, by grid.
     std::map<const QTableView*, ormo::report::DataSet> wholeRows_;
     bool built_ = false;
+    bool catalogueChoice_ = false;
     bool filterVisited_ = false; // the filter page was shown since the last build
     QByteArray gridState_;
     QString gridFields_; // the columns gridState_ was taken over

@@ -60,7 +60,9 @@ std::vector<TMenuGirisi> tablo() {
               23),
         giris(Stok, QStringLiteral("Depo Hareketleri Raporu"), QStringLiteral("TRDepofis"), Alt,
               stok, 23),
-        giris(Stok, QStringLiteral("Üretim Emirleri Raporu"), QStringLiteral("TRUremri"), Alt),
+        // The work orders' report under the work orders' right.
+        giris(Stok, QStringLiteral("Üretim Emirleri Raporu"), QStringLiteral("TRUremri"), Alt, stok,
+              16),
 
         giris(Cari, QStringLiteral("Cari Kart"), QStringLiteral("TFCarikart"), Alt, cari, 1),
         giris(Cari, QStringLiteral("Cari Hareket"), QStringLiteral("TFCarihar"), Alt, cari, 6),

@@ -21,6 +21,14 @@ constexpr int kStokOzelKodTipi = 7;
 
 constexpr StokRaporAyari kAyarlar[] = {
     {"TRStokkart", "Stok Raporu", 11, "RStokkart", " Stok Kayıtları (", " Kayıt)", "RStokkart"},
+    {"TRStharrap", "Stok Hareketler Raporu", 20, "RStokhar", " Stok Hareketleri (", " Kayıt) ",
+     "RSthareket", true},
+    {"TRStokhartop", "Stok Hareket Toplamları Raporu ...", 111, "RSthartop", " Stok Kayıtları (",
+     " Kayıt)", "RSthartop"},
+    {"TRDepofis", "Depo Hareket Raporu ...", 64, "RDepofisi", " Depo Hareketleri (", " Kayıt) ",
+     "RDepohar"},
+    {"TRUremri", "Üretim Emirleri Raporu ...", 63, "RUremri", " Üretim Emirleri  (", " Kayıt) ",
+     "RUremri"},
 };
 
 QString metin(const char* s) {
@@ -176,6 +184,8 @@ StokRaporPenceresi::StokRaporPenceresi(const StokRaporAyari& Ayar_, QWidget* par
                    parent),
       Ayar(Ayar_) {
     setAttribute(Qt::WA_DeleteOnClose);
+    if (Ayar.Secici)
+        chooseLayoutsInCatalogue();
 }
 
 void StokRaporPenceresi::setShownColumns(

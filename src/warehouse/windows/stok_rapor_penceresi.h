@@ -11,6 +11,7 @@
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
+class QPushButton;
 
 // What the stock report windows differ in.
 struct StokRaporAyari {
@@ -21,6 +22,9 @@ struct StokRaporAyari {
     const char* GridOnek; // the grid caption around the row count
     const char* GridSonek;
     const char* AktarimAdi; // the proposed export file name
+    // Layouts chosen in the catalogue window ("İleri", "Önizle", "Geri") rather than a
+    // " Rapor Şablonu " combo.
+    bool Secici = false;
 };
 // The settings of one window class; null for a class that is not a stock report.
 const StokRaporAyari* StokRaporAyarlari(const QString& Sinif);

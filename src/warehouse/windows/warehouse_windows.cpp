@@ -4,14 +4,20 @@
 #include "platform/ui/window_hooks.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/shell_hooks.h"
+#include "stock/windows/stok_pencereleri.h"
 #include "warehouse/windows/tfdepofis.h"
 #include "warehouse/windows/tfrecete.h"
 #include "warehouse/windows/tfrecetemaliyet.h"
 #include "warehouse/windows/tfsayimgirisi.h"
+#include "warehouse/windows/tfstanaliz.h"
 #include "warehouse/windows/tfuremirnew.h"
 #include "warehouse/windows/tfuretemirleri.h"
 #include "warehouse/windows/tfuretemirstdegis.h"
+#include "warehouse/windows/trdepofis.h"
+#include "warehouse/windows/trstharrap.h"
+#include "warehouse/windows/trstokhartop.h"
 #include "warehouse/windows/trstokkart.h"
+#include "warehouse/windows/truremri.h"
 
 namespace ormo::warehouse {
 
@@ -20,6 +26,26 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TFRecete"), [](QWidget* p) { return new TFRecete(p); });
     PencereKaydet(QStringLiteral("TFSayimgirisi"), [](QWidget* p) { return new TFSayimgirisi(p); });
     PencereKaydet(QStringLiteral("TRStokkart"), [](QWidget* p) { return new TRStokkart(p); });
+    PencereKaydet(QStringLiteral("TRStharrap"), [](QWidget* p) { return new TRStharrap(p); });
+    PencereKaydet(QStringLiteral("TRStokhartop"), [](QWidget* p) { return new TRStokhartop(p); });
+    PencereKaydet(QStringLiteral("TRDepofis"), [](QWidget* p) { return new TRDepofis(p); });
+    PencereKaydet(QStringLiteral("TRUremri"), [](QWidget* p) { return new TRUremri(p); });
+    // The analysis card of the card list and the picker, shown modally; for the walks over the
+    // registry over the card with the most movements.
+    StokPenceresiKur(QStringLiteral("TFStanaliz"), [](QWidget* p, int Stsirano) {
+        TFStanaliz F(p);
+        F.KartAta(Stsirano);
+        F.exec();
+    });
+    KayitPenceresiKaydet(
+        QStringLiteral("TFStanaliz"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFStanaliz(p);
+            F->KartAta(k.value(QStringLiteral("Stsirano")).toInt());
+            return F;
+        },
+        QStringLiteral(
+            "SELECT Stsirano FROM Stokhar GROUP BY Stsirano ORDER BY COUNT(*) DESC LIMIT 1"));
     // The cost listing of one recipe, over the recipe with the most lines.
     KayitPenceresiKaydet(
         QStringLiteral("TFRecetemaliyet"),

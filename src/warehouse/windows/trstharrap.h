@@ -1,0 +1,51 @@
+#pragma once
+
+#include "warehouse/windows/stok_rapor_penceresi.h"
+
+#include <memory>
+
+class CariFiltreBlogu;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+
+namespace ormo::ui {
+class DateEdit;
+}
+
+// "Stok Hareketler Raporu": the stock movements with their card, account and type, each one's
+// quantities split into in and out by its direction, read as the grid shows them. Layouts of
+// kind 20, chosen in the catalogue, with the quantity totals in and out and the price
+// difference against the card's list price.
+class TRStharrap : public StokRaporPenceresi {
+    Q_OBJECT
+public:
+    explicit TRStharrap(QWidget* parent = nullptr);
+    ~TRStharrap() override;
+
+    ormo::ui::DateEdit* Tarbas;
+    ormo::ui::DateEdit* Tarbit;
+    std::unique_ptr<StokFiltreBlogu> Filtre; // codes, names, stock group
+    QLineEdit* ECarbas;
+    QLineEdit* ECarbit;
+    std::unique_ptr<CariFiltreBlogu> CariGrup; // ECarigrubu
+    QLineEdit* EFisOzkod;
+    QComboBox* EStokaltgrubu;
+    QToolButton* SbAltgrupTemizle;
+    QListWidget* EHartip;
+
+    void BaktarClick() override;
+
+protected:
+    void firstShown() override;
+    void clearFilters() override;
+    QueryParts buildQuery() override;
+    void setVariables(ormo::report::Report& Rapor) override;
+    void prepareReport(ormo::report::Report& Rapor) override;
+    void pickFor(QWidget* field) override;
+
+private:
+    void kosullar(QStringList& Kosul, QVariantMap& Parametre) const;
+    void altGruplariAc();
+};

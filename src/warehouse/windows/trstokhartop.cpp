@@ -1,0 +1,294 @@
+#include "warehouse/windows/trstokhartop.h"
+
+#include "accounts/windows/cari_hareket_filtreleri.h"
+#include "accounts/windows/cari_rapor_penceresi.h"
+#include "accounts/windows/cari_secimi.h"
+#include "platform/report/report.h"
+#include "platform/report_data/data_set.h"
+#include "platform/ui/fields.h"
+#include "shell/data/tdm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+const char* const kTurBasliklari[TRStokhartop::kTurSayisi] = {
+    "Alış Faturaları",    "Satış Faturaları",     "Üretime Girenler",
+    "Üretimden Çıkanlar", "Alış İade Faturaları", "Satış İade Faturaları",
+    "Alış İrsaliyeleri",  "Satış İrsaliyeleri",   "Hızlı Satış"};
+const char* const kTurAdlari[TRStokhartop::kTurSayisi] = {
+    "Falfatura", "Fsatfatura",  "Furetgir",     "Furetcik",    "Faliade",
+    "Fsatiade",  "Falirsaliye", "Fsatirsaliye", "CbHizlisatis"};
+
+double sayi(const ormo::report::DataSet& d, int satir, const char* alan) {
+    return d.value(satir, QLatin1String(alan)).toDouble(); // an empty sum counts as 0
+}
+
+} // namespace
+
+const int TRStokhartop::kTurler[kTurSayisi] = {13, 14, 70, 71, 16, 15, 30, 31, 40};
+
+TRStokhartop::TRStokhartop(QWidget* parent)
+    : StokRaporPenceresi(*StokRaporAyarlari(QStringLiteral("TRStokhartop")), parent) {
+    setObjectName(QStringLiteral("RSthartop"));
+    QWidget* sayfa = filterForm()->parentWidget();
+    QFormLayout* form = filterForm();
+    Filtre = std::make_unique<StokFiltreBlogu>(sayfa, form, StokFiltreBlogu::Kart);
+    HareketTarihiVeOzelKodu(sayfa, form, Tarbas, Tarbit, EFisOzkod, 5);
+    EMiktar = ormo::ui::comboField(sayfa, QStringLiteral("EMiktar"),
+                                   {QStringLiteral("Hepsi"),
+                                    QStringLiteral("Alış Miktarı Sıfırdan Farklı Olanlar"),
+                                    QStringLiteral("Satış Miktarı Sıfırdan Farklı Olanlar"),
+                                    QStringLiteral("Alış ve Satışı Sıfırdan Farklı Olanlar"),
+                                    QStringLiteral("Alış veya Satışı Sıfırdan Farklı Olanlar")});
+    form->addRow(QStringLiteral(" Durum "), EMiktar);
+    Personel = std::make_unique<PersonelSecimi>(sayfa, form, QStringLiteral("Eperkod"),
+                                                QStringLiteral("LPerSirano"));
+    ECaribas = ormo::ui::textField(sayfa, QStringLiteral("ECaribas"), 20);
+    ECaribas->setReadOnly(true);
+    Sbcariclear = ormo::ui::toolButton(sayfa, QStringLiteral("Sbcariclear"), QStringLiteral("X"),
+                                       QStringLiteral("Temizle"));
+    form->addRow(QStringLiteral(" Cari Hesap "),
+                 ormo::ui::sideBySide({ECaribas, Sbcariclear}, sayfa));
+    CariGrup = std::make_unique<CariFiltreBlogu>(sayfa, form, CariFiltreBlogu::Grup);
+    SpeedButton3 = ormo::ui::toolButton(sayfa, QStringLiteral("SpeedButton3"), QStringLiteral("X"),
+                                        QStringLiteral("Temizle"));
+    form->addRow(QString(), SpeedButton3);
+    auto* turler = new QGroupBox(QStringLiteral(" Hareket Türleri "), sayfa);
+    auto* izgara = new QGridLayout(turler);
+    for (int i = 0; i < kTurSayisi; ++i) {
+        Turler[i] = ormo::ui::checkField(turler, QString::fromLatin1(kTurAdlari[i]),
+                                         QString::fromUtf8(kTurBasliklari[i]));
+        Turler[i]->setChecked(true);
+        izgara->addWidget(Turler[i], i / 3, i % 3);
+    }
+    SpeedButton1 = ormo::ui::toolButton(turler, QStringLiteral("SpeedButton1"), QStringLiteral("+"),
+                                        QStringLiteral("Hepsini İşaretle"));
+    SpeedButton2 = ormo::ui::toolButton(turler, QStringLiteral("SpeedButton2"), QStringLiteral("-"),
+                                        QStringLiteral("Hiçbirini İşaretleme"));
+    izgara->addWidget(SpeedButton1, 3, 0);
+    izgara->addWidget(SpeedButton2, 3, 1);
+    form->addRow(turler);
+    setOrderings({{QStringLiteral("Stok Kod"), QStringLiteral("ORDER BY Stokkart.Stokkod")},
+                  {QStringLiteral("Stok Adı"), QStringLiteral("ORDER BY Stokkart.Stokadi")},
+                  {QStringLiteral("Alınana Göre "),
+                   QStringLiteral("ORDER BY Girenmiktar, Stokkart.Stsirano")},
+                  {QStringLiteral("Satılana Göre"),
+                   QStringLiteral("ORDER BY Cikanmiktar, Stokkart.Stsirano")}});
+    connect(Sbcariclear, &QToolButton::clicked, this, [this] {
+        Lcrsirano = 0;
+        ECaribas->clear();
+        Lcariunvan.clear();
+    });
+    connect(SpeedButton3, &QToolButton::clicked, this,
+            [this] { CariGrup->ECarigrubu->setCurrentIndex(-1); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { HareketTurleriniIsaretle(true); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { HareketTurleriniIsaretle(false); });
+    finishFilters();
+    resize(960, 720);
+}
+
+TRStokhartop::~TRStokhartop() = default;
+
+void TRStokhartop::HareketTurleriniIsaretle(bool Isaretli) {
+    for (QCheckBox* c : Turler)
+        c->setChecked(Isaretli);
+}
+
+void TRStokhartop::firstShown() {
+    Filtre->GruplariAc(Dm->DBK_Ormodb);
+    CariGrup->GruplariAc(Dm->DBK_Ormodb);
+    clearFilters();
+    Filtre->Kodbas.Alan->setFocus();
+}
+
+void TRStokhartop::clearFilters() {
+    // The account group and the type boxes keep their state.
+    Filtre->Temizle();
+    EFisOzkod->clear();
+    Tarbas->setDate({});
+    Tarbit->setDate({});
+    SiralamaIlki(RSiralama);
+    EMiktar->setCurrentIndex(0);
+    Personel->Bosalt();
+    Lcrsirano = 0;
+    ECaribas->clear();
+    Lcariunvan.clear();
+}
+
+void TRStokhartop::cariSec() {
+    CariSecimIstegi istek;
+    istek.SiralamaTuru = 1;
+    istek.SadeceSecim = true;
+    const CariSecimSonucu s = CariSecKodlu(this, istek);
+    if (!s.Secildi)
+        return;
+    ECaribas->setText(s.Carikod);
+    Lcrsirano = s.Crsirano;
+    Lcariunvan = s.Unvan;
+}
+
+void TRStokhartop::pickFor(QWidget* field) {
+    if (field == Personel->Kod)
+        Personel->Secici(this);
+    else if (field == ECaribas)
+        cariSec();
+    else
+        Filtre->Sec(field, this);
+}
+
+QStringList TRStokhartop::HareketKosuluEkle(int Islem, const QString& Ad, QVariantMap& p) const {
+    QStringList k{QStringLiteral("Stokhar.Stislem = %1").arg(Islem)};
+    TarihAraligi(k, p, QStringLiteral("Stokhar.Sttarih"), Tarbas, Tarbit,
+                 Ad + QStringLiteral("Tar"));
+    const KosulToplayici t{k, p};
+    t.metin(EFisOzkod, QStringLiteral("Stokhar.Stozelkod ="), Ad + QStringLiteral("Fisozkod"));
+    if (Lcrsirano != 0)
+        t.ekle(QStringLiteral("Stokhar.Crsirano ="), Ad + QStringLiteral("Cari"), Lcrsirano);
+    if (const int per = Personel->Anahtar(); per != 0)
+        t.ekle(QStringLiteral("Stokhar.Stsatici ="), Ad + QStringLiteral("Satici"), per);
+    if (const int grup = CariGrup->ECarigrubu->currentIndex() >= 0
+                             ? CariGrup->ECarigrubu->currentData().toInt()
+                             : 0;
+        grup > 0)
+        t.ekle(QStringLiteral("Carikart.Carigrup ="), Ad + QStringLiteral("Carigrup"), grup);
+    // The ticked types; none ticked: every type counts.
+    QStringList tipler;
+    for (int i = 0; i < kTurSayisi; ++i)
+        if (Turler[i]->isChecked())
+            tipler << QString::number(kTurler[i]);
+    if (!tipler.isEmpty())
+        k << QStringLiteral("Stokhar.Sttur IN (") + tipler.join(QStringLiteral(", ")) + u')';
+    return k;
+}
+
+namespace {
+
+// A side's sums (Islem 1 in, 2 out) under their names, with the SQL each sums.
+struct Toplam {
+    const char* ad;
+    const char* ifade;
+};
+constexpr Toplam kGirisToplamlari[] = {{"Girenmiktar", "Stokhar.Stasilmik"},
+                                       {"GirenTutar", "Stokhar.Stasilmik * Stokhar.Stfiyat"},
+                                       {"Girmik2", "Stokhar.Stadet2"}};
+constexpr Toplam kCikisToplamlari[] = {{"Cikanmiktar", "Stokhar.Stasilmik"},
+                                       {"CikanTutar", "Stokhar.Stasilmik * Stokhar.Stfiyat"},
+                                       {"Cikmik2", "Stokhar.Stadet2"}};
+const QString kHareketKaynagi = QStringLiteral(
+    "FROM Stokhar LEFT JOIN Carikart ON Carikart.Crsirano = Stokhar.Crsirano WHERE ");
+
+} // namespace
+
+ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
+    QueryParts q;
+    q.select = QStringLiteral(
+        "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, Stokkart.Barkod, "
+        "Stokkart.Birim, Stokkart.Birim2, Stokkart.Birim3, Stokkart.Birim2kar, "
+        "Stokkart.Birim3kar");
+    const int durum = std::max(EMiktar->currentIndex(), 0);
+    const bool kartSirasi = chosenOrder().startsWith(QLatin1String("ORDER BY Stokkart."));
+    // Listed by a card's column with every card: each row's sums for the rows the grid shows,
+    // over the movements of that card, the cards read on demand. Limited or sorted by the sums:
+    // the two sides grouped once each over the movements, the cards read whole.
+    QString giren, cikan; // each side's quantity as a condition reads it
+    if (durum == 0 && kartSirasi) {
+        for (auto [islem, toplamlar] :
+             {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
+            for (int i = 0; i < 3; ++i) {
+                const QString ad =
+                    QStringLiteral("%1%2").arg(QChar(islem == 1 ? u'G' : u'C')).arg(i);
+                QStringList k = HareketKosuluEkle(islem, ad, q.parameters);
+                k.prepend(QStringLiteral("Stokhar.Stsirano = Stokkart.Stsirano"));
+                q.select +=
+                    QStringLiteral(", (SELECT SUM(%1) ").arg(QLatin1String(toplamlar[i].ifade)) +
+                    kHareketKaynagi + k.join(QStringLiteral(" AND ")) + QStringLiteral(") AS ") +
+                    QLatin1String(toplamlar[i].ad);
+            }
+        q.from = QStringLiteral("FROM Stokkart");
+        q.key = QStringLiteral("Stsirano");
+    } else {
+        QStringList tablolar;
+        for (auto [islem, toplamlar, tablo] : {std::tuple{1, kGirisToplamlari, "Stokgiris"},
+                                               std::tuple{2, kCikisToplamlari, "Stokcikis"}}) {
+            QStringList secim{QStringLiteral("Stokhar.Stsirano")};
+            for (int i = 0; i < 3; ++i)
+                secim << QStringLiteral("SUM(%1) AS %2")
+                             .arg(QLatin1String(toplamlar[i].ifade),
+                                  QLatin1String(toplamlar[i].ad));
+            for (int i = 0; i < 3; ++i)
+                q.select += QStringLiteral(", %1.%2").arg(QLatin1String(tablo),
+                                                          QLatin1String(toplamlar[i].ad));
+            tablolar << QStringLiteral("LEFT JOIN (SELECT ") + secim.join(QStringLiteral(", ")) +
+                            u' ' + kHareketKaynagi +
+                            HareketKosuluEkle(islem, QString::fromLatin1(tablo), q.parameters)
+                                .join(QStringLiteral(" AND ")) +
+                            QStringLiteral(" GROUP BY Stokhar.Stsirano) %1 ON Stokkart.Stsirano = "
+                                           "%1.Stsirano")
+                                .arg(QLatin1String(tablo));
+        }
+        q.from = QStringLiteral("FROM Stokkart ") + tablolar.join(u' ');
+        giren = QStringLiteral("Stokgiris.Girenmiktar");
+        cikan = QStringLiteral("Stokcikis.Cikanmiktar");
+    }
+    Filtre->Kosullar(q.conditions, q.parameters);
+    // An empty sum fails every test but "Hepsi".
+    switch (durum) {
+    case 1:
+        q.conditions << giren + QStringLiteral(" <> 0");
+        break;
+    case 2:
+        q.conditions << cikan + QStringLiteral(" <> 0");
+        break;
+    case 3:
+        q.conditions << giren + QStringLiteral(" <> 0") << cikan + QStringLiteral(" <> 0");
+        break;
+    case 4:
+        q.conditions << u'(' + giren + QStringLiteral(" <> 0 OR ") + cikan +
+                            QStringLiteral(" <> 0)");
+        break;
+    default:
+        break;
+    }
+    return q;
+}
+
+void TRStokhartop::setVariables(ormo::report::Report& Rapor) {
+    for (const char* ad : {"Miktop", "Miktop2", "Satirmiktar", "Satirmiktar2"})
+        Rapor.setVariable(QLatin1String(ad), 0.0);
+    Rapor.setVariable(QStringLiteral("CariHesUnvan"), Lcariunvan);
+    Rapor.setVariable(QStringLiteral("CariHesKod"), ECaribas->text());
+    Rapor.setVariable(QStringLiteral("BasTar"), RaporTarihi(Tarbas, QString()));
+    Rapor.setVariable(QStringLiteral("BitTar"), RaporTarihi(Tarbit, QString()));
+}
+
+void TRStokhartop::prepareReport(ormo::report::Report& Rapor) {
+    // Each row's balance, and the running totals from 0 at the first row of every preparation:
+    // a second print of the same result shows the same totals.
+    auto toplam = std::make_shared<std::pair<double, double>>();
+    Rapor.setRowHook(QStringLiteral("frDbRapor"), [toplam](const ormo::report::DataSet& d,
+                                                           int satir, QVariantMap& v) {
+        if (satir == 0)
+            *toplam = {};
+        const double m = sayi(d, satir, "Girenmiktar") - sayi(d, satir, "Cikanmiktar");
+        const double m2 = sayi(d, satir, "Girmik2") - sayi(d, satir, "Cikmik2");
+        toplam->first += m;
+        toplam->second += m2;
+        v.insert(QStringLiteral("Satirmiktar"), m);
+        v.insert(QStringLiteral("Satirmiktar2"), m2);
+        v.insert(QStringLiteral("Miktop"), toplam->first);
+        v.insert(QStringLiteral("Miktop2"), toplam->second);
+    });
+}
+
+void TRStokhartop::BaktarClick() {
+    exportGrid(*RxRapor, QStringLiteral("Stok Hareket Toplamları Raporu"));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "warehouse/windows/stok_rapor_penceresi.h"
+
+#include <memory>
+
+class CariFiltreBlogu;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QToolButton;
+struct PersonelSecimi;
+
+namespace ormo::ui {
+class DateEdit;
+}
+
+// "Stok Hareket Toplamları Raporu ...": per card the quantity and amount of the chosen
+// movements in and out of a period, each side a grouped derived table under the same movement
+// conditions. Layouts of kind 111, with each row's balance and their running total.
+class TRStokhartop : public StokRaporPenceresi {
+    Q_OBJECT
+public:
+    explicit TRStokhartop(QWidget* parent = nullptr);
+    ~TRStokhartop() override;
+
+    std::unique_ptr<StokFiltreBlogu> Filtre;
+    ormo::ui::DateEdit* Tarbas;
+    ormo::ui::DateEdit* Tarbit;
+    QLineEdit* EFisOzkod;
+    QComboBox* EMiktar;
+    std::unique_ptr<PersonelSecimi> Personel; // Eperkod, LPerSirano
+    QLineEdit* ECaribas;
+    QToolButton* Sbcariclear;
+    int Lcrsirano = 0;
+    QString Lcariunvan;
+    std::unique_ptr<CariFiltreBlogu> CariGrup; // ECarigrubu
+    QToolButton* SpeedButton3;
+    // " Hareket Türleri ": the nine boxes in their order, and the type each stands for.
+    static constexpr int kTurSayisi = 9;
+    QCheckBox* Turler[kTurSayisi] = {};
+    static const int kTurler[kTurSayisi];
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+
+    // Every type box ticked or unticked.
+    void HareketTurleriniIsaretle(bool Isaretli);
+
+    void BaktarClick() override;
+
+protected:
+    void firstShown() override;
+    void clearFilters() override;
+    QueryParts buildQuery() override;
+    void setVariables(ormo::report::Report& Rapor) override;
+    void prepareReport(ormo::report::Report& Rapor) override;
+    void pickFor(QWidget* field) override;
+
+private:
+    // The movement conditions of one side (Islem 1 in, 2 out), the names of their values
+    // prefixed by Ad.
+    QStringList HareketKosuluEkle(int Islem, const QString& Ad, QVariantMap& Parametre) const;
+    void cariSec();
+};

@@ -1,0 +1,239 @@
+#include "warehouse/windows/truremri.h"
+
+#include "accounts/windows/cari_hareket_filtreleri.h"
+#include "accounts/windows/secim_kutusu.h"
+#include "platform/db/query.h"
+#include "platform/report/report.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid_model.h"
+#include "shell/data/tdm.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+// The lines of one order of a kind, with the card's list prices.
+const QString kSatirSecimi =
+    QStringLiteral("SELECT Urfsat.*, Stokkart.Stokkod, Stokkart.Stokadi, Stokkart.Fiyat1 AS Alfiy, "
+                   "Stokkart.Fiyat4 AS Satfiy");
+const QString kSatirKaynagi =
+    QStringLiteral("FROM Urfsat LEFT JOIN Stokkart ON Urfsat.Stsirano = Stokkart.Stsirano");
+
+QComboBox* temizlenen(QWidget* sayfa, QFormLayout* form, const QString& ad, const QString& baslik) {
+    QComboBox* k = ormo::ui::comboField(sayfa, ad);
+    QToolButton* t = ormo::ui::toolButton(sayfa, QStringLiteral("Sb") + ad, QStringLiteral("X"),
+                                          QStringLiteral("Temizle"));
+    QObject::connect(t, &QToolButton::clicked, k, [k] { k->setCurrentIndex(0); });
+    form->addRow(baslik, ormo::ui::sideBySide({k, t}, sayfa));
+    return k;
+}
+
+} // namespace
+
+TRUremri::TRUremri(QWidget* parent)
+    : StokRaporPenceresi(*StokRaporAyarlari(QStringLiteral("TRUremri")), parent) {
+    setObjectName(QStringLiteral("RUremri"));
+    QWidget* sayfa = filterForm()->parentWidget();
+    QFormLayout* form = filterForm();
+    Tarbas = ormo::ui::dateField(sayfa, QStringLiteral("Tarbas"));
+    Tarbit = ormo::ui::dateField(sayfa, QStringLiteral("Tarbit"));
+    Erecete = temizlenen(sayfa, form, QStringLiteral("Erecete"), QStringLiteral(" Reçete "));
+    form->addRow(QStringLiteral(" Tarih Aralığı "), ormo::ui::sideBySide({Tarbas, Tarbit}, sayfa));
+    EOzelkod = ormo::ui::textField(sayfa, QStringLiteral("EOzelkod"), 10);
+    form->addRow(QStringLiteral(" Özel Kod "), EOzelkod);
+    EDepogir =
+        temizlenen(sayfa, form, QStringLiteral("EDepogir"), QStringLiteral(" Mal Giriş Deposu "));
+    EDepocik = temizlenen(sayfa, form, QStringLiteral("EDepocik"),
+                          QStringLiteral(" Üretim Çıkış Deposu "));
+    EDurum = ormo::ui::comboField(sayfa, QStringLiteral("EDurum"),
+                                  {QStringLiteral("Hepsi"), QStringLiteral("Başlamadı"),
+                                   QStringLiteral("Üretiliyor"), QStringLiteral("Bitti")});
+    form->addRow(QStringLiteral(" Durum "), EDurum);
+    Esifirlari = ormo::ui::comboField(sayfa, QStringLiteral("Esifirlari"),
+                                      {QStringLiteral("Gösterme"), QStringLiteral("Göster")});
+    form->addRow(QStringLiteral(" Miktarı Sıfır Olanları "), Esifirlari);
+    EGidozkod = ormo::ui::textField(sayfa, QStringLiteral("EGidozkod"), 5);
+    form->addRow(QStringLiteral(" Gider Özel Kod "), EGidozkod);
+    setOrderings({{QStringLiteral("Tarih"), QStringLiteral("ORDER BY Urfbas.Tarih")},
+                  {QStringLiteral("Reçete No"), QStringLiteral("ORDER BY Uretbas.Kod")},
+                  {QStringLiteral("Fiş No"), QStringLiteral("ORDER BY Urfbas.Fisno")},
+                  {QStringLiteral("Sıra Numarası (Giriş Sırası)"),
+                   QStringLiteral("ORDER BY Urfbas.Sirano")}});
+    // The orders' grid and the three others on the pages of SBilgiler.
+    SBilgiler = new QTabWidget(Sayfa2);
+    SBilgiler->setObjectName(QStringLiteral("SBilgiler"));
+    replaceGridBox(SBilgiler);
+    RxRapor->setObjectName(QStringLiteral("DBRapor"));
+    SBilgiler->addTab(Gridgrup, QStringLiteral("Emirler"));
+    const auto grid = [&](const QString& ad, const QString& baslik) {
+        auto* v = new QTableView(SBilgiler);
+        v->setObjectName(ad);
+        SBilgiler->addTab(v, baslik);
+        return v;
+    };
+    DBGirenler = grid(QStringLiteral("DBGirenler"), QStringLiteral("Girenler"));
+    DBCikanlar = grid(QStringLiteral("DBCikanlar"), QStringLiteral("Çıkanlar"));
+    DbGiderler = grid(QStringLiteral("DbGiderler"), QStringLiteral("Giderler"));
+    dateColumns_ << QStringLiteral("Tarih") << QStringLiteral("Bastar") << QStringLiteral("Bittar")
+                 << QStringLiteral("Testar");
+    finishFilters();
+    resize(1000, 680);
+}
+
+void TRUremri::firstShown() {
+    ormo::db::Query recete(Dm->DBK_Ormodb,
+                           QStringLiteral("SELECT Sirano, Aciklama FROM Uretbas ORDER BY Kod"));
+    KutuTablodanDoldur(Erecete, recete, QStringLiteral("Uretbas"), QStringLiteral("Sirano"),
+                       QStringLiteral("Aciklama"));
+    DepoKutusuDoldur(Dm->DBK_Ormodb, EDepogir, QStringLiteral("Depokod"));
+    DepoKutusuDoldur(Dm->DBK_Ormodb, EDepocik, QStringLiteral("Depokod"));
+    clearFilters();
+    Erecete->setFocus();
+}
+
+void TRUremri::clearFilters() {
+    // The zero lines' choice and the expense special code keep their values.
+    EOzelkod->clear();
+    Tarbas->setDate(QDate::currentDate());
+    Tarbit->setDate(QDate::currentDate());
+    for (QComboBox* k : {EDepogir, EDepocik, Erecete, EDurum})
+        k->setCurrentIndex(0);
+    SiralamaIlki(RSiralama);
+    SBilgiler->setCurrentIndex(0);
+}
+
+void TRUremri::emirKosullari(QStringList& k, QVariantMap& p) const {
+    const KosulToplayici t{k, p};
+    TarihAraligi(k, p, QStringLiteral("Urfbas.Tarih"), Tarbas, Tarbit, QStringLiteral("Tar"));
+    const auto anahtar = [&](const QComboBox* kutu, const char* alan, const char* ad) {
+        if (const int s = KutuSecili(kutu); s > 0)
+            t.ekle(QString::fromLatin1(alan), QString::fromLatin1(ad), s);
+    };
+    anahtar(Erecete, "Urfbas.Recete =", "Recete");
+    anahtar(EDepogir, "Urfbas.Girdepo =", "Girdepo");
+    anahtar(EDepocik, "Urfbas.Cikdepo =", "Cikdepo");
+    t.metin(EOzelkod, QStringLiteral("Urfbas.Ozelkod ="), QStringLiteral("Ozelkod"));
+    // " Durum " restricts the orders: not started 0, in production 1, finished 2.
+    if (EDurum->currentIndex() > 0)
+        t.ekle(QStringLiteral("Urfbas.Durum ="), QStringLiteral("Durum"),
+               EDurum->currentIndex() - 1);
+}
+
+void TRUremri::giderKosullari(QStringList& k, QVariantMap& p) const {
+    TarihAraligi(k, p, QStringLiteral("Genelgid.Tarih"), Tarbas, Tarbit, QStringLiteral("Gid"));
+    KosulToplayici{k, p}.metin(EGidozkod, QStringLiteral("Genelgid.Ozkod ="),
+                               QStringLiteral("Gidozkod"));
+}
+
+ormo::reporting::ReportWindow::QueryParts TRUremri::buildQuery() {
+    QueryParts q;
+    q.select =
+        QStringLiteral("SELECT Urfbas.*, Uretbas.Kod AS Recetekod, Uretbas.Aciklama AS Receteadi");
+    q.from = QStringLiteral("FROM Urfbas INNER JOIN Uretbas ON Urfbas.Recete = Uretbas.Sirano");
+    emirKosullari(q.conditions, q.parameters);
+    q.key = QStringLiteral("Sirano");
+    return q;
+}
+
+void TRUremri::resultShown() {
+    StokRaporPenceresi::resultShown();
+    SBilgiler->setCurrentIndex(0);
+    if (RxRapor->model()->rowCount() > 0)
+        RxRapor->setCurrentIndex(RxRapor->model()->index(0, 0));
+    satirlariListele();
+    connect(RxRapor->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TRUremri::satirlariListele, Qt::UniqueConnection);
+    // The period's expenses by type, not linked to the orders.
+    QStringList k;
+    QueryParts g;
+    giderKosullari(k, g.parameters);
+    g.select = QStringLiteral("SELECT G.*");
+    g.from =
+        QStringLiteral(
+            "FROM (SELECT Genelgid.Gidsirano, MIN(Gidertur.Gidkod) AS Giderkod, "
+            "MIN(Gidertur.Aciklama) AS GidAciklama, SUM(Genelgid.Miktar) AS TopMiktar FROM "
+            "Gidertur INNER JOIN Genelgid ON Gidertur.Sirano = Genelgid.Gidsirano") +
+        (k.isEmpty() ? QString() : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "))) +
+        QStringLiteral(" GROUP BY Genelgid.Gidsirano) G");
+    g.orderBy = QStringLiteral("ORDER BY G.Gidsirano");
+    listInto(*DbGiderler, g);
+}
+
+void TRUremri::satirlariListele() {
+    const QModelIndex at = RxRapor->currentIndex();
+    const auto* emirler = qobject_cast<const ormo::ui::GridModel*>(RxRapor->model());
+    const int emir =
+        at.isValid() && emirler ? emirler->value(at.row(), QStringLiteral("Sirano")).toInt() : -1;
+    for (auto [v, tip] : {std::pair{DBGirenler, 1}, std::pair{DBCikanlar, 2}}) {
+        QueryParts s;
+        s.select = kSatirSecimi;
+        s.from = kSatirKaynagi;
+        s.conditions << QStringLiteral("Urfsat.Urembasno = :Emir")
+                     << QStringLiteral("Urfsat.Tip = %1").arg(tip);
+        if (Esifirlari->currentIndex() == 0)
+            s.conditions << QStringLiteral("Urfsat.Miktar <> 0");
+        s.parameters.insert(QStringLiteral("Emir"), emir);
+        s.orderBy = QStringLiteral("ORDER BY Urfsat.Sirano");
+        s.key = QStringLiteral("Sirano");
+        listInto(*v, s);
+    }
+}
+
+void TRUremri::setVariables(ormo::report::Report& Rapor) {
+    Rapor.setVariable(QStringLiteral("Recete"),
+                      Erecete->currentIndex() > 0 ? Erecete->currentText() : QString());
+    Rapor.setVariable(QStringLiteral("Tarbas"), RaporTarihi(Tarbas, QString()));
+    Rapor.setVariable(QStringLiteral("Tarbit"), RaporTarihi(Tarbit, QString()));
+    const auto depo = [](const QComboBox* k) {
+        return k->currentIndex() > 0 ? k->currentText() : QString();
+    };
+    Rapor.setVariable(QStringLiteral("Aldepo"), depo(EDepogir));
+    Rapor.setVariable(QStringLiteral("Verdepo"), depo(EDepocik));
+    // Used and produced quantities valued at the cards' list prices 1 and 4, whatever
+    // " Miktarı Sıfır Olanları " hides.
+    for (auto [tip, onek] : {std::pair{1, "Gir"}, std::pair{2, "Cik"}}) {
+        QStringList k{QStringLiteral("Urfsat.Tip = %1").arg(tip)};
+        QVariantMap p;
+        emirKosullari(k, p);
+        ormo::db::Query t(Dm->DBK_Ormodb,
+                          QStringLiteral("SELECT SUM(Urfsat.Miktar) AS ToplaMiktar, "
+                                         "SUM(Stokkart.Fiyat1 * Urfsat.Miktar) AS Altop, "
+                                         "SUM(Stokkart.Fiyat4 * Urfsat.Miktar) AS Sattop FROM "
+                                         "Stokkart INNER JOIN Urfsat ON Stokkart.Stsirano = "
+                                         "Urfsat.Stsirano INNER JOIN Urfbas ON Urfsat.Urembasno = "
+                                         "Urfbas.Sirano WHERE ") +
+                              k.join(QStringLiteral(" AND ")));
+        for (auto it = p.begin(); it != p.end(); ++it)
+            t.bind(it.key(), it.value());
+        t.open();
+        const QString o = QString::fromLatin1(onek);
+        Rapor.setVariable(o + QStringLiteral("miktar"), t.asDouble(QStringLiteral("ToplaMiktar")));
+        Rapor.setVariable(o + QStringLiteral("TopFiy1"), t.asDouble(QStringLiteral("Altop")));
+        Rapor.setVariable(o + QStringLiteral("TopFiy4"), t.asDouble(QStringLiteral("Sattop")));
+    }
+    QStringList k;
+    QVariantMap p;
+    giderKosullari(k, p);
+    ormo::db::Query g(Dm->DBK_Ormodb,
+                      QStringLiteral("SELECT SUM(Genelgid.Miktar) AS ToplaMiktar FROM Genelgid") +
+                          (k.isEmpty()
+                               ? QString()
+                               : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "))));
+    for (auto it = p.begin(); it != p.end(); ++it)
+        g.bind(it.key(), it.value());
+    g.open();
+    Rapor.setVariable(QStringLiteral("Gidmiktar"), g.asDouble(QStringLiteral("ToplaMiktar")));
+}
+
+void TRUremri::prepareReport(ormo::report::Report& Rapor) {
+    Rapor.setDataSet(QStringLiteral("frGirenler"), rowsOf(*DBGirenler));
+    Rapor.setDataSet(QStringLiteral("frCikanlar"), rowsOf(*DBCikanlar));
+    Rapor.setDataSet(QStringLiteral("frGiderler"), rowsOf(*DbGiderler));
+}

@@ -1,0 +1,682 @@
+// The stock movement reports, the warehouse movement and work-order reports and the stock
+// analysis card, opened as the menu opens them and driven offscreen by keys with the scripted
+// message sink, over a few cards, movements, transfers and work orders.
+
+#include "accounts/windows/cari_rapor_penceresi.h"
+#include "platform/db/row_writer.h"
+#include "platform/db/serial_date.h"
+#include "platform/report/report.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/filter_groups.h"
+#include "platform/ui/grid_model.h"
+#include "read_back.h"
+#include "report_actions.h"
+#include "reporting/sunulan_raporlar.h"
+#include "reporting/windows/tfdosyaaktar.h"
+#include "shell/mainform/dispatch_table.h"
+#include "shell/mainform/window_registry.h"
+#include "shell/rights/yetki_kontrol.h"
+#include "shell/schema/database_catalogue.h"
+#include "stock/windows/stok_pencereleri.h"
+#include "support/company_fixture.h"
+#include "support/db/kayit_isci_ortami.h"
+#include "support/gui/gui_driver.h"
+#include "support/gui/report_window_checks.h"
+#include "support/scripted_messages.h"
+#include "warehouse/stok_analiz.h"
+#include "warehouse/windows/tfstanaliz.h"
+#include "warehouse/windows/trdepofis.h"
+#include "warehouse/windows/trstharrap.h"
+#include "warehouse/windows/trstokhartop.h"
+#include "warehouse/windows/truremri.h"
+#include "warehouse/windows/warehouse_windows.h"
+#include "yazicilar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <map>
+
+namespace {
+
+using ormo::db::insertRow;
+
+// Cards A (list price 10, VAT 18 %), B and C; accounts 120.1 (group 1) and 320.1; the nine
+// movements below; warehouses 1 Merkez, 2 Ankara, 3 İzmir; transfers numbered 2, 25, 3 and 4;
+// work orders today and yesterday with their lines and expenses.
+class StokRaporlari : public CompanyTest {
+protected:
+    void SetUp() override {
+        CompanyTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        createTables(SirketVeritabaniSemasi(),
+                     {"Stokkart", "Stokhar", "Shartip", "Stokgrup", "Stokaltgr", "Carikart",
+                      "Carigrup", "Kdvorans", "Personel", "Dovizler", "Depolar", "Depofis",
+                      "Depohar", "Uretbas", "Urfbas", "Urfsat", "Gidertur", "Genelgid", "Params"});
+        SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
+        ormo::warehouse::registerWindows();
+        logIn(QStringLiteral("Stok"), QString(30, u'1'));
+        const auto satir = [&](const char* tablo, ormo::db::RowValues v) {
+            insertRow(db(), QString::fromLatin1(tablo), v);
+        };
+        for (auto [k, kod, ad, fiyat, kdv] :
+             {std::tuple{1, "A", "Vida", 10.0, "18"}, std::tuple{2, "B", "Somun", 5.0, ""},
+              std::tuple{3, "C", "Pul", 0.0, ""}})
+            satir("Stokkart", {{QStringLiteral("Stsirano"), k},
+                               {QStringLiteral("Stokkod"), QString::fromLatin1(kod)},
+                               {QStringLiteral("Stokadi"), QString::fromUtf8(ad)},
+                               {QStringLiteral("Birim"), QStringLiteral("ADET")},
+                               {QStringLiteral("Fiyat1"), fiyat},
+                               {QStringLiteral("Fiyat4"), 2 * fiyat},
+                               {QStringLiteral("Kdvorani"), QString::fromLatin1(kdv)}});
+        satir("Stokgrup", {{QStringLiteral("Sirano"), 1},
+                           {QStringLiteral("Aciklama"), QStringLiteral("Bağlantı")}});
+        satir("Stokaltgr", {{QStringLiteral("Sirano"), 1},
+                            {QStringLiteral("Grupsira"), 1},
+                            {QStringLiteral("Aciklama"), QStringLiteral("Somunlar")}});
+        db().exec(
+            QStringLiteral("UPDATE Stokkart SET Stokgrup = 1, StokAltgr = 1 WHERE Stsirano = 2"));
+        satir("Kdvorans", {{QStringLiteral("Kdvgrubu"), QStringLiteral("18")},
+                           {QStringLiteral("Kdvorani"), 18}});
+        satir("Dovizler",
+              {{QStringLiteral("Sirano"), 1}, {QStringLiteral("Dovkod"), QStringLiteral("USD")}});
+        satir("Carigrup", {{QStringLiteral("Sirano"), 1},
+                           {QStringLiteral("Aciklama"), QStringLiteral("Bayiler")}});
+        for (auto [k, kod, unvan, grup] :
+             {std::tuple{1, "120.1", "Alıcı", 1}, std::tuple{2, "320.1", "Satıcı", 0}})
+            satir("Carikart", {{QStringLiteral("Crsirano"), k},
+                               {QStringLiteral("Carikod"), QString::fromLatin1(kod)},
+                               {QStringLiteral("Unvan"), QString::fromUtf8(unvan)},
+                               {QStringLiteral("Carigrup"), grup}});
+        db().exec(QStringLiteral("DELETE FROM Shartip"));
+        for (auto [tip, ad] : {std::pair{13, "Alış Faturası"}, std::pair{14, "Satış Faturası"},
+                               std::pair{17, "Sayım Eksiği"}, std::pair{18, "Sayım Fazlası"},
+                               std::pair{30, "Alış İrsaliyesi"}, std::pair{72, "Plasiyer"}})
+            satir("Shartip", {{QStringLiteral("Sthartip"), tip},
+                              {QStringLiteral("Tipprompt"), QString::fromUtf8(ad)}});
+        // Stharkod, card, direction, type, account, days before today, quantity, price.
+        struct H {
+            int k, s, islem, tur, cari, gun;
+            double adet, fiyat;
+        };
+        for (const H& h :
+             {H{1, 1, 1, 13, 2, 10, 10, 118}, H{2, 1, 2, 14, 1, 5, 4, 12},
+              H{3, 1, 2, 14, 0, 1, 2, 15}, H{4, 2, 1, 18, 0, 3, 3, 5.125},
+              H{5, 2, 2, 17, 0, 3, 1, 5}, H{6, 3, 2, 14, 1, 2, 3, 7}, H{7, 1, 1, 30, 2, 4, 1, 130}})
+            satir("Stokhar", {{QStringLiteral("Stharkod"), h.k},
+                              {QStringLiteral("Stsirano"), h.s},
+                              {QStringLiteral("Stislem"), h.islem},
+                              {QStringLiteral("Sttur"), h.tur},
+                              {QStringLiteral("Crsirano"), h.cari},
+                              {QStringLiteral("Sttarih"), gun(-h.gun)},
+                              {QStringLiteral("Stadet"), h.adet},
+                              {QStringLiteral("Stasilmik"), h.adet},
+                              {QStringLiteral("Stadet2"), 0},
+                              {QStringLiteral("Stfiyat"), h.fiyat},
+                              {QStringLiteral("Stdoviz"), h.k == 7 ? 1 : 0},
+                              {QStringLiteral("Stdovfiy"), h.k == 7 ? 50.0 : 0.0}});
+        for (auto [k, kod, ad] : {std::tuple{1, "MRK", "Merkez"}, std::tuple{2, "ANK", "Ankara"},
+                                  std::tuple{3, "IZM", "İzmir"}})
+            satir("Depolar", {{QStringLiteral("Sirano"), k},
+                              {QStringLiteral("Depokod"), QString::fromLatin1(kod)},
+                              {QStringLiteral("Depoadi"), QString::fromUtf8(ad)}});
+        // Fisno 2 from 1 to 2, 25 from 2 to 3 (its line's copy says 1), 3 from 1 to 9 (a
+        // warehouse deleted since), 4 from 3 to 1.
+        struct F {
+            int k;
+            const char* no;
+            int depo1, depo2, kopya1, gun;
+        };
+        for (const F& f : {F{1, "2", 1, 2, 1, 3}, F{2, "25", 2, 3, 1, 2}, F{3, "3", 1, 9, 1, 1},
+                           F{4, "4", 3, 1, 3, 0}}) {
+            satir("Depofis", {{QStringLiteral("Sirano"), f.k},
+                              {QStringLiteral("Fisno"), QString::fromLatin1(f.no)},
+                              {QStringLiteral("Tarih"), gun(-f.gun)},
+                              {QStringLiteral("Depo1"), f.depo1},
+                              {QStringLiteral("Depo2"), f.depo2},
+                              {QStringLiteral("Satirsay"), 1}});
+            satir("Depohar", {{QStringLiteral("Sirano"), 10 + f.k},
+                              {QStringLiteral("Dfsirano"), f.k},
+                              {QStringLiteral("Satirno"), 1},
+                              {QStringLiteral("Stsirano"), 1 + f.k % 3},
+                              {QStringLiteral("Depo1"), f.kopya1},
+                              {QStringLiteral("Depo2"), f.depo2},
+                              {QStringLiteral("Miktar"), f.k},
+                              {QStringLiteral("Asilmik"), f.k}});
+        }
+        satir("Uretbas", {{QStringLiteral("Sirano"), 1},
+                          {QStringLiteral("Kod"), QStringLiteral("R1")},
+                          {QStringLiteral("Aciklama"), QStringLiteral("Vida seti")}});
+        // Order 1 today, finished, using 2 A and 0 B, making 1 C; order 2 yesterday.
+        for (auto [k, gunu, durum] : {std::tuple{1, 0, 2}, std::tuple{2, -1, 0}})
+            satir("Urfbas", {{QStringLiteral("Sirano"), k},
+                             {QStringLiteral("Fisno"), QStringLiteral("UE%1").arg(k)},
+                             {QStringLiteral("Tarih"), gun(gunu)},
+                             {QStringLiteral("Recete"), 1},
+                             {QStringLiteral("Durum"), durum},
+                             {QStringLiteral("Ozelkod"), QStringLiteral("O'1")}});
+        for (auto [k, emir, stok, tip, miktar] :
+             {std::tuple{1, 1, 1, 1, 2.0}, std::tuple{2, 1, 2, 1, 0.0}, std::tuple{3, 1, 3, 2, 1.0},
+              std::tuple{4, 2, 1, 1, 7.0}})
+            satir("Urfsat", {{QStringLiteral("Sirano"), k},
+                             {QStringLiteral("Urembasno"), emir},
+                             {QStringLiteral("Stsirano"), stok},
+                             {QStringLiteral("Tip"), tip},
+                             {QStringLiteral("Miktar"), miktar}});
+        for (auto [k, kod, ad] : {std::tuple{1, "ISC", "İşçilik"}, std::tuple{2, "NAK", "Nakliye"}})
+            satir("Gidertur", {{QStringLiteral("Sirano"), k},
+                               {QStringLiteral("Gidkod"), QString::fromLatin1(kod)},
+                               {QStringLiteral("Aciklama"), QString::fromUtf8(ad)}});
+        for (auto [k, tur, gunu, miktar, ozkod] :
+             {std::tuple{1, 1, 0, 100.0, "X"}, std::tuple{2, 2, 0, 40.0, "Y"},
+              std::tuple{3, 2, -1, 50.0, "X"}})
+            satir("Genelgid", {{QStringLiteral("Sirano"), k},
+                               {QStringLiteral("Gidsirano"), tur},
+                               {QStringLiteral("Tarih"), gun(gunu)},
+                               {QStringLiteral("Miktar"), miktar},
+                               {QStringLiteral("Ozkod"), QString::fromLatin1(ozkod)}});
+    }
+
+    static double gun(int fark) { return ormo::db::toSerial(QDate::currentDate().addDays(fark)); }
+    template <class W> static W* ac(const QString& Sinif) { return registeredReport<W>(Sinif); }
+    static QStringList sutun(const ormo::report::DataSet& d, const char* alan) {
+        QStringList s;
+        for (int i = 0; i < d.rowCount(); ++i)
+            s << d.value(i, QLatin1String(alan)).toString();
+        return s;
+    }
+    static double toplam(const ormo::report::DataSet& d, const char* alan) {
+        double t = 0;
+        for (int i = 0; i < d.rowCount(); ++i)
+            t += d.value(i, QLatin1String(alan)).toDouble();
+        return t;
+    }
+    static void sirala(ormo::reporting::ReportWindow& w, int Sira) {
+        w.RSiralama->findChildren<QRadioButton*>().at(Sira)->setChecked(true);
+    }
+    // The variables the layouts are given, as "Önizle"/"Raporla" sets them.
+    static QVariant degisken(ormo::reporting::ReportWindow& w, const char* ad) {
+        return w.report().variables().value(QLatin1String(ad));
+    }
+
+    QTemporaryDir dir_;
+};
+
+// Each entry asks for its right before its window opens: the movement reports and the
+// warehouse one for right 23, the work orders' for the work orders' right 16.
+TEST_P(StokRaporlari, TheMenuEntriesAskForTheirRights) {
+    for (auto [giris, sinif, sira] :
+         {std::tuple{"Stok Hareketler Raporu", "TRStharrap", 23},
+          std::tuple{"Stok Hareket Toplamları Raporu", "TRStokhartop", 23},
+          std::tuple{"Depo Hareketleri Raporu", "TRDepofis", 23},
+          std::tuple{"Üretim Emirleri Raporu", "TRUremri", 16}}) {
+        SCOPED_TRACE(giris);
+        const TMenuGirisi* e = MenuGirisi(QString::fromUtf8(giris));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Sinif, QString::fromLatin1(sinif));
+        EXPECT_EQ(e->YetkiAlani, QStringLiteral("Stok"));
+        EXPECT_EQ(e->YetkiSira, sira);
+        EXPECT_NE(KayitliPencere(e->Sinif), nullptr);
+        QString eksik(30, u'1');
+        eksik[sira - 1] = u'0';
+        setUserRights(QStringLiteral("Stok"), eksik);
+        ScriptedMessages m;
+        m.expect(QStringLiteral("Bu Bölüme Girmeye Yetkili Değilsiniz !.. Kullanıcı : ALI ,Yetki "
+                                "Kodu : Stok"));
+        EXPECT_FALSE(YetkiKontrol(e->YetkiAlani, e->YetkiSira, true, Dm->K_Users));
+        EXPECT_TRUE(m.allAnswered());
+        setUserRights(QStringLiteral("Stok"), QString(30, u'1'));
+    }
+}
+
+TEST_P(StokRaporlari, TheMovementsReportSplitsInAndOutAndTotalsThePriceDifference) {
+    ScriptedMessages m;
+    auto* w = ac<TRStharrap>(QStringLiteral("TRStharrap"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->BSonra->text(), QStringLiteral("İleri"));
+    EXPECT_FALSE(w->Rapcombo->isVisible());
+    // The product's types only (72 left out), every one ticked.
+    ASSERT_EQ(w->EHartip->count(), 5);
+    EXPECT_EQ(w->EHartip->item(0)->text(), QStringLiteral("13-Alış Faturası"));
+    buildByF9(*w);
+    ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Hareketleri (7 Kayıt) "));
+    const auto grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+    EXPECT_TRUE(grid && grid->onDemand()) << "read as the grid shows it";
+    const ormo::report::DataSet& r = w->result();
+    // Sorted by code then date; each movement's quantity on its side only.
+    EXPECT_EQ(sutun(r, "Stharkod"), QStringList({"1", "2", "7", "3", "4", "5", "6"}));
+    EXPECT_EQ(toplam(r, "GirenMiktar"), 14);
+    EXPECT_EQ(toplam(r, "CikanMiktar"), 10);
+    // The movement without an account is listed with empty account columns.
+    const int hesapsiz = sutun(r, "Stharkod").indexOf(QStringLiteral("3"));
+    EXPECT_TRUE(r.value(hesapsiz, QStringLiteral("Carikod")).toString().isEmpty());
+    // 118 without 18 % VAT; 5.125 rounded half to even.
+    EXPECT_NEAR(r.value(0, QStringLiteral("Kdvharfiy")).toDouble(), 100.0, 1e-9);
+    EXPECT_EQ(r.value(4, QStringLiteral("Stfiyat")).toDouble(), 5.12);
+
+    // "Önizle" through the catalogue: totals in and out, with and without an account; the price
+    // difference only of movements with an account ((12-10)*4 + (7-0)*3 + (10-130)*1); both
+    // dates blank give the zero date.
+    const QString pdf = raporOnizle(*w, dir_.path(), true);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("STOK HAREKETLER RAPORU"))) << pdf.toStdString();
+    EXPECT_EQ(degisken(*w, "Almik").toDouble(), 14);
+    EXPECT_EQ(degisken(*w, "Satmik").toDouble(), 10);
+    EXPECT_EQ(degisken(*w, "AlAsilmik").toDouble(), 14);
+    EXPECT_EQ(degisken(*w, "TopArtieksi").toDouble(), -91);
+    EXPECT_EQ(degisken(*w, "Tarbas").toDate(), QDate(1899, 12, 30));
+    EXPECT_EQ(degisken(*w, "Tarbit").toDate(), QDate(1899, 12, 30));
+    // The last row printed, a sale of C above its list price of 0.
+    EXPECT_EQ(degisken(*w, "Arekisaret").toString(), QStringLiteral("+"));
+    EXPECT_EQ(degisken(*w, "Artieksi").toDouble(), 21);
+
+    // Every Excel kind writes the same workbook of the grid; HTML a page; text and dBase are
+    // not offered.
+    QStringList kitaplar;
+    for (int tip : {0, 1, 2, 3, 4}) {
+        QString dosya;
+        driveNextModal([&](QDialog* d) {
+            auto* a = qobject_cast<TFdosyaaktar*>(d);
+            ASSERT_TRUE(a);
+            EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("RSthareket"));
+            EXPECT_TRUE(a->EDosyatipi->item(5)->isHidden());
+            a->EDizinadi->setText(dir_.path());
+            a->EDosyaadi->setText(QStringLiteral("hareket%1").arg(tip));
+            a->EDosyatipi->setCurrentRow(tip);
+            dosya = a->HedefDosya();
+            QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+        });
+        w->BaktarClick();
+        ASSERT_TRUE(QFile::exists(dosya)) << dosya.toStdString();
+        if (tip < 4)
+            kitaplar << QString::fromUtf8(QJsonDocument(readBackTables(dosya)).toJson());
+    }
+    EXPECT_TRUE(kitaplar.front().contains(QStringLiteral("Vida")));
+    EXPECT_EQ(kitaplar.count(kitaplar.front()), 4);
+
+    // Filters: every type unticked lists nothing; the account group leaves out movements
+    // without an account; a date range.
+    w->BGeri->click();
+    EXPECT_EQ(w->Sayfalar->currentIndex(), 0);
+    struct Durum {
+        const char* ad;
+        std::function<void()> ayarla;
+        QStringList hareketler;
+    } durumlar[] = {
+        {"every type unticked", [&] { ormo::ui::tickAll(w->EHartip, false); }, {}},
+        {"count types only",
+         [&] {
+             ormo::ui::tickAll(w->EHartip, false);
+             w->EHartip->item(2)->setCheckState(Qt::Checked);
+             w->EHartip->item(3)->setCheckState(Qt::Checked);
+         },
+         {"4", "5"}},
+        {"account group", [&] { w->CariGrup->ECarigrubu->setCurrentIndex(1); }, {"2", "6"}},
+        {"account range", [&] { w->ECarbas->setText(QStringLiteral("300")); }, {"1", "7"}},
+        {"a subgroup of the group",
+         [&] {
+             w->Filtre->EStokgrubu->setCurrentIndex(w->Filtre->EStokgrubu->findData(1));
+             ASSERT_EQ(w->EStokaltgrubu->count(), 2);
+             w->EStokaltgrubu->setCurrentIndex(1);
+         },
+         {"4", "5"}},
+        {"from four days ago",
+         [&] { w->Tarbas->setDate(QDate::currentDate().addDays(-4)); },
+         {"7", "3", "4", "5", "6"}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        w->Sayfalar->setCurrentIndex(0);
+        QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+        ormo::ui::tickAll(w->EHartip, true);
+        w->CariGrup->ECarigrubu->setCurrentIndex(-1);
+        QTest::mouseClick(w->SbAltgrupTemizle, Qt::LeftButton);
+        d.ayarla();
+        buildByF9(*w);
+        EXPECT_EQ(sutun(w->result(), "Stharkod"), d.hareketler);
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(StokRaporlari, TheMovementTotalsCountTheTickedTypesPerCard) {
+    ScriptedMessages m;
+    auto* w = ac<TRStokhartop>(QStringLiteral("TRStokhartop"));
+    ASSERT_TRUE(w);
+    // An empty sum as "-".
+    const auto bosVeya = [](const QVariant& v) {
+        return v.isNull() ? QStringLiteral("-") : v.toString();
+    };
+    const auto satirlar = [&] {
+        QStringList s;
+        const ormo::report::DataSet& r = w->result();
+        for (int i = 0; i < r.rowCount(); ++i)
+            s << QStringLiteral("%1 %2 %3")
+                     .arg(r.value(i, QStringLiteral("Stokkod")).toString(),
+                          bosVeya(r.value(i, QStringLiteral("Girenmiktar"))),
+                          bosVeya(r.value(i, QStringLiteral("Cikanmiktar"))));
+        return s;
+    };
+    struct Durum {
+        const char* ad;
+        std::function<void()> ayarla;
+        QStringList satirlar;
+    } durumlar[] = {
+        // The counts (17, 18) are none of the nine types.
+        {"default ticks", [] {}, {"A 11 6", "B - -", "C - 3"}},
+        {"none ticked counts all",
+         [&] { w->HareketTurleriniIsaretle(false); },
+         {"A 11 6", "B 3 1", "C - 3"}},
+        {"sales invoices only",
+         [&] {
+             w->HareketTurleriniIsaretle(false);
+             w->Turler[1]->setChecked(true);
+         },
+         {"A - 6", "B - -", "C - 3"}},
+        {"in not zero drops a card of exits only",
+         [&] { w->EMiktar->setCurrentIndex(1); },
+         {"A 11 6"}},
+        {"in or out not zero", [&] { w->EMiktar->setCurrentIndex(4); }, {"A 11 6", "C - 3"}},
+        {"an account's movements",
+         [&] {
+             w->ECaribas->setText(QStringLiteral("120.1"));
+             w->Lcrsirano = 1;
+         },
+         {"A - 4", "B - -", "C - 3"}},
+        {"by what came in: empty sums first", [&] { sirala(*w, 2); }, {"B - -", "C - 3", "A 11 6"}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        w->Sayfalar->setCurrentIndex(0);
+        QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+        QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
+        d.ayarla();
+        buildByF9(*w);
+        EXPECT_EQ(satirlar(), d.satirlar);
+    }
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (3 Kayıt)"));
+    // Printed twice from the one result: the same running total (11-6 + 0 + 0-3).
+    w->Sayfalar->setCurrentIndex(0);
+    QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+    buildByF9(*w);
+    const auto* grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+    EXPECT_TRUE(grid && grid->onDemand()) << "every card by its code: read as the grid shows it";
+    const QString ilk = raporOnizle(*w, dir_.path());
+    EXPECT_TRUE(ilk.contains(QStringLiteral("STOK HAREKET TOPLAMLARI RAPORU")))
+        << ilk.toStdString();
+    EXPECT_EQ(raporOnizle(*w, dir_.path()), ilk);
+    EXPECT_TRUE(ilk.contains(QStringLiteral("Genel Toplam (3 Kart)")));
+    EXPECT_EQ(w->report().variables().value(QStringLiteral("Miktop")).toDouble(), 2);
+    // "Aktar" writes the grid under its title.
+    QString dosya;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("RSthartop"));
+        a->EDizinadi->setText(dir_.path());
+        a->EDosyatipi2->setCurrentRow(0);
+        dosya = a->HedefDosya();
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    w->BaktarClick();
+    const QString metin = QString::fromUtf8(QJsonDocument(readBackTables(dosya)).toJson());
+    EXPECT_TRUE(metin.contains(QStringLiteral("Somun"))) << metin.toStdString();
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(StokRaporlari, TheWarehouseMovementsCompareTransferNumbersAsTextsAndKeepTheOrder) {
+    ScriptedMessages m;
+    auto* w = ac<TRDepofis>(QStringLiteral("TRDepofis"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->EStbas.Alan->hasFocus());
+    struct Durum {
+        const char* ad;
+        std::function<void()> ayarla;
+        QStringList fisler;
+    } durumlar[] = {
+        // The line whose destination was deleted is listed.
+        {"every line", [] {}, {"2", "25", "3", "4"}},
+        {"2 to 3 holds 25, not 4",
+         [&] {
+             w->EFisbas->setText(QStringLiteral("2"));
+             w->EFisbit->setText(QStringLiteral("3"));
+             sirala(*w, 1);
+         },
+         {"2", "25", "3"}},
+        {"the source by the transfer, not the line's copy",
+         [&] { w->Ealinandepo->setCurrentIndex(w->Ealinandepo->findText(QStringLiteral("ANK"))); },
+         {"25"}},
+        {"by destination warehouse", [&] { sirala(*w, 3); }, {"3", "2", "25", "4"}},
+        {"a stock range", [&] { w->EStbas.Alan->setText(QStringLiteral("B")); }, {"2", "25", "4"}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        w->Sayfalar->setCurrentIndex(0);
+        QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+        w->EFisbas->clear();
+        w->EFisbit->clear();
+        d.ayarla();
+        buildByF9(*w);
+        EXPECT_EQ(sutun(w->result(), "Fisno"), d.fisler);
+    }
+    // "Filitre Temizle" keeps the transfer numbers.
+    w->Sayfalar->setCurrentIndex(0);
+    w->EFisbas->setText(QStringLiteral("2"));
+    QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+    EXPECT_EQ(w->EFisbas->text(), QStringLiteral("2"));
+    w->EFisbas->clear();
+    w->Ealinandepo->setCurrentIndex(w->Ealinandepo->findText(QStringLiteral("MRK")));
+    buildByF9(*w);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Depo Hareketleri (2 Kayıt) "));
+    const QString pdf = raporOnizle(*w, dir_.path());
+    EXPECT_TRUE(pdf.contains(QStringLiteral("DEPO HAREKET RAPORU"))) << pdf.toStdString();
+    EXPECT_EQ(degisken(*w, "Aldepo").toString(), QStringLiteral("MRK"));
+    EXPECT_EQ(degisken(*w, "Verdepo").toString(), QString());
+    const QString dosya = raporAktar(*w, QStringLiteral("RDepohar"), dir_.path());
+    const QString metin = QString::fromUtf8(QJsonDocument(readBackTables(dosya)).toJson());
+    EXPECT_TRUE(metin.contains(QStringLiteral("Merkez"))) << metin.toStdString();
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(StokRaporlari, TheWorkOrderReportListsTodaysOrdersTheirLinesAndTheExpenses) {
+    ScriptedMessages m;
+    auto* w = ac<TRUremri>(QStringLiteral("TRUremri"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->Erecete->hasFocus());
+    EXPECT_EQ(w->Tarbas->date(), QDate::currentDate());
+    const auto satirlar = [](QTableView* v) {
+        QStringList s;
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            for (int c = 0; c < v->model()->columnCount(); ++c)
+                if (v->model()->headerData(c, Qt::Horizontal).toString() ==
+                    QLatin1String("Stsirano"))
+                    s << v->model()->index(i, c).data().toString();
+        return s;
+    };
+    // Today's order and expenses; its input of quantity 0 hidden.
+    buildByF9(*w);
+    EXPECT_EQ(sutun(w->result(), "Fisno"), QStringList{"UE1"});
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Üretim Emirleri  (1 Kayıt) "));
+    EXPECT_EQ(satirlar(w->DBGirenler), QStringList{"1"});
+    EXPECT_EQ(satirlar(w->DBCikanlar), QStringList{"3"});
+    EXPECT_EQ(w->DbGiderler->model()->rowCount(), 2);
+    const QString pdf = raporOnizle(*w, dir_.path());
+    EXPECT_TRUE(pdf.contains(QStringLiteral("ÜRETİM EMİRLERİ RAPORU"))) << pdf.toStdString();
+    // Inputs 2 A + 0 B at prices 1 (10, 5) and 4 (20, 10); output 1 C; today's expenses 140.
+    EXPECT_EQ(degisken(*w, "Girmiktar").toDouble(), 2);
+    EXPECT_EQ(degisken(*w, "GirTopFiy1").toDouble(), 20);
+    EXPECT_EQ(degisken(*w, "GirTopFiy4").toDouble(), 40);
+    EXPECT_EQ(degisken(*w, "Cikmiktar").toDouble(), 1);
+    EXPECT_EQ(degisken(*w, "Gidmiktar").toDouble(), 140);
+
+    // "Göster" lists the zero line; the totals stay.
+    w->Sayfalar->setCurrentIndex(0);
+    w->Esifirlari->setCurrentIndex(1);
+    buildByF9(*w);
+    EXPECT_EQ(satirlar(w->DBGirenler), QStringList({"1", "2"}));
+    raporOnizle(*w, dir_.path());
+    EXPECT_EQ(degisken(*w, "Girmiktar").toDouble(), 2);
+
+    // The expense code filters the expenses alone; " Durum " and a quoted special code the
+    // orders.
+    struct Durum {
+        const char* ad;
+        std::function<void()> ayarla;
+        QStringList emirler;
+        int giderler;
+        double gidmiktar;
+    } durumlar[] = {
+        {"expense code", [&] { w->EGidozkod->setText(QStringLiteral("X")); }, {"UE1"}, 1, 100},
+        {"not started, two days",
+         [&] {
+             w->Tarbas->setDate(QDate::currentDate().addDays(-1));
+             w->EDurum->setCurrentIndex(1);
+         },
+         {"UE2"},
+         2,
+         190},
+        {"a quote matched as typed",
+         [&] { w->EOzelkod->setText(QStringLiteral("O'1")); },
+         {"UE1"},
+         2,
+         140},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        w->Sayfalar->setCurrentIndex(0);
+        QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+        w->EGidozkod->clear();
+        d.ayarla();
+        buildByF9(*w);
+        EXPECT_EQ(sutun(w->result(), "Fisno"), d.emirler);
+        EXPECT_EQ(w->DbGiderler->model()->rowCount(), d.giderler);
+        raporOnizle(*w, dir_.path());
+        EXPECT_EQ(degisken(*w, "Gidmiktar").toDouble(), d.gidmiktar);
+    }
+    const QString dosya = raporAktar(*w, QStringLiteral("RUremri"), dir_.path());
+    const QString metin = QString::fromUtf8(QJsonDocument(readBackTables(dosya)).toJson());
+    EXPECT_TRUE(metin.contains(QStringLiteral("UE1"))) << metin.toStdString();
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(StokRaporlari, TheAnalysisCardSummarisesPricesInAndOut) {
+    // Without movements: 0 and empty dates.
+    const StokAnalizi bos = StokAnaliziHesapla(db(), 99, 0, false);
+    EXPECT_EQ(bos.Alis.Adet, 0);
+    EXPECT_FALSE(bos.Satis.SonTarih.isValid());
+    // A in: 118 x 10 and 130 x 1; without its 18 % VAT the lowest is 100, the amount stays.
+    const StokAnalizi haric = StokAnaliziHesapla(db(), 1, 0, true);
+    EXPECT_EQ(haric.Alis.Adet, 2);
+    EXPECT_NEAR(haric.Alis.EnDusuk, 100, 1e-9);
+    EXPECT_NEAR(haric.Alis.Son, 130 / 1.18, 1e-9) << "the last recorded, not the latest date";
+    EXPECT_EQ(haric.Alis.SonTarih, QDate::currentDate().addDays(-4));
+    EXPECT_EQ(haric.Alis.Tutar, 1310);
+    EXPECT_NEAR(haric.Alis.Ortalama, 1310 / 11.0, 1e-9);
+    EXPECT_EQ(haric.Satis.Miktar, 6);
+    // In the currency of key 1: only the movement kept in it.
+    const StokAnalizi doviz = StokAnaliziHesapla(db(), 1, 1, false);
+    EXPECT_EQ(doviz.Alis.Adet, 1);
+    EXPECT_EQ(doviz.Alis.Tutar, 50);
+    EXPECT_EQ(doviz.Satis.Adet, 0);
+
+    // The card list's "Stok Analiz" opens the window over the card; "Hariç", the currency,
+    // "Temizle" and "Hesapla" as a user meets them.
+    ScriptedMessages m;
+    bool acildi = false;
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFStanaliz*>(d);
+        ASSERT_TRUE(F);
+        acildi = true;
+        EXPECT_EQ(F->LStokkod->text(), QStringLiteral("A"));
+        EXPECT_EQ(F->ETekalis->text(), QStringLiteral("2"));
+        EXPECT_EQ(F->Eendualfiy->text(), QStringLiteral("118,00"));
+        F->EKdvHaric->setChecked(true);
+        QTest::mouseClick(F->BHesapla, Qt::LeftButton);
+        EXPECT_EQ(F->Eendualfiy->text(), QStringLiteral("100,00"));
+        EXPECT_EQ(F->Ealtutar->text(), QStringLiteral("1.310,00"));
+        F->EKdvDahil->setChecked(true);
+        F->EDovcins->setCurrentIndex(F->EDovcins->findText(QStringLiteral("USD")));
+        QTest::mouseClick(F->BHesapla, Qt::LeftButton);
+        EXPECT_EQ(F->ETekalis->text(), QStringLiteral("1"));
+        EXPECT_EQ(F->ETeksatis->text(), QStringLiteral("0"));
+        EXPECT_TRUE(F->Eensonsattar->text().isEmpty());
+        QTest::mouseClick(F->BTemizle, Qt::LeftButton);
+        EXPECT_EQ(F->ETekalis->text(), QStringLiteral("1")) << "Temizle does not reckon";
+        QTest::mouseClick(F->BHesapla, Qt::LeftButton);
+        EXPECT_EQ(F->ETekalis->text(), QStringLiteral("2"));
+        pressKey(Qt::Key_Escape);
+    });
+    StokPenceresiAc(QStringLiteral("TFStanaliz"), nullptr, 1);
+    EXPECT_TRUE(acildi);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+ORMO_COMPANY_BACKENDS(StokRaporlari);
+
+// Every company table with the cards and warehouses another process's transfers point at.
+class StokRaporlariEszamanli : public CompanyTest {
+protected:
+    void SetUp() override {
+        CompanyTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        YaziciSirketiniKur(db());
+        SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
+        ormo::warehouse::registerWindows();
+        logIn(QStringLiteral("Stok"), QString(30, u'1'));
+    }
+};
+
+// The warehouse movements built over and over while another process saves, edits and deletes
+// transfers: each transfer listed with every line it holds, never a part of it.
+TEST_P(StokRaporlariEszamanli, AReportBuiltWhileTransfersAreSavedShowsEachWholeOrNotAtAll) {
+    ScriptedMessages m;
+    auto* w = registeredReport<TRDepofis>(QStringLiteral("TRDepofis"));
+    ASSERT_TRUE(w);
+    QObject sahip;
+    QProcess* isci = kayitIsciBaslat(
+        company_->target(),
+        {QStringLiteral("depo-fisi"), QStringLiteral("90"), QStringLiteral("E-")}, &sahip);
+    int kurulan = 0, gorulen = 0;
+    bool bitti = false;
+    while (!bitti || kurulan < 3) {
+        bitti = bitti || isci->waitForFinished(1);
+        buildByF9(*w);
+        const ormo::report::DataSet& r = w->result();
+        std::map<int, std::pair<int, int>> fisler; // lines listed, lines the transfer holds
+        for (int i = 0; i < r.rowCount(); ++i) {
+            auto& f = fisler[r.value(i, QStringLiteral("Dfsirano")).toInt()];
+            ++f.first;
+            f.second = r.value(i, QStringLiteral("Satirsay")).toInt();
+        }
+        for (const auto& [fis, satir] : fisler)
+            ASSERT_EQ(satir.first, satir.second) << "transfer " << fis;
+        gorulen = std::max(gorulen, static_cast<int>(fisler.size()));
+        ++kurulan;
+    }
+    EXPECT_EQ(isci->exitCode(), 0);
+    EXPECT_GT(gorulen, 0);
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+ORMO_COMPANY_BACKENDS(StokRaporlariEszamanli);
+
+} // namespace
