@@ -86,6 +86,13 @@ std::vector<AktarimHatasi> AktarimMotoru::Denetle() {
     return hatalar;
 }
 
+QStringList AktarimMotoru::Uyarilar() const {
+    QStringList uyarilar;
+    for (const auto& adim : adimlar_)
+        uyarilar << adim->Uyarilar();
+    return uyarilar;
+}
+
 void AktarimMotoru::Yaz(AktarimYazici& Yazici, AktarimIzleyici& Izleyici) {
     for (const auto& adim : adimlar_) {
         try {
