@@ -55,3 +55,12 @@ int KaynakTaksitleriniBagla(ormo::db::Connection& Baglanti, int Musteri, int Sat
     q.execSql();
     return q.rowsAffected();
 }
+
+QList<int> BekleyenKaynakSatislari(ormo::db::Connection& Baglanti) {
+    QList<int> satislar;
+    ormo::db::Query q(Baglanti, QStringLiteral("SELECT DISTINCT Sozlesme FROM Taksits WHERE "
+                                               "Sozlesme < 0 ORDER BY Sozlesme DESC"));
+    for (q.open(); !q.eof(); q.next())
+        satislar << -q.asInt(QStringLiteral("Sozlesme"));
+    return satislar;
+}

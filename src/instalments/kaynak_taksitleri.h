@@ -3,6 +3,7 @@
 #include "instalments/sozlesme_kayitlari.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <vector>
 
@@ -28,3 +29,5 @@ void KaynakSozlesmeSatirlariYaz(ormo::db::Connection& Baglanti, int Sozno,
                                 std::vector<SozsatirKaydi> Satirlar);
 // The customer's instalments waiting under source sale Satis moved onto contract Sozlesme.
 int KaynakTaksitleriniBagla(ormo::db::Connection& Baglanti, int Musteri, int Satis, int Sozlesme);
+// The source sales whose instalments wait still (their sale was not taken over), in order.
+QList<int> BekleyenKaynakSatislari(ormo::db::Connection& Baglanti);

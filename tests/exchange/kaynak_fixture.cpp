@@ -25,10 +25,17 @@ QString OrnekKaynak::Eksik() {
     return {};
 }
 
-OrnekKaynak::OrnekKaynak() : db_(std::make_unique<TestDatabase>(TestBackend::MariaDb)) {
-    auto c = db_->connect(QStringLiteral("ornek-kaynak"));
-    for (const QString& k : OrnekKaynakKomutlari(QDate(2026, 12, 19)))
+OrnekKaynak::OrnekKaynak() : OrnekKaynak(OrnekKaynakKomutlari(QDate(2026, 12, 19))) {}
+
+OrnekKaynak::OrnekKaynak(const QStringList& Komutlar)
+    : db_(std::make_unique<TestDatabase>(TestBackend::MariaDb)) {
+    auto c = Baglan();
+    for (const QString& k : Komutlar)
         c->exec(k);
+}
+
+std::unique_ptr<ormo::db::Connection> OrnekKaynak::Baglan() {
+    return db_->connect(QStringLiteral("ornek-kaynak"));
 }
 
 ormo::db::KaynakAdresi OrnekKaynak::Adres(const QString& Sifre) const {
@@ -47,5 +54,5 @@ ormo::db::KaynakAdresi OrnekKaynak::Adres() const {
 }
 
 void OrnekKaynak::Calistir(const QString& Sql) {
-    db_->connect(QStringLiteral("ornek-kaynak"))->exec(Sql);
+    Baglan()->exec(Sql);
 }

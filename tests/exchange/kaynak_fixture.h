@@ -4,6 +4,7 @@
 #include "support/db/test_backends.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // Another program's database for the takeovers: a fresh MariaDB database of the test server
@@ -14,6 +15,8 @@ public:
     // Why there is none (for GTEST_SKIP), empty when it was made.
     static QString Eksik();
     OrnekKaynak();
+    // A database holding only what Komutlar make.
+    explicit OrnekKaynak(const QStringList& Komutlar);
     // The address the ODBC driver reaches it at; Sifre the given one.
     ormo::db::KaynakAdresi Adres(const QString& Sifre) const;
     ormo::db::KaynakAdresi Adres() const;
@@ -21,6 +24,8 @@ public:
     static QString Surucu();
     // A statement on the source (an extra row for a case).
     void Calistir(const QString& Sql);
+    // A connection of the program's own to fill it.
+    std::unique_ptr<ormo::db::Connection> Baglan();
 
 private:
     std::unique_ptr<TestDatabase> db_;

@@ -218,10 +218,14 @@ TEST_P(VeritabaniSihirbazi, FetWantsItsDatabaseOpenAndThenComesIn) {
         EXPECT_TRUE(m.allAnswered());
     }
     bas(w_->BFetileri);
-    bilgiAl({QStringLiteral("Aktarılmayan stok fişi türü: Fisturu 5, Islemturu 7 (1 satır)")});
+    // A sale deleted in Fet: its instalments come in and wait, named after the run.
+    kaynak_->Calistir(QStringLiteral("UPDATE tbl_SatisBaslik SET Silindi = 1 WHERE Referans = 9"));
+    bilgiAl({QStringLiteral("Aktarılmayan stok fişi türü: Fisturu 5, Islemturu 7 (1 satır)"),
+             QStringLiteral("Satışı Aktarılmayan Taksitler Var. Fet Satış No : 9")});
     EXPECT_EQ(say("Musteri"), 3);
     EXPECT_EQ(say("Taksits"), 5);
-    EXPECT_EQ(say("Sozlesme"), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Taksits WHERE Sozlesme = -9")), 2);
+    EXPECT_EQ(say("Sozlesme"), 2);
     EXPECT_EQ(say("Cek"), 2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Adres1 FROM Musteri WHERE Referansno = 1")),
               QStringLiteral("Cumhuriyet Mah."));

@@ -216,36 +216,48 @@ TEST_P(VeritabaniAktarim, LksFirm5Period1ComesInOnceWithItsTypesAndCodes) {
               QStringLiteral("SF001"));
 }
 
-TEST_P(VeritabaniAktarim, TheCheckRefusesAnLksRunBeforeItsFirstWrite) {
+TEST_P(VeritabaniAktarim, TheCheckRefusesARunBeforeItsFirstWrite) {
     struct Durum {
-        const char* Ek; // what the case adds to the source or the company
+        const char* Ek; // what the case adds to the source, or with Sirkette to the company
         bool Sirkette;
+        const char* Geri; // what takes it back
+        bool Fet;
         const char* Hata;
     };
     for (const Durum& d : std::vector<Durum>{
              // A warehouse transfer would stop LKS half-way.
              {"INSERT INTO LG_005_01_STLINE (LOGICALREF, STOCKREF, STFICHEREF, DATE_, CLIENTREF, "
               "AMOUNT, PRICE, TRCODE, IOCODE) VALUES (9, 201, 1, '2026-10-01', 0, 1, 1, 25, 2)",
-              false, "Tip Bulunamadı. Aktarım Yapılamadı. Çıkılıyor. Trcode : 25IOCODE : 2"},
+              false, "DELETE FROM LG_005_01_STLINE WHERE IOCODE = 2", false,
+              "Tip Bulunamadı. Aktarım Yapılamadı. Çıkılıyor. Trcode : 25IOCODE : 2"},
              // A source key our own card of another code holds: its movements would go there.
              {"INSERT INTO Carikart (Crsirano, Carikod, Unvan) VALUES (103, 'ZZ', 'Bizim ZZ')",
-              true,
+              true, "DELETE FROM Carikart", false,
               "LG_005_CLCARD: 103 anahtarlı kayıt bu şirkette başka bir kodla (ZZ) var; "
-              "hareketleri ona yazılırdı !.."}}) {
-        if (d.Sirkette)
-            db().exec(QString::fromUtf8(d.Ek));
-        else
-            kaynak_->Calistir(QString::fromUtf8(d.Ek));
+              "hareketleri ona yazılırdı !.."},
+             {"INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi) VALUES (601, 'BIZ', 'Bizim')",
+              true, "DELETE FROM Stokkart", true,
+              "tbl_Stokkart: 601 anahtarlı kayıt bu şirkette başka bir kodla (BIZ) var; "
+              "hareketleri ona yazılırdı !.."},
+             // A down payment with no cash box to take it.
+             {"UPDATE tbl_SatisBaslik SET Pesinat = 50 WHERE Referans = 9", false,
+              "UPDATE tbl_SatisBaslik SET Pesinat = 0", true,
+              "Peşinatın yazılacağı kasa seçilmemiş (Parametreler, Varsayılan Kasa) !.."}}) {
+        const auto calistir = [&](const char* Sql) {
+            if (d.Sirkette)
+                db().exec(QString::fromUtf8(Sql));
+            else
+                kaynak_->Calistir(QString::fromUtf8(Sql));
+        };
+        calistir(d.Ek);
         const QStringList once = durum();
-        const auto hatalar =
-            aktar(LksAdimlari(baglanti_, db(), {false, 5, 1, true, true, false, true, true}));
+        const auto hatalar = aktar(
+            d.Fet ? FetAdimlari(baglanti_, db(), {true, true, true, true, true, 0})
+                  : LksAdimlari(baglanti_, db(), {false, 5, 1, true, true, false, true, true}));
         ASSERT_EQ(hatalar.size(), 1u) << d.Ek;
         EXPECT_EQ(hatalar[0].Metin, QString::fromUtf8(d.Hata));
         EXPECT_EQ(durum(), once) << "nothing written";
-        if (d.Sirkette)
-            db().exec(QStringLiteral("DELETE FROM Carikart"));
-        else
-            kaynak_->Calistir(QStringLiteral("DELETE FROM LG_005_01_STLINE WHERE IOCODE = 2"));
+        calistir(d.Geri);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "exchange/veritabani_kaynagi.h"
 #include "exchange/windows/tfdigprogramyardim.h"
 #include "exchange/windows/tfimpshowbilgi.h"
+#include "instalments/kaynak_taksitleri.h"
 #include "platform/db/connection.h"
 #include "platform/db/kaynak_baglantisi.h"
 #include "platform/messages/messages.h"
@@ -480,6 +481,16 @@ void TFDigerprbilgial::BBilgialClick() {
             HataMesaj(Hata, kYardim);
     };
     motor.Yaz(yazici, ilerleme);
+    // Instalments of Fet sales that did not come in wait under their sale, named here.
+    if (kaynak_ == Fet && Anahtarlar[static_cast<int>(AktarimAdimTuru::Fatura)]) {
+        QStringList satislar;
+        for (int s : BekleyenKaynakSatislari(Dm->DBK_Ormodb))
+            satislar << QString::number(s);
+        if (!satislar.isEmpty())
+            UyariMesaj(QStringLiteral("Satışı Aktarılmayan Taksitler Var. Fet Satış No : ") +
+                           satislar.join(QStringLiteral(", ")),
+                       kYardim);
+    }
     // Vega's invoices take nothing over: their row only turns to done.
     if (kaynak_ == VegaWindows && Anahtarlar[static_cast<int>(AktarimAdimTuru::Fatura)])
         resimKoy(static_cast<int>(AktarimAdimTuru::Fatura), Tamam);
