@@ -5,6 +5,7 @@
 #include "shell/util/numbers_text_dates.h"
 
 #include <QHash>
+#include <QMap>
 
 namespace {
 
@@ -56,25 +57,31 @@ QString LksTabloAdi(bool Jet, int Firma, int Donem, const QString& Ad) {
     return t + Ad;
 }
 
+// The catalogue is a handful of rows: read whole and sorted and filtered here, which the Access
+// copy's driver cannot do.
 bool LksFirmalari(KaynakBaglantisi& Kaynak, bool Jet, QStringList& Ogeler) {
     Ogeler.clear();
     const QString tablo = (Jet ? QStringLiteral("dbo_") : QString()) + QStringLiteral("L_CAPIFIRM");
-    return Kaynak.Oku(tumu(Kaynak, tablo, QStringLiteral("NR, NAME")) +
-                          QStringLiteral(" ORDER BY NR"),
-                      {}, [&](const QSqlRecord& r) {
-                          const KaynakKaydi k(r);
-                          Ogeler << QStringLiteral("(%1)-%2").arg(k.Tam("NR")).arg(k.Metin("NAME"));
-                      });
+    QMap<int, QString> firmalar;
+    if (!Kaynak.Oku(tumu(Kaynak, tablo, QStringLiteral("NR, NAME")), {}, [&](const QSqlRecord& r) {
+            const KaynakKaydi k(r);
+            firmalar.insert(k.Tam("NR"), k.Metin("NAME"));
+        }))
+        return false;
+    for (auto i = firmalar.cbegin(); i != firmalar.cend(); ++i)
+        Ogeler << QStringLiteral("(%1)-%2").arg(i.key()).arg(i.value());
+    return true;
 }
 
 QStringList LksDonemleri(KaynakBaglantisi& Kaynak, bool Jet, int Firma) {
     QStringList ogeler;
     const QString tablo =
         (Jet ? QStringLiteral("dbo_") : QString()) + QStringLiteral("L_CAPIPERIOD");
-    Kaynak.Oku(tumu(Kaynak, tablo, QStringLiteral("NR, BEGDATE, ENDDATE")) +
-                   QStringLiteral(" WHERE FIRMNR = ?"),
-               {Firma}, [&](const QSqlRecord& r) {
+    Kaynak.Oku(tumu(Kaynak, tablo, QStringLiteral("NR, FIRMNR, BEGDATE, ENDDATE")), {},
+               [&](const QSqlRecord& r) {
                    const KaynakKaydi k(r);
+                   if (k.Tam("FIRMNR") != Firma)
+                       return;
                    const int nr = k.Tam("NR");
                    ogeler << QStringLiteral("(%1)-%2-%3=%1")
                                  .arg(nr)
