@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,6 +167,47 @@ TEST_P(VeritabaniSihirbazi, LksOpensWithTheRightPasswordOnlyAndComesInOnce) {
     kaynakSec(TFDigerprbilgial::Lks);
     EXPECT_EQ(w_->ELksSirket->count(), 0);
     EXPECT_FALSE(w_->DB_Data->Acik());
+}
+
+TEST_P(VeritabaniSihirbazi, LksReachesItsDatabaseThroughAnOdbcDataSource) {
+    // A data source of the user's odbc.ini names the driver and the server.
+    QTemporaryDir dizin;
+    const QString ini = dizin.filePath(QStringLiteral("odbc.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const bool soket = adres_.Sunucu.startsWith(u'/');
+        f.write(QStringLiteral("[LKSKAYNAK]\nDriver=%1\n%2=%3\n")
+                    .arg(OrnekKaynak::Surucu(),
+                         soket ? QStringLiteral("SOCKET") : QStringLiteral("SERVER"),
+                         soket ? adres_.Sunucu : adres_.Sunucu.section(u':', 0, 0))
+                    .toUtf8());
+        if (!soket)
+            f.write(QStringLiteral("PORT=%1\n").arg(adres_.Sunucu.section(u':', 1)).toUtf8());
+    }
+    const QByteArray onceki = qgetenv("ODBCINI");
+    const QByteArray oncekiKlasor = qgetenv("ODBCSYSINI");
+    qputenv("ODBCINI", ini.toLocal8Bit());
+    qputenv("ODBCSYSINI", dizin.path().toLocal8Bit());
+    kaynakSec(TFDigerprbilgial::Lks);
+    retypeText(w_->ELksdb, adres_.Veritabani);
+    retypeText(w_->ELksKullanici, adres_.Kullanici);
+    retypeText(w_->ELksSifre, adres_.Sifre);
+    retypeText(w_->ELksOdbc, QStringLiteral("LKSKAYNAK"));
+    bas(w_->Cblksodbc);
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("Lks Veritabanı Açıldı. Lütfen Aktarılacak Şirket ve Dönemi "
+                                "Seçiniz."));
+        bas(w_->BLksVeriTabAc);
+        EXPECT_TRUE(m.allAnswered());
+    }
+    qputenv("ODBCINI", onceki);
+    qputenv("ODBCSYSINI", oncekiKlasor);
+    EXPECT_EQ(w_->ELksSirket->count(), 2);
+    QSettings ayarlar(IniDosyasi(), QSettings::IniFormat);
+    EXPECT_EQ(ayarlar.value(QStringLiteral("DigerProgramlar/LksOdbc")).toString(),
+              QStringLiteral("LKSKAYNAK"));
 }
 
 TEST_P(VeritabaniSihirbazi, VegaWindowsTakesItsFirmAndPeriodAndItsInvoicesRowTurnsToDone) {

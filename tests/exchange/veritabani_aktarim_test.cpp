@@ -45,6 +45,11 @@ TEST(VeritabaniKaynagi, TableNamesItemNumbersAndTheConnectionText) {
     EXPECT_EQ(ormo::db::KaynakBaglantiMetni(a),
               QStringLiteral("DRIVER={FreeTDS};SERVER={sql1};PORT={1433};DATABASE={LKSDB};"
                              "UID={ali};PWD={x;DSN=y}}z}"));
+    // A data source's name goes unbraced: one that could carry a keyword names none.
+    a.Dsn = QStringLiteral("LOGO ODBC");
+    EXPECT_TRUE(ormo::db::KaynakBaglantiMetni(a).startsWith(QStringLiteral("DSN=LOGO ODBC;")));
+    a.Dsn = QStringLiteral("X;DRIVER=/tmp/kotu.so");
+    EXPECT_EQ(ormo::db::KaynakBaglantiMetni(a), QString());
 }
 
 TEST(VeritabaniKaynagi, TheTypesOfLksLinesAndTheAddressesOfFetAndVega) {

@@ -34,7 +34,12 @@ QString KaynakBaglantiMetni(const KaynakAdresi& Adres) {
             parcalar << QString::fromLatin1(Anahtar) + u'=' + sarili(Deger);
     };
     if (!Adres.Dsn.isEmpty()) {
-        ekle("DSN", Adres.Dsn);
+        // The driver manager takes a data source's name as it stands, braces and all: a name
+        // of other characters than these names none.
+        static const QRegularExpression ad(QStringLiteral("^[A-Za-z0-9_. -]+$"));
+        if (!ad.match(Adres.Dsn).hasMatch())
+            return {};
+        parcalar << QStringLiteral("DSN=") + Adres.Dsn;
     } else {
         ekle("DRIVER", Adres.Surucu.isEmpty() ? VarsayilanKaynakSurucusu() : Adres.Surucu);
         QString sunucu = Adres.Sunucu.trimmed();
@@ -66,11 +71,18 @@ KaynakBaglantisi::~KaynakBaglantisi() {
 
 bool KaynakBaglantisi::Ac(const KaynakAdresi& Adres, QString* Hata) {
     Kapat();
+    const QString metin = KaynakBaglantiMetni(Adres);
+    if (metin.isEmpty()) {
+        if (Hata)
+            *Hata = QStringLiteral("ODBC kaynak adı geçersiz");
+        return false;
+    }
     sifre_ = Adres.Sifre;
     QString hata;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), ad_);
-        db.setDatabaseName(KaynakBaglantiMetni(Adres));
+        // Qt's driver puts "DSN=" before a text that names no driver itself.
+        db.setDatabaseName(metin.startsWith(QStringLiteral("DSN=")) ? metin.mid(4) : metin);
         // The source is only read: the driver refuses any write.
         db.setConnectOptions(QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY;"
                                             "SQL_ATTR_LOGIN_TIMEOUT=10"));

@@ -24,7 +24,8 @@ struct KaynakAdresi {
 // The ODBC driver a SQL Server source is reached through unless the ini names another.
 QString VarsayilanKaynakSurucusu();
 // The connection text of an address: every value braced, so that no character a user types
-// (";", "=", "}") can add a keyword of its own.
+// (";", "=", "}") can add a keyword of its own; a data source's name, which the driver manager
+// takes unbraced, only of letters, digits, blanks and "_.-" (empty text otherwise).
 QString KaynakBaglantiMetni(const KaynakAdresi& Adres);
 
 // The read-only connection to a source database (the wizard's DB_Data). Statements read forward
