@@ -56,6 +56,12 @@ QString KaynakBaglantiMetni(const KaynakAdresi& Adres) {
             }
         }
     }
+    // MariaDB's and MySQL's drivers keep a whole result in memory unless told to hand its rows
+    // over as they come (forward-only statements, which are all a source is read with).
+    static const QRegularExpression maria(QStringLiteral("maria|mysql|maodbc|myodbc"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (Adres.Dsn.isEmpty() && maria.match(Adres.Surucu).hasMatch())
+        parcalar << QStringLiteral("NO_CACHE=1");
     ekle("DBQ", Adres.Dosya);
     ekle("DATABASE", Adres.Veritabani);
     ekle("UID", Adres.Kullanici);
