@@ -97,7 +97,7 @@ public:
     qint64 KayitSayisi() const override {
         if (t_.SayimSql.isEmpty())
             return -1;
-        const QVariant n = kaynak_.Deger(t_.SayimSql, t_.Degerler);
+        const QVariant n = kaynak_.Deger(t_.SayimSql);
         return n.isValid() ? n.toLongLong() : -1;
     }
     QStringList Uyarilar() const override {
@@ -111,14 +111,10 @@ public:
         if (t_.Hazirla && !t_.Hazirla())
             return false;
         int no = 0;
-        return kaynak_.Oku(t_.Sql, t_.Degerler, [&](const QSqlRecord& r) {
+        return kaynak_.Oku(t_.Sql, {}, [&](const QSqlRecord& r) {
             KaynakSatiri s = t_.Satir(++no, KaynakKaydi(r));
             Al(s);
         });
-    }
-    void Basla(AktarimYazici& Yazici) override {
-        if (t_.Basla)
-            t_.Basla(Yazici);
     }
     int Bitir(AktarimYazici& Yazici) override { return t_.Bitir ? t_.Bitir(Yazici) : 0; }
 

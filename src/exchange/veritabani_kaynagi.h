@@ -6,7 +6,6 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <functional>
 #include <memory>
 
@@ -35,7 +34,7 @@ public:
     int Tam(const char* Ad) const;
     double Sayi(const char* Ad) const;
     QDate Tarih(const char* Ad) const;
-    // The row's bytes for nothing but a digest; the key columns are enough.
+    // The row itself (whether a column is empty).
     const QSqlRecord& Kayit() const { return r_; }
 
 private:
@@ -70,14 +69,13 @@ struct SorguAdimiTanimi {
     QString Tablo; // what a fault names
     QString AcilamadiMesaji;
     QString Sql;
-    QVariantList Degerler;
     QString SayimSql; // the COUNT(*) for the bar; empty: none
     std::function<KaynakSatiri(int No, const KaynakKaydi&)> Satir;
     // Before each reading (the tables a step joins in its own code read into memory); false
     // when one cannot be read.
     std::function<bool()> Hazirla;
     std::shared_ptr<TipSayaci> Tipler;
-    std::function<void(AktarimYazici&)> Basla;
+    // After every row is written: a record the last row still holds (the rows written).
     std::function<int(AktarimYazici&)> Bitir;
 };
 std::unique_ptr<AktarimAdimi> SorguAdimi(ormo::db::KaynakBaglantisi& Kaynak,
