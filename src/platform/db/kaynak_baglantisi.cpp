@@ -84,6 +84,7 @@ bool KaynakBaglantisi::Ac(const KaynakAdresi& Adres, QString* Hata) {
         return false;
     }
     sifre_ = Adres.Sifre;
+    yalinAdlar_ = !Adres.Dosya.isEmpty();
     QString hata;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), ad_);
@@ -118,6 +119,9 @@ bool KaynakBaglantisi::Acik() const {
 }
 
 QString KaynakBaglantisi::Ad(const QString& Isim) const {
+    static const QRegularExpression yalin(QStringLiteral("^[A-Za-z0-9_]+$"));
+    if (yalinAdlar_ && yalin.match(Isim).hasMatch())
+        return Isim;
     const QSqlDatabase db = QSqlDatabase::database(ad_, false);
     return db.driver() ? db.driver()->escapeIdentifier(Isim, QSqlDriver::TableName) : Isim;
 }

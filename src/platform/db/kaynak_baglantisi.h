@@ -42,7 +42,8 @@ public:
     void Kapat();
     bool Acik() const;
 
-    // A name of the source as its driver quotes it.
+    // A name of the source as its driver quotes it; a database file's driver (the Access copy's)
+    // reads our names of letters, digits and "_" only as they stand.
     QString Ad(const QString& Isim) const;
     // Runs Sql with the positional values, handing every row to Al; false with the driver's
     // text in Hata when the statement cannot run.
@@ -54,6 +55,7 @@ public:
 private:
     QString ad_;
     QString sifre_; // to keep it out of any error text
+    bool yalinAdlar_ = false;
 };
 
 } // namespace ormo::db
