@@ -368,6 +368,23 @@ TEST_P(VeritabaniAktarim, FetComesInOnceWithItsInstalmentsCollectionsSalesAndChe
     EXPECT_EQ(say(QStringLiteral("Cek")), 2);
 }
 
+TEST_P(VeritabaniAktarim, AFetDownPaymentGoesIntoTheDefaultCashBox) {
+    db().exec(QStringLiteral("INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira) VALUES (1, "
+                             "'TL', 'Merkez', 0)"));
+    kaynak_->Calistir(QStringLiteral("UPDATE tbl_SatisBaslik SET Pesinat = 50 WHERE Referans = 9"));
+    ASSERT_TRUE(aktar(FetAdimlari(baglanti_, db(), {true, false, false, true, false, 1})).empty());
+    const QVariant kasahar = scalar(QStringLiteral(
+        "SELECT Kasahar FROM Sozlesme WHERE Aciklama = '1240 Nolu Fatura, Aktarım'"));
+    ASSERT_NE(kasahar.toInt(), 0);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Giren FROM Kasahar WHERE Sirano = :s"),
+                            {{QStringLiteral("s"), kasahar}})
+                         .toDouble(),
+                     50);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Kasasira FROM Kasahar WHERE Sirano = :s"),
+                     {{QStringLiteral("s"), kasahar}}),
+              1);
+}
+
 ORMO_COMPANY_BACKENDS(VeritabaniAktarim);
 
 } // namespace
