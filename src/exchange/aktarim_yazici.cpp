@@ -61,6 +61,33 @@ CekServisi& AktarimYazici::cek() {
     return *cek_;
 }
 
+void AktarimYazici::PartiBasla(const std::vector<AktarimKaydi>& Kayitlar, size_t Bas, size_t Son) {
+    kayitliIsaretler_.clear();
+    QStringList yerler;
+    QVariantMap degerler;
+    for (size_t i = Bas; i < Son; ++i)
+        if (const auto* h = std::get_if<CariHareket>(&Kayitlar[i]); h && !h->Keyvalue.isEmpty()) {
+            const QString ad = QStringLiteral("k%1").arg(yerler.size());
+            yerler << u':' + ad;
+            degerler.insert(ad, h->Keyvalue);
+        }
+    if (!yerler.isEmpty()) {
+        ormo::db::Query q(baglanti_, QStringLiteral("SELECT Keyvalue FROM Carihar WHERE Keyvalue "
+                                                    "IN (") +
+                                         yerler.join(QStringLiteral(", ")) + u')');
+        for (auto i = degerler.cbegin(); i != degerler.cend(); ++i)
+            q.bind(i.key(), i.value());
+        for (q.open(); !q.eof(); q.next())
+            kayitliIsaretler_.insert(q.asText(QStringLiteral("Keyvalue")).trimmed());
+    }
+    isaretlerOkundu_ = true;
+}
+
+void AktarimYazici::PartiBitti() {
+    isaretlerOkundu_ = false;
+    kayitliIsaretler_.clear();
+}
+
 bool AktarimYazici::Yaz(AktarimKaydi& Kayit) {
     if (auto* k = std::get_if<CariKart>(&Kayit))
         return CariKartAktarYaz(*k);
@@ -132,13 +159,18 @@ bool AktarimYazici::CariharAktarYaz(CariHareket& Hareket) {
     if (Hareket.Crsirano == 0)
         return false;
     if (!Hareket.Keyvalue.isEmpty() &&
-        var(baglanti_, QStringLiteral("SELECT Cariharkod FROM Carihar WHERE Keyvalue = :Keyvalue"),
-            QStringLiteral("Keyvalue"), Hareket.Keyvalue))
+        (isaretlerOkundu_
+             ? kayitliIsaretler_.contains(Hareket.Keyvalue)
+             : var(baglanti_,
+                   QStringLiteral("SELECT Cariharkod FROM Carihar WHERE Keyvalue = :Keyvalue"),
+                   QStringLiteral("Keyvalue"), Hareket.Keyvalue)))
         return false;
     Hareket.Acan = damga_.Acan;
     Hareket.Actarih = damga_.Tarih;
     Hareket.Acsaat = damga_.Saat;
     cari().CariHareketKaydet(Hareket, 1);
+    if (isaretlerOkundu_ && !Hareket.Keyvalue.isEmpty())
+        kayitliIsaretler_.insert(Hareket.Keyvalue);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -41,6 +42,11 @@ public:
 
     // The record written by its kind.
     bool Yaz(AktarimKaydi& Kayit);
+    // Inside one transaction of Kayitlar[Bas, Son): which of their current-account movements'
+    // re-run marks are stored already, read in one statement, so that each movement is not
+    // looked up by itself; PartiBitti forgets them.
+    void PartiBasla(const std::vector<AktarimKaydi>& Kayitlar, size_t Bas, size_t Son);
+    void PartiBitti();
 
     // A card without a key (the DOS sources): not written when another card has its code,
     // trailing blanks left off. A card with the source's own key (the database sources): not
@@ -100,4 +106,6 @@ private:
     std::unique_ptr<CekServisi> cek_;
     std::unique_ptr<ormo::db::Query> musteriEkle_;
     std::unique_ptr<ormo::db::Query> taksitEkle_;
+    bool isaretlerOkundu_ = false;
+    QSet<QString> kayitliIsaretler_;
 };
