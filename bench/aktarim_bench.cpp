@@ -7,7 +7,10 @@
 #include "exchange/aktarim_motoru.h"
 #include "exchange/aktarim_yazici.h"
 #include "exchange/eta_kaynagi.h"
+#include "exchange/lks_kaynagi.h"
 #include "exchange/ornek_dosyalar.h"
+#include "kaynak_fixture.h"
+#include "platform/db/kaynak_baglantisi.h"
 
 #include "bench_support.h"
 #include "resident_memory.h"
@@ -82,6 +85,81 @@ void BM_EtaAktarimi(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EtaAktarimi)->Apply(bench::ikiMotor)->Iterations(1);
+
+// The LKS database of firm 5, period 1 on the MariaDB test server, read through ODBC: the cards
+// and their lines, spread over the cards.
+std::unique_ptr<OrnekKaynak> lksKaynagi() {
+    auto kaynak = std::make_unique<OrnekKaynak>(QStringList{
+        QStringLiteral("CREATE TABLE LG_005_CLCARD (LOGICALREF INT, CODE VARCHAR(20), DEFINITION_ "
+                       "VARCHAR(50), CITY VARCHAR(20))"),
+        QStringLiteral("CREATE TABLE LG_005_01_CLFLINE (LOGICALREF INT, CLIENTREF INT, TRANNO "
+                       "VARCHAR(20), DATE_ DATETIME, LINEEXP VARCHAR(50), AMOUNT DOUBLE PRECISION, "
+                       "SIGN INT, TRCODE INT, MODULENR INT, CANCELLED INT)")});
+    auto c = kaynak->Baglan();
+    const auto doldur = [&](int Adet, const std::function<QString(int)>& Satir, const char* Bas) {
+        QStringList parti;
+        for (int i = 1; i <= Adet; ++i) {
+            parti << Satir(i);
+            if (parti.size() == 1000 || i == Adet) {
+                c->exec(QString::fromLatin1(Bas) + parti.join(u','));
+                parti.clear();
+            }
+        }
+    };
+    doldur(
+        kKartSayisi,
+        [](int i) { return QStringLiteral("(%1, 'C%1', 'Cari %1', 'Ankara')").arg(i); },
+        "INSERT INTO LG_005_CLCARD VALUES ");
+    doldur(
+        kHareketSayisi,
+        [](int i) {
+            return QStringLiteral("(%1, %2, 'F%1', '%3', 'Satır', %4, %5, %6, 4, 0)")
+                .arg(i)
+                .arg(1 + i % kKartSayisi)
+                .arg(QDate(2026, 1, 1).addDays(i % 365).toString(Qt::ISODate))
+                .arg(1 + i % 997)
+                .arg(i % 2)
+                .arg(i % 2 ? 31 : 38);
+        },
+        "INSERT INTO LG_005_01_CLFLINE VALUES ");
+    return kaynak;
+}
+
+void BM_LksAktarimi(benchmark::State& state) {
+    // The source lives on the MariaDB test server whatever the company's engine.
+    const QString eksik = mariaDbAvailable() ? OrnekKaynak::Eksik()
+                                             : QStringLiteral("MariaDB not configured "
+                                                              "(ORMO_TEST_MARIADB_*)");
+    if (!eksik.isEmpty()) {
+        state.SkipWithError(eksik.toStdString().c_str());
+        return;
+    }
+    const std::unique_ptr<OrnekKaynak> kaynak = lksKaynagi();
+    const int partiler = (kKartSayisi + 999) / 1000 + (kHareketSayisi + 999) / 1000;
+    bench::writerAgainstFloor(
+        state, kKartSayisi + kHareketSayisi, partiler, "satir/s", [](bench::Sirket&) {},
+        [&kaynak](ormo::db::Connection& c) {
+            ormo::db::KaynakBaglantisi lks(QStringLiteral("bench"));
+            QString hata;
+            if (!lks.Ac(kaynak->Adres(), &hata))
+                throw std::runtime_error(hata.toStdString());
+            QElapsedTimer sure;
+            sure.start();
+            AktarimMotoru motor(
+                LksAdimlari(lks, c, {false, 5, 1, true, true, false, false, false}));
+            if (!motor.Denetle().empty())
+                throw std::runtime_error("the check refused the source");
+            AktarimYazici yazici(
+                c, {QStringLiteral("BENCH"), QDate(2026, 12, 19), QStringLiteral("10:00")});
+            Sessiz izleyici;
+            motor.Yaz(yazici, izleyici);
+            const double saniye = bench::saniye(sure);
+            std::printf("resident memory after the takeover: %.0f MB\n", bench::residentMb());
+            return saniye;
+        });
+}
+
+BENCHMARK(BM_LksAktarimi)->Apply(bench::ikiMotor)->Iterations(1);
 
 } // namespace
 

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(qt6-base-dev libqt6sql6-sqlite libqt6sql6-mysql qt6-charts-dev libsqlite3-dev
   ninja-build mold cmake g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev mdbtools-dev libshp-dev libzint-dev libsodium-dev libcups2-dev cups-daemon
-  cups-client mariadb-server
+  cups-client mariadb-server libqt6sql6-odbc unixodbc-dev tdsodbc odbc-mariadb odbc-mdbtools
   poppler-utils fonts-dejavu-core ccache clang-format qt6-translations-l10n locales
   python3-openpyxl python3-dbfread unrtf)
 missing=()

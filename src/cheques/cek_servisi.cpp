@@ -158,6 +158,14 @@ void CekServisi::CekCariHareketKaydet(int Mod, CariHareket& Hareket, CekKaydi& K
     Kayit.Ccrhar = Hareket.Cariharkod;
 }
 
+void CekServisi::CekAktarKaydet(CekKaydi& Kayit) {
+    ormo::db::saveOnCopy(baglanti_, Kayit, [&](CekKaydi& k) {
+        CekYaz(QK_Cekekle, k);
+        CekIlkDurumYaz(k);
+        k.Bulundu = 1;
+    });
+}
+
 void CekServisi::CekIlkDurumYaz(const CekKaydi& Kayit) {
     CekdurumKaydi d;
     CekdurumBaslat(d);

@@ -47,6 +47,9 @@ public:
     // The cheque's own movement, posted (Mod 1) or re-posted (2) unless the kind posts none, the
     // cheque came with a bordereau or is carried over; its key is left in Kayit.Ccrhar.
     void CekCariHareketKaydet(int Mod, CariHareket& Hareket, CekKaydi& Kayit);
+    // A cheque another program kept, under its own key: the row and its first history row in
+    // one save; it posts no movement and no bank total.
+    void CekAktarKaydet(CekKaydi& Kayit);
     // The history row of a new cheque: -1 to 0 on its transaction date.
     void CekIlkDurumYaz(const CekKaydi& Kayit);
     // The closing rows of a cheque (Tip 3; none for carried-over kinds nor for a bordereau's

@@ -2,7 +2,10 @@
 
 #include "accounts/carihar_record.h"
 #include "accounts/carikart_record.h"
+#include "cashbank/gelir_gider_turleri.h"
+#include "cheques/cek_record.h"
 #include "instalments/sozlesme_kayitlari.h"
+#include "stock/stokhar_record.h"
 #include "stock/stokkart_record.h"
 
 #include <QByteArray>
@@ -11,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <variant>
+#include <vector>
 
 class AktarimYazici;
 
@@ -34,8 +38,32 @@ struct DisTaksit {
     double Miktar = 0;
 };
 
+// An expense definition of a source: written under a key of its own when its code is new.
+struct GiderTanimi {
+    TurKaydi Tur;
+};
+
+// The collections of one instalment of a source, summed: the instalment's collected amount
+// becomes the sum (so that a second run leaves it as it is), its type and date the last one's.
+struct KaynakTahsilat {
+    int Musteri = 0; // the source's customer number
+    int Taksit = 0;  // the source's instalment key (Taksits.Sensira)
+    double Toplam = 0;
+    int Tahtip = 0;
+    QDate Tarih;
+};
+
+// A contract of a source with its lines, found again by customer and description on a second
+// run. KaynakSatis: the source's sale whose instalments wait under -KaynakSatis.
+struct KaynakSozlesme {
+    SozlesmeKaydi Kayit;
+    std::vector<SozsatirKaydi> Satirlar;
+    int KaynakSatis = 0;
+};
+
 using AktarimKaydi =
-    std::variant<std::monostate, CariKart, CariHareket, StokKartBilgi, MusteriKaydi, DisTaksit>;
+    std::variant<std::monostate, CariKart, CariHareket, StokKartBilgi, MusteriKaydi, DisTaksit,
+                 StokHarBilgi, GiderTanimi, CekKaydi, TaksitKaydi, KaynakTahsilat, KaynakSozlesme>;
 
 // One row of a source as this system's record.
 struct KaynakSatiri {
@@ -60,6 +88,9 @@ public:
     virtual QString AcilamadiMesaji() const = 0;
     // The number of rows when the source knows it beforehand, else -1.
     virtual qint64 KayitSayisi() const { return -1; }
+    // What the last reading found worth telling before the write (rows of a type the step
+    // maps to a default, with their count); nothing that stops the run.
+    virtual QStringList Uyarilar() const { return {}; }
     // Hands every row to Al in order; false when the file cannot be opened.
     virtual bool Oku(const std::function<void(KaynakSatiri&)>& Al) = 0;
     // Two letters that start the re-run marks of this step's movements.

@@ -26,6 +26,11 @@ QString isaret(const QString& Onek, const QByteArray& Icerik, QHash<QByteArray, 
 int PartiYaz(AktarimYazici& Yazici, const std::vector<AktarimKaydi>& Kayitlar) {
     const auto yaz = [&](size_t Bas, size_t Son) {
         return ormo::db::inSave(Yazici.Baglanti(), [&] {
+            struct Parti {
+                AktarimYazici& Y;
+                ~Parti() { Y.PartiBitti(); }
+            } parti{Yazici};
+            Yazici.PartiBasla(Kayitlar, Bas, Son);
             int n = 0;
             for (size_t i = Bas; i < Son; ++i) {
                 AktarimKaydi kayit = Kayitlar[i]; // each attempt starts from the rows as read
@@ -84,6 +89,13 @@ std::vector<AktarimHatasi> AktarimMotoru::Denetle() {
     if (hatalar.size() > kEnCokHata)
         hatalar.resize(kEnCokHata);
     return hatalar;
+}
+
+QStringList AktarimMotoru::Uyarilar() const {
+    QStringList uyarilar;
+    for (const auto& adim : adimlar_)
+        uyarilar << adim->Uyarilar();
+    return uyarilar;
 }
 
 void AktarimMotoru::Yaz(AktarimYazici& Yazici, AktarimIzleyici& Izleyici) {

@@ -52,6 +52,8 @@ public:
     // The faults of every step's rows, kEnCokHata at most; a file that cannot be opened is a
     // fault of its step.
     std::vector<AktarimHatasi> Denetle();
+    // What the check found worth telling without stopping the run, step by step.
+    QStringList Uyarilar() const;
     // Writes every step in order. A step that fails shows its error to the watcher and the next
     // step runs.
     void Yaz(AktarimYazici& Yazici, AktarimIzleyici& Izleyici);

@@ -2,14 +2,22 @@
 
 #include "accounts/carikart_kaydet.h"
 #include "accounts/posting_service.h"
+#include "cheques/cek_servisi.h"
+#include "instalments/kaynak_taksitleri.h"
 #include "instalments/sozlesme_servisi.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/row_writer.h"
 #include "stock/stock_error.h"
+#include "stock/stock_movement_service.h"
 #include "stock/stok_kart_kaydet.h"
 
 namespace {
+
+const ormo::db::NumberColumn kStokharIsareti{QStringLiteral("aktarim-stokhar"),
+                                             QStringLiteral("Stokhar"), QStringLiteral("Keyvalue"),
+                                             20, QStringLiteral("Stharkod")};
 
 bool var(ormo::db::Connection& c, const QString& sql, const QString& ad, const QVariant& deger) {
     return c.scalar(sql, {{ad, deger}}).isValid();
@@ -41,6 +49,45 @@ SozlesmeServisi& AktarimYazici::sozlesme() {
     return *sozlesme_;
 }
 
+StokHareketServisi& AktarimYazici::stok() {
+    if (!stok_)
+        stok_ = std::make_unique<StokHareketServisi>(baglanti_);
+    return *stok_;
+}
+
+CekServisi& AktarimYazici::cek() {
+    if (!cek_)
+        cek_ = std::make_unique<CekServisi>(baglanti_);
+    return *cek_;
+}
+
+void AktarimYazici::PartiBasla(const std::vector<AktarimKaydi>& Kayitlar, size_t Bas, size_t Son) {
+    kayitliIsaretler_.clear();
+    QStringList yerler;
+    QVariantMap degerler;
+    for (size_t i = Bas; i < Son; ++i)
+        if (const auto* h = std::get_if<CariHareket>(&Kayitlar[i]); h && !h->Keyvalue.isEmpty()) {
+            const QString ad = QStringLiteral("k%1").arg(yerler.size());
+            yerler << u':' + ad;
+            degerler.insert(ad, h->Keyvalue);
+        }
+    if (!yerler.isEmpty()) {
+        ormo::db::Query q(baglanti_, QStringLiteral("SELECT Keyvalue FROM Carihar WHERE Keyvalue "
+                                                    "IN (") +
+                                         yerler.join(QStringLiteral(", ")) + u')');
+        for (auto i = degerler.cbegin(); i != degerler.cend(); ++i)
+            q.bind(i.key(), i.value());
+        for (q.open(); !q.eof(); q.next())
+            kayitliIsaretler_.insert(q.asText(QStringLiteral("Keyvalue")).trimmed());
+    }
+    isaretlerOkundu_ = true;
+}
+
+void AktarimYazici::PartiBitti() {
+    isaretlerOkundu_ = false;
+    kayitliIsaretler_.clear();
+}
+
 bool AktarimYazici::Yaz(AktarimKaydi& Kayit) {
     if (auto* k = std::get_if<CariKart>(&Kayit))
         return CariKartAktarYaz(*k);
@@ -54,14 +101,41 @@ bool AktarimYazici::Yaz(AktarimKaydi& Kayit) {
         DisTaksitYaz(*t);
         return true;
     }
+    if (auto* h = std::get_if<StokHarBilgi>(&Kayit))
+        return StokharAktarYaz(*h);
+    if (auto* g = std::get_if<GiderTanimi>(&Kayit))
+        return GiderAktarYaz(*g);
+    if (auto* c = std::get_if<CekKaydi>(&Kayit))
+        return CekAktarYaz(*c);
+    if (auto* t = std::get_if<TaksitKaydi>(&Kayit))
+        return TaksitAktarYaz(*t);
+    if (auto* t = std::get_if<KaynakTahsilat>(&Kayit))
+        return TahsilatAktarYaz(*t);
+    if (auto* z = std::get_if<KaynakSozlesme>(&Kayit))
+        return KaynakSozlesmeAktarYaz(*z);
     return false;
 }
 
 bool AktarimYazici::CariKartAktarYaz(CariKart& Kart) {
     Kart.Carikod = Kart.Carikod.trimmed();
-    if (var(baglanti_, QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = :Carikod"),
-            QStringLiteral("Carikod"), Kart.Carikod))
+    const auto kodVar = [this](const QString& Kod) {
+        return var(baglanti_,
+                   QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = :Carikod"),
+                   QStringLiteral("Carikod"), Kod);
+    };
+    if (Kart.Crsirano != 0) {
+        if (var(baglanti_,
+                QStringLiteral("SELECT Crsirano FROM Carikart WHERE Crsirano = :Crsirano"),
+                QStringLiteral("Crsirano"), Kart.Crsirano))
+            return false;
+        const QString kod = Kart.Carikod;
+        for (int n = 1; kodVar(Kart.Carikod); ++n) {
+            const QString ek = QStringLiteral("-%1").arg(n);
+            Kart.Carikod = kod.left(20 - ek.size()) + ek;
+        }
+    } else if (kodVar(Kart.Carikod)) {
         return false;
+    }
     Kart.Acan = damga_.Acan;
     Kart.Actarih = damga_.Tarih;
     Kart.Acsaat = damga_.Saat;
@@ -85,13 +159,18 @@ bool AktarimYazici::CariharAktarYaz(CariHareket& Hareket) {
     if (Hareket.Crsirano == 0)
         return false;
     if (!Hareket.Keyvalue.isEmpty() &&
-        var(baglanti_, QStringLiteral("SELECT Cariharkod FROM Carihar WHERE Keyvalue = :Keyvalue"),
-            QStringLiteral("Keyvalue"), Hareket.Keyvalue))
+        (isaretlerOkundu_
+             ? kayitliIsaretler_.contains(Hareket.Keyvalue)
+             : var(baglanti_,
+                   QStringLiteral("SELECT Cariharkod FROM Carihar WHERE Keyvalue = :Keyvalue"),
+                   QStringLiteral("Keyvalue"), Hareket.Keyvalue)))
         return false;
     Hareket.Acan = damga_.Acan;
     Hareket.Actarih = damga_.Tarih;
     Hareket.Acsaat = damga_.Saat;
     cari().CariHareketKaydet(Hareket, 1);
+    if (isaretlerOkundu_ && !Hareket.Keyvalue.isEmpty())
+        kayitliIsaretler_.insert(Hareket.Keyvalue);
     return true;
 }
 
@@ -162,4 +241,85 @@ void AktarimYazici::SozlesmeAktarYaz(SozlesmeKaydi& Kayit, const std::vector<Pla
     icerik.Plan = Plan;
     Kayit.Mod = 1;
     sozlesme().SozlesmeKaydet(Kayit, icerik);
+}
+
+bool AktarimYazici::StokharAktarYaz(StokHarBilgi& Hareket) {
+    if (!var(baglanti_, QStringLiteral("SELECT Stsirano FROM Stokkart WHERE Stsirano = :Stsirano"),
+             QStringLiteral("Stsirano"), Hareket.Stsirano))
+        return false;
+    if (Hareket.Crsirano != 0 &&
+        !var(baglanti_, QStringLiteral("SELECT Crsirano FROM Carikart WHERE Crsirano = :Crsirano"),
+             QStringLiteral("Crsirano"), Hareket.Crsirano))
+        Hareket.Crsirano = 0;
+    // The re-run mark is taken as a number: of two users taking one source over at once, one
+    // writes each movement.
+    if (!Hareket.Keyvalue.isEmpty() &&
+        !ormo::db::takeNumber(baglanti_, kStokharIsareti, Hareket.Keyvalue))
+        return false;
+    Hareket.Acan = damga_.Acan;
+    Hareket.Actarih = damga_.Tarih;
+    Hareket.Acsaat = damga_.Saat;
+    try {
+        stok().StokHareketKaydet(Hareket, 1, false);
+    } catch (const StokKayitHatasi&) {
+        ormo::db::releaseNumber(baglanti_, kStokharIsareti, Hareket.Keyvalue);
+        return false;
+    }
+    return true;
+}
+
+bool AktarimYazici::GiderAktarYaz(GiderTanimi& Gider) {
+    Gider.Tur.Kod = Gider.Tur.Kod.trimmed();
+    if (var(baglanti_, QStringLiteral("SELECT Sirano FROM Gidertur WHERE Gidkod = :Gidkod"),
+            QStringLiteral("Gidkod"), Gider.Tur.Kod))
+        return false;
+    return TurKaydet(baglanti_, GiderTurleri(), 1, Gider.Tur).isEmpty();
+}
+
+bool AktarimYazici::CekAktarYaz(CekKaydi& Cek) {
+    if (var(baglanti_, QStringLiteral("SELECT Csirano FROM Cek WHERE Csirano = :Csirano"),
+            QStringLiteral("Csirano"), Cek.Csirano))
+        return false;
+    if (Cek.Ccrsirano != 0 &&
+        !var(baglanti_, QStringLiteral("SELECT Crsirano FROM Carikart WHERE Crsirano = :Crsirano"),
+             QStringLiteral("Crsirano"), Cek.Ccrsirano))
+        Cek.Ccrsirano = 0;
+    Cek.Acan = damga_.Acan;
+    Cek.Actarih = damga_.Tarih;
+    Cek.Acsaat = damga_.Saat;
+    cek().CekAktarKaydet(Cek);
+    return true;
+}
+
+bool AktarimYazici::TaksitAktarYaz(TaksitKaydi& Taksit) {
+    Taksit.Musteri = MusteriAnahtari(Taksit.Musteri);
+    if (Taksit.Musteri == 0 || KaynakTaksitiVar(baglanti_, Taksit.Musteri, Taksit.Sensira))
+        return false;
+    if (!taksitEkle_)
+        taksitEkle_ = std::make_unique<ormo::db::Query>(baglanti_, TaksitEkleSql());
+    Taksit.Mod = 1;
+    TaksitKaydet(*taksitEkle_, Taksit);
+    return true;
+}
+
+bool AktarimYazici::TahsilatAktarYaz(KaynakTahsilat& Tahsilat) {
+    const int musteri = MusteriAnahtari(Tahsilat.Musteri);
+    return musteri != 0 && KaynakTahsilatiIsle(baglanti_, musteri, Tahsilat.Taksit, Tahsilat.Tahtip,
+                                               Tahsilat.Tarih, Tahsilat.Toplam) > 0;
+}
+
+bool AktarimYazici::KaynakSozlesmeAktarYaz(KaynakSozlesme& Sozlesme) {
+    SozlesmeKaydi& k = Sozlesme.Kayit;
+    k.Musteri = MusteriAnahtari(k.Musteri);
+    if (k.Musteri == 0 || KaynakSozlesmesiVar(baglanti_, k.Musteri, k.Aciklama))
+        return false;
+    k.Mod = 1;
+    // The lines come after the header, without stock movements: the source's stock
+    // movements came in on their own.
+    SozlesmeIcerigi icerik;
+    sozlesme().SozlesmeKaydet(k, icerik);
+    KaynakSozlesmeSatirlariYaz(baglanti_, k.Sirano, Sozlesme.Satirlar);
+    if (Sozlesme.KaynakSatis != 0)
+        KaynakTaksitleriniBagla(baglanti_, k.Musteri, Sozlesme.KaynakSatis, k.Sirano);
+    return true;
 }

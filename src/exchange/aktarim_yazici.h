@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -13,7 +14,9 @@ namespace ormo::db {
 class Connection;
 }
 class CariHareketServisi;
+class CekServisi;
 class SozlesmeServisi;
+class StokHareketServisi;
 
 // Who takes the rows over and when: every card, movement and contract written carries it.
 struct AktarimDamgasi {
@@ -39,8 +42,16 @@ public:
 
     // The record written by its kind.
     bool Yaz(AktarimKaydi& Kayit);
+    // Inside one transaction of Kayitlar[Bas, Son): which of their current-account movements'
+    // re-run marks are stored already, read in one statement, so that each movement is not
+    // looked up by itself; PartiBitti forgets them.
+    void PartiBasla(const std::vector<AktarimKaydi>& Kayitlar, size_t Bas, size_t Son);
+    void PartiBitti();
 
-    // A card whose code, trailing blanks left off, another card has is not written.
+    // A card without a key (the DOS sources): not written when another card has its code,
+    // trailing blanks left off. A card with the source's own key (the database sources): not
+    // written when a card has that key; a code another card has gets "-1", "-2" ..., the
+    // source code shortened so that the whole stays within 20 characters.
     bool CariKartAktarYaz(CariKart& Kart);
     // The movement's card is found by its code when the key is 0; a movement whose re-run mark
     // (Keyvalue) is stored already is not written again.
@@ -51,6 +62,27 @@ public:
     bool MusteriAktarYaz(MusteriKaydi& Musteri);
     // The key of the instalment customer of the source's number, 0 when there is none.
     int MusteriAnahtari(int Referansno);
+
+    // A movement whose re-run mark (Keyvalue) is stored already, or whose card is not there,
+    // is not written; an account that is not there is left off the movement. A movement its
+    // writer refuses (a type that posts to an account, without one) is not written.
+    bool StokharAktarYaz(StokHarBilgi& Hareket);
+    // An expense definition whose code (or name) a definition has already is not written; a
+    // new one takes a key of its own.
+    bool GiderAktarYaz(GiderTanimi& Gider);
+    // A cheque under the source's key: not written when a cheque has that key; its account
+    // only when that card is there, else 0.
+    bool CekAktarYaz(CekKaydi& Cek);
+    // The next three are given the source's customer number in Musteri and turn it into the
+    // customer's key. An instalment of a source customer (its source key in Sensira): not
+    // written when the customer is unknown or has it already.
+    bool TaksitAktarYaz(TaksitKaydi& Taksit);
+    // The summed collections onto the instalment; false when no instalment has that key.
+    bool TahsilatAktarYaz(KaynakTahsilat& Tahsilat);
+    // A contract of a source with its lines (which move no stock: the source's stock
+    // movements come in on their own); not written when the customer has a contract of that
+    // description already. The source sale's instalments are moved onto the new contract.
+    bool KaynakSozlesmeAktarYaz(KaynakSozlesme& Sozlesme);
 
     // The work table of the instalments read from a DOS program, emptied, then filled.
     void DisTaksitleriBosalt();
@@ -63,10 +95,17 @@ private:
     // Prepared when the run first needs them: a run of cards never touches the contracts.
     CariHareketServisi& cari();
     SozlesmeServisi& sozlesme();
+    StokHareketServisi& stok();
+    CekServisi& cek();
 
     ormo::db::Connection& baglanti_;
     AktarimDamgasi damga_;
     std::unique_ptr<CariHareketServisi> cari_;
     std::unique_ptr<SozlesmeServisi> sozlesme_;
+    std::unique_ptr<StokHareketServisi> stok_;
+    std::unique_ptr<CekServisi> cek_;
     std::unique_ptr<ormo::db::Query> musteriEkle_;
+    std::unique_ptr<ormo::db::Query> taksitEkle_;
+    bool isaretlerOkundu_ = false;
+    QSet<QString> kayitliIsaretler_;
 };

@@ -91,6 +91,7 @@ public:
     QString AcilamadiMesaji() const override { return t_.AcilamadiMesaji; }
     QString IsaretOneki() const override { return t_.IsaretOneki; }
     qint64 KayitSayisi() const override { return t_.KayitSayisi ? t_.KayitSayisi() : -1; }
+    QStringList Uyarilar() const override { return t_.Uyarilar ? t_.Uyarilar() : QStringList(); }
     bool Oku(const std::function<void(KaynakSatiri&)>& Al) override { return t_.Oku(t_.Dosya, Al); }
     void Basla(AktarimYazici& Yazici) override {
         if (t_.Basla)

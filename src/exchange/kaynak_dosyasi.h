@@ -43,6 +43,7 @@ struct DosyaAdimiTanimi {
     DosyaOkuyucu Oku;
     QString IsaretOneki;
     std::function<qint64()> KayitSayisi;
+    std::function<QStringList()> Uyarilar;
     std::function<void(AktarimYazici&)> Basla;
     std::function<int(AktarimYazici&)> Bitir;
 };

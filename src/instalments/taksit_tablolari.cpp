@@ -43,6 +43,8 @@ void TaksitTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("MusteriVade"), sutunlar({"Musteri", "Vade", "Sirano"}))
         .index(QStringLiteral("MusteriAciklama"), sutunlar({"Musteri", "Aciklama", "Sirano"}))
         .index(QStringLiteral("Sozlesme"), sutunlar({"Sozlesme"}))
+        // An instalment by the note it is tied to, or by the key another program gave it.
+        .index(QStringLiteral("MusteriSensira"), sutunlar({"Musteri", "Sensira"}))
         .index(QStringLiteral("Kasahar"), sutunlar({"Kasahar"}))
         .index(QStringLiteral("Bankahar"), sutunlar({"Bankahar"}));
     schema.table(QStringLiteral("Musteritah"))

@@ -172,6 +172,8 @@ void StokharTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")})
         .index(QStringLiteral("Stfisno"), {QStringLiteral("Stfisno")})
         .index(QStringLiteral("Sttarih"), {QStringLiteral("Sttarih")})
+        // A movement another program brought in, found again by its mark on a second run.
+        .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")})
         // The orders of the movement list, each closed by the key it breaks ties with; those led
         // by the card's name or the account's code run card by card, account by account.
         .index(QStringLiteral("StfisnoSira"),

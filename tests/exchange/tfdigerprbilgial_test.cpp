@@ -66,18 +66,29 @@ protected:
     std::unique_ptr<TFDigerprbilgial> w_;
 };
 
-TEST_P(Sihirbaz, TheFirstPageWantsASourceAndTheDatabaseSourcesAreNotHereYet) {
+TEST_P(Sihirbaz, TheFirstPageWantsASourceAndLeadsToItsPage) {
     ScriptedMessages m;
     m.expect(QStringLiteral("Lütfen Bilgilerin Alınacağı Programı Seçin !.."));
     bas(w_->Bileri1);
     EXPECT_EQ(w_->Sayfalar->currentWidget(), w_->SKaynaksec);
-    m.expect(QStringLiteral("Bu Bölüm Bu Sürümde Henüz Kullanılamıyor !.."));
-    kaynakSec(TFDigerprbilgial::Lks);
-    EXPECT_EQ(w_->Sayfalar->currentWidget(), w_->SKaynaksec);
-    kaynakSec(TFDigerprbilgial::Eta);
-    EXPECT_EQ(w_->Sayfalar->currentWidget(), w_->SEta);
-    EXPECT_EQ(QApplication::focusWidget(), w_->EEtaDizin);
     EXPECT_TRUE(m.allAnswered());
+    struct Sayfa {
+        int Kaynak;
+        QWidget* Sayfa;
+        QWidget* Ilk;
+    };
+    for (const Sayfa& s :
+         std::vector<Sayfa>{{TFDigerprbilgial::Eta, w_->SEta, w_->EEtaDizin},
+                            {TFDigerprbilgial::Lks, w_->SLksbilgi, w_->ELksdb},
+                            {TFDigerprbilgial::VegaDos, w_->SVega7Bilgi, w_->EVega7dizin},
+                            {TFDigerprbilgial::Fet, w_->SFetokyanus, w_->EFetVeritabani},
+                            {TFDigerprbilgial::VegaWindows, w_->SVegawin, w_->EVegawinsirket},
+                            {TFDigerprbilgial::Link, w_->SLink, w_->ELinkdizin}}) {
+        w_->BasaDon();
+        kaynakSec(s.Kaynak);
+        EXPECT_EQ(w_->Sayfalar->currentWidget(), s.Sayfa) << s.Kaynak;
+        EXPECT_EQ(QApplication::focusWidget(), s.Ilk) << s.Kaynak;
+    }
 }
 
 TEST_P(Sihirbaz, TheEtaPageChecksInItsOrder) {

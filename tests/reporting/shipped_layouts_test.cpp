@@ -2,6 +2,7 @@
 #include "admin/general_database.h"
 #include "exchange/eta_kaynagi.h"
 #include "exchange/link_kaynagi.h"
+#include "exchange/ornek_kaynaklar.h"
 #include "exchange/vega_dos_kaynagi.h"
 #include "platform/db/connection.h"
 #include "platform/report/layout_io.h"
@@ -70,6 +71,13 @@ TEST(DemoInstallation, BringsFilesOfOtherProgramsToTryTheTakeoverOn) {
     EXPECT_EQ(VegaSecimiDenetle({ornekler + QStringLiteral("/Vega"), true, true, true}), QString());
     EXPECT_EQ(LinkSecimiDenetle({ornekler + QStringLiteral("/Link"), QStringLiteral("01"), true}),
               QString());
+    // The database sources' tables for a test server: the statements the takeover tests load.
+    QFile sql(ornekler + QStringLiteral("/Kaynaklar.sql"));
+    ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
+    QStringList komutlar = QString::fromUtf8(sql.readAll()).split(QStringLiteral(";\n"));
+    komutlar.removeLast();                                 // after the last statement's end
+    komutlar.first() = komutlar.first().section(u'\n', 1); // the heading comment
+    EXPECT_EQ(komutlar, OrnekKaynakKomutlari(QDate::currentDate()));
 
     // A shelf label to try the label printing on: its definition and template, which fills.
     auto general = ormo::admin::openGeneralDatabase(dir.path());

@@ -256,6 +256,8 @@ Kayitli cariKart(Connection& c, int I) {
 
 // A card taken over from another program's file: a code another user takes over or saves at
 // the same time leaves the card not written, which the writer reports as the card's refusal.
+const QString kAktarilmis = QStringLiteral("Bu Hareket Önceden Aktarılmış !..");
+
 Kayitli aktarilanCariKart(Connection& c, int I) {
     AktarimYazici yazici(c,
                          {QStringLiteral("ISCI"), QDate::currentDate(), QStringLiteral("10:00")});
@@ -268,6 +270,27 @@ Kayitli aktarilanCariKart(Connection& c, int I) {
     return {c.scalar(QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = :K"),
                      {{QStringLiteral("K"), k.Carikod}}),
             k.Carikod};
+}
+
+// A stock movement another program kept, marked as its source row: of the processes taking
+// one row over, one writes it.
+Kayitli aktarilanStokHareketi(Connection& c, int I) {
+    AktarimYazici yazici(c,
+                         {QStringLiteral("ISCI"), QDate::currentDate(), QStringLiteral("10:00")});
+    StokHarBilgi h;
+    StokharTemizle(h);
+    h.Sttur = h.Stislem = 1;
+    h.Stsirano = 1 + I % 3;
+    h.Stadet = h.Stasilmik = 2;
+    h.Stfiyat = 3;
+    h.Stfisno = numara("L", I);
+    h.Sttarih = kGun.date();
+    h.Keyvalue = QStringLiteral("LS") + h.Stfisno;
+    if (PartiYaz(yazici, {h}) == 0)
+        throw ormo::db::DbError(kAktarilmis);
+    return {c.scalar(QStringLiteral("SELECT Stharkod FROM Stokhar WHERE Keyvalue = :K"),
+                     {{QStringLiteral("K"), h.Keyvalue}}),
+            h.Keyvalue};
 }
 
 Kayitli genelGider(Connection& c, int I) {
@@ -957,6 +980,9 @@ const std::vector<Yazici>& Yazicilar() {
         {QStringLiteral("aktarilan-cari-kart"), QStringLiteral("Carikart"),
          QStringLiteral("Crsirano"), QStringLiteral("Carikod"), false, CariKodMevcutMesaji(),
          aktarilanCariKart},
+        {QStringLiteral("aktarilan-stok-hareketi"), QStringLiteral("Stokhar"),
+         QStringLiteral("Stharkod"), QStringLiteral("Keyvalue"), false, kAktarilmis,
+         aktarilanStokHareketi},
         {QStringLiteral("genel-gider"), QStringLiteral("Genelgid"), QStringLiteral("Sirano"),
          QStringLiteral("Fisno"), false, FisNoMevcutMesaji(), genelGider},
         {QStringLiteral("genel-gelir"), QStringLiteral("Genelgel"), QStringLiteral("Sirano"),

@@ -114,6 +114,39 @@ TEST_P(TumYazicilar, EveryWriterKeepsKeysAndNumbersApartUnderEightProcesses) {
                      c->scalar(QStringLiteral("SELECT SUM(Toplamnak) FROM Plashesap")).toDouble());
 }
 
+TEST_P(TumYazicilar, AnImportWhileInvoicesAreSavedKeepsEveryRowOfBoth) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    constexpr int kYari = kSurec / 2;
+    for (const char* ad : {"fatura-onerilen", "aktarilan-stok-hareketi"})
+        for (int p = 0; p < kYari; ++p)
+            isciler.push_back(kayitIsciBaslat(
+                db.target(),
+                {QStringLiteral("yazici"), QString::number(kBelge), QString::fromLatin1(ad)},
+                &sahip));
+    int kaydedilen = 0;
+    for (const QString& s : kayitIscileriniBitir(isciler)) {
+        if (s.startsWith(QStringLiteral("KAYDEDILDI "))) {
+            ++kaydedilen;
+        } else if (s.startsWith(QStringLiteral("REDDEDILDI "))) {
+            EXPECT_EQ(s.mid(11), QStringLiteral("Bu Hareket Önceden Aktarılmış !.."));
+        }
+    }
+    const auto sayi = [&](const QString& sql) { return c->scalar(sql).toInt(); };
+    // Every invoice of every process, each imported row once, no movement key twice.
+    EXPECT_EQ(kaydedilen, kYari * kBelge + kBelge);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT Fbelgeno) FROM Fatura")), kYari * kBelge);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokhar WHERE Keyvalue LIKE 'LS%'")),
+              kBelge);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokhar")),
+              sayi(QStringLiteral("SELECT COUNT(DISTINCT Stharkod) FROM Stokhar")));
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
 TEST_P(TumYazicilar, DeliveryNotesAndOrdersSavedAndDeletedAtOnceLeaveNothingOfTheDeleted) {
     ORMO_REQUIRE_BACKEND(GetParam());
     TestDatabase db(GetParam());

@@ -7,6 +7,7 @@
 #include "demo/demo_company.h"
 #include "demo/demo_keys.h"
 #include "exchange/ornek_dosyalar.h"
+#include "exchange/ornek_kaynaklar.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 
@@ -48,6 +49,8 @@ void createDemoInstallation(const QString& programFolder) {
             // Files of other programs to try the takeover on.
             OrnekAktarimDosyalariniYaz(programFolder + QStringLiteral("/Ornekler"),
                                        QDate::currentDate());
+            OrnekKaynaklariYaz(programFolder + QStringLiteral("/Ornekler/Kaynaklar.sql"),
+                               QDate::currentDate());
         } catch (...) {
             for (const char* suffix : {"", "-wal", "-shm"})
                 QFile::remove(added.file + QLatin1String(suffix));
