@@ -61,6 +61,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Serinodepo", "Seri No Depo Hareketleri", 42},
         {"Depodurum", "Depo Durum Raporu", 155},
         {"Stokkart", "Stok Kartları Raporu", 11},
+        {"Envanter", "Envanter Raporu", 113},
         // The count window loads its layout by description alone.
         {"Sayim", "Sayım Raporu", 0},
         {"Geneldur", "Genel Durum Raporu", 152},

@@ -16,8 +16,10 @@
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
+#include "warehouse/envanter.h"
 #include "warehouse/sayim.h"
 #include "warehouse/windows/tfsayimgirisi.h"
+#include "warehouse/windows/trenvanter.h"
 #include "warehouse/windows/trstokkart.h"
 #include "workdb/work_tables.h"
 
@@ -467,6 +469,62 @@ TEST_P(SayimPenceresi, TheStockCardReportNarrowsByRangeAndState) {
     w->BaktarClick();
     const QString metin = QString::fromUtf8(QJsonDocument(readBackTables(yol)).toJson());
     EXPECT_TRUE(metin.contains(QStringLiteral("Renkli Tişört"))) << metin.toStdString();
+    w->close();
+}
+
+TEST_P(SayimPenceresi, TheInventoryReportValuesListsTheLayersAndExportsBoth) {
+    createTables(GeciciVeritabaniSemasi(QString()),
+                 {"Envstoks", "Envsthar", "Envfiyats", "Envtemp"}, true);
+    // Prices on the movements: A's 10 in at 4 and 3 out leave 7 at 4; B has sold more than it
+    // took in at a price: only a count surplus, left out, so its layers fall short.
+    db().exec(QStringLiteral("UPDATE Stokhar SET Stfiyat = 4, Sttarih = :T"),
+              {{QStringLiteral("T"), QDate(2026, 1, 5)}});
+    db().exec(QStringLiteral("UPDATE Stokhar SET Sttur = 18 WHERE Stsirano = 2"));
+    ScriptedMessages m;
+    auto* w = new TREnvanter;
+    ASSERT_TRUE(showActive(w));
+    EXPECT_TRUE(w->Filtre->Kodbas.Alan->hasFocus());
+    EXPECT_EQ(w->EStkdvdurum->currentIndex(), 1);
+    EXPECT_EQ(w->ETarbas->date(), QDate::currentDate());
+    m.expect(EnvanterEksikVeriMesaji());
+    pressKey(Qt::Key_F9);
+    EXPECT_TRUE(m.allAnswered());
+    ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    ASSERT_EQ(w->result().rowCount(), 1);
+    EXPECT_EQ(w->result().value(0, QStringLiteral("Stokkod")).toString(), QStringLiteral("A"));
+    EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("Deger")).toDouble(), 28);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stoklar (1 Kayıt) "));
+    EXPECT_EQ(w->katmanlar().rowCount(), 1);
+    bool onizlendi = false;
+    driveNextModal([&](QDialog* d) {
+        onizlendi = qobject_cast<ormo::report::ReportPreview*>(d) != nullptr;
+        d->reject();
+    });
+    QTest::mouseClick(w->Bonizle, Qt::LeftButton);
+    EXPECT_TRUE(onizlendi);
+    const QString pdf =
+        pdfText(w->report().prepare(), dir_.filePath(QStringLiteral("envanter.pdf")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("ENVANTER RAPORU"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Vida")));
+    QString yol;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("REnvanter"));
+        a->EDizinadi->setText(dir_.path());
+        a->EDosyatipi->setCurrentRow(0);
+        yol = a->HedefDosya();
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    w->BaktarClick();
+    EXPECT_EQ(readBackSheetRows(yol).size(), 2) << yol.toStdString();
+    // A last-price run after the layers shows no layers.
+    w->Sayfalar->setCurrentIndex(0);
+    w->EMaliyet->setCurrentIndex(2);
+    w->Filtre->Kodbas.Alan->setFocus();
+    pressKey(Qt::Key_F9);
+    EXPECT_EQ(w->katmanlar().rowCount(), 0);
+    EXPECT_EQ(w->result().rowCount(), 2); // B at 0: no purchase but its count
     w->close();
 }
 

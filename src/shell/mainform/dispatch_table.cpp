@@ -167,7 +167,9 @@ std::vector<TMenuGirisi> tablo() {
               genel, 1),
         giris(Analiz, QStringLiteral("Cari Ciro Raporu"), QStringLiteral("TRCariayciro"), Alt,
               genel, 1),
-        giris(Analiz, QStringLiteral("Envanter Raporu"), QStringLiteral("TREnvanter"), Alt),
+        // Every cost and margin of the stock: the card-report right.
+        giris(Analiz, QStringLiteral("Envanter Raporu"), QStringLiteral("TREnvanter"), Alt, stok,
+              22),
         giris(Analiz, QStringLiteral("Stok Karlılık Raporu"), QStringLiteral("TRStkarrap"), Alt),
         giris(Analiz, QStringLiteral("Ba-Bs Formu Dökümü"), QStringLiteral("TRBsformu"), Alt, genel,
               1),

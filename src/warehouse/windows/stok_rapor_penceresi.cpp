@@ -21,6 +21,7 @@ constexpr int kStokOzelKodTipi = 7;
 
 constexpr StokRaporAyari kAyarlar[] = {
     {"TRStokkart", "Stok Raporu", 11, "RStokkart", " Stok Kayıtları (", " Kayıt)", "RStokkart"},
+    {"TREnvanter", "Envanter Raporu ...", 113, "REnvanter", " Stoklar (", " Kayıt) ", "REnvanter"},
 };
 
 QString metin(const char* s) {

@@ -8,6 +8,7 @@
 #include "warehouse/windows/tfrecete.h"
 #include "warehouse/windows/tfrecetemaliyet.h"
 #include "warehouse/windows/tfsayimgirisi.h"
+#include "warehouse/windows/trenvanter.h"
 #include "warehouse/windows/tfuremirnew.h"
 #include "warehouse/windows/tfuretemirleri.h"
 #include "warehouse/windows/tfuretemirstdegis.h"
@@ -20,6 +21,7 @@ void registerWindows() {
     PencereKaydet(QStringLiteral("TFRecete"), [](QWidget* p) { return new TFRecete(p); });
     PencereKaydet(QStringLiteral("TFSayimgirisi"), [](QWidget* p) { return new TFSayimgirisi(p); });
     PencereKaydet(QStringLiteral("TRStokkart"), [](QWidget* p) { return new TRStokkart(p); });
+    PencereKaydet(QStringLiteral("TREnvanter"), [](QWidget* p) { return new TREnvanter(p); });
     // The cost listing of one recipe, over the recipe with the most lines.
     KayitPenceresiKaydet(
         QStringLiteral("TFRecetemaliyet"),
