@@ -62,6 +62,7 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Depodurum", "Depo Durum Raporu", 155},
         {"Stokkart", "Stok Kartları Raporu", 11},
         {"Envanter", "Envanter Raporu", 113},
+        {"Stkarrap", "Stok Karlılık Raporu", 82},
         // The count window loads its layout by description alone.
         {"Sayim", "Sayım Raporu", 0},
         {"Geneldur", "Genel Durum Raporu", 152},

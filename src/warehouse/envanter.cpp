@@ -21,13 +21,13 @@ QString tarihKosulu(const QDate& Tarih, QVariantMap& d) {
 
 void envanterSonuclariniYaz(ormo::db::Connection& c) {
     const QString s = tablo(c, "Envstoks");
-    const QString f = tablo(c, "Envfiyats");
-    c.exec(
-        QStringLiteral("UPDATE ") + s +
-        QStringLiteral(" SET Bulunan = COALESCE((SELECT SUM(f.Miktar) FROM ") + f +
-        QStringLiteral(" f WHERE f.Stsirano = ") + s +
-        QStringLiteral(".Stsirano), 0), Deger = COALESCE((SELECT SUM(f.Miktar * f.Fiyat) FROM ") +
-        f + QStringLiteral(" f WHERE f.Stsirano = ") + s + QStringLiteral(".Stsirano), 0)"));
+    c.exec(c.dialect().joinedUpdate(
+        s,
+        QStringLiteral("(SELECT Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * Fiyat) AS Tutar "
+                       "FROM ") +
+            tablo(c, "Envfiyats") + QStringLiteral(" GROUP BY Stsirano)"),
+        QStringLiteral("s.Stsirano = t.Stsirano"),
+        {QStringLiteral("Bulunan = s.Miktar"), QStringLiteral("Deger = s.Tutar")}));
     c.exec(QStringLiteral("UPDATE ") + s +
            QStringLiteral(" SET Fiyat = CASE WHEN Bulunan <> 0 THEN Deger / Bulunan ELSE 0 END"));
     c.exec(QStringLiteral("UPDATE ") + s + QStringLiteral(" SET Deger = Mevcut * Fiyat"));
@@ -58,6 +58,29 @@ void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const 
     Baglanti.exec(sql, d);
 }
 
+void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem) {
+    ormo::db::Connection& c = Baglanti;
+    // Every card at once: its layers from the latest (FIFO, the stock on hand is what came last)
+    // or the earliest (LIFO), each taken while the layers before it do not cover the stock, the
+    // last for what is still needed.
+    const QString s = tablo(c, "Envstoks");
+    const QString h = tablo(c, "Envsthar");
+    const QString f = tablo(c, "Envfiyats");
+    const QString yon = Yontem == 0 ? QStringLiteral(" DESC") : QString();
+    c.exec(
+        QStringLiteral("INSERT INTO ") + f +
+        QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT Stharkod, Stsirano, "
+                       "Tarih, CASE WHEN Oncesi + Miktar > Mevcut THEN Mevcut - Oncesi ELSE "
+                       "Miktar END, Fiyat FROM (SELECT h.Stharkod, h.Stsirano, h.Tarih, "
+                       "h.Miktar, h.Fiyat, s.Mevcut, COALESCE(SUM(h.Miktar) OVER (PARTITION BY "
+                       "h.Stsirano ORDER BY h.Tarih") +
+        yon + QStringLiteral(", h.Stharkod") + yon +
+        QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi FROM ") +
+        h + QStringLiteral(" h INNER JOIN ") + s +
+        QStringLiteral(" s ON s.Stsirano = h.Stsirano) k WHERE Oncesi < Mevcut ORDER BY "
+                       "Stsirano, Oncesi"));
+}
+
 EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, int Yontem,
                                int StokGrubu, const QDate& Tarih, int SayimDahil) {
     ormo::db::Connection& c = Baglanti;
@@ -83,22 +106,7 @@ EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, in
     if (SayimDahil == 0)
         katman += QStringLiteral(" AND h.Sttur <> 17 AND h.Sttur <> 18");
     c.exec(katman + QStringLiteral(" ORDER BY h.Sttarih, h.Stharkod"), d);
-    // Every card at once: its layers from the latest (FIFO, the stock on hand is what came last)
-    // or the earliest (LIFO), each taken while the layers before it do not cover the stock, the
-    // last for what is still needed.
-    const QString yon = Yontem == 0 ? QStringLiteral(" DESC") : QString();
-    c.exec(
-        QStringLiteral("INSERT INTO ") + f +
-        QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT Stharkod, Stsirano, "
-                       "Tarih, CASE WHEN Oncesi + Miktar > Mevcut THEN Mevcut - Oncesi ELSE "
-                       "Miktar END, Fiyat FROM (SELECT h.Stharkod, h.Stsirano, h.Tarih, "
-                       "h.Miktar, h.Fiyat, s.Mevcut, COALESCE(SUM(h.Miktar) OVER (PARTITION BY "
-                       "h.Stsirano ORDER BY h.Tarih") +
-        yon + QStringLiteral(", h.Stharkod") + yon +
-        QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi FROM ") +
-        h + QStringLiteral(" h INNER JOIN ") + s +
-        QStringLiteral(" s ON s.Stsirano = h.Stsirano) k WHERE Oncesi < Mevcut ORDER BY "
-                       "Stsirano, Oncesi"));
+    EnvanterKatmanAl(c, Yontem);
     // The whole card list again: its stock, and the value of its layers.
     EnvanterMevcutHesapla(c, StokGrubu, Tarih);
     envanterSonuclariniYaz(c);
@@ -135,9 +143,9 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
                            "Stokhar h WHERE ") +
             kosul + QStringLiteral(" GROUP BY h.Stsirano)"),
         d);
-    c.exec(QStringLiteral("UPDATE ") + s +
-           QStringLiteral(" SET Bulunan = Mevcut, Fiyat = COALESCE((SELECT MAX(h.Fiyat) FROM ") +
-           h + QStringLiteral(" h WHERE h.Stsirano = ") + s + QStringLiteral(".Stsirano), 0)"));
+    c.exec(QStringLiteral("UPDATE ") + s + QStringLiteral(" SET Bulunan = Mevcut, Fiyat = 0"));
+    c.exec(c.dialect().joinedUpdate(s, h, QStringLiteral("s.Stsirano = t.Stsirano"),
+                                    {QStringLiteral("Fiyat = COALESCE(s.Fiyat, 0)")}));
     c.exec(QStringLiteral("UPDATE ") + s + QStringLiteral(" SET Deger = Mevcut * Fiyat"));
     c.exec(QStringLiteral("DELETE FROM ") + s + QStringLiteral(" WHERE Mevcut <= 0"));
 }

@@ -20,6 +20,7 @@
 #include "warehouse/sayim.h"
 #include "warehouse/windows/tfsayimgirisi.h"
 #include "warehouse/windows/trenvanter.h"
+#include "warehouse/windows/trstkarrap.h"
 #include "warehouse/windows/trstokkart.h"
 #include "workdb/work_tables.h"
 
@@ -494,7 +495,11 @@ TEST_P(SayimPenceresi, TheInventoryReportValuesListsTheLayersAndExportsBoth) {
     EXPECT_EQ(w->result().value(0, QStringLiteral("Stokkod")).toString(), QStringLiteral("A"));
     EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("Deger")).toDouble(), 28);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stoklar (1 Kayıt) "));
-    EXPECT_EQ(w->katmanlar().rowCount(), 1);
+    // The layer page: the one layer, taken for the 7 still on hand.
+    const ormo::report::DataSet katman = w->katmanlar();
+    ASSERT_EQ(katman.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(katman.value(0, QStringLiteral("Miktar")).toDouble(), 7);
+    EXPECT_DOUBLE_EQ(katman.value(0, QStringLiteral("Fiyat")).toDouble(), 4);
     bool onizlendi = false;
     driveNextModal([&](QDialog* d) {
         onizlendi = qobject_cast<ormo::report::ReportPreview*>(d) != nullptr;
@@ -517,7 +522,8 @@ TEST_P(SayimPenceresi, TheInventoryReportValuesListsTheLayersAndExportsBoth) {
         QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
     });
     w->BaktarClick();
-    EXPECT_EQ(readBackSheetRows(yol).size(), 2) << yol.toStdString();
+    // Both sheets read back: the summary and the layer, each under its heading.
+    EXPECT_EQ(readBackSheetRows(yol), (QList<qint64>{2, 2})) << yol.toStdString();
     // A last-price run after the layers shows no layers.
     w->Sayfalar->setCurrentIndex(0);
     w->EMaliyet->setCurrentIndex(2);
@@ -525,6 +531,72 @@ TEST_P(SayimPenceresi, TheInventoryReportValuesListsTheLayersAndExportsBoth) {
     pressKey(Qt::Key_F9);
     EXPECT_EQ(w->katmanlar().rowCount(), 0);
     EXPECT_EQ(w->result().rowCount(), 2); // B at 0: no purchase but its count
+    w->close();
+}
+
+TEST_P(SayimPenceresi, TheProfitabilityReportComparesPurchasesAndSalesAndPrints) {
+    createTables(SirketVeritabaniSemasi(), {"Cek", "Genelgid", "Gidertur", "Perhar", "Personel"});
+    createTables(GeciciVeritabaniSemasi(QString()), {"Dstokrap"}, true);
+    // A: the 10 in bought at 100 and the 3 out sold at 150 today; B bought only.
+    db().exec(QStringLiteral("UPDATE Stokhar SET Sttarih = :T, Sttur = CASE WHEN Stislem = 1 "
+                             "THEN 13 ELSE 14 END, Stfiyat = CASE WHEN Stislem = 1 THEN 100 ELSE "
+                             "150 END"),
+              {{QStringLiteral("T"), QDate::currentDate()}});
+    ScriptedMessages m;
+    auto* w = new TRStkarrap;
+    ASSERT_TRUE(showActive(w));
+    EXPECT_TRUE(w->Filtre->Kodbas.Alan->hasFocus());
+    EXPECT_EQ(w->RDurum->currentIndex(), 5);
+    EXPECT_EQ(w->RKarlilik->currentIndex(), 1);
+    EXPECT_DOUBLE_EQ(w->EOrtmin->value(), -500);
+    EXPECT_EQ(w->Tarbit->date(), QDate::currentDate());
+    // "Satış-Alış / Alış", every card.
+    w->RKarlilik->setCurrentIndex(0);
+    w->RDurum->setCurrentIndex(0);
+    pressKey(Qt::Key_F9);
+    ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    ASSERT_EQ(w->result().rowCount(), 2);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (2 Kayıt)"));
+    const ormo::report::DataSet& r = w->result();
+    EXPECT_EQ(r.value(0, QStringLiteral("Stokkod")).toString(), QStringLiteral("B")); // "Somun"
+    EXPECT_EQ(r.value(1, QStringLiteral("Stokkod")).toString(), QStringLiteral("A"));
+    EXPECT_DOUBLE_EQ(r.value(1, QStringLiteral("Ortalisfiy")).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(r.value(1, QStringLiteral("Ortsatfiy")).toDouble(), 150);
+    EXPECT_DOUBLE_EQ(r.value(1, QStringLiteral("Ortkarlilik")).toDouble(), 50);
+    EXPECT_DOUBLE_EQ(w->toplamlar().TopSatMaliyet, 300);
+    EXPECT_DOUBLE_EQ(w->toplamlar().ToplamKarlilik, 50);
+    bool onizlendi = false;
+    driveNextModal([&](QDialog* d) {
+        onizlendi = qobject_cast<ormo::report::ReportPreview*>(d) != nullptr;
+        d->reject();
+    });
+    QTest::mouseClick(w->Bonizle, Qt::LeftButton);
+    EXPECT_TRUE(onizlendi);
+    const QString pdf =
+        pdfText(w->report().prepare(), dir_.filePath(QStringLiteral("karlilik.pdf")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("STOK KARLILIK RAPORU"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Vida")));
+    QString yol;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("RSkarrap"));
+        a->EDizinadi->setText(dir_.path());
+        a->EDosyatipi->setCurrentRow(0);
+        yol = a->HedefDosya();
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    w->BaktarClick();
+    EXPECT_EQ(readBackSheetRows(yol), (QList<qint64>{3})) << yol.toStdString();
+    // The other way round, and not sold in the period left out: A alone at 33.33 %.
+    w->Sayfalar->setCurrentIndex(0);
+    w->RKarlilik->setCurrentIndex(1);
+    w->RDurum->setCurrentIndex(5);
+    w->Filtre->Kodbas.Alan->setFocus();
+    pressKey(Qt::Key_F9);
+    ASSERT_EQ(w->result().rowCount(), 1);
+    EXPECT_NEAR(w->result().value(0, QStringLiteral("Ortkarlilik")).toDouble(), 100.0 / 3, 1e-9);
+    EXPECT_TRUE(m.allAnswered());
     w->close();
 }
 

@@ -22,6 +22,8 @@ constexpr int kStokOzelKodTipi = 7;
 constexpr StokRaporAyari kAyarlar[] = {
     {"TRStokkart", "Stok Raporu", 11, "RStokkart", " Stok Kayıtları (", " Kayıt)", "RStokkart"},
     {"TREnvanter", "Envanter Raporu ...", 113, "REnvanter", " Stoklar (", " Kayıt) ", "REnvanter"},
+    {"TRStkarrap", "Stok Karlılık Raporu ...", 82, "RStkarrap", " Stok Kayıtları (", " Kayıt)",
+     "RSkarrap"},
 };
 
 QString metin(const char* s) {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -144,6 +145,8 @@ void TREnvanter::BaktarClick() {
     const ormo::report::DataSet ayrinti = katmanlar();
     const QString baslik = QStringLiteral("Ayrıntılı Envanter");
     if (ExceleAktariliyor(d)) {
+        // The summary and the layers, two sheets of one workbook under their own titles.
+        d.Etabloadi->setText(QStringLiteral("Envanter Raporu"));
         SorguyuDisaAktar(
             d, result(),
             {{&ayrinti, ormo::report::ExportOptions{.sheetName = baslik, .title = {}}}});

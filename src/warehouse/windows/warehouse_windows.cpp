@@ -2,26 +2,35 @@
 
 #include "platform/db/query.h"
 #include "platform/ui/window_hooks.h"
+#include "reporting/genel_durum.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/shell_hooks.h"
+#include "warehouse/envanter.h"
 #include "warehouse/windows/tfdepofis.h"
 #include "warehouse/windows/tfrecete.h"
 #include "warehouse/windows/tfrecetemaliyet.h"
 #include "warehouse/windows/tfsayimgirisi.h"
-#include "warehouse/windows/trenvanter.h"
 #include "warehouse/windows/tfuremirnew.h"
 #include "warehouse/windows/tfuretemirleri.h"
 #include "warehouse/windows/tfuretemirstdegis.h"
+#include "warehouse/windows/trenvanter.h"
+#include "warehouse/windows/trstkarrap.h"
 #include "warehouse/windows/trstokkart.h"
 
 namespace ormo::warehouse {
 
 void registerWindows() {
+    // The general status's stock value by FIFO or LIFO: prices as stored, every group, the count
+    // movements left out.
+    EnvanterHesaplayiciKur([](ormo::db::Connection& c, int Yontem, const QDate& Tarih) {
+        EnvanterHesapla(c, 0, Yontem, 0, Tarih, 0);
+    });
     PencereKaydet(QStringLiteral("TFdepofis"), [](QWidget* p) { return new TFdepofis(p); });
     PencereKaydet(QStringLiteral("TFRecete"), [](QWidget* p) { return new TFRecete(p); });
     PencereKaydet(QStringLiteral("TFSayimgirisi"), [](QWidget* p) { return new TFSayimgirisi(p); });
     PencereKaydet(QStringLiteral("TRStokkart"), [](QWidget* p) { return new TRStokkart(p); });
     PencereKaydet(QStringLiteral("TREnvanter"), [](QWidget* p) { return new TREnvanter(p); });
+    PencereKaydet(QStringLiteral("TRStkarrap"), [](QWidget* p) { return new TRStkarrap(p); });
     // The cost listing of one recipe, over the recipe with the most lines.
     KayitPenceresiKaydet(
         QStringLiteral("TFRecetemaliyet"),

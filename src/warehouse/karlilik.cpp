@@ -1,0 +1,292 @@
+#include "warehouse/karlilik.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/save_retry.h"
+
+namespace {
+
+// The movement types of a purchase (entries) or a sale (exits), with the counts and returns
+// when they are in.
+QString turler(const KarlilikSuzgeci& f, bool alis) {
+    QString t = alis ? QStringLiteral("13") : QStringLiteral("14, 40, 3");
+    if (f.SayimDahil == 0)
+        t += alis ? QStringLiteral(", 18") : QStringLiteral(", 17");
+    if (f.IadeDahil == 0)
+        t += alis ? QStringLiteral(", 15, 4") : QStringLiteral(", 16, 5");
+    return QStringLiteral("h.Sttur IN (") + t + u')';
+}
+
+QString fiyat(const KarlilikSuzgeci& f, const QString& tablo) {
+    return tablo + (f.KdvDurumu == 1 ? QStringLiteral(".Stnetfiy") : QStringLiteral(".Stfiyat"));
+}
+
+class Hesap {
+public:
+    Hesap(ormo::db::Connection& c, const KarlilikSuzgeci& f)
+        : c_(c), f_(f), rap_(c.work(QStringLiteral("Dstokrap"))) {}
+
+    void run() {
+        c_.exec(QStringLiteral("DELETE FROM ") + rap_);
+        kartlar();
+        if (f_.Tarbas.isValid())
+            devir();
+        if (f_.Tarbit.isValid()) {
+            // Up to the end date: quantity, amount, the average, the last price and its date.
+            toplam(true, {}, {"Alinan", "Alinantut", "Ortalisfiy", "Sonalfiy", "Sonaltar"});
+            toplam(false, {}, {"Satilan", "Satilantut", "Ortsatfiy", "Sonsatfiy", "Sonsattar"});
+        }
+        toplam(false, f_.Tarbas, {"Donsatmik", "Donsattut", "Ortdonsatfiy"});
+        toplam(true, f_.Tarbas, {"Donalmik", "Donaltut", "Ortdonalfiy"});
+        duz("Ortdonalfiy = Sonalfiy WHERE Ortdonalfiy = 0");
+        c_.exec(QStringLiteral("DELETE FROM ") + rap_ +
+                QStringLiteral(" WHERE Alinan = 0 AND Satilan = 0"));
+        sonGirisFiyati();
+        duz("Sonalfiy = Ortdonalfiy WHERE Sonalfiy = 0");
+        duz("Ortalisfiy = Ortdonalfiy WHERE Ortalisfiy = 0");
+        durum();
+        oranlar();
+    }
+
+private:
+    void duz(const char* set) {
+        c_.exec(QStringLiteral("UPDATE ") + rap_ + QStringLiteral(" SET ") + QLatin1String(set));
+    }
+    // An update of the rows from a grouped select s of Stsirano and the named columns.
+    void guncelle(const QString& kaynak, const QStringList& atamalar, const QVariantMap& d,
+                  const QString& ek = {}) {
+        c_.exec(c_.dialect().joinedUpdate(rap_, u'(' + kaynak + u')',
+                                          QStringLiteral("s.Stsirano = t.Stsirano") + ek, atamalar),
+                d);
+    }
+
+    void kartlar() {
+        QString sql =
+            QStringLiteral("INSERT INTO ") + rap_ +
+            QStringLiteral(" (Stsirano, Stokkod, Stokadi, Fiyat1, Fiyat2, Fiyat3, Fiyat4, Fiyat5, "
+                           "Fiyat6, Devir, Alinan, Alinantut, Satilan, Satilantut, Sonmiktar, "
+                           "Ortalisfiy, Ortsatfiy, Sonalfiy, Sonsatfiy, Ortdonalfiy, "
+                           "Ortdonsatfiy, Donalmik, Donsatmik, Donkarlilik, Ortkarlilik, Donaltut, "
+                           "Donsattut) SELECT Stokkart.Stsirano, Stokkart.Stokkod, "
+                           "SUBSTR(Stokkart.Stokadi, 1, 40), Stokkart.Fiyat1, Stokkart.Fiyat2, "
+                           "Stokkart.Fiyat3, Stokkart.Fiyat4, Stokkart.Fiyat5, Stokkart.Fiyat6, 0, "
+                           "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM Stokkart");
+        if (!f_.KartKosullari.isEmpty())
+            sql += QStringLiteral(" WHERE (") + f_.KartKosullari.join(QStringLiteral(") AND (")) +
+                   u')';
+        c_.exec(sql, f_.KartParametreleri);
+    }
+
+    // Before the start: entries less exits of every type, and the price of the last entry.
+    void devir() {
+        guncelle(QStringLiteral("SELECT g.Stsirano, g.Devir, ") + fiyat(f_, QStringLiteral("l")) +
+                     QStringLiteral(
+                         " AS Fiyat FROM (SELECT h.Stsirano, SUM(CASE WHEN h.Stislem = 1 THEN "
+                         "h.Stadet ELSE 0 - h.Stadet END) AS Devir, MAX(CASE WHEN h.Stislem = 1 "
+                         "THEN h.Stharkod END) AS Son FROM Stokhar h WHERE h.Stislem IN (1, 2) "
+                         "AND h.Sttarih < :Bas GROUP BY h.Stsirano) g LEFT JOIN Stokhar l ON "
+                         "l.Stharkod = g.Son"),
+                 {QStringLiteral("Devir = s.Devir"), QStringLiteral("Devirfiyat = s.Fiyat")},
+                 {{QStringLiteral("Bas"), f_.Tarbas}});
+        duz("Devirtutar = Devir * Devirfiyat");
+    }
+
+    // The purchases or sales up to the end date (Bas invalid) or within the period, into the
+    // columns named: quantity, amount, average and, up to the end date, the last price and date.
+    void toplam(bool alis, const QDate& Bas, std::initializer_list<const char*> sutunlar) {
+        QVariantMap d;
+        QString kosul = QStringLiteral("h.Stislem = ") + (alis ? u'1' : u'2') +
+                        QStringLiteral(" AND ") + turler(f_, alis);
+        if (Bas.isValid()) {
+            kosul += QStringLiteral(" AND h.Sttarih >= :Bas");
+            d.insert(QStringLiteral("Bas"), Bas);
+        }
+        if (f_.Tarbit.isValid()) {
+            kosul += QStringLiteral(" AND h.Sttarih <= :Bit");
+            d.insert(QStringLiteral("Bit"), f_.Tarbit);
+        }
+        if (!alis && f_.Crsirano > 0) {
+            kosul += QStringLiteral(" AND h.Crsirano = :Cari");
+            d.insert(QStringLiteral("Cari"), f_.Crsirano);
+        }
+        if (!alis && f_.Persirano > 0) {
+            kosul += QStringLiteral(" AND h.Stsatici = :Personel");
+            d.insert(QStringLiteral("Personel"), f_.Persirano);
+        }
+        const QString p = fiyat(f_, QStringLiteral("h"));
+        const QStringList ad = [&]() -> QStringList {
+            QStringList a;
+            for (const char* s : sutunlar)
+                a << QLatin1String(s);
+            return a;
+        }();
+        QStringList atama{ad[0] + QStringLiteral(" = s.Miktar"),
+                          ad[1] + QStringLiteral(" = s.Tutar"),
+                          ad[2] + QStringLiteral(" = CASE WHEN s.Miktar <> 0 THEN s.Tutar / "
+                                                 "s.Miktar ELSE 0 END")};
+        QString kaynak = QStringLiteral("SELECT g.Stsirano, g.Miktar, g.Tutar");
+        if (ad.size() > 3) {
+            atama << ad[3] + QStringLiteral(" = s.SonFiyat")
+                  << ad[4] + QStringLiteral(" = s.SonTarih");
+            kaynak += QStringLiteral(", ") + fiyat(f_, QStringLiteral("l")) +
+                      QStringLiteral(" AS SonFiyat, l.Sttarih AS SonTarih");
+        }
+        kaynak += QStringLiteral(" FROM (SELECT h.Stsirano, SUM(h.Stadet) AS Miktar, SUM(") + p +
+                  QStringLiteral(" * h.Stadet) AS Tutar, MAX(h.Stharkod) AS Son FROM Stokhar h "
+                                 "WHERE ") +
+                  kosul + QStringLiteral(" GROUP BY h.Stsirano) g");
+        if (ad.size() > 3)
+            kaynak += QStringLiteral(" INNER JOIN Stokhar l ON l.Stharkod = g.Son");
+        guncelle(kaynak, atama, d);
+    }
+
+    // Cards without a purchase price in the period: the last entry of any type with a price.
+    void sonGirisFiyati() {
+        QVariantMap d;
+        QString kosul = QStringLiteral("h.Stislem = 1 AND h.Stfiyat <> 0");
+        if (f_.Tarbit.isValid()) {
+            kosul += QStringLiteral(" AND h.Sttarih <= :Bit");
+            d.insert(QStringLiteral("Bit"), f_.Tarbit);
+        }
+        guncelle(QStringLiteral("SELECT g.Stsirano, ") + fiyat(f_, QStringLiteral("l")) +
+                     QStringLiteral(" AS Fiyat FROM (SELECT h.Stsirano, MAX(h.Stharkod) AS Son "
+                                    "FROM Stokhar h WHERE ") +
+                     kosul +
+                     QStringLiteral(" GROUP BY h.Stsirano) g INNER JOIN Stokhar l ON l.Stharkod "
+                                    "= g.Son"),
+                 {QStringLiteral("Ortdonalfiy = s.Fiyat")}, d,
+                 QStringLiteral(" AND t.Ortdonalfiy = 0 AND s.Fiyat IS NOT NULL"));
+    }
+
+    void durum() {
+        static const char* const silinen[] = {
+            nullptr,
+            "(Ortsatfiy >= Ortalisfiy) OR (Satilan = 0)",
+            "(Ortdonsatfiy >= Ortdonalfiy) OR (Ortdonsatfiy = 0)",
+            "(Ortdonsatfiy >= Ortalisfiy) OR (Ortdonsatfiy = 0)",
+            "Donalmik = 0",
+            "Donsatmik = 0",
+            "Alinan = 0",
+            "Satilan = 0",
+        };
+        if (f_.Durum > 0 && f_.Durum < 8)
+            c_.exec(QStringLiteral("DELETE FROM ") + rap_ + QStringLiteral(" WHERE ") +
+                    QLatin1String(silinen[f_.Durum]));
+    }
+
+    void oranlar() {
+        const bool alisa = f_.Karlilik == 0;
+        for (const auto& [oran, satis, alis] :
+             {std::tuple{"Donkarlilik", "Ortdonsatfiy", "Ortdonalfiy"},
+              std::tuple{"Ortkarlilik", "Ortsatfiy", "Ortalisfiy"}}) {
+            const QString s = QLatin1String(satis), a = QLatin1String(alis);
+            const QString bolen = alisa ? a : s;
+            c_.exec(QStringLiteral("UPDATE ") + rap_ + QStringLiteral(" SET ") +
+                    QLatin1String(oran) + QStringLiteral(" = ((") + s + QStringLiteral(" - ") + a +
+                    QStringLiteral(") / ") + bolen + QStringLiteral(") * 100 WHERE ") + bolen +
+                    QStringLiteral(" <> 0"));
+        }
+        c_.exec(QStringLiteral("DELETE FROM ") + rap_ +
+                    QStringLiteral(" WHERE Ortkarlilik < :Ortmin OR Ortkarlilik > :Ortmax OR "
+                                   "Donkarlilik < :Donmin OR Donkarlilik > :Donmax"),
+                {{QStringLiteral("Ortmin"), f_.Ortmin},
+                 {QStringLiteral("Ortmax"), f_.Ortmax},
+                 {QStringLiteral("Donmin"), f_.Donmin},
+                 {QStringLiteral("Donmax"), f_.Donmax}});
+        // Sold at 0: shown as 0, once the range has been applied.
+        duz("Donkarlilik = 0 WHERE Donkarlilik = -100");
+        duz("Ortkarlilik = 0 WHERE Ortkarlilik = -100");
+    }
+
+    ormo::db::Connection& c_;
+    const KarlilikSuzgeci& f_;
+    const QString rap_;
+};
+
+double oran(double pay, double bolen) {
+    return bolen != 0 ? pay * 100 / bolen : 0;
+}
+
+} // namespace
+
+void KarlilikHesapla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzgec) {
+    ormo::db::inSave(Baglanti, [&] { Hesap(Baglanti, Suzgec).run(); });
+}
+
+KarlilikToplamlari KarlilikToplamlariniOku(ormo::db::Connection& Baglanti, int Karlilik) {
+    ormo::db::Query q(Baglanti,
+                      QStringLiteral("SELECT SUM(Satilantut) AS TopSat, SUM(Ortalisfiy * Satilan) "
+                                     "AS Satmaliyet, SUM(Devirtutar) AS DevtutTop, SUM(Donsattut) "
+                                     "AS TopDonSat, SUM(Ortdonalfiy * Donsatmik) AS TopDonMaliyet "
+                                     "FROM ") +
+                          Baglanti.work(QStringLiteral("Dstokrap")));
+    q.open();
+    KarlilikToplamlari t;
+    t.TopSatilan = q.asDouble(QStringLiteral("TopSat"));
+    t.TopSatMaliyet = q.asDouble(QStringLiteral("Satmaliyet"));
+    t.TopDevir = q.asDouble(QStringLiteral("DevtutTop"));
+    t.TopDonSat = q.asDouble(QStringLiteral("TopDonSat"));
+    t.TopDonMal = q.asDouble(QStringLiteral("TopDonMaliyet"));
+    const bool alisa = Karlilik == 0;
+    t.DonemKarlilik = oran(t.TopDonSat - t.TopDonMal, alisa ? t.TopDonMal : t.TopDonSat);
+    t.ToplamKarlilik = oran(t.TopSatilan - t.TopSatMaliyet, alisa ? t.TopSatMaliyet : t.TopSatilan);
+    return t;
+}
+
+ormo::report::DataSet KarlilikEkVerisi(ormo::db::Connection& Baglanti, KarlilikEki Ek,
+                                       const KarlilikSuzgeci& Suzgec) {
+    QVariantMap d{{QStringLiteral("Bas"), Suzgec.Tarbas}, {QStringLiteral("Bit"), Suzgec.Tarbit}};
+    const auto cari = [&](const char* sutun) -> QString {
+        if (Suzgec.Crsirano <= 0)
+            return QString();
+        d.insert(QStringLiteral("Cari"), Suzgec.Crsirano);
+        return QStringLiteral(" AND ") + QLatin1String(sutun) + QStringLiteral(" = :Cari");
+    };
+    const QString hesap = QStringLiteral(
+        "SELECT Carihar.Crsirano, MIN(Carikart.Carikod) AS Carikod, MIN(Carikart.Unvan) AS "
+        "CariUnvan, SUM(Carihar.Miktar) AS Toptahsilat FROM Carihar INNER JOIN Carikart ON "
+        "Carihar.Crsirano = Carikart.Crsirano WHERE Carihar.Tarih >= :Bas AND Carihar.Tarih <= "
+        ":Bit AND ");
+    const QString cek = QStringLiteral(
+        "SELECT Carikart.Crsirano, MIN(Carikart.Carikod) AS Carikod, MIN(Carikart.Unvan) AS "
+        "CariUnvan, SUM(Cek.Ctutar) AS TopTutar FROM Cek INNER JOIN Carikart ON Cek.Ccrsirano = "
+        "Carikart.Crsirano WHERE Cek.Calvertar >= :Bas AND Cek.Calvertar <= :Bit AND ");
+    QString sql;
+    switch (Ek) {
+    case KarlilikEki::Gider:
+        sql = QStringLiteral(
+            "SELECT Gidertur.Gidkod, MIN(Gidertur.Aciklama) AS GiderAciklama, SUM(Genelgid.Miktar) "
+            "AS ToplamTutar FROM Genelgid LEFT JOIN Gidertur ON Genelgid.Gidsirano = "
+            "Gidertur.Sirano WHERE Genelgid.Tarih >= :Bas AND Genelgid.Tarih <= :Bit GROUP BY "
+            "Gidertur.Gidkod ORDER BY MIN(Gidertur.Aciklama)");
+        break;
+    case KarlilikEki::Personel:
+        sql = QStringLiteral(
+            "SELECT Perhar.Persirano, MIN(Personel.Perkod) AS PersonelKod, MIN(Personel.Perissoy) "
+            "AS PersonelAdi, SUM(Perhar.Phmiktar) AS ToplamMiktar FROM Perhar INNER JOIN Personel "
+            "ON Perhar.Persirano = Personel.Persirano WHERE Perhar.Phtur = 2 AND Perhar.Phtarih "
+            ">= :Bas AND Perhar.Phtarih <= :Bit GROUP BY Perhar.Persirano");
+        break;
+    case KarlilikEki::Tahsilat:
+    case KarlilikEki::Odeme: {
+        const bool tahsilat = Ek == KarlilikEki::Tahsilat;
+        sql = hesap +
+              (tahsilat ? QStringLiteral("Carihar.Islem = 1 AND Carihar.Tur = 1")
+                        : QStringLiteral("Carihar.Islem = 2 AND Carihar.Tur = 2")) +
+              cari("Carihar.Crsirano") + QStringLiteral(" GROUP BY Carihar.Crsirano");
+        break;
+    }
+    case KarlilikEki::AlinanCek:
+    case KarlilikEki::VerilenCek:
+        sql = cek +
+              (Ek == KarlilikEki::AlinanCek ? QStringLiteral("Cek.Ctur IN (2, 4)")
+                                            : QStringLiteral("Cek.Ctur IN (1, 3)")) +
+              cari("Cek.Ccrsirano") + QStringLiteral(" GROUP BY Carikart.Crsirano");
+        break;
+    }
+    ormo::db::Query q(Baglanti, sql);
+    for (auto i = d.cbegin(); i != d.cend(); ++i)
+        q.bind(i.key(), i.value());
+    q.open();
+    return ormo::report::DataSet::fromQuery(q);
+}
