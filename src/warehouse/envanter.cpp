@@ -107,8 +107,7 @@ EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, in
         katman += QStringLiteral(" AND h.Sttur <> 17 AND h.Sttur <> 18");
     c.exec(katman + QStringLiteral(" ORDER BY h.Sttarih, h.Stharkod"), d);
     EnvanterKatmanAl(c, Yontem);
-    // The whole card list again: its stock, and the value of its layers.
-    EnvanterMevcutHesapla(c, StokGrubu, Tarih);
+    // The value of the layers of the cards with stock (the others leave the result anyway).
     envanterSonuclariniYaz(c);
     EnvanterSonucu r;
     r.EksikVeri = c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + s +

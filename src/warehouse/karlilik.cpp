@@ -29,15 +29,7 @@ public:
     void run() {
         c_.exec(QStringLiteral("DELETE FROM ") + rap_);
         kartlar();
-        if (f_.Tarbas.isValid())
-            devir();
-        if (f_.Tarbit.isValid()) {
-            // Up to the end date: quantity, amount, the average, the last price and its date.
-            toplam(true, {}, {"Alinan", "Alinantut", "Ortalisfiy", "Sonalfiy", "Sonaltar"});
-            toplam(false, {}, {"Satilan", "Satilantut", "Ortsatfiy", "Sonsatfiy", "Sonsattar"});
-        }
-        toplam(false, f_.Tarbas, {"Donsatmik", "Donsattut", "Ortdonsatfiy"});
-        toplam(true, f_.Tarbas, {"Donalmik", "Donaltut", "Ortdonalfiy"});
+        hareketler();
         duz("Ortdonalfiy = Sonalfiy WHERE Ortdonalfiy = 0");
         c_.exec(QStringLiteral("DELETE FROM ") + rap_ +
                 QStringLiteral(" WHERE Alinan = 0 AND Satilan = 0"));
@@ -77,73 +69,100 @@ private:
         c_.exec(sql, f_.KartParametreleri);
     }
 
-    // Before the start: entries less exits of every type, and the price of the last entry.
-    void devir() {
-        guncelle(QStringLiteral("SELECT g.Stsirano, g.Devir, ") + fiyat(f_, QStringLiteral("l")) +
-                     QStringLiteral(
-                         " AS Fiyat FROM (SELECT h.Stsirano, SUM(CASE WHEN h.Stislem = 1 THEN "
-                         "h.Stadet ELSE 0 - h.Stadet END) AS Devir, MAX(CASE WHEN h.Stislem = 1 "
-                         "THEN h.Stharkod END) AS Son FROM Stokhar h WHERE h.Stislem IN (1, 2) "
-                         "AND h.Sttarih < :Bas GROUP BY h.Stsirano) g LEFT JOIN Stokhar l ON "
-                         "l.Stharkod = g.Son"),
-                 {QStringLiteral("Devir = s.Devir"), QStringLiteral("Devirfiyat = s.Fiyat")},
-                 {{QStringLiteral("Bas"), f_.Tarbas}});
-        duz("Devirtutar = Devir * Devirfiyat");
-    }
-
-    // The purchases or sales up to the end date (Bas invalid) or within the period, into the
-    // columns named: quantity, amount, average and, up to the end date, the last price and date.
-    void toplam(bool alis, const QDate& Bas, std::initializer_list<const char*> sutunlar) {
+    // One grouped pass over the movements for every sum of a card: before the start (entries
+    // less exits of every type, the last entry), the purchases and sales up to the end date
+    // (quantity, amount, the last one) and within the period; then the last movements' prices.
+    void hareketler() {
         QVariantMap d;
-        QString kosul = QStringLiteral("h.Stislem = ") + (alis ? u'1' : u'2') +
-                        QStringLiteral(" AND ") + turler(f_, alis);
-        if (Bas.isValid()) {
-            kosul += QStringLiteral(" AND h.Sttarih >= :Bas");
-            d.insert(QStringLiteral("Bas"), Bas);
-        }
+        const QString yok = QStringLiteral("1 = 0");
+        QString bitis = yok, donem = QStringLiteral("1 = 1");
         if (f_.Tarbit.isValid()) {
-            kosul += QStringLiteral(" AND h.Sttarih <= :Bit");
+            bitis = QStringLiteral("h.Sttarih <= :Bit");
+            donem = bitis;
             d.insert(QStringLiteral("Bit"), f_.Tarbit);
         }
-        if (!alis && f_.Crsirano > 0) {
-            kosul += QStringLiteral(" AND h.Crsirano = :Cari");
+        QString devir = yok;
+        if (f_.Tarbas.isValid()) {
+            devir = QStringLiteral("h.Sttarih < :Bas");
+            donem += QStringLiteral(" AND h.Sttarih >= :Bas");
+            d.insert(QStringLiteral("Bas"), f_.Tarbas);
+        }
+        QString satis = QStringLiteral("h.Stislem = 2 AND ") + turler(f_, false);
+        if (f_.Crsirano > 0) {
+            satis += QStringLiteral(" AND h.Crsirano = :Cari");
             d.insert(QStringLiteral("Cari"), f_.Crsirano);
         }
-        if (!alis && f_.Persirano > 0) {
-            kosul += QStringLiteral(" AND h.Stsatici = :Personel");
+        if (f_.Persirano > 0) {
+            satis += QStringLiteral(" AND h.Stsatici = :Personel");
             d.insert(QStringLiteral("Personel"), f_.Persirano);
         }
+        const QString alis = QStringLiteral("h.Stislem = 1 AND ") + turler(f_, true);
         const QString p = fiyat(f_, QStringLiteral("h"));
-        const QStringList ad = [&]() -> QStringList {
-            QStringList a;
-            for (const char* s : sutunlar)
-                a << QLatin1String(s);
-            return a;
-        }();
-        QStringList atama{ad[0] + QStringLiteral(" = s.Miktar"),
-                          ad[1] + QStringLiteral(" = s.Tutar"),
-                          ad[2] + QStringLiteral(" = CASE WHEN s.Miktar <> 0 THEN s.Tutar / "
-                                                 "s.Miktar ELSE 0 END")};
-        QString kaynak = QStringLiteral("SELECT g.Stsirano, g.Miktar, g.Tutar");
-        if (ad.size() > 3) {
-            atama << ad[3] + QStringLiteral(" = s.SonFiyat")
-                  << ad[4] + QStringLiteral(" = s.SonTarih");
-            kaynak += QStringLiteral(", ") + fiyat(f_, QStringLiteral("l")) +
-                      QStringLiteral(" AS SonFiyat, l.Sttarih AS SonTarih");
+        QStringList toplamlar{
+            QStringLiteral("SUM(CASE WHEN ") + devir +
+                QStringLiteral(" THEN CASE WHEN h.Stislem = 1 THEN h.Stadet ELSE 0 - h.Stadet END "
+                               "ELSE 0 END) AS Devir"),
+            QStringLiteral("MAX(CASE WHEN h.Stislem = 1 AND ") + devir +
+                QStringLiteral(" THEN h.Stharkod END) AS DevSon")};
+        const struct {
+            const char* ad;
+            QString kosul;
+        } kumeler[] = {{"Al", alis + QStringLiteral(" AND ") + bitis},
+                       {"Sat", satis + QStringLiteral(" AND ") + bitis},
+                       {"Dsat", satis + QStringLiteral(" AND ") + donem},
+                       {"Dal", alis + QStringLiteral(" AND ") + donem}};
+        for (const auto& k : kumeler) {
+            const QString ad = QLatin1String(k.ad);
+            toplamlar << QStringLiteral("SUM(CASE WHEN ") + k.kosul +
+                             QStringLiteral(" THEN h.Stadet ELSE 0 END) AS ") + ad +
+                             QStringLiteral("Mik")
+                      << QStringLiteral("SUM(CASE WHEN ") + k.kosul + QStringLiteral(" THEN ") + p +
+                             QStringLiteral(" * h.Stadet ELSE 0 END) AS ") + ad +
+                             QStringLiteral("Tut");
         }
-        kaynak += QStringLiteral(" FROM (SELECT h.Stsirano, SUM(h.Stadet) AS Miktar, SUM(") + p +
-                  QStringLiteral(" * h.Stadet) AS Tutar, MAX(h.Stharkod) AS Son FROM Stokhar h "
-                                 "WHERE ") +
-                  kosul + QStringLiteral(" GROUP BY h.Stsirano) g");
-        if (ad.size() > 3)
-            kaynak += QStringLiteral(" INNER JOIN Stokhar l ON l.Stharkod = g.Son");
-        guncelle(kaynak, atama, d);
+        toplamlar << QStringLiteral("MAX(CASE WHEN ") + kumeler[0].kosul +
+                         QStringLiteral(" THEN h.Stharkod END) AS AlSon")
+                  << QStringLiteral("MAX(CASE WHEN ") + kumeler[1].kosul +
+                         QStringLiteral(" THEN h.Stharkod END) AS SatSon");
+        const QString lp = fiyat(f_, QStringLiteral("la")), sp = fiyat(f_, QStringLiteral("ls"));
+        const QString kaynak =
+            QStringLiteral("SELECT g.*, ") + fiyat(f_, QStringLiteral("ld")) +
+            QStringLiteral(" AS Devirfiyat, COALESCE(") + lp +
+            QStringLiteral(", 0) AS Sonalfiy, la.Sttarih AS Sonaltar, COALESCE(") + sp +
+            QStringLiteral(", 0) AS Sonsatfiy, ls.Sttarih AS Sonsattar FROM (SELECT h.Stsirano, ") +
+            toplamlar.join(QStringLiteral(", ")) +
+            QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY h.Stsirano) g "
+                           "LEFT JOIN Stokhar ld ON ld.Stharkod = g.DevSon LEFT JOIN Stokhar la "
+                           "ON la.Stharkod = g.AlSon LEFT JOIN Stokhar ls ON ls.Stharkod = "
+                           "g.SatSon");
+        const auto ortalama = [](const char* ad) -> QString {
+            const QString a = QLatin1String(ad);
+            return QStringLiteral("CASE WHEN s.") + a + QStringLiteral("Mik <> 0 THEN s.") + a +
+                   QStringLiteral("Tut / s.") + a + QStringLiteral("Mik ELSE 0 END");
+        };
+        guncelle(kaynak,
+                 {QStringLiteral("Devir = s.Devir"), QStringLiteral("Devirfiyat = s.Devirfiyat"),
+                  QStringLiteral("Alinan = s.AlMik"), QStringLiteral("Alinantut = s.AlTut"),
+                  QStringLiteral("Ortalisfiy = ") + ortalama("Al"),
+                  QStringLiteral("Sonalfiy = s.Sonalfiy"), QStringLiteral("Sonaltar = s.Sonaltar"),
+                  QStringLiteral("Satilan = s.SatMik"), QStringLiteral("Satilantut = s.SatTut"),
+                  QStringLiteral("Ortsatfiy = ") + ortalama("Sat"),
+                  QStringLiteral("Sonsatfiy = s.Sonsatfiy"),
+                  QStringLiteral("Sonsattar = s.Sonsattar"),
+                  QStringLiteral("Donsatmik = s.DsatMik"), QStringLiteral("Donsattut = s.DsatTut"),
+                  QStringLiteral("Ortdonsatfiy = ") + ortalama("Dsat"),
+                  QStringLiteral("Donalmik = s.DalMik"), QStringLiteral("Donaltut = s.DalTut"),
+                  QStringLiteral("Ortdonalfiy = ") + ortalama("Dal")},
+                 d);
+        duz("Devirtutar = Devir * Devirfiyat");
     }
 
     // Cards without a purchase price in the period: the last entry of any type with a price.
     void sonGirisFiyati() {
         QVariantMap d;
-        QString kosul = QStringLiteral("h.Stislem = 1 AND h.Stfiyat <> 0");
+        QString kosul = QStringLiteral("h.Stislem = 1 AND h.Stfiyat <> 0 AND h.Stsirano IN "
+                                       "(SELECT Stsirano FROM ") +
+                        rap_ + QStringLiteral(" WHERE Ortdonalfiy = 0)");
         if (f_.Tarbit.isValid()) {
             kosul += QStringLiteral(" AND h.Sttarih <= :Bit");
             d.insert(QStringLiteral("Bit"), f_.Tarbit);
