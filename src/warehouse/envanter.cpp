@@ -43,14 +43,25 @@ void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const 
     const QString s = tablo(Baglanti, "Envstoks");
     Baglanti.exec(QStringLiteral("DELETE FROM ") + s);
     QVariantMap d;
-    QString sql =
-        QStringLiteral("INSERT INTO ") + s +
-        QStringLiteral(" (Stsirano, Stokkod, Stokadi, Barkod, Mevcut, Bulunan, Fiyat, "
-                       "Deger) SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), "
-                       "SUBSTR(k.Barkod, 1, 20), COALESCE((SELECT SUM(CASE WHEN "
-                       "h.Stislem = 1 THEN h.Stasilmik ELSE 0 - h.Stasilmik END) FROM "
-                       "Stokhar h WHERE h.Stsirano = k.Stsirano AND h.Stislem IN (1, 2)") +
-        tarihKosulu(Tarih, d) + QStringLiteral("), 0), 0, 0, 0 FROM Stokkart k");
+    const QString miktar =
+        QStringLiteral("SUM(CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE 0 - h.Stasilmik END)");
+    const QString hareketler =
+        QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") + tarihKosulu(Tarih, d);
+    // Each card's sum through the movements' index, or one grouped pass where the engine runs
+    // that faster.
+    const bool tekGecis = Baglanti.dialect().groupedPassBeatsCorrelatedSums();
+    QString sql = QStringLiteral("INSERT INTO ") + s +
+                  QStringLiteral(" (Stsirano, Stokkod, Stokadi, Barkod, Mevcut, Bulunan, Fiyat, "
+                                 "Deger) SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), "
+                                 "SUBSTR(k.Barkod, 1, 20), COALESCE(");
+    if (tekGecis)
+        sql += QStringLiteral("g.Mevcut, 0), 0, 0, 0 FROM Stokkart k LEFT JOIN (SELECT "
+                              "h.Stsirano, ") +
+               miktar + QStringLiteral(" AS Mevcut") + hareketler +
+               QStringLiteral(" GROUP BY h.Stsirano) g ON g.Stsirano = k.Stsirano");
+    else
+        sql += QStringLiteral("(SELECT ") + miktar + hareketler +
+               QStringLiteral(" AND h.Stsirano = k.Stsirano), 0), 0, 0, 0 FROM Stokkart k");
     if (StokGrubu > 0) {
         sql += QStringLiteral(" WHERE k.Stokgrup = :Grup");
         d.insert(QStringLiteral("Grup"), StokGrubu);
@@ -77,8 +88,7 @@ void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem) {
         yon + QStringLiteral(", h.Stharkod") + yon +
         QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi FROM ") +
         h + QStringLiteral(" h INNER JOIN ") + s +
-        QStringLiteral(" s ON s.Stsirano = h.Stsirano) k WHERE Oncesi < Mevcut ORDER BY "
-                       "Stsirano, Oncesi"));
+        QStringLiteral(" s ON s.Stsirano = h.Stsirano) k WHERE Oncesi < Mevcut"));
 }
 
 EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, int Yontem,
@@ -91,7 +101,8 @@ EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, in
         c.exec(QStringLiteral("DELETE FROM ") + t);
     EnvanterMevcutHesapla(c, StokGrubu, Tarih);
     c.exec(QStringLiteral("DELETE FROM ") + s + QStringLiteral(" WHERE Mevcut <= 0"));
-    // The candidate layers, once, in (date, key) order: the entries of the cards being valued.
+    // The candidate layers, once: the entries of the cards being valued, card by card in (date,
+    // key) order, as the movements' index of a card holds them.
     QVariantMap d;
     QString katman =
         QStringLiteral("INSERT INTO ") + h +
@@ -105,7 +116,7 @@ EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, in
         s + QStringLiteral(")") + tarihKosulu(Tarih, d);
     if (SayimDahil == 0)
         katman += QStringLiteral(" AND h.Sttur <> 17 AND h.Sttur <> 18");
-    c.exec(katman + QStringLiteral(" ORDER BY h.Sttarih, h.Stharkod"), d);
+    c.exec(katman + QStringLiteral(" ORDER BY h.Stsirano, h.Sttarih, h.Stharkod"), d);
     EnvanterKatmanAl(c, Yontem);
     // The value of the layers of the cards with stock (the others leave the result anyway).
     envanterSonuclariniYaz(c);
@@ -138,9 +149,8 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
             QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT h.Stharkod, "
                            "h.Stsirano, h.Sttarih, h.Stasilmik, ") +
             (Suzgec.KdvDurumu == 1 ? QStringLiteral("h.Stnetfiy") : QStringLiteral("h.Stfiyat")) +
-            QStringLiteral(" FROM Stokhar h WHERE h.Stharkod IN (SELECT MAX(h.Stharkod) FROM "
-                           "Stokhar h WHERE ") +
-            kosul + QStringLiteral(" GROUP BY h.Stsirano)"),
+            QStringLiteral(" FROM (SELECT MAX(h.Stharkod) AS Son FROM Stokhar h WHERE ") + kosul +
+            QStringLiteral(" GROUP BY h.Stsirano) g INNER JOIN Stokhar h ON h.Stharkod = g.Son"),
         d);
     c.exec(QStringLiteral("UPDATE ") + s + QStringLiteral(" SET Bulunan = Mevcut, Fiyat = 0"));
     c.exec(c.dialect().joinedUpdate(s, h, QStringLiteral("s.Stsirano = t.Stsirano"),
