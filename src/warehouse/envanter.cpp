@@ -23,9 +23,11 @@ void envanterSonuclariniYaz(ormo::db::Connection& c) {
     const QString s = tablo(c, "Envstoks");
     c.exec(c.dialect().joinedUpdate(
         s,
-        QStringLiteral("(SELECT Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * Fiyat) AS Tutar "
-                       "FROM ") +
-            tablo(c, "Envfiyats") + QStringLiteral(" GROUP BY Stsirano)"),
+        QStringLiteral("(SELECT ") + c.dialect().onePassGroupKey(QStringLiteral("Stsirano")) +
+            QStringLiteral(" AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * Fiyat) AS Tutar "
+                           "FROM ") +
+            tablo(c, "Envfiyats") + QStringLiteral(" GROUP BY ") +
+            c.dialect().onePassGroupKey(QStringLiteral("Stsirano")) + u')',
         QStringLiteral("s.Stsirano = t.Stsirano"),
         {QStringLiteral("Bulunan = s.Miktar"), QStringLiteral("Deger = s.Tutar")}));
     c.exec(QStringLiteral("UPDATE ") + s +
@@ -50,15 +52,16 @@ void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const 
     // Each card's sum through the movements' index, or one grouped pass where the engine runs
     // that faster.
     const bool tekGecis = Baglanti.dialect().groupedPassBeatsCorrelatedSums();
+    const QString grup = Baglanti.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
     QString sql = QStringLiteral("INSERT INTO ") + s +
                   QStringLiteral(" (Stsirano, Stokkod, Stokadi, Barkod, Mevcut, Bulunan, Fiyat, "
                                  "Deger) SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), "
                                  "SUBSTR(k.Barkod, 1, 20), COALESCE(");
     if (tekGecis)
-        sql += QStringLiteral("g.Mevcut, 0), 0, 0, 0 FROM Stokkart k LEFT JOIN (SELECT "
-                              "h.Stsirano, ") +
-               miktar + QStringLiteral(" AS Mevcut") + hareketler +
-               QStringLiteral(" GROUP BY h.Stsirano) g ON g.Stsirano = k.Stsirano");
+        sql += QStringLiteral("g.Mevcut, 0), 0, 0, 0 FROM Stokkart k LEFT JOIN (SELECT ") + grup +
+               QStringLiteral(" AS Stsirano, ") + miktar + QStringLiteral(" AS Mevcut") +
+               hareketler + QStringLiteral(" GROUP BY ") + grup +
+               QStringLiteral(") g ON g.Stsirano = k.Stsirano");
     else
         sql += QStringLiteral("(SELECT ") + miktar + hareketler +
                QStringLiteral(" AND h.Stsirano = k.Stsirano), 0), 0, 0, 0 FROM Stokkart k");
@@ -150,7 +153,9 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
                            "h.Stsirano, h.Sttarih, h.Stasilmik, ") +
             (Suzgec.KdvDurumu == 1 ? QStringLiteral("h.Stnetfiy") : QStringLiteral("h.Stfiyat")) +
             QStringLiteral(" FROM (SELECT MAX(h.Stharkod) AS Son FROM Stokhar h WHERE ") + kosul +
-            QStringLiteral(" GROUP BY h.Stsirano) g INNER JOIN Stokhar h ON h.Stharkod = g.Son"),
+            QStringLiteral(" GROUP BY ") +
+            c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano")) +
+            QStringLiteral(") g INNER JOIN Stokhar h ON h.Stharkod = g.Son"),
         d);
     c.exec(QStringLiteral("UPDATE ") + s + QStringLiteral(" SET Bulunan = Mevcut, Fiyat = 0"));
     c.exec(c.dialect().joinedUpdate(s, h, QStringLiteral("s.Stsirano = t.Stsirano"),

@@ -125,16 +125,18 @@ private:
                   << QStringLiteral("MAX(CASE WHEN ") + kumeler[1].kosul +
                          QStringLiteral(" THEN h.Stharkod END) AS SatSon");
         const QString lp = fiyat(f_, QStringLiteral("la")), sp = fiyat(f_, QStringLiteral("ls"));
+        const QString grup = c_.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
         const QString kaynak =
             QStringLiteral("SELECT g.*, ") + fiyat(f_, QStringLiteral("ld")) +
             QStringLiteral(" AS Devirfiyat, COALESCE(") + lp +
             QStringLiteral(", 0) AS Sonalfiy, la.Sttarih AS Sonaltar, COALESCE(") + sp +
-            QStringLiteral(", 0) AS Sonsatfiy, ls.Sttarih AS Sonsattar FROM (SELECT h.Stsirano, ") +
-            toplamlar.join(QStringLiteral(", ")) +
-            QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY h.Stsirano) g "
-                           "LEFT JOIN Stokhar ld ON ld.Stharkod = g.DevSon LEFT JOIN Stokhar la "
-                           "ON la.Stharkod = g.AlSon LEFT JOIN Stokhar ls ON ls.Stharkod = "
-                           "g.SatSon");
+            QStringLiteral(", 0) AS Sonsatfiy, ls.Sttarih AS Sonsattar FROM (SELECT ") + grup +
+            QStringLiteral(" AS Stsirano, ") + toplamlar.join(QStringLiteral(", ")) +
+            QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY ") + grup +
+            QStringLiteral(
+                ") g LEFT JOIN Stokhar ld ON ld.Stharkod = g.DevSon LEFT JOIN Stokhar la "
+                "ON la.Stharkod = g.AlSon LEFT JOIN Stokhar ls ON ls.Stharkod = "
+                "g.SatSon");
         const auto ortalama = [](const char* ad) -> QString {
             const QString a = QLatin1String(ad);
             return QStringLiteral("CASE WHEN s.") + a + QStringLiteral("Mik <> 0 THEN s.") + a +

@@ -300,6 +300,12 @@ QString Dialect::joinedUpdate(const QString& table, const QString& source, const
            QStringLiteral(" s WHERE ") + on;
 }
 
+QString Dialect::onePassGroupKey(const QString& expression) const {
+    if (backend_ == Backend::MariaDb)
+        return expression + QStringLiteral(" + 0");
+    return expression;
+}
+
 QString Dialect::insertUnlessPresent() const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("INSERT IGNORE INTO ");

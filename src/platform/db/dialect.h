@@ -124,6 +124,11 @@ public:
     // t and s. Rows of t that meet no row of s keep their values.
     QString joinedUpdate(const QString& table, const QString& source, const QString& on,
                          const QStringList& assignments) const;
+    // The grouping key of a grouped select that another table then meets on that key: MariaDB
+    // would otherwise walk the grouped table's index once for every row that meets it (a
+    // "split" materialization), where one pass over the table in its own order is far faster;
+    // SQLite reads the grouping through the index itself.
+    QString onePassGroupKey(const QString& expression) const;
     // The start of an insert that leaves out a row whose unique key is already taken.
     QString insertUnlessPresent() const;
     // The statement that empties a whole table at once. MariaDB: TRUNCATE, which drops the
