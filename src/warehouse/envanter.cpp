@@ -165,6 +165,11 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
 }
 
 EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec) {
+    // The seat's work tables emptied at once before the company is read (inside the read a
+    // table is emptied row by row).
+    for (const char* t : {"Envstoks", "Envsthar", "Envfiyats", "Envtemp"})
+        Baglanti.exec(
+            Baglanti.dialect().emptyTable(tablo(Baglanti, t), Baglanti.transactionDepth() > 0));
     return ormo::db::inSave(Baglanti, [&] {
         EnvanterSonucu r;
         if (Suzgec.Maliyet <= 1)

@@ -231,6 +231,9 @@ double oran(double pay, double bolen) {
 } // namespace
 
 void KarlilikHesapla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzgec) {
+    // The last run's rows dropped at once before the company is read.
+    Baglanti.exec(Baglanti.dialect().emptyTable(Baglanti.work(QStringLiteral("Dstokrap")),
+                                                Baglanti.transactionDepth() > 0));
     ormo::db::inSave(Baglanti, [&] { Hesap(Baglanti, Suzgec).run(); });
 }
 
