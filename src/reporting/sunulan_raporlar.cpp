@@ -65,6 +65,8 @@ const std::vector<SunulanRapor>& SunulanRaporlar() {
         {"Stokhartop", "Stok Hareket Toplamları Raporu", 111},
         {"Depohar", "Depo Hareket Raporu", 64},
         {"Uremri", "Üretim Emirleri Raporu", 63},
+        {"Envanter", "Envanter Raporu", 113},
+        {"Stkarrap", "Stok Karlılık Raporu", 82},
         // The count window loads its layout by description alone.
         {"Sayim", "Sayım Raporu", 0},
         {"Geneldur", "Genel Durum Raporu", 152},

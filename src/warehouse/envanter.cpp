@@ -21,13 +21,15 @@ QString tarihKosulu(const QDate& Tarih, QVariantMap& d) {
 
 void envanterSonuclariniYaz(ormo::db::Connection& c) {
     const QString s = tablo(c, "Envstoks");
-    const QString f = tablo(c, "Envfiyats");
-    c.exec(
-        QStringLiteral("UPDATE ") + s +
-        QStringLiteral(" SET Bulunan = COALESCE((SELECT SUM(f.Miktar) FROM ") + f +
-        QStringLiteral(" f WHERE f.Stsirano = ") + s +
-        QStringLiteral(".Stsirano), 0), Deger = COALESCE((SELECT SUM(f.Miktar * f.Fiyat) FROM ") +
-        f + QStringLiteral(" f WHERE f.Stsirano = ") + s + QStringLiteral(".Stsirano), 0)"));
+    c.exec(c.dialect().joinedUpdate(
+        s,
+        QStringLiteral("(SELECT ") + c.dialect().onePassGroupKey(QStringLiteral("Stsirano")) +
+            QStringLiteral(" AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * Fiyat) AS Tutar "
+                           "FROM ") +
+            tablo(c, "Envfiyats") + QStringLiteral(" GROUP BY ") +
+            c.dialect().onePassGroupKey(QStringLiteral("Stsirano")) + u')',
+        QStringLiteral("s.Stsirano = t.Stsirano"),
+        {QStringLiteral("Bulunan = s.Miktar"), QStringLiteral("Deger = s.Tutar")}));
     c.exec(QStringLiteral("UPDATE ") + s +
            QStringLiteral(" SET Fiyat = CASE WHEN Bulunan <> 0 THEN Deger / Bulunan ELSE 0 END"));
     c.exec(QStringLiteral("UPDATE ") + s + QStringLiteral(" SET Deger = Mevcut * Fiyat"));
@@ -43,19 +45,53 @@ void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const 
     const QString s = tablo(Baglanti, "Envstoks");
     Baglanti.exec(QStringLiteral("DELETE FROM ") + s);
     QVariantMap d;
-    QString sql =
-        QStringLiteral("INSERT INTO ") + s +
-        QStringLiteral(" (Stsirano, Stokkod, Stokadi, Barkod, Mevcut, Bulunan, Fiyat, "
-                       "Deger) SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), "
-                       "SUBSTR(k.Barkod, 1, 20), COALESCE((SELECT SUM(CASE WHEN "
-                       "h.Stislem = 1 THEN h.Stasilmik ELSE 0 - h.Stasilmik END) FROM "
-                       "Stokhar h WHERE h.Stsirano = k.Stsirano AND h.Stislem IN (1, 2)") +
-        tarihKosulu(Tarih, d) + QStringLiteral("), 0), 0, 0, 0 FROM Stokkart k");
+    const QString miktar =
+        QStringLiteral("SUM(CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE 0 - h.Stasilmik END)");
+    const QString hareketler =
+        QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") + tarihKosulu(Tarih, d);
+    // Each card's sum through the movements' index, or one grouped pass where the engine runs
+    // that faster.
+    const bool tekGecis = Baglanti.dialect().groupedPassBeatsCorrelatedSums();
+    const QString grup = Baglanti.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
+    QString sql = QStringLiteral("INSERT INTO ") + s +
+                  QStringLiteral(" (Stsirano, Stokkod, Stokadi, Barkod, Mevcut, Bulunan, Fiyat, "
+                                 "Deger) SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), "
+                                 "SUBSTR(k.Barkod, 1, 20), COALESCE(");
+    if (tekGecis)
+        sql += QStringLiteral("g.Mevcut, 0), 0, 0, 0 FROM Stokkart k LEFT JOIN (SELECT ") + grup +
+               QStringLiteral(" AS Stsirano, ") + miktar + QStringLiteral(" AS Mevcut") +
+               hareketler + QStringLiteral(" GROUP BY ") + grup +
+               QStringLiteral(") g ON g.Stsirano = k.Stsirano");
+    else
+        sql += QStringLiteral("(SELECT ") + miktar + hareketler +
+               QStringLiteral(" AND h.Stsirano = k.Stsirano), 0), 0, 0, 0 FROM Stokkart k");
     if (StokGrubu > 0) {
         sql += QStringLiteral(" WHERE k.Stokgrup = :Grup");
         d.insert(QStringLiteral("Grup"), StokGrubu);
     }
     Baglanti.exec(sql, d);
+}
+
+void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem) {
+    ormo::db::Connection& c = Baglanti;
+    // Every card at once: its layers from the latest (FIFO, the stock on hand is what came last)
+    // or the earliest (LIFO), each taken while the layers before it do not cover the stock, the
+    // last for what is still needed.
+    const QString s = tablo(c, "Envstoks");
+    const QString h = tablo(c, "Envsthar");
+    const QString f = tablo(c, "Envfiyats");
+    const QString yon = Yontem == 0 ? QStringLiteral(" DESC") : QString();
+    c.exec(
+        QStringLiteral("INSERT INTO ") + f +
+        QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT Stharkod, Stsirano, "
+                       "Tarih, CASE WHEN Oncesi + Miktar > Mevcut THEN Mevcut - Oncesi ELSE "
+                       "Miktar END, Fiyat FROM (SELECT h.Stharkod, h.Stsirano, h.Tarih, "
+                       "h.Miktar, h.Fiyat, s.Mevcut, COALESCE(SUM(h.Miktar) OVER (PARTITION BY "
+                       "h.Stsirano ORDER BY h.Tarih") +
+        yon + QStringLiteral(", h.Stharkod") + yon +
+        QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi FROM ") +
+        h + QStringLiteral(" h INNER JOIN ") + s +
+        QStringLiteral(" s ON s.Stsirano = h.Stsirano) k WHERE Oncesi < Mevcut"));
 }
 
 EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, int Yontem,
@@ -68,7 +104,8 @@ EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, in
         c.exec(QStringLiteral("DELETE FROM ") + t);
     EnvanterMevcutHesapla(c, StokGrubu, Tarih);
     c.exec(QStringLiteral("DELETE FROM ") + s + QStringLiteral(" WHERE Mevcut <= 0"));
-    // The candidate layers, once, in (date, key) order: the entries of the cards being valued.
+    // The candidate layers, once: the entries of the cards being valued, card by card in (date,
+    // key) order, as the movements' index of a card holds them.
     QVariantMap d;
     QString katman =
         QStringLiteral("INSERT INTO ") + h +
@@ -82,25 +119,9 @@ EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, in
         s + QStringLiteral(")") + tarihKosulu(Tarih, d);
     if (SayimDahil == 0)
         katman += QStringLiteral(" AND h.Sttur <> 17 AND h.Sttur <> 18");
-    c.exec(katman + QStringLiteral(" ORDER BY h.Sttarih, h.Stharkod"), d);
-    // Every card at once: its layers from the latest (FIFO, the stock on hand is what came last)
-    // or the earliest (LIFO), each taken while the layers before it do not cover the stock, the
-    // last for what is still needed.
-    const QString yon = Yontem == 0 ? QStringLiteral(" DESC") : QString();
-    c.exec(
-        QStringLiteral("INSERT INTO ") + f +
-        QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT Stharkod, Stsirano, "
-                       "Tarih, CASE WHEN Oncesi + Miktar > Mevcut THEN Mevcut - Oncesi ELSE "
-                       "Miktar END, Fiyat FROM (SELECT h.Stharkod, h.Stsirano, h.Tarih, "
-                       "h.Miktar, h.Fiyat, s.Mevcut, COALESCE(SUM(h.Miktar) OVER (PARTITION BY "
-                       "h.Stsirano ORDER BY h.Tarih") +
-        yon + QStringLiteral(", h.Stharkod") + yon +
-        QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi FROM ") +
-        h + QStringLiteral(" h INNER JOIN ") + s +
-        QStringLiteral(" s ON s.Stsirano = h.Stsirano) k WHERE Oncesi < Mevcut ORDER BY "
-                       "Stsirano, Oncesi"));
-    // The whole card list again: its stock, and the value of its layers.
-    EnvanterMevcutHesapla(c, StokGrubu, Tarih);
+    c.exec(katman + QStringLiteral(" ORDER BY h.Stsirano, h.Sttarih, h.Stharkod"), d);
+    EnvanterKatmanAl(c, Yontem);
+    // The value of the layers of the cards with stock (the others leave the result anyway).
     envanterSonuclariniYaz(c);
     EnvanterSonucu r;
     r.EksikVeri = c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + s +
@@ -131,18 +152,24 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
             QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT h.Stharkod, "
                            "h.Stsirano, h.Sttarih, h.Stasilmik, ") +
             (Suzgec.KdvDurumu == 1 ? QStringLiteral("h.Stnetfiy") : QStringLiteral("h.Stfiyat")) +
-            QStringLiteral(" FROM Stokhar h WHERE h.Stharkod IN (SELECT MAX(h.Stharkod) FROM "
-                           "Stokhar h WHERE ") +
-            kosul + QStringLiteral(" GROUP BY h.Stsirano)"),
+            QStringLiteral(" FROM (SELECT MAX(h.Stharkod) AS Son FROM Stokhar h WHERE ") + kosul +
+            QStringLiteral(" GROUP BY ") +
+            c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano")) +
+            QStringLiteral(") g INNER JOIN Stokhar h ON h.Stharkod = g.Son"),
         d);
-    c.exec(QStringLiteral("UPDATE ") + s +
-           QStringLiteral(" SET Bulunan = Mevcut, Fiyat = COALESCE((SELECT MAX(h.Fiyat) FROM ") +
-           h + QStringLiteral(" h WHERE h.Stsirano = ") + s + QStringLiteral(".Stsirano), 0)"));
+    c.exec(QStringLiteral("UPDATE ") + s + QStringLiteral(" SET Bulunan = Mevcut, Fiyat = 0"));
+    c.exec(c.dialect().joinedUpdate(s, h, QStringLiteral("s.Stsirano = t.Stsirano"),
+                                    {QStringLiteral("Fiyat = COALESCE(s.Fiyat, 0)")}));
     c.exec(QStringLiteral("UPDATE ") + s + QStringLiteral(" SET Deger = Mevcut * Fiyat"));
     c.exec(QStringLiteral("DELETE FROM ") + s + QStringLiteral(" WHERE Mevcut <= 0"));
 }
 
 EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec) {
+    // The seat's work tables emptied at once before the company is read (inside the read a
+    // table is emptied row by row).
+    for (const char* t : {"Envstoks", "Envsthar", "Envfiyats", "Envtemp"})
+        Baglanti.exec(
+            Baglanti.dialect().emptyTable(tablo(Baglanti, t), Baglanti.transactionDepth() > 0));
     return ormo::db::inSave(Baglanti, [&] {
         EnvanterSonucu r;
         if (Suzgec.Maliyet <= 1)

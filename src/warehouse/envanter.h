@@ -33,6 +33,11 @@ struct EnvanterSonucu {
 EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, int Yontem,
                                int StokGrubu, const QDate& Tarih, int SayimDahil);
 
+// The layers of every card of Envstoks at once, from Envsthar into Envfiyats: from the latest
+// entry (Yontem 0) or the earliest (1), each taken while the layers before it do not cover the
+// stock, the last for the part still needed.
+void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem);
+
 // The window's choices.
 struct EnvanterSuzgeci {
     int Maliyet = 0; // 0 FIFO, 1 LIFO, 2 last purchase price, 3 last sale price

@@ -7,6 +7,7 @@
 #include "shell/util/counters_keys_barcodes.h"
 #include "stock/stock_movement_service.h"
 
+#include <QSet>
 #include <QStringDecoder>
 #include <QVariantMap>
 #include <cmath>
@@ -354,6 +355,15 @@ SayimAktarimi SayimDosyasiAktar(ormo::db::Connection& Baglanti,
         const QString tablo = sayfa(Baglanti);
         ormo::db::Query var(Baglanti, QStringLiteral("SELECT COUNT(*) AS Adet FROM ") + tablo +
                                           QStringLiteral(" WHERE Barkod = :Barkod"));
+        // The sheet's barcodes, read once: a file of a line per card finds each of them there;
+        // a barcode written otherwise is asked as the engine compares it.
+        QSet<QString> sayfadakiler;
+        {
+            ormo::db::Query q(Baglanti, QStringLiteral("SELECT Barkod FROM ") + tablo +
+                                            QStringLiteral(" WHERE Barkod <> ''"));
+            for (q.open(); !q.eof(); q.next())
+                sayfadakiler.insert(q.asText(QStringLiteral("Barkod")));
+        }
         ormo::db::Query ek(Baglanti, QStringLiteral("SELECT MIN(Stokkart.Barkod) AS Barkod FROM "
                                                     "Stekbar INNER JOIN Stokkart ON "
                                                     "Stokkart.Stsirano = Stekbar.Stsirano WHERE "
@@ -363,6 +373,8 @@ SayimAktarimi SayimDosyasiAktar(ormo::db::Connection& Baglanti,
                                                           "WHERE Barkod = :Barkod"));
         const bool ekBarkod = Baglanti.tableExists(QStringLiteral("Stekbar"));
         const auto satirVar = [&](const QString& barkod) {
+            if (sayfadakiler.contains(barkod))
+                return true;
             var.bind(QStringLiteral("Barkod"), barkod);
             var.open();
             const bool v = var.asInt(QStringLiteral("Adet")) > 0;

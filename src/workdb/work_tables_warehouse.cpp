@@ -174,7 +174,16 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Donkarlilik"))
         .real(QStringLiteral("Ortkarlilik"))
         .integer(QStringLiteral("Kdvorani"))
-        .integer(QStringLiteral("Durum"));
+        .integer(QStringLiteral("Durum"))
+        // The profitability report's orders, and its updates by card.
+        .index(QStringLiteral("StokkodSira"), {QStringLiteral("Stokkod"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("StokadiSira"), {QStringLiteral("Stokadi"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("StsiranoSira"),
+               {QStringLiteral("Stsirano"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("DonsattutSira"),
+               {QStringLiteral("Donsattut"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("DonsatmikSira"),
+               {QStringLiteral("Donsatmik"), QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("Envstoks"))
         .counter(QStringLiteral("Sirano"))

@@ -16,8 +16,11 @@
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
+#include "warehouse/envanter.h"
 #include "warehouse/sayim.h"
 #include "warehouse/windows/tfsayimgirisi.h"
+#include "warehouse/windows/trenvanter.h"
+#include "warehouse/windows/trstkarrap.h"
 #include "warehouse/windows/trstokkart.h"
 #include "workdb/work_tables.h"
 
@@ -467,6 +470,133 @@ TEST_P(SayimPenceresi, TheStockCardReportNarrowsByRangeAndState) {
     w->BaktarClick();
     const QString metin = QString::fromUtf8(QJsonDocument(readBackTables(yol)).toJson());
     EXPECT_TRUE(metin.contains(QStringLiteral("Renkli Tişört"))) << metin.toStdString();
+    w->close();
+}
+
+TEST_P(SayimPenceresi, TheInventoryReportValuesListsTheLayersAndExportsBoth) {
+    createTables(GeciciVeritabaniSemasi(QString()),
+                 {"Envstoks", "Envsthar", "Envfiyats", "Envtemp"}, true);
+    // Prices on the movements: A's 10 in at 4 and 3 out leave 7 at 4; B has sold more than it
+    // took in at a price: only a count surplus, left out, so its layers fall short.
+    db().exec(QStringLiteral("UPDATE Stokhar SET Stfiyat = 4, Sttarih = :T"),
+              {{QStringLiteral("T"), QDate(2026, 1, 5)}});
+    db().exec(QStringLiteral("UPDATE Stokhar SET Sttur = 18 WHERE Stsirano = 2"));
+    ScriptedMessages m;
+    auto* w = new TREnvanter;
+    ASSERT_TRUE(showActive(w));
+    EXPECT_TRUE(w->Filtre->Kodbas.Alan->hasFocus());
+    EXPECT_EQ(w->EStkdvdurum->currentIndex(), 1);
+    EXPECT_EQ(w->ETarbas->date(), QDate::currentDate());
+    m.expect(EnvanterEksikVeriMesaji());
+    pressKey(Qt::Key_F9);
+    EXPECT_TRUE(m.allAnswered());
+    ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    ASSERT_EQ(w->result().rowCount(), 1);
+    EXPECT_EQ(w->result().value(0, QStringLiteral("Stokkod")).toString(), QStringLiteral("A"));
+    EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("Deger")).toDouble(), 28);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stoklar (1 Kayıt) "));
+    // The layer page: the one layer, taken for the 7 still on hand.
+    const ormo::report::DataSet katman = w->katmanlar();
+    ASSERT_EQ(katman.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(katman.value(0, QStringLiteral("Miktar")).toDouble(), 7);
+    EXPECT_DOUBLE_EQ(katman.value(0, QStringLiteral("Fiyat")).toDouble(), 4);
+    bool onizlendi = false;
+    driveNextModal([&](QDialog* d) {
+        onizlendi = qobject_cast<ormo::report::ReportPreview*>(d) != nullptr;
+        d->reject();
+    });
+    QTest::mouseClick(w->Bonizle, Qt::LeftButton);
+    EXPECT_TRUE(onizlendi);
+    const QString pdf =
+        pdfText(w->report().prepare(), dir_.filePath(QStringLiteral("envanter.pdf")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("ENVANTER RAPORU"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Vida")));
+    QString yol;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("REnvanter"));
+        a->EDizinadi->setText(dir_.path());
+        a->EDosyatipi->setCurrentRow(0);
+        yol = a->HedefDosya();
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    w->BaktarClick();
+    // Both sheets read back: the summary and the layer, each under its heading.
+    EXPECT_EQ(readBackSheetRows(yol), (QList<qint64>{2, 2})) << yol.toStdString();
+    // A last-price run after the layers shows no layers.
+    w->Sayfalar->setCurrentIndex(0);
+    w->EMaliyet->setCurrentIndex(2);
+    w->Filtre->Kodbas.Alan->setFocus();
+    pressKey(Qt::Key_F9);
+    EXPECT_EQ(w->katmanlar().rowCount(), 0);
+    EXPECT_EQ(w->result().rowCount(), 2); // B at 0: no purchase but its count
+    w->close();
+}
+
+TEST_P(SayimPenceresi, TheProfitabilityReportComparesPurchasesAndSalesAndPrints) {
+    createTables(SirketVeritabaniSemasi(), {"Cek", "Genelgid", "Gidertur", "Perhar", "Personel"});
+    createTables(GeciciVeritabaniSemasi(QString()), {"Dstokrap"}, true);
+    // A: the 10 in bought at 100 and the 3 out sold at 150 today; B bought only.
+    db().exec(QStringLiteral("UPDATE Stokhar SET Sttarih = :T, Sttur = CASE WHEN Stislem = 1 "
+                             "THEN 13 ELSE 14 END, Stfiyat = CASE WHEN Stislem = 1 THEN 100 ELSE "
+                             "150 END"),
+              {{QStringLiteral("T"), QDate::currentDate()}});
+    ScriptedMessages m;
+    auto* w = new TRStkarrap;
+    ASSERT_TRUE(showActive(w));
+    EXPECT_TRUE(w->Filtre->Kodbas.Alan->hasFocus());
+    EXPECT_EQ(w->RDurum->currentIndex(), 5);
+    EXPECT_EQ(w->RKarlilik->currentIndex(), 1);
+    EXPECT_DOUBLE_EQ(w->EOrtmin->value(), -500);
+    EXPECT_EQ(w->Tarbit->date(), QDate::currentDate());
+    // "Satış-Alış / Alış", every card.
+    w->RKarlilik->setCurrentIndex(0);
+    w->RDurum->setCurrentIndex(0);
+    pressKey(Qt::Key_F9);
+    ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    ASSERT_EQ(w->result().rowCount(), 2);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (2 Kayıt)"));
+    const ormo::report::DataSet& r = w->result();
+    EXPECT_EQ(r.value(0, QStringLiteral("Stokkod")).toString(), QStringLiteral("B")); // "Somun"
+    EXPECT_EQ(r.value(1, QStringLiteral("Stokkod")).toString(), QStringLiteral("A"));
+    EXPECT_DOUBLE_EQ(r.value(1, QStringLiteral("Ortalisfiy")).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(r.value(1, QStringLiteral("Ortsatfiy")).toDouble(), 150);
+    EXPECT_DOUBLE_EQ(r.value(1, QStringLiteral("Ortkarlilik")).toDouble(), 50);
+    EXPECT_DOUBLE_EQ(w->toplamlar().TopSatMaliyet, 300);
+    EXPECT_DOUBLE_EQ(w->toplamlar().ToplamKarlilik, 50);
+    bool onizlendi = false;
+    driveNextModal([&](QDialog* d) {
+        onizlendi = qobject_cast<ormo::report::ReportPreview*>(d) != nullptr;
+        d->reject();
+    });
+    QTest::mouseClick(w->Bonizle, Qt::LeftButton);
+    EXPECT_TRUE(onizlendi);
+    const QString pdf =
+        pdfText(w->report().prepare(), dir_.filePath(QStringLiteral("karlilik.pdf")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("STOK KARLILIK RAPORU"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Vida")));
+    QString yol;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->EDosyaadi->text(), QStringLiteral("RSkarrap"));
+        a->EDizinadi->setText(dir_.path());
+        a->EDosyatipi->setCurrentRow(0);
+        yol = a->HedefDosya();
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    w->BaktarClick();
+    EXPECT_EQ(readBackSheetRows(yol), (QList<qint64>{3})) << yol.toStdString();
+    // The other way round, and not sold in the period left out: A alone at 33.33 %.
+    w->Sayfalar->setCurrentIndex(0);
+    w->RKarlilik->setCurrentIndex(1);
+    w->RDurum->setCurrentIndex(5);
+    w->Filtre->Kodbas.Alan->setFocus();
+    pressKey(Qt::Key_F9);
+    ASSERT_EQ(w->result().rowCount(), 1);
+    EXPECT_NEAR(w->result().value(0, QStringLiteral("Ortkarlilik")).toDouble(), 100.0 / 3, 1e-9);
+    EXPECT_TRUE(m.allAnswered());
     w->close();
 }
 

@@ -12,6 +12,7 @@
 #include "shell/login/vade_hatirlatma.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/db/test_backends.h"
+#include "warehouse/envanter.h"
 #include "workdb/work_tables.h"
 
 #include <QTemporaryDir>
@@ -469,6 +470,24 @@ TEST_P(DemoCompany, ItsYearGivesBothSidesOfTheGeneralStatusAndASalesStatementRow
                         QStringLiteral(" WHERE Sermaye = 1 AND Tutar <> 0")),
                   0)
             << taraf;
+    // The stock by FIFO and by LIFO, as the warehouse area values it for the general status:
+    // the supply bought at two prices tells them apart.
+    EnvanterHesaplayiciKur([](db::Connection& c, int Yontem, const QDate& Tarih) {
+        EnvanterHesapla(c, 0, Yontem, 0, Tarih, 0);
+    });
+    double deger[2] = {};
+    for (int yontem : {0, 1}) {
+        GenelDurumHazirla(*c_, {.Tarbas = bas, .Tarbit = kBugun, .Stokdeger = 3 + yontem});
+        deger[yontem] = c_->scalar(QStringLiteral("SELECT Tutar FROM ") +
+                                       c_->work(QStringLiteral("DGenduraktif")) +
+                                       QStringLiteral(" WHERE AnaKod = :K"),
+                                   {{QStringLiteral("K"), kEnvanterKodu}})
+                            .toDouble();
+        EXPECT_GT(deger[yontem], 0) << yontem;
+    }
+    EXPECT_GT(deger[1], 0);
+    EXPECT_NE(deger[0], deger[1]);
+    EnvanterHesaplayiciKur({});
     BaBsFiltresi f;
     f.Tarbas = bas;
     f.Tarbit = kBugun;

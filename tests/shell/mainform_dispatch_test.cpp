@@ -133,6 +133,11 @@ TEST_F(MainformDispatch, EntriesTestTheirRightBeforeAnythingOpens) {
         unregister(QStringLiteral("TFStokhar"));
         m.expect(refused(QStringLiteral("STOKSUZ"), QStringLiteral("Stok")));
         entry(QStringLiteral("Stok Hareketler"))->trigger();
+        // The valuation and the profitability show every cost and margin: the card-report right.
+        for (const char* e : {"Envanter Raporu", "Stok Karlılık Raporu"}) {
+            m.expect(refused(QStringLiteral("STOKSUZ"), QStringLiteral("Stok")));
+            entry(QString::fromUtf8(e))->trigger();
+        }
         unregister(QStringLiteral("TFdepofis"));
         m.expect(kUnavailable);
         entry(QStringLiteral("Depo Fişi"))->trigger(); // Genel 1 granted
@@ -140,7 +145,7 @@ TEST_F(MainformDispatch, EntriesTestTheirRightBeforeAnythingOpens) {
         m.expect(kUnavailable);
         entry(QStringLiteral("Mizan"))->trigger(); // modal, no right
         EXPECT_TRUE(m.allAnswered());
-        EXPECT_EQ(m.shown().size(), 4u);
+        EXPECT_EQ(m.shown().size(), 6u);
         mainform_.reset();
     }
 

@@ -39,12 +39,12 @@ TEST_P(WorkDbVersion, OldUnreadableOrEmptyVersionsAreRebuiltAndCurrentOnesKept) 
         };
     };
     const Case cases[] = {
-        {"278 as built", [](Connection&) {}, true},
-        {"a later version", tamSayi({279}), true},
-        {"277", tamSayi({277}), false},
+        {"279 as built", [](Connection&) {}, true},
+        {"a later version", tamSayi({280}), true},
+        {"278", tamSayi({278}), false},
         {"no rows", tamSayi({}), false},
-        {"only the first row counts (current)", tamSayi({278, 100}), true},
-        {"only the first row counts (old)", tamSayi({100, 278}), false},
+        {"only the first row counts (current)", tamSayi({279, 100}), true},
+        {"only the first row counts (old)", tamSayi({100, 279}), false},
         {"no Versiyonno column",
          [](Connection& c) {
              TableDef t;

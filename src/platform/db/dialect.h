@@ -119,6 +119,16 @@ public:
     // The statement that opens a transaction in which the engine refuses every write; empty on
     // SQLite, whose statements are judged one by one instead.
     QString beginReadOnly() const;
+    // An update of table (alias t) from the rows of source (alias s, a table or a parenthesised
+    // select) that meet on: each assignment a column of t (unqualified) and its expression over
+    // t and s. Rows of t that meet no row of s keep their values.
+    QString joinedUpdate(const QString& table, const QString& source, const QString& on,
+                         const QStringList& assignments) const;
+    // The grouping key of a grouped select that another table then meets on that key: MariaDB
+    // would otherwise walk the grouped table's index once for every row that meets it (a
+    // "split" materialization), where one pass over the table in its own order is far faster;
+    // SQLite reads the grouping through the index itself.
+    QString onePassGroupKey(const QString& expression) const;
     // The start of an insert that leaves out a row whose unique key is already taken.
     QString insertUnlessPresent() const;
     // The statement that empties a whole table at once. MariaDB: TRUNCATE, which drops the

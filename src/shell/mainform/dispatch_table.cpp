@@ -169,8 +169,11 @@ std::vector<TMenuGirisi> tablo() {
               genel, 1),
         giris(Analiz, QStringLiteral("Cari Ciro Raporu"), QStringLiteral("TRCariayciro"), Alt,
               genel, 1),
-        giris(Analiz, QStringLiteral("Envanter Raporu"), QStringLiteral("TREnvanter"), Alt),
-        giris(Analiz, QStringLiteral("Stok Karlılık Raporu"), QStringLiteral("TRStkarrap"), Alt),
+        // Every cost and margin of the stock: the card-report right.
+        giris(Analiz, QStringLiteral("Envanter Raporu"), QStringLiteral("TREnvanter"), Alt, stok,
+              22),
+        giris(Analiz, QStringLiteral("Stok Karlılık Raporu"), QStringLiteral("TRStkarrap"), Alt,
+              stok, 22),
         giris(Analiz, QStringLiteral("Ba-Bs Formu Dökümü"), QStringLiteral("TRBsformu"), Alt, genel,
               1),
         giris(Degerleme, QStringLiteral("Değerleme Talep Girişi"), QStringLiteral("TFDegerteklif"),

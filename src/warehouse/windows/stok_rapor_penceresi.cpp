@@ -29,6 +29,9 @@ constexpr StokRaporAyari kAyarlar[] = {
      "RDepohar"},
     {"TRUremri", "Üretim Emirleri Raporu ...", 63, "RUremri", " Üretim Emirleri  (", " Kayıt) ",
      "RUremri"},
+    {"TREnvanter", "Envanter Raporu ...", 113, "REnvanter", " Stoklar (", " Kayıt) ", "REnvanter"},
+    {"TRStkarrap", "Stok Karlılık Raporu ...", 82, "RStkarrap", " Stok Kayıtları (", " Kayıt)",
+     "RSkarrap"},
 };
 
 QString metin(const char* s) {

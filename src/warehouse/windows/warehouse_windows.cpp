@@ -2,9 +2,11 @@
 
 #include "platform/db/query.h"
 #include "platform/ui/window_hooks.h"
+#include "reporting/genel_durum.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/shell_hooks.h"
 #include "stock/windows/stok_pencereleri.h"
+#include "warehouse/envanter.h"
 #include "warehouse/windows/tfdepofis.h"
 #include "warehouse/windows/tfrecete.h"
 #include "warehouse/windows/tfrecetemaliyet.h"
@@ -14,7 +16,9 @@
 #include "warehouse/windows/tfuretemirleri.h"
 #include "warehouse/windows/tfuretemirstdegis.h"
 #include "warehouse/windows/trdepofis.h"
+#include "warehouse/windows/trenvanter.h"
 #include "warehouse/windows/trstharrap.h"
+#include "warehouse/windows/trstkarrap.h"
 #include "warehouse/windows/trstokhartop.h"
 #include "warehouse/windows/trstokkart.h"
 #include "warehouse/windows/truremri.h"
@@ -22,6 +26,11 @@
 namespace ormo::warehouse {
 
 void registerWindows() {
+    // The general status's stock value by FIFO or LIFO: prices as stored, every group, the count
+    // movements left out.
+    EnvanterHesaplayiciKur([](ormo::db::Connection& c, int Yontem, const QDate& Tarih) {
+        EnvanterHesapla(c, 0, Yontem, 0, Tarih, 0);
+    });
     PencereKaydet(QStringLiteral("TFdepofis"), [](QWidget* p) { return new TFdepofis(p); });
     PencereKaydet(QStringLiteral("TFRecete"), [](QWidget* p) { return new TFRecete(p); });
     PencereKaydet(QStringLiteral("TFSayimgirisi"), [](QWidget* p) { return new TFSayimgirisi(p); });
@@ -46,6 +55,8 @@ void registerWindows() {
         },
         QStringLiteral(
             "SELECT Stsirano FROM Stokhar GROUP BY Stsirano ORDER BY COUNT(*) DESC LIMIT 1"));
+    PencereKaydet(QStringLiteral("TREnvanter"), [](QWidget* p) { return new TREnvanter(p); });
+    PencereKaydet(QStringLiteral("TRStkarrap"), [](QWidget* p) { return new TRStkarrap(p); });
     // The cost listing of one recipe, over the recipe with the most lines.
     KayitPenceresiKaydet(
         QStringLiteral("TFRecetemaliyet"),

@@ -31,6 +31,7 @@ constexpr int kNakitOdeme = 2;
 struct Kalem {
     int Stsirano;
     double Miktar;
+    double Fiyat = 0; // 0: the card's price
 };
 
 // Writes invoices as the invoice window hands them to the save: a header of the type, lines
@@ -109,7 +110,9 @@ private:
             const Kart kart = kartOku(kalem.Stsirano);
             FaturaSatiri s;
             s.Dfmiktar = kalem.Miktar;
-            s.Dffiyat = Tur == kAlisFaturasi ? kart.Alis : kart.Satis;
+            s.Dffiyat = kalem.Fiyat > 0        ? kalem.Fiyat
+                        : Tur == kAlisFaturasi ? kart.Alis
+                                               : kart.Satis;
             s.Dfkdvoran = kart.Kdv;
             s.Dfbirim = kart.Birim;
             SatirHesapla(s, QString(), {});
@@ -213,7 +216,9 @@ public:
             const FaturaYazici::Kart kart = kartlar_.kartOku(kalem.Stsirano);
             FaturaSatiri s;
             s.Dfmiktar = kalem.Miktar;
-            s.Dffiyat = Tur == kAlisFaturasi ? kart.Alis : kart.Satis;
+            s.Dffiyat = kalem.Fiyat > 0        ? kalem.Fiyat
+                        : Tur == kAlisFaturasi ? kart.Alis
+                                               : kart.Satis;
             s.Dfkdvoran = kart.Kdv;
             s.Dfbirim = kart.Birim;
             SatirHesapla(s, QString(), IrsaliyeSatirKurallari(true));
@@ -367,6 +372,15 @@ void DemoBelgeleriYaz(db::Connection& c, const DemoAnahtarlari& k) {
                        {{mal(n * 3), 20.0 + 5 * depo}, {mal(n * 3 + 1), 10}, {mal(n * 3 + 2), 30}},
                        isi(static_cast<int>(n)));
         }
+
+    // The first supply bought again last month at a higher price, so that the stock valued
+    // by its first purchases (FIFO) and by its last (LIFO) differ.
+    const double ilkFiyat =
+        c.scalar(QStringLiteral("SELECT Fiyat1 FROM Stokkart WHERE Stsirano = :S"),
+                 {{QStringLiteral("S"), mal(0)}})
+            .toDouble();
+    fatura.yaz(kAlisFaturasi, k.Tedarikciler[0], 1, belgeNo("AL", ++alis), k.Bugun.addMonths(-1),
+               {{mal(0), 40, ilkFiyat * 1.25}});
 
     // Sales of services, and now and then some goods, to every customer: two a month over the
     // twelve months before today, so that the dashboard and the monthly grids show a year.

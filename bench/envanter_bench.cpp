@@ -1,0 +1,124 @@
+// The inventory valuation and the stock profitability on a company of 100,000 cards and
+// 1,000,000 movements (entries at varying prices, exits, a few counts and returns over two
+// years): each of the four valuation methods (to take less than 5 s with less than 200 MB
+// added) and the profitability build (less than 5 s). SQLite always; MariaDB when
+// ORMO_TEST_MARIADB_* name a server. The windows' first rows are the window bench's.
+
+#include "platform/db/connection.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "warehouse/envanter.h"
+#include "warehouse/karlilik.h"
+#include "workdb/work_tables.h"
+
+#include "bench_support.h"
+#include "resident_memory.h"
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const int kKartSayisi = bench::adet(100000);
+const int kHareketSayisi = bench::adet(1000000);
+constexpr int kParti = 500;
+const QDate kBugun(2026, 12, 1);
+
+class EnvanterSirketi : public bench::Sirket {
+public:
+    explicit EnvanterSirketi(bool maria) : Sirket(maria) {
+        baglanti.attachWork(veritabani().workLocation());
+        ormo::db::Schema calisma;
+        StokCalismaTablolariTanimla(calisma);
+        DepoUretimCalismaTablolariTanimla(calisma);
+        for (const char* t : {"Envstoks", "Envsthar", "Envfiyats", "Envtemp", "Dstokrap"})
+            if (const ormo::db::TableDef* d = calisma.find(QLatin1String(t)))
+                ormo::db::createTable(baglanti, *d, true);
+        ormo::db::Transaction t(baglanti);
+        parcala(kKartSayisi,
+                QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
+                               "Stokgrup, Fiyat1, Alinan, Satilan) VALUES "),
+                [](int i) {
+                    return QStringLiteral("(%1, 'K%2', 'Kart %1', '', 0, 5, 0, 0)")
+                        .arg(i)
+                        .arg(i, 7, 10, QLatin1Char('0'));
+                });
+        // Two entries for each exit; a count or a return now and then.
+        parcala(kHareketSayisi,
+                QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Stislem, Sttur, Stadet, "
+                               "Stasilmik, Stfiyat, Stnetfiy, StKdvor, Sttarih, Crsirano, "
+                               "Stsatici) VALUES "),
+                [this](int i) {
+                    const bool giris = i % 3 != 0;
+                    const int tur = i % 97 == 0   ? (giris ? 18 : 17)
+                                    : i % 89 == 0 ? (giris ? 15 : 16)
+                                    : giris       ? 13
+                                                  : 14;
+                    return QStringLiteral("(%1, %2, %3, %4, 2, 2, %5, %6, 20, %7, %8, 0)")
+                        .arg(i)
+                        .arg(1 + (i * 7) % kKartSayisi)
+                        .arg(giris ? 1 : 2)
+                        .arg(tur)
+                        .arg(10 + i % 17)
+                        .arg((10 + i % 17) / 1.2)
+                        .arg(baglanti.dialect().dateLiteral(kBugun.addDays(-(730 - i % 730))))
+                        .arg(1 + i % 50);
+                });
+        t.commit();
+    }
+
+private:
+    void parcala(int adet, const QString& bas, const std::function<QString(int)>& satir) {
+        for (int ilk = 1; ilk <= adet; ilk += kParti) {
+            QStringList satirlar;
+            for (int i = ilk; i < ilk + kParti && i <= adet; ++i)
+                satirlar << satir(i);
+            baglanti.exec(bas + satirlar.join(u','));
+        }
+    }
+};
+
+void BM_EnvanterVeKarlilik(benchmark::State& state) {
+    if (bench::mariaDbYok(state))
+        return;
+    EnvanterSirketi s(state.range(0) == 1);
+    ormo::db::Connection& c = s.baglanti;
+    double sure[4] = {}, bellek[4] = {}, karlilik = 0;
+    for (auto _ : state) {
+        for (int yontem = 0; yontem < 4; ++yontem) {
+            EnvanterSuzgeci f;
+            f.Maliyet = yontem;
+            f.Tarih = kBugun;
+            const double once = bench::residentMb();
+            QElapsedTimer t;
+            t.start();
+            EnvanterHazirla(c, f);
+            sure[yontem] = bench::saniye(t);
+            bellek[yontem] = bench::residentMb() - once;
+        }
+        KarlilikSuzgeci k;
+        k.Tarbas = kBugun.addYears(-1);
+        k.Tarbit = kBugun;
+        k.Durum = 0;
+        QElapsedTimer t;
+        t.start();
+        KarlilikHesapla(c, k);
+        karlilik = bench::saniye(t);
+        state.SetIterationTime(sure[0] + sure[1] + sure[2] + sure[3] + karlilik);
+    }
+    const char* const adlar[] = {"fifo", "lifo", "son_alis", "son_satis"};
+    for (int i = 0; i < 4; ++i) {
+        state.counters[std::string(adlar[i]) + "_s"] = sure[i];
+        state.counters[std::string(adlar[i]) + "_mb"] = bellek[i];
+    }
+    state.counters["karlilik_s"] = karlilik;
+}
+
+BENCHMARK(BM_EnvanterVeKarlilik)->Apply(bench::ikiMotor)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::benchMain(argc, argv);
+}

@@ -1,0 +1,186 @@
+// The stock profitability on both engines: averages, last prices and margins of both kinds, the
+// totals, a card sold but never bought, sold at 0, an account, returns, blank dates, the range.
+
+#include "warehouse/karlilik.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "shell/schema/database_catalogue.h"
+#include "support/company_fixture.h"
+#include "workdb/work_tables.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate kBas(2026, 3, 1), kBit(2026, 3, 31);
+
+class KarlilikTest : public CompanyTest {
+protected:
+    void SetUp() override {
+        CompanyTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().attachWork(company_->workLocation());
+        createTables(SirketVeritabaniSemasi(), {"Stokkart", "Stokhar", "Carikart", "Carihar", "Cek",
+                                                "Genelgid", "Gidertur", "Perhar", "Personel"});
+        createTables(GeciciVeritabaniSemasi(QString()), {"Dstokrap"}, true);
+        for (const auto& [k, kod] : {std::pair{1, "A"}, {2, "B"}, {3, "C"}})
+            db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
+                                     "Stokgrup, Fiyat1) VALUES (:S, :K, :K, '', 0, 7)"),
+                      {{QStringLiteral("S"), k}, {QStringLiteral("K"), QString::fromLatin1(kod)}});
+        for (int k : {1, 2})
+            db().exec(
+                QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan) VALUES (:K, "
+                               ":C, :C)"),
+                {{QStringLiteral("K"), k}, {QStringLiteral("C"), QStringLiteral("C%1").arg(k)}});
+    }
+    int harNo_ = 1;
+    void hareket(int Stsirano, int Islem, int Tur, double Miktar, double Fiyat, QDate Tarih,
+                 int Cari = 0) {
+        db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Stislem, Sttur, Stadet, "
+                                 "Stasilmik, Stfiyat, Stnetfiy, Sttarih, Crsirano, Stsatici) "
+                                 "VALUES (:H, :S, :I, :T, :M, :M, :F, :N, :D, :C, 0)"),
+                  {{QStringLiteral("H"), harNo_++},
+                   {QStringLiteral("S"), Stsirano},
+                   {QStringLiteral("I"), Islem},
+                   {QStringLiteral("T"), Tur},
+                   {QStringLiteral("M"), Miktar},
+                   {QStringLiteral("F"), Fiyat},
+                   {QStringLiteral("N"), Fiyat / 2},
+                   {QStringLiteral("D"), Tarih},
+                   {QStringLiteral("C"), Cari}});
+    }
+    // The named columns of every row, by code, numbers to 4 significant decimals.
+    QStringList satirlar(const char* sutunlar) {
+        QStringList s;
+        const QStringList ad = QString::fromLatin1(sutunlar).split(u' ');
+        ormo::db::Query q(db(), QStringLiteral("SELECT * FROM ") +
+                                    db().work(QStringLiteral("Dstokrap")) +
+                                    QStringLiteral(" ORDER BY Stokkod"));
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList r{q.asText(QStringLiteral("Stokkod"))};
+            for (const QString& a : ad)
+                r << QString::number(q.asDouble(a), 'g', 6);
+            s << r.join(u' ');
+        }
+        return s;
+    }
+    static KarlilikSuzgeci suzgec() {
+        KarlilikSuzgeci f;
+        f.Tarbas = kBas;
+        f.Tarbit = kBit;
+        f.Durum = 0;
+        return f;
+    }
+};
+
+TEST_P(KarlilikTest, AveragesLastPricesAndBothMargins) {
+    // A: 10 bought at 100 and 4 sold at 150 in the period. B: sold, never bought, a count
+    // surplus priced 80 before. C: 2 carried in at 90, 1 bought at 10, 1 sold at 0.
+    hareket(1, 1, 13, 10, 100, QDate(2026, 3, 2));
+    hareket(1, 2, 14, 4, 150, QDate(2026, 3, 3), 1);
+    hareket(2, 1, 18, 5, 80, QDate(2026, 2, 1));
+    hareket(2, 2, 14, 1, 100, QDate(2026, 3, 4), 2);
+    hareket(3, 1, 13, 2, 90, QDate(2026, 1, 5));
+    hareket(3, 1, 13, 1, 10, QDate(2026, 3, 4));
+    hareket(3, 2, 14, 1, 0, QDate(2026, 3, 5), 2);
+    KarlilikSuzgeci f = suzgec();
+    f.Karlilik = 0;
+    KarlilikHesapla(db(), f);
+    EXPECT_EQ(satirlar("Devir Devirfiyat Alinan Ortalisfiy Ortsatfiy Ortdonalfiy Ortdonsatfiy "
+                       "Sonalfiy Ortkarlilik Donkarlilik"),
+              (QStringList{"A 0 0 10 100 150 100 150 100 50 50", "B 5 80 0 80 100 80 100 80 25 25",
+                           "C 2 90 3 63.3333 0 10 0 10 0 0"}));
+    const KarlilikToplamlari alisa = KarlilikToplamlariniOku(db(), 0);
+    EXPECT_DOUBLE_EQ(alisa.TopDonSat, 700);
+    EXPECT_DOUBLE_EQ(alisa.TopDonMal, 400 + 80 + 10);
+    EXPECT_DOUBLE_EQ(alisa.TopDevir, 400 + 180);
+    EXPECT_NEAR(alisa.DonemKarlilik, (700.0 - 490) * 100 / 490, 1e-9);
+    // The other way with a blank start: no opening, the period without a lower limit.
+    f.Karlilik = 1;
+    f.Tarbas = {};
+    KarlilikHesapla(db(), f);
+    EXPECT_EQ(satirlar("Devir Donalmik Ortdonalfiy Ortdonsatfiy Donkarlilik"),
+              (QStringList{"A 0 10 100 150 33.3333", "B 0 0 80 100 20", "C 0 3 63.3333 0 0"}));
+    // A alone: "TopSatMaliyet" 400, both overall margins.
+    KarlilikSuzgeci a = suzgec();
+    a.KartKosullari = {QStringLiteral("Stokkart.Stokkod = :Kod")};
+    a.KartParametreleri = {{QStringLiteral("Kod"), QStringLiteral("A")}};
+    KarlilikHesapla(db(), a);
+    const KarlilikToplamlari t = KarlilikToplamlariniOku(db(), 1);
+    EXPECT_DOUBLE_EQ(t.TopSatilan, 600);
+    EXPECT_DOUBLE_EQ(t.TopSatMaliyet, 400);
+    EXPECT_NEAR(t.ToplamKarlilik, 100.0 / 3, 1e-9);
+    EXPECT_NEAR(t.DonemKarlilik, 100.0 / 3, 1e-9);
+    EXPECT_NEAR(KarlilikToplamlariniOku(db(), 0).ToplamKarlilik, 50, 1e-9);
+}
+
+TEST_P(KarlilikTest, FiltersReturnsRangesAndBlankDates) {
+    hareket(1, 1, 13, 10, 100, QDate(2026, 3, 2));
+    hareket(1, 2, 14, 4, 150, QDate(2026, 3, 3), 1);
+    hareket(1, 2, 14, 1, 130, QDate(2026, 3, 4), 2);
+    hareket(1, 1, 15, 5, 60, QDate(2026, 3, 5));    // an entry return
+    hareket(1, 2, 16, 2, 50, QDate(2026, 3, 6), 1); // an exit return
+    hareket(2, 1, 13, 1, 1, QDate(2026, 3, 2));     // B: bought at 1, sold at 10
+    hareket(2, 2, 14, 1, 10, QDate(2026, 3, 3), 2);
+    struct Durum {
+        const char* ad;
+        std::function<void(KarlilikSuzgeci&)> degistir;
+        QStringList satirlar;
+    };
+    const Durum durumlar[] = {
+        {"the default range drops B's 900 %",
+         [](KarlilikSuzgeci& f) { f.Karlilik = 0; },
+         {"A 10 5 100 146"}},
+        {"an account limits the sales",
+         [](KarlilikSuzgeci& f) { f.Crsirano = 1; },
+         {"A 10 4 100 150", "B 1 0 1 0"}},
+        {"returns counted in",
+         [](KarlilikSuzgeci& f) { f.IadeDahil = 0; },
+         {"A 15 7 86.6667 118.571", "B 1 1 1 10"}},
+        {"a blank end date leaves nothing", [](KarlilikSuzgeci& f) { f.Tarbit = {}; }, {}},
+        {"not sold in the period dropped",
+         [](KarlilikSuzgeci& f) {
+             f.Durum = 5;
+             f.Tarbas = QDate(2026, 3, 4);
+         },
+         {"A 10 5 100 146"}},
+    };
+    for (const Durum& d : durumlar) {
+        KarlilikSuzgeci f = suzgec();
+        d.degistir(f);
+        KarlilikHesapla(db(), f);
+        EXPECT_EQ(satirlar("Alinan Satilan Ortalisfiy Ortsatfiy"), d.satirlar) << d.ad;
+    }
+}
+
+TEST_P(KarlilikTest, TheMoneyDataSetsFollowTheAccount) {
+    for (const auto& [k, cari, tur, tutar] :
+         {std::tuple{1, 1, 1, 50.0}, {2, 2, 1, 70.0}, {3, 1, 2, 20.0}})
+        db().exec(QStringLiteral("INSERT INTO Carihar (Cariharkod, Crsirano, Tarih, Islem, Tur, "
+                                 "Miktar) VALUES (:K, :C, :D, :T, :T, :M)"),
+                  {{QStringLiteral("K"), k},
+                   {QStringLiteral("C"), cari},
+                   {QStringLiteral("D"), QDate(2026, 3, 10)},
+                   {QStringLiteral("T"), tur},
+                   {QStringLiteral("M"), tutar}});
+    db().exec(QStringLiteral("INSERT INTO Cek (Csirano, Ccrsirano, Calvertar, Ctur, Ctutar) "
+                             "VALUES (1, 2, :D, 2, 300)"),
+              {{QStringLiteral("D"), QDate(2026, 3, 11)}});
+    KarlilikSuzgeci f = suzgec();
+    EXPECT_EQ(KarlilikEkVerisi(db(), KarlilikEki::Tahsilat, f).rowCount(), 2);
+    EXPECT_EQ(KarlilikEkVerisi(db(), KarlilikEki::AlinanCek, f).rowCount(), 1);
+    f.Crsirano = 1;
+    const ormo::report::DataSet t = KarlilikEkVerisi(db(), KarlilikEki::Tahsilat, f);
+    ASSERT_EQ(t.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(t.value(0, QStringLiteral("Toptahsilat")).toDouble(), 50);
+    EXPECT_EQ(KarlilikEkVerisi(db(), KarlilikEki::Odeme, f).rowCount(), 1);
+    EXPECT_EQ(KarlilikEkVerisi(db(), KarlilikEki::AlinanCek, f).rowCount(), 0);
+    for (KarlilikEki e : {KarlilikEki::Gider, KarlilikEki::Personel, KarlilikEki::VerilenCek})
+        EXPECT_EQ(KarlilikEkVerisi(db(), e, f).rowCount(), 0);
+}
+
+ORMO_COMPANY_BACKENDS(KarlilikTest);
+
+} // namespace
