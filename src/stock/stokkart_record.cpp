@@ -326,4 +326,6 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
             .retireIndex(a + QStringLiteral("Sira"));
     }
     t.index(QStringLiteral("Aktif"), {QStringLiteral("Aktif")});
+    // The order of the scale's PLU file.
+    t.index(QStringLiteral("Teraziplu"), {QStringLiteral("Teraziplu"), QStringLiteral("Stsirano")});
 }

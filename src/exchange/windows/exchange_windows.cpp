@@ -3,6 +3,7 @@
 #include "exchange/logo_xml.h"
 #include "exchange/windows/tfdigerprbilgial.h"
 #include "exchange/windows/tfposkasasatal.h"
+#include "exchange/windows/tfterazigonder.h"
 #include "invoicing/windows/lbs_xml.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/window_hooks.h"
@@ -43,6 +44,10 @@ void registerWindows() {
     DiyalogKaydet(QStringLiteral("TFPoskasaSatAl"), [](QWidget* p) {
         TFPoskasaSatAl F(p);
         F.exec();
+    });
+    DiyalogKaydet(QStringLiteral("TFTerazigonder"), [](QWidget* p) {
+        TFTerazigonder F(p);
+        F.showModal();
     });
     LbsXmlYaziciKur(logoXmlYaz);
 }
