@@ -1,6 +1,7 @@
 #include "exchange/windows/exchange_windows.h"
 
 #include "exchange/logo_xml.h"
+#include "exchange/windows/tfdigerfirmayagonder.h"
 #include "exchange/windows/tfdigerprbilgial.h"
 #include "exchange/windows/tfposkasasatal.h"
 #include "exchange/windows/tfterazigonder.h"
@@ -10,6 +11,7 @@
 #include "shell/core/program_folder.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ormo_mesaj.h"
+#include "shell/ui/diger_firma_acici.h"
 #include "shell/ui/shell_hooks.h"
 
 namespace ormo::exchange {
@@ -50,6 +52,23 @@ void registerWindows() {
         F.showModal();
     });
     LbsXmlYaziciKur(logoXmlYaz);
+    KasaBakiyesiGondericiKur(
+        [](QWidget* p, int Kasasira, const QString& Kasakod, const QString& Kasaadi) {
+            TFDigerfirmayagonder F(p);
+            F.Tur = 1;
+            F.Kasasira = Kasasira;
+            F.Kasakod = Kasakod;
+            F.Kasaadi = Kasaadi;
+            return F.exec() == 1;
+        });
+    DigerFirmaOkuyucuKur([](QWidget* p, const std::function<void(ormo::db::Connection&)>& Oku) {
+        TFDigerfirmayagonder F(p);
+        F.Tur = 3;
+        if (F.exec() != 1)
+            return false;
+        Oku(F.DB_Karsifirma);
+        return true;
+    });
 }
 
 } // namespace ormo::exchange
