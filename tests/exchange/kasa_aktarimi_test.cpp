@@ -3,7 +3,9 @@
 // movements with their texts and one key, the refusals, and a failure of the outgoing write
 // undone in the other company (or, when that fails too, named with its key).
 
+#include "admin/demo_installation.h"
 #include "exchange/kasa_aktarimi.h"
+#include "exchange/terazi_dosyasi.h"
 #include "exchange/windows/exchange_windows.h"
 #include "exchange/windows/tfdigerfirmayagonder.h"
 #include "platform/db/table_def.h"
@@ -18,6 +20,8 @@
 #include "support/scripted_messages.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -261,5 +265,55 @@ TEST_P(KasaAktarimiTest, AFailedOutgoingWriteUndoesTheIncomingOneOrNamesItsKey) 
 }
 
 ORMO_COMPANY_BACKENDS(KasaAktarimiTest);
+
+} // namespace
+
+namespace {
+
+// The demo installation: its goods go to the scale, and its main box sends to the one box of
+// its second company.
+TEST(DemoIkinciSirket, TheDemoGoodsGoToTheScaleAndItsCashToTheBoxOfDemo2) {
+    QTemporaryDir dir;
+    ormo::admin::createDemoInstallation(dir.path());
+    const auto ac = [&](const char* Ad, const char* Kod) {
+        auto c = std::make_unique<ormo::db::Connection>(QString::fromLatin1(Ad));
+        ormo::db::ConnectionTarget t;
+        t.path =
+            QDir(dir.path())
+                .filePath(QStringLiteral("Dedozaz/") + QLatin1String(Kod) + QStringLiteral(".tdb"));
+        c->setTarget(t);
+        EXPECT_TRUE(c->connect());
+        return c;
+    };
+    auto demo = ac("demo", "DEMO");
+    auto demo2 = ac("demo2", "DEMO2");
+    QString hata;
+    EXPECT_EQ(TeraziDosyasiYaz(*demo, {}, TeraziModeli::Cas, 4,
+                               QDir(dir.path()).filePath(QStringLiteral("OrmoTer.plu")), hata),
+              22);
+    ASSERT_EQ(demo2->scalar(QStringLiteral("SELECT COUNT(*) FROM Kasa")).toInt(), 1);
+    KasaAktarimi a;
+    a.SirketKodu = QStringLiteral("DEMO");
+    a.Kasakod = QStringLiteral("MERKEZ");
+    a.Kasasira =
+        demo->scalar(QStringLiteral("SELECT Sirano FROM Kasa WHERE Kasakod = 'MERKEZ'")).toInt();
+    a.Kasaadi = QStringLiteral("Merkez Kasa");
+    a.KarsiSirketKodu = QStringLiteral("DEMO2");
+    a.KarsiKasakod = QStringLiteral("SUBE");
+    a.KarsiKasasira = demo2->scalar(QStringLiteral("SELECT Sirano FROM Kasa")).toInt();
+    a.Miktar = 100;
+    a.Kullanici = QStringLiteral("ORMO");
+    a.Zaman = QDateTime::currentDateTime();
+    const double once =
+        demo->scalar(QStringLiteral("SELECT SUM(Giren - Cikan) FROM Kasahar")).toDouble();
+    QString anahtar;
+    KasaAktarimServisi s;
+    EXPECT_EQ(s.Gonder(*demo, *demo2, a, anahtar, hata), KasaAktarimSonucu::Gonderildi);
+    EXPECT_DOUBLE_EQ(
+        demo->scalar(QStringLiteral("SELECT SUM(Giren - Cikan) FROM Kasahar")).toDouble(),
+        once - 100);
+    EXPECT_DOUBLE_EQ(demo2->scalar(QStringLiteral("SELECT SUM(Giren) FROM Kasahar")).toDouble(),
+                     100);
+}
 
 } // namespace
