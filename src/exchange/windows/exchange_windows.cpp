@@ -5,6 +5,7 @@
 #include "exchange/windows/tfdigerprbilgial.h"
 #include "exchange/windows/tfposkasasatal.h"
 #include "exchange/windows/tfterazigonder.h"
+#include "exchange/windows/tfwebayar.h"
 #include "invoicing/windows/lbs_xml.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/window_hooks.h"
@@ -13,6 +14,7 @@
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/diger_firma_acici.h"
 #include "shell/ui/shell_hooks.h"
+#include "shell/ui/web_ayar_acici.h"
 
 namespace ormo::exchange {
 
@@ -50,6 +52,15 @@ void registerWindows() {
     DiyalogKaydet(QStringLiteral("TFTerazigonder"), [](QWidget* p) {
         TFTerazigonder F(p);
         F.showModal();
+    });
+    DiyalogKaydet(QStringLiteral("TFWebayar"), [](QWidget* p) {
+        TFWebayar F(p);
+        F.exec();
+    });
+    WebAyarAciciKur([](QWidget* p, int Sayfa) {
+        TFWebayar F(p);
+        F.SayfaIndex = Sayfa;
+        F.exec();
     });
     LbsXmlYaziciKur(logoXmlYaz);
     KasaBakiyesiGondericiKur(

@@ -3,37 +3,37 @@
 #include "shell/mainform/window_registry.h"
 
 namespace {
-KasaBakiyesiGonderici& gonderici() {
+KasaBakiyesiGonderici& kasaBakiyesiGonderici() {
     static KasaBakiyesiGonderici g;
     return g;
 }
-DigerFirmaOkuyucu& okuyucu() {
+DigerFirmaOkuyucu& digerFirmaOkuyucu() {
     static DigerFirmaOkuyucu o;
     return o;
 }
 } // namespace
 
 void KasaBakiyesiGondericiKur(KasaBakiyesiGonderici Gonderici) {
-    gonderici() = std::move(Gonderici);
+    kasaBakiyesiGonderici() = std::move(Gonderici);
 }
 
 bool DigerFirmayaKasaBakiyesiGonder(QWidget* parent, int Kasasira, const QString& Kasakod,
                                     const QString& Kasaadi) {
-    if (!gonderici()) {
+    if (!kasaBakiyesiGonderici()) {
         KullanilamayanBolumMesaji();
         return false;
     }
-    return gonderici()(parent, Kasasira, Kasakod, Kasaadi);
+    return kasaBakiyesiGonderici()(parent, Kasasira, Kasakod, Kasaadi);
 }
 
 void DigerFirmaOkuyucuKur(DigerFirmaOkuyucu Okuyucu) {
-    okuyucu() = std::move(Okuyucu);
+    digerFirmaOkuyucu() = std::move(Okuyucu);
 }
 
 bool DigerFirmadanOku(QWidget* parent, const std::function<void(ormo::db::Connection&)>& Oku) {
-    if (!okuyucu()) {
+    if (!digerFirmaOkuyucu()) {
         KullanilamayanBolumMesaji();
         return false;
     }
-    return okuyucu()(parent, Oku);
+    return digerFirmaOkuyucu()(parent, Oku);
 }
