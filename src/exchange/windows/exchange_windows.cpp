@@ -4,6 +4,7 @@
 #include "exchange/windows/tfdigerfirmayagonder.h"
 #include "exchange/windows/tfdigerprbilgial.h"
 #include "exchange/windows/tfposkasasatal.h"
+#include "exchange/windows/tfstokwebayar.h"
 #include "exchange/windows/tfterazigonder.h"
 #include "exchange/windows/tfwebayar.h"
 #include "invoicing/windows/lbs_xml.h"
@@ -15,6 +16,7 @@
 #include "shell/ui/diger_firma_acici.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/ui/web_ayar_acici.h"
+#include "stock/windows/stok_pencereleri.h"
 
 namespace ormo::exchange {
 
@@ -60,6 +62,11 @@ void registerWindows() {
     WebAyarAciciKur([](QWidget* p, int Sayfa) {
         TFWebayar F(p);
         F.SayfaIndex = Sayfa;
+        F.exec();
+    });
+    StokPenceresiKur(QStringLiteral("TFStokwebayar"), [](QWidget* p, int Stsirano) {
+        TFStokwebayar F(p);
+        F.Stsirano = Stsirano;
         F.exec();
     });
     LbsXmlYaziciKur(logoXmlYaz);
