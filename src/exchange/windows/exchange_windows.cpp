@@ -64,6 +64,16 @@ void registerWindows() {
         F.SayfaIndex = Sayfa;
         F.exec();
     });
+    // For the walks over the registry: the item with the most pictures.
+    KayitPenceresiKaydet(
+        QStringLiteral("TFStokwebayar"),
+        [](QWidget* p, const QVariantMap& k) {
+            auto* F = new TFStokwebayar(p);
+            F->Stsirano = k.value(QStringLiteral("Stoksira")).toInt();
+            return F;
+        },
+        QStringLiteral("SELECT Stoksira FROM Stokresim GROUP BY Stoksira ORDER BY COUNT(*) DESC "
+                       "LIMIT 1"));
     StokPenceresiKur(QStringLiteral("TFStokwebayar"), [](QWidget* p, int Stsirano) {
         TFStokwebayar F(p);
         F.Stsirano = Stsirano;
