@@ -270,8 +270,8 @@ ORMO_COMPANY_BACKENDS(KasaAktarimiTest);
 
 namespace {
 
-// The demo installation: its goods go to the scale, and its main box sends to the one box of
-// its second company.
+// The demo installation: its goods go to the scale and are filed under the web shop's menus,
+// and its main box sends to the one box of its second company.
 TEST(DemoIkinciSirket, TheDemoGoodsGoToTheScaleAndItsCashToTheBoxOfDemo2) {
     QTemporaryDir dir;
     ormo::admin::createDemoInstallation(dir.path());
@@ -290,6 +290,14 @@ TEST(DemoIkinciSirket, TheDemoGoodsGoToTheScaleAndItsCashToTheBoxOfDemo2) {
     QString hata;
     EXPECT_EQ(TeraziDosyasiYaz(*demo, {}, TeraziModeli::Cas, 4,
                                QDir(dir.path()).filePath(QStringLiteral("OrmoTer.plu")), hata),
+              22);
+    // The web shop's settings with its two menus, the goods filed under the top one.
+    EXPECT_EQ(demo->scalar(QStringLiteral("SELECT Durum FROM Webayar")).toInt(), 1);
+    EXPECT_EQ(demo->scalar(QStringLiteral("SELECT COUNT(*) FROM Webustmenu1")).toInt(), 2);
+    EXPECT_EQ(demo->scalar(QStringLiteral("SELECT COUNT(*) FROM Websolmenu2")).toInt(), 1);
+    EXPECT_EQ(demo->scalar(QStringLiteral("SELECT COUNT(*) FROM Stokkart WHERE Webustmenu1 = "
+                                          "(SELECT MIN(Sirano) FROM Webustmenu1)"))
+                  .toInt(),
               22);
     ASSERT_EQ(demo2->scalar(QStringLiteral("SELECT COUNT(*) FROM Kasa")).toInt(), 1);
     KasaAktarimi a;
