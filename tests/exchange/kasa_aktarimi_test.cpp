@@ -96,7 +96,7 @@ protected:
     }
     // The cash window's menu item on box M1 "Merkez", the dialog driven by keys: company B,
     // the box typed by its first letter, the amount, F9.
-    bool gonder(const QString& KasaHarfi, const QString& Miktar) {
+    bool gonder(const QString& KasaHarfi, const QString& Miktar, bool Acilir = true) {
         driveNextModal([=](QDialog* d) {
             auto* D = qobject_cast<TFDigerfirmayagonder*>(d);
             ASSERT_NE(D, nullptr);
@@ -104,12 +104,13 @@ protected:
             EXPECT_FALSE(D->GKarsikasa->isVisible());
             D->EFirma->setFocus();
             typeText(QStringLiteral("B"));
-            EXPECT_TRUE(D->GKarsikasa->isVisible());
-            if (!KasaHarfi.isEmpty()) {
+            EXPECT_EQ(D->GKarsikasa->isVisible(), Acilir);
+            if (!KasaHarfi.isEmpty() && Acilir) {
                 D->EKarsikasa->setFocus();
                 typeText(KasaHarfi);
             }
-            retypeText(D->EMiktar, Miktar);
+            if (Acilir)
+                retypeText(D->EMiktar, Miktar);
             pressKey(Qt::Key_F9);
             if (d->isVisible())
                 d->done(0);
@@ -209,6 +210,16 @@ TEST_P(KasaAktarimiTest, TheRefusalsWriteNothing) {
         EXPECT_FALSE(gonder(QString::fromLatin1(d.kasa), QString::fromLatin1(d.miktar)));
         EXPECT_TRUE(m.allAnswered());
     }
+    // A company that bars the user opens no boxes.
+    karsi_->exec(QStringLiteral("INSERT INTO Users (Userkod) VALUES ('ALI')"));
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("Bu Şirkete Girmeye Yetkiniz Yok !.."));
+        m.expect(QStringLiteral("Karşı Kasayı Seçmelisiniz !.."));
+        EXPECT_FALSE(gonder(QStringLiteral("K"), QStringLiteral("5"), false));
+        EXPECT_TRUE(m.allAnswered());
+    }
+    karsi_->exec(QStringLiteral("DELETE FROM Users"));
     // Outside the user's dates.
     db().exec(QStringLiteral("DELETE FROM Kasaizin"));
     IzinBittar = QDate::currentDate().addDays(-1);
