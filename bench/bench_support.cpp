@@ -1,6 +1,7 @@
 #include "bench_support.h"
 #include "platform/numeric/c_numeric_locale.h"
 
+#include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
@@ -210,6 +211,19 @@ int benchMain(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+std::pair<int, int> listeyiAc(ormo::db::Connection& c, ormo::db::ListQuery& liste, int Adet) {
+    const int n = liste.count();
+    ormo::db::Query q(c);
+    int okunan = 0;
+    for (const ormo::db::ListQuery::Part& part : liste.sliceParts(0, Adet, n)) {
+        liste.openPart(q, part);
+        for (; !q.eof(); q.next())
+            ++okunan;
+        q.close();
+    }
+    return {n, okunan};
 }
 
 } // namespace bench

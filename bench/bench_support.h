@@ -19,6 +19,10 @@
 #include <memory>
 #include <vector>
 
+namespace ormo::db {
+class ListQuery;
+}
+
 namespace bench {
 
 // A fresh company database of the benchmark's engine, dropped at the end: every table the
@@ -89,5 +93,9 @@ bool mariaDbYok(benchmark::State& state);
 // Runs the benchmarks named on the command line in a QCoreApplication of its own, or in the
 // application the caller made (a QApplication for those drawing widgets).
 int benchMain(int argc, char** argv);
+
+// A list as its window first shows it: the count, then the first Adet rows read slice by slice.
+// The count and the rows read.
+std::pair<int, int> listeyiAc(ormo::db::Connection& c, ormo::db::ListQuery& liste, int Adet);
 
 } // namespace bench

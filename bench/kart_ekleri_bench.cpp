@@ -89,15 +89,7 @@ void BM_OzelFiyatListesi(benchmark::State& state) {
                                       q.bind(QStringLiteral("Stsirano"), 1);
                                       q.bind(QStringLiteral("Fiytur"), 2);
                                   });
-        const int n = liste.count();
-        ormo::db::Query q(c);
-        int okunan = 0;
-        for (const ormo::db::ListQuery::Part& part : liste.sliceParts(0, 100, n)) {
-            liste.openPart(q, part);
-            for (; !q.eof(); q.next())
-                ++okunan;
-            q.close();
-        }
+        const auto [n, okunan] = bench::listeyiAc(c, liste, 100);
         const double sure = bench::saniye(t);
         state.SetIterationTime(sure);
         state.counters["fiyat"] = n;

@@ -6,6 +6,7 @@
 #include "cashbank/cash_tables.h"
 #include "cheques/cheque_tables.h"
 #include "exchange/exchange_tables.h"
+#include "exchange/web_ayarlari.h"
 #include "instalments/taksit_tablolari.h"
 #include "invoicing/fatura_baglanti_tables.h"
 #include "invoicing/invoice_tables.h"
@@ -49,7 +50,8 @@ void installCore() {
                              MuhasebeFisTablolariTanimla, DegerlemeTablolariTanimla,
                              PersonelTablosuTanimla,      UretimTablolariTanimla,
                              TaksitTablolariTanimla,      DepofisTablolariTanimla,
-                             AktarimTablolariTanimla,     SayimTablolariTanimla});
+                             AktarimTablolariTanimla,     SayimTablolariTanimla,
+                             WebTablolariTanimla});
     // Appraisal files keep the codes of their statuses, natures and report formats.
     KodKullanimiKur({DegerKoduKullaniliyor});
 }

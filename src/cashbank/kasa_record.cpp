@@ -60,5 +60,9 @@ void KasaSil(const QString& Kasakod, ormo::db::Query& Sorgu) {
 
 void KasaTablosuTanimla(ormo::db::Schema& schema) {
     const QString& kod = tablo().key();
-    tablo().declare(schema).index(kod, {kod});
+    // The box lists and pickers are ordered by name.
+    tablo()
+        .declare(schema)
+        .index(kod, {kod})
+        .index(QStringLiteral("Kasaadi"), {QStringLiteral("Kasaadi"), QStringLiteral("Sirano")});
 }

@@ -18,7 +18,7 @@ std::span<const BirlestirilenSutun> BirlestirilenSutunlar() {
         {"Serino", "Stsirano"},      {"Sipsatir", "SsStsirano"},   {"Stfiyat", "Stsirano"},
         {"Uretsat", "Stsirano"},     {"Urfsat", "Stsirano"},       {"Stokrenk", "Stsirano"},
         {"Lothar", "Stsirano"},      {"Stekbar", "Stsirano"},      {"Fiyatdeg", "Stsirano"},
-        {"Stokresim", "Stsirano"},   {"Sozsatir", "Stsirano"},     {"Sipsatrenk", "Stsirano"},
+        {"Stokresim", "Stoksira"},   {"Sozsatir", "Stsirano"},     {"Sipsatrenk", "Stsirano"},
         {"Arachar", "Stsirano"},     {"Depoharrenk", "Stsirano"},  {"Sayimsat", "Stsirano"},
         {"Poskasasat", "Stsira"},
     };

@@ -326,4 +326,9 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
             .retireIndex(a + QStringLiteral("Sira"));
     }
     t.index(QStringLiteral("Aktif"), {QStringLiteral("Aktif")});
+    // The cards filed under a menu of the web shop, counted per menu entry.
+    t.index(QStringLiteral("Webustmenu1"), {QStringLiteral("Webustmenu1")})
+        .index(QStringLiteral("Websolmenu1"), {QStringLiteral("Websolmenu1")});
+    // The order of the scale's PLU file.
+    t.index(QStringLiteral("Teraziplu"), {QStringLiteral("Teraziplu"), QStringLiteral("Stsirano")});
 }

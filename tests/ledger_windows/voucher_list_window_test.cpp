@@ -6,6 +6,8 @@
 #include "voucher_entry_keys.h"
 #include "voucher_list_fixture.h"
 
+#include "exchange/windows/exchange_windows.h"
+#include "exchange/windows/tfdigerfirmayagonder.h"
 #include "ledger/hesplan_table.h"
 #include "ledger/windows/tfmuhasebefis.h"
 #include "ledger/windows/tfmuhhatalifis.h"
@@ -15,7 +17,6 @@
 #include "platform/db/transaction.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
-#include "shell/login/windows/tfdigerfirmayagonder.h"
 #include "shell/schema/company_entry_tables.h"
 #include "support/scripted_messages.h"
 
@@ -51,6 +52,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         SirketKodu = QStringLiteral("ACIK");
+        // The other company's books open through the data exchange's dialog.
+        ormo::exchange::registerWindows();
     }
     TFMuhasebefis& ac() {
         list_ = std::make_unique<TFMuhasebefis>();

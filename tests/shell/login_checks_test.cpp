@@ -355,7 +355,9 @@ TEST_F(LoginDialog, CompanyFileFallsBackToDedozazBesideTheProgram) {
 }
 
 TEST_F(LoginDialog, FirstStartChoosesTheOnlyCompany) {
-    // A company left out of the normal list does not count.
+    // The demo's second company is removed so that one stays; one left out of the normal list
+    // does not count.
+    general().exec(QStringLiteral("DELETE FROM Firma WHERE Firmakod = 'DEMO2'"));
     general().exec(QStringLiteral("INSERT INTO Firma (Firmakod, Firmaunvan, Dizin, Veritab, "
                                   "FirmaTip) VALUES ('GIZLI', 'Gizli', '', 1, 1)"));
     ScriptedMessages none;

@@ -33,8 +33,8 @@ namespace {
 
 // The tables naming a card that the merge moves, created with the movement screens' ones.
 const std::initializer_list<const char*> kKartaBaglilar = {
-    "Serino",   "Sipsatir",  "Stfiyat", "Urfsat", "Uretsat",   "Stekbar",   "Stekalan",
-    "Fiyatdeg", "Renkbeden", "Lotkart", "Lothar", "Irssabsat", "Fatkarekod"};
+    "Serino",   "Sipsatir",  "Stfiyat", "Urfsat", "Uretsat",   "Stekbar",    "Stekalan",
+    "Fiyatdeg", "Renkbeden", "Lotkart", "Lothar", "Irssabsat", "Fatkarekod", "Stokresim"};
 
 class StokTopluIsler : public StokHareketTest {
 protected:

@@ -22,6 +22,7 @@
 #include "cheques/senet_servisi.h"
 #include "exchange/aktarim_motoru.h"
 #include "exchange/aktarim_yazici.h"
+#include "exchange/kasa_aktarimi.h"
 #include "exchange/poskasa_aktarim.h"
 #include "exchange/poskasa_dosyasi.h"
 #include "instalments/sozlesme_servisi.h"
@@ -374,6 +375,34 @@ Kayitli kasaKarti(Connection& c, int I) {
     return {c.scalar(QStringLiteral("SELECT Sirano FROM Kasa WHERE Kasakod = :Kod"),
                      {{QStringLiteral("Kod"), k.Kasakod}}),
             k.Kasakod};
+}
+
+// A cash amount sent from box 1 to box 1 of "another company", here the same company on a
+// connection of its own: each of the two movements takes its key under the other processes'.
+Kayitli kasaAktarimi(Connection& c, int I) {
+    static Connection karsi(QStringLiteral("yazici-karsi"));
+    if (!karsi.connected()) {
+        karsi.setTarget(c.target());
+        if (!karsi.connect())
+            throw ormo::db::DbError(QStringLiteral("Karşı şirket açılamadı"));
+    }
+    KasaAktarimi a;
+    a.SirketKodu = QStringLiteral("A");
+    a.Kasasira = a.KarsiKasasira = 1;
+    a.Kasakod = a.KarsiKasakod = QStringLiteral("K1");
+    a.Kasaadi = QStringLiteral("K1");
+    a.KarsiSirketKodu = QStringLiteral("B");
+    a.Miktar = 10 + I % 7;
+    a.Kullanici = QStringLiteral("ISCI");
+    a.Zaman = QDateTime::currentDateTime();
+    QString anahtar, hata;
+    KasaAktarimServisi servis;
+    if (servis.Gonder(c, karsi, a, anahtar, hata) != KasaAktarimSonucu::Gonderildi)
+        throw ormo::db::DbError(hata);
+    const QVariant giden =
+        c.scalar(QStringLiteral("SELECT Sirano FROM Kasahar WHERE Keyvalue = :K AND Tur = 92"),
+                 {{QStringLiteral("K"), anahtar}});
+    return {giden, giden.toString()};
 }
 
 Kayitli bankaHareketi(Connection& c, int I) {
@@ -997,6 +1026,8 @@ const std::vector<Yazici>& Yazicilar() {
         {QStringLiteral("kasa-karti"), QStringLiteral("Kasa"), QStringLiteral("Sirano"),
          QStringLiteral("Kasakod"), false, QStringLiteral("Bu Kodda Bir Kasa Mevcuttur !.."),
          kasaKarti},
+        {QStringLiteral("kasa-aktarimi"), QStringLiteral("Kasahar"), QStringLiteral("Sirano"),
+         QStringLiteral("Sirano"), true, QString(), kasaAktarimi},
         {QStringLiteral("banka-hareketi"), QStringLiteral("Bankahar"), QStringLiteral("Sirano"),
          QStringLiteral("Fisno"), false, kFisMevcut, bankaHareketi},
         {QStringLiteral("irsaliye"), QStringLiteral("Irsaliye"), QStringLiteral("Sirano"),

@@ -98,6 +98,11 @@ TEST_P(TumYazicilar, EveryWriterKeepsKeysAndNumbersApartUnderEightProcesses) {
                        QStringLiteral(") FROM ") + tablo));
     }
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+    // Every cash amount sent to the other company came in there whole, under the same key.
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kasahar g INNER JOIN Kasahar c ON "
+                                  "c.Keyvalue = g.Keyvalue AND c.Tur = 92 AND c.Cikan = g.Giren "
+                                  "WHERE g.Tur = 93")),
+              kSurec * kBelge);
     // The representatives' sales and returns took numbers apart; each settlement brought its
     // cash into the box once.
     for (const char* onek : {"SAT", "İADE"})

@@ -14,8 +14,8 @@
 #include "reporting/windows/tfkulrapors.h"
 #include "shell/core/process_values.h"
 #include "shell/mainform/tfhesapmakinasi.h"
-#include "shell/mainform/window_registry.h"
 #include "shell/ui/anahtar_kutusu.h"
+#include "shell/ui/diger_firma_acici.h"
 #include "shell/ui/liste_arama.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"
@@ -130,9 +130,13 @@ TFKasahar::TFKasahar(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     addButtonEntry(QStringLiteral("Sil"), BSil);
     addButtonEntry(QStringLiteral("Raporla"), SbYazdir);
     addPopupEntry(QStringLiteral("Rapor Tasarla"), [this] { SbyazdirClick(2); });
-    // Sending a balance to a box of another company is not part of this build.
-    addPopupEntry(QStringLiteral("Diğer Firmadaki Bir Kasaya Bakiye Gönder"),
-                  [] { KullanilamayanBolumMesaji(); });
+    addPopupEntry(QStringLiteral("Diğer Firmadaki Bir Kasaya Bakiye Gönder"), [this] {
+        if (!DigerFirmayaKasaBakiyesiGonder(this, Kasasira, Kasakod, Kasaadi))
+            return;
+        refreshToLast();
+        KasaharToplamlari();
+        grid()->setFocus();
+    });
 
     // The calculator answers its key with the modifier only, so that H stays a search letter.
     auto* hesap = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);

@@ -15,10 +15,10 @@
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
-#include "shell/login/windows/tfdigerfirmayagonder.h"
 #include "shell/mainform/tfhesapmakinasi.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/messages/ui/tfbeklemesaj.h"
+#include "shell/ui/diger_firma_acici.h"
 #include "shell/ui/hesap_secici.h"
 #include "shell/ui/shell_hooks.h"
 
@@ -522,19 +522,19 @@ void TFMuhfisgirisi::MsKapFisOlusturClick() {
 }
 
 void TFMuhfisgirisi::EskiirketdenAlFiiOlutur1Click() {
-    TFDigerfirmayagonder F(this);
-    F.Tur = 3;
-    if (F.exec() != 1)
-        return;
-    hazir_ = false;
-    BKaydet->setEnabled(true);
     AcilisFisiSonucu r;
-    try {
-        WaitWindow bekle(QStringLiteral("Hesaplar hazırlanıyor..."));
-        r = AcilisFisiOlustur(hooks().database(), F.DB_Karsifirma, asamaGoster(bekle));
-    } catch (const ormo::db::DbError& e) {
-        HataMesaj(e.message(), 10001);
-    }
+    const bool okundu = DigerFirmadanOku(this, [&](ormo::db::Connection& Karsi) {
+        hazir_ = false;
+        BKaydet->setEnabled(true);
+        try {
+            WaitWindow bekle(QStringLiteral("Hesaplar hazırlanıyor..."));
+            r = AcilisFisiOlustur(hooks().database(), Karsi, asamaGoster(bekle));
+        } catch (const ormo::db::DbError& e) {
+            HataMesaj(e.message(), 10001);
+        }
+    });
+    if (!okundu)
+        return;
     fisiYenile();
     if (r.Tanimsiz > 0) {
         // The lines of such codes have no account here: nothing is saved until they are

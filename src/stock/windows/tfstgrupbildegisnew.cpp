@@ -4,8 +4,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/window_hooks.h"
 #include "shell/definitions/windows/tftiptanimla.h"
-#include "shell/mainform/window_registry.h"
 #include "shell/ui/shell_hooks.h"
+#include "shell/ui/web_ayar_acici.h"
 #include "stock/windows/stok_arama_kutulari.h"
 
 #include <QCheckBox>
@@ -56,11 +56,11 @@ TFStgrupbildegisnew::TFStgrupbildegisnew(QWidget* parent)
     EUstmenu1 = comboField(b, QStringLiteral("EUstmenu1"));
     EUstmenu2 = comboField(b, QStringLiteral("EUstmenu2"));
     f.row(QStringLiteral(" İnternetde Üst Menü Bağlantısı "),
-          {EUstmenu1, EUstmenu2, tanimla("BUstmenu", [] { KullanilamayanBolumMesaji(); })});
+          {EUstmenu1, EUstmenu2, tanimla("BUstmenu", [this] { webMenuTanimla(1); })});
     ESolmenu1 = comboField(b, QStringLiteral("ESolmenu1"));
     ESolmenu2 = comboField(b, QStringLiteral("ESolmenu2"));
     f.row(QStringLiteral(" İnternetde Sol Menü Bağlantısı "),
-          {ESolmenu1, ESolmenu2, tanimla("BSolmenu", [] { KullanilamayanBolumMesaji(); })});
+          {ESolmenu1, ESolmenu2, tanimla("BSolmenu", [this] { webMenuTanimla(2); })});
     EMinmiktar = ormo::ui::numberField(b, QStringLiteral("EMinmiktar"), 2);
     EMaxmiktar = ormo::ui::numberField(b, QStringLiteral("EMaxmiktar"), 2);
     f.row(QStringLiteral("Min. Miktar"), {EMinmiktar});
@@ -143,6 +143,11 @@ void TFStgrupbildegisnew::menuler(QComboBox* Ust, QComboBox* Alt, const QString&
         AramaKutusuDoldur(hooks().database(), Alt, Tablo,
                           QStringLiteral(" WHERE ") + Baglanti + QStringLiteral(" = :Sirano"),
                           {{QStringLiteral("Sirano"), ust}}, QStringLiteral("Siralama"));
+}
+
+void TFStgrupbildegisnew::webMenuTanimla(int Sayfa) {
+    WebAyarlariniAc(this, Sayfa);
+    prepareFields();
 }
 
 void TFStgrupbildegisnew::tipTanimla(int TipNo) {

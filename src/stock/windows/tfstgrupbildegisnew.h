@@ -35,6 +35,7 @@ private:
     void markalar();
     void altGruplar();
     void menuler(QComboBox* Ust, QComboBox* Alt, const QString& Tablo, const QString& Baglanti);
+    void webMenuTanimla(int Sayfa);
     void tipTanimla(int TipNo);
     void grupTanimla(int GrupTipi);
 };

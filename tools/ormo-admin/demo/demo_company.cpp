@@ -20,6 +20,7 @@ void DemoSirketiDoldur(db::Connection& Sirket, db::Connection& Genel, const QDat
         DemoCarileriYaz(Sirket, k);
         DemoGorusmeleriYaz(Sirket, k);
         DemoStoklariYaz(Sirket, k);
+        DemoWebAyarlariniYaz(Sirket, k);
         DemoKartEkleriniYaz(Sirket, k);
         DemoCiftKartYaz(Sirket, k);
         DemoBankaVeTurleriYaz(Sirket, k);

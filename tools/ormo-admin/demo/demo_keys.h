@@ -33,6 +33,8 @@ void DemoHesapPlaniYaz(ormo::db::Connection& Sirket, ormo::db::Connection& Genel
 void DemoTanimlariYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoCarileriYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoStoklariYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
+// The web shop's settings and two menus, the goods filed under them.
+void DemoWebAyarlariniYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoBankaVeTurleriYaz(ormo::db::Connection& c, DemoAnahtarlari& k);
 void DemoBelgeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);
 void DemoDegerlemeleriYaz(ormo::db::Connection& c, const DemoAnahtarlari& k);

@@ -74,13 +74,17 @@ QString barkod(int sira) {
     return govde + QString::number((10 - toplam % 10) % 10);
 }
 
-int kartEkle(db::Query& ekle, const DemoStok& s, const QString& Barkod, const QDate& tarih) {
+// Goods carry their place on the shop's label scale (Plu); services none.
+int kartEkle(db::Query& ekle, const DemoStok& s, const QString& Barkod, const QDate& tarih,
+             int Plu = 0) {
     StokKartBilgi k;
     StokkartTemizle(k);
     k.Stokkod = QString::fromUtf8(s.kod);
     k.Stokadi = QString::fromUtf8(s.ad);
     k.Birim = QString::fromUtf8(s.birim);
     k.Barkod = Barkod;
+    if (Plu > 0)
+        k.Teraziplu = QString::number(Plu);
     k.Fiyat1 = s.alis;
     k.Fiyat4 = s.satis;
     k.Kdvorani = QString::number(s.kdv);
@@ -103,8 +107,10 @@ void DemoStoklariYaz(db::Connection& c, DemoAnahtarlari& k) {
     for (const DemoStok& s : kHizmetler)
         k.Hizmetler.push_back(kartEkle(ekle, s, QString(), acilis));
     int sira = 0;
-    for (const DemoStok& s : kMallar)
-        k.Mallar.push_back(kartEkle(ekle, s, barkod(++sira), acilis));
+    for (const DemoStok& s : kMallar) {
+        ++sira;
+        k.Mallar.push_back(kartEkle(ekle, s, barkod(sira), acilis, sira));
+    }
     k.AciklamaKarti = k.Hizmetler.front();
     ParametreleriYaz(c, QStringLiteral("Params"),
                      {{QStringLiteral("Degacikstok"), k.AciklamaKarti}});
