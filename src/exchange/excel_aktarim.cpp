@@ -139,8 +139,8 @@ ExcelAktarimi::ExcelAktarimi(ormo::db::Connection& Baglanti, ormo::sheet::Workbo
     const auto sorgu = [this](const char* Sql) {
         return std::make_unique<ormo::db::Query>(baglanti_, QString::fromLatin1(Sql));
     };
-    cariSorgu_ = sorgu("SELECT Crsirano FROM Carikart WHERE Carikod = :Deger");
-    stokSorgu_ = sorgu("SELECT Stsirano FROM Stokkart WHERE Stokkod = :Deger");
+    cariSorgu_ = sorgu("SELECT Crsirano AS Anahtar FROM Carikart WHERE Carikod = :Deger");
+    stokSorgu_ = sorgu("SELECT Stsirano AS Anahtar FROM Stokkart WHERE Stokkod = :Deger");
     bankaSorgu_ = sorgu("SELECT Sirano FROM Bankalar WHERE Sirano = :Deger");
     kdvSorgu_ = sorgu("SELECT Kdvgrubu FROM Kdvorans WHERE Kdvorani = :Deger");
     chartipSorgu_ = sorgu("SELECT Carhartip FROM Chartip WHERE Carhartip = :Deger");
@@ -159,30 +159,26 @@ bool ExcelAktarimi::var(ormo::db::Query& Sorgu, const QVariant& Deger) {
     return bulundu;
 }
 
-int ExcelAktarimi::cariBul(const QString& Kod) {
-    if (const auto it = cariler_.constFind(Kod); it != cariler_.cend())
+int ExcelAktarimi::anahtarBul(ormo::db::Query& Sorgu, QHash<QString, int>& Bilinen,
+                              const QString& Kod) {
+    if (const auto it = Bilinen.constFind(Kod); it != Bilinen.cend())
         return *it;
-    cariSorgu_->close();
-    cariSorgu_->bind(QStringLiteral("Deger"), Kod);
-    cariSorgu_->open();
-    const int anahtar = cariSorgu_->eof() ? 0 : cariSorgu_->asInt(QStringLiteral("Crsirano"));
-    cariSorgu_->close();
-    if (anahtar != 0 && cariler_.size() < kEnCokOnbellek)
-        cariler_.insert(Kod, anahtar);
+    Sorgu.close();
+    Sorgu.bind(QStringLiteral("Deger"), Kod);
+    Sorgu.open();
+    const int anahtar = Sorgu.eof() ? 0 : Sorgu.asInt(QStringLiteral("Anahtar"));
+    Sorgu.close();
+    if (anahtar != 0 && Bilinen.size() < kEnCokOnbellek)
+        Bilinen.insert(Kod, anahtar);
     return anahtar;
 }
 
+int ExcelAktarimi::cariBul(const QString& Kod) {
+    return anahtarBul(*cariSorgu_, cariler_, Kod);
+}
+
 int ExcelAktarimi::stokBul(const QString& Kod) {
-    if (const auto it = stoklar_.constFind(Kod); it != stoklar_.cend())
-        return *it;
-    stokSorgu_->close();
-    stokSorgu_->bind(QStringLiteral("Deger"), Kod);
-    stokSorgu_->open();
-    const int anahtar = stokSorgu_->eof() ? 0 : stokSorgu_->asInt(QStringLiteral("Stsirano"));
-    stokSorgu_->close();
-    if (anahtar != 0 && stoklar_.size() < kEnCokOnbellek)
-        stoklar_.insert(Kod, anahtar);
-    return anahtar;
+    return anahtarBul(*stokSorgu_, stoklar_, Kod);
 }
 
 bool ExcelAktarimi::satirlariOku(const std::function<void(const Satir&)>& Al) {

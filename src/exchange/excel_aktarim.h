@@ -79,6 +79,8 @@ private:
     struct Satir;
     bool satirlariOku(const std::function<void(const Satir&)>& Al);
     void satiriDenetle(const Satir& s, std::vector<QString>& Hatalar);
+    // The key of a code, the codes found kept for the rows that follow.
+    int anahtarBul(ormo::db::Query& Sorgu, QHash<QString, int>& Bilinen, const QString& Kod);
     int cariBul(const QString& Kod);
     int stokBul(const QString& Kod);
     bool var(ormo::db::Query& Sorgu, const QVariant& Deger);

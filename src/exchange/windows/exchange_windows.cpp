@@ -2,6 +2,7 @@
 
 #include "exchange/logo_xml.h"
 #include "exchange/windows/tfdigerprbilgial.h"
+#include "exchange/windows/tfexceldentumu.h"
 #include "exchange/windows/tfposkasasatal.h"
 #include "invoicing/windows/lbs_xml.h"
 #include "platform/db/db_error.h"
@@ -38,6 +39,10 @@ void logoXmlYaz(QWidget*, int Sirano) {
 void registerWindows() {
     DiyalogKaydet(QStringLiteral("TFDigerprbilgial"), [](QWidget* p) {
         TFDigerprbilgial F(p);
+        F.exec();
+    });
+    DiyalogKaydet(QStringLiteral("TFExceldentumu"), [](QWidget* p) {
+        TFExceldentumu F(p);
         F.exec();
     });
     DiyalogKaydet(QStringLiteral("TFPoskasaSatAl"), [](QWidget* p) {

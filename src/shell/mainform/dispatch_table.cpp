@@ -213,8 +213,8 @@ std::vector<TMenuGirisi> tablo() {
               QStringLiteral("TFBilgikopyala"), Modal),
         yetkiliye(alt(Islemler, aktar, QStringLiteral("Diğer Programlardan Bilgi Al"),
                       QStringLiteral("TFDigerprbilgial"), Modal)),
-        alt(Islemler, aktar, QStringLiteral("Excel'den Bilgi Al"), QStringLiteral("TFExceldentumu"),
-            Modal),
+        yetkiliye(alt(Islemler, aktar, QStringLiteral("Excel'den Bilgi Al"),
+                      QStringLiteral("TFExceldentumu"), Modal)),
 
         giris(Tanimlamalar, QStringLiteral("Parametreler"), QStringLiteral("TFparametreler"),
               Modal),
