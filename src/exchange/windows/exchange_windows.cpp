@@ -3,6 +3,7 @@
 #include "exchange/logo_xml.h"
 #include "exchange/windows/tfdigerprbilgial.h"
 #include "exchange/windows/tfexceldentumu.h"
+#include "exchange/windows/tfmuhfisaktar.h"
 #include "exchange/windows/tfposkasasatal.h"
 #include "invoicing/windows/lbs_xml.h"
 #include "platform/db/db_error.h"
@@ -43,6 +44,10 @@ void registerWindows() {
     });
     DiyalogKaydet(QStringLiteral("TFExceldentumu"), [](QWidget* p) {
         TFExceldentumu F(p);
+        F.exec();
+    });
+    DiyalogKaydet(QStringLiteral("TFMuhfisaktar"), [](QWidget* p) {
+        TFMuhfisaktar F(p);
         F.exec();
     });
     DiyalogKaydet(QStringLiteral("TFPoskasaSatAl"), [](QWidget* p) {
