@@ -22,6 +22,7 @@
 #include "cheques/senet_servisi.h"
 #include "exchange/aktarim_motoru.h"
 #include "exchange/aktarim_yazici.h"
+#include "exchange/bilgi_kopyala.h"
 #include "exchange/excel_aktarim.h"
 #include "exchange/excel_ornek.h"
 #include "exchange/poskasa_aktarim.h"
@@ -271,6 +272,41 @@ Kayitli aktarilanCariKart(Connection& c, int I) {
     return {c.scalar(QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = :K"),
                      {{QStringLiteral("K"), k.Carikod}}),
             k.Carikod};
+}
+
+// A card copied from another company, a file of this process and document holding it: of the
+// users copying one code at once, one copies it and the others find it there.
+Kayitli kopyalananCariKart(Connection& c, int I) {
+    const QString dosya = QDir(QDir::tempPath())
+                              .filePath(QStringLiteral("ormo-yazici-kaynak-%1-%2.tdb")
+                                            .arg(QCoreApplication::applicationPid())
+                                            .arg(I));
+    const QString kod = numara("K", I);
+    KopyaSayilari s;
+    {
+        ormo::db::Connection kaynak(QStringLiteral("yazici-kaynak"));
+        ormo::db::ConnectionTarget t;
+        t.path = dosya;
+        kaynak.setTarget(t);
+        if (!kaynak.connect())
+            throw ormo::db::DbError(QStringLiteral("source not opened"));
+        ormo::db::Schema sema;
+        CarikartTablosuTanimla(sema);
+        ormo::db::createSchema(kaynak, sema);
+        kaynak.exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
+                                   "Dovbakiye) VALUES (1, :K, :K, 5, 0, 0)"),
+                    {{QStringLiteral("K"), kod}});
+        s = BilgiKopyalama(c, kaynak,
+                           {QStringLiteral("ISCI"), QDate::currentDate(), QStringLiteral("10:00")})
+                .Kopyala(KopyaTuru::CariKart);
+        kaynak.disconnect();
+    }
+    QFile::remove(dosya);
+    if (s.Kopyalanan == 0)
+        throw ormo::db::DbError(CariKodMevcutMesaji());
+    return {c.scalar(QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = :K"),
+                     {{QStringLiteral("K"), kod}}),
+            kod};
 }
 
 Kayitli genelGider(Connection& c, int I) {
@@ -985,6 +1021,9 @@ const std::vector<Yazici>& Yazicilar() {
          stokKarti},
         {QStringLiteral("cari-kart"), QStringLiteral("Carikart"), QStringLiteral("Crsirano"),
          QStringLiteral("Carikod"), false, CariKodMevcutMesaji(), cariKart},
+        {QStringLiteral("kopyalanan-cari-kart"), QStringLiteral("Carikart"),
+         QStringLiteral("Crsirano"), QStringLiteral("Carikod"), false, CariKodMevcutMesaji(),
+         kopyalananCariKart},
         {QStringLiteral("aktarilan-cari-kart"), QStringLiteral("Carikart"),
          QStringLiteral("Crsirano"), QStringLiteral("Carikod"), false, CariKodMevcutMesaji(),
          aktarilanCariKart},

@@ -1,6 +1,7 @@
 #include "exchange/windows/exchange_windows.h"
 
 #include "exchange/logo_xml.h"
+#include "exchange/windows/tfbilgikopyala.h"
 #include "exchange/windows/tfdigerprbilgial.h"
 #include "exchange/windows/tfexceldentumu.h"
 #include "exchange/windows/tfmuhfisaktar.h"
@@ -38,6 +39,10 @@ void logoXmlYaz(QWidget*, int Sirano) {
 } // namespace
 
 void registerWindows() {
+    DiyalogKaydet(QStringLiteral("TFBilgikopyala"), [](QWidget* p) {
+        TFBilgikopyala F(p);
+        F.exec();
+    });
     DiyalogKaydet(QStringLiteral("TFDigerprbilgial"), [](QWidget* p) {
         TFDigerprbilgial F(p);
         F.exec();
