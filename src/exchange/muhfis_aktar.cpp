@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/serial_date.h"
 #include "shell/util/numbers_text_dates.h"
 
 #include <QDir>
@@ -36,17 +37,19 @@ bool satirlariOku(ormo::db::Connection& c, const std::function<void(const Muhfis
                                         "Alacak FROM ") +
                              c.work(QStringLiteral("Dfistemp")) +
                              QStringLiteral(" ORDER BY Sirano, Alacak, Satirno, Fsatsirano"));
+    // Walked once, a row at a time: a million lines never stand in memory together.
+    q.setForwardOnly(true);
     q.open();
     bool var = false;
+    MuhfisSatiri s;
     for (; !q.eof(); q.next()) {
-        MuhfisSatiri s;
-        s.Fis = q.asInt(QStringLiteral("Sirano"));
-        s.Tarih = q.asDate(QStringLiteral("Tarih"));
-        s.Hesapkod = q.asText(QStringLiteral("Hesapkod"));
-        s.Hesapadi = q.asText(QStringLiteral("Hesapadi"));
-        s.Aciklama = q.asText(QStringLiteral("Aciklama"));
-        s.Borc = q.asDouble(QStringLiteral("Borc"));
-        s.Alacak = q.asDouble(QStringLiteral("Alacak"));
+        s.Fis = q.value(0).toInt();
+        s.Tarih = ormo::db::dateFromSerial(q.value(1).toDouble());
+        s.Hesapkod = q.value(2).toString();
+        s.Hesapadi = q.value(3).toString();
+        s.Aciklama = q.value(4).toString();
+        s.Borc = q.value(5).toDouble();
+        s.Alacak = q.value(6).toDouble();
         Al(s);
         var = true;
     }
@@ -183,6 +186,7 @@ MuhfisSonucu MuhfisXmlYaz(ormo::db::Connection& Baglanti, const QString& Klasor)
             // Every account of the chart first, used or not.
             ormo::db::Query h(Baglanti, QStringLiteral("SELECT Hesapkod, Hesapadi FROM Hesplan "
                                                        "ORDER BY Hesapkod"));
+            h.setForwardOnly(true);
             for (h.open(); !h.eof(); h.next())
                 kayit({}, {}, h.asText(QStringLiteral("Hesapkod")),
                       h.asText(QStringLiteral("Hesapadi")), QStringLiteral("0"),
