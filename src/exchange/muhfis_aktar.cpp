@@ -20,11 +20,6 @@ QString muhfisTutari(double Sayi) {
     return QLocale::c().toString(Sayi, 'g', QLocale::FloatingPointShortest);
 }
 
-// Blanks after the text until it is Genislik long; a longer text stays whole.
-QString sagaDoldur(const QString& Metin, int Genislik) {
-    return Metin.size() >= Genislik ? Metin : Metin + QString(Genislik - Metin.size(), u' ');
-}
-
 // A text of an XML element as the file keeps it: its "<", ">" and "&" as entities, so that a
 // name cannot break the file.
 QString xmlMetni(const QString& Metin) {
@@ -139,13 +134,13 @@ QString MuhfisMetinSatiri(const MuhfisSatiri& s, int Satirno) {
     const QString miktar = s.Alacak != 0
                                ? muhfisTutari(s.Alacak)
                                : (s.Borc != 0 ? muhfisTutari(s.Borc) : QStringLiteral("0"));
-    return QStringLiteral("M P ") + sagaDoldur(QString::number(s.Fis), 10) +
-           sagaDoldur(s.Tarih.toString(QStringLiteral("dd.MM.yyyy")), 15) +
-           sagaDoldur(QString::number(Satirno), 10) +
-           sagaDoldur(NoktalariBoslukYap(s.Hesapkod.left(20)).trimmed(), 20) +
-           sagaDoldur(TurkceHarfCevir(s.Hesapadi).left(40).trimmed(), 40) +
-           sagaDoldur(TurkceHarfCevir(s.Aciklama).left(40).trimmed(), 50) + isaret +
-           Doldur(miktar, 20, 1, QStringLiteral(" "));
+    return QStringLiteral("M P ") + QString::number(s.Fis).leftJustified(10) +
+           s.Tarih.toString(QStringLiteral("dd.MM.yyyy")).leftJustified(15) +
+           QString::number(Satirno).leftJustified(10) +
+           NoktalariBoslukYap(s.Hesapkod.left(20)).trimmed().leftJustified(20) +
+           TurkceHarfCevir(s.Hesapadi).left(40).trimmed().leftJustified(40) +
+           TurkceHarfCevir(s.Aciklama).left(40).trimmed().leftJustified(50) + isaret +
+           miktar.rightJustified(20);
 }
 
 MuhfisSonucu MuhfisMetinYaz(ormo::db::Connection& Baglanti, const QString& Klasor) {
