@@ -1,25 +1,20 @@
 // The demo installation's workbook imported into the demo company: every row type of serial
 // "DEMO-1", the cards only the sheet brings, and the serial refused the second time.
 
-#include "admin/demo_installation.h"
+#include "demo_kurulumu.h"
 #include "exchange/excel_aktarim.h"
 #include "platform/db/connection.h"
 #include "platform/sheet/workbook.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(DemoExcel, TheDemoWorkbookImportsIntoTheDemoCompanyOnce) {
-    QTemporaryDir dir;
-    ormo::admin::createDemoInstallation(dir.path());
-    ormo::db::Connection sirket(QStringLiteral("demo-sirket"));
-    ormo::db::ConnectionTarget t;
-    t.path = QDir(dir.path()).filePath(QStringLiteral("Dedozaz/DEMO.tdb"));
-    sirket.setTarget(t);
-    ASSERT_TRUE(sirket.connect());
+    DemoKurulumu demo;
+    ASSERT_TRUE(demo.baglandi());
+    ormo::db::Connection& sirket = demo.sirket();
     const std::unique_ptr<ormo::sheet::Workbook> kitap = ormo::sheet::Workbook::open(
-        QDir(dir.path()).filePath(QStringLiteral("Ornekler/Excel/Aktarim.xlsx")));
+        QDir(demo.klasor()).filePath(QStringLiteral("Ornekler/Excel/Aktarim.xlsx")));
     ASSERT_TRUE(kitap);
     EXPECT_EQ(kitap->sheets(), QStringList{QStringLiteral("Aktarim")});
     const auto aktarim = [&] {
