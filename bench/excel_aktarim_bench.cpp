@@ -1,9 +1,10 @@
-// An Excel import at scale: a workbook of 100,000 account-card rows and 1,000,000 account
-// movement rows (over 1,000 accounts there already), checked, then written in transactions of
-// 1,000 rows through the card and movement writers, against the floor of the same rows committed
-// bare in as many transactions; with the resident memory after the run, which holds one
-// transaction's rows at a time while the sheet is streamed. SQLite always; MariaDB when
-// ORMO_TEST_MARIADB_* name a server.
+// An Excel import at scale: a workbook of 1,000,000 account movement rows (over 1,000 accounts
+// there already) on one sheet and 100,000 account-card rows on a second (a sheet holds at most
+// 1,048,576 rows), each sheet checked, then written in transactions of 1,000 rows through the
+// movement and card writers, against the floor of the same rows committed bare in as many
+// transactions; with the resident memory after the run, which holds one transaction's rows at a
+// time while the sheet is streamed. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a
+// server.
 
 #include "exchange/aktarim_yazici.h"
 #include "exchange/excel_aktarim.h"
@@ -27,16 +28,21 @@ const int kKartSayisi = bench::adet(100000);
 const int kHareketSayisi = bench::adet(1000000);
 const int kHesapSayisi = std::min(1000, kHareketSayisi);
 
-// The workbook, written row by row in the writer's constant-memory mode.
+// The workbook, written row by row in the writer's constant-memory mode: the movements, then
+// the cards.
 void kitapYaz(const QString& Dosya) {
     const ormo::numeric::CNumericScope cSayilar;
     lxw_workbook_options secenek{};
     secenek.constant_memory = LXW_TRUE;
     lxw_workbook* k = workbook_new_opt(QFile::encodeName(Dosya).constData(), &secenek);
-    lxw_worksheet* s = workbook_add_worksheet(k, "Aktarim");
-    worksheet_write_string(s, 0, 0, "Tip", nullptr);
-    worksheet_write_number(s, 1, 0, 1, nullptr);
-    worksheet_write_string(s, 2, 0, "BENCH-1", nullptr);
+    const auto sayfa = [k](const char* Ad, const char* Serino) {
+        lxw_worksheet* s = workbook_add_worksheet(k, Ad);
+        worksheet_write_string(s, 0, 0, "Tip", nullptr);
+        worksheet_write_number(s, 1, 0, 1, nullptr);
+        worksheet_write_string(s, 2, 0, Serino, nullptr);
+        return s;
+    };
+    lxw_worksheet* s = sayfa("Hareketler", "BENCH-1");
     lxw_row_t r = 3;
     for (int i = 0; i < kHareketSayisi; ++i, ++r) {
         worksheet_write_number(s, r, 0, 1, nullptr);
@@ -49,6 +55,8 @@ void kitapYaz(const QString& Dosya) {
         worksheet_write_number(s, r, 6, 1 + i % 2, nullptr);
         worksheet_write_number(s, r, 7, 5 + i % 2, nullptr);
     }
+    s = sayfa("Kartlar", "BENCH-2");
+    r = 3;
     for (int i = 1; i <= kKartSayisi; ++i, ++r) {
         const QByteArray kod = "C" + QByteArray::number(i);
         worksheet_write_number(s, r, 0, 5, nullptr);
@@ -80,11 +88,16 @@ double aktar(ormo::db::Connection& c) {
     const std::unique_ptr<ormo::sheet::Workbook> kitap = ormo::sheet::Workbook::open(dosya);
     if (!kitap)
         throw std::runtime_error("the workbook did not open");
-    ExcelAktarimi a(c, *kitap, 0, QStringLiteral("Aktarim.xlsx"));
-    if (!a.Denetle().Gecti())
-        throw std::runtime_error("the check refused the sheet");
-    const ExcelSayilari n =
-        a.Al({QStringLiteral("BENCH"), QDate(2026, 12, 19), QStringLiteral("10:00")});
+    ExcelSayilari n;
+    for (int sayfa : {0, 1}) {
+        ExcelAktarimi a(c, *kitap, sayfa, QStringLiteral("Aktarim.xlsx"));
+        if (!a.Denetle().Gecti())
+            throw std::runtime_error("the check refused the sheet");
+        const ExcelSayilari s =
+            a.Al({QStringLiteral("BENCH"), QDate(2026, 12, 19), QStringLiteral("10:00")});
+        n.CariHareket += s.CariHareket;
+        n.CariKart += s.CariKart;
+    }
     const double saniye = bench::saniye(sure);
     if (n.CariHareket != kHareketSayisi || n.CariKart != kKartSayisi)
         throw std::runtime_error("rows missing");
@@ -93,7 +106,7 @@ double aktar(ormo::db::Connection& c) {
 }
 
 void BM_ExcelAktarimi(benchmark::State& state) {
-    const int partiler = (kKartSayisi + kHareketSayisi + 999) / 1000;
+    const int partiler = (kKartSayisi + 999) / 1000 + (kHareketSayisi + 999) / 1000;
     bench::writerAgainstFloor(state, kKartSayisi + kHareketSayisi, partiler, "satir/s", hesaplar,
                               aktar);
 }
