@@ -156,7 +156,9 @@ void BankaharTablosuTanimla(ormo::db::Schema& schema) {
                    {QStringLiteral("Hesap2"), QStringLiteral("Tarih"), QStringLiteral("Sirano"),
                     QStringLiteral("Tur"), QStringLiteral("Miktar"), QStringLiteral("Dovtutar")})
             .index(QStringLiteral("Crharno"), {QStringLiteral("Crharno")})
-            .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")});
+            .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
+            // A movement brought from a workbook is found by its mark (a run again).
+            .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")});
     // The movement list reads each of its orders over an index: its own columns closed by the
     // key, and the movements of one account (an order of the accounts' bank, branch or number)
     // or of one ledger voucher (the voucher's number) in the key's order.

@@ -68,4 +68,19 @@ void AktarimTablolariTanimla(ormo::db::Schema& schema) {
         .text(key, 20)
         .index(key, {key})
         .index(QStringLiteral("Baslikno"), {QStringLiteral("Baslikno"), QStringLiteral("Satirno")});
+    // One row per workbook imported; a serial is imported once.
+    schema.table(QStringLiteral("Excaktar"))
+        .counter(QStringLiteral("Sirano"))
+        .date(QStringLiteral("Tarih"))
+        .text(QStringLiteral("Saat"), 10)
+        .text(QStringLiteral("Serino"), 50)
+        .integer(QStringLiteral("Carihar"))
+        .integer(QStringLiteral("Fatura"))
+        .text(QStringLiteral("Acan"), 8)
+        .date(QStringLiteral("Actarih"))
+        .text(QStringLiteral("Acsaat"), 10)
+        .text(QStringLiteral("Degistiren"), 8)
+        .text(QStringLiteral("Degsaat"), 10)
+        .date(QStringLiteral("Degtarih"))
+        .index(QStringLiteral("Serino"), {QStringLiteral("Serino")});
 }

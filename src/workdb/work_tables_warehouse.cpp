@@ -62,7 +62,11 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Oldalacak"))
         .date(QStringLiteral("Tarih"))
         .real(QStringLiteral("Oldmikborc"))
-        .real(QStringLiteral("Oldmikalac"));
+        .real(QStringLiteral("Oldmikalac"))
+        // The voucher lines of the export in their order: debit lines first, then by amount.
+        .index(QStringLiteral("Fissira"),
+               {QStringLiteral("Sirano"), QStringLiteral("Alacak"), QStringLiteral("Satirno"),
+                QStringLiteral("Fsatsirano")});
 
     schema.table(QStringLiteral("Dsayim"))
         .integer(QStringLiteral("Stsirano"))

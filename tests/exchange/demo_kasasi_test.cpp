@@ -3,26 +3,21 @@
 // of the default warehouse, the copy, the closing of the demo's cashier with a collection and a
 // closing row per cash box, and the first invoice linked from the header.
 
-#include "admin/demo_installation.h"
+#include "demo_kurulumu.h"
 #include "exchange/poskasa_aktarim.h"
 #include "exchange/poskasa_dosyasi.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(DemoKasasi, TheDemoTillIsTakenOverIntoInvoicesAClosingAndCollections) {
-    QTemporaryDir dir;
-    ormo::admin::createDemoInstallation(dir.path());
-    ormo::db::Connection sirket(QStringLiteral("demo-sirket"));
-    ormo::db::ConnectionTarget t;
-    t.path = QDir(dir.path()).filePath(QStringLiteral("Dedozaz/DEMO.tdb"));
-    sirket.setTarget(t);
-    ASSERT_TRUE(sirket.connect());
+    DemoKurulumu demo;
+    ASSERT_TRUE(demo.baglandi());
+    ormo::db::Connection& sirket = demo.sirket();
     const auto sayi = [&](const QString& sql) { return sirket.scalar(sql).toInt(); };
-    const QString dosya = PoskasaDosyasiBul(1, dir.path(), t.path);
+    const QString dosya = PoskasaDosyasiBul(1, demo.klasor(), demo.sirketDosyasi());
     ASSERT_FALSE(dosya.isEmpty());
     EXPECT_EQ(PoskasaDosyaTuru(dosya), PoskasaTuru::Sqlite);
     ormo::db::Connection kasa(QStringLiteral("demo-kasa"));

@@ -101,7 +101,8 @@ TEST_F(MainformDispatch, ButtonsAndEntriesFollowTheRightsOfGenel) {
         EXPECT_EQ(f.MsTanimlamalar->isEnabled(), c.authorised);
         for (const char* e :
              {"Kasiyer Satışlarını Al", "Toplu Fiyat Girişi",
-              "Stok Hareketleri Yeniden Fiyatlandır", "Sayım Girişi", "Kart Birleştir"})
+              "Stok Hareketleri Yeniden Fiyatlandır", "Sayım Girişi", "Kart Birleştir",
+              "Excel'den Bilgi Al", "Diğer Şirketden Bilgi Aktar"})
             EXPECT_EQ(entry(QString::fromUtf8(e))->isEnabled(), c.authorised) << e;
         EXPECT_TRUE(entry(QStringLiteral("Barkod Basımı"))->isEnabled());
         // Quick-menu entries follow their buttons.

@@ -22,6 +22,9 @@
 #include "cheques/senet_servisi.h"
 #include "exchange/aktarim_motoru.h"
 #include "exchange/aktarim_yazici.h"
+#include "exchange/bilgi_kopyala.h"
+#include "exchange/excel_aktarim.h"
+#include "exchange/excel_ornek.h"
 #include "exchange/kasa_aktarimi.h"
 #include "exchange/poskasa_aktarim.h"
 #include "exchange/poskasa_dosyasi.h"
@@ -48,6 +51,7 @@
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "platform/sheet/workbook.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/counters_keys_barcodes.h"
@@ -292,6 +296,41 @@ Kayitli aktarilanStokHareketi(Connection& c, int I) {
     return {c.scalar(QStringLiteral("SELECT Stharkod FROM Stokhar WHERE Keyvalue = :K"),
                      {{QStringLiteral("K"), h.Keyvalue}}),
             h.Keyvalue};
+}
+
+// A card copied from another company, a file of this process and document holding it: of the
+// users copying one code at once, one copies it and the others find it there.
+Kayitli kopyalananCariKart(Connection& c, int I) {
+    const QString dosya = QDir(QDir::tempPath())
+                              .filePath(QStringLiteral("ormo-yazici-kaynak-%1-%2.tdb")
+                                            .arg(QCoreApplication::applicationPid())
+                                            .arg(I));
+    const QString kod = numara("K", I);
+    KopyaSayilari s;
+    {
+        ormo::db::Connection kaynak(QStringLiteral("yazici-kaynak"));
+        ormo::db::ConnectionTarget t;
+        t.path = dosya;
+        kaynak.setTarget(t);
+        if (!kaynak.connect())
+            throw ormo::db::DbError(QStringLiteral("source not opened"));
+        ormo::db::Schema sema;
+        CarikartTablosuTanimla(sema);
+        ormo::db::createSchema(kaynak, sema);
+        kaynak.exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
+                                   "Dovbakiye) VALUES (1, :K, :K, 5, 0, 0)"),
+                    {{QStringLiteral("K"), kod}});
+        s = BilgiKopyalama(c, kaynak,
+                           {QStringLiteral("ISCI"), QDate::currentDate(), QStringLiteral("10:00")})
+                .Kopyala(KopyaTuru::CariKart);
+        kaynak.disconnect();
+    }
+    QFile::remove(dosya);
+    if (s.Kopyalanan == 0)
+        throw ormo::db::DbError(CariKodMevcutMesaji());
+    return {c.scalar(QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = :K"),
+                     {{QStringLiteral("K"), kod}}),
+            kod};
 }
 
 Kayitli genelGider(Connection& c, int I) {
@@ -804,6 +843,34 @@ Kayitli kasiyerSatislari(Connection& c, int I) {
                            .toString()};
 }
 
+// A workbook of this process and document imported at once: an account movement and a sales
+// invoice of one line, numbered inside the import's transaction.
+Kayitli excelAktarimi(Connection& c, int I) {
+    const QString serino = QStringLiteral("X%1-%2").arg(QCoreApplication::applicationPid()).arg(I);
+    const QString dosya = QDir(QDir::tempPath()).filePath(serino + QStringLiteral(".xlsx"));
+    const QDate gun = kGun.date();
+    if (!ExcelKitabiYaz(dosya,
+                        {{QStringLiteral("Tip")},
+                         {1},
+                         {serino},
+                         {1, {}, QStringLiteral("120.1"), gun, 10, serino, 2, 6},
+                         {2, {}, QStringLiteral("120.1"), gun, 1, serino, {}, 2, {}, 10, {}, 0},
+                         {3, {}, numara("S", 1 + I % 3), {}, {}, {}, 1, 10, 10, 10, 0, 0}}))
+        throw ormo::db::DbError(QStringLiteral("workbook not written"));
+    const std::unique_ptr<ormo::sheet::Workbook> kitap = ormo::sheet::Workbook::open(dosya);
+    ExcelAktarimi a(c, *kitap, 0, serino);
+    const ExcelDenetimi d = a.Denetle();
+    if (!d.Gecti())
+        throw ormo::db::DbError(d.Red.isEmpty() ? AktarimHatasiMetni(d.Hatalar.front()) : d.Red);
+    a.Al({QStringLiteral("YAZICI"), gun, QStringLiteral("10:00")});
+    QFile::remove(dosya);
+    ormo::db::Query q(c,
+                      QStringLiteral("SELECT Sirano, Fbelgeno FROM Fatura WHERE Faciklama1 = :S"));
+    q.bind(QStringLiteral("S"), serino);
+    q.open();
+    return {q.asInt(QStringLiteral("Sirano")), q.asText(QStringLiteral("Fbelgeno"), 20)};
+}
+
 Kayitli personelKarti(Connection& c, int I) {
     PerKart k;
     PersonelTemizle(k);
@@ -1006,6 +1073,9 @@ const std::vector<Yazici>& Yazicilar() {
          stokKarti},
         {QStringLiteral("cari-kart"), QStringLiteral("Carikart"), QStringLiteral("Crsirano"),
          QStringLiteral("Carikod"), false, CariKodMevcutMesaji(), cariKart},
+        {QStringLiteral("kopyalanan-cari-kart"), QStringLiteral("Carikart"),
+         QStringLiteral("Crsirano"), QStringLiteral("Carikod"), false, CariKodMevcutMesaji(),
+         kopyalananCariKart},
         {QStringLiteral("aktarilan-cari-kart"), QStringLiteral("Carikart"),
          QStringLiteral("Crsirano"), QStringLiteral("Carikod"), false, CariKodMevcutMesaji(),
          aktarilanCariKart},
@@ -1077,6 +1147,8 @@ const std::vector<Yazici>& Yazicilar() {
          QStringLiteral("Sirano"), true, QString(), taksitTahsilati},
         {QStringLiteral("kasiyer-satislari"), QStringLiteral("Fatura"), QStringLiteral("Sirano"),
          QStringLiteral("Fbelgeno"), true, QString(), kasiyerSatislari},
+        {QStringLiteral("excel-aktarimi"), QStringLiteral("Fatura"), QStringLiteral("Sirano"),
+         QStringLiteral("Fbelgeno"), true, QString(), excelAktarimi},
         {QStringLiteral("personel-karti"), QStringLiteral("Personel"), QStringLiteral("Persirano"),
          QStringLiteral("Perkod"), false, PersonelKoduMevcutMesaji(), personelKarti},
         {QStringLiteral("arac-hareketi"), QStringLiteral("Arachar"), QStringLiteral("Sirano"),

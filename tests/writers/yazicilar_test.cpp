@@ -389,6 +389,37 @@ TEST_P(TumYazicilar, TwoProcessesSavingAndDeletingChequesKeepKeysAndTotals) {
     EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
 }
 
+TEST_P(TumYazicilar, WorkbooksImportedBesideInvoiceSavesKeepEveryRowAndNoNumberTwice) {
+    ORMO_REQUIRE_BACKEND(GetParam());
+    TestDatabase db(GetParam());
+    auto c = db.connect();
+    YaziciSirketiniKur(*c);
+    QObject sahip;
+    std::vector<QProcess*> isciler;
+    for (int p = 0; p < kSurec; ++p)
+        isciler.push_back(kayitIsciBaslat(
+            db.target(),
+            {QStringLiteral("yazici"), QString::number(kBelge),
+             p % 2 ? QStringLiteral("excel-aktarimi") : QStringLiteral("fatura-onerilen")},
+            &sahip));
+    int kaydedilen = 0;
+    for (const QString& s : kayitIscileriniBitir(isciler)) {
+        // A user may be asked to try again when another holds the lock long; nothing is refused.
+        EXPECT_FALSE(s.startsWith(QStringLiteral("REDDEDILDI "))) << s.toStdString();
+        kaydedilen += s.startsWith(QStringLiteral("KAYDEDILDI ")) ? 1 : 0;
+    }
+    const auto sayi = [&](const char* sql) { return c->scalar(QString::fromUtf8(sql)).toInt(); };
+    EXPECT_EQ(kaydedilen, kSurec * kBelge);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Fatura"), kSurec * kBelge);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Excaktar"), kSurec / 2 * kBelge);
+    // Each import's movement and its invoice's, marked by their sheet rows.
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Carihar WHERE Keyvalue LIKE 'XL%'"), kSurec * kBelge);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM (SELECT Ftur, Fbelgeno FROM Fatura GROUP BY Ftur, "
+                   "Fbelgeno HAVING COUNT(*) > 1) d"),
+              0);
+    EXPECT_EQ(TutarsizToplamlar(*c), QStringList());
+}
+
 TEST_P(TumYazicilar, EightProcessesNumberingOneDayGiveNoNumberTwice) {
     ORMO_REQUIRE_BACKEND(GetParam());
     TestDatabase db(GetParam());

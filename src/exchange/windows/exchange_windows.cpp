@@ -1,8 +1,11 @@
 #include "exchange/windows/exchange_windows.h"
 
 #include "exchange/logo_xml.h"
+#include "exchange/windows/tfbilgikopyala.h"
 #include "exchange/windows/tfdigerfirmayagonder.h"
 #include "exchange/windows/tfdigerprbilgial.h"
+#include "exchange/windows/tfexceldentumu.h"
+#include "exchange/windows/tfmuhfisaktar.h"
 #include "exchange/windows/tfposkasasatal.h"
 #include "exchange/windows/tfstokwebayar.h"
 #include "exchange/windows/tfterazigonder.h"
@@ -43,8 +46,20 @@ void logoXmlYaz(QWidget*, int Sirano) {
 } // namespace
 
 void registerWindows() {
+    DiyalogKaydet(QStringLiteral("TFBilgikopyala"), [](QWidget* p) {
+        TFBilgikopyala F(p);
+        F.exec();
+    });
     DiyalogKaydet(QStringLiteral("TFDigerprbilgial"), [](QWidget* p) {
         TFDigerprbilgial F(p);
+        F.exec();
+    });
+    DiyalogKaydet(QStringLiteral("TFExceldentumu"), [](QWidget* p) {
+        TFExceldentumu F(p);
+        F.exec();
+    });
+    DiyalogKaydet(QStringLiteral("TFMuhfisaktar"), [](QWidget* p) {
+        TFMuhfisaktar F(p);
         F.exec();
     });
     DiyalogKaydet(QStringLiteral("TFPoskasaSatAl"), [](QWidget* p) {

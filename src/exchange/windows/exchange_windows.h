@@ -2,8 +2,9 @@
 
 namespace ormo::exchange {
 
-// The takeovers from other programs and the till in the window registry, and the invoice
-// list's Logo XML export.
+// The takeovers from other programs, the till and Excel workbooks, the copy of another
+// company's cards and the ledger voucher export in the window registry, and the invoice list's
+// Logo XML export.
 void registerWindows();
 
 } // namespace ormo::exchange

@@ -30,6 +30,7 @@ void fillDemoCompany(const QString& file, db::Connection& general, const QString
     try {
         DemoSirketiDoldur(company, general, QDate::currentDate());
         DemoPoskasasiYaz(company, programFolder, QDate::currentDate());
+        DemoExcelKitabiYaz(company, programFolder, QDate::currentDate());
     } catch (const db::DbError& e) {
         throw AdminError(QStringLiteral("Demo verileri yazılamadı: ") + e.message());
     }

@@ -23,4 +23,9 @@ void DemoSirketiDoldur(ormo::db::Connection& Sirket, ormo::db::Connection& Genel
 void DemoPoskasasiYaz(ormo::db::Connection& Sirket, const QString& ProgramKlasoru,
                       const QDate& Bugun);
 
+// The workbook the Excel import reads, "Ornekler/Excel/Aktarim.xlsx" of the program folder: every
+// row type under serial "DEMO-1", over the company's first account, stock card and bank account.
+void DemoExcelKitabiYaz(ormo::db::Connection& Sirket, const QString& ProgramKlasoru,
+                        const QDate& Bugun);
+
 } // namespace ormo::admin

@@ -1,0 +1,176 @@
+// The ledger voucher export driven by keys: the lines of a range fetched, Eta's text file with
+// its markers, dotless codes and line numbers from 0 in every voucher, TeknoMax's XML file with
+// every account first and names that cannot break it, and no file for an empty range.
+
+#include "exchange/windows/tfmuhfisaktar.h"
+#include "platform/db/table_def.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid_model.h"
+#include "platform/ui/grid_view.h"
+#include "shell/schema/database_catalogue.h"
+#include "support/company_fixture.h"
+#include "support/gui/gui_driver.h"
+#include "workdb/work_tables.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MuhfisAktar : public CompanyTest {
+protected:
+    void SetUp() override {
+        CompanyTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ormo::db::createSchema(db(), SirketVeritabaniSemasi());
+        db().attachWork(company_->workLocation());
+        createTables(GeciciVeritabaniSemasi(QString()), {"Dfistemp"}, true);
+        db().exec(QString::fromUtf8(
+            "INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (1, '120.01.005', 'Ali & "
+            "Oğul <Ltd>'), (2, '600', 'Satışlar'), (3, '100', 'Kasa')"));
+        // Voucher 7: a debit, a credit and a line of neither, typed in another order; voucher 8
+        // the next day; voucher 9 after the range.
+        fis(7, QDate(2026, 3, 10),
+            {{11, 5, 1, 1250.5, 0, "Satış"},
+             {12, 3, 2, 0, 1250.5, "Satış"},
+             {13, 9, 3, 0, 0, "Sıfır"}});
+        fis(8, QDate(2026, 3, 11), {{14, 1, 3, 10, 0, "Kasa"}});
+        fis(9, QDate(2026, 4, 1), {{15, 1, 3, 10, 0, "Nisan"}});
+        for (const char* ad : {"Muhfis.txt", "Muhfis.xml"})
+            QFile::remove(dosya(ad));
+    }
+    struct Satir {
+        int Sirano, Satirno, Hesap;
+        double Borc, Alacak;
+        const char* Aciklama;
+    };
+    void fis(int Sirano, const QDate& Tarih, std::initializer_list<Satir> Satirlar) {
+        db().exec(QStringLiteral("INSERT INTO Fishead (Sirano, Yevmiyeno, Tur, Tarih) VALUES "
+                                 "(:V, :V, 1, :T)"),
+                  {{QStringLiteral("V"), Sirano}, {QStringLiteral("T"), Tarih}});
+        for (const Satir& s : Satirlar)
+            db().exec(QStringLiteral("INSERT INTO Fissat (Sirano, Fhsirano, Tarih, Satirno, "
+                                     "Hessirano, Borc, Alacak, Aciklama) VALUES (:S, :V, :T, :N, "
+                                     ":H, :B, :A, :C)"),
+                      {{QStringLiteral("S"), s.Sirano},
+                       {QStringLiteral("V"), Sirano},
+                       {QStringLiteral("T"), Tarih},
+                       {QStringLiteral("N"), s.Satirno},
+                       {QStringLiteral("H"), s.Hesap},
+                       {QStringLiteral("B"), s.Borc},
+                       {QStringLiteral("A"), s.Alacak},
+                       {QStringLiteral("C"), QString::fromUtf8(s.Aciklama)}});
+    }
+    QString dosya(const char* Ad) {
+        return QDir(folder_->programFolder()).filePath(QString::fromLatin1(Ad));
+    }
+    QStringList satirlar(const char* Ad) {
+        QFile f(dosya(Ad));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Ad;
+        const QString metin = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(metin.endsWith(QStringLiteral("\r\n")));
+        return metin.chopped(2).split(QStringLiteral("\r\n"));
+    }
+    void bas(QWidget* w) {
+        w->setFocus();
+        pressKey(Qt::Key_Space);
+    }
+    // The window over the range, its lines fetched.
+    std::unique_ptr<TFMuhfisaktar> getir(const QDate& Bas, const QDate& Son, int Satir) {
+        auto w = std::make_unique<TFMuhfisaktar>(nullptr);
+        EXPECT_TRUE(showActive(w.get()));
+        EXPECT_EQ(w->EBastar->date(), QDate::currentDate());
+        w->EBastar->setDate(Bas);
+        w->EBittar->setDate(Son);
+        bas(w->BFisgetir);
+        EXPECT_EQ(w->DBGrid1->gridModel().rowCount(), Satir);
+        return w;
+    }
+};
+
+TEST_P(MuhfisAktar, TheTextFileMarksNumbersAndAlignsEveryLine) {
+    auto w = getir(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
+    w->MsEtaDosyaAktar->trigger();
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    const auto satir = [](const char* Fis, const char* Tarih, const char* No, const char* Kod,
+                          const char* Ad, const char* Aciklama, const char* Isaret,
+                          const char* Tutar) -> QString {
+        return QStringLiteral("M P ") + QString::fromLatin1(Fis).leftJustified(10) +
+               QString::fromLatin1(Tarih).leftJustified(15) +
+               QString::fromLatin1(No).leftJustified(10) +
+               QString::fromLatin1(Kod).leftJustified(20) +
+               QString::fromLatin1(Ad).leftJustified(40) +
+               QString::fromLatin1(Aciklama).leftJustified(50) + QString::fromLatin1(Isaret) +
+               QString::fromLatin1(Tutar).rightJustified(20);
+    };
+    EXPECT_EQ(satirlar("Muhfis.txt"),
+              QStringList({
+                  satir("7", "10.03.2026", "0", "120 01 005", "Ali & Ogul <Ltd>", "Satis", "B ",
+                        "1250.5"),
+                  satir("7", "10.03.2026", "1", "100", "Kasa", "Sifir", "", "0"),
+                  satir("7", "10.03.2026", "2", "600", "Satislar", "Satis", "A ", "1250.5"),
+                  satir("8", "11.03.2026", "0", "100", "Kasa", "Kasa", "B ", "10"),
+              }));
+    EXPECT_FALSE(QFile::exists(dosya("Muhfis.xml")));
+}
+
+TEST_P(MuhfisAktar, TheXmlFileListsEveryAccountFirstAndKeepsItsNamesWellFormed) {
+    auto w = getir(QDate(2026, 3, 11), QDate(2026, 3, 11), 1);
+    w->MsTeknoMaxXmlAta->trigger();
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    const auto hesap = [](const QString& Kod, const QString& Ad) {
+        return QStringList{QStringLiteral("<TeknoMax_Kayit>"),
+                           QStringLiteral("<BelgeTarihi></BelgeTarihi>"),
+                           QStringLiteral("<BelgeNo></BelgeNo>"),
+                           QStringLiteral("<HesapKodu>%1</HesapKodu>").arg(Kod),
+                           QStringLiteral("<HesapAdi>%1</HesapAdi>").arg(Ad),
+                           QStringLiteral("<TCKimlikVergiNo></TCKimlikVergiNo>"),
+                           QStringLiteral("<FirmaAdi>%1</FirmaAdi>").arg(Ad),
+                           QStringLiteral("<Borc>0</Borc>"),
+                           QStringLiteral("<Alacak>0</Alacak>"),
+                           QStringLiteral("</TeknoMax_Kayit>")};
+    };
+    QStringList beklenen{
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
+        QStringLiteral("<dataroot xmlns:od=\"urn:schemas-microsoft-com:officedata\" "
+                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"  "
+                       "xsi:noNamespaceSchemaLocation=\"TeknoMax_Kayit.xsd\" "
+                       "generated=\"2008-03-08T14:25:23\">")};
+    beklenen << hesap(QStringLiteral("100"), QStringLiteral("Kasa"))
+             << hesap(QStringLiteral("120.01.005"), QStringLiteral("Ali   Ogul &lt;Ltd&gt;"))
+             << hesap(QStringLiteral("600"), QStringLiteral("Satislar"))
+             << QStringList{QStringLiteral("<TeknoMax_Kayit>"),
+                            QStringLiteral("<BelgeTarihi>2026-03-11T00:00:00</BelgeTarihi>"),
+                            QStringLiteral("<BelgeNo>123</BelgeNo>"),
+                            QStringLiteral("<HesapKodu>100</HesapKodu>"),
+                            QStringLiteral("<HesapAdi>Kasa</HesapAdi>"),
+                            QStringLiteral("<TCKimlikVergiNo></TCKimlikVergiNo>"),
+                            QStringLiteral("<FirmaAdi>Kasa</FirmaAdi>"),
+                            QStringLiteral("<Borc>10</Borc>"),
+                            QStringLiteral("</TeknoMax_Kayit>"),
+                            QStringLiteral("</dataroot>")};
+    EXPECT_EQ(satirlar("Muhfis.xml"), beklenen);
+}
+
+TEST_P(MuhfisAktar, AnEmptyRangeLeavesNoFileAndRemovesTheLastOne) {
+    {
+        auto w = getir(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
+        w->MsEtaDosyaAktar->trigger();
+    }
+    ASSERT_TRUE(QFile::exists(dosya("Muhfis.txt")));
+    for (const bool xml : {false, true}) {
+        auto w = getir(QDate(2025, 1, 1), QDate(2025, 12, 31), 0);
+        (xml ? w->MsTeknoMaxXmlAta : w->MsEtaDosyaAktar)->trigger();
+        EXPECT_EQ(w->result(), QDialog::Accepted);
+    }
+    EXPECT_FALSE(QFile::exists(dosya("Muhfis.txt")));
+    EXPECT_FALSE(QFile::exists(dosya("Muhfis.xml")));
+}
+
+ORMO_COMPANY_BACKENDS(MuhfisAktar);
+
+} // namespace
