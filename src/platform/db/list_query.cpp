@@ -585,10 +585,13 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
                          reversed});
         return parts;
     }
-    const std::vector<Group>& all = groups();
+    // Before the count an inner join's directory is read only as far as the slice: no row
+    // lacks its joined row.
+    const bool inParts = total < 0 && !haveGroups_ && directoryInParts();
+    const std::vector<Group>& all = inParts ? groupsUpTo(first + limit) : groups();
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
-    const int end = std::min(first + limit, total);
-    const int orphan = orphans();
+    const int end = inParts ? first + limit : std::min(first + limit, total);
+    const int orphan = inParts ? 0 : orphans();
     int at = first;
     if (at < orphan) {
         const int n = std::min(end, orphan) - at;
@@ -904,6 +907,90 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     const int orphan = total_ - start;
     for (Group& g : groups_)
         g.start += orphan;
+    haveGroups_ = true;
+    return groups_;
+}
+
+bool ListQuery::directoryInParts() const {
+    return grouped_ > 0 && joins_[static_cast<size_t>(groupJoin_)].from < 0 &&
+           joins_[static_cast<size_t>(groupJoin_)].via < 0;
+}
+
+const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
+    // Joined rows a directory read in parts walks at most: past them a list's rows are few
+    // among its groups, and the one grouped read of the whole directory costs less.
+    constexpr int kWalk = 20000;
+    if (haveGroups_)
+        return groups_;
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    QStringList exprs;
+    for (size_t i = 0; i < grouped_; ++i)
+        exprs << terms_[i].expression;
+    const QString list = exprs.join(QStringLiteral(", "));
+    const int n = static_cast<int>(grouped_);
+    int part = 64;
+    bool ended = false;
+    while (walkedRows_ < rows && !ended) {
+        if (walked_ >= kWalk)
+            return groups();
+        // The next joined rows in the order of the leading terms, over the joined table's
+        // index of them.
+        std::vector<QVariantList> walked;
+        {
+            Query q(*connection_, QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") +
+                                      join.source + QStringLiteral(" ORDER BY ") + list +
+                                      QStringLiteral(" LIMIT %1 OFFSET %2").arg(part).arg(walked_));
+            q.setPreparedEachRun(true);
+            for (q.open(); !q.eof(); q.next()) {
+                QVariantList values;
+                for (int i = 0; i < n; ++i)
+                    values << q.value(i);
+                walked.push_back(std::move(values));
+            }
+        }
+        ended = static_cast<int>(walked.size()) < part;
+        walked_ += static_cast<int>(walked.size());
+        part = std::min(part * 4, 4096);
+        if (walked.empty())
+            break;
+        // The list's rows of each of them, counted over the joining column's index.
+        QStringList names;
+        QVariantList keys;
+        for (const QVariantList& values : walked) {
+            keys << values.last();
+            names << QStringLiteral(":Gm%1").arg(keys.size());
+        }
+        QHash<QString, int> sizes;
+        {
+            Query q(*connection_);
+            q.setPreparedEachRun(true);
+            const QString in =
+                join.column + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')';
+            q.setSql(QStringLiteral("SELECT ") + join.column +
+                     QStringLiteral(" AS Gmanahtar, COUNT(*) AS Gmsayi ") + fromFor(in) +
+                     where(in) + QStringLiteral(" GROUP BY ") + join.column);
+            bindAll(q, keys);
+            for (q.open(); !q.eof(); q.next())
+                sizes.insert(q.value(0).toString(), q.value(1).toInt());
+        }
+        for (QVariantList& values : walked) {
+            const int size = sizes.value(values.last().toString());
+            if (size == 0)
+                continue;
+            firstGroups_.push_back({std::move(values), walkedRows_, size});
+            walkedRows_ += size;
+        }
+    }
+    if (!ended)
+        return firstGroups_;
+    // Walked to the end: the directory is whole.
+    groups_ = std::move(firstGroups_);
+    firstGroups_.clear();
+    groupOfKey_.clear();
+    for (size_t i = 0; i < groups_.size(); ++i)
+        groupOfKey_.insert(groups_[i].values.last().toString(), static_cast<int>(i));
+    if (total_ < 0)
+        total_ = walkedRows_;
     haveGroups_ = true;
     return groups_;
 }
