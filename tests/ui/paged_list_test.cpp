@@ -584,7 +584,8 @@ TEST_P(PagedListTest, KeepsToTheModelRulesReadWholeOrOnDemand) {
 
 // Over an inner join every row has its joined row: before the count, a slice of an order led by
 // the joined table's columns reads the groups as far as it needs them, walked in the joined
-// table's order, and gives the rows the whole read has there; far enough, the directory is whole.
+// table's order within the list's condition over that table, and gives the rows the whole read
+// has there; far enough, the directory is whole.
 TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
     ormo::db::TableDef baslik;
     baslik.name = QStringLiteral("Baslik");
@@ -608,7 +609,7 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
         ormo::db::Query s(*c_, QStringLiteral("INSERT INTO Satir (Sirano, Baslik, Tutar) VALUES "
                                               "(:S, :B, :T)"));
         int sirano = 0;
-        for (int i = 1; i <= 700; ++i) {
+        for (int i = 1; i <= 1000; ++i) {
             // Few dates, some none; every fifth header without lines.
             b.bind(QStringLiteral("S"), i)
                 .bind(QStringLiteral("T"), i % 23 == 0 ? QVariant() : QVariant(45000 + i % 17))
@@ -626,7 +627,8 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
     }
     const QString secim = QStringLiteral(
         "SELECT Satir.Sirano, Satir.Tutar, Baslik.Tarih, Baslik.Belgeno FROM Satir INNER JOIN "
-        "Baslik ON Satir.Baslik = Baslik.Sirano WHERE Satir.Tutar >= :Alt");
+        "Baslik ON Satir.Baslik = Baslik.Sirano WHERE Satir.Tutar >= :Alt AND (Baslik.Tarih >= "
+        "45004 OR Baslik.Belgeno = '7')");
     const auto butunu = [&](const QString& sira) {
         ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + sira +
                                    QStringLiteral(", Satir.Sirano"));
@@ -651,7 +653,7 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
         const QString sira = QString::fromLatin1(c.Sira);
         SCOPED_TRACE(c.Sira);
         const QVariantList hepsi = butunu(sira);
-        ASSERT_GT(hepsi.size(), 900);
+        ASSERT_GT(hepsi.size(), 850);
         ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"), bagla);
         ASSERT_TRUE(k.slicesBeforeCount());
         okunan.clear();
@@ -666,6 +668,9 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
         if (!c.Butun) {
             EXPECT_TRUE(okunan.filter(QStringLiteral("Gmsayim")).isEmpty()) << c.Ilk;
         }
+        // The joined rows are walked within the list's condition over their own table.
+        EXPECT_FALSE(okunan.filter(QStringLiteral("FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"))
+                         .isEmpty());
         k.countWhole();
         EXPECT_EQ(k.knownCount(), hepsi.size());
     }

@@ -916,6 +916,54 @@ bool ListQuery::directoryInParts() const {
            joins_[static_cast<size_t>(groupJoin_)].via < 0;
 }
 
+QString ListQuery::ownConditions(const QString& table) const {
+    // The list's condition in its terms joined by AND (none when an OR stands between them),
+    // each kept that names the table's columns and no other table's.
+    QStringList terms;
+    int depth = 0;
+    bool quoted = false;
+    qsizetype from = 0;
+    static const QRegularExpression joiner(QStringLiteral("\\s+(AND|OR)\\s+"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype i = 0; i < where_.size(); ++i) {
+        const QChar c = where_[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted)
+            continue;
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        if (depth != 0 || !c.isSpace())
+            continue;
+        const QRegularExpressionMatch m =
+            joiner.match(where_, i, QRegularExpression::NormalMatch,
+                         QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch())
+            continue;
+        if (m.captured(1).compare(QStringLiteral("OR"), Qt::CaseInsensitive) == 0)
+            return {};
+        terms << where_.mid(from, i - from);
+        from = i + m.capturedLength(0);
+        i = from - 1;
+    }
+    terms << where_.mid(from);
+    static const QRegularExpression named(QStringLiteral("\\b([A-Za-z_]\\w*)\\s*\\."));
+    QStringList own;
+    for (const QString& term : terms) {
+        bool mine = false, other = false;
+        for (auto it = named.globalMatch(term); it.hasNext();) {
+            const bool same = it.next().captured(1).compare(table, Qt::CaseInsensitive) == 0;
+            mine = mine || same;
+            other = other || !same;
+        }
+        if (mine && !other && !term.trimmed().isEmpty())
+            own << u'(' + term.trimmed() + u')';
+    }
+    return own.join(QStringLiteral(" AND "));
+}
+
 const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
     // Joined rows a directory read in parts walks at most: past them a list's rows are few
     // among its groups, and the one grouped read of the whole directory costs less.
@@ -928,6 +976,8 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
         exprs << terms_[i].expression;
     const QString list = exprs.join(QStringLiteral(", "));
     const int n = static_cast<int>(grouped_);
+    if (walked_ == 0)
+        walkConditions_ = ownConditions(join.table);
     int part = 64;
     bool ended = false;
     while (walkedRows_ < rows && !ended) {
@@ -936,17 +986,35 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
         // The next joined rows in the order of the leading terms, over the joined table's
         // index of them.
         std::vector<QVariantList> walked;
-        {
-            Query q(*connection_, QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") +
-                                      join.source + QStringLiteral(" ORDER BY ") + list +
-                                      QStringLiteral(" LIMIT %1 OFFSET %2").arg(part).arg(walked_));
+        const auto walk = [&](const QString& own) {
+            Query q(*connection_,
+                    QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + join.source +
+                        (own.isEmpty() ? QString() : QStringLiteral(" WHERE ") + own) +
+                        QStringLiteral(" ORDER BY ") + list +
+                        QStringLiteral(" LIMIT %1 OFFSET %2").arg(part).arg(walked_));
             q.setPreparedEachRun(true);
+            bindAll(q, {});
             for (q.open(); !q.eof(); q.next()) {
                 QVariantList values;
                 for (int i = 0; i < n; ++i)
                     values << q.value(i);
                 walked.push_back(std::move(values));
             }
+        };
+        if (!walkConditions_.isEmpty()) {
+            try {
+                walk(walkConditions_);
+            } catch (const DbError&) {
+                // A condition naming a column of another table without its table: the joined
+                // rows are walked unfiltered from the start.
+                walkConditions_.clear();
+                firstGroups_.clear();
+                walked_ = walkedRows_ = 0;
+                walked.clear();
+                walk({});
+            }
+        } else {
+            walk({});
         }
         ended = static_cast<int>(walked.size()) < part;
         walked_ += static_cast<int>(walked.size());

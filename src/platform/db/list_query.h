@@ -220,6 +220,8 @@ private:
     // them: the whole directory once its joined table is read to the end, or once the parts
     // walked that far without finding the rows (a list of few rows among many groups).
     const std::vector<Group>& groupsUpTo(int rows) const;
+    // The terms of the list's condition over the joined table alone, which its walk keeps to.
+    QString ownConditions(const QString& table) const;
     int orphans() const;
     QString innerOrder(bool reversed) const;
     // The parts that read `limit` rows of a group from its `offset` on (`size` rows in all).
@@ -321,6 +323,7 @@ private:
     mutable std::vector<Group> firstGroups_;
     mutable int walked_ = 0;
     mutable int walkedRows_ = 0;
+    mutable QString walkConditions_;
     mutable QHash<QString, int> groupOfKey_;
     bool half_ = false;
     std::vector<std::unique_ptr<ListQuery>> halves_;
