@@ -2,9 +2,9 @@
 // each with 10 groups of 10 posting accounts) over two years: the trial balance of the year as
 // the window builds it (its first page of accounts, then every account rolled up, its work table
 // written) and the sub-ledger of one ledger account with its sub-accounts, its first part (what
-// the window shows first) and every part. Each prints first_s, whole_s and rss_mb (resident memory the report added). Over
-// the same books the consistency test of every voucher and the closing voucher: test_s,
-// closing_s (and first_repair_s, the one repair of the lines' empty quantities).
+// the window shows first) and every part. Each prints first_s, whole_s and rss_mb (resident memory
+// the report added). Over the same books the consistency test of every voucher and the closing
+// voucher: test_s, closing_s (and first_repair_s, the one repair of the lines' empty quantities).
 // Over the same books the balance sheet and the detailed income statement of their templates,
 // computed for the last day: whole_s and rss_mb of each (the definitions in a general database
 // of their own, an SQLite file as at a seat).
