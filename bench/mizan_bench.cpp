@@ -1,10 +1,10 @@
 // The ledger reports over 1,500,000 voucher lines on 5,000 posting accounts (50 ledger accounts,
 // each with 10 groups of 10 posting accounts) over two years: the trial balance of the year as
-// the window builds it (every account rolled up, its work table written) and the sub-ledger of
-// one ledger account with its sub-accounts, its first part (what the window shows first) and
-// every part. Each prints first_s, whole_s and rss_mb (resident memory the report added). Over
-// the same books the consistency test of every voucher and the closing voucher: test_s,
-// closing_s (and first_repair_s, the one repair of the lines' empty quantities).
+// the window builds it (its first page of accounts, then every account rolled up, its work table
+// written) and the sub-ledger of one ledger account with its sub-accounts, its first part (what
+// the window shows first) and every part. Each prints first_s, whole_s and rss_mb (resident memory
+// the report added). Over the same books the consistency test of every voucher and the closing
+// voucher: test_s, closing_s (and first_repair_s, the one repair of the lines' empty quantities).
 // Over the same books the balance sheet and the detailed income statement of their templates,
 // computed for the last day: whole_s and rss_mb of each (the definitions in a general database
 // of their own, an SQLite file as at a seat).
@@ -120,17 +120,20 @@ void BM_Mizan(benchmark::State& state) {
     MizanFiltresi f;
     f.Bastar = QDate(2026, 1, 1);
     f.Bittar = QDate(2026, 12, 31);
-    double sure = 0;
+    double sure = 0, ilk = 0;
     for (auto _ : state) {
         const double once = bench::residentMb();
         QElapsedTimer t;
         t.start();
-        MizanHazirla(d.baglanti, f);
+        MizanHazirlayici h(d.baglanti, f);
+        h.IlkSatirlar(60);
+        ilk = bench::saniye(t);
+        h.Kalan();
         sure = bench::saniye(t);
         state.SetIterationTime(sure);
         state.counters["rss_mb"] = bench::residentMb() - once;
     }
-    state.counters["first_s"] = sure;
+    state.counters["first_s"] = ilk;
     state.counters["whole_s"] = sure;
     state.counters["rows"] = d.baglanti
                                  .scalar(QStringLiteral("SELECT COUNT(*) FROM ") +
@@ -148,8 +151,8 @@ void BM_Muavin(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         ormo::db::Query q(d.baglanti);
-        MuavinToplamlari(d.baglanti, i);
-        const MuavinGunleri gunler = MuavinGunleriOku(d.baglanti, i);
+        MuavinToplami toplam;
+        const MuavinGunleri gunler = MuavinGunleriOku(d.baglanti, i, &toplam);
         int satir = 0;
         double ilk = 0;
         for (QDate bas = i.Bastar; bas.isValid();) {

@@ -7,6 +7,7 @@
 #include "shell/util/numbers_text_dates.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -36,33 +37,74 @@ struct MizanSatiri {
     double BorcBakiye = 0, AlacakBakiye = 0;
 };
 
-// The totals of every posting account with lines in the range, sorted by code, with running
-// sums: the totals of the codes that begin with a code are one difference of two of them.
-class KodToplamlari {
+// The chart's codes (trimmed) by key, and in code order: the accounts below a code are one run.
+class HesapKodlari {
 public:
-    KodToplamlari(ormo::db::Connection& c, const MizanFiltresi& f) {
-        QHash<int, QString> kodlar;
-        {
-            Query h(c, QStringLiteral("SELECT Sirano, Hesapkod FROM Hesplan"));
-            for (h.open(); !h.eof(); h.next())
-                kodlar.insert(h.asInt(QStringLiteral("Sirano")),
-                              h.asText(QStringLiteral("Hesapkod")).trimmed());
+    explicit HesapKodlari(ormo::db::Connection& c) {
+        Query h(c, QStringLiteral("SELECT Sirano, Hesapkod FROM Hesplan"));
+        for (h.open(); !h.eof(); h.next()) {
+            const int sirano = h.asInt(QStringLiteral("Sirano"));
+            const QString kod = h.asText(QStringLiteral("Hesapkod")).trimmed();
+            kod_.insert(sirano, kod);
+            sirali_.emplace_back(kod, sirano);
         }
-        QStringList kosul;
-        if (f.Bastar.isValid())
-            kosul << QStringLiteral("Fishead.Tarih >= :Bas");
-        if (f.Bittar.isValid())
-            kosul << QStringLiteral("Fishead.Tarih <= :Bit");
-        if (!f.FisOzkod.isEmpty())
-            kosul << QStringLiteral("Fishead.Ozelkod = :Ozk");
+        std::sort(sirali_.begin(), sirali_.end());
+    }
+
+    const QString* kod(int Sirano) const {
+        const auto k = kod_.constFind(Sirano);
+        return k == kod_.cend() ? nullptr : &*k;
+    }
+    qsizetype sayi() const { return kod_.size(); }
+
+    // The keys of the accounts whose code begins with Kod.
+    void altindakiler(const QString& Kod, std::vector<int>& Anahtarlar) const {
+        auto it = std::lower_bound(sirali_.begin(), sirali_.end(), Kod,
+                                   [](const auto& s, const QString& k) { return s.first < k; });
+        for (; it != sirali_.end() && it->first.startsWith(Kod); ++it)
+            Anahtarlar.push_back(it->second);
+    }
+
+private:
+    QHash<int, QString> kod_;
+    std::vector<std::pair<QString, int>> sirali_;
+};
+
+using KodluToplamlar = std::vector<std::pair<QString, Toplam>>;
+
+// The sums of the lines of the vouchers of the range by account, with the account's code: of
+// every account, or of those listed in Hesaplar.
+void hesapToplamlariOku(ormo::db::Connection& c, const MizanFiltresi& f, const HesapKodlari& k,
+                        const std::vector<int>* Hesaplar, KodluToplamlar& Sonuc) {
+    QStringList kosul;
+    if (f.Bastar.isValid())
+        kosul << QStringLiteral("Fishead.Tarih >= :Bas");
+    if (f.Bittar.isValid())
+        kosul << QStringLiteral("Fishead.Tarih <= :Bit");
+    if (!f.FisOzkod.isEmpty())
+        kosul << QStringLiteral("Fishead.Ozelkod = :Ozk");
+    const auto oku = [&](const std::vector<int>::const_iterator bas,
+                         const std::vector<int>::const_iterator son) {
+        QStringList hesap;
+        if (Hesaplar) {
+            QStringList adlar;
+            for (auto it = bas; it != son; ++it)
+                adlar << QStringLiteral(":H%1").arg(it - bas);
+            hesap << QStringLiteral("Fissat.Hessirano IN (") + adlar.join(QStringLiteral(", ")) +
+                         u')';
+        }
+        const QStringList hepsi = hesap + kosul;
         Query q(c, QStringLiteral("SELECT Fissat.Hessirano AS H, SUM(Fissat.Borc) AS B, "
                                   "SUM(Fissat.Alacak) AS A, SUM(Fissat.Mikborc) AS MB, "
                                   "SUM(Fissat.Mikalac) AS MA FROM Fissat INNER JOIN Fishead ON "
                                   "Fishead.Sirano = Fissat.Fhsirano") +
-                       (kosul.isEmpty()
+                       (hepsi.isEmpty()
                             ? QString()
-                            : QStringLiteral(" WHERE ") + kosul.join(QStringLiteral(" AND "))) +
+                            : QStringLiteral(" WHERE ") + hepsi.join(QStringLiteral(" AND "))) +
                        QStringLiteral(" GROUP BY Fissat.Hessirano"));
+        if (Hesaplar)
+            for (auto it = bas; it != son; ++it)
+                q.bind(QStringLiteral("H%1").arg(it - bas), *it);
         if (f.Bastar.isValid())
             q.bindDate(QStringLiteral("Bas"), f.Bastar);
         if (f.Bittar.isValid())
@@ -70,15 +112,32 @@ public:
         if (!f.FisOzkod.isEmpty())
             q.bind(QStringLiteral("Ozk"), f.FisOzkod);
         for (q.open(); !q.eof(); q.next()) {
-            const auto kod = kodlar.constFind(q.asInt(QStringLiteral("H")));
+            const QString* kod = k.kod(q.asInt(QStringLiteral("H")));
             // Lines of an account no longer in the chart count for no account.
-            if (kod == kodlar.cend() || kod->isEmpty())
+            if (!kod || kod->isEmpty())
                 continue;
-            satirlar_.push_back(
-                {*kod,
-                 {q.asDouble(QStringLiteral("B")), q.asDouble(QStringLiteral("A")),
-                  q.asDouble(QStringLiteral("MB")), q.asDouble(QStringLiteral("MA"))}});
+            Sonuc.push_back({*kod,
+                             {q.asDouble(QStringLiteral("B")), q.asDouble(QStringLiteral("A")),
+                              q.asDouble(QStringLiteral("MB")), q.asDouble(QStringLiteral("MA"))}});
         }
+    };
+    if (!Hesaplar) {
+        oku({}, {});
+        return;
+    }
+    constexpr std::ptrdiff_t kParca = 200; // keys a statement binds
+    for (auto it = Hesaplar->cbegin(); it != Hesaplar->cend();) {
+        const auto son = Hesaplar->cend() - it > kParca ? it + kParca : Hesaplar->cend();
+        oku(it, son);
+        it = son;
+    }
+}
+
+// The totals of the posting accounts read, sorted by code, with running sums: the totals of the
+// codes that begin with a code are one difference of two of them.
+class KodToplamlari {
+public:
+    explicit KodToplamlari(KodluToplamlar Satirlar) : satirlar_(std::move(Satirlar)) {
         std::sort(satirlar_.begin(), satirlar_.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         birikmis_.resize(satirlar_.size() + 1);
@@ -87,6 +146,10 @@ public:
             birikmis_[i + 1] += satirlar_[i].second;
         }
     }
+    KodToplamlari(ormo::db::Connection& c, const MizanFiltresi& f)
+        : KodToplamlari(hepsi(c, f, HesapKodlari(c))) {}
+    KodToplamlari(ormo::db::Connection& c, const MizanFiltresi& f, const HesapKodlari& k)
+        : KodToplamlari(hepsi(c, f, k)) {}
 
     Toplam AltindakilerDahil(const QString& Kod) const {
         const QString c = Kod.trimmed();
@@ -100,7 +163,14 @@ public:
     }
 
 private:
-    std::vector<std::pair<QString, Toplam>> satirlar_;
+    static KodluToplamlar hepsi(ormo::db::Connection& c, const MizanFiltresi& f,
+                                const HesapKodlari& k) {
+        KodluToplamlar t;
+        hesapToplamlariOku(c, f, k, nullptr, t);
+        return t;
+    }
+
+    KodluToplamlar satirlar_;
     std::vector<Toplam> birikmis_;
 };
 
@@ -176,8 +246,54 @@ QString BaslarDeseni(const QString& Kod) {
     return IcerirDeseni(Kod).mid(1);
 }
 
-void MizanHazirla(ormo::db::Connection& c, const MizanFiltresi& f,
-                  const std::function<void(int)>& Ilerleme) {
+struct MizanHazirlayici::Durum {
+    Durum(ormo::db::Connection& Baglanti, const MizanFiltresi& Filtre)
+        : c(Baglanti), f(Filtre), kodlar(Baglanti) {}
+
+    ormo::db::Connection& c;
+    MizanFiltresi f;
+    HesapKodlari kodlar;
+    std::vector<MizanSatiri> satirlar; // the accounts of the filter, in the chosen order
+    size_t yazilan = 0;                // the accounts written (or left out) so far
+    bool bosaltildi = false;
+    bool tamam = false;
+
+    // Each account's totals and balances; the rows shown written in order, counted.
+    int yaz(size_t Bas, size_t Son, const KodToplamlari& t,
+            const std::function<void(int)>& Ilerleme = {}) {
+        const QString d = c.work(QStringLiteral("Dmizan"));
+        ormo::db::Transaction tr(c);
+        if (!bosaltildi)
+            c.exec(QStringLiteral("DELETE FROM ") + d);
+        Query y(c, QStringLiteral("INSERT INTO ") + d +
+                       QStringLiteral(" (Hesapsirano, Hesapkod, Hesapadi, Birim, Basek, Ozelkod1, "
+                                      "Ozelkod2, Ozelkod3, Ozelkod, Borc, Alacak, BorcBakiye, "
+                                      "AlacakBakiye, Bakiye, Bakisaret, Miktarborc, Miktaralacak, "
+                                      "Miktarbakiye) VALUES (:H, :K, :A, :Br, '', :O1, :O2, :O3, "
+                                      "'', :B, :Al, :BB, :AB, :Bk, '', :MB, :MA, :MBk)"));
+        int gosterilen = 0;
+        for (size_t i = Bas; i < Son; ++i) {
+            MizanSatiri& s = satirlar[i];
+            s.T = t.AltindakilerDahil(s.Hesapkod);
+            bakiyeleriHesapla(s);
+            if (Ilerleme && (i - Bas) % 256 == 0)
+                Ilerleme(static_cast<int>((i - Bas) * 100 / (Son - Bas)));
+            if (!f.HareketGormeyen && s.T.Borc == 0 && s.T.Alacak == 0)
+                continue;
+            if (!f.BakiyeVermeyen && s.BorcBakiye == 0 && s.AlacakBakiye == 0)
+                continue;
+            mizanSatiriYaz(y, s);
+            ++gosterilen;
+        }
+        tr.commit();
+        bosaltildi = true;
+        yazilan = Son;
+        return gosterilen;
+    }
+};
+
+MizanHazirlayici::MizanHazirlayici(ormo::db::Connection& c, const MizanFiltresi& f)
+    : d_(std::make_unique<Durum>(c, f)) {
     // The accounts of the filter, in the chosen order (each over its index).
     QStringList kosul;
     QVariantMap degerler;
@@ -194,61 +310,95 @@ void MizanHazirla(ormo::db::Connection& c, const MizanFiltresi& f,
     ekle(f.Ozkod1, "Ozelkod1 = :O1", "O1");
     ekle(f.Ozkod2, "Ozelkod2 = :O2", "O2");
     ekle(f.Ozkod3, "Ozelkod3 = :O3", "O3");
-    std::vector<MizanSatiri> satirlar;
-    {
-        Query h(c, QStringLiteral("SELECT Sirano, Hesapkod, Hesapadi, Birim, Ozelkod1, Ozelkod2, "
-                                  "Ozelkod3 FROM Hesplan") +
-                       (kosul.isEmpty()
-                            ? QString()
-                            : QStringLiteral(" WHERE ") + kosul.join(QStringLiteral(" AND "))) +
-                       QStringLiteral(" ORDER BY ") + siralamaAlani(f.Siralama));
-        for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
-            h.bind(it.key(), it.value());
-        for (h.open(); !h.eof(); h.next()) {
-            MizanSatiri s;
-            s.Hesapsirano = h.asInt(QStringLiteral("Sirano"));
-            s.Hesapkod = h.asText(QStringLiteral("Hesapkod"));
-            // The levels, by the length of the stored code.
-            const qsizetype n = s.Hesapkod.size();
-            if ((f.Bilgi == 0 && n > 3) || (f.Bilgi == 2 && n > 2) ||
-                (!f.AnaHesaplar && f.Bilgi != 2 && n < 3))
+    Query h(c, QStringLiteral("SELECT Sirano, Hesapkod, Hesapadi, Birim, Ozelkod1, Ozelkod2, "
+                              "Ozelkod3 FROM Hesplan") +
+                   (kosul.isEmpty()
+                        ? QString()
+                        : QStringLiteral(" WHERE ") + kosul.join(QStringLiteral(" AND "))) +
+                   QStringLiteral(" ORDER BY ") + siralamaAlani(f.Siralama));
+    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
+        h.bind(it.key(), it.value());
+    for (h.open(); !h.eof(); h.next()) {
+        MizanSatiri s;
+        s.Hesapsirano = h.asInt(QStringLiteral("Sirano"));
+        s.Hesapkod = h.asText(QStringLiteral("Hesapkod"));
+        // The levels, by the length of the stored code.
+        const qsizetype n = s.Hesapkod.size();
+        if ((f.Bilgi == 0 && n > 3) || (f.Bilgi == 2 && n > 2) ||
+            (!f.AnaHesaplar && f.Bilgi != 2 && n < 3))
+            continue;
+        s.Hesapadi = h.asText(QStringLiteral("Hesapadi"));
+        s.Birim = h.asText(QStringLiteral("Birim"));
+        s.Ozelkod1 = h.asText(QStringLiteral("Ozelkod1"));
+        s.Ozelkod2 = h.asText(QStringLiteral("Ozelkod2"));
+        s.Ozelkod3 = h.asText(QStringLiteral("Ozelkod3"));
+        d_->satirlar.push_back(std::move(s));
+    }
+}
+
+MizanHazirlayici::~MizanHazirlayici() = default;
+
+void MizanHazirlayici::IlkSatirlar(int Satir) {
+    Durum& d = *d_;
+    // The lines of the accounts below the first ones, read by account, while they stay a small
+    // share of the chart: a class or a ledger account over most of it waits for the one read of
+    // every line.
+    const qsizetype sinir = std::max<qsizetype>(d.kodlar.sayi() / 8, 64);
+    std::vector<int> okunan;
+    KodluToplamlar toplamlar;
+    QSet<QString> onekler;
+    int gosterilen = 0;
+    size_t adim = static_cast<size_t>(std::max(Satir, 1));
+    while (gosterilen < Satir && d.yazilan < d.satirlar.size()) {
+        const size_t son = std::min(d.satirlar.size(), d.yazilan + adim);
+        std::vector<int> yeni;
+        for (size_t i = d.yazilan; i < son; ++i) {
+            const QString kod = d.satirlar[i].Hesapkod.trimmed();
+            // A code below one already read adds nothing.
+            bool okundu = false;
+            for (qsizetype n = 0; n <= kod.size() && !okundu; ++n)
+                okundu = onekler.contains(kod.left(n));
+            if (okundu)
                 continue;
-            s.Hesapadi = h.asText(QStringLiteral("Hesapadi"));
-            s.Birim = h.asText(QStringLiteral("Birim"));
-            s.Ozelkod1 = h.asText(QStringLiteral("Ozelkod1"));
-            s.Ozelkod2 = h.asText(QStringLiteral("Ozelkod2"));
-            s.Ozelkod3 = h.asText(QStringLiteral("Ozelkod3"));
-            satirlar.push_back(std::move(s));
+            onekler.insert(kod);
+            d.kodlar.altindakiler(kod, yeni);
         }
+        std::sort(yeni.begin(), yeni.end());
+        yeni.erase(std::unique(yeni.begin(), yeni.end()), yeni.end());
+        std::vector<int> eksik;
+        std::set_difference(yeni.begin(), yeni.end(), okunan.begin(), okunan.end(),
+                            std::back_inserter(eksik));
+        if (static_cast<qsizetype>(okunan.size() + eksik.size()) > sinir)
+            break;
+        hesapToplamlariOku(d.c, d.f, d.kodlar, &eksik, toplamlar);
+        okunan.insert(okunan.end(), eksik.begin(), eksik.end());
+        std::sort(okunan.begin(), okunan.end());
+        gosterilen += d.yaz(d.yazilan, son, KodToplamlari(toplamlar));
+        adim *= 2;
     }
-    const KodToplamlari toplamlar(c, f);
-    std::vector<const MizanSatiri*> kalan;
-    for (size_t i = 0; i < satirlar.size(); ++i) {
-        MizanSatiri& s = satirlar[i];
-        s.T = toplamlar.AltindakilerDahil(s.Hesapkod);
-        bakiyeleriHesapla(s);
-        if (Ilerleme && i % 256 == 0)
-            Ilerleme(static_cast<int>(i * 100 / satirlar.size()));
-        if (!f.HareketGormeyen && s.T.Borc == 0 && s.T.Alacak == 0)
-            continue;
-        if (!f.BakiyeVermeyen && s.BorcBakiye == 0 && s.AlacakBakiye == 0)
-            continue;
-        kalan.push_back(&s);
-    }
-    const QString d = c.work(QStringLiteral("Dmizan"));
-    ormo::db::Transaction t(c);
-    c.exec(QStringLiteral("DELETE FROM ") + d);
-    Query y(c, QStringLiteral("INSERT INTO ") + d +
-                   QStringLiteral(" (Hesapsirano, Hesapkod, Hesapadi, Birim, Basek, Ozelkod1, "
-                                  "Ozelkod2, Ozelkod3, Ozelkod, Borc, Alacak, BorcBakiye, "
-                                  "AlacakBakiye, Bakiye, Bakisaret, Miktarborc, Miktaralacak, "
-                                  "Miktarbakiye) VALUES (:H, :K, :A, :Br, '', :O1, :O2, :O3, '', "
-                                  ":B, :Al, :BB, :AB, :Bk, '', :MB, :MA, :MBk)"));
-    for (const MizanSatiri* s : kalan)
-        mizanSatiriYaz(y, *s);
-    t.commit();
+    if (d.yazilan == d.satirlar.size())
+        d.tamam = true;
+    else if (gosterilen == 0)
+        Kalan(); // nothing to show before the whole read
+}
+
+void MizanHazirlayici::Kalan(const std::function<void(int)>& Ilerleme) {
+    Durum& d = *d_;
+    if (d.tamam)
+        return;
+    d.yaz(d.yazilan, d.satirlar.size(), KodToplamlari(d.c, d.f, d.kodlar), Ilerleme);
+    d.tamam = true;
     if (Ilerleme)
         Ilerleme(100);
+}
+
+bool MizanHazirlayici::Tamam() const {
+    return d_->tamam;
+}
+
+void MizanHazirla(ormo::db::Connection& c, const MizanFiltresi& f,
+                  const std::function<void(int)>& Ilerleme) {
+    MizanHazirlayici(c, f).Kalan(Ilerleme);
 }
 
 void MizanYenidenHesapla(ormo::db::Connection& c, const MizanFiltresi& f) {
@@ -368,34 +518,33 @@ HesapAylikDurum AylikDurumHesapla(ormo::db::Connection& c, int HesapSirano) {
 
 MuavinToplami MuavinToplamlari(ormo::db::Connection& c, const MuavinIstegi& i) {
     MuavinToplami t;
-    if (!i.Bittar.isValid())
-        return t;
-    Query q(c, QStringLiteral("SELECT COALESCE(SUM(Fissat.Borc), 0) AS B, "
-                              "COALESCE(SUM(Fissat.Alacak), 0) AS A") +
-                   muavinAraligi(i, i.Bastar));
-    muavinBagla(q, i);
-    if (i.Bastar.isValid())
-        q.bindDate(QStringLiteral("Bas"), i.Bastar);
-    q.bindDate(QStringLiteral("Son"), i.Bittar);
-    q.open();
-    t.Borc = q.asDouble(QStringLiteral("B"));
-    t.Alacak = q.asDouble(QStringLiteral("A"));
+    MuavinGunleriOku(c, i, &t);
     return t;
 }
 
-MuavinGunleri MuavinGunleriOku(ormo::db::Connection& c, const MuavinIstegi& i) {
+MuavinGunleri MuavinGunleriOku(ormo::db::Connection& c, const MuavinIstegi& i,
+                               MuavinToplami* Toplam) {
     MuavinGunleri g;
+    if (Toplam)
+        *Toplam = {};
     if (!i.Bittar.isValid())
         return g;
-    Query q(c, QStringLiteral("SELECT Fissat.Tarih AS Tarih, COUNT(*) AS N") +
+    // One pass over the lines gives the days and the totals.
+    Query q(c, QStringLiteral("SELECT Fissat.Tarih AS Tarih, COUNT(*) AS N, SUM(Fissat.Borc) AS "
+                              "B, SUM(Fissat.Alacak) AS A") +
                    muavinAraligi(i, i.Bastar) +
                    QStringLiteral(" GROUP BY Fissat.Tarih ORDER BY Fissat.Tarih"));
     muavinBagla(q, i);
     if (i.Bastar.isValid())
         q.bindDate(QStringLiteral("Bas"), i.Bastar);
     q.bindDate(QStringLiteral("Son"), i.Bittar);
-    for (q.open(); !q.eof(); q.next())
+    for (q.open(); !q.eof(); q.next()) {
         g.emplace_back(q.asDate(QStringLiteral("Tarih")), q.asInt(QStringLiteral("N")));
+        if (Toplam) {
+            Toplam->Borc += q.asDouble(QStringLiteral("B"));
+            Toplam->Alacak += q.asDouble(QStringLiteral("A"));
+        }
+    }
     return g;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,26 @@ struct MizanFiltresi {
 // 0..100 while the accounts are rolled up.
 void MizanHazirla(ormo::db::Connection& Baglanti, const MizanFiltresi& Filtre,
                   const std::function<void(int)>& Ilerleme = {});
+// The same build in two steps, as the window shows it: the first accounts of the chosen order
+// at once, their lines read by account, then every other account from one grouped read of the
+// lines. Both steps write what MizanHazirla writes.
+class MizanHazirlayici {
+public:
+    MizanHazirlayici(ormo::db::Connection& Baglanti, const MizanFiltresi& Filtre);
+    ~MizanHazirlayici();
+    MizanHazirlayici(const MizanHazirlayici&) = delete;
+    MizanHazirlayici& operator=(const MizanHazirlayici&) = delete;
+    // Empties Dmizan and writes the rows of the first accounts, until Satir of them are shown or
+    // the accounts below them grow past a share of the chart (the rest then writes the others).
+    void IlkSatirlar(int Satir);
+    // The rows of the accounts not written yet; Ilerleme as for MizanHazirla.
+    void Kalan(const std::function<void(int)>& Ilerleme = {});
+    bool Tamam() const;
+
+private:
+    struct Durum;
+    std::unique_ptr<Durum> d_;
+};
 // After a voucher changed: the totals and balances of the rows listed brought up to date
 // (rows deleted by the build stay away).
 void MizanYenidenHesapla(ormo::db::Connection& Baglanti, const MizanFiltresi& Filtre);
@@ -68,9 +89,10 @@ struct MuavinToplami {
 };
 MuavinToplami MuavinToplamlari(ormo::db::Connection& Baglanti, const MuavinIstegi& Istek);
 // The days of the range that hold lines, with their number of lines, in date order: read once,
-// they part the range.
+// they part the range. Toplam, when given, gets the totals of the same lines.
 using MuavinGunleri = std::vector<std::pair<QDate, int>>;
-MuavinGunleri MuavinGunleriOku(ormo::db::Connection& Baglanti, const MuavinIstegi& Istek);
+MuavinGunleri MuavinGunleriOku(ormo::db::Connection& Baglanti, const MuavinIstegi& Istek,
+                               MuavinToplami* Toplam = nullptr);
 // The last day from Bas on whose lines, with those of the days before it, reach Satir (Son when
 // fewer are left).
 QDate MuavinParcaSonu(const MuavinGunleri& Gunler, const QDate& Bas, int Satir, const QDate& Son);

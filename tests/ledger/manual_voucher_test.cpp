@@ -371,6 +371,54 @@ TEST_P(ManualVoucher, TheTrialBalanceRollsSubAccountsUpAndMatchesPlainSums) {
                      160);
 }
 
+// The window shows the first accounts before the rest is read: the first step writes the first
+// rows of the whole build, at least as many as asked, and the rest completes it.
+TEST_P(ManualVoucher, TheTrialBalanceInTwoStepsWritesTheWholeBuild) {
+    const QDate ocak(2026, 1, 10);
+    fis(QStringLiteral("1"), ocak, "100.01.001", "600.01", 100);
+    fis(QStringLiteral("2"), ocak, "100.01.002", "600.01", 50.5);
+    fis(QStringLiteral("3"), ocak, "120.01", "100.01.001", 30);
+    fis(QStringLiteral("4"), ocak, "102", "120.02", 20);
+    fis(QStringLiteral("5"), ocak, "120.02", "102", 20);
+    const auto satirlar = [&] {
+        QStringList r;
+        ormo::db::Query q(db(), QStringLiteral("SELECT Hesapkod, Borc, Alacak FROM ") +
+                                    db().work(QStringLiteral("Dmizan")) +
+                                    QStringLiteral(" ORDER BY Sirano"));
+        for (q.open(); !q.eof(); q.next())
+            r << q.asText(QStringLiteral("Hesapkod")) + u' ' + q.asText(QStringLiteral("Borc")) +
+                     u' ' + q.asText(QStringLiteral("Alacak"));
+        return r;
+    };
+    const struct {
+        int Siralama, Satir;
+        bool HareketGormeyen, BakiyeVermeyen;
+    } cases[] = {{1, 1, false, false}, {1, 3, false, false}, {0, 2, false, false},
+                 {2, 2, false, false}, {1, 2, true, true},   {0, 100, true, false}};
+    for (const auto& c : cases) {
+        MizanFiltresi f;
+        f.Siralama = c.Siralama;
+        f.HareketGormeyen = c.HareketGormeyen;
+        f.BakiyeVermeyen = c.BakiyeVermeyen;
+        MizanHazirla(db(), f);
+        const QStringList hepsi = satirlar();
+        MizanHazirlayici h(db(), f);
+        h.IlkSatirlar(c.Satir);
+        const QStringList ilk = satirlar();
+        EXPECT_GE(ilk.size(), std::min<qsizetype>(c.Satir, hepsi.size())) << c.Siralama;
+        EXPECT_EQ(ilk, hepsi.mid(0, ilk.size())) << c.Siralama << ' ' << c.Satir;
+        if (c.Satir <= 2) {
+            EXPECT_LT(ilk.size(), hepsi.size()) << c.Siralama << ' ' << c.Satir;
+        }
+        if (h.Tamam()) {
+            EXPECT_EQ(ilk, hepsi) << c.Siralama << ' ' << c.Satir;
+        }
+        h.Kalan();
+        EXPECT_TRUE(h.Tamam());
+        EXPECT_EQ(satirlar(), hepsi) << c.Siralama << ' ' << c.Satir;
+    }
+}
+
 TEST_P(ManualVoucher, TheMonthlyStatePlacesLinesByTheirDateAndType) {
     const int kasa = accountOf(QStringLiteral("100.01.001"));
     const int v = fis(QStringLiteral("1"), QDate(2026, 1, 5), "100.01.001", "600.01", 100);

@@ -608,6 +608,103 @@ TEST_P(PagedListTest, KeepsToTheModelRulesReadWholeOrOnDemand) {
     m.clear();
 }
 
+// Over an inner join every row has its joined row: before the count, a slice of an order led by
+// the joined table's columns reads the groups as far as it needs them, walked in the joined
+// table's order within the list's condition over that table, and gives the rows the whole read
+// has there; far enough, the directory is whole.
+TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
+    ormo::db::TableDef baslik;
+    baslik.name = QStringLiteral("Baslik");
+    baslik.integer(QStringLiteral("Sirano"))
+        .date(QStringLiteral("Tarih"))
+        .text(QStringLiteral("Belgeno"), 10)
+        .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Belgeno"), {QStringLiteral("Belgeno"), QStringLiteral("Sirano")});
+    ormo::db::TableDef satir;
+    satir.name = QStringLiteral("Satir");
+    satir.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Baslik"))
+        .real(QStringLiteral("Tutar"))
+        .index(QStringLiteral("Baslik"), {QStringLiteral("Baslik"), QStringLiteral("Tutar")});
+    ormo::db::createTable(*c_, baslik);
+    ormo::db::createTable(*c_, satir);
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query b(*c_, QStringLiteral("INSERT INTO Baslik (Sirano, Tarih, Belgeno) VALUES "
+                                              "(:S, :T, :B)"));
+        ormo::db::Query s(*c_, QStringLiteral("INSERT INTO Satir (Sirano, Baslik, Tutar) VALUES "
+                                              "(:S, :B, :T)"));
+        int sirano = 0;
+        for (int i = 1; i <= 1000; ++i) {
+            // Few dates, some none; every fifth header without lines.
+            b.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("T"), i % 23 == 0 ? QVariant() : QVariant(45000 + i % 17))
+                .bind(QStringLiteral("B"), QString::number(i * 7919 % 1000));
+            b.execSql();
+            for (int n = 0; i % 5 != 0 && n < 1 + i % 6; ++n) {
+                ++sirano;
+                s.bind(QStringLiteral("S"), sirano)
+                    .bind(QStringLiteral("B"), i)
+                    .bind(QStringLiteral("T"), (sirano * 37) % 200 + 0.5)
+                    .execSql();
+            }
+        }
+        t.commit();
+    }
+    const QString secim = QStringLiteral(
+        "SELECT Satir.Sirano, Satir.Tutar, Baslik.Tarih, Baslik.Belgeno FROM Satir INNER JOIN "
+        "Baslik ON Satir.Baslik = Baslik.Sirano WHERE Satir.Tutar >= :Alt AND (Baslik.Tarih >= "
+        "45004 OR Baslik.Belgeno = '7')");
+    const auto butunu = [&](const QString& sira) {
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + sira +
+                                   QStringLiteral(", Satir.Sirano"));
+        bagla(q);
+        QVariantList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.value(QStringLiteral("Sirano"));
+        return out;
+    };
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    const struct {
+        const char* Sira;
+        int Ilk;
+        bool Butun; // the directory read whole on the way
+    } cases[] = {{"Baslik.Tarih", 0, false},
+                 {"Baslik.Tarih", 130, false},
+                 {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 0, false},
+                 {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 90, false},
+                 {"Baslik.Tarih", 800, true}};
+    for (const auto& c : cases) {
+        const QString sira = QString::fromLatin1(c.Sira);
+        SCOPED_TRACE(c.Sira);
+        const QVariantList hepsi = butunu(sira);
+        ASSERT_GT(hepsi.size(), 850);
+        ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"), bagla);
+        ASSERT_TRUE(k.slicesBeforeCount());
+        okunan.clear();
+        const ormo::db::ListQuery::Rows r = k.readRows(c.Ilk, 100, -1);
+        QVariantList siranolar;
+        const qsizetype alan = r.fields.indexOf(QStringLiteral("Sirano"));
+        ASSERT_GE(alan, 0) << r.fields.join(u' ').toStdString();
+        for (const QVariantList& row : r.rows)
+            siranolar << row[alan];
+        EXPECT_EQ(siranolar, hepsi.mid(c.Ilk, 100)) << c.Ilk;
+        EXPECT_EQ(k.countKnown(), c.Butun) << c.Ilk;
+        if (!c.Butun) {
+            EXPECT_TRUE(okunan.filter(QStringLiteral("Gmsayim")).isEmpty()) << c.Ilk;
+        }
+        // The joined rows are walked within the list's condition over their own table.
+        EXPECT_FALSE(okunan.filter(QStringLiteral("FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"))
+                         .isEmpty());
+        k.countWhole();
+        EXPECT_EQ(k.knownCount(), hepsi.size());
+    }
+    c_->setStatementWatch({});
+    // A left join's rows without a joined row come first: its directory waits for the count.
+    EXPECT_FALSE(kaynak(QStringLiteral("Grupadi"))->slicesBeforeCount());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PagedListTest, ::testing::ValuesIn(testBackends()),
                          [](const auto& p) { return backendName(p.param); });
 

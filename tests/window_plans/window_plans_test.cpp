@@ -126,6 +126,7 @@ protected:
         std::unique_ptr<ormo::db::ListQuery> rows = list.rowsIn(order);
         if (!rows)
             return okunan;
+        const std::unique_ptr<ormo::db::ListQuery> once = list.rowsIn(order);
         ormo::db::Connection& c = rows->connection();
         c.setStatementWatch([&](const QString& sql, const QVariantMap& values) {
             if (sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive))
@@ -136,6 +137,14 @@ protected:
             if (!rows->canSlice()) {
                 rows->openWhole(q);
             } else {
+                // The first page as the window reads it while the rows are still counted: an
+                // order grouped by an inner join reads its directory's first groups for it.
+                if (once && once->canSlice() && once->slicesBeforeCount()) {
+                    for (const ormo::db::ListQuery::Part& part : once->sliceParts(0, 100, -1)) {
+                        once->openPart(q, part);
+                        q.close();
+                    }
+                }
                 const int n = rows->count();
                 for (const int first : {0, std::max(n - 100, 0)})
                     for (const ormo::db::ListQuery::Part& part : rows->sliceParts(first, 100, n)) {
@@ -160,7 +169,11 @@ protected:
     std::vector<Hata> hatalar(const ormo::ui::ListWindow& list) {
         std::vector<Hata> out;
         for (const QString& order : list.offeredOrders()) {
+            QSet<QString> bakilan; // a statement read twice is planned once
             for (const Okunan& o : okunanlar(list, order)) {
+                if (bakilan.contains(o.sql))
+                    continue;
+                bakilan.insert(o.sql);
                 const QueryPlan plan =
                     explainStatement(list.rowsIn(order)->connection(), o.sql, o.values);
                 QStringList tam;

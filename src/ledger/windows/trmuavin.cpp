@@ -173,8 +173,7 @@ void TRMuavin::fillWorkTable() {
     sonraki_ = {};
     DbMuavin->gridModel().clear();
     const MuavinIstegi i = istek();
-    toplam_ = MuavinToplamlari(Dm->DBK_Ormodb, i);
-    gunler_ = MuavinGunleriOku(Dm->DBK_Ormodb, i);
+    gunler_ = MuavinGunleriOku(Dm->DBK_Ormodb, i, &toplam_);
     if (!i.Bittar.isValid())
         return; // an empty end date lists nothing
     parcaOku(i.Bastar, kIlkSatirlar);

@@ -26,6 +26,8 @@ TRMuhmizan* TRMuhmizan::Acik = nullptr;
 
 namespace {
 
+constexpr int kIlkSatirlar = 60; // a page of the grid, and some
+
 QGroupBox* secenekler(QWidget* parent, const char* ad, const QString& baslik,
                       const QStringList& secenekler) {
     auto* g = new QGroupBox(baslik, parent);
@@ -163,11 +165,27 @@ void TRMuhmizan::fillWorkTable() {
         yenidenListele_ = false;
         return;
     }
-    WaitWindow bekle(QStringLiteral("Hesap planı hazırlanıyor..."), true);
-    MizanHazirla(Dm->DBK_Ormodb, Filtre(), [&bekle](int yuzde) {
-        bekle.setText(QStringLiteral("Mizan değeri hesaplanıyor..."));
-        bekle.setProgress(yuzde, 100);
-    });
+    WaitWindow bekle(QStringLiteral("Hesap planı hazırlanıyor..."));
+    hazirlayici_.reset();
+    auto h = std::make_unique<MizanHazirlayici>(Dm->DBK_Ormodb, Filtre());
+    bekle.setText(QStringLiteral("Mizan değeri hesaplanıyor..."));
+    // The first page at once; the other accounts in the next turn (moreRows).
+    h->IlkSatirlar(kIlkSatirlar);
+    if (!h->Tamam())
+        hazirlayici_ = std::move(h);
+}
+
+bool TRMuhmizan::rowsComplete() const {
+    return !hazirlayici_ || hazirlayici_->Tamam();
+}
+
+void TRMuhmizan::moreRows() {
+    if (!hazirlayici_)
+        return;
+    // A failed step leaves the build done with what was written.
+    std::unique_ptr<MizanHazirlayici> h = std::move(hazirlayici_);
+    WaitWindow bekle(QStringLiteral("Mizan değeri hesaplanıyor..."), true);
+    h->Kalan([&bekle](int yuzde) { bekle.setProgress(yuzde, 100); });
 }
 
 ormo::reporting::ReportWindow::QueryParts TRMuhmizan::buildQuery() {
@@ -208,6 +226,7 @@ void TRMuhmizan::pickFor(QWidget* field) {
 }
 
 void TRMuhmizan::BMuavinClick() {
+    finishRows(); // the totals brought up to date below are those of every row
     const QModelIndex c = RxRapor->currentIndex();
     auto* m = qobject_cast<const ormo::ui::GridModel*>(RxRapor->model());
     if (!c.isValid() || !m || TRMuavin::Acik)

@@ -55,10 +55,13 @@ protected:
     QString exportName() const override { return QStringLiteral("RMizan"); }
     void clearFilters() override;
     void fillWorkTable() override;
+    bool rowsComplete() const override;
+    void moreRows() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void pickFor(QWidget* field) override;
 
 private:
     void ayUygula();
     bool yenidenListele_ = false; // the next build lists the rows brought up to date
+    std::unique_ptr<MizanHazirlayici> hazirlayici_; // a build whose rest is not written yet
 };

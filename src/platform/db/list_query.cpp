@@ -585,10 +585,13 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
                          reversed});
         return parts;
     }
-    const std::vector<Group>& all = groups();
+    // Before the count an inner join's directory is read only as far as the slice: no row
+    // lacks its joined row.
+    const bool inParts = total < 0 && !haveGroups_ && directoryInParts();
+    const std::vector<Group>& all = inParts ? groupsUpTo(first + limit) : groups();
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
-    const int end = std::min(first + limit, total);
-    const int orphan = orphans();
+    const int end = inParts ? first + limit : std::min(first + limit, total);
+    const int orphan = inParts ? 0 : orphans();
     int at = first;
     if (at < orphan) {
         const int n = std::min(end, orphan) - at;
@@ -904,6 +907,158 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     const int orphan = total_ - start;
     for (Group& g : groups_)
         g.start += orphan;
+    haveGroups_ = true;
+    return groups_;
+}
+
+bool ListQuery::directoryInParts() const {
+    return grouped_ > 0 && joins_[static_cast<size_t>(groupJoin_)].from < 0 &&
+           joins_[static_cast<size_t>(groupJoin_)].via < 0;
+}
+
+QString ListQuery::ownConditions(const QString& table) const {
+    // The list's condition in its terms joined by AND (none when an OR stands between them),
+    // each kept that names the table's columns and no other table's.
+    QStringList terms;
+    int depth = 0;
+    bool quoted = false;
+    qsizetype from = 0;
+    static const QRegularExpression joiner(QStringLiteral("\\s+(AND|OR)\\s+"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype i = 0; i < where_.size(); ++i) {
+        const QChar c = where_[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted)
+            continue;
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        if (depth != 0 || !c.isSpace())
+            continue;
+        const QRegularExpressionMatch m =
+            joiner.match(where_, i, QRegularExpression::NormalMatch,
+                         QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch())
+            continue;
+        if (m.captured(1).compare(QStringLiteral("OR"), Qt::CaseInsensitive) == 0)
+            return {};
+        terms << where_.mid(from, i - from);
+        from = i + m.capturedLength(0);
+        i = from - 1;
+    }
+    terms << where_.mid(from);
+    static const QRegularExpression named(QStringLiteral("\\b([A-Za-z_]\\w*)\\s*\\."));
+    QStringList own;
+    for (const QString& term : terms) {
+        bool mine = false, other = false;
+        for (auto it = named.globalMatch(term); it.hasNext();) {
+            const bool same = it.next().captured(1).compare(table, Qt::CaseInsensitive) == 0;
+            mine = mine || same;
+            other = other || !same;
+        }
+        if (mine && !other && !term.trimmed().isEmpty())
+            own << u'(' + term.trimmed() + u')';
+    }
+    return own.join(QStringLiteral(" AND "));
+}
+
+const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
+    // Joined rows a directory read in parts walks at most: past them a list's rows are few
+    // among its groups, and the one grouped read of the whole directory costs less.
+    constexpr int kWalk = 20000;
+    if (haveGroups_)
+        return groups_;
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    QStringList exprs;
+    for (size_t i = 0; i < grouped_; ++i)
+        exprs << terms_[i].expression;
+    const QString list = exprs.join(QStringLiteral(", "));
+    const int n = static_cast<int>(grouped_);
+    if (walked_ == 0)
+        walkConditions_ = ownConditions(join.table);
+    int part = 64;
+    bool ended = false;
+    while (walkedRows_ < rows && !ended) {
+        if (walked_ >= kWalk)
+            return groups();
+        // The next joined rows in the order of the leading terms, over the joined table's
+        // index of them.
+        std::vector<QVariantList> walked;
+        const auto walk = [&](const QString& own) {
+            Query q(*connection_,
+                    QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + join.source +
+                        (own.isEmpty() ? QString() : QStringLiteral(" WHERE ") + own) +
+                        QStringLiteral(" ORDER BY ") + list +
+                        QStringLiteral(" LIMIT %1 OFFSET %2").arg(part).arg(walked_));
+            q.setPreparedEachRun(true);
+            bindAll(q, {});
+            for (q.open(); !q.eof(); q.next()) {
+                QVariantList values;
+                for (int i = 0; i < n; ++i)
+                    values << q.value(i);
+                walked.push_back(std::move(values));
+            }
+        };
+        if (!walkConditions_.isEmpty()) {
+            try {
+                walk(walkConditions_);
+            } catch (const DbError&) {
+                // A condition naming a column of another table without its table: the joined
+                // rows are walked unfiltered from the start.
+                walkConditions_.clear();
+                firstGroups_.clear();
+                walked_ = walkedRows_ = 0;
+                walked.clear();
+                walk({});
+            }
+        } else {
+            walk({});
+        }
+        ended = static_cast<int>(walked.size()) < part;
+        walked_ += static_cast<int>(walked.size());
+        part = std::min(part * 4, 4096);
+        if (walked.empty())
+            break;
+        // The list's rows of each of them, counted over the joining column's index.
+        QStringList names;
+        QVariantList keys;
+        for (const QVariantList& values : walked) {
+            keys << values.last();
+            names << QStringLiteral(":Gm%1").arg(keys.size());
+        }
+        QHash<QString, int> sizes;
+        {
+            Query q(*connection_);
+            q.setPreparedEachRun(true);
+            const QString in =
+                join.column + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')';
+            q.setSql(QStringLiteral("SELECT ") + join.column +
+                     QStringLiteral(" AS Gmanahtar, COUNT(*) AS Gmsayi ") + fromFor(in) +
+                     where(in) + QStringLiteral(" GROUP BY ") + join.column);
+            bindAll(q, keys);
+            for (q.open(); !q.eof(); q.next())
+                sizes.insert(q.value(0).toString(), q.value(1).toInt());
+        }
+        for (QVariantList& values : walked) {
+            const int size = sizes.value(values.last().toString());
+            if (size == 0)
+                continue;
+            firstGroups_.push_back({std::move(values), walkedRows_, size});
+            walkedRows_ += size;
+        }
+    }
+    if (!ended)
+        return firstGroups_;
+    // Walked to the end: the directory is whole.
+    groups_ = std::move(firstGroups_);
+    firstGroups_.clear();
+    groupOfKey_.clear();
+    for (size_t i = 0; i < groups_.size(); ++i)
+        groupOfKey_.insert(groups_[i].values.last().toString(), static_cast<int>(i));
+    if (total_ < 0)
+        total_ = walkedRows_;
     haveGroups_ = true;
     return groups_;
 }

@@ -72,8 +72,8 @@ public:
     // the same rows in the same order then takes over (keepCounts).
     void countWhole() const;
     // Whether a slice can be read before the count is known: a grouped order reads its
-    // slices from the directory of the groups.
-    bool slicesBeforeCount() const { return grouped_ == 0; }
+    // slices from the directory of the groups, which an inner join lets read in parts.
+    bool slicesBeforeCount() const { return grouped_ == 0 || directoryInParts(); }
     // Makes the same list on another connection of the same company (on any thread), its
     // values bound as this list's binder binds them now.
     using Copier = std::function<std::unique_ptr<ListQuery>(Connection&)>;
@@ -212,6 +212,16 @@ private:
     // order of the leading terms (those without a joined row, NULL, first), over `from`.
     QString directorySql(const QString& from) const;
     const std::vector<Group>& groups() const;
+    // Of an order grouped by an inner join (every row has its joined row): the directory may be
+    // read from the start of the joined table's order, a part at a time, as far as a slice
+    // read before the count needs it.
+    bool directoryInParts() const;
+    // The groups of the directory's first rows, at least `rows` of them while the list has
+    // them: the whole directory once its joined table is read to the end, or once the parts
+    // walked that far without finding the rows (a list of few rows among many groups).
+    const std::vector<Group>& groupsUpTo(int rows) const;
+    // The terms of the list's condition over the joined table alone, which its walk keeps to.
+    QString ownConditions(const QString& table) const;
     int orphans() const;
     QString innerOrder(bool reversed) const;
     // The parts that read `limit` rows of a group from its `offset` on (`size` rows in all).
@@ -309,6 +319,11 @@ private:
     int countedAtOnce_ = 20000;
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
+    // The directory's first groups, read in parts: the joined rows walked, the rows they hold.
+    mutable std::vector<Group> firstGroups_;
+    mutable int walked_ = 0;
+    mutable int walkedRows_ = 0;
+    mutable QString walkConditions_;
     mutable QHash<QString, int> groupOfKey_;
     bool half_ = false;
     std::vector<std::unique_ptr<ListQuery>> halves_;
