@@ -9,8 +9,9 @@ add_library(ormo_qt_widgets INTERFACE)
 target_link_libraries(ormo_qt_widgets INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql
                                                 Qt6::PrintSupport)
 
-# Our own code builds without warnings.
-set(ORMO_WARNINGS -Wall -Wextra)
+# Our own code builds without warnings, a name hiding another of its scope and an override left
+# unmarked included.
+set(ORMO_WARNINGS -Wall -Wextra -Wshadow -Wsuggest-override)
 if(ORMO_WERROR)
   list(APPEND ORMO_WARNINGS -Werror)
 endif()

@@ -349,11 +349,11 @@ ExcelDenetimi ExcelAktarimi::Denetle() {
     return d;
 }
 
-QString ExcelAktarimi::isaret(int Satir) const {
+QString ExcelAktarimi::isaret(int SatirNo) const {
     const QByteArray ozet =
         QCryptographicHash::hash(denetim_.Serino.toUtf8(), QCryptographicHash::Sha1).toHex();
     return QStringLiteral("XL") + QString::fromLatin1(ozet.left(10)) +
-           QStringLiteral("%1").arg(Satir, 8, 10, QLatin1Char('0'));
+           QStringLiteral("%1").arg(SatirNo, 8, 10, QLatin1Char('0'));
 }
 
 bool ExcelAktarimi::birimYaz(Birim& b) {

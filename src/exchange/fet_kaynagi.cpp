@@ -338,22 +338,22 @@ FetAdimlari(KaynakBaglantisi& Kaynak, ormo::db::Connection& Sirket, const FetSec
                                "%1 WHERE Silindi = 0 ORDER BY Baslik_Referans, Referans")
                     .arg(Kaynak.Ad(QStringLiteral("tbl_SatisKalem"))),
                 {}, [&](const QSqlRecord& r) {
-                    const KaynakKaydi k(r);
+                    const KaynakKaydi kayit(r);
                     SozsatirKaydi s;
                     SozsatirTemizle(s);
-                    s.Stsirano = k.Tam("Stok_Referans");
-                    s.Miktar = k.Sayi("Miktar");
-                    s.Fiyat = k.Sayi("Fiyat");
-                    s.Aratutar = s.Tutar = k.Sayi("Tutar");
-                    (*hatlar)[k.Tam("Baslik_Referans")].push_back(s);
+                    s.Stsirano = kayit.Tam("Stok_Referans");
+                    s.Miktar = kayit.Sayi("Miktar");
+                    s.Fiyat = kayit.Sayi("Fiyat");
+                    s.Aratutar = s.Tutar = kayit.Sayi("Tutar");
+                    (*hatlar)[kayit.Tam("Baslik_Referans")].push_back(s);
                 });
         };
         z.Satir = [hatlar, kasa = Secim.Kasa](int No, const KaynakKaydi& r) {
-            KaynakSozlesme z;
-            SozlesmeKaydi& s = z.Kayit;
+            KaynakSozlesme sozlesme;
+            SozlesmeKaydi& s = sozlesme.Kayit;
             SozlesmeTemizle(s);
-            z.KaynakSatis = r.Tam("Referans");
-            z.Satirlar = hatlar->value(z.KaynakSatis);
+            sozlesme.KaynakSatis = r.Tam("Referans");
+            sozlesme.Satirlar = hatlar->value(sozlesme.KaynakSatis);
             s.Musteri = r.Tam("Musteri_Referans");
             s.MusteriAdi = ad(r.Metin("MusAd"), r.Metin("MusSoyad"), r.Metin("MusUnvan")).left(50);
             s.Tur = 4;
@@ -367,7 +367,7 @@ FetAdimlari(KaynakBaglantisi& Kaynak, ormo::db::Connection& Sirket, const FetSec
             if (s.Pesmiktar != 0 && kasa == 0)
                 satir.Hata = QStringLiteral("Peşinatın yazılacağı kasa seçilmemiş (Parametreler, "
                                             "Varsayılan Kasa) !..");
-            satir.Kayit = std::move(z);
+            satir.Kayit = std::move(sozlesme);
             return satir;
         };
         ekle(std::move(z));

@@ -588,8 +588,8 @@ void PoskasaAktarimi::SatisSil(int Sirano) {
     });
 }
 
-bool PoskasaAktarimi::FaturalariYenidenOlustur(int Poskasabas, int PesinCari,
-                                               const QString& Kullanici, QStringList& Mesajlar) {
+bool PoskasaAktarimi::FaturalariYenidenOlustur(int Poskasabas, int PesinCari, const QString& KulKod,
+                                               QStringList& Mesajlar) {
     PosAktarimAyarlari a;
     QString key;
     {
@@ -602,7 +602,7 @@ bool PoskasaAktarimi::FaturalariYenidenOlustur(int Poskasabas, int PesinCari,
         a.Depo = q.asInt(QStringLiteral("Depono"));
         a.Kasiyer = q.asText(QStringLiteral("Kasiyer")).toInt();
     }
-    a.Kullanici = Kullanici;
+    a.Kullanici = KulKod;
     a.PesinCari = PesinCari;
     // The copied rows of the takeover, buyer by buyer.
     std::vector<PosSatis> kopya;
@@ -704,8 +704,7 @@ bool PoskasaAktarimi::FaturalariYenidenOlustur(int Poskasabas, int PesinCari,
     for (const Mevcut& m : mevcut) {
         if (std::abs(m.Aratoplam - m.Satirlar) < 0.005)
             continue;
-        const int adet =
-            PosFaturaSatirlariYenile(m.Sirano, satirlari(alicisi(m.Crsirano)), Kullanici);
+        const int adet = PosFaturaSatirlariYenile(m.Sirano, satirlari(alicisi(m.Crsirano)), KulKod);
         Mesajlar << QString::number(m.Sirano) + QStringLiteral(" Sıra Numaralı faturaya ait ") +
                         QString::number(adet) + QStringLiteral(" Satır Yenilendi.");
         yapildi = true;
@@ -721,7 +720,7 @@ int PoskasaAktarimi::PosFaturaBaslikYenidenYaz(const PosAktarimAyarlari& a, cons
 
 int PoskasaAktarimi::PosFaturaSatirlariYenile(int Sirano,
                                               const std::vector<const PosSatis*>& satirlar,
-                                              const QString& Kullanici) {
+                                              const QString& KulKod) {
     const std::vector<KartToplami> kartlar = kartToplamlari(satirlar);
     ormo::db::runSave(sirket_, [&] {
         FaturaBilgi f;
@@ -737,7 +736,7 @@ int PoskasaAktarimi::PosFaturaSatirlariYenile(int Sirano,
         FaturaKayit k;
         k.KayitTipi = 2;
         satirlariYaz(kartlar, true, f, k);
-        f.Degistiren = Kullanici.left(8);
+        f.Degistiren = KulKod.left(8);
         f.Degtarih = QDate::currentDate();
         f.Degsaat = kisaSaat();
         fatura_->FaturaKaydet(f, k);

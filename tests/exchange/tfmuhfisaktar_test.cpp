@@ -80,14 +80,14 @@ protected:
         pressKey(Qt::Key_Space);
     }
     // The window over the range, its lines fetched.
-    std::unique_ptr<TFMuhfisaktar> getir(const QDate& Bas, const QDate& Son, int Satir) {
+    std::unique_ptr<TFMuhfisaktar> getir(const QDate& Bas, const QDate& Son, int SatirSayisi) {
         auto w = std::make_unique<TFMuhfisaktar>(nullptr);
         EXPECT_TRUE(showActive(w.get()));
         EXPECT_EQ(w->EBastar->date(), QDate::currentDate());
         w->EBastar->setDate(Bas);
         w->EBittar->setDate(Son);
         bas(w->BFisgetir);
-        EXPECT_EQ(w->DBGrid1->gridModel().rowCount(), Satir);
+        EXPECT_EQ(w->DBGrid1->gridModel().rowCount(), SatirSayisi);
         return w;
     }
 };

@@ -222,14 +222,14 @@ TEST_P(VeritabaniAktarim, LksFirm5Period1ComesInOnceWithItsTypesAndCodes) {
 }
 
 TEST_P(VeritabaniAktarim, TheCheckRefusesARunBeforeItsFirstWrite) {
-    struct Durum {
+    struct Vaka {
         const char* Ek; // what the case adds to the source, or with Sirkette to the company
         bool Sirkette;
         const char* Geri; // what takes it back
         bool Fet;
         const char* Hata;
     };
-    for (const Durum& d : std::vector<Durum>{
+    for (const Vaka& d : std::vector<Vaka>{
              // A warehouse transfer would stop LKS half-way.
              {"INSERT INTO LG_005_01_STLINE (LOGICALREF, STOCKREF, STFICHEREF, DATE_, CLIENTREF, "
               "AMOUNT, PRICE, TRCODE, IOCODE) VALUES (9, 201, 1, '2026-10-01', 0, 1, 1, 25, 2)",

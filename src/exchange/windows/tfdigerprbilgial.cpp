@@ -281,11 +281,11 @@ QWidget* TFDigerprbilgial::ozetSayfasi() {
     return s;
 }
 
-void TFDigerprbilgial::resimKoy(int Satir, int Durum) {
+void TFDigerprbilgial::resimKoy(int Satir, int Yeni) {
     static const QString resimler[] = {QStringLiteral("○"), QStringLiteral("●"),
                                        QStringLiteral("✔")};
-    Resimler[Satir]->setText(resimler[Durum]);
-    Resimler[Satir]->setProperty("durum", Durum);
+    Resimler[Satir]->setText(resimler[Yeni]);
+    Resimler[Satir]->setProperty("durum", Yeni);
 }
 
 int TFDigerprbilgial::SatirDurumu(AktarimAdimTuru Tur) const {
@@ -342,19 +342,19 @@ void TFDigerprbilgial::Bileri1Click() {
     ilk->setFocus();
 }
 
-void TFDigerprbilgial::kaynakIleri(int Kaynak) {
-    if (Kaynak == Lks || Kaynak == Fet || Kaynak == VegaWindows) {
-        if (!veritabaniIleri(Kaynak))
+void TFDigerprbilgial::kaynakIleri(int Secilen) {
+    if (Secilen == Lks || Secilen == Fet || Secilen == VegaWindows) {
+        if (!veritabaniIleri(Secilen))
             return;
-        kaynak_ = Kaynak;
+        kaynak_ = Secilen;
         OzetSayfasiHazirla();
         return;
     }
     QString hata;
-    if (Kaynak == Eta)
+    if (Secilen == Eta)
         hata = EtaSecimiDenetle({EEtaDizin->text(), CbEtacarikart->isChecked(),
                                  CbEtacarihar->isChecked(), CbEtaStokKart->isChecked()});
-    else if (Kaynak == VegaDos)
+    else if (Secilen == VegaDos)
         hata = VegaSecimiDenetle({EVega7dizin->text(), CbVega7musteri->isChecked(),
                                   Cbvega7krmushar->isChecked(), Cbvega7stokaktar->isChecked()});
     else
@@ -364,7 +364,7 @@ void TFDigerprbilgial::kaynakIleri(int Kaynak) {
         UyariMesaj(hata, kYardim);
         return;
     }
-    kaynak_ = Kaynak;
+    kaynak_ = Secilen;
     OzetSayfasiHazirla();
 }
 
@@ -598,7 +598,7 @@ QWidget* TFDigerprbilgial::vegawSayfasi() {
 }
 
 bool TFDigerprbilgial::kaynakAc(const QString& Sunucu, const QString& Veritabani,
-                                const QString& Kullanici, const QString& Sifre, const QString& Dsn,
+                                const QString& KulKod, const QString& Sifre, const QString& Dsn,
                                 const QString& Dosya, const QString& Hata) {
     ormo::db::KaynakAdresi a;
     a.Dsn = Dsn;
@@ -607,7 +607,7 @@ bool TFDigerprbilgial::kaynakAc(const QString& Sunucu, const QString& Veritabani
                                : QStringLiteral("MDBTools");
     a.Sunucu = Sunucu.trimmed();
     a.Veritabani = Veritabani.trimmed();
-    a.Kullanici = Kullanici.trimmed();
+    a.Kullanici = KulKod.trimmed();
     a.Sifre = Sifre;
     if (!DB_Data->Ac(a)) {
         HataMesaj(Hata, kYardim);
@@ -708,8 +708,8 @@ void TFDigerprbilgial::EVegawinsirketChange() {
     EVegawdonem->setCurrentIndex(-1);
 }
 
-bool TFDigerprbilgial::veritabaniIleri(int Kaynak) {
-    if (Kaynak == Lks) {
+bool TFDigerprbilgial::veritabaniIleri(int Secilen) {
+    if (Secilen == Lks) {
         if (KaynakOgeNumarasi(ELksSirket->currentText()) == 0) {
             UyariMesaj(QStringLiteral("Aktarılacak Lks Şirketini Seçmelisiniz !.."), kYardim);
             return false;
@@ -718,18 +718,18 @@ bool TFDigerprbilgial::veritabaniIleri(int Kaynak) {
             UyariMesaj(QStringLiteral("Aktarılacak Lks Dönemini Seçmelisiniz !.."), kYardim);
             return false;
         }
-    } else if (Kaynak == VegaWindows && KaynakOgeNumarasi(EVegawinsirket->currentText()) == 0) {
+    } else if (Secilen == VegaWindows && KaynakOgeNumarasi(EVegawinsirket->currentText()) == 0) {
         UyariMesaj(QStringLiteral("Aktarılacak Vega Şirketini Seçmelisiniz !.."), kYardim);
         return false;
     }
-    if (Kaynak != Fet && Dm->DBK_Ormodb
-                             .scalar(QStringLiteral("SELECT Crsirano FROM Carikart "
-                                                    "ORDER BY Crsirano LIMIT 1"))
-                             .isValid())
+    if (Secilen != Fet && Dm->DBK_Ormodb
+                              .scalar(QStringLiteral("SELECT Crsirano FROM Carikart "
+                                                     "ORDER BY Crsirano LIMIT 1"))
+                              .isValid())
         UyariMesaj(QStringLiteral("Dikkat !.. Ormo Şirketinizde Önceden Açılmış Cari Kartlar Var. "
                                   "Bu nedenle %1 bilgileriniz eksik aktarılabilir. Bu işlemi "
                                   "boş bir şirkette yapmanızı öneririz.")
-                       .arg(Kaynak == Lks ? QStringLiteral("Lks den") : QStringLiteral("Vegadan")),
+                       .arg(Secilen == Lks ? QStringLiteral("Lks den") : QStringLiteral("Vegadan")),
                    kYardim);
     return true;
 }

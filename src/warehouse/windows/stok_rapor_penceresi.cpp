@@ -139,17 +139,17 @@ void StokFiltreBlogu::Kosullar(QStringList& Kosul, QVariantMap& Parametre) const
     }
 }
 
-bool StokFiltreBlogu::Sec(QWidget* Alan, QWidget* parent) {
-    if (!Alan)
+bool StokFiltreBlogu::Sec(QWidget* Secilen, QWidget* parent) {
+    if (!Secilen)
         return false;
     for (const StokRaporAlani* a : {&Kodbas, &Kodbit, &Adbas, &Adbit})
-        if (Alan == a->Alan) {
+        if (Secilen == a->Alan) {
             a->sec(parent);
             return true;
         }
     for (int i = 0; i < 3; ++i)
         for (QLineEdit* e : {EOzkod[i], ENozkod[i]})
-            if (e && Alan == e) {
+            if (e && Secilen == e) {
                 TFTiptanimla F(parent);
                 F.TipNo = kStokOzelKodTipi;
                 F.BSec->show();
@@ -157,7 +157,7 @@ bool StokFiltreBlogu::Sec(QWidget* Alan, QWidget* parent) {
                     e->setText(F.currentValue(QStringLiteral("Aciklama")).toString());
                 return true;
             }
-    if (Alan == ECarikod) {
+    if (Secilen == ECarikod) {
         CariSecimIstegi istek;
         istek.SiralamaTuru = 1;
         istek.SadeceSecim = true;
@@ -168,7 +168,7 @@ bool StokFiltreBlogu::Sec(QWidget* Alan, QWidget* parent) {
         }
         return true;
     }
-    if (Alan == EPersonel) {
+    if (Secilen == EPersonel) {
         int sirano = 0;
         QString kod, ad;
         if (PersonelSec(parent, sirano, kod, ad)) {

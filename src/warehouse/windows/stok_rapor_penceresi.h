@@ -69,7 +69,7 @@ public:
     // the window's, as their columns are.
     void Kosullar(QStringList& Kosul, QVariantMap& Parametre) const;
     // The picker of a field; false for a field of no picker.
-    bool Sec(QWidget* Alan, QWidget* parent);
+    bool Sec(QWidget* Secilen, QWidget* parent);
 
 private:
     QString tablo_;
