@@ -118,15 +118,19 @@ AnalizSatirlari EnCokSatanlar(ormo::db::Connection& c, const QString& Siralama) 
     QString sira = Siralama;
     if (sira != EnCokSatanTutarSiralamasi() && sira != EnCokSatanMiktarSiralamasi())
         sira = gecerli(stokSiralamalari(), Siralama, "StSirano", EnCokSatanTutarSiralamasi());
+    // The sales of every card in one pass over the movements, met by the cards on its key.
+    const QString kart = c.dialect().onePassGroupKey(QStringLiteral("Stsirano"));
     ormo::db::Query q(
         c, QStringLiteral("SELECT Stokkart.Stsirano AS StSirano, Stokkart.Stokkod AS Kod, "
                           "Stokkart.Stokadi AS Aciklama, h.TMiktar, h.TTutar, h.EnSonTarih, "
-                          "Stokkart.Alinan - Stokkart.Satilan AS Mevcut, h.Satsay FROM (SELECT "
-                          "Stsirano, SUM(Stasilmik) AS TMiktar, SUM(Stfiyat * Stasilmik) AS "
-                          "TTutar, MAX(Sttarih) AS EnSonTarih, COUNT(*) AS Satsay FROM Stokhar "
-                          "WHERE Sttur IN (2, 3, 7, 14) GROUP BY Stsirano) h INNER JOIN Stokkart "
-                          "ON Stokkart.Stsirano = h.Stsirano WHERE COALESCE(Stokkart.Aktif, 0) "
-                          "<> 1 ") +
+                          "Stokkart.Alinan - Stokkart.Satilan AS Mevcut, h.Satsay FROM (SELECT ") +
+               kart +
+               QStringLiteral(" AS Stsirano, SUM(Stasilmik) AS TMiktar, SUM(Stfiyat * Stasilmik) "
+                              "AS TTutar, MAX(Sttarih) AS EnSonTarih, COUNT(*) AS Satsay FROM "
+                              "Stokhar WHERE Sttur IN (2, 3, 7, 14) GROUP BY ") +
+               kart +
+               QStringLiteral(") h INNER JOIN Stokkart ON Stokkart.Stsirano = h.Stsirano WHERE "
+                              "COALESCE(Stokkart.Aktif, 0) <> 1 ") +
                sira);
     return oku(q, EnCokSatanAlanlari(), {QStringLiteral("EnSonTarih")}, {}, {});
 }
