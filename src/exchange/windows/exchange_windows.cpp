@@ -4,6 +4,7 @@
 #include "exchange/windows/tfbilgikopyala.h"
 #include "exchange/windows/tfdigerfirmayagonder.h"
 #include "exchange/windows/tfdigerprbilgial.h"
+#include "exchange/windows/tfexceldenal.h"
 #include "exchange/windows/tfexceldentumu.h"
 #include "exchange/windows/tfmuhfisaktar.h"
 #include "exchange/windows/tfposkasasatal.h"
@@ -52,6 +53,11 @@ void registerWindows() {
     });
     DiyalogKaydet(QStringLiteral("TFDigerprbilgial"), [](QWidget* p) {
         TFDigerprbilgial F(p);
+        F.exec();
+    });
+    // Opened from the list of imports; registered for the walks over the registry.
+    DiyalogKaydet(QStringLiteral("TFExceldenal"), [](QWidget* p) {
+        TFExceldenal F(p);
         F.exec();
     });
     DiyalogKaydet(QStringLiteral("TFExceldentumu"), [](QWidget* p) {
