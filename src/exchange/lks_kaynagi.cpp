@@ -126,8 +126,6 @@ LksAdimlari(KaynakBaglantisi& Kaynak, ormo::db::Connection& Sirket, const LksSec
         t.Sql = tumu(Kaynak, kartTablosu);
         t.SayimSql = KaynakSayimi(Kaynak, kartTablosu);
         t.Satir = [&Sirket, kartTablosu](int No, const KaynakKaydi& r) {
-            KaynakSatiri s;
-            s.Satirno = No;
             CariKart k;
             CariKartTemizle(k);
             k.Crsirano = r.Tam("LOGICALREF");
@@ -145,11 +143,7 @@ LksAdimlari(KaynakBaglantisi& Kaynak, ormo::db::Connection& Sirket, const LksSec
             k.Yetkili = r.Metin("INCHARGE", 30);
             k.Web = r.Metin("WEBADDR", 60);
             k.Banka1 = r.Metin("BANKBRANCHS1", 35);
-            s.Hata = AnahtarCakismasi(Sirket, kartTablosu, k.Crsirano, k.Carikod, false);
-            s.Etiketler = {k.Carikod, k.Unvan};
-            s.Alinir = true;
-            s.Kayit = std::move(k);
-            return s;
+            return KaynakKartSatiri(Sirket, kartTablosu, No, std::move(k));
         };
         adimlar.push_back(SorguAdimi(Kaynak, std::move(t)));
     }
@@ -243,8 +237,6 @@ LksAdimlari(KaynakBaglantisi& Kaynak, ormo::db::Connection& Sirket, const LksSec
                               });
         };
         t.Satir = [&Sirket, bellek, tablo](int No, const KaynakKaydi& r) {
-            KaynakSatiri s;
-            s.Satirno = No;
             StokKartBilgi k;
             StokkartTemizle(k);
             k.Stsirano = r.Tam("LOGICALREF");
@@ -252,11 +244,7 @@ LksAdimlari(KaynakBaglantisi& Kaynak, ormo::db::Connection& Sirket, const LksSec
             k.Stokadi = r.Metin("NAME", 50);
             k.Barkod = bellek->Barkodlar.value(k.Stsirano).left(25);
             k.Birim = bellek->Birimler.value(r.Tam("UNITSETREF")).left(10);
-            s.Hata = AnahtarCakismasi(Sirket, tablo, k.Stsirano, k.Stokkod, true);
-            s.Etiketler = {k.Stokkod, k.Stokadi};
-            s.Alinir = true;
-            s.Kayit = std::move(k);
-            return s;
+            return KaynakKartSatiri(Sirket, tablo, No, std::move(k));
         };
         adimlar.push_back(SorguAdimi(Kaynak, std::move(t)));
     }

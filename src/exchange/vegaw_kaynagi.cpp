@@ -116,8 +116,6 @@ VegawAdimlari(KaynakBaglantisi& Kaynak, ormo::db::Connection& Sirket, const Vega
         t.Sql = QStringLiteral("SELECT * FROM ") + Kaynak.Ad(tablo);
         t.SayimSql = KaynakSayimi(Kaynak, tablo);
         t.Satir = [&Sirket, tablo](int No, const KaynakKaydi& r) {
-            KaynakSatiri s;
-            s.Satirno = No;
             CariKart k;
             CariKartTemizle(k);
             k.Crsirano = r.Tam("IND");
@@ -130,11 +128,7 @@ VegawAdimlari(KaynakBaglantisi& Kaynak, ormo::db::Connection& Sirket, const Vega
             k.Vergi_da = r.Metin("VERGIDAIRESI", 20);
             k.Vergi_no = r.Metin("VERGINO", 20);
             k.Yetkili = r.Metin("YETKILI", 30);
-            s.Hata = AnahtarCakismasi(Sirket, tablo, k.Crsirano, k.Carikod, false);
-            s.Etiketler = {k.Carikod, k.Unvan};
-            s.Alinir = true;
-            s.Kayit = std::move(k);
-            return s;
+            return KaynakKartSatiri(Sirket, tablo, No, std::move(k));
         };
         adimlar.push_back(SorguAdimi(Kaynak, std::move(t)));
     }
@@ -170,8 +164,6 @@ VegawAdimlari(KaynakBaglantisi& Kaynak, ormo::db::Connection& Sirket, const Vega
                     .arg(Kaynak.Ad(tablo), Kaynak.Ad(firma("TBLKDVGRUPLARI")));
         t.SayimSql = KaynakSayimi(Kaynak, tablo);
         t.Satir = [&Sirket, tablo](int No, const KaynakKaydi& r) {
-            KaynakSatiri s;
-            s.Satirno = No;
             StokKartBilgi k;
             StokkartTemizle(k);
             k.Stsirano = r.Tam("IND");
@@ -180,11 +172,7 @@ VegawAdimlari(KaynakBaglantisi& Kaynak, ormo::db::Connection& Sirket, const Vega
             k.Fiyat1 = k.Fiyat4 = r.Sayi("ALISFIYATI");
             if (!r.Kayit().isNull(QStringLiteral("Kdvor")))
                 k.Kdvorani = KdvOraninGrubu(Sirket, r.Tam("Kdvor")).left(2);
-            s.Hata = AnahtarCakismasi(Sirket, tablo, k.Stsirano, k.Stokkod, true);
-            s.Etiketler = {k.Stokkod, k.Stokadi};
-            s.Alinir = true;
-            s.Kayit = std::move(k);
-            return s;
+            return KaynakKartSatiri(Sirket, tablo, No, std::move(k));
         };
         adimlar.push_back(SorguAdimi(Kaynak, std::move(t)));
     }

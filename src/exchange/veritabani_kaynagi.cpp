@@ -84,6 +84,28 @@ QString AnahtarCakismasi(ormo::db::Connection& Sirket, const QString& Tablo, int
         .arg(bizim);
 }
 
+KaynakSatiri KaynakKartSatiri(ormo::db::Connection& Sirket, const QString& Tablo, int No,
+                              CariKart Kart) {
+    KaynakSatiri s;
+    s.Satirno = No;
+    s.Hata = AnahtarCakismasi(Sirket, Tablo, Kart.Crsirano, Kart.Carikod, false);
+    s.Etiketler = {Kart.Carikod, Kart.Unvan};
+    s.Alinir = true;
+    s.Kayit = std::move(Kart);
+    return s;
+}
+
+KaynakSatiri KaynakKartSatiri(ormo::db::Connection& Sirket, const QString& Tablo, int No,
+                              StokKartBilgi Kart) {
+    KaynakSatiri s;
+    s.Satirno = No;
+    s.Hata = AnahtarCakismasi(Sirket, Tablo, Kart.Stsirano, Kart.Stokkod, true);
+    s.Etiketler = {Kart.Stokkod, Kart.Stokadi};
+    s.Alinir = true;
+    s.Kayit = std::move(Kart);
+    return s;
+}
+
 namespace {
 
 class SorguAdimiUygulamasi : public AktarimAdimi {

@@ -58,6 +58,12 @@ private:
 // (nor the source's with "-1", "-2" ...): why the run cannot go on, empty when it can.
 QString AnahtarCakismasi(ormo::db::Connection& Sirket, const QString& Tablo, int Anahtar,
                          const QString& Kod, bool Stok);
+// The row of source row No giving card Kart: taken, labelled by its code and name, and refused
+// with AnahtarCakismasi's text when its key names another card here.
+KaynakSatiri KaynakKartSatiri(ormo::db::Connection& Sirket, const QString& Tablo, int No,
+                              CariKart Kart);
+KaynakSatiri KaynakKartSatiri(ormo::db::Connection& Sirket, const QString& Tablo, int No,
+                              StokKartBilgi Kart);
 
 // A step over one statement of the source: every row as Satir turns it (numbered from 1).
 struct SorguAdimiTanimi {
