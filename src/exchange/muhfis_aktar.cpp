@@ -3,52 +3,105 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
+#include "platform/numeric/number_text.h"
 #include "shell/util/numbers_text_dates.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QSaveFile>
+#include <charconv>
 #include <functional>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
 constexpr char kMuhfisSatirSonu[] = "\r\n";
 
-// The shortest form of an amount, with a "." for its decimals.
-QString muhfisTutari(double Sayi) {
-    return QLocale::c().toString(Sayi, 'g', QLocale::FloatingPointShortest);
+// One row of Dfistemp as the files read it.
+struct MuhfisSatiri {
+    int Fis = 0;      // the voucher (Fishead.Sirano)
+    double Tarih = 0; // its date as a serial number
+    int Hesap = 0;    // the account's key
+    QString Hesapkod, Hesapadi, Aciklama;
+    double Borc = 0, Alacak = 0;
+};
+
+// A text padded with blanks on the right to Genislik characters (a longer one is kept whole),
+// in the file's bytes.
+QByteArray solaYasli(const QString& Metin, qsizetype Genislik) {
+    return Metin.leftJustified(Genislik).toUtf8();
 }
 
 // A text of an XML element as the file keeps it: its "<", ">" and "&" as entities, so that a
 // name cannot break the file.
-QString xmlMetni(const QString& Metin) {
-    return Metin.toHtmlEscaped().replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+QByteArray xmlMetni(const QString& Metin) {
+    return Metin.toHtmlEscaped().replace(QStringLiteral("&quot;"), QStringLiteral("\"")).toUtf8();
 }
 
+// The bytes of the last value asked for, made again only when the value changes: the lines of
+// a voucher share its number and date, and lines in a row often their description.
+template <typename Deger> class SonParca {
+public:
+    template <typename Yapici> const QByteArray& operator()(const Deger& Yeni, Yapici Yap) {
+        if (!var_ || !(Yeni == deger_)) {
+            deger_ = Yeni;
+            metin_ = Yap(deger_);
+            var_ = true;
+        }
+        return metin_;
+    }
+
+private:
+    bool var_ = false;
+    Deger deger_{};
+    QByteArray metin_;
+};
+
+// What a file writes for an account, made once for each account of the lines and again when a
+// line names the account otherwise.
+class HesapParcalari {
+public:
+    using Yapici = QByteArray (*)(const QString& Kod, const QString& Ad);
+    explicit HesapParcalari(Yapici Yap) : yap_(Yap) {}
+    const QByteArray& operator()(const MuhfisSatiri& s) {
+        Parca& p = parcalar_[s.Hesap];
+        if (!p.var || p.kod != s.Hesapkod || p.ad != s.Hesapadi) {
+            p = {true, s.Hesapkod, s.Hesapadi, yap_(s.Hesapkod, s.Hesapadi)};
+        }
+        return p.metin;
+    }
+
+private:
+    struct Parca {
+        bool var = false;
+        QString kod, ad;
+        QByteArray metin;
+    };
+    Yapici yap_;
+    std::unordered_map<int, Parca> parcalar_;
+};
+
 // The rows of Dfistemp in their order.
-bool satirlariOku(ormo::db::Connection& c, const std::function<void(const MuhfisSatiri&)>& Al) {
-    ormo::db::Query q(c, QStringLiteral("SELECT Sirano, Tarih, Hesapkod, Hesapadi, Aciklama, Borc, "
-                                        "Alacak FROM ") +
+void satirlariOku(ormo::db::Connection& c, const std::function<void(const MuhfisSatiri&)>& Al) {
+    ormo::db::Query q(c, QStringLiteral("SELECT Sirano, Tarih, Hesapfadr, Hesapkod, Hesapadi, "
+                                        "Aciklama, Borc, Alacak FROM ") +
                              c.work(QStringLiteral("Dfistemp")) +
                              QStringLiteral(" ORDER BY Sirano, Alacak, Satirno, Fsatsirano"));
     // Walked once, a row at a time: a million lines never stand in memory together.
     q.setForwardOnly(true);
-    q.open();
-    bool var = false;
     MuhfisSatiri s;
-    for (; !q.eof(); q.next()) {
+    for (q.open(); !q.eof(); q.next()) {
         s.Fis = q.value(0).toInt();
-        s.Tarih = ormo::db::dateFromSerial(q.value(1).toDouble());
-        s.Hesapkod = q.value(2).toString();
-        s.Hesapadi = q.value(3).toString();
-        s.Aciklama = q.value(4).toString();
-        s.Borc = q.value(5).toDouble();
-        s.Alacak = q.value(6).toDouble();
+        s.Tarih = q.value(1).toDouble();
+        s.Hesap = q.value(2).toInt();
+        s.Hesapkod = q.value(3).toString();
+        s.Hesapadi = q.value(4).toString();
+        s.Aciklama = q.value(5).toString();
+        s.Borc = q.value(6).toDouble();
+        s.Alacak = q.value(7).toDouble();
         Al(s);
-        var = true;
     }
-    return var;
 }
 
 bool bos(ormo::db::Connection& c) {
@@ -56,15 +109,20 @@ bool bos(ormo::db::Connection& c) {
                 .isValid();
 }
 
-// A file written a line at a time through a buffer.
+// A file written through a buffer that goes out a megabyte at a time.
 class MuhfisDosyasi {
 public:
     explicit MuhfisDosyasi(QSaveFile& Dosya) : dosya_(Dosya) { tampon_.reserve(kTampon + 4096); }
-    void satir(const QString& Metin) {
-        tampon_ += Metin.toUtf8();
-        tampon_ += kMuhfisSatirSonu;
+    // The buffer to append whole lines to, each ended by kMuhfisSatirSonu; satirBitti after each.
+    QByteArray& tampon() { return tampon_; }
+    void satirBitti() {
         if (tampon_.size() >= kTampon)
             bosalt();
+    }
+    void satir(QByteArrayView Metin) {
+        tampon_ += Metin;
+        tampon_ += kMuhfisSatirSonu;
+        satirBitti();
     }
     void bosalt() {
         dosya_.write(tampon_);
@@ -92,11 +150,40 @@ MuhfisSonucu dosyaYaz(ormo::db::Connection& c, const QString& Yol,
     return f.commit() ? MuhfisSonucu::Yazildi : MuhfisSonucu::Yazilamadi;
 }
 
+QDate tarihi(double Seri) {
+    return ormo::db::dateFromSerial(Seri);
+}
+
+// The text file's account: its code without points and its name in plain letters, each cut
+// and padded to its width.
+QByteArray metinHesabi(const QString& Kod, const QString& Ad) {
+    return solaYasli(NoktalariBoslukYap(Kod.left(20)).trimmed(), 20) +
+           solaYasli(TurkceHarfCevir(Ad).left(40).trimmed(), 40);
+}
+
+// The XML file's account: its code as stored and its name in plain letters, twice.
+QByteArray xmlHesabi(const QString& Kod, const QString& Ad) {
+    const QByteArray ad = xmlMetni(XmlMetinCevir(Ad));
+    return "<HesapKodu>" + xmlMetni(Kod) + "</HesapKodu>\r\n<HesapAdi>" + ad +
+           "</HesapAdi>\r\n<TCKimlikVergiNo></TCKimlikVergiNo>\r\n<FirmaAdi>" + ad +
+           "</FirmaAdi>\r\n";
+}
+
+void tamSayiEkle(QByteArray& Hedef, int Sayi, qsizetype Genislik) {
+    char metin[16];
+    const qsizetype n = std::to_chars(metin, metin + sizeof metin, Sayi).ptr - metin;
+    Hedef.append(metin, n);
+    if (n < Genislik)
+        Hedef.append(Genislik - n, ' ');
+}
+
 } // namespace
 
 int MuhfisSatirlariniGetir(ormo::db::Connection& Baglanti, const QDate& Bas, const QDate& Son) {
     const QString tablo = Baglanti.work(QStringLiteral("Dfistemp"));
-    Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo);
+    Baglanti.exec(Baglanti.dialect().emptyTable(tablo, Baglanti.transactionDepth() > 0));
+    // Inserted in the order the files read them, so that the work table and its index grow
+    // at their ends and are read back from front to end.
     ormo::db::Query q(
         Baglanti,
         QStringLiteral("INSERT INTO ") + tablo +
@@ -106,11 +193,12 @@ int MuhfisSatirlariniGetir(ormo::db::Connection& Baglanti, const QDate& Bas, con
                            "Hesplan.Hesapkod, Hesplan.Hesapadi, Fissat.Borc, Fissat.Alacak FROM "
                            "(Fishead INNER JOIN Fissat ON Fishead.Sirano = Fissat.Fhsirano) INNER "
                            "JOIN Hesplan ON Fissat.Hessirano = Hesplan.Sirano WHERE Fishead.Tarih "
-                           ">= :Bas AND Fishead.Tarih < :Son"));
+                           ">= :Bas AND Fishead.Tarih < :Son ORDER BY Fishead.Sirano, "
+                           "Fissat.Alacak, Fissat.Satirno, Fissat.Sirano"));
     q.bindDate(QStringLiteral("Bas"), Bas);
     q.bindDate(QStringLiteral("Son"), Son.addDays(1));
     q.execSql();
-    return Baglanti.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + tablo).toInt();
+    return q.rowsAffected();
 }
 
 QString NoktalariBoslukYap(const QString& Metin) {
@@ -125,74 +213,86 @@ int FisSatirNoVer::operator()(int Fis) {
     return ++no_;
 }
 
-QString MuhfisMetinSatiri(const MuhfisSatiri& s, int Satirno) {
-    QString isaret;
-    if (s.Borc != 0)
-        isaret += QStringLiteral("B ");
-    if (s.Alacak != 0)
-        isaret += QStringLiteral("A ");
-    const QString miktar = s.Alacak != 0
-                               ? muhfisTutari(s.Alacak)
-                               : (s.Borc != 0 ? muhfisTutari(s.Borc) : QStringLiteral("0"));
-    return QStringLiteral("M P ") + QString::number(s.Fis).leftJustified(10) +
-           s.Tarih.toString(QStringLiteral("dd.MM.yyyy")).leftJustified(15) +
-           QString::number(Satirno).leftJustified(10) +
-           NoktalariBoslukYap(s.Hesapkod.left(20)).trimmed().leftJustified(20) +
-           TurkceHarfCevir(s.Hesapadi).left(40).trimmed().leftJustified(40) +
-           TurkceHarfCevir(s.Aciklama).left(40).trimmed().leftJustified(50) + isaret +
-           miktar.rightJustified(20);
-}
-
 MuhfisSonucu MuhfisMetinYaz(ormo::db::Connection& Baglanti, const QString& Klasor) {
     return dosyaYaz(
         Baglanti, QDir(Klasor).filePath(QStringLiteral("Muhfis.txt")), [&](MuhfisDosyasi& d) {
             FisSatirNoVer no;
-            satirlariOku(Baglanti,
-                         [&](const MuhfisSatiri& s) { d.satir(MuhfisMetinSatiri(s, no(s.Fis))); });
+            SonParca<std::pair<int, double>> fisTarih;
+            SonParca<QString> aciklama;
+            HesapParcalari hesap(metinHesabi);
+            QByteArray tutar;
+            satirlariOku(Baglanti, [&](const MuhfisSatiri& s) {
+                QByteArray& b = d.tampon();
+                b += "M P ";
+                b += fisTarih({s.Fis, s.Tarih}, [](const std::pair<int, double>& f) -> QByteArray {
+                    return solaYasli(QString::number(f.first), 10) +
+                           solaYasli(tarihi(f.second).toString(QStringLiteral("dd.MM.yyyy")), 15);
+                });
+                tamSayiEkle(b, no(s.Fis), 10);
+                b += hesap(s);
+                b += aciklama(s.Aciklama, [](const QString& a) -> QByteArray {
+                    return solaYasli(TurkceHarfCevir(a).left(40).trimmed(), 50);
+                });
+                if (s.Borc != 0)
+                    b += "B ";
+                if (s.Alacak != 0)
+                    b += "A ";
+                // The credit when there is one, else the debit, else 0, right-aligned.
+                tutar.clear();
+                ormo::numeric::appendPlainNumber(tutar, s.Alacak != 0 ? s.Alacak : s.Borc, '.');
+                if (tutar.size() < 20)
+                    b.append(20 - tutar.size(), ' ');
+                b += tutar;
+                b += kMuhfisSatirSonu;
+                d.satirBitti();
+            });
         });
 }
 
 MuhfisSonucu MuhfisXmlYaz(ormo::db::Connection& Baglanti, const QString& Klasor) {
     return dosyaYaz(
         Baglanti, QDir(Klasor).filePath(QStringLiteral("Muhfis.xml")), [&](MuhfisDosyasi& d) {
-            const auto satir = [&d](const QString& Metin) { d.satir(Metin); };
-            const auto kayit = [&](const QString& Tarih, const QString& Belge, const QString& Kod,
-                                   const QString& Ad, const QString& Borc, const QString& Alacak) {
-                satir(QStringLiteral("<TeknoMax_Kayit>"));
-                satir(QStringLiteral("<BelgeTarihi>") + Tarih + QStringLiteral("</BelgeTarihi>"));
-                satir(QStringLiteral("<BelgeNo>") + Belge + QStringLiteral("</BelgeNo>"));
-                satir(QStringLiteral("<HesapKodu>") + xmlMetni(Kod) +
-                      QStringLiteral("</HesapKodu>"));
-                const QString ad = xmlMetni(XmlMetinCevir(Ad));
-                satir(QStringLiteral("<HesapAdi>") + ad + QStringLiteral("</HesapAdi>"));
-                satir(QStringLiteral("<TCKimlikVergiNo></TCKimlikVergiNo>"));
-                satir(QStringLiteral("<FirmaAdi>") + ad + QStringLiteral("</FirmaAdi>"));
-                if (!Borc.isEmpty())
-                    satir(QStringLiteral("<Borc>") + Borc + QStringLiteral("</Borc>"));
-                if (!Alacak.isEmpty())
-                    satir(QStringLiteral("<Alacak>") + Alacak + QStringLiteral("</Alacak>"));
-                satir(QStringLiteral("</TeknoMax_Kayit>"));
-            };
-            satir(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-            satir(QStringLiteral("<dataroot xmlns:od=\"urn:schemas-microsoft-com:officedata\" "
-                                 "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"  "
-                                 "xsi:noNamespaceSchemaLocation=\"TeknoMax_Kayit.xsd\" "
-                                 "generated=\"2008-03-08T14:25:23\">"));
+            d.satir("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+            d.satir("<dataroot xmlns:od=\"urn:schemas-microsoft-com:officedata\" "
+                    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"  "
+                    "xsi:noNamespaceSchemaLocation=\"TeknoMax_Kayit.xsd\" "
+                    "generated=\"2008-03-08T14:25:23\">");
             // Every account of the chart first, used or not.
             ormo::db::Query h(Baglanti, QStringLiteral("SELECT Hesapkod, Hesapadi FROM Hesplan "
                                                        "ORDER BY Hesapkod"));
             h.setForwardOnly(true);
-            for (h.open(); !h.eof(); h.next())
-                kayit({}, {}, h.asText(QStringLiteral("Hesapkod")),
-                      h.asText(QStringLiteral("Hesapadi")), QStringLiteral("0"),
-                      QStringLiteral("0"));
+            for (h.open(); !h.eof(); h.next()) {
+                QByteArray& b = d.tampon();
+                b += "<TeknoMax_Kayit>\r\n<BelgeTarihi></BelgeTarihi>\r\n<BelgeNo></BelgeNo>\r\n";
+                b += xmlHesabi(h.asText(QStringLiteral("Hesapkod")),
+                               h.asText(QStringLiteral("Hesapadi")));
+                b += "<Borc>0</Borc>\r\n<Alacak>0</Alacak>\r\n</TeknoMax_Kayit>\r\n";
+                d.satirBitti();
+            }
             h.close();
+            SonParca<double> tarih;
+            HesapParcalari hesap(xmlHesabi);
             satirlariOku(Baglanti, [&](const MuhfisSatiri& s) {
-                kayit(s.Tarih.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00"),
-                      QStringLiteral("123"), s.Hesapkod, s.Hesapadi,
-                      s.Borc != 0 ? muhfisTutari(s.Borc) : QString(),
-                      s.Alacak != 0 ? muhfisTutari(s.Alacak) : QString());
+                QByteArray& b = d.tampon();
+                b += "<TeknoMax_Kayit>\r\n<BelgeTarihi>";
+                b += tarih(s.Tarih, [](double t) -> QByteArray {
+                    return tarihi(t).toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+                });
+                b += "T00:00:00</BelgeTarihi>\r\n<BelgeNo>123</BelgeNo>\r\n";
+                b += hesap(s);
+                if (s.Borc != 0) {
+                    b += "<Borc>";
+                    ormo::numeric::appendPlainNumber(b, s.Borc, '.');
+                    b += "</Borc>\r\n";
+                }
+                if (s.Alacak != 0) {
+                    b += "<Alacak>";
+                    ormo::numeric::appendPlainNumber(b, s.Alacak, '.');
+                    b += "</Alacak>\r\n";
+                }
+                b += "</TeknoMax_Kayit>\r\n";
+                d.satirBitti();
             });
-            satir(QStringLiteral("</dataroot>"));
+            d.satir("</dataroot>");
         });
 }

@@ -29,16 +29,6 @@ private:
     int no_ = -1;
 };
 
-// One line of Dfistemp as the files write it.
-struct MuhfisSatiri {
-    int Fis = 0; // the voucher (Fishead.Sirano)
-    QDate Tarih;
-    QString Hesapkod, Hesapadi, Aciklama;
-    double Borc = 0, Alacak = 0;
-};
-// The line of "Muhfis.txt" (without its line end).
-QString MuhfisMetinSatiri(const MuhfisSatiri& Satir, int Satirno);
-
 enum class MuhfisSonucu { Bos, Yazildi, Yazilamadi };
 // Remove the file of their name in Klasor first; write nothing when Dfistemp is empty.
 MuhfisSonucu MuhfisMetinYaz(ormo::db::Connection& Baglanti, const QString& Klasor);

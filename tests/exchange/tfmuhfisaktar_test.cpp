@@ -33,12 +33,13 @@ protected:
             "INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (1, '120.01.005', 'Ali & "
             "Oğul <Ltd>'), (2, '600', 'Satışlar'), (3, '100', 'Kasa')"));
         // Voucher 7: a debit, a credit and a line of neither, typed in another order; voucher 8
-        // the next day; voucher 9 after the range.
+        // the next day, of an amount whose shortest form has an exponent; voucher 9 after the
+        // range.
         fis(7, QDate(2026, 3, 10),
             {{11, 5, 1, 1250.5, 0, "Satış"},
              {12, 3, 2, 0, 1250.5, "Satış"},
              {13, 9, 3, 0, 0, "Sıfır"}});
-        fis(8, QDate(2026, 3, 11), {{14, 1, 3, 10, 0, "Kasa"}});
+        fis(8, QDate(2026, 3, 11), {{14, 1, 3, 2000000, 0, "Kasa"}});
         fis(9, QDate(2026, 4, 1), {{15, 1, 3, 10, 0, "Nisan"}});
         for (const char* ad : {"Muhfis.txt", "Muhfis.xml"})
             QFile::remove(dosya(ad));
@@ -113,7 +114,7 @@ TEST_P(MuhfisAktar, TheTextFileMarksNumbersAndAlignsEveryLine) {
                         "1250.5"),
                   satir("7", "10.03.2026", "1", "100", "Kasa", "Sifir", "", "0"),
                   satir("7", "10.03.2026", "2", "600", "Satislar", "Satis", "A ", "1250.5"),
-                  satir("8", "11.03.2026", "0", "100", "Kasa", "Kasa", "B ", "10"),
+                  satir("8", "11.03.2026", "0", "100", "Kasa", "Kasa", "B ", "2000000"),
               }));
     EXPECT_FALSE(QFile::exists(dosya("Muhfis.xml")));
 }
@@ -150,7 +151,7 @@ TEST_P(MuhfisAktar, TheXmlFileListsEveryAccountFirstAndKeepsItsNamesWellFormed) 
                             QStringLiteral("<HesapAdi>Kasa</HesapAdi>"),
                             QStringLiteral("<TCKimlikVergiNo></TCKimlikVergiNo>"),
                             QStringLiteral("<FirmaAdi>Kasa</FirmaAdi>"),
-                            QStringLiteral("<Borc>10</Borc>"),
+                            QStringLiteral("<Borc>2000000</Borc>"),
                             QStringLiteral("</TeknoMax_Kayit>"),
                             QStringLiteral("</dataroot>")};
     EXPECT_EQ(satirlar("Muhfis.xml"), beklenen);

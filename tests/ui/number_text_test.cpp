@@ -1,5 +1,6 @@
 #include "platform/numeric/number_text.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +30,28 @@ TEST(NumberText, AmountsShowTheDecimalCommaAndTheThousandsPointWhereTheyHaveOne)
                   QString::fromLatin1(c.ungrouped))
             << c.value;
     }
+}
+
+TEST(NumberText, PlainNumbersKeepFifteenDigitsAndNeverAnExponent) {
+    struct Case {
+        double value;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {1250.5, "1250,5"}, {2000000, "2000000"},       {-12.5, "-12,5"},
+        {0.1 + 0.2, "0,3"}, {1e-6, "0,000001"},         {-1e-9, "0"},
+        {-0.0, "0"},        {1e15, "1000000000000000"}, {123456789.125, "123456789,125"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ormo::numeric::plainNumber(c.value), QString::fromLatin1(c.plain)) << c.value;
+        // Appended after what a buffer holds already, with the point a file asks for.
+        QByteArray b("x.");
+        ormo::numeric::appendPlainNumber(b, c.value, '.');
+        EXPECT_EQ(b, QByteArray("x.") + QByteArray(c.plain).replace(',', '.')) << c.value;
+    }
+    QByteArray b;
+    ormo::numeric::appendPlainNumber(b, std::nan(""), '.');
+    EXPECT_TRUE(b.isEmpty());
 }
 
 } // namespace

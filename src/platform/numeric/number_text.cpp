@@ -2,6 +2,8 @@
 
 #include "platform/numeric/decimal_round.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace ormo::numeric {
@@ -53,21 +55,34 @@ QString ungroupedNumber(double value, int decimals) {
 }
 
 QString plainNumber(double value) {
+    QByteArray text;
+    appendPlainNumber(text, value, ',');
+    return QString::fromLatin1(text);
+}
+
+void appendPlainNumber(QByteArray& out, double value, char point) {
     if (std::isnan(value) || std::isinf(value))
-        return {};
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<qint64>(value));
-    QString s = QString::number(value, 'g', 15);
-    if (s.contains(u'e'))
-        s = QString::number(value, 'f', 6);
-    if (s.contains(u'.'))
-        while (s.endsWith(u'0'))
-            s.chop(1);
-    if (s.endsWith(u'.'))
-        s.chop(1);
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s.replace(u'.', u',');
+        return;
+    char text[64];
+    char* const end = text + sizeof text;
+    char* last;
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        last = std::to_chars(text, end, static_cast<qint64>(value)).ptr;
+    } else {
+        last = std::to_chars(text, end, value, std::chars_format::general, 15).ptr;
+        if (std::find(text, last, 'e') != last)
+            last = std::to_chars(text, end, value, std::chars_format::fixed, 6).ptr;
+        if (std::find(text, last, '.') != last) {
+            while (last[-1] == '0')
+                --last;
+            if (last[-1] == '.')
+                --last;
+        }
+    }
+    if (last - text == 2 && text[0] == '-' && text[1] == '0')
+        last = std::copy_n("0", 1, text);
+    std::replace(text, last, '.', point);
+    out.append(text, last - text);
 }
 
 bool parseNumber(const QString& text, double& value) {

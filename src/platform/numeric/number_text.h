@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace ormo::numeric {
@@ -16,6 +17,9 @@ QString ungroupedNumber(double value, int decimals);
 // Up to 15 significant digits with the decimal comma, no grouping and no exponent, as typed
 // ("12,5", "1500", "0,000001"); empty for a value that is not a number.
 QString plainNumber(double value);
+// The same digits appended to `out` with `point` before the decimals, for files that write
+// numbers by the million ("1250.5", "2000000"); nothing for a value that is not a number.
+void appendPlainNumber(QByteArray& out, double value, char point);
 // Reads a typed number the Turkish way, whatever the system's locale: "," before the decimals,
 // and "." between thousands when a "," follows ("1.250,50"); alone, "." is taken as the decimal
 // point ("12.5"). False when it is not a number; an empty text reads as 0.
