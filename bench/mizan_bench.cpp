@@ -2,12 +2,13 @@
 // each with 10 groups of 10 posting accounts) over two years: the trial balance of the year as
 // the window builds it (its first page of accounts, then every account rolled up, its work table
 // written) and the sub-ledger of one ledger account with its sub-accounts, its first part (what
-// the window shows first) and every part. Each prints first_s, whole_s and rss_mb (resident memory
-// the report added). Over the same books the consistency test of every voucher and the closing
-// voucher: test_s, closing_s (and first_repair_s, the one repair of the lines' empty quantities).
-// Over the same books the balance sheet and the detailed income statement of their templates,
-// computed for the last day: whole_s and rss_mb of each (the definitions in a general database
-// of their own, an SQLite file as at a seat).
+// the window shows first) and every part, each line kept as the window keeps it for printing.
+// Each prints first_s, whole_s and rss_mb (resident memory the report added). Over the same
+// books the consistency test of every voucher and the closing voucher: test_s, closing_s (and
+// first_repair_s, the one repair of the lines' empty quantities). Over the same books the
+// balance sheet and the detailed income statement of their templates, computed for the last
+// day: whole_s and rss_mb of each (the definitions in a general database of their own, an SQLite
+// file as at a seat).
 // SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
 #include "ledger/hatali_fisler.h"
@@ -20,6 +21,7 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "platform/report_data/data_set.h"
 #include "workdb/work_tables.h"
 
 #include "bench_support.h"
@@ -153,12 +155,18 @@ void BM_Muavin(benchmark::State& state) {
         ormo::db::Query q(d.baglanti);
         MuavinToplami toplam;
         const MuavinGunleri gunler = MuavinGunleriOku(d.baglanti, i, &toplam);
+        ormo::report::DataSet satirlar;
         int satir = 0;
         double ilk = 0;
         for (QDate bas = i.Bastar; bas.isValid();) {
             const QDate son = MuavinParcaSonu(gunler, bas, satir == 0 ? 300 : 2000, i.Bittar);
             MuavinAc(q, i, bas, son);
-            for (; !q.eof(); q.next())
+            // Every line into the report's rows, as the window keeps them for printing.
+            if (satirlar.columnCount() == 0)
+                satirlar = ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih")});
+            else
+                satirlar.addRows(q);
+            for (q.first(); !q.eof(); q.next())
                 ++satir;
             q.close();
             if (ilk == 0)

@@ -84,8 +84,6 @@ void MuhasebeFisTablolariTanimla(ormo::db::Schema& schema) {
         const QString ad = QString::fromLatin1(sutun);
         fishead.index(ad + QStringLiteral("Sirano"), {ad, QStringLiteral("Sirano")});
     }
-    // An account's lines and their sums are read by Hessirano alone: the amounts ride in its
-    // index.
     schema.table(QStringLiteral("Fissat"))
         .counter(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Fhsirano"))
@@ -101,18 +99,20 @@ void MuhasebeFisTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Aciklama"), 50)
         .real(QStringLiteral("Mikborc"))
         .real(QStringLiteral("Mikalac"))
-        .index(QStringLiteral("Hessirano"),
-               {QStringLiteral("Hessirano"), QStringLiteral("Borc"), QStringLiteral("Alacak")})
         // A voucher's lines by its key; the trial balance sums them by account over the
         // vouchers of a range from this index alone.
         .index(QStringLiteral("Fhsirano"),
                {QStringLiteral("Fhsirano"), QStringLiteral("Hessirano"), QStringLiteral("Borc"),
                 QStringLiteral("Alacak"), QStringLiteral("Mikborc"), QStringLiteral("Mikalac")})
-        // The sub-ledger and the monthly state read an account's lines by date; every save
-        // writes the voucher's date onto its lines. The financial statements sum every
-        // account's lines up to a date from this index alone.
+        // An account's lines and their sums are read by Hessirano, the amounts riding in the
+        // index; the sub-ledger and the monthly state read them by date, and every save writes
+        // the voucher's date onto its lines. The financial statements sum every account's lines
+        // up to a date from this index alone. It holds what an index of the account and its
+        // amounts held, which is retired: with both, MariaDB could walk every line of an account
+        // for each part of a sub-ledger's range instead of the part's days alone.
         .index(QStringLiteral("HesapTarih"), {QStringLiteral("Hessirano"), QStringLiteral("Tarih"),
-                                              QStringLiteral("Borc"), QStringLiteral("Alacak")});
+                                              QStringLiteral("Borc"), QStringLiteral("Alacak")})
+        .retireIndex(QStringLiteral("Hessirano"));
     // The archive of deleted vouchers: the header stamped with who deleted it and when, its
     // lines as they were. Keys are kept as stored, never given anew, and may repeat.
     {
