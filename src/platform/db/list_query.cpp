@@ -1315,6 +1315,8 @@ void ListQuery::countPlace() const {
 }
 
 int ListQuery::placeBefore(const QVariantList& found) const {
+    if (!halves_.empty())
+        return unionPlaceBefore(found);
     return countRanges(rangesBefore(found), 0);
 }
 
@@ -1357,20 +1359,22 @@ int ListQuery::placeAtOrAfter(const QString& field, const QString& text) const {
     if (!leads(field))
         return -1;
     if (!halves_.empty())
-        return unionPlaceAtOrAfter(text);
+        return unionPlaceWhere(field, QStringLiteral("%1 >= :Gm1"), {text}, false);
     if (grouped_ > 0)
         return groupPlaceAtOrAfter(text, false);
     return placeOfFirst(terms_[0].expression + QStringLiteral(" >= :Gm1"), {text});
 }
 
 int ListQuery::placeOfPrefix(const QString& field, const QString& text) const {
-    if (!leads(field) || !halves_.empty() || grouped_ > 0)
+    if (!leads(field) || grouped_ > 0)
         return placeAtOrAfter(field, text);
     const QString wanted = trUpper(text);
-    return placeOfFirst(terms_[0].expression + QStringLiteral(" >= :Gm1"), {text}, false,
-                        [&](const QVariantList& found) {
-                            return trUpper(found.value(0).toString()).startsWith(wanted);
-                        });
+    const auto begins = [&](const QVariantList& found) {
+        return trUpper(found.value(0).toString()).startsWith(wanted);
+    };
+    if (!halves_.empty())
+        return unionPlaceWhere(field, QStringLiteral("%1 >= :Gm1"), {text}, false, begins);
+    return placeOfFirst(terms_[0].expression + QStringLiteral(" >= :Gm1"), {text}, false, begins);
 }
 
 int ListQuery::placeWhere(const QString& field, const QString& condition,
