@@ -54,6 +54,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QThreadPool>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -388,5 +389,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_bench: %s\n", e.what());
         return 1;
     }
+    // A place still counted on a connection of its own ends before the program does.
+    QThreadPool::globalInstance()->waitForDone();
     return 0;
 }

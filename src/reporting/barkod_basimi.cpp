@@ -86,17 +86,20 @@ QString BarkodUrunListesi(int Grup, int AltGrup) {
     return QStringLiteral("SELECT ") +
            sutunlar.arg(QStringLiteral("Stokkart.Barkod"), QStringLiteral("Stokkart.Stsirano"),
                         QStringLiteral("0")) +
-           QStringLiteral(" FROM Stokkart") + kKdv + QStringLiteral(" WHERE ") + kosul +
+           // The cards are read in the order's index: "barcode not empty", unlike "above
+           // empty", names no range of the barcodes' index, which holds nearly every card.
+           QStringLiteral(" FROM Stokkart") + kKdv + QStringLiteral(" WHERE ") +
+           QString(kosul).replace(QStringLiteral("Stokkart.Barkod > ''"),
+                                  QStringLiteral("Stokkart.Barkod <> ''")) +
            QStringLiteral(" UNION ALL SELECT ") +
            sutunlar.arg(QStringLiteral("Stekbar.Barkod"), QStringLiteral("-Stekbar.Sirano"),
                         QStringLiteral("Stekbar.Sirano")) +
            QStringLiteral(" FROM Stokkart INNER JOIN Stekbar ON Stekbar.Stsirano = "
                           "Stokkart.Stsirano") +
+           // The extra barcodes, far fewer, over their barcodes' index.
            kKdv + QStringLiteral(" WHERE ") +
-           // Not a range of the barcodes' index, which would be read in its own order and
-           // sorted: the extra barcodes are read card by card in the order's index.
            QString(kosul).replace(QStringLiteral("Stokkart.Barkod > ''"),
-                                  QStringLiteral("Stekbar.Barkod <> ''"));
+                                  QStringLiteral("Stekbar.Barkod > ''"));
 }
 
 QString RenkBedenListesi() {

@@ -252,9 +252,9 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     // The items falling due: their kinds narrow them further than the due date, whose index
     // would walk every paid item of the past.
     {QStringLiteral("TRCekvadegec"), QStringLiteral("Cek.Cvade, Cek.Csirano")},
-    // The barcode screen's extra barcodes: the cards walked in the order's index, each card's
-    // extra barcodes sorted among themselves (the file engine cannot tell that the walk gives
-    // one row a card); the cards' own half reads its index alone.
+    // The barcode screen's extra barcodes, far fewer than the cards: read over their barcodes'
+    // index and sorted, where a walk of the cards in the order would visit every card without
+    // one; the cards' own half reads its index alone.
     {QStringLiteral("TFBarkodbas"), QStringLiteral("Stokadi, Stsirano, Ekbar")},
     {QStringLiteral("TFBarkodbas"), QStringLiteral("Stokkod, Stsirano, Ekbar")},
 };

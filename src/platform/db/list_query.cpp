@@ -1352,7 +1352,13 @@ int ListQuery::placeOf(const QString& field, const QVariant& value) const {
 bool ListQuery::leads(const QString& field) const {
     if (!halves_.empty())
         return halves_.front()->leads(field);
-    return sliced_ && !terms_.empty() && !terms_[0].descending && terms_[0].name == field.toLower();
+    if (!sliced_ || terms_.empty() || terms_[0].descending)
+        return false;
+    // The field by its name in the order, or by an alias the select gives the order's column
+    // (a recipe's name, ordered by the recipe's column).
+    const QString name = field.toLower();
+    return terms_[0].name == name ||
+           aliases_.value(name).compare(terms_[0].expression, Qt::CaseInsensitive) == 0;
 }
 
 int ListQuery::placeAtOrAfter(const QString& field, const QString& text) const {
