@@ -54,6 +54,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QThreadPool>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -165,12 +166,14 @@ Olcum liste(ormo::ui::ListWindow& w, double acilis, double once) {
         if (h->isSectionHidden(sutun))
             continue;
         g->scrollTo(w.rows().index(0, sutun));
+        // Until the rows are shown: an order that shows none before its count (its groups'
+        // directory read off the window's thread) shows them when the count arrives.
         const double sira = adim(
             [&] {
                 QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                                   QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
             },
-            hep);
+            [&] { return !w.rows().countPending() || w.rows().rowCount() > 0; });
         o.sort = std::max(o.sort, sira);
         double sayim = yer();
         double arama = -1;
@@ -388,5 +391,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_bench: %s\n", e.what());
         return 1;
     }
+    // A place still counted on a connection of its own ends before the program does.
+    QThreadPool::globalInstance()->waitForDone();
     return 0;
 }

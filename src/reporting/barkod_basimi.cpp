@@ -81,15 +81,22 @@ QString BarkodUrunListesi(int Grup, int AltGrup) {
         "Stokkart.Fiyat5 AS Fiyat5, Stokkart.Fiyat6 AS Fiyat6, Stokkart.Ozkod1 AS Ozkod1, "
         "Stokkart.Ozkod2 AS Ozkod2, Stokkart.Ozkod3 AS Ozkod3, Stokkart.Stoknot AS Stoknot, "
         "Stokkart.Kisaismi AS Kisaismi, Stokkart.Lokasyon AS Lokasyon, (Stokkart.Alinan - "
-        "Stokkart.Satilan) AS Miktar, Kdvorans.Kdvorani AS Kdvor, %2 AS Satir");
+        "Stokkart.Satilan) AS Miktar, Kdvorans.Kdvorani AS Kdvor, %2 AS Satir, %3 AS Ekbar");
     const QString kosul = grupKosulu(Grup, AltGrup);
     return QStringLiteral("SELECT ") +
-           sutunlar.arg(QStringLiteral("Stokkart.Barkod"), QStringLiteral("Stokkart.Stsirano")) +
-           QStringLiteral(" FROM Stokkart") + kKdv + QStringLiteral(" WHERE ") + kosul +
+           sutunlar.arg(QStringLiteral("Stokkart.Barkod"), QStringLiteral("Stokkart.Stsirano"),
+                        QStringLiteral("0")) +
+           // The cards are read in the order's index: "barcode not empty", unlike "above
+           // empty", names no range of the barcodes' index, which holds nearly every card.
+           QStringLiteral(" FROM Stokkart") + kKdv + QStringLiteral(" WHERE ") +
+           QString(kosul).replace(QStringLiteral("Stokkart.Barkod > ''"),
+                                  QStringLiteral("Stokkart.Barkod <> ''")) +
            QStringLiteral(" UNION ALL SELECT ") +
-           sutunlar.arg(QStringLiteral("Stekbar.Barkod"), QStringLiteral("Stekbar.Sirano")) +
+           sutunlar.arg(QStringLiteral("Stekbar.Barkod"), QStringLiteral("-Stekbar.Sirano"),
+                        QStringLiteral("Stekbar.Sirano")) +
            QStringLiteral(" FROM Stokkart INNER JOIN Stekbar ON Stekbar.Stsirano = "
                           "Stokkart.Stsirano") +
+           // The extra barcodes, far fewer, over their barcodes' index.
            kKdv + QStringLiteral(" WHERE ") +
            QString(kosul).replace(QStringLiteral("Stokkart.Barkod > ''"),
                                   QStringLiteral("Stekbar.Barkod > ''"));

@@ -11,9 +11,10 @@ class Connection;
 // list, the ways items are gathered, the serial barcodes and the label text files.
 
 // The item list: every card with a barcode and every extra barcode of a card (Stekbar), one row
-// each, with the card's data, Miktar (bought - sold) and Kdvor (the VAT rate); Satir is unique in
-// each half (the card's key, the extra barcode's key). Grup -1 all cards, 0 cards without a
-// group; AltGrup -1 none: the condition binds :Grup and :Altgrup.
+// each, with the card's data, Miktar (bought - sold) and Kdvor (the VAT rate). Satir, the row's
+// key, is unique over the list: the card's key for its own barcode, minus the extra barcode's key
+// for the others; Ekbar is 0 for the card's own, the extra barcode's key for the others. Grup -1
+// all cards, 0 cards without a group; AltGrup -1 none: the condition binds :Grup and :Altgrup.
 QString BarkodUrunListesi(int Grup, int AltGrup);
 // The colour/size list: every colour/size row with a barcode and its item's data.
 QString RenkBedenListesi();

@@ -316,14 +316,16 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Barkod"), {QStringLiteral("Barkod")});
     // The orders of the card picker and the card list, each closed by the key it breaks ties
     // with and carrying the passive flag the lists leave out, so that counting the rows before
-    // a place reads the index alone; the flag alone counts the whole list.
+    // a place reads the index alone; the flag alone counts the whole list. The code's and the
+    // name's carry the barcode as well, which the barcode screen's item list asks for.
     for (const char* alan :
          {"Stokkod", "Stokadi", "Birim", "Barkod", "Fiyat1", "Fiyat4", "Sipariskodu", "Ozkod1",
           "Ozkod2", "Ozkod3", "Minfiyat", "Maxfiyat", "Stoknot", "Muhalkod", "Muhsatkod"}) {
         const QString a = QString::fromLatin1(alan);
-        t.index(a + QStringLiteral("Liste"),
-                {a, QStringLiteral("Stsirano"), QStringLiteral("Aktif")})
-            .retireIndex(a + QStringLiteral("Sira"));
+        QStringList sutunlar{a, QStringLiteral("Stsirano"), QStringLiteral("Aktif")};
+        if (a == u"Stokkod" || a == u"Stokadi")
+            sutunlar << QStringLiteral("Barkod");
+        t.index(a + QStringLiteral("Liste"), sutunlar).retireIndex(a + QStringLiteral("Sira"));
     }
     t.index(QStringLiteral("Aktif"), {QStringLiteral("Aktif")});
     // The cards filed under a menu of the web shop, counted per menu entry.

@@ -230,6 +230,63 @@ TEST_P(ListUnionTest, SeeksTypedTextsInTheOrder) {
     }
 }
 
+// A row found far from both ends (a key, a typed text) stands at an estimated place until its
+// place is counted: the rows about it are those about it in the whole read, and the count, here
+// or on a copy of the list off the window's thread, puts it where the whole read has it. A text
+// no row begins with finds nothing.
+TEST_P(ListUnionTest, ARowFoundFarFromBothEndsIsReadFromItselfUntilItsPlaceIsCounted) {
+    struct Durum {
+        const char* sira;
+        const char* metin; // null: the key of the row in the middle
+    };
+    const Durum durumlar[] = {{"Tarih, Sirano", nullptr},
+                              {"Ad, Sirano", nullptr},
+                              {"Tutar DESC, Sirano", nullptr},
+                              {"Ad, Sirano", "SU 3"},
+                              {"Ad, Sirano", "çam 2"}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.sira) + " / " + (d.metin ? d.metin : "key"));
+        const QString sira = QString::fromLatin1(d.sira);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Satir"));
+        const int n = static_cast<int>(anahtarlar.size());
+        int gercek = n / 2 + 13;
+        const auto l = liste(sira);
+        l->setCountedReach(200);
+        l->count();
+        int yer = -1;
+        if (d.metin) {
+            const QString metin = ormo::db::trUpper(QString::fromUtf8(d.metin));
+            const QVariantList adlar = butun(sira, QStringLiteral("Ad"));
+            gercek = -1;
+            for (int r = 0; r < n && gercek < 0; ++r)
+                if (ormo::db::trUpper(adlar[r].toString()).startsWith(metin))
+                    gercek = r;
+            ASSERT_GT(gercek, 200);
+            ASSERT_LT(gercek, n - 200);
+            yer = l->placeOfPrefix(QStringLiteral("Ad"), QString::fromUtf8(d.metin));
+        } else {
+            yer = l->placeOf(QStringLiteral("Satir"), anahtarlar[gercek]);
+        }
+        ASSERT_GE(yer, 0);
+        ASSERT_FALSE(l->placeCounted());
+        for (int first = yer - kDilim; first <= yer + kDilim; first += kDilim) {
+            const QVariantList s = dilim(*l, first, n);
+            ASSERT_EQ(s.size(), kDilim) << first;
+            for (qsizetype r = 0; r < s.size(); ++r)
+                ASSERT_EQ(s[r].toInt(), anahtarlar[gercek - yer + first + r].toInt()) << first + r;
+        }
+        EXPECT_EQ(l->copier()(*c_)->placeBefore(l->lastFound()), gercek);
+        l->countPlace();
+        EXPECT_TRUE(l->placeCounted());
+        EXPECT_EQ(l->lastPlace(), gercek);
+        const QVariantList s = dilim(*l, gercek / kDilim * kDilim, n);
+        EXPECT_EQ(s[gercek % kDilim].toInt(), anahtarlar[gercek].toInt());
+    }
+    const auto l = liste(QStringLiteral("Ad, Sirano"));
+    l->count();
+    EXPECT_EQ(l->placeOfPrefix(QStringLiteral("Ad"), QStringLiteral("Çz")), -1);
+}
+
 TEST_P(ListUnionTest, AnEmptyHalfLeavesTheOtherOne) {
     // No invoice reaches the amount: the list is the slips alone, in their order.
     const QVariantList fisler = firstFieldOfEveryRow(

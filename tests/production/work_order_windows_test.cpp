@@ -13,6 +13,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/stok_secici.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/list_checks.h"
 #include "support/gui/preview_checks.h"
 #include "support/gui/window_checks.h"
 #include "support/scripted_messages.h"
@@ -346,6 +347,39 @@ TEST_P(WorkOrderWindows, TheListCopiesRecomputesSwapsPostsPrintsAndDeletes) {
     EXPECT_EQ(hareketler().size(), 3);
     EXPECT_EQ(kart("Satilan", 1), satilan - 5);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Urfbas")).toInt(), 2);
+}
+
+// A text typed in the list sorted by a column finds the first order whose value there begins
+// with it, the recipe's code and name too, over the order's own values: the list is never
+// walked for it. A text no order begins with leaves the cursor where it was.
+TEST_P(WorkOrderWindows, ATypedTextFindsTheFirstOrderInTheSortedColumn) {
+    const int iki =
+        emir(2, 0, recete(QStringLiteral("IKI"), {satir(1, 1, 1, 1), satir(2, 2, 3, 1)}));
+    const int uc = emir(3, 0);
+    const int dort = emir(4, 0);
+    TFUretemirleri& L = liste();
+    struct Durum {
+        const char* alan;
+        const char* metin;
+        int beklenen; // 0: the cursor stays
+    };
+    const Durum durumlar[] = {{"Recacik", "S", uc},  {"Recacik", "I", iki}, {"Recacik", "Z", 0},
+                              {"Kod", "S", uc},      {"Kod", "IK", iki},    {"Fisno", "UE-4", dort},
+                              {"Fisno", "UE-2", iki}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.alan) + " / " + d.metin);
+        clickHeader(L, QString::fromLatin1(d.alan));
+        L.moveTo(QStringLiteral("Sirano"), dort);
+        L.grid()->setFocus();
+        QStringList okunan;
+        c().setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        typeText(QString::fromLatin1(d.metin));
+        c().setStatementWatch({});
+        EXPECT_EQ(L.currentKey().toInt(), d.beklenen ? d.beklenen : dort);
+        for (const QString& sql : okunan)
+            EXPECT_FALSE(sql.contains(QStringLiteral(" LIKE "))) << sql.toStdString();
+        L.setSearchText({});
+    }
 }
 
 TEST_P(WorkOrderWindows, StokRightsSeventeenToTwentyAndEighteenForTheRecomputeAndTheSwap) {

@@ -17,6 +17,7 @@
 #include "shell/ui/birbilgial.h"
 #include "support/db/failing_write.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/list_checks.h"
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
@@ -435,6 +436,15 @@ TEST_P(BarkodEtiketleri, TheBarcodeScreenGathersLabelsAndPrintsThemThreeWays) {
     for (int r = 0; r < w.rows().rowCount(); ++r)
         armut += w.rows().value(r, QStringLiteral("Stsirano")).toInt() == 1;
     EXPECT_EQ(armut, 3);
+    // The extra barcode keyed 1 beside the card keyed 1: each row keeps its own place when the
+    // list is sorted again.
+    for (const char* alan : {"Stokadi", "Barkod", "Stokkod"}) {
+        ASSERT_TRUE(w.moveTo(QStringLiteral("Barkod"), QStringLiteral("8690000000128")));
+        clickHeader(w, QString::fromLatin1(alan));
+        EXPECT_EQ(w.rows().value(w.grid()->currentRow(), QStringLiteral("Barkod")).toString(),
+                  QStringLiteral("8690000000128"))
+            << alan;
+    }
 
     // One of each; with "Mevcut Kadar" the quantity, 1 for a negative stock.
     ASSERT_TRUE(w.moveTo(QStringLiteral("Barkod"), QStringLiteral("86900000001")));

@@ -510,6 +510,39 @@ TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
     c_->setStatementWatch({});
 }
 
+// A grouped order shows its rows when their count arrives: the row the list stood on is sought
+// then, over the directory the count read off the window's thread, never by a directory read of
+// the window's own, and the list stands on it.
+TEST_P(PagedListTest, AGroupedOrderStandsOnItsRowWhenTheRowsArrive) {
+    int gruplar = 0;
+    for (const char* s : kSiralar) {
+        const QString sira = QString::fromLatin1(s);
+        if (!gruplu(sira))
+            continue;
+        ++gruplar;
+        SCOPED_TRACE(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const int n = static_cast<int>(anahtarlar.size());
+        QStringList okunan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        ormo::ui::GridView g;
+        ASSERT_TRUE(gosterildi(g));
+        QSignalSpy sayildi(&g.gridModel(), &ormo::ui::GridModel::countArrived);
+        auto k = kaynak(sira);
+        k->setCountedAtOnce(50);
+        g.open(std::move(k), QStringLiteral("Sirano"), anahtarlar[n / 2], 0);
+        ASSERT_TRUE(g.gridModel().countPending());
+        ASSERT_TRUE(sayildi.wait(10000));
+        c_->setStatementWatch({});
+        EXPECT_EQ(g.currentRow(), n / 2);
+        EXPECT_EQ(g.gridModel().value(g.currentRow(), QStringLiteral("Sirano")), anahtarlar[n / 2]);
+        for (const QString& sql : okunan)
+            EXPECT_FALSE(sql.contains(QStringLiteral("GROUP BY"), Qt::CaseInsensitive))
+                << sql.toStdString();
+    }
+    EXPECT_GT(gruplar, 0);
+}
+
 // A report's grid names its fields from one row of its list: nothing is counted nor grouped for
 // it, and the list's count stays to be taken off the window's thread. A grouped order counts
 // its rows as it reads the directory of its groups, the rows without a group among them.

@@ -252,10 +252,11 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     // The items falling due: their kinds narrow them further than the due date, whose index
     // would walk every paid item of the past.
     {QStringLiteral("TRCekvadegec"), QStringLiteral("Cek.Cvade, Cek.Csirano")},
-    // The barcode screen's items: the cards and their extra barcodes, each half closed by a key
-    // of its own table, so the rows of one card are sorted.
-    {QStringLiteral("TFBarkodbas"), QStringLiteral("Stokadi, Stsirano, Satir")},
-    {QStringLiteral("TFBarkodbas"), QStringLiteral("Stokkod, Stsirano, Satir")},
+    // The barcode screen's extra barcodes, far fewer than the cards: read over their barcodes'
+    // index and sorted, where a walk of the cards in the order would visit every card without
+    // one; the cards' own half reads its index alone.
+    {QStringLiteral("TFBarkodbas"), QStringLiteral("Stokadi, Stsirano, Ekbar")},
+    {QStringLiteral("TFBarkodbas"), QStringLiteral("Stokkod, Stsirano, Ekbar")},
 };
 
 TEST_P(WindowPlans, EveryRegisteredListReadsItsOrdersOverIndexes) {

@@ -1315,6 +1315,8 @@ void ListQuery::countPlace() const {
 }
 
 int ListQuery::placeBefore(const QVariantList& found) const {
+    if (!halves_.empty())
+        return unionPlaceBefore(found);
     return countRanges(rangesBefore(found), 0);
 }
 
@@ -1350,27 +1352,35 @@ int ListQuery::placeOf(const QString& field, const QVariant& value) const {
 bool ListQuery::leads(const QString& field) const {
     if (!halves_.empty())
         return halves_.front()->leads(field);
-    return sliced_ && !terms_.empty() && !terms_[0].descending && terms_[0].name == field.toLower();
+    if (!sliced_ || terms_.empty() || terms_[0].descending)
+        return false;
+    // The field by its name in the order, or by an alias the select gives the order's column
+    // (a recipe's name, ordered by the recipe's column).
+    const QString name = field.toLower();
+    return terms_[0].name == name ||
+           aliases_.value(name).compare(terms_[0].expression, Qt::CaseInsensitive) == 0;
 }
 
 int ListQuery::placeAtOrAfter(const QString& field, const QString& text) const {
     if (!leads(field))
         return -1;
     if (!halves_.empty())
-        return unionPlaceAtOrAfter(text);
+        return unionPlaceWhere(field, QStringLiteral("%1 >= :Gm1"), {text}, false);
     if (grouped_ > 0)
         return groupPlaceAtOrAfter(text, false);
     return placeOfFirst(terms_[0].expression + QStringLiteral(" >= :Gm1"), {text});
 }
 
 int ListQuery::placeOfPrefix(const QString& field, const QString& text) const {
-    if (!leads(field) || !halves_.empty() || grouped_ > 0)
+    if (!leads(field) || grouped_ > 0)
         return placeAtOrAfter(field, text);
     const QString wanted = trUpper(text);
-    return placeOfFirst(terms_[0].expression + QStringLiteral(" >= :Gm1"), {text}, false,
-                        [&](const QVariantList& found) {
-                            return trUpper(found.value(0).toString()).startsWith(wanted);
-                        });
+    const auto begins = [&](const QVariantList& found) {
+        return trUpper(found.value(0).toString()).startsWith(wanted);
+    };
+    if (!halves_.empty())
+        return unionPlaceWhere(field, QStringLiteral("%1 >= :Gm1"), {text}, false, begins);
+    return placeOfFirst(terms_[0].expression + QStringLiteral(" >= :Gm1"), {text}, false, begins);
 }
 
 int ListQuery::placeWhere(const QString& field, const QString& condition,

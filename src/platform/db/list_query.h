@@ -274,12 +274,19 @@ private:
                      QVariantList& values) const;
     QString unionWhole(const QString& columns) const;
     std::vector<Part> unionSlice(int first, int limit, int total) const;
-    // The union's place of the first row that the per-half conditions find (-1: none).
+    // The union's first row that the per-half conditions find: its order's values and, last,
+    // its half's number; empty when none.
+    QVariantList unionFirst(const QString& field, const QString& condition,
+                            const QVariantList& values, bool single) const;
+    // The ranges of every half before that row and at or after it (before_, after_).
+    void unionRanges(const QVariantList& found) const;
+    // The rows of the halves' ranges, counting no further than `limit` (0: all of them).
+    int unionCount(const std::vector<std::vector<Range>>& ranges, int limit) const;
+    int unionPlaceBefore(const QVariantList& found) const;
+    // The union's place of that row (-1: none), counted or estimated as placeOfFirst does.
     int unionPlaceWhere(const QString& field, const QString& condition, const QVariantList& values,
-                        bool single) const;
-    int unionPlaceAtOrAfter(const QString& text) const;
-    // The rows of a half before the found values; `equalToo`: and those equal to them.
-    int countBefore(const QVariantList& found, bool equalToo) const;
+                        bool single,
+                        const std::function<bool(const QVariantList&)>& accept = {}) const;
 
     Connection* connection_;
     QString select_;

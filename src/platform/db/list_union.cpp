@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 
 namespace ormo::db {
 
@@ -91,7 +92,8 @@ std::vector<ListQuery::Part> ListQuery::unionSlice(int first, int limit, int tot
     const bool reversed = total >= 0 && total - end < first;
     const int offset = reversed ? std::max(total - end, 0) : first;
     std::vector<Part> parts;
-    if (anchor_.place < 0 || anchorCost(first, limit) >= offset + limit) {
+    // An estimated place holds only for the rows read from its row.
+    if (anchor_.place < 0 || (anchor_.counted && anchorCost(first, limit) >= offset + limit)) {
         // No half gives more than offset + limit rows to the slice.
         const std::vector<std::vector<Range>> whole(halves_.size(), std::vector<Range>(1));
         parts.push_back(part(whole, reversed, offset, limit));
@@ -107,84 +109,111 @@ std::vector<ListQuery::Part> ListQuery::unionSlice(int first, int limit, int tot
     return parts;
 }
 
-int ListQuery::countBefore(const QVariantList& found, bool equalToo) const {
-    int n = 0;
-    for (const Range& r : rangesBefore(found))
-        n += countWhere(r.condition, r.values);
-    if (equalToo) {
-        const Range self = equalTo(found);
-        n += countWhere(self.condition, self.values);
-    }
-    return n;
-}
-
-int ListQuery::unionPlaceWhere(const QString& field, const QString& condition,
-                               const QVariantList& values, bool single) const {
-    // The first row of each half that meets it; the one the union shows first wins. Its place
-    // is the rows of every half before it (an earlier half's equal rows too).
-    size_t best = 0;
-    int place = -1;
-    QVariantList found;
+QVariantList ListQuery::unionFirst(const QString& field, const QString& condition,
+                                   const QVariantList& values, bool single) const {
+    // Each half's first row meeting it, over the half's own index; the database orders those
+    // few as the union does.
+    QStringList arms;
+    QVariantList bound;
     for (size_t h = 0; h < halves_.size(); ++h) {
         const ListQuery& half = *halves_[h];
         const QString expression = half.fieldExpression(field);
         if (expression.compare(QLatin1StringView("NULL"), Qt::CaseInsensitive) == 0)
             continue;
-        const QVariantList first = half.firstFound(condition.arg(expression), values, single);
-        if (first.isEmpty())
-            continue;
-        int before = 0;
-        for (size_t g = 0; g < halves_.size(); ++g)
-            before +=
-                g == h ? half.countBefore(first, false) : halves_[g]->countBefore(first, g < h);
-        if (place < 0 || before < place) {
-            place = before;
-            best = h;
-            found = first;
-        }
+        QStringList exprs;
+        for (size_t i = 0; i < half.terms_.size(); ++i)
+            exprs << half.terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
+        const QString own = numberedOn(condition.arg(expression), bound.size());
+        bound << values;
+        // The one row of a key needs no order, which would walk the order's index to it.
+        arms << QStringLiteral("SELECT Gmilk.*, %1 AS Gmyari FROM (SELECT ").arg(h) +
+                    exprs.join(QStringLiteral(", ")) + u' ' + half.from_ + half.where(own) +
+                    (single ? QString()
+                            : QString(QStringLiteral(" ORDER BY ") + half.ordered(false, true))) +
+                    QStringLiteral(" LIMIT 1) Gmilk");
     }
-    if (place < 0)
-        return -1;
+    if (arms.isEmpty())
+        return {};
+    const std::vector<Term>& terms = halves_.front()->terms_;
+    QStringList order;
+    for (size_t i = 0; i < terms.size(); ++i)
+        order << QStringLiteral("Gmo%1").arg(i) +
+                     (terms[i].descending ? QStringLiteral(" DESC") : QString());
+    order << QStringLiteral("Gmyari");
+    Query q(*connection_, QStringLiteral("SELECT * FROM (") +
+                              arms.join(QStringLiteral(" UNION ALL ")) +
+                              QStringLiteral(") Gmbirlesim ORDER BY ") +
+                              order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1"));
+    bindAll(q, bound);
+    q.open();
+    QVariantList found;
+    if (q.eof())
+        return found;
+    for (size_t i = 0; i <= terms.size(); ++i)
+        found << q.value(static_cast<int>(i));
+    q.close();
+    return found;
+}
+
+void ListQuery::unionRanges(const QVariantList& found) const {
+    const QVariantList row = found.mid(0, found.size() - 1);
+    const size_t best = found.last().toUInt();
     before_.assign(halves_.size(), {});
     after_.assign(halves_.size(), {});
     for (size_t g = 0; g < halves_.size(); ++g) {
         const ListQuery& half = *halves_[g];
-        before_[g] = half.rangesBefore(found);
-        if (g < best)
-            before_[g].push_back(half.equalTo(found));
-        else
-            after_[g].push_back(half.equalTo(found));
-        const std::vector<Range> later = half.rangesAfter(found, {}, {});
+        before_[g] = half.rangesBefore(row);
+        // Among equal rows an earlier half comes first.
+        (g < best ? before_[g] : after_[g]).push_back(half.equalTo(row));
+        const std::vector<Range> later = half.rangesAfter(row, {}, {});
         after_[g].insert(after_[g].end(), later.begin(), later.end());
     }
-    anchor_ = {place, found};
-    return place;
 }
 
-int ListQuery::unionPlaceAtOrAfter(const QString& text) const {
-    // The rows before the first at or after the text are those whose leading value is before
-    // it, or NULL, in every half: each counted over the leading column's index.
-    int place = 0;
-    before_.assign(halves_.size(), {});
-    after_.assign(halves_.size(), {});
-    for (size_t h = 0; h < halves_.size(); ++h) {
-        const ListQuery& half = *halves_[h];
-        const QString& lead = half.terms_[0].expression;
-        before_[h] = {{lead + QStringLiteral(" IS NULL"), {}},
-                      {lead + QStringLiteral(" < :Gm1"), {text}}};
-        after_[h] = {{lead + QStringLiteral(" >= :Gm1"), {text}}};
-        place += half.countWhere(QStringLiteral("(") + lead + QStringLiteral(" IS NULL OR ") +
-                                     lead + QStringLiteral(" < :Gm1)"),
-                                 {text});
+int ListQuery::unionCount(const std::vector<std::vector<Range>>& ranges, int limit) const {
+    int n = 0;
+    for (size_t g = 0; g < halves_.size(); ++g) {
+        if (limit > 0 && n >= limit)
+            break;
+        n += halves_[g]->countRanges(ranges[g], limit > 0 ? limit - n : 0);
     }
-    if (total_ < 0)
-        total_ = count();
-    if (place >= total_) {
-        anchor_ = {};
+    return n;
+}
+
+int ListQuery::unionPlaceBefore(const QVariantList& found) const {
+    unionRanges(found);
+    return unionCount(before_, 0);
+}
+
+int ListQuery::unionPlaceWhere(const QString& field, const QString& condition,
+                               const QVariantList& values, bool single,
+                               const std::function<bool(const QVariantList&)>& accept) const {
+    const QVariantList found = unionFirst(field, condition, values, single);
+    if (found.isEmpty() || (accept && !accept(found)))
         return -1;
+    unionRanges(found);
+    // Its place is counted from the nearer end, as far as the reach; far from both, counting
+    // waits, and the rows around it are read from it.
+    const bool wasEstimated = !anchor_.counted;
+    const auto place = [&]() -> Anchor {
+        const int reach = countedReach_;
+        const int before = unionCount(before_, reach);
+        if (reach <= 0 || before < reach)
+            return {before, found, true};
+        const int total = total_ >= 0 ? total_ : count();
+        const int after = unionCount(after_, reach + 1);
+        if (after <= reach)
+            return {total - after, found, true};
+        const int high = std::max(reach, total - reach - 1);
+        return {std::clamp(hint_ >= 0 ? hint_ : total / 2, reach, high), found, false};
+    };
+    anchor_ = place();
+    change_.readAgain = change_.readAgain || wasEstimated || !anchor_.counted;
+    if (!anchor_.counted) {
+        change_.estimated = true;
+        ++estimates_;
     }
-    anchor_ = {place, {}};
-    return place;
+    return anchor_.place;
 }
 
 } // namespace ormo::db

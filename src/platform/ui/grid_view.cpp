@@ -111,12 +111,20 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     // A user who went to the end before the whole count arrived goes on to the true end.
     connect(model_, &GridModel::countArrived, this, [this] {
         const int end = std::exchange(endBeforeCount_, -1);
-        if (!currentIndex().isValid())
+        if (const std::optional<Sought> s = std::exchange(sought_, std::nullopt);
+            s && !currentIndex().isValid()) {
+            const int fallback = qMin(qMax(s->fallbackRow, 0), model_->rowCount() - 1);
+            const int found = model_->findRow(s->field, s->value, fallback);
+            setCurrentRow(found >= 0 ? found : fallback);
+        } else if (!currentIndex().isValid())
             setCurrentRow(0);
         else if (end >= 0 && currentRow() == end)
             setCurrentRow(model_->rowCount() - 1);
     });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { endBeforeCount_ = -1; });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        endBeforeCount_ = -1;
+        sought_.reset();
+    });
     // A reload while a cell editor is open (one the view opened on the next cell, say): the
     // editor goes first, through the delegate that made it, so it hands nothing to rows gone.
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
@@ -194,6 +202,12 @@ void GridView::load(ormo::db::Query& query, const QString& field, const QVariant
 void GridView::open(std::unique_ptr<ormo::db::ListQuery> source, const QString& field,
                     const QVariant& value, int fallbackRow) {
     model_->open(std::move(source));
+    // Before its rows no row can be stood on: a row sought now would have a grouped order read
+    // its directory here, while the count reads it off the window's thread.
+    if (model_->countPending() && model_->rowCount() == 0) {
+        sought_ = Sought{field, value, fallbackRow};
+        return;
+    }
     const int fallback = qMin(qMax(fallbackRow, 0), model_->rowCount() - 1);
     const int found = model_->findRow(field, value, fallback);
     setCurrentRow(found >= 0 ? found : fallback);

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QTableView>
 #include <functional>
+#include <optional>
 
 namespace ormo::ui {
 
@@ -88,6 +89,14 @@ private:
     // The row Ctrl+End stood on while the list's whole count was still coming: the last row
     // counted at once, which was the end the user asked for (-1: none).
     int endBeforeCount_ = -1;
+    // The row to stand on once the rows arrive with their count (a list that shows none before
+    // it): sought then, over what the count has read.
+    struct Sought {
+        QString field;
+        QVariant value;
+        int fallbackRow = 0;
+    };
+    std::optional<Sought> sought_;
 };
 
 } // namespace ormo::ui

@@ -68,11 +68,12 @@ QVariantMap satirDegerleri(const ormo::ui::GridView& grid, int satir) {
     return m;
 }
 
-// The orders of the item list, each total in both halves of its union.
+// The orders of the item list, each total in both halves of its union and read over indexes
+// of each: a card's own row (`Ekbar` 0) before its extra barcodes in their keys' order.
 constexpr ormo::ui::ListWindow::SortColumn kSiralar[] = {
-    {"Stokkod", "Stokkod, Stsirano, Satir", true},
-    {"Stokadi", "Stokadi, Stsirano, Satir", true},
-    {"Barkod", "Barkod, Satir", true},
+    {"Stokkod", "Stokkod, Stsirano, Ekbar", true},
+    {"Stokadi", "Stokadi, Stsirano, Ekbar", true},
+    {"Barkod", "Barkod, Ekbar, Stsirano", true},
 };
 
 } // namespace

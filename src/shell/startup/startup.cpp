@@ -13,6 +13,7 @@
 #include "shell/ui/shell_hooks.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 namespace {
 
@@ -75,6 +76,8 @@ int ProgramiCalistir(QApplication& app) {
         result = app.exec();
         ormo::ui::savePlacement(FMainform, ormo::ui::placementIniFile(), QStringLiteral("Lirvan"));
     }
+    // A list's count still running on its own connection ends before the program does.
+    QThreadPool::globalInstance()->waitForDone();
     OrtakPencereleriSil();
     FMainform = nullptr;
     mainform.reset();
