@@ -618,6 +618,8 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
     baslik.integer(QStringLiteral("Sirano"))
         .date(QStringLiteral("Tarih"))
         .text(QStringLiteral("Belgeno"), 10)
+        .integer(QStringLiteral("Hesap"))
+        .index(QStringLiteral("Hesap"), {QStringLiteral("Hesap")})
         .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
         .index(QStringLiteral("Belgeno"), {QStringLiteral("Belgeno"), QStringLiteral("Sirano")});
     ormo::db::TableDef satir;
@@ -626,12 +628,25 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
         .integer(QStringLiteral("Baslik"))
         .real(QStringLiteral("Tutar"))
         .index(QStringLiteral("Baslik"), {QStringLiteral("Baslik"), QStringLiteral("Tutar")});
+    // The header's account: an order led by its columns is grouped through the header.
+    ormo::db::TableDef hesap;
+    hesap.name = QStringLiteral("Hesap");
+    hesap.integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 10)
+        .index(QStringLiteral("Kod"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
     ormo::db::createTable(*c_, baslik);
     ormo::db::createTable(*c_, satir);
+    ormo::db::createTable(*c_, hesap);
     {
         ormo::db::Transaction t(*c_);
-        ormo::db::Query b(*c_, QStringLiteral("INSERT INTO Baslik (Sirano, Tarih, Belgeno) VALUES "
-                                              "(:S, :T, :B)"));
+        ormo::db::Query h(*c_, QStringLiteral("INSERT INTO Hesap (Sirano, Kod) VALUES (:S, :K)"));
+        // More accounts than hold headers; their codes against their keys.
+        for (int i = 1; i <= 300; ++i)
+            h.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"), QStringLiteral("K%1").arg(i * 37 % 300))
+                .execSql();
+        ormo::db::Query b(*c_, QStringLiteral("INSERT INTO Baslik (Sirano, Tarih, Belgeno, Hesap) "
+                                              "VALUES (:S, :T, :B, :H)"));
         ormo::db::Query s(*c_, QStringLiteral("INSERT INTO Satir (Sirano, Baslik, Tutar) VALUES "
                                               "(:S, :B, :T)"));
         int sirano = 0;
@@ -639,7 +654,9 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
             // Few dates, some none; every fifth header without lines.
             b.bind(QStringLiteral("S"), i)
                 .bind(QStringLiteral("T"), i % 23 == 0 ? QVariant() : QVariant(45000 + i % 17))
-                .bind(QStringLiteral("B"), QString::number(i * 7919 % 1000));
+                .bind(QStringLiteral("B"), QString::number(i * 7919 % 1000))
+                // Every 29th header names no account: its lines are not listed.
+                .bind(QStringLiteral("H"), i % 29 == 0 ? 0 : 1 + i * 13 % 250);
             b.execSql();
             for (int n = 0; i % 5 != 0 && n < 1 + i % 6; ++n) {
                 ++sirano;
@@ -652,9 +669,10 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
         t.commit();
     }
     const QString secim = QStringLiteral(
-        "SELECT Satir.Sirano, Satir.Tutar, Baslik.Tarih, Baslik.Belgeno FROM Satir INNER JOIN "
-        "Baslik ON Satir.Baslik = Baslik.Sirano WHERE Satir.Tutar >= :Alt AND (Baslik.Tarih >= "
-        "45004 OR Baslik.Belgeno = '7')");
+        "SELECT Satir.Sirano, Satir.Tutar, Baslik.Tarih, Baslik.Belgeno, Hesap.Kod FROM Satir "
+        "INNER JOIN Baslik ON Satir.Baslik = Baslik.Sirano INNER JOIN Hesap ON Baslik.Hesap = "
+        "Hesap.Sirano WHERE Satir.Tutar >= :Alt AND (Baslik.Tarih >= 45004 OR Baslik.Belgeno = "
+        "'7') AND Hesap.Kod <> 'K7'");
     const auto butunu = [&](const QString& sira) {
         ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + sira +
                                    QStringLiteral(", Satir.Sirano"));
@@ -669,12 +687,18 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
     const struct {
         const char* Sira;
         int Ilk;
-        bool Butun; // the directory read whole on the way
-    } cases[] = {{"Baslik.Tarih", 0, false},
-                 {"Baslik.Tarih", 130, false},
-                 {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 0, false},
-                 {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 90, false},
-                 {"Baslik.Tarih", 800, true}};
+        bool Butun;          // the directory read whole on the way
+        const char* Yuruyen; // how the joined rows are walked
+    } cases[] = {{"Baslik.Tarih", 0, false, "FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"},
+                 {"Baslik.Tarih", 130, false, "FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"},
+                 {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 0, false,
+                  "FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"},
+                 {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 90, false,
+                  "FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"},
+                 {"Baslik.Tarih", 800, true, "FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"},
+                 {"Hesap.Kod", 0, false, "FROM Hesap WHERE (Hesap.Kod <> 'K7')"},
+                 {"Hesap.Kod", 150, true, "FROM Hesap WHERE (Hesap.Kod <> 'K7')"},
+                 {"Hesap.Sirano", 40, false, "FROM Hesap WHERE (Hesap.Kod <> 'K7')"}};
     for (const auto& c : cases) {
         const QString sira = QString::fromLatin1(c.Sira);
         SCOPED_TRACE(c.Sira);
@@ -695,8 +719,8 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
             EXPECT_TRUE(okunan.filter(QStringLiteral("Gmsayim")).isEmpty()) << c.Ilk;
         }
         // The joined rows are walked within the list's condition over their own table.
-        EXPECT_FALSE(okunan.filter(QStringLiteral("FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"))
-                         .isEmpty());
+        EXPECT_FALSE(okunan.filter(QString::fromLatin1(c.Yuruyen)).isEmpty())
+            << okunan.join(u'\n').toStdString();
         k.countWhole();
         EXPECT_EQ(k.knownCount(), hepsi.size());
     }

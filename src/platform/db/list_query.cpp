@@ -255,11 +255,12 @@ void ListQuery::findJoins() {
         } else if (same(m.captured(7), j.table) && same(m.captured(5), mainTable_)) {
             j.key = m.captured(7) + u'.' + m.captured(8);
             j.column = m.captured(5) + u'.' + m.captured(6);
-        } else if (!m.captured(1).isEmpty() &&
-                   (same(m.captured(5), j.table) || same(m.captured(7), j.table))) {
+        } else if (same(m.captured(5), j.table) || same(m.captured(7), j.table)) {
             // A lookup of a joined table (a stock card's VAT group): a count may leave it out,
             // nothing else takes it for the first table's. Of a table joined to the first one,
-            // an order led by its columns runs in its groups.
+            // an order led by its columns runs in its groups. An inner join of a joined table
+            // (the invoice's account of an invoice line) leaves rows out, so only its groups
+            // take it.
             j.lookupOnly = true;
             const bool first = same(m.captured(5), j.table);
             const QString other = first ? m.captured(7) : m.captured(5);
@@ -271,6 +272,8 @@ void ListQuery::findJoins() {
                     j.column = first ? m.captured(7) + u'.' + m.captured(8)
                                      : m.captured(5) + u'.' + m.captured(6);
                 }
+            if (m.captured(1).isEmpty() && j.via < 0)
+                continue;
         } else {
             continue; // joined to another joined table
         }
@@ -912,8 +915,11 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
 }
 
 bool ListQuery::directoryInParts() const {
-    return grouped_ > 0 && joins_[static_cast<size_t>(groupJoin_)].from < 0 &&
-           joins_[static_cast<size_t>(groupJoin_)].via < 0;
+    if (grouped_ == 0)
+        return false;
+    // Every row has its joined row, through the table it is joined to as well.
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    return join.from < 0 && (join.via < 0 || joins_[static_cast<size_t>(join.via)].from < 0);
 }
 
 QString ListQuery::ownConditions(const QString& table) const {

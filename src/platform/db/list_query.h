@@ -28,7 +28,9 @@ class Query;
 // The directory counts the rows of each value of the joining column over that index and looks
 // up only those values' joined rows: it sorts the groups that hold rows, never the joined table
 // whole. A table looked up by a joined one (the account's group of a movement) groups so too:
-// a group is the rows whose joined row names one of its keys.
+// a group is the rows whose joined row names one of its keys. Where both joins are inner (the
+// account of an invoice line's invoice), every row has its group and the directory is read in
+// parts, from the start of the looked-up table's order, as an inner join's is.
 //
 // Selects united by UNION ALL (the halves: the same columns, each naming every term of the
 // order as a column or an alias) are read in slices too. Each half is ordered on its own, over
@@ -168,8 +170,9 @@ private:
         // leave it out, the keys without a row of T being left out of the count's use.
         qsizetype innerFrom = -1;
         qsizetype innerTo = -1;
-        // A LEFT JOIN joined to another joined table: only left out of a count, or an order's
-        // groups where it looks up a table joined to the first one (`via`, that join's number).
+        // A join to another joined table: a LEFT JOIN only left out of a count; either an
+        // order's groups where it looks up a table joined to the first one (`via`, that join's
+        // number).
         bool lookupOnly = false;
         int via = -1;
     };
