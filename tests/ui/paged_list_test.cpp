@@ -12,6 +12,7 @@
 #include "platform/report_data/data_set.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
+#include "support/db/query_plan.h"
 #include "support/db/test_backends.h"
 #include "support/gui/model_checks.h"
 
@@ -532,9 +533,11 @@ TEST_P(PagedListTest, NamesItsFieldsWithoutCountingAndCountsAGroupedOrderInItsDi
             EXPECT_TRUE(alanlar.contains(QStringLiteral("Grupadi"), Qt::CaseInsensitive));
         }
         EXPECT_FALSE(k->countKnown());
+        // Nor ordered: the first row of an order the engine serves by sorting waits on a sort.
         for (const QString& sql : okunan)
             EXPECT_FALSE(sql.contains(QStringLiteral("COUNT(")) ||
-                         sql.contains(QStringLiteral("GROUP BY")))
+                         sql.contains(QStringLiteral("GROUP BY")) ||
+                         sql.contains(QStringLiteral("ORDER BY")))
                 << sql.toStdString();
         okunan.clear();
         k->countWhole();
@@ -727,6 +730,88 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
     c_->setStatementWatch({});
     // A left join's rows without a joined row come first: its directory waits for the count.
     EXPECT_FALSE(kaynak(QStringLiteral("Grupadi"))->slicesBeforeCount());
+}
+
+// A list of many rows whose condition is a range over another index than its order's: its
+// first and last pages are read over the order's index, not sorted out of the range whole; a
+// list of few rows is read as the engine plans it. A copy of a list keeps what it counted,
+// the count it took over from another list as well.
+TEST_P(PagedListTest, ReadsTheEndsOfAManyRowedRangeOverItsOrdersIndex) {
+    ormo::db::TableDef belge;
+    belge.name = QStringLiteral("Belge");
+    belge.integer(QStringLiteral("Sirano"))
+        .date(QStringLiteral("Tarih"))
+        .text(QStringLiteral("Belgeno"), 10)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("TarihSirano"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("BelgenoSirano"),
+               {QStringLiteral("Belgeno"), QStringLiteral("Sirano")});
+    ormo::db::createTable(*c_, belge);
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query b(*c_, QStringLiteral("INSERT INTO Belge (Sirano, Tarih, Belgeno) VALUES "
+                                              "(:S, :T, :B)"));
+        // Dates scattered against the keys, numbers against both.
+        for (int i = 1; i <= 600; ++i)
+            b.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("T"), 45000 + i * 37 % 100)
+                .bind(QStringLiteral("B"), QString::number(i * 7919 % 1000))
+                .execSql();
+        t.commit();
+    }
+    const struct {
+        const char* Sira;
+        int Son; // the range's end: 90 holds most rows, 3 a few
+        bool Cok;
+    } cases[] = {
+        {"Belge.Belgeno", 90, true}, {"Belge.Sirano", 90, true}, {"Belge.Belgeno", 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Sira);
+        const QString secim =
+            QStringLiteral("SELECT Belge.Sirano, Belge.Belgeno FROM Belge WHERE Belge.Tarih >= "
+                           "45001 AND Belge.Tarih < %1")
+                .arg(45000 + c.Son);
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + QString::fromLatin1(c.Sira) +
+                                   QStringLiteral(", Belge.Sirano"));
+        QVariantList hepsi;
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(0);
+        q.close();
+        const auto oku = [&](const ormo::db::ListQuery& k, int ilk, int toplam) {
+            QVariantList out;
+            for (const QVariantList& row : k.readRows(ilk, 20, toplam).rows)
+                out << row[0];
+            return out;
+        };
+        ormo::db::ListQuery sayan(*c_, secim, QString::fromLatin1(c.Sira),
+                                  QStringLiteral("Sirano"));
+        sayan.setCountedAtOnce(50);
+        const int n = sayan.count();
+        ASSERT_EQ(n, hepsi.size());
+        ASSERT_EQ(n > 50, c.Cok);
+        ormo::db::ListQuery k(*c_, secim, QString::fromLatin1(c.Sira), QStringLiteral("Sirano"));
+        k.setCountedAtOnce(50);
+        k.keepCounts(sayan);
+        ormo::db::ListQuery kopya(*c_, secim, QString::fromLatin1(c.Sira),
+                                  QStringLiteral("Sirano"));
+        kopya.setCountedAtOnce(50);
+        kopya.keepCounts(k);
+        ASSERT_TRUE(kopya.countKnown());
+        EXPECT_EQ(kopya.knownCount(), n);
+        for (const int ilk : {0, std::max(n - 20, 0)}) {
+            EXPECT_EQ(oku(kopya, ilk, n), hepsi.mid(ilk, 20)) << ilk;
+            const std::vector<ormo::db::ListQuery::Part> parts = kopya.sliceParts(ilk, 20, n);
+            ASSERT_EQ(parts.size(), 1u);
+            // The server weighs its plans by the rows it holds.
+            if (GetParam() == TestBackend::Sqlite && c.Cok) {
+                EXPECT_FALSE(explainStatement(*c_, parts[0].sql, {}).sortsTable)
+                    << parts[0].sql.toStdString();
+            }
+            if (!c.Cok) {
+                EXPECT_EQ(parts[0].sql.left(secim.size()), secim);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PagedListTest, ::testing::ValuesIn(testBackends()),

@@ -437,8 +437,11 @@ void ListQuery::bindAll(Query& query, const QVariantList& values) const {
 }
 
 void ListQuery::keepCounts(const ListQuery& earlier) {
-    if (earlier.total_ >= 0)
-        known_ = earlier.total_;
+    // A count the earlier list took over from another is as good as its own.
+    if (earlier.countKnown()) {
+        known_ = earlier.knownCount();
+        many_ = known_ > countedAtOnce_;
+    }
     if (earlier.haveGroups_ && grouped_ > 0 && earlier.order_ == order_) {
         groups_ = earlier.groups_;
         groupOfKey_ = earlier.groupOfKey_;
@@ -460,6 +463,7 @@ int ListQuery::count() const {
     }
     if (sliced_) {
         total_ = countWhere({}, {});
+        many_ = total_ > countedAtOnce_;
         return total_;
     }
     Query q(*connection_,
@@ -482,7 +486,11 @@ int ListQuery::countUpTo(int limit) const {
                 n += h->countWhere({}, {}, limit - n);
         return n;
     }
-    return sliced_ ? countWhere({}, {}, limit) : count();
+    if (!sliced_)
+        return count();
+    const int n = countWhere({}, {}, limit);
+    many_ = many_ || n > countedAtOnce_;
+    return n;
 }
 
 void ListQuery::countWhole() const {
@@ -549,12 +557,10 @@ void ListQuery::openWhole(Query& query) const {
 }
 
 void ListQuery::openAnyRow(Query& query) const {
-    // The first row where the order reads it from an index (a slice's own columns), any row of
-    // a grouped order, whose first row waits on the directory of its groups.
+    // Any row, in no order: an order over a range of the condition would have the engine sort
+    // every row in it for the first.
     if (!halves_.empty()) {
         openPart(query, unionSlice(0, 1, -1).front());
-    } else if (grouped_ == 0) {
-        openPart(query, sliceParts(0, 1, -1).front());
     } else {
         query.setSql(select_ + QStringLiteral(" LIMIT 1"));
         bindAll(query, {});
@@ -582,10 +588,14 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
             if (!parts.empty())
                 return parts;
         }
-        parts.push_back({select_ + QStringLiteral(" ORDER BY ") + ordered(reversed) +
-                             QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset),
-                         {},
-                         reversed});
+        const QString from = offset < seekFrom_ ? fromInOrder() : from_;
+        parts.push_back(
+            {(from == from_ ? select_
+                            : QStringLiteral("SELECT ") + columns_ + u' ' + from + where({})) +
+                 QStringLiteral(" ORDER BY ") + ordered(reversed) +
+                 QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset),
+             {},
+             reversed});
         return parts;
     }
     // Before the count an inner join's directory is read only as far as the slice: no row
@@ -614,6 +624,64 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
         at += n;
     }
     return parts;
+}
+
+QString ListQuery::fromInOrder() const {
+    // A list of few rows sorts them at no cost, and one without a condition is read in its
+    // order's index by any engine.
+    if (!many_ || where_.isEmpty() || grouped_ > 0 || terms_.empty())
+        return from_;
+    if (inOrderLooked_ != 0)
+        return inOrderLooked_ > 0 ? fromInOrder_ : from_;
+    inOrderLooked_ = -1;
+    const Dialect& d = connection_->dialect();
+    if (d.readOverIndex(QStringLiteral("i")).isEmpty())
+        return from_;
+    // The first table as the FROM names it, with its alias: "FROM T" or "FROM T A".
+    static const QRegularExpression first(
+        QStringLiteral(
+            "^FROM\\s+([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?(?!(?:LEFT|RIGHT|INNER|JOIN|CROSS|"
+            "NATURAL|FULL|OUTER|WHERE|ON|USING)\\b)[A-Za-z_]\\w*)?"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = first.match(from_);
+    if (!m.hasMatch())
+        return from_;
+    // Every term a plain column of the first table, all in one direction.
+    static const QRegularExpression column(
+        QStringLiteral("^(?:([A-Za-z_]\\w*)\\.)?([A-Za-z_]\\w*)$"));
+    QStringList columns;
+    for (const Term& t : terms_) {
+        const QRegularExpressionMatch c = column.match(t.expression.trimmed());
+        if (!c.hasMatch() || t.descending != terms_.front().descending ||
+            (!c.captured(1).isEmpty() &&
+             c.captured(1).compare(mainTable_, Qt::CaseInsensitive) != 0))
+            return from_;
+        columns << c.captured(2).toLower();
+    }
+    // An index of the table that leads with those columns in that order.
+    QHash<QString, QStringList> indexes;
+    Query q(*connection_, d.catalogueIndexesSql());
+    for (q.open(); !q.eof(); q.next()) {
+        if (q.value(0).toString().compare(m.captured(1), Qt::CaseInsensitive) != 0)
+            continue;
+        QStringList& had = indexes[q.value(1).toString()];
+        const int at = q.value(4).toInt();
+        while (had.size() <= at)
+            had << QString();
+        had[at] = q.value(2).toString().toLower();
+    }
+    q.close();
+    for (auto it = indexes.cbegin(); it != indexes.cend(); ++it) {
+        QStringList had = it.value();
+        had.removeAll(QString()); // the places count from 0 on one engine, from 1 on another
+        if (had.mid(0, columns.size()) == columns) {
+            inOrderLooked_ = 1;
+            fromInOrder_ = from_.left(m.capturedEnd(0)) + d.readOverIndex(it.key()) +
+                           from_.mid(m.capturedEnd(0));
+            break;
+        }
+    }
+    return inOrderLooked_ > 0 ? fromInOrder_ : from_;
 }
 
 int ListQuery::anchorCost(int first, int limit) const {

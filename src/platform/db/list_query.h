@@ -267,6 +267,11 @@ private:
     // every row it skips. Empty when no row stands at that offset.
     std::vector<Part> fromSeek(int offset, int limit, bool reversed) const;
 
+    // The FROM of a slice near either end of a list of many rows with a condition: the first
+    // table read over the index of the order, where the engine would otherwise take a range of
+    // the condition and sort every row in it (the FROM as it is when no index serves the order).
+    QString fromInOrder() const;
+
     // The union of halves (list_union.cpp).
     bool splitUnion(const QString& order);
     int unionCount() const;
@@ -329,6 +334,10 @@ private:
     mutable QString walkConditions_;
     mutable QHash<QString, int> groupOfKey_;
     bool half_ = false;
+    // More rows than are counted at once: a slice near an end reads the order's index.
+    mutable bool many_ = false;
+    mutable int inOrderLooked_ = 0; // 1: fromInOrder_ found, -1: no index serves the order
+    mutable QString fromInOrder_;
     std::vector<std::unique_ptr<ListQuery>> halves_;
     // Around the union's anchor (anchor_.place), per half: the ranges of its rows before the
     // anchor and those at or after it.
