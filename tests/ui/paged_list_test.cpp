@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPersistentModelIndex>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -687,21 +688,24 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
     };
     QStringList okunan;
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    const char* baslikta = "(Baslik.Tarih >= 45004 OR";
+    const char* hesapta = "Hesap.Kod <> 'K7')";
     const struct {
         const char* Sira;
         int Ilk;
-        bool Butun;          // the directory read whole on the way
-        const char* Yuruyen; // how the joined rows are walked
-    } cases[] = {{"Baslik.Tarih", 0, false, "FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"},
-                 {"Baslik.Tarih", 130, false, "FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"},
-                 {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 0, false,
-                  "FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"},
-                 {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 90, false,
-                  "FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"},
-                 {"Baslik.Tarih", 800, true, "FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"},
-                 {"Hesap.Kod", 0, false, "FROM Hesap WHERE (Hesap.Kod <> 'K7')"},
-                 {"Hesap.Kod", 150, true, "FROM Hesap WHERE (Hesap.Kod <> 'K7')"},
-                 {"Hesap.Sirano", 40, false, "FROM Hesap WHERE (Hesap.Kod <> 'K7')"}};
+        bool Butun; // the directory read whole on the way
+        bool Cok;   // a list of many rows
+        const char* Tablo;
+        const char* Kosul; // the walk's condition
+    } cases[] = {
+        {"Baslik.Tarih", 0, false, false, "Baslik", baslikta},
+        {"Baslik.Tarih", 130, false, false, "Baslik", baslikta},
+        {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 0, false, false, "Baslik", baslikta},
+        {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 90, false, true, "Baslik", baslikta},
+        {"Baslik.Tarih", 800, true, false, "Baslik", baslikta},
+        {"Hesap.Kod", 0, false, false, "Hesap", hesapta},
+        {"Hesap.Kod", 150, true, false, "Hesap", hesapta},
+        {"Hesap.Sirano", 40, false, false, "Hesap", hesapta}};
     for (const auto& c : cases) {
         const QString sira = QString::fromLatin1(c.Sira);
         SCOPED_TRACE(c.Sira);
@@ -709,6 +713,10 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
         ASSERT_GT(hepsi.size(), 850);
         ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"), bagla);
         ASSERT_TRUE(k.slicesBeforeCount());
+        if (c.Cok) {
+            k.setCountedAtOnce(50);
+            ASSERT_EQ(k.countUpTo(51), 51);
+        }
         okunan.clear();
         const ormo::db::ListQuery::Rows r = k.readRows(c.Ilk, 100, -1);
         QVariantList siranolar;
@@ -721,9 +729,17 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
         if (!c.Butun) {
             EXPECT_TRUE(okunan.filter(QStringLiteral("Gmsayim")).isEmpty()) << c.Ilk;
         }
-        // The joined rows are walked within the list's condition over their own table.
-        EXPECT_FALSE(okunan.filter(QString::fromLatin1(c.Yuruyen)).isEmpty())
-            << okunan.join(u'\n').toStdString();
+        // The joined rows are walked within the list's condition over their own table; those
+        // of a list of many rows over the index of its order, not sorted out of the condition.
+        const QStringList yuruyus = okunan.filter(
+            QRegularExpression(QStringLiteral("FROM %1( INDEXED BY \\S+)? WHERE \\(")
+                                   .arg(QString::fromLatin1(c.Tablo)) +
+                               QRegularExpression::escape(QString::fromLatin1(c.Kosul))));
+        ASSERT_FALSE(yuruyus.isEmpty()) << okunan.join(u'\n').toStdString();
+        if (c.Cok && GetParam() == TestBackend::Sqlite) {
+            EXPECT_FALSE(explainStatement(*c_, yuruyus.front(), {}).sortsTable)
+                << yuruyus.front().toStdString();
+        }
         k.countWhole();
         EXPECT_EQ(k.knownCount(), hepsi.size());
     }
@@ -811,6 +827,48 @@ TEST_P(PagedListTest, ReadsTheEndsOfAManyRowedRangeOverItsOrdersIndex) {
                 EXPECT_EQ(parts[0].sql.left(secim.size()), secim);
             }
         }
+    }
+    // Lines of those documents in the documents' order: the documents' first groups are
+    // walked over the order's index too.
+    ormo::db::TableDef satirTablosu;
+    satirTablosu.name = QStringLiteral("Belgesatir");
+    satirTablosu.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Belge"))
+        .index(QStringLiteral("BelgeSirano"), {QStringLiteral("Belge"), QStringLiteral("Sirano")});
+    ormo::db::createTable(*c_, satirTablosu);
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query k(*c_,
+                          QStringLiteral("INSERT INTO Belgesatir (Sirano, Belge) VALUES (:S, :B)"));
+        for (int i = 1; i <= 1200; ++i)
+            k.bind(QStringLiteral("S"), i).bind(QStringLiteral("B"), 1 + i * 7 % 600).execSql();
+        t.commit();
+    }
+    const QString satirlar = QStringLiteral(
+        "SELECT Belgesatir.Sirano, Belge.Belgeno FROM Belgesatir INNER JOIN Belge ON "
+        "Belgesatir.Belge = Belge.Sirano WHERE Belge.Tarih >= 45001 AND Belge.Tarih < "
+        "45090");
+    ormo::db::Query q(*c_, satirlar + QStringLiteral(" ORDER BY Belge.Belgeno, Belge.Sirano, "
+                                                     "Belgesatir.Sirano"));
+    QVariantList hepsi;
+    for (q.open(); !q.eof(); q.next())
+        hepsi << q.value(0);
+    q.close();
+    ormo::db::ListQuery k(*c_, satirlar, QStringLiteral("Belge.Belgeno"), QStringLiteral("Sirano"));
+    k.setCountedAtOnce(50);
+    ASSERT_EQ(k.countUpTo(51), 51);
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    QVariantList ilk;
+    for (const QVariantList& row : k.readRows(0, 20, -1).rows)
+        ilk << row[0];
+    c_->setStatementWatch({});
+    EXPECT_EQ(ilk, hepsi.mid(0, 20));
+    const QStringList yuruyus = okunan.filter(QStringLiteral("FROM Belge"));
+    ASSERT_FALSE(yuruyus.isEmpty()) << okunan.join(u'\n').toStdString();
+    if (GetParam() == TestBackend::Sqlite) {
+        EXPECT_FALSE(explainStatement(*c_, yuruyus.front(), {}).sortsTable)
+            << yuruyus.front().toStdString();
     }
 }
 

@@ -626,62 +626,67 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
     return parts;
 }
 
+QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>& terms) const {
+    // Every term a plain column of the table, all in one direction.
+    static const QRegularExpression column(
+        QStringLiteral("^(?:([A-Za-z_]\\w*)\\.)?([A-Za-z_]\\w*)$"));
+    const QString alias = table.section(u' ', -1);
+    QStringList columns;
+    for (const Term& t : terms) {
+        const QRegularExpressionMatch c = column.match(t.expression.trimmed());
+        if (!c.hasMatch() || t.descending != terms.front().descending ||
+            (!c.captured(1).isEmpty() && c.captured(1).compare(alias, Qt::CaseInsensitive) != 0))
+            return {};
+        columns << c.captured(2).toLower();
+    }
+    const QString name = table.section(u' ', 0, 0);
+    const QString wanted = name.toLower() + u':' + columns.join(u',');
+    if (const auto it = orderIndexes_.constFind(wanted); it != orderIndexes_.cend())
+        return it.value();
+    QString found;
+    const Dialect& d = connection_->dialect();
+    if (!d.readOverIndex(QStringLiteral("i")).isEmpty()) {
+        // An index of the table that leads with those columns in that order.
+        QHash<QString, QStringList> indexes;
+        Query q(*connection_, d.catalogueIndexesSql());
+        for (q.open(); !q.eof(); q.next()) {
+            if (q.value(0).toString().compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            QStringList& had = indexes[q.value(1).toString()];
+            const int at = q.value(4).toInt();
+            while (had.size() <= at)
+                had << QString();
+            had[at] = q.value(2).toString().toLower();
+        }
+        q.close();
+        for (auto it = indexes.cbegin(); it != indexes.cend() && found.isEmpty(); ++it) {
+            QStringList had = it.value();
+            had.removeAll(QString()); // the places count from 0 on one engine, from 1 on another
+            if (had.mid(0, columns.size()) == columns)
+                found = d.readOverIndex(it.key());
+        }
+    }
+    orderIndexes_.insert(wanted, found);
+    return found;
+}
+
 QString ListQuery::fromInOrder() const {
     // A list of few rows sorts them at no cost, and one without a condition is read in its
     // order's index by any engine.
     if (!many_ || where_.isEmpty() || grouped_ > 0 || terms_.empty())
         return from_;
-    if (inOrderLooked_ != 0)
-        return inOrderLooked_ > 0 ? fromInOrder_ : from_;
-    inOrderLooked_ = -1;
-    const Dialect& d = connection_->dialect();
-    if (d.readOverIndex(QStringLiteral("i")).isEmpty())
-        return from_;
     // The first table as the FROM names it, with its alias: "FROM T" or "FROM T A".
     static const QRegularExpression first(
-        QStringLiteral(
-            "^FROM\\s+([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?(?!(?:LEFT|RIGHT|INNER|JOIN|CROSS|"
-            "NATURAL|FULL|OUTER|WHERE|ON|USING)\\b)[A-Za-z_]\\w*)?"),
+        QStringLiteral("^FROM\\s+([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?(?!(?:LEFT|RIGHT|INNER|JOIN|"
+                       "CROSS|NATURAL|FULL|OUTER|WHERE|ON|USING)\\b)([A-Za-z_]\\w*))?"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = first.match(from_);
     if (!m.hasMatch())
         return from_;
-    // Every term a plain column of the first table, all in one direction.
-    static const QRegularExpression column(
-        QStringLiteral("^(?:([A-Za-z_]\\w*)\\.)?([A-Za-z_]\\w*)$"));
-    QStringList columns;
-    for (const Term& t : terms_) {
-        const QRegularExpressionMatch c = column.match(t.expression.trimmed());
-        if (!c.hasMatch() || t.descending != terms_.front().descending ||
-            (!c.captured(1).isEmpty() &&
-             c.captured(1).compare(mainTable_, Qt::CaseInsensitive) != 0))
-            return from_;
-        columns << c.captured(2).toLower();
-    }
-    // An index of the table that leads with those columns in that order.
-    QHash<QString, QStringList> indexes;
-    Query q(*connection_, d.catalogueIndexesSql());
-    for (q.open(); !q.eof(); q.next()) {
-        if (q.value(0).toString().compare(m.captured(1), Qt::CaseInsensitive) != 0)
-            continue;
-        QStringList& had = indexes[q.value(1).toString()];
-        const int at = q.value(4).toInt();
-        while (had.size() <= at)
-            had << QString();
-        had[at] = q.value(2).toString().toLower();
-    }
-    q.close();
-    for (auto it = indexes.cbegin(); it != indexes.cend(); ++it) {
-        QStringList had = it.value();
-        had.removeAll(QString()); // the places count from 0 on one engine, from 1 on another
-        if (had.mid(0, columns.size()) == columns) {
-            inOrderLooked_ = 1;
-            fromInOrder_ = from_.left(m.capturedEnd(0)) + d.readOverIndex(it.key()) +
-                           from_.mid(m.capturedEnd(0));
-            break;
-        }
-    }
-    return inOrderLooked_ > 0 ? fromInOrder_ : from_;
+    const QString hint = overOrderIndex(
+        m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + u' ' + m.captured(2), terms_);
+    return hint.isEmpty() ? from_
+                          : from_.left(m.capturedEnd(0)) + hint + from_.mid(m.capturedEnd(0));
 }
 
 int ListQuery::anchorCost(int first, int limit) const {
@@ -1061,9 +1066,18 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
         // index of them.
         std::vector<QVariantList> walked;
         const auto walk = [&](const QString& own) {
+            // Within a condition over a range of another index, over the order's index: the
+            // engine would take the range and sort every joined row in it.
+            const QString hint =
+                own.isEmpty() || !many_
+                    ? QString()
+                    : overOrderIndex(join.source,
+                                     std::vector<Term>(terms_.begin(),
+                                                       terms_.begin() +
+                                                           static_cast<std::ptrdiff_t>(grouped_)));
             Query q(*connection_,
                     QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + join.source +
-                        (own.isEmpty() ? QString() : QStringLiteral(" WHERE ") + own) +
+                        hint + (own.isEmpty() ? QString() : QStringLiteral(" WHERE ") + own) +
                         QStringLiteral(" ORDER BY ") + list +
                         QStringLiteral(" LIMIT %1 OFFSET %2").arg(part).arg(walked_));
             q.setPreparedEachRun(true);

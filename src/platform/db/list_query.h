@@ -271,6 +271,9 @@ private:
     // table read over the index of the order, where the engine would otherwise take a range of
     // the condition and sort every row in it (the FROM as it is when no index serves the order).
     QString fromInOrder() const;
+    // What follows the table (as a FROM names it: "T" or "T A") so that it is read over an
+    // index of the terms' order; empty where none serves it, or the engine needs no telling.
+    QString overOrderIndex(const QString& table, const std::vector<Term>& terms) const;
 
     // The union of halves (list_union.cpp).
     bool splitUnion(const QString& order);
@@ -336,8 +339,7 @@ private:
     bool half_ = false;
     // More rows than are counted at once: a slice near an end reads the order's index.
     mutable bool many_ = false;
-    mutable int inOrderLooked_ = 0; // 1: fromInOrder_ found, -1: no index serves the order
-    mutable QString fromInOrder_;
+    mutable QHash<QString, QString> orderIndexes_; // "table:columns" -> overOrderIndex()
     std::vector<std::unique_ptr<ListQuery>> halves_;
     // Around the union's anchor (anchor_.place), per half: the ranges of its rows before the
     // anchor and those at or after it.
