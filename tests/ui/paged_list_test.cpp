@@ -612,20 +612,27 @@ TEST_P(PagedListTest, KeepsToTheModelRulesReadWholeOrOnDemand) {
     m.clear();
 }
 
+// A table of documents: their keys, dates and numbers, each order closed by the key.
+ormo::db::TableDef belgeBasligi(const QString& ad) {
+    ormo::db::TableDef t;
+    t.name = ad;
+    t.integer(QStringLiteral("Sirano"))
+        .date(QStringLiteral("Tarih"))
+        .text(QStringLiteral("Belgeno"), 10)
+        .index(QStringLiteral("TarihSirano"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("BelgenoSirano"),
+               {QStringLiteral("Belgeno"), QStringLiteral("Sirano")});
+    return t;
+}
+
 // Over an inner join every row has its joined row: before the count, a slice of an order led by
 // the joined table's columns reads the groups as far as it needs them, walked in the joined
 // table's order within the list's condition over that table, and gives the rows the whole read
 // has there; far enough, the directory is whole.
 TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
-    ormo::db::TableDef baslik;
-    baslik.name = QStringLiteral("Baslik");
-    baslik.integer(QStringLiteral("Sirano"))
-        .date(QStringLiteral("Tarih"))
-        .text(QStringLiteral("Belgeno"), 10)
-        .integer(QStringLiteral("Hesap"))
-        .index(QStringLiteral("Hesap"), {QStringLiteral("Hesap")})
-        .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
-        .index(QStringLiteral("Belgeno"), {QStringLiteral("Belgeno"), QStringLiteral("Sirano")});
+    ormo::db::TableDef baslik = belgeBasligi(QStringLiteral("Baslik"));
+    baslik.integer(QStringLiteral("Hesap"))
+        .index(QStringLiteral("Hesap"), {QStringLiteral("Hesap")});
     ormo::db::TableDef satir;
     satir.name = QStringLiteral("Satir");
     satir.integer(QStringLiteral("Sirano"))
@@ -753,15 +760,8 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
 // list of few rows is read as the engine plans it. A copy of a list keeps what it counted,
 // the count it took over from another list as well.
 TEST_P(PagedListTest, ReadsTheEndsOfAManyRowedRangeOverItsOrdersIndex) {
-    ormo::db::TableDef belge;
-    belge.name = QStringLiteral("Belge");
-    belge.integer(QStringLiteral("Sirano"))
-        .date(QStringLiteral("Tarih"))
-        .text(QStringLiteral("Belgeno"), 10)
-        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-        .index(QStringLiteral("TarihSirano"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
-        .index(QStringLiteral("BelgenoSirano"),
-               {QStringLiteral("Belgeno"), QStringLiteral("Sirano")});
+    ormo::db::TableDef belge = belgeBasligi(QStringLiteral("Belge"));
+    belge.index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
     ormo::db::createTable(*c_, belge);
     {
         ormo::db::Transaction t(*c_);
