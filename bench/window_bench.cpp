@@ -243,6 +243,10 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         w.repaint();
         o.first = saniye(t);
         o.rss = std::max(o.rss, bench::residentMb() - once);
+        if (rapor->RSiralama && !rapor->RSiralama->isHidden())
+            for (const QRadioButton* b : rapor->RSiralama->findChildren<QRadioButton*>())
+                if (b->isChecked())
+                    std::fprintf(stderr, "  by %s: first_s=%.3f\n", qPrintable(b->text()), o.first);
         // The rest of the rows, where the window brings them in while it is open.
         QElapsedTimer dinlen;
         dinlen.start();

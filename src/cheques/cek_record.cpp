@@ -175,7 +175,10 @@ void CekTablosuTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Ciskonto"))
         .integer(QStringLiteral("Ciskontohar"))
         .text(QStringLiteral("Ccekacik2"), 40)
-        .index(QStringLiteral("Ccrsirano"), {QStringLiteral("Ccrsirano")})
+        // An account's cheques by due date: the portfolio by the account's title reads account
+        // by account.
+        .index(QStringLiteral("Ccrsirano"),
+               {QStringLiteral("Ccrsirano"), QStringLiteral("Cvade"), QStringLiteral("Csirano")})
         // The portfolio's sorts, each closed by the key, and the last number of a kind.
         .index(QStringLiteral("CvadeCsirano"), {QStringLiteral("Cvade"), QStringLiteral("Csirano")})
         .index(QStringLiteral("CalvertarCsirano"),

@@ -156,7 +156,10 @@ void senetTablosu(ormo::db::Schema& schema) {
         .text(QStringLiteral("Degsaat"), 5)
         .integer(QStringLiteral("Muhfisno"))
         .index(QStringLiteral("Ssirano"), {QStringLiteral("Ssirano")}, true)
-        .index(QStringLiteral("Scrsirano"), {QStringLiteral("Scrsirano")})
+        // An account's notes by due date: the portfolio by the account's title reads account
+        // by account.
+        .index(QStringLiteral("Scrsirano"),
+               {QStringLiteral("Scrsirano"), QStringLiteral("Svade"), QStringLiteral("Ssirano")})
         // The portfolio's sorts, each closed by the key.
         .index(QStringLiteral("SalvertarSsirano"),
                {QStringLiteral("Salvertar"), QStringLiteral("Ssirano")})

@@ -260,8 +260,12 @@ QString IrssabsatDuzeltSql() {
 // Every link of a note and of its lines is indexed.
 void IrsaliyeKayitTablolariTanimla(ormo::db::Schema& schema) {
     ormo::db::TableDef& baslik = irsaliye().declare(schema);
-    for (const char* c : {"Crsirano", "Tescari", "Idepo", "ISatan", "Ifatno", "Keyvalue"})
+    for (const char* c : {"Tescari", "Idepo", "ISatan", "Ifatno", "Keyvalue"})
         baslik.index(QString::fromLatin1(c), {QString::fromLatin1(c)});
+    // An account's notes in entry order: the list's orders led by an account's column read
+    // account by account.
+    baslik.index(QStringLiteral("Crsirano"),
+                 {QStringLiteral("Crsirano"), QStringLiteral("Sirano")});
     // The orders of the delivery-note list, and the print runs of the sales notes of a day.
     baslik.index(QStringLiteral("ItarihSira"),
                  {QStringLiteral("Itarih"), QStringLiteral("Ibelgeno"), QStringLiteral("Sirano")});

@@ -236,8 +236,11 @@ void SiparisKayitTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Onaylayan"), 8)
         .date(QStringLiteral("Onaytarih"))
         .text(QStringLiteral("Onaysaat"), 5);
-    for (const char* c : {"Crsirano", "Stescari", "SSatan", "Sdovsira", "Sfatno", "Sirsno"})
+    for (const char* c : {"Stescari", "SSatan", "Sdovsira", "Sfatno", "Sirsno"})
         baslik.index(QString::fromLatin1(c), {QString::fromLatin1(c)});
+    // The order report in the order of the account's key ("Sıra Numarası").
+    baslik.index(QStringLiteral("Crsirano"),
+                 {QStringLiteral("Crsirano"), QStringLiteral("Sirano")});
     // The number proposal looks at the numbers of one type.
     baslik.index(QStringLiteral("SbelgenoSira"),
                  {QStringLiteral("Sbelgeno"), QStringLiteral("Sirano")});

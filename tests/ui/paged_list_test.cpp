@@ -12,12 +12,14 @@
 #include "platform/report_data/data_set.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
+#include "support/db/query_plan.h"
 #include "support/db/test_backends.h"
 #include "support/gui/model_checks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPersistentModelIndex>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -565,9 +567,11 @@ TEST_P(PagedListTest, NamesItsFieldsWithoutCountingAndCountsAGroupedOrderInItsDi
             EXPECT_TRUE(alanlar.contains(QStringLiteral("Grupadi"), Qt::CaseInsensitive));
         }
         EXPECT_FALSE(k->countKnown());
+        // Nor ordered: the first row of an order the engine serves by sorting waits on a sort.
         for (const QString& sql : okunan)
             EXPECT_FALSE(sql.contains(QStringLiteral("COUNT(")) ||
-                         sql.contains(QStringLiteral("GROUP BY")))
+                         sql.contains(QStringLiteral("GROUP BY")) ||
+                         sql.contains(QStringLiteral("ORDER BY")))
                 << sql.toStdString();
         okunan.clear();
         k->countWhole();
@@ -641,30 +645,52 @@ TEST_P(PagedListTest, KeepsToTheModelRulesReadWholeOrOnDemand) {
     m.clear();
 }
 
+// A table of documents: their keys, dates and numbers, each order closed by the key.
+ormo::db::TableDef belgeBasligi(const QString& ad) {
+    ormo::db::TableDef t;
+    t.name = ad;
+    t.integer(QStringLiteral("Sirano"))
+        .date(QStringLiteral("Tarih"))
+        .text(QStringLiteral("Belgeno"), 10)
+        .index(QStringLiteral("TarihSirano"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("BelgenoSirano"),
+               {QStringLiteral("Belgeno"), QStringLiteral("Sirano")});
+    return t;
+}
+
 // Over an inner join every row has its joined row: before the count, a slice of an order led by
 // the joined table's columns reads the groups as far as it needs them, walked in the joined
 // table's order within the list's condition over that table, and gives the rows the whole read
 // has there; far enough, the directory is whole.
 TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
-    ormo::db::TableDef baslik;
-    baslik.name = QStringLiteral("Baslik");
-    baslik.integer(QStringLiteral("Sirano"))
-        .date(QStringLiteral("Tarih"))
-        .text(QStringLiteral("Belgeno"), 10)
-        .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
-        .index(QStringLiteral("Belgeno"), {QStringLiteral("Belgeno"), QStringLiteral("Sirano")});
+    ormo::db::TableDef baslik = belgeBasligi(QStringLiteral("Baslik"));
+    baslik.integer(QStringLiteral("Hesap"))
+        .index(QStringLiteral("Hesap"), {QStringLiteral("Hesap")});
     ormo::db::TableDef satir;
     satir.name = QStringLiteral("Satir");
     satir.integer(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Baslik"))
         .real(QStringLiteral("Tutar"))
         .index(QStringLiteral("Baslik"), {QStringLiteral("Baslik"), QStringLiteral("Tutar")});
+    // The header's account: an order led by its columns is grouped through the header.
+    ormo::db::TableDef hesap;
+    hesap.name = QStringLiteral("Hesap");
+    hesap.integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 10)
+        .index(QStringLiteral("Kod"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
     ormo::db::createTable(*c_, baslik);
     ormo::db::createTable(*c_, satir);
+    ormo::db::createTable(*c_, hesap);
     {
         ormo::db::Transaction t(*c_);
-        ormo::db::Query b(*c_, QStringLiteral("INSERT INTO Baslik (Sirano, Tarih, Belgeno) VALUES "
-                                              "(:S, :T, :B)"));
+        ormo::db::Query h(*c_, QStringLiteral("INSERT INTO Hesap (Sirano, Kod) VALUES (:S, :K)"));
+        // More accounts than hold headers; their codes against their keys.
+        for (int i = 1; i <= 300; ++i)
+            h.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"), QStringLiteral("K%1").arg(i * 37 % 300))
+                .execSql();
+        ormo::db::Query b(*c_, QStringLiteral("INSERT INTO Baslik (Sirano, Tarih, Belgeno, Hesap) "
+                                              "VALUES (:S, :T, :B, :H)"));
         ormo::db::Query s(*c_, QStringLiteral("INSERT INTO Satir (Sirano, Baslik, Tutar) VALUES "
                                               "(:S, :B, :T)"));
         int sirano = 0;
@@ -672,7 +698,9 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
             // Few dates, some none; every fifth header without lines.
             b.bind(QStringLiteral("S"), i)
                 .bind(QStringLiteral("T"), i % 23 == 0 ? QVariant() : QVariant(45000 + i % 17))
-                .bind(QStringLiteral("B"), QString::number(i * 7919 % 1000));
+                .bind(QStringLiteral("B"), QString::number(i * 7919 % 1000))
+                // Every 29th header names no account: its lines are not listed.
+                .bind(QStringLiteral("H"), i % 29 == 0 ? 0 : 1 + i * 13 % 250);
             b.execSql();
             for (int n = 0; i % 5 != 0 && n < 1 + i % 6; ++n) {
                 ++sirano;
@@ -685,9 +713,10 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
         t.commit();
     }
     const QString secim = QStringLiteral(
-        "SELECT Satir.Sirano, Satir.Tutar, Baslik.Tarih, Baslik.Belgeno FROM Satir INNER JOIN "
-        "Baslik ON Satir.Baslik = Baslik.Sirano WHERE Satir.Tutar >= :Alt AND (Baslik.Tarih >= "
-        "45004 OR Baslik.Belgeno = '7')");
+        "SELECT Satir.Sirano, Satir.Tutar, Baslik.Tarih, Baslik.Belgeno, Hesap.Kod FROM Satir "
+        "INNER JOIN Baslik ON Satir.Baslik = Baslik.Sirano INNER JOIN Hesap ON Baslik.Hesap = "
+        "Hesap.Sirano WHERE Satir.Tutar >= :Alt AND (Baslik.Tarih >= 45004 OR Baslik.Belgeno = "
+        "'7') AND Hesap.Kod <> 'K7'");
     const auto butunu = [&](const QString& sira) {
         ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + sira +
                                    QStringLiteral(", Satir.Sirano"));
@@ -699,15 +728,24 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
     };
     QStringList okunan;
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    const char* baslikta = "(Baslik.Tarih >= 45004 OR";
+    const char* hesapta = "Hesap.Kod <> 'K7')";
     const struct {
         const char* Sira;
         int Ilk;
         bool Butun; // the directory read whole on the way
-    } cases[] = {{"Baslik.Tarih", 0, false},
-                 {"Baslik.Tarih", 130, false},
-                 {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 0, false},
-                 {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 90, false},
-                 {"Baslik.Tarih", 800, true}};
+        bool Cok;   // a list of many rows
+        const char* Tablo;
+        const char* Kosul; // the walk's condition
+    } cases[] = {
+        {"Baslik.Tarih", 0, false, false, "Baslik", baslikta},
+        {"Baslik.Tarih", 130, false, false, "Baslik", baslikta},
+        {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 0, false, false, "Baslik", baslikta},
+        {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 90, false, true, "Baslik", baslikta},
+        {"Baslik.Tarih", 800, true, false, "Baslik", baslikta},
+        {"Hesap.Kod", 0, false, false, "Hesap", hesapta},
+        {"Hesap.Kod", 150, true, false, "Hesap", hesapta},
+        {"Hesap.Sirano", 40, false, false, "Hesap", hesapta}};
     for (const auto& c : cases) {
         const QString sira = QString::fromLatin1(c.Sira);
         SCOPED_TRACE(c.Sira);
@@ -715,6 +753,10 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
         ASSERT_GT(hepsi.size(), 850);
         ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"), bagla);
         ASSERT_TRUE(k.slicesBeforeCount());
+        if (c.Cok) {
+            k.setCountedAtOnce(50);
+            ASSERT_EQ(k.countUpTo(51), 51);
+        }
         okunan.clear();
         const ormo::db::ListQuery::Rows r = k.readRows(c.Ilk, 100, -1);
         QVariantList siranolar;
@@ -727,15 +769,140 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
         if (!c.Butun) {
             EXPECT_TRUE(okunan.filter(QStringLiteral("Gmsayim")).isEmpty()) << c.Ilk;
         }
-        // The joined rows are walked within the list's condition over their own table.
-        EXPECT_FALSE(okunan.filter(QStringLiteral("FROM Baslik WHERE ((Baslik.Tarih >= 45004 OR"))
-                         .isEmpty());
+        // The joined rows are walked within the list's condition over their own table; those
+        // of a list of many rows over the index of its order, not sorted out of the condition.
+        const QStringList yuruyus = okunan.filter(
+            QRegularExpression(QStringLiteral("FROM %1( INDEXED BY \\S+)? WHERE \\(")
+                                   .arg(QString::fromLatin1(c.Tablo)) +
+                               QRegularExpression::escape(QString::fromLatin1(c.Kosul))));
+        ASSERT_FALSE(yuruyus.isEmpty()) << okunan.join(u'\n').toStdString();
+        if (c.Cok && GetParam() == TestBackend::Sqlite) {
+            EXPECT_FALSE(explainStatement(*c_, yuruyus.front(), {}).sortsTable)
+                << yuruyus.front().toStdString();
+        }
         k.countWhole();
         EXPECT_EQ(k.knownCount(), hepsi.size());
     }
     c_->setStatementWatch({});
     // A left join's rows without a joined row come first: its directory waits for the count.
     EXPECT_FALSE(kaynak(QStringLiteral("Grupadi"))->slicesBeforeCount());
+}
+
+// A list of many rows whose condition is a range over another index than its order's: its
+// first and last pages are read over the order's index, not sorted out of the range whole; a
+// list of few rows is read as the engine plans it. A copy of a list keeps what it counted,
+// the count it took over from another list as well.
+TEST_P(PagedListTest, ReadsTheEndsOfAManyRowedRangeOverItsOrdersIndex) {
+    ormo::db::TableDef belge = belgeBasligi(QStringLiteral("Belge"));
+    belge.index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+    ormo::db::createTable(*c_, belge);
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query b(*c_, QStringLiteral("INSERT INTO Belge (Sirano, Tarih, Belgeno) VALUES "
+                                              "(:S, :T, :B)"));
+        // Dates scattered against the keys, numbers against both.
+        for (int i = 1; i <= 600; ++i)
+            b.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("T"), 45000 + i * 37 % 100)
+                .bind(QStringLiteral("B"), QString::number(i * 7919 % 1000))
+                .execSql();
+        t.commit();
+    }
+    const struct {
+        const char* Sira;
+        int Son; // the range's end: 90 holds most rows, 3 a few
+        bool Cok;
+    } cases[] = {
+        {"Belge.Belgeno", 90, true}, {"Belge.Sirano", 90, true}, {"Belge.Belgeno", 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Sira);
+        const QString secim =
+            QStringLiteral("SELECT Belge.Sirano, Belge.Belgeno FROM Belge WHERE Belge.Tarih >= "
+                           "45001 AND Belge.Tarih < %1")
+                .arg(45000 + c.Son);
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + QString::fromLatin1(c.Sira) +
+                                   QStringLiteral(", Belge.Sirano"));
+        QVariantList hepsi;
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(0);
+        q.close();
+        const auto oku = [&](const ormo::db::ListQuery& k, int ilk, int toplam) {
+            QVariantList out;
+            for (const QVariantList& row : k.readRows(ilk, 20, toplam).rows)
+                out << row[0];
+            return out;
+        };
+        ormo::db::ListQuery sayan(*c_, secim, QString::fromLatin1(c.Sira),
+                                  QStringLiteral("Sirano"));
+        sayan.setCountedAtOnce(50);
+        const int n = sayan.count();
+        ASSERT_EQ(n, hepsi.size());
+        ASSERT_EQ(n > 50, c.Cok);
+        ormo::db::ListQuery k(*c_, secim, QString::fromLatin1(c.Sira), QStringLiteral("Sirano"));
+        k.setCountedAtOnce(50);
+        k.keepCounts(sayan);
+        ormo::db::ListQuery kopya(*c_, secim, QString::fromLatin1(c.Sira),
+                                  QStringLiteral("Sirano"));
+        kopya.setCountedAtOnce(50);
+        kopya.keepCounts(k);
+        ASSERT_TRUE(kopya.countKnown());
+        EXPECT_EQ(kopya.knownCount(), n);
+        for (const int ilk : {0, std::max(n - 20, 0)}) {
+            EXPECT_EQ(oku(kopya, ilk, n), hepsi.mid(ilk, 20)) << ilk;
+            const std::vector<ormo::db::ListQuery::Part> parts = kopya.sliceParts(ilk, 20, n);
+            ASSERT_EQ(parts.size(), 1u);
+            // The server weighs its plans by the rows it holds.
+            if (GetParam() == TestBackend::Sqlite && c.Cok) {
+                EXPECT_FALSE(explainStatement(*c_, parts[0].sql, {}).sortsTable)
+                    << parts[0].sql.toStdString();
+            }
+            if (!c.Cok) {
+                EXPECT_EQ(parts[0].sql.left(secim.size()), secim);
+            }
+        }
+    }
+    // Lines of those documents in the documents' order: the documents' first groups are
+    // walked over the order's index too.
+    ormo::db::TableDef satirTablosu;
+    satirTablosu.name = QStringLiteral("Belgesatir");
+    satirTablosu.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Belge"))
+        .index(QStringLiteral("BelgeSirano"), {QStringLiteral("Belge"), QStringLiteral("Sirano")});
+    ormo::db::createTable(*c_, satirTablosu);
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query k(*c_,
+                          QStringLiteral("INSERT INTO Belgesatir (Sirano, Belge) VALUES (:S, :B)"));
+        for (int i = 1; i <= 1200; ++i)
+            k.bind(QStringLiteral("S"), i).bind(QStringLiteral("B"), 1 + i * 7 % 600).execSql();
+        t.commit();
+    }
+    const QString satirlar = QStringLiteral(
+        "SELECT Belgesatir.Sirano, Belge.Belgeno FROM Belgesatir INNER JOIN Belge ON "
+        "Belgesatir.Belge = Belge.Sirano WHERE Belge.Tarih >= 45001 AND Belge.Tarih < "
+        "45090");
+    ormo::db::Query q(*c_, satirlar + QStringLiteral(" ORDER BY Belge.Belgeno, Belge.Sirano, "
+                                                     "Belgesatir.Sirano"));
+    QVariantList hepsi;
+    for (q.open(); !q.eof(); q.next())
+        hepsi << q.value(0);
+    q.close();
+    ormo::db::ListQuery k(*c_, satirlar, QStringLiteral("Belge.Belgeno"), QStringLiteral("Sirano"));
+    k.setCountedAtOnce(50);
+    ASSERT_EQ(k.countUpTo(51), 51);
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    QVariantList ilk;
+    for (const QVariantList& row : k.readRows(0, 20, -1).rows)
+        ilk << row[0];
+    c_->setStatementWatch({});
+    EXPECT_EQ(ilk, hepsi.mid(0, 20));
+    const QStringList yuruyus = okunan.filter(QStringLiteral("FROM Belge"));
+    ASSERT_FALSE(yuruyus.isEmpty()) << okunan.join(u'\n').toStdString();
+    if (GetParam() == TestBackend::Sqlite) {
+        EXPECT_FALSE(explainStatement(*c_, yuruyus.front(), {}).sortsTable)
+            << yuruyus.front().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PagedListTest, ::testing::ValuesIn(testBackends()),

@@ -225,8 +225,6 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFGiderbas"), QStringLiteral("Kod, Sirano")},
     {QStringLiteral("TFGiderbas"), QStringLiteral("Turack, Sirano")},
     {QStringLiteral("TFGiderbas"), QStringLiteral("Yevmiyeno, Sirano")},
-    // The delivery notes in the order of a joined table's column: the account's institution.
-    {QStringLiteral("TFirsaliye"), QStringLiteral("Carikart.Kurumadi, Irsaliye.Sirano")},
     // The accounts with appraisal files still to invoice, each with their sum, by title: the
     // groups are sorted, as many as the accounts waiting.
     {QStringLiteral("TFDegerfatura"), QStringLiteral("c.Unvan, d.Crsirano")},
@@ -245,10 +243,6 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFKasa"), QStringLiteral("Kasakod")},
     // The balance of each account.
     {QStringLiteral("TFCarisec"), QStringLiteral("Carikart.Borc-Carikart.Alacak")},
-    // The cheque's account title, of a joined table.
-    {QStringLiteral("TFcekler"), QStringLiteral("Carikart.Unvan, Cek.Cvade, Cek.Csirano")},
-    // The note's account title, of a joined table.
-    {QStringLiteral("TFSenetler"), QStringLiteral("Carikart.Unvan, Senet.Svade, Senet.Ssirano")},
     // The items falling due: their kinds narrow them further than the due date, whose index
     // would walk every paid item of the past.
     {QStringLiteral("TRCekvadegec"), QStringLiteral("Cek.Cvade, Cek.Csirano")},

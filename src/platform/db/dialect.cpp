@@ -91,6 +91,12 @@ bool Dialect::reusedStatementsReadIndexesAlone() const {
     return backend_ == Backend::Sqlite;
 }
 
+QString Dialect::readOverIndex(const QString& index) const {
+    if (backend_ == Backend::MariaDb)
+        return {};
+    return QStringLiteral(" INDEXED BY ") + quote(index);
+}
+
 bool Dialect::groupedPassBeatsCorrelatedSums() const {
     return backend_ == Backend::MariaDb;
 }

@@ -52,6 +52,11 @@ public:
     // a correlated subquery per row through an index (MariaDB's), rather than the other way
     // round (SQLite's).
     bool groupedPassBeatsCorrelatedSums() const;
+    // What follows a table in a FROM so that a statement reads it over the named index: the
+    // file engine, weighing no rows, takes a range of a condition over an index of its order
+    // even where the range holds most of the rows and every one of them is then sorted. Empty
+    // where the engine weighs its plans by the rows it holds (MariaDB).
+    QString readOverIndex(const QString& index) const;
 
     // What a database already has, for the schema upgrade: rows of (table, column, type) and of
     // (table, index, column, unique 1/0, position of the column in the index) over every table

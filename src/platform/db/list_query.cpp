@@ -255,11 +255,12 @@ void ListQuery::findJoins() {
         } else if (same(m.captured(7), j.table) && same(m.captured(5), mainTable_)) {
             j.key = m.captured(7) + u'.' + m.captured(8);
             j.column = m.captured(5) + u'.' + m.captured(6);
-        } else if (!m.captured(1).isEmpty() &&
-                   (same(m.captured(5), j.table) || same(m.captured(7), j.table))) {
+        } else if (same(m.captured(5), j.table) || same(m.captured(7), j.table)) {
             // A lookup of a joined table (a stock card's VAT group): a count may leave it out,
             // nothing else takes it for the first table's. Of a table joined to the first one,
-            // an order led by its columns runs in its groups.
+            // an order led by its columns runs in its groups. An inner join of a joined table
+            // (the invoice's account of an invoice line) leaves rows out, so only its groups
+            // take it.
             j.lookupOnly = true;
             const bool first = same(m.captured(5), j.table);
             const QString other = first ? m.captured(7) : m.captured(5);
@@ -271,6 +272,8 @@ void ListQuery::findJoins() {
                     j.column = first ? m.captured(7) + u'.' + m.captured(8)
                                      : m.captured(5) + u'.' + m.captured(6);
                 }
+            if (m.captured(1).isEmpty() && j.via < 0)
+                continue;
         } else {
             continue; // joined to another joined table
         }
@@ -434,8 +437,11 @@ void ListQuery::bindAll(Query& query, const QVariantList& values) const {
 }
 
 void ListQuery::keepCounts(const ListQuery& earlier) {
-    if (earlier.total_ >= 0)
-        known_ = earlier.total_;
+    // A count the earlier list took over from another is as good as its own.
+    if (earlier.countKnown()) {
+        known_ = earlier.knownCount();
+        many_ = known_ > countedAtOnce_;
+    }
     if (earlier.haveGroups_ && grouped_ > 0 && earlier.order_ == order_) {
         groups_ = earlier.groups_;
         groupOfKey_ = earlier.groupOfKey_;
@@ -457,6 +463,7 @@ int ListQuery::count() const {
     }
     if (sliced_) {
         total_ = countWhere({}, {});
+        many_ = total_ > countedAtOnce_;
         return total_;
     }
     Query q(*connection_,
@@ -479,7 +486,11 @@ int ListQuery::countUpTo(int limit) const {
                 n += h->countWhere({}, {}, limit - n);
         return n;
     }
-    return sliced_ ? countWhere({}, {}, limit) : count();
+    if (!sliced_)
+        return count();
+    const int n = countWhere({}, {}, limit);
+    many_ = many_ || n > countedAtOnce_;
+    return n;
 }
 
 void ListQuery::countWhole() const {
@@ -546,12 +557,10 @@ void ListQuery::openWhole(Query& query) const {
 }
 
 void ListQuery::openAnyRow(Query& query) const {
-    // The first row where the order reads it from an index (a slice's own columns), any row of
-    // a grouped order, whose first row waits on the directory of its groups.
+    // Any row, in no order: an order over a range of the condition would have the engine sort
+    // every row in it for the first.
     if (!halves_.empty()) {
         openPart(query, unionSlice(0, 1, -1).front());
-    } else if (grouped_ == 0) {
-        openPart(query, sliceParts(0, 1, -1).front());
     } else {
         query.setSql(select_ + QStringLiteral(" LIMIT 1"));
         bindAll(query, {});
@@ -579,10 +588,14 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
             if (!parts.empty())
                 return parts;
         }
-        parts.push_back({select_ + QStringLiteral(" ORDER BY ") + ordered(reversed) +
-                             QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset),
-                         {},
-                         reversed});
+        const QString from = offset < seekFrom_ ? fromInOrder() : from_;
+        parts.push_back(
+            {(from == from_ ? select_
+                            : QStringLiteral("SELECT ") + columns_ + u' ' + from + where({})) +
+                 QStringLiteral(" ORDER BY ") + ordered(reversed) +
+                 QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset),
+             {},
+             reversed});
         return parts;
     }
     // Before the count an inner join's directory is read only as far as the slice: no row
@@ -611,6 +624,69 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
         at += n;
     }
     return parts;
+}
+
+QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>& terms) const {
+    // Every term a plain column of the table, all in one direction.
+    static const QRegularExpression column(
+        QStringLiteral("^(?:([A-Za-z_]\\w*)\\.)?([A-Za-z_]\\w*)$"));
+    const QString alias = table.section(u' ', -1);
+    QStringList columns;
+    for (const Term& t : terms) {
+        const QRegularExpressionMatch c = column.match(t.expression.trimmed());
+        if (!c.hasMatch() || t.descending != terms.front().descending ||
+            (!c.captured(1).isEmpty() && c.captured(1).compare(alias, Qt::CaseInsensitive) != 0))
+            return {};
+        columns << c.captured(2).toLower();
+    }
+    const QString name = table.section(u' ', 0, 0);
+    const QString wanted = name.toLower() + u':' + columns.join(u',');
+    if (const auto it = orderIndexes_.constFind(wanted); it != orderIndexes_.cend())
+        return it.value();
+    QString found;
+    const Dialect& d = connection_->dialect();
+    if (!d.readOverIndex(QStringLiteral("i")).isEmpty()) {
+        // An index of the table that leads with those columns in that order.
+        QHash<QString, QStringList> indexes;
+        Query q(*connection_, d.catalogueIndexesSql());
+        for (q.open(); !q.eof(); q.next()) {
+            if (q.value(0).toString().compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            QStringList& had = indexes[q.value(1).toString()];
+            const int at = q.value(4).toInt();
+            while (had.size() <= at)
+                had << QString();
+            had[at] = q.value(2).toString().toLower();
+        }
+        q.close();
+        for (auto it = indexes.cbegin(); it != indexes.cend() && found.isEmpty(); ++it) {
+            QStringList had = it.value();
+            had.removeAll(QString()); // the places count from 0 on one engine, from 1 on another
+            if (had.mid(0, columns.size()) == columns)
+                found = d.readOverIndex(it.key());
+        }
+    }
+    orderIndexes_.insert(wanted, found);
+    return found;
+}
+
+QString ListQuery::fromInOrder() const {
+    // A list of few rows sorts them at no cost, and one without a condition is read in its
+    // order's index by any engine.
+    if (!many_ || where_.isEmpty() || grouped_ > 0 || terms_.empty())
+        return from_;
+    // The first table as the FROM names it, with its alias: "FROM T" or "FROM T A".
+    static const QRegularExpression first(
+        QStringLiteral("^FROM\\s+([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?(?!(?:LEFT|RIGHT|INNER|JOIN|"
+                       "CROSS|NATURAL|FULL|OUTER|WHERE|ON|USING)\\b)([A-Za-z_]\\w*))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = first.match(from_);
+    if (!m.hasMatch())
+        return from_;
+    const QString hint = overOrderIndex(
+        m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + u' ' + m.captured(2), terms_);
+    return hint.isEmpty() ? from_
+                          : from_.left(m.capturedEnd(0)) + hint + from_.mid(m.capturedEnd(0));
 }
 
 int ListQuery::anchorCost(int first, int limit) const {
@@ -912,8 +988,11 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
 }
 
 bool ListQuery::directoryInParts() const {
-    return grouped_ > 0 && joins_[static_cast<size_t>(groupJoin_)].from < 0 &&
-           joins_[static_cast<size_t>(groupJoin_)].via < 0;
+    if (grouped_ == 0)
+        return false;
+    // Every row has its joined row, through the table it is joined to as well.
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    return join.from < 0 && (join.via < 0 || joins_[static_cast<size_t>(join.via)].from < 0);
 }
 
 QString ListQuery::ownConditions(const QString& table) const {
@@ -987,9 +1066,18 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
         // index of them.
         std::vector<QVariantList> walked;
         const auto walk = [&](const QString& own) {
+            // Within a condition over a range of another index, over the order's index: the
+            // engine would take the range and sort every joined row in it.
+            const QString hint =
+                own.isEmpty() || !many_
+                    ? QString()
+                    : overOrderIndex(join.source,
+                                     std::vector<Term>(terms_.begin(),
+                                                       terms_.begin() +
+                                                           static_cast<std::ptrdiff_t>(grouped_)));
             Query q(*connection_,
                     QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + join.source +
-                        (own.isEmpty() ? QString() : QStringLiteral(" WHERE ") + own) +
+                        hint + (own.isEmpty() ? QString() : QStringLiteral(" WHERE ") + own) +
                         QStringLiteral(" ORDER BY ") + list +
                         QStringLiteral(" LIMIT %1 OFFSET %2").arg(part).arg(walked_));
             q.setPreparedEachRun(true);

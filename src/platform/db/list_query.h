@@ -28,7 +28,9 @@ class Query;
 // The directory counts the rows of each value of the joining column over that index and looks
 // up only those values' joined rows: it sorts the groups that hold rows, never the joined table
 // whole. A table looked up by a joined one (the account's group of a movement) groups so too:
-// a group is the rows whose joined row names one of its keys.
+// a group is the rows whose joined row names one of its keys. Where both joins are inner (the
+// account of an invoice line's invoice), every row has its group and the directory is read in
+// parts, from the start of the looked-up table's order, as an inner join's is.
 //
 // Selects united by UNION ALL (the halves: the same columns, each naming every term of the
 // order as a column or an alias) are read in slices too. Each half is ordered on its own, over
@@ -168,8 +170,9 @@ private:
         // leave it out, the keys without a row of T being left out of the count's use.
         qsizetype innerFrom = -1;
         qsizetype innerTo = -1;
-        // A LEFT JOIN joined to another joined table: only left out of a count, or an order's
-        // groups where it looks up a table joined to the first one (`via`, that join's number).
+        // A join to another joined table: a LEFT JOIN only left out of a count; either an
+        // order's groups where it looks up a table joined to the first one (`via`, that join's
+        // number).
         bool lookupOnly = false;
         int via = -1;
     };
@@ -264,6 +267,14 @@ private:
     // every row it skips. Empty when no row stands at that offset.
     std::vector<Part> fromSeek(int offset, int limit, bool reversed) const;
 
+    // The FROM of a slice near either end of a list of many rows with a condition: the first
+    // table read over the index of the order, where the engine would otherwise take a range of
+    // the condition and sort every row in it (the FROM as it is when no index serves the order).
+    QString fromInOrder() const;
+    // What follows the table (as a FROM names it: "T" or "T A") so that it is read over an
+    // index of the terms' order; empty where none serves it, or the engine needs no telling.
+    QString overOrderIndex(const QString& table, const std::vector<Term>& terms) const;
+
     // The union of halves (list_union.cpp).
     bool splitUnion(const QString& order);
     int unionCount() const;
@@ -333,6 +344,9 @@ private:
     mutable QString walkConditions_;
     mutable QHash<QString, int> groupOfKey_;
     bool half_ = false;
+    // More rows than are counted at once: a slice near an end reads the order's index.
+    mutable bool many_ = false;
+    mutable QHash<QString, QString> orderIndexes_; // "table:columns" -> overOrderIndex()
     std::vector<std::unique_ptr<ListQuery>> halves_;
     // Around the union's anchor (anchor_.place), per half: the ranges of its rows before the
     // anchor and those at or after it.
