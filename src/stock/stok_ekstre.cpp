@@ -136,11 +136,8 @@ StokEkstreToplami StokEkstreYazici::basla(ormo::db::Connection& Baglanti, const 
 }
 
 bool StokEkstreYazici::devam(ormo::db::Connection& Baglanti, int Satir) {
-    if (!bitti_) {
-        ormo::db::Transaction t(Baglanti);
+    if (!bitti_)
         yaz(Baglanti, Satir);
-        t.commit();
-    }
     return bitti_;
 }
 

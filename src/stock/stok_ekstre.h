@@ -41,8 +41,8 @@ public:
     // Empties DStokekstre and writes the opening row and the period's last Satir movements;
     // the totals are those of the whole statement, summed over the movements.
     StokEkstreToplami basla(ormo::db::Connection& Baglanti, const StokEkstreKosulu& K, int Satir);
-    // Up to Satir more movements, those just before the earliest written; true once every
-    // movement is written.
+    // Up to Satir more movements (0: all the rest), those just before the earliest written, by
+    // one statement; true once every movement is written.
     bool devam(ormo::db::Connection& Baglanti, int Satir);
     bool bitti() const { return bitti_; }
 

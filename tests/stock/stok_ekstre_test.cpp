@@ -135,6 +135,10 @@ TEST_P(StokEkstre, PartsWriteTheLastRowsFirstThenTheWholeStatement) {
         ilk.prepend(butun.first());
         EXPECT_EQ(satirlar(), ilk);
         EXPECT_EQ(y.bitti(), parca > 4);
+        // Part by part, or the rest at once.
+        if (parca == 2) {
+            EXPECT_TRUE(y.devam(db(), 0));
+        }
         while (!y.devam(db(), parca)) {
         }
         EXPECT_EQ(satirlar(), butun);

@@ -193,7 +193,7 @@ TFstokekstre::TFstokekstre(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
     devamZamani_ = new QTimer(this);
     devamZamani_->setSingleShot(true);
     devamZamani_->setInterval(0);
-    connect(devamZamani_, &QTimer::timeout, this, [this] { guarded([this] { devamEt(); }); });
+    connect(devamZamani_, &QTimer::timeout, this, [this] { guarded([this] { devamEt(kParca); }); });
     // A title pressed orders every row: the rest is written before the click sorts them.
     connect(grid()->horizontalHeader(), &QHeaderView::sectionPressed, this,
             [this] { guarded([this] { tumunuYaz(); }); });
@@ -295,10 +295,10 @@ void TFstokekstre::listele() {
              [son](ormo::db::Query& q) { q.bind(QStringLiteral("Son"), son); });
 }
 
-void TFstokekstre::devamEt() {
+void TFstokekstre::devamEt(int Satir) {
     if (yazici_.bitti())
         return;
-    if (!yazici_.devam(hooks().database(), kParca)) {
+    if (!yazici_.devam(hooks().database(), Satir)) {
         devamZamani_->start();
         return;
     }
@@ -313,8 +313,7 @@ void TFstokekstre::devamEt() {
 }
 
 void TFstokekstre::tumunuYaz() {
-    while (!yazici_.bitti())
-        devamEt();
+    devamEt(0);
 }
 
 void TFstokekstre::SbtumuClick() {

@@ -94,8 +94,9 @@ private:
     void sutunlariAyarla();
     // The rows of the statement so far listed: every row, or those written first.
     void listele();
-    // The next part of a long statement, then the next turn's; the whole list once written.
-    void devamEt();
+    // The next Satir rows of a long statement (0: the rest), then the next turn's part; the whole
+    // list once every row is written.
+    void devamEt(int Satir);
     // What needs every row (another order, printing, export) writes the rest first.
     void tumunuYaz();
     StokEkstreYazici yazici_;
