@@ -87,7 +87,8 @@ void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem, int KdvDurumu,
         QStringLiteral(" WHERE h.Stislem = 1 AND h.Stasilmik > 0") + tarihKosulu(Tarih, d);
     if (SayimDahil == 0)
         girisler += QStringLiteral(" AND h.Sttur <> 17 AND h.Sttur <> 18");
-    c.exec(QStringLiteral("INSERT INTO ") + f +
+    c.exec(c.dialect().withRoomToSort(
+               QStringLiteral("INSERT INTO ") + f +
                QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT Stharkod, "
                               "Stsirano, Tarih, CASE WHEN Oncesi + Miktar > Mevcut THEN Mevcut - "
                               "Oncesi ELSE Miktar END, Fiyat FROM (SELECT h.Stharkod, h.Stsirano, "
@@ -102,7 +103,7 @@ void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem, int KdvDurumu,
                QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi "
                               "FROM Stokhar h INNER JOIN ") +
                s + QStringLiteral(" s ON s.Stsirano = h.Stsirano") + girisler +
-               QStringLiteral(") k WHERE Oncesi < Mevcut"),
+               QStringLiteral(") k WHERE Oncesi < Mevcut")),
            d);
 }
 
