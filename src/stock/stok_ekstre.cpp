@@ -135,6 +135,19 @@ StokEkstreToplami StokEkstreYazici::basla(ormo::db::Connection& Baglanti, const 
     return top;
 }
 
+StokEkstreToplami StokEkstreYazici::yazilanlar(ormo::db::Connection& Baglanti) {
+    StokEkstreToplami top;
+    Query q(Baglanti, QStringLiteral("SELECT SUM(Giren) AS Giren, SUM(Cikan) AS Cikan FROM ") +
+                          Baglanti.work(QStringLiteral("DStokekstre")));
+    q.open();
+    if (!q.eof()) {
+        top.Giren = q.asDouble(QStringLiteral("Giren"));
+        top.Cikan = q.asDouble(QStringLiteral("Cikan"));
+    }
+    top.Net = top.Giren - top.Cikan;
+    return top;
+}
+
 bool StokEkstreYazici::devam(ormo::db::Connection& Baglanti, int Satir) {
     if (!bitti_)
         yaz(Baglanti, Satir);

@@ -45,6 +45,9 @@ public:
     // one statement; true once every movement is written.
     bool devam(ormo::db::Connection& Baglanti, int Satir);
     bool bitti() const { return bitti_; }
+    // The totals over the rows written: once every part is in, those of the rows listed, even
+    // where another user's save came between the parts.
+    static StokEkstreToplami yazilanlar(ormo::db::Connection& Baglanti);
 
 private:
     int yaz(ormo::db::Connection& Baglanti, int Satir);

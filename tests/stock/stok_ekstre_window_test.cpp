@@ -227,7 +227,7 @@ TEST_P(StokEkstreWindow, ALongStatementShowsItsLastRowsFirst) {
                              "Stislem, Sttur, Sttarih, Stasilmik, Stadet, Stadet2, Stfiyat, "
                              "Karsievr, Stfisno) VALUES ") +
               satir.join(u','));
-    for (const bool siralanir : {false, true}) {
+    for (const bool siralanir : {true, false}) {
         SCOPED_TRACE(siralanir ? "a title pressed" : "left alone");
         // Shown, no turn of the event loop yet.
         auto w = std::make_unique<TFstokekstre>();
@@ -249,10 +249,17 @@ TEST_P(StokEkstreWindow, ALongStatementShowsItsLastRowsFirst) {
             EXPECT_EQ(w->rows().value(0, QStringLiteral("Stfiyat")).toDouble(), 0);
             EXPECT_EQ(w->rows().value(402, QStringLiteral("Stfiyat")).toDouble(), 6);
         } else {
+            // Another user's entry among the rows not written yet: listed, and in the totals.
+            db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Crsirano, Stdepono, "
+                                     "Stislem, Sttur, Sttarih, Stasilmik, Stadet, Stadet2, "
+                                     "Stfiyat, Karsievr, Stfisno) VALUES (90, 1, 1, 1, 1, 1, :T, "
+                                     "5, 5, 0, 1, 0, 'E')"),
+                      {{QStringLiteral("T"), ormo::db::toSerial(once)}});
             EXPECT_TRUE(QTest::qWaitFor([&] { return w->EkstreTamam(); }));
-            EXPECT_EQ(w->rows().rowCount(), 403);
-            EXPECT_EQ(w->grid()->currentRow(), 402);
-            EXPECT_EQ(w->rows().value(0, QStringLiteral("Stharkod")).toInt(), 100);
+            EXPECT_EQ(w->rows().rowCount(), 404);
+            EXPECT_EQ(w->grid()->currentRow(), 403);
+            EXPECT_EQ(w->rows().value(0, QStringLiteral("Stharkod")).toInt(), 90);
+            EXPECT_EQ(w->Rgiren->text(), QStringLiteral("418,00"));
         }
     }
     EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'\n').toStdString();

@@ -266,9 +266,7 @@ void TFstokekstre::EkstreHazirla(const QString& Siralama) {
                            {Stsirano, EBastar->date(), EBittar->date(), EDevir->isChecked(),
                             LCrsirano->text().toInt(), KutuSecili(EDepokod)},
                            kIlkSatirlar);
-    Rgiren->setText(ormo::numeric::groupedNumber(Toplam.Giren, 2));
-    Rcikan->setText(ormo::numeric::groupedNumber(Toplam.Cikan, 2));
-    Rmevcut->setText(ormo::numeric::groupedNumber(Toplam.Net, 2));
+    toplamlariGoster();
     ilkSatirlar_ = 0;
     if (!yazici_.bitti()) {
         ormo::db::Query q(c, QStringLiteral("SELECT MAX(Sirano) AS Son FROM ") +
@@ -302,7 +300,9 @@ void TFstokekstre::devamEt(int Satir) {
         devamZamani_->start();
         return;
     }
-    // Every row written: the whole list, on the row the user stands on.
+    // Every row written: their totals, and the whole list on the row the user stands on.
+    Toplam = StokEkstreYazici::yazilanlar(hooks().database());
+    toplamlariGoster();
     const bool sonda = grid()->currentRow() == rows().rowCount() - 1;
     ilkSatirlar_ = 0;
     listele();
@@ -310,6 +310,12 @@ void TFstokekstre::devamEt(int Satir) {
         refreshToLast();
     else
         refresh();
+}
+
+void TFstokekstre::toplamlariGoster() {
+    Rgiren->setText(ormo::numeric::groupedNumber(Toplam.Giren, 2));
+    Rcikan->setText(ormo::numeric::groupedNumber(Toplam.Cikan, 2));
+    Rmevcut->setText(ormo::numeric::groupedNumber(Toplam.Net, 2));
 }
 
 void TFstokekstre::tumunuYaz() {

@@ -99,6 +99,7 @@ private:
     void devamEt(int Satir);
     // What needs every row (another order, printing, export) writes the rest first.
     void tumunuYaz();
+    void toplamlariGoster();
     StokEkstreYazici yazici_;
     QTimer* devamZamani_ = nullptr; // the next part, in the next turn
     int ilkSatirlar_ = 0; // while the rest is written, the list shows the rows up to this one
