@@ -49,9 +49,12 @@ void bagla(Query& q, const StokEkstreKosulu& K) {
 
 bool StokEkstreTarihleri(ormo::db::Connection& Baglanti, int Stsirano, QDate& Bastar,
                          QDate& Bittar) {
-    Query q(Baglanti, QStringLiteral("SELECT MIN(Sttarih) AS Bastar, MAX(Sttarih) AS Bittar FROM "
-                                     "Stokhar WHERE Stsirano = :Stok"));
+    // Each end read by itself, so that both engines take it from the card's index by date.
+    Query q(Baglanti, QStringLiteral("SELECT (SELECT MIN(Sttarih) FROM Stokhar WHERE Stsirano = "
+                                     ":Stok) AS Bastar, (SELECT MAX(Sttarih) FROM Stokhar WHERE "
+                                     "Stsirano = :Stok2) AS Bittar"));
     q.bind(QStringLiteral("Stok"), Stsirano);
+    q.bind(QStringLiteral("Stok2"), Stsirano);
     q.open();
     if (q.eof() || q.value(QStringLiteral("Bastar")).isNull())
         return false;
