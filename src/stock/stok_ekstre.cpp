@@ -49,9 +49,12 @@ void bagla(Query& q, const StokEkstreKosulu& K) {
 
 bool StokEkstreTarihleri(ormo::db::Connection& Baglanti, int Stsirano, QDate& Bastar,
                          QDate& Bittar) {
-    Query q(Baglanti, QStringLiteral("SELECT MIN(Sttarih) AS Bastar, MAX(Sttarih) AS Bittar FROM "
-                                     "Stokhar WHERE Stsirano = :Stok"));
+    // Each end read by itself, so that both engines take it from the card's index by date.
+    Query q(Baglanti, QStringLiteral("SELECT (SELECT MIN(Sttarih) FROM Stokhar WHERE Stsirano = "
+                                     ":Stok) AS Bastar, (SELECT MAX(Sttarih) FROM Stokhar WHERE "
+                                     "Stsirano = :Stok2) AS Bittar"));
     q.bind(QStringLiteral("Stok"), Stsirano);
+    q.bind(QStringLiteral("Stok2"), Stsirano);
     q.open();
     if (q.eof() || q.value(QStringLiteral("Bastar")).isNull())
         return false;
@@ -61,6 +64,16 @@ bool StokEkstreTarihleri(ormo::db::Connection& Baglanti, int Stsirano, QDate& Ba
 }
 
 StokEkstreToplami StokEkstreHazirla(ormo::db::Connection& Baglanti, const StokEkstreKosulu& K) {
+    StokEkstreYazici y;
+    return y.basla(Baglanti, K, 0);
+}
+
+StokEkstreToplami StokEkstreYazici::basla(ormo::db::Connection& Baglanti, const StokEkstreKosulu& K,
+                                          int Satir) {
+    kosul_ = K;
+    bitti_ = false;
+    sonTarih_ = {};
+    sonHareket_ = 0;
     const QString tablo = Baglanti.work(QStringLiteral("DStokekstre"));
     ormo::db::Transaction t(Baglanti);
     Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo);
@@ -82,6 +95,24 @@ StokEkstreToplami StokEkstreHazirla(ormo::db::Connection& Baglanti, const StokEk
             devir2 = q.asDouble(QStringLiteral("Miktar2"));
         }
     }
+    // The period's in and out, summed over the movements rather than the rows written.
+    StokEkstreToplami top;
+    {
+        Query q(Baglanti,
+                QStringLiteral("SELECT SUM(CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE 0 END) "
+                               "AS Giren, SUM(CASE WHEN h.Stislem = 1 THEN 0 ELSE h.Stasilmik "
+                               "END) AS Cikan FROM Stokhar h WHERE h.Stsirano = :Stok AND "
+                               "h.Sttarih >= :Bas AND h.Sttarih <= :Bit") +
+                    daraltma(K));
+        bagla(q, K);
+        q.bindDate(QStringLiteral("Bas"), K.Bastar);
+        q.bindDate(QStringLiteral("Bit"), K.Bittar);
+        q.open();
+        if (!q.eof()) {
+            top.Giren = q.asDouble(QStringLiteral("Giren"));
+            top.Cikan = q.asDouble(QStringLiteral("Cikan"));
+        }
+    }
     if (devir != 0 && K.Devir) {
         Query q(Baglanti, QStringLiteral("INSERT INTO ") + tablo +
                               QStringLiteral(" (Stharkod, Stdepono, Stfisno, Crsirano, Sttarih, "
@@ -98,49 +129,80 @@ StokEkstreToplami StokEkstreHazirla(ormo::db::Connection& Baglanti, const StokEk
         q.bind(QStringLiteral("Miktar2"), devir2);
         q.bind(QStringLiteral("Miktar"), devir);
         q.execSql();
-    }
-
-    // The period's movements, in then out, copied by one statement each.
-    for (const bool giris : {true, false}) {
-        const QString giren = giris ? QStringLiteral("h.Stasilmik") : QStringLiteral("0");
-        const QString cikan = giris ? QStringLiteral("0") : QStringLiteral("h.Stasilmik");
-        const QString miktar2 =
-            giris ? QStringLiteral("h.Stadet2") : QStringLiteral("0 - h.Stadet2");
-        Query q(Baglanti,
-                QStringLiteral("INSERT INTO ") + tablo + QStringLiteral(" (") +
-                    sutunlar().join(QStringLiteral(", ")) +
-                    QStringLiteral(") SELECT h.Stharkod, h.Stdepono, h.Stfisno, h.Crsirano, "
-                                   "c.Carikod, c.Unvan, c.Sehir, h.Sttarih, h.Stsaat, h.Stislem, "
-                                   "h.Sttur, h.Stfiyat, h.Stnetfiy, ") +
-                    giren + QStringLiteral(", ") + cikan + QStringLiteral(", ") + miktar2 +
-                    QStringLiteral(", h.Stbirim, h.Staciklama, t.Tipprompt, t.Kisaadi, "
-                                   "h.Brutmiktar, h.Firemiktar, d.Dovkod, h.Stdovkur, h.Stdovfiy, "
-                                   "h.Stadet, h.Stasilmik, h.Renkno, h.Bedenno, '', h.Karsievr "
-                                   "FROM ((Stokhar h LEFT JOIN Carikart c ON c.Crsirano = "
-                                   "h.Crsirano) LEFT JOIN Shartip t ON t.Sthartip = h.Sttur) LEFT "
-                                   "JOIN Dovizler d ON d.Sirano = h.Stdoviz WHERE h.Stsirano = "
-                                   ":Stok AND h.Sttarih >= :Bas AND h.Sttarih <= :Bit AND ") +
-                    (giris ? QStringLiteral("h.Stislem = 1") : QStringLiteral("h.Stislem <> 1")) +
-                    daraltma(K));
-        bagla(q, K);
-        q.bindDate(QStringLiteral("Bas"), K.Bastar);
-        q.bindDate(QStringLiteral("Bit"), K.Bittar);
-        q.execSql();
-    }
-
-    StokEkstreToplami top;
-    {
-        Query q(Baglanti,
-                QStringLiteral("SELECT SUM(Giren) AS Giren, SUM(Cikan) AS Cikan FROM ") + tablo);
-        q.open();
-        if (!q.eof()) {
-            top.Giren = q.asDouble(QStringLiteral("Giren"));
-            top.Cikan = q.asDouble(QStringLiteral("Cikan"));
-        }
+        top.Giren += devir > 0 ? devir : 0.0;
+        top.Cikan += devir < 0 ? -devir : 0.0;
     }
     top.Net = top.Giren - top.Cikan;
+    yaz(Baglanti, Satir);
     t.commit();
     return top;
+}
+
+StokEkstreToplami StokEkstreYazici::yazilanlar(ormo::db::Connection& Baglanti) {
+    StokEkstreToplami top;
+    Query q(Baglanti, QStringLiteral("SELECT SUM(Giren) AS Giren, SUM(Cikan) AS Cikan FROM ") +
+                          Baglanti.work(QStringLiteral("DStokekstre")));
+    q.open();
+    if (!q.eof()) {
+        top.Giren = q.asDouble(QStringLiteral("Giren"));
+        top.Cikan = q.asDouble(QStringLiteral("Cikan"));
+    }
+    top.Net = top.Giren - top.Cikan;
+    return top;
+}
+
+bool StokEkstreYazici::devam(ormo::db::Connection& Baglanti, int Satir) {
+    if (!bitti_)
+        yaz(Baglanti, Satir);
+    return bitti_;
+}
+
+int StokEkstreYazici::yaz(ormo::db::Connection& Baglanti, int Satir) {
+    const StokEkstreKosulu& K = kosul_;
+    const QString tablo = Baglanti.work(QStringLiteral("DStokekstre"));
+    // Before the earliest movement written, led by the date alone so that both engines seek
+    // the card's index by date and key backwards from there.
+    const bool sonra = sonTarih_.isValid();
+    Query q(Baglanti,
+            QStringLiteral("INSERT INTO ") + tablo + QStringLiteral(" (") +
+                sutunlar().join(QStringLiteral(", ")) +
+                QStringLiteral(
+                    ") SELECT h.Stharkod, h.Stdepono, h.Stfisno, h.Crsirano, c.Carikod, c.Unvan, "
+                    "c.Sehir, h.Sttarih, h.Stsaat, h.Stislem, h.Sttur, h.Stfiyat, h.Stnetfiy, "
+                    "CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE 0 END, CASE WHEN h.Stislem = 1 "
+                    "THEN 0 ELSE h.Stasilmik END, CASE WHEN h.Stislem = 1 THEN h.Stadet2 ELSE 0 - "
+                    "h.Stadet2 END, h.Stbirim, h.Staciklama, t.Tipprompt, t.Kisaadi, h.Brutmiktar, "
+                    "h.Firemiktar, d.Dovkod, h.Stdovkur, h.Stdovfiy, h.Stadet, h.Stasilmik, "
+                    "h.Renkno, h.Bedenno, '', h.Karsievr FROM ((Stokhar h LEFT JOIN Carikart c ON "
+                    "c.Crsirano = h.Crsirano) LEFT JOIN Shartip t ON t.Sthartip = h.Sttur) LEFT "
+                    "JOIN Dovizler d ON d.Sirano = h.Stdoviz WHERE h.Stsirano = :Stok AND "
+                    "h.Sttarih >= :Bas AND h.Sttarih <= :Bit") +
+                (sonra ? QStringLiteral(" AND (h.Sttarih < :SonTarih OR (h.Sttarih = :SonTarih2 "
+                                        "AND h.Stharkod < :SonHareket))")
+                       : QString()) +
+                daraltma(K) + QStringLiteral(" ORDER BY h.Sttarih DESC, h.Stharkod DESC") +
+                (Satir > 0 ? QStringLiteral(" LIMIT %1").arg(Satir) : QString()));
+    bagla(q, K);
+    q.bindDate(QStringLiteral("Bas"), K.Bastar);
+    q.bindDate(QStringLiteral("Bit"), K.Bittar);
+    if (sonra) {
+        q.bindDate(QStringLiteral("SonTarih"), sonTarih_);
+        q.bindDate(QStringLiteral("SonTarih2"), sonTarih_);
+        q.bind(QStringLiteral("SonHareket"), sonHareket_);
+    }
+    q.execSql();
+    const int yazilan = q.rowsAffected();
+    bitti_ = Satir <= 0 || yazilan < Satir;
+    if (!bitti_) {
+        // Rows are numbered as they are written: the last one is the earliest movement.
+        Query s(Baglanti, QStringLiteral("SELECT Sttarih, Stharkod FROM %1 WHERE Sirano = (SELECT "
+                                         "MAX(Sirano) FROM %1)")
+                              .arg(tablo));
+        s.open();
+        sonTarih_ = s.asDate(QStringLiteral("Sttarih"));
+        sonHareket_ = s.asInt(QStringLiteral("Stharkod"));
+    }
+    return yazilan;
 }
 
 QString StokEkstreSiralamasi(const QString& Ad) {

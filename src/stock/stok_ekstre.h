@@ -27,10 +27,36 @@ struct StokEkstreToplami {
 bool StokEkstreTarihleri(ormo::db::Connection& Baglanti, int Stsirano, QDate& Bastar,
                          QDate& Bittar);
 
-// Empties DStokekstre and fills it in one transaction: the opening row, the in-movements of the
-// period (both dates included), then its out-movements, each narrowed to the account and the
-// warehouse; returns the totals over every row written, the opening row included.
+// Empties DStokekstre and fills it in one transaction: the opening row and the movements of the
+// period (both dates included), in and out, each narrowed to the account and the warehouse;
+// returns the totals over every row written, the opening row included.
 StokEkstreToplami StokEkstreHazirla(ormo::db::Connection& Baglanti, const StokEkstreKosulu& K);
+
+// A long statement written in parts, its last rows first: a window shows the statement on its
+// last row, so those rows are all its first page needs; the rest follows a part at a time, each
+// before the rows written, while the window answers. Once every part is written DStokekstre
+// holds the rows StokEkstreHazirla writes.
+class StokEkstreYazici {
+public:
+    // Empties DStokekstre and writes the opening row and the period's last Satir movements;
+    // the totals are those of the whole statement, summed over the movements.
+    StokEkstreToplami basla(ormo::db::Connection& Baglanti, const StokEkstreKosulu& K, int Satir);
+    // Up to Satir more movements (0: all the rest), those just before the earliest written, by
+    // one statement; true once every movement is written.
+    bool devam(ormo::db::Connection& Baglanti, int Satir);
+    bool bitti() const { return bitti_; }
+    // The totals over the rows written: once every part is in, those of the rows listed, even
+    // where another user's save came between the parts.
+    static StokEkstreToplami yazilanlar(ormo::db::Connection& Baglanti);
+
+private:
+    int yaz(ormo::db::Connection& Baglanti, int Satir);
+
+    StokEkstreKosulu kosul_;
+    bool bitti_ = true;
+    QDate sonTarih_; // the earliest movement written: its date and key
+    int sonHareket_ = 0;
+};
 
 // The ORDER BY text of a sort name (a column of the statement, any case): "STTARIH" by date and
 // movement, "CARIKOD" and "UNVAN" by themselves, then date and movement, another column alone.

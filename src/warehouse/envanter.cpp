@@ -72,55 +72,50 @@ void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const 
     Baglanti.exec(sql, d);
 }
 
-void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem) {
+void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem, int KdvDurumu, const QDate& Tarih,
+                      int SayimDahil) {
     ormo::db::Connection& c = Baglanti;
     // Every card at once: its layers from the latest (FIFO, the stock on hand is what came last)
     // or the earliest (LIFO), each taken while the layers before it do not cover the stock, the
-    // last for what is still needed.
+    // last for what is still needed. The entries are read once, in each card's (date, key)
+    // order, straight from the movements: no copy of them is written first.
     const QString s = tablo(c, "Envstoks");
-    const QString h = tablo(c, "Envsthar");
     const QString f = tablo(c, "Envfiyats");
     const QString yon = Yontem == 0 ? QStringLiteral(" DESC") : QString();
-    c.exec(
-        QStringLiteral("INSERT INTO ") + f +
-        QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT Stharkod, Stsirano, "
-                       "Tarih, CASE WHEN Oncesi + Miktar > Mevcut THEN Mevcut - Oncesi ELSE "
-                       "Miktar END, Fiyat FROM (SELECT h.Stharkod, h.Stsirano, h.Tarih, "
-                       "h.Miktar, h.Fiyat, s.Mevcut, COALESCE(SUM(h.Miktar) OVER (PARTITION BY "
-                       "h.Stsirano ORDER BY h.Tarih") +
-        yon + QStringLiteral(", h.Stharkod") + yon +
-        QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi FROM ") +
-        h + QStringLiteral(" h INNER JOIN ") + s +
-        QStringLiteral(" s ON s.Stsirano = h.Stsirano) k WHERE Oncesi < Mevcut"));
+    QVariantMap d;
+    QString girisler =
+        QStringLiteral(" WHERE h.Stislem = 1 AND h.Stasilmik > 0") + tarihKosulu(Tarih, d);
+    if (SayimDahil == 0)
+        girisler += QStringLiteral(" AND h.Sttur <> 17 AND h.Sttur <> 18");
+    c.exec(c.dialect().withRoomToSort(
+               QStringLiteral("INSERT INTO ") + f +
+               QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT Stharkod, "
+                              "Stsirano, Tarih, CASE WHEN Oncesi + Miktar > Mevcut THEN Mevcut - "
+                              "Oncesi ELSE Miktar END, Fiyat FROM (SELECT h.Stharkod, h.Stsirano, "
+                              "h.Sttarih AS Tarih, h.Stasilmik AS Miktar, ") +
+               (KdvDurumu == 1 ? QStringLiteral("CASE WHEN COALESCE(h.StKdvor, 0) <> 0 THEN "
+                                                "h.Stfiyat * 100.0 / (100.0 + h.StKdvor) ELSE "
+                                                "h.Stfiyat END")
+                               : QStringLiteral("h.Stfiyat")) +
+               QStringLiteral(" AS Fiyat, s.Mevcut, COALESCE(SUM(h.Stasilmik) OVER (PARTITION BY "
+                              "h.Stsirano ORDER BY h.Sttarih") +
+               yon + QStringLiteral(", h.Stharkod") + yon +
+               QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi "
+                              "FROM Stokhar h INNER JOIN ") +
+               s + QStringLiteral(" s ON s.Stsirano = h.Stsirano") + girisler +
+               QStringLiteral(") k WHERE Oncesi < Mevcut")),
+           d);
 }
 
 EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, int Yontem,
                                int StokGrubu, const QDate& Tarih, int SayimDahil) {
     ormo::db::Connection& c = Baglanti;
     const QString s = tablo(c, "Envstoks");
-    const QString h = tablo(c, "Envsthar");
-    const QString f = tablo(c, "Envfiyats");
-    for (const QString& t : {h, f, tablo(c, "Envtemp")})
-        c.exec(QStringLiteral("DELETE FROM ") + t);
+    for (const char* t : {"Envsthar", "Envfiyats", "Envtemp"})
+        c.exec(QStringLiteral("DELETE FROM ") + tablo(c, t));
     EnvanterMevcutHesapla(c, StokGrubu, Tarih);
     c.exec(QStringLiteral("DELETE FROM ") + s + QStringLiteral(" WHERE Mevcut <= 0"));
-    // The candidate layers, once: the entries of the cards being valued, card by card in (date,
-    // key) order, as the movements' index of a card holds them.
-    QVariantMap d;
-    QString katman =
-        QStringLiteral("INSERT INTO ") + h +
-        QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat, KdvOrani) SELECT "
-                       "h.Stharkod, h.Stsirano, h.Sttarih, h.Stasilmik, ") +
-        (KdvDurumu == 1 ? QStringLiteral("CASE WHEN COALESCE(h.StKdvor, 0) <> 0 THEN h.Stfiyat * "
-                                         "100.0 / (100.0 + h.StKdvor) ELSE h.Stfiyat END")
-                        : QStringLiteral("h.Stfiyat")) +
-        QStringLiteral(", h.StKdvor FROM Stokhar h WHERE h.Stislem = 1 AND "
-                       "h.Stasilmik > 0 AND h.Stsirano IN (SELECT Stsirano FROM ") +
-        s + QStringLiteral(")") + tarihKosulu(Tarih, d);
-    if (SayimDahil == 0)
-        katman += QStringLiteral(" AND h.Sttur <> 17 AND h.Sttur <> 18");
-    c.exec(katman + QStringLiteral(" ORDER BY h.Stsirano, h.Sttarih, h.Stharkod"), d);
-    EnvanterKatmanAl(c, Yontem);
+    EnvanterKatmanAl(c, Yontem, KdvDurumu, Tarih, SayimDahil);
     // The value of the layers of the cards with stock (the others leave the result anyway).
     envanterSonuclariniYaz(c);
     EnvanterSonucu r;

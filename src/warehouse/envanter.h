@@ -9,7 +9,7 @@ class Connection;
 
 // The inventory valuation on the seat's work tables: Envstoks one row per card valued (its
 // quantity on hand, the quantity of the layers taken, the unit value and the value), Envsthar the
-// candidate layers (the entries of the cards) or the last-price rows, Envfiyats the layers taken.
+// last-price rows, Envfiyats the layers taken.
 // The company is only read.
 
 // Every card (of group StokGrubu when above 0) into Envstoks with its quantity on hand up to and
@@ -24,19 +24,20 @@ struct EnvanterSonucu {
 };
 
 // FIFO (Yontem 0: the stock on hand is the latest entries) or LIFO (1: the earliest) valuation.
-// The entries up to the date are the layers, copied once in (date, key) order; each card takes
-// as many of them as its stock needs, the last only for the part still needed, all cards in one
-// statement. KdvDurumu 1 takes the VAT out of the prices (118 at 18 % is 100); SayimDahil 0
-// leaves the count movements (types 17 and 18) out of the layers. The result: one Envstoks row
-// per card with stock and at least one layer, Fiyat the average price of its layers taken,
-// Deger Mevcut x Fiyat; Envfiyats those layers.
+// The entries up to the date are the layers, read once in each card's (date, key) order; each
+// card takes as many of them as its stock needs, the last only for the part still needed, all
+// cards in one statement. KdvDurumu 1 takes the VAT out of the prices (118 at 18 % is 100);
+// SayimDahil 0 leaves the count movements (types 17 and 18) out of the layers. The result: one
+// Envstoks row per card with stock and at least one layer, Fiyat the average price of its layers
+// taken, Deger Mevcut x Fiyat; Envfiyats those layers.
 EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, int Yontem,
                                int StokGrubu, const QDate& Tarih, int SayimDahil);
 
-// The layers of every card of Envstoks at once, from Envsthar into Envfiyats: from the latest
-// entry (Yontem 0) or the earliest (1), each taken while the layers before it do not cover the
-// stock, the last for the part still needed.
-void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem);
+// The layers of every card of Envstoks at once, from its entries up to the date into Envfiyats:
+// from the latest entry (Yontem 0) or the earliest (1), each taken while the layers before it do
+// not cover the stock, the last for the part still needed; prices as EnvanterHesapla takes them.
+void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem, int KdvDurumu, const QDate& Tarih,
+                      int SayimDahil);
 
 // The window's choices.
 struct EnvanterSuzgeci {

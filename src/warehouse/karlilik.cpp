@@ -47,8 +47,9 @@ private:
     // An update of the rows from a grouped select s of Stsirano and the named columns.
     void guncelle(const QString& kaynak, const QStringList& atamalar, const QVariantMap& d,
                   const QString& ek = {}) {
-        c_.exec(c_.dialect().joinedUpdate(rap_, u'(' + kaynak + u')',
-                                          QStringLiteral("s.Stsirano = t.Stsirano") + ek, atamalar),
+        c_.exec(c_.dialect().withRoomToSort(c_.dialect().joinedUpdate(
+                    rap_, u'(' + kaynak + u')', QStringLiteral("s.Stsirano = t.Stsirano") + ek,
+                    atamalar)),
                 d);
     }
 

@@ -159,16 +159,18 @@ TEST_P(DialectOnEngine, AJoinedUpdateTakesTheMeetingRowsAndLeavesTheOthers) {
     ek.integer(QStringLiteral("Sirano")).text(QStringLiteral("Kod"), 40);
     createTable(*c_, ek);
     c_->exec(QStringLiteral("INSERT INTO Ekler (Sirano, Kod) SELECT Sirano, Kod FROM Kodlar"));
-    // The source grouped by the key the dialect gives for one pass, as the valuations group.
+    // The source grouped by the key the dialect gives for one pass, as the valuations group,
+    // the update given room to sort as theirs is.
     const QString grup = d().onePassGroupKey(QStringLiteral("Sirano"));
-    c_->exec(d().joinedUpdate(QStringLiteral("Kodlar"),
-                              QStringLiteral("(SELECT ") + grup +
-                                  QStringLiteral(" AS Sirano, MIN(Kod) AS Kod FROM Ekler WHERE "
-                                                 "Kod <> 'b' GROUP BY ") +
-                                  grup + u')',
-                              QStringLiteral("s.Sirano = t.Sirano"),
-                              {d().quote(QStringLiteral("Kod")) + QStringLiteral(" = ") +
-                               d().concat({QStringLiteral("s.Kod"), QStringLiteral("t.Kod")})}));
+    c_->exec(d().withRoomToSort(
+        d().joinedUpdate(QStringLiteral("Kodlar"),
+                         QStringLiteral("(SELECT ") + grup +
+                             QStringLiteral(" AS Sirano, MIN(Kod) AS Kod FROM Ekler WHERE "
+                                            "Kod <> 'b' GROUP BY ") +
+                             grup + u')',
+                         QStringLiteral("s.Sirano = t.Sirano"),
+                         {d().quote(QStringLiteral("Kod")) + QStringLiteral(" = ") +
+                          d().concat({QStringLiteral("s.Kod"), QStringLiteral("t.Kod")})})));
     Query q(*c_, QStringLiteral("SELECT Kod FROM Kodlar ORDER BY Sirano"));
     QStringList kodlar;
     for (q.open(); !q.eof(); q.next())

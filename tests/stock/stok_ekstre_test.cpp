@@ -109,6 +109,42 @@ TEST_P(StokEkstre, OpeningRowMovementsAndTotals) {
               QStringLiteral("Devir"));
 }
 
+// A long statement written in parts, its last rows first: each part the movements just before
+// those written, by date and then key (two more on the last day, so that a part ends within
+// it), the totals whole from the first part; every part written, the rows of the whole build.
+TEST_P(StokEkstre, PartsWriteTheLastRowsFirstThenTheWholeStatement) {
+    for (const int k : {15, 16})
+        db().exec(
+            QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Crsirano, Stdepono, "
+                           "Stislem, Sttur, Sttarih, Stasilmik, Stadet, Stadet2, Stfiyat) "
+                           "VALUES (:K, 1, 1, 1, 1, 14, :T, 1, 1, 0, 5)"),
+            {{QStringLiteral("K"), k}, {QStringLiteral("T"), ormo::db::toSerial(kBas.addDays(1))}});
+    const StokEkstreKosulu k{1, kBas, kBas.addDays(5), true, 0, 0};
+    StokEkstreHazirla(db(), k);
+    const QStringList butun = satirlar();
+    ASSERT_EQ(butun, (QStringList{"1:6:0", "13:3:0", "14:0:2", "15:1:0", "16:1:0"}));
+    for (const int parca : {1, 2, 3, 4, 10}) {
+        SCOPED_TRACE(parca);
+        StokEkstreYazici y;
+        const StokEkstreToplami t = y.basla(db(), k, parca);
+        EXPECT_EQ(t.Giren, 11);
+        EXPECT_EQ(t.Cikan, 2);
+        EXPECT_EQ(t.Net, 9);
+        // The opening row and the period's last movements.
+        QStringList ilk = butun.mid(butun.size() - std::min<int>(parca, 4));
+        ilk.prepend(butun.first());
+        EXPECT_EQ(satirlar(), ilk);
+        EXPECT_EQ(y.bitti(), parca > 4);
+        // Part by part, or the rest at once.
+        if (parca == 2) {
+            EXPECT_TRUE(y.devam(db(), 0));
+        }
+        while (!y.devam(db(), parca)) {
+        }
+        EXPECT_EQ(satirlar(), butun);
+    }
+}
+
 TEST_P(StokEkstre, DatesAndSorts) {
     QDate bas, bit;
     ASSERT_TRUE(StokEkstreTarihleri(db(), 1, bas, bit));

@@ -19,11 +19,13 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -207,6 +209,59 @@ TEST_P(StokEkstreWindow, TheOpenerNarrowsToTheAccount) {
     });
     StokEkstresiAc(nullptr, 1, 1, false);
     EXPECT_TRUE(surdu);
+    EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'\n').toStdString();
+}
+
+// A long statement shows its last rows at once, the totals of every row, and writes the rest
+// while the window answers; a title pressed before then orders every row.
+TEST_P(StokEkstreWindow, ALongStatementShowsItsLastRowsFirst) {
+    ScriptedMessages m;
+    const QDate once = QDate::currentDate().addMonths(-3);
+    QStringList satir;
+    for (int i = 0; i < 400; ++i)
+        satir << QStringLiteral("(%1, 1, 1, 1, 1, 1, %2, 1, 1, 0, %3, 0, 'E')")
+                     .arg(100 + i)
+                     .arg(ormo::db::toSerial(once.addDays(i % 20)))
+                     .arg(i % 7);
+    db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Crsirano, Stdepono, "
+                             "Stislem, Sttur, Sttarih, Stasilmik, Stadet, Stadet2, Stfiyat, "
+                             "Karsievr, Stfisno) VALUES ") +
+              satir.join(u','));
+    for (const bool siralanir : {true, false}) {
+        SCOPED_TRACE(siralanir ? "a title pressed" : "left alone");
+        // Shown, no turn of the event loop yet.
+        auto w = std::make_unique<TFstokekstre>();
+        w->Stsirano = 1;
+        w->show();
+        EXPECT_FALSE(w->EkstreTamam());
+        EXPECT_EQ(w->rows().rowCount(), 300);
+        EXPECT_EQ(w->grid()->currentRow(), 299);
+        EXPECT_EQ(w->currentValue(QStringLiteral("Stharkod")).toInt(), 13);
+        EXPECT_EQ(w->Rgiren->text(), QStringLiteral("413,00"));
+        EXPECT_EQ(w->Rmevcut->text(), QStringLiteral("411,00"));
+        if (siralanir) {
+            QHeaderView* h = w->grid()->horizontalHeader();
+            const int sutun = w->rows().columnOf(QStringLiteral("Stfiyat"));
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                              QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
+            EXPECT_TRUE(w->EkstreTamam());
+            EXPECT_EQ(w->rows().rowCount(), 403);
+            EXPECT_EQ(w->rows().value(0, QStringLiteral("Stfiyat")).toDouble(), 0);
+            EXPECT_EQ(w->rows().value(402, QStringLiteral("Stfiyat")).toDouble(), 6);
+        } else {
+            // Another user's entry among the rows not written yet: listed, and in the totals.
+            db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Crsirano, Stdepono, "
+                                     "Stislem, Sttur, Sttarih, Stasilmik, Stadet, Stadet2, "
+                                     "Stfiyat, Karsievr, Stfisno) VALUES (90, 1, 1, 1, 1, 1, :T, "
+                                     "5, 5, 0, 1, 0, 'E')"),
+                      {{QStringLiteral("T"), ormo::db::toSerial(once)}});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w->EkstreTamam(); }));
+            EXPECT_EQ(w->rows().rowCount(), 404);
+            EXPECT_EQ(w->grid()->currentRow(), 403);
+            EXPECT_EQ(w->rows().value(0, QStringLiteral("Stharkod")).toInt(), 90);
+            EXPECT_EQ(w->Rgiren->text(), QStringLiteral("418,00"));
+        }
+    }
     EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'\n').toStdString();
 }
 

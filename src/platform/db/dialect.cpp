@@ -312,6 +312,14 @@ QString Dialect::onePassGroupKey(const QString& expression) const {
     return expression;
 }
 
+QString Dialect::withRoomToSort(const QString& statement) const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("SET STATEMENT max_heap_table_size = 268435456, "
+                              "tmp_memory_table_size = 268435456 FOR ") +
+               statement;
+    return statement;
+}
+
 QString Dialect::insertUnlessPresent() const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("INSERT IGNORE INTO ");

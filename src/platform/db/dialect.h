@@ -134,6 +134,11 @@ public:
     // "split" materialization), where one pass over the table in its own order is far faster;
     // SQLite reads the grouping through the index itself.
     QString onePassGroupKey(const QString& expression) const;
+    // A statement that sorts or groups a large part of the company in one go (a running sum
+    // over every entry, a grouped pass over every movement): on MariaDB its temporary tables
+    // may take more of the server's memory before they go to disk, for that statement alone;
+    // SQLite sorts in its own cache and takes the statement as it is.
+    QString withRoomToSort(const QString& statement) const;
     // The start of an insert that leaves out a row whose unique key is already taken.
     QString insertUnlessPresent() const;
     // The statement that empties a whole table at once. MariaDB: TRUNCATE, which drops the

@@ -32,11 +32,13 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 using ormo::ui::ColumnKind;
@@ -69,6 +71,11 @@ const ormo::ui::ColumnSpec kEkstreSutunlari[] = {
 };
 
 const QString kEkstreEkrani = QStringLiteral("StokEkstre");
+
+// The rows a long statement shows its first page from (on its last row): far more than a page
+// holds; and about the rows of each later part, one a turn of the event loop.
+constexpr int kIlkSatirlar = 300;
+constexpr int kParca = 2000;
 
 // The statement's order with the row key last, so that the grid reads it in parts.
 QString ekstreSirasi(const QString& Ad) {
@@ -183,6 +190,13 @@ TFstokekstre::TFstokekstre(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
     connect(Sbcarisil, &QToolButton::clicked, this,
             [this] { guarded([this] { SbcarisilClick(); }); });
     connect(SbDepo, &QToolButton::clicked, this, [this] { KutuSec(EDepokod, 0); });
+    devamZamani_ = new QTimer(this);
+    devamZamani_->setSingleShot(true);
+    devamZamani_->setInterval(0);
+    connect(devamZamani_, &QTimer::timeout, this, [this] { guarded([this] { devamEt(kParca); }); });
+    // A title pressed orders every row: the rest is written before the click sorts them.
+    connect(grid()->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            [this] { guarded([this] { tumunuYaz(); }); });
     resize(1000, 600);
 }
 
@@ -248,16 +262,64 @@ void TFstokekstre::sonTarih() {
 
 void TFstokekstre::EkstreHazirla(const QString& Siralama) {
     ormo::db::Connection& c = hooks().database();
-    Toplam = StokEkstreHazirla(c, {Stsirano, EBastar->date(), EBittar->date(), EDevir->isChecked(),
-                                   LCrsirano->text().toInt(), KutuSecili(EDepokod)});
+    Toplam = yazici_.basla(c,
+                           {Stsirano, EBastar->date(), EBittar->date(), EDevir->isChecked(),
+                            LCrsirano->text().toInt(), KutuSecili(EDepokod)},
+                           kIlkSatirlar);
+    toplamlariGoster();
+    ilkSatirlar_ = 0;
+    if (!yazici_.bitti()) {
+        ormo::db::Query q(c, QStringLiteral("SELECT MAX(Sirano) AS Son FROM ") +
+                                 c.work(QStringLiteral("DStokekstre")));
+        q.open();
+        ilkSatirlar_ = q.asInt(QStringLiteral("Son"));
+        devamZamani_->start();
+    }
+    setDefaultOrder(ekstreSirasi(Siralama));
+    listele();
+    refreshToLast();
+    grid()->setFocus();
+}
+
+void TFstokekstre::listele() {
+    const QString tablo = hooks().database().work(QStringLiteral("DStokekstre"));
+    if (ilkSatirlar_ == 0) {
+        setQuery(QStringLiteral("SELECT * FROM ") + tablo, QStringLiteral("Sirano"));
+        return;
+    }
+    const int son = ilkSatirlar_;
+    setQuery(QStringLiteral("SELECT * FROM ") + tablo + QStringLiteral(" WHERE Sirano <= :Son"),
+             QStringLiteral("Sirano"),
+             [son](ormo::db::Query& q) { q.bind(QStringLiteral("Son"), son); });
+}
+
+void TFstokekstre::devamEt(int Satir) {
+    if (yazici_.bitti())
+        return;
+    if (!yazici_.devam(hooks().database(), Satir)) {
+        devamZamani_->start();
+        return;
+    }
+    // Every row written: their totals, and the whole list on the row the user stands on.
+    Toplam = StokEkstreYazici::yazilanlar(hooks().database());
+    toplamlariGoster();
+    const bool sonda = grid()->currentRow() == rows().rowCount() - 1;
+    ilkSatirlar_ = 0;
+    listele();
+    if (sonda)
+        refreshToLast();
+    else
+        refresh();
+}
+
+void TFstokekstre::toplamlariGoster() {
     Rgiren->setText(ormo::numeric::groupedNumber(Toplam.Giren, 2));
     Rcikan->setText(ormo::numeric::groupedNumber(Toplam.Cikan, 2));
     Rmevcut->setText(ormo::numeric::groupedNumber(Toplam.Net, 2));
-    setQuery(QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("DStokekstre")),
-             QStringLiteral("Sirano"));
-    setDefaultOrder(ekstreSirasi(Siralama));
-    refreshToLast();
-    grid()->setFocus();
+}
+
+void TFstokekstre::tumunuYaz() {
+    devamEt(0);
 }
 
 void TFstokekstre::SbtumuClick() {
@@ -347,6 +409,7 @@ void TFstokekstre::BRenkbedenClick() {
 }
 
 bool TFstokekstre::EkstreRaporuHazirla(ormo::report::Report& Rapor, const QString& Aciklama) {
+    tumunuYaz();
     if (!RaporYukle(Rapor, Aciklama))
         return false;
     RaporDegiskenAta();
@@ -399,6 +462,7 @@ void TFstokekstre::BAktarClick() {
     d.EDosyaadi->setText(QStringLiteral("RStekstre"));
     if (d.exec() != 1)
         return;
+    tumunuYaz();
     TabloDisaAktar(
         ormo::report::DataSet::fromList(rowsIn(currentOrder()),
                                         {QStringLiteral("Sttarih"), QStringLiteral("Lottar")}),

@@ -10,6 +10,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class QToolButton;
 
 namespace ormo::report {
@@ -61,8 +62,11 @@ public:
     StokEkstreToplami Toplam;
 
     // Builds the statement for the filters and lists it in the order of the sort name (a
-    // column of the statement; "STTARIH" when it is none), on its last row.
+    // column of the statement; "STTARIH" when it is none), on its last row. A long statement
+    // shows its last rows at once and writes the rest while the window answers.
     void EkstreHazirla(const QString& Siralama = QStringLiteral("STTARIH"));
+    // Whether every row of the statement is written (and listed).
+    bool EkstreTamam() const { return yazici_.bitti(); }
     // The card's first and last movement dates; today for both without movements.
     void EkstreTarihleri();
     void SbtumuClick();
@@ -88,6 +92,17 @@ private:
     void cariSec();
     void sonTarih();
     void sutunlariAyarla();
+    // The rows of the statement so far listed: every row, or those written first.
+    void listele();
+    // The next Satir rows of a long statement (0: the rest), then the next turn's part; the whole
+    // list once every row is written.
+    void devamEt(int Satir);
+    // What needs every row (another order, printing, export) writes the rest first.
+    void tumunuYaz();
+    void toplamlariGoster();
+    StokEkstreYazici yazici_;
+    QTimer* devamZamani_ = nullptr; // the next part, in the next turn
+    int ilkSatirlar_ = 0; // while the rest is written, the list shows the rows up to this one
     QFormLayout* kisitForm_ = nullptr;
     QWidget* depoSatiri_ = nullptr; // the warehouse row, shown with warehouse work
     bool hazir_ = false;            // shown once: the dates and the account taken from the opener
