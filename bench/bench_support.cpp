@@ -19,6 +19,7 @@ namespace bench {
 Sirket::Sirket(bool maria)
     : db_(maria ? TestBackend::MariaDb : TestBackend::Sqlite),
       c_(db_.connect(QStringLiteral("bench"))), baglanti(*c_) {
+    baglanti.setSession(&SurecOturumu); // opened for this process's session, as the program does
     ormo::db::createSchema(baglanti, SirketVeritabaniSemasi());
     baglanti.exec(QStringLiteral("INSERT INTO Versiyon (Versiyonno, Aciklama) VALUES (:No, "
                                  "'bench')"),

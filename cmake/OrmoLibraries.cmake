@@ -37,6 +37,11 @@ function(_ormo_pch target property)
   endif()
 endfunction()
 
+set(ORMO_AREA_CORE_GUARD_DIR ${CMAKE_BINARY_DIR}/area_core_guard)
+file(WRITE ${ORMO_AREA_CORE_GUARD_DIR}/shell/core/process_values.h
+     "#error \"an area core library reads its session from its connection (shell/core/oturum.h), "
+     "not from process_values.h\"\n")
+
 function(_ormo_sources out)
   set(files)
   foreach(dir ${ARGN})
@@ -57,6 +62,13 @@ function(_ormo_library name kind)
   target_link_libraries(${name} PUBLIC ormo_qt_${kind} ${ARG_LINKS})
   if(kind STREQUAL "core")
     set_property(GLOBAL APPEND PROPERTY ORMO_CORE_LIBRARIES ${name})
+    # An area's core library (src/ outside the shell) takes its session from its connection:
+    # there the process-wide values' header is one that refuses to compile (searched before the
+    # sources, so it is what any include of it finds, through another header too).
+    string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/src/" in_src)
+    if(in_src EQUAL 0 AND NOT CMAKE_CURRENT_SOURCE_DIR STREQUAL "${PROJECT_SOURCE_DIR}/src/shell")
+      target_include_directories(${name} BEFORE PRIVATE ${ORMO_AREA_CORE_GUARD_DIR})
+    endif()
     _ormo_pch(${name} ORMO_CORE_PCH_TARGET ${ORMO_CORE_PCH_HEADERS})
   else()
     _ormo_pch(${name} ORMO_WINDOWS_PCH_TARGET ${ORMO_WINDOWS_PCH_HEADERS})

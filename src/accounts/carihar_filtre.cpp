@@ -3,7 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 
 FiltreKosulu CariharFiltreKosulu(const CariharFiltre& Filtre, const QDate& Bugun) {
     using ormo::db::toSerial;
@@ -26,7 +26,7 @@ FiltreKosulu CariharFiltreKosulu(const CariharFiltre& Filtre, const QDate& Bugun
 QStringList CariharTipListesi(ormo::db::Connection& Baglanti) {
     ormo::db::Query q(Baglanti, QStringLiteral("Select Chartip.* From Chartip Where Progtip <= "
                                                ":Seviye Order By Carhartip"));
-    q.bind(QStringLiteral("Seviye"), ProgramAyarlari.SeriSeviyesi);
+    q.bind(QStringLiteral("Seviye"), BaglantiOturumu(Baglanti).Ayarlar.SeriSeviyesi);
     return TipOgeleri(q, QStringLiteral("Carhartip"));
 }
 

@@ -196,8 +196,8 @@ int CariharlarMuhasebeIsaretle(ormo::db::Connection& Baglanti, const QString& Ko
 
 void CariharDuzharYaz(ormo::db::Query& Duzhekle, const CariHareket& Kayit, int Islem) {
     const CariharOkunan& o = Kayit.Okunan;
-    DuzharKayit d =
-        DamgaliDegisiklikKaydi(1, Islem, QStringLiteral("CariHareket"), Kayit.Cariharkod, o);
+    DuzharKayit d = DamgaliDegisiklikKaydi(BaglantiOturumu(Duzhekle.connection()), 1, Islem,
+                                           QStringLiteral("CariHareket"), Kayit.Cariharkod, o);
     d.Orkultutar = o.Miktar;
     d.Sontutar = Kayit.Miktar;
     d.Oncari = o.Crsirano;

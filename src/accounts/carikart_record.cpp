@@ -175,8 +175,8 @@ void CariKartSil(int Crsirano, ormo::db::Query& Sorgu) {
 }
 
 void CariKartDuzharYaz(ormo::db::Query& Duzhekle, const CariKart& Kayit, int Islem) {
-    DuzharKayit d =
-        DamgaliDegisiklikKaydi(7, Islem, QStringLiteral("Carikart"), Kayit.Crsirano, Kayit);
+    DuzharKayit d = DamgaliDegisiklikKaydi(BaglantiOturumu(Duzhekle.connection()), 7, Islem,
+                                           QStringLiteral("Carikart"), Kayit.Crsirano, Kayit);
     d.Oncari = Kayit.Crsirano;
     d.Soncari = Kayit.Crsirano;
     DuzharYaz(Duzhekle, d);

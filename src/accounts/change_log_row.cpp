@@ -1,7 +1,5 @@
 #include "accounts/change_log_row.h"
 
-#include "shell/core/process_values.h"
-
 #include <QDate>
 #include <QTime>
 
@@ -9,7 +7,8 @@ QString SimdikiSaat() {
     return QTime::currentTime().toString(QStringLiteral("hh:mm"));
 }
 
-DuzharKayit DegisiklikKaydiBaslat(int Tip, int Islem, const QString& Modul, int Harsirano) {
+DuzharKayit DegisiklikKaydiBaslat(const Oturum& Oturumu, int Tip, int Islem, const QString& Modul,
+                                  int Harsirano) {
     DuzharKayit d;
     DuzharTemizle(d);
     d.Tip = Tip;
@@ -17,7 +16,7 @@ DuzharKayit DegisiklikKaydiBaslat(int Tip, int Islem, const QString& Modul, int 
     d.Modul = Modul;
     d.Tarih = QDate::currentDate();
     d.Saat = SimdikiSaat();
-    d.Kullanici = Kullanici;
+    d.Kullanici = Oturumu.Kullanici;
     d.Harsirano = Harsirano;
     return d;
 }

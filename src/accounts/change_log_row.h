@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/core/oturum.h"
 #include "shell/data/duzhar.h"
 
 #include <QString>
@@ -8,9 +9,10 @@
 QString SimdikiSaat();
 
 // A change-log row of this area with what every row carries: kind, operation, module name, key,
-// today, the current time and the logged-in user; state 1. Amounts and the before/after columns
+// today, the current time and the session's user; state 1. Amounts and the before/after columns
 // are left to the caller.
-DuzharKayit DegisiklikKaydiBaslat(int Tip, int Islem, const QString& Modul, int Harsirano);
+DuzharKayit DegisiklikKaydiBaslat(const Oturum& Oturumu, int Tip, int Islem, const QString& Modul,
+                                  int Harsirano);
 
 // The entry and last-change stamps of a record as it was read (its Acan, Actarih, Acsaat,
 // Degistiren, Degtarih, Degsaat) into the row's "before" columns.
@@ -25,9 +27,9 @@ template <class Kayit> void OncekiDamgalariYaz(DuzharKayit& d, const Kayit& k) {
 
 // The row of DegisiklikKaydiBaslat with the record's stamps as it was read.
 template <class Kayit>
-DuzharKayit DamgaliDegisiklikKaydi(int Tip, int Islem, const QString& Modul, int Harsirano,
-                                   const Kayit& k) {
-    DuzharKayit d = DegisiklikKaydiBaslat(Tip, Islem, Modul, Harsirano);
+DuzharKayit DamgaliDegisiklikKaydi(const Oturum& Oturumu, int Tip, int Islem, const QString& Modul,
+                                   int Harsirano, const Kayit& k) {
+    DuzharKayit d = DegisiklikKaydiBaslat(Oturumu, Tip, Islem, Modul, Harsirano);
     OncekiDamgalariYaz(d, k);
     return d;
 }

@@ -303,7 +303,8 @@ void CrvirmanSil(int Sirano, ormo::db::Query& Sorgu) {
 
 void CrvirmanDuzharYaz(ormo::db::Query& Duzhekle, const CariVirman& Kayit, int Islem) {
     const CariVirmanOkunan& o = Kayit.Okunan;
-    DuzharKayit d = DamgaliDegisiklikKaydi(2, Islem, QStringLiteral("CariVirman"), Kayit.Sirano, o);
+    DuzharKayit d = DamgaliDegisiklikKaydi(BaglantiOturumu(Duzhekle.connection()), 2, Islem,
+                                           QStringLiteral("CariVirman"), Kayit.Sirano, o);
     d.Orkultutar = o.Vmiktar;
     d.Sontutar = Kayit.Vmiktar;
     // For transfers the stock columns hold the giving account.

@@ -5,7 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 #include "shell/util/amounts_in_words.h"
 #include "shell/util/numbers_text_dates.h"
 #include "workdb/work_tables.h"
@@ -75,7 +75,8 @@ void RaporParamsYaz(Query& Sorgu) {
             Sorgu.bind(c.name, 0.0);
     }
     Sorgu.bind(QStringLiteral("FirmaUnvani"),
-               SirketAdi.left(genislik(QStringLiteral("FirmaUnvani"))));
+               BaglantiOturumu(Sorgu.connection())
+                   .SirketAdi.left(genislik(QStringLiteral("FirmaUnvani"))));
     Sorgu.bind(QStringLiteral("RaporTarihi"), ormo::db::toSerial(QDate::currentDate()));
     Sorgu.bind(QStringLiteral("RaporSaati"),
                QTime::currentTime().toString(QStringLiteral("hh:mm")));

@@ -7,7 +7,7 @@
 #include "platform/db/record_fields.h"
 #include "platform/db/save_retry.h"
 #include "platform/db/table_def.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 
 #include <QTime>
 
@@ -184,7 +184,7 @@ int DegerTalepEkle(ormo::db::Connection& c, const DegerTalep& t) {
     yeni.Ekspercari = 0;
     yeni.Ekspertarih = {};
     yeni.Fatsirano = 0;
-    yeni.Acan = Kullanici;
+    yeni.Acan = BaglantiOturumu(c).Kullanici;
     yeni.Actarih = QDate::currentDate();
     yeni.Acsaat = saatMetni();
     Fields<T> alanlar = talepAlanlari();
@@ -205,7 +205,7 @@ int DegerTalepEkle(ormo::db::Connection& c, const DegerTalep& t) {
 
 void DegerTalepGuncelle(ormo::db::Connection& c, const DegerTalep& t) {
     DegerTalep d = t;
-    d.Degistiren = Kullanici;
+    d.Degistiren = BaglantiOturumu(c).Kullanici;
     d.Degtarih = QDate::currentDate();
     d.Degsaat = saatMetni();
     Fields<T> alanlar = talepAlanlari();

@@ -1,8 +1,6 @@
 #include "cheques/belge_kapatma.h"
 
 #include "accounts/closing_meeting_transfer_records.h"
-#include "platform/db/connection.h"
-#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
 #include <QTime>
@@ -19,22 +17,17 @@ void BelgeKapatmaSatiriYaz(ormo::db::Query& Temp, ormo::db::Query& Ekle, ormo::d
                            const BelgeKapatmaSatiri& s, int Mod) {
     HesKapat h;
     HeskapatTemizle(h);
+    HesKapat okunan;
+    HeskapatTemizle(okunan);
+    const bool var = HeskapatBelgeOku(Temp, s.Tip, s.Belgesira, okunan);
     h.Yazmodu = Mod;
-    Temp.close();
-    Temp.setSql(QStringLiteral("SELECT Sirano, Kapatan, Kapanan FROM Heskapat WHERE Tip = :Tip "
-                               "AND Belgesira = :Belgesira") +
-                Temp.connection().dialect().forUpdate());
-    Temp.bind(QStringLiteral("Tip"), s.Tip).bind(QStringLiteral("Belgesira"), s.Belgesira);
-    Temp.open();
-    const bool var = !Temp.eof();
     if (var) {
-        h.Sirano = Temp.asInt(QStringLiteral("Sirano"));
+        h.Sirano = okunan.Sirano;
         if (s.Kendi) {
-            h.Kapatan = Temp.asDouble(QStringLiteral("Kapatan"));
-            h.Kapanan = Temp.asDouble(QStringLiteral("Kapanan"));
+            h.Kapatan = okunan.Kapatan;
+            h.Kapanan = okunan.Kapanan;
         }
     }
-    Temp.close();
     if (s.Kendi)
         h.Yazmodu = var ? 2 : 1;
     else if (Mod != 1 && !var)
@@ -54,13 +47,5 @@ void BelgeKapatmaSatiriYaz(ormo::db::Query& Temp, ormo::db::Query& Ekle, ormo::d
 }
 
 void BelgeKapatmaSatiriSil(ormo::db::Query& Temp, int Belgesira, int Tip) {
-    Temp.close();
-    Temp.setSql(
-        QStringLiteral("SELECT Sirano FROM Heskapat WHERE Tip = :Tip AND Belgesira = :Belgesira"));
-    Temp.bind(QStringLiteral("Tip"), Tip).bind(QStringLiteral("Belgesira"), Belgesira);
-    Temp.open();
-    const int satir = Temp.eof() ? 0 : Temp.asInt(QStringLiteral("Sirano"));
-    Temp.close();
-    if (satir != 0)
-        HeskapatSil(satir, Temp);
+    HeskapatBelgeSil(Temp, Tip, Belgesira);
 }

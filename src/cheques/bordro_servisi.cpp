@@ -12,7 +12,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/number_guard.h"
 #include "platform/db/save_retry.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 
 #include <QTime>
 
@@ -233,7 +233,7 @@ void BordroServisi::hareketYaz(int Mod, BorbasKaydi& k) {
     h.Ozelkod = k.Ozelkod;
     h.Karsievrak = k.Bordrono;
     h.Karsievrno = k.Sirano;
-    h.Acan = Kullanici.left(8);
+    h.Acan = BaglantiOturumu(baglanti_).Kullanici.left(8);
     CariHareketServisi(baglanti_).CariHareketKaydet(h, Mod == 1 || k.Crharno == 0 ? 1 : 2);
     k.Crharno = h.Cariharkod;
 }
@@ -271,7 +271,7 @@ void BordroServisi::satirlariYaz(BorbasKaydi& k, std::vector<BordroSatiri>& l) {
             c.Cdovsira = r.Cdovsira;
             c.Cdovkur = r.Cdovkur;
             c.Cdoviz = r.Cdoviz;
-            c.Acan = Kullanici.left(8);
+            c.Acan = BaglantiOturumu(baglanti_).Kullanici.left(8);
             c.Actarih = QDate::currentDate();
             c.Acsaat = c.Calversaat;
             CekServisi cs(baglanti_);

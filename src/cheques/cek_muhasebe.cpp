@@ -43,13 +43,13 @@ bool BordroMuhasebeIsaretiKoy(ormo::db::Connection& c, int Sirano, int Muhfisno)
     default:
         break;
     }
-    QVariantMap p = anahtar;
-    p.insert(QStringLiteral("V"), Muhfisno);
-    c.exec(QStringLiteral("UPDATE Cekdurum SET Muhasebe = 'M', Muhfisno = :V WHERE Bordrono = :B "
-                          "AND (Muhasebe IS NULL OR Muhasebe <> 'M') AND EXISTS (SELECT 1 FROM "
-                          "Borbas WHERE Borbas.Sirano = Cekdurum.Bordrono") +
-               dar + QStringLiteral(")"),
-           p);
+    // The status rows the bordereau wrote, by the one posted mark.
+    static const ormo::db::PostedMark satirlari{QStringLiteral("Cekdurum"),
+                                                QStringLiteral("Bordrono")};
+    ormo::db::markPostedAll(c, satirlari, QStringLiteral(":B"), anahtar, Muhfisno,
+                            QStringLiteral("EXISTS (SELECT 1 FROM Borbas WHERE Borbas.Sirano = "
+                                           "Cekdurum.Bordrono") +
+                                dar + QStringLiteral(")"));
     return true;
 }
 

@@ -11,7 +11,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/save_retry.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 
 using ormo::db::DbError;
 
@@ -177,7 +177,7 @@ void CekServisi::CekIlkDurumYaz(const CekKaydi& Kayit) {
     d.Tarih = Kayit.Calvertar;
     d.Eskidurum = -1;
     d.Yenidurum = 0;
-    d.Acan = Kullanici;
+    d.Acan = BaglantiOturumu(baglanti_).Kullanici;
     d.Actarih = QDate::currentDate();
     d.Acsaat = BelgeSaati();
     CekdurumYaz(QK_Cekdurum, d);

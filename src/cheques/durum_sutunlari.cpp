@@ -42,7 +42,7 @@ void DurumSatiriYaz(Connection& c, const DurumSutunlari& s, const DurumBelgesi& 
     q.bind(crhiade2, b.Crhiade2);
     q.bind(tahhesap, b.Tahhesap);
     q.bind(banharno, b.Banharno);
-    q.bind(degistiren, Kullanici.left(8));
+    q.bind(degistiren, BaglantiOturumu(c).Kullanici.left(8));
     q.bindDate(degtarih, QDate::currentDate());
     q.bind(degsaat, BelgeSaati());
     q.bind(s.Anahtar, b.Sirano);

@@ -4,7 +4,7 @@
 #include "cheques/durum_degisimi.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 
 #include <QDate>
 #include <QString>
@@ -56,7 +56,7 @@ void DurumGecmisiYaz(ormo::db::Connection& Baglanti, const GecmisYazimi<D>& Yazi
     d.Tahbanka = g.Tahbanka;
     d.Takbanka = g.Takbanka;
     d.Bordrono = g.Bordrono;
-    d.Degistiren = Kullanici.left(8);
+    d.Degistiren = BaglantiOturumu(Baglanti).Kullanici.left(8);
     d.Degtarih = QDate::currentDate();
     d.Degsaat = d.Saat;
     ormo::db::Query ekle(Baglanti, Yazim.EkleSql());

@@ -11,7 +11,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/number_guard.h"
 #include "platform/db/save_retry.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 
 using ormo::db::DbError;
 
@@ -192,7 +192,7 @@ void SenetServisi::SenetIlkDurumYaz(const SenetKaydi& Kayit) {
     d.Tarih = Kayit.Salvertar;
     d.Eskidurum = -1;
     d.Yenidurum = 0;
-    d.Acan = Kullanici.left(8);
+    d.Acan = BaglantiOturumu(baglanti_).Kullanici.left(8);
     d.Actarih = QDate::currentDate();
     d.Acsaat = BelgeSaati();
     SendurumYaz(QK_Sendurum, d);

@@ -8,7 +8,6 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
-#include "shell/core/process_values.h"
 #include "shell/login/giris_denetimi.h"
 #include "shell/login/veritabani_ac.h"
 #include "stock/stok_kart_kaydet.h"
@@ -36,13 +35,14 @@ KopyaTablosu tablosu(KopyaTuru Tur) {
 
 } // namespace
 
-KaynakAcilisi KaynakSirketAc(ormo::db::Connection& Kaynak, const std::vector<TFirmaKaydi>& Firmalar,
-                             const QString& Firmakod, const QString& ProgramKlasorum) {
+KaynakAcilisi KaynakSirketAc(const Oturum& Oturumu, ormo::db::Connection& Kaynak,
+                             const std::vector<TFirmaKaydi>& Firmalar, const QString& Firmakod,
+                             const QString& ProgramKlasorum) {
     Kaynak.disconnect();
     const TFirmaKaydi* firma = Firmakod.isEmpty() ? nullptr : FirmaBul(Firmalar, Firmakod);
     if (!firma)
         return {false, QStringLiteral("Önce Bilgilerin Alınacağı Şirketi Seçin !..")};
-    if (firma->Firmakod.compare(SirketKodu, Qt::CaseInsensitive) == 0)
+    if (firma->Firmakod.compare(Oturumu.SirketKodu, Qt::CaseInsensitive) == 0)
         return {false, QStringLiteral("Mevcut Çalıştığınız Şirketden Bilgi Aktaramazsınız. Başka "
                                       "Bir Şirket Seçin !..")};
     const ormo::db::Backend tur = ormo::db::backendForKind(firma->Veritab);
@@ -56,7 +56,7 @@ KaynakAcilisi KaynakSirketAc(ormo::db::Connection& Kaynak, const std::vector<TFi
         return {false, QStringLiteral("Kaynak Şirkete Ait Veritabanı Açılamadı !..")};
     bool eski = false;
     KaynakAcilisi a{true, {}};
-    if (SirketteEngelliKullanici(Kaynak, Kullanici, eski))
+    if (SirketteEngelliKullanici(Kaynak, Oturumu.Kullanici, eski))
         a = {false, QStringLiteral("Bu Şirkete Girmeye Yetkiniz Yok !..")};
     else if (eski)
         a = {false, QStringLiteral("Bu şirkete ait veritabanı eski. Sürüm yükseltmelisiniz !..")};

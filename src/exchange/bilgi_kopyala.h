@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/aktarim_yazici.h"
+#include "shell/core/oturum.h"
 #include "shell/login/firma_listesi.h"
 
 #include <QString>
@@ -18,15 +19,17 @@ class Connection;
 
 enum class KopyaTuru { CariKart, StokKart, Hesap };
 
-// Opens company Firmakod of Firmalar as the source on Kaynak. Refused: no company chosen, the
-// open company itself, a database that is not there or cannot be opened, one that bars the user
-// or is too old; the refusal's text, empty when the version check told it itself.
+// Opens company Firmakod of Firmalar as the source on Kaynak for the session Oturumu. Refused: no
+// company chosen, the session's company itself, a database that is not there or cannot be opened,
+// one that bars the session's user or is too old; the refusal's text, empty when the version check
+// told it itself.
 struct KaynakAcilisi {
     bool Acildi = false;
     QString Red;
 };
-KaynakAcilisi KaynakSirketAc(ormo::db::Connection& Kaynak, const std::vector<TFirmaKaydi>& Firmalar,
-                             const QString& Firmakod, const QString& ProgramKlasorum);
+KaynakAcilisi KaynakSirketAc(const Oturum& Oturumu, ormo::db::Connection& Kaynak,
+                             const std::vector<TFirmaKaydi>& Firmalar, const QString& Firmakod,
+                             const QString& ProgramKlasorum);
 
 // The rows of the kind's table in the source.
 int KaynakKayitSayisi(ormo::db::Connection& Kaynak, KopyaTuru Tur);

@@ -10,7 +10,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/save_retry.h"
 #include "platform/numeric/number_text.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/stock_movement_service.h"
@@ -176,7 +176,7 @@ void SozlesmeServisi::SozlesmeKaydet(SozlesmeKaydi& Kayit, SozlesmeIcerigi& Icer
         const QDateTime simdi(QDate::currentDate(), QTime(0, 0));
         int eskiKomisyon = 0;
         if (yeni) {
-            s.Acan = Kullanici.left(8);
+            s.Acan = BaglantiOturumu(baglanti_).Kullanici.left(8);
             s.Actarih = simdi;
             s.Acsaat = saatSimdi();
             s.Kasahar = 0;
@@ -189,7 +189,7 @@ void SozlesmeServisi::SozlesmeKaydet(SozlesmeKaydi& Kayit, SozlesmeIcerigi& Icer
             s.EskiTutar = sakli.Tutar;
             s.Kasahar = sakli.Kasahar;
             eskiKomisyon = sakli.Komisyonbanhar;
-            s.Degistiren = Kullanici.left(8);
+            s.Degistiren = BaglantiOturumu(baglanti_).Kullanici.left(8);
             s.Degtarih = simdi;
             s.Degsaat = saatSimdi();
         }
@@ -238,7 +238,7 @@ void SozlesmeServisi::karsiHareketYaz(int Kasahar, const QString& MusteriAdi) {
                      .left(50);
     k.Cikan = pesinat.Giren;
     k.Degis = 2;
-    k.Acan = Kullanici.left(8);
+    k.Acan = BaglantiOturumu(baglanti_).Kullanici.left(8);
     k.Actarih = k.Tarih;
     k.Acsaat = k.Saat;
     BagliKasaHareketiYaz(QK_Temp, K_Kasahekle, K_Kashduz, 0, k);

@@ -10,7 +10,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/save_retry.h"
 #include "platform/numeric/number_text.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 #include "shell/util/numbers_text_dates.h"
 
 #include <QTime>
@@ -107,7 +107,7 @@ void TahsilatServisi::TaksitKasaHareketiYaz(TaksitKaydi& r) {
     k.Islem = 1;
     k.Tur = kTahsilatTuru;
     k.Degis = 2;
-    k.Acan = Kullanici.left(8);
+    k.Acan = BaglantiOturumu(baglanti_).Kullanici.left(8);
     k.Actarih = QDate::currentDate();
     k.Acsaat = k.Saat;
     if (r.Tahmik != 0) {
@@ -167,7 +167,7 @@ void TahsilatServisi::TaksitBankaHareketiYaz(TaksitKaydi& r) {
                                                    QStringLiteral(", ") + r.Aciklama))
                      .left(50);
     b.Degis = 3;
-    b.Acan = Kullanici.left(8);
+    b.Acan = BaglantiOturumu(baglanti_).Kullanici.left(8);
     b.Actarih = QDate::currentDate();
     b.Acsaat = b.Saat;
     if (var) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/core/process_values.h"
 #include "stock/belge_giris_ayarlari.h"
 
 #include <QDate>
@@ -32,8 +31,8 @@ struct FaturaKontrolGirdisi {
     double OkunanFtutar = 0;
     int OkunanCrsirano = 0;
     FaturaGirisAyarlari Ayarlar;
-    int VeritabTipi = ::VeritabTipi;
-    bool DepoCalismasi = ProgramAyarlari.Depo;
+    int VeritabTipi = 1;                // the session's engine kind
+    bool DepoCalismasi = false;         // the session's warehouse setting
     QDate Bugun = QDate::currentDate(); // the day open papers are due against
     // Shows the user line Dfsatirno, the first without a price, before he is asked about it.
     std::function<void(int Dfsatirno)> FiyatsizSatiraGit;

@@ -219,7 +219,8 @@ void FaturaSil(int Sirano, ormo::db::Query& Sorgu) {
 
 void FaturaDegisiklikYaz(ormo::db::Query& Duzhekle, const FaturaBilgi& Fatura, int Islem) {
     const FaturaOkunan& o = Fatura.Okunan;
-    DuzharKayit d = DamgaliDegisiklikKaydi(4, Islem, QStringLiteral("Fatura"), Fatura.Sirano, o);
+    DuzharKayit d = DamgaliDegisiklikKaydi(BaglantiOturumu(Duzhekle.connection()), 4, Islem,
+                                           QStringLiteral("Fatura"), Fatura.Sirano, o);
     d.Orkultutar = o.Ftutar;
     d.Sontutar = Fatura.Ftutar;
     d.Oncari = o.Crsirano;

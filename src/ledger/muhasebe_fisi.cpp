@@ -16,7 +16,7 @@
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/messages/messages.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/numbers_text_dates.h"
@@ -304,8 +304,8 @@ int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc
                 ":Bugun, "
                 ":Saat, :Acan2, :Bugun2, :Saat2, :Karsitip)"));
             const QString saat = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-            h.bind(QStringLiteral("Acan"), Kullanici.left(8));
-            h.bind(QStringLiteral("Acan2"), Kullanici.left(8));
+            h.bind(QStringLiteral("Acan"), BaglantiOturumu(c_).Kullanici.left(8));
+            h.bind(QStringLiteral("Acan2"), BaglantiOturumu(c_).Kullanici.left(8));
             h.bindDate(QStringLiteral("Bugun"), QDate::currentDate());
             h.bindDate(QStringLiteral("Bugun2"), QDate::currentDate());
             h.bind(QStringLiteral("Saat"), saat);
@@ -525,7 +525,7 @@ bool MuhFisServisi::FisSil(int Sirano) {
                                 QStringLiteral(", Silen, STarih, SSaat) SELECT ") + baslik +
                                 QStringLiteral(", :Silen, :Bugun, :Saat FROM Fishead WHERE Sirano "
                                                "= :V"));
-                h.bind(QStringLiteral("Silen"), Kullanici.left(8));
+                h.bind(QStringLiteral("Silen"), BaglantiOturumu(c_).Kullanici.left(8));
                 h.bindDate(QStringLiteral("Bugun"), QDate::currentDate());
                 h.bind(QStringLiteral("Saat"),
                        QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));

@@ -5,7 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 
 #include <QTime>
 #include <utility>
@@ -62,7 +62,7 @@ int StandartHesapPlaniAc(ormo::db::Connection& Sirket, ormo::db::Connection& Gen
                 k.Hesapkod = kod;
                 k.Hesapadi = ad;
                 k.Seviye = t;
-                k.Acan = Kullanici.left(8);
+                k.Acan = BaglantiOturumu(Sirket).Kullanici.left(8);
                 k.Actarih = bugun;
                 k.AcSaat = saat;
                 HesplanYaz(ekle, k);

@@ -190,7 +190,8 @@ void SiparisSil(int Sirano, ormo::db::Query& Sorgu) {
 
 void SiparisDuzharYaz(ormo::db::Query& Duzhekle, const SiparisKaydi& Siparis, int Islem) {
     const SiparisOkunan& o = Siparis.Okunan;
-    DuzharKayit d = DamgaliDegisiklikKaydi(3, Islem, QStringLiteral("Sipariş"), Siparis.Sirano, o);
+    DuzharKayit d = DamgaliDegisiklikKaydi(BaglantiOturumu(Duzhekle.connection()), 3, Islem,
+                                           QStringLiteral("Sipariş"), Siparis.Sirano, o);
     d.Orkultutar = o.Stutar;
     d.Sontutar = Siparis.Stutar;
     d.Oncari = o.Crsirano;

@@ -70,11 +70,7 @@ void FormTemizle(FormKaydi& Kayit) {
 }
 
 void FormOku(int Sirano, ormo::db::Query& Sorgu, FormKaydi& Kayit) {
-    Sorgu.setSql(QStringLiteral("SELECT * FROM Forms WHERE Sirano = :Sira"));
-    Sorgu.bind(QStringLiteral("Sira"), Sirano);
-    Sorgu.open();
-    if (Sorgu.eof()) {
-        Sorgu.close();
+    if (!ormo::db::openKeyedRow(Sorgu, QStringLiteral("Forms"), QStringLiteral("Sirano"), Sirano)) {
         Kayit.Durum = 255;
         return;
     }

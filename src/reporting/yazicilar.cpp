@@ -21,11 +21,8 @@ void YaziciTemizle(YaziciKaydi& Kayit) {
 }
 
 void YaziciOku(int Sirano, ormo::db::Query& Sorgu, YaziciKaydi& Kayit) {
-    Sorgu.setSql(QStringLiteral("SELECT * FROM Printers WHERE Sirano = :Sira"));
-    Sorgu.bind(QStringLiteral("Sira"), Sirano);
-    Sorgu.open();
-    if (Sorgu.eof()) {
-        Sorgu.close();
+    if (!ormo::db::openKeyedRow(Sorgu, QStringLiteral("Printers"), QStringLiteral("Sirano"),
+                                Sirano)) {
         Kayit.Durum = 255;
         return;
     }

@@ -3,7 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/conversion_error.h"
 #include "shell/util/lookups_rates.h"
@@ -190,7 +190,7 @@ void FaturaSatirGirisi::kartYaz(int Sirano, const Kart& K, double Miktar, bool M
         int dovsira = 0;
         double dovkur = 0, dovfiy = 0;
         if (!f.Tur.isEmpty()) {
-            if (DovizliCalisma) {
+            if (BaglantiOturumu(baglanti_).DovizliCalisma) {
                 if (baglanti_.tableExists(QStringLiteral("Dovizler")))
                     dovsira = baglanti_
                                   .scalar(QStringLiteral("SELECT Sirano FROM Dovizler WHERE "
@@ -207,7 +207,8 @@ void FaturaSatirGirisi::kartYaz(int Sirano, const Kart& K, double Miktar, bool M
             }
         }
         v.push_back({QStringLiteral("Dfdovsira"), dovsira});
-        v.push_back({QStringLiteral("Dfdovcins"), DovizliCalisma ? f.Tur.left(5) : QString()});
+        v.push_back({QStringLiteral("Dfdovcins"),
+                     BaglantiOturumu(baglanti_).DovizliCalisma ? f.Tur.left(5) : QString()});
         v.push_back({QStringLiteral("Dfdovkur"), dovkur});
         v.push_back({QStringLiteral("Dfdovfiy"), dovfiy});
 
@@ -412,7 +413,7 @@ SatirAlanSonucu FaturaSatirGirisi::SatirAlanDegisti(int Sirano, const QString& A
         }
         v.push_back({QStringLiteral("Dfmiktar"), s.Dfbrutmiktar - fire});
     } else if (esit(Alan, "Dffiyat")) {
-        if (DovizliCalisma && s.Dfdovkur != 0)
+        if (BaglantiOturumu(baglanti_).DovizliCalisma && s.Dfdovkur != 0)
             v.push_back({QStringLiteral("Dfdovfiy"), s.Dffiyat / s.Dfdovkur});
     } else if (esit(Alan, "Dfdovkur") || esit(Alan, "Dfdovfiy")) {
         v.push_back({QStringLiteral("Dffiyat"), s.Dfdovkur * s.Dfdovfiy});

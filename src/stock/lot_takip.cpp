@@ -4,7 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/db/turkish_text.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 #include "shell/util/numbers_text_dates.h"
 
 #include <QHash>
@@ -128,7 +128,7 @@ void LotMiktarlariniHesapla(ormo::db::Connection& Baglanti, int StokNo,
         ekle.bind(QStringLiteral("Lotno"), b.Lotno.left(40));
         ekle.bind(QStringLiteral("Stsirano"), b.Stsirano);
         ekle.bind(QStringLiteral("Bittar"), b.Bittar);
-        ekle.bind(QStringLiteral("Acan"), Kullanici.left(8));
+        ekle.bind(QStringLiteral("Acan"), BaglantiOturumu(Baglanti).Kullanici.left(8));
         ekle.bindDate(QStringLiteral("Actarih"), bugun);
         ekle.bind(QStringLiteral("Acsaat"), saat);
         ekle.bind(QStringLiteral("Mevcut"), mevcut);

@@ -3,7 +3,7 @@
 #include "accounts/change_log_row.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 
 #include <cmath>
 
@@ -40,7 +40,7 @@ void LotkartIsle(ormo::db::Connection& Baglanti, const QString& Lotno, int Stsir
     ekle.bind(QStringLiteral("Lotno"), Lotno)
         .bind(QStringLiteral("Stsirano"), Stsirano)
         .bindDate(QStringLiteral("Bittar"), Bittar)
-        .bind(QStringLiteral("Acan"), Kullanici)
+        .bind(QStringLiteral("Acan"), BaglantiOturumu(Baglanti).Kullanici)
         .bindDate(QStringLiteral("Actarih"), QDate::currentDate())
         .bind(QStringLiteral("Acsaat"), SimdikiSaat())
         .bind(QStringLiteral("Mevcut"), Miktar);

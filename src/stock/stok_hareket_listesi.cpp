@@ -3,7 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ QString StokHarSiralamaAdi(int Kod) {
 QStringList StokHarTipListesi(ormo::db::Connection& Baglanti) {
     ormo::db::Query q(Baglanti, QStringLiteral("Select Shartip.* From Shartip Where Progtip <= "
                                                ":Seviye Order By Sthartip"));
-    q.bind(QStringLiteral("Seviye"), ProgramAyarlari.SeriSeviyesi);
+    q.bind(QStringLiteral("Seviye"), BaglantiOturumu(Baglanti).Ayarlar.SeriSeviyesi);
     return TipOgeleri(q, QStringLiteral("Sthartip"));
 }
 

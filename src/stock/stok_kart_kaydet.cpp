@@ -5,7 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "platform/db/table_def.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 #include "shell/data/duzhar.h"
 #include "stock/renk_beden.h"
 #include "stock/stock_error.h"
@@ -177,7 +177,7 @@ void FiyatDegisimKaydet(Query& Sorgu, int Stsirano, int Fiyatno, const QString& 
         .bind(QStringLiteral("Yenifiyat"), Yenifiyat)
         .bindDate(QStringLiteral("Tarih"), QDate::currentDate())
         .bind(QStringLiteral("Saat"), QTime::currentTime().toString(QStringLiteral("hh:mm:ss")))
-        .bind(QStringLiteral("Kullanici"), Kullanici.left(8))
+        .bind(QStringLiteral("Kullanici"), BaglantiOturumu(Sorgu.connection()).Kullanici.left(8))
         .bind(QStringLiteral("Fiyatno"), Fiyatno)
         .bind(QStringLiteral("Fiyatadi"),
               (Fiyatadi.trimmed().isEmpty() ? VarsayilanFiyatAdi(Fiyatno) : Fiyatadi).left(30));

@@ -145,7 +145,8 @@ bool StokharSil(int Stharkod, ormo::db::Query& Sorgu) {
 }
 
 void StokharSilmeKaydi(ormo::db::Query& Duzhekle, int Stharkod, int Islem) {
-    DuzharYaz(Duzhekle, DegisiklikKaydiBaslat(6, Islem, QStringLiteral("Stokhar"), Stharkod));
+    DuzharYaz(Duzhekle, DegisiklikKaydiBaslat(BaglantiOturumu(Duzhekle.connection()), 6, Islem,
+                                              QStringLiteral("Stokhar"), Stharkod));
 }
 
 bool StokHareketTuruGecerli(int Tur) {

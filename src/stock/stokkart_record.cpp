@@ -224,8 +224,8 @@ void StokkartSil(int Stsirano, ormo::db::Query& Sorgu) {
 }
 
 void StokkartSilmeKaydi(ormo::db::Query& Duzhekle, const StokKartBilgi& Kart, int Islem) {
-    DuzharKayit d =
-        DamgaliDegisiklikKaydi(5, Islem, QStringLiteral("Stokkart"), Kart.Stsirano, Kart);
+    DuzharKayit d = DamgaliDegisiklikKaydi(BaglantiOturumu(Duzhekle.connection()), 5, Islem,
+                                           QStringLiteral("Stokkart"), Kart.Stsirano, Kart);
     d.Onstok = Kart.Stsirano;
     d.Sonstok = Kart.Stsirano;
     DuzharYaz(Duzhekle, d);

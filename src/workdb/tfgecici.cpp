@@ -4,7 +4,6 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/db/whole_database.h"
-#include "shell/core/process_values.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "workdb/work_tables.h"
 
@@ -20,7 +19,8 @@ struct BaglantiyiBirak {
 };
 } // namespace
 
-TFgecici::TFgecici() : KullaniciKodu(Kullanici), Tablolar(GeciciVeritabaniSemasi(SirketAdi)) {}
+TFgecici::TFgecici(const QString& Kullanicisi, const QString& FirmaUnvani)
+    : KullaniciKodu(Kullanicisi), Tablolar(GeciciVeritabaniSemasi(FirmaUnvani)) {}
 
 int TFgecici::BBakimClick() {
     if (!klasorHazirla() || !eskisiniSil())
@@ -94,9 +94,9 @@ void TFgecici::GeciciVeritabaniYarat() {
     }
 }
 
-void GeciciDosyaYarat(const ormo::db::ConnectionTarget& Hedef, const QString& KullaniciKodu) {
-    TFgecici f;
+void GeciciDosyaYarat(const ormo::db::ConnectionTarget& Hedef, const QString& KullaniciKodu,
+                      const QString& FirmaUnvani) {
+    TFgecici f(KullaniciKodu, FirmaUnvani);
     f.Hedef = Hedef;
-    f.KullaniciKodu = KullaniciKodu;
     f.BBakimClick();
 }

@@ -10,7 +10,8 @@
 // the caller.
 class TFgecici {
 public:
-    TFgecici();
+    // Built for the user Kullanicisi of the company FirmaUnvani.
+    TFgecici(const QString& Kullanicisi, const QString& FirmaUnvani);
     TFgecici(const TFgecici&) = delete;
     TFgecici& operator=(const TFgecici&) = delete;
 
@@ -36,6 +37,7 @@ private:
     ormo::db::Connection Kdb_Temp{QStringLiteral("Kdb_Temp")};
 };
 
-// Builds the temporary database at the target for the given user; no result: the caller tests
-// afterwards whether it exists (ormo::db::databaseExists).
-void GeciciDosyaYarat(const ormo::db::ConnectionTarget& Hedef, const QString& KullaniciKodu);
+// Builds the temporary database at the target for the given user of the company FirmaUnvani; no
+// result: the caller tests afterwards whether it exists (ormo::db::databaseExists).
+void GeciciDosyaYarat(const ormo::db::ConnectionTarget& Hedef, const QString& KullaniciKodu,
+                      const QString& FirmaUnvani);

@@ -4,7 +4,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/schema_upgrade.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 #include "workdb/tfgecici.h"
 #include "workdb/work_tables.h"
 
@@ -43,7 +43,8 @@ bool GeciciSurumKontrol(ormo::db::Query& Sorgu) {
     const ormo::db::ConnectionTarget hedef = baglanti.target();
     baglanti.disconnect();
     {
-        TFgecici f;
+        const Oturum& oturum = BaglantiOturumu(baglanti);
+        TFgecici f(oturum.Kullanici, oturum.SirketAdi);
         f.Hedef = hedef;
         f.BBakimClick();
     }
@@ -55,7 +56,7 @@ bool GeciciSurumKontrol(ormo::db::Query& Sorgu) {
 }
 
 void GeciciTablolariTamamla(ormo::db::Connection& Baglanti) {
-    const ormo::db::Schema sema = GeciciVeritabaniSemasi(SirketAdi);
+    const ormo::db::Schema sema = GeciciVeritabaniSemasi(BaglantiOturumu(Baglanti).SirketAdi);
     if (!ormo::db::schemaGap(Baglanti, sema).empty())
         ormo::db::upgradeSchema(Baglanti, sema);
 }

@@ -1,5 +1,7 @@
 #include "cheque_fixture.h"
 
+#include "accounts/closing_meeting_transfer_records.h"
+#include "cheques/belge_kapatma.h"
 #include "cheques/cek_record.h"
 #include "cheques/cek_servisi.h"
 #include "platform/db/query.h"
@@ -52,6 +54,28 @@ TEST_P(ChequeRecord, EveryKindHasItsSideMovementAndStatusNames) {
             t.Durumlar);
     }
     EXPECT_FALSE(s.CekTipYukle(5).Bulundu);
+}
+
+// A document that has come to two closing rows (written before the one read was shared) is
+// rewritten and removed by its lowest-keyed row, on every engine, as the other areas do.
+TEST_P(ChequeRecord, TheDocumentsClosingRowIsReadByItsLowestKey) {
+    for (int sirano : {7, 4})
+        c().exec(QStringLiteral("INSERT INTO Heskapat (Sirano, Tip, Belgesira, Miktar, Kapatan, "
+                                "Kapanan) VALUES (:S, 3, 20, 100, :S, 0)"),
+                 {{QStringLiteral("S"), sirano}});
+    ormo::db::Query temp(c()), ekle(c(), HeskapatEkleSql()), duzelt(c(), HeskapatDuzeltSql());
+    BelgeKapatmaSatiri s;
+    s.Tip = 3;
+    s.Belgesira = 20;
+    s.Miktar = 250;
+    s.Tarih = s.Islemtarih = QDate(2026, 3, 10);
+    BelgeKapatmaSatiriYaz(temp, ekle, duzelt, s, 2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Miktar FROM Heskapat WHERE Sirano = 4")), 250);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Kapatan FROM Heskapat WHERE Sirano = 4")), 4);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Miktar FROM Heskapat WHERE Sirano = 7")), 100);
+    BelgeKapatmaSatiriSil(temp, 20, 3);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Heskapat")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Sirano FROM Heskapat")), 7);
 }
 
 ORMO_COMPANY_BACKENDS(ChequeRecord);

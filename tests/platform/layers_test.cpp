@@ -139,3 +139,14 @@ TEST(Layers, CoreLibrariesTakeTheirConnectionsFromTheirCallers) {
     });
     EXPECT_TRUE(hits.empty()) << report(hits);
 }
+
+TEST(Layers, AreaCoreLibrariesTakeTheirSessionFromTheirConnections) {
+    // The process-wide values are the windows' and the shell's; a record layer or service of an
+    // area reads the session of the connection it is handed (the build refuses the header there
+    // also when another header brings it).
+    const auto hits = breaking([](const Include& i) {
+        return !windowsFile(i.file) && !i.file.startsWith(QStringLiteral("shell/")) &&
+               i.target == QLatin1String("shell/core/process_values.h");
+    });
+    EXPECT_TRUE(hits.empty()) << report(hits);
+}

@@ -233,6 +233,26 @@ TEST(ListWindowMenu, ALinkedItemFollowsItsButton) {
     EXPECT_TRUE(item.isEnabled());
 }
 
+// What a window puts beside its grid stands at the grid's right, with the grid's frame or its
+// pages, in the grid's place over the buttons; asked again, the row is the same.
+TEST_P(ListWindowTest, TheRowBesideTheGridTakesTheGridsPlace) {
+    for (bool pages : {false, true}) {
+        SCOPED_TRACE(pages ? "pages" : "grid");
+        Fruits w(*hooks_);
+        QWidget* area = pages ? static_cast<QWidget*>(w.gridPages()) : w.gridBox();
+        auto* yan = new QGroupBox(QStringLiteral("Yan"));
+        QHBoxLayout* row = w.gridRow();
+        row->addWidget(yan, 1);
+        EXPECT_EQ(w.gridRow(), row);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_EQ(yan->parentWidget(), &w);
+        EXPECT_EQ(yan->y(), area->y());
+        EXPECT_GE(yan->x(), area->x() + area->width());
+        EXPECT_LT(area->y() + area->height(), w.buttons.at(ListAction::New)->y());
+    }
+}
+
 TEST_P(ListWindowTest, TitlesSortOnlyThroughTheWhitelist) {
     Fruits w(*hooks_);
     ASSERT_TRUE(showActive(&w));

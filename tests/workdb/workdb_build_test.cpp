@@ -22,7 +22,7 @@ class WorkDbBuild : public WorkDbTest {};
 
 TEST_P(WorkDbBuild, MissingDatabaseIsCreatedWithItsTwoRows) {
     ASSERT_FALSE(ormo::db::databaseExists(work_));
-    GeciciDosyaYarat(work_, QStringLiteral("VELI"));
+    GeciciDosyaYarat(work_, QStringLiteral("VELI"), SirketAdi);
     ASSERT_TRUE(ormo::db::databaseExists(work_));
 
     auto c = connectWork();
@@ -54,7 +54,7 @@ TEST_P(WorkDbBuild, MissingDatabaseIsCreatedWithItsTwoRows) {
 }
 
 TEST_P(WorkDbBuild, CompanyConnectionReachesTheWorkTablesInTurkishOrder) {
-    GeciciDosyaYarat(work_, Kullanici);
+    GeciciDosyaYarat(work_, Kullanici, SirketAdi);
     auto company = company_->connect();
     company->attachWork(work_.path);
     const QString tablo = company->work(QStringLiteral("Dcarikart"));
@@ -75,7 +75,7 @@ TEST_P(WorkDbBuild, CompanyConnectionReachesTheWorkTablesInTurkishOrder) {
 
 TEST_P(WorkDbBuild, BuildThatStopsAtALaterTableIsRebuiltByTheNextCheck) {
     {
-        TFgecici f;
+        TFgecici f(Kullanici, SirketAdi);
         f.Hedef = work_;
         f.Tablolar.table(QStringLiteral("Bozuk"))
             .integer(QStringLiteral("Ayni"))
@@ -120,7 +120,7 @@ TEST_F(WorkDbFile, FolderThatCannotBeCreatedIsReported) {
     ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
     engel.close();
     const QString klasor = dir_.filePath(QStringLiteral("engel/alt"));
-    TFgecici f;
+    TFgecici f(Kullanici, SirketAdi);
     f.Hedef = at(klasor + QStringLiteral("/RIVOVEDO.MDB"));
     ScriptedMessages m;
     m.expect(klasor + QStringLiteral(" Dizini Oluşturulamadı !.."));
@@ -136,19 +136,19 @@ TEST_F(WorkDbFile, OldFileThatCannotBeDeletedIsReportedAndLeftAlone) {
     ScriptedMessages m;
     m.expect(QStringLiteral("Geçici Dosya Silinemedi !.. Yenilenemedi. Başka Bir Kullanıcının "
                             "Programı Kullanmadığından Emin Olun."));
-    GeciciDosyaYarat(at(yol), Kullanici);
+    GeciciDosyaYarat(at(yol), Kullanici, SirketAdi);
     EXPECT_EQ(m.shown().front().helpCode, 10001);
     EXPECT_TRUE(QFileInfo(yol + QStringLiteral("/icerik")).isDir());
 }
 
 TEST_F(WorkDbFile, OldFileGoesWithItsJournal) {
     const QString yol = dir_.filePath(QStringLiteral("RIVOVEDO.MDB"));
-    GeciciDosyaYarat(at(yol), Kullanici);
+    GeciciDosyaYarat(at(yol), Kullanici, SirketAdi);
     QFile gunluk(yol + QStringLiteral("-journal"));
     ASSERT_TRUE(gunluk.open(QIODevice::WriteOnly));
     gunluk.write(QByteArray(4096, 'x'));
     gunluk.close();
-    GeciciDosyaYarat(at(yol), Kullanici);
+    GeciciDosyaYarat(at(yol), Kullanici, SirketAdi);
     EXPECT_FALSE(QFileInfo::exists(yol + QStringLiteral("-journal")));
     Connection c(QStringLiteral("DBK_Temp"));
     c.setTarget(at(yol));

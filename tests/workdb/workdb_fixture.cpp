@@ -29,6 +29,7 @@ void WorkDbTest::TearDown() {
 std::unique_ptr<ormo::db::Connection> WorkDbTest::connectWork() {
     auto c = std::make_unique<ormo::db::Connection>(QStringLiteral("DBK_Temp"));
     c->setTarget(work_);
+    c->setSession(&SurecOturumu); // as the data module's
     QString error;
     EXPECT_TRUE(c->connect(&error)) << error.toStdString();
     return c;

@@ -148,7 +148,7 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
 }
 
 TEST_P(WorkDbSchema, FreshDatabaseHoldsEveryDeclaredTableWithItsColumns) {
-    GeciciDosyaYarat(work_, Kullanici);
+    GeciciDosyaYarat(work_, Kullanici, SirketAdi);
     auto c = connectWork();
     const QMap<QString, std::vector<BuiltColumn>> built = builtTables(*c);
     EXPECT_EQ(built.size(), 213);
@@ -183,7 +183,7 @@ protected:
         WorkDbTest::SetUp();
         if (IsSkipped())
             return;
-        GeciciDosyaYarat(work_, Kullanici);
+        GeciciDosyaYarat(work_, Kullanici, SirketAdi);
         company = company_->connect();
         company->attachWork(work_.path);
     }

@@ -61,7 +61,7 @@ TEST_P(WorkDbVersion, OldUnreadableOrEmptyVersionsAreRebuiltAndCurrentOnesKept) 
          false},
     };
     // Each case leaves a current database behind: the next one starts from it.
-    GeciciDosyaYarat(work_, Kullanici);
+    GeciciDosyaYarat(work_, Kullanici, SirketAdi);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         auto c = connectWork();
@@ -81,7 +81,7 @@ TEST_P(WorkDbVersion, OldUnreadableOrEmptyVersionsAreRebuiltAndCurrentOnesKept) 
 }
 
 TEST_P(WorkDbVersion, MissingVersionTableIsAnEngineErrorWithoutRebuild) {
-    GeciciDosyaYarat(work_, Kullanici);
+    GeciciDosyaYarat(work_, Kullanici, SirketAdi);
     auto c = connectWork();
     c->exec(QStringLiteral("INSERT INTO Dcarikart (Carikod) VALUES ('ISARET')"));
     dropTable(*c, QStringLiteral("Versiyon"));

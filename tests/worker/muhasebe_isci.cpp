@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
 
     ormo::db::Connection c(QStringLiteral("isci"));
     c.setTarget(hedef());
+    c.setSession(&SurecOturumu); // the services save as this process's user
     QString hata;
     if (!c.connect(&hata)) {
         std::cerr << hata.toStdString() << std::endl;

@@ -80,8 +80,19 @@ TFCarinew::TFCarinew(QWidget* parent)
     Sayfalar = new QTabWidget(body());
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
     govde->addWidget(Sayfalar);
-    ormo::ui::RecordBinding<CariKart>& k = *kart_;
+    genelSayfasiKur();
+    digerSayfasiKur();
+    ozelSayfasiKur();
+    muhasebeSayfasiKur();
+    subeSayfasiKur();
+    istihbaratSayfasiKur();
+    dugmeleriKur();
+    kontrolleriKur();
+    resize(640, 620);
+}
 
+void TFCarinew::genelSayfasiKur() {
+    ormo::ui::RecordBinding<CariKart>& k = *kart_;
     // "Genel Bilgiler"
     Form genel = Form::page(Sayfalar, QStringLiteral("SGenel"), QStringLiteral("Genel Bilgiler"));
     QWidget* g = SGenel = genel.widget();
@@ -146,7 +157,10 @@ TFCarinew::TFCarinew(QWidget* parent)
     genel.row(QString(), {EBorcdevri, EAlacakdevri});
     EBorcdevri->hide();
     EAlacakdevri->hide();
+}
 
+void TFCarinew::digerSayfasiKur() {
+    ormo::ui::RecordBinding<CariKart>& k = *kart_;
     // "Diğer"
     Form diger = Form::page(Sayfalar, QStringLiteral("SDiger"), QStringLiteral("Diğer"));
     QWidget* d = SDiger = diger.widget();
@@ -190,7 +204,10 @@ TFCarinew::TFCarinew(QWidget* parent)
     Lpersirano = ormo::ui::named(new QLabel(QStringLiteral("0"), d), QStringLiteral("Lpersirano"));
     diger.row(QStringLiteral(" Alıcı / Satıcı "), {EAlsatper, SbAlsatper, SbTemizle, Lpersirano});
     Lpersirano->hide();
+}
 
+void TFCarinew::ozelSayfasiKur() {
+    ormo::ui::RecordBinding<CariKart>& k = *kart_;
     // "Özel"
     Form ozel = Form::page(Sayfalar, QStringLiteral("SOzel"), QStringLiteral("Özel"));
     QWidget* o = SOzel = ozel.widget();
@@ -247,7 +264,10 @@ TFCarinew::TFCarinew(QWidget* parent)
     EWebdensatis = comboField(o, QStringLiteral("EWebdensatis"),
                               {QStringLiteral("Yapamaz"), QStringLiteral("Yapabilir")});
     ozel.row(QStringLiteral(" Webden Satış "), {EWebdensatis});
+}
 
+void TFCarinew::muhasebeSayfasiKur() {
+    ormo::ui::RecordBinding<CariKart>& k = *kart_;
     // "Muhasebe"
     Form muhasebe = Form::page(Sayfalar, QStringLiteral("SMuhasebe"), QStringLiteral("Muhasebe"));
     SMuhasebe = muhasebe.widget();
@@ -261,7 +281,10 @@ TFCarinew::TFCarinew(QWidget* parent)
     SbMuhsatkodver = toolButton(m, QStringLiteral("SbMuhsatkodver"), QStringLiteral("Kod Ver"));
     kodlar.row(QStringLiteral("Alış"), {EAlmuhkod, SbAlmuhkod, SbAlmuhkodver})
         .row(QStringLiteral("Satış"), {ESatmuhkod, SbSatmuhkod, SbMuhsatkodver});
+}
 
+void TFCarinew::subeSayfasiKur() {
+    ormo::ui::RecordBinding<CariKart>& k = *kart_;
     // "Şube": the branch's title and address lines are as wide as their columns; its city and
     // tax fields have always been typed in 20 characters, like the card's own.
     Form sube = Form::page(Sayfalar, QStringLiteral("SSube"), QStringLiteral("Şube"));
@@ -280,7 +303,9 @@ TFCarinew::TFCarinew(QWidget* parent)
     ESverno = k.text(s, QStringLiteral("ESverno"), "SVerno", 20);
     sube.row(QStringLiteral("Vergi Dairesi"), {ESverda});
     sube.row(QStringLiteral("Vergi No"), {ESverno});
+}
 
+void TFCarinew::istihbaratSayfasiKur() {
     // "İstihbarat"
     Form istihbarat =
         Form::page(Sayfalar, QStringLiteral("SIstihbarat"), QStringLiteral("İstihbarat"));
@@ -291,7 +316,9 @@ TFCarinew::TFCarinew(QWidget* parent)
                             QStringLiteral("Bu Cariyi Kara Listeye At"));
     istihbarat.row(QString(), {Ecariistihbarat});
     istihbarat.row(QString(), {EKaraliste});
+}
 
+void TFCarinew::dugmeleriKur() {
     BKaydet = addSaveButton(QStringLiteral("BKaydet"), QStringLiteral("Kaydet - F9"));
     BCikis = addLeaveButton(QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"));
     LKayittip = ormo::ui::named(new QLabel(this), QStringLiteral("LKayittip"));
@@ -325,8 +352,6 @@ TFCarinew::TFCarinew(QWidget* parent)
     });
     connect(BSturgrtanim, &QPushButton::clicked, this, [this] { grupTanimla(); });
     connect(resim_, &ResimAlani::degisti, this, [this] { setChanged(true); });
-    kontrolleriKur();
-    resize(640, 620);
 }
 
 TFCarinew::~TFCarinew() = default;

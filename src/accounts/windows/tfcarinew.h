@@ -113,6 +113,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The pages of the dialog and its buttons and links, built in this order.
+    void genelSayfasiKur();
+    void digerSayfasiKur();
+    void ozelSayfasiKur();
+    void muhasebeSayfasiKur();
+    void subeSayfasiKur();
+    void istihbaratSayfasiKur();
+    void dugmeleriKur();
     void kontrolleriKur();
     void CariOzelSayfaYetki();
     void listeleriAc();

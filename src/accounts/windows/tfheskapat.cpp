@@ -12,7 +12,6 @@
 #include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/ui/shell_hooks.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -182,10 +181,11 @@ bool TFHeskapat::HesapKapamaOnayAc(int Islem, bool Modal) {
         if (Modal) {
             yazdi = onay.exec() == 1;
         } else {
+            // Each pass of the automatic closing shows its confirmation painted and confirms
+            // it, without an event-loop turn that would let a click in between the passes.
             onay.show();
-            QApplication::processEvents();
+            onay.repaint();
             onay.BKapat->click();
-            QApplication::processEvents();
             yazdi = onay.result() == 1;
         }
     }

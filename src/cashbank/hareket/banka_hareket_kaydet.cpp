@@ -11,7 +11,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/dialect.h"
 #include "platform/db/save_retry.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "shell/util/deger_denetimi.h"
 #include "staff/perhar_record.h"
@@ -82,9 +82,9 @@ CariHareket cariHareketi(const BankaHareket& b) {
 }
 
 // Creation stamp of a linked row: the movement's own on an edit, now on a new one.
-template <class R> void damgala(R& r, const BankaHareket& b, int Mod) {
+template <class R> void damgala(R& r, const BankaHareket& b, int Mod, const Oturum& Oturumu) {
     if (Mod == 1) {
-        r.Acan = Kullanici;
+        r.Acan = Oturumu.Kullanici;
         r.Actarih = QDate::currentDate();
         r.Acsaat = simdi();
         return;
@@ -92,7 +92,7 @@ template <class R> void damgala(R& r, const BankaHareket& b, int Mod) {
     r.Acan = b.Acan;
     r.Actarih = b.Actarih;
     r.Acsaat = b.Acsaat;
-    r.Degistiren = Kullanici;
+    r.Degistiren = Oturumu.Kullanici;
     r.Degtarih = QDate::currentDate();
     r.Degsaat = simdi();
 }
@@ -154,7 +154,7 @@ void BankaHareketServisi::kaydet(BankaHareket& k) {
         if (k.Keyvalue.isEmpty())
             k.Keyvalue = KeyvalueUret();
         if (k.Acan.isEmpty()) {
-            k.Acan = Kullanici;
+            k.Acan = BaglantiOturumu(baglanti_).Kullanici;
             k.Actarih = QDate::currentDate();
             k.Acsaat = simdi();
         }
@@ -165,7 +165,7 @@ void BankaHareketServisi::kaydet(BankaHareket& k) {
         k.EskiMiktar = k.EskiDovtutar = 0;
     } else {
         eskiDegerleriOku(k);
-        k.Degistiren = Kullanici;
+        k.Degistiren = BaglantiOturumu(baglanti_).Kullanici;
         k.Degtarih = QDate::currentDate();
         k.Degsaat = simdi();
     }
@@ -267,7 +267,7 @@ void BankaHareketServisi::giderYaz(BankaHareket& k, int Mod) {
     g.Referans = k.Keyvalue;
     g.Fistip = 3;
     g.Duzelt = 2;
-    damgala(g, k, Mod);
+    damgala(g, k, Mod, BaglantiOturumu(baglanti_));
     GiderKaydet(yeni ? QK_Gengekle : QK_Gengduzelt, g);
     QK_Gengekle.close();
     QK_Gengduzelt.close();
@@ -291,7 +291,7 @@ void BankaHareketServisi::gelirYaz(BankaHareket& k, int Mod) {
     g.Keyvalue = k.Keyvalue;
     g.Gelirtur = 2;
     g.Duzelt = 2;
-    damgala(g, k, Mod);
+    damgala(g, k, Mod, BaglantiOturumu(baglanti_));
     GelirKaydet(yeni ? QK_Gengelekle : QK_Gengelduz, g);
     QK_Gengelekle.close();
     QK_Gengelduz.close();
@@ -369,7 +369,7 @@ void BankaHareketServisi::kasaHareketiYaz(BankaHareket& k, int Mod) {
         h.Kodno = k.Hesap;
         h.Hareketno = k.Sirano;
         h.Keyvalue = k.Keyvalue;
-        damgala(h, k, Mod);
+        damgala(h, k, Mod, BaglantiOturumu(baglanti_));
         yeni = h;
     }
     k.Kasaharno = BagliKasaHareketiYaz(QK_Temp, K_Kasahekle, K_Kashduz, Mod == 1 ? 0 : k.Kasaharno,

@@ -4,7 +4,6 @@
 #include "cashbank/hareket/banka_hareket_kaydet.h"
 #include "platform/db/connection.h"
 #include "platform/db/save_retry.h"
-#include "shell/core/process_values.h"
 #include "shell/util/numbers_text_dates.h"
 
 #include <QTime>

@@ -98,8 +98,8 @@ void TFBilgikopyala::KaynakSirketAc() {
     for (QLineEdit* e : {ECarisay, EStoksay, EHesapsay})
         e->setText(QStringLiteral("0"));
     try {
-        const KaynakAcilisi a =
-            ::KaynakSirketAc(kaynak_, firmalar_, EEskisirket->currentText(), ProgramKlasoru());
+        const KaynakAcilisi a = ::KaynakSirketAc(SurecOturumu, kaynak_, firmalar_,
+                                                 EEskisirket->currentText(), ProgramKlasoru());
         if (!a.Acildi) {
             if (!a.Red.isEmpty())
                 HataMesaj(a.Red, 0);

@@ -30,6 +30,8 @@ constexpr int kYeniKasaHareketi = 7;
 TFDigerfirmayagonder::TFDigerfirmayagonder(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FDigerfirmayagonder"));
     setWindowTitle(QStringLiteral("Diğer Firmaya Bilgi Gönder ..."));
+    // The cash arrives in the other company saved by this session's user.
+    DB_Karsifirma.setSession(&SurecOturumu);
     auto* ana = new QVBoxLayout(this);
     auto* satir = new QHBoxLayout;
     satir->addWidget(new QLabel(QStringLiteral(" Karşı Şirket "), this));

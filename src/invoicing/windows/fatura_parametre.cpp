@@ -10,7 +10,6 @@
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/messages/ui/tfbeklemesaj.h"
 
-#include <QCoreApplication>
 #include <exception>
 
 using ormo::db::Query;
@@ -114,10 +113,8 @@ bool FaturaKaydet(TFFaturanew& F, bool Yenile) {
     }
     if (F.Fatura.Fbelgeno != onerilen)
         BilgiKutusu(FaturaBelgeNoDegistiMesaji(onerilen, F.Fatura.Fbelgeno));
-    if (Yenile && yenileyici()) {
-        QCoreApplication::processEvents();
+    if (Yenile && yenileyici())
         yenileyici()(F.Fatura.Sirano);
-    }
     return true;
 }
 

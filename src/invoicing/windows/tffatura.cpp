@@ -126,6 +126,30 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     setWindowTitle(QStringLiteral("Faturalar"));
     setPlacementSection(QStringLiteral("Fatura"));
     PencereMenuGuncelle(1, windowTitle());
+    gridKur();
+    ustSatirlariKur();
+    dugmeleriKur();
+    menuKur();
+    siralamaKur();
+    giris_ = new TFFaturanew(this);
+    FFaturanew = giris_;
+    FaturaGirisAcik = true;
+    FaturaListesiYenileyiciKur([this](int Sirano) {
+        setSearchText(QString());
+        FaturaListesiYenile();
+        FaturaBul(Sirano);
+    });
+    FaturaFiltresiTemizle(FaturaListeFiltresi);
+    setRightsField(QStringLiteral("Fatura"));
+    setRight(2, {BYeni, BKopyala});
+    setRight(3, {BDuzelt});
+    setRight(4, {Bincele});
+    setRight(5, {BSil});
+    FaturaYetkileriOku();
+    resize(980, 560);
+}
+
+void TFFatura::gridKur() {
     DbFatura = grid();
     DbFatura->setObjectName(QStringLiteral("DbFatura"));
     GridFontAyarla(*DbFatura);
@@ -134,7 +158,9 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     DbFatura->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
         satirRengi(satir, secili, stil);
     });
+}
 
+void TFFatura::ustSatirlariKur() {
     const ListeTipSatiri ust =
         ListeTipSatiriEkle(*this, QStringLiteral("Fatura Tipi - F12"), QStringLiteral("EFattip"),
                            [this] { FaturaListesiYenile(); });
@@ -145,7 +171,9 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     LSiralama = durum.Siralama;
     LFilitre = durum.Filitre;
     LKayitsay = durum.Kayitsay;
+}
 
+void TFFatura::dugmeleriKur() {
     // Every button but new acts only on a row.
     const auto satirda = [this](void (TFFatura::*islem)()) {
         return [this, islem] {
@@ -174,7 +202,9 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     BCikis =
         addAction(ListAction::Exit, QStringLiteral("BCikis"), QStringLiteral("Çıkış - ESC"), {});
     setActivateButton(BDuzelt);
+}
 
+void TFFatura::menuKur() {
     // Shortcuts work while the grid has the focus, also for items the menu does not show.
     const auto kisayol = [this](QAction* a, const QKeySequence& tus) {
         a->setShortcut(tus);
@@ -345,7 +375,9 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     PFormlar = new QMenu(this);
     PFormlar->setObjectName(QStringLiteral("PFormlar"));
     PopMenuAyarla(*PFormlar);
+}
 
+void TFFatura::siralamaKur() {
     // A title click sorts by that column and stays on the invoice; the search starts again.
     connect(DbFatura->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
         if (sutun < 0 || sutun >= rows().columnCount())
@@ -362,23 +394,6 @@ TFFatura::TFFatura(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
         });
     });
     connect(DbFatura, &ormo::ui::GridView::keyReleased, this, &TFFatura::aramaTusu);
-
-    giris_ = new TFFaturanew(this);
-    FFaturanew = giris_;
-    FaturaGirisAcik = true;
-    FaturaListesiYenileyiciKur([this](int Sirano) {
-        setSearchText(QString());
-        FaturaListesiYenile();
-        FaturaBul(Sirano);
-    });
-    FaturaFiltresiTemizle(FaturaListeFiltresi);
-    setRightsField(QStringLiteral("Fatura"));
-    setRight(2, {BYeni, BKopyala});
-    setRight(3, {BDuzelt});
-    setRight(4, {Bincele});
-    setRight(5, {BSil});
-    FaturaYetkileriOku();
-    resize(980, 560);
 }
 
 TFFatura::~TFFatura() {

@@ -106,6 +106,13 @@ protected:
     void prepare() override;
 
 private:
+    // The grid, the type and status rows over it, the buttons, the menu with its keys and the
+    // title sorts, built in this order.
+    void gridKur();
+    void ustSatirlariKur();
+    void dugmeleriKur();
+    void menuKur();
+    void siralamaKur();
     void FaturaYetkileriOku();
     void tipKutusuDoldur();
     void aramaTusu(QKeyEvent* tus);

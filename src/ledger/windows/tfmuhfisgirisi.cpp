@@ -23,7 +23,6 @@
 #include "shell/ui/shell_hooks.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +51,6 @@ FisAsamasi asamaGoster(WaitWindow& Bekle) {
         static const char* metinler[] = {"Hesaplar hazırlanıyor...", "Dosya düzenleniyor...",
                                          "Fiş oluşturuluyor..."};
         Bekle.setText(QString::fromUtf8(metinler[Asama - 1]));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
 }
 

@@ -15,6 +15,13 @@ namespace ormo::db {
 
 class StatementPool;
 
+// What the session working over a connection tells the code handed the connection (who works,
+// with which settings): the program derives its session from it, this layer reads none of it.
+class SessionValues {
+public:
+    virtual ~SessionValues() = default;
+};
+
 // Where a connection points. For SQLite `path` is the file; for MariaDB it is the database
 // name on the server given by host/port or socket. A target left at its defaults is a file.
 struct ConnectionTarget {
@@ -99,6 +106,11 @@ public:
     void setStatementWatch(StatementWatch watch) { watch_ = std::move(watch); }
     const StatementWatch& statementWatch() const { return watch_; }
 
+    // The session working over this connection, set by whoever opened it; it outlives the
+    // connection's use. Null: none was set.
+    void setSession(const SessionValues* session) { session_ = session; }
+    const SessionValues* session() const { return session_; }
+
     bool tableExists(const QString& table, bool inWork = false);
     // Rewrites a file database in place without its free pages; nothing else may have the file
     // open. A database on a server is left to the server.
@@ -129,6 +141,7 @@ private:
     quint64 prepares_ = 0;
     std::shared_ptr<StatementPool> pool_;
     StatementWatch watch_;
+    const SessionValues* session_ = nullptr;
     int depth_ = 0;
     bool rollbackOnly_ = false;
     bool inEngineTransaction_ = false;

@@ -60,4 +60,16 @@ int deleteRows(Connection& connection, const QString& table, const QString& keyC
     return q.rowsAffected();
 }
 
+bool openKeyedRow(Query& query, const QString& table, const QString& keyColumn,
+                  const QVariant& key) {
+    query.close();
+    query.setSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = :key").arg(table, keyColumn));
+    query.bind(QStringLiteral("key"), key);
+    query.open();
+    if (!query.eof())
+        return true;
+    query.close();
+    return false;
+}
+
 } // namespace ormo::db

@@ -8,6 +8,7 @@
 namespace ormo::db {
 
 class Connection;
+class Query;
 
 // Column values of one row, in order. Names are the program's fixed column names; the values
 // are bound as parameters.
@@ -24,5 +25,9 @@ void writeKeyedRow(Connection& connection, const QString& table, const QString& 
                    const QVariant& key, RowValues values, bool isNew);
 int deleteRows(Connection& connection, const QString& table, const QString& keyColumn,
                const QVariant& key);
+// Opens query on the whole row of table whose keyColumn equals key, for the caller to read its
+// columns and close; false, with query closed, when there is no such row.
+bool openKeyedRow(Query& query, const QString& table, const QString& keyColumn,
+                  const QVariant& key);
 
 } // namespace ormo::db

@@ -140,6 +140,18 @@ QTabWidget* ListWindow::gridPages() {
     return pages_;
 }
 
+QHBoxLayout* ListWindow::gridRow(int gridStretch) {
+    if (gridRow_)
+        return gridRow_;
+    QWidget* area = pages_ ? static_cast<QWidget*>(pages_) : gridBox_;
+    const int at = main_->indexOf(area);
+    main_->removeWidget(area);
+    gridRow_ = new QHBoxLayout;
+    gridRow_->addWidget(area, gridStretch);
+    main_->insertLayout(at, gridRow_, 1);
+    return gridRow_;
+}
+
 QPushButton* ListWindow::addAction(ListAction action, const QString& objectName,
                                    const QString& caption, std::function<void()> handler) {
     if (!handler && action == ListAction::Exit)

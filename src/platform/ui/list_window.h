@@ -72,6 +72,9 @@ public:
     QHBoxLayout* buttonRow() const { return buttons_; }
     // A page control in the grid's place, the grid's frame on its first page (made once).
     QTabWidget* gridPages();
+    // A row in the grid's place with the grid's frame (or its pages, made before) first, at
+    // stretch gridStretch: what a window adds to the row stands at the grid's right (made once).
+    QHBoxLayout* gridRow(int gridStretch = 1);
 
     // Buttons. Every handler runs after the button's right (if any) is granted; an engine
     // error it raises is shown and leaves the list as it was.
@@ -209,6 +212,7 @@ private:
     QVBoxLayout* main_;
     QVBoxLayout* top_;
     QTabWidget* pages_ = nullptr;
+    QHBoxLayout* gridRow_ = nullptr;
     QGroupBox* gridBox_;
     GridView* grid_;
     QVBoxLayout* footer_;

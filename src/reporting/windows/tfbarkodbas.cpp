@@ -187,14 +187,10 @@ TFBarkodbas::TFBarkodbas(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), p
     secimSatiri->addWidget(miktarKutusu);
     secimSatiri->addWidget(BKartSecim);
     sag->addLayout(secimSatiri);
-    auto* ust = new QHBoxLayout;
     // The pages stay where the list window put them; the queue stands at their right.
-    QWidget* sayfalar = Sayfalar;
-    sayfalar->parentWidget()->layout()->removeWidget(sayfalar);
-    ust->addWidget(sayfalar, 3);
+    QHBoxLayout* ust = gridRow(3);
     ust->addLayout(orta);
     ust->addLayout(sag, 2);
-    topLayout()->addLayout(ust, 1);
 
     BSiraBarkod = addButton(QStringLiteral("BSiraBarkod"), QStringLiteral("Sıra Barkod Bas"),
                             [this] { SiraBarkodBas(); });

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -144,17 +143,13 @@ bool TRGeneldur::parametersComplete() {
 void TRGeneldur::fillWorkTable() {
     WaitWindow bekle(QStringLiteral("Rapor hazırlanıyor..."));
     Bilgiler->setCurrentIndex(0);
-    sonuc_ =
-        GenelDurumHazirla(Dm->DBK_Ormodb,
-                          {.Tarbas = Tarbas->date(),
-                           .Tarbit = Tarbit->date(),
-                           .Stokdeger = EStokdeger->currentIndex(),
-                           .Mevcut = RMevcut->currentIndex(),
-                           .Uruntipi = urunTipi_},
-                          [&bekle](const QString& metin) {
-                              bekle.setText(metin);
-                              QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                          });
+    sonuc_ = GenelDurumHazirla(Dm->DBK_Ormodb,
+                               {.Tarbas = Tarbas->date(),
+                                .Tarbit = Tarbit->date(),
+                                .Stokdeger = EStokdeger->currentIndex(),
+                                .Mevcut = RMevcut->currentIndex(),
+                                .Uruntipi = urunTipi_},
+                               [&bekle](const QString& metin) { bekle.setText(metin); });
     LAktiftoplam->setText(sonuc_.LAktiftoplam);
     LPasifToplam->setText(sonuc_.LPasifToplam);
     LSermaye->setText(sonuc_.LSermaye);

@@ -1,29 +1,38 @@
 #pragma once
 
+// The process-wide values are the windows' and the shell's. The record layers and services of
+// the areas take their session from the connection they are handed (shell/core/oturum.h): the
+// build gives their libraries a header of this name that refuses to compile.
+
+#include "shell/core/kullanici_ayarlari.h"
+#include "shell/core/oturum.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
 
-// Process-wide values of the open session, set at company selection and read everywhere.
-inline QString Kullanici;  // logged-in user code, 8 characters at most
-inline QString SirketKodu; // open company code, 15 characters at most
-inline QString SirketAdi;
-inline int VeritabTipi = 1; // Firma.Veritab of the open company
+// The incremental-search key map every list starts with: each entry is a character, the
+// virtual-key code of the key that gives it, and ";".
+QString VarsayilanTusHaritasi();
+
+// The session of this process, set at company selection; the data module sets it on its
+// connections, so the services over them work for it.
+inline Oturum SurecOturumu = [] {
+    Oturum o;
+    o.Ayarlar.Tuslar = VarsayilanTusHaritasi();
+    return o;
+}();
+
+// Process-wide values of the open session, read by the windows and the shell: the session's own.
+inline QString& Kullanici = SurecOturumu.Kullanici;
+inline QString& SirketKodu = SurecOturumu.SirketKodu;
+inline QString& SirketAdi = SurecOturumu.SirketAdi;
+inline int& VeritabTipi = SurecOturumu.VeritabTipi;
 
 // The user's allowed date range (User.Bastar, User.Bittar), both days included.
 inline QDate IzinBastar;
 inline QDate IzinBittar;
 
-// Colours are 32-bit colour values; system colours carry the high byte 0xFF.
-struct TKullaniciAyarlari {
-    QString Gridfont; // 15 characters at most
-    int Gridfontsize = 0;
-    quint32 Gridcol = 0;
-    quint32 Gridcol1 = 0;     // odd rows
-    quint32 Gridcol2 = 0;     // even rows
-    quint32 Gridhcol = 0;     // font of the selected cell
-    quint32 GridhBackcol = 0; // background of the selected cell
-};
 inline TKullaniciAyarlari KullaniciAyarlari;
 
 inline constexpr quint32 DugmeYuzuRengi = 0xFF00000F; // the platform's button face
@@ -37,34 +46,9 @@ struct TEkranRenkleri {
 inline TEkranRenkleri EkranRenkleri;
 
 // Currency groups and columns in entry dialogs and lists.
-inline bool DovizliCalisma = false;
+inline bool& DovizliCalisma = SurecOturumu.DovizliCalisma;
 
-// The incremental-search key map every list starts with: each entry is a character, the
-// virtual-key code of the key that gives it, and ";".
-QString VarsayilanTusHaritasi();
-
-struct TProgramAyarlari {
-    bool Depo = false;
-    bool Stokliste = false;
-    bool RenkBeden = false;
-    bool Otvvaryok = false;
-    bool IsTakibi = false;
-    bool SiparisSec = false;
-    bool IrsaliyeSec = false;
-    int ProgramTipi = 0;  // 35 while a company is open
-    int SeriSeviyesi = 0; // 3 while a company is open
-    int BankaTaraf = 0;
-    int CariTaraf = 0;
-    int Defkasa = 0;
-    QString Tuslar; // 75 characters at most
-    bool YetkiliKullanici = false;
-    bool TarihKilidi = false;
-};
-inline TProgramAyarlari ProgramAyarlari = [] {
-    TProgramAyarlari a;
-    a.Tuslar = VarsayilanTusHaritasi();
-    return a;
-}();
+inline TProgramAyarlari& ProgramAyarlari = SurecOturumu.Ayarlar;
 
 // Program type of appraisal firms and the series level of this product.
 inline constexpr int DegerlemeProgramTipi = 35;

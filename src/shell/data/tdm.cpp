@@ -1,6 +1,7 @@
 #include "shell/data/tdm.h"
 
 #include "shell/core/app_settings.h"
+#include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/data/duzhar.h"
 #include "shell/messages/ormo_mesaj.h"
@@ -11,6 +12,9 @@
 TDm* Dm = nullptr;
 
 TDm::TDm() {
+    // The services over the program's connections work for the process's session.
+    for (ormo::db::Connection* c : {&DBK_Ormodb, &DBK_Zodozezel, &DBK_Temp, &DBK_Poskasa})
+        c->setSession(&SurecOturumu);
     QK_Duzhekle.setSql(DuzharEkleSql());
     // The windows keep the lookups open while the user works; read whole, they hold no lock.
     for (ormo::db::Query* q :

@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/db/whole_database.h"
 #include "platform/security/password_hash.h"
+#include "shell/core/process_values.h"
 #include "shell/core/program_folder.h"
 #include "shell/login/parola_yenileme.h"
 #include "shell/login/veri_dosyasi.h"
@@ -80,7 +81,7 @@ bool GirisDenetle(ormo::db::Query& K_Users, ormo::db::Connection& DBSirket,
 
     b.GeciciHedef = geciciHedefi(Firmalar, FirmaKodu, gecicidos, KullaniciKodu);
     if (!ormo::db::databaseExists(b.GeciciHedef)) {
-        GeciciDosyaYarat(b.GeciciHedef, KullaniciKodu);
+        GeciciDosyaYarat(b.GeciciHedef, KullaniciKodu, SirketAdi);
         if (!ormo::db::databaseExists(b.GeciciHedef))
             return reddet(QStringLiteral("Geçici Dosyanız Yok. Yeniside Oluşturulamadı. Lütfen "
                                          "Okav Programından Elle Oluşturmayı Deneyiniz."));

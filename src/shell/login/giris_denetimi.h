@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/connection.h"
-#include "shell/core/process_values.h"
+#include "shell/core/kullanici_ayarlari.h"
 #include "shell/login/firma_listesi.h"
 
 #include <QDate>

@@ -44,7 +44,7 @@ void geciciyiSikistir(const ormo::db::ConnectionTarget& gecici) {
 void geciciyiAc(ormo::db::Connection& DBK_Temp, ormo::db::Query& K_Temptemp,
                 const ormo::db::ConnectionTarget& gecici) {
     if (!ormo::db::databaseExists(gecici))
-        GeciciDosyaYarat(gecici, Kullanici);
+        GeciciDosyaYarat(gecici, Kullanici, SirketAdi);
     if (!ormo::db::databaseExists(gecici)) {
         UygulamaSonlandir();
         // Connecting now would create an empty file; the connection counts as failed.

@@ -32,7 +32,6 @@ void OrtakPencereleriOlustur(TFAcilis& acilis) {
     acilis.Ilerlet(70);
     acilis.Ilerlet(90);
     FHataGoster = new THataGoster();
-    QApplication::processEvents();
 }
 
 void OrtakPencereleriSil() {
@@ -56,7 +55,7 @@ int ProgramiCalistir(QApplication& app) {
     auto acilis = std::make_unique<TFAcilis>();
     acilis->Baracilis->setValue(10);
     acilis->show();
-    QApplication::processEvents();
+    acilis->repaint();
 
     auto dm = std::make_unique<TDm>();
     Dm = dm.get();

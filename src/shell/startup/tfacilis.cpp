@@ -50,5 +50,6 @@ TFAcilis::TFAcilis() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHi
 
 void TFAcilis::Ilerlet(int value) {
     Baracilis->setValue(value);
-    QApplication::processEvents();
+    // Painted now: the start-up holds the event loop until the main window is up.
+    repaint();
 }

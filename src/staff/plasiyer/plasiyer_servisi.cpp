@@ -9,7 +9,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/dialect.h"
 #include "platform/db/save_retry.h"
-#include "shell/core/process_values.h"
+#include "shell/core/oturum.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "warehouse/depofis_kaydet.h"
 
@@ -61,7 +61,7 @@ void tabloyuBosalt(ormo::db::Connection& c) {
 }
 
 // A header of a van invoice as the invoice writer takes it.
-FaturaBilgi faturaBasligi(const PlasiyerSatisi& s, int Tur) {
+FaturaBilgi faturaBasligi(const Oturum& Oturumu, const PlasiyerSatisi& s, int Tur) {
     FaturaBilgi f;
     FaturaTemizle(f);
     const bool satis = Tur == kSatisFaturasi;
@@ -77,7 +77,7 @@ FaturaBilgi faturaBasligi(const PlasiyerSatisi& s, int Tur) {
     f.Fozelkod = QStringLiteral("PLS");
     f.Fkdvoran = kPlasiyerKdvOrani;
     f.Keyvalue = KeyvalueUret();
-    f.Acan = Kullanici.left(8);
+    f.Acan = Oturumu.Kullanici.left(8);
     f.Actarih = QDate::currentDate();
     f.Acsaat = f.Fsaat;
     f.BelgenoOnerildi = true;
@@ -357,7 +357,7 @@ PlasiyerFaturalari PlasiyerSatisKaydet(ormo::db::Connection& c, const PlasiyerSa
                 miktar += s.Miktar;
             }
             const PlasiyerToplami t = PlasiyerToplamHesapla(miktar, ara, 0, Satis.Iskonto);
-            FaturaBilgi f = faturaBasligi(Satis, kSatisFaturasi);
+            FaturaBilgi f = faturaBasligi(BaglantiOturumu(c), Satis, kSatisFaturasi);
             f.Fdepo = k.Perdepo;
             f.Fbelgeno = PlasiyerBelgeNo(c, QStringLiteral("Fatura"), QStringLiteral("Fbelgeno"),
                                          QStringLiteral("SAT"));
@@ -374,7 +374,7 @@ PlasiyerFaturalari PlasiyerSatisKaydet(ormo::db::Connection& c, const PlasiyerSa
             double tutar = 0;
             for (const BelgeSatiri& s : iade)
                 tutar += s.Tutar;
-            FaturaBilgi f = faturaBasligi(Satis, kIadeFaturasi);
+            FaturaBilgi f = faturaBasligi(BaglantiOturumu(c), Satis, kIadeFaturasi);
             f.Fdepo = k.Periadedepo;
             f.Fbelgeno = PlasiyerBelgeNo(c, QStringLiteral("Fatura"), QStringLiteral("Fbelgeno"),
                                          QStringLiteral("İADE"));
@@ -450,7 +450,7 @@ int PlashesapServisi::hareketYaz(int Cariharkod, int Crsirano, double Miktar, in
         c.Kasasira = h.Kasasira;
     }
     c.KasaSatirsiz = true;
-    c.Acan = Kullanici.left(8);
+    c.Acan = BaglantiOturumu(baglanti_).Kullanici.left(8);
     c.Actarih = QDate::currentDate();
     c.Acsaat = h.Saat;
     cari_->CariHareketKaydet(c, Cariharkod != 0 ? 2 : 1);
@@ -550,7 +550,7 @@ void PlashesapServisi::PlashesapYaz(PlasiyerHesap& Kayit, int Mod, const QString
         k.Kodno = h.Crsirano;
         k.Hareketno = h.Crharno;
         k.Aciklama = QString(ad + QStringLiteral(",Plasiyer Tahsili")).left(50);
-        k.Acan = Kullanici.left(8);
+        k.Acan = BaglantiOturumu(baglanti_).Kullanici.left(8);
         k.Actarih = QDate::currentDate();
         k.Acsaat = h.Saat;
         const bool kasaYeni = yeni || sakli.Kasaharno == 0;

@@ -46,12 +46,7 @@ TFGuzercari::TFGuzercari(int Gbsirano, QWidget* parent)
     sagDugmeler->addWidget(BAsagi);
     sag->addLayout(sagDugmeler);
     // The route's accounts beside all accounts.
-    auto* kutu = static_cast<QBoxLayout*>(gridBox()->layout());
-    kutu->removeWidget(grid());
-    auto* yanYana = new QHBoxLayout;
-    yanYana->addWidget(grid(), 1);
-    yanYana->addWidget(GGuzersat, 1);
-    kutu->addLayout(yanYana);
+    gridRow()->addWidget(GGuzersat, 1);
 
     BEkle = addButton(QStringLiteral("BEkle"), QStringLiteral("Güzergaha Ekle"),
                       [this] { BEkleClick(); });

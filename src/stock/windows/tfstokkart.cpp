@@ -168,6 +168,36 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     gorunum_ = std::make_unique<KartListesiGorunumu>(GrupRenkli, StokVirgul);
     DbStokkart->setLook(gorunum_.get());
 
+    adKutusuKur();
+    gruplarSayfasiKur();
+    dugmeleriKur();
+    menuKur();
+    setRightsField(kYetki);
+    setRight(2, {BYeni, MKopyala, Gruplar->BYeniGrup});
+    setRight(3, {BDuzelt, Gruplar->BGrupDuzelt});
+    setRight(4, {BIncele});
+    setRight(5, {BSil, Gruplar->BGrupSil});
+    setRight(21, {BEkstre});
+
+    baglantilariKur();
+    // A card in its sub-group's colour, or its group's when the sub-group has none.
+    DbStokkart->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
+        if (!GrupRenkli)
+            return;
+        const quint32 alt = rows().value(satir, QStringLiteral("Altgruprenk")).toUInt();
+        GrupSatirRengi(alt != 0 ? alt : rows().value(satir, QStringLiteral("Gruprenk")).toUInt(),
+                       secili, true, stil);
+    });
+    refreshOnReturn([this] { Yenile(); });
+
+    PencereMenuGuncelle(1, kBaslik);
+    StokFiltreTemizle(Filtre);
+    if (Dm)
+        guarded([this] { applyRights(); });
+    resize(1020, 580);
+}
+
+void TFStokkart::adKutusuKur() {
     // The name box above the list.
     GAdicinde = new QGroupBox(QStringLiteral(" Stok Adı İçinde Geçen "), this);
     GAdicinde->setObjectName(QStringLiteral("GAdicinde"));
@@ -192,7 +222,9 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
         EAdicinde->clear();
         guarded([this] { adIcindeAra({}); });
     });
+}
 
+void TFStokkart::gruplarSayfasiKur() {
     Gruplar = new StokGrupSayfasi(
         *this,
         [this](int Grup, const QString& GrupAdi, int AltGrup, const QString& AltGrupAdi) {
@@ -208,7 +240,9 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
         ormo::ui::button(Gruplar->Sayfa, QStringLiteral("BGrupCikis"), QStringLiteral("Çıkış"));
     Gruplar->Dugmeler->addWidget(grupCikis);
     connect(grupCikis, &QPushButton::clicked, this, [this] { leave(-1); });
+}
 
+void TFStokkart::dugmeleriKur() {
     addColumns(kSutunlar);
     for (const QString& alan : StokSiralanabilirAlanlar())
         addSortColumn(alan, StokListeSirasi(alan));
@@ -236,7 +270,9 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     BCikis = addAction(ormo::ui::ListAction::Exit, QStringLiteral("BCikis"),
                        QStringLiteral("Çıkış - ESC"), {});
     setActivateButton(BDuzelt);
+}
 
+void TFStokkart::menuKur() {
     addButtonEntry(QStringLiteral("Yeni Kart"), BYeni);
     addButtonEntry(QStringLiteral("Düzelt"), BDuzelt);
     MKopyala = addPopupEntry(QStringLiteral("Kopyala"), QKeySequence(Qt::Key_F6), [this] {
@@ -333,14 +369,9 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     altMenu(dosya, QStringLiteral("Terazi İçin Dosya Hazırla"), {},
             [this] { KayitliPencereyiAc(QStringLiteral("TFTerazigonder"), this); });
     addPopupEntry(QStringLiteral("Dışarıya Bilgi Aktar"), {}, [this] { disariAktar(); });
+}
 
-    setRightsField(kYetki);
-    setRight(2, {BYeni, MKopyala, Gruplar->BYeniGrup});
-    setRight(3, {BDuzelt, Gruplar->BGrupDuzelt});
-    setRight(4, {BIncele});
-    setRight(5, {BSil, Gruplar->BGrupSil});
-    setRight(21, {BEkstre});
-
+void TFStokkart::baglantilariKur() {
     connect(SBRefresh, &QToolButton::clicked, this, [this] { guarded([this] { Yenile(); }); });
     // A title sorts by its column, which also becomes the search column.
     connect(DbStokkart->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
@@ -388,22 +419,6 @@ TFStokkart::TFStokkart(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
             connect(k, &QShortcut::activated, this,
                     [this] { guarded([this] { Gruplar->GrupSec(false); }); });
         }
-
-    // A card in its sub-group's colour, or its group's when the sub-group has none.
-    DbStokkart->setRowStyler([this](int satir, bool secili, ormo::ui::CellStyle& stil) {
-        if (!GrupRenkli)
-            return;
-        const quint32 alt = rows().value(satir, QStringLiteral("Altgruprenk")).toUInt();
-        GrupSatirRengi(alt != 0 ? alt : rows().value(satir, QStringLiteral("Gruprenk")).toUInt(),
-                       secili, true, stil);
-    });
-    refreshOnReturn([this] { Yenile(); });
-
-    PencereMenuGuncelle(1, kBaslik);
-    StokFiltreTemizle(Filtre);
-    if (Dm)
-        guarded([this] { applyRights(); });
-    resize(1020, 580);
 }
 
 TFStokkart::~TFStokkart() {

@@ -86,6 +86,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The name box over the list, the groups page, the columns and buttons, the menu with its
+    // keys and the links between the pages, built in this order.
+    void adKutusuKur();
+    void gruplarSayfasiKur();
+    void dugmeleriKur();
+    void menuKur();
+    void baglantilariKur();
     void ayarlariOku();
     void sorguKur(const QString& Ad);
     void kartKaydedildi(int Stsirano);

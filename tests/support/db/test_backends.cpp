@@ -23,6 +23,7 @@ std::unique_ptr<ormo::db::Connection> connectTo(const ormo::db::ConnectionTarget
                                                 const QString& role) {
     auto c = std::make_unique<ormo::db::Connection>(role);
     c->setTarget(target);
+    c->setSession(TestSession);
     QString error;
     if (!c->connect(&error))
         throw std::runtime_error("cannot connect test database: " + error.toStdString());

@@ -19,6 +19,11 @@ bool mariaDbAvailable();
 // Where a database of the test server is reached by name (for a second process).
 ormo::db::ConnectionTarget mariaDbTarget(const QString& database);
 
+// The session the connections of TestDatabase work for: the process's own in the test programs of
+// the areas (their main sets it), so a test's process-wide user is what the services stamp; none
+// in the database layer's own tests.
+inline const ormo::db::SessionValues* TestSession = nullptr;
+
 // A fresh, empty database for one test: a file in a temporary folder, or a new database on the
 // MariaDB server that is dropped again at the end.
 class TestDatabase {

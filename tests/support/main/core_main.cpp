@@ -1,5 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "platform/numeric/c_numeric_locale.h"
+#include "shell/core/process_values.h"
+#include "support/db/test_backends.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ormo::numeric::keepCNumericLocale();
+    TestSession = &SurecOturumu;
     ormo::app::installCore();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

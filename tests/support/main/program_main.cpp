@@ -2,6 +2,8 @@
 #include "wiring/windows.h"
 
 #include "platform/numeric/c_numeric_locale.h"
+#include "shell/core/process_values.h"
+#include "support/db/test_backends.h"
 #include "support/gui/gui_driver.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ormo::numeric::keepCNumericLocale();
+    TestSession = &SurecOturumu;
     ormo::app::installCore();
     ormo::app::installWindows();
     ::testing::InitGoogleTest(&argc, argv);

@@ -12,6 +12,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "shell/core/process_values.h"
 
 #include <QDate>
 #include <QFile>
@@ -24,6 +25,8 @@ void fillDemoCompany(const QString& file, db::Connection& general, const QString
     db::ConnectionTarget target;
     target.path = file;
     company.setTarget(target);
+    // The services fill it for this program's session (its user set by DemoSirketiDoldur).
+    company.setSession(&SurecOturumu);
     QString error;
     if (!company.connect(&error))
         throw AdminError(QStringLiteral("Şirket veritabanı açılamadı: ") + file + u' ' + error);

@@ -10,7 +10,6 @@
 #include "shell/settings/ormo_ini.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -271,7 +270,8 @@ void TFSirketSec::BKaydetClick() {
         bekle->Rmesajtip->setText(KilitBeklemeMetni());
         bekle->ProgBekle->hide();
         bekle->show();
-        QCoreApplication::processEvents();
+        // Painted now, without an event-loop turn that would let a click into the login.
+        bekle->repaint();
     };
     try {
         tamam = GirisDenetle(K_Users, DBSirket, firmalar_, EUser->text(), Epass->text(),

@@ -99,8 +99,10 @@ WaitWindow::~WaitWindow() {
 }
 
 void WaitWindow::setText(const QString& text) {
-    if (FBekleMesaj)
-        FBekleMesaj->Rmesajtip->setText(text);
+    if (!FBekleMesaj)
+        return;
+    FBekleMesaj->Rmesajtip->setText(text);
+    FBekleMesaj->Rmesajtip->repaint();
 }
 
 void WaitWindow::setResult(const QString& text) {

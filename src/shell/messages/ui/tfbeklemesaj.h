@@ -40,6 +40,7 @@ public:
     WaitWindow(const WaitWindow&) = delete;
     WaitWindow& operator=(const WaitWindow&) = delete;
 
+    // Painted at once: the work that follows holds the event loop.
     void setText(const QString& text);
     void setResult(const QString& text); // the result line under the text
     void setProgress(int done, int total);
