@@ -19,7 +19,7 @@ struct Grup {
     const char* Tablo; // the table of the counterparty; without it the group has none
 };
 
-// Groups in the order their rows are written.
+// The groups of the report's type order; the one without a table holds every other type.
 const Grup kGruplar[] = {
     {3, "Kasahar.Tur NOT IN (1, 2, 3, 4, 5, 6, 12, 20, 21, 35, 36, 88, 89)", "", "", "", ""},
     {2, "Kasahar.Tur IN (1, 2, 12)", "LEFT JOIN Carikart ON Kasahar.Kodno = Carikart.CrSirano",
@@ -115,18 +115,44 @@ void devirYaz(ormo::db::Connection& c, const QString& hedef, const KasaharRaporF
     c.exec(QStringLiteral("UPDATE ") + hedef + QStringLiteral(" SET Sirano = 0 WHERE Sirano = -1"));
 }
 
-void grupYaz(ormo::db::Connection& c, const QString& hedef, const Grup& g,
-             const QStringList& filtre, const QVariantMap& p) {
-    const bool var = !*g.Tablo || c.tableExists(QString::fromLatin1(g.Tablo));
-    QString kod = QString::fromLatin1(g.Kod);
-    QString ad = QString::fromLatin1(g.Hesapadi);
-    if (g.Siralama == 6)
-        ad = c.dialect().concat(
-            {QStringLiteral("Musteri.Ad"), QStringLiteral("' '"), QStringLiteral("Musteri.Soyad")});
-    const QString kodSql = var && !kod.isEmpty() ? kirpik(kod, 20) : QStringLiteral("''");
-    const QString adSql = var && !ad.isEmpty() ? kirpik(ad, 50) : QStringLiteral("''");
+// Every group in one pass over the box's range: each movement takes its group's order, code and
+// name by its type, its counterparty joined only for the types that name that table.
+void hareketleriYaz(ormo::db::Connection& c, const QString& hedef, const QStringList& filtre,
+                    const QVariantMap& p) {
+    QString siralama = QStringLiteral("CASE");
+    QString kodlar = QStringLiteral("CASE");
+    QString adlar = QStringLiteral("CASE");
+    QString baglantilar;
+    int digerSira = 0;
+    for (const Grup& g : kGruplar) {
+        if (!*g.Tablo) {
+            digerSira = g.Siralama;
+            continue;
+        }
+        const QString turler = QString::fromLatin1(g.Turler);
+        siralama += QStringLiteral(" WHEN %1 THEN %2").arg(turler).arg(g.Siralama);
+        if (!c.tableExists(QString::fromLatin1(g.Tablo)))
+            continue;
+        QString ad = QString::fromLatin1(g.Hesapadi);
+        if (g.Siralama == 6)
+            ad = c.dialect().concat({QStringLiteral("Musteri.Ad"), QStringLiteral("' '"),
+                                     QStringLiteral("Musteri.Soyad")});
+        kodlar +=
+            QStringLiteral(" WHEN %1 THEN %2").arg(turler, kirpik(QString::fromLatin1(g.Kod), 20));
+        if (!ad.isEmpty())
+            adlar += QStringLiteral(" WHEN %1 THEN %2").arg(turler, kirpik(ad, 50));
+        // The join's own condition carries the types, so a key of another table finds nothing.
+        baglantilar += QString::fromLatin1(g.Baglanti)
+                           .replace(QStringLiteral(" ON "),
+                                    QStringLiteral(" ON ") + turler + QStringLiteral(" AND ")) +
+                       u' ';
+    }
+    siralama += QStringLiteral(" ELSE %1 END").arg(digerSira);
+    kodlar += QStringLiteral(" ELSE '' END");
+    adlar += QStringLiteral(" ELSE '' END");
     QStringList k = filtre;
-    k.prepend(QString::fromLatin1(g.Turler));
+    // The other group holds every type the named ones leave out, never a movement without one.
+    k.prepend(QStringLiteral("Kasahar.Tur IS NOT NULL"));
     const QString sql =
         QStringLiteral("INSERT INTO ") + hedef + u' ' + kSutunlar +
         QStringLiteral(" SELECT Kasahar.Sirano, Kasahar.Kasakod, ") +
@@ -134,13 +160,11 @@ void grupYaz(ormo::db::Connection& c, const QString& hedef, const Grup& g,
         kirpik(QStringLiteral("Kasahtip.Kisaadi"), 10) +
         QStringLiteral(", Kasahar.Belgeno, Kasahar.Tarih, Kasahar.Saat, Kasahar.Aciklama, "
                        "Kasahar.Giren, Kasahar.Cikan, Kasahar.Ozelkod, Kasahar.Tur, ") +
-        kodSql + QStringLiteral(", ") + adSql +
-        QStringLiteral(", Kasahar.Dovsirano, Kasahar.Dovmik, Kasahar.Dovkur, %1 FROM Kasahar "
-                       "LEFT JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT JOIN Kasahtip ON "
-                       "Kasahar.Tur = Kasahtip.Kasahtip ")
-            .arg(g.Siralama) +
-        (var ? QString::fromLatin1(g.Baglanti) : QString()) + QStringLiteral(" WHERE ") +
-        k.join(QStringLiteral(" AND "));
+        kodlar + QStringLiteral(", ") + adlar +
+        QStringLiteral(", Kasahar.Dovsirano, Kasahar.Dovmik, Kasahar.Dovkur, ") + siralama +
+        QStringLiteral(" FROM Kasahar LEFT JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT JOIN "
+                       "Kasahtip ON Kasahar.Tur = Kasahtip.Kasahtip ") +
+        baglantilar + QStringLiteral("WHERE ") + k.join(QStringLiteral(" AND "));
     c.exec(sql, p);
 }
 
@@ -155,8 +179,7 @@ void KasaharRaporHazirla(ormo::db::Connection& c, const KasaharRaporFiltresi& f)
         // Nothing lies before an open first date.
         if (f.Devir && f.Kasa != 0 && f.Bastar.isValid())
             devirYaz(c, hedef, f);
-        for (const Grup& g : kGruplar)
-            grupYaz(c, hedef, g, filtre, p);
+        hareketleriYaz(c, hedef, filtre, p);
     });
 }
 
