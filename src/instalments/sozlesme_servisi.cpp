@@ -364,13 +364,15 @@ QString SozlesmeServisi::TaksitleriYenidenDagit(int Musteri, double Hedef,
             const QString kilit = baglanti_.dialect().forUpdate();
             // What the customer owes now: read under lock, so that a collection made since
             // the plan was drawn up is seen and its money is not spread again.
-            const double satis =
-                baglanti_
+            const auto satisOku = [&] {
+                return baglanti_
                     .scalar(QStringLiteral("SELECT COALESCE(SUM(Tutar - Pesmiktar), 0) FROM "
                                            "Sozlesme WHERE Musteri = :Musteri") +
                                 kilit,
                             m)
                     .toDouble();
+            };
+            const double satis = satisOku();
             const double odenen =
                 baglanti_
                     .scalar(QStringLiteral("SELECT COALESCE(SUM(Tahmik), 0) FROM Taksits WHERE "
@@ -383,6 +385,11 @@ QString SozlesmeServisi::TaksitleriYenidenDagit(int Musteri, double Hedef,
             const int sozlesme = SonAcikTaksitSozlesmesi(QK_Temp, Musteri);
             adim(1);
             AcikTaksitleriPlanlaDegistir(QK_Temp, QK_Takekle, Musteri, sozlesme, Plan);
+            // A sale to the customer that another user saved meanwhile is not locked out by the
+            // read above; its open instalments may have gone with the ones spread again, so the
+            // spread is undone whole when what the customer was sold has changed since.
+            if (!KurusEsit(satisOku(), satis))
+                throw ormo::db::DbError(YenidenDagitimToplamiMesaji());
             adim(2);
             return {};
         });

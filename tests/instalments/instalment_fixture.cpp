@@ -47,6 +47,13 @@ int InstalmentTest::musteri(const QString& Kod, const QString& Ad, const QString
 
 SozlesmeKaydi InstalmentTest::satis(int Tur, double Tutar, double Pesinat, int TaksitSayisi,
                                     const QDate& Takbastar, int Musteri) {
+    SozlesmeKaydi k = satisKaydi(Tur, Tutar, Pesinat, TaksitSayisi, Takbastar, Musteri);
+    SozlesmeServisi(db()).SozlesmeKaydet(k);
+    return k;
+}
+
+SozlesmeKaydi InstalmentTest::satisKaydi(int Tur, double Tutar, double Pesinat, int TaksitSayisi,
+                                         const QDate& Takbastar, int Musteri) {
     SozlesmeKaydi k;
     SozlesmeTemizle(k);
     k.Musteri = Musteri;
@@ -60,7 +67,6 @@ SozlesmeKaydi InstalmentTest::satis(int Tur, double Tutar, double Pesinat, int T
     if (Takbastar.isValid())
         k.Takbastar = Takbastar;
     k.Kasasira = 1;
-    SozlesmeServisi(db()).SozlesmeKaydet(k);
     return k;
 }
 

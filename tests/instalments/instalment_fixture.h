@@ -20,6 +20,9 @@ protected:
     // A sale as the sale dialog leaves it, saved through the contract service.
     SozlesmeKaydi satis(int Tur, double Tutar, double Pesinat = 0, int TaksitSayisi = 0,
                         const QDate& Takbastar = {}, int Musteri = 1);
+    // The same sale as the dialog leaves it, not saved yet.
+    SozlesmeKaydi satisKaydi(int Tur, double Tutar, double Pesinat = 0, int TaksitSayisi = 0,
+                             const QDate& Takbastar = {}, int Musteri = 1);
     struct Taksit {
         int Sirano;
         int Sozlesme;

@@ -306,6 +306,36 @@ TEST_P(InstalmentService, AnInstalmentEditAndARespreadCheckWhatIsOpenInsideTheir
     EXPECT_EQ(miktarlar(), (std::vector<double>{300, 300, 300}));
 }
 
+// Another user sells to the customer while a re-spread is being saved: the sale is not locked
+// out by the re-spread's reads, so the re-spread must not take the new sale's instalments with
+// the ones it replaces.
+TEST_P(InstalmentService, ARespreadGivesWayToASaleSavedMeanwhile) {
+    // A file company takes one writer at a time: the second save would wait for the first.
+    if (GetParam() != TestBackend::MariaDb)
+        GTEST_SKIP() << "one writer at a time in a file company";
+    satis(TaksitliSatis, 900, 0, 3, QDate(2026, 1, 15));
+    ormo::db::Connection diger(QStringLiteral("diger-kullanici"));
+    diger.setTarget(company_->target());
+    diger.setSession(db().session());
+    ASSERT_TRUE(diger.connect());
+    SozlesmeServisi s(db());
+    bool satildi = false;
+    s.ArayaGir = [&](int n) {
+        if (n != 1 || satildi)
+            return;
+        satildi = true;
+        SozlesmeKaydi k = satisKaydi(TaksitliSatis, 400, 0, 2);
+        SozlesmeServisi(diger).SozlesmeKaydet(k);
+    };
+    EXPECT_THROW(
+        s.TaksitleriYenidenDagit(musteri_, 900, YenidenDagitimPlani(900, 2, QDate(2026, 5, 15))),
+        ormo::db::DbError);
+    EXPECT_TRUE(satildi);
+    EXPECT_EQ(miktarlar(), (std::vector<double>{300, 300, 300, 200, 200}));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Miktar) FROM Taksits")),
+              sayi(QStringLiteral("SELECT SUM(Tutar - Pesmiktar) FROM Sozlesme")));
+}
+
 TEST_P(InstalmentService, ADeletedSaleTakesItsRestOffTheOpenInstalmentsAndReversesItsDownPayment) {
     const SozlesmeKaydi eski = satis(TaksitliSatis, 600, 0, 2);
     const SozlesmeKaydi k = satis(TaksitliSatis, 1000, 100, 3);
