@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -143,6 +144,16 @@ void TarihAraligi(QStringList& Kosul, QVariantMap& Parametre, const QString& Ala
         Kosul << Alan + QStringLiteral(" < :") + Ad + QStringLiteral("bit");
         Parametre.insert(Ad + QStringLiteral("bit"), Bit->date().addDays(1));
     }
+}
+
+QString HareketTarihiSartta(const QString& Siralama) {
+    static const QRegularExpression kendi(QStringLiteral("^ORDER BY Carihar\\.(\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString alan = QStringLiteral("Carihar.Tarih");
+    const QRegularExpressionMatch m = kendi.match(Siralama.trimmed());
+    if (!m.hasMatch() || m.captured(1).compare(QLatin1String("Tarih"), Qt::CaseInsensitive) == 0)
+        return alan;
+    return Dm->DBK_Ormodb.dialect().filterOnly(alan);
 }
 
 QVariant RaporTarihi(const ormo::ui::DateEdit* Tarih, const QVariant& Bos) {

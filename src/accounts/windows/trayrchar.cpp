@@ -85,9 +85,9 @@ void TRAyrchar::pickFor(QWidget* field) {
     Filtre->Sec(field, this);
 }
 
-QString TRAyrchar::hareketKaynagi(QVariantMap& p) const {
+QString TRAyrchar::hareketKaynagi(QVariantMap& p, const QString& Tarih) const {
     QStringList k{QStringLiteral("Carihar.Islem IN (1, 2)")};
-    TarihAraligi(k, p, QStringLiteral("Carihar.Tarih"), Tarbas, Tarbit, QStringLiteral("Tar"));
+    TarihAraligi(k, p, Tarih, Tarbas, Tarbit, QStringLiteral("Tar"));
     Filtre->Kosullar(k, p);
     // The movement's special code, as the movement totals filter it.
     if (!EFisOzkod->text().isEmpty()) {
@@ -111,7 +111,7 @@ ormo::reporting::ReportWindow::QueryParts TRAyrchar::buildQuery() {
     QueryParts q;
     q.key = QStringLiteral("Cariharkod");
     q.select = kHareket;
-    q.from = hareketKaynagi(q.parameters);
+    q.from = hareketKaynagi(q.parameters, HareketTarihiSartta(chosenOrder()));
     devir_ = 0;
     const int hesap = acilisHesabi();
     if (hesap != 0 && Tarbas->date().isValid()) {

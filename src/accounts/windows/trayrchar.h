@@ -37,7 +37,9 @@ protected:
 
 private:
     // The movements of the selection: the joined tables and the conditions, values in Deger.
-    QString hareketKaynagi(QVariantMap& Deger) const;
+    // `Tarih`: the movement date's column as the conditions name it.
+    QString hareketKaynagi(QVariantMap& Deger,
+                           const QString& Tarih = QStringLiteral("Carihar.Tarih")) const;
     // The account of the opening row: the one code both ends name, when a card has it; 0 else.
     int acilisHesabi() const;
     double devir_ = 0;

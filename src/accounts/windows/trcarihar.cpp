@@ -107,8 +107,8 @@ void TRCarihar::pickFor(QWidget* field) {
         Filtre->Sec(field, this);
 }
 
-void TRCarihar::kosullar(QStringList& k, QVariantMap& p) const {
-    TarihAraligi(k, p, QStringLiteral("Carihar.Tarih"), Tarbas, Tarbit, QStringLiteral("Tar"));
+void TRCarihar::kosullar(QStringList& k, QVariantMap& p, const QString& Tarih) const {
+    TarihAraligi(k, p, Tarih, Tarbas, Tarbit, QStringLiteral("Tar"));
     TarihAraligi(k, p, QStringLiteral("Carihar.Valor"), EVadebas, EVadebit, QStringLiteral("Vade"));
     const auto esit = [&](const QString& alan, const QString& ad, const QVariant& deger) {
         k << alan + QStringLiteral(" = :") + ad;
@@ -156,7 +156,7 @@ ormo::reporting::ReportWindow::QueryParts TRCarihar::buildQuery() {
     q.from = kKaynak + QStringLiteral(" LEFT JOIN Personel ON Carihar.Persirano = "
                                       "Personel.Persirano LEFT JOIN Fatura ON Carihar.Karsievrno "
                                       "= Fatura.Sirano");
-    kosullar(q.conditions, q.parameters);
+    kosullar(q.conditions, q.parameters, HareketTarihiSartta(chosenOrder()));
     q.key = QStringLiteral("Cariharkod");
     return q;
 }

@@ -83,6 +83,12 @@ QStringList Dialect::sessionSettings() const {
             QStringLiteral("PRAGMA foreign_keys=OFF")};
 }
 
+QStringList Dialect::plannerSettings() const {
+    if (backend_ == Backend::MariaDb)
+        return {QStringLiteral("SET SESSION optimizer_join_limit_pref_ratio = 4")};
+    return {};
+}
+
 bool Dialect::tableCreationIsTransactional() const {
     return backend_ == Backend::Sqlite;
 }
@@ -200,6 +206,13 @@ QString Dialect::collateTurkish(const QString& expression) const {
     if (backend_ == Backend::Sqlite)
         return expression + QStringLiteral(" COLLATE TRCI");
     return expression;
+}
+
+QString Dialect::filterOnly(const QString& column) const {
+    // SQLite's unary plus: the term no longer constrains an index.
+    if (backend_ == Backend::Sqlite)
+        return u'+' + column;
+    return column;
 }
 
 QString Dialect::notAllDigits(const QString& expression) const {
