@@ -146,14 +146,29 @@ void TarihAraligi(QStringList& Kosul, QVariantMap& Parametre, const QString& Ala
     }
 }
 
-QString HareketTarihiSartta(const QString& Siralama) {
+namespace {
+
+// The movement's column that leads the order, empty when another table's does.
+QString HareketSirasi(const QString& Siralama) {
     static const QRegularExpression kendi(QStringLiteral("^ORDER BY Carihar\\.(\\w+)"),
                                           QRegularExpression::CaseInsensitiveOption);
-    const QString alan = QStringLiteral("Carihar.Tarih");
     const QRegularExpressionMatch m = kendi.match(Siralama.trimmed());
-    if (!m.hasMatch() || m.captured(1).compare(QLatin1String("Tarih"), Qt::CaseInsensitive) == 0)
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace
+
+QString HareketTarihiSartta(const QString& Siralama) {
+    const QString alan = QStringLiteral("Carihar.Tarih");
+    const QString sira = HareketSirasi(Siralama);
+    if (sira.isEmpty() || sira.compare(QLatin1String("Tarih"), Qt::CaseInsensitive) == 0)
         return alan;
     return Dm->DBK_Ormodb.dialect().filterOnly(alan);
+}
+
+QString HareketinHesabi(const QString& Siralama) {
+    return HareketSirasi(Siralama).isEmpty() ? QStringLiteral("Carihar.Crsirano")
+                                             : QStringLiteral("Carihar.Crsirano + 0");
 }
 
 QVariant RaporTarihi(const ormo::ui::DateEdit* Tarih, const QVariant& Bos) {

@@ -37,9 +37,9 @@ protected:
 
 private:
     // The movements of the selection: the joined tables and the conditions, values in Deger.
-    // `Tarih`: the movement date's column as the conditions name it.
-    QString hareketKaynagi(QVariantMap& Deger,
-                           const QString& Tarih = QStringLiteral("Carihar.Tarih")) const;
+    // The movements of the selection, the card joined and the conditions named as an order
+    // chosen reads them best (none: as a sum reads them).
+    QString hareketKaynagi(QVariantMap& Deger, const QString& Siralama = QString()) const;
     // The account of the opening row: the one code both ends name, when a card has it; 0 else.
     int acilisHesabi() const;
     double devir_ = 0;

@@ -145,13 +145,6 @@ void Connection::configure() {
         configureSqlite();
     for (const QString& setting : dialect_.sessionSettings())
         exec(setting);
-    for (const QString& setting : dialect_.plannerSettings()) {
-        try {
-            exec(setting);
-        } catch (const DbError&) {
-            // A server without the option plans as before.
-        }
-    }
 }
 
 void Connection::configureSqlite() {

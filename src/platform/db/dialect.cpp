@@ -83,12 +83,6 @@ QStringList Dialect::sessionSettings() const {
             QStringLiteral("PRAGMA foreign_keys=OFF")};
 }
 
-QStringList Dialect::plannerSettings() const {
-    if (backend_ == Backend::MariaDb)
-        return {QStringLiteral("SET SESSION optimizer_join_limit_pref_ratio = 4")};
-    return {};
-}
-
 bool Dialect::tableCreationIsTransactional() const {
     return backend_ == Backend::Sqlite;
 }

@@ -41,11 +41,6 @@ public:
     // all live in the company file, the attached work file holds scratch tables only.
     // MariaDB: the connection's text in Turkish order.
     QStringList sessionSettings() const;
-    // Settings of the planner that a server older than its option refuses: each is tried on
-    // every new connection, and one the server does not know is left out. MariaDB: a read of a
-    // few rows in the order of a large table's index, joined to a small table, walks that index
-    // rather than joining every row to sort them (the first page of a movement report).
-    QStringList plannerSettings() const;
     // Whether CREATE TABLE stays inside the open transaction (SQLite) rather than committing it
     // (MariaDB commits each one by itself).
     bool tableCreationIsTransactional() const;
