@@ -7,22 +7,22 @@
 // and each registered window that holds no list by its opening; a report window also builds
 // its report over the last two years of the company (its own other choices, a cash box, as it
 // makes them when shown; a window over one record over the record with the most rows):
-//   <window> <engine> open_s=… first_s=… whole_s=… turn_s=… rss_mb=…
+//   <window> <engine> open_s=… first_s=… end_s=… whole_s=… turn_s=… rss_mb=…
 // first: "Rapor" to its first rows shown (where they wait on a count off the window's thread,
-// until it is in); whole: every value of every row read as printing and "Aktar" read them;
-// turn: the longest turn of the event loop, the rest of the rows coming in included.
-// open: from creating the window to its first rows painted; end, home: Ctrl+End to the last
-// row, Ctrl+Home back to the first; sort: a click on every column title, the slowest; search:
-// the first letter of the top row's value typed after each click, the slowest; place: counting
-// the place of a row that a sort or a search left at an estimated one, as the list does once
-// left alone, until it is known (the slowest; "-" when every place was counted at once; off
-// the window's thread, so it shows in turn only where it is counted there); turn: the longest turn
-// of the event loop over all of it (each step run from a key or a click is one turn); rss_mb:
-// resident memory the window added at its largest. Each column on stderr. The statement: open
-// to its first page shown, end to every page laid out. SQLite always; MariaDB when
-// ORMO_TEST_MARIADB_* name the test server. Run by hand, offscreen, naming windows to measure
-// only those: QT_QPA_PLATFORM=offscreen bench/window_bench [window...]; the size of the company
-// is set by ORMO_BENCH_ROWS (see big_company.h).
+// until it is in); end: Ctrl+End in its grid, once counted, to the last row shown; whole: every
+// value of every row read as printing and "Aktar" read them; turn: the longest turn of the event
+// loop, the rest of the rows coming in included. open: from creating the window to its first rows
+// painted; end, home: Ctrl+End to the last row, Ctrl+Home back to the first; sort: a click on every
+// column title, the slowest; search: the first letter of the top row's value typed after each
+// click, the slowest; place: counting the place of a row that a sort or a search left at an
+// estimated one, as the list does once left alone, until it is known (the slowest; "-" when every
+// place was counted at once; off the window's thread, so it shows in turn only where it is counted
+// there); turn: the longest turn of the event loop over all of it (each step run from a key or a
+// click is one turn); rss_mb: resident memory the window added at its largest. Each column on
+// stderr. The statement: open to its first page shown, end to every page laid out. SQLite always;
+// MariaDB when ORMO_TEST_MARIADB_* name the test server. Run by hand, offscreen, naming windows to
+// measure only those: QT_QPA_PLATFORM=offscreen bench/window_bench [window...]; the size of the
+// company is set by ORMO_BENCH_ROWS (see big_company.h).
 
 #include "accounts/windows/tfcariekstre.h"
 #include "catalogue/catalogue.h"
@@ -53,6 +53,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QThreadPool>
 #include <cstdio>
@@ -103,10 +104,10 @@ QString sayi(double v) {
 
 void yaz(const QString& pencere, bool maria, const Olcum& o) {
     if (o.first >= 0) {
-        std::printf("%s %s open_s=%s first_s=%s whole_s=%s turn_s=%s rss_mb=%.0f\n",
+        std::printf("%s %s open_s=%s first_s=%s end_s=%s whole_s=%s turn_s=%s rss_mb=%.0f\n",
                     qPrintable(pencere), maria ? "MariaDB" : "SQLite", qPrintable(sayi(o.open)),
-                    qPrintable(sayi(o.first)), qPrintable(sayi(o.whole)), qPrintable(sayi(o.turn)),
-                    o.rss);
+                    qPrintable(sayi(o.first)), qPrintable(sayi(o.end)), qPrintable(sayi(o.whole)),
+                    qPrintable(sayi(o.turn)), o.rss);
         std::fflush(stdout);
         return;
     }
@@ -251,6 +252,18 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         QElapsedTimer dinlen;
         dinlen.start();
         bekle([&] { return dinlen.elapsed() > 300; });
+        // The last row of the grid, as Ctrl+End shows it once the rows are counted.
+        if (QTableView* g = rapor->RxRapor; g && satirlar && satirlar->rowCount() > 0) {
+            bekle([&] { return !satirlar->countPending(); });
+            g->setFocus();
+            t.restart();
+            QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+            tur(saniye(t));
+            bekle([&] { return g->currentIndex().row() == satirlar->rowCount() - 1; });
+            g->viewport()->repaint();
+            o.end = saniye(t);
+            QTest::keyClick(g, Qt::Key_Home, Qt::ControlModifier);
+        }
         // Every value of every row, as printing and "Aktar" read them.
         t.restart();
         const ormo::report::DataSet& sonuc = rapor->result();

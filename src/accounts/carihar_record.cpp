@@ -232,9 +232,16 @@ void CariharTablosuTanimla(ormo::db::Schema& schema) {
     // order.
     t.index(QStringLiteral("CrsiranoSira"),
             {QStringLiteral("Crsirano"), QStringLiteral("Tarih"), QStringLiteral("Cariharkod")});
-    for (const char* alan : {"Tur", "Muhfisno", "Karsievrak", "Valor"})
+    for (const char* alan : {"Tur", "Muhfisno"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
                 {QString::fromLatin1(alan), QStringLiteral("Cariharkod")});
+    // The movement report's orders by a movement's own column hold the date besides: a period
+    // is then kept to within the index as the order reads it, and its first rows come at once
+    // (a read of the period's range would sort all of it).
+    for (const char* alan : {"Karsievrak", "Valor"})
+        t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
+                {QString::fromLatin1(alan), QStringLiteral("Cariharkod"), QStringLiteral("Tarih")});
+    t.index(QStringLiteral("KodTarih"), {QStringLiteral("Cariharkod"), QStringLiteral("Tarih")});
     // An account's movements in entry order (the movement report by account), and its last
     // movement of a type (the card report's last sale and collection).
     t.index(QStringLiteral("CrsiranoKod"),

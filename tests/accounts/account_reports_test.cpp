@@ -303,6 +303,17 @@ TEST_P(AccountReports, TheMovementReportFiltersByTypesSidesStaffAndDueDatesAndTo
         {[&] { QTest::mouseClick(w->BCikan, Qt::LeftButton); }, {"2", "3", "4"}},
         {[&] { w->findChild<QToolButton*>(QStringLiteral("Sbhepsinisil"))->click(); }, {"3", "4"}},
         {[&] { w->Tarbit->setDate(kGun); }, {"1", "3", "4"}},
+        // Orders by a movement's own column keep to the dates as well.
+        {[&] {
+             w->Tarbit->setDate(kGun);
+             sirala(*w, 3);
+         },
+         {"1", "3", "4"}},
+        {[&] {
+             w->Tarbit->setDate(kGun);
+             sirala(*w, 5);
+         },
+         {"3", "4", "1"}},
         {[&] { w->EVadebas->setDate(kGun.addDays(30)); }, {"1"}},
         {[&] { w->Ebelbas->setText(QStringLiteral("F")); }, {"2"}},
         {personel, {"2"}},

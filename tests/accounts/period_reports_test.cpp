@@ -516,6 +516,12 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
          },
          {"3 2026-04-03 0/250", "4 2026-04-04 650/0"}},
         {[&] {
+             w->Filtre->EKodbit->setText(QStringLiteral("C002"));
+             w->Tarbas->setDate(bas);
+             sirala(*w, 3);
+         },
+         {"3 2026-04-03 0/250", "4 2026-04-04 650/0"}},
+        {[&] {
              w->Filtre->EKodbas->setText(QStringLiteral("C002"));
              w->Filtre->EKodbit->setText(QStringLiteral("C002"));
              w->Tarbas->setDate(bas);

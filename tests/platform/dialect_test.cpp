@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "support/db/query_plan.h"
 #include "support/db/test_backends.h"
 
 #include <QFileInfo>
@@ -131,6 +132,49 @@ TEST_P(DialectOnEngine, TurkishCollationHoldsWhereTheColumnCollationIsLost) {
 
 // Codes with signs list in one order on either engine: the tab, the blank and the signs in
 // Unicode's collation order, all before the digits, then the letters.
+TEST_P(DialectOnEngine, AColumnThatOnlyFiltersKeepsItsRowsAndLeavesTheOrderToItsIndex) {
+    TableDef t;
+    t.name = QStringLiteral("Hareket");
+    t.integer(QStringLiteral("Kod"))
+        .real(QStringLiteral("Tarih"))
+        .index(QStringLiteral("Hareket_Tarih"), {QStringLiteral("Tarih"), QStringLiteral("Kod")})
+        .index(QStringLiteral("Hareket_KodTarih"),
+               {QStringLiteral("Kod"), QStringLiteral("Tarih")});
+    createTable(*c_, t);
+    // Dates falling back and forth with the keys, fractions of a day among them.
+    for (int k = 1; k <= 400; ++k)
+        c_->exec(QStringLiteral("INSERT INTO Hareket (Kod, Tarih) VALUES (:K, :T)"),
+                 {{QStringLiteral("K"), k},
+                  {QStringLiteral("T"), 45000 + (k * 37 % 101) + (k % 3) / 4.0}});
+    const auto kodlar = [&](const QString& tarih, const QString& sira) {
+        QStringList s;
+        Query q(*c_, QStringLiteral("SELECT Kod FROM Hareket WHERE ") + tarih +
+                         QStringLiteral(" >= :Bas AND ") + tarih +
+                         QStringLiteral(" < :Bit ORDER BY ") + sira + QStringLiteral(" LIMIT 20"));
+        q.bind(QStringLiteral("Bas"), 45020.25);
+        q.bind(QStringLiteral("Bit"), 45031.0);
+        for (q.open(); !q.eof(); q.next())
+            s << q.asText(QStringLiteral("Kod"));
+        return s;
+    };
+    const QString yalniz = d().filterOnly(QStringLiteral("Tarih"));
+    for (const char* sira : {"Kod", "Tarih, Kod", "Kod DESC"})
+        EXPECT_EQ(kodlar(yalniz, QLatin1String(sira)),
+                  kodlar(QStringLiteral("Tarih"), QLatin1String(sira)))
+            << sira;
+    EXPECT_FALSE(kodlar(yalniz, QStringLiteral("Kod")).isEmpty());
+    // The first rows in the key's order come from the index that holds the date, unsorted, where
+    // the engine would read the date's range and sort it (MariaDB weighs both by its statistics).
+    if (!d().isSqlite())
+        return;
+    const QueryPlan plan = explainStatement(
+        *c_,
+        QStringLiteral("SELECT * FROM Hareket WHERE ") + yalniz + QStringLiteral(" >= :Bas AND ") +
+            yalniz + QStringLiteral(" < :Bit ORDER BY Kod LIMIT 20"),
+        {{QStringLiteral("Bas"), 45020.25}, {QStringLiteral("Bit"), 45031.0}});
+    EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+}
+
 TEST_P(DialectOnEngine, CodesWithSignsListInTheSameOrderOnEveryEngine) {
     const char* const ordered[] = {
         "`1",    "^1",     "_Test",  "'a'",    "\"a\"",  "(Ş)",    "[A]",    "{1}",    "@x",

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -143,6 +144,31 @@ void TarihAraligi(QStringList& Kosul, QVariantMap& Parametre, const QString& Ala
         Kosul << Alan + QStringLiteral(" < :") + Ad + QStringLiteral("bit");
         Parametre.insert(Ad + QStringLiteral("bit"), Bit->date().addDays(1));
     }
+}
+
+namespace {
+
+// The movement's column that leads the order, empty when another table's does.
+QString HareketSirasi(const QString& Siralama) {
+    static const QRegularExpression kendi(QStringLiteral("^ORDER BY Carihar\\.(\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = kendi.match(Siralama.trimmed());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace
+
+QString HareketTarihiSartta(const QString& Siralama) {
+    const QString alan = QStringLiteral("Carihar.Tarih");
+    const QString sira = HareketSirasi(Siralama);
+    if (sira.isEmpty() || sira.compare(QLatin1String("Tarih"), Qt::CaseInsensitive) == 0)
+        return alan;
+    return Dm->DBK_Ormodb.dialect().filterOnly(alan);
+}
+
+QString HareketinHesabi(const QString& Siralama) {
+    return HareketSirasi(Siralama).isEmpty() ? QStringLiteral("Carihar.Crsirano")
+                                             : QStringLiteral("Carihar.Crsirano + 0");
 }
 
 QVariant RaporTarihi(const ormo::ui::DateEdit* Tarih, const QVariant& Bos) {

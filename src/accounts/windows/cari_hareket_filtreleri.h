@@ -75,5 +75,14 @@ void HareketTarihiVeOzelKodu(QWidget* Sayfa, QFormLayout* Form, ormo::ui::DateEd
 // date counts in whole.
 void TarihAraligi(QStringList& Kosul, QVariantMap& Parametre, const QString& Alan,
                   const ormo::ui::DateEdit* Bas, const ormo::ui::DateEdit* Bit, const QString& Ad);
+// The movement date as a condition names it under the order chosen: an order led by another
+// column of the movement reads its first rows through that column's index, which holds the
+// date, so the date only filters there (Dialect::filterOnly).
+QString HareketTarihiSartta(const QString& Siralama);
+// The movement's account key as its join to the card names it under the order chosen: an order
+// led by a column of the movement reads the movements in their index and looks each card up;
+// an expression on the movement's side keeps the engine from reading the cards first and sorting
+// every movement joined to them.
+QString HareketinHesabi(const QString& Siralama);
 // A date for a layout: the date, or Bos when none is entered.
 QVariant RaporTarihi(const ormo::ui::DateEdit* Tarih, const QVariant& Bos);

@@ -25,6 +25,14 @@ void KutuTablodanDoldur(QComboBox* Kutu, ormo::db::Query& Sorgu, const QString& 
     KutuDoldur(Kutu, Sorgu, Anahtar, Gosterilen);
 }
 
+void PersonelKutusuDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti) {
+    ormo::db::Query personel(
+        Baglanti, QStringLiteral("SELECT Persirano, Perissoy FROM Personel ORDER BY Perissoy"));
+    personel.setForwardOnly(true);
+    KutuTablodanDoldur(Kutu, personel, QStringLiteral("Personel"), QStringLiteral("Persirano"),
+                       QStringLiteral("Perissoy"));
+}
+
 void KutuSec(QComboBox* Kutu, int Anahtar) {
     const int i = Kutu->findData(Anahtar);
     Kutu->setCurrentIndex(i >= 0 ? i : 0);

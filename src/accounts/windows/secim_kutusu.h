@@ -5,8 +5,9 @@
 class QComboBox;
 
 namespace ormo::db {
+class Connection;
 class Query;
-}
+} // namespace ormo::db
 
 // Lookup boxes of keys in the account dialogs.
 
@@ -17,5 +18,8 @@ void KutuDoldur(QComboBox* Kutu, ormo::db::Query& Sorgu, const QString& Anahtar,
 // is not built yet leaves only the empty entry.
 void KutuTablodanDoldur(QComboBox* Kutu, ormo::db::Query& Sorgu, const QString& Tablo,
                         const QString& Anahtar, const QString& Gosterilen);
+// The staff box of the card reports (" Personel "): the staff by name, each entry the name and
+// its key; a company of many staff fills it without reading every column of every card.
+void PersonelKutusuDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti);
 void KutuSec(QComboBox* Kutu, int Anahtar); // the empty entry when absent
 int KutuSecili(const QComboBox* Kutu);

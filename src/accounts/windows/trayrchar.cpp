@@ -45,10 +45,6 @@ const QString kAcilis = QStringLiteral(
     "Muhasebe, 0 AS GirDovmik, 0 AS Cikdovmik, 0 AS Dovkur FROM Carikart WHERE "
     "Carikart.Crsirano = :DevCari UNION ALL ");
 
-const QString kKaynak = QStringLiteral(
-    "FROM (Carihar INNER JOIN Carikart ON Carikart.Crsirano = Carihar.Crsirano) LEFT JOIN "
-    "Chartip ON Chartip.Carhartip = Carihar.Tur");
-
 } // namespace
 
 TRAyrchar::TRAyrchar(QWidget* parent)
@@ -85,16 +81,19 @@ void TRAyrchar::pickFor(QWidget* field) {
     Filtre->Sec(field, this);
 }
 
-QString TRAyrchar::hareketKaynagi(QVariantMap& p) const {
+QString TRAyrchar::hareketKaynagi(QVariantMap& p, const QString& Siralama) const {
     QStringList k{QStringLiteral("Carihar.Islem IN (1, 2)")};
-    TarihAraligi(k, p, QStringLiteral("Carihar.Tarih"), Tarbas, Tarbit, QStringLiteral("Tar"));
+    TarihAraligi(k, p, HareketTarihiSartta(Siralama), Tarbas, Tarbit, QStringLiteral("Tar"));
     Filtre->Kosullar(k, p);
     // The movement's special code, as the movement totals filter it.
     if (!EFisOzkod->text().isEmpty()) {
         k << QStringLiteral("Carihar.Ozelkod = :Fisozkod");
         p.insert(QStringLiteral("Fisozkod"), EFisOzkod->text());
     }
-    return kKaynak + QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "));
+    return QStringLiteral("FROM (Carihar INNER JOIN Carikart ON Carikart.Crsirano = ") +
+           HareketinHesabi(Siralama) +
+           QStringLiteral(") LEFT JOIN Chartip ON Chartip.Carhartip = Carihar.Tur WHERE ") +
+           k.join(QStringLiteral(" AND "));
 }
 
 int TRAyrchar::acilisHesabi() const {
@@ -111,7 +110,7 @@ ormo::reporting::ReportWindow::QueryParts TRAyrchar::buildQuery() {
     QueryParts q;
     q.key = QStringLiteral("Cariharkod");
     q.select = kHareket;
-    q.from = hareketKaynagi(q.parameters);
+    q.from = hareketKaynagi(q.parameters, chosenOrder());
     devir_ = 0;
     const int hesap = acilisHesabi();
     if (hesap != 0 && Tarbas->date().isValid()) {

@@ -37,7 +37,9 @@ protected:
 
 private:
     // The movements of the selection: the joined tables and the conditions, values in Deger.
-    QString hareketKaynagi(QVariantMap& Deger) const;
+    // The movements of the selection, the card joined and the conditions named as an order
+    // chosen reads them best (none: as a sum reads them).
+    QString hareketKaynagi(QVariantMap& Deger, const QString& Siralama = QString()) const;
     // The account of the opening row: the one code both ends name, when a card has it; 0 else.
     int acilisHesabi() const;
     double devir_ = 0;

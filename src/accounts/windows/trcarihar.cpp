@@ -19,9 +19,13 @@
 
 namespace {
 
-const QString kKaynak = QStringLiteral(
-    "FROM Carihar INNER JOIN Carikart ON Carihar.Crsirano = Carikart.Crsirano LEFT JOIN Chartip "
-    "ON Carihar.Tur = Chartip.Carhartip");
+// The movements with their card and type; `hesap`: the movement's account key as the join
+// names it.
+QString kaynak(const QString& hesap = QStringLiteral("Carihar.Crsirano")) {
+    return QStringLiteral("FROM Carihar INNER JOIN Carikart ON ") + hesap +
+           QStringLiteral(" = Carikart.Crsirano LEFT JOIN Chartip ON Carihar.Tur = "
+                          "Chartip.Carhartip");
+}
 
 } // namespace
 
@@ -107,8 +111,8 @@ void TRCarihar::pickFor(QWidget* field) {
         Filtre->Sec(field, this);
 }
 
-void TRCarihar::kosullar(QStringList& k, QVariantMap& p) const {
-    TarihAraligi(k, p, QStringLiteral("Carihar.Tarih"), Tarbas, Tarbit, QStringLiteral("Tar"));
+void TRCarihar::kosullar(QStringList& k, QVariantMap& p, const QString& Tarih) const {
+    TarihAraligi(k, p, Tarih, Tarbas, Tarbit, QStringLiteral("Tar"));
     TarihAraligi(k, p, QStringLiteral("Carihar.Valor"), EVadebas, EVadebit, QStringLiteral("Vade"));
     const auto esit = [&](const QString& alan, const QString& ad, const QVariant& deger) {
         k << alan + QStringLiteral(" = :") + ad;
@@ -153,10 +157,11 @@ ormo::reporting::ReportWindow::QueryParts TRCarihar::buildQuery() {
         q.select += QStringLiteral(", CASE WHEN Fatura.Fbelgeno = Carihar.Karsievrak THEN "
                                    "Fatura.%1 END AS %1")
                         .arg(QLatin1String(alan));
-    q.from = kKaynak + QStringLiteral(" LEFT JOIN Personel ON Carihar.Persirano = "
-                                      "Personel.Persirano LEFT JOIN Fatura ON Carihar.Karsievrno "
-                                      "= Fatura.Sirano");
-    kosullar(q.conditions, q.parameters);
+    q.from = kaynak(HareketinHesabi(chosenOrder())) +
+             QStringLiteral(" LEFT JOIN Personel ON Carihar.Persirano = "
+                            "Personel.Persirano LEFT JOIN Fatura ON Carihar.Karsievrno "
+                            "= Fatura.Sirano");
+    kosullar(q.conditions, q.parameters, HareketTarihiSartta(chosenOrder()));
     q.key = QStringLiteral("Cariharkod");
     return q;
 }
@@ -173,7 +178,7 @@ void TRCarihar::setVariables(ormo::report::Report& Rapor) {
                       QStringLiteral("SELECT SUM(CASE WHEN Carihar.Islem = 1 THEN Carihar.Miktar "
                                      "ELSE 0 END) AS Girtoplam, SUM(CASE WHEN Carihar.Islem = 2 "
                                      "THEN Carihar.Miktar ELSE 0 END) AS Ciktoplam ") +
-                          kKaynak +
+                          kaynak() +
                           (k.isEmpty()
                                ? QString()
                                : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "))));

@@ -42,5 +42,7 @@ protected:
     void pickFor(QWidget* field) override;
 
 private:
-    void kosullar(QStringList& Kosul, QVariantMap& Parametre) const;
+    // `Tarih`: the movement date's column as the conditions name it.
+    void kosullar(QStringList& Kosul, QVariantMap& Parametre,
+                  const QString& Tarih = QStringLiteral("Carihar.Tarih")) const;
 };

@@ -108,8 +108,7 @@ void TRCarikart::RaporTipiAyarla() {
 }
 
 void TRCarikart::firstShown() {
-    KutuTablodanDoldur(RPersonel, Dm->K_Personel, QStringLiteral("Personel"),
-                       QStringLiteral("Persirano"), QStringLiteral("Perissoy"));
+    PersonelKutusuDoldur(RPersonel, Dm->DBK_Ormodb);
     Filtre->GruplariAc(Dm->DBK_Ormodb);
     Filtre->EKodbas->setFocus();
 }

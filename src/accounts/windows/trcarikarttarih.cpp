@@ -46,8 +46,7 @@ TRCarikarttarih::TRCarikarttarih(QWidget* parent)
 }
 
 void TRCarikarttarih::firstShown() {
-    KutuTablodanDoldur(RPersonel, Dm->K_Personel, QStringLiteral("Personel"),
-                       QStringLiteral("Persirano"), QStringLiteral("Perissoy"));
+    PersonelKutusuDoldur(RPersonel, Dm->DBK_Ormodb);
     Filtre->GruplariAc(Dm->DBK_Ormodb);
     Filtre->EKodbas->setFocus();
 }

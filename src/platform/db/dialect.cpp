@@ -208,6 +208,13 @@ QString Dialect::collateTurkish(const QString& expression) const {
     return expression;
 }
 
+QString Dialect::filterOnly(const QString& column) const {
+    // SQLite's unary plus: the term no longer constrains an index.
+    if (backend_ == Backend::Sqlite)
+        return u'+' + column;
+    return column;
+}
+
 QString Dialect::notAllDigits(const QString& expression) const {
     if (backend_ == Backend::MariaDb)
         return expression + QStringLiteral(" NOT REGEXP '^[0-9]+$'");

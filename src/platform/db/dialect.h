@@ -95,6 +95,12 @@ public:
     // functions, literals and compound selects drop the column collation, so it is named again;
     // on MariaDB the columns and the connection already carry it.
     QString collateTurkish(const QString& expression) const;
+    // A column as a condition compares it only to filter the rows, never to choose the index
+    // that reads them: an order's own index that holds the column reads its first rows at once,
+    // where SQLite would read the column's range and sort every row of it. MariaDB weighs the
+    // two by its statistics itself. The value compared must be bound in the column's kind (a
+    // number for a date): SQLite compares the expression without the column's affinity.
+    QString filterOnly(const QString& column) const;
     // A condition true when a non-empty text holds anything but the digits 0-9. The engines
     // disagree on the empty text: callers leave it out.
     QString notAllDigits(const QString& expression) const;
