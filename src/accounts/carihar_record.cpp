@@ -134,7 +134,12 @@ void CariBakiyeGuncelle(ormo::db::Query& Sorgu, int Crsirano, int Islem, double 
     Sorgu.close();
 }
 
-void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Girilen, int Mod) {
+int CariharYeniSiraNo(ormo::db::Query& Sorgu) {
+    return tablo().newKey(Sorgu);
+}
+
+void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Girilen, int Mod,
+                bool AnahtarAlindi) {
     ormo::db::Connection& c = Deyim.connection();
     ormo::db::saveOnCopy(c, Girilen, [&](CariHareket& Kayit) {
         const bool yeni = Mod == 1;
@@ -142,7 +147,7 @@ void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Gir
         if (!yeni && !tablo().readLocked(Sorgu, Kayit.Cariharkod, okunanAlanlar(), Kayit.Okunan))
             throw ormo::db::DbError(QStringLiteral("Düzeltilecek cari hareket bulunamadı: ") +
                                     QString::number(Kayit.Cariharkod));
-        if (yeni)
+        if (yeni && !AnahtarAlindi)
             Kayit.Cariharkod = tablo().newKey(Sorgu);
         tablo().write(Deyim, Kayit);
 

@@ -103,7 +103,12 @@ void CariharAlanlariOku(const ormo::db::Query& Sorgu, CariHareket& Kayit);
 // modes update through CariharDuzeltSql(): the stored row is read first under the write lock
 // into Kayit.Okunan, its amount comes off its own account on its own side (Islem), the new
 // amount goes on; types up to 10 leave a change-log row. A missing row is an error.
-void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Kayit, int Mod);
+// AnahtarAlindi: a new movement whose key the caller took already by CariharYeniSiraNo.
+void CariharYaz(ormo::db::Query& Deyim, ormo::db::Query& Sorgu, CariHareket& Kayit, int Mod,
+                bool AnahtarAlindi = false);
+// The next key of a new movement, for a writer that names it before the insert (the movement's
+// cash row points at it).
+int CariharYeniSiraNo(ormo::db::Query& Sorgu);
 // Deletes the movement, takes its stored amounts off its card and leaves a change-log row,
 // in one transaction. False (nothing changed) when the row is already gone.
 bool CariharSil(int Cariharkod, ormo::db::Query& Sorgu, CariHareket& Kayit);

@@ -63,15 +63,36 @@ std::optional<CariHareketServisi::SakliHareket> CariHareketServisi::sakliHareket
     return sonuc;
 }
 
+int CariHareketServisi::kasaDovizi(int Kasasira) {
+    const quint64 islem = baglanti_.engineTransaction();
+    if (islem == 0 || islem != kasaDovizleriIslemi_) {
+        kasaDovizleri_.clear();
+        kasaDovizleriIslemi_ = islem;
+    }
+    if (const auto it = kasaDovizleri_.constFind(Kasasira); it != kasaDovizleri_.cend())
+        return *it;
+    QK_Temp.setSql(QStringLiteral("SELECT Dovsira FROM Kasa WHERE Sirano = :Sirano"));
+    QK_Temp.bind(QStringLiteral("Sirano"), Kasasira);
+    QK_Temp.open();
+    const int doviz = QK_Temp.eof() ? 0 : QK_Temp.asInt(QStringLiteral("Dovsira"));
+    QK_Temp.close();
+    if (islem != 0)
+        kasaDovizleri_.insert(Kasasira, doviz);
+    return doviz;
+}
+
 void CariHareketServisi::CariHareketKaydet(CariHareket& Girilen, int Mod) {
     ormo::db::saveOnCopy(baglanti_, Girilen, [&](CariHareket& Kayit) {
         const std::optional<SakliHareket> sakli =
             Mod == 1 ? std::nullopt : sakliHareket(Kayit.Cariharkod);
         if (!sakli) {
-            // The cash row first, so the movement can carry its key; then the link back.
+            // A cash type: the movement's key first, so that its cash row is written pointing
+            // at it, then the cash row, so that the movement carries the row's key.
+            const bool kasali = KasaliHareketTipi(Kayit.Tur) && !Kayit.KasaSatirsiz;
+            if (kasali)
+                Kayit.Cariharkod = CariharYeniSiraNo(QK_Temp);
             CariKasaHareketiYaz(Kayit, 1);
-            CariharYaz(QK_Carihekle, QK_Temp, Kayit, 1);
-            CariKasaBagla(Kayit);
+            CariharYaz(QK_Carihekle, QK_Temp, Kayit, 1, kasali);
         } else {
             const bool eskiKasali = KasaliHareketTipi(sakli->Tur);
             const bool yeniKasali = KasaliHareketTipi(Kayit.Tur) && !Kayit.KasaSatirsiz;
@@ -133,13 +154,8 @@ void CariHareketServisi::CariKasaHareketiYaz(CariHareket& Girilen, int Mod) {
         KasaHareket k;
         KasaharTemizle(k);
 
-        QK_Temp.setSql(QStringLiteral("SELECT Dovsira FROM Kasa WHERE Sirano = :Sirano"));
-        QK_Temp.bind(QStringLiteral("Sirano"), Kayit.Kasasira);
-        QK_Temp.open();
-        const int kasaDovizi = QK_Temp.eof() ? 0 : QK_Temp.asInt(QStringLiteral("Dovsira"));
-        QK_Temp.close();
         // A box kept in the movement's currency counts the currency amount.
-        const bool dovizKasasi = Kayit.Dovsira != 0 && kasaDovizi == Kayit.Dovsira;
+        const bool dovizKasasi = Kayit.Dovsira != 0 && kasaDovizi(Kayit.Kasasira) == Kayit.Dovsira;
         const double tutar = dovizKasasi ? Kayit.Dovtutar : Kayit.Miktar;
         k.Dovmik = dovizKasasi ? Kayit.Miktar : Kayit.Dovtutar;
         k.Dovkur = Kayit.Dovkur;
@@ -168,12 +184,6 @@ void CariHareketServisi::CariKasaHareketiYaz(CariHareket& Girilen, int Mod) {
         }
         Kayit.Kasaharno = k.Sirano;
     });
-}
-
-void CariHareketServisi::CariKasaBagla(const CariHareket& Kayit) {
-    if (Kayit.Kasaharno == 0)
-        return;
-    KasaharHareketBagla(QK_Temp, Kayit.Kasaharno, Kayit.Cariharkod);
 }
 
 void CariHareketServisi::CariBankaKartBakiye(const CariHareket& Kayit, int Mod) {

@@ -3,6 +3,7 @@
 #include "accounts/carihar_record.h"
 #include "platform/db/query.h"
 
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -37,8 +38,6 @@ public:
     // The linked cash row of a cash type: Mod 1 inserts with a new key, other modes rewrite the
     // row Kasaharno. The new key is left in Kayit.Kasaharno.
     void CariKasaHareketiYaz(CariHareket& Kayit, int Mod);
-    // Points the cash row Kasaharno at the movement.
-    void CariKasaBagla(const CariHareket& Kayit);
     // Type 85: the blocked card amount of the bank follows the movement.
     void CariBankaKartBakiye(const CariHareket& Kayit, int Mod);
 
@@ -72,9 +71,13 @@ private:
         double Miktar = 0;
     };
     std::optional<SakliHareket> sakliHareket(int Cariharkod);
+    // The currency of a cash box, read once a transaction.
+    int kasaDovizi(int Kasasira);
     QString tipAdi(int Tur);
 
     ormo::db::Connection& baglanti_;
+    quint64 kasaDovizleriIslemi_ = 0;
+    QHash<int, int> kasaDovizleri_;
 };
 
 // The same through a service of its own on Baglanti, for a caller that has no instance to keep.

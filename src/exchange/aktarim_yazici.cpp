@@ -9,6 +9,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/number_guard.h"
 #include "platform/db/row_writer.h"
+#include "shell/util/counters_keys_barcodes.h"
 #include "stock/stock_error.h"
 #include "stock/stock_movement_service.h"
 #include "stock/stok_kart_kaydet.h"
@@ -61,31 +62,99 @@ CekServisi& AktarimYazici::cek() {
     return *cek_;
 }
 
-void AktarimYazici::PartiBasla(const std::vector<AktarimKaydi>& Kayitlar, size_t Bas, size_t Son) {
-    kayitliIsaretler_.clear();
+namespace {
+
+// The values as the named parameters of one "IN (...)" list.
+struct InListesi {
     QStringList yerler;
     QVariantMap degerler;
-    for (size_t i = Bas; i < Son; ++i)
-        if (const auto* h = std::get_if<CariHareket>(&Kayitlar[i]); h && !h->Keyvalue.isEmpty()) {
-            const QString ad = QStringLiteral("k%1").arg(yerler.size());
-            yerler << u':' + ad;
-            degerler.insert(ad, h->Keyvalue);
-        }
-    if (!yerler.isEmpty()) {
-        ormo::db::Query q(baglanti_, QStringLiteral("SELECT Keyvalue FROM Carihar WHERE Keyvalue "
-                                                    "IN (") +
-                                         yerler.join(QStringLiteral(", ")) + u')');
+    void ekle(const QVariant& Deger) {
+        const QString ad = QStringLiteral("k%1").arg(yerler.size());
+        yerler << u':' + ad;
+        degerler.insert(ad, Deger);
+    }
+    // Opens Bas + "(...)" on q, or returns false when the list is empty.
+    bool ac(ormo::db::Query& q, const QString& Bas) const {
+        if (yerler.isEmpty())
+            return false;
+        q.setSql(Bas + u'(' + yerler.join(QStringLiteral(", ")) + u')');
         for (auto i = degerler.cbegin(); i != degerler.cend(); ++i)
             q.bind(i.key(), i.value());
-        for (q.open(); !q.eof(); q.next())
-            kayitliIsaretler_.insert(q.asText(QStringLiteral("Keyvalue")).trimmed());
+        q.open();
+        return true;
     }
+};
+
+} // namespace
+
+void AktarimYazici::PartiBasla(const std::vector<AktarimKaydi>& Kayitlar, size_t Bas, size_t Son) {
+    PartiIcerigi icerik;
+    bool kaynakCariAnahtari = false, kaynakStokAnahtari = false;
+    for (size_t i = Bas; i < Son; ++i) {
+        const AktarimKaydi& k = Kayitlar[i];
+        if (const auto* h = std::get_if<CariHareket>(&k))
+            icerik.CariHareketler.push_back(h);
+        else if (std::holds_alternative<StokHarBilgi>(k))
+            ++icerik.StokHareketleri;
+        else if (const auto* c = std::get_if<CariKart>(&k))
+            (c->Crsirano == 0 ? ++icerik.CariKartlar : kaynakCariAnahtari = true);
+        else if (const auto* s = std::get_if<StokKartBilgi>(&k))
+            (s->Stsirano == 0 ? ++icerik.StokKartlar : kaynakStokAnahtari = true);
+    }
+    if (kaynakCariAnahtari)
+        icerik.CariKartlar = 0;
+    if (kaynakStokAnahtari)
+        icerik.StokKartlar = 0;
+    PartiBasla(icerik);
+}
+
+void AktarimYazici::PartiBasla(const PartiIcerigi& Icerik) {
+    kayitliIsaretler_.clear();
+    kartAnahtarlari_.clear();
+    InListesi isaretler, kodlar;
+    QSet<QString> istenenKodlar;
+    int kasaHareketi = 0;
+    for (const CariHareket* h : Icerik.CariHareketler) {
+        if (KasaliHareketTipi(h->Tur) && !h->KasaSatirsiz)
+            ++kasaHareketi;
+        if (!h->Keyvalue.isEmpty())
+            isaretler.ekle(h->Keyvalue);
+        const QString kod = h->Carikod.trimmed();
+        if (h->Crsirano == 0 && !istenenKodlar.contains(kod)) {
+            istenenKodlar.insert(kod);
+            kodlar.ekle(kod);
+        }
+    }
+    ormo::db::Query q(baglanti_);
+    if (isaretler.ac(q, QStringLiteral("SELECT Keyvalue FROM Carihar WHERE Keyvalue IN ")))
+        for (; !q.eof(); q.next())
+            kayitliIsaretler_.insert(q.asText(QStringLiteral("Keyvalue")).trimmed());
+    q.close();
+    if (kodlar.ac(q, QStringLiteral("SELECT Carikod, Crsirano FROM Carikart WHERE Carikod IN ")))
+        for (; !q.eof(); q.next())
+            kartAnahtarlari_.insert(q.asText(QStringLiteral("Carikod")),
+                                    q.asInt(QStringLiteral("Crsirano")));
+    q.close();
+    // The movements' keys come from the counter alone, never from a source.
+    const int cariHareketi =
+        static_cast<int>(Icerik.CariHareketler.size()) + Icerik.DigerCariHareketler;
+    YeniSiraNolariAyir(q, QStringLiteral("Cariharkod"), QStringLiteral("Carihar"), cariHareketi);
+    YeniSiraNolariAyir(q, QStringLiteral("Sirano"), QStringLiteral("Kasahar"), kasaHareketi);
+    YeniSiraNolariAyir(q, QStringLiteral("Stharkod"), QStringLiteral("Stokhar"),
+                       Icerik.StokHareketleri);
+    YeniSiraNolariAyir(q, QStringLiteral("Sirano"), QStringLiteral("Bankahar"),
+                       Icerik.BankaHareketleri);
+    YeniSiraNolariAyir(q, QStringLiteral("Crsirano"), QStringLiteral("Carikart"),
+                       Icerik.CariKartlar);
+    YeniSiraNolariAyir(q, QStringLiteral("Stsirano"), QStringLiteral("Stokkart"),
+                       Icerik.StokKartlar);
     isaretlerOkundu_ = true;
 }
 
 void AktarimYazici::PartiBitti() {
     isaretlerOkundu_ = false;
     kayitliIsaretler_.clear();
+    kartAnahtarlari_.clear();
 }
 
 bool AktarimYazici::Yaz(AktarimKaydi& Kayit) {
@@ -150,6 +219,10 @@ bool AktarimYazici::CariKartAktarYaz(CariKart& Kart) {
 }
 
 bool AktarimYazici::CariharAktarYaz(CariHareket& Hareket) {
+    if (Hareket.Crsirano == 0 && isaretlerOkundu_)
+        Hareket.Crsirano = kartAnahtarlari_.value(Hareket.Carikod.trimmed());
+    // A code the batch's read did not find as written (another letter case, trailing blanks on
+    // the card) is looked up as the engine compares.
     if (Hareket.Crsirano == 0)
         Hareket.Crsirano = baglanti_
                                .scalar(QStringLiteral("SELECT Crsirano FROM Carikart WHERE "

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <memory>
@@ -43,9 +44,24 @@ public:
     // The record written by its kind.
     bool Yaz(AktarimKaydi& Kayit);
     // Inside one transaction of Kayitlar[Bas, Son): which of their current-account movements'
-    // re-run marks are stored already, read in one statement, so that each movement is not
-    // looked up by itself; PartiBitti forgets them.
+    // re-run marks are stored already and the cards their codes name, each read in one
+    // statement, so that each movement is not looked up by itself; and the keys of their
+    // movements (with their cash rows) taken in one step. PartiBitti forgets them.
     void PartiBasla(const std::vector<AktarimKaydi>& Kayitlar, size_t Bas, size_t Son);
+    // The same for a batch of another writer: its current-account movements written through
+    // CariharAktarYaz, and the keys of the movements its other rows make (an invoice's account
+    // and stock movements, bank movements) taken in one step with them.
+    struct PartiIcerigi {
+        std::vector<const CariHareket*> CariHareketler;
+        int DigerCariHareketler = 0;
+        int StokHareketleri = 0;
+        int BankaHareketleri = 0;
+        // Cards without a key of their own, which take theirs from the counter: their keys
+        // come in one step only when no card of the batch brings its source's key.
+        int CariKartlar = 0;
+        int StokKartlar = 0;
+    };
+    void PartiBasla(const PartiIcerigi& Icerik);
     void PartiBitti();
 
     // A card without a key (the DOS sources): not written when another card has its code,
@@ -108,4 +124,5 @@ private:
     std::unique_ptr<ormo::db::Query> taksitEkle_;
     bool isaretlerOkundu_ = false;
     QSet<QString> kayitliIsaretler_;
+    QHash<QString, int> kartAnahtarlari_; // Carikod -> Crsirano of the batch's movements
 };

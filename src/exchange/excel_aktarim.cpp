@@ -151,11 +151,17 @@ ExcelAktarimi::ExcelAktarimi(ormo::db::Connection& Baglanti, ormo::sheet::Workbo
 ExcelAktarimi::~ExcelAktarimi() = default;
 
 bool ExcelAktarimi::var(ormo::db::Query& Sorgu, const QVariant& Deger) {
+    // The types, boxes, banks and rates a sheet names are few: each is asked once a check.
+    const QString anahtar = Sorgu.sql() + u'\n' + Deger.toString();
+    if (const auto it = bilinenler_.constFind(anahtar); it != bilinenler_.cend())
+        return *it;
     Sorgu.close();
     Sorgu.bind(QStringLiteral("Deger"), Deger);
     Sorgu.open();
     const bool bulundu = !Sorgu.eof();
     Sorgu.close();
+    if (bilinenler_.size() < kEnCokOnbellek)
+        bilinenler_.insert(anahtar, bulundu);
     return bulundu;
 }
 
@@ -289,6 +295,7 @@ void ExcelAktarimi::satiriDenetle(const Satir& s, std::vector<QString>& Hatalar)
 }
 
 ExcelDenetimi ExcelAktarimi::Denetle() {
+    bilinenler_.clear();
     ExcelDenetimi d;
     std::optional<int> dosyaTipi;
     bool seriVar = false;
@@ -357,21 +364,17 @@ QString ExcelAktarimi::isaret(int SatirNo) const {
 }
 
 bool ExcelAktarimi::birimYaz(Birim& b) {
-    const auto isaretli = [this](const char* Sql, const QString& Isaret) {
-        return baglanti_.scalar(QString::fromLatin1(Sql), {{QStringLiteral("K"), Isaret}})
-            .isValid();
-    };
     if (auto* h = std::get_if<CariHareket>(&b.Kayit)) {
         yazici_->CariharAktarYaz(*h);
         return true; // a movement marked already is of this import too
     }
     if (auto* h = std::get_if<BankaHareket>(&b.Kayit)) {
-        if (!isaretli("SELECT Sirano FROM Bankahar WHERE Keyvalue = :K", h->Keyvalue))
+        if (!yazilanIsaretler_.contains(h->Keyvalue))
             banka_->BankaHareketKaydet(*h);
         return true;
     }
     if (auto* f = std::get_if<ExcelFaturasi>(&b.Kayit)) {
-        if (isaretli("SELECT Sirano FROM Fatura WHERE Keyvalue = :K", f->Baslik.Keyvalue))
+        if (yazilanIsaretler_.contains(f->Baslik.Keyvalue))
             return true;
         // The number drawn inside the save: the next of the type, the one after it when another
         // user saves it meanwhile.
@@ -385,8 +388,60 @@ bool ExcelAktarimi::birimYaz(Birim& b) {
     return yazici_->StokkartAktarYaz(std::get<StokKartBilgi>(b.Kayit));
 }
 
+void ExcelAktarimi::partiBasla(const std::vector<Birim>& Parti) {
+    AktarimYazici::PartiIcerigi icerik;
+    QStringList bankaIsaretleri, faturaIsaretleri;
+    bool kaynakCariAnahtari = false, kaynakStokAnahtari = false;
+    for (const Birim& b : Parti) {
+        if (const auto* h = std::get_if<CariHareket>(&b.Kayit)) {
+            icerik.CariHareketler.push_back(h);
+        } else if (const auto* bh = std::get_if<BankaHareket>(&b.Kayit)) {
+            ++icerik.BankaHareketleri;
+            bankaIsaretleri << bh->Keyvalue;
+        } else if (const auto* f = std::get_if<ExcelFaturasi>(&b.Kayit)) {
+            if (f->Baslik.Crtur != 0)
+                ++icerik.DigerCariHareketler;
+            if (f->Baslik.Sttur != 0)
+                icerik.StokHareketleri += static_cast<int>(f->Kayit.Satirlar.size());
+            faturaIsaretleri << f->Baslik.Keyvalue;
+        } else if (const auto* k = std::get_if<CariKart>(&b.Kayit)) {
+            (k->Crsirano == 0 ? ++icerik.CariKartlar : kaynakCariAnahtari = true);
+        } else if (const auto* sk = std::get_if<StokKartBilgi>(&b.Kayit)) {
+            (sk->Stsirano == 0 ? ++icerik.StokKartlar : kaynakStokAnahtari = true);
+        }
+    }
+    if (kaynakCariAnahtari)
+        icerik.CariKartlar = 0;
+    if (kaynakStokAnahtari)
+        icerik.StokKartlar = 0;
+    yazici_->PartiBasla(icerik);
+    // Which of the batch's bank movements and invoices an earlier run wrote, one read each.
+    yazilanIsaretler_.clear();
+    const auto oku = [this](const QString& Tablo, const QStringList& Isaretler) {
+        if (Isaretler.isEmpty())
+            return;
+        QStringList yerler;
+        ormo::db::Query q(baglanti_);
+        for (int i = 0; i < Isaretler.size(); ++i)
+            yerler << QStringLiteral(":k%1").arg(i);
+        q.setSql(QStringLiteral("SELECT Keyvalue FROM ") + Tablo +
+                 QStringLiteral(" WHERE Keyvalue IN (") + yerler.join(QStringLiteral(", ")) + u')');
+        for (int i = 0; i < Isaretler.size(); ++i)
+            q.bind(QStringLiteral("k%1").arg(i), Isaretler[i]);
+        for (q.open(); !q.eof(); q.next())
+            yazilanIsaretler_.insert(q.asText(QStringLiteral("Keyvalue")).trimmed());
+    };
+    oku(QStringLiteral("Bankahar"), bankaIsaretleri);
+    oku(QStringLiteral("Fatura"), faturaIsaretleri);
+}
+
 void ExcelAktarimi::partiYaz(std::vector<Birim>& Parti, bool Son, ExcelSayilari& Sayilar) {
     const ExcelSayilari yazilan = ormo::db::inSave(baglanti_, [&] {
+        struct PartiSonu {
+            AktarimYazici& Y;
+            ~PartiSonu() { Y.PartiBitti(); }
+        } son{*yazici_};
+        partiBasla(Parti);
         ExcelSayilari n;
         for (const Birim& kaynak : Parti) {
             Birim b = kaynak; // each attempt starts from the rows as read

@@ -4,6 +4,7 @@
 #include "exchange/aktarim_yazici.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <functional>
@@ -86,6 +87,8 @@ private:
     bool var(ormo::db::Query& Sorgu, const QVariant& Deger);
     QString isaret(int Satir) const;
     void partiYaz(std::vector<Birim>& Parti, bool Son, ExcelSayilari& Sayilar);
+    // Inside the batch's transaction: what the batch's rows need read or taken once for all.
+    void partiBasla(const std::vector<Birim>& Parti);
     bool birimYaz(Birim& b);
 
     ormo::db::Connection& baglanti_;
@@ -97,6 +100,8 @@ private:
     AktarimDamgasi damga_;
     QHash<QString, int> cariler_;
     QHash<QString, int> stoklar_;
+    QHash<QString, bool> bilinenler_; // what var() found, by statement and value, for one check
+    QSet<QString> yazilanIsaretler_;  // the batch's bank movements and invoices written before
     std::unique_ptr<ormo::db::Query> cariSorgu_, stokSorgu_, bankaSorgu_, kdvSorgu_, chartipSorgu_,
         fattipSorgu_, kasaSorgu_;
     std::unique_ptr<AktarimYazici> yazici_;

@@ -359,7 +359,7 @@ TEST_P(PostingService, AFailureBetweenTwoWritesLeavesTheDatabaseAsItWas) {
     } cases[] = {
         {"new: movement insert after the cash row", "Carihar", "INSERT", yeniTahsilat},
         {"new: card totals after the movement", "Carikart", "UPDATE", yeniTahsilat},
-        {"new: link back, the last write", "Kasahar", "UPDATE", yeniTahsilat},
+        {"new: the cash row, written pointing at the movement", "Kasahar", "INSERT", yeniTahsilat},
         {"edit: cash row rewrite, the first write", "Kasahar", "UPDATE", duzelt},
         {"edit: change log, the last write", "Duzhar", "INSERT", duzelt},
         {"delete: movement after its cash row", "Carihar", "DELETE", sil},

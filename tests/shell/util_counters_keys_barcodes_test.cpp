@@ -205,6 +205,49 @@ TEST_P(Counters, NewKeyIsTheHighestPlusOne) {
     EXPECT_FALSE(q_->isOpen());
 }
 
+// A batch takes its keys in one step inside its transaction: they serve that transaction's asks
+// in order, an ask for more than are left goes to the counter, and none outlives the
+// transaction: one rolled back gives its keys again, none taken outside one is kept.
+TEST_P(Counters, AKeyBlockServesOnlyTheTransactionThatTookIt) {
+    create(table(QStringLiteral("Kasahar")).integer(QStringLiteral("Sirano")));
+    create(table(QStringLiteral("Stokhar")).integer(QStringLiteral("Stharkod")));
+    const auto kasa = [this] {
+        return YeniSiraNo(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar"));
+    };
+    const auto stok = [this] {
+        return YeniSiraNo(*q_, QStringLiteral("Stharkod"), QStringLiteral("Stokhar"));
+    };
+    {
+        Transaction save(*c_);
+        YeniSiraNolariAyir(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar"), 3);
+        EXPECT_EQ(kasa(), 1);
+        EXPECT_EQ(kasa(), 2);
+        EXPECT_EQ(YeniSiraNolar(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar"), 2), 4);
+        EXPECT_EQ(kasa(), 3);
+        EXPECT_EQ(kasa(), 6);
+        EXPECT_EQ(stok(), 1); // another column counts apart
+        save.commit();
+    }
+    EXPECT_EQ(kasa(), 7);
+    {
+        Transaction save(*c_);
+        YeniSiraNolariAyir(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar"), 5);
+        EXPECT_EQ(kasa(), 8);
+    }
+    {
+        Transaction save(*c_);
+        EXPECT_EQ(kasa(), 8);
+        save.commit();
+    }
+    YeniSiraNolariAyir(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar"), 5);
+    EXPECT_EQ(kasa(), 9);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Sonno FROM Anahtarsayac WHERE Anahtar = "
+                                        "'Kasahar.Sirano'"))
+                  .toInt(),
+              9);
+    EXPECT_EQ(c_->transactionDepth(), 0);
+}
+
 // The key of a deleted record is not given to the next one, so its change-log rows never name
 // a new record; each table and column counts apart.
 TEST_P(Counters, AKeyOnceGivenIsNeverGivenAgain) {

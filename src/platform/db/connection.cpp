@@ -292,7 +292,29 @@ void Connection::beginTransaction() {
     exec(dialect_.isSqlite() ? QStringLiteral("BEGIN IMMEDIATE")
                              : QStringLiteral("START TRANSACTION"));
     inEngineTransaction_ = true;
+    ++transactions_;
     depth_ = 1;
+}
+
+void Connection::keepKeyBlock(const QString& column, KeyBlock block) {
+    if (!inEngineTransaction_)
+        return; // taken in a transaction of its own, which has ended
+    if (keyBlocksOf_ != transactions_) {
+        keyBlocks_.clear();
+        keyBlocksOf_ = transactions_;
+    }
+    keyBlocks_.insert(column, block);
+}
+
+std::optional<qint64> Connection::keysFromBlock(const QString& column, int count) {
+    if (!inEngineTransaction_ || keyBlocksOf_ != transactions_)
+        return std::nullopt;
+    const auto it = keyBlocks_.find(column);
+    if (it == keyBlocks_.end() || it->last - it->next + 1 < count)
+        return std::nullopt;
+    const qint64 first = it->next;
+    it->next += count;
+    return first;
 }
 
 void Connection::commitTransaction() {

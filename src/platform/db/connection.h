@@ -2,11 +2,13 @@
 
 #include "platform/db/dialect.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSqlError;
 class QSqlQuery;
@@ -124,6 +126,20 @@ public:
     // Whether the engine holds a transaction of this connection, also while it ends one: a
     // statement then may not be repeated on a connection opened again.
     bool inEngineTransaction() const { return inEngineTransaction_; }
+    // Which engine transaction is open: a number of its own for each, 0 outside one. What a
+    // writer read once inside a transaction is known to hold for it alone.
+    quint64 engineTransaction() const { return inEngineTransaction_ ? transactions_ : 0; }
+    // Keys of one column ("Table.Column") that a batch took ahead in one step: the next to hand
+    // out and the last of the block. They belong to the engine transaction that took them and
+    // are gone with it, committed or not, so a save run again takes its keys again.
+    struct KeyBlock {
+        qint64 next = 0;
+        qint64 last = -1;
+    };
+    void keepKeyBlock(const QString& column, KeyBlock block);
+    // The first of the next `count` keys of the column's block of this transaction; nothing
+    // when it has fewer left.
+    std::optional<qint64> keysFromBlock(const QString& column, int count);
 
 private:
     void configure();
@@ -145,6 +161,9 @@ private:
     int depth_ = 0;
     bool rollbackOnly_ = false;
     bool inEngineTransaction_ = false;
+    quint64 transactions_ = 0; // engine transactions begun: the one a key block belongs to
+    quint64 keyBlocksOf_ = 0;
+    QHash<QString, KeyBlock> keyBlocks_;
     bool dropped_ = false;  // the server dropped it and it could not be opened again yet
     qint64 deadlineMs_ = 0; // SQLite: when the running statement must stop, 0 never
 };

@@ -64,13 +64,8 @@ QString storedOrderKey(const QString& table) {
     return it.value();
 }
 
-} // namespace
-
-int YeniSiraNo(Query& Sorgu, const QString& Alan, const QString& Tablo) {
-    return YeniSiraNolar(Sorgu, Alan, Tablo, 1);
-}
-
-int YeniSiraNolar(Query& Sorgu, const QString& Alan, const QString& Tablo, int Adet) {
+// Adet keys by one raise of the counter row.
+int sayactanAl(Query& Sorgu, const QString& Alan, const QString& Tablo, int Adet) {
     Connection& c = Sorgu.connection();
     const Dialect& d = c.dialect();
     const QString anahtar = Tablo + u'.' + Alan;
@@ -112,6 +107,27 @@ int YeniSiraNolar(Query& Sorgu, const QString& Alan, const QString& Tablo, int A
         }
         return static_cast<int>(no - Adet + 1);
     });
+}
+
+} // namespace
+
+int YeniSiraNo(Query& Sorgu, const QString& Alan, const QString& Tablo) {
+    return YeniSiraNolar(Sorgu, Alan, Tablo, 1);
+}
+
+int YeniSiraNolar(Query& Sorgu, const QString& Alan, const QString& Tablo, int Adet) {
+    if (const std::optional<qint64> ayrilan =
+            Sorgu.connection().keysFromBlock(Tablo + u'.' + Alan, Adet))
+        return static_cast<int>(*ayrilan);
+    return sayactanAl(Sorgu, Alan, Tablo, Adet);
+}
+
+void YeniSiraNolariAyir(Query& Sorgu, const QString& Alan, const QString& Tablo, int Adet) {
+    Connection& c = Sorgu.connection();
+    if (Adet < 1 || c.transactionDepth() == 0)
+        return;
+    const qint64 ilk = sayactanAl(Sorgu, Alan, Tablo, Adet);
+    c.keepKeyBlock(Tablo + u'.' + Alan, {ilk, ilk + Adet - 1});
 }
 
 int MsiranumNoAl(Query& Sorgu, const QString& Alan, const QString& Tablo) {

@@ -17,6 +17,13 @@ class Query;
 int YeniSiraNo(ormo::db::Query& Sorgu, const QString& Alan, const QString& Tablo);
 // Adet (one or more) such keys at once, the first returned: the rest follow it one by one.
 int YeniSiraNolar(ormo::db::Query& Sorgu, const QString& Alan, const QString& Tablo, int Adet);
+// For a batch inside the caller's transaction: Adet keys of the column taken now in one step,
+// which the next Adet asks of YeniSiraNo in this transaction are given without a statement.
+// They are this transaction's alone (the counter stays locked until it ends) and are gone with
+// it: a save run again takes them again, and keys the batch left unused are never given.
+// Only for columns whose keys come from the counter alone, never from a source's own keys.
+void YeniSiraNolariAyir(ormo::db::Query& Sorgu, const QString& Alan, const QString& Tablo,
+                        int Adet);
 
 // The next number of counter Alan of Msiranum (Tablo is "Msiranum"): add one and read it back
 // under the row's lock. Another user's lock is waited out as any save's (platform/db/
