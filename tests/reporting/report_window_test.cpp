@@ -197,27 +197,34 @@ protected:
         return q;
     }
     QString gridTitle() const override { return QStringLiteral("Uzun"); }
+
+public:
+    // What an export of the window's own select writes.
+    ormo::report::DataSet disaAktarilan() { return rowsOf(buildQuery()); }
 };
 
-TEST_P(ReportWindowTest, AKeyedResultIsReadAsTheGridShowsItAndPrintedWhole) {
-    constexpr int kSatir = 5000;
+// The rows of TRUzun: K0000, K0001, ... with amounts of 1.5 apart.
+void uzunTablo(int satir) {
     ormo::db::TableDef t;
     t.name = QStringLiteral("Uzun");
     t.counter(QStringLiteral("Sirano"))
         .text(QStringLiteral("Kod"), 10)
         .real(QStringLiteral("Tutar"));
     ormo::db::createTable(Dm->DBK_Ormodb, t);
-    {
-        ormo::db::Transaction islem(Dm->DBK_Ormodb);
-        ormo::db::Query ekle(Dm->DBK_Ormodb,
-                             QStringLiteral("INSERT INTO Uzun (Kod, Tutar) VALUES (:K, :T)"));
-        for (int i = 0; i < kSatir; ++i) {
-            ekle.bind(QStringLiteral("K"), QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')))
-                .bind(QStringLiteral("T"), i * 1.5);
-            ekle.execSql();
-        }
-        islem.commit();
+    ormo::db::Transaction islem(Dm->DBK_Ormodb);
+    ormo::db::Query ekle(Dm->DBK_Ormodb,
+                         QStringLiteral("INSERT INTO Uzun (Kod, Tutar) VALUES (:K, :T)"));
+    for (int i = 0; i < satir; ++i) {
+        ekle.bind(QStringLiteral("K"), QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')))
+            .bind(QStringLiteral("T"), i * 1.5);
+        ekle.execSql();
     }
+    islem.commit();
+}
+
+TEST_P(ReportWindowTest, AKeyedResultIsReadAsTheGridShowsItAndPrintedWhole) {
+    constexpr int kSatir = 5000;
+    uzunTablo(kSatir);
     auto* w = new TRUzun;
     w->show();
     w->BSonraClick();
@@ -235,6 +242,22 @@ TEST_P(ReportWindowTest, AKeyedResultIsReadAsTheGridShowsItAndPrintedWhole) {
     // Printing and "Aktar" take every row, in the grid's order.
     ASSERT_EQ(w->result().rowCount(), kSatir);
     EXPECT_EQ(w->result().value(1, QStringLiteral("Kod")).toString(), QStringLiteral("K4998"));
+    w->close();
+}
+
+TEST_P(ReportWindowTest, AnExportOfTheWindowsOwnSelectTakesEveryRowInTheOrder) {
+    // Read a slice at a time: every row once, in the order, the last slice cut short.
+    constexpr int kSatir = 1234;
+    uzunTablo(kSatir);
+    auto* w = new TRUzun;
+    w->show();
+    const ormo::report::DataSet satirlar = w->disaAktarilan();
+    ASSERT_EQ(satirlar.rowCount(), kSatir);
+    for (int i = 0; i < kSatir; ++i)
+        ASSERT_EQ(satirlar.value(i, QStringLiteral("Kod")).toString(),
+                  QStringLiteral("K%1").arg(kSatir - 1 - i, 4, 10, QLatin1Char('0')))
+            << i;
+    EXPECT_DOUBLE_EQ(satirlar.value(kSatir - 1, QStringLiteral("Tutar")).toDouble(), 0);
     w->close();
 }
 

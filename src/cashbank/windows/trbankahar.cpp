@@ -243,15 +243,14 @@ void TRBankahar::BaktarClick() {
     d.EDosyaadi->setText(QStringLiteral("RBankahar"));
     if (d.exec() != 1)
         return;
-    // The movements of the listed accounts in the chosen order, without the transfers received.
-    QVariantMap p;
-    const QStringList k = kosullar(p, QString());
-    ormo::db::Query q(Dm->DBK_Ormodb, kSutunlar + kaynak("Hesap") + nerede(k) + u' ' +
-                                          hareketSirasi(chosenOrder()));
-    for (auto it = p.begin(); it != p.end(); ++it)
-        q.bind(it.key(), it.value());
-    q.open();
-    SorguyuDisaAktar(d, ormo::report::DataSet::fromQuery(q, dateColumns_));
+    // The movements of the listed accounts in the chosen order, without the transfers received,
+    // read a slice at a time as they are written.
+    QueryParts q;
+    const QStringList k = kosullar(q.parameters, QString());
+    q.select = kSutunlar + kaynak("Hesap") + nerede(k);
+    q.orderBy = hareketSirasi(chosenOrder());
+    q.key = QStringLiteral("Sirano");
+    SorguyuDisaAktar(d, rowsOf(q));
 }
 
 TRBanka::TRBanka(QWidget* parent)

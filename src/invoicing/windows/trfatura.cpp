@@ -129,15 +129,22 @@ void TRFatura::kosullar(QStringList& k, QVariantMap& p) const {
         k << QStringLiteral("(Fatura.Kapanmis IS NULL OR Fatura.Kapanmis = '')");
 }
 
+ormo::reporting::ReportWindow::QueryParts TRFatura::faturaListesi() const {
+    QueryParts q{.select = kFaturaListeSecimi,
+                 .from = kFaturaListeKaynagi,
+                 .conditions = {},
+                 .parameters = {},
+                 .orderBy = {},
+                 .key = QStringLiteral("Sirano")};
+    kosullar(q.conditions, q.parameters);
+    return q;
+}
+
 ormo::reporting::ReportWindow::QueryParts TRFatura::buildQuery() {
+    if (!analiz())
+        return faturaListesi();
     QueryParts q;
     kosullar(q.conditions, q.parameters);
-    if (!analiz()) {
-        q.select = kFaturaListeSecimi;
-        q.from = kFaturaListeKaynagi;
-        q.key = QStringLiteral("Sirano");
-        return q;
-    }
     // Per salesperson or per entering user and type. The types without invoices, joined from
     // the type table, would gather in one row without type or person: left out, as a filter
     // on the invoices' columns leaves them out.
@@ -240,10 +247,6 @@ void TRFatura::BaktarClick() {
     d.EDosyaadi->setText(exportName());
     if (d.exec() != 1)
         return;
-    QStringList k;
-    QVariantMap p;
-    kosullar(k, p);
-    ormo::db::Query q(Dm->DBK_Ormodb);
-    KosullaAc(q, kFaturaListeSecimi + u' ' + kFaturaListeKaynagi, k, p, chosenOrder());
-    SorguyuDisaAktar(d, ormo::report::DataSet::fromQuery(q, dateColumns_));
+    // The invoice list in the chosen order, read a slice at a time as it is written.
+    SorguyuDisaAktar(d, rowsOf(faturaListesi()));
 }

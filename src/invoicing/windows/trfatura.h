@@ -41,4 +41,6 @@ protected:
 private:
     bool analiz() const;
     void kosullar(QStringList& Kosul, QVariantMap& Parametre) const;
+    // The invoice list under the filters: the list report's rows, and what "Aktar" writes.
+    QueryParts faturaListesi() const;
 };

@@ -202,6 +202,10 @@ protected:
     void listInto(QTableView& view, const QueryParts& parts);
     // Every row the grid listInto() filled shows, in its order, as printing reads them.
     ormo::report::DataSet rowsOf(const QTableView& view) const;
+    // The rows of a select of the window's own, as an export writes them (named by their
+    // fields): read a slice at a time as they are reached when parts.key makes the order total,
+    // else whole. The order is parts.orderBy or the chosen one.
+    ormo::report::DataSet rowsOf(const QueryParts& parts) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -63,16 +63,26 @@ void bindValues(const QVariantMap& values, ormo::db::Query& query) {
         query.bind(it.key(), it.value());
 }
 
+std::unique_ptr<ormo::db::ListQuery> slicedList(ormo::db::Connection& connection,
+                                                const QString& select, const QString& order,
+                                                const QString& key, const QVariantMap& values) {
+    static const QLatin1StringView orderWords("ORDER BY ");
+    if (key.isEmpty() || !order.startsWith(orderWords, Qt::CaseInsensitive))
+        return nullptr;
+    auto list = std::make_unique<ormo::db::ListQuery>(
+        connection, select, order.mid(orderWords.size()).trimmed(), key,
+        [values](ormo::db::Query& q) { bindValues(values, q); });
+    if (!list->canSlice())
+        return nullptr;
+    return list;
+}
+
 bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, const QString& select,
                   const QString& order, const QString& key, const QVariantMap& values,
                   const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields) {
-    static const QLatin1StringView orderWords("ORDER BY ");
-    if (key.isEmpty() || !order.startsWith(orderWords, Qt::CaseInsensitive))
-        return false;
-    auto source = std::make_unique<ormo::db::ListQuery>(
-        connection, select, order.mid(orderWords.size()).trimmed(), key,
-        [values](ormo::db::Query& q) { bindValues(values, q); });
-    if (!source->canSlice())
+    std::unique_ptr<ormo::db::ListQuery> source =
+        slicedList(connection, select, order, key, values);
+    if (!source)
         return false;
     {
         // The names and kinds of the fields from a row: the grid counts and orders the rows

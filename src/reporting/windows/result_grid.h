@@ -5,6 +5,7 @@
 
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QStandardItemModel;
@@ -42,6 +43,13 @@ private:
 
 // Binds every value by its name.
 void bindValues(const QVariantMap& values, ormo::db::Query& query);
+
+// The select in the order ("ORDER BY ..."), read in slices, the key making the order total and
+// the values bound by name; none without a key or when the select must be read whole (it
+// groups or merges rows).
+std::unique_ptr<ormo::db::ListQuery> slicedList(ormo::db::Connection& connection,
+                                                const QString& select, const QString& order,
+                                                const QString& key, const QVariantMap& values);
 
 // Opens the model over the select in the order ("ORDER BY ..."), read as the view shows it,
 // the key making the order total and the values bound by name; `fields` names the fields from
