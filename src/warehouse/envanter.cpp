@@ -37,15 +37,18 @@ void envanterSonuclariniYaz(ormo::db::Connection& c) {
 }
 
 // Each card (of group StokGrubu when above 0) with its quantity on hand up to the date, as a
-// select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut.
-QString mevcutSecimi(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih, QVariantMap& d) {
+// select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut. Tekrar: the caller reads Mevcut more
+// than once, so it comes from one grouped pass on every engine (a sum per card would be run
+// again for each reading).
+QString mevcutSecimi(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih, QVariantMap& d,
+                     bool Tekrar = false) {
     const QString miktar =
         QStringLiteral("SUM(CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE 0 - h.Stasilmik END)");
     const QString hareketler =
         QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") + tarihKosulu(Tarih, d);
     // Each card's sum through the movements' index, or one grouped pass where the engine runs
     // that faster.
-    const bool tekGecis = c.dialect().groupedPassBeatsCorrelatedSums();
+    const bool tekGecis = Tekrar || c.dialect().groupedPassBeatsCorrelatedSums();
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
     QString sql = QStringLiteral("SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40) AS "
                                  "Stokadi, SUBSTR(k.Barkod, 1, 20) AS Barkod, COALESCE(");
@@ -161,7 +164,7 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
         QStringLiteral("COALESCE(l.") +
         (Suzgec.KdvDurumu == 1 ? QStringLiteral("Stnetfiy") : QStringLiteral("Stfiyat")) +
         QStringLiteral(", 0)");
-    const QString m = mevcutSecimi(c, Suzgec.StokGrubu, Suzgec.Tarih, d);
+    const QString m = mevcutSecimi(c, Suzgec.StokGrubu, Suzgec.Tarih, d, true);
     c.exec(c.dialect().withRoomToSort(
                QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
                QStringLiteral("SELECT m.Stsirano, m.Stokkod, m.Stokadi, m.Barkod, m.Mevcut, "
