@@ -52,6 +52,17 @@ protected:
                    {QStringLiteral("D"), Tarih},
                    {QStringLiteral("C"), Cari}});
     }
+    // A: 10 bought at 100 and 4 sold at 150 in the period. B: sold, never bought, a count
+    // surplus priced 80 before. C: 2 carried in at 90, 1 bought at 10, 1 sold at 0.
+    void ucKart() {
+        hareket(1, 1, 13, 10, 100, QDate(2026, 3, 2));
+        hareket(1, 2, 14, 4, 150, QDate(2026, 3, 3), 1);
+        hareket(2, 1, 18, 5, 80, QDate(2026, 2, 1));
+        hareket(2, 2, 14, 1, 100, QDate(2026, 3, 4), 2);
+        hareket(3, 1, 13, 2, 90, QDate(2026, 1, 5));
+        hareket(3, 1, 13, 1, 10, QDate(2026, 3, 4));
+        hareket(3, 2, 14, 1, 0, QDate(2026, 3, 5), 2);
+    }
     // The named columns of every row, by code, numbers to 4 significant decimals.
     QStringList satirlar(const char* sutunlar) {
         QStringList s;
@@ -77,15 +88,7 @@ protected:
 };
 
 TEST_P(KarlilikTest, AveragesLastPricesAndBothMargins) {
-    // A: 10 bought at 100 and 4 sold at 150 in the period. B: sold, never bought, a count
-    // surplus priced 80 before. C: 2 carried in at 90, 1 bought at 10, 1 sold at 0.
-    hareket(1, 1, 13, 10, 100, QDate(2026, 3, 2));
-    hareket(1, 2, 14, 4, 150, QDate(2026, 3, 3), 1);
-    hareket(2, 1, 18, 5, 80, QDate(2026, 2, 1));
-    hareket(2, 2, 14, 1, 100, QDate(2026, 3, 4), 2);
-    hareket(3, 1, 13, 2, 90, QDate(2026, 1, 5));
-    hareket(3, 1, 13, 1, 10, QDate(2026, 3, 4));
-    hareket(3, 2, 14, 1, 0, QDate(2026, 3, 5), 2);
+    ucKart();
     KarlilikSuzgeci f = suzgec();
     f.Karlilik = 0;
     KarlilikHesapla(db(), f);
@@ -157,20 +160,13 @@ TEST_P(KarlilikTest, FiltersReturnsRangesAndBlankDates) {
 }
 
 TEST_P(KarlilikTest, EachDurumChoiceLeavesOutItsCards) {
-    // A sold above every cost, B sold and never bought (a count surplus before), C sold at 0;
-    // D dearer before the period than in it and sold between the two, E sold below cost, F
-    // bought and not sold.
+    // A sold above every cost, B sold and never bought, C sold at 0; D dearer before the period
+    // than in it and sold between the two, E sold below cost, F bought and not sold.
     for (const auto& [k, kod] : {std::pair{4, "D"}, {5, "E"}, {6, "F"}})
         db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
                                  "Stokgrup) VALUES (:S, :K, :K, '', 0)"),
                   {{QStringLiteral("S"), k}, {QStringLiteral("K"), QString::fromLatin1(kod)}});
-    hareket(1, 1, 13, 10, 100, QDate(2026, 3, 2));
-    hareket(1, 2, 14, 4, 150, QDate(2026, 3, 3), 1);
-    hareket(2, 1, 18, 5, 80, QDate(2026, 2, 1));
-    hareket(2, 2, 14, 1, 100, QDate(2026, 3, 4), 2);
-    hareket(3, 1, 13, 2, 90, QDate(2026, 1, 5));
-    hareket(3, 1, 13, 1, 10, QDate(2026, 3, 4));
-    hareket(3, 2, 14, 1, 0, QDate(2026, 3, 5), 2);
+    ucKart();
     hareket(4, 1, 13, 2, 80, QDate(2026, 1, 5));
     hareket(4, 1, 13, 2, 30, QDate(2026, 3, 2));
     hareket(4, 2, 14, 1, 40, QDate(2026, 3, 3), 1);
