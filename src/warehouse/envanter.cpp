@@ -19,21 +19,56 @@ QString tarihKosulu(const QDate& Tarih, QVariantMap& d) {
     return QStringLiteral(" AND h.Sttarih <= :Tarih");
 }
 
+// The quantity, unit value and value of each card from its layers taken, in one pass over the
+// cards; a card without layers keeps its zeros.
 void envanterSonuclariniYaz(ormo::db::Connection& c) {
-    const QString s = tablo(c, "Envstoks");
+    const QString fiyat =
+        QStringLiteral("CASE WHEN s.Miktar <> 0 THEN s.Tutar / s.Miktar ELSE 0 END");
     c.exec(c.dialect().joinedUpdate(
-        s,
+        tablo(c, "Envstoks"),
         QStringLiteral("(SELECT ") + c.dialect().onePassGroupKey(QStringLiteral("Stsirano")) +
             QStringLiteral(" AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * Fiyat) AS Tutar "
                            "FROM ") +
             tablo(c, "Envfiyats") + QStringLiteral(" GROUP BY ") +
             c.dialect().onePassGroupKey(QStringLiteral("Stsirano")) + u')',
         QStringLiteral("s.Stsirano = t.Stsirano"),
-        {QStringLiteral("Bulunan = s.Miktar"), QStringLiteral("Deger = s.Tutar")}));
-    c.exec(QStringLiteral("UPDATE ") + s +
-           QStringLiteral(" SET Fiyat = CASE WHEN Bulunan <> 0 THEN Deger / Bulunan ELSE 0 END"));
-    c.exec(QStringLiteral("UPDATE ") + s + QStringLiteral(" SET Deger = Mevcut * Fiyat"));
+        {QStringLiteral("Bulunan = s.Miktar"), QStringLiteral("Fiyat = ") + fiyat,
+         QStringLiteral("Deger = t.Mevcut * ") + fiyat}));
 }
+
+// Each card (of group StokGrubu when above 0) with its quantity on hand up to the date, as a
+// select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut. Tekrar: the caller reads Mevcut more
+// than once, so it comes from one grouped pass on every engine (a sum per card would be run
+// again for each reading).
+QString mevcutSecimi(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih, QVariantMap& d,
+                     bool Tekrar = false) {
+    const QString miktar =
+        QStringLiteral("SUM(CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE 0 - h.Stasilmik END)");
+    const QString hareketler =
+        QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") + tarihKosulu(Tarih, d);
+    // Each card's sum through the movements' index, or one grouped pass where the engine runs
+    // that faster.
+    const bool tekGecis = Tekrar || c.dialect().groupedPassBeatsCorrelatedSums();
+    const QString grup = c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
+    QString sql = QStringLiteral("SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40) AS "
+                                 "Stokadi, SUBSTR(k.Barkod, 1, 20) AS Barkod, COALESCE(");
+    if (tekGecis)
+        sql += QStringLiteral("g.Mevcut, 0) AS Mevcut FROM Stokkart k LEFT JOIN (SELECT ") + grup +
+               QStringLiteral(" AS Stsirano, ") + miktar + QStringLiteral(" AS Mevcut") +
+               hareketler + QStringLiteral(" GROUP BY ") + grup +
+               QStringLiteral(") g ON g.Stsirano = k.Stsirano");
+    else
+        sql += QStringLiteral("(SELECT ") + miktar + hareketler +
+               QStringLiteral(" AND h.Stsirano = k.Stsirano), 0) AS Mevcut FROM Stokkart k");
+    if (StokGrubu > 0) {
+        sql += QStringLiteral(" WHERE k.Stokgrup = :Grup");
+        d.insert(QStringLiteral("Grup"), StokGrubu);
+    }
+    return sql;
+}
+
+const QString kEnvstoksSutunlari =
+    QStringLiteral(" (Stsirano, Stokkod, Stokadi, Barkod, Mevcut, Bulunan, Fiyat, Deger) ");
 
 } // namespace
 
@@ -45,31 +80,12 @@ void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const 
     const QString s = tablo(Baglanti, "Envstoks");
     Baglanti.exec(QStringLiteral("DELETE FROM ") + s);
     QVariantMap d;
-    const QString miktar =
-        QStringLiteral("SUM(CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE 0 - h.Stasilmik END)");
-    const QString hareketler =
-        QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") + tarihKosulu(Tarih, d);
-    // Each card's sum through the movements' index, or one grouped pass where the engine runs
-    // that faster.
-    const bool tekGecis = Baglanti.dialect().groupedPassBeatsCorrelatedSums();
-    const QString grup = Baglanti.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
-    QString sql = QStringLiteral("INSERT INTO ") + s +
-                  QStringLiteral(" (Stsirano, Stokkod, Stokadi, Barkod, Mevcut, Bulunan, Fiyat, "
-                                 "Deger) SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), "
-                                 "SUBSTR(k.Barkod, 1, 20), COALESCE(");
-    if (tekGecis)
-        sql += QStringLiteral("g.Mevcut, 0), 0, 0, 0 FROM Stokkart k LEFT JOIN (SELECT ") + grup +
-               QStringLiteral(" AS Stsirano, ") + miktar + QStringLiteral(" AS Mevcut") +
-               hareketler + QStringLiteral(" GROUP BY ") + grup +
-               QStringLiteral(") g ON g.Stsirano = k.Stsirano");
-    else
-        sql += QStringLiteral("(SELECT ") + miktar + hareketler +
-               QStringLiteral(" AND h.Stsirano = k.Stsirano), 0), 0, 0, 0 FROM Stokkart k");
-    if (StokGrubu > 0) {
-        sql += QStringLiteral(" WHERE k.Stokgrup = :Grup");
-        d.insert(QStringLiteral("Grup"), StokGrubu);
-    }
-    Baglanti.exec(sql, d);
+    const QString m = mevcutSecimi(Baglanti, StokGrubu, Tarih, d);
+    Baglanti.exec(QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
+                      QStringLiteral("SELECT Stsirano, Stokkod, Stokadi, Barkod, Mevcut, 0, 0, 0 "
+                                     "FROM (") +
+                      m + QStringLiteral(") m"),
+                  d);
 }
 
 void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem, int KdvDurumu, const QDate& Tarih,
@@ -78,7 +94,9 @@ void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem, int KdvDurumu,
     // Every card at once: its layers from the latest (FIFO, the stock on hand is what came last)
     // or the earliest (LIFO), each taken while the layers before it do not cover the stock, the
     // last for what is still needed. The entries are read once, in each card's (date, key)
-    // order, straight from the movements: no copy of them is written first.
+    // order, straight from the movements: no copy of them is written first. The running sum
+    // needs only what the movements' quantity index holds; the price is read from the movement
+    // itself for the layers taken alone.
     const QString s = tablo(c, "Envstoks");
     const QString f = tablo(c, "Envfiyats");
     const QString yon = Yontem == 0 ? QStringLiteral(" DESC") : QString();
@@ -89,21 +107,22 @@ void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem, int KdvDurumu,
         girisler += QStringLiteral(" AND h.Sttur <> 17 AND h.Sttur <> 18");
     c.exec(c.dialect().withRoomToSort(
                QStringLiteral("INSERT INTO ") + f +
-               QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT Stharkod, "
-                              "Stsirano, Tarih, CASE WHEN Oncesi + Miktar > Mevcut THEN Mevcut - "
-                              "Oncesi ELSE Miktar END, Fiyat FROM (SELECT h.Stharkod, h.Stsirano, "
-                              "h.Sttarih AS Tarih, h.Stasilmik AS Miktar, ") +
-               (KdvDurumu == 1 ? QStringLiteral("CASE WHEN COALESCE(h.StKdvor, 0) <> 0 THEN "
-                                                "h.Stfiyat * 100.0 / (100.0 + h.StKdvor) ELSE "
-                                                "h.Stfiyat END")
-                               : QStringLiteral("h.Stfiyat")) +
-               QStringLiteral(" AS Fiyat, s.Mevcut, COALESCE(SUM(h.Stasilmik) OVER (PARTITION BY "
-                              "h.Stsirano ORDER BY h.Sttarih") +
+               QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT k.Stharkod, "
+                              "k.Stsirano, k.Tarih, CASE WHEN k.Oncesi + k.Miktar > k.Mevcut "
+                              "THEN k.Mevcut - k.Oncesi ELSE k.Miktar END, ") +
+               (KdvDurumu == 1 ? QStringLiteral("CASE WHEN COALESCE(p.StKdvor, 0) <> 0 THEN "
+                                                "p.Stfiyat * 100.0 / (100.0 + p.StKdvor) ELSE "
+                                                "p.Stfiyat END")
+                               : QStringLiteral("p.Stfiyat")) +
+               QStringLiteral(" FROM (SELECT h.Stharkod, h.Stsirano, h.Sttarih AS Tarih, "
+                              "h.Stasilmik AS Miktar, s.Mevcut, COALESCE(SUM(h.Stasilmik) OVER "
+                              "(PARTITION BY h.Stsirano ORDER BY h.Sttarih") +
                yon + QStringLiteral(", h.Stharkod") + yon +
                QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi "
                               "FROM Stokhar h INNER JOIN ") +
                s + QStringLiteral(" s ON s.Stsirano = h.Stsirano") + girisler +
-               QStringLiteral(") k WHERE Oncesi < Mevcut")),
+               QStringLiteral(") k INNER JOIN Stokhar p ON p.Stharkod = k.Stharkod WHERE "
+                              "k.Oncesi < k.Mevcut")),
            d);
 }
 
@@ -130,10 +149,8 @@ EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, in
 void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec) {
     ormo::db::Connection& c = Baglanti;
     const QString s = tablo(c, "Envstoks");
-    const QString h = tablo(c, "Envsthar");
-    EnvanterMevcutHesapla(c, Suzgec.StokGrubu, Suzgec.Tarih);
-    c.exec(QStringLiteral("DELETE FROM ") + h);
-    c.exec(QStringLiteral("DELETE FROM ") + tablo(c, "Envfiyats"));
+    for (const char* t : {"Envstoks", "Envsthar", "Envfiyats"})
+        c.exec(QStringLiteral("DELETE FROM ") + tablo(c, t));
     const bool alis = Suzgec.Maliyet == 2;
     QVariantMap d{{QStringLiteral("Islem"), alis ? 1 : 2}};
     QString kosul = QStringLiteral("h.Stislem = :Islem");
@@ -141,22 +158,26 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
         kosul += alis ? QStringLiteral(" AND h.Sttur <> 15 AND h.Sttur <> 18")
                       : QStringLiteral(" AND h.Sttur <> 16 AND h.Sttur <> 17");
     kosul += tarihKosulu(Suzgec.Tarih, d);
-    // The movement entered last of each card: the highest key.
-    c.exec(
-        QStringLiteral("INSERT INTO ") + h +
-            QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT h.Stharkod, "
-                           "h.Stsirano, h.Sttarih, h.Stasilmik, ") +
-            (Suzgec.KdvDurumu == 1 ? QStringLiteral("h.Stnetfiy") : QStringLiteral("h.Stfiyat")) +
-            QStringLiteral(" FROM (SELECT MAX(h.Stharkod) AS Son FROM Stokhar h WHERE ") + kosul +
-            QStringLiteral(" GROUP BY ") +
-            c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano")) +
-            QStringLiteral(") g INNER JOIN Stokhar h ON h.Stharkod = g.Son"),
-        d);
-    c.exec(QStringLiteral("UPDATE ") + s + QStringLiteral(" SET Bulunan = Mevcut, Fiyat = 0"));
-    c.exec(c.dialect().joinedUpdate(s, h, QStringLiteral("s.Stsirano = t.Stsirano"),
-                                    {QStringLiteral("Fiyat = COALESCE(s.Fiyat, 0)")}));
-    c.exec(QStringLiteral("UPDATE ") + s + QStringLiteral(" SET Deger = Mevcut * Fiyat"));
-    c.exec(QStringLiteral("DELETE FROM ") + s + QStringLiteral(" WHERE Mevcut <= 0"));
+    // Each card with stock written once with its value: the price of the movement entered
+    // last (the highest key), 0 without one.
+    const QString fiyat =
+        QStringLiteral("COALESCE(l.") +
+        (Suzgec.KdvDurumu == 1 ? QStringLiteral("Stnetfiy") : QStringLiteral("Stfiyat")) +
+        QStringLiteral(", 0)");
+    const QString m = mevcutSecimi(c, Suzgec.StokGrubu, Suzgec.Tarih, d, true);
+    c.exec(c.dialect().withRoomToSort(
+               QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
+               QStringLiteral("SELECT m.Stsirano, m.Stokkod, m.Stokadi, m.Barkod, m.Mevcut, "
+                              "m.Mevcut, ") +
+               fiyat + QStringLiteral(", m.Mevcut * ") + fiyat + QStringLiteral(" FROM (") + m +
+               QStringLiteral(") m LEFT JOIN (SELECT ") +
+               c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano")) +
+               QStringLiteral(" AS Stsirano, MAX(h.Stharkod) AS Son FROM Stokhar h WHERE ") +
+               kosul + QStringLiteral(" GROUP BY ") +
+               c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano")) +
+               QStringLiteral(") g ON g.Stsirano = m.Stsirano LEFT JOIN Stokhar l ON l.Stharkod "
+                              "= g.Son WHERE m.Mevcut > 0")),
+           d);
 }
 
 EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec) {

@@ -8,9 +8,8 @@ class Connection;
 }
 
 // The inventory valuation on the seat's work tables: Envstoks one row per card valued (its
-// quantity on hand, the quantity of the layers taken, the unit value and the value), Envsthar the
-// last-price rows, Envfiyats the layers taken.
-// The company is only read.
+// quantity on hand, the quantity of the layers taken, the unit value and the value), Envfiyats
+// the layers taken; a run leaves Envsthar and Envtemp empty. The company is only read.
 
 // Every card (of group StokGrubu when above 0) into Envstoks with its quantity on hand up to and
 // including Tarih (no date: every movement), in the base unit: entries less exits, every type and

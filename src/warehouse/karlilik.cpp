@@ -21,6 +21,10 @@ QString fiyat(const KarlilikSuzgeci& f, const QString& tablo) {
     return tablo + (f.KdvDurumu == 1 ? QStringLiteral(".Stnetfiy") : QStringLiteral(".Stfiyat"));
 }
 
+// The whole report in one statement over the cards and one grouped pass over their movements:
+// each figure and its fallbacks computed as the rows are written, the " Durum " choice, the
+// ratios and their range applied before a row is written at all. Writing the rows once and
+// updating them step by step cost a pass over every row of the report for each step.
 class Hesap {
 public:
     Hesap(ormo::db::Connection& c, const KarlilikSuzgeci& f)
@@ -28,58 +32,31 @@ public:
 
     void run() {
         c_.exec(QStringLiteral("DELETE FROM ") + rap_);
-        kartlar();
-        hareketler();
-        duz("Ortdonalfiy = Sonalfiy WHERE Ortdonalfiy = 0");
-        c_.exec(QStringLiteral("DELETE FROM ") + rap_ +
-                QStringLiteral(" WHERE Alinan = 0 AND Satilan = 0"));
-        sonGirisFiyati();
-        duz("Sonalfiy = Ortdonalfiy WHERE Sonalfiy = 0");
-        duz("Ortalisfiy = Ortdonalfiy WHERE Ortalisfiy = 0");
-        durum();
-        oranlar();
-    }
-
-private:
-    void duz(const char* set) {
-        c_.exec(QStringLiteral("UPDATE ") + rap_ + QStringLiteral(" SET ") + QLatin1String(set));
-    }
-    // An update of the rows from a grouped select s of Stsirano and the named columns.
-    void guncelle(const QString& kaynak, const QStringList& atamalar, const QVariantMap& d,
-                  const QString& ek = {}) {
-        c_.exec(c_.dialect().withRoomToSort(c_.dialect().joinedUpdate(
-                    rap_, u'(' + kaynak + u')', QStringLiteral("s.Stsirano = t.Stsirano") + ek,
-                    atamalar)),
+        QVariantMap d = f_.KartParametreleri;
+        c_.exec(c_.dialect().withRoomToSort(QStringLiteral("INSERT INTO ") + rap_ +
+                                            QStringLiteral(" (") + kSutunlar +
+                                            QStringLiteral(") ") + satirlar(d)),
                 d);
     }
 
-    void kartlar() {
-        QString sql =
-            QStringLiteral("INSERT INTO ") + rap_ +
-            QStringLiteral(" (Stsirano, Stokkod, Stokadi, Fiyat1, Fiyat2, Fiyat3, Fiyat4, Fiyat5, "
-                           "Fiyat6, Devir, Alinan, Alinantut, Satilan, Satilantut, Sonmiktar, "
-                           "Ortalisfiy, Ortsatfiy, Sonalfiy, Sonsatfiy, Ortdonalfiy, "
-                           "Ortdonsatfiy, Donalmik, Donsatmik, Donkarlilik, Ortkarlilik, Donaltut, "
-                           "Donsattut) SELECT Stokkart.Stsirano, Stokkart.Stokkod, "
-                           "SUBSTR(Stokkart.Stokadi, 1, 40), Stokkart.Fiyat1, Stokkart.Fiyat2, "
-                           "Stokkart.Fiyat3, Stokkart.Fiyat4, Stokkart.Fiyat5, Stokkart.Fiyat6, 0, "
-                           "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM Stokkart");
-        if (!f_.KartKosullari.isEmpty())
-            sql += QStringLiteral(" WHERE (") + f_.KartKosullari.join(QStringLiteral(") AND (")) +
-                   u')';
-        c_.exec(sql, f_.KartParametreleri);
-    }
+private:
+    static inline const QString kSutunlar = QStringLiteral(
+        "Stsirano, Stokkod, Stokadi, Fiyat1, Fiyat2, Fiyat3, Fiyat4, Fiyat5, Fiyat6, Devir, "
+        "Devirfiyat, Devirtutar, Alinan, Alinantut, Satilan, Satilantut, Sonmiktar, Ortalisfiy, "
+        "Ortsatfiy, Sonalfiy, Sonaltar, Sonsatfiy, Sonsattar, Ortdonalfiy, Ortdonsatfiy, "
+        "Donalmik, Donaltut, Donsatmik, Donsattut, Donkarlilik, Ortkarlilik");
 
     // One grouped pass over the movements for every sum of a card: before the start (entries
     // less exits of every type, the last entry), the purchases and sales up to the end date
-    // (quantity, amount, the last one) and within the period; then the last movements' prices.
-    void hareketler() {
-        QVariantMap d;
+    // (quantity, amount, the last one) and within the period, the last entry of any type with
+    // a price; each card met by its sums, then the prices of those last movements.
+    QString gruplar(QVariantMap& d) const {
         const QString yok = QStringLiteral("1 = 0");
-        QString bitis = yok, donem = QStringLiteral("1 = 1");
+        QString bitis = yok, donem = QStringLiteral("1 = 1"), giris;
         if (f_.Tarbit.isValid()) {
             bitis = QStringLiteral("h.Sttarih <= :Bit");
             donem = bitis;
+            giris = QStringLiteral(" AND ") + bitis;
             d.insert(QStringLiteral("Bit"), f_.Tarbit);
         }
         QString devir = yok;
@@ -124,63 +101,63 @@ private:
         toplamlar << QStringLiteral("MAX(CASE WHEN ") + kumeler[0].kosul +
                          QStringLiteral(" THEN h.Stharkod END) AS AlSon")
                   << QStringLiteral("MAX(CASE WHEN ") + kumeler[1].kosul +
-                         QStringLiteral(" THEN h.Stharkod END) AS SatSon");
-        const QString lp = fiyat(f_, QStringLiteral("la")), sp = fiyat(f_, QStringLiteral("ls"));
+                         QStringLiteral(" THEN h.Stharkod END) AS SatSon")
+                  << QStringLiteral("MAX(CASE WHEN h.Stislem = 1 AND h.Stfiyat <> 0") + giris +
+                         QStringLiteral(" THEN h.Stharkod END) AS GirSon");
         const QString grup = c_.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
-        const QString kaynak =
-            QStringLiteral("SELECT g.*, ") + fiyat(f_, QStringLiteral("ld")) +
-            QStringLiteral(" AS Devirfiyat, COALESCE(") + lp +
-            QStringLiteral(", 0) AS Sonalfiy, la.Sttarih AS Sonaltar, COALESCE(") + sp +
-            QStringLiteral(", 0) AS Sonsatfiy, ls.Sttarih AS Sonsattar FROM (SELECT ") + grup +
-            QStringLiteral(" AS Stsirano, ") + toplamlar.join(QStringLiteral(", ")) +
-            QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY ") + grup +
-            QStringLiteral(
-                ") g LEFT JOIN Stokhar ld ON ld.Stharkod = g.DevSon LEFT JOIN Stokhar la "
-                "ON la.Stharkod = g.AlSon LEFT JOIN Stokhar ls ON ls.Stharkod = "
-                "g.SatSon");
+        return QStringLiteral("(SELECT ") + grup + QStringLiteral(" AS Stsirano, ") +
+               toplamlar.join(QStringLiteral(", ")) +
+               QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY ") + grup +
+               QStringLiteral(") g ON g.Stsirano = Stokkart.Stsirano LEFT JOIN Stokhar ld ON "
+                              "ld.Stharkod = g.DevSon LEFT JOIN Stokhar la ON la.Stharkod = "
+                              "g.AlSon LEFT JOIN Stokhar ls ON ls.Stharkod = g.SatSon LEFT JOIN "
+                              "Stokhar lg ON lg.Stharkod = g.GirSon");
+    }
+
+    // The cards with a purchase or a sale, their sums and the prices of their last movements.
+    QString kartlar(QVariantMap& d) const {
         const auto ortalama = [](const char* ad) -> QString {
             const QString a = QLatin1String(ad);
-            return QStringLiteral("CASE WHEN s.") + a + QStringLiteral("Mik <> 0 THEN s.") + a +
-                   QStringLiteral("Tut / s.") + a + QStringLiteral("Mik ELSE 0 END");
+            return QStringLiteral("CASE WHEN g.") + a + QStringLiteral("Mik <> 0 THEN g.") + a +
+                   QStringLiteral("Tut / g.") + a + QStringLiteral("Mik ELSE 0 END");
         };
-        guncelle(kaynak,
-                 {QStringLiteral("Devir = s.Devir"), QStringLiteral("Devirfiyat = s.Devirfiyat"),
-                  QStringLiteral("Alinan = s.AlMik"), QStringLiteral("Alinantut = s.AlTut"),
-                  QStringLiteral("Ortalisfiy = ") + ortalama("Al"),
-                  QStringLiteral("Sonalfiy = s.Sonalfiy"), QStringLiteral("Sonaltar = s.Sonaltar"),
-                  QStringLiteral("Satilan = s.SatMik"), QStringLiteral("Satilantut = s.SatTut"),
-                  QStringLiteral("Ortsatfiy = ") + ortalama("Sat"),
-                  QStringLiteral("Sonsatfiy = s.Sonsatfiy"),
-                  QStringLiteral("Sonsattar = s.Sonsattar"),
-                  QStringLiteral("Donsatmik = s.DsatMik"), QStringLiteral("Donsattut = s.DsatTut"),
-                  QStringLiteral("Ortdonsatfiy = ") + ortalama("Dsat"),
-                  QStringLiteral("Donalmik = s.DalMik"), QStringLiteral("Donaltut = s.DalTut"),
-                  QStringLiteral("Ortdonalfiy = ") + ortalama("Dal")},
-                 d);
-        duz("Devirtutar = Devir * Devirfiyat");
+        QString sql =
+            QStringLiteral("SELECT Stokkart.Stsirano, Stokkart.Stokkod, SUBSTR(Stokkart.Stokadi, "
+                           "1, 40) AS Stokadi, Stokkart.Fiyat1, Stokkart.Fiyat2, Stokkart.Fiyat3, "
+                           "Stokkart.Fiyat4, Stokkart.Fiyat5, Stokkart.Fiyat6, g.Devir, ") +
+            fiyat(f_, QStringLiteral("ld")) +
+            QStringLiteral(" AS Devirfiyat, g.AlMik AS Alinan, g.AlTut AS Alinantut, g.SatMik AS "
+                           "Satilan, g.SatTut AS Satilantut, g.DalMik AS Donalmik, g.DalTut AS "
+                           "Donaltut, g.DsatMik AS Donsatmik, g.DsatTut AS Donsattut, COALESCE(") +
+            fiyat(f_, QStringLiteral("la")) +
+            QStringLiteral(", 0) AS Sonal, la.Sttarih AS Sonaltar, COALESCE(") +
+            fiyat(f_, QStringLiteral("ls")) +
+            QStringLiteral(", 0) AS Sonsatfiy, ls.Sttarih AS Sonsattar, ") +
+            fiyat(f_, QStringLiteral("lg")) + QStringLiteral(" AS Girfiyat, ") + ortalama("Al") +
+            QStringLiteral(" AS AlOrt, ") + ortalama("Sat") + QStringLiteral(" AS Ortsatfiy, ") +
+            ortalama("Dsat") + QStringLiteral(" AS Ortdonsatfiy, ") + ortalama("Dal") +
+            QStringLiteral(" AS DalOrt FROM Stokkart INNER JOIN ") + gruplar(d) +
+            QStringLiteral(" WHERE (g.AlMik <> 0 OR g.SatMik <> 0)");
+        for (const QString& k : f_.KartKosullari)
+            sql += QStringLiteral(" AND (") + k + u')';
+        return sql;
     }
 
-    // Cards without a purchase price in the period: the last entry of any type with a price.
-    void sonGirisFiyati() {
-        QVariantMap d;
-        QString kosul = QStringLiteral("h.Stislem = 1 AND h.Stfiyat <> 0 AND h.Stsirano IN "
-                                       "(SELECT Stsirano FROM ") +
-                        rap_ + QStringLiteral(" WHERE Ortdonalfiy = 0)");
-        if (f_.Tarbit.isValid()) {
-            kosul += QStringLiteral(" AND h.Sttarih <= :Bit");
-            d.insert(QStringLiteral("Bit"), f_.Tarbit);
-        }
-        guncelle(QStringLiteral("SELECT g.Stsirano, ") + fiyat(f_, QStringLiteral("l")) +
-                     QStringLiteral(" AS Fiyat FROM (SELECT h.Stsirano, MAX(h.Stharkod) AS Son "
-                                    "FROM Stokhar h WHERE ") +
-                     kosul +
-                     QStringLiteral(" GROUP BY h.Stsirano) g INNER JOIN Stokhar l ON l.Stharkod "
-                                    "= g.Son"),
-                 {QStringLiteral("Ortdonalfiy = s.Fiyat")}, d,
-                 QStringLiteral(" AND t.Ortdonalfiy = 0 AND s.Fiyat IS NOT NULL"));
+    // The purchase price of the period, else the last purchase price, else the last entry of
+    // any type with a price; the last and average purchase prices fall back on it.
+    QString fiyatlar(QVariantMap& d) const {
+        return QStringLiteral("SELECT o.*, CASE WHEN Sonal = 0 THEN Ortdonalfiy ELSE Sonal END AS "
+                              "Sonalfiy, CASE WHEN AlOrt = 0 THEN Ortdonalfiy ELSE AlOrt END AS "
+                              "Ortalisfiy FROM (SELECT b.*, CASE WHEN DalOrt <> 0 THEN DalOrt "
+                              "WHEN Sonal <> 0 OR Girfiyat IS NULL THEN Sonal ELSE Girfiyat END "
+                              "AS Ortdonalfiy FROM (") +
+               kartlar(d) + QStringLiteral(") b) o");
     }
 
-    void durum() {
+    // The margins over the period and the whole history, of the purchase or the sale price,
+    // the rows the " Durum " choice leaves out dropped; a row whose condition cannot be
+    // decided stays, as a deletion by that condition would keep it.
+    QString oranlar(QVariantMap& d) const {
         static const char* const silinen[] = {
             nullptr,
             "(Ortsatfiy >= Ortalisfiy) OR (Satilan = 0)",
@@ -191,33 +168,41 @@ private:
             "Alinan = 0",
             "Satilan = 0",
         };
-        if (f_.Durum > 0 && f_.Durum < 8)
-            c_.exec(QStringLiteral("DELETE FROM ") + rap_ + QStringLiteral(" WHERE ") +
-                    QLatin1String(silinen[f_.Durum]));
-    }
-
-    void oranlar() {
         const bool alisa = f_.Karlilik == 0;
-        for (const auto& [oran, satis, alis] :
-             {std::tuple{"Donkarlilik", "Ortdonsatfiy", "Ortdonalfiy"},
-              std::tuple{"Ortkarlilik", "Ortsatfiy", "Ortalisfiy"}}) {
+        QString sql = QStringLiteral("SELECT f.*");
+        for (const auto& [oran, satis, alis] : {std::tuple{"Don", "Ortdonsatfiy", "Ortdonalfiy"},
+                                                std::tuple{"Ort", "Ortsatfiy", "Ortalisfiy"}}) {
             const QString s = QLatin1String(satis), a = QLatin1String(alis);
             const QString bolen = alisa ? a : s;
-            c_.exec(QStringLiteral("UPDATE ") + rap_ + QStringLiteral(" SET ") +
-                    QLatin1String(oran) + QStringLiteral(" = ((") + s + QStringLiteral(" - ") + a +
-                    QStringLiteral(") / ") + bolen + QStringLiteral(") * 100 WHERE ") + bolen +
-                    QStringLiteral(" <> 0"));
+            sql += QStringLiteral(", CASE WHEN ") + bolen + QStringLiteral(" <> 0 THEN ((") + s +
+                   QStringLiteral(" - ") + a + QStringLiteral(") / ") + bolen +
+                   QStringLiteral(") * 100 ELSE 0 END AS ") + QLatin1String(oran) +
+                   QStringLiteral("Oran");
         }
-        c_.exec(QStringLiteral("DELETE FROM ") + rap_ +
-                    QStringLiteral(" WHERE Ortkarlilik < :Ortmin OR Ortkarlilik > :Ortmax OR "
-                                   "Donkarlilik < :Donmin OR Donkarlilik > :Donmax"),
-                {{QStringLiteral("Ortmin"), f_.Ortmin},
-                 {QStringLiteral("Ortmax"), f_.Ortmax},
-                 {QStringLiteral("Donmin"), f_.Donmin},
-                 {QStringLiteral("Donmax"), f_.Donmax}});
-        // Sold at 0: shown as 0, once the range has been applied.
-        duz("Donkarlilik = 0 WHERE Donkarlilik = -100");
-        duz("Ortkarlilik = 0 WHERE Ortkarlilik = -100");
+        sql += QStringLiteral(" FROM (") + fiyatlar(d) + QStringLiteral(") f");
+        if (f_.Durum > 0 && f_.Durum < 8)
+            sql += QStringLiteral(" WHERE CASE WHEN ") + QLatin1String(silinen[f_.Durum]) +
+                   QStringLiteral(" THEN 0 ELSE 1 END = 1");
+        return sql;
+    }
+
+    // The rows within the ranges of both margins; a margin of -100 (sold at 0) shown as 0 once
+    // the ranges have been applied.
+    QString satirlar(QVariantMap& d) const {
+        d.insert(QStringLiteral("Ortmin"), f_.Ortmin);
+        d.insert(QStringLiteral("Ortmax"), f_.Ortmax);
+        d.insert(QStringLiteral("Donmin"), f_.Donmin);
+        d.insert(QStringLiteral("Donmax"), f_.Donmax);
+        return QStringLiteral(
+                   "SELECT Stsirano, Stokkod, Stokadi, Fiyat1, Fiyat2, Fiyat3, Fiyat4, Fiyat5, "
+                   "Fiyat6, Devir, Devirfiyat, Devir * Devirfiyat, Alinan, Alinantut, Satilan, "
+                   "Satilantut, 0, Ortalisfiy, Ortsatfiy, Sonalfiy, Sonaltar, Sonsatfiy, "
+                   "Sonsattar, Ortdonalfiy, Ortdonsatfiy, Donalmik, Donaltut, Donsatmik, "
+                   "Donsattut, CASE WHEN DonOran = -100 THEN 0 ELSE DonOran END, CASE WHEN "
+                   "OrtOran = -100 THEN 0 ELSE OrtOran END FROM (") +
+               oranlar(d) +
+               QStringLiteral(") r WHERE CASE WHEN OrtOran < :Ortmin OR OrtOran > :Ortmax OR "
+                              "DonOran < :Donmin OR DonOran > :Donmax THEN 0 ELSE 1 END = 1");
     }
 
     ormo::db::Connection& c_;

@@ -33,7 +33,7 @@ struct KarlilikSuzgeci {
     double Ortmin = -500, Ortmax = 500, Donmin = -500, Donmax = 500;
 };
 
-// The rows of the run, each step one grouped statement, read in one transaction so another
+// The rows of the run, written by one statement that reads the company once, so another
 // user's save is in it whole or not at all.
 void KarlilikHesapla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzgec);
 

@@ -1,5 +1,6 @@
 // The stock profitability on both engines: averages, last prices and margins of both kinds, the
-// totals, a card sold but never bought, sold at 0, an account, returns, blank dates, the range.
+// totals, a card sold but never bought, sold at 0, an account, returns, blank dates, the range,
+// the " Durum " choices.
 
 #include "warehouse/karlilik.h"
 
@@ -51,6 +52,17 @@ protected:
                    {QStringLiteral("D"), Tarih},
                    {QStringLiteral("C"), Cari}});
     }
+    // A: 10 bought at 100 and 4 sold at 150 in the period. B: sold, never bought, a count
+    // surplus priced 80 before. C: 2 carried in at 90, 1 bought at 10, 1 sold at 0.
+    void ucKart() {
+        hareket(1, 1, 13, 10, 100, QDate(2026, 3, 2));
+        hareket(1, 2, 14, 4, 150, QDate(2026, 3, 3), 1);
+        hareket(2, 1, 18, 5, 80, QDate(2026, 2, 1));
+        hareket(2, 2, 14, 1, 100, QDate(2026, 3, 4), 2);
+        hareket(3, 1, 13, 2, 90, QDate(2026, 1, 5));
+        hareket(3, 1, 13, 1, 10, QDate(2026, 3, 4));
+        hareket(3, 2, 14, 1, 0, QDate(2026, 3, 5), 2);
+    }
     // The named columns of every row, by code, numbers to 4 significant decimals.
     QStringList satirlar(const char* sutunlar) {
         QStringList s;
@@ -76,15 +88,7 @@ protected:
 };
 
 TEST_P(KarlilikTest, AveragesLastPricesAndBothMargins) {
-    // A: 10 bought at 100 and 4 sold at 150 in the period. B: sold, never bought, a count
-    // surplus priced 80 before. C: 2 carried in at 90, 1 bought at 10, 1 sold at 0.
-    hareket(1, 1, 13, 10, 100, QDate(2026, 3, 2));
-    hareket(1, 2, 14, 4, 150, QDate(2026, 3, 3), 1);
-    hareket(2, 1, 18, 5, 80, QDate(2026, 2, 1));
-    hareket(2, 2, 14, 1, 100, QDate(2026, 3, 4), 2);
-    hareket(3, 1, 13, 2, 90, QDate(2026, 1, 5));
-    hareket(3, 1, 13, 1, 10, QDate(2026, 3, 4));
-    hareket(3, 2, 14, 1, 0, QDate(2026, 3, 5), 2);
+    ucKart();
     KarlilikSuzgeci f = suzgec();
     f.Karlilik = 0;
     KarlilikHesapla(db(), f);
@@ -152,6 +156,44 @@ TEST_P(KarlilikTest, FiltersReturnsRangesAndBlankDates) {
         d.degistir(f);
         KarlilikHesapla(db(), f);
         EXPECT_EQ(satirlar("Alinan Satilan Ortalisfiy Ortsatfiy"), d.satirlar) << d.ad;
+    }
+}
+
+TEST_P(KarlilikTest, EachDurumChoiceLeavesOutItsCards) {
+    // A sold above every cost, B sold and never bought, C sold at 0; D dearer before the period
+    // than in it and sold between the two, E sold below cost, F bought and not sold.
+    for (const auto& [k, kod] : {std::pair{4, "D"}, {5, "E"}, {6, "F"}})
+        db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
+                                 "Stokgrup) VALUES (:S, :K, :K, '', 0)"),
+                  {{QStringLiteral("S"), k}, {QStringLiteral("K"), QString::fromLatin1(kod)}});
+    ucKart();
+    hareket(4, 1, 13, 2, 80, QDate(2026, 1, 5));
+    hareket(4, 1, 13, 2, 30, QDate(2026, 3, 2));
+    hareket(4, 2, 14, 1, 40, QDate(2026, 3, 3), 1);
+    hareket(5, 1, 13, 1, 50, QDate(2026, 3, 2));
+    hareket(5, 2, 14, 1, 40, QDate(2026, 3, 3), 1);
+    hareket(6, 1, 13, 1, 10, QDate(2026, 3, 2));
+    const struct {
+        int durum;
+        QStringList kalan;
+    } durumlar[] = {
+        {0, {"A", "B", "C", "D", "E", "F"}}, // all
+        {1, {"C", "D", "E"}},                // sold below the average purchase price
+        {2, {"E"}},                          // sold in the period below its purchase price
+        {3, {"D", "E"}},                     // ... below the average purchase price
+        {4, {"A", "C", "D", "E", "F"}},      // bought in the period
+        {5, {"A", "B", "C", "D", "E"}},      // sold in the period
+        {6, {"A", "C", "D", "E", "F"}},      // bought
+        {7, {"A", "B", "C", "D", "E"}},      // sold
+    };
+    for (const auto& d : durumlar) {
+        KarlilikSuzgeci f = suzgec();
+        f.Durum = d.durum;
+        KarlilikHesapla(db(), f);
+        QStringList kodlar;
+        for (const QString& r : satirlar("Alinan"))
+            kodlar << r.section(u' ', 0, 0);
+        EXPECT_EQ(kodlar, d.kalan) << d.durum;
     }
 }
 
