@@ -1,8 +1,9 @@
 // A takeover from Eta at scale: 100,000 cards and 1,000,000 movements read from the card file
 // and the printed movement list, checked, then written in transactions of 1,000 rows through
 // the card and movement writers, against the floor of the same rows committed bare in as many
-// transactions; with the resident memory after the run, which holds one transaction's rows at
-// a time. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
+// transactions; with the peak resident memory of the process while the takeover runs
+// (bellek_MB), which holds one transaction's rows at a time. SQLite always; MariaDB when
+// ORMO_TEST_MARIADB_* name a server.
 
 #include "exchange/aktarim_motoru.h"
 #include "exchange/aktarim_yazici.h"
@@ -60,9 +61,19 @@ void etaKlasoru(const QString& Klasor) {
             "\r\n");
 }
 
-double aktar(ormo::db::Connection& c) {
+// The peak resident memory since `resetPeak`, as the benchmark's figure and at once on the
+// output, so that a run stopped during its floor still shows it.
+void bellekYaz(benchmark::State& state) {
+    const double tepe = bench::statusMb("VmHWM");
+    state.counters["bellek_MB"] = tepe;
+    std::printf("peak resident memory during the takeover: %.0f MB\n", tepe);
+    std::fflush(stdout);
+}
+
+double aktar(benchmark::State& state, ormo::db::Connection& c) {
     QTemporaryDir dizin;
     etaKlasoru(dizin.path());
+    bench::resetPeak();
     QElapsedTimer sure;
     sure.start();
     AktarimMotoru motor(
@@ -74,14 +85,15 @@ double aktar(ormo::db::Connection& c) {
     Sessiz izleyici;
     motor.Yaz(yazici, izleyici);
     const double saniye = bench::saniye(sure);
-    std::printf("resident memory after the takeover: %.0f MB\n", bench::residentMb());
+    bellekYaz(state);
     return saniye;
 }
 
 void BM_EtaAktarimi(benchmark::State& state) {
     const int partiler = (kKartSayisi + 999) / 1000 + (kHareketSayisi + 999) / 1000;
     bench::writerAgainstFloor(
-        state, kKartSayisi + kHareketSayisi, partiler, "satir/s", [](bench::Sirket&) {}, aktar);
+        state, kKartSayisi + kHareketSayisi, partiler, "satir/s", [](bench::Sirket&) {},
+        [&state](ormo::db::Connection& c) { return aktar(state, c); });
 }
 
 BENCHMARK(BM_EtaAktarimi)->Apply(bench::ikiMotor)->Iterations(1);
@@ -138,11 +150,12 @@ void BM_LksAktarimi(benchmark::State& state) {
     const int partiler = (kKartSayisi + 999) / 1000 + (kHareketSayisi + 999) / 1000;
     bench::writerAgainstFloor(
         state, kKartSayisi + kHareketSayisi, partiler, "satir/s", [](bench::Sirket&) {},
-        [&kaynak](ormo::db::Connection& c) {
+        [&kaynak, &state](ormo::db::Connection& c) {
             ormo::db::KaynakBaglantisi lks(QStringLiteral("bench"));
             QString hata;
             if (!lks.Ac(kaynak->Adres(), &hata))
                 throw std::runtime_error(hata.toStdString());
+            bench::resetPeak();
             QElapsedTimer sure;
             sure.start();
             AktarimMotoru motor(
@@ -154,7 +167,7 @@ void BM_LksAktarimi(benchmark::State& state) {
             Sessiz izleyici;
             motor.Yaz(yazici, izleyici);
             const double saniye = bench::saniye(sure);
-            std::printf("resident memory after the takeover: %.0f MB\n", bench::residentMb());
+            bellekYaz(state);
             return saniye;
         });
 }

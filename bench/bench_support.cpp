@@ -11,6 +11,7 @@
 #include "stock/stokkart_record.h"
 
 #include <QDate>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -37,46 +38,96 @@ QStringList bosTablolar(ormo::db::Connection& c) {
     return bos;
 }
 
-std::vector<TabloSatirlari> satirlariOku(ormo::db::Connection& c, const QStringList& tablolar) {
-    std::vector<TabloSatirlari> hepsi;
+namespace {
+
+// The rows of a table read back in one slice: enough to keep a floor's reads few, few enough
+// that the slices of its tables stay a small part of its memory.
+constexpr std::size_t kDilim = 20000;
+
+// Rows of `tablo` from row `bas` on, at most `adet`, in the order the table holds them.
+std::vector<QVariantList> dilimOku(ormo::db::Connection& c, const QString& tablo, std::size_t bas,
+                                   std::size_t adet) {
+    ormo::db::Query q(c, QStringLiteral("SELECT * FROM %1 LIMIT :Adet OFFSET :Bas").arg(tablo));
+    q.bind(QStringLiteral("Adet"), static_cast<qlonglong>(adet))
+        .bind(QStringLiteral("Bas"), static_cast<qlonglong>(bas));
+    q.setForwardOnly(true);
+    std::vector<QVariantList> satirlar;
+    for (q.open(); !q.eof(); q.next()) {
+        QVariantList satir;
+        satir.reserve(q.fieldCount());
+        for (int i = 0; i < q.fieldCount(); ++i)
+            satir << q.value(i);
+        satirlar.push_back(std::move(satir));
+    }
+    return satirlar;
+}
+
+} // namespace
+
+YazilanSatirlar::YazilanSatirlar(std::vector<TabloSatirlari> satirlar)
+    : tablolar_(std::move(satirlar)) {
+    for (const TabloSatirlari& t : tablolar_) {
+        sayilar_.push_back(t.satirlar.size());
+        baslar_.push_back(0);
+    }
+}
+
+YazilanSatirlar::YazilanSatirlar(ormo::db::Connection& c, const QStringList& tablolar)
+    : kaynak_(&c) {
     for (const QString& tablo : tablolar) {
-        ormo::db::Query q(c, QStringLiteral("SELECT * FROM ") + tablo);
-        q.open();
-        if (q.eof())
+        const auto adet = static_cast<std::size_t>(
+            c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + tablo).toLongLong());
+        if (adet == 0)
             continue;
+        ormo::db::Query q(c, QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(tablo));
+        q.open();
         TabloSatirlari t{tablo, {}, {}};
         for (int i = 0; i < q.fieldCount(); ++i)
             t.sutunlar << q.fieldName(i);
-        for (; !q.eof(); q.next()) {
-            QVariantList satir;
-            satir.reserve(t.sutunlar.size());
-            for (int i = 0; i < q.fieldCount(); ++i)
-                satir << q.value(i);
-            t.satirlar.push_back(std::move(satir));
-        }
-        hepsi.push_back(std::move(t));
+        tablolar_.push_back(std::move(t));
+        sayilar_.push_back(adet);
+        baslar_.push_back(0);
     }
-    return hepsi;
 }
 
-double ciplakYaz(ormo::db::Connection& c, const std::vector<TabloSatirlari>& satirlar,
-                 int belgeSayisi, const BelgeEki& belgeEki) {
+void YazilanSatirlar::hazirla(std::size_t n, std::size_t bas, std::size_t son) {
+    TabloSatirlari& t = tablolar_[n];
+    if (!kaynak_ || son <= bas || (bas >= baslar_[n] && son <= baslar_[n] + t.satirlar.size()))
+        return;
+    t.satirlar.clear();
+    t.satirlar = dilimOku(*kaynak_, t.tablo, bas, std::max(son - bas, kDilim));
+    baslar_[n] = bas;
+    if (baslar_[n] + t.satirlar.size() < son)
+        throw std::runtime_error("the rows of " + t.tablo.toStdString() + " fell short");
+}
+
+double ciplakYaz(ormo::db::Connection& c, YazilanSatirlar& satirlar, int belgeSayisi,
+                 const BelgeEki& belgeEki) {
     QElapsedTimer sure;
     sure.start();
     std::vector<std::unique_ptr<ormo::db::Query>> ekle;
-    for (const TabloSatirlari& t : satirlar)
+    for (std::size_t n = 0; n < satirlar.tabloSayisi(); ++n)
         ekle.push_back(std::make_unique<ormo::db::Query>(
             c, QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
-                   .arg(t.tablo, t.sutunlar.join(QStringLiteral(", ")),
-                        t.sutunlar.join(QStringLiteral(", :")))));
+                   .arg(satirlar.tablo(n), satirlar.sutunlar(n).join(QStringLiteral(", ")),
+                        satirlar.sutunlar(n).join(QStringLiteral(", :")))));
+    qint64 nsn = 0;
     for (int belge = 0; belge < belgeSayisi; ++belge) {
+        nsn += sure.nsecsElapsed();
+        const auto pay = [&](std::size_t n, int b) {
+            return satirlar.satirSayisi(n) * static_cast<std::size_t>(b) /
+                   static_cast<std::size_t>(belgeSayisi);
+        };
+        for (std::size_t n = 0; n < satirlar.tabloSayisi(); ++n)
+            satirlar.hazirla(n, pay(n, belge), pay(n, belge + 1));
+        sure.restart();
         ormo::db::Transaction tr(c);
-        for (std::size_t n = 0; n < satirlar.size(); ++n) {
-            const TabloSatirlari& t = satirlar[n];
-            const std::size_t k = t.satirlar.size();
-            for (std::size_t s = k * belge / belgeSayisi; s < k * (belge + 1) / belgeSayisi; ++s) {
-                for (qsizetype i = 0; i < t.sutunlar.size(); ++i)
-                    ekle[n]->bind(t.sutunlar[i], t.satirlar[s][i]);
+        for (std::size_t n = 0; n < satirlar.tabloSayisi(); ++n) {
+            const QStringList& sutunlar = satirlar.sutunlar(n);
+            for (std::size_t s = pay(n, belge); s < pay(n, belge + 1); ++s) {
+                const QVariantList& satir = satirlar.satir(n, s);
+                for (qsizetype i = 0; i < sutunlar.size(); ++i)
+                    ekle[n]->bind(sutunlar[i], satir[i]);
                 ekle[n]->execSql();
             }
         }
@@ -84,7 +135,13 @@ double ciplakYaz(ormo::db::Connection& c, const std::vector<TabloSatirlari>& sat
             belgeEki(c, belge);
         tr.commit();
     }
-    return saniye(sure);
+    return static_cast<double>(nsn + sure.nsecsElapsed()) / 1e9;
+}
+
+double ciplakYaz(ormo::db::Connection& c, std::vector<TabloSatirlari> satirlar, int belgeSayisi,
+                 const BelgeEki& belgeEki) {
+    YazilanSatirlar hepsi(std::move(satirlar));
+    return ciplakYaz(c, hepsi, belgeSayisi, belgeEki);
 }
 
 namespace {
@@ -158,18 +215,16 @@ void writerAgainstFloor(benchmark::State& state, int adet, int belgeSayisi, cons
     double written = 0, bare = 0;
     Komutlar once, sonra;
     for (auto _ : state) {
-        std::vector<TabloSatirlari> yazilan;
-        {
-            Sirket w(maria);
-            kur(w);
-            const QStringList bos = bosTablolar(w.baglanti);
-            if (maria)
-                once = komutlar(w.baglanti);
-            written = writer(w.baglanti);
-            if (maria)
-                sonra = komutlar(w.baglanti);
-            yazilan = satirlariOku(w.baglanti, bos);
-        }
+        // The writer's company stays while the floor reads its rows back slice by slice.
+        Sirket w(maria);
+        kur(w);
+        const QStringList bos = bosTablolar(w.baglanti);
+        if (maria)
+            once = komutlar(w.baglanti);
+        written = writer(w.baglanti);
+        if (maria)
+            sonra = komutlar(w.baglanti);
+        YazilanSatirlar yazilan(w.baglanti, bos);
         Sirket f(maria);
         kur(f);
         bare = ciplakYaz(f.baglanti, yazilan, belgeSayisi, belgeEki);

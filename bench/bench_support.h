@@ -50,15 +50,44 @@ struct TabloSatirlari {
     std::vector<QVariantList> satirlar;
 };
 QStringList bosTablolar(ormo::db::Connection& c);
-std::vector<TabloSatirlari> satirlariOku(ormo::db::Connection& c, const QStringList& tablolar);
+
+// What a floor inserts: tables, their columns and their rows in order. Rows held in memory, or
+// the rows a writer committed, read back from its company a slice at a time in the order each
+// table holds them, so that a floor of a million rows holds a slice of each table and not all
+// of them.
+class YazilanSatirlar {
+public:
+    explicit YazilanSatirlar(std::vector<TabloSatirlari> satirlar);
+    // The tables with rows among `tablolar` on `c`, which stays open while the floor reads.
+    YazilanSatirlar(ormo::db::Connection& c, const QStringList& tablolar);
+
+    std::size_t tabloSayisi() const { return tablolar_.size(); }
+    const QString& tablo(std::size_t n) const { return tablolar_[n].tablo; }
+    const QStringList& sutunlar(std::size_t n) const { return tablolar_[n].sutunlar; }
+    std::size_t satirSayisi(std::size_t n) const { return sayilar_[n]; }
+    // Rows [bas, son) of table n at hand for `satir`, reading what is not; a later call asks for
+    // rows no earlier than an earlier one.
+    void hazirla(std::size_t n, std::size_t bas, std::size_t son);
+    // Row s of table n, made ready by the last `hazirla`.
+    const QVariantList& satir(std::size_t n, std::size_t s) const {
+        return tablolar_[n].satirlar[s - baslar_[n]];
+    }
+
+private:
+    ormo::db::Connection* kaynak_ = nullptr;
+    std::vector<TabloSatirlari> tablolar_;
+    std::vector<std::size_t> sayilar_, baslar_;
+};
 
 // The floor of a writer: the rows it committed, inserted bare with one prepared insert per table
-// in `belgeSayisi` transactions (each takes its share of each table's rows, in the order they
-// were read), with `belgeEki(c, i)` inside transaction i for what the writer changes in rows it
-// did not add (a document's posted mark). Returns its seconds by wall clock.
+// in `belgeSayisi` transactions (each takes its share of each table's rows, in their order),
+// with `belgeEki(c, i)` inside transaction i for what the writer changes in rows it did not add
+// (a document's posted mark). Returns its seconds by wall clock, the reading of rows left out.
 using BelgeEki = std::function<void(ormo::db::Connection& c, int belge)>;
-double ciplakYaz(ormo::db::Connection& c, const std::vector<TabloSatirlari>& satirlar,
-                 int belgeSayisi, const BelgeEki& belgeEki = {});
+double ciplakYaz(ormo::db::Connection& c, YazilanSatirlar& satirlar, int belgeSayisi,
+                 const BelgeEki& belgeEki = {});
+double ciplakYaz(ormo::db::Connection& c, std::vector<TabloSatirlari> satirlar, int belgeSayisi,
+                 const BelgeEki& belgeEki = {});
 
 inline double saniye(const QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e9;

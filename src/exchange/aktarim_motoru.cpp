@@ -7,15 +7,24 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace {
 
+// The rows of a step seen so far, by the first 8 bytes of their digest: a million-line file
+// holds about 25 MB of them, where the whole digest as the key held 90 MB. Rows apart whose
+// digests begin alike only count each other: the digest in the mark still tells them apart,
+// and the same file counts them alike on every run.
+using EsitSayaci = QHash<quint64, int>;
+
 // The re-run mark of a movement: its step's two letters, then the digest of its source bytes
 // and how many equal rows came before it in the file, 20 characters in all.
-QString isaret(const QString& Onek, const QByteArray& Icerik, QHash<QByteArray, int>& Sayac) {
+QString isaret(const QString& Onek, const QByteArray& Icerik, EsitSayaci& Sayac) {
     const QByteArray ozet = QCryptographicHash::hash(Icerik, QCryptographicHash::Sha1);
-    const int kacinci = Sayac[ozet]++;
+    quint64 anahtar = 0;
+    std::memcpy(&anahtar, ozet.constData(), sizeof anahtar);
+    const int kacinci = Sayac[anahtar]++;
     const QByteArray tam = QCryptographicHash::hash(QByteArray(ozet + QByteArray::number(kacinci)),
                                                     QCryptographicHash::Sha1);
     return QString(Onek + QString::fromLatin1(tam.toHex())).left(20);
@@ -112,7 +121,7 @@ void AktarimMotoru::Yaz(AktarimYazici& Yazici, AktarimIzleyici& Izleyici) {
 void AktarimMotoru::adimiYaz(AktarimAdimi& Adim, AktarimYazici& Yazici, AktarimIzleyici& Izleyici) {
     Izleyici.AdimBasladi(Adim.Baslik(), Adim.KayitSayisi());
     Adim.Basla(Yazici);
-    QHash<QByteArray, int> esitler;
+    EsitSayaci esitler;
     std::vector<AktarimKaydi> parti;
     QStringList partiSonu;
     parti.reserve(kPartiBoyu);
