@@ -905,6 +905,70 @@ TEST_P(PagedListTest, ReadsTheEndsOfAManyRowedRangeOverItsOrdersIndex) {
     }
 }
 
+// Documents inner-joined with their lines and no condition, in an order of the documents
+// closed by the line's key: the first and last pages walk the documents over the order's index
+// and look each one's lines up, where the file engine read every line first and sorted them.
+TEST_P(PagedListTest, ReadsDocumentsAndTheirLinesOverTheDocumentsOrderIndex) {
+    ormo::db::TableDef belge = belgeBasligi(QStringLiteral("Belge"));
+    belge.index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+    ormo::db::TableDef satir;
+    satir.name = QStringLiteral("Belgesatir");
+    satir.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Belge"))
+        .index(QStringLiteral("BelgeSirano"), {QStringLiteral("Belge"), QStringLiteral("Sirano")});
+    ormo::db::createTable(*c_, belge);
+    ormo::db::createTable(*c_, satir);
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query b(*c_, QStringLiteral("INSERT INTO Belge (Sirano, Tarih, Belgeno) VALUES "
+                                              "(:S, :T, :B)"));
+        for (int i = 1; i <= 600; ++i)
+            b.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("T"), 45000 + i * 37 % 100)
+                .bind(QStringLiteral("B"), QString::number(i * 7919 % 1000))
+                .execSql();
+        // Lines against the documents' keys, some documents without any.
+        ormo::db::Query s(*c_,
+                          QStringLiteral("INSERT INTO Belgesatir (Sirano, Belge) VALUES (:S, :B)"));
+        for (int i = 1; i <= 1500; ++i)
+            s.bind(QStringLiteral("S"), i).bind(QStringLiteral("B"), 1 + i * 7 % 550).execSql();
+        t.commit();
+    }
+    const QString secim = QStringLiteral(
+        "SELECT Belge.Belgeno, Belgesatir.Sirano AS Satirsirano FROM Belge INNER JOIN Belgesatir "
+        "ON Belgesatir.Belge = Belge.Sirano");
+    for (const char* sira : {"Belge.Tarih, Belge.Sirano", "Belge.Belgeno, Belge.Sirano"}) {
+        SCOPED_TRACE(sira);
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + QString::fromLatin1(sira) +
+                                   QStringLiteral(", Belgesatir.Sirano"));
+        QVariantList hepsi;
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(1);
+        q.close();
+        ormo::db::ListQuery k(*c_, secim, QString::fromLatin1(sira), QStringLiteral("Satirsirano"));
+        k.setCountedAtOnce(50);
+        const int n = k.count();
+        ASSERT_EQ(n, hepsi.size());
+        for (const int ilk : {0, n - 20}) {
+            QVariantList okunan;
+            for (const QVariantList& row : k.readRows(ilk, 20, n).rows)
+                okunan << row[1];
+            EXPECT_EQ(okunan, hepsi.mid(ilk, 20)) << ilk;
+            // The server weighs its plans by the rows it holds.
+            if (GetParam() != TestBackend::Sqlite)
+                continue;
+            for (const ormo::db::ListQuery::Part& p : k.sliceParts(ilk, 20, n)) {
+                const QString plan = explainStatement(*c_, p.sql, {}).text;
+                EXPECT_TRUE(plan.contains(QRegularExpression(
+                    QStringLiteral("SCAN Belge USING (COVERING )?INDEX Belge_"))))
+                    << plan.toStdString();
+                EXPECT_FALSE(plan.contains(QStringLiteral("SCAN Belgesatir")))
+                    << plan.toStdString();
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PagedListTest, ::testing::ValuesIn(testBackends()),
                          [](const auto& p) { return backendName(p.param); });
 

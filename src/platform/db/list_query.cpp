@@ -672,8 +672,13 @@ QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>&
 
 QString ListQuery::fromInOrder() const {
     // A list of few rows sorts them at no cost, and one without a condition is read in its
-    // order's index by any engine.
-    if (!many_ || where_.isEmpty() || grouped_ > 0 || terms_.empty())
+    // order's index by any engine, unless an inner join may be read first: the file engine
+    // read every line of a list of documents and their lines and sorted them for the first
+    // page. There the first table is read in the index of the order's terms that are its own,
+    // the rest sorted within each of its rows.
+    const bool inner =
+        std::any_of(joins_.begin(), joins_.end(), [](const Join& j) { return j.innerFrom >= 0; });
+    if (!many_ || (where_.isEmpty() && !inner) || grouped_ > 0 || terms_.empty())
         return from_;
     // The first table as the FROM names it, with its alias: "FROM T" or "FROM T A".
     static const QRegularExpression first(
@@ -683,8 +688,19 @@ QString ListQuery::fromInOrder() const {
     const QRegularExpressionMatch m = first.match(from_);
     if (!m.hasMatch())
         return from_;
+    std::vector<Term> own = terms_;
+    if (inner) {
+        static const QRegularExpression table(QStringLiteral("^([A-Za-z_]\\w*)\\."));
+        const auto other = std::find_if(own.begin(), own.end(), [this](const Term& t) {
+            const QRegularExpressionMatch q = table.match(t.expression.trimmed());
+            return q.hasMatch() && q.captured(1).compare(mainTable_, Qt::CaseInsensitive) != 0;
+        });
+        own.erase(other, own.end());
+        if (own.empty())
+            return from_;
+    }
     const QString hint = overOrderIndex(
-        m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + u' ' + m.captured(2), terms_);
+        m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + u' ' + m.captured(2), own);
     return hint.isEmpty() ? from_
                           : from_.left(m.capturedEnd(0)) + hint + from_.mid(m.capturedEnd(0));
 }

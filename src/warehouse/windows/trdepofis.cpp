@@ -30,12 +30,15 @@ TRDepofis::TRDepofis(QWidget* parent)
     Everilendepo = ormo::ui::comboField(sayfa, QStringLiteral("Everilendepo"));
     form->addRow(QStringLiteral("Alınan Depo"), Ealinandepo);
     form->addRow(QStringLiteral("Verilen Depo"), Everilendepo);
-    // The chosen order applies, each closed by the line's key.
+    // The chosen order applies, each closed by the transfer's key and then the line's, so that
+    // the transfers are read in their own index of the order and each one's lines by theirs.
     setOrderings(
-        {{QStringLiteral("Tarih"), QStringLiteral("ORDER BY Depofis.Tarih")},
-         {QStringLiteral("Fiş No"), QStringLiteral("ORDER BY Depofis.Fisno")},
-         {QStringLiteral("Alınan Depo "), QStringLiteral("ORDER BY Alinandepo.Depokod")},
-         {QStringLiteral("Verilen Depo"), QStringLiteral("ORDER BY Verilendepo.Depokod")}});
+        {{QStringLiteral("Tarih"), QStringLiteral("ORDER BY Depofis.Tarih, Depofis.Sirano")},
+         {QStringLiteral("Fiş No"), QStringLiteral("ORDER BY Depofis.Fisno, Depofis.Sirano")},
+         {QStringLiteral("Alınan Depo "),
+          QStringLiteral("ORDER BY Alinandepo.Depokod, Alinandepo.Sirano, Depofis.Sirano")},
+         {QStringLiteral("Verilen Depo"),
+          QStringLiteral("ORDER BY Verilendepo.Depokod, Verilendepo.Sirano, Depofis.Sirano")}});
     dateColumns_ << QStringLiteral("Tarih");
     finishFilters();
     resize(960, 640);
@@ -72,10 +75,13 @@ ormo::reporting::ReportWindow::QueryParts TRDepofis::buildQuery() {
         "Verilendepo.Depokod AS Verdepokod, Verilendepo.Depoadi AS Verdepoadi, Stokkart.Stokkod, "
         "Stokkart.Stokadi, Stokkart.Barkod, Stokkart.Birim AS StBirim, Stokkart.Fiyat1, "
         "Stokkart.Fiyat2, Stokkart.Fiyat3, Stokkart.Fiyat4, Stokkart.Fiyat5, Stokkart.Fiyat6, "
-        "Stokkart.Sonalfiy, Stokkart.Sonsatfiy");
-    // A line whose destination warehouse was deleted is listed, as the transfer list shows it.
+        "Stokkart.Sonalfiy, Stokkart.Sonsatfiy, Depohar.Sirano AS Satirsirano");
+    // The transfers first, each with its lines: every order is led by a transfer's column, or
+    // its warehouses', and runs transfer by transfer, where over the lines first it ran in
+    // groups of a transfer each. A line whose destination warehouse was deleted is listed, as
+    // the transfer list shows it.
     q.from = QStringLiteral(
-        "FROM Depohar INNER JOIN Depofis ON Depohar.Dfsirano = Depofis.Sirano LEFT JOIN Depolar "
+        "FROM Depofis INNER JOIN Depohar ON Depohar.Dfsirano = Depofis.Sirano LEFT JOIN Depolar "
         "AS Alinandepo ON Depofis.Depo1 = Alinandepo.Sirano LEFT JOIN Depolar AS Verilendepo ON "
         "Depofis.Depo2 = Verilendepo.Sirano LEFT JOIN Stokkart ON Depohar.Stsirano = "
         "Stokkart.Stsirano");
@@ -93,7 +99,8 @@ ormo::reporting::ReportWindow::QueryParts TRDepofis::buildQuery() {
                Everilendepo->currentData());
     k.metin(EStbas.Alan, QStringLiteral("Stokkart.Stokkod >="), QStringLiteral("Stbas"));
     k.metin(EStbit.Alan, QStringLiteral("Stokkart.Stokkod <="), QStringLiteral("Stbit"));
-    q.key = QStringLiteral("Sirano");
+    // The line's key closes the order within a transfer.
+    q.key = QStringLiteral("Satirsirano");
     return q;
 }
 

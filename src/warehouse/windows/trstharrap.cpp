@@ -29,8 +29,11 @@ namespace {
 const QString kArtiTurler = QStringLiteral("2, 14, 31");
 const QString kEksiTurler = QStringLiteral("15, 30");
 
+// The movements of the cards, as the totals count them: ordered by a card's column, the list
+// reads the cards in their order and each card's movements by theirs, a part at a time, where a
+// movement that might lack its card had every card's movements counted first.
 const QString kKaynak = QStringLiteral(
-    "FROM Stokhar LEFT JOIN Stokkart ON Stokhar.Stsirano = Stokkart.Stsirano LEFT JOIN Shartip "
+    "FROM Stokhar INNER JOIN Stokkart ON Stokhar.Stsirano = Stokkart.Stsirano LEFT JOIN Shartip "
     "ON Stokhar.Sttur = Shartip.Sthartip LEFT JOIN Carikart ON Carikart.Crsirano = "
     "Stokhar.Crsirano LEFT JOIN Kdvorans ON Stokkart.Kdvorani = Kdvorans.Kdvgrubu LEFT JOIN "
     "Personel ON Stokhar.Stsatici = Personel.Persirano");
