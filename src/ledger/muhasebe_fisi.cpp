@@ -12,7 +12,9 @@
 #include "platform/db/db_error.h"
 #include "platform/db/number_guard.h"
 #include "platform/db/query.h"
+#include "platform/db/row_writer.h"
 #include "platform/db/save_retry.h"
+#include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/messages/messages.h"
@@ -75,10 +77,27 @@ QString sutunlar(const QString& Tablo) {
     return s.find(Tablo)->columnNames().join(QStringLiteral(", "));
 }
 
-bool yevmiyeAlinmis(ormo::db::Connection& c, const QString& Yevmiyeno) {
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Fishead WHERE Yevmiyeno = :No"),
-                    {{QStringLiteral("No"), Yevmiyeno}})
-               .toInt() > 0;
+// The lines of a new voucher as a builder made them, in their order: a line with both amounts
+// has its quantity on the credit side (as the draft's own lines in the save's statement).
+void yeniSatirlariYaz(ormo::db::Connection& c, const std::vector<TaslakSatir>& Satirlar, int Sirano,
+                      int Tur, const MuhFisBasligi& b) {
+    static const QStringList sutunlar{
+        QStringLiteral("Fhsirano"), QStringLiteral("Fisno"),     QStringLiteral("Yevmiyeno"),
+        QStringLiteral("Belgeno"),  QStringLiteral("Tur"),       QStringLiteral("Tarih"),
+        QStringLiteral("Satirno"),  QStringLiteral("Hessirano"), QStringLiteral("Borc"),
+        QStringLiteral("Alacak"),   QStringLiteral("Aciklama"),  QStringLiteral("Mikborc"),
+        QStringLiteral("Mikalac")};
+    const QVariant tarih = ormo::db::toSerial(b.Tarih);
+    std::vector<QVariantList> satirlar;
+    satirlar.reserve(Satirlar.size());
+    for (const TaslakSatir& l : Satirlar) {
+        const bool alacakta = l.Alacak != 0;
+        const bool borcta = !alacakta && l.Borc != 0;
+        satirlar.push_back({Sirano, b.Fisno.left(20), b.Yevmiyeno, b.Belgeno.left(20), Tur, tarih,
+                            l.Satirno, l.Hesapfadr, l.Borc, l.Alacak, l.Aciklama,
+                            borcta ? l.Miktar : 0.0, alacakta ? l.Miktar : 0.0});
+    }
+    ormo::db::insertRows(c, QStringLiteral("Fissat"), sutunlar, satirlar);
 }
 
 using Kesici = QString (*)(ormo::db::Connection&, MuhasebeTaslagi&, MuhFisIstegi&, MuhFisBasligi&);
@@ -214,15 +233,21 @@ bool MuhFisServisi::Doldur(MuhFisIstegi& Istek, MuhFisBasligi& Baslik) {
     Baslik.Ozelkod.clear();
     Baslik.Fisno.clear();
     Baslik.Yevmiyeno.clear();
-    // The draft is written in one go; its warning waits until that is over.
     QString uyari;
-    ormo::db::Transaction t(c_);
-    if (!toplu)
-        taslak_.Bosalt();
-    if (const Kesici k = kesici(Istek.IslemTipi))
-        uyari = k(c_, taslak_, Istek, Baslik);
-    taslak_.TaslakFisYenile(!toplu);
-    t.commit();
+    const Kesici k = kesici(Istek.IslemTipi);
+    if (toplu) {
+        // The page's lines are totalled in one go; the warning waits until that is over.
+        ormo::db::Transaction t(c_);
+        if (k)
+            uyari = k(c_, taslak_, Istek, Baslik);
+        taslak_.TaslakFisYenile(false);
+        t.commit();
+    } else {
+        // The builder only reads: its lines stay with the draft until it is shown or saved.
+        taslak_.YeniTaslak();
+        if (k)
+            uyari = k(c_, taslak_, Istek, Baslik);
+    }
     if (uyari.isEmpty())
         return true;
     UyariMesaj(uyari, kYardim);
@@ -259,10 +284,7 @@ bool MuhFisServisi::FisKayitKontrol(MuhFisBasligi& Baslik) {
     }
     if (!TarihAraligiKontrol(true, Baslik.Tarih))
         return false;
-    while (Baslik.Yevmiyeno.isEmpty() || yevmiyeAlinmis(c_, Baslik.Yevmiyeno))
-        if (!MuhFisNumarasiVer(Baslik))
-            return false;
-    return true;
+    return !Baslik.Yevmiyeno.isEmpty() || MuhFisNumarasiVer(Baslik);
 }
 
 int MuhFisServisi::MuhFisSiraNoAl() {
@@ -276,6 +298,11 @@ int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc
                                 int IslemTipi, int Sirano, int Mod, int Tur,
                                 const std::function<void()>& KilitAltinda) {
     const QString d = c_.work(QStringLiteral("DMuhfis"));
+    // A new voucher from lines a builder has just made takes them from here; otherwise the
+    // draft's table holds them (written before the save, which may run again).
+    const std::vector<TaslakSatir>* yeni = Mod == 1 ? taslak_.YazilmamisSatirlar() : nullptr;
+    if (!yeni)
+        taslak_.Yaz();
     return ormo::db::inSave(c_, [&] {
         const int key = Mod == 1 ? MuhFisSiraNoAl() : Sirano;
         if (Mod != 1 && Cagiran == 99)
@@ -290,9 +317,12 @@ int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc
         if (!ormo::db::moveNumber(c_, kYevmiyeNo, kayitli, b.Yevmiyeno, key))
             throw NumaraAlinmis{};
         const int satirsay =
-            c_.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + d +
-                      QStringLiteral(" WHERE Hesapfadr IS NOT NULL AND Hesapfadr <> 0"))
-                .toInt();
+            yeni ? static_cast<int>(
+                       std::count_if(yeni->begin(), yeni->end(),
+                                     [](const TaslakSatir& l) { return l.Hesapfadr != 0; }))
+                 : c_.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + d +
+                             QStringLiteral(" WHERE Hesapfadr IS NOT NULL AND Hesapfadr <> 0"))
+                       .toInt();
         Query h(c_);
         if (Mod == 1) {
             // A typed special code is kept on a new voucher as on an update.
@@ -330,6 +360,10 @@ int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc
         h.bind(QStringLiteral("Satirsay"), satirsay);
         h.execSql();
 
+        if (yeni) {
+            yeniSatirlariYaz(c_, *yeni, key, Tur, b);
+            return key;
+        }
         // A line with both amounts has its quantity on the credit side, a line with neither
         // keeps the quantities it was loaded with.
         Query s(c_, QStringLiteral("INSERT INTO Fissat (Fhsirano, Fisno, Yevmiyeno, Belgeno, Tur, "
@@ -395,21 +429,21 @@ int MuhFisServisi::MuhFisKaydet(int Cagiran, const MuhFisBasligi& b, double Borc
 int MuhFisServisi::TaslakKaydet(const MuhFisIstegi& Istek, MuhFisBasligi& Baslik) {
     if (!FisKayitKontrol(Baslik))
         return 0;
-    const QString d = c_.work(QStringLiteral("DMuhfis"));
     for (int deneme = 0; deneme < 10; ++deneme) {
         try {
             return ormo::db::inSave(
                 c_,
                 [&] {
-                    // An account deleted by another user since the line was built.
-                    if (c_.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + d +
-                                  QStringLiteral(" WHERE Hesapfadr <> 0 AND NOT EXISTS (SELECT 1 "
-                                                 "FROM Hesplan WHERE Hesplan.Sirano = ") +
-                                  d + QStringLiteral(".Hesapfadr)"))
-                            .toInt() > 0)
-                        throw HesapYok{};
                     const int key = MuhFisKaydet(1, Baslik, taslak_.BorcToplam(),
                                                  taslak_.AlacakToplam(), Istek.IslemTipi, 0, 1);
+                    // A line's account deleted by another user since the line was built.
+                    if (c_.scalar(QStringLiteral("SELECT 1 FROM Fissat WHERE Fhsirano = :V AND "
+                                                 "Hessirano <> 0 AND NOT EXISTS (SELECT 1 FROM "
+                                                 "Hesplan WHERE Hesplan.Sirano = "
+                                                 "Fissat.Hessirano)"),
+                                  {{QStringLiteral("V"), key}})
+                            .isValid())
+                        throw HesapYok{};
                     if (Istek.IslemTipi == 14) {
                         // The page's ticked documents, each by one statement per table.
                         QString belgeno;

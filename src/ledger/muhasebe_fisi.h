@@ -55,7 +55,8 @@ public:
     // widths of the settings; false (after "Fiş Numarası Bulunamadı !..", fields emptied) when
     // none could be taken.
     bool MuhFisNumarasiVer(MuhFisBasligi& Baslik);
-    // Date given and allowed, journal number free (new numbers while it is taken).
+    // Date given and allowed, a journal number there (new numbers when empty); one another
+    // voucher holds is met by the save, which takes new numbers and tries again.
     bool FisKayitKontrol(MuhFisBasligi& Baslik);
 
     // The next voucher key, inside the caller's save.

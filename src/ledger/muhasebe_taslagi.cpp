@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/row_writer.h"
 #include "platform/db/transaction.h"
 #include "shell/util/numbers_text_dates.h"
 
@@ -14,31 +15,94 @@ QString MuhasebeTaslagi::tablo() const {
 }
 
 void MuhasebeTaslagi::Bosalt() {
+    yazilmadi_ = false;
+    bekleyen_.clear();
     c_.exec(QStringLiteral("DELETE FROM ") + tablo());
     borc_ = alacak_ = 0;
     hesapsizTutar_ = false;
     sonSatir_ = 0;
 }
 
+namespace {
+
+const QStringList kEklenen{
+    QStringLiteral("Satirno"),    QStringLiteral("Sirano"),      QStringLiteral("Fsatsirano"),
+    QStringLiteral("Hesapfadr"),  QStringLiteral("Hesapkod"),    QStringLiteral("Hesapadi"),
+    QStringLiteral("Aciklama"),   QStringLiteral("Borc"),        QStringLiteral("Alacak"),
+    QStringLiteral("Miktar"),     QStringLiteral("Ozelkod"),     QStringLiteral("Oldheskod"),
+    QStringLiteral("Oldborc"),    QStringLiteral("Oldalacak"),   QStringLiteral("Oldmikborc"),
+    QStringLiteral("Oldmikalac"), QStringLiteral("Oldaciklama"), QStringLiteral("Oldsatirno"),
+    QStringLiteral("Durum")};
+
+// A new line's values in the order of kEklenen, its texts cut to their columns.
+QVariantList eklenen(const TaslakSatir& s, int Satirno) {
+    const QString bos = QStringLiteral(""); // empty, not NULL
+    return {Satirno,
+            0,
+            0,
+            s.Hesapfadr,
+            s.Hesapkod.left(20),
+            s.Hesapadi.left(50),
+            s.Aciklama.left(50),
+            s.Borc,
+            s.Alacak,
+            s.Miktar,
+            bos,
+            0,
+            0.0,
+            0.0,
+            0.0,
+            0.0,
+            bos,
+            0,
+            0};
+}
+
+} // namespace
+
+void MuhasebeTaslagi::YeniTaslak() {
+    yazilmadi_ = true;
+    bekleyen_.clear();
+    borc_ = alacak_ = 0;
+    hesapsizTutar_ = false;
+    sonSatir_ = 0;
+}
+
+void MuhasebeTaslagi::Yaz() const {
+    if (!yazilmadi_)
+        return;
+    ormo::db::Transaction tr(c_);
+    c_.exec(QStringLiteral("DELETE FROM ") + tablo());
+    std::vector<QVariantList> satirlar;
+    satirlar.reserve(bekleyen_.size());
+    for (const TaslakSatir& s : bekleyen_)
+        satirlar.push_back(eklenen(s, s.Satirno));
+    ormo::db::insertRows(c_, tablo(), kEklenen, satirlar);
+    tr.commit();
+    yazilmadi_ = false;
+    bekleyen_.clear();
+}
+
 void MuhasebeTaslagi::SatirEkle(const TaslakSatir& s) {
-    c_.exec(
-        QStringLiteral("INSERT INTO ") + tablo() +
-            QStringLiteral(" (Satirno, Sirano, Fsatsirano, Hesapfadr, Hesapkod, Hesapadi, "
-                           "Aciklama, Borc, Alacak, Miktar, Ozelkod, Oldheskod, Oldborc, "
-                           "Oldalacak, Oldmikborc, Oldmikalac, Oldaciklama, Oldsatirno, Durum) "
-                           "VALUES (:Satirno, 0, 0, :Hesap, :Kod, :Ad, :Aciklama, :Borc, :Alacak, "
-                           ":Miktar, '', 0, 0, 0, 0, 0, '', 0, 0)"),
-        {{QStringLiteral("Satirno"), sonSatir_ >= 0 ? ++sonSatir_ : 0},
-         {QStringLiteral("Hesap"), s.Hesapfadr},
-         {QStringLiteral("Kod"), s.Hesapkod.left(20)},
-         {QStringLiteral("Ad"), s.Hesapadi.left(50)},
-         {QStringLiteral("Aciklama"), s.Aciklama.left(50)},
-         {QStringLiteral("Borc"), s.Borc},
-         {QStringLiteral("Alacak"), s.Alacak},
-         {QStringLiteral("Miktar"), s.Miktar}});
+    const int no = sonSatir_ >= 0 ? ++sonSatir_ : 0;
+    if (yazilmadi_) {
+        // What TaslakFisYenile reads back from the table, kept as the line comes.
+        TaslakSatir k = s;
+        k.Satirno = no;
+        k.Hesapkod = k.Hesapkod.left(20);
+        k.Hesapadi = k.Hesapadi.left(50);
+        k.Aciklama = k.Aciklama.left(50);
+        borc_ += k.Borc;
+        alacak_ += k.Alacak;
+        hesapsizTutar_ = hesapsizTutar_ || (k.Hesapfadr == 0 && (k.Borc != 0 || k.Alacak != 0));
+        bekleyen_.push_back(std::move(k));
+        return;
+    }
+    ormo::db::insertRows(c_, tablo(), kEklenen, {eklenen(s, no)});
 }
 
 std::vector<TaslakSatir> MuhasebeTaslagi::Satirlar() const {
+    Yaz(); // the caller finds lines by their keys in the table
     Query q(c_, QStringLiteral("SELECT Dmsirano, Satirno, Hesapfadr, Hesapkod, Hesapadi, Aciklama, "
                                "Borc, Alacak, Miktar FROM ") +
                     tablo() + QStringLiteral(" ORDER BY Satirno, Dmsirano"));
@@ -54,6 +118,13 @@ std::vector<TaslakSatir> MuhasebeTaslagi::Satirlar() const {
 }
 
 void MuhasebeTaslagi::TaslakFisYenile(bool Numarala) {
+    if (yazilmadi_) {
+        // Numbered in order, every value given, the totals kept: the table only needs the lines.
+        Yaz();
+        if (Numarala)
+            sonSatir_ = -1;
+        return;
+    }
     const QString t = tablo();
     ormo::db::Transaction tr(c_);
     QStringList sifirla, bos;
@@ -106,6 +177,7 @@ bool MuhasebeTaslagi::KaydetDurumuAyarla(double OlmasiGereken) const {
 
 void MuhasebeTaslagi::HesabiDegistir(int Dmsirano, int Hesapfadr, const QString& Hesapkod,
                                      const QString& Hesapadi) {
+    Yaz();
     c_.exec(QStringLiteral("UPDATE ") + tablo() +
                 QStringLiteral(" SET Hesapfadr = :Hesap, Hesapkod = :Kod, Hesapadi = :Ad WHERE "
                                "Dmsirano = :Dm"),
@@ -117,6 +189,7 @@ void MuhasebeTaslagi::HesabiDegistir(int Dmsirano, int Hesapfadr, const QString&
 }
 
 void MuhasebeTaslagi::SatirDuzelt(int Dmsirano, const TaslakSatir& y) {
+    Yaz();
     c_.exec(QStringLiteral("UPDATE ") + tablo() +
                 QStringLiteral(" SET Hesapfadr = :Hesap, Hesapkod = :Kod, Hesapadi = :Ad, Aciklama "
                                "= :Aciklama, Borc = :Borc, Alacak = :Alacak WHERE Dmsirano = :Dm"),
@@ -160,6 +233,7 @@ void MuhasebeTaslagi::AyniOlanlariTopla() {
 }
 
 void MuhasebeTaslagi::SatirSil(int Dmsirano) {
+    Yaz();
     c_.exec(QStringLiteral("DELETE FROM ") + tablo() + QStringLiteral(" WHERE Dmsirano = :Dm"),
             {{QStringLiteral("Dm"), Dmsirano}});
     TaslakFisYenile(false);

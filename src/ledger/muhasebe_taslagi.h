@@ -27,6 +27,19 @@ public:
     explicit MuhasebeTaslagi(ormo::db::Connection& Baglanti) : c_(Baglanti) {}
 
     void Bosalt();
+    // Empties the draft for a builder: the lines it adds next are numbered 1, 2, 3 ... and
+    // totalled as they come and kept here, and go to the table in one statement when the draft
+    // is next read or changed through this object or by Yaz. So a save right after the builder
+    // writes them into the voucher without a round through the table.
+    void YeniTaslak();
+    // The lines kept here into the table, for one who reads the table itself (a grid). Never
+    // inside a save that may run again: its rollback would take the lines with it.
+    void Yaz() const;
+    // The lines added since YeniTaslak, in order, while the table does not hold them yet; null
+    // once it does (read the table then).
+    const std::vector<TaslakSatir>* YazilmamisSatirlar() const {
+        return yazilmadi_ ? &bekleyen_ : nullptr;
+    }
     // A new line (Durum 0); line numbers come from TaslakFisYenile.
     void SatirEkle(const TaslakSatir& Satir);
     std::vector<TaslakSatir> Satirlar() const; // by line number, then as stored
@@ -55,4 +68,7 @@ private:
     // The number the last line added after emptying was given; -1 once the lines may stand in
     // another order (they are numbered again then).
     int sonSatir_ = -1;
+    // Emptied by YeniTaslak and not written since: the table is to hold bekleyen_ alone.
+    mutable bool yazilmadi_ = false;
+    mutable std::vector<TaslakSatir> bekleyen_;
 };

@@ -5,8 +5,10 @@
 
 #include "ledger/muhasebe_fisi.h"
 #include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "support/scripted_messages.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,6 +180,89 @@ TEST_P(InvoicePosting, ASaveWritesVoucherLinesAndMarkAndAPostedInvoiceLeavesNoth
         scalar(QStringLiteral("SELECT Yevmiyeno FROM Fishead WHERE Sirano = ") + QString::number(w))
             .toString(),
         QStringLiteral("2"));
+}
+
+// A save straight after the builder writes the lines it kept; a save after the draft was shown
+// writes them from the draft's table. Both give the same voucher, and both roll back whole when
+// another user deleted a line's account in between.
+TEST_P(InvoicePosting, ASaveStraightAfterTheBuilderAndOneAfterTheDraftWasShownWriteTheSame) {
+    // Two rates, an invoice-end discount, customs costs: lines on both sides, with quantities.
+    invoice(1, 2, {{100, 18, 3}, {50, 8, 2}}, 10);
+    db().exec(QStringLiteral("INSERT INTO Fatgumruk (Fatsirano, Crsirano, Tutar, Toplam, Tasima, "
+                             "Tasimamuh) VALUES (1, 1, 40, 41.1, 40.5, :H)"),
+              {{QStringLiteral("H"), accountOf(QStringLiteral("770.01"))}});
+    // The invoice posted again from a new draft; Arada runs between the numbers and the save.
+    const auto kaydet = [this](MuhFisServisi& s, bool Gosterildi,
+                               const std::function<void()>& Arada) {
+        db().exec(QStringLiteral("UPDATE Fatura SET Muhasebe = '', Muhfisno = 0"));
+        MuhFisIstegi i{1, 1, 2, 0, 0, {}};
+        MuhFisBasligi b;
+        EXPECT_TRUE(s.Doldur(i, b));
+        if (Gosterildi)
+            s.Taslak().Yaz();
+        EXPECT_EQ(s.Taslak().YazilmamisSatirlar() == nullptr, Gosterildi);
+        EXPECT_TRUE(s.MuhFisNumarasiVer(b));
+        if (Arada)
+            Arada();
+        return s.TaslakKaydet(i, b);
+    };
+    const auto fis = [this](int v) {
+        QStringList r;
+        ormo::db::Query q(db(), QStringLiteral("SELECT Satirno, Hessirano, Borc, Alacak, Aciklama, "
+                                               "Mikborc, Mikalac, Tarih, Tur, Belgeno FROM Fissat "
+                                               "WHERE Fhsirano = :V ORDER BY Satirno"));
+        q.bind(QStringLiteral("V"), v);
+        q.open();
+        for (; !q.eof(); q.next()) {
+            QStringList satir;
+            for (int k = 0; k < q.fieldCount(); ++k)
+                satir << q.value(k).toString();
+            r << satir.join(u'|');
+        }
+        r << scalar(QStringLiteral("SELECT Satirsay FROM Fishead WHERE Sirano = ") +
+                    QString::number(v))
+                 .toString();
+        return r;
+    };
+    MuhFisServisi ilk(db()), ikinci(db());
+    const int v = kaydet(ilk, false, {});
+    ASSERT_GT(v, 0);
+    const int w = kaydet(ikinci, true, {});
+    ASSERT_GT(w, v);
+    const QStringList bellekten = fis(v);
+    EXPECT_EQ(bellekten.size(), 8); // seven lines and the header's count
+    EXPECT_EQ(bellekten, fis(w));
+    EXPECT_EQ(bellekten.last(), QStringLiteral("7"));
+    EXPECT_TRUE(
+        bellekten.contains(QStringLiteral("3|%1|0|100|F-1 Nolu Fat.Ormo Ltd|0|3|46100|1|F-1")
+                               .arg(accountOf(QStringLiteral("600.01")))))
+        << bellekten.join(u'\n').toStdString();
+
+    const int yazilan = count(QStringLiteral("SELECT COUNT(*) FROM Fissat"));
+    const int gider = accountOf(QStringLiteral("770.01"));
+    for (const bool gosterildi : {false, true}) {
+        MuhFisServisi s(db());
+        ScriptedMessages m;
+        m.expect(QStringLiteral("Fişteki Bir Hesap Hesap Planında Bulunamadı !.. Satırın "
+                                "Hesabını Değiştiriniz."));
+        // Deleted by another user after the draft was made.
+        EXPECT_EQ(kaydet(s, gosterildi,
+                         [&] {
+                             db().exec(QStringLiteral("DELETE FROM Hesplan WHERE Sirano = :S"),
+                                       {{QStringLiteral("S"), gider}});
+                         }),
+                  0)
+            << gosterildi;
+        EXPECT_TRUE(m.allAnswered());
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fishead")), 2);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fissat")), yazilan);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Muhasebe = 'M'")), 0);
+        // The draft keeps its lines for the user to correct.
+        EXPECT_EQ(s.Taslak().Satirlar().size(), 7u);
+        db().exec(QStringLiteral("INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (:S, "
+                                 "'770.01', 'Gider')"),
+                  {{QStringLiteral("S"), gider}});
+    }
 }
 
 TEST_P(InvoicePosting, UnlinkDeletesAndClearsWithResultsZeroTwoAndThree) {

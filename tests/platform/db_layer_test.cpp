@@ -2,6 +2,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
+#include "platform/db/row_writer.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
@@ -89,6 +90,37 @@ TEST_P(DbLayer, CounterKeysComeFromTheEngine) {
     insert(QStringLiteral("c"));
     // A deleted key is never handed out again.
     EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Sirano FROM Ornek WHERE Adi = 'c'")).toInt(), 3);
+}
+
+// More rows than one statement's placeholders hold go in several statements; empty and null
+// values keep their difference.
+TEST_P(DbLayer, ManyRowsAreInsertedInFewStatementsWithTheirValuesAsGiven) {
+    const QStringList sutunlar{QStringLiteral("Adi"), QStringLiteral("Adet"),
+                               QStringLiteral("Tutar"), QStringLiteral("Notlar")};
+    for (const int adet : {0, 1, 499, 501, 1200}) {
+        c_->exec(QStringLiteral("DELETE FROM Ornek"));
+        std::vector<QVariantList> satirlar;
+        for (int i = 0; i < adet; ++i)
+            satirlar.push_back({QStringLiteral("S%1").arg(i), i, i / 4.0,
+                                i % 2 ? QVariant(QStringLiteral("")) : QVariant()});
+        quint64 hazirlanan = c_->statementsPrepared();
+        insertRows(*c_, QStringLiteral("Ornek"), sutunlar, satirlar);
+        hazirlanan = c_->statementsPrepared() - hazirlanan;
+        EXPECT_LE(hazirlanan, static_cast<quint64>((adet + 499) / 500)) << adet;
+        EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Ornek")).toInt(), adet);
+        EXPECT_EQ(
+            c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Ornek WHERE Notlar IS NULL")).toInt(),
+            (adet + 1) / 2);
+        EXPECT_DOUBLE_EQ(
+            c_->scalar(QStringLiteral("SELECT COALESCE(SUM(Tutar), 0) FROM Ornek")).toDouble(),
+            adet * (adet - 1) / 8.0);
+        if (adet > 0) {
+            EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Adet FROM Ornek WHERE Adi = :A"),
+                                 {{QStringLiteral("A"), QStringLiteral("S%1").arg(adet - 1)}})
+                          .toInt(),
+                      adet - 1);
+        }
+    }
 }
 
 TEST_P(DbLayer, TransactionRollsBackOnErrorAndNestedGuardsJoinTheOuter) {

@@ -131,6 +131,22 @@ TEST_P(Counters, NumbersTakenInsideASaveGoBackWithIt) {
     EXPECT_EQ(c_->transactionDepth(), 0);
 }
 
+TEST_P(Counters, SeveralCountersAreTakenTogetherFromEmptyZeroAndNegativeValues) {
+    c_->exec(QStringLiteral("UPDATE Msiranum SET Mfisfisno = NULL, Mfisyevno = -1, Mfissira = 41"));
+    const QStringList alanlar{QStringLiteral("Mfisfisno"), QStringLiteral("Mfisyevno"),
+                              QStringLiteral("Mfissira")};
+    EXPECT_EQ(MsiranumNolariAl(*q_, alanlar, QStringLiteral("Msiranum")),
+              (std::vector<int>{1, 0, 42}));
+    EXPECT_EQ(MsiranumNolariAl(*q_, alanlar, QStringLiteral("Msiranum")),
+              (std::vector<int>{2, 1, 43}));
+    EXPECT_EQ(counter(QStringLiteral("Mfisyevno")), 1);
+    EXPECT_FALSE(q_->isOpen());
+    // No counter row: nothing is handed out.
+    c_->exec(QStringLiteral("DELETE FROM Msiranum"));
+    EXPECT_THROW(MsiranumNolariAl(*q_, alanlar, QStringLiteral("Msiranum")), DbError);
+    EXPECT_EQ(c_->transactionDepth(), 0);
+}
+
 TEST_P(Counters, ALockedCounterIsTakenAgainAfterTheWarning) {
     auto other = db_->connect(QStringLiteral("diger"));
     auto mine = db_->connectImpatient(QStringLiteral("ben"));

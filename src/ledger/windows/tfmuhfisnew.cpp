@@ -148,6 +148,7 @@ int TFMuhFisNew::currentLine() const {
 }
 
 void TFMuhFisNew::gridiAc(int Dmsirano) {
+    servis_->Taslak().Yaz();
     ormo::db::Query q(hooks().database(), QStringLiteral("SELECT * FROM ") +
                                               hooks().database().work(QStringLiteral("DMuhfis")) +
                                               QStringLiteral(" ORDER BY Satirno, Dmsirano"));

@@ -333,6 +333,25 @@ QString Dialect::insertUnlessPresent() const {
     return QStringLiteral("INSERT OR IGNORE INTO ");
 }
 
+QStringList Dialect::counterSteps(const QString& table, const QStringList& columns) const {
+    const QString update = QStringLiteral("UPDATE %1 SET ").arg(quote(table));
+    QStringList steps;
+    if (counterStepsReturnRow()) {
+        QStringList sets, read;
+        for (const QString& column : columns) {
+            sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(quote(column));
+            read << quote(column);
+        }
+        steps << QStringLiteral("%1%2 RETURNING %3")
+                     .arg(update, sets.join(QStringLiteral(", ")), read.join(QStringLiteral(", ")));
+        return steps;
+    }
+    for (const QString& column : columns)
+        steps << QStringLiteral("%1%2 = LAST_INSERT_ID(COALESCE(%2, 0) + 1)")
+                     .arg(update, quote(column));
+    return steps;
+}
+
 QString Dialect::emptyTable(const QString& table, bool inTransaction) const {
     if (backend_ == Backend::MariaDb && !inTransaction)
         return QStringLiteral("TRUNCATE TABLE ") + table;

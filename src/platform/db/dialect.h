@@ -147,6 +147,12 @@ public:
     QString withRoomToSort(const QString& statement) const;
     // The start of an insert that leaves out a row whose unique key is already taken.
     QString insertUnlessPresent() const;
+    // The statements that add one to each column on the one row of a counter table and hand
+    // the new values back in their own answer, with no read after them. SQLite: one UPDATE that
+    // returns the columns as its row. MariaDB, whose UPDATE returns no rows: an UPDATE a column,
+    // the column's new value its insert id (counterStepsReturnRow false).
+    QStringList counterSteps(const QString& table, const QStringList& columns) const;
+    bool counterStepsReturnRow() const { return backend_ == Backend::Sqlite; }
     // The statement that empties a whole table at once. MariaDB: TRUNCATE, which drops the
     // rows without logging each one but commits an open transaction, so within one a DELETE.
     // SQLite drops the pages of a DELETE without a condition already.

@@ -22,25 +22,37 @@ void checkWidth(const NumberColumn& column, const QString& number) {
         throw DbError(numberTooLongMessage(column.width));
 }
 
-// A document stored with the number, the document Key aside.
-bool storedElsewhere(Connection& c, const NumberColumn& column, const QString& number,
-                     const QVariant& key) {
+// The condition that no document but the one of Key is stored with the number.
+QString notStoredElsewhere(Connection& c, const NumberColumn& column, const QVariant& key,
+                           QVariantMap& params) {
     const Dialect& d = c.dialect();
-    QString sql = QStringLiteral("SELECT ") + column.key + QStringLiteral(" FROM ") + column.table +
+    QString sql = QStringLiteral("NOT EXISTS (SELECT 1 FROM ") + column.table +
                   QStringLiteral(" WHERE ") + d.collateTurkish(column.column) +
-                  QStringLiteral(" = ") + d.collateTurkish(QStringLiteral(":Numara"));
-    QVariantMap params{{QStringLiteral("Numara"), number}};
+                  QStringLiteral(" = ") + d.collateTurkish(QStringLiteral(":Saklanan"));
     if (key.isValid() && !key.isNull()) {
         sql += QStringLiteral(" AND ") + column.key + QStringLiteral(" <> :Anahtar");
         params.insert(QStringLiteral("Anahtar"), key);
     }
-    return c.scalar(sql, params).isValid();
+    return sql + u')';
 }
 
-// Inserts the reservation row; false when another save holds it already.
-bool reserve(Connection& c, const NumberColumn& column, const QString& number) {
+bool storedElsewhere(Connection& c, const NumberColumn& column, const QString& number,
+                     const QVariant& key) {
+    QVariantMap params{{QStringLiteral("Saklanan"), number}};
+    const QString kosul = notStoredElsewhere(c, column, key, params);
+    return !c.scalar(QStringLiteral("SELECT 1 WHERE ") + kosul, params).isValid();
+}
+
+// Inserts the reservation row unless another document is stored with the number, in one
+// statement; false when it is, or when another save holds the reservation already.
+bool reserve(Connection& c, const NumberColumn& column, const QString& number,
+             const QVariant& key) {
+    QVariantMap params{{QStringLiteral("Saklanan"), number}};
+    const QString kosul = notStoredElsewhere(c, column, key, params);
     Query q(c, c.dialect().insertUnlessPresent() + kTable +
-                   QStringLiteral(" (Tur, Numara) VALUES (:Tur, :Numara)"));
+                   QStringLiteral(" (Tur, Numara) SELECT :Tur, :Numara WHERE ") + kosul);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bind(it.key(), it.value());
     q.bind(QStringLiteral("Tur"), column.kind).bind(QStringLiteral("Numara"), number);
     q.execSql();
     return q.rowsAffected() > 0;
@@ -79,9 +91,10 @@ bool takeNumber(Connection& connection, const NumberColumn& column, const QStrin
     if (number.isEmpty())
         return true;
     checkWidth(column, number);
-    if (storedElsewhere(connection, column, number, key))
-        return false;
-    return reserve(connection, column, number) || reservedByKey(connection, column, number, key);
+    if (reserve(connection, column, number, key))
+        return true;
+    return !storedElsewhere(connection, column, number, key) &&
+           reservedByKey(connection, column, number, key);
 }
 
 QString takeProposedNumber(Connection& connection, const NumberColumn& column,

@@ -1,8 +1,11 @@
 #include "platform/db/row_writer.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/query.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace ormo::db {
 
@@ -11,6 +14,7 @@ namespace {
 QString param(size_t i) {
     return QStringLiteral(":p%1").arg(i);
 }
+
 } // namespace
 
 QVariant insertRow(Connection& connection, const QString& table, const RowValues& values) {
@@ -26,6 +30,62 @@ QVariant insertRow(Connection& connection, const QString& table, const RowValues
         q.bind(param(i), values[i].second);
     q.execSql();
     return q.lastInsertId();
+}
+
+void insertRows(Connection& connection, const QString& table, const QStringList& columns,
+                const std::vector<QVariantList>& rows) {
+    if (columns.isEmpty())
+        return;
+    // Well below the placeholders either engine allows in one statement.
+    constexpr size_t kPlaceholders = 2000;
+    const size_t width = static_cast<size_t>(columns.size());
+    const size_t perStatement = std::max<size_t>(1, kPlaceholders / width);
+    for (size_t first = 0; first < rows.size(); first += perStatement) {
+        const size_t count = std::min(perStatement, rows.size() - first);
+        QStringList tuples;
+        for (size_t r = 0; r < count; ++r) {
+            QStringList marks;
+            for (size_t c = 0; c < width; ++c)
+                marks << param(r * width + c);
+            tuples << u'(' + marks.join(QStringLiteral(", ")) + u')';
+        }
+        Query q(connection, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                .arg(table, columns.join(QStringLiteral(", ")),
+                                     tuples.join(QStringLiteral(", "))));
+        for (size_t r = 0; r < count; ++r)
+            for (size_t c = 0; c < width; ++c)
+                q.bind(param(r * width + c), rows[first + r].at(static_cast<qsizetype>(c)));
+        q.execSql();
+    }
+}
+
+qint64 readWhole(const QVariant& v) {
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+std::vector<qint64> stepCounters(Query& query, const QString& table, const QStringList& columns) {
+    const Dialect& d = query.connection().dialect();
+    std::vector<qint64> values;
+    for (const QString& step : d.counterSteps(table, columns)) {
+        query.setSql(step);
+        if (d.counterStepsReturnRow()) {
+            query.open();
+            for (int i = 0; !query.eof() && i < columns.size(); ++i)
+                values.push_back(readWhole(query.value(i)));
+            query.close();
+            return values;
+        }
+        query.execSql();
+        if (query.rowsAffected() == 0)
+            return {};
+        // A value of 0 comes back as no insert id, and reads as 0.
+        values.push_back(query.lastInsertId().toLongLong());
+    }
+    return values;
 }
 
 int updateRows(Connection& connection, const QString& table, const RowValues& values,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,16 @@ using RowValues = std::vector<std::pair<QString, QVariant>>;
 
 // Returns the key the engine gave the new row (its counter column), invalid when it gave none.
 QVariant insertRow(Connection& connection, const QString& table, const RowValues& values);
+// Rows of values in the order of columns, each row as long as columns, written with the fewest
+// statements the engines take (a round trip to a server costs more than a row); the keys the
+// engine gives are not read back.
+void insertRows(Connection& connection, const QString& table, const QStringList& columns,
+                const std::vector<QVariantList>& rows);
+// 0 for an empty value or one that does not read as a whole number.
+qint64 readWhole(const QVariant& value);
+// Adds one to each column on the one row of a counter table, in the caller's transaction, and
+// gives the new values in the order of columns; nothing when the table has no row.
+std::vector<qint64> stepCounters(Query& query, const QString& table, const QStringList& columns);
 // Sets the values on the rows whose keyColumn equals key; returns how many rows changed.
 int updateRows(Connection& connection, const QString& table, const RowValues& values,
                const QString& keyColumn, const QVariant& key);

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/row_writer.h"
 #include "platform/db/save_retry.h"
 #include "shell/messages/ormo_mesaj.h"
 #include "shell/util/conversion_error.h"
@@ -17,6 +18,7 @@ using ormo::db::Connection;
 using ormo::db::DbError;
 using ormo::db::Dialect;
 using ormo::db::Query;
+using ormo::db::readWhole;
 
 namespace {
 
@@ -30,15 +32,6 @@ QVariant firstValue(Query& q, const QString& sql) {
     const QVariant v = q.eof() ? QVariant() : q.value(0);
     q.close();
     return v;
-}
-
-// 0 for an empty value or one that does not read as a whole number.
-qint64 readWhole(const QVariant& v) {
-    if (v.isNull())
-        return 0;
-    bool ok = false;
-    const qint64 n = v.toLongLong(&ok);
-    return ok ? n : 0;
 }
 
 // A missing table or column counts as nothing; another user's lock or a dropped connection
@@ -135,33 +128,15 @@ int MsiranumNoAl(Query& Sorgu, const QString& Alan, const QString& Tablo) {
 }
 
 std::vector<int> MsiranumNolariAl(Query& Sorgu, const QStringList& Alanlar, const QString& Tablo) {
-    Connection& c = Sorgu.connection();
-    const Dialect& d = c.dialect();
-    QStringList artir, oku;
-    for (const QString& alan : Alanlar) {
-        const QString column = d.quote(alan);
-        artir << column + QStringLiteral(" = COALESCE(") + column + QStringLiteral(", 0) + 1");
-        oku << column;
-    }
-    // Adding one first takes the row's lock, so the values read back are this user's alone and
-    // the read and the re-read always agree; the steps stay taken even when the save that
-    // needed them is given up.
+    // Adding one takes the row's lock, so the values handed back are this user's alone; the
+    // steps stay taken even when the save that needed them is given up.
     return ormo::db::inSave(
-        c,
+        Sorgu.connection(),
         [&] {
-            Sorgu.setSql(QStringLiteral("UPDATE ") + d.quote(Tablo) + QStringLiteral(" SET ") +
-                         artir.join(QStringLiteral(", ")));
-            Sorgu.execSql();
-            Sorgu.setSql(QStringLiteral("SELECT ") + oku.join(QStringLiteral(", ")) +
-                         QStringLiteral(" FROM ") + d.quote(Tablo));
-            Sorgu.open();
-            if (Sorgu.eof())
+            const std::vector<qint64> yeni = ormo::db::stepCounters(Sorgu, Tablo, Alanlar);
+            if (yeni.size() != static_cast<size_t>(Alanlar.size()))
                 throw DbError(QStringLiteral("Sayaç tablosunda satır yok: ") + Tablo);
-            std::vector<int> alinan;
-            for (int i = 0; i < Alanlar.size(); ++i)
-                alinan.push_back(static_cast<int>(readWhole(Sorgu.value(i))));
-            Sorgu.close();
-            return alinan;
+            return std::vector<int>(yeni.begin(), yeni.end());
         },
         ormo::db::anotherUserSavingMessage());
 }
