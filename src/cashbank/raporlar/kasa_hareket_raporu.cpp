@@ -117,8 +117,8 @@ void devirYaz(ormo::db::Connection& c, const QString& hedef, const KasaharRaporF
 
 // The statement that writes every group in one pass over the box's range, up to its WHERE: each
 // movement takes its group's order, code and name by its type, its counterparty joined only for
-// the types that name that table.
-QString hareketYazimi(ormo::db::Connection& c, const QString& hedef) {
+// the types that name that table. `dizin`: the index of the movements the order reads them over.
+QString hareketYazimi(ormo::db::Connection& c, const QString& hedef, const QString& dizin) {
     QString siralama = QStringLiteral("CASE");
     QString kodlar = QStringLiteral("CASE");
     QString adlar = QStringLiteral("CASE");
@@ -159,25 +159,37 @@ QString hareketYazimi(ormo::db::Connection& c, const QString& hedef) {
                           "Kasahar.Giren, Kasahar.Cikan, Kasahar.Ozelkod, Kasahar.Tur, ") +
            kodlar + QStringLiteral(", ") + adlar +
            QStringLiteral(", Kasahar.Dovsirano, Kasahar.Dovmik, Kasahar.Dovkur, ") + siralama +
-           QStringLiteral(" FROM Kasahar LEFT JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT "
+           QStringLiteral(" FROM Kasahar") +
+           (dizin.isEmpty() ? QString() : c.dialect().readOverIndex(dizin)) +
+           QStringLiteral(" LEFT JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT "
                           "JOIN Kasahtip ON Kasahar.Tur = Kasahtip.Kasahtip ") +
            baglantilar + QStringLiteral("WHERE Kasahar.Tur IS NOT NULL");
 }
 
-// The columns of an order the movements' indexes serve for the filter, the key last (the work
-// table's rows carry the movements' values, so its order is theirs); none for one they do not.
-QStringList siraTerimleri(int Secim, const KasaharRaporFiltresi& f) {
+// An order the movements' indexes serve for the filter: its columns, the key last (the work
+// table's rows carry the movements' values, so its order is theirs), and the index; no columns
+// for an order they do not serve.
+struct Siralama {
+    QStringList terimler;
+    QString dizin;
+};
+
+Siralama siralamasi(int Secim, const KasaharRaporFiltresi& f) {
+    const bool kasa = f.Kasa != 0;
     switch (Secim) {
     case 1:
-        return {QStringLiteral("Sirano")};
+        return {{QStringLiteral("Sirano")},
+                kasa ? QStringLiteral("Kasahar_KasaAnahtar") : QStringLiteral("Kasahar_Sirano")};
     case 2:
-        if (f.Kasa == 0)
+        if (!kasa)
             return {};
-        return {QStringLiteral("Belgeno"), QStringLiteral("Sirano")};
+        return {{QStringLiteral("Belgeno"), QStringLiteral("Sirano")},
+                QStringLiteral("Kasahar_KasaBelge")};
     case 3:
         return {};
     default:
-        return {QStringLiteral("Tarih"), QStringLiteral("Saat"), QStringLiteral("Sirano")};
+        return {{QStringLiteral("Tarih"), QStringLiteral("Saat"), QStringLiteral("Sirano")},
+                kasa ? QStringLiteral("Kasahar_KasaTarih") : QStringLiteral("Kasahar_Tarih")};
     }
 }
 
@@ -220,7 +232,13 @@ std::vector<Aralik> sonrakiler(const QString& tablo, const QStringList& terimler
 void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltresi& f, int Secim,
                                int Satir) {
     filtre_ = f;
-    terimler_ = siraTerimleri(Secim, f);
+    const Siralama sira = siralamasi(Secim, f);
+    terimler_ = sira.terimler;
+    dizin_ = sira.dizin;
+    // A movement without a date is out of a range, without a key none.
+    ilkBosOlamaz_ = terimler_.value(0) == QStringLiteral("Sirano") ||
+                    (terimler_.value(0) == QStringLiteral("Tarih") &&
+                     (f.Bastar.isValid() || f.Bittar.isValid()));
     const QString hedef = c.work(QStringLiteral("Kasaharrap"));
     ormo::db::runSave(c, [&] {
         son_.clear();
@@ -249,9 +267,12 @@ void KasaharRaporYazici::devam(ormo::db::Connection& c, int Satir) {
 int KasaharRaporYazici::yaz(ormo::db::Connection& c, int Satir) {
     const QString hedef = c.work(QStringLiteral("Kasaharrap"));
     QVariantMap p;
-    const QString yazim = hareketYazimi(c, hedef) + QStringLiteral(" AND ") +
+    // Written whole, the movements are read as the engine finds best.
+    const bool butun = Satir <= 0 && son_.isEmpty();
+    const QString yazim = hareketYazimi(c, hedef, butun ? QString() : dizin_) +
+                          QStringLiteral(" AND ") +
                           kosullar(filtre_, p).join(QStringLiteral(" AND "));
-    if (Satir <= 0 && son_.isEmpty()) {
+    if (butun) {
         c.exec(yazim, p);
         bitti_ = true;
         return 0;
@@ -322,11 +343,13 @@ QString KasaharRaporYazici::ilkParca(QVariantMap& Degerler) const {
         Degerler.insert(ad, ilkSon_[n]);
     }
     araliklar << u'(' + esit.join(QStringLiteral(" AND ")) + u')';
-    // The leading column's bound first, so that an index of the order reads no further.
+    // The leading column's bound first, so that an index of the order reads no further: a
+    // range, where no row of the report leaves the column empty.
     const QString& t = terimler_[0];
     const QString ilk = ilkSon_[0].isNull() ? QString(t + QStringLiteral(" IS NULL"))
-                                            : QString(u'(' + t + QStringLiteral(" IS NULL OR ") +
-                                                      t + QStringLiteral(" <= :Ilkson0)"));
+                        : ilkBosOlamaz_     ? QString(t + QStringLiteral(" <= :Ilkson0"))
+                                        : QString(u'(' + t + QStringLiteral(" IS NULL OR ") + t +
+                                                  QStringLiteral(" <= :Ilkson0)"));
     return ilk + QStringLiteral(" AND (") + araliklar.join(QStringLiteral(" OR ")) + u')';
 }
 

@@ -57,8 +57,10 @@ private:
     int yaz(ormo::db::Connection& Baglanti, int Satir);
 
     KasaharRaporFiltresi filtre_;
-    QStringList terimler_; // the order's columns, the key last
-    QVariantList son_;     // their values of the last movement written
-    QVariantList ilkSon_;  // those of the first part's last
+    QStringList terimler_;      // the order's columns, the key last
+    QString dizin_;             // the index of the movements that serves the order
+    bool ilkBosOlamaz_ = false; // no row of the report leaves the order's first column empty
+    QVariantList son_;          // their values of the last movement written
+    QVariantList ilkSon_;       // those of the first part's last
     bool bitti_ = true;
 };
