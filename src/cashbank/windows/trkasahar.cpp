@@ -106,7 +106,7 @@ namespace {
 // The movements a long report lists its first page from: far more than a page holds; and about
 // those of each later part, one a turn of the event loop.
 constexpr int kIlkSatirlar = 300;
-constexpr int kParca = 5000;
+constexpr int kParca = 2000;
 
 } // namespace
 
