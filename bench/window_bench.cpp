@@ -266,7 +266,7 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         }
         // Every value of every row, as printing and "Aktar" read them.
         t.restart();
-        const ormo::report::DataSet& sonuc = rapor->result();
+        const ormo::report::DataSet& sonuc = rapor->everyRow();
         const int satir = sonuc.rowCount();
         for (int r = 0; r < satir; ++r)
             for (int c = 0; c < sonuc.columnCount(); ++c)

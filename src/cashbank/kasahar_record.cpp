@@ -109,7 +109,7 @@ void KasaharTablosuTanimla(ormo::db::Schema& schema) {
         // The box's movement window sorts and searches by date and by document number and
         // sorts by the key, the cash reports read one box's period by the first; a pair is
         // found by its link and its shared key, a box's movements also by its code; every
-        // box's day by day by the date.
+        // box's day by day by the date, and the cash report of every box in its date order.
         .index(QStringLiteral("KasaTarih"), {QStringLiteral("Kasasira"), QStringLiteral("Tarih"),
                                              QStringLiteral("Saat"), QStringLiteral("Sirano")})
         .index(QStringLiteral("KasaBelge"),
@@ -119,7 +119,8 @@ void KasaharTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Virkasahar"), {QStringLiteral("Virkasahar")})
         .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")})
         .index(QStringLiteral("Kasakod"), {QStringLiteral("Kasakod")})
-        .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih")})
+        .index(QStringLiteral("Tarih"),
+               {QStringLiteral("Tarih"), QStringLiteral("Saat"), QStringLiteral("Sirano")})
         // A box's totals (its movement window's, the box list's) and its net up to a day (the
         // general status) are summed over this index alone, without reading the movements
         // themselves.

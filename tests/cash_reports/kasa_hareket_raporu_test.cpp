@@ -89,6 +89,84 @@ TEST_P(CashReport, CarryOverAndCounterpartiesByTheFilter) {
         EXPECT_TRUE(satirlar(KasaharRaporSiralama(secim)).front().startsWith(u"1|0|")) << secim;
 }
 
+// A long report written in parts in its order: each part's rows follow on those before, the
+// first part's (and the carry-over) are the first rows of the whole report in the order, and
+// once every part is in the work table holds the whole report. The movements tie on the day, the
+// time and the document; some carry no time or document, one a time of day on its date.
+TEST_P(CashReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
+    hareket(1, QDate(2026, 2, 10), 5, -300);
+    for (int i = 0; i < 24; ++i)
+        hareket(1 + i % 3 / 2, kBas.addDays(i % 5), i % 4 == 0 ? 6 : 5, i % 4 == 0 ? 10 + i : -i, 0,
+                QStringLiteral("D%1").arg(i % 3));
+    db().exec(QStringLiteral("UPDATE Kasahar SET Saat = '09:30' WHERE Sirano IN (3, 9, 14)"));
+    db().exec(QStringLiteral("UPDATE Kasahar SET Saat = NULL WHERE Sirano IN (5, 16)"));
+    db().exec(QStringLiteral("UPDATE Kasahar SET Belgeno = NULL WHERE Sirano IN (7, 8, 20)"));
+    db().exec(QStringLiteral("UPDATE Kasahar SET Tarih = Tarih + 0.5 WHERE Sirano = 11"));
+    const auto sirali = [this](const QString& kosul, int secim) {
+        ormo::db::Query q(db(), QStringLiteral("SELECT Sirano FROM ") +
+                                    db().work(QStringLiteral("Kasaharrap")) + kosul + u' ' +
+                                    KasaharRaporSiralama(secim) +
+                                    (secim == 1 ? QString() : QStringLiteral(", Sirano")));
+        QList<int> out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.asInt(QStringLiteral("Sirano"));
+        return out;
+    };
+    for (const int kasa : {0, 1}) {
+        const KasaharRaporFiltresi f{.Kasa = kasa, .Bastar = kBas, .Bittar = kBit, .Devir = true};
+        KasaharRaporHazirla(db(), f);
+        const QStringList butun = satirlar(QStringLiteral("ORDER BY Sirano"));
+        ASSERT_EQ(butun.size(), kasa == 0 ? 24 : 17);
+        for (int secim = 0; secim < 4; ++secim) {
+            const QList<int> sira = sirali({}, secim);
+            for (const int parca : {1, 2, 5, 40}) {
+                SCOPED_TRACE(QStringLiteral("kasa %1 sıra %2 parça %3")
+                                 .arg(kasa)
+                                 .arg(secim)
+                                 .arg(parca)
+                                 .toStdString());
+                KasaharRaporYazici y;
+                y.basla(db(), f, secim, parca);
+                // The type order and the document order of every box are written whole.
+                const bool parcali =
+                    (secim == 0 || secim == 1 || (secim == 2 && kasa != 0)) && parca < butun.size();
+                EXPECT_EQ(y.bitti(), !parcali);
+                if (parcali) {
+                    QVariantMap p;
+                    const QString ilk = y.ilkParca(p);
+                    ASSERT_FALSE(ilk.isEmpty());
+                    ormo::db::Query q(db(),
+                                      QStringLiteral("SELECT Sirano FROM ") +
+                                          db().work(QStringLiteral("Kasaharrap")) +
+                                          QStringLiteral(" WHERE ") + ilk + u' ' +
+                                          KasaharRaporSiralama(secim) +
+                                          (secim == 1 ? QString() : QStringLiteral(", Sirano")));
+                    for (auto v = p.cbegin(); v != p.cend(); ++v)
+                        q.bind(v.key(), v.value());
+                    QList<int> ilkler;
+                    for (q.open(); !q.eof(); q.next())
+                        ilkler << q.asInt(QStringLiteral("Sirano"));
+                    EXPECT_GE(ilkler.size(), parca);
+                    EXPECT_EQ(ilkler, sira.mid(0, ilkler.size()));
+                }
+                int parcalar = 0;
+                while (!y.bitti() && parcalar++ < 100)
+                    y.devam(db(), parca);
+                EXPECT_TRUE(y.bitti());
+                QVariantMap p;
+                EXPECT_TRUE(y.ilkParca(p).isEmpty());
+                EXPECT_EQ(satirlar(QStringLiteral("ORDER BY Sirano")), butun);
+            }
+            // The rest in one go.
+            KasaharRaporYazici y;
+            y.basla(db(), f, secim, 3);
+            y.devam(db(), 0);
+            EXPECT_TRUE(y.bitti());
+            EXPECT_EQ(satirlar(QStringLiteral("ORDER BY Sirano")), butun) << secim;
+        }
+    }
+}
+
 TEST_P(CashReport, TheWindowBuildsPrintsAndExportsTheBoxReport) {
     hareket(1, QDate(2026, 2, 10), 5, -300);
     hareket(1, QDate(2026, 3, 5), 6, 1000);
@@ -172,7 +250,12 @@ TEST_P(CashReport, TheThreeListsAreReadAsTheirGridsShowThemInEveryOrder) {
         siralar[secim]->setChecked(true);
         QTest::mouseClick(w->BSonra, Qt::LeftButton);
         ASSERT_EQ(w->Sayfalar->currentIndex(), 1) << secim;
-        EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3.000 Kayıt) "));
+        // The date and the key order list the first rows at once and the rest while the window
+        // answers; the type and the document order of every box are written whole.
+        if (secim < 2) {
+            EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (300 Kayıt) "));
+        }
+        QTRY_COMPARE(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3.000 Kayıt) "));
         // Each list's first and last rows are the work table's in the order, the key last.
         const struct {
             QTableView* grid;
@@ -204,6 +287,13 @@ TEST_P(CashReport, TheThreeListsAreReadAsTheirGridsShowThemInEveryOrder) {
             okunan[l.grid] = g->rowsRead();
         }
     }
+    // What reads every row brings the rest in first.
+    w->Sayfalar->setCurrentIndex(0);
+    siralar[0]->setChecked(true);
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (300 Kayıt) "));
+    EXPECT_EQ(w->everyRow().rowCount(), kHareket);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3.000 Kayıt) "));
     // Printing takes every row of the money in and out.
     EXPECT_EQ(w->girenler().rowCount(), kHareket / 3);
     EXPECT_EQ(w->cikanlar().rowCount(), kHareket - kHareket / 3);

@@ -2,6 +2,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 
 namespace ormo::db {
 class Connection;
@@ -18,7 +21,8 @@ struct KasaharRaporFiltresi {
     bool Dovizli = false;
 };
 
-// Empties the work table and writes the rows, in one transaction. A box with a balance before
+// Empties the work table and writes the rows, in one transaction (KasaharRaporYazici with every
+// movement in the first part). A box with a balance before
 // the range gets its carry-over row, with the code and name of its card, also when it has no
 // movement inside the range. Without the Musteri table the contract payments and instalments
 // carry no counterparty.
@@ -27,3 +31,36 @@ void KasaharRaporHazirla(ormo::db::Connection& Baglanti, const KasaharRaporFiltr
 // "Order By" of the four orders: 0 "Tarih", 1 "Giriş Numarası", 2 "Belge No", 3 "Fiş Tipine
 // Göre".
 QString KasaharRaporSiralama(int Secim);
+
+// A long report written in parts, in the order it is listed in, so that its window shows the
+// first page from the first part and answers while the rest is written, a part a turn. Once
+// every part is in, the work table holds the rows KasaharRaporHazirla writes. An order that no
+// index of the movements serves for the filter (the type order; the document order of every
+// box) is written whole by the first part.
+class KasaharRaporYazici {
+public:
+    // Empties the work table and writes the carry-over row and the first Satir movements of
+    // the order Secim (KasaharRaporSiralama's; every movement when Satir is 0), in one
+    // transaction.
+    void basla(ormo::db::Connection& Baglanti, const KasaharRaporFiltresi& Filtre, int Secim,
+               int Satir);
+    // The next Satir movements of the order, every one left when Satir is 0. After a part
+    // that failed the report stays as written, and nothing more is written.
+    void devam(ormo::db::Connection& Baglanti, int Satir);
+    bool bitti() const { return bitti_; }
+    // While parts are missing: the condition on the work table's rows that keeps those of the
+    // first part and any ordered before them (the carry-over), with its values added to
+    // Degerler; empty once every row is written.
+    QString ilkParca(QVariantMap& Degerler) const;
+
+private:
+    int yaz(ormo::db::Connection& Baglanti, int Satir);
+
+    KasaharRaporFiltresi filtre_;
+    QStringList terimler_;      // the order's columns, the key last
+    QString dizin_;             // the index of the movements that serves the order
+    bool ilkBosOlamaz_ = false; // no row of the report leaves the order's first column empty
+    QVariantList son_;          // their values of the last movement written
+    QVariantList ilkSon_;       // those of the first part's last
+    bool bitti_ = true;
+};

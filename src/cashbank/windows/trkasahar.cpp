@@ -1,6 +1,5 @@
 #include "cashbank/windows/trkasahar.h"
 
-#include "cashbank/raporlar/kasa_hareket_raporu.h"
 #include "cashbank/windows/rapor_filtreleri.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
@@ -102,15 +101,45 @@ QString TRKasahar::secim() const {
            QStringLiteral("Kasakod, Kasaadi");
 }
 
+namespace {
+
+// The movements a long report lists its first page from: far more than a page holds; and about
+// those of each later part, one a turn of the event loop.
+constexpr int kIlkSatirlar = 300;
+constexpr int kParca = 2000;
+
+} // namespace
+
 void TRKasahar::fillWorkTable() {
-    ormo::db::Connection& c = Dm->DBK_Ormodb;
-    KasaharRaporHazirla(c, {.Kasa = anahtarKutusuSecili(EKodbas),
-                            .Bastar = Tarbas->date(),
-                            .Bittar = Tarbit->date(),
-                            .Devir = RDevirGoster->isChecked(),
-                            .Dovizli = DovizliCalisma});
-    listInto(*DbGiren, satirlar(QStringLiteral("Giren <> 0")));
-    listInto(*DbCikan, satirlar(QStringLiteral("Cikan <> 0")));
+    int secim = 0;
+    while (secim < 3 && KasaharRaporSiralama(secim) != chosenOrder())
+        ++secim;
+    yazici_.basla(Dm->DBK_Ormodb,
+                  {.Kasa = anahtarKutusuSecili(EKodbas),
+                   .Bastar = Tarbas->date(),
+                   .Bittar = Tarbit->date(),
+                   .Devir = RDevirGoster->isChecked(),
+                   .Dovizli = DovizliCalisma},
+                  secim, kIlkSatirlar);
+}
+
+void TRKasahar::moreRows() {
+    yazici_.devam(Dm->DBK_Ormodb, kParca);
+}
+
+void TRKasahar::restOfRows() {
+    yazici_.devam(Dm->DBK_Ormodb, 0);
+}
+
+void TRKasahar::resultShown() {
+    // The money in and out of the rows listed, each list where the user left it.
+    for (QTableView* v : {DbGiren, DbCikan}) {
+        const QModelIndex at = v->currentIndex();
+        listInto(*v, satirlar(v == DbGiren ? QStringLiteral("Giren <> 0")
+                                           : QStringLiteral("Cikan <> 0")));
+        if (at.isValid())
+            v->setCurrentIndex(v->model()->index(at.row(), at.column()));
+    }
 }
 
 ormo::reporting::ReportWindow::QueryParts TRKasahar::satirlar(const QString& kosul) const {
@@ -119,6 +148,9 @@ ormo::reporting::ReportWindow::QueryParts TRKasahar::satirlar(const QString& kos
     q.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Kasaharrap"));
     if (!kosul.isEmpty())
         q.conditions << kosul;
+    // While the rest is written, the rows of the first part.
+    if (const QString ilk = yazici_.ilkParca(q.parameters); !ilk.isEmpty())
+        q.conditions << ilk;
     q.key = QStringLiteral("Sirano");
     return q;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cashbank/raporlar/kasa_hareket_raporu.h"
 #include "reporting/windows/report_window.h"
 
 class QCheckBox;
@@ -16,7 +17,8 @@ class DateEdit;
 // after a carry-over row with the balance before the range when asked, each with its
 // counterparty; the rows are written to the work table Kasaharrap and listed a page at a time
 // as the grids show them, all of them, money in and money out. Layouts of kind 15 print them
-// with their running balance.
+// with their running balance. A long report lists its first rows at once and writes the rest
+// while the window answers.
 class TRKasahar : public ormo::reporting::ReportWindow {
     Q_OBJECT
 public:
@@ -47,6 +49,10 @@ protected:
     void setVariables(ormo::report::Report& Rapor) override;
     void prepareReport(ormo::report::Report& Rapor) override;
     void firstShown() override;
+    void resultShown() override;
+    bool rowsComplete() const override { return yazici_.bitti(); }
+    void moreRows() override;
+    void restOfRows() override;
     QString captionFor(const QString& field) const override;
 
 private:
@@ -54,4 +60,5 @@ private:
     QString secim() const;
     // The work table's rows under a condition, by the record key.
     QueryParts satirlar(const QString& kosul) const;
+    KasaharRaporYazici yazici_;
 };

@@ -667,8 +667,7 @@ void ReportWindow::finishRows() {
         return;
     restOfRows_->stop();
     try {
-        while (!rowsComplete())
-            moreRows();
+        restOfRows();
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);
     }
@@ -800,6 +799,7 @@ QString ReportWindow::exportGrid(const QTableView& grid, const QString& title) {
     d.EDosyaadi->setText(exportName());
     if (d.exec() != 1)
         return {};
+    finishRows(); // every row goes out
     if (!GridDisaAktar(grid, title, d.EDosyatipi2->currentRow(), d.HedefYol()))
         return {};
     const QString file = d.HedefDosya();

@@ -84,9 +84,15 @@ public:
     // Windows with a " Rapor Tipi " choice change the kind; the layout list follows.
     void setReportKind(int kind);
 
-    // Every row of the last build, as printing and "Aktar" write them. When the grid reads on
-    // demand, its rows are read a slice at a time as they are reached, a few slices held.
+    // Every row of the last build listed so far (every row once a build that brings in its rows
+    // in parts has them all). When the grid reads on demand, its rows are read a slice at a time
+    // as they are reached, a few slices held.
     const ormo::report::DataSet& result() const;
+    // Every row of the last build, the rest brought in first, as printing and "Aktar" read them.
+    const ormo::report::DataSet& everyRow() {
+        finishRows();
+        return result();
+    }
     // What the grid shows of the last build, without reading its rows.
     int resultRowCount() const;
     QStringList resultColumns() const;
@@ -158,6 +164,12 @@ protected:
     // once the last part is in, and after a part that failed.
     virtual bool rowsComplete() const { return true; }
     virtual void moreRows() {}
+    // The rest at once, when printing, an export or a preview of every page needs every row:
+    // part after part unless the window can bring it in faster in one go.
+    virtual void restOfRows() {
+        while (!rowsComplete())
+            moreRows();
+    }
     // The rest of the rows brought in at once, listed and the report shown on them (nothing
     // when every row is in).
     void finishRows();
