@@ -105,7 +105,8 @@ void satirlariOku(ormo::db::Connection& c, const std::function<void(const Muhfis
 }
 
 bool bos(ormo::db::Connection& c) {
-    return !c.scalar(QStringLiteral("SELECT Sirano FROM ") + c.work(QStringLiteral("Dfistemp")))
+    return !c.scalar(QStringLiteral("SELECT Sirano FROM ") + c.work(QStringLiteral("Dfistemp")) +
+                     QStringLiteral(" LIMIT 1"))
                 .isValid();
 }
 
@@ -183,7 +184,9 @@ int MuhfisSatirlariniGetir(ormo::db::Connection& Baglanti, const QDate& Bas, con
     const QString tablo = Baglanti.work(QStringLiteral("Dfistemp"));
     Baglanti.exec(Baglanti.dialect().emptyTable(tablo, Baglanti.transactionDepth() > 0));
     // Inserted in the order the files read them, so that the work table and its index grow
-    // at their ends and are read back from front to end.
+    // at their ends and are read back from front to end. The lines are read in their own
+    // order and each looks its voucher and account up.
+    const ormo::db::Dialect& d = Baglanti.dialect();
     ormo::db::Query q(
         Baglanti,
         QStringLiteral("INSERT INTO ") + tablo +
@@ -191,10 +194,13 @@ int MuhfisSatirlariniGetir(ormo::db::Connection& Baglanti, const QDate& Bas, con
                            "Hesapadi, Borc, Alacak) SELECT Fishead.Sirano, Fissat.Satirno, "
                            "Fissat.Sirano, Fishead.Tarih, Fissat.Aciklama, Fissat.Hessirano, "
                            "Hesplan.Hesapkod, Hesplan.Hesapadi, Fissat.Borc, Fissat.Alacak FROM "
-                           "(Fishead INNER JOIN Fissat ON Fishead.Sirano = Fissat.Fhsirano) INNER "
-                           "JOIN Hesplan ON Fissat.Hessirano = Hesplan.Sirano WHERE Fishead.Tarih "
-                           ">= :Bas AND Fishead.Tarih < :Son ORDER BY Fishead.Sirano, "
-                           "Fissat.Alacak, Fissat.Satirno, Fissat.Sirano"));
+                           "(Fishead INNER JOIN Fissat ON Fishead.Sirano = ") +
+            d.readInOwnOrder(QStringLiteral("Fissat.Fhsirano")) +
+            QStringLiteral(") INNER JOIN Hesplan ON ") +
+            d.readInOwnOrder(QStringLiteral("Fissat.Hessirano")) +
+            QStringLiteral(" = Hesplan.Sirano WHERE Fishead.Tarih >= :Bas AND Fishead.Tarih < "
+                           ":Son ORDER BY Fishead.Sirano, Fissat.Alacak, Fissat.Satirno, "
+                           "Fissat.Sirano"));
     q.bindDate(QStringLiteral("Bas"), Bas);
     q.bindDate(QStringLiteral("Son"), Son.addDays(1));
     q.execSql();

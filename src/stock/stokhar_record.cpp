@@ -189,9 +189,13 @@ void StokharTablosuTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Crsirano"), QStringLiteral("Sttarih"), QStringLiteral("Stharkod")})
         .index(QStringLiteral("CrsiranoKod"),
                {QStringLiteral("Crsirano"), QStringLiteral("Stharkod")})
-        // A warehouse's movements in or out, card by card: the warehouse status report.
-        .index(QStringLiteral("DepoIslem"),
-               {QStringLiteral("Stdepono"), QStringLiteral("Stislem"), QStringLiteral("Stsirano")})
+        // A warehouse's movements in or out, card by card, with their base quantities: the
+        // warehouse status report, and a stock count's quantities from the index alone. It holds
+        // what the index without the quantity held, which is retired.
+        .index(QStringLiteral("DepoMiktar"),
+               {QStringLiteral("Stdepono"), QStringLiteral("Stislem"), QStringLiteral("Stsirano"),
+                QStringLiteral("Stasilmik")})
+        .retireIndex(QStringLiteral("DepoIslem"))
         // A card's latest incoming or outgoing movement: its last prices and recipe costs.
         .index(QStringLiteral("StsiranoIslem"),
                {QStringLiteral("Stsirano"), QStringLiteral("Stislem"), QStringLiteral("Stharkod")})

@@ -136,8 +136,11 @@ int SayimDosyasiHazirla(ormo::db::Connection& Baglanti, const SayimSuzgeci& Suzg
         QStringLiteral("), SUBSTR(k.Ozkod1, 1, 10), :Depo, :Anahtar") + kaynak + kosul;
     return ormo::db::inSave(Baglanti, [&] {
         Baglanti.exec(QStringLiteral("DELETE FROM ") + sayfa(Baglanti));
-        Baglanti.exec(sql, d);
-        return Baglanti.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sayfa(Baglanti)).toInt();
+        ormo::db::Query q(Baglanti, sql);
+        for (auto it = d.cbegin(); it != d.cend(); ++it)
+            q.bind(it.key(), it.value());
+        q.execSql();
+        return q.rowsAffected();
     });
 }
 

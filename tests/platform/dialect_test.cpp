@@ -175,6 +175,42 @@ TEST_P(DialectOnEngine, AColumnThatOnlyFiltersKeepsItsRowsAndLeavesTheOrderToIts
     EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
 }
 
+TEST_P(DialectOnEngine, ALargeTableReadInItsOwnOrderMeetsTheSameRowsAndLooksEachPartnerUp) {
+    TableDef satir;
+    satir.name = QStringLiteral("Satir");
+    satir.counter(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Hesap"))
+        .index(QStringLiteral("Satir_Hesap"), {QStringLiteral("Hesap")});
+    createTable(*c_, satir);
+    // Lines of five accounts, some naming an account that is not there and some none.
+    fill({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+          QStringLiteral("e")});
+    for (int i = 0; i < 300; ++i)
+        c_->exec(QStringLiteral("INSERT INTO Satir (Hesap) VALUES (:H)"),
+                 {{QStringLiteral("H"), i % 7 == 6 ? QVariant() : QVariant(1 + i % 7)}});
+    const auto satirlar = [&](const QString& hesap) -> QString {
+        return QStringLiteral("SELECT Satir.Sirano, Kodlar.Kod FROM Satir INNER JOIN Kodlar ON ") +
+               hesap + QStringLiteral(" = Kodlar.Sirano");
+    };
+    const auto oku = [&](const QString& sql) {
+        QStringList s;
+        Query q(*c_, sql + QStringLiteral(" ORDER BY Satir.Sirano"));
+        for (q.open(); !q.eof(); q.next())
+            s << q.value(0).toString() + u' ' + q.value(1).toString();
+        return s;
+    };
+    const QString kendi = satirlar(d().readInOwnOrder(QStringLiteral("Satir.Hesap")));
+    EXPECT_EQ(oku(kendi), oku(satirlar(QStringLiteral("Satir.Hesap"))));
+    EXPECT_EQ(oku(kendi).size(), 215); // accounts 1-5 of 1-7 over 300 lines
+    // MariaDB reads the lines whole, never each account's lines through their index.
+    if (d().isSqlite())
+        return;
+    const QueryPlan plan = explainStatement(*c_, kendi, {});
+    EXPECT_TRUE(plan.scanned.contains(QStringLiteral("Satir")) ||
+                plan.walked.contains(QStringLiteral("Satir")))
+        << plan.text.toStdString();
+}
+
 TEST_P(DialectOnEngine, CodesWithSignsListInTheSameOrderOnEveryEngine) {
     const char* const ordered[] = {
         "`1",    "^1",     "_Test",  "'a'",    "\"a\"",  "(Ş)",    "[A]",    "{1}",    "@x",

@@ -161,6 +161,44 @@ TEST_P(SayimTest, TheRefillTakesEachWarehouseFromItsMovementsAndTransfers) {
     }
 }
 
+TEST_P(SayimTest, TheRefillReadsAWarehousesMovementsFromTheirIndexAlone) {
+    QString sql;
+    QVariantMap degerler;
+    db().setStatementWatch([&](const QString& s, const QVariantMap& d) {
+        if (s.startsWith(QStringLiteral("INSERT INTO ")) && s.contains(QStringLiteral("Dsayim"))) {
+            sql = s;
+            degerler = d;
+        }
+    });
+    SayimSuzgeci depo2;
+    depo2.Depo = 2;
+    SayimDosyasiHazirla(db(), depo2);
+    db().setStatementWatch({});
+    ASSERT_FALSE(sql.isEmpty());
+    // The movements' steps of the plan: MariaDB's key and extra, SQLite's detail.
+    const bool sqlite = db().dialect().isSqlite();
+    ormo::db::Query q(
+        db(), (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
+    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
+        q.bind(it.key(), it.value());
+    QStringList adimlar;
+    for (q.open(); !q.eof(); q.next()) {
+        if (sqlite && q.value(3).toString().contains(QStringLiteral("Stokhar")))
+            adimlar << q.value(3).toString();
+        else if (!sqlite && q.value(2).toString() == QStringLiteral("Stokhar"))
+            adimlar << q.value(5).toString() + QStringLiteral(": ") + q.value(9).toString();
+    }
+    ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
+    const QString adim = adimlar.first();
+    EXPECT_TRUE(adim.contains(QStringLiteral("Stokhar_DepoMiktar"))) << adim.toStdString();
+    if (sqlite)
+        EXPECT_TRUE(adim.contains(QStringLiteral("COVERING INDEX"))) << adim.toStdString();
+    else
+        EXPECT_TRUE(adim.contains(QStringLiteral("Using index")) &&
+                    !adim.contains(QStringLiteral("Using index condition")))
+            << adim.toStdString();
+}
+
 TEST_P(SayimTest, TheSavePostsTheDifferencesIntoTheSheetsWarehouse) {
     SayimSuzgeci s;
     s.Depo = 2;

@@ -314,6 +314,15 @@ QString Dialect::joinedUpdate(const QString& table, const QString& source, const
 }
 
 QString Dialect::onePassGroupKey(const QString& expression) const {
+    return outOfIndexOnMariaDb(expression);
+}
+
+QString Dialect::readInOwnOrder(const QString& column) const {
+    return outOfIndexOnMariaDb(column);
+}
+
+QString Dialect::outOfIndexOnMariaDb(const QString& expression) const {
+    // An expression of the column reaches no index of it.
     if (backend_ == Backend::MariaDb)
         return expression + QStringLiteral(" + 0");
     return expression;

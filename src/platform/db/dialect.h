@@ -140,6 +140,11 @@ public:
     // "split" materialization), where one pass over the table in its own order is far faster;
     // SQLite reads the grouping through the index itself.
     QString onePassGroupKey(const QString& expression) const;
+    // A join's column on the side of the large table a statement reads whole, so that the engine
+    // reads that table in its own order and looks each row's partners up by their keys: MariaDB
+    // would start from the small tables and reach each of the large one's rows through one of
+    // its indexes and then its row. SQLite weighs the order itself.
+    QString readInOwnOrder(const QString& column) const;
     // A statement that sorts or groups a large part of the company in one go (a running sum
     // over every entry, a grouped pass over every movement): on MariaDB its temporary tables
     // may take more of the server's memory before they go to disk, for that statement alone;
@@ -166,6 +171,9 @@ public:
     DbFailure failureOf(const QSqlError& error) const;
 
 private:
+    // A number as MariaDB can compare and group it without any index of its column.
+    QString outOfIndexOnMariaDb(const QString& expression) const;
+
     Backend backend_;
 };
 
