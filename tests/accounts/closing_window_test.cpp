@@ -7,6 +7,7 @@
 #include "movement_fixture.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
+#include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
@@ -262,6 +263,50 @@ TEST_P(ClosingWindow, OpenInvoicesOfAnAccountAreListedPrintedAndRendered) {
          {"Ormo Değerleme A.Ş.", "Işık Tekstil", "A-2", "500,00", "1.500,00", "04.03.2026"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(beklenen))) << beklenen << "\n"
                                                                  << metin.toStdString();
+    pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(m.shown().empty());
+}
+
+// An account of more open invoices than a slice of rows: the print reads every one, oldest
+// first, as the pages reach them.
+TEST_P(ClosingWindow, APrintOfManyOpenInvoicesTakesEveryOneInTheirOrder) {
+    SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
+    card(1, QStringLiteral("C001"), QStringLiteral("Işık Tekstil"));
+    constexpr int kFatura = 1234;
+    movement(1, 3, kFatura * 10.0);
+    {
+        ormo::db::Transaction t(db());
+        ormo::db::Query ekle(
+            db(), QStringLiteral("INSERT INTO Fatura (Sirano, Crsirano, Ftur, Fcalistipi, "
+                                 "Fbelgeno, Ftarih, Fvade, Faratoplam, Ffatgisktop, Fkdvtop, "
+                                 "Ftutar, Iptal) VALUES (:S, 1, 2, 2, :No, :T, :T, 8, 0, 2, 10, "
+                                 "'')"));
+        for (int i = 1; i <= kFatura; ++i)
+            ekle.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("No"), QStringLiteral("A-%1").arg(i))
+                .bind(QStringLiteral("T"), ormo::db::toSerial(QDate(2024, 1, 1).addDays(i / 2)))
+                .execSql();
+        t.commit();
+    }
+    ScriptedMessages m;
+    TRCariacikfatrap r;
+    r.AcikfatCari = 1;
+    ASSERT_TRUE(showActive(&r));
+    ASSERT_EQ(r.DbFirmaboral->gridModel().rowCount(), kFatura);
+    ormo::report::Report rapor;
+    ASSERT_TRUE(RaporYukle(rapor, QStringLiteral("Cari Hesap Açık Faturalar Raporu")));
+    r.AcikFaturaRaporuHazirla(rapor);
+    const ormo::report::DataSet* d = rapor.dataSet(QStringLiteral("frDbRapor"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->rowCount(), kFatura);
+    for (int i = 0; i < kFatura; ++i) {
+        ASSERT_EQ(d->value(i, QStringLiteral("Sayi")).toInt(), i + 1) << i;
+        ASSERT_EQ(d->value(i, QStringLiteral("Belgeno")).toString(),
+                  QStringLiteral("A-%1").arg(i + 1))
+            << i;
+    }
+    EXPECT_EQ(d->value(kFatura - 1, QStringLiteral("Vade")).toDate(),
+              QDate(2024, 1, 1).addDays(kFatura / 2));
     pressKey(Qt::Key_Escape);
     EXPECT_TRUE(m.shown().empty());
 }

@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
 #include "platform/report/layout_io.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
@@ -464,6 +465,35 @@ TEST_P(StatementTest, ShippedLayoutPrintsTheFiguresAndExportsWriteTheirFiles) {
             EXPECT_TRUE(icerik.contains("Işık Tekstil"));
         }
     }
+}
+
+// A statement of more rows than a slice: every row, once, in the statement's order, with the
+// same values as the statement read whole.
+TEST_P(StatementTest, EveryRowOfALongStatementIsReadInItsOrder) {
+    hareketler();
+    constexpr int kHareket = 1234;
+    {
+        ormo::db::Transaction t(c());
+        for (int i = 0; i < kHareket; ++i)
+            d_->hareket(100 + i, 1, gun(2, 1 + i % 27, i % 5), i % 2 ? 1 : 14, 1 + i % 7);
+        t.commit();
+    }
+    EkstreOlustur(c(), filtre());
+    const std::vector<Satir> butun = satirlar(c());
+    ASSERT_GT(butun.size(), static_cast<size_t>(kHareket));
+    const ormo::report::DataSet okunan = EkstreSatirlari(c());
+    ASSERT_EQ(okunan.rowCount(), static_cast<int>(butun.size()));
+    for (int r = 0; r < okunan.rowCount(); ++r) {
+        const Satir& b = butun[static_cast<size_t>(r)];
+        ASSERT_EQ(okunan.value(r, QStringLiteral("Cariharkod")).toInt(), b.Cariharkod) << r;
+        ASSERT_DOUBLE_EQ(okunan.rawValue(r, okunan.columnIndex(QStringLiteral("Tarih"))).toDouble(),
+                         b.Tarih)
+            << r;
+        ASSERT_DOUBLE_EQ(okunan.value(r, QStringLiteral("Giren")).toDouble(), b.Giren) << r;
+        ASSERT_DOUBLE_EQ(okunan.value(r, QStringLiteral("Cikan")).toDouble(), b.Cikan) << r;
+    }
+    EXPECT_EQ(okunan.kind(okunan.columnIndex(QStringLiteral("Tarih"))),
+              ormo::report::ColumnKind::Date);
 }
 
 TEST_P(StatementTest, AnInvoicesNumberPrintsAsItsEvrakNo) {

@@ -268,6 +268,31 @@ TEST_P(InvoiceReports, TheLineReportListsLinesAndSplitsThemIntoLabels) {
     EXPECT_TRUE(m.allAnswered());
 }
 
+// More labels than a slice of rows: every one, in the stock code order, the last of each line
+// with what is left.
+TEST_P(InvoiceReports, TheLabelsOfLargeLinesAreEveryOneInTheirOrder) {
+    fatura(1, 2, 1, 0);
+    satir(1, 1, 2, 2005, 0);
+    satir(2, 1, 1, 5000, 2);
+    ScriptedMessages m;
+    auto* w = ac<TRFatsatir>(QStringLiteral("TRFatsatir"));
+    ASSERT_TRUE(w);
+    w->Eraportip->setCurrentIndex(1);
+    w->Emakskg->setValue(10);
+    w->RSiralama->findChildren<QRadioButton*>()[6]->setChecked(true);
+    rapor(*w);
+    const ormo::report::DataSet e = w->etiketler();
+    ASSERT_EQ(e.rowCount(), 500 + 201);
+    for (int i = 0; i < e.rowCount(); ++i) {
+        ASSERT_EQ(e.value(i, QStringLiteral("Stokkod")).toString(),
+                  i < 500 ? QStringLiteral("ST-1") : QStringLiteral("ST-2"))
+            << i;
+        ASSERT_DOUBLE_EQ(e.value(i, QStringLiteral("Miktar")).toDouble(), i == 700 ? 5 : 10) << i;
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(InvoiceReports, TheLineReportsInvoiceOrdersKeepAnInvoicesLinesTogether) {
     // Invoice 1 and 3 today, 2 yesterday; their lines entered in turn.
     const auto gun = [&](int fark) { return ormo::db::toSerial(today_.addDays(fark)); };

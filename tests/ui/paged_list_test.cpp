@@ -443,6 +443,41 @@ TEST_P(PagedListTest, RowsDeletedAfterTheCountLeaveTheReportNoEmptyRows) {
     EXPECT_LT(okunan, n);
 }
 
+// A document of three lines another user saves while the report's rows are counted and read:
+// the set holds the rows as they stood before it or after it, each document with all its lines
+// or none, never a count of one moment cutting the rows of another.
+TEST_P(PagedListTest, ADocumentSavedWhileTheReportIsReadIsInItWholeOrNotAtAll) {
+    const QVariantList once = butun(QStringLiteral("Ad"), QStringLiteral("Sirano"));
+    std::unique_ptr<ormo::db::Connection> baska = db_->connect();
+    int okumalar = 0;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+        if (!sql.contains(QLatin1String("Tutar >= :Alt")) || ++okumalar != 2)
+            return;
+        // Between the report's first read of the rows and its second: lines first in the order.
+        ormo::db::Transaction t(*baska);
+        for (int i = 1; i <= 3; ++i)
+            baska->exec(
+                QStringLiteral("INSERT INTO Kalem (Sirano, Ad, Grup, Tutar, Tarih) "
+                               "VALUES (:S, :A, 1, 400, 45001)"),
+                {{QStringLiteral("S"), kSatir + i}, {QStringLiteral("A"), QStringLiteral("AAA")}});
+        t.commit();
+    });
+    QVariantList okunan;
+    {
+        const ormo::report::DataSet d = ormo::report::DataSet::fromList(
+            kaynak(QStringLiteral("Ad")), {QStringLiteral("Tarih")});
+        c_->setStatementWatch({});
+        for (int r = 0; r < d.rowCount(); ++r)
+            okunan << d.value(r, QStringLiteral("Sirano"));
+    }
+    ASSERT_EQ(okumalar, 2);
+    const QVariantList sonra = butun(QStringLiteral("Ad"), QStringLiteral("Sirano"));
+    ASSERT_EQ(sonra.size(), once.size() + 3);
+    EXPECT_TRUE(okunan == once || okunan == sonra)
+        << okunan.size() << " rows read of " << once.size() << " before and " << sonra.size()
+        << " after";
+}
+
 // A list of more rows than are counted at once shows its first screen at once, in a view that
 // answers keys, while its count and its groups' directory run on a connection of their own; the
 // rows grow to the whole list when the count arrives, and Ctrl+End typed before it stands on the

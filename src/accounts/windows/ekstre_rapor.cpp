@@ -7,6 +7,7 @@
 #include "platform/report_data/export.h"
 #include "platform/report_data/report_error.h"
 #include "reporting/rapor_katalogu.h"
+#include "reporting/windows/result_grid.h"
 #include "shell/util/numbers_text_dates.h"
 
 #include <cmath>
@@ -31,7 +32,12 @@ ormo::report::DataSet okuVeriKumesi(Connection& c, const QString& sql) {
 } // namespace
 
 ormo::report::DataSet EkstreSatirlari(Connection& Sirket, int Satir) {
-    return okuVeriKumesi(Sirket, EkstreSatirSorgusu(Sirket, Satir));
+    if (Satir > 0)
+        return okuVeriKumesi(Sirket, EkstreSatirSorgusu(Sirket, Satir));
+    // Every row of a statement of many movements: a slice at a time as they are reached.
+    return ormo::reporting::orderedRows(Sirket, EkstreSatirSecimi(Sirket),
+                                        QStringLiteral("ORDER BY ") + EkstreSatirSirasi(),
+                                        QStringLiteral("Sirano"), {}, kTarihSutunlari);
 }
 
 bool EkstreSatirlariniOku(Connection& Sirket, ormo::report::DataSet& Satirlar, int Satir) {

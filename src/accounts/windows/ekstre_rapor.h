@@ -25,6 +25,8 @@ struct PreparedReport;
 // `Satir` limits the rows to the first ones (0: every row).
 void EkstreRaporVerileri(ormo::report::Report& Rapor, ormo::db::Connection& Sirket,
                          const EkstreBakiyesi& Bakiye, int Satir = 0);
+// The statement rows in their order: the first Satir of them read at once, or (0) every row,
+// read a slice at a time as they are reached.
 ormo::report::DataSet EkstreSatirlari(ormo::db::Connection& Sirket, int Satir = 0);
 // The statement rows read in parts: up to Satir more after those Satirlar holds (from the
 // first when it holds none); true once it holds every row.

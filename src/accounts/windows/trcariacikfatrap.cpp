@@ -10,6 +10,7 @@
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/windows/rapor_yukle.h"
+#include "reporting/windows/result_grid.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/ui/shell_hooks.h"
 #include "shell/util/lookups_rates.h"
@@ -227,12 +228,12 @@ void TRCariacikfatrap::AcikFaturaRaporuHazirla(ormo::report::Report& Rapor) {
          {"TAraToplam", "TIskToplam", "TKdvToplam", "TTutarToplam", "TKalanToplam"})
         Rapor.setVariable(QString::fromLatin1(ad), t.asDouble(QString::fromLatin1(ad)));
     t.close();
-    ormo::db::Query q(c,
-                      QStringLiteral("SELECT * FROM ") + tablo + QStringLiteral(" ORDER BY Sayi"));
-    q.open();
+    // An account of many invoices: read a slice at a time as the pages reach them.
     Rapor.setDataSet(
         QStringLiteral("frDbRapor"),
-        ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih"), QStringLiteral("Vade")}));
+        ormo::reporting::orderedRows(c, QStringLiteral("SELECT * FROM ") + tablo,
+                                     QStringLiteral("ORDER BY Sayi"), QStringLiteral("Sirano"), {},
+                                     {QStringLiteral("Tarih"), QStringLiteral("Vade")}));
 }
 
 void TRCariacikfatrap::AcikFaturaYazdir(int Tur) {

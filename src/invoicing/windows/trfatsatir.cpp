@@ -5,6 +5,7 @@
 #include "platform/messages/messages.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
+#include "reporting/windows/result_grid.h"
 #include "shell/data/tdm.h"
 
 #include <QComboBox>
@@ -229,13 +230,13 @@ ormo::report::DataSet TRFatsatir::tipToplamlari() const {
 }
 
 ormo::report::DataSet TRFatsatir::etiketler() const {
-    ormo::db::Query q(Dm->DBK_Ormodb,
-                      QStringLiteral("SELECT Dfstsirano AS Stsirano, Dfstokkod AS Stokkod, "
-                                     "Dfstokadi AS Stokadi, Dfaciklama AS Unvan, Dfmiktar AS "
-                                     "Miktar FROM %1 ORDER BY Dfaciklama, Dfstokkod, Sirano")
-                          .arg(Dm->DBK_Ormodb.work(QStringLiteral("Dfatsatir"))));
-    q.open();
-    return ormo::report::DataSet::fromQuery(q);
+    // A label for every line of the report, or several: read a slice at a time.
+    return ormo::reporting::orderedRows(
+        Dm->DBK_Ormodb,
+        QStringLiteral("SELECT Dfstsirano AS Stsirano, Dfstokkod AS Stokkod, Dfstokadi AS "
+                       "Stokadi, Dfaciklama AS Unvan, Dfmiktar AS Miktar FROM %1")
+            .arg(Dm->DBK_Ormodb.work(QStringLiteral("Dfatsatir"))),
+        QStringLiteral("ORDER BY Dfaciklama, Dfstokkod"), QStringLiteral("Sirano"), {});
 }
 
 void TRFatsatir::setVariables(ormo::report::Report& Rapor) {

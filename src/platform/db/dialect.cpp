@@ -298,6 +298,19 @@ QString Dialect::beginReadOnly() const {
     return backend_ == Backend::MariaDb ? QStringLiteral("START TRANSACTION READ ONLY") : QString();
 }
 
+QStringList Dialect::beginSnapshotRead() const {
+    if (backend_ != Backend::MariaDb)
+        return {};
+    // The session reads each statement as others have committed by then; this transaction
+    // alone reads them all as of its first read.
+    return {QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"),
+            QStringLiteral("START TRANSACTION")};
+}
+
+QString Dialect::endSnapshotRead() const {
+    return backend_ == Backend::MariaDb ? QStringLiteral("COMMIT") : QString();
+}
+
 QString Dialect::joinedUpdate(const QString& table, const QString& source, const QString& on,
                               const QStringList& assignments) const {
     if (backend_ == Backend::MariaDb) {

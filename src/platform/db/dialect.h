@@ -130,6 +130,12 @@ public:
     // The statement that opens a transaction in which the engine refuses every write; empty on
     // SQLite, whose statements are judged one by one instead.
     QString beginReadOnly() const;
+    // The statements that make the reads of a connection outside a transaction, until
+    // endSnapshotRead(), see the company as it stood at the first of them. Empty on SQLite:
+    // there a statement left open keeps its connection's read, and the statements run while it
+    // is open see what it sees.
+    QStringList beginSnapshotRead() const;
+    QString endSnapshotRead() const;
     // An update of table (alias t) from the rows of source (alias s, a table or a parenthesised
     // select) that meet on: each assignment a column of t (unqualified) and its expression over
     // t and s. Rows of t that meet no row of s keep their values.

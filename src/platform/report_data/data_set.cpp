@@ -1,6 +1,8 @@
 #include "platform/report_data/data_set.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/dialect.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
@@ -48,6 +50,41 @@ bool declaredAsNumber(const db::Schema& schema, const QString& column) {
             }
     return seen;
 }
+
+// The reads of a connection between its making and end() as of one moment, where the
+// connection is outside a transaction (inside one, they read as it does).
+class SnapshotRead {
+public:
+    explicit SnapshotRead(db::Connection& connection) : connection_(connection) {
+        if (connection.transactionDepth() > 0 || connection.inEngineTransaction())
+            return;
+        const QStringList begin = connection.dialect().beginSnapshotRead();
+        for (const QString& statement : begin)
+            connection.exec(statement);
+        open_ = !begin.isEmpty();
+    }
+    ~SnapshotRead() {
+        if (open_) {
+            try {
+                end();
+            } catch (const db::DbError&) {
+                // Only reads were made: the engine lets the transaction go with the connection.
+            }
+        }
+    }
+    SnapshotRead(const SnapshotRead&) = delete;
+    SnapshotRead& operator=(const SnapshotRead&) = delete;
+    void end() {
+        if (!open_)
+            return;
+        open_ = false;
+        connection_.exec(connection_.dialect().endSnapshotRead());
+    }
+
+private:
+    db::Connection& connection_;
+    bool open_ = false;
+};
 
 // Rows a slice holds, and the slices held at once.
 constexpr int kSliceRows = 500;
@@ -191,10 +228,15 @@ DataSet DataSet::fromList(std::unique_ptr<db::ListQuery> rows, const QStringList
     auto slices = std::make_shared<Slices>();
     std::vector<QVariantList> first;
     try {
-        slices->count = rows->count();
+        // The count is of the rows the walk reads: taken while the walk is open, in one read
+        // with it, so that rows another user saves or deletes in between neither cut the set's
+        // end nor leave it short (a document is in it with all its lines or not at all).
+        SnapshotRead read(rows->connection());
         slices->walk = std::make_unique<db::Query>(rows->connection());
         slices->walk->setForwardOnly(true);
         rows->openWhole(*slices->walk);
+        slices->count = rows->count();
+        read.end();
         for (int i = 0; i < slices->walk->fieldCount(); ++i)
             slices->fields << slices->walk->fieldName(i);
         first = slices->walkOn(std::min(kSliceRows, slices->count));

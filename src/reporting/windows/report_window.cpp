@@ -584,15 +584,9 @@ ormo::report::DataSet ReportWindow::rowsOf(const QTableView& view) const {
 }
 
 ormo::report::DataSet ReportWindow::rowsOf(const QueryParts& parts) const {
-    const QString sql = selectOf(parts);
-    const QString order = parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy;
-    if (std::unique_ptr<ormo::db::ListQuery> list =
-            slicedList(Dm->DBK_Ormodb, sql, order, parts.key, parts.parameters))
-        return ormo::report::DataSet::fromList(std::move(list), dateColumns_);
-    ormo::db::Query q(Dm->DBK_Ormodb, order.isEmpty() ? sql : sql + u' ' + order);
-    bindValues(parts.parameters, q);
-    q.open();
-    return ormo::report::DataSet::fromQuery(q, dateColumns_);
+    return orderedRows(Dm->DBK_Ormodb, selectOf(parts),
+                       parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy, parts.key,
+                       parts.parameters, dateColumns_);
 }
 
 const ormo::report::DataSet& ReportWindow::result() const {

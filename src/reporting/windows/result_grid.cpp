@@ -77,6 +77,18 @@ std::unique_ptr<ormo::db::ListQuery> slicedList(ormo::db::Connection& connection
     return list;
 }
 
+ormo::report::DataSet orderedRows(ormo::db::Connection& connection, const QString& select,
+                                  const QString& order, const QString& key,
+                                  const QVariantMap& values, const QStringList& dateColumns) {
+    if (std::unique_ptr<ormo::db::ListQuery> list =
+            slicedList(connection, select, order, key, values))
+        return ormo::report::DataSet::fromList(std::move(list), dateColumns);
+    ormo::db::Query q(connection, order.isEmpty() ? select : select + u' ' + order);
+    bindValues(values, q);
+    q.open();
+    return ormo::report::DataSet::fromQuery(q, dateColumns);
+}
+
 bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, const QString& select,
                   const QString& order, const QString& key, const QVariantMap& values,
                   const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields) {

@@ -51,6 +51,13 @@ std::unique_ptr<ormo::db::ListQuery> slicedList(ormo::db::Connection& connection
                                                 const QString& select, const QString& order,
                                                 const QString& key, const QVariantMap& values);
 
+// The rows of the select in the order ("ORDER BY ..."), the values bound by name, as printing
+// and an export read them: a slice at a time as they are reached when the key makes the order
+// total (slicedList gives a list), else whole.
+ormo::report::DataSet orderedRows(ormo::db::Connection& connection, const QString& select,
+                                  const QString& order, const QString& key,
+                                  const QVariantMap& values, const QStringList& dateColumns = {});
+
 // Opens the model over the select in the order ("ORDER BY ..."), read as the view shows it,
 // the key making the order total and the values bound by name; `fields` names the fields from
 // the first row read. False, nothing opened, without a key or when the select must be read
