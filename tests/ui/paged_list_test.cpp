@@ -693,6 +693,17 @@ ormo::db::TableDef belgeBasligi(const QString& ad) {
     return t;
 }
 
+// Documents 1..n into Belge, their dates scattered against the keys, numbers against both.
+void belgeleriYaz(ormo::db::Connection& c, int n) {
+    ormo::db::Query b(
+        c, QStringLiteral("INSERT INTO Belge (Sirano, Tarih, Belgeno) VALUES (:S, :T, :B)"));
+    for (int i = 1; i <= n; ++i)
+        b.bind(QStringLiteral("S"), i)
+            .bind(QStringLiteral("T"), 45000 + i * 37 % 100)
+            .bind(QStringLiteral("B"), QString::number(i * 7919 % 1000))
+            .execSql();
+}
+
 // Over an inner join every row has its joined row: before the count, a slice of an order led by
 // the joined table's columns reads the groups as far as it needs them, walked in the joined
 // table's order within the list's condition over that table, and gives the rows the whole read
@@ -833,14 +844,7 @@ TEST_P(PagedListTest, ReadsTheEndsOfAManyRowedRangeOverItsOrdersIndex) {
     ormo::db::createTable(*c_, belge);
     {
         ormo::db::Transaction t(*c_);
-        ormo::db::Query b(*c_, QStringLiteral("INSERT INTO Belge (Sirano, Tarih, Belgeno) VALUES "
-                                              "(:S, :T, :B)"));
-        // Dates scattered against the keys, numbers against both.
-        for (int i = 1; i <= 600; ++i)
-            b.bind(QStringLiteral("S"), i)
-                .bind(QStringLiteral("T"), 45000 + i * 37 % 100)
-                .bind(QStringLiteral("B"), QString::number(i * 7919 % 1000))
-                .execSql();
+        belgeleriYaz(*c_, 600);
         t.commit();
     }
     const struct {
@@ -955,13 +959,7 @@ TEST_P(PagedListTest, ReadsDocumentsAndTheirLinesOverTheDocumentsOrderIndex) {
     ormo::db::createTable(*c_, satir);
     {
         ormo::db::Transaction t(*c_);
-        ormo::db::Query b(*c_, QStringLiteral("INSERT INTO Belge (Sirano, Tarih, Belgeno) VALUES "
-                                              "(:S, :T, :B)"));
-        for (int i = 1; i <= 600; ++i)
-            b.bind(QStringLiteral("S"), i)
-                .bind(QStringLiteral("T"), 45000 + i * 37 % 100)
-                .bind(QStringLiteral("B"), QString::number(i * 7919 % 1000))
-                .execSql();
+        belgeleriYaz(*c_, 600);
         // Lines against the documents' keys, some documents without any.
         ormo::db::Query s(*c_,
                           QStringLiteral("INSERT INTO Belgesatir (Sirano, Belge) VALUES (:S, :B)"));
