@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -578,6 +579,52 @@ TEST_P(PagedListTest, AGroupedOrderStandsOnItsRowWhenTheRowsArrive) {
                 << sql.toStdString();
     }
     EXPECT_GT(gruplar, 0);
+}
+
+// A plain table view over a grouped order (a report's grid) has no row to stand on before the
+// count: when the rows arrive it stands on the first, so Ctrl+End reaches the last row, where
+// the rows without a joined row and the last page read give as many rows as the count.
+TEST_P(PagedListTest, APlainViewStandsOnTheArrivingRowsAndCtrlEndReachesTheLast) {
+    for (const char* s : {"Grupadi", "Bolumadi"}) {
+        const QString sira = QString::fromLatin1(s);
+        ASSERT_TRUE(gruplu(sira));
+        SCOPED_TRACE(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const int n = static_cast<int>(anahtarlar.size());
+        QTableView v;
+        ormo::ui::GridModel m;
+        ormo::ui::GridColumn sirano;
+        sirano.field = QStringLiteral("Sirano");
+        m.setColumns({sirano});
+        v.setModel(&m);
+        ormo::ui::standOnArrivingRows(v, m);
+        v.resize(300, 400);
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        v.setFocus();
+        QSignalSpy sayildi(&m, &ormo::ui::GridModel::countArrived);
+        auto k = kaynak(sira);
+        k->setCountedAtOnce(50);
+        m.open(std::move(k));
+        ASSERT_TRUE(m.countPending());
+        EXPECT_EQ(m.rowCount(), 0);
+        ASSERT_TRUE(sayildi.wait(10000));
+        ASSERT_EQ(m.rowCount(), n);
+        EXPECT_EQ(v.currentIndex().row(), 0);
+        QTest::keyClick(&v, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(v.currentIndex().row(), n - 1);
+        EXPECT_EQ(m.value(n - 1, QStringLiteral("Sirano")).toInt(), anahtarlar[n - 1].toInt());
+        // The last page and the first (the rows without a joined row) as the whole read has them.
+        for (const int ilk : {n - 100, 0}) {
+            const ormo::db::ListQuery::Rows r = m.source()->readRows(ilk, 100, n);
+            const qsizetype alan = r.fields.indexOf(QStringLiteral("Sirano"));
+            ASSERT_GE(alan, 0);
+            QVariantList okunan;
+            for (const QVariantList& row : r.rows)
+                okunan << row[alan];
+            EXPECT_EQ(okunan, anahtarlar.mid(ilk, 100)) << ilk;
+        }
+    }
 }
 
 // A report's grid names its fields from one row of its list: nothing is counted nor grouped for

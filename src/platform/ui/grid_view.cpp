@@ -107,8 +107,9 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
     connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applyWidths);
-    // Rows that arrive with their count (a grouped list shows none before it) are stood on.
-    // A user who went to the end before the whole count arrived goes on to the true end.
+    // Rows that arrive with their count (a grouped list shows none before it) are stood on: the
+    // row sought at the opening, else the first. A user who went to the end before the whole
+    // count arrived goes on to the true end.
     connect(model_, &GridModel::countArrived, this, [this] {
         const int end = std::exchange(endBeforeCount_, -1);
         if (const std::optional<Sought> s = std::exchange(sought_, std::nullopt);
@@ -116,11 +117,11 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
             const int fallback = qMin(qMax(s->fallbackRow, 0), model_->rowCount() - 1);
             const int found = model_->findRow(s->field, s->value, fallback);
             setCurrentRow(found >= 0 ? found : fallback);
-        } else if (!currentIndex().isValid())
-            setCurrentRow(0);
-        else if (end >= 0 && currentRow() == end)
+        } else if (end >= 0 && currentRow() == end) {
             setCurrentRow(model_->rowCount() - 1);
+        }
     });
+    standOnArrivingRows(*this, *model_);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         endBeforeCount_ = -1;
         sought_.reset();
@@ -213,17 +214,34 @@ void GridView::open(std::unique_ptr<ormo::db::ListQuery> source, const QString& 
     setCurrentRow(found >= 0 ? found : fallback);
 }
 
-void GridView::setCurrentRow(int row) {
-    if (row < 0 || row >= model_->rowCount()) {
-        selectionModel()->clearCurrentIndex();
+namespace {
+
+// The row in the view, in the column it stands in (the first shown when none), brought into
+// sight; none outside the rows.
+void standOn(QTableView& view, const QAbstractItemModel& model, int row) {
+    if (row < 0 || row >= model.rowCount()) {
+        view.selectionModel()->clearCurrentIndex();
         return;
     }
-    int column = currentIndex().isValid() ? currentIndex().column() : 0;
-    while (column < model_->columnCount() - 1 && isColumnHidden(column))
+    int column = view.currentIndex().isValid() ? view.currentIndex().column() : 0;
+    while (column < model.columnCount() - 1 && view.isColumnHidden(column))
         ++column;
-    const QModelIndex target = model_->index(row, column);
-    setCurrentIndex(target);
-    scrollTo(target);
+    const QModelIndex target = model.index(row, column);
+    view.setCurrentIndex(target);
+    view.scrollTo(target);
+}
+
+} // namespace
+
+void standOnArrivingRows(QTableView& view, const GridModel& model) {
+    QObject::connect(&model, &GridModel::countArrived, &view, [&view, &model] {
+        if (!view.currentIndex().isValid() && model.rowCount() > 0)
+            standOn(view, model, 0);
+    });
+}
+
+void GridView::setCurrentRow(int row) {
+    standOn(*this, *model_, row);
 }
 
 QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

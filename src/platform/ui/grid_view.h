@@ -99,4 +99,9 @@ private:
     std::optional<Sought> sought_;
 };
 
+// A table view over a list read on demand stands on the first row when the rows arrive with
+// their count and it stood on none (a grouped order shows no row before its count): a view
+// without a current row takes Ctrl+End for its first row.
+void standOnArrivingRows(QTableView& view, const GridModel& model);
+
 } // namespace ormo::ui

@@ -9,6 +9,7 @@
 #include "platform/report_data/format.h"
 #include "platform/report_data/report_error.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
 #include "platform/ui/window_placement.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/windows/dosya_aktar.h"
@@ -123,6 +124,7 @@ void ReportWindow::buildFilterPages() {
     RxRapor->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_ = new ResultGridModel(this);
     RxRapor->setModel(grid_);
+    ormo::ui::standOnArrivingRows(*RxRapor, *grid_);
     (new QVBoxLayout(Gridgrup))->addWidget(RxRapor);
     GRapbut = new QGroupBox(Sayfa2);
     GRapbut->setObjectName(QStringLiteral("GRapbut"));
@@ -548,6 +550,7 @@ void ReportWindow::listInto(QTableView& view, const QueryParts& parts) {
     if (!model) {
         model = new ResultGridModel(&view);
         view.setModel(model);
+        ormo::ui::standOnArrivingRows(view, *model);
         view.setEditTriggers(QAbstractItemView::NoEditTriggers);
         view.setSelectionBehavior(QAbstractItemView::SelectRows);
         GridFontAyarla(view);

@@ -5,6 +5,7 @@
 #include "platform/messages/messages.h"
 #include "platform/report_data/data_set.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/grid_view.h"
 #include "reporting/genel_durum.h"
 #include "reporting/genel_durum_ayrinti.h"
 #include "reporting/windows/result_grid.h"
@@ -74,6 +75,7 @@ void TRGendurumayr::GenelDurumAyrintiGoster() {
         }
         delete Liste->model();
         Liste->setModel(model);
+        ormo::ui::standOnArrivingRows(*Liste, *model);
         Sayfalar->addTab(Liste, secim->Baslik);
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);
