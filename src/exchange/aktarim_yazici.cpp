@@ -16,10 +16,6 @@
 
 namespace {
 
-const ormo::db::NumberColumn kStokharIsareti{QStringLiteral("aktarim-stokhar"),
-                                             QStringLiteral("Stokhar"), QStringLiteral("Keyvalue"),
-                                             20, QStringLiteral("Stharkod")};
-
 bool var(ormo::db::Connection& c, const QString& sql, const QString& ad, const QVariant& deger) {
     return c.scalar(sql, {{ad, deger}}).isValid();
 }
@@ -231,12 +227,10 @@ bool AktarimYazici::CariharAktarYaz(CariHareket& Hareket) {
                                .toInt();
     if (Hareket.Crsirano == 0)
         return false;
-    if (!Hareket.Keyvalue.isEmpty() &&
-        (isaretlerOkundu_
-             ? kayitliIsaretler_.contains(Hareket.Keyvalue)
-             : var(baglanti_,
-                   QStringLiteral("SELECT Cariharkod FROM Carihar WHERE Keyvalue = :Keyvalue"),
-                   QStringLiteral("Keyvalue"), Hareket.Keyvalue)))
+    // The mark is taken before the movement is written: a plain read would let two users
+    // taking one source over at once both find it absent and both write the movement.
+    if (!AktarimIsaretiAl(baglanti_, QStringLiteral("Carihar"), QStringLiteral("Cariharkod"),
+                          Hareket.Keyvalue, isaretlerOkundu_ ? &kayitliIsaretler_ : nullptr))
         return false;
     Hareket.Acan = damga_.Acan;
     Hareket.Actarih = damga_.Tarih;
@@ -269,6 +263,25 @@ bool AktarimYazici::StokkartAktarYaz(StokKartBilgi& Kart) {
         return false; // the same code in other letter case, or a barcode that is a code
     }
     return true;
+}
+
+namespace {
+
+ormo::db::NumberColumn isaretSutunu(const QString& Tablo, const QString& Anahtar) {
+    return {QStringLiteral("aktarim-") + Tablo.toLower(), Tablo, QStringLiteral("Keyvalue"), 20,
+            Anahtar};
+}
+
+} // namespace
+
+bool AktarimIsaretiAl(ormo::db::Connection& Baglanti, const QString& Tablo, const QString& Anahtar,
+                      const QString& Isaret, const QSet<QString>* Okunan) {
+    if (Isaret.isEmpty())
+        return true;
+    const ormo::db::NumberColumn sutun = isaretSutunu(Tablo, Anahtar);
+    if (!Okunan)
+        return ormo::db::takeNumber(Baglanti, sutun, Isaret);
+    return !Okunan->contains(Isaret) && ormo::db::reserveNumber(Baglanti, sutun, Isaret);
 }
 
 int KaynakMusteriAnahtari(ormo::db::Connection& Baglanti, int Referansno) {
@@ -324,10 +337,8 @@ bool AktarimYazici::StokharAktarYaz(StokHarBilgi& Hareket) {
         !var(baglanti_, QStringLiteral("SELECT Crsirano FROM Carikart WHERE Crsirano = :Crsirano"),
              QStringLiteral("Crsirano"), Hareket.Crsirano))
         Hareket.Crsirano = 0;
-    // The re-run mark is taken as a number: of two users taking one source over at once, one
-    // writes each movement.
-    if (!Hareket.Keyvalue.isEmpty() &&
-        !ormo::db::takeNumber(baglanti_, kStokharIsareti, Hareket.Keyvalue))
+    if (!AktarimIsaretiAl(baglanti_, QStringLiteral("Stokhar"), QStringLiteral("Stharkod"),
+                          Hareket.Keyvalue))
         return false;
     Hareket.Acan = damga_.Acan;
     Hareket.Actarih = damga_.Tarih;
@@ -335,7 +346,9 @@ bool AktarimYazici::StokharAktarYaz(StokHarBilgi& Hareket) {
     try {
         stok().StokHareketKaydet(Hareket, 1, false);
     } catch (const StokKayitHatasi&) {
-        ormo::db::releaseNumber(baglanti_, kStokharIsareti, Hareket.Keyvalue);
+        ormo::db::releaseNumber(baglanti_,
+                                isaretSutunu(QStringLiteral("Stokhar"), QStringLiteral("Stharkod")),
+                                Hareket.Keyvalue);
         return false;
     }
     return true;

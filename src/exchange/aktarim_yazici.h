@@ -31,6 +31,14 @@ int KaynakMusteriAnahtari(ormo::db::Connection& Baglanti, int Referansno);
 // The VAT group of a rate among the company's rates, empty when none has it.
 QString KdvOraninGrubu(ormo::db::Connection& Baglanti, int Oran);
 
+// Inside the batch's transaction, before a row of Tablo (key column Anahtar) carrying the re-run
+// mark Isaret is written: takes the mark as a number, so that of two users taking one source
+// over at once one writes the row and the other waits for him and leaves it. False when the
+// mark is stored or taken already. Okunan, when given, holds the marks the batch found stored
+// in one read of its own; without it the stored rows are looked up here. An empty mark passes.
+bool AktarimIsaretiAl(ormo::db::Connection& Baglanti, const QString& Tablo, const QString& Anahtar,
+                      const QString& Isaret, const QSet<QString>* Okunan = nullptr);
+
 // The writers of a takeover over the owning areas' own writers, one instance a run. Each
 // returns whether the row was written: a row that is there already (by the source's key, its
 // code or its re-run mark), a movement of an account not found and a row its writer refuses

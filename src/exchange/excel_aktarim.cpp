@@ -9,6 +9,7 @@
 #include "invoicing/fatura_record.h"
 #include "invoicing/fatura_tipleri.h"
 #include "platform/db/connection.h"
+#include "platform/db/number_guard.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/save_retry.h"
@@ -368,13 +369,17 @@ bool ExcelAktarimi::birimYaz(Birim& b) {
         yazici_->CariharAktarYaz(*h);
         return true; // a movement marked already is of this import too
     }
+    // A bank movement or invoice whose mark is stored or taken is of this import too; the mark
+    // is taken before the write, so that of two users importing one serial at once one writes.
     if (auto* h = std::get_if<BankaHareket>(&b.Kayit)) {
-        if (!yazilanIsaretler_.contains(h->Keyvalue))
+        if (AktarimIsaretiAl(baglanti_, QStringLiteral("Bankahar"), QStringLiteral("Sirano"),
+                             h->Keyvalue, &yazilanIsaretler_))
             banka_->BankaHareketKaydet(*h);
         return true;
     }
     if (auto* f = std::get_if<ExcelFaturasi>(&b.Kayit)) {
-        if (yazilanIsaretler_.contains(f->Baslik.Keyvalue))
+        if (!AktarimIsaretiAl(baglanti_, QStringLiteral("Fatura"), QStringLiteral("Sirano"),
+                              f->Baslik.Keyvalue, &yazilanIsaretler_))
             return true;
         // The number drawn inside the save: the next of the type, the one after it when another
         // user saves it meanwhile.
@@ -458,10 +463,11 @@ void ExcelAktarimi::partiYaz(std::vector<Birim>& Parti, bool Son, ExcelSayilari&
             else
                 ++n.StokKart;
         }
-        if (Son && !baglanti_
-                        .scalar(QStringLiteral("SELECT Sirano FROM Excaktar WHERE Serino = :S"),
-                                {{QStringLiteral("S"), denetim_.Serino}})
-                        .isValid())
+        // The serial is taken as a number: of two users importing it at once, one records it.
+        if (Son && ormo::db::takeNumber(baglanti_,
+                                        {QStringLiteral("excel-serino"), QStringLiteral("Excaktar"),
+                                         QStringLiteral("Serino"), 50, QStringLiteral("Sirano")},
+                                        denetim_.Serino.left(50)))
             ormo::db::insertRow(baglanti_, QStringLiteral("Excaktar"),
                                 {{QStringLiteral("Tarih"), damga_.Tarih},
                                  {QStringLiteral("Saat"), damga_.Saat},

@@ -2,6 +2,7 @@
 // written, what a second run leaves alone, the check that stops a run before its first write and
 // a run broken off between two of its transactions.
 
+#include "accounts/carihar_record.h"
 #include "exchange/aktarim_motoru.h"
 #include "exchange/aktarim_yazici.h"
 #include "exchange/eta_kaynagi.h"
@@ -18,7 +19,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -263,6 +267,75 @@ TEST_P(Aktarim, ACardItsWriterRefusesStaysOutAndTheOthersOfItsTransactionComeIn)
     EXPECT_EQ(izleyici_.aktarilan, 2);
     EXPECT_FALSE(
         scalar(QStringLiteral("SELECT Crsirano FROM Carikart WHERE Carikod = 'K2'")).isValid());
+}
+
+// Two users taking one marked current-account movement over at once: the second reads its
+// batch's stored marks while the first has written the movement and not yet committed, then
+// waits for the first. Once the first commits, the second leaves the movement; it comes in once.
+TEST_P(Aktarim, AMovementTwoUsersTakeOverAtOnceIsWrittenOnce) {
+    db().exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
+                             "Dovbakiye) VALUES (1, '120.1', 'Bir', 0, 0, 0)"));
+    CariHareket h;
+    CariharTemizle(h);
+    h.Carikod = QStringLiteral("120.1");
+    h.Islem = 2;
+    h.Tur = 3;
+    h.Miktar = 10;
+    h.Tarih = QDateTime(QDate(2026, 12, 19), QTime(0, 0));
+    h.Keyvalue = QStringLiteral("ETACH0000000000001");
+    const std::vector<AktarimKaydi> parti{h};
+    const AktarimDamgasi damga{QStringLiteral("ALI"), QDate(2026, 12, 19), QStringLiteral("10:00")};
+    // One batch of the one movement on its own connection; whether it wrote the movement.
+    const auto yaz = [&](ormo::db::Connection& Baglanti, const std::function<void()>& Okuduktan) {
+        AktarimYazici y(Baglanti, damga);
+        ormo::db::Transaction t(Baglanti);
+        y.PartiBasla(parti, 0, 1);
+        if (Okuduktan)
+            Okuduktan();
+        AktarimKaydi k = parti.front();
+        const bool yazdi = y.Yaz(k);
+        y.PartiBitti();
+        t.commit();
+        return yazdi;
+    };
+    if (GetParam() == TestBackend::Sqlite) {
+        // SQLite writers take turns: the second begins after the first committed.
+        ASSERT_TRUE(yaz(db(), {}));
+        auto ikinci = company_->connect(QStringLiteral("ikinci"));
+        EXPECT_FALSE(yaz(*ikinci, {}));
+    } else {
+        std::optional<bool> ikinciYazdi;
+        QString ikinciHata;
+        std::thread ikinci;
+        EXPECT_TRUE(yaz(db(), [&] {
+            ikinci = std::thread([&] {
+                try {
+                    auto c = company_->connect(QStringLiteral("ikinci"));
+                    ikinciYazdi = yaz(*c, {});
+                } catch (const std::exception& e) {
+                    ikinciHata = QString::fromUtf8(e.what());
+                }
+            });
+            // The second has read the marks and waits in a write for the first's transaction.
+            const QString bekleyen = QStringLiteral(
+                "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = DATABASE() AND "
+                "ID <> CONNECTION_ID() AND STATE IN ('Updating', 'Update')");
+            int i = 0;
+            for (; i < 200 && scalar(bekleyen).toInt() == 0; ++i)
+                QThread::msleep(50);
+            EXPECT_LT(i, 200) << "the second user never waited for the first";
+        }));
+        ikinci.join();
+        ASSERT_TRUE(ikinciYazdi.has_value()) << ikinciHata.toStdString();
+        EXPECT_FALSE(*ikinciYazdi);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Carihar WHERE Keyvalue = :K"),
+                     {{QStringLiteral("K"), h.Keyvalue}})
+                  .toInt(),
+              1);
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT Borc + Alacak FROM Carikart WHERE Crsirano = 1")).toDouble(),
+        10);
 }
 
 ORMO_COMPANY_BACKENDS(Aktarim);

@@ -66,6 +66,19 @@ TEST_P(NumberGuard, NumberIsTakenOnceWhetherStoredOrReserved) {
         EXPECT_EQ(save(*c_, ++sirano, QString::fromUtf8(k.number)), k.saves) << k.number;
 }
 
+// A batch that looked among the stored documents itself takes the reservation alone: the
+// stored number is its own to judge, a number reserved or taken is refused, a long one thrown.
+TEST_P(NumberGuard, ReservationAloneRefusesANumberTakenOrReserved) {
+    EXPECT_TRUE(reserveNumber(*c_, kBelge, QStringLiteral("R1")));
+    EXPECT_FALSE(reserveNumber(*c_, kBelge, QStringLiteral("R1")));
+    ASSERT_TRUE(save(*c_, 20, QStringLiteral("R2")));
+    EXPECT_FALSE(reserveNumber(*c_, kBelge, QStringLiteral("R2")));
+    EXPECT_TRUE(reserveNumber(*c_, kBelge, QString()));
+    EXPECT_THROW(reserveNumber(*c_, kBelge, QStringLiteral("R000001")), DbError);
+    // The number the takers would find among the documents goes through: the batch read it.
+    EXPECT_TRUE(reserveNumber(*c_, kBelge, QStringLiteral("A001")));
+}
+
 TEST_P(NumberGuard, DocumentKeepsAndMovesItsOwnNumber) {
     ASSERT_TRUE(save(*c_, 2, QStringLiteral("C1")));
     Transaction t(*c_);

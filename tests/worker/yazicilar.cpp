@@ -277,11 +277,23 @@ Kayitli aktarilanCariKart(Connection& c, int I) {
             k.Carikod};
 }
 
+// A movement another program kept, taken over in a batch of its own under its re-run mark
+// Isaret: the key of the movement stored, or the refusal when the mark was stored or taken.
+Kayitli aktarilanHareket(Connection& c, const AktarimKaydi& Hareket, const QString& Tablo,
+                         const QString& Anahtar, const QString& Isaret) {
+    AktarimYazici yazici(c,
+                         {QStringLiteral("ISCI"), QDate::currentDate(), QStringLiteral("10:00")});
+    if (PartiYaz(yazici, {Hareket}) == 0)
+        throw ormo::db::DbError(kAktarilmis);
+    return {c.scalar(QStringLiteral("SELECT ") + Anahtar + QStringLiteral(" FROM ") + Tablo +
+                         QStringLiteral(" WHERE Keyvalue = :K"),
+                     {{QStringLiteral("K"), Isaret}}),
+            Isaret};
+}
+
 // A stock movement another program kept, marked as its source row: of the processes taking
 // one row over, one writes it.
 Kayitli aktarilanStokHareketi(Connection& c, int I) {
-    AktarimYazici yazici(c,
-                         {QStringLiteral("ISCI"), QDate::currentDate(), QStringLiteral("10:00")});
     StokHarBilgi h;
     StokharTemizle(h);
     h.Sttur = h.Stislem = 1;
@@ -291,11 +303,25 @@ Kayitli aktarilanStokHareketi(Connection& c, int I) {
     h.Stfisno = numara("L", I);
     h.Sttarih = kGun.date();
     h.Keyvalue = QStringLiteral("LS") + h.Stfisno;
-    if (PartiYaz(yazici, {h}) == 0)
-        throw ormo::db::DbError(kAktarilmis);
-    return {c.scalar(QStringLiteral("SELECT Stharkod FROM Stokhar WHERE Keyvalue = :K"),
-                     {{QStringLiteral("K"), h.Keyvalue}}),
-            h.Keyvalue};
+    return aktarilanHareket(c, h, QStringLiteral("Stokhar"), QStringLiteral("Stharkod"),
+                            h.Keyvalue);
+}
+
+// A current-account movement another program kept, marked as its source row and written
+// through its batch's one read of the stored marks: of the processes taking one row over, one
+// writes it.
+Kayitli aktarilanCariHareketi(Connection& c, int I) {
+    CariHareket h;
+    CariharTemizle(h);
+    h.Carikod = QStringLiteral("120.%1").arg(1 + I % 2);
+    h.Islem = 2;
+    h.Tur = 3;
+    h.Miktar = 10 + I;
+    h.Tarih = kGun;
+    h.Carifisno = numara("LC", I);
+    h.Keyvalue = QStringLiteral("LC") + h.Carifisno;
+    return aktarilanHareket(c, h, QStringLiteral("Carihar"), QStringLiteral("Cariharkod"),
+                            h.Keyvalue);
 }
 
 // A card copied from another company, a file of this process and document holding it: of the
@@ -1082,6 +1108,9 @@ const std::vector<Yazici>& Yazicilar() {
         {QStringLiteral("aktarilan-stok-hareketi"), QStringLiteral("Stokhar"),
          QStringLiteral("Stharkod"), QStringLiteral("Keyvalue"), false, kAktarilmis,
          aktarilanStokHareketi},
+        {QStringLiteral("aktarilan-cari-hareketi"), QStringLiteral("Carihar"),
+         QStringLiteral("Cariharkod"), QStringLiteral("Keyvalue"), false, kAktarilmis,
+         aktarilanCariHareketi},
         {QStringLiteral("genel-gider"), QStringLiteral("Genelgid"), QStringLiteral("Sirano"),
          QStringLiteral("Fisno"), false, FisNoMevcutMesaji(), genelGider},
         {QStringLiteral("genel-gelir"), QStringLiteral("Genelgel"), QStringLiteral("Sirano"),

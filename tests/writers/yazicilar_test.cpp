@@ -134,9 +134,12 @@ TEST_P(TumYazicilar, AnImportWhileInvoicesAreSavedKeepsEveryRowOfBoth) {
                 {QStringLiteral("yazici"), QString::number(kBelge), QString::fromLatin1(ad)},
                 &sahip));
     int kaydedilen = 0;
+    QStringList isaretler;
     for (const QString& s : kayitIscileriniBitir(isciler)) {
         if (s.startsWith(QStringLiteral("KAYDEDILDI "))) {
             ++kaydedilen;
+            if (s.section(u' ', 2).startsWith(QStringLiteral("LS")))
+                isaretler << s.section(u' ', 2);
         } else if (s.startsWith(QStringLiteral("REDDEDILDI "))) {
             EXPECT_EQ(s.mid(11), QStringLiteral("Bu Hareket Önceden Aktarılmış !.."));
         }
@@ -145,7 +148,14 @@ TEST_P(TumYazicilar, AnImportWhileInvoicesAreSavedKeepsEveryRowOfBoth) {
     // Every invoice of every process, each imported row once, no movement key twice.
     EXPECT_EQ(kaydedilen, kYari * kBelge + kBelge);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT Fbelgeno) FROM Fatura")), kYari * kBelge);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokhar WHERE Keyvalue LIKE 'LS%'")),
+    // The imported rows are found by their marks: an invoice's random key may begin as a mark
+    // does.
+    const qsizetype raporlanan = isaretler.size();
+    isaretler.removeDuplicates();
+    EXPECT_EQ(isaretler.size(), raporlanan);
+    EXPECT_EQ(isaretler.size(), kBelge);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokhar WHERE Keyvalue IN ('") +
+                   isaretler.join(QStringLiteral("', '")) + QStringLiteral("')")),
               kBelge);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stokhar")),
               sayi(QStringLiteral("SELECT COUNT(DISTINCT Stharkod) FROM Stokhar")));

@@ -97,6 +97,13 @@ bool takeNumber(Connection& connection, const NumberColumn& column, const QStrin
            reservedByKey(connection, column, number, key);
 }
 
+bool reserveNumber(Connection& connection, const NumberColumn& column, const QString& number) {
+    if (number.isEmpty())
+        return true;
+    checkWidth(column, number);
+    return reserve(connection, column, number);
+}
+
 QString takeProposedNumber(Connection& connection, const NumberColumn& column,
                            const QString& proposed, const QVariant& key) {
     checkWidth(column, proposed);

@@ -36,6 +36,11 @@ QString numberTooLongMessage(int width);
 bool takeNumber(Connection& connection, const NumberColumn& column, const QString& number,
                 const QVariant& key = {});
 
+// takeNumber for a new document whose caller found, inside the same transaction, that no stored
+// document has Number (a batch reads the numbers of all its rows in one statement): only the
+// reservation is taken. False when another save holds it, committed or still in flight.
+bool reserveNumber(Connection& connection, const NumberColumn& column, const QString& number);
+
 // A number the program proposed: itself when it is free, else the first free one after it (the
 // digits it ends with counted on in their width). Empty when none fits the column.
 QString takeProposedNumber(Connection& connection, const NumberColumn& column,
