@@ -43,14 +43,21 @@ bool storedElsewhere(Connection& c, const NumberColumn& column, const QString& n
     return !c.scalar(QStringLiteral("SELECT 1 WHERE ") + kosul, params).isValid();
 }
 
-// Inserts the reservation row unless another document is stored with the number, in one
-// statement; false when it is, or when another save holds the reservation already.
-bool reserve(Connection& c, const NumberColumn& column, const QString& number,
-             const QVariant& key) {
-    QVariantMap params{{QStringLiteral("Saklanan"), number}};
-    const QString kosul = notStoredElsewhere(c, column, key, params);
-    Query q(c, c.dialect().insertUnlessPresent() + kTable +
-                   QStringLiteral(" (Tur, Numara) SELECT :Tur, :Numara WHERE ") + kosul);
+// Inserts the reservation row, with UnlessStored only when no other document is stored with the
+// number, in one statement; false when one is, or when another save holds the reservation
+// already.
+bool reserve(Connection& c, const NumberColumn& column, const QString& number, const QVariant& key,
+             bool unlessStored) {
+    QVariantMap params;
+    QString sql = c.dialect().insertUnlessPresent() + kTable + QStringLiteral(" (Tur, Numara) ");
+    if (unlessStored) {
+        params.insert(QStringLiteral("Saklanan"), number);
+        sql += QStringLiteral("SELECT :Tur, :Numara WHERE ") +
+               notStoredElsewhere(c, column, key, params);
+    } else {
+        sql += QStringLiteral("VALUES (:Tur, :Numara)");
+    }
+    Query q(c, sql);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.bind(it.key(), it.value());
     q.bind(QStringLiteral("Tur"), column.kind).bind(QStringLiteral("Numara"), number);
@@ -91,7 +98,7 @@ bool takeNumber(Connection& connection, const NumberColumn& column, const QStrin
     if (number.isEmpty())
         return true;
     checkWidth(column, number);
-    if (reserve(connection, column, number, key))
+    if (reserve(connection, column, number, key, true))
         return true;
     return !storedElsewhere(connection, column, number, key) &&
            reservedByKey(connection, column, number, key);
@@ -101,7 +108,7 @@ bool reserveNumber(Connection& connection, const NumberColumn& column, const QSt
     if (number.isEmpty())
         return true;
     checkWidth(column, number);
-    return reserve(connection, column, number);
+    return reserve(connection, column, number, {}, false);
 }
 
 QString takeProposedNumber(Connection& connection, const NumberColumn& column,
