@@ -58,9 +58,9 @@ QString CariSiralamaAnahtari(int Tur) {
     return QLatin1String(s ? s->Anahtar : "UNVAN");
 }
 
-QString CariListeSirasi(const QString& Anahtar) {
+QString CariListeSirasi(const ormo::db::Dialect& Dialect, const QString& Anahtar) {
     if (Anahtar.compare(QLatin1String("BAKIYE"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Carikart.Borc-Carikart.Alacak");
+        return CariBakiyeSirasi(Dialect);
     return Anahtar.toLower();
 }
 

@@ -8,7 +8,8 @@ struct CariFiltre;
 
 namespace ormo::db {
 class Connection;
-}
+class Dialect;
+} // namespace ormo::db
 
 // The statements and captions of the card list window, without the window.
 
@@ -21,7 +22,7 @@ QString CariAramaAlani(int Tur);       // the field the typed text is sought in;
 QString CariSiralamaAnahtari(int Tur); // "UNVAN" for 0
 // ORDER BY text of a sort key, which is the upper-cased field name of one of the list's own
 // columns (never a text the user typed).
-QString CariListeSirasi(const QString& Anahtar);
+QString CariListeSirasi(const ormo::db::Dialect& Dialect, const QString& Anahtar);
 
 // Every card column with Bakiye (Borc - Alacak), Dovkod, Grupadi, Gruprenk and Personel, under
 // the conditions of the filter; no ORDER BY. The currency and staff tables belong to areas a

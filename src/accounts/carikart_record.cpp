@@ -1,7 +1,9 @@
 #include "accounts/carikart_record.h"
 
 #include "accounts/change_log_row.h"
+#include "platform/db/dialect.h"
 #include "platform/db/record_table.h"
+#include "platform/db/table_def.h"
 #include "shell/data/duzhar.h"
 #include "shell/util/counters_keys_barcodes.h"
 
@@ -126,6 +128,10 @@ const Fields<K>& CariKartAlanlari() {
 
 namespace {
 
+// The running totals' balance, kept beside them by the engine for the lists' order by balance.
+const ormo::db::DerivedDef kBakiye{QStringLiteral("Bakiyesira"),
+                                   QStringLiteral("%1.Borc - %1.Alacak")};
+
 // The update leaves the running totals to the movement writers and the balance recompute.
 const ormo::db::RecordTable<K>& tablo() {
     static const ormo::db::RecordTable<K> t({
@@ -196,4 +202,10 @@ void CarikartTablosuTanimla(ormo::db::Schema& schema) {
                              "Muhsatkod", "Vergi_da", "Vergi_no"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
                 {QString::fromLatin1(alan), QStringLiteral("Crsirano")});
+    t.derive(kBakiye).index(QStringLiteral("BakiyeSira"),
+                            {kBakiye.name, QStringLiteral("Crsirano")});
+}
+
+QString CariBakiyeSirasi(const ormo::db::Dialect& Dialect) {
+    return Dialect.derivedTerm(kBakiye, QStringLiteral("Carikart"));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace ormo::db {
+class Dialect;
 class Query;
 class Schema;
 template <class R> struct Field;
@@ -118,3 +119,5 @@ QString CariKartEkleSql();
 QString CariKartDuzeltSql();
 
 void CarikartTablosuTanimla(ormo::db::Schema& schema);
+// The balance of a card (Borc - Alacak) as the lists order by it, over its index.
+QString CariBakiyeSirasi(const ormo::db::Dialect& Dialect);

@@ -16,4 +16,6 @@ void DegerlemeTablolariTanimla(ormo::db::Schema& schema) {
                                           QStringLiteral("Gayada"), QStringLiteral("Gayparsel")});
     for (const QString& kolon : DegerListesiSiraKolonlari())
         t.index(kolon + QStringLiteral("Sira"), {kolon, QStringLiteral("Sirano")});
+    t.derive(DegerNotSirasi())
+        .index(QStringLiteral("NotlarSira"), {DegerNotSirasi().name, QStringLiteral("Sirano")});
 }

@@ -2,6 +2,7 @@
 
 #include "appraisal/degertalep.h"
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 
@@ -131,7 +132,7 @@ DegerListeSorgusu DegerTalepSorgusu(const TDegerFiltre& f) {
     return s;
 }
 
-DegerSiralama DegerSiralamaBul(const QString& Alan) {
+DegerSiralama DegerSiralamaBul(const ormo::db::Dialect& Dialect, const QString& Alan) {
     struct Satir {
         const char* alan;
         const char* ifade;
@@ -141,7 +142,7 @@ DegerSiralama DegerSiralamaBul(const QString& Alan) {
         {"Sirano", "Degertalep.Sirano", "Sıra Numarasına Göre"},
         {"Carikod", "Carikart.Carikod", "Cari Koda Göre"},
         {"Unvan", "Carikart.Unvan", "Ünvana Göre"},
-        {"Kisaeksnot", "Degertalep.Notlar", "Nota Göre"},
+        {"Kisaeksnot", nullptr, "Nota Göre"},
         {"Perissoy", "Talepalan.Perissoy", "Talebi Alana Göre"},
         {"Eksperpersonel", "Eksperper.Perissoy", "Ekspere Göre"},
         {"Ekspercarihes", "Discari.Unvan", "Dış Ekspere Göre"},
@@ -162,7 +163,8 @@ DegerSiralama DegerSiralamaBul(const QString& Alan) {
     };
     for (const Satir& s : satirlar)
         if (Alan.compare(QLatin1String(s.alan), Qt::CaseInsensitive) == 0)
-            return {QString::fromLatin1(s.ifade),
+            return {s.ifade ? QString::fromLatin1(s.ifade)
+                            : Dialect.derivedTerm(DegerNotSirasi(), QStringLiteral("Degertalep")),
                     s.baslik ? QString::fromUtf8(s.baslik) : QString(), s.baslik != nullptr};
     // Only the list's own column names get here (the grid's fields), never a typed text.
     if (DegertalepKolonlari().contains(Alan, Qt::CaseInsensitive))
@@ -181,6 +183,12 @@ QStringList DegerListesiSiraKolonlari() {
           "Durum"})
         kolonlar << QString::fromLatin1(k);
     return kolonlar;
+}
+
+const ormo::db::DerivedDef& DegerNotSirasi() {
+    static const ormo::db::DerivedDef notlar{QStringLiteral("Notsira"), QStringLiteral("%1.Notlar"),
+                                             ormo::db::ColumnType::Text, 250};
+    return notlar;
 }
 
 quint32 DegerSatirRengi(quint32 Degerrenk, int Deguyari, const QDate& Taahtarih,

@@ -7,7 +7,9 @@
 
 namespace ormo::db {
 class Connection;
-}
+class Dialect;
+struct DerivedDef;
+} // namespace ormo::db
 
 // The appraisal file list: its filter record, query, sort orders and row colours.
 
@@ -59,12 +61,14 @@ struct DegerSiralama {
     QString Baslik;
     bool Listeli = false;
 };
-DegerSiralama DegerSiralamaBul(const QString& Alan);
+DegerSiralama DegerSiralamaBul(const ormo::db::Dialect& Dialect, const QString& Alan);
 // The file's columns that lead the list's orders: its own columns the list sorts by, and those
 // that join the looked-up rows the others sort by (an order of these runs one looked-up row's
-// files at a time, in the order of their key). Each has an index with the key after it; the
-// notes, a long text, have none.
+// files at a time, in the order of their key). Each has an index with the key after it.
 QStringList DegerListesiSiraKolonlari();
+// The notes, a long text, as the list orders them: a server indexes a text only as far as its
+// first characters, so there the order is that of the notes' first 250 characters.
+const ormo::db::DerivedDef& DegerNotSirasi();
 
 // The background of a file's row as a colour value (red in the lowest byte): pure red (255)
 // when the status warns and today is past the commitment date (the zero date is past every

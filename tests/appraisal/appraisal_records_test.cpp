@@ -2,6 +2,7 @@
 #include "appraisal/degerleme_yetki.h"
 #include "appraisal/degertalep.h"
 #include "appraisal_fixture.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
 #include <QSet>
@@ -318,13 +319,26 @@ TEST(AppraisalRules, CapitalisationRateUsesElevenAndZeroForNoComparable) {
 }
 
 TEST(AppraisalRules, SortCaptions) {
-    EXPECT_EQ(DegerSiralamaBul(QStringLiteral("Unvan")).Baslik, QStringLiteral("Ünvana Göre"));
-    EXPECT_TRUE(DegerSiralamaBul(QStringLiteral("Tarih")).Listeli);
-    const DegerSiralama bedel = DegerSiralamaBul(QStringLiteral("Ekshizbedel"));
+    const ormo::db::Dialect d;
+    EXPECT_EQ(DegerSiralamaBul(d, QStringLiteral("Unvan")).Baslik, QStringLiteral("Ünvana Göre"));
+    EXPECT_TRUE(DegerSiralamaBul(d, QStringLiteral("Tarih")).Listeli);
+    const DegerSiralama bedel = DegerSiralamaBul(d, QStringLiteral("Ekshizbedel"));
     EXPECT_FALSE(bedel.Listeli);
     EXPECT_TRUE(bedel.Baslik.isEmpty());
     EXPECT_EQ(bedel.Ifade, QStringLiteral("Degertalep.Ekshizbedel"));
-    EXPECT_TRUE(DegerSiralamaBul(QStringLiteral("1; DROP TABLE x")).Ifade.isEmpty());
+    EXPECT_TRUE(DegerSiralamaBul(d, QStringLiteral("1; DROP TABLE x")).Ifade.isEmpty());
+}
+
+// The notes are ordered over their index: the file engine's over the whole text, the server's
+// over the column of their first characters that it indexes.
+TEST(AppraisalRules, TheNotesAreOrderedAsEachEngineIndexesThem) {
+    const DegerSiralama dosya = DegerSiralamaBul(ormo::db::Dialect(), QStringLiteral("Kisaeksnot"));
+    EXPECT_EQ(dosya.Ifade, QStringLiteral("Degertalep.Notlar"));
+    EXPECT_EQ(dosya.Baslik, QStringLiteral("Nota Göre"));
+    EXPECT_EQ(DegerSiralamaBul(ormo::db::Dialect(ormo::db::Backend::MariaDb),
+                               QStringLiteral("Kisaeksnot"))
+                  .Ifade,
+              QStringLiteral("Degertalep.Notsira"));
 }
 
 TEST(AppraisalRules, FilterTicksFollowTheCode) {

@@ -1,7 +1,10 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
 #include "platform/db/schema_upgrade.h"
 #include "platform/db/table_def.h"
+#include "support/db/query_plan.h"
 #include "support/db/test_backends.h"
 
 #include <QStringList>
@@ -215,6 +218,68 @@ TEST_P(SchemaUpgrade, ChangesColumnTypesAndIndexColumnsWhereTheDeclarationDiffer
     EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Tutar FROM Gider WHERE Sirano = 8")).toDouble(),
               2.75);
     EXPECT_THROW(c_->exec(QStringLiteral("INSERT INTO Gider (Sirano) VALUES (7)")), DbError);
+    EXPECT_TRUE(upgradeSchema(*c_, schema).empty());
+}
+
+// Values an order reads over an index, derived from a row's columns: a balance and the start
+// of a long text. A company whose table has rows gets them with their indexes, and the order
+// reads the rows over the index, sorting none; a second upgrade finds nothing to do.
+TEST_P(SchemaUpgrade, DerivedValuesReachACompanyAndItsOrdersReadTheirIndexes) {
+    const DerivedDef bakiye{QStringLiteral("Bakiyesira"), QStringLiteral("%1.Borc - %1.Alacak")};
+    const DerivedDef not_{QStringLiteral("Notsira"), QStringLiteral("%1.Notlar"), ColumnType::Text,
+                          4};
+    const auto hesap = [&](bool derived) {
+        Schema s;
+        TableDef& t = s.table(QStringLiteral("Hesap"))
+                          .counter(QStringLiteral("Sirano"))
+                          .text(QStringLiteral("Kod"), derived ? 10 : 3)
+                          .real(QStringLiteral("Borc"))
+                          .real(QStringLiteral("Alacak"))
+                          .memo(QStringLiteral("Notlar"));
+        if (derived)
+            t.derive(bakiye)
+                .derive(not_)
+                .index(QStringLiteral("BakiyeSira"), {bakiye.name, QStringLiteral("Sirano")})
+                .index(QStringLiteral("NotSira"), {not_.name, QStringLiteral("Sirano")});
+        return s;
+    };
+    createSchema(*c_, hesap(false));
+    c_->exec(QStringLiteral("INSERT INTO Hesap (Kod, Borc, Alacak, Notlar) VALUES ('A', 10, 2, "
+                            "'kalemlik'), ('B', 1, 5, 'defter'), ('C', 4, 0, 'kalem')"));
+    const Schema schema = hesap(true);
+    const SchemaGap gap = schemaGap(*c_, schema);
+    // The server keeps each in a column of its own; the file engine indexes the expression.
+    EXPECT_EQ(gap.derived.size(), c_->dialect().isMariaDb() ? 2u : 0u);
+    EXPECT_EQ(names(gap.indexes),
+              (QStringList{QStringLiteral("BakiyeSira"), QStringLiteral("NotSira")}));
+    upgradeSchema(*c_, schema);
+    EXPECT_TRUE(schemaGap(*c_, schema).empty());
+
+    // A row written without them has them, and a select of every column does not show them.
+    c_->exec(QStringLiteral("INSERT INTO Hesap (Kod, Borc, Alacak, Notlar) VALUES ('D', 0, 1, "
+                            "'defterler')"));
+    Query hepsi(*c_, QStringLiteral("SELECT * FROM Hesap"));
+    hepsi.open();
+    EXPECT_EQ(hepsi.fieldCount(), 5);
+    hepsi.close();
+    const Dialect& d = c_->dialect();
+    const auto sira = [&](const DerivedDef& v) {
+        const QString sql = QStringLiteral("SELECT Hesap.Kod FROM Hesap ORDER BY ") +
+                            d.derivedTerm(v, QStringLiteral("Hesap")) +
+                            QStringLiteral(", Hesap.Sirano LIMIT 10");
+        QStringList kodlar;
+        Query q(*c_, sql);
+        for (q.open(); !q.eof(); q.next())
+            kodlar << q.value(0).toString();
+        q.close();
+        if (d.isSqlite()) {
+            EXPECT_FALSE(explainStatement(*c_, sql, {}).sortsTable) << sql.toStdString();
+        }
+        return kodlar.join(QString());
+    };
+    EXPECT_EQ(sira(bakiye), QStringLiteral("BDCA"));
+    // The server orders the notes by as many characters as it keeps of them, the key after.
+    EXPECT_EQ(sira(not_), d.isMariaDb() ? QStringLiteral("BDAC") : QStringLiteral("BDCA"));
     EXPECT_TRUE(upgradeSchema(*c_, schema).empty());
 }
 

@@ -56,6 +56,7 @@ OlderSchema olderCompanySchema() {
         db::TableDef& copy = older.schema.table(t.name);
         copy.columns = t.columns;
         copy.indexes = t.indexes;
+        copy.derived = t.derived;
         copy.rows = t.rows;
         if (t.name == QLatin1String("Duzhar"))
             for (int i = 0; i < 3; ++i) {

@@ -217,8 +217,6 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     // The counter account of a movement: a bank's or an account's, chosen by the kind.
     {QStringLiteral("TFBankahar"), QStringLiteral("Carikod, Bankahar.Sirano")},
     {QStringLiteral("TFBankahar"), QStringLiteral("Unvan, Bankahar.Sirano")},
-    // The notes: a long text, which the server indexes only by a prefix.
-    {QStringLiteral("TFDegerteklif"), QStringLiteral("Degertalep.Notlar")},
     // Looked-up columns of the halves of the expense list.
     {QStringLiteral("TFGiderbas"), QStringLiteral("Fistip, Sirano")},
     {QStringLiteral("TFGiderbas"), QStringLiteral("Kasaadi, Sirano")},
@@ -241,8 +239,6 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFMustaksits"), QStringLiteral("Tur, Sirano")},
     // The boxes in the order of their code, each with the sum of its movements.
     {QStringLiteral("TFKasa"), QStringLiteral("Kasakod")},
-    // The balance of each account.
-    {QStringLiteral("TFCarisec"), QStringLiteral("Carikart.Borc-Carikart.Alacak")},
     // The items falling due: their kinds narrow them further than the due date, whose index
     // would walk every paid item of the past.
     {QStringLiteral("TRCekvadegec"), QStringLiteral("Cek.Cvade, Cek.Csirano")},

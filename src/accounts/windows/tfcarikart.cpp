@@ -315,7 +315,7 @@ void TFCarikart::listeyiKur(const QString& Anahtar) {
         CariFiltreKosulu(Filtre, {PasifGoster, KullaniciSeviyesi, SeciliGrup});
     setQuery(CariListeSorgusu(hooks().database(), kosul), kCrsirano,
              [kosul](ormo::db::Query& q) { kosul.Bagla(q); });
-    setDefaultOrder(CariListeSirasi(Anahtar));
+    setDefaultOrder(CariListeSirasi(hooks().database().dialect(), Anahtar));
     Sayfalar->setTabText(Sayfalar->indexOf(SCarikart),
                          SeciliGrup == -1 ? kBaslik
                                           : kBaslik + QStringLiteral(" (") + SeciliGrupAdi + u')');

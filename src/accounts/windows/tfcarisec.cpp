@@ -2,9 +2,11 @@
 
 #include "accounts/cari_filtre.h"
 #include "accounts/carikart_kaydet.h"
+#include "accounts/carikart_record.h"
 #include "accounts/windows/cari_pencereleri.h"
 #include "accounts/windows/tfcfilitre.h"
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/ui/picker_buttons.h"
 #include "platform/ui/window_hooks.h"
@@ -38,16 +40,17 @@ struct Siralama {
     int Tur;
     const char* Anahtar; // as callers and titles name it
     const char* Alan;    // the column of the title and of the search; none for the balance
-    const char* Sira;    // ORDER BY text
+    const char* Sira;    // ORDER BY text; none for the balance, whose words are the engine's
 };
 const Siralama kSiralamalar[] = {
-    {1, "CARIKOD", "Carikod", "Carikart.Carikod"},
-    {2, "UNVAN", "Unvan", "Carikart.Unvan"},
-    {3, "CRSIRANO", "Crsirano", "Carikart.Crsirano"},
-    {4, "YETKILI", "Yetkili", "Carikart.Yetkili"},
-    {7, "KURUMADI", "Kurumadi", "Carikart.Kurumadi"},
-    {8, "BAKIYE", "Bakiye", "Carikart.Borc-Carikart.Alacak"},
+    {1, "CARIKOD", "Carikod", "Carikart.Carikod"},    {2, "UNVAN", "Unvan", "Carikart.Unvan"},
+    {3, "CRSIRANO", "Crsirano", "Carikart.Crsirano"}, {4, "YETKILI", "Yetkili", "Carikart.Yetkili"},
+    {7, "KURUMADI", "Kurumadi", "Carikart.Kurumadi"}, {8, "BAKIYE", "Bakiye", nullptr},
 };
+
+QString sirasi(const ormo::db::Dialect& d, const Siralama& s) {
+    return s.Sira ? QString::fromLatin1(s.Sira) : CariBakiyeSirasi(d);
+}
 
 const Siralama* turSiralamasi(int tur) {
     for (const Siralama& s : kSiralamalar)
@@ -105,8 +108,6 @@ TFCarisec::TFCarisec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     addColumn(QStringLiteral("Crozkod1"), QStringLiteral("Özel Kod-1"), ColumnKind::Text, 90);
     addColumn(QStringLiteral("Crozkod2"), QStringLiteral("Özel Kod-2"), ColumnKind::Text, 90);
     addColumn(QStringLiteral("Crozkod3"), QStringLiteral("Özel Kod-3"), ColumnKind::Text, 90);
-    for (const Siralama& s : kSiralamalar)
-        addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
 
     const ormo::ui::PickerButtons dugmeler = ormo::ui::addPickerButtons(
         *this, [this] { secVeyaGrup(); }, [this](QPushButton* b, int Mod) { kartIslemi(b, Mod); },
@@ -233,7 +234,8 @@ void TFCarisec::prepare() {
     // The list itself is read by the window's showing right after.
     CariSecSorgu();
     const Siralama* s = turSiralamasi(SiralamaTuru);
-    setDefaultOrder(QLatin1String(s ? s->Sira : "Carikart.Carikod"));
+    setDefaultOrder(s ? sirasi(hooks().database().dialect(), *s)
+                      : QStringLiteral("Carikart.Carikod"));
     setSearchField(QLatin1String(!s || s->Tur == 8 ? "" : s->Alan));
 }
 
@@ -276,6 +278,8 @@ void TFCarisec::CariSecSorgu() {
     }
     const FiltreKosulu kosul =
         CariFiltreKosulu(Filtre, {PasifGoster, KullaniciSeviyesi, SeciliGrup});
+    for (const Siralama& s : kSiralamalar)
+        addSortColumn(QLatin1String(s.Alan), sirasi(c.dialect(), s));
     setQuery(alanlar + QStringLiteral(" FROM ") + kaynak + kosul.Metin(), kCrsirano,
              [kosul](ormo::db::Query& q) { kosul.Bagla(q); });
     sayfaBasligi();

@@ -8,6 +8,8 @@
 #include "appraisal/windows/tfdegerekspertiz.h"
 #include "appraisal/windows/tfdegerfilitre.h"
 #include "appraisal/windows/tfdegerteklifnew.h"
+#include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/ui/window_hooks.h"
@@ -88,8 +90,6 @@ TFDegerteklif::TFDegerteklif(QWidget* parent) : ListWindow(ormo::ui::shellHooks(
     setScreenName(QStringLiteral("Degertek"));
     grid()->setObjectName(QStringLiteral("DbDegerler"));
     addColumns(kSutunlar);
-    for (const ormo::ui::ColumnSpec& s : kSutunlar)
-        addSortColumn(QLatin1String(s.field), DegerSiralamaBul(QLatin1String(s.field)).Ifade);
     connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
         // The list window has sorted by the column already; the captions and the row follow.
         if (sutun < 0 || sutun >= static_cast<int>(std::size(kSutunlar)))
@@ -220,6 +220,9 @@ void TFDegerteklif::durumKutusunuDoldur() {
 void TFDegerteklif::sorguyuKur() {
     DegerListeSorgusu s = DegerTalepSorgusu(DegerFiltre);
     filitreli_ = s.Filitreli;
+    const ormo::db::Dialect& d = hooks().database().dialect();
+    for (const ormo::ui::ColumnSpec& c : kSutunlar)
+        addSortColumn(QLatin1String(c.field), DegerSiralamaBul(d, QLatin1String(c.field)).Ifade);
     setQuery(s.Sql, QStringLiteral("Sirano"),
              [parametreler = std::move(s.Parametreler)](ormo::db::Query& q) {
                  for (auto it = parametreler.cbegin(); it != parametreler.cend(); ++it)
@@ -237,11 +240,14 @@ void TFDegerteklif::DegerTalepListele(const QString& Alan) {
 }
 
 void TFDegerteklif::DegerTalepYenile() {
-    DegerTalepListele(DegerSiralamaBul(siraAlani_).Listeli ? siraAlani_ : QStringLiteral("Tarih"));
+    DegerTalepListele(DegerSiralamaBul(hooks().database().dialect(), siraAlani_).Listeli
+                          ? siraAlani_
+                          : QStringLiteral("Tarih"));
 }
 
 void TFDegerteklif::bilgileriGoster() {
-    LSiralama->setText(QStringLiteral("Sıralama : ") + DegerSiralamaBul(siraAlani_).Baslik);
+    LSiralama->setText(QStringLiteral("Sıralama : ") +
+                       DegerSiralamaBul(hooks().database().dialect(), siraAlani_).Baslik);
     LFilitre->setText(QStringLiteral("Filitre : ") +
                       (filitreli_ ? QStringLiteral("Filitreli") : QStringLiteral("Tümü")));
     LKayitsayisi->setText(QStringLiteral("Gösterilen Kayıt Sayısı : ") +

@@ -23,4 +23,16 @@ struct ColumnDef {
     int width = 0; // characters, for Text
 };
 
+// A value of a row's own columns that an order reads over an index: a balance, the start of a
+// long text. The file engine indexes the expression itself; the server, whose indexes hold no
+// expression, keeps it in a hidden virtual column of this name, which a select of every column
+// leaves out and no writer names. A text keeps `width` characters on the server, as many as its
+// index holds; the file engine indexes the whole of it.
+struct DerivedDef {
+    QString name;
+    QString expression; // over the table's own columns, each written %1.Column
+    ColumnType type = ColumnType::Double;
+    int width = 0;
+};
+
 } // namespace ormo::db

@@ -55,6 +55,46 @@ QString Dialect::columnType(const ColumnDef& column) const {
     return {};
 }
 
+namespace {
+
+// The expression over the columns of its own table, as an index or a column of the table
+// declares it.
+QString ownExpression(const DerivedDef& value) {
+    return QString(value.expression).replace(QStringLiteral("%1."), QString());
+}
+
+} // namespace
+
+QString Dialect::derivedColumn(const DerivedDef& value) const {
+    if (backend_ != Backend::MariaDb)
+        return {};
+    QString expression = ownExpression(value);
+    if (value.type == ColumnType::Text || value.type == ColumnType::Memo)
+        expression = QStringLiteral("LEFT(%1, %2)").arg(expression).arg(value.width);
+    return quote(value.name) + u' ' + columnType({value.name, value.type, value.width}) +
+           QStringLiteral(" AS (") + expression + QStringLiteral(") VIRTUAL INVISIBLE");
+}
+
+QString Dialect::derivedIndexTerm(const DerivedDef& value) const {
+    if (backend_ == Backend::MariaDb)
+        return quote(value.name);
+    return u'(' + ownExpression(value) + u')';
+}
+
+QString Dialect::derivedTerm(const DerivedDef& value, const QString& table) const {
+    if (backend_ == Backend::MariaDb)
+        return table + u'.' + value.name;
+    return QString(value.expression).replace(QStringLiteral("%1"), table);
+}
+
+QString Dialect::derivedCatalogueName(const DerivedDef& value) const {
+    if (backend_ == Backend::MariaDb)
+        return value.name.toLower();
+    static const QRegularExpression column(QStringLiteral("^\\w+$"));
+    const QString own = ownExpression(value).trimmed();
+    return column.match(own).hasMatch() ? own.toLower() : QString();
+}
+
 QString Dialect::tableOptions() const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_turkish_ci");

@@ -30,6 +30,18 @@ public:
     // schema may be empty: then the name stands alone.
     QString qualified(const QString& schema, const QString& table) const;
     QString columnType(const ColumnDef& column) const;
+    // A derived value as CREATE TABLE and ALTER TABLE ... ADD COLUMN declare it (MariaDB: a
+    // virtual column, hidden from a select of every column); empty where the engine indexes
+    // the expression itself (SQLite).
+    QString derivedColumn(const DerivedDef& value) const;
+    // The value as an index names it among its columns.
+    QString derivedIndexTerm(const DerivedDef& value) const;
+    // The value as an order or a condition names it over the table (as the select names it),
+    // in the words an index of it serves.
+    QString derivedTerm(const DerivedDef& value, const QString& table) const;
+    // The name of the value as the catalogue lists it among an index's columns, lower-cased:
+    // empty for an expression, which the file engine lists without a name.
+    QString derivedCatalogueName(const DerivedDef& value) const;
     // Options that follow the closing parenthesis of CREATE TABLE.
     QString tableOptions() const;
     // Options that follow the name in CREATE DATABASE (a database on a server).

@@ -71,12 +71,15 @@ bool typeFallsShort(const Dialect& d, const ColumnDef& declared, const QString& 
     return have.kind != want.kind || have.room < want.room;
 }
 
-bool indexDiffers(const IndexDef& declared, const IndexHad& had) {
+bool indexDiffers(const Dialect& d, const TableDef& table, const IndexDef& declared,
+                  const IndexHad& had) {
     if (declared.unique != had.unique || declared.columns.size() != had.columns.size())
         return true;
-    for (qsizetype i = 0; i < had.columns.size(); ++i)
-        if (declared.columns[i].toLower() != had.columns[i])
+    for (qsizetype i = 0; i < had.columns.size(); ++i) {
+        const DerivedDef* v = table.derivedValue(declared.columns[i]);
+        if ((v ? d.derivedCatalogueName(*v) : declared.columns[i].toLower()) != had.columns[i])
             return true;
+    }
     return false;
 }
 
@@ -140,8 +143,9 @@ void rebuildTable(Connection& connection, const TableDef& table,
     for (const ColumnDef& column : table.columns)
         copied << d.quote(column.name);
     QString extra;
+    // A derived value the new table declares is the engine's to fill.
     for (const ColumnHad& column : had)
-        if (!table.column(column.name)) {
+        if (!table.column(column.name) && !table.derivedValue(column.name)) {
             copied << d.quote(column.name);
             extra += QStringLiteral(", ") + d.quote(column.name) + u' ' + column.type;
         }
@@ -280,12 +284,15 @@ SchemaGap schemaGap(Connection& connection, const Schema& schema) {
             else if (typeFallsShort(d, column, had->type))
                 gap.retyped.emplace_back(&table, &column);
         }
+        for (const DerivedDef& value : table.derived)
+            if (!d.derivedColumn(value).isEmpty() && !columns->contains(value.name.toLower()))
+                gap.derived.emplace_back(&table, &value);
         const QHash<QString, IndexHad> indexes = have.indexes.value(name);
         for (const IndexDef& index : table.indexes) {
             const auto had = indexes.constFind(indexName(table, index).toLower());
             if (had == indexes.cend())
                 gap.indexes.emplace_back(&table, &index);
-            else if (indexDiffers(index, *had))
+            else if (indexDiffers(d, table, index, *had))
                 gap.rebuilt.emplace_back(&table, &index);
         }
         for (const QString& retired : table.retiredIndexes)
@@ -327,6 +334,9 @@ SchemaGap upgradeSchema(Connection& connection, const Schema& schema,
         addColumn(connection, *table, *column);
     retypeColumns(connection, gap.retyped);
     const Dialect& d = connection.dialect();
+    for (const auto& [table, value] : gap.derived)
+        connection.exec(QStringLiteral("ALTER TABLE ") + d.quote(table->name) +
+                        QStringLiteral(" ADD COLUMN ") + d.derivedColumn(*value));
     for (const auto& [table, retired] : gap.retired)
         connection.exec(
             d.dropIndexSql(d.quote(indexName(*table, {retired, {}})), d.quote(table->name)));

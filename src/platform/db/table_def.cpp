@@ -52,6 +52,11 @@ TableDef& TableDef::index(const QString& indexName, const QStringList& indexColu
     return *this;
 }
 
+TableDef& TableDef::derive(const DerivedDef& value) {
+    derived.push_back(value);
+    return *this;
+}
+
 TableDef& TableDef::retireIndex(const QString& indexName) {
     retiredIndexes << indexName;
     return *this;
@@ -79,6 +84,13 @@ const ColumnDef* TableDef::column(const QString& c) const {
     return nullptr;
 }
 
+const DerivedDef* TableDef::derivedValue(const QString& valueName) const {
+    for (const DerivedDef& v : derived)
+        if (v.name.compare(valueName, Qt::CaseInsensitive) == 0)
+            return &v;
+    return nullptr;
+}
+
 QStringList TableDef::columnNames() const {
     QStringList names;
     for (const ColumnDef& col : columns)
@@ -103,6 +115,7 @@ TableDef& Schema::tableLike(const QString& name, const QString& model) {
     TableDef& twin = table(name);
     twin.columns = std::move(copy.columns);
     twin.indexes = std::move(copy.indexes);
+    twin.derived = std::move(copy.derived);
     twin.retiredIndexes = std::move(copy.retiredIndexes);
     return twin;
 }
@@ -119,6 +132,9 @@ QString createTableSql(const Connection& connection, const TableDef& table, bool
     QStringList parts;
     for (const ColumnDef& col : table.columns)
         parts << d.quote(col.name) + u' ' + d.columnType(col);
+    for (const DerivedDef& v : table.derived)
+        if (const QString column = d.derivedColumn(v); !column.isEmpty())
+            parts << column;
     return QStringLiteral("CREATE TABLE ") + tableName(connection, table.name, inWork) +
            QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + u')' + d.tableOptions();
 }
@@ -138,8 +154,10 @@ void createIndex(Connection& connection, const TableDef& table, const IndexDef& 
                  bool inWork) {
     const Dialect& d = connection.dialect();
     QStringList cols;
-    for (const QString& c : index.columns)
-        cols << d.quote(c);
+    for (const QString& c : index.columns) {
+        const DerivedDef* v = table.derivedValue(c);
+        cols << (v ? d.derivedIndexTerm(*v) : d.quote(c));
+    }
     const QString name = indexName(table, index);
     QString sql =
         index.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ");

@@ -12,8 +12,8 @@ namespace ormo::db {
 class Connection;
 
 struct IndexDef {
-    QString name; // unique inside its table; the created index is named Table_Name
-    QStringList columns;
+    QString name;        // unique inside its table; the created index is named Table_Name
+    QStringList columns; // a column or a derived value (TableDef::derived) of the table each
     bool unique = false;
 };
 
@@ -23,6 +23,7 @@ struct TableDef {
     QString name;
     std::vector<ColumnDef> columns;
     std::vector<IndexDef> indexes;
+    std::vector<DerivedDef> derived;
     // Indexes the table had under these names and no longer has: the upgrade drops them where
     // a database still has them, so that no company keeps the cost of writing them.
     QStringList retiredIndexes;
@@ -45,12 +46,14 @@ struct TableDef {
     TableDef& yesNo(const QString& column);
     TableDef& counter(const QString& column);
     TableDef& index(const QString& indexName, const QStringList& indexColumns, bool unique = false);
+    TableDef& derive(const DerivedDef& value);
     TableDef& retireIndex(const QString& indexName);
     TableDef& row(const QVariantList& values);
     TableDef& seedIfEmpty();
     TableDef& seedMissingBy(const QString& keyColumn);
 
     const ColumnDef* column(const QString& column) const;
+    const DerivedDef* derivedValue(const QString& valueName) const;
     QStringList columnNames() const;
 };
 
