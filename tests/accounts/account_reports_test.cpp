@@ -362,6 +362,57 @@ TEST_P(AccountReports, TheMovementReportFiltersByTypesSidesStaffAndDueDatesAndTo
     EXPECT_TRUE(m.allAnswered());
 }
 
+TEST_P(AccountReports, TheMovementReportsOwnOrdersOverAPeriodListEachMovementOfItAndNoneBetween) {
+    card(1, QStringLiteral("C001"), QStringLiteral("Alfa"));
+    // In each of the entry, document and due orders a movement of another date lies between two
+    // of the period.
+    const auto yaz = [&](int Kod, int Gun, const QVariant& Vade, const QVariant& Evrak) {
+        har(Kod, 1, 1, 1, 10, kGun.addDays(Gun),
+            {{QStringLiteral("Valor"), Vade}, {QStringLiteral("Karsievrak"), Evrak}});
+    };
+    const auto vade = [](int Gun) { return QVariant(ormo::db::toSerial(kGun.addDays(Gun))); };
+    yaz(1, 0, vade(10), QStringLiteral("B"));
+    yaz(2, -30, vade(5), QStringLiteral("A"));
+    yaz(3, 0, vade(1), QStringLiteral("C"));
+    yaz(4, 30, vade(3), QStringLiteral("Ç"));
+    yaz(5, 0, vade(20), QStringLiteral("D"));
+    // A later period whose first movement lacks both values: it leads the two orders.
+    yaz(6, 40, vade(45), QStringLiteral("E"));
+    yaz(7, 40, QVariant(), QVariant());
+    ScriptedMessages m;
+    auto* w = new TRCarihar;
+    ASSERT_TRUE(showActive(w));
+    struct Donem {
+        int Gun;
+        int Sira;
+        QStringList Beklenen;
+    };
+    const std::vector<Donem> donemler = {
+        {0, 3, {"1", "3", "5"}},
+        {0, 4, {"1", "3", "5"}},
+        {0, 5, {"3", "1", "5"}},
+        {40, 3, {"6", "7"}},
+        {40, 4, {"7", "6"}},
+        {40, 5, {"7", "6"}},
+        {100, 3, {}},
+        {100, 4, {}},
+        {100, 5, {}},
+    };
+    for (const Donem& d : donemler) {
+        w->Sayfalar->setCurrentIndex(0);
+        w->BFilTemizle->click();
+        w->Tarbas->setDate(kGun.addDays(d.Gun));
+        w->Tarbit->setDate(kGun.addDays(d.Gun));
+        sirala(*w, d.Sira);
+        w->BSonra->click();
+        EXPECT_EQ(metin(sutun(*w, "Cariharkod")), metin(d.Beklenen))
+            << "day " << d.Gun << ", order " << d.Sira;
+        EXPECT_EQ(w->RxRapor->model()->rowCount(), d.Beklenen.size());
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(AccountReports, TheMovementTotalsSumEachSideOfTheSelectionAndFilterByWhichIsNotZero) {
     card(1, QStringLiteral("C001"), QStringLiteral("İki Yönlü"));
     card(2, QStringLiteral("C002"), QStringLiteral("Sadece Borç"));

@@ -527,6 +527,21 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
              w->Tarbas->setDate(bas);
          },
          {}},
+        // The entry order over a period: every movement of it, those between of other dates
+        // left out, and none for a period without movements.
+        {[&] {
+             w->Filtre->EKodbit->setText(QStringLiteral("C002"));
+             w->Tarbas->setDate(bas.addDays(-8));
+             w->Tarbit->setDate(bas.addDays(-3));
+             sirala(*w, 3);
+         },
+         {"1 2026-03-27 0/1000", "2 2026-03-29 600/0", "6 2026-03-24 80/0"}},
+        {[&] {
+             w->Filtre->EKodbit->setText(QStringLiteral("C002"));
+             w->Tarbas->setDate(bas.addDays(10));
+             sirala(*w, 3);
+         },
+         {}},
     };
     for (const Secim& d : durumlar) {
         w->Sayfalar->setCurrentIndex(0);

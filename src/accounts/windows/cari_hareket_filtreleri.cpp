@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <tuple>
+#include <utility>
 
 namespace {
 // The types a user works with in this edition.
@@ -169,6 +171,51 @@ QString HareketTarihiSartta(const QString& Siralama) {
 QString HareketinHesabi(const QString& Siralama) {
     return HareketSirasi(Siralama).isEmpty() ? QStringLiteral("Carihar.Crsirano")
                                              : QStringLiteral("Carihar.Crsirano + 0");
+}
+
+void DonemSiniri(QStringList& Kosul, QVariantMap& Parametre, const QString& Siralama,
+                 const ormo::ui::DateEdit* Bas, const ormo::ui::DateEdit* Bit) {
+    const QString alan = HareketSirasi(Siralama);
+    if (alan.isEmpty() || alan.compare(QLatin1String("Tarih"), Qt::CaseInsensitive) == 0 ||
+        !Dm->DBK_Ormodb.dialect().filtersWithinIndexOnlyOverRange())
+        return;
+    const bool anahtar = alan.compare(QLatin1String("Cariharkod"), Qt::CaseInsensitive) == 0;
+    QStringList tarih;
+    QVariantMap deger;
+    TarihAraligi(tarih, deger, anahtar ? QStringLiteral("Tarih") : HareketTarihiSartta(Siralama),
+                 Bas, Bit, QStringLiteral("Tar"));
+    if (tarih.isEmpty())
+        return;
+    const QString sart =
+        QStringLiteral(" FROM Carihar WHERE ") + tarih.join(QStringLiteral(" AND "));
+    // The first row's two values, both unknown when there is none.
+    const auto oku = [&](const QString& Sql) {
+        ormo::db::Query q(Dm->DBK_Ormodb, Sql);
+        for (auto it = deger.cbegin(); it != deger.cend(); ++it)
+            q.bind(it.key(), it.value());
+        q.open();
+        return q.eof() ? std::pair<QVariant, QVariant>() : std::pair{q.value(0), q.value(1)};
+    };
+    QVariant ilk, son;
+    if (anahtar) {
+        // Both keys in one pass over the period's range of the date's index, which holds them.
+        std::tie(ilk, son) = oku(QStringLiteral("SELECT MIN(Cariharkod), MAX(Cariharkod)") + sart);
+    } else {
+        // The period's first and last row in the order's own index, which holds the date.
+        const QString sec = QStringLiteral("SELECT ") + alan + QStringLiteral(", Cariharkod") +
+                            sart + QStringLiteral(" ORDER BY ") + alan;
+        const auto [ilkDeger, kod] = oku(sec + QStringLiteral(", Cariharkod LIMIT 1"));
+        // A movement of the period without the value leads the order: no bound holds it. Over a
+        // range of a text's index MariaDB still looks each row up for the date: no gain there.
+        if ((ilkDeger.isNull() && !kod.isNull()) || ilkDeger.typeId() == QMetaType::QString)
+            return;
+        ilk = ilkDeger;
+        son = oku(sec + QStringLiteral(" DESC, Cariharkod DESC LIMIT 1")).first;
+    }
+    Kosul << QStringLiteral("Carihar.") + alan + QStringLiteral(" >= :Donemilk")
+          << QStringLiteral("Carihar.") + alan + QStringLiteral(" <= :Donemson");
+    Parametre.insert(QStringLiteral("Donemilk"), ilk);
+    Parametre.insert(QStringLiteral("Donemson"), son);
 }
 
 QVariant RaporTarihi(const ormo::ui::DateEdit* Tarih, const QVariant& Bos) {

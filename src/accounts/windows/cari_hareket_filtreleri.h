@@ -84,5 +84,18 @@ QString HareketTarihiSartta(const QString& Siralama);
 // an expression on the movement's side keeps the engine from reading the cards first and sorting
 // every movement joined to them.
 QString HareketinHesabi(const QString& Siralama);
+// An order led by a movement's own column other than the date, over a period, keeps to the
+// values of the period's first and last movement in that order where the engine filters the
+// date within the order's index only over a range of it (filtersWithinIndexOnlyOverRange): the
+// index is then read over that range from the period's first movement, where a read of it whole
+// looked up every movement before the period on the way. The entry order takes both keys in one
+// pass over the period's range of the date's index; the others read the period's first and
+// last row in their own index, which holds the date. A period without movements leaves the
+// bounds unknown, and no row passes them; one with a movement that lacks the order's value (it
+// leads the order) is left without bounds, and so is an order led by a text, over whose index's
+// range MariaDB filters nothing within it. Nothing is added under another order, without a date,
+// or on an engine that filters within the index as it is (SQLite).
+void DonemSiniri(QStringList& Kosul, QVariantMap& Parametre, const QString& Siralama,
+                 const ormo::ui::DateEdit* Bas, const ormo::ui::DateEdit* Bit);
 // A date for a layout: the date, or Bos when none is entered.
 QVariant RaporTarihi(const ormo::ui::DateEdit* Tarih, const QVariant& Bos);

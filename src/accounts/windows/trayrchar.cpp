@@ -84,6 +84,7 @@ void TRAyrchar::pickFor(QWidget* field) {
 QString TRAyrchar::hareketKaynagi(QVariantMap& p, const QString& Siralama) const {
     QStringList k{QStringLiteral("Carihar.Islem IN (1, 2)")};
     TarihAraligi(k, p, HareketTarihiSartta(Siralama), Tarbas, Tarbit, QStringLiteral("Tar"));
+    DonemSiniri(k, p, Siralama, Tarbas, Tarbit);
     Filtre->Kosullar(k, p);
     // The movement's special code, as the movement totals filter it.
     if (!EFisOzkod->text().isEmpty()) {

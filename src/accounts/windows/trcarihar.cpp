@@ -162,6 +162,7 @@ ormo::reporting::ReportWindow::QueryParts TRCarihar::buildQuery() {
                             "Personel.Persirano LEFT JOIN Fatura ON Carihar.Karsievrno "
                             "= Fatura.Sirano");
     kosullar(q.conditions, q.parameters, HareketTarihiSartta(chosenOrder()));
+    DonemSiniri(q.conditions, q.parameters, chosenOrder(), Tarbas, Tarbit);
     q.key = QStringLiteral("Cariharkod");
     return q;
 }

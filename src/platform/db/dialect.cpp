@@ -141,6 +141,10 @@ bool Dialect::groupedPassBeatsCorrelatedSums() const {
     return backend_ == Backend::MariaDb;
 }
 
+bool Dialect::filtersWithinIndexOnlyOverRange() const {
+    return backend_ == Backend::MariaDb;
+}
+
 QString Dialect::catalogueColumnsSql() const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE FROM "

@@ -64,6 +64,11 @@ public:
     // a correlated subquery per row through an index (MariaDB's), rather than the other way
     // round (SQLite's).
     bool groupedPassBeatsCorrelatedSums() const;
+    // Whether a condition on a later column of an index is checked within the index only where
+    // the index is read over a range of its leading column (MariaDB's index condition pushdown),
+    // so that an index read whole in its order looks up every row the condition then leaves
+    // out; SQLite checks it within the index either way.
+    bool filtersWithinIndexOnlyOverRange() const;
     // What follows a table in a FROM so that a statement reads it over the named index: the
     // file engine, weighing no rows, takes a range of a condition over an index of its order
     // even where the range holds most of the rows and every one of them is then sorted. Empty
