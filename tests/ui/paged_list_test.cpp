@@ -1049,6 +1049,46 @@ TEST_P(PagedListTest, ReadsDocumentsAndTheirLinesOverTheDocumentsOrderIndex) {
     }
 }
 
+// Of the indexes that lead with a filtered list's order, the walk names the one that holds the
+// condition's column too, whichever order the catalogue lists them in: the first of a hash
+// changed from run to run.
+TEST_P(PagedListTest, AFilteredListNamesTheWidestIndexOfItsOrder) {
+    ormo::db::TableDef t;
+    t.name = QStringLiteral("Hareket");
+    t.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Tarih"))
+        .index(QStringLiteral("A"), {QStringLiteral("Sirano")})
+        .index(QStringLiteral("SiraTarih"), {QStringLiteral("Sirano"), QStringLiteral("Tarih")})
+        .index(QStringLiteral("Z"), {QStringLiteral("Sirano")});
+    ormo::db::createTable(*c_, t);
+    {
+        ormo::db::Transaction tr(*c_);
+        ormo::db::Query q(*c_,
+                          QStringLiteral("INSERT INTO Hareket (Sirano, Tarih) VALUES (:S, :T)"));
+        for (int i = 1; i <= 300; ++i)
+            q.bind(QStringLiteral("S"), i).bind(QStringLiteral("T"), i % 7).execSql();
+        tr.commit();
+    }
+    ormo::db::ListQuery k(*c_, QStringLiteral("SELECT Sirano, Tarih FROM Hareket WHERE Tarih > 2"),
+                          QStringLiteral("Sirano"), QStringLiteral("Sirano"));
+    k.setCountedAtOnce(50);
+    ASSERT_EQ(k.countUpTo(51), 51);
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    EXPECT_EQ(k.readRows(0, 20, -1).rows.size(), 20u);
+    c_->setStatementWatch({});
+    const QStringList yuruyus = okunan.filter(QStringLiteral("FROM Hareket"));
+    ASSERT_FALSE(yuruyus.isEmpty());
+    for (const QString& sql : yuruyus) {
+        // The server chooses its own index: no name is given there.
+        if (GetParam() == TestBackend::Sqlite)
+            EXPECT_TRUE(sql.contains(QStringLiteral(" INDEXED BY \"Hareket_SiraTarih\" ")))
+                << sql.toStdString();
+        else
+            EXPECT_FALSE(sql.contains(QStringLiteral("INDEXED BY"))) << sql.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PagedListTest, ::testing::ValuesIn(testBackends()),
                          [](const auto& p) { return backendName(p.param); });
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <utility>
 
 namespace ormo::db {
@@ -646,8 +647,10 @@ QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>&
     QString found;
     const Dialect& d = connection_->dialect();
     if (!d.readOverIndex(QStringLiteral("i")).isEmpty()) {
-        // An index of the table that leads with those columns in that order.
-        QHash<QString, QStringList> indexes;
+        // An index of the table that leads with those columns in that order; of several, the
+        // one holding most columns besides (a condition on them is then checked within the
+        // index as it is read), the first by name among equals, so that every run reads alike.
+        std::map<QString, QStringList> indexes;
         Query q(*connection_, d.catalogueIndexesSql());
         for (q.open(); !q.eof(); q.next()) {
             if (q.value(0).toString().compare(name, Qt::CaseInsensitive) != 0)
@@ -659,11 +662,13 @@ QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>&
             had[at] = q.value(2).toString().toLower();
         }
         q.close();
-        for (auto it = indexes.cbegin(); it != indexes.cend() && found.isEmpty(); ++it) {
-            QStringList had = it.value();
+        qsizetype widest = 0;
+        for (auto& [index, had] : indexes) {
             had.removeAll(QString()); // the places count from 0 on one engine, from 1 on another
-            if (had.mid(0, columns.size()) == columns)
-                found = d.readOverIndex(it.key());
+            if (had.mid(0, columns.size()) == columns && had.size() > widest) {
+                widest = had.size();
+                found = d.readOverIndex(index);
+            }
         }
     }
     orderIndexes_.insert(wanted, found);
