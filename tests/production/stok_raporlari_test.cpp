@@ -398,12 +398,36 @@ TEST_P(StokRaporlari, TheMovementTotalsCountTheTickedTypesPerCard) {
          },
          {"A - 4", "B - -", "C - 3"}},
         {"by what came in: empty sums first", [&] { sirala(*w, 2); }, {"B - -", "C - 3", "A 11 6"}},
+        {"by what went out", [&] { sirala(*w, 3); }, {"B - -", "C - 3", "A 11 6"}},
+        {"by what went out, in not zero",
+         [&] {
+             sirala(*w, 3);
+             w->EMiktar->setCurrentIndex(1);
+         },
+         {"A 11 6"}},
+        // Account 120.1's group: its sale of 4 of A and of 3 of C.
+        {"an account group",
+         [&] { w->CariGrup->ECarigrubu->setCurrentIndex(1); },
+         {"A - 4", "B - -", "C - 3"}},
+        {"an account group, by what went out",
+         [&] {
+             w->CariGrup->ECarigrubu->setCurrentIndex(1);
+             sirala(*w, 3);
+         },
+         {"B - -", "C - 3", "A - 4"}},
+        {"an account group, by what came in",
+         [&] {
+             w->CariGrup->ECarigrubu->setCurrentIndex(1);
+             sirala(*w, 2);
+         },
+         {"A - 4", "B - -", "C - 3"}},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         w->Sayfalar->setCurrentIndex(0);
         QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
         QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
+        w->CariGrup->ECarigrubu->setCurrentIndex(-1);
         d.ayarla();
         buildByF9(*w);
         EXPECT_EQ(satirlar(), d.satirlar);
@@ -412,6 +436,7 @@ TEST_P(StokRaporlari, TheMovementTotalsCountTheTickedTypesPerCard) {
     // Printed twice from the one result: the same running total (11-6 + 0 + 0-3).
     w->Sayfalar->setCurrentIndex(0);
     QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+    w->CariGrup->ECarigrubu->setCurrentIndex(-1);
     buildByF9(*w);
     const auto* grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
     EXPECT_TRUE(grid && grid->onDemand()) << "every card by its code: read as the grid shows it";
