@@ -601,6 +601,54 @@ TEST_P(StokRaporlari, TheWorkOrderReportListsTodaysOrdersTheirLinesAndTheExpense
     EXPECT_TRUE(m.allAnswered());
 }
 
+TEST_P(StokRaporlari, TheWorkOrderReportCountsAPeriodsOrdersFromTheDateIndexAlone) {
+    ScriptedMessages m;
+    auto* w = ac<TRUremri>(QStringLiteral("TRUremri"));
+    ASSERT_TRUE(w);
+    QStringList sayimlar;
+    QList<QVariantMap> degerler;
+    db().setStatementWatch([&](const QString& s, const QVariantMap& d) {
+        if (s.contains(QStringLiteral("COUNT(")) && s.contains(QStringLiteral("Urfbas")) &&
+            !s.contains(QStringLiteral("Urfsat"))) {
+            sayimlar << s;
+            degerler << d;
+        }
+    });
+    w->Tarbas->setDate(QDate::currentDate().addDays(-1));
+    buildByF9(*w);
+    db().setStatementWatch({});
+    EXPECT_EQ(sutun(w->result(), "Fisno"), QStringList({"UE2", "UE1"}));
+    ASSERT_FALSE(sayimlar.isEmpty());
+    // The orders' steps of each count's plan: MariaDB's key and extra, SQLite's detail.
+    const bool sqlite = db().dialect().isSqlite();
+    for (qsizetype i = 0; i < sayimlar.size(); ++i) {
+        SCOPED_TRACE(sayimlar[i].toStdString());
+        ormo::db::Query q(
+            db(), (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) +
+                      sayimlar[i]);
+        for (auto it = degerler[i].cbegin(); it != degerler[i].cend(); ++it)
+            q.bind(it.key(), it.value());
+        QStringList adimlar;
+        for (q.open(); !q.eof(); q.next()) {
+            if (sqlite && q.value(3).toString().contains(QStringLiteral("Urfbas")))
+                adimlar << q.value(3).toString();
+            else if (!sqlite && q.value(2).toString() == QStringLiteral("Urfbas"))
+                adimlar << q.value(5).toString() + QStringLiteral(": ") + q.value(9).toString();
+        }
+        ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
+        const QString adim = adimlar.first();
+        EXPECT_TRUE(adim.contains(QStringLiteral("Urfbas_TarihRecete"))) << adim.toStdString();
+        if (sqlite)
+            EXPECT_TRUE(adim.contains(QStringLiteral("COVERING INDEX"))) << adim.toStdString();
+        else
+            EXPECT_TRUE(adim.contains(QStringLiteral("Using index")) &&
+                        !adim.contains(QStringLiteral("Using index condition")))
+                << adim.toStdString();
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(StokRaporlari, TheAnalysisCardSummarisesPricesInAndOut) {
     // Without movements: 0 and empty dates.
     const StokAnalizi bos = StokAnaliziHesapla(db(), 99, 0, false);
