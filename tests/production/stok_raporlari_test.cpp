@@ -20,6 +20,7 @@
 #include "stock/windows/stok_pencereleri.h"
 #include "support/company_fixture.h"
 #include "support/db/kayit_isci_ortami.h"
+#include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
@@ -619,31 +620,13 @@ TEST_P(StokRaporlari, TheWorkOrderReportCountsAPeriodsOrdersFromTheDateIndexAlon
     db().setStatementWatch({});
     EXPECT_EQ(sutun(w->result(), "Fisno"), QStringList({"UE2", "UE1"}));
     ASSERT_FALSE(sayimlar.isEmpty());
-    // The orders' steps of each count's plan: MariaDB's key and extra, SQLite's detail.
-    const bool sqlite = db().dialect().isSqlite();
     for (qsizetype i = 0; i < sayimlar.size(); ++i) {
         SCOPED_TRACE(sayimlar[i].toStdString());
-        ormo::db::Query q(
-            db(), (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) +
-                      sayimlar[i]);
-        for (auto it = degerler[i].cbegin(); it != degerler[i].cend(); ++it)
-            q.bind(it.key(), it.value());
-        QStringList adimlar;
-        for (q.open(); !q.eof(); q.next()) {
-            if (sqlite && q.value(3).toString().contains(QStringLiteral("Urfbas")))
-                adimlar << q.value(3).toString();
-            else if (!sqlite && q.value(2).toString() == QStringLiteral("Urfbas"))
-                adimlar << q.value(5).toString() + QStringLiteral(": ") + q.value(9).toString();
-        }
+        const QStringList adimlar =
+            tableSteps(db(), sayimlar[i], degerler[i], QStringLiteral("Urfbas"));
         ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
-        const QString adim = adimlar.first();
-        EXPECT_TRUE(adim.contains(QStringLiteral("Urfbas_TarihRecete"))) << adim.toStdString();
-        if (sqlite)
-            EXPECT_TRUE(adim.contains(QStringLiteral("COVERING INDEX"))) << adim.toStdString();
-        else
-            EXPECT_TRUE(adim.contains(QStringLiteral("Using index")) &&
-                        !adim.contains(QStringLiteral("Using index condition")))
-                << adim.toStdString();
+        EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Urfbas_TarihRecete")))
+            << adimlar.first().toStdString();
     }
     w->close();
     EXPECT_TRUE(m.allAnswered());
