@@ -240,10 +240,16 @@ void UretimTablolariTanimla(ormo::db::Schema& schema) {
         .memo(QStringLiteral("Dizin"))
         .index(QStringLiteral("ReceteSirano"), {QStringLiteral("ReceteSirano")});
     // The work-order list's sorts, each closed by the key; by a recipe's columns it runs
-    // recipe by recipe over the recipe's orders in key order.
+    // recipe by recipe over the recipe's orders in key order. By date the index holds each
+    // order's recipe too, so that the orders of a period that have their recipe are counted
+    // from the index alone (the work-order report) instead of reading every order's row; it
+    // holds what the date index without the recipe held, which is retired.
     ormo::db::TableDef& emirler = emir().declare(schema).integer(QStringLiteral("Muhfissira"));
     emirler.index(QStringLiteral("Recete"), {QStringLiteral("Recete"), sirano});
-    for (const char* alan : {"Tarih", "Fisno", "Aciklama", "Bastar", "Bittar"})
+    emirler.index(QStringLiteral("TarihRecete"),
+                  {QStringLiteral("Tarih"), sirano, QStringLiteral("Recete")});
+    emirler.retireIndex(QStringLiteral("TarihSirano"));
+    for (const char* alan : {"Fisno", "Aciklama", "Bastar", "Bittar"})
         emirler.index(QLatin1String(alan) + sirano, {QLatin1String(alan), sirano});
     // The stock movement list finds a production movement's line by its movement.
     emirSatiri()

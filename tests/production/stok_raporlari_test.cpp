@@ -20,6 +20,7 @@
 #include "stock/windows/stok_pencereleri.h"
 #include "support/company_fixture.h"
 #include "support/db/kayit_isci_ortami.h"
+#include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
@@ -398,12 +399,36 @@ TEST_P(StokRaporlari, TheMovementTotalsCountTheTickedTypesPerCard) {
          },
          {"A - 4", "B - -", "C - 3"}},
         {"by what came in: empty sums first", [&] { sirala(*w, 2); }, {"B - -", "C - 3", "A 11 6"}},
+        {"by what went out", [&] { sirala(*w, 3); }, {"B - -", "C - 3", "A 11 6"}},
+        {"by what went out, in not zero",
+         [&] {
+             sirala(*w, 3);
+             w->EMiktar->setCurrentIndex(1);
+         },
+         {"A 11 6"}},
+        // Account 120.1's group: its sale of 4 of A and of 3 of C.
+        {"an account group",
+         [&] { w->CariGrup->ECarigrubu->setCurrentIndex(1); },
+         {"A - 4", "B - -", "C - 3"}},
+        {"an account group, by what went out",
+         [&] {
+             w->CariGrup->ECarigrubu->setCurrentIndex(1);
+             sirala(*w, 3);
+         },
+         {"B - -", "C - 3", "A - 4"}},
+        {"an account group, by what came in",
+         [&] {
+             w->CariGrup->ECarigrubu->setCurrentIndex(1);
+             sirala(*w, 2);
+         },
+         {"A - 4", "B - -", "C - 3"}},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         w->Sayfalar->setCurrentIndex(0);
         QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
         QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
+        w->CariGrup->ECarigrubu->setCurrentIndex(-1);
         d.ayarla();
         buildByF9(*w);
         EXPECT_EQ(satirlar(), d.satirlar);
@@ -412,6 +437,7 @@ TEST_P(StokRaporlari, TheMovementTotalsCountTheTickedTypesPerCard) {
     // Printed twice from the one result: the same running total (11-6 + 0 + 0-3).
     w->Sayfalar->setCurrentIndex(0);
     QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+    w->CariGrup->ECarigrubu->setCurrentIndex(-1);
     buildByF9(*w);
     const auto* grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
     EXPECT_TRUE(grid && grid->onDemand()) << "every card by its code: read as the grid shows it";
@@ -572,6 +598,36 @@ TEST_P(StokRaporlari, TheWorkOrderReportListsTodaysOrdersTheirLinesAndTheExpense
     const QString dosya = raporAktar(*w, QStringLiteral("RUremri"), dir_.path());
     const QString metin = QString::fromUtf8(QJsonDocument(readBackTables(dosya)).toJson());
     EXPECT_TRUE(metin.contains(QStringLiteral("UE1"))) << metin.toStdString();
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(StokRaporlari, TheWorkOrderReportCountsAPeriodsOrdersFromTheDateIndexAlone) {
+    ScriptedMessages m;
+    auto* w = ac<TRUremri>(QStringLiteral("TRUremri"));
+    ASSERT_TRUE(w);
+    QStringList sayimlar;
+    QList<QVariantMap> degerler;
+    db().setStatementWatch([&](const QString& s, const QVariantMap& d) {
+        if (s.contains(QStringLiteral("COUNT(")) && s.contains(QStringLiteral("Urfbas")) &&
+            !s.contains(QStringLiteral("Urfsat"))) {
+            sayimlar << s;
+            degerler << d;
+        }
+    });
+    w->Tarbas->setDate(QDate::currentDate().addDays(-1));
+    buildByF9(*w);
+    db().setStatementWatch({});
+    EXPECT_EQ(sutun(w->result(), "Fisno"), QStringList({"UE2", "UE1"}));
+    ASSERT_FALSE(sayimlar.isEmpty());
+    for (qsizetype i = 0; i < sayimlar.size(); ++i) {
+        SCOPED_TRACE(sayimlar[i].toStdString());
+        const QStringList adimlar =
+            tableSteps(db(), sayimlar[i], degerler[i], QStringLiteral("Urfbas"));
+        ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
+        EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Urfbas_TarihRecete")))
+            << adimlar.first().toStdString();
+    }
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }

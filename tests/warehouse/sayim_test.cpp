@@ -10,6 +10,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "support/company_fixture.h"
 #include "support/db/failing_write.h"
+#include "support/db/query_plan.h"
 #include "workdb/work_tables.h"
 
 #include <gtest/gtest.h>
@@ -175,28 +176,10 @@ TEST_P(SayimTest, TheRefillReadsAWarehousesMovementsFromTheirIndexAlone) {
     SayimDosyasiHazirla(db(), depo2);
     db().setStatementWatch({});
     ASSERT_FALSE(sql.isEmpty());
-    // The movements' steps of the plan: MariaDB's key and extra, SQLite's detail.
-    const bool sqlite = db().dialect().isSqlite();
-    ormo::db::Query q(
-        db(), (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
-    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
-        q.bind(it.key(), it.value());
-    QStringList adimlar;
-    for (q.open(); !q.eof(); q.next()) {
-        if (sqlite && q.value(3).toString().contains(QStringLiteral("Stokhar")))
-            adimlar << q.value(3).toString();
-        else if (!sqlite && q.value(2).toString() == QStringLiteral("Stokhar"))
-            adimlar << q.value(5).toString() + QStringLiteral(": ") + q.value(9).toString();
-    }
+    const QStringList adimlar = tableSteps(db(), sql, degerler, QStringLiteral("Stokhar"));
     ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
-    const QString adim = adimlar.first();
-    EXPECT_TRUE(adim.contains(QStringLiteral("Stokhar_DepoMiktar"))) << adim.toStdString();
-    if (sqlite)
-        EXPECT_TRUE(adim.contains(QStringLiteral("COVERING INDEX"))) << adim.toStdString();
-    else
-        EXPECT_TRUE(adim.contains(QStringLiteral("Using index")) &&
-                    !adim.contains(QStringLiteral("Using index condition")))
-            << adim.toStdString();
+    EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Stokhar_DepoMiktar")))
+        << adimlar.first().toStdString();
 }
 
 TEST_P(SayimTest, TheSavePostsTheDifferencesIntoTheSheetsWarehouse) {

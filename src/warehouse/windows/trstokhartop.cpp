@@ -146,7 +146,8 @@ void TRStokhartop::pickFor(QWidget* field) {
 }
 
 QStringList TRStokhartop::HareketKosuluEkle(int Islem, const QString& Ad, QVariantMap& p) const {
-    QStringList k{QStringLiteral("Stokhar.Stislem = %1").arg(Islem)};
+    QStringList k{Islem == 0 ? QStringLiteral("Stokhar.Stislem IN (1, 2)")
+                             : QStringLiteral("Stokhar.Stislem = %1").arg(Islem)};
     TarihAraligi(k, p, QStringLiteral("Stokhar.Sttarih"), Tarbas, Tarbit,
                  Ad + QStringLiteral("Tar"));
     const KosulToplayici t{k, p};
@@ -155,10 +156,7 @@ QStringList TRStokhartop::HareketKosuluEkle(int Islem, const QString& Ad, QVaria
         t.ekle(QStringLiteral("Stokhar.Crsirano ="), Ad + QStringLiteral("Cari"), Lcrsirano);
     if (const int per = Personel->Anahtar(); per != 0)
         t.ekle(QStringLiteral("Stokhar.Stsatici ="), Ad + QStringLiteral("Satici"), per);
-    if (const int grup = CariGrup->ECarigrubu->currentIndex() >= 0
-                             ? CariGrup->ECarigrubu->currentData().toInt()
-                             : 0;
-        grup > 0)
+    if (const int grup = cariGrubu(); grup > 0)
         t.ekle(QStringLiteral("Carikart.Carigrup ="), Ad + QStringLiteral("Carigrup"), grup);
     // The ticked types; none ticked: every type counts.
     QStringList tipler;
@@ -183,10 +181,21 @@ constexpr Toplam kGirisToplamlari[] = {{"Girenmiktar", "Stokhar.Stasilmik"},
 constexpr Toplam kCikisToplamlari[] = {{"Cikanmiktar", "Stokhar.Stasilmik"},
                                        {"CikanTutar", "Stokhar.Stasilmik * Stokhar.Stfiyat"},
                                        {"Cikmik2", "Stokhar.Stadet2"}};
-const QString kHareketKaynagi = QStringLiteral(
-    "FROM Stokhar LEFT JOIN Carikart ON Carikart.Crsirano = Stokhar.Crsirano WHERE ");
 
 } // namespace
+
+int TRStokhartop::cariGrubu() const {
+    return CariGrup->ECarigrubu->currentIndex() >= 0 ? CariGrup->ECarigrubu->currentData().toInt()
+                                                     : 0;
+}
+
+QString TRStokhartop::hareketKaynagi() const {
+    // The account's row only where its group is asked for: the movements are read alone.
+    return cariGrubu() > 0
+               ? QStringLiteral("FROM Stokhar LEFT JOIN Carikart ON Carikart.Crsirano = "
+                                "Stokhar.Crsirano WHERE ")
+               : QStringLiteral("FROM Stokhar WHERE ");
+}
 
 ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
     QueryParts q;
@@ -210,34 +219,32 @@ ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
                 k.prepend(QStringLiteral("Stokhar.Stsirano = Stokkart.Stsirano"));
                 q.select +=
                     QStringLiteral(", (SELECT SUM(%1) ").arg(QLatin1String(toplamlar[i].ifade)) +
-                    kHareketKaynagi + k.join(QStringLiteral(" AND ")) + QStringLiteral(") AS ") +
+                    hareketKaynagi() + k.join(QStringLiteral(" AND ")) + QStringLiteral(") AS ") +
                     QLatin1String(toplamlar[i].ad);
             }
         q.from = QStringLiteral("FROM Stokkart");
         q.key = QStringLiteral("Stsirano");
     } else {
-        QStringList tablolar;
-        for (auto [islem, toplamlar, tablo] : {std::tuple{1, kGirisToplamlari, "Stokgiris"},
-                                               std::tuple{2, kCikisToplamlari, "Stokcikis"}}) {
-            QStringList secim{QStringLiteral("Stokhar.Stsirano")};
-            for (int i = 0; i < 3; ++i)
-                secim << QStringLiteral("SUM(%1) AS %2")
+        // Both sides in one pass over the movements, each sum over its side's rows alone: a
+        // card without movements of a side has none (NULL), as it has without any movement.
+        QStringList secim{QStringLiteral("Stokhar.Stsirano")};
+        for (auto [islem, toplamlar] :
+             {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
+            for (int i = 0; i < 3; ++i) {
+                secim << QStringLiteral("SUM(CASE WHEN Stokhar.Stislem = %1 THEN %2 END) AS %3")
+                             .arg(islem)
                              .arg(QLatin1String(toplamlar[i].ifade),
                                   QLatin1String(toplamlar[i].ad));
-            for (int i = 0; i < 3; ++i)
-                q.select += QStringLiteral(", %1.%2").arg(QLatin1String(tablo),
-                                                          QLatin1String(toplamlar[i].ad));
-            tablolar << QStringLiteral("LEFT JOIN (SELECT ") + secim.join(QStringLiteral(", ")) +
-                            u' ' + kHareketKaynagi +
-                            HareketKosuluEkle(islem, QString::fromLatin1(tablo), q.parameters)
-                                .join(QStringLiteral(" AND ")) +
-                            QStringLiteral(" GROUP BY Stokhar.Stsirano) %1 ON Stokkart.Stsirano = "
-                                           "%1.Stsirano")
-                                .arg(QLatin1String(tablo));
-        }
-        q.from = QStringLiteral("FROM Stokkart ") + tablolar.join(u' ');
-        giren = QStringLiteral("Stokgiris.Girenmiktar");
-        cikan = QStringLiteral("Stokcikis.Cikanmiktar");
+                q.select += QStringLiteral(", Stokhareket.") + QLatin1String(toplamlar[i].ad);
+            }
+        q.from = QStringLiteral("FROM Stokkart LEFT JOIN (SELECT ") +
+                 secim.join(QStringLiteral(", ")) + u' ' + hareketKaynagi() +
+                 HareketKosuluEkle(0, QStringLiteral("Stokhareket"), q.parameters)
+                     .join(QStringLiteral(" AND ")) +
+                 QStringLiteral(" GROUP BY Stokhar.Stsirano) Stokhareket ON Stokkart.Stsirano = "
+                                "Stokhareket.Stsirano");
+        giren = QStringLiteral("Stokhareket.Girenmiktar");
+        cikan = QStringLiteral("Stokhareket.Cikanmiktar");
     }
     Filtre->Kosullar(q.conditions, q.parameters);
     // An empty sum fails every test but "Hepsi".

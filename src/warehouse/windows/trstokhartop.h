@@ -57,8 +57,12 @@ protected:
     void pickFor(QWidget* field) override;
 
 private:
-    // The movement conditions of one side (Islem 1 in, 2 out), the names of their values
-    // prefixed by Ad.
+    // The movement conditions of one side (Islem 1 in, 2 out; 0 both), the names of their
+    // values prefixed by Ad.
     QStringList HareketKosuluEkle(int Islem, const QString& Ad, QVariantMap& Parametre) const;
+    // "FROM ... WHERE " of the movements the sums read.
+    QString hareketKaynagi() const;
+    // The chosen account group's key, 0 when none.
+    int cariGrubu() const;
     void cariSec();
 };

@@ -178,3 +178,26 @@ QueryPlan explainStatement(ormo::db::Connection& connection, const QString& sql,
     return connection.backend() == ormo::db::Backend::MariaDb ? mariaPlan(connection, sql, values)
                                                               : sqlitePlan(connection, sql, values);
 }
+
+QStringList tableSteps(ormo::db::Connection& connection, const QString& sql,
+                       const QVariantMap& values, const QString& table) {
+    const bool sqlite = connection.dialect().isSqlite();
+    ormo::db::Query q(
+        connection,
+        (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
+    bindAll(q, values);
+    QStringList steps;
+    for (q.open(); !q.eof(); q.next()) {
+        if (sqlite && q.value(3).toString().contains(table))
+            steps << q.value(3).toString();
+        else if (!sqlite && q.value(2).toString() == table)
+            steps << q.value(5).toString() + QStringLiteral(": ") + q.value(9).toString();
+    }
+    return steps;
+}
+
+bool readsIndexAlone(const QString& step, const QString& index) {
+    return step.contains(index) && (step.contains(QStringLiteral("COVERING INDEX")) ||
+                                    (step.contains(QStringLiteral("Using index")) &&
+                                     !step.contains(QStringLiteral("Using index condition"))));
+}

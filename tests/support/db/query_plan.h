@@ -24,3 +24,10 @@ struct QueryPlan {
 
 QueryPlan explainStatement(ormo::db::Connection& connection, const QString& sql,
                            const QVariantMap& values);
+
+// The steps of the plan that read the table (as the statement names it): SQLite's detail,
+// MariaDB's "key: extra".
+QStringList tableSteps(ormo::db::Connection& connection, const QString& sql,
+                       const QVariantMap& values, const QString& table);
+// Whether such a step reads the named index alone, no row of its table looked up.
+bool readsIndexAlone(const QString& step, const QString& index);
