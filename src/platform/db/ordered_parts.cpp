@@ -112,8 +112,8 @@ int OrderedParts::write(Connection& c, int rows) {
         }
         // Across groups: one group after another, each group's rows by its leading values.
         QVariantList from = last_;
-        for (qsizetype after = n; rows <= 0 || written < rows; after = order_.grouped - 1) {
-            from = nextGroup(c, from, after);
+        for (qsizetype k = n; rows <= 0 || written < rows; k = order_.grouped - 1) {
+            from = nextGroup(c, from, k);
             if (from.isEmpty())
                 break;
             written +=
