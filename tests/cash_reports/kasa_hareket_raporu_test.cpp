@@ -131,9 +131,8 @@ TEST_P(CashReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
                                  .toStdString());
                 KasaharRaporYazici y;
                 y.basla(db(), f, secim, parca);
-                // The type order and the document order of every box are written whole.
-                const bool parcali =
-                    (secim == 0 || secim == 1 || (secim == 2 && kasa != 0)) && parca < butun.size();
+                // The type order is written whole.
+                const bool parcali = secim != 3 && parca < butun.size();
                 EXPECT_EQ(y.bitti(), !parcali);
                 if (parcali) {
                     QVariantMap p;
@@ -254,9 +253,9 @@ TEST_P(CashReport, TheThreeListsAreReadAsTheirGridsShowThemInEveryOrder) {
         siralar[secim]->setChecked(true);
         QTest::mouseClick(w->BSonra, Qt::LeftButton);
         ASSERT_EQ(w->Sayfalar->currentIndex(), 1) << secim;
-        // The date and the key order list the first rows at once and the rest while the window
-        // answers; the type and the document order of every box are written whole.
-        if (secim < 2) {
+        // The date, the key and the document order list the first rows at once and the rest
+        // while the window answers; the type order is written whole.
+        if (secim < 3) {
             EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (300 Kayıt) "));
         }
         QTRY_COMPARE(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3.000 Kayıt) "));

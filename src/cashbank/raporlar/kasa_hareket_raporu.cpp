@@ -180,10 +180,9 @@ Siralama siralamasi(int Secim, const KasaharRaporFiltresi& f) {
         return {{QStringLiteral("Sirano")},
                 kasa ? QStringLiteral("Kasahar_KasaAnahtar") : QStringLiteral("Kasahar_Sirano")};
     case 2:
-        if (!kasa)
-            return {};
         return {{QStringLiteral("Belgeno"), QStringLiteral("Sirano")},
-                QStringLiteral("Kasahar_KasaBelge")};
+                kasa ? QStringLiteral("Kasahar_KasaBelge")
+                     : QStringLiteral("Kasahar_BelgeAnahtar")};
     case 3:
         return {};
     default:

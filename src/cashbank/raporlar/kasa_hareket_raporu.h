@@ -32,9 +32,8 @@ QString KasaharRaporSiralama(int Secim);
 
 // A long report written in parts, in the order it is listed in, so that its window shows the
 // first page from the first part and answers while the rest is written, a part a turn. Once
-// every part is in, the work table holds the rows KasaharRaporHazirla writes. An order that no
-// index of the movements serves for the filter (the type order; the document order of every
-// box) is written whole by the first part.
+// every part is in, the work table holds the rows KasaharRaporHazirla writes. The type order,
+// which no index of the movements serves, is written whole by the first part.
 class KasaharRaporYazici {
 public:
     // Empties the work table and writes the carry-over row and the first Satir movements of
