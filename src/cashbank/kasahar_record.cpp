@@ -121,6 +121,9 @@ void KasaharTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Kasakod"), {QStringLiteral("Kasakod")})
         .index(QStringLiteral("Tarih"),
                {QStringLiteral("Tarih"), QStringLiteral("Saat"), QStringLiteral("Sirano")})
+        // The cash report of every box in its document order.
+        .index(QStringLiteral("BelgeAnahtar"),
+               {QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
         // A box's totals (its movement window's, the box list's) and its net up to a day (the
         // general status) are summed over this index alone, without reading the movements
         // themselves.

@@ -211,6 +211,7 @@ const QStringList& GeciciTabloSirasi() {
                                      QStringLiteral("AracHakedis"),
                                      QStringLiteral("AracYolcuHakedis"),
                                      QStringLiteral("Kasaharrap"),
+                                     QStringLiteral("Bankaharrap"),
                                      QStringLiteral("Pelufatura"),
                                      QStringLiteral("Pelutahsilat"),
                                      QStringLiteral("Nakaracata")};

@@ -2,7 +2,7 @@
 
 #include "platform/db/table_def.h"
 
-// Appraisal invoicing and analysis, the cash movement report and the cheque bordereau.
+// Appraisal invoicing and analysis, the cash and bank movement reports and the cheque bordereau.
 void DegerlemeKasaCekCalismaTablolariTanimla(ormo::db::Schema& schema) {
     schema.table(QStringLiteral("Degerfatsectmp"))
         .counter(QStringLiteral("Sirano"))
@@ -62,6 +62,20 @@ void DegerlemeKasaCekCalismaTablolariTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Tarih"), QStringLiteral("Saat"), QStringLiteral("Sirano")})
         .index(QStringLiteral("Belgeno"), {QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
         .index(QStringLiteral("Siralama"), {QStringLiteral("Siralama"), QStringLiteral("Sirano")});
+
+    // The rows of the bank movement report in its order, numbered by Satir as they are written:
+    // the grid reads them in that order and the rest of the row from the movement.
+    schema.table(QStringLiteral("Bankaharrap"))
+        .counter(QStringLiteral("Satir"))
+        .integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Banka"))
+        .integer(QStringLiteral("Kaynak"))
+        .integer(QStringLiteral("Devir"))
+        .date(QStringLiteral("Tarih"))
+        .text(QStringLiteral("Bankakod"), 15)
+        .text(QStringLiteral("Bankaadi"), 50)
+        .integer(QStringLiteral("Calismatip"))
+        .real(QStringLiteral("Miktar"));
 
     schema.table(QStringLiteral("DCekbordro"))
         .counter(QStringLiteral("Sirano"))

@@ -31,7 +31,7 @@ void CashReportsTest::SetUp() {
     db().attachWork(company_->workLocation());
     ormo::db::Schema calisma;
     DegerlemeKasaCekCalismaTablolariTanimla(calisma);
-    createTables(calisma, {"Kasaharrap"}, true);
+    createTables(calisma, {"Kasaharrap", "Bankaharrap"}, true);
     db().exec(QStringLiteral("INSERT INTO Kasa (Sirano, Kasakod, Kasaadi, Dovsira) VALUES "
                              "(1, 'K1', 'Merkez', 0), (2, 'K2', 'Şube', 0)"));
     logIn(QStringLiteral("Kasa"), QString(20, u'1'));

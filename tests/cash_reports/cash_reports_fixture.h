@@ -8,8 +8,8 @@
 class QWidget;
 
 // A company with the cash, bank, income and expense tables, the boxes 1 "K1 Merkez" and
-// 2 "K2 Şube", the work table of the cash report and the shipped layouts; the logged-in user
-// holds every right.
+// 2 "K2 Şube", the work tables of the cash and bank movement reports and the shipped layouts;
+// the logged-in user holds every right.
 class CashReportsTest : public CompanyTest {
 protected:
     void SetUp() override;

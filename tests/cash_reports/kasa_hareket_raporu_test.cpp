@@ -75,6 +75,10 @@ TEST_P(CashReport, CarryOverAndCounterpartiesByTheFilter) {
         {"without the carry-over asked",
          {.Kasa = 2, .Bastar = kBas, .Bittar = QDate(), .Devir = false},
          {"3|5|K2|Şube||10|0", "6|6|K2|Şube||15|0"}},
+        {"every box and no date: every movement",
+         {.Kasa = 0, .Bastar = QDate(), .Bittar = QDate(), .Devir = true},
+         {"2|3|K1|Merkez|C7|500|0", "2|4|K1|Merkez||50|0", "3|5|K2|Şube||10|0",
+          "4|2|K2|Şube||120|0", "6|6|K2|Şube||15|0", "9|1|K1|Merkez||0|300"}},
         {"an empty first date has nothing before it",
          {.Kasa = 1, .Bastar = QDate(), .Bittar = kBit, .Devir = true},
          {"2|3|K1|Merkez|C7|500|0", "2|4|K1|Merkez||50|0", "9|1|K1|Merkez||0|300"}},
@@ -127,9 +131,8 @@ TEST_P(CashReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
                                  .toStdString());
                 KasaharRaporYazici y;
                 y.basla(db(), f, secim, parca);
-                // The type order and the document order of every box are written whole.
-                const bool parcali =
-                    (secim == 0 || secim == 1 || (secim == 2 && kasa != 0)) && parca < butun.size();
+                // The type order is written whole.
+                const bool parcali = secim != 3 && parca < butun.size();
                 EXPECT_EQ(y.bitti(), !parcali);
                 if (parcali) {
                     QVariantMap p;
@@ -250,9 +253,9 @@ TEST_P(CashReport, TheThreeListsAreReadAsTheirGridsShowThemInEveryOrder) {
         siralar[secim]->setChecked(true);
         QTest::mouseClick(w->BSonra, Qt::LeftButton);
         ASSERT_EQ(w->Sayfalar->currentIndex(), 1) << secim;
-        // The date and the key order list the first rows at once and the rest while the window
-        // answers; the type and the document order of every box are written whole.
-        if (secim < 2) {
+        // The date, the key and the document order list the first rows at once and the rest
+        // while the window answers; the type order is written whole.
+        if (secim < 3) {
             EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (300 Kayıt) "));
         }
         QTRY_COMPARE(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3.000 Kayıt) "));

@@ -3,6 +3,7 @@
 // clean-up and "Düzelt"; the closing and opening vouchers generated in the entry, the other
 // company chosen in its dialog, and that dialog's refusals.
 
+#include "read_back.h"
 #include "voucher_entry_keys.h"
 #include "voucher_list_fixture.h"
 
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -260,6 +262,55 @@ TEST_P(VoucherListWindow, TheFaultyVouchersAreCleanedAndPutRightFromTheirWindow)
     eylem(L.popupMenu(), QStringLiteral("Hatalı Fişleri Bul"))->trigger();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Fissat")), 2);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Borc FROM Fishead")).toDouble(), 90);
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// "Aktar" of more faulty vouchers than a slice reads writes every one, in the list's order of
+// dates and vouchers: the rows are read a slice at a time as the file takes them.
+TEST_P(VoucherListWindow, TheFaultyVoucherExportWritesEveryVoucherInTheListOrder) {
+    constexpr int kFis = 1300;
+    {
+        ormo::db::Transaction islem(db());
+        // Dates scattered against the keys; no lines, though each header counts one.
+        for (int i = 1; i <= kFis; ++i)
+            header(i, 10, 10, 1, 1, QDate(2026, 1, 1).addDays(i * 37 % 90));
+        islem.commit();
+    }
+    ScriptedMessages m;
+    TFMuhasebefis& L = ac();
+    QString dosya;
+    QStringList beklenen;
+    driveNextModal([&](QDialog* d) {
+        auto* H = d->findChild<TFMuhhatalifis*>();
+        ASSERT_NE(H, nullptr);
+        ormo::db::Query q(db(), QStringLiteral("SELECT Fisno FROM ") +
+                                    db().work(QStringLiteral("DMuhhatalifis")) +
+                                    QStringLiteral(" ORDER BY Tarih, Fissira, Sirano"));
+        for (q.open(); !q.eof(); q.next())
+            beklenen << q.asText(QStringLiteral("Fisno"));
+        driveNextModal([&](QDialog* e) {
+            auto* A = qobject_cast<TFdosyaaktar*>(e);
+            ASSERT_NE(A, nullptr);
+            A->EDizinadi->setText(company_->folder());
+            A->EDosyatipi->setCurrentRow(0);
+            A->BitBtn1->click();
+        });
+        H->BAktar->click();
+        dosya = company_->folder() + QStringLiteral("/RHataliFis.xlsx");
+        H->grid()->setFocus();
+        pressKey(Qt::Key_Escape);
+    });
+    eylem(L.popupMenu(), QStringLiteral("Hatalı Fişleri Bul"))->trigger();
+    ASSERT_EQ(beklenen.size(), kFis);
+    const QJsonArray tablolar = readBackTables(dosya);
+    ASSERT_EQ(tablolar.size(), 1);
+    const QJsonArray satirlar = tablolar[0].toArray();
+    // The title and the column names above the vouchers.
+    QStringList yazilan;
+    for (const QJsonValue& s : satirlar)
+        if (const QString no = s.toArray().at(1).toString(); no.startsWith(u'H'))
+            yazilan << no;
+    EXPECT_EQ(yazilan, beklenen);
     EXPECT_TRUE(m.allAnswered());
 }
 

@@ -115,8 +115,9 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     QStringList declared;
     for (const TableDef& t : schema.tables())
         declared << t.name;
-    // The list names 213 tables; the sum written beside it (214) counts one too many.
-    EXPECT_EQ(declared.size(), 213);
+    // The list names 213 tables (the sum written beside it, 214, counts one too many), and the
+    // bank movement report's rows in their order.
+    EXPECT_EQ(declared.size(), 214);
     EXPECT_EQ(declared, GeciciTabloSirasi());
     // Guards against a line lost from a declaration: the columns of all tables together, and
     // the widest tables and those that are not counted from a list.
@@ -126,8 +127,9 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     // 3591 as listed, the row keys of the delivery-note and order lines (and of the order
     // lines' twin) the shared line entry adds, the sign and balance kind the statement row
     // editor keeps of each detail, the colour/size movement's key the colour/size statement
-    // lists by, and the warehouse and link value of a count sheet.
-    EXPECT_EQ(columns, 3599u);
+    // lists by, the warehouse and link value of a count sheet, and the 10 of the bank movement
+    // report's rows.
+    EXPECT_EQ(columns, 3609u);
     for (const auto& [name, count] : {std::pair{"Dfatsatir", 86},
                                       {"Dfatsatir2", 86},
                                       {"Dsipsatir", 79},
@@ -151,7 +153,7 @@ TEST_P(WorkDbSchema, FreshDatabaseHoldsEveryDeclaredTableWithItsColumns) {
     GeciciDosyaYarat(work_, Kullanici, SirketAdi);
     auto c = connectWork();
     const QMap<QString, std::vector<BuiltColumn>> built = builtTables(*c);
-    EXPECT_EQ(built.size(), 213);
+    EXPECT_EQ(built.size(), 214);
 
     const Schema schema = GeciciVeritabaniSemasi(SirketAdi);
     for (const TableDef& t : schema.tables()) {

@@ -2,8 +2,8 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
-#include "platform/db/save_retry.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -115,10 +115,10 @@ void devirYaz(ormo::db::Connection& c, const QString& hedef, const KasaharRaporF
     c.exec(QStringLiteral("UPDATE ") + hedef + QStringLiteral(" SET Sirano = 0 WHERE Sirano = -1"));
 }
 
-// The statement that writes every group in one pass over the box's range, up to its WHERE: each
-// movement takes its group's order, code and name by its type, its counterparty joined only for
-// the types that name that table. `dizin`: the index of the movements the order reads them over.
-QString hareketYazimi(ormo::db::Connection& c, const QString& hedef, const QString& dizin) {
+// The select of every group in one pass over the box's range, up to its WHERE: each movement
+// takes its group's order, code and name by its type, its counterparty joined only for the
+// types that name that table. `dizin`: the index of the movements the order reads them over.
+QString hareketSecimi(ormo::db::Connection& c, const QString& dizin) {
     QString siralama = QStringLiteral("CASE");
     QString kodlar = QStringLiteral("CASE");
     QString adlar = QStringLiteral("CASE");
@@ -151,8 +151,7 @@ QString hareketYazimi(ormo::db::Connection& c, const QString& hedef, const QStri
     kodlar += QStringLiteral(" ELSE '' END");
     adlar += QStringLiteral(" ELSE '' END");
     // The other group holds every type the named ones leave out, never a movement without one.
-    return QStringLiteral("INSERT INTO ") + hedef + u' ' + kSutunlar +
-           QStringLiteral(" SELECT Kasahar.Sirano, Kasahar.Kasakod, ") +
+    return QStringLiteral("SELECT Kasahar.Sirano, Kasahar.Kasakod, ") +
            kirpik(QStringLiteral("Kasa.Kasaadi"), 50) + QStringLiteral(", ") +
            kirpik(QStringLiteral("Kasahtip.Kisaadi"), 10) +
            QStringLiteral(", Kasahar.Belgeno, Kasahar.Tarih, Kasahar.Saat, Kasahar.Aciklama, "
@@ -181,10 +180,9 @@ Siralama siralamasi(int Secim, const KasaharRaporFiltresi& f) {
         return {{QStringLiteral("Sirano")},
                 kasa ? QStringLiteral("Kasahar_KasaAnahtar") : QStringLiteral("Kasahar_Sirano")};
     case 2:
-        if (!kasa)
-            return {};
         return {{QStringLiteral("Belgeno"), QStringLiteral("Sirano")},
-                QStringLiteral("Kasahar_KasaBelge")};
+                kasa ? QStringLiteral("Kasahar_KasaBelge")
+                     : QStringLiteral("Kasahar_BelgeAnahtar")};
     case 3:
         return {};
     default:
@@ -193,164 +191,44 @@ Siralama siralamasi(int Secim, const KasaharRaporFiltresi& f) {
     }
 }
 
-QString sutun(const QString& tablo, const QString& ad) {
-    return tablo.isEmpty() ? ad : tablo + u'.' + ad;
-}
-
-struct Aralik {
-    QString kosul;
-    QVariantMap degerler;
-};
-
-// The rows after the values of the order's columns, nearest first: equal on the columns before
-// one and after it on that one, NULL ordering first as on both engines; an index of the order
-// serves each.
-std::vector<Aralik> sonrakiler(const QString& tablo, const QStringList& terimler,
-                               const QVariantList& son) {
-    std::vector<Aralik> out;
-    for (qsizetype n = terimler.size(); n-- > 0;) {
-        Aralik a;
-        QStringList k;
-        for (qsizetype i = 0; i <= n; ++i) {
-            const QString s = sutun(tablo, terimler[i]);
-            const QString ad = QStringLiteral("Son%1").arg(i);
-            if (son[i].isNull()) {
-                k << s + (i < n ? QStringLiteral(" IS NULL") : QStringLiteral(" IS NOT NULL"));
-                continue;
-            }
-            k << s + (i < n ? QStringLiteral(" = :") : QStringLiteral(" > :")) + ad;
-            a.degerler.insert(ad, son[i]);
-        }
-        a.kosul = k.join(QStringLiteral(" AND "));
-        out.push_back(a);
-    }
-    return out;
-}
-
 } // namespace
 
 void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltresi& f, int Secim,
                                int Satir) {
-    filtre_ = f;
     const Siralama sira = siralamasi(Secim, f);
-    terimler_ = sira.terimler;
-    dizin_ = sira.dizin;
-    // A movement without a date is out of a range, without a key none.
-    ilkBosOlamaz_ = terimler_.value(0) == QStringLiteral("Sirano") ||
-                    (terimler_.value(0) == QStringLiteral("Tarih") &&
-                     (f.Bastar.isValid() || f.Bittar.isValid()));
+    QVariantMap p;
+    QString kosul;
+    for (const QString& k : kosullar(f, p))
+        kosul += QStringLiteral(" AND ") + k;
+    QStringList terimler;
+    for (const QString& t : sira.terimler)
+        terimler << QStringLiteral("Kasahar.") + t;
     const QString hedef = c.work(QStringLiteral("Kasaharrap"));
-    ormo::db::runSave(c, [&] {
-        son_.clear();
-        ilkSon_.clear();
-        bitti_ = false;
-        c.exec(QStringLiteral("DELETE FROM ") + hedef);
-        // Nothing lies before an open first date.
-        if (f.Devir && f.Kasa != 0 && f.Bastar.isValid())
-            devirYaz(c, hedef, f);
-        yaz(c, terimler_.isEmpty() ? 0 : Satir);
-    });
-    ilkSon_ = son_;
+    parcalar_.begin(c, hedef, kSutunlar,
+                    {{.select = hareketSecimi(c, sira.dizin) + kosul,
+                      .values = p,
+                      .terms = terimler,
+                      .whole = hareketSecimi(c, {}) + kosul}},
+                    {.columns = sira.terimler,
+                     // The carry-over, key 0, is before every movement.
+                     .written = QStringLiteral("Sirano <> 0"),
+                     // A movement without a date is out of a range, without a key none.
+                     .firstNeverEmpty = sira.terimler.value(0) == QStringLiteral("Sirano") ||
+                                        (sira.terimler.value(0) == QStringLiteral("Tarih") &&
+                                         (f.Bastar.isValid() || f.Bittar.isValid()))},
+                    Satir, [&] {
+                        // Nothing lies before an open first date.
+                        if (f.Devir && f.Kasa != 0 && f.Bastar.isValid())
+                            devirYaz(c, hedef, f);
+                    });
 }
 
 void KasaharRaporYazici::devam(ormo::db::Connection& c, int Satir) {
-    if (bitti_)
-        return;
-    try {
-        yaz(c, Satir);
-    } catch (...) {
-        bitti_ = true;
-        throw;
-    }
-}
-
-int KasaharRaporYazici::yaz(ormo::db::Connection& c, int Satir) {
-    const QString hedef = c.work(QStringLiteral("Kasaharrap"));
-    QVariantMap p;
-    // Written whole, the movements are read as the engine finds best.
-    const bool butun = Satir <= 0 && son_.isEmpty();
-    const QString yazim = hareketYazimi(c, hedef, butun ? QString() : dizin_) +
-                          QStringLiteral(" AND ") +
-                          kosullar(filtre_, p).join(QStringLiteral(" AND "));
-    if (butun) {
-        c.exec(yazim, p);
-        bitti_ = true;
-        return 0;
-    }
-    QStringList sira;
-    for (const QString& t : terimler_)
-        sira << sutun(QStringLiteral("Kasahar"), t);
-    const QString sirali = QStringLiteral(" ORDER BY ") + sira.join(QStringLiteral(", "));
-    std::vector<Aralik> araliklar;
-    if (son_.isEmpty())
-        araliklar.push_back({});
-    else
-        araliklar = sonrakiler(QStringLiteral("Kasahar"), terimler_, son_);
-    // Each range in the order, as far as the part reaches.
-    int yazilan = 0;
-    for (const Aralik& a : araliklar) {
-        if (Satir > 0 && yazilan >= Satir)
-            break;
-        QVariantMap d = p;
-        d.insert(a.degerler);
-        ormo::db::Query q(
-            c, yazim + (a.kosul.isEmpty() ? QString() : QStringLiteral(" AND ") + a.kosul) +
-                   sirali +
-                   (Satir > 0 ? QStringLiteral(" LIMIT %1").arg(Satir - yazilan) : QString()));
-        for (auto v = d.cbegin(); v != d.cend(); ++v)
-            q.bind(v.key(), v.value());
-        q.execSql();
-        yazilan += q.rowsAffected();
-    }
-    bitti_ = Satir <= 0 || yazilan < Satir;
-    if (bitti_)
-        return yazilan;
-    // The last movement written: the work table's last row in the order, the carry-over (key
-    // 0) left out.
-    QStringList tersi;
-    for (const QString& t : terimler_)
-        tersi << t + QStringLiteral(" DESC");
-    ormo::db::Query s(c, QStringLiteral("SELECT ") + terimler_.join(QStringLiteral(", ")) +
-                             QStringLiteral(" FROM ") + hedef +
-                             QStringLiteral(" WHERE Sirano <> 0 ORDER BY ") +
-                             tersi.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1"));
-    s.open();
-    son_.clear();
-    // Raw values: a date keeps the time a movement carries.
-    for (int i = 0; i < terimler_.size(); ++i)
-        son_ << s.value(i);
-    return yazilan;
+    parcalar_.more(c, Satir);
 }
 
 QString KasaharRaporYazici::ilkParca(QVariantMap& Degerler) const {
-    if (bitti_ || ilkSon_.isEmpty())
-        return {};
-    // Before the first part's last row on a column, equal on those before it; or that row.
-    QStringList araliklar, esit;
-    for (qsizetype n = 0; n < terimler_.size(); ++n) {
-        const QString& t = terimler_[n];
-        const QString ad = QStringLiteral("Ilkson%1").arg(n);
-        if (ilkSon_[n].isNull()) {
-            esit << t + QStringLiteral(" IS NULL");
-            continue;
-        }
-        araliklar << u'(' +
-                         (esit + QStringList{u'(' + t + QStringLiteral(" IS NULL OR ") + t +
-                                             QStringLiteral(" < :") + ad + u')'})
-                             .join(QStringLiteral(" AND ")) +
-                         u')';
-        esit << t + QStringLiteral(" = :") + ad;
-        Degerler.insert(ad, ilkSon_[n]);
-    }
-    araliklar << u'(' + esit.join(QStringLiteral(" AND ")) + u')';
-    // The leading column's bound first, so that an index of the order reads no further: a
-    // range, where no row of the report leaves the column empty.
-    const QString& t = terimler_[0];
-    const QString ilk = ilkSon_[0].isNull() ? QString(t + QStringLiteral(" IS NULL"))
-                        : ilkBosOlamaz_     ? QString(t + QStringLiteral(" <= :Ilkson0"))
-                                        : QString(u'(' + t + QStringLiteral(" IS NULL OR ") + t +
-                                                  QStringLiteral(" <= :Ilkson0)"));
-    return ilk + QStringLiteral(" AND (") + araliklar.join(QStringLiteral(" OR ")) + u')';
+    return parcalar_.firstPart(Degerler);
 }
 
 void KasaharRaporHazirla(ormo::db::Connection& c, const KasaharRaporFiltresi& f) {

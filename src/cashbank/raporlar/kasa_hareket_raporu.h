@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/db/ordered_parts.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
-
-namespace ormo::db {
-class Connection;
-}
 
 // The rows of the cash movement report in the work table Kasaharrap: a carry-over row with the
 // balance before the range (only for one box, when asked), then the movements that pass the
@@ -34,9 +32,8 @@ QString KasaharRaporSiralama(int Secim);
 
 // A long report written in parts, in the order it is listed in, so that its window shows the
 // first page from the first part and answers while the rest is written, a part a turn. Once
-// every part is in, the work table holds the rows KasaharRaporHazirla writes. An order that no
-// index of the movements serves for the filter (the type order; the document order of every
-// box) is written whole by the first part.
+// every part is in, the work table holds the rows KasaharRaporHazirla writes. The type order,
+// which no index of the movements serves, is written whole by the first part.
 class KasaharRaporYazici {
 public:
     // Empties the work table and writes the carry-over row and the first Satir movements of
@@ -47,20 +44,12 @@ public:
     // The next Satir movements of the order, every one left when Satir is 0. After a part
     // that failed the report stays as written, and nothing more is written.
     void devam(ormo::db::Connection& Baglanti, int Satir);
-    bool bitti() const { return bitti_; }
+    bool bitti() const { return parcalar_.done(); }
     // While parts are missing: the condition on the work table's rows that keeps those of the
     // first part and any ordered before them (the carry-over), with its values added to
     // Degerler; empty once every row is written.
     QString ilkParca(QVariantMap& Degerler) const;
 
 private:
-    int yaz(ormo::db::Connection& Baglanti, int Satir);
-
-    KasaharRaporFiltresi filtre_;
-    QStringList terimler_;      // the order's columns, the key last
-    QString dizin_;             // the index of the movements that serves the order
-    bool ilkBosOlamaz_ = false; // no row of the report leaves the order's first column empty
-    QVariantList son_;          // their values of the last movement written
-    QVariantList ilkSon_;       // those of the first part's last
-    bool bitti_ = true;
+    ormo::db::OrderedParts parcalar_;
 };

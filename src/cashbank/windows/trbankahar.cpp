@@ -2,7 +2,6 @@
 
 #include "cashbank/windows/rapor_filtreleri.h"
 #include "cashbank/windows/tfbansec.h"
-#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
@@ -16,7 +15,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -26,30 +24,17 @@ namespace {
 // The types a user works with in this edition (35).
 constexpr int kProgramTipi = 35;
 
-const QString kSutunlar = QStringLiteral(
-    "SELECT Bankahar.*, Bankalar.Bankakod, Bankalar.Hesapno, Bankalar.Bankaadi, Bankalar.Sube, "
-    "Bankalar.Ozelkod AS Bankaozelkod, Bhartip.Tipprompt, Bhartip.Kisaadi FROM Bankahar ");
+// The orders of " Sıralama ", as BankaharRaporYazici numbers them.
+const QString kSiralar[] = {QStringLiteral("ORDER BY Tarih"), QStringLiteral("ORDER BY Bankakod"),
+                            QStringLiteral("ORDER BY Bankaadi"), QStringLiteral("ORDER BY Sirano")};
 
-QString kaynak(const char* hesap) {
-    return QStringLiteral("LEFT JOIN Bankalar ON Bankahar.%1 = Bankalar.Sirano LEFT JOIN Bhartip "
-                          "ON Bhartip.Bhartip = Bankahar.Tur")
-        .arg(QLatin1String(hesap));
-}
-
-// A chosen order over the movements alone, in their tables' columns.
-QString hareketSirasi(const QString& order) {
-    static const QHash<QString, QString> tablolar{
-        {QStringLiteral("Tarih"), QStringLiteral("Bankahar.Tarih")},
-        {QStringLiteral("Bankakod"), QStringLiteral("Bankalar.Bankakod")},
-        {QStringLiteral("Bankaadi"), QStringLiteral("Bankalar.Bankaadi")},
-        {QStringLiteral("Sirano"), QStringLiteral("Bankahar.Sirano")}};
-    static const QLatin1StringView kelime("ORDER BY ");
-    const QString alan = order.mid(kelime.size());
-    return tablolar.contains(alan) ? kelime + tablolar.value(alan) : order;
-}
-
-QString nerede(const QStringList& k) {
-    return k.isEmpty() ? QString() : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "));
+// The report's tables: the work table's rows, each with its movement, the account it is listed
+// under and its type.
+QString kaynak(const QString& calisma) {
+    return QStringLiteral("FROM ") + calisma +
+           QStringLiteral(" R JOIN Bankahar ON Bankahar.Sirano = R.Sirano LEFT JOIN Bankalar ON "
+                          "Bankalar.Sirano = R.Banka LEFT JOIN Bhartip ON Bhartip.Bhartip = "
+                          "Bankahar.Tur");
 }
 
 // F10 or the field button: the bank account picker fills a code or a name field.
@@ -89,12 +74,10 @@ TRBankahar::TRBankahar(QWidget* parent)
     filterForm()->addRow(QStringLiteral(" Hareket Özel Kod"), EFisOzkod);
     filterForm()->addRow(QStringLiteral(" Personel "), RPersonel);
     EHartip = turListesiEkle(Sayfa1, filterForm());
-    // A union orders by the names of its columns.
-    setOrderings(
-        {{QStringLiteral("Tarih"), QStringLiteral("ORDER BY Tarih")},
-         {QStringLiteral("Banka Kod"), QStringLiteral("ORDER BY Bankakod")},
-         {QStringLiteral("Banka Adı"), QStringLiteral("ORDER BY Bankaadi")},
-         {QStringLiteral("Sıra Numarası (Giriş Sırası)"), QStringLiteral("ORDER BY Sirano")}});
+    setOrderings({{QStringLiteral("Tarih"), kSiralar[0]},
+                  {QStringLiteral("Banka Kod"), kSiralar[1]},
+                  {QStringLiteral("Banka Adı"), kSiralar[2]},
+                  {QStringLiteral("Sıra Numarası (Giriş Sırası)"), kSiralar[3]}});
     dateColumns_ << QStringLiteral("Tarih") << QStringLiteral("Actarih")
                  << QStringLiteral("Degtarih");
     finishFilters();
@@ -130,87 +113,61 @@ void TRBankahar::pickFor(QWidget* field) {
         bankaSec(this, static_cast<QLineEdit*>(field), field == EAdbas || field == EAdbit);
 }
 
-QStringList TRBankahar::kosullar(QVariantMap& p, const QString& ek) const {
-    const ormo::db::Dialect& d = Dm->DBK_Ormodb.dialect();
-    QStringList k;
-    // Codes and names are text ranges in the Turkish order.
-    const auto aralik = [&](const char* alan, const char* ad, const char* islem,
-                            const QLineEdit* e) {
-        if (e->text().isEmpty())
-            return;
-        const QString param = QString::fromLatin1(ad) + ek;
-        k << d.collateTurkish(QString::fromLatin1(alan)) + QString::fromLatin1(islem) +
-                 d.collateTurkish(u':' + param);
-        p.insert(param, e->text());
-    };
-    aralik("Bankalar.Bankakod", "Kodbas", " >= ", EKodbas);
-    aralik("Bankalar.Bankakod", "Kodbit", " <= ", EKodbit);
-    aralik("Bankalar.Bankaadi", "Adbas", " >= ", EAdbas);
-    aralik("Bankalar.Bankaadi", "Adbit", " <= ", EAdbit);
-    const auto esit = [&](const char* alan, const char* ad, const QVariant& deger) {
-        const QString param = QString::fromLatin1(ad) + ek;
-        k << QString::fromLatin1(alan) + QStringLiteral(" = :") + param;
-        p.insert(param, deger);
-    };
-    if (!EOzkod1->text().isEmpty())
-        esit("Bankalar.Ozelkod", "Ozkod", EOzkod1->text());
-    if (Tarbas->date().isValid()) {
-        k << QStringLiteral("Bankahar.Tarih >= :Bastar") + ek;
-        p.insert(QStringLiteral("Bastar") + ek, Tarbas->date());
-    }
-    if (Tarbit->date().isValid()) {
-        k << QStringLiteral("Bankahar.Tarih < :Bittar") + ek;
-        p.insert(QStringLiteral("Bittar") + ek, Tarbit->date().addDays(1));
-    }
-    if (!EFisOzkod->text().isEmpty())
-        esit("Bankahar.Ozelkod", "Fisozkod", EFisOzkod->text());
-    if (const int per = anahtarKutusuSecili(RPersonel))
-        esit("Bankahar.Persirano", "Persirano", per);
-    const QList<int> disarida = disaridakiTurler(EHartip);
-    for (int i = 0; i < disarida.size(); ++i) {
-        const QString param = QStringLiteral("Tip%1").arg(i) + ek;
-        k << QStringLiteral("Bankahar.Tur <> :") + param;
-        p.insert(param, disarida[i]);
-    }
-    return k;
+BankaharRaporFiltresi TRBankahar::filtre() const {
+    return {.Kodbas = EKodbas->text(),
+            .Kodbit = EKodbit->text(),
+            .Adbas = EAdbas->text(),
+            .Adbit = EAdbit->text(),
+            .Ozkod = EOzkod1->text(),
+            .Fisozkod = EFisOzkod->text(),
+            .Bastar = Tarbas->date(),
+            .Bittar = Tarbit->date(),
+            .Persirano = anahtarKutusuSecili(RPersonel),
+            .Disarida = disaridakiTurler(EHartip)};
 }
 
-bool TRBankahar::devirlerDahil() const {
-    // Two empty names count as equal, so a code range alone takes the transfers too.
-    return (!EKodbas->text().isEmpty() || !EAdbas->text().isEmpty()) &&
-           (EKodbas->text() == EKodbit->text() || EAdbas->text() == EAdbit->text());
+void TRBankahar::fillWorkTable() {
+    int secim = 0;
+    while (secim < 3 && kSiralar[secim] != chosenOrder())
+        ++secim;
+    yazici_.basla(Dm->DBK_Ormodb, filtre(), secim, ormo::db::OrderedParts::firstRows);
+    toplamlar();
+}
+
+void TRBankahar::moreRows() {
+    yazici_.devam(Dm->DBK_Ormodb, ormo::db::OrderedParts::partRows);
+    toplamlar();
+}
+
+void TRBankahar::restOfRows() {
+    yazici_.devam(Dm->DBK_Ormodb, 0);
+    toplamlar();
+}
+
+void TRBankahar::toplamlar() {
+    Girtop = yazici_.Girtop();
+    Ciktop = yazici_.Ciktop();
+}
+
+ormo::reporting::ReportWindow::QueryParts TRBankahar::satirlar(const QString& kosul) const {
+    QueryParts q;
+    q.select = QStringLiteral(
+        "SELECT Bankahar.*, Bankalar.Bankakod, Bankalar.Hesapno, Bankalar.Bankaadi, "
+        "Bankalar.Sube, Bankalar.Ozelkod AS Bankaozelkod, Bhartip.Tipprompt, Bhartip.Kisaadi");
+    q.from = kaynak(Dm->DBK_Ormodb.work(QStringLiteral("Bankaharrap")));
+    if (!kosul.isEmpty())
+        q.conditions << kosul;
+    // While the rest is written, the rows of the first part.
+    if (const QString ilk = yazici_.ilkParca(q.parameters); !ilk.isEmpty())
+        q.conditions << ilk;
+    // The rows were written in the order chosen.
+    q.orderBy = QStringLiteral("ORDER BY R.Satir");
+    q.key = QStringLiteral("Satir");
+    return q;
 }
 
 ormo::reporting::ReportWindow::QueryParts TRBankahar::buildQuery() {
-    QueryParts q;
-    const QStringList k = kosullar(q.parameters, QString());
-    q.select = kSutunlar + kaynak("Hesap") + nerede(k);
-    // The grid reads the rows as it shows them: over one account's movements and transfers,
-    // the union in its columns' names; else the movements in their tables' columns, each order
-    // over an index of its own.
-    q.key = QStringLiteral("Sirano");
-    if (devirlerDahil()) {
-        QStringList k2 = kosullar(q.parameters, QStringLiteral("D"));
-        k2 << QStringLiteral("Bankahar.Tur = 6");
-        q.select += QStringLiteral(" UNION ") + kSutunlar + kaynak("Hesap2") + nerede(k2);
-    } else {
-        q.orderBy = hareketSirasi(chosenOrder());
-    }
-    // The money in and out of the listed accounts; the transfers received are not counted.
-    ormo::db::Query t(Dm->DBK_Ormodb,
-                      QStringLiteral("SELECT SUM(CASE WHEN Bankahar.Calismatip = 1 THEN "
-                                     "Bankahar.Miktar ELSE 0 END) AS Girtop, SUM(CASE WHEN "
-                                     "Bankahar.Calismatip = 2 THEN Bankahar.Miktar ELSE 0 END) AS "
-                                     "Ciktop FROM Bankahar ") +
-                          kaynak("Hesap") + nerede(k));
-    QVariantMap p1;
-    kosullar(p1, QString());
-    for (auto it = p1.begin(); it != p1.end(); ++it)
-        t.bind(it.key(), it.value());
-    t.open();
-    Girtop = t.asDouble(QStringLiteral("Girtop"));
-    Ciktop = t.asDouble(QStringLiteral("Ciktop"));
-    return q;
+    return satirlar({});
 }
 
 void TRBankahar::setVariables(ormo::report::Report& Rapor) {
@@ -245,12 +202,8 @@ void TRBankahar::BaktarClick() {
         return;
     // The movements of the listed accounts in the chosen order, without the transfers received,
     // read a slice at a time as they are written.
-    QueryParts q;
-    const QStringList k = kosullar(q.parameters, QString());
-    q.select = kSutunlar + kaynak("Hesap") + nerede(k);
-    q.orderBy = hareketSirasi(chosenOrder());
-    q.key = QStringLiteral("Sirano");
-    SorguyuDisaAktar(d, rowsOf(q));
+    finishRows();
+    SorguyuDisaAktar(d, rowsOf(satirlar(QStringLiteral("R.Devir = 0"))));
 }
 
 TRBanka::TRBanka(QWidget* parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cashbank/raporlar/banka_hareket_raporu.h"
 #include "reporting/windows/report_window.h"
 
 class QComboBox;
@@ -12,7 +13,9 @@ class DateEdit;
 
 // "Banka Hareketleri Raporu": bank movements by account code and name ranges, special codes,
 // dates, staff member and types, with the transfers one account received; kind 22, with the
-// money in and out of the listed accounts for the layout.
+// money in and out of the listed accounts for the layout. The rows are written to the work
+// table Bankaharrap in the order chosen and listed a page at a time as the grid shows them; a
+// long report lists its first rows at once and writes the rest while the window answers.
 class TRBankahar : public ormo::reporting::ReportWindow {
     Q_OBJECT
 public:
@@ -29,6 +32,7 @@ public:
     QComboBox* RPersonel;
     QListWidget* EHartip;
 
+    // The money in and out of the rows written (every row's once the rest is in).
     double Girtop = 0;
     double Ciktop = 0;
     void BaktarClick() override;
@@ -37,14 +41,20 @@ protected:
     QueryParts buildQuery() override;
     QString gridTitle() const override { return QStringLiteral("Banka Hareket Kayıtları"); }
     void clearFilters() override;
+    void fillWorkTable() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void firstShown() override;
     void pickFor(QWidget* field) override;
+    bool rowsComplete() const override { return yazici_.bitti(); }
+    void moreRows() override;
+    void restOfRows() override;
 
 private:
-    // Conditions of the filter on the account joined as Bankalar; names end in Ek.
-    QStringList kosullar(QVariantMap& p, const QString& Ek) const;
-    bool devirlerDahil() const;
+    BankaharRaporFiltresi filtre() const;
+    void toplamlar();
+    // The work table's rows under a condition, in their order.
+    QueryParts satirlar(const QString& kosul) const;
+    BankaharRaporYazici yazici_;
 };
 
 // "Banka Kartları Raporu": the bank account cards of a code range; kind 26.

@@ -101,15 +101,6 @@ QString TRKasahar::secim() const {
            QStringLiteral("Kasakod, Kasaadi");
 }
 
-namespace {
-
-// The movements a long report lists its first page from: far more than a page holds; and about
-// those of each later part, one a turn of the event loop.
-constexpr int kIlkSatirlar = 300;
-constexpr int kParca = 2000;
-
-} // namespace
-
 void TRKasahar::fillWorkTable() {
     int secim = 0;
     while (secim < 3 && KasaharRaporSiralama(secim) != chosenOrder())
@@ -120,11 +111,11 @@ void TRKasahar::fillWorkTable() {
                    .Bittar = Tarbit->date(),
                    .Devir = RDevirGoster->isChecked(),
                    .Dovizli = DovizliCalisma},
-                  secim, kIlkSatirlar);
+                  secim, ormo::db::OrderedParts::firstRows);
 }
 
 void TRKasahar::moreRows() {
-    yazici_.devam(Dm->DBK_Ormodb, kParca);
+    yazici_.devam(Dm->DBK_Ormodb, ormo::db::OrderedParts::partRows);
 }
 
 void TRKasahar::restOfRows() {

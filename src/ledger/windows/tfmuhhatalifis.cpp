@@ -8,6 +8,7 @@
 #include "platform/report_data/data_set.h"
 #include "platform/ui/window_hooks.h"
 #include "reporting/windows/dosya_aktar.h"
+#include "reporting/windows/result_grid.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/ui/grid_look.h"
 #include "shell/ui/shell_hooks.h"
@@ -91,15 +92,13 @@ void TFMuhhatalifis::BAktarClick() {
     if (d.exec() != 1)
         return;
     ormo::db::Connection& c = hooks().database();
-    ormo::db::Query q(c, QStringLiteral("SELECT Tarih, Fisno, Yevmiyeno, Belgeno, Borc, Alacak, "
-                                        "Satirsay, FissBorc, FissAlacak, FissSatirsay, Aciklama "
-                                        "FROM ") +
-                             c.work(QStringLiteral("DMuhhatalifis")) +
-                             QStringLiteral(" ORDER BY Tarih, Fissira"));
-    q.open();
-    const ormo::report::DataSet satirlar =
-        ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih")});
-    q.close();
+    // Read a slice at a time as the file takes them, in the list's order over its index.
+    const ormo::report::DataSet satirlar = ormo::reporting::orderedRows(
+        c,
+        QStringLiteral("SELECT Tarih, Fisno, Yevmiyeno, Belgeno, Borc, Alacak, Satirsay, FissBorc, "
+                       "FissAlacak, FissSatirsay, Aciklama FROM ") +
+            c.work(QStringLiteral("DMuhhatalifis")),
+        QStringLiteral("ORDER BY Tarih, Fissira"), kHataliAnahtar, {}, {QStringLiteral("Tarih")});
     TabloDisaAktar(satirlar, d.HedefYol(), d.EDosyatipi->currentRow(), 1,
                    QStringLiteral("Hatalı Fişler Dökümü"));
     grid()->setFocus();

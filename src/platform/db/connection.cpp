@@ -226,6 +226,10 @@ void Connection::attachWork(const QString& fileOrSchema) {
     if (dialect_.isSqlite()) {
         exec(QStringLiteral("ATTACH DATABASE :File AS ") + dialect_.quote(workSchemaName()),
              {{QStringLiteral("File"), fileOrSchema}});
+        // The rows of an emptied work table are overwritten only on the pages written anyway:
+        // a report of 400,000 rows emptied in 0.4 s wrote every freed page over once more.
+        exec(QStringLiteral("PRAGMA ") + dialect_.quote(workSchemaName()) +
+             QStringLiteral(".secure_delete = FAST"));
         workSchema_ = workSchemaName();
     } else {
         exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + dialect_.quote(fileOrSchema) +

@@ -1,0 +1,277 @@
+#include "platform/db/ordered_parts.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
+#include "platform/db/save_retry.h"
+
+namespace ormo::db {
+
+namespace {
+
+struct Range {
+    QString condition;
+    QVariantMap values;
+};
+
+// The rows after the values `last` of the order's terms on term n: equal on the terms before
+// it and after it on that one, NULL ordering first as on both engines; with n past the last
+// term, the rows equal on every term. An index of the order serves each.
+Range after(const QStringList& terms, const QVariantList& last, qsizetype n) {
+    Range r;
+    QStringList k;
+    for (qsizetype i = 0; i < terms.size() && i <= n; ++i) {
+        const bool beyond = i == n;
+        const QString name = QStringLiteral("Son%1").arg(i);
+        if (last[i].isNull()) {
+            k << terms[i] + (beyond ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
+            continue;
+        }
+        k << terms[i] + (beyond ? QStringLiteral(" > :") : QStringLiteral(" = :")) + name;
+        r.values.insert(name, last[i]);
+    }
+    r.condition = k.join(QStringLiteral(" AND "));
+    return r;
+}
+
+void bindAll(Query& q, const QVariantMap& values) {
+    for (auto v = values.cbegin(); v != values.cend(); ++v)
+        q.bind(v.key(), v.value());
+}
+
+} // namespace
+
+void OrderedParts::begin(Connection& c, const QString& target, const QString& columns,
+                         std::vector<Source> sources, Order order, int rows,
+                         const std::function<void()>& first) {
+    target_ = target;
+    columns_ = columns;
+    sources_ = std::move(sources);
+    order_ = std::move(order);
+    // The last report's rows go at once where the engine can, before the transaction, which
+    // empties the table again for a run of its own.
+    if (c.dialect().emptiesFasterOutsideTransaction() && c.transactionDepth() == 0)
+        c.exec(c.dialect().emptyTable(target_, false));
+    runSave(c, [&] {
+        last_.clear();
+        firstLast_.clear();
+        lastSequence_ = 0;
+        done_ = false;
+        c.exec(QStringLiteral("DELETE FROM ") + target_);
+        if (first)
+            first();
+        write(c, rows);
+    });
+    firstLast_ = last_;
+    firstSequence_ = lastSequence_;
+}
+
+void OrderedParts::more(Connection& c, int rows) {
+    if (done_)
+        return;
+    try {
+        write(c, rows);
+    } catch (...) {
+        done_ = true;
+        throw;
+    }
+}
+
+int OrderedParts::write(Connection& c, int rows) {
+    const QString insert = QStringLiteral("INSERT INTO ") + target_ + u' ' + columns_ + u' ';
+    // Written whole, where no counter keeps the order: the rows are read as the engine finds
+    // best.
+    if (order_.columns.isEmpty() || (rows <= 0 && last_.isEmpty() && order_.sequence.isEmpty())) {
+        for (const Source& s : sources_) {
+            Query q(c, insert + (s.whole.isEmpty() ? s.select : s.whole));
+            bindAll(q, s.values);
+            q.execSql();
+        }
+        done_ = true;
+        return 0;
+    }
+    // The ranges in the order: from the start; else the rows equal on every term of a later
+    // select, then each term's range from the last one's back to the first one's.
+    std::vector<qsizetype> ranges;
+    const qsizetype terms = order_.columns.size();
+    if (last_.isEmpty()) {
+        ranges.push_back(-1);
+    } else {
+        if (sources_.size() > 1)
+            ranges.push_back(terms);
+        for (qsizetype n = terms; n-- > 0;)
+            ranges.push_back(n);
+    }
+    int written = 0;
+    for (const qsizetype n : ranges) {
+        if (rows > 0 && written >= rows)
+            break;
+        if (order_.grouped == 0 || n >= order_.grouped) {
+            written += writeRange(c, n, last_, terms, rows > 0 ? rows - written : 0);
+            continue;
+        }
+        // Across groups: one group after another, each group's rows by its leading values.
+        QVariantList from = last_;
+        for (qsizetype k = n; rows <= 0 || written < rows; k = order_.grouped - 1) {
+            from = nextGroup(c, from, k);
+            if (from.isEmpty())
+                break;
+            written +=
+                writeRange(c, order_.grouped, from, order_.grouped, rows > 0 ? rows - written : 0);
+        }
+        break; // the groups reach to the end
+    }
+    done_ = rows <= 0 || written < rows;
+    if (!done_ || !order_.sequence.isEmpty())
+        readLast(c);
+    return written;
+}
+
+int OrderedParts::writeRange(Connection& c, qsizetype n, const QVariantList& from, qsizetype terms,
+                             int rows) {
+    const bool several = sources_.size() > 1;
+    const int fromSource = several && n == order_.columns.size() ? from.back().toInt() : 0;
+    const QString limit = rows > 0 ? QStringLiteral(" LIMIT %1").arg(rows) : QString();
+    QStringList selects;
+    QVariantMap values;
+    for (size_t i = 0; i < sources_.size(); ++i) {
+        // Equal on every term, only a later select's rows follow.
+        if (static_cast<int>(i) + 1 <= fromSource)
+            continue;
+        const Source& s = sources_[i];
+        const Range r = n < 0 ? Range() : after(s.terms.mid(0, terms), from, n);
+        selects << s.select +
+                       (r.condition.isEmpty() ? QString() : QStringLiteral(" AND ") + r.condition) +
+                       QStringLiteral(" ORDER BY ") + s.terms.join(QStringLiteral(", ")) + limit;
+        values.insert(s.values);
+        values.insert(r.values);
+    }
+    if (selects.isEmpty())
+        return 0;
+    QString sql = QStringLiteral("INSERT INTO ") + target_ + u' ' + columns_ + u' ';
+    if (selects.size() == 1) {
+        sql += selects.front();
+    } else {
+        // Each select's first rows of the range, merged in the order and cut.
+        QStringList order = order_.columns;
+        order << order_.source;
+        QStringList parts;
+        for (qsizetype i = 0; i < selects.size(); ++i)
+            parts << QStringLiteral("SELECT * FROM (") + selects[i] + QStringLiteral(") P") +
+                         QString::number(i + 1);
+        sql += parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY ") +
+               order.join(QStringLiteral(", ")) + limit;
+    }
+    Query q(c, sql);
+    bindAll(q, values);
+    q.execSql();
+    return q.rowsAffected();
+}
+
+QVariantList OrderedParts::nextGroup(Connection& c, const QVariantList& from, qsizetype n) const {
+    const QStringList group = order_.columns.mid(0, order_.grouped);
+    // The nearest range first: equal on the columns before n and after on n, then on those
+    // before it.
+    for (qsizetype k = n; k >= -1; --k) {
+        if (k < 0 && n >= 0)
+            break;
+        QStringList selects;
+        QVariantMap values;
+        for (const Source& s : sources_) {
+            const QStringList terms = s.terms.mid(0, order_.grouped);
+            const Range r = k < 0 ? Range() : after(terms, from, k);
+            // The first row of the range in the group's order: the index of its leading table
+            // reads it without the rows of any other group.
+            selects << QStringLiteral("SELECT * FROM (") + s.select +
+                           (r.condition.isEmpty() ? QString()
+                                                  : QStringLiteral(" AND ") + r.condition) +
+                           QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", ")) +
+                           QStringLiteral(" LIMIT 1) G") + QString::number(selects.size() + 1);
+            values.insert(s.values);
+            values.insert(r.values);
+        }
+        Query q(c, QStringLiteral("SELECT ") + group.join(QStringLiteral(", ")) +
+                       QStringLiteral(" FROM (") + selects.join(QStringLiteral(" UNION ALL ")) +
+                       QStringLiteral(") F ORDER BY ") + group.join(QStringLiteral(", ")) +
+                       QStringLiteral(" LIMIT 1"));
+        bindAll(q, values);
+        q.open();
+        if (!q.eof()) {
+            QVariantList out;
+            for (int i = 0; i < group.size(); ++i)
+                out << q.value(i);
+            return out;
+        }
+    }
+    return {};
+}
+
+void OrderedParts::readLast(Connection& c) {
+    QStringList names = order_.columns;
+    if (sources_.size() > 1)
+        names << order_.source;
+    QString sql = QStringLiteral("SELECT ") + names.join(QStringLiteral(", "));
+    if (!order_.sequence.isEmpty()) {
+        sql += QStringLiteral(", ") + order_.sequence + QStringLiteral(" FROM ") + target_ +
+               QStringLiteral(" ORDER BY ") + order_.sequence + QStringLiteral(" DESC LIMIT 1");
+    } else {
+        QStringList reversed;
+        for (const QString& n : names)
+            reversed << n + QStringLiteral(" DESC");
+        sql += QStringLiteral(" FROM ") + target_ +
+               (order_.written.isEmpty() ? QString() : QStringLiteral(" WHERE ") + order_.written) +
+               QStringLiteral(" ORDER BY ") + reversed.join(QStringLiteral(", ")) +
+               QStringLiteral(" LIMIT 1");
+    }
+    Query s(c, sql);
+    s.open();
+    if (s.eof())
+        return; // nothing written yet
+    last_.clear();
+    // Raw values: a date keeps the time a row carries.
+    for (int i = 0; i < names.size(); ++i)
+        last_ << s.value(i);
+    if (!order_.sequence.isEmpty())
+        lastSequence_ = s.value(static_cast<int>(names.size())).toLongLong();
+}
+
+QString OrderedParts::firstPart(QVariantMap& values) const {
+    if (done_ || firstLast_.isEmpty())
+        return {};
+    if (!order_.sequence.isEmpty()) {
+        values.insert(QStringLiteral("Ilkson"), firstSequence_);
+        return order_.sequence + QStringLiteral(" <= :Ilkson");
+    }
+    QStringList names = order_.columns;
+    if (sources_.size() > 1)
+        names << order_.source;
+    // Before the first part's last row on a column, equal on those before it; or that row.
+    QStringList ranges, equal;
+    for (qsizetype n = 0; n < names.size(); ++n) {
+        const QString& t = names[n];
+        const QString name = QStringLiteral("Ilkson%1").arg(n);
+        if (firstLast_[n].isNull()) {
+            equal << t + QStringLiteral(" IS NULL");
+            continue;
+        }
+        ranges << u'(' +
+                      (equal + QStringList{u'(' + t + QStringLiteral(" IS NULL OR ") + t +
+                                           QStringLiteral(" < :") + name + u')'})
+                          .join(QStringLiteral(" AND ")) +
+                      u')';
+        equal << t + QStringLiteral(" = :") + name;
+        values.insert(name, firstLast_[n]);
+    }
+    ranges << u'(' + equal.join(QStringLiteral(" AND ")) + u')';
+    // The leading column's bound first, so that an index of the order reads no further: a
+    // range, where no row of the report leaves the column empty.
+    const QString& t = names[0];
+    const QString lead = firstLast_[0].isNull() ? QString(t + QStringLiteral(" IS NULL"))
+                         : order_.firstNeverEmpty
+                             ? QString(t + QStringLiteral(" <= :Ilkson0"))
+                             : QString(u'(' + t + QStringLiteral(" IS NULL OR ") + t +
+                                       QStringLiteral(" <= :Ilkson0)"));
+    return lead + QStringLiteral(" AND (") + ranges.join(QStringLiteral(" OR ")) + u')';
+}
+
+} // namespace ormo::db

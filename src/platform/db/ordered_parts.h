@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <functional>
+#include <vector>
+
+namespace ormo::db {
+
+class Connection;
+
+// A long report written into its work table a part at a time, in the order its window lists
+// it in, so that the window lists its first page from the first part and answers while the
+// rest is written, a part a turn. Each part goes on from the last row written, one range a
+// column of the order (equal on the columns before it and after it on that one, an empty
+// value before every other as both engines order them), each range read in the order over an
+// index of it, as far as the part reaches.
+//
+// The rows may come from several selects (an account's own movements and the transfers it
+// received), merged in the order: of two rows equal on every column of the order, the one of
+// the earlier select comes first.
+class OrderedParts {
+public:
+    // The rows a window lists its first page from: far more than a page holds; and about those
+    // of each later part, written one a turn of its event loop.
+    static constexpr int firstRows = 300;
+    static constexpr int partRows = 2000;
+
+    struct Source {
+        // "SELECT <the work table's columns, named as the work table names them> FROM ...
+        // WHERE ..." with every condition of the filter (at least one), and its values; the
+        // values of two selects have names of their own.
+        QString select;
+        QVariantMap values;
+        // The order's terms in the select's tables' columns, the key last. None: no index
+        // serves the order, and the select is written whole by the first part.
+        QStringList terms;
+        // The select as it is written whole, where it then reads its tables otherwise (over
+        // no index named); empty: the same.
+        QString whole = {};
+    };
+    struct Order {
+        // The work table's columns that hold the terms, in their order.
+        QStringList columns;
+        // The column of the work table that holds the number of a row's select (1 the first),
+        // where there are several.
+        QString source = {};
+        // A counter of the work table that numbers the rows as they are written, which then
+        // follows the order. Without one the last row written is found by the order's columns
+        // among the rows `written` keeps (the carry-over written before the first part left
+        // out).
+        QString sequence = {};
+        QString written = {};
+        // No row of the report leaves the order's first column empty.
+        bool firstNeverEmpty = false;
+        // The number of leading columns that name a group of rows (an account's movements),
+        // where one select's index reads each group's rows in the rest of the order but
+        // neither engine reads them across groups without sorting each: the rows are then
+        // written group by group, each group found first by the order's leading columns alone.
+        qsizetype grouped = 0;
+    };
+
+    // Writes the rows of the first part: the first `rows` of the order (every row when 0),
+    // after what `first` writes (a carry-over), in one transaction with the work table emptied
+    // first. `columns`: the work table's columns the selects fill, "(A, B, ...)".
+    void begin(Connection& connection, const QString& target, const QString& columns,
+               std::vector<Source> sources, Order order, int rows,
+               const std::function<void()>& first = {});
+    // The next `rows` of the order, every one left when 0. After a part that failed the
+    // report stays as written, and nothing more is written.
+    void more(Connection& connection, int rows);
+    bool done() const { return done_; }
+    // While parts are missing: the condition on the work table's rows that keeps those of the
+    // first part and any written before them, its values added to `values`; empty once every
+    // row is written.
+    QString firstPart(QVariantMap& values) const;
+    // The counter of the last row written (0 before any): the rows of a part are those after
+    // the one before it.
+    qint64 lastSequence() const { return lastSequence_; }
+
+private:
+    int write(Connection& connection, int rows);
+    // Writes the rows of one range (n: after(); -1 every row) of each select, as far as `rows`
+    // reach (every row when 0): the rows written.
+    int writeRange(Connection& connection, qsizetype n, const QVariantList& from, qsizetype terms,
+                   int rows);
+    // The leading values of the first group after `from` (on its columns up to n; -1 the
+    // first group of all), or none.
+    QVariantList nextGroup(Connection& connection, const QVariantList& from, qsizetype n) const;
+    void readLast(Connection& connection);
+
+    QString target_;
+    QString columns_;
+    std::vector<Source> sources_;
+    Order order_;
+    QVariantList last_;      // the order's values of the last row written, its select's last
+    QVariantList firstLast_; // those of the first part's
+    qint64 lastSequence_ = 0;
+    qint64 firstSequence_ = 0;
+    bool done_ = true;
+};
+
+} // namespace ormo::db
