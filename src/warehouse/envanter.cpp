@@ -37,24 +37,30 @@ void envanterSonuclariniYaz(ormo::db::Connection& c) {
 }
 
 // Each card (of group StokGrubu when above 0) with its quantity on hand up to the date, as a
-// select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut. Tekrar: the caller reads Mevcut more
-// than once, so it comes from one grouped pass on every engine (a sum per card would be run
-// again for each reading).
+// select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut. Son, when given: the condition of the
+// movements whose highest key the select gives as Son as well, from the same grouped pass (the
+// caller reads Mevcut more than once, so that pass serves every engine: a sum per card would be
+// run again for each reading).
 QString mevcutSecimi(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih, QVariantMap& d,
-                     bool Tekrar = false) {
+                     const QString& Son = {}) {
     const QString miktar =
         QStringLiteral("SUM(CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE 0 - h.Stasilmik END)");
     const QString hareketler =
         QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") + tarihKosulu(Tarih, d);
     // Each card's sum through the movements' index, or one grouped pass where the engine runs
     // that faster.
-    const bool tekGecis = Tekrar || c.dialect().groupedPassBeatsCorrelatedSums();
+    const bool tekGecis = !Son.isEmpty() || c.dialect().groupedPassBeatsCorrelatedSums();
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
     QString sql = QStringLiteral("SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40) AS "
                                  "Stokadi, SUBSTR(k.Barkod, 1, 20) AS Barkod, COALESCE(");
     if (tekGecis)
-        sql += QStringLiteral("g.Mevcut, 0) AS Mevcut FROM Stokkart k LEFT JOIN (SELECT ") + grup +
+        sql += QStringLiteral("g.Mevcut, 0) AS Mevcut") +
+               (Son.isEmpty() ? QString() : QStringLiteral(", g.Son")) +
+               QStringLiteral(" FROM Stokkart k LEFT JOIN (SELECT ") + grup +
                QStringLiteral(" AS Stsirano, ") + miktar + QStringLiteral(" AS Mevcut") +
+               (Son.isEmpty() ? QString()
+                              : QStringLiteral(", MAX(CASE WHEN ") + Son +
+                                    QStringLiteral(" THEN h.Stharkod END) AS Son")) +
                hareketler + QStringLiteral(" GROUP BY ") + grup +
                QStringLiteral(") g ON g.Stsirano = k.Stsirano");
     else
@@ -160,29 +166,23 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
     if (Suzgec.SayimDahil == 0)
         kosul += alis ? QStringLiteral(" AND h.Sttur <> 15 AND h.Sttur <> 18")
                       : QStringLiteral(" AND h.Sttur <> 16 AND h.Sttur <> 17");
-    kosul += tarihKosulu(Suzgec.Tarih, d);
     // Each card with stock written once with its value: the price of the movement entered
-    // last (the highest key), 0 without one.
+    // last (the highest key) up to the date, 0 without one; its key found in the pass that
+    // sums the quantity.
     const QString fiyat =
         QStringLiteral("COALESCE(l.") +
         (Suzgec.KdvDurumu == 1 ? QStringLiteral("Stnetfiy") : QStringLiteral("Stfiyat")) +
         QStringLiteral(", 0)");
-    const QString m = mevcutSecimi(c, Suzgec.StokGrubu, Suzgec.Tarih, d, true);
-    c.exec(
-        c.dialect().fillingEmptyTable(
-            QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
-                QStringLiteral("SELECT m.Stsirano, m.Stokkod, m.Stokadi, m.Barkod, m.Mevcut, "
-                               "m.Mevcut, ") +
-                fiyat + QStringLiteral(", m.Mevcut * ") + fiyat + QStringLiteral(" FROM (") + m +
-                QStringLiteral(") m LEFT JOIN (SELECT ") +
-                c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano")) +
-                QStringLiteral(" AS Stsirano, MAX(h.Stharkod) AS Son FROM Stokhar h WHERE ") +
-                kosul + QStringLiteral(" GROUP BY ") +
-                c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano")) +
-                QStringLiteral(") g ON g.Stsirano = m.Stsirano LEFT JOIN Stokhar l ON l.Stharkod "
-                               "= g.Son WHERE m.Mevcut > 0"),
-            true),
-        d);
+    const QString m = mevcutSecimi(c, Suzgec.StokGrubu, Suzgec.Tarih, d, kosul);
+    c.exec(c.dialect().fillingEmptyTable(
+               QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
+                   QStringLiteral("SELECT m.Stsirano, m.Stokkod, m.Stokadi, m.Barkod, m.Mevcut, "
+                                  "m.Mevcut, ") +
+                   fiyat + QStringLiteral(", m.Mevcut * ") + fiyat + QStringLiteral(" FROM (") + m +
+                   QStringLiteral(") m LEFT JOIN Stokhar l ON l.Stharkod = m.Son WHERE "
+                                  "m.Mevcut > 0"),
+               true),
+           d);
 }
 
 EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec) {
