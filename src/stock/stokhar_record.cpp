@@ -200,10 +200,13 @@ void StokharTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("StsiranoIslem"),
                {QStringLiteral("Stsirano"), QStringLiteral("Stislem"), QStringLiteral("Stharkod")})
         // Every card's quantities in and out up to a day and its last incoming movement of a
-        // kind, read card by card from the index alone (the general status); and what each
-        // card's sales sold, by quantity and amount (the best sellers).
-        .index(QStringLiteral("StsiranoMiktar"),
+        // kind, read card by card from the index alone (the general status); what each card's
+        // sales sold, by quantity and amount (the best sellers); and the entries of the
+        // inventory valuation's layers with their prices and VAT rates. It holds what the index
+        // without the VAT rate held, which is retired.
+        .index(QStringLiteral("StsiranoMaliyet"),
                {QStringLiteral("Stsirano"), QStringLiteral("Stislem"), QStringLiteral("Sttarih"),
                 QStringLiteral("Sttur"), QStringLiteral("Stasilmik"), QStringLiteral("Stharkod"),
-                QStringLiteral("Stfiyat")});
+                QStringLiteral("Stfiyat"), QStringLiteral("Stkdvor")})
+        .retireIndex(QStringLiteral("StsiranoMiktar"));
 }

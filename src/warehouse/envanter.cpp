@@ -37,24 +37,30 @@ void envanterSonuclariniYaz(ormo::db::Connection& c) {
 }
 
 // Each card (of group StokGrubu when above 0) with its quantity on hand up to the date, as a
-// select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut. Tekrar: the caller reads Mevcut more
-// than once, so it comes from one grouped pass on every engine (a sum per card would be run
-// again for each reading).
+// select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut. Son, when given: the condition of the
+// movements whose highest key the select gives as Son as well, from the same grouped pass (the
+// caller reads Mevcut more than once, so that pass serves every engine: a sum per card would be
+// run again for each reading).
 QString mevcutSecimi(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih, QVariantMap& d,
-                     bool Tekrar = false) {
+                     const QString& Son = {}) {
     const QString miktar =
         QStringLiteral("SUM(CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE 0 - h.Stasilmik END)");
     const QString hareketler =
         QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") + tarihKosulu(Tarih, d);
     // Each card's sum through the movements' index, or one grouped pass where the engine runs
     // that faster.
-    const bool tekGecis = Tekrar || c.dialect().groupedPassBeatsCorrelatedSums();
+    const bool tekGecis = !Son.isEmpty() || c.dialect().groupedPassBeatsCorrelatedSums();
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
     QString sql = QStringLiteral("SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40) AS "
                                  "Stokadi, SUBSTR(k.Barkod, 1, 20) AS Barkod, COALESCE(");
     if (tekGecis)
-        sql += QStringLiteral("g.Mevcut, 0) AS Mevcut FROM Stokkart k LEFT JOIN (SELECT ") + grup +
+        sql += QStringLiteral("g.Mevcut, 0) AS Mevcut") +
+               (Son.isEmpty() ? QString() : QStringLiteral(", g.Son")) +
+               QStringLiteral(" FROM Stokkart k LEFT JOIN (SELECT ") + grup +
                QStringLiteral(" AS Stsirano, ") + miktar + QStringLiteral(" AS Mevcut") +
+               (Son.isEmpty() ? QString()
+                              : QStringLiteral(", MAX(CASE WHEN ") + Son +
+                                    QStringLiteral(" THEN h.Stharkod END) AS Son")) +
                hareketler + QStringLiteral(" GROUP BY ") + grup +
                QStringLiteral(") g ON g.Stsirano = k.Stsirano");
     else
@@ -81,10 +87,11 @@ void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const 
     Baglanti.exec(QStringLiteral("DELETE FROM ") + s);
     QVariantMap d;
     const QString m = mevcutSecimi(Baglanti, StokGrubu, Tarih, d);
-    Baglanti.exec(QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
+    Baglanti.exec(Baglanti.dialect().fillingEmptyTable(
+                      QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
                       QStringLiteral("SELECT Stsirano, Stokkod, Stokadi, Barkod, Mevcut, 0, 0, 0 "
                                      "FROM (") +
-                      m + QStringLiteral(") m"),
+                      m + QStringLiteral(") m")),
                   d);
 }
 
@@ -93,10 +100,10 @@ void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem, int KdvDurumu,
     ormo::db::Connection& c = Baglanti;
     // Every card at once: its layers from the latest (FIFO, the stock on hand is what came last)
     // or the earliest (LIFO), each taken while the layers before it do not cover the stock, the
-    // last for what is still needed. The entries are read once, in each card's (date, key)
-    // order, straight from the movements: no copy of them is written first. The running sum
-    // needs only what the movements' quantity index holds; the price is read from the movement
-    // itself for the layers taken alone.
+    // last for what is still needed. The entries are read once, in each card's (date, key) order,
+    // straight from the movements: no copy of them is written first. The running sum and the
+    // price with its VAT rate need only what the movements' quantity index holds, so no movement
+    // is read again for a layer taken.
     const QString s = tablo(c, "Envstoks");
     const QString f = tablo(c, "Envfiyats");
     const QString yon = Yontem == 0 ? QStringLiteral(" DESC") : QString();
@@ -105,25 +112,27 @@ void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem, int KdvDurumu,
         QStringLiteral(" WHERE h.Stislem = 1 AND h.Stasilmik > 0") + tarihKosulu(Tarih, d);
     if (SayimDahil == 0)
         girisler += QStringLiteral(" AND h.Sttur <> 17 AND h.Sttur <> 18");
-    c.exec(c.dialect().withRoomToSort(
-               QStringLiteral("INSERT INTO ") + f +
-               QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT k.Stharkod, "
-                              "k.Stsirano, k.Tarih, CASE WHEN k.Oncesi + k.Miktar > k.Mevcut "
-                              "THEN k.Mevcut - k.Oncesi ELSE k.Miktar END, ") +
-               (KdvDurumu == 1 ? QStringLiteral("CASE WHEN COALESCE(p.StKdvor, 0) <> 0 THEN "
-                                                "p.Stfiyat * 100.0 / (100.0 + p.StKdvor) ELSE "
-                                                "p.Stfiyat END")
-                               : QStringLiteral("p.Stfiyat")) +
-               QStringLiteral(" FROM (SELECT h.Stharkod, h.Stsirano, h.Sttarih AS Tarih, "
-                              "h.Stasilmik AS Miktar, s.Mevcut, COALESCE(SUM(h.Stasilmik) OVER "
-                              "(PARTITION BY h.Stsirano ORDER BY h.Sttarih") +
-               yon + QStringLiteral(", h.Stharkod") + yon +
-               QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi "
-                              "FROM Stokhar h INNER JOIN ") +
-               s + QStringLiteral(" s ON s.Stsirano = h.Stsirano") + girisler +
-               QStringLiteral(") k INNER JOIN Stokhar p ON p.Stharkod = k.Stharkod WHERE "
-                              "k.Oncesi < k.Mevcut")),
-           d);
+    c.exec(
+        c.dialect().fillingEmptyTable(
+            QStringLiteral("INSERT INTO ") + f +
+                QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT k.Stharkod, "
+                               "k.Stsirano, k.Tarih, CASE WHEN k.Oncesi + k.Miktar > k.Mevcut "
+                               "THEN k.Mevcut - k.Oncesi ELSE k.Miktar END, ") +
+                (KdvDurumu == 1 ? QStringLiteral("CASE WHEN COALESCE(k.StKdvor, 0) <> 0 THEN "
+                                                 "k.Stfiyat * 100.0 / (100.0 + k.StKdvor) ELSE "
+                                                 "k.Stfiyat END")
+                                : QStringLiteral("k.Stfiyat")) +
+                QStringLiteral(" FROM (SELECT h.Stharkod, h.Stsirano, h.Sttarih AS Tarih, "
+                               "h.Stasilmik AS Miktar, h.Stfiyat, h.StKdvor, s.Mevcut, "
+                               "COALESCE(SUM(h.Stasilmik) OVER (PARTITION BY h.Stsirano ORDER BY "
+                               "h.Sttarih") +
+                yon + QStringLiteral(", h.Stharkod") + yon +
+                QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi "
+                               "FROM Stokhar h INNER JOIN ") +
+                s + QStringLiteral(" s ON s.Stsirano = h.Stsirano") + girisler +
+                QStringLiteral(") k WHERE k.Oncesi < k.Mevcut"),
+            true),
+        d);
 }
 
 EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, int Yontem,
@@ -157,26 +166,22 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
     if (Suzgec.SayimDahil == 0)
         kosul += alis ? QStringLiteral(" AND h.Sttur <> 15 AND h.Sttur <> 18")
                       : QStringLiteral(" AND h.Sttur <> 16 AND h.Sttur <> 17");
-    kosul += tarihKosulu(Suzgec.Tarih, d);
     // Each card with stock written once with its value: the price of the movement entered
-    // last (the highest key), 0 without one.
+    // last (the highest key) up to the date, 0 without one; its key found in the pass that
+    // sums the quantity.
     const QString fiyat =
         QStringLiteral("COALESCE(l.") +
         (Suzgec.KdvDurumu == 1 ? QStringLiteral("Stnetfiy") : QStringLiteral("Stfiyat")) +
         QStringLiteral(", 0)");
-    const QString m = mevcutSecimi(c, Suzgec.StokGrubu, Suzgec.Tarih, d, true);
-    c.exec(c.dialect().withRoomToSort(
+    const QString m = mevcutSecimi(c, Suzgec.StokGrubu, Suzgec.Tarih, d, kosul);
+    c.exec(c.dialect().fillingEmptyTable(
                QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
-               QStringLiteral("SELECT m.Stsirano, m.Stokkod, m.Stokadi, m.Barkod, m.Mevcut, "
-                              "m.Mevcut, ") +
-               fiyat + QStringLiteral(", m.Mevcut * ") + fiyat + QStringLiteral(" FROM (") + m +
-               QStringLiteral(") m LEFT JOIN (SELECT ") +
-               c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano")) +
-               QStringLiteral(" AS Stsirano, MAX(h.Stharkod) AS Son FROM Stokhar h WHERE ") +
-               kosul + QStringLiteral(" GROUP BY ") +
-               c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano")) +
-               QStringLiteral(") g ON g.Stsirano = m.Stsirano LEFT JOIN Stokhar l ON l.Stharkod "
-                              "= g.Son WHERE m.Mevcut > 0")),
+                   QStringLiteral("SELECT m.Stsirano, m.Stokkod, m.Stokadi, m.Barkod, m.Mevcut, "
+                                  "m.Mevcut, ") +
+                   fiyat + QStringLiteral(", m.Mevcut * ") + fiyat + QStringLiteral(" FROM (") + m +
+                   QStringLiteral(") m LEFT JOIN Stokhar l ON l.Stharkod = m.Son WHERE "
+                                  "m.Mevcut > 0"),
+               true),
            d);
 }
 

@@ -33,9 +33,10 @@ public:
     void run() {
         c_.exec(QStringLiteral("DELETE FROM ") + rap_);
         QVariantMap d = f_.KartParametreleri;
-        c_.exec(c_.dialect().withRoomToSort(QStringLiteral("INSERT INTO ") + rap_ +
-                                            QStringLiteral(" (") + kSutunlar +
-                                            QStringLiteral(") ") + satirlar(d)),
+        c_.exec(c_.dialect().fillingEmptyTable(QStringLiteral("INSERT INTO ") + rap_ +
+                                                   QStringLiteral(" (") + kSutunlar +
+                                                   QStringLiteral(") ") + satirlar(d),
+                                               true),
                 d);
     }
 

@@ -239,24 +239,75 @@ TEST_P(DialectOnEngine, AJoinedUpdateTakesTheMeetingRowsAndLeavesTheOthers) {
     ek.integer(QStringLiteral("Sirano")).text(QStringLiteral("Kod"), 40);
     createTable(*c_, ek);
     c_->exec(QStringLiteral("INSERT INTO Ekler (Sirano, Kod) SELECT Sirano, Kod FROM Kodlar"));
-    // The source grouped by the key the dialect gives for one pass, as the valuations group,
-    // the update given room to sort as theirs is.
+    // The source grouped by the key the dialect gives for one pass, as the valuations group.
     const QString grup = d().onePassGroupKey(QStringLiteral("Sirano"));
-    c_->exec(d().withRoomToSort(
-        d().joinedUpdate(QStringLiteral("Kodlar"),
-                         QStringLiteral("(SELECT ") + grup +
-                             QStringLiteral(" AS Sirano, MIN(Kod) AS Kod FROM Ekler WHERE "
-                                            "Kod <> 'b' GROUP BY ") +
-                             grup + u')',
-                         QStringLiteral("s.Sirano = t.Sirano"),
-                         {d().quote(QStringLiteral("Kod")) + QStringLiteral(" = ") +
-                          d().concat({QStringLiteral("s.Kod"), QStringLiteral("t.Kod")})})));
+    c_->exec(d().joinedUpdate(QStringLiteral("Kodlar"),
+                              QStringLiteral("(SELECT ") + grup +
+                                  QStringLiteral(" AS Sirano, MIN(Kod) AS Kod FROM Ekler WHERE "
+                                                 "Kod <> 'b' GROUP BY ") +
+                                  grup + u')',
+                              QStringLiteral("s.Sirano = t.Sirano"),
+                              {d().quote(QStringLiteral("Kod")) + QStringLiteral(" = ") +
+                               d().concat({QStringLiteral("s.Kod"), QStringLiteral("t.Kod")})}));
     Query q(*c_, QStringLiteral("SELECT Kod FROM Kodlar ORDER BY Sirano"));
     QStringList kodlar;
     for (q.open(); !q.eof(); q.next())
         kodlar << q.value(0).toString();
     EXPECT_EQ(kodlar,
               (QStringList{QStringLiteral("aa"), QStringLiteral("b"), QStringLiteral("cc")}));
+}
+
+TEST_P(DialectOnEngine, AnEmptyTableFilledAtOnceReadsThroughItsIndexesInTheSameTransaction) {
+    const QStringList kodlar{QStringLiteral("şeker"), QStringLiteral("çay"),
+                             QStringLiteral("İade"),  QStringLiteral("ıhlamur"),
+                             QStringLiteral("seker"), QStringLiteral("cay"),
+                             QStringLiteral("Iade")};
+    fill(kodlar);
+    TableDef dolu;
+    dolu.name = QStringLiteral("Dolu");
+    dolu.counter(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 40)
+        .real(QStringLiteral("Tutar"))
+        .index(QStringLiteral("KodSira"), {QStringLiteral("Kod"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("TutarSira"), {QStringLiteral("Tutar"), QStringLiteral("Sirano")});
+    createTable(*c_, dolu);
+    const QString doldur = d().fillingEmptyTable(
+        QStringLiteral("INSERT INTO Dolu (Kod, Tutar) SELECT Kod, 0 - Sirano FROM Kodlar"), true);
+    const auto oku = [&](const QString& sira) {
+        QStringList r;
+        Query q(*c_, QStringLiteral("SELECT Kod FROM Dolu ORDER BY ") + sira);
+        for (q.open(); !q.eof(); q.next())
+            r << q.asText(QStringLiteral("Kod"));
+        return r;
+    };
+    const QStringList koda{QStringLiteral("cay"),  QStringLiteral("çay"),
+                           QStringLiteral("Iade"), QStringLiteral("ıhlamur"),
+                           QStringLiteral("İade"), QStringLiteral("seker"),
+                           QStringLiteral("şeker")};
+    QStringList tutara = kodlar;
+    std::reverse(tutara.begin(), tutara.end());
+    {
+        // Read, changed and read again before the commit; the rollback takes the rows away.
+        Transaction t(*c_);
+        c_->exec(doldur);
+        EXPECT_EQ(oku(QStringLiteral("Kod, Sirano")), koda);
+        EXPECT_EQ(oku(QStringLiteral("Tutar, Sirano")), tutara);
+        c_->exec(QStringLiteral("UPDATE Dolu SET Tutar = 0 - Tutar WHERE Kod = 'cay'"));
+        c_->exec(QStringLiteral("DELETE FROM Dolu WHERE Kod = 'seker'"));
+        EXPECT_EQ(oku(QStringLiteral("Tutar, Sirano")).last(), QStringLiteral("cay"));
+        EXPECT_EQ(oku(QStringLiteral("Kod, Sirano")).size(), 6);
+    }
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Dolu")).toInt(), 0);
+    {
+        Transaction t(*c_);
+        c_->exec(doldur);
+        t.commit();
+    }
+    EXPECT_EQ(oku(QStringLiteral("Tutar, Sirano")), tutara);
+    // A table that holds rows takes the statement's rows after them.
+    c_->exec(doldur);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Dolu")).toInt(), 14);
+    EXPECT_EQ(oku(QStringLiteral("Kod, Sirano")).first(), QStringLiteral("cay"));
 }
 
 TEST_P(DialectOnEngine, ARowReadForUpdateHoldsOffASecondWriterUntilCommit) {

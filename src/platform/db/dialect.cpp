@@ -281,6 +281,10 @@ QString calendarDay(Backend backend, const QString& expression) {
     return QStringLiteral("DATE(2415018.5 + FLOOR(") + expression + QStringLiteral("))");
 }
 
+// The sizes a MariaDB statement's temporary tables may take in memory before they go to disk.
+const QString kRoomToSort =
+    QStringLiteral("max_heap_table_size = 268435456, tmp_memory_table_size = 268435456");
+
 } // namespace
 
 QString Dialect::yearOfDate(const QString& expression) const {
@@ -385,11 +389,12 @@ QString Dialect::outOfIndexOnMariaDb(const QString& expression) const {
     return expression;
 }
 
-QString Dialect::withRoomToSort(const QString& statement) const {
+QString Dialect::fillingEmptyTable(const QString& statement, bool roomToSort) const {
+    // InnoDB takes an insert into an empty table as a bulk load only without these checks.
     if (backend_ == Backend::MariaDb)
-        return QStringLiteral("SET STATEMENT max_heap_table_size = 268435456, "
-                              "tmp_memory_table_size = 268435456 FOR ") +
-               statement;
+        return QStringLiteral("SET STATEMENT unique_checks = 0, foreign_key_checks = 0") +
+               (roomToSort ? QStringLiteral(", ") + kRoomToSort : QString()) +
+               QStringLiteral(" FOR ") + statement;
     return statement;
 }
 

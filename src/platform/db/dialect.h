@@ -168,11 +168,16 @@ public:
     // would start from the small tables and reach each of the large one's rows through one of
     // its indexes and then its row. SQLite weighs the order itself.
     QString readInOwnOrder(const QString& column) const;
-    // A statement that sorts or groups a large part of the company in one go (a running sum
-    // over every entry, a grouped pass over every movement): on MariaDB its temporary tables
-    // may take more of the server's memory before they go to disk, for that statement alone;
-    // SQLite sorts in its own cache and takes the statement as it is.
-    QString withRoomToSort(const QString& statement) const;
+    // An INSERT ... SELECT that fills a table which is empty (a seat's work table, emptied at
+    // once before): MariaDB then loads the rows and builds each index once, in sorted order,
+    // before the table is next read or the transaction ends, where it would place every row in
+    // every index as it goes. It takes the checks of unique secondary keys and of foreign keys
+    // off for that statement, so it is for tables with neither; a table that is not empty is
+    // filled row by row as ever. RoomToSort, for a select that sorts or groups a large part of
+    // the company in one go (a running sum over every entry, a grouped pass over every
+    // movement): its temporary tables may take more of the server's memory before they go to
+    // disk, for that statement alone. SQLite takes the statement as it is.
+    QString fillingEmptyTable(const QString& statement, bool roomToSort = false) const;
     // The start of an insert that leaves out a row whose unique key is already taken.
     QString insertUnlessPresent() const;
     // The statements that add one to each column on the one row of a counter table and hand
