@@ -43,6 +43,22 @@ protected:
         q.execSql();
     }
 
+    // Accounts (Hesap: Sirano, Kod) and their movements (Hareket: Sirano, Hesap, Tutar).
+    void accountTables() {
+        TableDef hesap;
+        hesap.name = QStringLiteral("Hesap");
+        hesap.integer(QStringLiteral("Sirano")).text(QStringLiteral("Kod"), 10);
+        TableDef hareket;
+        hareket.name = QStringLiteral("Hareket");
+        hareket.integer(QStringLiteral("Sirano"))
+            .integer(QStringLiteral("Hesap"))
+            .real(QStringLiteral("Tutar"))
+            .index(QStringLiteral("Hareket_Hesap"),
+                   {QStringLiteral("Hesap"), QStringLiteral("Tutar")});
+        createTable(*c_, hesap);
+        createTable(*c_, hareket);
+    }
+
     // Every row of the select, read through a query that keeps its rows and walked forward.
     std::pair<std::vector<QVariantList>, std::vector<QVariantList>> bothReads(const QString& sql) {
         std::pair<std::vector<QVariantList>, std::vector<QVariantList>> reads;
@@ -149,6 +165,114 @@ TEST_P(RowWalk, AListReadWholeGivesEveryRowOnce) {
     }
     // A slice behind the walk is read again alone, the same values.
     EXPECT_EQ(rows.rawValue(3, 1).toString(), QStringLiteral("Ad 0103"));
+}
+
+// A report in an order led by a joined table's column (movements by their account's code),
+// read whole by a data set: the rows of the list's one ordered statement, each once and in its
+// order, with many rows to an account or a few to each. Accounts with no code or an empty one,
+// movements of no account or of one that is gone, and more accounts than a slice holds.
+TEST_P(RowWalk, AReportInAJoinedOrderGivesTheRowsOfItsOrderedSelect) {
+    accountTables();
+    const QString select = QStringLiteral(
+        "SELECT Hareket.Sirano, Hareket.Hesap, Hareket.Tutar, Hesap.Kod FROM Hareket LEFT JOIN "
+        "Hesap ON Hareket.Hesap = Hesap.Sirano WHERE Hareket.Tutar >= :En");
+    const QString order = QStringLiteral("Hesap.Kod, Hareket.Tutar");
+    const auto bind = [](Query& q) { q.bind(QStringLiteral("En"), 1); };
+    struct Case {
+        const char* what;
+        int accounts;
+        int rows; // of an account at most
+    };
+    const Case cases[] = {{"many rows to an account", 40, 260}, {"a few to each", 900, 8}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c_->exec(QStringLiteral("DELETE FROM Hareket"));
+        c_->exec(QStringLiteral("DELETE FROM Hesap"));
+        c_->beginTransaction();
+        Query h(*c_, QStringLiteral("INSERT INTO Hesap (Sirano, Kod) VALUES (:S, :K)"));
+        for (int a = 1; a <= k.accounts; ++a) {
+            // Codes out of the keys' order, with a few alike; the first has none, the second ''.
+            const QVariant kod = a == 1   ? QVariant(QMetaType::fromType<QString>())
+                                 : a == 2 ? QVariant(QString())
+                                          : QVariant(QStringLiteral("K%1").arg((a * 7919) % 613));
+            h.bind(QStringLiteral("S"), a).bind(QStringLiteral("K"), kod);
+            h.execSql();
+        }
+        Query m(*c_,
+                QStringLiteral("INSERT INTO Hareket (Sirano, Hesap, Tutar) VALUES (:S, :H, :T)"));
+        int sirano = 0;
+        const auto add = [&](const QVariant& account, int rows) {
+            for (int i = 0; i < rows; ++i) {
+                ++sirano;
+                m.bind(QStringLiteral("S"), sirano)
+                    .bind(QStringLiteral("H"), account)
+                    .bind(QStringLiteral("T"), (sirano * 31) % 17); // 0 is left out
+                m.execSql();
+            }
+        };
+        for (int a = 1; a <= k.accounts; ++a)
+            add(a, (a * 37) % k.rows + 1);
+        add(QVariant(QMetaType::fromType<int>()), 30); // of no account
+        add(k.accounts + 5, 20);                       // of one that is gone
+        c_->commitTransaction();
+
+        ListQuery plain(*c_, select, order, QStringLiteral("Sirano"), bind);
+        Query whole(*c_);
+        plain.openWhole(whole);
+        std::vector<QVariantList> expected;
+        for (; !whole.eof(); whole.next())
+            expected.push_back(whole.rowValues());
+        whole.close();
+        ASSERT_GT(expected.size(), 2000u);
+
+        const ormo::report::DataSet rows = ormo::report::DataSet::fromList(
+            std::make_unique<ListQuery>(*c_, select, order, QStringLiteral("Sirano"), bind));
+        ASSERT_EQ(rows.rowCount(), static_cast<int>(expected.size()));
+        for (int r = 0; r < rows.rowCount(); ++r)
+            for (int c = 0; c < 4; ++c) {
+                const QVariant got = rows.rawValue(r, c);
+                const QVariant& want = expected[static_cast<size_t>(r)][c];
+                ASSERT_EQ(got.isNull(), want.isNull()) << r << ' ' << c;
+                ASSERT_EQ(got.toString(), want.toString()) << r << ' ' << c;
+            }
+    }
+}
+
+// Rows another user saves or deletes while a report in a joined order is walked are not in it:
+// the count and every slice read the company as it stood at the count.
+TEST_P(RowWalk, AReportInAJoinedOrderSeesTheCompanyAsAtItsCount) {
+    accountTables();
+    c_->beginTransaction();
+    for (int a = 1; a <= 3; ++a)
+        c_->exec(QStringLiteral("INSERT INTO Hesap (Sirano, Kod) VALUES (:S, :K)"),
+                 {{QStringLiteral("S"), a}, {QStringLiteral("K"), QStringLiteral("K%1").arg(a)}});
+    Query m(*c_, QStringLiteral("INSERT INTO Hareket (Sirano, Hesap) VALUES (:S, :H)"));
+    for (int i = 1; i <= 1500; ++i) {
+        m.bind(QStringLiteral("S"), i).bind(QStringLiteral("H"), i % 3 + 1);
+        m.execSql();
+    }
+    c_->commitTransaction();
+    const QString select = QStringLiteral("SELECT Hareket.Sirano, Hesap.Kod FROM Hareket LEFT "
+                                          "JOIN Hesap ON Hareket.Hesap = Hesap.Sirano");
+    const ormo::report::DataSet rows = ormo::report::DataSet::fromList(std::make_unique<ListQuery>(
+        *c_, select, QStringLiteral("Hesap.Kod"), QStringLiteral("Sirano")));
+    ASSERT_EQ(rows.rowCount(), 1500);
+    EXPECT_EQ(rows.rawValue(0, 1).toString(), QStringLiteral("K1"));
+    // Another user saves a movement of each account, and takes one away.
+    std::unique_ptr<Connection> other = db_->connect();
+    other->beginTransaction();
+    for (int a = 1; a <= 3; ++a)
+        other->exec(QStringLiteral("INSERT INTO Hareket (Sirano, Hesap) VALUES (:S, :H)"),
+                    {{QStringLiteral("S"), 2000 + a}, {QStringLiteral("H"), a}});
+    other->exec(QStringLiteral("DELETE FROM Hareket WHERE Sirano = 1499"));
+    other->commitTransaction();
+    QVariantList keys;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        keys << rows.rawValue(r, 0);
+    ASSERT_EQ(keys.size(), 1500);
+    EXPECT_TRUE(keys.contains(1499));
+    EXPECT_FALSE(keys.contains(2001));
+    EXPECT_EQ(rows.rawValue(1499, 1).toString(), QStringLiteral("K3"));
 }
 
 // A row the engine cannot give fails the read: the rows do not just end there.
