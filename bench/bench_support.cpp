@@ -11,8 +11,10 @@
 #include "stock/stokkart_record.h"
 
 #include <QDate>
+#include <QSqlDriver>
 #include <algorithm>
 #include <optional>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace bench {
@@ -280,6 +282,13 @@ std::pair<int, int> listeyiAc(ormo::db::Connection& c, ormo::db::ListQuery& list
         q.close();
     }
     return {n, okunan};
+}
+
+sqlite3* sqliteHandle(ormo::db::Connection& c) {
+    const QVariant handle = c.database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw std::runtime_error("not a SQLite connection");
+    return *static_cast<sqlite3* const*>(handle.data());
 }
 
 } // namespace bench

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+struct sqlite3;
+
 namespace ormo::db {
 class ListQuery;
 }
@@ -88,6 +90,9 @@ double ciplakYaz(ormo::db::Connection& c, YazilanSatirlar& satirlar, int belgeSa
                  const BelgeEki& belgeEki = {});
 double ciplakYaz(ormo::db::Connection& c, std::vector<TabloSatirlari> satirlar, int belgeSayisi,
                  const BelgeEki& belgeEki = {});
+
+// The engine's own handle of a SQLite connection, for a floor stepped or written bare.
+sqlite3* sqliteHandle(ormo::db::Connection& c);
 
 inline double saniye(const QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e9;

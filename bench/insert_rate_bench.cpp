@@ -9,8 +9,6 @@
 #include "bench_support.h"
 
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -22,13 +20,6 @@ const int kSatirSayisi = bench::adet(200000);
 const QString kTablo = QStringLiteral(
     "CREATE TABLE %1 (Anahtar INTEGER, Sira INTEGER, Tur SMALLINT, Depo INTEGER, Miktar DOUBLE, "
     "Fiyat DOUBLE, Tutar DOUBLE, Kod VARCHAR(20), Aciklama VARCHAR(60), Acan VARCHAR(10))");
-
-sqlite3* ham(ormo::db::Connection& c) {
-    const QVariant handle = c.database().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw std::runtime_error("not a SQLite connection");
-    return *static_cast<sqlite3* const*>(handle.data());
-}
 
 void denetle(int rc, sqlite3* db) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE)
@@ -65,7 +56,7 @@ double katmanIle(ormo::db::Connection& c) {
 
 double cArayuzuIle(ormo::db::Connection& c) {
     c.exec(kTablo.arg(QStringLiteral("Ham")));
-    sqlite3* db = ham(c);
+    sqlite3* db = bench::sqliteHandle(c);
     QElapsedTimer sure;
     sure.start();
     sqlite3_stmt* st = nullptr;

@@ -1,12 +1,12 @@
 #include "platform/db/dialect.h"
 
 #include "platform/db/serial_date.h"
+#include "platform/db/sqlite_rows.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlResult>
 #include <QStringList>
 #include <limits>
 #include <sqlite3.h>
@@ -333,11 +333,7 @@ QString Dialect::leftText(const QString& expression, int count) const {
 bool Dialect::statementOnlyReads(const QSqlQuery& prepared) const {
     if (backend_ == Backend::MariaDb)
         return prepared.isSelect();
-    const QSqlResult* result = prepared.result();
-    const QVariant handle = result ? result->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
-        return false;
-    auto* statement = *static_cast<sqlite3_stmt* const*>(handle.constData());
+    sqlite3_stmt* statement = sqliteStatementOf(prepared);
     return statement && sqlite3_stmt_readonly(statement) != 0 &&
            sqlite3_column_count(statement) > 0;
 }

@@ -790,19 +790,14 @@ ListQuery::Rows ListQuery::readRows(int first, int limit, int total) const {
     // The rows of one part, `room` of them at most.
     const auto read = [&](const Part& part, std::vector<QVariantList>& into, size_t room) {
         Query q(*connection_);
+        q.setForwardOnly(true);
         openPart(q, part);
-        const int count = q.fieldCount();
         if (out.fields.isEmpty())
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < q.fieldCount(); ++i)
                 out.fields << q.fieldName(i);
         const size_t from = into.size();
-        for (; !q.eof() && into.size() - from < room; q.next()) {
-            QVariantList row;
-            row.reserve(count);
-            for (int i = 0; i < count; ++i)
-                row << q.value(i);
-            into.push_back(std::move(row));
-        }
+        for (; !q.eof() && into.size() - from < room; q.next())
+            into.push_back(q.rowValues());
         q.close();
     };
     const std::vector<Part> parts = sliceParts(first, limit, total);

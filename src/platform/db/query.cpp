@@ -4,6 +4,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/report_query_check.h"
 #include "platform/db/serial_date.h"
+#include "platform/db/sqlite_rows.h"
 #include "platform/db/statement_pool.h"
 #include "platform/messages/lock_wait.h"
 
@@ -72,6 +73,8 @@ void Query::releaseStatement() {
 void Query::close() {
     if (query_)
         query_->finish();
+    stepped_ = nullptr;
+    row_.clear();
     open_ = false;
     onRow_ = false;
     fieldsRead_ = false;
@@ -214,6 +217,10 @@ void Query::atFirstRow() {
     if (readWhole_)
         query_->last();
     onRow_ = query_->first();
+    // The driver has stepped the first row; a walk forward steps the rest itself.
+    stepped_ = forwardOnly_ && !readWhole_ && onRow_ ? sqliteStatementOf(*query_) : nullptr;
+    if (stepped_)
+        row_ = sqliteRowValues(stepped_);
 }
 
 void Query::openReadOnly() {
@@ -270,8 +277,23 @@ QVariant Query::lastInsertId() const {
 }
 
 void Query::next() {
-    if (onRow_)
+    if (!onRow_)
+        return;
+    if (!stepped_) {
         onRow_ = query_->next();
+        return;
+    }
+    // The driver finalizes its statements when the connection closes: asked again, it gives
+    // none, and the rows end as they would through it.
+    stepped_ = sqliteStatementOf(*query_);
+    QSqlError error;
+    onRow_ = stepped_ && sqliteNextRow(stepped_, &row_, &error);
+    if (!onRow_) {
+        stepped_ = nullptr;
+        row_.clear();
+        if (error.isValid())
+            fail(error, false);
+    }
 }
 
 void Query::first() {
@@ -303,13 +325,27 @@ int Query::fieldIndex(const QString& field) const {
 }
 
 QVariant Query::value(const QString& field) const {
-    return query_->value(fieldIndex(field));
+    const int index = fieldIndex(field);
+    return stepped_ ? row_.value(index) : query_->value(index);
 }
 
 QVariant Query::value(int index) const {
     if (!onRow_)
         throw DbError(QStringLiteral("Kayıt yok"), sql_);
-    return query_->value(index);
+    return stepped_ ? row_.value(index) : query_->value(index);
+}
+
+QVariantList Query::rowValues() const {
+    if (!onRow_)
+        throw DbError(QStringLiteral("Kayıt yok"), sql_);
+    if (stepped_)
+        return row_;
+    QVariantList row;
+    const int count = fieldCount();
+    row.reserve(count);
+    for (int i = 0; i < count; ++i)
+        row << query_->value(i);
+    return row;
 }
 
 bool Query::isNull(const QString& field) const {

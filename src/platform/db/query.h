@@ -10,6 +10,7 @@
 #include <memory>
 
 class QSqlError;
+struct sqlite3_stmt;
 
 namespace ormo::db {
 
@@ -53,8 +54,12 @@ public:
     // as long as a statement has rows left to step, and that lock stops every other user's save.
     void setReadWhole(bool whole) { readWhole_ = whole; }
     // Rows walked once from the first to the last (no first() after open): the driver keeps no
-    // row behind, so a long result walked to its end costs a row at a time.
+    // row behind, so a long result walked to its end costs a row at a time. On SQLite the rows
+    // after the first are stepped on the engine's statement itself, each value taken as
+    // value() would give it through the driver, at a fraction of the driver's cost; a row the
+    // engine fails to step raises a DbError rather than ending the rows there.
     void setForwardOnly(bool on) { forwardOnly_ = on; }
+    bool forwardOnly() const { return forwardOnly_; }
     // A count that reads an index alone: where the engine's statements run again lose that
     // plan, its statement is prepared anew for each run and not kept.
     void setPreparedEachRun(bool each) { preparedEachRun_ = each; }
@@ -70,6 +75,8 @@ public:
 
     QVariant value(const QString& field) const;
     QVariant value(int index) const;
+    // Every value of the row it is on, in the order of the fields, as value(i) gives each.
+    QVariantList rowValues() const;
     bool isNull(const QString& field) const;
     int fieldCount() const;
     QString fieldName(int index) const;
@@ -111,6 +118,9 @@ private:
     bool readWhole_ = false;
     bool forwardOnly_ = false;
     bool preparedEachRun_ = false;
+    // The engine's statement a forward-only walk steps itself (SQLite), and the values of its row.
+    sqlite3_stmt* stepped_ = nullptr;
+    QVariantList row_;
     mutable QSqlRecord fields_;
     mutable bool fieldsRead_ = false;
 };

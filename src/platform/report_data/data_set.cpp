@@ -106,13 +106,8 @@ struct DataSet::Slices {
     // The walk's next rows, `limit` of them at most; it ends with its last row.
     std::vector<QVariantList> walkOn(int limit) {
         std::vector<QVariantList> rows;
-        for (; walk && !walk->eof() && static_cast<int>(rows.size()) < limit; walk->next()) {
-            QVariantList row;
-            row.reserve(fields.size());
-            for (int i = 0; i < fields.size(); ++i)
-                row << walk->value(i);
-            rows.push_back(std::move(row));
-        }
+        for (; walk && !walk->eof() && static_cast<int>(rows.size()) < limit; walk->next())
+            rows.push_back(walk->rowValues());
         walked += static_cast<int>(rows.size());
         if (walk && walk->eof()) {
             walk.reset();
@@ -196,22 +191,23 @@ DataSet DataSet::fromQuery(db::Query& query, const QStringList& dateColumns,
     DataSet ds(names);
     std::vector<bool> numeric(static_cast<size_t>(names.size()), true);
     std::vector<bool> anyValue(static_cast<size_t>(names.size()), false);
-    query.first();
-    while (!query.eof()) {
-        QVariantList row;
+    const bool rewound = !query.forwardOnly();
+    if (rewound)
+        query.first();
+    for (; !query.eof(); query.next()) {
+        QVariantList row = query.rowValues();
         for (int i = 0; i < names.size(); ++i) {
-            const QVariant v = query.value(i);
+            const QVariant& v = row.at(i);
             if (v.isValid() && !v.isNull()) {
                 anyValue[static_cast<size_t>(i)] = true;
                 if (!isNumber(v))
                     numeric[static_cast<size_t>(i)] = false;
             }
-            row << v;
         }
-        ds.rows_.push_back(row);
-        query.next();
+        ds.rows_.push_back(std::move(row));
     }
-    query.first();
+    if (rewound)
+        query.first();
     for (int i = 0; i < names.size(); ++i) {
         const bool isDate = dateColumns.contains(names[i], Qt::CaseInsensitive) ||
                             (schema && declaredAsDate(*schema, names[i]));

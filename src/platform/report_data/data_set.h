@@ -29,7 +29,8 @@ public:
     DataSet() = default;
     explicit DataSet(const QStringList& columns);
 
-    // All rows of an open query from its first row; the query is left on its first row.
+    // All rows of an open query from its first row; the query is left on its first row, or at
+    // its end when it is walked forward only (from the row it is on, which is then the first).
     // Number columns are recognised from the values; date columns are those named in
     // `dateColumns` or declared as dates in `schema` (when given) under that name.
     static DataSet fromQuery(db::Query& query, const QStringList& dateColumns = {},

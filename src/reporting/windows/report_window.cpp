@@ -489,12 +489,12 @@ void ReportWindow::listResult() {
         if (!order.isEmpty())
             sql += u' ' + order;
         R_Rapor.setSql(sql);
+        R_Rapor.setForwardOnly(true);
         bindValues(parts.parameters, R_Rapor);
         R_Rapor.open();
         result_ = fieldsOf(R_Rapor);
         resultRead_ = true;
-        grid_->setFields(result_);
-        grid_->load(R_Rapor);
+        grid_->show(result_);
     }
     listed();
 }
@@ -560,12 +560,13 @@ void ReportWindow::listInto(QTableView& view, const QueryParts& parts) {
     if (!openOnDemand(*model, sql, order, parts)) {
         if (!order.isEmpty())
             sql += u' ' + order;
+        // One walk of the rows: the grid shows the set that printing and the export read.
         ormo::db::Query q(Dm->DBK_Ormodb, sql);
+        q.setForwardOnly(true);
         bindValues(parts.parameters, q);
         q.open();
         wholeRows_[&view] = fieldsOf(q);
-        model->setFields(wholeRows_[&view]);
-        model->load(q);
+        model->show(wholeRows_[&view]);
     }
     fitColumns(view, model->onDemand());
 }

@@ -84,6 +84,7 @@ ormo::report::DataSet orderedRows(ormo::db::Connection& connection, const QStrin
             slicedList(connection, select, order, key, values))
         return ormo::report::DataSet::fromList(std::move(list), dateColumns);
     ormo::db::Query q(connection, order.isEmpty() ? select : select + u' ' + order);
+    q.setForwardOnly(true);
     bindValues(values, q);
     q.open();
     return ormo::report::DataSet::fromQuery(q, dateColumns);

@@ -1,0 +1,318 @@
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/list_query.h"
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/report_data/data_set.h"
+#include "support/db/test_backends.h"
+
+#include <gtest/gtest.h>
+
+using namespace ormo::db;
+
+namespace {
+
+// A walk forward reads every value as a query that keeps its rows does: the same type, the
+// same value, NULL as NULL and the empty text as an empty (not a null) text.
+class RowWalk : public ::testing::TestWithParam<TestBackend> {
+protected:
+    void SetUp() override {
+        ORMO_REQUIRE_BACKEND(GetParam());
+        db_ = std::make_unique<TestDatabase>(GetParam());
+        c_ = db_->connect();
+        TableDef t;
+        t.name = QStringLiteral("Degerler");
+        t.counter(QStringLiteral("Sirano"))
+            .text(QStringLiteral("Adi"), 40)
+            .integer(QStringLiteral("Adet"))
+            .real(QStringLiteral("Tutar"))
+            .date(QStringLiteral("Tarih"))
+            .memo(QStringLiteral("Notlar"));
+        createTable(*c_, t);
+    }
+
+    void insert(const QVariant& name, const QVariant& count, const QVariant& amount,
+                const QVariant& date, const QVariant& note) {
+        Query q(*c_, QStringLiteral("INSERT INTO Degerler (Adi, Adet, Tutar, Tarih, Notlar) "
+                                    "VALUES (:Adi, :Adet, :Tutar, :Tarih, :Notlar)"));
+        q.bind(QStringLiteral("Adi"), name)
+            .bind(QStringLiteral("Adet"), count)
+            .bind(QStringLiteral("Tutar"), amount)
+            .bind(QStringLiteral("Tarih"), date)
+            .bind(QStringLiteral("Notlar"), note);
+        q.execSql();
+    }
+
+    // Accounts (Hesap: Sirano, Kod) and their movements (Hareket: Sirano, Hesap, Tutar).
+    void accountTables() {
+        TableDef hesap;
+        hesap.name = QStringLiteral("Hesap");
+        hesap.integer(QStringLiteral("Sirano")).text(QStringLiteral("Kod"), 10);
+        TableDef hareket;
+        hareket.name = QStringLiteral("Hareket");
+        hareket.integer(QStringLiteral("Sirano"))
+            .integer(QStringLiteral("Hesap"))
+            .real(QStringLiteral("Tutar"))
+            .index(QStringLiteral("Hareket_Hesap"),
+                   {QStringLiteral("Hesap"), QStringLiteral("Tutar")});
+        createTable(*c_, hesap);
+        createTable(*c_, hareket);
+    }
+
+    // Every row of the select, read through a query that keeps its rows and walked forward.
+    std::pair<std::vector<QVariantList>, std::vector<QVariantList>> bothReads(const QString& sql) {
+        std::pair<std::vector<QVariantList>, std::vector<QVariantList>> reads;
+        for (const bool forward : {false, true}) {
+            Query q(*c_, sql);
+            q.setForwardOnly(forward);
+            q.open();
+            auto& into = forward ? reads.second : reads.first;
+            for (; !q.eof(); q.next()) {
+                QVariantList row = q.rowValues();
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    EXPECT_EQ(q.value(i), row.at(i)) << i;
+                EXPECT_EQ(q.value(q.fieldName(0)), row.at(0));
+                into.push_back(row);
+            }
+        }
+        return reads;
+    }
+
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<Connection> c_;
+};
+
+TEST_P(RowWalk, ReadsEveryValueAsAKeptQueryDoes) {
+    const QVariant none = QVariant(QMetaType::fromType<QString>());
+    struct Case {
+        QVariant name, count, amount, date, note;
+    };
+    const Case cases[] = {
+        {none, none, none, none, none},                                 // NULL everywhere
+        {QStringLiteral(""), 0, 0.0, 0.0, QStringLiteral("")},          // empty and zero
+        {QStringLiteral("Çiğdem Şükrü İĞÜŞÖÇ ığüşöç"), 1, 0.1, 45000.0, // Turkish letters
+         QStringLiteral("Ödeme: ₺1.250,50 — ıİ")},
+        {QStringLiteral("büyük"), 2147483647, -1e300, 45000.75, QStringLiteral("a\nb\tc")},
+        {QStringLiteral("eksi"), -2147483647, 123456789.123456, 1.0, QStringLiteral(" ")},
+    };
+    for (const Case& c : cases)
+        insert(c.name, c.count, c.amount, c.date, c.note);
+    // Big integers and reals computed by the engine beside the stored columns.
+    const auto [kept, walked] = bothReads(QStringLiteral(
+        "SELECT Sirano, Adi, Adet, Tutar, Tarih, Notlar, Sirano * 4611686018427387 AS Buyuk, "
+        "Tutar / 3 AS Bolum, Adet + 0.5 AS Yarim FROM Degerler ORDER BY Sirano"));
+    ASSERT_EQ(kept.size(), std::size(cases));
+    ASSERT_EQ(walked.size(), kept.size());
+    for (size_t r = 0; r < kept.size(); ++r) {
+        ASSERT_EQ(walked[r].size(), kept[r].size());
+        for (qsizetype i = 0; i < kept[r].size(); ++i) {
+            const QVariant& a = kept[r].at(i);
+            const QVariant& b = walked[r].at(i);
+            SCOPED_TRACE(testing::Message() << "row " << r << " column " << i);
+            EXPECT_EQ(a.typeId(), b.typeId());
+            EXPECT_EQ(a.isNull(), b.isNull());
+            EXPECT_EQ(a.toString().isNull(), b.toString().isNull());
+            EXPECT_EQ(a, b);
+        }
+    }
+    // The texts as they went in, NULL and the empty text told apart.
+    EXPECT_TRUE(walked[0].at(1).isNull());
+    EXPECT_FALSE(walked[1].at(1).isNull());
+    EXPECT_EQ(walked[1].at(1).toString(), QString());
+    EXPECT_EQ(walked[2].at(1).toString(), QStringLiteral("Çiğdem Şükrü İĞÜŞÖÇ ığüşöç"));
+    EXPECT_EQ(walked[2].at(5).toString(), QStringLiteral("Ödeme: ₺1.250,50 — ıİ"));
+    EXPECT_EQ(walked[4].at(6).toLongLong(), 5 * 4611686018427387LL);
+    EXPECT_EQ(walked[3].at(4).toDouble(), 45000.75);
+}
+
+TEST_P(RowWalk, ReadsBlobsAsTheyAreStored) {
+    c_->exec(QStringLiteral("CREATE TABLE Ikili (Sirano INTEGER, Veri %1)")
+                 .arg(GetParam() == TestBackend::Sqlite ? QStringLiteral("BLOB")
+                                                        : QStringLiteral("LONGBLOB")));
+    const QByteArray blobs[] = {QByteArray("\x00\x01\xff\x00", 4), QByteArray("abc"), QByteArray()};
+    int n = 0;
+    for (const QByteArray& b : blobs) {
+        Query q(*c_, QStringLiteral("INSERT INTO Ikili (Sirano, Veri) VALUES (:N, :V)"));
+        q.bind(QStringLiteral("N"), ++n).bind(QStringLiteral("V"), b);
+        q.execSql();
+    }
+    const auto [kept, walked] = bothReads(QStringLiteral("SELECT Veri FROM Ikili ORDER BY Sirano"));
+    ASSERT_EQ(walked.size(), std::size(blobs));
+    for (size_t r = 0; r < walked.size(); ++r) {
+        EXPECT_EQ(kept[r].at(0).typeId(), walked[r].at(0).typeId()) << r;
+        EXPECT_EQ(kept[r].at(0), walked[r].at(0)) << r;
+    }
+    EXPECT_EQ(walked[0].at(0).toByteArray(), blobs[0]);
+}
+
+// A long walk, the statement's values bound, read by a data set of a list: every row once,
+// in order, as many as counted.
+TEST_P(RowWalk, AListReadWholeGivesEveryRowOnce) {
+    c_->beginTransaction();
+    for (int i = 0; i < 1700; ++i)
+        insert(QStringLiteral("Ad %1").arg(i, 4, 10, QChar(u'0')), i, i * 1.5, 45000 + i,
+               i % 3 ? QVariant(QStringLiteral("not")) : QVariant());
+    c_->commitTransaction();
+    auto list = std::make_unique<ListQuery>(
+        *c_, QStringLiteral("SELECT Sirano, Adi, Adet, Notlar FROM Degerler WHERE Adet >= :En"),
+        QStringLiteral("Sirano"), QStringLiteral("Sirano"),
+        [](Query& q) { q.bind(QStringLiteral("En"), 100); });
+    const ormo::report::DataSet rows = ormo::report::DataSet::fromList(std::move(list));
+    ASSERT_EQ(rows.rowCount(), 1600);
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        ASSERT_EQ(rows.rawValue(r, 2).toInt(), r + 100) << r;
+        ASSERT_EQ(rows.rawValue(r, 3).isNull(), (r + 100) % 3 == 0) << r;
+    }
+    // A slice behind the walk is read again alone, the same values.
+    EXPECT_EQ(rows.rawValue(3, 1).toString(), QStringLiteral("Ad 0103"));
+}
+
+// A report in an order led by a joined table's column (movements by their account's code),
+// read whole by a data set: the rows of the list's one ordered statement, each once and in its
+// order, with many rows to an account or a few to each. Accounts with no code or an empty one,
+// movements of no account or of one that is gone, and more accounts than a slice holds.
+TEST_P(RowWalk, AReportInAJoinedOrderGivesTheRowsOfItsOrderedSelect) {
+    accountTables();
+    const QString select = QStringLiteral(
+        "SELECT Hareket.Sirano, Hareket.Hesap, Hareket.Tutar, Hesap.Kod FROM Hareket LEFT JOIN "
+        "Hesap ON Hareket.Hesap = Hesap.Sirano WHERE Hareket.Tutar >= :En");
+    const QString order = QStringLiteral("Hesap.Kod, Hareket.Tutar");
+    const auto bind = [](Query& q) { q.bind(QStringLiteral("En"), 1); };
+    struct Case {
+        const char* what;
+        int accounts;
+        int rows; // of an account at most
+    };
+    const Case cases[] = {{"many rows to an account", 40, 260}, {"a few to each", 900, 8}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c_->exec(QStringLiteral("DELETE FROM Hareket"));
+        c_->exec(QStringLiteral("DELETE FROM Hesap"));
+        c_->beginTransaction();
+        Query h(*c_, QStringLiteral("INSERT INTO Hesap (Sirano, Kod) VALUES (:S, :K)"));
+        for (int a = 1; a <= k.accounts; ++a) {
+            // Codes out of the keys' order, with a few alike; the first has none, the second ''.
+            const QVariant kod = a == 1   ? QVariant(QMetaType::fromType<QString>())
+                                 : a == 2 ? QVariant(QString())
+                                          : QVariant(QStringLiteral("K%1").arg((a * 7919) % 613));
+            h.bind(QStringLiteral("S"), a).bind(QStringLiteral("K"), kod);
+            h.execSql();
+        }
+        Query m(*c_,
+                QStringLiteral("INSERT INTO Hareket (Sirano, Hesap, Tutar) VALUES (:S, :H, :T)"));
+        int sirano = 0;
+        const auto add = [&](const QVariant& account, int rows) {
+            for (int i = 0; i < rows; ++i) {
+                ++sirano;
+                m.bind(QStringLiteral("S"), sirano)
+                    .bind(QStringLiteral("H"), account)
+                    .bind(QStringLiteral("T"), (sirano * 31) % 17); // 0 is left out
+                m.execSql();
+            }
+        };
+        for (int a = 1; a <= k.accounts; ++a)
+            add(a, (a * 37) % k.rows + 1);
+        add(QVariant(QMetaType::fromType<int>()), 30); // of no account
+        add(k.accounts + 5, 20);                       // of one that is gone
+        c_->commitTransaction();
+
+        ListQuery plain(*c_, select, order, QStringLiteral("Sirano"), bind);
+        Query whole(*c_);
+        plain.openWhole(whole);
+        std::vector<QVariantList> expected;
+        for (; !whole.eof(); whole.next())
+            expected.push_back(whole.rowValues());
+        whole.close();
+        ASSERT_GT(expected.size(), 2000u);
+
+        const ormo::report::DataSet rows = ormo::report::DataSet::fromList(
+            std::make_unique<ListQuery>(*c_, select, order, QStringLiteral("Sirano"), bind));
+        ASSERT_EQ(rows.rowCount(), static_cast<int>(expected.size()));
+        for (int r = 0; r < rows.rowCount(); ++r)
+            for (int c = 0; c < 4; ++c) {
+                const QVariant got = rows.rawValue(r, c);
+                const QVariant& want = expected[static_cast<size_t>(r)][c];
+                ASSERT_EQ(got.isNull(), want.isNull()) << r << ' ' << c;
+                ASSERT_EQ(got.toString(), want.toString()) << r << ' ' << c;
+            }
+    }
+}
+
+// Rows another user saves or deletes while a report in a joined order is walked are not in it:
+// the count and every slice read the company as it stood at the count.
+TEST_P(RowWalk, AReportInAJoinedOrderSeesTheCompanyAsAtItsCount) {
+    accountTables();
+    c_->beginTransaction();
+    for (int a = 1; a <= 3; ++a)
+        c_->exec(QStringLiteral("INSERT INTO Hesap (Sirano, Kod) VALUES (:S, :K)"),
+                 {{QStringLiteral("S"), a}, {QStringLiteral("K"), QStringLiteral("K%1").arg(a)}});
+    Query m(*c_, QStringLiteral("INSERT INTO Hareket (Sirano, Hesap) VALUES (:S, :H)"));
+    for (int i = 1; i <= 1500; ++i) {
+        m.bind(QStringLiteral("S"), i).bind(QStringLiteral("H"), i % 3 + 1);
+        m.execSql();
+    }
+    c_->commitTransaction();
+    const QString select = QStringLiteral("SELECT Hareket.Sirano, Hesap.Kod FROM Hareket LEFT "
+                                          "JOIN Hesap ON Hareket.Hesap = Hesap.Sirano");
+    const ormo::report::DataSet rows = ormo::report::DataSet::fromList(std::make_unique<ListQuery>(
+        *c_, select, QStringLiteral("Hesap.Kod"), QStringLiteral("Sirano")));
+    ASSERT_EQ(rows.rowCount(), 1500);
+    EXPECT_EQ(rows.rawValue(0, 1).toString(), QStringLiteral("K1"));
+    // Another user saves a movement of each account, and takes one away.
+    std::unique_ptr<Connection> other = db_->connect();
+    other->beginTransaction();
+    for (int a = 1; a <= 3; ++a)
+        other->exec(QStringLiteral("INSERT INTO Hareket (Sirano, Hesap) VALUES (:S, :H)"),
+                    {{QStringLiteral("S"), 2000 + a}, {QStringLiteral("H"), a}});
+    other->exec(QStringLiteral("DELETE FROM Hareket WHERE Sirano = 1499"));
+    other->commitTransaction();
+    QVariantList keys;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        keys << rows.rawValue(r, 0);
+    ASSERT_EQ(keys.size(), 1500);
+    EXPECT_TRUE(keys.contains(1499));
+    EXPECT_FALSE(keys.contains(2001));
+    EXPECT_EQ(rows.rawValue(1499, 1).toString(), QStringLiteral("K3"));
+}
+
+// A row the engine cannot give fails the read: the rows do not just end there.
+TEST_P(RowWalk, ARowThatFailsRaisesAnError) {
+    c_->beginTransaction();
+    for (int i = 0; i < 1000; ++i)
+        insert(QStringLiteral("x"), i, 0.0, 0.0, QVariant());
+    c_->commitTransaction();
+    // The smallest whole number has no absolute value on either engine.
+    Query q(*c_, QStringLiteral("SELECT Adet, ABS(CASE WHEN Adet = 600 THEN -9223372036854775807 "
+                                "- 1 ELSE Adet END) AS Mutlak FROM Degerler ORDER BY Sirano"));
+    q.setForwardOnly(true);
+    int rows = 0;
+    EXPECT_THROW(
+        {
+            for (q.open(); !q.eof(); q.next())
+                ++rows;
+        },
+        DbError);
+    EXPECT_LE(rows, 600);
+}
+
+// A walk stepped on the file's own statement, left open when its connection closes, ends: the
+// statement went with the connection.
+TEST_P(RowWalk, AWalkWhoseConnectionClosedEnds) {
+    if (GetParam() != TestBackend::Sqlite)
+        GTEST_SKIP() << "the server's rows are walked by the driver alone";
+    for (int i = 0; i < 5; ++i)
+        insert(QStringLiteral("x"), i, 0.0, 0.0, QVariant());
+    Query q(*c_, QStringLiteral("SELECT Adet FROM Degerler ORDER BY Sirano"));
+    q.setForwardOnly(true);
+    q.open();
+    q.next();
+    c_->disconnect();
+    for (int i = 0; i < 10 && !q.eof(); ++i)
+        q.next();
+    EXPECT_TRUE(q.eof());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RowWalk, ::testing::ValuesIn(testBackends()),
+                         [](const auto& p) { return backendName(p.param); });
+
+} // namespace
