@@ -119,18 +119,28 @@ QString FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIste
         if (const auto h = KdvHesabiBul(q, k->KdvKod, std::lround(kdvOrani)))
             FisSatiriEkle(t, *h, aciklama, !cariB, kdvToplam);
     } else {
-        Query g(c, QStringLiteral("SELECT Fskdvoran AS Oran, SUM((Fsaratutar - Fsisktop + "
-                                  "Fsotvtutar) * Fskdvoran / 100) AS Kdv FROM Fatsatir WHERE "
-                                  "Ffatsirano = :S GROUP BY Fskdvoran ORDER BY Fskdvoran"));
+        // The VAT of each rate of the lines, each with the rate rows and their accounts in one
+        // read: the first rate row of the rate gives the line its account.
+        Query g(c, QStringLiteral("SELECT g.Oran, g.Kdv, ") + KdvHesapSutunlari(k->KdvKod) +
+                       QStringLiteral(" FROM (SELECT Fskdvoran AS Oran, SUM((Fsaratutar - "
+                                      "Fsisktop + Fsotvtutar) * Fskdvoran / 100) AS Kdv FROM "
+                                      "Fatsatir WHERE Ffatsirano = :S GROUP BY Fskdvoran) g "
+                                      "CROSS JOIN ") +
+                       KdvHesapKaynagi(k->KdvKod) + QStringLiteral(" ORDER BY g.Oran, k.Sirano"));
         g.bind(QStringLiteral("S"), fatura);
         g.open();
-        std::vector<std::pair<double, double>> gruplar;
-        for (; !g.eof(); g.next())
-            gruplar.emplace_back(g.asDouble(QStringLiteral("Oran")),
-                                 g.asDouble(QStringLiteral("Kdv")));
-        for (const auto& [oran, kdv] : gruplar)
-            if (const auto h = KdvHesabiBul(q, k->KdvKod, std::lround(oran)))
-                FisSatiriEkle(t, *h, aciklama, !cariB, Yuvarla(2, kdv));
+        // The rate whose line is made: its other rate rows are passed over.
+        std::optional<QVariant> yapilan;
+        for (; !g.eof(); g.next()) {
+            const QVariant oran = g.value(QStringLiteral("Oran"));
+            if (yapilan == oran || !KdvOraniMi(g, std::lround(g.asDouble(QStringLiteral("Oran")))))
+                continue;
+            yapilan = oran;
+            if (const auto h = KdvSatirHesabi(g))
+                FisSatiriEkle(t, *h, aciklama, !cariB,
+                              Yuvarla(2, g.asDouble(QStringLiteral("Kdv"))));
+        }
+        g.close();
     }
 
     Query s(c, QStringLiteral("SELECT s.Fsaratutar, s.Fsisktop, s.Fsmiktar, h.Sirano, h.Hesapkod, "
