@@ -1,9 +1,12 @@
 // Bare rows per second inserted through the query layer (one prepared insert, values bound by
 // name, one transaction), against the same rows through SQLite's own C interface on the same
 // connection, with the ratio of the two. SQLite only: the floor is the engine's own interface.
+// Then, on both engines, a few thousand wide rows inserted many to a statement (`insertRows`)
+// against the same rows through one prepared insert a row, with the process time of each.
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/row_writer.h"
 #include "platform/db/transaction.h"
 
 #include "bench_support.h"
@@ -12,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace {
 
@@ -105,6 +109,91 @@ void BM_CiplakEkleme(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CiplakEkleme)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+const int kGenisSatirSayisi = bench::adet(5550);
+constexpr int kGenislik = 18;
+
+// Seconds of this process's processor time (user and system).
+double islemciSaniyesi() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+QStringList genisSutunlar() {
+    QStringList sutunlar;
+    for (int c = 0; c < kGenislik; ++c)
+        sutunlar << QStringLiteral("S%1").arg(c);
+    return sutunlar;
+}
+
+void genisTabloKur(ormo::db::Connection& c, const QString& tablo) {
+    QStringList tanim;
+    for (int s = 0; s < kGenislik; ++s)
+        tanim << QStringLiteral("S%1 %2").arg(s).arg(s % 3 == 0   ? QStringLiteral("VARCHAR(30)")
+                                                     : s % 3 == 1 ? QStringLiteral("INTEGER")
+                                                                  : QStringLiteral("DOUBLE"));
+    c.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(tablo, tanim.join(QStringLiteral(", "))));
+}
+
+std::vector<QVariantList> genisSatirlar() {
+    std::vector<QVariantList> satirlar;
+    satirlar.reserve(kGenisSatirSayisi);
+    for (int i = 0; i < kGenisSatirSayisi; ++i) {
+        QVariantList satir;
+        for (int s = 0; s < kGenislik; ++s)
+            satir << (s % 3 == 0   ? QVariant(QStringLiteral("Satır %1/%2").arg(i).arg(s))
+                      : s % 3 == 1 ? QVariant(i * kGenislik + s)
+                                   : QVariant(i * 0.25 + s));
+        satirlar.push_back(std::move(satir));
+    }
+    return satirlar;
+}
+
+// The wide rows in one transaction, either many to a statement or one prepared insert a row:
+// wall seconds and process seconds.
+std::pair<double, double> genisYaz(ormo::db::Connection& c, const QString& tablo, bool cokSatirli,
+                                   const std::vector<QVariantList>& satirlar) {
+    const QStringList sutunlar = genisSutunlar();
+    genisTabloKur(c, tablo);
+    const double islemci = islemciSaniyesi();
+    QElapsedTimer sure;
+    sure.start();
+    ormo::db::Transaction t(c);
+    if (cokSatirli) {
+        ormo::db::insertRows(c, tablo, sutunlar, satirlar);
+    } else {
+        for (const QVariantList& satir : satirlar) {
+            ormo::db::RowValues degerler;
+            for (int s = 0; s < kGenislik; ++s)
+                degerler.emplace_back(sutunlar.at(s), satir.at(s));
+            ormo::db::insertRow(c, tablo, degerler);
+        }
+    }
+    t.commit();
+    return {bench::saniye(sure), islemciSaniyesi() - islemci};
+}
+
+void BM_CokSatirliEkleme(benchmark::State& state) {
+    if (bench::mariaDbYok(state))
+        return;
+    const std::vector<QVariantList> satirlar = genisSatirlar();
+    std::pair<double, double> cok, tek;
+    for (auto _ : state) {
+        TestDatabase db(state.range(0) != 0 ? TestBackend::MariaDb : TestBackend::Sqlite);
+        auto baglanti = db.connect(QStringLiteral("bench"));
+        tek = genisYaz(*baglanti, QStringLiteral("Tekli"), false, satirlar);
+        cok = genisYaz(*baglanti, QStringLiteral("Coklu"), true, satirlar);
+        state.SetIterationTime(cok.first);
+    }
+    state.counters["coklu/s"] = kGenisSatirSayisi / cok.first;
+    state.counters["tekli/s"] = kGenisSatirSayisi / tek.first;
+    state.counters["coklu_islemci_sn"] = cok.second;
+    state.counters["tekli_islemci_sn"] = tek.second;
+}
+
+BENCHMARK(BM_CokSatirliEkleme)->Apply(bench::ikiMotor)->Iterations(1);
 
 } // namespace
 

@@ -6,8 +6,10 @@
 #include "platform/db/query.h"
 #include "shell/util/numbers_text_dates.h"
 
+#include <QHash>
 #include <cmath>
 #include <optional>
+#include <span>
 
 using ormo::db::Query;
 
@@ -33,6 +35,20 @@ const FaturaTipKurali kKurallar[] = {
     {11, "Hızlı Satış Faturası", "Muhsatkod", "Muhsatkod", "Kdvhesp", "", true},
 };
 
+// What the posting reads of an invoice's customs costs: the amounts, and the keys of the agent
+// and of the accounts.
+const char* const kGumrukTutarlari[] = {"Tutar",     "Toplam",   "Kdvtut", "Gumkdv",
+                                        "Aratoplam", "Damvergi", "Kkdf",   "Yukleme",
+                                        "Depolama",  "Tasima",   "Diger"};
+const char* const kGumrukSiralari[] = {"Fatsirano",  "Crsirano",  "Kdvmuhsira",
+                                       "Gidmuhsira", "Kkdfmuh",   "Yukmuh",
+                                       "Depomuh",    "Tasimamuh", "Digermuh"};
+
+// A customs column as the header's read names it.
+QString gumrukSutunu(const char* Alan) {
+    return QStringLiteral("G") + QLatin1String(Alan);
+}
+
 const FaturaTipKurali* kural(int Ftur) {
     for (const FaturaTipKurali& k : kKurallar)
         if (k.Ftur == Ftur)
@@ -54,11 +70,21 @@ QString FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIste
     Baslik.Fistipi = QString::fromUtf8(k->Baslik);
     const int fatura = Istek.BelgeSirano;
     Query q(c);
-    q.setSql(QStringLiteral("SELECT f.Fbelgeno, f.Ftarih, f.Fkdvoran, f.Fkdvtop, f.Fsonisktop, "
-                            "f.Ftutar, c.Unvan, h.Sirano, h.Hesapkod, h.Hesapadi FROM Fatura f "
-                            "INNER JOIN Carikart c ON c.Crsirano = f.Crsirano INNER JOIN Hesplan h "
-                            "ON h.Hesapkod = c.") +
-             QLatin1String(k->CariKod) + QStringLiteral(" WHERE f.Sirano = :S"));
+    // The invoice's customs costs, at most one row, come with its header.
+    QString gumrukSutunlari;
+    for (const auto& alanlar : {std::span<const char* const>(kGumrukTutarlari),
+                                std::span<const char* const>(kGumrukSiralari)})
+        for (const char* alan : alanlar)
+            gumrukSutunlari += QStringLiteral(", g.") + QLatin1String(alan) +
+                               QStringLiteral(" AS ") + gumrukSutunu(alan);
+    q.setSql(
+        QStringLiteral("SELECT f.Fbelgeno, f.Ftarih, f.Fkdvoran, f.Fkdvtop, f.Fsonisktop, "
+                       "f.Ftutar, c.Unvan, h.Sirano, h.Hesapkod, h.Hesapadi") +
+        gumrukSutunlari +
+        QStringLiteral(" FROM Fatura f INNER JOIN Carikart c ON c.Crsirano = f.Crsirano "
+                       "INNER JOIN Hesplan h ON h.Hesapkod = c.") +
+        QLatin1String(k->CariKod) +
+        QStringLiteral(" LEFT JOIN Fatgumruk g ON g.Fatsirano = f.Sirano WHERE f.Sirano = :S"));
     q.bind(QStringLiteral("S"), fatura);
     q.open();
     if (q.eof()) {
@@ -75,6 +101,15 @@ QString FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIste
     const QString aciklama = belgeno + QStringLiteral(" Nolu Fat.") +
                              q.asText(QStringLiteral("Unvan")) + QString::fromUtf8(k->Ek);
     Baslik.Aciklama = aciklama.left(50);
+    // The customs row's amounts and keys by column, when the invoice has one.
+    std::optional<std::pair<QHash<QString, double>, QHash<QString, int>>> gumrukDegerleri;
+    if (!q.isNull(QStringLiteral("GFatsirano"))) {
+        gumrukDegerleri.emplace();
+        for (const char* alan : kGumrukTutarlari)
+            gumrukDegerleri->first.insert(QLatin1String(alan), q.asDouble(gumrukSutunu(alan)));
+        for (const char* alan : kGumrukSiralari)
+            gumrukDegerleri->second.insert(QLatin1String(alan), q.asInt(gumrukSutunu(alan)));
+    }
     q.close();
     const bool cariB = k->CariBorclu;
 
@@ -84,18 +119,28 @@ QString FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIste
         if (const auto h = KdvHesabiBul(q, k->KdvKod, std::lround(kdvOrani)))
             FisSatiriEkle(t, *h, aciklama, !cariB, kdvToplam);
     } else {
-        Query g(c, QStringLiteral("SELECT Fskdvoran AS Oran, SUM((Fsaratutar - Fsisktop + "
-                                  "Fsotvtutar) * Fskdvoran / 100) AS Kdv FROM Fatsatir WHERE "
-                                  "Ffatsirano = :S GROUP BY Fskdvoran ORDER BY Fskdvoran"));
+        // The VAT of each rate of the lines, each with the rate rows and their accounts in one
+        // read: the first rate row of the rate gives the line its account.
+        Query g(c, QStringLiteral("SELECT g.Oran, g.Kdv, ") + KdvHesapSutunlari(k->KdvKod) +
+                       QStringLiteral(" FROM (SELECT Fskdvoran AS Oran, SUM((Fsaratutar - "
+                                      "Fsisktop + Fsotvtutar) * Fskdvoran / 100) AS Kdv FROM "
+                                      "Fatsatir WHERE Ffatsirano = :S GROUP BY Fskdvoran) g "
+                                      "CROSS JOIN ") +
+                       KdvHesapKaynagi(k->KdvKod) + QStringLiteral(" ORDER BY g.Oran, k.Sirano"));
         g.bind(QStringLiteral("S"), fatura);
         g.open();
-        std::vector<std::pair<double, double>> gruplar;
-        for (; !g.eof(); g.next())
-            gruplar.emplace_back(g.asDouble(QStringLiteral("Oran")),
-                                 g.asDouble(QStringLiteral("Kdv")));
-        for (const auto& [oran, kdv] : gruplar)
-            if (const auto h = KdvHesabiBul(q, k->KdvKod, std::lround(oran)))
-                FisSatiriEkle(t, *h, aciklama, !cariB, Yuvarla(2, kdv));
+        // The rate whose line is made: its other rate rows are passed over.
+        std::optional<QVariant> yapilan;
+        for (; !g.eof(); g.next()) {
+            const QVariant oran = g.value(QStringLiteral("Oran"));
+            if (yapilan == oran || !KdvOraniMi(g, std::lround(g.asDouble(QStringLiteral("Oran")))))
+                continue;
+            yapilan = oran;
+            if (const auto h = KdvSatirHesabi(g))
+                FisSatiriEkle(t, *h, aciklama, !cariB,
+                              Yuvarla(2, g.asDouble(QStringLiteral("Kdv"))));
+        }
+        g.close();
     }
 
     Query s(c, QStringLiteral("SELECT s.Fsaratutar, s.Fsisktop, s.Fsmiktar, h.Sirano, h.Hesapkod, "
@@ -118,13 +163,14 @@ QString FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIste
             FisSatiriEkle(t, *h, aciklama, cariB, sonIskonto);
     }
 
-    Query m(c, QStringLiteral("SELECT * FROM Fatgumruk WHERE Fatsirano = :S"));
-    m.bind(QStringLiteral("S"), fatura);
-    m.open();
-    if (m.eof())
+    if (!gumrukDegerleri)
         return {};
-    const auto d = [&m](const char* alan) { return m.asDouble(QString::fromLatin1(alan)); };
-    const auto n = [&m](const char* alan) { return m.asInt(QString::fromLatin1(alan)); };
+    const auto d = [&gumrukDegerleri](const char* alan) {
+        return gumrukDegerleri->first.value(QLatin1String(alan));
+    };
+    const auto n = [&gumrukDegerleri](const char* alan) {
+        return gumrukDegerleri->second.value(QLatin1String(alan));
+    };
     const QString gumruk = QStringLiteral("Gümrük Masrafları");
     Istek.OlmasiGerekenTutar += d("Tutar") + d("Toplam");
     const QString ajanKodu =
@@ -146,12 +192,8 @@ QString FaturaFisiDoldur(ormo::db::Connection& c, MuhasebeTaslagi& t, MuhFisIste
         {"Tasimamuh", std::nearbyint(d("Tasima"))},
         {"Digermuh", Yuvarla(2, d("Diger"))},
     };
-    std::vector<std::pair<int, double>> satirlar;
     for (const auto& b : borclar)
-        satirlar.emplace_back(n(b.Hesap), b.Tutar);
-    m.close();
-    for (const auto& [sira, miktar] : satirlar)
-        if (const auto h = HesapSiraBul(q, sira))
-            FisSatiriEkle(t, *h, gumruk, true, miktar);
+        if (const auto h = HesapSiraBul(q, n(b.Hesap)))
+            FisSatiriEkle(t, *h, gumruk, true, b.Tutar);
     return {};
 }

@@ -40,20 +40,34 @@ std::optional<FisHesabi> HesapSiraBul(Query& q, int Sirano) {
         QStringLiteral("K"), Sirano);
 }
 
+QString KdvHesapSutunlari(const char* Kolon) {
+    return QStringLiteral("k.Kdvor, k.") + QLatin1String(Kolon) +
+           QStringLiteral(" AS Kod, h.Sirano, h.Hesapkod, h.Hesapadi");
+}
+
+QString KdvHesapKaynagi(const char* Kolon) {
+    return QStringLiteral("Kdvtan k LEFT JOIN Hesplan h ON h.Hesapkod = k.") + QLatin1String(Kolon);
+}
+
+bool KdvOraniMi(const Query& q, long Oran) {
+    return static_cast<long>(std::trunc(q.asDouble(QStringLiteral("Kdvor")))) == Oran;
+}
+
+std::optional<FisHesabi> KdvSatirHesabi(const Query& q) {
+    const bool hesapVar =
+        !q.asText(QStringLiteral("Kod")).isEmpty() && !q.isNull(QStringLiteral("Sirano"));
+    return hesapVar ? std::optional<FisHesabi>(FisHesabiOku(q)) : std::nullopt;
+}
+
 std::optional<FisHesabi> KdvHesabiBul(Query& q, const char* Kolon, long Oran) {
     // The first rate row of the rate, with its account read in the same statement.
-    q.setSql(QStringLiteral("SELECT k.Kdvor, k.") + QLatin1String(Kolon) +
-             QStringLiteral(" AS Kod, h.Sirano, h.Hesapkod, h.Hesapadi FROM Kdvtan k LEFT JOIN "
-                            "Hesplan h ON h.Hesapkod = k.") +
-             QLatin1String(Kolon) + QStringLiteral(" ORDER BY k.Sirano"));
+    q.setSql(QStringLiteral("SELECT ") + KdvHesapSutunlari(Kolon) + QStringLiteral(" FROM ") +
+             KdvHesapKaynagi(Kolon) + QStringLiteral(" ORDER BY k.Sirano"));
     q.open();
     for (; !q.eof(); q.next()) {
-        if (static_cast<long>(std::trunc(q.asDouble(QStringLiteral("Kdvor")))) != Oran)
+        if (!KdvOraniMi(q, Oran))
             continue;
-        const bool hesapVar =
-            !q.asText(QStringLiteral("Kod")).isEmpty() && !q.isNull(QStringLiteral("Sirano"));
-        const std::optional<FisHesabi> h =
-            hesapVar ? std::optional<FisHesabi>(FisHesabiOku(q)) : std::nullopt;
+        const std::optional<FisHesabi> h = KdvSatirHesabi(q);
         q.close();
         return h;
     }

@@ -63,14 +63,16 @@ int MuhFisGirisi::enBuyukSatirno() const {
 }
 
 int MuhFisGirisi::bosSatir(int Satirno) {
-    c_.exec(QStringLiteral("INSERT INTO ") + tablo() +
-                QStringLiteral(" (Satirno, Sirano, Fsatsirano, Hesapfadr, Hesapkod, Hesapadi, "
-                               "Aciklama, Borc, Alacak, Miktar, Ozelkod, Oldheskod, Oldborc, "
-                               "Oldalacak, Oldmikborc, Oldmikalac, Oldaciklama, Oldsatirno, Durum) "
-                               "VALUES (:No, 0, 0, 0, '', '', '', 0, 0, 0, '', 0, 0, 0, 0, 0, '', "
-                               "0, 0)"),
-            {{QStringLiteral("No"), Satirno}});
-    return c_.scalar(QStringLiteral("SELECT MAX(Dmsirano) FROM ") + tablo()).toInt();
+    // The row's key is the one the insert gave it.
+    Query q(c_, QStringLiteral("INSERT INTO ") + tablo() +
+                    QStringLiteral(" (Satirno, Sirano, Fsatsirano, Hesapfadr, Hesapkod, Hesapadi, "
+                                   "Aciklama, Borc, Alacak, Miktar, Ozelkod, Oldheskod, Oldborc, "
+                                   "Oldalacak, Oldmikborc, Oldmikalac, Oldaciklama, Oldsatirno, "
+                                   "Durum) VALUES (:No, 0, 0, 0, '', '', '', 0, 0, 0, '', 0, 0, 0, "
+                                   "0, 0, '', 0, 0)"));
+    q.bind(QStringLiteral("No"), Satirno);
+    q.execSql();
+    return q.lastInsertId().toInt();
 }
 
 QString MuhFisGirisi::imza(int Sirano) const {

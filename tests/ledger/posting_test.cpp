@@ -69,6 +69,15 @@ TEST_P(InvoicePosting, EachInvoiceTypeGivesItsSidesVatDiscountAndCustomsLines) {
               QStringList({"320.01 A 118 0", "191.18 B 18 0", "153.01 B 100 1"}));
     EXPECT_TRUE(saveable_);
 
+    // A rate's first rate row gives its account however many the rate has (18.5 is 18); a rate
+    // without one gives no VAT line, and the voucher does not balance.
+    db().exec(QStringLiteral("INSERT INTO Kdvtan (Kdvor, Kdvind, Kdvhesp) VALUES (18.5, "
+                             "'191.18', '391.08')"));
+    invoice(7, 2, {{100, 18}, {50, 5}});
+    EXPECT_EQ(draft(7, 2, 170.5, 0), QStringList({"120.01 B 170.5 0", "391.18 A 18 0",
+                                                  "600.01 A 100 1", "600.01 A 50 1"}));
+    EXPECT_FALSE(saveable_);
+
     // A sales return whose card has no return account: the line is missing, Save stays off.
     invoice(6, 4, {{100, 18}});
     EXPECT_EQ(draft(6, 4, 118, 0), QStringList({"120.01 A 118 0", "191.18 B 18 0"}));

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace ormo::db;
 
 namespace {
@@ -251,6 +253,129 @@ TEST_P(DbLayer, SameTextKeepsItsPreparedStatement) {
         insert(QStringLiteral("c"));
     EXPECT_EQ(c_->statementsPrepared() - before, 3u);
     EXPECT_EQ(rowCount(), 5);
+}
+
+// Values bound by name reach each place of the statement's text that uses the name, whatever
+// the order of binding and building the text; what a run leaves unbound is NULL.
+TEST_P(DbLayer, BoundValuesReachTheirPlacesByName) {
+    const QString ikiAd = QStringLiteral("SELECT :A AS Va, :B AS Vb");
+    const QString null = QStringLiteral("NULL");
+    struct Durum {
+        const char* ne;
+        std::function<void(Query&)> adimlar; // leaves the query open
+        QString va, vb;
+    };
+    const std::vector<Durum> durumlar{
+        {"a name bound twice takes its last value",
+         [&](Query& q) {
+             q.setSql(ikiAd);
+             q.bind(QStringLiteral("A"), 1)
+                 .bind(QStringLiteral("B"), 2)
+                 .bind(QStringLiteral("A"), 3);
+             q.open();
+         },
+         QStringLiteral("3"), QStringLiteral("2")},
+        {"a name used twice has its value in both places",
+         [&](Query& q) {
+             q.setSql(QStringLiteral("SELECT :A AS Va, :A AS Vb"));
+             q.bind(QStringLiteral("A"), 7).open();
+         },
+         QStringLiteral("7"), QStringLiteral("7")},
+        {"a name never bound is NULL",
+         [&](Query& q) {
+             q.setSql(ikiAd);
+             q.bind(QStringLiteral("A"), 1).open();
+         },
+         QStringLiteral("1"), null},
+        {"a value stays for the next run of the same query",
+         [&](Query& q) {
+             q.setSql(ikiAd);
+             q.bind(QStringLiteral("A"), 1).bind(QStringLiteral("B"), 2).open();
+             q.close();
+             q.bind(QStringLiteral("A"), 3).open();
+         },
+         QStringLiteral("3"), QStringLiteral("2")},
+        {"the statement another query ran brings none of its values",
+         [&](Query& q) {
+             {
+                 Query onceki(q.connection(), ikiAd);
+                 onceki.bind(QStringLiteral("A"), 1).bind(QStringLiteral("B"), 2).open();
+             }
+             q.setSql(ikiAd);
+             q.bind(QStringLiteral("A"), 5).open();
+         },
+         QStringLiteral("5"), null},
+        {"the same text set again forgets the values",
+         [&](Query& q) {
+             q.setSql(ikiAd);
+             q.bind(QStringLiteral("A"), 1).bind(QStringLiteral("B"), 2).open();
+             q.setSql(ikiAd);
+             q.bind(QStringLiteral("A"), 4).open();
+         },
+         QStringLiteral("4"), null},
+        {"values bound while the text is built line by line",
+         [&](Query& q) {
+             q.clear();
+             q.add(QStringLiteral("SELECT :A AS Va,"));
+             q.bind(QStringLiteral("A"), 1).bind(QStringLiteral("B"), 2);
+             q.add(QStringLiteral(":B AS Vb"));
+             q.open();
+         },
+         QStringLiteral("1"), QStringLiteral("2")},
+        {"values stay when a line is added after a run",
+         [&](Query& q) {
+             q.clear();
+             q.add(QStringLiteral("SELECT :A AS Va"));
+             q.bind(QStringLiteral("A"), 1).bind(QStringLiteral("B"), 2).open();
+             q.close();
+             q.add(QStringLiteral(", :B AS Vb"));
+             q.open();
+         },
+         QStringLiteral("1"), QStringLiteral("2")},
+        {"a name with and without its colon is one name",
+         [&](Query& q) {
+             q.setSql(ikiAd);
+             q.bind(QStringLiteral(":A"), 1).bind(QStringLiteral("A"), 2);
+             q.bind(QStringLiteral("B"), 3).bind(QStringLiteral(":B"), 4).open();
+         },
+         QStringLiteral("2"), QStringLiteral("4")},
+        {"NULL bound over a value",
+         [&](Query& q) {
+             q.setSql(ikiAd);
+             q.bind(QStringLiteral("A"), 1).bind(QStringLiteral("B"), 2).open();
+             q.close();
+             q.bindNull(QStringLiteral("B")).open();
+         },
+         QStringLiteral("1"), null},
+        {"a name inside a quoted text is no placeholder",
+         [&](Query& q) {
+             q.setSql(QStringLiteral("SELECT ':A' AS Va, :B AS Vb"));
+             q.bind(QStringLiteral("A"), 1).bind(QStringLiteral("B"), 2).open();
+         },
+         QStringLiteral(":A"), QStringLiteral("2")},
+        {"a name the text does not use is kept aside",
+         [&](Query& q) {
+             q.setSql(ikiAd);
+             q.bind(QStringLiteral("C"), 9).bind(QStringLiteral("A"), 1).open();
+             q.close();
+             q.bind(QStringLiteral("C"), 10).bind(QStringLiteral("B"), 2);
+             EXPECT_EQ(q.boundValues(), (QVariantMap{{QStringLiteral(":A"), 1},
+                                                     {QStringLiteral(":B"), 2},
+                                                     {QStringLiteral(":C"), 10}}));
+             q.open();
+         },
+         QStringLiteral("1"), QStringLiteral("2")},
+    };
+    const auto oku = [&](const Query& q, const QString& alan) {
+        return q.isNull(alan) ? null : q.asText(alan);
+    };
+    for (const Durum& d : durumlar) {
+        Query q(*c_);
+        d.adimlar(q);
+        ASSERT_FALSE(q.eof()) << d.ne;
+        EXPECT_EQ(oku(q, QStringLiteral("Va")), d.va) << d.ne;
+        EXPECT_EQ(oku(q, QStringLiteral("Vb")), d.vb) << d.ne;
+    }
 }
 
 // A list counts its rows over an index alone, also after a window read whole rows of the table

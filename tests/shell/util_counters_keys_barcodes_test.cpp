@@ -221,6 +221,31 @@ TEST_P(Counters, NewKeyIsTheHighestPlusOne) {
     EXPECT_FALSE(q_->isOpen());
 }
 
+// A key is taken by one statement that reads the table's highest key as well, and it locks the
+// counter row alone: while the save goes on, another user may still change the table's newest
+// row, and the next key follows the rows the save wrote.
+TEST_P(Counters, TakingAKeyLeavesTheTablesNewestRowFree) {
+    create(table(QStringLiteral("Kasahar"))
+               .integer(QStringLiteral("Sirano"))
+               .integer(QStringLiteral("Tutar"))
+               .index(QStringLiteral("Kasahar_Sirano"), {QStringLiteral("Sirano")}, true));
+    c_->exec(QStringLiteral("INSERT INTO Kasahar (Sirano, Tutar) VALUES (1, 0), (2, 0)"));
+    if (c_->dialect().isSqlite())
+        GTEST_SKIP() << "SQLite lets one user write at a time";
+    auto other = db_->connectImpatient(QStringLiteral("diger"));
+    {
+        Transaction save(*c_);
+        EXPECT_EQ(YeniSiraNo(*q_, QStringLiteral("Sirano"), QStringLiteral("Kasahar")), 3);
+        EXPECT_NO_THROW(
+            other->exec(QStringLiteral("UPDATE Kasahar SET Tutar = 5 WHERE Sirano = 2")));
+        c_->exec(QStringLiteral("INSERT INTO Kasahar (Sirano, Tutar) VALUES (3, 0)"));
+        save.commit();
+    }
+    Query otherQuery(*other);
+    EXPECT_EQ(YeniSiraNo(otherQuery, QStringLiteral("Sirano"), QStringLiteral("Kasahar")), 4);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Tutar FROM Kasahar WHERE Sirano = 2")).toInt(), 5);
+}
+
 // A batch takes its keys in one step inside its transaction: they serve that transaction's asks
 // in order, an ask for more than are left goes to the counter, and none outlives the
 // transaction: one rolled back gives its keys again, none taken outside one is kept.

@@ -164,21 +164,21 @@ void Connection::configureSqlite() {
         throw DbError(error);
 }
 
-std::unique_ptr<QSqlQuery> Connection::takeStatement(const QString& sql, QSqlError* error) {
-    if (std::unique_ptr<QSqlQuery> statement = pool_->take(sql))
+PreparedStatement Connection::takeStatement(const QString& sql, QSqlError* error) {
+    if (PreparedStatement statement = pool_->take(sql); statement.query)
         return statement;
     return prepareStatement(sql, error);
 }
 
-std::unique_ptr<QSqlQuery> Connection::prepareStatement(const QString& sql, QSqlError* error) {
+PreparedStatement Connection::prepareStatement(const QString& sql, QSqlError* error) {
     auto statement = std::make_unique<QSqlQuery>(database());
     ++prepares_;
     if (!statement->prepare(sql)) {
         if (error)
             *error = statement->lastError();
-        return nullptr;
+        return {};
     }
-    return statement;
+    return {std::move(statement), std::make_shared<const Placeholders>(sql)};
 }
 
 void Connection::disconnect() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/dialect.h"
+#include "platform/db/statement_pool.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -95,9 +96,9 @@ public:
     // A statement prepared from sql on this opening: one a query gave back to statementPool()
     // when there is one, else a new one (null, with the driver's text in error, when the engine
     // refuses it).
-    std::unique_ptr<QSqlQuery> takeStatement(const QString& sql, QSqlError* error);
+    PreparedStatement takeStatement(const QString& sql, QSqlError* error);
     // The same, always newly prepared.
-    std::unique_ptr<QSqlQuery> prepareStatement(const QString& sql, QSqlError* error);
+    PreparedStatement prepareStatement(const QString& sql, QSqlError* error);
     // Where a query gives its statement back; it may outlive the connection object.
     std::weak_ptr<StatementPool> statementPool() const { return pool_; }
     // How many statements the engine has prepared on this connection object so far.

@@ -419,6 +419,18 @@ QStringList Dialect::counterSteps(const QString& table, const QStringList& colum
     return steps;
 }
 
+QString Dialect::keyCounterStep(const QString& table, const QString& column) const {
+    const QString highest =
+        QStringLiteral("COALESCE((SELECT MAX(%1) FROM %2), 0)").arg(quote(column), quote(table));
+    if (counterStepsReturnRow())
+        return QStringLiteral("UPDATE Anahtarsayac SET Sonno = MAX(COALESCE(Sonno, 0), %1) + "
+                              ":Adet WHERE Anahtar = :Anahtar RETURNING Sonno")
+            .arg(highest);
+    return QStringLiteral("UPDATE Anahtarsayac SET Sonno = LAST_INSERT_ID(GREATEST(COALESCE(Sonno, "
+                          "0), %1) + :Adet) WHERE Anahtar = :Anahtar")
+        .arg(highest);
+}
+
 QString Dialect::emptyTable(const QString& table, bool inTransaction) const {
     if (backend_ == Backend::MariaDb && !inTransaction)
         return QStringLiteral("TRUNCATE TABLE ") + table;

@@ -186,6 +186,13 @@ public:
     // the column's new value its insert id (counterStepsReturnRow false).
     QStringList counterSteps(const QString& table, const QStringList& columns) const;
     bool counterStepsReturnRow() const { return backend_ == Backend::Sqlite; }
+    // The one statement that steps the key counter row :Anahtar by :Adet past both its own
+    // value and the highest key of `column` in `table` (rows written past the counter, by a
+    // copy or an import, move it on), and hands the new value back as counterSteps does. The
+    // highest key is a plain read of what is committed: MariaDB reads an UPDATE's subquery
+    // without locks under read committed, which every session writes in, so the table's newest
+    // row stays free for other users.
+    QString keyCounterStep(const QString& table, const QString& column) const;
     // The statement that empties a whole table at once. MariaDB: TRUNCATE, which drops the
     // rows without logging each one but commits an open transaction, so within one a DELETE.
     // SQLite drops the pages of a DELETE without a condition already.

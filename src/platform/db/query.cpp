@@ -11,34 +11,13 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
+#include <algorithm>
 
 namespace ormo::db {
 
 namespace {
 QString paramName(const QString& name) {
     return name.startsWith(u':') ? name : u':' + name;
-}
-
-// The ":Name" placeholders of a statement, outside its quoted texts.
-QStringList placeholderNames(const QString& sql) {
-    QStringList names;
-    const qsizetype n = sql.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = sql.at(i);
-        if (c == u'\'' || c == u'"' || c == u'`') {
-            const qsizetype end = sql.indexOf(c, i + 1);
-            i = end < 0 ? n : end;
-        } else if (c == u':' && i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == u'_')) {
-            qsizetype j = i + 1;
-            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_'))
-                ++j;
-            const QString name = sql.mid(i, j - i);
-            if (!names.contains(name))
-                names << name;
-            i = j - 1;
-        }
-    }
-    return names;
 }
 
 QVariant storable(const QVariant& value) {
@@ -64,8 +43,10 @@ void Query::releaseStatement() {
     if (!query_)
         return;
     if (const auto pool = pool_.lock(); pool && kept())
-        pool->give(preparedSql_, std::move(query_), preparedGeneration_);
+        pool->give(preparedSql_, {std::move(query_), std::move(preparedPlaces_)},
+                   preparedGeneration_);
     query_.reset();
+    preparedPlaces_.reset();
     preparedSql_.clear();
     fieldsRead_ = false;
 }
@@ -83,7 +64,11 @@ void Query::close() {
 void Query::clear() {
     close();
     sql_.clear();
-    pending_.clear();
+    places_.reset();
+    placesCurrent_ = false;
+    values_.clear();
+    bound_.clear();
+    loose_.clear();
 }
 
 void Query::add(const QString& line) {
@@ -91,16 +76,44 @@ void Query::add(const QString& line) {
     if (!sql_.isEmpty())
         sql_ += u'\n';
     sql_ += line;
+    placesCurrent_ = false;
 }
 
 void Query::setSql(const QString& sql) {
+    // The same text again keeps its places and forgets its values.
+    if (placesCurrent_ && sql == sql_) {
+        close();
+        values_.fill(QVariant());
+        bound_.fill(false);
+        loose_.clear();
+        return;
+    }
     clear();
     sql_ = sql;
 }
 
 Query& Query::bind(const QString& name, const QVariant& value) {
-    pending_.insert(paramName(name), storable(value));
+    if (!placesCurrent_) {
+        loose_.append({name, storable(value)});
+        return *this;
+    }
+    if (const qsizetype at = places_->placeOf(name); at >= 0) {
+        values_[at] = storable(value);
+        bound_[at] = true;
+    } else {
+        keepLoose(name, storable(value));
+    }
     return *this;
+}
+
+void Query::keepLoose(const QString& name, QVariant value) {
+    const QString key = paramName(name);
+    const auto same = std::find_if(loose_.begin(), loose_.end(),
+                                   [&](const auto& b) { return paramName(b.first) == key; });
+    if (same != loose_.end())
+        same->second = std::move(value);
+    else
+        loose_.append({name, std::move(value)});
 }
 
 Query& Query::bindDate(const QString& name, const QDate& date) {
@@ -108,8 +121,38 @@ Query& Query::bindDate(const QString& name, const QDate& date) {
 }
 
 Query& Query::bindNull(const QString& name) {
-    pending_.insert(paramName(name), QVariant());
-    return *this;
+    return bind(name, QVariant());
+}
+
+QVariantMap Query::boundValues() const {
+    QVariantMap values;
+    for (qsizetype i = 0; i < values_.size(); ++i)
+        if (bound_.at(i))
+            values.insert(places_->name(i), values_.at(i));
+    for (const auto& [name, value] : loose_)
+        values.insert(paramName(name), value);
+    return values;
+}
+
+void Query::place() {
+    QList<std::pair<QString, QVariant>> bound;
+    for (qsizetype i = 0; i < values_.size(); ++i)
+        if (bound_.at(i))
+            bound.append({places_->name(i), values_.at(i)});
+    bound += loose_;
+    places_ = preparedPlaces_;
+    values_ = QVariantList(places_->count());
+    bound_ = QList<bool>(places_->count(), false);
+    loose_.clear();
+    for (auto& [name, value] : bound) {
+        if (const qsizetype at = places_->placeOf(name); at >= 0) {
+            values_[at] = std::move(value);
+            bound_[at] = true;
+            continue;
+        }
+        keepLoose(name, std::move(value));
+    }
+    placesCurrent_ = true;
 }
 
 void Query::fail(const QSqlError& error, bool preparing) const {
@@ -158,13 +201,14 @@ void Query::prepareIfNeeded() {
         return;
     releaseStatement();
     QSqlError error;
-    query_ = kept() ? connection_->takeStatement(sql_, &error)
-                    : connection_->prepareStatement(sql_, &error);
-    if (!query_)
+    PreparedStatement prepared = kept() ? connection_->takeStatement(sql_, &error)
+                                        : connection_->prepareStatement(sql_, &error);
+    if (!prepared.query)
         fail(error, true);
+    query_ = std::move(prepared.query);
+    preparedPlaces_ = std::move(prepared.placeholders);
     preparedSql_ = sql_;
     preparedGeneration_ = connection_->generation();
-    placeholders_ = placeholderNames(sql_);
 }
 
 bool Query::kept() const {
@@ -172,13 +216,13 @@ bool Query::kept() const {
 }
 
 void Query::bindPending() {
-    // A statement used before keeps its values: what this run leaves unbound is NULL, as on a
-    // newly prepared one.
-    for (const QString& name : placeholders_)
-        if (!pending_.contains(name))
-            query_->bindValue(name, QVariant());
-    for (auto it = pending_.begin(); it != pending_.end(); ++it)
-        query_->bindValue(it.key(), it.value());
+    if (!placesCurrent_ || places_ != preparedPlaces_)
+        place();
+    // Every place is bound at every run: a statement another query ran keeps that query's
+    // values, and what this one never bound is NULL, as on a newly prepared one. The driver
+    // takes a value by name faster than by position (it names each position anew).
+    for (qsizetype i = 0; i < values_.size(); ++i)
+        query_->bindValue(places_->name(i), values_.at(i));
 }
 
 void Query::run(bool withRows, bool mayReopen) {
@@ -190,7 +234,7 @@ void Query::run(bool withRows, bool mayReopen) {
                 query_->setForwardOnly(forwardOnly_);
             bindPending();
             if (const Connection::StatementWatch& watch = connection_->statementWatch())
-                watch(sql_, pending_);
+                watch(sql_, boundValues());
             const bool ran = query_->exec();
             ormo::ui::endLockWait();
             if (!ran)

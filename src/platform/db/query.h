@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <utility>
 
 class QSqlError;
 struct sqlite3_stmt;
@@ -15,6 +16,7 @@ struct sqlite3_stmt;
 namespace ormo::db {
 
 class Connection;
+class Placeholders;
 class StatementPool;
 
 // A statement on one connection, used as the original used its query components: fill the
@@ -40,8 +42,9 @@ public:
     Query& bind(const QString& name, const QVariant& value);
     Query& bindDate(const QString& name, const QDate& date);
     Query& bindNull(const QString& name);
-    // The values bound and not yet run, by their ":Name".
-    const QVariantMap& boundValues() const { return pending_; }
+    // The values bound since the text was last set, by their ":Name". A value stays for the
+    // next run until it is bound again; a placeholder never bound runs as NULL.
+    QVariantMap boundValues() const;
 
     void open(); // a statement with result rows; positions on the first row
     // Like open, for a statement from outside the program (a layout file): the engine must
@@ -98,6 +101,11 @@ private:
     void releaseStatement();
     // Whether the statement stays for the next run and goes back to the pool after it.
     bool kept() const;
+    // Lays the values bound by name out in the places of the prepared statement's text.
+    void place();
+    // A value of a name the text does not use: it stays for boundValues and for a text built
+    // further.
+    void keepLoose(const QString& name, QVariant value);
     void bindPending();
     int fieldIndex(const QString& field) const;
     // The names of the open result's fields, taken from the engine once per opening: the
@@ -109,10 +117,16 @@ private:
     std::weak_ptr<StatementPool> pool_;
     QString sql_;
     std::unique_ptr<QSqlQuery> query_;
-    QString preparedSql_;      // the text query_ was prepared from
-    QStringList placeholders_; // its ":Name" placeholders
+    QString preparedSql_;                                // the text query_ was prepared from
+    std::shared_ptr<const Placeholders> preparedPlaces_; // its placeholders
     quint64 preparedGeneration_ = 0;
-    QVariantMap pending_;
+    // The bound values: those of the text's placeholders in their places (once the text was
+    // prepared), the rest by name in the order they were bound, the last of a name winning.
+    std::shared_ptr<const Placeholders> places_; // what values_ is laid out by
+    bool placesCurrent_ = false;                 // places_ is that of sql_
+    QVariantList values_;
+    QList<bool> bound_;
+    QList<std::pair<QString, QVariant>> loose_;
     bool open_ = false;
     bool onRow_ = false;
     bool readWhole_ = false;

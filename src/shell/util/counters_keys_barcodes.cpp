@@ -57,48 +57,43 @@ QString storedOrderKey(const QString& table) {
     return it.value();
 }
 
-// Adet keys by one raise of the counter row.
+// Adet keys by one raise of the counter row, in one statement that also moves the counter past
+// the table's highest key; the row stays locked until the save ends, so the keys are this
+// user's alone.
 int sayactanAl(Query& Sorgu, const QString& Alan, const QString& Tablo, int Adet) {
     Connection& c = Sorgu.connection();
     const Dialect& d = c.dialect();
     const QString anahtar = Tablo + u'.' + Alan;
-    const auto ilerlet = [&] {
-        Sorgu.setSql(QStringLiteral("UPDATE Anahtarsayac SET Sonno = Sonno + :Adet WHERE Anahtar "
-                                    "= :Anahtar"));
+    const auto ilerlet = [&]() -> std::optional<qint64> {
+        Sorgu.setSql(d.keyCounterStep(Tablo, Alan));
         Sorgu.bind(QStringLiteral("Adet"), Adet);
         Sorgu.bind(QStringLiteral("Anahtar"), anahtar);
-        Sorgu.execSql();
-        return Sorgu.rowsAffected() > 0;
+        std::optional<qint64> no;
+        if (d.counterStepsReturnRow()) {
+            Sorgu.open();
+            if (!Sorgu.eof())
+                no = readWhole(Sorgu.value(0));
+            Sorgu.close();
+        } else {
+            Sorgu.execSql();
+            if (Sorgu.rowsAffected() > 0)
+                no = Sorgu.lastInsertId().toLongLong();
+        }
+        return no;
     };
     return ormo::db::inSave(c, [&] {
-        if (!ilerlet()) {
+        std::optional<qint64> no = ilerlet();
+        if (!no) {
             // The first key of this table: the counter starts at the rows already there.
             Sorgu.setSql(d.insertUnlessPresent() +
                          QStringLiteral("Anahtarsayac (Anahtar, Sonno) VALUES (:Anahtar, 0)"));
             Sorgu.bind(QStringLiteral("Anahtar"), anahtar);
             Sorgu.execSql();
-            ilerlet();
+            no = ilerlet();
         }
-        // The counter and the highest key in one read: rows written past the counter (a copy,
-        // an import) move it on; a plain read, which locks nothing, is enough, as every save
-        // takes its keys through the counter row.
-        Sorgu.setSql(QStringLiteral("SELECT (SELECT Sonno FROM Anahtarsayac WHERE Anahtar = "
-                                    ":Anahtar), (SELECT MAX(") +
-                     d.quote(Alan) + QStringLiteral(") FROM ") + d.quote(Tablo) + u')');
-        Sorgu.bind(QStringLiteral("Anahtar"), anahtar);
-        Sorgu.open();
-        qint64 no = Sorgu.eof() ? 0 : readWhole(Sorgu.value(0));
-        const qint64 enBuyuk = Sorgu.eof() ? 0 : readWhole(Sorgu.value(1));
-        Sorgu.close();
-        if (enBuyuk > no - Adet) {
-            no = enBuyuk + Adet;
-            Sorgu.setSql(
-                QStringLiteral("UPDATE Anahtarsayac SET Sonno = :Sonno WHERE Anahtar = :Anahtar"));
-            Sorgu.bind(QStringLiteral("Sonno"), no);
-            Sorgu.bind(QStringLiteral("Anahtar"), anahtar);
-            Sorgu.execSql();
-        }
-        return static_cast<int>(no - Adet + 1);
+        if (!no)
+            throw DbError(QStringLiteral("Anahtar sayacında satır yok: ") + anahtar);
+        return static_cast<int>(*no - Adet + 1);
     });
 }
 
