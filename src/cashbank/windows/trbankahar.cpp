@@ -24,10 +24,6 @@ namespace {
 // The types a user works with in this edition (35).
 constexpr int kProgramTipi = 35;
 
-// The orders of " Sıralama ", as BankaharRaporYazici numbers them.
-const QString kSiralar[] = {QStringLiteral("ORDER BY Tarih"), QStringLiteral("ORDER BY Bankakod"),
-                            QStringLiteral("ORDER BY Bankaadi"), QStringLiteral("ORDER BY Sirano")};
-
 // The report's tables: the work table's rows, each with its movement, the account it is listed
 // under and its type.
 QString kaynak(const QString& calisma) {
@@ -74,10 +70,11 @@ TRBankahar::TRBankahar(QWidget* parent)
     filterForm()->addRow(QStringLiteral(" Hareket Özel Kod"), EFisOzkod);
     filterForm()->addRow(QStringLiteral(" Personel "), RPersonel);
     EHartip = turListesiEkle(Sayfa1, filterForm());
-    setOrderings({{QStringLiteral("Tarih"), kSiralar[0]},
-                  {QStringLiteral("Banka Kod"), kSiralar[1]},
-                  {QStringLiteral("Banka Adı"), kSiralar[2]},
-                  {QStringLiteral("Sıra Numarası (Giriş Sırası)"), kSiralar[3]}});
+    setOrderings(
+        {{QStringLiteral("Tarih"), QStringLiteral("ORDER BY Tarih")},
+         {QStringLiteral("Banka Kod"), QStringLiteral("ORDER BY Bankakod")},
+         {QStringLiteral("Banka Adı"), QStringLiteral("ORDER BY Bankaadi")},
+         {QStringLiteral("Sıra Numarası (Giriş Sırası)"), QStringLiteral("ORDER BY Sirano")}});
     dateColumns_ << QStringLiteral("Tarih") << QStringLiteral("Actarih")
                  << QStringLiteral("Degtarih");
     finishFilters();
@@ -127,10 +124,7 @@ BankaharRaporFiltresi TRBankahar::filtre() const {
 }
 
 void TRBankahar::fillWorkTable() {
-    int secim = 0;
-    while (secim < 3 && kSiralar[secim] != chosenOrder())
-        ++secim;
-    yazici_.basla(Dm->DBK_Ormodb, filtre(), secim, ormo::db::OrderedParts::firstRows);
+    yazici_.basla(Dm->DBK_Ormodb, filtre(), chosenOrderIndex(), ormo::db::OrderedParts::firstRows);
     toplamlar();
 }
 

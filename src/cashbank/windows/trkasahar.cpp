@@ -102,16 +102,13 @@ QString TRKasahar::secim() const {
 }
 
 void TRKasahar::fillWorkTable() {
-    int secim = 0;
-    while (secim < 3 && KasaharRaporSiralama(secim) != chosenOrder())
-        ++secim;
     yazici_.basla(Dm->DBK_Ormodb,
                   {.Kasa = anahtarKutusuSecili(EKodbas),
                    .Bastar = Tarbas->date(),
                    .Bittar = Tarbit->date(),
                    .Devir = RDevirGoster->isChecked(),
                    .Dovizli = DovizliCalisma},
-                  secim, ormo::db::OrderedParts::firstRows);
+                  chosenOrderIndex(), ormo::db::OrderedParts::firstRows);
 }
 
 void TRKasahar::moreRows() {

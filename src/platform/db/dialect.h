@@ -197,8 +197,6 @@ public:
     // rows without logging each one but commits an open transaction, so within one a DELETE.
     // SQLite drops the pages of a DELETE without a condition already.
     QString emptyTable(const QString& table, bool inTransaction) const;
-    // Whether a table emptied before a transaction goes faster than within it (TRUNCATE).
-    bool emptiesFasterOutsideTransaction() const { return backend_ == Backend::MariaDb; }
     // The statement that limits each later statement of the session to Seconds (0 lifts the
     // limit); empty on SQLite, whose connection watches the time itself.
     QString statementTimeLimitSql(int seconds) const;

@@ -48,9 +48,9 @@ void OrderedParts::begin(Connection& c, const QString& target, const QString& co
     columns_ = columns;
     sources_ = std::move(sources);
     order_ = std::move(order);
-    // The last report's rows go at once where the engine can, before the transaction, which
-    // empties the table again for a run of its own.
-    if (c.dialect().emptiesFasterOutsideTransaction() && c.transactionDepth() == 0)
+    // The last report's rows go first, outside the save's transaction, where the server
+    // empties a table at once (TRUNCATE); the save empties it again for a run of its own.
+    if (c.transactionDepth() == 0)
         c.exec(c.dialect().emptyTable(target_, false));
     runSave(c, [&] {
         last_.clear();

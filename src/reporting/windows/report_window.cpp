@@ -221,10 +221,14 @@ void ReportWindow::setOrderings(const std::vector<Ordering>& orderings) {
 }
 
 QString ReportWindow::chosenOrder() const {
+    return orderButtons_.empty() ? QString() : orderings_[chosenOrderIndex()].orderBy;
+}
+
+int ReportWindow::chosenOrderIndex() const {
     for (size_t i = 0; i < orderButtons_.size(); ++i)
         if (orderButtons_[i]->isChecked())
-            return orderings_[i].orderBy;
-    return {};
+            return static_cast<int>(i);
+    return 0;
 }
 
 void ReportWindow::replaceGridBox(QWidget* widget) {

@@ -194,6 +194,8 @@ protected:
     QHBoxLayout* buttonRow() const { return buttons_; }
     void setOrderings(const std::vector<Ordering>& orderings);
     QString chosenOrder() const;
+    // The place of the chosen ordering in those set, 0 the first.
+    int chosenOrderIndex() const;
     // Call after adding the filter fields: keys, colours and the first focus.
     void finishFilters();
     // Filter pages whose layouts are chosen in the catalogue window rather than a
