@@ -1050,14 +1050,18 @@ TEST_P(PagedListTest, ReadsDocumentsAndTheirLinesOverTheDocumentsOrderIndex) {
 }
 
 // Of the indexes that lead with a filtered list's order, the walk names the one that holds the
-// condition's column too, whichever order the catalogue lists them in: the first of a hash
-// changed from run to run.
+// condition's column too, whichever order the catalogue lists them in (the first of a hash
+// changed from run to run), and never one led by an expression.
 TEST_P(PagedListTest, AFilteredListNamesTheWidestIndexOfItsOrder) {
     ormo::db::TableDef t;
     t.name = QStringLiteral("Hareket");
     t.integer(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Tarih"))
+        .derive({QStringLiteral("Ters"), QStringLiteral("-%1.Tarih")})
         .index(QStringLiteral("A"), {QStringLiteral("Sirano")})
+        // An expression's index leads with no column of the order, whatever follows it.
+        .index(QStringLiteral("Aters"),
+               {QStringLiteral("Ters"), QStringLiteral("Sirano"), QStringLiteral("Tarih")})
         .index(QStringLiteral("SiraTarih"), {QStringLiteral("Sirano"), QStringLiteral("Tarih")})
         .index(QStringLiteral("Z"), {QStringLiteral("Sirano")});
     ormo::db::createTable(*c_, t);

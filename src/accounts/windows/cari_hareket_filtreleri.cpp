@@ -4,12 +4,14 @@
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/filter_groups.h"
+#include "reporting/windows/result_grid.h"
 #include "shell/data/tdm.h"
 #include "staff/windows/personel_secici.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -191,8 +193,7 @@ void DonemSiniri(QStringList& Kosul, QVariantMap& Parametre, const QString& Sira
     // The first row's two values, both unknown when there is none.
     const auto oku = [&](const QString& Sql) {
         ormo::db::Query q(Dm->DBK_Ormodb, Sql);
-        for (auto it = deger.cbegin(); it != deger.cend(); ++it)
-            q.bind(it.key(), it.value());
+        ormo::reporting::bindValues(deger, q);
         q.open();
         return q.eof() ? std::pair<QVariant, QVariant>() : std::pair{q.value(0), q.value(1)};
     };

@@ -659,7 +659,9 @@ QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>&
             const int at = q.value(4).toInt();
             while (had.size() <= at)
                 had << QString();
-            had[at] = q.value(2).toString().toLower();
+            // An expression, which the file engine lists without a name, is no column.
+            const QString named = q.value(2).toString().toLower();
+            had[at] = named.isEmpty() ? QStringLiteral("(") : named;
         }
         q.close();
         qsizetype widest = 0;

@@ -57,7 +57,7 @@ void OrderedParts::begin(Connection& c, const QString& target, const QString& co
         firstLast_.clear();
         lastSequence_ = 0;
         done_ = false;
-        c.exec(QStringLiteral("DELETE FROM ") + target_);
+        c.exec(c.dialect().emptyTable(target_, true));
         if (first)
             first();
         write(c, rows);
