@@ -1,6 +1,7 @@
 #include "platform/db/list_query.h"
 
 #include "platform/db/db_error.h"
+#include "platform/db/order_ranges.h"
 #include "platform/db/query.h"
 #include "platform/db/turkish_text.h"
 
@@ -16,6 +17,22 @@ namespace {
 
 // The most rows a slice skips from a counted place rather than by an offset.
 constexpr int kAnchorReach = 2000;
+
+template <class Term> std::vector<OrderTerm> orderTermsOf(const std::vector<Term>& terms) {
+    std::vector<OrderTerm> out;
+    out.reserve(terms.size());
+    for (const Term& t : terms)
+        out.push_back({t.expression, t.descending});
+    return out;
+}
+
+// Each value a range compares with goes on the list of its values, named :Gm1... by its place.
+NameValue numberedInto(QVariantList& bound) {
+    return [&bound](qsizetype, const QVariant& value) -> QString {
+        bound << value;
+        return QStringLiteral(":Gm%1").arg(bound.size());
+    };
+}
 
 bool isWordChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
@@ -1261,31 +1278,19 @@ std::vector<ListQuery::Range> ListQuery::rangesAfter(const QVariantList& found,
     // For each term from the last one up, the rows equal on the terms before it and after it
     // on that term: the rows after the found one (of one group, when the order is grouped),
     // nearest first.
+    const std::vector<OrderTerm> terms = orderTermsOf(terms_);
     std::vector<Range> ranges;
     for (size_t n = terms_.size(); n-- > grouped_;) {
         QVariantList bound = values;
-        const auto placeholder = [&bound](const QVariant& value) {
-            bound << value;
-            return QStringLiteral(":Gm%1").arg(bound.size());
-        };
+        const std::optional<QStringList> after =
+            afterOn(terms, found, static_cast<qsizetype>(grouped_), static_cast<qsizetype>(n),
+                    numberedInto(bound));
+        if (!after)
+            continue;
         QStringList parts;
         if (!condition.isEmpty())
             parts << condition;
-        for (size_t i = grouped_; i < n; ++i)
-            parts << (found[i].isNull() ? QString(terms_[i].expression + QStringLiteral(" IS NULL"))
-                                        : QString(terms_[i].expression + QStringLiteral(" = ") +
-                                                  placeholder(found[i])));
-        const Term& t = terms_[n];
-        if (found[n].isNull()) {
-            if (t.descending)
-                continue; // NULL comes last when descending
-            parts << t.expression + QStringLiteral(" IS NOT NULL");
-        } else if (t.descending) {
-            parts << u'(' + t.expression + QStringLiteral(" < ") + placeholder(found[n]) +
-                         QStringLiteral(" OR ") + t.expression + QStringLiteral(" IS NULL)");
-        } else {
-            parts << t.expression + QStringLiteral(" > ") + placeholder(found[n]);
-        }
+        parts << *after;
         ranges.push_back({parts.join(QStringLiteral(" AND ")), bound});
     }
     return ranges;
@@ -1296,39 +1301,23 @@ std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found,
                                                       const QVariantList& values,
                                                       size_t first) const {
     // For each term, the rows equal on the terms before it and before it on that term, in the
-    // order. NULL sorts first on both engines, and last when descending.
+    // order.
+    const std::vector<OrderTerm> terms = orderTermsOf(terms_);
     std::vector<Range> out;
     for (size_t n = first; n < terms_.size(); ++n) {
-        const Term& t = terms_[n];
-        QStringList ranges;
-        if (found[n].isNull()) {
-            if (t.descending)
-                ranges << t.expression + QStringLiteral(" IS NOT NULL");
-        } else {
-            if (!t.descending)
-                ranges << t.expression + QStringLiteral(" IS NULL");
-            ranges << t.expression + (t.descending ? QStringLiteral(" > ") : QStringLiteral(" < "));
-        }
-        for (const QString& range : ranges) {
-            QVariantList bound = values;
-            QStringList parts;
-            if (!condition.isEmpty())
-                parts << condition;
-            for (size_t i = first; i < n; ++i) {
-                if (found[i].isNull()) {
-                    parts << terms_[i].expression + QStringLiteral(" IS NULL");
-                } else {
-                    bound << found[i];
-                    parts << terms_[i].expression + QStringLiteral(" = :Gm%1").arg(bound.size());
-                }
-            }
-            if (range.endsWith(u' ')) {
-                bound << found[n];
-                parts << range + QStringLiteral(":Gm%1").arg(bound.size());
-            } else {
-                parts << range;
-            }
-            out.push_back({parts.join(QStringLiteral(" AND ")), bound});
+        QVariantList equalValues = values;
+        QStringList equal;
+        if (!condition.isEmpty())
+            equal << condition;
+        equal << equalOn(terms, found, static_cast<qsizetype>(first), static_cast<qsizetype>(n),
+                         numberedInto(equalValues));
+        const QString name = QStringLiteral(":Gm%1").arg(equalValues.size() + 1);
+        for (const TermRange& way : beforeOn(terms[n], found[static_cast<qsizetype>(n)], name)) {
+            QVariantList bound = equalValues;
+            if (way.comparesValue)
+                bound << found[static_cast<qsizetype>(n)];
+            out.push_back(
+                {(equal + QStringList{way.condition}).join(QStringLiteral(" AND ")), bound});
         }
     }
     return out;
@@ -1351,14 +1340,8 @@ ListQuery::Range ListQuery::equalTo(const QVariantList& found, const QString& co
     QStringList equal;
     if (!condition.isEmpty())
         equal << condition;
-    for (size_t i = first; i < terms_.size(); ++i) {
-        if (found[i].isNull()) {
-            equal << terms_[i].expression + QStringLiteral(" IS NULL");
-        } else {
-            self.values << found[i];
-            equal << terms_[i].expression + QStringLiteral(" = :Gm%1").arg(self.values.size());
-        }
-    }
+    equal << equalOn(orderTermsOf(terms_), found, static_cast<qsizetype>(first),
+                     static_cast<qsizetype>(terms_.size()), numberedInto(self.values));
     self.condition = equal.join(QStringLiteral(" AND "));
     return self;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/order_ranges.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 
@@ -15,22 +16,17 @@ struct Range {
 };
 
 // The rows after the values `last` of the order's terms on term n: equal on the terms before
-// it and after it on that one, NULL ordering first as on both engines; with n past the last
-// term, the rows equal on every term. An index of the order serves each.
+// it and after it on that one; with n past the last term, the rows equal on every term. An
+// index of the order serves each.
 Range after(const QStringList& terms, const QVariantList& last, qsizetype n) {
     Range r;
-    QStringList k;
-    for (qsizetype i = 0; i < terms.size() && i <= n; ++i) {
-        const bool beyond = i == n;
-        const QString name = QStringLiteral("Son%1").arg(i);
-        if (last[i].isNull()) {
-            k << terms[i] + (beyond ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
-            continue;
-        }
-        k << terms[i] + (beyond ? QStringLiteral(" > :") : QStringLiteral(" = :")) + name;
-        r.values.insert(name, last[i]);
-    }
-    r.condition = k.join(QStringLiteral(" AND "));
+    const std::optional<QStringList> parts =
+        afterOn(ascending(terms), last, 0, n, [&r](qsizetype i, const QVariant& value) -> QString {
+            const QString name = QStringLiteral("Son%1").arg(i);
+            r.values.insert(name, value);
+            return u':' + name;
+        });
+    r.condition = parts->join(QStringLiteral(" AND ")); // an ascending term has rows after it
     return r;
 }
 
@@ -246,21 +242,25 @@ QString OrderedParts::firstPart(QVariantMap& values) const {
     if (sources_.size() > 1)
         names << order_.source;
     // Before the first part's last row on a column, equal on those before it; or that row.
+    const std::vector<OrderTerm> terms = ascending(names);
+    const NameValue name = [&values](qsizetype n, const QVariant& value) -> QString {
+        const QString k = QStringLiteral("Ilkson%1").arg(n);
+        values.insert(k, value);
+        return u':' + k;
+    };
     QStringList ranges, equal;
     for (qsizetype n = 0; n < names.size(); ++n) {
-        const QString& t = names[n];
-        const QString name = QStringLiteral("Ilkson%1").arg(n);
-        if (firstLast_[n].isNull()) {
-            equal << t + QStringLiteral(" IS NULL");
-            continue;
-        }
-        ranges << u'(' +
-                      (equal + QStringList{u'(' + t + QStringLiteral(" IS NULL OR ") + t +
-                                           QStringLiteral(" < :") + name + u')'})
-                          .join(QStringLiteral(" AND ")) +
-                      u')';
-        equal << t + QStringLiteral(" = :") + name;
-        values.insert(name, firstLast_[n]);
+        const QVariant& v = firstLast_[n];
+        QStringList ways;
+        for (const TermRange& way :
+             beforeOn(terms[static_cast<size_t>(n)], v, v.isNull() ? QString() : name(n, v)))
+            ways << way.condition;
+        if (!ways.isEmpty())
+            ranges << u'(' +
+                          (equal + QStringList{u'(' + ways.join(QStringLiteral(" OR ")) + u')'})
+                              .join(QStringLiteral(" AND ")) +
+                          u')';
+        equal << equalOn(terms, firstLast_, n, n + 1, name);
     }
     ranges << u'(' + equal.join(QStringLiteral(" AND ")) + u')';
     // The leading column's bound first, so that an index of the order reads no further: a
