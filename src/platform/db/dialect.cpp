@@ -400,35 +400,24 @@ QString Dialect::insertUnlessPresent() const {
     return QStringLiteral("INSERT OR IGNORE INTO ");
 }
 
-QStringList Dialect::counterSteps(const QString& table, const QStringList& columns) const {
-    const QString update = QStringLiteral("UPDATE %1 SET ").arg(quote(table));
-    QStringList steps;
-    if (counterStepsReturnRow()) {
-        QStringList sets, read;
-        for (const QString& column : columns) {
-            sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(quote(column));
-            read << quote(column);
-        }
-        steps << QStringLiteral("%1%2 RETURNING %3")
-                     .arg(update, sets.join(QStringLiteral(", ")), read.join(QStringLiteral(", ")));
-        return steps;
-    }
-    for (const QString& column : columns)
-        steps << QStringLiteral("%1%2 = LAST_INSERT_ID(COALESCE(%2, 0) + 1)")
-                     .arg(update, quote(column));
-    return steps;
+QString Dialect::steppedValue(const QString& value) const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("LAST_INSERT_ID(") + value + u')';
+    return value;
 }
 
-QString Dialect::keyCounterStep(const QString& table, const QString& column) const {
-    const QString highest =
-        QStringLiteral("COALESCE((SELECT MAX(%1) FROM %2), 0)").arg(quote(column), quote(table));
-    if (counterStepsReturnRow())
-        return QStringLiteral("UPDATE Anahtarsayac SET Sonno = MAX(COALESCE(Sonno, 0), %1) + "
-                              ":Adet WHERE Anahtar = :Anahtar RETURNING Sonno")
-            .arg(highest);
-    return QStringLiteral("UPDATE Anahtarsayac SET Sonno = LAST_INSERT_ID(GREATEST(COALESCE(Sonno, "
-                          "0), %1) + :Adet) WHERE Anahtar = :Anahtar")
-        .arg(highest);
+QString Dialect::returningColumns(const QStringList& columns) const {
+    if (backend_ == Backend::MariaDb)
+        return {};
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << quote(column);
+    return QStringLiteral(" RETURNING ") + quoted.join(QStringLiteral(", "));
+}
+
+QString Dialect::greaterOf(const QString& first, const QString& second) const {
+    return (backend_ == Backend::MariaDb ? QStringLiteral("GREATEST(") : QStringLiteral("MAX(")) +
+           first + QStringLiteral(", ") + second + u')';
 }
 
 QString Dialect::emptyTable(const QString& table, bool inTransaction) const {

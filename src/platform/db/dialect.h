@@ -180,19 +180,15 @@ public:
     QString fillingEmptyTable(const QString& statement, bool roomToSort = false) const;
     // The start of an insert that leaves out a row whose unique key is already taken.
     QString insertUnlessPresent() const;
-    // The statements that add one to each column on the one row of a counter table and hand
-    // the new values back in their own answer, with no read after them. SQLite: one UPDATE that
-    // returns the columns as its row. MariaDB, whose UPDATE returns no rows: an UPDATE a column,
-    // the column's new value its insert id (counterStepsReturnRow false).
-    QStringList counterSteps(const QString& table, const QStringList& columns) const;
-    bool counterStepsReturnRow() const { return backend_ == Backend::Sqlite; }
-    // The one statement that steps the key counter row :Anahtar by :Adet past both its own
-    // value and the highest key of `column` in `table` (rows written past the counter, by a
-    // copy or an import, move it on), and hands the new value back as counterSteps does. The
-    // highest key is a plain read of what is committed: MariaDB reads an UPDATE's subquery
-    // without locks under read committed, which every session writes in, so the table's newest
-    // row stays free for other users.
-    QString keyCounterStep(const QString& table, const QString& column) const;
+    // The words of an UPDATE that hands the new values of the columns it sets back in its own
+    // answer, with no read after it (stepRow of the row writer builds it). SQLite: the UPDATE
+    // returns the columns named after it as its row. MariaDB, whose UPDATE returns no rows: the
+    // new value of the one column a statement sets is its insert id (updateReturnsRow false).
+    bool updateReturnsRow() const { return backend_ == Backend::Sqlite; }
+    QString steppedValue(const QString& value) const;
+    QString returningColumns(const QStringList& columns) const;
+    // The greater of two values.
+    QString greaterOf(const QString& first, const QString& second) const;
     // The statement that empties a whole table at once. MariaDB: TRUNCATE, which drops the
     // rows without logging each one but commits an open transaction, so within one a DELETE.
     // SQLite drops the pages of a DELETE without a condition already.

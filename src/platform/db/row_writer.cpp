@@ -1,6 +1,7 @@
 #include "platform/db/row_writer.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
 #include <QStringList>
@@ -67,25 +68,49 @@ qint64 readWhole(const QVariant& v) {
     return ok ? n : 0;
 }
 
-std::vector<qint64> stepCounters(Query& query, const QString& table, const QStringList& columns) {
+std::vector<qint64> stepRow(Query& query, const QString& table, const ColumnSteps& steps,
+                            const QString& where, const QVariantMap& values) {
     const Dialect& d = query.connection().dialect();
-    std::vector<qint64> values;
-    for (const QString& step : d.counterSteps(table, columns)) {
-        query.setSql(step);
-        if (d.counterStepsReturnRow()) {
-            query.open();
-            for (int i = 0; !query.eof() && i < columns.size(); ++i)
-                values.push_back(readWhole(query.value(i)));
-            query.close();
-            return values;
+    const auto run = [&](const ColumnSteps& set) {
+        QStringList sets, columns;
+        for (const auto& [column, value] : set) {
+            sets << d.quote(column) + QStringLiteral(" = ") + d.steppedValue(value);
+            columns << column;
         }
+        query.setSql(QStringLiteral("UPDATE ") + d.quote(table) + QStringLiteral(" SET ") +
+                     sets.join(QStringLiteral(", ")) +
+                     (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where) +
+                     d.returningColumns(columns));
+        for (auto v = values.cbegin(); v != values.cend(); ++v)
+            query.bind(v.key(), v.value());
+    };
+    std::vector<qint64> stepped;
+    if (d.updateReturnsRow()) {
+        run(steps);
+        query.open();
+        for (int i = 0; !query.eof() && i < static_cast<int>(steps.size()); ++i)
+            stepped.push_back(readWhole(query.value(i)));
+        query.close();
+        return stepped;
+    }
+    for (const auto& step : steps) {
+        run({step});
         query.execSql();
         if (query.rowsAffected() == 0)
             return {};
         // A value of 0 comes back as no insert id, and reads as 0.
-        values.push_back(query.lastInsertId().toLongLong());
+        stepped.push_back(query.lastInsertId().toLongLong());
     }
-    return values;
+    return stepped;
+}
+
+std::vector<qint64> stepCounters(Query& query, const QString& table, const QStringList& columns) {
+    ColumnSteps steps;
+    for (const QString& column : columns)
+        steps.emplace_back(
+            column,
+            QStringLiteral("COALESCE(%1, 0) + 1").arg(query.connection().dialect().quote(column)));
+    return stepRow(query, table, steps);
 }
 
 int updateRows(Connection& connection, const QString& table, const RowValues& values,

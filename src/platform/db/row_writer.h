@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,14 @@ void insertRows(Connection& connection, const QString& table, const QStringList&
                 const std::vector<QVariantList>& rows);
 // 0 for an empty value or one that does not read as a whole number.
 qint64 readWhole(const QVariant& value);
+// Sets each column to its new value (an expression over the row's columns) on the one row of
+// table that `where` names (the table's one row when empty), `values` bound, in the caller's
+// transaction, and gives the new values in the order of the columns, read from the statement's
+// own answer with no read after it; nothing when no row was stepped. MariaDB, whose UPDATE
+// returns no rows, steps each column in a statement of its own, its new value the insert id.
+using ColumnSteps = std::vector<std::pair<QString, QString>>;
+std::vector<qint64> stepRow(Query& query, const QString& table, const ColumnSteps& steps,
+                            const QString& where = {}, const QVariantMap& values = {});
 // Adds one to each column on the one row of a counter table, in the caller's transaction, and
 // gives the new values in the order of columns; nothing when the table has no row.
 std::vector<qint64> stepCounters(Query& query, const QString& table, const QStringList& columns);

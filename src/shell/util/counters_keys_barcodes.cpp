@@ -64,22 +64,22 @@ int sayactanAl(Query& Sorgu, const QString& Alan, const QString& Tablo, int Adet
     Connection& c = Sorgu.connection();
     const Dialect& d = c.dialect();
     const QString anahtar = Tablo + u'.' + Alan;
+    // Past both the counter's own value and the table's highest key (rows written past the
+    // counter, by a copy or an import, move it on). The highest key is a plain read of what is
+    // committed: MariaDB reads an UPDATE's subquery without locks under read committed, which
+    // every session writes in, so the table's newest row stays free for other users.
+    const QString enBuyuk =
+        QStringLiteral("COALESCE((SELECT MAX(%1) FROM %2), 0)").arg(d.quote(Alan), d.quote(Tablo));
     const auto ilerlet = [&]() -> std::optional<qint64> {
-        Sorgu.setSql(d.keyCounterStep(Tablo, Alan));
-        Sorgu.bind(QStringLiteral("Adet"), Adet);
-        Sorgu.bind(QStringLiteral("Anahtar"), anahtar);
-        std::optional<qint64> no;
-        if (d.counterStepsReturnRow()) {
-            Sorgu.open();
-            if (!Sorgu.eof())
-                no = readWhole(Sorgu.value(0));
-            Sorgu.close();
-        } else {
-            Sorgu.execSql();
-            if (Sorgu.rowsAffected() > 0)
-                no = Sorgu.lastInsertId().toLongLong();
-        }
-        return no;
+        const std::vector<qint64> no = ormo::db::stepRow(
+            Sorgu, QStringLiteral("Anahtarsayac"),
+            {{QStringLiteral("Sonno"), d.greaterOf(QStringLiteral("COALESCE(Sonno, 0)"), enBuyuk) +
+                                           QStringLiteral(" + :Adet")}},
+            QStringLiteral("Anahtar = :Anahtar"),
+            {{QStringLiteral("Adet"), Adet}, {QStringLiteral("Anahtar"), anahtar}});
+        if (no.empty())
+            return std::nullopt;
+        return no.front();
     };
     return ormo::db::inSave(c, [&] {
         std::optional<qint64> no = ilerlet();
