@@ -160,6 +160,42 @@ TEST_P(DbLayer, TransactionRollsBackOnErrorAndNestedGuardsJoinTheOuter) {
     EXPECT_EQ(c_->transactionDepth(), 0);
 }
 
+// A read as of one moment is the engine's transaction while it is open, where the engine needs
+// one for it (the server): the connection counts it as such, and ends it. Inside a save it is
+// the save's own read, and ending it leaves the save open.
+TEST_P(DbLayer, ASnapshotReadIsCountedByItsConnection) {
+    insert(QStringLiteral("a"));
+    const bool server = !c_->dialect().isSqlite();
+    std::unique_ptr<Connection> other = db_->connect();
+    {
+        SnapshotRead read(*c_);
+        EXPECT_EQ(c_->inEngineTransaction(), server);
+        EXPECT_EQ(rowCount(), 1);
+        other->exec(QStringLiteral("INSERT INTO Ornek (Adi) VALUES ('b')"));
+        EXPECT_EQ(rowCount(), server ? 1 : 2) << "another user's row saved after the first read";
+        read.end();
+        EXPECT_FALSE(c_->inEngineTransaction());
+        EXPECT_EQ(rowCount(), 2);
+    }
+    {
+        SnapshotRead read(*c_);
+        EXPECT_EQ(c_->inEngineTransaction(), server);
+    }
+    EXPECT_FALSE(c_->inEngineTransaction()) << "leaving the scope ends it";
+    {
+        Transaction save(*c_);
+        const quint64 own = c_->engineTransaction();
+        {
+            SnapshotRead read(*c_);
+            insert(QStringLiteral("c"));
+        }
+        EXPECT_EQ(c_->engineTransaction(), own);
+        EXPECT_EQ(c_->transactionDepth(), 1);
+        save.commit();
+    }
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM Ornek")).toInt(), 3);
+}
+
 TEST_P(DbLayer, TextOrdersAndComparesTheTurkishWay) {
     const QStringList names = {QStringLiteral("Dilek"), QStringLiteral("iğne"),
                                QStringLiteral("Cem"),   QStringLiteral("ıslak"),

@@ -300,6 +300,23 @@ void Connection::beginTransaction() {
     depth_ = 1;
 }
 
+bool Connection::beginSnapshotRead() {
+    if (depth_ > 0 || inEngineTransaction_)
+        return false;
+    const QStringList begin = dialect_.beginSnapshotRead();
+    if (begin.isEmpty())
+        return false;
+    for (const QString& statement : begin)
+        exec(statement);
+    inEngineTransaction_ = true;
+    ++transactions_;
+    return true;
+}
+
+void Connection::endSnapshotRead() {
+    endEngineTransaction(dialect_.endSnapshotRead());
+}
+
 void Connection::keepKeyBlock(const QString& column, KeyBlock block) {
     if (!inEngineTransaction_)
         return; // taken in a transaction of its own, which has ended

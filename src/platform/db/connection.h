@@ -124,6 +124,10 @@ public:
     void commitTransaction();
     void rollbackTransaction();
     int transactionDepth() const { return depth_; }
+    // A read as of one moment (the SnapshotRead guard): begun outside a transaction where the
+    // engine needs one for it, and counted as the engine's transaction; false where none began.
+    bool beginSnapshotRead();
+    void endSnapshotRead();
     // Whether the engine holds a transaction of this connection, also while it ends one: a
     // statement then may not be repeated on a connection opened again.
     bool inEngineTransaction() const { return inEngineTransaction_; }

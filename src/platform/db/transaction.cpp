@@ -23,4 +23,22 @@ void Transaction::commit() {
     connection_.commitTransaction();
 }
 
+SnapshotRead::SnapshotRead(Connection& connection)
+    : connection_(connection), open_(connection.beginSnapshotRead()) {}
+
+SnapshotRead::~SnapshotRead() {
+    try {
+        end();
+    } catch (...) {
+        // Only reads were made: the engine lets the transaction go with the connection.
+    }
+}
+
+void SnapshotRead::end() {
+    if (!open_)
+        return;
+    open_ = false;
+    connection_.endSnapshotRead();
+}
+
 } // namespace ormo::db

@@ -21,4 +21,21 @@ private:
     bool done_ = false;
 };
 
+// The reads of a connection from its making to end() as of one moment, where the connection is
+// outside a transaction (inside one, they read as it does). The connection counts it as the
+// engine's transaction while it is open; leaving the scope ends it.
+class SnapshotRead {
+public:
+    explicit SnapshotRead(Connection& connection);
+    ~SnapshotRead();
+    SnapshotRead(const SnapshotRead&) = delete;
+    SnapshotRead& operator=(const SnapshotRead&) = delete;
+
+    void end();
+
+private:
+    Connection& connection_;
+    bool open_ = false;
+};
+
 } // namespace ormo::db

@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
 #include "platform/report_data/expression.h"
 
 #include "platform/report_data/report_error.h"
@@ -50,41 +51,6 @@ bool declaredAsNumber(const db::Schema& schema, const QString& column) {
             }
     return seen;
 }
-
-// The reads of a connection between its making and end() as of one moment, where the
-// connection is outside a transaction (inside one, they read as it does).
-class SnapshotRead {
-public:
-    explicit SnapshotRead(db::Connection& connection) : connection_(connection) {
-        if (connection.transactionDepth() > 0 || connection.inEngineTransaction())
-            return;
-        const QStringList begin = connection.dialect().beginSnapshotRead();
-        for (const QString& statement : begin)
-            connection.exec(statement);
-        open_ = !begin.isEmpty();
-    }
-    ~SnapshotRead() {
-        if (open_) {
-            try {
-                end();
-            } catch (const db::DbError&) {
-                // Only reads were made: the engine lets the transaction go with the connection.
-            }
-        }
-    }
-    SnapshotRead(const SnapshotRead&) = delete;
-    SnapshotRead& operator=(const SnapshotRead&) = delete;
-    void end() {
-        if (!open_)
-            return;
-        open_ = false;
-        connection_.exec(connection_.dialect().endSnapshotRead());
-    }
-
-private:
-    db::Connection& connection_;
-    bool open_ = false;
-};
 
 // Rows a slice holds, and the slices held at once.
 constexpr int kSliceRows = 500;
@@ -227,7 +193,7 @@ DataSet DataSet::fromList(std::unique_ptr<db::ListQuery> rows, const QStringList
         // The count is of the rows the walk reads: taken while the walk is open, in one read
         // with it, so that rows another user saves or deletes in between neither cut the set's
         // end nor leave it short (a document is in it with all its lines or not at all).
-        SnapshotRead read(rows->connection());
+        db::SnapshotRead read(rows->connection());
         slices->walk = std::make_unique<db::Query>(rows->connection());
         slices->walk->setForwardOnly(true);
         rows->openWhole(*slices->walk);
