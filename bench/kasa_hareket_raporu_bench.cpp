@@ -71,8 +71,8 @@ void rapor(benchmark::State& state, const QDate& Bastar, const QDate& Bittar) {
     for (auto _ : state) {
         QElapsedTimer sure;
         sure.start();
-        KasaharRaporHazirla(db.baglanti,
-                            {.Kasa = 1, .Bastar = Bastar, .Bittar = Bittar, .Devir = true});
+        KasaharRaporYazici().basla(
+            db.baglanti, {.Kasa = 1, .Bastar = Bastar, .Bittar = Bittar, .Devir = true}, 0, 0);
         ormo::db::Query q(db.baglanti, QStringLiteral("SELECT * FROM ") +
                                            db.baglanti.work(QStringLiteral("Kasaharrap")) + u' ' +
                                            KasaharRaporSiralama(0));

@@ -84,11 +84,12 @@ TEST_P(CashReport, CarryOverAndCounterpartiesByTheFilter) {
          {"2|3|K1|Merkez|C7|500|0", "2|4|K1|Merkez||50|0", "9|1|K1|Merkez||0|300"}},
     };
     for (const auto& c : cases) {
-        KasaharRaporHazirla(db(), c.f);
+        KasaharRaporYazici().basla(db(), c.f, 0, 0);
         EXPECT_EQ(satirlar(), c.beklenen) << c.ad;
     }
     // The carry-over is first in date order (the day before) and in key order (0).
-    KasaharRaporHazirla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit, .Devir = true});
+    KasaharRaporYazici().basla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit, .Devir = true}, 0,
+                               0);
     for (int secim : {0, 1})
         EXPECT_TRUE(satirlar(KasaharRaporSiralama(secim)).front().startsWith(u"1|0|")) << secim;
 }
@@ -118,7 +119,7 @@ TEST_P(CashReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
     };
     for (const int kasa : {0, 1}) {
         const KasaharRaporFiltresi f{.Kasa = kasa, .Bastar = kBas, .Bittar = kBit, .Devir = true};
-        KasaharRaporHazirla(db(), f);
+        KasaharRaporYazici().basla(db(), f, 0, 0);
         const QStringList butun = satirlar(QStringLiteral("ORDER BY Sirano"));
         ASSERT_EQ(butun.size(), kasa == 0 ? 24 : 17);
         for (int secim = 0; secim < 4; ++secim) {

@@ -135,7 +135,7 @@ TEST_P(InstalmentService, TheCashAreaKnowsADownPaymentByItsContractAndCustomer) 
     createTables(calisma, {"Kasaharrap"}, true);
     KasaharRaporFiltresi f;
     f.Kasa = 1;
-    KasaharRaporHazirla(db(), f);
+    KasaharRaporYazici().basla(db(), f, 0, 0);
     ormo::db::Query q(db(), QStringLiteral("SELECT Kod, Hesapadi FROM ") +
                                 db().work(QStringLiteral("Kasaharrap")));
     q.open();

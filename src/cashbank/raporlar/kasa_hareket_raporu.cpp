@@ -117,8 +117,17 @@ void devirYaz(ormo::db::Connection& c, const QString& hedef, const KasaharRaporF
 
 // The select of every group in one pass over the box's range, up to its WHERE: each movement
 // takes its group's order, code and name by its type, its counterparty joined only for the
-// types that name that table. `dizin`: the index of the movements the order reads them over.
-QString hareketSecimi(ormo::db::Connection& c, const QString& dizin) {
+// types that name that table; made once a build, its catalogue looked up once.
+struct HareketSecimi {
+    QString bas; // up to the movements' table
+    QString son; // from the joins on
+    // Read over the index `dizin` of the movements; none named: as the engine finds best.
+    QString uzerinden(const ormo::db::Dialect& d, const QString& dizin) const {
+        return bas + (dizin.isEmpty() ? QString() : d.readOverIndex(dizin)) + son;
+    }
+};
+
+HareketSecimi hareketSecimi(ormo::db::Connection& c) {
     QString siralama = QStringLiteral("CASE");
     QString kodlar = QStringLiteral("CASE");
     QString adlar = QStringLiteral("CASE");
@@ -151,18 +160,17 @@ QString hareketSecimi(ormo::db::Connection& c, const QString& dizin) {
     kodlar += QStringLiteral(" ELSE '' END");
     adlar += QStringLiteral(" ELSE '' END");
     // The other group holds every type the named ones leave out, never a movement without one.
-    return QStringLiteral("SELECT Kasahar.Sirano, Kasahar.Kasakod, ") +
-           kirpik(QStringLiteral("Kasa.Kasaadi"), 50) + QStringLiteral(", ") +
-           kirpik(QStringLiteral("Kasahtip.Kisaadi"), 10) +
-           QStringLiteral(", Kasahar.Belgeno, Kasahar.Tarih, Kasahar.Saat, Kasahar.Aciklama, "
-                          "Kasahar.Giren, Kasahar.Cikan, Kasahar.Ozelkod, Kasahar.Tur, ") +
-           kodlar + QStringLiteral(", ") + adlar +
-           QStringLiteral(", Kasahar.Dovsirano, Kasahar.Dovmik, Kasahar.Dovkur, ") + siralama +
-           QStringLiteral(" FROM Kasahar") +
-           (dizin.isEmpty() ? QString() : c.dialect().readOverIndex(dizin)) +
-           QStringLiteral(" LEFT JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT "
-                          "JOIN Kasahtip ON Kasahar.Tur = Kasahtip.Kasahtip ") +
-           baglantilar + QStringLiteral("WHERE Kasahar.Tur IS NOT NULL");
+    return {QStringLiteral("SELECT Kasahar.Sirano, Kasahar.Kasakod, ") +
+                kirpik(QStringLiteral("Kasa.Kasaadi"), 50) + QStringLiteral(", ") +
+                kirpik(QStringLiteral("Kasahtip.Kisaadi"), 10) +
+                QStringLiteral(", Kasahar.Belgeno, Kasahar.Tarih, Kasahar.Saat, Kasahar.Aciklama, "
+                               "Kasahar.Giren, Kasahar.Cikan, Kasahar.Ozelkod, Kasahar.Tur, ") +
+                kodlar + QStringLiteral(", ") + adlar +
+                QStringLiteral(", Kasahar.Dovsirano, Kasahar.Dovmik, Kasahar.Dovkur, ") + siralama +
+                QStringLiteral(" FROM Kasahar"),
+            QStringLiteral(" LEFT JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT "
+                           "JOIN Kasahtip ON Kasahar.Tur = Kasahtip.Kasahtip ") +
+                baglantilar + QStringLiteral("WHERE Kasahar.Tur IS NOT NULL")};
 }
 
 // An order the movements' indexes serve for the filter: its columns, the key last (the work
@@ -204,11 +212,12 @@ void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltre
     for (const QString& t : sira.terimler)
         terimler << QStringLiteral("Kasahar.") + t;
     const QString hedef = c.work(QStringLiteral("Kasaharrap"));
+    const HareketSecimi secim = hareketSecimi(c);
     parcalar_.begin(c, hedef, kSutunlar,
-                    {{.select = hareketSecimi(c, sira.dizin) + kosul,
+                    {{.select = secim.uzerinden(c.dialect(), sira.dizin) + kosul,
                       .values = p,
                       .terms = terimler,
-                      .whole = hareketSecimi(c, {}) + kosul}},
+                      .whole = secim.uzerinden(c.dialect(), {}) + kosul}},
                     {.columns = sira.terimler,
                      // The carry-over, key 0, is before every movement.
                      .written = QStringLiteral("Sirano <> 0"),
@@ -229,11 +238,6 @@ void KasaharRaporYazici::devam(ormo::db::Connection& c, int Satir) {
 
 QString KasaharRaporYazici::ilkParca(QVariantMap& Degerler) const {
     return parcalar_.firstPart(Degerler);
-}
-
-void KasaharRaporHazirla(ormo::db::Connection& c, const KasaharRaporFiltresi& f) {
-    KasaharRaporYazici y;
-    y.basla(c, f, 0, 0);
 }
 
 QString KasaharRaporSiralama(int Secim) {

@@ -10,7 +10,10 @@
 
 // The rows of the cash movement report in the work table Kasaharrap: a carry-over row with the
 // balance before the range (only for one box, when asked), then the movements that pass the
-// filter, each with its counterparty's code and name, in groups (Siralama) by movement type.
+// filter, each with its counterparty's code and name, in groups (Siralama) by movement type. A
+// box with a balance before the range gets its carry-over row, with the code and name of its
+// card, also when it has no movement inside the range. Without the Musteri table the contract
+// payments and instalments carry no counterparty.
 struct KasaharRaporFiltresi {
     int Kasa = 0;       // the box's key; 0 every box
     QDate Bastar;       // invalid: no first limit
@@ -19,21 +22,14 @@ struct KasaharRaporFiltresi {
     bool Dovizli = false;
 };
 
-// Empties the work table and writes the rows, in one transaction (KasaharRaporYazici with every
-// movement in the first part). A box with a balance before
-// the range gets its carry-over row, with the code and name of its card, also when it has no
-// movement inside the range. Without the Musteri table the contract payments and instalments
-// carry no counterparty.
-void KasaharRaporHazirla(ormo::db::Connection& Baglanti, const KasaharRaporFiltresi& Filtre);
-
 // "Order By" of the four orders: 0 "Tarih", 1 "Giriş Numarası", 2 "Belge No", 3 "Fiş Tipine
 // Göre".
 QString KasaharRaporSiralama(int Secim);
 
 // A long report written in parts, in the order it is listed in, so that its window shows the
-// first page from the first part and answers while the rest is written, a part a turn. Once
-// every part is in, the work table holds the rows KasaharRaporHazirla writes. The type order,
-// which no index of the movements serves, is written whole by the first part.
+// first page from the first part and answers while the rest is written, a part a turn; once
+// every part is in, the work table holds the whole report. The type order, which no index of
+// the movements serves, is written whole by the first part.
 class KasaharRaporYazici {
 public:
     // Empties the work table and writes the carry-over row and the first Satir movements of
