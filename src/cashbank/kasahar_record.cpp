@@ -116,6 +116,10 @@ void KasaharTablosuTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Kasasira"), QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
         .index(QStringLiteral("KasaAnahtar"),
                {QStringLiteral("Kasasira"), QStringLiteral("Sirano")})
+        // The cash report of one box in its type order, a type at a time; the date after the
+        // key keeps it to a range of days without reading the movements outside it.
+        .index(QStringLiteral("KasaTur"), {QStringLiteral("Kasasira"), QStringLiteral("Tur"),
+                                           QStringLiteral("Sirano"), QStringLiteral("Tarih")})
         .index(QStringLiteral("Virkasahar"), {QStringLiteral("Virkasahar")})
         .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")})
         .index(QStringLiteral("Kasakod"), {QStringLiteral("Kasakod")})

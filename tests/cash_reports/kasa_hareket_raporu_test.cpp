@@ -92,17 +92,46 @@ TEST_P(CashReport, CarryOverAndCounterpartiesByTheFilter) {
                                0);
     for (int secim : {0, 1})
         EXPECT_TRUE(satirlar(KasaharRaporSiralama(secim)).front().startsWith(u"1|0|")) << secim;
+    // In currency the carry-over also carries the currency amounts in less those out before
+    // the range, at the rate the balance gives them; without it, none.
+    db().exec(QStringLiteral("UPDATE Kasahar SET Dovmik = 4 WHERE Sirano = 2"));
+    for (const auto& [tutar, dovmik] : {std::pair{30.0, 1}, std::pair{-50.0, 2}})
+        db().exec(QStringLiteral("UPDATE Kasahar SET Dovmik = :D WHERE Sirano = :S"),
+                  {{QStringLiteral("D"), dovmik},
+                   {QStringLiteral("S"), hareket(2, QDate(2026, 2, 12), 6, tutar)}});
+    for (const bool dovizli : {true, false}) {
+        KasaharRaporYazici().basla(
+            db(), {.Kasa = 2, .Bastar = kBas, .Bittar = kBit, .Devir = true, .Dovizli = dovizli}, 0,
+            0);
+        ormo::db::Query q(db(), QStringLiteral("SELECT Giren, Dovmik, Dovkur FROM ") +
+                                    db().work(QStringLiteral("Kasaharrap")) +
+                                    QStringLiteral(" WHERE Sirano = 0"));
+        q.open();
+        ASSERT_FALSE(q.eof()) << dovizli;
+        EXPECT_EQ(q.asDouble(QStringLiteral("Giren")), 100) << dovizli;
+        EXPECT_EQ(q.asDouble(QStringLiteral("Dovmik")), dovizli ? 3 : 0) << dovizli;
+        EXPECT_NEAR(q.asDouble(QStringLiteral("Dovkur")), dovizli ? 100.0 / 3 : 0, 1e-9) << dovizli;
+    }
 }
 
 // A long report written in parts in its order: each part's rows follow on those before, the
 // first part's (and the carry-over) are the first rows of the whole report in the order, and
 // once every part is in the work table holds the whole report. The movements tie on the day, the
-// time and the document; some carry no time or document, one a time of day on its date.
+// time and the document; some carry no time or document, one a time of day on its date. In the
+// type order one group holds three types entered in turn, another two types no group names.
 TEST_P(CashReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
     hareket(1, QDate(2026, 2, 10), 5, -300);
     for (int i = 0; i < 24; ++i)
         hareket(1 + i % 3 / 2, kBas.addDays(i % 5), i % 4 == 0 ? 6 : 5, i % 4 == 0 ? 10 + i : -i, 0,
                 QStringLiteral("D%1").arg(i % 3));
+    for (int i = 0; i < 9; ++i)
+        hareket(1, kBas.addDays(i % 4),
+                i % 3 == 0   ? 1
+                : i % 3 == 1 ? 12
+                             : 2,
+                5 + i, 0, QStringLiteral("D1"));
+    hareket(1, kBas.addDays(2), 91, 7);
+    hareket(1, kBas.addDays(3), 90, -8);
     db().exec(QStringLiteral("UPDATE Kasahar SET Saat = '09:30' WHERE Sirano IN (3, 9, 14)"));
     db().exec(QStringLiteral("UPDATE Kasahar SET Saat = NULL WHERE Sirano IN (5, 16)"));
     db().exec(QStringLiteral("UPDATE Kasahar SET Belgeno = NULL WHERE Sirano IN (7, 8, 20)"));
@@ -121,7 +150,7 @@ TEST_P(CashReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
         const KasaharRaporFiltresi f{.Kasa = kasa, .Bastar = kBas, .Bittar = kBit, .Devir = true};
         KasaharRaporYazici().basla(db(), f, 0, 0);
         const QStringList butun = satirlar(QStringLiteral("ORDER BY Sirano"));
-        ASSERT_EQ(butun.size(), kasa == 0 ? 24 : 17);
+        ASSERT_EQ(butun.size(), kasa == 0 ? 35 : 28);
         for (int secim = 0; secim < 4; ++secim) {
             const QList<int> sira = sirali({}, secim);
             for (const int parca : {1, 2, 5, 40}) {
@@ -132,8 +161,8 @@ TEST_P(CashReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
                                  .toStdString());
                 KasaharRaporYazici y;
                 y.basla(db(), f, secim, parca);
-                // The type order is written whole.
-                const bool parcali = secim != 3 && parca < butun.size();
+                // The type order of every box is written whole.
+                const bool parcali = (secim != 3 || kasa != 0) && parca < butun.size();
                 EXPECT_EQ(y.bitti(), !parcali);
                 if (parcali) {
                     QVariantMap p;

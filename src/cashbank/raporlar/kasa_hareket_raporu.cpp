@@ -7,36 +7,91 @@
 
 #include <QStringList>
 #include <QVariantMap>
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
 struct Grup {
     int Siralama;
-    const char* Turler; // condition on Kasahar.Tur
+    int Turler[3]; // the movement types of the group, 0 past the last
     const char* Baglanti;
     const char* Kod;
     const char* Hesapadi;
     const char* Tablo; // the table of the counterparty; without it the group has none
 };
 
-// The groups of the report's type order; the one without a table holds every other type.
+// The groups of the report's type order; the one without a table holds every type the others
+// leave out.
 const Grup kGruplar[] = {
-    {3, "Kasahar.Tur NOT IN (1, 2, 3, 4, 5, 6, 12, 20, 21, 35, 36, 88, 89)", "", "", "", ""},
-    {2, "Kasahar.Tur IN (1, 2, 12)", "LEFT JOIN Carikart ON Kasahar.Kodno = Carikart.CrSirano",
-     "Carikart.Carikod", "Carikart.Unvan", "Carikart"},
-    {4, "Kasahar.Tur = 6", "LEFT JOIN Gelirtur ON Kasahar.Kodno = Gelirtur.Sirano",
-     "Gelirtur.Gelkod", "Gelirtur.Aciklama", "Gelirtur"},
-    {5, "Kasahar.Tur IN (3, 4)", "LEFT JOIN Bankalar ON Kasahar.Kodno = Bankalar.Sirano",
-     "Bankalar.Bankakod", "Bankalar.Bankaadi", "Bankalar"},
-    {6, "Kasahar.Tur IN (35, 36)", "LEFT JOIN Musteri ON Kasahar.Kodno = Musteri.Sirano",
-     "Musteri.Kod", "", "Musteri"},
-    {7, "Kasahar.Tur IN (20, 21)", "LEFT JOIN Personel ON Kasahar.Kodno = Personel.PerSirano",
-     "Personel.Perkod", "Personel.Perissoy", "Personel"},
-    {8, "Kasahar.Tur IN (88, 89)", "LEFT JOIN Kasa Diger ON Kasahar.Digerkasa = Diger.Sirano",
-     "Diger.Kasakod", "Diger.Kasaadi", "Kasa"},
-    {9, "Kasahar.Tur = 5", "LEFT JOIN Gidertur ON Kasahar.Kodno = Gidertur.Sirano",
-     "Gidertur.Gidkod", "Gidertur.Aciklama", "Gidertur"},
+    {3, {}, "", "", "", ""},
+    {2,
+     {1, 2, 12},
+     "LEFT JOIN Carikart ON Kasahar.Kodno = Carikart.CrSirano",
+     "Carikart.Carikod",
+     "Carikart.Unvan",
+     "Carikart"},
+    {4,
+     {6},
+     "LEFT JOIN Gelirtur ON Kasahar.Kodno = Gelirtur.Sirano",
+     "Gelirtur.Gelkod",
+     "Gelirtur.Aciklama",
+     "Gelirtur"},
+    {5,
+     {3, 4},
+     "LEFT JOIN Bankalar ON Kasahar.Kodno = Bankalar.Sirano",
+     "Bankalar.Bankakod",
+     "Bankalar.Bankaadi",
+     "Bankalar"},
+    {6,
+     {35, 36},
+     "LEFT JOIN Musteri ON Kasahar.Kodno = Musteri.Sirano",
+     "Musteri.Kod",
+     "",
+     "Musteri"},
+    {7,
+     {20, 21},
+     "LEFT JOIN Personel ON Kasahar.Kodno = Personel.PerSirano",
+     "Personel.Perkod",
+     "Personel.Perissoy",
+     "Personel"},
+    {8,
+     {88, 89},
+     "LEFT JOIN Kasa Diger ON Kasahar.Digerkasa = Diger.Sirano",
+     "Diger.Kasakod",
+     "Diger.Kasaadi",
+     "Kasa"},
+    {9,
+     {5},
+     "LEFT JOIN Gidertur ON Kasahar.Kodno = Gidertur.Sirano",
+     "Gidertur.Gidkod",
+     "Gidertur.Aciklama",
+     "Gidertur"},
 };
+
+// The condition on Kasahar.Tur of a group with a table.
+QString turKosulu(const Grup& g) {
+    QStringList turler;
+    for (const int t : g.Turler)
+        if (t != 0)
+            turler << QString::number(t);
+    return QStringLiteral("Kasahar.Tur IN (") + turler.join(QStringLiteral(", ")) + u')';
+}
+
+// The group of a movement type in the type order.
+int turunSiralamasi(int tur) {
+    int diger = 0;
+    for (const Grup& g : kGruplar) {
+        if (!*g.Tablo)
+            diger = g.Siralama;
+        else if (std::find(std::begin(g.Turler), std::end(g.Turler), tur) != std::end(g.Turler))
+            return g.Siralama;
+    }
+    return diger;
+}
 
 const QString kSutunlar = QStringLiteral(
     "(Sirano, Kasakod, Kasaadi, Kisaadi, Belgeno, Tarih, Saat, Aciklama, Giren, Cikan, Ozelkod, "
@@ -67,24 +122,30 @@ QStringList kosullar(const KasaharRaporFiltresi& f, QVariantMap& p) {
 
 void devirYaz(ormo::db::Connection& c, const QString& hedef, const KasaharRaporFiltresi& f) {
     const QVariantMap kasa{{QStringLiteral("Kasa"), f.Kasa}, {QStringLiteral("Bastar"), f.Bastar}};
-    ormo::db::Query q(c, QStringLiteral("SELECT SUM(Giren) AS G, SUM(Cikan) AS C, "
-                                        "SUM(CASE WHEN Islem = 1 THEN Dovmik ELSE 0 END) AS D1, "
-                                        "SUM(CASE WHEN Islem = 2 THEN Dovmik ELSE 0 END) AS D2 "
-                                        "FROM Kasahar WHERE Kasasira = :Kasa AND Tarih < :Bastar"));
+    // The money over the index of the box's totals alone; the currency amounts, which it does
+    // not hold, only where the report shows them.
+    ormo::db::Query q(c, QStringLiteral("SELECT SUM(Giren) AS G, SUM(Cikan) AS C FROM Kasahar "
+                                        "WHERE Kasasira = :Kasa AND Tarih < :Bastar"));
     q.bind(QStringLiteral("Kasa"), f.Kasa).bind(QStringLiteral("Bastar"), f.Bastar);
     q.open();
     const double n = q.asDouble(QStringLiteral("G")) - q.asDouble(QStringLiteral("C"));
+    q.close();
+    if (n == 0)
+        return;
     const double giren = n >= 0 ? n : 0;
     const double cikan = n >= 0 ? 0 : -n;
     double dovmik = 0, dovkur = 0;
     if (f.Dovizli) {
+        q.setSql(QStringLiteral("SELECT SUM(CASE WHEN Islem = 1 THEN Dovmik ELSE 0 END) AS D1, "
+                                "SUM(CASE WHEN Islem = 2 THEN Dovmik ELSE 0 END) AS D2 FROM "
+                                "Kasahar WHERE Kasasira = :Kasa AND Tarih < :Bastar"));
+        q.bind(QStringLiteral("Kasa"), f.Kasa).bind(QStringLiteral("Bastar"), f.Bastar);
+        q.open();
         dovmik = q.asDouble(QStringLiteral("D1")) - q.asDouble(QStringLiteral("D2"));
+        q.close();
         if (dovmik != 0)
             dovkur = (giren != 0 ? giren : cikan) / dovmik;
     }
-    q.close();
-    if (giren - cikan == 0)
-        return;
     ormo::db::Query kart(c,
                          QStringLiteral("SELECT Kasakod, Kasaadi FROM Kasa WHERE Sirano = :Kasa"));
     kart.bind(QStringLiteral("Kasa"), f.Kasa);
@@ -138,7 +199,7 @@ HareketSecimi hareketSecimi(ormo::db::Connection& c) {
             digerSira = g.Siralama;
             continue;
         }
-        const QString turler = QString::fromLatin1(g.Turler);
+        const QString turler = turKosulu(g);
         siralama += QStringLiteral(" WHEN %1 THEN %2").arg(turler).arg(g.Siralama);
         if (!c.tableExists(QString::fromLatin1(g.Tablo)))
             continue;
@@ -160,17 +221,21 @@ HareketSecimi hareketSecimi(ormo::db::Connection& c) {
     kodlar += QStringLiteral(" ELSE '' END");
     adlar += QStringLiteral(" ELSE '' END");
     // The other group holds every type the named ones leave out, never a movement without one.
-    return {QStringLiteral("SELECT Kasahar.Sirano, Kasahar.Kasakod, ") +
-                kirpik(QStringLiteral("Kasa.Kasaadi"), 50) + QStringLiteral(", ") +
-                kirpik(QStringLiteral("Kasahtip.Kisaadi"), 10) +
-                QStringLiteral(", Kasahar.Belgeno, Kasahar.Tarih, Kasahar.Saat, Kasahar.Aciklama, "
-                               "Kasahar.Giren, Kasahar.Cikan, Kasahar.Ozelkod, Kasahar.Tur, ") +
-                kodlar + QStringLiteral(", ") + adlar +
-                QStringLiteral(", Kasahar.Dovsirano, Kasahar.Dovmik, Kasahar.Dovkur, ") + siralama +
-                QStringLiteral(" FROM Kasahar"),
-            QStringLiteral(" LEFT JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT "
-                           "JOIN Kasahtip ON Kasahar.Tur = Kasahtip.Kasahtip ") +
-                baglantilar + QStringLiteral("WHERE Kasahar.Tur IS NOT NULL")};
+    // Each value is named as the work table names it, where the selects of one group are
+    // merged in the order.
+    return {
+        QStringLiteral("SELECT Kasahar.Sirano, Kasahar.Kasakod, ") +
+            kirpik(QStringLiteral("Kasa.Kasaadi"), 50) + QStringLiteral(" AS Kasaadi, ") +
+            kirpik(QStringLiteral("Kasahtip.Kisaadi"), 10) +
+            QStringLiteral(" AS Kisaadi, Kasahar.Belgeno, Kasahar.Tarih, Kasahar.Saat, "
+                           "Kasahar.Aciklama, Kasahar.Giren, Kasahar.Cikan, Kasahar.Ozelkod, "
+                           "Kasahar.Tur, ") +
+            kodlar + QStringLiteral(" AS Kod, ") + adlar +
+            QStringLiteral(" AS Hesapadi, Kasahar.Dovsirano, Kasahar.Dovmik, Kasahar.Dovkur, ") +
+            siralama + QStringLiteral(" AS Siralama FROM Kasahar"),
+        QStringLiteral(" LEFT JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT "
+                       "JOIN Kasahtip ON Kasahar.Tur = Kasahtip.Kasahtip ") +
+            baglantilar + QStringLiteral("WHERE Kasahar.Tur IS NOT NULL")};
 }
 
 // An order the movements' indexes serve for the filter: its columns, the key last (the work
@@ -191,7 +256,7 @@ Siralama siralamasi(int Secim, const KasaharRaporFiltresi& f) {
         return {{QStringLiteral("Belgeno"), QStringLiteral("Sirano")},
                 kasa ? QStringLiteral("Kasahar_KasaBelge")
                      : QStringLiteral("Kasahar_BelgeAnahtar")};
-    case 3:
+    case 3: // for every box: no index serves it
         return {};
     default:
         return {{QStringLiteral("Tarih"), QStringLiteral("Saat"), QStringLiteral("Sirano")},
@@ -199,37 +264,84 @@ Siralama siralamasi(int Secim, const KasaharRaporFiltresi& f) {
     }
 }
 
+// The index of the movements by box, type and key.
+const QString kTurDizini = QStringLiteral("Kasahar_KasaTur");
+
+// The types of one box's movements, in order, each found by one step over that index.
+QList<int> kasaTurleri(ormo::db::Connection& c, int kasa) {
+    ormo::db::Query q(c, QStringLiteral("SELECT Kasahar.Tur FROM Kasahar") +
+                             c.dialect().readOverIndex(kTurDizini) +
+                             QStringLiteral(" WHERE Kasahar.Kasasira = :Kasa AND Kasahar.Tur > "
+                                            ":Tur ORDER BY Kasahar.Tur LIMIT 1"));
+    QList<int> turler;
+    for (int son = std::numeric_limits<int>::min();;) {
+        q.bind(QStringLiteral("Kasa"), kasa).bind(QStringLiteral("Tur"), son);
+        q.open();
+        if (q.eof())
+            break;
+        son = q.asInt(QStringLiteral("Tur"));
+        q.close();
+        turler << son;
+    }
+    q.close();
+    return turler;
+}
+
 } // namespace
 
 void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltresi& f, int Secim,
                                int Satir) {
-    const Siralama sira = siralamasi(Secim, f);
     QVariantMap p;
     QString kosul;
     for (const QString& k : kosullar(f, p))
         kosul += QStringLiteral(" AND ") + k;
-    QStringList terimler;
-    for (const QString& t : sira.terimler)
-        terimler << QStringLiteral("Kasahar.") + t;
     const QString hedef = c.work(QStringLiteral("Kasaharrap"));
     const HareketSecimi secim = hareketSecimi(c);
-    parcalar_.begin(c, hedef, kSutunlar,
-                    {{.select = secim.uzerinden(c.dialect(), sira.dizin) + kosul,
-                      .values = p,
-                      .terms = terimler,
-                      .whole = secim.uzerinden(c.dialect(), {}) + kosul}},
-                    {.columns = sira.terimler,
-                     // The carry-over, key 0, is before every movement.
-                     .written = QStringLiteral("Sirano <> 0"),
-                     // A movement without a date is out of a range, without a key none.
-                     .firstNeverEmpty = sira.terimler.value(0) == QStringLiteral("Sirano") ||
-                                        (sira.terimler.value(0) == QStringLiteral("Tarih") &&
-                                         (f.Bastar.isValid() || f.Bittar.isValid()))},
-                    Satir, [&] {
-                        // Nothing lies before an open first date.
-                        if (f.Devir && f.Kasa != 0 && f.Bastar.isValid())
-                            devirYaz(c, hedef, f);
-                    });
+    const ormo::db::Dialect& d = c.dialect();
+    std::vector<ormo::db::OrderedParts::Source> kaynaklar;
+    // The carry-over, key 0, is before every movement.
+    ormo::db::OrderedParts::Order sira{.columns = {}, .written = QStringLiteral("Sirano <> 0")};
+    if (Secim == 3 && f.Kasa != 0) {
+        // One box in the type order: a select a type over the index of box, type and key, the
+        // types of a group merged in the key's order, the groups one after another.
+        std::vector<std::pair<int, int>> turler;
+        for (const int t : kasaTurleri(c, f.Kasa))
+            turler.emplace_back(turunSiralamasi(t), t);
+        std::sort(turler.begin(), turler.end());
+        for (const auto& [grup, tur] : turler) {
+            const QString ad = QStringLiteral("Tur%1").arg(kaynaklar.size());
+            const QString turun = kosul + QStringLiteral(" AND Kasahar.Tur = :") + ad;
+            QVariantMap v = p;
+            v.insert(ad, tur);
+            kaynaklar.push_back({.select = secim.uzerinden(d, kTurDizini) + turun,
+                                 .values = v,
+                                 .terms = {QStringLiteral("Kasahar.Sirano")},
+                                 .whole = secim.uzerinden(d, {}) + turun,
+                                 .fixed = {grup}});
+        }
+        sira.columns = {QStringLiteral("Siralama"), QStringLiteral("Sirano")};
+        sira.firstNeverEmpty = true;
+    }
+    if (kaynaklar.empty()) {
+        const Siralama s = siralamasi(Secim, f);
+        QStringList terimler;
+        for (const QString& t : s.terimler)
+            terimler << QStringLiteral("Kasahar.") + t;
+        kaynaklar.push_back({.select = secim.uzerinden(d, s.dizin) + kosul,
+                             .values = p,
+                             .terms = terimler,
+                             .whole = secim.uzerinden(d, {}) + kosul});
+        sira.columns = s.terimler;
+        // A movement without a date is out of a range, without a key none.
+        sira.firstNeverEmpty = s.terimler.value(0) == QStringLiteral("Sirano") ||
+                               (s.terimler.value(0) == QStringLiteral("Tarih") &&
+                                (f.Bastar.isValid() || f.Bittar.isValid()));
+    }
+    parcalar_.begin(c, hedef, kSutunlar, std::move(kaynaklar), std::move(sira), Satir, [&] {
+        // Nothing lies before an open first date.
+        if (f.Devir && f.Kasa != 0 && f.Bastar.isValid())
+            devirYaz(c, hedef, f);
+    });
 }
 
 void KasaharRaporYazici::devam(ormo::db::Connection& c, int Satir) {

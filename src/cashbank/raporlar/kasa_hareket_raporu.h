@@ -28,8 +28,9 @@ QString KasaharRaporSiralama(int Secim);
 
 // A long report written in parts, in the order it is listed in, so that its window shows the
 // first page from the first part and answers while the rest is written, a part a turn; once
-// every part is in, the work table holds the whole report. The type order, which no index of
-// the movements serves, is written whole by the first part.
+// every part is in, the work table holds the whole report. The type order of one box is read a
+// type at a time over the index of box, type and key; of every box, which no index serves, it
+// is written whole by the first part.
 class KasaharRaporYazici {
 public:
     // Empties the work table and writes the carry-over row and the first Satir movements of

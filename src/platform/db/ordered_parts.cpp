@@ -6,6 +6,8 @@
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 
+#include <algorithm>
+
 namespace ormo::db {
 
 namespace {
@@ -28,6 +30,21 @@ Range after(const QStringList& terms, const QVariantList& last, qsizetype n) {
         });
     r.condition = parts->join(QStringLiteral(" AND ")); // an ascending term has rows after it
     return r;
+}
+
+// Where a select's fixed values stand against the same columns of a row: -1 before, 0 equal,
+// 1 after. A fixed value is never empty, and an empty one orders first.
+int compareFixed(const QVariantList& fixed, const QVariantList& row) {
+    for (qsizetype i = 0; i < fixed.size(); ++i) {
+        if (row[i].isNull())
+            return 1;
+        const QPartialOrdering o = QVariant::compare(fixed[i], row[i]);
+        if (o == QPartialOrdering::Less)
+            return -1;
+        if (o == QPartialOrdering::Greater)
+            return 1;
+    }
+    return 0;
 }
 
 void bindAll(Query& q, const QVariantMap& values) {
@@ -86,6 +103,15 @@ int OrderedParts::write(Connection& c, int rows) {
         done_ = true;
         return 0;
     }
+    const int written =
+        sources_.front().fixed.isEmpty() ? writeRanges(c, rows) : writeGroups(c, rows);
+    done_ = rows <= 0 || written < rows;
+    if (!done_ || !order_.sequence.isEmpty())
+        readLast(c);
+    return written;
+}
+
+int OrderedParts::writeRanges(Connection& c, int rows) {
     // The ranges in the order: from the start; else the rows equal on every term of a later
     // select, then each term's range from the last one's back to the first one's.
     std::vector<qsizetype> ranges;
@@ -93,7 +119,7 @@ int OrderedParts::write(Connection& c, int rows) {
     if (last_.isEmpty()) {
         ranges.push_back(-1);
     } else {
-        if (sources_.size() > 1)
+        if (sources_.size() > 1 && !order_.source.isEmpty())
             ranges.push_back(terms);
         for (qsizetype n = terms; n-- > 0;)
             ranges.push_back(n);
@@ -117,25 +143,56 @@ int OrderedParts::write(Connection& c, int rows) {
         }
         break; // the groups reach to the end
     }
-    done_ = rows <= 0 || written < rows;
-    if (!done_ || !order_.sequence.isEmpty())
-        readLast(c);
+    return written;
+}
+
+int OrderedParts::writeGroups(Connection& c, int rows) {
+    const qsizetype fixed = sources_.front().fixed.size();
+    const qsizetype terms = order_.columns.size();
+    // The last row's group, and the first select of a later one.
+    size_t own = 0;
+    size_t later = 0;
+    if (!last_.isEmpty()) {
+        while (own < sources_.size() && compareFixed(sources_[own].fixed, last_) < 0)
+            ++own;
+        for (later = own;
+             later < sources_.size() && compareFixed(sources_[later].fixed, last_) == 0;)
+            ++later;
+    }
+    int written = 0;
+    const auto left = [&] { return rows > 0 ? rows - written : 0; };
+    const auto full = [&] { return rows > 0 && written >= rows; };
+    if (!last_.isEmpty())
+        for (qsizetype n = terms; n-- > fixed && !full();)
+            written += writeRange(c, n, last_, terms, left(), own, later);
+    for (size_t g = later; g < sources_.size() && !full();) {
+        size_t end = g + 1;
+        while (end < sources_.size() && compareFixed(sources_[end].fixed, sources_[g].fixed) == 0)
+            ++end;
+        written += writeRange(c, -1, {}, terms, left(), g, end);
+        g = end;
+    }
     return written;
 }
 
 int OrderedParts::writeRange(Connection& c, qsizetype n, const QVariantList& from, qsizetype terms,
-                             int rows) {
-    const bool several = sources_.size() > 1;
-    const int fromSource = several && n == order_.columns.size() ? from.back().toInt() : 0;
+                             int rows, size_t first, size_t end) {
+    end = std::min(end, sources_.size());
+    const bool several = end - first > 1;
+    const int fromSource =
+        several && !order_.source.isEmpty() && n == order_.columns.size() ? from.back().toInt() : 0;
     const QString limit = rows > 0 ? QStringLiteral(" LIMIT %1").arg(rows) : QString();
     QStringList selects;
     QVariantMap values;
-    for (size_t i = 0; i < sources_.size(); ++i) {
+    for (size_t i = first; i < end; ++i) {
         // Equal on every term, only a later select's rows follow.
         if (static_cast<int>(i) + 1 <= fromSource)
             continue;
         const Source& s = sources_[i];
-        const Range r = n < 0 ? Range() : after(s.terms.mid(0, terms), from, n);
+        // A select of one group compares only the columns its rows do not all hold alike.
+        const qsizetype fixed = s.fixed.size();
+        const Range r =
+            n < 0 ? Range() : after(s.terms.mid(0, terms - fixed), from.mid(fixed), n - fixed);
         selects << s.select +
                        (r.condition.isEmpty() ? QString() : QStringLiteral(" AND ") + r.condition) +
                        QStringLiteral(" ORDER BY ") + s.terms.join(QStringLiteral(", ")) + limit;
@@ -149,8 +206,7 @@ int OrderedParts::writeRange(Connection& c, qsizetype n, const QVariantList& fro
         sql += selects.front();
     } else {
         // Each select's first rows of the range, merged in the order and cut.
-        QStringList order = order_.columns;
-        order << order_.source;
+        const QStringList order = names();
         QStringList parts;
         for (qsizetype i = 0; i < selects.size(); ++i)
             parts << QStringLiteral("SELECT * FROM (") + selects[i] + QStringLiteral(") P") +
@@ -202,10 +258,15 @@ QVariantList OrderedParts::nextGroup(Connection& c, const QVariantList& from, qs
     return {};
 }
 
-void OrderedParts::readLast(Connection& c) {
+QStringList OrderedParts::names() const {
     QStringList names = order_.columns;
-    if (sources_.size() > 1)
+    if (sources_.size() > 1 && !order_.source.isEmpty())
         names << order_.source;
+    return names;
+}
+
+void OrderedParts::readLast(Connection& c) {
+    const QStringList names = this->names();
     QString sql = QStringLiteral("SELECT ") + names.join(QStringLiteral(", "));
     if (!order_.sequence.isEmpty()) {
         sql += QStringLiteral(", ") + order_.sequence + QStringLiteral(" FROM ") + target_ +
@@ -238,9 +299,7 @@ QString OrderedParts::firstPart(QVariantMap& values) const {
         values.insert(QStringLiteral("Ilkson"), firstSequence_);
         return order_.sequence + QStringLiteral(" <= :Ilkson");
     }
-    QStringList names = order_.columns;
-    if (sources_.size() > 1)
-        names << order_.source;
+    const QStringList names = this->names();
     // Before the first part's last row on a column, equal on those before it; or that row.
     const std::vector<OrderTerm> terms = ascending(names);
     const NameValue name = [&values](qsizetype n, const QVariant& value) -> QString {

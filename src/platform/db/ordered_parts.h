@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -40,12 +41,18 @@ public:
         // The select as it is written whole, where it then reads its tables otherwise (over
         // no index named); empty: the same.
         QString whole = {};
+        // Of a select of one group of the order (the movements of one type): the values its
+        // rows hold on the order's leading columns, `terms` naming the rest. The selects of a
+        // group come one after another, the groups in the order; each group is written after
+        // the one before it, its selects merged.
+        QVariantList fixed = {};
     };
     struct Order {
         // The work table's columns that hold the terms, in their order.
         QStringList columns;
         // The column of the work table that holds the number of a row's select (1 the first),
-        // where there are several.
+        // where there are several; none where the order's columns alone tell every two rows
+        // apart (the key of one table that every select reads).
         QString source = {};
         // A counter of the work table that numbers the rows as they are written, which then
         // follows the order. Without one the last row written is found by the order's columns
@@ -82,10 +89,17 @@ public:
 
 private:
     int write(Connection& connection, int rows);
-    // Writes the rows of one range (n: after(); -1 every row) of each select, as far as `rows`
-    // reach (every row when 0): the rows written.
+    // Writes the rows of one range (n: after(); -1 every row) of each select [first, end), as
+    // far as `rows` reach (every row when 0): the rows written.
     int writeRange(Connection& connection, qsizetype n, const QVariantList& from, qsizetype terms,
-                   int rows);
+                   int rows, size_t first = 0, size_t end = SIZE_MAX);
+    // The next `rows` of the order (every one left when 0): the rows written.
+    int writeRanges(Connection& connection, int rows);
+    // Of selects of one group each: the rest of the last row's group, then each later group
+    // from its start.
+    int writeGroups(Connection& connection, int rows);
+    // The order's columns of the rows written, the select's number last where it is kept.
+    QStringList names() const;
     // The leading values of the first group after `from` (on its columns up to n; -1 the
     // first group of all), or none.
     QVariantList nextGroup(Connection& connection, const QVariantList& from, qsizetype n) const;
