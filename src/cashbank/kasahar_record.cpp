@@ -114,8 +114,10 @@ void KasaharTablosuTanimla(ormo::db::Schema& schema) {
                                              QStringLiteral("Saat"), QStringLiteral("Sirano")})
         .index(QStringLiteral("KasaBelge"),
                {QStringLiteral("Kasasira"), QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
+        // The date after the key: the cash report of one box in its key order keeps to a
+        // range of days without reading the movements outside it.
         .index(QStringLiteral("KasaAnahtar"),
-               {QStringLiteral("Kasasira"), QStringLiteral("Sirano")})
+               {QStringLiteral("Kasasira"), QStringLiteral("Sirano"), QStringLiteral("Tarih")})
         // The cash report of one box in its type order, a type at a time; the date after the
         // key keeps it to a range of days without reading the movements outside it.
         .index(QStringLiteral("KasaTur"), {QStringLiteral("Kasasira"), QStringLiteral("Tur"),
