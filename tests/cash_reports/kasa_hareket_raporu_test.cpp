@@ -7,6 +7,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
 #include "shell/ui/anahtar_kutusu.h"
+#include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -197,6 +200,32 @@ TEST_P(CashReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
             EXPECT_TRUE(y.bitti());
             EXPECT_EQ(satirlar(QStringLiteral("ORDER BY Sirano")), butun) << secim;
         }
+    }
+}
+
+// The type order of one box reads each type's movements over the index of box, type and key, in
+// the key's order: no movement is sorted or read whole for a part, on either engine.
+TEST_P(CashReport, TheTypeOrderOfOneBoxReadsEachTypeOverAnIndex) {
+    const int turler[] = {1, 12, 5, 6, 90};
+    for (int i = 0; i < 60; ++i)
+        hareket(1 + i % 7 / 6, kBas.addDays(i % 20), turler[i % 5], i % 2 == 0 ? 10 + i : -i);
+    std::vector<std::pair<QString, QVariantMap>> okunan;
+    db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
+        if (sql.startsWith(QStringLiteral("INSERT INTO")) &&
+            sql.contains(QStringLiteral("Kasahar.Tur = :")))
+            okunan.emplace_back(sql.mid(sql.indexOf(QStringLiteral("SELECT "))), values);
+    });
+    KasaharRaporYazici y;
+    y.basla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit, .Devir = true}, 3, 4);
+    for (int parca = 0; parca < 3 && !y.bitti(); ++parca)
+        y.devam(db(), 7);
+    db().setStatementWatch({});
+    ASSERT_GE(okunan.size(), 4u);
+    for (const auto& [sql, values] : okunan) {
+        const QueryPlan plan = explainStatement(db(), sql, values);
+        EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+        EXPECT_FALSE(plan.scanned.contains(QStringLiteral("Kasahar"))) << plan.text.toStdString();
+        EXPECT_FALSE(plan.walked.contains(QStringLiteral("Kasahar"))) << plan.text.toStdString();
     }
 }
 
