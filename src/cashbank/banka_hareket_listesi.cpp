@@ -15,12 +15,23 @@ bool BankaharFiltreli(const BankaharFiltre& f) {
            !f.Fisbit.isEmpty() || f.Bastar.isValid() || f.Bittar.isValid() || !f.Disarida.isEmpty();
 }
 
-QString BankaharListeSecimi(ormo::db::Connection& Baglanti, const BankaharFiltre& f) {
+namespace {
+
+// Whose code and title stand as the counterparty's: the one the kind names (either, by a
+// choice in each row), the second bank account's, or the current account's.
+enum class Karsi { Secimli, Banka, Cari };
+
+QString secim(ormo::db::Connection& Baglanti, const BankaharFiltre& f, Karsi karsi) {
     const bool fis = Baglanti.tableExists(QStringLiteral("Fishead"));
-    const auto karsi = [](const char* banka, const char* cari) -> QString {
-        return QStringLiteral("CASE WHEN Bankahar.Tur IN (6, 15) THEN Karsi.") +
-               QString::fromLatin1(banka) + QStringLiteral(" ELSE Carikart.") +
-               QString::fromLatin1(cari) + QStringLiteral(" END");
+    const auto alan = [karsi](const char* banka, const char* cari) -> QString {
+        const QString b = QStringLiteral("Karsi.") + QString::fromLatin1(banka);
+        const QString c = QStringLiteral("Carikart.") + QString::fromLatin1(cari);
+        if (karsi == Karsi::Banka)
+            return b;
+        if (karsi == Karsi::Cari)
+            return c;
+        return QStringLiteral("CASE WHEN Bankahar.Tur IN (6, 15) THEN ") + b +
+               QStringLiteral(" ELSE ") + c + QStringLiteral(" END");
     };
     QString sql =
         QStringLiteral("SELECT Bankalar.Sirano AS Bankasirano, Bankalar.Bankakod, "
@@ -30,18 +41,26 @@ QString BankaharListeSecimi(ormo::db::Connection& Baglanti, const BankaharFiltre
                        "Bankahar.Calismatip, "
                        "Bankahar.Ozelkod, Bankahar.Muhfisno, Bankahar.Tarih, Bankahar.Saat, "
                        "Bankahar.Miktar, Bankahar.Aciklama, ") +
-        karsi("Bankakod", "Carikod") + QStringLiteral(" AS Carikod, ") +
-        karsi("Bankaadi", "Unvan") + QStringLiteral(" AS Unvan, Bankahar.Muhasebe, ") +
+        alan("Bankakod", "Carikod") + QStringLiteral(" AS Carikod, ") + alan("Bankaadi", "Unvan") +
+        QStringLiteral(" AS Unvan, Bankahar.Muhasebe, ") +
         (fis ? QStringLiteral("Fishead.Yevmiyeno") : QStringLiteral("0")) +
         QStringLiteral(" AS Yevmiyeno, Bankahar.Odemedurum AS OdemeDurum, Bankahar.Acan, "
                        "Bankahar.Actarih, Bankahar.Degistiren, Bankahar.Degtarih FROM Bankahar "
                        "LEFT JOIN Bankalar ON Bankalar.Sirano = Bankahar.Hesap LEFT JOIN Bhartip "
-                       "ON Bhartip.Bhartip = Bankahar.Tur LEFT JOIN Carikart ON "
-                       "Carikart.Crsirano = Bankahar.Crsirano LEFT JOIN Bankalar Karsi ON "
-                       "Karsi.Sirano = Bankahar.Hesap2") +
+                       "ON Bhartip.Bhartip = Bankahar.Tur") +
+        (karsi == Karsi::Banka ? QString()
+                               : QStringLiteral(" LEFT JOIN Carikart ON Carikart.Crsirano = "
+                                                "Bankahar.Crsirano")) +
+        (karsi == Karsi::Cari
+             ? QString()
+             : QStringLiteral(" LEFT JOIN Bankalar Karsi ON Karsi.Sirano = Bankahar.Hesap2")) +
         (fis ? QStringLiteral(" LEFT JOIN Fishead ON Bankahar.Muhfisno = Fishead.Sirano")
              : QString());
     QStringList k;
+    if (karsi == Karsi::Banka)
+        k << QStringLiteral("Bankahar.Tur IN (6, 15)");
+    else if (karsi == Karsi::Cari)
+        k << QStringLiteral("COALESCE(Bankahar.Tur, 0) NOT IN (6, 15)");
     const ormo::db::Dialect& d = Baglanti.dialect();
     if (!f.Kodbas.isEmpty())
         k << QStringLiteral("Bankalar.Bankakod >= :Kodbas");
@@ -62,6 +81,17 @@ QString BankaharListeSecimi(ormo::db::Connection& Baglanti, const BankaharFiltre
     if (!k.isEmpty())
         sql += QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "));
     return sql;
+}
+
+} // namespace
+
+QString BankaharListeSecimi(ormo::db::Connection& Baglanti, const BankaharFiltre& f) {
+    return secim(Baglanti, f, Karsi::Secimli);
+}
+
+QString BankaharKarsiHesapSecimi(ormo::db::Connection& Baglanti, const BankaharFiltre& f) {
+    return secim(Baglanti, f, Karsi::Banka) + QStringLiteral(" UNION ALL ") +
+           secim(Baglanti, f, Karsi::Cari);
 }
 
 void BankaharFiltreBagla(ormo::db::Query& q, const BankaharFiltre& f) {

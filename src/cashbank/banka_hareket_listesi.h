@@ -25,4 +25,8 @@ bool BankaharFiltreli(const BankaharFiltre& Filtre);
 // account, or for transfers (6, 15) the second bank account, in Carikod and Unvan. The filter's
 // conditions are bound by BankaharFiltreBagla.
 QString BankaharListeSecimi(ormo::db::Connection& Baglanti, const BankaharFiltre& Filtre);
+// The same rows and columns as two halves: the transfers, whose counterparty is the second
+// bank account, and the rest, whose counterparty is the current account; each half is ordered
+// by its own counterparty's code or title over that table's index, account by account.
+QString BankaharKarsiHesapSecimi(ormo::db::Connection& Baglanti, const BankaharFiltre& Filtre);
 void BankaharFiltreBagla(ormo::db::Query& Sorgu, const BankaharFiltre& Filtre);

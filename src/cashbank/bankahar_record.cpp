@@ -165,6 +165,13 @@ void BankaharTablosuTanimla(ormo::db::Schema& schema) {
     for (const char* alan : {"Tarih", "Aciklama", "Fisno", "Miktar", "Hesap", "Muhfisno"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
                 {QString::fromLatin1(alan), QStringLiteral("Sirano")});
+    // The movements of one counterparty (a current account, or the second bank account of a
+    // transfer) in the key's order, their kinds at hand: the movement list by the counterparty's
+    // code or title reads them account by account, and counts each account's over the index.
+    t.index(QStringLiteral("CrsiranoSira"),
+            {QStringLiteral("Crsirano"), QStringLiteral("Sirano"), QStringLiteral("Tur")});
+    t.index(QStringLiteral("Hesap2Sira"),
+            {QStringLiteral("Hesap2"), QStringLiteral("Sirano"), QStringLiteral("Tur")});
     // A type's movements of a period, summed over the index alone (the general status).
     t.index(QStringLiteral("TurTarih"), {QStringLiteral("Tur"), QStringLiteral("Tarih"),
                                          QStringLiteral("Calismatip"), QStringLiteral("Miktar")});

@@ -134,11 +134,14 @@ void genelgidTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Tarihsira"),
                {QStringLiteral("Tarih"), QStringLiteral("Sirano"), QStringLiteral("Fistip")})
         .index(QStringLiteral("Karsisira"), {QStringLiteral("Karsisira"), QStringLiteral("Tarih")});
-    // The expense list's other orders of the slip's own columns, the kind after them as above.
-    for (const char* alan :
-         {"Aciklama", "Bruttutar", "Isktutar", "Kdvtutari", "Saat", "Miktar", "Vade"})
+    // The expense list's other orders of the slip's own columns, the kind after them as above,
+    // and of the columns that join a looked-up table: its orders of that table's column read
+    // the slips of one looked-up row at a time.
+    for (const char* alan : {"Aciklama", "Bruttutar", "Isktutar", "Kdvtutari", "Saat", "Miktar",
+                             "Vade", "Gidsirano", "Kasasira", "Yevmiyeno"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
                 {QString::fromLatin1(alan), QStringLiteral("Sirano"), QStringLiteral("Fistip")});
+    t.index(QStringLiteral("FistipSira"), {QStringLiteral("Fistip"), QStringLiteral("Sirano")});
 }
 
 void genelgelTanimla(ormo::db::Schema& schema) {

@@ -1,5 +1,6 @@
 #include "accounts/windows/komsu_bolumler.h"
 #include "accounts/windows/tfcarisec.h"
+#include "cashbank/banka_hareket_listesi.h"
 #include "cashbank/banka_komisyon_orani.h"
 #include "cashbank/hareket/banka_hareket_kaydet.h"
 #include "cashbank/muhasebe_isaretleri.h"
@@ -369,6 +370,69 @@ TEST_P(BankMovementWindow, TheFilterKeepsTypesByNumberAndDocumentNumbersAsText) 
     L.grid()->setFocus();
     typeText(QStringLiteral("19"));
     EXPECT_EQ(L.currentValue(QStringLiteral("Fisno")).toString(), QStringLiteral("199"));
+}
+
+// The counterparty is the second bank account of a transfer (6, 15), else the current account:
+// by its code or title the rows stand as one ordered read of the list's select has them, a bank
+// account and a current account of the same code and key among each other by the key, those
+// without a counterparty first; Ctrl+End reaches the last and a typed letter the first of its;
+// so too under a filter.
+TEST_P(BankMovementWindow, TheCounterpartysCodeAndTitleOrderBothKindsOfMovement) {
+    db().exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
+                             "Dovbakiye) VALUES (2, 'ZRT', 'Ziraat Cari', 0, 0, 0)"));
+    // Sirano, Tur, Hesap, Hesap2, Crsirano: 5 has no account, 8 one that is missing.
+    const int hareketler[][5] = {{1, 6, 1, 2, 0},  {2, 4, 1, 0, 1}, {3, 4, 1, 0, 2},
+                                 {4, 15, 2, 1, 0}, {5, 4, 1, 0, 0}, {6, 6, 1, 2, 1},
+                                 {7, 4, 2, 0, 2},  {8, 9, 1, 0, 9}};
+    for (const auto& h : hareketler)
+        db().exec(QStringLiteral("INSERT INTO Bankahar (Sirano, Tur, Hesap, Hesap2, Crsirano, "
+                                 "Miktar, Tarih) VALUES (:S, :T, :H, :K, :C, 5, :D)"),
+                  {{QStringLiteral("S"), h[0]},
+                   {QStringLiteral("T"), h[1]},
+                   {QStringLiteral("H"), h[2]},
+                   {QStringLiteral("K"), h[3]},
+                   {QStringLiteral("C"), h[4]},
+                   {QStringLiteral("D"), QDate(2026, 1, 10 - h[0])}});
+    ScriptedMessages m;
+    TFBankahar& L = ac();
+    ASSERT_EQ(L.rows().rowCount(), 8);
+    QHeaderView* baslik = L.grid()->horizontalHeader();
+    // Unfiltered, then with a filter whose values both halves take (the missing account's
+    // type left out).
+    for (const bool filtreli : {false, true}) {
+        if (filtreli) {
+            L.Filtre.Kodbas = QStringLiteral("A");
+            L.Filtre.Bastar = QDate(2026, 1, 1);
+            L.Filtre.Disarida = {9};
+            L.BankaharListeAc();
+        }
+        for (const char* alan : {"Carikod", "Unvan"}) {
+            SCOPED_TRACE(std::string(alan) + (filtreli ? " filtered" : ""));
+            QList<int> beklenen;
+            ormo::db::Query q(db(), QStringLiteral("SELECT Sirano FROM (") +
+                                        BankaharListeSecimi(db(), L.Filtre) +
+                                        QStringLiteral(") Hepsi ORDER BY ") +
+                                        QString::fromLatin1(alan) + QStringLiteral(", Sirano"));
+            BankaharFiltreBagla(q, L.Filtre);
+            for (q.open(); !q.eof(); q.next())
+                beklenen << q.value(0).toInt();
+            ASSERT_EQ(beklenen.size(), filtreli ? 7 : 8);
+            int sutun = 0;
+            while (L.rows().column(sutun).field != QLatin1String(alan))
+                ++sutun;
+            QTest::mouseClick(
+                baslik->viewport(), Qt::LeftButton, {},
+                QPoint(baslik->sectionViewportPosition(sutun) + 5, baslik->height() / 2));
+            EXPECT_EQ(siralar(), beklenen);
+            EXPECT_EQ(siralar().first(), 5);
+            L.grid()->setFocus();
+            pressKey(Qt::Key_End, Qt::ControlModifier);
+            EXPECT_EQ(L.currentKey().toInt(), beklenen.last());
+            typeText(QStringLiteral("z"));
+            EXPECT_EQ(L.currentKey().toInt(), 1);
+        }
+    }
+    EXPECT_TRUE(m.allAnswered());
 }
 
 TEST_P(BankMovementWindow, CommissionRatesAreSavedFromTheAccountAndPostTheirRate) {

@@ -134,6 +134,17 @@ protected:
         return out;
     }
 
+    // Every slice, from the last one to the first, holds the keys of the whole read.
+    static void sondanBasa(const ormo::db::ListQuery& l, const QVariantList& anahtarlar) {
+        const int n = static_cast<int>(anahtarlar.size());
+        for (int first = (n - 1) / kDilim * kDilim; first >= 0; first -= kDilim) {
+            const QVariantList d = dilim(l, first, n);
+            ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first;
+            for (qsizetype r = 0; r < d.size(); ++r)
+                ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt()) << first + r;
+        }
+    }
+
     QVariantList firstFieldOfEveryRow(const QString& sql) const {
         ormo::db::Query q(*c_, sql);
         QVariantList out;
@@ -160,12 +171,7 @@ TEST_P(ListUnionTest, ShowsEveryRowWhereTheWholeReadHasIt) {
         const int n = l->count();
         ASSERT_EQ(n, anahtarlar.size());
         // From the end first, as a list that opens on its last row.
-        for (int first = (n - 1) / kDilim * kDilim; first >= 0; first -= kDilim) {
-            const QVariantList d = dilim(*l, first, n);
-            ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first;
-            for (qsizetype r = 0; r < d.size(); ++r)
-                ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt()) << first + r;
-        }
+        ASSERT_NO_FATAL_FAILURE(sondanBasa(*l, anahtarlar));
         // A key sought anywhere is where the whole read has it, and so are the rows about it.
         for (const int bul : {n / 2 + 37, 1234, 5}) {
             const auto k = liste(sira);
@@ -336,6 +342,122 @@ TEST_P(ListUnionTest, APlainListReadFarFromItsEndsShowsTheWholeReadsRows) {
                     ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt())
                         << first + r << ' ' << toplam;
             }
+    }
+}
+
+// Halves whose counterparty is looked up in a table of each half's own (a movement's bank
+// account or current account), read account by account from one directory of both halves'
+// accounts. The accounts tie on their titles within and across the halves, hold the same title
+// and key in both, have no title or an empty one, or are missing; the pages from either end,
+// the rows found by their key, by a typed title and by a condition stand where one ordered read
+// of the union has them, in the accounts' order and descending.
+TEST_P(ListUnionTest, HalvesOrderedByTheirOwnCounterpartiesShowTheWholeReadsRows) {
+    ormo::db::TableDef hesap;
+    hesap.name = QStringLiteral("Hesap");
+    hesap.integer(QStringLiteral("Sirano")).text(QStringLiteral("Adi"), 20);
+    ormo::db::createTable(*c_, hesap);
+    // 1 the slips' own account of Grup 1's title and key; 2 Grup 3's title under another key;
+    // 3 no title; 4 an empty one; 5 with no slip. Slips of 0 have no account.
+    const struct {
+        int sirano;
+        const char* adi;
+    } hesaplar[] = {{1, "Irmak"}, {2, "Ozan"}, {3, nullptr}, {4, ""}, {5, "Zeytin"}};
+    for (const auto& h : hesaplar)
+        c_->exec(QStringLiteral("INSERT INTO Hesap (Sirano, Adi) VALUES (:S, :A)"),
+                 {{QStringLiteral("S"), h.sirano},
+                  {QStringLiteral("A"), h.adi ? QVariant(QString::fromUtf8(h.adi)) : QVariant()}});
+    const QString secim = QStringLiteral(
+        "SELECT Fatura.Sirano AS Sirano, Fatura.Ad AS Ad, Grup.Adi AS Karsiadi, Grup.Sirano AS "
+        "Karsino, 0 AS Yari, Fatura.Sirano * 10 AS Satir FROM Fatura LEFT JOIN Grup ON "
+        "Fatura.Grup = Grup.Sirano WHERE Fatura.Tutar >= :Alt UNION ALL SELECT Fis.Sirano AS "
+        "Sirano, Fis.Ad AS Ad, Hesap.Adi AS Karsiadi, Hesap.Sirano AS Karsino, 1 AS Yari, "
+        "Fis.Sirano * 10 + 1 AS Satir FROM Fis LEFT JOIN Hesap ON Fis.Grup = Hesap.Sirano WHERE "
+        "Fis.Tur < 10");
+    const auto butunu = [&](const QString& sira, const QString& alan) {
+        ormo::db::Query q(*c_, QStringLiteral("SELECT * FROM (") + secim +
+                                   QStringLiteral(") Hepsi ORDER BY ") + sira);
+        bagla(q);
+        QVariantList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.value(alan);
+        return out;
+    };
+    struct Durum {
+        const char* sira;
+        const char* butun; // the order of the whole read
+        bool hesapca;      // read account by account
+    };
+    const Durum durumlar[] = {
+        {"Karsiadi, Sirano", "Karsiadi, Karsino, Sirano, Satir, Yari", true},
+        {"Karsiadi DESC, Sirano", "Karsiadi DESC, Sirano, Satir, Yari", false}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.sira);
+        const QString sira = QString::fromLatin1(d.sira);
+        const QString butun = QString::fromLatin1(d.butun);
+        const QVariantList anahtarlar = butunu(butun, QStringLiteral("Satir"));
+        const auto yeni = [&] {
+            return std::make_unique<ormo::db::ListQuery>(*c_, secim, sira, QStringLiteral("Satir"),
+                                                         bagla);
+        };
+        const auto l = yeni();
+        ASSERT_TRUE(l->canSlice());
+        EXPECT_EQ(l->slicesBeforeCount(), !d.hesapca);
+        const int n = l->count();
+        ASSERT_EQ(n, anahtarlar.size());
+        // From the end first, as after Ctrl+End.
+        ASSERT_NO_FATAL_FAILURE(sondanBasa(*l, anahtarlar));
+        // Rows found by their key: among the missing accounts, in a shared account, anywhere.
+        for (const int bul : {3, n / 3, n / 2 + 37, n - 5}) {
+            const auto k = yeni();
+            k->count();
+            ASSERT_EQ(k->placeOf(QStringLiteral("Satir"), anahtarlar[bul]), bul);
+            const int first = std::max(bul - kDilim / 2, 0);
+            const QVariantList s = dilim(*k, first, n);
+            for (qsizetype r = 0; r < s.size(); ++r)
+                ASSERT_EQ(s[r].toInt(), anahtarlar[first + r].toInt()) << bul << ' ' << first + r;
+        }
+        EXPECT_EQ(l->placeOf(QStringLiteral("Satir"), 7), -1);
+        // A name typed in another order: the first row whose name begins with it.
+        const QVariantList adlar = butunu(butun, QStringLiteral("Ad"));
+        for (const char* metin : {"ç", "Su 3", "yok"}) {
+            const QString aranan = ormo::db::trUpper(QString::fromUtf8(metin));
+            int beklenen = -1;
+            for (int r = 0; r < n && beklenen < 0; ++r)
+                if (ormo::db::trUpper(adlar[r].toString()).startsWith(aranan))
+                    beklenen = r;
+            EXPECT_EQ(yeni()->placeWhere(QStringLiteral("Ad"),
+                                         QStringLiteral("%1 LIKE :Gm1 ESCAPE '!'"),
+                                         {QVariant(QString::fromUtf8(metin) + u'%')}),
+                      beklenen)
+                << metin;
+        }
+        const QVariantList hepsi = l->values(QStringLiteral("Satir"));
+        ASSERT_EQ(hepsi.size(), anahtarlar.size());
+        for (qsizetype r = 0; r < hepsi.size(); ++r)
+            ASSERT_EQ(hepsi[r].toInt(), anahtarlar[r].toInt()) << r;
+        if (!d.hesapca)
+            continue;
+        // A typed title: the first row at or after it, the rows without a title before all.
+        for (const char* metin : {"", "ır", "IRMAK", "o", "Ş", "zz"}) {
+            const QString text = QString::fromUtf8(metin);
+            ormo::db::Query once(*c_, QStringLiteral("SELECT COUNT(*) FROM (") + secim +
+                                          QStringLiteral(") Hepsi WHERE Karsiadi IS NULL OR "
+                                                         "Karsiadi < :Metin"));
+            bagla(once);
+            once.bind(QStringLiteral("Metin"), text);
+            once.open();
+            const int oncekiler = once.value(0).toInt();
+            once.close();
+            EXPECT_EQ(yeni()->placeAtOrAfter(QStringLiteral("Karsiadi"), text),
+                      oncekiler == n ? -1 : oncekiler)
+                << metin;
+        }
+        // The directory counted off the window's thread is taken over by the list it serves.
+        const auto sayilan = l->copier()(*c_);
+        sayilan->countWhole();
+        const auto devralan = yeni();
+        devralan->keepCounts(*sayilan);
+        EXPECT_EQ(dilim(*devralan, n / 2, n).first().toInt(), anahtarlar[n / 2].toInt());
     }
 }
 

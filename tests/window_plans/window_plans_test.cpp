@@ -210,19 +210,9 @@ protected:
     }
 };
 
-// Orders that still sort their rows: of a column the select computes, or of a looked-up
-// table's column in a list united from halves, which no index of one table serves. Each fails
-// here once it reads over an index, so that it is taken off.
+// Orders that still sort their rows, each for the reason given beside it. Each fails here once
+// it reads over an index, so that it is taken off.
 const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
-    // The counter account of a movement: a bank's or an account's, chosen by the kind.
-    {QStringLiteral("TFBankahar"), QStringLiteral("Carikod, Bankahar.Sirano")},
-    {QStringLiteral("TFBankahar"), QStringLiteral("Unvan, Bankahar.Sirano")},
-    // Looked-up columns of the halves of the expense list.
-    {QStringLiteral("TFGiderbas"), QStringLiteral("Fistip, Sirano")},
-    {QStringLiteral("TFGiderbas"), QStringLiteral("Kasaadi, Sirano")},
-    {QStringLiteral("TFGiderbas"), QStringLiteral("Kod, Sirano")},
-    {QStringLiteral("TFGiderbas"), QStringLiteral("Turack, Sirano")},
-    {QStringLiteral("TFGiderbas"), QStringLiteral("Yevmiyeno, Sirano")},
     // The accounts with appraisal files still to invoice, each with their sum, by title: the
     // groups are sorted, as many as the accounts waiting.
     {QStringLiteral("TFDegerfatura"), QStringLiteral("c.Unvan, d.Crsirano")},

@@ -212,8 +212,18 @@ void TFBankahar::prepare() {
         setDefaultOrder(QLatin1String(kSiralamalar[0].Sira));
         setSearchField(QStringLiteral("Tarih"));
     }
+    sorgula();
+}
+
+void TFBankahar::sorgula() {
+    ormo::db::Connection& c = hooks().database();
     setQuery(BankaharListeSecimi(c, Filtre), kSirano,
              [this](ormo::db::Query& s) { BankaharFiltreBagla(s, Filtre); });
+    // The counterparty is a bank account's or a current account's by the kind: in its code's
+    // or title's order the movements are read as those two halves.
+    const QString karsi = BankaharKarsiHesapSecimi(c, Filtre);
+    for (const char* alan : {"Carikod", "Unvan"})
+        setQueryFor(QLatin1String(siralamasi(QLatin1String(alan))->Sira), karsi);
 }
 
 void TFBankahar::showEvent(QShowEvent* event) {
@@ -233,15 +243,13 @@ void TFBankahar::etiketler() {
 }
 
 void TFBankahar::BankaharListeAc() {
-    setQuery(BankaharListeSecimi(hooks().database(), Filtre), kSirano,
-             [this](ormo::db::Query& s) { BankaharFiltreBagla(s, Filtre); });
+    sorgula();
     refresh();
     etiketler();
 }
 
 void TFBankahar::git(int Sirano) {
-    setQuery(BankaharListeSecimi(hooks().database(), Filtre), kSirano,
-             [this](ormo::db::Query& s) { BankaharFiltreBagla(s, Filtre); });
+    sorgula();
     refreshAt(kSirano, Sirano);
     etiketler();
     grid()->setFocus();

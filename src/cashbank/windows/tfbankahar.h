@@ -37,6 +37,8 @@ public:
     QLabel* LKayitSayisi;
 
     void BankaharListeAc();
+    // The list's query, and the one of the orders by the counterparty, for the filter.
+    void sorgula();
     void MsFilitreClick();
 
 protected:

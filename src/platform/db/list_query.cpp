@@ -118,9 +118,9 @@ ListQuery::ListQuery(Connection& connection, QString select, const QString& orde
 }
 
 ListQuery::ListQuery(Connection& connection, QString select, const QString& order, Binder bind,
-                     Half)
+                     Half half)
     : connection_(&connection), select_(std::move(select).trimmed()), order_(order),
-      bind_(std::move(bind)), half_(true) {
+      bind_(std::move(bind)), half_(true), groupHalf_(half.grouped) {
     parse(order);
 }
 
@@ -140,21 +140,40 @@ bool ListQuery::splitUnion(const QString& order) {
     if (parts.isEmpty())
         return false;
     parts << select_.mid(start);
-    for (const QString& part : parts)
-        halves_.push_back(
-            std::unique_ptr<ListQuery>(new ListQuery(*connection_, part, order, bind_, Half{})));
-    // Each half names every term of the order, in the same places, and orders its own rows.
-    const std::vector<Term>& first = halves_.front()->terms_;
-    sliced_ = !first.empty();
-    for (const auto& h : halves_) {
-        sliced_ = sliced_ && h->sliced_ && h->terms_.size() == first.size();
-        for (size_t i = 0; sliced_ && i < first.size(); ++i)
-            sliced_ = !h->terms_[i].name.isEmpty() && h->terms_[i].name == first[i].name &&
-                      h->terms_[i].descending == first[i].descending &&
-                      h->aliases_.contains(h->terms_[i].name);
+    // Halves grouped by their joined tables where every half is grouped alike, else each half
+    // in the order as written.
+    for (const bool grouped : {true, false}) {
+        halves_.clear();
+        for (const QString& part : parts)
+            halves_.push_back(std::unique_ptr<ListQuery>(
+                new ListQuery(*connection_, part, order, bind_, Half{grouped})));
+        sliced_ = halvesAlike();
+        if (sliced_ || !grouped)
+            break;
     }
     if (!sliced_)
         halves_.clear();
+    return true;
+}
+
+bool ListQuery::halvesAlike() const {
+    // Each half names every term of the order, in the same places, and orders its own rows;
+    // grouped halves close their leading terms each by its own joined table's key.
+    const ListQuery& first = *halves_.front();
+    if (first.terms_.empty())
+        return false;
+    for (const auto& h : halves_) {
+        if (!h->sliced_ || h->terms_.size() != first.terms_.size() || h->grouped_ != first.grouped_)
+            return false;
+        for (size_t i = 0; i < first.terms_.size(); ++i) {
+            const Term& t = h->terms_[i];
+            if (first.grouped_ > 0 && i + 1 == first.grouped_)
+                continue;
+            if (t.name.isEmpty() || t.name != first.terms_[i].name ||
+                t.descending != first.terms_[i].descending || !h->aliases_.contains(t.name))
+                return false;
+        }
+    }
     return true;
 }
 
@@ -232,7 +251,7 @@ void ListQuery::parse(const QString& order) {
     }
     findJoins();
     qualifyTerms();
-    if (!half_)
+    if (!half_ || groupHalf_)
         groupByJoin();
     const QString key = keyField_.toLower();
     bool keyed = key.isEmpty();
@@ -465,9 +484,16 @@ void ListQuery::keepCounts(const ListQuery& earlier) {
         groupOfKey_ = earlier.groupOfKey_;
         haveGroups_ = true;
     }
-    if (halves_.size() == earlier.halves_.size())
+    if (halves_.size() == earlier.halves_.size()) {
         for (size_t h = 0; h < halves_.size(); ++h)
             halves_[h]->keepCounts(*earlier.halves_[h]);
+        if (earlier.haveGroups_ && unionGrouped() && earlier.order_ == order_) {
+            groups_ = earlier.groups_;
+            groupOfHalf_ = earlier.groupOfHalf_;
+            unionGroupOf_ = earlier.unionGroupOf_;
+            haveGroups_ = true;
+        }
+    }
 }
 
 int ListQuery::count() const {
@@ -513,7 +539,9 @@ int ListQuery::countUpTo(int limit) const {
 
 void ListQuery::countWhole() const {
     // A grouped order's directory counts the rows as it is read.
-    if (grouped_ > 0)
+    if (unionGrouped())
+        unionGroups();
+    else if (grouped_ > 0)
         groups();
     else
         count();
@@ -577,7 +605,13 @@ void ListQuery::openWhole(Query& query) const {
 void ListQuery::openAnyRow(Query& query) const {
     // Any row, in no order: an order over a range of the condition would have the engine sort
     // every row in it for the first.
-    if (!halves_.empty()) {
+    if (unionGrouped()) {
+        const ListQuery& half = *halves_.front();
+        query.setSql(QStringLiteral("SELECT Gmyarim.*, 0 AS Gmyari FROM (") + half.select_ +
+                     QStringLiteral(" LIMIT 1) Gmyarim"));
+        bindAll(query, {});
+        query.open();
+    } else if (!halves_.empty()) {
         openPart(query, unionSlice(0, 1, -1).front());
     } else {
         query.setSql(select_ + QStringLiteral(" LIMIT 1"));
@@ -959,10 +993,14 @@ QString ListQuery::directorySql(const QString& from) const {
                   first.source + QStringLiteral(" ON ") + first.key +
                   QStringLiteral(" = Gmilk.Gmanahtar GROUP BY ") + join.column;
     QStringList exprs;
-    for (size_t i = 0; i < grouped_; ++i)
+    QStringList named; // named apart, so that the directories of a union's halves unite
+    for (size_t i = 0; i < grouped_; ++i) {
         exprs << terms_[i].expression;
+        named << terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
+    }
     const QString list = exprs.join(QStringLiteral(", "));
-    return QStringLiteral("SELECT ") + list + QStringLiteral(", Gmsayim.Gmsayi FROM (") + counted +
+    return QStringLiteral("SELECT ") + named.join(QStringLiteral(", ")) +
+           QStringLiteral(", Gmsayim.Gmsayi FROM (") + counted +
            QStringLiteral(") Gmsayim LEFT JOIN ") + join.source + QStringLiteral(" ON ") +
            join.key + QStringLiteral(" = Gmsayim.Gmanahtar ORDER BY ") + list;
 }
@@ -1429,6 +1467,17 @@ int ListQuery::placeOf(const QString& field, const QVariant& value) const {
     if (!sliced_ || !value.isValid() || value.isNull())
         return -1;
     const bool key = field.compare(keyField_, Qt::CaseInsensitive) == 0;
+    if (unionGrouped() && leads(field))
+        return unionGroupPlace(
+            [&](const ListQuery& h) { return h.groupPlaceAtOrAfter(value.toString(), true); },
+            true);
+    if (unionGrouped())
+        return unionGroupPlace(
+            [&](const ListQuery& h) {
+                return h.groupPlaceOf(h.fieldExpression(field) + QStringLiteral(" = :Gm1"), {value},
+                                      key);
+            },
+            false);
     if (!halves_.empty())
         return unionPlaceWhere(field, QStringLiteral("%1 = :Gm1"), {value}, key);
     if (grouped_ > 0 && leads(field))
@@ -1453,6 +1502,9 @@ bool ListQuery::leads(const QString& field) const {
 int ListQuery::placeAtOrAfter(const QString& field, const QString& text) const {
     if (!leads(field))
         return -1;
+    if (unionGrouped())
+        return unionGroupPlace(
+            [&](const ListQuery& h) { return h.groupPlaceAtOrAfter(text, false); }, true);
     if (!halves_.empty())
         return unionPlaceWhere(field, QStringLiteral("%1 >= :Gm1"), {text}, false);
     if (grouped_ > 0)
@@ -1461,7 +1513,7 @@ int ListQuery::placeAtOrAfter(const QString& field, const QString& text) const {
 }
 
 int ListQuery::placeOfPrefix(const QString& field, const QString& text) const {
-    if (!leads(field) || grouped_ > 0)
+    if (!leads(field) || grouped_ > 0 || unionGrouped())
         return placeAtOrAfter(field, text);
     const QString wanted = trUpper(text);
     const auto begins = [&](const QVariantList& found) {
@@ -1474,6 +1526,15 @@ int ListQuery::placeOfPrefix(const QString& field, const QString& text) const {
 
 int ListQuery::placeWhere(const QString& field, const QString& condition,
                           const QVariantList& values) const {
+    if (unionGrouped())
+        return unionGroupPlace(
+            [&](const ListQuery& h) {
+                const QString expression = h.fieldExpression(field);
+                return expression.compare(QLatin1StringView("NULL"), Qt::CaseInsensitive) == 0
+                           ? -1
+                           : h.groupPlaceOf(condition.arg(expression), values);
+            },
+            false);
     if (!halves_.empty())
         return sliced_ ? unionPlaceWhere(field, condition, values, false) : -1;
     const QString expression = fieldExpression(field);

@@ -38,6 +38,14 @@ class Query;
 // unique in each half), and among equal rows an earlier half comes first. A slice unites the
 // few rows each half can give to it, each half read in its order with a LIMIT, and the database
 // orders and cuts those; counts and places are the halves' own, added.
+//
+// Halves whose order is led by a joined table's columns (a movement's counter account: a bank
+// account for some kinds, a current account for the rest, each half joining its own) are read
+// group by group: each half is grouped by its joined table's key as a list of one select is,
+// and the union keeps one directory of both halves' groups, read at once and ordered by the
+// database, among equal leading values and keys the earlier half first. A group only one half
+// holds is read as that half reads it; where both halves hold a group of the same values and
+// key, its rows are those of both, merged in the rest of the order as the union merges.
 class ListQuery {
 public:
     using Binder = std::function<void(Query&)>;
@@ -75,7 +83,9 @@ public:
     void countWhole() const;
     // Whether a slice can be read before the count is known: a grouped order reads its
     // slices from the directory of the groups, which an inner join lets read in parts.
-    bool slicesBeforeCount() const { return grouped_ == 0 || directoryInParts(); }
+    bool slicesBeforeCount() const {
+        return (grouped_ == 0 && !unionGrouped()) || directoryInParts();
+    }
     // Makes the same list on another connection of the same company (on any thread), its
     // values bound as this list's binder binds them now.
     using Copier = std::function<std::unique_ptr<ListQuery>(Connection&)>;
@@ -153,8 +163,11 @@ public:
                    const QVariantList& values) const;
 
 private:
-    // One half of a union: ordered as written, neither closed by the key nor grouped.
-    struct Half {};
+    // One half of a union: ordered as written, not closed by the key; grouped by a joined
+    // table (`grouped`) when every half is.
+    struct Half {
+        bool grouped = false;
+    };
     ListQuery(Connection& connection, QString select, const QString& order, Binder bind, Half);
     void parse(const QString& order);
     // A table joined to the first one on its key: "JOIN T ON First.x = T.key".
@@ -277,6 +290,20 @@ private:
 
     // The union of halves (list_union.cpp).
     bool splitUnion(const QString& order);
+    bool halvesAlike() const;
+    // Whether the halves are read group by group, from the union's directory.
+    bool unionGrouped() const { return !halves_.empty() && halves_.front()->grouped_ > 0; }
+    // The directory of every half's groups, each half's own filled as it is read.
+    const std::vector<Group>& unionGroups() const;
+    // Half h's rows of a group: "key IS NULL" for its rows without a joined row, else its
+    // joining column equal to the group's key.
+    Range halfGroup(size_t h, const QVariantList& values) const;
+    std::vector<Part> unionGroupSlice(int first, int limit) const;
+    // The union's place of half h's row at `place` in the half (found: its order's values; none:
+    // the first row of its group).
+    int unionPlaceOfHalf(size_t h, int place, const QVariantList& found) const;
+    // The first of the halves' places that `find` gives each half, in the union.
+    int unionGroupPlace(const std::function<int(const ListQuery&)>& find, bool byGroup) const;
     int unionCount() const;
     QString unionOrder(bool reversed) const;
     // Half h's rows meeting the condition, in its order, `limit` of them (0: all), with the
@@ -344,10 +371,16 @@ private:
     mutable QString walkConditions_;
     mutable QHash<QString, int> groupOfKey_;
     bool half_ = false;
+    bool groupHalf_ = false;
     // More rows than are counted at once: a slice near an end reads the order's index.
     mutable bool many_ = false;
     mutable QHash<QString, QString> orderIndexes_; // "table:columns" -> overOrderIndex()
     std::vector<std::unique_ptr<ListQuery>> halves_;
+    // Of a grouped union (its groups in groups_): for each group, every half's group in it,
+    // numbered with the half's rows without a joined row as 0 and its groups from 1 (-1: the
+    // half holds none of its rows); and per half, the union's group of each of its own.
+    mutable std::vector<std::vector<int>> groupOfHalf_;
+    mutable std::vector<std::vector<int>> unionGroupOf_;
     // Around the union's anchor (anchor_.place), per half: the ranges of its rows before the
     // anchor and those at or after it.
     mutable std::vector<std::vector<Range>> before_;

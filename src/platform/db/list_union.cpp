@@ -2,7 +2,9 @@
 
 #include "platform/db/list_query.h"
 
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/turkish_text.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -39,8 +41,14 @@ int ListQuery::unionCount() const {
 
 QString ListQuery::unionOrder(bool reversed) const {
     QStringList parts;
-    for (const Term& t : halves_.front()->terms_)
-        parts << t.name + (t.descending != reversed ? QStringLiteral(" DESC") : QString());
+    const ListQuery& first = *halves_.front();
+    for (size_t i = 0; i < first.terms_.size(); ++i) {
+        const Term& t = first.terms_[i];
+        // The key of a grouped half's joined table, as each half gives it.
+        const QString name =
+            first.grouped_ > 0 && i + 1 == first.grouped_ ? QStringLiteral("Gmgrup") : t.name;
+        parts << name + (t.descending != reversed ? QStringLiteral(" DESC") : QString());
+    }
     // Among equal rows the earlier half comes first.
     parts << QStringLiteral("Gmyari") + (reversed ? QStringLiteral(" DESC") : QString());
     return parts.join(QStringLiteral(", "));
@@ -54,7 +62,12 @@ QString ListQuery::unionArm(size_t h, const Range& range, bool reversed, int lim
     const QString number = QString::number(h);
     if (limit <= 0)
         return QStringLiteral("SELECT ") + half.columns_ + u',' + number +
-               QStringLiteral(" AS Gmyari ") + half.from_ + half.where(condition);
+               QStringLiteral(" AS Gmyari") +
+               (half.grouped_ > 0
+                    ? QStringLiteral(", ") + half.terms_[half.grouped_ - 1].expression +
+                          QStringLiteral(" AS Gmgrup ")
+                    : QStringLiteral(" ")) +
+               half.from_ + half.where(condition);
     // Engines take an ORDER BY with a LIMIT inside a union only in a derived table.
     return QStringLiteral("SELECT Gmyarim.*, ") + number +
            QStringLiteral(" AS Gmyari FROM (SELECT ") + half.columns_ + u' ' + half.from_ +
@@ -75,6 +88,8 @@ QString ListQuery::unionWhole(const QString& columns) const {
 std::vector<ListQuery::Part> ListQuery::unionSlice(int first, int limit, int total) const {
     if (total >= 0)
         total_ = total;
+    if (unionGrouped())
+        return unionGroupSlice(first, limit);
     const int end = first + limit;
     // The rows [skip, skip + take) of the ranges' union in the order (reversed: from its end).
     const auto part = [this](const std::vector<std::vector<Range>>& ranges, bool reversed, int skip,
@@ -214,6 +229,277 @@ int ListQuery::unionPlaceWhere(const QString& field, const QString& condition,
         ++estimates_;
     }
     return anchor_.place;
+}
+
+// The union of grouped halves: one directory of every half's groups.
+
+namespace {
+
+// Two leading values the directory's order holds equal: texts as the Turkish collation
+// compares them, blind to case.
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
+        return trUpper(a.toString()) == trUpper(b.toString());
+    return a.toString() == b.toString();
+}
+
+} // namespace
+
+const std::vector<ListQuery::Group>& ListQuery::unionGroups() const {
+    if (haveGroups_)
+        return groups_;
+    const size_t n = halves_.front()->grouped_;
+    // Each half's directory with its number, ordered by the database as the union's rows are:
+    // by the leading values and the key, an earlier half first.
+    const auto sql = [&](bool reduced) -> QString {
+        QStringList arms;
+        for (size_t h = 0; h < halves_.size(); ++h) {
+            const ListQuery& half = *halves_[h];
+            const Join& join = half.joins_[static_cast<size_t>(half.groupJoin_)];
+            QString from =
+                reduced ? half.fromFor({}, join.via >= 0 ? join.via : half.groupJoin_) : half.from_;
+            // Its rows counted over the index of its joining column, which the count walks in
+            // its order: over another index's range of the half's condition (its kinds) the
+            // engine would sort them.
+            Term by;
+            by.expression =
+                (join.via >= 0 ? half.joins_[static_cast<size_t>(join.via)] : join).column;
+            const QString table = QStringLiteral("FROM ") + half.mainTable_;
+            if (from.startsWith(table + u' ') || from == table)
+                from.insert(table.size(), half.overOrderIndex(half.mainTable_, {by}));
+            arms << QStringLiteral("SELECT Gmdizin.*, %1 AS Gmyari FROM (").arg(h) +
+                        half.directorySql(from) + QStringLiteral(") Gmdizin");
+        }
+        QStringList order;
+        for (size_t i = 1; i <= n; ++i)
+            order << QString::number(i);
+        order << QString::number(n + 2);
+        return QStringLiteral("SELECT * FROM (") + arms.join(QStringLiteral(" UNION ALL ")) +
+               QStringLiteral(") Gmdizinler ORDER BY ") + order.join(QStringLiteral(", "));
+    };
+    Query q(*connection_);
+    q.setPreparedEachRun(true);
+    const auto open = [&](bool reduced) {
+        q.setSql(sql(reduced));
+        bindAll(q, {});
+        q.open();
+    };
+    try {
+        open(true);
+    } catch (const DbError&) {
+        // A condition naming a looked-up table's column without its table needs that table.
+        open(false);
+    }
+    const size_t halves = halves_.size();
+    std::vector<int> rows(halves, 0);    // each half's rows in its groups
+    std::vector<int> without(halves, 0); // and without a joined row
+    std::vector<Group> joined;           // the union's groups of joined rows
+    std::vector<std::vector<int>> of;
+    for (auto& h : halves_) {
+        h->groups_.clear();
+        h->groupOfKey_.clear();
+    }
+    const int count = static_cast<int>(n);
+    for (; !q.eof(); q.next()) {
+        const size_t h = q.value(count + 1).toUInt();
+        const int size = q.value(count).toInt();
+        if (q.value(count - 1).isNull()) {
+            without[h] += size;
+            continue;
+        }
+        Group g;
+        for (int i = 0; i < count; ++i)
+            g.values << q.value(i);
+        ListQuery& half = *halves_[h];
+        half.groupOfKey_.insert(g.values.last().toString(), static_cast<int>(half.groups_.size()));
+        half.groups_.push_back({g.values, rows[h], size});
+        rows[h] += size;
+        // Both halves' rows of equal values and key are one group of the union.
+        bool same = !joined.empty() && of.back()[h] < 0;
+        for (int i = 0; same && i < count; ++i)
+            same = sameValue(joined.back().values[i], g.values[i]);
+        if (!same) {
+            g.size = 0;
+            joined.push_back(g);
+            of.emplace_back(halves, -1);
+        }
+        joined.back().size += size;
+        of.back()[h] = static_cast<int>(half.groups_.size());
+    }
+    q.close();
+    // Each half's rows without a joined row come first in it, as its own directory has them;
+    // an inner join lists none.
+    std::vector<int> orphans(halves, 0);
+    int orphaned = 0;
+    for (size_t h = 0; h < halves; ++h) {
+        ListQuery& half = *halves_[h];
+        const Join& join = half.joins_[static_cast<size_t>(half.groupJoin_)];
+        if (half.total_ < 0)
+            half.total_ = join.from >= 0 ? rows[h] + without[h] : rows[h];
+        orphans[h] = half.total_ - rows[h];
+        for (Group& g : half.groups_)
+            g.start += orphans[h];
+        half.haveGroups_ = true;
+        orphaned += orphans[h];
+    }
+    groups_.clear();
+    groupOfHalf_.clear();
+    if (orphaned > 0) {
+        groups_.push_back({{}, 0, orphaned});
+        std::vector<int> holding(halves, -1);
+        for (size_t h = 0; h < halves; ++h)
+            if (orphans[h] > 0)
+                holding[h] = 0;
+        groupOfHalf_.push_back(holding);
+    }
+    int start = orphaned;
+    for (size_t u = 0; u < joined.size(); ++u) {
+        joined[u].start = start;
+        start += joined[u].size;
+        groups_.push_back(std::move(joined[u]));
+        groupOfHalf_.push_back(std::move(of[u]));
+    }
+    unionGroupOf_.assign(halves, {});
+    for (size_t h = 0; h < halves; ++h)
+        unionGroupOf_[h].assign(halves_[h]->groups_.size() + 1, -1);
+    for (size_t u = 0; u < groupOfHalf_.size(); ++u)
+        for (size_t h = 0; h < halves; ++h)
+            if (groupOfHalf_[u][h] >= 0)
+                unionGroupOf_[h][static_cast<size_t>(groupOfHalf_[u][h])] = static_cast<int>(u);
+    if (total_ < 0)
+        total_ = start;
+    haveGroups_ = true;
+    return groups_;
+}
+
+ListQuery::Range ListQuery::halfGroup(size_t h, const QVariantList& values) const {
+    const ListQuery& half = *halves_[h];
+    const Join& join = half.joins_[static_cast<size_t>(half.groupJoin_)];
+    if (values.isEmpty())
+        return {join.key + QStringLiteral(" IS NULL"), {}};
+    return {join.column + QStringLiteral(" = :Gm1"), {values.last()}};
+}
+
+std::vector<ListQuery::Part> ListQuery::unionGroupSlice(int first, int limit) const {
+    const std::vector<Group>& all = unionGroups();
+    const ListQuery& lead = *halves_.front();
+    // The rest of the order, within a group, as the rows of the halves name it.
+    const auto rest = [&](bool reversed) -> QString {
+        QStringList parts;
+        for (size_t i = lead.grouped_; i < lead.terms_.size(); ++i)
+            parts << lead.terms_[i].name + (lead.terms_[i].descending != reversed
+                                                ? QStringLiteral(" DESC")
+                                                : QString());
+        return parts.join(QStringLiteral(", "));
+    };
+    std::vector<Part> parts;
+    const int end = std::min(first + limit, total_);
+    auto g = std::upper_bound(all.begin(), all.end(), first,
+                              [](int place, const Group& x) { return place < x.start; });
+    if (g != all.begin())
+        --g;
+    for (int at = first; at < end && g != all.end(); ++g) {
+        if (at >= g->start + g->size)
+            continue;
+        const int offset = at - g->start;
+        const int n = std::min(end, g->start + g->size) - at;
+        at += n;
+        const std::vector<int>& holding = groupOfHalf_[static_cast<size_t>(g - all.begin())];
+        std::vector<size_t> in;
+        for (size_t h = 0; h < holding.size(); ++h)
+            if (holding[h] >= 0)
+                in.push_back(h);
+        if (in.size() == 1) {
+            // One half's group, read as the half reads it; its number beside each row.
+            const size_t h = in.front();
+            const ListQuery& half = *halves_[h];
+            const Range group = halfGroup(h, g->values);
+            std::vector<Part> own;
+            half.inGroup(own, group.condition, group.values, offset, n, g->size);
+            const int runs = static_cast<int>(parts.size());
+            for (Part& p : own) {
+                p.sql = QStringLiteral("SELECT Gmyarim.*, %1 AS Gmyari FROM (").arg(h) + p.sql +
+                        QStringLiteral(") Gmyarim ORDER BY ") + rest(p.reversed);
+                if (p.run >= 0)
+                    p.run += runs;
+                parts.push_back(std::move(p));
+            }
+            continue;
+        }
+        // Both halves' rows of the group, each read in its order as far as the slice needs,
+        // merged by the database.
+        const bool reversed = g->size - (offset + n) < offset;
+        const int skip = reversed ? g->size - (offset + n) : offset;
+        QVariantList values;
+        QStringList arms;
+        for (const size_t h : in) {
+            const ListQuery& half = *halves_[h];
+            const Range group = halfGroup(h, g->values);
+            const QString condition = numberedOn(group.condition, values.size());
+            values << group.values;
+            arms << QStringLiteral("SELECT Gmyarim.*, %1 AS Gmyari FROM (SELECT ").arg(h) +
+                        half.columns_ + u' ' + half.from_ + half.where(condition) +
+                        QStringLiteral(" ORDER BY ") + half.innerOrder(reversed) +
+                        QStringLiteral(" LIMIT %1) Gmyarim").arg(skip + n);
+        }
+        parts.push_back(
+            {QStringLiteral("SELECT * FROM (") + arms.join(QStringLiteral(" UNION ALL ")) +
+                 QStringLiteral(") Gmbirlesim ORDER BY ") + rest(reversed) +
+                 (reversed ? QStringLiteral(", Gmyari DESC") : QStringLiteral(", Gmyari")) +
+                 QStringLiteral(" LIMIT %1 OFFSET %2").arg(n).arg(skip),
+             values, reversed});
+    }
+    return parts;
+}
+
+int ListQuery::unionPlaceOfHalf(size_t h, int place, const QVariantList& found) const {
+    const ListQuery& half = *halves_[h];
+    // The half's group of the place: 0 its rows without a joined row, else 1 + its number.
+    const auto own = std::upper_bound(half.groups_.begin(), half.groups_.end(), place,
+                                      [](int p, const Group& x) { return p < x.start; });
+    const size_t number = static_cast<size_t>(own - half.groups_.begin());
+    const int start = number == 0 ? 0 : half.groups_[number - 1].start;
+    const int u = unionGroupOf_[h][number];
+    if (u < 0)
+        return -1;
+    const Group& g = groups_[static_cast<size_t>(u)];
+    if (found.isEmpty())
+        return g.start;
+    // Within a group both halves hold, the other half's rows before the row: those before it
+    // in the rest of the order, and those equal to it of an earlier half.
+    int at = g.start + place - start;
+    const std::vector<int>& holding = groupOfHalf_[static_cast<size_t>(u)];
+    for (size_t o = 0; o < holding.size(); ++o) {
+        if (o == h || holding[o] < 0)
+            continue;
+        const ListQuery& other = *halves_[o];
+        const Range group = halfGroup(o, g.values);
+        at += other.countRanges(
+            other.rangesBefore(found, group.condition, group.values, other.grouped_), 0);
+        if (o < h) {
+            const Range equal = other.equalTo(found, group.condition, group.values, other.grouped_);
+            at += other.countWhere(equal.condition, equal.values);
+        }
+    }
+    return at;
+}
+
+int ListQuery::unionGroupPlace(const std::function<int(const ListQuery&)>& find,
+                               bool byGroup) const {
+    unionGroups();
+    int best = -1;
+    for (size_t h = 0; h < halves_.size(); ++h) {
+        const int place = find(*halves_[h]);
+        if (place < 0)
+            continue;
+        const int at =
+            unionPlaceOfHalf(h, place, byGroup ? QVariantList{} : halves_[h]->groupAnchor_.found);
+        if (at >= 0 && (best < 0 || at < best))
+            best = at;
+    }
+    return best;
 }
 
 } // namespace ormo::db

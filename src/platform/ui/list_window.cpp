@@ -241,6 +241,11 @@ void ListWindow::setQuery(const QString& select, const QString& keyField,
     select_ = select;
     keyField_ = keyField;
     bind_ = std::move(bind);
+    selectFor_.clear();
+}
+
+void ListWindow::setQueryFor(const QString& orderBy, const QString& select) {
+    selectFor_.insert(orderBy, select);
 }
 
 void ListWindow::setDefaultOrder(const QString& orderBy) {
@@ -296,8 +301,8 @@ QStringList ListWindow::offeredOrders() const {
 std::unique_ptr<ormo::db::ListQuery> ListWindow::rowsIn(const QString& orderBy) const {
     if (select_.isEmpty())
         return {};
-    return std::make_unique<ormo::db::ListQuery>(hooks_.database(), select_, orderBy, keyField_,
-                                                 bind_);
+    return std::make_unique<ormo::db::ListQuery>(
+        hooks_.database(), selectFor_.value(orderBy, select_), orderBy, keyField_, bind_);
 }
 
 void ListWindow::load(const QString& field, const QVariant& wanted, int fallbackRow,

@@ -105,6 +105,9 @@ public:
     void addColumns(std::span<const ColumnSpec> columns);
     void setQuery(const QString& select, const QString& keyField,
                   std::function<void(ormo::db::Query&)> bind = {});
+    // The same rows and columns written otherwise for one order (halves that its indexes
+    // serve, united), bound as the query is.
+    void setQueryFor(const QString& orderBy, const QString& select);
     void setDefaultOrder(const QString& orderBy);
     void addSortColumn(const QString& field, const QString& orderBy);
     // The orders the titles choose, each with whether the incremental search follows it: a click
@@ -220,6 +223,7 @@ private:
     QMenu* popup_;
     std::vector<GridColumn> columns_;
     QString select_;
+    QHash<QString, QString> selectFor_; // an order -> its own select
     QString keyField_;
     std::function<void(ormo::db::Query&)> bind_;
     QString defaultOrder_;
