@@ -312,39 +312,6 @@ TEST_P(RowWalk, AWalkWhoseConnectionClosedEnds) {
     EXPECT_TRUE(q.eof());
 }
 
-// A list read whole reads the file's pages through a map while it walks (on the file engine),
-// and leaves its connection as it found it once the walk is through or its rows are let go.
-TEST_P(RowWalk, AWholeReadMapsTheFileOnlyWhileItWalks) {
-    c_->beginTransaction();
-    for (int i = 0; i < 1700; ++i)
-        insert(QStringLiteral("x"), i, 0.0, 0.0, QVariant());
-    c_->commitTransaction();
-    const bool file = GetParam() == TestBackend::Sqlite;
-    const auto mapped = [&] {
-        return file ? c_->scalar(QStringLiteral("PRAGMA mmap_size")).toLongLong() : 0;
-    };
-    const auto whole = [&] {
-        return ormo::report::DataSet::fromList(
-            std::make_unique<ListQuery>(*c_, QStringLiteral("SELECT Sirano, Adet FROM Degerler"),
-                                        QStringLiteral("Sirano"), QStringLiteral("Sirano")));
-    };
-    ASSERT_EQ(mapped(), 0);
-    {
-        const ormo::report::DataSet rows = whole();
-        EXPECT_EQ(mapped() > 0, file);
-        EXPECT_EQ(rows.rawValue(1000, 1).toInt(), 1000);
-        EXPECT_EQ(mapped() > 0, file); // still walking
-        EXPECT_EQ(rows.rawValue(1699, 1).toInt(), 1699);
-        EXPECT_EQ(mapped(), 0); // through
-        EXPECT_EQ(rows.rawValue(1200, 1).toInt(), 1200);
-    }
-    {
-        const ormo::report::DataSet rows = whole();
-        EXPECT_EQ(rows.rawValue(10, 1).toInt(), 10);
-    }
-    EXPECT_EQ(mapped(), 0); // let go before its end
-}
-
 INSTANTIATE_TEST_SUITE_P(Backends, RowWalk, ::testing::ValuesIn(testBackends()),
                          [](const auto& p) { return backendName(p.param); });
 

@@ -4,7 +4,6 @@
 // sought; and it holds a few slices of rows, not the table, keeping to Qt's rules of a model.
 
 #include "platform/db/connection.h"
-#include "platform/db/dialect.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
@@ -401,10 +400,7 @@ TEST_P(PagedListTest, GivesAReportItsRowsASliceAtATime) {
             ASSERT_EQ(d.value(r, QStringLiteral("Tutar")).toDouble(), tutarlar[r].toDouble()) << r;
             ASSERT_TRUE(d.value(r, QStringLiteral("Tarih")).toDate().isValid()) << r;
         }
-        // Nothing read again: only the engine's long read ended, with the walk.
-        const QString sonu = c_->dialect().endLongRead();
-        EXPECT_EQ(okunan, sonu.isEmpty() ? QStringList() : QStringList{sonu})
-            << okunan.join(u'\n').toStdString();
+        EXPECT_TRUE(okunan.isEmpty()) << okunan.join(u'\n').toStdString();
         for (const int r : {0, n / 3, n - 1}) // let go on the way down, or held
             EXPECT_EQ(d.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
         EXPECT_FALSE(okunan.isEmpty());

@@ -355,21 +355,6 @@ QString Dialect::endSnapshotRead() const {
     return backend_ == Backend::MariaDb ? QStringLiteral("COMMIT") : QString();
 }
 
-namespace {
-// As much of the file as the engine maps at most (its own limit caps a larger request).
-constexpr qint64 kLongReadMap = qint64(2) << 30;
-} // namespace
-
-QStringList Dialect::beginLongRead() const {
-    if (backend_ != Backend::Sqlite)
-        return {};
-    return {QStringLiteral("PRAGMA mmap_size = %1").arg(kLongReadMap)};
-}
-
-QString Dialect::endLongRead() const {
-    return backend_ == Backend::Sqlite ? QStringLiteral("PRAGMA mmap_size = 0") : QString();
-}
-
 QString Dialect::joinedUpdate(const QString& table, const QString& source, const QString& on,
                               const QStringList& assignments) const {
     if (backend_ == Backend::MariaDb) {

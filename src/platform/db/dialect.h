@@ -153,13 +153,6 @@ public:
     // is open see what it sees.
     QStringList beginSnapshotRead() const;
     QString endSnapshotRead() const;
-    // The statements that let one long ordered read of a connection (every row of a report,
-    // which in a grouped order fetches its rows from all over the table) read the file's pages
-    // through a memory map rather than one read call each, and those that end it. The mapped
-    // pages are the system's file cache: they count as the process's while mapped, and go with
-    // the map. Empty on MariaDB, whose server keeps its own cache.
-    QStringList beginLongRead() const;
-    QString endLongRead() const;
     // An update of table (alias t) from the rows of source (alias s, a table or a parenthesised
     // select) that meet on: each assignment a column of t (unqualified) and its expression over
     // t and s. Rows of t that meet no row of s keep their values.

@@ -51,52 +51,40 @@ bool declaredAsNumber(const db::Schema& schema, const QString& column) {
     return seen;
 }
 
-// Reads of a connection between the engine's statements that begin them, run at its making,
-// and the one that ends them, run by end() or when it goes. Only reads are made between: should
-// the end fail, the engine lets what it began go with the connection.
-class BracketedRead {
+// The reads of a connection between its making and end() as of one moment, where the
+// connection is outside a transaction (inside one, they read as it does).
+class SnapshotRead {
 public:
-    BracketedRead(db::Connection& connection, const QStringList& begin, QString end)
-        : connection_(connection), end_(std::move(end)) {
+    explicit SnapshotRead(db::Connection& connection) : connection_(connection) {
+        if (connection.transactionDepth() > 0 || connection.inEngineTransaction())
+            return;
+        const QStringList begin = connection.dialect().beginSnapshotRead();
         for (const QString& statement : begin)
             connection.exec(statement);
         open_ = !begin.isEmpty();
     }
-    ~BracketedRead() {
-        try {
-            end();
-        } catch (const db::DbError&) {
+    ~SnapshotRead() {
+        if (open_) {
+            try {
+                end();
+            } catch (const db::DbError&) {
+                // Only reads were made: the engine lets the transaction go with the connection.
+            }
         }
     }
-    BracketedRead(const BracketedRead&) = delete;
-    BracketedRead& operator=(const BracketedRead&) = delete;
+    SnapshotRead(const SnapshotRead&) = delete;
+    SnapshotRead& operator=(const SnapshotRead&) = delete;
     void end() {
         if (!open_)
             return;
         open_ = false;
-        connection_.exec(end_);
+        connection_.exec(connection_.dialect().endSnapshotRead());
     }
 
 private:
     db::Connection& connection_;
-    QString end_;
     bool open_ = false;
 };
-
-// The reads as of one moment, where the connection is outside a transaction (inside one, they
-// read as it does).
-BracketedRead snapshotRead(db::Connection& connection) {
-    if (connection.transactionDepth() > 0 || connection.inEngineTransaction())
-        return {connection, {}, {}};
-    const db::Dialect& d = connection.dialect();
-    return {connection, d.beginSnapshotRead(), d.endSnapshotRead()};
-}
-
-// One long read, the engine's pages read as suits it.
-std::unique_ptr<BracketedRead> longRead(db::Connection& connection) {
-    const db::Dialect& d = connection.dialect();
-    return std::make_unique<BracketedRead>(connection, d.beginLongRead(), d.endLongRead());
-}
 
 // Rows a slice holds, and the slices held at once.
 constexpr int kSliceRows = 500;
@@ -110,8 +98,6 @@ struct DataSet::Slices {
     // The whole ordered read, walked forward as the rows are reached in turn: one statement
     // for a walk from the first row to the last, where a read by slices would walk an offset
     // or a directory of groups for each. A slice behind it or far ahead is read on its own.
-    // The walk reads as one long read until it ends (declared first, it ends after the walk).
-    std::unique_ptr<BracketedRead> longRead;
     std::unique_ptr<db::Query> walk;
     int walked = 0;                                // rows the walk has passed
     std::map<int, std::vector<QVariantList>> held; // slice number -> rows
@@ -125,7 +111,6 @@ struct DataSet::Slices {
         walked += static_cast<int>(rows.size());
         if (walk && walk->eof()) {
             walk.reset();
-            longRead.reset();
             // Rows another user deleted after the count was taken: the set ends with the last
             // row there is, rather than with empty rows.
             count = std::min(count, walked);
@@ -242,8 +227,7 @@ DataSet DataSet::fromList(std::unique_ptr<db::ListQuery> rows, const QStringList
         // The count is of the rows the walk reads: taken while the walk is open, in one read
         // with it, so that rows another user saves or deletes in between neither cut the set's
         // end nor leave it short (a document is in it with all its lines or not at all).
-        BracketedRead read = snapshotRead(rows->connection());
-        slices->longRead = longRead(rows->connection());
+        SnapshotRead read(rows->connection());
         slices->walk = std::make_unique<db::Query>(rows->connection());
         slices->walk->setForwardOnly(true);
         rows->openWhole(*slices->walk);
