@@ -264,7 +264,9 @@ Olcum pencere(QWidget& w, double acilis, double once) {
             o.end = saniye(t);
             QTest::keyClick(g, Qt::Key_Home, Qt::ControlModifier);
         }
-        // Every value of every row, as printing and "Aktar" read them.
+        // Every value of every row, as printing and "Aktar" read them; the memory at its peak
+        // while they are read (the file's pages mapped for the read count while mapped).
+        bench::resetPeak();
         t.restart();
         const ormo::report::DataSet& sonuc = rapor->everyRow();
         const int satir = sonuc.rowCount();
@@ -272,7 +274,7 @@ Olcum pencere(QWidget& w, double acilis, double once) {
             for (int c = 0; c < sonuc.columnCount(); ++c)
                 sonuc.rawValue(r, c);
         o.whole = saniye(t);
-        o.rss = std::max(o.rss, bench::residentMb() - once);
+        o.rss = std::max(o.rss, bench::statusMb("VmHWM") - once);
         std::fprintf(stderr, "  report: %d rows\n", satir);
         // The first rows in every other order of " Sıralama ": the slowest is the figure.
         const QList<QRadioButton*> siralar = rapor->RSiralama && !rapor->RSiralama->isHidden()
