@@ -1,9 +1,10 @@
 // Invoices per second through the invoice save (10 lines each, one transaction per invoice),
 // against the floor of the same rows committed bare, one transaction per invoice; and the same
-// saves into a company that holds 100,000 invoices already, against the saves into the empty
-// one (`buyume` 1 when a save's cost does not grow with its tables). SQLite always; MariaDB when
-// ORMO_TEST_MARIADB_SOCKET (or ORMO_TEST_MARIADB_PORT) with ORMO_TEST_MARIADB_USER and
-// ORMO_TEST_MARIADB_PASSWORD name a server where the user may create databases.
+// saves into a company that holds 100,000 invoices already, against the saves into an empty one
+// made beside it, the two taking turns (`buyume` 1 when a save's cost does not grow with its
+// tables). SQLite always; MariaDB when ORMO_TEST_MARIADB_SOCKET (or ORMO_TEST_MARIADB_PORT) with
+// ORMO_TEST_MARIADB_USER and ORMO_TEST_MARIADB_PASSWORD name a server where the user may create
+// databases.
 
 #include "invoicing/fatura_kaydet.h"
 #include "invoicing/fatura_record.h"
@@ -19,6 +20,7 @@
 
 #include "bench_support.h"
 #include <QElapsedTimer>
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -65,11 +67,13 @@ void fatura(int i, const QString& onek, FaturaBilgi& f, FaturaKayit& k) {
     }
 }
 
-double kayitSuresi(ormo::db::Connection& c, const QString& onek = QString()) {
+// Invoices [bas, son) saved on `c`, their numbers led by `onek`: the seconds by wall clock.
+double kayitSuresi(ormo::db::Connection& c, const QString& onek = QString(), int bas = 0,
+                   int son = kFaturaSayisi) {
     FaturaKayitServisi servis(c);
     QElapsedTimer sure;
     sure.start();
-    for (int i = 0; i < kFaturaSayisi; ++i) {
+    for (int i = bas; i < son; ++i) {
         FaturaBilgi f;
         FaturaKayit k;
         fatura(i, onek, f, k);
@@ -153,20 +157,30 @@ void cogalt(ormo::db::Connection& c, int Hedef) {
         c.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
-// The invoice saves into the empty company, then into the same company grown to kDoluSirket
-// invoices: each rate by wall clock, `buyume` the full company's rate over the empty one's.
+// The invoice saves into an empty company and into one grown to kDoluSirket invoices, a slice
+// into one and the same slice into the other in turn, so that both rates are taken under the
+// same load of the machine (the growing alone takes minutes): each rate by wall clock, `buyume`
+// the full company's rate over the empty one's.
 void BM_FaturaKaydetDoluSirkette(benchmark::State& state) {
     if (bench::mariaDbYok(state))
         return;
+    constexpr int kDilim = 50;
     double bos = 0, dolu = 0;
     int sayi = 0;
     for (auto _ : state) {
-        bench::Sirket s(state.range(0) == 1);
-        kur(s);
-        bos = kayitSuresi(s.baglanti, QStringLiteral("A"));
-        cogalt(s.baglanti, kDoluSirket);
-        sayi = s.baglanti.scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura")).toInt();
-        dolu = kayitSuresi(s.baglanti, QStringLiteral("B"));
+        bench::Sirket b(state.range(0) == 1), d(state.range(0) == 1);
+        kur(b);
+        kur(d);
+        // The invoices the grown company's copies are made of.
+        kayitSuresi(d.baglanti, QStringLiteral("A"));
+        cogalt(d.baglanti, kDoluSirket);
+        sayi = d.baglanti.scalar(QStringLiteral("SELECT COUNT(*) FROM Fatura")).toInt();
+        bos = dolu = 0;
+        for (int bas = 0; bas < kFaturaSayisi; bas += kDilim) {
+            const int son = std::min(bas + kDilim, kFaturaSayisi);
+            bos += kayitSuresi(b.baglanti, QStringLiteral("A"), bas, son);
+            dolu += kayitSuresi(d.baglanti, QStringLiteral("B"), bas, son);
+        }
         state.SetIterationTime(dolu);
     }
     state.counters["bos fatura/s"] = kFaturaSayisi / bos;
