@@ -70,6 +70,7 @@ const QStringList& GeciciTabloSirasi() {
                                      QStringLiteral("DGemiblelis"),
                                      QStringLiteral("Dmustahsilmak"),
                                      QStringLiteral("Dmusrapor"),
+                                     QStringLiteral("Sthartoprap"),
                                      QStringLiteral("Dstokrap"),
                                      QStringLiteral("Envstoks"),
                                      QStringLiteral("Envsthar"),

@@ -138,6 +138,19 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("OldDovmik"))
         .integer(QStringLiteral("Durum"));
 
+    // Each card's movements in and out as the stock movement totals report sorts or limits them,
+    // numbered by Satir in its order as they are written: the grid reads them in that order and
+    // the rest of the card from the card.
+    schema.table(QStringLiteral("Sthartoprap"))
+        .counter(QStringLiteral("Satir"))
+        .integer(QStringLiteral("Stsirano"))
+        .real(QStringLiteral("Girenmiktar"))
+        .real(QStringLiteral("GirenTutar"))
+        .real(QStringLiteral("Girmik2"))
+        .real(QStringLiteral("Cikanmiktar"))
+        .real(QStringLiteral("CikanTutar"))
+        .real(QStringLiteral("Cikmik2"));
+
     schema.table(QStringLiteral("Dstokrap"))
         .counter(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Stsirano"))
