@@ -771,6 +771,41 @@ TEST_P(StokRaporlari, TheWorkOrderReportCountsAPeriodsOrdersFromTheDateIndexAlon
     EXPECT_TRUE(m.allAnswered());
 }
 
+// The period's expenses by type: each type's sum and whether it has any read from the index of
+// its expenses by date alone, with or without the expense code, none of the period's expenses
+// looked up.
+TEST_P(StokRaporlari, TheWorkOrderReportSumsEachExpenseTypeFromItsIndexAlone) {
+    ScriptedMessages m;
+    auto* w = ac<TRUremri>(QStringLiteral("TRUremri"));
+    ASSERT_TRUE(w);
+    for (const char* kod : {"", "X"}) {
+        SCOPED_TRACE(kod);
+        QStringList giderler;
+        QList<QVariantMap> degerler;
+        db().setStatementWatch([&](const QString& s, const QVariantMap& d) {
+            if (s.contains(QStringLiteral("FROM Genelgid")) &&
+                s.contains(QStringLiteral("Gidertur"))) {
+                giderler << s;
+                degerler << d;
+            }
+        });
+        w->Sayfalar->setCurrentIndex(0);
+        w->Tarbas->setDate(QDate::currentDate().addDays(-1));
+        w->EGidozkod->setText(QString::fromLatin1(kod));
+        buildByF9(*w);
+        db().setStatementWatch({});
+        ASSERT_EQ(giderler.size(), 1);
+        const QStringList adimlar =
+            tableSteps(db(), giderler.front(), degerler.front(), QStringLiteral("Genelgid"));
+        ASSERT_FALSE(adimlar.isEmpty());
+        for (const QString& a : adimlar)
+            EXPECT_TRUE(readsIndexAlone(a, QStringLiteral("Genelgid_GidsiranoTarih")))
+                << adimlar.join(u'\n').toStdString();
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(StokRaporlari, TheAnalysisCardSummarisesPricesInAndOut) {
     // Without movements: 0 and empty dates.
     const StokAnalizi bos = StokAnaliziHesapla(db(), 99, 0, false);
