@@ -214,12 +214,13 @@ ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
     QueryParts q;
     q.select = kKartSutunlari;
     if (!kartSirasiyla()) {
-        // The sums written in the chosen order, each card's columns read by its key.
+        // The sums written in the chosen order, each card's columns read by its key: the rows
+        // are counted from the work table alone, the cards' join left out.
         for (const auto* toplamlar : {kGirisToplamlari, kCikisToplamlari})
             for (int i = 0; i < 3; ++i)
                 q.select += QStringLiteral(", R.") + QLatin1String(toplamlar[i].ad);
         q.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(kCalismaTablosu) +
-                 QStringLiteral(" R INNER JOIN Stokkart ON Stokkart.Stsirano = R.Stsirano");
+                 QStringLiteral(" R LEFT JOIN Stokkart ON Stokkart.Stsirano = R.Stsirano");
         q.orderBy = QStringLiteral("ORDER BY R.Satir");
         q.key = QStringLiteral("Satir");
         return q;
