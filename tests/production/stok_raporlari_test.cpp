@@ -535,8 +535,11 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
         int sira;  // 0 code, 2 in, 3 out
         int durum; // " Durum "
         std::function<bool(const Kart&)> kalir;
+        const char* kodbas = "";
     } durumlar[] = {
         {"by what came in", 2, 0, [](const Kart&) { return true; }},
+        {"by what came in, codes from K", 2, 0,
+         [](const Kart& k) { return k.kod >= QStringLiteral("K"); }, "K"},
         {"by what went out", 3, 0, [](const Kart&) { return true; }},
         {"by what went out, in not zero", 3, 1,
          [](const Kart& k) { return k.giren.value_or(0) != 0; }},
@@ -567,6 +570,7 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
         QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
         sirala(*w, d.sira);
         w->EMiktar->setCurrentIndex(d.durum);
+        w->Filtre->Kodbas.Alan->setText(QString::fromLatin1(d.kodbas));
         auto* grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
         ASSERT_TRUE(grid);
         const qint64 okunmus = grid->rowsRead();

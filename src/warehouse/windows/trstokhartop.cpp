@@ -5,7 +5,7 @@
 #include "accounts/windows/cari_secimi.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
-#include "platform/db/ordered_parts.h"
+#include "platform/db/save_retry.h"
 #include "platform/report/report.h"
 #include "platform/report_data/data_set.h"
 #include "platform/ui/fields.h"
@@ -299,9 +299,17 @@ void TRStokhartop::fillWorkTable() {
     }
     if (!k.isEmpty())
         toplamlar += QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "));
-    ormo::db::OrderedParts().begin(
-        c, c.work(kCalismaTablosu), sutunlar,
-        {{.select = toplamlar + u' ' + chosenOrder(), .values = p, .terms = {}}}, {}, 0);
+    const QString hedef = c.work(kCalismaTablosu);
+    const QString yaz = QStringLiteral("INSERT INTO ") + hedef + u' ' + sutunlar + u' ' +
+                        toplamlar + u' ' + chosenOrder();
+    // The last report's rows go first, outside the save's transaction, where the server empties
+    // a table at once; the save empties it again for a run of its own, and fills it as an empty
+    // table is filled, with room to sort every card.
+    c.exec(c.dialect().emptyTable(hedef, false));
+    ormo::db::runSave(c, [&] {
+        c.exec(c.dialect().emptyTable(hedef, true));
+        c.exec(c.dialect().fillingEmptyTable(yaz, true), p);
+    });
 }
 
 void TRStokhartop::setVariables(ormo::report::Report& Rapor) {
