@@ -71,6 +71,7 @@ const QStringList& GeciciTabloSirasi() {
                                      QStringLiteral("Dmustahsilmak"),
                                      QStringLiteral("Dmusrapor"),
                                      QStringLiteral("Sthartoprap"),
+                                     QStringLiteral("Sthartopgrp"),
                                      QStringLiteral("Dstokrap"),
                                      QStringLiteral("Envstoks"),
                                      QStringLiteral("Envsthar"),

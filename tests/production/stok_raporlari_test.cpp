@@ -73,7 +73,7 @@ protected:
                       "Carigrup", "Kdvorans", "Personel", "Dovizler", "Depolar", "Depofis",
                       "Depohar", "Uretbas", "Urfbas", "Urfsat", "Gidertur", "Genelgid", "Params"});
         db().attachWork(company_->workLocation());
-        createTables(GeciciVeritabaniSemasi(QString()), {"Sthartoprap"}, true);
+        createTables(GeciciVeritabaniSemasi(QString()), {"Sthartoprap", "Sthartopgrp"}, true);
         SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
         ormo::warehouse::registerWindows();
         logIn(QStringLiteral("Stok"), QString(30, u'1'));

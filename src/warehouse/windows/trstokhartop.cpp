@@ -189,6 +189,7 @@ const QString kKartSutunlari = QStringLiteral(
     "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, Stokkart.Barkod, "
     "Stokkart.Birim, Stokkart.Birim2, Stokkart.Birim3, Stokkart.Birim2kar, Stokkart.Birim3kar");
 const QString kCalismaTablosu = QStringLiteral("Sthartoprap");
+const QString kGrupTablosu = QStringLiteral("Sthartopgrp");
 
 } // namespace
 
@@ -248,35 +249,39 @@ void TRStokhartop::fillWorkTable() {
         return;
     ormo::db::Connection& c = Dm->DBK_Ormodb;
     // Limited or sorted by the sums, which no index orders: both sides grouped in one pass over
-    // the movements, each sum over its side's rows alone (a card without movements of a side
-    // has none, NULL, as it has without any movement), and the cards that pass written once in
-    // the chosen order, numbered as written.
+    // the movements into Sthartopgrp, each sum over its side's rows alone (a card without
+    // movements of a side has none, NULL, as it has without any movement); then the cards that
+    // pass written once in the chosen order, numbered as written.
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stokhar.Stsirano"));
-    QStringList secim{grup + QStringLiteral(" AS Stsirano")};
+    QStringList secim{grup};
     QString sutunlar = QStringLiteral("(Stsirano");
-    QString toplamlar = QStringLiteral("SELECT Stokkart.Stsirano");
+    QString kartlar = QStringLiteral("SELECT Stokkart.Stsirano");
     for (auto [islem, kaynak] : {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
         for (int i = 0; i < 3; ++i) {
             const QLatin1String ad(kaynak[i].ad);
-            secim << QStringLiteral("SUM(CASE WHEN Stokhar.Stislem = %1 THEN %2 END) AS %3")
+            secim << QStringLiteral("SUM(CASE WHEN Stokhar.Stislem = %1 THEN %2 END)")
                          .arg(islem)
-                         .arg(QLatin1String(kaynak[i].ifade), ad);
+                         .arg(QLatin1String(kaynak[i].ifade));
             sutunlar += QStringLiteral(", ") + ad;
-            toplamlar += QStringLiteral(", Stokhareket.") + ad;
+            kartlar += QStringLiteral(", Stokhareket.") + ad;
         }
     sutunlar += u')';
-    QVariantMap p;
-    QStringList k;
+    const QString gruplar = c.work(kGrupTablosu);
+    const QString hedef = c.work(kCalismaTablosu);
+    QVariantMap hp;
     // The movements in their card's order over the index that holds every column the
     // conditions test, grouped as they are read: a range of their dates would have the file
     // engine fetch and sort most of them.
-    toplamlar +=
-        QStringLiteral(" FROM Stokkart LEFT JOIN (SELECT ") + secim.join(QStringLiteral(", ")) +
-        u' ' +
+    const QString grupla =
+        QStringLiteral("INSERT INTO ") + gruplar + u' ' + sutunlar + QStringLiteral(" SELECT ") +
+        secim.join(QStringLiteral(", ")) + u' ' +
         hareketKaynagi(c.dialect().readOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet"))) +
-        HareketKosuluEkle(0, QStringLiteral("Stokhareket"), p).join(QStringLiteral(" AND ")) +
-        QStringLiteral(" GROUP BY ") + grup +
-        QStringLiteral(") Stokhareket ON Stokkart.Stsirano = Stokhareket.Stsirano");
+        HareketKosuluEkle(0, QStringLiteral("Stokhareket"), hp).join(QStringLiteral(" AND ")) +
+        QStringLiteral(" GROUP BY ") + grup;
+    kartlar += QStringLiteral(" FROM Stokkart LEFT JOIN ") + gruplar +
+               QStringLiteral(" Stokhareket ON Stokhareket.Stsirano = Stokkart.Stsirano");
+    QVariantMap p;
+    QStringList k;
     Filtre->Kosullar(k, p);
     // An empty sum fails every test but "Hepsi".
     const QString giren = QStringLiteral("Stokhareket.Girenmiktar <> 0");
@@ -297,18 +302,40 @@ void TRStokhartop::fillWorkTable() {
     default:
         break;
     }
-    if (!k.isEmpty())
-        toplamlar += QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "));
-    const QString hedef = c.work(kCalismaTablosu);
-    const QString yaz = QStringLiteral("INSERT INTO ") + hedef + u' ' + sutunlar + u' ' +
-                        toplamlar + u' ' + chosenOrder();
+    // By a sum: the cards without one first, by their key as the order has them, which reads
+    // them in that order; only those with a sum are sorted.
+    QStringList yazilar;
+    const auto yaz = [&](const QString& kosul, const QString& sira) {
+        QStringList kk = k;
+        if (!kosul.isEmpty())
+            kk << kosul;
+        yazilar << QStringLiteral("INSERT INTO ") + hedef + u' ' + sutunlar + u' ' + kartlar +
+                       (kk.isEmpty()
+                            ? QString()
+                            : QStringLiteral(" WHERE ") + kk.join(QStringLiteral(" AND "))) +
+                       u' ' + sira;
+    };
+    if (chosenOrder().startsWith(QLatin1String("ORDER BY Stokkart."))) {
+        yaz({}, chosenOrder());
+    } else {
+        const QString toplam =
+            QStringLiteral("Stokhareket.") +
+            QLatin1String(chosenOrderIndex() == 2 ? "Girenmiktar" : "Cikanmiktar");
+        yaz(toplam + QStringLiteral(" IS NULL"), QStringLiteral("ORDER BY Stokkart.Stsirano"));
+        yaz(toplam + QStringLiteral(" IS NOT NULL"),
+            QStringLiteral("ORDER BY ") + toplam + QStringLiteral(", Stokkart.Stsirano"));
+    }
     // The last report's rows go first, outside the save's transaction, where the server empties
-    // a table at once; the save empties it again for a run of its own, and fills it as an empty
-    // table is filled, with room to sort every card.
-    c.exec(c.dialect().emptyTable(hedef, false));
+    // a table at once; the save empties them again for a run of its own, and fills them as an
+    // empty table is filled, with room to group and sort every card.
+    for (const QString& t : {gruplar, hedef})
+        c.exec(c.dialect().emptyTable(t, false));
     ormo::db::runSave(c, [&] {
-        c.exec(c.dialect().emptyTable(hedef, true));
-        c.exec(c.dialect().fillingEmptyTable(yaz, true), p);
+        for (const QString& t : {gruplar, hedef})
+            c.exec(c.dialect().emptyTable(t, true));
+        c.exec(c.dialect().fillingEmptyTable(grupla, true), hp);
+        for (const QString& y : yazilar)
+            c.exec(c.dialect().fillingEmptyTable(y, true), p);
     });
 }
 
