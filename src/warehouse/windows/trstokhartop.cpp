@@ -5,11 +5,11 @@
 #include "accounts/windows/cari_secimi.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
-#include "platform/db/save_retry.h"
 #include "platform/report/report.h"
 #include "platform/report_data/data_set.h"
 #include "platform/ui/fields.h"
 #include "shell/data/tdm.h"
+#include "warehouse/stok_hareket_toplamlari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -174,22 +174,10 @@ QStringList TRStokhartop::HareketKosuluEkle(int Islem, const QString& Ad, QVaria
 namespace {
 
 // A side's sums (Islem 1 in, 2 out) under their names, with the SQL each sums.
-struct Toplam {
-    const char* ad;
-    const char* ifade;
-};
-constexpr Toplam kGirisToplamlari[] = {{"Girenmiktar", "Stokhar.Stasilmik"},
-                                       {"GirenTutar", "Stokhar.Stasilmik * Stokhar.Stfiyat"},
-                                       {"Girmik2", "Stokhar.Stadet2"}};
-constexpr Toplam kCikisToplamlari[] = {{"Cikanmiktar", "Stokhar.Stasilmik"},
-                                       {"CikanTutar", "Stokhar.Stasilmik * Stokhar.Stfiyat"},
-                                       {"Cikmik2", "Stokhar.Stadet2"}};
-
 const QString kKartSutunlari = QStringLiteral(
     "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, Stokkart.Barkod, "
     "Stokkart.Birim, Stokkart.Birim2, Stokkart.Birim3, Stokkart.Birim2kar, Stokkart.Birim3kar");
 const QString kCalismaTablosu = QStringLiteral("Sthartoprap");
-const QString kGrupTablosu = QStringLiteral("Sthartopgrp");
 
 } // namespace
 
@@ -247,96 +235,41 @@ ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
 void TRStokhartop::fillWorkTable() {
     if (kartSirasiyla())
         return;
+    // Limited or sorted by the sums, which no index orders: the sums grouped once and the cards
+    // written with them in the chosen order. The movements in their card's order over the index
+    // that holds every column the conditions test, grouped as they are read: a range of their
+    // dates would have the file engine fetch and sort most of them.
     ormo::db::Connection& c = Dm->DBK_Ormodb;
-    // Limited or sorted by the sums, which no index orders: both sides grouped in one pass over
-    // the movements into Sthartopgrp, each sum over its side's rows alone (a card without
-    // movements of a side has none, NULL, as it has without any movement); then the cards that
-    // pass written once in the chosen order, numbered as written.
-    const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stokhar.Stsirano"));
-    QStringList secim{grup};
-    QString sutunlar = QStringLiteral("(Stsirano");
-    QString kartlar = QStringLiteral("SELECT Stokkart.Stsirano");
-    for (auto [islem, kaynak] : {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
-        for (int i = 0; i < 3; ++i) {
-            const QLatin1String ad(kaynak[i].ad);
-            secim << QStringLiteral("SUM(CASE WHEN Stokhar.Stislem = %1 THEN %2 END)")
-                         .arg(islem)
-                         .arg(QLatin1String(kaynak[i].ifade));
-            sutunlar += QStringLiteral(", ") + ad;
-            kartlar += QStringLiteral(", Stokhareket.") + ad;
-        }
-    sutunlar += u')';
-    const QString gruplar = c.work(kGrupTablosu);
-    const QString hedef = c.work(kCalismaTablosu);
-    QVariantMap hp;
-    // The movements in their card's order over the index that holds every column the
-    // conditions test, grouped as they are read: a range of their dates would have the file
-    // engine fetch and sort most of them.
-    const QString grupla =
-        QStringLiteral("INSERT INTO ") + gruplar + u' ' + sutunlar + QStringLiteral(" SELECT ") +
-        secim.join(QStringLiteral(", ")) + u' ' +
+    StokHareketToplamSecimi s;
+    s.Hareketler =
         hareketKaynagi(c.dialect().readOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet"))) +
-        HareketKosuluEkle(0, QStringLiteral("Stokhareket"), hp).join(QStringLiteral(" AND ")) +
-        QStringLiteral(" GROUP BY ") + grup;
-    kartlar += QStringLiteral(" FROM Stokkart LEFT JOIN ") + gruplar +
-               QStringLiteral(" Stokhareket ON Stokhareket.Stsirano = Stokkart.Stsirano");
-    QVariantMap p;
-    QStringList k;
-    Filtre->Kosullar(k, p);
+        HareketKosuluEkle(0, QStringLiteral("Stokhareket"), s.HareketDegerleri)
+            .join(QStringLiteral(" AND "));
+    Filtre->Kosullar(s.KartKosullari, s.KartDegerleri);
     // An empty sum fails every test but "Hepsi".
     const QString giren = QStringLiteral("Stokhareket.Girenmiktar <> 0");
     const QString cikan = QStringLiteral("Stokhareket.Cikanmiktar <> 0");
     switch (EMiktar->currentIndex()) {
     case 1:
-        k << giren;
+        s.KartKosullari << giren;
         break;
     case 2:
-        k << cikan;
+        s.KartKosullari << cikan;
         break;
     case 3:
-        k << giren << cikan;
+        s.KartKosullari << giren << cikan;
         break;
     case 4:
-        k << u'(' + giren + QStringLiteral(" OR ") + cikan + u')';
+        s.KartKosullari << u'(' + giren + QStringLiteral(" OR ") + cikan + u')';
         break;
     default:
         break;
     }
-    // By a sum: the cards without one first, by their key as the order has them, which reads
-    // them in that order; only those with a sum are sorted.
-    QStringList yazilar;
-    const auto yaz = [&](const QString& kosul, const QString& sira) {
-        QStringList kk = k;
-        if (!kosul.isEmpty())
-            kk << kosul;
-        yazilar << QStringLiteral("INSERT INTO ") + hedef + u' ' + sutunlar + u' ' + kartlar +
-                       (kk.isEmpty()
-                            ? QString()
-                            : QStringLiteral(" WHERE ") + kk.join(QStringLiteral(" AND "))) +
-                       u' ' + sira;
-    };
-    if (chosenOrder().startsWith(QLatin1String("ORDER BY Stokkart."))) {
-        yaz({}, chosenOrder());
-    } else {
-        const QString toplam =
-            QStringLiteral("Stokhareket.") +
-            QLatin1String(chosenOrderIndex() == 2 ? "Girenmiktar" : "Cikanmiktar");
-        yaz(toplam + QStringLiteral(" IS NULL"), QStringLiteral("ORDER BY Stokkart.Stsirano"));
-        yaz(toplam + QStringLiteral(" IS NOT NULL"),
-            QStringLiteral("ORDER BY ") + toplam + QStringLiteral(", Stokkart.Stsirano"));
-    }
-    // The last report's rows go first, outside the save's transaction, where the server empties
-    // a table at once; the save empties them again for a run of its own, and fills them as an
-    // empty table is filled, with room to group and sort every card.
-    for (const QString& t : {gruplar, hedef})
-        c.exec(c.dialect().emptyTable(t, false));
-    ormo::db::runSave(c, [&] {
-        for (const QString& t : {gruplar, hedef})
-            c.exec(c.dialect().emptyTable(t, true));
-        c.exec(c.dialect().fillingEmptyTable(grupla, true), hp);
-        for (const QString& y : yazilar)
-            c.exec(c.dialect().fillingEmptyTable(y, true), p);
-    });
+    if (chosenOrder().startsWith(QLatin1String("ORDER BY Stokkart.")))
+        s.KartSirasi = chosenOrder();
+    else
+        s.Toplam = QLatin1String(chosenOrderIndex() == 2 ? "Girenmiktar" : "Cikanmiktar");
+    StokHareketToplamlariniYaz(c, s);
 }
 
 void TRStokhartop::setVariables(ormo::report::Report& Rapor) {
