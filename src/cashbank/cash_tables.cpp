@@ -125,7 +125,11 @@ void genelgidTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
         .index(QStringLiteral("Fisbasno"), {QStringLiteral("Fisbasno")})
         .index(QStringLiteral("Kaynak"), {QStringLiteral("Kaynak"), QStringLiteral("Kaynaksira")})
-        .index(QStringLiteral("Gidsirano"), {QStringLiteral("Gidsirano")})
+        // A type's expenses by date, with what the work-order report's sums test and add.
+        .index(QStringLiteral("GidsiranoTarih"),
+               {QStringLiteral("Gidsirano"), QStringLiteral("Tarih"), QStringLiteral("Ozkod"),
+                QStringLiteral("Miktar")})
+        .retireIndex(QStringLiteral("Gidsirano"))
         // The expense list's orders, each closed by the key as the list closes it; the kind
         // after them picks the slips from the index alone, when the list counts them.
         .index(QStringLiteral("Fisnosira"),

@@ -70,6 +70,8 @@ const QStringList& GeciciTabloSirasi() {
                                      QStringLiteral("DGemiblelis"),
                                      QStringLiteral("Dmustahsilmak"),
                                      QStringLiteral("Dmusrapor"),
+                                     QStringLiteral("Sthartoprap"),
+                                     QStringLiteral("Sthartopgrp"),
                                      QStringLiteral("Dstokrap"),
                                      QStringLiteral("Envstoks"),
                                      QStringLiteral("Envsthar"),

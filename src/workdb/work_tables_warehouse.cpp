@@ -138,6 +138,24 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("OldDovmik"))
         .integer(QStringLiteral("Durum"));
 
+    // A card's quantities, amounts and second-unit quantities in and out.
+    const auto hareketToplamlari = [](ormo::db::TableDef& t) -> ormo::db::TableDef& {
+        for (const char* ad :
+             {"Girenmiktar", "GirenTutar", "Girmik2", "Cikanmiktar", "CikanTutar", "Cikmik2"})
+            t.real(QString::fromLatin1(ad));
+        return t;
+    };
+    // Each card's movements in and out as the stock movement totals report sorts or limits them,
+    // numbered by Satir in its order as they are written: the grid reads them in that order and
+    // the rest of the card from the card.
+    hareketToplamlari(schema.table(QStringLiteral("Sthartoprap"))
+                          .counter(QStringLiteral("Satir"))
+                          .integer(QStringLiteral("Stsirano")));
+    // The sums of the movements the report reads, by card, from which its rows are written.
+    hareketToplamlari(
+        schema.table(QStringLiteral("Sthartopgrp")).integer(QStringLiteral("Stsirano")))
+        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")}, true);
+
     schema.table(QStringLiteral("Dstokrap"))
         .counter(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Stsirano"))

@@ -5,6 +5,7 @@
 #include "accounts/windows/cari_rapor_penceresi.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/serial_date.h"
+#include "platform/db/transaction.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/filter_groups.h"
@@ -31,6 +32,7 @@
 #include "warehouse/windows/trstokhartop.h"
 #include "warehouse/windows/truremri.h"
 #include "warehouse/windows/warehouse_windows.h"
+#include "workdb/work_tables.h"
 #include "yazicilar.h"
 
 #include <QCheckBox>
@@ -48,8 +50,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -68,6 +72,8 @@ protected:
                      {"Stokkart", "Stokhar", "Shartip", "Stokgrup", "Stokaltgr", "Carikart",
                       "Carigrup", "Kdvorans", "Personel", "Dovizler", "Depolar", "Depofis",
                       "Depohar", "Uretbas", "Urfbas", "Urfsat", "Gidertur", "Genelgid", "Params"});
+        db().attachWork(company_->workLocation());
+        createTables(GeciciVeritabaniSemasi(QString()), {"Sthartoprap", "Sthartopgrp"}, true);
         SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
         ormo::warehouse::registerWindows();
         logIn(QStringLiteral("Stok"), QString(30, u'1'));
@@ -465,6 +471,143 @@ TEST_P(StokRaporlari, TheMovementTotalsCountTheTickedTypesPerCard) {
     EXPECT_TRUE(m.allAnswered());
 }
 
+// Sorted or limited by the sums, more cards than a few pages: the grid reads the written rows a
+// page at a time in the order of the sums (an empty sum first, ties by the card's key), Ctrl+End
+// reaches the last card and printing reads every one.
+TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) {
+    // A side's sum of each card; none: no movement of that side.
+    struct Kart {
+        int k;
+        QString kod;
+        std::optional<double> giren, cikan;
+    };
+    std::vector<Kart> kartlar{{1, QStringLiteral("A"), 11, 6},
+                              {2, QStringLiteral("B"), {}, {}},
+                              {3, QStringLiteral("C"), {}, 3}};
+    {
+        ormo::db::Transaction t(db());
+        int hareket = 100;
+        for (int k = 11; k <= 810; ++k) {
+            // Codes against the keys' order, so that the card order differs from the key's.
+            Kart kart{k, QStringLiteral("K%1").arg(1000 - k), {}, {}};
+            insertRow(db(), QStringLiteral("Stokkart"),
+                      {{QStringLiteral("Stsirano"), k},
+                       {QStringLiteral("Stokkod"), kart.kod},
+                       {QStringLiteral("Stokadi"), kart.kod},
+                       {QStringLiteral("Birim"), QStringLiteral("ADET")}});
+            // Few distinct sums, many ties; a movement of 0 sums to 0, not to none.
+            for (auto [islem, tur, adet, var] :
+                 {std::tuple{1, 13, double(k % 5), k % 3 != 0}, std::tuple{1, 30, 1.0, k % 7 == 0},
+                  std::tuple{2, 14, double(k % 4), k % 2 == 0}})
+                if (var) {
+                    insertRow(db(), QStringLiteral("Stokhar"),
+                              {{QStringLiteral("Stharkod"), ++hareket},
+                               {QStringLiteral("Stsirano"), k},
+                               {QStringLiteral("Stislem"), islem},
+                               {QStringLiteral("Sttur"), tur},
+                               {QStringLiteral("Crsirano"), 0},
+                               {QStringLiteral("Sttarih"), gun(-1)},
+                               {QStringLiteral("Stadet"), adet},
+                               {QStringLiteral("Stasilmik"), adet},
+                               {QStringLiteral("Stadet2"), 0},
+                               {QStringLiteral("Stfiyat"), 2.5}});
+                    auto& toplam = islem == 1 ? kart.giren : kart.cikan;
+                    toplam = toplam.value_or(0) + adet;
+                }
+            kartlar.push_back(kart);
+        }
+        t.commit();
+    }
+    ScriptedMessages m;
+    auto* w = ac<TRStokhartop>(QStringLiteral("TRStokhartop"));
+    ASSERT_TRUE(w);
+    const auto metin = [](const QVariant& v) {
+        return v.isNull() ? QStringLiteral("-") : QString::number(v.toDouble());
+    };
+    const auto beklenen = [](const Kart& k) -> QString {
+        const auto yaz = [](const std::optional<double>& t) {
+            return t ? QString::number(*t) : QStringLiteral("-");
+        };
+        return k.kod + u' ' + yaz(k.giren) + u' ' + yaz(k.cikan);
+    };
+    struct Durum {
+        const char* ad;
+        int sira;  // 0 code, 2 in, 3 out
+        int durum; // " Durum "
+        std::function<bool(const Kart&)> kalir;
+        const char* kodbas = "";
+    } durumlar[] = {
+        {"by what came in", 2, 0, [](const Kart&) { return true; }},
+        {"by what came in, codes from K", 2, 0,
+         [](const Kart& k) { return k.kod >= QStringLiteral("K"); }, "K"},
+        {"by what went out", 3, 0, [](const Kart&) { return true; }},
+        {"by what went out, in not zero", 3, 1,
+         [](const Kart& k) { return k.giren.value_or(0) != 0; }},
+        {"by code, in or out not zero", 0, 4,
+         [](const Kart& k) { return k.giren.value_or(0) != 0 || k.cikan.value_or(0) != 0; }},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QStringList satirlar;
+        double bakiye = 0;
+        {
+            std::vector<Kart> s;
+            std::copy_if(kartlar.begin(), kartlar.end(), std::back_inserter(s), d.kalir);
+            // Both engines order an empty value before every other.
+            const auto anahtar = [&](const Kart& k) {
+                const std::optional<double>& t = d.sira == 2 ? k.giren : k.cikan;
+                return std::tuple{t.has_value(), t.value_or(0), k.k};
+            };
+            std::sort(s.begin(), s.end(), [&](const Kart& a, const Kart& b) {
+                return d.sira == 0 ? a.kod < b.kod : anahtar(a) < anahtar(b);
+            });
+            for (const Kart& k : s) {
+                satirlar << beklenen(k);
+                bakiye += k.giren.value_or(0) - k.cikan.value_or(0);
+            }
+        }
+        w->Sayfalar->setCurrentIndex(0);
+        QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+        sirala(*w, d.sira);
+        w->EMiktar->setCurrentIndex(d.durum);
+        w->Filtre->Kodbas.Alan->setText(QString::fromLatin1(d.kodbas));
+        auto* grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+        ASSERT_TRUE(grid);
+        const qint64 okunmus = grid->rowsRead();
+        buildByF9(*w);
+        ASSERT_EQ(w->RxRapor->model(), grid);
+        ASSERT_TRUE(grid->onDemand());
+        w->RxRapor->viewport()->repaint();
+        EXPECT_LT(grid->rowsRead() - okunmus, satirlar.size()) << "the first page, not every row";
+        ASSERT_GT(grid->rowCount(), 0);
+        EXPECT_EQ(grid->value(0, QStringLiteral("Stokkod")).toString() + u' ' +
+                      metin(grid->value(0, QStringLiteral("Girenmiktar"))) + u' ' +
+                      metin(grid->value(0, QStringLiteral("Cikanmiktar"))),
+                  satirlar.front());
+        QTRY_VERIFY(!grid->countPending());
+        EXPECT_EQ(grid->rowCount(), satirlar.size());
+        w->RxRapor->setFocus();
+        QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(w->RxRapor->currentIndex().row(), satirlar.size() - 1);
+        EXPECT_EQ(grid->value(w->RxRapor->currentIndex().row(), QStringLiteral("Stokkod")),
+                  satirlar.back().section(u' ', 0, 0));
+        // Printing reads every row, in the order listed.
+        const QString yazili = raporOnizle(*w, dir_.path());
+        EXPECT_TRUE(yazili.contains(QStringLiteral("Genel Toplam (%1 Kart)").arg(satirlar.size())))
+            << yazili.toStdString();
+        EXPECT_DOUBLE_EQ(degisken(*w, "Miktop").toDouble(), bakiye);
+        QStringList okunan;
+        const ormo::report::DataSet& r = w->everyRow();
+        for (int i = 0; i < r.rowCount(); ++i)
+            okunan << r.value(i, QStringLiteral("Stokkod")).toString() + u' ' +
+                          metin(r.value(i, QStringLiteral("Girenmiktar"))) + u' ' +
+                          metin(r.value(i, QStringLiteral("Cikanmiktar")));
+        EXPECT_EQ(okunan, satirlar);
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(StokRaporlari, TheWarehouseMovementsCompareTransferNumbersAsTextsAndKeepTheOrder) {
     ScriptedMessages m;
     auto* w = ac<TRDepofis>(QStringLiteral("TRDepofis"));
@@ -627,6 +770,41 @@ TEST_P(StokRaporlari, TheWorkOrderReportCountsAPeriodsOrdersFromTheDateIndexAlon
         ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
         EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Urfbas_TarihRecete")))
             << adimlar.first().toStdString();
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// The period's expenses by type: each type's sum and whether it has any read from the index of
+// its expenses by date alone, with or without the expense code, none of the period's expenses
+// looked up.
+TEST_P(StokRaporlari, TheWorkOrderReportSumsEachExpenseTypeFromItsIndexAlone) {
+    ScriptedMessages m;
+    auto* w = ac<TRUremri>(QStringLiteral("TRUremri"));
+    ASSERT_TRUE(w);
+    for (const char* kod : {"", "X"}) {
+        SCOPED_TRACE(kod);
+        QStringList giderler;
+        QList<QVariantMap> degerler;
+        db().setStatementWatch([&](const QString& s, const QVariantMap& d) {
+            if (s.contains(QStringLiteral("FROM Genelgid")) &&
+                s.contains(QStringLiteral("Gidertur"))) {
+                giderler << s;
+                degerler << d;
+            }
+        });
+        w->Sayfalar->setCurrentIndex(0);
+        w->Tarbas->setDate(QDate::currentDate().addDays(-1));
+        w->EGidozkod->setText(QString::fromLatin1(kod));
+        buildByF9(*w);
+        db().setStatementWatch({});
+        ASSERT_EQ(giderler.size(), 1);
+        const QStringList adimlar =
+            tableSteps(db(), giderler.front(), degerler.front(), QStringLiteral("Genelgid"));
+        ASSERT_FALSE(adimlar.isEmpty());
+        for (const QString& a : adimlar)
+            EXPECT_TRUE(readsIndexAlone(a, QStringLiteral("Genelgid_GidsiranoTarih")))
+                << adimlar.join(u'\n').toStdString();
     }
     w->close();
     EXPECT_TRUE(m.allAnswered());

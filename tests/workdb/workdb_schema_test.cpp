@@ -115,9 +115,10 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     QStringList declared;
     for (const TableDef& t : schema.tables())
         declared << t.name;
-    // The list names 213 tables (the sum written beside it, 214, counts one too many), and the
-    // bank movement report's rows in their order.
-    EXPECT_EQ(declared.size(), 214);
+    // The list names 213 tables (the sum written beside it, 214, counts one too many), the
+    // bank movement report's rows in their order and the stock movement totals' rows in theirs with
+    // the sums they are written from.
+    EXPECT_EQ(declared.size(), 216);
     EXPECT_EQ(declared, GeciciTabloSirasi());
     // Guards against a line lost from a declaration: the columns of all tables together, and
     // the widest tables and those that are not counted from a list.
@@ -127,9 +128,9 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     // 3591 as listed, the row keys of the delivery-note and order lines (and of the order
     // lines' twin) the shared line entry adds, the sign and balance kind the statement row
     // editor keeps of each detail, the colour/size movement's key the colour/size statement
-    // lists by, the warehouse and link value of a count sheet, and the 10 of the bank movement
-    // report's rows.
-    EXPECT_EQ(columns, 3609u);
+    // lists by, the warehouse and link value of a count sheet, the 10 of the bank movement
+    // report's rows, the 8 of the stock movement totals' rows and the 7 of their sums.
+    EXPECT_EQ(columns, 3624u);
     for (const auto& [name, count] : {std::pair{"Dfatsatir", 86},
                                       {"Dfatsatir2", 86},
                                       {"Dsipsatir", 79},
@@ -153,7 +154,7 @@ TEST_P(WorkDbSchema, FreshDatabaseHoldsEveryDeclaredTableWithItsColumns) {
     GeciciDosyaYarat(work_, Kullanici, SirketAdi);
     auto c = connectWork();
     const QMap<QString, std::vector<BuiltColumn>> built = builtTables(*c);
-    EXPECT_EQ(built.size(), 214);
+    EXPECT_EQ(built.size(), 216);
 
     const Schema schema = GeciciVeritabaniSemasi(SirketAdi);
     for (const TableDef& t : schema.tables()) {

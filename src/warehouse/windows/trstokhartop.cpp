@@ -3,10 +3,13 @@
 #include "accounts/windows/cari_hareket_filtreleri.h"
 #include "accounts/windows/cari_rapor_penceresi.h"
 #include "accounts/windows/cari_secimi.h"
+#include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/report/report.h"
 #include "platform/report_data/data_set.h"
 #include "platform/ui/fields.h"
 #include "shell/data/tdm.h"
+#include "warehouse/stok_hareket_toplamlari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,16 +174,10 @@ QStringList TRStokhartop::HareketKosuluEkle(int Islem, const QString& Ad, QVaria
 namespace {
 
 // A side's sums (Islem 1 in, 2 out) under their names, with the SQL each sums.
-struct Toplam {
-    const char* ad;
-    const char* ifade;
-};
-constexpr Toplam kGirisToplamlari[] = {{"Girenmiktar", "Stokhar.Stasilmik"},
-                                       {"GirenTutar", "Stokhar.Stasilmik * Stokhar.Stfiyat"},
-                                       {"Girmik2", "Stokhar.Stadet2"}};
-constexpr Toplam kCikisToplamlari[] = {{"Cikanmiktar", "Stokhar.Stasilmik"},
-                                       {"CikanTutar", "Stokhar.Stasilmik * Stokhar.Stfiyat"},
-                                       {"Cikmik2", "Stokhar.Stadet2"}};
+const QString kKartSutunlari = QStringLiteral(
+    "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, Stokkart.Barkod, "
+    "Stokkart.Birim, Stokkart.Birim2, Stokkart.Birim3, Stokkart.Birim2kar, Stokkart.Birim3kar");
+const QString kCalismaTablosu = QStringLiteral("Sthartoprap");
 
 } // namespace
 
@@ -189,83 +186,90 @@ int TRStokhartop::cariGrubu() const {
                                                      : 0;
 }
 
-QString TRStokhartop::hareketKaynagi() const {
+QString TRStokhartop::hareketKaynagi(const QString& okuma) const {
     // The account's row only where its group is asked for: the movements are read alone.
-    return cariGrubu() > 0
-               ? QStringLiteral("FROM Stokhar LEFT JOIN Carikart ON Carikart.Crsirano = "
-                                "Stokhar.Crsirano WHERE ")
-               : QStringLiteral("FROM Stokhar WHERE ");
+    return QStringLiteral("FROM Stokhar") + okuma +
+           (cariGrubu() > 0 ? QStringLiteral(" LEFT JOIN Carikart ON Carikart.Crsirano = "
+                                             "Stokhar.Crsirano WHERE ")
+                            : QStringLiteral(" WHERE "));
+}
+
+bool TRStokhartop::kartSirasiyla() const {
+    return EMiktar->currentIndex() <= 0 &&
+           chosenOrder().startsWith(QLatin1String("ORDER BY Stokkart."));
 }
 
 ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
     QueryParts q;
-    q.select = QStringLiteral(
-        "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, Stokkart.Barkod, "
-        "Stokkart.Birim, Stokkart.Birim2, Stokkart.Birim3, Stokkart.Birim2kar, "
-        "Stokkart.Birim3kar");
-    const int durum = std::max(EMiktar->currentIndex(), 0);
-    const bool kartSirasi = chosenOrder().startsWith(QLatin1String("ORDER BY Stokkart."));
-    // Listed by a card's column with every card: each row's sums for the rows the grid shows,
-    // over the movements of that card, the cards read on demand. Limited or sorted by the sums:
-    // the two sides grouped once each over the movements, the cards read whole.
-    QString giren, cikan; // each side's quantity as a condition reads it
-    if (durum == 0 && kartSirasi) {
-        for (auto [islem, toplamlar] :
-             {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
-            for (int i = 0; i < 3; ++i) {
-                const QString ad =
-                    QStringLiteral("%1%2").arg(QChar(islem == 1 ? u'G' : u'C')).arg(i);
-                QStringList k = HareketKosuluEkle(islem, ad, q.parameters);
-                k.prepend(QStringLiteral("Stokhar.Stsirano = Stokkart.Stsirano"));
-                q.select +=
-                    QStringLiteral(", (SELECT SUM(%1) ").arg(QLatin1String(toplamlar[i].ifade)) +
-                    hareketKaynagi() + k.join(QStringLiteral(" AND ")) + QStringLiteral(") AS ") +
-                    QLatin1String(toplamlar[i].ad);
-            }
-        q.from = QStringLiteral("FROM Stokkart");
-        q.key = QStringLiteral("Stsirano");
-    } else {
-        // Both sides in one pass over the movements, each sum over its side's rows alone: a
-        // card without movements of a side has none (NULL), as it has without any movement.
-        QStringList secim{QStringLiteral("Stokhar.Stsirano")};
-        for (auto [islem, toplamlar] :
-             {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
-            for (int i = 0; i < 3; ++i) {
-                secim << QStringLiteral("SUM(CASE WHEN Stokhar.Stislem = %1 THEN %2 END) AS %3")
-                             .arg(islem)
-                             .arg(QLatin1String(toplamlar[i].ifade),
-                                  QLatin1String(toplamlar[i].ad));
-                q.select += QStringLiteral(", Stokhareket.") + QLatin1String(toplamlar[i].ad);
-            }
-        q.from = QStringLiteral("FROM Stokkart LEFT JOIN (SELECT ") +
-                 secim.join(QStringLiteral(", ")) + u' ' + hareketKaynagi() +
-                 HareketKosuluEkle(0, QStringLiteral("Stokhareket"), q.parameters)
-                     .join(QStringLiteral(" AND ")) +
-                 QStringLiteral(" GROUP BY Stokhar.Stsirano) Stokhareket ON Stokkart.Stsirano = "
-                                "Stokhareket.Stsirano");
-        giren = QStringLiteral("Stokhareket.Girenmiktar");
-        cikan = QStringLiteral("Stokhareket.Cikanmiktar");
+    q.select = kKartSutunlari;
+    if (!kartSirasiyla()) {
+        // The sums written in the chosen order, each card's columns read by its key: the rows
+        // are counted from the work table alone, the cards' join left out.
+        for (const auto* toplamlar : {kGirisToplamlari, kCikisToplamlari})
+            for (int i = 0; i < 3; ++i)
+                q.select += QStringLiteral(", R.") + QLatin1String(toplamlar[i].ad);
+        q.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(kCalismaTablosu) +
+                 QStringLiteral(" R LEFT JOIN Stokkart ON Stokkart.Stsirano = R.Stsirano");
+        q.orderBy = QStringLiteral("ORDER BY R.Satir");
+        q.key = QStringLiteral("Satir");
+        return q;
     }
+    // Listed by a card's column with every card: each row's sums for the rows the grid shows,
+    // over the movements of that card, the cards read on demand.
+    for (auto [islem, toplamlar] : {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
+        for (int i = 0; i < 3; ++i) {
+            const QString ad = QStringLiteral("%1%2").arg(QChar(islem == 1 ? u'G' : u'C')).arg(i);
+            QStringList k = HareketKosuluEkle(islem, ad, q.parameters);
+            k.prepend(QStringLiteral("Stokhar.Stsirano = Stokkart.Stsirano"));
+            q.select +=
+                QStringLiteral(", (SELECT SUM(%1) ").arg(QLatin1String(toplamlar[i].ifade)) +
+                hareketKaynagi() + k.join(QStringLiteral(" AND ")) + QStringLiteral(") AS ") +
+                QLatin1String(toplamlar[i].ad);
+        }
+    q.from = QStringLiteral("FROM Stokkart");
     Filtre->Kosullar(q.conditions, q.parameters);
+    q.key = QStringLiteral("Stsirano");
+    return q;
+}
+
+void TRStokhartop::fillWorkTable() {
+    if (kartSirasiyla())
+        return;
+    // Limited or sorted by the sums, which no index orders: the sums grouped once and the cards
+    // written with them in the chosen order. The movements in their card's order over the index
+    // that holds every column the conditions test, grouped as they are read: a range of their
+    // dates would have the file engine fetch and sort most of them.
+    ormo::db::Connection& c = Dm->DBK_Ormodb;
+    StokHareketToplamSecimi s;
+    s.Hareketler =
+        hareketKaynagi(c.dialect().readOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet"))) +
+        HareketKosuluEkle(0, QStringLiteral("Stokhareket"), s.HareketDegerleri)
+            .join(QStringLiteral(" AND "));
+    Filtre->Kosullar(s.KartKosullari, s.KartDegerleri);
     // An empty sum fails every test but "Hepsi".
-    switch (durum) {
+    const QString giren = QStringLiteral("Stokhareket.Girenmiktar <> 0");
+    const QString cikan = QStringLiteral("Stokhareket.Cikanmiktar <> 0");
+    switch (EMiktar->currentIndex()) {
     case 1:
-        q.conditions << giren + QStringLiteral(" <> 0");
+        s.KartKosullari << giren;
         break;
     case 2:
-        q.conditions << cikan + QStringLiteral(" <> 0");
+        s.KartKosullari << cikan;
         break;
     case 3:
-        q.conditions << giren + QStringLiteral(" <> 0") << cikan + QStringLiteral(" <> 0");
+        s.KartKosullari << giren << cikan;
         break;
     case 4:
-        q.conditions << u'(' + giren + QStringLiteral(" <> 0 OR ") + cikan +
-                            QStringLiteral(" <> 0)");
+        s.KartKosullari << u'(' + giren + QStringLiteral(" OR ") + cikan + u')';
         break;
     default:
         break;
     }
-    return q;
+    if (chosenOrder().startsWith(QLatin1String("ORDER BY Stokkart.")))
+        s.KartSirasi = chosenOrder();
+    else
+        s.Toplam = QLatin1String(chosenOrderIndex() == 2 ? "Girenmiktar" : "Cikanmiktar");
+    StokHareketToplamlariniYaz(c, s);
 }
 
 void TRStokhartop::setVariables(ormo::report::Report& Rapor) {

@@ -17,7 +17,9 @@ class DateEdit;
 
 // "Stok Hareket Toplamları Raporu ...": per card the quantity and amount of the chosen
 // movements in and out of a period, each side a grouped derived table under the same movement
-// conditions. Layouts of kind 111, with each row's balance and their running total.
+// conditions. Layouts of kind 111, with each row's balance and their running total. Sorted or
+// limited by the sums, the cards are written with them to the work table Sthartoprap in the
+// order chosen, and the grid reads them a page at a time in that order.
 class TRStokhartop : public StokRaporPenceresi {
     Q_OBJECT
 public:
@@ -52,6 +54,7 @@ protected:
     void firstShown() override;
     void clearFilters() override;
     QueryParts buildQuery() override;
+    void fillWorkTable() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void prepareReport(ormo::report::Report& Rapor) override;
     void pickFor(QWidget* field) override;
@@ -60,8 +63,12 @@ private:
     // The movement conditions of one side (Islem 1 in, 2 out; 0 both), the names of their
     // values prefixed by Ad.
     QStringList HareketKosuluEkle(int Islem, const QString& Ad, QVariantMap& Parametre) const;
-    // "FROM ... WHERE " of the movements the sums read.
-    QString hareketKaynagi() const;
+    // "FROM ... WHERE " of the movements the sums read, Okuma after their table (an index to
+    // read them over).
+    QString hareketKaynagi(const QString& Okuma = {}) const;
+    // Every card by one of its own columns, " Durum " "Hepsi": the grid sums the movements of
+    // the cards it shows; else the sums are written to the work table first.
+    bool kartSirasiyla() const;
     // The chosen account group's key, 0 when none.
     int cariGrubu() const;
     void cariSec();

@@ -150,19 +150,20 @@ void TRUremri::resultShown() {
     satirlariListele();
     connect(RxRapor->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TRUremri::satirlariListele, Qt::UniqueConnection);
-    // The period's expenses by type, not linked to the orders.
-    QStringList k;
+    // The period's expenses by type, not linked to the orders: each type with an expense in the
+    // period, its sum over the index of the type's expenses by date, which holds what the
+    // conditions test and what is summed (the few types read whole, not the period's expenses).
+    QStringList k{QStringLiteral("Genelgid.Gidsirano = Gidertur.Sirano")};
     QueryParts g;
     giderKosullari(k, g.parameters);
-    g.select = QStringLiteral("SELECT G.*");
-    g.from =
-        QStringLiteral(
-            "FROM (SELECT Genelgid.Gidsirano, MIN(Gidertur.Gidkod) AS Giderkod, "
-            "MIN(Gidertur.Aciklama) AS GidAciklama, SUM(Genelgid.Miktar) AS TopMiktar FROM "
-            "Gidertur INNER JOIN Genelgid ON Gidertur.Sirano = Genelgid.Gidsirano") +
-        (k.isEmpty() ? QString() : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "))) +
-        QStringLiteral(" GROUP BY Genelgid.Gidsirano) G");
-    g.orderBy = QStringLiteral("ORDER BY G.Gidsirano");
+    const QString giderler =
+        QStringLiteral(" FROM Genelgid WHERE ") + k.join(QStringLiteral(" AND "));
+    g.select = QStringLiteral("SELECT Gidertur.Sirano AS Gidsirano, Gidertur.Gidkod AS Giderkod, "
+                              "Gidertur.Aciklama AS GidAciklama, (SELECT SUM(Genelgid.Miktar)") +
+               giderler + QStringLiteral(") AS TopMiktar");
+    g.from = QStringLiteral("FROM Gidertur");
+    g.conditions << QStringLiteral("EXISTS (SELECT 1") + giderler + u')';
+    g.orderBy = QStringLiteral("ORDER BY Gidertur.Sirano");
     listInto(*DbGiderler, g);
 }
 
