@@ -1,8 +1,8 @@
 // The stock count on a company of 100,000 cards and 1,000,000 movements over three warehouses
 // (and transfers between them): the sheet refilled for one warehouse (to take less than two
-// seconds), and a terminal file of a line per card read and added to the sheet, against the
-// floor of the file's rows inserted bare in one transaction (its `oran` at least 1/4). SQLite
-// always; MariaDB when ORMO_TEST_MARIADB_* name a server.
+// seconds), empty and again once counted, and a terminal file of a line per card read and added to
+// the sheet, against the floor of the file's rows inserted bare in one transaction (its `oran` at
+// least 1/4). SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -88,7 +88,7 @@ void BM_SayimYenileVeAktar(benchmark::State& state) {
     QByteArray dosya;
     for (int i = 1; i <= kKartSayisi; ++i)
         dosya += barkod(i).toLatin1() + ',' + QByteArray::number(1 + i % 9) + '\n';
-    double yenile = 0, aktar = 0, taban = 0;
+    double yenile = 0, yenileDolu = 0, aktar = 0, taban = 0;
     for (auto _ : state) {
         SayimSuzgeci f;
         f.Depo = 1;
@@ -102,6 +102,10 @@ void BM_SayimYenileVeAktar(benchmark::State& state) {
         aktar = bench::saniye(t);
         if (a.Bulunan != kKartSayisi)
             state.SkipWithError("not every line was found");
+        // The counted sheet refilled: its rows go before the new ones come.
+        t.restart();
+        SayimDosyasiHazirla(c, f);
+        yenileDolu = bench::saniye(t);
         // The floor: the file's rows inserted bare, one prepared insert, one transaction.
         c.exec(QStringLiteral("CREATE TABLE SayimTaban (Barkod VARCHAR(25), Miktar INTEGER)"));
         t.restart();
@@ -120,6 +124,7 @@ void BM_SayimYenileVeAktar(benchmark::State& state) {
         state.SetIterationTime(yenile + aktar);
     }
     state.counters["yenile_s"] = yenile;
+    state.counters["yenile_dolu_s"] = yenileDolu;
     state.counters["aktar_s"] = aktar;
     state.counters["oran"] = aktar > 0 ? taban / aktar : 0;
 }

@@ -19,23 +19,6 @@ QString tarihKosulu(const QDate& Tarih, QVariantMap& d) {
     return QStringLiteral(" AND h.Sttarih <= :Tarih");
 }
 
-// The quantity, unit value and value of each card from its layers taken, in one pass over the
-// cards; a card without layers keeps its zeros.
-void envanterSonuclariniYaz(ormo::db::Connection& c) {
-    const QString fiyat =
-        QStringLiteral("CASE WHEN s.Miktar <> 0 THEN s.Tutar / s.Miktar ELSE 0 END");
-    c.exec(c.dialect().joinedUpdate(
-        tablo(c, "Envstoks"),
-        QStringLiteral("(SELECT ") + c.dialect().onePassGroupKey(QStringLiteral("Stsirano")) +
-            QStringLiteral(" AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * Fiyat) AS Tutar "
-                           "FROM ") +
-            tablo(c, "Envfiyats") + QStringLiteral(" GROUP BY ") +
-            c.dialect().onePassGroupKey(QStringLiteral("Stsirano")) + u')',
-        QStringLiteral("s.Stsirano = t.Stsirano"),
-        {QStringLiteral("Bulunan = s.Miktar"), QStringLiteral("Fiyat = ") + fiyat,
-         QStringLiteral("Deger = t.Mevcut * ") + fiyat}));
-}
-
 // Each card (of group StokGrubu when above 0) with its quantity on hand up to the date, as a
 // select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut. Son, when given: the condition of the
 // movements whose highest key the select gives as Son as well, from the same grouped pass (the
@@ -76,6 +59,27 @@ QString mevcutSecimi(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih,
 const QString kEnvstoksSutunlari =
     QStringLiteral(" (Stsirano, Stokkod, Stokadi, Barkod, Mevcut, Bulunan, Fiyat, Deger) ");
 
+// Each card of Envsthar that took layers written into Envstoks once, with its values: the
+// quantity of the layers taken, their average price as the unit value, and its stock at that
+// price. A card without layers is left out.
+void envanterSonuclariniYaz(ormo::db::Connection& c) {
+    const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stsirano"));
+    const QString fiyat =
+        QStringLiteral("CASE WHEN s.Miktar <> 0 THEN s.Tutar / s.Miktar ELSE 0 END");
+    c.exec(c.dialect().fillingEmptyTable(
+        QStringLiteral("INSERT INTO ") + tablo(c, "Envstoks") + kEnvstoksSutunlari +
+        QStringLiteral("SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), SUBSTR(k.Barkod, "
+                       "1, 20), q.Miktar, s.Miktar, ") +
+        fiyat + QStringLiteral(", q.Miktar * ") + fiyat + QStringLiteral(" FROM ") +
+        tablo(c, "Envsthar") +
+        QStringLiteral(" q INNER JOIN Stokkart k ON k.Stsirano = "
+                       "q.Stsirano INNER JOIN (SELECT ") +
+        grup +
+        QStringLiteral(" AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * Fiyat) AS Tutar FROM ") +
+        tablo(c, "Envfiyats") + QStringLiteral(" GROUP BY ") + grup +
+        QStringLiteral(") s ON s.Stsirano = q.Stsirano WHERE s.Miktar > 0")));
+}
+
 } // namespace
 
 QString EnvanterEksikVeriMesaji() {
@@ -83,15 +87,14 @@ QString EnvanterEksikVeriMesaji() {
 }
 
 void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const QDate& Tarih) {
-    const QString s = tablo(Baglanti, "Envstoks");
-    Baglanti.exec(QStringLiteral("DELETE FROM ") + s);
+    const QString q = tablo(Baglanti, "Envsthar");
+    Baglanti.exec(QStringLiteral("DELETE FROM ") + q);
     QVariantMap d;
     const QString m = mevcutSecimi(Baglanti, StokGrubu, Tarih, d);
     Baglanti.exec(Baglanti.dialect().fillingEmptyTable(
-                      QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
-                      QStringLiteral("SELECT Stsirano, Stokkod, Stokadi, Barkod, Mevcut, 0, 0, 0 "
-                                     "FROM (") +
-                      m + QStringLiteral(") m")),
+                      QStringLiteral("INSERT INTO ") + q +
+                      QStringLiteral(" (Stsirano, Miktar) SELECT Stsirano, Mevcut FROM (") + m +
+                      QStringLiteral(") m")),
                   d);
 }
 
@@ -104,7 +107,7 @@ void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem, int KdvDurumu,
     // straight from the movements: no copy of them is written first. The running sum and the
     // price with its VAT rate need only what the movements' quantity index holds, so no movement
     // is read again for a layer taken.
-    const QString s = tablo(c, "Envstoks");
+    const QString s = tablo(c, "Envsthar");
     const QString f = tablo(c, "Envfiyats");
     const QString yon = Yontem == 0 ? QStringLiteral(" DESC") : QString();
     QVariantMap d;
@@ -123,13 +126,14 @@ void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem, int KdvDurumu,
                                                  "k.Stfiyat END")
                                 : QStringLiteral("k.Stfiyat")) +
                 QStringLiteral(" FROM (SELECT h.Stharkod, h.Stsirano, h.Sttarih AS Tarih, "
-                               "h.Stasilmik AS Miktar, h.Stfiyat, h.StKdvor, s.Mevcut, "
+                               "h.Stasilmik AS Miktar, h.Stfiyat, h.StKdvor, s.Miktar AS Mevcut, "
                                "COALESCE(SUM(h.Stasilmik) OVER (PARTITION BY h.Stsirano ORDER BY "
                                "h.Sttarih") +
                 yon + QStringLiteral(", h.Stharkod") + yon +
                 QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi "
                                "FROM Stokhar h INNER JOIN ") +
                 s + QStringLiteral(" s ON s.Stsirano = h.Stsirano") + girisler +
+                QStringLiteral(" AND s.Miktar > 0") +
                 QStringLiteral(") k WHERE k.Oncesi < k.Mevcut"),
             true),
         d);
@@ -139,19 +143,17 @@ EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, in
                                int StokGrubu, const QDate& Tarih, int SayimDahil) {
     ormo::db::Connection& c = Baglanti;
     const QString s = tablo(c, "Envstoks");
-    for (const char* t : {"Envsthar", "Envfiyats", "Envtemp"})
+    for (const char* t : {"Envstoks", "Envfiyats", "Envtemp"})
         c.exec(QStringLiteral("DELETE FROM ") + tablo(c, t));
     EnvanterMevcutHesapla(c, StokGrubu, Tarih);
-    c.exec(QStringLiteral("DELETE FROM ") + s + QStringLiteral(" WHERE Mevcut <= 0"));
     EnvanterKatmanAl(c, Yontem, KdvDurumu, Tarih, SayimDahil);
-    // The value of the layers of the cards with stock (the others leave the result anyway).
     envanterSonuclariniYaz(c);
+    // Short of data: a card with stock whose layers did not cover it, or that took none.
     EnvanterSonucu r;
-    r.EksikVeri = c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + s +
-                           QStringLiteral(" WHERE Mevcut > 0 AND Bulunan < Mevcut"))
-                      .toInt() > 0;
-    c.exec(QStringLiteral("DELETE FROM ") + s +
-           QStringLiteral(" WHERE Mevcut <= 0 OR Bulunan <= 0"));
+    r.EksikVeri = c.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM ") + tablo(c, "Envsthar") +
+                           QStringLiteral(" WHERE Miktar > 0) - (SELECT COUNT(*) FROM ") + s +
+                           QStringLiteral(" WHERE Bulunan >= Mevcut)"))
+                      .toLongLong() > 0;
     return r;
 }
 

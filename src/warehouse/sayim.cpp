@@ -134,9 +134,11 @@ int SayimDosyasiHazirla(ormo::db::Connection& Baglanti, const SayimSuzgeci& Suzg
         QStringLiteral(" * ") + mevcut + QStringLiteral(", 0 - ") + mevcut + QStringLiteral(", ") +
         fiyat + QStringLiteral(" * (0 - ") + mevcut +
         QStringLiteral("), SUBSTR(k.Ozkod1, 1, 10), :Depo, :Anahtar") + kaynak + kosul;
+    // The sheet emptied at once before the company is read (inside a transaction it is emptied
+    // row by row), so the fill loads its rows into an empty table: each index built once.
+    Baglanti.exec(Baglanti.dialect().emptyTable(sayfa(Baglanti), Baglanti.transactionDepth() > 0));
     return ormo::db::inSave(Baglanti, [&] {
-        Baglanti.exec(QStringLiteral("DELETE FROM ") + sayfa(Baglanti));
-        ormo::db::Query q(Baglanti, sql);
+        ormo::db::Query q(Baglanti, Baglanti.dialect().fillingEmptyTable(sql, true));
         for (auto it = d.cbegin(); it != d.cend(); ++it)
             q.bind(it.key(), it.value());
         q.execSql();

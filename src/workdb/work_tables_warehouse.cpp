@@ -225,16 +225,16 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Stsirano"), QStringLiteral("Sirano")})
         .index(QStringLiteral("DegerSira"), {QStringLiteral("Deger"), QStringLiteral("Sirano")});
 
+    // A layer run's cards and their quantity on hand, which the layers and the result's rows
+    // find by card from the index alone. The copies of the entries it once held by card and
+    // date are gone, and their index with them.
     schema.table(QStringLiteral("Envsthar"))
         .counter(QStringLiteral("Sirano"))
-        .integer(QStringLiteral("Stharkod"))
         .integer(QStringLiteral("Stsirano"))
-        .date(QStringLiteral("Tarih"))
         .real(QStringLiteral("Miktar"))
-        .real(QStringLiteral("Fiyat"))
-        .integer(QStringLiteral("KdvOrani"))
-        .index(QStringLiteral("StsiranoTarih"),
-               {QStringLiteral("Stsirano"), QStringLiteral("Tarih"), QStringLiteral("Stharkod")});
+        .index(QStringLiteral("StsiranoMiktar"),
+               {QStringLiteral("Stsirano"), QStringLiteral("Miktar")})
+        .retireIndex(QStringLiteral("StsiranoTarih"));
 
     schema.table(QStringLiteral("Envfiyats"))
         .counter(QStringLiteral("Sirano"))

@@ -126,6 +126,12 @@ TEST_P(EnvanterTest, CountSurplusesVatAndShortLayers) {
     const EnvanterSonucu dahil = EnvanterHesapla(db(), 0, 0, 0, QDate(), 1);
     EXPECT_FALSE(dahil.EksikVeri);
     EXPECT_EQ(sonuc(), (QStringList{"A 10 10 4 40", "B 5 5 118 590", "C 30 30 2.66667 80"}));
+    // Either shortfall alone warns: by January A holds no layer and C is covered; without A,
+    // C alone falls short.
+    EXPECT_TRUE(EnvanterHesapla(db(), 1, 0, 0, QDate(2026, 1, 15), 0).EksikVeri);
+    EXPECT_EQ(sonuc(), (QStringList{"B 5 5 100 500", "C 10 10 2 20"}));
+    db().exec(QStringLiteral("DELETE FROM Stokhar WHERE Stsirano = 1"));
+    EXPECT_TRUE(EnvanterHesapla(db(), 1, 0, 0, QDate(), 0).EksikVeri);
     EXPECT_EQ(
         EnvanterEksikVeriMesaji(),
         QStringLiteral("Envanter Hesabı İçin Bazı Stoklarda Maliyete Ait Yeterli Veri Yok !.."));

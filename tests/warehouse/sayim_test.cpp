@@ -166,8 +166,10 @@ TEST_P(SayimTest, TheRefillReadsAWarehousesMovementsFromTheirIndexAlone) {
     QString sql;
     QVariantMap degerler;
     db().setStatementWatch([&](const QString& s, const QVariantMap& d) {
-        if (s.startsWith(QStringLiteral("INSERT INTO ")) && s.contains(QStringLiteral("Dsayim"))) {
-            sql = s;
+        // The insert itself, without the engine's settings for the statement before it.
+        const qsizetype ekle = s.indexOf(QStringLiteral("INSERT INTO "));
+        if (ekle >= 0 && s.contains(QStringLiteral("Dsayim"))) {
+            sql = s.mid(ekle);
             degerler = d;
         }
     });

@@ -129,8 +129,10 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     // lines' twin) the shared line entry adds, the sign and balance kind the statement row
     // editor keeps of each detail, the colour/size movement's key the colour/size statement
     // lists by, the warehouse and link value of a count sheet, the 10 of the bank movement
-    // report's rows, the 8 of the stock movement totals' rows and the 7 of their sums.
-    EXPECT_EQ(columns, 3624u);
+    // report's rows, the 8 of the stock movement totals' rows and the 7 of their sums; less the
+    // four of the entries' copies the valuation's card quantities no longer hold (Stharkod,
+    // Tarih, Fiyat, KdvOrani).
+    EXPECT_EQ(columns, 3620u);
     for (const auto& [name, count] : {std::pair{"Dfatsatir", 86},
                                       {"Dfatsatir2", 86},
                                       {"Dsipsatir", 79},
