@@ -160,9 +160,60 @@ bool StokEkstreYazici::devam(ormo::db::Connection& Baglanti, int Satir) {
 int StokEkstreYazici::yaz(ormo::db::Connection& Baglanti, int Satir) {
     const StokEkstreKosulu& K = kosul_;
     const QString tablo = Baglanti.work(QStringLiteral("DStokekstre"));
-    // Before the earliest movement written, led by the date alone so that both engines seek
-    // the card's index by date and key backwards from there.
+    // The movements before the earliest one written (its date as stored, time and all), led by
+    // the date alone so that both engines seek the card's index by date and key backwards from
+    // there; a later part also from its own last movement on, found first over the index alone.
+    // Bounded at both ends, a part reads the rows it writes: MariaDB otherwise takes the card's
+    // whole index for the range, most of the card being before the rows written, and reads every
+    // later movement again on its way down.
     const bool sonra = sonTarih_.isValid();
+    QVariant altTarih;
+    int altHareket = 0;
+    const auto sartlar = [&](bool Alt) {
+        QString w =
+            QStringLiteral(" WHERE h.Stsirano = :Stok AND h.Sttarih >= :Bas AND h.Sttarih <= :Bit");
+        if (sonra)
+            w += QStringLiteral(" AND (h.Sttarih < :SonTarih OR (h.Sttarih = :SonTarih2 AND "
+                                "h.Stharkod < :SonHareket))");
+        if (Alt)
+            w += QStringLiteral(" AND (h.Sttarih > :AltTarih OR (h.Sttarih = :AltTarih2 AND "
+                                "h.Stharkod >= :AltHareket))");
+        w += daraltma(K);
+        return w;
+    };
+    const auto degerler = [&](Query& q, bool Alt) {
+        bagla(q, K);
+        if (Alt)
+            q.bind(QStringLiteral("Bas"), altTarih);
+        else
+            q.bindDate(QStringLiteral("Bas"), K.Bastar);
+        if (sonra) {
+            q.bind(QStringLiteral("Bit"), sonTarih_);
+            q.bind(QStringLiteral("SonTarih"), sonTarih_);
+            q.bind(QStringLiteral("SonTarih2"), sonTarih_);
+            q.bind(QStringLiteral("SonHareket"), sonHareket_);
+        } else {
+            q.bindDate(QStringLiteral("Bit"), K.Bittar);
+        }
+        if (Alt) {
+            q.bind(QStringLiteral("AltTarih"), altTarih);
+            q.bind(QStringLiteral("AltTarih2"), altTarih);
+            q.bind(QStringLiteral("AltHareket"), altHareket);
+        }
+    };
+    const QString sira = QStringLiteral(" ORDER BY h.Sttarih DESC, h.Stharkod DESC");
+    if (sonra && Satir > 0) {
+        Query a(Baglanti, QStringLiteral("SELECT h.Sttarih, h.Stharkod FROM Stokhar h") +
+                              sartlar(false) + sira +
+                              QStringLiteral(" LIMIT 1 OFFSET %1").arg(Satir - 1));
+        degerler(a, false);
+        a.open();
+        if (!a.eof()) {
+            altTarih = a.value(QStringLiteral("Sttarih"));
+            altHareket = a.asInt(QStringLiteral("Stharkod"));
+        }
+    }
+    const bool alt = altTarih.isValid();
     Query q(Baglanti,
             QStringLiteral("INSERT INTO ") + tablo + QStringLiteral(" (") +
                 sutunlar().join(QStringLiteral(", ")) +
@@ -175,21 +226,10 @@ int StokEkstreYazici::yaz(ormo::db::Connection& Baglanti, int Satir) {
                     "h.Firemiktar, d.Dovkod, h.Stdovkur, h.Stdovfiy, h.Stadet, h.Stasilmik, "
                     "h.Renkno, h.Bedenno, '', h.Karsievr FROM ((Stokhar h LEFT JOIN Carikart c ON "
                     "c.Crsirano = h.Crsirano) LEFT JOIN Shartip t ON t.Sthartip = h.Sttur) LEFT "
-                    "JOIN Dovizler d ON d.Sirano = h.Stdoviz WHERE h.Stsirano = :Stok AND "
-                    "h.Sttarih >= :Bas AND h.Sttarih <= :Bit") +
-                (sonra ? QStringLiteral(" AND (h.Sttarih < :SonTarih OR (h.Sttarih = :SonTarih2 "
-                                        "AND h.Stharkod < :SonHareket))")
-                       : QString()) +
-                daraltma(K) + QStringLiteral(" ORDER BY h.Sttarih DESC, h.Stharkod DESC") +
+                    "JOIN Dovizler d ON d.Sirano = h.Stdoviz") +
+                sartlar(alt) + sira +
                 (Satir > 0 ? QStringLiteral(" LIMIT %1").arg(Satir) : QString()));
-    bagla(q, K);
-    q.bindDate(QStringLiteral("Bas"), K.Bastar);
-    q.bindDate(QStringLiteral("Bit"), K.Bittar);
-    if (sonra) {
-        q.bindDate(QStringLiteral("SonTarih"), sonTarih_);
-        q.bindDate(QStringLiteral("SonTarih2"), sonTarih_);
-        q.bind(QStringLiteral("SonHareket"), sonHareket_);
-    }
+    degerler(q, alt);
     q.execSql();
     const int yazilan = q.rowsAffected();
     bitti_ = Satir <= 0 || yazilan < Satir;
@@ -199,7 +239,7 @@ int StokEkstreYazici::yaz(ormo::db::Connection& Baglanti, int Satir) {
                                          "MAX(Sirano) FROM %1)")
                               .arg(tablo));
         s.open();
-        sonTarih_ = s.asDate(QStringLiteral("Sttarih"));
+        sonTarih_ = s.value(QStringLiteral("Sttarih"));
         sonHareket_ = s.asInt(QStringLiteral("Stharkod"));
     }
     return yazilan;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace ormo::db {
 class Connection;
@@ -54,7 +55,7 @@ private:
 
     StokEkstreKosulu kosul_;
     bool bitti_ = true;
-    QDate sonTarih_; // the earliest movement written: its date and key
+    QVariant sonTarih_; // the earliest movement written: its date as stored, and its key
     int sonHareket_ = 0;
 };
 

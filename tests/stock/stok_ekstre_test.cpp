@@ -8,6 +8,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "stock/stok_ekstre.h"
 #include "support/company_fixture.h"
+#include "support/db/query_plan.h"
 #include "workdb/work_tables.h"
 
 #include <gtest/gtest.h>
@@ -113,28 +114,31 @@ TEST_P(StokEkstre, OpeningRowMovementsAndTotals) {
 // those written, by date and then key (two more on the last day, so that a part ends within
 // it), the totals whole from the first part; every part written, the rows of the whole build.
 TEST_P(StokEkstre, PartsWriteTheLastRowsFirstThenTheWholeStatement) {
-    for (const int k : {15, 16})
-        db().exec(
-            QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Crsirano, Stdepono, "
-                           "Stislem, Sttur, Sttarih, Stasilmik, Stadet, Stadet2, Stfiyat) "
-                           "VALUES (:K, 1, 1, 1, 1, 14, :T, 1, 1, 0, 5)"),
-            {{QStringLiteral("K"), k}, {QStringLiteral("T"), ormo::db::toSerial(kBas.addDays(1))}});
+    // Two movements the day after the first day, and two at noon of that day: a part may end
+    // between rows of one date and time, or of one day at two times.
+    for (const auto& [k, saat] : {std::pair{15, 0.0}, {16, 0.0}, {17, 0.5}, {18, 0.5}})
+        db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Crsirano, Stdepono, "
+                                 "Stislem, Sttur, Sttarih, Stasilmik, Stadet, Stadet2, Stfiyat) "
+                                 "VALUES (:K, 1, 1, 1, 1, 14, :T, 1, 1, 0, 5)"),
+                  {{QStringLiteral("K"), k},
+                   {QStringLiteral("T"), ormo::db::toSerial(kBas.addDays(1)) + saat}});
     const StokEkstreKosulu k{1, kBas, kBas.addDays(5), true, 0, 0};
     StokEkstreHazirla(db(), k);
     const QStringList butun = satirlar();
-    ASSERT_EQ(butun, (QStringList{"1:6:0", "13:3:0", "14:0:2", "15:1:0", "16:1:0"}));
+    ASSERT_EQ(butun,
+              (QStringList{"1:6:0", "13:3:0", "14:0:2", "15:1:0", "16:1:0", "17:1:0", "18:1:0"}));
     for (const int parca : {1, 2, 3, 4, 10}) {
         SCOPED_TRACE(parca);
         StokEkstreYazici y;
         const StokEkstreToplami t = y.basla(db(), k, parca);
-        EXPECT_EQ(t.Giren, 11);
+        EXPECT_EQ(t.Giren, 13);
         EXPECT_EQ(t.Cikan, 2);
-        EXPECT_EQ(t.Net, 9);
+        EXPECT_EQ(t.Net, 11);
         // The opening row and the period's last movements.
-        QStringList ilk = butun.mid(butun.size() - std::min<int>(parca, 4));
+        QStringList ilk = butun.mid(butun.size() - std::min<int>(parca, 6));
         ilk.prepend(butun.first());
         EXPECT_EQ(satirlar(), ilk);
-        EXPECT_EQ(y.bitti(), parca > 4);
+        EXPECT_EQ(y.bitti(), parca > 6);
         // Part by part, or the rest at once.
         if (parca == 2) {
             EXPECT_TRUE(y.devam(db(), 0));
@@ -143,6 +147,66 @@ TEST_P(StokEkstre, PartsWriteTheLastRowsFirstThenTheWholeStatement) {
         }
         EXPECT_EQ(satirlar(), butun);
     }
+}
+
+// A card of many movements written in parts: each later part reads the card's index over the
+// range of the rows it writes, from the earliest row written down to its own last one, not
+// every later movement of the card again on its way down.
+TEST_P(StokEkstre, ALaterPartReadsTheRangeOfItsOwnRows) {
+    // Four cards' movements over the same days, 3,000 of them the first card's.
+    QStringList satir;
+    for (int i = 0; i < 12000; ++i)
+        satir << QStringLiteral("(%1, %2, 1, 1, 1, 14, %3, 1, 1, 0, 5)")
+                     .arg(100 + i)
+                     .arg(1 + i % 4)
+                     .arg(ormo::db::toSerial(kBas.addDays(i / 120)) + (i % 3) / 10.0);
+    db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Crsirano, Stdepono, "
+                             "Stislem, Sttur, Sttarih, Stasilmik, Stadet, Stadet2, Stfiyat) "
+                             "VALUES ") +
+              satir.join(u','));
+    if (db().backend() == ormo::db::Backend::MariaDb)
+        db().exec(QStringLiteral("ANALYZE TABLE Stokhar"));
+    StokEkstreYazici y;
+    y.basla(db(), {1, kBas, kBas.addDays(100), false, 0, 0}, 100);
+    QStringList yazanlar;
+    QList<QVariantMap> degerler;
+    db().setStatementWatch([&](const QString& sql, const QVariantMap& v) {
+        if (sql.startsWith(QStringLiteral("INSERT")) && sql.contains(QStringLiteral("Stokhar h"))) {
+            yazanlar << sql.mid(sql.indexOf(QStringLiteral(") SELECT ")) + 2);
+            degerler << v;
+        }
+    });
+    for (int i = 0; i < 3 && !y.devam(db(), 100); ++i) {
+    }
+    db().setStatementWatch({});
+    ASSERT_EQ(yazanlar.size(), 3);
+    for (qsizetype i = 0; i < yazanlar.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (db().backend() == ormo::db::Backend::MariaDb) {
+            // The access of the movements: a range about the part (of the card's index by date,
+            // or of the dates' indexes merged over a small company), never the card's whole.
+            ormo::db::Query q(db(), QStringLiteral("EXPLAIN ") + yazanlar[i]);
+            for (auto it = degerler[i].begin(); it != degerler[i].end(); ++it)
+                q.bind(it.key(), it.value());
+            q.open();
+            ASSERT_FALSE(q.eof());
+            const QString erisim = q.value(3).toString();
+            EXPECT_TRUE(erisim == QLatin1String("range") || erisim == QLatin1String("index_merge"))
+                << erisim.toStdString() << " " << q.value(5).toString().toStdString();
+            EXPECT_LT(q.value(8).toInt(), 1000);
+        } else {
+            const QStringList adim =
+                tableSteps(db(), yazanlar[i], degerler[i], QStringLiteral("Stokhar"));
+            ASSERT_EQ(adim.size(), 1);
+            EXPECT_TRUE(adim[0].contains(
+                QStringLiteral("Stokhar_StsiranoSira (Stsirano=? AND Sttarih>? AND Sttarih<?)")))
+                << adim[0].toStdString();
+        }
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") +
+                          db().work(QStringLiteral("DStokekstre")))
+                  .toInt(),
+              400);
 }
 
 TEST_P(StokEkstre, DatesAndSorts) {
