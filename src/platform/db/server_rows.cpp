@@ -154,7 +154,6 @@ MYSQL* connectionOf(const QSqlQuery& query) {
 
 struct ServerRows::Column {
     QMetaType type;
-    bool blob = false;
     std::vector<char> buffer;
     unsigned long length = 0;
     my_bool null = 0;
@@ -265,8 +264,7 @@ std::unique_ptr<ServerRows> ServerRows::open(const QSqlQuery& query, const QStri
         bind.length = &c.length;
         bind.error = &c.truncated;
         bind.is_unsigned = field.flags & UNSIGNED_FLAG ? 1 : 0;
-        c.blob = isBlob(field.type);
-        if (c.blob) {
+        if (isBlob(field.type)) {
             // Its length is known row by row: a longer value is fetched again whole.
             bind.buffer_type = field.type;
             c.buffer.resize(256);
