@@ -6,7 +6,7 @@ packages=(qt6-base-dev libqt6sql6-sqlite libqt6sql6-mysql qt6-charts-dev libsqli
   libxlsxwriter-dev mdbtools-dev libshp-dev libzint-dev libsodium-dev libcups2-dev cups-daemon
   cups-client mariadb-server libqt6sql6-odbc unixodbc-dev tdsodbc odbc-mariadb odbc-mdbtools
   poppler-utils fonts-dejavu-core ccache clang-format qt6-translations-l10n locales
-  libfreexl-dev zlib1g-dev python3-openpyxl python3-dbfread python3-xlwt unrtf)
+  libfreexl-dev zlib1g-dev libmariadb-dev python3-openpyxl python3-dbfread python3-xlwt unrtf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -88,8 +88,9 @@ void satirlariOku(ormo::db::Connection& c, const std::function<void(const Muhfis
                                         "Aciklama, Borc, Alacak FROM ") +
                              c.work(QStringLiteral("Dfistemp")) +
                              QStringLiteral(" ORDER BY Sirano, Alacak, Satirno, Fsatsirano"));
-    // Walked once, a row at a time: a million lines never stand in memory together.
-    q.setForwardOnly(true);
+    // Walked once, a row at a time, nothing else run on the way: a million lines never stand in
+    // memory together.
+    q.setReadStraightThrough(true);
     MuhfisSatiri s;
     for (q.open(); !q.eof(); q.next()) {
         s.Fis = q.value(0).toInt();
@@ -266,7 +267,7 @@ MuhfisSonucu MuhfisXmlYaz(ormo::db::Connection& Baglanti, const QString& Klasor)
             // Every account of the chart first, used or not.
             ormo::db::Query h(Baglanti, QStringLiteral("SELECT Hesapkod, Hesapadi FROM Hesplan "
                                                        "ORDER BY Hesapkod"));
-            h.setForwardOnly(true);
+            h.setReadStraightThrough(true);
             for (h.open(); !h.eof(); h.next()) {
                 QByteArray& b = d.tampon();
                 b += "<TeknoMax_Kayit>\r\n<BelgeTarihi></BelgeTarihi>\r\n<BelgeNo></BelgeNo>\r\n";

@@ -59,23 +59,50 @@ protected:
         createTable(*c_, hareket);
     }
 
-    // Every row of the select, read through a query that keeps its rows and walked forward.
-    std::pair<std::vector<QVariantList>, std::vector<QVariantList>> bothReads(const QString& sql) {
-        std::pair<std::vector<QVariantList>, std::vector<QVariantList>> reads;
-        for (const bool forward : {false, true}) {
+    // Every row of the select, read through a query that keeps its rows, walked forward and
+    // read straight through.
+    struct Reads {
+        std::vector<QVariantList> kept, walked, straight;
+    };
+    Reads threeReads(const QString& sql, const QVariantMap& values = {}) {
+        Reads reads;
+        for (std::vector<QVariantList>* into : {&reads.kept, &reads.walked, &reads.straight}) {
             Query q(*c_, sql);
-            q.setForwardOnly(forward);
+            q.setForwardOnly(into == &reads.walked);
+            q.setReadStraightThrough(into == &reads.straight);
+            for (auto v = values.begin(); v != values.end(); ++v)
+                q.bind(v.key(), v.value());
             q.open();
-            auto& into = forward ? reads.second : reads.first;
             for (; !q.eof(); q.next()) {
                 QVariantList row = q.rowValues();
                 for (int i = 0; i < q.fieldCount(); ++i)
                     EXPECT_EQ(q.value(i), row.at(i)) << i;
                 EXPECT_EQ(q.value(q.fieldName(0)), row.at(0));
-                into.push_back(row);
+                into->push_back(row);
             }
         }
         return reads;
+    }
+
+    // The walks give every value as the kept read does: its type, its value, NULL and the empty
+    // text told apart.
+    static void expectSameValues(const Reads& reads) {
+        for (const std::vector<QVariantList>* other : {&reads.walked, &reads.straight}) {
+            SCOPED_TRACE(other == &reads.walked ? "walked" : "straight through");
+            ASSERT_EQ(other->size(), reads.kept.size());
+            for (size_t r = 0; r < reads.kept.size(); ++r) {
+                ASSERT_EQ((*other)[r].size(), reads.kept[r].size());
+                for (qsizetype i = 0; i < reads.kept[r].size(); ++i) {
+                    const QVariant& a = reads.kept[r].at(i);
+                    const QVariant& b = (*other)[r].at(i);
+                    SCOPED_TRACE(testing::Message() << "row " << r << " column " << i);
+                    EXPECT_EQ(a.typeId(), b.typeId());
+                    EXPECT_EQ(a.isNull(), b.isNull());
+                    EXPECT_EQ(a.toString().isNull(), b.toString().isNull());
+                    EXPECT_EQ(a, b);
+                }
+            }
+        }
     }
 
     std::unique_ptr<TestDatabase> db_;
@@ -98,23 +125,12 @@ TEST_P(RowWalk, ReadsEveryValueAsAKeptQueryDoes) {
     for (const Case& c : cases)
         insert(c.name, c.count, c.amount, c.date, c.note);
     // Big integers and reals computed by the engine beside the stored columns.
-    const auto [kept, walked] = bothReads(QStringLiteral(
+    const Reads reads = threeReads(QStringLiteral(
         "SELECT Sirano, Adi, Adet, Tutar, Tarih, Notlar, Sirano * 4611686018427387 AS Buyuk, "
         "Tutar / 3 AS Bolum, Adet + 0.5 AS Yarim FROM Degerler ORDER BY Sirano"));
-    ASSERT_EQ(kept.size(), std::size(cases));
-    ASSERT_EQ(walked.size(), kept.size());
-    for (size_t r = 0; r < kept.size(); ++r) {
-        ASSERT_EQ(walked[r].size(), kept[r].size());
-        for (qsizetype i = 0; i < kept[r].size(); ++i) {
-            const QVariant& a = kept[r].at(i);
-            const QVariant& b = walked[r].at(i);
-            SCOPED_TRACE(testing::Message() << "row " << r << " column " << i);
-            EXPECT_EQ(a.typeId(), b.typeId());
-            EXPECT_EQ(a.isNull(), b.isNull());
-            EXPECT_EQ(a.toString().isNull(), b.toString().isNull());
-            EXPECT_EQ(a, b);
-        }
-    }
+    ASSERT_EQ(reads.kept.size(), std::size(cases));
+    expectSameValues(reads);
+    const std::vector<QVariantList>& walked = reads.straight;
     // The texts as they went in, NULL and the empty text told apart.
     EXPECT_TRUE(walked[0].at(1).isNull());
     EXPECT_FALSE(walked[1].at(1).isNull());
@@ -136,12 +152,10 @@ TEST_P(RowWalk, ReadsBlobsAsTheyAreStored) {
         q.bind(QStringLiteral("N"), ++n).bind(QStringLiteral("V"), b);
         q.execSql();
     }
-    const auto [kept, walked] = bothReads(QStringLiteral("SELECT Veri FROM Ikili ORDER BY Sirano"));
-    ASSERT_EQ(walked.size(), std::size(blobs));
-    for (size_t r = 0; r < walked.size(); ++r) {
-        EXPECT_EQ(kept[r].at(0).typeId(), walked[r].at(0).typeId()) << r;
-        EXPECT_EQ(kept[r].at(0), walked[r].at(0)) << r;
-    }
+    const Reads reads = threeReads(QStringLiteral("SELECT Veri FROM Ikili ORDER BY Sirano"));
+    ASSERT_EQ(reads.kept.size(), std::size(blobs));
+    expectSameValues(reads);
+    const std::vector<QVariantList>& walked = reads.straight;
     EXPECT_EQ(walked[0].at(0).toByteArray(), blobs[0]);
 }
 
@@ -275,6 +289,111 @@ TEST_P(RowWalk, AReportInAJoinedOrderSeesTheCompanyAsAtItsCount) {
     EXPECT_EQ(rows.rawValue(1499, 1).toString(), QStringLiteral("K3"));
 }
 
+// The server's own column types and every kind of bound value, read straight through as the
+// driver reads them: whole numbers of each width and sign, reals, decimals, texts long and short
+// in Turkish, binary values, times, enumerations; a date column is left to the driver. A value
+// bound twice stays in each place the text has it; a colon inside a quoted text is no placeholder.
+TEST_P(RowWalk, ReadsTheServersTypesAsTheDriverDoes) {
+    if (GetParam() != TestBackend::MariaDb)
+        GTEST_SKIP() << "the column types of the server";
+    c_->exec(QStringLiteral(
+        "CREATE TABLE Turler (Sirano INT, Kucuk TINYINT, Isaretsiz TINYINT UNSIGNED, Kisa "
+        "SMALLINT, Kisa2 SMALLINT UNSIGNED, Orta MEDIUMINT, Tam INT UNSIGNED, Buyuk BIGINT, "
+        "Buyuk2 BIGINT UNSIGNED, Kesir FLOAT, Gercek DOUBLE, Ondalik DECIMAL(18,4), Sabit "
+        "CHAR(5), Metin VARCHAR(40), Uzun LONGTEXT, Ikili VARBINARY(20), Veri LONGBLOB, Saat "
+        "TIME, Secim ENUM('bir','iki'), Gun DATE)"));
+    const QByteArray uzunIkili(70000, '\x07');
+    const QString uzun = QString(QStringLiteral("ğüşıöçĞÜŞİÖÇ")).repeated(3000);
+    c_->exec(
+        QStringLiteral(
+            "INSERT INTO Turler VALUES (1, -128, 255, -32768, 65535, -8388608, 4294967295, "
+            "-9223372036854775807, 18446744073709551615, 1.5, 0.1, -12345678901234.5678, 'ab', "
+            "'Şişli Ağaç', :Uzun, X'00FF00', :Veri, '-838:59:59', 'iki', '2026-12-20')"),
+        {{QStringLiteral("Uzun"), uzun}, {QStringLiteral("Veri"), uzunIkili}});
+    c_->exec(QStringLiteral("INSERT INTO Turler VALUES (2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1e300, 0, "
+                            "'', '', '', '', '', '00:00:00', 'bir', NULL)"));
+    c_->exec(QStringLiteral("INSERT INTO Turler (Sirano) VALUES (3)"));
+    const QString columns = QStringLiteral(
+        "Sirano, Kucuk, Isaretsiz, Kisa, Kisa2, Orta, Tam, Buyuk, Buyuk2, Kesir, Gercek, "
+        "Ondalik, Sabit, Metin, Uzun, Ikili, Veri, Saat, Secim, SUM(Tam) OVER () AS Toplam, "
+        "Gercek * 3 AS Carpim, ':Yok' AS Duz");
+    expectSameValues(threeReads(QStringLiteral("SELECT ") + columns +
+                                QStringLiteral(" FROM Turler ORDER BY Sirano")));
+    // Every kind of value bound, one of them twice.
+    const QVariantMap values = {{QStringLiteral("Sayi"), 2},
+                                {QStringLiteral("Uzun"), qint64(1) << 40},
+                                {QStringLiteral("Kat"), 0.25},
+                                {QStringLiteral("Dogru"), true},
+                                {QStringLiteral("Yazi"), QStringLiteral("Şişli")},
+                                {QStringLiteral("Ikili"), QByteArray("\x00\xff", 2)},
+                                {QStringLiteral("Bos"), QVariant(QMetaType::fromType<QString>())}};
+    const Reads bound = threeReads(
+        QStringLiteral("SELECT Sirano, Sirano + :Sayi AS Sayi, :Uzun + Sirano AS Uzun, Gercek * "
+                       ":Kat AS Carpim, CONCAT(Metin, :Yazi) AS Yazi FROM Turler WHERE (Sirano "
+                       "<= :Sayi OR Metin = :Yazi) AND :Dogru AND (Ikili IS NULL OR Ikili <> "
+                       ":Ikili) AND :Bos IS NULL ORDER BY Sirano"),
+        values);
+    expectSameValues(bound);
+    ASSERT_EQ(bound.straight.size(), 2u);
+    EXPECT_EQ(bound.straight[1].at(4).toString(), QStringLiteral("Şişli"));
+    EXPECT_EQ(bound.straight[1].at(2).toLongLong(), (qint64(1) << 40) + 2);
+    // A date column: the driver reads it, the same values.
+    expectSameValues(threeReads(QStringLiteral("SELECT Sirano, Gun FROM Turler ORDER BY Sirano")));
+    const Reads whole =
+        threeReads(QStringLiteral("SELECT Uzun, Veri FROM Turler WHERE Sirano = 1"));
+    ASSERT_EQ(whole.straight.size(), 1u);
+    EXPECT_EQ(whole.straight[0].at(0).toString(), uzun);
+    EXPECT_EQ(whole.straight[0].at(1).toByteArray(), uzunIkili);
+}
+
+// A read straight through left before its end, by a caller that stops or by an exception,
+// leaves the connection to the next statement: its rows are gone, a save and a read after it
+// run. Such a read cannot go back to its first row or count its rows.
+TEST_P(RowWalk, AReadLeftEarlyLeavesTheConnectionUsable) {
+    c_->beginTransaction();
+    for (int i = 0; i < 3000; ++i)
+        insert(QStringLiteral("Satır %1").arg(i), i, i * 0.5, 45000.0, QStringLiteral("not"));
+    c_->commitTransaction();
+    const QString sql = QStringLiteral("SELECT Sirano, Adi, Notlar FROM Degerler ORDER BY Sirano");
+    const auto readAll = [&] {
+        Query q(*c_, sql);
+        q.setReadStraightThrough(true);
+        int rows = 0;
+        for (q.open(); !q.eof(); q.next())
+            ++rows;
+        return rows;
+    };
+    {
+        Query q(*c_, sql);
+        q.setReadStraightThrough(true);
+        q.open();
+        q.next();
+        EXPECT_THROW(q.first(), DbError);
+        EXPECT_THROW(q.recordCount(), DbError);
+        EXPECT_EQ(q.value(1).toString(), QStringLiteral("Satır 1"));
+        q.close();
+        EXPECT_TRUE(q.eof());
+    }
+    EXPECT_EQ(readAll(), 3000);
+    EXPECT_THROW(
+        {
+            Query q(*c_, sql);
+            q.setReadStraightThrough(true);
+            for (q.open(); !q.eof(); q.next())
+                if (q.value(0).toInt() == 10)
+                    throw std::runtime_error("vazgeçildi");
+        },
+        std::runtime_error);
+    insert(QStringLiteral("son"), 1, 1.0, 1.0, QVariant());
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Degerler")).toInt(), 3001);
+    EXPECT_EQ(readAll(), 3001);
+    // A statement the engine refuses fails as through the driver, and the next one runs.
+    Query bad(*c_, QStringLiteral("SELECT Yok FROM Degerler"));
+    bad.setReadStraightThrough(true);
+    EXPECT_THROW(bad.open(), DbError);
+    EXPECT_EQ(readAll(), 3001);
+}
+
 // A row the engine cannot give fails the read: the rows do not just end there.
 TEST_P(RowWalk, ARowThatFailsRaisesAnError) {
     c_->beginTransaction();
@@ -282,34 +401,51 @@ TEST_P(RowWalk, ARowThatFailsRaisesAnError) {
         insert(QStringLiteral("x"), i, 0.0, 0.0, QVariant());
     c_->commitTransaction();
     // The smallest whole number has no absolute value on either engine.
-    Query q(*c_, QStringLiteral("SELECT Adet, ABS(CASE WHEN Adet = 600 THEN -9223372036854775807 "
-                                "- 1 ELSE Adet END) AS Mutlak FROM Degerler ORDER BY Sirano"));
-    q.setForwardOnly(true);
-    int rows = 0;
-    EXPECT_THROW(
-        {
-            for (q.open(); !q.eof(); q.next())
-                ++rows;
-        },
-        DbError);
-    EXPECT_LE(rows, 600);
+    for (const bool straight : {false, true}) {
+        SCOPED_TRACE(straight ? "straight through" : "walked");
+        Query q(*c_,
+                QStringLiteral("SELECT Adet, ABS(CASE WHEN Adet = 600 THEN -9223372036854775807 "
+                               "- 1 ELSE Adet END) AS Mutlak FROM Degerler ORDER BY Sirano"));
+        q.setForwardOnly(true);
+        q.setReadStraightThrough(straight);
+        int rows = 0;
+        EXPECT_THROW(
+            {
+                for (q.open(); !q.eof(); q.next())
+                    ++rows;
+            },
+            DbError);
+        EXPECT_LE(rows, 600);
+        // The connection takes the next statement.
+        EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Degerler")).toInt(), 1000);
+    }
 }
 
-// A walk stepped on the file's own statement, left open when its connection closes, ends: the
-// statement went with the connection.
+// A walk stepped on the file's own statement, or read straight from the server, left open when
+// its connection closes, ends there: the statement went with the connection. The connection
+// opened again serves the next read.
 TEST_P(RowWalk, AWalkWhoseConnectionClosedEnds) {
-    if (GetParam() != TestBackend::Sqlite)
-        GTEST_SKIP() << "the server's rows are walked by the driver alone";
-    for (int i = 0; i < 5; ++i)
+    c_->beginTransaction();
+    for (int i = 0; i < 3000; ++i)
         insert(QStringLiteral("x"), i, 0.0, 0.0, QVariant());
-    Query q(*c_, QStringLiteral("SELECT Adet FROM Degerler ORDER BY Sirano"));
-    q.setForwardOnly(true);
-    q.open();
-    q.next();
-    c_->disconnect();
-    for (int i = 0; i < 10 && !q.eof(); ++i)
+    c_->commitTransaction();
+    for (const bool straight : {false, true}) {
+        if (GetParam() == TestBackend::MariaDb && !straight)
+            continue; // the driver's rows are stored whole on the client
+        SCOPED_TRACE(straight ? "straight through" : "walked");
+        Query q(*c_, QStringLiteral("SELECT Adet FROM Degerler ORDER BY Sirano"));
+        q.setForwardOnly(true);
+        q.setReadStraightThrough(straight);
+        q.open();
         q.next();
-    EXPECT_TRUE(q.eof());
+        c_->disconnect();
+        for (int i = 0; i < 4000 && !q.eof(); ++i)
+            q.next();
+        EXPECT_TRUE(q.eof());
+        q.close();
+        ASSERT_TRUE(c_->connect());
+        EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Degerler")).toInt(), 3000);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RowWalk, ::testing::ValuesIn(testBackends()),

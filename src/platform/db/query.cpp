@@ -4,6 +4,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/report_query_check.h"
 #include "platform/db/serial_date.h"
+#include "platform/db/server_rows.h"
 #include "platform/db/sqlite_rows.h"
 #include "platform/db/statement_pool.h"
 #include "platform/messages/lock_wait.h"
@@ -55,6 +56,7 @@ void Query::close() {
     if (query_)
         query_->finish();
     stepped_ = nullptr;
+    served_.reset();
     row_.clear();
     open_ = false;
     onRow_ = false;
@@ -225,7 +227,7 @@ void Query::bindPending() {
         query_->bindValue(places_->name(i), values_.at(i));
 }
 
-void Query::run(bool withRows, bool mayReopen) {
+void Query::run(bool withRows, bool mayReopen, bool fromServer) {
     for (bool again = mayReopen;; again = false) {
         close();
         try {
@@ -235,6 +237,18 @@ void Query::run(bool withRows, bool mayReopen) {
             bindPending();
             if (const Connection::StatementWatch& watch = connection_->statementWatch())
                 watch(sql_, boundValues());
+            if (fromServer) {
+                QSqlError error;
+                served_ = ServerRows::open(*query_, sql_, *places_, values_, &error);
+                if (error.isValid()) {
+                    ormo::ui::endLockWait();
+                    fail(error, false);
+                }
+                if (served_) {
+                    ormo::ui::endLockWait();
+                    return;
+                }
+            }
             const bool ran = query_->exec();
             ormo::ui::endLockWait();
             if (!ran)
@@ -251,12 +265,19 @@ void Query::run(bool withRows, bool mayReopen) {
 }
 
 void Query::open() {
-    run(true);
+    run(true, true, straightThrough_ && !readWhole_ && connection_->backend() == Backend::MariaDb);
     atFirstRow();
 }
 
 void Query::atFirstRow() {
     open_ = true;
+    if (served_) {
+        fields_ = served_->record();
+        fieldsRead_ = true;
+        onRow_ = true;
+        nextServed();
+        return;
+    }
     // Stepping past the last row ends the engine's statement; the rows stay in the cache.
     if (readWhole_)
         query_->last();
@@ -320,9 +341,24 @@ QVariant Query::lastInsertId() const {
     return query_ ? query_->lastInsertId() : QVariant();
 }
 
+void Query::nextServed() {
+    QSqlError error;
+    onRow_ = served_->next(&row_, &error);
+    if (!onRow_) {
+        served_.reset();
+        row_.clear();
+        if (error.isValid())
+            fail(error, false);
+    }
+}
+
 void Query::next() {
     if (!onRow_)
         return;
+    if (served_) {
+        nextServed();
+        return;
+    }
     if (!stepped_) {
         onRow_ = query_->next();
         return;
@@ -341,6 +377,8 @@ void Query::next() {
 }
 
 void Query::first() {
+    if (open_ && straightThrough_)
+        throw DbError(QStringLiteral("Baştan sona bir kez okunan sorgu başa dönemez"), sql_);
     if (open_)
         onRow_ = query_->first();
 }
@@ -348,6 +386,9 @@ void Query::first() {
 int Query::recordCount() {
     if (!open_)
         return 0;
+    if (straightThrough_)
+        throw DbError(QStringLiteral("Baştan sona bir kez okunan sorgunun satırları sayılamaz"),
+                      sql_);
     const int here = query_->at();
     int count = 0;
     if (query_->last())
@@ -370,19 +411,19 @@ int Query::fieldIndex(const QString& field) const {
 
 QVariant Query::value(const QString& field) const {
     const int index = fieldIndex(field);
-    return stepped_ ? row_.value(index) : query_->value(index);
+    return ownRow() ? row_.value(index) : query_->value(index);
 }
 
 QVariant Query::value(int index) const {
     if (!onRow_)
         throw DbError(QStringLiteral("Kayıt yok"), sql_);
-    return stepped_ ? row_.value(index) : query_->value(index);
+    return ownRow() ? row_.value(index) : query_->value(index);
 }
 
 QVariantList Query::rowValues() const {
     if (!onRow_)
         throw DbError(QStringLiteral("Kayıt yok"), sql_);
-    if (stepped_)
+    if (ownRow())
         return row_;
     QVariantList row;
     const int count = fieldCount();

@@ -17,6 +17,7 @@ namespace ormo::db {
 
 class Connection;
 class Placeholders;
+class ServerRows;
 class StatementPool;
 
 // A statement on one connection, used as the original used its query components: fill the
@@ -63,6 +64,15 @@ public:
     // engine fails to step raises a DbError rather than ending the rows there.
     void setForwardOnly(bool on) { forwardOnly_ = on; }
     bool forwardOnly() const { return forwardOnly_; }
+    // Rows walked forward from the first to the last with nothing else run on the connection
+    // until the walk ends or the query closes: not a list read on demand, not a walk that waits
+    // for a person or runs statements of its own on the way. On MariaDB the rows then come from
+    // the server one at a time rather than stored whole on the client first (ServerRows, and its
+    // limits); elsewhere it is a walk forward.
+    void setReadStraightThrough(bool on) {
+        straightThrough_ = on;
+        forwardOnly_ = forwardOnly_ || on;
+    }
     // A count that reads an index alone: where the engine's statements run again lose that
     // plan, its statement is prepared anew for each run and not kept.
     void setPreparedEachRun(bool each) { preparedEachRun_ = each; }
@@ -96,7 +106,7 @@ private:
     void prepareIfNeeded();
     // Runs the prepared statement; a connection the server dropped is opened again once, when
     // allowed and outside a transaction.
-    void run(bool withRows, bool mayReopen = true);
+    void run(bool withRows, bool mayReopen = true, bool fromServer = false);
     void atFirstRow();
     void releaseStatement();
     // Whether the statement stays for the next run and goes back to the pool after it.
@@ -112,6 +122,10 @@ private:
     // driver builds them anew at every ask, and a read by name asks for each value.
     const QSqlRecord& fields() const;
     [[noreturn]] void fail(const QSqlError& error, bool preparing) const;
+    // Whether the values of the row it is on are held in row_ rather than read from the driver.
+    bool ownRow() const { return stepped_ || served_; }
+    // Takes the next row of served_ into row_; past the last, served_ goes.
+    void nextServed();
 
     Connection* connection_;
     std::weak_ptr<StatementPool> pool_;
@@ -132,9 +146,12 @@ private:
     bool readWhole_ = false;
     bool forwardOnly_ = false;
     bool preparedEachRun_ = false;
+    bool straightThrough_ = false;
     // The engine's statement a forward-only walk steps itself (SQLite), and the values of its row.
     sqlite3_stmt* stepped_ = nullptr;
     QVariantList row_;
+    // The rows of a read straight through the server sends one at a time (MariaDB).
+    std::unique_ptr<ServerRows> served_;
     mutable QSqlRecord fields_;
     mutable bool fieldsRead_ = false;
 };

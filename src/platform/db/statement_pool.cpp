@@ -27,13 +27,28 @@ Placeholders::Placeholders(const QString& sql) {
             while (j < n && nameLetter(sql.at(j)))
                 ++j;
             const QString bare = sql.mid(i + 1, j - i - 1);
-            if (!places_.contains(bare)) {
-                places_.insert(bare, names_.size());
+            auto place = places_.constFind(bare);
+            if (place == places_.constEnd()) {
+                place = places_.insert(bare, names_.size());
                 names_ << sql.mid(i, j - i);
             }
+            uses_.append({i, j - i, place.value()});
             i = j - 1;
         }
     }
+}
+
+QString Placeholders::positional(const QString& sql) const {
+    QString text;
+    text.reserve(sql.size());
+    qsizetype from = 0;
+    for (const Use& use : uses_) {
+        text += QStringView(sql).mid(from, use.from - from);
+        text += u'?';
+        from = use.from + use.length;
+    }
+    text += QStringView(sql).mid(from);
+    return text;
 }
 
 qsizetype Placeholders::placeOf(const QString& name) const {

@@ -21,9 +21,18 @@ public:
     qsizetype placeOf(const QString& name) const;
     // The name of a place, with its colon, as the driver takes it.
     const QString& name(qsizetype place) const { return names_.at(place); }
+    // The text these were read from with each placeholder a "?", for an engine that binds by
+    // position, and the place of the value of each "?" in their order.
+    QString positional(const QString& sql) const;
+    struct Use {
+        qsizetype from, length; // where the name stands in the text, its colon included
+        qsizetype place;
+    };
+    const QList<Use>& uses() const { return uses_; }
 
 private:
     QStringList names_;                // each name once, in the order of its first use
+    QList<Use> uses_;                  // every placeholder in the text, in its order
     QHash<QString, qsizetype> places_; // by the name without its colon
 };
 
