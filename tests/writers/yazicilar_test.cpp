@@ -10,6 +10,7 @@
 #include "exchange/eta_kaynagi.h"
 #include "exchange/ornek_dosyalar.h"
 #include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "staff/personel_kart.h"
 #include "support/db/kayit_isci_ortami.h"
@@ -422,8 +423,14 @@ TEST_P(TumYazicilar, WorkbooksImportedBesideInvoiceSavesKeepEveryRowAndNoNumberT
     EXPECT_EQ(kaydedilen, kSurec * kBelge);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Fatura"), kSurec * kBelge);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Excaktar"), kSurec / 2 * kBelge);
-    // Each import's movement and its invoice's, marked by their sheet rows.
-    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Carihar WHERE Keyvalue LIKE 'XL%'"), kSurec * kBelge);
+    // Each import's movement and its invoice's, marked by their sheet rows. The mark's letters
+    // are compared here, as both engines' LIKE ignores their case and an invoice's random key
+    // may begin "xL".
+    int isaretli = 0;
+    ormo::db::Query q(*c, QStringLiteral("SELECT Keyvalue FROM Carihar WHERE Keyvalue LIKE 'XL%'"));
+    for (q.open(); !q.eof(); q.next())
+        isaretli += q.asText(QStringLiteral("Keyvalue")).startsWith(QStringLiteral("XL"));
+    EXPECT_EQ(isaretli, kSurec * kBelge);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM (SELECT Ftur, Fbelgeno FROM Fatura GROUP BY Ftur, "
                    "Fbelgeno HAVING COUNT(*) > 1) d"),
               0);
