@@ -135,6 +135,8 @@ TEST_P(CashReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
                 5 + i, 0, QStringLiteral("D1"));
     hareket(1, kBas.addDays(2), 91, 7);
     hareket(1, kBas.addDays(3), 90, -8);
+    // A movement without a type (a column the upgrade filled) falls to the other types' group.
+    hareket(1, kBas.addDays(1), 0, 4);
     db().exec(QStringLiteral("UPDATE Kasahar SET Saat = '09:30' WHERE Sirano IN (3, 9, 14)"));
     db().exec(QStringLiteral("UPDATE Kasahar SET Saat = NULL WHERE Sirano IN (5, 16)"));
     db().exec(QStringLiteral("UPDATE Kasahar SET Belgeno = NULL WHERE Sirano IN (7, 8, 20)"));
@@ -153,7 +155,7 @@ TEST_P(CashReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
         const KasaharRaporFiltresi f{.Kasa = kasa, .Bastar = kBas, .Bittar = kBit, .Devir = true};
         KasaharRaporYazici().basla(db(), f, 0, 0);
         const QStringList butun = satirlar(QStringLiteral("ORDER BY Sirano"));
-        ASSERT_EQ(butun.size(), kasa == 0 ? 35 : 28);
+        ASSERT_EQ(butun.size(), kasa == 0 ? 36 : 29);
         for (int secim = 0; secim < 4; ++secim) {
             const QList<int> sira = sirali({}, secim);
             for (const int parca : {1, 2, 5, 40}) {

@@ -81,13 +81,15 @@ QString turKosulu(const Grup& g) {
     return QStringLiteral("Kasahar.Tur IN (") + turler.join(QStringLiteral(", ")) + u')';
 }
 
-// The group of a movement type in the type order.
+// The group of a movement type in the type order. A group's types are padded with 0, which
+// is none of them (as in its condition), so a movement without a type is of the other types.
 int turunSiralamasi(int tur) {
     int diger = 0;
     for (const Grup& g : kGruplar) {
         if (!*g.Tablo)
             diger = g.Siralama;
-        else if (std::find(std::begin(g.Turler), std::end(g.Turler), tur) != std::end(g.Turler))
+        else if (tur != 0 &&
+                 std::find(std::begin(g.Turler), std::end(g.Turler), tur) != std::end(g.Turler))
             return g.Siralama;
     }
     return diger;
