@@ -194,6 +194,18 @@ TEST_P(DbLayer, ASnapshotReadIsCountedByItsConnection) {
         save.commit();
     }
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM Ornek")).toInt(), 3);
+    if (!server)
+        return;
+    // The server drops the session while a report reads: its end fails, and the connection is
+    // no longer in a transaction, so the next statement opens it again.
+    {
+        SnapshotRead read(*c_);
+        other->exec(QStringLiteral("KILL ") +
+                    c_->scalar(QStringLiteral("SELECT CONNECTION_ID()")).toString());
+        EXPECT_ANY_THROW(read.end());
+        EXPECT_FALSE(c_->inEngineTransaction());
+    }
+    EXPECT_EQ(rowCount(), 3);
 }
 
 TEST_P(DbLayer, TextOrdersAndComparesTheTurkishWay) {

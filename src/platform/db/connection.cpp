@@ -314,7 +314,14 @@ bool Connection::beginSnapshotRead() {
 }
 
 void Connection::endSnapshotRead() {
-    endEngineTransaction(dialect_.endSnapshotRead());
+    try {
+        endEngineTransaction(dialect_.endSnapshotRead());
+    } catch (...) {
+        // Only reads were made: a dropped connection took them with it, and the next statement
+        // may open it again.
+        inEngineTransaction_ = false;
+        throw;
+    }
 }
 
 void Connection::keepKeyBlock(const QString& column, KeyBlock block) {
