@@ -16,8 +16,10 @@
 #include "support/db/kayit_isci_ortami.h"
 #include "support/db/test_backends.h"
 #include "warehouse/sayim.h"
+
 #include "workdb/work_tables.h"
 #include "yazicilar.h"
+#include <QRegularExpression>
 
 #include <QFile>
 #include <QProcess>
@@ -423,13 +425,14 @@ TEST_P(TumYazicilar, WorkbooksImportedBesideInvoiceSavesKeepEveryRowAndNoNumberT
     EXPECT_EQ(kaydedilen, kSurec * kBelge);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Fatura"), kSurec * kBelge);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Excaktar"), kSurec / 2 * kBelge);
-    // Each import's movement and its invoice's, marked by their sheet rows. The mark's letters
-    // are compared here, as both engines' LIKE ignores their case and an invoice's random key
-    // may begin "xL".
+    // Each import's movement and its invoice's, marked by their sheet rows: "XL", ten letters of
+    // the workbook's digest and the row's number. An invoice's random key may begin "XL" too (or
+    // "xL", which both engines' LIKE takes for it), so the whole mark is matched here.
+    const QRegularExpression isaret(QStringLiteral("^XL[0-9a-f]{10}[0-9]{8}$"));
     int isaretli = 0;
     ormo::db::Query q(*c, QStringLiteral("SELECT Keyvalue FROM Carihar WHERE Keyvalue LIKE 'XL%'"));
     for (q.open(); !q.eof(); q.next())
-        isaretli += q.asText(QStringLiteral("Keyvalue")).startsWith(QStringLiteral("XL"));
+        isaretli += isaret.match(q.asText(QStringLiteral("Keyvalue"))).hasMatch();
     EXPECT_EQ(isaretli, kSurec * kBelge);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM (SELECT Ftur, Fbelgeno FROM Fatura GROUP BY Ftur, "
                    "Fbelgeno HAVING COUNT(*) > 1) d"),
