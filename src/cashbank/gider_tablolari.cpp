@@ -18,15 +18,13 @@ void GiderTablolariTanimla(ormo::db::Schema& schema) {
             .index(QStringLiteral("Crharno"), {QStringLiteral("Crharno")})
             .index(QStringLiteral("Kaynak"),
                    {QStringLiteral("Kaynak"), QStringLiteral("Kaynaksira")});
-    // The expense list's other orders of the invoice's own columns.
-    for (const char* alan : {"Aciklama", "Aratoplam", "Isktutar", "Kdvtutari", "Saat", "Stopaj",
-                             "Tutar", "Vade", "Vergisongider"})
-        t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
-                {QString::fromLatin1(alan), QStringLiteral("Sirano")});
-    // Its orders of a looked-up table's column (the kind's name, the account's code or title,
-    // the box, the ledger voucher) read the invoices of one looked-up row at a time, in the
-    // key's order, and count each row's over the index.
-    for (const char* alan : {"Tip", "Crsirano", "Kasasira", "Muhfisno"})
+    // The expense list's other orders of the invoice's own columns, and those of a looked-up
+    // table's column (the kind's name, the account's code or title, the box, the ledger
+    // voucher), which read the invoices of one looked-up row at a time in the key's order and
+    // count each row's over the index.
+    for (const char* alan :
+         {"Aciklama", "Aratoplam", "Isktutar", "Kdvtutari", "Saat", "Stopaj", "Tutar", "Vade",
+          "Vergisongider", "Tip", "Crsirano", "Kasasira", "Muhfisno"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
                 {QString::fromLatin1(alan), QStringLiteral("Sirano")});
 }

@@ -49,7 +49,7 @@ void StokHareketToplamlariniYaz(ormo::db::Connection& c, const StokHareketToplam
     // a table at once; the save empties them again for a run of its own, and fills them as
     // empty tables are filled, with room to group and sort every card.
     for (const QString& t : {gruplar, hedef})
-        c.exec(c.dialect().emptyTable(t, false));
+        c.exec(c.dialect().emptyTable(t, c.transactionDepth() > 0));
     ormo::db::runSave(c, [&] {
         for (const QString& t : {gruplar, hedef})
             c.exec(c.dialect().emptyTable(t, true));

@@ -173,7 +173,7 @@ QStringList TRStokhartop::HareketKosuluEkle(int Islem, const QString& Ad, QVaria
 
 namespace {
 
-// A side's sums (Islem 1 in, 2 out) under their names, with the SQL each sums.
+// The card's columns every row of the report shows.
 const QString kKartSutunlari = QStringLiteral(
     "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, Stokkart.Barkod, "
     "Stokkart.Birim, Stokkart.Birim2, Stokkart.Birim3, Stokkart.Birim2kar, Stokkart.Birim3kar");
@@ -236,9 +236,9 @@ void TRStokhartop::fillWorkTable() {
     if (kartSirasiyla())
         return;
     // Limited or sorted by the sums, which no index orders: the sums grouped once and the cards
-    // written with them in the chosen order. The movements in their card's order over the index
-    // that holds every column the conditions test, grouped as they are read: a range of their
-    // dates would have the file engine fetch and sort most of them.
+    // written with them in the chosen order. The movements in their card's order over the card's
+    // index of side, date, type and quantity, grouped as they are read: a range of their dates
+    // would have the file engine fetch and sort most of them.
     ormo::db::Connection& c = Dm->DBK_Ormodb;
     StokHareketToplamSecimi s;
     s.Hareketler =
