@@ -236,12 +236,12 @@ int ListQuery::unionPlaceWhere(const QString& field, const QString& condition,
 namespace {
 
 // Two leading values the directory's order holds equal: texts as the Turkish collation
-// compares them, blind to case.
+// compares them.
 bool sameValue(const QVariant& a, const QVariant& b) {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull();
     if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
-        return trUpper(a.toString()) == trUpper(b.toString());
+        return trCompare(a.toString(), b.toString()) == 0;
     return a.toString() == b.toString();
 }
 

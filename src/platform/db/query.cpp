@@ -265,7 +265,8 @@ void Query::run(bool withRows, bool mayReopen, bool fromServer) {
 }
 
 void Query::open() {
-    run(true, true, straightThrough_ && !readWhole_ && connection_->backend() == Backend::MariaDb);
+    // The server's own read refuses a connection that is not the server's.
+    run(true, true, straightThrough_ && !readWhole_);
     atFirstRow();
 }
 
