@@ -80,6 +80,9 @@ TEST_P(InstalmentConcurrency, ReSpreadsBesideCollectionsKeepWhatIsOwedAndWhatWas
     QObject sahip;
     std::vector<QProcess*> isciler{kayitIsciBaslat(
         company_->target(), {QStringLiteral("taksit-dagit"), QStringLiteral("150")}, &sahip)};
+    // The collections begin once the first re-spread is saved: started together, they could
+    // take every open instalment before the re-spreading process had begun.
+    ASSERT_TRUE(isciler.front()->waitForReadyRead(60000));
     for (int i = 0; i < 2; ++i)
         isciler.push_back(kayitIsciBaslat(
             company_->target(),
