@@ -198,8 +198,9 @@ void CarikartTablosuTanimla(ormo::db::Schema& schema) {
                                 .integer(QStringLiteral("Durum"))
                                 .index(QStringLiteral("Carikod"), {QStringLiteral("Carikod")});
     // The orders of the account lists and pickers, each closed by the key they break ties with.
-    for (const char* alan : {"Carikod", "Unvan", "Yetkili", "Sehir", "Kurumadi", "Muhalkod",
-                             "Muhsatkod", "Vergi_da", "Vergi_no"})
+    for (const char* alan :
+         {"Carikod", "Unvan", "Yetkili", "Sehir", "Kurumadi", "Muhalkod", "Muhsatkod", "Vergi_da",
+          "Vergi_no", "Telefon1", "Telefon2", "Faxno", "Crozkod1", "Crozkod2", "Crozkod3"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
                 {QString::fromLatin1(alan), QStringLiteral("Crsirano")});
     t.derive(kBakiye).index(QStringLiteral("BakiyeSira"),

@@ -245,8 +245,14 @@ void FaturaTablosuTanimla(ormo::db::Schema& schema) {
     tablo()
         .declare(schema)
         .integer(QStringLiteral("Muhfisno"))
-        .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
-        .index(QStringLiteral("Muhfisno"), {QStringLiteral("Muhfisno")})
+        // An account's invoices and a voucher's, in the orders of the list by the account and by
+        // the voucher: each group in the order of its date and key.
+        .index(QStringLiteral("CrsiranoTarih"),
+               {QStringLiteral("Crsirano"), QStringLiteral("Ftarih"), QStringLiteral("Sirano")})
+        .retireIndex(QStringLiteral("Crsirano"))
+        .index(QStringLiteral("MuhfisnoSira"),
+               {QStringLiteral("Muhfisno"), QStringLiteral("Sirano")})
+        .retireIndex(QStringLiteral("Muhfisno"))
         .index(QStringLiteral("Fbelgeno"), {QStringLiteral("Fbelgeno")})
         .index(QStringLiteral("Ftarih"), {QStringLiteral("Ftarih")})
         // The orders of the invoice list.

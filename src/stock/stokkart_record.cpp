@@ -319,14 +319,20 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
     // a place reads the index alone; the flag alone counts the whole list. The code's and the
     // name's carry the barcode as well, which the barcode screen's item list asks for.
     for (const char* alan :
-         {"Stokkod", "Stokadi", "Birim", "Barkod", "Fiyat1", "Fiyat4", "Sipariskodu", "Ozkod1",
-          "Ozkod2", "Ozkod3", "Minfiyat", "Maxfiyat", "Stoknot", "Muhalkod", "Muhsatkod"}) {
+         {"Stokkod",  "Stokadi",  "Birim",   "Barkod",      "Fiyat1",    "Fiyat2",     "Fiyat3",
+          "Fiyat4",   "Fiyat5",   "Fiyat6",  "Sipariskodu", "Ozkod1",    "Ozkod2",     "Ozkod3",
+          "Minfiyat", "Maxfiyat", "Stoknot", "Muhalkod",    "Muhsatkod", "Resimsayisi"}) {
         const QString a = QString::fromLatin1(alan);
         QStringList sutunlar{a, QStringLiteral("Stsirano"), QStringLiteral("Aktif")};
         if (a == u"Stokkod" || a == u"Stokadi")
             sutunlar << QStringLiteral("Barkod");
         t.index(a + QStringLiteral("Liste"), sutunlar).retireIndex(a + QStringLiteral("Sira"));
     }
+    // The orders by the card's VAT rate and group, read group by group: each group's cards in
+    // the order of their key.
+    for (const char* alan : {"Kdvorani", "Stokgrup"})
+        t.index(QString::fromLatin1(alan) + QStringLiteral("Liste"),
+                {QString::fromLatin1(alan), QStringLiteral("Stsirano"), QStringLiteral("Aktif")});
     t.index(QStringLiteral("Aktif"), {QStringLiteral("Aktif")});
     // The cards filed under a menu of the web shop, counted per menu entry.
     t.index(QStringLiteral("Webustmenu1"), {QStringLiteral("Webustmenu1")})

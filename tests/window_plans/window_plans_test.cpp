@@ -30,10 +30,12 @@
 #include "workdb/work_tables.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <set>
@@ -118,6 +120,9 @@ protected:
         SunulanRaporlariKur(Dm->DBK_Zodozezel, folder_->programFolder());
         logInWithEveryRight();
         ProgramAyarlari.SeriSeviyesi = UrunSeriSeviyesi;
+        // The card list and picker list their cards as they open, as a company's default
+        // settings have it.
+        ProgramAyarlari.Stokliste = true;
     }
 
     // What the list runs to count its rows and read its first and last pages in the order.
@@ -160,15 +165,34 @@ protected:
         return okunan;
     }
 
+    // The orders the list offers and those its titles choose: a list that sorts by its titles
+    // its own way (rebuilding its query for the column) names them nowhere else, so each title
+    // is clicked, as a user would, and the order it leaves is taken.
+    static QStringList siralar(ormo::ui::ListWindow& list) {
+        QStringList out = list.offeredOrders();
+        ormo::ui::GridView* g = list.grid();
+        QHeaderView* h = g->horizontalHeader();
+        for (int sutun = 0; sutun < h->count(); ++sutun) {
+            if (h->isSectionHidden(sutun))
+                continue;
+            g->scrollTo(g->model()->index(0, sutun));
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                              QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
+            if (!list.currentOrder().isEmpty() && !out.contains(list.currentOrder()))
+                out << list.currentOrder();
+        }
+        return out;
+    }
+
     // The faults of one list: for each order, the first statement that sorts the rows of a
     // movement table or reads one whole.
     struct Hata {
         QString order;
         QString text;
     };
-    std::vector<Hata> hatalar(const ormo::ui::ListWindow& list) {
+    std::vector<Hata> hatalar(ormo::ui::ListWindow& list) {
         std::vector<Hata> out;
-        for (const QString& order : list.offeredOrders()) {
+        for (const QString& order : siralar(list)) {
             QSet<QString> bakilan; // a statement read twice is planned once
             for (const Okunan& o : okunanlar(list, order)) {
                 if (bakilan.contains(o.sql))
@@ -237,11 +261,46 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     // one; the cards' own half reads its index alone.
     {QStringLiteral("TFBarkodbas"), QStringLiteral("Stokadi, Stsirano, Ekbar")},
     {QStringLiteral("TFBarkodbas"), QStringLiteral("Stokkod, Stsirano, Ekbar")},
+    // The accounts by their running debit and credit, which every account movement rewrites:
+    // an index of each would cost every posting; the accounts are far fewer than their
+    // movements.
+    {QStringLiteral("TFCarikart"), QStringLiteral("borc")},
+    {QStringLiteral("TFCarikart"), QStringLiteral("alacak")},
+    // The accounts by the names of their representative and group, ordered by the select's
+    // aliases: the list cannot tell them from the account's own columns to read them group by
+    // group.
+    {QStringLiteral("TFCarikart"), QStringLiteral("personel")},
+    {QStringLiteral("TFCarikart"), QStringLiteral("grupadi")},
 };
+
+// The card list and the card picker share their orders. Those by the quantities every stock
+// movement and order rewrites (bought, sold, on hand and what is left to the levels) still
+// sort the cards: an index of each would cost every posting. The order by group and sub-group
+// reads group by group, each group's cards sorted by their sub-group.
+const std::set<QString> kKartSiralari = {
+    QStringLiteral("Stokgrup.Aciklama, Stokaltgr.Aciklama"),
+    QStringLiteral("Stokkart.Alinan"),
+    QStringLiteral("Stokkart.Satilan"),
+    QStringLiteral("Stokkart.Alinansip"),
+    QStringLiteral("Stokkart.Verilensip"),
+    QStringLiteral("Stokkart.Alinan-Stokkart.Satilan"),
+    QStringLiteral("Stokkart.Alinan-Stokkart.Satilan-Stokkart.Alinansip+Stokkart.Verilensip"),
+    QStringLiteral("Stokkart.Minseviye, Stokkart.Alinan-Stokkart.Satilan-Stokkart.Minseviye"),
+    QStringLiteral("Stokkart.Maxseviye, Stokkart.Maxseviye-(Stokkart.Alinan-Stokkart.Satilan)"),
+};
+
+std::set<std::pair<QString, QString>> henuzSiralananlar() {
+    std::set<std::pair<QString, QString>> hepsi = kHenuzSiralanan;
+    for (const QString& sira : kKartSiralari)
+        for (const char* liste : {"TFStokkart", "TFStoksec"})
+            hepsi.insert({QLatin1String(liste), sira});
+    return hepsi;
+}
 
 TEST_P(WindowPlans, EveryRegisteredListReadsItsOrdersOverIndexes) {
     int listeler = 0;
-    std::set<std::pair<QString, QString>> kalan = kHenuzSiralanan;
+    const std::set<std::pair<QString, QString>> siralanan = henuzSiralananlar();
+    std::set<std::pair<QString, QString>> kalan = siralanan;
     // A server weighs its plans by the rows it holds: over a small company it sorts a few
     // thousand rows where it walks an index over real books. Its plans are written out; the
     // file engine's, which do not weigh rows, judge.
@@ -253,7 +312,7 @@ TEST_P(WindowPlans, EveryRegisteredListReadsItsOrdersOverIndexes) {
                 ad.toStdString() + ", order " + h.order.toStdString() + ": " + h.text.toStdString();
             if (!yargilar)
                 std::fprintf(stderr, "server plan: %s\n", metin.c_str());
-            else if (kalan.erase({ad, h.order}) == 0 && !kHenuzSiralanan.count({ad, h.order}))
+            else if (kalan.erase({ad, h.order}) == 0 && !siralanan.count({ad, h.order}))
                 ADD_FAILURE() << metin;
         }
     });
@@ -276,18 +335,39 @@ public:
     }
 };
 
+// The same order chosen by the list's own handling of its titles, named nowhere else.
+class KendiSiralayanListe : public ormo::ui::ListWindow {
+public:
+    explicit KendiSiralayanListe(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
+        addColumn(QStringLiteral("Aciklama"), QStringLiteral("Açıklama"));
+        setQuery(QStringLiteral("SELECT Sirano, Aciklama FROM Fissat"), QStringLiteral("Sirano"));
+        setDefaultOrder(QStringLiteral("Fissat.Sirano"));
+        connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int) {
+            setDefaultOrder(QStringLiteral("Fissat.Aciklama"));
+            refresh();
+        });
+    }
+};
+
 TEST_P(WindowPlans, AnOrderWithoutAnIndexIsFound) {
     TumPencereleriKaydet();
-    PencereKaydet(QStringLiteral("TFSirasizListe"), [](QWidget* p) { return new SirasizListe(p); });
-    std::vector<Hata> bulunan;
-    walkRegisteredLists(
-        [&](const QString&, ormo::ui::ListWindow& list, double) { bulunan = hatalar(list); }, {},
-        {QStringLiteral("TFSirasizListe")});
-    PencereKaydiniSil(QStringLiteral("TFSirasizListe"));
-    ASSERT_EQ(bulunan.size(), 1u);
-    EXPECT_EQ(bulunan[0].order, QStringLiteral("Fissat.Aciklama"));
-    EXPECT_TRUE(bulunan[0].text.startsWith(QStringLiteral("sorts rows")))
-        << bulunan[0].text.toStdString();
+    const std::pair<const char*, std::function<QWidget*(QWidget*)>> listeler[] = {
+        {"TFSirasizListe", [](QWidget* p) { return new SirasizListe(p); }},
+        {"TFKendiSiralayanListe", [](QWidget* p) { return new KendiSiralayanListe(p); }},
+    };
+    for (const auto& [ad, yap] : listeler) {
+        SCOPED_TRACE(ad);
+        PencereKaydet(QLatin1String(ad), yap);
+        std::vector<Hata> bulunan;
+        walkRegisteredLists(
+            [&](const QString&, ormo::ui::ListWindow& list, double) { bulunan = hatalar(list); },
+            {}, {QLatin1String(ad)});
+        PencereKaydiniSil(QLatin1String(ad));
+        ASSERT_EQ(bulunan.size(), 1u);
+        EXPECT_EQ(bulunan[0].order, QStringLiteral("Fissat.Aciklama"));
+        EXPECT_TRUE(bulunan[0].text.startsWith(QStringLiteral("sorts rows")))
+            << bulunan[0].text.toStdString();
+    }
 }
 
 // The movements of one box, opened from the box list: its orders as every list's, and the
