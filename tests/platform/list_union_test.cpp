@@ -153,6 +153,33 @@ protected:
         return out;
     }
 
+    // The slips' accounts, Hesap, and the union of both halves, each with its counterparty
+    // looked up in a table of its own.
+    QString karsiHesaplariKur() const {
+        ormo::db::TableDef hesap;
+        hesap.name = QStringLiteral("Hesap");
+        hesap.integer(QStringLiteral("Sirano")).text(QStringLiteral("Adi"), 20);
+        ormo::db::createTable(*c_, hesap);
+        // 1 the slips' own account of Grup 1's title and key; 2 Grup 3's title under another
+        // key; 3 no title; 4 an empty one; 5 with no slip. Slips of 0 have no account.
+        const struct {
+            int sirano;
+            const char* adi;
+        } hesaplar[] = {{1, "Irmak"}, {2, "Ozan"}, {3, nullptr}, {4, ""}, {5, "Zeytin"}};
+        for (const auto& h : hesaplar)
+            c_->exec(
+                QStringLiteral("INSERT INTO Hesap (Sirano, Adi) VALUES (:S, :A)"),
+                {{QStringLiteral("S"), h.sirano},
+                 {QStringLiteral("A"), h.adi ? QVariant(QString::fromUtf8(h.adi)) : QVariant()}});
+        return QStringLiteral(
+            "SELECT Fatura.Sirano AS Sirano, Fatura.Ad AS Ad, Grup.Adi AS Karsiadi, Grup.Sirano "
+            "AS Karsino, 0 AS Yari, Fatura.Sirano * 10 AS Satir FROM Fatura LEFT JOIN Grup ON "
+            "Fatura.Grup = Grup.Sirano WHERE Fatura.Tutar >= :Alt UNION ALL SELECT Fis.Sirano AS "
+            "Sirano, Fis.Ad AS Ad, Hesap.Adi AS Karsiadi, Hesap.Sirano AS Karsino, 1 AS Yari, "
+            "Fis.Sirano * 10 + 1 AS Satir FROM Fis LEFT JOIN Hesap ON Fis.Grup = Hesap.Sirano "
+            "WHERE Fis.Tur < 10");
+    }
+
     std::unique_ptr<TestDatabase> db_;
     std::unique_ptr<ormo::db::Connection> c_;
 };
@@ -352,27 +379,7 @@ TEST_P(ListUnionTest, APlainListReadFarFromItsEndsShowsTheWholeReadsRows) {
 // the rows found by their key, by a typed title and by a condition stand where one ordered read
 // of the union has them, in the accounts' order and descending.
 TEST_P(ListUnionTest, HalvesOrderedByTheirOwnCounterpartiesShowTheWholeReadsRows) {
-    ormo::db::TableDef hesap;
-    hesap.name = QStringLiteral("Hesap");
-    hesap.integer(QStringLiteral("Sirano")).text(QStringLiteral("Adi"), 20);
-    ormo::db::createTable(*c_, hesap);
-    // 1 the slips' own account of Grup 1's title and key; 2 Grup 3's title under another key;
-    // 3 no title; 4 an empty one; 5 with no slip. Slips of 0 have no account.
-    const struct {
-        int sirano;
-        const char* adi;
-    } hesaplar[] = {{1, "Irmak"}, {2, "Ozan"}, {3, nullptr}, {4, ""}, {5, "Zeytin"}};
-    for (const auto& h : hesaplar)
-        c_->exec(QStringLiteral("INSERT INTO Hesap (Sirano, Adi) VALUES (:S, :A)"),
-                 {{QStringLiteral("S"), h.sirano},
-                  {QStringLiteral("A"), h.adi ? QVariant(QString::fromUtf8(h.adi)) : QVariant()}});
-    const QString secim = QStringLiteral(
-        "SELECT Fatura.Sirano AS Sirano, Fatura.Ad AS Ad, Grup.Adi AS Karsiadi, Grup.Sirano AS "
-        "Karsino, 0 AS Yari, Fatura.Sirano * 10 AS Satir FROM Fatura LEFT JOIN Grup ON "
-        "Fatura.Grup = Grup.Sirano WHERE Fatura.Tutar >= :Alt UNION ALL SELECT Fis.Sirano AS "
-        "Sirano, Fis.Ad AS Ad, Hesap.Adi AS Karsiadi, Hesap.Sirano AS Karsino, 1 AS Yari, "
-        "Fis.Sirano * 10 + 1 AS Satir FROM Fis LEFT JOIN Hesap ON Fis.Grup = Hesap.Sirano WHERE "
-        "Fis.Tur < 10");
+    const QString secim = karsiHesaplariKur();
     const auto butunu = [&](const QString& sira, const QString& alan) {
         ormo::db::Query q(*c_, QStringLiteral("SELECT * FROM (") + secim +
                                    QStringLiteral(") Hepsi ORDER BY ") + sira);
@@ -458,6 +465,68 @@ TEST_P(ListUnionTest, HalvesOrderedByTheirOwnCounterpartiesShowTheWholeReadsRows
         const auto devralan = yeni();
         devralan->keepCounts(*sayilan);
         EXPECT_EQ(dilim(*devralan, n / 2, n).first().toInt(), anahtarlar[n / 2].toInt());
+    }
+}
+
+// The union read whole, as print and export read it, gives the window's columns and no column
+// of its own: in a plain order and in one read group by group (each half's counterparty), its
+// rows in the order of the slices.
+TEST_P(ListUnionTest, TheWholeReadGivesTheWindowsColumnsOnly) {
+    const QString karsi = karsiHesaplariKur();
+    struct Durum {
+        const QString* secim;
+        const char* sira;
+        bool hesapca; // read account by account
+        QStringList alanlar;
+    };
+    const QStringList duz = {QStringLiteral("Sirano"),  QStringLiteral("Tarih"),
+                             QStringLiteral("Ad"),      QStringLiteral("Tutar"),
+                             QStringLiteral("Grupadi"), QStringLiteral("Ek"),
+                             QStringLiteral("Yari"),    QStringLiteral("Satir")};
+    const QStringList karsiAlanlar = {QStringLiteral("Sirano"),   QStringLiteral("Ad"),
+                                      QStringLiteral("Karsiadi"), QStringLiteral("Karsino"),
+                                      QStringLiteral("Yari"),     QStringLiteral("Satir")};
+    const Durum durumlar[] = {{&kSecim, "Ad, Sirano", false, duz},
+                              {&kSecim, "Tutar DESC, Sirano", false, duz},
+                              {&karsi, "Karsiadi, Sirano", true, karsiAlanlar}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.sira);
+        ormo::db::ListQuery l(*c_, *d.secim, QString::fromLatin1(d.sira), QStringLiteral("Satir"),
+                              bagla);
+        ASSERT_TRUE(l.canSlice());
+        EXPECT_EQ(l.slicesBeforeCount(), !d.hesapca);
+        const int n = l.count();
+        ormo::db::Query q(*c_);
+        l.openWhole(q);
+        QStringList alanlar;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            alanlar << q.fieldName(i);
+        EXPECT_EQ(alanlar, d.alanlar);
+        QVariantList butunu;
+        for (; !q.eof(); q.next())
+            butunu << q.value(QStringLiteral("Satir"));
+        q.close();
+        ASSERT_EQ(butunu.size(), n);
+        for (const int first : {0, n / 2, (n - 1) / kDilim * kDilim}) {
+            const QVariantList s = dilim(l, first, n);
+            for (qsizetype r = 0; r < s.size(); ++r)
+                ASSERT_EQ(s[r].toInt(), butunu[first + r].toInt()) << first + r;
+        }
+    }
+    // An order the window left open, the counterparty alone, with accounts both halves hold:
+    // every page is read, each of the list's rows (which of the rows tied on the account a
+    // page holds is the engine's choice).
+    ormo::db::ListQuery acik(*c_, karsi, QStringLiteral("Karsiadi"), QStringLiteral("Satir"),
+                             bagla);
+    ASSERT_TRUE(acik.canSlice());
+    const int n = acik.count();
+    const QVariantList butun = acik.values(QStringLiteral("Satir"));
+    ASSERT_EQ(butun.size(), n);
+    for (int first = 0; first < n; first += kDilim) {
+        const QVariantList d = dilim(acik, first, n);
+        ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first;
+        for (const QVariant& v : d)
+            ASSERT_TRUE(butun.contains(v)) << first << ' ' << v.toInt();
     }
 }
 

@@ -591,7 +591,17 @@ QVariantList ListQuery::values(const QString& field) const {
 
 void ListQuery::openWhole(Query& query) const {
     if (!halves_.empty()) {
-        query.setSql(unionWhole(QStringLiteral("*")));
+        // The window's columns, as the first half names them: the helpers the union orders by
+        // (each row's half, a grouped half's key) are no column of its rows.
+        Query names(*connection_, halves_.front()->select_ + QStringLiteral(" LIMIT 0"));
+        bindAll(names, {});
+        names.open();
+        QStringList columns;
+        for (int i = 0; i < names.fieldCount(); ++i)
+            columns << QStringLiteral("Gmbirlesim.") +
+                           connection_->dialect().quote(names.fieldName(i));
+        names.close();
+        query.setSql(unionWhole(columns.join(QStringLiteral(", "))));
         bindAll(query, {});
         query.open();
         return;

@@ -30,6 +30,11 @@ QString numberedOn(const QString& condition, qsizetype n) {
     return out + condition.mid(at);
 }
 
+// " ORDER BY " and the order, nothing when there is none.
+QString orderedBy(const QString& order) {
+    return order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order;
+}
+
 } // namespace
 
 int ListQuery::unionCount() const {
@@ -385,14 +390,17 @@ ListQuery::Range ListQuery::halfGroup(size_t h, const QVariantList& values) cons
 std::vector<ListQuery::Part> ListQuery::unionGroupSlice(int first, int limit) const {
     const std::vector<Group>& all = unionGroups();
     const ListQuery& lead = *halves_.front();
-    // The rest of the order, within a group, as the rows of the halves name it.
-    const auto rest = [&](bool reversed) -> QString {
+    // The rest of the order, within a group, as the rows of the halves name it (an order the
+    // window did not close leaves none), and among equal rows of both halves the earlier first.
+    const auto rest = [&](bool reversed, bool byHalf) -> QString {
         QStringList parts;
         for (size_t i = lead.grouped_; i < lead.terms_.size(); ++i)
             parts << lead.terms_[i].name + (lead.terms_[i].descending != reversed
                                                 ? QStringLiteral(" DESC")
                                                 : QString());
-        return parts.join(QStringLiteral(", "));
+        if (byHalf)
+            parts << QStringLiteral("Gmyari") + (reversed ? QStringLiteral(" DESC") : QString());
+        return orderedBy(parts.join(QStringLiteral(", ")));
     };
     std::vector<Part> parts;
     const int end = std::min(first + limit, total_);
@@ -421,7 +429,7 @@ std::vector<ListQuery::Part> ListQuery::unionGroupSlice(int first, int limit) co
             const int runs = static_cast<int>(parts.size());
             for (Part& p : own) {
                 p.sql = QStringLiteral("SELECT Gmyarim.*, %1 AS Gmyari FROM (").arg(h) + p.sql +
-                        QStringLiteral(") Gmyarim ORDER BY ") + rest(p.reversed);
+                        QStringLiteral(") Gmyarim") + rest(p.reversed, false);
                 if (p.run >= 0)
                     p.run += runs;
                 parts.push_back(std::move(p));
@@ -441,15 +449,14 @@ std::vector<ListQuery::Part> ListQuery::unionGroupSlice(int first, int limit) co
             values << group.values;
             arms << QStringLiteral("SELECT Gmyarim.*, %1 AS Gmyari FROM (SELECT ").arg(h) +
                         half.columns_ + u' ' + half.from_ + half.where(condition) +
-                        QStringLiteral(" ORDER BY ") + half.innerOrder(reversed) +
+                        orderedBy(half.innerOrder(reversed)) +
                         QStringLiteral(" LIMIT %1) Gmyarim").arg(skip + n);
         }
-        parts.push_back(
-            {QStringLiteral("SELECT * FROM (") + arms.join(QStringLiteral(" UNION ALL ")) +
-                 QStringLiteral(") Gmbirlesim ORDER BY ") + rest(reversed) +
-                 (reversed ? QStringLiteral(", Gmyari DESC") : QStringLiteral(", Gmyari")) +
-                 QStringLiteral(" LIMIT %1 OFFSET %2").arg(n).arg(skip),
-             values, reversed});
+        parts.push_back({QStringLiteral("SELECT * FROM (") +
+                             arms.join(QStringLiteral(" UNION ALL ")) +
+                             QStringLiteral(") Gmbirlesim") + rest(reversed, true) +
+                             QStringLiteral(" LIMIT %1 OFFSET %2").arg(n).arg(skip),
+                         values, reversed});
     }
     return parts;
 }
