@@ -530,6 +530,46 @@ TEST_P(ListUnionTest, TheWholeReadGivesTheWindowsColumnsOnly) {
     }
 }
 
+// Whether a row may begin with a typed text, asked of a field other than the order's first
+// before its order is walked: told over the field's index of each half's table, "maybe"
+// wherever no index of a text column tells (a number's or a date's column, a looked-up
+// table's, a value the select makes).
+TEST_P(ListUnionTest, ATextNoRowBeginsWithIsToldOverTheFieldsIndex) {
+    struct Durum {
+        const char* alan;
+        const char* metin;
+        bool olabilir;
+    };
+    const Durum durumlar[] = {
+        // The names are "çam N" and "Su N" (and none).
+        {"Ad", "çam", true},  {"Ad", "ÇAM 1", true}, {"Ad", "su 4", true},
+        {"Ad", "s", true},    {"Ad", "", true},      {"Ad", "yok", false},
+        {"Ad", "Zz", false},  {"Ad", "çamx", false}, {"Ad", "İ", false},
+        {"Ad", "ı", false},   {"Ad", "Ş", false},    {"Ad", "c", false},
+        {"Tarih", "x", true}, {"Tarih", "4", true},  {"Grupadi", "yok", true},
+        {"Tutar", "x", true}, {"Yari", "x", true},
+    };
+    const auto l = liste(QStringLiteral("Tarih, Sirano"));
+    for (const Durum& d : durumlar) {
+        const QString metin = QString::fromUtf8(d.metin);
+        EXPECT_EQ(l->mayBegin(QString::fromLatin1(d.alan), metin), d.olabilir)
+            << d.alan << ' ' << d.metin;
+        if (d.olabilir)
+            continue;
+        // What it tells is what the walk finds: nothing.
+        EXPECT_EQ(l->placeWhere(QString::fromLatin1(d.alan),
+                                QStringLiteral("%1 LIKE :Gm1 ESCAPE '!'"),
+                                {QVariant(metin + u'%')}),
+                  -1)
+            << d.metin;
+    }
+    // A half without the rows: the other's tell. The slips hold no "Kestane", the invoices do.
+    c_->exec(QStringLiteral("UPDATE Fatura SET Ad = 'Kestane' WHERE Sirano = 7"));
+    EXPECT_TRUE(l->mayBegin(QStringLiteral("Ad"), QStringLiteral("kest")));
+    c_->exec(QStringLiteral("DELETE FROM Fatura"));
+    EXPECT_FALSE(l->mayBegin(QStringLiteral("Ad"), QStringLiteral("kest")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ListUnionTest, ::testing::ValuesIn(testBackends()),
                          [](const auto& p) { return backendName(p.param); });
 

@@ -157,6 +157,10 @@ public:
     // The same for an incremental search: -1, and no place counted, when the first row at or
     // after the text does not begin with it (Turkish case-insensitively).
     int placeOfPrefix(const QString& field, const QString& text) const;
+    // Whether a row's field may begin with the text (Turkish case-insensitively): false only
+    // where the field's index shows that no row of its table does, so that a search in another
+    // field than the order's first need not walk the whole order to find nothing.
+    bool mayBegin(const QString& field, const QString& text) const;
     // The place of the first row meeting a condition over the field's expression (written
     // with %1 for it and :Gm1, :Gm2... for the values), -1 when none.
     int placeWhere(const QString& field, const QString& condition,
@@ -287,6 +291,8 @@ private:
     // What follows the table (as a FROM names it: "T" or "T A") so that it is read over an
     // index of the terms' order; empty where none serves it, or the engine needs no telling.
     QString overOrderIndex(const QString& table, const std::vector<Term>& terms) const;
+    // The name of the table's index that leads with the (lower-cased) columns; empty when none.
+    QString indexLeading(const QString& table, const QStringList& columns) const;
 
     // The union of halves (list_union.cpp).
     bool splitUnion(const QString& order);
@@ -374,7 +380,7 @@ private:
     bool groupHalf_ = false;
     // More rows than are counted at once: a slice near an end reads the order's index.
     mutable bool many_ = false;
-    mutable QHash<QString, QString> orderIndexes_; // "table:columns" -> overOrderIndex()
+    mutable QHash<QString, QString> orderIndexes_; // "table:columns" -> indexLeading()
     std::vector<std::unique_ptr<ListQuery>> halves_;
     // Of a grouped union (its groups in groups_): for each group, every half's group in it,
     // numbered with the half's rows without a joined row as 0 and its groups from 1 (-1: the
