@@ -570,6 +570,31 @@ TEST_P(ListUnionTest, ATextNoRowBeginsWithIsToldOverTheFieldsIndex) {
     EXPECT_FALSE(l->mayBegin(QStringLiteral("Ad"), QStringLiteral("kest")));
 }
 
+// The union read far from the end it is read from: each slice's first (or, from the end, last)
+// row is found over the halves' order indexes and its rows are read from it. Every slice shows
+// the whole read's rows, in every order, from either end and with the count not known yet.
+TEST_P(ListUnionTest, SlicesFarFromTheirEndShowTheWholeReadsRows) {
+    for (const char* s : kSiralar) {
+        SCOPED_TRACE(s);
+        const QString sira = QString::fromLatin1(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Satir"));
+        const int n = static_cast<int>(anahtarlar.size());
+        const auto l = liste(sira);
+        ASSERT_TRUE(l->canSlice());
+        l->setSeekFrom(150); // the middle slices all sought, from both ends
+        for (const int toplam : {n, -1})
+            for (int first = 0; first < n; first += kDilim) {
+                const QVariantList d = dilim(*l, first, toplam, n);
+                ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first << ' ' << toplam;
+                for (qsizetype r = 0; r < d.size(); ++r)
+                    ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt())
+                        << first + r << ' ' << toplam;
+            }
+        // Beyond the last row: nothing.
+        EXPECT_TRUE(dilim(*l, n, -1, n + kDilim).isEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ListUnionTest, ::testing::ValuesIn(testBackends()),
                          [](const auto& p) { return backendName(p.param); });
 

@@ -318,10 +318,15 @@ private:
                      QVariantList& values) const;
     QString unionWhole(const QString& columns) const;
     std::vector<Part> unionSlice(int first, int limit, int total) const;
-    // The union's first row that the per-half conditions find: its order's values and, last,
-    // its half's number; empty when none.
+    // The union's first row that the per-half conditions find (no field: any row), or the row
+    // `offset` rows on from it, in the order or reversed: its order's values and, last, its
+    // half's number; empty when none.
     QVariantList unionFirst(const QString& field, const QString& condition,
-                            const QVariantList& values, bool single) const;
+                            const QVariantList& values, bool single, int offset = 0,
+                            bool reversed = false) const;
+    // Every half's ranges of the rows at or after that row in the order (reversed: at or
+    // before it), the row itself first.
+    std::vector<std::vector<Range>> unionFrom(const QVariantList& found, bool reversed) const;
     // The ranges of every half before that row and at or after it (before_, after_).
     void unionRanges(const QVariantList& found) const;
     // The rows of the halves' ranges, counting no further than `limit` (0: all of them).
