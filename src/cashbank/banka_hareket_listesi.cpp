@@ -21,8 +21,7 @@ namespace {
 // choice in each row), the second bank account's, or the current account's.
 enum class Karsi { Secimli, Banka, Cari };
 
-QString secim(ormo::db::Connection& Baglanti, const BankaharFiltre& f, Karsi karsi) {
-    const bool fis = Baglanti.tableExists(QStringLiteral("Fishead"));
+QString secim(const ormo::db::Dialect& d, bool fis, const BankaharFiltre& f, Karsi karsi) {
     const auto alan = [karsi](const char* banka, const char* cari) -> QString {
         const QString b = QStringLiteral("Karsi.") + QString::fromLatin1(banka);
         const QString c = QStringLiteral("Carikart.") + QString::fromLatin1(cari);
@@ -61,7 +60,6 @@ QString secim(ormo::db::Connection& Baglanti, const BankaharFiltre& f, Karsi kar
         k << QStringLiteral("Bankahar.Tur IN (6, 15)");
     else if (karsi == Karsi::Cari)
         k << QStringLiteral("COALESCE(Bankahar.Tur, 0) NOT IN (6, 15)");
-    const ormo::db::Dialect& d = Baglanti.dialect();
     if (!f.Kodbas.isEmpty())
         k << QStringLiteral("Bankalar.Bankakod >= :Kodbas");
     if (!f.Kodbit.isEmpty())
@@ -85,13 +83,12 @@ QString secim(ormo::db::Connection& Baglanti, const BankaharFiltre& f, Karsi kar
 
 } // namespace
 
-QString BankaharListeSecimi(ormo::db::Connection& Baglanti, const BankaharFiltre& f) {
-    return secim(Baglanti, f, Karsi::Secimli);
-}
-
-QString BankaharKarsiHesapSecimi(ormo::db::Connection& Baglanti, const BankaharFiltre& f) {
-    return secim(Baglanti, f, Karsi::Banka) + QStringLiteral(" UNION ALL ") +
-           secim(Baglanti, f, Karsi::Cari);
+BankaharSecimi BankaharSecimleri(ormo::db::Connection& Baglanti, const BankaharFiltre& f) {
+    const ormo::db::Dialect& d = Baglanti.dialect();
+    const bool fis = Baglanti.tableExists(QStringLiteral("Fishead"));
+    return {secim(d, fis, f, Karsi::Secimli), secim(d, fis, f, Karsi::Banka) +
+                                                  QStringLiteral(" UNION ALL ") +
+                                                  secim(d, fis, f, Karsi::Cari)};
 }
 
 void BankaharFiltreBagla(ormo::db::Query& q, const BankaharFiltre& f) {

@@ -21,12 +21,17 @@ struct BankaharFiltre {
 void BankaharFiltreTemizle(BankaharFiltre& Filtre);
 bool BankaharFiltreli(const BankaharFiltre& Filtre);
 
-// Every bank movement with its account, type caption, voucher and counterparty: the current
-// account, or for transfers (6, 15) the second bank account, in Carikod and Unvan. The filter's
-// conditions are bound by BankaharFiltreBagla.
-QString BankaharListeSecimi(ormo::db::Connection& Baglanti, const BankaharFiltre& Filtre);
-// The same rows and columns as two halves: the transfers, whose counterparty is the second
-// bank account, and the rest, whose counterparty is the current account; each half is ordered
-// by its own counterparty's code or title over that table's index, account by account.
-QString BankaharKarsiHesapSecimi(ormo::db::Connection& Baglanti, const BankaharFiltre& Filtre);
+// The selects of the bank movement list, made together (one look at the company's tables).
+// The filter's conditions are bound by BankaharFiltreBagla.
+struct BankaharSecimi {
+    // Every bank movement with its account, type caption, voucher and counterparty: the
+    // current account, or for transfers (6, 15) the second bank account, in Carikod and Unvan.
+    QString Liste;
+    // The same rows and columns as two halves: the transfers, whose counterparty is the second
+    // bank account, and the rest, whose counterparty is the current account; each half is
+    // ordered by its own counterparty's code or title over that table's index, account by
+    // account.
+    QString KarsiHesap;
+};
+BankaharSecimi BankaharSecimleri(ormo::db::Connection& Baglanti, const BankaharFiltre& Filtre);
 void BankaharFiltreBagla(ormo::db::Query& Sorgu, const BankaharFiltre& Filtre);

@@ -156,7 +156,8 @@ void BankaharTablosuTanimla(ormo::db::Schema& schema) {
                    {QStringLiteral("Hesap2"), QStringLiteral("Tarih"), QStringLiteral("Sirano"),
                     QStringLiteral("Tur"), QStringLiteral("Miktar"), QStringLiteral("Dovtutar")})
             .index(QStringLiteral("Crharno"), {QStringLiteral("Crharno")})
-            .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
+            // An account's movements are found over CrsiranoSira below, which it leads.
+            .retireIndex(QStringLiteral("Crsirano"))
             // A movement brought from a workbook is found by its mark (a run again).
             .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")});
     // The movement list reads each of its orders over an index: its own columns closed by the

@@ -8,7 +8,8 @@ void GiderTablolariTanimla(ormo::db::Schema& schema) {
         GiderbasSutunlariTanimla(schema)
             .integer(QStringLiteral("Muhfisno"))
             .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-            .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
+            // An account's invoices are found over CrsiranoSira below, which it leads.
+            .retireIndex(QStringLiteral("Crsirano"))
             .index(QStringLiteral("Keyvalue"), {QStringLiteral("Keyvalue")})
             // The expense list's orders, each closed by the key as the list closes it.
             .index(QStringLiteral("Fisnosira"), {QStringLiteral("Fisno"), QStringLiteral("Sirano")})

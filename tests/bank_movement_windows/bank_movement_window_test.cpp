@@ -410,7 +410,7 @@ TEST_P(BankMovementWindow, TheCounterpartysCodeAndTitleOrderBothKindsOfMovement)
             SCOPED_TRACE(std::string(alan) + (filtreli ? " filtered" : ""));
             QList<int> beklenen;
             ormo::db::Query q(db(), QStringLiteral("SELECT Sirano FROM (") +
-                                        BankaharListeSecimi(db(), L.Filtre) +
+                                        BankaharSecimleri(db(), L.Filtre).Liste +
                                         QStringLiteral(") Hepsi ORDER BY ") +
                                         QString::fromLatin1(alan) + QStringLiteral(", Sirano"));
             BankaharFiltreBagla(q, L.Filtre);

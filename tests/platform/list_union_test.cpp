@@ -153,6 +153,33 @@ protected:
         return out;
     }
 
+    // The slips' accounts, Hesap, and the union of both halves, each with its counterparty
+    // looked up in a table of its own.
+    QString karsiHesaplariKur() const {
+        ormo::db::TableDef hesap;
+        hesap.name = QStringLiteral("Hesap");
+        hesap.integer(QStringLiteral("Sirano")).text(QStringLiteral("Adi"), 20);
+        ormo::db::createTable(*c_, hesap);
+        // 1 the slips' own account of Grup 1's title and key; 2 Grup 3's title under another
+        // key; 3 no title; 4 an empty one; 5 with no slip. Slips of 0 have no account.
+        const struct {
+            int sirano;
+            const char* adi;
+        } hesaplar[] = {{1, "Irmak"}, {2, "Ozan"}, {3, nullptr}, {4, ""}, {5, "Zeytin"}};
+        for (const auto& h : hesaplar)
+            c_->exec(
+                QStringLiteral("INSERT INTO Hesap (Sirano, Adi) VALUES (:S, :A)"),
+                {{QStringLiteral("S"), h.sirano},
+                 {QStringLiteral("A"), h.adi ? QVariant(QString::fromUtf8(h.adi)) : QVariant()}});
+        return QStringLiteral(
+            "SELECT Fatura.Sirano AS Sirano, Fatura.Ad AS Ad, Grup.Adi AS Karsiadi, Grup.Sirano "
+            "AS Karsino, 0 AS Yari, Fatura.Sirano * 10 AS Satir FROM Fatura LEFT JOIN Grup ON "
+            "Fatura.Grup = Grup.Sirano WHERE Fatura.Tutar >= :Alt UNION ALL SELECT Fis.Sirano AS "
+            "Sirano, Fis.Ad AS Ad, Hesap.Adi AS Karsiadi, Hesap.Sirano AS Karsino, 1 AS Yari, "
+            "Fis.Sirano * 10 + 1 AS Satir FROM Fis LEFT JOIN Hesap ON Fis.Grup = Hesap.Sirano "
+            "WHERE Fis.Tur < 10");
+    }
+
     std::unique_ptr<TestDatabase> db_;
     std::unique_ptr<ormo::db::Connection> c_;
 };
@@ -352,27 +379,7 @@ TEST_P(ListUnionTest, APlainListReadFarFromItsEndsShowsTheWholeReadsRows) {
 // the rows found by their key, by a typed title and by a condition stand where one ordered read
 // of the union has them, in the accounts' order and descending.
 TEST_P(ListUnionTest, HalvesOrderedByTheirOwnCounterpartiesShowTheWholeReadsRows) {
-    ormo::db::TableDef hesap;
-    hesap.name = QStringLiteral("Hesap");
-    hesap.integer(QStringLiteral("Sirano")).text(QStringLiteral("Adi"), 20);
-    ormo::db::createTable(*c_, hesap);
-    // 1 the slips' own account of Grup 1's title and key; 2 Grup 3's title under another key;
-    // 3 no title; 4 an empty one; 5 with no slip. Slips of 0 have no account.
-    const struct {
-        int sirano;
-        const char* adi;
-    } hesaplar[] = {{1, "Irmak"}, {2, "Ozan"}, {3, nullptr}, {4, ""}, {5, "Zeytin"}};
-    for (const auto& h : hesaplar)
-        c_->exec(QStringLiteral("INSERT INTO Hesap (Sirano, Adi) VALUES (:S, :A)"),
-                 {{QStringLiteral("S"), h.sirano},
-                  {QStringLiteral("A"), h.adi ? QVariant(QString::fromUtf8(h.adi)) : QVariant()}});
-    const QString secim = QStringLiteral(
-        "SELECT Fatura.Sirano AS Sirano, Fatura.Ad AS Ad, Grup.Adi AS Karsiadi, Grup.Sirano AS "
-        "Karsino, 0 AS Yari, Fatura.Sirano * 10 AS Satir FROM Fatura LEFT JOIN Grup ON "
-        "Fatura.Grup = Grup.Sirano WHERE Fatura.Tutar >= :Alt UNION ALL SELECT Fis.Sirano AS "
-        "Sirano, Fis.Ad AS Ad, Hesap.Adi AS Karsiadi, Hesap.Sirano AS Karsino, 1 AS Yari, "
-        "Fis.Sirano * 10 + 1 AS Satir FROM Fis LEFT JOIN Hesap ON Fis.Grup = Hesap.Sirano WHERE "
-        "Fis.Tur < 10");
+    const QString secim = karsiHesaplariKur();
     const auto butunu = [&](const QString& sira, const QString& alan) {
         ormo::db::Query q(*c_, QStringLiteral("SELECT * FROM (") + secim +
                                    QStringLiteral(") Hepsi ORDER BY ") + sira);
@@ -458,6 +465,133 @@ TEST_P(ListUnionTest, HalvesOrderedByTheirOwnCounterpartiesShowTheWholeReadsRows
         const auto devralan = yeni();
         devralan->keepCounts(*sayilan);
         EXPECT_EQ(dilim(*devralan, n / 2, n).first().toInt(), anahtarlar[n / 2].toInt());
+    }
+}
+
+// The union read whole, as print and export read it, gives the window's columns and no column
+// of its own: in a plain order and in one read group by group (each half's counterparty), its
+// rows in the order of the slices.
+TEST_P(ListUnionTest, TheWholeReadGivesTheWindowsColumnsOnly) {
+    const QString karsi = karsiHesaplariKur();
+    struct Durum {
+        const QString* secim;
+        const char* sira;
+        bool hesapca; // read account by account
+        QStringList alanlar;
+    };
+    const QStringList duz = {QStringLiteral("Sirano"),  QStringLiteral("Tarih"),
+                             QStringLiteral("Ad"),      QStringLiteral("Tutar"),
+                             QStringLiteral("Grupadi"), QStringLiteral("Ek"),
+                             QStringLiteral("Yari"),    QStringLiteral("Satir")};
+    const QStringList karsiAlanlar = {QStringLiteral("Sirano"),   QStringLiteral("Ad"),
+                                      QStringLiteral("Karsiadi"), QStringLiteral("Karsino"),
+                                      QStringLiteral("Yari"),     QStringLiteral("Satir")};
+    const Durum durumlar[] = {{&kSecim, "Ad, Sirano", false, duz},
+                              {&kSecim, "Tutar DESC, Sirano", false, duz},
+                              {&karsi, "Karsiadi, Sirano", true, karsiAlanlar}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.sira);
+        ormo::db::ListQuery l(*c_, *d.secim, QString::fromLatin1(d.sira), QStringLiteral("Satir"),
+                              bagla);
+        ASSERT_TRUE(l.canSlice());
+        EXPECT_EQ(l.slicesBeforeCount(), !d.hesapca);
+        const int n = l.count();
+        ormo::db::Query q(*c_);
+        l.openWhole(q);
+        QStringList alanlar;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            alanlar << q.fieldName(i);
+        EXPECT_EQ(alanlar, d.alanlar);
+        QVariantList butunu;
+        for (; !q.eof(); q.next())
+            butunu << q.value(QStringLiteral("Satir"));
+        q.close();
+        ASSERT_EQ(butunu.size(), n);
+        for (const int first : {0, n / 2, (n - 1) / kDilim * kDilim}) {
+            const QVariantList s = dilim(l, first, n);
+            for (qsizetype r = 0; r < s.size(); ++r)
+                ASSERT_EQ(s[r].toInt(), butunu[first + r].toInt()) << first + r;
+        }
+    }
+    // An order the window left open, the counterparty alone, with accounts both halves hold:
+    // every page is read, each of the list's rows (which of the rows tied on the account a
+    // page holds is the engine's choice).
+    ormo::db::ListQuery acik(*c_, karsi, QStringLiteral("Karsiadi"), QStringLiteral("Satir"),
+                             bagla);
+    ASSERT_TRUE(acik.canSlice());
+    const int n = acik.count();
+    const QVariantList butun = acik.values(QStringLiteral("Satir"));
+    ASSERT_EQ(butun.size(), n);
+    for (int first = 0; first < n; first += kDilim) {
+        const QVariantList d = dilim(acik, first, n);
+        ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first;
+        for (const QVariant& v : d)
+            ASSERT_TRUE(butun.contains(v)) << first << ' ' << v.toInt();
+    }
+}
+
+// Whether a row may begin with a typed text, asked of a field other than the order's first
+// before its order is walked: told over the field's index of each half's table, "maybe"
+// wherever no index of a text column tells (a number's or a date's column, a looked-up
+// table's, a value the select makes).
+TEST_P(ListUnionTest, ATextNoRowBeginsWithIsToldOverTheFieldsIndex) {
+    struct Durum {
+        const char* alan;
+        const char* metin;
+        bool olabilir;
+    };
+    const Durum durumlar[] = {
+        // The names are "çam N" and "Su N" (and none).
+        {"Ad", "çam", true},  {"Ad", "ÇAM 1", true}, {"Ad", "su 4", true},
+        {"Ad", "s", true},    {"Ad", "", true},      {"Ad", "yok", false},
+        {"Ad", "Zz", false},  {"Ad", "çamx", false}, {"Ad", "İ", false},
+        {"Ad", "ı", false},   {"Ad", "Ş", false},    {"Ad", "c", false},
+        {"Tarih", "x", true}, {"Tarih", "4", true},  {"Grupadi", "yok", true},
+        {"Tutar", "x", true}, {"Yari", "x", true},
+    };
+    const auto l = liste(QStringLiteral("Tarih, Sirano"));
+    for (const Durum& d : durumlar) {
+        const QString metin = QString::fromUtf8(d.metin);
+        EXPECT_EQ(l->mayBegin(QString::fromLatin1(d.alan), metin), d.olabilir)
+            << d.alan << ' ' << d.metin;
+        if (d.olabilir)
+            continue;
+        // What it tells is what the walk finds: nothing.
+        EXPECT_EQ(l->placeWhere(QString::fromLatin1(d.alan),
+                                QStringLiteral("%1 LIKE :Gm1 ESCAPE '!'"),
+                                {QVariant(metin + u'%')}),
+                  -1)
+            << d.metin;
+    }
+    // A half without the rows: the other's tell. The slips hold no "Kestane", the invoices do.
+    c_->exec(QStringLiteral("UPDATE Fatura SET Ad = 'Kestane' WHERE Sirano = 7"));
+    EXPECT_TRUE(l->mayBegin(QStringLiteral("Ad"), QStringLiteral("kest")));
+    c_->exec(QStringLiteral("DELETE FROM Fatura"));
+    EXPECT_FALSE(l->mayBegin(QStringLiteral("Ad"), QStringLiteral("kest")));
+}
+
+// The union read far from the end it is read from: each slice's first (or, from the end, last)
+// row is found over the halves' order indexes and its rows are read from it. Every slice shows
+// the whole read's rows, in every order, from either end and with the count not known yet.
+TEST_P(ListUnionTest, SlicesFarFromTheirEndShowTheWholeReadsRows) {
+    for (const char* s : kSiralar) {
+        SCOPED_TRACE(s);
+        const QString sira = QString::fromLatin1(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Satir"));
+        const int n = static_cast<int>(anahtarlar.size());
+        const auto l = liste(sira);
+        ASSERT_TRUE(l->canSlice());
+        l->setSeekFrom(150); // the middle slices all sought, from both ends
+        for (const int toplam : {n, -1})
+            for (int first = 0; first < n; first += kDilim) {
+                const QVariantList d = dilim(*l, first, toplam, n);
+                ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first << ' ' << toplam;
+                for (qsizetype r = 0; r < d.size(); ++r)
+                    ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt())
+                        << first + r << ' ' << toplam;
+            }
+        // Beyond the last row: nothing.
+        EXPECT_TRUE(dilim(*l, n, -1, n + kDilim).isEmpty());
     }
 }
 

@@ -217,13 +217,12 @@ void TFBankahar::prepare() {
 
 void TFBankahar::sorgula() {
     ormo::db::Connection& c = hooks().database();
-    setQuery(BankaharListeSecimi(c, Filtre), kSirano,
-             [this](ormo::db::Query& s) { BankaharFiltreBagla(s, Filtre); });
+    const BankaharSecimi secim = BankaharSecimleri(c, Filtre);
+    setQuery(secim.Liste, kSirano, [this](ormo::db::Query& s) { BankaharFiltreBagla(s, Filtre); });
     // The counterparty is a bank account's or a current account's by the kind: in its code's
     // or title's order the movements are read as those two halves.
-    const QString karsi = BankaharKarsiHesapSecimi(c, Filtre);
     for (const char* alan : {"Carikod", "Unvan"})
-        setQueryFor(QLatin1String(siralamasi(QLatin1String(alan))->Sira), karsi);
+        setQueryFor(QLatin1String(siralamasi(QLatin1String(alan))->Sira), secim.KarsiHesap);
 }
 
 void TFBankahar::showEvent(QShowEvent* event) {

@@ -106,6 +106,13 @@ bool isJoinWord(const QString& word) {
     return words.contains(word, Qt::CaseInsensitive);
 }
 
+// A column, named alone or by its table: the table (or none) and the column captured.
+const QRegularExpression& plainColumn() {
+    static const QRegularExpression column(
+        QStringLiteral("^(?:([A-Za-z_]\\w*)\\.)?([A-Za-z_]\\w*)$"));
+    return column;
+}
+
 } // namespace
 
 ListQuery::ListQuery(Connection& connection, QString select, const QString& order,
@@ -591,7 +598,17 @@ QVariantList ListQuery::values(const QString& field) const {
 
 void ListQuery::openWhole(Query& query) const {
     if (!halves_.empty()) {
-        query.setSql(unionWhole(QStringLiteral("*")));
+        // The window's columns, as the first half names them: the helpers the union orders by
+        // (each row's half, a grouped half's key) are no column of its rows.
+        Query names(*connection_, halves_.front()->select_ + QStringLiteral(" LIMIT 0"));
+        bindAll(names, {});
+        names.open();
+        QStringList columns;
+        for (int i = 0; i < names.fieldCount(); ++i)
+            columns << QStringLiteral("Gmbirlesim.") +
+                           connection_->dialect().quote(names.fieldName(i));
+        names.close();
+        query.setSql(unionWhole(columns.join(QStringLiteral(", "))));
         bindAll(query, {});
         query.open();
         return;
@@ -680,8 +697,7 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
 
 QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>& terms) const {
     // Every term a plain column of the table, all in one direction.
-    static const QRegularExpression column(
-        QStringLiteral("^(?:([A-Za-z_]\\w*)\\.)?([A-Za-z_]\\w*)$"));
+    const QRegularExpression& column = plainColumn();
     const QString alias = table.section(u' ', -1);
     QStringList columns;
     for (const Term& t : terms) {
@@ -691,41 +707,89 @@ QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>&
             return {};
         columns << c.captured(2).toLower();
     }
-    const QString name = table.section(u' ', 0, 0);
-    const QString wanted = name.toLower() + u':' + columns.join(u',');
+    const Dialect& d = connection_->dialect();
+    if (d.readOverIndex(QStringLiteral("i")).isEmpty())
+        return {};
+    const QString index = indexLeading(table.section(u' ', 0, 0), columns);
+    return index.isEmpty() ? QString() : d.readOverIndex(index);
+}
+
+QString ListQuery::indexLeading(const QString& table, const QStringList& columns) const {
+    const QString wanted = table.toLower() + u':' + columns.join(u',');
     if (const auto it = orderIndexes_.constFind(wanted); it != orderIndexes_.cend())
         return it.value();
+    // An index of the table that leads with those columns in that order; of several, the one
+    // holding most columns besides (a condition on them is then checked within the index as
+    // it is read), the first by name among equals, so that every run reads alike.
+    std::map<QString, QStringList> indexes;
+    Query q(*connection_, connection_->dialect().catalogueIndexesSql());
+    for (q.open(); !q.eof(); q.next()) {
+        if (q.value(0).toString().compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        QStringList& had = indexes[q.value(1).toString()];
+        const int at = q.value(4).toInt();
+        while (had.size() <= at)
+            had << QString();
+        // An expression, which the file engine lists without a name, is no column.
+        const QString named = q.value(2).toString().toLower();
+        had[at] = named.isEmpty() ? QStringLiteral("(") : named;
+    }
+    q.close();
     QString found;
-    const Dialect& d = connection_->dialect();
-    if (!d.readOverIndex(QStringLiteral("i")).isEmpty()) {
-        // An index of the table that leads with those columns in that order; of several, the
-        // one holding most columns besides (a condition on them is then checked within the
-        // index as it is read), the first by name among equals, so that every run reads alike.
-        std::map<QString, QStringList> indexes;
-        Query q(*connection_, d.catalogueIndexesSql());
-        for (q.open(); !q.eof(); q.next()) {
-            if (q.value(0).toString().compare(name, Qt::CaseInsensitive) != 0)
-                continue;
-            QStringList& had = indexes[q.value(1).toString()];
-            const int at = q.value(4).toInt();
-            while (had.size() <= at)
-                had << QString();
-            // An expression, which the file engine lists without a name, is no column.
-            const QString named = q.value(2).toString().toLower();
-            had[at] = named.isEmpty() ? QStringLiteral("(") : named;
-        }
-        q.close();
-        qsizetype widest = 0;
-        for (auto& [index, had] : indexes) {
-            had.removeAll(QString()); // the places count from 0 on one engine, from 1 on another
-            if (had.mid(0, columns.size()) == columns && had.size() > widest) {
-                widest = had.size();
-                found = d.readOverIndex(index);
-            }
+    qsizetype widest = 0;
+    for (auto& [index, had] : indexes) {
+        had.removeAll(QString()); // the places count from 0 on one engine, from 1 on another
+        if (had.mid(0, columns.size()) == columns && had.size() > widest) {
+            widest = had.size();
+            found = index;
         }
     }
     orderIndexes_.insert(wanted, found);
     return found;
+}
+
+bool ListQuery::mayBegin(const QString& field, const QString& text) const {
+    if (!halves_.empty())
+        return std::any_of(halves_.begin(), halves_.end(),
+                           [&](const auto& h) { return h->mayBegin(field, text); });
+    if (!sliced_ || text.isEmpty())
+        return true;
+    const QString expression = fieldExpression(field);
+    if (expression.compare(QLatin1StringView("NULL"), Qt::CaseInsensitive) == 0)
+        return false; // a column the select gives as NULL begins with nothing
+    // A column of the first table, named by it where other tables are joined.
+    const QRegularExpression& column = plainColumn();
+    const QRegularExpressionMatch c = column.match(expression.trimmed());
+    if (!c.hasMatch() ||
+        (c.captured(1).isEmpty() ? !joins_.empty()
+                                 : c.captured(1).compare(mainTable_, Qt::CaseInsensitive) != 0))
+        return true;
+    const QString table = tableName(from_.mid(4).trimmed().section(u' ', 0, 0));
+    const QString name = c.captured(2);
+    const QString index = indexLeading(table, {name.toLower()});
+    if (index.isEmpty())
+        return true;
+    // The texts of the column in its collation's order, over its index: those beginning with
+    // the text (as the collation compares, case aside) follow one another from the first at or
+    // after it. Of the table's rows: the list's condition only leaves rows out.
+    const QString over = QStringLiteral("SELECT ") + name + QStringLiteral(" FROM ") + table +
+                         connection_->dialect().readOverIndex(index) + QStringLiteral(" WHERE ") +
+                         name;
+    Query q(*connection_,
+            over + QStringLiteral(" >= :Gm1 ORDER BY ") + name + QStringLiteral(" LIMIT 1"));
+    q.bind(QStringLiteral("Gm1"), text);
+    q.open();
+    if (!q.eof()) {
+        const QVariant v = q.value(0);
+        return v.typeId() != QMetaType::QString || trUpper(v.toString()).startsWith(trUpper(text));
+    }
+    q.close();
+    // None at or after it: none begins with it where the column holds texts (a number's
+    // column compares a text otherwise).
+    Query last(*connection_, over + QStringLiteral(" IS NOT NULL ORDER BY ") + name +
+                                 QStringLiteral(" DESC LIMIT 1"));
+    last.open();
+    return !last.eof() && last.value(0).typeId() != QMetaType::QString;
 }
 
 QString ListQuery::fromInOrder() const {

@@ -157,6 +157,10 @@ public:
     // The same for an incremental search: -1, and no place counted, when the first row at or
     // after the text does not begin with it (Turkish case-insensitively).
     int placeOfPrefix(const QString& field, const QString& text) const;
+    // Whether a row's field may begin with the text (Turkish case-insensitively): false only
+    // where the field's index shows that no row of its table does, so that a search in another
+    // field than the order's first need not walk the whole order to find nothing.
+    bool mayBegin(const QString& field, const QString& text) const;
     // The place of the first row meeting a condition over the field's expression (written
     // with %1 for it and :Gm1, :Gm2... for the values), -1 when none.
     int placeWhere(const QString& field, const QString& condition,
@@ -287,6 +291,8 @@ private:
     // What follows the table (as a FROM names it: "T" or "T A") so that it is read over an
     // index of the terms' order; empty where none serves it, or the engine needs no telling.
     QString overOrderIndex(const QString& table, const std::vector<Term>& terms) const;
+    // The name of the table's index that leads with the (lower-cased) columns; empty when none.
+    QString indexLeading(const QString& table, const QStringList& columns) const;
 
     // The union of halves (list_union.cpp).
     bool splitUnion(const QString& order);
@@ -312,10 +318,15 @@ private:
                      QVariantList& values) const;
     QString unionWhole(const QString& columns) const;
     std::vector<Part> unionSlice(int first, int limit, int total) const;
-    // The union's first row that the per-half conditions find: its order's values and, last,
-    // its half's number; empty when none.
+    // The union's first row that the per-half conditions find (no field: any row), or the row
+    // `offset` rows on from it, in the order or reversed: its order's values and, last, its
+    // half's number; empty when none.
     QVariantList unionFirst(const QString& field, const QString& condition,
-                            const QVariantList& values, bool single) const;
+                            const QVariantList& values, bool single, int offset = 0,
+                            bool reversed = false) const;
+    // Every half's ranges of the rows at or after that row in the order (reversed: at or
+    // before it), the row itself first.
+    std::vector<std::vector<Range>> unionFrom(const QVariantList& found, bool reversed) const;
     // The ranges of every half before that row and at or after it (before_, after_).
     void unionRanges(const QVariantList& found) const;
     // The rows of the halves' ranges, counting no further than `limit` (0: all of them).
@@ -374,7 +385,7 @@ private:
     bool groupHalf_ = false;
     // More rows than are counted at once: a slice near an end reads the order's index.
     mutable bool many_ = false;
-    mutable QHash<QString, QString> orderIndexes_; // "table:columns" -> overOrderIndex()
+    mutable QHash<QString, QString> orderIndexes_; // "table:columns" -> indexLeading()
     std::vector<std::unique_ptr<ListQuery>> halves_;
     // Of a grouped union (its groups in groups_): for each group, every half's group in it,
     // numbered with the half's rows without a joined row as 0 and its groups from 1 (-1: the

@@ -30,6 +30,11 @@ QString numberedOn(const QString& condition, qsizetype n) {
     return out + condition.mid(at);
 }
 
+// " ORDER BY " and the order, nothing when there is none.
+QString orderedBy(const QString& order) {
+    return order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order;
+}
+
 } // namespace
 
 int ListQuery::unionCount() const {
@@ -109,6 +114,16 @@ std::vector<ListQuery::Part> ListQuery::unionSlice(int first, int limit, int tot
     std::vector<Part> parts;
     // An estimated place holds only for the rows read from its row.
     if (anchor_.place < 0 || (anchor_.counted && anchorCost(first, limit) >= offset + limit)) {
+        // A slice far from the end it is read from: the row it begins with (reversed: ends
+        // with) is found over the halves' order indexes alone, and its rows are read from that
+        // row. An offset over the whole halves would have the database join every row it skips.
+        if (offset >= seekFrom_) {
+            const QVariantList found = unionFirst({}, {}, {}, false, offset, reversed);
+            if (!found.isEmpty()) {
+                parts.push_back(part(unionFrom(found, reversed), reversed, 0, limit));
+                return parts;
+            }
+        }
         // No half gives more than offset + limit rows to the slice.
         const std::vector<std::vector<Range>> whole(halves_.size(), std::vector<Range>(1));
         parts.push_back(part(whole, reversed, offset, limit));
@@ -125,27 +140,32 @@ std::vector<ListQuery::Part> ListQuery::unionSlice(int first, int limit, int tot
 }
 
 QVariantList ListQuery::unionFirst(const QString& field, const QString& condition,
-                                   const QVariantList& values, bool single) const {
-    // Each half's first row meeting it, over the half's own index; the database orders those
-    // few as the union does.
+                                   const QVariantList& values, bool single, int offset,
+                                   bool reversed) const {
+    // Each half's first rows meeting it, over the half's own index; the database orders those
+    // few as the union does. Every row (no field): the order's values alone, over the tables
+    // they and the list's condition name.
     QStringList arms;
     QVariantList bound;
     for (size_t h = 0; h < halves_.size(); ++h) {
         const ListQuery& half = *halves_[h];
-        const QString expression = half.fieldExpression(field);
+        const QString expression = field.isEmpty() ? QString() : half.fieldExpression(field);
         if (expression.compare(QLatin1StringView("NULL"), Qt::CaseInsensitive) == 0)
             continue;
         QStringList exprs;
         for (size_t i = 0; i < half.terms_.size(); ++i)
             exprs << half.terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
-        const QString own = numberedOn(condition.arg(expression), bound.size());
+        const QString head = exprs.join(QStringLiteral(", "));
+        const QString own =
+            field.isEmpty() ? QString() : numberedOn(condition.arg(expression), bound.size());
         bound << values;
         // The one row of a key needs no order, which would walk the order's index to it.
-        arms << QStringLiteral("SELECT Gmilk.*, %1 AS Gmyari FROM (SELECT ").arg(h) +
-                    exprs.join(QStringLiteral(", ")) + u' ' + half.from_ + half.where(own) +
-                    (single ? QString()
-                            : QString(QStringLiteral(" ORDER BY ") + half.ordered(false, true))) +
-                    QStringLiteral(" LIMIT 1) Gmilk");
+        arms << QStringLiteral("SELECT Gmilk.*, %1 AS Gmyari FROM (SELECT ").arg(h) + head + u' ' +
+                    (field.isEmpty() ? half.fromFor(head) : half.from_) + half.where(own) +
+                    (single
+                         ? QString()
+                         : QString(QStringLiteral(" ORDER BY ") + half.ordered(reversed, true))) +
+                    QStringLiteral(" LIMIT %1) Gmilk").arg(offset + 1);
     }
     if (arms.isEmpty())
         return {};
@@ -153,12 +173,12 @@ QVariantList ListQuery::unionFirst(const QString& field, const QString& conditio
     QStringList order;
     for (size_t i = 0; i < terms.size(); ++i)
         order << QStringLiteral("Gmo%1").arg(i) +
-                     (terms[i].descending ? QStringLiteral(" DESC") : QString());
-    order << QStringLiteral("Gmyari");
-    Query q(*connection_, QStringLiteral("SELECT * FROM (") +
-                              arms.join(QStringLiteral(" UNION ALL ")) +
-                              QStringLiteral(") Gmbirlesim ORDER BY ") +
-                              order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1"));
+                     (terms[i].descending != reversed ? QStringLiteral(" DESC") : QString());
+    order << QStringLiteral("Gmyari") + (reversed ? QStringLiteral(" DESC") : QString());
+    Query q(*connection_,
+            QStringLiteral("SELECT * FROM (") + arms.join(QStringLiteral(" UNION ALL ")) +
+                QStringLiteral(") Gmbirlesim ORDER BY ") + order.join(QStringLiteral(", ")) +
+                QStringLiteral(" LIMIT 1 OFFSET %1").arg(offset));
     bindAll(q, bound);
     q.open();
     QVariantList found;
@@ -168,6 +188,23 @@ QVariantList ListQuery::unionFirst(const QString& field, const QString& conditio
         found << q.value(static_cast<int>(i));
     q.close();
     return found;
+}
+
+std::vector<std::vector<ListQuery::Range>> ListQuery::unionFrom(const QVariantList& found,
+                                                                bool reversed) const {
+    const QVariantList row = found.mid(0, found.size() - 1);
+    const size_t best = found.last().toUInt();
+    std::vector<std::vector<Range>> ranges(halves_.size());
+    for (size_t g = 0; g < halves_.size(); ++g) {
+        const ListQuery& half = *halves_[g];
+        // The row itself, and among equal rows those of the halves on its side of it.
+        if (reversed ? g <= best : g >= best)
+            ranges[g].push_back(half.equalTo(row));
+        const std::vector<Range> beyond =
+            reversed ? half.rangesBefore(row) : half.rangesAfter(row, {}, {});
+        ranges[g].insert(ranges[g].end(), beyond.begin(), beyond.end());
+    }
+    return ranges;
 }
 
 void ListQuery::unionRanges(const QVariantList& found) const {
@@ -385,14 +422,17 @@ ListQuery::Range ListQuery::halfGroup(size_t h, const QVariantList& values) cons
 std::vector<ListQuery::Part> ListQuery::unionGroupSlice(int first, int limit) const {
     const std::vector<Group>& all = unionGroups();
     const ListQuery& lead = *halves_.front();
-    // The rest of the order, within a group, as the rows of the halves name it.
-    const auto rest = [&](bool reversed) -> QString {
+    // The rest of the order, within a group, as the rows of the halves name it (an order the
+    // window did not close leaves none), and among equal rows of both halves the earlier first.
+    const auto rest = [&](bool reversed, bool byHalf) -> QString {
         QStringList parts;
         for (size_t i = lead.grouped_; i < lead.terms_.size(); ++i)
             parts << lead.terms_[i].name + (lead.terms_[i].descending != reversed
                                                 ? QStringLiteral(" DESC")
                                                 : QString());
-        return parts.join(QStringLiteral(", "));
+        if (byHalf)
+            parts << QStringLiteral("Gmyari") + (reversed ? QStringLiteral(" DESC") : QString());
+        return orderedBy(parts.join(QStringLiteral(", ")));
     };
     std::vector<Part> parts;
     const int end = std::min(first + limit, total_);
@@ -421,7 +461,7 @@ std::vector<ListQuery::Part> ListQuery::unionGroupSlice(int first, int limit) co
             const int runs = static_cast<int>(parts.size());
             for (Part& p : own) {
                 p.sql = QStringLiteral("SELECT Gmyarim.*, %1 AS Gmyari FROM (").arg(h) + p.sql +
-                        QStringLiteral(") Gmyarim ORDER BY ") + rest(p.reversed);
+                        QStringLiteral(") Gmyarim") + rest(p.reversed, false);
                 if (p.run >= 0)
                     p.run += runs;
                 parts.push_back(std::move(p));
@@ -441,15 +481,14 @@ std::vector<ListQuery::Part> ListQuery::unionGroupSlice(int first, int limit) co
             values << group.values;
             arms << QStringLiteral("SELECT Gmyarim.*, %1 AS Gmyari FROM (SELECT ").arg(h) +
                         half.columns_ + u' ' + half.from_ + half.where(condition) +
-                        QStringLiteral(" ORDER BY ") + half.innerOrder(reversed) +
+                        orderedBy(half.innerOrder(reversed)) +
                         QStringLiteral(" LIMIT %1) Gmyarim").arg(skip + n);
         }
-        parts.push_back(
-            {QStringLiteral("SELECT * FROM (") + arms.join(QStringLiteral(" UNION ALL ")) +
-                 QStringLiteral(") Gmbirlesim ORDER BY ") + rest(reversed) +
-                 (reversed ? QStringLiteral(", Gmyari DESC") : QStringLiteral(", Gmyari")) +
-                 QStringLiteral(" LIMIT %1 OFFSET %2").arg(n).arg(skip),
-             values, reversed});
+        parts.push_back({QStringLiteral("SELECT * FROM (") +
+                             arms.join(QStringLiteral(" UNION ALL ")) +
+                             QStringLiteral(") Gmbirlesim") + rest(reversed, true) +
+                             QStringLiteral(" LIMIT %1 OFFSET %2").arg(n).arg(skip),
+                         values, reversed});
     }
     return parts;
 }

@@ -401,9 +401,10 @@ int GridModel::findPrefix(const QString& field, const QString& text) const {
         int place = -1;
         if (source_->leads(field)) {
             place = source_->placeOfPrefix(field, text);
-        } else {
+        } else if (source_->mayBegin(field, text)) {
             // Another field than the order's first: the database walks the order to the first
-            // row that begins with the text, in its Turkish LIKE.
+            // row that begins with the text, in its Turkish LIKE (a text no row begins with,
+            // seen over the field's index, walks nothing).
             QString pattern = text;
             pattern.replace(u'!', QStringLiteral("!!"))
                 .replace(u'%', QStringLiteral("!%"))
