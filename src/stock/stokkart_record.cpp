@@ -328,6 +328,11 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
         t.index(a + QStringLiteral("Liste"), sutunlar).retireIndex(a + QStringLiteral("Sira"));
     }
     t.index(QStringLiteral("Aktif"), {QStringLiteral("Aktif")});
+    // The cards of a group and of a sub-group, counted per group in the group lists over the
+    // index alone.
+    t.index(QStringLiteral("Stokgrup"), {QStringLiteral("Stokgrup"), QStringLiteral("Stsirano")})
+        .index(QStringLiteral("StokAltgr"),
+               {QStringLiteral("StokAltgr"), QStringLiteral("Stsirano")});
     // The cards filed under a menu of the web shop, counted per menu entry.
     t.index(QStringLiteral("Webustmenu1"), {QStringLiteral("Webustmenu1")})
         .index(QStringLiteral("Websolmenu1"), {QStringLiteral("Websolmenu1")});
