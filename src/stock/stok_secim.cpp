@@ -179,18 +179,31 @@ int KdvOraniBul(ormo::db::Query& Sorgu, const QString& Grup) {
 }
 
 // The group and sub-group names are grouped by key as well as by name, so two groups of one
-// name stay two rows; the pseudo rows sort first by their own column.
-QString StokGrupListesiSql(const ormo::db::Connection& Baglanti) {
-    return QStringLiteral(
-               "SELECT -1 As Sirano, 0 As Renk, '___TÜM KAYITLAR___' As Grupadi, "
-               "Count(Stsirano) As Stoksayisi, 0 As Sira From Stokkart "
-               "UNION ALL SELECT 0, 0, '__GRUP SEÇİLMEMİŞ__', Count(Stsirano), 1 From Stokkart "
-               "Where Stokgrup = 0 "
-               "UNION ALL SELECT Stokgrup.Sirano, Stokgrup.Renk, Stokgrup.Aciklama, "
-               "Count(Stokkart.Stsirano), 2 FROM Stokgrup LEFT JOIN Stokkart ON Stokgrup.Sirano "
-               "= Stokkart.Stokgrup GROUP BY Stokgrup.Sirano, Stokgrup.Renk, Stokgrup.Aciklama "
-               "ORDER BY Sira, ") +
+// name stay two rows; the pseudo rows sort first by their own column. Every count reads the
+// cards' index of group and key alone (every card: the engine's count of the table).
+namespace {
+
+QString grupListesiSql(const ormo::db::Connection& Baglanti, bool Grupsuzlar) {
+    return QStringLiteral("SELECT -1 As Sirano, 0 As Renk, '___TÜM KAYITLAR___' As Grupadi, "
+                          "Count(*) As Stoksayisi, 0 As Sira From Stokkart ") +
+           (Grupsuzlar ? QStringLiteral("UNION ALL SELECT 0, 0, '__GRUP SEÇİLMEMİŞ__', Count(*), 1 "
+                                        "From Stokkart Where Stokgrup = 0 ")
+                       : QString()) +
+           QStringLiteral("UNION ALL SELECT Stokgrup.Sirano, Stokgrup.Renk, Stokgrup.Aciklama, "
+                          "Count(Stokkart.Stsirano), 2 FROM Stokgrup LEFT JOIN Stokkart ON "
+                          "Stokgrup.Sirano = Stokkart.Stokgrup GROUP BY Stokgrup.Sirano, "
+                          "Stokgrup.Renk, Stokgrup.Aciklama ORDER BY Sira, ") +
            Baglanti.dialect().collateTurkish(QStringLiteral("Grupadi"));
+}
+
+} // namespace
+
+QString StokGrupListesiSql(const ormo::db::Connection& Baglanti) {
+    return grupListesiSql(Baglanti, true);
+}
+
+QString StokGrupSecimListesiSql(const ormo::db::Connection& Baglanti) {
+    return grupListesiSql(Baglanti, false);
 }
 
 QString StokAltGrupListesiSql(const ormo::db::Connection& Baglanti) {

@@ -49,6 +49,8 @@ int KdvOraniBul(ormo::db::Query& Sorgu, const QString& Grup);
 // The group list (two pseudo rows first: every card -1, no group 0) and the sub-groups of one
 // group (:Grupsira), with their card counts.
 QString StokGrupListesiSql(const ormo::db::Connection& Baglanti);
+// The same without the row of the cards without a group, as a group lookup lists the groups.
+QString StokGrupSecimListesiSql(const ormo::db::Connection& Baglanti);
 QString StokAltGrupListesiSql(const ormo::db::Connection& Baglanti);
 
 // The card that carries the barcode among its extra barcodes (Stekbar), the first whose extra

@@ -334,6 +334,11 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
         t.index(QString::fromLatin1(alan) + QStringLiteral("Liste"),
                 {QString::fromLatin1(alan), QStringLiteral("Stsirano"), QStringLiteral("Aktif")});
     t.index(QStringLiteral("Aktif"), {QStringLiteral("Aktif")});
+    // The cards of a group and of a sub-group, counted per group in the group lists over the
+    // index alone.
+    t.index(QStringLiteral("Stokgrup"), {QStringLiteral("Stokgrup"), QStringLiteral("Stsirano")})
+        .index(QStringLiteral("StokAltgr"),
+               {QStringLiteral("StokAltgr"), QStringLiteral("Stsirano")});
     // The cards filed under a menu of the web shop, counted per menu entry.
     t.index(QStringLiteral("Webustmenu1"), {QStringLiteral("Webustmenu1")})
         .index(QStringLiteral("Websolmenu1"), {QStringLiteral("Websolmenu1")});

@@ -2,13 +2,13 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
-#include "platform/db/save_retry.h"
 
-void StokHareketToplamlariniYaz(ormo::db::Connection& c, const StokHareketToplamSecimi& s) {
+void StokHareketToplamYazici::basla(ormo::db::Connection& c, const StokHareketToplamSecimi& s,
+                                    int Satir) {
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stokhar.Stsirano"));
     QStringList secim{grup};
     QString sutunlar = QStringLiteral("(Stsirano");
-    QString kartlar = QStringLiteral("SELECT Stokkart.Stsirano");
+    QString toplamlar;
     for (auto [islem, kaynak] : {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
         for (int i = 0; i < 3; ++i) {
             const StokHareketToplami& t = kaynak[i];
@@ -17,44 +17,83 @@ void StokHareketToplamlariniYaz(ormo::db::Connection& c, const StokHareketToplam
                          .arg(islem)
                          .arg(QLatin1String(t.ifade));
             sutunlar += QStringLiteral(", ") + ad;
-            kartlar += QStringLiteral(", Stokhareket.") + ad;
+            toplamlar += QStringLiteral(", Stokhareket.") + ad;
         }
     sutunlar += u')';
     const QString gruplar = c.work(QStringLiteral("Sthartopgrp"));
-    const QString hedef = c.work(QStringLiteral("Sthartoprap"));
     const QString grupla = QStringLiteral("INSERT INTO ") + gruplar + u' ' + sutunlar +
                            QStringLiteral(" SELECT ") + secim.join(QStringLiteral(", ")) + u' ' +
                            s.Hareketler + QStringLiteral(" GROUP BY ") + grup;
-    kartlar += QStringLiteral(" FROM Stokkart LEFT JOIN ") + gruplar +
-               QStringLiteral(" Stokhareket ON Stokhareket.Stsirano = Stokkart.Stsirano");
-    QStringList yazilar;
-    const auto yaz = [&](const QString& kosul, const QString& sira) {
+    // The cards that pass with their sums, under the conditions given and Kosul: every card
+    // with its sums (none where it has no grouped row), or only the cards of a grouped row,
+    // read over the index Dizin of their sums.
+    const auto kosullu = [&](const QString& sql, const QString& kosul) -> QString {
         QStringList k = s.KartKosullari;
         if (!kosul.isEmpty())
             k << kosul;
-        yazilar << QStringLiteral("INSERT INTO ") + hedef + u' ' + sutunlar + u' ' + kartlar +
-                       (k.isEmpty() ? QString()
-                                    : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "))) +
-                       u' ' + sira;
+        return sql + (k.isEmpty() ? QString()
+                                  : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND ")));
     };
+    const auto kartlardan = [&](const QString& kosul) -> QString {
+        return kosullu(QStringLiteral("SELECT Stokkart.Stsirano") + toplamlar +
+                           QStringLiteral(" FROM Stokkart LEFT JOIN ") + gruplar +
+                           QStringLiteral(" Stokhareket ON Stokhareket.Stsirano = "
+                                          "Stokkart.Stsirano"),
+                       kosul);
+    };
+    const auto toplamlardan = [&](const QString& dizin, const QString& kosul) -> QString {
+        return kosullu(QStringLiteral("SELECT Stokhareket.Stsirano") + toplamlar +
+                           QStringLiteral(" FROM ") + gruplar + QStringLiteral(" Stokhareket") +
+                           c.dialect().readOverIndex(dizin) +
+                           QStringLiteral(" JOIN Stokkart ON Stokkart.Stsirano = "
+                                          "Stokhareket.Stsirano"),
+                       kosul);
+    };
+    std::vector<ormo::db::OrderedParts::Source> kaynaklar;
+    ormo::db::OrderedParts::Order sira{.columns = {}, .sequence = QStringLiteral("Satir")};
     if (s.Toplam.isEmpty()) {
-        yaz({}, s.KartSirasi);
+        // The cards' own order, which no index of theirs serves under the sums' conditions.
+        const QString kartlar = kartlardan({});
+        kaynaklar.push_back({.select = kartlar,
+                             .values = s.KartDegerleri,
+                             .terms = {},
+                             .whole = kartlar + u' ' + s.KartSirasi});
     } else {
+        // The cards without the sum first, by their key, then the others by the sum and the
+        // key: two groups, the first holding none on the sum.
         const QString toplam = QStringLiteral("Stokhareket.") + s.Toplam;
-        yaz(toplam + QStringLiteral(" IS NULL"), QStringLiteral("ORDER BY Stokkart.Stsirano"));
-        yaz(toplam + QStringLiteral(" IS NOT NULL"),
-            QStringLiteral("ORDER BY ") + toplam + QStringLiteral(", Stokkart.Stsirano"));
+        const QString dizin = QStringLiteral("Sthartopgrp_") + s.Toplam;
+        const QString bos = toplam + QStringLiteral(" IS NULL");
+        if (s.SadeceToplamlilar)
+            kaynaklar.push_back({.select = toplamlardan(dizin, bos),
+                                 .values = s.KartDegerleri,
+                                 .terms = {QStringLiteral("Stokhareket.Stsirano")},
+                                 .fixed = {0, QVariant()}});
+        else
+            kaynaklar.push_back({.select = kartlardan(bos),
+                                 .values = s.KartDegerleri,
+                                 .terms = {QStringLiteral("Stokkart.Stsirano")},
+                                 .fixed = {0, QVariant()}});
+        kaynaklar.push_back({.select = toplamlardan(dizin, toplam + QStringLiteral(" IS NOT NULL")),
+                             .values = s.KartDegerleri,
+                             .terms = {toplam, QStringLiteral("Stokhareket.Stsirano")},
+                             .fixed = {1}});
+        sira.columns = {QStringLiteral("CASE WHEN ") + s.Toplam +
+                            QStringLiteral(" IS NULL THEN 0 ELSE 1 END"),
+                        s.Toplam, QStringLiteral("Stsirano")};
     }
-    // The last report's rows go first, outside the save's transaction, where the server empties
-    // a table at once; the save empties them again for a run of its own, and fills them as
-    // empty tables are filled, with room to group and sort every card.
-    for (const QString& t : {gruplar, hedef})
-        c.exec(c.dialect().emptyTable(t, c.transactionDepth() > 0));
-    ormo::db::runSave(c, [&] {
-        for (const QString& t : {gruplar, hedef})
-            c.exec(c.dialect().emptyTable(t, true));
-        c.exec(c.dialect().fillingEmptyTable(grupla, true), s.HareketDegerleri);
-        for (const QString& y : yazilar)
-            c.exec(c.dialect().fillingEmptyTable(y, true), s.KartDegerleri);
-    });
+    // The last report's sums go first, outside the save's transaction, where the server empties
+    // a table at once; the save empties them again for a run of its own, and groups them as an
+    // empty table is filled, with room to group every card.
+    if (c.transactionDepth() == 0)
+        c.exec(c.dialect().emptyTable(gruplar, false));
+    parcalar_.begin(c, c.work(QStringLiteral("Sthartoprap")), sutunlar, std::move(kaynaklar),
+                    std::move(sira), Satir, [&] {
+                        c.exec(c.dialect().emptyTable(gruplar, true));
+                        c.exec(c.dialect().fillingEmptyTable(grupla, true), s.HareketDegerleri);
+                    });
+}
+
+void StokHareketToplamYazici::devam(ormo::db::Connection& c, int Satir) {
+    parcalar_.more(c, Satir);
 }

@@ -151,10 +151,17 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
     hareketToplamlari(schema.table(QStringLiteral("Sthartoprap"))
                           .counter(QStringLiteral("Satir"))
                           .integer(QStringLiteral("Stsirano")));
-    // The sums of the movements the report reads, by card, from which its rows are written.
+    // The sums of the movements the report reads, by card, from which its rows are written: a
+    // card's row found by its key, and the cards read in the order of either quantity (an empty
+    // one first) and the key. One row a card as grouped, filled as an empty table is filled,
+    // which checks no unique key.
     hareketToplamlari(
         schema.table(QStringLiteral("Sthartopgrp")).integer(QStringLiteral("Stsirano")))
-        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")}, true);
+        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")})
+        .index(QStringLiteral("Girenmiktar"),
+               {QStringLiteral("Girenmiktar"), QStringLiteral("Stsirano")})
+        .index(QStringLiteral("Cikanmiktar"),
+               {QStringLiteral("Cikanmiktar"), QStringLiteral("Stsirano")});
 
     schema.table(QStringLiteral("Dstokrap"))
         .counter(QStringLiteral("Sirano"))

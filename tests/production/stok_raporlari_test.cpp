@@ -360,6 +360,26 @@ TEST_P(StokRaporlari, TheMovementsReportSplitsInAndOutAndTotalsThePriceDifferenc
     EXPECT_TRUE(m.allAnswered());
 }
 
+// The stock group box lists every card and each group with the count of its cards; the cards
+// without a group have no row of their own, and a group without cards counts 0.
+TEST_P(StokRaporlari, TheGroupBoxCountsEveryCardAndEachGroupsCards) {
+    insertRow(db(), QStringLiteral("Stokgrup"),
+              {{QStringLiteral("Sirano"), 2}, {QStringLiteral("Aciklama"), QStringLiteral("Boş")}});
+    ScriptedMessages m;
+    auto* w = ac<TRStokhartop>(QStringLiteral("TRStokhartop"));
+    ASSERT_TRUE(w);
+    const QComboBox* grup = w->Filtre->EStokgrubu;
+    QStringList satirlar;
+    for (int i = 0; i < grup->count(); ++i)
+        satirlar << grup->itemText(i) + u' ' + grup->itemData(i).toString();
+    EXPECT_EQ(satirlar,
+              (QStringList{QStringLiteral("___TÜM KAYITLAR___  (3) -2"),
+                           QStringLiteral("Bağlantı  (1) 1"), QStringLiteral("Boş  (0) 2")}));
+    EXPECT_EQ(grup->currentIndex(), -1);
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(StokRaporlari, TheMovementTotalsCountTheTickedTypesPerCard) {
     ScriptedMessages m;
     auto* w = ac<TRStokhartop>(QStringLiteral("TRStokhartop"));
@@ -471,9 +491,11 @@ TEST_P(StokRaporlari, TheMovementTotalsCountTheTickedTypesPerCard) {
     EXPECT_TRUE(m.allAnswered());
 }
 
-// Sorted or limited by the sums, more cards than a few pages: the grid reads the written rows a
-// page at a time in the order of the sums (an empty sum first, ties by the card's key), Ctrl+End
-// reaches the last card and printing reads every one.
+// Sorted or limited by the sums, more cards than a few pages: the grid lists the first part's
+// page at once and the rest as the window writes it while it answers, then reads the written rows
+// a page at a time in the order of the sums (an empty sum first, ties by the card's key, the first
+// part ending among the empty sums or past them), Ctrl+End reaches the last card and printing
+// reads every one.
 TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) {
     // A side's sum of each card; none: no movement of that side.
     struct Kart {
@@ -543,6 +565,11 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
         {"by what went out", 3, 0, [](const Kart&) { return true; }},
         {"by what went out, in not zero", 3, 1,
          [](const Kart& k) { return k.giren.value_or(0) != 0; }},
+        // The cards of an empty sum out of the grouped sums alone.
+        {"by what came in, in or out not zero", 2, 4,
+         [](const Kart& k) { return k.giren.value_or(0) != 0 || k.cikan.value_or(0) != 0; }},
+        {"by what went out, in or out not zero", 3, 4,
+         [](const Kart& k) { return k.giren.value_or(0) != 0 || k.cikan.value_or(0) != 0; }},
         {"by code, in or out not zero", 0, 4,
          [](const Kart& k) { return k.giren.value_or(0) != 0 || k.cikan.value_or(0) != 0; }},
     };
@@ -584,6 +611,14 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
                       metin(grid->value(0, QStringLiteral("Girenmiktar"))) + u' ' +
                       metin(grid->value(0, QStringLiteral("Cikanmiktar"))),
                   satirlar.front());
+        // By the sums, only the first part before the window goes on; every row in the end.
+        const qsizetype ilkParca = std::min<qsizetype>(satirlar.size(), 300);
+        if (d.sira != 0) {
+            EXPECT_EQ(w->Gridgrup->title(),
+                      QStringLiteral(" Stok Kayıtları (%1 Kayıt)").arg(ilkParca));
+        }
+        QTRY_COMPARE(w->Gridgrup->title(),
+                     QStringLiteral(" Stok Kayıtları (%1 Kayıt)").arg(satirlar.size()));
         QTRY_VERIFY(!grid->countPending());
         EXPECT_EQ(grid->rowCount(), satirlar.size());
         w->RxRapor->setFocus();

@@ -33,11 +33,14 @@ Range after(const QStringList& terms, const QVariantList& last, qsizetype n) {
 }
 
 // Where a select's fixed values stand against the same columns of a row: -1 before, 0 equal,
-// 1 after. A fixed value is never empty, and an empty one orders first.
+// 1 after. An empty value orders first.
 int compareFixed(const QVariantList& fixed, const QVariantList& row) {
     for (qsizetype i = 0; i < fixed.size(); ++i) {
-        if (row[i].isNull())
-            return 1;
+        if (fixed[i].isNull() || row[i].isNull()) {
+            if (fixed[i].isNull() && row[i].isNull())
+                continue;
+            return fixed[i].isNull() ? -1 : 1;
+        }
         const QPartialOrdering o = QVariant::compare(fixed[i], row[i]);
         if (o == QPartialOrdering::Less)
             return -1;
@@ -147,7 +150,6 @@ int OrderedParts::writeRanges(Connection& c, int rows) {
 }
 
 int OrderedParts::writeGroups(Connection& c, int rows) {
-    const qsizetype fixed = sources_.front().fixed.size();
     const qsizetype terms = order_.columns.size();
     // The last row's group, and the first select of a later one.
     size_t own = 0;
@@ -162,8 +164,8 @@ int OrderedParts::writeGroups(Connection& c, int rows) {
     int written = 0;
     const auto left = [&] { return rows > 0 ? rows - written : 0; };
     const auto full = [&] { return rows > 0 && written >= rows; };
-    if (!last_.isEmpty())
-        for (qsizetype n = terms; n-- > fixed && !full();)
+    if (own < later)
+        for (qsizetype n = terms; n-- > sources_[own].fixed.size() && !full();)
             written += writeRange(c, n, last_, terms, left(), own, later);
     for (size_t g = later; g < sources_.size() && !full();) {
         size_t end = g + 1;

@@ -44,11 +44,14 @@ public:
         // Of a select of one group of the order (the movements of one type): the values its
         // rows hold on the order's leading columns, `terms` naming the rest. The selects of a
         // group come one after another, the groups in the order; each group is written after
-        // the one before it, its selects merged.
+        // the one before it, its selects merged. A value may be empty (every row holds none
+        // there), and groups may fix different numbers of leading columns: the rows empty on a
+        // column of the order as one group fixing it, the others by their values as another.
         QVariantList fixed = {};
     };
     struct Order {
-        // The work table's columns that hold the terms, in their order.
+        // The work table's columns that hold the terms, in their order (or an expression of
+        // them, where a column of the order only names a group of the selects).
         QStringList columns;
         // The column of the work table that holds the number of a row's select (1 the first),
         // where there are several; none where the order's columns alone tell every two rows

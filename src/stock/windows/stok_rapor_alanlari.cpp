@@ -58,11 +58,9 @@ void SiralamaIlki(QWidget* Siralama) {
 void StokGrupKutusuDoldur(ormo::db::Connection& Baglanti, QComboBox* Kutu) {
     // The group list without its row of the cards without a group, every card as -2.
     Kutu->clear();
-    ormo::db::Query g(Baglanti, StokGrupListesiSql(Baglanti));
+    ormo::db::Query g(Baglanti, StokGrupSecimListesiSql(Baglanti));
     for (g.open(); !g.eof(); g.next()) {
         const int sirano = g.asInt(QStringLiteral("Sirano"));
-        if (sirano == 0)
-            continue;
         Kutu->addItem(g.asText(QStringLiteral("Grupadi")) + QStringLiteral("  (") +
                           QString::number(g.asInt(QStringLiteral("Stoksayisi"))) + u')',
                       sirano == -1 ? -2 : sirano);

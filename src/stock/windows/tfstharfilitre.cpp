@@ -78,11 +78,9 @@ TFStharfilitre::TFStharfilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHo
     BCikis = finishDocumentFilter(EStkodbas);
 
     ormo::db::Connection& c = hooks().database();
-    ormo::db::Query g(c, StokGrupListesiSql(c));
+    ormo::db::Query g(c, StokGrupSecimListesiSql(c));
     for (g.open(); !g.eof(); g.next()) {
         const int sirano = g.asInt(QStringLiteral("Sirano"));
-        if (sirano == 0)
-            continue; // the cards without a group have no row here
         EGrup->addItem(g.asText(QStringLiteral("Grupadi")) + QStringLiteral("  (") +
                            QString::number(g.asInt(QStringLiteral("Stoksayisi"))) + u')',
                        sirano == -1 ? kTumKayitlar : sirano);

@@ -9,7 +9,6 @@
 #include "platform/report_data/data_set.h"
 #include "platform/ui/fields.h"
 #include "shell/data/tdm.h"
-#include "warehouse/stok_hareket_toplamlari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,6 +211,9 @@ ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
                  QStringLiteral(" R LEFT JOIN Stokkart ON Stokkart.Stsirano = R.Stsirano");
         q.orderBy = QStringLiteral("ORDER BY R.Satir");
         q.key = QStringLiteral("Satir");
+        // While the rest is written, the rows of the first part.
+        if (const QString ilk = yazici_.ilkParca(q.parameters); !ilk.isEmpty())
+            q.conditions << QStringLiteral("R.") + ilk;
         return q;
     }
     // Listed by a card's column with every card: each row's sums for the rows the grid shows,
@@ -233,12 +235,15 @@ ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
 }
 
 void TRStokhartop::fillWorkTable() {
-    if (kartSirasiyla())
+    if (kartSirasiyla()) {
+        yazici_ = {}; // nothing more of an earlier result is written
         return;
-    // Limited or sorted by the sums, which no index orders: the sums grouped once and the cards
-    // written with them in the chosen order. The movements in their card's order over the card's
-    // index of side, date, type and quantity, grouped as they are read: a range of their dates
-    // would have the file engine fetch and sort most of them.
+    }
+    // Limited or sorted by the sums, which no index of the movements orders: the sums grouped
+    // once and the cards written with them in the chosen order, the first part before the first
+    // page and the rest while the window answers. The movements in their card's order over the
+    // card's index of side, date, type and quantity, grouped as they are read: a range of their
+    // dates would have the file engine fetch and sort most of them.
     ormo::db::Connection& c = Dm->DBK_Ormodb;
     StokHareketToplamSecimi s;
     s.Hareketler =
@@ -246,7 +251,8 @@ void TRStokhartop::fillWorkTable() {
         HareketKosuluEkle(0, QStringLiteral("Stokhareket"), s.HareketDegerleri)
             .join(QStringLiteral(" AND "));
     Filtre->Kosullar(s.KartKosullari, s.KartDegerleri);
-    // An empty sum fails every test but "Hepsi".
+    // An empty sum fails every test but "Hepsi": only cards with a sum pass the others.
+    s.SadeceToplamlilar = EMiktar->currentIndex() > 0;
     const QString giren = QStringLiteral("Stokhareket.Girenmiktar <> 0");
     const QString cikan = QStringLiteral("Stokhareket.Cikanmiktar <> 0");
     switch (EMiktar->currentIndex()) {
@@ -269,7 +275,19 @@ void TRStokhartop::fillWorkTable() {
         s.KartSirasi = chosenOrder();
     else
         s.Toplam = QLatin1String(chosenOrderIndex() == 2 ? "Girenmiktar" : "Cikanmiktar");
-    StokHareketToplamlariniYaz(c, s);
+    yazici_.basla(c, s, ormo::db::OrderedParts::firstRows);
+}
+
+bool TRStokhartop::rowsComplete() const {
+    return yazici_.bitti();
+}
+
+void TRStokhartop::moreRows() {
+    yazici_.devam(Dm->DBK_Ormodb, ormo::db::OrderedParts::partRows);
+}
+
+void TRStokhartop::restOfRows() {
+    yazici_.devam(Dm->DBK_Ormodb, 0);
 }
 
 void TRStokhartop::setVariables(ormo::report::Report& Rapor) {

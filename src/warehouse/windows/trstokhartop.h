@@ -1,5 +1,6 @@
 #pragma once
 
+#include "warehouse/stok_hareket_toplamlari.h"
 #include "warehouse/windows/stok_rapor_penceresi.h"
 
 #include <memory>
@@ -19,7 +20,8 @@ class DateEdit;
 // movements in and out of a period, each side a grouped derived table under the same movement
 // conditions. Layouts of kind 111, with each row's balance and their running total. Sorted or
 // limited by the sums, the cards are written with them to the work table Sthartoprap in the
-// order chosen, and the grid reads them a page at a time in that order.
+// order chosen, a part at a time: the grid lists the first part's page at once and reads the
+// rows a page at a time in that order once every part is in.
 class TRStokhartop : public StokRaporPenceresi {
     Q_OBJECT
 public:
@@ -55,6 +57,9 @@ protected:
     void clearFilters() override;
     QueryParts buildQuery() override;
     void fillWorkTable() override;
+    bool rowsComplete() const override;
+    void moreRows() override;
+    void restOfRows() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void prepareReport(ormo::report::Report& Rapor) override;
     void pickFor(QWidget* field) override;
@@ -72,4 +77,6 @@ private:
     // The chosen account group's key, 0 when none.
     int cariGrubu() const;
     void cariSec();
+
+    StokHareketToplamYazici yazici_;
 };
