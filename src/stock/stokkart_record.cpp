@@ -328,17 +328,14 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
             sutunlar << QStringLiteral("Barkod");
         t.index(a + QStringLiteral("Liste"), sutunlar).retireIndex(a + QStringLiteral("Sira"));
     }
-    // The orders by the card's VAT rate and group, read group by group: each group's cards in
-    // the order of their key.
+    // The orders by the card's VAT rate and group, read group by group (each group's cards in
+    // the order of their key); the group's also counts the cards of each group in the group
+    // lists over the index alone, as the sub-group's does.
     for (const char* alan : {"Kdvorani", "Stokgrup"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Liste"),
                 {QString::fromLatin1(alan), QStringLiteral("Stsirano"), QStringLiteral("Aktif")});
+    t.index(QStringLiteral("StokAltgr"), {QStringLiteral("StokAltgr"), QStringLiteral("Stsirano")});
     t.index(QStringLiteral("Aktif"), {QStringLiteral("Aktif")});
-    // The cards of a group and of a sub-group, counted per group in the group lists over the
-    // index alone.
-    t.index(QStringLiteral("Stokgrup"), {QStringLiteral("Stokgrup"), QStringLiteral("Stsirano")})
-        .index(QStringLiteral("StokAltgr"),
-               {QStringLiteral("StokAltgr"), QStringLiteral("Stsirano")});
     // The cards filed under a menu of the web shop, counted per menu entry.
     t.index(QStringLiteral("Webustmenu1"), {QStringLiteral("Webustmenu1")})
         .index(QStringLiteral("Websolmenu1"), {QStringLiteral("Websolmenu1")});
