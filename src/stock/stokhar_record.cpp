@@ -196,9 +196,14 @@ void StokharTablosuTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Stdepono"), QStringLiteral("Stislem"), QStringLiteral("Stsirano"),
                 QStringLiteral("Stasilmik")})
         .retireIndex(QStringLiteral("DepoIslem"))
-        // A card's latest incoming or outgoing movement: its last prices and recipe costs.
-        .index(QStringLiteral("StsiranoIslem"),
-               {QStringLiteral("Stsirano"), QStringLiteral("Stislem"), QStringLiteral("Stharkod")})
+        // A card's latest incoming or outgoing movement: its last prices and recipe costs, and
+        // the last purchase price within a report's dates (a note line report asks it of every
+        // line) read from the index alone, the movement's row never looked up. It holds what the
+        // index without the date and the price held, which is retired.
+        .index(QStringLiteral("StsiranoIslemFiyat"),
+               {QStringLiteral("Stsirano"), QStringLiteral("Stislem"), QStringLiteral("Stharkod"),
+                QStringLiteral("Sttarih"), QStringLiteral("Stfiyat")})
+        .retireIndex(QStringLiteral("StsiranoIslem"))
         // Every card's quantities in and out up to a day and its last incoming movement of a
         // kind, read card by card from the index alone (the general status); what each card's
         // sales sold, by quantity and amount (the best sellers); and the entries of the

@@ -19,6 +19,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/cari_secici.h"
 #include "support/company_fixture.h"
+#include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
@@ -449,6 +450,54 @@ TEST_P(OrderReports, TheNoteLineReportTakesTheLastPurchasePriceInItsDates) {
     EXPECT_EQ(w->report().variables().value(QStringLiteral("SatirSayisi")).toInt(), 2);
     for (const char* t : {"İRSALİYE SATIRLARI", "Toplam 2 Satır", "6,00"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << pdf.toStdString();
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(OrderReports, TheLastPurchasePriceOfEveryLineIsReadFromAnIndexAlone) {
+    // Asked of every line listed, the price is one step into the card's incoming movements by
+    // key, with and without the report's dates, and never a look-up of the movement's row.
+    stokhar(1, 1, 1, -10, 5);
+    stokhar(2, 1, 1, -2, 8);
+    irsaliye(1, 2, 1, 0, -4);
+    irssatir(1, 1, 1);
+    ScriptedMessages m;
+    auto* w = ac<TRIrssatir>(QStringLiteral("TRIrssatir"));
+    ASSERT_TRUE(w);
+    const struct {
+        const char* Ne;
+        bool Tarihli;
+    } durumlar[] = {{"no dates", false}, {"both dates", true}};
+    for (const auto& d : durumlar) {
+        QString sql;
+        QVariantMap degerler;
+        db().setStatementWatch([&](const QString& s, const QVariantMap& v) {
+            // The select itself, without a time limit the engine is given before it.
+            if (sql.isEmpty() && s.contains(QStringLiteral("AS SonAlfiyat"))) {
+                sql = s.mid(s.indexOf(QStringLiteral("SELECT ")));
+                degerler = v;
+            }
+        });
+        w->Sayfalar->setCurrentIndex(0);
+        w->BFilTemizle->click();
+        if (d.Tarihli) {
+            w->Filtre->Tarbas->setDate(bugun_.addDays(-5));
+            w->Filtre->Tarbit->setDate(bugun_.addDays(-1));
+        }
+        rapor(*w);
+        db().setStatementWatch({});
+        ASSERT_FALSE(sql.isEmpty()) << d.Ne;
+        ASSERT_EQ(w->result().rowCount(), 1) << d.Ne;
+        EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("SonAlfiyat")).toDouble(), 8.0)
+            << d.Ne;
+        // SQLite names the index in its step; the server's plan names the movements by alias.
+        const QStringList adimlar =
+            tableSteps(db(), sql, degerler,
+                       db().dialect().isSqlite() ? QStringLiteral("Stokhar") : QStringLiteral("h"));
+        ASSERT_EQ(adimlar.size(), 1) << d.Ne << " " << adimlar.join(u'\n').toStdString();
+        EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Stokhar_StsiranoIslemFiyat")))
+            << d.Ne << " " << adimlar.first().toStdString();
+    }
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }

@@ -141,6 +141,45 @@ TEST_P(RowWalk, ReadsEveryValueAsAKeptQueryDoes) {
     EXPECT_EQ(walked[3].at(4).toDouble(), 45000.75);
 }
 
+TEST_P(RowWalk, ReadsATextLikeTheRowBeforesAsAKeptQueryDoes) {
+    // Rows in turn whose texts are, or are nearly, those of the row before in the same column:
+    // each is read as it is stored, whatever the row before held.
+    const QVariant none = QVariant(QMetaType::fromType<QString>());
+    struct Case {
+        QVariant name, note;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Şükrü Çelik"), QStringLiteral("Şükrü Çelik")}, // the same in each column
+        {QStringLiteral("Şükrü Çelik"), QStringLiteral("Şükrü Çelik")}, // again, the row after
+        {QStringLiteral("Şükrü Çeli"), QStringLiteral("Şükrü Çelikk")}, // one letter less, more
+        {QStringLiteral("Sükrü Çeli"), QStringLiteral("şükrü çelikk")}, // a letter, the case
+        {QStringLiteral("ı"), QStringLiteral("i")}, // one unit each, other bytes
+        {QStringLiteral("i"), QStringLiteral("ı")},
+        {none, QStringLiteral("")},                    // NULL and empty after texts
+        {QStringLiteral(""), none},                    // and the other way round
+        {QStringLiteral("ı"), QStringLiteral("ı")},    // a text after both
+        {QStringLiteral("₺₺"), QStringLiteral("ıı")},  // three bytes a unit, two
+        {QStringLiteral("₺₺"), QStringLiteral("ııı")}, // the same, longer
+        {QStringLiteral("7"), QStringLiteral("7")},    // the number's text after a text
+    };
+    for (const Case& c : cases)
+        insert(c.name, 7, 0.0, 0.0, c.note);
+    const Reads reads = threeReads(QStringLiteral(
+        "SELECT Sirano, Adi, Notlar, Adet, CAST(Adet AS CHAR) AS Metin FROM Degerler ORDER BY "
+        "Sirano"));
+    ASSERT_EQ(reads.kept.size(), std::size(cases));
+    expectSameValues(reads);
+    for (size_t r = 0; r < std::size(cases); ++r) {
+        SCOPED_TRACE(testing::Message() << "row " << r);
+        for (const std::vector<QVariantList>* read : {&reads.walked, &reads.straight}) {
+            EXPECT_EQ((*read)[r].at(1).isNull(), cases[r].name.isNull());
+            EXPECT_EQ((*read)[r].at(1).toString(), cases[r].name.toString());
+            EXPECT_EQ((*read)[r].at(2).isNull(), cases[r].note.isNull());
+            EXPECT_EQ((*read)[r].at(2).toString(), cases[r].note.toString());
+        }
+    }
+}
+
 TEST_P(RowWalk, ReadsBlobsAsTheyAreStored) {
     c_->exec(QStringLiteral("CREATE TABLE Ikili (Sirano INTEGER, Veri %1)")
                  .arg(GetParam() == TestBackend::Sqlite ? QStringLiteral("BLOB")

@@ -15,12 +15,14 @@ sqlite3_stmt* sqliteStatementOf(const QSqlQuery& query);
 // The values of the row the statement is on, each as the SQLite driver gives it: a whole
 // number as qint64, a real one as double, a text as QString, a blob as QByteArray, NULL as a
 // null QString. Texts are taken as the engine holds them (UTF-8), where the driver has the
-// engine convert each to UTF-16 first.
-QVariantList sqliteRowValues(sqlite3_stmt* statement);
+// engine convert each to UTF-16 first. A text equal to the one in the same column of
+// `previous` (the row the statement was on before) shares that row's string.
+QVariantList sqliteRowValues(sqlite3_stmt* statement, const QVariantList* previous = nullptr);
 
-// Steps the statement to its next row and gives its values (sqliteRowValues). False past the
-// last row, the statement then reset so that it holds no read of the file any longer; false
-// too when the engine fails, with its error in *error as the driver would give it.
+// Steps the statement to its next row and gives its values (sqliteRowValues, *row taken as the
+// row before). False past the last row, the statement then reset so that it holds no read of
+// the file any longer; false too when the engine fails, with its error in *error as the driver
+// would give it.
 bool sqliteNextRow(sqlite3_stmt* statement, QVariantList* row, QSqlError* error);
 
 } // namespace ormo::db
