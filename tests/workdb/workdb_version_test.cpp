@@ -39,12 +39,12 @@ TEST_P(WorkDbVersion, OldUnreadableOrEmptyVersionsAreRebuiltAndCurrentOnesKept) 
         };
     };
     const Case cases[] = {
-        {"279 as built", [](Connection&) {}, true},
-        {"a later version", tamSayi({280}), true},
-        {"278", tamSayi({278}), false},
+        {"280 as built", [](Connection&) {}, true},
+        {"a later version", tamSayi({281}), true},
+        {"279", tamSayi({279}), false},
         {"no rows", tamSayi({}), false},
-        {"only the first row counts (current)", tamSayi({279, 100}), true},
-        {"only the first row counts (old)", tamSayi({100, 279}), false},
+        {"only the first row counts (current)", tamSayi({280, 100}), true},
+        {"only the first row counts (old)", tamSayi({100, 280}), false},
         {"no Versiyonno column",
          [](Connection& c) {
              TableDef t;
