@@ -34,7 +34,8 @@ public:
         baglanti.attachWork(veritabani().workLocation());
         ormo::db::Schema calisma;
         DepoUretimCalismaTablolariTanimla(calisma);
-        ormo::db::createTable(baglanti, *calisma.find(QStringLiteral("Dsayim")), true);
+        for (const char* tablo : {"Dsayim", "Dsayimtoplam"})
+            ormo::db::createTable(baglanti, *calisma.find(QLatin1String(tablo)), true);
         ormo::db::Transaction t(baglanti);
         parcala(kKartSayisi,
                 QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/row_writer.h"
 #include "platform/db/save_retry.h"
 #include "platform/db/table_def.h"
 #include "shell/util/counters_keys_barcodes.h"
@@ -16,6 +17,9 @@
 namespace {
 
 const QString kSayim = QStringLiteral("Dsayim");
+const QString kToplamlar = QStringLiteral("Dsayimtoplam");
+// The widest barcode the sheet and the extra barcodes hold.
+constexpr int kBarkodGenisligi = 25;
 const QString kAciklama = QStringLiteral("SAYIM");
 constexpr int kFazla = 18; // count surplus, in
 constexpr int kEksik = 17; // count shortage, out
@@ -58,6 +62,13 @@ bool miktarOku(const QString& metin, int& miktar) {
     bool ok = false;
     miktar = m.toInt(&ok);
     return ok;
+}
+
+// A file's barcode as the engines compare it with the sheet's: without its trailing blanks.
+QString barkodAnahtari(QString barkod) {
+    while (barkod.endsWith(u' '))
+        barkod.chop(1);
+    return barkod;
 }
 
 // A line that is text: no control character besides the tab.
@@ -328,9 +339,7 @@ SayimDosyasi SayimDosyasiOku(const QByteArray& Icerik, int Format) {
         }
         QString miktar;
         if (Format == 1) {
-            o.Barkod = metin.left(13);
-            while (o.Barkod.endsWith(u' '))
-                o.Barkod.chop(1);
+            o.Barkod = barkodAnahtari(metin.left(13));
             miktar = metin.mid(14, 4);
         } else {
             const qsizetype virgul = metin.indexOf(u',');
@@ -355,78 +364,71 @@ QString SayimDosyasiHataMesaji(const SayimOkunan& Hata) {
 
 SayimAktarimi SayimDosyasiAktar(ormo::db::Connection& Baglanti,
                                 const std::vector<SayimOkunan>& Satirlar) {
+    const QString tablo = sayfa(Baglanti);
+    const QString toplamlar = Baglanti.work(kToplamlar);
+    // Per barcode of the file its sum, the barcode without its trailing blanks (the engines
+    // compare texts without them). A barcode of blanks alone is none; one longer than any the
+    // sheet or the extra barcodes hold meets no row.
+    std::map<QString, qint64> barkodlar;
+    for (const SayimOkunan& o : Satirlar) {
+        const QString b = barkodAnahtari(o.Barkod);
+        if (!b.isEmpty() && b.size() <= kBarkodGenisligi)
+            barkodlar[b] += o.Miktar;
+    }
+    std::vector<QVariantList> satirlar;
+    satirlar.reserve(barkodlar.size());
+    for (const auto& [barkod, miktar] : barkodlar)
+        satirlar.push_back({barkod, static_cast<double>(miktar), barkod});
+    // The last import's sums go at once, outside the save's transaction.
+    Baglanti.exec(Baglanti.dialect().emptyTable(toplamlar, Baglanti.transactionDepth() > 0));
     return ormo::db::inSave(Baglanti, [&] {
-        SayimAktarimi a;
-        const QString tablo = sayfa(Baglanti);
-        ormo::db::Query var(Baglanti, QStringLiteral("SELECT COUNT(*) AS Adet FROM ") + tablo +
-                                          QStringLiteral(" WHERE Barkod = :Barkod"));
-        // The sheet's barcodes, read once: a file of a line per card finds each of them there;
-        // a barcode written otherwise is asked as the engine compares it.
-        QSet<QString> sayfadakiler;
-        {
-            ormo::db::Query q(Baglanti, QStringLiteral("SELECT Barkod FROM ") + tablo +
-                                            QStringLiteral(" WHERE Barkod <> ''"));
-            for (q.open(); !q.eof(); q.next())
-                sayfadakiler.insert(q.asText(QStringLiteral("Barkod")));
+        Baglanti.exec(Baglanti.dialect().emptyTable(toplamlar, true));
+        // Each sum goes to the sheet rows of its barcode, else to the rows of the main barcode
+        // of the card that holds it as an extra barcode; a row without a barcode takes none.
+        ormo::db::insertRows(
+            Baglanti, toplamlar,
+            {QStringLiteral("Barkod"), QStringLiteral("Miktar"), QStringLiteral("Hedef")}, satirlar,
+            true);
+        const QString sayfadaki = QStringLiteral("SELECT 1 FROM ") + tablo +
+                                  QStringLiteral(" s WHERE s.Barkod <> '' AND s.Barkod = ");
+        Baglanti.exec(QStringLiteral("UPDATE ") + toplamlar +
+                      QStringLiteral(" AS t SET Hedef = NULL WHERE NOT EXISTS (") + sayfadaki +
+                      QStringLiteral("t.Barkod)"));
+        if (Baglanti.tableExists(QStringLiteral("Stekbar"))) {
+            const QString ana = QStringLiteral(
+                "(SELECT MIN(k.Barkod) FROM Stekbar e INNER JOIN Stokkart k ON k.Stsirano = "
+                "e.Stsirano WHERE e.Barkod = t.Barkod)");
+            Baglanti.exec(
+                QStringLiteral("UPDATE ") + toplamlar + QStringLiteral(" AS t SET Hedef = ") + ana +
+                QStringLiteral(" WHERE Hedef IS NULL AND EXISTS (") + sayfadaki + ana + u')');
         }
-        ormo::db::Query ek(Baglanti, QStringLiteral("SELECT MIN(Stokkart.Barkod) AS Barkod FROM "
-                                                    "Stekbar INNER JOIN Stokkart ON "
-                                                    "Stokkart.Stsirano = Stekbar.Stsirano WHERE "
-                                                    "Stekbar.Barkod = :Barkod"));
-        ormo::db::Query ekle(Baglanti, QStringLiteral("UPDATE ") + tablo +
-                                           QStringLiteral(" SET Sayilan = Sayilan + :Miktar "
-                                                          "WHERE Barkod = :Barkod"));
-        const bool ekBarkod = Baglanti.tableExists(QStringLiteral("Stekbar"));
-        const auto satirVar = [&](const QString& barkod) {
-            if (sayfadakiler.contains(barkod))
-                return true;
-            var.bind(QStringLiteral("Barkod"), barkod);
-            var.open();
-            const bool v = var.asInt(QStringLiteral("Adet")) > 0;
-            var.close();
-            return v;
-        };
-        // Per barcode of the file: the sheet barcode it adds to (empty: none) and its sum.
-        std::map<QString, std::pair<QString, qint64>> toplamlar;
+        QSet<QString> bulunmayan;
+        {
+            ormo::db::Query q(Baglanti, QStringLiteral("SELECT Barkod FROM ") + toplamlar +
+                                            QStringLiteral(" WHERE Hedef IS NULL"));
+            q.setForwardOnly(true);
+            for (q.open(); !q.eof(); q.next())
+                bulunmayan.insert(q.asText(QStringLiteral("Barkod")));
+        }
+        // The sums of one sheet barcode grouped first: a row takes each of them once.
+        Baglanti.exec(Baglanti.dialect().joinedUpdate(
+            tablo,
+            QStringLiteral("(SELECT Hedef, SUM(Miktar) AS Miktar FROM ") + toplamlar +
+                QStringLiteral(" WHERE Hedef IS NOT NULL GROUP BY Hedef)"),
+            QStringLiteral("s.Hedef = t.Barkod AND t.Barkod <> ''"),
+            {QStringLiteral("Sayilan = t.Sayilan + s.Miktar")}));
+        farklariYaz(Baglanti);
+        SayimAktarimi a;
         for (const SayimOkunan& o : Satirlar) {
             ++a.Aktarilan;
-            auto i = toplamlar.find(o.Barkod);
-            if (i == toplamlar.end()) {
-                QString hedef;
-                if (!o.Barkod.isEmpty()) {
-                    if (satirVar(o.Barkod)) {
-                        hedef = o.Barkod;
-                    } else if (ekBarkod) {
-                        ek.bind(QStringLiteral("Barkod"), o.Barkod);
-                        ek.open();
-                        const QString ana =
-                            ek.eof() ? QString() : ek.asText(QStringLiteral("Barkod"));
-                        ek.close();
-                        if (!ana.isEmpty() && satirVar(ana))
-                            hedef = ana;
-                    }
-                }
-                i = toplamlar.emplace(o.Barkod, std::pair{hedef, qint64(0)}).first;
-            }
-            if (i->second.first.isEmpty()) {
+            const QString b = barkodAnahtari(o.Barkod);
+            if (b.isEmpty() || b.size() > kBarkodGenisligi || bulunmayan.contains(b)) {
                 ++a.Bulunamayan;
                 a.Bulunamayanlar << o.Metin;
-                continue;
+            } else {
+                ++a.Bulunan;
             }
-            ++a.Bulunan;
-            i->second.second += o.Miktar;
         }
-        // Barcodes adding to one sheet barcode add together.
-        std::map<QString, qint64> hedefler;
-        for (const auto& [barkod, t] : toplamlar)
-            if (!t.first.isEmpty())
-                hedefler[t.first] += t.second;
-        for (const auto& [barkod, miktar] : hedefler) {
-            ekle.bind(QStringLiteral("Miktar"), static_cast<double>(miktar))
-                .bind(QStringLiteral("Barkod"), barkod);
-            ekle.execSql();
-        }
-        farklariYaz(Baglanti);
         return a;
     });
 }

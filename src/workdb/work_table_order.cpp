@@ -40,6 +40,7 @@ const QStringList& GeciciTabloSirasi() {
                                      QStringLiteral("DFatisrapor"),
                                      QStringLiteral("Dbedenbarkod"),
                                      QStringLiteral("Dsayim"),
+                                     QStringLiteral("Dsayimtoplam"),
                                      QStringLiteral("Rapis"),
                                      QStringLiteral("DCekbordro"),
                                      QStringLiteral("DCeksec"),

@@ -99,6 +99,14 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("BarkodSira"),
                {QStringLiteral("Barkod"), QStringLiteral("Stsirano")});
 
+    // A terminal file's sums per barcode while they are added to the sheet, each with the sheet
+    // barcode it adds to (none: its lines are listed as not found).
+    schema.table(QStringLiteral("Dsayimtoplam"))
+        .text(QStringLiteral("Barkod"), 25)
+        .real(QStringLiteral("Miktar"))
+        .text(QStringLiteral("Hedef"), 25)
+        .index(QStringLiteral("Hedef"), {QStringLiteral("Hedef")});
+
     schema.table(QStringLiteral("DsUretRecete"))
         .integer(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Satirno"))

@@ -232,6 +232,31 @@ TEST_P(DialectOnEngine, CodesWithSignsListInTheSameOrderOnEveryEngine) {
     EXPECT_EQ(listed, expected);
 }
 
+TEST_P(DialectOnEngine, AJoinedUpdateTakesTheMeetingRowsAndLeavesTheOthers) {
+    fill({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    TableDef ek;
+    ek.name = QStringLiteral("Ekler");
+    ek.integer(QStringLiteral("Sirano")).text(QStringLiteral("Kod"), 40);
+    createTable(*c_, ek);
+    c_->exec(QStringLiteral("INSERT INTO Ekler (Sirano, Kod) SELECT Sirano, Kod FROM Kodlar"));
+    // The source grouped by the key the dialect gives for one pass, as the valuations group.
+    const QString grup = d().onePassGroupKey(QStringLiteral("Sirano"));
+    c_->exec(d().joinedUpdate(QStringLiteral("Kodlar"),
+                              QStringLiteral("(SELECT ") + grup +
+                                  QStringLiteral(" AS Sirano, MIN(Kod) AS Kod FROM Ekler WHERE "
+                                                 "Kod <> 'b' GROUP BY ") +
+                                  grup + u')',
+                              QStringLiteral("s.Sirano = t.Sirano"),
+                              {d().quote(QStringLiteral("Kod")) + QStringLiteral(" = ") +
+                               d().concat({QStringLiteral("s.Kod"), QStringLiteral("t.Kod")})}));
+    Query q(*c_, QStringLiteral("SELECT Kod FROM Kodlar ORDER BY Sirano"));
+    QStringList kodlar;
+    for (q.open(); !q.eof(); q.next())
+        kodlar << q.value(0).toString();
+    EXPECT_EQ(kodlar,
+              (QStringList{QStringLiteral("aa"), QStringLiteral("b"), QStringLiteral("cc")}));
+}
+
 TEST_P(DialectOnEngine, AnEmptyTableFilledAtOnceReadsThroughItsIndexesInTheSameTransaction) {
     const QStringList kodlar{QStringLiteral("şeker"), QStringLiteral("çay"),
                              QStringLiteral("İade"),  QStringLiteral("ıhlamur"),

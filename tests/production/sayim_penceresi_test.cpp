@@ -65,7 +65,7 @@ protected:
                      {"Stokkart", "Stokhar", "Shartip", "Stokgrup", "Carikart", "Carihar",
                       "Chartip", "Kasa", "Kasahar", "Params", "Duzhar", "Depolar", "Depofis",
                       "Depohar", "Stekbar", "Sayimbas", "Sayimsat", "Siparis", "Sipsatir"});
-        createTables(GeciciVeritabaniSemasi(QString()), {"Dsayim"}, true);
+        createTables(GeciciVeritabaniSemasi(QString()), {"Dsayim", "Dsayimtoplam"}, true);
         db().exec(QStringLiteral("INSERT INTO Params (Stokharsgun, Depokon) VALUES (0, 0)"));
         logIn(QStringLiteral("Stok"), QString(30, u'1'));
         IzinBastar = QDate(2000, 1, 1);

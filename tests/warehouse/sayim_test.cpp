@@ -13,6 +13,7 @@
 #include "support/db/query_plan.h"
 #include "workdb/work_tables.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,7 +31,7 @@ protected:
                       "Sayimbas", "Sayimsat"});
         ormo::db::Schema calisma;
         DepoUretimCalismaTablolariTanimla(calisma);
-        createTables(calisma, {"Dsayim"}, true);
+        createTables(calisma, {"Dsayim", "Dsayimtoplam"}, true);
         db().exec(QStringLiteral("INSERT INTO Params (Stokharsgun, Depokon) VALUES (0, 0)"));
         Kullanici = QStringLiteral("ALI");
         // 1 A the card counted in warehouse 2, 2 B and 3 C of the special code X, 4 a colour
@@ -114,6 +115,12 @@ protected:
     QStringList sayimSatirlari() {
         return satirlar(QStringLiteral("SELECT Stokkod, Mevcut, Sayilan, Fark, FarkTutar FROM ") +
                         sayfa() + QStringLiteral(" ORDER BY Stokkod"));
+    }
+    // A terminal file with no rejected line, read and added to the sheet.
+    SayimAktarimi aktar(const QByteArray& icerik, int format) {
+        const SayimDosyasi d = SayimDosyasiOku(icerik, format);
+        EXPECT_TRUE(d.Hatalar.empty());
+        return SayimDosyasiAktar(db(), d.Satirlar);
     }
     void say(int Stsirano, double Sayilan, double Fiyat) {
         SayimSatiriYaz(db(), Stsirano, Fiyat, Sayilan);
@@ -324,6 +331,33 @@ TEST_P(SayimTest, TerminalQuantitiesAddUpPerBarcodeAndStrangersAreListed) {
     const SayimAktarimi b = SayimDosyasiAktar(db(), v.Satirlar);
     EXPECT_EQ(b.Bulunamayanlar, QStringList{"0007"});
     EXPECT_EQ(sayimSatirlari().mid(2), (QStringList{"C 4 10 6 54", "G 0 0 0 0"}));
+}
+
+TEST_P(SayimTest, TerminalSumsMeetTheSheetAsTheEngineComparesBarcodes) {
+    kart(6, "D", "8690000000035", 3); // the barcode of C as well
+    SayimDosyasiHazirla(db(), {});
+    db().exec(QStringLiteral("UPDATE ") + sayfa() +
+              QStringLiteral(" SET Barkod = '' WHERE Stsirano = 5"));
+    const SayimAktarimi a = aktar("8690000000028,5\n"
+                                  "8690000000028,5\n"
+                                  "EK-B,3\n"
+                                  "ek-b,1\n"
+                                  "8690000000035,4\n"
+                                  "   ,4\n"
+                                  "8690000000011  ,2\n"
+                                  "86900000000110000000000001,1\n",
+                                  2);
+    EXPECT_EQ((std::array{a.Aktarilan, a.Bulunan, a.Bulunamayan}), (std::array{8, 6, 2}));
+    // A barcode of blanks is none and adds to no barcodeless row; one longer than any card's
+    // meets no row.
+    EXPECT_EQ(a.Bulunamayanlar, (QStringList{"   ,4", "86900000000110000000000001,1"}));
+    // B: its own barcode twice and its extra barcode in either case; both cards of one barcode
+    // take its sum; trailing blanks do not part a barcode from the sheet's.
+    EXPECT_EQ(sayimSatirlari(), (QStringList{"A 57 2 -55 -275", "B 10 14 4 28", "C 4 4 0 0",
+                                             "D 0 4 4 12", "G 0 0 0 0"}));
+    // A second file adds to what the first added.
+    EXPECT_TRUE(aktar("EK-B,1\n8690000000035,1\n", 2).Bulunamayanlar.isEmpty());
+    EXPECT_EQ(sayimSatirlari().mid(1, 3), (QStringList{"B 10 15 5 35", "C 4 5 1 9", "D 0 5 5 15"}));
 }
 
 ORMO_COMPANY_BACKENDS(SayimTest);

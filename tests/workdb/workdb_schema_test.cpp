@@ -116,9 +116,9 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     for (const TableDef& t : schema.tables())
         declared << t.name;
     // The list names 213 tables (the sum written beside it, 214, counts one too many), the
-    // bank movement report's rows in their order and the stock movement totals' rows in theirs with
-    // the sums they are written from.
-    EXPECT_EQ(declared.size(), 216);
+    // bank movement report's rows in their order, the stock movement totals' rows in theirs with
+    // the sums they are written from, and a count file's sums per barcode.
+    EXPECT_EQ(declared.size(), 217);
     EXPECT_EQ(declared, GeciciTabloSirasi());
     // Guards against a line lost from a declaration: the columns of all tables together, and
     // the widest tables and those that are not counted from a list.
@@ -129,10 +129,10 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     // lines' twin) the shared line entry adds, the sign and balance kind the statement row
     // editor keeps of each detail, the colour/size movement's key the colour/size statement
     // lists by, the warehouse and link value of a count sheet, the 10 of the bank movement
-    // report's rows, the 8 of the stock movement totals' rows and the 7 of their sums; less the
-    // four of the entries' copies the valuation's card quantities no longer hold (Stharkod,
-    // Tarih, Fiyat, KdvOrani).
-    EXPECT_EQ(columns, 3620u);
+    // report's rows, the 8 of the stock movement totals' rows, the 7 of their sums and the 3 of a
+    // count file's sums; less the four of the entries' copies the valuation's card quantities no
+    // longer hold (Stharkod, Tarih, Fiyat, KdvOrani).
+    EXPECT_EQ(columns, 3623u);
     for (const auto& [name, count] : {std::pair{"Dfatsatir", 86},
                                       {"Dfatsatir2", 86},
                                       {"Dsipsatir", 79},
@@ -156,7 +156,7 @@ TEST_P(WorkDbSchema, FreshDatabaseHoldsEveryDeclaredTableWithItsColumns) {
     GeciciDosyaYarat(work_, Kullanici, SirketAdi);
     auto c = connectWork();
     const QMap<QString, std::vector<BuiltColumn>> built = builtTables(*c);
-    EXPECT_EQ(built.size(), 216);
+    EXPECT_EQ(built.size(), 217);
 
     const Schema schema = GeciciVeritabaniSemasi(SirketAdi);
     for (const TableDef& t : schema.tables()) {

@@ -355,6 +355,21 @@ QString Dialect::endSnapshotRead() const {
     return backend_ == Backend::MariaDb ? QStringLiteral("COMMIT") : QString();
 }
 
+QString Dialect::joinedUpdate(const QString& table, const QString& source, const QString& on,
+                              const QStringList& assignments) const {
+    if (backend_ == Backend::MariaDb) {
+        QStringList set;
+        for (const QString& a : assignments)
+            set << QStringLiteral("t.") + a;
+        return QStringLiteral("UPDATE ") + table + QStringLiteral(" t INNER JOIN ") + source +
+               QStringLiteral(" s ON ") + on + QStringLiteral(" SET ") +
+               set.join(QStringLiteral(", "));
+    }
+    return QStringLiteral("UPDATE ") + table + QStringLiteral(" AS t SET ") +
+           assignments.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + source +
+           QStringLiteral(" s WHERE ") + on;
+}
+
 QString Dialect::onePassGroupKey(const QString& expression) const {
     return outOfIndexOnMariaDb(expression);
 }

@@ -153,6 +153,11 @@ public:
     // is open see what it sees.
     QStringList beginSnapshotRead() const;
     QString endSnapshotRead() const;
+    // An update of table (alias t) from the rows of source (alias s, a table or a parenthesised
+    // select) that meet on: each assignment a column of t (unqualified) and its expression over
+    // t and s. Rows of t that meet no row of s keep their values.
+    QString joinedUpdate(const QString& table, const QString& source, const QString& on,
+                         const QStringList& assignments) const;
     // The grouping key of a grouped select that another table then meets on that key: MariaDB
     // would otherwise walk the grouped table's index once for every row that meets it (a
     // "split" materialization), where one pass over the table in its own order is far faster;

@@ -34,7 +34,7 @@ QVariant insertRow(Connection& connection, const QString& table, const RowValues
 }
 
 void insertRows(Connection& connection, const QString& table, const QStringList& columns,
-                const std::vector<QVariantList>& rows) {
+                const std::vector<QVariantList>& rows, bool intoEmptyTable) {
     if (columns.isEmpty())
         return;
     // Well below the placeholders either engine allows in one statement.
@@ -50,9 +50,11 @@ void insertRows(Connection& connection, const QString& table, const QStringList&
                 marks << param(r * width + c);
             tuples << u'(' + marks.join(QStringLiteral(", ")) + u')';
         }
-        Query q(connection, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                                .arg(table, columns.join(QStringLiteral(", ")),
-                                     tuples.join(QStringLiteral(", "))));
+        const QString insert =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                .arg(table, columns.join(QStringLiteral(", ")), tuples.join(QStringLiteral(", ")));
+        Query q(connection,
+                intoEmptyTable ? connection.dialect().fillingEmptyTable(insert) : insert);
         for (size_t r = 0; r < count; ++r)
             for (size_t c = 0; c < width; ++c)
                 q.bind(param(r * width + c), rows[first + r].at(static_cast<qsizetype>(c)));
