@@ -186,22 +186,22 @@ int MuhfisSatirlariniGetir(ormo::db::Connection& Baglanti, const QDate& Bas, con
     Baglanti.exec(Baglanti.dialect().emptyTable(tablo, Baglanti.transactionDepth() > 0));
     // Inserted in the order the files read them, so that the work table and its index grow
     // at their ends and are read back from front to end. The lines are read in their own
-    // order and each looks its voucher and account up.
+    // order and meet their vouchers and accounts by hash.
     const ormo::db::Dialect& d = Baglanti.dialect();
-    ormo::db::Query q(
-        Baglanti,
+    const QString doldur =
         QStringLiteral("INSERT INTO ") + tablo +
-            QStringLiteral(" (Sirano, Satirno, Fsatsirano, Tarih, Aciklama, Hesapfadr, Hesapkod, "
-                           "Hesapadi, Borc, Alacak) SELECT Fishead.Sirano, Fissat.Satirno, "
-                           "Fissat.Sirano, Fishead.Tarih, Fissat.Aciklama, Fissat.Hessirano, "
-                           "Hesplan.Hesapkod, Hesplan.Hesapadi, Fissat.Borc, Fissat.Alacak FROM "
-                           "(Fishead INNER JOIN Fissat ON Fishead.Sirano = ") +
-            d.readInOwnOrder(QStringLiteral("Fissat.Fhsirano")) +
-            QStringLiteral(") INNER JOIN Hesplan ON ") +
-            d.readInOwnOrder(QStringLiteral("Fissat.Hessirano")) +
-            QStringLiteral(" = Hesplan.Sirano WHERE Fishead.Tarih >= :Bas AND Fishead.Tarih < "
-                           ":Son ORDER BY Fishead.Sirano, Fissat.Alacak, Fissat.Satirno, "
-                           "Fissat.Sirano"));
+        QStringLiteral(" (Sirano, Satirno, Fsatsirano, Tarih, Aciklama, Hesapfadr, Hesapkod, "
+                       "Hesapadi, Borc, Alacak) SELECT Fishead.Sirano, Fissat.Satirno, "
+                       "Fissat.Sirano, Fishead.Tarih, Fissat.Aciklama, Fissat.Hessirano, "
+                       "Hesplan.Hesapkod, Hesplan.Hesapadi, Fissat.Borc, Fissat.Alacak FROM "
+                       "(Fishead INNER JOIN Fissat ON Fishead.Sirano = ") +
+        d.readInOwnOrder(QStringLiteral("Fissat.Fhsirano")) +
+        QStringLiteral(") INNER JOIN Hesplan ON ") +
+        d.readInOwnOrder(QStringLiteral("Fissat.Hessirano")) +
+        QStringLiteral(" = Hesplan.Sirano WHERE Fishead.Tarih >= :Bas AND Fishead.Tarih < "
+                       ":Son ORDER BY Fishead.Sirano, Fissat.Alacak, Fissat.Satirno, "
+                       "Fissat.Sirano");
+    ormo::db::Query q(Baglanti, d.joiningPartnersByHash(doldur));
     q.bindDate(QStringLiteral("Bas"), Bas);
     q.bindDate(QStringLiteral("Son"), Son.addDays(1));
     q.execSql();

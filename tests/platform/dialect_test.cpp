@@ -211,6 +211,74 @@ TEST_P(DialectOnEngine, ALargeTableReadInItsOwnOrderMeetsTheSameRowsAndLooksEach
         << plan.text.toStdString();
 }
 
+// Partners met by hash are the rows looked up one by one: lines naming a voucher or an account
+// that is not there, or none, meet no partner; every other line meets its own. The statement
+// keeps its own order. MariaDB meets the lines gathered in a buffer with each partner table
+// (by hash where the table is large enough to weigh it) rather than looking it up for every line.
+TEST_P(DialectOnEngine, PartnersMetByHashAreTheRowsLookedUpOneByOne) {
+    TableDef satir;
+    satir.name = QStringLiteral("Satir");
+    satir.counter(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Fis"))
+        .integer(QStringLiteral("Hesap"))
+        .index(QStringLiteral("Satir_Hesap"), {QStringLiteral("Hesap")});
+    TableDef fis;
+    fis.name = QStringLiteral("Fis");
+    fis.integer(QStringLiteral("Sirano"))
+        .real(QStringLiteral("Tarih"))
+        .index(QStringLiteral("Fis_Sirano"), {QStringLiteral("Sirano")}, true);
+    createTable(*c_, satir);
+    createTable(*c_, fis);
+    fill({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+          QStringLiteral("e")});
+    c_->beginTransaction();
+    for (int i = 1; i <= 90; ++i)
+        c_->exec(QStringLiteral("INSERT INTO Fis (Sirano, Tarih) VALUES (:S, :T)"),
+                 {{QStringLiteral("S"), i}, {QStringLiteral("T"), 45000 + i % 9}});
+    // Lines of vouchers 1-100 (91-100 not there) on accounts 1-7 (6 and 7 not there), some
+    // naming none.
+    for (int i = 0; i < 2000; ++i)
+        c_->exec(QStringLiteral("INSERT INTO Satir (Fis, Hesap) VALUES (:F, :H)"),
+                 {{QStringLiteral("F"), i % 13 == 12 ? QVariant() : QVariant(1 + i % 100)},
+                  {QStringLiteral("H"), i % 7 == 6 ? QVariant() : QVariant(1 + i % 7)}});
+    c_->commitTransaction();
+    const QString secim =
+        QStringLiteral("SELECT Satir.Sirano, Fis.Tarih, Kodlar.Kod FROM (Fis INNER JOIN Satir ON "
+                       "Fis.Sirano = ") +
+        d().readInOwnOrder(QStringLiteral("Satir.Fis")) +
+        QStringLiteral(") INNER JOIN Kodlar ON ") +
+        d().readInOwnOrder(QStringLiteral("Satir.Hesap")) +
+        QStringLiteral(
+            " = Kodlar.Sirano WHERE Fis.Tarih >= 45001 ORDER BY Fis.Sirano, Satir.Sirano");
+    const auto oku = [&](const QString& sql) {
+        QStringList s;
+        Query q(*c_, sql);
+        for (q.open(); !q.eof(); q.next())
+            s << q.value(0).toString() + u' ' + q.value(1).toString() + u' ' +
+                     q.value(2).toString();
+        return s;
+    };
+    const QStringList bakilan = oku(secim);
+    EXPECT_EQ(oku(d().joiningPartnersByHash(secim)), bakilan);
+    // Vouchers 1-90 but those dated 45000, accounts 1-5, lines naming both.
+    int beklenen = 0;
+    for (int i = 0; i < 2000; ++i)
+        beklenen += i % 13 != 12 && 1 + i % 100 <= 90 && (1 + i % 100) % 9 != 0 && i % 7 < 5;
+    EXPECT_EQ(bakilan.size(), beklenen);
+    if (d().isSqlite())
+        return;
+    QStringList adimlar;
+    Query q(*c_, d().joiningPartnersByHash(QStringLiteral("EXPLAIN ") + secim));
+    for (q.open(); !q.eof(); q.next())
+        adimlar << q.value(QStringLiteral("table")).toString() + u' ' +
+                       q.value(QStringLiteral("Extra")).toString();
+    for (const char* ortak : {"Fis ", "Kodlar "})
+        EXPECT_TRUE(adimlar.filter(QString::fromLatin1(ortak))
+                        .join(u'|')
+                        .contains(QStringLiteral("join buffer")))
+            << ortak << ' ' << adimlar.join(u'\n').toStdString();
+}
+
 TEST_P(DialectOnEngine, CodesWithSignsListInTheSameOrderOnEveryEngine) {
     const char* const ordered[] = {
         "`1",    "^1",     "_Test",  "'a'",    "\"a\"",  "(Ş)",    "[A]",    "{1}",    "@x",

@@ -460,30 +460,61 @@ TEST_P(RowWalk, ARowThatFailsRaisesAnError) {
     }
 }
 
-// A walk stepped on the file's own statement, or read straight from the server, left open when
-// its connection closes, ends there: the statement went with the connection. The connection
-// opened again serves the next read.
+// A read left open when its connection closes, or closes and opens again, ends there: the
+// statement and the rows the client library held for it went with that opening (on MariaDB a
+// fetch on them would touch freed state). It holds for the rows walked forward, read straight
+// through and kept for rewinding, which then neither rewind nor count. The connection opened
+// again serves the next read.
 TEST_P(RowWalk, AWalkWhoseConnectionClosedEnds) {
     c_->beginTransaction();
     for (int i = 0; i < 3000; ++i)
         insert(QStringLiteral("x"), i, 0.0, 0.0, QVariant());
     c_->commitTransaction();
-    for (const bool straight : {false, true}) {
-        if (GetParam() == TestBackend::MariaDb && !straight)
-            continue; // the driver's rows are stored whole on the client
-        SCOPED_TRACE(straight ? "straight through" : "walked");
+    enum class Read { Kept, Walked, Straight };
+    const struct {
+        const char* name;
+        Read read;
+        bool openedAgain;
+    } cases[] = {
+        {"kept, closed", Read::Kept, false},
+        {"walked, closed", Read::Walked, false},
+        {"straight through, closed", Read::Straight, false},
+        {"kept, opened again", Read::Kept, true},
+        {"walked, opened again", Read::Walked, true},
+        {"straight through, opened again", Read::Straight, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
         Query q(*c_, QStringLiteral("SELECT Adet FROM Degerler ORDER BY Sirano"));
-        q.setForwardOnly(true);
-        q.setReadStraightThrough(straight);
+        q.setForwardOnly(k.read != Read::Kept);
+        q.setReadStraightThrough(k.read == Read::Straight);
         q.open();
         q.next();
+        ASSERT_FALSE(q.eof());
         c_->disconnect();
+        if (k.openedAgain) {
+            ASSERT_TRUE(c_->connect());
+        }
+        q.next();
+        EXPECT_TRUE(q.eof());
         for (int i = 0; i < 4000 && !q.eof(); ++i)
             q.next();
         EXPECT_TRUE(q.eof());
+        if (k.read == Read::Kept) {
+            q.first();
+            EXPECT_TRUE(q.eof());
+            EXPECT_EQ(q.recordCount(), 0);
+        }
         q.close();
-        ASSERT_TRUE(c_->connect());
+        if (!k.openedAgain) {
+            ASSERT_TRUE(c_->connect());
+        }
         EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Degerler")).toInt(), 3000);
+        // The same text runs again on the new opening and reads every row.
+        int rows = 0;
+        for (q.open(); !q.eof(); q.next())
+            ++rows;
+        EXPECT_EQ(rows, 3000);
     }
 }
 

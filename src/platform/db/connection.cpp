@@ -182,8 +182,10 @@ PreparedStatement Connection::prepareStatement(const QString& sql, QSqlError* er
 }
 
 void Connection::disconnect() {
-    // The statements belong to the opening that ends here.
+    // The statements belong to the opening that ends here, and so do the rows of those still
+    // open: a query that walks on finds its generation gone.
     pool_->startOpening(0);
+    ++generation_;
     if (!QSqlDatabase::contains(connectionName_))
         return;
     {

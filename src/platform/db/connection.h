@@ -71,7 +71,8 @@ public:
     bool dropped() const { return dropped_; }
     // Every later statement is stopped once it runs longer than Seconds (0: no limit).
     void setStatementTimeLimit(int seconds);
-    // Counts the connects; a statement prepared under an older one is prepared again.
+    // Counts the openings and the closings: a statement prepared under an older one is prepared
+    // again, and the rows of one run under an older one are gone with it.
     quint64 generation() const { return generation_; }
 
     const Dialect& dialect() const { return dialect_; }

@@ -394,6 +394,16 @@ QString Dialect::fillingEmptyTable(const QString& statement, bool roomToSort) co
     return statement;
 }
 
+QString Dialect::joiningPartnersByHash(const QString& statement) const {
+    // Hash joins on; a buffer of 4 MB met the rows faster than larger ones (fewer cache misses
+    // in its hash), room for a buffer for each partner table.
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("SET STATEMENT join_cache_level = 4, join_buffer_size = 4194304, "
+                              "join_buffer_space_limit = 16777216 FOR ") +
+               statement;
+    return statement;
+}
+
 QString Dialect::insertUnlessPresent() const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("INSERT IGNORE INTO ");

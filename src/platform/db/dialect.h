@@ -168,6 +168,13 @@ public:
     // would start from the small tables and reach each of the large one's rows through one of
     // its indexes and then its row. SQLite weighs the order itself.
     QString readInOwnOrder(const QString& column) const;
+    // A statement that reads a large table whole and joins each of its rows to partners in
+    // smaller tables by their keys (every voucher line of a year with its voucher and its
+    // account): MariaDB then gathers the large table's rows a few megabytes at a time and meets
+    // them with each partner table read once into a hash (a block hash join), where it would
+    // look every row's partners up through an index and then their rows. For that statement
+    // alone; SQLite takes it as it is.
+    QString joiningPartnersByHash(const QString& statement) const;
     // An INSERT ... SELECT that fills a table which is empty (a seat's work table, emptied at
     // once before): MariaDB then loads the rows and builds each index once, in sorted order,
     // before the table is next read or the transaction ends, where it would place every row in

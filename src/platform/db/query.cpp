@@ -353,6 +353,10 @@ void Query::nextServed() {
     }
 }
 
+bool Query::ofThisOpening() const {
+    return preparedGeneration_ == connection_->generation();
+}
+
 void Query::next() {
     if (!onRow_)
         return;
@@ -361,7 +365,7 @@ void Query::next() {
         return;
     }
     if (!stepped_) {
-        onRow_ = query_->next();
+        onRow_ = ofThisOpening() && query_->next();
         return;
     }
     // The driver finalizes its statements when the connection closes: asked again, it gives
@@ -381,7 +385,7 @@ void Query::first() {
     if (open_ && straightThrough_)
         throw DbError(QStringLiteral("Baştan sona bir kez okunan sorgu başa dönemez"), sql_);
     if (open_)
-        onRow_ = query_->first();
+        onRow_ = ofThisOpening() && query_->first();
 }
 
 int Query::recordCount() {
@@ -390,6 +394,10 @@ int Query::recordCount() {
     if (straightThrough_)
         throw DbError(QStringLiteral("Baştan sona bir kez okunan sorgunun satırları sayılamaz"),
                       sql_);
+    if (!ofThisOpening()) {
+        onRow_ = false;
+        return 0;
+    }
     const int here = query_->at();
     int count = 0;
     if (query_->last())

@@ -126,6 +126,10 @@ private:
     bool ownRow() const { return stepped_ || served_; }
     // Takes the next row of served_ into row_; past the last, served_ goes.
     void nextServed();
+    // Whether the connection is still on the opening the statement ran on. Closed or opened
+    // again, the client library has let go of what the driver's rows stand on (on MariaDB a
+    // fetch would touch freed state), so the rows end there.
+    bool ofThisOpening() const;
 
     Connection* connection_;
     std::weak_ptr<StatementPool> pool_;
