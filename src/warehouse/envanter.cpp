@@ -94,7 +94,7 @@ void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const 
     Baglanti.exec(Baglanti.dialect().fillingEmptyTable(
                       QStringLiteral("INSERT INTO ") + q +
                       QStringLiteral(" (Stsirano, Miktar) SELECT Stsirano, Mevcut FROM (") + m +
-                      QStringLiteral(") m")),
+                      QStringLiteral(") m WHERE m.Mevcut > 0")),
                   d);
 }
 
@@ -133,7 +133,6 @@ void EnvanterKatmanAl(ormo::db::Connection& Baglanti, int Yontem, int KdvDurumu,
                 QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Oncesi "
                                "FROM Stokhar h INNER JOIN ") +
                 s + QStringLiteral(" s ON s.Stsirano = h.Stsirano") + girisler +
-                QStringLiteral(" AND s.Miktar > 0") +
                 QStringLiteral(") k WHERE k.Oncesi < k.Mevcut"),
             true),
         d);
@@ -151,7 +150,7 @@ EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, in
     // Short of data: a card with stock whose layers did not cover it, or that took none.
     EnvanterSonucu r;
     r.EksikVeri = c.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM ") + tablo(c, "Envsthar") +
-                           QStringLiteral(" WHERE Miktar > 0) - (SELECT COUNT(*) FROM ") + s +
+                           QStringLiteral(") - (SELECT COUNT(*) FROM ") + s +
                            QStringLiteral(" WHERE Bulunan >= Mevcut)"))
                       .toLongLong() > 0;
     return r;

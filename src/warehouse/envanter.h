@@ -9,12 +9,13 @@ class Connection;
 
 // The inventory valuation on the seat's work tables: Envstoks one row per card valued (its
 // quantity on hand, the quantity of the layers taken, the unit value and the value), Envfiyats
-// the layers taken, Envsthar the quantity on hand of each card a layer run read; a run leaves
-// Envtemp empty. The company is only read.
+// the layers taken, Envsthar the quantity on hand of each card with stock a layer run read; a run
+// leaves Envtemp empty. The company is only read.
 
-// Every card (of group StokGrubu when above 0) into Envsthar with its quantity on hand up to and
-// including Tarih (no date: every movement), in the base unit: entries less exits, every type and
-// warehouse.
+// Each card with stock (of group StokGrubu when above 0) into Envsthar with its quantity on hand
+// up to and including Tarih (no date: every movement), in the base unit: entries less exits,
+// every type and warehouse. A card with nothing or less on hand takes no layer and is valued at
+// nothing, so it is left out.
 void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const QDate& Tarih);
 
 // What a valuation run found.
@@ -33,7 +34,7 @@ struct EnvanterSonucu {
 EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, int Yontem,
                                int StokGrubu, const QDate& Tarih, int SayimDahil);
 
-// The layers of every card of Envsthar with stock at once, from its entries up to the date into
+// The layers of every card of Envsthar at once, from its entries up to the date into
 // Envfiyats: from the latest entry (Yontem 0) or the earliest (1), each taken while the layers
 // before it do not cover the stock, the last for the part still needed; prices as
 // EnvanterHesapla takes them.

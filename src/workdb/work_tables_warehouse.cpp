@@ -240,9 +240,9 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Stsirano"), QStringLiteral("Sirano")})
         .index(QStringLiteral("DegerSira"), {QStringLiteral("Deger"), QStringLiteral("Sirano")});
 
-    // A layer run's cards and their quantity on hand, which the layers and the result's rows
-    // find by card from the index alone. The copies of the entries it once held by card and
-    // date are gone, and their index with them.
+    // A layer run's cards with stock and their quantity on hand, which the layers and the
+    // result's rows find by card from the index alone. The copies of the entries it once held by
+    // card and date are gone, and their index with them.
     schema.table(QStringLiteral("Envsthar"))
         .counter(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Stsirano"))

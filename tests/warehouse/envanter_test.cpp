@@ -8,6 +8,7 @@
 #include "platform/db/query.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/company_fixture.h"
+#include "support/db/query_plan.h"
 #include "workdb/work_tables.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,42 @@ TEST_P(EnvanterTest, LastPricesUpToADateAndTheCodeRange) {
         if (d.suzgec.Maliyet >= 2) {
             EXPECT_TRUE(katmanlar().isEmpty()) << d.ad;
         }
+    }
+}
+
+// The result's rows find each card's quantity on hand in Envsthar by the card, from its index
+// alone; Envsthar holds only the cards with stock.
+TEST_P(EnvanterTest, TheResultFindsEachCardsQuantityFromItsIndexAlone) {
+    hareket(1, 1, 40, 5, 1);
+    hareket(1, 2, 10, 9, 2);
+    hareket(2, 1, 10, 3, 1);
+    hareket(2, 2, 10, 4, 2); // B: nothing left on hand
+    QString sql;
+    db().setStatementWatch([&](const QString& s, const QVariantMap&) {
+        // The insert itself, without the engine's settings for the statement before it.
+        const qsizetype ekle = s.indexOf(QStringLiteral("INSERT INTO "));
+        if (ekle >= 0 && s.contains(QStringLiteral("Envstoks")))
+            sql = s.mid(ekle);
+    });
+    EXPECT_FALSE(EnvanterHesapla(db(), 0, 0, 0, QDate(), 0).EksikVeri);
+    db().setStatementWatch({});
+    ASSERT_FALSE(sql.isEmpty());
+    EXPECT_EQ(sonuc(), (QStringList{"A 30 30 5 150"}));
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db().work(QStringLiteral("Envsthar")))
+            .toInt(),
+        1);
+    // SQLite names the table's index in each step; MariaDB names the step by its alias.
+    const bool sqlite = db().dialect().isSqlite();
+    const QStringList adimlar =
+        tableSteps(db(), sql, {}, sqlite ? QStringLiteral("Envsthar") : QStringLiteral("q"));
+    ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
+    EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Envsthar_StsiranoMiktar")))
+        << adimlar.first().toStdString();
+    // SQLite looks each card up; a server may as well walk the small index whole.
+    if (sqlite) {
+        EXPECT_TRUE(adimlar.first().contains(QStringLiteral("(Stsirano=?)")))
+            << adimlar.first().toStdString();
     }
 }
 
