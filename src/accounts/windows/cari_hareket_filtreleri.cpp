@@ -183,6 +183,15 @@ QString HareketTarihiSartta(const QString& Siralama) {
     return Dm->DBK_Ormodb.dialect().filterOnly(alan);
 }
 
+QString TarihDizinindenKaynak(const QString& Kaynak, const QString& Siralama) {
+    const QString alan = QStringLiteral("Carihar.Tarih");
+    const QString sartta = HareketTarihiSartta(Siralama);
+    if (sartta == alan)
+        return {};
+    QString s = Kaynak;
+    return s.replace(sartta, alan);
+}
+
 QString HareketinHesabi(const QString& Siralama) {
     return HareketSirasi(Siralama).isEmpty() ? QStringLiteral("Carihar.Crsirano")
                                              : QStringLiteral("Carihar.Crsirano + 0");

@@ -126,8 +126,7 @@ ormo::reporting::ReportWindow::QueryParts TRAyrchar::buildQuery() {
     if (devir_ == 0) {
         // A row of the period for the grid's fields over the date's index, the same values
         // bound. With the opening row the list reads its first row first, at once.
-        QVariantMap ayni;
-        q.anyRowSource = hareketKaynagi(ayni);
+        q.anyRowSource = TarihDizinindenKaynak(q.from, chosenOrder());
     } else {
         // The opening row first: among equal rows the earlier select leads.
         const QDate gun = Tarbas->date().addDays(-1);

@@ -157,20 +157,18 @@ ormo::reporting::ReportWindow::QueryParts TRCarihar::buildQuery() {
         q.select += QStringLiteral(", CASE WHEN Fatura.Fbelgeno = Carihar.Karsievrak THEN "
                                    "Fatura.%1 END AS %1")
                         .arg(QLatin1String(alan));
-    const QString baglantilar =
-        QStringLiteral(" LEFT JOIN Personel ON Carihar.Persirano = Personel.Persirano LEFT JOIN "
-                       "Fatura ON Carihar.Karsievrno = Fatura.Sirano");
-    q.from = kaynak(HareketinHesabi(chosenOrder())) + baglantilar;
+    q.from = kaynak(HareketinHesabi(chosenOrder())) +
+             QStringLiteral(" LEFT JOIN Personel ON Carihar.Persirano = "
+                            "Personel.Persirano LEFT JOIN Fatura ON Carihar.Karsievrno "
+                            "= Fatura.Sirano");
     kosullar(q.conditions, q.parameters, HareketTarihiSartta(chosenOrder()));
     DonemSiniri(q.conditions, q.parameters, chosenOrder(), Tarbas, Tarbit);
     q.key = QStringLiteral("Cariharkod");
     // A row of the period for the grid's fields over the date's index, the same values bound.
-    QStringList k;
-    QVariantMap p;
-    kosullar(k, p);
-    q.anyRowSource =
-        kaynak() + baglantilar +
-        (k.isEmpty() ? QString() : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND ")));
+    if (!q.conditions.isEmpty())
+        q.anyRowSource = TarihDizinindenKaynak(q.from + QStringLiteral(" WHERE ") +
+                                                   q.conditions.join(QStringLiteral(" AND ")),
+                                               chosenOrder());
     return q;
 }
 
