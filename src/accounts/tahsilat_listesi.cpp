@@ -103,14 +103,20 @@ DataSet TahsilatTablosuDoldur(ormo::db::Connection& Baglanti, const TahsilatIste
             kosul << QStringLiteral("Carikart.Crozkod%1 = :Ozkod%1").arg(n);
             p.insert(QStringLiteral("Ozkod") + n, ozkod[i]);
         }
+    // The debits less the credits of each card read, each side's sum over the index of an
+    // account's sides and amounts alone. Grouped apart and joined, the server took the groups
+    // through the bare account index instead, looking every movement up for its side and amount.
+    const auto toplam = [](int Islem) {
+        return QStringLiteral("COALESCE((SELECT SUM(Carihar.Miktar) FROM Carihar WHERE "
+                              "Carihar.Crsirano = Carikart.Crsirano AND Carihar.Islem = %1), 0)")
+            .arg(Islem);
+    };
     ormo::db::Query bakiye(
         Baglanti,
         QStringLiteral("SELECT Carikart.Crsirano, Carikart.Carikod, Carikart.Unvan, "
-                       "Carikart.Yetkili, Carikart.Telefon1, Carikart.Not1, Carikart.Banka1, "
-                       "COALESCE(h.Bakiye, 0) AS Bakiye FROM Carikart LEFT JOIN (SELECT "
-                       "Crsirano, SUM(CASE WHEN Islem = 2 THEN Miktar WHEN Islem = 1 THEN "
-                       "-Miktar ELSE 0 END) AS Bakiye FROM Carihar GROUP BY Crsirano) h ON "
-                       "h.Crsirano = Carikart.Crsirano WHERE ") +
+                       "Carikart.Yetkili, Carikart.Telefon1, Carikart.Not1, Carikart.Banka1, ") +
+            toplam(2) + QStringLiteral(" - ") + toplam(1) +
+            QStringLiteral(" AS Bakiye FROM Carikart WHERE ") +
             kosul.join(QStringLiteral(" AND ")) +
             QStringLiteral(" ORDER BY Carikart.Unvan, Carikart.Crsirano"));
     for (auto it = p.begin(); it != p.end(); ++it)

@@ -398,6 +398,18 @@ TEST_P(AccountReports, TheMovementReportsOwnOrdersOverAPeriodListEachMovementOfI
         {100, 4, {}},
         {100, 5, {}},
     };
+    // The period's first value of an order read for its bounds: the due date's on the server,
+    // never the document's, a text over whose index's range no bound is checked within it.
+    // The grid's fields from a row of the period over the date's index in every order.
+    int vadeSiniri = 0, evrakSiniri = 0;
+    QStringList alanOkuyan;
+    db().setStatementWatch([&](const QString& Sql, const QVariantMap&) {
+        vadeSiniri += Sql.startsWith(QLatin1String("SELECT Valor, Cariharkod FROM Carihar"));
+        evrakSiniri += Sql.startsWith(QLatin1String("SELECT Karsievrak, Cariharkod FROM Carihar"));
+        if (Sql.startsWith(QLatin1String("SELECT Carihar.*")) &&
+            Sql.endsWith(QLatin1String(" LIMIT 1")))
+            alanOkuyan << Sql;
+    });
     for (const Donem& d : donemler) {
         w->Sayfalar->setCurrentIndex(0);
         w->BFilTemizle->click();
@@ -409,6 +421,12 @@ TEST_P(AccountReports, TheMovementReportsOwnOrdersOverAPeriodListEachMovementOfI
             << "day " << d.Gun << ", order " << d.Sira;
         EXPECT_EQ(w->RxRapor->model()->rowCount(), d.Beklenen.size());
     }
+    db().setStatementWatch({});
+    EXPECT_EQ(vadeSiniri > 0, db().dialect().filtersWithinIndexOnlyOverRange());
+    EXPECT_EQ(evrakSiniri, 0);
+    EXPECT_EQ(alanOkuyan.size(), donemler.size());
+    EXPECT_TRUE(alanOkuyan.filter(QStringLiteral("+Carihar.Tarih")).isEmpty())
+        << alanOkuyan.join(u'\n').toStdString();
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }

@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -576,6 +577,57 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
     EXPECT_DOUBLE_EQ(v.value(QStringLiteral("Girentoplam")).toDouble(), 650);
     EXPECT_DOUBLE_EQ(v.value(QStringLiteral("Sonborc")).toDouble(), 1000);
     EXPECT_FALSE(w->Baktar->isVisible());
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// In every order over a period the grid names its fields from a movement of the period found
+// over the date's index: under an order of the movement's own columns the file engine is kept
+// off that index, and its one row, any, was the first of the period in the table's own order,
+// found after every movement before the period (seconds in the books of some years).
+TEST_P(PeriodReports, TheDetailedMovementsNameTheirFieldsFromAMovementFoundOverTheDatesIndex) {
+    const QDate bas(2026, 4, 1);
+    card(1, QStringLiteral("C001"), QStringLiteral("Tek Hesap"));
+    har(1, 2, 1000, bas.addDays(-5));
+    har(1, 1, 600, bas.addDays(3));
+    ScriptedMessages m;
+    auto* w = new TRAyrchar;
+    ASSERT_TRUE(showActive(w));
+    for (int sira = 0; sira < 4; ++sira) {
+        SCOPED_TRACE(sira);
+        QStringList okunan;
+        QList<QVariantMap> degerler;
+        db().setStatementWatch([&](const QString& Sql, const QVariantMap& Deger) {
+            if (Sql.startsWith(QLatin1String("SELECT Carihar.Cariharkod")) &&
+                Sql.endsWith(QLatin1String(" LIMIT 1"))) {
+                okunan << Sql;
+                degerler << Deger;
+            }
+        });
+        w->Sayfalar->setCurrentIndex(0);
+        w->BFilTemizle->click();
+        w->Tarbas->setDate(bas);
+        sirala(*w, sira);
+        w->BSonra->click();
+        db().setStatementWatch({});
+        EXPECT_EQ(yazi(sutun(w->result(), "Cariharkod")), "2");
+        ASSERT_EQ(okunan.size(), 1);
+        EXPECT_FALSE(okunan.front().contains(QLatin1String("+Carihar.Tarih")))
+            << okunan.front().toStdString();
+        if (!db().dialect().isSqlite())
+            continue;
+        ormo::db::Query plan(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + okunan.front());
+        for (auto it = degerler.front().begin(); it != degerler.front().end(); ++it)
+            plan.bind(it.key(), it.value());
+        QStringList adimlar;
+        for (plan.open(); !plan.eof(); plan.next())
+            adimlar << plan.asText(QStringLiteral("detail"));
+        EXPECT_TRUE(
+            adimlar.filter(QRegularExpression(QStringLiteral("^SEARCH Carihar USING .*Tarih>")))
+                    .size() == 1 &&
+            adimlar.filter(QStringLiteral("SCAN Carihar")).isEmpty())
+            << adimlar.join(QStringLiteral("; ")).toStdString();
+    }
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }

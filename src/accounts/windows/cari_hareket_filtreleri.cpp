@@ -1,7 +1,9 @@
 #include "accounts/windows/cari_hareket_filtreleri.h"
 
+#include "accounts/carihar_record.h"
 #include "accounts/windows/cari_secimi.h"
 #include "platform/db/query.h"
+#include "platform/db/table_def.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/filter_groups.h"
 #include "reporting/windows/result_grid.h"
@@ -160,6 +162,17 @@ QString HareketSirasi(const QString& Siralama) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// Whether the movement's column holds a text, as the movements' table declares it.
+bool MetinAlani(const QString& Alan) {
+    static const ormo::db::Schema sema = [] {
+        ormo::db::Schema s;
+        CariharTablosuTanimla(s);
+        return s;
+    }();
+    const ormo::db::ColumnDef* c = sema.tables().front().column(Alan);
+    return c && (c->type == ormo::db::ColumnType::Text || c->type == ormo::db::ColumnType::Memo);
+}
+
 } // namespace
 
 QString HareketTarihiSartta(const QString& Siralama) {
@@ -170,6 +183,15 @@ QString HareketTarihiSartta(const QString& Siralama) {
     return Dm->DBK_Ormodb.dialect().filterOnly(alan);
 }
 
+QString TarihDizinindenKaynak(const QString& Kaynak, const QString& Siralama) {
+    const QString alan = QStringLiteral("Carihar.Tarih");
+    const QString sartta = HareketTarihiSartta(Siralama);
+    if (sartta == alan)
+        return {};
+    QString s = Kaynak;
+    return s.replace(sartta, alan);
+}
+
 QString HareketinHesabi(const QString& Siralama) {
     return HareketSirasi(Siralama).isEmpty() ? QStringLiteral("Carihar.Crsirano")
                                              : QStringLiteral("Carihar.Crsirano + 0");
@@ -178,8 +200,10 @@ QString HareketinHesabi(const QString& Siralama) {
 void DonemSiniri(QStringList& Kosul, QVariantMap& Parametre, const QString& Siralama,
                  const ormo::ui::DateEdit* Bas, const ormo::ui::DateEdit* Bit) {
     const QString alan = HareketSirasi(Siralama);
+    // Over a range of a text's index MariaDB still looks each row up for the date: no bound
+    // gains there, and none is read (the first value alone walked the index up to the period).
     if (alan.isEmpty() || alan.compare(QLatin1String("Tarih"), Qt::CaseInsensitive) == 0 ||
-        !Dm->DBK_Ormodb.dialect().filtersWithinIndexOnlyOverRange())
+        !Dm->DBK_Ormodb.dialect().filtersWithinIndexOnlyOverRange() || MetinAlani(alan))
         return;
     const bool anahtar = alan.compare(QLatin1String("Cariharkod"), Qt::CaseInsensitive) == 0;
     QStringList tarih;
@@ -206,9 +230,8 @@ void DonemSiniri(QStringList& Kosul, QVariantMap& Parametre, const QString& Sira
         const QString sec = QStringLiteral("SELECT ") + alan + QStringLiteral(", Cariharkod") +
                             sart + QStringLiteral(" ORDER BY ") + alan;
         const auto [ilkDeger, kod] = oku(sec + QStringLiteral(", Cariharkod LIMIT 1"));
-        // A movement of the period without the value leads the order: no bound holds it. Over a
-        // range of a text's index MariaDB still looks each row up for the date: no gain there.
-        if ((ilkDeger.isNull() && !kod.isNull()) || ilkDeger.typeId() == QMetaType::QString)
+        // A movement of the period without the value leads the order: no bound holds it.
+        if (ilkDeger.isNull() && !kod.isNull())
             return;
         ilk = ilkDeger;
         son = oku(sec + QStringLiteral(" DESC, Cariharkod DESC LIMIT 1")).first;

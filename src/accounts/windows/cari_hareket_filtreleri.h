@@ -79,6 +79,11 @@ void TarihAraligi(QStringList& Kosul, QVariantMap& Parametre, const QString& Ala
 // column of the movement reads its first rows through that column's index, which holds the
 // date, so the date only filters there (Dialect::filterOnly).
 QString HareketTarihiSartta(const QString& Siralama);
+// FROM and WHERE of the movements `Kaynak` names under the order, the date as a condition
+// reads it over its own index: what a report's grid names its fields from, one row of the
+// period found at once (ReportWindow::QueryParts::anyRowSource). Empty where the date is not
+// kept off its index under that order.
+QString TarihDizinindenKaynak(const QString& Kaynak, const QString& Siralama);
 // The movement's account key as its join to the card names it under the order chosen: an order
 // led by a column of the movement reads the movements in their index and looks each card up;
 // an expression on the movement's side keeps the engine from reading the cards first and sorting

@@ -123,7 +123,11 @@ ormo::reporting::ReportWindow::QueryParts TRAyrchar::buildQuery() {
                               {QStringLiteral("Bas"), ormo::db::toSerial(Tarbas->date())}})
                      .toDouble();
     }
-    if (devir_ != 0) {
+    if (devir_ == 0) {
+        // A row of the period for the grid's fields over the date's index, the same values
+        // bound. With the opening row the list reads its first row first, at once.
+        q.anyRowSource = TarihDizinindenKaynak(q.from, chosenOrder());
+    } else {
         // The opening row first: among equal rows the earlier select leads.
         const QDate gun = Tarbas->date().addDays(-1);
         q.select = kAcilis + kHareket;

@@ -164,6 +164,11 @@ ormo::reporting::ReportWindow::QueryParts TRCarihar::buildQuery() {
     kosullar(q.conditions, q.parameters, HareketTarihiSartta(chosenOrder()));
     DonemSiniri(q.conditions, q.parameters, chosenOrder(), Tarbas, Tarbit);
     q.key = QStringLiteral("Cariharkod");
+    // A row of the period for the grid's fields over the date's index, the same values bound.
+    if (!q.conditions.isEmpty())
+        q.anyRowSource = TarihDizinindenKaynak(q.from + QStringLiteral(" WHERE ") +
+                                                   q.conditions.join(QStringLiteral(" AND ")),
+                                               chosenOrder());
     return q;
 }
 

@@ -468,9 +468,10 @@ ormo::report::DataSet ReportWindow::fieldsOf(ormo::db::Query& q) const {
 bool ReportWindow::openOnDemand(ResultGridModel& model, const QString& sql, const QString& order,
                                 const QueryParts& parts) const {
     // With a key the grid reads the rows as it shows them, where the select allows it.
-    return ormo::reporting::openOnDemand(model, Dm->DBK_Ormodb, sql, order, parts.key,
-                                         parts.parameters,
-                                         [this](ormo::db::Query& q) { return fieldsOf(q); });
+    return ormo::reporting::openOnDemand(
+        model, Dm->DBK_Ormodb, sql, order, parts.key, parts.parameters,
+        [this](ormo::db::Query& q) { return fieldsOf(q); },
+        parts.anyRowSource.isEmpty() ? QString() : parts.select + u' ' + parts.anyRowSource);
 }
 
 void ReportWindow::listResult() {

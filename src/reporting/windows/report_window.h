@@ -58,6 +58,12 @@ public:
         // The record key that makes the order total (a field of the first table of the FROM):
         // the grid then reads the rows as it shows them. Without it they are read whole.
         QString key = {};
+        // FROM and WHERE of the same rows, the condition one the engine reads over its own
+        // index, where the conditions above are written for the order's index (a period kept
+        // out of the date's): the grid names its fields from one of these rows, any, found at
+        // once, where the order's conditions had the engine walk the table up to one. Empty:
+        // from and conditions above.
+        QString anyRowSource = {};
     };
     struct Ordering {
         QString caption;

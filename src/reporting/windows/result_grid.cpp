@@ -92,7 +92,8 @@ ormo::report::DataSet orderedRows(ormo::db::Connection& connection, const QStrin
 
 bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, const QString& select,
                   const QString& order, const QString& key, const QVariantMap& values,
-                  const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields) {
+                  const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields,
+                  const QString& anyRow) {
     std::unique_ptr<ormo::db::ListQuery> source =
         slicedList(connection, select, order, key, values);
     if (!source)
@@ -101,7 +102,13 @@ bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, cons
         // The names and kinds of the fields from a row: the grid counts and orders the rows
         // as it shows them.
         ormo::db::Query first(connection);
-        source->openAnyRow(first);
+        if (anyRow.isEmpty()) {
+            source->openAnyRow(first);
+        } else {
+            first.setSql(anyRow + QStringLiteral(" LIMIT 1"));
+            bindValues(values, first);
+            first.open();
+        }
         model.setFields(fields(first));
     }
     model.open(std::move(source));

@@ -60,11 +60,13 @@ ormo::report::DataSet orderedRows(ormo::db::Connection& connection, const QStrin
 
 // Opens the model over the select in the order ("ORDER BY ..."), read as the view shows it,
 // the key making the order total and the values bound by name; `fields` names the fields from
-// the first row read. False, nothing opened, without a key or when the select must be read
-// whole (it groups or merges rows).
+// one row read, any, of `anyRow` when given (a select of the same fields and rows), else of
+// the select. False, nothing opened, without a key or when the select must be read whole (it
+// groups or merges rows).
 bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, const QString& select,
                   const QString& order, const QString& key, const QVariantMap& values,
-                  const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields);
+                  const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields,
+                  const QString& anyRow = {});
 
 // The rows of a result as a result grid shows them: captions, cells as resultCellText().
 void showDataSet(QStandardItemModel& model, const ormo::report::DataSet& data);
