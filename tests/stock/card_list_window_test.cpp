@@ -412,6 +412,68 @@ TEST_P(CardListWindow, PricesAndQuantitiesShowInTheirFormatsInTheListAndThePicke
     FStoksec->Goster(nullptr);
 }
 
+// The titles of the quantities every posting rewrites sort the cards as the quantities
+// themselves do, ties by the card's key; the levels' orders put the cards without a level
+// first.
+TEST_P(CardListWindow, TheQuantityTitlesSortTheCardsByTheirQuantities) {
+    struct Miktarlar {
+        int Stsirano;
+        const char* Stokkod;
+        double Alinan, Satilan, Alinansip, Verilensip, Minseviye, Maxseviye;
+    };
+    const Miktarlar kartlar[] = {
+        {1, "H001", 10, 2, 0, 0, 0, 0}, {2, "K002", 5, 0, 4, 0, 3, 20},
+        {3, "K003", 1, 4, 0, 6, 3, 5},  {4, "K004", 7, 7, 1, 1, 0, 20},
+        {5, "K005", 2, 0, 0, 0, 3, 0},
+    };
+    for (const Miktarlar& k : kartlar) {
+        if (k.Stsirano != 1)
+            kartEkle({k.Stsirano, k.Stokkod, k.Stokkod, "", 5});
+        db().exec(QStringLiteral("UPDATE Stokkart SET Alinan = :A, Satilan = :S, Alinansip = :As, "
+                                 "Verilensip = :Vs, Minseviye = :Min, Maxseviye = :Max WHERE "
+                                 "Stsirano = :K"),
+                  {{QStringLiteral("A"), k.Alinan},
+                   {QStringLiteral("S"), k.Satilan},
+                   {QStringLiteral("As"), k.Alinansip},
+                   {QStringLiteral("Vs"), k.Verilensip},
+                   {QStringLiteral("Min"), k.Minseviye},
+                   {QStringLiteral("Max"), k.Maxseviye},
+                   {QStringLiteral("K"), k.Stsirano}});
+    }
+    struct Case {
+        const char* baslik;
+        const char* sira;
+        QStringList beklenen;
+    };
+    const Case cases[] = {
+        {"Miktar", "Alinan - Satilan", {"K003", "K004", "K005", "K002", "H001"}},
+        {"Siplimiktar",
+         "Alinan - Satilan - Alinansip + Verilensip",
+         {"K004", "K002", "K005", "K003", "H001"}},
+        {"Alinan", "Alinan", {"K003", "K005", "K002", "K004", "H001"}},
+        {"Satilan", "Satilan", {"K002", "K005", "H001", "K003", "K004"}},
+        {"Alinansip", "Alinansip", {"H001", "K003", "K005", "K004", "K002"}},
+        {"Verilensip", "Verilensip", {"H001", "K002", "K005", "K004", "K003"}},
+        {"MinimumaKalan",
+         "Minseviye, Alinan - Satilan - Minseviye",
+         {"K004", "H001", "K003", "K005", "K002"}},
+        {"MaksimumaKalan",
+         "Maxseviye, Maxseviye - (Alinan - Satilan)",
+         {"H001", "K005", "K003", "K002", "K004"}},
+    };
+    TFStokkart& L = open();
+    for (const Case& c : cases) {
+        const int sutun = L.rows().columnOf(QString::fromLatin1(c.baslik));
+        ASSERT_GE(sutun, 0) << c.baslik;
+        Q_EMIT L.DbStokkart->horizontalHeader()->sectionClicked(sutun);
+        EXPECT_EQ(kodlar(), c.beklenen) << c.baslik;
+        EXPECT_EQ(satirlar(QStringLiteral("SELECT Stokkod FROM Stokkart ORDER BY ") +
+                           QLatin1String(c.sira) + QStringLiteral(", Stsirano")),
+                  c.beklenen)
+            << c.baslik;
+    }
+}
+
 TEST_P(CardListWindow, TheFilterAndTheGroupPageChooseTheCardsListed) {
     grupEkle(6, QStringLiteral("Vidalar"));
     altGrupEkle(61, 6, QStringLiteral("Akıllı"));
