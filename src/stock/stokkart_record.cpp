@@ -317,23 +317,21 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
     // The orders of the card picker and the card list, each closed by the key it breaks ties
     // with and carrying the passive flag the lists leave out, so that counting the rows before
     // a place reads the index alone; the flag alone counts the whole list. The code's and the
-    // name's carry the barcode as well, which the barcode screen's item list asks for.
+    // name's carry the barcode as well, which the barcode screen's item list asks for. The VAT
+    // rate's and the group's serve the orders by the rate and the group's name, read group by
+    // group; the group's also counts each group's cards in the group lists, as the sub-group's
+    // index does.
     for (const char* alan :
-         {"Stokkod",  "Stokadi",  "Birim",   "Barkod",      "Fiyat1",    "Fiyat2",     "Fiyat3",
-          "Fiyat4",   "Fiyat5",   "Fiyat6",  "Sipariskodu", "Ozkod1",    "Ozkod2",     "Ozkod3",
-          "Minfiyat", "Maxfiyat", "Stoknot", "Muhalkod",    "Muhsatkod", "Resimsayisi"}) {
+         {"Stokkod",   "Stokadi",     "Birim",    "Barkod",   "Fiyat1",      "Fiyat2",
+          "Fiyat3",    "Fiyat4",      "Fiyat5",   "Fiyat6",   "Sipariskodu", "Ozkod1",
+          "Ozkod2",    "Ozkod3",      "Minfiyat", "Maxfiyat", "Stoknot",     "Muhalkod",
+          "Muhsatkod", "Resimsayisi", "Kdvorani", "Stokgrup"}) {
         const QString a = QString::fromLatin1(alan);
         QStringList sutunlar{a, QStringLiteral("Stsirano"), QStringLiteral("Aktif")};
         if (a == u"Stokkod" || a == u"Stokadi")
             sutunlar << QStringLiteral("Barkod");
         t.index(a + QStringLiteral("Liste"), sutunlar).retireIndex(a + QStringLiteral("Sira"));
     }
-    // The orders by the card's VAT rate and group, read group by group (each group's cards in
-    // the order of their key); the group's also counts the cards of each group in the group
-    // lists over the index alone, as the sub-group's does.
-    for (const char* alan : {"Kdvorani", "Stokgrup"})
-        t.index(QString::fromLatin1(alan) + QStringLiteral("Liste"),
-                {QString::fromLatin1(alan), QStringLiteral("Stsirano"), QStringLiteral("Aktif")});
     t.index(QStringLiteral("StokAltgr"), {QStringLiteral("StokAltgr"), QStringLiteral("Stsirano")});
     t.index(QStringLiteral("Aktif"), {QStringLiteral("Aktif")});
     // The cards filed under a menu of the web shop, counted per menu entry.

@@ -379,8 +379,10 @@ SayimAktarimi SayimDosyasiAktar(ormo::db::Connection& Baglanti,
     satirlar.reserve(barkodlar.size());
     for (const auto& [barkod, miktar] : barkodlar)
         satirlar.push_back({barkod, static_cast<double>(miktar), barkod});
-    // The last import's sums go at once, outside the save's transaction.
-    Baglanti.exec(Baglanti.dialect().emptyTable(toplamlar, Baglanti.transactionDepth() > 0));
+    // The last import's sums go at once where no transaction is open (the save empties them
+    // again within its own).
+    if (Baglanti.transactionDepth() == 0)
+        Baglanti.exec(Baglanti.dialect().emptyTable(toplamlar, false));
     return ormo::db::inSave(Baglanti, [&] {
         Baglanti.exec(Baglanti.dialect().emptyTable(toplamlar, true));
         // Each sum goes to the sheet rows of its barcode, else to the rows of the main barcode

@@ -169,7 +169,7 @@ bool MetinAlani(const QString& Alan) {
         CariharTablosuTanimla(s);
         return s;
     }();
-    const ormo::db::ColumnDef* c = sema.tables().front().column(Alan);
+    const ormo::db::ColumnDef* c = sema.find(QStringLiteral("Carihar"))->column(Alan);
     return c && (c->type == ormo::db::ColumnType::Text || c->type == ormo::db::ColumnType::Memo);
 }
 
@@ -186,7 +186,7 @@ QString HareketTarihiSartta(const QString& Siralama) {
 QString TarihDizinindenKaynak(const QString& Kaynak, const QString& Siralama) {
     const QString alan = QStringLiteral("Carihar.Tarih");
     const QString sartta = HareketTarihiSartta(Siralama);
-    if (sartta == alan)
+    if (sartta == alan || !Kaynak.contains(sartta))
         return {};
     QString s = Kaynak;
     return s.replace(sartta, alan);

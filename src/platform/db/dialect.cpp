@@ -153,15 +153,17 @@ QString Dialect::catalogueColumnsSql() const {
                           "pragma_table_info(m.name) AS p WHERE m.type = 'table'");
 }
 
-QString Dialect::catalogueIndexesSql() const {
+QString Dialect::catalogueIndexesSql(bool ofOneTable) const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("SELECT TABLE_NAME, INDEX_NAME, COLUMN_NAME, 1 - NON_UNIQUE, "
                               "SEQ_IN_INDEX FROM information_schema.STATISTICS WHERE "
-                              "TABLE_SCHEMA = DATABASE()");
+                              "TABLE_SCHEMA = DATABASE()") +
+               (ofOneTable ? QStringLiteral(" AND TABLE_NAME = :Tablo") : QString());
     return QStringLiteral("SELECT m.tbl_name, m.name, i.name, l.\"unique\", i.seqno FROM "
                           "sqlite_master AS m, pragma_index_list(m.tbl_name) AS l, "
                           "pragma_index_info(m.name) AS i WHERE m.type = 'index' AND "
-                          "l.name = m.name");
+                          "l.name = m.name") +
+           (ofOneTable ? QStringLiteral(" AND m.tbl_name = :Tablo COLLATE NOCASE") : QString());
 }
 
 Dialect::StoredType Dialect::storedType(const QString& type) const {

@@ -77,9 +77,10 @@ public:
 
     // What a database already has, for the schema upgrade: rows of (table, column, type) and of
     // (table, index, column, unique 1/0, position of the column in the index) over every table
-    // of the connection's own database.
+    // of the connection's own database; the indexes' of one table alone (`ofOneTable`, its name
+    // bound as :Tablo, whatever its case).
     QString catalogueColumnsSql() const;
-    QString catalogueIndexesSql() const;
+    QString catalogueIndexesSql(bool ofOneTable = false) const;
     // How a column holds its values, from a type as the catalogue gives it or as columnType()
     // writes it: whole numbers, real numbers or text, with what it holds at most (bytes of a
     // whole or real number, characters of a text). Other kinds (dates, binary) are Other.

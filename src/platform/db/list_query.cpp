@@ -722,10 +722,9 @@ QString ListQuery::indexLeading(const QString& table, const QStringList& columns
     // holding most columns besides (a condition on them is then checked within the index as
     // it is read), the first by name among equals, so that every run reads alike.
     std::map<QString, QStringList> indexes;
-    Query q(*connection_, connection_->dialect().catalogueIndexesSql());
+    Query q(*connection_, connection_->dialect().catalogueIndexesSql(true));
+    q.bind(QStringLiteral("Tablo"), table);
     for (q.open(); !q.eof(); q.next()) {
-        if (q.value(0).toString().compare(table, Qt::CaseInsensitive) != 0)
-            continue;
         QStringList& had = indexes[q.value(1).toString()];
         const int at = q.value(4).toInt();
         while (had.size() <= at)

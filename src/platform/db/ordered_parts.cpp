@@ -32,10 +32,11 @@ Range after(const QStringList& terms, const QVariantList& last, qsizetype n) {
     return r;
 }
 
-// Where a select's fixed values stand against the same columns of a row: -1 before, 0 equal,
-// 1 after. An empty value orders first.
+// Where a select's fixed values stand against the same columns of a row (or of another
+// select's fixed values, which may fix fewer): -1 before, 0 equal, 1 after, over the columns
+// both hold. An empty value orders first.
 int compareFixed(const QVariantList& fixed, const QVariantList& row) {
-    for (qsizetype i = 0; i < fixed.size(); ++i) {
+    for (qsizetype i = 0; i < std::min(fixed.size(), row.size()); ++i) {
         if (fixed[i].isNull() || row[i].isNull()) {
             if (fixed[i].isNull() && row[i].isNull())
                 continue;

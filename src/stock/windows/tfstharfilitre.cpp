@@ -11,6 +11,7 @@
 #include "stock/stok_hareket_listesi.h"
 #include "stock/stok_secim.h"
 #include "stock/stokhar_record.h"
+#include "stock/windows/stok_rapor_alanlari.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -77,15 +78,7 @@ TFStharfilitre::TFStharfilitre(QWidget* parent) : FilterDialog(ormo::ui::shellHo
     addTickAllButtons(tipDugmeleri, LTipler, BHepsi, BHicbiri);
     BCikis = finishDocumentFilter(EStkodbas);
 
-    ormo::db::Connection& c = hooks().database();
-    ormo::db::Query g(c, StokGrupSecimListesiSql(c));
-    for (g.open(); !g.eof(); g.next()) {
-        const int sirano = g.asInt(QStringLiteral("Sirano"));
-        EGrup->addItem(g.asText(QStringLiteral("Grupadi")) + QStringLiteral("  (") +
-                           QString::number(g.asInt(QStringLiteral("Stoksayisi"))) + u')',
-                       sirano == -1 ? kTumKayitlar : sirano);
-    }
-    EGrup->setCurrentIndex(-1);
+    StokGrupKutusuDoldur(hooks().database(), EGrup);
 }
 
 void TFStharfilitre::HareketTipleriniDoldur() {
