@@ -71,6 +71,13 @@ QString barkodAnahtari(QString barkod) {
     return barkod;
 }
 
+// A file line's barcode as the sheet and the extra barcodes are searched for it: none where it
+// is blanks alone or longer than any they hold.
+QString arananBarkod(const SayimOkunan& Satir) {
+    const QString b = barkodAnahtari(Satir.Barkod);
+    return b.size() <= kBarkodGenisligi ? b : QString();
+}
+
 // A line that is text: no control character besides the tab.
 bool metinMi(const QString& satir) {
     for (QChar ch : satir)
@@ -367,14 +374,11 @@ SayimAktarimi SayimDosyasiAktar(ormo::db::Connection& Baglanti,
     const QString tablo = sayfa(Baglanti);
     const QString toplamlar = Baglanti.work(kToplamlar);
     // Per barcode of the file its sum, the barcode without its trailing blanks (the engines
-    // compare texts without them). A barcode of blanks alone is none; one longer than any the
-    // sheet or the extra barcodes hold meets no row.
+    // compare texts without them).
     std::map<QString, qint64> barkodlar;
-    for (const SayimOkunan& o : Satirlar) {
-        const QString b = barkodAnahtari(o.Barkod);
-        if (!b.isEmpty() && b.size() <= kBarkodGenisligi)
+    for (const SayimOkunan& o : Satirlar)
+        if (const QString b = arananBarkod(o); !b.isEmpty())
             barkodlar[b] += o.Miktar;
-    }
     std::vector<QVariantList> satirlar;
     satirlar.reserve(barkodlar.size());
     for (const auto& [barkod, miktar] : barkodlar)
@@ -423,8 +427,8 @@ SayimAktarimi SayimDosyasiAktar(ormo::db::Connection& Baglanti,
         SayimAktarimi a;
         for (const SayimOkunan& o : Satirlar) {
             ++a.Aktarilan;
-            const QString b = barkodAnahtari(o.Barkod);
-            if (b.isEmpty() || b.size() > kBarkodGenisligi || bulunmayan.contains(b)) {
+            const QString b = arananBarkod(o);
+            if (b.isEmpty() || bulunmayan.contains(b)) {
                 ++a.Bulunamayan;
                 a.Bulunamayanlar << o.Metin;
             } else {

@@ -206,7 +206,7 @@ void ListQuery::parse(const QString& order) {
     const QStringList words =
         from_.mid(4).simplified().replace(u',', QLatin1StringView(" , ")).split(u' ');
     if (!words.isEmpty()) {
-        mainTable_ = tableName(words[0]);
+        firstTable_ = mainTable_ = tableName(words[0]);
         int next = 1;
         if (next < words.size() &&
             words[next].compare(QLatin1StringView("AS"), Qt::CaseInsensitive) == 0)
@@ -763,15 +763,14 @@ bool ListQuery::mayBegin(const QString& field, const QString& text) const {
         (c.captured(1).isEmpty() ? !joins_.empty()
                                  : c.captured(1).compare(mainTable_, Qt::CaseInsensitive) != 0))
         return true;
-    const QString table = tableName(from_.mid(4).trimmed().section(u' ', 0, 0));
     const QString name = c.captured(2);
-    const QString index = indexLeading(table, {name.toLower()});
+    const QString index = indexLeading(firstTable_, {name.toLower()});
     if (index.isEmpty())
         return true;
     // The texts of the column in its collation's order, over its index: those beginning with
     // the text (as the collation compares, case aside) follow one another from the first at or
     // after it. Of the table's rows: the list's condition only leaves rows out.
-    const QString over = QStringLiteral("SELECT ") + name + QStringLiteral(" FROM ") + table +
+    const QString over = QStringLiteral("SELECT ") + name + QStringLiteral(" FROM ") + firstTable_ +
                          connection_->dialect().readOverIndex(index) + QStringLiteral(" WHERE ") +
                          name;
     Query q(*connection_,

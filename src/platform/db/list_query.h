@@ -343,6 +343,7 @@ private:
     QString from_;    // FROM ... up to WHERE (or the end)
     QString where_;   // the condition after WHERE, empty when none
     QString mainTable_;
+    QString firstTable_; // the first table's own name, where mainTable_ may be its alias
     QString keyField_;
     QString order_;
     QString givenOrder_; // as the window gave it

@@ -97,10 +97,11 @@ void OrderedParts::more(Connection& c, int rows) {
 int OrderedParts::write(Connection& c, int rows) {
     const QString insert = QStringLiteral("INSERT INTO ") + target_ + u' ' + columns_ + u' ';
     // Written whole, where no counter keeps the order: the rows are read as the engine finds
-    // best.
+    // best, into the table the run has just emptied, with room to sort them all.
     if (order_.columns.isEmpty() || (rows <= 0 && last_.isEmpty() && order_.sequence.isEmpty())) {
         for (const Source& s : sources_) {
-            Query q(c, insert + (s.whole.isEmpty() ? s.select : s.whole));
+            Query q(c, c.dialect().fillingEmptyTable(
+                           insert + (s.whole.isEmpty() ? s.select : s.whole), true));
             bindAll(q, s.values);
             q.execSql();
         }
