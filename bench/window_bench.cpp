@@ -22,7 +22,8 @@
 // stderr. The statement: open to its first page shown, end to every page laid out. SQLite always;
 // MariaDB when ORMO_TEST_MARIADB_* name the test server. Run by hand, offscreen, naming windows to
 // measure only those: QT_QPA_PLATFORM=offscreen bench/window_bench [window...]; the size of the
-// company is set by ORMO_BENCH_ROWS (see big_company.h).
+// company is set by ORMO_BENCH_ROWS (see big_company.h); ORMO_BENCH_TRACE=1 prints every statement
+// with the time it starts at.
 
 #include "accounts/windows/tfcariekstre.h"
 #include "catalogue/catalogue.h"
@@ -359,6 +360,15 @@ void calistir(bool maria, const QStringList& secilen) {
     if (!Dm->DBK_Ormodb.connect())
         throw std::runtime_error("cannot open the benchmark company");
     Dm->DBK_Ormodb.attachWork(work);
+    if (qEnvironmentVariableIsSet("ORMO_BENCH_TRACE")) {
+        // Each statement on stderr as it starts, with the seconds since the company was opened.
+        static QElapsedTimer iz;
+        iz.start();
+        Dm->DBK_Ormodb.setStatementWatch([](const QString& sql, const QVariantMap&) {
+            std::fprintf(stderr, "SQL %.3f %s\n", static_cast<double>(iz.nsecsElapsed()) / 1e9,
+                         qPrintable(sql.left(3000)));
+        });
+    }
 
     const auto istendi = [&](const QString& ad) {
         return secilen.isEmpty() || secilen.contains(ad);

@@ -141,6 +141,11 @@ TEST_P(InvoiceReports, TheInvoiceListFiltersAndTotalsByType) {
     EXPECT_EQ(w->Sayfalar->currentIndex(), 1);
     // No filter: every invoice but the cancelled one.
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Faturalar (4 Kayıt) "));
+    // The type totals are summed when their page is shown, under the build's filter.
+    EXPECT_FALSE(w->DBFattip->model() && w->DBFattip->model()->rowCount() > 0);
+    w->Sayfalar->setCurrentWidget(w->SFattip);
+    ASSERT_TRUE(w->DBFattip->model());
+    EXPECT_EQ(w->DBFattip->model()->rowCount(), 2);
     EXPECT_EQ(sutun(w->tipToplamlari(), QStringLiteral("Ftur")),
               (QList<QString>{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_DOUBLE_EQ(w->tipToplamlari().value(1, QStringLiteral("TopTutar")).toDouble(), 109);

@@ -825,7 +825,7 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
     const char* hesapta = "Hesap.Kod <> 'K7')";
     const struct {
         const char* Sira;
-        int Ilk;
+        int Ilk;    // below 0: from the end
         bool Butun; // the directory read whole on the way
         bool Cok;   // a list of many rows
         const char* Tablo;
@@ -835,15 +835,17 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
         {"Baslik.Tarih", 130, false, false, "Baslik", baslikta},
         {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 0, false, false, "Baslik", baslikta},
         {"Baslik.Belgeno, Baslik.Sirano, Satir.Tutar DESC", 90, false, true, "Baslik", baslikta},
-        {"Baslik.Tarih", 800, true, false, "Baslik", baslikta},
+        {"Baslik.Tarih", 800, false, false, "Baslik", baslikta},
+        {"Baslik.Tarih", -50, true, false, "Baslik", baslikta},
         {"Hesap.Kod", 0, false, false, "Hesap", hesapta},
-        {"Hesap.Kod", 150, true, false, "Hesap", hesapta},
+        {"Hesap.Kod", 150, false, false, "Hesap", hesapta},
         {"Hesap.Sirano", 40, false, false, "Hesap", hesapta}};
     for (const auto& c : cases) {
         const QString sira = QString::fromLatin1(c.Sira);
         SCOPED_TRACE(c.Sira);
         const QVariantList hepsi = butunu(sira);
         ASSERT_GT(hepsi.size(), 850);
+        const int ilk = c.Ilk < 0 ? static_cast<int>(hepsi.size()) + c.Ilk : c.Ilk;
         ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"), bagla);
         ASSERT_TRUE(k.slicesBeforeCount());
         if (c.Cok) {
@@ -851,16 +853,16 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
             ASSERT_EQ(k.countUpTo(51), 51);
         }
         okunan.clear();
-        const ormo::db::ListQuery::Rows r = k.readRows(c.Ilk, 100, -1);
+        const ormo::db::ListQuery::Rows r = k.readRows(ilk, 100, -1);
         QVariantList siranolar;
         const qsizetype alan = r.fields.indexOf(QStringLiteral("Sirano"));
         ASSERT_GE(alan, 0) << r.fields.join(u' ').toStdString();
         for (const QVariantList& row : r.rows)
             siranolar << row[alan];
-        EXPECT_EQ(siranolar, hepsi.mid(c.Ilk, 100)) << c.Ilk;
-        EXPECT_EQ(k.countKnown(), c.Butun) << c.Ilk;
+        EXPECT_EQ(siranolar, hepsi.mid(ilk, 100)) << ilk;
+        EXPECT_EQ(k.countKnown(), c.Butun) << ilk;
         if (!c.Butun) {
-            EXPECT_TRUE(okunan.filter(QStringLiteral("Gmsayim")).isEmpty()) << c.Ilk;
+            EXPECT_TRUE(okunan.filter(QStringLiteral("Gmsayim")).isEmpty()) << ilk;
         }
         // The joined rows are walked within the list's condition over their own table; those
         // of a list of many rows over the index of its order, not sorted out of the condition.

@@ -98,6 +98,10 @@ TRFatura::TRFatura(QWidget* parent)
     auto* l = new QVBoxLayout(SFattip);
     l->addWidget(DBFattip);
     Sayfalar->addTab(SFattip, QStringLiteral("Fatura Tipleri"));
+    connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int i) {
+        if (Sayfalar->widget(i) == SFattip)
+            tipToplamlari();
+    });
     finishFilters();
     resize(1180, 720);
 }
@@ -183,6 +187,8 @@ void TRFatura::resultShown() {
                            "Firsno", "Firstar", "Tipprompt", "Perissoy", "Ftopmiktar", "Faratoplam",
                            "Fkdvtop", "Ffatgisktop", "Ftutar"});
     // The type totals under the same condition; an invoice without account is not in them.
+    // They are summed when their page is shown or the report printed: a read of every invoice
+    // of the filter, which the list's first rows do not wait for.
     QueryParts t;
     t.select = QStringLiteral(
         "SELECT Fatura.Ftur, SUM(Fatura.Faratoplam) AS TopAraTutar, SUM(Fatura.Ffatgisktop) AS "
@@ -193,10 +199,19 @@ void TRFatura::resultShown() {
                             "JOIN Carikart ON Fatura.Crsirano = Carikart.Crsirano");
     kosullar(t.conditions, t.parameters);
     t.orderBy = QStringLiteral("GROUP BY Fatura.Ftur ORDER BY Fatura.Ftur");
-    listInto(*DBFattip, t);
-    const QStringList s = rowsOf(*DBFattip).columns();
-    GridSutunlariniGoster(DBFattip, s,
-                          {"Fattipi", "TopAraTutar", "TopIskonto", "TopKdv", "TopTutar"});
+    bekleyenTipToplamlari_ = std::move(t);
+    if (Sayfalar->currentWidget() == SFattip)
+        tipToplamlari();
+}
+
+ormo::report::DataSet TRFatura::tipToplamlari() {
+    if (bekleyenTipToplamlari_) {
+        listInto(*DBFattip, *bekleyenTipToplamlari_);
+        bekleyenTipToplamlari_.reset();
+        GridSutunlariniGoster(DBFattip, rowsOf(*DBFattip).columns(),
+                              {"Fattipi", "TopAraTutar", "TopIskonto", "TopKdv", "TopTutar"});
+    }
+    return rowsOf(*DBFattip);
 }
 
 QString TRFatura::gridTitle() const {

@@ -4,6 +4,7 @@
 #include "reporting/windows/report_window.h"
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QTableView;
@@ -21,8 +22,9 @@ public:
     QWidget* SFattip;     // the page of the type totals
     QTableView* DBFattip;
 
-    // The type totals of the last build of the invoice list.
-    ormo::report::DataSet tipToplamlari() const { return rowsOf(*DBFattip); }
+    // The type totals of the last build of the invoice list, summed when first asked for: by
+    // their page shown, or by printing.
+    ormo::report::DataSet tipToplamlari();
 
 protected:
     void firstShown() override;
@@ -43,4 +45,6 @@ private:
     void kosullar(QStringList& Kosul, QVariantMap& Parametre) const;
     // The invoice list under the filters: the list report's rows, and what "Aktar" writes.
     QueryParts faturaListesi() const;
+    // The type totals under the last build's filter, while not yet summed into their page.
+    std::optional<QueryParts> bekleyenTipToplamlari_;
 };

@@ -1192,7 +1192,9 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
     const int n = static_cast<int>(grouped_);
     if (walked_ == 0)
         walkConditions_ = ownConditions(join.table);
-    int part = 64;
+    // A joined row may hold many of the list's rows (an account's invoice lines): the first part
+    // is small, the next sized by the rows a joined row held so far.
+    int part = 8;
     bool ended = false;
     while (walkedRows_ < rows && !ended) {
         if (walked_ >= kWalk)
@@ -1241,7 +1243,6 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
         }
         ended = static_cast<int>(walked.size()) < part;
         walked_ += static_cast<int>(walked.size());
-        part = std::min(part * 4, 4096);
         if (walked.empty())
             break;
         // The list's rows of each of them, counted over the joining column's index.
@@ -1271,6 +1272,11 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             firstGroups_.push_back({std::move(values), walkedRows_, size});
             walkedRows_ += size;
         }
+        const qint64 wanted = rows - walkedRows_;
+        part =
+            walkedRows_ > 0
+                ? static_cast<int>(std::clamp<qint64>(wanted * walked_ / walkedRows_ + 1, 8, 4096))
+                : std::min(part * 4, 4096);
     }
     if (!ended)
         return firstGroups_;
