@@ -73,33 +73,43 @@ const QString kMiktar = QStringLiteral("(Stokkart.Alinan - Stokkart.Satilan)");
 
 } // namespace
 
-QString BarkodUrunListesi(int Grup, int AltGrup) {
+QString BarkodUrunListesi(const ormo::db::Dialect& Lehce, int Grup, int AltGrup) {
     const QString sutunlar = QStringLiteral(
-        "Stokkart.Stsirano AS Stsirano, Stokkart.Stokkod AS Stokkod, Stokkart.Stokadi AS "
-        "Stokadi, %1 AS Barkod, Stokkart.Birim AS Birim, Stokkart.Fiyat1 AS Fiyat1, "
-        "Stokkart.Fiyat2 AS Fiyat2, Stokkart.Fiyat3 AS Fiyat3, Stokkart.Fiyat4 AS Fiyat4, "
-        "Stokkart.Fiyat5 AS Fiyat5, Stokkart.Fiyat6 AS Fiyat6, Stokkart.Ozkod1 AS Ozkod1, "
-        "Stokkart.Ozkod2 AS Ozkod2, Stokkart.Ozkod3 AS Ozkod3, Stokkart.Stoknot AS Stoknot, "
-        "Stokkart.Kisaismi AS Kisaismi, Stokkart.Lokasyon AS Lokasyon, (Stokkart.Alinan - "
-        "Stokkart.Satilan) AS Miktar, Kdvorans.Kdvorani AS Kdvor, %2 AS Satir, %3 AS Ekbar");
+        "%1 AS Stsirano, %2 AS Stokkod, %3 AS Stokadi, %4 AS Barkod, Stokkart.Birim AS Birim, "
+        "Stokkart.Fiyat1 AS Fiyat1, Stokkart.Fiyat2 AS Fiyat2, Stokkart.Fiyat3 AS Fiyat3, "
+        "Stokkart.Fiyat4 AS Fiyat4, Stokkart.Fiyat5 AS Fiyat5, Stokkart.Fiyat6 AS Fiyat6, "
+        "Stokkart.Ozkod1 AS Ozkod1, Stokkart.Ozkod2 AS Ozkod2, Stokkart.Ozkod3 AS Ozkod3, "
+        "Stokkart.Stoknot AS Stoknot, Stokkart.Kisaismi AS Kisaismi, Stokkart.Lokasyon AS "
+        "Lokasyon, (Stokkart.Alinan - Stokkart.Satilan) AS Miktar, Kdvorans.Kdvorani AS Kdvor, "
+        "%5 AS Satir, %6 AS Ekbar");
     const QString kosul = grupKosulu(Grup, AltGrup);
+    // The extra barcodes' half, far fewer rows than the cards, is read over its own indexes and
+    // looks each card up by its key: the card's code, name and group only filter its rows (over
+    // an index of the cards in the order it would visit every card to find the few with an
+    // extra barcode, the whole card table where none has one), and the card's key is the extra
+    // barcode's own column. Each of its statements reads the extra barcodes and sorts them.
+    const auto suz = [&](const QString& sutun) { return Lehce.filterOnly(sutun); };
+    QString ekKosul = QString(kosul).replace(QStringLiteral("Stokkart.Barkod > ''"),
+                                             QStringLiteral("Stekbar.Barkod > ''"));
+    for (const QString& grup :
+         {QStringLiteral("Stokkart.Stokgrup"), QStringLiteral("Stokkart.StokAltgr")})
+        ekKosul.replace(grup + QStringLiteral(" ="), suz(grup) + QStringLiteral(" ="));
     return QStringLiteral("SELECT ") +
-           sutunlar.arg(QStringLiteral("Stokkart.Barkod"), QStringLiteral("Stokkart.Stsirano"),
-                        QStringLiteral("0")) +
+           sutunlar.arg(QStringLiteral("Stokkart.Stsirano"), QStringLiteral("Stokkart.Stokkod"),
+                        QStringLiteral("Stokkart.Stokadi"), QStringLiteral("Stokkart.Barkod"),
+                        QStringLiteral("Stokkart.Stsirano"), QStringLiteral("0")) +
            // The cards are read in the order's index: "barcode not empty", unlike "above
            // empty", names no range of the barcodes' index, which holds nearly every card.
            QStringLiteral(" FROM Stokkart") + kKdv + QStringLiteral(" WHERE ") +
            QString(kosul).replace(QStringLiteral("Stokkart.Barkod > ''"),
                                   QStringLiteral("Stokkart.Barkod <> ''")) +
            QStringLiteral(" UNION ALL SELECT ") +
-           sutunlar.arg(QStringLiteral("Stekbar.Barkod"), QStringLiteral("-Stekbar.Sirano"),
-                        QStringLiteral("Stekbar.Sirano")) +
+           sutunlar.arg(QStringLiteral("Stekbar.Stsirano"), suz(QStringLiteral("Stokkart.Stokkod")),
+                        suz(QStringLiteral("Stokkart.Stokadi")), QStringLiteral("Stekbar.Barkod"),
+                        QStringLiteral("-Stekbar.Sirano"), QStringLiteral("Stekbar.Sirano")) +
            QStringLiteral(" FROM Stokkart INNER JOIN Stekbar ON Stekbar.Stsirano = "
                           "Stokkart.Stsirano") +
-           // The extra barcodes, far fewer, over their barcodes' index.
-           kKdv + QStringLiteral(" WHERE ") +
-           QString(kosul).replace(QStringLiteral("Stokkart.Barkod > ''"),
-                                  QStringLiteral("Stekbar.Barkod > ''"));
+           kKdv + QStringLiteral(" WHERE ") + ekKosul;
 }
 
 QString RenkBedenListesi() {

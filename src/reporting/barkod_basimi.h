@@ -4,7 +4,8 @@
 
 namespace ormo::db {
 class Connection;
-}
+class Dialect;
+} // namespace ormo::db
 
 // The barcode printing screen's work on the label queue (Dbarkodbas) and its label data
 // (DBarkod) in the user's work database, reached through the company connection: the item
@@ -15,7 +16,7 @@ class Connection;
 // key, is unique over the list: the card's key for its own barcode, minus the extra barcode's key
 // for the others; Ekbar is 0 for the card's own, the extra barcode's key for the others. Grup -1
 // all cards, 0 cards without a group; AltGrup -1 none: the condition binds :Grup and :Altgrup.
-QString BarkodUrunListesi(int Grup, int AltGrup);
+QString BarkodUrunListesi(const ormo::db::Dialect& Lehce, int Grup, int AltGrup);
 // The colour/size list: every colour/size row with a barcode and its item's data.
 QString RenkBedenListesi();
 

@@ -4,9 +4,13 @@
 
 #include "cups_sunucusu.h"
 #include "platform/db/connection.h"
+#include "platform/db/list_query.h"
+#include "platform/db/query.h"
 #include "platform/db/table_def.h"
+#include "platform/db/turkish_text.h"
 #include "platform/printing/raw_printer.h"
 #include "platform/ui/fields.h"
+#include "reporting/barkod_basimi.h"
 #include "reporting/etiket_kuyrugu.h"
 #include "reporting/rapor_katalogu.h"
 #include "reporting/sunulan_sablonlar.h"
@@ -16,6 +20,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/birbilgial.h"
 #include "support/db/failing_write.h"
+#include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/list_checks.h"
 #include "support/scripted_messages.h"
@@ -595,6 +600,129 @@ TEST_P(BarkodEtiketleri, GroupsAndRangesChooseTheCards) {
     w.KodAraligindaSec();
     EXPECT_EQ(kuyruk(), (QStringList{QStringLiteral("1001*1"), QStringLiteral("1002*1")}));
     EXPECT_TRUE(m.allAnswered());
+}
+
+// The item list over many cards, a few of them with extra barcodes (one card with none of its
+// own): in each of its orders the pages far from both ends, read from a row found over the
+// order's values, and a code or name typed to a row far from them, hold the rows of the whole
+// read. The file engine reads the extra barcodes over their own indexes and looks each one's
+// card up by its key: walking the cards in the order's index to find the few with an extra
+// barcode would visit every card.
+TEST_P(BarkodEtiketleri, TheItemListReadsEveryOrderFarFromItsEndsOverTheExtraBarcodes) {
+    ormo::db::Connection& c = Dm->DBK_Ormodb;
+    const QStringList harfler{QStringLiteral("A"), QStringLiteral("Ç"), QStringLiteral("C"),
+                              QStringLiteral("İ"), QStringLiteral("I"), QStringLiteral("Ş"),
+                              QStringLiteral("S"), QStringLiteral("Z")};
+    const int kartlar = 120;
+    for (int i = 1; i <= kartlar; ++i)
+        kart(i,
+             harfler[i % 8] + QStringLiteral("%1").arg((i * 37) % kartlar, 3, 10, QLatin1Char('0')),
+             harfler[(i * 5) % 8] + QStringLiteral(" %1").arg((i * 53) % kartlar),
+             i == 7 ? QString() : QStringLiteral("869%1").arg(i, 10, 10, QLatin1Char('0')), 3,
+             i % 2);
+    for (const int i : {7, 7, 9, 18, 18, 27, 45, 63, 90, 117})
+        c.exec(QStringLiteral("INSERT INTO Stekbar (Stsirano, Barkod) VALUES (:S, :B)"),
+               {{QStringLiteral("S"), i},
+                {QStringLiteral("B"),
+                 QStringLiteral("2%1").arg(i * 100 + c.scalar(QStringLiteral("SELECT COUNT(*) "
+                                                                             "FROM Stekbar"))
+                                                         .toInt(),
+                                           12, 10, QLatin1Char('0'))}});
+    const QString sql = BarkodUrunListesi(c.dialect(), -1, -1);
+    const auto satirlari = [](const ormo::db::ListQuery::Rows& r) {
+        QVariantList out;
+        const qsizetype f = r.fields.indexOf(QStringLiteral("Satir"));
+        for (const QVariantList& satir : r.rows)
+            out << satir.value(f);
+        return out;
+    };
+    const QString sqlTr = c.dialect().collateTurkish(QStringLiteral("%1"));
+    struct Sira {
+        const char* sira;
+        const char* butun; // the whole read's order, texts compared the Turkish way
+        const char* alan;  // the field typed to
+    };
+    const Sira siralar[] = {
+        {"Stokkod, Stsirano, Ekbar", "%1, Stsirano, Ekbar", "Stokkod"},
+        {"Stokadi, Stsirano, Ekbar", "%1, Stsirano, Ekbar", "Stokadi"},
+        {"Barkod, Ekbar, Stsirano", "%1, Ekbar, Stsirano", "Barkod"},
+    };
+    for (const Sira& s : siralar) {
+        SCOPED_TRACE(s.sira);
+        const QString alan = QString::fromLatin1(s.alan);
+        ormo::db::Query butun(c, QStringLiteral("SELECT Satir, ") + alan +
+                                     QStringLiteral(" FROM (") + sql +
+                                     QStringLiteral(") Gmhepsi ORDER BY ") +
+                                     QString::fromLatin1(s.butun).arg(sqlTr.arg(alan)));
+        QVariantList anahtarlar, degerler;
+        for (butun.open(); !butun.eof(); butun.next()) {
+            anahtarlar << butun.value(0);
+            degerler << butun.value(1);
+        }
+        butun.close();
+        const int n = static_cast<int>(anahtarlar.size());
+        ASSERT_EQ(n, kartlar - 1 + 10);
+        ormo::db::ListQuery l(c, sql, QString::fromLatin1(s.sira), QStringLiteral("Satir"));
+        l.setSeekFrom(10);
+        l.setCountedReach(10);
+        ASSERT_TRUE(l.canSlice());
+        ASSERT_EQ(l.count(), n);
+        for (const int ilk : {0, 11, 40, n / 2, n - 35, n - 12, n - 5}) {
+            const QVariantList dilim = satirlari(l.readRows(ilk, 5, n));
+            EXPECT_EQ(dilim, anahtarlar.mid(ilk, 5)) << ilk;
+        }
+        // A row far from both ends, its whole value typed: an estimated place, the rows from
+        // it those of the whole read, and once counted its place in the whole read.
+        const int orta = n / 2;
+        int gercek = orta;
+        while (gercek > 0 && ormo::db::trUpper(degerler[gercek - 1].toString())
+                                 .startsWith(ormo::db::trUpper(degerler[orta].toString())))
+            --gercek;
+        const int yer = l.placeOfPrefix(alan, degerler[orta].toString());
+        ASSERT_GE(yer, 0);
+        EXPECT_FALSE(l.placeCounted());
+        EXPECT_EQ(satirlari(l.readRows(yer, 5, n)), anahtarlar.mid(gercek, 5));
+        l.countPlace();
+        EXPECT_EQ(l.lastPlace(), gercek);
+    }
+
+    // One group's cards, with their extra barcodes: the odd ones, 59 with a barcode of their own
+    // and 7 extra barcodes.
+    ormo::db::ListQuery grup(c, BarkodUrunListesi(c.dialect(), 1, -1),
+                             QStringLiteral("Stokkod, Stsirano, Ekbar"), QStringLiteral("Satir"),
+                             [](ormo::db::Query& q) { q.bind(QStringLiteral("Grup"), 1); });
+    EXPECT_EQ(grup.count(), 66);
+
+    if (!c.dialect().isSqlite())
+        return; // a server weighs its plans by the rows it holds
+    // The extra barcodes alone, in the card orders: their first page and one far from the ends.
+    const QString ekler = sql.mid(sql.indexOf(QStringLiteral(" UNION ALL ")) + 11);
+    for (const char* sira : {"Stokkod, Stsirano, Ekbar", "Stokadi, Stsirano, Ekbar"}) {
+        SCOPED_TRACE(sira);
+        ormo::db::ListQuery l(c, ekler, QString::fromLatin1(sira), QStringLiteral("Satir"));
+        l.setSeekFrom(2);
+        const int n = l.count();
+        ASSERT_EQ(n, 10);
+        const auto planla = [&](const std::vector<ormo::db::ListQuery::Part>& parcalar) {
+            for (const ormo::db::ListQuery::Part& p : parcalar) {
+                QVariantMap degerler;
+                for (qsizetype v = 0; v < p.values.size(); ++v)
+                    degerler.insert(QStringLiteral("Gm%1").arg(v + 1), p.values[v]);
+                for (const QString& adim :
+                     tableSteps(c, p.sql, degerler, QStringLiteral("Stokkart")))
+                    EXPECT_TRUE(adim.contains(QStringLiteral("PRIMARY KEY")) ||
+                                adim.contains(QStringLiteral("(Stsirano=?)")))
+                        << adim.toStdString() << "\n"
+                        << p.sql.toStdString();
+            }
+        };
+        planla(l.sliceParts(0, 2, n));
+        planla(l.sliceParts(4, 2, n));
+        const int yer =
+            l.placeOfPrefix(QString::fromLatin1(sira).section(u',', 0, 0), QStringLiteral("Ş"));
+        ASSERT_GE(yer, 0);
+        planla(l.sliceParts(yer, 2, n));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BarkodEtiketleri, ::testing::ValuesIn(testBackends()),

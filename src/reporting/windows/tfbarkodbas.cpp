@@ -292,7 +292,7 @@ void TFBarkodbas::showEvent(QShowEvent* event) {
 
 void TFBarkodbas::listeyiKur() {
     const int grup = SeciliGrup, alt = SeciliAltGrup;
-    setQuery(BarkodUrunListesi(grup, alt), QStringLiteral("Satir"),
+    setQuery(BarkodUrunListesi(hooks().database().dialect(), grup, alt), QStringLiteral("Satir"),
              [grup, alt](ormo::db::Query& q) {
                  if (grup >= 0)
                      q.bind(QStringLiteral("Grup"), grup);
