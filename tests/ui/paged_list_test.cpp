@@ -878,8 +878,8 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
     }
     c_->setStatementWatch({});
     // A left join's rows without a joined row come first: its directory waits for the count,
-    // where rows name a key no joined row can have (group 0), or lack one through the table
-    // they name (the group's department).
+    // where rows name a key no joined row has (group 0) and no index walks the joined table,
+    // or where rows lack one through the table they name (the group's department).
     EXPECT_FALSE(kaynak(QStringLiteral("Grupadi"))->slicesBeforeCount());
     EXPECT_FALSE(kaynak(QStringLiteral("Bolumadi"))->slicesBeforeCount());
 }

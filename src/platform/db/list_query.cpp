@@ -1150,6 +1150,14 @@ bool ListQuery::everyRowMayJoin() const {
     }
     if (indexLeading(join.source.section(u' ', 0, 0), columns).isEmpty())
         return false;
+    // Its groups' rows, and those of no key, are found over the first table's index of the
+    // joining column; the joined table's bounds over that of its key.
+    for (const auto& [table, column] : {std::pair{firstTable_, join.column},
+                                        std::pair{join.source.section(u' ', 0, 0), join.key}}) {
+        const QRegularExpressionMatch c = plainColumn().match(column);
+        if (!c.hasMatch() || indexLeading(table, {c.captured(2).toLower()}).isEmpty())
+            return false;
+    }
     // The joined table's lowest and highest keys, and a row of the first table whose joining
     // column is NULL or names a key outside them (0 for none): a seek each over their indexes.
     try {
