@@ -879,8 +879,143 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
         EXPECT_EQ(k.knownCount(), hepsi.size());
     }
     c_->setStatementWatch({});
-    // A left join's rows without a joined row come first: its directory waits for the count.
+    // A left join's rows without a joined row come first: its directory waits for the count,
+    // where rows name a key no joined row has (group 0) and no index walks the joined table,
+    // or where rows lack one through the table they name (the group's department).
     EXPECT_FALSE(kaynak(QStringLiteral("Grupadi"))->slicesBeforeCount());
+    EXPECT_FALSE(kaynak(QStringLiteral("Bolumadi"))->slicesBeforeCount());
+}
+
+// Over a left join the rows without a joined row lead the order. Where every row's joining
+// column names a key between the joined table's lowest and highest, a slice before the count
+// walks the joined table's first groups as an inner join's does and gives the rows the whole
+// read has there; a row naming none (NULL, 0, past the last key) has the list wait for the
+// count. A key no longer there (a deleted card's) only the directory read whole finds: once it
+// is taken the rows read before are read again, in their places.
+TEST_P(PagedListTest, ReadsALeftJoinsFirstGroupsBeforeTheCountWhereEveryRowMayHaveOne) {
+    ormo::db::TableDef kart;
+    kart.name = QStringLiteral("Kart");
+    kart.integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 10)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("KodSirano"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
+    ormo::db::TableDef hareket;
+    hareket.name = QStringLiteral("Hareket");
+    hareket.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Kart"))
+        .real(QStringLiteral("Tutar"))
+        .index(QStringLiteral("Kart"), {QStringLiteral("Kart")});
+    ormo::db::createTable(*c_, kart);
+    ormo::db::createTable(*c_, hareket);
+    const auto kartOf = [](int sirano) { return 1 + sirano * 13 % 250; };
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query k(*c_, QStringLiteral("INSERT INTO Kart (Sirano, Kod) VALUES (:S, :K)"));
+        // More cards than hold rows; their codes against their keys, a few without one.
+        for (int i = 1; i <= 300; ++i)
+            k.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"),
+                      i % 71 == 0 ? QVariant()
+                                  : QVariant(QStringLiteral("K%1").arg(i * 37 % 300, 3, 10,
+                                                                       QLatin1Char('0'))))
+                .execSql();
+        ormo::db::Query h(*c_, QStringLiteral("INSERT INTO Hareket (Sirano, Kart, Tutar) VALUES "
+                                              "(:S, :K, :T)"));
+        // The rows name the first 250 cards.
+        for (int i = 1; i <= 3000; ++i)
+            h.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"), kartOf(i))
+                .bind(QStringLiteral("T"), (i * 37) % 200 + 0.5)
+                .execSql();
+        t.commit();
+    }
+    // A condition over the card that rows without one would meet as well.
+    const QString secim = QStringLiteral(
+        "SELECT Hareket.Sirano, Hareket.Tutar, Kart.Kod FROM Hareket LEFT JOIN Kart ON "
+        "Hareket.Kart = Kart.Sirano WHERE Hareket.Tutar >= :Alt AND (Kart.Kod IS NULL OR "
+        "Kart.Kod <> 'K007')");
+    // Read whole in the order the list closes: the card's terms by its key, then the row's.
+    const auto butunu = [&](const QString& sira) {
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + sira +
+                                   QStringLiteral(", Hareket.Sirano"));
+        bagla(q);
+        QVariantList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.value(QStringLiteral("Sirano"));
+        return out;
+    };
+    const auto siranolar = [](const ormo::db::ListQuery::Rows& r) {
+        QVariantList out;
+        const qsizetype alan = r.fields.indexOf(QStringLiteral("Sirano"));
+        for (const QVariantList& row : r.rows)
+            out << row.value(alan);
+        return out;
+    };
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    // Groups of five or six rows, the cards without a code first; walked to the end, the cards
+    // leave the rest to the count.
+    const struct {
+        const char* Sira;
+        const char* Tam; // as read whole
+        int Ilk;
+    } cases[] = {{"Kart.Kod", "Kart.Kod, Kart.Sirano", 0},
+                 {"Kart.Kod", "Kart.Kod, Kart.Sirano", 300},
+                 {"Kart.Kod, Hareket.Tutar DESC", "Kart.Kod, Kart.Sirano, Hareket.Tutar DESC", 130},
+                 {"Kart.Sirano", "Kart.Sirano", 250},
+                 {"Kart.Kod", "Kart.Kod, Kart.Sirano", 1400}};
+    for (const auto& c : cases) {
+        const QString sira = QString::fromLatin1(c.Sira);
+        SCOPED_TRACE(c.Sira);
+        const QVariantList hepsi = butunu(QString::fromLatin1(c.Tam));
+        ASSERT_GT(hepsi.size(), 1400);
+        ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"), bagla);
+        ASSERT_TRUE(k.slicesBeforeCount());
+        okunan.clear();
+        EXPECT_EQ(siranolar(k.readRows(c.Ilk, 100, -1)), hepsi.mid(c.Ilk, 100)) << c.Ilk;
+        EXPECT_FALSE(k.countKnown()) << c.Ilk;
+        EXPECT_TRUE(okunan.filter(QStringLiteral("Gmsayim.Gmsayi")).isEmpty())
+            << c.Ilk << okunan.join(u'\n').toStdString();
+        // The directory counted on a copy, as the window counts it, moves none of them.
+        const std::unique_ptr<ormo::db::ListQuery> sayan = k.copier()(*c_);
+        sayan->countWhole();
+        k.keepCounts(*sayan);
+        EXPECT_FALSE(k.takeChange().readAgain) << c.Ilk;
+        ASSERT_EQ(k.knownCount(), hepsi.size());
+        EXPECT_EQ(siranolar(k.readRows(c.Ilk, 100, k.knownCount())), hepsi.mid(c.Ilk, 100));
+    }
+    c_->setStatementWatch({});
+    // A row naming no card, or a key past the cards', leads the list: it waits for the count.
+    const struct {
+        const char* Ne;
+        QVariant Kart;
+    } yoklar[] = {{"NULL", QVariant()}, {"0", 0}, {"past the last", 301}};
+    for (const auto& y : yoklar) {
+        SCOPED_TRACE(y.Ne);
+        c_->exec(QStringLiteral("UPDATE Hareket SET Kart = :K WHERE Sirano = 7"),
+                 {{QStringLiteral("K"), y.Kart}});
+        EXPECT_FALSE(ormo::db::ListQuery(*c_, secim, QStringLiteral("Kart.Kod"),
+                                         QStringLiteral("Sirano"), bagla)
+                         .slicesBeforeCount());
+        c_->exec(QStringLiteral("UPDATE Hareket SET Kart = :K WHERE Sirano = 7"),
+                 {{QStringLiteral("K"), kartOf(7)}});
+    }
+    // Rows naming a card no longer there: found by the directory, which reads the rows before
+    // its count again, in their places.
+    c_->exec(QStringLiteral("DELETE FROM Kart WHERE Sirano = 5"));
+    const QVariantList hepsi = butunu(QStringLiteral("Kart.Kod, Kart.Sirano"));
+    for (const int ilk : {0, 500, 1400}) {
+        ormo::db::ListQuery k(*c_, secim, QStringLiteral("Kart.Kod"), QStringLiteral("Sirano"),
+                              bagla);
+        ASSERT_TRUE(k.slicesBeforeCount());
+        k.readRows(ilk, 100, -1);
+        const std::unique_ptr<ormo::db::ListQuery> sayan = k.copier()(*c_);
+        sayan->countWhole();
+        k.keepCounts(*sayan);
+        EXPECT_TRUE(k.takeChange().readAgain) << ilk;
+        ASSERT_EQ(k.knownCount(), hepsi.size());
+        EXPECT_EQ(siranolar(k.readRows(ilk, 100, k.knownCount())), hepsi.mid(ilk, 100)) << ilk;
+    }
 }
 
 // A list of many rows whose condition is a range over another index than its order's: its

@@ -490,6 +490,7 @@ void ListQuery::keepCounts(const ListQuery& earlier) {
         groups_ = earlier.groups_;
         groupOfKey_ = earlier.groupOfKey_;
         haveGroups_ = true;
+        readAgainIfMoved();
     }
     if (halves_.size() == earlier.halves_.size()) {
         for (size_t h = 0; h < halves_.size(); ++h)
@@ -667,8 +668,8 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
              reversed});
         return parts;
     }
-    // Before the count an inner join's directory is read only as far as the slice: no row
-    // lacks its joined row.
+    // Before the count the directory is read only as far as the slice, where no row lacks its
+    // joined row.
     const bool inParts = total < 0 && !haveGroups_ && directoryInParts();
     const std::vector<Group>& all = inParts ? groupsUpTo(first + limit) : groups();
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
@@ -1119,15 +1120,80 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     for (Group& g : groups_)
         g.start += orphan;
     haveGroups_ = true;
+    readAgainIfMoved();
     return groups_;
 }
 
 bool ListQuery::directoryInParts() const {
     if (grouped_ == 0)
         return false;
-    // Every row has its joined row, through the table it is joined to as well.
+    // Every row has its joined row, through the table it is joined to as well; or, of a left
+    // join to the first table, every row's joining column names a key the joined table may hold.
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    if (join.from >= 0 && join.via < 0)
+        return everyRowMayJoin();
     return join.from < 0 && (join.via < 0 || joins_[static_cast<size_t>(join.via)].from < 0);
+}
+
+bool ListQuery::everyRowMayJoin() const {
+    if (mayJoin_ >= 0)
+        return mayJoin_ > 0;
+    mayJoin_ = 0;
+    // The walk reads the joined table over an index of the order's leading terms.
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    QStringList columns;
+    for (size_t i = 0; i < grouped_; ++i) {
+        const QRegularExpressionMatch c = plainColumn().match(terms_[i].expression.trimmed());
+        if (!c.hasMatch())
+            return false;
+        columns << c.captured(2).toLower();
+    }
+    if (indexLeading(join.source.section(u' ', 0, 0), columns).isEmpty())
+        return false;
+    // Its groups' rows, and those of no key, are found over the first table's index of the
+    // joining column; the joined table's bounds over that of its key.
+    for (const auto& [table, column] : {std::pair{firstTable_, join.column},
+                                        std::pair{join.source.section(u' ', 0, 0), join.key}}) {
+        const QRegularExpressionMatch c = plainColumn().match(column);
+        if (!c.hasMatch() || indexLeading(table, {c.captured(2).toLower()}).isEmpty())
+            return false;
+    }
+    // The joined table's lowest and highest keys, and a row of the first table whose joining
+    // column is NULL or names a key outside them (0 for none): a seek each over their indexes.
+    try {
+        // Each bound asked on its own: the file engine seeks one bound of a query alone.
+        const QString from = QStringLiteral(" FROM ") + join.source + u')';
+        Query bounds(*connection_,
+                     QStringLiteral("SELECT (SELECT MIN(") + join.key + QStringLiteral(")") + from +
+                         QStringLiteral(", (SELECT MAX(") + join.key + QStringLiteral(")") + from);
+        bounds.open();
+        if (bounds.eof() || bounds.value(0).isNull())
+            return false;
+        const QVariant low = bounds.value(0);
+        const QVariant high = bounds.value(1);
+        bounds.close();
+        Query outside(
+            *connection_,
+            QStringLiteral("SELECT 1 FROM ") +
+                (mainTable_ == firstTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_) +
+                QStringLiteral(" WHERE ") + join.column + QStringLiteral(" IS NULL OR ") +
+                join.column + QStringLiteral(" < :Gm1 OR ") + join.column +
+                QStringLiteral(" > :Gm2 LIMIT 1"));
+        outside.bind(QStringLiteral("Gm1"), low).bind(QStringLiteral("Gm2"), high);
+        outside.open();
+        mayJoin_ = outside.eof() ? 1 : 0;
+    } catch (const DbError&) {
+        // A first table no plain FROM names: its rows wait for the directory.
+    }
+    return mayJoin_ > 0;
+}
+
+void ListQuery::readAgainIfMoved() const {
+    // A left join's rows naming a key its table no longer holds (a deleted card's) lead the
+    // whole directory, where the walk could not see them: the rows read over the first groups
+    // walked moved by as many.
+    if (walkedLeft_ && (groups_.empty() ? knownCount() : groups_.front().start) > 0)
+        change_.readAgain = true;
 }
 
 QString ListQuery::ownConditions(const QString& table) const {
@@ -1192,10 +1258,11 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
     const int n = static_cast<int>(grouped_);
     if (walked_ == 0)
         walkConditions_ = ownConditions(join.table);
+    walkedLeft_ = join.from >= 0;
     // A joined row may hold many of the list's rows (an account's invoice lines): the first part
     // is small, the next sized by the rows a joined row held so far.
     int part = 8;
-    bool ended = false;
+    bool ended = walkedToEnd_;
     while (walkedRows_ < rows && !ended) {
         if (walked_ >= kWalk)
             return groups();
@@ -1278,9 +1345,11 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
                 ? static_cast<int>(std::clamp<qint64>(wanted * walked_ / walkedRows_ + 1, 8, 4096))
                 : std::min(part * 4, 4096);
     }
-    if (!ended)
+    // Walked to the end: the directory is whole. Of a left join, only the directory read whole
+    // tells whether rows name keys no longer there: the count reads it.
+    walkedToEnd_ = ended;
+    if (!ended || walkedLeft_)
         return firstGroups_;
-    // Walked to the end: the directory is whole.
     groups_ = std::move(firstGroups_);
     firstGroups_.clear();
     groupOfKey_.clear();

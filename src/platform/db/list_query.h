@@ -232,10 +232,17 @@ private:
     // order of the leading terms (those without a joined row, NULL, first), over `from`.
     QString directorySql(const QString& from) const;
     const std::vector<Group>& groups() const;
-    // Of an order grouped by an inner join (every row has its joined row): the directory may be
-    // read from the start of the joined table's order, a part at a time, as far as a slice
-    // read before the count needs it.
+    // Of an order grouped by an inner join (every row has its joined row), or by a left join
+    // to the first table where every row may have one: the directory may be read from the
+    // start of the joined table's order, a part at a time, as far as a slice read before the
+    // count needs it.
     bool directoryInParts() const;
+    // Of a left join to the first table: whether no row's joining column is NULL or outside
+    // the joined table's keys (asked once).
+    bool everyRowMayJoin() const;
+    // Once the directory is whole: a left join's rows read before it in parts are read again
+    // where it found rows without their joined row.
+    void readAgainIfMoved() const;
     // The groups of the directory's first rows, at least `rows` of them while the list has
     // them: the whole directory once its joined table is read to the end, or once the parts
     // walked that far without finding the rows (a list of few rows among many groups).
@@ -380,6 +387,9 @@ private:
     mutable std::vector<Group> firstGroups_;
     mutable int walked_ = 0;
     mutable int walkedRows_ = 0;
+    mutable bool walkedToEnd_ = false;
+    mutable bool walkedLeft_ = false; // a left join's groups walked
+    mutable int mayJoin_ = -1;        // everyRowMayJoin(): -1 not asked yet
     mutable QString walkConditions_;
     mutable QHash<QString, int> groupOfKey_;
     bool half_ = false;
