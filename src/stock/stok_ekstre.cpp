@@ -75,8 +75,10 @@ StokEkstreToplami StokEkstreYazici::basla(ormo::db::Connection& Baglanti, const 
     sonTarih_ = {};
     sonHareket_ = 0;
     const QString tablo = Baglanti.work(QStringLiteral("DStokekstre"));
+    // Emptied on its own: a whole table empties at once (the rows of the last statement, as
+    // long as it was) only outside a transaction.
+    Baglanti.exec(Baglanti.dialect().emptyTable(tablo, Baglanti.transactionDepth() > 0));
     ormo::db::Transaction t(Baglanti);
-    Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo);
 
     // What came before the period: in less out.
     double devir = 0, devir2 = 0;
@@ -95,14 +97,22 @@ StokEkstreToplami StokEkstreYazici::basla(ormo::db::Connection& Baglanti, const 
             devir2 = q.asDouble(QStringLiteral("Miktar2"));
         }
     }
-    // The period's in and out, summed over the movements rather than the rows written.
+    // The period's in and out, summed over the movements rather than the rows written: for
+    // every account and warehouse from the card's index of kinds, dates and quantities alone,
+    // where SQLite would take its index by date and look up every movement.
     StokEkstreToplami top;
     {
+        const QString dizin =
+            K.Crsirano == 0 && K.Depo == 0
+                ? Baglanti.dialect().readOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet"))
+                : QString();
         Query q(Baglanti,
                 QStringLiteral("SELECT SUM(CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE 0 END) "
                                "AS Giren, SUM(CASE WHEN h.Stislem = 1 THEN 0 ELSE h.Stasilmik "
-                               "END) AS Cikan FROM Stokhar h WHERE h.Stsirano = :Stok AND "
-                               "h.Sttarih >= :Bas AND h.Sttarih <= :Bit") +
+                               "END) AS Cikan FROM Stokhar h") +
+                    dizin +
+                    QStringLiteral(" WHERE h.Stsirano = :Stok AND h.Sttarih >= :Bas AND "
+                                   "h.Sttarih <= :Bit") +
                     daraltma(K));
         bagla(q, K);
         q.bindDate(QStringLiteral("Bas"), K.Bastar);

@@ -269,6 +269,34 @@ TEST_P(ListWindowTest, TitlesSortOnlyThroughTheWhitelist) {
     EXPECT_FALSE(w.sortBy(QStringLiteral("Aciklama; DROP TABLE Meyve")));
 }
 
+// A title clicked after the window has set other rows lists those: the count of the rows shown
+// is another select's.
+TEST_P(ListWindowTest, ATitleClickedAfterANewQueryCountsItsRows) {
+    Fruits w(*hooks_);
+    ASSERT_TRUE(showActive(&w));
+    ASSERT_EQ(w.rows().rowCount(), 3);
+    QHeaderView* header = w.grid()->horizontalHeader();
+    const auto clickTitle = [&] {
+        const QPoint at(header->sectionViewportPosition(1) + 5, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+    add(4, "Ayva", 2);
+    // Fewer rows than shown, then more.
+    for (const auto& [where, expected] :
+         {std::pair{"Sirano < 3", QStringList{"Armut", "Zeytin"}},
+          std::pair{"Sirano >= 0", QStringList{"Armut", "Ayva", "Çilek", "Zeytin"}}}) {
+        SCOPED_TRACE(where);
+        w.setQuery(QStringLiteral("Select Sirano, Aciklama, Tutar From Meyve Where ") +
+                       QLatin1String(where),
+                   QStringLiteral("Sirano"));
+        clickTitle();
+        EXPECT_EQ(names(w), expected);
+    }
+    // The same rows in the same order again: their count is kept.
+    clickTitle();
+    EXPECT_EQ(w.rows().rowCount(), 4);
+}
+
 TEST_P(ListWindowTest, RefreshKeepsTheRowByKey) {
     Fruits w(*hooks_);
     ASSERT_TRUE(showActive(&w));

@@ -242,6 +242,7 @@ void ListWindow::setQuery(const QString& select, const QString& keyField,
     keyField_ = keyField;
     bind_ = std::move(bind);
     selectFor_.clear();
+    newQuery_ = true;
 }
 
 void ListWindow::setQueryFor(const QString& orderBy, const QString& select) {
@@ -313,8 +314,10 @@ void ListWindow::load(const QString& field, const QVariant& wanted, int fallback
     }
     read_ = true;
     std::unique_ptr<ormo::db::ListQuery> source = rowsIn(order_);
-    if (sameRows && rows().source())
+    // The counts of the rows shown are another select's once the window has set a new one.
+    if (sameRows && rows().source() && !newQuery_)
         source->keepCounts(*rows().source());
+    newQuery_ = false;
     if (!rows().editable()) {
         grid_->open(std::move(source), field, wanted, fallbackRow);
         return;

@@ -226,6 +226,7 @@ private:
     QHash<QString, QString> selectFor_; // an order -> its own select
     QString keyField_;
     std::function<void(ormo::db::Query&)> bind_;
+    bool newQuery_ = false; // set since the rows were last read: their counts are not the list's
     QString defaultOrder_;
     QString order_;
     QHash<QString, QString> sortWhitelist_; // lower-cased field -> ORDER BY text
