@@ -33,12 +33,14 @@ QString sayfa(ormo::db::Connection& c) {
 }
 
 // The per-card quantity of warehouse Depo: its movements in less its movements out, its
-// transfers into it less those out of it, as one grouped source of (Stsirano, Miktar).
+// transfers into it less those out of it, as one grouped source of (Stsirano, Miktar). The
+// movements are summed first per direction and card as their warehouse's index holds them, in
+// its order: a row per card and direction rather than per movement goes on to the last sums.
 QString depoMiktarlari(ormo::db::Connection& c) {
     QString s = QStringLiteral(
-        "SELECT Stsirano, SUM(Miktar) AS Miktar FROM (SELECT Stsirano, CASE WHEN Stislem = 1 "
-        "THEN Stasilmik ELSE 0 - Stasilmik END AS Miktar FROM Stokhar WHERE Stdepono = :Depo1 "
-        "AND Stislem IN (1, 2)");
+        "SELECT Stsirano, SUM(Miktar) AS Miktar FROM (SELECT Stsirano, SUM(CASE WHEN Stislem "
+        "= 1 THEN Stasilmik ELSE 0 - Stasilmik END) AS Miktar FROM Stokhar WHERE Stdepono = "
+        ":Depo1 AND Stislem IN (1, 2) GROUP BY Stislem, Stsirano");
     if (c.tableExists(QStringLiteral("Depohar")))
         s += QStringLiteral(" UNION ALL SELECT Stsirano, 0 - AsilMik FROM Depohar WHERE Depo1 = "
                             ":Depo2 UNION ALL SELECT Stsirano, AsilMik FROM Depohar WHERE Depo2 "
