@@ -11,8 +11,12 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QVariantMap>
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,12 +33,14 @@ QString sayfa(ormo::db::Connection& c) {
 }
 
 // The per-card quantity of warehouse Depo: its movements in less its movements out, its
-// transfers into it less those out of it, as one grouped source of (Stsirano, Miktar).
+// transfers into it less those out of it, as one grouped source of (Stsirano, Miktar). The
+// movements are summed first per direction and card as their warehouse's index holds them, in
+// its order: a row per card and direction rather than per movement goes on to the last sums.
 QString depoMiktarlari(ormo::db::Connection& c) {
     QString s = QStringLiteral(
-        "SELECT Stsirano, SUM(Miktar) AS Miktar FROM (SELECT Stsirano, CASE WHEN Stislem = 1 "
-        "THEN Stasilmik ELSE 0 - Stasilmik END AS Miktar FROM Stokhar WHERE Stdepono = :Depo1 "
-        "AND Stislem IN (1, 2)");
+        "SELECT Stsirano, SUM(Miktar) AS Miktar FROM (SELECT Stsirano, SUM(CASE WHEN Stislem "
+        "= 1 THEN Stasilmik ELSE 0 - Stasilmik END) AS Miktar FROM Stokhar WHERE Stdepono = "
+        ":Depo1 AND Stislem IN (1, 2) GROUP BY Stislem, Stsirano");
     if (c.tableExists(QStringLiteral("Depohar")))
         s += QStringLiteral(" UNION ALL SELECT Stsirano, 0 - AsilMik FROM Depohar WHERE Depo1 = "
                             ":Depo2 UNION ALL SELECT Stsirano, AsilMik FROM Depohar WHERE Depo2 "
@@ -320,7 +326,9 @@ QString SayimSatirlariSql() {
 
 SayimDosyasi SayimDosyasiOku(const QByteArray& Icerik, int Format) {
     SayimDosyasi d;
-    auto cozucu = QStringDecoder(QStringDecoder::Utf8);
+    // Each line decoded by itself: a character cut at a line's end makes that line no text and
+    // never joins the bytes of the next.
+    auto cozucu = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QList<QByteArray> satirlar = Icerik.split('\n');
     for (int i = 0; i < satirlar.size(); ++i) {
         QByteArray ham = satirlar[i];
@@ -369,61 +377,130 @@ QString SayimDosyasiHataMesaji(const SayimOkunan& Hata) {
            QStringLiteral(" Satırından Miktar Bilgisi Okunurken Hata Oluştu !..");
 }
 
-SayimAktarimi SayimDosyasiAktar(ormo::db::Connection& Baglanti,
-                                const std::vector<SayimOkunan>& Satirlar) {
+namespace {
+
+// A file's sums, one per barcode, in the barcodes' order.
+using Toplamlar = std::vector<std::pair<QString, qint64>>;
+
+// Per barcode of the file its sum, the barcode without its trailing blanks (the engines compare
+// texts without them): the lines sorted by barcode and the lines of one barcode summed.
+Toplamlar toplamlariAl(const std::vector<SayimOkunan>& Satirlar) {
+    Toplamlar t;
+    t.reserve(Satirlar.size());
+    for (const SayimOkunan& o : Satirlar)
+        if (QString b = arananBarkod(o); !b.isEmpty())
+            t.emplace_back(std::move(b), o.Miktar);
+    std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto son = t.begin();
+    for (auto it = t.begin(); it != t.end(); ++it) {
+        if (son != t.begin() && std::prev(son)->first == it->first)
+            std::prev(son)->second += it->second;
+        else
+            *son++ = std::move(*it);
+    }
+    t.erase(son, t.end());
+    return t;
+}
+
+// The sums added to the sheet one barcode at a time by a prepared update over the sheet's
+// barcode index, each row's differences written from its count before the sum (both engines
+// read a column's old value in an assignment that comes before the column's own); a barcode on
+// no row is tried as a card's extra barcode. The barcodes found on no row.
+QSet<QString> tekTekEkle(ormo::db::Connection& Baglanti, const Toplamlar& barkodlar) {
+    ormo::db::Query ekle(
+        Baglanti, QStringLiteral("UPDATE ") + sayfa(Baglanti) +
+                      QStringLiteral(" SET Fark = Sayilan + :Miktar - Mevcut, FarkTutar = Fiyat "
+                                     "* (Sayilan + :Miktar - Mevcut), Sayilan = Sayilan + :Miktar "
+                                     "WHERE Barkod = :Barkod AND Barkod <> ''"));
+    const auto barkodaEkle = [&](const QString& barkod, qint64 miktar) {
+        ekle.bind(QStringLiteral("Miktar"), static_cast<double>(miktar))
+            .bind(QStringLiteral("Barkod"), barkod);
+        ekle.execSql();
+        return ekle.rowsAffected() > 0;
+    };
+    std::optional<ormo::db::Query> ana;
+    if (Baglanti.tableExists(QStringLiteral("Stekbar")))
+        ana.emplace(Baglanti, QStringLiteral("SELECT MIN(k.Barkod) AS Barkod FROM Stekbar e "
+                                             "INNER JOIN Stokkart k ON k.Stsirano = e.Stsirano "
+                                             "WHERE e.Barkod = :Barkod"));
+    QSet<QString> bulunmayan;
+    for (const auto& [barkod, miktar] : barkodlar) {
+        if (barkodaEkle(barkod, miktar))
+            continue;
+        QString hedef;
+        if (ana) {
+            ana->bind(QStringLiteral("Barkod"), barkod);
+            ana->open();
+            if (!ana->eof())
+                hedef = ana->asText(QStringLiteral("Barkod"));
+            ana->close();
+        }
+        if (hedef.isEmpty() || !barkodaEkle(hedef, miktar))
+            bulunmayan.insert(barkod);
+    }
+    return bulunmayan;
+}
+
+// The sums loaded into the seat's work table Dsayimtoplam, each given the sheet barcode it adds
+// to, and added to the sheet in one joined update. The barcodes found on no row.
+QSet<QString> tablodanEkle(ormo::db::Connection& Baglanti, const Toplamlar& barkodlar) {
     const QString tablo = sayfa(Baglanti);
     const QString toplamlar = Baglanti.work(kToplamlar);
-    // Per barcode of the file its sum, the barcode without its trailing blanks (the engines
-    // compare texts without them).
-    std::map<QString, qint64> barkodlar;
-    for (const SayimOkunan& o : Satirlar)
-        if (const QString b = arananBarkod(o); !b.isEmpty())
-            barkodlar[b] += o.Miktar;
     std::vector<QVariantList> satirlar;
     satirlar.reserve(barkodlar.size());
     for (const auto& [barkod, miktar] : barkodlar)
         satirlar.push_back({barkod, static_cast<double>(miktar), barkod});
-    // The last import's sums go at once where no transaction is open (the save empties them
-    // again within its own).
-    if (Baglanti.transactionDepth() == 0)
-        Baglanti.exec(Baglanti.dialect().emptyTable(toplamlar, false));
+    Baglanti.exec(Baglanti.dialect().emptyTable(toplamlar, true));
+    ormo::db::insertRows(
+        Baglanti, toplamlar,
+        {QStringLiteral("Barkod"), QStringLiteral("Miktar"), QStringLiteral("Hedef")}, satirlar,
+        true);
+    const QString sayfadaki = QStringLiteral("SELECT 1 FROM ") + tablo +
+                              QStringLiteral(" s WHERE s.Barkod <> '' AND s.Barkod = ");
+    Baglanti.exec(QStringLiteral("UPDATE ") + toplamlar +
+                  QStringLiteral(" AS t SET Hedef = NULL WHERE NOT EXISTS (") + sayfadaki +
+                  QStringLiteral("t.Barkod)"));
+    if (Baglanti.tableExists(QStringLiteral("Stekbar"))) {
+        const QString ana = QStringLiteral(
+            "(SELECT MIN(k.Barkod) FROM Stekbar e INNER JOIN Stokkart k ON k.Stsirano = "
+            "e.Stsirano WHERE e.Barkod = t.Barkod)");
+        Baglanti.exec(QStringLiteral("UPDATE ") + toplamlar + QStringLiteral(" AS t SET Hedef = ") +
+                      ana + QStringLiteral(" WHERE Hedef IS NULL AND EXISTS (") + sayfadaki + ana +
+                      u')');
+    }
+    QSet<QString> bulunmayan;
+    {
+        ormo::db::Query q(Baglanti, QStringLiteral("SELECT Barkod FROM ") + toplamlar +
+                                        QStringLiteral(" WHERE Hedef IS NULL"));
+        q.setForwardOnly(true);
+        for (q.open(); !q.eof(); q.next())
+            bulunmayan.insert(q.asText(QStringLiteral("Barkod")));
+    }
+    // The sums of one sheet barcode grouped first: a row takes each of them once.
+    Baglanti.exec(Baglanti.dialect().joinedUpdate(
+        tablo,
+        QStringLiteral("(SELECT Hedef, SUM(Miktar) AS Miktar FROM ") + toplamlar +
+            QStringLiteral(" WHERE Hedef IS NOT NULL GROUP BY Hedef)"),
+        QStringLiteral("s.Hedef = t.Barkod AND t.Barkod <> ''"),
+        {QStringLiteral("Sayilan = t.Sayilan + s.Miktar")}));
+    farklariYaz(Baglanti);
+    return bulunmayan;
+}
+
+} // namespace
+
+SayimAktarimi SayimDosyasiAktar(ormo::db::Connection& Baglanti,
+                                const std::vector<SayimOkunan>& Satirlar) {
+    const Toplamlar barkodlar = toplamlariAl(Satirlar);
+    // In the file engine a statement for each barcode costs what a row of a bulk load costs;
+    // on a server the sums go through a work table. There the last import's sums go at once
+    // where no transaction is open (the save empties them again within its own).
+    const bool tekTek = Baglanti.dialect().statementsRunInProcess();
+    if (!tekTek && Baglanti.transactionDepth() == 0)
+        Baglanti.exec(Baglanti.dialect().emptyTable(Baglanti.work(kToplamlar), false));
     return ormo::db::inSave(Baglanti, [&] {
-        Baglanti.exec(Baglanti.dialect().emptyTable(toplamlar, true));
-        // Each sum goes to the sheet rows of its barcode, else to the rows of the main barcode
-        // of the card that holds it as an extra barcode; a row without a barcode takes none.
-        ormo::db::insertRows(
-            Baglanti, toplamlar,
-            {QStringLiteral("Barkod"), QStringLiteral("Miktar"), QStringLiteral("Hedef")}, satirlar,
-            true);
-        const QString sayfadaki = QStringLiteral("SELECT 1 FROM ") + tablo +
-                                  QStringLiteral(" s WHERE s.Barkod <> '' AND s.Barkod = ");
-        Baglanti.exec(QStringLiteral("UPDATE ") + toplamlar +
-                      QStringLiteral(" AS t SET Hedef = NULL WHERE NOT EXISTS (") + sayfadaki +
-                      QStringLiteral("t.Barkod)"));
-        if (Baglanti.tableExists(QStringLiteral("Stekbar"))) {
-            const QString ana = QStringLiteral(
-                "(SELECT MIN(k.Barkod) FROM Stekbar e INNER JOIN Stokkart k ON k.Stsirano = "
-                "e.Stsirano WHERE e.Barkod = t.Barkod)");
-            Baglanti.exec(
-                QStringLiteral("UPDATE ") + toplamlar + QStringLiteral(" AS t SET Hedef = ") + ana +
-                QStringLiteral(" WHERE Hedef IS NULL AND EXISTS (") + sayfadaki + ana + u')');
-        }
-        QSet<QString> bulunmayan;
-        {
-            ormo::db::Query q(Baglanti, QStringLiteral("SELECT Barkod FROM ") + toplamlar +
-                                            QStringLiteral(" WHERE Hedef IS NULL"));
-            q.setForwardOnly(true);
-            for (q.open(); !q.eof(); q.next())
-                bulunmayan.insert(q.asText(QStringLiteral("Barkod")));
-        }
-        // The sums of one sheet barcode grouped first: a row takes each of them once.
-        Baglanti.exec(Baglanti.dialect().joinedUpdate(
-            tablo,
-            QStringLiteral("(SELECT Hedef, SUM(Miktar) AS Miktar FROM ") + toplamlar +
-                QStringLiteral(" WHERE Hedef IS NOT NULL GROUP BY Hedef)"),
-            QStringLiteral("s.Hedef = t.Barkod AND t.Barkod <> ''"),
-            {QStringLiteral("Sayilan = t.Sayilan + s.Miktar")}));
-        farklariYaz(Baglanti);
+        const QSet<QString> bulunmayan =
+            tekTek ? tekTekEkle(Baglanti, barkodlar) : tablodanEkle(Baglanti, barkodlar);
         SayimAktarimi a;
         for (const SayimOkunan& o : Satirlar) {
             ++a.Aktarilan;

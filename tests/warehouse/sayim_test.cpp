@@ -360,6 +360,23 @@ TEST_P(SayimTest, TerminalSumsMeetTheSheetAsTheEngineComparesBarcodes) {
     EXPECT_EQ(sayimSatirlari().mid(1, 3), (QStringList{"B 10 15 5 35", "C 4 5 1 9", "D 0 5 5 15"}));
 }
 
+TEST_P(SayimTest, AnImportFailingAtItsLastRowAddsNothing) {
+    SayimDosyasiHazirla(db(), {});
+    const QStringList once = sayimSatirlari();
+    // A's own barcode and B's extra one reach their rows before C's fails.
+    const QByteArray dosya = "8690000000011,4\nEK-B,5\n8690000000035,6\n";
+    {
+        FailingWrite hata(db(), QStringLiteral("Dsayim"), QStringLiteral("UPDATE"),
+                          QStringLiteral("OLD.Stsirano = 3"), true);
+        EXPECT_THROW(aktar(dosya, 2), ormo::db::DbError);
+    }
+    EXPECT_EQ(sayimSatirlari(), once);
+    // Nothing of the failed import is left to add: the file goes in once.
+    EXPECT_TRUE(aktar(dosya, 2).Bulunamayanlar.isEmpty());
+    EXPECT_EQ(sayimSatirlari().mid(0, 3),
+              (QStringList{"A 57 4 -53 -265", "B 10 5 -5 -35", "C 4 6 2 18"}));
+}
+
 ORMO_COMPANY_BACKENDS(SayimTest);
 
 // The reader alone: what each line gives, and which lines reject the file.
@@ -402,6 +419,12 @@ TEST(SayimDosyasi, EachFormatSplitsItsLinesAndRejectsWhatIsNoQuantity) {
          {"1:A:1"},
          {"2:\u00ff\u00fe,2"}},
         {"carriage returns and no last newline", "A,1\r\nB,2", 2, {"1:A:1", "2:B:2"}, {}},
+        {"a character cut at a line's end is that line's fault, not the next one's",
+         QByteArray("A,1\xC3\n\xA7"
+                    "B,2\nC,3\n"),
+         2,
+         {"3:C:3"},
+         {"1:A,1\u00c3", "2:\u00a7B,2"}},
     };
     for (const Durum& d : durumlar) {
         const SayimDosyasi s = SayimDosyasiOku(d.icerik, d.format);

@@ -141,6 +141,10 @@ bool Dialect::groupedPassBeatsCorrelatedSums() const {
     return backend_ == Backend::MariaDb;
 }
 
+bool Dialect::statementsRunInProcess() const {
+    return backend_ == Backend::Sqlite;
+}
+
 bool Dialect::filtersWithinIndexOnlyOverRange() const {
     return backend_ == Backend::MariaDb;
 }

@@ -64,6 +64,11 @@ public:
     // a correlated subquery per row through an index (MariaDB's), rather than the other way
     // round (SQLite's).
     bool groupedPassBeatsCorrelatedSums() const;
+    // Whether a statement runs within the program's own process (the file engine) rather than
+    // as a trip to a server: rows written by one prepared statement run once for each then cost
+    // about what the same rows cost in a bulk load, where on a server each run's trip costs
+    // many times more than a work table loaded with them and one statement joined over it.
+    bool statementsRunInProcess() const;
     // Whether a condition on a later column of an index is checked within the index only where
     // the index is read over a range of its leading column (MariaDB's index condition pushdown),
     // so that an index read whole in its order looks up every row the condition then leaves

@@ -18,14 +18,16 @@ void run(ormo::db::Connection& connection, const QString& sql) {
 } // namespace
 
 FailingWrite::FailingWrite(ormo::db::Connection& connection, const QString& table,
-                           const QString& event, const QString& when)
-    : connection_(connection) {
+                           const QString& event, const QString& when, bool inWork)
+    : connection_(connection), trigger_(inWork ? connection.work(QStringLiteral("ormo_test_hata"))
+                                               : QStringLiteral("ormo_test_hata")) {
     const bool mariaDb = connection.dialect().isMariaDb();
     const QString raise =
         mariaDb ? QStringLiteral("SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'deneme hatasi'")
                 : QStringLiteral("BEGIN SELECT RAISE(ABORT, 'deneme hatasi'); END");
-    QString sql =
-        QStringLiteral("CREATE TRIGGER ormo_test_hata BEFORE %1 ON %2 ").arg(event, table);
+    // A trigger lives in its table's database; SQLite names the table alone there.
+    const QString on = inWork && mariaDb ? connection.work(table) : table;
+    QString sql = QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 ").arg(trigger_, event, on);
     if (mariaDb)
         sql += when.isEmpty()
                    ? QStringLiteral("FOR EACH ROW ") + raise
@@ -36,5 +38,5 @@ FailingWrite::FailingWrite(ormo::db::Connection& connection, const QString& tabl
 }
 
 FailingWrite::~FailingWrite() {
-    run(connection_, QStringLiteral("DROP TRIGGER ormo_test_hata"));
+    run(connection_, QStringLiteral("DROP TRIGGER ") + trigger_);
 }
