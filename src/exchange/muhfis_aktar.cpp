@@ -87,7 +87,7 @@ void satirlariOku(ormo::db::Connection& c, const std::function<void(const Muhfis
     ormo::db::Query q(c, QStringLiteral("SELECT Sirano, Tarih, Hesapfadr, Hesapkod, Hesapadi, "
                                         "Aciklama, Borc, Alacak FROM ") +
                              c.work(QStringLiteral("Dfistemp")) +
-                             QStringLiteral(" ORDER BY Sirano, Alacak, Satirno, Fsatsirano"));
+                             QStringLiteral(" ORDER BY Satir"));
     // Walked once, a row at a time, nothing else run on the way: a million lines never stand in
     // memory together.
     q.setReadStraightThrough(true);
@@ -184,15 +184,16 @@ void tamSayiEkle(QByteArray& Hedef, int Sayi, qsizetype Genislik) {
 int MuhfisSatirlariniGetir(ormo::db::Connection& Baglanti, const QDate& Bas, const QDate& Son) {
     const QString tablo = Baglanti.work(QStringLiteral("Dfistemp"));
     Baglanti.exec(Baglanti.dialect().emptyTable(tablo, Baglanti.transactionDepth() > 0));
-    // Inserted in the order the files read them, so that the work table and its index grow
-    // at their ends and are read back from front to end. The lines are read in their own
-    // order and meet their vouchers and accounts by hash.
+    // Inserted in the order the files and the list read them, so that the counter is that
+    // order and the rows are read back from front to end with nothing to sort. The lines are
+    // read in their own order and meet their vouchers and accounts by hash; the table, emptied
+    // just now, takes them as one load. A line's own number and key are not kept: the files
+    // number the lines of a voucher themselves and the list reads neither.
     const ormo::db::Dialect& d = Baglanti.dialect();
     const QString doldur =
         QStringLiteral("INSERT INTO ") + tablo +
-        QStringLiteral(" (Sirano, Satirno, Fsatsirano, Tarih, Aciklama, Hesapfadr, Hesapkod, "
-                       "Hesapadi, Borc, Alacak) SELECT Fishead.Sirano, Fissat.Satirno, "
-                       "Fissat.Sirano, Fishead.Tarih, Fissat.Aciklama, Fissat.Hessirano, "
+        QStringLiteral(" (Sirano, Tarih, Aciklama, Hesapfadr, Hesapkod, Hesapadi, Borc, Alacak) "
+                       "SELECT Fishead.Sirano, Fishead.Tarih, Fissat.Aciklama, Fissat.Hessirano, "
                        "Hesplan.Hesapkod, Hesplan.Hesapadi, Fissat.Borc, Fissat.Alacak FROM "
                        "(Fishead INNER JOIN Fissat ON Fishead.Sirano = ") +
         d.readInOwnOrder(QStringLiteral("Fissat.Fhsirano")) +
@@ -201,7 +202,7 @@ int MuhfisSatirlariniGetir(ormo::db::Connection& Baglanti, const QDate& Bas, con
         QStringLiteral(" = Hesplan.Sirano WHERE Fishead.Tarih >= :Bas AND Fishead.Tarih < "
                        ":Son ORDER BY Fishead.Sirano, Fissat.Alacak, Fissat.Satirno, "
                        "Fissat.Sirano");
-    ormo::db::Query q(Baglanti, d.joiningPartnersByHash(doldur));
+    ormo::db::Query q(Baglanti, d.fillingEmptyTable(d.joiningPartnersByHash(doldur)));
     q.bindDate(QStringLiteral("Bas"), Bas);
     q.bindDate(QStringLiteral("Son"), Son.addDays(1));
     q.execSql();

@@ -45,7 +45,10 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Fiyat"))
         .real(QStringLiteral("Tutar"));
 
+    // The voucher lines of the export in their order (debit lines first, then by amount), the
+    // counter being that order; the size names of the colour and size statement.
     schema.table(QStringLiteral("Dfistemp"))
+        .counter(QStringLiteral("Satir"))
         .smallint(QStringLiteral("Satirno"))
         .integer(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Fsatsirano"))
@@ -62,11 +65,7 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Oldalacak"))
         .date(QStringLiteral("Tarih"))
         .real(QStringLiteral("Oldmikborc"))
-        .real(QStringLiteral("Oldmikalac"))
-        // The voucher lines of the export in their order: debit lines first, then by amount.
-        .index(QStringLiteral("Fissira"),
-               {QStringLiteral("Sirano"), QStringLiteral("Alacak"), QStringLiteral("Satirno"),
-                QStringLiteral("Fsatsirano")});
+        .real(QStringLiteral("Oldmikalac"));
 
     schema.table(QStringLiteral("Dsayim"))
         .integer(QStringLiteral("Stsirano"))

@@ -2,6 +2,7 @@
 // its markers, dotless codes and line numbers from 0 in every voucher, TeknoMax's XML file with
 // every account first and names that cannot break it, and no file for an empty range.
 
+#include "exchange/muhfis_aktar.h"
 #include "exchange/windows/tfmuhfisaktar.h"
 #include "platform/db/table_def.h"
 #include "platform/ui/fields.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/grid_view.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/company_fixture.h"
+#include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "workdb/work_tables.h"
 
@@ -155,6 +157,34 @@ TEST_P(MuhfisAktar, TheXmlFileListsEveryAccountFirstAndKeepsItsNamesWellFormed) 
                             QStringLiteral("</TeknoMax_Kayit>"),
                             QStringLiteral("</dataroot>")};
     EXPECT_EQ(satirlar("Muhfis.xml"), beklenen);
+}
+
+// The lines are kept in the order the list and the files read them: the list's pages and the
+// files' reads walk the work table in that order and sort nothing.
+TEST_P(MuhfisAktar, TheListAndTheFilesReadTheLinesInTheirOrderWithNothingToSort) {
+    std::vector<std::pair<QString, QVariantMap>> okunan;
+    db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
+        if (sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive) &&
+            sql.contains(QStringLiteral("Dfistemp")))
+            okunan.emplace_back(sql, values);
+    });
+    auto w = getir(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
+    QStringList sira;
+    for (int r = 0; r < 4; ++r)
+        sira << w->DBGrid1->gridModel().value(r, QStringLiteral("Hesapkod")).toString() + u' ' +
+                    w->DBGrid1->gridModel().value(r, QStringLiteral("Aciklama")).toString();
+    EXPECT_EQ(sira, (QStringList{QStringLiteral("120.01.005 Satış"), QStringLiteral("100 Sıfır"),
+                                 QStringLiteral("600 Satış"), QStringLiteral("100 Kasa")}));
+    const std::size_t listenin = okunan.size();
+    EXPECT_GT(listenin, 0u);
+    EXPECT_EQ(MuhfisXmlYaz(db(), folder_->programFolder()), MuhfisSonucu::Yazildi);
+    w->MsEtaDosyaAktar->trigger();
+    db().setStatementWatch({});
+    EXPECT_GT(okunan.size(), listenin + 1);
+    for (const auto& [sql, degerler] : okunan) {
+        const QueryPlan plan = explainStatement(db(), sql, degerler);
+        EXPECT_FALSE(plan.sortsTable) << sql.toStdString() << "\n" << plan.text.toStdString();
+    }
 }
 
 TEST_P(MuhfisAktar, AnEmptyRangeLeavesNoFileAndRemovesTheLastOne) {

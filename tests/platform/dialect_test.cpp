@@ -260,6 +260,18 @@ TEST_P(DialectOnEngine, PartnersMetByHashAreTheRowsLookedUpOneByOne) {
     };
     const QStringList bakilan = oku(secim);
     EXPECT_EQ(oku(d().joiningPartnersByHash(secim)), bakilan);
+    // The same rows loaded into an empty table at once as well: one statement with both
+    // wrappers' settings, its counter giving the rows in the order they came.
+    TableDef hedef;
+    hedef.name = QStringLiteral("Hedef");
+    hedef.counter(QStringLiteral("Sira"))
+        .integer(QStringLiteral("Satir"))
+        .real(QStringLiteral("Tarih"))
+        .text(QStringLiteral("Kod"), 10);
+    createTable(*c_, hedef);
+    c_->exec(d().fillingEmptyTable(d().joiningPartnersByHash(
+        QStringLiteral("INSERT INTO Hedef (Satir, Tarih, Kod) ") + secim)));
+    EXPECT_EQ(oku(QStringLiteral("SELECT Satir, Tarih, Kod FROM Hedef ORDER BY Sira")), bakilan);
     // Vouchers 1-90 but those dated 45000, accounts 1-5, lines naming both.
     int beklenen = 0;
     for (int i = 0; i < 2000; ++i)

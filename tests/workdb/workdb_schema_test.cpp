@@ -130,9 +130,10 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     // editor keeps of each detail, the colour/size movement's key the colour/size statement
     // lists by, the warehouse and link value of a count sheet, the 10 of the bank movement
     // report's rows, the 8 of the stock movement totals' rows, the 7 of their sums and the 3 of a
-    // count file's sums; less the four of the entries' copies the valuation's card quantities no
-    // longer hold (Stharkod, Tarih, Fiyat, KdvOrani).
-    EXPECT_EQ(columns, 3623u);
+    // count file's sums and the counter of the voucher export's lines; less the four of the
+    // entries' copies the valuation's card quantities no longer hold (Stharkod, Tarih, Fiyat,
+    // KdvOrani).
+    EXPECT_EQ(columns, 3624u);
     for (const auto& [name, count] : {std::pair{"Dfatsatir", 86},
                                       {"Dfatsatir2", 86},
                                       {"Dsipsatir", 79},

@@ -39,12 +39,12 @@ TEST_P(WorkDbVersion, OldUnreadableOrEmptyVersionsAreRebuiltAndCurrentOnesKept) 
         };
     };
     const Case cases[] = {
-        {"280 as built", [](Connection&) {}, true},
-        {"a later version", tamSayi({281}), true},
-        {"279", tamSayi({279}), false},
+        {"281 as built", [](Connection&) {}, true},
+        {"a later version", tamSayi({282}), true},
+        {"280", tamSayi({280}), false},
         {"no rows", tamSayi({}), false},
-        {"only the first row counts (current)", tamSayi({280, 100}), true},
-        {"only the first row counts (old)", tamSayi({100, 280}), false},
+        {"only the first row counts (current)", tamSayi({281, 100}), true},
+        {"only the first row counts (old)", tamSayi({100, 281}), false},
         {"no Versiyonno column",
          [](Connection& c) {
              TableDef t;

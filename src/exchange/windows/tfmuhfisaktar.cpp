@@ -111,10 +111,10 @@ void TFMuhfisaktar::BFisgetirClick() {
     }
     DBGrid1->gridModel().open(std::make_unique<ormo::db::ListQuery>(
         c,
-        QStringLiteral("SELECT Sirano, Satirno, Fsatsirano, Alacak, Borc, Hesapkod, Hesapadi, "
-                       "Aciklama, Miktar, Ozelkod, Tarih FROM ") +
+        QStringLiteral("SELECT Satir, Sirano, Alacak, Borc, Hesapkod, Hesapadi, Aciklama, "
+                       "Miktar, Ozelkod, Tarih FROM ") +
             c.work(QStringLiteral("Dfistemp")),
-        QStringLiteral("Sirano, Alacak, Satirno"), QStringLiteral("Fsatsirano")));
+        QStringLiteral("Satir"), QStringLiteral("Satir")));
 }
 
 void TFMuhfisaktar::MsEtaDosyaAktarClick() {

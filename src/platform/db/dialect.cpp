@@ -391,12 +391,26 @@ QString Dialect::outOfIndexOnMariaDb(const QString& expression) const {
     return expression;
 }
 
+namespace {
+
+// A MariaDB statement run with session settings for it alone. One that already carries
+// settings of its own (from another of the dialect's wrappers) takes these beside them: a
+// statement has one SET STATEMENT.
+QString withSettings(const QString& settings, const QString& statement) {
+    const QLatin1StringView set("SET STATEMENT ");
+    if (statement.startsWith(set))
+        return set + settings + QStringLiteral(", ") + statement.mid(set.size());
+    return set + settings + QStringLiteral(" FOR ") + statement;
+}
+
+} // namespace
+
 QString Dialect::fillingEmptyTable(const QString& statement, bool roomToSort) const {
     // InnoDB takes an insert into an empty table as a bulk load only without these checks.
     if (backend_ == Backend::MariaDb)
-        return QStringLiteral("SET STATEMENT unique_checks = 0, foreign_key_checks = 0") +
-               (roomToSort ? QStringLiteral(", ") + kRoomToSort : QString()) +
-               QStringLiteral(" FOR ") + statement;
+        return withSettings(QStringLiteral("unique_checks = 0, foreign_key_checks = 0") +
+                                (roomToSort ? QStringLiteral(", ") + kRoomToSort : QString()),
+                            statement);
     return statement;
 }
 
@@ -404,9 +418,9 @@ QString Dialect::joiningPartnersByHash(const QString& statement) const {
     // Hash joins on; a buffer of 4 MB met the rows faster than larger ones (fewer cache misses
     // in its hash), room for a buffer for each partner table.
     if (backend_ == Backend::MariaDb)
-        return QStringLiteral("SET STATEMENT join_cache_level = 4, join_buffer_size = 4194304, "
-                              "join_buffer_space_limit = 16777216 FOR ") +
-               statement;
+        return withSettings(QStringLiteral("join_cache_level = 4, join_buffer_size = 4194304, "
+                                           "join_buffer_space_limit = 16777216"),
+                            statement);
     return statement;
 }
 

@@ -179,7 +179,8 @@ public:
     // account): MariaDB then gathers the large table's rows a few megabytes at a time and meets
     // them with each partner table read once into a hash (a block hash join), where it would
     // look every row's partners up through an index and then their rows. For that statement
-    // alone; SQLite takes it as it is.
+    // alone; SQLite takes it as it is. It and fillingEmptyTable take each other's statement:
+    // one INSERT ... SELECT may be both.
     QString joiningPartnersByHash(const QString& statement) const;
     // An INSERT ... SELECT that fills a table which is empty (a seat's work table, emptied at
     // once before): MariaDB then loads the rows and builds each index once, in sorted order,
