@@ -283,9 +283,21 @@ QString calendarDay(Backend backend, const QString& expression) {
     return QStringLiteral("DATE(2415018.5 + FLOOR(") + expression + QStringLiteral("))");
 }
 
-// The sizes a MariaDB statement's temporary tables may take in memory before they go to disk.
+// The sizes a MariaDB statement's temporary tables may take in memory before they go to disk,
+// and the buffer its sorts take: with the server's usual 2 MB, sorting the entries of every card
+// for a running sum wrote them out in runs and merged them back.
 const QString kRoomToSort =
-    QStringLiteral("max_heap_table_size = 268435456, tmp_memory_table_size = 268435456");
+    QStringLiteral("max_heap_table_size = 268435456, tmp_memory_table_size = 268435456, "
+                   "sort_buffer_size = 67108864");
+
+// A MariaDB statement run with the settings for it alone; one that has settings of its own
+// already takes these with them, as a second SET STATEMENT before it would be ignored.
+QString withSettings(const QString& settings, const QString& statement) {
+    static const QString kSet = QStringLiteral("SET STATEMENT ");
+    if (statement.startsWith(kSet))
+        return kSet + settings + QStringLiteral(", ") + statement.mid(kSet.size());
+    return kSet + settings + QStringLiteral(" FOR ") + statement;
+}
 
 } // namespace
 
@@ -390,9 +402,16 @@ QString Dialect::outOfIndexOnMariaDb(const QString& expression) const {
 QString Dialect::fillingEmptyTable(const QString& statement, bool roomToSort) const {
     // InnoDB takes an insert into an empty table as a bulk load only without these checks.
     if (backend_ == Backend::MariaDb)
-        return QStringLiteral("SET STATEMENT unique_checks = 0, foreign_key_checks = 0") +
-               (roomToSort ? QStringLiteral(", ") + kRoomToSort : QString()) +
-               QStringLiteral(" FOR ") + statement;
+        return withSettings(QStringLiteral("unique_checks = 0, foreign_key_checks = 0") +
+                                (roomToSort ? QStringLiteral(", ") + kRoomToSort : QString()),
+                            statement);
+    return statement;
+}
+
+QString Dialect::groupingInIndexOrder(const QString& statement) const {
+    if (backend_ == Backend::MariaDb)
+        return withSettings(QStringLiteral("optimizer_switch = 'split_materialized=off'"),
+                            statement);
     return statement;
 }
 
@@ -400,9 +419,9 @@ QString Dialect::joiningPartnersByHash(const QString& statement) const {
     // Hash joins on; a buffer of 4 MB met the rows faster than larger ones (fewer cache misses
     // in its hash), room for a buffer for each partner table.
     if (backend_ == Backend::MariaDb)
-        return QStringLiteral("SET STATEMENT join_cache_level = 4, join_buffer_size = 4194304, "
-                              "join_buffer_space_limit = 16777216 FOR ") +
-               statement;
+        return withSettings(QStringLiteral("join_cache_level = 4, join_buffer_size = 4194304, "
+                                           "join_buffer_space_limit = 16777216"),
+                            statement);
     return statement;
 }
 
