@@ -23,7 +23,9 @@ QString tarihKosulu(const QDate& Tarih, QVariantMap& d) {
 // select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut. Son, when given: the condition of the
 // movements whose highest key the select gives as Son as well, from the same grouped pass (the
 // caller reads Mevcut more than once, so that pass serves every engine: a sum per card would be
-// run again for each reading).
+// run again for each reading). The grouped pass reads only what the movements' quantity index
+// holds, card by card: the statement that holds the select is run as the dialect's
+// groupingInIndexOrder.
 QString mevcutSecimi(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih, QVariantMap& d,
                      const QString& Son = {}) {
     const QString miktar =
@@ -33,19 +35,17 @@ QString mevcutSecimi(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih,
     // Each card's sum through the movements' index, or one grouped pass where the engine runs
     // that faster.
     const bool tekGecis = !Son.isEmpty() || c.dialect().groupedPassBeatsCorrelatedSums();
-    const QString grup = c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
     QString sql = QStringLiteral("SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40) AS "
                                  "Stokadi, SUBSTR(k.Barkod, 1, 20) AS Barkod, COALESCE(");
     if (tekGecis)
         sql += QStringLiteral("g.Mevcut, 0) AS Mevcut") +
                (Son.isEmpty() ? QString() : QStringLiteral(", g.Son")) +
-               QStringLiteral(" FROM Stokkart k LEFT JOIN (SELECT ") + grup +
-               QStringLiteral(" AS Stsirano, ") + miktar + QStringLiteral(" AS Mevcut") +
+               QStringLiteral(" FROM Stokkart k LEFT JOIN (SELECT h.Stsirano, ") + miktar +
+               QStringLiteral(" AS Mevcut") +
                (Son.isEmpty() ? QString()
                               : QStringLiteral(", MAX(CASE WHEN ") + Son +
                                     QStringLiteral(" THEN h.Stharkod END) AS Son")) +
-               hareketler + QStringLiteral(" GROUP BY ") + grup +
-               QStringLiteral(") g ON g.Stsirano = k.Stsirano");
+               hareketler + QStringLiteral(" GROUP BY h.Stsirano) g ON g.Stsirano = k.Stsirano");
     else
         sql += QStringLiteral("(SELECT ") + miktar + hareketler +
                QStringLiteral(" AND h.Stsirano = k.Stsirano), 0) AS Mevcut FROM Stokkart k");
@@ -61,23 +61,27 @@ const QString kEnvstoksSutunlari =
 
 // Each card of Envsthar that took layers written into Envstoks once, with its values: the
 // quantity of the layers taken, their average price as the unit value, and its stock at that
-// price. A card without layers is left out.
+// price. A card without layers is left out. Its grouping of every layer sorts its groups on
+// MariaDB, and takes the room to sort them at once.
 void envanterSonuclariniYaz(ormo::db::Connection& c) {
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stsirano"));
     const QString fiyat =
         QStringLiteral("CASE WHEN s.Miktar <> 0 THEN s.Tutar / s.Miktar ELSE 0 END");
     c.exec(c.dialect().fillingEmptyTable(
         QStringLiteral("INSERT INTO ") + tablo(c, "Envstoks") + kEnvstoksSutunlari +
-        QStringLiteral("SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), SUBSTR(k.Barkod, "
-                       "1, 20), q.Miktar, s.Miktar, ") +
-        fiyat + QStringLiteral(", q.Miktar * ") + fiyat + QStringLiteral(" FROM ") +
-        tablo(c, "Envsthar") +
-        QStringLiteral(" q INNER JOIN Stokkart k ON k.Stsirano = "
-                       "q.Stsirano INNER JOIN (SELECT ") +
-        grup +
-        QStringLiteral(" AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * Fiyat) AS Tutar FROM ") +
-        tablo(c, "Envfiyats") + QStringLiteral(" GROUP BY ") + grup +
-        QStringLiteral(") s ON s.Stsirano = q.Stsirano WHERE s.Miktar > 0")));
+            QStringLiteral(
+                "SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), SUBSTR(k.Barkod, "
+                "1, 20), q.Miktar, s.Miktar, ") +
+            fiyat + QStringLiteral(", q.Miktar * ") + fiyat + QStringLiteral(" FROM ") +
+            tablo(c, "Envsthar") +
+            QStringLiteral(" q INNER JOIN Stokkart k ON k.Stsirano = "
+                           "q.Stsirano INNER JOIN (SELECT ") +
+            grup +
+            QStringLiteral(
+                " AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * Fiyat) AS Tutar FROM ") +
+            tablo(c, "Envfiyats") + QStringLiteral(" GROUP BY ") + grup +
+            QStringLiteral(") s ON s.Stsirano = q.Stsirano WHERE s.Miktar > 0"),
+        true));
 }
 
 } // namespace
@@ -91,10 +95,11 @@ void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const 
     Baglanti.exec(QStringLiteral("DELETE FROM ") + q);
     QVariantMap d;
     const QString m = mevcutSecimi(Baglanti, StokGrubu, Tarih, d);
-    Baglanti.exec(Baglanti.dialect().fillingEmptyTable(
+    const ormo::db::Dialect& dl = Baglanti.dialect();
+    Baglanti.exec(dl.groupingInIndexOrder(dl.fillingEmptyTable(
                       QStringLiteral("INSERT INTO ") + q +
                       QStringLiteral(" (Stsirano, Miktar) SELECT Stsirano, Mevcut FROM (") + m +
-                      QStringLiteral(") m WHERE m.Mevcut > 0")),
+                      QStringLiteral(") m WHERE m.Mevcut > 0"))),
                   d);
 }
 
@@ -175,14 +180,14 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
         (Suzgec.KdvDurumu == 1 ? QStringLiteral("Stnetfiy") : QStringLiteral("Stfiyat")) +
         QStringLiteral(", 0)");
     const QString m = mevcutSecimi(c, Suzgec.StokGrubu, Suzgec.Tarih, d, kosul);
-    c.exec(c.dialect().fillingEmptyTable(
+    c.exec(c.dialect().groupingInIndexOrder(c.dialect().fillingEmptyTable(
                QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
                    QStringLiteral("SELECT m.Stsirano, m.Stokkod, m.Stokadi, m.Barkod, m.Mevcut, "
                                   "m.Mevcut, ") +
                    fiyat + QStringLiteral(", m.Mevcut * ") + fiyat + QStringLiteral(" FROM (") + m +
                    QStringLiteral(") m LEFT JOIN Stokhar l ON l.Stharkod = m.Son WHERE "
                                   "m.Mevcut > 0"),
-               true),
+               true)),
            d);
 }
 

@@ -390,6 +390,39 @@ TEST_P(DialectOnEngine, AnEmptyTableFilledAtOnceReadsThroughItsIndexesInTheSameT
     EXPECT_EQ(oku(QStringLiteral("Kod, Sirano")).first(), QStringLiteral("cay"));
 }
 
+// The settings a statement takes for itself go together, whichever of the dialect's forms wraps
+// the other: on MariaDB a second SET STATEMENT before the first would leave the first's unset.
+TEST_P(DialectOnEngine, StatementSettingsGoTogetherInEitherOrder) {
+    const QString secim =
+        QStringLiteral("SELECT @@sort_buffer_size AS Siralama, @@unique_checks AS Benzersiz, "
+                       "@@join_cache_level AS Birlesim, @@optimizer_switch LIKE "
+                       "'%split_materialized=off%' AS Bolunmez");
+    const QString iceride = d().groupingInIndexOrder(d().fillingEmptyTable(secim, true));
+    const QString disarida = d().joiningPartnersByHash(d().groupingInIndexOrder(secim));
+    if (d().isSqlite()) {
+        EXPECT_EQ(iceride, secim);
+        EXPECT_EQ(disarida, secim);
+        return;
+    }
+    for (const QString& sql : {iceride, disarida}) {
+        EXPECT_EQ(sql.count(QStringLiteral("SET STATEMENT")), 1) << sql.toStdString();
+        Query q(*c_, sql);
+        q.open();
+        EXPECT_EQ(q.asInt(QStringLiteral("Bolunmez")), 1) << sql.toStdString();
+        if (sql == iceride) {
+            EXPECT_EQ(q.asInt(QStringLiteral("Siralama")), 67108864);
+            EXPECT_EQ(q.asInt(QStringLiteral("Benzersiz")), 0);
+        } else {
+            EXPECT_EQ(q.asInt(QStringLiteral("Birlesim")), 4);
+        }
+    }
+    // Nothing is left set for the session's next statement.
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT @@optimizer_switch LIKE "
+                                        "'%split_materialized=off%'"))
+                  .toInt(),
+              0);
+}
+
 TEST_P(DialectOnEngine, ARowReadForUpdateHoldsOffASecondWriterUntilCommit) {
     fill({QStringLiteral("a")});
     const auto second = db_->connectImpatient(QStringLiteral("second"));

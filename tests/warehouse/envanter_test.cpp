@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class EnvanterTest : public CompanyTest {
@@ -222,6 +224,53 @@ TEST_P(EnvanterTest, TheResultFindsEachCardsQuantityFromItsIndexAlone) {
         EXPECT_TRUE(adimlar.first().contains(QStringLiteral("(Stsirano=?)")))
             << adimlar.first().toStdString();
     }
+}
+
+// Every card's quantity on hand, and the key of its last purchase, summed from the movements'
+// quantity index alone; on MariaDB in one walk of it in the cards' order, with no temporary table
+// gathering the movements and no sort of the groups.
+TEST_P(EnvanterTest, TheQuantitiesOnHandAreSummedInOneWalkOfTheQuantityIndex) {
+    hareket(1, 1, 40, 5, 1);
+    hareket(1, 2, 10, 9, 2);
+    hareket(2, 1, 10, 3, 1);
+    EnvanterSuzgeci sonAlis;
+    sonAlis.Maliyet = 2;
+    const struct {
+        const char* ad;
+        const char* tablo;
+        std::function<void()> calistir;
+    } durumlar[] = {
+        {"quantity on hand", "Envsthar", [&] { EnvanterMevcutHesapla(db(), 0, QDate()); }},
+        {"last purchase price", "Envstoks", [&] { EnvanterSonFiyatHesapla(db(), sonAlis); }},
+    };
+    const bool sqlite = db().dialect().isSqlite();
+    for (const auto& d : durumlar) {
+        QString sql;
+        db().setStatementWatch([&](const QString& s, const QVariantMap&) {
+            if (s.contains(QStringLiteral("INSERT INTO ")) && s.contains(QLatin1String(d.tablo)))
+                sql = s;
+        });
+        d.calistir();
+        db().setStatementWatch({});
+        ASSERT_FALSE(sql.isEmpty()) << d.ad;
+        // SQLite names the movements' alias within its step; MariaDB names the step by it.
+        const QStringList adimlar =
+            tableSteps(db(), sql, {}, sqlite ? QStringLiteral(" h ") : QStringLiteral("h"));
+        // SQLite sums each card over the index, once for each reading of the sum.
+        ASSERT_FALSE(adimlar.isEmpty()) << d.ad;
+        if (!sqlite) {
+            EXPECT_EQ(adimlar.size(), 1) << d.ad << ": " << adimlar.join(u'\n').toStdString();
+        }
+        for (const QString& adim : adimlar) {
+            EXPECT_TRUE(readsIndexAlone(adim, QStringLiteral("Stokhar_StsiranoMaliyet")))
+                << d.ad << ": " << adim.toStdString();
+            EXPECT_FALSE(adim.contains(QStringLiteral("temporary")) ||
+                         adim.contains(QStringLiteral("filesort")) ||
+                         adim.contains(QStringLiteral("TEMP B-TREE")))
+                << d.ad << ": " << adim.toStdString();
+        }
+    }
+    EXPECT_EQ(sonuc(), (QStringList{"A 30 30 5 150", "B 10 10 3 30"}));
 }
 
 ORMO_COMPANY_BACKENDS(EnvanterTest);

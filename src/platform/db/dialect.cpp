@@ -287,9 +287,21 @@ QString calendarDay(Backend backend, const QString& expression) {
     return QStringLiteral("DATE(2415018.5 + FLOOR(") + expression + QStringLiteral("))");
 }
 
-// The sizes a MariaDB statement's temporary tables may take in memory before they go to disk.
+// The sizes a MariaDB statement's temporary tables may take in memory before they go to disk,
+// and the buffer its sorts take: with the server's usual 2 MB, sorting the entries of every card
+// for a running sum wrote them out in runs and merged them back.
 const QString kRoomToSort =
-    QStringLiteral("max_heap_table_size = 268435456, tmp_memory_table_size = 268435456");
+    QStringLiteral("max_heap_table_size = 268435456, tmp_memory_table_size = 268435456, "
+                   "sort_buffer_size = 67108864");
+
+// A MariaDB statement run with the settings for it alone; one that has settings of its own
+// already takes these with them, as a second SET STATEMENT before it would be ignored.
+QString withSettings(const QString& settings, const QString& statement) {
+    static const QString kSet = QStringLiteral("SET STATEMENT ");
+    if (statement.startsWith(kSet))
+        return kSet + settings + QStringLiteral(", ") + statement.mid(kSet.size());
+    return kSet + settings + QStringLiteral(" FOR ") + statement;
+}
 
 } // namespace
 
@@ -391,25 +403,18 @@ QString Dialect::outOfIndexOnMariaDb(const QString& expression) const {
     return expression;
 }
 
-namespace {
-
-// A MariaDB statement run with session settings for it alone. One that already carries
-// settings of its own (from another of the dialect's wrappers) takes these beside them: a
-// statement has one SET STATEMENT.
-QString withSettings(const QString& settings, const QString& statement) {
-    const QLatin1StringView set("SET STATEMENT ");
-    if (statement.startsWith(set))
-        return set + settings + QStringLiteral(", ") + statement.mid(set.size());
-    return set + settings + QStringLiteral(" FOR ") + statement;
-}
-
-} // namespace
-
 QString Dialect::fillingEmptyTable(const QString& statement, bool roomToSort) const {
     // InnoDB takes an insert into an empty table as a bulk load only without these checks.
     if (backend_ == Backend::MariaDb)
         return withSettings(QStringLiteral("unique_checks = 0, foreign_key_checks = 0") +
                                 (roomToSort ? QStringLiteral(", ") + kRoomToSort : QString()),
+                            statement);
+    return statement;
+}
+
+QString Dialect::groupingInIndexOrder(const QString& statement) const {
+    if (backend_ == Backend::MariaDb)
+        return withSettings(QStringLiteral("optimizer_switch = 'split_materialized=off'"),
                             statement);
     return statement;
 }

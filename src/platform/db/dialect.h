@@ -167,7 +167,8 @@ public:
     // The grouping key of a grouped select that another table then meets on that key: MariaDB
     // would otherwise walk the grouped table's index once for every row that meets it (a
     // "split" materialization), where one pass over the table in its own order is far faster;
-    // SQLite reads the grouping through the index itself.
+    // SQLite reads the grouping through the index itself. For a grouping that reads columns no
+    // index leading with the key holds; one that an index covers is groupingInIndexOrder's.
     QString onePassGroupKey(const QString& expression) const;
     // A join's column on the side of the large table a statement reads whole, so that the engine
     // reads that table in its own order and looks each row's partners up by their keys: MariaDB
@@ -189,9 +190,18 @@ public:
     // off for that statement, so it is for tables with neither; a table that is not empty is
     // filled row by row as ever. RoomToSort, for a select that sorts or groups a large part of
     // the company in one go (a running sum over every entry, a grouped pass over every
-    // movement): its temporary tables may take more of the server's memory before they go to
-    // disk, for that statement alone. SQLite takes the statement as it is.
+    // movement): its temporary tables and its sorts may take more of the server's memory before
+    // they go to disk, for that statement alone. SQLite takes the statement as it is.
     QString fillingEmptyTable(const QString& statement, bool roomToSort = false) const;
+    // A statement with a grouped select over an index that leads with the grouping key and holds
+    // every column the select reads (every card's quantity on hand over the movements' quantity
+    // index), which another table then meets on that key: MariaDB then walks that index once in
+    // its order and sums each group as it comes, where it would walk it again for each row that
+    // meets the group (a "split" materialization). The key stays the plain column: the key of
+    // onePassGroupKey, kept off the index, gathers every row in a temporary table and sorts the
+    // groups. SQLite reads such a grouping through the index itself and takes the statement as
+    // it is. Settings of fillingEmptyTable and joiningPartnersByHash go with it, either way round.
+    QString groupingInIndexOrder(const QString& statement) const;
     // The start of an insert that leaves out a row whose unique key is already taken.
     QString insertUnlessPresent() const;
     // The words of an UPDATE that hands the new values of the columns it sets back in its own

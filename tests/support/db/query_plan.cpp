@@ -42,6 +42,15 @@ void bindAll(ormo::db::Query& q, const QVariantMap& values) {
         q.bind(it.key(), it.value());
 }
 
+// MariaDB's plan of a statement as it is run: one with settings for it alone (SET STATEMENT ...
+// FOR) is explained under them.
+QString mariaExplain(const QString& sql) {
+    static const QString kSet = QStringLiteral("SET STATEMENT ");
+    static const QString kFor = QStringLiteral(" FOR ");
+    const qsizetype sonra = sql.startsWith(kSet) ? sql.indexOf(kFor) + kFor.size() : 0;
+    return sql.left(sonra) + QStringLiteral("EXPLAIN ") + sql.mid(sonra);
+}
+
 // Whether the sub-select the statement names `name` groups its rows or cuts them with a LIMIT:
 // its rows are as many as its groups or its limit, not its tables'.
 bool boundedSubselect(const QString& sql, const QString& name) {
@@ -147,7 +156,7 @@ QueryPlan mariaPlan(ormo::db::Connection& c, const QString& sql, const QVariantM
         QStringLiteral(R"(^\s*SELECT\s+COUNT\(\*\)\s+FROM\s+\S+\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     const bool everyRow = wholeCount.match(sql).hasMatch();
-    ormo::db::Query q(c, QStringLiteral("EXPLAIN ") + sql);
+    ormo::db::Query q(c, mariaExplain(sql));
     bindAll(q, values);
     QueryPlan plan;
     for (q.open(); !q.eof(); q.next()) {
@@ -182,9 +191,8 @@ QueryPlan explainStatement(ormo::db::Connection& connection, const QString& sql,
 QStringList tableSteps(ormo::db::Connection& connection, const QString& sql,
                        const QVariantMap& values, const QString& table) {
     const bool sqlite = connection.dialect().isSqlite();
-    ormo::db::Query q(
-        connection,
-        (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
+    ormo::db::Query q(connection,
+                      sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") + sql : mariaExplain(sql));
     bindAll(q, values);
     QStringList steps;
     for (q.open(); !q.eof(); q.next()) {

@@ -13,7 +13,8 @@ class Connection;
 // order, and which tables it reads whole, row by row. SQLite's EXPLAIN QUERY PLAN, MariaDB's
 // EXPLAIN. A sort of rows that come only from bounded sub-selects (the halves of a union, each
 // read with its own LIMIT; a grouping, one row a group, each looking up its table's row by the
-// key) is no sort of a table.
+// key) is no sort of a table. A MariaDB statement with settings for it alone (SET STATEMENT ...
+// FOR) is planned under them.
 struct QueryPlan {
     QString text; // one line a step, for a failure message
     bool sortsTable = false;
