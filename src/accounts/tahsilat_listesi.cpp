@@ -112,20 +112,19 @@ DataSet TahsilatTablosuDoldur(ormo::db::Connection& Baglanti, const TahsilatIste
                               "Carihar.Crsirano = Carikart.Crsirano AND Carihar.Islem = %1), 0)")
             .arg(Islem);
     };
-    // Whether the card has an invoice of the list's type at all, found over the index of an
-    // account's invoices as the card is read (the type kept off its own index, which the file
-    // engine took and walked every invoice of the type for each card): a separate pass for the
-    // invoices' accounts read every invoice of the type.
+    // Whether the card has an invoice of the list's type at all, one probe of the index of an
+    // account's invoices by type as the card is read: a separate pass for the invoices'
+    // accounts read every invoice of the type.
     const int ftur = Istek.Satis ? 2 : 1;
     ormo::db::Query bakiye(
         Baglanti,
         QStringLiteral("SELECT Carikart.Crsirano, Carikart.Carikod, Carikart.Unvan, "
                        "Carikart.Yetkili, Carikart.Telefon1, Carikart.Not1, Carikart.Banka1, ") +
             toplam(2) + QStringLiteral(" - ") + toplam(1) +
-            QStringLiteral(" AS Bakiye, CASE WHEN EXISTS (SELECT 1 FROM Fatura WHERE "
-                           "Fatura.Crsirano = Carikart.Crsirano AND ") +
-            Baglanti.dialect().filterOnly(QStringLiteral("Fatura.Ftur")) +
-            QStringLiteral(" = :Ftur) THEN 1 ELSE 0 END AS Faturali FROM Carikart WHERE ") +
+            QStringLiteral(" AS Bakiye, CASE WHEN EXISTS (SELECT 1 FROM Fatura") +
+            Baglanti.dialect().readOverIndex(QStringLiteral("Fatura_CrsiranoFtur")) +
+            QStringLiteral(" WHERE Fatura.Crsirano = Carikart.Crsirano AND Fatura.Ftur = :Ftur) "
+                           "THEN 1 ELSE 0 END AS Faturali FROM Carikart WHERE ") +
             kosul.join(QStringLiteral(" AND ")) +
             QStringLiteral(" ORDER BY Carikart.Unvan, Carikart.Crsirano"));
     for (auto it = p.begin(); it != p.end(); ++it)

@@ -284,12 +284,12 @@ TEST_P(PeriodReports, TheCollectionListMarksInvoiceAccountsWithABalanceOnItsSide
     });
     const ormo::report::DataSet satis = TahsilatTablosuDoldur(db(), istek);
     db().setStatementWatch({});
-    // Each card's invoices are sought over the index of an account's invoices, not over the
-    // type's, which holds every invoice of the type.
+    // Each card's invoices of the type are sought over the index of an account's invoices by
+    // type alone, not over the type's, which holds every invoice of the type.
     ASSERT_FALSE(bakiye.isEmpty());
     const QStringList fatura = tableSteps(db(), bakiye, degerler, QStringLiteral("Fatura"));
     ASSERT_EQ(fatura.size(), 1) << bakiye.toStdString();
-    EXPECT_TRUE(fatura[0].contains(QLatin1String("Fatura_CrsiranoTarih")))
+    EXPECT_TRUE(readsIndexAlone(fatura[0], QStringLiteral("Fatura_CrsiranoFtur")))
         << fatura[0].toStdString();
     EXPECT_EQ(yazi(sutun(satis, "CariKod")), "C001 | C002 | C003 | C004 | C005 | C006");
     EXPECT_EQ(yazi(sutun(satis, "Islem")), "1 | 0 | 0 | 0 | 0 | 1");
