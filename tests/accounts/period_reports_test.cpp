@@ -669,6 +669,11 @@ TEST_P(PeriodReports, TheDetailedMovementsNameTheirFieldsFromAMovementFoundOverT
         ASSERT_EQ(okunan.size(), 1);
         EXPECT_FALSE(okunan.front().contains(QLatin1String("+Carihar.Tarih")))
             << okunan.front().toStdString();
+        // The movements are read first in every order, the cards looked up for them: under the
+        // card's orders the server read the cards first and each one's movements up to one of
+        // the period.
+        EXPECT_TRUE(okunan.front().contains(QLatin1String("Carihar.Crsirano + 0")))
+            << okunan.front().toStdString();
         if (!db().dialect().isSqlite())
             continue;
         ormo::db::Query plan(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + okunan.front());
