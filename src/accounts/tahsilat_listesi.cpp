@@ -1,6 +1,7 @@
 #include "accounts/tahsilat_listesi.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/report_data/report_error.h"
@@ -111,16 +112,24 @@ DataSet TahsilatTablosuDoldur(ormo::db::Connection& Baglanti, const TahsilatIste
                               "Carihar.Crsirano = Carikart.Crsirano AND Carihar.Islem = %1), 0)")
             .arg(Islem);
     };
+    // Whether the card has an invoice of the list's type at all, one probe of the index of an
+    // account's invoices by type as the card is read: a separate pass for the invoices'
+    // accounts read every invoice of the type.
+    const int ftur = Istek.Satis ? 2 : 1;
     ormo::db::Query bakiye(
         Baglanti,
         QStringLiteral("SELECT Carikart.Crsirano, Carikart.Carikod, Carikart.Unvan, "
                        "Carikart.Yetkili, Carikart.Telefon1, Carikart.Not1, Carikart.Banka1, ") +
             toplam(2) + QStringLiteral(" - ") + toplam(1) +
-            QStringLiteral(" AS Bakiye FROM Carikart WHERE ") +
+            QStringLiteral(" AS Bakiye, CASE WHEN EXISTS (SELECT 1 FROM Fatura") +
+            Baglanti.dialect().readOverIndex(QStringLiteral("Fatura_CrsiranoFtur")) +
+            QStringLiteral(" WHERE Fatura.Crsirano = Carikart.Crsirano AND Fatura.Ftur = :Ftur) "
+                           "THEN 1 ELSE 0 END AS Faturali FROM Carikart WHERE ") +
             kosul.join(QStringLiteral(" AND ")) +
             QStringLiteral(" ORDER BY Carikart.Unvan, Carikart.Crsirano"));
     for (auto it = p.begin(); it != p.end(); ++it)
         bakiye.bind(it.key(), it.value());
+    bakiye.bind(QStringLiteral("Ftur"), ftur);
     std::vector<QVariantList> satirlar;
     QHash<int, size_t> satirNo;
     for (bakiye.open(); !bakiye.eof(); bakiye.next()) {
@@ -135,27 +144,15 @@ DataSet TahsilatTablosuDoldur(ormo::db::Connection& Baglanti, const TahsilatIste
         s[cGecikmis] = b;
         s[cHafta] = 0.0;
         s[cBakiye] = b;
-        s[cIslem] = 0;
+        // An invoice customer whose balance is on the list's side is to be seen to.
+        s[cIslem] =
+            bakiye.asInt(QStringLiteral("Faturali")) == 1 && (Istek.Satis ? b > 0 : b < 0) ? 1 : 0;
         s[sutun.value(QStringLiteral("Yetkili"))] = bakiye.asText(QStringLiteral("Yetkili"));
         s[sutun.value(QStringLiteral("Telefon"))] = bakiye.asText(QStringLiteral("Telefon1"));
         s[sutun.value(QStringLiteral("Banka"))] = bakiye.asText(QStringLiteral("Banka1"));
         s[sutun.value(QStringLiteral("Not"))] = bakiye.asText(QStringLiteral("Not1"));
         satirNo.insert(k, satirlar.size());
         satirlar.push_back(std::move(s));
-    }
-    const int ftur = Istek.Satis ? 2 : 1;
-
-    asama("Fatura Müşterileri Seçiliyor !..");
-    ormo::db::Query musteri(Baglanti, QStringLiteral("SELECT DISTINCT Crsirano FROM Fatura "
-                                                     "WHERE Ftur = :Ftur"));
-    musteri.bind(QStringLiteral("Ftur"), ftur);
-    for (musteri.open(); !musteri.eof(); musteri.next()) {
-        const auto it = satirNo.constFind(musteri.asInt(QStringLiteral("Crsirano")));
-        if (it == satirNo.constEnd())
-            continue;
-        QVariantList& s = satirlar[*it];
-        const double b = s[cBakiye].toDouble();
-        s[cIslem] = (Istek.Satis ? b > 0 : b < 0) ? 1 : 0;
     }
 
     asama("Faturalar Bulunuyor !..");

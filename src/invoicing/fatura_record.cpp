@@ -250,6 +250,8 @@ void FaturaTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("CrsiranoTarih"),
                {QStringLiteral("Crsirano"), QStringLiteral("Ftarih"), QStringLiteral("Sirano")})
         .retireIndex(QStringLiteral("Crsirano"))
+        // Whether an account has an invoice of a type at all (the collection list), one probe.
+        .index(QStringLiteral("CrsiranoFtur"), {QStringLiteral("Crsirano"), QStringLiteral("Ftur")})
         .index(QStringLiteral("MuhfisnoSira"),
                {QStringLiteral("Muhfisno"), QStringLiteral("Sirano")})
         .retireIndex(QStringLiteral("Muhfisno"))

@@ -18,6 +18,7 @@
 #include "shell/mainform/dispatch_table.h"
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/schema/database_catalogue.h"
+#include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
@@ -241,6 +242,60 @@ TEST_P(PeriodReports, TheCollectionListShiftsPaymentDaysAndTakesThePartDueBefore
     EXPECT_LT(d.columnIndex(QStringLiteral("20.12.2026")), 0);
     EXPECT_EQ(yazi(sutun(d, "1.2027.HaftaToplamı")), "100");
     EXPECT_EQ(yazi(sutun(d, "Gecikmis")), "0");
+}
+
+// "Islem" marks an account with an invoice of the list's type at all (none need fall in the
+// plan's weeks) whose balance is on the list's side, or one with an invoice due in the plan.
+TEST_P(PeriodReports, TheCollectionListMarksInvoiceAccountsWithABalanceOnItsSide) {
+    struct Hesap {
+        const char* Kod;
+        int Islem;       // the balance's side: 2 a debit, 1 a credit
+        int Ftur;        // the type of its one invoice, 0 none
+        bool PlandaVade; // the invoice falls due within the plan
+    };
+    const Hesap hesaplar[] = {
+        {"C001", 2, 2, false}, // a customer owing, invoiced long ago
+        {"C002", 2, 1, false}, // owing, but only a purchase invoice
+        {"C003", 1, 2, false}, // a customer in credit
+        {"C004", 2, 0, false}, // owing, never invoiced
+        {"C005", 1, 1, false}, // a supplier owed, invoiced long ago
+        {"C006", 1, 2, true},  // in credit, a sale falling due in the plan
+    };
+    for (int i = 0; i < static_cast<int>(std::size(hesaplar)); ++i) {
+        const Hesap& h = hesaplar[i];
+        card(i + 1, QString::fromLatin1(h.Kod), QStringLiteral("Hesap %1").arg(i + 1));
+        har(i + 1, h.Islem, 100, kPazartesi.addDays(-400));
+        if (h.Ftur)
+            fatura(i + 1, h.Ftur, 40, kPazartesi.addDays(-400),
+                   h.PlandaVade ? kPazartesi.addDays(1) : kPazartesi.addDays(-300));
+    }
+    TahsilatIstegi istek;
+    istek.Bastar = kPazartesi;
+    istek.Bittar = kCumartesi;
+    istek.Kodbas = QStringLiteral("C");
+    istek.Kodbit = QStringLiteral("C999");
+    QString bakiye;
+    QVariantMap degerler;
+    db().setStatementWatch([&](const QString& Sql, const QVariantMap& Degerler) {
+        if (Sql.contains(QLatin1String("EXISTS"))) {
+            bakiye = Sql;
+            degerler = Degerler;
+        }
+    });
+    const ormo::report::DataSet satis = TahsilatTablosuDoldur(db(), istek);
+    db().setStatementWatch({});
+    // Each card's invoices of the type are sought over the index of an account's invoices by
+    // type alone, not over the type's, which holds every invoice of the type.
+    ASSERT_FALSE(bakiye.isEmpty());
+    const QStringList fatura = tableSteps(db(), bakiye, degerler, QStringLiteral("Fatura"));
+    ASSERT_EQ(fatura.size(), 1) << bakiye.toStdString();
+    EXPECT_TRUE(readsIndexAlone(fatura[0], QStringLiteral("Fatura_CrsiranoFtur")))
+        << fatura[0].toStdString();
+    EXPECT_EQ(yazi(sutun(satis, "CariKod")), "C001 | C002 | C003 | C004 | C005 | C006");
+    EXPECT_EQ(yazi(sutun(satis, "Islem")), "1 | 0 | 0 | 0 | 0 | 1");
+    istek.Satis = false;
+    const ormo::report::DataSet alis = TahsilatTablosuDoldur(db(), istek);
+    EXPECT_EQ(yazi(sutun(alis, "Islem")), "0 | 0 | 0 | 0 | 1 | 0");
 }
 
 TEST_P(PeriodReports, TheCollectionWindowStopsAtTheSundayThenBuildsAndSavesTheWorkbook) {
@@ -613,6 +668,11 @@ TEST_P(PeriodReports, TheDetailedMovementsNameTheirFieldsFromAMovementFoundOverT
         EXPECT_EQ(yazi(sutun(w->result(), "Cariharkod")), "2");
         ASSERT_EQ(okunan.size(), 1);
         EXPECT_FALSE(okunan.front().contains(QLatin1String("+Carihar.Tarih")))
+            << okunan.front().toStdString();
+        // The movements are read first in every order, the cards looked up for them: under the
+        // card's orders the server read the cards first and each one's movements up to one of
+        // the period.
+        EXPECT_TRUE(okunan.front().contains(QLatin1String("Carihar.Crsirano + 0")))
             << okunan.front().toStdString();
         if (!db().dialect().isSqlite())
             continue;

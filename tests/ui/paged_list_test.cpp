@@ -1221,12 +1221,86 @@ TEST_P(PagedListTest, AFilteredListNamesTheWidestIndexOfItsOrder) {
     const QStringList yuruyus = okunan.filter(QStringLiteral("FROM Hareket"));
     ASSERT_FALSE(yuruyus.isEmpty());
     for (const QString& sql : yuruyus) {
-        // The server chooses its own index: no name is given there.
         if (GetParam() == TestBackend::Sqlite)
             EXPECT_TRUE(sql.contains(QStringLiteral(" INDEXED BY \"Hareket_SiraTarih\" ")))
                 << sql.toStdString();
         else
-            EXPECT_FALSE(sql.contains(QStringLiteral("INDEXED BY"))) << sql.toStdString();
+            EXPECT_TRUE(sql.contains(QStringLiteral(" FORCE INDEX (`Hareket_SiraTarih`) ")))
+                << sql.toStdString();
+    }
+}
+
+// A filtered list of many rows in the order of a text column reads its first and last pages
+// over the order's index, the rows without a value among them: on the server over the index's
+// range of every row, which has the condition on the index's later column checked within the
+// index where a walk of it whole looks every row up first. The period's rows come last in that
+// order, as a period's counter documents do; the pages are the rows the list read whole gives.
+TEST_P(PagedListTest, AFilteredPageReadsItsOrdersIndexOverARangeOfEveryRow) {
+    ormo::db::TableDef t;
+    t.name = QStringLiteral("Hareket");
+    t.integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Belge"), 10)
+        .integer(QStringLiteral("Tarih"))
+        .text(QStringLiteral("Aciklama"), 20)
+        .index(QStringLiteral("TarihSira"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("BelgeSira"),
+               {QStringLiteral("Belge"), QStringLiteral("Sirano"), QStringLiteral("Tarih")});
+    ormo::db::createTable(*c_, t);
+    {
+        ormo::db::Transaction tr(*c_);
+        ormo::db::Query q(*c_, QStringLiteral("INSERT INTO Hareket (Sirano, Belge, Tarih) VALUES "
+                                              "(:S, :B, :T)"));
+        for (int i = 1; i <= 3000; ++i)
+            q.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("B"),
+                      i % 40 == 0 ? QVariant()
+                                  : QVariant(QStringLiteral("B%1").arg(i, 5, 10, QLatin1Char('0'))))
+                .bind(QStringLiteral("T"), i)
+                .execSql();
+        tr.commit();
+    }
+    if (GetParam() == TestBackend::MariaDb)
+        c_->exec(QStringLiteral("ANALYZE TABLE Hareket"));
+    const QString secim =
+        QStringLiteral("SELECT Sirano, Belge, Tarih, Aciklama FROM Hareket WHERE Hareket.Tarih > "
+                       "2000");
+    const QString sira = QStringLiteral("Hareket.Belge, Hareket.Sirano");
+    ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"));
+    k.setCountedAtOnce(50);
+    const int n = k.count();
+    ASSERT_EQ(n, 1000);
+    std::vector<int> hepsi;
+    ormo::db::Query tum(*c_, secim + QStringLiteral(" ORDER BY ") + sira);
+    for (tum.open(); !tum.eof(); tum.next())
+        hepsi.push_back(tum.value(0).toInt());
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    for (const int ilk : {0, n - 30}) {
+        std::vector<int> sayfa;
+        for (const QVariantList& r : k.readRows(ilk, 30, n).rows)
+            sayfa.push_back(r.at(0).toInt());
+        EXPECT_EQ(sayfa, std::vector<int>(hepsi.begin() + ilk, hepsi.begin() + ilk + 30))
+            << "from " << ilk;
+    }
+    c_->setStatementWatch({});
+    // The first page begins with the rows without a document, in their key's order.
+    EXPECT_EQ(hepsi.front(), 2040);
+    const QStringList sayfalar = okunan.filter(QStringLiteral(" LIMIT "));
+    ASSERT_EQ(sayfalar.size(), 2) << okunan.join(u'\n').toStdString();
+    for (const QString& sql : sayfalar) {
+        const QStringList adim = tableSteps(*c_, sql, {}, QStringLiteral("Hareket"));
+        ASSERT_EQ(adim.size(), 1) << sql.toStdString();
+        EXPECT_TRUE(adim[0].contains(QStringLiteral("Hareket_BelgeSira")))
+            << adim[0].toStdString() << "\n"
+            << sql.toStdString();
+    }
+    // Forward, the server checks the date within the index (backward it finds the period's
+    // rows first).
+    if (GetParam() == TestBackend::MariaDb) {
+        const QString ileri = tableSteps(*c_, sayfalar[0], {}, QStringLiteral("Hareket"))[0];
+        EXPECT_TRUE(ileri.contains(QStringLiteral("Using index condition")))
+            << ileri.toStdString() << "\n"
+            << sayfalar[0].toStdString();
     }
 }
 

@@ -186,9 +186,18 @@ QString HareketTarihiSartta(const QString& Siralama) {
 QString TarihDizinindenKaynak(const QString& Kaynak, const QString& Siralama) {
     const QString alan = QStringLiteral("Carihar.Tarih");
     const QString sartta = HareketTarihiSartta(Siralama);
+    QString s = Kaynak;
+    if (HareketSirasi(Siralama).isEmpty()) {
+        // The server otherwise read the cards first, each card's movements through the
+        // account's index up to one of the period (0.7 s at a million movements, the first
+        // card holding a tenth of them).
+        static const QRegularExpression hesap(
+            QStringLiteral("\\bCarihar\\.Crsirano\\b(?!\\s*\\+)"));
+        return Kaynak.contains(alan) ? s.replace(hesap, QStringLiteral("Carihar.Crsirano + 0"))
+                                     : QString();
+    }
     if (sartta == alan || !Kaynak.contains(sartta))
         return {};
-    QString s = Kaynak;
     return s.replace(sartta, alan);
 }
 

@@ -81,8 +81,10 @@ void TarihAraligi(QStringList& Kosul, QVariantMap& Parametre, const QString& Ala
 QString HareketTarihiSartta(const QString& Siralama);
 // FROM and WHERE of the movements `Kaynak` names under the order, the date as a condition
 // reads it over its own index: what a report's grid names its fields from, one row of the
-// period found at once (ReportWindow::QueryParts::anyRowSource). Empty where the date is not
-// kept off its index under that order.
+// period found at once (ReportWindow::QueryParts::anyRowSource). Under an order led by the
+// card's column the movements are joined to the cards by an expression of their account, so
+// that the movements are read first, over the date's index. Empty under the date's own order,
+// where the select itself reads the date's index.
 QString TarihDizinindenKaynak(const QString& Kaynak, const QString& Siralama);
 // The movement's account key as its join to the card names it under the order chosen: an order
 // led by a column of the movement reads the movements in their index and looks each card up;

@@ -137,6 +137,12 @@ QString Dialect::readOverIndex(const QString& index) const {
     return QStringLiteral(" INDEXED BY ") + quote(index);
 }
 
+QString Dialect::pageOverIndex(const QString& index) const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral(" FORCE INDEX (") + quote(index) + u')';
+    return readOverIndex(index);
+}
+
 bool Dialect::groupedPassBeatsCorrelatedSums() const {
     return backend_ == Backend::MariaDb;
 }

@@ -79,6 +79,12 @@ public:
     // even where the range holds most of the rows and every one of them is then sorted. Empty
     // where the engine weighs its plans by the rows it holds (MariaDB).
     QString readOverIndex(const QString& index) const;
+    // What follows a table in the FROM of a page of a list of many rows so that it is read over
+    // the named index of its order. The file engine as above; a server, weighing a range of the
+    // condition over another index, takes it and then reads the order's index whole for the
+    // page's order, looking every row up for the condition (filtersWithinIndexOnlyOverRange
+    // tells how the page keeps it within the index).
+    QString pageOverIndex(const QString& index) const;
 
     // What a database already has, for the schema upgrade: rows of (table, column, type) and of
     // (table, index, column, unique 1/0, position of the column in the index) over every table

@@ -658,10 +658,11 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
             if (!parts.empty())
                 return parts;
         }
-        const QString from = offset < seekFrom_ ? fromInOrder() : from_;
+        QString bound;
+        const QString from = offset < seekFrom_ ? fromInOrder(bound) : from_;
         parts.push_back(
             {(from == from_ ? select_
-                            : QStringLiteral("SELECT ") + columns_ + u' ' + from + where({})) +
+                            : QStringLiteral("SELECT ") + columns_ + u' ' + from + where(bound)) +
                  QStringLiteral(" ORDER BY ") + ordered(reversed) +
                  QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset),
              {},
@@ -697,7 +698,14 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
 }
 
 QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>& terms) const {
-    // Every term a plain column of the table, all in one direction.
+    const Dialect& d = connection_->dialect();
+    if (d.readOverIndex(QStringLiteral("i")).isEmpty())
+        return {};
+    const QString index = orderIndex(table, terms);
+    return index.isEmpty() ? QString() : d.readOverIndex(index);
+}
+
+QString ListQuery::orderIndex(const QString& table, const std::vector<Term>& terms) const {
     const QRegularExpression& column = plainColumn();
     const QString alias = table.section(u' ', -1);
     QStringList columns;
@@ -708,11 +716,7 @@ QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>&
             return {};
         columns << c.captured(2).toLower();
     }
-    const Dialect& d = connection_->dialect();
-    if (d.readOverIndex(QStringLiteral("i")).isEmpty())
-        return {};
-    const QString index = indexLeading(table.section(u' ', 0, 0), columns);
-    return index.isEmpty() ? QString() : d.readOverIndex(index);
+    return indexLeading(table.section(u' ', 0, 0), columns);
 }
 
 QString ListQuery::indexLeading(const QString& table, const QStringList& columns) const {
@@ -791,12 +795,13 @@ bool ListQuery::mayBegin(const QString& field, const QString& text) const {
     return !last.eof() && last.value(0).typeId() != QMetaType::QString;
 }
 
-QString ListQuery::fromInOrder() const {
+QString ListQuery::fromInOrder(QString& bound) const {
     // A list of few rows sorts them at no cost, and one without a condition is read in its
     // order's index by any engine, unless an inner join may be read first: the file engine
     // read every line of a list of documents and their lines and sorted them for the first
     // page. There the first table is read in the index of the order's terms that are its own,
     // the rest sorted within each of its rows.
+    bound.clear();
     const bool inner =
         std::any_of(joins_.begin(), joins_.end(), [](const Join& j) { return j.innerFrom >= 0; });
     if (!many_ || (where_.isEmpty() && !inner) || grouped_ > 0 || terms_.empty())
@@ -820,10 +825,20 @@ QString ListQuery::fromInOrder() const {
         if (own.empty())
             return from_;
     }
-    const QString hint = overOrderIndex(
+    const QString index = orderIndex(
         m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + u' ' + m.captured(2), own);
-    return hint.isEmpty() ? from_
-                          : from_.left(m.capturedEnd(0)) + hint + from_.mid(m.capturedEnd(0));
+    if (index.isEmpty())
+        return from_;
+    const Dialect& d = connection_->dialect();
+    // A server checks the rest of the condition within the index only over a range of it: the
+    // range of every row, those without a value too, keeps it from looking each row up first
+    // (a period's movements in the order of their counter document: 420,000 rows looked up of a
+    // million, where the period's first hundred were met within the index).
+    if (d.filtersWithinIndexOnlyOverRange()) {
+        const QString lead = own.front().expression.trimmed();
+        bound = lead + QStringLiteral(" IS NULL OR ") + lead + QStringLiteral(" IS NOT NULL");
+    }
+    return from_.left(m.capturedEnd(0)) + d.pageOverIndex(index) + from_.mid(m.capturedEnd(0));
 }
 
 int ListQuery::anchorCost(int first, int limit) const {

@@ -294,9 +294,13 @@ private:
     // The FROM of a slice near either end of a list of many rows with a condition: the first
     // table read over the index of the order, where the engine would otherwise take a range of
     // the condition and sort every row in it (the FROM as it is when no index serves the order).
-    QString fromInOrder() const;
-    // What follows the table (as a FROM names it: "T" or "T A") so that it is read over an
-    // index of the terms' order; empty where none serves it, or the engine needs no telling.
+    // `bound`: a condition the page adds for it, true of every row (else empty).
+    QString fromInOrder(QString& bound) const;
+    // The index of the table (as a FROM names it: "T" or "T A") that serves the terms' order:
+    // every term a plain column of it, all in one direction; empty where none does.
+    QString orderIndex(const QString& table, const std::vector<Term>& terms) const;
+    // What follows the table so that it is read over that index; empty where none serves it,
+    // or the engine needs no telling.
     QString overOrderIndex(const QString& table, const std::vector<Term>& terms) const;
     // The name of the table's index that leads with the (lower-cased) columns; empty when none.
     QString indexLeading(const QString& table, const QStringList& columns) const;
