@@ -1194,6 +1194,7 @@ TEST_P(PagedListTest, AFilteredListNamesTheWidestIndexOfItsOrder) {
     t.name = QStringLiteral("Hareket");
     t.integer(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Tarih"))
+        .integer(QStringLiteral("Tur"))
         .derive({QStringLiteral("Ters"), QStringLiteral("-%1.Tarih")})
         .index(QStringLiteral("A"), {QStringLiteral("Sirano")})
         // An expression's index leads with no column of the order, whatever follows it.
@@ -1227,6 +1228,23 @@ TEST_P(PagedListTest, AFilteredListNamesTheWidestIndexOfItsOrder) {
         else
             EXPECT_TRUE(sql.contains(QStringLiteral(" FORCE INDEX (`Hareket_SiraTarih`) ")))
                 << sql.toStdString();
+    }
+    // A condition on no column the index holds besides the order's: the server keeps its own
+    // plan, which reads the condition's range, rather than look up every row in the order.
+    ormo::db::ListQuery d(*c_,
+                          QStringLiteral("SELECT Sirano, Tarih FROM Hareket WHERE Tur IS NULL"),
+                          QStringLiteral("Sirano"), QStringLiteral("Sirano"));
+    d.setCountedAtOnce(50);
+    ASSERT_EQ(d.countUpTo(51), 51);
+    okunan.clear();
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    EXPECT_EQ(d.readRows(0, 20, -1).rows.size(), 20u);
+    c_->setStatementWatch({});
+    for (const QString& sql : okunan.filter(QStringLiteral("FROM Hareket"))) {
+        EXPECT_EQ(sql.contains(QStringLiteral(" INDEXED BY \"Hareket_SiraTarih\" ")),
+                  GetParam() == TestBackend::Sqlite)
+            << sql.toStdString();
+        EXPECT_FALSE(sql.contains(QStringLiteral("FORCE INDEX"))) << sql.toStdString();
     }
 }
 

@@ -748,6 +748,8 @@ QString ListQuery::indexLeading(const QString& table, const QStringList& columns
             found = index;
         }
     }
+    if (!found.isEmpty())
+        indexColumns_.insert(found, indexes[found]);
     orderIndexes_.insert(wanted, found);
     return found;
 }
@@ -835,6 +837,21 @@ QString ListQuery::fromInOrder(QString& bound) const {
     // (a period's movements in the order of their counter document: 420,000 rows looked up of a
     // million, where the period's first hundred were met within the index).
     if (d.filtersWithinIndexOnlyOverRange()) {
+        // Only where the index holds a column the condition names besides the order's: over an
+        // index of the order alone the server would look up every row for the condition in the
+        // index's order, where its own plan reads the condition's range.
+        const QString name = m.captured(2).isEmpty() ? m.captured(1) : m.captured(2);
+        const QStringList held = indexColumns_.value(index).mid(static_cast<qsizetype>(own.size()));
+        const bool checked = std::any_of(held.begin(), held.end(), [&](const QString& c) {
+            // The column of the first table, named with its table or alias or alone.
+            return where_.contains(
+                QRegularExpression(QStringLiteral("(?:\\b") + QRegularExpression::escape(name) +
+                                       QStringLiteral("\\.|(?<![\\w.]))") +
+                                       QRegularExpression::escape(c) + QStringLiteral("\\b"),
+                                   QRegularExpression::CaseInsensitiveOption));
+        });
+        if (!checked)
+            return from_;
         const QString lead = own.front().expression.trimmed();
         bound = lead + QStringLiteral(" IS NULL OR ") + lead + QStringLiteral(" IS NOT NULL");
     }

@@ -401,6 +401,8 @@ private:
     // More rows than are counted at once: a slice near an end reads the order's index.
     mutable bool many_ = false;
     mutable QHash<QString, QString> orderIndexes_; // "table:columns" -> indexLeading()
+    mutable QHash<QString, QStringList>
+        indexColumns_; // an index indexLeading() found -> its columns
     std::vector<std::unique_ptr<ListQuery>> halves_;
     // Of a grouped union (its groups in groups_): for each group, every half's group in it,
     // numbered with the half's rows without a joined row as 0 and its groups from 1 (-1: the
