@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QSaveFile>
+#include <functional>
 
 namespace {
 
@@ -39,12 +40,18 @@ QString adetIfadesi(const QString& miktar, bool MevcutKadar) {
            miktar + QStringLiteral(") ELSE 1 END");
 }
 
-QString grupKosulu(int Grup, int AltGrup) {
-    QString k = QStringLiteral("Stokkart.Barkod > ''");
+// The condition of a list of barcodes: `Barkod`, then the group and the subgroup chosen, their
+// columns as `Sutun` gives them (the columns themselves where it is empty).
+QString grupKosulu(int Grup, int AltGrup, const QString& Barkod,
+                   const std::function<QString(const QString&)>& Sutun = {}) {
+    const auto sutun = [&](const QString& ad) { return Sutun ? Sutun(ad) : ad; };
+    QString k = Barkod;
     if (Grup >= 0)
-        k += QStringLiteral(" AND Stokkart.Stokgrup = :Grup");
+        k += QStringLiteral(" AND ") + sutun(QStringLiteral("Stokkart.Stokgrup")) +
+             QStringLiteral(" = :Grup");
     if (AltGrup >= 0)
-        k += QStringLiteral(" AND Stokkart.StokAltgr = :Altgrup");
+        k += QStringLiteral(" AND ") + sutun(QStringLiteral("Stokkart.StokAltgr")) +
+             QStringLiteral(" = :Altgrup");
     return k;
 }
 
@@ -82,18 +89,12 @@ QString BarkodUrunListesi(const ormo::db::Dialect& Lehce, int Grup, int AltGrup)
         "Stokkart.Stoknot AS Stoknot, Stokkart.Kisaismi AS Kisaismi, Stokkart.Lokasyon AS "
         "Lokasyon, (Stokkart.Alinan - Stokkart.Satilan) AS Miktar, Kdvorans.Kdvorani AS Kdvor, "
         "%5 AS Satir, %6 AS Ekbar");
-    const QString kosul = grupKosulu(Grup, AltGrup);
     // The extra barcodes' half, far fewer rows than the cards, is read over its own indexes and
     // looks each card up by its key: the card's code, name and group only filter its rows (over
     // an index of the cards in the order it would visit every card to find the few with an
     // extra barcode, the whole card table where none has one), and the card's key is the extra
     // barcode's own column. Each of its statements reads the extra barcodes and sorts them.
     const auto suz = [&](const QString& sutun) { return Lehce.filterOnly(sutun); };
-    QString ekKosul = QString(kosul).replace(QStringLiteral("Stokkart.Barkod > ''"),
-                                             QStringLiteral("Stekbar.Barkod > ''"));
-    for (const QString& grup :
-         {QStringLiteral("Stokkart.Stokgrup"), QStringLiteral("Stokkart.StokAltgr")})
-        ekKosul.replace(grup + QStringLiteral(" ="), suz(grup) + QStringLiteral(" ="));
     return QStringLiteral("SELECT ") +
            sutunlar.arg(QStringLiteral("Stokkart.Stsirano"), QStringLiteral("Stokkart.Stokkod"),
                         QStringLiteral("Stokkart.Stokadi"), QStringLiteral("Stokkart.Barkod"),
@@ -101,15 +102,15 @@ QString BarkodUrunListesi(const ormo::db::Dialect& Lehce, int Grup, int AltGrup)
            // The cards are read in the order's index: "barcode not empty", unlike "above
            // empty", names no range of the barcodes' index, which holds nearly every card.
            QStringLiteral(" FROM Stokkart") + kKdv + QStringLiteral(" WHERE ") +
-           QString(kosul).replace(QStringLiteral("Stokkart.Barkod > ''"),
-                                  QStringLiteral("Stokkart.Barkod <> ''")) +
+           grupKosulu(Grup, AltGrup, QStringLiteral("Stokkart.Barkod <> ''")) +
            QStringLiteral(" UNION ALL SELECT ") +
            sutunlar.arg(QStringLiteral("Stekbar.Stsirano"), suz(QStringLiteral("Stokkart.Stokkod")),
                         suz(QStringLiteral("Stokkart.Stokadi")), QStringLiteral("Stekbar.Barkod"),
                         QStringLiteral("-Stekbar.Sirano"), QStringLiteral("Stekbar.Sirano")) +
            QStringLiteral(" FROM Stokkart INNER JOIN Stekbar ON Stekbar.Stsirano = "
                           "Stokkart.Stsirano") +
-           kKdv + QStringLiteral(" WHERE ") + ekKosul;
+           kKdv + QStringLiteral(" WHERE ") +
+           grupKosulu(Grup, AltGrup, QStringLiteral("Stekbar.Barkod > ''"), suz);
 }
 
 QString RenkBedenListesi() {
@@ -130,13 +131,13 @@ QString RenkBedenListesi() {
 
 int UrunListesiniKuyrugaEkle(ormo::db::Connection& Baglanti, int Grup, int AltGrup,
                              bool MevcutKadar) {
-    const QString kosul = grupKosulu(Grup, AltGrup);
     const QString adet = adetIfadesi(kMiktar, MevcutKadar);
     const QVariantMap v = grupDegerleri(Grup, AltGrup);
     return ekle(Baglanti,
                 QStringLiteral("SELECT ") +
                     kartSutunlari(QStringLiteral("Stokkart.Barkod"), kMiktar, adet) +
-                    QStringLiteral(" FROM Stokkart") + kKdv + QStringLiteral(" WHERE ") + kosul,
+                    QStringLiteral(" FROM Stokkart") + kKdv + QStringLiteral(" WHERE ") +
+                    grupKosulu(Grup, AltGrup, QStringLiteral("Stokkart.Barkod > ''")),
                 v) +
            ekle(Baglanti,
                 QStringLiteral("SELECT ") +
@@ -144,8 +145,7 @@ int UrunListesiniKuyrugaEkle(ormo::db::Connection& Baglanti, int Grup, int AltGr
                     QStringLiteral(" FROM Stokkart INNER JOIN Stekbar ON Stekbar.Stsirano = "
                                    "Stokkart.Stsirano") +
                     kKdv + QStringLiteral(" WHERE ") +
-                    QString(kosul).replace(QStringLiteral("Stokkart.Barkod > ''"),
-                                           QStringLiteral("Stekbar.Barkod > ''")),
+                    grupKosulu(Grup, AltGrup, QStringLiteral("Stekbar.Barkod > ''")),
                 v);
 }
 
