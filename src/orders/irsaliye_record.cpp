@@ -269,8 +269,11 @@ void IrsaliyeKayitTablolariTanimla(ormo::db::Schema& schema) {
     // The orders of the delivery-note list, and the print runs of the sales notes of a day.
     baslik.index(QStringLiteral("ItarihSira"),
                  {QStringLiteral("Itarih"), QStringLiteral("Ibelgeno"), QStringLiteral("Sirano")});
+    // With the date, so that a period's notes in number or entry order (the note reports) are
+    // found within the index as it is walked in that order, each note looked up only once met.
     baslik.index(QStringLiteral("IbelgenoSira"),
-                 {QStringLiteral("Ibelgeno"), QStringLiteral("Sirano")});
+                 {QStringLiteral("Ibelgeno"), QStringLiteral("Sirano"), QStringLiteral("Itarih")});
+    baslik.index(QStringLiteral("SiraTarih"), {QStringLiteral("Sirano"), QStringLiteral("Itarih")});
     baslik.index(QStringLiteral("CrsiranoTarih"),
                  {QStringLiteral("Crsirano"), QStringLiteral("Itarih"), QStringLiteral("Sirano")});
     baslik.index(QStringLiteral("IturTarih"),

@@ -454,6 +454,40 @@ TEST_P(OrderReports, TheNoteLineReportTakesTheLastPurchasePriceInItsDates) {
     EXPECT_TRUE(m.allAnswered());
 }
 
+// The date order keeps a day's notes in number order (their numbers compared as texts: "IR10"
+// before "IR9"), whatever order they were entered in; the number order lists the numbers alone.
+TEST_P(OrderReports, TheNoteLineReportListsADaysNotesInNumberOrder) {
+    irsaliye(9, 2, 1, 0, -3);
+    irsaliye(10, 2, 1, 0, -3);
+    irsaliye(11, 2, 2, 0, -5);
+    irssatir(1, 9, 1);
+    irssatir(2, 10, 1);
+    irssatir(3, 11, 2);
+    irssatir(4, 10, 2);
+    ScriptedMessages m;
+    auto* w = ac<TRIrssatir>(QStringLiteral("TRIrssatir"));
+    ASSERT_TRUE(w);
+    const QList<QRadioButton*> siralar = w->RSiralama->findChildren<QRadioButton*>();
+    ASSERT_GE(siralar.size(), 2);
+    const struct {
+        int Sira;
+        QList<int> Satirlar; // in the order listed
+    } durumlar[] = {{0, {3, 2, 4, 1}}, {1, {2, 4, 3, 1}}};
+    for (const auto& d : durumlar) {
+        w->Sayfalar->setCurrentIndex(0);
+        w->BFilTemizle->click();
+        siralar[d.Sira]->setChecked(true);
+        rapor(*w);
+        const ormo::report::DataSet& r = w->result();
+        QList<int> satirlar;
+        for (int i = 0; i < r.rowCount(); ++i)
+            satirlar << r.value(i, QStringLiteral("Irssirano")).toInt();
+        EXPECT_EQ(satirlar, d.Satirlar) << siralar[d.Sira]->text().toStdString();
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(OrderReports, TheLastPurchasePriceOfEveryLineIsReadFromAnIndexAlone) {
     // Asked of every line listed, the price is one step into the card's incoming movements by
     // key, with and without the report's dates, and never a look-up of the movement's row.

@@ -740,6 +740,16 @@ ormo::db::TableDef belgeBasligi(const QString& ad) {
     return t;
 }
 
+// The lines of Belge's documents, each naming its document.
+ormo::db::TableDef belgeSatirlari() {
+    ormo::db::TableDef t;
+    t.name = QStringLiteral("Belgesatir");
+    t.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Belge"))
+        .index(QStringLiteral("BelgeSirano"), {QStringLiteral("Belge"), QStringLiteral("Sirano")});
+    return t;
+}
+
 // Documents 1..n into Belge, their dates scattered against the keys, numbers against both.
 void belgeleriYaz(ormo::db::Connection& c, int n) {
     ormo::db::Query b(
@@ -1134,13 +1144,8 @@ TEST_P(PagedListTest, ReadsTheEndsOfAManyRowedRangeOverItsOrdersIndex) {
 TEST_P(PagedListTest, ReadsDocumentsAndTheirLinesOverTheDocumentsOrderIndex) {
     ormo::db::TableDef belge = belgeBasligi(QStringLiteral("Belge"));
     belge.index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
-    ormo::db::TableDef satir;
-    satir.name = QStringLiteral("Belgesatir");
-    satir.integer(QStringLiteral("Sirano"))
-        .integer(QStringLiteral("Belge"))
-        .index(QStringLiteral("BelgeSirano"), {QStringLiteral("Belge"), QStringLiteral("Sirano")});
     ormo::db::createTable(*c_, belge);
-    ormo::db::createTable(*c_, satir);
+    ormo::db::createTable(*c_, belgeSatirlari());
     {
         ormo::db::Transaction t(*c_);
         belgeleriYaz(*c_, 600);
@@ -1319,6 +1324,100 @@ TEST_P(PagedListTest, AFilteredPageReadsItsOrdersIndexOverARangeOfEveryRow) {
         EXPECT_TRUE(ileri.contains(QStringLiteral("Using index condition")))
             << ileri.toStdString() << "\n"
             << sayfalar[0].toStdString();
+    }
+}
+
+// A list of lines ordered by their documents' numbers walks the documents of its condition in
+// that order: over the index of the number where it holds the condition's column too, checked
+// within the index as it is walked (a period's notes by number, for their lines); where the
+// index holds none, the server keeps its own plan. The rows are the whole read's either way.
+TEST_P(PagedListTest, AJoinedTablesWalkReadsItsOrdersIndexWhereItHoldsTheCondition) {
+    ormo::db::TableDef belge;
+    belge.name = QStringLiteral("Belge");
+    belge.integer(QStringLiteral("Sirano"))
+        .date(QStringLiteral("Tarih"))
+        .text(QStringLiteral("Belgeno"), 10)
+        .integer(QStringLiteral("Tur"))
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("TarihSirano"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("BelgenoSiraTarih"),
+               {QStringLiteral("Belgeno"), QStringLiteral("Sirano"), QStringLiteral("Tarih")});
+    ormo::db::createTable(*c_, belge);
+    ormo::db::createTable(*c_, belgeSatirlari());
+    {
+        ormo::db::Transaction t(*c_);
+        // Numbers following the keys, dates mostly so: the period's documents come late in the
+        // number order, as a company's last years do.
+        ormo::db::Query b(*c_, QStringLiteral("INSERT INTO Belge (Sirano, Tarih, Belgeno, Tur) "
+                                              "VALUES (:S, :T, :B, :U)"));
+        for (int i = 1; i <= 2000; ++i)
+            b.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("T"), 45000 + (i % 5 == 0 ? i * 37 % 2000 : i))
+                .bind(QStringLiteral("B"), QStringLiteral("B%1").arg(i, 5, 10, QLatin1Char('0')))
+                .bind(QStringLiteral("U"), i % 3)
+                .execSql();
+        ormo::db::Query s(*c_,
+                          QStringLiteral("INSERT INTO Belgesatir (Sirano, Belge) VALUES (:S, :B)"));
+        for (int i = 1; i <= 4000; ++i)
+            s.bind(QStringLiteral("S"), i).bind(QStringLiteral("B"), 1 + (i / 2) % 2000).execSql();
+        t.commit();
+    }
+    if (GetParam() == TestBackend::MariaDb)
+        c_->exec(QStringLiteral("ANALYZE TABLE Belge"));
+    const QString sira = QStringLiteral("Belge.Belgeno, Belge.Sirano");
+    const struct {
+        const char* Kosul;
+        bool Icinde; // the index holds the condition's column
+    } cases[] = {{"Belge.Tarih >= 46200", true}, {"Belge.Tur = 1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kosul);
+        const QString secim =
+            QStringLiteral("SELECT Belgesatir.Sirano AS Satirsirano, Belge.Belgeno FROM "
+                           "Belgesatir INNER JOIN Belge ON Belgesatir.Belge = Belge.Sirano "
+                           "WHERE ") +
+            QString::fromLatin1(c.Kosul);
+        QVariantList hepsi;
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + sira +
+                                   QStringLiteral(", Belgesatir.Sirano"));
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(0);
+        q.close();
+        ASSERT_GT(hepsi.size(), 100);
+        ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Satirsirano"));
+        k.setCountedAtOnce(50);
+        ASSERT_EQ(k.countUpTo(51), 51);
+        ASSERT_TRUE(k.slicesBeforeCount());
+        QStringList okunan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        QVariantList sayfa;
+        for (const QVariantList& row : k.readRows(0, 60, -1).rows)
+            sayfa << row[0];
+        c_->setStatementWatch({});
+        EXPECT_EQ(sayfa, hepsi.mid(0, 60));
+        const QStringList yuruyus = okunan.filter(
+            QRegularExpression(QStringLiteral("^SELECT Belge\\.Belgeno, Belge\\.Sirano "
+                                              "FROM Belge\\b")));
+        ASSERT_FALSE(yuruyus.isEmpty()) << okunan.join(u'\n').toStdString();
+        for (const QString& sql : yuruyus) {
+            if (GetParam() == TestBackend::Sqlite) {
+                EXPECT_TRUE(sql.contains(QStringLiteral(" INDEXED BY \"Belge_BelgenoSiraTarih\" ")))
+                    << sql.toStdString();
+                continue;
+            }
+            EXPECT_EQ(sql.contains(QStringLiteral(" FORCE INDEX (`Belge_BelgenoSiraTarih`) ")),
+                      c.Icinde)
+                << sql.toStdString();
+            if (!c.Icinde)
+                continue;
+            const QStringList adim = tableSteps(*c_, sql, {}, QStringLiteral("Belge"));
+            ASSERT_EQ(adim.size(), 1) << sql.toStdString();
+            // The date checked within the index (the walk reads the index alone), nothing sorted.
+            EXPECT_TRUE(adim[0].contains(QStringLiteral("Belge_BelgenoSiraTarih")) &&
+                        adim[0].contains(QStringLiteral("Using index")) &&
+                        !adim[0].contains(QStringLiteral("filesort")))
+                << adim[0].toStdString() << "\n"
+                << sql.toStdString();
+        }
     }
 }
 

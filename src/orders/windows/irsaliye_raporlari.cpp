@@ -222,12 +222,15 @@ TRIrssatir::TRIrssatir(QWidget* parent)
     QWidget* sayfa = filterForm()->parentWidget();
     const FiltreSutunlari s = FiltreSutunlariEkle(sayfa, filterForm());
     Filtre = std::make_unique<IrsaliyeRaporFiltresi>(sayfa, s.Sol, s.Sag, true);
-    setOrderings({{QStringLiteral("Tarih"), QStringLiteral("ORDER BY Irsaliye.Itarih")},
-                  {QStringLiteral("Belge Numarası"), QStringLiteral("ORDER BY Irsaliye.Ibelgeno")},
-                  {QStringLiteral("Cari Koda"), QStringLiteral("ORDER BY Carikart.Carikod")},
-                  {QStringLiteral("Ünvana"), QStringLiteral("ORDER BY Carikart.Unvan")},
-                  {QStringLiteral("Stok Koda"), QStringLiteral("ORDER BY Stokkart.Stokkod")},
-                  {QStringLiteral("Stok Adına"), QStringLiteral("ORDER BY Stokkart.Stokadi")}});
+    // The date order keeps a day's notes in number order, as the note list's index has them: the
+    // notes of the period are walked in it for their lines.
+    setOrderings(
+        {{QStringLiteral("Tarih"), QStringLiteral("ORDER BY Irsaliye.Itarih, Irsaliye.Ibelgeno")},
+         {QStringLiteral("Belge Numarası"), QStringLiteral("ORDER BY Irsaliye.Ibelgeno")},
+         {QStringLiteral("Cari Koda"), QStringLiteral("ORDER BY Carikart.Carikod")},
+         {QStringLiteral("Ünvana"), QStringLiteral("ORDER BY Carikart.Unvan")},
+         {QStringLiteral("Stok Koda"), QStringLiteral("ORDER BY Stokkart.Stokkod")},
+         {QStringLiteral("Stok Adına"), QStringLiteral("ORDER BY Stokkart.Stokadi")}});
     dateColumns_ << QStringLiteral("Itarih") << QStringLiteral("Irslottar");
     finishFilters();
     resize(1180, 720);

@@ -827,10 +827,20 @@ QString ListQuery::fromInOrder(QString& bound) const {
         if (own.empty())
             return from_;
     }
-    const QString index = orderIndex(
-        m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + u' ' + m.captured(2), own);
-    if (index.isEmpty())
+    const QString over = withinOrderIndex(
+        m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + u' ' + m.captured(2), own, where_,
+        bound);
+    if (over.isEmpty())
         return from_;
+    return from_.left(m.capturedEnd(0)) + over + from_.mid(m.capturedEnd(0));
+}
+
+QString ListQuery::withinOrderIndex(const QString& table, const std::vector<Term>& terms,
+                                    const QString& condition, QString& bound) const {
+    bound.clear();
+    const QString index = orderIndex(table, terms);
+    if (index.isEmpty())
+        return {};
     const Dialect& d = connection_->dialect();
     // A server checks the rest of the condition within the index only over a range of it: the
     // range of every row, those without a value too, keeps it from looking each row up first
@@ -840,22 +850,23 @@ QString ListQuery::fromInOrder(QString& bound) const {
         // Only where the index holds a column the condition names besides the order's: over an
         // index of the order alone the server would look up every row for the condition in the
         // index's order, where its own plan reads the condition's range.
-        const QString name = m.captured(2).isEmpty() ? m.captured(1) : m.captured(2);
-        const QStringList held = indexColumns_.value(index).mid(static_cast<qsizetype>(own.size()));
+        const QString name = table.section(u' ', -1);
+        const QStringList held =
+            indexColumns_.value(index).mid(static_cast<qsizetype>(terms.size()));
         const bool checked = std::any_of(held.begin(), held.end(), [&](const QString& c) {
-            // The column of the first table, named with its table or alias or alone.
-            return where_.contains(
+            // The column of the table, named with its table or alias or alone.
+            return condition.contains(
                 QRegularExpression(QStringLiteral("(?:\\b") + QRegularExpression::escape(name) +
                                        QStringLiteral("\\.|(?<![\\w.]))") +
                                        QRegularExpression::escape(c) + QStringLiteral("\\b"),
                                    QRegularExpression::CaseInsensitiveOption));
         });
         if (!checked)
-            return from_;
-        const QString lead = own.front().expression.trimmed();
+            return {};
+        const QString lead = terms.front().expression.trimmed();
         bound = lead + QStringLiteral(" IS NULL OR ") + lead + QStringLiteral(" IS NOT NULL");
     }
-    return from_.left(m.capturedEnd(0)) + d.pageOverIndex(index) + from_.mid(m.capturedEnd(0));
+    return d.pageOverIndex(index);
 }
 
 int ListQuery::anchorCost(int first, int limit) const {
@@ -1303,17 +1314,23 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
         std::vector<QVariantList> walked;
         const auto walk = [&](const QString& own) {
             // Within a condition over a range of another index, over the order's index: the
-            // engine would take the range and sort every joined row in it.
+            // engine would take the range and sort every joined row in it (the delivery notes of
+            // a period in number order, for their lines).
+            QString bound;
             const QString hint =
                 own.isEmpty() || !many_
                     ? QString()
-                    : overOrderIndex(join.source,
-                                     std::vector<Term>(terms_.begin(),
-                                                       terms_.begin() +
-                                                           static_cast<std::ptrdiff_t>(grouped_)));
+                    : withinOrderIndex(
+                          join.source,
+                          std::vector<Term>(terms_.begin(),
+                                            terms_.begin() + static_cast<std::ptrdiff_t>(grouped_)),
+                          own, bound);
+            const QString condition =
+                bound.isEmpty() ? own : u'(' + bound + QStringLiteral(") AND ") + own;
             Query q(*connection_,
                     QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + join.source +
-                        hint + (own.isEmpty() ? QString() : QStringLiteral(" WHERE ") + own) +
+                        hint +
+                        (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
                         QStringLiteral(" ORDER BY ") + list +
                         QStringLiteral(" LIMIT %1 OFFSET %2").arg(part).arg(walked_));
             q.setPreparedEachRun(true);

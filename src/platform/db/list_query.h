@@ -296,6 +296,13 @@ private:
     // the condition and sort every row in it (the FROM as it is when no index serves the order).
     // `bound`: a condition the page adds for it, true of every row (else empty).
     QString fromInOrder(QString& bound) const;
+    // What follows the table (as a FROM names it: "T" or "T A") so that a read of it within the
+    // condition is read over the index of the terms' order, where the engine would otherwise take
+    // a range of the condition and sort every row in it; empty where none serves the order or,
+    // on a server, where the index holds no column the condition names besides the order's.
+    // `bound`: a condition the read adds for it, true of every row (else empty).
+    QString withinOrderIndex(const QString& table, const std::vector<Term>& terms,
+                             const QString& condition, QString& bound) const;
     // The index of the table (as a FROM names it: "T" or "T A") that serves the terms' order:
     // every term a plain column of it, all in one direction; empty where none does.
     QString orderIndex(const QString& table, const std::vector<Term>& terms) const;
