@@ -360,6 +360,33 @@ TEST_P(SayimTest, TerminalSumsMeetTheSheetAsTheEngineComparesBarcodes) {
     EXPECT_EQ(sayimSatirlari().mid(1, 3), (QStringList{"B 10 15 5 35", "C 4 5 1 9", "D 0 5 5 15"}));
 }
 
+TEST_P(SayimTest, AFileOfManyBarcodesReachesEveryRowOnce) {
+    // Cards T000 to T449, each priced at the count the file brings it, and one whose barcode
+    // the file names in two cases.
+    QByteArray dosya = "YOK-1,1\nab-1,2\n";
+    for (int i = 0; i < 450; ++i) {
+        const QByteArray kod = QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')).toLatin1();
+        kart(100 + i, kod.constData(), kod.constData(), 1 + i % 4);
+        dosya += kod + ',' + QByteArray::number(1 + i % 4) + '\n';
+        if (i == 225)
+            dosya += "AB-1,3\n";
+    }
+    kart(99, "AB", "AB-1", 1);
+    SayimDosyasiHazirla(db(), {});
+    const SayimAktarimi a = aktar(dosya, 2);
+    EXPECT_EQ((std::array{a.Aktarilan, a.Bulunan, a.Bulunamayan}), (std::array{453, 452, 1}));
+    EXPECT_EQ(a.Bulunamayanlar, QStringList{"YOK-1,1"});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sayfa() +
+                          QStringLiteral(" WHERE Stsirano >= 100 AND Sayilan = Fiyat AND Fark = "
+                                         "Sayilan AND FarkTutar = Fiyat * Sayilan"))
+                  .toInt(),
+              450);
+    // Both cases are one barcode: the row takes both sums.
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT Sayilan, Fark FROM ") + sayfa() +
+                       QStringLiteral(" WHERE Stsirano = 99")),
+              QStringList{"5 5"});
+}
+
 TEST_P(SayimTest, AnImportFailingAtItsLastRowAddsNothing) {
     SayimDosyasiHazirla(db(), {});
     const QStringList once = sayimSatirlari();
