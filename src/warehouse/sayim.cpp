@@ -57,8 +57,8 @@ void farklariYaz(ormo::db::Connection& c, const QString& kosul = {},
 }
 
 // A quantity text as a decimal integer between blanks; false when it is none.
-bool miktarOku(const QString& metin, int& miktar) {
-    const QString m = metin.trimmed();
+bool miktarOku(QStringView metin, int& miktar) {
+    const QStringView m = metin.trimmed();
     if (m.isEmpty())
         return false;
     for (int i = 0; i < m.size(); ++i)
@@ -85,10 +85,16 @@ QString arananBarkod(const SayimOkunan& Satir) {
 
 // A line that is text: no control character besides the tab.
 bool metinMi(const QString& satir) {
-    for (QChar ch : satir)
-        if (ch.category() == QChar::Other_Control && ch != u'\t')
+    for (QChar ch : satir) {
+        // The ASCII controls are those below the blank and DEL; beyond ASCII the tables say.
+        if (ch.unicode() < 0x80) {
+            if ((ch.unicode() < 0x20 && ch != u'\t') || ch.unicode() == 0x7F)
+                return false;
+        } else if (ch.category() == QChar::Other_Control || ch == QChar::ReplacementCharacter) {
             return false;
-    return !satir.contains(QChar::ReplacementCharacter);
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -328,45 +334,50 @@ SayimDosyasi SayimDosyasiOku(const QByteArray& Icerik, int Format) {
     // Each line decoded by itself: a character cut at a line's end makes that line no text and
     // never joins the bytes of the next.
     auto cozucu = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QList<QByteArray> satirlar = Icerik.split('\n');
-    for (int i = 0; i < satirlar.size(); ++i) {
-        QByteArray ham = satirlar[i];
+    const QByteArrayView icerik(Icerik);
+    int no = 0;
+    for (qsizetype bas = 0; bas < icerik.size();) {
+        qsizetype son = icerik.indexOf('\n', bas);
+        if (son < 0)
+            son = icerik.size();
+        QByteArrayView ham = icerik.sliced(bas, son - bas);
+        const bool sonParca = son == icerik.size();
+        bas = son + 1;
         if (ham.endsWith('\r'))
             ham.chop(1);
         // The newline that ends the file opens no line.
-        if (i == satirlar.size() - 1 && ham.isEmpty())
+        if (sonParca && ham.isEmpty())
             break;
         SayimOkunan o;
-        o.Satir = i + 1;
+        o.Satir = ++no;
         QString metin = cozucu.decode(ham);
         if (cozucu.hasError()) {
             cozucu.resetState();
-            metin = QString::fromLatin1(ham);
-            o.Metin = metin;
-            d.Hatalar.push_back(o);
+            o.Metin = QString::fromLatin1(ham);
+            d.Hatalar.push_back(std::move(o));
             continue;
         }
         o.Metin = metin;
         if (!metinMi(metin)) {
-            d.Hatalar.push_back(o);
+            d.Hatalar.push_back(std::move(o));
             continue;
         }
-        QString miktar;
+        QStringView miktar;
         if (Format == 1) {
             o.Barkod = barkodAnahtari(metin.left(13));
-            miktar = metin.mid(14, 4);
+            miktar = QStringView(metin).mid(14, 4);
         } else {
             const qsizetype virgul = metin.indexOf(u',');
             if (virgul >= 0) {
                 o.Barkod = metin.left(virgul);
-                miktar = metin.mid(virgul + 1, 4);
+                miktar = QStringView(metin).mid(virgul + 1, 4);
             }
         }
         if (!o.Barkod.isEmpty() && !miktarOku(miktar, o.Miktar)) {
-            d.Hatalar.push_back(o);
+            d.Hatalar.push_back(std::move(o));
             continue;
         }
-        d.Satirlar.push_back(o);
+        d.Satirlar.push_back(std::move(o));
     }
     return d;
 }

@@ -452,6 +452,17 @@ TEST(SayimDosyasi, EachFormatSplitsItsLinesAndRejectsWhatIsNoQuantity) {
          2,
          {"3:C:3"},
          {"1:A,1\u00c3", "2:\u00a7B,2"}},
+        {"a tab is text; DEL, a control beyond ASCII and a replacement sign are not",
+         QByteArray("A\t,1\nB\x7f,2\nC\xc2\x85,3\nD\xef\xbf\xbd,4\nE\xc3\xa7,5\n"),
+         2,
+         {"1:A\t:1", "5:E\u00e7:5"},
+         {"2:B\x7f,2", "3:C\u0085,3", "4:D\ufffd,4"}},
+        {"blank lines are lines; a last carriage return alone opens none",
+         "\nA,1\n\r\n\r",
+         2,
+         {"1::0", "2:A:1", "3::0"},
+         {}},
+        {"an empty file has no line", "", 2, {}, {}},
     };
     for (const Durum& d : durumlar) {
         const SayimDosyasi s = SayimDosyasiOku(d.icerik, d.format);
