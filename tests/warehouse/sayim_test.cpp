@@ -387,6 +387,30 @@ TEST_P(SayimTest, AFileOfManyBarcodesReachesEveryRowOnce) {
               QStringList{"5 5"});
 }
 
+TEST_P(SayimTest, TheFileEnginesImportWalksAndSeeksTheSheetsBarcodeIndex) {
+    if (!db().dialect().statementsRunInProcess())
+        GTEST_SKIP() << "a server adds the sums through its work table";
+    SayimDosyasiHazirla(db(), {});
+    std::vector<std::pair<QString, QVariantMap>> okunan;
+    db().setStatementWatch([&](const QString& s, const QVariantMap& d) {
+        if (s.contains(QStringLiteral("Dsayim")) &&
+            (s.startsWith(QStringLiteral("SELECT Barkod")) ||
+             s.startsWith(QStringLiteral("UPDATE"))))
+            okunan.emplace_back(s, d);
+    });
+    aktar("8690000000011,4\n8690000000028,1\n", 2);
+    db().setStatementWatch({});
+    ASSERT_EQ(okunan.size(), 2u);
+    // The walk reads the index alone in its order; each part's rows are sought over it.
+    const QueryPlan yuru = explainStatement(db(), okunan[0].first, okunan[0].second);
+    EXPECT_FALSE(yuru.sortsTable) << yuru.text.toStdString();
+    EXPECT_TRUE(yuru.text.contains(QStringLiteral("COVERING INDEX Dsayim_BarkodSira")))
+        << yuru.text.toStdString();
+    const QueryPlan ekle = explainStatement(db(), okunan[1].first, okunan[1].second);
+    EXPECT_TRUE(ekle.text.contains(QStringLiteral("SEARCH t USING INDEX Dsayim_BarkodSira")))
+        << ekle.text.toStdString();
+}
+
 TEST_P(SayimTest, AnImportFailingAtItsLastRowAddsNothing) {
     SayimDosyasiHazirla(db(), {});
     const QStringList once = sayimSatirlari();
