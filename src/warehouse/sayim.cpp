@@ -5,16 +5,15 @@
 #include "platform/db/row_writer.h"
 #include "platform/db/save_retry.h"
 #include "platform/db/table_def.h"
+#include "platform/db/turkish_text.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "stock/stock_movement_service.h"
 
-#include <QSet>
+#include <QHash>
 #include <QStringDecoder>
 #include <QVariantMap>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -58,8 +57,8 @@ void farklariYaz(ormo::db::Connection& c, const QString& kosul = {},
 }
 
 // A quantity text as a decimal integer between blanks; false when it is none.
-bool miktarOku(const QString& metin, int& miktar) {
-    const QString m = metin.trimmed();
+bool miktarOku(QStringView metin, int& miktar) {
+    const QStringView m = metin.trimmed();
     if (m.isEmpty())
         return false;
     for (int i = 0; i < m.size(); ++i)
@@ -86,10 +85,16 @@ QString arananBarkod(const SayimOkunan& Satir) {
 
 // A line that is text: no control character besides the tab.
 bool metinMi(const QString& satir) {
-    for (QChar ch : satir)
-        if (ch.category() == QChar::Other_Control && ch != u'\t')
+    for (QChar ch : satir) {
+        // The ASCII controls are those below the blank and DEL; beyond ASCII the tables say.
+        if (ch.unicode() < 0x80) {
+            if ((ch.unicode() < 0x20 && ch != u'\t') || ch.unicode() == 0x7F)
+                return false;
+        } else if (ch.category() == QChar::Other_Control || ch == QChar::ReplacementCharacter) {
             return false;
-    return !satir.contains(QChar::ReplacementCharacter);
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -329,45 +334,50 @@ SayimDosyasi SayimDosyasiOku(const QByteArray& Icerik, int Format) {
     // Each line decoded by itself: a character cut at a line's end makes that line no text and
     // never joins the bytes of the next.
     auto cozucu = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QList<QByteArray> satirlar = Icerik.split('\n');
-    for (int i = 0; i < satirlar.size(); ++i) {
-        QByteArray ham = satirlar[i];
+    const QByteArrayView icerik(Icerik);
+    int no = 0;
+    for (qsizetype bas = 0; bas < icerik.size();) {
+        qsizetype son = icerik.indexOf('\n', bas);
+        if (son < 0)
+            son = icerik.size();
+        QByteArrayView ham = icerik.sliced(bas, son - bas);
+        const bool sonParca = son == icerik.size();
+        bas = son + 1;
         if (ham.endsWith('\r'))
             ham.chop(1);
         // The newline that ends the file opens no line.
-        if (i == satirlar.size() - 1 && ham.isEmpty())
+        if (sonParca && ham.isEmpty())
             break;
         SayimOkunan o;
-        o.Satir = i + 1;
+        o.Satir = ++no;
         QString metin = cozucu.decode(ham);
         if (cozucu.hasError()) {
             cozucu.resetState();
-            metin = QString::fromLatin1(ham);
-            o.Metin = metin;
-            d.Hatalar.push_back(o);
+            o.Metin = QString::fromLatin1(ham);
+            d.Hatalar.push_back(std::move(o));
             continue;
         }
         o.Metin = metin;
         if (!metinMi(metin)) {
-            d.Hatalar.push_back(o);
+            d.Hatalar.push_back(std::move(o));
             continue;
         }
-        QString miktar;
+        QStringView miktar;
         if (Format == 1) {
             o.Barkod = barkodAnahtari(metin.left(13));
-            miktar = metin.mid(14, 4);
+            miktar = QStringView(metin).mid(14, 4);
         } else {
             const qsizetype virgul = metin.indexOf(u',');
             if (virgul >= 0) {
                 o.Barkod = metin.left(virgul);
-                miktar = metin.mid(virgul + 1, 4);
+                miktar = QStringView(metin).mid(virgul + 1, 4);
             }
         }
         if (!o.Barkod.isEmpty() && !miktarOku(miktar, o.Miktar)) {
-            d.Hatalar.push_back(o);
+            d.Hatalar.push_back(std::move(o));
             continue;
         }
-        d.Satirlar.push_back(o);
+        d.Satirlar.push_back(std::move(o));
     }
     return d;
 }
@@ -379,76 +389,140 @@ QString SayimDosyasiHataMesaji(const SayimOkunan& Hata) {
 
 namespace {
 
-// A file's sums, one per barcode, in the barcodes' order.
-using Toplamlar = std::vector<std::pair<QString, qint64>>;
+// A file's sums, one per barcode, with the sum each line adds to (none for a line without a
+// barcode to search for).
+struct Toplamlar {
+    std::vector<std::pair<QString, qint64>> Barkodlar;
+    std::vector<qsizetype> SatirinToplami; // per line its sum's place, -1 for none
+};
 
 // Per barcode of the file its sum, the barcode without its trailing blanks (the engines compare
-// texts without them): the lines sorted by barcode and the lines of one barcode summed.
-Toplamlar toplamlariAl(const std::vector<SayimOkunan>& Satirlar) {
+// texts without them): the lines sorted by barcode and the lines of one barcode summed. Turkish:
+// sorted and joined as the file engine's texts compare (TRCI), so that barcodes it takes as one
+// make one sum, in the order of its indexes; else by their characters.
+Toplamlar toplamlariAl(const std::vector<SayimOkunan>& Satirlar, bool Turkce) {
+    std::vector<std::pair<QString, qsizetype>> satirlar;
+    satirlar.reserve(Satirlar.size());
+    for (qsizetype i = 0; i < static_cast<qsizetype>(Satirlar.size()); ++i)
+        if (QString b = arananBarkod(Satirlar[i]); !b.isEmpty())
+            satirlar.emplace_back(std::move(b), i);
+    const auto karsilastir = [Turkce](const QString& a, const QString& b) {
+        return Turkce ? ormo::db::trCompare(a, b) : QString::compare(a, b);
+    };
+    std::stable_sort(satirlar.begin(), satirlar.end(), [&](const auto& a, const auto& b) {
+        return karsilastir(a.first, b.first) < 0;
+    });
     Toplamlar t;
-    t.reserve(Satirlar.size());
-    for (const SayimOkunan& o : Satirlar)
-        if (QString b = arananBarkod(o); !b.isEmpty())
-            t.emplace_back(std::move(b), o.Miktar);
-    std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    auto son = t.begin();
-    for (auto it = t.begin(); it != t.end(); ++it) {
-        if (son != t.begin() && std::prev(son)->first == it->first)
-            std::prev(son)->second += it->second;
-        else
-            *son++ = std::move(*it);
+    t.SatirinToplami.assign(Satirlar.size(), -1);
+    for (auto& [barkod, satir] : satirlar) {
+        if (t.Barkodlar.empty() || karsilastir(t.Barkodlar.back().first, barkod) != 0)
+            t.Barkodlar.emplace_back(std::move(barkod), 0);
+        t.Barkodlar.back().second += Satirlar[static_cast<std::size_t>(satir)].Miktar;
+        t.SatirinToplami[static_cast<std::size_t>(satir)] =
+            static_cast<qsizetype>(t.Barkodlar.size()) - 1;
     }
-    t.erase(son, t.end());
     return t;
 }
 
-// The sums added to the sheet one barcode at a time by a prepared update over the sheet's
-// barcode index, each row's differences written from its count before the sum (both engines
-// read a column's old value in an assignment that comes before the column's own); a barcode on
-// no row is tried as a card's extra barcode. The barcodes found on no row.
-QSet<QString> tekTekEkle(ormo::db::Connection& Baglanti, const Toplamlar& barkodlar) {
+// The sums of barcodes found on no sheet row, tried as cards' extra barcodes: each added by a
+// prepared update over the sheet's barcode index to the rows of its card's own barcode, the
+// differences written from the count before the sum (both engines read a column's old value in
+// an assignment that comes before the column's own). Bulunan marks each sum that found rows.
+void ekBarkodlaraEkle(ormo::db::Connection& Baglanti, const Toplamlar& t,
+                      std::vector<bool>& Bulunan) {
+    if (!Baglanti.tableExists(QStringLiteral("Stekbar")))
+        return;
+    ormo::db::Query ana(Baglanti, QStringLiteral("SELECT MIN(k.Barkod) AS Barkod FROM Stekbar e "
+                                                 "INNER JOIN Stokkart k ON k.Stsirano = "
+                                                 "e.Stsirano WHERE e.Barkod = :Barkod"));
     ormo::db::Query ekle(
         Baglanti, QStringLiteral("UPDATE ") + sayfa(Baglanti) +
                       QStringLiteral(" SET Fark = Sayilan + :Miktar - Mevcut, FarkTutar = Fiyat "
                                      "* (Sayilan + :Miktar - Mevcut), Sayilan = Sayilan + :Miktar "
                                      "WHERE Barkod = :Barkod AND Barkod <> ''"));
-    const auto barkodaEkle = [&](const QString& barkod, qint64 miktar) {
-        ekle.bind(QStringLiteral("Miktar"), static_cast<double>(miktar))
-            .bind(QStringLiteral("Barkod"), barkod);
-        ekle.execSql();
-        return ekle.rowsAffected() > 0;
-    };
-    std::optional<ormo::db::Query> ana;
-    if (Baglanti.tableExists(QStringLiteral("Stekbar")))
-        ana.emplace(Baglanti, QStringLiteral("SELECT MIN(k.Barkod) AS Barkod FROM Stekbar e "
-                                             "INNER JOIN Stokkart k ON k.Stsirano = e.Stsirano "
-                                             "WHERE e.Barkod = :Barkod"));
-    QSet<QString> bulunmayan;
-    for (const auto& [barkod, miktar] : barkodlar) {
-        if (barkodaEkle(barkod, miktar))
+    for (std::size_t i = 0; i < t.Barkodlar.size(); ++i) {
+        if (Bulunan[i])
             continue;
-        QString hedef;
-        if (ana) {
-            ana->bind(QStringLiteral("Barkod"), barkod);
-            ana->open();
-            if (!ana->eof())
-                hedef = ana->asText(QStringLiteral("Barkod"));
-            ana->close();
-        }
-        if (hedef.isEmpty() || !barkodaEkle(hedef, miktar))
-            bulunmayan.insert(barkod);
+        ana.bind(QStringLiteral("Barkod"), t.Barkodlar[i].first);
+        ana.open();
+        const QString hedef = ana.eof() ? QString() : ana.asText(QStringLiteral("Barkod"));
+        ana.close();
+        if (hedef.isEmpty())
+            continue;
+        ekle.bind(QStringLiteral("Miktar"), static_cast<double>(t.Barkodlar[i].second))
+            .bind(QStringLiteral("Barkod"), hedef);
+        ekle.execSql();
+        Bulunan[i] = ekle.rowsAffected() > 0;
     }
-    return bulunmayan;
 }
 
-// The sums loaded into the seat's work table Dsayimtoplam, each given the sheet barcode it adds
-// to, and added to the sheet in one joined update. The barcodes found on no row.
-QSet<QString> tablodanEkle(ormo::db::Connection& Baglanti, const Toplamlar& barkodlar) {
+// The sums in one statement a part.
+constexpr int kKisim = 200;
+
+// The file engine: which sums meet sheet rows is read in one walk of the sheet's barcode index
+// beside the sums in the same order; those sums reach their rows kKisim at a time, each part one
+// prepared update joined to the part's barcodes and sums, where a statement for each barcode
+// cost more in its own start and end than in the row it wrote. The part's unused places are
+// NULL and meet no row. Sums whose barcode is on no row are tried as extra barcodes.
+std::vector<bool> kisimKisimEkle(ormo::db::Connection& Baglanti, const Toplamlar& t) {
+    const auto& barkodlar = t.Barkodlar;
+    std::vector<bool> bulunan(barkodlar.size(), false);
+    {
+        ormo::db::Query q(Baglanti, QStringLiteral("SELECT Barkod FROM ") + sayfa(Baglanti) +
+                                        QStringLiteral(" WHERE Barkod <> '' ORDER BY Barkod"));
+        q.setForwardOnly(true);
+        std::size_t i = 0;
+        for (q.open(); !q.eof() && i < barkodlar.size(); q.next()) {
+            const QString b = q.value(0).toString();
+            int c = -1;
+            while (i < barkodlar.size() && (c = ormo::db::trCompare(barkodlar[i].first, b)) < 0)
+                ++i;
+            if (c == 0)
+                bulunan[i] = true;
+        }
+    }
+    QStringList kisim, barkodAdi, miktarAdi;
+    for (int j = 0; j < kKisim; ++j) {
+        barkodAdi << QStringLiteral("B%1").arg(j);
+        miktarAdi << QStringLiteral("M%1").arg(j);
+        kisim << QStringLiteral("SELECT :B%1 AS Barkod, :M%1 AS Miktar").arg(j);
+    }
+    ormo::db::Query ekle(
+        Baglanti, Baglanti.dialect().joinedUpdate(
+                      sayfa(Baglanti), u'(' + kisim.join(QStringLiteral(" UNION ALL ")) + u')',
+                      QStringLiteral("t.Barkod = s.Barkod"),
+                      {QStringLiteral("Fark = t.Sayilan + s.Miktar - t.Mevcut"),
+                       QStringLiteral("FarkTutar = t.Fiyat * (t.Sayilan + s.Miktar - t.Mevcut)"),
+                       QStringLiteral("Sayilan = t.Sayilan + s.Miktar")}));
+    int j = 0;
+    for (std::size_t i = 0; i < barkodlar.size(); ++i) {
+        if (!bulunan[i])
+            continue;
+        ekle.bind(barkodAdi[j], barkodlar[i].first)
+            .bind(miktarAdi[j], static_cast<double>(barkodlar[i].second));
+        if (++j == kKisim) {
+            ekle.execSql();
+            j = 0;
+        }
+    }
+    if (j > 0) {
+        for (; j < kKisim; ++j)
+            ekle.bindNull(barkodAdi[j]).bindNull(miktarAdi[j]);
+        ekle.execSql();
+    }
+    ekBarkodlaraEkle(Baglanti, t, bulunan);
+    return bulunan;
+}
+
+// A server: the sums loaded into the seat's work table Dsayimtoplam, each given the sheet
+// barcode it adds to, and added to the sheet in one joined update. Marks each sum that found
+// rows.
+std::vector<bool> tablodanEkle(ormo::db::Connection& Baglanti, const Toplamlar& t) {
     const QString tablo = sayfa(Baglanti);
     const QString toplamlar = Baglanti.work(kToplamlar);
     std::vector<QVariantList> satirlar;
-    satirlar.reserve(barkodlar.size());
-    for (const auto& [barkod, miktar] : barkodlar)
+    satirlar.reserve(t.Barkodlar.size());
+    for (const auto& [barkod, miktar] : t.Barkodlar)
         satirlar.push_back({barkod, static_cast<double>(miktar), barkod});
     Baglanti.exec(Baglanti.dialect().emptyTable(toplamlar, true));
     ormo::db::insertRows(
@@ -468,13 +542,19 @@ QSet<QString> tablodanEkle(ormo::db::Connection& Baglanti, const Toplamlar& bark
                       ana + QStringLiteral(" WHERE Hedef IS NULL AND EXISTS (") + sayfadaki + ana +
                       u')');
     }
-    QSet<QString> bulunmayan;
+    // The sums are distinct by their characters: each not found is known by its barcode.
+    std::vector<bool> bulunan(t.Barkodlar.size(), true);
     {
+        QHash<QString, std::size_t> yeri;
+        for (std::size_t i = 0; i < t.Barkodlar.size(); ++i)
+            yeri.insert(t.Barkodlar[i].first, i);
         ormo::db::Query q(Baglanti, QStringLiteral("SELECT Barkod FROM ") + toplamlar +
                                         QStringLiteral(" WHERE Hedef IS NULL"));
         q.setForwardOnly(true);
         for (q.open(); !q.eof(); q.next())
-            bulunmayan.insert(q.asText(QStringLiteral("Barkod")));
+            if (const auto it = yeri.constFind(q.asText(QStringLiteral("Barkod")));
+                it != yeri.cend())
+                bulunan[it.value()] = false;
     }
     // The sums of one sheet barcode grouped first: a row takes each of them once.
     Baglanti.exec(Baglanti.dialect().joinedUpdate(
@@ -484,30 +564,30 @@ QSet<QString> tablodanEkle(ormo::db::Connection& Baglanti, const Toplamlar& bark
         QStringLiteral("s.Hedef = t.Barkod AND t.Barkod <> ''"),
         {QStringLiteral("Sayilan = t.Sayilan + s.Miktar")}));
     farklariYaz(Baglanti);
-    return bulunmayan;
+    return bulunan;
 }
 
 } // namespace
 
 SayimAktarimi SayimDosyasiAktar(ormo::db::Connection& Baglanti,
                                 const std::vector<SayimOkunan>& Satirlar) {
-    const Toplamlar barkodlar = toplamlariAl(Satirlar);
-    // In the file engine a statement for each barcode costs what a row of a bulk load costs;
-    // on a server the sums go through a work table. There the last import's sums go at once
-    // where no transaction is open (the save empties them again within its own).
-    const bool tekTek = Baglanti.dialect().statementsRunInProcess();
-    if (!tekTek && Baglanti.transactionDepth() == 0)
+    // In the file engine the sums reach the sheet from memory a part at a time; on a server they
+    // go through a work table. There the last import's sums go at once where no transaction is
+    // open (the save empties them again within its own).
+    const bool bellekten = Baglanti.dialect().statementsRunInProcess();
+    const Toplamlar toplamlar = toplamlariAl(Satirlar, bellekten);
+    if (!bellekten && Baglanti.transactionDepth() == 0)
         Baglanti.exec(Baglanti.dialect().emptyTable(Baglanti.work(kToplamlar), false));
     return ormo::db::inSave(Baglanti, [&] {
-        const QSet<QString> bulunmayan =
-            tekTek ? tekTekEkle(Baglanti, barkodlar) : tablodanEkle(Baglanti, barkodlar);
+        const std::vector<bool> bulunan =
+            bellekten ? kisimKisimEkle(Baglanti, toplamlar) : tablodanEkle(Baglanti, toplamlar);
         SayimAktarimi a;
-        for (const SayimOkunan& o : Satirlar) {
+        for (std::size_t i = 0; i < Satirlar.size(); ++i) {
             ++a.Aktarilan;
-            const QString b = arananBarkod(o);
-            if (b.isEmpty() || bulunmayan.contains(b)) {
+            const qsizetype yeri = toplamlar.SatirinToplami[i];
+            if (yeri < 0 || !bulunan[static_cast<std::size_t>(yeri)]) {
                 ++a.Bulunamayan;
-                a.Bulunamayanlar << o.Metin;
+                a.Bulunamayanlar << Satirlar[i].Metin;
             } else {
                 ++a.Bulunan;
             }

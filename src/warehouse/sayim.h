@@ -99,9 +99,10 @@ struct SayimAktarimi {
 };
 // Adds the read quantities to the sheet in one transaction: per barcode their sum to every row
 // of that barcode, else to the rows of the card that owns it as an extra barcode, barcodes
-// compared as the engine compares texts. In the file engine each sum reaches its rows by a
-// prepared update over the sheet's barcode index; on a server the sums go through the seat's
-// work table Dsayimtoplam and reach the sheet in one joined update. A line without a barcode (or
+// compared as the engine compares texts. In the file engine the sums found in a walk of the
+// sheet's barcode index reach their rows a part at a time, each part one prepared update joined
+// to its barcodes; on a server the sums go through the seat's work table Dsayimtoplam and reach
+// the sheet in one joined update. A line without a barcode (or
 // with one of blanks alone), or whose barcode is on no row, is listed; a row without a barcode
 // takes nothing.
 SayimAktarimi SayimDosyasiAktar(ormo::db::Connection& Baglanti,

@@ -360,6 +360,57 @@ TEST_P(SayimTest, TerminalSumsMeetTheSheetAsTheEngineComparesBarcodes) {
     EXPECT_EQ(sayimSatirlari().mid(1, 3), (QStringList{"B 10 15 5 35", "C 4 5 1 9", "D 0 5 5 15"}));
 }
 
+TEST_P(SayimTest, AFileOfManyBarcodesReachesEveryRowOnce) {
+    // Cards T000 to T449, each priced at the count the file brings it, and one whose barcode
+    // the file names in two cases.
+    QByteArray dosya = "YOK-1,1\nab-1,2\n";
+    for (int i = 0; i < 450; ++i) {
+        const QByteArray kod = QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')).toLatin1();
+        kart(100 + i, kod.constData(), kod.constData(), 1 + i % 4);
+        dosya += kod + ',' + QByteArray::number(1 + i % 4) + '\n';
+        if (i == 225)
+            dosya += "AB-1,3\n";
+    }
+    kart(99, "AB", "AB-1", 1);
+    SayimDosyasiHazirla(db(), {});
+    const SayimAktarimi a = aktar(dosya, 2);
+    EXPECT_EQ((std::array{a.Aktarilan, a.Bulunan, a.Bulunamayan}), (std::array{453, 452, 1}));
+    EXPECT_EQ(a.Bulunamayanlar, QStringList{"YOK-1,1"});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sayfa() +
+                          QStringLiteral(" WHERE Stsirano >= 100 AND Sayilan = Fiyat AND Fark = "
+                                         "Sayilan AND FarkTutar = Fiyat * Sayilan"))
+                  .toInt(),
+              450);
+    // Both cases are one barcode: the row takes both sums.
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT Sayilan, Fark FROM ") + sayfa() +
+                       QStringLiteral(" WHERE Stsirano = 99")),
+              QStringList{"5 5"});
+}
+
+TEST_P(SayimTest, TheFileEnginesImportWalksAndSeeksTheSheetsBarcodeIndex) {
+    if (!db().dialect().statementsRunInProcess())
+        GTEST_SKIP() << "a server adds the sums through its work table";
+    SayimDosyasiHazirla(db(), {});
+    std::vector<std::pair<QString, QVariantMap>> okunan;
+    db().setStatementWatch([&](const QString& s, const QVariantMap& d) {
+        if (s.contains(QStringLiteral("Dsayim")) &&
+            (s.startsWith(QStringLiteral("SELECT Barkod")) ||
+             s.startsWith(QStringLiteral("UPDATE"))))
+            okunan.emplace_back(s, d);
+    });
+    aktar("8690000000011,4\n8690000000028,1\n", 2);
+    db().setStatementWatch({});
+    ASSERT_EQ(okunan.size(), 2u);
+    // The walk reads the index alone in its order; each part's rows are sought over it.
+    const QueryPlan yuru = explainStatement(db(), okunan[0].first, okunan[0].second);
+    EXPECT_FALSE(yuru.sortsTable) << yuru.text.toStdString();
+    EXPECT_TRUE(yuru.text.contains(QStringLiteral("COVERING INDEX Dsayim_BarkodSira")))
+        << yuru.text.toStdString();
+    const QueryPlan ekle = explainStatement(db(), okunan[1].first, okunan[1].second);
+    EXPECT_TRUE(ekle.text.contains(QStringLiteral("SEARCH t USING INDEX Dsayim_BarkodSira")))
+        << ekle.text.toStdString();
+}
+
 TEST_P(SayimTest, AnImportFailingAtItsLastRowAddsNothing) {
     SayimDosyasiHazirla(db(), {});
     const QStringList once = sayimSatirlari();
@@ -425,6 +476,17 @@ TEST(SayimDosyasi, EachFormatSplitsItsLinesAndRejectsWhatIsNoQuantity) {
          2,
          {"3:C:3"},
          {"1:A,1\u00c3", "2:\u00a7B,2"}},
+        {"a tab is text; DEL, a control beyond ASCII and a replacement sign are not",
+         QByteArray("A\t,1\nB\x7f,2\nC\xc2\x85,3\nD\xef\xbf\xbd,4\nE\xc3\xa7,5\n"),
+         2,
+         {"1:A\t:1", "5:E\u00e7:5"},
+         {"2:B\x7f,2", "3:C\u0085,3", "4:D\ufffd,4"}},
+        {"blank lines are lines; a last carriage return alone opens none",
+         "\nA,1\n\r\n\r",
+         2,
+         {"1::0", "2:A:1", "3::0"},
+         {}},
+        {"an empty file has no line", "", 2, {}, {}},
     };
     for (const Durum& d : durumlar) {
         const SayimDosyasi s = SayimDosyasiOku(d.icerik, d.format);
