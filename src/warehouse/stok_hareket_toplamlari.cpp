@@ -2,28 +2,62 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/save_retry.h"
+
+namespace {
+
+// "(Stsirano, <each sum>)": the columns of both work tables that the sums fill.
+QString toplamSutunlari() {
+    QString sutunlar = QStringLiteral("(Stsirano");
+    for (const auto* kaynak : {kGirisToplamlari, kCikisToplamlari})
+        for (int i = 0; i < 3; ++i)
+            sutunlar += QStringLiteral(", ") + QLatin1String(kaynak[i].ad);
+    return sutunlar + u')';
+}
+
+// Empties Sthartopgrp and groups the sums of the movements into it, in the save's
+// transaction: an empty table filled, with room to group every card.
+void gruplariYaz(ormo::db::Connection& c, const StokHareketToplamSecimi& s) {
+    const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stokhar.Stsirano"));
+    QStringList secim{grup};
+    for (auto [islem, kaynak] : {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
+        for (int i = 0; i < 3; ++i)
+            secim << QStringLiteral("SUM(CASE WHEN Stokhar.Stislem = %1 THEN %2 END)")
+                         .arg(islem)
+                         .arg(QLatin1String(kaynak[i].ifade));
+    const QString gruplar = c.work(QStringLiteral("Sthartopgrp"));
+    c.exec(c.dialect().emptyTable(gruplar, true));
+    c.exec(c.dialect().fillingEmptyTable(QStringLiteral("INSERT INTO ") + gruplar + u' ' +
+                                             toplamSutunlari() + QStringLiteral(" SELECT ") +
+                                             secim.join(QStringLiteral(", ")) + u' ' +
+                                             s.Hareketler + QStringLiteral(" GROUP BY ") + grup,
+                                         true),
+           s.HareketDegerleri);
+}
+
+// The last report's sums go first, outside the save's transaction, where the server empties a
+// table at once; the save empties them again for a run of its own.
+void oncekileriBosalt(ormo::db::Connection& c) {
+    if (c.transactionDepth() == 0)
+        c.exec(c.dialect().emptyTable(c.work(QStringLiteral("Sthartopgrp")), false));
+}
+
+} // namespace
+
+void StokHareketToplamYazici::grupla(ormo::db::Connection& c, const StokHareketToplamSecimi& s) {
+    parcalar_ = {}; // nothing of an earlier result is written further
+    oncekileriBosalt(c);
+    ormo::db::runSave(c, [&] { gruplariYaz(c, s); });
+}
 
 void StokHareketToplamYazici::basla(ormo::db::Connection& c, const StokHareketToplamSecimi& s,
                                     int Satir) {
-    const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stokhar.Stsirano"));
-    QStringList secim{grup};
-    QString sutunlar = QStringLiteral("(Stsirano");
+    const QString sutunlar = toplamSutunlari();
     QString toplamlar;
-    for (auto [islem, kaynak] : {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
-        for (int i = 0; i < 3; ++i) {
-            const StokHareketToplami& t = kaynak[i];
-            const QLatin1String ad(t.ad);
-            secim << QStringLiteral("SUM(CASE WHEN Stokhar.Stislem = %1 THEN %2 END)")
-                         .arg(islem)
-                         .arg(QLatin1String(t.ifade));
-            sutunlar += QStringLiteral(", ") + ad;
-            toplamlar += QStringLiteral(", Stokhareket.") + ad;
-        }
-    sutunlar += u')';
+    for (const auto* kaynak : {kGirisToplamlari, kCikisToplamlari})
+        for (int i = 0; i < 3; ++i)
+            toplamlar += QStringLiteral(", Stokhareket.") + QLatin1String(kaynak[i].ad);
     const QString gruplar = c.work(QStringLiteral("Sthartopgrp"));
-    const QString grupla = QStringLiteral("INSERT INTO ") + gruplar + u' ' + sutunlar +
-                           QStringLiteral(" SELECT ") + secim.join(QStringLiteral(", ")) + u' ' +
-                           s.Hareketler + QStringLiteral(" GROUP BY ") + grup;
     // The cards that pass with their sums, under the conditions given and Kosul: every card
     // with its sums (none where it has no grouped row), or only the cards of a grouped row,
     // read over the index Dizin of their sums.
@@ -82,16 +116,9 @@ void StokHareketToplamYazici::basla(ormo::db::Connection& c, const StokHareketTo
                             QStringLiteral(" IS NULL THEN 0 ELSE 1 END"),
                         s.Toplam, QStringLiteral("Stsirano")};
     }
-    // The last report's sums go first, outside the save's transaction, where the server empties
-    // a table at once; the save empties them again for a run of its own, and groups them as an
-    // empty table is filled, with room to group every card.
-    if (c.transactionDepth() == 0)
-        c.exec(c.dialect().emptyTable(gruplar, false));
+    oncekileriBosalt(c);
     parcalar_.begin(c, c.work(QStringLiteral("Sthartoprap")), sutunlar, std::move(kaynaklar),
-                    std::move(sira), Satir, [&] {
-                        c.exec(c.dialect().emptyTable(gruplar, true));
-                        c.exec(c.dialect().fillingEmptyTable(grupla, true), s.HareketDegerleri);
-                    });
+                    std::move(sira), Satir, [&] { gruplariYaz(c, s); });
 }
 
 void StokHareketToplamYazici::devam(ormo::db::Connection& c, int Satir) {

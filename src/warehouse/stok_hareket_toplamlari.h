@@ -47,9 +47,14 @@ struct StokHareketToplamSecimi {
 // page from the first part and answers while the rest is written, a part a turn. By a sum, the
 // cards without one come first by their key, read in the key's order, then the others read over
 // the index of the grouped sums by that sum and the key: no part sorts. In the cards' own order
-// they are written whole by the first part.
+// they are written whole by the first part. A window that lists every card in an order of the
+// cards' own reads them over their index and meets each card's sums by its key: it asks for the
+// grouped sums alone.
 class StokHareketToplamYazici {
 public:
+    // Empties Sthartopgrp and groups the sums into it, in one transaction; Sthartoprap is left
+    // as it is and nothing more is written.
+    void grupla(ormo::db::Connection& Baglanti, const StokHareketToplamSecimi& Secim);
     // Empties both tables, groups the sums and writes the first Satir cards of the order (every
     // card when Satir is 0), in one transaction.
     void basla(ormo::db::Connection& Baglanti, const StokHareketToplamSecimi& Secim, int Satir);

@@ -45,6 +45,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -487,6 +488,30 @@ TEST_P(StokRaporlari, TheMovementTotalsCountTheTickedTypesPerCard) {
     w->BaktarClick();
     const QString metin = QString::fromUtf8(QJsonDocument(readBackTables(dosya)).toJson());
     EXPECT_TRUE(metin.contains(QStringLiteral("Somun"))) << metin.toStdString();
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// Every card by its code: the build groups the movements once, and the grid's pages, the whole
+// read and printing meet each card's sums by its key, never the movements again card by card.
+TEST_P(StokRaporlari, TheMovementTotalsByCardReadTheMovementsOnceABuild) {
+    ScriptedMessages m;
+    auto* w = ac<TRStokhartop>(QStringLiteral("TRStokhartop"));
+    ASSERT_TRUE(w);
+    static const QRegularExpression hareketler(QStringLiteral("FROM Stokhar\\b"));
+    QStringList okuyanlar;
+    db().setStatementWatch([&](const QString& s, const QVariantMap&) {
+        if (s.contains(hareketler))
+            okuyanlar << s;
+    });
+    buildByF9(*w);
+    w->RxRapor->viewport()->repaint();
+    const int satir = w->everyRow().rowCount();
+    const QString yazili = raporOnizle(*w, dir_.path());
+    db().setStatementWatch({});
+    EXPECT_EQ(satir, 3);
+    EXPECT_TRUE(yazili.contains(QStringLiteral("Genel Toplam (3 Kart)"))) << yazili.toStdString();
+    EXPECT_EQ(okuyanlar.size(), 1) << okuyanlar.join(u'\n').toStdString();
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }

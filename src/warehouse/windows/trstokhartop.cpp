@@ -147,9 +147,8 @@ void TRStokhartop::pickFor(QWidget* field) {
         Filtre->Sec(field, this);
 }
 
-QStringList TRStokhartop::HareketKosuluEkle(int Islem, const QString& Ad, QVariantMap& p) const {
-    QStringList k{Islem == 0 ? QStringLiteral("Stokhar.Stislem IN (1, 2)")
-                             : QStringLiteral("Stokhar.Stislem = %1").arg(Islem)};
+QStringList TRStokhartop::HareketKosuluEkle(const QString& Ad, QVariantMap& p) const {
+    QStringList k{QStringLiteral("Stokhar.Stislem IN (1, 2)")};
     TarihAraligi(k, p, QStringLiteral("Stokhar.Sttarih"), Tarbas, Tarbit,
                  Ad + QStringLiteral("Tar"));
     const KosulToplayici t{k, p};
@@ -185,9 +184,12 @@ int TRStokhartop::cariGrubu() const {
                                                      : 0;
 }
 
-QString TRStokhartop::hareketKaynagi(const QString& okuma) const {
-    // The account's row only where its group is asked for: the movements are read alone.
-    return QStringLiteral("FROM Stokhar") + okuma +
+QString TRStokhartop::hareketKaynagi() const {
+    // The movements in their card's order over the card's index of side, date, type and
+    // quantity, grouped as they are read: a range of their dates would have the file engine
+    // fetch and sort most of them. The account's row only where its group is asked for.
+    return QStringLiteral("FROM Stokhar") +
+           Dm->DBK_Ormodb.dialect().readOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet")) +
            (cariGrubu() > 0 ? QStringLiteral(" LEFT JOIN Carikart ON Carikart.Crsirano = "
                                              "Stokhar.Crsirano WHERE ")
                             : QStringLiteral(" WHERE "));
@@ -201,13 +203,14 @@ bool TRStokhartop::kartSirasiyla() const {
 ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
     QueryParts q;
     q.select = kKartSutunlari;
+    ormo::db::Connection& c = Dm->DBK_Ormodb;
     if (!kartSirasiyla()) {
         // The sums written in the chosen order, each card's columns read by its key: the rows
         // are counted from the work table alone, the cards' join left out.
         for (const auto* toplamlar : {kGirisToplamlari, kCikisToplamlari})
             for (int i = 0; i < 3; ++i)
                 q.select += QStringLiteral(", R.") + QLatin1String(toplamlar[i].ad);
-        q.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(kCalismaTablosu) +
+        q.from = QStringLiteral("FROM ") + c.work(kCalismaTablosu) +
                  QStringLiteral(" R LEFT JOIN Stokkart ON Stokkart.Stsirano = R.Stsirano");
         q.orderBy = QStringLiteral("ORDER BY R.Satir");
         q.key = QStringLiteral("Satir");
@@ -216,40 +219,33 @@ ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
             q.conditions << QStringLiteral("R.") + ilk;
         return q;
     }
-    // Listed by a card's column with every card: each row's sums for the rows the grid shows,
-    // over the movements of that card, the cards read on demand.
-    for (auto [islem, toplamlar] : {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
-        for (int i = 0; i < 3; ++i) {
-            const QString ad = QStringLiteral("%1%2").arg(QChar(islem == 1 ? u'G' : u'C')).arg(i);
-            QStringList k = HareketKosuluEkle(islem, ad, q.parameters);
-            k.prepend(QStringLiteral("Stokhar.Stsirano = Stokkart.Stsirano"));
-            q.select +=
-                QStringLiteral(", (SELECT SUM(%1) ").arg(QLatin1String(toplamlar[i].ifade)) +
-                hareketKaynagi() + k.join(QStringLiteral(" AND ")) + QStringLiteral(") AS ") +
-                QLatin1String(toplamlar[i].ad);
-        }
-    q.from = QStringLiteral("FROM Stokkart");
+    // Listed by a card's column with every card: the cards read on demand over their index of
+    // the order, each meeting its grouped sums by its key (none where it has no movement
+    // summed).
+    for (const auto* toplamlar : {kGirisToplamlari, kCikisToplamlari})
+        for (int i = 0; i < 3; ++i)
+            q.select += QStringLiteral(", Stokhareket.") + QLatin1String(toplamlar[i].ad);
+    q.from = QStringLiteral("FROM Stokkart LEFT JOIN ") + c.work(QStringLiteral("Sthartopgrp")) +
+             QStringLiteral(" Stokhareket ON Stokhareket.Stsirano = Stokkart.Stsirano");
     Filtre->Kosullar(q.conditions, q.parameters);
     q.key = QStringLiteral("Stsirano");
     return q;
 }
 
 void TRStokhartop::fillWorkTable() {
-    if (kartSirasiyla()) {
-        yazici_ = {}; // nothing more of an earlier result is written
-        return;
-    }
-    // Limited or sorted by the sums, which no index of the movements orders: the sums grouped
-    // once and the cards written with them in the chosen order, the first part before the first
-    // page and the rest while the window answers. The movements in their card's order over the
-    // card's index of side, date, type and quantity, grouped as they are read: a range of their
-    // dates would have the file engine fetch and sort most of them.
+    // The sums grouped once, in one pass over the movements. Every card in an order of its own:
+    // the grid meets them card by card. Limited or sorted by the sums, which no index of the
+    // movements orders: the cards written with them in the chosen order, the first part before
+    // the first page and the rest while the window answers.
     ormo::db::Connection& c = Dm->DBK_Ormodb;
     StokHareketToplamSecimi s;
     s.Hareketler =
-        hareketKaynagi(c.dialect().readOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet"))) +
-        HareketKosuluEkle(0, QStringLiteral("Stokhareket"), s.HareketDegerleri)
-            .join(QStringLiteral(" AND "));
+        hareketKaynagi() + HareketKosuluEkle(QStringLiteral("Stokhareket"), s.HareketDegerleri)
+                               .join(QStringLiteral(" AND "));
+    if (kartSirasiyla()) {
+        yazici_.grupla(c, s);
+        return;
+    }
     Filtre->Kosullar(s.KartKosullari, s.KartDegerleri);
     // An empty sum fails every test but "Hepsi": only cards with a sum pass the others.
     s.SadeceToplamlilar = EMiktar->currentIndex() > 0;

@@ -18,10 +18,10 @@ class DateEdit;
 
 // "Stok Hareket Toplamları Raporu ...": per card the quantity and amount of the chosen
 // movements in and out of a period, each side a grouped derived table under the same movement
-// conditions. Layouts of kind 111, with each row's balance and their running total. Sorted or
-// limited by the sums, the cards are written with them to the work table Sthartoprap in the
-// order chosen, a part at a time: the grid lists the first part's page at once and reads the
-// rows a page at a time in that order once every part is in.
+// conditions. Layouts of kind 111, with each row's balance and their running total. The sums
+// are grouped once per build. Sorted or limited by the sums, the cards are written with them to
+// the work table Sthartoprap in the order chosen, a part at a time: the grid lists the first
+// part's page at once and reads the rows a page at a time in that order once every part is in.
 class TRStokhartop : public StokRaporPenceresi {
     Q_OBJECT
 public:
@@ -65,14 +65,14 @@ protected:
     void pickFor(QWidget* field) override;
 
 private:
-    // The movement conditions of one side (Islem 1 in, 2 out; 0 both), the names of their
-    // values prefixed by Ad.
-    QStringList HareketKosuluEkle(int Islem, const QString& Ad, QVariantMap& Parametre) const;
-    // "FROM ... WHERE " of the movements the sums read, Okuma after their table (an index to
-    // read them over).
-    QString hareketKaynagi(const QString& Okuma = {}) const;
-    // Every card by one of its own columns, " Durum " "Hepsi": the grid sums the movements of
-    // the cards it shows; else the sums are written to the work table first.
+    // The conditions of the movements summed, in and out, the names of their values prefixed
+    // by Ad.
+    QStringList HareketKosuluEkle(const QString& Ad, QVariantMap& Parametre) const;
+    // "FROM ... WHERE " of the movements the sums read.
+    QString hareketKaynagi() const;
+    // Every card by one of its own columns, " Durum " "Hepsi": the grid reads the cards and
+    // meets each one's grouped sums; else the cards are written with their sums to the work
+    // table first.
     bool kartSirasiyla() const;
     // The chosen account group's key, 0 when none.
     int cariGrubu() const;
