@@ -187,6 +187,22 @@ TEST_P(MuhfisAktar, TheListAndTheFilesReadTheLinesInTheirOrderWithNothingToSort)
     }
 }
 
+// The lines keep their account's key alone and meet its code and name in the chart: a line of
+// an account the chart does not hold is neither listed nor written.
+TEST_P(MuhfisAktar, ALineOfAnAccountOutsideTheChartIsLeftOut) {
+    fis(10, QDate(2026, 5, 4), {{16, 1, 99, 75, 0, "Yok"}, {17, 2, 2, 0, 75, "Var"}});
+    auto w = getir(QDate(2026, 5, 1), QDate(2026, 5, 31), 1);
+    EXPECT_EQ(w->DBGrid1->gridModel().value(0, QStringLiteral("Hesapkod")).toString(),
+              QStringLiteral("600"));
+    EXPECT_EQ(w->DBGrid1->gridModel().value(0, QStringLiteral("Hesapadi")).toString(),
+              QString::fromUtf8("Satışlar"));
+    w->MsEtaDosyaAktar->trigger();
+    const QStringList metin = satirlar("Muhfis.txt");
+    ASSERT_EQ(metin.size(), 1);
+    EXPECT_TRUE(metin[0].startsWith(QStringLiteral("M P 10")));
+    EXPECT_TRUE(metin[0].contains(QStringLiteral("600                 Satislar  ")));
+}
+
 TEST_P(MuhfisAktar, AnEmptyRangeLeavesNoFileAndRemovesTheLastOne) {
     {
         auto w = getir(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
