@@ -74,11 +74,11 @@ public:
         ormo::db::Query q(c, QStringLiteral("SELECT Sirano, Hesapkod, Hesapadi FROM Hesplan"));
         q.setReadStraightThrough(true);
         for (q.open(); !q.eof(); q.next())
-            ekle(q.value(0).toInt(), q.value(1).toString(), q.value(2).toString());
+            if (!q.value(0).isNull())
+                ekle(q.value(0).toInt(), q.value(1).toString(), q.value(2).toString());
     }
-    const QByteArray& operator()(const MuhfisSatiri& s) { return parca(s.Hesap); }
-    const QByteArray& parca(int Sirano) {
-        Hesap& h = hesaplar_[Sirano];
+    const QByteArray& operator()(const MuhfisSatiri& s) {
+        Hesap& h = hesaplar_[s.Hesap];
         if (!h.yapildi) {
             h.metin = yap_(h.kod, h.ad);
             h.yapildi = true;
@@ -287,12 +287,14 @@ MuhfisSonucu MuhfisXmlYaz(ormo::db::Connection& Baglanti, const QString& Klasor)
                                                        "Hesplan ORDER BY Hesapkod"));
             h.setReadStraightThrough(true);
             for (h.open(); !h.eof(); h.next()) {
-                const int sirano = h.asInt(QStringLiteral("Sirano"));
-                hesap.ekle(sirano, h.asText(QStringLiteral("Hesapkod")),
-                           h.asText(QStringLiteral("Hesapadi")));
+                const QString kod = h.asText(QStringLiteral("Hesapkod"));
+                const QString ad = h.asText(QStringLiteral("Hesapadi"));
+                // An account without a key is written here alone: no line can name it.
+                if (!h.isNull(QStringLiteral("Sirano")))
+                    hesap.ekle(h.asInt(QStringLiteral("Sirano")), kod, ad);
                 QByteArray& b = d.tampon();
                 b += "<TeknoMax_Kayit>\r\n<BelgeTarihi></BelgeTarihi>\r\n<BelgeNo></BelgeNo>\r\n";
-                b += hesap.parca(sirano);
+                b += xmlHesabi(kod, ad);
                 b += "<Borc>0</Borc>\r\n<Alacak>0</Alacak>\r\n</TeknoMax_Kayit>\r\n";
                 d.satirBitti();
             }

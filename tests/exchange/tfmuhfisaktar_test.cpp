@@ -203,6 +203,23 @@ TEST_P(MuhfisAktar, ALineOfAnAccountOutsideTheChartIsLeftOut) {
     EXPECT_TRUE(metin[0].contains(QStringLiteral("600                 Satislar  ")));
 }
 
+// An account of the chart without a key is listed among the XML file's accounts and names no
+// line, even where its code sorts after that of an account whose key is 0.
+TEST_P(MuhfisAktar, AnAccountWithoutAKeyNamesNoLine) {
+    db().exec(QString::fromUtf8("INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (0, "
+                                "'050', 'Sıfırıncı'), (NULL, 'ZZZ', 'Anahtarsız')"));
+    fis(11, QDate(2026, 6, 1), {{18, 1, 0, 5, 0, "Haziran"}});
+    for (const bool xml : {false, true}) {
+        auto w = getir(QDate(2026, 6, 1), QDate(2026, 6, 30), 1);
+        (xml ? w->MsTeknoMaxXmlAta : w->MsEtaDosyaAktar)->trigger();
+        const QStringList metin = satirlar(xml ? "Muhfis.xml" : "Muhfis.txt");
+        SCOPED_TRACE(xml ? "xml" : "text");
+        EXPECT_EQ(metin.filter(QStringLiteral("050")).size(), xml ? 2 : 1);
+        EXPECT_EQ(metin.filter(QStringLiteral("ZZZ")).size(), xml ? 1 : 0);
+        EXPECT_EQ(metin.filter(QStringLiteral("Sifirinci")).size(), xml ? 4 : 1);
+    }
+}
+
 TEST_P(MuhfisAktar, AnEmptyRangeLeavesNoFileAndRemovesTheLastOne) {
     {
         auto w = getir(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
