@@ -1,7 +1,9 @@
 // The ledger voucher export at scale: 1,000,000 voucher lines (100,000 vouchers of 10 lines on
 // 1,000 accounts) of one year gathered into the work table and written as Eta's text file and
 // as TeknoMax's XML file: fetch_s, text_s, xml_s and rss_mb (resident memory the export added).
-// SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
+// SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server. ORMO_BENCH_KEEP naming a folder
+// keeps both files there and a sum of the lines as the list shows them (their count and every
+// column weighted by its row's place), by engine, to hold one build's output against another's.
 
 #include "exchange/muhfis_aktar.h"
 #include "platform/db/connection.h"
@@ -12,7 +14,10 @@
 
 #include "bench_support.h"
 #include "resident_memory.h"
+#include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -62,6 +67,39 @@ public:
     }
 };
 
+// The lines as the list reads them, in their order: their count and a hash of every value with
+// its row's place.
+QByteArray listeToplami(ormo::db::Connection& c) {
+    ormo::db::Query q(c, QStringLiteral("SELECT d.Satir, d.Sirano, d.Alacak, d.Borc, h.Hesapkod, "
+                                        "h.Hesapadi, d.Aciklama, d.Miktar, d.Ozelkod, d.Tarih "
+                                        "FROM ") +
+                             c.work(QStringLiteral("Dfistemp")) +
+                             QStringLiteral(" d LEFT JOIN Hesplan h ON h.Sirano = d.Hesapfadr "
+                                            "ORDER BY d.Satir"));
+    q.setReadStraightThrough(true);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    qint64 satir = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        ++satir;
+        QByteArray s = QByteArray::number(satir);
+        for (int i = 1; i < q.fieldCount(); ++i) {
+            const QVariant v = q.value(i);
+            s += '|';
+            if (!v.isNull() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+                s += v.typeId() == QMetaType::QString ? v.toString().toUtf8()
+                                                      : QByteArray::number(v.toDouble(), 'g', 17);
+        }
+        h.addData(s);
+    }
+    return QByteArray::number(satir) + ' ' + h.result().toHex() + '\n';
+}
+
+void sakla(const QString& Klasor, const QString& Ad, const QByteArray& Metin) {
+    QFile f(QDir(Klasor).filePath(Ad));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(Metin);
+}
+
 void BM_MuhfisAktar(benchmark::State& state) {
     if (bench::mariaDbYok(state))
         return;
@@ -86,6 +124,16 @@ void BM_MuhfisAktar(benchmark::State& state) {
         state.counters["text_s"] = metin;
         state.counters["xml_s"] = xml;
         state.counters["rss_mb"] = bench::residentMb() - once;
+        if (const QString sakli = qEnvironmentVariable("ORMO_BENCH_KEEP"); !sakli.isEmpty()) {
+            const QString motor =
+                state.range(0) == 1 ? QStringLiteral("mariadb") : QStringLiteral("sqlite");
+            for (const char* ad : {"Muhfis.txt", "Muhfis.xml"}) {
+                QFile dosya(QDir(dizin.path()).filePath(QString::fromLatin1(ad)));
+                if (dosya.open(QIODevice::ReadOnly))
+                    sakla(sakli, motor + u'-' + QString::fromLatin1(ad), dosya.readAll());
+            }
+            sakla(sakli, motor + QStringLiteral("-toplam.txt"), listeToplami(f.baglanti));
+        }
     }
 }
 

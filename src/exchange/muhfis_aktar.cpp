@@ -23,7 +23,7 @@ struct MuhfisSatiri {
     int Fis = 0;      // the voucher (Fishead.Sirano)
     double Tarih = 0; // its date as a serial number
     int Hesap = 0;    // the account's key
-    QString Hesapkod, Hesapadi, Aciklama;
+    QString Aciklama;
     double Borc = 0, Alacak = 0;
 };
 
@@ -58,34 +58,48 @@ private:
     QByteArray metin_;
 };
 
-// What a file writes for an account, made once for each account of the lines and again when a
-// line names the account otherwise.
+// What a file writes for each account of the chart, by its key: the lines keep the account's key
+// alone and meet its code and name here, as a join of the chart would give them (a key the
+// chart no longer holds, an account deleted after the lines were gathered, writes an empty code
+// and name). Each account's bytes are made once, when a line first names it.
 class HesapParcalari {
 public:
     using Yapici = QByteArray (*)(const QString& Kod, const QString& Ad);
     explicit HesapParcalari(Yapici Yap) : yap_(Yap) {}
+    void ekle(int Sirano, const QString& Kod, const QString& Ad) {
+        hesaplar_.insert_or_assign(Sirano, Hesap{Kod, Ad, {}, false});
+    }
+    // Every account of the chart.
+    void planiOku(ormo::db::Connection& c) {
+        ormo::db::Query q(c, QStringLiteral("SELECT Sirano, Hesapkod, Hesapadi FROM Hesplan"));
+        q.setReadStraightThrough(true);
+        for (q.open(); !q.eof(); q.next())
+            if (!q.value(0).isNull())
+                ekle(q.value(0).toInt(), q.value(1).toString(), q.value(2).toString());
+    }
     const QByteArray& operator()(const MuhfisSatiri& s) {
-        Parca& p = parcalar_[s.Hesap];
-        if (!p.var || p.kod != s.Hesapkod || p.ad != s.Hesapadi) {
-            p = {true, s.Hesapkod, s.Hesapadi, yap_(s.Hesapkod, s.Hesapadi)};
+        Hesap& h = hesaplar_[s.Hesap];
+        if (!h.yapildi) {
+            h.metin = yap_(h.kod, h.ad);
+            h.yapildi = true;
         }
-        return p.metin;
+        return h.metin;
     }
 
 private:
-    struct Parca {
-        bool var = false;
+    struct Hesap {
         QString kod, ad;
         QByteArray metin;
+        bool yapildi = false;
     };
     Yapici yap_;
-    std::unordered_map<int, Parca> parcalar_;
+    std::unordered_map<int, Hesap> hesaplar_;
 };
 
 // The rows of Dfistemp in their order.
 void satirlariOku(ormo::db::Connection& c, const std::function<void(const MuhfisSatiri&)>& Al) {
-    ormo::db::Query q(c, QStringLiteral("SELECT Sirano, Tarih, Hesapfadr, Hesapkod, Hesapadi, "
-                                        "Aciklama, Borc, Alacak FROM ") +
+    ormo::db::Query q(c, QStringLiteral("SELECT Sirano, Tarih, Hesapfadr, Aciklama, Borc, "
+                                        "Alacak FROM ") +
                              c.work(QStringLiteral("Dfistemp")) +
                              QStringLiteral(" ORDER BY Satir"));
     // Walked once, a row at a time, nothing else run on the way: a million lines never stand in
@@ -96,11 +110,9 @@ void satirlariOku(ormo::db::Connection& c, const std::function<void(const Muhfis
         s.Fis = q.value(0).toInt();
         s.Tarih = q.value(1).toDouble();
         s.Hesap = q.value(2).toInt();
-        s.Hesapkod = q.value(3).toString();
-        s.Hesapadi = q.value(4).toString();
-        s.Aciklama = q.value(5).toString();
-        s.Borc = q.value(6).toDouble();
-        s.Alacak = q.value(7).toDouble();
+        s.Aciklama = q.value(3).toString();
+        s.Borc = q.value(4).toDouble();
+        s.Alacak = q.value(5).toDouble();
         Al(s);
     }
 }
@@ -187,14 +199,16 @@ int MuhfisSatirlariniGetir(ormo::db::Connection& Baglanti, const QDate& Bas, con
     // Inserted in the order the files and the list read them, so that the counter is that
     // order and the rows are read back from front to end with nothing to sort. The lines are
     // read in their own order and meet their vouchers and accounts by hash; the table, emptied
-    // just now, takes them as one load. A line's own number and key are not kept: the files
-    // number the lines of a voucher themselves and the list reads neither.
+    // just now, takes them as one load, sorted in memory. A line's own number and key are not
+    // kept: the files number the lines of a voucher themselves and the list reads neither. Nor
+    // are its account's code and name: the list and the files meet them by the account's key,
+    // and the rows, narrower, are sorted and written faster.
     const ormo::db::Dialect& d = Baglanti.dialect();
     const QString doldur =
         QStringLiteral("INSERT INTO ") + tablo +
-        QStringLiteral(" (Sirano, Tarih, Aciklama, Hesapfadr, Hesapkod, Hesapadi, Borc, Alacak) "
+        QStringLiteral(" (Sirano, Tarih, Aciklama, Hesapfadr, Borc, Alacak) "
                        "SELECT Fishead.Sirano, Fishead.Tarih, Fissat.Aciklama, Fissat.Hessirano, "
-                       "Hesplan.Hesapkod, Hesplan.Hesapadi, Fissat.Borc, Fissat.Alacak FROM "
+                       "Fissat.Borc, Fissat.Alacak FROM "
                        "(Fishead INNER JOIN Fissat ON Fishead.Sirano = ") +
         d.readInOwnOrder(QStringLiteral("Fissat.Fhsirano")) +
         QStringLiteral(") INNER JOIN Hesplan ON ") +
@@ -202,7 +216,7 @@ int MuhfisSatirlariniGetir(ormo::db::Connection& Baglanti, const QDate& Bas, con
         QStringLiteral(" = Hesplan.Sirano WHERE Fishead.Tarih >= :Bas AND Fishead.Tarih < "
                        ":Son ORDER BY Fishead.Sirano, Fissat.Alacak, Fissat.Satirno, "
                        "Fissat.Sirano");
-    ormo::db::Query q(Baglanti, d.fillingEmptyTable(d.joiningPartnersByHash(doldur)));
+    ormo::db::Query q(Baglanti, d.fillingEmptyTable(d.joiningPartnersByHash(doldur), true));
     q.bindDate(QStringLiteral("Bas"), Bas);
     q.bindDate(QStringLiteral("Son"), Son.addDays(1));
     q.execSql();
@@ -228,6 +242,7 @@ MuhfisSonucu MuhfisMetinYaz(ormo::db::Connection& Baglanti, const QString& Klaso
             SonParca<std::pair<int, double>> fisTarih;
             SonParca<QString> aciklama;
             HesapParcalari hesap(metinHesabi);
+            hesap.planiOku(Baglanti);
             QByteArray tutar;
             satirlariOku(Baglanti, [&](const MuhfisSatiri& s) {
                 QByteArray& b = d.tampon();
@@ -265,21 +280,26 @@ MuhfisSonucu MuhfisXmlYaz(ormo::db::Connection& Baglanti, const QString& Klasor)
                     "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"  "
                     "xsi:noNamespaceSchemaLocation=\"TeknoMax_Kayit.xsd\" "
                     "generated=\"2008-03-08T14:25:23\">");
-            // Every account of the chart first, used or not.
-            ormo::db::Query h(Baglanti, QStringLiteral("SELECT Hesapkod, Hesapadi FROM Hesplan "
-                                                       "ORDER BY Hesapkod"));
+            // Every account of the chart first, used or not; the lines' accounts are met from
+            // the same read.
+            HesapParcalari hesap(xmlHesabi);
+            ormo::db::Query h(Baglanti, QStringLiteral("SELECT Sirano, Hesapkod, Hesapadi FROM "
+                                                       "Hesplan ORDER BY Hesapkod"));
             h.setReadStraightThrough(true);
             for (h.open(); !h.eof(); h.next()) {
+                const QString kod = h.asText(QStringLiteral("Hesapkod"));
+                const QString ad = h.asText(QStringLiteral("Hesapadi"));
+                // An account without a key is written here alone: no line can name it.
+                if (!h.isNull(QStringLiteral("Sirano")))
+                    hesap.ekle(h.asInt(QStringLiteral("Sirano")), kod, ad);
                 QByteArray& b = d.tampon();
                 b += "<TeknoMax_Kayit>\r\n<BelgeTarihi></BelgeTarihi>\r\n<BelgeNo></BelgeNo>\r\n";
-                b += xmlHesabi(h.asText(QStringLiteral("Hesapkod")),
-                               h.asText(QStringLiteral("Hesapadi")));
+                b += xmlHesabi(kod, ad);
                 b += "<Borc>0</Borc>\r\n<Alacak>0</Alacak>\r\n</TeknoMax_Kayit>\r\n";
                 d.satirBitti();
             }
             h.close();
             SonParca<double> tarih;
-            HesapParcalari hesap(xmlHesabi);
             satirlariOku(Baglanti, [&](const MuhfisSatiri& s) {
                 QByteArray& b = d.tampon();
                 b += "<TeknoMax_Kayit>\r\n<BelgeTarihi>";

@@ -13,7 +13,8 @@ class Connection;
 // name only when it is whole.
 
 // Empties Dfistemp and fills it with one statement: every line of every voucher dated from Bas
-// to Son, with its account's code and name. Returns the lines.
+// to Son whose account is in the chart, with the account's key (the list and the files take its
+// code and name from the chart). Returns the lines.
 int MuhfisSatirlariniGetir(ormo::db::Connection& Baglanti, const QDate& Bas, const QDate& Son);
 
 // Every "." of Metin as a blank.

@@ -187,6 +187,39 @@ TEST_P(MuhfisAktar, TheListAndTheFilesReadTheLinesInTheirOrderWithNothingToSort)
     }
 }
 
+// The lines keep their account's key alone and meet its code and name in the chart: a line of
+// an account the chart does not hold is neither listed nor written.
+TEST_P(MuhfisAktar, ALineOfAnAccountOutsideTheChartIsLeftOut) {
+    fis(10, QDate(2026, 5, 4), {{16, 1, 99, 75, 0, "Yok"}, {17, 2, 2, 0, 75, "Var"}});
+    auto w = getir(QDate(2026, 5, 1), QDate(2026, 5, 31), 1);
+    EXPECT_EQ(w->DBGrid1->gridModel().value(0, QStringLiteral("Hesapkod")).toString(),
+              QStringLiteral("600"));
+    EXPECT_EQ(w->DBGrid1->gridModel().value(0, QStringLiteral("Hesapadi")).toString(),
+              QString::fromUtf8("Satışlar"));
+    w->MsEtaDosyaAktar->trigger();
+    const QStringList metin = satirlar("Muhfis.txt");
+    ASSERT_EQ(metin.size(), 1);
+    EXPECT_TRUE(metin[0].startsWith(QStringLiteral("M P 10")));
+    EXPECT_TRUE(metin[0].contains(QStringLiteral("600                 Satislar  ")));
+}
+
+// An account of the chart without a key is listed among the XML file's accounts and names no
+// line, even where its code sorts after that of an account whose key is 0.
+TEST_P(MuhfisAktar, AnAccountWithoutAKeyNamesNoLine) {
+    db().exec(QString::fromUtf8("INSERT INTO Hesplan (Sirano, Hesapkod, Hesapadi) VALUES (0, "
+                                "'050', 'Sıfırıncı'), (NULL, 'ZZZ', 'Anahtarsız')"));
+    fis(11, QDate(2026, 6, 1), {{18, 1, 0, 5, 0, "Haziran"}});
+    for (const bool xml : {false, true}) {
+        auto w = getir(QDate(2026, 6, 1), QDate(2026, 6, 30), 1);
+        (xml ? w->MsTeknoMaxXmlAta : w->MsEtaDosyaAktar)->trigger();
+        const QStringList metin = satirlar(xml ? "Muhfis.xml" : "Muhfis.txt");
+        SCOPED_TRACE(xml ? "xml" : "text");
+        EXPECT_EQ(metin.filter(QStringLiteral("050")).size(), xml ? 2 : 1);
+        EXPECT_EQ(metin.filter(QStringLiteral("ZZZ")).size(), xml ? 1 : 0);
+        EXPECT_EQ(metin.filter(QStringLiteral("Sifirinci")).size(), xml ? 4 : 1);
+    }
+}
+
 TEST_P(MuhfisAktar, AnEmptyRangeLeavesNoFileAndRemovesTheLastOne) {
     {
         auto w = getir(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);

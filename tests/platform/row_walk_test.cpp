@@ -121,6 +121,11 @@ TEST_P(RowWalk, ReadsEveryValueAsAKeptQueryDoes) {
          QStringLiteral("Ödeme: ₺1.250,50 — ıİ")},
         {QStringLiteral("büyük"), 2147483647, -1e300, 45000.75, QStringLiteral("a\nb\tc")},
         {QStringLiteral("eksi"), -2147483647, 123456789.123456, 1.0, QStringLiteral(" ")},
+        // Reals whose shortest text runs to every digit, to an exponent, below the smallest
+        // normal number, and a negative zero.
+        {QStringLiteral("kesir"), -1, 1.0 / 3, 2.2250738585072014e-308, QStringLiteral("x")},
+        {QStringLiteral("ufak"), 3, 4.9406564584124654e-324, -0.0, QStringLiteral("y")},
+        {QStringLiteral("iri"), 4, 1.7976931348623157e308, 1e21, QStringLiteral("z")},
     };
     for (const Case& c : cases)
         insert(c.name, c.count, c.amount, c.date, c.note);

@@ -109,12 +109,15 @@ void TFMuhfisaktar::BFisgetirClick() {
         HataMesaj(e.message(), 0);
         return;
     }
+    // The lines keep their account's key; its code and name come from the chart.
     DBGrid1->gridModel().open(std::make_unique<ormo::db::ListQuery>(
         c,
-        QStringLiteral("SELECT Satir, Sirano, Alacak, Borc, Hesapkod, Hesapadi, Aciklama, "
-                       "Miktar, Ozelkod, Tarih FROM ") +
-            c.work(QStringLiteral("Dfistemp")),
-        QStringLiteral("Satir"), QStringLiteral("Satir")));
+        QStringLiteral("SELECT Dfistemp.Satir, Dfistemp.Sirano, Dfistemp.Alacak, Dfistemp.Borc, "
+                       "Hesplan.Hesapkod, Hesplan.Hesapadi, Dfistemp.Aciklama, Dfistemp.Miktar, "
+                       "Dfistemp.Ozelkod, Dfistemp.Tarih FROM ") +
+            c.work(QStringLiteral("Dfistemp")) +
+            QStringLiteral(" Dfistemp LEFT JOIN Hesplan ON Hesplan.Sirano = Dfistemp.Hesapfadr"),
+        QStringLiteral("Dfistemp.Satir"), QStringLiteral("Satir")));
 }
 
 void TFMuhfisaktar::MsEtaDosyaAktarClick() {

@@ -2,12 +2,15 @@
 
 #include "platform/db/statement_pool.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QString>
+#include <QUtf8StringView>
+#include <charconv>
 #include <mysql.h>
 #include <vector>
 
@@ -189,6 +192,24 @@ struct ServerRows::Statement {
         }
     }
 
+    // The text of a column of a text type, as the engine sent it.
+    static bool isText(const Column& c) { return !c.null && c.type.id() == QMetaType::QString; }
+
+    // Sets *v to the value of c, leaving it as it is where it is already that value: the text of
+    // the row before in the same column (an account's name over each of its lines) is that row's
+    // string again, decoded once.
+    void take(QVariant* v, const Column& c) const {
+        if (isText(c) && v->typeId() == QMetaType::QString) {
+            const auto* was = static_cast<const QString*>(v->constData());
+            const auto bytes = static_cast<qsizetype>(c.length);
+            // UTF-8 takes one to three bytes for each UTF-16 unit.
+            if (!was->isNull() && was->size() <= bytes && bytes <= 3 * was->size() &&
+                QAnyStringView::equal(QUtf8StringView(c.buffer.data(), bytes), *was))
+                return;
+        }
+        *v = value(c);
+    }
+
     QVariant value(const Column& c) const {
         if (c.null)
             return QVariant(c.type);
@@ -203,6 +224,21 @@ struct ServerRows::Statement {
         }
         if (c.type.id() == QMetaType::QByteArray)
             return QByteArray(c.buffer.data(), static_cast<qsizetype>(c.length));
+        if (c.type.id() == QMetaType::Double && precision != QSql::HighPrecision) {
+            // The engine's text of a number read straight from its bytes, as the driver's
+            // reading of the same text gives it (both round to the nearest double); any other
+            // text goes the driver's way.
+            double number = 0;
+            const char* end = c.buffer.data() + c.length;
+            const auto [past, failure] = std::from_chars(c.buffer.data(), end, number);
+            if (failure == std::errc() && past == end && c.length > 0) {
+                if (precision == QSql::LowPrecisionInt32)
+                    return QVariant(number).toInt();
+                if (precision == QSql::LowPrecisionInt64)
+                    return QVariant(number).toLongLong();
+                return number;
+            }
+        }
         const QString text = QString::fromUtf8(c.buffer.data(), static_cast<qsizetype>(c.length));
         if (c.type.id() != QMetaType::Double)
             return text;
@@ -338,10 +374,14 @@ bool ServerRows::next(QVariantList* row, QSqlError* error) {
             return false;
         }
     }
-    row->clear();
-    row->reserve(static_cast<qsizetype>(s.columns.size()));
-    for (const Column& c : s.columns)
-        row->append(s.value(c));
+    // The row before's values are replaced where they changed.
+    const auto count = static_cast<qsizetype>(s.columns.size());
+    if (row->size() != count) {
+        row->clear();
+        row->resize(count);
+    }
+    for (qsizetype i = 0; i < count; ++i)
+        s.take(&(*row)[i], s.columns[static_cast<size_t>(i)]);
     return true;
 }
 

@@ -40,8 +40,9 @@ public:
 
     // The fields of the result, as the driver's record names them.
     const QSqlRecord& record() const { return record_; }
-    // Reads the next row into *row. False past the last row, and when the engine fails, with its
-    // error in *error as the driver would give it.
+    // Reads the next row into *row, which holds the row before (or nothing): a text the same as
+    // the one before in its column keeps that string. False past the last row, and when the
+    // engine fails, with its error in *error as the driver would give it.
     bool next(QVariantList* row, QSqlError* error);
 
 private:
