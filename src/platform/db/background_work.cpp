@@ -2,8 +2,10 @@
 
 #include "platform/db/background_count.h"
 #include "platform/db/connection.h"
+#include "platform/db/transaction.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -11,6 +13,13 @@
 #include <exception>
 
 namespace ormo::db {
+
+namespace {
+// The steps of about this long are committed together: each commit writes again every page the
+// steps touched (a work table's indexes take rows all over), and the window sees what was
+// written as often.
+constexpr qint64 kCommitAfterMs = 1000;
+} // namespace
 
 bool connectLike(Connection& connection, const ConnectionTarget& target, const QString& workTarget,
                  QString* error) {
@@ -55,7 +64,16 @@ void BackgroundWork::start(const Connection& like, Step step, QObject* context, 
             Connection c(QStringLiteral("work"));
             QString error;
             if (connectLike(c, target, workTarget, &error)) {
-                while (!state->stopped && !step(c)) {
+                for (bool finished = false; !finished && !state->stopped;) {
+                    Transaction t(c, Transaction::WorkOnly{});
+                    QElapsedTimer since;
+                    since.start();
+                    while (!state->stopped && !(finished = step(c)) &&
+                           since.elapsed() < kCommitAfterMs) {
+                    }
+                    // Stopped: what this transaction wrote goes with it.
+                    if (!state->stopped)
+                        t.commit();
                 }
             } else {
                 state->error = error;

@@ -18,8 +18,9 @@ bool connectLike(Connection& connection, const ConnectionTarget& target, const Q
                  QString* error);
 
 // Work done in steps on a thread and a connection of its own while the window goes on, such as
-// the rest of a work table written while the window lists the rows already in it: what it
-// writes is seen by the window's connection as each step commits.
+// the rest of a work table written while the window lists the rows already in it. The steps
+// write the work database alone, in transactions of about a second's steps each: the window's
+// connection sees their rows as each commits; stopped, the last one's rows are taken back.
 class BackgroundWork {
 public:
     // Runs the steps, one after another, until one returns true (the work is done).

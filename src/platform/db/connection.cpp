@@ -292,15 +292,23 @@ void Connection::compact() {
 }
 
 void Connection::beginTransaction() {
+    // IMMEDIATE takes the write lock at once, so two users never read the same maximum key.
+    begin(dialect_.isSqlite() ? QStringLiteral("BEGIN IMMEDIATE")
+                              : QStringLiteral("START TRANSACTION"));
+}
+
+void Connection::beginWorkTransaction() {
+    begin(dialect_.isSqlite() ? QStringLiteral("BEGIN") : QStringLiteral("START TRANSACTION"));
+}
+
+void Connection::begin(const QString& statement) {
     if (depth_ > 0) {
         ++depth_;
         return;
     }
     rollbackOnly_ = false;
-    // IMMEDIATE takes the write lock at once, so two users never read the same maximum key.
     // The depth counts only a transaction the engine has really begun.
-    exec(dialect_.isSqlite() ? QStringLiteral("BEGIN IMMEDIATE")
-                             : QStringLiteral("START TRANSACTION"));
+    exec(statement);
     inEngineTransaction_ = true;
     ++transactions_;
     depth_ = 1;
