@@ -364,6 +364,7 @@ TEST_P(StokEkstreWindow, ClosingWhileTheRestIsWrittenStopsTheWriter) {
     auto w = std::make_unique<TFstokekstre>();
     w->Stsirano = 1;
     ASSERT_TRUE(showActive(w.get()));
+    ASSERT_TRUE(w->EkstreYaziliyor());
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->EkstreYaziliyor());
