@@ -4,6 +4,11 @@
 // the statement of one account and the quantity check of every stock card:
 //   TFCariekstre <engine> open_s=… end_s=… …
 //   TFStokkart-quantity <engine> check_s=…
+// and the stock statement of the card with the most movements as a user meets it:
+//   TFstokekstre-card <engine> open_s=… pressed_s=… written_s=… sort_s=… turn_s=… rows=…
+// open: to its first page painted; pressed: a title clicked while the rest is written, to its
+// rows painted; written: from the opening until every row is listed and counted; sort: a click
+// on every title over the whole statement, the slowest; turn: the longest turn over all of it.
 // and each registered window that holds no list by its opening; a report window also builds
 // its report over the last two years of the company (its own other choices, a cash box, as it
 // makes them when shown; a window over one record over the record with the most rows):
@@ -39,6 +44,7 @@
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/schema/database_catalogue.h"
+#include "stock/windows/tfstokekstre.h"
 #include "stock/windows/tfstokkart.h"
 #include "support/db/test_backends.h"
 #include "support/gui/registered_lists.h"
@@ -330,6 +336,53 @@ Olcum ekstre() {
     return o;
 }
 
+void stokEkstresi(bool maria) {
+    QElapsedTimer acilis, t;
+    acilis.start();
+    auto w = std::make_unique<TFstokekstre>();
+    w->Stsirano = bench::kEkstreKarti;
+    w->AlisIzni = true;
+    w->show();
+    ormo::ui::GridView* g = w->grid();
+    enUzunTur = saniye(acilis);
+    bekle([&] { return w->isVisible() && w->rows().rowCount() > 0; });
+    g->viewport()->repaint();
+    const double open = saniye(acilis);
+    QHeaderView* h = g->horizontalHeader();
+    // A click on a title: the seconds until its rows are painted.
+    const auto tikla = [&](int sutun) {
+        g->scrollTo(w->rows().index(0, sutun));
+        g->setFocus();
+        t.start();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
+        tur(saniye(t));
+        bekle([&] { return !w->rows().countPending() || w->rows().rowCount() > 0; });
+        g->viewport()->repaint();
+        return saniye(t);
+    };
+    const bool yaziliyordu = w->EkstreYaziliyor();
+    const double pressed = tikla(w->rows().columnOf(QStringLiteral("Stfiyat")));
+    std::fprintf(stderr, "  while %s: by Stfiyat pressed_s=%.3f (%d rows)\n",
+                 yaziliyordu ? "writing" : "written", pressed, w->rows().rowCount());
+    bekle([&] { return w->EkstreTamam() && !w->rows().countPending(); });
+    const double written = saniye(acilis);
+    double sort = -1;
+    for (int sutun = 0; sutun < static_cast<int>(w->rows().columns().size()); ++sutun) {
+        if (h->isSectionHidden(sutun))
+            continue;
+        const double sira = tikla(sutun);
+        sort = std::max(sort, sira);
+        std::fprintf(stderr, "  by %s: sort_s=%.3f\n", qPrintable(w->rows().column(sutun).field),
+                     sira);
+    }
+    std::printf("TFstokekstre-card %s open_s=%.3f pressed_s=%.3f written_s=%.3f sort_s=%.3f "
+                "turn_s=%.3f rows=%d\n",
+                maria ? "MariaDB" : "SQLite", open, pressed, written, sort, enUzunTur,
+                w->rows().rowCount());
+    std::fflush(stdout);
+}
+
 // "Miktar Kontrol (Tüm Stoklar İçin)" of the stock card list over every card.
 void miktarKontrolu(bool maria) {
     TFStokkart w;
@@ -394,6 +447,8 @@ void calistir(bool maria, const QStringList& secilen) {
         miktarKontrolu(maria);
     if (istendi(QStringLiteral("TFCariekstre")))
         yaz("TFCariekstre", maria, ekstre());
+    if (istendi(QStringLiteral("TFstokekstre-card")))
+        stokEkstresi(maria);
     Dm->DBK_Ormodb.detachWork();
     Dm = nullptr;
 }

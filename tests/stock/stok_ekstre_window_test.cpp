@@ -27,7 +27,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -83,6 +86,28 @@ protected:
         w->AlisIzni = AlisIzni;
         EXPECT_TRUE(showActive(w.get()));
         return w;
+    }
+    // `Adet` more movements of card 1 from three months ago, over fifty days, in at prices 0 to 6,
+    // from movement 100 on: a statement written in several parts.
+    void hareketlerEkle(int Adet) {
+        const QDate once = QDate::currentDate().addMonths(-3);
+        for (int bas = 0; bas < Adet; bas += 1000) {
+            QStringList satir;
+            for (int i = bas; i < std::min(Adet, bas + 1000); ++i)
+                satir << QStringLiteral("(%1, 1, 1, 1, 1, 1, %2, 1, 1, 0, %3, 0, 'E')")
+                             .arg(100 + i)
+                             .arg(ormo::db::toSerial(once.addDays(i % 50)))
+                             .arg(i % 7);
+            db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Crsirano, "
+                                     "Stdepono, Stislem, Sttur, Sttarih, Stasilmik, Stadet, "
+                                     "Stadet2, Stfiyat, Karsievr, Stfisno) VALUES ") +
+                      satir.join(u','));
+        }
+    }
+    int yazilanSatir() {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") +
+                      db().work(QStringLiteral("DStokekstre")))
+            .toInt();
     }
     // The rows as "movement:in:out" from the first.
     static QStringList satirlar(TFstokekstre& w) {
@@ -213,20 +238,12 @@ TEST_P(StokEkstreWindow, TheOpenerNarrowsToTheAccount) {
 }
 
 // A long statement shows its last rows at once, the totals of every row, and writes the rest
-// while the window answers; a title pressed before then orders every row.
+// while the window answers; a title pressed before then orders the rows written so far at once,
+// and every row once written.
 TEST_P(StokEkstreWindow, ALongStatementShowsItsLastRowsFirst) {
     ScriptedMessages m;
     const QDate once = QDate::currentDate().addMonths(-3);
-    QStringList satir;
-    for (int i = 0; i < 400; ++i)
-        satir << QStringLiteral("(%1, 1, 1, 1, 1, 1, %2, 1, 1, 0, %3, 0, 'E')")
-                     .arg(100 + i)
-                     .arg(ormo::db::toSerial(once.addDays(i % 20)))
-                     .arg(i % 7);
-    db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Crsirano, Stdepono, "
-                             "Stislem, Sttur, Sttarih, Stasilmik, Stadet, Stadet2, Stfiyat, "
-                             "Karsievr, Stfisno) VALUES ") +
-              satir.join(u','));
+    hareketlerEkle(400);
     for (const bool siralanir : {true, false}) {
         SCOPED_TRACE(siralanir ? "a title pressed" : "left alone");
         // Shown, no turn of the event loop yet.
@@ -240,29 +257,128 @@ TEST_P(StokEkstreWindow, ALongStatementShowsItsLastRowsFirst) {
         EXPECT_EQ(w->Rgiren->text(), QStringLiteral("413,00"));
         EXPECT_EQ(w->Rmevcut->text(), QStringLiteral("411,00"));
         if (siralanir) {
+            // The rows written so far in the new order at once; every row once written.
             QHeaderView* h = w->grid()->horizontalHeader();
             const int sutun = w->rows().columnOf(QStringLiteral("Stfiyat"));
             QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                               QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
-            EXPECT_TRUE(w->EkstreTamam());
+            EXPECT_GE(w->rows().rowCount(), 300);
+            EXPECT_EQ(w->rows().value(0, QStringLiteral("Stfiyat")).toDouble(), 0);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w->EkstreTamam(); }));
             EXPECT_EQ(w->rows().rowCount(), 403);
             EXPECT_EQ(w->rows().value(0, QStringLiteral("Stfiyat")).toDouble(), 0);
             EXPECT_EQ(w->rows().value(402, QStringLiteral("Stfiyat")).toDouble(), 6);
         } else {
-            // Another user's entry among the rows not written yet: listed, and in the totals.
+            // Another user's entry while the rest is written: listed or not, as the writer
+            // found it, the totals are those of the rows listed.
             db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Crsirano, Stdepono, "
                                      "Stislem, Sttur, Sttarih, Stasilmik, Stadet, Stadet2, "
                                      "Stfiyat, Karsievr, Stfisno) VALUES (90, 1, 1, 1, 1, 1, :T, "
                                      "5, 5, 0, 1, 0, 'E')"),
                       {{QStringLiteral("T"), ormo::db::toSerial(once)}});
             EXPECT_TRUE(QTest::qWaitFor([&] { return w->EkstreTamam(); }));
-            EXPECT_EQ(w->rows().rowCount(), 404);
-            EXPECT_EQ(w->grid()->currentRow(), 403);
-            EXPECT_EQ(w->rows().value(0, QStringLiteral("Stharkod")).toInt(), 90);
-            EXPECT_EQ(w->Rgiren->text(), QStringLiteral("418,00"));
+            const bool listelendi = w->rows().value(0, QStringLiteral("Stharkod")).toInt() == 90;
+            EXPECT_EQ(w->rows().rowCount(), listelendi ? 404 : 403);
+            EXPECT_EQ(w->grid()->currentRow(), w->rows().rowCount() - 1);
+            EXPECT_EQ(w->Rgiren->text(),
+                      listelendi ? QStringLiteral("418,00") : QStringLiteral("413,00"));
         }
+        db().exec(QStringLiteral("DELETE FROM Stokhar WHERE Stharkod = 90"));
     }
     EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'\n').toStdString();
+}
+
+// While the rest of a long statement is written: a title shows the rows written so far in its
+// order at once, and every row in that order once written; "Filitrele" builds it again. The
+// period's last movement ends the list in the order by date.
+TEST_P(StokEkstreWindow, TheRestIsWrittenWhileTheWindowAnswers) {
+    constexpr int kAdet = 20000;
+    hareketlerEkle(kAdet);
+    // The order's key of a row: date and movement, or the price.
+    using Anahtar = std::pair<double, double>;
+    const auto tarihle = [](TFstokekstre& w, int r) {
+        // A date as the engine gives it: a date, or its serial number.
+        const QVariant t = w.rows().value(r, QStringLiteral("Sttarih"));
+        return Anahtar(t.metaType().id() == QMetaType::QDate
+                           ? static_cast<double>(t.toDate().toJulianDay())
+                           : t.toDouble(),
+                       w.rows().value(r, QStringLiteral("Stharkod")).toDouble());
+    };
+    const auto fiyatla = [](TFstokekstre& w, int r) {
+        return Anahtar(w.rows().value(r, QStringLiteral("Stfiyat")).toDouble(), 0);
+    };
+    const struct {
+        const char* ad;
+        const char* baslik; // the title clicked; none: "Filitrele"
+        std::function<Anahtar(TFstokekstre&, int)> anahtar;
+        bool tarihSirasi; // by date: the period's last movement last
+    } durumlar[] = {
+        {"date title", "Sttarih", tarihle, true},
+        {"price title", "Stfiyat", fiyatla, false},
+        {"Filitrele", nullptr, tarihle, true},
+    };
+    const auto sirali = [](TFstokekstre& w, const std::function<Anahtar(TFstokekstre&, int)>& a) {
+        for (int r = 1; r < w.rows().rowCount(); ++r)
+            if (a(w, r) < a(w, r - 1))
+                return false;
+        return true;
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ScriptedMessages m;
+        auto w = std::make_unique<TFstokekstre>();
+        w->Stsirano = 1;
+        w->show();
+        ASSERT_TRUE(w->EkstreYaziliyor());
+        if (d.baslik) {
+            QHeaderView* h = w->grid()->horizontalHeader();
+            const int sutun = w->rows().columnOf(QLatin1String(d.baslik));
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                              QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
+            EXPECT_FALSE(w->EkstreTamam());
+            EXPECT_GE(w->rows().rowCount(), 300);
+            EXPECT_LE(w->rows().rowCount(), kAdet + 3);
+            EXPECT_TRUE(sirali(*w, d.anahtar));
+        } else {
+            w->BFilitre->click();
+            EXPECT_EQ(w->rows().rowCount(), 300);
+            EXPECT_EQ(w->grid()->currentRow(), 299);
+        }
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return w->EkstreTamam() && !w->rows().countPending(); }, 60000));
+        EXPECT_FALSE(w->EkstreYaziliyor());
+        ASSERT_EQ(w->rows().rowCount(), kAdet + 3);
+        EXPECT_TRUE(sirali(*w, d.anahtar));
+        if (d.tarihSirasi) {
+            EXPECT_EQ(w->rows().value(kAdet + 2, QStringLiteral("Stharkod")).toInt(), 13);
+        }
+        EXPECT_EQ(w->Rgiren->text(), QStringLiteral("20.013,00"));
+        EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'\n').toStdString();
+    }
+}
+
+// Closed while the rest is written: the writer stops, writes no more and reports nothing.
+TEST_P(StokEkstreWindow, ClosingWhileTheRestIsWrittenStopsTheWriter) {
+    hareketlerEkle(30000);
+    ScriptedMessages m;
+    auto w = std::make_unique<TFstokekstre>();
+    w->Stsirano = 1;
+    ASSERT_TRUE(showActive(w.get()));
+    ASSERT_TRUE(w->EkstreYaziliyor());
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->EkstreYaziliyor());
+    const int yazilan = yazilanSatir();
+    QTest::qWait(300);
+    EXPECT_EQ(yazilanSatir(), yazilan);
+    EXPECT_FALSE(w->EkstreTamam());
+    EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'\n').toStdString();
+    // Shown again, the statement is built again and written whole.
+    ASSERT_TRUE(showActive(w.get()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return w->EkstreTamam() && !w->rows().countPending(); }, 60000));
+    EXPECT_EQ(w->rows().rowCount(), 30003);
+    EXPECT_EQ(yazilanSatir(), 30003);
 }
 
 ORMO_COMPANY_BACKENDS(StokEkstreWindow);

@@ -1,5 +1,6 @@
 #include "platform/db/background_count.h"
 
+#include "platform/db/background_work.h"
 #include "platform/db/connection.h"
 
 #include <QCoreApplication>
@@ -35,11 +36,8 @@ void onCopy(const ListQuery& list, QObject* context, std::function<void(ListQuer
         std::shared_ptr<const ListQuery> result;
         try {
             Connection c(QStringLiteral("count"));
-            c.setTarget(target);
             QString error;
-            if (c.connect(&error)) {
-                if (!workTarget.isEmpty())
-                    c.attachWork(workTarget);
+            if (connectLike(c, target, workTarget, &error)) {
                 std::shared_ptr<ListQuery> copy = copier(c);
                 work(*copy);
                 result = std::move(copy);

@@ -232,6 +232,10 @@ void Connection::attachWork(const QString& fileOrSchema) {
         // a report of 400,000 rows emptied in 0.4 s wrote every freed page over once more.
         exec(QStringLiteral("PRAGMA ") + dialect_.quote(workSchemaName()) +
              QStringLiteral(".secure_delete = FAST"));
+        // Its log beside it, as the company's: a work table written on a second connection is
+        // read on this one meanwhile (a file another connection holds open keeps its mode).
+        exec(QStringLiteral("PRAGMA ") + dialect_.quote(workSchemaName()) +
+             QStringLiteral(".journal_mode = WAL"));
         workSchema_ = workSchemaName();
     } else {
         exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + dialect_.quote(fileOrSchema) +
@@ -288,15 +292,23 @@ void Connection::compact() {
 }
 
 void Connection::beginTransaction() {
+    // IMMEDIATE takes the write lock at once, so two users never read the same maximum key.
+    begin(dialect_.isSqlite() ? QStringLiteral("BEGIN IMMEDIATE")
+                              : QStringLiteral("START TRANSACTION"));
+}
+
+void Connection::beginWorkTransaction() {
+    begin(dialect_.isSqlite() ? QStringLiteral("BEGIN") : QStringLiteral("START TRANSACTION"));
+}
+
+void Connection::begin(const QString& statement) {
     if (depth_ > 0) {
         ++depth_;
         return;
     }
     rollbackOnly_ = false;
-    // IMMEDIATE takes the write lock at once, so two users never read the same maximum key.
     // The depth counts only a transaction the engine has really begun.
-    exec(dialect_.isSqlite() ? QStringLiteral("BEGIN IMMEDIATE")
-                             : QStringLiteral("START TRANSACTION"));
+    exec(statement);
     inEngineTransaction_ = true;
     ++transactions_;
     depth_ = 1;

@@ -122,6 +122,10 @@ public:
 
     // Transaction bookkeeping; use the Transaction guard rather than these.
     void beginTransaction();
+    // A transaction that writes the work database alone: on SQLite it takes the work file's
+    // write lock at its first write instead of every attached file's at once, so that the
+    // company's users save meanwhile.
+    void beginWorkTransaction();
     void commitTransaction();
     void rollbackTransaction();
     int transactionDepth() const { return depth_; }
@@ -150,6 +154,8 @@ public:
 private:
     void configure();
     void configureSqlite();
+    // BEGIN, or joins the transaction open.
+    void begin(const QString& statement);
     // COMMIT or ROLLBACK; the engine's transaction counts as over only when it went through.
     void endEngineTransaction(const QString& statement);
 

@@ -8,6 +8,10 @@ Transaction::Transaction(Connection& connection) : connection_(connection) {
     connection_.beginTransaction();
 }
 
+Transaction::Transaction(Connection& connection, WorkOnly) : connection_(connection) {
+    connection_.beginWorkTransaction();
+}
+
 Transaction::~Transaction() {
     if (done_)
         return;

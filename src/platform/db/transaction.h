@@ -10,6 +10,9 @@ class Connection;
 class Transaction {
 public:
     explicit Transaction(Connection& connection);
+    // One that writes the work database alone (Connection::beginWorkTransaction).
+    struct WorkOnly {};
+    Transaction(Connection& connection, WorkOnly);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

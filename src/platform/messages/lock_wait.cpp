@@ -1,11 +1,19 @@
 #include "platform/messages/lock_wait.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace ormo::ui {
 
 namespace {
 LockWaitView* g_view = nullptr;
 bool g_shown = false;
 bool g_givenUp = false;
+// The view is a window of the program's thread: a statement on a thread of its own waits unseen.
+bool onProgramThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
 } // namespace
 
 LockWaitView* setLockWaitView(LockWaitView* view) {
@@ -15,7 +23,7 @@ LockWaitView* setLockWaitView(LockWaitView* view) {
 }
 
 bool reportLockWait(qint64 elapsedMs) {
-    if (!g_view || elapsedMs < kLockWaitShownAfterMs)
+    if (!g_view || elapsedMs < kLockWaitShownAfterMs || !onProgramThread())
         return true;
     g_shown = true;
     if (g_view->waiting(elapsedMs))
@@ -26,7 +34,7 @@ bool reportLockWait(qint64 elapsedMs) {
 }
 
 void endLockWait() {
-    if (!g_shown)
+    if (!g_shown || !onProgramThread())
         return;
     g_shown = false;
     if (g_view)

@@ -33,13 +33,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
+#include <memory>
 
 using ormo::ui::ColumnKind;
 using ormo::ui::ListAction;
@@ -73,9 +74,10 @@ const ormo::ui::ColumnSpec kEkstreSutunlari[] = {
 const QString kEkstreEkrani = QStringLiteral("StokEkstre");
 
 // The rows a long statement shows its first page from (on its last row): far more than a page
-// holds; and about the rows of each later part, one a turn of the event loop.
+// holds; and the rows of each later part written off the window's thread, about a tenth of a
+// second's work: closing the window waits for the part being written.
 constexpr int kIlkSatirlar = 300;
-constexpr int kParca = 2000;
+constexpr int kParca = 5000;
 
 // The statement's order with the row key last, so that the grid reads it in parts.
 QString ekstreSirasi(const QString& Ad) {
@@ -190,21 +192,22 @@ TFstokekstre::TFstokekstre(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
     connect(Sbcarisil, &QToolButton::clicked, this,
             [this] { guarded([this] { SbcarisilClick(); }); });
     connect(SbDepo, &QToolButton::clicked, this, [this] { KutuSec(EDepokod, 0); });
-    devamZamani_ = new QTimer(this);
-    devamZamani_->setSingleShot(true);
-    devamZamani_->setInterval(0);
-    connect(devamZamani_, &QTimer::timeout, this, [this] { guarded([this] { devamEt(kParca); }); });
-    // A title pressed orders every row: the rest is written before the click sorts them.
+    // A title pressed while the rest is written orders the rows written so far; the whole list
+    // follows in that order once the rest is in.
     connect(grid()->horizontalHeader(), &QHeaderView::sectionPressed, this,
-            [this] { guarded([this] { tumunuYaz(); }); });
+            [this] { guarded([this] { yazilanlariListele(); }); });
     resize(1000, 600);
 }
 
 void TFstokekstre::prepare() {
     ormo::db::Connection& c = hooks().database();
     Kart.doldur(c, Stsirano);
-    if (hazir_)
+    if (hazir_) {
+        // Hidden while the rest was written, the statement is built again.
+        if (!EkstreTamam() && !EkstreYaziliyor())
+            EkstreHazirla();
         return;
+    }
     hazir_ = true;
     DepoKutusuDoldur(c, EDepokod, QStringLiteral("Depoadi"));
     kisitForm_->setRowVisible(depoSatiri_, ProgramAyarlari.Depo);
@@ -260,20 +263,41 @@ void TFstokekstre::sonTarih() {
     EBittar->setDate(bit);
 }
 
-void TFstokekstre::EkstreHazirla(const QString& Siralama) {
+int TFstokekstre::sonSatir() {
     ormo::db::Connection& c = hooks().database();
-    Toplam = yazici_.basla(c,
-                           {Stsirano, EBastar->date(), EBittar->date(), EDevir->isChecked(),
-                            LCrsirano->text().toInt(), KutuSecili(EDepokod)},
-                           kIlkSatirlar);
+    ormo::db::Query q(c, QStringLiteral("SELECT MAX(Sirano) AS Son FROM ") +
+                             c.work(QStringLiteral("DStokekstre")));
+    q.open();
+    return q.asInt(QStringLiteral("Son"));
+}
+
+void TFstokekstre::EkstreHazirla(const QString& Siralama) {
+    // The table is emptied only once the last statement's writer is done with it.
+    yazan_.stop();
+    ormo::db::Connection& c = hooks().database();
+    // Where no second connection reaches the work table the statement is written whole.
+    const bool arkada = ormo::db::BackgroundWork::possible(c);
+    StokEkstreYazici yazici;
+    Toplam = yazici.basla(c,
+                          {Stsirano, EBastar->date(), EBittar->date(), EDevir->isChecked(),
+                           LCrsirano->text().toInt(), KutuSecili(EDepokod)},
+                          arkada ? kIlkSatirlar : 0);
     toplamlariGoster();
     ilkSatirlar_ = 0;
-    if (!yazici_.bitti()) {
-        ormo::db::Query q(c, QStringLiteral("SELECT MAX(Sirano) AS Son FROM ") +
-                                 c.work(QStringLiteral("DStokekstre")));
-        q.open();
-        ilkSatirlar_ = q.asInt(QStringLiteral("Son"));
-        devamZamani_->start();
+    if (!yazici.bitti()) {
+        ilkSatirlar_ = sonSatir();
+        auto kalan = std::make_shared<StokEkstreYazici>(yazici);
+        auto toplam = std::make_shared<StokEkstreToplami>();
+        yazan_.start(
+            c,
+            [kalan, toplam](ormo::db::Connection& b) {
+                if (!kalan->devam(b, kParca))
+                    return false;
+                *toplam = StokEkstreYazici::yazilanlar(b);
+                return true;
+            },
+            this,
+            [this, toplam](const QString& Hata) { guarded([&] { yazildi(*toplam, Hata); }); });
     }
     setDefaultOrder(ekstreSirasi(Siralama));
     listele();
@@ -293,16 +317,21 @@ void TFstokekstre::listele() {
              [son](ormo::db::Query& q) { q.bind(QStringLiteral("Son"), son); });
 }
 
-void TFstokekstre::devamEt(int Satir) {
-    if (yazici_.bitti())
+void TFstokekstre::yazilanlariListele() {
+    if (EkstreTamam() || !EkstreYaziliyor())
         return;
-    if (!yazici_.devam(hooks().database(), Satir)) {
-        devamZamani_->start();
-        return;
+    // Read once the title's order is taken: the list's count is that of the rows taken in.
+    ilkSatirlar_ = sonSatir();
+    listele();
+}
+
+void TFstokekstre::yazildi(const StokEkstreToplami& T, const QString& Hata) {
+    // Every row written: their totals (those the first part showed where the writer stopped
+    // on an error), and the whole list on the row the user stands on.
+    if (Hata.isEmpty()) {
+        Toplam = T;
+        toplamlariGoster();
     }
-    // Every row written: their totals, and the whole list on the row the user stands on.
-    Toplam = StokEkstreYazici::yazilanlar(hooks().database());
-    toplamlariGoster();
     const bool sonda = grid()->currentRow() == rows().rowCount() - 1;
     ilkSatirlar_ = 0;
     listele();
@@ -310,6 +339,15 @@ void TFstokekstre::devamEt(int Satir) {
         refreshToLast();
     else
         refresh();
+    if (!Hata.isEmpty())
+        hooks().showError(Hata);
+}
+
+void TFstokekstre::hideEvent(QHideEvent* event) {
+    // Closed: the rest is not written for nobody.
+    if (!event->spontaneous())
+        yazan_.stop();
+    ListWindow::hideEvent(event);
 }
 
 void TFstokekstre::toplamlariGoster() {
@@ -319,7 +357,7 @@ void TFstokekstre::toplamlariGoster() {
 }
 
 void TFstokekstre::tumunuYaz() {
-    devamEt(0);
+    yazan_.finish();
 }
 
 void TFstokekstre::SbtumuClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/background_work.h"
 #include "platform/ui/list_window.h"
 #include "stock/stok_ekstre.h"
 #include "stock/windows/stok_kart_etiketleri.h"
@@ -10,7 +11,6 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 class QToolButton;
 
 namespace ormo::report {
@@ -63,10 +63,13 @@ public:
 
     // Builds the statement for the filters and lists it in the order of the sort name (a
     // column of the statement; "STTARIH" when it is none), on its last row. A long statement
-    // shows its last rows at once and writes the rest while the window answers.
+    // shows its last rows at once and writes the rest on a connection of its own while the
+    // window answers.
     void EkstreHazirla(const QString& Siralama = QStringLiteral("STTARIH"));
-    // Whether every row of the statement is written (and listed).
-    bool EkstreTamam() const { return yazici_.bitti(); }
+    // Whether every row of the statement is written and listed.
+    bool EkstreTamam() const { return ilkSatirlar_ == 0; }
+    // Whether the rest of the statement is being written.
+    bool EkstreYaziliyor() const { return yazan_.running(); }
     // The card's first and last movement dates; today for both without movements.
     void EkstreTarihleri();
     void SbtumuClick();
@@ -86,22 +89,25 @@ public:
 
 protected:
     void prepare() override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void cariSec();
     void sonTarih();
     void sutunlariAyarla();
-    // The rows of the statement so far listed: every row, or those written first.
+    // The rows of the statement so far listed: every row, or those written up to ilkSatirlar_.
     void listele();
-    // The next Satir rows of a long statement (0: the rest), then the next turn's part; the whole
-    // list once every row is written.
-    void devamEt(int Satir);
-    // What needs every row (another order, printing, export) writes the rest first.
+    // While the rest is written: the list takes in every row written so far (for another order).
+    void yazilanlariListele();
+    // The key of the last row written so far.
+    int sonSatir();
+    // The rest written: its totals (or the error it stopped on) and the whole list.
+    void yazildi(const StokEkstreToplami& T, const QString& Hata);
+    // What needs every row (printing, export) waits for the rest.
     void tumunuYaz();
     void toplamlariGoster();
-    StokEkstreYazici yazici_;
-    QTimer* devamZamani_ = nullptr; // the next part, in the next turn
+    ormo::db::BackgroundWork yazan_; // the rest of a long statement
     int ilkSatirlar_ = 0; // while the rest is written, the list shows the rows up to this one
     QFormLayout* kisitForm_ = nullptr;
     QWidget* depoSatiri_ = nullptr; // the warehouse row, shown with warehouse work

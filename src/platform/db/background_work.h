@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class QObject;
+
+namespace ormo::db {
+
+class Connection;
+struct ConnectionTarget;
+
+// Opens `connection` on the target with the work database attached as another connection has
+// it: a connection of its own for work on another thread. False, with the reason, when it cannot.
+bool connectLike(Connection& connection, const ConnectionTarget& target, const QString& workTarget,
+                 QString* error);
+
+// Work done in steps on a thread and a connection of its own while the window goes on, such as
+// the rest of a work table written while the window lists the rows already in it. The steps
+// write the work database alone, in transactions of about a second's steps each: the window's
+// connection sees their rows as each commits; stopped, the last one's rows are taken back.
+class BackgroundWork {
+public:
+    // Runs the steps, one after another, until one returns true (the work is done).
+    using Step = std::function<bool(Connection&)>;
+    // Runs on the thread of the context once the work is done: with an empty text, or with the
+    // error it ended on.
+    using Done = std::function<void(const QString& error)>;
+
+    BackgroundWork();
+    ~BackgroundWork(); // stops the work
+    BackgroundWork(const BackgroundWork&) = delete;
+    BackgroundWork& operator=(const BackgroundWork&) = delete;
+
+    // Whether work over this connection can run beside it: what a second connection reads is
+    // what this one reads, and its work database lives where another connection reaches it.
+    static bool possible(const Connection& connection);
+    // Stops any work still running, then starts `step` over a connection like `like`; `done`
+    // runs later on the thread of `context`, while it lives.
+    void start(const Connection& like, Step step, QObject* context, Done done);
+    // Whether work started has not yet come to its `done` nor been stopped.
+    bool running() const;
+    // Asks the work to end after the step it is in and waits for it: its `done` never runs.
+    void stop();
+    // Waits until the work is done and runs its `done` here and now.
+    void finish();
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+    std::thread thread_;
+};
+
+} // namespace ormo::db

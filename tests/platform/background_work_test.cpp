@@ -1,0 +1,172 @@
+// Work off the program's thread on a connection of its own: its rows reach the first connection
+// as its transactions commit, the company stays open to other writers meanwhile, its end is
+// heard on the program's thread, and a stop waits for it and hears nothing more.
+
+#include "platform/db/background_work.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "support/db/test_backends.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QThread>
+#include <atomic>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace ormo::db;
+
+namespace {
+
+class BackgroundWorkTest : public ::testing::TestWithParam<TestBackend> {
+protected:
+    void SetUp() override {
+        ORMO_REQUIRE_BACKEND(GetParam());
+        db_ = std::make_unique<TestDatabase>(GetParam());
+        c_ = db_->connect();
+        TableDef ornek;
+        ornek.name = QStringLiteral("Ornek");
+        ornek.counter(QStringLiteral("Sirano")).integer(QStringLiteral("Adet"));
+        createTable(*c_, ornek);
+        c_->attachWork(db_->workLocation());
+        TableDef work;
+        work.name = QStringLiteral("Dornek");
+        work.counter(QStringLiteral("Sirano")).integer(QStringLiteral("Adet"));
+        createTable(*c_, work, true);
+    }
+
+    // A step that writes one row of the work table.
+    static bool satirYaz(Connection& c) {
+        c.exec(QStringLiteral("INSERT INTO ") + c.work(QStringLiteral("Dornek")) +
+               QStringLiteral(" (Adet) VALUES (1)"));
+        return false;
+    }
+    int yazilan() {
+        return c_
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + c_->work(QStringLiteral("Dornek")))
+            .toInt();
+    }
+    // The program's events until `ready`, for at most a minute.
+    static bool bekle(const std::function<bool()>& ready) {
+        QElapsedTimer t;
+        t.start();
+        while (!ready() && t.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return ready();
+    }
+
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<Connection> c_;
+    QObject context_;
+};
+
+TEST_P(BackgroundWorkTest, StepsRunToTheirEndAndTheEndIsHeardOnTheProgramsThread) {
+    ASSERT_TRUE(BackgroundWork::possible(*c_));
+    BackgroundWork w;
+    int adim = 0;
+    std::atomic<int> adimlar{0};
+    QThread* duyulan = nullptr;
+    QString hata = QStringLiteral("-");
+    w.start(
+        *c_,
+        [&adimlar](Connection& c) {
+            satirYaz(c);
+            return ++adimlar == 5;
+        },
+        &context_,
+        [&](const QString& e) {
+            ++adim;
+            hata = e;
+            duyulan = QThread::currentThread();
+        });
+    EXPECT_TRUE(w.running());
+    ASSERT_TRUE(bekle([&] { return adim > 0; }));
+    EXPECT_EQ(adim, 1);
+    EXPECT_TRUE(hata.isEmpty());
+    EXPECT_EQ(duyulan, QCoreApplication::instance()->thread());
+    EXPECT_FALSE(w.running());
+    EXPECT_EQ(yazilan(), 5);
+
+    // finish() waits and hears the end at once; a failing step ends the work with its error.
+    w.start(
+        *c_,
+        [](Connection& c) {
+            c.exec(QStringLiteral("INSERT INTO Olmayan (Adet) VALUES (1)"));
+            return true;
+        },
+        &context_, [&](const QString& e) { hata = e; });
+    w.finish();
+    EXPECT_FALSE(w.running());
+    EXPECT_FALSE(hata.isEmpty());
+    QCoreApplication::processEvents();
+}
+
+// While the work's transaction is open the company takes another user's save at once, and the
+// first connection reads the work table as last committed.
+TEST_P(BackgroundWorkTest, TheWorkLocksOnlyTheWorkDatabase) {
+    auto baska = db_->connectImpatient(QStringLiteral("baska"));
+    std::atomic<bool> icerde{false}, birak{false};
+    bool bitti = false;
+    BackgroundWork w;
+    w.start(
+        *c_,
+        [&](Connection& c) {
+            satirYaz(c);
+            icerde = true;
+            while (!birak)
+                QThread::msleep(5);
+            return true;
+        },
+        &context_,
+        [&](const QString& e) {
+            EXPECT_TRUE(e.isEmpty()) << e.toStdString();
+            bitti = true;
+        });
+    ASSERT_TRUE(bekle([&] { return icerde.load(); }));
+    {
+        Transaction t(*baska);
+        baska->exec(QStringLiteral("INSERT INTO Ornek (Adet) VALUES (7)"));
+        t.commit();
+    }
+    EXPECT_EQ(yazilan(), 0);
+    birak = true;
+    ASSERT_TRUE(bekle([&] { return bitti; }));
+    EXPECT_EQ(yazilan(), 1);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT Adet FROM Ornek")).toInt(), 7);
+}
+
+// Stopped, the work ends after its step, writes no more and is never heard of.
+TEST_P(BackgroundWorkTest, AStoppedWorkEndsAndIsNotHeard) {
+    BackgroundWork w;
+    std::atomic<int> adimlar{0};
+    bool duyuldu = false;
+    w.start(
+        *c_,
+        [&](Connection& c) {
+            satirYaz(c);
+            ++adimlar;
+            QThread::msleep(2);
+            return false;
+        },
+        &context_, [&](const QString&) { duyuldu = true; });
+    ASSERT_TRUE(bekle([&] { return yazilan() > 0; }));
+    w.stop();
+    EXPECT_FALSE(w.running());
+    const int kalan = yazilan();
+    EXPECT_LE(kalan, adimlar.load());
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(duyuldu);
+    EXPECT_EQ(yazilan(), kalan);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, BackgroundWorkTest, ::testing::ValuesIn(testBackends()),
+                         [](const auto& p) { return backendName(p.param); });
+
+} // namespace
