@@ -10,6 +10,7 @@
 #include "platform/db/transaction.h"
 #include "platform/report_data/data_set.h"
 
+#include "bare_rows.h"
 #include "bench_support.h"
 
 #include <QElapsedTimer>
@@ -91,23 +92,9 @@ double cArayuzuIle(ormo::db::Connection& c) {
     if (sqlite3_prepare_v2(db, "SELECT * FROM Genis ORDER BY Sirano", -1, &st, nullptr) !=
         SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db));
-    qint64 bayt = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int k = 0; k < sqlite3_column_count(st); ++k)
-            switch (sqlite3_column_type(st, k)) {
-            case SQLITE_INTEGER:
-                bayt += sqlite3_column_int64(st, k) != 0;
-                break;
-            case SQLITE_FLOAT:
-                bayt += sqlite3_column_double(st, k) != 0;
-                break;
-            case SQLITE_NULL:
-                break;
-            default:
-                bayt += sqlite3_column_text(st, k) != nullptr ? sqlite3_column_bytes(st, k) : 0;
-            }
+    const bench::BareRows okunan = bench::stepBare(st);
     sqlite3_finalize(st);
-    benchmark::DoNotOptimize(bayt);
+    benchmark::DoNotOptimize(okunan.filled);
     return bench::saniye(sure);
 }
 

@@ -15,8 +15,10 @@
 //   <window> <engine> open_s=… first_s=… end_s=… whole_s=… turn_s=… rss_mb=…
 // first: "Rapor" to its first rows shown (where they wait on a count off the window's thread,
 // until it is in); end: Ctrl+End in its grid, once counted, to the last row shown; whole: every
-// value of every row read as printing and "Aktar" read them; turn: the longest turn of the event
-// loop, the rest of the rows coming in included. open: from creating the window to its first rows
+// value of every row read as printing and "Aktar" read them (on SQLite, stderr gives beside it the
+// same statement stepped bare through the engine's C interface and the count the read takes: the
+// floor under whole); turn: the longest turn of the event loop, the rest of the rows coming in
+// included. open: from creating the window to its first rows
 // painted; end, home: Ctrl+End to the last row, Ctrl+Home back to the first; sort: a click on every
 // column title, the slowest; search: the first letter of the top row's value typed after each
 // click, the slowest; place: counting the place of a row that a sort or a search left at an
@@ -33,6 +35,8 @@
 #include "accounts/windows/tfcariekstre.h"
 #include "catalogue/catalogue.h"
 #include "platform/db/list_query.h"
+#include "platform/db/query.h"
+#include "platform/db/serial_date.h"
 #include "platform/messages/message_sink.h"
 #include "platform/numeric/c_numeric_locale.h"
 #include "platform/report/page_view.h"
@@ -51,6 +55,7 @@
 #include "support/program_folder_fixture.h"
 #include "wiring/windows.h"
 
+#include "bare_rows.h"
 #include "big_company.h"
 #include "resident_memory.h"
 #include <QApplication>
@@ -60,12 +65,14 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSqlDriver>
 #include <QTableView>
 #include <QTest>
 #include <QThreadPool>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -104,6 +111,70 @@ struct Olcum {
     double open = -1, end = -1, home = -1, sort = -1, search = -1, place = -1, turn = -1, rss = 0;
     double first = -1, whole = -1; // a report window's
 };
+
+// The floor under a report's whole read on the file engine: the statement the read walks, with its
+// values, stepped bare through the engine's C interface on the window's connection (each value
+// fetched in the kind the engine holds it), and the count the read takes beside it. Seconds of
+// each; -1 where the engine is not the file's or the statement cannot be stepped bare.
+volatile qint64 okunanBayt = 0; // what the bare walk read, kept so that it is read
+
+struct Ciplak {
+    double adim = -1, sayim = -1;
+    int satir = 0;
+};
+
+Ciplak ciplakOkuma(const ormo::db::ListQuery& liste) {
+    const QVariant tutamac = Dm->DBK_Ormodb.database().driver()->handle();
+    if (!tutamac.isValid() || qstrcmp(tutamac.typeName(), "sqlite3*") != 0)
+        return {};
+    sqlite3* db = *static_cast<sqlite3* const*>(tutamac.data());
+    QString sql;
+    QVariantMap degerler;
+    {
+        ormo::db::Query q(Dm->DBK_Ormodb);
+        q.setForwardOnly(true);
+        liste.openWhole(q);
+        sql = q.sql();
+        degerler = q.boundValues();
+    }
+    QElapsedTimer t;
+    t.start();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray metin = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, metin.constData(), static_cast<int>(metin.size()), &st, nullptr) !=
+        SQLITE_OK)
+        return {};
+    for (auto d = degerler.cbegin(); d != degerler.cend(); ++d) {
+        const int yer = sqlite3_bind_parameter_index(
+            st, qPrintable(d.key().startsWith(u':') ? d.key() : u':' + d.key()));
+        const QVariant& v = d.value();
+        if (yer <= 0)
+            continue;
+        if (v.isNull())
+            sqlite3_bind_null(st, yer);
+        else if (v.typeId() == QMetaType::QDate)
+            sqlite3_bind_double(st, yer, ormo::db::toSerial(v.toDate()));
+        else if (v.typeId() == QMetaType::QDateTime)
+            sqlite3_bind_double(st, yer, ormo::db::toSerial(v.toDateTime()));
+        else if (v.typeId() == QMetaType::Double)
+            sqlite3_bind_double(st, yer, v.toDouble());
+        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
+                 v.typeId() == QMetaType::Bool)
+            sqlite3_bind_int64(st, yer, v.toLongLong());
+        else
+            sqlite3_bind_text(st, yer, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    }
+    Ciplak c;
+    const bench::BareRows okunan = bench::stepBare(st);
+    c.satir = static_cast<int>(okunan.rows);
+    sqlite3_finalize(st);
+    c.adim = saniye(t);
+    okunanBayt = okunan.filled;
+    t.restart();
+    liste.copier()(Dm->DBK_Ormodb)->count();
+    c.sayim = saniye(t);
+    return c;
+}
 
 QString sayi(double v) {
     return v < 0 ? QStringLiteral("-") : QString::number(v, 'f', 3);
@@ -283,6 +354,11 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         o.whole = saniye(t);
         o.rss = std::max(o.rss, bench::statusMb("VmHWM") - once);
         std::fprintf(stderr, "  report: %d rows\n", satir);
+        if (satirlar && satirlar->source()) {
+            const Ciplak c = ciplakOkuma(*satirlar->source());
+            std::fprintf(stderr, "  whole read bare: %d rows step_s=%s count_s=%s\n", c.satir,
+                         qPrintable(sayi(c.adim)), qPrintable(sayi(c.sayim)));
+        }
         // The first rows in every other order of " Sıralama ": the slowest is the figure.
         const QList<QRadioButton*> siralar = rapor->RSiralama && !rapor->RSiralama->isHidden()
                                                  ? rapor->RSiralama->findChildren<QRadioButton*>()
