@@ -1,6 +1,7 @@
 #include "warehouse/karlilik.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 
@@ -31,7 +32,7 @@ public:
         : c_(c), f_(f), rap_(c.work(QStringLiteral("Dstokrap"))) {}
 
     void run() {
-        c_.exec(QStringLiteral("DELETE FROM ") + rap_);
+        ormo::db::emptyForFill(c_, rap_);
         QVariantMap d = f_.KartParametreleri;
         c_.exec(c_.dialect().fillingEmptyTable(QStringLiteral("INSERT INTO ") + rap_ +
                                                    QStringLiteral(" (") + kSutunlar +
@@ -219,8 +220,7 @@ double oran(double pay, double bolen) {
 
 void KarlilikHesapla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzgec) {
     // The last run's rows dropped at once before the company is read.
-    Baglanti.exec(Baglanti.dialect().emptyTable(Baglanti.work(QStringLiteral("Dstokrap")),
-                                                Baglanti.transactionDepth() > 0));
+    ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Dstokrap")));
     ormo::db::inSave(Baglanti, [&] { Hesap(Baglanti, Suzgec).run(); });
 }
 
