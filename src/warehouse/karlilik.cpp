@@ -107,13 +107,25 @@ private:
                   << QStringLiteral("MAX(CASE WHEN h.Stislem = 1 AND h.Stfiyat <> 0") + giris +
                          QStringLiteral(" THEN h.Stharkod END) AS GirSon");
         const QString grup = c_.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
-        return QStringLiteral("(SELECT ") + grup + QStringLiteral(" AS Stsirano, ") +
-               toplamlar.join(QStringLiteral(", ")) +
-               QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY ") + grup +
-               QStringLiteral(") g ON g.Stsirano = Stokkart.Stsirano LEFT JOIN Stokhar ld ON "
-                              "ld.Stharkod = g.DevSon LEFT JOIN Stokhar la ON la.Stharkod = "
-                              "g.AlSon LEFT JOIN Stokhar ls ON ls.Stharkod = g.SatSon LEFT JOIN "
-                              "Stokhar lg ON lg.Stharkod = g.GirSon");
+        QString sql = QStringLiteral("(SELECT ") + grup + QStringLiteral(" AS Stsirano, ") +
+                      toplamlar.join(QStringLiteral(", ")) +
+                      QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY ") + grup +
+                      QStringLiteral(") g ON g.Stsirano = Stokkart.Stsirano");
+        // Each last movement looked up by its card, its direction and its key, its date and its
+        // price read from the index of a card's latest movements alone (the net price from its
+        // row).
+        const QString dizin =
+            c_.dialect().lookUpOverIndex(QStringLiteral("Stokhar_StsiranoIslemFiyat"));
+        for (const auto& [ad, islem, anahtar] :
+             {std::tuple{"ld", "1", "DevSon"}, std::tuple{"la", "1", "AlSon"},
+              std::tuple{"ls", "2", "SatSon"}, std::tuple{"lg", "1", "GirSon"}}) {
+            const QString a = QLatin1String(ad);
+            sql += QStringLiteral(" LEFT JOIN Stokhar ") + a + dizin + QStringLiteral(" ON ") + a +
+                   QStringLiteral(".Stsirano = g.Stsirano AND ") + a +
+                   QStringLiteral(".Stislem = ") + QLatin1String(islem) + QStringLiteral(" AND ") +
+                   a + QStringLiteral(".Stharkod = g.") + QLatin1String(anahtar);
+        }
+        return sql;
     }
 
     // The cards with a purchase or a sale, their sums and the prices of their last movements.
