@@ -1,6 +1,7 @@
 #include "warehouse/envanter.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/save_retry.h"
 
 #include <QVariantMap>
@@ -92,7 +93,7 @@ QString EnvanterEksikVeriMesaji() {
 
 void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const QDate& Tarih) {
     const QString q = tablo(Baglanti, "Envsthar");
-    Baglanti.exec(QStringLiteral("DELETE FROM ") + q);
+    ormo::db::emptyForFill(Baglanti, q);
     QVariantMap d;
     const QString m = mevcutSecimi(Baglanti, StokGrubu, Tarih, d);
     const ormo::db::Dialect& dl = Baglanti.dialect();
@@ -148,7 +149,7 @@ EnvanterSonucu EnvanterHesapla(ormo::db::Connection& Baglanti, int KdvDurumu, in
     ormo::db::Connection& c = Baglanti;
     const QString s = tablo(c, "Envstoks");
     for (const char* t : {"Envstoks", "Envfiyats", "Envtemp"})
-        c.exec(QStringLiteral("DELETE FROM ") + tablo(c, t));
+        ormo::db::emptyForFill(c, tablo(c, t));
     EnvanterMevcutHesapla(c, StokGrubu, Tarih);
     EnvanterKatmanAl(c, Yontem, KdvDurumu, Tarih, SayimDahil);
     envanterSonuclariniYaz(c);
@@ -165,7 +166,7 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
     ormo::db::Connection& c = Baglanti;
     const QString s = tablo(c, "Envstoks");
     for (const char* t : {"Envstoks", "Envsthar", "Envfiyats"})
-        c.exec(QStringLiteral("DELETE FROM ") + tablo(c, t));
+        ormo::db::emptyForFill(c, tablo(c, t));
     const bool alis = Suzgec.Maliyet == 2;
     QVariantMap d{{QStringLiteral("Islem"), alis ? 1 : 2}};
     QString kosul = QStringLiteral("h.Stislem = :Islem");
@@ -193,10 +194,9 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
 
 EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec) {
     // The seat's work tables emptied at once before the company is read (inside the read a
-    // table is emptied row by row).
+    // table is emptied row by row, and only when it holds rows).
     for (const char* t : {"Envstoks", "Envsthar", "Envfiyats", "Envtemp"})
-        Baglanti.exec(
-            Baglanti.dialect().emptyTable(tablo(Baglanti, t), Baglanti.transactionDepth() > 0));
+        ormo::db::emptyForFill(Baglanti, tablo(Baglanti, t));
     return ormo::db::inSave(Baglanti, [&] {
         EnvanterSonucu r;
         if (Suzgec.Maliyet <= 1)

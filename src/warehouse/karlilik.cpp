@@ -1,6 +1,7 @@
 #include "warehouse/karlilik.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 
@@ -31,7 +32,7 @@ public:
         : c_(c), f_(f), rap_(c.work(QStringLiteral("Dstokrap"))) {}
 
     void run() {
-        c_.exec(QStringLiteral("DELETE FROM ") + rap_);
+        ormo::db::emptyForFill(c_, rap_);
         QVariantMap d = f_.KartParametreleri;
         c_.exec(c_.dialect().fillingEmptyTable(QStringLiteral("INSERT INTO ") + rap_ +
                                                    QStringLiteral(" (") + kSutunlar +
@@ -106,13 +107,25 @@ private:
                   << QStringLiteral("MAX(CASE WHEN h.Stislem = 1 AND h.Stfiyat <> 0") + giris +
                          QStringLiteral(" THEN h.Stharkod END) AS GirSon");
         const QString grup = c_.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
-        return QStringLiteral("(SELECT ") + grup + QStringLiteral(" AS Stsirano, ") +
-               toplamlar.join(QStringLiteral(", ")) +
-               QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY ") + grup +
-               QStringLiteral(") g ON g.Stsirano = Stokkart.Stsirano LEFT JOIN Stokhar ld ON "
-                              "ld.Stharkod = g.DevSon LEFT JOIN Stokhar la ON la.Stharkod = "
-                              "g.AlSon LEFT JOIN Stokhar ls ON ls.Stharkod = g.SatSon LEFT JOIN "
-                              "Stokhar lg ON lg.Stharkod = g.GirSon");
+        QString sql = QStringLiteral("(SELECT ") + grup + QStringLiteral(" AS Stsirano, ") +
+                      toplamlar.join(QStringLiteral(", ")) +
+                      QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY ") + grup +
+                      QStringLiteral(") g ON g.Stsirano = Stokkart.Stsirano");
+        // Each last movement looked up by its card, its direction and its key, its date and its
+        // price read from the index of a card's latest movements alone (the net price from its
+        // row).
+        const QString dizin =
+            c_.dialect().lookUpOverIndex(QStringLiteral("Stokhar_StsiranoIslemFiyat"));
+        for (const auto& [ad, islem, anahtar] :
+             {std::tuple{"ld", "1", "DevSon"}, std::tuple{"la", "1", "AlSon"},
+              std::tuple{"ls", "2", "SatSon"}, std::tuple{"lg", "1", "GirSon"}}) {
+            const QString a = QLatin1String(ad);
+            sql += QStringLiteral(" LEFT JOIN Stokhar ") + a + dizin + QStringLiteral(" ON ") + a +
+                   QStringLiteral(".Stsirano = g.Stsirano AND ") + a +
+                   QStringLiteral(".Stislem = ") + QLatin1String(islem) + QStringLiteral(" AND ") +
+                   a + QStringLiteral(".Stharkod = g.") + QLatin1String(anahtar);
+        }
+        return sql;
     }
 
     // The cards with a purchase or a sale, their sums and the prices of their last movements.
@@ -219,8 +232,7 @@ double oran(double pay, double bolen) {
 
 void KarlilikHesapla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzgec) {
     // The last run's rows dropped at once before the company is read.
-    Baglanti.exec(Baglanti.dialect().emptyTable(Baglanti.work(QStringLiteral("Dstokrap")),
-                                                Baglanti.transactionDepth() > 0));
+    ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Dstokrap")));
     ormo::db::inSave(Baglanti, [&] { Hesap(Baglanti, Suzgec).run(); });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/serial_date.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace ormo::db;
 
@@ -158,6 +160,45 @@ TEST_P(DbLayer, TransactionRollsBackOnErrorAndNestedGuardsJoinTheOuter) {
     }
     EXPECT_EQ(rowCount(), 2);
     EXPECT_EQ(c_->transactionDepth(), 0);
+}
+
+// A table a fill is to load is emptied whether or not a save is open; inside one, a table that
+// holds no row is left untouched (a DELETE there would keep the server from loading the fill in
+// bulk), and the save's own rows go with the table's others.
+TEST_P(DbLayer, ATableIsEmptiedForAFillAndAnEmptyOneIsLeftUntouchedInsideASave) {
+    const struct {
+        bool inSave;
+        int rowsBefore;
+        int rowsInSave;
+        int deletes;
+    } cases[] = {{false, 0, 0, 0}, {false, 2, 0, 0}, {true, 0, 0, 0},
+                 {true, 2, 0, 1},  {true, 0, 1, 1},  {true, 2, 1, 1}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "in a save " << k.inSave << ", rows " << k.rowsBefore
+                                        << " + " << k.rowsInSave);
+        c_->exec(c_->dialect().emptyTable(QStringLiteral("Ornek"), false));
+        for (int i = 0; i < k.rowsBefore; ++i)
+            insert(QStringLiteral("a"));
+        int deletes = 0;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+            if (sql.startsWith(QStringLiteral("DELETE")))
+                ++deletes;
+        });
+        std::optional<Transaction> t;
+        if (k.inSave)
+            t.emplace(*c_);
+        for (int i = 0; i < k.rowsInSave; ++i)
+            insert(QStringLiteral("b"));
+        emptyForFill(*c_, QStringLiteral("Ornek"));
+        EXPECT_EQ(rowCount(), 0);
+        if (t)
+            t->commit();
+        c_->setStatementWatch({});
+        EXPECT_EQ(rowCount(), 0);
+        if (k.inSave) {
+            EXPECT_EQ(deletes, k.deletes);
+        }
+    }
 }
 
 // A read as of one moment is the engine's transaction while it is open, where the engine needs

@@ -6,6 +6,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/company_fixture.h"
 #include "support/db/query_plan.h"
@@ -115,6 +116,27 @@ TEST_P(EnvanterTest, LayersAreTakenOnlyForThePartStillNeeded) {
     // Up to a date: A holds the January and February layers alone.
     EnvanterHesapla(db(), 0, 0, 0, QDate(2026, 2, 15), 0);
     EXPECT_EQ(sonuc().front(), QStringLiteral("A 80 80 5.5 440"));
+}
+
+// Runs one after another inside one save (as the general status reads the valuation within its
+// own): each run's rows replace the last run's, emptied there row by row.
+TEST_P(EnvanterTest, EachRunInsideASaveReplacesTheLastRunsRows) {
+    hareket(1, 1, 40, 5, 1);
+    hareket(1, 1, 40, 6, 2);
+    hareket(1, 1, 40, 7, 3);
+    hareket(1, 2, 60, 9, 4);
+    ormo::db::Transaction t(db());
+    EnvanterHesapla(db(), 0, 0, 0, QDate(), 0);
+    EXPECT_EQ(sonuc(), (QStringList{"A 60 60 6.66667 400"}));
+    EnvanterHesapla(db(), 0, 1, 0, QDate(), 0);
+    EXPECT_EQ(sonuc(), (QStringList{"A 60 60 5.33333 320"}));
+    EXPECT_EQ(katmanlar(), (QStringList{"1 40 5", "1 20 6"}));
+    EnvanterSuzgeci f;
+    f.Maliyet = 2;
+    EnvanterHazirla(db(), f);
+    EXPECT_EQ(sonuc(), (QStringList{"A 60 60 7 420"}));
+    EXPECT_TRUE(katmanlar().isEmpty());
+    t.commit();
 }
 
 TEST_P(EnvanterTest, CountSurplusesVatAndShortLayers) {

@@ -8,6 +8,7 @@
 #include "platform/db/query.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/company_fixture.h"
+#include "support/db/query_plan.h"
 #include "workdb/work_tables.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,36 @@ TEST_P(KarlilikTest, TheMoneyDataSetsFollowTheAccount) {
     EXPECT_EQ(KarlilikEkVerisi(db(), KarlilikEki::AlinanCek, f).rowCount(), 0);
     for (KarlilikEki e : {KarlilikEki::Gider, KarlilikEki::Personel, KarlilikEki::VerilenCek})
         EXPECT_EQ(KarlilikEkVerisi(db(), e, f).rowCount(), 0);
+}
+
+// Each card's last movements (before the start, the last purchase and sale, the last priced
+// entry) looked up by their keys with their dates and prices read from the index of a card's
+// latest movements alone, no movement's row read; the net prices come from the rows.
+TEST_P(KarlilikTest, TheLastMovementsArePricedFromTheIndexAlone) {
+    ucKart();
+    KarlilikSuzgeci f = suzgec();
+    QString sql;
+    QVariantMap degerler;
+    db().setStatementWatch([&](const QString& s, const QVariantMap& d) {
+        if (s.contains(QStringLiteral("INSERT INTO ")) && s.contains(QStringLiteral("Dstokrap"))) {
+            sql = s;
+            degerler = d;
+        }
+    });
+    KarlilikHesapla(db(), f);
+    db().setStatementWatch({});
+    ASSERT_FALSE(sql.isEmpty());
+    const bool sqlite = db().dialect().isSqlite();
+    for (const char* ad : {"ld", "la", "ls", "lg"}) {
+        const QString a = QLatin1String(ad);
+        // SQLite names the alias within its step; MariaDB names the step by it.
+        const QStringList adimlar = tableSteps(db(), sql, degerler, sqlite ? u' ' + a + u' ' : a);
+        ASSERT_EQ(adimlar.size(), 1) << ad << ": " << adimlar.join(u'\n').toStdString();
+        EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Stokhar_StsiranoIslemFiyat")))
+            << ad << ": " << adimlar.first().toStdString();
+    }
+    EXPECT_EQ(satirlar("Devirfiyat Sonalfiy Sonsatfiy"),
+              (QStringList{"A 0 100 150", "B 80 80 100", "C 90 10 0"}));
 }
 
 ORMO_COMPANY_BACKENDS(KarlilikTest);

@@ -139,8 +139,15 @@ QString Dialect::readOverIndex(const QString& index) const {
 
 QString Dialect::pageOverIndex(const QString& index) const {
     if (backend_ == Backend::MariaDb)
-        return QStringLiteral(" FORCE INDEX (") + quote(index) + u')';
+        return lookUpOverIndex(index);
     return readOverIndex(index);
+}
+
+QString Dialect::lookUpOverIndex(const QString& index) const {
+    // The server's hint that reads the table over that index alone.
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral(" FORCE INDEX (") + quote(index) + u')';
+    return {};
 }
 
 bool Dialect::groupedPassBeatsCorrelatedSums() const {

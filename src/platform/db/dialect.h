@@ -85,6 +85,11 @@ public:
     // page's order, looking every row up for the condition (filtersWithinIndexOnlyOverRange
     // tells how the page keeps it within the index).
     QString pageOverIndex(const QString& index) const;
+    // What follows a table in a FROM whose rows a statement looks up one by one (a card's last
+    // movements by their keys, met on the leading columns of the named index as well) so that
+    // each is read from that index alone where it holds every column read: MariaDB takes a
+    // unique index of the key and then reads the row. SQLite weighs the covering index itself.
+    QString lookUpOverIndex(const QString& index) const;
 
     // What a database already has, for the schema upgrade: rows of (table, column, type) and of
     // (table, index, column, unique 1/0, position of the column in the index) over every table

@@ -58,6 +58,14 @@ void bindAll(Query& q, const QVariantMap& values) {
 
 } // namespace
 
+void emptyForFill(Connection& c, const QString& table) {
+    if (c.transactionDepth() == 0)
+        c.exec(c.dialect().emptyTable(table, false));
+    else if (c.scalar(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" LIMIT 1"))
+                 .isValid())
+        c.exec(c.dialect().emptyTable(table, true));
+}
+
 void OrderedParts::begin(Connection& c, const QString& target, const QString& columns,
                          std::vector<Source> sources, Order order, int rows,
                          const std::function<void()>& first) {
@@ -74,7 +82,7 @@ void OrderedParts::begin(Connection& c, const QString& target, const QString& co
         firstLast_.clear();
         lastSequence_ = 0;
         done_ = false;
-        c.exec(c.dialect().emptyTable(target_, true));
+        emptyForFill(c, target_);
         if (first)
             first();
         write(c, rows);

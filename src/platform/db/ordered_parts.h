@@ -12,6 +12,13 @@ namespace ormo::db {
 
 class Connection;
 
+// Empties a table that a fillingEmptyTable statement fills next: outside a transaction at once
+// (the dialect's emptyTable); inside one with a DELETE only when the table holds a row. A DELETE
+// in the transaction, even one that finds no row, makes MariaDB place each row of a later fill
+// of that table in every index as it goes, where a table the transaction has not touched is
+// loaded in bulk.
+void emptyForFill(Connection& c, const QString& table);
+
 // A long report written into its work table a part at a time, in the order its window lists
 // it in, so that the window lists its first page from the first part and answers while the
 // rest is written, a part a turn. Each part goes on from the last row written, one range a
