@@ -11,13 +11,17 @@
 
 namespace ormo::db {
 
+bool reachableFromAnotherConnection(const QString& sqlitePath) {
+    return !sqlitePath.isEmpty() && !sqlitePath.startsWith(u':') &&
+           !sqlitePath.startsWith(QStringLiteral("file::memory:"));
+}
+
 bool BackgroundCount::possible(const Connection& connection) {
     const ConnectionTarget& t = connection.target();
     if (connection.transactionDepth() > 0 || connection.inEngineTransaction())
         return false;
     if (t.backend == Backend::Sqlite)
-        return !t.path.isEmpty() && !t.path.startsWith(u':') &&
-               !t.path.startsWith(QStringLiteral("file::memory:"));
+        return reachableFromAnotherConnection(t.path);
     return t.backend == Backend::MariaDb;
 }
 

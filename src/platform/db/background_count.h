@@ -12,6 +12,10 @@ namespace ormo::db {
 
 class Connection;
 
+// Whether a second connection opened on this file (SQLite) reaches the same database: not one in
+// memory, which is the opening connection's alone.
+bool reachableFromAnotherConnection(const QString& sqlitePath);
+
 // A list's count, or the place of a row in it, that may take long runs on a thread of its own,
 // over a second connection to the same company, while the window goes on: it sees what the window's
 // connection sees when the data it reads is committed (a database in a file or on a server, the

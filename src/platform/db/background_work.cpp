@@ -47,10 +47,10 @@ BackgroundWork::~BackgroundWork() {
 bool BackgroundWork::possible(const Connection& connection) {
     if (!BackgroundCount::possible(connection))
         return false;
+    // A server's work schema, or no work database, is reached as the company is.
     const QString& work = connection.workTarget();
-    if (connection.target().backend != Backend::Sqlite || work.isEmpty())
-        return true;
-    return !work.startsWith(u':') && !work.startsWith(QStringLiteral("file::memory:"));
+    return connection.target().backend != Backend::Sqlite || work.isEmpty() ||
+           reachableFromAnotherConnection(work);
 }
 
 void BackgroundWork::start(const Connection& like, Step step, QObject* context, Done done) {
