@@ -497,6 +497,30 @@ TEST_P(DbLayer, AListCountReadsAnIndexAloneAfterWholeRowsWereRead) {
     }
 }
 
+// A table named alone and then read over one of its indexes keeps its own name: the hint's
+// first word is no alias the key would be qualified with.
+TEST_P(DbLayer, AListOverAnIndexHintWithoutAnAliasReadsItsRowsByPlace) {
+    {
+        Transaction t(*c_);
+        for (int i = 0; i < 600; ++i)
+            insert(QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')));
+        t.commit();
+    }
+    ListQuery list(*c_,
+                   QStringLiteral("SELECT * FROM Ornek") +
+                       c_->dialect().pageOverIndex(QStringLiteral("Ornek_Adi")),
+                   QStringLiteral("Adi"), QStringLiteral("Sirano"));
+    ASSERT_EQ(list.count(), 600);
+    const ListQuery::Rows rows = list.readRows(450, 3, 600);
+    const int adi = static_cast<int>(rows.fields.indexOf(QStringLiteral("Adi")));
+    ASSERT_GE(adi, 0);
+    QStringList names;
+    for (const QVariantList& r : rows.rows)
+        names << r.value(adi).toString();
+    EXPECT_EQ(names, (QStringList{"A450", "A451", "A452"}));
+    EXPECT_EQ(list.placeOf(QStringLiteral("Adi"), QStringLiteral("A123")), 123);
+}
+
 TEST_P(DbLayer, DatesRoundTripAsSerialNumbers) {
     const QDateTime moment(QDate(2026, 12, 16), QTime(10, 30, 15));
     Query q(*c_, QStringLiteral("INSERT INTO Ornek (Adi, Tarih) VALUES ('t', :T)"));

@@ -97,12 +97,16 @@ QString tableName(QString name) {
     return name.remove(u'(');
 }
 
+// A word that may follow a table in a FROM and is not its alias: a join's, or an index hint's
+// (a table read over one of its indexes without an alias keeps its own name).
 bool isJoinWord(const QString& word) {
     static const QStringList words = {
-        QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("INNER"),
-        QStringLiteral("JOIN"), QStringLiteral("CROSS"), QStringLiteral("NATURAL"),
-        QStringLiteral("FULL"), QStringLiteral("OUTER"), QStringLiteral("WHERE"),
-        QStringLiteral("ON"),   QStringLiteral("USING"), QStringLiteral("STRAIGHT_JOIN")};
+        QStringLiteral("LEFT"),    QStringLiteral("RIGHT"), QStringLiteral("INNER"),
+        QStringLiteral("JOIN"),    QStringLiteral("CROSS"), QStringLiteral("NATURAL"),
+        QStringLiteral("FULL"),    QStringLiteral("OUTER"), QStringLiteral("WHERE"),
+        QStringLiteral("ON"),      QStringLiteral("USING"), QStringLiteral("STRAIGHT_JOIN"),
+        QStringLiteral("INDEXED"), QStringLiteral("NOT"),   QStringLiteral("FORCE"),
+        QStringLiteral("USE"),     QStringLiteral("IGNORE")};
     return words.contains(word, Qt::CaseInsensitive);
 }
 
