@@ -1,8 +1,11 @@
 // The count window and its terminal-file dialog, and the stock card report, driven offscreen by
 // keys with the scripted message sink.
 
+#include "platform/db/list_query.h"
+#include "platform/db/query.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
+#include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include "read_back.h"
 #include "reporting/sunulan_raporlar.h"
@@ -13,6 +16,7 @@
 #include "shell/util/numbers_text_dates.h"
 #include "stock/windows/tfozelkodsec.h"
 #include "support/company_fixture.h"
+#include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
 #include "support/scripted_messages.h"
@@ -384,6 +388,50 @@ TEST_P(SayimPenceresi, TheCountReportPreviewsTheDifferences) {
     EXPECT_FALSE(pdf.contains(QStringLiteral("Pul"))); // no difference
     for (const auto& [ad, adet] : {std::pair{"Eksikler", 1}, {"Aynilar", 1}, {"Fazlalar", 1}})
         EXPECT_EQ(r.variables().value(QLatin1String(ad)).toInt(), adet) << ad;
+    w->close();
+}
+
+// Every card, read whole as printing and "Aktar" read it, comes in each order of " Sıralama "
+// over that order's index: no engine sorts the cards, with every column of theirs, first.
+TEST_P(SayimPenceresi, TheStockCardReportReadsEveryCardOverItsOrdersIndex) {
+    ScriptedMessages m;
+    auto* w = new TRStokkart;
+    ASSERT_TRUE(showActive(w));
+    const QList<QRadioButton*> siralar = w->RSiralama->findChildren<QRadioButton*>();
+    ASSERT_EQ(siralar.size(), 3);
+    const struct {
+        QString sira;
+        QStringList kodlar;
+    } durumlar[] = {
+        {QStringLiteral("Stok Kod"), {"A", "B", "B1", "R"}},
+        {QStringLiteral("Stok Adı"), {"B1", "R", "B", "A"}}, // Pul, Renkli Tişört, Somun, Vida
+        {QStringLiteral("Sıra Numarası (Giriş Sırası)"), {"A", "B", "B1", "R"}},
+    };
+    for (const auto& d : durumlar) {
+        w->Sayfalar->setCurrentIndex(0);
+        QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+        for (QRadioButton* b : siralar)
+            if (b->text() == d.sira)
+                b->setChecked(true);
+        w->Filtre->Kodbas.Alan->setFocus();
+        pressKey(Qt::Key_F9);
+        ASSERT_EQ(w->Sayfalar->currentIndex(), 1) << d.sira.toStdString();
+        const ormo::report::DataSet& hepsi = w->everyRow();
+        QStringList kodlar;
+        for (int i = 0; i < hepsi.rowCount(); ++i)
+            kodlar << hepsi.value(i, QStringLiteral("Stokkod")).toString();
+        EXPECT_EQ(kodlar, d.kodlar) << d.sira.toStdString();
+        const auto* satirlar = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+        ASSERT_TRUE(satirlar && satirlar->source()) << d.sira.toStdString();
+        QString sql;
+        {
+            ormo::db::Query q(db());
+            satirlar->source()->openWhole(q);
+            sql = q.sql();
+        }
+        const QueryPlan plan = explainStatement(db(), sql, {});
+        EXPECT_FALSE(plan.sortsTable) << d.sira.toStdString() << "\n" << plan.text.toStdString();
+    }
     w->close();
 }
 

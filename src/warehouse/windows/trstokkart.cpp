@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,18 @@ const std::pair<const char*, const char*> kStokDurumlari[] = {
     {"Hareket Görmüş Kartlar", "Stokkart.Alinan <> 0 OR Stokkart.Satilan <> 0"},
 };
 
+// The orders of " Sıralama ", each with the index that holds the cards in it.
+struct Sira {
+    const char* ad;
+    const char* order;
+    const char* dizin;
+};
+const Sira kSiralar[] = {
+    {"Stok Kod", "ORDER BY Stokkart.Stokkod", "Stokkart_StokkodListe"},
+    {"Stok Adı", "ORDER BY Stokkart.Stokadi", "Stokkart_StokadiListe"},
+    {"Sıra Numarası (Giriş Sırası)", "ORDER BY Stokkart.Stsirano", "Stokkart_Stsirano"},
+};
+
 } // namespace
 
 TRStokkart::TRStokkart(QWidget* parent)
@@ -37,10 +50,10 @@ TRStokkart::TRStokkart(QWidget* parent)
         durumlar << QString::fromUtf8(d.first);
     EMiktar = ormo::ui::comboField(sayfa, QStringLiteral("EMiktar"), durumlar);
     filterForm()->addRow(QStringLiteral(" Durum "), EMiktar);
-    setOrderings({{QStringLiteral("Stok Kod"), QStringLiteral("ORDER BY Stokkart.Stokkod")},
-                  {QStringLiteral("Stok Adı"), QStringLiteral("ORDER BY Stokkart.Stokadi")},
-                  {QStringLiteral("Sıra Numarası (Giriş Sırası)"),
-                   QStringLiteral("ORDER BY Stokkart.Stsirano")}});
+    std::vector<Ordering> siralar;
+    for (const Sira& s : kSiralar)
+        siralar.push_back({QString::fromUtf8(s.ad), QString::fromLatin1(s.order)});
+    setOrderings(siralar);
     setShownColumns({{"Stsirano", "Sıra No"},
                      {"Stokkod", "Stok Kod"},
                      {"Stokadi", "Stok Adı"},
@@ -75,6 +88,13 @@ ormo::reporting::ReportWindow::QueryParts TRStokkart::buildQuery() {
     Filtre->Kosullar(p.conditions, p.parameters);
     if (const char* d = kStokDurumlari[std::max(EMiktar->currentIndex(), 0)].second)
         p.conditions << QStringLiteral("(") + QString::fromLatin1(d) + QStringLiteral(")");
+    // Every card, as printing and "Aktar" read them whole: over the order's index, where the
+    // server would sort every card with all its columns (in files, at many cards) before the
+    // first went out. Under a condition the engine chooses: a narrow one reads its own index
+    // and sorts its few cards.
+    if (p.conditions.isEmpty())
+        p.from += Dm->DBK_Ormodb.dialect().pageOverIndex(
+            QLatin1String(kSiralar[chosenOrderIndex()].dizin));
     p.key = QStringLiteral("Stsirano");
     return p;
 }
