@@ -63,7 +63,9 @@ const QString kEnvstoksSutunlari =
 // Each card of Envsthar that took layers written into Envstoks once, with its values: the
 // quantity of the layers taken, their average price as the unit value, and its stock at that
 // price. A card without layers is left out. Its grouping of every layer sorts its groups on
-// MariaDB, and takes the room to sort them at once.
+// MariaDB, and takes the room to sort them at once. The cards are read in their own order, each
+// meeting its stock and its layers by key: reaching each card with stock through its index
+// took a second look-up for its row, dearer than reading the cards whole once most have stock.
 void envanterSonuclariniYaz(ormo::db::Connection& c) {
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stsirano"));
     const QString fiyat =
@@ -74,10 +76,9 @@ void envanterSonuclariniYaz(ormo::db::Connection& c) {
                 "SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), SUBSTR(k.Barkod, "
                 "1, 20), q.Miktar, s.Miktar, ") +
             fiyat + QStringLiteral(", q.Miktar * ") + fiyat + QStringLiteral(" FROM ") +
-            tablo(c, "Envsthar") +
-            QStringLiteral(" q INNER JOIN Stokkart k ON k.Stsirano = "
-                           "q.Stsirano INNER JOIN (SELECT ") +
-            grup +
+            tablo(c, "Envsthar") + QStringLiteral(" q INNER JOIN Stokkart k ON ") +
+            c.dialect().readInOwnOrder(QStringLiteral("k.Stsirano")) +
+            QStringLiteral(" = q.Stsirano INNER JOIN (SELECT ") + grup +
             QStringLiteral(
                 " AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * Fiyat) AS Tutar FROM ") +
             tablo(c, "Envfiyats") + QStringLiteral(" GROUP BY ") + grup +

@@ -111,14 +111,13 @@ private:
                       toplamlar.join(QStringLiteral(", ")) +
                       QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY ") + grup +
                       QStringLiteral(") g ON g.Stsirano = Stokkart.Stsirano");
-        // Each last movement looked up by its card, its direction and its key, its date and its
-        // price read from the index of a card's latest movements alone (the net price from its
-        // row).
-        const QString dizin =
-            c_.dialect().lookUpOverIndex(QStringLiteral("Stokhar_StsiranoIslemFiyat"));
+        // Each last movement every row shows looked up by its card, its direction and its key,
+        // its date and its price read from the index of a card's latest movements alone (the net
+        // price from its row). The last entry with a price is the fallback's (girisFiyati).
+        const QString dizin = sonHareketDizini();
         for (const auto& [ad, islem, anahtar] :
              {std::tuple{"ld", "1", "DevSon"}, std::tuple{"la", "1", "AlSon"},
-              std::tuple{"ls", "2", "SatSon"}, std::tuple{"lg", "1", "GirSon"}}) {
+              std::tuple{"ls", "2", "SatSon"}}) {
             const QString a = QLatin1String(ad);
             sql += QStringLiteral(" LEFT JOIN Stokhar ") + a + dizin + QStringLiteral(" ON ") + a +
                    QStringLiteral(".Stsirano = g.Stsirano AND ") + a +
@@ -126,6 +125,21 @@ private:
                    a + QStringLiteral(".Stharkod = g.") + QLatin1String(anahtar);
         }
         return sql;
+    }
+
+    QString sonHareketDizini() const {
+        return c_.dialect().lookUpOverIndex(QStringLiteral("Stokhar_StsiranoIslemFiyat"));
+    }
+
+    // The price of the card's last entry of any type with a price (its key GirSon), or NULL:
+    // asked only of a card that bought nothing in the period and has no last purchase price,
+    // so the rest meet no look-up for it.
+    QString girisFiyati(const QString& satir) const {
+        return QStringLiteral("(SELECT ") + fiyat(f_, QStringLiteral("lg")) +
+               QStringLiteral(" FROM Stokhar lg") + sonHareketDizini() +
+               QStringLiteral(" WHERE lg.Stsirano = ") + satir +
+               QStringLiteral(".Stsirano AND lg.Stislem = 1 AND lg.Stharkod = ") + satir +
+               QStringLiteral(".GirSon)");
     }
 
     // The cards with a purchase or a sale, their sums and the prices of their last movements.
@@ -146,10 +160,10 @@ private:
             fiyat(f_, QStringLiteral("la")) +
             QStringLiteral(", 0) AS Sonal, la.Sttarih AS Sonaltar, COALESCE(") +
             fiyat(f_, QStringLiteral("ls")) +
-            QStringLiteral(", 0) AS Sonsatfiy, ls.Sttarih AS Sonsattar, ") +
-            fiyat(f_, QStringLiteral("lg")) + QStringLiteral(" AS Girfiyat, ") + ortalama("Al") +
-            QStringLiteral(" AS AlOrt, ") + ortalama("Sat") + QStringLiteral(" AS Ortsatfiy, ") +
-            ortalama("Dsat") + QStringLiteral(" AS Ortdonsatfiy, ") + ortalama("Dal") +
+            QStringLiteral(", 0) AS Sonsatfiy, ls.Sttarih AS Sonsattar, g.GirSon, ") +
+            ortalama("Al") + QStringLiteral(" AS AlOrt, ") + ortalama("Sat") +
+            QStringLiteral(" AS Ortsatfiy, ") + ortalama("Dsat") +
+            QStringLiteral(" AS Ortdonsatfiy, ") + ortalama("Dal") +
             QStringLiteral(" AS DalOrt FROM Stokkart INNER JOIN ") + gruplar(d) +
             QStringLiteral(" WHERE (g.AlMik <> 0 OR g.SatMik <> 0)");
         for (const QString& k : f_.KartKosullari)
@@ -158,14 +172,16 @@ private:
     }
 
     // The purchase price of the period, else the last purchase price, else the last entry of
-    // any type with a price; the last and average purchase prices fall back on it.
+    // any type with a price (the last purchase price, 0, without one); the last and average
+    // purchase prices fall back on it.
     QString fiyatlar(QVariantMap& d) const {
         return QStringLiteral("SELECT o.*, CASE WHEN Sonal = 0 THEN Ortdonalfiy ELSE Sonal END AS "
                               "Sonalfiy, CASE WHEN AlOrt = 0 THEN Ortdonalfiy ELSE AlOrt END AS "
                               "Ortalisfiy FROM (SELECT b.*, CASE WHEN DalOrt <> 0 THEN DalOrt "
-                              "WHEN Sonal <> 0 OR Girfiyat IS NULL THEN Sonal ELSE Girfiyat END "
-                              "AS Ortdonalfiy FROM (") +
-               kartlar(d) + QStringLiteral(") b) o");
+                              "WHEN Sonal <> 0 THEN Sonal ELSE COALESCE(") +
+               girisFiyati(QStringLiteral("b")) +
+               QStringLiteral(", Sonal) END AS Ortdonalfiy FROM (") + kartlar(d) +
+               QStringLiteral(") b) o");
     }
 
     // The margins over the period and the whole history, of the purchase or the sale price,
@@ -201,7 +217,9 @@ private:
     }
 
     // The rows within the ranges of both margins; a margin of -100 (sold at 0) shown as 0 once
-    // the ranges have been applied.
+    // the ranges have been applied. A row whose range test cannot be decided stays. Each margin
+    // is an expression the engine works out again wherever it is named, so the test names each
+    // one once.
     QString satirlar(QVariantMap& d) const {
         d.insert(QStringLiteral("Ortmin"), f_.Ortmin);
         d.insert(QStringLiteral("Ortmax"), f_.Ortmax);
@@ -215,8 +233,8 @@ private:
                    "Donsattut, CASE WHEN DonOran = -100 THEN 0 ELSE DonOran END, CASE WHEN "
                    "OrtOran = -100 THEN 0 ELSE OrtOran END FROM (") +
                oranlar(d) +
-               QStringLiteral(") r WHERE CASE WHEN OrtOran < :Ortmin OR OrtOran > :Ortmax OR "
-                              "DonOran < :Donmin OR DonOran > :Donmax THEN 0 ELSE 1 END = 1");
+               QStringLiteral(") r WHERE (OrtOran NOT BETWEEN :Ortmin AND :Ortmax OR DonOran "
+                              "NOT BETWEEN :Donmin AND :Donmax) IS NOT TRUE");
     }
 
     ormo::db::Connection& c_;

@@ -160,6 +160,40 @@ TEST_P(KarlilikTest, FiltersReturnsRangesAndBlankDates) {
     }
 }
 
+TEST_P(KarlilikTest, EachMarginRangeKeepsItsBounds) {
+    // A: 50 % both ways (bought at 100, sold at 150 in the period). D: sold, its only entry
+    // priced 0, so no purchase price at all: both margins 0.
+    db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, Stokgrup) "
+                             "VALUES (4, 'D', 'D', '', 0)"));
+    hareket(1, 1, 13, 10, 100, QDate(2026, 3, 2));
+    hareket(1, 2, 14, 4, 150, QDate(2026, 3, 3), 1);
+    hareket(4, 1, 18, 1, 0, QDate(2026, 2, 1));
+    hareket(4, 2, 14, 1, 100, QDate(2026, 3, 4), 1);
+    const struct {
+        const char* ad;
+        double ortmin, ortmax, donmin, donmax;
+        QStringList satirlar;
+    } durumlar[] = {
+        {"the defaults", -500, 500, -500, 500, {"A 50 50 100", "D 0 0 0"}},
+        {"both lower bounds met exactly", 50, 500, 50, 500, {"A 50 50 100"}},
+        {"both upper bounds met exactly", -500, 50, -500, 50, {"A 50 50 100", "D 0 0 0"}},
+        {"just above the upper bound", -500, 49.999, -500, 500, {"D 0 0 0"}},
+        {"just below the period's lower bound", -500, 500, 50.001, 500, {}},
+        {"a range of a single value", 0, 0, 0, 0, {"D 0 0 0"}},
+        {"a lower bound above the upper", 60, 40, -500, 500, {}},
+    };
+    for (const auto& d : durumlar) {
+        KarlilikSuzgeci f = suzgec();
+        f.Karlilik = 0;
+        f.Ortmin = d.ortmin;
+        f.Ortmax = d.ortmax;
+        f.Donmin = d.donmin;
+        f.Donmax = d.donmax;
+        KarlilikHesapla(db(), f);
+        EXPECT_EQ(satirlar("Ortkarlilik Donkarlilik Ortdonalfiy"), d.satirlar) << d.ad;
+    }
+}
+
 TEST_P(KarlilikTest, EachDurumChoiceLeavesOutItsCards) {
     // A sold above every cost, B sold and never bought, C sold at 0; D dearer before the period
     // than in it and sold between the two, E sold below cost, F bought and not sold.
@@ -242,13 +276,20 @@ TEST_P(KarlilikTest, TheLastMovementsArePricedFromTheIndexAlone) {
     db().setStatementWatch({});
     ASSERT_FALSE(sql.isEmpty());
     const bool sqlite = db().dialect().isSqlite();
-    for (const char* ad : {"ld", "la", "ls", "lg"}) {
+    // The last movement before the period, purchase and sale are joined, one step each; the last
+    // priced entry, asked only of a card that needs it, is a step wherever its price is named.
+    for (const auto& [ad, katilan] :
+         {std::pair{"ld", true}, {"la", true}, {"ls", true}, {"lg", false}}) {
         const QString a = QLatin1String(ad);
         // SQLite names the alias within its step; MariaDB names the step by it.
         const QStringList adimlar = tableSteps(db(), sql, degerler, sqlite ? u' ' + a + u' ' : a);
-        ASSERT_EQ(adimlar.size(), 1) << ad << ": " << adimlar.join(u'\n').toStdString();
-        EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Stokhar_StsiranoIslemFiyat")))
-            << ad << ": " << adimlar.first().toStdString();
+        ASSERT_FALSE(adimlar.isEmpty()) << ad;
+        if (katilan) {
+            EXPECT_EQ(adimlar.size(), 1) << ad << ": " << adimlar.join(u'\n').toStdString();
+        }
+        for (const QString& adim : adimlar)
+            EXPECT_TRUE(readsIndexAlone(adim, QStringLiteral("Stokhar_StsiranoIslemFiyat")))
+                << ad << ": " << adim.toStdString();
     }
     EXPECT_EQ(satirlar("Devirfiyat Sonalfiy Sonsatfiy"),
               (QStringList{"A 0 100 150", "B 80 80 100", "C 90 10 0"}));

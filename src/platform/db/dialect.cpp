@@ -138,16 +138,14 @@ QString Dialect::readOverIndex(const QString& index) const {
 }
 
 QString Dialect::pageOverIndex(const QString& index) const {
-    if (backend_ == Backend::MariaDb)
-        return lookUpOverIndex(index);
-    return readOverIndex(index);
+    return lookUpOverIndex(index);
 }
 
 QString Dialect::lookUpOverIndex(const QString& index) const {
-    // The server's hint that reads the table over that index alone.
+    // Each engine's hint that reads the table over that index alone.
     if (backend_ == Backend::MariaDb)
         return QStringLiteral(" FORCE INDEX (") + quote(index) + u')';
-    return {};
+    return QStringLiteral(" INDEXED BY ") + quote(index);
 }
 
 bool Dialect::groupedPassBeatsCorrelatedSums() const {

@@ -87,8 +87,9 @@ public:
     QString pageOverIndex(const QString& index) const;
     // What follows a table in a FROM whose rows a statement looks up one by one (a card's last
     // movements by their keys, met on the leading columns of the named index as well) so that
-    // each is read from that index alone where it holds every column read: MariaDB takes a
-    // unique index of the key and then reads the row. SQLite weighs the covering index itself.
+    // each is read from that index alone where it holds every column read: either engine may
+    // take a unique index of the key and then read the row (SQLite does so in a subquery asked
+    // of a row, though it weighs the covering index itself in a join).
     QString lookUpOverIndex(const QString& index) const;
 
     // What a database already has, for the schema upgrade: rows of (table, column, type) and of
