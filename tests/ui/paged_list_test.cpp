@@ -1200,12 +1200,29 @@ TEST_P(PagedListTest, ReadsDocumentsAndTheirLinesOverTheDocumentsOrderIndex) {
 // lines of the first out, the rest where it leaves out nearly all.
 TEST_P(PagedListTest, ReadsAPageOfDocumentsAndLinesOverAStretchOfTheDocuments) {
     belgelerVeSatirlari(*c_);
+    // The documents' days, named against their order: a list by a day's name reads day by day,
+    // each day's documents in key order with their lines.
+    ormo::db::TableDef gun;
+    gun.name = QStringLiteral("Gun");
+    gun.integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Ad"), 10)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+    ormo::db::createTable(*c_, gun);
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query q(*c_, QStringLiteral("INSERT INTO Gun (Sirano, Ad) VALUES (:S, :A)"));
+        for (int g = 45000; g < 45100; ++g)
+            q.bind(QStringLiteral("S"), g)
+                .bind(QStringLiteral("A"), QString::number(g * 37 % 101))
+                .execSql();
+        t.commit();
+    }
     const bool sunucu = GetParam() != TestBackend::Sqlite;
     if (sunucu)
-        c_->exec(QStringLiteral("ANALYZE TABLE Belge, Belgesatir"));
+        c_->exec(QStringLiteral("ANALYZE TABLE Belge, Belgesatir, Gun"));
     const QString secim = QStringLiteral(
         "SELECT Belge.Belgeno, Belgesatir.Sirano AS Satirsirano FROM Belge INNER JOIN Belgesatir "
-        "ON Belgesatir.Belge = Belge.Sirano");
+        "ON Belgesatir.Belge = Belge.Sirano LEFT JOIN Gun ON Belge.Tarih = Gun.Sirano");
     struct Durum {
         const char* kosul;  // the list's condition
         int satir;          // the rows of a page
@@ -1231,7 +1248,8 @@ TEST_P(PagedListTest, ReadsAPageOfDocumentsAndLinesOverAStretchOfTheDocuments) {
     };
     for (const Durum& d : durumlar)
         for (const char* sira :
-             {"Belge.Tarih, Belge.Sirano", "Belge.Belgeno DESC, Belge.Sirano DESC"}) {
+             {"Belge.Tarih, Belge.Sirano", "Belge.Belgeno DESC, Belge.Sirano DESC",
+              "Gun.Ad, Gun.Sirano, Belge.Sirano"}) {
             SCOPED_TRACE(std::string(sira) + d.kosul);
             const QString liste = secim + QString::fromLatin1(d.kosul);
             ormo::db::Query q(*c_, liste + QStringLiteral(" ORDER BY ") +
@@ -1254,8 +1272,8 @@ TEST_P(PagedListTest, ReadsAPageOfDocumentsAndLinesOverAStretchOfTheDocuments) {
                 for (const QVariantList& row : k.readRows(ilk, kac, n).rows)
                     okunan << row[1];
                 EXPECT_EQ(okunan, hepsi.mid(ilk, kac)) << ilk;
-                // The server weighs the documents' condition against their order by the rows
-                // it holds.
+                // The server weighs the documents' condition against their order by the rows it
+                // holds; a day's (where it reads day by day) is a range of their index.
                 if (!sunucu || !d.belgeninDegil)
                     continue;
                 const std::vector<ormo::db::ListQuery::Part> parcalar = k.sliceParts(ilk, kac, n);
