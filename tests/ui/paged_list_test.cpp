@@ -1240,6 +1240,10 @@ TEST_P(PagedListTest, ReadsAPageOfDocumentsAndLinesOverAStretchOfTheDocuments) {
         {" WHERE Belge.Tarih BETWEEN :Gun AND 45090 AND (Belgesatir.Sirano < 40 OR Belge.Sirano "
          "> 500)",
          20, true},
+        // A choice over the documents alone and a line's range: kept whole over the joined rows.
+        {" WHERE (Belge.Tarih < :Gun OR Belge.Tarih > 45080) AND Belgesatir.Sirano BETWEEN 100 "
+         "AND :Son",
+         20, false},
     };
     const QVariantMap degerler = {{QStringLiteral("Gun"), 45020}, {QStringLiteral("Son"), 1490}};
     const auto bagla = [degerler](ormo::db::Query& q) {
