@@ -761,6 +761,21 @@ void belgeleriYaz(ormo::db::Connection& c, int n) {
             .execSql();
 }
 
+// 600 documents of Belge, keyed uniquely, and 1,500 lines against their keys, some documents
+// without any.
+void belgelerVeSatirlari(ormo::db::Connection& c) {
+    ormo::db::TableDef belge = belgeBasligi(QStringLiteral("Belge"));
+    belge.index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+    ormo::db::createTable(c, belge);
+    ormo::db::createTable(c, belgeSatirlari());
+    ormo::db::Transaction t(c);
+    belgeleriYaz(c, 600);
+    ormo::db::Query s(c, QStringLiteral("INSERT INTO Belgesatir (Sirano, Belge) VALUES (:S, :B)"));
+    for (int i = 1; i <= 1500; ++i)
+        s.bind(QStringLiteral("S"), i).bind(QStringLiteral("B"), 1 + i * 7 % 550).execSql();
+    t.commit();
+}
+
 // Over an inner join every row has its joined row: before the count, a slice of an order led by
 // the joined table's columns reads the groups as far as it needs them, walked in the joined
 // table's order within the list's condition over that table, and gives the rows the whole read
@@ -1142,20 +1157,7 @@ TEST_P(PagedListTest, ReadsTheEndsOfAManyRowedRangeOverItsOrdersIndex) {
 // closed by the line's key: the first and last pages walk the documents over the order's index
 // and look each one's lines up, where the file engine read every line first and sorted them.
 TEST_P(PagedListTest, ReadsDocumentsAndTheirLinesOverTheDocumentsOrderIndex) {
-    ormo::db::TableDef belge = belgeBasligi(QStringLiteral("Belge"));
-    belge.index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
-    ormo::db::createTable(*c_, belge);
-    ormo::db::createTable(*c_, belgeSatirlari());
-    {
-        ormo::db::Transaction t(*c_);
-        belgeleriYaz(*c_, 600);
-        // Lines against the documents' keys, some documents without any.
-        ormo::db::Query s(*c_,
-                          QStringLiteral("INSERT INTO Belgesatir (Sirano, Belge) VALUES (:S, :B)"));
-        for (int i = 1; i <= 1500; ++i)
-            s.bind(QStringLiteral("S"), i).bind(QStringLiteral("B"), 1 + i * 7 % 550).execSql();
-        t.commit();
-    }
+    belgelerVeSatirlari(*c_);
     const QString secim = QStringLiteral(
         "SELECT Belge.Belgeno, Belgesatir.Sirano AS Satirsirano FROM Belge INNER JOIN Belgesatir "
         "ON Belgesatir.Belge = Belge.Sirano");
@@ -1189,6 +1191,104 @@ TEST_P(PagedListTest, ReadsDocumentsAndTheirLinesOverTheDocumentsOrderIndex) {
             }
         }
     }
+}
+
+// A page of documents and their lines, in an order of the documents closed by their key and
+// then the line's, reads the rows the whole read has there: on a server (which would join and
+// sort every line for it) it joins only a stretch of the documents, read in their order's index
+// where nothing of the condition is theirs alone, a larger one where the condition leaves the
+// lines of the first out, the rest where it leaves out nearly all.
+TEST_P(PagedListTest, ReadsAPageOfDocumentsAndLinesOverAStretchOfTheDocuments) {
+    belgelerVeSatirlari(*c_);
+    // The documents' days, named against their order: a list by a day's name reads day by day,
+    // each day's documents in key order with their lines.
+    ormo::db::TableDef gun;
+    gun.name = QStringLiteral("Gun");
+    gun.integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Ad"), 10)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+    ormo::db::createTable(*c_, gun);
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query q(*c_, QStringLiteral("INSERT INTO Gun (Sirano, Ad) VALUES (:S, :A)"));
+        for (int g = 45000; g < 45100; ++g)
+            q.bind(QStringLiteral("S"), g)
+                .bind(QStringLiteral("A"), QString::number(g * 37 % 101))
+                .execSql();
+        t.commit();
+    }
+    const bool sunucu = GetParam() != TestBackend::Sqlite;
+    if (sunucu)
+        c_->exec(QStringLiteral("ANALYZE TABLE Belge, Belgesatir, Gun"));
+    const QString secim = QStringLiteral(
+        "SELECT Belge.Belgeno, Belgesatir.Sirano AS Satirsirano FROM Belge INNER JOIN Belgesatir "
+        "ON Belgesatir.Belge = Belge.Sirano LEFT JOIN Gun ON Belge.Tarih = Gun.Sirano");
+    struct Durum {
+        const char* kosul;  // the list's condition
+        int satir;          // the rows of a page
+        bool belgeninDegil; // nothing of the condition is the documents' alone
+    };
+    const Durum durumlar[] = {
+        {"", 20, true},
+        // Over the documents alone: met as they are read.
+        {" WHERE Belge.Tarih >= :Gun AND Belge.Belgeno <> '7'", 20, false},
+        // Over the lines: the lines of ten documents, most beyond the first stretches.
+        {" WHERE Belgesatir.Sirano > :Son", 5, true},
+        // Three lines: every stretch is read, then the rest.
+        {" WHERE Belgesatir.Sirano > :Son + 7 AND Belge.Tarih >= 45000", 5, false},
+        // A range whose AND is its own, and a choice: both kept over the joined rows.
+        {" WHERE Belge.Tarih BETWEEN :Gun AND 45090 AND (Belgesatir.Sirano < 40 OR Belge.Sirano "
+         "> 500)",
+         20, true},
+        // A choice over the documents alone and a line's range: kept whole over the joined rows.
+        {" WHERE (Belge.Tarih < :Gun OR Belge.Tarih > 45080) AND Belgesatir.Sirano BETWEEN 100 "
+         "AND :Son",
+         20, false},
+    };
+    const QVariantMap degerler = {{QStringLiteral("Gun"), 45020}, {QStringLiteral("Son"), 1490}};
+    const auto bagla = [degerler](ormo::db::Query& q) {
+        for (auto it = degerler.begin(); it != degerler.end(); ++it)
+            q.bind(it.key(), it.value());
+    };
+    for (const Durum& d : durumlar)
+        for (const char* sira :
+             {"Belge.Tarih, Belge.Sirano", "Belge.Belgeno DESC, Belge.Sirano DESC",
+              "Gun.Ad, Gun.Sirano, Belge.Sirano"}) {
+            SCOPED_TRACE(std::string(sira) + d.kosul);
+            const QString liste = secim + QString::fromLatin1(d.kosul);
+            ormo::db::Query q(*c_, liste + QStringLiteral(" ORDER BY ") +
+                                       QString::fromLatin1(sira) +
+                                       QStringLiteral(", Belgesatir.Sirano"));
+            bagla(q);
+            QVariantList hepsi;
+            for (q.open(); !q.eof(); q.next())
+                hepsi << q.value(1);
+            q.close();
+            ASSERT_FALSE(hepsi.isEmpty());
+            ormo::db::ListQuery k(*c_, liste, QString::fromLatin1(sira),
+                                  QStringLiteral("Satirsirano"), bagla);
+            k.setCountedAtOnce(1);
+            const int n = k.count();
+            ASSERT_EQ(n, hepsi.size());
+            for (const int ilk : {0, std::max(n - d.satir, 0), n / 3}) {
+                const int kac = std::min(d.satir, n - ilk);
+                QVariantList okunan;
+                for (const QVariantList& row : k.readRows(ilk, kac, n).rows)
+                    okunan << row[1];
+                EXPECT_EQ(okunan, hepsi.mid(ilk, kac)) << ilk;
+                // The server weighs the documents' condition against their order by the rows it
+                // holds; a day's (where it reads day by day) is a range of their index.
+                if (!sunucu || !d.belgeninDegil)
+                    continue;
+                const std::vector<ormo::db::ListQuery::Part> parcalar = k.sliceParts(ilk, kac, n);
+                EXPECT_GT(parcalar.size(), 1u);
+                for (const ormo::db::ListQuery::Part& p : parcalar) {
+                    const QueryPlan plan = explainStatement(*c_, p.sql, degerler);
+                    EXPECT_FALSE(plan.sortsTable) << p.sql.toStdString() << "\n"
+                                                  << plan.text.toStdString();
+                }
+            }
+        }
 }
 
 // Of the indexes that lead with a filtered list's order, the walk names the one that holds the

@@ -160,6 +160,19 @@ bool Dialect::filtersWithinIndexOnlyOverRange() const {
     return backend_ == Backend::MariaDb;
 }
 
+bool Dialect::sortsEveryJoinedRowForAnOrderAcrossTables() const {
+    return backend_ == Backend::MariaDb;
+}
+
+QString Dialect::rowsFrom(qint64 offset, qint64 count) const {
+    // Neither engine takes an OFFSET without a LIMIT; the server's has no "all" but its largest.
+    const QString all = backend_ == Backend::MariaDb ? QStringLiteral("18446744073709551615")
+                                                     : QStringLiteral("-1");
+    return QStringLiteral(" LIMIT %1 OFFSET %2")
+        .arg(count < 0 ? all : QString::number(count))
+        .arg(offset);
+}
+
 QString Dialect::catalogueColumnsSql() const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE FROM "

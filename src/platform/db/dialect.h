@@ -74,6 +74,14 @@ public:
     // so that an index read whole in its order looks up every row the condition then leaves
     // out; SQLite checks it within the index either way.
     bool filtersWithinIndexOnlyOverRange() const;
+    // Whether a page whose order runs over the first table's columns and then a joined table's
+    // has every joined row sorted for it: a server sorts no leading part of an order alone,
+    // where the file engine reads the first table in the index of its terms and sorts the rest
+    // within each of its rows (MariaDB).
+    bool sortsEveryJoinedRowForAnOrderAcrossTables() const;
+    // What follows the ORDER BY of a read for its rows from the offset on: `count` of them, or
+    // (-1) every one to the end.
+    QString rowsFrom(qint64 offset, qint64 count = -1) const;
     // What follows a table in a FROM so that a statement reads it over the named index: the
     // file engine, weighing no rows, takes a range of a condition over an index of its order
     // even where the range holds most of the rows and every one of them is then sorted. Empty

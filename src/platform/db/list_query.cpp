@@ -117,6 +117,66 @@ const QRegularExpression& plainColumn() {
     return column;
 }
 
+// The first table as a FROM names it, with its alias: "FROM T" or "FROM T A".
+const QRegularExpression& firstOfFrom() {
+    static const QRegularExpression first(
+        QStringLiteral("^FROM\\s+([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?(?!(?:LEFT|RIGHT|INNER|JOIN|"
+                       "CROSS|NATURAL|FULL|OUTER|WHERE|ON|USING)\\b)([A-Za-z_]\\w*))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    return first;
+}
+
+// The terms of a condition joined by AND; none when an OR stands between them, or a BETWEEN
+// whose own AND would cut it in two.
+QStringList conjunctsOf(const QString& condition) {
+    if (topLevel(condition, QLatin1StringView("BETWEEN")) >= 0)
+        return {};
+    QStringList terms;
+    int depth = 0;
+    bool quoted = false;
+    qsizetype from = 0;
+    static const QRegularExpression joiner(QStringLiteral("\\s+(AND|OR)\\s+"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype i = 0; i < condition.size(); ++i) {
+        const QChar c = condition[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted)
+            continue;
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        if (depth != 0 || !c.isSpace())
+            continue;
+        const QRegularExpressionMatch m =
+            joiner.match(condition, i, QRegularExpression::NormalMatch,
+                         QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch())
+            continue;
+        if (m.captured(1).compare(QStringLiteral("OR"), Qt::CaseInsensitive) == 0)
+            return {};
+        terms << condition.mid(from, i - from);
+        from = i + m.capturedLength(0);
+        i = from - 1;
+    }
+    terms << condition.mid(from);
+    return terms;
+}
+
+// Whether a term of a condition names columns of the table (by its name or alias) and of no
+// other.
+bool namesOnly(const QString& term, const QString& table) {
+    static const QRegularExpression named(QStringLiteral("\\b([A-Za-z_]\\w*)\\s*\\."));
+    bool mine = false, other = false;
+    for (auto it = named.globalMatch(term); it.hasNext();) {
+        const bool same = it.next().captured(1).compare(table, Qt::CaseInsensitive) == 0;
+        mine = mine || same;
+        other = other || !same;
+    }
+    return mine && !other && !term.trimmed().isEmpty();
+}
+
 } // namespace
 
 ListQuery::ListQuery(Connection& connection, QString select, const QString& order,
@@ -662,6 +722,8 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
             if (!parts.empty())
                 return parts;
         }
+        if (offset < seekFrom_ && overFirstRows(parts, {}, {}, offset, limit, reversed))
+            return parts;
         QString bound;
         const QString from = offset < seekFrom_ ? fromInOrder(bound) : from_;
         parts.push_back(
@@ -812,12 +874,7 @@ QString ListQuery::fromInOrder(QString& bound) const {
         std::any_of(joins_.begin(), joins_.end(), [](const Join& j) { return j.innerFrom >= 0; });
     if (!many_ || (where_.isEmpty() && !inner) || grouped_ > 0 || terms_.empty())
         return from_;
-    // The first table as the FROM names it, with its alias: "FROM T" or "FROM T A".
-    static const QRegularExpression first(
-        QStringLiteral("^FROM\\s+([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?(?!(?:LEFT|RIGHT|INNER|JOIN|"
-                       "CROSS|NATURAL|FULL|OUTER|WHERE|ON|USING)\\b)([A-Za-z_]\\w*))?"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = first.match(from_);
+    const QRegularExpressionMatch m = firstOfFrom().match(from_);
     if (!m.hasMatch())
         return from_;
     std::vector<Term> own = terms_;
@@ -871,6 +928,105 @@ QString ListQuery::withinOrderIndex(const QString& table, const std::vector<Term
         bound = lead + QStringLiteral(" IS NULL OR ") + lead + QStringLiteral(" IS NOT NULL");
     }
     return d.pageOverIndex(index);
+}
+
+bool ListQuery::overFirstRows(std::vector<Part>& parts, const QString& condition,
+                              const QVariantList& values, int skip, int take, bool reversed) const {
+    if (!many_ || joins_.empty() ||
+        !connection_->dialect().sortsEveryJoinedRowForAnOrderAcrossTables() ||
+        topLevel(from_, QLatin1StringView("RIGHT")) >= 0 ||
+        topLevel(from_, QLatin1StringView("FULL")) >= 0)
+        return false;
+    const QRegularExpressionMatch m = firstOfFrom().match(from_);
+    if (!m.hasMatch())
+        return false;
+    // The slice's leading terms that are plain columns of the first table: its key among them,
+    // every one of its rows has its joined rows together in the order, after those of the rows
+    // before it in the order of those terms.
+    std::vector<Term> lead;
+    QStringList columns;
+    size_t next = grouped_;
+    for (; next < terms_.size(); ++next) {
+        const QRegularExpressionMatch c = plainColumn().match(terms_[next].expression.trimmed());
+        if (!c.hasMatch() || c.captured(1).compare(mainTable_, Qt::CaseInsensitive) != 0)
+            break;
+        lead.push_back(terms_[next]);
+        columns << c.captured(2).toLower();
+    }
+    if (lead.empty() || next == terms_.size() || !uniqueAmong(firstTable_, columns))
+        return false;
+    // The terms of the condition over the first table alone are met as its rows are read; the
+    // rest over the joined rows.
+    QStringList own, rest;
+    for (const QString& whole : {where_, condition}) {
+        if (whole.trimmed().isEmpty())
+            continue;
+        const QStringList terms = conjunctsOf(whole);
+        if (terms.isEmpty())
+            rest << u'(' + whole.trimmed() + u')';
+        for (const QString& t : terms)
+            (namesOnly(t, mainTable_) ? own : rest) << u'(' + t.trimmed() + u')';
+    }
+    const QString table =
+        m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + u' ' + m.captured(2);
+    QString over;
+    if (own.isEmpty()) {
+        const QString index = orderIndex(table, lead);
+        if (!index.isEmpty())
+            over = connection_->dialect().pageOverIndex(index);
+    } else {
+        QString bound;
+        over = withinOrderIndex(table, lead, own.join(QStringLiteral(" AND ")), bound);
+        if (!bound.isEmpty())
+            own << u'(' + bound + u')';
+    }
+    QStringList by;
+    for (const Term& t : lead)
+        by << t.sortText + (t.descending != reversed ? QStringLiteral(" DESC") : QString());
+    const QString head =
+        QStringLiteral("SELECT ") + columns_ + QStringLiteral(" FROM (SELECT * FROM ") + table +
+        over +
+        (own.isEmpty() ? QString()
+                       : QStringLiteral(" WHERE ") + own.join(QStringLiteral(" AND "))) +
+        QStringLiteral(" ORDER BY ") + by.join(QStringLiteral(", "));
+    const QString tail =
+        QStringLiteral(") ") + mainTable_ + from_.mid(m.capturedEnd(0)) +
+        (rest.isEmpty() ? QString()
+                        : QStringLiteral(" WHERE ") + rest.join(QStringLiteral(" AND "))) +
+        QStringLiteral(" ORDER BY ") + innerOrder(reversed) +
+        QStringLiteral(" LIMIT %1").arg(skip + take);
+    // The first table's rows a stretch at a time: as many as the slice's rows, then three,
+    // twelve and forty-eight times as many (rows whose joined rows the condition leaves out),
+    // then the rest.
+    const int run = static_cast<int>(parts.size());
+    const qint64 rows = std::max(skip + take, 1);
+    for (qint64 from = 0, size = rows;; from += size, size = from * 3) {
+        const bool last = from >= 64 * rows;
+        const Dialect& d = connection_->dialect();
+        parts.push_back({head + (last ? d.rowsFrom(from) : d.rowsFrom(from, size)) + tail, values,
+                         reversed, run, skip, take});
+        if (last)
+            return true;
+    }
+}
+
+bool ListQuery::uniqueAmong(const QString& table, const QStringList& columns) const {
+    const QString wanted = table.toLower() + u':' + columns.join(u',');
+    if (const auto it = unique_.constFind(wanted); it != unique_.cend())
+        return it.value();
+    std::map<QString, QStringList> indexes; // the unique ones, each with its columns
+    Query q(*connection_, connection_->dialect().catalogueIndexesSql(true));
+    q.bind(QStringLiteral("Tablo"), table);
+    for (q.open(); !q.eof(); q.next())
+        if (q.value(3).toInt() == 1)
+            indexes[q.value(1).toString()] << q.value(2).toString().toLower();
+    q.close();
+    const bool found = std::any_of(indexes.begin(), indexes.end(), [&](const auto& index) {
+        return std::all_of(index.second.begin(), index.second.end(),
+                           [&](const QString& c) { return columns.contains(c); });
+    });
+    unique_.insert(wanted, found);
+    return found;
 }
 
 int ListQuery::anchorCost(int first, int limit) const {
@@ -1040,6 +1196,8 @@ void ListQuery::inGroup(std::vector<Part>& parts, const QString& condition,
     const bool reversed = size - end < offset;
     const int skip = reversed ? size - end : offset;
     if (skip < seekFrom_ || grouped_ >= terms_.size()) {
+        if (skip < seekFrom_ && overFirstRows(parts, condition, values, skip, limit, reversed))
+            return;
         parts.push_back(
             {slice(condition, reversed, QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(skip)),
              values, reversed});
@@ -1246,48 +1404,10 @@ void ListQuery::readAgainIfMoved() const {
 QString ListQuery::ownConditions(const QString& table) const {
     // The list's condition in its terms joined by AND (none when an OR stands between them),
     // each kept that names the table's columns and no other table's.
-    QStringList terms;
-    int depth = 0;
-    bool quoted = false;
-    qsizetype from = 0;
-    static const QRegularExpression joiner(QStringLiteral("\\s+(AND|OR)\\s+"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    for (qsizetype i = 0; i < where_.size(); ++i) {
-        const QChar c = where_[i];
-        if (c == u'\'')
-            quoted = !quoted;
-        if (quoted)
-            continue;
-        if (c == u'(')
-            ++depth;
-        else if (c == u')')
-            --depth;
-        if (depth != 0 || !c.isSpace())
-            continue;
-        const QRegularExpressionMatch m =
-            joiner.match(where_, i, QRegularExpression::NormalMatch,
-                         QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!m.hasMatch())
-            continue;
-        if (m.captured(1).compare(QStringLiteral("OR"), Qt::CaseInsensitive) == 0)
-            return {};
-        terms << where_.mid(from, i - from);
-        from = i + m.capturedLength(0);
-        i = from - 1;
-    }
-    terms << where_.mid(from);
-    static const QRegularExpression named(QStringLiteral("\\b([A-Za-z_]\\w*)\\s*\\."));
     QStringList own;
-    for (const QString& term : terms) {
-        bool mine = false, other = false;
-        for (auto it = named.globalMatch(term); it.hasNext();) {
-            const bool same = it.next().captured(1).compare(table, Qt::CaseInsensitive) == 0;
-            mine = mine || same;
-            other = other || !same;
-        }
-        if (mine && !other && !term.trimmed().isEmpty())
+    for (const QString& term : conjunctsOf(where_))
+        if (namesOnly(term, table))
             own << u'(' + term.trimmed() + u')';
-    }
     return own.join(QStringLiteral(" AND "));
 }
 

@@ -296,6 +296,17 @@ private:
     // the condition and sort every row in it (the FROM as it is when no index serves the order).
     // `bound`: a condition the page adds for it, true of every row (else empty).
     QString fromInOrder(QString& bound) const;
+    // A slice of a list of many rows whose order (a group's, where it is grouped) runs over the
+    // first table's columns, a unique index's among them, and then a joined table's, on an
+    // engine that would sort every joined row for it (the lines of a period's transfers by
+    // date): one run of parts, each joining only a stretch of the first table's rows read in
+    // the order of those terms, until the run has its rows. False, with no part, where the
+    // order or the FROM is not of that kind or the engine sorts only within each row.
+    bool overFirstRows(std::vector<Part>& parts, const QString& condition,
+                       const QVariantList& values, int skip, int take, bool reversed) const;
+    // Whether every column of one of the table's unique indexes is among the (lower-cased)
+    // columns.
+    bool uniqueAmong(const QString& table, const QStringList& columns) const;
     // What follows the table (as a FROM names it: "T" or "T A") so that a read of it within the
     // condition is read over the index of the terms' order, where the engine would otherwise take
     // a range of the condition and sort every row in it; empty where none serves the order or,
@@ -408,6 +419,7 @@ private:
     // More rows than are counted at once: a slice near an end reads the order's index.
     mutable bool many_ = false;
     mutable QHash<QString, QString> orderIndexes_; // "table:columns" -> indexLeading()
+    mutable QHash<QString, bool> unique_;          // "table:columns" -> uniqueAmong()
     mutable QHash<QString, QStringList>
         indexColumns_; // an index indexLeading() found -> its columns
     std::vector<std::unique_ptr<ListQuery>> halves_;
