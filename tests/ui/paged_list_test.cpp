@@ -950,16 +950,15 @@ TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
         const char* Kosul; // added to the list's
         int Ilk;
         bool Seyrek; // walked over the rows that hold rows, the directory not read
-    } cases[] = {
-        {"Kart.Kod", "", 0, true},
-        {"Kart.Kod", "", 330, true},
-        {"Kart.Kod, Har.Tarih DESC", "", 200, true},
-        {"Kart.Kod", " AND Har.Sirano > 0", 0, true},
-        // No more rows than are counted at once: the directory read whole costs less than the
-        // walk.
-        {"Kart.Kod", " AND Har.Sirano % 40 = 0", 0, false},
-        // A condition on the card needs the card's table beside the movements.
-        {"Kart.Kod", " AND Kart.Kod <> 'K300'", 0, false}};
+    } cases[] = {{"Kart.Kod", "", 0, true},
+                 {"Kart.Kod", "", 330, true},
+                 {"Kart.Kod, Har.Tarih DESC", "", 200, true},
+                 {"Kart.Kod", " AND Har.Sirano > 0", 0, true},
+                 // No more rows than are counted at once: the directory read whole costs less than
+                 // the walk.
+                 {"Kart.Kod", " AND Har.Sirano % 40 = 0", 0, false},
+                 // A condition on the card needs the card's table beside the movements.
+                 {"Kart.Kod", " AND Kart.Kod <> 'K300'", 0, false}};
     for (const auto& c : cases) {
         const QString sira = QString::fromLatin1(c.Sira);
         const QString liste = secim + QString::fromLatin1(c.Kosul);

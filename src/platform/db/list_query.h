@@ -30,7 +30,9 @@ class Query;
 // whole. A table looked up by a joined one (the account's group of a movement) groups so too:
 // a group is the rows whose joined row names one of its keys. Where both joins are inner (the
 // account of an invoice line's invoice), every row has its group and the directory is read in
-// parts, from the start of the looked-up table's order, as an inner join's is.
+// parts, from the start of the looked-up table's order, as an inner join's is. Where the first
+// joined rows of that order hold none of a long list's rows (the cards that moved nothing in the
+// period), the parts go on over only the joined rows that hold some, each asked in the database.
 //
 // Selects united by UNION ALL (the halves: the same columns, each naming every term of the
 // order as a column or an alias) are read in slices too. Each half is ordered on its own, over
