@@ -940,29 +940,35 @@ TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
         }
         t.commit();
     }
-    const QString secim = QStringLiteral(
-        "SELECT Har.Sirano, Har.Tarih, Kart.Kod FROM Har INNER JOIN Kart ON Har.Kart = "
-        "Kart.Sirano WHERE Har.Tarih >= :Alt");
     QStringList okunan;
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
     const struct {
+        const char* Birlesim; // how the card is joined
         const char* Sira;
         const char* Kosul; // added to the list's
         int Ilk;
         bool Seyrek; // walked over the rows that hold rows, the directory not read
-    } cases[] = {{"Kart.Kod", "", 0, true},
-                 {"Kart.Kod", "", 330, true},
-                 {"Kart.Kod, Har.Tarih DESC", "", 200, true},
-                 {"Kart.Kod", " AND Har.Sirano > 0", 0, true},
+    } cases[] = {{"INNER", "Kart.Kod", "", 0, true},
+                 {"INNER", "Kart.Kod", "", 330, true},
+                 {"INNER", "Kart.Kod, Har.Tarih DESC", "", 200, true},
+                 {"INNER", "Kart.Kod", " AND Har.Sirano > 0", 0, true},
+                 // Every movement names a card there is: a left join walks as an inner one.
+                 {"LEFT", "Kart.Kod", "", 0, true},
+                 {"LEFT", "Kart.Kod", "", 330, true},
                  // No more rows than are counted at once: the directory read whole costs less than
                  // the walk.
-                 {"Kart.Kod", " AND Har.Sirano % 40 = 0", 0, false},
+                 {"INNER", "Kart.Kod", " AND Har.Sirano % 40 = 0", 0, false},
                  // A condition on the card needs the card's table beside the movements.
-                 {"Kart.Kod", " AND Kart.Kod <> 'K300'", 0, false}};
+                 {"INNER", "Kart.Kod", " AND Kart.Kod <> 'K300'", 0, false}};
     for (const auto& c : cases) {
         const QString sira = QString::fromLatin1(c.Sira);
-        const QString liste = secim + QString::fromLatin1(c.Kosul);
-        SCOPED_TRACE(std::string(c.Sira) + c.Kosul + " from " + std::to_string(c.Ilk));
+        const QString liste = QStringLiteral("SELECT Har.Sirano, Har.Tarih, Kart.Kod FROM Har ") +
+                              QString::fromLatin1(c.Birlesim) +
+                              QStringLiteral(" JOIN Kart ON Har.Kart = Kart.Sirano WHERE "
+                                             "Har.Tarih >= :Alt") +
+                              QString::fromLatin1(c.Kosul);
+        SCOPED_TRACE(std::string(c.Birlesim) + ' ' + c.Sira + c.Kosul + " from " +
+                     std::to_string(c.Ilk));
         ormo::db::Query q(*c_, liste + QStringLiteral(" ORDER BY ") + sira +
                                    QStringLiteral(", Har.Sirano"));
         bagla(q);
