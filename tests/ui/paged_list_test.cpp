@@ -911,6 +911,122 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
     EXPECT_FALSE(kaynak(QStringLiteral("Bolumadi"))->slicesBeforeCount());
 }
 
+// A list whose first joined rows in the order hold none of its rows (the cards with no movement
+// in the period, in code order): past the joined rows walked one by one, the walk goes on over
+// only those that hold rows, asked within the database over the order's index, and the rows are
+// those of the whole read, in their places, the directory not read. A list of few rows reads its
+// directory whole, as does one whose condition names the joined table.
+TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
+    ormo::db::TableDef kart;
+    kart.name = QStringLiteral("Kart");
+    kart.integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 10)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")})
+        .index(QStringLiteral("Kod"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
+    ormo::db::TableDef har;
+    har.name = QStringLiteral("Har");
+    har.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Kart"))
+        .integer(QStringLiteral("Tarih"))
+        .index(QStringLiteral("Kart"), {QStringLiteral("Kart"), QStringLiteral("Tarih")});
+    ormo::db::createTable(*c_, kart);
+    ormo::db::createTable(*c_, har);
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query k(*c_, QStringLiteral("INSERT INTO Kart (Sirano, Kod) VALUES (:S, :K)"));
+        // The codes against the keys; two cards share a code.
+        for (int i = 1; i <= 400; ++i)
+            k.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"),
+                      QStringLiteral("K%1").arg(i == 400 ? 271 * 37 % 400 : i * 37 % 400, 3, 10,
+                                                QLatin1Char('0')))
+                .execSql();
+        ormo::db::Query h(*c_, QStringLiteral("INSERT INTO Har (Sirano, Kart, Tarih) VALUES (:S, "
+                                              ":K, :T)"));
+        int sirano = 0;
+        for (int i = 1; i <= 400; ++i) {
+            const int kod = i == 400 ? 271 * 37 % 400 : i * 37 % 400;
+            // The cards below K250 hold movements only before the period, some none at all.
+            for (int n = 0; n < (kod < 250 ? i % 3 : 1 + i % 7); ++n)
+                h.bind(QStringLiteral("S"), ++sirano)
+                    .bind(QStringLiteral("K"), i)
+                    .bind(QStringLiteral("T"), kod < 250 ? 50 : 100 + (i * n) % 9)
+                    .execSql();
+        }
+        t.commit();
+    }
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    const struct {
+        const char* Birlesim; // how the card is joined
+        const char* Sira;
+        const char* Kosul; // added to the list's
+        int Ilk;
+        bool Seyrek; // walked over the rows that hold rows, the directory not read
+    } cases[] = {{"INNER", "Kart.Kod", "", 0, true},
+                 {"INNER", "Kart.Kod", "", 330, true},
+                 {"INNER", "Kart.Kod, Har.Tarih DESC", "", 200, true},
+                 {"INNER", "Kart.Kod", " AND Har.Sirano > 0", 0, true},
+                 // Every movement names a card there is: a left join walks as an inner one.
+                 {"LEFT", "Kart.Kod", "", 0, true},
+                 {"LEFT", "Kart.Kod", "", 330, true},
+                 // No more rows than are counted at once: the directory read whole costs less than
+                 // the walk.
+                 {"INNER", "Kart.Kod", " AND Har.Sirano % 40 = 0", 0, false},
+                 // A condition on the card needs the card's table beside the movements.
+                 {"INNER", "Kart.Kod", " AND Kart.Kod <> 'K300'", 0, false}};
+    for (const auto& c : cases) {
+        const QString sira = QString::fromLatin1(c.Sira);
+        const QString liste = QStringLiteral("SELECT Har.Sirano, Har.Tarih, Kart.Kod FROM Har ") +
+                              QString::fromLatin1(c.Birlesim) +
+                              QStringLiteral(" JOIN Kart ON Har.Kart = Kart.Sirano WHERE "
+                                             "Har.Tarih >= :Alt") +
+                              QString::fromLatin1(c.Kosul);
+        SCOPED_TRACE(std::string(c.Birlesim) + ' ' + c.Sira + c.Kosul + " from " +
+                     std::to_string(c.Ilk));
+        ormo::db::Query q(*c_, liste + QStringLiteral(" ORDER BY ") + sira +
+                                   QStringLiteral(", Har.Sirano"));
+        bagla(q);
+        QVariantList hepsi;
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(QStringLiteral("Sirano"));
+        q.close();
+        ASSERT_GT(hepsi.size(), c.Seyrek ? 400 : 5);
+        ormo::db::ListQuery k(*c_, liste, sira, QStringLiteral("Sirano"), bagla);
+        k.setWalkReach(50);
+        k.setCountedAtOnce(200);
+        ASSERT_TRUE(k.slicesBeforeCount());
+        okunan.clear();
+        const ormo::db::ListQuery::Rows r = k.readRows(c.Ilk, 100, -1);
+        QVariantList siranolar;
+        const qsizetype alan = r.fields.indexOf(QStringLiteral("Sirano"));
+        ASSERT_GE(alan, 0);
+        for (const QVariantList& row : r.rows)
+            siranolar << row[alan];
+        EXPECT_EQ(siranolar, hepsi.mid(c.Ilk, 100));
+        // The directory read whole counts the rows; a walk that reached the last joined row
+        // has them counted as well.
+        if (!c.Seyrek) {
+            EXPECT_TRUE(k.countKnown());
+        }
+        const QStringList seyrek =
+            okunan.filter(QRegularExpression(QStringLiteral("EXISTS \\(SELECT 1 FROM Har +WHERE")));
+        EXPECT_EQ(okunan.filter(QStringLiteral("Gmsayim LEFT JOIN")).isEmpty(), c.Seyrek)
+            << okunan.join(u'\n').toStdString();
+        EXPECT_EQ(seyrek.isEmpty(), !c.Seyrek) << okunan.join(u'\n').toStdString();
+        if (!seyrek.isEmpty() && GetParam() == TestBackend::Sqlite) {
+            EXPECT_FALSE(explainStatement(*c_, seyrek.front(), {}).sortsTable)
+                << seyrek.front().toStdString();
+        }
+        k.countWhole();
+        EXPECT_EQ(k.knownCount(), hepsi.size());
+        // Read again once counted, the same rows.
+        const ormo::db::ListQuery::Rows sayili = k.readRows(c.Ilk, 100, k.knownCount());
+        EXPECT_EQ(sayili.rows, r.rows);
+    }
+    c_->setStatementWatch({});
+}
+
 // Over a left join the rows without a joined row lead the order. Where every row's joining
 // column names a key between the joined table's lowest and highest, a slice before the count
 // walks the joined table's first groups as an inner join's does and gives the rows the whole

@@ -1411,10 +1411,29 @@ QString ListQuery::ownConditions(const QString& table) const {
     return own.join(QStringLiteral(" AND "));
 }
 
+QString ListQuery::holdsRows() const {
+    // The list's rows of the walked row, over the FROM without the joined table: its columns
+    // then name the walked row itself. None where the FROM or the condition needs the table, or
+    // where a group is the rows of a lookup's keys.
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    if (join.via >= 0)
+        return {};
+    const QString from = fromFor({}, groupJoin_);
+    const QRegularExpression named(QStringLiteral("\\b") + QRegularExpression::escape(join.table) +
+                                       QStringLiteral("\\s*\\."),
+                                   QRegularExpression::CaseInsensitiveOption);
+    if (from.contains(named) || where_.contains(named))
+        return {};
+    return QStringLiteral("EXISTS (SELECT 1 ") + from +
+           where(join.column + QStringLiteral(" = ") + join.key) + u')';
+}
+
 const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
-    // Joined rows a directory read in parts walks at most: past them a list's rows are few
-    // among its groups, and the one grouped read of the whole directory costs less.
-    constexpr int kWalk = 20000;
+    // Past the joined rows walked one by one (walkReach_) a list's rows are sparse among its
+    // groups. Where they are few (no more than are counted at once), the one grouped read of the
+    // whole directory costs less; where they are many, it would group and sort every one of them,
+    // and the walk goes on over only the joined rows that hold any, each asked within the
+    // database, a seek of the first table's index.
     if (haveGroups_)
         return groups_;
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
@@ -1429,14 +1448,33 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
     // A joined row may hold many of the list's rows (an account's invoice lines): the first part
     // is small, the next sized by the rows a joined row held so far.
     int part = 8;
+    const auto nextPart = [&] {
+        // Walking sparse rows, every joined row walked holds one at least: a part asks for no
+        // more of them than rows are wanted.
+        const qint64 wanted = rows - walkedRows_;
+        const qint64 holding =
+            sparseWalk_.isEmpty() ? walked_ : static_cast<qint64>(firstGroups_.size());
+        if (walkedRows_ > 0)
+            return static_cast<int>(
+                std::clamp<qint64>(wanted * holding / walkedRows_ + 1, 8, 4096));
+        return sparseWalk_.isEmpty() ? std::min(part * 4, 4096)
+                                     : static_cast<int>(std::clamp<qint64>(wanted, 8, 4096));
+    };
     bool ended = walkedToEnd_;
     while (walkedRows_ < rows && !ended) {
-        if (walked_ >= kWalk)
-            return groups();
+        if (walked_ >= walkReach_ && sparseWalk_.isEmpty()) {
+            sparseWalk_ = holdsRows();
+            if (sparseWalk_.isEmpty() ||
+                (!many_ && countUpTo(countedAtOnce_ + 1) <= countedAtOnce_))
+                return groups();
+            part = nextPart();
+        }
         // The next joined rows in the order of the leading terms, over the joined table's
-        // index of them.
+        // index of them: by their place in it, or, walking sparse rows, after the last one
+        // walked, range by range, those that hold rows.
         std::vector<QVariantList> walked;
-        const auto walk = [&](const QString& own) {
+        const auto walk = [&](const QString& own, const QString& extra, const QVariantList& given,
+                              int limit, int offset) {
             // Within a condition over a range of another index, over the order's index: the
             // engine would take the range and sort every joined row in it (the delivery notes of
             // a period in number order, for their lines).
@@ -1449,16 +1487,19 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
                           std::vector<Term>(terms_.begin(),
                                             terms_.begin() + static_cast<std::ptrdiff_t>(grouped_)),
                           own, bound);
-            const QString condition =
+            QString condition =
                 bound.isEmpty() ? own : u'(' + bound + QStringLiteral(") AND ") + own;
+            if (!extra.isEmpty())
+                condition += (condition.isEmpty() ? QString() : QStringLiteral(" AND ")) + u'(' +
+                             extra + u')';
             Query q(*connection_,
                     QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + join.source +
                         hint +
                         (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
                         QStringLiteral(" ORDER BY ") + list +
-                        QStringLiteral(" LIMIT %1 OFFSET %2").arg(part).arg(walked_));
+                        QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset));
             q.setPreparedEachRun(true);
-            bindAll(q, {});
+            bindAll(q, given);
             for (q.open(); !q.eof(); q.next()) {
                 QVariantList values;
                 for (int i = 0; i < n; ++i)
@@ -1466,25 +1507,49 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
                 walked.push_back(std::move(values));
             }
         };
-        if (!walkConditions_.isEmpty()) {
-            try {
-                walk(walkConditions_);
-            } catch (const DbError&) {
-                // A condition naming a column of another table without its table: the joined
-                // rows are walked unfiltered from the start.
-                walkConditions_.clear();
-                firstGroups_.clear();
-                walked_ = walkedRows_ = 0;
-                walked.clear();
-                walk({});
+        const auto walkOn = [&](const QString& own) {
+            if (sparseWalk_.isEmpty()) {
+                walk(own, {}, {}, part, walked_);
+                return;
             }
-        } else {
-            walk({});
+            const std::vector<OrderTerm> terms = orderTermsOf(terms_);
+            for (qsizetype t = n; t-- > 0 && static_cast<int>(walked.size()) < part;) {
+                QVariantList values;
+                const std::optional<QStringList> after =
+                    afterOn(terms, lastWalked_, 0, t, numberedInto(values));
+                if (after)
+                    walk(own, (*after + QStringList{sparseWalk_}).join(QStringLiteral(" AND ")),
+                         values, part - static_cast<int>(walked.size()), 0);
+            }
+        };
+        try {
+            if (!walkConditions_.isEmpty()) {
+                try {
+                    walkOn(walkConditions_);
+                } catch (const DbError&) {
+                    // A condition naming a column of another table without its table: the
+                    // joined rows are walked unfiltered from the start.
+                    walkConditions_.clear();
+                    firstGroups_.clear();
+                    sparseWalk_.clear();
+                    walked_ = walkedRows_ = 0;
+                    walked.clear();
+                    walkOn({});
+                }
+            } else {
+                walkOn({});
+            }
+        } catch (const DbError&) {
+            if (sparseWalk_.isEmpty())
+                throw;
+            // The rows of a joined row asked as no engine takes them: the directory is read.
+            return groups();
         }
         ended = static_cast<int>(walked.size()) < part;
         walked_ += static_cast<int>(walked.size());
         if (walked.empty())
             break;
+        lastWalked_ = walked.back();
         // The list's rows of each of them, counted over the joining column's index.
         QStringList names;
         QVariantList keys;
@@ -1512,11 +1577,7 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             firstGroups_.push_back({std::move(values), walkedRows_, size});
             walkedRows_ += size;
         }
-        const qint64 wanted = rows - walkedRows_;
-        part =
-            walkedRows_ > 0
-                ? static_cast<int>(std::clamp<qint64>(wanted * walked_ / walkedRows_ + 1, 8, 4096))
-                : std::min(part * 4, 4096);
+        part = nextPart();
     }
     // Walked to the end: the directory is whole. Of a left join, only the directory read whole
     // tells whether rows name keys no longer there: the count reads it.

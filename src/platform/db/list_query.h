@@ -30,7 +30,9 @@ class Query;
 // whole. A table looked up by a joined one (the account's group of a movement) groups so too:
 // a group is the rows whose joined row names one of its keys. Where both joins are inner (the
 // account of an invoice line's invoice), every row has its group and the directory is read in
-// parts, from the start of the looked-up table's order, as an inner join's is.
+// parts, from the start of the looked-up table's order, as an inner join's is. Where the first
+// joined rows of that order hold none of a long list's rows (the cards that moved nothing in the
+// period), the parts go on over only the joined rows that hold some, each asked in the database.
 //
 // Selects united by UNION ALL (the halves: the same columns, each naming every term of the
 // order as a column or an alias) are read in slices too. Each half is ordered on its own, over
@@ -138,6 +140,10 @@ public:
     // From which offset a plain slice over joined tables is read from its first row's values.
     void setSeekFrom(int rows) { seekFrom_ = rows; }
     int countedReach() const { return countedReach_; }
+    // Joined rows a directory read in parts walks one by one, before it walks only those that
+    // hold rows or, where the list has no more rows than are counted at once, reads the
+    // directory whole.
+    void setWalkReach(int rows) { walkReach_ = rows; }
     // What the rows read so far undergo since the last call: read again (an estimated place
     // was given or left), moved (an estimated place counted: the rows near `from` move `by`).
     struct Change {
@@ -247,6 +253,9 @@ private:
     // them: the whole directory once its joined table is read to the end, or once the parts
     // walked that far without finding the rows (a list of few rows among many groups).
     const std::vector<Group>& groupsUpTo(int rows) const;
+    // The condition on a walked joined row that it holds some of the list's rows, asked within
+    // the database; empty where it cannot be asked over the first table alone.
+    QString holdsRows() const;
     // The terms of the list's condition over the joined table alone, which its walk keeps to.
     QString ownConditions(const QString& table) const;
     int orphans() const;
@@ -403,6 +412,7 @@ private:
     int countedReach_ = 20000;
     int seekFrom_ = 1000;
     int countedAtOnce_ = 20000;
+    int walkReach_ = 2048;
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
     // The directory's first groups, read in parts: the joined rows walked, the rows they hold.
@@ -410,6 +420,10 @@ private:
     mutable int walked_ = 0;
     mutable int walkedRows_ = 0;
     mutable bool walkedToEnd_ = false;
+    // Past the joined rows walked one by one: the rows walked on are those that hold some
+    // (holdsRows()), after the last one walked.
+    mutable QString sparseWalk_;
+    mutable QVariantList lastWalked_;
     mutable bool walkedLeft_ = false; // a left join's groups walked
     mutable int mayJoin_ = -1;        // everyRowMayJoin(): -1 not asked yet
     mutable QString walkConditions_;
