@@ -8,7 +8,8 @@
 //   TFstokekstre-card <engine> open_s=… pressed_s=… written_s=… sort_s=… turn_s=… rows=…
 // open: to its first page painted; pressed: a title clicked while the rest is written, to its
 // rows painted; written: from the opening until every row is listed and counted; sort: a click
-// on every title over the whole statement, the slowest; turn: the longest turn over all of it.
+// on every title over the whole statement, to its rows painted in its order (where its index is
+// built first, once built), the slowest; turn: the longest turn over all of it.
 // and each registered window that holds no list by its opening; a report window also builds
 // its report over the last two years of the company (its own other choices, a cash box, as it
 // makes them when shown; a window over one record over the record with the most rows):
@@ -433,7 +434,11 @@ void stokEkstresi(bool maria) {
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                           QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
         tur(saniye(t));
-        bekle([&] { return !w->rows().countPending() || w->rows().rowCount() > 0; });
+        // An order readied off the window's thread first (its index built) until it is listed.
+        bekle([&] {
+            return w->BeklenenSira().isEmpty() &&
+                   (!w->rows().countPending() || w->rows().rowCount() > 0);
+        });
         g->viewport()->repaint();
         return saniye(t);
     };

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 
 #include <QStringList>
@@ -45,7 +46,40 @@ void bagla(Query& q, const StokEkstreKosulu& K) {
         q.bind(QStringLiteral("Depo"), K.Depo);
 }
 
+const QString kEkstreTablosu = QStringLiteral("DStokekstre");
+// The indexes built for an order are named DStokekstre_Sira<column>.
+const QString kEkstreSiraDizini = QStringLiteral("Sira");
+
+ormo::db::TableDef ekstreTablosu() {
+    ormo::db::TableDef t;
+    t.name = kEkstreTablosu;
+    return t;
+}
+
+ormo::db::IndexDef siraDizini(const QString& Sutun) {
+    return {kEkstreSiraDizini + Sutun, {Sutun, QStringLiteral("Sirano")}};
+}
+
+// The column of the statement of that sort name whose order needs an index built for it.
+QString siraSutunu(const QString& Ad) {
+    const QString sira = StokEkstreSiralamasi(Ad);
+    return sira.contains(u',') ? QString() : sira;
+}
+
 } // namespace
+
+QString StokEkstreSiraDizini(const QString& Ad) {
+    const QString sutun = siraSutunu(Ad);
+    return sutun.isEmpty() ? QString() : ormo::db::indexName(ekstreTablosu(), siraDizini(sutun));
+}
+
+void StokEkstreSiraDiziniKur(ormo::db::Connection& Baglanti, const QString& Ad) {
+    const QString sutun = siraSutunu(Ad);
+    if (sutun.isEmpty() || Baglanti.indexesOf(kEkstreTablosu, true)
+                               .contains(StokEkstreSiraDizini(Ad), Qt::CaseInsensitive))
+        return;
+    ormo::db::createIndex(Baglanti, ekstreTablosu(), siraDizini(sutun), true);
+}
 
 bool StokEkstreTarihleri(ormo::db::Connection& Baglanti, int Stsirano, QDate& Bastar,
                          QDate& Bittar) {
@@ -78,6 +112,11 @@ StokEkstreToplami StokEkstreYazici::basla(ormo::db::Connection& Baglanti, const 
     // Emptied on its own: a whole table empties at once (the rows of the last statement, as
     // long as it was) only outside a transaction.
     Baglanti.exec(Baglanti.dialect().emptyTable(tablo, Baglanti.transactionDepth() > 0));
+    // The indexes of the last statement's other orders go: the rows are written without them.
+    const QString sirali = ormo::db::indexName(ekstreTablosu(), {kEkstreSiraDizini, {}});
+    for (const QString& dizin : Baglanti.indexesOf(kEkstreTablosu, true))
+        if (dizin.startsWith(sirali, Qt::CaseInsensitive))
+            ormo::db::dropIndex(Baglanti, kEkstreTablosu, dizin, true);
     ormo::db::Transaction t(Baglanti);
 
     // What came before the period: in less out.

@@ -63,3 +63,13 @@ private:
 // movement, "CARIKOD" and "UNVAN" by themselves, then date and movement, another column alone.
 // Empty for a name that is not a column of the statement.
 QString StokEkstreSiralamasi(const QString& Ad);
+
+// The orders of the statement by a column other than those the table's own indexes serve (the
+// date; the account code and the title, then the date) are read over an index of that column
+// and the row key, built when the order is first asked for: the statement's rows are written
+// without them, and a long statement sorted without one would have every row read and sorted.
+// The index's name; empty for an order the table's own indexes serve, or for a name that is no
+// column of the statement. Built, it stays until the statement is written again.
+QString StokEkstreSiraDizini(const QString& Ad);
+// Builds that index of the order by the column, where the table lacks it.
+void StokEkstreSiraDiziniKur(ormo::db::Connection& Baglanti, const QString& Ad);

@@ -105,6 +105,62 @@ TEST_P(BackgroundWorkTest, StepsRunToTheirEndAndTheEndIsHeardOnTheProgramsThread
     QCoreApplication::processEvents();
 }
 
+// A step asked for runs between the work's own steps, in the work's transaction, and is heard
+// on the program's thread once committed: the first connection then reads what it wrote. Once
+// the work has ended it is asked for no more.
+TEST_P(BackgroundWorkTest, AStepAskedForRunsBetweenTheWorksStepsAndIsHeardOnceCommitted) {
+    BackgroundWork w;
+    std::atomic<bool> bitir{false};
+    std::atomic<int> adimlar{0};
+    bool bitti = false;
+    w.start(
+        *c_,
+        [&](Connection& c) {
+            satirYaz(c);
+            ++adimlar;
+            return bitir.load();
+        },
+        &context_, [&](const QString&) { bitti = true; });
+    ASSERT_TRUE(bekle([&] { return adimlar > 3; }));
+    int isaretli = -1;
+    QThread* duyulan = nullptr;
+    const bool alindi = w.ask(
+        [](Connection& c) {
+            c.exec(QStringLiteral("INSERT INTO ") + c.work(QStringLiteral("Dornek")) +
+                   QStringLiteral(" (Adet) VALUES (7)"));
+        },
+        [&] {
+            duyulan = QThread::currentThread();
+            isaretli =
+                c_->scalar(QStringLiteral("SELECT COUNT(*) FROM ") +
+                           c_->work(QStringLiteral("Dornek")) + QStringLiteral(" WHERE Adet = 7"))
+                    .toInt();
+        });
+    ASSERT_TRUE(alindi);
+    ASSERT_TRUE(bekle([&] { return duyulan != nullptr; }));
+    EXPECT_EQ(duyulan, QCoreApplication::instance()->thread());
+    EXPECT_EQ(isaretli, 1);
+    EXPECT_TRUE(w.running()) << "the work goes on after the step asked for";
+    bitir = true;
+    ASSERT_TRUE(bekle([&] { return bitti; }));
+    bool duyuldu = false;
+    EXPECT_FALSE(w.ask([](Connection&) {}, [&] { duyuldu = true; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(duyuldu);
+
+    // Asked for and then stopped: neither the work's end nor the step is heard.
+    bitir = false;
+    bitti = false;
+    w.start(
+        *c_, [](Connection& c) { return satirYaz(c); }, &context_,
+        [&](const QString&) { bitti = true; });
+    EXPECT_TRUE(w.ask([](Connection&) {}, [&] { duyuldu = true; }));
+    w.stop();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(duyuldu);
+    EXPECT_FALSE(bitti);
+}
+
 // While the work's transaction is open the company takes another user's save at once, and the
 // first connection reads the work table as last committed.
 TEST_P(BackgroundWorkTest, TheWorkLocksOnlyTheWorkDatabase) {

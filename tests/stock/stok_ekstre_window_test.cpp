@@ -4,10 +4,12 @@
 
 #include "accounts/windows/cari_pencereleri.h"
 #include "platform/db/serial_date.h"
+#include "platform/db/turkish_text.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/tfkulrapors.h"
+#include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "stock/windows/stok_pencereleri.h"
 #include "stock/windows/tfstokekstre.h"
@@ -103,6 +105,57 @@ protected:
                                      "Stadet2, Stfiyat, Karsievr, Stfisno) VALUES ") +
                       satir.join(u','));
         }
+    }
+    // `Adet` movements of card 1 over the last hundred days, each column of the statement
+    // taking values in another order than the others' (the account alternating between the two).
+    void cesitliHareketlerEkle(int Adet) {
+        const QDate bugun = QDate::currentDate();
+        const char* birimler[] = {"ADET", "KG", "LT"};
+        const int turler[] = {1, 13, 14};
+        for (int bas = 0; bas < Adet; bas += 500) {
+            QStringList satir;
+            for (int i = bas; i < std::min(Adet, bas + 500); ++i)
+                satir << QStringLiteral("(%1, 1, %2, %3, %4, %5, %6, '%7', %8, %9, %10, %11, %12, "
+                                        "'F%13', %14, '%15', 'A%16', %17, %18)")
+                             .arg(1000 + i)
+                             .arg(1 + i % 2)
+                             .arg(1 + (i * 7) % 5)
+                             .arg(i % 3 == 2 ? 2 : 1)
+                             .arg(turler[i % 3])
+                             .arg(ormo::db::toSerial(bugun.addDays(-((i * 37) % 100))))
+                             .arg(QStringLiteral("%1:%2")
+                                      .arg((i * 13) % 24, 2, 10, QLatin1Char('0'))
+                                      .arg((i * 11) % 60, 2, 10, QLatin1Char('0')))
+                             .arg(1 + (i * 17) % 29)
+                             .arg(1 + (i * 19) % 31)
+                             .arg((i * 23) % 37)
+                             .arg((i * 41) % 101)
+                             .arg(i % 5)
+                             .arg((i * 29) % 1000, 4, 10, QLatin1Char('0'))
+                             .arg((i * 31) % 97)
+                             .arg(QLatin1String(birimler[(i * 5) % 3]))
+                             .arg((i * 43) % 1000, 4, 10, QLatin1Char('0'))
+                             .arg((i * 47) % 53)
+                             .arg((i * 53) % 59);
+            db().exec(QStringLiteral("INSERT INTO Stokhar (Stharkod, Stsirano, Crsirano, Stdepono, "
+                                     "Stislem, Sttur, Sttarih, Stsaat, Stasilmik, Stadet, Stadet2, "
+                                     "Stfiyat, Karsievr, Stfisno, Stnetfiy, Stbirim, Staciklama, "
+                                     "Stdovkur, Stdovfiy) VALUES ") +
+                      satir.join(u','));
+        }
+    }
+    // Where the row before stands after row r in the order of the field (its leading column):
+    // the texts as the engines' Turkish collation compares them, no value before the others.
+    static bool sonra(TFstokekstre& w, int r, const QString& Alan) {
+        const QVariant a = w.rows().value(r - 1, Alan);
+        const QVariant b = w.rows().value(r, Alan);
+        if (a.isNull() || b.isNull())
+            return !a.isNull() && b.isNull();
+        if (a.metaType().id() == QMetaType::QString && b.metaType().id() == QMetaType::QString)
+            return ormo::db::trCompare(a.toString(), b.toString()) > 0;
+        if (a.metaType().id() == QMetaType::QDate)
+            return a.toDate() > b.toDate();
+        return a.toDouble() > b.toDouble();
     }
     int yazilanSatir() {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM ") +
@@ -262,6 +315,8 @@ TEST_P(StokEkstreWindow, ALongStatementShowsItsLastRowsFirst) {
             const int sutun = w->rows().columnOf(QStringLiteral("Stfiyat"));
             QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                               QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
+            // Once the price's index is built off the window's thread.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w->BeklenenSira().isEmpty(); }));
             EXPECT_GE(w->rows().rowCount(), 300);
             EXPECT_EQ(w->rows().value(0, QStringLiteral("Stfiyat")).toDouble(), 0);
             EXPECT_TRUE(QTest::qWaitFor([&] { return w->EkstreTamam(); }));
@@ -312,10 +367,11 @@ TEST_P(StokEkstreWindow, TheRestIsWrittenWhileTheWindowAnswers) {
         const char* baslik; // the title clicked; none: "Filitrele"
         std::function<Anahtar(TFstokekstre&, int)> anahtar;
         bool tarihSirasi; // by date: the period's last movement last
+        bool hazir;       // an order the work table's own indexes serve
     } durumlar[] = {
-        {"date title", "Sttarih", tarihle, true},
-        {"price title", "Stfiyat", fiyatla, false},
-        {"Filitrele", nullptr, tarihle, true},
+        {"date title", "Sttarih", tarihle, true, true},
+        {"price title", "Stfiyat", fiyatla, false, false},
+        {"Filitrele", nullptr, tarihle, true, true},
     };
     const auto sirali = [](TFstokekstre& w, const std::function<Anahtar(TFstokekstre&, int)>& a) {
         for (int r = 1; r < w.rows().rowCount(); ++r)
@@ -336,6 +392,10 @@ TEST_P(StokEkstreWindow, TheRestIsWrittenWhileTheWindowAnswers) {
             QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                               QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
             EXPECT_FALSE(w->EkstreTamam());
+            // An order of the work table's own indexes at once; another once the writer has
+            // built its index, the rows still to come written into it.
+            EXPECT_EQ(w->BeklenenSira().isEmpty(), d.hazir);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w->BeklenenSira().isEmpty(); }));
             EXPECT_GE(w->rows().rowCount(), 300);
             EXPECT_LE(w->rows().rowCount(), kAdet + 3);
             EXPECT_TRUE(sirali(*w, d.anahtar));
@@ -355,6 +415,78 @@ TEST_P(StokEkstreWindow, TheRestIsWrittenWhileTheWindowAnswers) {
         EXPECT_EQ(w->Rgiren->text(), QStringLiteral("20.013,00"));
         EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'\n').toStdString();
     }
+}
+
+// Every title of a long statement lists its rows in its order: those the work table's own
+// indexes serve at once, the others once their index is built off the window's thread (the
+// list stays as it was meanwhile and answers). A title clicked while another's index is built
+// is the one the list ends in.
+TEST_P(StokEkstreWindow, EveryTitleListsTheRowsInItsOrder) {
+    constexpr int kAdet = 1500;
+    cesitliHareketlerEkle(kAdet);
+    // Every column shown: the currency, warehouse and lot columns too.
+    const bool doviz = DovizliCalisma, depo = ProgramAyarlari.Depo;
+    const int seri = ProgramAyarlari.SeriSeviyesi;
+    DovizliCalisma = ProgramAyarlari.Depo = true;
+    ProgramAyarlari.SeriSeviyesi = 4;
+    ScriptedMessages m;
+    auto w = ac(true);
+    DovizliCalisma = doviz;
+    ProgramAyarlari.Depo = depo;
+    ProgramAyarlari.SeriSeviyesi = seri;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->EkstreTamam() && !w->rows().countPending(); }, 60000));
+    const int satir = kAdet + 3;
+    ASSERT_EQ(w->rows().rowCount(), satir);
+    QHeaderView* h = w->grid()->horizontalHeader();
+    const auto tikla = [&](const QString& alan) {
+        const int sutun = w->rows().columnOf(alan);
+        w->grid()->scrollTo(w->rows().index(0, sutun));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
+    };
+    // The orders served by the work table's own indexes; the lot date's is the date's.
+    const QStringList hazir = {QStringLiteral("Sttarih"), QStringLiteral("Carikod"),
+                               QStringLiteral("Unvan"), QStringLiteral("Lottar")};
+    int tiklanan = 0;
+    for (int sutun = 0; sutun < h->count(); ++sutun) {
+        if (h->isSectionHidden(sutun))
+            continue;
+        const QString alan = w->rows().column(sutun).field;
+        SCOPED_TRACE(alan.toStdString());
+        ++tiklanan;
+        tikla(alan);
+        EXPECT_EQ(w->BeklenenSira().isEmpty(), hazir.contains(alan));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return w->BeklenenSira().isEmpty() && !w->rows().countPending(); }, 30000));
+        ASSERT_EQ(w->rows().rowCount(), satir);
+        const QString ilk = alan == QLatin1String("Lottar") ? QStringLiteral("Sttarih") : alan;
+        int yanlis = -1;
+        for (int r = 1; r < satir && yanlis < 0; ++r)
+            if (sonra(*w, r, ilk))
+                yanlis = r;
+        EXPECT_EQ(yanlis, -1) << "row " << yanlis << " out of order";
+        // Its index built, the title orders the rows at once the next time.
+        tikla(QStringLiteral("Sttarih"));
+        tikla(alan);
+        EXPECT_TRUE(w->BeklenenSira().isEmpty());
+    }
+    EXPECT_EQ(tiklanan, 21);
+
+    // Built again, the statement's other orders wait for their indexes again; of two titles
+    // clicked one after the other, the list ends in the second one's order.
+    w->BFilitre->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->EkstreTamam() && !w->rows().countPending(); }, 60000));
+    tikla(QStringLiteral("Stfiyat"));
+    tikla(QStringLiteral("Stsaat"));
+    EXPECT_EQ(w->BeklenenSira(), QStringLiteral("Stsaat"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w->BeklenenSira().isEmpty() && !w->rows().countPending(); }, 30000));
+    EXPECT_EQ(w->currentOrder(), QStringLiteral("Stsaat, Sirano"));
+    for (int r = 1; r < satir; ++r)
+        ASSERT_FALSE(sonra(*w, r, QStringLiteral("Stsaat"))) << r;
+    EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'\n').toStdString();
 }
 
 // Closed while the rest is written: the writer stops, writes no more and reports nothing.

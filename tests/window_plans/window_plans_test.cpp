@@ -460,25 +460,52 @@ TEST_P(WindowPlans, TheStockBulkJobListsReadTheirOrdersOverIndexes) {
     EXPECT_FALSE(fiyatlar.isEmpty());
 }
 
-// The stock statement of a card: its work rows in its own orders (date, account code, title)
-// read over the work table's indexes, not sorted.
-TEST_P(WindowPlans, TheStockStatementReadsItsOwnOrdersOverItsIndexes) {
-    if (GetParam() != TestBackend::Sqlite)
-        GTEST_SKIP() << "a server weighs its plans by the rows it holds";
+// The stock statement of a card, long enough to be written in parts: its work rows in every
+// order its titles offer read over the work table's indexes, not sorted; its own orders (date,
+// account code, title) over the indexes it is written with, the others over the index a title
+// has built for its order.
+TEST_P(WindowPlans, TheStockStatementReadsEveryOrderOverAnIndex) {
+    db().exec(QStringLiteral("UPDATE Stokhar SET Stsirano = 2"));
     TFstokekstre w;
     w.Stsirano = 2;
     w.show();
     QCoreApplication::processEvents();
-    ASSERT_FALSE(w.isEmpty());
-    for (const char* ad : {"STTARIH", "CARIKOD", "UNVAN"}) {
-        const QString order = StokEkstreSiralamasi(QLatin1String(ad)) + QStringLiteral(", Sirano");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w.EkstreTamam() && !w.rows().countPending(); }, 60000));
+    ASSERT_GE(w.rows().rowCount(), kHareketSatiri);
+    if (db().backend() == ormo::db::Backend::MariaDb)
+        db().exec(QStringLiteral("ANALYZE TABLE ") + db().work(QStringLiteral("DStokekstre")));
+    QHeaderView* h = w.grid()->horizontalHeader();
+    QSet<QString> bakilan;
+    for (int sutun = 0; sutun < h->count(); ++sutun) {
+        if (h->isSectionHidden(sutun))
+            continue;
+        w.grid()->scrollTo(w.rows().index(0, sutun));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.BeklenenSira().isEmpty(); }, 30000));
+        const QString order = w.currentOrder();
+        if (bakilan.contains(order))
+            continue;
+        bakilan.insert(order);
         const std::vector<Okunan> okunan = okunanlar(w, order);
-        ASSERT_FALSE(okunan.empty()) << ad;
+        ASSERT_FALSE(okunan.empty()) << order.toStdString();
         for (const Okunan& o : okunan) {
             const QueryPlan plan = explainStatement(db(), o.sql, o.values);
-            EXPECT_FALSE(plan.sortsTable) << ad << "\n" << plan.text.toStdString();
+            if (!plan.sortsTable)
+                continue;
+            const std::string metin =
+                order.toStdString() + "\n" + o.sql.toStdString() + "\n" + plan.text.toStdString();
+            // A server weighs its plans by the rows it holds: written out, as the registry's.
+            if (GetParam() == TestBackend::Sqlite)
+                ADD_FAILURE() << metin;
+            else
+                std::fprintf(stderr, "server plan: %s\n", metin.c_str());
         }
     }
+    // Every column shown but the currency's, the warehouse's and the lots' (off in the company's
+    // settings): their orders are each their column's.
+    EXPECT_GE(bakilan.size(), 14);
     w.close();
 }
 

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <atomic>
 #include <exception>
+#include <mutex>
+#include <vector>
 
 namespace ormo::db {
 
@@ -36,6 +38,30 @@ struct BackgroundWork::State {
     QString error;          // written on the work's thread before it ends
     bool delivered = false; // on the context's thread: done has run
     Done done;
+    // The steps asked for, and whether the work still takes them.
+    struct Asked {
+        std::function<void(Connection&)> step;
+        std::function<void()> heard;
+    };
+    std::mutex mutex;
+    std::vector<Asked> asked;
+    bool closed = false;
+
+    // Runs the first step asked for, if any, and keeps what is to be heard of it once the
+    // transaction commits; false when none was waiting.
+    bool runAsked(Connection& c, std::vector<std::function<void()>>& heard) {
+        Asked next;
+        {
+            const std::lock_guard lock(mutex);
+            if (asked.empty())
+                return false;
+            next = std::move(asked.front());
+            asked.erase(asked.begin());
+        }
+        next.step(c);
+        heard.push_back(std::move(next.heard));
+        return true;
+    }
 };
 
 BackgroundWork::BackgroundWork() = default;
@@ -60,20 +86,45 @@ void BackgroundWork::start(const Connection& like, Step step, QObject* context, 
     state_ = state;
     thread_ = std::thread([state, target = like.target(), workTarget = like.workTarget(),
                            step = std::move(step), guard = QPointer<QObject>(context)] {
+        // On the context's thread, unless the work was stopped meanwhile.
+        const auto post = [&state, &guard](std::function<void()> action) {
+            if (QCoreApplication* app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    app,
+                    [state, guard, action = std::move(action)] {
+                        if (guard && !state->stopped)
+                            action();
+                    },
+                    Qt::QueuedConnection);
+        };
         try {
             Connection c(QStringLiteral("work"));
             QString error;
             if (connectLike(c, target, workTarget, &error)) {
                 for (bool finished = false; !finished && !state->stopped;) {
                     Transaction t(c, Transaction::WorkOnly{});
+                    std::vector<std::function<void()>> heard;
                     QElapsedTimer since;
                     since.start();
-                    while (!state->stopped && !(finished = step(c)) &&
+                    // A step asked for is heard as soon as it is committed.
+                    while (!state->stopped && !state->runAsked(c, heard) && !(finished = step(c)) &&
                            since.elapsed() < kCommitAfterMs) {
                     }
+                    if (finished) {
+                        // Asked for while the last step ran: done before the end is heard.
+                        {
+                            const std::lock_guard lock(state->mutex);
+                            state->closed = true;
+                        }
+                        while (!state->stopped && state->runAsked(c, heard)) {
+                        }
+                    }
                     // Stopped: what this transaction wrote goes with it.
-                    if (!state->stopped)
+                    if (!state->stopped) {
                         t.commit();
+                        for (std::function<void()>& h : heard)
+                            post(std::move(h));
+                    }
                 }
             } else {
                 state->error = error;
@@ -81,19 +132,31 @@ void BackgroundWork::start(const Connection& like, Step step, QObject* context, 
         } catch (const std::exception& e) {
             state->error = QString::fromUtf8(e.what());
         }
-        QCoreApplication* app = QCoreApplication::instance();
-        if (state->stopped || !app)
+        {
+            // What was asked for and not done is not heard: the end (or its error) is.
+            const std::lock_guard lock(state->mutex);
+            state->closed = true;
+            state->asked.clear();
+        }
+        if (state->stopped)
             return;
-        QMetaObject::invokeMethod(
-            app,
-            [state, guard] {
-                if (guard && !state->stopped && !state->delivered) {
-                    state->delivered = true;
-                    state->done(state->error);
-                }
-            },
-            Qt::QueuedConnection);
+        post([state] {
+            if (!state->delivered) {
+                state->delivered = true;
+                state->done(state->error);
+            }
+        });
     });
+}
+
+bool BackgroundWork::ask(std::function<void(Connection&)> step, std::function<void()> heard) {
+    if (!running())
+        return false;
+    const std::lock_guard lock(state_->mutex);
+    if (state_->closed)
+        return false;
+    state_->asked.push_back({std::move(step), std::move(heard)});
+    return true;
 }
 
 bool BackgroundWork::running() const {

@@ -40,6 +40,11 @@ public:
     // Stops any work still running, then starts `step` over a connection like `like`; `done`
     // runs later on the thread of `context`, while it lives.
     void start(const Connection& like, Step step, QObject* context, Done done);
+    // Runs `step` once on the work's thread before the work's next step of its own (a user's
+    // request that needs the work's connection, such as an index over the rows written so far),
+    // commits at once what the work wrote, and then runs `heard` on the thread of the context,
+    // while it lives. False where the work has ended or is ending: the caller does it otherwise.
+    bool ask(std::function<void(Connection&)> step, std::function<void()> heard);
     // Whether work started has not yet come to its `done` nor been stopped.
     bool running() const;
     // Asks the work to end after the step it is in and waits for it: its `done` never runs.

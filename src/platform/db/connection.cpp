@@ -260,27 +260,48 @@ QString Connection::work(const QString& table) const {
     return dialect_.qualified(workSchema_, table);
 }
 
-bool Connection::tableExists(const QString& table, bool inWork) {
-    const QString schema = inWork ? workSchema_ : QString();
-    QVariant found;
-    if (dialect_.isSqlite()) {
+namespace {
+
+// What the catalogue holds of the connection's database (or of the named schema): the tables
+// named :Name, or (`indexes`) the indexes of the table named so; with the values it binds.
+QString catalogueSql(const Dialect& dialect, const QString& schema, bool indexes,
+                     QVariantMap& values) {
+    if (dialect.isSqlite()) {
         const QString master = schema.isEmpty()
                                    ? QStringLiteral("sqlite_master")
-                                   : dialect_.quote(schema) + QStringLiteral(".sqlite_master");
-        found = scalar(QStringLiteral("SELECT name FROM ") + master +
-                           QStringLiteral(" WHERE type = 'table' AND name = :Name COLLATE NOCASE"),
-                       {{QStringLiteral("Name"), table}});
-    } else {
-        found = scalar(
-            QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES "
-                           "WHERE TABLE_SCHEMA = ") +
-                (schema.isEmpty() ? QStringLiteral("DATABASE()") : QStringLiteral(":Schema")) +
-                QStringLiteral(" AND TABLE_NAME = :Name"),
-            schema.isEmpty()
-                ? QVariantMap{{QStringLiteral("Name"), table}}
-                : QVariantMap{{QStringLiteral("Schema"), schema}, {QStringLiteral("Name"), table}});
+                                   : dialect.quote(schema) + QStringLiteral(".sqlite_master");
+        return QStringLiteral("SELECT name FROM ") + master +
+               (indexes ? QStringLiteral(" WHERE type = 'index' AND tbl_name = :Name")
+                        : QStringLiteral(" WHERE type = 'table' AND name = :Name")) +
+               QStringLiteral(" COLLATE NOCASE");
     }
-    return found.isValid();
+    if (!schema.isEmpty())
+        values.insert(QStringLiteral("Schema"), schema);
+    return (indexes
+                ? QStringLiteral("SELECT DISTINCT INDEX_NAME FROM information_schema.STATISTICS")
+                : QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES")) +
+           QStringLiteral(" WHERE TABLE_SCHEMA = ") +
+           (schema.isEmpty() ? QStringLiteral("DATABASE()") : QStringLiteral(":Schema")) +
+           QStringLiteral(" AND TABLE_NAME = :Name");
+}
+
+} // namespace
+
+bool Connection::tableExists(const QString& table, bool inWork) {
+    QVariantMap values{{QStringLiteral("Name"), table}};
+    const QString sql = catalogueSql(dialect_, inWork ? workSchema_ : QString(), false, values);
+    return scalar(sql, values).isValid();
+}
+
+QStringList Connection::indexesOf(const QString& table, bool inWork) {
+    QVariantMap values{{QStringLiteral("Name"), table}};
+    Query q(*this, catalogueSql(dialect_, inWork ? workSchema_ : QString(), true, values));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        q.bind(it.key(), it.value());
+    QStringList names;
+    for (q.open(); !q.eof(); q.next())
+        names << q.value(0).toString();
+    return names;
 }
 
 void Connection::compact() {

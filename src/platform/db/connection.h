@@ -116,6 +116,8 @@ public:
     const SessionValues* session() const { return session_; }
 
     bool tableExists(const QString& table, bool inWork = false);
+    // The names of the table's indexes (of the work database's table: `inWork`).
+    QStringList indexesOf(const QString& table, bool inWork = false);
     // Rewrites a file database in place without its free pages; nothing else may have the file
     // open. A database on a server is left to the server.
     void compact();

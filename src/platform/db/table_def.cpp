@@ -169,6 +169,15 @@ void createIndex(Connection& connection, const TableDef& table, const IndexDef& 
     connection.exec(sql + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + u')');
 }
 
+void dropIndex(Connection& connection, const QString& table, const QString& index, bool inWork) {
+    const Dialect& d = connection.dialect();
+    // As createIndex names it: SQLite by the schema of the index, MariaDB by its table's.
+    if (d.isSqlite() && inWork)
+        connection.exec(d.dropIndexSql(connection.work(index), d.quote(table)));
+    else
+        connection.exec(d.dropIndexSql(d.quote(index), tableName(connection, table, inWork)));
+}
+
 void dropTable(Connection& connection, const QString& table, bool inWork) {
     connection.exec(QStringLiteral("DROP TABLE IF EXISTS ") + tableName(connection, table, inWork));
 }

@@ -77,6 +77,9 @@ void createTable(Connection& connection, const TableDef& table, bool inWork = fa
 QString indexName(const TableDef& table, const IndexDef& index);
 void createIndex(Connection& connection, const TableDef& table, const IndexDef& index,
                  bool inWork = false);
+// Drops an index of the table by the name it was created under.
+void dropIndex(Connection& connection, const QString& table, const QString& index,
+               bool inWork = false);
 void dropTable(Connection& connection, const QString& table, bool inWork = false);
 void insertFixedRows(Connection& connection, const TableDef& table, bool inWork = false);
 // The fixed rows whose key (seedKey) the table lacks, inserted.

@@ -114,6 +114,8 @@ ListWindow::ListWindow(WindowHooks& hooks, QWidget* parent)
         if (it == sortWhitelist_.constEnd())
             return;
         guarded([&] {
+            if (orderGate_ && !orderGate_(it.value()))
+                return;
             order_ = it.value();
             load(keyField_, currentKey(), qMax(grid_->currentRow(), 0), true);
         });
@@ -279,12 +281,12 @@ void ListWindow::addSortColumns(std::span<const SortColumn> columns,
             });
 }
 
-bool ListWindow::sortBy(const QString& field) {
+bool ListWindow::sortBy(const QString& field, bool sameRows) {
     const auto it = sortWhitelist_.constFind(field.toLower());
     if (it == sortWhitelist_.constEnd())
         return false;
     order_ = it.value();
-    refresh();
+    refresh(sameRows);
     return true;
 }
 

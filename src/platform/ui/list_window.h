@@ -121,7 +121,15 @@ public:
     };
     void addSortColumns(std::span<const SortColumn> columns,
                         std::function<void(const QString& field)> searchColumn = {});
-    bool sortBy(const QString& field); // false when the field is not in the whitelist
+    // False when the field is not in the whitelist. `sameRows`: only the order changes, so the
+    // row count is kept and the list stays on the current row, as a click on the title does.
+    bool sortBy(const QString& field, bool sameRows = false);
+    // Asked with the order a title's click chooses before the rows are read in it: false keeps
+    // the list in its order, for a list whose order needs work first (an index of a work table
+    // built off the window's thread); the list sorts by it later through sortBy().
+    void setOrderGate(std::function<bool(const QString& orderBy)> gate) {
+        orderGate_ = std::move(gate);
+    }
     const QString& currentOrder() const { return order_; }
     // Every order the list offers, the default one first: what a check of its query plans
     // runs through.
@@ -230,6 +238,7 @@ private:
     QString defaultOrder_;
     QString order_;
     QHash<QString, QString> sortWhitelist_; // lower-cased field -> ORDER BY text
+    std::function<bool(const QString&)> orderGate_;
     QString rightsField_;
     QHash<QPushButton*, int> rights_;
     struct ControlRight {

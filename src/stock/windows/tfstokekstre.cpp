@@ -97,9 +97,12 @@ TFstokekstre::TFstokekstre(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
     setScreenName(kEkstreEkrani);
     grid()->setObjectName(QStringLiteral("DbStekstre"));
     addColumns(kEkstreSutunlari);
-    for (const ormo::ui::ColumnSpec& s : kEkstreSutunlari)
+    for (const ormo::ui::ColumnSpec& s : kEkstreSutunlari) {
         addSortColumn(QLatin1String(s.field), ekstreSirasi(QLatin1String(s.field)));
+        siraAlani_.insert(ekstreSirasi(QLatin1String(s.field)), QLatin1String(s.field));
+    }
     setDefaultOrder(ekstreSirasi(QStringLiteral("STTARIH")));
+    setOrderGate([this](const QString& Sira) { return siraHazir(Sira); });
 
     topLayout()->addWidget(Kart.olustur(this));
     auto* ust = new QHBoxLayout;
@@ -192,10 +195,6 @@ TFstokekstre::TFstokekstre(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
     connect(Sbcarisil, &QToolButton::clicked, this,
             [this] { guarded([this] { SbcarisilClick(); }); });
     connect(SbDepo, &QToolButton::clicked, this, [this] { KutuSec(EDepokod, 0); });
-    // A title pressed while the rest is written orders the rows written so far; the whole list
-    // follows in that order once the rest is in.
-    connect(grid()->horizontalHeader(), &QHeaderView::sectionPressed, this,
-            [this] { guarded([this] { yazilanlariListele(); }); });
     resize(1000, 600);
 }
 
@@ -272,8 +271,12 @@ int TFstokekstre::sonSatir() {
 }
 
 void TFstokekstre::EkstreHazirla(const QString& Siralama) {
-    // The table is emptied only once the last statement's writer is done with it.
+    // The table is emptied only once the last statement's writers are done with it.
     yazan_.stop();
+    dizinci_.stop();
+    dizinler_.clear();
+    kuruluyor_.clear();
+    istenen_.clear();
     ormo::db::Connection& c = hooks().database();
     // Where no second connection reaches the work table the statement is written whole.
     const bool arkada = ormo::db::BackgroundWork::possible(c);
@@ -284,7 +287,8 @@ void TFstokekstre::EkstreHazirla(const QString& Siralama) {
                           arkada ? kIlkSatirlar : 0);
     toplamlariGoster();
     ilkSatirlar_ = 0;
-    if (!yazici.bitti()) {
+    uzun_ = !yazici.bitti();
+    if (uzun_) {
         ilkSatirlar_ = sonSatir();
         auto kalan = std::make_shared<StokEkstreYazici>(yazici);
         auto toplam = std::make_shared<StokEkstreToplami>();
@@ -317,6 +321,64 @@ void TFstokekstre::listele() {
              [son](ormo::db::Query& q) { q.bind(QStringLiteral("Son"), son); });
 }
 
+bool TFstokekstre::siraHazir(const QString& Sira) {
+    // A statement written at once is short: its rows are sorted as they are read.
+    const QString alan = siraAlani_.value(Sira);
+    const QString dizin = StokEkstreSiraDizini(alan);
+    if (uzun_ && !dizin.isEmpty() && !dizinler_.contains(dizin)) {
+        siraIste(alan);
+        return false;
+    }
+    istenen_.clear(); // another title clicked meanwhile is the one chosen
+    // While the rest is written: the rows written so far, in the new order, the rest after.
+    yazilanlariListele();
+    return true;
+}
+
+void TFstokekstre::siraIste(const QString& Alan) {
+    istenen_ = Alan;
+    const QString dizin = StokEkstreSiraDizini(Alan);
+    // One index is built at a time: the title clicked last is built next.
+    if (kuruluyor_.contains(dizin) || dizinci_.running())
+        return;
+    const auto kur = [Alan](ormo::db::Connection& b) { StokEkstreSiraDiziniKur(b, Alan); };
+    const auto kuruldu = [this, Alan, dizin] { guarded([&] { siraKuruldu(Alan, dizin); }); };
+    kuruluyor_.insert(dizin);
+    // While the rest is written, by its writer: the rows still to come go into the index too.
+    if (yazan_.running() && yazan_.ask(kur, kuruldu))
+        return;
+    dizinci_.start(
+        hooks().database(),
+        [kur](ormo::db::Connection& b) {
+            kur(b);
+            return true;
+        },
+        this,
+        [this, kuruldu, dizin](const QString& Hata) {
+            if (Hata.isEmpty()) {
+                kuruldu();
+                return;
+            }
+            kuruluyor_.remove(dizin);
+            istenen_.clear();
+            hooks().showError(Hata);
+        });
+}
+
+void TFstokekstre::siraKuruldu(const QString& Alan, const QString& Dizin) {
+    kuruluyor_.remove(Dizin);
+    dizinler_.insert(Dizin);
+    if (istenen_.isEmpty())
+        return;
+    if (istenen_ != Alan) {
+        siraIste(istenen_);
+        return;
+    }
+    istenen_.clear();
+    yazilanlariListele();
+    sortBy(Alan, true);
+}
+
 void TFstokekstre::yazilanlariListele() {
     if (EkstreTamam() || !EkstreYaziliyor())
         return;
@@ -332,6 +394,11 @@ void TFstokekstre::yazildi(const StokEkstreToplami& T, const QString& Hata) {
         Toplam = T;
         toplamlariGoster();
     }
+    // An index the writer was asked for and did not build (it ended on an error) is built now.
+    if (!dizinci_.running())
+        kuruluyor_.clear();
+    if (!istenen_.isEmpty())
+        siraIste(istenen_);
     const bool sonda = grid()->currentRow() == rows().rowCount() - 1;
     ilkSatirlar_ = 0;
     listele();
@@ -344,9 +411,13 @@ void TFstokekstre::yazildi(const StokEkstreToplami& T, const QString& Hata) {
 }
 
 void TFstokekstre::hideEvent(QHideEvent* event) {
-    // Closed: the rest is not written for nobody.
-    if (!event->spontaneous())
+    // Closed: the rest is not written for nobody, nor an index built.
+    if (!event->spontaneous()) {
         yazan_.stop();
+        dizinci_.stop();
+        kuruluyor_.clear();
+        istenen_.clear();
+    }
     ListWindow::hideEvent(event);
 }
 

@@ -5,6 +5,9 @@
 #include "stock/stok_ekstre.h"
 #include "stock/windows/stok_kart_etiketleri.h"
 
+#include <QHash>
+#include <QSet>
+
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -70,6 +73,9 @@ public:
     bool EkstreTamam() const { return ilkSatirlar_ == 0; }
     // Whether the rest of the statement is being written.
     bool EkstreYaziliyor() const { return yazan_.running(); }
+    // The title whose order a long statement is readied for (its index built off the window's
+    // thread) before its rows are listed in it; empty when none is waited for.
+    const QString& BeklenenSira() const { return istenen_; }
     // The card's first and last movement dates; today for both without movements.
     void EkstreTarihleri();
     void SbtumuClick();
@@ -107,8 +113,21 @@ private:
     // What needs every row (printing, export) waits for the rest.
     void tumunuYaz();
     void toplamlariGoster();
+    // Asked before a title's order is read: whether its rows may be listed in it now; else its
+    // index is asked for and the list sorts once it is built.
+    bool siraHazir(const QString& Sira);
+    void siraIste(const QString& Alan);
+    void siraKuruldu(const QString& Alan, const QString& Dizin);
     ormo::db::BackgroundWork yazan_; // the rest of a long statement
     int ilkSatirlar_ = 0; // while the rest is written, the list shows the rows up to this one
+    // Of a long statement (written in parts): the indexes of its other orders built, those
+    // being built, and the title waiting for its index.
+    bool uzun_ = false;
+    ormo::db::BackgroundWork dizinci_; // an order's index once the rows are all written
+    QSet<QString> dizinler_;
+    QSet<QString> kuruluyor_;
+    QString istenen_;
+    QHash<QString, QString> siraAlani_; // a title's order -> its field
     QFormLayout* kisitForm_ = nullptr;
     QWidget* depoSatiri_ = nullptr; // the warehouse row, shown with warehouse work
     bool hazir_ = false;            // shown once: the dates and the account taken from the opener
