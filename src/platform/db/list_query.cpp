@@ -652,7 +652,12 @@ std::optional<ListQuery::Leading> ListQuery::leading() const {
 
 void ListQuery::openWholeWhere(Query& query, const QString& condition,
                                const QVariantList& values) const {
-    query.setSql(QStringLiteral("SELECT ") + columns_ + u' ' + from_ + where(condition) +
+    // The range first: of two bounds on one column SQLite reads its index between the first
+    // it meets, and the list's own (a period) would have each range walk to the period's end.
+    const QString within = where_.isEmpty() ? QString(QStringLiteral(" WHERE ") + condition)
+                                            : QString(QStringLiteral(" WHERE (") + condition +
+                                                      QStringLiteral(") AND (") + where_ + u')');
+    query.setSql(QStringLiteral("SELECT ") + columns_ + u' ' + from_ + within +
                  QStringLiteral(" ORDER BY ") + order_);
     bindAll(query, values);
     query.open();
