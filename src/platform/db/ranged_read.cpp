@@ -24,9 +24,10 @@ constexpr int kReaders = 4;
 // The ranges: about one for this many rows of the first term's table, and at most this many.
 constexpr int kBoundaryStep = 32;
 constexpr int kMostRanges = 2048;
-// Rows a reader hands over at once, and the most rows of a range held before they are taken.
+// Rows a reader hands over at once, and the most values the ranges read ahead hold between
+// them before they are taken (a range holds a batch at least).
 constexpr size_t kBatchRows = 250;
-constexpr size_t kHeldRows = 2000;
+constexpr size_t kHeldValues = 360000;
 // How long the readers may take to connect and open their reads, and how long one waits
 // for the caller to take rows before it gives up.
 constexpr auto kSetUp = std::chrono::seconds(20);
@@ -183,9 +184,9 @@ struct RangedRead::State {
 
     // Hands the rows over (the range read to its end when `done`); false when the readers are
     // to stop.
-    bool put(size_t r, std::vector<QVariantList>& rows, bool done) {
+    bool put(size_t r, std::vector<QVariantList>& rows, bool done, size_t held) {
         std::unique_lock l(m);
-        if (!waitFor(l, [&] { return out[r].rows.size() < kHeldRows; }))
+        if (!waitFor(l, [&] { return out[r].rows.size() < held; }))
             return false;
         for (QVariantList& row : rows)
             out[r].rows.push_back(std::move(row));
@@ -272,15 +273,17 @@ void RangedRead::State::readRanges(Connection& c, int reader) {
             haveFields = true;
             changed.notify_all();
         }
+        const size_t held = std::max(
+            kBatchRows, kHeldValues / (ahead * static_cast<size_t>(std::max(q.fieldCount(), 1))));
         std::vector<QVariantList> rows;
         rows.reserve(kBatchRows);
         for (; !q.eof(); q.next()) {
             rows.push_back(q.rowValues());
-            if (rows.size() == kBatchRows && !put(r, rows, false))
+            if (rows.size() == kBatchRows && !put(r, rows, false, held))
                 return;
         }
         q.close();
-        if (!put(r, rows, true))
+        if (!put(r, rows, true, held))
             return;
     }
 }
