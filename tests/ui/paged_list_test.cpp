@@ -24,7 +24,9 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -450,10 +452,18 @@ TEST_P(PagedListTest, RowsDeletedAfterTheCountLeaveTheReportNoEmptyRows) {
 TEST_P(PagedListTest, ADocumentSavedWhileTheReportIsReadIsInItWholeOrNotAtAll) {
     const QVariantList once = butun(QStringLiteral("Ad"), QStringLiteral("Sirano"));
     std::unique_ptr<ormo::db::Connection> baska = db_->connect();
-    int okumalar = 0;
+    // The walk of the rows is the report's first read of them (a count whether the list is long
+    // enough to read in ranges may come before it), the count its second.
+    bool acildi = false;
+    bool kaydedildi = false;
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
-        if (!sql.contains(QLatin1String("Tutar >= :Alt")) || ++okumalar != 2)
+        if (!sql.contains(QLatin1String("Tutar >= :Alt")) || kaydedildi)
             return;
+        if (!acildi) {
+            acildi = sql.contains(QLatin1String("ORDER BY"));
+            return;
+        }
+        kaydedildi = true;
         // Between the report's first read of the rows and its second: lines first in the order.
         ormo::db::Transaction t(*baska);
         for (int i = 1; i <= 3; ++i)
@@ -471,12 +481,123 @@ TEST_P(PagedListTest, ADocumentSavedWhileTheReportIsReadIsInItWholeOrNotAtAll) {
         for (int r = 0; r < d.rowCount(); ++r)
             okunan << d.value(r, QStringLiteral("Sirano"));
     }
-    ASSERT_EQ(okumalar, 2);
+    ASSERT_TRUE(kaydedildi);
     const QVariantList sonra = butun(QStringLiteral("Ad"), QStringLiteral("Sirano"));
     ASSERT_EQ(sonra.size(), once.size() + 3);
     EXPECT_TRUE(okunan == once || okunan == sonra)
         << okunan.size() << " rows read of " << once.size() << " before and " << sonra.size()
         << " after";
+}
+
+// A long report read in ranges of its order's first term, each on a connection of its own at
+// once: exactly the rows of the one walk, in its order, in every order a window offers (ties
+// across a range's bounds, the NULLs of a text, descending, a text in the Turkish order, a
+// joined table's column), walked in turn with no statement on the list's own connection; the
+// list's connection reads no row of the whole read itself where the first term is the list's
+// own table's.
+TEST_P(PagedListTest, ReadsALongReportInRangesAsTheOneWalkReadsIt) {
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    std::vector<const char*> siralar(std::begin(kSiralar), std::end(kSiralar));
+    siralar.push_back("Ad DESC");
+    siralar.push_back("Kalem.Tarih DESC, Tutar");
+    for (const char* s : siralar) {
+        const QString sira = QString::fromLatin1(s);
+        SCOPED_TRACE(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const QVariantList adlar = butun(sira, QStringLiteral("Ad"));
+        const int n = static_cast<int>(anahtarlar.size());
+        okunan.clear();
+        auto k = kaynak(sira);
+        k->setRangesFrom(100);
+        const ormo::report::DataSet d =
+            ormo::report::DataSet::fromList(std::move(k), {QStringLiteral("Tarih")});
+        const bool kendi = !gruplu(sira);
+        for (const QString& sql : okunan) {
+            if (kendi) {
+                EXPECT_FALSE(sql.startsWith(QLatin1StringView("SELECT Kalem.*")))
+                    << sql.toStdString();
+            }
+        }
+        ASSERT_EQ(d.rowCount(), n);
+        EXPECT_EQ(d.kind(d.columnIndex(QStringLiteral("Tutar"))), ormo::report::ColumnKind::Number);
+        okunan.clear();
+        for (int r = 0; r < n; ++r) {
+            ASSERT_EQ(d.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
+            ASSERT_EQ(d.value(r, QStringLiteral("Ad")), adlar[r]) << r;
+        }
+        EXPECT_TRUE(okunan.isEmpty()) << okunan.join(u'\n').toStdString();
+        EXPECT_FALSE(d.value(n, QStringLiteral("Sirano")).isValid());
+    }
+    c_->setStatementWatch({});
+}
+
+// Documents another user saves and rows another user deletes while a long report is read in
+// ranges, ahead of the rows taken so far and behind them: the set holds the rows as they stood
+// when it was made, each document with all its lines, and no empty row.
+TEST_P(PagedListTest, ADocumentSavedWhileTheRangesAreReadIsInThemWholeOrNotAtAll) {
+    const QVariantList once = butun(QStringLiteral("Ad"), QStringLiteral("Sirano"));
+    const int n = static_cast<int>(once.size());
+    std::unique_ptr<ormo::db::Connection> baska = db_->connect();
+    auto k = kaynak(QStringLiteral("Ad"));
+    k->setRangesFrom(100);
+    QVariantList okunan;
+    {
+        const ormo::report::DataSet d =
+            ormo::report::DataSet::fromList(std::move(k), {QStringLiteral("Tarih")});
+        ASSERT_EQ(d.rowCount(), n);
+        for (int r = 0; r < n / 4; ++r)
+            okunan << d.value(r, QStringLiteral("Sirano"));
+        {
+            // A document whose lines stand first and last in the order; and the last rows gone.
+            ormo::db::Transaction t(*baska);
+            int i = 0;
+            for (const char* ad : {"AAA", "ZZZ", "ZZZ"})
+                baska->exec(QStringLiteral("INSERT INTO Kalem (Sirano, Ad, Grup, Tutar, Tarih) "
+                                           "VALUES (:S, :A, 1, 400, 45001)"),
+                            {{QStringLiteral("S"), kSatir + ++i},
+                             {QStringLiteral("A"), QString::fromLatin1(ad)}});
+            baska->exec(QStringLiteral("DELETE FROM Kalem WHERE Sirano = :S"),
+                        {{QStringLiteral("S"), once.back()}});
+            t.commit();
+        }
+        for (int r = n / 4; r < d.rowCount(); ++r) {
+            ASSERT_TRUE(d.value(r, QStringLiteral("Sirano")).isValid()) << r;
+            okunan << d.value(r, QStringLiteral("Sirano"));
+        }
+    }
+    const QVariantList sonra = butun(QStringLiteral("Ad"), QStringLiteral("Sirano"));
+    ASSERT_EQ(sonra.size(), once.size() + 2);
+    EXPECT_TRUE(okunan == once || okunan == sonra)
+        << okunan.size() << " rows read of " << once.size() << " before and " << sonra.size()
+        << " after";
+}
+
+// A writer in the middle of a save to a table the report reads: the report does not wait for
+// it, nor stop it, and reads its rows in one walk, without the rows not saved yet.
+TEST_P(PagedListTest, AReportReadWhileAWriterIsMidSaveIsReadInOneWalk) {
+    const QVariantList once = butun(QStringLiteral("Ad"), QStringLiteral("Sirano"));
+    std::unique_ptr<ormo::db::Connection> baska = db_->connect();
+    ormo::db::Transaction t(*baska);
+    baska->exec(QStringLiteral("INSERT INTO Kalem (Sirano, Ad, Grup, Tutar, Tarih) "
+                               "VALUES (:S, 'AAA', 1, 400, 45001)"),
+                {{QStringLiteral("S"), kSatir + 1}});
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    auto k = kaynak(QStringLiteral("Ad"));
+    k->setRangesFrom(100);
+    const ormo::report::DataSet d =
+        ormo::report::DataSet::fromList(std::move(k), {QStringLiteral("Tarih")});
+    c_->setStatementWatch({});
+    EXPECT_TRUE(std::any_of(okunan.begin(), okunan.end(), [](const QString& sql) {
+        return sql.startsWith(QLatin1StringView("SELECT Kalem.*")) &&
+               sql.contains(QLatin1StringView("ORDER BY"));
+    })) << okunan.join(u'\n').toStdString();
+    QVariantList okunanlar;
+    for (int r = 0; r < d.rowCount(); ++r)
+        okunanlar << d.value(r, QStringLiteral("Sirano"));
+    EXPECT_EQ(okunanlar, once);
+    t.commit();
 }
 
 // A list of more rows than are counted at once shows its first screen at once, in a view that

@@ -348,9 +348,29 @@ bool Connection::beginSnapshotRead() {
     return true;
 }
 
+void Connection::beginSharedRead() {
+    if (depth_ > 0 || inEngineTransaction_)
+        throw DbError(QStringLiteral("Ortak okuma bir işlemin içinde başlatılamaz"));
+    for (const QString& statement : dialect_.beginSharedRead())
+        if (statement.startsWith(QLatin1StringView("SELECT"), Qt::CaseInsensitive))
+            scalar(statement);
+        else
+            exec(statement);
+    inEngineTransaction_ = true;
+    ++transactions_;
+}
+
+void Connection::endSharedRead() {
+    endRead(dialect_.endSharedRead());
+}
+
 void Connection::endSnapshotRead() {
+    endRead(dialect_.endSnapshotRead());
+}
+
+void Connection::endRead(const QString& statement) {
     try {
-        endEngineTransaction(dialect_.endSnapshotRead());
+        endEngineTransaction(statement);
     } catch (...) {
         // Only reads were made: a dropped connection took them with it, and the next statement
         // may open it again.

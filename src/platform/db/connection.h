@@ -135,6 +135,10 @@ public:
     // engine needs one for it, and counted as the engine's transaction; false where none began.
     bool beginSnapshotRead();
     void endSnapshotRead();
+    // A read of one moment that other connections share (Dialect::beginSharedRead), counted
+    // as the engine's transaction until endSharedRead.
+    void beginSharedRead();
+    void endSharedRead();
     // Whether the engine holds a transaction of this connection, also while it ends one: a
     // statement then may not be repeated on a connection opened again.
     bool inEngineTransaction() const { return inEngineTransaction_; }
@@ -160,6 +164,8 @@ private:
     void begin(const QString& statement);
     // COMMIT or ROLLBACK; the engine's transaction counts as over only when it went through.
     void endEngineTransaction(const QString& statement);
+    // The end of a read of one moment: over, also where the engine failed it.
+    void endRead(const QString& statement);
 
     QString role_;
     QString connectionName_;

@@ -393,6 +393,32 @@ QStringList Dialect::beginSnapshotRead() const {
             QStringLiteral("START TRANSACTION")};
 }
 
+QStringList Dialect::holdCommits(const QStringList& tables) const {
+    if (backend_ != Backend::MariaDb)
+        return {QStringLiteral("BEGIN IMMEDIATE")};
+    if (tables.isEmpty())
+        return {};
+    // A table locked for reading takes no write of another session, which waits for it at
+    // its first write; one a session has written in a transaction still open refuses the lock.
+    QStringList read;
+    for (const QString& t : tables)
+        read << t + QStringLiteral(" READ");
+    return {QStringLiteral("LOCK TABLES ") + read.join(QStringLiteral(", ")) +
+            QStringLiteral(" NOWAIT")};
+}
+
+QString Dialect::releaseCommits() const {
+    return backend_ == Backend::MariaDb ? QStringLiteral("UNLOCK TABLES")
+                                        : QStringLiteral("ROLLBACK");
+}
+
+QStringList Dialect::beginSharedRead() const {
+    if (backend_ != Backend::MariaDb)
+        return {QStringLiteral("BEGIN"), QStringLiteral("SELECT COUNT(*) FROM sqlite_master")};
+    return {QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"),
+            QStringLiteral("START TRANSACTION WITH CONSISTENT SNAPSHOT")};
+}
+
 QString Dialect::endSnapshotRead() const {
     return backend_ == Backend::MariaDb ? QStringLiteral("COMMIT") : QString();
 }

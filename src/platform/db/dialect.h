@@ -179,6 +179,17 @@ public:
     // is open see what it sees.
     QStringList beginSnapshotRead() const;
     QString endSnapshotRead() const;
+    // One moment read by several connections at once (RangedRead). A coordinator holds every
+    // writer's commit to the tables read (as a statement names them; those of the work
+    // database need no hold) with holdCommits, giving up at once where a writer is mid-save,
+    // while each reader opens its read with beginSharedRead; then it lets go (releaseCommits).
+    // A reader's read lasts to endSharedRead. SQLite: the coordinator holds the write lock,
+    // which keeps every table alike; a reader's read begins at its first step, which the last
+    // statement of beginSharedRead takes (a select of one row).
+    QStringList holdCommits(const QStringList& tables) const;
+    QString releaseCommits() const;
+    QStringList beginSharedRead() const;
+    QString endSharedRead() const { return QStringLiteral("COMMIT"); }
     // An update of table (alias t) from the rows of source (alias s, a table or a parenthesised
     // select) that meet on: each assignment a column of t (unqualified) and its expression over
     // t and s. Rows of t that meet no row of s keep their values.

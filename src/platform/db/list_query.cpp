@@ -684,6 +684,49 @@ void ListQuery::openWhole(Query& query) const {
     query.open();
 }
 
+std::optional<ListQuery::Leading> ListQuery::leading() const {
+    if (!halves_.empty() || !sliced_ || terms_.empty())
+        return std::nullopt;
+    static const QRegularExpression plain(
+        QStringLiteral("^(?:([A-Za-z_]\\w*)\\.)?([A-Za-z_]\\w*)(?:\\s+COLLATE\\s+\\w+)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const Term& t = terms_.front();
+    const QRegularExpressionMatch m = plain.match(t.expression.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString table = m.captured(1).isEmpty() ? mainTable_ : m.captured(1);
+    Leading out{{t.expression, t.descending}, {}, {}};
+    if (table.compare(mainTable_, Qt::CaseInsensitive) == 0)
+        out.table = firstTable_ == mainTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_;
+    for (const Join& j : joins_)
+        if (out.table.isEmpty() && j.table.compare(table, Qt::CaseInsensitive) == 0)
+            out.table = j.source;
+    if (out.table.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression named(
+        QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Za-z_`][\\w`.]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (auto it = named.globalMatch(select_); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (!out.tables.contains(name, Qt::CaseInsensitive))
+            out.tables << name;
+    }
+    return out;
+}
+
+void ListQuery::openWholeWhere(Query& query, const QString& condition,
+                               const QVariantList& values) const {
+    // The range first: of two bounds on one column SQLite reads its index between the first
+    // it meets, and the list's own (a period) would have each range walk to the period's end.
+    const QString within = where_.isEmpty() ? QString(QStringLiteral(" WHERE ") + condition)
+                                            : QString(QStringLiteral(" WHERE (") + condition +
+                                                      QStringLiteral(") AND (") + where_ + u')');
+    query.setSql(QStringLiteral("SELECT ") + columns_ + u' ' + from_ + within +
+                 QStringLiteral(" ORDER BY ") + order_);
+    bindAll(query, values);
+    query.open();
+}
+
 void ListQuery::openAnyRow(Query& query) const {
     // Any row, in no order: an order over a range of the condition would have the engine sort
     // every row in it for the first.

@@ -6,7 +6,10 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "platform/db/order_ranges.h"
 
 namespace ormo::db {
 
@@ -102,6 +105,22 @@ public:
     QVariantList values(const QString& field) const;
     // Opens every row in the order (a select that cannot be read in slices).
     void openWhole(Query& query) const;
+    // The whole read cut into ranges of the order's first term (RangedRead): that term, the
+    // table it is a plain column of as a FROM names it ("T" or "T A"), and the tables the
+    // select reads, as it names them. None where the list is no single select read in slices,
+    // or its first term is no plain column of one of its tables.
+    struct Leading {
+        OrderTerm term;
+        QString table;
+        QStringList tables;
+    };
+    std::optional<Leading> leading() const;
+    // Opens the rows meeting the condition (its values named :Gm1...) in the order: one range
+    // of the whole read.
+    void openWholeWhere(Query& query, const QString& condition, const QVariantList& values) const;
+    // A whole read of more rows than this is read in ranges (0: always in one walk).
+    void setRangesFrom(int rows) { rangesFrom_ = rows; }
+    int rangesFrom() const { return rangesFrom_; }
     // Opens one row of the select, any, for the names and kinds of its fields: neither ordered
     // nor counted, and nothing of the list's counts changes.
     void openAnyRow(Query& query) const;
@@ -413,6 +432,7 @@ private:
     int seekFrom_ = 1000;
     int countedAtOnce_ = 20000;
     int walkReach_ = 2048;
+    int rangesFrom_ = 50000;
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
     // The directory's first groups, read in parts: the joined rows walked, the rows they hold.

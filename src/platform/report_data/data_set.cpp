@@ -5,6 +5,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
+#include "platform/db/ranged_read.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
@@ -15,6 +16,7 @@
 #include <QAbstractItemModel>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <list>
 #include <map>
 
@@ -62,16 +64,32 @@ struct DataSet::Slices {
     int count = 0;
     QStringList fields; // the set's columns, as the whole read names them
     // The whole ordered read, walked forward as the rows are reached in turn: one statement
-    // for a walk from the first row to the last, where a read by slices would walk an offset
-    // or a directory of groups for each. A slice behind it or far ahead is read on its own.
+    // for a walk from the first row to the last (or a long list's ranges read at once on
+    // connections of their own), where a read by slices would walk an offset or a directory
+    // of groups for each. A slice behind it or far ahead is read on its own.
     std::unique_ptr<db::Query> walk;
+    std::unique_ptr<db::RangedRead> ranged;
     int walked = 0;                                // rows the walk has passed
     std::map<int, std::vector<QVariantList>> held; // slice number -> rows
     std::list<int> recent;                         // most recently used first
 
-    // The walk's next rows, `limit` of them at most; it ends with its last row.
+    bool walking() const { return walk || ranged; }
+
+    // The walk's next rows, `limit` of them at most; it ends with its last row, and the rows
+    // after those a ranged read gave before its readers gave up are read by slices.
     std::vector<QVariantList> walkOn(int limit) {
         std::vector<QVariantList> rows;
+        if (ranged) {
+            rows = ranged->next(limit);
+            walked += static_cast<int>(rows.size());
+            if (static_cast<int>(rows.size()) < limit) {
+                const bool whole = !ranged->abandoned();
+                ranged.reset();
+                if (whole)
+                    count = std::min(count, walked);
+            }
+            return rows;
+        }
         for (; walk && !walk->eof() && static_cast<int>(rows.size()) < limit; walk->next())
             rows.push_back(walk->rowValues());
         walked += static_cast<int>(rows.size());
@@ -87,11 +105,26 @@ struct DataSet::Slices {
     std::vector<QVariantList> read(int n) {
         const int first = n * kSliceRows;
         const int limit = std::min(kSliceRows, count - first);
-        if (walk && first >= walked &&
+        std::vector<QVariantList> rows;
+        if (walking() && first >= walked &&
             first - walked <= kSliceRows * static_cast<int>(kSlicesHeld)) {
             walkOn(first - walked); // the rows between, left behind
-            return walkOn(limit);
+            if (walked == first)
+                rows = walkOn(limit);
         }
+        // The slice, or the rest of it after a ranged read given up on the way, on its own.
+        const int got = static_cast<int>(rows.size());
+        if (got < std::min(limit, count - first)) {
+            std::vector<QVariantList> rest =
+                bySlice(first + got, std::min(limit, count - first) - got);
+            rows.insert(rows.end(), std::make_move_iterator(rest.begin()),
+                        std::make_move_iterator(rest.end()));
+        }
+        return rows;
+    }
+
+    // The rows [first, first + limit) read by their places, in the set's fields.
+    std::vector<QVariantList> bySlice(int first, int limit) {
         const db::ListQuery::Rows read = list->readRows(first, limit, count);
         std::vector<int> at; // position in a row read of each column
         for (int c = 0; c < fields.size(); ++c) {
@@ -192,16 +225,24 @@ DataSet DataSet::fromList(std::unique_ptr<db::ListQuery> rows, const QStringList
     try {
         // The count is of the rows the walk reads: taken while the walk is open, in one read
         // with it, so that rows another user saves or deletes in between neither cut the set's
-        // end nor leave it short (a document is in it with all its lines or not at all).
-        db::SnapshotRead read(rows->connection());
-        slices->walk = std::make_unique<db::Query>(rows->connection());
-        slices->walk->setForwardOnly(true);
-        rows->openWhole(*slices->walk);
-        slices->count = rows->count();
-        read.end();
-        for (int i = 0; i < slices->walk->fieldCount(); ++i)
-            slices->fields << slices->walk->fieldName(i);
-        first = slices->walkOn(std::min(kSliceRows, slices->count));
+        // end nor leave it short (a document is in it with all its lines or not at all). A
+        // long list's ranges read at once read one moment with their count.
+        slices->ranged = db::RangedRead::start(*rows);
+        if (slices->ranged) {
+            slices->count = slices->ranged->count();
+            slices->fields = slices->ranged->fields();
+        } else {
+            db::SnapshotRead read(rows->connection());
+            slices->walk = std::make_unique<db::Query>(rows->connection());
+            slices->walk->setForwardOnly(true);
+            rows->openWhole(*slices->walk);
+            slices->count = rows->count();
+            read.end();
+            for (int i = 0; i < slices->walk->fieldCount(); ++i)
+                slices->fields << slices->walk->fieldName(i);
+        }
+        slices->list = std::move(rows);
+        first = slices->read(0);
     } catch (const db::DbError& e) {
         throw ReportError(e.message());
     }
@@ -226,7 +267,6 @@ DataSet DataSet::fromList(std::unique_ptr<db::ListQuery> rows, const QStringList
     }
     slices->held[0] = std::move(first);
     slices->recent.push_front(0);
-    slices->list = std::move(rows);
     ds.slices_ = std::move(slices);
     return ds;
 }

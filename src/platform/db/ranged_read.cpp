@@ -1,0 +1,419 @@
+#include "platform/db/ranged_read.h"
+
+#include "platform/db/background_count.h"
+#include "platform/db/background_work.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/list_query.h"
+#include "platform/db/query.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace ormo::db {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The most readers, each on a connection of its own.
+constexpr int kReaders = 4;
+// The ranges: about one for this many rows of the first term's table, and at most this many.
+constexpr int kBoundaryStep = 32;
+constexpr int kMostRanges = 2048;
+// Rows a reader hands over at once, and the most values the ranges read ahead hold between
+// them before they are taken (a range holds a batch at least).
+constexpr size_t kBatchRows = 250;
+constexpr size_t kHeldValues = 360000;
+// How long the readers may take to connect and open their reads, and how long one waits
+// for the caller to take rows before it gives up.
+constexpr auto kSetUp = std::chrono::seconds(20);
+constexpr auto kIdle = std::chrono::seconds(10);
+// How long the coordinator waits for a writer's lock on a file before it leaves the read to
+// one walk (a server's lock is had at once or not at all).
+constexpr int kHoldWaitMs = 200;
+
+struct Range {
+    QString condition;
+    QVariantList values;
+};
+
+// A value the engine gives as a number, not as a text or bytes that may read as one.
+bool aNumber(const QVariant& v) {
+    const int type = v.typeId();
+    return !v.isNull() && type != QMetaType::QString && type != QMetaType::QByteArray &&
+           v.canConvert<double>();
+}
+
+// The boundaries of the first term's values, in their order, from its table alone over the
+// index of the order. Numbers (dates among them) are cut evenly between the least and the
+// greatest, two probes of the index; other values every so many rows of the table, each
+// boundary found from the one before.
+QVariantList boundariesOf(Connection& c, const ListQuery::Leading& leading) {
+    const QString& e = leading.term.expression;
+    const QString from = QStringLiteral(" FROM ") + leading.table;
+    const QString ordered =
+        from + QStringLiteral(" WHERE ") + e + QStringLiteral(" IS NOT NULL ORDER BY ") + e;
+    const QVariant least =
+        c.scalar(QStringLiteral("SELECT ") + e + ordered + QStringLiteral(" LIMIT 1"));
+    const QVariant greatest =
+        c.scalar(QStringLiteral("SELECT ") + e + ordered + QStringLiteral(" DESC LIMIT 1"));
+    // The rows, counted no further than the most ranges need, unless each boundary is found
+    // so many rows after the one before.
+    const qint64 enough = qint64{kMostRanges} * kBoundaryStep;
+    qint64 rows =
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS Gmbir") + from +
+                 QStringLiteral(" LIMIT ") + QString::number(enough) + QStringLiteral(") Gmsayim"))
+            .toLongLong();
+    const bool numbers = aNumber(least) && aNumber(greatest);
+    if (rows >= enough && !numbers)
+        rows = c.scalar(QStringLiteral("SELECT COUNT(*)") + from).toLongLong();
+    QVariantList bounds;
+    if (least.isNull() || rows < 2 * kBoundaryStep)
+        return bounds;
+    const int ranges = static_cast<int>(std::min<qint64>(kMostRanges, rows / kBoundaryStep));
+    if (numbers) {
+        // Only numbers: a text or a blob orders after every number, and would be the greatest.
+        const double low = least.toDouble();
+        const double width = (greatest.toDouble() - low) / ranges;
+        for (int i = 1; width > 0 && i < ranges; ++i)
+            bounds << low + width * i;
+        return bounds;
+    }
+    const qint64 step = rows / ranges;
+    Query first(c, QStringLiteral("SELECT ") + e + ordered + QStringLiteral(" LIMIT 1 OFFSET ") +
+                       QString::number(step - 1));
+    first.open();
+    QVariant at = first.eof() ? QVariant() : first.value(0);
+    first.close();
+    Query after(c, QStringLiteral("SELECT ") + e + from + QStringLiteral(" WHERE ") + e +
+                       QStringLiteral(" > :Gm1 ORDER BY ") + e +
+                       QStringLiteral(" LIMIT 1 OFFSET ") + QString::number(step - 1));
+    while (!at.isNull() && bounds.size() < ranges) {
+        bounds << at;
+        after.bind(QStringLiteral("Gm1"), at);
+        after.open();
+        at = after.eof() ? QVariant() : after.value(0);
+        after.close();
+    }
+    return bounds;
+}
+
+// The ranges of the first term, in the order: NULLs and those before the first boundary, then
+// one from each boundary to the next, then from the last on; turned round for a descending
+// term. Empty where the table has too few rows to be cut.
+std::vector<Range> rangesOf(Connection& c, const ListQuery::Leading& leading) {
+    const QString& e = leading.term.expression;
+    const QVariantList bounds = boundariesOf(c, leading);
+    std::vector<Range> ranges;
+    if (bounds.isEmpty())
+        return ranges;
+    ranges.push_back({u'(' + e + QStringLiteral(" IS NULL OR ") + e + QStringLiteral(" < :Gm1)"),
+                      {bounds.front()}});
+    for (qsizetype i = 1; i < bounds.size(); ++i)
+        ranges.push_back({e + QStringLiteral(" >= :Gm1 AND ") + e + QStringLiteral(" < :Gm2"),
+                          {bounds[i - 1], bounds[i]}});
+    ranges.push_back({e + QStringLiteral(" >= :Gm1"), {bounds.back()}});
+    if (leading.term.descending)
+        std::reverse(ranges.begin(), ranges.end());
+    return ranges;
+}
+
+} // namespace
+
+struct RangedRead::State {
+    ConnectionTarget target;
+    QString workTarget;
+    ListQuery::Copier copier;
+    std::vector<Range> ranges;
+    int readers = 0;
+
+    std::mutex m;
+    std::condition_variable changed;
+    // The moment: the readers connected, told to open their reads, those opened, let go.
+    int connected = 0;
+    bool go = false;
+    int opened = 0;
+    bool released = false;
+    // The rows of each range read and not taken yet.
+    struct Out {
+        std::deque<QVariantList> rows;
+        bool done = false;
+    };
+    std::vector<Out> out;
+    size_t handed = 0;   // the ranges handed to a reader
+    size_t current = 0;  // the range the caller takes its rows from
+    quint64 taken = 0;   // the times the caller took rows
+    bool taking = false; // the caller has the read: from then on a reader may be idle
+    int count = -1;
+    QStringList fields;
+    bool haveFields = false;
+    bool stop = false;
+    bool failed = false;
+    bool abandoned = false;
+    QString error;
+
+    void fail(const QString& text) {
+        std::lock_guard l(m);
+        if (!failed && !abandoned) {
+            failed = true;
+            error = text;
+        }
+        stop = true;
+        changed.notify_all();
+    }
+
+    // Waits until `ready` or a stop; once the caller has the read, a wait of kIdle in which it
+    // took no rows gives the read up. False when the readers are to stop.
+    template <class Ready> bool waitFor(std::unique_lock<std::mutex>& l, Ready ready) {
+        for (;;) {
+            const quint64 before = taken;
+            if (changed.wait_until(l, Clock::now() + kIdle, [&] { return stop || ready(); }))
+                return !stop;
+            if (taking && taken == before) {
+                abandoned = !failed;
+                stop = true;
+                changed.notify_all();
+                return false;
+            }
+        }
+    }
+
+    // Hands the rows over (the range read to its end when `done`); false when the readers are
+    // to stop.
+    bool put(size_t r, std::vector<QVariantList>& rows, bool done, size_t held) {
+        std::unique_lock l(m);
+        if (!waitFor(l, [&] { return out[r].rows.size() < held; }))
+            return false;
+        for (QVariantList& row : rows)
+            out[r].rows.push_back(std::move(row));
+        rows.clear();
+        out[r].done = done;
+        changed.notify_all();
+        return true;
+    }
+
+    // A reader come to a step of the moment (`arrived` counts those that have) waits for the
+    // coordinator's next (`next`); false when the readers are to stop.
+    bool reached(int& arrived, const bool& next) {
+        std::unique_lock l(m);
+        ++arrived;
+        changed.notify_all();
+        changed.wait(l, [&] { return next || stop; });
+        return !stop;
+    }
+
+    void read(int reader);
+    void readRanges(Connection& c, int reader);
+};
+
+void RangedRead::State::read(int reader) {
+    try {
+        Connection c(QStringLiteral("aralik"));
+        QString text;
+        if (!connectLike(c, target, workTarget, &text)) {
+            fail(text);
+            return;
+        }
+        if (!reached(connected, go))
+            return;
+        c.beginSharedRead();
+        try {
+            readRanges(c, reader);
+        } catch (...) {
+            try {
+                c.endSharedRead();
+            } catch (...) {
+                // Only reads were made: the engine lets them go with the connection.
+            }
+            throw;
+        }
+        c.endSharedRead();
+    } catch (const DbError& e) {
+        fail(e.message());
+    } catch (const std::exception& e) {
+        fail(QString::fromUtf8(e.what()));
+    }
+}
+
+void RangedRead::State::readRanges(Connection& c, int reader) {
+    if (!reached(opened, released))
+        return;
+    const std::unique_ptr<ListQuery> list = copier(c);
+    if (reader == 0) {
+        const int n = list->count();
+        std::lock_guard l(m);
+        count = n;
+        changed.notify_all();
+    }
+    // A range is handed out only a few ahead of the one taken, so that those read ahead wait
+    // with a few slices each rather than the list's rows.
+    const size_t ahead = static_cast<size_t>(readers) * 3;
+    for (;;) {
+        size_t r = 0;
+        {
+            std::unique_lock l(m);
+            if (!waitFor(l, [&] { return handed >= ranges.size() || handed < current + ahead; }) ||
+                handed >= ranges.size())
+                return;
+            r = handed++;
+        }
+        Query q(c);
+        q.setReadStraightThrough(true);
+        list->openWholeWhere(q, ranges[r].condition, ranges[r].values);
+        if (r == 0) {
+            QStringList names;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                names << q.fieldName(i);
+            std::lock_guard l(m);
+            fields = std::move(names);
+            haveFields = true;
+            changed.notify_all();
+        }
+        const size_t held = std::max(
+            kBatchRows, kHeldValues / (ahead * static_cast<size_t>(std::max(q.fieldCount(), 1))));
+        std::vector<QVariantList> rows;
+        rows.reserve(kBatchRows);
+        for (; !q.eof(); q.next()) {
+            rows.push_back(q.rowValues());
+            if (rows.size() == kBatchRows && !put(r, rows, false, held))
+                return;
+        }
+        q.close();
+        if (!put(r, rows, true, held))
+            return;
+    }
+}
+
+std::unique_ptr<RangedRead> RangedRead::start(const ListQuery& list) {
+    Connection& connection = list.connection();
+    const int from = list.rangesFrom();
+    const int readers = std::min(kReaders, static_cast<int>(std::thread::hardware_concurrency()));
+    if (from <= 0 || readers < 2 || !BackgroundCount::possible(connection))
+        return nullptr;
+    const std::optional<ListQuery::Leading> leading = list.leading();
+    if (!leading)
+        return nullptr;
+    auto s = std::make_shared<State>();
+    try {
+        if (list.countUpTo(from + 1) <= from)
+            return nullptr;
+        s->ranges = rangesOf(connection, *leading);
+    } catch (const DbError&) {
+        return nullptr; // an engine without the numbering, or a term it cannot order alone
+    }
+    if (s->ranges.size() < 2)
+        return nullptr;
+    s->target = connection.target();
+    s->workTarget = connection.workTarget();
+    s->copier = list.copier();
+    s->readers = readers;
+    s->out.resize(s->ranges.size());
+
+    std::unique_ptr<RangedRead> read(new RangedRead);
+    read->state_ = s;
+    for (int i = 0; i < readers; ++i)
+        read->threads_.emplace_back([s, i] { s->read(i); });
+    const auto setUp = [&](const auto& ready) {
+        std::unique_lock l(s->m);
+        return s->changed.wait_for(l, kSetUp, [&] { return s->stop || ready(); }) && !s->stop;
+    };
+    if (!setUp([&] { return s->connected == readers; }))
+        return nullptr; // the destructor stops the readers
+
+    // The moment: no writer commits to the tables read while the readers open their reads.
+    QStringList tables;
+    for (const QString& t : leading->tables)
+        if (!t.contains(u'.')) // the work database's tables are the seat's own
+            tables << t;
+    const QStringList hold = connection.dialect().holdCommits(tables);
+    Connection holder(QStringLiteral("aralik tutucu"));
+    ConnectionTarget target = s->target;
+    target.busyTimeoutMs = kHoldWaitMs;
+    QString text;
+    if (!hold.isEmpty() && !connectLike(holder, target, {}, &text))
+        return nullptr;
+    try {
+        for (const QString& statement : hold)
+            holder.exec(statement);
+    } catch (const DbError&) {
+        return nullptr; // a writer mid-save: the list is read in one walk
+    }
+    {
+        std::unique_lock l(s->m);
+        s->go = true;
+        s->changed.notify_all();
+    }
+    const bool opened = setUp([&] { return s->opened == readers; });
+    try {
+        if (!hold.isEmpty())
+            holder.exec(connection.dialect().releaseCommits());
+    } catch (const DbError&) {
+        // The hold goes with its connection, closed below.
+    }
+    holder.disconnect();
+    if (!opened)
+        return nullptr;
+    {
+        std::unique_lock l(s->m);
+        s->released = true;
+        s->changed.notify_all();
+    }
+    // The count takes as long as the list is long: it is waited for as the one walk would.
+    std::unique_lock l(s->m);
+    s->changed.wait(l, [&] { return s->stop || (s->count >= 0 && s->haveFields); });
+    if (s->stop)
+        return nullptr;
+    read->count_ = s->count;
+    read->fields_ = s->fields;
+    s->taking = true;
+    return read;
+}
+
+RangedRead::~RangedRead() {
+    {
+        std::lock_guard l(state_->m);
+        state_->stop = true;
+        state_->changed.notify_all();
+    }
+    for (std::thread& t : threads_)
+        t.join();
+}
+
+std::vector<QVariantList> RangedRead::next(int limit) {
+    State& s = *state_;
+    std::vector<QVariantList> rows;
+    rows.reserve(static_cast<size_t>(std::max(limit, 0)));
+    std::unique_lock l(s.m);
+    while (static_cast<int>(rows.size()) < limit && s.current < s.ranges.size()) {
+        State::Out& o = s.out[s.current];
+        if (!o.rows.empty()) {
+            while (!o.rows.empty() && static_cast<int>(rows.size()) < limit) {
+                rows.push_back(std::move(o.rows.front()));
+                o.rows.pop_front();
+            }
+            ++s.taken;
+            s.changed.notify_all();
+        } else if (o.done) {
+            ++s.current;
+            s.changed.notify_all();
+        } else if (s.failed) {
+            throw DbError(s.error);
+        } else if (s.abandoned) {
+            break;
+        } else {
+            s.changed.wait(l);
+        }
+    }
+    return rows;
+}
+
+bool RangedRead::abandoned() const {
+    std::lock_guard l(state_->m);
+    return state_->abandoned;
+}
+
+} // namespace ormo::db

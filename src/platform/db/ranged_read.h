@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace ormo::db {
+
+class ListQuery;
+
+// The whole read of a long list in its order, cut into ranges of the order's first term by
+// value (its NULLs where the order puts them, its text in the collation the order uses), each
+// range read in the whole order on one of a few connections of their own at once. The ranges
+// are handed out in the order, a few ahead of the one the caller takes its rows from, and each
+// holds no more than a few slices of rows read ahead: the read costs what a few slices do, and
+// the engine's work of joining each row is spread over the readers.
+//
+// Every reader reads one moment, as of the count: a document is in the rows with all its lines
+// or not at all. The moment is held for the few milliseconds the readers take to open their
+// reads, never while the rows are read: no writer commits to the tables read meanwhile (a
+// writer mid-save leaves the list to its one walk). A reader held up for long by a caller that
+// takes no rows (a preview a person looks at) gives up its read; the rest of the rows are then
+// the caller's to read as it would without this one.
+class RangedRead {
+public:
+    // Null where the list is read in one walk: its company is not reachable from another
+    // connection (a database in memory), its connection is in a transaction, it holds no more
+    // than rangesFrom() rows, its order's first term is no plain column of one of its tables, or
+    // the moment could not be had at once.
+    static std::unique_ptr<RangedRead> start(const ListQuery& list);
+    ~RangedRead();
+    RangedRead(const RangedRead&) = delete;
+    RangedRead& operator=(const RangedRead&) = delete;
+
+    // The rows, counted as of the read's moment.
+    int count() const { return count_; }
+    // The fields of the rows, as the whole read names them.
+    const QStringList& fields() const { return fields_; }
+    // The next rows in the order, `limit` of them; fewer at the end, or once the readers gave
+    // up (abandoned()). Raises a DbError where a reader failed.
+    std::vector<QVariantList> next(int limit);
+    bool abandoned() const;
+
+private:
+    struct State;
+    RangedRead() = default;
+
+    std::shared_ptr<State> state_;
+    std::vector<std::thread> threads_;
+    int count_ = 0;
+    QStringList fields_;
+};
+
+} // namespace ormo::db
