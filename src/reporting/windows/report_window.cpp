@@ -52,10 +52,9 @@ namespace {
 // Long enough for a shown window to paint its first page before the rest of its rows is
 // brought in.
 constexpr int kRestOfRowsMs = 100;
-// The rows the grid's column widths are taken from: of a grid read on demand, about a page; of
-// one read whole, the view's own default.
+// The rows the grid's column widths are taken from, about a page: measured over a thousand rows
+// of a result read whole, they held the window for a tenth of a second and more.
 constexpr int kWidthRows = 100;
-constexpr int kWholeWidthRows = 1000;
 } // namespace
 
 ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
@@ -708,7 +707,7 @@ void ReportWindow::listInto(QTableView& view, const QueryParts& parts) {
         wholeRows_[&view] = fieldsOf(q);
         model->show(wholeRows_[&view]);
     }
-    fitColumns(view, model->onDemand());
+    fitColumns(view);
 }
 
 ormo::report::DataSet ReportWindow::rowsOf(const QTableView& view) const {
@@ -768,13 +767,13 @@ QStringList ReportWindow::resultColumns() const {
 }
 
 void ReportWindow::fillGrid() {
-    fitColumns(*RxRapor, grid_->onDemand());
+    fitColumns(*RxRapor);
 }
 
-void ReportWindow::fitColumns(QTableView& view, bool onDemand) {
-    // Read on demand, the widths come from the first page's rows rather than a thousand (the
-    // rows a column's width is taken from are the column header's to say).
-    view.horizontalHeader()->setResizeContentsPrecision(onDemand ? kWidthRows : kWholeWidthRows);
+void ReportWindow::fitColumns(QTableView& view) {
+    // The widths come from the first page's rows, read on demand or whole alike (the rows a
+    // column's width is taken from are the column header's to say).
+    view.horizontalHeader()->setResizeContentsPrecision(kWidthRows);
     view.resizeColumnsToContents();
 }
 

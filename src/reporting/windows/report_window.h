@@ -295,7 +295,7 @@ private:
     void layoutChosen(int index);
     bool loadChosenLayout();
     void fillGrid();
-    static void fitColumns(QTableView& view, bool onDemand);
+    static void fitColumns(QTableView& view);
     // One turn of the rest of the rows; the next turn follows from the event loop.
     void continueRows();
     // After the last part (or a failed one): the rows listed and the report shown on them.
