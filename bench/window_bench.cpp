@@ -14,7 +14,7 @@
 // its report over the last two years of the company (its own other choices, a cash box, as it
 // makes them when shown; a window over one record over the record with the most rows):
 //   <window> <engine> open_s=… first_s=… end_s=… whole_s=… turn_s=… rss_mb=…
-// first: "Rapor" to its first rows shown (where they wait on a count off the window's thread,
+// first: "Rapor" to its first rows shown (where they are built or counted off the window's thread,
 // until it is in); end: Ctrl+End in its grid, once counted, to the last row shown; whole: every
 // value of every row read as printing and "Aktar" read them (on SQLite, stderr gives beside it the
 // same statement stepped bare through the engine's C interface and the count the read takes: the
@@ -312,6 +312,9 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         if (auto* depo = w.findChild<QComboBox*>(QStringLiteral("EDepo"));
             depo && depo->count() > 1)
             depo->setCurrentIndex(1);
+        // The turns from the first build on, apart from the opening's, on stderr.
+        const double acilisTuru = enUzunTur;
+        enUzunTur = 0;
         t.restart();
         rapor->BSonraClick();
         tur(saniye(t));
@@ -319,7 +322,12 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         const auto* satirlar =
             rapor->RxRapor ? qobject_cast<const ormo::ui::GridModel*>(rapor->RxRapor->model())
                            : nullptr;
-        bekle([&] { return !satirlar || !satirlar->countPending() || satirlar->rowCount() > 0; });
+        // A build off the window's thread lists its rows once done.
+        const auto ilkSatirlar = [&] {
+            return !rapor->building() &&
+                   (!satirlar || !satirlar->countPending() || satirlar->rowCount() > 0);
+        };
+        bekle(ilkSatirlar);
         w.repaint();
         o.first = saniye(t);
         o.rss = std::max(o.rss, bench::residentMb() - once);
@@ -369,8 +377,7 @@ Olcum pencere(QWidget& w, double acilis, double once) {
             t.restart();
             rapor->BSonraClick();
             tur(saniye(t));
-            bekle(
-                [&] { return !satirlar || !satirlar->countPending() || satirlar->rowCount() > 0; });
+            bekle(ilkSatirlar);
             w.repaint();
             const double ilk = saniye(t);
             o.first = std::max(o.first, ilk);
@@ -378,6 +385,8 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         }
         if (!siralar.isEmpty())
             siralar.front()->setChecked(true);
+        std::fprintf(stderr, "  from the build on: longest turn_s=%.3f\n", enUzunTur);
+        enUzunTur = std::max(enUzunTur, acilisTuru);
     }
     o.turn = enUzunTur;
     return o;

@@ -21,6 +21,7 @@
 #include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
+#include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 
@@ -315,6 +316,7 @@ TEST_P(PeriodReports, TheCollectionWindowStopsAtTheSundayThenBuildsAndSavesTheWo
     EXPECT_EQ(w->Tarbit->date().dayOfWeek(), Qt::Saturday);
     pressKey(Qt::Key_F9);
     EXPECT_EQ(w->Sayfalar->currentIndex(), 1);
+    ASSERT_TRUE(builtReport(*w));
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Rapor Kayıtları (1 Kayıt) "));
     EXPECT_FALSE(w->Bonizle->isVisible());
 

@@ -7,6 +7,8 @@
 #include "reporting/windows/tfdosyaaktar.h"
 #include "reporting_fixture.h"
 #include "shell/core/process_values.h"
+#include "support/gui/gui_driver.h"
+#include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QComboBox>
@@ -16,11 +18,14 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -306,3 +311,204 @@ INSTANTIATE_TEST_SUITE_P(Backends, ReportWindowTest, ::testing::ValuesIn(testBac
                          [](const auto& p) { return backendName(p.param); });
 
 } // namespace
+
+// A report built off the window's thread, over TRDeneme's filters: its work copies the rows of
+// Ornek under the name filter into the work table Dornek, which the grid reads by its key; or
+// the query alone, read whole there; or rows the work builds in memory; or a work that fails.
+class TRArkada : public TRDeneme {
+public:
+    enum class Kip { IsTablosu, Sorgu, Bellek, Hata };
+    Kip kip = Kip::IsTablosu;
+    // The works that ran to their end, on whichever thread.
+    std::shared_ptr<std::atomic<int>> bitenler = std::make_shared<std::atomic<int>>(0);
+
+protected:
+    QueryParts buildQuery() override {
+        if (kip != Kip::IsTablosu)
+            return TRDeneme::buildQuery();
+        QueryParts q;
+        q.select = QStringLiteral("SELECT Kod, Adi, Tutar");
+        q.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Dornek"));
+        q.key = QStringLiteral("Sirano");
+        return q;
+    }
+    std::optional<OffThreadBuild> offThreadBuild() override {
+        const QString adi = EAdi->text();
+        auto biten = bitenler;
+        switch (kip) {
+        case Kip::Sorgu:
+            return OffThreadBuild{};
+        case Kip::Bellek:
+            return OffThreadBuild{
+                .work = [biten](ormo::db::Connection& c, ormo::report::DataSet& Rows) {
+                    ormo::db::Query q(c, QStringLiteral("SELECT Kod, Adi FROM Ornek ORDER BY Kod"));
+                    q.open();
+                    Rows = ormo::report::DataSet::fromQuery(q);
+                    ++*biten;
+                    return true;
+                }};
+        case Kip::Hata:
+            return OffThreadBuild{.work = [](ormo::db::Connection& c, ormo::report::DataSet&) {
+                c.exec(QStringLiteral("DELETE FROM Olmayan"));
+                return false;
+            }};
+        case Kip::IsTablosu:
+            break;
+        }
+        return OffThreadBuild{
+            .work = [adi, biten](ormo::db::Connection& c, ormo::report::DataSet&) {
+                const QString tablo = c.work(QStringLiteral("Dornek"));
+                c.exec(QStringLiteral("DELETE FROM ") + tablo);
+                QVariantMap p;
+                QString kosul;
+                if (!adi.isEmpty()) {
+                    kosul = QStringLiteral(" WHERE Adi = :Adi");
+                    p.insert(QStringLiteral("Adi"), adi);
+                }
+                c.exec(QStringLiteral("INSERT INTO ") + tablo +
+                           QStringLiteral(" (Kod, Adi, Tutar) SELECT Kod, Adi, Tutar FROM Ornek") +
+                           kosul,
+                       p);
+                ++*biten;
+                return false;
+            }};
+    }
+};
+
+class OffThreadReportTest : public ReportWindowTest {
+protected:
+    void SetUp() override {
+        ReportWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        Dm->DBK_Ormodb.attachWork(company_->workLocation());
+        ormo::db::TableDef t;
+        t.name = QStringLiteral("Dornek");
+        t.counter(QStringLiteral("Sirano"))
+            .text(QStringLiteral("Kod"), 10)
+            .text(QStringLiteral("Adi"), 40)
+            .real(QStringLiteral("Tutar"));
+        ormo::db::createTable(Dm->DBK_Ormodb, t, true);
+    }
+    static QStringList kodlar(const QAbstractItemModel& m) {
+        QStringList k;
+        for (int r = 0; r < m.rowCount(); ++r)
+            k << m.index(r, 0).data().toString();
+        return k;
+    }
+};
+
+TEST_P(OffThreadReportTest, TheRowsAreListedOnceTheBuildIsDoneWhileTheWindowAnswers) {
+    const struct {
+        TRArkada::Kip kip;
+        const char* adi;
+        QStringList kodlar;
+        int biten; // works run to their end
+    } durumlar[] = {
+        {TRArkada::Kip::IsTablosu, "", {"A1", "B2", "C3"}, 1},
+        {TRArkada::Kip::IsTablosu, "O'Neil", {"B2"}, 1}, // a quote in a filter is only a value
+        {TRArkada::Kip::Sorgu, "Çelik", {"C3"}, 0},
+        {TRArkada::Kip::Bellek, "", {"A1", "B2", "C3"}, 1},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.adi);
+        ScriptedMessages m;
+        auto* w = new TRArkada;
+        w->kip = d.kip;
+        ASSERT_TRUE(showActive(w));
+        w->EAdi->setText(QString::fromUtf8(d.adi));
+        QTest::keyClick(w->EAdi, Qt::Key_F9);
+        // The report page at once, saying that its rows are being prepared.
+        ASSERT_TRUE(w->building());
+        EXPECT_EQ(w->Sayfalar->currentIndex(), 1);
+        EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Rapor kayıtları hazırlanıyor... "));
+        EXPECT_EQ(w->RxRapor->model()->rowCount(), 0);
+        // The window answers keys meanwhile.
+        QTest::keyClick(w->RxRapor, Qt::Key_Down);
+        ASSERT_TRUE(builtReport(*w));
+        EXPECT_EQ(kodlar(*w->RxRapor->model()), d.kodlar);
+        EXPECT_EQ(w->Gridgrup->title(),
+                  QStringLiteral(" Deneme Kayıtları (%1 Kayıt) ").arg(d.kodlar.size()));
+        EXPECT_EQ(*w->bitenler, d.biten);
+        // The grid takes the keys over its rows.
+        QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(w->RxRapor->currentIndex().row(), d.kodlar.size() - 1);
+        // Printing reads the same rows.
+        const ormo::report::DataSet& r = w->everyRow();
+        ASSERT_EQ(r.rowCount(), d.kodlar.size());
+        for (int i = 0; i < r.rowCount(); ++i)
+            EXPECT_EQ(r.value(i, QStringLiteral("Kod")).toString(), d.kodlar[i]);
+        w->close();
+        EXPECT_TRUE(m.allAnswered());
+    }
+}
+
+TEST_P(OffThreadReportTest, TheResultWaitsForARunningBuild) {
+    auto* w = new TRArkada;
+    ASSERT_TRUE(showActive(w));
+    w->BSonraClick();
+    ASSERT_TRUE(w->building());
+    // Read at once, as printing and "Aktar" read it: the build is waited for and listed.
+    EXPECT_EQ(w->result().rowCount(), 3);
+    EXPECT_FALSE(w->building());
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Deneme Kayıtları (3 Kayıt) "));
+    EXPECT_EQ(w->resultRowCount(), 3);
+    w->close();
+}
+
+TEST_P(OffThreadReportTest, ANewBuildOrClosingTheWindowStopsTheBuildWithoutAWord) {
+    ScriptedMessages m; // any message fails the test
+    auto* w = new TRArkada;
+    ASSERT_TRUE(showActive(w));
+    w->BSonraClick();
+    ASSERT_TRUE(w->building());
+    // A new "Rapor" with another filter: the first build stops and lists nothing.
+    w->Sayfalar->setCurrentIndex(0);
+    w->EAdi->setText(QStringLiteral("Işık"));
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    ASSERT_TRUE(builtReport(*w));
+    EXPECT_EQ(kodlar(*w->RxRapor->model()), QStringList{QStringLiteral("A1")});
+    QTest::qWait(50); // a stopped build's end would be heard by now
+    EXPECT_EQ(kodlar(*w->RxRapor->model()), QStringList{QStringLiteral("A1")});
+    // Closed while building: the build ends with the window, no thread left and nothing told.
+    w->EAdi->clear();
+    w->BSonraClick();
+    ASSERT_TRUE(w->building());
+    const auto bitenler = w->bitenler;
+    const QPointer<TRArkada> kapanan(w);
+    w->close();
+    // Each stop waited for its work, or came before the work began: none runs on.
+    const int biten = *bitenler;
+    EXPECT_GE(biten, 1);
+    EXPECT_LE(biten, 3);
+    EXPECT_FALSE(kapanan && kapanan->building());
+    QTest::qWait(50);
+    EXPECT_EQ(*bitenler, biten);
+    EXPECT_TRUE(kapanan.isNull()); // freed when closed
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_TRUE(m.shown().empty());
+}
+
+TEST_P(OffThreadReportTest, ABuildThatFailsTellsTheEnginesText) {
+    RecordedMessages m;
+    auto* w = new TRArkada;
+    w->kip = TRArkada::Kip::Hata;
+    ASSERT_TRUE(showActive(w));
+    w->BSonraClick();
+    ASSERT_TRUE(builtReport(*w));
+    ASSERT_EQ(m.texts.size(), 1);
+    EXPECT_TRUE(m.texts.front().contains(QStringLiteral("Olmayan"), Qt::CaseInsensitive))
+        << m.texts.front().toStdString();
+    EXPECT_EQ(w->RxRapor->model()->rowCount(), 0);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Deneme Kayıtları "));
+    // The window goes on: a build that works lists its rows.
+    w->kip = TRArkada::Kip::Sorgu;
+    w->BSonraClick();
+    ASSERT_TRUE(builtReport(*w));
+    EXPECT_EQ(w->RxRapor->model()->rowCount(), 3);
+    EXPECT_EQ(m.texts.size(), 1);
+    w->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, OffThreadReportTest, ::testing::ValuesIn(testBackends()),
+                         [](const auto& p) { return backendName(p.param); });

@@ -63,14 +63,17 @@ void TRCarikarttarih::pickFor(QWidget* field) {
     Filtre->Sec(field, this);
 }
 
-void TRCarikarttarih::fillWorkTable() {
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRCarikarttarih::offThreadBuild() {
     TarihliBakiyeIstegi istek;
     Filtre->Kosullar(istek.Kartlar.Kosul, istek.Kartlar.Deger);
     istek.Bastar = Tarbas->date();
     istek.Bittar = Tarbit->date();
     istek.Durum = std::max(EDurum->currentIndex(), 0);
     istek.Bakkucuk = EBakkucuk->value();
-    TarihliBakiyeDoldur(Dm->DBK_Ormodb, istek);
+    return OffThreadBuild{.work = [istek](ormo::db::Connection& c, ormo::report::DataSet&) {
+        TarihliBakiyeDoldur(c, istek);
+        return false;
+    }};
 }
 
 ormo::reporting::ReportWindow::QueryParts TRCarikarttarih::buildQuery() {

@@ -30,7 +30,7 @@ public:
 protected:
     void firstShown() override;
     void clearFilters() override;
-    void fillWorkTable() override;
+    std::optional<OffThreadBuild> offThreadBuild() override;
     QueryParts buildQuery() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void pickFor(QWidget* field) override;

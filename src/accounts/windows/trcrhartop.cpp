@@ -101,6 +101,11 @@ ormo::reporting::ReportWindow::QueryParts TRCrhartop::buildQuery() {
     return q;
 }
 
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRCrhartop::offThreadBuild() {
+    // The totals are grouped over the movements as the list is read: off the window's thread.
+    return OffThreadBuild{};
+}
+
 void TRCrhartop::setVariables(ormo::report::Report& Rapor) {
     Rapor.setVariable(QStringLiteral("Satirmiktar"), 0.0);
     Rapor.setVariable(QStringLiteral("BasTar"), RaporTarihi(Tarbas, QString()));

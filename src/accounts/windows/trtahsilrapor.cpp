@@ -6,7 +6,6 @@
 #include "platform/report_data/report_error.h"
 #include "platform/ui/fields.h"
 #include "shell/data/tdm.h"
-#include "shell/messages/ui/tfbeklemesaj.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -91,7 +90,7 @@ bool TRTahsilrapor::parametersComplete() {
     return false;
 }
 
-bool TRTahsilrapor::builtRows(ormo::report::DataSet& Rows) {
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRTahsilrapor::offThreadBuild() {
     TahsilatIstegi istek;
     istek.Bastar = Tarbas->date();
     istek.Bittar = Tarbit->date();
@@ -102,10 +101,10 @@ bool TRTahsilrapor::builtRows(ormo::report::DataSet& Rows) {
     istek.Ozkod1 = EOzelkod->text();
     istek.Ozkod2 = EOzelkod2->text();
     istek.Ozkod3 = EOzelkod3->text();
-    WaitWindow bekle(QStringLiteral("Rapor Hazırlanıyor !.."));
-    Rows = TahsilatTablosuDoldur(Dm->DBK_Ormodb, istek,
-                                 [&bekle](const QString& metin) { bekle.setText(metin); });
-    return true;
+    return OffThreadBuild{.work = [istek](ormo::db::Connection& c, ormo::report::DataSet& Rows) {
+        Rows = TahsilatTablosuDoldur(c, istek);
+        return true;
+    }};
 }
 
 QString TRTahsilrapor::gridTitle() const {

@@ -40,7 +40,7 @@ public:
 protected:
     void clearFilters() override;
     bool parametersComplete() override;
-    bool builtRows(ormo::report::DataSet& Rows) override;
+    std::optional<OffThreadBuild> offThreadBuild() override;
     QString gridTitle() const override;
     void pickFor(QWidget* field) override;
 };

@@ -152,6 +152,12 @@ ormo::reporting::ReportWindow::QueryParts TRFatacik::buildQuery() {
     return q;
 }
 
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRFatacik::offThreadBuild() {
+    // Each slice of the list would group the open invoices again: the list is read whole, off
+    // the window's thread.
+    return OffThreadBuild{.readWhole = true};
+}
+
 ormo::report::DataSet TRFatacik::ayrinti(int Crsirano) const {
     // The invoices of the accounts listed that are not cancelled, not closed and whose open
     // amount rounded to a whole number is not 0, sales and purchases alike.

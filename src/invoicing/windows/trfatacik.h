@@ -42,6 +42,7 @@ protected:
     void firstShown() override;
     void clearFilters() override;
     QueryParts buildQuery() override;
+    std::optional<OffThreadBuild> offThreadBuild() override;
     QString gridTitle() const override { return QStringLiteral("Cari Hesaplar"); }
     QString exportName() const override { return QStringLiteral("RFatacik"); }
     void prepareReport(ormo::report::Report& Rapor) override;

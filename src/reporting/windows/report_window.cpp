@@ -52,10 +52,9 @@ namespace {
 // Long enough for a shown window to paint its first page before the rest of its rows is
 // brought in.
 constexpr int kRestOfRowsMs = 100;
-// The rows the grid's column widths are taken from: of a grid read on demand, about a page; of
-// one read whole, the view's own default.
+// The rows the grid's column widths are taken from, about a page: measured over a thousand rows
+// of a result read whole, they held the window for a tenth of a second and more.
 constexpr int kWidthRows = 100;
-constexpr int kWholeWidthRows = 1000;
 } // namespace
 
 ReportWindow::ReportWindow(const QString& caption, int kind, QWidget* parent)
@@ -202,6 +201,7 @@ void ReportWindow::buildLivePreview(const QString& previewCaption) {
 }
 
 ReportWindow::~ReportWindow() {
+    building_.stop();
     R_Rapor.close();
 }
 
@@ -344,6 +344,7 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ReportWindow::done(int result) {
+    building_.stop(); // closed: the rows are listed for nobody
     if (restOfRows_)
         restOfRows_->stop(); // a closed window brings in nothing more; showing it again does
     if (!placement_.isEmpty()) {
@@ -410,6 +411,13 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
 void ReportWindow::BSonraClick() {
     if (!parametersComplete())
         return;
+    // A build still running is of the filters before: it stops, and nothing of it is listed.
+    building_.stop();
+    if (!live_)
+        if (std::optional<OffThreadBuild> build = offThreadBuild()) {
+            startBuild(std::move(*build));
+            return;
+        }
     try {
         fillWorkTable();
     } catch (const ormo::db::DbError& e) {
@@ -434,6 +442,10 @@ void ReportWindow::buildResult() {
         const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
         listResult();
     }
+    resultListed();
+}
+
+void ReportWindow::resultListed() {
     built_ = true;
     filterVisited_ = false;
     {
@@ -460,9 +472,13 @@ QString selectOf(const ReportWindow::QueryParts& parts) {
 ormo::report::DataSet ReportWindow::fieldsOf(ormo::db::Query& q) const {
     const ormo::db::Schema schema = SirketVeritabaniSemasi();
     ormo::report::DataSet fields = ormo::report::DataSet::fromQuery(q, dateColumns_, &schema);
+    captionFields(fields);
+    return fields;
+}
+
+void ReportWindow::captionFields(ormo::report::DataSet& fields) const {
     for (int c = 0; c < fields.columnCount(); ++c)
         fields.setCaption(c, captionFor(fields.columns()[c]));
-    return fields;
 }
 
 bool ReportWindow::openOnDemand(ResultGridModel& model, const QString& sql, const QString& order,
@@ -480,13 +496,20 @@ void ReportWindow::listResult() {
     result_ = {};
     resultRead_ = false;
     if (ormo::report::DataSet rows; builtRows(rows)) {
-        result_ = std::move(rows);
-        resultRead_ = true;
-        grid_->show(result_);
-        listed();
+        listRows(std::move(rows));
         return;
     }
-    const QueryParts parts = buildQuery();
+    listQuery(buildQuery());
+}
+
+void ReportWindow::listRows(ormo::report::DataSet rows) {
+    result_ = std::move(rows);
+    resultRead_ = true;
+    grid_->show(result_);
+    listed();
+}
+
+void ReportWindow::listQuery(const QueryParts& parts) {
     QString sql = selectOf(parts);
     const QString order = parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy;
     if (!openOnDemand(*grid_, sql, order, parts)) {
@@ -502,6 +525,117 @@ void ReportWindow::listResult() {
         grid_->show(result_);
     }
     listed();
+}
+
+struct ReportWindow::BuildPlan {
+    BuildWork work;
+    // The result's select in its order, read whole when `whole`.
+    QueryParts parts;
+    QString sql;
+    bool whole = false;
+    QStringList dateColumns;
+    ormo::db::Schema schema;
+    // What the build brought back: the rows, when built in memory or read whole.
+    ormo::report::DataSet rows;
+    bool rowsBuilt = false;
+    bool rowsRead = false;
+};
+
+void ReportWindow::runBuild(BuildPlan& plan, ormo::db::Connection& connection) {
+    if (plan.work && plan.work(connection, plan.rows)) {
+        plan.rowsBuilt = true;
+        return;
+    }
+    if (!plan.whole)
+        return;
+    ormo::db::Query q(connection, plan.sql);
+    q.setForwardOnly(true);
+    bindValues(plan.parts.parameters, q);
+    q.open();
+    plan.rows = ormo::report::DataSet::fromQuery(q, plan.dateColumns, &plan.schema);
+    plan.rowsRead = true;
+}
+
+void ReportWindow::startBuild(OffThreadBuild build) {
+    // Everything the build reads of the window is read here, on its thread.
+    auto plan = std::make_shared<BuildPlan>();
+    plan->work = std::move(build.work);
+    plan->parts = buildQuery();
+    const QString order = plan->parts.orderBy.isEmpty() ? chosenOrder() : plan->parts.orderBy;
+    ormo::db::Connection& c = Dm->DBK_Ormodb;
+    plan->whole = build.readWhole || !slicedList(c, selectOf(plan->parts), order, plan->parts.key,
+                                                 plan->parts.parameters);
+    plan->sql = selectOf(plan->parts) + (order.isEmpty() ? QString() : u' ' + order);
+    plan->dateColumns = dateColumns_;
+    plan->schema = SirketVeritabaniSemasi();
+    keepGridState();
+    R_Rapor.close();
+    result_ = {};
+    resultRead_ = false;
+    grid_->clear(); // the rows of the filters before go
+    if (!ormo::db::BackgroundWork::possible(c)) {
+        // No second connection reaches the company: the build runs here and now.
+        QString error;
+        {
+            const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+            try {
+                runBuild(*plan, c);
+            } catch (const std::exception& e) {
+                error = QString::fromUtf8(e.what());
+            }
+        }
+        listBuilt(*plan, error);
+        return;
+    }
+    // The report page at once, saying that its rows are being prepared.
+    Gridgrup->setTitle(QStringLiteral(" Rapor kayıtları hazırlanıyor... "));
+    filterVisited_ = false;
+    {
+        const QSignalBlocker block(Sayfalar);
+        Sayfalar->setCurrentIndex(1);
+    }
+    RxRapor->setFocus();
+    building_.start(
+        c,
+        [plan](ormo::db::Connection& on) {
+            runBuild(*plan, on);
+            return true;
+        },
+        this, [this, plan](const QString& error) { listBuilt(*plan, error); });
+}
+
+void ReportWindow::listBuilt(BuildPlan& plan, const QString& error) {
+    if (!error.isEmpty()) {
+        // The engine's own text ends the build; the grid stays empty.
+        Gridgrup->setTitle(u' ' + gridTitle() + u' ');
+        HataMesaj(error, 10001);
+        return;
+    }
+    try {
+        if (plan.rowsRead)
+            captionFields(plan.rows);
+        if (plan.rowsBuilt || plan.rowsRead) {
+            listRows(std::move(plan.rows));
+        } else {
+            listQuery(plan.parts);
+        }
+    } catch (const ormo::db::DbError& e) {
+        HataMesaj(e.message(), 10001);
+    }
+    resultListed();
+    // The grid had the focus while it was empty: it stands on its first row, as it does when
+    // given the focus over rows, so that its keys move from there.
+    if (!RxRapor->currentIndex().isValid() && grid_->rowCount() > 0)
+        RxRapor->setCurrentIndex(grid_->index(0, 0));
+}
+
+bool ReportWindow::building() const {
+    return building_.running();
+}
+
+void ReportWindow::finishBuild() const {
+    if (building_.running())
+        building_.finish();
 }
 
 void ReportWindow::listed() {
@@ -573,7 +707,7 @@ void ReportWindow::listInto(QTableView& view, const QueryParts& parts) {
         wholeRows_[&view] = fieldsOf(q);
         model->show(wholeRows_[&view]);
     }
-    fitColumns(view, model->onDemand());
+    fitColumns(view);
 }
 
 ormo::report::DataSet ReportWindow::rowsOf(const QTableView& view) const {
@@ -599,6 +733,7 @@ ormo::report::DataSet ReportWindow::rowsOf(const QueryParts& parts) const {
 }
 
 const ormo::report::DataSet& ReportWindow::result() const {
+    finishBuild();
     if (resultRead_ || !grid_ || !grid_->source())
         return result_;
     R_Rapor.close();
@@ -622,21 +757,23 @@ bool ReportWindow::readResult() {
 }
 
 int ReportWindow::resultRowCount() const {
+    finishBuild();
     return grid_ ? grid_->rowCount() : result_.rowCount();
 }
 
 QStringList ReportWindow::resultColumns() const {
+    finishBuild();
     return grid_ ? grid_->fieldNames() : result_.columns();
 }
 
 void ReportWindow::fillGrid() {
-    fitColumns(*RxRapor, grid_->onDemand());
+    fitColumns(*RxRapor);
 }
 
-void ReportWindow::fitColumns(QTableView& view, bool onDemand) {
-    // Read on demand, the widths come from the first page's rows rather than a thousand (the
-    // rows a column's width is taken from are the column header's to say).
-    view.horizontalHeader()->setResizeContentsPrecision(onDemand ? kWidthRows : kWholeWidthRows);
+void ReportWindow::fitColumns(QTableView& view) {
+    // The widths come from the first page's rows, read on demand or whole alike (the rows a
+    // column's width is taken from are the column header's to say).
+    view.horizontalHeader()->setResizeContentsPrecision(kWidthRows);
     view.resizeColumnsToContents();
 }
 
@@ -802,6 +939,7 @@ QString ReportWindow::exportGrid(const QTableView& grid, const QString& title) {
     d.EDosyaadi->setText(exportName());
     if (d.exec() != 1)
         return {};
+    finishBuild();
     finishRows(); // every row goes out
     if (!GridDisaAktar(grid, title, d.EDosyatipi2->currentRow(), d.HedefYol()))
         return {};

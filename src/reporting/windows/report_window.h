@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/background_work.h"
 #include "platform/db/query.h"
 #include "platform/report/prepared_report.h"
 #include "platform/report/report.h"
@@ -8,8 +9,10 @@
 
 #include <QDialog>
 #include <QVariantMap>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -45,7 +48,11 @@ namespace ormo::reporting {
 // sets of its layouts (prepareReport()).
 //
 // Both shapes build in the same steps: parametersComplete(), fillWorkTable(), the result; the
-// layouts come from layoutChoices() and load through loadLayout().
+// layouts come from layoutChoices() and load through loadLayout(). A filter-page window whose
+// build takes long states it as offThreadBuild(): the build then runs on a connection of its
+// own off the window's thread, where a second connection reaches the company, the grid box
+// saying that the rows are being prepared while the window answers; the rows are listed once
+// it is done.
 class ReportWindow : public QDialog {
     Q_OBJECT
 public:
@@ -99,6 +106,9 @@ public:
         finishRows();
         return result();
     }
+    // Whether a build started off the window's thread has not listed its rows yet. result(),
+    // everyRow(), resultRowCount(), resultColumns(), printing and "Aktar" wait for it.
+    bool building() const;
     // What the grid shows of the last build, without reading its rows.
     int resultRowCount() const;
     QStringList resultColumns() const;
@@ -157,6 +167,20 @@ protected:
     virtual void fillWorkTable() {}
     // A result built in memory rather than read by a query: true, the rows in Rows.
     virtual bool builtRows(ormo::report::DataSet& /*Rows*/) { return false; }
+    // A build that may run off the window's thread. The window reads its filters into it (and
+    // states its query, buildQuery()) on its own thread; `work` then runs over the connection it
+    // is given and touches no widget: it writes the work table the query reads, or gives the
+    // rows built in memory (true, the rows in Rows). No work: the query's read alone is the
+    // build. The result is read whole there too when the query cannot be read in slices, or
+    // when `readWhole` says every slice of it would repeat the slow part (it groups the
+    // movements in a subquery).
+    using BuildWork = std::function<bool(ormo::db::Connection&, ormo::report::DataSet& Rows)>;
+    struct OffThreadBuild {
+        BuildWork work = {};
+        bool readWhole = false;
+    };
+    // None: the build runs on the window's thread (fillWorkTable(), builtRows()).
+    virtual std::optional<OffThreadBuild> offThreadBuild() { return std::nullopt; }
     // Live preview: the window's rows after each build.
     virtual void showRows() {}
     // Filter pages: after each build has listed the result (the grid's captions, columns).
@@ -237,8 +261,22 @@ private:
     void buildFilterPages();
     void buildLivePreview(const QString& previewCaption);
     void buildResult();
+    // After the grid is listed: the report page, its focus, the rest of the rows.
+    void resultListed();
     // The grid over the result of the query, its title and columns.
     void listResult();
+    void listRows(ormo::report::DataSet rows);
+    void listQuery(const QueryParts& parts);
+    // What a build off the window's thread takes and brings back.
+    struct BuildPlan;
+    // Runs the plan's build over `connection` (where no second connection reaches the company,
+    // the window's own, here and now).
+    static void runBuild(BuildPlan& plan, ormo::db::Connection& connection);
+    void startBuild(OffThreadBuild build);
+    // The build's rows listed, or its error told.
+    void listBuilt(BuildPlan& plan, const QString& error);
+    // Waits for a build still running and lists its rows.
+    void finishBuild() const;
     void listed(); // the grid's columns and title once its rows are in
     // The grid's column widths and order are kept under the placement section, applied after
     // the window's own widths: from the last build while the window is open, else from the
@@ -251,11 +289,13 @@ private:
     bool openOnDemand(ResultGridModel& model, const QString& sql, const QString& order,
                       const QueryParts& parts) const;
     ormo::report::DataSet fieldsOf(ormo::db::Query& query) const;
+    // The fields' captions as the window names them.
+    void captionFields(ormo::report::DataSet& fields) const;
     void fillLayouts();
     void layoutChosen(int index);
     bool loadChosenLayout();
     void fillGrid();
-    static void fitColumns(QTableView& view, bool onDemand);
+    static void fitColumns(QTableView& view);
     // One turn of the rest of the rows; the next turn follows from the event loop.
     void continueRows();
     // After the last part (or a failed one): the rows listed and the report shown on them.
@@ -280,6 +320,8 @@ private:
     QTimer* restOfRows_ = nullptr;                // the next turn of moreRows()
     std::unique_ptr<QPrinter> printer_;
     ResultGridModel* grid_ = nullptr;
+    // The build off the window's thread (stopped by a new build and when the window closes).
+    mutable ormo::db::BackgroundWork building_;
     // The rows of further grids that had to be read whole, by grid.
     std::map<const QTableView*, ormo::report::DataSet> wholeRows_;
     bool built_ = false;

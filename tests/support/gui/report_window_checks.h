@@ -60,9 +60,15 @@ template <class W> W* registeredReport(const QString& Sinif) {
     return w;
 }
 
+// The window's events until a build off its thread has listed its rows (at once when none runs).
+inline bool builtReport(const ormo::reporting::ReportWindow& w) {
+    return QTest::qWaitFor([&] { return !w.building(); }, 60000);
+}
+
 // F9 on the filter page: the report built.
 inline void buildByF9(ormo::reporting::ReportWindow& w) {
     w.Sayfalar->setCurrentIndex(0);
     w.BSonra->setFocus();
     pressKey(Qt::Key_F9);
+    EXPECT_TRUE(builtReport(w));
 }
