@@ -117,6 +117,16 @@ const QRegularExpression& plainColumn() {
     return column;
 }
 
+// An order's term of a plain column, perhaps with a collation: "T.C COLLATE X" (the table when
+// named, the column).
+const QRegularExpression& plainTerm() {
+    static const QRegularExpression term(
+        QStringLiteral("^(?:([A-Za-z_][A-Za-z0-9_]*)\\.)?([A-Za-z_][A-Za-z0-9_]*)"
+                       "(?:\\s+COLLATE\\s+\\w+)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return term;
+}
+
 // The first table as a FROM names it, with its alias: "FROM T" or "FROM T A".
 const QRegularExpression& firstOfFrom() {
     static const QRegularExpression first(
@@ -296,10 +306,6 @@ void ListQuery::parse(const QString& order) {
 
     static const QRegularExpression direction(QStringLiteral("\\s+(ASC|DESC)$"),
                                               QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression plain(
-        QStringLiteral("^(?:[A-Za-z_][A-Za-z0-9_]*\\.)?([A-Za-z_][A-Za-z0-9_]*)"
-                       "(?:\\s+COLLATE\\s+\\w+)?$"),
-        QRegularExpression::CaseInsensitiveOption);
     for (QString text : topLevelItems(order)) {
         Term t;
         if (const QRegularExpressionMatch m = direction.match(text); m.hasMatch()) {
@@ -309,11 +315,11 @@ void ListQuery::parse(const QString& order) {
         }
         t.sortText = text;
         t.expression = text;
-        if (const QRegularExpressionMatch m = plain.match(text); m.hasMatch()) {
-            t.name = m.captured(1).toLower();
+        if (const QRegularExpressionMatch m = plainTerm().match(text); m.hasMatch()) {
+            t.name = m.captured(2).toLower();
             if (!text.contains(u'.') && aliases_.contains(t.name))
                 t.expression = aliases_.value(t.name) +
-                               text.mid(m.capturedEnd(1)); // keeps a COLLATE that follows
+                               text.mid(m.capturedEnd(2)); // keeps a COLLATE that follows
         }
         // A column the select gives as NULL (its table is missing) orders nothing.
         if (t.expression.compare(QLatin1StringView("NULL"), Qt::CaseInsensitive) == 0)
@@ -687,11 +693,8 @@ void ListQuery::openWhole(Query& query) const {
 std::optional<ListQuery::Leading> ListQuery::leading() const {
     if (!halves_.empty() || !sliced_ || terms_.empty())
         return std::nullopt;
-    static const QRegularExpression plain(
-        QStringLiteral("^(?:([A-Za-z_]\\w*)\\.)?([A-Za-z_]\\w*)(?:\\s+COLLATE\\s+\\w+)?$"),
-        QRegularExpression::CaseInsensitiveOption);
     const Term& t = terms_.front();
-    const QRegularExpressionMatch m = plain.match(t.expression.trimmed());
+    const QRegularExpressionMatch m = plainTerm().match(t.expression.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
     const QString table = m.captured(1).isEmpty() ? mainTable_ : m.captured(1);
