@@ -447,15 +447,26 @@ void ReportWindow::buildResult() {
 
 void ReportWindow::resultListed() {
     built_ = true;
+    showReportPage();
+    // The rest of the rows once the window has painted the first page.
+    if (!rowsComplete() && isVisible())
+        restOfRows_->start(kRestOfRowsMs);
+}
+
+void ReportWindow::showReportPage() {
     filterVisited_ = false;
     {
         const QSignalBlocker block(Sayfalar);
         Sayfalar->setCurrentIndex(1);
     }
     RxRapor->setFocus();
-    // The rest of the rows once the window has painted the first page.
-    if (!rowsComplete() && isVisible())
-        restOfRows_->start(kRestOfRowsMs);
+}
+
+void ReportWindow::forgetResult() {
+    keepGridState();
+    R_Rapor.close();
+    result_ = {};
+    resultRead_ = false;
 }
 
 namespace {
@@ -491,10 +502,7 @@ bool ReportWindow::openOnDemand(ResultGridModel& model, const QString& sql, cons
 }
 
 void ReportWindow::listResult() {
-    keepGridState();
-    R_Rapor.close();
-    result_ = {};
-    resultRead_ = false;
+    forgetResult();
     if (ormo::report::DataSet rows; builtRows(rows)) {
         listRows(std::move(rows));
         return;
@@ -568,10 +576,7 @@ void ReportWindow::startBuild(OffThreadBuild build) {
     plan->sql = selectOf(plan->parts) + (order.isEmpty() ? QString() : u' ' + order);
     plan->dateColumns = dateColumns_;
     plan->schema = SirketVeritabaniSemasi();
-    keepGridState();
-    R_Rapor.close();
-    result_ = {};
-    resultRead_ = false;
+    forgetResult();
     grid_->clear(); // the rows of the filters before go
     if (!ormo::db::BackgroundWork::possible(c)) {
         // No second connection reaches the company: the build runs here and now.
@@ -589,12 +594,7 @@ void ReportWindow::startBuild(OffThreadBuild build) {
     }
     // The report page at once, saying that its rows are being prepared.
     Gridgrup->setTitle(QStringLiteral(" Rapor kayıtları hazırlanıyor... "));
-    filterVisited_ = false;
-    {
-        const QSignalBlocker block(Sayfalar);
-        Sayfalar->setCurrentIndex(1);
-    }
-    RxRapor->setFocus();
+    showReportPage();
     building_.start(
         c,
         [plan](ormo::db::Connection& on) {

@@ -263,6 +263,10 @@ private:
     void buildResult();
     // After the grid is listed: the report page, its focus, the rest of the rows.
     void resultListed();
+    // The report page shown, the grid given the focus.
+    void showReportPage();
+    // The last build's rows let go (its grid's widths and order kept) before a new build.
+    void forgetResult();
     // The grid over the result of the query, its title and columns.
     void listResult();
     void listRows(ormo::report::DataSet rows);
