@@ -1,8 +1,9 @@
 // The warehouse status report on a company of 1,000,000 cards and 1,000,000 movements, every
-// movement in the one warehouse: the work rows of every card built (to take less than five
-// seconds), those of a group of 100,000 cards (less than one second), the first page of the rows
-// in card-code order as the grid reads it (less than half a second) and the memory the build
-// adds (less than 200 MB). SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
+// movement in the one warehouse, and 250,000 transfer lines between it and a second one: the work
+// rows of every card built (to take less than five seconds), those of a group of 100,000 cards
+// (less than one second), the first page of the rows in card-code order as the grid reads it (less
+// than half a second) and the memory the build adds (less than 200 MB). SQLite always; MariaDB when
+// ORMO_TEST_MARIADB_* name a server.
 
 #include "platform/db/connection.h"
 #include "platform/db/list_query.h"
@@ -23,6 +24,8 @@ namespace {
 
 const int kKartSayisi = bench::adet(1000000);
 const int kHareketSayisi = bench::adet(1000000);
+const int kVirmanSatiri = bench::adet(250000);
+constexpr int kVirmanFisSatiri = 10;
 constexpr int kGrupPayi = 10; // one card in ten is in group 1
 constexpr int kParti = 500;
 
@@ -35,7 +38,7 @@ public:
         ormo::db::createTable(baglanti, *calisma.find(QStringLiteral("Deporapor")), true);
         ormo::db::Transaction t(baglanti);
         baglanti.exec(QStringLiteral("INSERT INTO Depolar (Sirano, Depokod, Depoadi) VALUES (1, "
-                                     "'MRK', 'Merkez')"));
+                                     "'MRK', 'Merkez'), (2, 'DP2', 'Depo 2')"));
         parcala(kKartSayisi,
                 QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Stokgrup, "
                                "Ozkod1, Ozkod2, Ozkod3, Fiyat1, Kdvorani) VALUES "),
@@ -57,6 +60,31 @@ public:
                         .arg(1 + (i * 7) % kKartSayisi)
                         .arg(gun)
                         .arg(i % 3 == 0 ? 2 : 1);
+                });
+        // Transfers each way, ten lines a document.
+        parcala(kVirmanSatiri / kVirmanFisSatiri,
+                QStringLiteral("INSERT INTO Depofis (Sirano, Fisno, Tarih, Depo1, Depo2, "
+                               "Satirsay) VALUES "),
+                [&](int i) {
+                    return QStringLiteral("(%1, 'D%1', %2, %3, %4, %5)")
+                        .arg(i)
+                        .arg(gun)
+                        .arg(i % 2 == 0 ? 1 : 2)
+                        .arg(i % 2 == 0 ? 2 : 1)
+                        .arg(kVirmanFisSatiri);
+                });
+        parcala(kVirmanSatiri,
+                QStringLiteral("INSERT INTO Depohar (Sirano, Satirno, Dfsirano, Stsirano, Depo1, "
+                               "Depo2, Miktar, Asilmik) VALUES "),
+                [&](int i) {
+                    const int fis = 1 + (i - 1) / kVirmanFisSatiri;
+                    return QStringLiteral("(%1, %2, %3, %4, %5, %6, 2, 2)")
+                        .arg(i)
+                        .arg(1 + (i - 1) % kVirmanFisSatiri)
+                        .arg(fis)
+                        .arg(1 + (i * 13) % kKartSayisi)
+                        .arg(fis % 2 == 0 ? 1 : 2)
+                        .arg(fis % 2 == 0 ? 2 : 1);
                 });
         t.commit();
     }

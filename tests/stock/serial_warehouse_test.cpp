@@ -221,6 +221,8 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportWindowRefusesNoWarehouseAndPrints
     w->Kodbas.Alan->setFocus();
     pressKey(Qt::Key_F9);
     ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    // The rows are built off the window's thread, and listed once built.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->building(); }));
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (1 Kayıt) "));
     ASSERT_EQ(w->result().rowCount(), 1);
     EXPECT_EQ(w->result().value(0, QStringLiteral("Stokkod")).toString(), QStringLiteral("A003"));

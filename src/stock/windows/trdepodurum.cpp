@@ -124,8 +124,13 @@ bool TRDepodurum::parametersComplete() {
     return false;
 }
 
-void TRDepodurum::fillWorkTable() {
-    DepoRaporuHazirla(Dm->DBK_Ormodb, filtre());
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRDepodurum::offThreadBuild() {
+    // Every chosen card's sums over the warehouse's movements and transfers: off the window's
+    // thread.
+    return OffThreadBuild{.work = [f = filtre()](ormo::db::Connection& c, ormo::report::DataSet&) {
+        DepoRaporuHazirla(c, f);
+        return false;
+    }};
 }
 
 ormo::reporting::ReportWindow::QueryParts TRDepodurum::buildQuery() {

@@ -37,7 +37,7 @@ protected:
     QString exportName() const override { return QStringLiteral("RDepodurum"); }
     void clearFilters() override;
     bool parametersComplete() override;
-    void fillWorkTable() override;
+    std::optional<OffThreadBuild> offThreadBuild() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void firstShown() override;
     void pickFor(QWidget* field) override;
