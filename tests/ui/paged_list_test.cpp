@@ -1148,6 +1148,15 @@ TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
     c_->setStatementWatch({});
 }
 
+// One field of each row read, in turn.
+QVariantList alanDegerleri(const ormo::db::ListQuery::Rows& r, const QString& alan) {
+    QVariantList out;
+    const qsizetype at = r.fields.indexOf(alan);
+    for (const QVariantList& row : r.rows)
+        out << row.value(at);
+    return out;
+}
+
 // Over a left join the rows without a joined row lead the order. Where every row's joining
 // column names a key between the joined table's lowest and highest, a slice before the count
 // walks the joined table's first groups as an inner join's does and gives the rows the whole
@@ -1207,11 +1216,7 @@ TEST_P(PagedListTest, ReadsALeftJoinsFirstGroupsBeforeTheCountWhereEveryRowMayHa
         return out;
     };
     const auto siranolar = [](const ormo::db::ListQuery::Rows& r) {
-        QVariantList out;
-        const qsizetype alan = r.fields.indexOf(QStringLiteral("Sirano"));
-        for (const QVariantList& row : r.rows)
-            out << row.value(alan);
-        return out;
+        return alanDegerleri(r, QStringLiteral("Sirano"));
     };
     QStringList okunan;
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
@@ -1278,6 +1283,145 @@ TEST_P(PagedListTest, ReadsALeftJoinsFirstGroupsBeforeTheCountWhereEveryRowMayHa
         ASSERT_EQ(k.knownCount(), hepsi.size());
         EXPECT_EQ(siranolar(k.readRows(ilk, 100, k.knownCount())), hepsi.mid(ilk, 100)) << ilk;
     }
+}
+
+// A left join to a few warehouses, two of them holding nearly every line: a slice before the
+// count walks the warehouses in their order and counts each one's lines no further than the
+// slice needs, so that the first page shows before the directory is known; a later slice counts
+// the warehouse on as far as it needs, and a slice across two warehouses gives the second its
+// first rows. Every slice has the rows the whole read has there, and the directory counted
+// afterwards moves none of them. A view shows its first screen while the count is pending.
+TEST_P(PagedListTest, ShowsAPageOfAFewLargeGroupsBeforeTheirDirectoryIsKnown) {
+    ormo::db::TableDef depo;
+    depo.name = QStringLiteral("Depo");
+    depo.integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 10)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("KodSirano"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
+    ormo::db::TableDef belge = belgeBasligi(QStringLiteral("Belge"));
+    belge.integer(QStringLiteral("Depo"))
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("DepoSirano"), {QStringLiteral("Depo"), QStringLiteral("Sirano")});
+    ormo::db::createTable(*c_, depo);
+    ormo::db::createTable(*c_, belge);
+    ormo::db::createTable(*c_, belgeSatirlari());
+    {
+        ormo::db::Transaction t(*c_);
+        // The codes against the keys; one warehouse holds nothing.
+        ormo::db::Query d(*c_, QStringLiteral("INSERT INTO Depo (Sirano, Kod) VALUES (:S, :K)"));
+        const char* const kodlar[] = {"MRK", "SUB", "ANA", "DIS"};
+        for (int i = 1; i <= 4; ++i)
+            d.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"), QString::fromLatin1(kodlar[i - 1]))
+                .execSql();
+        belgeleriYaz(*c_, 900);
+        c_->exec(QStringLiteral("UPDATE Belge SET Depo = CASE WHEN Sirano % 150 = 0 THEN 3 WHEN "
+                                "Sirano % 2 = 1 THEN 1 ELSE 2 END"));
+        ormo::db::Query s(*c_,
+                          QStringLiteral("INSERT INTO Belgesatir (Sirano, Belge) VALUES (:S, :B)"));
+        int sirano = 0;
+        for (int i = 1; i <= 900; ++i)
+            for (int n = 0; i % 7 != 0 && n < 1 + i % 3; ++n)
+                s.bind(QStringLiteral("S"), ++sirano).bind(QStringLiteral("B"), i).execSql();
+        t.commit();
+    }
+    const QString secim = QStringLiteral(
+        "SELECT Belgesatir.Sirano AS Satirsirano, Belge.Tarih, Depo.Kod FROM Belge INNER JOIN "
+        "Belgesatir ON Belgesatir.Belge = Belge.Sirano LEFT JOIN Depo ON Belge.Depo = "
+        "Depo.Sirano");
+    const QString sira = QStringLiteral("Depo.Kod, Depo.Sirano, Belge.Sirano");
+    const auto butunu = [&](const QString& liste, const QString& alan) {
+        ormo::db::Query q(*c_, liste + QStringLiteral(" ORDER BY ") + sira +
+                                   QStringLiteral(", Belgesatir.Sirano"));
+        QVariantList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.value(alan);
+        return out;
+    };
+    const auto siranolar = [](const ormo::db::ListQuery::Rows& r) {
+        return alanDegerleri(r, QStringLiteral("Satirsirano"));
+    };
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    // Every count of a warehouse's lines stops at the rows the slice needs, one more at most:
+    // none counts a warehouse whole, nor is the directory read.
+    const auto kisaSayildi = [&](int gereken) {
+        static const QRegularExpression sinir(QStringLiteral("LIMIT (\\d+)\\) Gmsinir"));
+        for (const QString& sql : okunan) {
+            EXPECT_FALSE(sql.contains(QStringLiteral("Gmsayim.Gmsayi"))) << sql.toStdString();
+            if (!sql.contains(QStringLiteral("Gmanahtar")))
+                continue;
+            const QRegularExpressionMatch m = sinir.match(sql);
+            ASSERT_TRUE(m.hasMatch()) << sql.toStdString();
+            EXPECT_LE(m.captured(1).toInt(), gereken + 1) << sql.toStdString();
+        }
+    };
+    for (const char* kosul : {"", " WHERE Belge.Tarih >= 45030"}) {
+        const QString liste = secim + QString::fromLatin1(kosul);
+        SCOPED_TRACE(kosul);
+        const QVariantList hepsi = butunu(liste, QStringLiteral("Satirsirano"));
+        const QVariantList kodlar = butunu(liste, QStringLiteral("Kod"));
+        const int n = static_cast<int>(hepsi.size());
+        const int sub = static_cast<int>(kodlar.indexOf(QStringLiteral("SUB")));
+        // A few lines of ANA, then hundreds of MRK and of SUB.
+        ASSERT_GT(kodlar.indexOf(QStringLiteral("MRK")), 0);
+        ASSERT_GT(sub - kodlar.indexOf(QStringLiteral("MRK")), 400);
+        ASSERT_GT(n - sub, 400);
+        // Each slice read by a list of its own, and all of them in turn by one.
+        ormo::db::ListQuery birlikte(*c_, liste, sira, QStringLiteral("Satirsirano"));
+        for (const int ilk : {0, 300, sub - 50, sub + 200, n - 100}) {
+            SCOPED_TRACE(ilk);
+            ormo::db::ListQuery k(*c_, liste, sira, QStringLiteral("Satirsirano"));
+            ASSERT_TRUE(k.slicesBeforeCount());
+            for (const ormo::db::ListQuery* l : {&k, &birlikte}) {
+                okunan.clear();
+                EXPECT_EQ(siranolar(l->readRows(ilk, 100, -1)), hepsi.mid(ilk, 100));
+                EXPECT_FALSE(l->countKnown());
+                kisaSayildi(ilk + 100);
+            }
+            const std::unique_ptr<ormo::db::ListQuery> sayan = k.copier()(*c_);
+            sayan->countWhole();
+            k.keepCounts(*sayan);
+            EXPECT_FALSE(k.takeChange().readAgain);
+            ASSERT_EQ(k.knownCount(), n);
+            EXPECT_EQ(siranolar(k.readRows(ilk, 100, n)), hepsi.mid(ilk, 100));
+        }
+    }
+    // The view: its first screen and Ctrl+End before the count, the whole list once it arrives.
+    const QVariantList hepsi = butunu(secim, QStringLiteral("Satirsirano"));
+    const int n = static_cast<int>(hepsi.size());
+    ormo::ui::GridView g;
+    ormo::ui::GridColumn satir;
+    satir.field = QStringLiteral("Satirsirano");
+    g.gridModel().setColumns({satir});
+    g.resize(300, 400);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    QSignalSpy sayildi(&g.gridModel(), &ormo::ui::GridModel::countArrived);
+    auto k = std::make_unique<ormo::db::ListQuery>(*c_, secim, sira, QStringLiteral("Satirsirano"));
+    k->setCountedAtOnce(50);
+    okunan.clear();
+    g.open(std::move(k), QStringLiteral("Satirsirano"), QVariant(), 0);
+    ASSERT_TRUE(g.gridModel().countPending());
+    ASSERT_EQ(g.gridModel().rowCount(), 51);
+    g.viewport()->repaint();
+    for (int r = 0; r < 51; ++r)
+        ASSERT_EQ(g.gridModel().value(r, QStringLiteral("Satirsirano")).toInt(), hepsi[r].toInt())
+            << r;
+    g.setFocus();
+    QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(g.currentRow(), 50);
+    EXPECT_TRUE(g.gridModel().countPending());
+    kisaSayildi(100);
+    ASSERT_TRUE(sayildi.wait(10000));
+    c_->setStatementWatch({});
+    ASSERT_EQ(g.gridModel().rowCount(), n);
+    QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+    g.viewport()->repaint();
+    EXPECT_EQ(g.currentRow(), n - 1);
+    for (const int r : {0, n / 2, n - 1})
+        EXPECT_EQ(g.gridModel().value(r, QStringLiteral("Satirsirano")).toInt(), hepsi[r].toInt())
+            << r;
 }
 
 // A list of many rows whose condition is a range over another index than its order's: its

@@ -7,7 +7,9 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -17,6 +19,8 @@ namespace {
 
 // The most rows a slice skips from a counted place rather than by an offset.
 constexpr int kAnchorReach = 2000;
+// The size of a group not counted to its end, far beyond any slice's rows.
+constexpr int kUncounted = std::numeric_limits<int>::max() / 4;
 
 template <class Term> std::vector<OrderTerm> orderTermsOf(const std::vector<Term>& terms) {
     std::vector<OrderTerm> out;
@@ -802,8 +806,10 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
         if (at >= g->start + g->size)
             continue;
         const int n = std::min(end, g->start + g->size) - at;
+        // A group counted short is read from its start, as one of no end.
+        const int size = inParts && lastCountedShort_ && g + 1 == all.end() ? kUncounted : g->size;
         inGroup(parts, join.column + QStringLiteral(" = :Gm1"), {g->values.last()}, at - g->start,
-                n, g->size);
+                n, size);
         at += n;
     }
     return parts;
@@ -1506,6 +1512,17 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
         return sparseWalk_.isEmpty() ? std::min(part * 4, 4096)
                                      : static_cast<int>(std::clamp<qint64>(wanted, 8, 4096));
     };
+    // The group counted short is counted on first, as far as the rows now wanted.
+    if (lastCountedShort_ && walkedRows_ < rows) {
+        Group& last = firstGroups_.back();
+        const int wanted = rows - last.start;
+        last.size =
+            rowsOfKeys({last.values.last()}, wanted + 1).value(last.values.last().toString());
+        lastCountedShort_ = last.size > wanted;
+        walkedRows_ = last.start + last.size;
+        if (last.size == 0)
+            firstGroups_.pop_back(); // its rows were taken away meanwhile
+    }
     bool ended = walkedToEnd_;
     while (walkedRows_ < rows && !ended) {
         if (walked_ >= walkReach_ && sparseWalk_.isEmpty()) {
@@ -1591,44 +1608,52 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             // The rows of a joined row asked as no engine takes them: the directory is read.
             return groups();
         }
-        ended = static_cast<int>(walked.size()) < part;
-        walked_ += static_cast<int>(walked.size());
-        if (walked.empty())
+        if (walked.empty()) {
+            ended = true;
             break;
-        lastWalked_ = walked.back();
-        // The list's rows of each of them, counted over the joining column's index.
-        QStringList names;
-        QVariantList keys;
-        for (const QVariantList& values : walked) {
-            keys << values.last();
-            names << QStringLiteral(":Gm%1").arg(keys.size());
         }
-        QHash<QString, int> sizes;
-        {
-            Query q(*connection_);
-            q.setPreparedEachRun(true);
-            const QString in =
-                join.column + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')';
-            q.setSql(QStringLiteral("SELECT ") + join.column +
-                     QStringLiteral(" AS Gmanahtar, COUNT(*) AS Gmsayi ") + fromFor(in) +
-                     where(in) + QStringLiteral(" GROUP BY ") + join.column);
-            bindAll(q, keys);
-            for (q.open(); !q.eof(); q.next())
-                sizes.insert(q.value(0).toString(), q.value(1).toInt());
-        }
-        for (QVariantList& values : walked) {
-            const int size = sizes.value(values.last().toString());
-            if (size == 0)
-                continue;
-            firstGroups_.push_back({std::move(values), walkedRows_, size});
-            walkedRows_ += size;
-        }
+        // The list's rows of each of them, counted no further than the rows still wanted: a
+        // joined row may hold most of the list (a warehouse of two), and the slice needs only
+        // its first rows. The walked rows are taken by halves, each counted whole only where
+        // it holds no more rows than are wanted, down to the one joined row that holds more:
+        // the last group, counted short. The joined rows past it are walked again later.
+        size_t taken = 0;
+        const std::function<void(size_t, size_t)> take = [&](size_t from, size_t to) {
+            const int wanted = rows - walkedRows_;
+            QVariantList keys;
+            for (size_t i = from; i < to; ++i)
+                keys << walked[i].last();
+            const QHash<QString, int> sizes = rowsOfKeys(keys, wanted + 1);
+            int sum = 0;
+            for (const int size : sizes)
+                sum += size;
+            if (sum <= wanted || to - from == 1) {
+                for (size_t i = from; i < to; ++i) {
+                    const int size = sizes.value(walked[i].last().toString());
+                    if (size > 0) {
+                        firstGroups_.push_back({walked[i], walkedRows_, size});
+                        walkedRows_ += size;
+                    }
+                }
+                lastCountedShort_ = sum > wanted;
+                taken = to;
+                return;
+            }
+            const size_t half = from + (to - from) / 2;
+            take(from, half);
+            if (walkedRows_ < rows)
+                take(half, to);
+        };
+        take(0, walked.size());
+        ended = static_cast<int>(walked.size()) < part && taken == walked.size();
+        walked_ += static_cast<int>(taken);
+        lastWalked_ = walked[taken - 1];
         part = nextPart();
     }
     // Walked to the end: the directory is whole. Of a left join, only the directory read whole
     // tells whether rows name keys no longer there: the count reads it.
     walkedToEnd_ = ended;
-    if (!ended || walkedLeft_)
+    if (!ended || lastCountedShort_ || walkedLeft_)
         return firstGroups_;
     groups_ = std::move(firstGroups_);
     firstGroups_.clear();
@@ -1639,6 +1664,25 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
         total_ = walkedRows_;
     haveGroups_ = true;
     return groups_;
+}
+
+QHash<QString, int> ListQuery::rowsOfKeys(const QVariantList& keys, int limit) const {
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    QStringList names;
+    for (qsizetype i = 1; i <= keys.size(); ++i)
+        names << QStringLiteral(":Gm%1").arg(i);
+    const QString in =
+        join.column + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')';
+    Query q(*connection_);
+    q.setPreparedEachRun(true);
+    q.setSql(QStringLiteral("SELECT Gmanahtar, COUNT(*) AS Gmsayi FROM (SELECT ") + join.column +
+             QStringLiteral(" AS Gmanahtar ") + fromFor(in) + where(in) +
+             QStringLiteral(" LIMIT %1) Gmsinir GROUP BY Gmanahtar").arg(limit));
+    bindAll(q, keys);
+    QHash<QString, int> sizes;
+    for (q.open(); !q.eof(); q.next())
+        sizes.insert(q.value(0).toString(), q.value(1).toInt());
+    return sizes;
 }
 
 int ListQuery::orphans() const {

@@ -270,8 +270,13 @@ private:
     void readAgainIfMoved() const;
     // The groups of the directory's first rows, at least `rows` of them while the list has
     // them: the whole directory once its joined table is read to the end, or once the parts
-    // walked that far without finding the rows (a list of few rows among many groups).
+    // walked that far without finding the rows (a list of few rows among many groups). A
+    // group's rows are counted no further than the rows wanted (two warehouses holding every
+    // transfer line): the last group's size may be only a lower bound (lastCountedShort_).
     const std::vector<Group>& groupsUpTo(int rows) const;
+    // The list's rows of each of the keys (of the joining column), counted over its index, but
+    // no more than `limit` of them in all; the keys with none are not in it.
+    QHash<QString, int> rowsOfKeys(const QVariantList& keys, int limit) const;
     // The condition on a walked joined row that it holds some of the list's rows, asked within
     // the database; empty where it cannot be asked over the first table alone.
     QString holdsRows() const;
@@ -439,7 +444,11 @@ private:
     mutable std::vector<Group> firstGroups_;
     mutable int walked_ = 0;
     mutable int walkedRows_ = 0;
+    // Every joined row walked (the directory whole unless the last group is counted short).
     mutable bool walkedToEnd_ = false;
+    // The last of the first groups holds more rows than the slices so far needed, and was
+    // counted no further: its size is a lower bound, counted on as a slice needs it.
+    mutable bool lastCountedShort_ = false;
     // Past the joined rows walked one by one: the rows walked on are those that hold some
     // (holdsRows()), after the last one walked.
     mutable QString sparseWalk_;

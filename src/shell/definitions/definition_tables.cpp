@@ -122,9 +122,13 @@ void TanimTablolariTanimla(ormo::db::Schema& schema) {
                                       .text(QStringLiteral("Adres3"), 50)
                                       .text(QStringLiteral("Sehir"), 20)
                                       .text(QStringLiteral("Aciklama"), 50);
+    // A list of movements in warehouse order (by code, closed by the key) walks the warehouses
+    // over DepokodSirano, and shows its first rows before every warehouse's are counted.
     anahtarli(depolar, QStringLiteral("Sirano"))
         .index(QStringLiteral("Depokod"), {QStringLiteral("Depokod")}, true)
-        .index(QStringLiteral("Depoadi"), {QStringLiteral("Depoadi")}, true);
+        .index(QStringLiteral("Depoadi"), {QStringLiteral("Depoadi")}, true)
+        .index(QStringLiteral("DepokodSirano"),
+               {QStringLiteral("Depokod"), QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("EkranAlan"))
         .text(QStringLiteral("Kullanici"), 8)
