@@ -149,12 +149,16 @@ struct DataSet::Slices {
     const std::vector<QVariantList>& slice(int n) {
         if (n == lastAsked)
             return *lastRows; // a row's values are asked one by one
+        lastRow = -1;
         lastAsked = n;
         lastRows = &fetch(n);
         return *lastRows;
     }
     int lastAsked = -1;
     const std::vector<QVariantList>* lastRows = nullptr;
+    // The row last found, its values asked one after another: held while its slice is.
+    int lastRow = -1;
+    const QVariantList* lastValues = nullptr;
 
     // A held slice, or one read now in place of the least recently used.
     const std::vector<QVariantList>& fetch(int n) {
@@ -282,9 +286,16 @@ const QVariantList* DataSet::row(int row) const {
         return nullptr;
     if (!slices_)
         return &rows_[static_cast<size_t>(row)];
-    const std::vector<QVariantList>& rows = slices_->slice(row / kSliceRows);
+    Slices& s = *slices_;
+    if (row == s.lastRow)
+        return s.lastValues;
+    const std::vector<QVariantList>& rows = s.slice(row / kSliceRows);
     const size_t at = static_cast<size_t>(row % kSliceRows);
-    return at < rows.size() ? &rows[at] : nullptr;
+    if (at >= rows.size())
+        return nullptr;
+    s.lastRow = row;
+    s.lastValues = &rows[at];
+    return s.lastValues;
 }
 
 void DataSet::addRows(db::Query& query) {
