@@ -282,13 +282,14 @@ int DataSet::rowCount() const {
 }
 
 const QVariantList* DataSet::row(int row) const {
+    // The row of the value asked before, within this set's rows (a head() shares the slices).
+    if (slices_ && row == slices_->lastRow && (headRows_ < 0 || row < headRows_))
+        return slices_->lastValues;
     if (row < 0 || row >= rowCount())
         return nullptr;
     if (!slices_)
         return &rows_[static_cast<size_t>(row)];
     Slices& s = *slices_;
-    if (row == s.lastRow)
-        return s.lastValues;
     const std::vector<QVariantList>& rows = s.slice(row / kSliceRows);
     const size_t at = static_cast<size_t>(row % kSliceRows);
     if (at >= rows.size())
