@@ -60,20 +60,29 @@ protected:
     }
 
     // Every row of the select, read through a query that keeps its rows, walked forward and
-    // read straight through.
+    // read straight through; read straight through once more by its values alone, no row
+    // held beside the query's own.
     struct Reads {
-        std::vector<QVariantList> kept, walked, straight;
+        std::vector<QVariantList> kept, walked, straight, byValue;
     };
     Reads threeReads(const QString& sql, const QVariantMap& values = {}) {
         Reads reads;
-        for (std::vector<QVariantList>* into : {&reads.kept, &reads.walked, &reads.straight}) {
+        for (std::vector<QVariantList>* into :
+             {&reads.kept, &reads.walked, &reads.straight, &reads.byValue}) {
             Query q(*c_, sql);
             q.setForwardOnly(into == &reads.walked);
-            q.setReadStraightThrough(into == &reads.straight);
+            q.setReadStraightThrough(into == &reads.straight || into == &reads.byValue);
             for (auto v = values.begin(); v != values.end(); ++v)
                 q.bind(v.key(), v.value());
             q.open();
             for (; !q.eof(); q.next()) {
+                if (into == &reads.byValue) {
+                    QVariantList row;
+                    for (int i = 0; i < q.fieldCount(); ++i)
+                        row << q.value(i);
+                    into->push_back(row);
+                    continue;
+                }
                 QVariantList row = q.rowValues();
                 for (int i = 0; i < q.fieldCount(); ++i)
                     EXPECT_EQ(q.value(i), row.at(i)) << i;
@@ -87,8 +96,11 @@ protected:
     // The walks give every value as the kept read does: its type, its value, NULL and the empty
     // text told apart.
     static void expectSameValues(const Reads& reads) {
-        for (const std::vector<QVariantList>* other : {&reads.walked, &reads.straight}) {
-            SCOPED_TRACE(other == &reads.walked ? "walked" : "straight through");
+        for (const std::vector<QVariantList>* other :
+             {&reads.walked, &reads.straight, &reads.byValue}) {
+            SCOPED_TRACE(other == &reads.walked     ? "walked"
+                         : other == &reads.straight ? "straight through"
+                                                    : "straight through by value");
             ASSERT_EQ(other->size(), reads.kept.size());
             for (size_t r = 0; r < reads.kept.size(); ++r) {
                 ASSERT_EQ((*other)[r].size(), reads.kept[r].size());
@@ -176,7 +188,8 @@ TEST_P(RowWalk, ReadsATextLikeTheRowBeforesAsAKeptQueryDoes) {
     expectSameValues(reads);
     for (size_t r = 0; r < std::size(cases); ++r) {
         SCOPED_TRACE(testing::Message() << "row " << r);
-        for (const std::vector<QVariantList>* read : {&reads.walked, &reads.straight}) {
+        for (const std::vector<QVariantList>* read :
+             {&reads.walked, &reads.straight, &reads.byValue}) {
             EXPECT_EQ((*read)[r].at(1).isNull(), cases[r].name.isNull());
             EXPECT_EQ((*read)[r].at(1).toString(), cases[r].name.toString());
             EXPECT_EQ((*read)[r].at(2).isNull(), cases[r].note.isNull());

@@ -410,6 +410,10 @@ TEST_P(PagedListTest, GivesAReportItsRowsASliceAtATime) {
         ASSERT_EQ(bas.rowCount(), 10);
         EXPECT_EQ(bas.value(9, QStringLiteral("Sirano")).toInt(), anahtarlar[9].toInt());
         EXPECT_FALSE(bas.value(10, QStringLiteral("Sirano")).isValid());
+        // The row the whole set was asked for last is still past the head's rows.
+        EXPECT_EQ(d.value(10, QStringLiteral("Sirano")).toInt(), anahtarlar[10].toInt());
+        EXPECT_FALSE(bas.value(10, QStringLiteral("Sirano")).isValid());
+        EXPECT_EQ(bas.value(9, QStringLiteral("Ad")), d.value(9, QStringLiteral("Ad")));
     }
     c_->setStatementWatch({});
     const ormo::report::DataSet bos =

@@ -199,15 +199,19 @@ struct ServerRows::Statement {
     // the row before in the same column (an account's name over each of its lines) is that row's
     // string again, decoded once.
     void take(QVariant* v, const Column& c) const {
-        if (isText(c) && v->typeId() == QMetaType::QString) {
-            const auto* was = static_cast<const QString*>(v->constData());
-            const auto bytes = static_cast<qsizetype>(c.length);
-            // UTF-8 takes one to three bytes for each UTF-16 unit.
-            if (!was->isNull() && was->size() <= bytes && bytes <= 3 * was->size() &&
-                QAnyStringView::equal(QUtf8StringView(c.buffer.data(), bytes), *was))
-                return;
-        }
-        *v = value(c);
+        if (!isText(c) || !sameText(*v, c))
+            *v = value(c);
+    }
+
+    // Whether `v` is the text c holds (c a text).
+    static bool sameText(const QVariant& v, const Column& c) {
+        if (v.typeId() != QMetaType::QString)
+            return false;
+        const auto* was = static_cast<const QString*>(v.constData());
+        const auto bytes = static_cast<qsizetype>(c.length);
+        // UTF-8 takes one to three bytes for each UTF-16 unit.
+        return !was->isNull() && was->size() <= bytes && bytes <= 3 * was->size() &&
+               QAnyStringView::equal(QUtf8StringView(c.buffer.data(), bytes), *was);
     }
 
     QVariant value(const Column& c) const {
@@ -374,14 +378,26 @@ bool ServerRows::next(QVariantList* row, QSqlError* error) {
             return false;
         }
     }
-    // The row before's values are replaced where they changed.
     const auto count = static_cast<qsizetype>(s.columns.size());
-    if (row->size() != count) {
-        row->clear();
-        row->resize(count);
+    if (row->isDetached() && row->size() == count) {
+        // The row before's values are replaced where they changed.
+        QVariant* values = row->data();
+        for (qsizetype i = 0; i < count; ++i)
+            s.take(&values[i], s.columns[static_cast<size_t>(i)]);
+        return true;
     }
-    for (qsizetype i = 0; i < count; ++i)
-        s.take(&(*row)[i], s.columns[static_cast<size_t>(i)]);
+    // The row before is held elsewhere too (its values handed on whole): a new row, rather
+    // than a copy of every value of the one before only to replace most of them.
+    QVariantList fresh(count);
+    QVariant* values = fresh.data();
+    for (qsizetype i = 0; i < count; ++i) {
+        const Column& c = s.columns[static_cast<size_t>(i)];
+        if (i < row->size() && Statement::isText(c) && s.sameText(row->at(i), c))
+            values[i] = row->at(i);
+        else
+            values[i] = s.value(c);
+    }
+    *row = std::move(fresh);
     return true;
 }
 

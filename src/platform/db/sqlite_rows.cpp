@@ -21,27 +21,31 @@ sqlite3_stmt* sqliteStatementOf(const QSqlQuery& query) {
 
 QVariantList sqliteRowValues(sqlite3_stmt* statement, const QVariantList* previous) {
     const int count = sqlite3_column_count(statement);
-    QVariantList row;
-    row.reserve(count);
+    QVariantList row(count);
+    QVariant* into = row.data();
     for (int i = 0; i < count; ++i) {
-        switch (sqlite3_column_type(statement, i)) {
+        // The value itself, asked once: each sqlite3_column_ call takes the connection's mutex
+        // and checks for a failed allocation again, the value's own calls do neither. The
+        // statement's connection is stepped by this thread alone while its row is read.
+        sqlite3_value* value = sqlite3_column_value(statement, i);
+        switch (sqlite3_value_type(value)) {
         case SQLITE_INTEGER:
-            row.append(QVariant(static_cast<qint64>(sqlite3_column_int64(statement, i))));
+            into[i] = QVariant(static_cast<qint64>(sqlite3_value_int64(value)));
             break;
         case SQLITE_FLOAT:
-            row.append(QVariant(sqlite3_column_double(statement, i)));
+            into[i] = QVariant(sqlite3_value_double(value));
             break;
         case SQLITE_NULL:
-            row.append(QVariant(QMetaType::fromType<QString>()));
+            into[i] = QVariant(QMetaType::fromType<QString>());
             break;
         case SQLITE_BLOB: {
-            const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, i));
-            row.append(QVariant(QByteArray(data, sqlite3_column_bytes(statement, i))));
+            const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+            into[i] = QVariant(QByteArray(data, sqlite3_value_bytes(value)));
             break;
         }
         default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-            const int bytes = sqlite3_column_bytes(statement, i);
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            const int bytes = sqlite3_value_bytes(value);
             // The text of the row before in the same column (an account's name over each of its
             // movements, a kind's caption) is that row's string again, decoded once.
             if (bytes > 0 && previous && i < previous->size()) {
@@ -51,14 +55,14 @@ QVariantList sqliteRowValues(sqlite3_stmt* statement, const QVariantList* previo
                     // UTF-8 takes one to three bytes for each UTF-16 unit.
                     if (same->size() <= bytes && bytes <= 3 * same->size() &&
                         QAnyStringView::equal(QUtf8StringView(text, bytes), *same)) {
-                        row.append(was);
+                        into[i] = was;
                         break;
                     }
                 }
             }
             // An empty text is an empty string, not a null one: NULL alone reads as null.
             static const QChar none;
-            row.append(QVariant(bytes > 0 ? QString::fromUtf8(text, bytes) : QString(&none, 0)));
+            into[i] = QVariant(bytes > 0 ? QString::fromUtf8(text, bytes) : QString(&none, 0));
             break;
         }
         }

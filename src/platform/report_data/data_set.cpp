@@ -149,12 +149,16 @@ struct DataSet::Slices {
     const std::vector<QVariantList>& slice(int n) {
         if (n == lastAsked)
             return *lastRows; // a row's values are asked one by one
+        lastRow = -1;
         lastAsked = n;
         lastRows = &fetch(n);
         return *lastRows;
     }
     int lastAsked = -1;
     const std::vector<QVariantList>* lastRows = nullptr;
+    // The row last found, its values asked one after another: held while its slice is.
+    int lastRow = -1;
+    const QVariantList* lastValues = nullptr;
 
     // A held slice, or one read now in place of the least recently used.
     const std::vector<QVariantList>& fetch(int n) {
@@ -278,13 +282,21 @@ int DataSet::rowCount() const {
 }
 
 const QVariantList* DataSet::row(int row) const {
+    // The row of the value asked before, within this set's rows (a head() shares the slices).
+    if (slices_ && row == slices_->lastRow && (headRows_ < 0 || row < headRows_))
+        return slices_->lastValues;
     if (row < 0 || row >= rowCount())
         return nullptr;
     if (!slices_)
         return &rows_[static_cast<size_t>(row)];
-    const std::vector<QVariantList>& rows = slices_->slice(row / kSliceRows);
+    Slices& s = *slices_;
+    const std::vector<QVariantList>& rows = s.slice(row / kSliceRows);
     const size_t at = static_cast<size_t>(row % kSliceRows);
-    return at < rows.size() ? &rows[at] : nullptr;
+    if (at >= rows.size())
+        return nullptr;
+    s.lastRow = row;
+    s.lastValues = &rows[at];
+    return s.lastValues;
 }
 
 void DataSet::addRows(db::Query& query) {
