@@ -330,6 +330,7 @@ TEST_P(AccountReports, TheMovementReportFiltersByTypesSidesStaffAndDueDatesAndTo
         w->BFilTemizle->click();
         d.Ayarla();
         w->BSonra->click();
+        ASSERT_TRUE(builtReport(*w));
         EXPECT_EQ(metin(sutun(*w, "Cariharkod")), metin(d.Beklenen));
     }
     // The staff's choice shows its code and key; the clear button empties both.
@@ -348,6 +349,7 @@ TEST_P(AccountReports, TheMovementReportFiltersByTypesSidesStaffAndDueDatesAndTo
     w->EVadebas->setDate({});
     w->Filtre->EKodbit->setText(QStringLiteral("C001"));
     w->BSonra->click();
+    ASSERT_TRUE(builtReport(*w));
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Cari Hareket Kayıtları (2 Kayıt) "));
     EXPECT_EQ(sutun(*w, "Ftutar"), (QStringList{QString(), QStringLiteral("1180")}));
     EXPECT_EQ(sutun(*w, "Perissoy"), (QStringList{QString(), QStringLiteral("Ayşe Satış")}));
@@ -417,6 +419,7 @@ TEST_P(AccountReports, TheMovementReportsOwnOrdersOverAPeriodListEachMovementOfI
         w->Tarbit->setDate(kGun.addDays(d.Gun));
         sirala(*w, d.Sira);
         w->BSonra->click();
+        ASSERT_TRUE(builtReport(*w));
         EXPECT_EQ(metin(sutun(*w, "Cariharkod")), metin(d.Beklenen))
             << "day " << d.Gun << ", order " << d.Sira;
         EXPECT_EQ(w->RxRapor->model()->rowCount(), d.Beklenen.size());
