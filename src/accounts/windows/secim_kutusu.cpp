@@ -1,10 +1,12 @@
 #include "accounts/windows/secim_kutusu.h"
 
+#include "platform/db/background_work.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>
+#include <memory>
 
 void KutuDoldur(QComboBox* Kutu, ormo::db::Query& Sorgu, const QString& Anahtar,
                 const QString& Gosterilen) {
@@ -30,25 +32,51 @@ namespace {
 
 // The entries of a box over many rows, held as they were read: a box of a hundred thousand staff
 // made an item of each, and held the window a quarter of a second doing it.
+struct KutuSatirlari {
+    QStringList Metinler;
+    QList<int> Anahtarlar;
+};
+
 class KutuModeli : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
-    QStringList Metinler;
-    QList<int> Anahtarlar;
+    KutuSatirlari Satirlar;
+    // The rows read off the window's thread, while the box lives.
+    ormo::db::BackgroundWork Okuma;
 
+    void Al(KutuSatirlari Yeni) {
+        beginResetModel();
+        Satirlar = std::move(Yeni);
+        endResetModel();
+    }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : static_cast<int>(Metinler.size());
+        return parent.isValid() ? 0 : static_cast<int>(Satirlar.Metinler.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= Metinler.size())
+        if (!index.isValid() || index.row() >= Satirlar.Metinler.size())
             return {};
         if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return Metinler[index.row()];
+            return Satirlar.Metinler[index.row()];
         if (role == Qt::UserRole)
-            return Anahtarlar[index.row()];
+            return Satirlar.Anahtarlar[index.row()];
         return {};
     }
 };
+
+// The empty entry, then the staff by name.
+KutuSatirlari PersonelOku(ormo::db::Connection& Baglanti) {
+    KutuSatirlari k;
+    k.Metinler << QString();
+    k.Anahtarlar << 0;
+    ormo::db::Query personel(
+        Baglanti, QStringLiteral("SELECT Persirano, Perissoy FROM Personel ORDER BY Perissoy"));
+    personel.setForwardOnly(true);
+    for (personel.open(); !personel.eof(); personel.next()) {
+        k.Metinler << personel.asText(QStringLiteral("Perissoy"));
+        k.Anahtarlar << personel.asInt(QStringLiteral("Persirano"));
+    }
+    return k;
+}
 
 } // namespace
 
@@ -58,19 +86,32 @@ void PersonelKutusuDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti) {
         Kutu->addItem(QString(), 0);
         return;
     }
-    ormo::db::Query personel(
-        Baglanti, QStringLiteral("SELECT Persirano, Perissoy FROM Personel ORDER BY Perissoy"));
-    personel.setForwardOnly(true);
-    personel.open();
-    // The box's model before is the box's own: setModel frees it.
+    // The box's model before is the box's own: setModel frees it (and stops its read).
     auto* model = new KutuModeli(Kutu);
-    model->Metinler << QString();
-    model->Anahtarlar << 0;
-    for (; !personel.eof(); personel.next()) {
-        model->Metinler << personel.asText(QStringLiteral("Perissoy"));
-        model->Anahtarlar << personel.asInt(QStringLiteral("Persirano"));
+    if (!ormo::db::BackgroundWork::possible(Baglanti)) {
+        model->Al(PersonelOku(Baglanti));
+        Kutu->setModel(model);
+        return;
     }
+    // Read off the window's thread: the box holds its empty entry until the staff come.
+    model->Satirlar.Metinler << QString();
+    model->Satirlar.Anahtarlar << 0;
     Kutu->setModel(model);
+    auto okunan = std::make_shared<KutuSatirlari>();
+    model->Okuma.start(
+        Baglanti,
+        [okunan](ormo::db::Connection& c) {
+            *okunan = PersonelOku(c);
+            return true;
+        },
+        model,
+        [model, okunan](const QString& hata) {
+            if (!hata.isEmpty()) {
+                qWarning("%s", qPrintable(hata));
+                return;
+            }
+            model->Al(std::move(*okunan));
+        });
 }
 
 void KutuSec(QComboBox* Kutu, int Anahtar) {
