@@ -1,4 +1,5 @@
 #include "accounts/windows/account_windows.h"
+#include "accounts/windows/secim_kutusu.h"
 #include "accounts/windows/trcarihar.h"
 #include "accounts/windows/trcarikart.h"
 #include "accounts/windows/trcrhartop.h"
@@ -113,6 +114,32 @@ std::string metin(const QStringList& s) {
     return s.join(QStringLiteral(" | ")).toStdString();
 }
 
+TEST_P(AccountReports, TheStaffBoxFillsOffTheWindowsThreadByNameWithAnEmptyFirstEntry) {
+    db().exec(QStringLiteral("INSERT INTO Personel (Persirano, Perkod, Perissoy) VALUES (7, 'P7', "
+                             "'Ali O''Neil')"));
+    QWidget pencere;
+    auto* kutu = new QComboBox(&pencere);
+    PersonelKutusuDoldur(kutu, db());
+    // The empty entry at once; the staff once read on a connection of their own.
+    EXPECT_GE(kutu->count(), 1);
+    EXPECT_EQ(kutu->itemText(0), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kutu->count() == 4; }));
+    const QStringList adlar = {kutu->itemText(1), kutu->itemText(2), kutu->itemText(3)};
+    EXPECT_EQ(adlar, (QStringList{QStringLiteral("Ali O'Neil"), QStringLiteral("Ayşe Satış"),
+                                  QStringLiteral("Can Saha")}));
+    EXPECT_EQ(KutuSecili(kutu), 0);
+    KutuSec(kutu, 6);
+    EXPECT_EQ(kutu->currentText(), QStringLiteral("Can Saha"));
+    EXPECT_EQ(KutuSecili(kutu), 6);
+    KutuSec(kutu, 99); // none: the empty entry
+    EXPECT_EQ(KutuSecili(kutu), 0);
+    // Filled again and freed while reading: the read ends with its box, nothing arrives later.
+    PersonelKutusuDoldur(kutu, db());
+    PersonelKutusuDoldur(kutu, db());
+    delete kutu;
+    QTest::qWait(50);
+}
+
 TEST_P(AccountReports, TheCardReportListsByStateBalanceLimitAndStaffWithTheLastSaleAndCollection) {
     card(1, QStringLiteral("C001"), QStringLiteral("Hareketsiz"));
     card(2, QStringLiteral("C002"), QStringLiteral("Kapanmış"), 500, 500);
@@ -129,6 +156,8 @@ TEST_P(AccountReports, TheCardReportListsByStateBalanceLimitAndStaffWithTheLastS
     ScriptedMessages m;
     auto* w = new TRCarikart;
     ASSERT_TRUE(showActive(w));
+    // The staff box is filled off the window's thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->RPersonel->count() > 1; }));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Cari Kartlar Raporu"));
     EXPECT_EQ(w->Rapcombo->currentText(), QStringLiteral("Cari Kartlar Raporu"));
     EXPECT_TRUE(w->GBakkucuk->isVisible());
@@ -211,6 +240,8 @@ TEST_P(AccountReports, TheTurnoverCountsOutgoingStockMovementsOfTheStaffCodesAnd
     ScriptedMessages m;
     auto* w = new TRCarikart;
     ASSERT_TRUE(showActive(w));
+    // The staff box is filled off the window's thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->RPersonel->count() > 1; }));
     w->RRaportip->setCurrentIndex(1);
     EXPECT_EQ(w->reportKind(), 57);
     EXPECT_EQ(w->Rapcombo->currentText(), QStringLiteral("Stok Grup Ciro Raporu"));
@@ -330,6 +361,7 @@ TEST_P(AccountReports, TheMovementReportFiltersByTypesSidesStaffAndDueDatesAndTo
         w->BFilTemizle->click();
         d.Ayarla();
         w->BSonra->click();
+        ASSERT_TRUE(builtReport(*w));
         EXPECT_EQ(metin(sutun(*w, "Cariharkod")), metin(d.Beklenen));
     }
     // The staff's choice shows its code and key; the clear button empties both.
@@ -348,6 +380,7 @@ TEST_P(AccountReports, TheMovementReportFiltersByTypesSidesStaffAndDueDatesAndTo
     w->EVadebas->setDate({});
     w->Filtre->EKodbit->setText(QStringLiteral("C001"));
     w->BSonra->click();
+    ASSERT_TRUE(builtReport(*w));
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Cari Hareket Kayıtları (2 Kayıt) "));
     EXPECT_EQ(sutun(*w, "Ftutar"), (QStringList{QString(), QStringLiteral("1180")}));
     EXPECT_EQ(sutun(*w, "Perissoy"), (QStringList{QString(), QStringLiteral("Ayşe Satış")}));
@@ -417,6 +450,7 @@ TEST_P(AccountReports, TheMovementReportsOwnOrdersOverAPeriodListEachMovementOfI
         w->Tarbit->setDate(kGun.addDays(d.Gun));
         sirala(*w, d.Sira);
         w->BSonra->click();
+        ASSERT_TRUE(builtReport(*w));
         EXPECT_EQ(metin(sutun(*w, "Cariharkod")), metin(d.Beklenen))
             << "day " << d.Gun << ", order " << d.Sira;
         EXPECT_EQ(w->RxRapor->model()->rowCount(), d.Beklenen.size());

@@ -2,6 +2,7 @@
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/report/preview.h"
+#include "platform/report_data/format.h"
 #include "platform/ui/grid_model.h"
 #include "reporting/windows/report_window.h"
 #include "reporting/windows/tfdosyaaktar.h"
@@ -206,6 +207,12 @@ protected:
 public:
     // What an export of the window's own select writes.
     ormo::report::DataSet disaAktarilan() { return rowsOf(buildQuery()); }
+};
+
+// TRUzun with its grid's first page read off the window's thread.
+class TRUzunArkada : public TRUzun {
+protected:
+    bool firstPageOffThread() const override { return true; }
 };
 
 // The rows of TRUzun: K0000, K0001, ... with amounts of 1.5 apart.
@@ -508,6 +515,69 @@ TEST_P(OffThreadReportTest, ABuildThatFailsTellsTheEnginesText) {
     EXPECT_EQ(w->RxRapor->model()->rowCount(), 3);
     EXPECT_EQ(m.texts.size(), 1);
     w->close();
+}
+
+TEST_P(OffThreadReportTest, AGridsFirstPageIsReadOffTheWindowsThreadAndItsKeysWorkOnceItComes) {
+    // No rows, part of a slice, several slices; TRUzun lists them by Kod downwards.
+    for (const int satir : {0, 50, 1234}) {
+        SCOPED_TRACE(satir);
+        Dm->DBK_Ormodb.exec(QStringLiteral("DROP TABLE IF EXISTS Uzun"));
+        uzunTablo(satir);
+        ScriptedMessages m; // any message fails the test
+        auto* w = new TRUzunArkada;
+        ASSERT_TRUE(showActive(w));
+        w->BSonra->setFocus();
+        pressKey(Qt::Key_F9);
+        // The report page at once, its grid empty while the first page is read.
+        ASSERT_TRUE(w->building());
+        EXPECT_EQ(w->Sayfalar->currentIndex(), 1);
+        EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Rapor kayıtları hazırlanıyor... "));
+        EXPECT_EQ(w->RxRapor->model()->rowCount(), 0);
+        // Keys meanwhile move nothing and read nothing.
+        QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(w->RxRapor, Qt::Key_Down);
+        EXPECT_FALSE(w->RxRapor->currentIndex().isValid());
+        ASSERT_TRUE(builtReport(*w));
+        const auto* g = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(g->onDemand());
+        EXPECT_EQ(g->rowCount(), satir);
+        EXPECT_EQ(w->Gridgrup->title(),
+                  QStringLiteral(" Uzun (%1 Kayıt) ")
+                      .arg(ormo::report::formatNumber(satir, QStringLiteral("#,##0."))));
+        if (satir == 0) {
+            w->close();
+            continue;
+        }
+        // The first page came with the build: showing it asks the window's connection nothing.
+        int okunan = 0;
+        Dm->DBK_Ormodb.setStatementWatch([&](const QString&, const QVariantMap&) { ++okunan; });
+        const QString ilk = g->index(0, 0).data().toString();
+        const QString sayfaSonu = g->index(std::min(satir, 100) - 1, 0).data().toString();
+        Dm->DBK_Ormodb.setStatementWatch({});
+        EXPECT_EQ(okunan, 0);
+        const auto kod = [](int i) {
+            return QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0'));
+        };
+        EXPECT_EQ(ilk, kod(satir - 1));
+        EXPECT_EQ(sayfaSonu, kod(satir - std::min(satir, 100)));
+        EXPECT_EQ(w->RxRapor->currentIndex().row(), 0);
+        // Its keys over the rows: the last, the first, a search by the first column.
+        QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);
+        const auto kodu = [&] {
+            return g->index(w->RxRapor->currentIndex().row(), 0).data().toString();
+        };
+        EXPECT_EQ(w->RxRapor->currentIndex().row(), satir - 1);
+        EXPECT_EQ(kodu(), kod(0));
+        QTest::keyClick(w->RxRapor, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(w->RxRapor->currentIndex().row(), 0);
+        w->RxRapor->setCurrentIndex(g->index(0, 0));
+        QTest::keyClicks(w->RxRapor, kod(7));
+        EXPECT_EQ(kodu(), kod(7));
+        EXPECT_EQ(w->resultRowCount(), satir);
+        w->close();
+        EXPECT_TRUE(m.allAnswered());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OffThreadReportTest, ::testing::ValuesIn(testBackends()),

@@ -1,9 +1,12 @@
 #include "accounts/windows/secim_kutusu.h"
 
+#include "platform/db/background_work.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
+#include <memory>
 
 void KutuDoldur(QComboBox* Kutu, ormo::db::Query& Sorgu, const QString& Anahtar,
                 const QString& Gosterilen) {
@@ -25,12 +28,90 @@ void KutuTablodanDoldur(QComboBox* Kutu, ormo::db::Query& Sorgu, const QString& 
     KutuDoldur(Kutu, Sorgu, Anahtar, Gosterilen);
 }
 
-void PersonelKutusuDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti) {
+namespace {
+
+// The entries of a box over many rows, held as they were read: a box of a hundred thousand staff
+// made an item of each, and held the window a quarter of a second doing it.
+struct KutuSatirlari {
+    QStringList Metinler;
+    QList<int> Anahtarlar;
+};
+
+class KutuModeli : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    KutuSatirlari Satirlar;
+    // The rows read off the window's thread, while the box lives.
+    ormo::db::BackgroundWork Okuma;
+
+    void Al(KutuSatirlari Yeni) {
+        beginResetModel();
+        Satirlar = std::move(Yeni);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(Satirlar.Metinler.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= Satirlar.Metinler.size())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return Satirlar.Metinler[index.row()];
+        if (role == Qt::UserRole)
+            return Satirlar.Anahtarlar[index.row()];
+        return {};
+    }
+};
+
+// The empty entry, then the staff by name.
+KutuSatirlari PersonelOku(ormo::db::Connection& Baglanti) {
+    KutuSatirlari k;
+    k.Metinler << QString();
+    k.Anahtarlar << 0;
     ormo::db::Query personel(
         Baglanti, QStringLiteral("SELECT Persirano, Perissoy FROM Personel ORDER BY Perissoy"));
     personel.setForwardOnly(true);
-    KutuTablodanDoldur(Kutu, personel, QStringLiteral("Personel"), QStringLiteral("Persirano"),
-                       QStringLiteral("Perissoy"));
+    for (personel.open(); !personel.eof(); personel.next()) {
+        k.Metinler << personel.asText(QStringLiteral("Perissoy"));
+        k.Anahtarlar << personel.asInt(QStringLiteral("Persirano"));
+    }
+    return k;
+}
+
+} // namespace
+
+void PersonelKutusuDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti) {
+    if (!Baglanti.tableExists(QStringLiteral("Personel"))) {
+        Kutu->clear();
+        Kutu->addItem(QString(), 0);
+        return;
+    }
+    // The box's model before is the box's own: setModel frees it (and stops its read).
+    auto* model = new KutuModeli(Kutu);
+    if (!ormo::db::BackgroundWork::possible(Baglanti)) {
+        model->Al(PersonelOku(Baglanti));
+        Kutu->setModel(model);
+        return;
+    }
+    // Read off the window's thread: the box holds its empty entry until the staff come.
+    model->Satirlar.Metinler << QString();
+    model->Satirlar.Anahtarlar << 0;
+    Kutu->setModel(model);
+    auto okunan = std::make_shared<KutuSatirlari>();
+    model->Okuma.start(
+        Baglanti,
+        [okunan](ormo::db::Connection& c) {
+            *okunan = PersonelOku(c);
+            return true;
+        },
+        model,
+        [model, okunan](const QString& hata) {
+            if (!hata.isEmpty()) {
+                qWarning("%s", qPrintable(hata));
+                return;
+            }
+            model->Al(std::move(*okunan));
+        });
 }
 
 void KutuSec(QComboBox* Kutu, int Anahtar) {

@@ -19,7 +19,9 @@ void KutuDoldur(QComboBox* Kutu, ormo::db::Query& Sorgu, const QString& Anahtar,
 void KutuTablodanDoldur(QComboBox* Kutu, ormo::db::Query& Sorgu, const QString& Tablo,
                         const QString& Anahtar, const QString& Gosterilen);
 // The staff box of the card reports (" Personel "): the staff by name, each entry the name and
-// its key; a company of many staff fills it without reading every column of every card.
+// its key; a company of many staff fills it without reading every column of every card, off the
+// window's thread where a second connection reaches the company (the box holds only its empty
+// entry until they come).
 void PersonelKutusuDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti);
 void KutuSec(QComboBox* Kutu, int Anahtar); // the empty entry when absent
 int KutuSecili(const QComboBox* Kutu);

@@ -42,6 +42,7 @@ protected:
     void firstShown() override;
     void clearFilters() override;
     QueryParts buildQuery() override;
+    bool firstPageOffThread() const override { return true; }
     void resultShown() override;
     QString captionFor(const QString& field) const override;
     void setVariables(ormo::report::Report& Rapor) override;

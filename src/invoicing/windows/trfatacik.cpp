@@ -80,10 +80,7 @@ TRFatacik::TRFatacik(QWidget* parent)
 }
 
 void TRFatacik::firstShown() {
-    ormo::db::Query q(Dm->DBK_Ormodb,
-                      QStringLiteral("SELECT Persirano, Perissoy FROM Personel ORDER BY Perissoy"));
-    KutuTablodanDoldur(RPersonel, q, QStringLiteral("Personel"), QStringLiteral("Persirano"),
-                       QStringLiteral("Perissoy"));
+    PersonelKutusuDoldur(RPersonel, Dm->DBK_Ormodb);
     Filtre->EKodbas->setFocus();
 }
 

@@ -40,6 +40,7 @@ protected:
     void clearFilters() override;
     bool parametersComplete() override;
     QueryParts buildQuery() override;
+    bool firstPageOffThread() const override { return true; }
     QString gridTitle() const override { return QStringLiteral("Fatura Satırları"); }
     QString exportName() const override { return QStringLiteral("RFatsatir"); }
     void fillWorkTable() override;

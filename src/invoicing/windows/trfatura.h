@@ -30,6 +30,7 @@ protected:
     void firstShown() override;
     void clearFilters() override;
     QueryParts buildQuery() override;
+    bool firstPageOffThread() const override { return true; }
     QString gridTitle() const override;
     QString exportName() const override { return QStringLiteral("RFatura"); }
     void fillWorkTable() override;

@@ -73,6 +73,7 @@ protected:
     void firstShown() override;
     void clearFilters() override;
     QueryParts buildQuery() override;
+    bool firstPageOffThread() const override { return true; }
     QString gridTitle() const override { return QStringLiteral("İrsaliye Satırları"); }
     QString exportName() const override { return QStringLiteral("RIrssatir"); }
     void resultShown() override;

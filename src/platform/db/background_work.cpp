@@ -85,7 +85,8 @@ void BackgroundWork::start(const Connection& like, Step step, QObject* context, 
     state->done = std::move(done);
     state_ = state;
     thread_ = std::thread([state, target = like.target(), workTarget = like.workTarget(),
-                           step = std::move(step), guard = QPointer<QObject>(context)] {
+                           watch = like.statementWatch(), step = std::move(step),
+                           guard = QPointer<QObject>(context)] {
         // On the context's thread, unless the work was stopped meanwhile.
         const auto post = [&state, &guard](std::function<void()> action) {
             if (QCoreApplication* app = QCoreApplication::instance())
@@ -99,6 +100,7 @@ void BackgroundWork::start(const Connection& like, Step step, QObject* context, 
         };
         try {
             Connection c(QStringLiteral("work"));
+            c.setStatementWatch(watch);
             QString error;
             if (connectLike(c, target, workTarget, &error)) {
                 for (bool finished = false; !finished && !state->stopped;) {

@@ -38,7 +38,8 @@ public:
     // what this one reads, and its work database lives where another connection reaches it.
     static bool possible(const Connection& connection);
     // Stops any work still running, then starts `step` over a connection like `like`; `done`
-    // runs later on the thread of `context`, while it lives.
+    // runs later on the thread of `context`, while it lives. The statement watch `like` has
+    // sees the work's statements too, on the work's thread (while the caller waits for them).
     void start(const Connection& like, Step step, QObject* context, Done done);
     // Runs `step` once on the work's thread before the work's next step of its own (a user's
     // request that needs the work's connection, such as an index over the rows written so far),

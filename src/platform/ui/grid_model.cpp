@@ -151,10 +151,35 @@ void GridModel::open(std::unique_ptr<ormo::db::ListQuery> source) {
         load(q);
         return;
     }
+    const int atOnce = source->countedAtOnce();
+    const int counted = source->countKnown() ? source->count() : source->countUpTo(atOnce + 1);
+    openCounted(std::move(source), counted);
+}
+
+GridModel::FirstPage GridModel::readFirstPage(const ormo::db::ListQuery& list) {
+    FirstPage first;
+    const int atOnce = list.countedAtOnce();
+    first.counted = list.countKnown() ? list.count() : list.countUpTo(atOnce + 1);
+    // Rows counted no further than at once are all the rows; more are read before their count
+    // where the order allows it, as the model reads them.
+    const bool complete = first.counted <= atOnce;
+    if (first.counted > 0 && (complete || list.slicesBeforeCount()))
+        first.rows =
+            list.readRows(0, std::min(kSliceRows, first.counted), complete ? first.counted : -1);
+    return first;
+}
+
+void GridModel::open(std::unique_ptr<ormo::db::ListQuery> source, FirstPage first) {
+    openCounted(std::move(source), first.counted);
+    if (count_ > 0 && !first.rows.rows.empty())
+        holdSlice(0, first.rows);
+}
+
+void GridModel::openCounted(std::unique_ptr<ormo::db::ListQuery> source, int atFirst) {
     // A count over many rows would hold the window: the rows counted at once are shown, and
     // the rest is counted on a connection of its own.
     const int atOnce = source->countedAtOnce();
-    int count = source->countKnown() ? source->count() : source->countUpTo(atOnce + 1);
+    int count = atFirst;
     const bool later = count > atOnce && ormo::db::BackgroundCount::possible(source->connection());
     if (later && !source->slicesBeforeCount())
         count = 0;
@@ -211,8 +236,10 @@ void GridModel::takeCount(const ormo::db::ListQuery* counted) {
 void GridModel::readSlice(int slice) const {
     const int first = slice * kSliceRows;
     const int limit = std::min(kSliceRows, count_ - first);
-    const ormo::db::ListQuery::Rows read =
-        source_->readRows(first, limit, countPending_ ? -1 : count_);
+    holdSlice(slice, source_->readRows(first, limit, countPending_ ? -1 : count_));
+}
+
+void GridModel::holdSlice(int slice, const ormo::db::ListQuery::Rows& read) const {
     std::vector<int> target;
     for (const QString& field : read.fields)
         target.push_back(addField(field));

@@ -11,8 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/db/list_query.h"
+
 namespace ormo::db {
-class ListQuery;
 class Query;
 } // namespace ormo::db
 
@@ -59,6 +60,16 @@ public:
     // of its own: it shows the rows counted at once (none while a grouped order's directory is
     // read), and they grow to the whole count when it arrives (countArrived()).
     void open(std::unique_ptr<ormo::db::ListQuery> source);
+    // What open() reads of a list before it shows it, read beforehand over a copy of the list
+    // on a connection of its own (off the window's thread): the rows counted at once and the
+    // first slice's rows.
+    struct FirstPage {
+        int counted = 0;
+        ormo::db::ListQuery::Rows rows;
+    };
+    static FirstPage readFirstPage(const ormo::db::ListQuery& list);
+    // The same as open() over the first page read beforehand: nothing is read here.
+    void open(std::unique_ptr<ormo::db::ListQuery> source, FirstPage first);
     bool onDemand() const { return static_cast<bool>(source_); }
     bool countPending() const { return countPending_; }
     // Counts the estimated place of the row last found, as the model does once the list is
@@ -126,6 +137,9 @@ private:
     std::vector<Row> readRows(ormo::db::Query& query) const; // from where the query stands
     const Row* rowAt(int row) const; // on demand reads its slice; null on a failed read
     void readSlice(int slice) const;
+    void holdSlice(int slice, const ormo::db::ListQuery::Rows& read) const;
+    // The rows shown of a list sliced and counted at once, up to more than it counts at once.
+    void openCounted(std::unique_ptr<ormo::db::ListQuery> source, int atFirst);
     void takeCount(const ormo::db::ListQuery* counted);
 
     static constexpr int kSliceRows = 100;

@@ -438,11 +438,30 @@ void ReportWindow::BSonraClick() {
 }
 
 void ReportWindow::buildResult() {
+    if (!firstPageOffThread()) {
+        {
+            const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+            listResult();
+        }
+        resultListed();
+        return;
+    }
+    forgetResult();
+    bool listed = false;
     {
         const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
-        listResult();
+        if (ormo::report::DataSet rows; builtRows(rows)) {
+            listRows(std::move(rows));
+            listed = true;
+        }
     }
-    resultListed();
+    if (listed) {
+        resultListed();
+        return;
+    }
+    // The grid's first page comes as a build off the window's thread does; a query read whole
+    // is read here, as before.
+    startBuild(OffThreadBuild{}, true);
 }
 
 void ReportWindow::resultListed() {
@@ -492,13 +511,20 @@ void ReportWindow::captionFields(ormo::report::DataSet& fields) const {
         fields.setCaption(c, captionFor(fields.columns()[c]));
 }
 
+namespace {
+
+QString anyRowOf(const ReportWindow::QueryParts& parts) {
+    return parts.anyRowSource.isEmpty() ? QString() : parts.select + u' ' + parts.anyRowSource;
+}
+
+} // namespace
+
 bool ReportWindow::openOnDemand(ResultGridModel& model, const QString& sql, const QString& order,
                                 const QueryParts& parts) const {
     // With a key the grid reads the rows as it shows them, where the select allows it.
     return ormo::reporting::openOnDemand(
         model, Dm->DBK_Ormodb, sql, order, parts.key, parts.parameters,
-        [this](ormo::db::Query& q) { return fieldsOf(q); },
-        parts.anyRowSource.isEmpty() ? QString() : parts.select + u' ' + parts.anyRowSource);
+        [this](ormo::db::Query& q) { return fieldsOf(q); }, anyRowOf(parts));
 }
 
 void ReportWindow::listResult() {
@@ -517,9 +543,17 @@ void ReportWindow::listRows(ormo::report::DataSet rows) {
     listed();
 }
 
-void ReportWindow::listQuery(const QueryParts& parts) {
+void ReportWindow::listQuery(const QueryParts& parts, std::optional<FirstRows> first) {
     QString sql = selectOf(parts);
     const QString order = parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy;
+    if (first) {
+        captionFields(first->fields);
+        if (ormo::reporting::openOnDemand(*grid_, Dm->DBK_Ormodb, sql, order, parts.key,
+                                          parts.parameters, std::move(*first))) {
+            listed();
+            return;
+        }
+    }
     if (!openOnDemand(*grid_, sql, order, parts)) {
         // One read gives the grid and the rows printed.
         if (!order.isEmpty())
@@ -540,6 +574,7 @@ struct ReportWindow::BuildPlan {
     // The result's select in its order, read whole when `whole`.
     QueryParts parts;
     QString sql;
+    QString order;
     bool whole = false;
     QStringList dateColumns;
     ormo::db::Schema schema;
@@ -547,6 +582,8 @@ struct ReportWindow::BuildPlan {
     ormo::report::DataSet rows;
     bool rowsBuilt = false;
     bool rowsRead = false;
+    // Or the first page of the rows read on demand.
+    std::optional<FirstRows> first;
 };
 
 void ReportWindow::runBuild(BuildPlan& plan, ormo::db::Connection& connection) {
@@ -554,8 +591,17 @@ void ReportWindow::runBuild(BuildPlan& plan, ormo::db::Connection& connection) {
         plan.rowsBuilt = true;
         return;
     }
-    if (!plan.whole)
+    if (!plan.whole) {
+        // The grid's first page from the build's own connection: the window lists it at once
+        // and reads on from there.
+        plan.first = firstRows(
+            connection, selectOf(plan.parts), plan.order, plan.parts.key, plan.parts.parameters,
+            [&plan](ormo::db::Query& q) {
+                return ormo::report::DataSet::fromQuery(q, plan.dateColumns, &plan.schema);
+            },
+            anyRowOf(plan.parts));
         return;
+    }
     ormo::db::Query q(connection, plan.sql);
     q.setForwardOnly(true);
     bindValues(plan.parts.parameters, q);
@@ -564,19 +610,28 @@ void ReportWindow::runBuild(BuildPlan& plan, ormo::db::Connection& connection) {
     plan.rowsRead = true;
 }
 
-void ReportWindow::startBuild(OffThreadBuild build) {
+void ReportWindow::startBuild(OffThreadBuild build, bool slicedOnly) {
     // Everything the build reads of the window is read here, on its thread.
     auto plan = std::make_shared<BuildPlan>();
     plan->work = std::move(build.work);
     plan->parts = buildQuery();
-    const QString order = plan->parts.orderBy.isEmpty() ? chosenOrder() : plan->parts.orderBy;
+    plan->order = plan->parts.orderBy.isEmpty() ? chosenOrder() : plan->parts.orderBy;
+    const QString& order = plan->order;
     ormo::db::Connection& c = Dm->DBK_Ormodb;
     plan->whole = build.readWhole || !slicedList(c, selectOf(plan->parts), order, plan->parts.key,
                                                  plan->parts.parameters);
     plan->sql = selectOf(plan->parts) + (order.isEmpty() ? QString() : u' ' + order);
+    forgetResult();
+    if (slicedOnly && plan->whole) {
+        {
+            const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+            listQuery(plan->parts);
+        }
+        resultListed();
+        return;
+    }
     plan->dateColumns = dateColumns_;
     plan->schema = SirketVeritabaniSemasi();
-    forgetResult();
     grid_->clear(); // the rows of the filters before go
     if (!ormo::db::BackgroundWork::possible(c)) {
         // No second connection reaches the company: the build runs here and now.
@@ -617,7 +672,7 @@ void ReportWindow::listBuilt(BuildPlan& plan, const QString& error) {
         if (plan.rowsBuilt || plan.rowsRead) {
             listRows(std::move(plan.rows));
         } else {
-            listQuery(plan.parts);
+            listQuery(plan.parts, std::move(plan.first));
         }
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);

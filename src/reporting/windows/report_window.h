@@ -181,6 +181,10 @@ protected:
     };
     // None: the build runs on the window's thread (fillWorkTable(), builtRows()).
     virtual std::optional<OffThreadBuild> offThreadBuild() { return std::nullopt; }
+    // A build on the window's thread whose query is read in slices: true, the grid's first page
+    // (its fields' row, the rows counted at once, the first slice) is read off the window's
+    // thread as a build there is, after fillWorkTable(); the report page shows at once.
+    virtual bool firstPageOffThread() const { return false; }
     // Live preview: the window's rows after each build.
     virtual void showRows() {}
     // Filter pages: after each build has listed the result (the grid's captions, columns).
@@ -270,13 +274,15 @@ private:
     // The grid over the result of the query, its title and columns.
     void listResult();
     void listRows(ormo::report::DataSet rows);
-    void listQuery(const QueryParts& parts);
+    // The grid over the query, its first page read beforehand when given.
+    void listQuery(const QueryParts& parts, std::optional<FirstRows> first = std::nullopt);
     // What a build off the window's thread takes and brings back.
     struct BuildPlan;
     // Runs the plan's build over `connection` (where no second connection reaches the company,
     // the window's own, here and now).
     static void runBuild(BuildPlan& plan, ormo::db::Connection& connection);
-    void startBuild(OffThreadBuild build);
+    // `slicedOnly`: a query read whole is listed here and now instead.
+    void startBuild(OffThreadBuild build, bool slicedOnly = false);
     // The build's rows listed, or its error told.
     void listBuilt(BuildPlan& plan, const QString& error);
     // Waits for a build still running and lists its rows.

@@ -90,28 +90,51 @@ ormo::report::DataSet orderedRows(ormo::db::Connection& connection, const QStrin
     return ormo::report::DataSet::fromQuery(q, dateColumns);
 }
 
+std::optional<FirstRows>
+firstRows(ormo::db::Connection& connection, const QString& select, const QString& order,
+          const QString& key, const QVariantMap& values,
+          const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields,
+          const QString& anyRow) {
+    std::unique_ptr<ormo::db::ListQuery> source =
+        slicedList(connection, select, order, key, values);
+    if (!source)
+        return std::nullopt;
+    FirstRows first;
+    {
+        // The names and kinds of the fields from a row: the grid counts and orders the rows
+        // as it shows them.
+        ormo::db::Query any(connection);
+        if (anyRow.isEmpty()) {
+            source->openAnyRow(any);
+        } else {
+            any.setSql(anyRow + QStringLiteral(" LIMIT 1"));
+            bindValues(values, any);
+            any.open();
+        }
+        first.fields = fields(any);
+    }
+    first.page = ormo::ui::GridModel::readFirstPage(*source);
+    return first;
+}
+
 bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, const QString& select,
                   const QString& order, const QString& key, const QVariantMap& values,
                   const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields,
                   const QString& anyRow) {
+    std::optional<FirstRows> first =
+        firstRows(connection, select, order, key, values, fields, anyRow);
+    return first && openOnDemand(model, connection, select, order, key, values, std::move(*first));
+}
+
+bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, const QString& select,
+                  const QString& order, const QString& key, const QVariantMap& values,
+                  FirstRows first) {
     std::unique_ptr<ormo::db::ListQuery> source =
         slicedList(connection, select, order, key, values);
     if (!source)
         return false;
-    {
-        // The names and kinds of the fields from a row: the grid counts and orders the rows
-        // as it shows them.
-        ormo::db::Query first(connection);
-        if (anyRow.isEmpty()) {
-            source->openAnyRow(first);
-        } else {
-            first.setSql(anyRow + QStringLiteral(" LIMIT 1"));
-            bindValues(values, first);
-            first.open();
-        }
-        model.setFields(fields(first));
-    }
-    model.open(std::move(source));
+    model.setFields(first.fields);
+    model.open(std::move(source), std::move(first.page));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QStandardItemModel;
@@ -58,6 +59,22 @@ ormo::report::DataSet orderedRows(ormo::db::Connection& connection, const QStrin
                                   const QString& order, const QString& key,
                                   const QVariantMap& values, const QStringList& dateColumns = {});
 
+// What the model shows first of a select read on demand: its fields (named from one row, any,
+// of `anyRow` when given, a select of the same fields and rows, else of the select) and the
+// first page of its rows.
+struct FirstRows {
+    ormo::report::DataSet fields;
+    ormo::ui::GridModel::FirstPage page;
+};
+// The first rows of the select in the order ("ORDER BY ..."), read over `connection` on any
+// thread (`fields` touches no widget there), the key making the order total and the values bound
+// by name; none without a key or when the select must be read whole.
+std::optional<FirstRows>
+firstRows(ormo::db::Connection& connection, const QString& select, const QString& order,
+          const QString& key, const QVariantMap& values,
+          const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields,
+          const QString& anyRow = {});
+
 // Opens the model over the select in the order ("ORDER BY ..."), read as the view shows it,
 // the key making the order total and the values bound by name; `fields` names the fields from
 // one row read, any, of `anyRow` when given (a select of the same fields and rows), else of
@@ -67,6 +84,11 @@ bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, cons
                   const QString& order, const QString& key, const QVariantMap& values,
                   const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields,
                   const QString& anyRow = {});
+// The same over its first rows read beforehand (firstRows, on another connection of the company
+// perhaps): the rows after them are read over `connection` as the view shows them.
+bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, const QString& select,
+                  const QString& order, const QString& key, const QVariantMap& values,
+                  FirstRows first);
 
 // The rows of a result as a result grid shows them: captions, cells as resultCellText().
 void showDataSet(QStandardItemModel& model, const ormo::report::DataSet& data);
