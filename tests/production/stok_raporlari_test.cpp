@@ -345,6 +345,46 @@ TEST_P(StokRaporlari, TheMovementsReportSplitsInAndOutAndTotalsThePriceDifferenc
         {"from four days ago",
          [&] { w->Tarbas->setDate(QDate::currentDate().addDays(-4)); },
          {"7", "3", "4", "5", "6"}},
+        {"a card code from four days ago",
+         [&] {
+             w->Filtre->Kodbas.Alan->setText(QStringLiteral("B"));
+             w->Tarbas->setDate(QDate::currentDate().addDays(-4));
+         },
+         {"4", "5", "6"}},
+        // The entry order over a period keeps to the period's first and last entry number.
+        {"the entry order from four days ago",
+         [&] {
+             sirala(*w, 5);
+             w->Tarbas->setDate(QDate::currentDate().addDays(-4));
+         },
+         {"3", "4", "5", "6", "7"}},
+        {"the entry order from three to two days ago",
+         [&] {
+             sirala(*w, 5);
+             w->Tarbas->setDate(QDate::currentDate().addDays(-3));
+             w->Tarbit->setDate(QDate::currentDate().addDays(-2));
+         },
+         {"4", "5", "6"}},
+        {"the entry order up to ten days ago",
+         [&] {
+             sirala(*w, 5);
+             w->Tarbit->setDate(QDate::currentDate().addDays(-10));
+         },
+         {"1"}},
+        {"the entry order over a period without movements",
+         [&] {
+             sirala(*w, 5);
+             w->Tarbas->setDate(QDate::currentDate().addDays(1));
+         },
+         {}},
+        {"the entry order of sales from four days ago",
+         [&] {
+             sirala(*w, 5);
+             w->Tarbas->setDate(QDate::currentDate().addDays(-4));
+             ormo::ui::tickAll(w->EHartip, false);
+             w->EHartip->item(1)->setCheckState(Qt::Checked);
+         },
+         {"3", "6"}},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);

@@ -93,6 +93,16 @@ protected:
     }
 
     static void bagla(ormo::db::Query& q) { q.bind(QStringLiteral("Alt"), 100); }
+    // Cards by key, listed by code: the joined table of the walks past the first cards.
+    static ormo::db::TableDef kodluKartlar() {
+        ormo::db::TableDef kart;
+        kart.name = QStringLiteral("Kart");
+        kart.integer(QStringLiteral("Sirano"))
+            .text(QStringLiteral("Kod"), 10)
+            .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")})
+            .index(QStringLiteral("Kod"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
+        return kart;
+    }
 
     std::unique_ptr<ormo::db::ListQuery> kaynak(const QString& sira) const {
         return std::make_unique<ormo::db::ListQuery>(*c_, kSecim, sira, QStringLiteral("Sirano"),
@@ -1042,12 +1052,7 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
 // those of the whole read, in their places, the directory not read. A list of few rows reads its
 // directory whole, as does one whose condition names the joined table.
 TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
-    ormo::db::TableDef kart;
-    kart.name = QStringLiteral("Kart");
-    kart.integer(QStringLiteral("Sirano"))
-        .text(QStringLiteral("Kod"), 10)
-        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")})
-        .index(QStringLiteral("Kod"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
+    const ormo::db::TableDef kart = kodluKartlar();
     ormo::db::TableDef har;
     har.name = QStringLiteral("Har");
     har.integer(QStringLiteral("Sirano"))
@@ -1134,8 +1139,8 @@ TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
         if (!c.Seyrek) {
             EXPECT_TRUE(k.countKnown());
         }
-        const QStringList seyrek =
-            okunan.filter(QRegularExpression(QStringLiteral("EXISTS \\(SELECT 1 FROM Har +WHERE")));
+        const QStringList seyrek = okunan.filter(QRegularExpression(
+            QStringLiteral("EXISTS \\(SELECT 1 FROM Har( INDEXED BY \\S+)? +WHERE")));
         EXPECT_EQ(okunan.filter(QStringLiteral("Gmsayim LEFT JOIN")).isEmpty(), c.Seyrek)
             << okunan.join(u'\n').toStdString();
         EXPECT_EQ(seyrek.isEmpty(), !c.Seyrek) << okunan.join(u'\n').toStdString();
@@ -1159,6 +1164,87 @@ QVariantList alanDegerleri(const ormo::db::ListQuery::Rows& r, const QString& al
     for (const QVariantList& row : r.rows)
         out << row.value(at);
     return out;
+}
+
+// The walk past the first joined rows asks of each whether it holds rows in one seek where it
+// can: the file engine reads the first table over its index that leads with the joining column
+// and then with a column the condition bounds by a range, not over a wider one whose second
+// column the condition lists values of. Without such a range, or without such an index, the
+// engine chooses. The rows are those of the whole read.
+TEST_P(PagedListTest, WalksTheJoinedRowsOverTheIndexOfTheJoiningColumnAndTheConditionsRange) {
+    const ormo::db::TableDef kart = kodluKartlar();
+    ormo::db::TableDef har;
+    har.name = QStringLiteral("Har");
+    har.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Kart"))
+        .integer(QStringLiteral("Islem"))
+        .integer(QStringLiteral("Tarih"))
+        .index(QStringLiteral("KartIslem"),
+               {QStringLiteral("Kart"), QStringLiteral("Islem"), QStringLiteral("Tarih")})
+        .index(QStringLiteral("KartTarih"), {QStringLiteral("Kart"), QStringLiteral("Tarih")});
+    ormo::db::createTable(*c_, kart);
+    ormo::db::createTable(*c_, har);
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query k(*c_, QStringLiteral("INSERT INTO Kart (Sirano, Kod) VALUES (:S, :K)"));
+        ormo::db::Query h(*c_, QStringLiteral("INSERT INTO Har (Sirano, Kart, Islem, Tarih) "
+                                              "VALUES (:S, :K, :I, :T)"));
+        int sirano = 0;
+        for (int i = 1; i <= 400; ++i) {
+            k.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"), QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')))
+                .execSql();
+            // The first 250 cards hold movements before the period only.
+            for (int n = 0; n < 1 + i % 3; ++n)
+                h.bind(QStringLiteral("S"), ++sirano)
+                    .bind(QStringLiteral("K"), i)
+                    .bind(QStringLiteral("I"), 1 + n % 3)
+                    .bind(QStringLiteral("T"), i <= 250 ? 50 : 100 + n)
+                    .execSql();
+        }
+        t.commit();
+    }
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    const struct {
+        const char* Kosul;
+        const char* Endeks; // the index the walk reads over on the file engine, or none
+    } cases[] = {{"Har.Islem IN (1, 2) AND Har.Tarih >= :Alt", "Har_KartTarih"},
+                 {"Har.Tarih >= :Alt AND Har.Tarih < 200", "Har_KartTarih"},
+                 // No index leads with the card and the number.
+                 {"Har.Islem IN (1, 2) AND Har.Sirano >= :Alt AND Har.Tarih <> 50", ""},
+                 // No range.
+                 {"Har.Islem IN (1, 2) AND Har.Tarih <> 50", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kosul);
+        const QString liste =
+            QStringLiteral("SELECT Har.Sirano, Har.Tarih, Kart.Kod FROM Har INNER JOIN Kart ON "
+                           "Har.Kart = Kart.Sirano WHERE ") +
+            QString::fromLatin1(c.Kosul);
+        ormo::db::Query q(*c_, liste + QStringLiteral(" ORDER BY Kart.Kod, Har.Sirano"));
+        bagla(q);
+        QVariantList hepsi;
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(QStringLiteral("Sirano"));
+        q.close();
+        ASSERT_GT(hepsi.size(), 150);
+        ormo::db::ListQuery k(*c_, liste, QStringLiteral("Kart.Kod"), QStringLiteral("Sirano"),
+                              bagla);
+        k.setWalkReach(50);
+        k.setCountedAtOnce(100);
+        okunan.clear();
+        const ormo::db::ListQuery::Rows r = k.readRows(0, 100, -1);
+        EXPECT_EQ(alanDegerleri(r, QStringLiteral("Sirano")), hepsi.mid(0, 100));
+        const QStringList seyrek = okunan.filter(QStringLiteral("EXISTS (SELECT 1 FROM Har"));
+        ASSERT_FALSE(seyrek.isEmpty()) << okunan.join(u'\n').toStdString();
+        const QString endeks = GetParam() == TestBackend::Sqlite && *c.Endeks
+                                   ? QStringLiteral("EXISTS (SELECT 1 FROM Har INDEXED BY \"%1\" ")
+                                         .arg(QString::fromLatin1(c.Endeks))
+                                   : QStringLiteral("EXISTS (SELECT 1 FROM Har ");
+        for (const QString& sql : seyrek)
+            EXPECT_TRUE(sql.contains(endeks)) << sql.toStdString();
+    }
+    c_->setStatementWatch({});
 }
 
 // Over a left join the rows without a joined row lead the order. Where every row's joining

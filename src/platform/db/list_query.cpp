@@ -1476,8 +1476,32 @@ QString ListQuery::holdsRows() const {
                                    QRegularExpression::CaseInsensitiveOption);
     if (from.contains(named) || where_.contains(named))
         return {};
-    return QStringLiteral("EXISTS (SELECT 1 ") + from +
+    QString over = from;
+    if (const QRegularExpressionMatch m = firstOfFrom().match(from); m.hasMatch())
+        over.insert(m.capturedEnd(0),
+                    seekPerJoinedRow(m.captured(2).isEmpty() ? m.captured(1)
+                                                             : m.captured(1) + u' ' + m.captured(2),
+                                     join.column));
+    return QStringLiteral("EXISTS (SELECT 1 ") + over +
            where(join.column + QStringLiteral(" = ") + join.key) + u')';
+}
+
+QString ListQuery::seekPerJoinedRow(const QString& table, const QString& column) const {
+    static const QRegularExpression range(
+        QStringLiteral("\\b([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)\\s*(?:>=|<=|>|<)\\s*:"));
+    const QString alias = table.section(u' ', -1);
+    for (auto it = range.globalMatch(where_); it.hasNext();) {
+        const QRegularExpressionMatch r = it.next();
+        if (r.captured(1).compare(alias, Qt::CaseInsensitive) != 0)
+            continue;
+        Term joining;
+        joining.expression = column;
+        Term bounded;
+        bounded.expression = r.captured(1) + u'.' + r.captured(2);
+        if (const QString over = overOrderIndex(table, {joining, bounded}); !over.isEmpty())
+            return over;
+    }
+    return {};
 }
 
 const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {

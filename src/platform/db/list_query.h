@@ -280,6 +280,12 @@ private:
     // The condition on a walked joined row that it holds some of the list's rows, asked within
     // the database; empty where it cannot be asked over the first table alone.
     QString holdsRows() const;
+    // What follows the first table (as a FROM names it) in that condition so that each walked
+    // row's rows are found in one seek: its index that leads with the joining column and then
+    // with a column the list's condition bounds by a range, where the file engine took a wider
+    // one whose second column the condition lists values of, a seek for each value (twice the
+    // time at a million movements). Empty where none serves, or the engine needs no telling.
+    QString seekPerJoinedRow(const QString& table, const QString& column) const;
     // The terms of the list's condition over the joined table alone, which its walk keeps to.
     QString ownConditions(const QString& table) const;
     int orphans() const;

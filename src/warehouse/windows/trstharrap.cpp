@@ -10,6 +10,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/filter_groups.h"
 #include "reporting/windows/dosya_aktar.h"
+#include "reporting/windows/result_grid.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "reporting/windows/tur_listesi.h"
 #include "shell/data/tdm.h"
@@ -37,6 +38,12 @@ const QString kKaynak = QStringLiteral(
     "ON Stokhar.Sttur = Shartip.Sthartip LEFT JOIN Carikart ON Carikart.Crsirano = "
     "Stokhar.Crsirano LEFT JOIN Kdvorans ON Stokkart.Kdvorani = Kdvorans.Kdvgrubu LEFT JOIN "
     "Personel ON Stokhar.Stsatici = Personel.Persirano");
+// The movement's join to its card, and the same join through an expression of the movement's
+// card key, which no index of the movements serves.
+const QString kKartaBag = QStringLiteral("Stokhar.Stsirano = Stokkart.Stsirano");
+const QString kKartaIfadeyle = QStringLiteral("Stokhar.Stsirano + 0 = Stokkart.Stsirano");
+
+const QString kGirisSirasi = QStringLiteral("ORDER BY Stokhar.Stharkod");
 
 } // namespace
 
@@ -70,8 +77,7 @@ TRStharrap::TRStharrap(QWidget* parent)
          {QStringLiteral("Tarih"), QStringLiteral("ORDER BY Stokhar.Sttarih")},
          {QStringLiteral("Cari Kod"), QStringLiteral("ORDER BY Carikart.Carikod, Stokhar.Sttarih")},
          {QStringLiteral("Ünvan"), QStringLiteral("ORDER BY Carikart.Unvan, Stokhar.Sttarih")},
-         {QStringLiteral("Sıra Numarası (Giriş Sırası)"),
-          QStringLiteral("ORDER BY Stokhar.Stharkod")}});
+         {QStringLiteral("Sıra Numarası (Giriş Sırası)"), kGirisSirasi}});
     setShownColumns({{"Stharkod", "StokHareketNo"},
                      {"Sttarih", "Tarih"},
                      {"Stsaat", "Saat"},
@@ -219,8 +225,39 @@ ormo::reporting::ReportWindow::QueryParts TRStharrap::buildQuery() {
     q.from = kKaynak;
     q.conditions << QStringLiteral("Stokhar.Stislem IN (1, 2)");
     kosullar(q.conditions, q.parameters);
+    girisSirasiSiniri(q.conditions, q.parameters);
     q.key = QStringLiteral("Stharkod");
+    // The grid names its fields from a row of the period found over the date's index. Joined
+    // by the card key's own index, the server read the movements in their cards' order up to
+    // the period's first one (a second at a million movements, the period's first card
+    // 400,000 cards on). A condition on the card keeps the join as it is: its cards are then
+    // the fewer rows to start from.
+    const QString kosul = q.conditions.join(QStringLiteral(" AND "));
+    if (kosul.contains(QLatin1String("Stokhar.Sttarih")) &&
+        !kosul.contains(QLatin1String("Stokkart.")))
+        q.anyRowSource =
+            QString(kKaynak).replace(kKartaBag, kKartaIfadeyle) + QStringLiteral(" WHERE ") + kosul;
     return q;
+}
+
+void TRStharrap::girisSirasiSiniri(QStringList& k, QVariantMap& p) const {
+    if (chosenOrder() != kGirisSirasi)
+        return;
+    QStringList tarih;
+    QVariantMap deger;
+    TarihAraligi(tarih, deger, QStringLiteral("Sttarih"), Tarbas, Tarbit, QStringLiteral("Tar"));
+    if (tarih.isEmpty())
+        return;
+    // Both numbers in one pass over the period's range of the date's index, which holds them.
+    ormo::db::Query s(Dm->DBK_Ormodb,
+                      QStringLiteral("SELECT MIN(Stharkod), MAX(Stharkod) FROM Stokhar WHERE ") +
+                          tarih.join(QStringLiteral(" AND ")));
+    ormo::reporting::bindValues(deger, s);
+    s.open();
+    k << QStringLiteral("Stokhar.Stharkod >= :Girisilk")
+      << QStringLiteral("Stokhar.Stharkod <= :Girisson");
+    p.insert(QStringLiteral("Girisilk"), s.value(0));
+    p.insert(QStringLiteral("Girisson"), s.value(1));
 }
 
 void TRStharrap::setVariables(ormo::report::Report& Rapor) {

@@ -47,5 +47,10 @@ protected:
 
 private:
     void kosullar(QStringList& Kosul, QVariantMap& Parametre) const;
+    // Under the entry order over a period: the period's first and last entry number bound the
+    // rows, so that the entry number's index is read from the period's first movement on, where
+    // a read of it from its start looked up every movement before the period on the way. A
+    // period without movements has neither number, and no row passes.
+    void girisSirasiSiniri(QStringList& Kosul, QVariantMap& Parametre) const;
     void altGruplariAc();
 };
