@@ -507,8 +507,8 @@ TEST_P(PagedListTest, ADocumentSavedWhileTheReportIsReadIsInItWholeOrNotAtAll) {
 // once: exactly the rows of the one walk, in its order, in every order a window offers (ties
 // across a range's bounds, the NULLs of a text, descending, a text in the Turkish order, a
 // joined table's column), walked in turn with no statement on the list's own connection; the
-// list's connection reads no row of the whole read itself where the first term is the list's
-// own table's.
+// list's connection reads no row of the whole read itself, nor where the first term is a column
+// of a joined table of a few rows (a range to each of its values, its NULLs the first).
 TEST_P(PagedListTest, ReadsALongReportInRangesAsTheOneWalkReadsIt) {
     QStringList okunan;
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
@@ -526,13 +526,8 @@ TEST_P(PagedListTest, ReadsALongReportInRangesAsTheOneWalkReadsIt) {
         k->setRangesFrom(100);
         const ormo::report::DataSet d =
             ormo::report::DataSet::fromList(std::move(k), {QStringLiteral("Tarih")});
-        const bool kendi = !gruplu(sira);
-        for (const QString& sql : okunan) {
-            if (kendi) {
-                EXPECT_FALSE(sql.startsWith(QLatin1StringView("SELECT Kalem.*")))
-                    << sql.toStdString();
-            }
-        }
+        for (const QString& sql : okunan)
+            EXPECT_FALSE(sql.startsWith(QLatin1StringView("SELECT Kalem.*"))) << sql.toStdString();
         ASSERT_EQ(d.rowCount(), n);
         EXPECT_EQ(d.kind(d.columnIndex(QStringLiteral("Tutar"))), ormo::report::ColumnKind::Number);
         okunan.clear();

@@ -20,9 +20,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The most readers, each on a connection of its own.
-constexpr int kReaders = 4;
-// The ranges: about one for this many rows of the first term's table, and at most this many.
-constexpr int kBoundaryStep = 32;
+constexpr int kReaders = 8;
+// The ranges: one to each row of the first term's table, up to this many. A term of a joined
+// table of a few hundred rows (accounts, depots) leads a list of many more: a range to each of
+// its values keeps a range to a few slices of rows, which the ranges read ahead hold whole,
+// where fewer and longer ones would leave the readers behind the caller's range waiting for
+// it, and the read one walk in effect.
 constexpr int kMostRanges = 2048;
 // Rows a reader hands over at once, and the most values the ranges read ahead hold between
 // them before they are taken (a range holds a batch at least).
@@ -63,7 +66,7 @@ QVariantList boundariesOf(Connection& c, const ListQuery::Leading& leading) {
         c.scalar(QStringLiteral("SELECT ") + e + ordered + QStringLiteral(" DESC LIMIT 1"));
     // The rows, counted no further than the most ranges need, unless each boundary is found
     // so many rows after the one before.
-    const qint64 enough = qint64{kMostRanges} * kBoundaryStep;
+    const qint64 enough = qint64{kMostRanges} * 2;
     qint64 rows =
         c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS Gmbir") + from +
                  QStringLiteral(" LIMIT ") + QString::number(enough) + QStringLiteral(") Gmsayim"))
@@ -72,9 +75,9 @@ QVariantList boundariesOf(Connection& c, const ListQuery::Leading& leading) {
     if (rows >= enough && !numbers)
         rows = c.scalar(QStringLiteral("SELECT COUNT(*)") + from).toLongLong();
     QVariantList bounds;
-    if (least.isNull() || rows < 2 * kBoundaryStep)
+    if (least.isNull() || rows < 2)
         return bounds;
-    const int ranges = static_cast<int>(std::min<qint64>(kMostRanges, rows / kBoundaryStep));
+    const int ranges = static_cast<int>(std::min<qint64>(kMostRanges, rows));
     if (numbers) {
         // Only numbers: a text or a blob orders after every number, and would be the greatest.
         const double low = least.toDouble();
