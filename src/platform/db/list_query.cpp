@@ -207,6 +207,21 @@ ListQuery::ListQuery(Connection& connection, QString select, const QString& orde
 
 ListQuery::~ListQuery() = default;
 
+void ListQuery::setBound(int rows) {
+    bound_ = halves_.empty() ? std::max(rows, 0) : 0;
+    if (bound_ > 0)
+        sliced_ = false;
+}
+
+QString ListQuery::boundedSelect() const {
+    QString sql = select_;
+    if (!order_.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + order_;
+    if (bound_ > 0)
+        sql += QStringLiteral(" LIMIT %1").arg(bound_);
+    return sql;
+}
+
 bool ListQuery::splitUnion(const QString& order) {
     QStringList parts;
     int start = 0;
@@ -551,6 +566,9 @@ void ListQuery::bindAll(Query& query, const QVariantList& values) const {
 }
 
 void ListQuery::keepCounts(const ListQuery& earlier) {
+    // A bounded list holds other rows than the whole one in another order.
+    if (bound_ > 0 || earlier.bound_ > 0)
+        return;
     // A count the earlier list took over from another is as good as its own.
     if (earlier.countKnown()) {
         known_ = earlier.knownCount();
@@ -588,8 +606,10 @@ int ListQuery::count() const {
         many_ = total_ > countedAtOnce_;
         return total_;
     }
-    Query q(*connection_,
-            QStringLiteral("SELECT COUNT(*) FROM (") + select_ + QStringLiteral(") Gmsayim"));
+    // A bounded list counts no further than its bound.
+    Query q(*connection_, QStringLiteral("SELECT COUNT(*) FROM (") +
+                              (bound_ > 0 ? boundedSelect() : select_) +
+                              QStringLiteral(") Gmsayim"));
     q.setPreparedEachRun(true);
     bindAll(q, {});
     q.open();
@@ -638,9 +658,11 @@ ListQuery::Copier ListQuery::copier() const {
             for (auto it = values.begin(); it != values.end(); ++it)
                 q.bind(it.key(), it.value());
         };
-    return [select = select_, order = givenOrder_, key = keyField_,
-            bind = std::move(bind)](Connection& connection) {
-        return std::make_unique<ListQuery>(connection, select, order, key, bind);
+    return [select = select_, order = givenOrder_, key = keyField_, bind = std::move(bind),
+            bound = bound_](Connection& connection) {
+        auto copy = std::make_unique<ListQuery>(connection, select, order, key, bind);
+        copy->setBound(bound);
+        return copy;
     };
 }
 
@@ -684,8 +706,7 @@ void ListQuery::openWhole(Query& query) const {
         query.open();
         return;
     }
-    query.setSql(order_.isEmpty() ? select_
-                                  : QString(select_ + QStringLiteral(" ORDER BY ") + order_));
+    query.setSql(boundedSelect());
     bindAll(query, {});
     query.open();
 }
