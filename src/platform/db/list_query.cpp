@@ -213,13 +213,22 @@ void ListQuery::setBound(int rows) {
         sliced_ = false;
 }
 
-QString ListQuery::boundedSelect() const {
-    QString sql = select_;
-    if (!order_.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + order_;
-    if (bound_ > 0)
-        sql += QStringLiteral(" LIMIT %1").arg(bound_);
-    return sql;
+QString ListQuery::boundedSelect(bool lookupsAfter) const {
+    const QString limit = bound_ > 0 ? QStringLiteral(" LIMIT %1").arg(bound_) : QString();
+    const QString order = order_.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order_;
+    // Where neither the order nor the condition names a looked-up table, the first table's rows
+    // are cut to the bound first, and only those look their tables up: a bounded sort of the
+    // whole select would look up every row's.
+    if (lookupsAfter && bound_ > 0 && !from_.isEmpty() && !order_.isEmpty()) {
+        const QString reduced = fromFor(order_);
+        const QRegularExpressionMatch first = firstOfFrom().match(from_);
+        if (first.hasMatch() && reduced != from_ &&
+            reduced.trimmed().compare(first.captured(0).trimmed(), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("SELECT ") + columns_ + QStringLiteral(" FROM (SELECT ") +
+                   mainTable_ + QStringLiteral(".* ") + reduced + where({}) + order + limit +
+                   QStringLiteral(") ") + mainTable_ + from_.mid(first.capturedLength(0)) + order;
+    }
+    return select_ + order + limit;
 }
 
 bool ListQuery::splitUnion(const QString& order) {
@@ -608,7 +617,7 @@ int ListQuery::count() const {
     }
     // A bounded list counts no further than its bound.
     Query q(*connection_, QStringLiteral("SELECT COUNT(*) FROM (") +
-                              (bound_ > 0 ? boundedSelect() : select_) +
+                              (bound_ > 0 ? boundedSelect(false) : select_) +
                               QStringLiteral(") Gmsayim"));
     q.setPreparedEachRun(true);
     bindAll(q, {});
@@ -706,7 +715,17 @@ void ListQuery::openWhole(Query& query) const {
         query.open();
         return;
     }
-    query.setSql(boundedSelect());
+    if (bound_ > 0) {
+        try {
+            query.setSql(boundedSelect(true));
+            bindAll(query, {});
+            query.open();
+            return;
+        } catch (const DbError&) {
+            // A condition naming a looked-up table's column without its table needs that table.
+        }
+    }
+    query.setSql(boundedSelect(false));
     bindAll(query, {});
     query.open();
 }

@@ -236,8 +236,9 @@ private:
         bool descending = false;
     };
     QString where(const QString& extra) const;
-    // The select in the order, as far as the bound.
-    QString boundedSelect() const;
+    // The select in the order, as far as the bound; `lookupsAfter`: the first table's rows cut
+    // to the bound before they look their tables up, where nothing else names those.
+    QString boundedSelect(bool lookupsAfter) const;
     QString fieldExpression(const QString& field) const;
     QString ordered(bool reversed, bool byExpression = false) const;
     // `single`: the condition names one row (a key). `accept`, given the order's values of the
