@@ -19,16 +19,19 @@ const Siralama kSiralamalar[] = {
     {7, "STOKNOT", "Stoknot"},   {8, "MUHALKOD", "Muhalkod"}, {9, "MUHSATKOD", "Muhsatkod"},
 };
 
+// Sinirli: an order by the quantities every stock movement and order rewrites, which no index
+// keeps (one would cost every posting): the list reads only its first rows in it.
 struct SiraMetni {
     const char* Alan;
     const char* Sira;
+    bool Sinirli = false;
 };
 const SiraMetni kSiraMetinleri[] = {
     {"Stokkod", "Stokkart.Stokkod"},
     {"Stokadi", "Stokkart.Stokadi"},
     {"Birim", "Stokkart.Birim"},
     {"Barkod", "Stokkart.Barkod"},
-    {"Miktar", "Stokkart.Alinan-Stokkart.Satilan"},
+    {"Miktar", "Stokkart.Alinan-Stokkart.Satilan", true},
     {"Fiyat1", "Stokkart.Fiyat1"},
     {"Fiyat2", "Stokkart.Fiyat2"},
     {"Fiyat3", "Stokkart.Fiyat3"},
@@ -48,15 +51,18 @@ const SiraMetni kSiraMetinleri[] = {
     {"Stoknot", "Stokkart.Stoknot"},
     {"Muhalkod", "Stokkart.Muhalkod"},
     {"Muhsatkod", "Stokkart.Muhsatkod"},
-    {"Siplimiktar", "Stokkart.Alinan-Stokkart.Satilan-Stokkart.Alinansip+Stokkart.Verilensip"},
-    {"Alinansip", "Stokkart.Alinansip"},
-    {"Verilensip", "Stokkart.Verilensip"},
-    {"Alinan", "Stokkart.Alinan"},
-    {"Satilan", "Stokkart.Satilan"},
+    {"Siplimiktar", "Stokkart.Alinan-Stokkart.Satilan-Stokkart.Alinansip+Stokkart.Verilensip",
+     true},
+    {"Alinansip", "Stokkart.Alinansip", true},
+    {"Verilensip", "Stokkart.Verilensip", true},
+    {"Alinan", "Stokkart.Alinan", true},
+    {"Satilan", "Stokkart.Satilan", true},
     {"Resimsayisi", "Stokkart.Resimsayisi"},
     // Cards without a level (0) together, then by what is left.
-    {"MinimumaKalan", "Stokkart.Minseviye, Stokkart.Alinan-Stokkart.Satilan-Stokkart.Minseviye"},
-    {"MaksimumaKalan", "Stokkart.Maxseviye, Stokkart.Maxseviye-(Stokkart.Alinan-Stokkart.Satilan)"},
+    {"MinimumaKalan", "Stokkart.Minseviye, Stokkart.Alinan-Stokkart.Satilan-Stokkart.Minseviye",
+     true},
+    {"MaksimumaKalan", "Stokkart.Maxseviye, Stokkart.Maxseviye-(Stokkart.Alinan-Stokkart.Satilan)",
+     true},
 };
 
 } // namespace
@@ -66,6 +72,13 @@ QString StokListeSirasi(const QString& Alan) {
         if (Alan.compare(QLatin1String(s.Alan), Qt::CaseInsensitive) == 0)
             return QLatin1String(s.Sira);
     return QStringLiteral("Stokkart.Stokadi");
+}
+
+bool StokSirasiSinirli(const QString& Alan) {
+    for (const SiraMetni& s : kSiraMetinleri)
+        if (Alan.compare(QLatin1String(s.Alan), Qt::CaseInsensitive) == 0)
+            return s.Sinirli;
+    return false;
 }
 
 QStringList StokSiralanabilirAlanlar() {

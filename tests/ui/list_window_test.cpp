@@ -1,4 +1,5 @@
 #include "platform/db/connection.h"
+#include "platform/db/list_query.h"
 #include "platform/db/table_def.h"
 #include "platform/ui/list_window.h"
 #include "recording_hooks.h"
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -295,6 +297,37 @@ TEST_P(ListWindowTest, ATitleClickedAfterANewQueryCountsItsRows) {
     // The same rows in the same order again: their count is kept.
     clickTitle();
     EXPECT_EQ(w.rows().rowCount(), 4);
+}
+
+// An order no index serves: the list reads only its first rows in it, and says so while it
+// lists them in that order.
+TEST_P(ListWindowTest, ABoundedOrderListsItsFirstRowsAndSaysSo) {
+    Fruits w(*hooks_);
+    w.addSortColumn(QStringLiteral("Tutar"), QStringLiteral("Tutar"));
+    w.boundOrder(QStringLiteral("Tutar"), 2);
+    ASSERT_TRUE(showActive(&w));
+    auto* note = w.findChild<QLabel*>(QStringLiteral("sinirliSira"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+    QHeaderView* header = w.grid()->horizontalHeader();
+    const auto clickTitle = [&](int column) {
+        const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+    clickTitle(2);
+    EXPECT_EQ(w.currentOrder(), QStringLiteral("Tutar"));
+    EXPECT_EQ(names(w), (QStringList{"Çilek", "Zeytin"}));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Bu sıralamada yalnızca ilk 2 kayıt listelenir."));
+    EXPECT_EQ(w.rowsIn(QStringLiteral("Tutar"))->count(), 2);
+    // The search finds among the rows listed.
+    w.grid()->setFocus();
+    typeText(QStringLiteral("z"));
+    EXPECT_EQ(w.currentKey().toInt(), 1);
+    // Another order lists every row again.
+    clickTitle(1);
+    EXPECT_EQ(names(w), (QStringList{"Armut", "Çilek", "Zeytin"}));
+    EXPECT_FALSE(note->isVisible());
 }
 
 TEST_P(ListWindowTest, RefreshKeepsTheRowByKey) {

@@ -193,6 +193,13 @@ protected:
     std::vector<Hata> hatalar(ormo::ui::ListWindow& list) {
         std::vector<Hata> out;
         for (const QString& order : siralar(list)) {
+            // An order no index serves that the list reads only so far: one bounded sort.
+            if (const auto rows = list.rowsIn(order); rows && rows->bound() > 0) {
+                for (const Okunan& o : okunanlar(list, order))
+                    EXPECT_TRUE(o.sql.contains(QStringLiteral(" LIMIT %1").arg(rows->bound())))
+                        << order.toStdString() << ": " << o.sql.toStdString();
+                continue;
+            }
             QSet<QString> bakilan; // a statement read twice is planned once
             for (const Okunan& o : okunanlar(list, order)) {
                 if (bakilan.contains(o.sql))
@@ -273,20 +280,11 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFCarikart"), QStringLiteral("grupadi")},
 };
 
-// The card list and the card picker share their orders. Those by the quantities every stock
-// movement and order rewrites (bought, sold, on hand and what is left to the levels) still
-// sort the cards: an index of each would cost every posting. The order by group and sub-group
-// reads group by group, each group's cards sorted by their sub-group.
+// The card list and the card picker share their orders. The order by group and sub-group
+// reads group by group, each group's cards sorted by their sub-group. (Those by the quantities
+// every stock movement and order rewrites read only their first cards, bounded.)
 const std::set<QString> kKartSiralari = {
     QStringLiteral("Stokgrup.Aciklama, Stokaltgr.Aciklama"),
-    QStringLiteral("Stokkart.Alinan"),
-    QStringLiteral("Stokkart.Satilan"),
-    QStringLiteral("Stokkart.Alinansip"),
-    QStringLiteral("Stokkart.Verilensip"),
-    QStringLiteral("Stokkart.Alinan-Stokkart.Satilan"),
-    QStringLiteral("Stokkart.Alinan-Stokkart.Satilan-Stokkart.Alinansip+Stokkart.Verilensip"),
-    QStringLiteral("Stokkart.Minseviye, Stokkart.Alinan-Stokkart.Satilan-Stokkart.Minseviye"),
-    QStringLiteral("Stokkart.Maxseviye, Stokkart.Maxseviye-(Stokkart.Alinan-Stokkart.Satilan)"),
 };
 
 std::set<std::pair<QString, QString>> henuzSiralananlar() {

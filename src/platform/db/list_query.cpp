@@ -211,6 +211,30 @@ ListQuery::ListQuery(Connection& connection, QString select, const QString& orde
 
 ListQuery::~ListQuery() = default;
 
+void ListQuery::setBound(int rows) {
+    bound_ = halves_.empty() ? std::max(rows, 0) : 0;
+    if (bound_ > 0)
+        sliced_ = false;
+}
+
+QString ListQuery::boundedSelect(bool lookupsAfter) const {
+    const QString limit = bound_ > 0 ? QStringLiteral(" LIMIT %1").arg(bound_) : QString();
+    const QString order = order_.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order_;
+    // Where neither the order nor the condition names a looked-up table, the first table's rows
+    // are cut to the bound first, and only those look their tables up: a bounded sort of the
+    // whole select would look up every row's.
+    if (lookupsAfter && bound_ > 0 && !from_.isEmpty() && !order_.isEmpty()) {
+        const QString reduced = fromFor(order_);
+        const QRegularExpressionMatch first = firstOfFrom().match(from_);
+        if (first.hasMatch() && reduced != from_ &&
+            reduced.trimmed().compare(first.captured(0).trimmed(), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("SELECT ") + columns_ + QStringLiteral(" FROM (SELECT ") +
+                   mainTable_ + QStringLiteral(".* ") + reduced + where({}) + order + limit +
+                   QStringLiteral(") ") + mainTable_ + from_.mid(first.capturedLength(0)) + order;
+    }
+    return select_ + order + limit;
+}
+
 bool ListQuery::splitUnion(const QString& order) {
     QStringList parts;
     int start = 0;
@@ -555,6 +579,9 @@ void ListQuery::bindAll(Query& query, const QVariantList& values) const {
 }
 
 void ListQuery::keepCounts(const ListQuery& earlier) {
+    // A bounded list holds other rows than the whole one in another order.
+    if (bound_ > 0 || earlier.bound_ > 0)
+        return;
     // A count the earlier list took over from another is as good as its own.
     if (earlier.countKnown()) {
         known_ = earlier.knownCount();
@@ -592,8 +619,10 @@ int ListQuery::count() const {
         many_ = total_ > countedAtOnce_;
         return total_;
     }
-    Query q(*connection_,
-            QStringLiteral("SELECT COUNT(*) FROM (") + select_ + QStringLiteral(") Gmsayim"));
+    // A bounded list counts no further than its bound.
+    Query q(*connection_, QStringLiteral("SELECT COUNT(*) FROM (") +
+                              (bound_ > 0 ? boundedSelect(false) : select_) +
+                              QStringLiteral(") Gmsayim"));
     q.setPreparedEachRun(true);
     bindAll(q, {});
     q.open();
@@ -642,9 +671,11 @@ ListQuery::Copier ListQuery::copier() const {
             for (auto it = values.begin(); it != values.end(); ++it)
                 q.bind(it.key(), it.value());
         };
-    return [select = select_, order = givenOrder_, key = keyField_,
-            bind = std::move(bind)](Connection& connection) {
-        return std::make_unique<ListQuery>(connection, select, order, key, bind);
+    return [select = select_, order = givenOrder_, key = keyField_, bind = std::move(bind),
+            bound = bound_](Connection& connection) {
+        auto copy = std::make_unique<ListQuery>(connection, select, order, key, bind);
+        copy->setBound(bound);
+        return copy;
     };
 }
 
@@ -688,8 +719,17 @@ void ListQuery::openWhole(Query& query) const {
         query.open();
         return;
     }
-    query.setSql(order_.isEmpty() ? select_
-                                  : QString(select_ + QStringLiteral(" ORDER BY ") + order_));
+    if (bound_ > 0) {
+        try {
+            query.setSql(boundedSelect(true));
+            bindAll(query, {});
+            query.open();
+            return;
+        } catch (const DbError&) {
+            // A condition naming a looked-up table's column without its table needs that table.
+        }
+    }
+    query.setSql(boundedSelect(false));
     bindAll(query, {});
     query.open();
 }

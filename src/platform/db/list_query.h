@@ -75,6 +75,11 @@ public:
     // A select that groups or merges rows is read whole: its count and places cannot be
     // counted over its tables.
     bool canSlice() const { return sliced_; }
+    // An order no index serves, over a table of many rows: the list is only the first `rows`
+    // rows of the order, read whole with one bounded sort (ORDER BY ... LIMIT), and counted as
+    // many. 0: every row, as the order reads them. A union of halves is not bounded.
+    void setBound(int rows);
+    int bound() const { return bound_; }
     const QString& orderBy() const { return order_; }
 
     int count() const;
@@ -231,6 +236,9 @@ private:
         bool descending = false;
     };
     QString where(const QString& extra) const;
+    // The select in the order, as far as the bound; `lookupsAfter`: the first table's rows cut
+    // to the bound before they look their tables up, where nothing else names those.
+    QString boundedSelect(bool lookupsAfter) const;
     QString fieldExpression(const QString& field) const;
     QString ordered(bool reversed, bool byExpression = false) const;
     // `single`: the condition names one row (a key). `accept`, given the order's values of the
@@ -444,6 +452,7 @@ private:
     int countedAtOnce_ = 20000;
     int walkReach_ = 2048;
     int rangesFrom_ = 50000;
+    int bound_ = 0;
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
     // The directory's first groups, read in parts: the joined rows walked, the rows they hold.

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -260,6 +261,14 @@ void ListWindow::addSortColumn(const QString& field, const QString& orderBy) {
     sortWhitelist_.insert(field.toLower(), orderBy);
 }
 
+void ListWindow::boundOrder(const QString& orderBy, int rows) {
+    bounds_.insert(orderBy, rows);
+    if (!boundNote_) {
+        boundNote_ = addFooterLine(QStringLiteral("sinirliSira"));
+        boundNote_->hide();
+    }
+}
+
 void ListWindow::addSortColumns(std::span<const SortColumn> columns,
                                 std::function<void(const QString&)> searchColumn) {
     QHash<QString, QString> searched; // field -> the search column of its order
@@ -304,8 +313,10 @@ QStringList ListWindow::offeredOrders() const {
 std::unique_ptr<ormo::db::ListQuery> ListWindow::rowsIn(const QString& orderBy) const {
     if (select_.isEmpty())
         return {};
-    return std::make_unique<ormo::db::ListQuery>(
+    auto rows = std::make_unique<ormo::db::ListQuery>(
         hooks_.database(), selectFor_.value(orderBy, select_), orderBy, keyField_, bind_);
+    rows->setBound(bounds_.value(orderBy));
+    return rows;
 }
 
 void ListWindow::load(const QString& field, const QVariant& wanted, int fallbackRow,
@@ -316,6 +327,12 @@ void ListWindow::load(const QString& field, const QVariant& wanted, int fallback
     }
     read_ = true;
     std::unique_ptr<ormo::db::ListQuery> source = rowsIn(order_);
+    if (boundNote_) {
+        boundNote_->setVisible(source->bound() > 0);
+        boundNote_->setText(
+            QStringLiteral("Bu sıralamada yalnızca ilk %1 kayıt listelenir.")
+                .arg(QLocale(QLocale::Turkish, QLocale::Turkey).toString(source->bound())));
+    }
     // The counts of the rows shown are another select's once the window has set a new one.
     if (sameRows && rows().source() && !newQuery_)
         source->keepCounts(*rows().source());

@@ -110,6 +110,11 @@ public:
     void setQueryFor(const QString& orderBy, const QString& select);
     void setDefaultOrder(const QString& orderBy);
     void addSortColumn(const QString& field, const QString& orderBy);
+    // An order no index serves over a table of many rows (one by values every posting
+    // rewrites): the list reads only its first `rows` rows in it, in one bounded sort, and a
+    // line under the grid says so while the list is in that order.
+    static constexpr int kBoundedRows = 1000;
+    void boundOrder(const QString& orderBy, int rows = kBoundedRows);
     // The orders the titles choose, each with whether the incremental search follows it: a click
     // on one of these titles also empties the search text and makes its column the search
     // column (none where `searches` is false). A list that searches its own way hears the
@@ -238,6 +243,8 @@ private:
     QString defaultOrder_;
     QString order_;
     QHash<QString, QString> sortWhitelist_; // lower-cased field -> ORDER BY text
+    QHash<QString, int> bounds_;            // a bounded order -> the rows it reads
+    QLabel* boundNote_ = nullptr;
     std::function<bool(const QString&)> orderGate_;
     QString rightsField_;
     QHash<QPushButton*, int> rights_;

@@ -244,8 +244,11 @@ void TFStokkart::gruplarSayfasiKur() {
 
 void TFStokkart::dugmeleriKur() {
     addColumns(kSutunlar);
-    for (const QString& alan : StokSiralanabilirAlanlar())
+    for (const QString& alan : StokSiralanabilirAlanlar()) {
         addSortColumn(alan, StokListeSirasi(alan));
+        if (StokSirasiSinirli(alan))
+            boundOrder(StokListeSirasi(alan));
+    }
 
     BYeni = addAction(ormo::ui::ListAction::New, QStringLiteral("BYeni"),
                       QStringLiteral("Yeni - F7"), [this] { YeniKart(); });
