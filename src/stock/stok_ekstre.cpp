@@ -6,6 +6,8 @@
 #include "platform/db/transaction.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <thread>
 
 using ormo::db::Query;
 
@@ -49,6 +51,9 @@ void bagla(Query& q, const StokEkstreKosulu& K) {
 const QString kEkstreTablosu = QStringLiteral("DStokekstre");
 // The indexes built for an order are named DStokekstre_Sira<column>.
 const QString kEkstreSiraDizini = QStringLiteral("Sira");
+// The threads that sort an order's index beside the connection's own, at most: four sorted the
+// million rows of a long statement's column in about half the time of one.
+constexpr int kSiralamaYardimcilari = 4;
 
 ormo::db::TableDef ekstreTablosu() {
     ormo::db::TableDef t;
@@ -78,6 +83,13 @@ void StokEkstreSiraDiziniKur(ormo::db::Connection& Baglanti, const QString& Ad) 
     if (sutun.isEmpty() || Baglanti.indexesOf(kEkstreTablosu, true)
                                .contains(StokEkstreSiraDizini(Ad), Qt::CaseInsensitive))
         return;
+    // Its rows sorted by helper threads too: the connection is one of its own, off the window's
+    // thread, and the sort is most of the time the index takes.
+    const int yardimci = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0,
+                                    kSiralamaYardimcilari);
+    const QString yardim = Baglanti.dialect().sortHelpersSql(yardimci);
+    if (!yardim.isEmpty())
+        Baglanti.exec(yardim);
     ormo::db::createIndex(Baglanti, ekstreTablosu(), siraDizini(sutun), true);
 }
 
@@ -105,6 +117,7 @@ StokEkstreToplami StokEkstreHazirla(ormo::db::Connection& Baglanti, const StokEk
 StokEkstreToplami StokEkstreYazici::basla(ormo::db::Connection& Baglanti, const StokEkstreKosulu& K,
                                           int Satir) {
     kosul_ = K;
+    devir_ = {};
     bitti_ = false;
     sonTarih_ = {};
     sonHareket_ = 0;
@@ -136,10 +149,38 @@ StokEkstreToplami StokEkstreYazici::basla(ormo::db::Connection& Baglanti, const 
             devir2 = q.asDouble(QStringLiteral("Miktar2"));
         }
     }
+    if (devir != 0 && K.Devir) {
+        Query q(Baglanti, QStringLiteral("INSERT INTO ") + tablo +
+                              QStringLiteral(" (Stharkod, Stdepono, Stfisno, Crsirano, Sttarih, "
+                                             "Stislem, Sttur, Stfiyat, Stnetfiy, Giren, Cikan, "
+                                             "Miktar2, Staciklama, Tipprompt, Kisaadi, Brutmiktar, "
+                                             "Firemiktar, Stdovkur, Stdovfiy, StAdet, StAsilmik, "
+                                             "Renk, Beden, Lotno, Karsievr) VALUES (1, 0, 'Devir', "
+                                             "0, :Bas, 1, 1, 0, 0, :Giren, :Cikan, :Miktar2, "
+                                             "'Devir', 'Devir', 'Devir', 0, 0, 0, 0, :Miktar, "
+                                             ":Miktar, 0, 0, '', 0)"));
+        q.bindDate(QStringLiteral("Bas"), K.Bastar);
+        q.bind(QStringLiteral("Giren"), devir > 0 ? devir : 0.0);
+        q.bind(QStringLiteral("Cikan"), devir < 0 ? -devir : 0.0);
+        q.bind(QStringLiteral("Miktar2"), devir2);
+        q.bind(QStringLiteral("Miktar"), devir);
+        q.execSql();
+        devir_.Giren = devir > 0 ? devir : 0.0;
+        devir_.Cikan = devir < 0 ? -devir : 0.0;
+    }
+    devir_.Net = devir_.Giren - devir_.Cikan;
+    yaz(Baglanti, Satir);
+    const StokEkstreToplami top = bitti_ ? toplam(Baglanti) : devir_;
+    t.commit();
+    return top;
+}
+
+StokEkstreToplami StokEkstreYazici::toplam(ormo::db::Connection& Baglanti) const {
+    const StokEkstreKosulu& K = kosul_;
+    StokEkstreToplami top;
     // The period's in and out, summed over the movements rather than the rows written: for
     // every account and warehouse from the card's index of kinds, dates and quantities alone,
     // where SQLite would take its index by date and look up every movement.
-    StokEkstreToplami top;
     {
         const QString dizin =
             K.Crsirano == 0 && K.Depo == 0
@@ -162,28 +203,9 @@ StokEkstreToplami StokEkstreYazici::basla(ormo::db::Connection& Baglanti, const 
             top.Cikan = q.asDouble(QStringLiteral("Cikan"));
         }
     }
-    if (devir != 0 && K.Devir) {
-        Query q(Baglanti, QStringLiteral("INSERT INTO ") + tablo +
-                              QStringLiteral(" (Stharkod, Stdepono, Stfisno, Crsirano, Sttarih, "
-                                             "Stislem, Sttur, Stfiyat, Stnetfiy, Giren, Cikan, "
-                                             "Miktar2, Staciklama, Tipprompt, Kisaadi, Brutmiktar, "
-                                             "Firemiktar, Stdovkur, Stdovfiy, StAdet, StAsilmik, "
-                                             "Renk, Beden, Lotno, Karsievr) VALUES (1, 0, 'Devir', "
-                                             "0, :Bas, 1, 1, 0, 0, :Giren, :Cikan, :Miktar2, "
-                                             "'Devir', 'Devir', 'Devir', 0, 0, 0, 0, :Miktar, "
-                                             ":Miktar, 0, 0, '', 0)"));
-        q.bindDate(QStringLiteral("Bas"), K.Bastar);
-        q.bind(QStringLiteral("Giren"), devir > 0 ? devir : 0.0);
-        q.bind(QStringLiteral("Cikan"), devir < 0 ? -devir : 0.0);
-        q.bind(QStringLiteral("Miktar2"), devir2);
-        q.bind(QStringLiteral("Miktar"), devir);
-        q.execSql();
-        top.Giren += devir > 0 ? devir : 0.0;
-        top.Cikan += devir < 0 ? -devir : 0.0;
-    }
+    top.Giren += devir_.Giren;
+    top.Cikan += devir_.Cikan;
     top.Net = top.Giren - top.Cikan;
-    yaz(Baglanti, Satir);
-    t.commit();
     return top;
 }
 

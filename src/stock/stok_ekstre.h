@@ -40,8 +40,13 @@ StokEkstreToplami StokEkstreHazirla(ormo::db::Connection& Baglanti, const StokEk
 class StokEkstreYazici {
 public:
     // Empties DStokekstre and writes the opening row and the period's last Satir movements;
-    // the totals are those of the whole statement, summed over the movements.
+    // the totals are those of the whole statement, summed over the movements. A statement not
+    // written whole by then (a long one) leaves the period's sums to toplam(), so that they are
+    // read off the window's thread with the rest: its totals returned are the opening row's.
     StokEkstreToplami basla(ormo::db::Connection& Baglanti, const StokEkstreKosulu& K, int Satir);
+    // The totals of the whole statement begun, summed over the movements, the opening row's
+    // included.
+    StokEkstreToplami toplam(ormo::db::Connection& Baglanti) const;
     // Up to Satir more movements (0: all the rest), those just before the earliest written, by
     // one statement; true once every movement is written.
     bool devam(ormo::db::Connection& Baglanti, int Satir);
@@ -54,6 +59,7 @@ private:
     int yaz(ormo::db::Connection& Baglanti, int Satir);
 
     StokEkstreKosulu kosul_;
+    StokEkstreToplami devir_; // the opening row's in and out
     bool bitti_ = true;
     QVariant sonTarih_; // the earliest movement written: its date as stored, and its key
     int sonHareket_ = 0;
@@ -71,5 +77,6 @@ QString StokEkstreSiralamasi(const QString& Ad);
 // The index's name; empty for an order the table's own indexes serve, or for a name that is no
 // column of the statement. Built, it stays until the statement is written again.
 QString StokEkstreSiraDizini(const QString& Ad);
-// Builds that index of the order by the column, where the table lacks it.
+// Builds that index of the order by the column, where the table lacks it: on a connection of its
+// own off the window's thread, whose large sorts it lets take helper threads.
 void StokEkstreSiraDiziniKur(ormo::db::Connection& Baglanti, const QString& Ad);

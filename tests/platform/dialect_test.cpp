@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "platform/db/turkish_text.h"
 #include "support/db/query_plan.h"
 #include "support/db/test_backends.h"
 
@@ -388,6 +389,60 @@ TEST_P(DialectOnEngine, AnEmptyTableFilledAtOnceReadsThroughItsIndexesInTheSameT
     c_->exec(doldur);
     EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Dolu")).toInt(), 14);
     EXPECT_EQ(oku(QStringLiteral("Kod, Sirano")).first(), QStringLiteral("cay"));
+}
+
+// An index over Turkish texts sorted by helper threads (SQLite's sorter spills and merges its
+// parts on them when its memory is small) holds every row, in the collation's order.
+TEST_P(DialectOnEngine, AnIndexSortedByHelperThreadsHoldsEveryRowInTurkishOrder) {
+    const QString yardim = d().sortHelpersSql(4);
+    if (GetParam() == TestBackend::Sqlite) {
+        ASSERT_FALSE(yardim.isEmpty());
+        c_->exec(yardim);
+        EXPECT_EQ(c_->scalar(QStringLiteral("PRAGMA threads")).toInt(), 4);
+        c_->exec(QStringLiteral("PRAGMA cache_size = 20"));
+    } else {
+        EXPECT_TRUE(yardim.isEmpty());
+    }
+    const QString harfler = QStringLiteral("çÇıIiİşŞğĞöÖüÜaBcz");
+    constexpr int kAdet = 40000;
+    {
+        Transaction t(*c_);
+        for (int bas = 0; bas < kAdet; bas += 1000) {
+            QStringList satir;
+            for (int i = bas; i < bas + 1000; ++i)
+                satir << QStringLiteral("('%1%2%3')")
+                             .arg(harfler.at((i * 7) % harfler.size()))
+                             .arg(harfler.at((i * 11) % harfler.size()))
+                             .arg((i * 7919) % kAdet);
+            c_->exec(QStringLiteral("INSERT INTO Kodlar (Kod) VALUES ") + satir.join(u','));
+        }
+        t.commit();
+    }
+    TableDef t;
+    t.name = QStringLiteral("Kodlar");
+    createIndex(*c_, t,
+                {QStringLiteral("KodSira"), {QStringLiteral("Kod"), QStringLiteral("Sirano")}});
+    if (GetParam() == TestBackend::Sqlite) {
+        EXPECT_EQ(c_->scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+                  QStringLiteral("ok"));
+    }
+    const QString dizin = indexName(t, {QStringLiteral("KodSira"), {}});
+    Query q(*c_, QStringLiteral("SELECT Kod, Sirano FROM Kodlar") + d().readOverIndex(dizin) +
+                     QStringLiteral(" ORDER BY Kod, Sirano"));
+    int adet = 0, yanlis = -1;
+    QString once;
+    int onceSira = 0;
+    for (q.open(); !q.eof(); q.next(), ++adet) {
+        const QString kod = q.asText(QStringLiteral("Kod"));
+        const int sira = q.asInt(QStringLiteral("Sirano"));
+        const int k = adet == 0 ? -1 : trCompare(once, kod);
+        if (yanlis < 0 && (k > 0 || (k == 0 && onceSira >= sira)))
+            yanlis = adet;
+        once = kod;
+        onceSira = sira;
+    }
+    EXPECT_EQ(adet, kAdet);
+    EXPECT_EQ(yanlis, -1);
 }
 
 // The settings a statement takes for itself go together, whichever of the dialect's forms wraps

@@ -112,7 +112,7 @@ TEST_P(StokEkstre, OpeningRowMovementsAndTotals) {
 
 // A long statement written in parts, its last rows first: each part the movements just before
 // those written, by date and then key (two more on the last day, so that a part ends within
-// it), the totals whole from the first part; every part written, the rows of the whole build.
+// it), the totals whole once summed; every part written, the rows of the whole build.
 TEST_P(StokEkstre, PartsWriteTheLastRowsFirstThenTheWholeStatement) {
     // Two movements the day after the first day, and two at noon of that day: a part may end
     // between rows of one date and time, or of one day at two times.
@@ -131,9 +131,15 @@ TEST_P(StokEkstre, PartsWriteTheLastRowsFirstThenTheWholeStatement) {
         SCOPED_TRACE(parca);
         StokEkstreYazici y;
         const StokEkstreToplami t = y.basla(db(), k, parca);
-        EXPECT_EQ(t.Giren, 13);
-        EXPECT_EQ(t.Cikan, 2);
-        EXPECT_EQ(t.Net, 11);
+        // Written whole, the statement's totals; else the opening row's, the period's sums
+        // left to be read with the rest, and then the whole's, the opening row's included.
+        EXPECT_EQ(t.Giren, y.bitti() ? 13 : 6);
+        EXPECT_EQ(t.Cikan, y.bitti() ? 2 : 0);
+        EXPECT_EQ(t.Net, y.bitti() ? 11 : 6);
+        const StokEkstreToplami butunu = y.toplam(db());
+        EXPECT_EQ(butunu.Giren, 13);
+        EXPECT_EQ(butunu.Cikan, 2);
+        EXPECT_EQ(butunu.Net, 11);
         // The opening row and the period's last movements.
         QStringList ilk = butun.mid(butun.size() - std::min<int>(parca, 6));
         ilk.prepend(butun.first());

@@ -10,6 +10,7 @@
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/tfkulrapors.h"
 #include "shell/core/process_values.h"
+#include "shell/definitions/ekran_alanlari.h"
 #include "shell/schema/database_catalogue.h"
 #include "stock/windows/stok_pencereleri.h"
 #include "stock/windows/tfstokekstre.h"
@@ -290,9 +291,9 @@ TEST_P(StokEkstreWindow, TheOpenerNarrowsToTheAccount) {
     EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'\n').toStdString();
 }
 
-// A long statement shows its last rows at once, the totals of every row, and writes the rest
-// while the window answers; a title pressed before then orders the rows written so far at once,
-// and every row once written.
+// A long statement shows its last rows at once, the totals of every row once summed off the
+// window's thread, and writes the rest while the window answers; a title pressed before then orders
+// the rows written so far at once, and every row once written.
 TEST_P(StokEkstreWindow, ALongStatementShowsItsLastRowsFirst) {
     ScriptedMessages m;
     const QDate once = QDate::currentDate().addMonths(-3);
@@ -307,8 +308,9 @@ TEST_P(StokEkstreWindow, ALongStatementShowsItsLastRowsFirst) {
         EXPECT_EQ(w->rows().rowCount(), 300);
         EXPECT_EQ(w->grid()->currentRow(), 299);
         EXPECT_EQ(w->currentValue(QStringLiteral("Stharkod")).toInt(), 13);
-        EXPECT_EQ(w->Rgiren->text(), QStringLiteral("413,00"));
-        EXPECT_EQ(w->Rmevcut->text(), QStringLiteral("411,00"));
+        // The totals of every row once summed off the window's thread, none until then.
+        EXPECT_TRUE(w->Rgiren->text().isEmpty());
+        EXPECT_TRUE(w->Rmevcut->text().isEmpty());
         if (siralanir) {
             // The rows written so far in the new order at once; every row once written.
             QHeaderView* h = w->grid()->horizontalHeader();
@@ -323,6 +325,8 @@ TEST_P(StokEkstreWindow, ALongStatementShowsItsLastRowsFirst) {
             EXPECT_EQ(w->rows().rowCount(), 403);
             EXPECT_EQ(w->rows().value(0, QStringLiteral("Stfiyat")).toDouble(), 0);
             EXPECT_EQ(w->rows().value(402, QStringLiteral("Stfiyat")).toDouble(), 6);
+            EXPECT_EQ(w->Rgiren->text(), QStringLiteral("413,00"));
+            EXPECT_EQ(w->Rmevcut->text(), QStringLiteral("411,00"));
         } else {
             // Another user's entry while the rest is written: listed or not, as the writer
             // found it, the totals are those of the rows listed.
@@ -340,6 +344,30 @@ TEST_P(StokEkstreWindow, ALongStatementShowsItsLastRowsFirst) {
         }
         db().exec(QStringLiteral("DELETE FROM Stokhar WHERE Stharkod = 90"));
     }
+    EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'\n').toStdString();
+}
+
+// A long statement's totals are summed off the window's thread first, before its rest is
+// written: shown while the rest may still be to come, those of every row of the period.
+TEST_P(StokEkstreWindow, ALongStatementsTotalsComeBeforeItsRest) {
+    constexpr int kAdet = 30000;
+    hareketlerEkle(kAdet);
+    ScriptedMessages m;
+    auto w = std::make_unique<TFstokekstre>();
+    w->Stsirano = 1;
+    w->show();
+    ASSERT_TRUE(w->EkstreYaziliyor());
+    EXPECT_EQ(w->rows().rowCount(), 300);
+    EXPECT_TRUE(w->Rgiren->text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Rgiren->text().isEmpty(); }, 30000));
+    EXPECT_EQ(w->Rgiren->text(), QStringLiteral("30.013,00"));
+    EXPECT_EQ(w->Rcikan->text(), QStringLiteral("2,00"));
+    EXPECT_EQ(w->Rmevcut->text(), QStringLiteral("30.011,00"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->EkstreTamam() && !w->rows().countPending(); }, 60000));
+    EXPECT_EQ(w->rows().rowCount(), kAdet + 3);
+    EXPECT_EQ(w->Rgiren->text(), QStringLiteral("30.013,00"));
+    EXPECT_EQ(w->Rmevcut->text(), QStringLiteral("30.011,00"));
     EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'\n').toStdString();
 }
 
@@ -455,8 +483,14 @@ TEST_P(StokEkstreWindow, EveryTitleListsTheRowsInItsOrder) {
         const QString alan = w->rows().column(sutun).field;
         SCOPED_TRACE(alan.toStdString());
         ++tiklanan;
+        // The others' indexes are built meanwhile, left to right: a title whose index is not
+        // built yet waits for it.
+        const bool kurulu = w->SiraHazir(alan);
+        if (hazir.contains(alan)) {
+            EXPECT_TRUE(kurulu);
+        }
         tikla(alan);
-        EXPECT_EQ(w->BeklenenSira().isEmpty(), hazir.contains(alan));
+        EXPECT_EQ(w->BeklenenSira().isEmpty(), kurulu);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return w->BeklenenSira().isEmpty() && !w->rows().countPending(); }, 30000));
         ASSERT_EQ(w->rows().rowCount(), satir);
@@ -474,18 +508,75 @@ TEST_P(StokEkstreWindow, EveryTitleListsTheRowsInItsOrder) {
     EXPECT_EQ(tiklanan, 21);
 
     // Built again, the statement's other orders wait for their indexes again; of two titles
-    // clicked one after the other, the list ends in the second one's order.
+    // clicked one after the other, the list ends in the second one's order. The two stand
+    // last, so that the indexes built before a click are still at the first titles.
     w->BFilitre->click();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return w->EkstreTamam() && !w->rows().countPending(); }, 60000));
-    tikla(QStringLiteral("Stfiyat"));
-    tikla(QStringLiteral("Stsaat"));
-    EXPECT_EQ(w->BeklenenSira(), QStringLiteral("Stsaat"));
+    ASSERT_FALSE(w->SiraHazir(QStringLiteral("Lotno")));
+    ASSERT_FALSE(w->SiraHazir(QStringLiteral("Miktar2")));
+    tikla(QStringLiteral("Lotno"));
+    tikla(QStringLiteral("Miktar2"));
+    EXPECT_EQ(w->BeklenenSira(), QStringLiteral("Miktar2"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return w->BeklenenSira().isEmpty() && !w->rows().countPending(); }, 30000));
-    EXPECT_EQ(w->currentOrder(), QStringLiteral("Stsaat, Sirano"));
+    EXPECT_EQ(w->currentOrder(), QStringLiteral("Miktar2, Sirano"));
     for (int r = 1; r < satir; ++r)
-        ASSERT_FALSE(sonra(*w, r, QStringLiteral("Stsaat"))) << r;
+        ASSERT_FALSE(sonra(*w, r, QStringLiteral("Miktar2"))) << r;
+    EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'\n').toStdString();
+}
+
+// Once a long statement is written, the orders of its shown titles get their indexes before
+// any is clicked, one after another: each click then lists the rows in its order at once. A
+// hidden title's index waits until it is shown and clicked.
+TEST_P(StokEkstreWindow, OnceWrittenEveryShownTitlesOrderIsReadiedBeforeItIsClicked) {
+    constexpr int kAdet = 1500;
+    cesitliHareketlerEkle(kAdet);
+    ScriptedMessages m;
+    // The rate's column hidden by the user's choice of columns, made once the screen is known.
+    ac(true).reset();
+    EkranAlanSecimiKaydet(db(), QStringLiteral("StokEkstre"), {{QStringLiteral("Kur"), false}});
+    auto w = ac(true);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->EkstreTamam() && !w->rows().countPending(); }, 60000));
+    QHeaderView* h = w->grid()->horizontalHeader();
+    QStringList gosterilen, gizli;
+    for (int sutun = 0; sutun < h->count(); ++sutun)
+        (h->isSectionHidden(sutun) ? gizli : gosterilen) << w->rows().column(sutun).field;
+    ASSERT_TRUE(gizli.contains(QStringLiteral("Stdovkur")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::all_of(gosterilen.begin(), gosterilen.end(),
+                               [&](const QString& a) { return w->SiraHazir(a); });
+        },
+        60000));
+    const QStringList dizinler = db().indexesOf(QStringLiteral("DStokekstre"), true);
+    const auto kurulu = [&](const QString& alan) {
+        return dizinler.contains(StokEkstreSiraDizini(alan), Qt::CaseInsensitive);
+    };
+    for (const QString& alan : gosterilen) {
+        if (!StokEkstreSiraDizini(alan).isEmpty()) {
+            EXPECT_TRUE(kurulu(alan)) << alan.toStdString();
+        }
+    }
+    for (const QString& alan : gizli) {
+        EXPECT_FALSE(kurulu(alan)) << alan.toStdString();
+        EXPECT_FALSE(w->SiraHazir(alan)) << alan.toStdString();
+    }
+    const int satir = kAdet + 3;
+    for (const QString& alan : gosterilen) {
+        SCOPED_TRACE(alan.toStdString());
+        const int sutun = w->rows().columnOf(alan);
+        w->grid()->scrollTo(w->rows().index(0, sutun));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
+        EXPECT_TRUE(w->BeklenenSira().isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->rows().countPending(); }, 30000));
+        ASSERT_EQ(w->rows().rowCount(), satir);
+        const QString ilk = alan == QLatin1String("Lottar") ? QStringLiteral("Sttarih") : alan;
+        for (int r = 1; r < satir; ++r)
+            ASSERT_FALSE(sonra(*w, r, ilk)) << r;
+    }
     EXPECT_TRUE(m.shown().empty()) << m.shownTexts().join(u'\n').toStdString();
 }
 

@@ -511,6 +511,12 @@ QString Dialect::emptyTable(const QString& table, bool inTransaction) const {
     return QStringLiteral("DELETE FROM ") + table;
 }
 
+QString Dialect::sortHelpersSql(int helpers) const {
+    if (backend_ == Backend::Sqlite)
+        return QStringLiteral("PRAGMA threads = %1").arg(helpers);
+    return {};
+}
+
 QString Dialect::statementTimeLimitSql(int seconds) const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("SET SESSION max_statement_time = %1").arg(seconds);

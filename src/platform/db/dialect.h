@@ -248,6 +248,11 @@ public:
     // rows without logging each one but commits an open transaction, so within one a DELETE.
     // SQLite drops the pages of a DELETE without a condition already.
     QString emptyTable(const QString& table, bool inTransaction) const;
+    // The statement that lets the connection's large sorts (an index built over a whole table's
+    // rows) use up to Helpers threads beside its own; empty where the engine sorts as the server
+    // is set (MariaDB). For a connection of its own off the window's thread: SQLite's sorts by
+    // default stay on the statement's thread.
+    QString sortHelpersSql(int helpers) const;
     // The statement that limits each later statement of the session to Seconds (0 lifts the
     // limit); empty on SQLite, whose connection watches the time itself.
     QString statementTimeLimitSql(int seconds) const;

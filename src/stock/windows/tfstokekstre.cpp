@@ -277,6 +277,7 @@ void TFstokekstre::EkstreHazirla(const QString& Siralama) {
     dizinler_.clear();
     kuruluyor_.clear();
     istenen_.clear();
+    onceden_ = false;
     ormo::db::Connection& c = hooks().database();
     // Where no second connection reaches the work table the statement is written whole.
     const bool arkada = ormo::db::BackgroundWork::possible(c);
@@ -285,9 +286,11 @@ void TFstokekstre::EkstreHazirla(const QString& Siralama) {
                           {Stsirano, EBastar->date(), EBittar->date(), EDevir->isChecked(),
                            LCrsirano->text().toInt(), KutuSecili(EDepokod)},
                           arkada ? kIlkSatirlar : 0);
-    toplamlariGoster();
     ilkSatirlar_ = 0;
+    toplamBekleniyor_ = false;
     uzun_ = !yazici.bitti();
+    if (!uzun_)
+        toplamlariGoster();
     if (uzun_) {
         ilkSatirlar_ = sonSatir();
         auto kalan = std::make_shared<StokEkstreYazici>(yazici);
@@ -302,6 +305,20 @@ void TFstokekstre::EkstreHazirla(const QString& Siralama) {
             },
             this,
             [this, toplam](const QString& Hata) { guarded([&] { yazildi(*toplam, Hata); }); });
+        // A long statement's totals are summed off the window's thread before its rest is
+        // written: the labels stay empty until they are known.
+        for (QLabel* etiket : {Rgiren, Rcikan, Rmevcut})
+            etiket->clear();
+        toplamBekleniyor_ = true;
+        auto donem = std::make_shared<StokEkstreToplami>();
+        yazan_.ask([kalan, donem](ormo::db::Connection& b) { *donem = kalan->toplam(b); },
+                   [this, donem] {
+                       if (!toplamBekleniyor_)
+                           return;
+                       toplamBekleniyor_ = false;
+                       Toplam = *donem;
+                       toplamlariGoster();
+                   });
     }
     setDefaultOrder(ekstreSirasi(Siralama));
     listele();
@@ -321,11 +338,15 @@ void TFstokekstre::listele() {
              [son](ormo::db::Query& q) { q.bind(QStringLiteral("Son"), son); });
 }
 
+bool TFstokekstre::SiraHazir(const QString& Alan) const {
+    const QString dizin = StokEkstreSiraDizini(Alan);
+    return !uzun_ || dizin.isEmpty() || dizinler_.contains(dizin);
+}
+
 bool TFstokekstre::siraHazir(const QString& Sira) {
     // A statement written at once is short: its rows are sorted as they are read.
     const QString alan = siraAlani_.value(Sira);
-    const QString dizin = StokEkstreSiraDizini(alan);
-    if (uzun_ && !dizin.isEmpty() && !dizinler_.contains(dizin)) {
+    if (!SiraHazir(alan)) {
         siraIste(alan);
         return false;
     }
@@ -337,10 +358,13 @@ bool TFstokekstre::siraHazir(const QString& Sira) {
 
 void TFstokekstre::siraIste(const QString& Alan) {
     istenen_ = Alan;
-    const QString dizin = StokEkstreSiraDizini(Alan);
     // One index is built at a time: the title clicked last is built next.
-    if (kuruluyor_.contains(dizin) || dizinci_.running())
-        return;
+    if (!kuruluyor_.contains(StokEkstreSiraDizini(Alan)) && !dizinci_.running())
+        siraKur(Alan);
+}
+
+void TFstokekstre::siraKur(const QString& Alan) {
+    const QString dizin = StokEkstreSiraDizini(Alan);
     const auto kur = [Alan](ormo::db::Connection& b) { StokEkstreSiraDiziniKur(b, Alan); };
     const auto kuruldu = [this, Alan, dizin] { guarded([&] { siraKuruldu(Alan, dizin); }); };
     kuruluyor_.insert(dizin);
@@ -360,6 +384,11 @@ void TFstokekstre::siraIste(const QString& Alan) {
                 return;
             }
             kuruluyor_.remove(dizin);
+            // Those not clicked are left to be built when they are; the title waiting hears why
+            // its order did not come.
+            onceden_ = false;
+            if (istenen_.isEmpty())
+                return;
             istenen_.clear();
             hooks().showError(Hata);
         });
@@ -368,15 +397,34 @@ void TFstokekstre::siraIste(const QString& Alan) {
 void TFstokekstre::siraKuruldu(const QString& Alan, const QString& Dizin) {
     kuruluyor_.remove(Dizin);
     dizinler_.insert(Dizin);
-    if (istenen_.isEmpty())
-        return;
-    if (istenen_ != Alan) {
+    if (!istenen_.isEmpty() && istenen_ != Alan) {
         siraIste(istenen_);
         return;
     }
-    istenen_.clear();
-    yazilanlariListele();
-    sortBy(Alan, true);
+    if (istenen_ == Alan) {
+        istenen_.clear();
+        yazilanlariListele();
+        sortBy(Alan, true);
+    }
+    sonrakiSirayiKur();
+}
+
+void TFstokekstre::sonrakiSirayiKur() {
+    if (!onceden_ || !istenen_.isEmpty() || dizinci_.running() || !EkstreTamam())
+        return;
+    // In the order the titles stand, left to right.
+    const QHeaderView* h = grid()->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int sutun = h->logicalIndex(v);
+        if (h->isSectionHidden(sutun))
+            continue;
+        const QString alan = rows().column(sutun).field;
+        if (!SiraHazir(alan) && !kuruluyor_.contains(StokEkstreSiraDizini(alan))) {
+            siraKur(alan);
+            return;
+        }
+    }
+    onceden_ = false;
 }
 
 void TFstokekstre::yazilanlariListele() {
@@ -393,10 +441,16 @@ void TFstokekstre::yazildi(const StokEkstreToplami& T, const QString& Hata) {
     if (Hata.isEmpty()) {
         Toplam = T;
         toplamlariGoster();
+    } else if (toplamBekleniyor_) {
+        // Stopped before the totals were summed: those of the rows listed.
+        Toplam = StokEkstreYazici::yazilanlar(hooks().database());
+        toplamlariGoster();
     }
+    toplamBekleniyor_ = false;
     // An index the writer was asked for and did not build (it ended on an error) is built now.
     if (!dizinci_.running())
         kuruluyor_.clear();
+    onceden_ = Hata.isEmpty();
     if (!istenen_.isEmpty())
         siraIste(istenen_);
     const bool sonda = grid()->currentRow() == rows().rowCount() - 1;
@@ -406,6 +460,7 @@ void TFstokekstre::yazildi(const StokEkstreToplami& T, const QString& Hata) {
         refreshToLast();
     else
         refresh();
+    sonrakiSirayiKur();
     if (!Hata.isEmpty())
         hooks().showError(Hata);
 }
@@ -417,6 +472,7 @@ void TFstokekstre::hideEvent(QHideEvent* event) {
         dizinci_.stop();
         kuruluyor_.clear();
         istenen_.clear();
+        onceden_ = false;
     }
     ListWindow::hideEvent(event);
 }

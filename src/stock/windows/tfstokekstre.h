@@ -76,6 +76,11 @@ public:
     // The title whose order a long statement is readied for (its index built off the window's
     // thread) before its rows are listed in it; empty when none is waited for.
     const QString& BeklenenSira() const { return istenen_; }
+    // Whether a click on the title of that field lists the rows in its order at once: a short
+    // statement's every title, a long one's once its index is built. Once a long statement is
+    // written, the indexes of its other shown titles are built one after another off the
+    // window's thread, so that a later click finds its order ready.
+    bool SiraHazir(const QString& Alan) const;
     // The card's first and last movement dates; today for both without movements.
     void EkstreTarihleri();
     void SbtumuClick();
@@ -117,16 +122,23 @@ private:
     // index is asked for and the list sorts once it is built.
     bool siraHazir(const QString& Sira);
     void siraIste(const QString& Alan);
+    // Builds the index of that title's order off the window's thread.
+    void siraKur(const QString& Alan);
     void siraKuruldu(const QString& Alan, const QString& Dizin);
+    // Once every row is written and no title waits: the index of the next shown title's order
+    // not built yet.
+    void sonrakiSirayiKur();
     ormo::db::BackgroundWork yazan_; // the rest of a long statement
     int ilkSatirlar_ = 0; // while the rest is written, the list shows the rows up to this one
     // Of a long statement (written in parts): the indexes of its other orders built, those
     // being built, and the title waiting for its index.
     bool uzun_ = false;
+    bool toplamBekleniyor_ = false;    // a long statement's totals are being summed
     ormo::db::BackgroundWork dizinci_; // an order's index once the rows are all written
     QSet<QString> dizinler_;
     QSet<QString> kuruluyor_;
     QString istenen_;
+    bool onceden_ = false; // the other shown titles' indexes are built before they are clicked
     QHash<QString, QString> siraAlani_; // a title's order -> its field
     QFormLayout* kisitForm_ = nullptr;
     QWidget* depoSatiri_ = nullptr; // the warehouse row, shown with warehouse work
