@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/ordered_parts.h"
 #include "platform/db/save_retry.h"
+#include "workdb/work_tables.h"
 
 #include <QVariantMap>
 
@@ -70,20 +71,22 @@ void envanterSonuclariniYaz(ormo::db::Connection& c) {
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stsirano"));
     const QString fiyat =
         QStringLiteral("CASE WHEN s.Miktar <> 0 THEN s.Tutar / s.Miktar ELSE 0 END");
-    c.exec(c.dialect().fillingEmptyTable(
-        QStringLiteral("INSERT INTO ") + tablo(c, "Envstoks") + kEnvstoksSutunlari +
-            QStringLiteral(
-                "SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), SUBSTR(k.Barkod, "
-                "1, 20), q.Miktar, s.Miktar, ") +
-            fiyat + QStringLiteral(", q.Miktar * ") + fiyat + QStringLiteral(" FROM ") +
-            tablo(c, "Envsthar") + QStringLiteral(" q INNER JOIN Stokkart k ON ") +
-            c.dialect().readInOwnOrder(QStringLiteral("k.Stsirano")) +
-            QStringLiteral(" = q.Stsirano INNER JOIN (SELECT ") + grup +
-            QStringLiteral(
-                " AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * Fiyat) AS Tutar FROM ") +
-            tablo(c, "Envfiyats") + QStringLiteral(" GROUP BY ") + grup +
-            QStringLiteral(") s ON s.Stsirano = q.Stsirano WHERE s.Miktar > 0"),
-        true));
+    ormo::db::fillWithIndexesAfter(c, GeciciTablo(QStringLiteral("Envstoks")), [&] {
+        c.exec(c.dialect().fillingEmptyTable(
+            QStringLiteral("INSERT INTO ") + tablo(c, "Envstoks") + kEnvstoksSutunlari +
+                QStringLiteral(
+                    "SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), SUBSTR(k.Barkod, "
+                    "1, 20), q.Miktar, s.Miktar, ") +
+                fiyat + QStringLiteral(", q.Miktar * ") + fiyat + QStringLiteral(" FROM ") +
+                tablo(c, "Envsthar") + QStringLiteral(" q INNER JOIN Stokkart k ON ") +
+                c.dialect().readInOwnOrder(QStringLiteral("k.Stsirano")) +
+                QStringLiteral(" = q.Stsirano INNER JOIN (SELECT ") + grup +
+                QStringLiteral(
+                    " AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * Fiyat) AS Tutar FROM ") +
+                tablo(c, "Envfiyats") + QStringLiteral(" GROUP BY ") + grup +
+                QStringLiteral(") s ON s.Stsirano = q.Stsirano WHERE s.Miktar > 0"),
+            true));
+    });
 }
 
 } // namespace
@@ -182,15 +185,19 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
         (Suzgec.KdvDurumu == 1 ? QStringLiteral("Stnetfiy") : QStringLiteral("Stfiyat")) +
         QStringLiteral(", 0)");
     const QString m = mevcutSecimi(c, Suzgec.StokGrubu, Suzgec.Tarih, d, kosul);
-    c.exec(c.dialect().groupingInIndexOrder(c.dialect().fillingEmptyTable(
-               QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
-                   QStringLiteral("SELECT m.Stsirano, m.Stokkod, m.Stokadi, m.Barkod, m.Mevcut, "
-                                  "m.Mevcut, ") +
-                   fiyat + QStringLiteral(", m.Mevcut * ") + fiyat + QStringLiteral(" FROM (") + m +
-                   QStringLiteral(") m LEFT JOIN Stokhar l ON l.Stharkod = m.Son WHERE "
-                                  "m.Mevcut > 0"),
-               true)),
-           d);
+    ormo::db::fillWithIndexesAfter(c, GeciciTablo(QStringLiteral("Envstoks")), [&] {
+        c.exec(
+            c.dialect().groupingInIndexOrder(c.dialect().fillingEmptyTable(
+                QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
+                    QStringLiteral("SELECT m.Stsirano, m.Stokkod, m.Stokadi, m.Barkod, m.Mevcut, "
+                                   "m.Mevcut, ") +
+                    fiyat + QStringLiteral(", m.Mevcut * ") + fiyat + QStringLiteral(" FROM (") +
+                    m +
+                    QStringLiteral(") m LEFT JOIN Stokhar l ON l.Stharkod = m.Son WHERE "
+                                   "m.Mevcut > 0"),
+                true)),
+            d);
+    });
 }
 
 EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec) {

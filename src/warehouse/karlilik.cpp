@@ -4,6 +4,7 @@
 #include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
+#include "workdb/work_tables.h"
 
 namespace {
 
@@ -34,11 +35,13 @@ public:
     void run() {
         ormo::db::emptyForFill(c_, rap_);
         QVariantMap d = f_.KartParametreleri;
-        c_.exec(c_.dialect().fillingEmptyTable(QStringLiteral("INSERT INTO ") + rap_ +
-                                                   QStringLiteral(" (") + kSutunlar +
-                                                   QStringLiteral(") ") + satirlar(d),
-                                               true),
-                d);
+        ormo::db::fillWithIndexesAfter(c_, GeciciTablo(QStringLiteral("Dstokrap")), [&] {
+            c_.exec(c_.dialect().fillingEmptyTable(QStringLiteral("INSERT INTO ") + rap_ +
+                                                       QStringLiteral(" (") + kSutunlar +
+                                                       QStringLiteral(") ") + satirlar(d),
+                                                   true),
+                    d);
+        });
     }
 
 private:

@@ -44,3 +44,12 @@ ormo::db::Schema GeciciVeritabaniSemasi(const QString& FirmaUnvani) {
     }
     return schema;
 }
+
+const ormo::db::TableDef& GeciciTablo(const QString& Ad) {
+    // Declared once: the declarations do not change while the program runs.
+    static const ormo::db::Schema sema = GeciciVeritabaniSemasi(QString());
+    const ormo::db::TableDef* t = sema.find(Ad);
+    if (!t)
+        throw ormo::db::DbError(QStringLiteral("Geçici tablo tanımlanmadı: ") + Ad);
+    return *t;
+}

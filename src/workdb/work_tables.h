@@ -4,7 +4,8 @@
 
 namespace ormo::db {
 class Schema;
-}
+struct TableDef;
+} // namespace ormo::db
 
 // Version the build writes; a temporary database reading less is built again.
 inline constexpr int GeciciVeritabaniSurumu = 281;
@@ -14,6 +15,9 @@ inline constexpr int GeciciVeritabaniSurumu = 281;
 // that has no place in the creation order, or a table of the order that no area declares, is a
 // programming error and raises one.
 ormo::db::Schema GeciciVeritabaniSemasi(const QString& FirmaUnvani);
+// A declared table of the temporary database, its columns and indexes; a name no area declares
+// is a programming error and raises one.
+const ormo::db::TableDef& GeciciTablo(const QString& Ad);
 
 // Declarations of the work tables, one call per owning area; the order of the calls does not
 // matter, the creation order does.

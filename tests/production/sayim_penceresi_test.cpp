@@ -19,6 +19,7 @@
 #include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
+#include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
 #include "warehouse/envanter.h"
 #include "warehouse/sayim.h"
@@ -537,8 +538,10 @@ TEST_P(SayimPenceresi, TheInventoryReportValuesListsTheLayersAndExportsBoth) {
     EXPECT_EQ(w->ETarbas->date(), QDate::currentDate());
     m.expect(EnvanterEksikVeriMesaji());
     pressKey(Qt::Key_F9);
-    EXPECT_TRUE(m.allAnswered());
+    // The report page at once; the warning once the build has listed its rows.
     ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    ASSERT_TRUE(builtReport(*w));
+    EXPECT_TRUE(m.allAnswered());
     ASSERT_EQ(w->result().rowCount(), 1);
     EXPECT_EQ(w->result().value(0, QStringLiteral("Stokkod")).toString(), QStringLiteral("A"));
     EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("Deger")).toDouble(), 28);
@@ -577,6 +580,7 @@ TEST_P(SayimPenceresi, TheInventoryReportValuesListsTheLayersAndExportsBoth) {
     w->EMaliyet->setCurrentIndex(2);
     w->Filtre->Kodbas.Alan->setFocus();
     pressKey(Qt::Key_F9);
+    ASSERT_TRUE(builtReport(*w));
     EXPECT_EQ(w->katmanlar().rowCount(), 0);
     EXPECT_EQ(w->result().rowCount(), 2); // B at 0: no purchase but its count
     w->close();
@@ -603,6 +607,7 @@ TEST_P(SayimPenceresi, TheProfitabilityReportComparesPurchasesAndSalesAndPrints)
     w->RDurum->setCurrentIndex(0);
     pressKey(Qt::Key_F9);
     ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    ASSERT_TRUE(builtReport(*w));
     ASSERT_EQ(w->result().rowCount(), 2);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (2 Kayıt)"));
     const ormo::report::DataSet& r = w->result();
@@ -642,7 +647,9 @@ TEST_P(SayimPenceresi, TheProfitabilityReportComparesPurchasesAndSalesAndPrints)
     w->RDurum->setCurrentIndex(5);
     w->Filtre->Kodbas.Alan->setFocus();
     pressKey(Qt::Key_F9);
+    ASSERT_TRUE(builtReport(*w));
     ASSERT_EQ(w->result().rowCount(), 1);
+    EXPECT_NEAR(w->toplamlar().ToplamKarlilik, 100.0 / 3, 1e-9);
     EXPECT_NEAR(w->result().value(0, QStringLiteral("Ortkarlilik")).toDouble(), 100.0 / 3, 1e-9);
     EXPECT_TRUE(m.allAnswered());
     w->close();

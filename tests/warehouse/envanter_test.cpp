@@ -139,6 +139,37 @@ TEST_P(EnvanterTest, EachRunInsideASaveReplacesTheLastRunsRows) {
     t.commit();
 }
 
+// The result's and the layers' indexes, which the window's orders read, stand after each kind of
+// run, and after a run whose transaction was rolled back (a build stopped) with the last run's
+// rows.
+TEST_P(EnvanterTest, EveryIndexStandsAfterEachRunAndAfterOneRolledBack) {
+    hareket(1, 1, 40, 5, 1);
+    hareket(1, 2, 10, 9, 2);
+    const auto dizinler = [&] {
+        QStringList l;
+        for (const char* t : {"Envstoks", "Envfiyats"})
+            l << db().indexesOf(QLatin1String(t), true);
+        l.sort();
+        return l;
+    };
+    const QStringList ilk = dizinler();
+    ASSERT_GE(ilk.size(), 6);
+    for (const int maliyet : {0, 1, 2, 3}) {
+        EnvanterSuzgeci f;
+        f.Maliyet = maliyet;
+        EnvanterHazirla(db(), f);
+        EXPECT_EQ(dizinler(), ilk) << maliyet;
+    }
+    EnvanterHazirla(db(), EnvanterSuzgeci{});
+    {
+        ormo::db::Transaction t(db());
+        EnvanterHesapla(db(), 0, 1, 0, QDate(2025, 1, 1), 0);
+        EXPECT_TRUE(sonuc().isEmpty());
+    }
+    EXPECT_EQ(dizinler(), ilk);
+    EXPECT_EQ(sonuc(), (QStringList{"A 30 30 5 150"}));
+}
+
 TEST_P(EnvanterTest, CountSurplusesVatAndShortLayers) {
     // A has only a count surplus; B 118 at 18 %; C 10 bought, 30 on hand from a count.
     hareket(1, 1, 10, 4, 1, 18);

@@ -112,7 +112,11 @@ TEST_P(KarlilikTest, AveragesLastPricesAndBothMargins) {
     KarlilikSuzgeci a = suzgec();
     a.KartKosullari = {QStringLiteral("Stokkart.Stokkod = :Kod")};
     a.KartParametreleri = {{QStringLiteral("Kod"), QStringLiteral("A")}};
+    const QStringList dizinler = db().indexesOf(QStringLiteral("Dstokrap"), true);
     KarlilikHesapla(db(), a);
+    // The orders' indexes stand after the run.
+    EXPECT_GE(dizinler.size(), 5);
+    EXPECT_EQ(db().indexesOf(QStringLiteral("Dstokrap"), true), dizinler);
     const KarlilikToplamlari t = KarlilikToplamlariniOku(db(), 1);
     EXPECT_DOUBLE_EQ(t.TopSatilan, 600);
     EXPECT_DOUBLE_EQ(t.TopSatMaliyet, 400);

@@ -5,6 +5,7 @@
 #include "platform/db/order_ranges.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
+#include "platform/db/table_def.h"
 
 #include <algorithm>
 
@@ -64,6 +65,18 @@ void emptyForFill(Connection& c, const QString& table) {
     else if (c.scalar(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" LIMIT 1"))
                  .isValid())
         c.exec(c.dialect().emptyTable(table, true));
+}
+
+void fillWithIndexesAfter(Connection& c, const TableDef& table, const std::function<void()>& fill) {
+    if (!c.dialect().tableCreationIsTransactional()) {
+        fill();
+        return;
+    }
+    for (const IndexDef& i : table.indexes)
+        dropIndex(c, table.name, indexName(table, i), true);
+    fill();
+    for (const IndexDef& i : table.indexes)
+        createIndex(c, table, i, true);
 }
 
 void OrderedParts::begin(Connection& c, const QString& target, const QString& columns,

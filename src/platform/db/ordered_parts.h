@@ -19,6 +19,15 @@ class Connection;
 // loaded in bulk.
 void emptyForFill(Connection& c, const QString& table);
 
+struct TableDef;
+
+// Fills an empty work table by `fill` (its fillingEmptyTable statements). Where index changes
+// stay inside the open transaction (SQLite), the table's indexes are dropped first and each is
+// written once after the rows, in one sorted pass: placing every row in every index as it came,
+// in an order none of them has (codes and names under the Turkish collation), cost most of the
+// fill. MariaDB's bulk load of an empty table builds its indexes once already.
+void fillWithIndexesAfter(Connection& c, const TableDef& table, const std::function<void()>& fill);
+
 // A long report written into its work table a part at a time, in the order its window lists
 // it in, so that the window lists its first page from the first part and answers while the
 // rest is written, a part a turn. Each part goes on from the last row written, one range a

@@ -100,9 +100,16 @@ EnvanterSuzgeci TREnvanter::suzgec() const {
     return s;
 }
 
-void TREnvanter::fillWorkTable() {
-    if (EnvanterHazirla(Dm->DBK_Ormodb, suzgec()).EksikVeri)
-        UyariMesaj(EnvanterEksikVeriMesaji(), 10001);
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TREnvanter::offThreadBuild() {
+    // The valuation reads every card's movements: off the window's thread, its warning told
+    // once the rows are listed.
+    auto eksik = std::make_shared<bool>(false);
+    eksikVeri_ = eksik;
+    return OffThreadBuild{
+        .work = [s = suzgec(), eksik](ormo::db::Connection& c, ormo::report::DataSet&) {
+            *eksik = EnvanterHazirla(c, s).EksikVeri;
+            return false;
+        }};
 }
 
 ormo::reporting::ReportWindow::QueryParts TREnvanter::buildQuery() {
@@ -129,6 +136,10 @@ ormo::reporting::ReportWindow::QueryParts TREnvanter::katmanSorgusu() const {
 void TREnvanter::resultShown() {
     StokRaporPenceresi::resultShown();
     listInto(*RxRapAyr, katmanSorgusu());
+    if (eksikVeri_ && *eksikVeri_) {
+        *eksikVeri_ = false;
+        UyariMesaj(EnvanterEksikVeriMesaji(), 10001);
+    }
 }
 
 ormo::report::DataSet TREnvanter::katmanlar() const {

@@ -39,11 +39,14 @@ public:
 protected:
     void firstShown() override;
     void clearFilters() override;
-    void fillWorkTable() override;
+    std::optional<OffThreadBuild> offThreadBuild() override;
     QueryParts buildQuery() override;
     void resultShown() override;
     void pickFor(QWidget* field) override;
 
 private:
     QueryParts katmanSorgusu() const;
+    // Whether the last build's layers fell short, set by the build, told once its rows are
+    // listed.
+    std::shared_ptr<bool> eksikVeri_;
 };

@@ -116,9 +116,22 @@ KarlilikSuzgeci TRStkarrap::suzgec() const {
     return s;
 }
 
-void TRStkarrap::fillWorkTable() {
-    KarlilikHesapla(Dm->DBK_Ormodb, suzgec());
-    toplam_ = KarlilikToplamlariniOku(Dm->DBK_Ormodb, std::max(RKarlilik->currentIndex(), 0));
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRStkarrap::offThreadBuild() {
+    // The margins are grouped over every card's movements: off the window's thread.
+    auto okunan = std::make_shared<KarlilikToplamlari>();
+    okunan_ = okunan;
+    return OffThreadBuild{
+        .work = [s = suzgec(), okunan](ormo::db::Connection& c, ormo::report::DataSet&) {
+            KarlilikHesapla(c, s);
+            *okunan = KarlilikToplamlariniOku(c, s.Karlilik);
+            return false;
+        }};
+}
+
+void TRStkarrap::resultShown() {
+    StokRaporPenceresi::resultShown();
+    if (okunan_)
+        toplam_ = *okunan_;
 }
 
 ormo::reporting::ReportWindow::QueryParts TRStkarrap::buildQuery() {

@@ -39,12 +39,15 @@ public:
 protected:
     void firstShown() override;
     void clearFilters() override;
-    void fillWorkTable() override;
+    std::optional<OffThreadBuild> offThreadBuild() override;
     QueryParts buildQuery() override;
+    void resultShown() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void prepareReport(ormo::report::Report& Rapor) override;
     void pickFor(QWidget* field) override;
 
 private:
     KarlilikToplamlari toplam_;
+    // The totals the last build read, taken into toplam_ once its rows are listed.
+    std::shared_ptr<KarlilikToplamlari> okunan_;
 };
