@@ -20,7 +20,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The most readers, each on a connection of its own.
-constexpr int kReaders = 8;
+constexpr int kReaders = 4;
 // The ranges: one to each row of the first term's table, up to this many. A term of a joined
 // table of a few hundred rows (accounts, depots) leads a list of many more: a range to each of
 // its values keeps a range to a few slices of rows, which the ranges read ahead hold whole,
