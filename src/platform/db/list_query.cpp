@@ -103,7 +103,7 @@ QString tableName(QString name) {
 
 // A word that may follow a table in a FROM and is not its alias: a join's, or an index hint's
 // (a table read over one of its indexes without an alias keeps its own name).
-bool isJoinWord(const QString& word) {
+const QStringList& joinWords() {
     static const QStringList words = {
         QStringLiteral("LEFT"),    QStringLiteral("RIGHT"), QStringLiteral("INNER"),
         QStringLiteral("JOIN"),    QStringLiteral("CROSS"), QStringLiteral("NATURAL"),
@@ -111,7 +111,11 @@ bool isJoinWord(const QString& word) {
         QStringLiteral("ON"),      QStringLiteral("USING"), QStringLiteral("STRAIGHT_JOIN"),
         QStringLiteral("INDEXED"), QStringLiteral("NOT"),   QStringLiteral("FORCE"),
         QStringLiteral("USE"),     QStringLiteral("IGNORE")};
-    return words.contains(word, Qt::CaseInsensitive);
+    return words;
+}
+
+bool isJoinWord(const QString& word) {
+    return joinWords().contains(word, Qt::CaseInsensitive);
 }
 
 // A column, named alone or by its table: the table (or none) and the column captured.
@@ -134,8 +138,8 @@ const QRegularExpression& plainTerm() {
 // The first table as a FROM names it, with its alias: "FROM T" or "FROM T A".
 const QRegularExpression& firstOfFrom() {
     static const QRegularExpression first(
-        QStringLiteral("^FROM\\s+([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?(?!(?:LEFT|RIGHT|INNER|JOIN|"
-                       "CROSS|NATURAL|FULL|OUTER|WHERE|ON|USING)\\b)([A-Za-z_]\\w*))?"),
+        QStringLiteral("^FROM\\s+([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?(?!(?:%1)\\b)([A-Za-z_]\\w*))?")
+            .arg(joinWords().join(u'|')),
         QRegularExpression::CaseInsensitiveOption);
     return first;
 }
