@@ -2,6 +2,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
+#include "platform/db/row_block.h"
 #include "platform/db/table_def.h"
 #include "platform/report_data/data_set.h"
 #include "support/db/test_backends.h"
@@ -61,20 +62,40 @@ protected:
 
     // Every row of the select, read through a query that keeps its rows, walked forward and
     // read straight through; read straight through once more by its values alone, no row
-    // held beside the query's own.
+    // held beside the query's own; and each of the three read again into blocks of rows, a
+    // few rows to a block.
     struct Reads {
         std::vector<QVariantList> kept, walked, straight, byValue;
+        std::vector<QVariantList> keptBlocks, walkedBlocks, straightBlocks;
     };
     Reads threeReads(const QString& sql, const QVariantMap& values = {}) {
         Reads reads;
         for (std::vector<QVariantList>* into :
-             {&reads.kept, &reads.walked, &reads.straight, &reads.byValue}) {
+             {&reads.kept, &reads.walked, &reads.straight, &reads.byValue, &reads.keptBlocks,
+              &reads.walkedBlocks, &reads.straightBlocks}) {
             Query q(*c_, sql);
-            q.setForwardOnly(into == &reads.walked);
-            q.setReadStraightThrough(into == &reads.straight || into == &reads.byValue);
+            q.setForwardOnly(into == &reads.walked || into == &reads.walkedBlocks);
+            q.setReadStraightThrough(into == &reads.straight || into == &reads.byValue ||
+                                     into == &reads.straightBlocks);
             for (auto v = values.begin(); v != values.end(); ++v)
                 q.bind(v.key(), v.value());
             q.open();
+            if (into == &reads.keptBlocks || into == &reads.walkedBlocks ||
+                into == &reads.straightBlocks) {
+                // Blocks of one row, of two and of three in turn: a block's first row comes
+                // as the query holds it, the rest as the engine gives them.
+                for (int limit = 1; !q.eof(); limit = limit % 3 + 1) {
+                    RowBlock block(q.fieldCount());
+                    const int added = q.readRows(block, limit);
+                    EXPECT_EQ(added, block.rowCount());
+                    EXPECT_TRUE(added == limit || q.eof());
+                    for (int r = 0; r < block.rowCount(); ++r)
+                        into->push_back(block.rowValues(r));
+                }
+                RowBlock after(q.fieldCount());
+                EXPECT_EQ(q.readRows(after, 3), 0);
+                continue;
+            }
             for (; !q.eof(); q.next()) {
                 if (into == &reads.byValue) {
                     QVariantList row;
@@ -97,10 +118,14 @@ protected:
     // text told apart.
     static void expectSameValues(const Reads& reads) {
         for (const std::vector<QVariantList>* other :
-             {&reads.walked, &reads.straight, &reads.byValue}) {
-            SCOPED_TRACE(other == &reads.walked     ? "walked"
-                         : other == &reads.straight ? "straight through"
-                                                    : "straight through by value");
+             {&reads.walked, &reads.straight, &reads.byValue, &reads.keptBlocks,
+              &reads.walkedBlocks, &reads.straightBlocks}) {
+            SCOPED_TRACE(other == &reads.walked         ? "walked"
+                         : other == &reads.straight     ? "straight through"
+                         : other == &reads.byValue      ? "straight through by value"
+                         : other == &reads.keptBlocks   ? "kept, in blocks"
+                         : other == &reads.walkedBlocks ? "walked, in blocks"
+                                                        : "straight through, in blocks");
             ASSERT_EQ(other->size(), reads.kept.size());
             for (size_t r = 0; r < reads.kept.size(); ++r) {
                 ASSERT_EQ((*other)[r].size(), reads.kept[r].size());
@@ -189,7 +214,8 @@ TEST_P(RowWalk, ReadsATextLikeTheRowBeforesAsAKeptQueryDoes) {
     for (size_t r = 0; r < std::size(cases); ++r) {
         SCOPED_TRACE(testing::Message() << "row " << r);
         for (const std::vector<QVariantList>* read :
-             {&reads.walked, &reads.straight, &reads.byValue}) {
+             {&reads.walked, &reads.straight, &reads.byValue, &reads.walkedBlocks,
+              &reads.straightBlocks}) {
             EXPECT_EQ((*read)[r].at(1).isNull(), cases[r].name.isNull());
             EXPECT_EQ((*read)[r].at(1).toString(), cases[r].name.toString());
             EXPECT_EQ((*read)[r].at(2).isNull(), cases[r].note.isNull());
@@ -458,24 +484,30 @@ TEST_P(RowWalk, ARowThatFailsRaisesAnError) {
         insert(QStringLiteral("x"), i, 0.0, 0.0, QVariant());
     c_->commitTransaction();
     // The smallest whole number has no absolute value on either engine.
-    for (const bool straight : {false, true}) {
-        SCOPED_TRACE(straight ? "straight through" : "walked");
-        Query q(*c_,
-                QStringLiteral("SELECT Adet, ABS(CASE WHEN Adet = 600 THEN -9223372036854775807 "
-                               "- 1 ELSE Adet END) AS Mutlak FROM Degerler ORDER BY Sirano"));
-        q.setForwardOnly(true);
-        q.setReadStraightThrough(straight);
-        int rows = 0;
-        EXPECT_THROW(
-            {
-                for (q.open(); !q.eof(); q.next())
-                    ++rows;
-            },
-            DbError);
-        EXPECT_LE(rows, 600);
-        // The connection takes the next statement.
-        EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Degerler")).toInt(), 1000);
-    }
+    for (const bool straight : {false, true})
+        for (const bool inBlocks : {false, true}) {
+            SCOPED_TRACE(straight ? "straight through" : "walked");
+            SCOPED_TRACE(inBlocks ? "in blocks" : "by row");
+            Query q(*c_, QStringLiteral(
+                             "SELECT Adet, ABS(CASE WHEN Adet = 600 THEN -9223372036854775807 "
+                             "- 1 ELSE Adet END) AS Mutlak FROM Degerler ORDER BY Sirano"));
+            q.setForwardOnly(true);
+            q.setReadStraightThrough(straight);
+            int rows = 0;
+            EXPECT_THROW(
+                {
+                    q.open();
+                    if (inBlocks)
+                        for (RowBlock block(q.fieldCount()); !q.eof();)
+                            rows += q.readRows(block, 250);
+                    for (; !q.eof(); q.next())
+                        ++rows;
+                },
+                DbError);
+            EXPECT_LE(rows, 600);
+            // The connection takes the next statement.
+            EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Degerler")).toInt(), 1000);
+        }
 }
 
 // A read left open when its connection closes, or closes and opens again, ends there: the

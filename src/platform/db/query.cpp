@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/report_query_check.h"
+#include "platform/db/row_block.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/server_rows.h"
 #include "platform/db/sqlite_rows.h"
@@ -440,6 +441,41 @@ QVariantList Query::rowValues() const {
     for (int i = 0; i < count; ++i)
         row << query_->value(i);
     return row;
+}
+
+int Query::readRows(RowBlock& block, int limit) {
+    if (!onRow_ || limit <= 0)
+        return 0;
+    block.addRow(rowValues());
+    int added = 1;
+    if (!served_ && !stepped_) {
+        for (next(); onRow_ && added < limit; next(), ++added)
+            block.addRow(rowValues());
+        return added;
+    }
+    QSqlError error;
+    if (served_) {
+        while (added < limit && served_->next(&block, &error))
+            ++added;
+    } else {
+        // As next() asks again: a connection closed meanwhile has no statement, the rows end.
+        stepped_ = sqliteStatementOf(*query_);
+        while (stepped_ && added < limit && sqliteNextRow(stepped_, &block, &error))
+            ++added;
+    }
+    if (added < limit) {
+        // The last row was read, or the engine failed.
+        onRow_ = false;
+        stepped_ = nullptr;
+        served_.reset();
+        row_.clear();
+        if (error.isValid())
+            fail(error, false);
+        return added;
+    }
+    // The row after those added, as next() reads it.
+    next();
+    return added;
 }
 
 bool Query::isNull(const QString& field) const {

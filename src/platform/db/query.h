@@ -17,6 +17,7 @@ namespace ormo::db {
 
 class Connection;
 class Placeholders;
+class RowBlock;
 class ServerRows;
 class StatementPool;
 
@@ -90,6 +91,10 @@ public:
     QVariant value(int index) const;
     // Every value of the row it is on, in the order of the fields, as value(i) gives each.
     QVariantList rowValues() const;
+    // The rows from the one it is on, `limit` of them at most, added to `block` (each value as
+    // value() gives it); the query is left on the row after them, or at its end. The number
+    // added. A walk forward takes the rows after the first straight from the engine's row.
+    int readRows(RowBlock& block, int limit);
     bool isNull(const QString& field) const;
     int fieldCount() const;
     QString fieldName(int index) const;

@@ -141,12 +141,18 @@ struct RangedRead::State {
     bool go = false;
     int opened = 0;
     bool released = false;
-    // The rows of each range read and not taken yet.
+    // The rows of each range read and not taken yet: those of its blocks from the first's
+    // `front` on.
     struct Out {
-        std::deque<QVariantList> rows;
+        std::deque<std::shared_ptr<const RowBlock>> blocks;
+        int front = 0;
+        size_t rows = 0;
         bool done = false;
     };
     std::vector<Out> out;
+    // Blocks the caller is done with, let go by a reader: freeing a block's strings is as much
+    // work as taking its values.
+    std::vector<std::shared_ptr<const RowBlock>> spent;
     size_t handed = 0;   // the ranges handed to a reader
     size_t current = 0;  // the range the caller takes its rows from
     quint64 taken = 0;   // the times the caller took rows
@@ -187,16 +193,20 @@ struct RangedRead::State {
 
     // Hands the rows over (the range read to its end when `done`); false when the readers are
     // to stop.
-    bool put(size_t r, std::vector<QVariantList>& rows, bool done, size_t held) {
+    bool put(size_t r, std::shared_ptr<const RowBlock> rows, bool done, size_t held) {
+        std::vector<std::shared_ptr<const RowBlock>> freed;
         std::unique_lock l(m);
-        if (!waitFor(l, [&] { return out[r].rows.size() < held; }))
+        if (!waitFor(l, [&] { return out[r].rows < held; }))
             return false;
-        for (QVariantList& row : rows)
-            out[r].rows.push_back(std::move(row));
-        rows.clear();
+        if (const int n = rows->rowCount(); n > 0) {
+            out[r].rows += static_cast<size_t>(n);
+            out[r].blocks.push_back(std::move(rows));
+        }
         out[r].done = done;
         changed.notify_all();
-        return true;
+        freed.swap(spent);
+        l.unlock();
+        return true; // `freed` goes here, off the lock
     }
 
     // A reader come to a step of the moment (`arrived` counts those that have) waits for the
@@ -278,16 +288,19 @@ void RangedRead::State::readRanges(Connection& c, int reader) {
         }
         const size_t held = std::max(
             kBatchRows, kHeldValues / (ahead * static_cast<size_t>(std::max(q.fieldCount(), 1))));
-        std::vector<QVariantList> rows;
-        rows.reserve(kBatchRows);
-        for (; !q.eof(); q.next()) {
-            rows.push_back(q.rowValues());
-            if (rows.size() == kBatchRows && !put(r, rows, false, held))
+        const int batch = static_cast<int>(kBatchRows);
+        for (;;) {
+            auto rows = std::make_shared<RowBlock>(q.fieldCount(), batch);
+            q.readRows(*rows, batch);
+            if (q.eof()) {
+                q.close();
+                if (!put(r, std::move(rows), true, held))
+                    return;
+                break;
+            }
+            if (!put(r, std::move(rows), false, held))
                 return;
         }
-        q.close();
-        if (!put(r, rows, true, held))
-            return;
     }
 }
 
@@ -386,17 +399,25 @@ RangedRead::~RangedRead() {
         t.join();
 }
 
-std::vector<QVariantList> RangedRead::next(int limit) {
+std::vector<RowSpan> RangedRead::next(int limit) {
     State& s = *state_;
-    std::vector<QVariantList> rows;
-    rows.reserve(static_cast<size_t>(std::max(limit, 0)));
+    std::vector<RowSpan> rows;
+    int taken = 0;
     std::unique_lock l(s.m);
-    while (static_cast<int>(rows.size()) < limit && s.current < s.ranges.size()) {
+    while (taken < limit && s.current < s.ranges.size()) {
         State::Out& o = s.out[s.current];
-        if (!o.rows.empty()) {
-            while (!o.rows.empty() && static_cast<int>(rows.size()) < limit) {
-                rows.push_back(std::move(o.rows.front()));
-                o.rows.pop_front();
+        if (!o.blocks.empty()) {
+            while (!o.blocks.empty() && taken < limit) {
+                std::shared_ptr<const RowBlock>& block = o.blocks.front();
+                const int n = std::min(block->rowCount() - o.front, limit - taken);
+                rows.push_back({block, o.front, n});
+                taken += n;
+                o.front += n;
+                o.rows -= static_cast<size_t>(n);
+                if (o.front == block->rowCount()) {
+                    o.blocks.pop_front();
+                    o.front = 0;
+                }
             }
             ++s.taken;
             s.changed.notify_all();
@@ -412,6 +433,13 @@ std::vector<QVariantList> RangedRead::next(int limit) {
         }
     }
     return rows;
+}
+
+void RangedRead::release(std::vector<RowSpan>&& rows) {
+    std::lock_guard l(state_->m);
+    for (RowSpan& span : rows)
+        if (span.block)
+            state_->spent.push_back(std::move(span.block));
 }
 
 bool RangedRead::abandoned() const {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/db/row_block.h"
+
 #include <QStringList>
-#include <QVariantList>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -38,10 +39,14 @@ public:
     int count() const { return count_; }
     // The fields of the rows, as the whole read names them.
     const QStringList& fields() const { return fields_; }
-    // The next rows in the order, `limit` of them; fewer at the end, or once the readers gave
-    // up (abandoned()). Raises a DbError where a reader failed.
-    std::vector<QVariantList> next(int limit);
+    // The next rows in the order, `limit` of them, as the readers' blocks hold them; fewer at
+    // the end, or once the readers gave up (abandoned()). Raises a DbError where a reader
+    // failed.
+    std::vector<RowSpan> next(int limit);
     bool abandoned() const;
+    // Rows next() gave that the caller is done with: a reader lets them go, off the caller's
+    // thread.
+    void release(std::vector<RowSpan>&& rows);
 
 private:
     struct State;

@@ -1,5 +1,7 @@
 #include "platform/db/server_rows.h"
 
+#include "platform/db/row_block.h"
+
 #include "platform/db/statement_pool.h"
 
 #include <QAnyStringView>
@@ -344,7 +346,7 @@ std::unique_ptr<ServerRows> ServerRows::open(const QSqlQuery& query, const QStri
     return rows;
 }
 
-bool ServerRows::next(QVariantList* row, QSqlError* error) {
+bool ServerRows::fetch(QSqlError* error) {
     Statement& s = *statement_;
     if (!s.connectionOpen())
         return false;
@@ -378,6 +380,28 @@ bool ServerRows::next(QVariantList* row, QSqlError* error) {
             return false;
         }
     }
+    return true;
+}
+
+bool ServerRows::next(RowBlock* block, QSqlError* error) {
+    if (!fetch(error))
+        return false;
+    const Statement& s = *statement_;
+    for (const Column& c : s.columns) {
+        if (c.null)
+            block->addNull(c.type.id());
+        else if (Statement::isText(c))
+            block->addText(c.buffer.data(), static_cast<qsizetype>(c.length));
+        else
+            block->add(s.value(c));
+    }
+    return true;
+}
+
+bool ServerRows::next(QVariantList* row, QSqlError* error) {
+    if (!fetch(error))
+        return false;
+    Statement& s = *statement_;
     const auto count = static_cast<qsizetype>(s.columns.size());
     if (row->isDetached() && row->size() == count) {
         // The row before's values are replaced where they changed.

@@ -10,6 +10,7 @@ class QSqlQuery;
 namespace ormo::db {
 
 class Placeholders;
+class RowBlock;
 
 // A select on a MariaDB connection whose rows come from the server one at a time, none kept on
 // the client: the driver stores a whole result in memory before it gives its first row.
@@ -44,11 +45,15 @@ public:
     // the one before in its column keeps that string. False past the last row, and when the
     // engine fails, with its error in *error as the driver would give it.
     bool next(QVariantList* row, QSqlError* error);
+    // The same, the row's values added to `block`.
+    bool next(RowBlock* block, QSqlError* error);
 
 private:
     struct Column;
     struct Statement;
     ServerRows();
+    // Fetches the next row into the columns' buffers (next()).
+    bool fetch(QSqlError* error);
 
     std::unique_ptr<Statement> statement_;
     QSqlRecord record_;

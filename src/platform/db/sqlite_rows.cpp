@@ -1,5 +1,7 @@
 #include "platform/db/sqlite_rows.h"
 
+#include "platform/db/row_block.h"
+
 #include <QAnyStringView>
 #include <QByteArray>
 #include <QSqlError>
@@ -70,19 +72,64 @@ QVariantList sqliteRowValues(sqlite3_stmt* statement, const QVariantList* previo
     return row;
 }
 
-bool sqliteNextRow(sqlite3_stmt* statement, QVariantList* row, QSqlError* error) {
-    const int step = sqlite3_step(statement);
-    if (step == SQLITE_ROW) {
-        *row = sqliteRowValues(statement, row);
-        return true;
-    }
+namespace {
+
+// Past the last row or where the engine fails: the statement reset, so that it holds no read of
+// the file any longer, and the failure in *error as the driver would give it.
+void endOfRows(sqlite3_stmt* statement, int step, QSqlError* error) {
     const int reset = sqlite3_reset(statement);
     if (step != SQLITE_DONE)
         *error = QSqlError(QStringLiteral("Unable to fetch row"),
                            QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))),
                            QSqlError::ConnectionError,
                            QString::number(reset != SQLITE_OK ? reset : step));
+}
+
+} // namespace
+
+bool sqliteNextRow(sqlite3_stmt* statement, QVariantList* row, QSqlError* error) {
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_ROW) {
+        *row = sqliteRowValues(statement, row);
+        return true;
+    }
+    endOfRows(statement, step, error);
     return false;
+}
+
+bool sqliteNextRow(sqlite3_stmt* statement, RowBlock* block, QSqlError* error) {
+    const int step = sqlite3_step(statement);
+    if (step != SQLITE_ROW) {
+        endOfRows(statement, step, error);
+        return false;
+    }
+    const int count = sqlite3_column_count(statement);
+    for (int i = 0; i < count; ++i) {
+        sqlite3_value* value = sqlite3_column_value(statement, i);
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            block->addWhole(sqlite3_value_int64(value));
+            break;
+        case SQLITE_FLOAT:
+            block->addReal(sqlite3_value_double(value));
+            break;
+        case SQLITE_NULL:
+            block->addNull(QMetaType::QString);
+            break;
+        case SQLITE_BLOB: {
+            const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+            block->add(QByteArray(data, sqlite3_value_bytes(value)));
+            break;
+        }
+        default: {
+            // The text first: its length is that of the text as it is then held.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            block->addText(text, sqlite3_value_bytes(value));
+            break;
+        }
+        }
+    }
+    return true;
 }
 
 } // namespace ormo::db

@@ -8,6 +8,8 @@ struct sqlite3_stmt;
 
 namespace ormo::db {
 
+class RowBlock;
+
 // The engine's statement behind a query prepared by the SQLite driver; null on another engine
 // or before the query is prepared.
 sqlite3_stmt* sqliteStatementOf(const QSqlQuery& query);
@@ -24,5 +26,7 @@ QVariantList sqliteRowValues(sqlite3_stmt* statement, const QVariantList* previo
 // the file any longer; false too when the engine fails, with its error in *error as the driver
 // would give it.
 bool sqliteNextRow(sqlite3_stmt* statement, QVariantList* row, QSqlError* error);
+// The same, the row's values added to `block` (each as sqliteRowValues gives it).
+bool sqliteNextRow(sqlite3_stmt* statement, RowBlock* block, QSqlError* error);
 
 } // namespace ormo::db

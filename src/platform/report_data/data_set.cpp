@@ -6,6 +6,7 @@
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/db/ranged_read.h"
+#include "platform/db/row_block.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
@@ -69,20 +70,28 @@ struct DataSet::Slices {
     // of groups for each. A slice behind it or far ahead is read on its own.
     std::unique_ptr<db::Query> walk;
     std::unique_ptr<db::RangedRead> ranged;
-    int walked = 0;                                // rows the walk has passed
-    std::map<int, std::vector<QVariantList>> held; // slice number -> rows
-    std::list<int> recent;                         // most recently used first
+    int walked = 0;                               // rows the walk has passed
+    std::map<int, std::vector<db::RowSpan>> held; // slice number -> its rows
+    std::list<int> recent;                        // most recently used first
 
     bool walking() const { return walk || ranged; }
 
+    static int rowsOf(const std::vector<db::RowSpan>& spans) {
+        int rows = 0;
+        for (const db::RowSpan& s : spans)
+            rows += s.count;
+        return rows;
+    }
+
     // The walk's next rows, `limit` of them at most; it ends with its last row, and the rows
     // after those a ranged read gave before its readers gave up are read by slices.
-    std::vector<QVariantList> walkOn(int limit) {
-        std::vector<QVariantList> rows;
+    std::vector<db::RowSpan> walkOn(int limit) {
+        std::vector<db::RowSpan> rows;
         if (ranged) {
             rows = ranged->next(limit);
-            walked += static_cast<int>(rows.size());
-            if (static_cast<int>(rows.size()) < limit) {
+            const int got = rowsOf(rows);
+            walked += got;
+            if (got < limit) {
                 const bool whole = !ranged->abandoned();
                 ranged.reset();
                 if (whole)
@@ -90,9 +99,13 @@ struct DataSet::Slices {
             }
             return rows;
         }
-        for (; walk && !walk->eof() && static_cast<int>(rows.size()) < limit; walk->next())
-            rows.push_back(walk->rowValues());
-        walked += static_cast<int>(rows.size());
+        if (walk && limit > 0) {
+            auto block = std::make_shared<db::RowBlock>(walk->fieldCount(), limit);
+            const int got = walk->readRows(*block, limit);
+            walked += got;
+            if (got > 0)
+                rows.push_back({std::move(block), 0, got});
+        }
         if (walk && walk->eof()) {
             walk.reset();
             // Rows another user deleted after the count was taken: the set ends with the last
@@ -102,10 +115,10 @@ struct DataSet::Slices {
         return rows;
     }
 
-    std::vector<QVariantList> read(int n) {
+    std::vector<db::RowSpan> read(int n) {
         const int first = n * kSliceRows;
         const int limit = std::min(kSliceRows, count - first);
-        std::vector<QVariantList> rows;
+        std::vector<db::RowSpan> rows;
         if (walking() && first >= walked &&
             first - walked <= kSliceRows * static_cast<int>(kSlicesHeld)) {
             walkOn(first - walked); // the rows between, left behind
@@ -113,18 +126,14 @@ struct DataSet::Slices {
                 rows = walkOn(limit);
         }
         // The slice, or the rest of it after a ranged read given up on the way, on its own.
-        const int got = static_cast<int>(rows.size());
-        if (got < std::min(limit, count - first)) {
-            std::vector<QVariantList> rest =
-                bySlice(first + got, std::min(limit, count - first) - got);
-            rows.insert(rows.end(), std::make_move_iterator(rest.begin()),
-                        std::make_move_iterator(rest.end()));
-        }
+        const int got = rowsOf(rows);
+        if (got < std::min(limit, count - first))
+            rows.push_back(bySlice(first + got, std::min(limit, count - first) - got));
         return rows;
     }
 
     // The rows [first, first + limit) read by their places, in the set's fields.
-    std::vector<QVariantList> bySlice(int first, int limit) {
+    db::RowSpan bySlice(int first, int limit) {
         const db::ListQuery::Rows read = list->readRows(first, limit, count);
         std::vector<int> at; // position in a row read of each column
         for (int c = 0; c < fields.size(); ++c) {
@@ -134,47 +143,57 @@ struct DataSet::Slices {
                 ++i;
             at.push_back(i < read.fields.size() ? i : -1);
         }
-        std::vector<QVariantList> rows;
-        rows.reserve(read.rows.size());
-        for (const QVariantList& r : read.rows) {
-            QVariantList row;
-            row.reserve(fields.size());
+        auto block = std::make_shared<db::RowBlock>(static_cast<int>(fields.size()),
+                                                    static_cast<int>(read.rows.size()));
+        for (const QVariantList& r : read.rows)
             for (const int i : at)
-                row << (i >= 0 ? r.value(i) : QVariant());
-            rows.push_back(std::move(row));
-        }
-        return rows;
+                block->add(i >= 0 ? r.value(i) : QVariant());
+        const int rows = block->rowCount();
+        return {std::move(block), 0, rows};
     }
 
-    const std::vector<QVariantList>& slice(int n) {
-        if (n == lastAsked)
-            return *lastRows; // a row's values are asked one by one
-        lastRow = -1;
-        lastAsked = n;
-        lastRows = &fetch(n);
-        return *lastRows;
+    // The block and the place in it of a row of a slice, the row's values asked one by one:
+    // the row last found is held while its slice is.
+    bool find(int row) {
+        const std::vector<db::RowSpan>& spans = fetch(row / kSliceRows);
+        int at = row % kSliceRows;
+        for (const db::RowSpan& s : spans) {
+            if (at < s.count) {
+                lastRow = row;
+                lastBlock = s.block.get();
+                lastIndex = s.first + at;
+                return true;
+            }
+            at -= s.count;
+        }
+        return false;
     }
-    int lastAsked = -1;
-    const std::vector<QVariantList>* lastRows = nullptr;
-    // The row last found, its values asked one after another: held while its slice is.
     int lastRow = -1;
-    const QVariantList* lastValues = nullptr;
+    const db::RowBlock* lastBlock = nullptr;
+    int lastIndex = 0;
 
     // A held slice, or one read now in place of the least recently used.
-    const std::vector<QVariantList>& fetch(int n) {
+    const std::vector<db::RowSpan>& fetch(int n) {
         if (const auto it = held.find(n); it != held.end()) {
-            recent.remove(n);
-            recent.push_front(n);
+            if (recent.front() != n) {
+                recent.remove(n);
+                recent.push_front(n);
+            }
             return it->second;
         }
-        std::vector<QVariantList> rows;
+        std::vector<db::RowSpan> rows;
         try {
             rows = read(n);
         } catch (const db::DbError& e) {
             throw ReportError(e.message());
         }
         while (held.size() >= kSlicesHeld) {
-            held.erase(recent.back());
+            if (recent.back() == lastRow / kSliceRows)
+                lastRow = -1;
+            const auto it = held.find(recent.back());
+            if (ranged)
+                ranged->release(std::move(it->second));
+            held.erase(it);
             recent.pop_back();
         }
         recent.push_front(n);
@@ -225,7 +244,7 @@ DataSet DataSet::fromQuery(db::Query& query, const QStringList& dateColumns,
 DataSet DataSet::fromList(std::unique_ptr<db::ListQuery> rows, const QStringList& dateColumns,
                           const db::Schema* schema) {
     auto slices = std::make_shared<Slices>();
-    std::vector<QVariantList> first;
+    std::vector<db::RowSpan> first;
     try {
         // The count is of the rows the walk reads: taken while the walk is open, in one read
         // with it, so that rows another user saves or deletes in between neither cut the set's
@@ -255,13 +274,14 @@ DataSet DataSet::fromList(std::unique_ptr<db::ListQuery> rows, const QStringList
     for (int i = 0; i < names.size(); ++i) {
         bool numeric = true;
         bool anyValue = false;
-        for (const QVariantList& row : first) {
-            const QVariant& v = row.value(i);
-            if (v.isValid() && !v.isNull()) {
-                anyValue = true;
-                numeric = numeric && isNumber(v);
+        for (const db::RowSpan& span : first)
+            for (int r = span.first; r < span.first + span.count; ++r) {
+                const QVariant v = span.block->value(r, i);
+                if (v.isValid() && !v.isNull()) {
+                    anyValue = true;
+                    numeric = numeric && isNumber(v);
+                }
             }
-        }
         const bool isDate = dateColumns.contains(names[i], Qt::CaseInsensitive) ||
                             (schema && declaredAsDate(*schema, names[i]));
         if (isDate)
@@ -279,24 +299,6 @@ int DataSet::rowCount() const {
     if (!slices_)
         return static_cast<int>(rows_.size());
     return headRows_ >= 0 ? std::min(headRows_, slices_->count) : slices_->count;
-}
-
-const QVariantList* DataSet::row(int row) const {
-    // The row of the value asked before, within this set's rows (a head() shares the slices).
-    if (slices_ && row == slices_->lastRow && (headRows_ < 0 || row < headRows_))
-        return slices_->lastValues;
-    if (row < 0 || row >= rowCount())
-        return nullptr;
-    if (!slices_)
-        return &rows_[static_cast<size_t>(row)];
-    Slices& s = *slices_;
-    const std::vector<QVariantList>& rows = s.slice(row / kSliceRows);
-    const size_t at = static_cast<size_t>(row % kSliceRows);
-    if (at >= rows.size())
-        return nullptr;
-    s.lastRow = row;
-    s.lastValues = &rows[at];
-    return s.lastValues;
 }
 
 void DataSet::addRows(db::Query& query) {
@@ -393,8 +395,18 @@ DataSet DataSet::head(int rows) const {
 QVariant DataSet::rawValue(int row, int column) const {
     if (column < 0 || column >= columnCount())
         return {};
-    const QVariantList* values = this->row(row);
-    return values ? values->value(column) : QVariant();
+    if (!slices_) {
+        if (row < 0 || row >= static_cast<int>(rows_.size()))
+            return {};
+        return rows_[static_cast<size_t>(row)].value(column);
+    }
+    // The row of the value asked before, within this set's rows (a head() shares the slices).
+    Slices& s = *slices_;
+    if (row != s.lastRow || (headRows_ >= 0 && row >= headRows_)) {
+        if (row < 0 || row >= rowCount() || !s.find(row))
+            return {};
+    }
+    return s.lastBlock->value(s.lastIndex, column);
 }
 
 QVariant DataSet::value(int row, int column) const {

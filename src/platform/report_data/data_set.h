@@ -72,7 +72,6 @@ public:
 
 private:
     struct Slices;
-    const QVariantList* row(int row) const; // null outside the rows
     QStringList columns_;
     QStringList captions_;
     std::vector<ColumnKind> kinds_;
