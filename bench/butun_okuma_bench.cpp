@@ -39,6 +39,8 @@ void doldur(ormo::db::Connection& c) {
     ekle(QStringLiteral("Metin"), kMetin, QStringLiteral("VARCHAR(60)"));
     ekle(QStringLiteral("Tarih"), kTarih, QStringLiteral("DOUBLE"));
     c.exec(QStringLiteral("CREATE TABLE Genis (") + sutunlar.join(QStringLiteral(", ")) + u')');
+    // The index of the list's order, as every list's order has one.
+    c.exec(QStringLiteral("CREATE INDEX Genis_Sirano ON Genis (Sirano)"));
     QStringList yerler = adlar;
     yerler[0] = QStringLiteral(":Sirano");
     QString alanlar = adlar.join(QStringLiteral(", "));
