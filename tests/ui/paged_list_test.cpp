@@ -508,7 +508,9 @@ TEST_P(PagedListTest, ADocumentSavedWhileTheReportIsReadIsInItWholeOrNotAtAll) {
 // across a range's bounds, the NULLs of a text, descending, a text in the Turkish order, a
 // joined table's column), walked in turn with no statement on the list's own connection; the
 // list's connection reads no row of the whole read itself, nor where the first term is a column
-// of a joined table of a few rows (a range to each of its values, its NULLs the first).
+// of a joined table of a few rows (a range to each of its values, its NULLs the first). Where the
+// engine would read such a range from the list's first table (SQLite's outer joins: the section
+// the joined group looks up), each range would read all of that table again: one walk reads it.
 TEST_P(PagedListTest, ReadsALongReportInRangesAsTheOneWalkReadsIt) {
     QStringList okunan;
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
@@ -526,8 +528,14 @@ TEST_P(PagedListTest, ReadsALongReportInRangesAsTheOneWalkReadsIt) {
         k->setRangesFrom(100);
         const ormo::report::DataSet d =
             ormo::report::DataSet::fromList(std::move(k), {QStringLiteral("Tarih")});
-        for (const QString& sql : okunan)
-            EXPECT_FALSE(sql.startsWith(QLatin1StringView("SELECT Kalem.*"))) << sql.toStdString();
+        const bool tekYuruyus =
+            sira == QStringLiteral("Bolumadi") && GetParam() == TestBackend::Sqlite;
+        EXPECT_EQ(std::any_of(okunan.begin(), okunan.end(),
+                              [](const QString& sql) {
+                                  return sql.startsWith(QLatin1StringView("SELECT Kalem.*"));
+                              }),
+                  tekYuruyus)
+            << okunan.join(u'\n').toStdString();
         ASSERT_EQ(d.rowCount(), n);
         EXPECT_EQ(d.kind(d.columnIndex(QStringLiteral("Tutar"))), ormo::report::ColumnKind::Number);
         okunan.clear();

@@ -517,6 +517,23 @@ QString Dialect::sortHelpersSql(int helpers) const {
     return {};
 }
 
+QString Dialect::explainSql(const QString& select) const {
+    return (backend_ == Backend::MariaDb ? QStringLiteral("EXPLAIN ")
+                                         : QStringLiteral("EXPLAIN QUERY PLAN ")) +
+           select;
+}
+
+QString Dialect::explainedTable(const QVariantList& row) const {
+    if (backend_ == Backend::MariaDb) // id, select_type, table, type, ...
+        return row.size() > 2 ? row[2].toString() : QString();
+    // id, parent, notused, detail: "SCAN name ..." or "SEARCH name ..." (older releases put
+    // TABLE before the name).
+    static const QRegularExpression read(
+        QStringLiteral("^(?:SCAN|SEARCH)\\s+(?:TABLE\\s+)?(\\S+)"));
+    const QRegularExpressionMatch m = read.match(row.size() > 3 ? row[3].toString() : QString());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 QString Dialect::statementTimeLimitSql(int seconds) const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("SET SESSION max_statement_time = %1").arg(seconds);

@@ -253,6 +253,12 @@ public:
     // is set (MariaDB). For a connection of its own off the window's thread: SQLite's sorts by
     // default stay on the statement's thread.
     QString sortHelpersSql(int helpers) const;
+    // The statement that tells how the engine would run a select: a row for each table it
+    // reads, in the order it reads them (SQLite's plan, MariaDB's EXPLAIN).
+    QString explainSql(const QString& select) const;
+    // The table a row of that statement's result reads, by the name the select gives it; empty
+    // for a row that reads none (a sort, a sub-select's step).
+    QString explainedTable(const QVariantList& row) const;
     // The statement that limits each later statement of the session to Seconds (0 lifts the
     // limit); empty on SQLite, whose connection watches the time itself.
     QString statementTimeLimitSql(int seconds) const;

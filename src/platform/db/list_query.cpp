@@ -746,12 +746,14 @@ std::optional<ListQuery::Leading> ListQuery::leading() const {
     if (!m.hasMatch())
         return std::nullopt;
     const QString table = m.captured(1).isEmpty() ? mainTable_ : m.captured(1);
-    Leading out{{t.expression, t.descending}, {}, {}};
+    Leading out{{t.expression, t.descending}, {}, {}, {}};
     if (table.compare(mainTable_, Qt::CaseInsensitive) == 0)
         out.table = firstTable_ == mainTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_;
     for (const Join& j : joins_)
-        if (out.table.isEmpty() && j.table.compare(table, Qt::CaseInsensitive) == 0)
+        if (out.table.isEmpty() && j.table.compare(table, Qt::CaseInsensitive) == 0) {
             out.table = j.source;
+            out.joined = j.table;
+        }
     if (out.table.isEmpty())
         return std::nullopt;
     static const QRegularExpression named(
@@ -765,15 +767,26 @@ std::optional<ListQuery::Leading> ListQuery::leading() const {
     return out;
 }
 
-void ListQuery::openWholeWhere(Query& query, const QString& condition,
-                               const QVariantList& values) const {
+QString ListQuery::wholeWhereSql(const QString& condition) const {
     // The range first: of two bounds on one column SQLite reads its index between the first
     // it meets, and the list's own (a period) would have each range walk to the period's end.
     const QString within = where_.isEmpty() ? QString(QStringLiteral(" WHERE ") + condition)
                                             : QString(QStringLiteral(" WHERE (") + condition +
                                                       QStringLiteral(") AND (") + where_ + u')');
-    query.setSql(QStringLiteral("SELECT ") + columns_ + u' ' + from_ + within +
-                 QStringLiteral(" ORDER BY ") + order_);
+    return QStringLiteral("SELECT ") + columns_ + u' ' + from_ + within +
+           QStringLiteral(" ORDER BY ") + order_;
+}
+
+void ListQuery::openWholeWhere(Query& query, const QString& condition,
+                               const QVariantList& values) const {
+    query.setSql(wholeWhereSql(condition));
+    bindAll(query, values);
+    query.open();
+}
+
+void ListQuery::openPlanOfWholeWhere(Query& query, const QString& condition,
+                                     const QVariantList& values) const {
+    query.setSql(connection_->dialect().explainSql(wholeWhereSql(condition)));
     bindAll(query, values);
     query.open();
 }

@@ -118,11 +118,16 @@ public:
         OrderTerm term;
         QString table;
         QStringList tables;
+        // The name the term's table has in the select where it is a joined one, else empty.
+        QString joined;
     };
     std::optional<Leading> leading() const;
     // Opens the rows meeting the condition (its values named :Gm1...) in the order: one range
     // of the whole read.
     void openWholeWhere(Query& query, const QString& condition, const QVariantList& values) const;
+    // Opens the engine's plan of that range's read (Dialect::explainSql).
+    void openPlanOfWholeWhere(Query& query, const QString& condition,
+                              const QVariantList& values) const;
     // A whole read of more rows than this is read in ranges (0: always in one walk).
     void setRangesFrom(int rows) { rangesFrom_ = rows; }
     int rangesFrom() const { return rangesFrom_; }
@@ -239,6 +244,8 @@ private:
     // The select in the order, as far as the bound; `lookupsAfter`: the first table's rows cut
     // to the bound before they look their tables up, where nothing else names those.
     QString boundedSelect(bool lookupsAfter) const;
+    // The select of the rows of a range of the whole read (openWholeWhere).
+    QString wholeWhereSql(const QString& condition) const;
     QString fieldExpression(const QString& field) const;
     QString ordered(bool reversed, bool byExpression = false) const;
     // `single`: the condition names one row (a key). `accept`, given the order's values of the

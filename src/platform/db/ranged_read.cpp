@@ -125,6 +125,24 @@ std::vector<Range> rangesOf(Connection& c, const ListQuery::Leading& leading) {
     return ranges;
 }
 
+// Whether a range of a joined table's term is read from that table: an engine that reads
+// the list's first table first instead (over the index of the list's own condition, a period)
+// reads all of that table's rows again for each range, and the ranges of a table of a thousand
+// rows would read the period a thousand times, where one walk reads it once.
+bool rangeSeeksItsTerm(const ListQuery& list, const ListQuery::Leading& leading,
+                       const std::vector<Range>& ranges) {
+    if (leading.joined.isEmpty())
+        return true;
+    const Range& middle = ranges[ranges.size() / 2];
+    Query plan(list.connection());
+    list.openPlanOfWholeWhere(plan, middle.condition, middle.values);
+    const Dialect& dialect = list.connection().dialect();
+    for (; !plan.eof(); plan.next())
+        if (const QString table = dialect.explainedTable(plan.rowValues()); !table.isEmpty())
+            return table.compare(leading.joined, Qt::CaseInsensitive) == 0;
+    return false;
+}
+
 } // namespace
 
 struct RangedRead::State {
@@ -318,11 +336,11 @@ std::unique_ptr<RangedRead> RangedRead::start(const ListQuery& list) {
         if (list.countUpTo(from + 1) <= from)
             return nullptr;
         s->ranges = rangesOf(connection, *leading);
+        if (s->ranges.size() < 2 || !rangeSeeksItsTerm(list, *leading, s->ranges))
+            return nullptr;
     } catch (const DbError&) {
         return nullptr; // an engine without the numbering, or a term it cannot order alone
     }
-    if (s->ranges.size() < 2)
-        return nullptr;
     s->target = connection.target();
     s->workTarget = connection.workTarget();
     s->copier = list.copier();
