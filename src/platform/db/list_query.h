@@ -93,6 +93,9 @@ public:
     void countWhole() const;
     // Whether a slice can be read before the count is known: a grouped order reads its
     // slices from the directory of the groups, which an inner join lets read in parts.
+    // Whether the order is grouped by a joined table's key (see above): a search in it, or the
+    // place of a row, reads the directory of its groups whole.
+    bool grouped() const { return grouped_ > 0 || unionGrouped(); }
     bool slicesBeforeCount() const {
         return (grouped_ == 0 && !unionGrouped()) || directoryInParts();
     }
@@ -100,6 +103,9 @@ public:
     // values bound as this list's binder binds them now.
     using Copier = std::function<std::unique_ptr<ListQuery>(Connection&)>;
     Copier copier() const;
+    // The list goes on over another connection of the same company, on that connection's
+    // thread: a copy read on a connection of its own is taken over by the window's.
+    void moveTo(Connection& connection);
     // A list of more rows than this is counted off the window's thread (countUpTo tells).
     void setCountedAtOnce(int rows) { countedAtOnce_ = rows; }
     int countedAtOnce() const { return countedAtOnce_; }
