@@ -595,6 +595,59 @@ TEST_P(ListSortTest, WhatComesDuringTheReadActsOnTheNewOrder) {
     EXPECT_TRUE(hooks_->errors.isEmpty()) << hooks_->errors.join(u'\n').toStdString();
 }
 
+// Ordered by a joined table's column, the rows are read group by group: the rows read off the
+// window's thread come with the groups read for them, and the list goes on over those on the
+// window's connection, a search in that order included.
+TEST_P(ListSortTest, AnOrderByAJoinedTableComesWithItsGroups) {
+    ormo::db::TableDef t;
+    t.name = QStringLiteral("Grup");
+    t.integer(QStringLiteral("Kod"))
+        .text(QStringLiteral("Ad"), 10)
+        .index(QStringLiteral("Kod"), {QStringLiteral("Kod")}, true)
+        .index(QStringLiteral("Ad"), {QStringLiteral("Ad"), QStringLiteral("Kod")});
+    ormo::db::createTable(*c_, t);
+    // Group k is named by the letter E - k: by name the groups run from the last.
+    for (int k = 0; k < 5; ++k)
+        c_->exec(QStringLiteral("INSERT INTO Grup (Kod, Ad) VALUES (:K, :A)"),
+                 {{QStringLiteral("K"), k}, {QStringLiteral("A"), QString(QChar(u'E' - k))}});
+    c_->exec(QStringLiteral("ALTER TABLE Kalem ADD Grupkod INTEGER"));
+    c_->exec(QStringLiteral("UPDATE Kalem SET Grupkod = Sirano % 5"));
+    c_->exec(QStringLiteral("CREATE INDEX Kalem_Grupkod ON Kalem (Grupkod, Sirano)"));
+
+    ormo::ui::ListWindow w(*hooks_);
+    w.addColumn(QStringLiteral("Sirano"), QStringLiteral("Sıra No"), ColumnKind::Integer);
+    w.addColumn(QStringLiteral("Grupadi"), QStringLiteral("Grup"));
+    w.setQuery(QStringLiteral("Select Kalem.Sirano, Grup.Ad As Grupadi From Kalem Inner Join Grup "
+                              "On Kalem.Grupkod = Grup.Kod"),
+               QStringLiteral("Sirano"));
+    w.setDefaultOrder(QStringLiteral("Kalem.Sirano"));
+    static const ormo::ui::ListWindow::SortColumn kSorts[] = {
+        {"Grupadi", "Grup.Ad, Kalem.Sirano", true}};
+    w.addSortColumns(kSorts);
+    w.resize(500, 300);
+    ASSERT_TRUE(showActive(&w));
+    ASSERT_TRUE(w.moveTo(QStringLiteral("Sirano"), 10));
+
+    QHeaderView* header = w.grid()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    ASSERT_TRUE(w.sorting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.sorting(); }, 60000));
+    // Item 10 is the third of group 0, named E, after the 2,000 items of the others.
+    EXPECT_EQ(w.currentKey().toInt(), 10);
+    EXPECT_EQ(w.grid()->currentRow(), 2002);
+    EXPECT_EQ(w.rows().rowCount(), kItems);
+    for (const auto& [row, key] : {std::pair{0, 4}, std::pair{1, 9}, std::pair{499, 2499},
+                                   std::pair{500, 3}, std::pair{2499, 2495}})
+        EXPECT_EQ(w.rows().value(row, QStringLiteral("Sirano")).toInt(), key) << row;
+    // The first item of group 3, named B.
+    w.grid()->setFocus();
+    typeText(QStringLiteral("B"));
+    EXPECT_EQ(w.grid()->currentRow(), 500);
+    EXPECT_EQ(w.currentKey().toInt(), 3);
+    EXPECT_TRUE(hooks_->errors.isEmpty()) << hooks_->errors.join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ListSortTest, ::testing::ValuesIn(testBackends()),
                          [](const auto& p) { return backendName(p.param); });
 

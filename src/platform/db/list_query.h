@@ -93,9 +93,6 @@ public:
     void countWhole() const;
     // Whether a slice can be read before the count is known: a grouped order reads its
     // slices from the directory of the groups, which an inner join lets read in parts.
-    // Whether the order is grouped by a joined table's key (see above): a search in it, or the
-    // place of a row, reads the directory of its groups whole.
-    bool grouped() const { return grouped_ > 0 || unionGrouped(); }
     bool slicesBeforeCount() const {
         return (grouped_ == 0 && !unionGrouped()) || directoryInParts();
     }

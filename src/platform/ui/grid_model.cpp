@@ -250,13 +250,9 @@ GridModel::Opening GridModel::readOpening(ormo::db::ListQuery& list, const QStri
         o.whole = true;
         return o;
     }
-    if (list.grouped()) {
-        list.countWhole();
-        o.complete = true;
-    }
     o.counted = list.countKnown() ? list.count() : list.countUpTo(list.countedAtOnce() + 1);
     bool later = false;
-    const int count = o.complete ? o.counted : shownAtOpening(list, o.counted, later);
+    const int count = shownAtOpening(list, o.counted, later);
     if (count == 0)
         return o; // the rows come with their count
     // The slices as the model reads them, held here; a place estimated meanwhile has the rows
@@ -313,7 +309,7 @@ void GridModel::open(std::unique_ptr<ormo::db::ListQuery> source, Opening openin
         load(opening.all.fields, opening.all.rows);
         return;
     }
-    openCounted(std::move(source), opening.counted, opening.complete);
+    openCounted(std::move(source), opening.counted);
     if (count_ == 0)
         return;
     for (const auto& [number, rows] : opening.slices)
@@ -331,10 +327,9 @@ void GridModel::countEstimateLater() const {
     });
 }
 
-void GridModel::openCounted(std::unique_ptr<ormo::db::ListQuery> source, int atFirst,
-                            bool complete) {
+void GridModel::openCounted(std::unique_ptr<ormo::db::ListQuery> source, int atFirst) {
     bool later = false;
-    const int count = complete ? atFirst : shownAtOpening(*source, atFirst, later);
+    const int count = shownAtOpening(*source, atFirst, later);
     beginResetModel();
     resetRows();
     source_ = std::move(source);

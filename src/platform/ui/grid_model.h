@@ -73,12 +73,9 @@ public:
     // What open() and a look for a row in the list read (the rows counted at once, the row to
     // stand on and the slices around it), read beforehand as readFirstPage is: the row whose
     // field has the value, else row `fallbackRow` (the last one when there are fewer). A list
-    // that cannot be read in slices is read whole; a grouped order's directory is read whole
-    // with its count, where a search or a place in it would read it later on the window's
-    // thread.
+    // that cannot be read in slices is read whole.
     struct Opening {
         int counted = 0;
-        bool complete = false; // counted whole
         // The row to stand on; -1 where it is looked for over the rows read whole, or where the
         // rows come only with their count.
         int row = -1;
@@ -160,9 +157,7 @@ private:
     void readSlice(int slice) const;
     void holdSlice(int slice, const ormo::db::ListQuery::Rows& read) const;
     // The rows shown of a list sliced and counted at once, up to more than it counts at once.
-    // `complete`: the count (a grouped order's directory with it) is read whole.
-    void openCounted(std::unique_ptr<ormo::db::ListQuery> source, int atFirst,
-                     bool complete = false);
+    void openCounted(std::unique_ptr<ormo::db::ListQuery> source, int atFirst);
     // Counts the estimated place of the row last found once the list is left alone a while.
     void countEstimateLater() const;
     void takeCount(const ormo::db::ListQuery* counted);
