@@ -21,17 +21,17 @@
 // floor under whole); turn: the longest turn of the event loop, the rest of the rows coming in
 // included. open: from creating the window to its first rows
 // painted; end, home: Ctrl+End to the last row, Ctrl+Home back to the first; sort: a click on every
-// column title, the slowest; search: the first letter of the top row's value typed after each
-// click, the slowest; place: counting the place of a row that a sort or a search left at an
-// estimated one, as the list does once left alone, until it is known (the slowest; "-" when every
-// place was counted at once; off the window's thread, so it shows in turn only where it is counted
-// there); turn: the longest turn of the event loop over all of it (each step run from a key or a
-// click is one turn); rss_mb: resident memory the window added at its largest. Each column on
-// stderr. The statement: open to its first page shown, end to every page laid out. SQLite always;
-// MariaDB when ORMO_TEST_MARIADB_* name the test server. Run by hand, offscreen, naming windows to
-// measure only those: QT_QPA_PLATFORM=offscreen bench/window_bench [window...]; the size of the
-// company is set by ORMO_BENCH_ROWS (see big_company.h); ORMO_BENCH_TRACE=1 prints every statement
-// with the time it starts at.
+// column title to its rows painted in the new order, the slowest; search: the first letter of the
+// top row's value typed after each click, the slowest; place: counting the place of a row that a
+// sort or a search left at an estimated one, as the list does once left alone, until it is known
+// (the slowest; "-" when every place was counted at once; off the window's thread, so it shows in
+// turn only where it is counted there); turn: the longest turn of the event loop over all of it
+// (each step run from a key or a click is one turn); rss_mb: resident memory the window added at
+// its largest. Each column on stderr. The statement: open to its first page shown, end to every
+// page laid out. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name the test server. Run by hand,
+// offscreen, naming windows to measure only those: QT_QPA_PLATFORM=offscreen bench/window_bench
+// [window...]; the size of the company is set by ORMO_BENCH_ROWS (see big_company.h);
+// ORMO_BENCH_TRACE=1 prints every statement with the time it starts at.
 
 #include "accounts/windows/tfcariekstre.h"
 #include "catalogue/catalogue.h"
@@ -246,14 +246,15 @@ Olcum liste(ormo::ui::ListWindow& w, double acilis, double once) {
         if (h->isSectionHidden(sutun))
             continue;
         g->scrollTo(w.rows().index(0, sutun));
-        // Until the rows are shown: an order that shows none before its count (its groups'
+        // Until the rows are shown in the new order: read off the window's thread, the rows
+        // before stay until they arrive; an order that shows none before its count (its groups'
         // directory read off the window's thread) shows them when the count arrives.
         const double sira = adim(
             [&] {
                 QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                                   QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
             },
-            [&] { return !w.rows().countPending() || w.rows().rowCount() > 0; });
+            [&] { return !w.sorting() && (!w.rows().countPending() || w.rows().rowCount() > 0); });
         o.sort = std::max(o.sort, sira);
         double sayim = yer();
         double arama = -1;
@@ -445,7 +446,7 @@ void stokEkstresi(bool maria) {
         tur(saniye(t));
         // An order readied off the window's thread first (its index built) until it is listed.
         bekle([&] {
-            return w->BeklenenSira().isEmpty() &&
+            return w->BeklenenSira().isEmpty() && !w->sorting() &&
                    (!w->rows().countPending() || w->rows().rowCount() > 0);
         });
         g->viewport()->repaint();

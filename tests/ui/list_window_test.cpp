@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/list_query.h"
 #include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
 #include "platform/ui/list_window.h"
 #include "recording_hooks.h"
 #include "support/db/test_backends.h"
@@ -440,6 +441,215 @@ TEST_P(ListWindowTest, EditedRowsAreWrittenWhenTheCursorLeavesThem) {
     EXPECT_EQ(w.rows().rowCount(), 3);
     EXPECT_EQ(written, std::vector<int>{0});
 }
+
+// A list of many items by number, sorted by name on a title's click; `below` lists only the items
+// numbered under it.
+class Items : public ormo::ui::ListWindow {
+public:
+    Items(ormo::ui::WindowHooks& hooks, int below) : ListWindow(hooks) {
+        addColumn(QStringLiteral("Sirano"), QStringLiteral("Sıra No"), ColumnKind::Integer);
+        addColumn(QStringLiteral("Ad"), QStringLiteral("Ad"));
+        setQuery(QStringLiteral("Select Sirano, Ad From Kalem Where Sirano < :Ust"),
+                 QStringLiteral("Sirano"),
+                 [below](ormo::db::Query& q) { q.bind(QStringLiteral("Ust"), below); });
+        setDefaultOrder(QStringLiteral("Sirano"));
+        static const SortColumn kSorts[] = {{"Sirano", "Sirano", true}, {"Ad", "Ad", true}};
+        addSortColumns(kSorts);
+        resize(500, 300);
+    }
+
+    void clickTitle(const QString& field) {
+        QHeaderView* header = grid()->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(rows().columnOf(field)) + 5,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+    // Until the rows read in the new order are shown (a guard against a hang, not a timing).
+    bool sorted() {
+        return QTest::qWaitFor([this] { return !sorting(); }, 60000);
+    }
+};
+
+// Items numbered 0..n-1 whose names run in another order: item i is named by the number
+// (i * 7) % n spelt in four letters (n = 2500: item 10 is AAHA, 0070; the item named AAAB, 0001,
+// is 2143).
+class ListSortTest : public ListWindowTest {
+protected:
+    static constexpr int kItems = 2500;
+
+    void SetUp() override {
+        ListWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        ormo::db::TableDef t;
+        t.name = QStringLiteral("Kalem");
+        t.integer(QStringLiteral("Sirano"))
+            .text(QStringLiteral("Ad"), 20)
+            .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+            .index(QStringLiteral("Ad"), {QStringLiteral("Ad")});
+        ormo::db::createTable(*c_, t);
+        ormo::db::Transaction tx(*c_);
+        for (int i = 0; i < kItems; ++i)
+            c_->exec(QStringLiteral("INSERT INTO Kalem (Sirano, Ad) VALUES (:S, :A)"),
+                     {{QStringLiteral("S"), i}, {QStringLiteral("A"), name(i)}});
+        tx.commit();
+    }
+
+    static QString name(int item) { return spelt(item * 7 % kItems); }
+    // A number of four digits in the letters A (0) to J (9), which a search key types.
+    static QString spelt(int number) {
+        QString text = QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+        for (QChar& c : text)
+            c = QChar(u'A' + c.digitValue());
+        return text;
+    }
+    // The place of an item among the first `below` by name.
+    static int placeByName(int item, int below = kItems) {
+        int place = 0;
+        for (int i = 0; i < below; ++i)
+            place += name(i) < name(item) ? 1 : 0;
+        return place;
+    }
+};
+
+// Many rows are read in the new order off the window's thread: the rows before stay until they
+// arrive, and the list then stands on the row it stood on, in its new place. Fewer than the list
+// reads at once are sorted within the click.
+TEST_P(ListSortTest, ATitleClickReadsManyRowsInTheNewOrderOffTheWindowsThread) {
+    for (const auto& [below, offThread] :
+         {std::pair{ormo::ui::ListWindow::kSortedAtOnce - 1, false}, std::pair{kItems, true}}) {
+        SCOPED_TRACE(below);
+        Items w(*hooks_, below);
+        ASSERT_TRUE(showActive(&w));
+        ASSERT_TRUE(w.moveTo(QStringLiteral("Sirano"), 10));
+        w.clickTitle(QStringLiteral("Ad"));
+        EXPECT_EQ(w.currentOrder(), QStringLiteral("Ad"));
+        EXPECT_EQ(w.sorting(), offThread);
+        if (offThread) {
+            // Still the rows by number, on the same row.
+            EXPECT_EQ(w.rows().value(0, QStringLiteral("Sirano")).toInt(), 0);
+            EXPECT_EQ(w.rows().value(1, QStringLiteral("Sirano")).toInt(), 1);
+            EXPECT_EQ(w.grid()->currentRow(), 10);
+        }
+        ASSERT_TRUE(w.sorted());
+        EXPECT_EQ(w.rows().rowCount(), below);
+        QStringList names;
+        for (int i = 0; i < below; ++i)
+            names << name(i);
+        names.sort();
+        for (int r : {0, 1, below / 2, below - 1})
+            EXPECT_EQ(w.rows().value(r, QStringLiteral("Ad")).toString(), names[r]) << r;
+        EXPECT_EQ(w.currentKey().toInt(), 10);
+        EXPECT_EQ(w.grid()->currentRow(), placeByName(10, below));
+        EXPECT_TRUE(hooks_->errors.isEmpty()) << hooks_->errors.join(u'\n').toStdString();
+    }
+}
+
+// What comes while the rows are read in the new order: another click takes the read's place, a key
+// in the grid waits for the rows and moves among them, a search key seeks in the new order, and a
+// window that goes to the last row meanwhile stands there once they arrive.
+TEST_P(ListSortTest, WhatComesDuringTheReadActsOnTheNewOrder) {
+    Items w(*hooks_, kItems);
+    ASSERT_TRUE(showActive(&w));
+    ASSERT_TRUE(w.moveTo(QStringLiteral("Sirano"), 10));
+    const int place = placeByName(10);
+    ASSERT_GT(place, 10);
+
+    // By name, then by number at once: by number it stays.
+    w.clickTitle(QStringLiteral("Ad"));
+    ASSERT_TRUE(w.sorting());
+    w.clickTitle(QStringLiteral("Sirano"));
+    ASSERT_TRUE(w.sorted());
+    QTest::qWait(50); // the read superseded, if it ended meanwhile, shows nothing
+    EXPECT_EQ(w.currentOrder(), QStringLiteral("Sirano"));
+    EXPECT_EQ(w.rows().value(1, QStringLiteral("Sirano")).toInt(), 1);
+    EXPECT_EQ(w.grid()->currentRow(), 10);
+
+    // A key down while the rows are read by name: the row after item 10 by name.
+    w.clickTitle(QStringLiteral("Ad"));
+    ASSERT_TRUE(w.sorting());
+    w.grid()->setFocus();
+    pressKey(Qt::Key_Down);
+    EXPECT_FALSE(w.sorting());
+    EXPECT_EQ(w.grid()->currentRow(), place + 1);
+    EXPECT_EQ(w.currentValue(QStringLiteral("Ad")).toString(), spelt(10 * 7 + 1));
+
+    // Typed at once after the click by name, from the rows by number: the search seeks among
+    // the rows by name.
+    w.clickTitle(QStringLiteral("Sirano"));
+    ASSERT_TRUE(w.sorted());
+    w.clickTitle(QStringLiteral("Ad"));
+    ASSERT_TRUE(w.sorting());
+    w.grid()->setFocus();
+    typeText(spelt(3));
+    EXPECT_EQ(w.grid()->currentRow(), 3);
+    EXPECT_EQ(w.currentValue(QStringLiteral("Ad")).toString(), spelt(3));
+
+    // Gone to the last row meanwhile: there once the rows arrive.
+    w.clickTitle(QStringLiteral("Sirano"));
+    ASSERT_TRUE(w.sorting());
+    w.moveToLast();
+    ASSERT_TRUE(w.sorted());
+    EXPECT_EQ(w.grid()->currentRow(), kItems - 1);
+    EXPECT_EQ(w.currentKey().toInt(), kItems - 1);
+    EXPECT_TRUE(hooks_->errors.isEmpty()) << hooks_->errors.join(u'\n').toStdString();
+}
+
+// Ordered by a joined table's column, the rows are read group by group: the rows read off the
+// window's thread come with the groups read for them, and the list goes on over those on the
+// window's connection, a search in that order included.
+TEST_P(ListSortTest, AnOrderByAJoinedTableComesWithItsGroups) {
+    ormo::db::TableDef t;
+    t.name = QStringLiteral("Grup");
+    t.integer(QStringLiteral("Kod"))
+        .text(QStringLiteral("Ad"), 10)
+        .index(QStringLiteral("Kod"), {QStringLiteral("Kod")}, true)
+        .index(QStringLiteral("Ad"), {QStringLiteral("Ad"), QStringLiteral("Kod")});
+    ormo::db::createTable(*c_, t);
+    // Group k is named by the letter E - k: by name the groups run from the last.
+    for (int k = 0; k < 5; ++k)
+        c_->exec(QStringLiteral("INSERT INTO Grup (Kod, Ad) VALUES (:K, :A)"),
+                 {{QStringLiteral("K"), k}, {QStringLiteral("A"), QString(QChar(u'E' - k))}});
+    c_->exec(QStringLiteral("ALTER TABLE Kalem ADD Grupkod INTEGER"));
+    c_->exec(QStringLiteral("UPDATE Kalem SET Grupkod = Sirano % 5"));
+    c_->exec(QStringLiteral("CREATE INDEX Kalem_Grupkod ON Kalem (Grupkod, Sirano)"));
+
+    ormo::ui::ListWindow w(*hooks_);
+    w.addColumn(QStringLiteral("Sirano"), QStringLiteral("Sıra No"), ColumnKind::Integer);
+    w.addColumn(QStringLiteral("Grupadi"), QStringLiteral("Grup"));
+    w.setQuery(QStringLiteral("Select Kalem.Sirano, Grup.Ad As Grupadi From Kalem Inner Join Grup "
+                              "On Kalem.Grupkod = Grup.Kod"),
+               QStringLiteral("Sirano"));
+    w.setDefaultOrder(QStringLiteral("Kalem.Sirano"));
+    static const ormo::ui::ListWindow::SortColumn kSorts[] = {
+        {"Grupadi", "Grup.Ad, Kalem.Sirano", true}};
+    w.addSortColumns(kSorts);
+    w.resize(500, 300);
+    ASSERT_TRUE(showActive(&w));
+    ASSERT_TRUE(w.moveTo(QStringLiteral("Sirano"), 10));
+
+    QHeaderView* header = w.grid()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    ASSERT_TRUE(w.sorting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.sorting(); }, 60000));
+    // Item 10 is the third of group 0, named E, after the 2,000 items of the others.
+    EXPECT_EQ(w.currentKey().toInt(), 10);
+    EXPECT_EQ(w.grid()->currentRow(), 2002);
+    EXPECT_EQ(w.rows().rowCount(), kItems);
+    for (const auto& [row, key] : {std::pair{0, 4}, std::pair{1, 9}, std::pair{499, 2499},
+                                   std::pair{500, 3}, std::pair{2499, 2495}})
+        EXPECT_EQ(w.rows().value(row, QStringLiteral("Sirano")).toInt(), key) << row;
+    // The first item of group 3, named B.
+    w.grid()->setFocus();
+    typeText(QStringLiteral("B"));
+    EXPECT_EQ(w.grid()->currentRow(), 500);
+    EXPECT_EQ(w.currentKey().toInt(), 3);
+    EXPECT_TRUE(hooks_->errors.isEmpty()) << hooks_->errors.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ListSortTest, ::testing::ValuesIn(testBackends()),
+                         [](const auto& p) { return backendName(p.param); });
 
 INSTANTIATE_TEST_SUITE_P(Backends, ListWindowTest, ::testing::ValuesIn(testBackends()),
                          [](const auto& p) { return backendName(p.param); });

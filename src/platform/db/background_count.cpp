@@ -7,7 +7,9 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QThreadPool>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 
 namespace ormo::db {
 
@@ -25,61 +27,95 @@ bool BackgroundCount::possible(const Connection& connection) {
     return t.backend == Backend::MariaDb;
 }
 
-namespace {
+struct ListCopyWork::State {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool finished = false;  // the work has ended (on its thread)
+    bool delivered = false; // on the context's thread: done has run, or was cancelled
+    std::unique_ptr<ListQuery> copy;
+    QString error;
+    QPointer<QObject> context;
+    Done done;
 
-// Runs `work` over a copy of the list on a connection of its own, on a pooled thread; `done`
-// runs later on the program's thread while `context` lives, with the copy, or null when the
-// work failed.
-void onCopy(const ListQuery& list, QObject* context, std::function<void(ListQuery&)> work,
-            std::function<void(std::shared_ptr<const ListQuery>)> done) {
-    const ConnectionTarget target = list.connection().target();
-    const QString workTarget = list.connection().workTarget();
-    QThreadPool::globalInstance()->start([target, workTarget, copier = list.copier(),
-                                          guard = QPointer<QObject>(context),
-                                          work = std::move(work), done = std::move(done)] {
-        std::shared_ptr<const ListQuery> result;
+    // On the context's thread, once the work has ended.
+    void deliver() {
+        if (delivered)
+            return;
+        delivered = true;
+        Done d = std::move(done);
+        if (context && d)
+            d(std::move(copy), error);
+    }
+};
+
+ListCopyWork::ListCopyWork(const ListQuery& list, QObject* context, Work work, Done done)
+    : state_(std::make_shared<State>()) {
+    state_->context = context;
+    state_->done = std::move(done);
+    QThreadPool::globalInstance()->start([state = state_, target = list.connection().target(),
+                                          workTarget = list.connection().workTarget(),
+                                          copier = list.copier(), work = std::move(work)] {
+        std::unique_ptr<ListQuery> copy;
+        QString error;
         try {
             Connection c(QStringLiteral("count"));
-            QString error;
             if (connectLike(c, target, workTarget, &error)) {
-                std::shared_ptr<ListQuery> copy = copier(c);
+                copy = copier(c);
                 work(*copy);
-                result = std::move(copy);
-            } else {
-                qWarning("%s", qPrintable(error));
             }
         } catch (const std::exception& e) {
-            qWarning("%s", e.what());
-            result.reset();
+            error = QString::fromUtf8(e.what());
+            copy.reset();
         }
-        // The copy's connection is gone: only what it counted is read from here on. A program
-        // that is ending takes nothing.
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return;
-        QMetaObject::invokeMethod(
-            app,
-            [guard, done, result] {
-                if (guard)
-                    done(result);
-            },
-            Qt::QueuedConnection);
+        if (!error.isEmpty())
+            qWarning("%s", qPrintable(error));
+        {
+            const std::lock_guard lock(state->mutex);
+            state->copy = std::move(copy);
+            state->error = error;
+            state->finished = true;
+        }
+        state->ended.notify_all();
+        // The copy's connection is gone: only what it read is read from here on, until the
+        // context's thread gives it its own. A program that is ending takes nothing.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [state] { state->deliver(); }, Qt::QueuedConnection);
     });
 }
 
-} // namespace
+void ListCopyWork::finish() {
+    const std::shared_ptr<State> state = state_; // done may end this object
+    {
+        std::unique_lock lock(state->mutex);
+        state->ended.wait(lock, [&state] { return state->finished; });
+    }
+    state->deliver();
+}
+
+void ListCopyWork::cancel() {
+    state_->delivered = true;
+    state_->done = {};
+}
+
+bool ListCopyWork::pending() const {
+    return !state_->delivered;
+}
 
 void BackgroundCount::start(const ListQuery& list, QObject* context, Done done) {
-    onCopy(
-        list, context, [](ListQuery& copy) { copy.countWhole(); }, std::move(done));
+    ListCopyWork(
+        list, context, [](ListQuery& copy) { copy.countWhole(); },
+        [done = std::move(done)](std::unique_ptr<ListQuery> copy, const QString&) {
+            done(std::shared_ptr<const ListQuery>(std::move(copy)));
+        });
 }
 
 void BackgroundCount::startPlace(const ListQuery& list, QObject* context, PlaceDone done) {
     auto place = std::make_shared<int>(-1);
-    onCopy(
+    ListCopyWork(
         list, context,
         [place, found = list.lastFound()](ListQuery& copy) { *place = copy.placeBefore(found); },
-        [place, done = std::move(done)](std::shared_ptr<const ListQuery> copy) {
+        [place, done = std::move(done)](std::unique_ptr<ListQuery> copy, const QString&) {
             done(copy ? *place : -1);
         });
 }

@@ -3,6 +3,7 @@
 #include "platform/db/list_query.h"
 
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,29 @@ class Connection;
 // Whether a second connection opened on this file (SQLite) reaches the same database: not one in
 // memory, which is the opening connection's alone.
 bool reachableFromAnotherConnection(const QString& sqlitePath);
+
+// Work over a copy of a list (ListQuery::copier()) on a connection of its own to the same company,
+// on a pooled thread, while the window goes on: its `done` runs later on the thread of the context,
+// while it lives, with the copy the work read (its connection gone: ListQuery::moveTo() gives it
+// the caller's), or with no copy and the error the work ended on. The caller may wait for the work
+// instead (finish) or leave it (cancel).
+class ListCopyWork {
+public:
+    using Work = std::function<void(ListQuery& copy)>;
+    using Done = std::function<void(std::unique_ptr<ListQuery> copy, const QString& error)>;
+
+    ListCopyWork(const ListQuery& list, QObject* context, Work work, Done done);
+    // Waits until the work is done and runs its `done` here and now, unless it has run already.
+    void finish();
+    // Its `done` never runs; the work ends on its own.
+    void cancel();
+    // Whether `done` has neither run nor been cancelled.
+    bool pending() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
 
 // A list's count, or the place of a row in it, that may take long runs on a thread of its own,
 // over a second connection to the same company, while the window goes on: it sees what the window's

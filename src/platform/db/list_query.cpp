@@ -683,6 +683,12 @@ ListQuery::Copier ListQuery::copier() const {
     };
 }
 
+void ListQuery::moveTo(Connection& connection) {
+    connection_ = &connection;
+    for (const auto& h : halves_)
+        h->moveTo(connection);
+}
+
 QVariantList ListQuery::values(const QString& field) const {
     Query q(*connection_);
     if (!halves_.empty()) {

@@ -100,6 +100,9 @@ public:
     // values bound as this list's binder binds them now.
     using Copier = std::function<std::unique_ptr<ListQuery>(Connection&)>;
     Copier copier() const;
+    // The list goes on over another connection of the same company, on that connection's
+    // thread: a copy read on a connection of its own is taken over by the window's.
+    void moveTo(Connection& connection);
     // A list of more rows than this is counted off the window's thread (countUpTo tells).
     void setCountedAtOnce(int rows) { countedAtOnce_ = rows; }
     int countedAtOnce() const { return countedAtOnce_; }

@@ -26,12 +26,63 @@ namespace {
 constexpr int kEstimatedReach = 1000;
 constexpr int kCountAfterMs = 500;
 
+// Whether the rows of a slice lie beyond the reach of the list's estimated place: they are read
+// only once it is counted.
+bool farFromEstimate(const ormo::db::ListQuery& source, int slice, int sliceRows) {
+    const int estimate = source.lastPlace();
+    return !source.placeCounted() && (slice * sliceRows + sliceRows <= estimate - kEstimatedReach ||
+                                      slice * sliceRows > estimate + kEstimatedReach);
+}
+
 bool sameValue(const QVariant& v, const QVariant& wanted) {
     if (v.isNull())
         return false;
     // Keys come back as int from one engine and as long from the other.
     return wanted.typeId() == QMetaType::QString ? v.toString() == wanted.toString()
                                                  : v.toDouble() == wanted.toDouble();
+}
+
+// The rows a list read on demand shows at its opening, of `atFirst` counted at once; `later`:
+// the rest is counted off the window's thread.
+int shownAtOpening(const ormo::db::ListQuery& source, int atFirst, bool& later) {
+    // A count over many rows would hold the window: the rows counted at once are shown, and
+    // the rest is counted on a connection of its own.
+    const int atOnce = source.countedAtOnce();
+    later = atFirst > atOnce && ormo::db::BackgroundCount::possible(source.connection());
+    if (later && !source.slicesBeforeCount())
+        return 0;
+    if (!later && atFirst > atOnce)
+        return source.count();
+    return atFirst;
+}
+
+// The first row of a list read on demand (`count` rows shown) whose field has the value, -1 when
+// none; `at` gives a row's value of the field, `held` whether its slice is at hand. Mostly the row
+// has stayed where it was (a list read again): its slice shows it, when that is at hand or near
+// an end. Otherwise it stands there until its place is counted.
+int findOnDemand(ormo::db::ListQuery& source, int count, const QString& field,
+                 const QVariant& wanted, int near, const std::function<QVariant(int)>& at,
+                 const std::function<bool(int)>& held, int sliceRows) {
+    const auto around = [&](int row) {
+        const int first = row / sliceRows * sliceRows;
+        const int last = std::min(first + sliceRows, count);
+        for (int r = first; r < last; ++r)
+            if (sameValue(at(r), wanted))
+                return r;
+        return -1;
+    };
+    const int reach = source.countedReach();
+    if (near >= 0 && near < count && (held(near) || near < reach || near >= count - reach))
+        if (const int r = around(near); r >= 0)
+            return r;
+    source.setPlaceHint(near);
+    const int place = source.placeOf(field, wanted);
+    if (place < 0)
+        return -1;
+    if (sameValue(at(place), wanted))
+        return place;
+    // A text equal the database's way (case ignored) but not in its letters: look round.
+    return around(place);
 }
 
 } // namespace
@@ -175,16 +226,110 @@ void GridModel::open(std::unique_ptr<ormo::db::ListQuery> source, FirstPage firs
         holdSlice(0, first.rows);
 }
 
+GridModel::Opening GridModel::readOpening(ormo::db::ListQuery& list, const QString& field,
+                                          const QVariant& value, int fallbackRow) {
+    Opening o;
+    if (!list.canSlice()) {
+        ormo::db::Query q(list.connection());
+        list.openWhole(q);
+        // The first of twin names wins, as in a query.
+        std::vector<int> kept;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            if (!o.all.fields.contains(q.fieldName(i), Qt::CaseInsensitive)) {
+                o.all.fields << q.fieldName(i);
+                kept.push_back(i);
+            }
+        for (; !q.eof(); q.next()) {
+            QVariantList row;
+            row.reserve(static_cast<qsizetype>(kept.size()));
+            for (const int i : kept)
+                row << q.value(i);
+            o.all.rows.push_back(std::move(row));
+        }
+        q.close();
+        o.whole = true;
+        return o;
+    }
+    o.counted = list.countKnown() ? list.count() : list.countUpTo(list.countedAtOnce() + 1);
+    bool later = false;
+    const int count = shownAtOpening(list, o.counted, later);
+    if (count == 0)
+        return o; // the rows come with their count
+    // The slices as the model reads them, held here; a place estimated meanwhile has the rows
+    // read before it read again.
+    std::map<int, ormo::db::ListQuery::Rows> held;
+    const auto follow = [&] {
+        const ormo::db::ListQuery::Change c = list.takeChange();
+        if (c.readAgain)
+            held.clear();
+        o.estimated = (o.estimated || c.estimated) && !list.placeCounted();
+    };
+    const auto slice = [&](int row) -> const ormo::db::ListQuery::Rows& {
+        follow();
+        const int number = row / kSliceRows;
+        auto it = held.find(number);
+        if (it == held.end() && farFromEstimate(list, number, kSliceRows)) {
+            list.countPlace();
+            follow();
+        }
+        if (it == held.end())
+            it = held.emplace(number,
+                              list.readRows(number * kSliceRows,
+                                            std::min(kSliceRows, count - number * kSliceRows),
+                                            later ? -1 : count))
+                     .first;
+        return it->second;
+    };
+    const auto at = [&](int row) {
+        const ormo::db::ListQuery::Rows& rows = slice(row);
+        const auto f = std::find_if(rows.fields.begin(), rows.fields.end(), [&](const QString& n) {
+            return n.compare(field, Qt::CaseInsensitive) == 0;
+        });
+        const size_t r = static_cast<size_t>(row % kSliceRows);
+        return f == rows.fields.end() || r >= rows.rows.size()
+                   ? QVariant()
+                   : rows.rows[r].value(static_cast<qsizetype>(f - rows.fields.begin()));
+    };
+    const int fallback = std::clamp(fallbackRow, 0, count - 1);
+    const int found = !value.isValid() || value.isNull()
+                          ? -1
+                          : findOnDemand(
+                                list, count, field, value, fallback, at,
+                                [&](int r) { return held.count(r / kSliceRows) > 0; }, kSliceRows);
+    o.row = found >= 0 ? found : fallback;
+    slice(o.row); // the rows painted first
+    follow();
+    for (auto& [number, rows] : held)
+        o.slices.emplace_back(number, std::move(rows));
+    return o;
+}
+
+void GridModel::open(std::unique_ptr<ormo::db::ListQuery> source, Opening opening) {
+    if (opening.whole) {
+        load(opening.all.fields, opening.all.rows);
+        return;
+    }
+    openCounted(std::move(source), opening.counted);
+    if (count_ == 0)
+        return;
+    for (const auto& [number, rows] : opening.slices)
+        if (number * kSliceRows < count_)
+            holdSlice(number, rows);
+    if (opening.estimated)
+        countEstimateLater();
+}
+
+void GridModel::countEstimateLater() const {
+    auto* self = const_cast<GridModel*>(this);
+    QTimer::singleShot(kCountAfterMs, self, [self, from = source_.get(), n = source_->estimates()] {
+        if (self->source_.get() == from && from->estimates() == n)
+            self->countPlaceLater(n);
+    });
+}
+
 void GridModel::openCounted(std::unique_ptr<ormo::db::ListQuery> source, int atFirst) {
-    // A count over many rows would hold the window: the rows counted at once are shown, and
-    // the rest is counted on a connection of its own.
-    const int atOnce = source->countedAtOnce();
-    int count = atFirst;
-    const bool later = count > atOnce && ormo::db::BackgroundCount::possible(source->connection());
-    if (later && !source->slicesBeforeCount())
-        count = 0;
-    else if (!later && count > atOnce)
-        count = source->count();
+    bool later = false;
+    const int count = shownAtOpening(*source, atFirst, later);
     beginResetModel();
     resetRows();
     source_ = std::move(source);
@@ -298,11 +443,7 @@ const GridModel::Row* GridModel::rowAt(int row) const {
             recent_.clear();
         }
         if (c.estimated)
-            QTimer::singleShot(kCountAfterMs, self,
-                               [self, from = source_.get(), n = source_->estimates()] {
-                                   if (self->source_.get() == from && from->estimates() == n)
-                                       self->countPlaceLater(n);
-                               });
+            countEstimateLater();
         if (c.by == 0)
             return;
         Q_EMIT self->layoutAboutToBeChanged();
@@ -326,10 +467,7 @@ const GridModel::Row* GridModel::rowAt(int row) const {
     auto it = slices_.find(slice);
     if (it == slices_.end()) {
         try {
-            const int estimate = source_->lastPlace();
-            if (!source_->placeCounted() &&
-                (slice * kSliceRows + kSliceRows <= estimate - kEstimatedReach ||
-                 slice * kSliceRows > estimate + kEstimatedReach)) {
+            if (farFromEstimate(*source_, slice, kSliceRows)) {
                 // Rows far from an estimated place are read by their own: it is counted first.
                 source_->countPlace();
                 follow();
@@ -382,32 +520,10 @@ void GridModel::setValue(int row, const QString& field, const QVariant& value) {
 int GridModel::findRow(const QString& field, const QVariant& wanted, int near) const {
     if (!wanted.isValid() || wanted.isNull())
         return -1;
-    if (source_) {
-        // Mostly the row has stayed where it was (a list read again): its slice shows it, when
-        // that is at hand. Otherwise it stands there until its place is counted.
-        const int reach = source_->countedReach();
-        if (near >= 0 && near < count_ &&
-            (slices_.count(near / kSliceRows) > 0 || near < reach || near >= count_ - reach)) {
-            const int first = near / kSliceRows * kSliceRows;
-            const int last = std::min(first + kSliceRows, count_);
-            for (int r = first; r < last; ++r)
-                if (sameValue(value(r, field), wanted))
-                    return r;
-        }
-        source_->setPlaceHint(near);
-        const int place = source_->placeOf(field, wanted);
-        if (place < 0)
-            return -1;
-        if (sameValue(value(place, field), wanted))
-            return place;
-        // A text equal the database's way (case ignored) but not in its letters: look round.
-        const int first = place / kSliceRows * kSliceRows;
-        const int last = std::min(first + kSliceRows, count_);
-        for (int r = first; r < last; ++r)
-            if (sameValue(value(r, field), wanted))
-                return r;
-        return -1;
-    }
+    if (source_)
+        return findOnDemand(
+            *source_, count_, field, wanted, near, [&](int r) { return value(r, field); },
+            [this](int r) { return slices_.count(r / kSliceRows) > 0; }, kSliceRows);
     const int f = fieldIndex(field);
     if (f < 0)
         return -1;

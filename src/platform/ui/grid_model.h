@@ -70,6 +70,24 @@ public:
     static FirstPage readFirstPage(const ormo::db::ListQuery& list);
     // The same as open() over the first page read beforehand: nothing is read here.
     void open(std::unique_ptr<ormo::db::ListQuery> source, FirstPage first);
+    // What open() and a look for a row in the list read (the rows counted at once, the row to
+    // stand on and the slices around it), read beforehand as readFirstPage is: the row whose
+    // field has the value, else row `fallbackRow` (the last one when there are fewer). A list
+    // that cannot be read in slices is read whole.
+    struct Opening {
+        int counted = 0;
+        // The row to stand on; -1 where it is looked for over the rows read whole, or where the
+        // rows come only with their count.
+        int row = -1;
+        std::vector<std::pair<int, ormo::db::ListQuery::Rows>> slices; // slice number -> rows
+        bool estimated = false; // the row stands at an estimated place, counted later
+        bool whole = false;
+        ormo::db::ListQuery::Rows all; // read whole
+    };
+    static Opening readOpening(ormo::db::ListQuery& list, const QString& field,
+                               const QVariant& value, int fallbackRow);
+    // The same as open() over what readOpening read: nothing is read here.
+    void open(std::unique_ptr<ormo::db::ListQuery> source, Opening opening);
     bool onDemand() const { return static_cast<bool>(source_); }
     bool countPending() const { return countPending_; }
     // Counts the estimated place of the row last found, as the model does once the list is
@@ -140,6 +158,8 @@ private:
     void holdSlice(int slice, const ormo::db::ListQuery::Rows& read) const;
     // The rows shown of a list sliced and counted at once, up to more than it counts at once.
     void openCounted(std::unique_ptr<ormo::db::ListQuery> source, int atFirst);
+    // Counts the estimated place of the row last found once the list is left alone a while.
+    void countEstimateLater() const;
     void takeCount(const ormo::db::ListQuery* counted);
 
     static constexpr int kSliceRows = 100;

@@ -203,6 +203,18 @@ void GridView::load(ormo::db::Query& query, const QString& field, const QVariant
 void GridView::open(std::unique_ptr<ormo::db::ListQuery> source, const QString& field,
                     const QVariant& value, int fallbackRow) {
     model_->open(std::move(source));
+    standOnOpened(-1, field, value, fallbackRow);
+}
+
+void GridView::open(std::unique_ptr<ormo::db::ListQuery> source, GridModel::Opening opening,
+                    const QString& field, const QVariant& value, int fallbackRow) {
+    const int row = opening.row;
+    model_->open(std::move(source), std::move(opening));
+    standOnOpened(row, field, value, fallbackRow);
+}
+
+void GridView::standOnOpened(int row, const QString& field, const QVariant& value,
+                             int fallbackRow) {
     // Before its rows no row can be stood on: a row sought now would have a grouped order read
     // its directory here, while the count reads it off the window's thread.
     if (model_->countPending() && model_->rowCount() == 0) {
@@ -210,6 +222,10 @@ void GridView::open(std::unique_ptr<ormo::db::ListQuery> source, const QString& 
         return;
     }
     const int fallback = qMin(qMax(fallbackRow, 0), model_->rowCount() - 1);
+    if (row >= 0 && row < model_->rowCount()) {
+        setCurrentRow(row);
+        return;
+    }
     const int found = model_->findRow(field, value, fallback);
     setCurrentRow(found >= 0 ? found : fallback);
 }

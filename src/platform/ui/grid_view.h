@@ -55,6 +55,9 @@ public:
     // The same for a list read on demand.
     void open(std::unique_ptr<ormo::db::ListQuery> source, const QString& field,
               const QVariant& value, int fallbackRow);
+    // The same over what GridModel::readOpening read beforehand for that row.
+    void open(std::unique_ptr<ormo::db::ListQuery> source, GridModel::Opening opening,
+              const QString& field, const QVariant& value, int fallbackRow);
     const GridColumn* currentColumn() const;
 
     // Editing in place. The writer stores the row (and may set its new key in the model);
@@ -80,6 +83,9 @@ protected:
 
 private:
     void applyWidths();
+    // Stands on the row opened rows offer (-1: the row sought, else the fallback), or waits for
+    // their count where they come with it.
+    void standOnOpened(int row, const QString& field, const QVariant& value, int fallbackRow);
 
     GridModel* model_;
     const GridLook* look_ = nullptr;

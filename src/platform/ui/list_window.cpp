@@ -1,5 +1,6 @@
 #include "platform/ui/list_window.h"
 
+#include "platform/db/background_count.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
@@ -125,9 +126,27 @@ ListWindow::ListWindow(WindowHooks& hooks, QWidget* parent)
         if (!popup_->isEmpty())
             popup_->exec(grid_->viewport()->mapToGlobal(at));
     });
+    // What the user does in the grid while its rows are read in a new order acts on those.
+    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
 }
 
 ListWindow::~ListWindow() = default;
+
+bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (sorting())
+            guarded([this] { finishSort(); });
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 QTabWidget* ListWindow::gridPages() {
     if (pages_)
@@ -319,24 +338,58 @@ std::unique_ptr<ormo::db::ListQuery> ListWindow::rowsIn(const QString& orderBy) 
     return rows;
 }
 
+void ListWindow::showBound(int bound) {
+    if (!boundNote_)
+        return;
+    boundNote_->setVisible(bound > 0);
+    boundNote_->setText(QStringLiteral("Bu sıralamada yalnızca ilk %1 kayıt listelenir.")
+                            .arg(QLocale(QLocale::Turkish, QLocale::Turkey).toString(bound)));
+}
+
+bool ListWindow::sorting() const {
+    return sorting_ && sorting_->pending();
+}
+
+bool ListWindow::fewRows() const {
+    if (rows().countPending())
+        return false;
+    const int n = rows().rowCount();
+    const int bound = bounds_.value(shownOrder_);
+    if (bound == 0 || n < bound)
+        return n < kSortedAtOnce;
+    // As many rows as a bounded order reads may be the first of many more: those are counted,
+    // no further than the few.
+    if (bound >= kSortedAtOnce)
+        return false;
+    const ormo::db::ListQuery every(hooks_.database(), selectFor_.value(defaultOrder_, select_),
+                                    defaultOrder_, keyField_, bind_);
+    return every.countUpTo(kSortedAtOnce) < kSortedAtOnce;
+}
+
 void ListWindow::load(const QString& field, const QVariant& wanted, int fallbackRow,
                       bool sameRows) {
+    // A read of the rows takes the place of one still coming in a new order.
+    if (sorting_)
+        sorting_->cancel();
+    sorting_.reset();
+    lastAfterSort_ = false;
     if (select_.isEmpty()) {
         rows().clear();
         return;
     }
     read_ = true;
     std::unique_ptr<ormo::db::ListQuery> source = rowsIn(order_);
-    if (boundNote_) {
-        boundNote_->setVisible(source->bound() > 0);
-        boundNote_->setText(
-            QStringLiteral("Bu sıralamada yalnızca ilk %1 kayıt listelenir.")
-                .arg(QLocale(QLocale::Turkish, QLocale::Turkey).toString(source->bound())));
-    }
     // The counts of the rows shown are another select's once the window has set a new one.
     if (sameRows && rows().source() && !newQuery_)
         source->keepCounts(*rows().source());
     newQuery_ = false;
+    if (sameRows && !rows().editable() && !fewRows() &&
+        ormo::db::BackgroundCount::possible(hooks_.database())) {
+        sortOffThread(std::move(source), field, wanted, fallbackRow);
+        return;
+    }
+    showBound(source->bound());
+    shownOrder_ = order_;
     if (!rows().editable()) {
         grid_->open(std::move(source), field, wanted, fallbackRow);
         return;
@@ -346,6 +399,42 @@ void ListWindow::load(const QString& field, const QVariant& wanted, int fallback
     source->openWhole(q);
     grid_->load(q, field, wanted, fallbackRow);
     q.close();
+}
+
+void ListWindow::sortOffThread(std::unique_ptr<ormo::db::ListQuery> source, const QString& field,
+                               const QVariant& wanted, int fallbackRow) {
+    // The copy read off the window's thread takes over the counts kept; what it reads there is
+    // shown here as it arrives, unless another read has taken its place.
+    std::shared_ptr<const ormo::db::ListQuery> counted(std::move(source));
+    auto opening = std::make_shared<GridModel::Opening>();
+    const QString order = order_;
+    sorting_ = std::make_unique<ormo::db::ListCopyWork>(
+        *counted, this,
+        [counted, opening, field, wanted, fallbackRow](ormo::db::ListQuery& copy) {
+            copy.keepCounts(*counted);
+            *opening = GridModel::readOpening(copy, field, wanted, fallbackRow);
+        },
+        [this, opening, order, field, wanted,
+         fallbackRow](std::unique_ptr<ormo::db::ListQuery> copy, const QString& error) {
+            const bool toLast = std::exchange(lastAfterSort_, false);
+            if (!copy) {
+                // The rows stay in the order they are shown in.
+                order_ = shownOrder_;
+                hooks_.showError(error);
+                return;
+            }
+            copy->moveTo(hooks_.database());
+            showBound(copy->bound());
+            shownOrder_ = order;
+            grid_->open(std::move(copy), std::move(*opening), field, wanted, fallbackRow);
+            if (toLast)
+                moveToLast();
+        });
+}
+
+void ListWindow::finishSort() {
+    if (sorting_)
+        sorting_->finish();
 }
 
 void ListWindow::refresh(bool sameRows) {
@@ -398,6 +487,7 @@ QVariant ListWindow::currentValue(const QString& field) const {
 }
 
 bool ListWindow::moveTo(const QString& field, const QVariant& value) {
+    finishSort();
     const int row = rows().findRow(field, value, grid_->currentRow());
     if (row >= 0)
         grid_->setCurrentRow(row);
@@ -405,6 +495,10 @@ bool ListWindow::moveTo(const QString& field, const QVariant& value) {
 }
 
 void ListWindow::moveToLast() {
+    if (sorting()) {
+        lastAfterSort_ = true;
+        return;
+    }
     grid_->setCurrentRow(rows().rowCount() - 1);
 }
 
@@ -413,7 +507,15 @@ void ListWindow::keyReleasedInGrid(QKeyEvent* event) {
         typeSearchKey(*event);
 }
 
+void ListWindow::setSearchText(const QString& text) {
+    // A text sought goes to its row in the order the rows are being read in.
+    if (!text.isEmpty())
+        finishSort();
+    search_->setText(text);
+}
+
 bool ListWindow::typeSearchKey(const QKeyEvent& event) {
+    finishSort();
     return search_->typeKey(event);
 }
 

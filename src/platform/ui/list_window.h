@@ -27,6 +27,7 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace ormo::db {
+class ListCopyWork;
 class ListQuery;
 class Query;
 } // namespace ormo::db
@@ -136,6 +137,14 @@ public:
         orderGate_ = std::move(gate);
     }
     const QString& currentOrder() const { return order_; }
+    // A list of many rows reads them in a new order (a title's click, sortBy(), a read again
+    // with the same rows) on a connection of its own, off the window's thread, where one sees
+    // the same rows: the rows shown are those before until the new ones arrive, and then the
+    // list stands on the row it stood on (or on the last one, moveToLast() meanwhile). Another
+    // read meanwhile takes its place; a key or a click in the grid waits for it first. A list of
+    // fewer rows than this is read at once.
+    static constexpr int kSortedAtOnce = 2000;
+    bool sorting() const;
     // Every order the list offers, the default one first: what a check of its query plans
     // runs through.
     QStringList offeredOrders() const;
@@ -167,7 +176,7 @@ public:
     // Incremental search over one field; the text shows as the caption of the grid's frame.
     void setSearchField(const QString& field) { search_->setField(field); }
     const QString& searchText() const { return search_->text(); }
-    void setSearchText(const QString& text) { search_->setText(text); }
+    void setSearchText(const QString& text);
     // Edits the search text by a released key as the list's own search does; false when the
     // key cleared it.
     bool typeSearchKey(const QKeyEvent& event);
@@ -213,6 +222,7 @@ public:
 protected:
     // Every time the window is shown, before its rows are read.
     virtual void prepare() {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -221,6 +231,14 @@ private:
     void runButton(QPushButton* button, const std::function<void()>& handler);
     void keyReleasedInGrid(QKeyEvent* event);
     void load(const QString& field, const QVariant& wanted, int fallbackRow, bool sameRows = false);
+    // Whether the rows shown are few enough to be read again in another order at once.
+    bool fewRows() const;
+    void showBound(int bound);
+    // Reads the rows in the new order off the window's thread, then shows them.
+    void sortOffThread(std::unique_ptr<ormo::db::ListQuery> source, const QString& field,
+                       const QVariant& wanted, int fallbackRow);
+    // Waits for rows being read in a new order, and shows them.
+    void finishSort();
     void watchReturns();
     QWidget* placementTarget() const;
 
@@ -246,6 +264,9 @@ private:
     QHash<QString, int> bounds_;            // a bounded order -> the rows it reads
     QLabel* boundNote_ = nullptr;
     std::function<bool(const QString&)> orderGate_;
+    QString shownOrder_; // the order of the rows shown
+    std::unique_ptr<ormo::db::ListCopyWork> sorting_;
+    bool lastAfterSort_ = false; // moveToLast() while the rows were read in the new order
     QString rightsField_;
     QHash<QPushButton*, int> rights_;
     struct ControlRight {
