@@ -79,7 +79,7 @@ CekSecimSorgusu CekSecimAdaylari(Connection& c, int Carisirano, bool Acik, const
                              "Cek.Ccekno, Cek.Ctutar, Carikart.Carikod, Carikart.Unvan, "
                              "Cekdurtip.Tipprompt, s.Secim, s.Secmetin, s.Asilsahibi, "
                              "s.Aciklama FROM Cek") +
-              (Dizin.isEmpty() ? QString() : c.dialect().readOverIndex(Dizin)) + kAdaylar +
+              (Dizin.isEmpty() ? QString() : c.dialect().pageOverIndex(Dizin)) + kAdaylar +
               QStringLiteral(" LEFT JOIN ") + c.work(kSecim) +
               QStringLiteral(" s ON s.Ceksirano = Cek.Csirano") + kPortfoyde;
     if (Carisirano != 0) {
