@@ -1,10 +1,11 @@
-// The cheque picker's fill over 200,000 cheques, half of them received and two in three of those
-// in the portfolio: the one statement that copies the candidates into the work table, against
-// the bare inserts of the same rows. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a
-// server.
+// The cheque picker over 200,000 cheques, half of them received and two in three of those in
+// the portfolio: its opening (the ticks emptied, the candidates counted and their first page
+// read, in each order the titles offer, the slowest) and a tick and its release, each with the
+// totals read again. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
 #include "cheques/bordro_calisma.h"
 #include "platform/db/connection.h"
+#include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
@@ -57,52 +58,53 @@ public:
     }
 };
 
-// What the fill wrote, for the bare inserts.
-bench::TabloSatirlari doldurulan(ormo::db::Connection& c) {
-    bench::TabloSatirlari t;
-    t.tablo = c.work(QStringLiteral("DCeksec"));
-    t.sutunlar = {
-        QStringLiteral("Vade"),      QStringLiteral("Bankakod"),  QStringLiteral("Sube"),
-        QStringLiteral("Hesapno"),   QStringLiteral("Cekno"),     QStringLiteral("Tutar"),
-        QStringLiteral("Ceksirano"), QStringLiteral("Cekdurum"),  QStringLiteral("Carisirano"),
-        QStringLiteral("Carihesap"), QStringLiteral("Cariunvan"), QStringLiteral("Ctur"),
-        QStringLiteral("Cdovsira"),  QStringLiteral("Cdovkur"),   QStringLiteral("Cdoviz"),
-        QStringLiteral("Durum"),     QStringLiteral("Secmetin"),  QStringLiteral("Secim")};
-    ormo::db::Query q(c, QStringLiteral("SELECT ") + t.sutunlar.join(QStringLiteral(", ")) +
-                             QStringLiteral(" FROM ") + t.tablo);
-    for (q.open(); !q.eof(); q.next()) {
-        QVariantList satir;
-        for (const QString& s : t.sutunlar)
-            satir << q.value(s);
-        t.satirlar.push_back(satir);
-    }
-    return t;
-}
+// The orders the picker's titles offer.
+const char* const kSiralar[] = {"Cek.Csirano", "Cek.Cvade, Cek.Csirano", "Cek.Ctutar, Cek.Csirano",
+                                "Cek.Ccekno, Cek.Csirano",
+                                "Carikart.Carikod, Cek.Cvade, Cek.Csirano"};
 
-void BM_CekSecimiDolumu(benchmark::State& state) {
+void BM_CekSecimiAcilisi(benchmark::State& state) {
     if (bench::mariaDbYok(state))
         return;
     Portfoy p(state.range(0) == 1);
     ormo::db::Connection& c = p.baglanti;
-    double dolum = 0, ciplak = 0;
+    double acilis = 0, isaret = 0;
     int satir = 0;
     for (auto _ : state) {
+        acilis = 0;
+        for (const char* sira : kSiralar) {
+            QElapsedTimer sure;
+            sure.start();
+            CekSecimiBosalt(c);
+            const CekSecimSorgusu s = CekSecimAdaylari(c, 0, true);
+            ormo::db::ListQuery liste(c, s.Secim, QLatin1String(sira), QStringLiteral("Csirano"),
+                                      [&s](ormo::db::Query& q) {
+                                          for (auto it = s.Degerler.cbegin();
+                                               it != s.Degerler.cend(); ++it)
+                                              q.bind(it.key(), it.value());
+                                      });
+            satir = bench::listeyiAc(c, liste, 100).first;
+            CekSecimToplamlari(c);
+            acilis = std::max(acilis, bench::saniye(sure));
+        }
+        // The first candidate ticked and released again, the totals after each.
+        const int cek = c.scalar(QStringLiteral("SELECT MIN(Csirano) FROM Cek WHERE Ctur = 2 AND "
+                                                "Cdurum = 0"))
+                            .toInt();
         QElapsedTimer sure;
         sure.start();
-        CekSecimiDoldur(c, 0, true);
-        dolum = bench::saniye(sure);
-        const bench::TabloSatirlari t = doldurulan(c);
-        satir = static_cast<int>(t.satirlar.size());
-        c.exec(QStringLiteral("DELETE FROM ") + t.tablo);
-        ciplak = bench::ciplakYaz(c, {t}, 1);
-        state.SetIterationTime(dolum);
+        CekSecimiDegistir(c, cek);
+        CekSecimToplamlari(c);
+        CekSecimiDegistir(c, cek);
+        CekSecimToplamlari(c);
+        isaret = bench::saniye(sure) / 2;
+        state.SetIterationTime(acilis);
     }
     state.counters["satir"] = satir;
-    state.counters["ciplak_s"] = ciplak;
-    state.counters["oran"] = ciplak > 0 ? dolum / ciplak : 0;
+    state.counters["isaret_s"] = isaret;
 }
 
-BENCHMARK(BM_CekSecimiDolumu)->Apply(bench::ikiMotor)->Iterations(2);
+BENCHMARK(BM_CekSecimiAcilisi)->Apply(bench::ikiMotor)->Iterations(2);
 
 } // namespace
 

@@ -13,6 +13,12 @@ namespace {
 const QString kSatirlar = QStringLiteral("DCekbordro");
 const QString kSecim = QStringLiteral("DCeksec");
 
+// The portfolio's received cheques with their status name and their account.
+const QString kAdaylar =
+    QStringLiteral(" INNER JOIN Cekdurtip ON Cek.Ctur = Cekdurtip.Cektip AND Cek.Cdurum = "
+                   "Cekdurtip.Cekdurtip INNER JOIN Carikart ON Cek.Ccrsirano = Carikart.Crsirano");
+const QString kPortfoyde = QStringLiteral(" WHERE Cek.Ctur IN (2, 4) AND Cek.Cdurum = 0");
+
 // The line columns the work table shares with Borsatir.
 ormo::db::RowValues satirDegerleri(const BordroSatiri& s) {
     const BorsatirKaydi& r = s.Satir;
@@ -67,44 +73,55 @@ QString CekSecimIsareti() {
     return QString(QChar(0x2713));
 }
 
-void CekSecimiDoldur(Connection& c, int Carisirano, bool Acik) {
+CekSecimSorgusu CekSecimAdaylari(Connection& c, int Carisirano, bool Acik, const QString& Dizin) {
+    CekSecimSorgusu s;
+    s.Secim = QStringLiteral("SELECT Cek.Csirano, Cek.Cvade, Cek.CBanka, Cek.Csube, Cek.Chesapno, "
+                             "Cek.Ccekno, Cek.Ctutar, Carikart.Carikod, Carikart.Unvan, "
+                             "Cekdurtip.Tipprompt, s.Secim, s.Secmetin, s.Asilsahibi, "
+                             "s.Aciklama FROM Cek") +
+              (Dizin.isEmpty() ? QString() : c.dialect().pageOverIndex(Dizin)) + kAdaylar +
+              QStringLiteral(" LEFT JOIN ") + c.work(kSecim) +
+              QStringLiteral(" s ON s.Ceksirano = Cek.Csirano") + kPortfoyde;
+    if (Carisirano != 0) {
+        s.Secim += QStringLiteral(" AND Cek.Ccrsirano = :Cari");
+        s.Degerler.insert(QStringLiteral("Cari"), Carisirano);
+    }
+    if (Acik)
+        s.Secim += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ") + c.work(kSatirlar) +
+                   QStringLiteral(" b WHERE b.Ceksirano = Cek.Csirano AND b.Durum <> 9)");
+    return s;
+}
+
+void CekSecimiBosalt(Connection& c) {
+    c.exec(c.dialect().emptyTable(c.work(kSecim), true));
+}
+
+void CekSecimiDegistir(Connection& c, int Ceksirano) {
     const QString tablo = c.work(kSecim);
+    const QVariantMap cek{{QStringLiteral("S"), Ceksirano}};
     ormo::db::Transaction t(c);
-    c.exec(c.dialect().emptyTable(tablo, true));
-    QString sql =
-        QStringLiteral("INSERT INTO ") + tablo +
-        QStringLiteral(" (Vade, Bankakod, Sube, Hesapno, Cekno, Tutar, Ceksirano, Cekdurum, "
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + tablo +
+                     QStringLiteral(" WHERE Ceksirano = :S"),
+                 cek)
+            .toInt() > 0) {
+        c.exec(QStringLiteral("DELETE FROM ") + tablo + QStringLiteral(" WHERE Ceksirano = :S"),
+               cek);
+    } else {
+        QVariantMap p = cek;
+        p.insert(QStringLiteral("Isaret"), CekSecimIsareti());
+        c.exec(QStringLiteral("INSERT INTO ") + tablo +
+                   QStringLiteral(
+                       " (Vade, Bankakod, Sube, Hesapno, Cekno, Tutar, Ceksirano, Cekdurum, "
                        "Carisirano, Carihesap, Cariunvan, Ctur, Cdovsira, Cdovkur, Cdoviz, Durum, "
                        "Secmetin, Secim) SELECT Cek.Cvade, Cek.CBanka, Cek.Csube, Cek.Chesapno, "
                        "Cek.Ccekno, Cek.Ctutar, Cek.Csirano, Cek.Cdurum, Cek.Ccrsirano, "
                        "Carikart.Carikod, SUBSTR(Carikart.Unvan, 1, 40), Cek.Ctur, Cek.Cdovsira, "
-                       "Cek.Cdovkur, Cek.Cdoviz, SUBSTR(Cekdurtip.Tipprompt, 1, 20), '', 0 FROM "
-                       "(Cek INNER JOIN Cekdurtip ON "
-                       "Cek.Ctur = Cekdurtip.Cektip AND Cek.Cdurum = Cekdurtip.Cekdurtip) INNER "
-                       "JOIN Carikart ON Cek.Ccrsirano = Carikart.Crsirano WHERE Cek.Ctur IN (2, "
-                       "4) AND Cek.Cdurum = 0");
-    QVariantMap p;
-    if (Carisirano != 0) {
-        sql += QStringLiteral(" AND Cek.Ccrsirano = :Cari");
-        p.insert(QStringLiteral("Cari"), Carisirano);
+                       "Cek.Cdovkur, Cek.Cdoviz, SUBSTR(Cekdurtip.Tipprompt, 1, 20), :Isaret, 1") +
+                   QStringLiteral(" FROM Cek") + kAdaylar +
+                   QStringLiteral(" WHERE Cek.Csirano = :S"),
+               p);
     }
-    if (Acik)
-        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ") + c.work(kSatirlar) +
-               QStringLiteral(" b WHERE b.Ceksirano = Cek.Csirano AND b.Durum <> 9)");
-    c.exec(sql, p);
     t.commit();
-}
-
-void CekSecimiDegistir(Connection& c, int Sirano) {
-    const QString tablo = c.work(kSecim);
-    const bool secili = c.scalar(QStringLiteral("SELECT Secim FROM ") + tablo +
-                                     QStringLiteral(" WHERE Sirano = :S"),
-                                 {{QStringLiteral("S"), Sirano}})
-                            .toInt() == 1;
-    ormo::db::updateRows(c, tablo,
-                         {{QStringLiteral("Secim"), secili ? 0 : 1},
-                          {QStringLiteral("Secmetin"), secili ? QString() : CekSecimIsareti()}},
-                         QStringLiteral("Sirano"), Sirano);
 }
 
 CekSecimToplami CekSecimToplamlari(Connection& c) {
@@ -165,7 +182,7 @@ void SecilenCekleriAktar(Connection& c) {
     std::vector<BordroSatiri> l;
     {
         Query q(c, QStringLiteral("SELECT * FROM ") + c.work(kSecim) +
-                       QStringLiteral(" WHERE Secim = 1 ORDER BY Sirano"));
+                       QStringLiteral(" WHERE Secim = 1 ORDER BY Vade, Ceksirano, Sirano"));
         for (q.open(); !q.eof(); q.next()) {
             BordroSatiri s;
             BorsatirKaydi& r = s.Satir;

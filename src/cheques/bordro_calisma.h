@@ -3,6 +3,8 @@
 #include "cheques/bordro_servisi.h"
 
 #include <QDate>
+#include <QString>
+#include <QVariantMap>
 #include <vector>
 
 namespace ormo::db {
@@ -10,14 +12,23 @@ class Connection;
 }
 
 // The work tables of a bordereau being entered: its lines (DCekbordro) and the portfolio cheques
-// offered to it (DCeksec), each emptied and filled for one dialog.
+// ticked for it (DCeksec), each emptied and filled for one dialog.
 
-// The candidates of the cheque picker, in one statement: received cheques in the portfolio that
-// have their status name and an account, of account Carisirano (0 every account); Acik leaves
-// out the cheques that are lines of the open bordereau.
-void CekSecimiDoldur(ormo::db::Connection& Baglanti, int Carisirano, bool Acik);
-// Ticks or unticks the row.
-void CekSecimiDegistir(ormo::db::Connection& Baglanti, int Sirano);
+// The candidates of the cheque picker, read straight from the portfolio: received cheques in
+// the portfolio that have their status name and an account, of account Carisirano (0 every
+// account); Acik leaves out the cheques that are lines of the open bordereau. Each row carries
+// its tick (Secim, Secmetin) from the picker's work table, which holds only the ticked cheques.
+// Dizin names the index of Cek the read walks (its order's), empty: the engine's choice.
+struct CekSecimSorgusu {
+    QString Secim;        // a SELECT without ORDER BY, keyed by Csirano
+    QVariantMap Degerler; // bound by name
+};
+CekSecimSorgusu CekSecimAdaylari(ormo::db::Connection& Baglanti, int Carisirano, bool Acik,
+                                 const QString& Dizin = {});
+// No cheque ticked: the picker's work table emptied as it opens.
+void CekSecimiBosalt(ormo::db::Connection& Baglanti);
+// Ticks cheque Ceksirano (its row copied into the work table as it stands now) or unticks it.
+void CekSecimiDegistir(ormo::db::Connection& Baglanti, int Ceksirano);
 // The ticked rows: their sum, the plain average of their due dates and their count.
 struct CekSecimToplami {
     double Tutar = 0;
@@ -37,7 +48,7 @@ void BordroSatirlariniYaz(ormo::db::Connection& Baglanti,
 void BordroSatiriYaz(ormo::db::Connection& Baglanti, int Sirano, const BordroSatiri& Satir);
 // One row (its Sirano in the work table) as a line.
 BordroSatiri BordroSatiriOku(ormo::db::Connection& Baglanti, int Sirano);
-// The ticked cheques of the picker appended as picked lines.
+// The ticked cheques of the picker appended as picked lines, in the order of their due dates.
 void SecilenCekleriAktar(ormo::db::Connection& Baglanti);
 // An added row goes at once; a loaded one is marked removed.
 void BordroSatiriCikar(ormo::db::Connection& Baglanti, int Sirano);

@@ -425,7 +425,7 @@ TEST_P(BordereauWindows, EditsThroughTheDialogKeepWhatTheyLeaveAndRefuseMovedChe
             auto* S = h->findChild<TFceksec*>();
             ASSERT_NE(S, nullptr);
             EXPECT_EQ(S->rows().rowCount(), 3);
-            ASSERT_TRUE(S->moveTo(QStringLiteral("Ceksirano"), bayat));
+            ASSERT_TRUE(S->moveTo(QStringLiteral("Csirano"), bayat));
             pressKey(Qt::Key_F8);
             pressKey(Qt::Key_F9);
         });

@@ -12,6 +12,7 @@
 #include "platform/report/report.h"
 #include "read_back.h"
 #include "reporting/sunulan_raporlar.h"
+#include "reporting/windows/result_grid.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/data/tdm.h"
 #include "shell/ui/cari_secici.h"
@@ -27,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -274,6 +276,37 @@ TEST_P(ChequeReports, AMonthKeepsItsTotalWhateverTheAccountConditionsLeaveOutOfI
     EXPECT_TRUE(pdf.contains(QStringLiteral("AY AY ÇEK RAPORU"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("N1"))) << pdf.toStdString();
     EXPECT_FALSE(pdf.contains(QStringLiteral("M1"))) << pdf.toStdString();
+    w->close();
+}
+
+// A month's grid holds the cheques due from its first day to its last, those of the days
+// around it in their own months.
+TEST_P(ChequeReports, AMonthsGridHoldsTheChequesDueFromItsFirstDayToItsLast) {
+    cek(QStringLiteral("O31"), 2, 0, 100, QDate(2026, 1, 31));
+    cek(QStringLiteral("S01"), 2, 0, 200, QDate(2026, 2, 1));
+    cek(QStringLiteral("S28"), 1, 0, 300, QDate(2026, 2, 28));
+    cek(QStringLiteral("M01"), 2, 0, 400, QDate(2026, 3, 1));
+    auto* w = new TRCekayrap;
+    ASSERT_TRUE(showActive(w));
+    rapor(*w);
+    EXPECT_EQ(sutun(*w, "Ayno"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(sutun(*w, "ToplaCtutar"), (QStringList{"100", "500", "400"}));
+    const struct {
+        int ay;
+        QStringList cekler;
+    } aylar[] = {{0, {"O31"}}, {1, {"S01", "S28"}}, {2, {"M01"}}};
+    for (const auto& a : aylar) {
+        w->RxRapor->setCurrentIndex(w->RxRapor->model()->index(a.ay, 0));
+        const auto* m = qobject_cast<const ormo::reporting::ResultGridModel*>(w->DbCekler->model());
+        ASSERT_NE(m, nullptr);
+        QStringList numaralar;
+        const int sutunu = static_cast<int>(m->fieldNames().indexOf(QRegularExpression(
+            QStringLiteral("^Ccekno$"), QRegularExpression::CaseInsensitiveOption)));
+        ASSERT_GE(sutunu, 0);
+        for (int r = 0; r < m->rowCount(); ++r)
+            numaralar << m->index(r, sutunu).data(Qt::EditRole).toString();
+        EXPECT_EQ(numaralar, a.cekler) << "month row " << a.ay;
+    }
     w->close();
 }
 

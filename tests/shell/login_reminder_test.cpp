@@ -2,6 +2,7 @@
 
 #include "admin/user_admin.h"
 #include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "shell/core/process_values.h"
 #include "shell/login/bolgesel_ayar.h"
@@ -77,6 +78,39 @@ TEST_P(DueReminder, CountsWhatIsDueByStateAndType) {
             EXPECT_EQ(VadesiGelenSayisi(Dm->QK_Temp, table), c.due ? 1 : 0)
                 << table.toStdString() << " days " << c.days << " state " << c.state << " type "
                 << c.type;
+        }
+    }
+}
+
+// The due totals take the rows the count takes, each on its side: received kinds to collect,
+// given kinds to pay.
+TEST_P(DueReminder, SumsWhatItCountsOnEachSide) {
+    struct Case {
+        int days, state, type;
+        double collect, pay;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 0, 10}, {0, -1, 3, 0, 10}, {-30, 0, 2, 10, 0}, {0, 3, 2, 10, 0},
+        {0, 3, 4, 10, 0}, {0, -1, 4, 10, 0}, {0, 3, 1, 0, 0},    {1, 0, 1, 0, 0},
+        {1, 3, 2, 0, 0},  {0, 1, 2, 0, 0},   {0, 0, 5, 0, 0},    {0, 2, 2, 0, 0},
+    };
+    for (const QString& table : {QStringLiteral("Cek"), QStringLiteral("Senet")}) {
+        const QString p = table.left(1);
+        for (const Case& c : cases) {
+            Dm->DBK_Ormodb.exec(QStringLiteral("DELETE FROM ") + table);
+            add(table, c.days, c.state, c.type);
+            Dm->DBK_Ormodb.exec(QStringLiteral("UPDATE %1 SET %2tutar = 10").arg(table, p));
+            ormo::db::Query q(Dm->DBK_Ormodb, VadesiGelenToplamlari(table));
+            q.bindDate(QStringLiteral("Gun"), QDate::currentDate());
+            q.open();
+            ASSERT_FALSE(q.eof());
+            EXPECT_EQ(q.asDouble(QStringLiteral("Tahsil")), c.collect)
+                << table.toStdString() << " days " << c.days << " state " << c.state << " type "
+                << c.type;
+            EXPECT_EQ(q.asDouble(QStringLiteral("Odeme")), c.pay)
+                << table.toStdString() << " days " << c.days << " state " << c.state << " type "
+                << c.type;
+            EXPECT_EQ(VadesiGelenSayisi(Dm->QK_Temp, table), c.collect + c.pay > 0 ? 1 : 0);
         }
     }
 }

@@ -1827,6 +1827,46 @@ TEST_P(PagedListTest, AFilteredListNamesTheWidestIndexOfItsOrder) {
     }
 }
 
+// A filtered list of many rows whose select names the index its table is read over keeps that
+// one: no second hint is written after it (which neither engine would take).
+TEST_P(PagedListTest, AListThatNamesItsOwnIndexIsReadOverItAlone) {
+    ormo::db::TableDef t;
+    t.name = QStringLiteral("Hareket");
+    t.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Tarih"))
+        .index(QStringLiteral("A"), {QStringLiteral("Sirano")})
+        .index(QStringLiteral("SiraTarih"), {QStringLiteral("Sirano"), QStringLiteral("Tarih")});
+    ormo::db::createTable(*c_, t);
+    {
+        ormo::db::Transaction tr(*c_);
+        ormo::db::Query q(*c_,
+                          QStringLiteral("INSERT INTO Hareket (Sirano, Tarih) VALUES (:S, :T)"));
+        for (int i = 1; i <= 300; ++i)
+            q.bind(QStringLiteral("S"), i).bind(QStringLiteral("T"), i % 7).execSql();
+        tr.commit();
+    }
+    const QString hint = c_->dialect().lookUpOverIndex(QStringLiteral("Hareket_A"));
+    ormo::db::ListQuery k(*c_,
+                          QStringLiteral("SELECT Sirano, Tarih FROM Hareket") + hint +
+                              QStringLiteral(" WHERE Tarih > 2"),
+                          QStringLiteral("Sirano"), QStringLiteral("Sirano"));
+    k.setCountedAtOnce(50);
+    ASSERT_EQ(k.countUpTo(51), 51);
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    const int son = k.count();
+    EXPECT_EQ(k.readRows(0, 20, son).rows.size(), 20u);
+    EXPECT_EQ(k.readRows(son - 20, 20, son).rows.size(), 20u);
+    c_->setStatementWatch({});
+    const QStringList yuruyus = okunan.filter(QStringLiteral("FROM Hareket"));
+    ASSERT_FALSE(yuruyus.isEmpty());
+    static const QRegularExpression ipucu(QStringLiteral("INDEXED BY|FORCE INDEX"));
+    for (const QString& sql : yuruyus) {
+        EXPECT_TRUE(sql.contains(hint)) << sql.toStdString();
+        EXPECT_EQ(sql.count(ipucu), 1) << sql.toStdString();
+    }
+}
+
 // A filtered list of many rows in the order of a text column reads its first and last pages
 // over the order's index, the rows without a value among them: on the server over the index's
 // range of every row, which has the condition on the index's later column checked within the

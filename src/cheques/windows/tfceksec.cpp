@@ -2,6 +2,7 @@
 
 #include "cheques/bordro_calisma.h"
 #include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "platform/numeric/number_text.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/window_hooks.h"
@@ -20,25 +21,35 @@ namespace {
 
 const ormo::ui::ColumnSpec kSecimSutunlari[] = {
     {"Secmetin", "Seçim", ColumnKind::Text, 40},
-    {"Vade", "Vade", ColumnKind::Date, 80},
-    {"Carihesap", "Cari", ColumnKind::Text, 80},
-    {"Cariunvan", "Ünvan", ColumnKind::Text, 160},
-    {"Bankakod", "Banka", ColumnKind::Text, 80},
-    {"Sube", "Şube", ColumnKind::Text, 80},
-    {"Hesapno", "Hesap No", ColumnKind::Text, 90},
-    {"Cekno", "Çek No", ColumnKind::Text, 90},
-    {"Tutar", "Tutar", ColumnKind::Float, 90},
-    {"Durum", "Durumu", ColumnKind::Text, 120},
+    {"Cvade", "Vade", ColumnKind::Date, 80},
+    {"Carikod", "Cari", ColumnKind::Text, 80},
+    {"Unvan", "Ünvan", ColumnKind::Text, 160},
+    {"CBanka", "Banka", ColumnKind::Text, 80},
+    {"Csube", "Şube", ColumnKind::Text, 80},
+    {"Chesapno", "Hesap No", ColumnKind::Text, 90},
+    {"Ccekno", "Çek No", ColumnKind::Text, 90},
+    {"Ctutar", "Tutar", ColumnKind::Float, 90},
+    {"Tipprompt", "Durumu", ColumnKind::Text, 120},
     {"Asilsahibi", "Asıl Sahibi", ColumnKind::Text, 120},
     {"Aciklama", "Açıklama", ColumnKind::Text, 120},
-    {"Ceksirano", "Sıra No", ColumnKind::Integer, 60},
+    {"Csirano", "Sıra No", ColumnKind::Integer, 60},
 };
 
-// Each closed by the row key.
-const char* const kSecimSiralari[][2] = {
-    {"Ceksirano", "Ceksirano, Sirano"}, {"Vade", "Vade, Sirano"},
-    {"Tutar", "Tutar, Sirano"},         {"Cekno", "Cekno, Sirano"},
-    {"Carihesap", "Carihesap, Sirano"},
+// Each closed by the cheque's key and read over its index of the portfolio (received cheques
+// in the portfolio are a third of every cheque, whose index by kind and status the file engine
+// would otherwise take and sort them all); by the account, account after account, each one's
+// cheques by their due dates.
+struct SecimSirasi {
+    const char* Alan;
+    const char* Sira;
+    const char* Dizin;
+};
+const SecimSirasi kSecimSiralari[] = {
+    {"Csirano", "Cek.Csirano", "Cek_Csirano"},
+    {"Cvade", "Cek.Cvade, Cek.Csirano", "Cek_CvadeCsirano"},
+    {"Ctutar", "Cek.Ctutar, Cek.Csirano", "Cek_CtutarCsirano"},
+    {"Ccekno", "Cek.Ccekno, Cek.Csirano", "Cek_CceknoCsirano"},
+    {"Carikod", "Carikart.Carikod, Cek.Cvade, Cek.Csirano", "Cek_Ccrsirano"},
 };
 
 } // namespace
@@ -49,8 +60,8 @@ TFceksec::TFceksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
     setPlacementSection(QStringLiteral("Ceksecimi"));
     grid()->setObjectName(QStringLiteral("Dbceksec"));
     addColumns(kSecimSutunlari);
-    for (const auto& s : kSecimSiralari)
-        addSortColumn(QLatin1String(s[0]), QLatin1String(s[1]));
+    for (const SecimSirasi& s : kSecimSiralari)
+        addSortColumn(QLatin1String(s.Alan), QLatin1String(s.Sira));
     // The mark in green and bold, as a tick.
     grid()->setRowStyler([this](int satir, bool, ormo::ui::CellStyle& stil) {
         if (rows().value(satir, QStringLiteral("Secim")).toInt() == 1) {
@@ -88,10 +99,18 @@ TFceksec::TFceksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
 
 void TFceksec::prepare() {
     ormo::db::Connection& c = hooks().database();
-    CekSecimiDoldur(c, Carisirano, Acik);
-    setQuery(QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("DCeksec")),
-             QStringLiteral("Sirano"));
-    setDefaultOrder(QStringLiteral("Ceksirano, Sirano"));
+    CekSecimiBosalt(c);
+    const CekSecimSorgusu s = CekSecimAdaylari(c, Carisirano, Acik);
+    setQuery(s.Secim, QStringLiteral("Csirano"), [d = s.Degerler](ormo::db::Query& q) {
+        for (auto it = d.cbegin(); it != d.cend(); ++it)
+            q.bind(it.key(), it.value());
+    });
+    // One account's cheques are few: read over the account's index and sorted.
+    if (Carisirano == 0)
+        for (const SecimSirasi& x : kSecimSiralari)
+            setQueryFor(QLatin1String(x.Sira),
+                        CekSecimAdaylari(c, 0, Acik, QLatin1String(x.Dizin)).Secim);
+    setDefaultOrder(QLatin1String(kSecimSiralari[0].Sira));
     toplamlar();
 }
 

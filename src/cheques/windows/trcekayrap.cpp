@@ -8,6 +8,7 @@
 #include "shell/data/tdm.h"
 
 #include <QAbstractItemModel>
+#include <QDate>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLayout>
@@ -22,6 +23,9 @@ const CekSenetRaporTanimi& aylikCekRaporu() {
         CekRaporuTanimi("RCekayrap", "Ay Ay Çek Raporu", 36, "RCekayrrap", "");
     return t;
 }
+
+// The place of the order by due date among the orderings.
+constexpr int kVadeSirasi = 3;
 
 const std::pair<const char*, const char*> kAySutunlari[] = {
     {"Ayno", "Ay No"}, {"Ayyil", "Yıl"}, {"ToplaCtutar", "Toplam Tutar"}};
@@ -59,6 +63,11 @@ ormo::reporting::ReportWindow::QueryParts TRCekayrap::buildQuery() {
     return q;
 }
 
+// The months are grouped over every chosen cheque: off the window's thread.
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRCekayrap::offThreadBuild() {
+    return OffThreadBuild{};
+}
+
 ormo::reporting::ReportWindow::QueryParts TRCekayrap::cekler(int Ayyil, int Ayno) const {
     const ormo::db::Dialect& d = Dm->DBK_Ormodb.dialect();
     const QString yil = d.yearOfDate(QStringLiteral("Cek.Cvade"));
@@ -66,14 +75,27 @@ ormo::reporting::ReportWindow::QueryParts TRCekayrap::cekler(int Ayyil, int Ayno
     QueryParts q;
     q.select =
         QStringLiteral("SELECT Cek.*, Cektip.*, Carikart.*, %1 AS Ayyil, %2 AS Ayno").arg(yil, ay);
-    q.from = QStringLiteral("FROM Cek INNER JOIN Carikart ON Cek.Ccrsirano = Carikart.Crsirano "
+    // A month's cheques by their due dates: over the due dates' index, whose range of one month
+    // is narrower than the period of the dates they were taken or given.
+    q.from = QStringLiteral("FROM Cek") +
+             (Ayno != 0 && chosenOrderIndex() == kVadeSirasi
+                  ? d.readOverIndex(QStringLiteral("Cek_CvadeCsirano"))
+                  : QString()) +
+             QStringLiteral(" INNER JOIN Carikart ON Cek.Ccrsirano = Carikart.Crsirano "
                             "INNER JOIN Cektip ON Cek.Ctur = Cektip.Cektip");
     cariKosullari(q.conditions, q.parameters);
     belgeKosullari(q.conditions, q.parameters);
     if (Ayno != 0) {
-        q.conditions << yil + QStringLiteral(" = :Ayyil") << ay + QStringLiteral(" = :Ayno");
-        q.parameters.insert(QStringLiteral("Ayyil"), Ayyil);
-        q.parameters.insert(QStringLiteral("Ayno"), Ayno);
+        // The month as a range of due dates, which their index reads.
+        const QDate ay1(Ayyil, std::max(Ayno, 1), 1);
+        if (Ayno < 0 || !ay1.isValid()) {
+            q.conditions << QStringLiteral("1 = 0");
+        } else {
+            q.conditions << QStringLiteral("Cek.Cvade >= :Aybas")
+                         << QStringLiteral("Cek.Cvade < :Aysonu");
+            q.parameters.insert(QStringLiteral("Aybas"), ay1);
+            q.parameters.insert(QStringLiteral("Aysonu"), ay1.addMonths(1));
+        }
         q.key = QStringLiteral("Csirano");
     } else {
         q.orderBy = QStringLiteral("ORDER BY %1, %2, ").arg(yil, ay) +
@@ -117,7 +139,7 @@ void TRCekayrap::ayCekleri() {
 
 void TRCekayrap::clearFilters() {
     CekSenetRaporu::clearFilters();
-    RSiralama->findChildren<QRadioButton*>().at(3)->setChecked(true);
+    RSiralama->findChildren<QRadioButton*>().at(kVadeSirasi)->setChecked(true);
 }
 
 void TRCekayrap::setVariables(ormo::report::Report& Rapor) {

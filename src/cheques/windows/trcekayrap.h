@@ -21,6 +21,7 @@ public:
 
 protected:
     QueryParts buildQuery() override;
+    std::optional<OffThreadBuild> offThreadBuild() override;
     QString gridTitle() const override { return QStringLiteral("Aylar"); }
     void resultShown() override;
     void clearFilters() override;

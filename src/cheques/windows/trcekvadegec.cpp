@@ -131,9 +131,8 @@ TRCekvadegec::TRCekvadegec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
 void TRCekvadegec::prepare() {
     CGosterme->setVisible(Girisde);
     gridPages()->setCurrentIndex(0);
-    toplamlar(QStringLiteral("Cek"), QStringLiteral("Ctutar"), LCektahsil, LCekodenecek, LCekfark);
-    toplamlar(QStringLiteral("Senet"), QStringLiteral("Stutar"), LSentahsil, LSenodenecek,
-              LSenfark);
+    toplamlar(QStringLiteral("Cek"), LCektahsil, LCekodenecek, LCekfark);
+    toplamlar(QStringLiteral("Senet"), LSentahsil, LSenodenecek, LSenfark);
     DBSenetler->gridModel().open(std::make_unique<ormo::db::ListQuery>(
         hooks().database(), kVadeSenetSecimi + VadesiGelenKosulu(QStringLiteral("Senet")),
         QStringLiteral("Senet.Svade, Senet.Ssirano"), QStringLiteral("Ssirano"), bugun));
@@ -143,15 +142,8 @@ void TRCekvadegec::prepare() {
 
 // Summed without the status names: a status without its name row counts here, though the list
 // leaves it out.
-void TRCekvadegec::toplamlar(const QString& Tablo, const QString& Tutar, QLabel* Tahsil,
-                             QLabel* Odenecek, QLabel* Fark) {
-    const QString tur = Tablo + QLatin1Char('.') + Tablo.left(1) + QStringLiteral("tur");
-    ormo::db::Query q(hooks().database(),
-                      QStringLiteral("SELECT SUM(CASE WHEN %1 IN (2, 4) THEN %2 ELSE 0 END) AS "
-                                     "Tahsil, SUM(CASE WHEN %1 IN (1, 3) THEN %2 ELSE 0 END) AS "
-                                     "Odeme FROM %3 WHERE ")
-                              .arg(tur, Tablo + QLatin1Char('.') + Tutar, Tablo) +
-                          VadesiGelenKosulu(Tablo));
+void TRCekvadegec::toplamlar(const QString& Tablo, QLabel* Tahsil, QLabel* Odenecek, QLabel* Fark) {
+    ormo::db::Query q(hooks().database(), VadesiGelenToplamlari(Tablo));
     bugun(q);
     q.open();
     const double tahsil = q.eof() ? 0 : q.asDouble(QStringLiteral("Tahsil"));

@@ -40,8 +40,7 @@ protected:
 
 private:
     // The due totals of one table, received and given, summed over every due row.
-    void toplamlar(const QString& Tablo, const QString& Tutar, QLabel* Tahsil, QLabel* Odenecek,
-                   QLabel* Fark);
+    void toplamlar(const QString& Tablo, QLabel* Tahsil, QLabel* Odenecek, QLabel* Fark);
 };
 
 // The login's opener: the window marked as opened by the login, shown modally.

@@ -118,6 +118,15 @@ bool isJoinWord(const QString& word) {
     return joinWords().contains(word, Qt::CaseInsensitive);
 }
 
+// Whether the table that ends at `end` of a FROM is read over an index the select names itself:
+// no other hint follows it then.
+bool hintedAt(const QString& from, qsizetype end) {
+    static const QRegularExpression hint(
+        QStringLiteral("^\\s+(?:INDEXED\\s+BY|NOT\\s+INDEXED|(?:FORCE|USE|IGNORE)\\s+INDEX)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return hint.match(from.mid(end)).hasMatch();
+}
+
 // A column, named alone or by its table: the table (or none) and the column captured.
 const QRegularExpression& plainColumn() {
     static const QRegularExpression column(
@@ -990,7 +999,7 @@ QString ListQuery::fromInOrder(QString& bound) const {
     if (!many_ || (where_.isEmpty() && !inner) || grouped_ > 0 || terms_.empty())
         return from_;
     const QRegularExpressionMatch m = firstOfFrom().match(from_);
-    if (!m.hasMatch())
+    if (!m.hasMatch() || hintedAt(from_, m.capturedEnd(0)))
         return from_;
     std::vector<Term> own = terms_;
     if (inner) {
@@ -1540,7 +1549,8 @@ QString ListQuery::holdsRows() const {
     if (from.contains(named) || where_.contains(named))
         return {};
     QString over = from;
-    if (const QRegularExpressionMatch m = firstOfFrom().match(from); m.hasMatch())
+    if (const QRegularExpressionMatch m = firstOfFrom().match(from);
+        m.hasMatch() && !hintedAt(from, m.capturedEnd(0)))
         over.insert(m.capturedEnd(0),
                     seekPerJoinedRow(m.captured(2).isEmpty() ? m.captured(1)
                                                              : m.captured(1) + u' ' + m.captured(2),

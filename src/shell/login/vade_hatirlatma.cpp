@@ -17,6 +17,17 @@ QString VadesiGelenKosulu(const QString& Tablo) {
         .arg(vade, durum, tur);
 }
 
+QString VadesiGelenToplamlari(const QString& Tablo) {
+    // The two halves of the condition above, each read as ranges of that index.
+    const QString on = Tablo + QLatin1Char('.') + Tablo.left(1);
+    const QString toplam =
+        QStringLiteral("(SELECT SUM(%1tutar) FROM %2 WHERE %1vade <= :Gun AND %1tur IN ")
+            .arg(on, Tablo);
+    return QStringLiteral("SELECT ") + toplam +
+           QStringLiteral("(2, 4) AND %1durum IN (-1, 0, 3)) AS Tahsil, ").arg(on) + toplam +
+           QStringLiteral("(1, 3) AND %1durum IN (-1, 0)) AS Odeme").arg(on);
+}
+
 int VadesiGelenSayisi(ormo::db::Query& Sorgu, const QString& Tablo) {
     if (!Sorgu.connection().tableExists(Tablo))
         return 0;

@@ -14,6 +14,9 @@ inline std::function<void()> VadesiGelenListesiGoster;
 // The condition on the columns of Cek or Senet of what is due on the day bound as :Gun or
 // earlier: given ones waiting, received ones waiting or at a bank for collection.
 QString VadesiGelenKosulu(const QString& Tablo);
+// The amounts of those rows, whatever their status names: "Tahsil" of the received ones, "Odeme"
+// of the given ones, each summed over the index of the kind, status and due date.
+QString VadesiGelenToplamlari(const QString& Tablo);
 
 // Cheques ("Cek") or notes ("Senet") due today or earlier that are still to be collected or
 // paid. A company database without the table has none.
