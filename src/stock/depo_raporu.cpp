@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/transaction.h"
 
 #include <QStringList>
@@ -100,10 +101,18 @@ const QStringList& DepoRaporuDurumlari() {
     return d;
 }
 
+void DepoRaporuTablosunuBosalt(ormo::db::Connection& Baglanti) {
+    ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Deporapor")));
+}
+
 void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre) {
     const QString tablo = Baglanti.work(QStringLiteral("Deporapor"));
+    // Emptied at once before the company is read; inside the read, only when it holds rows
+    // still: a DELETE there, even one that finds nothing, has the server place each row of the
+    // fill in every index as it comes, where it loads an untouched empty table in bulk.
+    DepoRaporuTablosunuBosalt(Baglanti);
     ormo::db::Transaction t(Baglanti);
-    Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo);
+    ormo::db::emptyForFill(Baglanti, tablo);
     const Kosullar kart = kartKosullari(Filtre);
     // What came in and what left, each the sum of the movements and of the transfers of the
     // warehouse (in their base quantity, as the movements and the per-warehouse view count

@@ -4,6 +4,7 @@
 #include "platform/report_data/data_set.h"
 #include "platform/ui/fields.h"
 #include "reporting/windows/dosya_aktar.h"
+#include "reporting/windows/result_grid.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/data/tdm.h"
 
@@ -105,11 +106,17 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TREnvanter::offThre
     // once the rows are listed.
     auto eksik = std::make_shared<bool>(false);
     eksikVeri_ = eksik;
+    // The last run's layers go with its rows before the build: the layer page lists the new
+    // ones once they are in.
+    if (auto* m = qobject_cast<ormo::reporting::ResultGridModel*>(RxRapAyr->model()))
+        m->clear();
     return OffThreadBuild{
-        .work = [s = suzgec(), eksik](ormo::db::Connection& c, ormo::report::DataSet&) {
-            *eksik = EnvanterHazirla(c, s).EksikVeri;
-            return false;
-        }};
+        .work =
+            [s = suzgec(), eksik](ormo::db::Connection& c, ormo::report::DataSet&) {
+                *eksik = EnvanterHazirla(c, s).EksikVeri;
+                return false;
+            },
+        .before = EnvanterTablolariniBosalt};
 }
 
 ormo::reporting::ReportWindow::QueryParts TREnvanter::buildQuery() {
