@@ -114,8 +114,11 @@ double envanterIlkSayfasi(ormo::db::Connection& c) {
         ilkSayfa(c,
                  QStringLiteral("SELECT f.Sirano, f.Stharkod, f.Stsirano, s.Stokkod, s.Stokadi, "
                                 "f.Tarih, f.Miktar, f.Fiyat FROM ") +
-                     c.work(QStringLiteral("Envfiyats")) + QStringLiteral(" f INNER JOIN ") +
-                     stoklar + QStringLiteral(" s ON s.Stsirano = f.Stsirano"),
+                     c.work(QStringLiteral("Envfiyats")) + QStringLiteral(" f") +
+                     c.dialect().pageOverIndex(QStringLiteral("Envfiyats_StsiranoTarih")) +
+                     QStringLiteral(" INNER JOIN ") + stoklar +
+                     QStringLiteral(" s ON s.Stsirano = ") +
+                     c.dialect().readInOwnOrder(QStringLiteral("f.Stsirano")),
                  {QStringLiteral("ORDER BY f.Stsirano, f.Tarih, f.Stharkod")}));
 }
 

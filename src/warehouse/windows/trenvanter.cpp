@@ -1,5 +1,6 @@
 #include "warehouse/windows/trenvanter.h"
 
+#include "platform/db/dialect.h"
 #include "platform/messages/messages.h"
 #include "platform/report_data/data_set.h"
 #include "platform/ui/fields.h"
@@ -131,10 +132,14 @@ ormo::reporting::ReportWindow::QueryParts TREnvanter::katmanSorgusu() const {
     QueryParts p;
     p.select = QStringLiteral("SELECT f.Sirano, f.Stharkod, f.Stsirano, s.Stokkod, s.Stokadi, "
                               "f.Tarih, f.Miktar, f.Fiyat");
+    // By card, then by date, over the layers' own index, each layer meeting its card by key:
+    // the server, left to itself, read the cards first and sorted every layer for the page.
+    const ormo::db::Dialect& dl = Dm->DBK_Ormodb.dialect();
     p.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Envfiyats")) +
-             QStringLiteral(" f INNER JOIN ") + Dm->DBK_Ormodb.work(QStringLiteral("Envstoks")) +
-             QStringLiteral(" s ON s.Stsirano = f.Stsirano");
-    // By card, then by date, over the layers' own index.
+             QStringLiteral(" f") + dl.pageOverIndex(QStringLiteral("Envfiyats_StsiranoTarih")) +
+             QStringLiteral(" INNER JOIN ") + Dm->DBK_Ormodb.work(QStringLiteral("Envstoks")) +
+             QStringLiteral(" s ON s.Stsirano = ") +
+             dl.readInOwnOrder(QStringLiteral("f.Stsirano"));
     p.orderBy = QStringLiteral("ORDER BY f.Stsirano, f.Tarih, f.Stharkod");
     p.key = QStringLiteral("Sirano");
     return p;
