@@ -1,15 +1,16 @@
 // The warehouse status report on a company of 1,000,000 cards and 1,000,000 movements, every
 // movement in the one warehouse, and 250,000 transfer lines between it and a second one: the work
 // rows of every card built (to take less than five seconds), those of a group of 100,000 cards
-// (less than one second), the first page of the rows in card-code order as the grid reads it (less
-// than half a second) and the memory the build adds (less than 200 MB). SQLite always; MariaDB when
-// ORMO_TEST_MARIADB_* name a server.
+// (less than one second), the first page of the rows in card-code order as the report window's
+// grid reads it once the build is done (less than half a second) and the memory the build adds
+// (less than 200 MB). SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
 #include "platform/db/connection.h"
-#include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "platform/report_data/data_set.h"
+#include "reporting/windows/result_grid.h"
 #include "stock/depo_raporu.h"
 #include "workdb/work_tables.h"
 
@@ -115,22 +116,23 @@ void olc(benchmark::State& state, int Grup) {
         t.start();
         DepoRaporuHazirla(c, f);
         sure = bench::saniye(t);
-        // The grid's first page in card-code order, as the report reads it.
+        // The grid's first page in card-code order, as the report window's grid reads it once
+        // the build is done (the rows counted no further than it shows at once).
+        const QString rapor =
+            QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("Deporapor"));
         QElapsedTimer p;
         p.start();
-        ormo::db::ListQuery rows(
-            c, QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("Deporapor")),
-            QStringLiteral("Stokkod, Stsirano"), QStringLiteral("Stsirano"));
-        const int n = rows.count();
-        ormo::db::Query q(c);
-        for (const ormo::db::ListQuery::Part& part : rows.sliceParts(0, 100, n)) {
-            rows.openPart(q, part);
-            q.close();
-        }
+        const auto ilk = ormo::reporting::firstRows(
+            c, rapor, QStringLiteral("ORDER BY Stokkod, Stsirano"), QStringLiteral("Stsirano"), {},
+            [](ormo::db::Query& q) { return ormo::report::DataSet::fromQuery(q); });
         sayfa = bench::saniye(p);
+        if (!ilk || ilk->page.rows.rows.empty())
+            state.SkipWithError("the report's first page is not read on demand");
         bellek = bench::residentMb() - once;
         state.SetIterationTime(sure);
-        state.counters["satir"] = n;
+        state.counters["satir"] =
+            c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + c.work(QStringLiteral("Deporapor")))
+                .toInt();
     }
     state.counters["sayfa1_s"] = sayfa;
     state.counters["bellek_MB"] = bellek;

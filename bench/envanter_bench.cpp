@@ -1,12 +1,17 @@
 // The inventory valuation and the stock profitability on a company of 100,000 cards and
 // 1,000,000 movements (entries at varying prices, exits, a few counts and returns over two
 // years): each of the four valuation methods (to take less than 5 s with less than 200 MB
-// added) and the profitability build (less than 5 s). SQLite always; MariaDB when
-// ORMO_TEST_MARIADB_* name a server. The windows' first rows are the window bench's.
+// added) and the profitability build (less than 5 s); after each build, its result's first page
+// as the window's grid reads it once the build is done (less than half a second), the slowest of
+// the window's orders, of the valuation's layer page as well: <method>_ilk_s, karlilik_ilk_s.
+// SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
 #include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "platform/report_data/data_set.h"
+#include "reporting/windows/result_grid.h"
 #include "warehouse/envanter.h"
 #include "warehouse/karlilik.h"
 #include "workdb/work_tables.h"
@@ -15,6 +20,8 @@
 #include "resident_memory.h"
 #include <QElapsedTimer>
 #include <QStringList>
+#include <algorithm>
+#include <stdexcept>
 
 #include <benchmark/benchmark.h>
 
@@ -79,12 +86,55 @@ private:
     }
 };
 
+// The first page of a result in each of its window's orders, read as the grid reads it when the
+// build is done: the slowest, in seconds.
+double ilkSayfa(ormo::db::Connection& c, const QString& select, const QStringList& siralar) {
+    double enUzun = 0;
+    for (const QString& sira : siralar) {
+        QElapsedTimer t;
+        t.start();
+        const auto ilk = ormo::reporting::firstRows(
+            c, select, sira, QStringLiteral("Sirano"), {},
+            [](ormo::db::Query& q) { return ormo::report::DataSet::fromQuery(q); });
+        enUzun = std::max(enUzun, bench::saniye(t));
+        if (!ilk)
+            throw std::runtime_error("the result is not read on demand");
+    }
+    return enUzun;
+}
+
+// The valuation's summary in each order of its window, and its layer page.
+double envanterIlkSayfasi(ormo::db::Connection& c) {
+    const QString stoklar = c.work(QStringLiteral("Envstoks"));
+    return std::max(
+        ilkSayfa(c, QStringLiteral("SELECT * FROM ") + stoklar,
+                 {QStringLiteral("ORDER BY Stokkod"), QStringLiteral("ORDER BY Stokadi"),
+                  QStringLiteral("ORDER BY Barkod"), QStringLiteral("ORDER BY Stsirano"),
+                  QStringLiteral("ORDER BY Deger DESC")}),
+        ilkSayfa(c,
+                 QStringLiteral("SELECT f.Sirano, f.Stharkod, f.Stsirano, s.Stokkod, s.Stokadi, "
+                                "f.Tarih, f.Miktar, f.Fiyat FROM ") +
+                     c.work(QStringLiteral("Envfiyats")) + QStringLiteral(" f") +
+                     c.dialect().pageOverIndex(QStringLiteral("Envfiyats_StsiranoTarih")) +
+                     QStringLiteral(" INNER JOIN ") + stoklar +
+                     QStringLiteral(" s ON s.Stsirano = ") +
+                     c.dialect().readInOwnOrder(QStringLiteral("f.Stsirano")),
+                 {QStringLiteral("ORDER BY f.Stsirano, f.Tarih, f.Stharkod")}));
+}
+
+double karlilikIlkSayfasi(ormo::db::Connection& c) {
+    return ilkSayfa(c, QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("Dstokrap")),
+                    {QStringLiteral("ORDER BY Stokkod"), QStringLiteral("ORDER BY Stokadi"),
+                     QStringLiteral("ORDER BY Stsirano"), QStringLiteral("ORDER BY Donsattut"),
+                     QStringLiteral("ORDER BY Donsatmik")});
+}
+
 void BM_EnvanterVeKarlilik(benchmark::State& state) {
     if (bench::mariaDbYok(state))
         return;
     EnvanterSirketi s(state.range(0) == 1);
     ormo::db::Connection& c = s.baglanti;
-    double sure[4] = {}, bellek[4] = {}, karlilik = 0;
+    double sure[4] = {}, bellek[4] = {}, ilk[4] = {}, karlilik = 0, karlilikIlk = 0;
     for (auto _ : state) {
         for (int yontem = 0; yontem < 4; ++yontem) {
             EnvanterSuzgeci f;
@@ -96,6 +146,7 @@ void BM_EnvanterVeKarlilik(benchmark::State& state) {
             EnvanterHazirla(c, f);
             sure[yontem] = bench::saniye(t);
             bellek[yontem] = bench::residentMb() - once;
+            ilk[yontem] = envanterIlkSayfasi(c);
         }
         KarlilikSuzgeci k;
         k.Tarbas = kBugun.addYears(-1);
@@ -105,14 +156,17 @@ void BM_EnvanterVeKarlilik(benchmark::State& state) {
         t.start();
         KarlilikHesapla(c, k);
         karlilik = bench::saniye(t);
+        karlilikIlk = karlilikIlkSayfasi(c);
         state.SetIterationTime(sure[0] + sure[1] + sure[2] + sure[3] + karlilik);
     }
     const char* const adlar[] = {"fifo", "lifo", "son_alis", "son_satis"};
     for (int i = 0; i < 4; ++i) {
         state.counters[std::string(adlar[i]) + "_s"] = sure[i];
         state.counters[std::string(adlar[i]) + "_mb"] = bellek[i];
+        state.counters[std::string(adlar[i]) + "_ilk_s"] = ilk[i];
     }
     state.counters["karlilik_s"] = karlilik;
+    state.counters["karlilik_ilk_s"] = karlilikIlk;
 }
 
 BENCHMARK(BM_EnvanterVeKarlilik)->Apply(bench::ikiMotor)->Iterations(1);

@@ -2,7 +2,9 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/transaction.h"
+#include "workdb/work_tables.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -68,21 +70,21 @@ Kosullar kaynakKosullari(const DepoRaporuFiltresi& f, const QString& depo, const
     return k;
 }
 
-// One source's sum for each card that has rows of it, as a derived table of Stsirano and
-// Miktar: grouped once, where a sum asked for each card apart was read by the engine through
-// the source's most selective condition, the warehouse, so that every card walked every
-// transfer of the warehouse. `kaynak` is "FROM ... WHERE" up to the source's own conditions,
-// `miktar` what it sums; the conditions' values go into `degerler`.
-QString toplam(const QString& kaynak, const QString& stok, const QString& miktar, Kosullar k,
-               const Kosullar& kart, QVariantMap& degerler) {
+// One source's rows of the chosen cards, as a select of Stsirano, Giren and Cikan: its quantity
+// in the column of its direction, 0 in the other. `kaynak` is "FROM ... WHERE" up to the
+// source's own conditions, `miktar` its quantity; the conditions' values go into `degerler`.
+QString satirlari(const QString& kaynak, const QString& stok, const QString& miktar, bool giris,
+                  Kosullar k, const Kosullar& kart, QVariantMap& degerler) {
     // Of the chosen cards alone, where the cards are chosen: a group's sums read only its
     // cards' rows.
     if (!kart.metin.isEmpty())
         k.metin << stok + QStringLiteral(" IN (SELECT Stokkart.Stsirano FROM Stokkart") +
                        kart.where() + u')';
     degerler.insert(k.degerler);
-    return QStringLiteral("(SELECT %1 AS Stsirano, SUM(%2) AS Miktar %3 %4 GROUP BY %1)")
-        .arg(stok, miktar, kaynak, k.metin.join(QStringLiteral(" AND ")));
+    const QString yok = QStringLiteral("0");
+    return QStringLiteral("SELECT %1 AS Stsirano, %2 AS Giren, %3 AS Cikan %4 %5")
+        .arg(stok, giris ? miktar : yok, giris ? yok : miktar, kaynak,
+             k.metin.join(QStringLiteral(" AND ")));
 }
 
 } // namespace
@@ -100,69 +102,73 @@ const QStringList& DepoRaporuDurumlari() {
     return d;
 }
 
+void DepoRaporuTablosunuBosalt(ormo::db::Connection& Baglanti) {
+    ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Deporapor")));
+}
+
 void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre) {
     const QString tablo = Baglanti.work(QStringLiteral("Deporapor"));
+    // Emptied at once before the company is read; inside the read, only when it holds rows
+    // still: a DELETE there, even one that finds nothing, has the server place each row of the
+    // fill in every index as it comes, where it loads an untouched empty table in bulk.
+    DepoRaporuTablosunuBosalt(Baglanti);
     ormo::db::Transaction t(Baglanti);
-    Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo);
+    ormo::db::emptyForFill(Baglanti, tablo);
     const Kosullar kart = kartKosullari(Filtre);
-    // What came in and what left, each the sum of the movements and of the transfers of the
+    // What came in and what left, the sums of the movements and of the transfers of the
     // warehouse (in their base quantity, as the movements and the per-warehouse view count
-    // them); a card without rows of a source adds 0 for it.
+    // them), every source's rows grouped once by card: a grouped table of each source met by
+    // every card had the engine index each of them apart. A card without rows adds 0.
     const QString hareket = QStringLiteral("FROM Stokhar WHERE Stokhar.Stislem = %1 AND");
     const QString harStok = QStringLiteral("Stokhar.Stsirano");
     const QString harMiktar = QStringLiteral("Stokhar.Stasilmik");
     const Kosullar harKosul = kaynakKosullari(Filtre, QStringLiteral("Stokhar.Stdepono"),
                                               QStringLiteral("Stokhar.Sttarih"));
     QVariantMap d = kart.degerler;
-    QStringList girisler{toplam(hareket.arg(1), harStok, harMiktar, harKosul, kart, d)};
-    QStringList cikislar{toplam(hareket.arg(2), harStok, harMiktar, harKosul, kart, d)};
+    QStringList kaynaklar{satirlari(hareket.arg(1), harStok, harMiktar, true, harKosul, kart, d),
+                          satirlari(hareket.arg(2), harStok, harMiktar, false, harKosul, kart, d)};
     if (Baglanti.tableExists(QStringLiteral("Depohar")) &&
         Baglanti.tableExists(QStringLiteral("Depofis"))) {
         const QString virman = QStringLiteral(
             "FROM Depohar INNER JOIN Depofis ON Depofis.Sirano = Depohar.Dfsirano WHERE");
         const QString virStok = QStringLiteral("Depohar.Stsirano");
         const QString virMiktar = QStringLiteral("Depohar.AsilMik");
-        girisler << toplam(virman, virStok, virMiktar,
-                           kaynakKosullari(Filtre, QStringLiteral("Depofis.Depo2"),
-                                           QStringLiteral("Depofis.Tarih")),
-                           kart, d);
-        cikislar << toplam(virman, virStok, virMiktar,
-                           kaynakKosullari(Filtre, QStringLiteral("Depofis.Depo1"),
-                                           QStringLiteral("Depofis.Tarih")),
-                           kart, d);
+        kaynaklar << satirlari(virman, virStok, virMiktar, true,
+                               kaynakKosullari(Filtre, QStringLiteral("Depofis.Depo2"),
+                                               QStringLiteral("Depofis.Tarih")),
+                               kart, d)
+                  << satirlari(virman, virStok, virMiktar, false,
+                               kaynakKosullari(Filtre, QStringLiteral("Depofis.Depo1"),
+                                               QStringLiteral("Depofis.Tarih")),
+                               kart, d);
     }
-    QString katilim;
-    const auto topla = [&](const QStringList& kaynaklar, const QChar harf) -> QString {
-        QStringList terimler;
-        for (qsizetype i = 0; i < kaynaklar.size(); ++i) {
-            const QString ad = harf + QString::number(i + 1);
-            katilim += QStringLiteral(" LEFT JOIN ") + kaynaklar[i] + u' ' + ad +
-                       QStringLiteral(" ON ") + ad +
-                       QStringLiteral(".Stsirano = Stokkart.Stsirano");
-            // A card without rows of the source adds 0; one with rows adds their sum.
-            terimler << QStringLiteral("CASE WHEN %1.Stsirano IS NULL THEN 0 ELSE %1.Miktar END")
-                            .arg(ad);
-        }
-        return QStringLiteral("0 + ") + terimler.join(QStringLiteral(" + "));
-    };
-    const QString giren = topla(girisler, u'g');
-    const QString cikan = topla(cikislar, u'c');
+    const QString katilim =
+        QStringLiteral(" LEFT JOIN (SELECT h.Stsirano, SUM(h.Giren) AS Giren, SUM(h.Cikan) AS "
+                       "Cikan FROM (") +
+        kaynaklar.join(QStringLiteral(" UNION ALL ")) +
+        QStringLiteral(") h GROUP BY h.Stsirano) m ON m.Stsirano = Stokkart.Stsirano");
+    const QString giren = QStringLiteral("CASE WHEN m.Stsirano IS NULL THEN 0 ELSE m.Giren END");
+    const QString cikan = QStringLiteral("CASE WHEN m.Stsirano IS NULL THEN 0 ELSE m.Cikan END");
     const ormo::db::Dialect& dl = Baglanti.dialect();
-    Baglanti.exec(
-        dl.groupingInIndexOrder(dl.fillingEmptyTable(
-            QStringLiteral("INSERT INTO ") + tablo +
-            QStringLiteral(" (Stsirano, Stokkod, Stokadi, Barkod, Fiyat1, Fiyat2, Fiyat3, Fiyat4, "
-                           "Fiyat5, Fiyat6, Sonalfiy, Sonsatfiy, Kdvorani, Giren, Cikan, Mevcut) "
-                           "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, "
-                           "Stokkart.Barkod, Stokkart.Fiyat1, Stokkart.Fiyat2, Stokkart.Fiyat3, "
-                           "Stokkart.Fiyat4, Stokkart.Fiyat5, Stokkart.Fiyat6, Stokkart.Sonalfiy, "
-                           "Stokkart.Sonsatfiy, COALESCE(Kdvorans.Kdvorani, 0), ") +
-            giren + QStringLiteral(", ") + cikan + QStringLiteral(", (") + giren +
-            QStringLiteral(") - (") + cikan +
-            QStringLiteral(") FROM Stokkart LEFT JOIN Kdvorans ON Kdvorans.Kdvgrubu = "
-                           "Stokkart.Kdvorani") +
-            katilim + kart.where())),
-        d);
+    ormo::db::fillWithIndexesAfter(Baglanti, GeciciTablo(QStringLiteral("Deporapor")), [&] {
+        Baglanti.exec(
+            dl.groupingInIndexOrder(dl.fillingEmptyTable(
+                QStringLiteral("INSERT INTO ") + tablo +
+                    QStringLiteral(
+                        " (Stsirano, Stokkod, Stokadi, Barkod, Fiyat1, Fiyat2, Fiyat3, Fiyat4, "
+                        "Fiyat5, Fiyat6, Sonalfiy, Sonsatfiy, Kdvorani, Giren, Cikan, Mevcut) "
+                        "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, "
+                        "Stokkart.Barkod, Stokkart.Fiyat1, Stokkart.Fiyat2, Stokkart.Fiyat3, "
+                        "Stokkart.Fiyat4, Stokkart.Fiyat5, Stokkart.Fiyat6, Stokkart.Sonalfiy, "
+                        "Stokkart.Sonsatfiy, COALESCE(Kdvorans.Kdvorani, 0), ") +
+                    giren + QStringLiteral(", ") + cikan + QStringLiteral(", (") + giren +
+                    QStringLiteral(") - (") + cikan +
+                    QStringLiteral(") FROM Stokkart LEFT JOIN Kdvorans ON Kdvorans.Kdvgrubu = "
+                                   "Stokkart.Kdvorani") +
+                    katilim + kart.where(),
+                true)),
+            d);
+    });
     const int durum = Filtre.Durum;
     if (durum > 0 && durum < static_cast<int>(std::size(kSilinenler)))
         Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo + QStringLiteral(" WHERE ") +

@@ -29,6 +29,9 @@ struct DepoRaporuFiltresi {
 // not keep. With a start date the balance is the change over the range. Transfers count only
 // where the company holds warehouse transfers.
 void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre);
+// The last report's rows dropped: at once where no transaction is open, as before the report's
+// own (or before the transaction a build off the window's thread is made in).
+void DepoRaporuTablosunuBosalt(ormo::db::Connection& Baglanti);
 
 // The texts of the " Durum " options, in their order.
 const QStringList& DepoRaporuDurumlari();

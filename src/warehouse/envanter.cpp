@@ -200,11 +200,15 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
     });
 }
 
+void EnvanterTablolariniBosalt(ormo::db::Connection& Baglanti) {
+    for (const char* t : {"Envstoks", "Envsthar", "Envfiyats", "Envtemp"})
+        ormo::db::emptyForFill(Baglanti, tablo(Baglanti, t));
+}
+
 EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec) {
     // The seat's work tables emptied at once before the company is read (inside the read a
     // table is emptied row by row, and only when it holds rows).
-    for (const char* t : {"Envstoks", "Envsthar", "Envfiyats", "Envtemp"})
-        ormo::db::emptyForFill(Baglanti, tablo(Baglanti, t));
+    EnvanterTablolariniBosalt(Baglanti);
     return ormo::db::inSave(Baglanti, [&] {
         EnvanterSonucu r;
         if (Suzgec.Maliyet <= 1)

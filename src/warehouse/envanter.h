@@ -56,6 +56,10 @@ struct EnvanterSuzgeci {
 // KdvDurumu is 1: every card with stock, at 0 when it has no such movement. No layers.
 void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec);
 
+// The seat's work tables of a valuation emptied: at once where no transaction is open, as
+// before the run's own (or before the transaction a run off the window's thread is made in).
+void EnvanterTablolariniBosalt(ormo::db::Connection& Baglanti);
+
 // The window's run: the chosen method, then the code range (both bound codes kept), all read in
 // one transaction so another user's save is in it whole or not at all.
 EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec);

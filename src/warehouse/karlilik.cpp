@@ -251,9 +251,13 @@ double oran(double pay, double bolen) {
 
 } // namespace
 
+void KarlilikTablosunuBosalt(ormo::db::Connection& Baglanti) {
+    ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Dstokrap")));
+}
+
 void KarlilikHesapla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzgec) {
     // The last run's rows dropped at once before the company is read.
-    ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Dstokrap")));
+    KarlilikTablosunuBosalt(Baglanti);
     ormo::db::inSave(Baglanti, [&] { Hesap(Baglanti, Suzgec).run(); });
 }
 

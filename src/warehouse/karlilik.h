@@ -36,6 +36,9 @@ struct KarlilikSuzgeci {
 // The rows of the run, written by one statement that reads the company once, so another
 // user's save is in it whole or not at all.
 void KarlilikHesapla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzgec);
+// The last run's rows dropped: at once where no transaction is open, as before the run's own
+// (or before the transaction a run off the window's thread is made in).
+void KarlilikTablosunuBosalt(ormo::db::Connection& Baglanti);
 
 // The totals of the rows and the two overall margins (0 where their divisor is 0).
 struct KarlilikToplamlari {

@@ -105,6 +105,46 @@ TEST_P(BackgroundWorkTest, StepsRunToTheirEndAndTheEndIsHeardOnTheProgramsThread
     QCoreApplication::processEvents();
 }
 
+// What runs before the steps runs once, outside their transaction, so that it may empty a work
+// table at once (a server's TRUNCATE would commit the transaction it is in); the steps then
+// write into the table it emptied. An error in it ends the work with that error before any step.
+TEST_P(BackgroundWorkTest, WhatComesBeforeTheStepsRunsOnceOutsideTheirTransaction) {
+    for (int i = 0; i < 3; ++i)
+        satirYaz(*c_);
+    BackgroundWork w;
+    std::atomic<int> once{0}, oncekiDerinlik{-1}, adimDerinligi{-1}, adimlar{0};
+    QString hata = QStringLiteral("-");
+    w.start(
+        *c_,
+        [&](Connection& c) {
+            adimDerinligi = c.transactionDepth();
+            satirYaz(c);
+            return ++adimlar == 2;
+        },
+        &context_, [&](const QString& e) { hata = e; },
+        [&](Connection& c) {
+            ++once;
+            oncekiDerinlik = c.transactionDepth();
+            c.exec(c.dialect().emptyTable(c.work(QStringLiteral("Dornek")), false));
+        });
+    w.finish();
+    EXPECT_TRUE(hata.isEmpty()) << hata.toStdString();
+    EXPECT_EQ(once.load(), 1);
+    EXPECT_EQ(oncekiDerinlik.load(), 0);
+    EXPECT_EQ(adimDerinligi.load(), 1);
+    EXPECT_EQ(yazilan(), 2);
+
+    w.start(
+        *c_, [&](Connection&) { return ++adimlar > 0; }, &context_,
+        [&](const QString& e) { hata = e; },
+        [](Connection& c) { c.exec(QStringLiteral("INSERT INTO Olmayan (Adet) VALUES (1)")); });
+    w.finish();
+    EXPECT_FALSE(hata.isEmpty());
+    EXPECT_EQ(adimlar.load(), 2);
+    EXPECT_EQ(yazilan(), 2);
+    QCoreApplication::processEvents();
+}
+
 // A step asked for runs between the work's own steps, in the work's transaction, and is heard
 // on the program's thread once committed: the first connection then reads what it wrote. Once
 // the work has ended it is asked for no more.

@@ -580,6 +580,8 @@ TEST_P(SayimPenceresi, TheInventoryReportValuesListsTheLayersAndExportsBoth) {
     w->EMaliyet->setCurrentIndex(2);
     w->Filtre->Kodbas.Alan->setFocus();
     pressKey(Qt::Key_F9);
+    // The last run's layers go as the build starts, with the rows they belong to.
+    EXPECT_EQ(w->katmanlar().rowCount(), 0);
     ASSERT_TRUE(builtReport(*w));
     EXPECT_EQ(w->katmanlar().rowCount(), 0);
     EXPECT_EQ(w->result().rowCount(), 2); // B at 0: no purchase but its count

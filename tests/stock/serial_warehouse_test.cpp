@@ -231,6 +231,15 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportWindowRefusesNoWarehouseAndPrints
     EXPECT_TRUE(pdf.contains(QStringLiteral("Merkez")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("Pense")));
     EXPECT_TRUE(xlsxOf(w, QStringLiteral("RDepodurum")).contains(QStringLiteral("Pense")));
+    // A second build over the first one's rows: emptied before it, they leave only its own.
+    w->Sayfalar->setCurrentIndex(0);
+    w->EDurum->setCurrentIndex(6);
+    w->Kodbas.Alan->setFocus();
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->building(); }));
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (3 Kayıt) "));
+    ASSERT_EQ(w->result().rowCount(), 3);
+    EXPECT_EQ(w->result().value(2, QStringLiteral("Stokkod")).toString(), QStringLiteral("A003"));
     // Clearing the filters brings back the first order and leaves no warehouse.
     w->Sayfalar->setCurrentIndex(0);
     const QList<QRadioButton*> siralar = w->RSiralama->findChildren<QRadioButton*>();

@@ -79,14 +79,15 @@ bool BackgroundWork::possible(const Connection& connection) {
            reachableFromAnotherConnection(work);
 }
 
-void BackgroundWork::start(const Connection& like, Step step, QObject* context, Done done) {
+void BackgroundWork::start(const Connection& like, Step step, QObject* context, Done done,
+                           Before before) {
     stop();
     auto state = std::make_shared<State>();
     state->done = std::move(done);
     state_ = state;
     thread_ = std::thread([state, target = like.target(), workTarget = like.workTarget(),
                            watch = like.statementWatch(), step = std::move(step),
-                           guard = QPointer<QObject>(context)] {
+                           before = std::move(before), guard = QPointer<QObject>(context)] {
         // On the context's thread, unless the work was stopped meanwhile.
         const auto post = [&state, &guard](std::function<void()> action) {
             if (QCoreApplication* app = QCoreApplication::instance())
@@ -103,6 +104,8 @@ void BackgroundWork::start(const Connection& like, Step step, QObject* context, 
             c.setStatementWatch(watch);
             QString error;
             if (connectLike(c, target, workTarget, &error)) {
+                if (before && !state->stopped)
+                    before(c);
                 for (bool finished = false; !finished && !state->stopped;) {
                     Transaction t(c, Transaction::WorkOnly{});
                     std::vector<std::function<void()>> heard;

@@ -28,6 +28,10 @@ public:
     // Runs on the thread of the context once the work is done: with an empty text, or with the
     // error it ended on.
     using Done = std::function<void(const QString& error)>;
+    // Runs once over the work's connection before the first step, outside any transaction:
+    // what a transaction must not hold, such as a work table emptied at once (the server's
+    // TRUNCATE commits the transaction it is in; inside one, a table is emptied row by row).
+    using Before = std::function<void(Connection&)>;
 
     BackgroundWork();
     ~BackgroundWork(); // stops the work
@@ -40,7 +44,8 @@ public:
     // Stops any work still running, then starts `step` over a connection like `like`; `done`
     // runs later on the thread of `context`, while it lives. The statement watch `like` has
     // sees the work's statements too, on the work's thread (while the caller waits for them).
-    void start(const Connection& like, Step step, QObject* context, Done done);
+    // `before`, when given, runs first; an error in it ends the work as a step's would.
+    void start(const Connection& like, Step step, QObject* context, Done done, Before before = {});
     // Runs `step` once on the work's thread before the work's next step of its own (a user's
     // request that needs the work's connection, such as an index over the rows written so far),
     // commits at once what the work wrote, and then runs `heard` on the thread of the context,

@@ -571,6 +571,7 @@ void ReportWindow::listQuery(const QueryParts& parts, std::optional<FirstRows> f
 
 struct ReportWindow::BuildPlan {
     BuildWork work;
+    std::function<void(ormo::db::Connection&)> before;
     // The result's select in its order, read whole when `whole`.
     QueryParts parts;
     QString sql;
@@ -614,6 +615,7 @@ void ReportWindow::startBuild(OffThreadBuild build, bool slicedOnly) {
     // Everything the build reads of the window is read here, on its thread.
     auto plan = std::make_shared<BuildPlan>();
     plan->work = std::move(build.work);
+    plan->before = std::move(build.before);
     plan->parts = buildQuery();
     plan->order = plan->parts.orderBy.isEmpty() ? chosenOrder() : plan->parts.orderBy;
     const QString& order = plan->order;
@@ -639,6 +641,8 @@ void ReportWindow::startBuild(OffThreadBuild build, bool slicedOnly) {
         {
             const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
             try {
+                if (plan->before)
+                    plan->before(c);
                 runBuild(*plan, c);
             } catch (const std::exception& e) {
                 error = QString::fromUtf8(e.what());
@@ -656,7 +660,7 @@ void ReportWindow::startBuild(OffThreadBuild build, bool slicedOnly) {
             runBuild(*plan, on);
             return true;
         },
-        this, [this, plan](const QString& error) { listBuilt(*plan, error); });
+        this, [this, plan](const QString& error) { listBuilt(*plan, error); }, plan->before);
 }
 
 void ReportWindow::listBuilt(BuildPlan& plan, const QString& error) {

@@ -178,6 +178,11 @@ protected:
     struct OffThreadBuild {
         BuildWork work = {};
         bool readWhole = false;
+        // Runs over the same connection before `work`, outside the transaction the work runs
+        // in: the seat's work tables the work fills emptied at once there (inside a transaction
+        // the server empties a table row by row and then fills it row by row, every index
+        // placed at each row, where an emptied table is loaded in bulk).
+        std::function<void(ormo::db::Connection&)> before = {};
     };
     // None: the build runs on the window's thread (fillWorkTable(), builtRows()).
     virtual std::optional<OffThreadBuild> offThreadBuild() { return std::nullopt; }

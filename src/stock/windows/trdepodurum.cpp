@@ -127,10 +127,12 @@ bool TRDepodurum::parametersComplete() {
 std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRDepodurum::offThreadBuild() {
     // Every chosen card's sums over the warehouse's movements and transfers: off the window's
     // thread.
-    return OffThreadBuild{.work = [f = filtre()](ormo::db::Connection& c, ormo::report::DataSet&) {
-        DepoRaporuHazirla(c, f);
-        return false;
-    }};
+    return OffThreadBuild{.work =
+                              [f = filtre()](ormo::db::Connection& c, ormo::report::DataSet&) {
+                                  DepoRaporuHazirla(c, f);
+                                  return false;
+                              },
+                          .before = DepoRaporuTablosunuBosalt};
 }
 
 ormo::reporting::ReportWindow::QueryParts TRDepodurum::buildQuery() {

@@ -1,9 +1,11 @@
 #include "warehouse/windows/trenvanter.h"
 
+#include "platform/db/dialect.h"
 #include "platform/messages/messages.h"
 #include "platform/report_data/data_set.h"
 #include "platform/ui/fields.h"
 #include "reporting/windows/dosya_aktar.h"
+#include "reporting/windows/result_grid.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/data/tdm.h"
 
@@ -105,11 +107,17 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TREnvanter::offThre
     // once the rows are listed.
     auto eksik = std::make_shared<bool>(false);
     eksikVeri_ = eksik;
+    // The last run's layers go with its rows before the build: the layer page lists the new
+    // ones once they are in.
+    if (auto* m = qobject_cast<ormo::reporting::ResultGridModel*>(RxRapAyr->model()))
+        m->clear();
     return OffThreadBuild{
-        .work = [s = suzgec(), eksik](ormo::db::Connection& c, ormo::report::DataSet&) {
-            *eksik = EnvanterHazirla(c, s).EksikVeri;
-            return false;
-        }};
+        .work =
+            [s = suzgec(), eksik](ormo::db::Connection& c, ormo::report::DataSet&) {
+                *eksik = EnvanterHazirla(c, s).EksikVeri;
+                return false;
+            },
+        .before = EnvanterTablolariniBosalt};
 }
 
 ormo::reporting::ReportWindow::QueryParts TREnvanter::buildQuery() {
@@ -124,10 +132,14 @@ ormo::reporting::ReportWindow::QueryParts TREnvanter::katmanSorgusu() const {
     QueryParts p;
     p.select = QStringLiteral("SELECT f.Sirano, f.Stharkod, f.Stsirano, s.Stokkod, s.Stokadi, "
                               "f.Tarih, f.Miktar, f.Fiyat");
+    // By card, then by date, over the layers' own index, each layer meeting its card by key:
+    // the server, left to itself, read the cards first and sorted every layer for the page.
+    const ormo::db::Dialect& dl = Dm->DBK_Ormodb.dialect();
     p.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Envfiyats")) +
-             QStringLiteral(" f INNER JOIN ") + Dm->DBK_Ormodb.work(QStringLiteral("Envstoks")) +
-             QStringLiteral(" s ON s.Stsirano = f.Stsirano");
-    // By card, then by date, over the layers' own index.
+             QStringLiteral(" f") + dl.pageOverIndex(QStringLiteral("Envfiyats_StsiranoTarih")) +
+             QStringLiteral(" INNER JOIN ") + Dm->DBK_Ormodb.work(QStringLiteral("Envstoks")) +
+             QStringLiteral(" s ON s.Stsirano = ") +
+             dl.readInOwnOrder(QStringLiteral("f.Stsirano"));
     p.orderBy = QStringLiteral("ORDER BY f.Stsirano, f.Tarih, f.Stharkod");
     p.key = QStringLiteral("Sirano");
     return p;

@@ -121,11 +121,13 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRStkarrap::offThre
     auto okunan = std::make_shared<KarlilikToplamlari>();
     okunan_ = okunan;
     return OffThreadBuild{
-        .work = [s = suzgec(), okunan](ormo::db::Connection& c, ormo::report::DataSet&) {
-            KarlilikHesapla(c, s);
-            *okunan = KarlilikToplamlariniOku(c, s.Karlilik);
-            return false;
-        }};
+        .work =
+            [s = suzgec(), okunan](ormo::db::Connection& c, ormo::report::DataSet&) {
+                KarlilikHesapla(c, s);
+                *okunan = KarlilikToplamlariniOku(c, s.Karlilik);
+                return false;
+            },
+        .before = KarlilikTablosunuBosalt};
 }
 
 void TRStkarrap::resultShown() {
