@@ -296,6 +296,7 @@ TEST_P(AnalizPencereleri, BestSellersSortByTitlesExportAndOpenTheCustomersStatem
         ASSERT_TRUE(showActive(&w));
         tikla(w.SbEniyiMusteri);
         EXPECT_EQ(w.Mod(), 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Hazirlaniyor(); }));
         w.DbCariler->setFocus();
         pressKey(Qt::Key_E, Qt::ControlModifier);
         pressKey(Qt::Key_B, Qt::ControlModifier);
@@ -311,6 +312,9 @@ TEST_P(AnalizPencereleri, BestSellersSortByTitlesExportAndOpenTheCustomersStatem
     cariHareketi(1, gun(1, 20), 2, 300, 14);
     TREnanalizleri w;
     ASSERT_TRUE(showActive(&w));
+    // Each list is written off the window's thread: the window answers meanwhile.
+    const auto yazildi = [&] { return QTest::qWaitFor([&] { return !w.Hazirlaniyor(); }); };
+    ASSERT_TRUE(yazildi());
     ormo::ui::GridModel& stoklar = w.DbStoklar->gridModel();
     const auto kodlar = [&] {
         QStringList out;
@@ -327,9 +331,11 @@ TEST_P(AnalizPencereleri, BestSellersSortByTitlesExportAndOpenTheCustomersStatem
     QTest::mouseClick(
         w.DbStoklar->horizontalHeader()->viewport(), Qt::LeftButton, {},
         QPoint(w.DbStoklar->horizontalHeader()->sectionViewportPosition(tutar) + 5, 5));
+    ASSERT_TRUE(yazildi());
     EXPECT_EQ(kodlar(), (QStringList{S("S2"), S("S1")}));
     tikla(w.SbEnCokSatMik);
     EXPECT_EQ(w.Mod(), 2);
+    ASSERT_TRUE(yazildi());
     EXPECT_EQ(kodlar(), (QStringList{S("S2"), S("S1")}));
 
     QTemporaryDir dir;
@@ -348,6 +354,7 @@ TEST_P(AnalizPencereleri, BestSellersSortByTitlesExportAndOpenTheCustomersStatem
     EXPECT_TRUE(QFile::exists(dosya));
 
     tikla(w.SbEniyiMusteri);
+    ASSERT_TRUE(yazildi());
     EXPECT_EQ(w.DbCariler->gridModel().rowCount(), 1);
     EXPECT_EQ(w.DbStoklar->gridModel().rowCount(), 0);
     w.DbCariler->setFocus();
