@@ -281,6 +281,34 @@ TEST_P(AnalizPencereleri, TheDashboardDrawsPurchasesAndSalesOnEveryYearChange) {
     EXPECT_EQ(w.RGrafik->title().value(1), S("Tahsilat Toplamı : 0  - Ödeme Toplam : 0"));
 }
 
+// Lists asked for one after another while the first is still written: the window goes on at
+// once, and the last one asked for is the one shown, in its order.
+TEST_P(AnalizPencereleri, TheBestSellersShowTheLastListAskedForWhileOneWasWritten) {
+    stok(1, "S1", "Vida", 0, 100, 30);
+    stok(2, "S2", "Somun");
+    stokHareketi(1, gun(1, 5), 2, 2, 50, 0, 2); // amount 100, quantity 2
+    stokHareketi(2, gun(1, 7), 2, 30, 1, 0, 3); // amount 30, quantity 30
+    cari(1, "C1", "Işık Ltd.");
+    cariHareketi(1, gun(1, 20), 2, 300, 14);
+    TREnanalizleri w;
+    ASSERT_TRUE(showActive(&w));
+    tikla(w.SbEnCokSatMik);
+    tikla(w.SbEnCokSatanlar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Hazirlaniyor(); }));
+    const ormo::ui::GridModel& stoklar = w.DbStoklar->gridModel();
+    ASSERT_EQ(stoklar.rowCount(), 2);
+    EXPECT_EQ(w.Mod(), 1);
+    EXPECT_EQ(stoklar.value(0, S("Kod")).toString(), S("S1")) << "by amount, the last asked for";
+    EXPECT_EQ(w.DbStoklar->currentIndex().row(), 0);
+    tikla(w.SbEnCokSatMik);
+    tikla(w.SbEniyiMusteri);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Hazirlaniyor(); }));
+    EXPECT_EQ(w.Mod(), 3);
+    EXPECT_TRUE(stoklar.isEmpty());
+    ASSERT_EQ(w.DbCariler->gridModel().rowCount(), 1);
+    EXPECT_EQ(w.DbCariler->gridModel().value(0, S("Kod")).toString(), S("C1"));
+}
+
 TEST_P(AnalizPencereleri, BestSellersSortByTitlesExportAndOpenTheCustomersStatementAndCard) {
     ScriptedMessages m;
     std::vector<std::pair<QString, int>> acilan;

@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -182,6 +183,12 @@ void TREnanalizleri::hazirla(ormo::ui::GridView* Grid, const QString& Tablo,
                              std::function<void(ormo::db::Connection&)> yaz) {
     // The list before is let go first: its rows are read from the table written anew.
     Grid->gridModel().clear();
+    if (yazan_.running()) {
+        sonraki_ = [this, Grid, Tablo, yaz = std::move(yaz)]() mutable {
+            hazirla(Grid, Tablo, std::move(yaz));
+        };
+        return;
+    }
     ormo::db::Connection& c = hooks().database();
     if (!ormo::db::BackgroundWork::possible(c)) {
         try {
@@ -208,6 +215,10 @@ void TREnanalizleri::hazirla(ormo::ui::GridView* Grid, const QString& Tablo,
         },
         this,
         [this, Grid, Tablo](const QString& Hata) {
+            if (sonraki_) {
+                std::exchange(sonraki_, nullptr)();
+                return;
+            }
             if (!Hata.isEmpty()) {
                 hooks().showError(Hata);
                 return;

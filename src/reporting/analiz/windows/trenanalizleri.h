@@ -54,11 +54,13 @@ protected:
 private:
     void basligaTiklandi(ormo::ui::GridView* Grid, int Sutun);
     // Writes the list by `yaz` (off the window's thread where it can) and then shows the work
-    // table in the grid.
+    // table in the grid. Asked for while a list is still being written, it follows that one,
+    // which is then not shown: the window never waits for the writing it no longer needs.
     void hazirla(ormo::ui::GridView* Grid, const QString& Tablo,
                  std::function<void(ormo::db::Connection&)> yaz);
     void listele(ormo::ui::GridView* Grid, const QString& Tablo);
     int seciliCari() const;
     int mod_ = 0;
     ormo::db::BackgroundWork yazan_;
+    std::function<void()> sonraki_; // the list asked for while another is written
 };
