@@ -307,6 +307,20 @@ TEST_P(AnalizPencereleri, TheBestSellersShowTheLastListAskedForWhileOneWasWritte
     EXPECT_TRUE(stoklar.isEmpty());
     ASSERT_EQ(w.DbCariler->gridModel().rowCount(), 1);
     EXPECT_EQ(w.DbCariler->gridModel().value(0, S("Kod")).toString(), S("C1"));
+    // An export while a list is written takes it once written.
+    QTemporaryDir dir;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_TRUE(a);
+        a->EDizinadi->setText(dir.path());
+        a->EDosyatipi->setCurrentRow(0);
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    w.SbEnCokSatMik->click();
+    tikla(w.BExcel);
+    EXPECT_FALSE(w.Hazirlaniyor());
+    EXPECT_EQ(stoklar.rowCount(), 2);
+    EXPECT_EQ(stoklar.value(0, S("Kod")).toString(), S("S2"));
 }
 
 TEST_P(AnalizPencereleri, BestSellersSortByTitlesExportAndOpenTheCustomersStatementAndCard) {

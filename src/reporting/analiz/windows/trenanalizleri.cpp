@@ -260,6 +260,10 @@ void TREnanalizleri::BExcelClick() {
     d.EDosyaadi->setText(QStringLiteral("RAnaliz"));
     if (d.exec() != 1)
         return;
+    // A list still being written is finished first (and one asked for after it): the file
+    // takes every row of the list shown.
+    while (yazan_.running())
+        yazan_.finish();
     const ormo::ui::GridView* g = mod_ == 3 ? DbCariler : DbStoklar;
     TabloDisaAktar(ormo::report::DataSet::fromModel(g->gridModel()), d.HedefYol(),
                    d.EDosyatipi->currentRow(), 1, QStringLiteral("Analizler"));
