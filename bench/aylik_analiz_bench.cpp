@@ -135,12 +135,12 @@ void BM_AylikAnaliz(benchmark::State& state) {
         state.counters["grafik_cari_s"] =
             saniye([&] { YillikGrafikHazirla(c, 1, 1, kYil, false); });
         state.counters["en_cok_satan_s"] =
-            saniye([&] { EnCokSatanlar(c, EnCokSatanTutarSiralamasi()); });
+            saniye([&] { EnCokSatanlariYaz(c, EnCokSatanTutarSiralamasi()); });
         state.counters["en_iyi_musteri_s"] = saniye(
-            [&] { EnIyiMusteriler(c, EnIyiMusteriBaslangicSiralamasi(), QDate(2026, 1, 1)); });
+            [&] { EnIyiMusterileriYaz(c, EnIyiMusteriBaslangicSiralamasi(), QDate(2026, 1, 1)); });
     }
     state.counters["satan_kart"] =
-        static_cast<double>(EnCokSatanlar(c, EnCokSatanTutarSiralamasi()).Satirlar.size());
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + c.work(EnCokSatanTablosu())).toDouble();
 }
 
 BENCHMARK(BM_AylikAnaliz)->Apply(bench::ikiMotor)->Iterations(1);

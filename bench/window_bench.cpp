@@ -15,23 +15,24 @@
 // makes them when shown; a window over one record over the record with the most rows):
 //   <window> <engine> open_s=… first_s=… end_s=… whole_s=… turn_s=… rss_mb=…
 // first: "Rapor" to its first rows shown (where they are built or counted off the window's thread,
-// until it is in); end: Ctrl+End in its grid, once counted, to the last row shown; whole: every
-// value of every row read as printing and "Aktar" read them (on SQLite, stderr gives beside it the
-// same statement stepped bare through the engine's C interface and the count the read takes: the
-// floor under whole); turn: the longest turn of the event loop, the rest of the rows coming in
-// included. open: from creating the window to its first rows
-// painted; end, home: Ctrl+End to the last row, Ctrl+Home back to the first; sort: a click on every
-// column title to its rows painted in the new order, the slowest; search: the first letter of the
-// top row's value typed after each click, the slowest; place: counting the place of a row that a
-// sort or a search left at an estimated one, as the list does once left alone, until it is known
-// (the slowest; "-" when every place was counted at once; off the window's thread, so it shows in
-// turn only where it is counted there); turn: the longest turn of the event loop over all of it
-// (each step run from a key or a click is one turn); rss_mb: resident memory the window added at
-// its largest. Each column on stderr. The statement: open to its first page shown, end to every
-// page laid out. SQLite always; MariaDB when ORMO_TEST_MARIADB_* name the test server. Run by hand,
-// offscreen, naming windows to measure only those: QT_QPA_PLATFORM=offscreen bench/window_bench
-// [window...]; the size of the company is set by ORMO_BENCH_ROWS (see big_company.h);
-// ORMO_BENCH_TRACE=1 prints every statement with the time it starts at.
+// until it is in; an analysis window that prepares its rows off its thread as it opens: from its
+// creation until they are shown); end: Ctrl+End in its grid, once counted, to the last row shown;
+// whole: every value of every row read as printing and "Aktar" read them (on SQLite, stderr gives
+// beside it the same statement stepped bare through the engine's C interface and the count the read
+// takes: the floor under whole); turn: the longest turn of the event loop, the rest of the rows
+// coming in included. open: from creating the window to its first rows painted; end, home: Ctrl+End
+// to the last row, Ctrl+Home back to the first; sort: a click on every column title to its rows
+// painted in the new order, the slowest; search: the first letter of the top row's value typed
+// after each click, the slowest; place: counting the place of a row that a sort or a search left at
+// an estimated one, as the list does once left alone, until it is known (the slowest; "-" when
+// every place was counted at once; off the window's thread, so it shows in turn only where it is
+// counted there); turn: the longest turn of the event loop over all of it (each step run from a key
+// or a click is one turn); rss_mb: resident memory the window added at its largest. Each column on
+// stderr. The statement: open to its first page shown, end to every page laid out. SQLite always;
+// MariaDB when ORMO_TEST_MARIADB_* name the test server. Run by hand, offscreen, naming windows to
+// measure only those: QT_QPA_PLATFORM=offscreen bench/window_bench [window...]; the size of the
+// company is set by ORMO_BENCH_ROWS (see big_company.h); ORMO_BENCH_TRACE=1 prints every statement
+// with the time it starts at.
 
 #include "accounts/windows/tfcariekstre.h"
 #include "catalogue/catalogue.h"
@@ -44,6 +45,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/list_window.h"
+#include "reporting/analiz/windows/analiz_penceresi.h"
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/report_window.h"
 #include "shell/core/process_values.h"
@@ -288,6 +290,13 @@ Olcum pencere(QWidget& w, double acilis, double once) {
     o.open = acilis;
     QElapsedTimer t;
     t.start();
+    // An analysis window whose rows are prepared off its thread: until they are shown.
+    if (auto* analiz = qobject_cast<AnalizPenceresi*>(&w); analiz && analiz->Hazirlaniyor()) {
+        bekle([&] { return !analiz->Hazirlaniyor(); });
+        w.repaint();
+        o.first = acilis + saniye(t);
+        t.restart();
+    }
     bekle([&] { return t.elapsed() > 200; });
     o.rss = bench::residentMb() - once;
     if (auto* rapor = qobject_cast<ormo::reporting::ReportWindow*>(&w)) {

@@ -57,6 +57,12 @@ void PersonelTablosuTanimla(ormo::db::Schema& schema) {
     for (const char* alan : {"Perkod", "Perissoy", "Pergorev"})
         kartlar.index(QString::fromLatin1(alan),
                       {QString::fromLatin1(alan), QStringLiteral("Persirano")});
+    // The planner's staff (those marked for planning) by name, read from the index alone of
+    // the staff: a walk of every card by name held the planner's opening half a second over a
+    // hundred thousand cards with none marked.
+    kartlar.index(
+        QStringLiteral("Planlama"),
+        {QStringLiteral("Planlama"), QStringLiteral("Perissoy"), QStringLiteral("Persirano")});
     // The statement reads an employee's movements by date; the cash window finds a movement by
     // its shared key value, the entry dialog by its document number.
     ormo::db::TableDef& hareketler = PerharTablosunuTanimla(schema);

@@ -217,6 +217,8 @@ const QStringList& GeciciTabloSirasi() {
                                      QStringLiteral("Bankaharrap"),
                                      QStringLiteral("Pelufatura"),
                                      QStringLiteral("Pelutahsilat"),
-                                     QStringLiteral("Nakaracata")};
+                                     QStringLiteral("Nakaracata"),
+                                     QStringLiteral("Denanalizstok"),
+                                     QStringLiteral("Denanalizcari")};
     return sira;
 }

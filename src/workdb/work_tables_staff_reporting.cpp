@@ -318,4 +318,28 @@ void PersonelRaporlamaCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .integer(QStringLiteral("Anasayfares"))
         .integer(QStringLiteral("Anasayresold"))
         .integer(QStringLiteral("Durum"));
+    // The best sellers and the best customers, one row a card in the order the window lists them
+    // (the counter), written whole by one grouped statement for each order chosen.
+    schema.table(QStringLiteral("Denanalizstok"))
+        .counter(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("StSirano"))
+        .text(QStringLiteral("Kod"), 20)
+        .text(QStringLiteral("Aciklama"), 50)
+        .real(QStringLiteral("TMiktar"))
+        .real(QStringLiteral("TTutar"))
+        .date(QStringLiteral("EnSonTarih"))
+        .real(QStringLiteral("Mevcut"))
+        .integer(QStringLiteral("Satsay"));
+    schema.table(QStringLiteral("Denanalizcari"))
+        .counter(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("CrSirano"))
+        .text(QStringLiteral("Kod"), 20)
+        .text(QStringLiteral("Unvan"), 50)
+        .text(QStringLiteral("Telefon"), 15)
+        .real(QStringLiteral("TopMiktar"))
+        .date(QStringLiteral("SonTarih"))
+        .integer(QStringLiteral("Satyapmygun"))
+        .real(QStringLiteral("Bakiye"))
+        .date(QStringLiteral("SonTahsilTarihi"))
+        .integer(QStringLiteral("SonTahsilGun"));
 }

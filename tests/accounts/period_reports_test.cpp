@@ -352,6 +352,41 @@ TEST_P(PeriodReports, TheCollectionWindowStopsAtTheSundayThenBuildsAndSavesTheWo
     EXPECT_TRUE(m.allAnswered());
 }
 
+// Each card's sums of the balance report are ranges of the account index up to the end day,
+// read from it alone: no pass over every movement, no lookup of a movement's row.
+TEST_P(PeriodReports, TheBalanceReportReadsEachCardsRangesFromTheAccountIndexAlone) {
+    if (GetParam() != TestBackend::Sqlite)
+        GTEST_SKIP() << "plans judged on SQLite";
+    card(1, QStringLiteral("C001"), QStringLiteral("Bir"));
+    har(1, 2, 10, QDate(2026, 3, 2));
+    for (const bool tarihli : {true, false}) {
+        SCOPED_TRACE(tarihli);
+        TarihliBakiyeIstegi istek;
+        if (tarihli) {
+            istek.Bastar = QDate(2026, 3, 1);
+            istek.Bittar = QDate(2026, 3, 31);
+        }
+        QString sql;
+        QVariantMap degerler;
+        db().setStatementWatch([&](const QString& Sql, const QVariantMap& Degerler) {
+            if (Sql.startsWith(QLatin1String("INSERT"))) {
+                sql = Sql;
+                degerler = Degerler;
+            }
+        });
+        TarihliBakiyeDoldur(db(), istek);
+        db().setStatementWatch({});
+        ASSERT_FALSE(sql.isEmpty());
+        const QStringList adimlar = tableSteps(db(), sql, degerler, QStringLiteral("Carihar"));
+        EXPECT_EQ(adimlar.size(), tarihli ? 4 : 2) << sql.toStdString();
+        for (const QString& adim : adimlar) {
+            EXPECT_TRUE(adim.startsWith(QLatin1String("SEARCH"))) << adim.toStdString();
+            EXPECT_TRUE(readsIndexAlone(adim, QStringLiteral("Carihar_EkstreSira")))
+                << adim.toStdString();
+        }
+    }
+}
+
 TEST_P(PeriodReports, TheBalanceReportCountsBothEndDaysAndDropsSmallBalances) {
     const QDate bas(2026, 3, 1), bit(2026, 3, 31);
     card(1, QStringLiteral("C001"), QStringLiteral("Sınırda"), 900, 0);

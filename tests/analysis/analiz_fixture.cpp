@@ -16,7 +16,8 @@ void AnalizTest::SetUp() {
     db().attachWork(company_->workLocation());
     ormo::db::Schema calisma;
     DepoUretimCalismaTablolariTanimla(calisma);
-    createTables(calisma, {"Envtemp", "Envfiyats"}, true);
+    PersonelRaporlamaCalismaTablolariTanimla(calisma);
+    createTables(calisma, {"Envtemp", "Envfiyats", "Denanalizstok", "Denanalizcari"}, true);
     logIn(QStringLiteral("Genel"), QString(20, u'1'));
 }
 

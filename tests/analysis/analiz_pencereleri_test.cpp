@@ -281,6 +281,48 @@ TEST_P(AnalizPencereleri, TheDashboardDrawsPurchasesAndSalesOnEveryYearChange) {
     EXPECT_EQ(w.RGrafik->title().value(1), S("Tahsilat Toplamı : 0  - Ödeme Toplam : 0"));
 }
 
+// Lists asked for one after another while the first is still written: the window goes on at
+// once, and the last one asked for is the one shown, in its order.
+TEST_P(AnalizPencereleri, TheBestSellersShowTheLastListAskedForWhileOneWasWritten) {
+    stok(1, "S1", "Vida", 0, 100, 30);
+    stok(2, "S2", "Somun");
+    stokHareketi(1, gun(1, 5), 2, 2, 50, 0, 2); // amount 100, quantity 2
+    stokHareketi(2, gun(1, 7), 2, 30, 1, 0, 3); // amount 30, quantity 30
+    cari(1, "C1", "Işık Ltd.");
+    cariHareketi(1, gun(1, 20), 2, 300, 14);
+    TREnanalizleri w;
+    ASSERT_TRUE(showActive(&w));
+    tikla(w.SbEnCokSatMik);
+    tikla(w.SbEnCokSatanlar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Hazirlaniyor(); }));
+    const ormo::ui::GridModel& stoklar = w.DbStoklar->gridModel();
+    ASSERT_EQ(stoklar.rowCount(), 2);
+    EXPECT_EQ(w.Mod(), 1);
+    EXPECT_EQ(stoklar.value(0, S("Kod")).toString(), S("S1")) << "by amount, the last asked for";
+    EXPECT_EQ(w.DbStoklar->currentIndex().row(), 0);
+    tikla(w.SbEnCokSatMik);
+    tikla(w.SbEniyiMusteri);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Hazirlaniyor(); }));
+    EXPECT_EQ(w.Mod(), 3);
+    EXPECT_TRUE(stoklar.isEmpty());
+    ASSERT_EQ(w.DbCariler->gridModel().rowCount(), 1);
+    EXPECT_EQ(w.DbCariler->gridModel().value(0, S("Kod")).toString(), S("C1"));
+    // An export while a list is written takes it once written.
+    QTemporaryDir dir;
+    driveNextModal([&](QDialog* d) {
+        auto* a = qobject_cast<TFdosyaaktar*>(d);
+        ASSERT_TRUE(a);
+        a->EDizinadi->setText(dir.path());
+        a->EDosyatipi->setCurrentRow(0);
+        QTest::mouseClick(a->BitBtn1, Qt::LeftButton);
+    });
+    w.SbEnCokSatMik->click();
+    tikla(w.BExcel);
+    EXPECT_FALSE(w.Hazirlaniyor());
+    EXPECT_EQ(stoklar.rowCount(), 2);
+    EXPECT_EQ(stoklar.value(0, S("Kod")).toString(), S("S2"));
+}
+
 TEST_P(AnalizPencereleri, BestSellersSortByTitlesExportAndOpenTheCustomersStatementAndCard) {
     ScriptedMessages m;
     std::vector<std::pair<QString, int>> acilan;
@@ -296,6 +338,7 @@ TEST_P(AnalizPencereleri, BestSellersSortByTitlesExportAndOpenTheCustomersStatem
         ASSERT_TRUE(showActive(&w));
         tikla(w.SbEniyiMusteri);
         EXPECT_EQ(w.Mod(), 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Hazirlaniyor(); }));
         w.DbCariler->setFocus();
         pressKey(Qt::Key_E, Qt::ControlModifier);
         pressKey(Qt::Key_B, Qt::ControlModifier);
@@ -311,6 +354,9 @@ TEST_P(AnalizPencereleri, BestSellersSortByTitlesExportAndOpenTheCustomersStatem
     cariHareketi(1, gun(1, 20), 2, 300, 14);
     TREnanalizleri w;
     ASSERT_TRUE(showActive(&w));
+    // Each list is written off the window's thread: the window answers meanwhile.
+    const auto yazildi = [&] { return QTest::qWaitFor([&] { return !w.Hazirlaniyor(); }); };
+    ASSERT_TRUE(yazildi());
     ormo::ui::GridModel& stoklar = w.DbStoklar->gridModel();
     const auto kodlar = [&] {
         QStringList out;
@@ -327,9 +373,11 @@ TEST_P(AnalizPencereleri, BestSellersSortByTitlesExportAndOpenTheCustomersStatem
     QTest::mouseClick(
         w.DbStoklar->horizontalHeader()->viewport(), Qt::LeftButton, {},
         QPoint(w.DbStoklar->horizontalHeader()->sectionViewportPosition(tutar) + 5, 5));
+    ASSERT_TRUE(yazildi());
     EXPECT_EQ(kodlar(), (QStringList{S("S2"), S("S1")}));
     tikla(w.SbEnCokSatMik);
     EXPECT_EQ(w.Mod(), 2);
+    ASSERT_TRUE(yazildi());
     EXPECT_EQ(kodlar(), (QStringList{S("S2"), S("S1")}));
 
     QTemporaryDir dir;
@@ -348,6 +396,7 @@ TEST_P(AnalizPencereleri, BestSellersSortByTitlesExportAndOpenTheCustomersStatem
     EXPECT_TRUE(QFile::exists(dosya));
 
     tikla(w.SbEniyiMusteri);
+    ASSERT_TRUE(yazildi());
     EXPECT_EQ(w.DbCariler->gridModel().rowCount(), 1);
     EXPECT_EQ(w.DbStoklar->gridModel().rowCount(), 0);
     w.DbCariler->setFocus();

@@ -1,6 +1,7 @@
 #include "analiz_fixture.h"
 
 #include "cashbank/banka_bakiye.h"
+#include "platform/db/connection.h"
 #include "platform/db/query.h"
 
 #include "reporting/analiz/aylik_durum.h"
@@ -205,30 +206,42 @@ TEST_P(AnalizServisleri, BestSellersOrderByTheirOwnColumnsAndLeavePassiveCardsOu
     stokHareketi(2, gun(1, 7), 2, 30, 1, 0, 3);  // amount 30, quantity 30
     stokHareketi(2, gun(1, 9), 2, 99, 1, 0, 1);  // not a sale
     stokHareketi(3, gun(1, 9), 2, 999, 9, 0, 2); // a passive card
-    const auto kodlar = [](const AnalizSatirlari& s) {
+    // The rows of a work table in its order (its counter), dates read as dates, empty values
+    // as none.
+    const auto satirlar = [&](const QString& Tablo, const QStringList& Alanlar) {
+        std::vector<QVariantList> out;
+        ormo::db::Query q(db(), QStringLiteral("SELECT * FROM ") + db().work(Tablo) +
+                                    QStringLiteral(" ORDER BY Sirano"));
+        for (q.open(); !q.eof(); q.next()) {
+            QVariantList r;
+            for (const QString& a : Alanlar)
+                r << (q.isNull(a)              ? QVariant()
+                      : a.contains(S("Tarih")) ? QVariant(q.asDate(a))
+                                               : q.value(a));
+            out.push_back(r);
+        }
+        return out;
+    };
+    const auto kodlar = [&](const QString& Siralama) {
+        EnCokSatanlariYaz(db(), Siralama);
         QStringList out;
-        for (const QVariantList& r : s.Satirlar)
+        for (const QVariantList& r : satirlar(EnCokSatanTablosu(), EnCokSatanAlanlari()))
             out << r[1].toString();
         return out;
     };
-    const AnalizSatirlari tutar = EnCokSatanlar(db(), EnCokSatanTutarSiralamasi());
-    EXPECT_EQ(tutar.Alanlar, EnCokSatanAlanlari());
-    EXPECT_EQ(kodlar(tutar), (QStringList{S("S1"), S("S2")}));
-    ASSERT_EQ(tutar.Satirlar.size(), 2u);
-    EXPECT_EQ(tutar.Satirlar[0],
+    EXPECT_EQ(kodlar(EnCokSatanTutarSiralamasi()), (QStringList{S("S1"), S("S2")}));
+    const std::vector<QVariantList> tutar = satirlar(EnCokSatanTablosu(), EnCokSatanAlanlari());
+    ASSERT_EQ(tutar.size(), 2u);
+    EXPECT_EQ(tutar[0],
               (QVariantList{1, S("S1"), S("Vida"), 3.0, 110.0, QVariant(gun(2, 5)), 70.0, 2}))
-        << tutar.Satirlar[0][5].toString().toStdString();
-    EXPECT_EQ(kodlar(EnCokSatanlar(db(), EnCokSatanMiktarSiralamasi())),
-              (QStringList{S("S2"), S("S1")}));
+        << tutar[0][5].toString().toStdString();
+    EXPECT_EQ(kodlar(EnCokSatanMiktarSiralamasi()), (QStringList{S("S2"), S("S1")}));
     // The titles of amount and quantity sort ascending.
-    EXPECT_EQ(kodlar(EnCokSatanlar(db(), EnCokSatanSiralamasi(S("TTutar")))),
-              (QStringList{S("S2"), S("S1")}));
-    EXPECT_EQ(kodlar(EnCokSatanlar(db(), EnCokSatanSiralamasi(S("TMiktar")))),
-              (QStringList{S("S1"), S("S2")}));
+    EXPECT_EQ(kodlar(EnCokSatanSiralamasi(S("TTutar"))), (QStringList{S("S2"), S("S1")}));
+    EXPECT_EQ(kodlar(EnCokSatanSiralamasi(S("TMiktar"))), (QStringList{S("S1"), S("S2")}));
     EXPECT_TRUE(EnCokSatanSiralamasi(S("StSirano")).isEmpty());
     // An order not of the list's own is never run.
-    EXPECT_EQ(kodlar(EnCokSatanlar(db(), S("ORDER BY 1; DROP TABLE Stokkart"))),
-              (QStringList{S("S1"), S("S2")}));
+    EXPECT_EQ(kodlar(S("ORDER BY 1; DROP TABLE Stokkart")), (QStringList{S("S1"), S("S2")}));
 
     cari(1, "C1", "Işık Ltd.", 500, 200);
     cari(2, "C2", "Çınar A.Ş.");
@@ -237,17 +250,19 @@ TEST_P(AnalizServisleri, BestSellersOrderByTheirOwnColumnsAndLeavePassiveCardsOu
     cariHareketi(1, gun(6, 1), 1, 50, 1); // the last recorded credit ...
     cariHareketi(1, gun(6, 25), 2, 1, 26);
     cariHareketi(2, gun(5, 31), 2, 900, 19); // ... a customer without one
-    const AnalizSatirlari m = EnIyiMusteriler(db(), EnIyiMusteriBaslangicSiralamasi(), bugun);
-    ASSERT_EQ(m.Satirlar.size(), 2u);
-    EXPECT_EQ(m.Satirlar[0], (QVariantList{2, S("C2"), S("Çınar A.Ş."), S("0212 555 00 2"), 900.0,
-                                           QVariant(gun(5, 31)), 30, 0.0, QVariant(), QVariant()}));
-    EXPECT_EQ(m.Satirlar[1],
-              (QVariantList{1, S("C1"), S("Işık Ltd."), S("0212 555 00 1"), 301.0,
-                            QVariant(gun(6, 25)), 5, 300.0, QVariant(gun(6, 1)), 29}));
+    // A time in the last sale's date: the days run from its day.
+    db().exec(QStringLiteral("UPDATE Carihar SET Tarih = Tarih + 0.75 WHERE Tur = 26"));
+    EnIyiMusterileriYaz(db(), EnIyiMusteriBaslangicSiralamasi(), bugun);
+    const std::vector<QVariantList> m = satirlar(EnIyiMusteriTablosu(), EnIyiMusteriAlanlari());
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0], (QVariantList{2, S("C2"), S("Çınar A.Ş."), S("0212 555 00 2"), 900.0,
+                                  QVariant(gun(5, 31)), 30, 0.0, QVariant(), QVariant()}));
+    EXPECT_EQ(m[1], (QVariantList{1, S("C1"), S("Işık Ltd."), S("0212 555 00 1"), 301.0,
+                                  QVariant(gun(6, 25)), 5, 300.0, QVariant(gun(6, 1)), 29}));
     const auto unvanlar = [&](const char* alan) {
+        EnIyiMusterileriYaz(db(), EnIyiMusteriSiralamasi(S(alan)), bugun);
         QStringList out;
-        for (const QVariantList& r :
-             EnIyiMusteriler(db(), EnIyiMusteriSiralamasi(S(alan)), bugun).Satirlar)
+        for (const QVariantList& r : satirlar(EnIyiMusteriTablosu(), EnIyiMusteriAlanlari()))
             out << r[1].toString();
         return out;
     };

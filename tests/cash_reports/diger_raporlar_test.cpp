@@ -4,7 +4,9 @@
 #include "cashbank/windows/trbankahar.h"
 #include "cashbank/windows/trgidgrup.h"
 #include "cashbank/windows/trkasaguntop.h"
+#include "platform/db/background_work.h"
 #include "platform/ui/fields.h"
+#include "shell/schema/database_catalogue.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
@@ -138,6 +140,48 @@ TEST_P(OtherReports, ExpensesByRowAndGroupedWithAnUnknownType) {
     yaz(w->EKodbas, QStringLiteral("L"));
     QTest::mouseClick(w->BSonra, Qt::LeftButton);
     EXPECT_EQ(w->result().rowCount(), 1);
+    EXPECT_TRUE(m.shown().empty());
+    w->close();
+}
+
+// The staff box fills once the staff are read off the window's thread; a chosen employee keeps
+// the expenses to theirs.
+TEST_P(OtherReports, ExpensesOfOneEmployeeChosenOnceTheStaffAreRead) {
+    createTables(SirketVeritabaniSemasi(), {"Personel"});
+    db().exec(QStringLiteral("INSERT INTO Personel (Persirano, Perkod, Perissoy) VALUES (4, "
+                             "'P4', 'Zeki Can'), (9, 'P9', 'Ayla Su')"));
+    db().exec(QStringLiteral("INSERT INTO Gidertur (Sirano, Gidkod, Aciklama) VALUES (1, 'YAKIT', "
+                             "'Yakıt')"));
+    const QDate gun(2026, 3, 10);
+    db().exec(QStringLiteral("INSERT INTO Genelgid (Sirano, Gidsirano, Tarih, Miktar, Persirano) "
+                             "VALUES (1, 1, :T, 100, 4), (2, 1, :T, 50, 9), (3, 1, :T, 7, 0)"),
+              {{QStringLiteral("T"), gun}});
+    ScriptedMessages m;
+    auto* w = new TRGidGrup;
+    ASSERT_TRUE(showActive(w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->EPerkod->count() == 3; }));
+    EXPECT_EQ(w->EPerkod->itemText(1), QStringLiteral("Ayla Su"));
+    yaz(w->Tarbas, QStringLiteral("10.03.2026"));
+    yaz(w->Tarbit, QStringLiteral("10.03.2026"));
+    pressKey(Qt::Key_F9);
+    EXPECT_EQ(w->result().rowCount(), 3) << "the empty entry: every employee";
+    w->Sayfalar->setCurrentIndex(0);
+    w->EPerkod->setFocus();
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(w->EPerkod->currentText(), QStringLiteral("Zeki Can"));
+    pressKey(Qt::Key_F9);
+    ASSERT_EQ(w->result().rowCount(), 1);
+    EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("Miktar")).toDouble(), 100);
+    // Summed by code off the window's thread: the window answers until the sums are listed.
+    w->Sayfalar->setCurrentIndex(0);
+    w->RGruplu->setChecked(true);
+    w->BSonraClick();
+    if (ormo::db::BackgroundWork::possible(db())) {
+        EXPECT_TRUE(w->building());
+    }
+    ASSERT_EQ(w->result().rowCount(), 1);
+    EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("Miktar")).toDouble(), 100);
     EXPECT_TRUE(m.shown().empty());
     w->close();
 }

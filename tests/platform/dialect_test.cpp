@@ -541,6 +541,21 @@ TEST(SqliteSession, FileKeepsAWriteAheadLogWithFullSyncs) {
     }
 }
 
+// The work database attached beside it keeps its log too, without a sync at each commit (it is
+// the seat's scratch), while the company itself still syncs fully.
+TEST(SqliteSession, TheWorkDatabaseCommitsWithoutSyncingEach) {
+    TestDatabase db(TestBackend::Sqlite);
+    auto c = db.connect();
+    c->attachWork(db.workLocation());
+    const QString work = c->dialect().quote(c->workSchemaName());
+    EXPECT_EQ(
+        c->scalar(QStringLiteral("PRAGMA ") + work + QStringLiteral(".journal_mode")).toString(),
+        QStringLiteral("wal"));
+    EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA ") + work + QStringLiteral(".synchronous")).toInt(),
+              1);
+    EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA main.synchronous")).toInt(), 2);
+}
+
 // A file whose text index was sorted by another order of TRCI (here: by code) finds its rows
 // again after the first opening, which sorts the index anew once.
 TEST(SqliteSession, AnIndexSortedByAnOlderTurkishOrderIsSortedAnew) {

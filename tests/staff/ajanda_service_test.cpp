@@ -10,6 +10,7 @@
 #include "staff/ajanda_servisi.h"
 #include "staff_fixture.h"
 #include "support/db/kayit_isci_ortami.h"
+#include "support/db/query_plan.h"
 
 namespace {
 
@@ -179,6 +180,34 @@ TEST_P(AjandaServisi, AnAppointmentIsNamedByItsCardAndPeopleOfOneNameStayApart) 
     for (const PlanlamaPersoneli& p : PlanlamaPersonelleri(db()))
         kisiler << p.Persirano;
     EXPECT_EQ(kisiler, (QList<int>{A, ikiz}));
+}
+
+// The planned staff come from the staff index of the mark and the name alone, in its order:
+// among many cards none or a few are marked, and the name's index walked every card.
+TEST_P(AjandaServisi, ThePlannedStaffAreReadFromTheirIndexAlone) {
+    db().exec(QStringLiteral("INSERT INTO Personel (Persirano, Perkod, Perissoy, Planlama) "
+                             "SELECT Persirano + 1000, Perkod, Perissoy, 0 FROM Personel"));
+    for (int i = 0; i < 6; ++i)
+        db().exec(QStringLiteral("INSERT INTO Personel (Persirano, Perkod, Perissoy, Planlama) "
+                                 "SELECT Persirano + :Fark, Perkod, Perissoy, 0 FROM Personel"),
+                  {{QStringLiteral("Fark"), 2000 << i}});
+    QString sql;
+    db().setStatementWatch([&](const QString& Sql, const QVariantMap&) {
+        if (Sql.contains(QLatin1String("Planlama")))
+            sql = Sql;
+    });
+    QList<int> kisiler;
+    for (const PlanlamaPersoneli& p : PlanlamaPersonelleri(db()))
+        kisiler << p.Persirano;
+    db().setStatementWatch({});
+    EXPECT_EQ(kisiler, (QList<int>{A, B}));
+    ASSERT_FALSE(sql.isEmpty());
+    const QueryPlan plan = explainStatement(db(), sql, {});
+    EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+    const QStringList adimlar = tableSteps(db(), sql, {}, QStringLiteral("Personel"));
+    ASSERT_EQ(adimlar.size(), 1) << plan.text.toStdString();
+    EXPECT_TRUE(readsIndexAlone(adimlar[0], QStringLiteral("Planlama")))
+        << adimlar[0].toStdString();
 }
 
 TEST_P(AjandaServisi, TheListPageOrdersByDateAndTimeThenRowForAllOrOnePerson) {

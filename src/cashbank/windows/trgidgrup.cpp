@@ -1,5 +1,7 @@
 #include "cashbank/windows/trgidgrup.h"
 
+#include "accounts/windows/secim_kutusu.h"
+
 #include "cashbank/windows/rapor_filtreleri.h"
 #include "cashbank/windows/tftursec.h"
 #include "platform/db/dialect.h"
@@ -116,10 +118,9 @@ TRGidGrup::TRGidGrup(QWidget* parent)
 
 void TRGidGrup::firstShown() {
     ormo::db::Connection& c = Dm->DBK_Ormodb;
-    ormo::db::Query personel(
-        c, QStringLiteral("SELECT PerSirano, Perissoy FROM Personel ORDER BY Perissoy"));
-    anahtarKutusuTablodan(EPerkod, personel, QStringLiteral("Personel"),
-                          QStringLiteral("PerSirano"), QStringLiteral("Perissoy"));
+    // The staff, who may be many, come off the window's thread: the box holds its empty entry
+    // (every employee) until they are read.
+    PersonelKutusuDoldur(EPerkod, c);
     ormo::db::Query isler(c,
                           QStringLiteral("SELECT Sirano, Aciklama FROM Istakip ORDER BY Aciklama"));
     anahtarKutusuTablodan(Eiskodu, isler, QStringLiteral("Istakip"), QStringLiteral("Sirano"),

@@ -36,6 +36,8 @@ public:
 
 protected:
     QueryParts buildQuery() override;
+    // The period's expenses are read (the grouped report summed) off the window's thread.
+    std::optional<OffThreadBuild> offThreadBuild() override { return OffThreadBuild{}; }
     QString gridTitle() const override { return QStringLiteral("Kayıt Sayısı"); }
     QString exportName() const override { return QStringLiteral("RGider"); }
     void clearFilters() override;
@@ -67,6 +69,8 @@ public:
 
 protected:
     QueryParts buildQuery() override;
+    // The period's incomes are read (the grouped report summed) off the window's thread.
+    std::optional<OffThreadBuild> offThreadBuild() override { return OffThreadBuild{}; }
     QString gridTitle() const override { return QStringLiteral("Kayıt Sayısı"); }
     QString exportName() const override { return QStringLiteral("RGelir"); }
     void clearFilters() override;

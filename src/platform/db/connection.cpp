@@ -236,6 +236,13 @@ void Connection::attachWork(const QString& fileOrSchema) {
         // read on this one meanwhile (a file another connection holds open keeps its mode).
         exec(QStringLiteral("PRAGMA ") + dialect_.quote(workSchemaName()) +
              QStringLiteral(".journal_mode = WAL"));
+        // Its commits are not synced to the disk one by one (its log is, at each checkpoint):
+        // the work database is the seat's own scratch, every table in it emptied and written
+        // again by the window that reads it, and a database lost or left behind is built
+        // afresh at the next opening. A statement of a million rows emptied and written in
+        // parts spent most of its seconds waiting for syncs.
+        exec(QStringLiteral("PRAGMA ") + dialect_.quote(workSchemaName()) +
+             QStringLiteral(".synchronous = NORMAL"));
         workSchema_ = workSchemaName();
     } else {
         exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + dialect_.quote(fileOrSchema) +

@@ -1,7 +1,9 @@
 #include "reporting/analiz/en_analizleri.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/query.h"
+#include "platform/db/dialect.h"
+#include "platform/db/serial_date.h"
+#include "platform/db/transaction.h"
 
 #include <QVariant>
 #include <map>
@@ -52,27 +54,17 @@ QString gecerli(const std::map<QString, QString>& m, const QString& Siralama, co
     return varsayilan;
 }
 
-// The rows with dates read as dates (empty where there is none) and each day count from its
-// date to Bugun, counted here.
-AnalizSatirlari oku(ormo::db::Query& q, const QStringList& alanlar, const QStringList& tarihler,
-                    const std::map<QString, QString>& gunler, const QDate& Bugun) {
-    AnalizSatirlari out;
-    out.Alanlar = alanlar;
-    for (q.open(); !q.eof(); q.next()) {
-        QVariantList satir;
-        for (const QString& a : alanlar) {
-            if (tarihler.contains(a)) {
-                satir << (q.isNull(a) ? QVariant() : QVariant(q.asDate(a)));
-            } else if (const auto g = gunler.find(a); g != gunler.end()) {
-                satir << (q.isNull(g->second) ? QVariant()
-                                              : QVariant(q.asDate(g->second).daysTo(Bugun)));
-            } else {
-                satir << q.value(a);
-            }
-        }
-        out.Satirlar.push_back(std::move(satir));
-    }
-    return out;
+// Empties the work table and writes the rows of `secim` into it in their order, in one
+// transaction of the work database.
+void yaz(ormo::db::Connection& c, const QString& tablo, const QString& alanlar,
+         const QString& secim, const QVariantMap& degerler) {
+    const QString hedef = c.work(tablo);
+    ormo::db::Transaction t(c, ormo::db::Transaction::WorkOnly{});
+    c.exec(c.dialect().emptyTable(hedef, true));
+    c.exec(QStringLiteral("INSERT INTO ") + hedef + QStringLiteral(" (") + alanlar +
+               QStringLiteral(") ") + secim,
+           degerler);
+    t.commit();
 }
 
 } // namespace
@@ -114,45 +106,51 @@ QString EnIyiMusteriBaslangicSiralamasi() {
     return EnIyiMusteriSiralamasi(QStringLiteral("TopMiktar"));
 }
 
-AnalizSatirlari EnCokSatanlar(ormo::db::Connection& c, const QString& Siralama) {
+QString EnCokSatanTablosu() {
+    return QStringLiteral("Denanalizstok");
+}
+
+QString EnIyiMusteriTablosu() {
+    return QStringLiteral("Denanalizcari");
+}
+
+void EnCokSatanlariYaz(ormo::db::Connection& c, const QString& Siralama) {
     QString sira = Siralama;
     if (sira != EnCokSatanTutarSiralamasi() && sira != EnCokSatanMiktarSiralamasi())
         sira = gecerli(stokSiralamalari(), Siralama, "StSirano", EnCokSatanTutarSiralamasi());
     // The sales of every card in one pass over the movements, met by the cards on its key.
     const QString kart = c.dialect().onePassGroupKey(QStringLiteral("Stsirano"));
-    ormo::db::Query q(
-        c, QStringLiteral("SELECT Stokkart.Stsirano AS StSirano, Stokkart.Stokkod AS Kod, "
-                          "Stokkart.Stokadi AS Aciklama, h.TMiktar, h.TTutar, h.EnSonTarih, "
-                          "Stokkart.Alinan - Stokkart.Satilan AS Mevcut, h.Satsay FROM (SELECT ") +
-               kart +
-               QStringLiteral(" AS Stsirano, SUM(Stasilmik) AS TMiktar, SUM(Stfiyat * Stasilmik) "
-                              "AS TTutar, MAX(Sttarih) AS EnSonTarih, COUNT(*) AS Satsay FROM "
-                              "Stokhar WHERE Sttur IN (2, 3, 7, 14) GROUP BY ") +
-               kart +
-               QStringLiteral(") h INNER JOIN Stokkart ON Stokkart.Stsirano = h.Stsirano WHERE "
-                              "COALESCE(Stokkart.Aktif, 0) <> 1 ") +
-               sira);
-    return oku(q, EnCokSatanAlanlari(), {QStringLiteral("EnSonTarih")}, {}, {});
+    yaz(c, EnCokSatanTablosu(), EnCokSatanAlanlari().join(QStringLiteral(", ")),
+        QStringLiteral("SELECT Stokkart.Stsirano AS StSirano, Stokkart.Stokkod AS Kod, "
+                       "Stokkart.Stokadi AS Aciklama, h.TMiktar, h.TTutar, h.EnSonTarih, "
+                       "Stokkart.Alinan - Stokkart.Satilan AS Mevcut, h.Satsay FROM (SELECT ") +
+            kart +
+            QStringLiteral(" AS Stsirano, SUM(Stasilmik) AS TMiktar, SUM(Stfiyat * Stasilmik) "
+                           "AS TTutar, MAX(Sttarih) AS EnSonTarih, COUNT(*) AS Satsay FROM "
+                           "Stokhar WHERE Sttur IN (2, 3, 7, 14) GROUP BY ") +
+            kart +
+            QStringLiteral(") h INNER JOIN Stokkart ON Stokkart.Stsirano = h.Stsirano WHERE "
+                           "COALESCE(Stokkart.Aktif, 0) <> 1 ") +
+            sira,
+        {});
 }
 
-AnalizSatirlari EnIyiMusteriler(ormo::db::Connection& c, const QString& Siralama,
-                                const QDate& Bugun) {
+void EnIyiMusterileriYaz(ormo::db::Connection& c, const QString& Siralama, const QDate& Bugun) {
     const QString sira =
         gecerli(cariSiralamalari(), Siralama, "CrSirano", EnIyiMusteriBaslangicSiralamasi());
-    // The last collection is the account's credit movement recorded last.
-    ormo::db::Query q(
-        c, QStringLiteral("SELECT Carikart.Crsirano AS CrSirano, Carikart.Carikod AS Kod, "
-                          "Carikart.Unvan, Carikart.Telefon1 AS Telefon, h.TopMiktar, h.SonTarih, "
-                          "Carikart.Borc - Carikart.Alacak AS Bakiye, (SELECT t.Tarih FROM "
-                          "Carihar t WHERE t.Crsirano = Carikart.Crsirano AND t.Islem = 1 ORDER "
-                          "BY t.Cariharkod DESC LIMIT 1) AS SonTahsilTarihi FROM (SELECT "
-                          "Crsirano, SUM(Miktar) AS TopMiktar, MAX(Tarih) AS SonTarih FROM "
-                          "Carihar WHERE Tur IN (14, 19, 26, 35) GROUP BY Crsirano) h INNER JOIN "
-                          "Carikart ON Carikart.Crsirano = h.Crsirano ") +
-               sira);
-    return oku(q, EnIyiMusteriAlanlari(),
-               {QStringLiteral("SonTarih"), QStringLiteral("SonTahsilTarihi")},
-               {{QStringLiteral("Satyapmygun"), QStringLiteral("SonTarih")},
-                {QStringLiteral("SonTahsilGun"), QStringLiteral("SonTahsilTarihi")}},
-               Bugun);
+    // The last collection is the account's credit movement recorded last; a day count runs
+    // from the day of its date, whatever the time in it.
+    yaz(c, EnIyiMusteriTablosu(), EnIyiMusteriAlanlari().join(QStringLiteral(", ")),
+        QStringLiteral(
+            "SELECT CrSirano, Kod, Unvan, Telefon, TopMiktar, SonTarih, :Bugun - FLOOR(SonTarih) "
+            "AS Satyapmygun, Bakiye, SonTahsilTarihi, :Bugun - FLOOR(SonTahsilTarihi) AS "
+            "SonTahsilGun FROM (SELECT Carikart.Crsirano AS CrSirano, Carikart.Carikod AS Kod, "
+            "Carikart.Unvan, Carikart.Telefon1 AS Telefon, h.TopMiktar, h.SonTarih, "
+            "Carikart.Borc - Carikart.Alacak AS Bakiye, (SELECT t.Tarih FROM Carihar t WHERE "
+            "t.Crsirano = Carikart.Crsirano AND t.Islem = 1 ORDER BY t.Cariharkod DESC LIMIT 1) "
+            "AS SonTahsilTarihi FROM (SELECT Crsirano, SUM(Miktar) AS TopMiktar, MAX(Tarih) AS "
+            "SonTarih FROM Carihar WHERE Tur IN (14, 19, 26, 35) GROUP BY Crsirano) h INNER JOIN "
+            "Carikart ON Carikart.Crsirano = h.Crsirano) x ") +
+            sira,
+        {{QStringLiteral("Bugun"), ormo::db::toSerial(Bugun)}});
 }

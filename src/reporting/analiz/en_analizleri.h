@@ -3,8 +3,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
-#include <vector>
 
 namespace ormo::db {
 class Connection;
@@ -12,7 +10,7 @@ class Connection;
 
 // The best sellers (stock cards by what their sales movements sold, passive cards left out)
 // and the best customers (accounts by what their sales movements bought, with the last sale
-// and the last collection), over the whole history, one grouped select each.
+// and the last collection), over the whole history, one grouped statement each.
 
 // The stock list's fields: StSirano, Kod, Aciklama, TMiktar, TTutar, EnSonTarih, Mevcut,
 // Satsay. The customer list's: CrSirano, Kod, Unvan, Telefon, TopMiktar, SonTarih,
@@ -28,12 +26,13 @@ QString EnCokSatanTutarSiralamasi();  // "En Çok Satılanlar (Tutar)"
 QString EnCokSatanMiktarSiralamasi(); // "En Çok Satılanlar (Miktar)"
 QString EnIyiMusteriBaslangicSiralamasi();
 
-// Every row of the list in the order (one given above), each row's values in the order of the
-// list's fields; the day counts up to Bugun, empty where the date is.
-struct AnalizSatirlari {
-    QStringList Alanlar;
-    std::vector<QVariantList> Satirlar;
-};
-AnalizSatirlari EnCokSatanlar(ormo::db::Connection& c, const QString& Siralama);
-AnalizSatirlari EnIyiMusteriler(ormo::db::Connection& c, const QString& Siralama,
-                                const QDate& Bugun);
+// The work tables the lists are written into, one row a card in the list's order: the counter
+// Sirano gives the order, the other columns are the list's fields.
+QString EnCokSatanTablosu();   // Denanalizstok
+QString EnIyiMusteriTablosu(); // Denanalizcari
+
+// Every row of the list written into its work table (emptied first) in the order (one given
+// above; any other text is not run, the buttons' order is), in one grouped statement and one
+// transaction of the work database; the day counts up to Bugun, empty where the date is.
+void EnCokSatanlariYaz(ormo::db::Connection& c, const QString& Siralama);
+void EnIyiMusterileriYaz(ormo::db::Connection& c, const QString& Siralama, const QDate& Bugun);

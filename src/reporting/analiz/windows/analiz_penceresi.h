@@ -11,6 +11,8 @@ class AnalizPenceresi : public QWidget {
 public:
     AnalizPenceresi(const QString& Yerlesim, QWidget* parent);
     void Kapat();
+    // Whether the window's rows are still being prepared off its thread.
+    virtual bool Hazirlaniyor() const { return false; }
 
 protected:
     virtual void IlkGosterim() = 0;

@@ -3,8 +3,10 @@
 #include "accounts/carikart_kaydet.h"
 #include "accounts/carikart_record.h"
 #include "accounts/windows/cari_pencereleri.h"
+#include "platform/db/connection.h"
 #include "platform/db/db_error.h"
-#include "platform/db/serial_date.h"
+#include "platform/db/dialect.h"
+#include "platform/db/list_query.h"
 #include "platform/report_data/data_set.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
@@ -28,6 +30,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -46,17 +51,6 @@ ormo::ui::GridView* grid(const QString& ad, std::vector<GridColumn> sutunlar) {
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->horizontalHeader()->setSectionsClickable(true);
     return g;
-}
-
-// The rows into the grid, dates as the grids hold them.
-void goster(ormo::ui::GridView& g, AnalizSatirlari s) {
-    for (QVariantList& r : s.Satirlar)
-        for (QVariant& v : r)
-            if (v.metaType().id() == QMetaType::QDate)
-                v = ormo::db::toSerial(v.toDate());
-    g.gridModel().load(s.Alanlar, s.Satirlar);
-    if (!s.Satirlar.empty())
-        g.setCurrentRow(0);
 }
 
 } // namespace
@@ -168,12 +162,8 @@ void TREnanalizleri::EnCokSatanlar(int Mod, const QString& Siralama) {
     Sayfalar->setTabVisible(1, false);
     Sayfalar->setCurrentWidget(SStoklar);
     DbCariler->gridModel().clear();
-    try {
-        WaitWindow bekle(QStringLiteral("Rapor Hazırlanıyor..."));
-        goster(*DbStoklar, ::EnCokSatanlar(hooks().database(), Siralama));
-    } catch (const ormo::db::DbError& e) {
-        hooks().showError(e.message());
-    }
+    hazirla(DbStoklar, EnCokSatanTablosu(),
+            [Siralama](ormo::db::Connection& c) { EnCokSatanlariYaz(c, Siralama); });
 }
 
 void TREnanalizleri::EnIyiMusteriler(const QString& Siralama) {
@@ -183,12 +173,72 @@ void TREnanalizleri::EnIyiMusteriler(const QString& Siralama) {
     Sayfalar->setTabVisible(0, false);
     Sayfalar->setCurrentWidget(SCariler);
     DbStoklar->gridModel().clear();
+    hazirla(DbCariler, EnIyiMusteriTablosu(),
+            [Siralama, bugun = QDate::currentDate()](ormo::db::Connection& c) {
+                EnIyiMusterileriYaz(c, Siralama, bugun);
+            });
+}
+
+void TREnanalizleri::hazirla(ormo::ui::GridView* Grid, const QString& Tablo,
+                             std::function<void(ormo::db::Connection&)> yaz) {
+    // The list before is let go first: its rows are read from the table written anew.
+    Grid->gridModel().clear();
+    if (yazan_.running()) {
+        sonraki_ = [this, Grid, Tablo, yaz = std::move(yaz)]() mutable {
+            hazirla(Grid, Tablo, std::move(yaz));
+        };
+        return;
+    }
+    ormo::db::Connection& c = hooks().database();
+    if (!ormo::db::BackgroundWork::possible(c)) {
+        try {
+            WaitWindow bekle(QStringLiteral("Rapor Hazırlanıyor..."));
+            yaz(c);
+        } catch (const ormo::db::DbError& e) {
+            hooks().showError(e.message());
+            return;
+        }
+        listele(Grid, Tablo);
+        return;
+    }
+    yazan_.start(
+        c,
+        [yaz = std::move(yaz)](ormo::db::Connection& b) {
+            // The list is sorted whole as it is written: by helper threads too, the connection
+            // being one of its own (a million cards sorted in a second less).
+            const QString yardim = b.dialect().sortHelpersSql(
+                std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3));
+            if (!yardim.isEmpty())
+                b.exec(yardim);
+            yaz(b);
+            return true;
+        },
+        this,
+        [this, Grid, Tablo](const QString& Hata) {
+            if (sonraki_) {
+                std::exchange(sonraki_, nullptr)();
+                return;
+            }
+            if (!Hata.isEmpty()) {
+                hooks().showError(Hata);
+                return;
+            }
+            listele(Grid, Tablo);
+        });
+}
+
+void TREnanalizleri::listele(ormo::ui::GridView* Grid, const QString& Tablo) {
+    ormo::db::Connection& c = hooks().database();
     try {
-        WaitWindow bekle(QStringLiteral("Rapor Hazırlanıyor..."));
-        goster(*DbCariler, ::EnIyiMusteriler(hooks().database(), Siralama, QDate::currentDate()));
+        Grid->gridModel().open(std::make_unique<ormo::db::ListQuery>(
+            c, QStringLiteral("SELECT * FROM ") + c.work(Tablo), QStringLiteral("Sirano"),
+            QStringLiteral("Sirano")));
     } catch (const ormo::db::DbError& e) {
         hooks().showError(e.message());
+        return;
     }
+    if (!Grid->gridModel().isEmpty())
+        Grid->setCurrentRow(0);
 }
 
 void TREnanalizleri::basligaTiklandi(ormo::ui::GridView* Grid, int Sutun) {
@@ -210,6 +260,10 @@ void TREnanalizleri::BExcelClick() {
     d.EDosyaadi->setText(QStringLiteral("RAnaliz"));
     if (d.exec() != 1)
         return;
+    // A list still being written is finished first (and one asked for after it): the file
+    // takes every row of the list shown.
+    while (yazan_.running())
+        yazan_.finish();
     const ormo::ui::GridView* g = mod_ == 3 ? DbCariler : DbStoklar;
     TabloDisaAktar(ormo::report::DataSet::fromModel(g->gridModel()), d.HedefYol(),
                    d.EDosyatipi->currentRow(), 1, QStringLiteral("Analizler"));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/db/background_work.h"
 #include "reporting/analiz/windows/analiz_penceresi.h"
+
+#include <functional>
 
 class QAction;
 class QPushButton;
@@ -14,7 +17,9 @@ class GridView;
 // "En ...": over the whole history, the stock cards by the amount (mode 1) or the quantity
 // (mode 2) their sales sold, and the customers by what they bought (mode 3), with the last sale
 // and the last collection. A click on a column title orders the list by it. The customer list
-// opens the account's statement (Ctrl+E) and card (Ctrl+B). Nothing is written.
+// opens the account's statement (Ctrl+E) and card (Ctrl+B). Each list is written into the seat's
+// work table in its order off the window's thread, where a second connection reaches the
+// company, and read from there as the grid shows it; nothing of the company is written.
 class TREnanalizleri : public AnalizPenceresi {
     Q_OBJECT
 public:
@@ -34,6 +39,8 @@ public:
     QPushButton* BCikis;
 
     int Mod() const { return mod_; }
+    // Whether a list is still being written (its grid empty until it is).
+    bool Hazirlaniyor() const override { return yazan_.running(); }
     // The stock list (modes 1, 2) or the customer list (3) in an order of the lists' own.
     void EnCokSatanlar(int Mod, const QString& Siralama);
     void EnIyiMusteriler(const QString& Siralama);
@@ -46,6 +53,14 @@ protected:
 
 private:
     void basligaTiklandi(ormo::ui::GridView* Grid, int Sutun);
+    // Writes the list by `yaz` (off the window's thread where it can) and then shows the work
+    // table in the grid. Asked for while a list is still being written, it follows that one,
+    // which is then not shown: the window never waits for the writing it no longer needs.
+    void hazirla(ormo::ui::GridView* Grid, const QString& Tablo,
+                 std::function<void(ormo::db::Connection&)> yaz);
+    void listele(ormo::ui::GridView* Grid, const QString& Tablo);
     int seciliCari() const;
     int mod_ = 0;
+    ormo::db::BackgroundWork yazan_;
+    std::function<void()> sonraki_; // the list asked for while another is written
 };
