@@ -1378,11 +1378,11 @@ TEST_P(PagedListTest, ReadsALeftJoinsFirstGroupsBeforeTheCountWhereEveryRowMayHa
     }
 }
 
-// Nearly every row of its own card (the serial numbers of stock cards): once the list is
-// counted, a slice, the place of a row and the first row at or after a typed code are read over
-// a stretch of the directory, walked from the start, from the end or from the row found, never
-// the directory whole. A place far from both ends is estimated and the rows around it read from
-// the row; counted later, it moves them all by as much.
+// Nearly every row of its own card (the serial numbers of stock cards): counted without its
+// directory, and once counted, a slice, the place of a row and the first row at or after a typed
+// code are read over a stretch of the directory, walked from the start, from the end or from the
+// row found, never the directory whole. A place far from both ends is estimated and the rows around
+// it read from the row; counted later, it moves them all by as much.
 TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory) {
     // Codes against the keys, a few cards without one, a few sharing one; one or two rows a
     // card, and the condition leaves some cards none.
@@ -1487,6 +1487,20 @@ TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory
         okunan.clear();
         EXPECT_EQ(k->placeAtOrAfter(QStringLiteral("Kod"), metin), ilkKod(metin, false));
         EXPECT_EQ(k->placeOf(QStringLiteral("Kod"), metin), ilkKod(metin, true));
+        EXPECT_EQ(dizin(), QStringList());
+    }
+    // Counted off the window's thread, as the window counts a list opened in this order: its
+    // rows, and those that have their card, with no directory.
+    {
+        ormo::db::ListQuery k(*c_, secim, QStringLiteral("Kart.Kod"), QStringLiteral("Sirano"),
+                              bagla);
+        okunan.clear();
+        const std::unique_ptr<ormo::db::ListQuery> sayan = k.copier()(*c_);
+        sayan->countWhole();
+        k.keepCounts(*sayan);
+        EXPECT_FALSE(k.takeChange().readAgain);
+        ASSERT_EQ(k.knownCount(), n);
+        EXPECT_EQ(siranolar(k, n - 100, 100), hepsi.mid(n - 100, 100));
         EXPECT_EQ(dizin(), QStringList());
     }
     // Far from the stretch and from both ends, the slice reads the directory whole, as before.

@@ -653,13 +653,22 @@ int ListQuery::countUpTo(int limit) const {
 }
 
 void ListQuery::countWhole() const {
-    // A grouped order's directory counts the rows as it is read.
-    if (unionGrouped())
+    // A grouped order's directory counts the rows as it is read. One whose slices are read over
+    // stretches of it is only counted, with the rows that have their joined row: rows naming a
+    // key no longer there lead the list, where only the whole directory places them.
+    if (unionGrouped()) {
         unionGroups();
-    else if (grouped_ > 0)
+    } else if (grouped_ > 0) {
+        if (stretches()) {
+            count();
+            if (joins_[static_cast<size_t>(groupJoin_)].from < 0 ||
+                countWhere(withJoinedRow(), {}) == total_)
+                return;
+        }
         groups();
-    else
+    } else {
         count();
+    }
 }
 
 ListQuery::Copier ListQuery::copier() const {
@@ -829,10 +838,10 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
              reversed});
         return parts;
     }
-    // Once counted, the groups of the slice are walked to from the stretch of the directory
-    // read so far, or from the end nearer it.
-    if (total >= 0 && stretches()) {
-        const int end = std::min(first + limit, total);
+    // Once counted, or once a row was placed over a stretch of the directory, the groups of the
+    // slice are walked to from that stretch, or from the end nearer it.
+    if ((total >= 0 || stretch_.made) && stretches()) {
+        const int end = total >= 0 ? std::min(first + limit, total) : first + limit;
         if (stretchOver(first, end)) {
             const Stretch& s = stretch_;
             groupParts(parts, s.groups, s.atStart && !s.estimated ? s.low : 0, first, end, false);
@@ -1834,7 +1843,7 @@ bool ListQuery::stretchOver(int first, int end) const {
             groupAnchor_ = {};
         if (end <= reach)
             s = Stretch{true, {}, 0, 0, true, false, false, {}, {}};
-        else if (total - first <= reach)
+        else if (total >= 0 && total - first <= reach)
             s = Stretch{true, {}, total, total, false, true, false, {}, {}};
         else
             return false;
@@ -1943,7 +1952,7 @@ int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal) const {
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     // Without the directory: the first joined row at or after the text that holds rows, over
     // the joined table's index of the order, and the first row of its group.
-    if (countKnown() && stretches()) {
+    if (stretches()) {
         const std::vector<QVariantList> at =
             walkHolding({}, false, 1, terms_[0].expression + QStringLiteral(" >= :Gm1"), {text});
         if (at.empty())
@@ -2018,7 +2027,7 @@ int ListQuery::groupPlaceOf(const QString& condition, const QVariantList& values
     const QVariantList found = firstFound(condition, values, single);
     if (found.isEmpty())
         return -1;
-    if (countKnown() && stretches() && !found[grouped_ - 1].isNull())
+    if (stretches() && !found[grouped_ - 1].isNull())
         return stretchAt(found);
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     // Its place in its group is counted from the nearer end: the rows before it as far as half
