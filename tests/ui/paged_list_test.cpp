@@ -1428,7 +1428,12 @@ TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory
     const auto siranolar = [&](const ormo::db::ListQuery& k, int ilk, int kac) {
         return alanDegerleri(k.readRows(ilk, kac, n), QStringLiteral("Sirano"));
     };
-    const auto dizin = [&] { return okunan.filter(QStringLiteral("Gmsayim.Gmsayi")); };
+    // Where the engine asks each joined row as a walk meets it; elsewhere the directory is read
+    // whole, and the same rows are in the same places.
+    const bool gerilir = c_->dialect().walksAnIndexAskingEachRowExists();
+    const auto dizin = [&] {
+        return gerilir ? okunan.filter(QStringLiteral("Gmsayim.Gmsayi")) : QStringList();
+    };
     // Slices near either end, one after another on one list as the view reads them.
     const struct {
         const char* Ne;
@@ -1453,7 +1458,7 @@ TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory
         SCOPED_TRACE(bul);
         const std::unique_ptr<ormo::db::ListQuery> k = sayili();
         okunan.clear();
-        const bool uzak = bul == n / 2;
+        const bool uzak = bul == n / 2 && gerilir;
         k->setPlaceHint(bul - 100); // an estimate off by as many
         const int yer = k->placeOf(QStringLiteral("Sirano"), hepsi[bul]);
         EXPECT_EQ(k->placeCounted(), !uzak);

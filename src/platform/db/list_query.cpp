@@ -1763,8 +1763,12 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
 bool ListQuery::stretches() const {
     if (grouped_ == 0 || haveGroups_ || half_ || !halves_.empty())
         return false;
+    // A stretch walks the joined rows that hold rows, each asked as the walk meets it.
     if (stretches_ < 0)
-        stretches_ = directoryInParts() && !holdsRows().isEmpty() ? 1 : 0;
+        stretches_ = connection_->dialect().walksAnIndexAskingEachRowExists() &&
+                             directoryInParts() && !holdsRows().isEmpty()
+                         ? 1
+                         : 0;
     return stretches_ > 0;
 }
 
