@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
@@ -102,6 +103,38 @@ protected:
             .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")})
             .index(QStringLiteral("Kod"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
         return kart;
+    }
+
+    // Cards by a unique key, listed by code (`kodu`: the code of each, NULL for none), and
+    // 3000 rows, each of the card `kartOf` names: a left join to them.
+    void kartlarVeHareketler(int kartlar, const std::function<QVariant(int)>& kodu,
+                             const std::function<int(int)>& kartOf) const {
+        ormo::db::TableDef kart;
+        kart.name = QStringLiteral("Kart");
+        kart.integer(QStringLiteral("Sirano"))
+            .text(QStringLiteral("Kod"), 10)
+            .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+            .index(QStringLiteral("KodSirano"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
+        ormo::db::TableDef hareket;
+        hareket.name = QStringLiteral("Hareket");
+        hareket.integer(QStringLiteral("Sirano"))
+            .integer(QStringLiteral("Kart"))
+            .real(QStringLiteral("Tutar"))
+            .index(QStringLiteral("Kart"), {QStringLiteral("Kart")});
+        ormo::db::createTable(*c_, kart);
+        ormo::db::createTable(*c_, hareket);
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query k(*c_, QStringLiteral("INSERT INTO Kart (Sirano, Kod) VALUES (:S, :K)"));
+        for (int i = 1; i <= kartlar; ++i)
+            k.bind(QStringLiteral("S"), i).bind(QStringLiteral("K"), kodu(i)).execSql();
+        ormo::db::Query h(*c_, QStringLiteral("INSERT INTO Hareket (Sirano, Kart, Tutar) VALUES "
+                                              "(:S, :K, :T)"));
+        for (int i = 1; i <= 3000; ++i)
+            h.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"), kartOf(i))
+                .bind(QStringLiteral("T"), (i * 37) % 200 + 0.5)
+                .execSql();
+        t.commit();
     }
 
     std::unique_ptr<ormo::db::ListQuery> kaynak(const QString& sira) const {
@@ -1257,42 +1290,17 @@ TEST_P(PagedListTest, WalksTheJoinedRowsOverTheIndexOfTheJoiningColumnAndTheCond
 // count. A key no longer there (a deleted card's) only the directory read whole finds: once it
 // is taken the rows read before are read again, in their places.
 TEST_P(PagedListTest, ReadsALeftJoinsFirstGroupsBeforeTheCountWhereEveryRowMayHaveOne) {
-    ormo::db::TableDef kart;
-    kart.name = QStringLiteral("Kart");
-    kart.integer(QStringLiteral("Sirano"))
-        .text(QStringLiteral("Kod"), 10)
-        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
-        .index(QStringLiteral("KodSirano"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
-    ormo::db::TableDef hareket;
-    hareket.name = QStringLiteral("Hareket");
-    hareket.integer(QStringLiteral("Sirano"))
-        .integer(QStringLiteral("Kart"))
-        .real(QStringLiteral("Tutar"))
-        .index(QStringLiteral("Kart"), {QStringLiteral("Kart")});
-    ormo::db::createTable(*c_, kart);
-    ormo::db::createTable(*c_, hareket);
     const auto kartOf = [](int sirano) { return 1 + sirano * 13 % 250; };
-    {
-        ormo::db::Transaction t(*c_);
-        ormo::db::Query k(*c_, QStringLiteral("INSERT INTO Kart (Sirano, Kod) VALUES (:S, :K)"));
-        // More cards than hold rows; their codes against their keys, a few without one.
-        for (int i = 1; i <= 300; ++i)
-            k.bind(QStringLiteral("S"), i)
-                .bind(QStringLiteral("K"),
-                      i % 71 == 0 ? QVariant()
-                                  : QVariant(QStringLiteral("K%1").arg(i * 37 % 300, 3, 10,
-                                                                       QLatin1Char('0'))))
-                .execSql();
-        ormo::db::Query h(*c_, QStringLiteral("INSERT INTO Hareket (Sirano, Kart, Tutar) VALUES "
-                                              "(:S, :K, :T)"));
-        // The rows name the first 250 cards.
-        for (int i = 1; i <= 3000; ++i)
-            h.bind(QStringLiteral("S"), i)
-                .bind(QStringLiteral("K"), kartOf(i))
-                .bind(QStringLiteral("T"), (i * 37) % 200 + 0.5)
-                .execSql();
-        t.commit();
-    }
+    // More cards than hold rows (the rows name the first 250); their codes against their keys,
+    // a few without one.
+    kartlarVeHareketler(
+        300,
+        [](int i) {
+            return i % 71 == 0
+                       ? QVariant()
+                       : QVariant(QStringLiteral("K%1").arg(i * 37 % 300, 3, 10, QLatin1Char('0')));
+        },
+        kartOf);
     // A condition over the card that rows without one would meet as well.
     const QString secim = QStringLiteral(
         "SELECT Hareket.Sirano, Hareket.Tutar, Kart.Kod FROM Hareket LEFT JOIN Kart ON "
@@ -1376,6 +1384,142 @@ TEST_P(PagedListTest, ReadsALeftJoinsFirstGroupsBeforeTheCountWhereEveryRowMayHa
         ASSERT_EQ(k.knownCount(), hepsi.size());
         EXPECT_EQ(siranolar(k.readRows(ilk, 100, k.knownCount())), hepsi.mid(ilk, 100)) << ilk;
     }
+}
+
+// Nearly every row of its own card (the serial numbers of stock cards): counted without its
+// directory, and once counted, a slice, the place of a row and the first row at or after a typed
+// code are read over a stretch of the directory, walked from the start, from the end or from the
+// row found, never the directory whole. A place far from both ends is estimated and the rows around
+// it read from the row; counted later, it moves them all by as much.
+TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory) {
+    // Codes against the keys, a few cards without one, a few sharing one; one or two rows a
+    // card, and the condition leaves some cards none.
+    constexpr int kKart = 2500;
+    kartlarVeHareketler(
+        kKart,
+        [](int i) {
+            return i % 301 == 0 ? QVariant()
+                                : QVariant(QStringLiteral("K%1").arg(i * 37 % 2400, 4, 10,
+                                                                     QLatin1Char('0')));
+        },
+        [](int i) { return 1 + i * 7 % kKart; });
+    const QString secim =
+        QStringLiteral("SELECT Hareket.Sirano, Hareket.Tutar, Kart.Kod FROM Hareket LEFT JOIN "
+                       "Kart ON Hareket.Kart = Kart.Sirano WHERE Hareket.Tutar >= :Alt");
+    QVariantList hepsi;
+    QVariantList kodlar;
+    {
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY Kart.Kod, Kart.Sirano, "
+                                                      "Hareket.Sirano"));
+        bagla(q);
+        for (q.open(); !q.eof(); q.next()) {
+            hepsi << q.value(QStringLiteral("Sirano"));
+            kodlar << q.value(QStringLiteral("Kod"));
+        }
+    }
+    const int n = static_cast<int>(hepsi.size());
+    ASSERT_GT(n, 1200);
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    // Counted as a window counts a list before a title is clicked: in another order.
+    const auto sayili = [&] {
+        ormo::db::ListQuery duz(*c_, secim, QStringLiteral("Hareket.Sirano"),
+                                QStringLiteral("Sirano"), bagla);
+        duz.count();
+        auto k = std::make_unique<ormo::db::ListQuery>(*c_, secim, QStringLiteral("Kart.Kod"),
+                                                       QStringLiteral("Sirano"), bagla);
+        k->setCountedAtOnce(300);
+        k->setCountedReach(300);
+        k->keepCounts(duz);
+        return k;
+    };
+    const auto siranolar = [&](const ormo::db::ListQuery& k, int ilk, int kac) {
+        return alanDegerleri(k.readRows(ilk, kac, n), QStringLiteral("Sirano"));
+    };
+    // Where the engine asks each joined row as a walk meets it; elsewhere the directory is read
+    // whole, and the same rows are in the same places.
+    const bool gerilir = c_->dialect().walksAnIndexAskingEachRowExists();
+    const auto dizin = [&] {
+        return gerilir ? okunan.filter(QStringLiteral("Gmsayim.Gmsayi")) : QStringList();
+    };
+    // Slices near either end, one after another on one list as the view reads them.
+    const struct {
+        const char* Ne;
+        std::vector<int> Ilkler;
+    } dilimler[] = {{"the start on", {0, 100, 250}},
+                    {"the end back", {n - 100, n - 200, n - 450}},
+                    {"end, start, end", {n - 100, 0, n - 130}},
+                    {"the last few", {n - 30}}};
+    for (const auto& d : dilimler) {
+        SCOPED_TRACE(d.Ne);
+        const std::unique_ptr<ormo::db::ListQuery> k = sayili();
+        okunan.clear();
+        for (const int ilk : d.Ilkler) {
+            const int kac = std::min(100, n - ilk);
+            EXPECT_EQ(siranolar(*k, ilk, kac), hepsi.mid(ilk, kac)) << ilk;
+        }
+        EXPECT_EQ(dizin(), QStringList());
+    }
+    // A row near the start is placed at once; one far from both ends is estimated, its rows
+    // read from it, and counted later.
+    for (const int bul : {120, n / 2, n - 40}) {
+        SCOPED_TRACE(bul);
+        const std::unique_ptr<ormo::db::ListQuery> k = sayili();
+        okunan.clear();
+        const bool uzak = bul == n / 2 && gerilir;
+        k->setPlaceHint(bul - 100); // an estimate off by as many
+        const int yer = k->placeOf(QStringLiteral("Sirano"), hepsi[bul]);
+        EXPECT_EQ(k->placeCounted(), !uzak);
+        if (!uzak) {
+            EXPECT_EQ(yer, bul);
+        } else {
+            ASSERT_GE(yer, 150);
+            EXPECT_EQ(siranolar(*k, yer - 150, 300), hepsi.mid(bul - 150, 300));
+            k->takeChange();
+            k->countPlace();
+            EXPECT_TRUE(k->placeCounted());
+            EXPECT_EQ(k->lastPlace(), bul);
+            const ormo::db::ListQuery::Change c = k->takeChange();
+            EXPECT_EQ(c.by, bul - yer);
+        }
+        EXPECT_EQ(siranolar(*k, std::max(bul - 150, 0), 120),
+                  hepsi.mid(std::max(bul - 150, 0), 120));
+        EXPECT_EQ(dizin(), QStringList());
+    }
+    // The first row at or after a code, and one of the code itself.
+    const auto ilkKod = [&](const QString& kod, bool esit) {
+        for (int r = 0; r < n; ++r)
+            if (!kodlar[r].isNull() && kodlar[r].toString() >= kod)
+                return esit && kodlar[r].toString() != kod ? -1 : r;
+        return -1;
+    };
+    for (const char* kod : {"K0007", "K00071", "K2398", "K9"}) {
+        SCOPED_TRACE(kod);
+        const QString metin = QString::fromLatin1(kod);
+        const std::unique_ptr<ormo::db::ListQuery> k = sayili();
+        okunan.clear();
+        EXPECT_EQ(k->placeAtOrAfter(QStringLiteral("Kod"), metin), ilkKod(metin, false));
+        EXPECT_EQ(k->placeOf(QStringLiteral("Kod"), metin), ilkKod(metin, true));
+        EXPECT_EQ(dizin(), QStringList());
+    }
+    // Counted off the window's thread, as the window counts a list opened in this order: its
+    // rows, and those that have their card, with no directory.
+    {
+        ormo::db::ListQuery k(*c_, secim, QStringLiteral("Kart.Kod"), QStringLiteral("Sirano"),
+                              bagla);
+        okunan.clear();
+        const std::unique_ptr<ormo::db::ListQuery> sayan = k.copier()(*c_);
+        sayan->countWhole();
+        k.keepCounts(*sayan);
+        EXPECT_FALSE(k.takeChange().readAgain);
+        ASSERT_EQ(k.knownCount(), n);
+        EXPECT_EQ(siranolar(k, n - 100, 100), hepsi.mid(n - 100, 100));
+        EXPECT_EQ(dizin(), QStringList());
+    }
+    // Far from the stretch and from both ends, the slice reads the directory whole, as before.
+    const std::unique_ptr<ormo::db::ListQuery> k = sayili();
+    EXPECT_EQ(siranolar(*k, n / 2, 100), hepsi.mid(n / 2, 100));
+    c_->setStatementWatch({});
 }
 
 // A left join to a few warehouses, two of them holding nearly every line: a slice before the

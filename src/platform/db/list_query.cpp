@@ -662,13 +662,22 @@ int ListQuery::countUpTo(int limit) const {
 }
 
 void ListQuery::countWhole() const {
-    // A grouped order's directory counts the rows as it is read.
-    if (unionGrouped())
+    // A grouped order's directory counts the rows as it is read. One whose slices are read over
+    // stretches of it is only counted, with the rows that have their joined row: rows naming a
+    // key no longer there lead the list, where only the whole directory places them.
+    if (unionGrouped()) {
         unionGroups();
-    else if (grouped_ > 0)
+    } else if (grouped_ > 0) {
+        if (stretches()) {
+            count();
+            if (joins_[static_cast<size_t>(groupJoin_)].from < 0 ||
+                countWhere(withJoinedRow(), {}) == total_)
+                return;
+        }
         groups();
-    else
+    } else {
         count();
+    }
 }
 
 ListQuery::Copier ListQuery::copier() const {
@@ -857,13 +866,28 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
              reversed});
         return parts;
     }
+    // Once counted, or once a row was placed over a stretch of the directory, the groups of the
+    // slice are walked to from that stretch, or from the end nearer it.
+    if ((total >= 0 || stretch_.made) && stretches()) {
+        const int end = total >= 0 ? std::min(first + limit, total) : first + limit;
+        if (stretchOver(first, end)) {
+            const Stretch& s = stretch_;
+            groupParts(parts, s.groups, s.atStart && !s.estimated ? s.low : 0, first, end, false);
+            return parts;
+        }
+    }
     // Before the count the directory is read only as far as the slice, where no row lacks its
     // joined row.
     const bool inParts = total < 0 && !haveGroups_ && directoryInParts();
     const std::vector<Group>& all = inParts ? groupsUpTo(first + limit) : groups();
-    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     const int end = inParts ? first + limit : std::min(first + limit, total);
-    const int orphan = inParts ? 0 : orphans();
+    groupParts(parts, all, inParts ? 0 : orphans(), first, end, inParts && lastCountedShort_);
+    return parts;
+}
+
+void ListQuery::groupParts(std::vector<Part>& parts, const std::vector<Group>& all, int orphan,
+                           int first, int end, bool shortLast) const {
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     int at = first;
     if (at < orphan) {
         const int n = std::min(end, orphan) - at;
@@ -879,12 +903,11 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
             continue;
         const int n = std::min(end, g->start + g->size) - at;
         // A group counted short is read from its start, as one of no end.
-        const int size = inParts && lastCountedShort_ && g + 1 == all.end() ? kUncounted : g->size;
+        const int size = shortLast && g + 1 == all.end() ? kUncounted : g->size;
         inGroup(parts, join.column + QStringLiteral(" = :Gm1"), {g->values.last()}, at - g->start,
                 n, size);
         at += n;
     }
-    return parts;
 }
 
 QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>& terms) const {
@@ -1501,16 +1524,19 @@ bool ListQuery::everyRowMayJoin() const {
         const QVariant low = bounds.value(0);
         const QVariant high = bounds.value(1);
         bounds.close();
-        Query outside(
-            *connection_,
-            QStringLiteral("SELECT 1 FROM ") +
-                (mainTable_ == firstTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_) +
-                QStringLiteral(" WHERE ") + join.column + QStringLiteral(" IS NULL OR ") +
-                join.column + QStringLiteral(" < :Gm1 OR ") + join.column +
-                QStringLiteral(" > :Gm2 LIMIT 1"));
+        // The first table's lowest and highest joining values and a NULL among them, each a
+        // seek of its index: asked in one condition, the engine scanned every row for it.
+        const QString table =
+            QStringLiteral(" FROM ") +
+            (mainTable_ == firstTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_);
+        Query outside(*connection_,
+                      QStringLiteral("SELECT (SELECT MIN(") + join.column + u')' + table +
+                          QStringLiteral(") < :Gm1 OR (SELECT MAX(") + join.column + u')' + table +
+                          QStringLiteral(") > :Gm2 OR EXISTS (SELECT 1") + table +
+                          QStringLiteral(" WHERE ") + join.column + QStringLiteral(" IS NULL)"));
         outside.bind(QStringLiteral("Gm1"), low).bind(QStringLiteral("Gm2"), high);
         outside.open();
-        mayJoin_ = outside.eof() ? 1 : 0;
+        mayJoin_ = outside.eof() || outside.value(0).toInt() == 0 ? 1 : 0;
     } catch (const DbError&) {
         // A first table no plain FROM names: its rows wait for the directory.
     }
@@ -1763,6 +1789,174 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
     return groups_;
 }
 
+bool ListQuery::stretches() const {
+    if (grouped_ == 0 || haveGroups_ || half_ || !halves_.empty())
+        return false;
+    // A stretch walks the joined rows that hold rows, each asked as the walk meets it.
+    if (stretches_ < 0)
+        stretches_ = connection_->dialect().walksAnIndexAskingEachRowExists() &&
+                             directoryInParts() && !holdsRows().isEmpty()
+                         ? 1
+                         : 0;
+    return stretches_ > 0;
+}
+
+std::vector<QVariantList> ListQuery::walkHolding(const QVariantList& from, bool backward, int limit,
+                                                 const QString& extra,
+                                                 const QVariantList& extraValues) const {
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    const qsizetype n = static_cast<qsizetype>(grouped_);
+    QStringList exprs;
+    QStringList order;
+    std::vector<OrderTerm> terms;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& e = terms_[static_cast<size_t>(i)].expression;
+        exprs << e;
+        order << (backward ? e + QStringLiteral(" DESC") : e);
+        terms.push_back({e, false});
+    }
+    QStringList base{holdsRows()};
+    if (const QString own = ownConditions(join.table); !own.isEmpty())
+        base << own;
+    if (!extra.isEmpty())
+        base << u'(' + extra + u')';
+    std::vector<QVariantList> walked;
+    const auto read = [&](const QStringList& conditions, const QVariantList& values) {
+        Query q(*connection_,
+                QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")) +
+                    QStringLiteral(" FROM ") + join.source + QStringLiteral(" WHERE ") +
+                    conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY ") +
+                    order.join(QStringLiteral(", ")) +
+                    QStringLiteral(" LIMIT %1").arg(limit - static_cast<int>(walked.size())));
+        q.setPreparedEachRun(true);
+        bindAll(q, values);
+        for (q.open(); !q.eof(); q.next()) {
+            QVariantList row;
+            for (qsizetype i = 0; i < n; ++i)
+                row << q.value(static_cast<int>(i));
+            walked.push_back(std::move(row));
+        }
+    };
+    if (from.isEmpty()) {
+        read(base, extraValues);
+        return walked;
+    }
+    // Equal on the terms before t and beyond the edge on t, from the last term up: the rows in
+    // the walk's order. Backward, each way of being before the edge on t is read alone, the
+    // nearer first (below it, then NULL): in one condition joined by OR, no index reads it.
+    for (qsizetype t = n; t-- > 0 && static_cast<int>(walked.size()) < limit;) {
+        QVariantList values = extraValues;
+        if (!backward) {
+            if (const std::optional<QStringList> after =
+                    afterOn(terms, from, 0, t, numberedInto(values)))
+                read(base + *after, values);
+            continue;
+        }
+        const QStringList equal = equalOn(terms, from, 0, t, numberedInto(values));
+        const QString name = QStringLiteral(":Gm%1").arg(values.size() + 1);
+        std::vector<TermRange> ways = beforeOn(terms[static_cast<size_t>(t)], from[t], name);
+        for (auto w = ways.rbegin(); w != ways.rend() && static_cast<int>(walked.size()) < limit;
+             ++w) {
+            QVariantList bound = values;
+            if (w->comparesValue)
+                bound << from[t];
+            read(base + equal + QStringList{w->condition}, bound);
+        }
+    }
+    return walked;
+}
+
+bool ListQuery::stretchOver(int first, int end) const {
+    Stretch& s = stretch_;
+    const int reach = countedAtOnce_;
+    const int total = total_;
+    if (!s.made || first < s.low - reach || end > s.high + reach) {
+        // Rows read at an estimated place are no rows of another stretch.
+        if (s.estimated)
+            groupAnchor_ = {};
+        if (end <= reach)
+            s = Stretch{true, {}, 0, 0, true, false, false, {}, {}};
+        else if (total >= 0 && total - first <= reach)
+            s = Stretch{true, {}, total, total, false, true, false, {}, {}};
+        else
+            return false;
+    }
+    // Each part of joined rows sized by the rows a group held so far: the first one small, as
+    // a joined row may hold many.
+    const auto part = [&](int wanted) {
+        if (s.groups.empty() || s.high <= s.low)
+            return 8;
+        return static_cast<int>(std::clamp<qint64>(
+            static_cast<qint64>(wanted) * static_cast<qint64>(s.groups.size()) / (s.high - s.low) +
+                1,
+            8, 4096));
+    };
+    const auto sizesOf = [&](const std::vector<QVariantList>& walked) {
+        QVariantList keys;
+        for (const QVariantList& v : walked)
+            keys << v.last();
+        return rowsOfKeys(keys, kUncounted);
+    };
+    try {
+        while (end > s.high && !s.atEnd) {
+            const int limit = part(end - s.high);
+            const std::vector<QVariantList> walked = walkHolding(s.last, false, limit);
+            const QHash<QString, int> sizes = sizesOf(walked);
+            for (const QVariantList& v : walked)
+                if (const int size = sizes.value(v.last().toString()); size > 0) {
+                    s.groups.push_back({v, s.high, size});
+                    s.high += size;
+                }
+            if (!walked.empty())
+                s.last = walked.back();
+            if (s.first.isEmpty() && !s.groups.empty())
+                s.first = s.groups.front().values;
+            s.atEnd = static_cast<int>(walked.size()) < limit;
+        }
+        while (first < s.low && !s.atStart) {
+            const int limit = part(s.low - first);
+            const std::vector<QVariantList> walked = walkHolding(s.first, true, limit);
+            const QHash<QString, int> sizes = sizesOf(walked);
+            std::vector<Group> earlier;
+            for (const QVariantList& v : walked)
+                if (const int size = sizes.value(v.last().toString()); size > 0) {
+                    s.low -= size;
+                    earlier.push_back({v, s.low, size});
+                }
+            s.groups.insert(s.groups.begin(), earlier.rbegin(), earlier.rend());
+            if (!walked.empty())
+                s.first = walked.back();
+            if (s.last.isEmpty() && !s.groups.empty())
+                s.last = s.groups.back().values;
+            s.atStart = static_cast<int>(walked.size()) < limit;
+        }
+    } catch (const DbError&) {
+        // A walk no engine takes (a condition naming another table's column without its
+        // table): the directory is read whole.
+        s = Stretch{};
+        stretches_ = 0;
+        return false;
+    }
+    return true;
+}
+
+int ListQuery::stretchAt(const QVariantList& found) const {
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    const QVariant key = found[static_cast<qsizetype>(grouped_) - 1];
+    const QString in = join.column + QStringLiteral(" = :Gm1");
+    const int place = anchorAt(found);
+    // Its group: the rows before it in it, and all of them, counted over the first table's
+    // index of the joining column.
+    const int before = countRanges(rangesBefore(found, in, {key}, grouped_), 0);
+    const int size = rowsOfKeys({key}, kUncounted).value(key.toString());
+    const QVariantList values = found.mid(0, static_cast<qsizetype>(grouped_));
+    const int start = place - before;
+    stretch_ = Stretch{true,  {{values, start, size}}, start,  start + size, false,
+                       false, !anchor_.counted,        values, values};
+    groupAnchor_ = {place, start, in, {key}, found};
+    return place;
+}
+
 QHash<QString, int> ListQuery::rowsOfKeys(const QVariantList& keys, int limit) const {
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     QStringList names;
@@ -1788,10 +1982,30 @@ int ListQuery::orphans() const {
 }
 
 int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal) const {
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    // Without the directory: the first joined row at or after the text that holds rows, over
+    // the joined table's index of the order, and the first row of its group.
+    if (stretches()) {
+        const std::vector<QVariantList> at =
+            walkHolding({}, false, 1, terms_[0].expression + QStringLiteral(" >= :Gm1"), {text});
+        if (at.empty())
+            return -1;
+        const QVariant key = at.front().last();
+        if (equal) {
+            const std::vector<QVariantList> same =
+                walkHolding({}, false, 1,
+                            join.key + QStringLiteral(" = :Gm1 AND ") + terms_[0].expression +
+                                QStringLiteral(" = :Gm2"),
+                            {key, text});
+            if (same.empty())
+                return -1;
+        }
+        const QVariantList found = firstFound(join.column + QStringLiteral(" = :Gm1"), {key});
+        return found.isEmpty() ? -1 : stretchAt(found);
+    }
     // The directory is in the order of the leading column: the groups at or after the text are
     // its end, found by halves, each step asking the joined row itself.
     const std::vector<Group>& all = groups();
-    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     const auto holds = [&](size_t i, const QString& op) {
         Query q(*connection_, QStringLiteral("SELECT COUNT(*) FROM ") + join.source +
                                   QStringLiteral(" WHERE ") + join.key +
@@ -1846,6 +2060,8 @@ int ListQuery::groupPlaceOf(const QString& condition, const QVariantList& values
     const QVariantList found = firstFound(condition, values, single);
     if (found.isEmpty())
         return -1;
+    if (stretches() && !found[grouped_ - 1].isNull())
+        return stretchAt(found);
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     // Its place in its group is counted from the nearer end: the rows before it as far as half
     // the group, else those after it.
@@ -1870,16 +2086,17 @@ int ListQuery::groupPlaceOf(const QString& condition, const QVariantList& values
 
 std::vector<ListQuery::Range> ListQuery::rangesAfter(const QVariantList& found,
                                                      const QString& condition,
-                                                     const QVariantList& values) const {
+                                                     const QVariantList& values, bool whole) const {
     // For each term from the last one up, the rows equal on the terms before it and after it
     // on that term: the rows after the found one (of one group, when the order is grouped),
     // nearest first.
     const std::vector<OrderTerm> terms = orderTermsOf(terms_);
+    const size_t first = whole ? 0 : grouped_;
     std::vector<Range> ranges;
-    for (size_t n = terms_.size(); n-- > grouped_;) {
+    for (size_t n = terms_.size(); n-- > first;) {
         QVariantList bound = values;
         const std::optional<QStringList> after =
-            afterOn(terms, found, static_cast<qsizetype>(grouped_), static_cast<qsizetype>(n),
+            afterOn(terms, found, static_cast<qsizetype>(first), static_cast<qsizetype>(n),
                     numberedInto(bound));
         if (!after)
             continue;
@@ -1969,16 +2186,21 @@ int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values
     const QVariantList found = firstFound(condition, values, single);
     if (found.isEmpty() || (accept && !accept(found)))
         return -1;
+    return anchorAt(found);
+}
+
+int ListQuery::anchorAt(const QVariantList& found) const {
     // The rows around it are read from it rather than over every row before them. Its place
     // is counted from the nearer end; far from both, counting waits (see placeOf).
     const bool wasEstimated = !anchor_.counted;
+    const QString joined = withJoinedRow();
     const auto place = [&]() -> Anchor {
         const int reach = countedReach_;
-        const int before = countRanges(rangesBefore(found), reach);
+        const int before = countRanges(rangesBefore(found, joined), reach);
         if (reach <= 0 || before < reach)
             return {before, found, true};
         const int total = total_ >= 0 ? total_ : count();
-        const int after = 1 + countRanges(rangesAfter(found, {}, {}), reach);
+        const int after = 1 + countRanges(rangesAfter(found, joined, {}, true), reach);
         if (after <= reach)
             return {total - after, found, true};
         // Rows added since the count may leave no room between the ends.
@@ -2002,7 +2224,18 @@ void ListQuery::countPlace() const {
 int ListQuery::placeBefore(const QVariantList& found) const {
     if (!halves_.empty())
         return unionPlaceBefore(found);
-    return countRanges(rangesBefore(found), 0);
+    return countRanges(rangesBefore(found, withJoinedRow()), 0);
+}
+
+QString ListQuery::withJoinedRow() const {
+    // The rows of the groups, which a stretch of the directory places: of a left join, a
+    // comparison with the joined row's key, which the engine then reads as an inner join,
+    // from the joined table's index of the order. A count of the NULLs of a joined column
+    // would otherwise go over every row of the first table for the rows without a joined row.
+    if (!stretches())
+        return {};
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    return join.key + QStringLiteral(" = ") + join.column;
 }
 
 void ListQuery::takeCountedPlace(int estimate, int place) const {
@@ -2015,6 +2248,19 @@ void ListQuery::takeCountedPlace(int estimate, int place) const {
     change_.estimated = false;
     change_.from = was;
     change_.by = anchor_.place - was;
+    // The stretch made at the estimate moves with it.
+    if (stretch_.estimated) {
+        const int by = change_.by;
+        for (Group& g : stretch_.groups)
+            g.start += by;
+        stretch_.low += by;
+        stretch_.high += by;
+        stretch_.estimated = false;
+        if (groupAnchor_.place >= 0) {
+            groupAnchor_.place += by;
+            groupAnchor_.start += by;
+        }
+    }
 }
 
 ListQuery::Change ListQuery::takeChange() const {

@@ -312,6 +312,31 @@ private:
     void inGroup(std::vector<Part>& parts, const QString& condition, const QVariantList& values,
                  int offset, int limit, int size) const;
     int groupPlaceAtOrAfter(const QString& text, bool equal) const;
+    // A stretch of the directory, once the count is known, where the directory may be read in
+    // parts and the walk can ask which joined rows hold rows: the groups of the places
+    // [low, high), found from the start, from the end or from a row looked for, and walked on
+    // either way as the slices need them. The directory is never read whole for a slice or a
+    // place near it: a million groups (each serial its own card) take seconds and most of a
+    // gigabyte.
+    bool stretches() const;
+    // Makes the stretch hold [first, end), walking on from it, or from the end nearer the
+    // slice; false where that is more than the rows counted at once away.
+    bool stretchOver(int first, int end) const;
+    // The next joined rows holding rows after the values (backward: before them; none: from
+    // that end), in the order of the leading terms, `limit` of them, meeting `extra` too.
+    std::vector<QVariantList> walkHolding(const QVariantList& from, bool backward, int limit,
+                                          const QString& extra = {},
+                                          const QVariantList& extraValues = {}) const;
+    // The place of the found row (the order's values of a row with its joined row), counted
+    // from the nearer end or estimated, and the stretch made of its group.
+    int stretchAt(const QVariantList& found) const;
+    // The condition that a row has its joined row, where a stretch places the rows (else
+    // empty): the rows without one are counted with none of its places.
+    QString withJoinedRow() const;
+    // The parts of the rows [first, end) over the groups, after `orphan` rows without a
+    // joined row; `shortLast`: the last group is counted short.
+    void groupParts(std::vector<Part>& parts, const std::vector<Group>& all, int orphan, int first,
+                    int end, bool shortLast) const;
     int groupPlaceOf(const QString& condition, const QVariantList& values,
                      bool single = false) const;
     int countAfter(const QVariantList& found, const QString& condition,
@@ -321,8 +346,10 @@ private:
         QString condition;
         QVariantList values;
     };
+    // Of a grouped order, those of the found row's group (the condition names it); `whole`:
+    // every term's, the rows of the groups after it too.
     std::vector<Range> rangesAfter(const QVariantList& found, const QString& condition,
-                                   const QVariantList& values) const;
+                                   const QVariantList& values, bool whole = false) const;
     // Of one group when the order is grouped: the rows meeting the condition, from the term
     // `first` on.
     std::vector<Range> rangesBefore(const QVariantList& found, const QString& condition = {},
@@ -339,6 +366,9 @@ private:
         QVariantList found;
         bool counted = true; // false: the place is an estimate
     };
+    // The found row's place, counted from the nearer end within countedReach_, else estimated
+    // (the hint, or the middle of what it may be): the anchor, and the change it makes.
+    int anchorAt(const QVariantList& found) const;
     // The rows read to reach [first, first + limit) from the anchor.
     int anchorCost(int first, int limit) const;
     std::vector<Part> fromAnchor(int first, int limit) const;
@@ -482,6 +512,20 @@ private:
     mutable int mayJoin_ = -1;        // everyRowMayJoin(): -1 not asked yet
     mutable QString walkConditions_;
     mutable QHash<QString, int> groupOfKey_;
+    struct Stretch {
+        bool made = false;
+        std::vector<Group> groups; // in the order, their starts places of the list
+        int low = 0;
+        int high = 0;
+        bool atStart = false; // walked to the first group: the places before are the orphans'
+        bool atEnd = false;
+        bool estimated = false; // its places follow an estimated one until it is counted
+        // The joined rows walked at either edge (none: that end of the joined table).
+        QVariantList first;
+        QVariantList last;
+    };
+    mutable Stretch stretch_;
+    mutable int stretches_ = -1; // stretches(): -1 not asked yet
     bool half_ = false;
     bool groupHalf_ = false;
     // More rows than are counted at once: a slice near an end reads the order's index.
