@@ -6,6 +6,7 @@
 #include "cashbank/windows/trkasaguntop.h"
 #include "platform/ui/fields.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QComboBox>
@@ -44,6 +45,8 @@ TEST_P(OtherReports, TheDailyReportSumsEveryDayInDateOrder) {
     yaz(w->Tarbas, QString());
     yaz(w->Tarbit, QString());
     pressKey(Qt::Key_F9);
+    // The days are summed off the window's thread; the rows read at once wait for them.
+    EXPECT_TRUE(w->building());
     ASSERT_EQ(w->result().rowCount(), 3);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Toplamları (3 Kayıt) "));
     EXPECT_EQ(w->result().value(0, QStringLiteral("Tarih")).toDate(), QDate(2026, 3, 1));
@@ -99,6 +102,7 @@ TEST_P(OtherReports, TheCaptionCountsThousandsOfDays) {
     w->Tarbas->setDate({});
     w->Tarbit->setDate({});
     w->BSonraClick();
+    ASSERT_TRUE(builtReport(*w));
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Toplamları (1.234 Kayıt) "));
     w->close();
 }

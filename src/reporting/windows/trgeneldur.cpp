@@ -7,7 +7,6 @@
 #include "reporting/windows/trgendurumayr.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
-#include "shell/messages/ui/tfbeklemesaj.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -140,19 +139,29 @@ bool TRGeneldur::parametersComplete() {
     return true;
 }
 
-void TRGeneldur::fillWorkTable() {
-    WaitWindow bekle(QStringLiteral("Rapor hazırlanıyor..."));
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRGeneldur::offThreadBuild() {
+    // Every area's totals and the stock summary over every card: off the window's thread, the
+    // totals shown once the lines are listed. Meanwhile the lines, lists and totals of the
+    // build before go: the build rewrites the tables they read.
     Bilgiler->setCurrentIndex(0);
-    sonuc_ = GenelDurumHazirla(Dm->DBK_Ormodb,
-                               {.Tarbas = Tarbas->date(),
-                                .Tarbit = Tarbit->date(),
-                                .Stokdeger = EStokdeger->currentIndex(),
-                                .Mevcut = RMevcut->currentIndex(),
-                                .Uruntipi = urunTipi_},
-                               [&bekle](const QString& metin) { bekle.setText(metin); });
-    LAktiftoplam->setText(sonuc_.LAktiftoplam);
-    LPasifToplam->setText(sonuc_.LPasifToplam);
-    LSermaye->setText(sonuc_.LSermaye);
+    for (int i = 1; i < 3; ++i)
+        Bilgiler->setTabVisible(i, false);
+    for (QTableView* g : {Dbaktif, DbPasif, DBGider})
+        if (auto* m = qobject_cast<ormo::ui::GridModel*>(g->model()))
+            m->clear();
+    for (QLabel* l : {LAktiftoplam, LPasifToplam, LSermaye})
+        l->clear();
+    auto sonuc = std::make_shared<GenelDurumSonucu>();
+    hazirlanan_ = sonuc;
+    const GenelDurumFiltresi filtre{.Tarbas = Tarbas->date(),
+                                    .Tarbit = Tarbit->date(),
+                                    .Stokdeger = EStokdeger->currentIndex(),
+                                    .Mevcut = RMevcut->currentIndex(),
+                                    .Uruntipi = urunTipi_};
+    return OffThreadBuild{.work = [filtre, sonuc](ormo::db::Connection& c, ormo::report::DataSet&) {
+        *sonuc = GenelDurumHazirla(c, filtre);
+        return false;
+    }};
 }
 
 ormo::reporting::ReportWindow::QueryParts TRGeneldur::satirlar(const QString& tablo) const {
@@ -170,6 +179,13 @@ ormo::reporting::ReportWindow::QueryParts TRGeneldur::buildQuery() {
 }
 
 void TRGeneldur::resultShown() {
+    if (hazirlanan_) {
+        sonuc_ = *hazirlanan_;
+        hazirlanan_.reset();
+    }
+    LAktiftoplam->setText(sonuc_.LAktiftoplam);
+    LPasifToplam->setText(sonuc_.LPasifToplam);
+    LSermaye->setText(sonuc_.LSermaye);
     Bilgiler->setTabVisible(1, resultRowCount() > 0);
     const GenelDurumListesi g = GenelDurumGiderListesi(Tarbas->date(), Tarbit->date());
     listInto(*DBGider, parcalar(g));
