@@ -167,9 +167,13 @@ TEST_P(GenelDurumPencereleri, TheGeneralStatusRunsDrillsDownAndPrints) {
     EXPECT_FALSE(w->Bilgiler->isTabVisible(1));
     EXPECT_EQ(w->Dbaktif->model()->rowCount(), 0);
     EXPECT_TRUE(w->LSermaye->text().isEmpty());
+    // Dates changed meanwhile are the next build's: the expenses are March's.
+    w->Tarbas->setDate(QDate(2026, 4, 1));
+    w->Tarbit->setDate(QDate(2026, 4, 30));
     ASSERT_TRUE(builtReport(*w));
     EXPECT_TRUE(w->Bilgiler->isTabVisible(1));
     EXPECT_TRUE(w->Bilgiler->isTabVisible(2));
+    EXPECT_EQ(w->giderler().rowCount(), 2);
 
     // FIFO waits for the inventory valuation; "Filitre Temizle" brings the defaults back.
     w->Sayfalar->setCurrentIndex(0);

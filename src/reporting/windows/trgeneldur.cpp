@@ -1,6 +1,7 @@
 #include "reporting/windows/trgeneldur.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
@@ -151,17 +152,26 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRGeneldur::offThre
             m->clear();
     for (QLabel* l : {LAktiftoplam, LPasifToplam, LSermaye})
         l->clear();
-    auto sonuc = std::make_shared<GenelDurumSonucu>();
-    hazirlanan_ = sonuc;
+    auto hazirlanan = std::make_shared<Hazirlanan>();
+    hazirlanan_ = hazirlanan;
     const GenelDurumFiltresi filtre{.Tarbas = Tarbas->date(),
                                     .Tarbit = Tarbit->date(),
                                     .Stokdeger = EStokdeger->currentIndex(),
                                     .Mevcut = RMevcut->currentIndex(),
                                     .Uruntipi = urunTipi_};
-    return OffThreadBuild{.work = [filtre, sonuc](ormo::db::Connection& c, ormo::report::DataSet&) {
-        *sonuc = GenelDurumHazirla(c, filtre);
-        return false;
-    }};
+    // The expenses of the period are grouped over all of them: read whole with the lines.
+    const GenelDurumListesi gider = GenelDurumGiderListesi(filtre.Tarbas, filtre.Tarbit);
+    return OffThreadBuild{
+        .work = [filtre, gider, hazirlanan](ormo::db::Connection& c, ormo::report::DataSet&) {
+            hazirlanan->sonuc = GenelDurumHazirla(c, filtre);
+            ormo::db::Query q(c, gider.select + u' ' + gider.from + u' ' + gider.orderBy);
+            q.setForwardOnly(true);
+            for (auto it = gider.parameters.begin(); it != gider.parameters.end(); ++it)
+                q.bind(it.key(), it.value());
+            q.open();
+            hazirlanan->giderler = ormo::report::DataSet::fromQuery(q);
+            return false;
+        }};
 }
 
 ormo::reporting::ReportWindow::QueryParts TRGeneldur::satirlar(const QString& tablo) const {
@@ -180,15 +190,14 @@ ormo::reporting::ReportWindow::QueryParts TRGeneldur::buildQuery() {
 
 void TRGeneldur::resultShown() {
     if (hazirlanan_) {
-        sonuc_ = *hazirlanan_;
+        sonuc_ = hazirlanan_->sonuc;
+        listInto(*DBGider, std::move(hazirlanan_->giderler));
         hazirlanan_.reset();
     }
     LAktiftoplam->setText(sonuc_.LAktiftoplam);
     LPasifToplam->setText(sonuc_.LPasifToplam);
     LSermaye->setText(sonuc_.LSermaye);
     Bilgiler->setTabVisible(1, resultRowCount() > 0);
-    const GenelDurumListesi g = GenelDurumGiderListesi(Tarbas->date(), Tarbit->date());
-    listInto(*DBGider, parcalar(g));
     // The expense list's sum shares its field name with the invoice list's quantity.
     auto* giderModeli = static_cast<ormo::ui::GridModel*>(DBGider->model());
     std::vector<ormo::ui::GridColumn> sutunlar = giderModeli->columns();

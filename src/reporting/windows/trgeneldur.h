@@ -63,7 +63,12 @@ protected:
 private:
     QueryParts satirlar(const QString& tablo) const;
     GenelDurumSonucu sonuc_;
-    // The totals of the build running off the window's thread, taken once its rows are listed.
-    std::shared_ptr<GenelDurumSonucu> hazirlanan_;
+    // What the build running off the window's thread brings: the totals and the period's
+    // expenses, taken once its rows are listed.
+    struct Hazirlanan {
+        GenelDurumSonucu sonuc;
+        ormo::report::DataSet giderler;
+    };
+    std::shared_ptr<Hazirlanan> hazirlanan_;
     int urunTipi_ = 0;
 };
