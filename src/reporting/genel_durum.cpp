@@ -312,28 +312,31 @@ QString StokDurumOzetiHazirla(ormo::db::Connection& c, const QDate& Tarbas, cons
         p.insert(QStringLiteral("Uruntipi"), Uruntipi);
     }
     // Card by card, each card's movements from an index that holds their quantities: the sums
-    // before the period and in it, then what the card carried in and holds at its end.
+    // before the period and in it, and from them what the card carried in and holds at its
+    // end, all in one pass over the cards.
     const auto toplam = [](int islem, const char* tarih) {
         return QStringLiteral("COALESCE(SUM(CASE WHEN Stokhar.Stislem = %1 AND %2 THEN "
                               "Stokhar.Stasilmik ELSE 0 END), 0)")
             .arg(islem)
             .arg(QString::fromLatin1(tarih));
     };
+    const QString alDevir = toplam(1, "Stokhar.Sttarih < :Bas");
+    const QString satDevir = toplam(2, "Stokhar.Sttarih < :Bas");
+    const QString alinan = toplam(1, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis");
+    const QString satilan = toplam(2, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis");
     c.exec(QStringLiteral("DELETE FROM ") + tablo);
     c.exec(QStringLiteral("INSERT INTO ") + tablo +
-               QStringLiteral(" (Stsirano, Stokkod, Stokadi, AlDevir, SatDevir, Alinan, Satilan) "
-                              "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, ") +
-               toplam(1, "Stokhar.Sttarih < :Bas") + u',' + toplam(2, "Stokhar.Sttarih < :Bas") +
-               u',' + toplam(1, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis") + u',' +
-               toplam(2, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis") +
+               QStringLiteral(" (Stsirano, Stokkod, Stokadi, AlDevir, SatDevir, Alinan, Satilan, "
+                              "Devir, Sonmiktar) SELECT Stokkart.Stsirano, Stokkart.Stokkod, "
+                              "Stokkart.Stokadi, ") +
+               QStringList{alDevir, satDevir, alinan, satilan, alDevir + u'-' + satDevir,
+                           alDevir + u'+' + alinan + u'-' + satDevir + u'-' + satilan}
+                   .join(u',') +
                QStringLiteral(" FROM Stokkart LEFT JOIN Stokhar ON Stokhar.Stsirano = "
                               "Stokkart.Stsirano") +
                kart +
                QStringLiteral(" GROUP BY Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi"),
            p);
-    c.exec(QStringLiteral("UPDATE ") + tablo +
-           QStringLiteral(" SET Devir = AlDevir - SatDevir, Sonmiktar = AlDevir + Alinan - "
-                          "SatDevir - Satilan"));
     ormo::db::Query q(c, QStringLiteral("SELECT SUM(Devir) AS D, SUM(Alinan) AS A, SUM(Satilan) "
                                         "AS S, SUM(Sonmiktar) AS M FROM ") +
                              tablo +
