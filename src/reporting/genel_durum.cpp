@@ -116,11 +116,6 @@ public:
     QVariantMap donem_;
 };
 
-void adim(const GenelDurumAdimi& a, const char* metin) {
-    if (a)
-        a(QString::fromUtf8(metin));
-}
-
 double stokDegeri(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
     if (f.Stokdeger == 2)
         return SonAlisMaliyetHazirla(c);
@@ -135,10 +130,9 @@ double stokDegeri(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
         .toDouble();
 }
 
-void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelDurumAdimi& a) {
+void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
     Taraf t(c, QStringLiteral("DGenduraktif"));
     Okuyucu o(c, f);
-    adim(a, "Kasa bilgileri hazırlanıyor...");
     o.dovizli(t, 1,
               // Box by box, each box's movements up to the day from an index of its own.
               QStringLiteral("SELECT Kasa.Dovsira AS Doviz, MAX(Dovizler.Dovacik) AS Dovacik, "
@@ -147,17 +141,14 @@ void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelD
                              "WHERE Kasahar.Kasasira = Kasa.Sirano AND Kasahar.Tarih < :Bitis "
                              "GROUP BY Kasa.Dovsira"),
               QStringLiteral("Kasadaki Para (YTL)"), QStringLiteral("Kasadaki Para ("));
-    adim(a, "Toplam alacak hesaplanıyor ...");
     t.bakiye(
         2, QStringLiteral("Toplam Alacak"),
         o.toplam(QStringLiteral("SELECT SUM(Borc - Alacak) FROM Carikart WHERE Alacak < Borc")));
-    adim(a, "Alış faturaları hazırlanıyor ...");
     t.bilgi(3, QStringLiteral("Alış Faturaları ("),
             o.donemde(QStringLiteral("Fatura"), QStringLiteral("Ftutar"), QStringLiteral("Ftarih"),
                       QStringLiteral("Ftur = 1 AND ") + kIptalDegil));
     t.bilgi(4, QStringLiteral("Akaryakıt Alış Faturaları ("),
             o.donemde(QStringLiteral("Akalis"), QStringLiteral("Tutar"), QStringLiteral("Tarih")));
-    adim(a, "Banka bakiyeleri hesaplanıyor ...");
     const QString yerelBanka = QStringLiteral(" FROM Bankalar WHERE COALESCE(Dovcins, 0) = 0");
     t.bakiye(5, QStringLiteral("Bankadaki Para (YTL)"),
              o.toplam(QStringLiteral("SELECT SUM(Yatan - Cekilen)") + yerelBanka));
@@ -179,7 +170,6 @@ void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelD
             1);
     t.artiBakiye(20, QStringLiteral("Personelden Alacak"),
                  o.toplam(QStringLiteral("SELECT SUM(Peraldigi - Perverdigi) FROM Personel")));
-    adim(a, "Tahsil edilecek çek/senet hesaplanıyor ...");
     const struct {
         int kod;
         const char* baslik;
@@ -196,7 +186,6 @@ void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelD
     };
     for (const auto& e : evraklar)
         t.bakiye(e.kod, QString::fromUtf8(e.baslik), o.toplam(QString::fromLatin1(e.sql)));
-    adim(a, "Stok değeri hesaplanıyor ...");
     static const struct {
         int kod;
         const char* baslik;
@@ -211,39 +200,32 @@ void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelD
         t.yaz(s.kod, QString::fromUtf8(s.baslik), deger, 1);
     else
         t.bakiye(s.kod, QString::fromUtf8(s.baslik), deger);
-    adim(a, "Cari tahsilat toplamı hesaplanıyor ...");
     t.bilgi(14, QStringLiteral("Tahsilat Toplamı ("),
             o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
                       QStringLiteral("Tur = 1")));
-    adim(a, "Alınan Çek toplamı hesaplanıyor ...");
     t.bilgi(15, QStringLiteral("Alınan Çek Toplamı ("),
             o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
                       QStringLiteral("Ctur IN (2, 4)")));
-    adim(a, "üretim miktarı hesaplanıyor ...");
     t.bilgi(17, QStringLiteral("Üretim Miktarı ("),
             o.donemde(QStringLiteral("Stokhar"), QStringLiteral("Stasilmik"),
                       QStringLiteral("Sttarih"), QStringLiteral("Sttur = 70")));
 }
 
-void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelDurumAdimi& a) {
+void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
     Taraf t(c, QStringLiteral("DGendurpasif"));
     Okuyucu o(c, f);
-    adim(a, "Toplam borç hesaplanıyor ...");
     t.bakiye(
         1, QStringLiteral("Toplam Borç"),
         o.toplam(QStringLiteral("SELECT SUM(Alacak - Borc) FROM Carikart WHERE Alacak > Borc")));
-    adim(a, "Ödenecek çek/senet hesaplanıyor ...");
     t.bakiye(3, QStringLiteral("Ödenecek Çekler"),
              o.toplam(QStringLiteral("SELECT SUM(Ctutar) FROM Cek WHERE Ctur IN (1, 3) AND "
                                      "Cdurum = 0")));
     t.bakiye(4, QStringLiteral("Ödenecek Senetler"),
              o.toplam(QStringLiteral("SELECT SUM(Stutar) FROM Senet WHERE Stur IN (1, 3) AND "
                                      "Sdurum = 0")));
-    adim(a, "Satış faturaları hesaplanıyor ...");
     t.bilgi(5, QStringLiteral("Satış Faturaları ("),
             o.donemde(QStringLiteral("Fatura"), QStringLiteral("Ftutar"), QStringLiteral("Ftarih"),
                       QStringLiteral("Ftur = 2 AND ") + kIptalDegil));
-    adim(a, "Giderler hesaplanıyor ...");
     t.bilgi(
         6, QStringLiteral("Gider Toplamı ("),
         o.donemde(QStringLiteral("Genelgid"), QStringLiteral("Miktar"), QStringLiteral("Tarih")));
@@ -252,15 +234,12 @@ void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelD
                       QStringLiteral("Phtarih"), QStringLiteral("Phtur = 2")));
     t.artiBakiye(13, QStringLiteral("Personele Borç"),
                  o.toplam(QStringLiteral("SELECT SUM(Perverdigi - Peraldigi) FROM Personel")));
-    adim(a, "Cari ödeme toplamı hesaplanıyor ...");
     t.bilgi(8, QStringLiteral("Ödeme Toplamı ("),
             o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
                       QStringLiteral("Tur = 2")));
-    adim(a, "Verilen Çek toplamı hesaplanıyor ...");
     t.bilgi(9, QStringLiteral("Verilen Çek Toplamı ("),
             o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
                       QStringLiteral("Ctur IN (1, 3)")));
-    adim(a, "Ciro Edilen Çek toplamı hesaplanıyor ...");
     t.bilgi(10, QStringLiteral("Ciro Edilen Çek Toplamı ("),
             o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
                       QStringLiteral("Ctur IN (2, 4) AND Cdurum = 2")));
@@ -285,15 +264,12 @@ QVariantMap GenelDurumDonemi(const QDate& Tarbas, const QDate& Tarbit) {
     return {{QStringLiteral("Bas"), Tarbas}, {QStringLiteral("Bitis"), Tarbit.addDays(1)}};
 }
 
-GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& c, const GenelDurumFiltresi& f,
-                                   const GenelDurumAdimi& a) {
-    adim(a, "Dosyalar hazırlanıyor...");
+GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
     GenelDurumSonucu s;
     // Line by line, without a transaction: nothing waits on the books while the report reads
     // them, and an engine error leaves the lines written until then.
-    aktifler(c, f, a);
-    pasifler(c, f, a);
-    adim(a, "Toplamlar hesaplanıyor ...");
+    aktifler(c, f);
+    pasifler(c, f);
     const QString toplam = QStringLiteral("SELECT SUM(Tutar) FROM %1 WHERE Sermaye = 1");
     s.AktifToplam = c.scalar(toplam.arg(c.work(QStringLiteral("DGenduraktif")))).toDouble();
     s.PasifToplam = c.scalar(toplam.arg(c.work(QStringLiteral("DGendurpasif")))).toDouble();
@@ -336,28 +312,31 @@ QString StokDurumOzetiHazirla(ormo::db::Connection& c, const QDate& Tarbas, cons
         p.insert(QStringLiteral("Uruntipi"), Uruntipi);
     }
     // Card by card, each card's movements from an index that holds their quantities: the sums
-    // before the period and in it, then what the card carried in and holds at its end.
+    // before the period and in it, and from them what the card carried in and holds at its
+    // end, all in one pass over the cards.
     const auto toplam = [](int islem, const char* tarih) {
         return QStringLiteral("COALESCE(SUM(CASE WHEN Stokhar.Stislem = %1 AND %2 THEN "
                               "Stokhar.Stasilmik ELSE 0 END), 0)")
             .arg(islem)
             .arg(QString::fromLatin1(tarih));
     };
+    const QString alDevir = toplam(1, "Stokhar.Sttarih < :Bas");
+    const QString satDevir = toplam(2, "Stokhar.Sttarih < :Bas");
+    const QString alinan = toplam(1, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis");
+    const QString satilan = toplam(2, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis");
     c.exec(QStringLiteral("DELETE FROM ") + tablo);
     c.exec(QStringLiteral("INSERT INTO ") + tablo +
-               QStringLiteral(" (Stsirano, Stokkod, Stokadi, AlDevir, SatDevir, Alinan, Satilan) "
-                              "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, ") +
-               toplam(1, "Stokhar.Sttarih < :Bas") + u',' + toplam(2, "Stokhar.Sttarih < :Bas") +
-               u',' + toplam(1, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis") + u',' +
-               toplam(2, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis") +
+               QStringLiteral(" (Stsirano, Stokkod, Stokadi, AlDevir, SatDevir, Alinan, Satilan, "
+                              "Devir, Sonmiktar) SELECT Stokkart.Stsirano, Stokkart.Stokkod, "
+                              "Stokkart.Stokadi, ") +
+               QStringList{alDevir, satDevir, alinan, satilan, alDevir + u'-' + satDevir,
+                           alDevir + u'+' + alinan + u'-' + satDevir + u'-' + satilan}
+                   .join(u',') +
                QStringLiteral(" FROM Stokkart LEFT JOIN Stokhar ON Stokhar.Stsirano = "
                               "Stokkart.Stsirano") +
                kart +
                QStringLiteral(" GROUP BY Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi"),
            p);
-    c.exec(QStringLiteral("UPDATE ") + tablo +
-           QStringLiteral(" SET Devir = AlDevir - SatDevir, Sonmiktar = AlDevir + Alinan - "
-                          "SatDevir - Satilan"));
     ormo::db::Query q(c, QStringLiteral("SELECT SUM(Devir) AS D, SUM(Alinan) AS A, SUM(Satilan) "
                                         "AS S, SUM(Sonmiktar) AS M FROM ") +
                              tablo +

@@ -36,9 +36,6 @@ struct GenelDurumSonucu {
 constexpr int kBankayaYatanKodu = 22;
 constexpr int kEnvanterKodu = 19;
 
-// Called with each group's wait text before the group is read.
-using GenelDurumAdimi = std::function<void(const QString&)>;
-
 // The inventory valuation (0 FIFO, 1 LIFO) at the day, prices as stored, every stock group,
 // written to the work table Envstoks; installed by the warehouse area. Without it the two
 // valuation choices are not available.
@@ -48,8 +45,8 @@ bool EnvanterHesaplayiciVar();
 
 // Refills both line tables (and the stock work tables the chosen lines need) and gives the
 // totals. An engine error stops it; the lines written until then stay.
-GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& Baglanti, const GenelDurumFiltresi& Filtre,
-                                   const GenelDurumAdimi& Adim = {});
+GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& Baglanti,
+                                   const GenelDurumFiltresi& Filtre);
 
 // OpenRecMaliyetTmp: every card with stock on hand at the net price of its last incoming
 // movement that sets a purchase price; the sum of the values.

@@ -1,13 +1,16 @@
 #include "cash_box_fixture.h"
 
 #include "cashbank/genel_gider.h"
+#include "cashbank/windows/tfkasahar.h"
 #include "platform/db/query.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/gui/gui_driver.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 void CashBoxTest::SetUp() {
     CompanyTest::SetUp();
@@ -75,6 +78,11 @@ int CashBoxTest::kasaEkle(const QString& Kod, int Doviz) {
                        ":K, :K, :D)"),
         {{QStringLiteral("S"), sira}, {QStringLiteral("K"), Kod}, {QStringLiteral("D"), Doviz}});
     return sira;
+}
+
+QString CashBoxTest::bakiye(const TFKasahar& H) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !H.toplamlarSayiliyor(); }, 10000));
+    return H.LBakiye->text();
 }
 
 void CashBoxTest::yaz(QLineEdit* Alan, const QString& Metin) {

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLineEdit;
+class TFKasahar;
 
 // A company with the cash, bank, account, expense and income tables, the boxes 1 "TL"
 // (Merkez) and 2 "USD" (a box of currency 7), the bank account 1, the account C1, the expense
@@ -29,5 +30,7 @@ protected:
                         const std::function<void(GenelGider&)>& doldur = {});
 
     static void yaz(QLineEdit* Alan, const QString& Metin);
+    // The balance the movement window shows under its list, once the box's totals are summed.
+    static QString bakiye(const TFKasahar& H);
     static void sec(QComboBox* Kutu, int Anahtar);
 };

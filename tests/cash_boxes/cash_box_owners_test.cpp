@@ -116,7 +116,7 @@ TEST_P(CashBoxOwners, CollectionsExpensesIncomesAndDepositsGoThroughTheirOwnersB
                                   "b.Kasaharno AND k.Hareketno = b.Sirano WHERE k.Tur = 3 AND "
                                   "k.Cikan = 40 AND b.Hesap = 1")),
               1);
-    EXPECT_EQ(H.LBakiye->text(), QStringLiteral("200,00"));
+    EXPECT_EQ(bakiye(H), QStringLiteral("200,00"));
     EXPECT_TRUE(m.allAnswered());
 
     // Copying a bank movement is the bank's.
@@ -134,7 +134,7 @@ TEST_P(CashBoxOwners, CollectionsExpensesIncomesAndDepositsGoThroughTheirOwnersB
     EXPECT_TRUE(m.allAnswered());
     for (const char* tablo : {"Kasahar", "Carihar", "Genelgid", "Genelgel", "Bankahar"})
         EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tablo)), 0) << tablo;
-    EXPECT_EQ(H.LBakiye->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(bakiye(H), QStringLiteral("0,00"));
 }
 
 // A deposit the bank window entered carries its closing row; deleted here, it takes it along.
@@ -173,7 +173,7 @@ TEST_P(CashBoxOwners, AStaffPaymentIsEnteredEditedAndDeletedWithItsStaffMovement
     });
     EXPECT_EQ(sayi(bagli.arg(150)), 1);
     EXPECT_EQ(aldigi(), 150);
-    EXPECT_EQ(H.LBakiye->text(), QStringLiteral("-150,00"));
+    EXPECT_EQ(bakiye(H), QStringLiteral("-150,00"));
 
     m.expect(kSilSoru);
     H.grid()->setFocus();

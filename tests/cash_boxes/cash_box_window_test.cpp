@@ -109,7 +109,7 @@ TEST_P(CashBoxWindow, BoxesAreCreatedAndAnOpeningAndATransferEnteredChangedAndDe
         yaz(F.EMiktar, QStringLiteral("1000"));
     });
     ASSERT_EQ(H.rows().rowCount(), 1);
-    EXPECT_EQ(H.LBakiye->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(bakiye(H), QStringLiteral("1.000,00"));
 
     m.expect(QStringLiteral("Kasayı Seçmelisiniz  !.."))
         .expect(QStringLiteral("Farklı Bir Kasa Seçmelisiniz  !.."));
@@ -138,7 +138,7 @@ TEST_P(CashBoxWindow, BoxesAreCreatedAndAnOpeningAndATransferEnteredChangedAndDe
     EXPECT_EQ(g.Aciklama, QStringLiteral("Virman:K1,nakit"));
     EXPECT_EQ(g.Virkasahar, cikis);
     EXPECT_EQ(g.Keyvalue, c.Keyvalue);
-    EXPECT_EQ(H.LBakiye->text(), QStringLiteral("600,00"));
+    EXPECT_EQ(bakiye(H), QStringLiteral("600,00"));
 
     // The edit shows the text without its prefix; both rows follow, no third row.
     fis(

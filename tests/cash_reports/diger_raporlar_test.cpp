@@ -8,6 +8,7 @@
 #include "platform/ui/fields.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
 
 #include <QComboBox>
@@ -46,6 +47,8 @@ TEST_P(OtherReports, TheDailyReportSumsEveryDayInDateOrder) {
     yaz(w->Tarbas, QString());
     yaz(w->Tarbit, QString());
     pressKey(Qt::Key_F9);
+    // The days are summed off the window's thread; the rows read at once wait for them.
+    EXPECT_TRUE(w->building());
     ASSERT_EQ(w->result().rowCount(), 3);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Toplamları (3 Kayıt) "));
     EXPECT_EQ(w->result().value(0, QStringLiteral("Tarih")).toDate(), QDate(2026, 3, 1));
@@ -101,6 +104,7 @@ TEST_P(OtherReports, TheCaptionCountsThousandsOfDays) {
     w->Tarbas->setDate({});
     w->Tarbit->setDate({});
     w->BSonraClick();
+    ASSERT_TRUE(builtReport(*w));
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Toplamları (1.234 Kayıt) "));
     w->close();
 }

@@ -10,6 +10,7 @@
 #include "reporting/windows/trgeneldur.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
+#include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
 #include "zip_entries.h"
 
@@ -82,7 +83,12 @@ TEST_P(GenelDurumPencereleri, TheGeneralStatusRunsDrillsDownAndPrints) {
     pressKey(Qt::Key_Return);
     tarihYaz(w->Tarbit, "31.03.2026");
     pressKey(Qt::Key_F9);
+    // Every area's totals are read off the window's thread: the report page at once, its
+    // totals once the lines are listed.
+    ASSERT_TRUE(w->building());
     ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    EXPECT_TRUE(w->LAktiftoplam->text().isEmpty());
+    ASSERT_TRUE(builtReport(*w));
     EXPECT_EQ(w->Bilgiler->currentIndex(), 0);
     EXPECT_EQ(w->LAktiftoplam->text(), S("AKTİF TOPLAMI : 6.510,00"));
     EXPECT_EQ(w->LPasifToplam->text(), S("PASİF TOPLAMI : 600,00"));
@@ -149,14 +155,25 @@ TEST_P(GenelDurumPencereleri, TheGeneralStatusRunsDrillsDownAndPrints) {
     w->Tarbas->setDate(QDate(2026, 4, 1));
     w->Tarbit->setDate(QDate(2026, 4, 30));
     QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    ASSERT_TRUE(builtReport(*w));
     EXPECT_FALSE(w->Bilgiler->isTabVisible(1));
     EXPECT_FALSE(w->Bilgiler->isTabVisible(2));
     w->Sayfalar->setCurrentIndex(0);
     w->Tarbas->setDate(kBas);
     w->Tarbit->setDate(kBit);
     QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    // While the build runs, nothing of the one before shows: its lines are being rewritten.
+    ASSERT_TRUE(w->building());
+    EXPECT_FALSE(w->Bilgiler->isTabVisible(1));
+    EXPECT_EQ(w->Dbaktif->model()->rowCount(), 0);
+    EXPECT_TRUE(w->LSermaye->text().isEmpty());
+    // Dates changed meanwhile are the next build's: the expenses are March's.
+    w->Tarbas->setDate(QDate(2026, 4, 1));
+    w->Tarbit->setDate(QDate(2026, 4, 30));
+    ASSERT_TRUE(builtReport(*w));
     EXPECT_TRUE(w->Bilgiler->isTabVisible(1));
     EXPECT_TRUE(w->Bilgiler->isTabVisible(2));
+    EXPECT_EQ(w->giderler().rowCount(), 2);
 
     // FIFO waits for the inventory valuation; "Filitre Temizle" brings the defaults back.
     w->Sayfalar->setCurrentIndex(0);

@@ -202,18 +202,51 @@ void TFKasahar::KasaharAra(QKeyEvent* Tus) {
     ListeAnahtarAra(*this, aramaAlani_, searchText());
 }
 
-void TFKasahar::KasaharToplamlari() {
-    ormo::db::Query q(hooks().database(),
-                      QStringLiteral("SELECT SUM(Giren) AS Girtop, SUM(Cikan) AS Ciktop FROM "
-                                     "Kasahar WHERE Kasasira = :Kasasira"));
-    q.bind(QStringLiteral("Kasasira"), Kasasira);
+namespace {
+
+// What came in and went out of the box over all its movements, from the totals' index alone.
+std::pair<double, double> kasaToplamlari(ormo::db::Connection& c, int Kasa) {
+    ormo::db::Query q(c, QStringLiteral("SELECT SUM(Giren) AS Girtop, SUM(Cikan) AS Ciktop FROM "
+                                        "Kasahar WHERE Kasasira = :Kasasira"));
+    q.bind(QStringLiteral("Kasasira"), Kasa);
     q.open();
-    const double giren = q.eof() ? 0 : q.asDouble(QStringLiteral("Girtop"));
-    const double cikan = q.eof() ? 0 : q.asDouble(QStringLiteral("Ciktop"));
-    q.close();
-    LGirtop->setText(ormo::numeric::groupedNumber(giren, 2));
-    LCiktop->setText(ormo::numeric::groupedNumber(cikan, 2));
-    LBakiye->setText(ormo::numeric::groupedNumber(giren - cikan, 2));
+    if (q.eof())
+        return {0, 0};
+    return {q.asDouble(QStringLiteral("Girtop")), q.asDouble(QStringLiteral("Ciktop"))};
+}
+
+} // namespace
+
+void TFKasahar::KasaharToplamlari() {
+    ormo::db::Connection& c = hooks().database();
+    const int kasa = Kasasira;
+    // A busy box sums hundreds of thousands of movements: the list answers meanwhile.
+    if (!ormo::db::BackgroundWork::possible(c)) {
+        const auto [giren, cikan] = kasaToplamlari(c, kasa);
+        toplamlariGoster(giren, cikan);
+        return;
+    }
+    auto toplam = std::make_shared<std::pair<double, double>>();
+    toplayan_.start(
+        c,
+        [kasa, toplam](ormo::db::Connection& b) {
+            *toplam = kasaToplamlari(b, kasa);
+            return true;
+        },
+        this,
+        [this, toplam](const QString& hata) {
+            if (!hata.isEmpty()) {
+                HataMesaj(hata, 10001);
+                return;
+            }
+            toplamlariGoster(toplam->first, toplam->second);
+        });
+}
+
+void TFKasahar::toplamlariGoster(double Giren, double Cikan) {
+    LGirtop->setText(ormo::numeric::groupedNumber(Giren, 2));
+    LCiktop->setText(ormo::numeric::groupedNumber(Cikan, 2));
+    LBakiye->setText(ormo::numeric::groupedNumber(Giren - Cikan, 2));
 }
 
 void TFKasahar::KasaTipiAta(int Tip) {

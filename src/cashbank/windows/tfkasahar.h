@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cashbank/kasahar_record.h"
+#include "platform/db/background_work.h"
 #include "platform/ui/list_window.h"
 
 class QComboBox;
@@ -46,7 +47,11 @@ public:
     QPushButton* SbYazdir;
     QPushButton* BCikis;
 
+    // The box's totals under the list: summed off the window's thread where a second
+    // connection reaches the company, shown once summed.
     void KasaharToplamlari();
+    // Whether totals asked for are still being summed.
+    bool toplamlarSayiliyor() const { return toplayan_.running(); }
     void BYeniClick();
     void BDuzeltClick();
     void BKopyalaClick();
@@ -70,6 +75,9 @@ private:
         Adim Yeni, Duzelt, Kopya, Sil;
     };
     static const Dagitim* dagitim(int Tur);
+
+    void toplamlariGoster(double Giren, double Cikan);
+    ormo::db::BackgroundWork toplayan_; // the box's totals
 
     void KasaTipiAta(int Tip);
     void KasaharAra(QKeyEvent* Tus);

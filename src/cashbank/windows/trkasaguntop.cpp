@@ -1,8 +1,11 @@
 #include "cashbank/windows/trkasaguntop.h"
 
 #include "cashbank/windows/rapor_filtreleri.h"
+#include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
+#include "shell/data/tdm.h"
 #include "shell/ui/anahtar_kutusu.h"
 #include "shell/util/numbers_text_dates.h"
 
@@ -84,6 +87,13 @@ ormo::reporting::ReportWindow::QueryParts TRKasaguntop::buildQuery() {
         q.conditions << QStringLiteral("Kasahar.Tur <> :Tip%1").arg(i);
         q.parameters.insert(QStringLiteral("Tip%1").arg(i), disarida[i]);
     }
+    // Without a special code or a type left out, the box totals' index holds every column the
+    // days are summed from: read alone, whatever the range, where the date's index would look
+    // up every movement of the range in the table (two years of 900,000 movements: 0.4 s
+    // against 1.1 s on a server, 0.5 against 0.7 s and many seconds from a cold cache on the
+    // file engine).
+    if (EFisOzkod->text().isEmpty() && disarida.isEmpty())
+        q.from += Dm->DBK_Ormodb.dialect().readIndexAlone(QStringLiteral("Kasahar_KasaToplam"));
     // The days in date order, not in whatever order the engine groups them.
     q.orderBy = QStringLiteral("GROUP BY Tarih ORDER BY Tarih");
     return q;

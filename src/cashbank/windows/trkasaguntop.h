@@ -26,6 +26,8 @@ public:
 
 protected:
     QueryParts buildQuery() override;
+    // The days are summed over every movement of the range: read off the window's thread.
+    std::optional<OffThreadBuild> offThreadBuild() override { return OffThreadBuild{}; }
     QString gridTitle() const override { return QStringLiteral("Kasa Toplamları"); }
     QString exportName() const override { return QStringLiteral("RKasahar"); }
     void clearFilters() override;

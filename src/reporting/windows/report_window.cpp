@@ -743,7 +743,7 @@ void ReportWindow::saveGridState() {
     ini.setValue(placement_ + kGridFields, grid_->fieldNames().join(u','));
 }
 
-void ReportWindow::listInto(QTableView& view, const QueryParts& parts) {
+ResultGridModel& ReportWindow::gridModelOf(QTableView& view) {
     auto* model = qobject_cast<ResultGridModel*>(view.model());
     if (!model) {
         model = new ResultGridModel(&view);
@@ -753,9 +753,14 @@ void ReportWindow::listInto(QTableView& view, const QueryParts& parts) {
         view.setSelectionBehavior(QAbstractItemView::SelectRows);
         GridFontAyarla(view);
     }
+    return *model;
+}
+
+void ReportWindow::listInto(QTableView& view, const QueryParts& parts) {
+    ResultGridModel& model = gridModelOf(view);
     QString sql = selectOf(parts);
     const QString order = parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy;
-    if (!openOnDemand(*model, sql, order, parts)) {
+    if (!openOnDemand(model, sql, order, parts)) {
         if (!order.isEmpty())
             sql += u' ' + order;
         // One walk of the rows: the grid shows the set that printing and the export read.
@@ -764,8 +769,16 @@ void ReportWindow::listInto(QTableView& view, const QueryParts& parts) {
         bindValues(parts.parameters, q);
         q.open();
         wholeRows_[&view] = fieldsOf(q);
-        model->show(wholeRows_[&view]);
+        model.show(wholeRows_[&view]);
     }
+    fitColumns(view);
+}
+
+void ReportWindow::listInto(QTableView& view, ormo::report::DataSet rows) {
+    ResultGridModel& model = gridModelOf(view);
+    captionFields(rows);
+    wholeRows_[&view] = std::move(rows);
+    model.show(wholeRows_[&view]);
     fitColumns(view);
 }
 

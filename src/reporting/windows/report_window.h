@@ -253,6 +253,9 @@ protected:
     // the key that makes the order total, else whole. The order is parts.orderBy or the chosen
     // one.
     void listInto(QTableView& view, const QueryParts& parts);
+    // A further grid of the window over rows read beforehand (by a build off the window's
+    // thread), their fields named as captionFor() names them; printing reads the same rows.
+    void listInto(QTableView& view, ormo::report::DataSet rows);
     // Every row the grid listInto() filled shows, in its order, as printing reads them.
     ormo::report::DataSet rowsOf(const QTableView& view) const;
     // The rows of a select of the window's own, as an export writes them (named by their
@@ -299,6 +302,8 @@ private:
     void keepGridState();
     void applyGridState();
     void saveGridState();
+    // The model of a further grid, made the first time it is listed.
+    static ResultGridModel& gridModelOf(QTableView& view);
     // The model over the parts read on demand; false, nothing opened, when the select must be
     // read whole.
     bool openOnDemand(ResultGridModel& model, const QString& sql, const QString& order,

@@ -1,13 +1,13 @@
 #include "reporting/windows/trgeneldur.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
 #include "reporting/windows/trgendurumayr.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
-#include "shell/messages/ui/tfbeklemesaj.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -140,19 +140,38 @@ bool TRGeneldur::parametersComplete() {
     return true;
 }
 
-void TRGeneldur::fillWorkTable() {
-    WaitWindow bekle(QStringLiteral("Rapor hazırlanıyor..."));
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRGeneldur::offThreadBuild() {
+    // Every area's totals and the stock summary over every card: off the window's thread, the
+    // totals shown once the lines are listed. Meanwhile the lines, lists and totals of the
+    // build before go: the build rewrites the tables they read.
     Bilgiler->setCurrentIndex(0);
-    sonuc_ = GenelDurumHazirla(Dm->DBK_Ormodb,
-                               {.Tarbas = Tarbas->date(),
-                                .Tarbit = Tarbit->date(),
-                                .Stokdeger = EStokdeger->currentIndex(),
-                                .Mevcut = RMevcut->currentIndex(),
-                                .Uruntipi = urunTipi_},
-                               [&bekle](const QString& metin) { bekle.setText(metin); });
-    LAktiftoplam->setText(sonuc_.LAktiftoplam);
-    LPasifToplam->setText(sonuc_.LPasifToplam);
-    LSermaye->setText(sonuc_.LSermaye);
+    for (int i = 1; i < 3; ++i)
+        Bilgiler->setTabVisible(i, false);
+    for (QTableView* g : {Dbaktif, DbPasif, DBGider})
+        if (auto* m = qobject_cast<ormo::ui::GridModel*>(g->model()))
+            m->clear();
+    for (QLabel* l : {LAktiftoplam, LPasifToplam, LSermaye})
+        l->clear();
+    auto hazirlanan = std::make_shared<Hazirlanan>();
+    hazirlanan_ = hazirlanan;
+    const GenelDurumFiltresi filtre{.Tarbas = Tarbas->date(),
+                                    .Tarbit = Tarbit->date(),
+                                    .Stokdeger = EStokdeger->currentIndex(),
+                                    .Mevcut = RMevcut->currentIndex(),
+                                    .Uruntipi = urunTipi_};
+    // The expenses of the period are grouped over all of them: read whole with the lines.
+    const GenelDurumListesi gider = GenelDurumGiderListesi(filtre.Tarbas, filtre.Tarbit);
+    return OffThreadBuild{
+        .work = [filtre, gider, hazirlanan](ormo::db::Connection& c, ormo::report::DataSet&) {
+            hazirlanan->sonuc = GenelDurumHazirla(c, filtre);
+            ormo::db::Query q(c, gider.select + u' ' + gider.from + u' ' + gider.orderBy);
+            q.setForwardOnly(true);
+            for (auto it = gider.parameters.begin(); it != gider.parameters.end(); ++it)
+                q.bind(it.key(), it.value());
+            q.open();
+            hazirlanan->giderler = ormo::report::DataSet::fromQuery(q);
+            return false;
+        }};
 }
 
 ormo::reporting::ReportWindow::QueryParts TRGeneldur::satirlar(const QString& tablo) const {
@@ -170,9 +189,15 @@ ormo::reporting::ReportWindow::QueryParts TRGeneldur::buildQuery() {
 }
 
 void TRGeneldur::resultShown() {
+    if (hazirlanan_) {
+        sonuc_ = hazirlanan_->sonuc;
+        listInto(*DBGider, std::move(hazirlanan_->giderler));
+        hazirlanan_.reset();
+    }
+    LAktiftoplam->setText(sonuc_.LAktiftoplam);
+    LPasifToplam->setText(sonuc_.LPasifToplam);
+    LSermaye->setText(sonuc_.LSermaye);
     Bilgiler->setTabVisible(1, resultRowCount() > 0);
-    const GenelDurumListesi g = GenelDurumGiderListesi(Tarbas->date(), Tarbit->date());
-    listInto(*DBGider, parcalar(g));
     // The expense list's sum shares its field name with the invoice list's quantity.
     auto* giderModeli = static_cast<ormo::ui::GridModel*>(DBGider->model());
     std::vector<ormo::ui::GridColumn> sutunlar = giderModeli->columns();

@@ -3,6 +3,8 @@
 #include "reporting/genel_durum.h"
 #include "reporting/windows/report_window.h"
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QTableView;
@@ -51,7 +53,7 @@ protected:
     QString exportName() const override { return QStringLiteral("RGeneldur"); }
     void clearFilters() override;
     bool parametersComplete() override;
-    void fillWorkTable() override;
+    std::optional<OffThreadBuild> offThreadBuild() override;
     void resultShown() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void prepareReport(ormo::report::Report& Rapor) override;
@@ -61,5 +63,12 @@ protected:
 private:
     QueryParts satirlar(const QString& tablo) const;
     GenelDurumSonucu sonuc_;
+    // What the build running off the window's thread brings: the totals and the period's
+    // expenses, taken once its rows are listed.
+    struct Hazirlanan {
+        GenelDurumSonucu sonuc;
+        ormo::report::DataSet giderler;
+    };
+    std::shared_ptr<Hazirlanan> hazirlanan_;
     int urunTipi_ = 0;
 };
