@@ -62,8 +62,7 @@ TEST_P(BigPicker, ShowsTheWholeReadsRowsSortsAndSeeks) {
         pressKey(Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(l.currentKey().toInt(), anahtarlar.last().toInt());
 
-        Q_EMIT l.DbStokkart->horizontalHeader()->sectionClicked(
-            l.rows().columnOf(QStringLiteral("Stokadi")));
+        clickHeader(l, QStringLiteral("Stokadi"));
         anahtarlar = firstFieldOfEveryRow(
             db(), QStringLiteral("SELECT Stsirano FROM Stokkart ORDER BY Stokadi, Stsirano"));
         expectSameRows(l, anahtarlar);

@@ -4,6 +4,7 @@
 #include "platform/ui/list_window.h"
 
 #include <QHeaderView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 QVariantList firstFieldOfEveryRow(ormo::db::Connection& connection, const QString& sql) {
@@ -23,4 +24,7 @@ void expectSameRows(const ormo::ui::ListWindow& list, const QVariantList& keys) 
 
 void clickHeader(ormo::ui::ListWindow& list, const QString& field) {
     Q_EMIT list.grid()->horizontalHeader()->sectionClicked(list.rows().columnOf(field));
+    // A list of many rows reads the new order off the window's thread: the rows are those of
+    // the order once they have arrived, as the user sees them.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list.sorting(); }, 60000));
 }

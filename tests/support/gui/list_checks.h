@@ -16,5 +16,5 @@ class ListWindow;
 QVariantList firstFieldOfEveryRow(ormo::db::Connection& connection, const QString& sql);
 // The list's rows at its ends and in the middle carry the keys of the whole read.
 void expectSameRows(const ormo::ui::ListWindow& list, const QVariantList& keys);
-// A click on the header of the column that shows `field`.
+// A click on the header of the column that shows `field`, and the rows read in its order.
 void clickHeader(ormo::ui::ListWindow& list, const QString& field);

@@ -7,6 +7,7 @@
 #include "support/gui/gui_driver.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 // The whole program behind the main window: every area's windows are registered.
@@ -21,5 +22,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     checkModalDrivers();
     const int failed = RUN_ALL_TESTS();
+    // Work a window left running on a connection of its own ends before the program does.
+    QThreadPool::globalInstance()->waitForDone();
     return failed != 0 || !everyModalDriverRan() ? 1 : 0;
 }
