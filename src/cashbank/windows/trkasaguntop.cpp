@@ -93,7 +93,7 @@ ormo::reporting::ReportWindow::QueryParts TRKasaguntop::buildQuery() {
     // against 1.1 s on a server, 0.5 against 0.7 s and many seconds from a cold cache on the
     // file engine).
     if (EFisOzkod->text().isEmpty() && disarida.isEmpty())
-        q.from += Dm->DBK_Ormodb.dialect().readIndexAlone(QStringLiteral("Kasahar_KasaToplam"));
+        q.from += Dm->DBK_Ormodb.dialect().lookUpOverIndex(QStringLiteral("Kasahar_KasaToplam"));
     // The days in date order, not in whatever order the engine groups them.
     q.orderBy = QStringLiteral("GROUP BY Tarih ORDER BY Tarih");
     return q;

@@ -148,10 +148,6 @@ QString Dialect::lookUpOverIndex(const QString& index) const {
     return QStringLiteral(" INDEXED BY ") + quote(index);
 }
 
-QString Dialect::readIndexAlone(const QString& index) const {
-    return lookUpOverIndex(index);
-}
-
 bool Dialect::groupedPassBeatsCorrelatedSums() const {
     return backend_ == Backend::MariaDb;
 }

@@ -101,13 +101,11 @@ public:
     // movements by their keys, met on the leading columns of the named index as well) so that
     // each is read from that index alone where it holds every column read: either engine may
     // take a unique index of the key and then read the row (SQLite does so in a subquery asked
-    // of a row, though it weighs the covering index itself in a join).
+    // of a row, though it weighs the covering index itself in a join). The same hint reads the
+    // index alone, whole, where it holds every column a statement reads: either engine would
+    // take a range of another index over a condition and look every row of the range up in the
+    // table, many times the index's read where the range holds most of the rows.
     QString lookUpOverIndex(const QString& index) const;
-    // What follows a table in a FROM so that a statement reads the named index alone, whole,
-    // where it holds every column the statement reads: either engine takes a range of another
-    // index over a condition and looks every row of the range up in the table, many times the
-    // index's read where the range holds most of the rows.
-    QString readIndexAlone(const QString& index) const;
 
     // What a database already has, for the schema upgrade: rows of (table, column, type) and of
     // (table, index, column, unique 1/0, position of the column in the index) over every table
