@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -380,7 +381,8 @@ TEST_P(WindowPlans, TheBoxMovementsAndTheirTotalsReadIndexesAlone) {
     w.Kasasira = 1;
     w.Kasaadi = QStringLiteral("Merkez");
     w.show();
-    QCoreApplication::processEvents();
+    // The totals are summed on a connection of the box list's own, which takes the watch along.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.toplamlarSayiliyor(); }, 10000));
     db().setStatementWatch({});
     for (const Hata& h : hatalar(w))
         ADD_FAILURE() << "order " << h.order.toStdString() << ": " << h.text.toStdString();
