@@ -45,9 +45,11 @@ start)
       --skip-test-db >"$dir/install.log" 2>&1
   fi
   # The buffer pool of a server that holds a company of some years (the benchmarks' one), not
-  # the packaged default of 128 MB; it is taken as pages are read.
+  # the packaged default of 128 MB; it is taken as pages are read. Its temporary tables live in
+  # a folder of its own: in the shared /tmp another program's clean-up could take them mid-query.
+  mkdir -p "$dir/tmp"
   mariadbd --user=root --datadir="$dir/data" --socket="$dir/sock" --port="$port" \
-    --bind-address=127.0.0.1 --pid-file="$dir/pid" --skip-log-bin --skip-name-resolve \
+    --bind-address=127.0.0.1 --pid-file="$dir/pid" --tmpdir="$dir/tmp" --skip-log-bin --skip-name-resolve \
     --innodb-buffer-pool-size=2G --innodb-file-per-table=0 --innodb-doublewrite=0 \
     --innodb-flush-log-at-trx-commit=0 --innodb-flush-method=nosync \
     --innodb-use-native-aio=0 --innodb-stats-persistent=0 >"$dir/server.log" 2>&1 &
