@@ -225,27 +225,15 @@ void TREnanalizleri::hazirla(ormo::ui::GridView* Grid, const QString& Tablo, Yaz
     yazan_.start(
         c, yardimla(std::move(yaz)), this,
         [this, Grid, Tablo, kalan = yardimla(std::move(kalan)), kaldi](const QString& Hata) {
-            if (sonraki_) {
-                std::exchange(sonraki_, nullptr)();
+            if (!gosterilecek(Hata))
                 return;
-            }
-            if (!Hata.isEmpty()) {
-                hooks().showError(Hata);
-                return;
-            }
             listele(Grid, Tablo);
             if (!kaldi)
                 return;
             kalanYazan_.start(
                 hooks().database(), kalan, this, [this, Grid, Tablo](const QString& H) {
-                    if (sonraki_) {
-                        std::exchange(sonraki_, nullptr)();
+                    if (!gosterilecek(H))
                         return;
-                    }
-                    if (!H.isEmpty()) {
-                        hooks().showError(H);
-                        return;
-                    }
                     // Every row listed, the grid where the user left it.
                     const QModelIndex yer = Grid->currentIndex();
                     listele(Grid, Tablo);
@@ -253,6 +241,18 @@ void TREnanalizleri::hazirla(ormo::ui::GridView* Grid, const QString& Tablo, Yaz
                         Grid->setCurrentIndex(Grid->gridModel().index(yer.row(), yer.column()));
                 });
         });
+}
+
+bool TREnanalizleri::gosterilecek(const QString& Hata) {
+    if (sonraki_) {
+        std::exchange(sonraki_, nullptr)();
+        return false;
+    }
+    if (!Hata.isEmpty()) {
+        hooks().showError(Hata);
+        return false;
+    }
+    return true;
 }
 
 void TREnanalizleri::listele(ormo::ui::GridView* Grid, const QString& Tablo) {

@@ -64,6 +64,9 @@ private:
     // which is then not shown: the window never waits for the writing it no longer needs.
     void hazirla(ormo::ui::GridView* Grid, const QString& Tablo, Yazim yaz, Yazim kalan = {},
                  Yazim hepsi = {});
+    // Once a list's writing has come to its end: whether its rows are to be shown, rather than
+    // a list asked for since written, or the error it ended on told.
+    bool gosterilecek(const QString& Hata);
     void listele(ormo::ui::GridView* Grid, const QString& Tablo);
     int seciliCari() const;
     int mod_ = 0;
