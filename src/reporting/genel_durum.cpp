@@ -1,6 +1,7 @@
 #include "reporting/genel_durum.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/numeric/decimal_round.h"
@@ -276,9 +277,14 @@ void stoklar(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelDu
         --son;
     }
     t.sonraki(son);
+    // The production of the period from the movements' quantity index alone, read whole: the
+    // date's index would look up every movement of the period for its type.
     t.bilgi(17, QStringLiteral("Üretim Miktarı ("),
-            Okuyucu(c, f).donemde(QStringLiteral("Stokhar"), QStringLiteral("Stasilmik"),
-                                  QStringLiteral("Sttarih"), QStringLiteral("Sttur = 70")));
+            Okuyucu(c, f).donemde(
+                QStringLiteral("Stokhar") +
+                    c.dialect().lookUpOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet")),
+                QStringLiteral("Stasilmik"), QStringLiteral("Sttarih"),
+                QStringLiteral("Sttur = 70")));
     Taraf(c, QStringLiteral("DGendurpasif"), y.pasifSon)
         .yaz(11, StokDurumOzetiHazirla(c, f.Tarbas, f.Tarbit, f.Uruntipi, f.Mevcut), 0, 0);
 }
@@ -348,14 +354,15 @@ double SonAlisMaliyetHazirla(ormo::db::Connection& c) {
     // The most recent incoming movement of each card that sets a purchase price (the highest
     // key), found in one pass over the movements and then read by its key.
     ormo::db::emptyForFill(c, tablo);
-    c.exec(QStringLiteral("INSERT INTO ") + tablo +
-           QStringLiteral(" (Stsirano, Stokkod, Stokadi, Birim, Fiyat1, Fiyat4, Miktar, "
-                          "SonStFiyat, Tutar) SELECT k.Stsirano, k.Stokkod, k.Stokadi, k.Birim, "
-                          "k.Fiyat1, k.Fiyat4, k.Alinan - k.Satilan, COALESCE(s.Stnetfiy, 0), 0 "
-                          "FROM Stokkart k LEFT JOIN (SELECT Stsirano, MAX(Stharkod) AS Son FROM "
-                          "Stokhar WHERE Stislem = 1 AND Sttur NOT IN (15, 18) GROUP BY "
-                          "Stsirano) m ON m.Stsirano = k.Stsirano LEFT JOIN Stokhar s ON "
-                          "s.Stharkod = m.Son WHERE k.Alinan > k.Satilan"));
+    c.exec(c.dialect().fillingEmptyTable(
+        QStringLiteral("INSERT INTO ") + tablo +
+        QStringLiteral(" (Stsirano, Stokkod, Stokadi, Birim, Fiyat1, Fiyat4, Miktar, "
+                       "SonStFiyat, Tutar) SELECT k.Stsirano, k.Stokkod, k.Stokadi, k.Birim, "
+                       "k.Fiyat1, k.Fiyat4, k.Alinan - k.Satilan, COALESCE(s.Stnetfiy, 0), 0 "
+                       "FROM Stokkart k LEFT JOIN (SELECT Stsirano, MAX(Stharkod) AS Son FROM "
+                       "Stokhar WHERE Stislem = 1 AND Sttur NOT IN (15, 18) GROUP BY "
+                       "Stsirano) m ON m.Stsirano = k.Stsirano LEFT JOIN Stokhar s ON "
+                       "s.Stharkod = m.Son WHERE k.Alinan > k.Satilan")));
     c.exec(QStringLiteral("UPDATE ") + tablo + QStringLiteral(" SET Tutar = SonStFiyat * Miktar"));
     return c.scalar(QStringLiteral("SELECT SUM(Tutar) FROM ") + tablo).toDouble();
 }
@@ -369,32 +376,40 @@ QString StokDurumOzetiHazirla(ormo::db::Connection& c, const QDate& Tarbas, cons
         kart = QStringLiteral(" WHERE Stokkart.Uruntipi = :Uruntipi");
         p.insert(QStringLiteral("Uruntipi"), Uruntipi);
     }
-    // Card by card, each card's movements from an index that holds their quantities: the sums
-    // before the period and in it, and from them what the card carried in and holds at its
-    // end, all in one pass over the cards.
+    // Every card's movements summed in one pass over the index that holds their quantities, in
+    // the cards' order, before the cards meet their sums: the sums before the period and in it,
+    // and from them what the card carried in and holds at its end.
     const auto toplam = [](int islem, const char* tarih) {
-        return QStringLiteral("COALESCE(SUM(CASE WHEN Stokhar.Stislem = %1 AND %2 THEN "
-                              "Stokhar.Stasilmik ELSE 0 END), 0)")
+        return QStringLiteral("SUM(CASE WHEN h.Stislem = %1 AND %2 THEN h.Stasilmik ELSE 0 END)")
             .arg(islem)
             .arg(QString::fromLatin1(tarih));
     };
-    const QString alDevir = toplam(1, "Stokhar.Sttarih < :Bas");
-    const QString satDevir = toplam(2, "Stokhar.Sttarih < :Bas");
-    const QString alinan = toplam(1, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis");
-    const QString satilan = toplam(2, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis");
+    // A card without movements has sums of 0.
+    const QString kartin = QStringLiteral("COALESCE(g.%1, 0)");
+    const QString alDevir = kartin.arg(QStringLiteral("AlDevir"));
+    const QString satDevir = kartin.arg(QStringLiteral("SatDevir"));
+    const QString alinan = kartin.arg(QStringLiteral("Alinan"));
+    const QString satilan = kartin.arg(QStringLiteral("Satilan"));
     ormo::db::emptyForFill(c, tablo);
-    c.exec(QStringLiteral("INSERT INTO ") + tablo +
-               QStringLiteral(" (Stsirano, Stokkod, Stokadi, AlDevir, SatDevir, Alinan, Satilan, "
-                              "Devir, Sonmiktar) SELECT Stokkart.Stsirano, Stokkart.Stokkod, "
-                              "Stokkart.Stokadi, ") +
-               QStringList{alDevir, satDevir, alinan, satilan, alDevir + u'-' + satDevir,
-                           alDevir + u'+' + alinan + u'-' + satDevir + u'-' + satilan}
-                   .join(u',') +
-               QStringLiteral(" FROM Stokkart LEFT JOIN Stokhar ON Stokhar.Stsirano = "
-                              "Stokkart.Stsirano") +
-               kart +
-               QStringLiteral(" GROUP BY Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi"),
-           p);
+    const ormo::db::Dialect& d = c.dialect();
+    c.exec(
+        d.groupingInIndexOrder(d.fillingEmptyTable(
+            QStringLiteral("INSERT INTO ") + tablo +
+            QStringLiteral(" (Stsirano, Stokkod, Stokadi, AlDevir, SatDevir, Alinan, Satilan, "
+                           "Devir, Sonmiktar) SELECT Stokkart.Stsirano, Stokkart.Stokkod, "
+                           "Stokkart.Stokadi, ") +
+            QStringList{alDevir, satDevir, alinan, satilan, alDevir + u'-' + satDevir,
+                        alDevir + u'+' + alinan + u'-' + satDevir + u'-' + satilan}
+                .join(u',') +
+            QStringLiteral(" FROM Stokkart LEFT JOIN (SELECT h.Stsirano, ") +
+            toplam(1, "h.Sttarih < :Bas") + QStringLiteral(" AS AlDevir, ") +
+            toplam(2, "h.Sttarih < :Bas") + QStringLiteral(" AS SatDevir, ") +
+            toplam(1, "h.Sttarih >= :Bas AND h.Sttarih < :Bitis") + QStringLiteral(" AS Alinan, ") +
+            toplam(2, "h.Sttarih >= :Bas AND h.Sttarih < :Bitis") +
+            QStringLiteral(" AS Satilan FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY "
+                           "h.Stsirano) g ON g.Stsirano = Stokkart.Stsirano") +
+            kart)),
+        p);
     ormo::db::Query q(c, QStringLiteral("SELECT SUM(Devir) AS D, SUM(Alinan) AS A, SUM(Satilan) "
                                         "AS S, SUM(Sonmiktar) AS M FROM ") +
                              tablo +
