@@ -421,15 +421,18 @@ QString StokDurumOzetiHazirla(ormo::db::Connection& c, const QDate& Tarbas, cons
            QStringLiteral(",Mevcut:") + tamSayi(q.asDouble(QStringLiteral("M")));
 }
 
-GenelDurumListesi GenelDurumFaturaListesi(const QDate& Tarbas, const QDate& Tarbit) {
+GenelDurumListesi GenelDurumFaturaListesi(const ormo::db::Dialect& d, const QDate& Tarbas,
+                                          const QDate& Tarbit) {
     const QString fatura = QStringLiteral("Fatura.Ftur = 2 AND Fatura.Ftarih >= :Bas AND "
                                           "Fatura.Ftarih < :Bitis AND COALESCE(Fatura.Iptal, '') "
                                           "<> 'x'");
     GenelDurumListesi l;
-    l.select = QStringLiteral(
+    // Each grouping in one pass over its rows: MariaDB would otherwise sum each customer's
+    // collections of the period apart, looking every movement of the customer up.
+    l.select = d.groupingInIndexOrder(QStringLiteral(
         "SELECT Carikart.Crsirano, Carikart.Carikod, Carikart.Unvan AS CariUnvan, "
         "COALESCE(S.Miktar, 0) AS ToplamMiktar, F.Ara AS ToplamAra, F.Kdv AS ToplamKdv, F.Isk AS "
-        "ToplamIskonto, F.Tutar AS ToplamTutar, T.Tahsilat AS ToplamTahsilat");
+        "ToplamIskonto, F.Tutar AS ToplamTutar, T.Tahsilat AS ToplamTahsilat"));
     l.from = QStringLiteral("FROM (SELECT Crsirano, SUM(Faratoplam) AS Ara, SUM(Fkdvtop) AS Kdv, "
                             "SUM(Ffatgisktop) AS Isk, SUM(Ftutar) AS Tutar FROM Fatura WHERE ") +
              fatura +

@@ -7,7 +7,8 @@
 
 namespace ormo::db {
 class Connection;
-}
+class Dialect;
+} // namespace ormo::db
 
 // The general status of the company: the asset lines in DGenduraktif and the liability lines
 // in DGendurpasif of the work database, each numbered from 1 in the order written, balance
@@ -84,7 +85,9 @@ struct GenelDurumListesi {
     QString orderBy;
     QVariantMap parameters;
 };
-GenelDurumListesi GenelDurumFaturaListesi(const QDate& Tarbas, const QDate& Tarbit);
+// The invoice list's select reads as the engine of `d` reads it best.
+GenelDurumListesi GenelDurumFaturaListesi(const ormo::db::Dialect& d, const QDate& Tarbas,
+                                          const QDate& Tarbit);
 GenelDurumListesi GenelDurumGiderListesi(const QDate& Tarbas, const QDate& Tarbit);
 
 // The period as date parameters: Bas the first day, Bitis the day after the last.

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
 #include "platform/report/report.h"
@@ -238,7 +239,8 @@ ormo::reporting::ReportWindow::QueryParts TRGeneldur::satirlar(const QString& ta
 }
 
 ormo::reporting::ReportWindow::QueryParts TRGeneldur::buildQuery() {
-    const GenelDurumListesi l = GenelDurumFaturaListesi(Tarbas->date(), Tarbit->date());
+    const GenelDurumListesi l =
+        GenelDurumFaturaListesi(Dm->DBK_Ormodb.dialect(), Tarbas->date(), Tarbit->date());
     return parcalar(l);
 }
 
