@@ -7,6 +7,7 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -56,16 +57,18 @@ QString gecerli(const std::map<QString, QString>& m, const QString& Siralama, co
 }
 
 // Writes the rows of `secim` into the work table in their order, in one transaction of the work
-// database: after the rows it holds, or into it emptied first.
+// database: after the rows it holds, or into it emptied first. `sarmal` gives the statement the
+// engine's settings for it.
 void yaz(ormo::db::Connection& c, const QString& tablo, const QString& alanlar,
-         const QString& secim, const QVariantMap& degerler, bool arkasina = false) {
+         const QString& secim, const QVariantMap& degerler, bool arkasina = false,
+         const std::function<QString(const QString&)>& sarmal = {}) {
     const QString hedef = c.work(tablo);
     ormo::db::Transaction t(c, ormo::db::Transaction::WorkOnly{});
     if (!arkasina)
         c.exec(c.dialect().emptyTable(hedef, true));
-    c.exec(QStringLiteral("INSERT INTO ") + hedef + QStringLiteral(" (") + alanlar +
-               QStringLiteral(") ") + secim,
-           degerler);
+    const QString sql = QStringLiteral("INSERT INTO ") + hedef + QStringLiteral(" (") + alanlar +
+                        QStringLiteral(") ") + secim;
+    c.exec(sarmal ? sarmal(sql) : sql, degerler);
     t.commit();
 }
 
@@ -88,8 +91,9 @@ bool toplamlarSirasi(const QString& sira) {
 // The stock list in the order: every card of it, or only the first `ilk` of the order (fewer
 // where passive cards are among them), or (`kalan`) every card the work table does not hold yet.
 QString enCokSatanSecimi(ormo::db::Connection& c, const QString& sira, int ilk, bool kalan) {
-    // The sales of every card in one pass over the movements, met by the cards on its key.
-    const QString kart = c.dialect().onePassGroupKey(QStringLiteral("Stsirano"));
+    // The sales of every card in one pass over the movements' quantity index, which holds
+    // every column the sums read, in the cards' order (see yazStok), met by the cards on its key.
+    const QString kart = QStringLiteral("Stsirano");
     const bool ilkToplamlar = ilk > 0 && toplamlarSirasi(sira);
     const QString sinir = QStringLiteral(" LIMIT ") + QString::number(ilk);
     return QStringLiteral("SELECT Stokkart.Stsirano AS StSirano, Stokkart.Stokkod AS Kod, "
@@ -155,14 +159,28 @@ QString EnIyiMusteriTablosu() {
     return QStringLiteral("Denanalizcari");
 }
 
+namespace {
+
+// The stock list's statement as the engine runs it best: the grouping walks the quantity index
+// once in its order, and a million cards' sums are ordered in memory (on MariaDB they went to a
+// table on disk, sixteen seconds where it takes two). The list's own rows go in after the
+// thousand the first part wrote at most, as into an emptied table.
+void yazStok(ormo::db::Connection& c, const QString& secim, bool arkasina) {
+    const ormo::db::Dialect& d = c.dialect();
+    yaz(c, EnCokSatanTablosu(), EnCokSatanAlanlari().join(QStringLiteral(", ")), secim, {},
+        arkasina, [&d](const QString& sql) {
+            return d.groupingInIndexOrder(d.fillingEmptyTable(sql, true));
+        });
+}
+
+} // namespace
+
 void EnCokSatanlariYaz(ormo::db::Connection& c, const QString& Siralama, int Ilk) {
-    yaz(c, EnCokSatanTablosu(), EnCokSatanAlanlari().join(QStringLiteral(", ")),
-        enCokSatanSecimi(c, stokSirasi(Siralama), std::max(Ilk, 0), false), {});
+    yazStok(c, enCokSatanSecimi(c, stokSirasi(Siralama), std::max(Ilk, 0), false), false);
 }
 
 void EnCokSatanlarinKalaniniYaz(ormo::db::Connection& c, const QString& Siralama) {
-    yaz(c, EnCokSatanTablosu(), EnCokSatanAlanlari().join(QStringLiteral(", ")),
-        enCokSatanSecimi(c, stokSirasi(Siralama), 0, true), {}, true);
+    yazStok(c, enCokSatanSecimi(c, stokSirasi(Siralama), 0, true), true);
 }
 
 void EnIyiMusterileriYaz(ormo::db::Connection& c, const QString& Siralama, const QDate& Bugun) {

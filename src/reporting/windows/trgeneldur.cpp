@@ -225,8 +225,10 @@ void TRGeneldur::stokListele() {
 }
 
 void TRGeneldur::stokBekle() {
-    if (stokYazan_.running())
-        stokYazan_.finish();
+    if (!stokYazan_.running())
+        return;
+    const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+    stokYazan_.finish();
 }
 
 ormo::reporting::ReportWindow::QueryParts TRGeneldur::satirlar(const QString& tablo) const {
