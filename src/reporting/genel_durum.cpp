@@ -1,6 +1,8 @@
 #include "reporting/genel_durum.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/numeric/decimal_round.h"
 #include "platform/numeric/number_text.h"
@@ -15,6 +17,11 @@ EnvanterHesaplayici& envanter() {
     return e;
 }
 
+EnvanterBosaltici& envanterBosaltici() {
+    static EnvanterBosaltici b;
+    return b;
+}
+
 // A sum shows in kuruş: what rounds to zero there is no amount.
 bool sifirDegil(double tutar) {
     return ormo::numeric::roundDecimal(tutar, 2, ormo::numeric::HalfRule::AwayFromZero) != 0;
@@ -26,12 +33,18 @@ QString tamSayi(double tutar) {
 
 const QString kIptalDegil = QStringLiteral("COALESCE(Iptal, '') <> 'x'");
 
-// Writes the lines of one side, numbered from 1.
+// Writes the lines of one side, numbered on from the line given (0: from 1).
 class Taraf {
 public:
-    Taraf(ormo::db::Connection& c, const QString& tablo) : c_(c), tablo_(c.work(tablo)) {
-        c_.exec(QStringLiteral("DELETE FROM ") + tablo_);
-    }
+    Taraf(ormo::db::Connection& c, const QString& tablo, int satir = 0)
+        : c_(c), tablo_(c.work(tablo)), satir_(satir) {}
+
+    // The number of the line written last.
+    int satir() const { return satir_; }
+    // A line's number kept for a line another part writes later, in this place of the order.
+    int yerAyir() { return ++satir_; }
+    // The next line written takes number `satir` + 1.
+    void sonraki(int satir) { satir_ = satir; }
 
     void yaz(int kod, const QString& aciklama, double tutar, int sermaye) {
         c_.exec(QStringLiteral("INSERT INTO ") + tablo_ +
@@ -130,7 +143,8 @@ double stokDegeri(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
         .toDouble();
 }
 
-void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
+// The asset lines but the stock's: the place of the stock value kept among them.
+void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, GenelDurumYerleri& y) {
     Taraf t(c, QStringLiteral("DGenduraktif"));
     Okuyucu o(c, f);
     o.dovizli(t, 1,
@@ -186,32 +200,18 @@ void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
     };
     for (const auto& e : evraklar)
         t.bakiye(e.kod, QString::fromUtf8(e.baslik), o.toplam(QString::fromLatin1(e.sql)));
-    static const struct {
-        int kod;
-        const char* baslik;
-    } stoklar[] = {{12, "Alış Fiyatına Göre Stok Değeri "},
-                   {18, "Satış Fiyatına Göre Stok Değeri "},
-                   {16, "Son Alış Fiyatına Göre Stok Değeri "},
-                   {kEnvanterKodu, "Fifo Değerlendirmeye Göre Stok Değeri "},
-                   {kEnvanterKodu, "Lifo Değerlendirmeye Göre Stok Değeri "}};
-    const auto& s = stoklar[std::clamp(f.Stokdeger, 0, 4)];
-    const double deger = stokDegeri(c, f);
-    if (f.Stokdeger >= 2)
-        t.yaz(s.kod, QString::fromUtf8(s.baslik), deger, 1);
-    else
-        t.bakiye(s.kod, QString::fromUtf8(s.baslik), deger);
+    y.stokDegeri = t.yerAyir();
     t.bilgi(14, QStringLiteral("Tahsilat Toplamı ("),
             o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
                       QStringLiteral("Tur = 1")));
     t.bilgi(15, QStringLiteral("Alınan Çek Toplamı ("),
             o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
                       QStringLiteral("Ctur IN (2, 4)")));
-    t.bilgi(17, QStringLiteral("Üretim Miktarı ("),
-            o.donemde(QStringLiteral("Stokhar"), QStringLiteral("Stasilmik"),
-                      QStringLiteral("Sttarih"), QStringLiteral("Sttur = 70")));
+    y.aktifSon = t.satir();
 }
 
-void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
+// The liability lines but the stock summary.
+void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, GenelDurumYerleri& y) {
     Taraf t(c, QStringLiteral("DGendurpasif"));
     Okuyucu o(c, f);
     t.bakiye(
@@ -247,13 +247,56 @@ void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
             o.donemde(QStringLiteral("Bankahar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
                       QStringLiteral("Tur = 2")),
             1);
-    t.yaz(11, StokDurumOzetiHazirla(c, f.Tarbas, f.Tarbit, f.Uruntipi, f.Mevcut), 0, 0);
+    y.pasifSon = t.satir();
 }
+
+// The stock's lines in the places the other lines left them: the value in the one kept among
+// the assets, the production after the assets, the summary after the liabilities.
+void stoklar(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelDurumYerleri& y) {
+    Taraf t(c, QStringLiteral("DGenduraktif"), y.stokDegeri - 1);
+    static const struct {
+        int kod;
+        const char* baslik;
+    } degerler[] = {{12, "Alış Fiyatına Göre Stok Değeri "},
+                    {18, "Satış Fiyatına Göre Stok Değeri "},
+                    {16, "Son Alış Fiyatına Göre Stok Değeri "},
+                    {kEnvanterKodu, "Fifo Değerlendirmeye Göre Stok Değeri "},
+                    {kEnvanterKodu, "Lifo Değerlendirmeye Göre Stok Değeri "}};
+    const auto& s = degerler[std::clamp(f.Stokdeger, 0, 4)];
+    const double deger = stokDegeri(c, f);
+    if (f.Stokdeger >= 2)
+        t.yaz(s.kod, QString::fromUtf8(s.baslik), deger, 1);
+    else
+        t.bakiye(s.kod, QString::fromUtf8(s.baslik), deger);
+    int son = y.aktifSon;
+    if (t.satir() < y.stokDegeri) {
+        // No value line: the lines after its place close up, numbered on without a gap.
+        c.exec(QStringLiteral("UPDATE ") + c.work(QStringLiteral("DGenduraktif")) +
+                   QStringLiteral(" SET Satirno = Satirno - 1 WHERE Satirno > :Yer"),
+               {{QStringLiteral("Yer"), y.stokDegeri}});
+        --son;
+    }
+    t.sonraki(son);
+    // The production of the period from the movements' quantity index alone, read whole: the
+    // date's index would look up every movement of the period for its type.
+    t.bilgi(17, QStringLiteral("Üretim Miktarı ("),
+            Okuyucu(c, f).donemde(
+                QStringLiteral("Stokhar") +
+                    c.dialect().lookUpOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet")),
+                QStringLiteral("Stasilmik"), QStringLiteral("Sttarih"),
+                QStringLiteral("Sttur = 70")));
+    Taraf(c, QStringLiteral("DGendurpasif"), y.pasifSon)
+        .yaz(11, StokDurumOzetiHazirla(c, f.Tarbas, f.Tarbit, f.Uruntipi, f.Mevcut), 0, 0);
+}
+
+// The seat's work tables the stock part fills, but the valuation's.
+const char* const kStokTablolari[] = {"Dgendurstok", "OpenRecMaliyetTmp"};
 
 } // namespace
 
-void EnvanterHesaplayiciKur(EnvanterHesaplayici hesaplayici) {
+void EnvanterHesaplayiciKur(EnvanterHesaplayici hesaplayici, EnvanterBosaltici bosaltici) {
     envanter() = std::move(hesaplayici);
+    envanterBosaltici() = std::move(bosaltici);
 }
 
 bool EnvanterHesaplayiciVar() {
@@ -264,12 +307,29 @@ QVariantMap GenelDurumDonemi(const QDate& Tarbas, const QDate& Tarbit) {
     return {{QStringLiteral("Bas"), Tarbas}, {QStringLiteral("Bitis"), Tarbit.addDays(1)}};
 }
 
-GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
+void GenelDurumTablolariniBosalt(ormo::db::Connection& c) {
+    for (const char* t : {"DGenduraktif", "DGendurpasif"})
+        ormo::db::emptyForFill(c, c.work(QLatin1String(t)));
+    for (const char* t : kStokTablolari)
+        ormo::db::emptyForFill(c, c.work(QLatin1String(t)));
+    if (envanterBosaltici())
+        envanterBosaltici()(c);
+}
+
+GenelDurumYerleri GenelDurumSatirlariHazirla(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
+    // Line by line: an engine error leaves the lines written until then.
+    for (const char* t : {"DGenduraktif", "DGendurpasif"})
+        ormo::db::emptyForFill(c, c.work(QLatin1String(t)));
+    GenelDurumYerleri y;
+    aktifler(c, f, y);
+    pasifler(c, f, y);
+    return y;
+}
+
+GenelDurumSonucu GenelDurumStokHazirla(ormo::db::Connection& c, const GenelDurumFiltresi& f,
+                                       const GenelDurumYerleri& y) {
+    stoklar(c, f, y);
     GenelDurumSonucu s;
-    // Line by line, without a transaction: nothing waits on the books while the report reads
-    // them, and an engine error leaves the lines written until then.
-    aktifler(c, f);
-    pasifler(c, f);
     const QString toplam = QStringLiteral("SELECT SUM(Tutar) FROM %1 WHERE Sermaye = 1");
     s.AktifToplam = c.scalar(toplam.arg(c.work(QStringLiteral("DGenduraktif")))).toDouble();
     s.PasifToplam = c.scalar(toplam.arg(c.work(QStringLiteral("DGendurpasif")))).toDouble();
@@ -285,19 +345,24 @@ GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& c, const GenelDurumFilt
     return s;
 }
 
+GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
+    return GenelDurumStokHazirla(c, f, GenelDurumSatirlariHazirla(c, f));
+}
+
 double SonAlisMaliyetHazirla(ormo::db::Connection& c) {
     const QString tablo = c.work(QStringLiteral("OpenRecMaliyetTmp"));
     // The most recent incoming movement of each card that sets a purchase price (the highest
     // key), found in one pass over the movements and then read by its key.
-    c.exec(QStringLiteral("DELETE FROM ") + tablo);
-    c.exec(QStringLiteral("INSERT INTO ") + tablo +
-           QStringLiteral(" (Stsirano, Stokkod, Stokadi, Birim, Fiyat1, Fiyat4, Miktar, "
-                          "SonStFiyat, Tutar) SELECT k.Stsirano, k.Stokkod, k.Stokadi, k.Birim, "
-                          "k.Fiyat1, k.Fiyat4, k.Alinan - k.Satilan, COALESCE(s.Stnetfiy, 0), 0 "
-                          "FROM Stokkart k LEFT JOIN (SELECT Stsirano, MAX(Stharkod) AS Son FROM "
-                          "Stokhar WHERE Stislem = 1 AND Sttur NOT IN (15, 18) GROUP BY "
-                          "Stsirano) m ON m.Stsirano = k.Stsirano LEFT JOIN Stokhar s ON "
-                          "s.Stharkod = m.Son WHERE k.Alinan > k.Satilan"));
+    ormo::db::emptyForFill(c, tablo);
+    c.exec(c.dialect().fillingEmptyTable(
+        QStringLiteral("INSERT INTO ") + tablo +
+        QStringLiteral(" (Stsirano, Stokkod, Stokadi, Birim, Fiyat1, Fiyat4, Miktar, "
+                       "SonStFiyat, Tutar) SELECT k.Stsirano, k.Stokkod, k.Stokadi, k.Birim, "
+                       "k.Fiyat1, k.Fiyat4, k.Alinan - k.Satilan, COALESCE(s.Stnetfiy, 0), 0 "
+                       "FROM Stokkart k LEFT JOIN (SELECT Stsirano, MAX(Stharkod) AS Son FROM "
+                       "Stokhar WHERE Stislem = 1 AND Sttur NOT IN (15, 18) GROUP BY "
+                       "Stsirano) m ON m.Stsirano = k.Stsirano LEFT JOIN Stokhar s ON "
+                       "s.Stharkod = m.Son WHERE k.Alinan > k.Satilan")));
     c.exec(QStringLiteral("UPDATE ") + tablo + QStringLiteral(" SET Tutar = SonStFiyat * Miktar"));
     return c.scalar(QStringLiteral("SELECT SUM(Tutar) FROM ") + tablo).toDouble();
 }
@@ -311,32 +376,40 @@ QString StokDurumOzetiHazirla(ormo::db::Connection& c, const QDate& Tarbas, cons
         kart = QStringLiteral(" WHERE Stokkart.Uruntipi = :Uruntipi");
         p.insert(QStringLiteral("Uruntipi"), Uruntipi);
     }
-    // Card by card, each card's movements from an index that holds their quantities: the sums
-    // before the period and in it, and from them what the card carried in and holds at its
-    // end, all in one pass over the cards.
+    // Every card's movements summed in one pass over the index that holds their quantities, in
+    // the cards' order, before the cards meet their sums: the sums before the period and in it,
+    // and from them what the card carried in and holds at its end.
     const auto toplam = [](int islem, const char* tarih) {
-        return QStringLiteral("COALESCE(SUM(CASE WHEN Stokhar.Stislem = %1 AND %2 THEN "
-                              "Stokhar.Stasilmik ELSE 0 END), 0)")
+        return QStringLiteral("SUM(CASE WHEN h.Stislem = %1 AND %2 THEN h.Stasilmik ELSE 0 END)")
             .arg(islem)
             .arg(QString::fromLatin1(tarih));
     };
-    const QString alDevir = toplam(1, "Stokhar.Sttarih < :Bas");
-    const QString satDevir = toplam(2, "Stokhar.Sttarih < :Bas");
-    const QString alinan = toplam(1, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis");
-    const QString satilan = toplam(2, "Stokhar.Sttarih >= :Bas AND Stokhar.Sttarih < :Bitis");
-    c.exec(QStringLiteral("DELETE FROM ") + tablo);
-    c.exec(QStringLiteral("INSERT INTO ") + tablo +
-               QStringLiteral(" (Stsirano, Stokkod, Stokadi, AlDevir, SatDevir, Alinan, Satilan, "
-                              "Devir, Sonmiktar) SELECT Stokkart.Stsirano, Stokkart.Stokkod, "
-                              "Stokkart.Stokadi, ") +
-               QStringList{alDevir, satDevir, alinan, satilan, alDevir + u'-' + satDevir,
-                           alDevir + u'+' + alinan + u'-' + satDevir + u'-' + satilan}
-                   .join(u',') +
-               QStringLiteral(" FROM Stokkart LEFT JOIN Stokhar ON Stokhar.Stsirano = "
-                              "Stokkart.Stsirano") +
-               kart +
-               QStringLiteral(" GROUP BY Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi"),
-           p);
+    // A card without movements has sums of 0.
+    const QString kartin = QStringLiteral("COALESCE(g.%1, 0)");
+    const QString alDevir = kartin.arg(QStringLiteral("AlDevir"));
+    const QString satDevir = kartin.arg(QStringLiteral("SatDevir"));
+    const QString alinan = kartin.arg(QStringLiteral("Alinan"));
+    const QString satilan = kartin.arg(QStringLiteral("Satilan"));
+    ormo::db::emptyForFill(c, tablo);
+    const ormo::db::Dialect& d = c.dialect();
+    c.exec(
+        d.groupingInIndexOrder(d.fillingEmptyTable(
+            QStringLiteral("INSERT INTO ") + tablo +
+            QStringLiteral(" (Stsirano, Stokkod, Stokadi, AlDevir, SatDevir, Alinan, Satilan, "
+                           "Devir, Sonmiktar) SELECT Stokkart.Stsirano, Stokkart.Stokkod, "
+                           "Stokkart.Stokadi, ") +
+            QStringList{alDevir, satDevir, alinan, satilan, alDevir + u'-' + satDevir,
+                        alDevir + u'+' + alinan + u'-' + satDevir + u'-' + satilan}
+                .join(u',') +
+            QStringLiteral(" FROM Stokkart LEFT JOIN (SELECT h.Stsirano, ") +
+            toplam(1, "h.Sttarih < :Bas") + QStringLiteral(" AS AlDevir, ") +
+            toplam(2, "h.Sttarih < :Bas") + QStringLiteral(" AS SatDevir, ") +
+            toplam(1, "h.Sttarih >= :Bas AND h.Sttarih < :Bitis") + QStringLiteral(" AS Alinan, ") +
+            toplam(2, "h.Sttarih >= :Bas AND h.Sttarih < :Bitis") +
+            QStringLiteral(" AS Satilan FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY "
+                           "h.Stsirano) g ON g.Stsirano = Stokkart.Stsirano") +
+            kart)),
+        p);
     ormo::db::Query q(c, QStringLiteral("SELECT SUM(Devir) AS D, SUM(Alinan) AS A, SUM(Satilan) "
                                         "AS S, SUM(Sonmiktar) AS M FROM ") +
                              tablo +
@@ -348,15 +421,18 @@ QString StokDurumOzetiHazirla(ormo::db::Connection& c, const QDate& Tarbas, cons
            QStringLiteral(",Mevcut:") + tamSayi(q.asDouble(QStringLiteral("M")));
 }
 
-GenelDurumListesi GenelDurumFaturaListesi(const QDate& Tarbas, const QDate& Tarbit) {
+GenelDurumListesi GenelDurumFaturaListesi(const ormo::db::Dialect& d, const QDate& Tarbas,
+                                          const QDate& Tarbit) {
     const QString fatura = QStringLiteral("Fatura.Ftur = 2 AND Fatura.Ftarih >= :Bas AND "
                                           "Fatura.Ftarih < :Bitis AND COALESCE(Fatura.Iptal, '') "
                                           "<> 'x'");
     GenelDurumListesi l;
-    l.select = QStringLiteral(
+    // Each grouping in one pass over its rows: MariaDB would otherwise sum each customer's
+    // collections of the period apart, looking every movement of the customer up.
+    l.select = d.groupingInIndexOrder(QStringLiteral(
         "SELECT Carikart.Crsirano, Carikart.Carikod, Carikart.Unvan AS CariUnvan, "
         "COALESCE(S.Miktar, 0) AS ToplamMiktar, F.Ara AS ToplamAra, F.Kdv AS ToplamKdv, F.Isk AS "
-        "ToplamIskonto, F.Tutar AS ToplamTutar, T.Tahsilat AS ToplamTahsilat");
+        "ToplamIskonto, F.Tutar AS ToplamTutar, T.Tahsilat AS ToplamTahsilat"));
     l.from = QStringLiteral("FROM (SELECT Crsirano, SUM(Faratoplam) AS Ara, SUM(Fkdvtop) AS Kdv, "
                             "SUM(Ffatgisktop) AS Isk, SUM(Ftutar) AS Tutar FROM Fatura WHERE ") +
              fatura +

@@ -7,7 +7,8 @@
 
 namespace ormo::db {
 class Connection;
-}
+class Dialect;
+} // namespace ormo::db
 
 // The general status of the company: the asset lines in DGenduraktif and the liability lines
 // in DGendurpasif of the work database, each numbered from 1 in the order written, balance
@@ -37,14 +38,33 @@ constexpr int kBankayaYatanKodu = 22;
 constexpr int kEnvanterKodu = 19;
 
 // The inventory valuation (0 FIFO, 1 LIFO) at the day, prices as stored, every stock group,
-// written to the work table Envstoks; installed by the warehouse area. Without it the two
-// valuation choices are not available.
+// written to the work table Envstoks, and the emptying of its work tables; installed by the
+// warehouse area. Without it the two valuation choices are not available.
 using EnvanterHesaplayici = std::function<void(ormo::db::Connection&, int Yontem, const QDate&)>;
-void EnvanterHesaplayiciKur(EnvanterHesaplayici hesaplayici);
+using EnvanterBosaltici = std::function<void(ormo::db::Connection&)>;
+void EnvanterHesaplayiciKur(EnvanterHesaplayici hesaplayici, EnvanterBosaltici bosaltici = {});
 bool EnvanterHesaplayiciVar();
 
-// Refills both line tables (and the stock work tables the chosen lines need) and gives the
-// totals. An engine error stops it; the lines written until then stay.
+// Every seat's work table a build fills (the valuation's too) emptied at once: where no
+// transaction is open, before the one a build runs in (inside it a table is emptied row by row).
+void GenelDurumTablolariniBosalt(ormo::db::Connection& Baglanti);
+
+// A build in two parts, each shown as it is known. The first refills both line tables with
+// every line but the stock's, and says where it left room for them: the last line of each side
+// and the number kept for the stock value among the assets.
+struct GenelDurumYerleri {
+    int aktifSon = 0;
+    int pasifSon = 0;
+    int stokDegeri = 0;
+};
+GenelDurumYerleri GenelDurumSatirlariHazirla(ormo::db::Connection& Baglanti,
+                                             const GenelDurumFiltresi& Filtre);
+// The second writes the stock's lines there (the value, the production after the assets, the
+// summary after the liabilities, with the stock work tables they need) and gives the totals.
+GenelDurumSonucu GenelDurumStokHazirla(ormo::db::Connection& Baglanti,
+                                       const GenelDurumFiltresi& Filtre,
+                                       const GenelDurumYerleri& Yerler);
+// Both parts, one after the other. An engine error stops it; the lines written until then stay.
 GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& Baglanti,
                                    const GenelDurumFiltresi& Filtre);
 
@@ -65,7 +85,9 @@ struct GenelDurumListesi {
     QString orderBy;
     QVariantMap parameters;
 };
-GenelDurumListesi GenelDurumFaturaListesi(const QDate& Tarbas, const QDate& Tarbit);
+// The invoice list's select reads as the engine of `d` reads it best.
+GenelDurumListesi GenelDurumFaturaListesi(const ormo::db::Dialect& d, const QDate& Tarbas,
+                                          const QDate& Tarbit);
 GenelDurumListesi GenelDurumGiderListesi(const QDate& Tarbas, const QDate& Tarbit);
 
 // The period as date parameters: Bas the first day, Bitis the day after the last.

@@ -2,6 +2,7 @@
 
 #include "accounts/carikart_record.h"
 #include "accounts/windows/cari_pencereleri.h"
+#include "platform/db/transaction.h"
 #include "platform/ui/bar_chart.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
@@ -321,6 +322,51 @@ TEST_P(AnalizPencereleri, TheBestSellersShowTheLastListAskedForWhileOneWasWritte
     EXPECT_FALSE(w.Hazirlaniyor());
     EXPECT_EQ(stoklar.rowCount(), 2);
     EXPECT_EQ(stoklar.value(0, S("Kod")).toString(), S("S2"));
+}
+
+// A list longer than its first part: its first rows show while the rest is written after them,
+// and the grid then lists every row in the one order, where the user stood; a list asked for
+// meanwhile follows the rest and is the one shown.
+TEST_P(AnalizPencereleri, TheBestSellersShowTheirFirstRowsWhileTheRestIsWritten) {
+    constexpr int kKart = 1200;
+    {
+        ormo::db::Transaction t(db());
+        for (int i = 1; i <= kKart; ++i) {
+            const QByteArray kod = "S" + QByteArray::number(i);
+            stok(i, kod.constData(), "Kart");
+            stokHareketi(i, gun(1, 5), 2, 1, i, 0, 2); // amount i, quantity 1
+        }
+        t.commit();
+    }
+    TREnanalizleri w;
+    ASSERT_TRUE(showActive(&w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Hazirlaniyor(); }));
+    const ormo::ui::GridModel& stoklar = w.DbStoklar->gridModel();
+    ASSERT_FALSE(stoklar.isEmpty());
+    EXPECT_EQ(stoklar.value(0, S("Kod")).toString(), S("S1200"));
+    if (w.KalanYaziliyor()) {
+        EXPECT_EQ(stoklar.rowCount(), 1000) << "the first part alone";
+        w.DbStoklar->setCurrentIndex(stoklar.index(5, 1));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.KalanYaziliyor(); }));
+    ASSERT_EQ(stoklar.rowCount(), kKart);
+    for (const auto& [satir, kod] :
+         {std::pair{999, "S201"}, std::pair{1000, "S200"}, std::pair{kKart - 1, "S1"}})
+        EXPECT_EQ(stoklar.value(satir, S("Kod")).toString(), S(kod)) << satir;
+    // By quantity every card ties: in the order of their keys.
+    tikla(w.SbEnCokSatMik);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Hazirlaniyor(); }));
+    EXPECT_EQ(w.Mod(), 2);
+    EXPECT_EQ(stoklar.value(0, S("Kod")).toString(), S("S1"));
+    // A title clicked while the rest is written: its order once that is done.
+    tikla(w.SbEnCokSatanlar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Hazirlaniyor(); }));
+    if (w.KalanYaziliyor())
+        w.DbStoklar->horizontalHeader()->sectionClicked(stoklar.columnOf(S("Kod")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Hazirlaniyor() && !w.KalanYaziliyor(); }));
+    ASSERT_EQ(stoklar.rowCount(), kKart);
+    EXPECT_EQ(stoklar.value(0, S("Kod")).toString(), S("S1")) << "by code";
+    EXPECT_EQ(stoklar.value(1, S("Kod")).toString(), S("S10"));
 }
 
 TEST_P(AnalizPencereleri, BestSellersSortByTitlesExportAndOpenTheCustomersStatementAndCard) {

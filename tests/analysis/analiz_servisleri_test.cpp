@@ -242,6 +242,30 @@ TEST_P(AnalizServisleri, BestSellersOrderByTheirOwnColumnsAndLeavePassiveCardsOu
     EXPECT_TRUE(EnCokSatanSiralamasi(S("StSirano")).isEmpty());
     // An order not of the list's own is never run.
     EXPECT_EQ(kodlar(S("ORDER BY 1; DROP TABLE Stokkart")), (QStringList{S("S1"), S("S2")}));
+    // Written in two parts, its first rows and then the rest, the list is the same in every
+    // order: the passive card that sold most is among the first of the sums, and left out.
+    stok(4, "S4", "Pul", 0, 5, 2);
+    stokHareketi(4, gun(3, 1), 2, 5, 4, 0, 7); // amount 20, quantity 5
+    for (const QString& sira :
+         {EnCokSatanTutarSiralamasi(), EnCokSatanMiktarSiralamasi(),
+          EnCokSatanSiralamasi(S("TTutar")), EnCokSatanSiralamasi(S("Kod")),
+          EnCokSatanSiralamasi(S("Aciklama")), EnCokSatanSiralamasi(S("EnSonTarih")),
+          EnCokSatanSiralamasi(S("Mevcut")), EnCokSatanSiralamasi(S("Satsay"))}) {
+        EnCokSatanlariYaz(db(), sira);
+        const std::vector<QVariantList> butun = satirlar(EnCokSatanTablosu(), EnCokSatanAlanlari());
+        ASSERT_EQ(butun.size(), 3u) << sira.toStdString();
+        for (int ilk : {1, 2, 5}) {
+            EnCokSatanlariYaz(db(), sira, ilk);
+            EXPECT_LE(satirlar(EnCokSatanTablosu(), EnCokSatanAlanlari()).size(),
+                      static_cast<size_t>(ilk));
+            EnCokSatanlarinKalaniniYaz(db(), sira);
+            EXPECT_EQ(satirlar(EnCokSatanTablosu(), EnCokSatanAlanlari()), butun)
+                << sira.toStdString() << " first " << ilk;
+        }
+    }
+    EnCokSatanlariYaz(db(), EnCokSatanTutarSiralamasi(), 1);
+    EXPECT_TRUE(satirlar(EnCokSatanTablosu(), EnCokSatanAlanlari()).empty())
+        << "the first of the sums is the passive card's";
 
     cari(1, "C1", "Işık Ltd.", 500, 200);
     cari(2, "C2", "Çınar A.Ş.");

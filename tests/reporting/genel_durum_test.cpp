@@ -1,4 +1,5 @@
 #include "genel_durum_fixture.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "reporting/genel_durum.h"
 
@@ -97,7 +98,7 @@ TEST_P(GenelDurum, StaffNetOnOneSideAndTheInvoiceListSumsEachKindOnce) {
     EXPECT_FALSE(satirlar(S("DGenduraktif")).join(u'\n').contains(S("Personelden")));
     EXPECT_TRUE(satirlar(S("DGendurpasif")).contains(S("13|Personele Borç|130|1")));
 
-    const GenelDurumListesi l = GenelDurumFaturaListesi(kBas, kBit);
+    const GenelDurumListesi l = GenelDurumFaturaListesi(db().dialect(), kBas, kBit);
     ormo::db::Query q(db(), l.select + u' ' + l.from + u' ' + l.orderBy);
     for (auto it = l.parameters.begin(); it != l.parameters.end(); ++it)
         q.bind(it.key(), it.value());

@@ -1,8 +1,11 @@
 #include "genel_durum_fixture.h"
+#include "platform/db/connection.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/report/preview.h"
 #include "platform/report/render.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
+#include "reporting/genel_durum.h"
 #include "reporting/genel_durum_ayrinti.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "reporting/windows/trbsformu.h"
@@ -27,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -90,6 +95,13 @@ TEST_P(GenelDurumPencereleri, TheGeneralStatusRunsDrillsDownAndPrints) {
     EXPECT_TRUE(w->LAktiftoplam->text().isEmpty());
     ASSERT_TRUE(builtReport(*w));
     EXPECT_EQ(w->Bilgiler->currentIndex(), 0);
+    // The stock's lines come after the rest is shown, the totals with them.
+    if (w->stokHazirlaniyor()) {
+        EXPECT_EQ(w->Dbaktif->model()->rowCount(), 16) << "all but the production";
+        EXPECT_EQ(w->DbPasif->model()->rowCount(), 8) << "all but the stock summary";
+        EXPECT_TRUE(w->LSermaye->text().isEmpty());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->stokHazirlaniyor(); }, 60000));
     EXPECT_EQ(w->LAktiftoplam->text(), S("AKTİF TOPLAMI : 6.510,00"));
     EXPECT_EQ(w->LPasifToplam->text(), S("PASİF TOPLAMI : 600,00"));
     EXPECT_EQ(w->LSermaye->text(), S("SERMAYE : 5.910,00"));
@@ -171,6 +183,17 @@ TEST_P(GenelDurumPencereleri, TheGeneralStatusRunsDrillsDownAndPrints) {
     w->Tarbas->setDate(QDate(2026, 4, 1));
     w->Tarbit->setDate(QDate(2026, 4, 30));
     ASSERT_TRUE(builtReport(*w));
+    // A new build while the stock's lines are being written stops them: only the new build's
+    // lines and totals show.
+    w->Sayfalar->setCurrentIndex(0);
+    w->Tarbas->setDate(kBas);
+    w->Tarbit->setDate(kBit);
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    ASSERT_TRUE(builtReport(*w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->stokHazirlaniyor(); }, 60000));
+    EXPECT_EQ(w->Dbaktif->model()->rowCount(), 17);
+    EXPECT_EQ(w->DbPasif->model()->rowCount(), 9);
+    EXPECT_EQ(w->LSermaye->text(), S("SERMAYE : 5.910,00"));
     EXPECT_TRUE(w->Bilgiler->isTabVisible(1));
     EXPECT_TRUE(w->Bilgiler->isTabVisible(2));
     EXPECT_EQ(w->giderler().rowCount(), 2);
@@ -188,6 +211,49 @@ TEST_P(GenelDurumPencereleri, TheGeneralStatusRunsDrillsDownAndPrints) {
     EXPECT_EQ(w->Tarbas->date(), QDate::currentDate());
     EXPECT_TRUE(m.allAnswered());
     w->close();
+}
+
+// The valuation's work tables are emptied at once before the build's transaction opens (inside
+// it the server would empty them row by row), and its totals are printed once its lines are in.
+TEST_P(GenelDurumPencereleri, TheValuationsTablesAreEmptiedBeforeTheBuildsTransaction) {
+    genelDurumSirketi();
+    std::vector<std::pair<const char*, int>> adimlar;
+    EnvanterHesaplayiciKur(
+        [&](ormo::db::Connection& c, int, const QDate&) {
+            adimlar.emplace_back("hesap", c.transactionDepth());
+            c.exec(S("INSERT INTO ") + c.work(S("Envstoks")) +
+                   S(" (Stsirano, Stokkod, Stokadi, Mevcut, Fiyat, Deger) VALUES (1, 'S1', 'Bir', "
+                     "2, 50, 100)"));
+        },
+        [&](ormo::db::Connection& c) {
+            adimlar.emplace_back("bosalt", c.transactionDepth());
+            ormo::db::emptyForFill(c, c.work(S("Envstoks")));
+        });
+    // What a run before left in the table.
+    db().exec(S("INSERT INTO ") + db().work(S("Envstoks")) +
+              S(" (Stsirano, Stokkod, Stokadi, Mevcut, Fiyat, Deger) VALUES (2, 'S2', 'Eski', 1, "
+                "7, 7)"));
+    ScriptedMessages m;
+    auto* w = new TRGeneldur;
+    ASSERT_TRUE(showActive(w));
+    w->Tarbas->setDate(kBas);
+    w->Tarbit->setDate(kBit);
+    w->EStokdeger->setCurrentIndex(3);
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    ASSERT_TRUE(builtReport(*w));
+    // Printing waits for the stock's lines: the totals count the value.
+    const QString pdf = onizle(w);
+    EXPECT_FALSE(w->stokHazirlaniyor());
+    EXPECT_TRUE(pdf.contains(S("6.610,00"))) << pdf.toStdString();
+    ASSERT_EQ(adimlar.size(), 2u);
+    EXPECT_STREQ(adimlar[0].first, "bosalt");
+    EXPECT_EQ(adimlar[0].second, 0) << "outside any transaction";
+    EXPECT_STREQ(adimlar[1].first, "hesap");
+    EXPECT_EQ(w->LAktiftoplam->text(), S("AKTİF TOPLAMI : 6.610,00"))
+        << "the old run's row is not valued";
+    EXPECT_TRUE(m.allAnswered());
+    w->close();
+    EnvanterHesaplayiciKur({});
 }
 
 TEST_P(GenelDurumPencereleri, BaBsWarnsOnceListsTheDocumentsAndExports) {

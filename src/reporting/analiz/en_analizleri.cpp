@@ -6,6 +6,8 @@
 #include "platform/db/transaction.h"
 
 #include <QVariant>
+#include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -54,17 +56,60 @@ QString gecerli(const std::map<QString, QString>& m, const QString& Siralama, co
     return varsayilan;
 }
 
-// Empties the work table and writes the rows of `secim` into it in their order, in one
-// transaction of the work database.
+// Writes the rows of `secim` into the work table in their order, in one transaction of the work
+// database: after the rows it holds, or into it emptied first. `sarmal` gives the statement the
+// engine's settings for it.
 void yaz(ormo::db::Connection& c, const QString& tablo, const QString& alanlar,
-         const QString& secim, const QVariantMap& degerler) {
+         const QString& secim, const QVariantMap& degerler, bool arkasina = false,
+         const std::function<QString(const QString&)>& sarmal = {}) {
     const QString hedef = c.work(tablo);
     ormo::db::Transaction t(c, ormo::db::Transaction::WorkOnly{});
-    c.exec(c.dialect().emptyTable(hedef, true));
-    c.exec(QStringLiteral("INSERT INTO ") + hedef + QStringLiteral(" (") + alanlar +
-               QStringLiteral(") ") + secim,
-           degerler);
+    if (!arkasina)
+        c.exec(c.dialect().emptyTable(hedef, true));
+    const QString sql = QStringLiteral("INSERT INTO ") + hedef + QStringLiteral(" (") + alanlar +
+                        QStringLiteral(") ") + secim;
+    c.exec(sarmal ? sarmal(sql) : sql, degerler);
     t.commit();
+}
+
+// The stock list's order given, when it is one of its own; else the amount's.
+QString stokSirasi(const QString& Siralama) {
+    if (Siralama == EnCokSatanTutarSiralamasi() || Siralama == EnCokSatanMiktarSiralamasi())
+        return Siralama;
+    return gecerli(stokSiralamalari(), Siralama, "StSirano", EnCokSatanTutarSiralamasi());
+}
+
+// Whether the order reads only what the sales' sums of a card hold (and its key): the first
+// cards of it are then found among the sums alone, before any card is met.
+bool toplamlarSirasi(const QString& sira) {
+    for (const char* alan : {"Kod", "Aciklama", "Mevcut"})
+        if (sira == EnCokSatanSiralamasi(QLatin1String(alan)))
+            return false;
+    return true;
+}
+
+// The stock list in the order: every card of it, or only the first `ilk` of the order (fewer
+// where passive cards are among them), or (`kalan`) every card the work table does not hold yet.
+QString enCokSatanSecimi(ormo::db::Connection& c, const QString& sira, int ilk, bool kalan) {
+    // The sales of every card in one pass over the movements' quantity index, which holds
+    // every column the sums read, in the cards' order (see yazStok), met by the cards on its key.
+    const QString kart = QStringLiteral("Stsirano");
+    const bool ilkToplamlar = ilk > 0 && toplamlarSirasi(sira);
+    const QString sinir = QStringLiteral(" LIMIT ") + QString::number(ilk);
+    return QStringLiteral("SELECT Stokkart.Stsirano AS StSirano, Stokkart.Stokkod AS Kod, "
+                          "Stokkart.Stokadi AS Aciklama, h.TMiktar, h.TTutar, h.EnSonTarih, "
+                          "Stokkart.Alinan - Stokkart.Satilan AS Mevcut, h.Satsay FROM (SELECT ") +
+           kart +
+           QStringLiteral(" AS Stsirano, SUM(Stasilmik) AS TMiktar, SUM(Stfiyat * Stasilmik) "
+                          "AS TTutar, MAX(Sttarih) AS EnSonTarih, COUNT(*) AS Satsay FROM "
+                          "Stokhar WHERE Sttur IN (2, 3, 7, 14) GROUP BY ") +
+           kart + (ilkToplamlar ? u' ' + sira + sinir : QString()) +
+           QStringLiteral(") h INNER JOIN Stokkart ON Stokkart.Stsirano = h.Stsirano WHERE "
+                          "COALESCE(Stokkart.Aktif, 0) <> 1 ") +
+           (kalan ? QStringLiteral("AND Stokkart.Stsirano NOT IN (SELECT StSirano FROM ") +
+                        c.work(EnCokSatanTablosu()) + QStringLiteral(") ")
+                  : QString()) +
+           sira + (ilk > 0 && !ilkToplamlar ? sinir : QString());
 }
 
 } // namespace
@@ -114,25 +159,28 @@ QString EnIyiMusteriTablosu() {
     return QStringLiteral("Denanalizcari");
 }
 
-void EnCokSatanlariYaz(ormo::db::Connection& c, const QString& Siralama) {
-    QString sira = Siralama;
-    if (sira != EnCokSatanTutarSiralamasi() && sira != EnCokSatanMiktarSiralamasi())
-        sira = gecerli(stokSiralamalari(), Siralama, "StSirano", EnCokSatanTutarSiralamasi());
-    // The sales of every card in one pass over the movements, met by the cards on its key.
-    const QString kart = c.dialect().onePassGroupKey(QStringLiteral("Stsirano"));
-    yaz(c, EnCokSatanTablosu(), EnCokSatanAlanlari().join(QStringLiteral(", ")),
-        QStringLiteral("SELECT Stokkart.Stsirano AS StSirano, Stokkart.Stokkod AS Kod, "
-                       "Stokkart.Stokadi AS Aciklama, h.TMiktar, h.TTutar, h.EnSonTarih, "
-                       "Stokkart.Alinan - Stokkart.Satilan AS Mevcut, h.Satsay FROM (SELECT ") +
-            kart +
-            QStringLiteral(" AS Stsirano, SUM(Stasilmik) AS TMiktar, SUM(Stfiyat * Stasilmik) "
-                           "AS TTutar, MAX(Sttarih) AS EnSonTarih, COUNT(*) AS Satsay FROM "
-                           "Stokhar WHERE Sttur IN (2, 3, 7, 14) GROUP BY ") +
-            kart +
-            QStringLiteral(") h INNER JOIN Stokkart ON Stokkart.Stsirano = h.Stsirano WHERE "
-                           "COALESCE(Stokkart.Aktif, 0) <> 1 ") +
-            sira,
-        {});
+namespace {
+
+// The stock list's statement as the engine runs it best: the grouping walks the quantity index
+// once in its order, and a million cards' sums are ordered in memory (on MariaDB they went to a
+// table on disk, sixteen seconds where it takes two). The list's own rows go in after the
+// thousand the first part wrote at most, as into an emptied table.
+void yazStok(ormo::db::Connection& c, const QString& secim, bool arkasina) {
+    const ormo::db::Dialect& d = c.dialect();
+    yaz(c, EnCokSatanTablosu(), EnCokSatanAlanlari().join(QStringLiteral(", ")), secim, {},
+        arkasina, [&d](const QString& sql) {
+            return d.groupingInIndexOrder(d.fillingEmptyTable(sql, true));
+        });
+}
+
+} // namespace
+
+void EnCokSatanlariYaz(ormo::db::Connection& c, const QString& Siralama, int Ilk) {
+    yazStok(c, enCokSatanSecimi(c, stokSirasi(Siralama), std::max(Ilk, 0), false), false);
+}
+
+void EnCokSatanlarinKalaniniYaz(ormo::db::Connection& c, const QString& Siralama) {
+    yazStok(c, enCokSatanSecimi(c, stokSirasi(Siralama), 0, true), true);
 }
 
 void EnIyiMusterileriYaz(ormo::db::Connection& c, const QString& Siralama, const QDate& Bugun) {

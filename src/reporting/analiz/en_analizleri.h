@@ -34,5 +34,9 @@ QString EnIyiMusteriTablosu(); // Denanalizcari
 // Every row of the list written into its work table (emptied first) in the order (one given
 // above; any other text is not run, the buttons' order is), in one grouped statement and one
 // transaction of the work database; the day counts up to Bugun, empty where the date is.
-void EnCokSatanlariYaz(ormo::db::Connection& c, const QString& Siralama);
+// Ilk above 0: only the list's first Ilk rows (fewer where passive cards are among them), found
+// without ordering all of it; EnCokSatanlarinKalaniniYaz then writes the rest after them, every
+// card of the list once.
+void EnCokSatanlariYaz(ormo::db::Connection& c, const QString& Siralama, int Ilk = 0);
+void EnCokSatanlarinKalaniniYaz(ormo::db::Connection& c, const QString& Siralama);
 void EnIyiMusterileriYaz(ormo::db::Connection& c, const QString& Siralama, const QDate& Bugun);

@@ -1,13 +1,17 @@
 #include "reporting/windows/trgeneldur.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
+#include "platform/messages/messages.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
 #include "reporting/windows/trgendurumayr.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -141,9 +146,11 @@ bool TRGeneldur::parametersComplete() {
 }
 
 std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRGeneldur::offThreadBuild() {
-    // Every area's totals and the stock summary over every card: off the window's thread, the
-    // totals shown once the lines are listed. Meanwhile the lines, lists and totals of the
-    // build before go: the build rewrites the tables they read.
+    // Every area's lines off the window's thread, the stock's after the rest is shown: the
+    // totals once they are in. Meanwhile the lines, lists and totals of the build before go
+    // (a stock part still writing them stops): the build rewrites the tables they read.
+    stokYazan_.stop();
+    stok_.reset();
     Bilgiler->setCurrentIndex(0);
     for (int i = 1; i < 3; ++i)
         Bilgiler->setTabVisible(i, false);
@@ -152,26 +159,76 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRGeneldur::offThre
             m->clear();
     for (QLabel* l : {LAktiftoplam, LPasifToplam, LSermaye})
         l->clear();
+    sonuc_ = {};
     auto hazirlanan = std::make_shared<Hazirlanan>();
+    hazirlanan->filtre = GenelDurumFiltresi{.Tarbas = Tarbas->date(),
+                                            .Tarbit = Tarbit->date(),
+                                            .Stokdeger = EStokdeger->currentIndex(),
+                                            .Mevcut = RMevcut->currentIndex(),
+                                            .Uruntipi = urunTipi_};
     hazirlanan_ = hazirlanan;
-    const GenelDurumFiltresi filtre{.Tarbas = Tarbas->date(),
-                                    .Tarbit = Tarbit->date(),
-                                    .Stokdeger = EStokdeger->currentIndex(),
-                                    .Mevcut = RMevcut->currentIndex(),
-                                    .Uruntipi = urunTipi_};
     // The expenses of the period are grouped over all of them: read whole with the lines.
-    const GenelDurumListesi gider = GenelDurumGiderListesi(filtre.Tarbas, filtre.Tarbit);
+    const GenelDurumListesi gider =
+        GenelDurumGiderListesi(hazirlanan->filtre.Tarbas, hazirlanan->filtre.Tarbit);
     return OffThreadBuild{
-        .work = [filtre, gider, hazirlanan](ormo::db::Connection& c, ormo::report::DataSet&) {
-            hazirlanan->sonuc = GenelDurumHazirla(c, filtre);
-            ormo::db::Query q(c, gider.select + u' ' + gider.from + u' ' + gider.orderBy);
-            q.setForwardOnly(true);
-            for (auto it = gider.parameters.begin(); it != gider.parameters.end(); ++it)
-                q.bind(it.key(), it.value());
-            q.open();
-            hazirlanan->giderler = ormo::report::DataSet::fromQuery(q);
-            return false;
-        }};
+        .work =
+            [gider, hazirlanan](ormo::db::Connection& c, ormo::report::DataSet&) {
+                hazirlanan->yerler = GenelDurumSatirlariHazirla(c, hazirlanan->filtre);
+                ormo::db::Query q(c, gider.select + u' ' + gider.from + u' ' + gider.orderBy);
+                q.setForwardOnly(true);
+                for (auto it = gider.parameters.begin(); it != gider.parameters.end(); ++it)
+                    q.bind(it.key(), it.value());
+                q.open();
+                hazirlanan->giderler = ormo::report::DataSet::fromQuery(q);
+                return false;
+            },
+        // Every work table of both parts emptied at once, outside the build's transaction.
+        .before = GenelDurumTablolariniBosalt};
+}
+
+void TRGeneldur::stokHazirla() {
+    std::shared_ptr<Hazirlanan> h = stok_;
+    ormo::db::Connection& c = Dm->DBK_Ormodb;
+    if (!ormo::db::BackgroundWork::possible(c)) {
+        // No second connection reaches the company: written here and now.
+        try {
+            const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+            h->sonuc = GenelDurumStokHazirla(c, h->filtre, h->yerler);
+        } catch (const ormo::db::DbError& e) {
+            HataMesaj(e.message(), 10001);
+        }
+        stokListele();
+        return;
+    }
+    stokYazan_.start(
+        c,
+        [h](ormo::db::Connection& on) {
+            h->sonuc = GenelDurumStokHazirla(on, h->filtre, h->yerler);
+            return true;
+        },
+        this,
+        [this](const QString& hata) {
+            if (!hata.isEmpty())
+                HataMesaj(hata, 10001);
+            stokListele();
+        });
+}
+
+void TRGeneldur::stokListele() {
+    if (!stok_)
+        return;
+    sonuc_ = std::exchange(stok_, nullptr)->sonuc;
+    LAktiftoplam->setText(sonuc_.LAktiftoplam);
+    LPasifToplam->setText(sonuc_.LPasifToplam);
+    LSermaye->setText(sonuc_.LSermaye);
+    satirlariListele();
+}
+
+void TRGeneldur::stokBekle() {
+    if (!stokYazan_.running())
+        return;
+    const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+    stokYazan_.finish();
 }
 
 ormo::reporting::ReportWindow::QueryParts TRGeneldur::satirlar(const QString& tablo) const {
@@ -184,19 +241,15 @@ ormo::reporting::ReportWindow::QueryParts TRGeneldur::satirlar(const QString& ta
 }
 
 ormo::reporting::ReportWindow::QueryParts TRGeneldur::buildQuery() {
-    const GenelDurumListesi l = GenelDurumFaturaListesi(Tarbas->date(), Tarbit->date());
+    const GenelDurumListesi l =
+        GenelDurumFaturaListesi(Dm->DBK_Ormodb.dialect(), Tarbas->date(), Tarbit->date());
     return parcalar(l);
 }
 
 void TRGeneldur::resultShown() {
-    if (hazirlanan_) {
-        sonuc_ = hazirlanan_->sonuc;
-        listInto(*DBGider, std::move(hazirlanan_->giderler));
-        hazirlanan_.reset();
-    }
-    LAktiftoplam->setText(sonuc_.LAktiftoplam);
-    LPasifToplam->setText(sonuc_.LPasifToplam);
-    LSermaye->setText(sonuc_.LSermaye);
+    std::shared_ptr<Hazirlanan> h = std::exchange(hazirlanan_, nullptr);
+    if (h)
+        listInto(*DBGider, std::move(h->giderler));
     Bilgiler->setTabVisible(1, resultRowCount() > 0);
     // The expense list's sum shares its field name with the invoice list's quantity.
     auto* giderModeli = static_cast<ormo::ui::GridModel*>(DBGider->model());
@@ -206,13 +259,21 @@ void TRGeneldur::resultShown() {
             s.caption = QStringLiteral("Toplam");
     giderModeli->setColumns(std::move(sutunlar));
     Bilgiler->setTabVisible(2, DBGider->model()->rowCount() > 0);
+    satirlariListele();
+    Bilgiler->setCurrentIndex(0);
+    if (h) {
+        stok_ = std::move(h);
+        stokHazirla();
+    }
+}
+
+void TRGeneldur::satirlariListele() {
     listInto(*Dbaktif, satirlar(QStringLiteral("DGenduraktif")));
     listInto(*DbPasif, satirlar(QStringLiteral("DGendurpasif")));
     // "Açıklama" and "Tutar" show; the code and the order stay behind them.
     for (QTableView* tablo : {Dbaktif, DbPasif})
         for (int c : {0, 3, 4, 5})
             tablo->hideColumn(c);
-    Bilgiler->setCurrentIndex(0);
 }
 
 QString TRGeneldur::captionFor(const QString& field) const {
@@ -234,6 +295,7 @@ QString TRGeneldur::captionFor(const QString& field) const {
 }
 
 void TRGeneldur::setVariables(ormo::report::Report& Rapor) {
+    stokBekle();
     Rapor.setVariable(QStringLiteral("Bastarih"), Tarbas->date());
     Rapor.setVariable(QStringLiteral("Bittarih"), Tarbit->date());
     Rapor.setVariable(QStringLiteral("AktifToplam"), sonuc_.AktifToplam);
@@ -242,6 +304,7 @@ void TRGeneldur::setVariables(ormo::report::Report& Rapor) {
 }
 
 void TRGeneldur::prepareReport(ormo::report::Report& Rapor) {
+    stokBekle();
     Rapor.setDataSet(QStringLiteral("frFaturalar"), result());
     Rapor.setDataSet(QStringLiteral("frGiderler"), giderler());
     Rapor.setDataSet(QStringLiteral("frDBAktifler"), aktifler());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/background_work.h"
 #include "reporting/genel_durum.h"
 #include "reporting/windows/report_window.h"
 
@@ -41,6 +42,9 @@ public:
     QAction* PasifAyrinti;
 
     const GenelDurumSonucu& sonuc() const { return sonuc_; }
+    // Whether the stock's lines (and with them the totals) are still being written after the
+    // rest of the build was shown.
+    bool stokHazirlaniyor() const { return stokYazan_.running(); }
     ormo::report::DataSet aktifler() const { return rowsOf(*Dbaktif); }
     ormo::report::DataSet pasifler() const { return rowsOf(*DbPasif); }
     ormo::report::DataSet giderler() const { return rowsOf(*DBGider); }
@@ -62,13 +66,26 @@ protected:
 
 private:
     QueryParts satirlar(const QString& tablo) const;
+    // Both sides' lines listed as they stand.
+    void satirlariListele();
+    // The stock's lines, written after the rest is shown (off the window's thread where it
+    // can), then listed with the totals.
+    void stokHazirla();
+    void stokListele();
+    // A stock part still being written is finished first: printing takes every line.
+    void stokBekle();
     GenelDurumSonucu sonuc_;
-    // What the build running off the window's thread brings: the totals and the period's
-    // expenses, taken once its rows are listed.
+    // What the build running off the window's thread brings: the places it left the stock's
+    // lines and the period's expenses, taken once its rows are listed; then the totals the
+    // stock part brings.
     struct Hazirlanan {
+        GenelDurumFiltresi filtre;
+        GenelDurumYerleri yerler;
         GenelDurumSonucu sonuc;
         ormo::report::DataSet giderler;
     };
     std::shared_ptr<Hazirlanan> hazirlanan_;
+    std::shared_ptr<Hazirlanan> stok_; // the build the stock part writes
+    mutable ormo::db::BackgroundWork stokYazan_;
     int urunTipi_ = 0;
 };

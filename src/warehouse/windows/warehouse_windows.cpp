@@ -28,9 +28,9 @@ namespace ormo::warehouse {
 void registerWindows() {
     // The general status's stock value by FIFO or LIFO: prices as stored, every group, the count
     // movements left out.
-    EnvanterHesaplayiciKur([](ormo::db::Connection& c, int Yontem, const QDate& Tarih) {
-        EnvanterHesapla(c, 0, Yontem, 0, Tarih, 0);
-    });
+    EnvanterHesaplayiciKur([](ormo::db::Connection& c, int Yontem,
+                              const QDate& Tarih) { EnvanterHesapla(c, 0, Yontem, 0, Tarih, 0); },
+                           EnvanterTablolariniBosalt);
     PencereKaydet(QStringLiteral("TFdepofis"), [](QWidget* p) { return new TFdepofis(p); });
     PencereKaydet(QStringLiteral("TFRecete"), [](QWidget* p) { return new TFRecete(p); });
     PencereKaydet(QStringLiteral("TFSayimgirisi"), [](QWidget* p) { return new TFSayimgirisi(p); });

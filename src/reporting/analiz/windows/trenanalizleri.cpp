@@ -43,6 +43,9 @@ ormo::ui::WindowHooks& hooks() {
     return ormo::ui::shellHooks();
 }
 
+// The stock list's rows written first, the rest after them: a few pages.
+constexpr int kIlkSatirlar = 1000;
+
 ormo::ui::GridView* grid(const QString& ad, std::vector<GridColumn> sutunlar) {
     auto* g = ormo::ui::named(new ormo::ui::GridView, ad);
     g->setLook(hooks().gridLook());
@@ -162,8 +165,12 @@ void TREnanalizleri::EnCokSatanlar(int Mod, const QString& Siralama) {
     Sayfalar->setTabVisible(1, false);
     Sayfalar->setCurrentWidget(SStoklar);
     DbCariler->gridModel().clear();
-    hazirla(DbStoklar, EnCokSatanTablosu(),
-            [Siralama](ormo::db::Connection& c) { EnCokSatanlariYaz(c, Siralama); });
+    // The first rows of the order at once, the rest after them while the window shows those.
+    hazirla(
+        DbStoklar, EnCokSatanTablosu(),
+        [Siralama](ormo::db::Connection& c) { EnCokSatanlariYaz(c, Siralama, kIlkSatirlar); },
+        [Siralama](ormo::db::Connection& c) { EnCokSatanlarinKalaniniYaz(c, Siralama); },
+        [Siralama](ormo::db::Connection& c) { EnCokSatanlariYaz(c, Siralama); });
 }
 
 void TREnanalizleri::EnIyiMusteriler(const QString& Siralama) {
@@ -179,13 +186,14 @@ void TREnanalizleri::EnIyiMusteriler(const QString& Siralama) {
             });
 }
 
-void TREnanalizleri::hazirla(ormo::ui::GridView* Grid, const QString& Tablo,
-                             std::function<void(ormo::db::Connection&)> yaz) {
+void TREnanalizleri::hazirla(ormo::ui::GridView* Grid, const QString& Tablo, Yazim yaz, Yazim kalan,
+                             Yazim hepsi) {
     // The list before is let go first: its rows are read from the table written anew.
     Grid->gridModel().clear();
-    if (yazan_.running()) {
-        sonraki_ = [this, Grid, Tablo, yaz = std::move(yaz)]() mutable {
-            hazirla(Grid, Tablo, std::move(yaz));
+    if (yazan_.running() || kalanYazan_.running()) {
+        sonraki_ = [this, Grid, Tablo, yaz = std::move(yaz), kalan = std::move(kalan),
+                    hepsi = std::move(hepsi)]() mutable {
+            hazirla(Grid, Tablo, std::move(yaz), std::move(kalan), std::move(hepsi));
         };
         return;
     }
@@ -193,7 +201,7 @@ void TREnanalizleri::hazirla(ormo::ui::GridView* Grid, const QString& Tablo,
     if (!ormo::db::BackgroundWork::possible(c)) {
         try {
             WaitWindow bekle(QStringLiteral("Rapor Hazırlanıyor..."));
-            yaz(c);
+            (hepsi ? hepsi : yaz)(c);
         } catch (const ormo::db::DbError& e) {
             hooks().showError(e.message());
             return;
@@ -201,30 +209,50 @@ void TREnanalizleri::hazirla(ormo::ui::GridView* Grid, const QString& Tablo,
         listele(Grid, Tablo);
         return;
     }
-    yazan_.start(
-        c,
-        [yaz = std::move(yaz)](ormo::db::Connection& b) {
-            // The list is sorted whole as it is written: by helper threads too, the connection
-            // being one of its own (a million cards sorted in a second less).
+    // The list is sorted as it is written: by helper threads too, the connection being one of
+    // its own (a million cards sorted in a second less).
+    const auto yardimla = [](Yazim y) {
+        return [y = std::move(y)](ormo::db::Connection& b) {
             const QString yardim = b.dialect().sortHelpersSql(
                 std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3));
             if (!yardim.isEmpty())
                 b.exec(yardim);
-            yaz(b);
+            y(b);
             return true;
-        },
-        this,
-        [this, Grid, Tablo](const QString& Hata) {
-            if (sonraki_) {
-                std::exchange(sonraki_, nullptr)();
+        };
+    };
+    const bool kaldi = static_cast<bool>(kalan);
+    yazan_.start(
+        c, yardimla(std::move(yaz)), this,
+        [this, Grid, Tablo, kalan = yardimla(std::move(kalan)), kaldi](const QString& Hata) {
+            if (!gosterilecek(Hata))
                 return;
-            }
-            if (!Hata.isEmpty()) {
-                hooks().showError(Hata);
-                return;
-            }
             listele(Grid, Tablo);
+            if (!kaldi)
+                return;
+            kalanYazan_.start(
+                hooks().database(), kalan, this, [this, Grid, Tablo](const QString& H) {
+                    if (!gosterilecek(H))
+                        return;
+                    // Every row listed, the grid where the user left it.
+                    const QModelIndex yer = Grid->currentIndex();
+                    listele(Grid, Tablo);
+                    if (yer.isValid() && yer.row() < Grid->gridModel().rowCount())
+                        Grid->setCurrentIndex(Grid->gridModel().index(yer.row(), yer.column()));
+                });
         });
+}
+
+bool TREnanalizleri::gosterilecek(const QString& Hata) {
+    if (sonraki_) {
+        std::exchange(sonraki_, nullptr)();
+        return false;
+    }
+    if (!Hata.isEmpty()) {
+        hooks().showError(Hata);
+        return false;
+    }
+    return true;
 }
 
 void TREnanalizleri::listele(ormo::ui::GridView* Grid, const QString& Tablo) {
@@ -262,8 +290,12 @@ void TREnanalizleri::BExcelClick() {
         return;
     // A list still being written is finished first (and one asked for after it): the file
     // takes every row of the list shown.
-    while (yazan_.running())
-        yazan_.finish();
+    while (yazan_.running() || kalanYazan_.running()) {
+        if (yazan_.running())
+            yazan_.finish();
+        if (kalanYazan_.running())
+            kalanYazan_.finish();
+    }
     const ormo::ui::GridView* g = mod_ == 3 ? DbCariler : DbStoklar;
     TabloDisaAktar(ormo::report::DataSet::fromModel(g->gridModel()), d.HedefYol(),
                    d.EDosyatipi->currentRow(), 1, QStringLiteral("Analizler"));

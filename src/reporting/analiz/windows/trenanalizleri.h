@@ -39,8 +39,11 @@ public:
     QPushButton* BCikis;
 
     int Mod() const { return mod_; }
-    // Whether a list is still being written (its grid empty until it is).
-    bool Hazirlaniyor() const override { return yazan_.running(); }
+    // Whether a list's first rows are still being written (its grid empty until they are).
+    bool Hazirlaniyor() const override { return yazan_.running() || sonraki_; }
+    // Whether the rest of a stock list shown by its first rows is still being written (the grid
+    // lists every row once it is).
+    bool KalanYaziliyor() const { return kalanYazan_.running(); }
     // The stock list (modes 1, 2) or the customer list (3) in an order of the lists' own.
     void EnCokSatanlar(int Mod, const QString& Siralama);
     void EnIyiMusteriler(const QString& Siralama);
@@ -53,14 +56,21 @@ protected:
 
 private:
     void basligaTiklandi(ormo::ui::GridView* Grid, int Sutun);
+    using Yazim = std::function<void(ormo::db::Connection&)>;
     // Writes the list by `yaz` (off the window's thread where it can) and then shows the work
-    // table in the grid. Asked for while a list is still being written, it follows that one,
+    // table in the grid; `kalan`, when given, then writes the rest after those rows, and the
+    // grid lists every row once it is in (`hepsi` writes the whole list at once where there is
+    // no other thread). Asked for while a list is still being written, it follows that one,
     // which is then not shown: the window never waits for the writing it no longer needs.
-    void hazirla(ormo::ui::GridView* Grid, const QString& Tablo,
-                 std::function<void(ormo::db::Connection&)> yaz);
+    void hazirla(ormo::ui::GridView* Grid, const QString& Tablo, Yazim yaz, Yazim kalan = {},
+                 Yazim hepsi = {});
+    // Once a list's writing has come to its end: whether its rows are to be shown, rather than
+    // a list asked for since written, or the error it ended on told.
+    bool gosterilecek(const QString& Hata);
     void listele(ormo::ui::GridView* Grid, const QString& Tablo);
     int seciliCari() const;
     int mod_ = 0;
     ormo::db::BackgroundWork yazan_;
+    ormo::db::BackgroundWork kalanYazan_;
     std::function<void()> sonraki_; // the list asked for while another is written
 };
