@@ -11,7 +11,7 @@
 
 namespace {
 
-// The rows each " Durum " option deletes; none for "Hepsi".
+// The rows each " Durum " option leaves out; none for "Hepsi".
 const char* const kSilinenler[] = {
     "",
     "Mevcut <= 0",
@@ -149,29 +149,33 @@ void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi&
         QStringLiteral(") h GROUP BY h.Stsirano) m ON m.Stsirano = Stokkart.Stsirano");
     const QString giren = QStringLiteral("CASE WHEN m.Stsirano IS NULL THEN 0 ELSE m.Giren END");
     const QString cikan = QStringLiteral("CASE WHEN m.Stsirano IS NULL THEN 0 ELSE m.Cikan END");
-    const ormo::db::Dialect& dl = Baglanti.dialect();
-    ormo::db::fillWithIndexesAfter(Baglanti, GeciciTablo(QStringLiteral("Deporapor")), [&] {
-        Baglanti.exec(
-            dl.groupingInIndexOrder(dl.fillingEmptyTable(
-                QStringLiteral("INSERT INTO ") + tablo +
-                    QStringLiteral(
-                        " (Stsirano, Stokkod, Stokadi, Barkod, Fiyat1, Fiyat2, Fiyat3, Fiyat4, "
-                        "Fiyat5, Fiyat6, Sonalfiy, Sonsatfiy, Kdvorani, Giren, Cikan, Mevcut) "
-                        "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, "
-                        "Stokkart.Barkod, Stokkart.Fiyat1, Stokkart.Fiyat2, Stokkart.Fiyat3, "
-                        "Stokkart.Fiyat4, Stokkart.Fiyat5, Stokkart.Fiyat6, Stokkart.Sonalfiy, "
-                        "Stokkart.Sonsatfiy, COALESCE(Kdvorans.Kdvorani, 0), ") +
-                    giren + QStringLiteral(", ") + cikan + QStringLiteral(", (") + giren +
-                    QStringLiteral(") - (") + cikan +
-                    QStringLiteral(") FROM Stokkart LEFT JOIN Kdvorans ON Kdvorans.Kdvgrubu = "
-                                   "Stokkart.Kdvorani") +
-                    katilim + kart.where(),
-                true)),
-            d);
-    });
+    QString satirlar =
+        QStringLiteral("SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, "
+                       "Stokkart.Barkod, Stokkart.Fiyat1, Stokkart.Fiyat2, Stokkart.Fiyat3, "
+                       "Stokkart.Fiyat4, Stokkart.Fiyat5, Stokkart.Fiyat6, Stokkart.Sonalfiy, "
+                       "Stokkart.Sonsatfiy, COALESCE(Kdvorans.Kdvorani, 0) AS Kdvorani, ") +
+        giren + QStringLiteral(" AS Giren, ") + cikan + QStringLiteral(" AS Cikan, (") + giren +
+        QStringLiteral(") - (") + cikan +
+        QStringLiteral(") AS Mevcut FROM Stokkart LEFT JOIN Kdvorans ON Kdvorans.Kdvgrubu = "
+                       "Stokkart.Kdvorani") +
+        katilim + kart.where();
+    // The rows the " Durum " choice leaves out are never written: written and deleted again,
+    // most of a million cards went through the table and its indexes for nothing. A row whose
+    // test cannot be decided stays, as the deletion by that test kept it.
     const int durum = Filtre.Durum;
     if (durum > 0 && durum < static_cast<int>(std::size(kSilinenler)))
-        Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo + QStringLiteral(" WHERE ") +
-                      QLatin1String(kSilinenler[durum]));
+        satirlar = QStringLiteral("SELECT * FROM (") + satirlar + QStringLiteral(") r WHERE (") +
+                   QLatin1String(kSilinenler[durum]) + QStringLiteral(") IS NOT TRUE");
+    const ormo::db::Dialect& dl = Baglanti.dialect();
+    ormo::db::fillWithIndexesAfter(Baglanti, GeciciTablo(QStringLiteral("Deporapor")), [&] {
+        Baglanti.exec(dl.groupingInIndexOrder(dl.fillingEmptyTable(
+                          QStringLiteral("INSERT INTO ") + tablo +
+                              QStringLiteral(" (Stsirano, Stokkod, Stokadi, Barkod, Fiyat1, "
+                                             "Fiyat2, Fiyat3, Fiyat4, Fiyat5, Fiyat6, Sonalfiy, "
+                                             "Sonsatfiy, Kdvorani, Giren, Cikan, Mevcut) ") +
+                              satirlar,
+                          true)),
+                      d);
+    });
     t.commit();
 }

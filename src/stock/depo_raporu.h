@@ -25,9 +25,9 @@ struct DepoRaporuFiltresi {
 // Fills the seat's work table Deporapor with one row per card that passes the filter: its code,
 // name, barcode, six list prices, last purchase and sale prices and VAT rate, and what came
 // into the warehouse (movements in, transfers to it), what left it (movements out, transfers
-// from it), all in the base unit, and the balance; then deletes the rows the Durum option does
-// not keep. With a start date the balance is the change over the range. Transfers count only
-// where the company holds warehouse transfers.
+// from it), all in the base unit, and the balance; only the rows the Durum option keeps. With a
+// start date the balance is the change over the range. Transfers count only where the company
+// holds warehouse transfers.
 void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre);
 // The last report's rows dropped: at once where no transaction is open, as before the report's
 // own (or before the transaction a build off the window's thread is made in).

@@ -21,36 +21,28 @@ QString tarihKosulu(const QDate& Tarih, QVariantMap& d) {
     return QStringLiteral(" AND h.Sttarih <= :Tarih");
 }
 
-// Each card (of group StokGrubu when above 0) with its quantity on hand up to the date, as a
-// select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut. Son, when given: the condition of the
-// movements whose highest key the select gives as Son as well, from the same grouped pass (the
-// caller reads Mevcut more than once, so that pass serves every engine: a sum per card would be
-// run again for each reading). The grouped pass reads only what the movements' quantity index
-// holds, card by card: the statement that holds the select is run as the dialect's
-// groupingInIndexOrder.
-QString mevcutSecimi(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih, QVariantMap& d,
-                     const QString& Son = {}) {
-    const QString miktar =
-        QStringLiteral("SUM(CASE WHEN h.Stislem = 1 THEN h.Stasilmik ELSE 0 - h.Stasilmik END)");
-    const QString hareketler =
-        QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") + tarihKosulu(Tarih, d);
-    // Each card's sum through the movements' index, or one grouped pass where the engine runs
-    // that faster.
-    const bool tekGecis = !Son.isEmpty() || c.dialect().groupedPassBeatsCorrelatedSums();
-    QString sql = QStringLiteral("SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40) AS "
-                                 "Stokadi, SUBSTR(k.Barkod, 1, 20) AS Barkod, COALESCE(");
-    if (tekGecis)
-        sql += QStringLiteral("g.Mevcut, 0) AS Mevcut") +
-               (Son.isEmpty() ? QString() : QStringLiteral(", g.Son")) +
-               QStringLiteral(" FROM Stokkart k LEFT JOIN (SELECT h.Stsirano, ") + miktar +
-               QStringLiteral(" AS Mevcut") +
-               (Son.isEmpty() ? QString()
-                              : QStringLiteral(", MAX(CASE WHEN ") + Son +
-                                    QStringLiteral(" THEN h.Stharkod END) AS Son")) +
-               hareketler + QStringLiteral(" GROUP BY h.Stsirano) g ON g.Stsirano = k.Stsirano");
-    else
-        sql += QStringLiteral("(SELECT ") + miktar + hareketler +
-               QStringLiteral(" AND h.Stsirano = k.Stsirano), 0) AS Mevcut FROM Stokkart k");
+// Each card with movements (of group StokGrubu when above 0) with its quantity on hand up to the
+// date, as a select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut: every caller keeps only the
+// cards with stock, so a card without movements is never met. Son, when given: the condition of
+// the movements whose highest key the select gives as Son as well. One grouped pass over what
+// the movements' quantity index holds, in the cards' order, each group meeting its card by key:
+// a sum per card asked of every card of the company read the index once for each card and each
+// reading of the sum, and the cards whole. The statement that holds the select is run as the
+// dialect's groupingInIndexOrder.
+QString mevcutSecimi(int StokGrubu, const QDate& Tarih, QVariantMap& d, const QString& Son = {}) {
+    QString sql = QStringLiteral(
+        "SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40) AS Stokadi, SUBSTR(k.Barkod, 1, "
+        "20) AS Barkod, g.Mevcut");
+    if (!Son.isEmpty())
+        sql += QStringLiteral(", g.Son");
+    sql += QStringLiteral(" FROM (SELECT h.Stsirano, SUM(CASE WHEN h.Stislem = 1 THEN "
+                          "h.Stasilmik ELSE 0 - h.Stasilmik END) AS Mevcut");
+    if (!Son.isEmpty())
+        sql += QStringLiteral(", MAX(CASE WHEN ") + Son +
+               QStringLiteral(" THEN h.Stharkod END) AS Son");
+    sql +=
+        QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") + tarihKosulu(Tarih, d) +
+        QStringLiteral(" GROUP BY h.Stsirano) g INNER JOIN Stokkart k ON k.Stsirano = g.Stsirano");
     if (StokGrubu > 0) {
         sql += QStringLiteral(" WHERE k.Stokgrup = :Grup");
         d.insert(QStringLiteral("Grup"), StokGrubu);
@@ -99,7 +91,7 @@ void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const 
     const QString q = tablo(Baglanti, "Envsthar");
     ormo::db::emptyForFill(Baglanti, q);
     QVariantMap d;
-    const QString m = mevcutSecimi(Baglanti, StokGrubu, Tarih, d);
+    const QString m = mevcutSecimi(StokGrubu, Tarih, d);
     const ormo::db::Dialect& dl = Baglanti.dialect();
     Baglanti.exec(dl.groupingInIndexOrder(dl.fillingEmptyTable(
                       QStringLiteral("INSERT INTO ") + q +
@@ -184,7 +176,7 @@ void EnvanterSonFiyatHesapla(ormo::db::Connection& Baglanti, const EnvanterSuzge
         QStringLiteral("COALESCE(l.") +
         (Suzgec.KdvDurumu == 1 ? QStringLiteral("Stnetfiy") : QStringLiteral("Stfiyat")) +
         QStringLiteral(", 0)");
-    const QString m = mevcutSecimi(c, Suzgec.StokGrubu, Suzgec.Tarih, d, kosul);
+    const QString m = mevcutSecimi(Suzgec.StokGrubu, Suzgec.Tarih, d, kosul);
     ormo::db::fillWithIndexesAfter(c, GeciciTablo(QStringLiteral("Envstoks")), [&] {
         c.exec(
             c.dialect().groupingInIndexOrder(c.dialect().fillingEmptyTable(

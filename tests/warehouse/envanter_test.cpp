@@ -120,6 +120,35 @@ TEST_P(EnvanterTest, LayersAreTakenOnlyForThePartStillNeeded) {
 
 // Runs one after another inside one save (as the general status reads the valuation within its
 // own): each run's rows replace the last run's, emptied there row by row.
+// Only cards of the company with stock are valued, of the chosen group alone when one is: a card
+// without movements, one whose movements net to nothing and movements left by a card no longer
+// in the company give no row, by every method.
+TEST_P(EnvanterTest, OnlyTheCompanysCardsWithStockOfTheGroupAreValued) {
+    db().exec(QStringLiteral("UPDATE Stokkart SET Stokgrup = 7 WHERE Stsirano = 2"));
+    hareket(1, 1, 10, 4, 1);
+    hareket(2, 1, 20, 5, 1);
+    hareket(2, 2, 20, 6, 2); // B sold all it bought
+    hareket(9, 1, 30, 8, 1); // a card no longer in the company
+    hareket(2, 1, 5, 5, 3);
+    const struct {
+        const char* ad;
+        int grup;
+        QStringList sonuc;
+    } durumlar[] = {
+        {"every group", 0, {"A 10 10 4 40", "B 5 5 5 25"}},
+        {"group 7", 7, {"B 5 5 5 25"}},
+    };
+    for (const auto& d : durumlar)
+        for (int maliyet = 0; maliyet <= 2; ++maliyet) {
+            EnvanterSuzgeci f;
+            f.Maliyet = maliyet;
+            f.KdvDurumu = 0;
+            f.StokGrubu = d.grup;
+            EnvanterHazirla(db(), f);
+            EXPECT_EQ(sonuc(), d.sonuc) << d.ad << ", method " << maliyet;
+        }
+}
+
 TEST_P(EnvanterTest, EachRunInsideASaveReplacesTheLastRunsRows) {
     hareket(1, 1, 40, 5, 1);
     hareket(1, 1, 40, 6, 2);
@@ -309,11 +338,9 @@ TEST_P(EnvanterTest, TheQuantitiesOnHandAreSummedInOneWalkOfTheQuantityIndex) {
         // SQLite names the movements' alias within its step; MariaDB names the step by it.
         const QStringList adimlar =
             tableSteps(db(), sql, {}, sqlite ? QStringLiteral(" h ") : QStringLiteral("h"));
-        // SQLite sums each card over the index, once for each reading of the sum.
+        // One grouped pass over the index on either engine; each card then met by its key.
+        EXPECT_EQ(adimlar.size(), 1) << d.ad << ": " << adimlar.join(u'\n').toStdString();
         ASSERT_FALSE(adimlar.isEmpty()) << d.ad;
-        if (!sqlite) {
-            EXPECT_EQ(adimlar.size(), 1) << d.ad << ": " << adimlar.join(u'\n').toStdString();
-        }
         for (const QString& adim : adimlar) {
             EXPECT_TRUE(readsIndexAlone(adim, QStringLiteral("Stokhar_StsiranoMaliyet")))
                 << d.ad << ": " << adim.toStdString();
