@@ -11,6 +11,7 @@
 #include "reporting/analiz/windows/grafik_penceresi.h"
 #include "reporting/analiz/yillik_grafik.h"
 #include "shell/messages/ui/tfbeklemesaj.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QCheckBox>
@@ -18,8 +19,6 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QListView>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -38,17 +37,6 @@ const KartSirasi& grafikKartlari(int Tur) {
                                    {"Stokkart", "Stsirano", "Stokadi", "Stokkod", "Stokadi"}};
     return t[Tur == 2 ? 1 : 0];
 }
-
-// The box of cards drops its list down under it, as many rows as it shows, where the style's own
-// pop-up would fit its width to every title of the list: a million cards read for one look.
-class KartKutusuBicemi : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        return hint == SH_ComboBox_Popup ? 0
-                                         : QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 QWidget* sayfa(QSpinBox*& yil, const QString& yilAdi, ormo::ui::BarChart*& grafik,
                const QString& grafikAdi, QCheckBox*& sifir, const QString& sifirAdi) {
@@ -87,17 +75,8 @@ TRGrafik::TRGrafik(QWidget* parent) : QDialog(parent), kartlar_(new ormo::ui::Gr
     GKartlar = ormo::ui::named(new QGroupBox, QStringLiteral("GKartlar"));
     Dbkartlar = ormo::ui::named(new QComboBox, QStringLiteral("Dbkartlar"));
     Dbkartlar->setMinimumWidth(300);
-    // The cards of a company run to a million: the box takes its width from here, not from its
-    // longest title (which it would read every card for), and its list lays its rows out at one
-    // height, so that only the rows shown are read.
-    auto* bicem = new KartKutusuBicemi;
-    bicem->setParent(Dbkartlar);
-    Dbkartlar->setStyle(bicem);
-    Dbkartlar->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    Dbkartlar->setMinimumContentsLength(30);
-    if (auto* liste = qobject_cast<QListView*>(Dbkartlar->view()))
-        liste->setUniformItemSizes(true);
-    Dbkartlar->setModel(kartlar_);
+    // The cards of a company run to a million: only the rows shown are read.
+    anahtarKutusuListeden(Dbkartlar, kartlar_);
     BGoster = AnalizDugmesi(QStringLiteral("BGoster"), QStringLiteral("Göster"));
     Bonceki = AnalizDugmesi(QStringLiteral("Bonceki"), QStringLiteral("Önceki"));
     BSonraki = AnalizDugmesi(QStringLiteral("BSonraki"), QStringLiteral("Sonraki"));
