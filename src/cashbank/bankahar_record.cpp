@@ -148,13 +148,19 @@ void BankaharTablosuTanimla(ormo::db::Schema& schema) {
             .declare(schema)
             .text(QStringLiteral("Kasakod"), 15)
             // An account's movements in date and key order, and their sums of a period by type
-            // from the index alone (its balance of a month, of a year).
-            .index(QStringLiteral("HesapTarih"),
+            // and by way (in or out) from the index alone: its balance of a month, of a year, its
+            // statement's totals and carry-overs. Each holds what the index without the way
+            // held, which is retired.
+            .index(QStringLiteral("HesapTarihYon"),
                    {QStringLiteral("Hesap"), QStringLiteral("Tarih"), QStringLiteral("Sirano"),
-                    QStringLiteral("Tur"), QStringLiteral("Miktar"), QStringLiteral("Dovtutar")})
-            .index(QStringLiteral("Hesap2Tarih"),
+                    QStringLiteral("Tur"), QStringLiteral("Calismatip"), QStringLiteral("Miktar"),
+                    QStringLiteral("Dovtutar")})
+            .retireIndex(QStringLiteral("HesapTarih"))
+            .index(QStringLiteral("Hesap2TarihYon"),
                    {QStringLiteral("Hesap2"), QStringLiteral("Tarih"), QStringLiteral("Sirano"),
-                    QStringLiteral("Tur"), QStringLiteral("Miktar"), QStringLiteral("Dovtutar")})
+                    QStringLiteral("Tur"), QStringLiteral("Calismatip"), QStringLiteral("Miktar"),
+                    QStringLiteral("Dovtutar")})
+            .retireIndex(QStringLiteral("Hesap2Tarih"))
             .index(QStringLiteral("Crharno"), {QStringLiteral("Crharno")})
             // An account's movements are found over CrsiranoSira below, which it leads.
             .retireIndex(QStringLiteral("Crsirano"))

@@ -2,6 +2,8 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/row_writer.h"
+#include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
 #include "shell/util/numbers_text_dates.h"
 #include "stock/belge_satir_tablosu.h"
@@ -107,20 +109,19 @@ void StokluSatirCikar(ormo::db::Connection& Baglanti, int Sirano) {
 }
 
 void StokluSatisPlaniYaz(ormo::db::Connection& Baglanti, const std::vector<PlanSatiri>& Plan) {
+    // A plan may run to thousands of instalments: written in the fewest statements.
+    std::vector<QVariantList> satirlar;
+    satirlar.reserve(Plan.size());
+    for (const PlanSatiri& p : Plan)
+        satirlar.push_back(
+            {p.Satirno, ormo::db::toSerial(p.Tarih), p.Miktar, p.Aciklama.left(60), p.Durum});
     ormo::db::Transaction t(Baglanti);
     Baglanti.exec(QStringLiteral("DELETE FROM ") + is(Baglanti, "Dtahsil"));
-    ormo::db::Query q(Baglanti, QStringLiteral("INSERT INTO ") + is(Baglanti, "Dtahsil") +
-                                    QStringLiteral(" (Satirno, Tarih, Miktar, Aciklama, Durum) "
-                                                   "VALUES (:Satirno, :Tarih, :Miktar, "
-                                                   ":Aciklama, :Durum)"));
-    for (const PlanSatiri& p : Plan) {
-        q.bind(QStringLiteral("Satirno"), p.Satirno)
-            .bindDate(QStringLiteral("Tarih"), p.Tarih)
-            .bind(QStringLiteral("Miktar"), p.Miktar)
-            .bind(QStringLiteral("Aciklama"), p.Aciklama.left(60))
-            .bind(QStringLiteral("Durum"), p.Durum);
-        q.execSql();
-    }
+    ormo::db::insertRows(Baglanti, is(Baglanti, "Dtahsil"),
+                         {QStringLiteral("Satirno"), QStringLiteral("Tarih"),
+                          QStringLiteral("Miktar"), QStringLiteral("Aciklama"),
+                          QStringLiteral("Durum")},
+                         satirlar, true);
     t.commit();
 }
 

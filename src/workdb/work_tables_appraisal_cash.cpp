@@ -100,7 +100,9 @@ void DegerlemeKasaCekCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Cdoviz"))
         .real(QStringLiteral("Oldtutar"))
         .integer(QStringLiteral("Cekciro"))
-        .integer(QStringLiteral("Durum"));
+        .integer(QStringLiteral("Durum"))
+        // The notes to print of a customer by due date, read as their grid shows them.
+        .index(QStringLiteral("VadeSira"), {QStringLiteral("Vade"), QStringLiteral("Borsatsira")});
 
     // Secim is a number here: 1 for a chosen cheque.
     schema.table(QStringLiteral("DCeksec"))

@@ -252,6 +252,35 @@ TEST_P(AnalizPencereleri, TheYearlyChartDrawsRoundedBarsPrintsAndCopies) {
     EXPECT_TRUE(veri->hasImage());
 }
 
+TEST_P(AnalizPencereleri, TheChartOverOneOfManyCardsReadsOnlyTheCardsAboutIt) {
+    // Cards for several slices of the list: the box of cards opens on the chosen one, its
+    // neighbours a key away, without reading every title for its width or its list.
+    const int kartlar = 1000;
+    for (int i = 1; i <= kartlar; ++i)
+        stok(i, qPrintable(S("S%1").arg(i)), qPrintable(S("Kart %1").arg(i, 4, 10, QChar(u'0'))));
+    ScriptedMessages m;
+    TRGrafik w;
+    w.KartAta(2, 500);
+    ASSERT_TRUE(showActive(&w));
+    const auto* kartListesi = qobject_cast<const ormo::ui::GridModel*>(w.Dbkartlar->model());
+    ASSERT_NE(kartListesi, nullptr);
+    EXPECT_EQ(w.Dbkartlar->currentText(), S("Kart 0500"));
+    EXPECT_EQ(w.SeciliKart(), 500);
+    w.Dbkartlar->setFocus();
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(w.SeciliKart(), 501);
+    tikla(w.BGoster);
+    EXPECT_EQ(w.Stokgircikrap->title().value(0), S("Kart 0501"));
+    tikla(w.BSonraki);
+    EXPECT_EQ(w.SeciliKart(), 502);
+    // The list dropped down lays out the rows it shows.
+    w.Dbkartlar->showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.Dbkartlar->view()->isVisible());
+    w.Dbkartlar->hidePopup();
+    EXPECT_LT(kartListesi->rowsRead(), kartlar / 2);
+}
+
 TEST_P(AnalizPencereleri, TheDashboardDrawsPurchasesAndSalesOnEveryYearChange) {
     fatura(2, gun(3, 1), 100.4, 0);
     sozlesme(gun(3, 20), 100.4, 0);

@@ -10,6 +10,7 @@
 #include "platform/db/transaction.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/numbers_text_dates.h"
+#include "support/db/query_plan.h"
 #include "support/db/test_backends.h"
 
 #include <QTime>
@@ -453,6 +454,42 @@ TEST_P(BankRecords, StatementOfARangeWithItsCarryOversAndTotals) {
         BankaEkstreBakiyeIsle(toplam, flag, bakiye);
         EXPECT_EQ(flag, QString::fromLatin1(f));
         EXPECT_EQ(bakiye, mutlak);
+    }
+}
+
+TEST_P(BankRecords, TheStatementsTotalsAndCarryOversAreSummedFromTheAccountsIndexAlone) {
+    const int a = kart(QStringLiteral("A")).Sirano;
+    const int b = kart(QStringLiteral("B")).Sirano;
+    hareket(a, 4, 1000, QDate(2026, 1, 20));
+    hareket(a, 5, 200, QDate(2026, 2, 3));
+    hareket(b, 6, 70, QDate(2026, 2, 1), a);
+    hareket(a, 11, 40, QDate(2026, 2, 2), b);
+    hareket(a, 4, 10, QDate(2026, 3, 15));
+    // Every sum the statement asks as it is built: its totals, then whether each carry-over
+    // holds anything.
+    std::vector<std::pair<QString, QVariantMap>> toplamlar;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap& degerler) {
+        if (sql.startsWith(QStringLiteral("SELECT SUM(")))
+            toplamlar.emplace_back(sql, degerler);
+    });
+    Query q(*c_);
+    BankaEkstreToplamlari(q, a, QDate(2026, 3, 15));
+    BankaEkstreAc(q, {a, QDate(2026, 3, 1), QDate(2026, 3, 15), true});
+    c_->setStatementWatch({});
+    ASSERT_EQ(toplamlar.size(), 5u);
+    const bool sqlite = c_->dialect().isSqlite();
+    for (const auto& [sql, degerler] : toplamlar) {
+        SCOPED_TRACE(sql.toStdString());
+        // SQLite names the table or its alias within its step; MariaDB names the step by it.
+        const QString tablo = sql.contains(QStringLiteral("Bankahar h"))
+                                  ? (sqlite ? QStringLiteral(" h ") : QStringLiteral("h"))
+                                  : QStringLiteral("Bankahar");
+        const QStringList adimlar = tableSteps(*c_, sql, degerler, tablo);
+        ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
+        const QString indeks = sql.contains(QStringLiteral("Hesap2 = :Hesap"))
+                                   ? QStringLiteral("Bankahar_Hesap2TarihYon")
+                                   : QStringLiteral("Bankahar_HesapTarihYon");
+        EXPECT_TRUE(readsIndexAlone(adimlar.first(), indeks)) << adimlar.first().toStdString();
     }
 }
 

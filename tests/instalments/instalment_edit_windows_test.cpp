@@ -297,4 +297,35 @@ TEST_P(InstalmentEditWindows, ARespreadSavesAtTheOwedTotalAndRefusesWhenACollect
     EXPECT_EQ(miktarlar(), (std::vector<double>{300, 333, 333, 334}));
 }
 
+TEST_P(InstalmentEditWindows, ARespreadOfManyInstalmentsListsEachOfThemInItsOrder) {
+    isTablolari();
+    // More open instalments than one statement writes, spread again into more still.
+    satis(TaksitliSatis, 9000, 0, 900, QDate(kYil, 1, 10));
+    ac();
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFMustaksaydeg*>(d);
+        ASSERT_NE(F, nullptr);
+        const ormo::ui::GridModel& g = F->DbTaksits->gridModel();
+        ASSERT_EQ(g.rowCount(), 900);
+        EXPECT_DOUBLE_EQ(F->EToplam->value(), 9000);
+        EXPECT_EQ(ormo::db::dateFromSerial(g.value(899, QStringLiteral("Tarih")).toDouble()),
+                  QDate(kYil, 1, 10).addMonths(899));
+        retypeText(F->ETaksay, QStringLiteral("1000"));
+        F->EBastar->setDate(QDate(kYil, 5, 15));
+        F->BTaksayduz->click();
+        ASSERT_EQ(g.rowCount(), 1000);
+        for (const int satir : {0, 399, 400, 999}) {
+            SCOPED_TRACE(satir);
+            EXPECT_EQ(g.value(satir, QStringLiteral("Satirno")).toInt(), satir + 1);
+            EXPECT_EQ(ormo::db::dateFromSerial(g.value(satir, QStringLiteral("Tarih")).toDouble()),
+                      QDate(kYil, 5, 15).addMonths(satir));
+            EXPECT_DOUBLE_EQ(g.value(satir, QStringLiteral("Miktar")).toDouble(), 9);
+        }
+        EXPECT_DOUBLE_EQ(F->EToplam->value(), 9000);
+        EXPECT_TRUE(F->BBasla->isEnabled());
+        pressKey(Qt::Key_Escape);
+    });
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+}
+
 } // namespace

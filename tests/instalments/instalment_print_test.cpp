@@ -144,6 +144,41 @@ TEST_P(InstalmentPrints, TheNotesListEveryInstalmentAndPrintThoseToPrintWholeInW
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST_P(InstalmentPrints, ThePrintOfManyNotesReadsOnlyTheNotesItShows) {
+    db().attachWork(company_->workLocation());
+    createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")), {"DCekbordro"}, true);
+    // Notes for several slices of the grid.
+    const int senetler = 1200;
+    satis(TaksitliSatis, senetler * 10.0, 0, senetler, QDate(kSenetYili, 1, 15));
+    ac();
+    bool acildi = false;
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFMussenbas*>(d);
+        ASSERT_NE(F, nullptr);
+        acildi = true;
+        const ormo::ui::GridModel& g = F->DbSenetler->gridModel();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !g.countPending(); }, 10000));
+        ASSERT_EQ(g.rowCount(), senetler);
+        EXPECT_EQ(F->DbSenetler->currentRow(), 0);
+        // The last note to "Basma" by Space, staying on it.
+        pressKey(Qt::Key_End, Qt::ControlModifier);
+        pressKey(Qt::Key_Space);
+        EXPECT_EQ(F->DbSenetler->currentRow(), senetler - 1);
+        EXPECT_EQ(g.value(senetler - 1, QStringLiteral("Cekno")).toString(),
+                  QStringLiteral("Basma"));
+        EXPECT_EQ(g.value(senetler - 2, QStringLiteral("Cekno")).toString(),
+                  QStringLiteral("Basılsın"));
+        EXPECT_LT(g.rowsRead(), senetler / 2);
+        ormo::report::Report rapor;
+        ASSERT_TRUE(F->RaporHazirla(rapor, F->Rapcombo->currentText()));
+        EXPECT_EQ(ormo::report::globalVariables().value(QStringLiteral("TaksitSayisi")).toInt(),
+                  senetler - 1);
+        pressKey(Qt::Key_Escape);
+    });
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(acildi);
+}
+
 TEST_P(InstalmentPrints, TheInvoiceIsFilledFromTheCustomerSavedAndOnlyThenPrinted) {
     stokVeBanka();
     SunulanFormlariKur(Dm->DBK_Zodozezel, folder_->programFolder());

@@ -6,6 +6,7 @@
 #include "accounts/windows/komsu_bolumler.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include "reporting/sunulan_raporlar.h"
 #include "shell/core/process_values.h"
@@ -227,6 +228,54 @@ TEST_P(WorkOrderWindows, AnOrderOfFiveKitsIsEnteredFinishedChangedAndTakenBackBy
         pressKey(Qt::Key_F9);
         EXPECT_TRUE(F.isVisible());
     });
+}
+
+TEST_P(WorkOrderWindows, TheRecipeBoxesOverManyRecipesReadOnlyTheRecipesAboutTheOrders) {
+    // Recipes for several slices of the boxes' list, by description: SET-01 among them.
+    const int receteler = 1000;
+    for (int i = 0; i < receteler; ++i)
+        c().exec(QStringLiteral("INSERT INTO Uretbas (Sirano, Kod, Aciklama) VALUES (:S, :K, :A)"),
+                 {{QStringLiteral("S"), 100 + i},
+                  {QStringLiteral("K"), QStringLiteral("R%1").arg(i, 4, 10, QChar(u'0'))},
+                  {QStringLiteral("A"), QStringLiteral("%1%2 reçetesi")
+                                            .arg(QChar(i < receteler / 2 ? u'A' : u'T'))
+                                            .arg(i, 4, 10, QChar(u'0'))}});
+    const int sirano = emir(5, 0);
+    const auto ac = [&](TFUremirnew& F, int Mod) {
+        ormo::db::Query q(c());
+        UrfbasTemizle(F.Kayit);
+        UrfbasOku(sirano, q, F.Kayit);
+        F.Kayit.Kayitmodu = Mod;
+        return showActive(&F);
+    };
+    const auto okunan = [](const TFUremirnew& F) {
+        return qobject_cast<const ormo::ui::GridModel*>(F.ERecete->model())->rowsRead();
+    };
+    ScriptedMessages m;
+    {
+        TFUremirnew F;
+        ASSERT_TRUE(ac(F, 4));
+        EXPECT_EQ(F.ERecete->currentText(), QStringLiteral("SET-01"));
+        EXPECT_EQ(F.ERecaciklama->currentText(), QStringLiteral("SET-01 reçetesi"));
+        EXPECT_EQ(F.ERecaciklama->model(), F.ERecete->model());
+        EXPECT_LT(okunan(F), receteler / 2);
+    }
+    // Changed: the next recipe by a key in either box shows in both; the order saves it.
+    TFUremirnew F;
+    ASSERT_TRUE(ac(F, 2));
+    F.ERecaciklama->setFocus();
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(F.ERecaciklama->currentText(), QStringLiteral("T0500 reçetesi"));
+    EXPECT_EQ(F.ERecete->currentText(), QStringLiteral("R0500"));
+    F.ERecete->setFocus();
+    pressKey(Qt::Key_Up);
+    pressKey(Qt::Key_Up);
+    EXPECT_EQ(F.ERecete->currentText(), QStringLiteral("R0499"));
+    EXPECT_EQ(F.ERecaciklama->currentText(), QStringLiteral("A0499 reçetesi"));
+    F.ERecete->showPopup();
+    QCoreApplication::processEvents();
+    F.ERecete->hidePopup();
+    EXPECT_LT(okunan(F), receteler / 2);
 }
 
 TEST_P(WorkOrderWindows, TheListCopiesRecomputesSwapsPostsPrintsAndDeletes) {

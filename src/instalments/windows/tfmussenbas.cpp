@@ -2,6 +2,7 @@
 
 #include "instalments/senet_basimi.h"
 #include "platform/db/connection.h"
+#include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "platform/report_data/report_variables.h"
@@ -130,10 +131,12 @@ void TFMussenbas::raporlariDoldur() {
 }
 
 void TFMussenbas::satirlariOku(const QVariant& Anahtar) {
-    ormo::db::Query q(sirket(), QStringLiteral("SELECT * FROM ") + sirket().work(kSenetSatirlari) +
-                                    QStringLiteral(" ORDER BY Vade, Borsatsira"));
-    q.open();
-    DbSenetler->load(q, kSenetAnahtari, Anahtar, 0);
+    // A customer's notes may run to many thousands: read as the grid shows them.
+    DbSenetler->open(std::make_unique<ormo::db::ListQuery>(
+                         sirket(),
+                         QStringLiteral("SELECT * FROM ") + sirket().work(kSenetSatirlari),
+                         QStringLiteral("Vade, Borsatsira"), kSenetAnahtari),
+                     kSenetAnahtari, Anahtar, 0);
 }
 
 void TFMussenbas::showEvent(QShowEvent* event) {

@@ -7,6 +7,9 @@ class QComboBox;
 namespace ormo::db {
 class Query;
 }
+namespace ormo::ui {
+class GridModel;
+}
 
 // A lookup box of keys: an empty first entry (key 0), then one entry per row of the open
 // query, showing one column. The query is read to its end.
@@ -17,3 +20,10 @@ void anahtarKutusuTablodan(QComboBox* kutu, ormo::db::Query& q, const QString& t
                            const QString& anahtar, const QString& gosterilen);
 void anahtarKutusuSec(QComboBox* kutu, int anahtar); // the empty entry when absent
 int anahtarKutusuSecili(const QComboBox* kutu);
+
+// A lookup box over a list read on demand (a company's recipes or cards, up to a million): it
+// shows column `sutun` of the list, takes its width from the box rather than from its longest
+// entry, and drops its list down under it at one row height, so that only the rows shown are
+// read (a box filled whole, or sized to its entries, reads each of them). No entry stands for no
+// row chosen; the caller finds a key's row in the list.
+void anahtarKutusuListeden(QComboBox* kutu, ormo::ui::GridModel* liste, int sutun = 0);

@@ -1,9 +1,11 @@
 #include "warehouse/windows/tfuremirnew.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/list_query.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
+#include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/key_binding.h"
 #include "platform/ui/read_only_cells.h"
@@ -52,7 +54,8 @@ QString ueModAdi(int Mod) {
 
 } // namespace
 
-TFUremirnew::TFUremirnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
+TFUremirnew::TFUremirnew(QWidget* parent)
+    : EntryDialog(ormo::ui::shellHooks(), parent), receteler_(new ormo::ui::GridModel(this)) {
     setObjectName(QStringLiteral("FUremirnew"));
     setWindowTitle(QStringLiteral("Üretim Emri Girişi"));
     Sayfalar = addPages();
@@ -65,6 +68,11 @@ TFUremirnew::TFUremirnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
     ERecete = ormo::ui::comboField(b, QStringLiteral("ERecete"));
     ERecaciklama = ormo::ui::comboField(b, QStringLiteral("ERecaciklama"));
     ERecaciklama->setMinimumWidth(260);
+    // A company's recipes run to a hundred thousand: the boxes show the rows they show.
+    receteler_->setColumns({{QStringLiteral("Kod"), QStringLiteral("Kod")},
+                            {QStringLiteral("Aciklama"), QStringLiteral("Aciklama")}});
+    anahtarKutusuListeden(ERecete, receteler_, 0);
+    anahtarKutusuListeden(ERecaciklama, receteler_, 1);
     f.row(QStringLiteral("Reçete"), {ERecete, ERecaciklama});
     EMiktar = ormo::ui::numberField(b, QStringLiteral("EMiktar"), 0);
     f.row(QStringLiteral("Miktar"), {EMiktar});
@@ -126,9 +134,9 @@ TFUremirnew::TFUremirnew(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), 
 
     // The two recipe boxes show one recipe.
     connect(ERecete, &QComboBox::activated, this,
-            [this] { anahtarKutusuSec(ERecaciklama, anahtarKutusuSecili(ERecete)); });
+            [this](int Satir) { ERecaciklama->setCurrentIndex(Satir); });
     connect(ERecaciklama, &QComboBox::activated, this,
-            [this] { anahtarKutusuSec(ERecete, anahtarKutusuSecili(ERecaciklama)); });
+            [this](int Satir) { ERecete->setCurrentIndex(Satir); });
 
     BYarat = addButton(
         QStringLiteral("BYarat"), QStringLiteral("Girdi ve Çıktıları Yarat-F4"),
@@ -185,6 +193,17 @@ ormo::ui::GridView* TFUremirnew::satirGridi(QWidget* Sayfa, const QString& Ad, i
     return g;
 }
 
+int TFUremirnew::seciliRecete() const {
+    const int r = ERecete->currentIndex();
+    return r < 0 ? 0 : receteler_->value(r, QStringLiteral("Sirano")).toInt();
+}
+
+void TFUremirnew::receteSec(int Recete) {
+    const int r = Recete == 0 ? -1 : receteler_->findRow(QStringLiteral("Sirano"), Recete);
+    ERecete->setCurrentIndex(r);
+    ERecaciklama->setCurrentIndex(r);
+}
+
 int TFUremirnew::Tip(const ormo::ui::GridView* Grid) const {
     return Grid == Dbgirisler ? 1 : 2;
 }
@@ -204,21 +223,16 @@ void TFUremirnew::prepareFields() {
     setMode(static_cast<ormo::ui::EntryMode>(mod));
     ormo::db::Connection& c = hooks().database();
     Depokon = c.scalar(QStringLiteral("SELECT Depokon FROM Params")).toInt() == 1;
+    receteler_->open(std::make_unique<ormo::db::ListQuery>(
+        c, QStringLiteral("SELECT Sirano, Kod, Aciklama FROM Uretbas"),
+        QStringLiteral("Aciklama, Sirano"), QStringLiteral("Sirano")));
     ormo::db::Query q(c);
-    q.setSql(QStringLiteral("SELECT Sirano, Kod, Aciklama FROM Uretbas ORDER BY Aciklama, Sirano"));
-    q.open();
-    anahtarKutusuDoldur(ERecete, q, QStringLiteral("Sirano"), QStringLiteral("Kod"));
-    q.close();
-    q.open();
-    anahtarKutusuDoldur(ERecaciklama, q, QStringLiteral("Sirano"), QStringLiteral("Aciklama"));
-    q.close();
     q.setSql(QStringLiteral("SELECT Sirano, Depoadi FROM Depolar ORDER BY Depokod"));
     for (QComboBox* k : {EUrgirdepo, EUrcikdepo})
         anahtarKutusuTablodan(k, q, QStringLiteral("Depolar"), QStringLiteral("Sirano"),
                               QStringLiteral("Depoadi"));
     EFisno->setText(Kayit.Fisno);
-    anahtarKutusuSec(ERecete, Kayit.Recete);
-    anahtarKutusuSec(ERecaciklama, Kayit.Recete);
+    receteSec(Kayit.Recete);
     EMiktar->setValue(Kayit.Miktar);
     ETarih->setDate(Kayit.Tarih.date());
     ESaat->setText(Kayit.Saat);
@@ -241,7 +255,7 @@ void TFUremirnew::prepareFields() {
 }
 
 void TFUremirnew::GirdiCiktiButonu() {
-    const int recete = anahtarKutusuSecili(ERecete);
+    const int recete = seciliRecete();
     if (recete == 0) {
         hooks().warn(QStringLiteral("Bir reçete seçmelisiniz !.."), kUeYardim);
         return;
@@ -264,7 +278,7 @@ bool TFUremirnew::UretimEmriKontrol() {
         Alan->setFocus();
         return false;
     };
-    if (anahtarKutusuSecili(ERecete) == 0)
+    if (seciliRecete() == 0)
         return red(QStringLiteral("Bir Reçete Seçmelisiniz !.."), ERecete);
     if (EMiktar->value() == 0)
         return red(QStringLiteral("Üretilecek Miktarı Girmelisiniz !.."), EMiktar);
@@ -300,7 +314,7 @@ bool TFUremirnew::write() {
         return false;
     }
     Kayit.Fisno = EFisno->text().left(10);
-    Kayit.Recete = anahtarKutusuSecili(ERecete);
+    Kayit.Recete = seciliRecete();
     Kayit.Tarih = QDateTime(ETarih->date(), QTime(0, 0));
     Kayit.Saat = ESaat->text().left(5);
     Kayit.Miktar = EMiktar->value();

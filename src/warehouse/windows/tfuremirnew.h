@@ -14,6 +14,7 @@ class QTabWidget;
 class QToolButton;
 
 namespace ormo::ui {
+class GridModel;
 class DateEdit;
 class GridView;
 class NumberEdit;
@@ -71,4 +72,9 @@ private:
     void satirlariAc();
     bool UretimEmriKontrol();
     int Tip(const ormo::ui::GridView* Grid) const;
+    // The recipe shown by both recipe boxes: its key (0 for none), and choosing one by its key.
+    int seciliRecete() const;
+    void receteSec(int Recete);
+    // The recipes by description, read as the boxes show them: the code and the description.
+    ormo::ui::GridModel* receteler_;
 };

@@ -11,6 +11,7 @@
 #include "reporting/analiz/windows/grafik_penceresi.h"
 #include "reporting/analiz/yillik_grafik.h"
 #include "shell/messages/ui/tfbeklemesaj.h"
+#include "shell/ui/anahtar_kutusu.h"
 #include "shell/ui/shell_hooks.h"
 
 #include <QCheckBox>
@@ -74,7 +75,8 @@ TRGrafik::TRGrafik(QWidget* parent) : QDialog(parent), kartlar_(new ormo::ui::Gr
     GKartlar = ormo::ui::named(new QGroupBox, QStringLiteral("GKartlar"));
     Dbkartlar = ormo::ui::named(new QComboBox, QStringLiteral("Dbkartlar"));
     Dbkartlar->setMinimumWidth(300);
-    Dbkartlar->setModel(kartlar_);
+    // The cards of a company run to a million: only the rows shown are read.
+    anahtarKutusuListeden(Dbkartlar, kartlar_);
     BGoster = AnalizDugmesi(QStringLiteral("BGoster"), QStringLiteral("Göster"));
     Bonceki = AnalizDugmesi(QStringLiteral("Bonceki"), QStringLiteral("Önceki"));
     BSonraki = AnalizDugmesi(QStringLiteral("BSonraki"), QStringLiteral("Sonraki"));
