@@ -1581,8 +1581,8 @@ QString ListQuery::holdsRows() const {
                     seekPerJoinedRow(m.captured(2).isEmpty() ? m.captured(1)
                                                              : m.captured(1) + u' ' + m.captured(2),
                                      join.column));
-    return QStringLiteral("EXISTS (SELECT 1 ") + over +
-           where(join.column + QStringLiteral(" = ") + join.key) + u')';
+    return connection_->dialect().someRowOf(QStringLiteral("SELECT 1 ") + over +
+                                            where(join.column + QStringLiteral(" = ") + join.key));
 }
 
 QString ListQuery::seekPerJoinedRow(const QString& table, const QString& column) const {
@@ -1794,10 +1794,7 @@ bool ListQuery::stretches() const {
         return false;
     // A stretch walks the joined rows that hold rows, each asked as the walk meets it.
     if (stretches_ < 0)
-        stretches_ = connection_->dialect().walksAnIndexAskingEachRowExists() &&
-                             directoryInParts() && !holdsRows().isEmpty()
-                         ? 1
-                         : 0;
+        stretches_ = directoryInParts() && !holdsRows().isEmpty() ? 1 : 0;
     return stretches_ > 0;
 }
 
@@ -1981,14 +1978,20 @@ int ListQuery::orphans() const {
     return all.empty() ? total_ : all.front().start;
 }
 
-int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal) const {
+int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal, bool prefix) const {
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    // A search for a prefix that the first value at or after it does not begin with finds
+    // nothing, before a row is placed: a place far from both ends would be estimated, and the
+    // rows the view stays on counted at once.
+    const auto begins = [&](const QVariant& value) {
+        return !prefix || trUpper(value.toString()).startsWith(trUpper(text));
+    };
     // Without the directory: the first joined row at or after the text that holds rows, over
     // the joined table's index of the order, and the first row of its group.
     if (stretches()) {
         const std::vector<QVariantList> at =
             walkHolding({}, false, 1, terms_[0].expression + QStringLiteral(" >= :Gm1"), {text});
-        if (at.empty())
+        if (at.empty() || !begins(at.front().front()))
             return -1;
         const QVariant key = at.front().last();
         if (equal) {
@@ -2027,7 +2030,8 @@ int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal) const {
         else
             low = mid + 1;
     }
-    if (low == all.size() || (equal && !holds(low, QStringLiteral(" = "))))
+    if (low == all.size() || (equal && !holds(low, QStringLiteral(" = "))) ||
+        !begins(all[low].values.front()))
         return -1;
     return all[low].start;
 }
@@ -2317,8 +2321,13 @@ int ListQuery::placeAtOrAfter(const QString& field, const QString& text) const {
 }
 
 int ListQuery::placeOfPrefix(const QString& field, const QString& text) const {
-    if (!leads(field) || grouped_ > 0 || unionGrouped())
-        return placeAtOrAfter(field, text);
+    if (!leads(field))
+        return -1;
+    if (unionGrouped())
+        return unionGroupPlace(
+            [&](const ListQuery& h) { return h.groupPlaceAtOrAfter(text, false, true); }, true);
+    if (grouped_ > 0)
+        return groupPlaceAtOrAfter(text, false, true);
     const QString wanted = trUpper(text);
     const auto begins = [&](const QVariantList& found) {
         return trUpper(found.value(0).toString()).startsWith(wanted);

@@ -311,7 +311,8 @@ private:
     // The parts that read `limit` rows of a group from its `offset` on (`size` rows in all).
     void inGroup(std::vector<Part>& parts, const QString& condition, const QVariantList& values,
                  int offset, int limit, int size) const;
-    int groupPlaceAtOrAfter(const QString& text, bool equal) const;
+    // `prefix`: none where the first value at or after the text does not begin with it.
+    int groupPlaceAtOrAfter(const QString& text, bool equal, bool prefix = false) const;
     // A stretch of the directory, once the count is known, where the directory may be read in
     // parts and the walk can ask which joined rows hold rows: the groups of the places
     // [low, high), found from the start, from the end or from a row looked for, and walked on
