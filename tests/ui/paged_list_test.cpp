@@ -1535,6 +1535,10 @@ TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory
             k->countPlace();
             EXPECT_EQ(k->lastPlace(), beklenen);
         }
+        // The first row of the card found is read in the order within its group: ordered by
+        // the card's code too, the engine would sort every row of the card for it.
+        for (const QString& sql : okunan.filter(QStringLiteral("Hareket.Kart = :Gm1")))
+            EXPECT_FALSE(sql.contains(QStringLiteral("ORDER BY Kart.Kod"))) << sql.toStdString();
         EXPECT_EQ(dizin(), QStringList());
     }
     // Counted off the window's thread, as the window counts a list opened in this order: its

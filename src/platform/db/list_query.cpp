@@ -564,15 +564,17 @@ void ListQuery::groupByJoin() {
     groupJoin_ = j;
 }
 
-QString ListQuery::ordered(bool reversed, bool byExpression) const {
+QString ListQuery::ordered(bool reversed, bool byExpression, size_t from) const {
     // A number the select gives for a column (a half without it) orders nothing, and an engine
     // would take it for a column's place.
     static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     QStringList parts;
-    for (const Term& t : terms_)
+    for (size_t i = from; i < terms_.size(); ++i) {
+        const Term& t = terms_[i];
         if (!byExpression || !number.match(t.expression.trimmed()).hasMatch())
             parts << (byExpression ? t.expression : t.sortText) +
                          (t.descending != reversed ? QStringLiteral(" DESC") : QString());
+    }
     return parts.join(QStringLiteral(", "));
 }
 
@@ -2003,7 +2005,8 @@ int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal, bool prefix)
             if (same.empty())
                 return -1;
         }
-        const QVariantList found = firstFound(join.column + QStringLiteral(" = :Gm1"), {key});
+        const QVariantList found =
+            firstFound(join.column + QStringLiteral(" = :Gm1"), {key}, false, true);
         return found.isEmpty() ? -1 : stretchAt(found);
     }
     // The directory is in the order of the leading column: the groups at or after the text are
@@ -2037,17 +2040,20 @@ int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal, bool prefix)
 }
 
 QVariantList ListQuery::firstFound(const QString& condition, const QVariantList& values,
-                                   bool single) const {
+                                   bool single, bool ofOneGroup) const {
     QStringList exprs;
     for (size_t i = 0; i < terms_.size(); ++i)
         exprs << terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
-    // The one row of a key needs no order, which would walk the order's index to it.
-    Query first(
-        *connection_,
-        QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")) + u' ' + from_ +
-            where(condition) +
-            (single ? QString() : QString(QStringLiteral(" ORDER BY ") + ordered(false, true))) +
-            QStringLiteral(" LIMIT 1"));
+    // The one row of a key needs no order, which would walk the order's index to it. Within one
+    // group the joined table's terms are the same for every row: ordered by them as well, the
+    // engine sorts every row of the group (an account of most of the orders) where the first
+    // table's index of the joining column and the rest of the order has its first row.
+    const QString order = single ? QString() : ordered(false, true, ofOneGroup ? grouped_ : 0);
+    Query first(*connection_,
+                QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")) + u' ' + from_ +
+                    where(condition) +
+                    (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order) +
+                    QStringLiteral(" LIMIT 1"));
     bindAll(first, values);
     first.open();
     QVariantList found;
