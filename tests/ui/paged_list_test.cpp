@@ -1122,7 +1122,11 @@ TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
         t.commit();
     }
     QStringList okunan;
-    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    QHash<QString, QVariantMap> degerler; // each statement's values, as last run
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap& v) {
+        okunan << sql;
+        degerler.insert(sql, v);
+    });
     const struct {
         const char* Birlesim; // how the card is joined
         const char* Sira;
@@ -1175,14 +1179,23 @@ TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
         if (!c.Seyrek) {
             EXPECT_TRUE(k.countKnown());
         }
+        // Asked of each card as the walk meets it: an EXISTS on the file engine, a subquery of
+        // one row on the server (which reads an EXISTS as a semi-join over every movement).
         const QStringList seyrek = okunan.filter(QRegularExpression(
-            QStringLiteral("EXISTS \\(SELECT 1 FROM Har( INDEXED BY \\S+)? +WHERE")));
+            QStringLiteral("(EXISTS )?\\(SELECT 1 FROM Har( INDEXED BY \\S+)? +WHERE")));
         EXPECT_EQ(okunan.filter(QStringLiteral("Gmsayim LEFT JOIN")).isEmpty(), c.Seyrek)
             << okunan.join(u'\n').toStdString();
         EXPECT_EQ(seyrek.isEmpty(), !c.Seyrek) << okunan.join(u'\n').toStdString();
-        if (!seyrek.isEmpty() && GetParam() == TestBackend::Sqlite) {
-            EXPECT_FALSE(explainStatement(*c_, seyrek.front(), {}).sortsTable)
-                << seyrek.front().toStdString();
+        if (!seyrek.isEmpty()) {
+            const QueryPlan plan =
+                explainStatement(*c_, seyrek.front(), degerler.value(seyrek.front()));
+            EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+            EXPECT_FALSE(plan.scanned.contains(QStringLiteral("Har"))) << plan.text.toStdString();
+            // The server asks it of each card, not gathering the movements' cards first.
+            if (GetParam() == TestBackend::MariaDb) {
+                EXPECT_TRUE(plan.text.contains(QStringLiteral("DEPENDENT SUBQUERY")))
+                    << plan.text.toStdString();
+            }
         }
         k.countWhole();
         EXPECT_EQ(k.knownCount(), hepsi.size());
@@ -1271,12 +1284,12 @@ TEST_P(PagedListTest, WalksTheJoinedRowsOverTheIndexOfTheJoiningColumnAndTheCond
         okunan.clear();
         const ormo::db::ListQuery::Rows r = k.readRows(0, 100, -1);
         EXPECT_EQ(alanDegerleri(r, QStringLiteral("Sirano")), hepsi.mid(0, 100));
-        const QStringList seyrek = okunan.filter(QStringLiteral("EXISTS (SELECT 1 FROM Har"));
+        const QStringList seyrek = okunan.filter(QStringLiteral("(SELECT 1 FROM Har"));
         ASSERT_FALSE(seyrek.isEmpty()) << okunan.join(u'\n').toStdString();
         const QString endeks = GetParam() == TestBackend::Sqlite && *c.Endeks
-                                   ? QStringLiteral("EXISTS (SELECT 1 FROM Har INDEXED BY \"%1\" ")
+                                   ? QStringLiteral("(SELECT 1 FROM Har INDEXED BY \"%1\" ")
                                          .arg(QString::fromLatin1(c.Endeks))
-                                   : QStringLiteral("EXISTS (SELECT 1 FROM Har ");
+                                   : QStringLiteral("(SELECT 1 FROM Har ");
         for (const QString& sql : seyrek)
             EXPECT_TRUE(sql.contains(endeks)) << sql.toStdString();
     }
@@ -1436,12 +1449,8 @@ TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory
     const auto siranolar = [&](const ormo::db::ListQuery& k, int ilk, int kac) {
         return alanDegerleri(k.readRows(ilk, kac, n), QStringLiteral("Sirano"));
     };
-    // Where the engine asks each joined row as a walk meets it; elsewhere the directory is read
-    // whole, and the same rows are in the same places.
-    const bool gerilir = c_->dialect().walksAnIndexAskingEachRowExists();
-    const auto dizin = [&] {
-        return gerilir ? okunan.filter(QStringLiteral("Gmsayim.Gmsayi")) : QStringList();
-    };
+    // Each joined row is asked as the walk meets it, on either engine: no directory is read.
+    const auto dizin = [&] { return okunan.filter(QStringLiteral("Gmsayim.Gmsayi")); };
     // Slices near either end, one after another on one list as the view reads them.
     const struct {
         const char* Ne;
@@ -1466,7 +1475,7 @@ TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory
         SCOPED_TRACE(bul);
         const std::unique_ptr<ormo::db::ListQuery> k = sayili();
         okunan.clear();
-        const bool uzak = bul == n / 2 && gerilir;
+        const bool uzak = bul == n / 2;
         k->setPlaceHint(bul - 100); // an estimate off by as many
         const int yer = k->placeOf(QStringLiteral("Sirano"), hepsi[bul]);
         EXPECT_EQ(k->placeCounted(), !uzak);
@@ -1500,6 +1509,36 @@ TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory
         okunan.clear();
         EXPECT_EQ(k->placeAtOrAfter(QStringLiteral("Kod"), metin), ilkKod(metin, false));
         EXPECT_EQ(k->placeOf(QStringLiteral("Kod"), metin), ilkKod(metin, true));
+        EXPECT_EQ(dizin(), QStringList());
+    }
+    // A search for a prefix: the first row whose code begins with it, and none (with no place
+    // estimated, so that the rows the view stays on are read without a count) where the first
+    // code at or after it does not begin with it.
+    const auto ilkOnek = [&](const QString& onek) {
+        const int r = ilkKod(onek, false);
+        return r >= 0 && kodlar[r].toString().startsWith(onek) ? r : -1;
+    };
+    for (const char* onek : {"K120", "K12005", "K0", "K9", "K2399"}) {
+        SCOPED_TRACE(onek);
+        const QString metin = QString::fromLatin1(onek);
+        const std::unique_ptr<ormo::db::ListQuery> k = sayili();
+        okunan.clear();
+        const int beklenen = ilkOnek(metin);
+        const int yer = k->placeOfPrefix(QStringLiteral("Kod"), metin);
+        const ormo::db::ListQuery::Change c = k->takeChange();
+        if (beklenen < 0) {
+            EXPECT_EQ(yer, -1);
+            EXPECT_TRUE(k->placeCounted());
+            EXPECT_FALSE(c.estimated);
+        } else {
+            ASSERT_GE(yer, 0);
+            k->countPlace();
+            EXPECT_EQ(k->lastPlace(), beklenen);
+        }
+        // The first row of the card found is read in the order within its group: ordered by
+        // the card's code too, the engine would sort every row of the card for it.
+        for (const QString& sql : okunan.filter(QStringLiteral("Hareket.Kart = :Gm1")))
+            EXPECT_FALSE(sql.contains(QStringLiteral("ORDER BY Kart.Kod"))) << sql.toStdString();
         EXPECT_EQ(dizin(), QStringList());
     }
     // Counted off the window's thread, as the window counts a list opened in this order: its

@@ -164,8 +164,10 @@ bool Dialect::sortsEveryJoinedRowForAnOrderAcrossTables() const {
     return backend_ == Backend::MariaDb;
 }
 
-bool Dialect::walksAnIndexAskingEachRowExists() const {
-    return backend_ == Backend::Sqlite;
+QString Dialect::someRowOf(const QString& select) const {
+    if (backend_ == Backend::MariaDb)
+        return u'(' + select + QStringLiteral(" LIMIT 1) IS NOT NULL");
+    return QStringLiteral("EXISTS (") + select + u')';
 }
 
 QString Dialect::rowsFrom(qint64 offset, qint64 count) const {

@@ -79,10 +79,12 @@ public:
     // where the file engine reads the first table in the index of its terms and sorts the rest
     // within each of its rows (MariaDB).
     bool sortsEveryJoinedRowForAnOrderAcrossTables() const;
-    // Whether a read of a table in the order of its index, LIMIT n, with a condition that some
-    // row of another table names it (EXISTS), asks that of each row as it walks the index: a
-    // server gathers the rows that meet it first, over every row of the other table (SQLite).
-    bool walksAnIndexAskingEachRowExists() const;
+    // The condition that the correlated select ("SELECT 1 FROM ... WHERE ...", naming a column
+    // of the row it is asked of) finds a row, asked of each row as a read of a table in the
+    // order of its index, LIMIT n, meets it. SQLite asks an EXISTS so; the server turns an
+    // EXISTS into a semi-join and gathers the rows that meet it first, over every row of the
+    // other table, where it asks a scalar subquery of each row.
+    QString someRowOf(const QString& select) const;
     // What follows the ORDER BY of a read for its rows from the offset on: `count` of them, or
     // (-1) every one to the end.
     QString rowsFrom(qint64 offset, qint64 count = -1) const;

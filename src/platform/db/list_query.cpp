@@ -564,15 +564,17 @@ void ListQuery::groupByJoin() {
     groupJoin_ = j;
 }
 
-QString ListQuery::ordered(bool reversed, bool byExpression) const {
+QString ListQuery::ordered(bool reversed, bool byExpression, size_t from) const {
     // A number the select gives for a column (a half without it) orders nothing, and an engine
     // would take it for a column's place.
     static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     QStringList parts;
-    for (const Term& t : terms_)
+    for (size_t i = from; i < terms_.size(); ++i) {
+        const Term& t = terms_[i];
         if (!byExpression || !number.match(t.expression.trimmed()).hasMatch())
             parts << (byExpression ? t.expression : t.sortText) +
                          (t.descending != reversed ? QStringLiteral(" DESC") : QString());
+    }
     return parts.join(QStringLiteral(", "));
 }
 
@@ -1581,8 +1583,8 @@ QString ListQuery::holdsRows() const {
                     seekPerJoinedRow(m.captured(2).isEmpty() ? m.captured(1)
                                                              : m.captured(1) + u' ' + m.captured(2),
                                      join.column));
-    return QStringLiteral("EXISTS (SELECT 1 ") + over +
-           where(join.column + QStringLiteral(" = ") + join.key) + u')';
+    return connection_->dialect().someRowOf(QStringLiteral("SELECT 1 ") + over +
+                                            where(join.column + QStringLiteral(" = ") + join.key));
 }
 
 QString ListQuery::seekPerJoinedRow(const QString& table, const QString& column) const {
@@ -1794,10 +1796,7 @@ bool ListQuery::stretches() const {
         return false;
     // A stretch walks the joined rows that hold rows, each asked as the walk meets it.
     if (stretches_ < 0)
-        stretches_ = connection_->dialect().walksAnIndexAskingEachRowExists() &&
-                             directoryInParts() && !holdsRows().isEmpty()
-                         ? 1
-                         : 0;
+        stretches_ = directoryInParts() && !holdsRows().isEmpty() ? 1 : 0;
     return stretches_ > 0;
 }
 
@@ -1981,14 +1980,20 @@ int ListQuery::orphans() const {
     return all.empty() ? total_ : all.front().start;
 }
 
-int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal) const {
+int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal, bool prefix) const {
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    // A search for a prefix that the first value at or after it does not begin with finds
+    // nothing, before a row is placed: a place far from both ends would be estimated, and the
+    // rows the view stays on counted at once.
+    const auto begins = [&](const QVariant& value) {
+        return !prefix || trUpper(value.toString()).startsWith(trUpper(text));
+    };
     // Without the directory: the first joined row at or after the text that holds rows, over
     // the joined table's index of the order, and the first row of its group.
     if (stretches()) {
         const std::vector<QVariantList> at =
             walkHolding({}, false, 1, terms_[0].expression + QStringLiteral(" >= :Gm1"), {text});
-        if (at.empty())
+        if (at.empty() || !begins(at.front().front()))
             return -1;
         const QVariant key = at.front().last();
         if (equal) {
@@ -2000,7 +2005,8 @@ int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal) const {
             if (same.empty())
                 return -1;
         }
-        const QVariantList found = firstFound(join.column + QStringLiteral(" = :Gm1"), {key});
+        const QVariantList found =
+            firstFound(join.column + QStringLiteral(" = :Gm1"), {key}, false, true);
         return found.isEmpty() ? -1 : stretchAt(found);
     }
     // The directory is in the order of the leading column: the groups at or after the text are
@@ -2027,23 +2033,27 @@ int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal) const {
         else
             low = mid + 1;
     }
-    if (low == all.size() || (equal && !holds(low, QStringLiteral(" = "))))
+    if (low == all.size() || (equal && !holds(low, QStringLiteral(" = "))) ||
+        !begins(all[low].values.front()))
         return -1;
     return all[low].start;
 }
 
 QVariantList ListQuery::firstFound(const QString& condition, const QVariantList& values,
-                                   bool single) const {
+                                   bool single, bool ofOneGroup) const {
     QStringList exprs;
     for (size_t i = 0; i < terms_.size(); ++i)
         exprs << terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
-    // The one row of a key needs no order, which would walk the order's index to it.
-    Query first(
-        *connection_,
-        QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")) + u' ' + from_ +
-            where(condition) +
-            (single ? QString() : QString(QStringLiteral(" ORDER BY ") + ordered(false, true))) +
-            QStringLiteral(" LIMIT 1"));
+    // The one row of a key needs no order, which would walk the order's index to it. Within one
+    // group the joined table's terms are the same for every row: ordered by them as well, the
+    // engine sorts every row of the group (an account of most of the orders) where the first
+    // table's index of the joining column and the rest of the order has its first row.
+    const QString order = single ? QString() : ordered(false, true, ofOneGroup ? grouped_ : 0);
+    Query first(*connection_,
+                QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")) + u' ' + from_ +
+                    where(condition) +
+                    (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order) +
+                    QStringLiteral(" LIMIT 1"));
     bindAll(first, values);
     first.open();
     QVariantList found;
@@ -2317,8 +2327,13 @@ int ListQuery::placeAtOrAfter(const QString& field, const QString& text) const {
 }
 
 int ListQuery::placeOfPrefix(const QString& field, const QString& text) const {
-    if (!leads(field) || grouped_ > 0 || unionGrouped())
-        return placeAtOrAfter(field, text);
+    if (!leads(field))
+        return -1;
+    if (unionGrouped())
+        return unionGroupPlace(
+            [&](const ListQuery& h) { return h.groupPlaceAtOrAfter(text, false, true); }, true);
+    if (grouped_ > 0)
+        return groupPlaceAtOrAfter(text, false, true);
     const QString wanted = trUpper(text);
     const auto begins = [&](const QVariantList& found) {
         return trUpper(found.value(0).toString()).startsWith(wanted);

@@ -250,14 +250,16 @@ private:
     // The select of the rows of a range of the whole read (openWholeWhere).
     QString wholeWhereSql(const QString& condition) const;
     QString fieldExpression(const QString& field) const;
-    QString ordered(bool reversed, bool byExpression = false) const;
+    // The order's terms from the term `from` on.
+    QString ordered(bool reversed, bool byExpression = false, size_t from = 0) const;
     // `single`: the condition names one row (a key). `accept`, given the order's values of the
     // row found, may refuse it before its place is counted.
     int placeOfFirst(const QString& condition, const QVariantList& values, bool single = false,
                      const std::function<bool(const QVariantList&)>& accept = {}) const;
     // The order's values of the first row meeting the condition; empty when none.
+    // `ofOneGroup`: the condition names one group of a grouped order.
     QVariantList firstFound(const QString& condition, const QVariantList& values,
-                            bool single = false) const;
+                            bool single = false, bool ofOneGroup = false) const;
     void bindAll(Query& query, const QVariantList& values) const;
     void findJoins();
     // The FROM without the looked-up tables neither the condition nor the list's own WHERE
@@ -311,7 +313,8 @@ private:
     // The parts that read `limit` rows of a group from its `offset` on (`size` rows in all).
     void inGroup(std::vector<Part>& parts, const QString& condition, const QVariantList& values,
                  int offset, int limit, int size) const;
-    int groupPlaceAtOrAfter(const QString& text, bool equal) const;
+    // `prefix`: none where the first value at or after the text does not begin with it.
+    int groupPlaceAtOrAfter(const QString& text, bool equal, bool prefix = false) const;
     // A stretch of the directory, once the count is known, where the directory may be read in
     // parts and the walk can ask which joined rows hold rows: the groups of the places
     // [low, high), found from the start, from the end or from a row looked for, and walked on
