@@ -92,6 +92,40 @@ TEST_P(OtherReports, TheDailyReportTakesItsFirstAndLastDaysWhole) {
     w->close();
 }
 
+// Every box's days sum the movements of each box the movements name, a box no longer listed
+// and a movement of no box among them, each once.
+TEST_P(OtherReports, EveryBoxSumsTheMovementsOfEachBoxTheyName) {
+    const struct {
+        const char* Durum;
+        bool Kasasiz; // a movement of no box as well
+        double Ilk;   // the first day's balance
+    } cases[] = {{"boxes listed and one no longer", false, 111}, {"and one of no box", true, 1111}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Durum);
+        db().exec(QStringLiteral("DELETE FROM Kasahar"));
+        hareket(1, QDate(2026, 3, 1), 6, 100);
+        hareket(2, QDate(2026, 3, 1), 6, 10);
+        hareket(7, QDate(2026, 3, 1), 6, 1); // a box the box list no longer has
+        hareket(2, QDate(2026, 3, 2), 6, 5);
+        hareket(1, QDate(2026, 2, 1), 6, 10000); // before the range
+        if (c.Kasasiz)
+            db().exec(QStringLiteral("UPDATE Kasahar SET Kasasira = NULL WHERE Sirano = :No"),
+                      {{QStringLiteral("No"), hareket(3, QDate(2026, 3, 1), 6, 1000)}});
+        ScriptedMessages m;
+        auto* w = new TRKasaguntop;
+        ASSERT_TRUE(showActive(w));
+        ASSERT_EQ(w->EKodbas->currentIndex(), 0);
+        yaz(w->Tarbas, QStringLiteral("01.03.2026"));
+        yaz(w->Tarbit, QStringLiteral("31.03.2026"));
+        pressKey(Qt::Key_F9);
+        ASSERT_EQ(w->result().rowCount(), 2);
+        EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("Bakiye")).toDouble(), c.Ilk);
+        EXPECT_DOUBLE_EQ(w->result().value(1, QStringLiteral("Bakiye")).toDouble(), 5);
+        EXPECT_TRUE(m.shown().empty());
+        w->close();
+    }
+}
+
 TEST_P(OtherReports, TheCaptionCountsThousandsOfDays) {
     QStringList degerler;
     for (int i = 0; i < 1234; ++i)

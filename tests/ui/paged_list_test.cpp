@@ -1086,7 +1086,7 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
 // in the period, in code order): past the joined rows walked one by one, the walk goes on over
 // only those that hold rows, asked within the database over the order's index, and the rows are
 // those of the whole read, in their places, the directory not read. A list of few rows reads its
-// directory whole, as does one whose condition names the joined table.
+// directory whole, as does one whose condition names the joined table in a term with another.
 TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
     const ormo::db::TableDef kart = kodluKartlar();
     ormo::db::TableDef har;
@@ -1143,8 +1143,11 @@ TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
                  // No more rows than are counted at once: the directory read whole costs less than
                  // the walk.
                  {"INNER", "Kart.Kod", " AND Har.Sirano % 40 = 0", 0, false},
-                 // A condition on the card needs the card's table beside the movements.
-                 {"INNER", "Kart.Kod", " AND Kart.Kod <> 'K300'", 0, false}};
+                 // A condition on the card alone the walk meets on the cards it walks.
+                 {"INNER", "Kart.Kod", " AND Kart.Kod <> 'K300'", 0, true},
+                 // One over the card and the movement needs the card's table beside the
+                 // movements.
+                 {"INNER", "Kart.Kod", " AND Kart.Sirano + Har.Tarih > 0", 0, false}};
     for (const auto& c : cases) {
         const QString sira = QString::fromLatin1(c.Sira);
         const QString liste = QStringLiteral("SELECT Har.Sirano, Har.Tarih, Kart.Kod FROM Har ") +
@@ -1258,12 +1261,18 @@ TEST_P(PagedListTest, WalksTheJoinedRowsOverTheIndexOfTheJoiningColumnAndTheCond
     const struct {
         const char* Kosul;
         const char* Endeks; // the index the walk reads over on the file engine, or none
-    } cases[] = {{"Har.Islem IN (1, 2) AND Har.Tarih >= :Alt", "Har_KartTarih"},
-                 {"Har.Tarih >= :Alt AND Har.Tarih < 200", "Har_KartTarih"},
-                 // No index leads with the card and the number.
-                 {"Har.Islem IN (1, 2) AND Har.Sirano >= :Alt AND Har.Tarih <> 50", ""},
-                 // No range.
-                 {"Har.Islem IN (1, 2) AND Har.Tarih <> 50", ""}};
+        bool Sorar = true;  // the walk asks each card whether it holds rows
+    } cases[] = {
+        {"Har.Islem IN (1, 2) AND Har.Tarih >= :Alt", "Har_KartTarih"},
+        {"Har.Tarih >= :Alt AND Har.Tarih < 200", "Har_KartTarih"},
+        // No index leads with the card and the number.
+        {"Har.Islem IN (1, 2) AND Har.Sirano >= :Alt AND Har.Tarih <> 50", ""},
+        // No range.
+        {"Har.Islem IN (1, 2) AND Har.Tarih <> 50", ""},
+        // A term over the cards alone the walk meets on the cards it walks.
+        {"Har.Tarih >= :Alt AND Kart.Sirano >= 20 AND Kart.Kod <> 'K300'", "Har_KartTarih"},
+        // One over both tables only the directory read whole answers.
+        {"Har.Tarih >= :Alt AND Kart.Sirano + Har.Islem >= 180", "", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Kosul);
         const QString liste =
@@ -1285,13 +1294,23 @@ TEST_P(PagedListTest, WalksTheJoinedRowsOverTheIndexOfTheJoiningColumnAndTheCond
         const ormo::db::ListQuery::Rows r = k.readRows(0, 100, -1);
         EXPECT_EQ(alanDegerleri(r, QStringLiteral("Sirano")), hepsi.mid(0, 100));
         const QStringList seyrek = okunan.filter(QStringLiteral("(SELECT 1 FROM Har"));
+        if (!c.Sorar) {
+            EXPECT_TRUE(seyrek.isEmpty()) << seyrek.join(u'\n').toStdString();
+            continue;
+        }
         ASSERT_FALSE(seyrek.isEmpty()) << okunan.join(u'\n').toStdString();
         const QString endeks = GetParam() == TestBackend::Sqlite && *c.Endeks
                                    ? QStringLiteral("(SELECT 1 FROM Har INDEXED BY \"%1\" ")
                                          .arg(QString::fromLatin1(c.Endeks))
                                    : QStringLiteral("(SELECT 1 FROM Har ");
-        for (const QString& sql : seyrek)
+        for (const QString& sql : seyrek) {
             EXPECT_TRUE(sql.contains(endeks)) << sql.toStdString();
+            // The question names no card: the walk keeps the cards' own terms itself.
+            EXPECT_FALSE(sql.section(QStringLiteral("(SELECT 1 FROM Har"), 1)
+                             .section(QStringLiteral(" ORDER BY "), 0, 0)
+                             .contains(QStringLiteral("Kart.Kod")))
+                << sql.toStdString();
+        }
     }
     c_->setStatementWatch({});
 }

@@ -3,6 +3,7 @@
 #include "cashbank/windows/rapor_filtreleri.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "shell/data/tdm.h"
@@ -14,10 +15,13 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <limits>
 
 namespace {
 // The types a user enters in this edition (35).
 constexpr int kProgramTipi = 35;
+// The boxes of every box's report read each as a range of their own, at most.
+constexpr int kEnCokKasa = 100;
 } // namespace
 
 TRKasaguntop::TRKasaguntop(QWidget* parent)
@@ -77,6 +81,17 @@ ormo::reporting::ReportWindow::QueryParts TRKasaguntop::buildQuery() {
     if (const int kasa = anahtarKutusuSecili(EKodbas)) {
         q.conditions << QStringLiteral("Kasahar.Kasasira = :Kasa");
         q.parameters.insert(QStringLiteral("Kasa"), kasa);
+    } else if (const QList<int> kasalar = hareketliKasalar(); !kasalar.isEmpty()) {
+        // Every box: the range of each box the movements name, in the box totals' index that
+        // leads with the box, where the index read whole walks the years outside the range too
+        // (two of five years: 0.31 s against 0.51 s on a server).
+        QStringList adlar;
+        for (int i = 0; i < kasalar.size(); ++i) {
+            adlar << QStringLiteral(":Kasa%1").arg(i);
+            q.parameters.insert(QStringLiteral("Kasa%1").arg(i), kasalar[i]);
+        }
+        q.conditions << QStringLiteral("Kasahar.Kasasira IN (") + adlar.join(QStringLiteral(", ")) +
+                            u')';
     }
     if (!EFisOzkod->text().isEmpty()) {
         q.conditions << QStringLiteral("Kasahar.Ozelkod = :Ozelkod");
@@ -97,6 +112,28 @@ ormo::reporting::ReportWindow::QueryParts TRKasaguntop::buildQuery() {
     // The days in date order, not in whatever order the engine groups them.
     q.orderBy = QStringLiteral("GROUP BY Tarih ORDER BY Tarih");
     return q;
+}
+
+QList<int> TRKasaguntop::hareketliKasalar() const {
+    // A seek of the box index for each box after the last one found; none where a movement
+    // names no box, which a list of boxes would leave out.
+    ormo::db::Connection& c = Dm->DBK_Ormodb;
+    if (c.scalar(QStringLiteral("SELECT 1 FROM Kasahar WHERE Kasasira IS NULL LIMIT 1")).isValid())
+        return {};
+    QList<int> kasalar;
+    ormo::db::Query q(c, QStringLiteral("SELECT MIN(Kasasira) FROM Kasahar WHERE Kasasira > :Son"));
+    for (QVariant son = std::numeric_limits<int>::min();; son = kasalar.back()) {
+        q.bind(QStringLiteral("Son"), son);
+        q.open();
+        const QVariant kasa = q.value(0);
+        q.close();
+        if (kasa.isNull())
+            return kasalar;
+        // More boxes than a statement binds at ease: the index read whole.
+        if (kasalar.size() == kEnCokKasa)
+            return {};
+        kasalar << kasa.toInt();
+    }
 }
 
 QString TRKasaguntop::captionFor(const QString& field) const {

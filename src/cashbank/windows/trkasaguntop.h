@@ -34,4 +34,9 @@ protected:
     void setVariables(ormo::report::Report& Rapor) override;
     void firstShown() override;
     QString captionFor(const QString& field) const override;
+
+private:
+    // The keys of the boxes the movements name, in order; none where some movement names no box
+    // or they are very many.
+    QList<int> hareketliKasalar() const;
 };

@@ -204,6 +204,20 @@ bool namesOnly(const QString& term, const QString& table) {
     return mine && !other && !term.trimmed().isEmpty();
 }
 
+// The terms of a condition joined by AND that name the table's columns and no other table's,
+// and the rest (all of it where an OR stands between them), each in brackets.
+std::pair<QStringList, QStringList> ownAndRest(const QString& condition, const QString& table) {
+    std::pair<QStringList, QStringList> split;
+    if (condition.trimmed().isEmpty())
+        return split;
+    const QStringList terms = conjunctsOf(condition);
+    if (terms.isEmpty())
+        split.second << u'(' + condition.trimmed() + u')';
+    for (const QString& term : terms)
+        (namesOnly(term, table) ? split.first : split.second) << u'(' + term.trimmed() + u')';
+    return split;
+}
+
 } // namespace
 
 ListQuery::ListQuery(Connection& connection, QString select, const QString& order,
@@ -448,8 +462,13 @@ void ListQuery::findJoins() {
     }
 }
 
-QString ListQuery::fromFor(const QString& condition, int inner) const {
+QString ListQuery::fromFor(const QString& condition, int inner, bool ownApart) const {
     QString from = from_;
+    // The list's terms over the inner join's table alone, kept apart, hold no table in.
+    const QString listCondition = ownApart && inner >= 0
+                                      ? ownAndRest(where_, joins_[static_cast<size_t>(inner)].table)
+                                            .second.join(QStringLiteral(" AND "))
+                                      : where_;
     // From the last join back, so that the places of the ones before stay where they were.
     for (int i = static_cast<int>(joins_.size()) - 1; i >= 0; --i) {
         const Join& j = joins_[static_cast<size_t>(i)];
@@ -460,7 +479,8 @@ QString ListQuery::fromFor(const QString& condition, int inner) const {
         const QRegularExpression named(QStringLiteral("\\b") + QRegularExpression::escape(j.table) +
                                            QStringLiteral("\\s*\\."),
                                        QRegularExpression::CaseInsensitiveOption);
-        const QString rest = from.left(start) + from.mid(end) + u' ' + where_ + u' ' + condition;
+        const QString rest =
+            from.left(start) + from.mid(end) + u' ' + listCondition + u' ' + condition;
         if (!rest.contains(named))
             from = from.left(start) + from.mid(end);
     }
@@ -1556,11 +1576,7 @@ void ListQuery::readAgainIfMoved() const {
 QString ListQuery::ownConditions(const QString& table) const {
     // The list's condition in its terms joined by AND (none when an OR stands between them),
     // each kept that names the table's columns and no other table's.
-    QStringList own;
-    for (const QString& term : conjunctsOf(where_))
-        if (namesOnly(term, table))
-            own << u'(' + term.trimmed() + u')';
-    return own.join(QStringLiteral(" AND "));
+    return ownAndRest(where_, table).first.join(QStringLiteral(" AND "));
 }
 
 QString ListQuery::holdsRows() const {
@@ -1570,11 +1586,14 @@ QString ListQuery::holdsRows() const {
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     if (join.via >= 0)
         return {};
-    const QString from = fromFor({}, groupJoin_);
+    // The terms over the joined table alone are the walk's own (ownConditions): it meets them on
+    // the rows it walks, and asks this only of those.
+    const QString rest = ownAndRest(where_, join.table).second.join(QStringLiteral(" AND "));
+    const QString from = fromFor({}, groupJoin_, true);
     const QRegularExpression named(QStringLiteral("\\b") + QRegularExpression::escape(join.table) +
                                        QStringLiteral("\\s*\\."),
                                    QRegularExpression::CaseInsensitiveOption);
-    if (from.contains(named) || where_.contains(named))
+    if (from.contains(named) || rest.contains(named))
         return {};
     QString over = from;
     if (const QRegularExpressionMatch m = firstOfFrom().match(from);
@@ -1583,8 +1602,10 @@ QString ListQuery::holdsRows() const {
                     seekPerJoinedRow(m.captured(2).isEmpty() ? m.captured(1)
                                                              : m.captured(1) + u' ' + m.captured(2),
                                      join.column));
-    return connection_->dialect().someRowOf(QStringLiteral("SELECT 1 ") + over +
-                                            where(join.column + QStringLiteral(" = ") + join.key));
+    const QString link = join.column + QStringLiteral(" = ") + join.key;
+    return connection_->dialect().someRowOf(
+        QStringLiteral("SELECT 1 ") + over + QStringLiteral(" WHERE ") +
+        (rest.isEmpty() ? link : rest + QStringLiteral(" AND ") + link));
 }
 
 QString ListQuery::seekPerJoinedRow(const QString& table, const QString& column) const {
@@ -1651,7 +1672,9 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
     bool ended = walkedToEnd_;
     while (walkedRows_ < rows && !ended) {
         if (walked_ >= walkReach_ && sparseWalk_.isEmpty()) {
-            sparseWalk_ = holdsRows();
+            // The question leaves the terms over the walked rows to the walk: where the walk could
+            // not keep them, it is not asked.
+            sparseWalk_ = walkConditions_ == ownConditions(join.table) ? holdsRows() : QString();
             if (sparseWalk_.isEmpty() ||
                 (!many_ && countUpTo(countedAtOnce_ + 1) <= countedAtOnce_))
                 return groups();

@@ -264,8 +264,10 @@ private:
     void findJoins();
     // The FROM without the looked-up tables neither the condition nor the list's own WHERE
     // names: a count or a group count reads the first table alone where it can.
-    // `inner`: the join of that number is left out as well where nothing else names its table.
-    QString fromFor(const QString& condition, int inner = -1) const;
+    // `inner`: the join of that number is left out as well where nothing else names its table;
+    // `ownApart`: where the list's condition names it only in terms over it alone, which the
+    // statement leaves to the rows of that table (a walk of them).
+    QString fromFor(const QString& condition, int inner = -1, bool ownApart = false) const;
     // Opens head + FROM + WHERE + tail over that FROM (the whole one when the smaller fails).
     void openReduced(Query& query, const QString& head, const QString& condition,
                      const QString& tail, const QVariantList& values, int inner = -1) const;
