@@ -5,7 +5,6 @@
 #include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <QVariantMap>
 #include <algorithm>
@@ -123,43 +122,16 @@ QStringList kosullar(const KasaharRaporFiltresi& f, QVariantMap& p) {
     return k;
 }
 
-// The earliest time of day among the box's movements from the day on, empty where none carries
-// one: the earliest of each day, day after day, each a seek into the box's date index, where the
-// engine's MIN walks every movement of the range (a box of years: most of its movements). Times
-// of another form than the program writes (hh:mm), whose order the engine's collation decides,
-// and more days than a report of years holds, are left to the engine's MIN.
+// The time the carry-over row carries: that of the box's first movement from the day on with a
+// time, in date order, empty where none carries one; one seek into the box's date index, where
+// the earliest time of every movement of the range walked them all (a box of years: most of its
+// movements).
 QString ilkSaat(ormo::db::Connection& c, int Kasa, const QDate& Bastar) {
-    constexpr int kEnCokGun = 1500;
-    static const QRegularExpression saatBicimi(QStringLiteral("^[0-9]{2}:[0-9]{2}$"));
-    const QString gunun = QStringLiteral(
-        "SELECT Tarih, Saat FROM Kasahar WHERE Kasasira = :Kasa AND Tarih %1 :Gun AND Saat IS NOT "
-        "NULL ORDER BY Tarih, Saat LIMIT 1");
-    ormo::db::Query ilk(c, gunun.arg(QStringLiteral(">=")));
-    ormo::db::Query sonraki(c, gunun.arg(QStringLiteral(">")));
-    QVariant gun = Bastar;
-    QString enErken;
-    bool bulundu = false;
-    for (int n = 0; n < kEnCokGun; ++n) {
-        ormo::db::Query& q = n == 0 ? ilk : sonraki;
-        q.bind(QStringLiteral("Kasa"), Kasa).bind(QStringLiteral("Gun"), gun);
-        q.open();
-        if (q.eof())
-            return enErken;
-        const QString saat = q.value(QStringLiteral("Saat")).toString();
-        gun = q.value(QStringLiteral("Tarih"));
-        q.close();
-        if (saat.isEmpty())
-            return saat; // none is earlier
-        if (!saatBicimi.match(saat).hasMatch())
-            break;
-        if (!bulundu || saat < enErken)
-            enErken = saat;
-        bulundu = true;
-    }
     return c
-        .scalar(QStringLiteral("SELECT MIN(Saat) FROM Kasahar WHERE Kasasira = :Kasa AND Tarih >= "
-                               ":Bastar"),
-                {{QStringLiteral("Kasa"), Kasa}, {QStringLiteral("Bastar"), Bastar}})
+        .scalar(
+            QStringLiteral("SELECT Saat FROM Kasahar WHERE Kasasira = :Kasa AND Tarih >= :Bastar "
+                           "AND Saat IS NOT NULL ORDER BY Tarih, Saat LIMIT 1"),
+            {{QStringLiteral("Kasa"), Kasa}, {QStringLiteral("Bastar"), Bastar}})
         .toString();
 }
 
