@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
 #include <tuple>
@@ -280,6 +282,73 @@ TEST_P(CashBoxWindow, ReservedBoxesAreTheOnlyOnesListedAndOthersReservationsRefu
     L.grid()->setFocus();
     pressKey(Qt::Key_F4);
     EXPECT_TRUE(acildi);
+}
+
+// The list shows every box at once and each one's totals once summed: what came in, what went
+// out and the balance over all its movements, nothing for a box without any. The totals follow
+// the movements entered while the list is open, and a user with reservations sees his boxes'.
+TEST_P(CashBoxWindow, TheBoxListShowsEachBoxsTotalsOnceSummed) {
+    const int bos = kasaEkle(QStringLiteral("K3"), 0);
+    int sirano = 0;
+    const auto hareketEkle = [&](int Kasa, double Giren, double Cikan) {
+        KasaHareket k;
+        KasaharTemizle(k);
+        k.Sirano = ++sirano;
+        k.Kasasira = Kasa;
+        k.Tarih = QDate(2026, 3, 1);
+        k.Tur = Giren != 0 ? 98 : 91;
+        k.Giren = Giren;
+        k.Cikan = Cikan;
+        ormo::db::Query q(db(), KasaharEkleSql());
+        KasaharYaz(q, k);
+    };
+    hareketEkle(1, 1000, 0);
+    hareketEkle(1, 0, 400);
+    hareketEkle(1, 25.5, 0);
+    hareketEkle(2, 0, 70);
+    struct Beklenen {
+        int kasa;
+        QVariant giren, cikan, bakiye;
+    };
+    const auto dogrula = [](TFKasa& L, std::initializer_list<Beklenen> Kasalar) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !L.toplamlarSayiliyor(); }, 10000));
+        ASSERT_EQ(L.rows().rowCount(), static_cast<int>(Kasalar.size()));
+        for (const Beklenen& b : Kasalar) {
+            SCOPED_TRACE(b.kasa);
+            ASSERT_TRUE(L.moveTo(QStringLiteral("Sirano"), b.kasa));
+            for (const auto& [alan, deger] :
+                 {std::pair{"ToplamGiren", b.giren}, std::pair{"ToplamCikan", b.cikan},
+                  std::pair{"KasaBakiye", b.bakiye}}) {
+                const QVariant v = L.currentValue(QLatin1String(alan));
+                EXPECT_EQ(v.isNull(), deger.isNull()) << alan;
+                EXPECT_DOUBLE_EQ(v.toDouble(), deger.toDouble()) << alan;
+            }
+        }
+    };
+    {
+        TFKasa L;
+        ASSERT_TRUE(showActive(&L));
+        dogrula(L, {{1, 1025.5, 400, 625.5}, {2, 0, 70, -70}, {bos, {}, {}, {}}});
+        // A movement entered from the list, in the movements of a box.
+        ASSERT_TRUE(L.moveTo(QStringLiteral("Sirano"), bos));
+        driveNextModal([&](QDialog*) {
+            hareketEkle(bos, 10, 0);
+            pressKey(Qt::Key_Escape);
+        });
+        L.grid()->setFocus();
+        pressKey(Qt::Key_F4);
+        dogrula(L, {{1, 1025.5, 400, 625.5}, {2, 0, 70, -70}, {bos, 10, 0, 10}});
+        // Asked again while summing: the totals shown are those after the last movement.
+        hareketEkle(2, 5, 0);
+        L.SBRefresh->click();
+        hareketEkle(2, 0, 1);
+        L.SBRefresh->click();
+        dogrula(L, {{1, 1025.5, 400, 625.5}, {2, 5, 71, -66}, {bos, 10, 0, 10}});
+    }
+    db().exec(QStringLiteral("INSERT INTO Kasaizin (Kulkod, Kasasira) VALUES ('ALI', 2)"));
+    TFKasa L;
+    ASSERT_TRUE(showActive(&L));
+    dogrula(L, {{2, 5, 71, -66}});
 }
 
 TEST_P(CashBoxWindow, TypingSearchesTheSortedColumnTheCalculatorTakesCtrlHAndMaintenanceRestamps) {

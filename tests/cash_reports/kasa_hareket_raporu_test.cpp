@@ -117,6 +117,64 @@ TEST_P(CashReport, CarryOverAndCounterpartiesByTheFilter) {
     }
 }
 
+// The carry-over row carries the time of the box's first movement from the first day on, in date
+// order, that has one: a movement before the range does not count, a time of day on the date
+// orders it within its day, and the time is found by one seek into the box's date index.
+TEST_P(CashReport, TheCarryOverTakesTheTimeOfTheFirstMovementOfTheRange) {
+    const QDateTime ogleden(QDate(2026, 3, 3), QTime(14, 0));
+    const struct {
+        const char* ad;
+        std::vector<std::pair<QVariant, QVariant>> hareketler; // date, time
+        QString beklenen;
+    } cases[] = {
+        {"the first day's earliest",
+         {{QDate(2026, 3, 3), "11:00"},
+          {QDate(2026, 3, 3), "10:15"},
+          {QDate(2026, 3, 9), "08:05"},
+          {QDate(2026, 3, 12), QVariant()}},
+         "10:15"},
+        {"before the first day",
+         {{QDate(2026, 2, 20), "06:00"}, {QDate(2026, 3, 4), "09:45"}},
+         "09:45"},
+        {"a time of day on the date",
+         {{ogleden, "06:10"}, {QDate(2026, 3, 3), "08:00"}, {QDate(2026, 3, 2), QVariant()}},
+         "08:00"},
+        {"an empty time", {{QDate(2026, 3, 3), ""}, {QDate(2026, 3, 8), "07:00"}}, ""},
+        {"another form", {{QDate(2026, 3, 3), "9:15"}, {QDate(2026, 3, 4), "07:20"}}, "9:15"},
+        {"no time", {{QDate(2026, 3, 3), QVariant()}}, ""},
+    };
+    for (const auto& c : cases) {
+        db().exec(QStringLiteral("DELETE FROM Kasahar"));
+        hareket(1, QDate(2026, 2, 10), 5, -300);
+        for (const auto& [tarih, saat] : c.hareketler)
+            db().exec(QStringLiteral("UPDATE Kasahar SET Tarih = :T, Saat = :S WHERE Sirano = :N"),
+                      {{QStringLiteral("T"), tarih},
+                       {QStringLiteral("S"), saat},
+                       {QStringLiteral("N"), hareket(1, kBas, 1, 10)}});
+        QString sql;
+        QVariantMap degerler;
+        db().setStatementWatch([&](const QString& s, const QVariantMap& v) {
+            if (s.startsWith(QStringLiteral("SELECT Saat FROM Kasahar"))) {
+                sql = s;
+                degerler = v;
+            }
+        });
+        KasaharRaporYazici().basla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit, .Devir = true},
+                                   0, 0);
+        db().setStatementWatch({});
+        ormo::db::Query q(db(), QStringLiteral("SELECT Saat FROM ") +
+                                    db().work(QStringLiteral("Kasaharrap")) +
+                                    QStringLiteral(" WHERE Sirano = 0"));
+        q.open();
+        ASSERT_FALSE(q.eof()) << c.ad;
+        EXPECT_EQ(q.asText(QStringLiteral("Saat")), c.beklenen) << c.ad;
+        ASSERT_FALSE(sql.isEmpty()) << c.ad;
+        const QueryPlan plan = explainStatement(db(), sql, degerler);
+        EXPECT_TRUE(plan.scanned.isEmpty()) << plan.text.toStdString();
+        EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+    }
+}
+
 // A long report written in parts in its order: each part's rows follow on those before, the
 // first part's (and the carry-over) are the first rows of the whole report in the order, and
 // once every part is in the work table holds the whole report. The movements tie on the day, the

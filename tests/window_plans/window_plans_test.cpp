@@ -2,6 +2,7 @@
 // count its rows and read its first and last pages are planned over indexes in that order. A
 // list that sorts a table or reads a movement table whole fails, the day it is registered.
 
+#include "cashbank/kasa/kasa_kartlari.h"
 #include "cashbank/windows/tfkasahar.h"
 #include "orders/irsaliye_sablon.h"
 #include "orders/windows/tfirsaliye.h"
@@ -258,8 +259,6 @@ const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
     {QStringLiteral("TFMustaksits"), QStringLiteral("Taksit, Sirano")},
     {QStringLiteral("TFMustaksits"), QStringLiteral("Taksittipi, Sirano")},
     {QStringLiteral("TFMustaksits"), QStringLiteral("Tur, Sirano")},
-    // The boxes in the order of their code, each with the sum of its movements.
-    {QStringLiteral("TFKasa"), QStringLiteral("Kasakod")},
     // The items falling due: their kinds narrow them further than the due date, whose index
     // would walk every paid item of the past.
     {QStringLiteral("TRCekvadegec"), QStringLiteral("Cek.Cvade, Cek.Csirano")},
@@ -392,6 +391,32 @@ TEST_P(WindowPlans, TheBoxMovementsAndTheirTotalsReadIndexesAlone) {
     if (GetParam() == TestBackend::Sqlite) {
         EXPECT_TRUE(plan.text.contains(QStringLiteral("COVERING INDEX Kasahar_KasaToplam")))
             << plan.text.toStdString();
+    }
+}
+
+// The box list reads the boxes alone; the totals it shows beside them are summed over the totals'
+// index alone, box after box, for every box or for those reserved for the user.
+TEST_P(WindowPlans, TheBoxTotalsAreSummedOverTheirIndexAlone) {
+    for (const bool izinli : {false, true}) {
+        SCOPED_TRACE(izinli);
+        std::vector<Okunan> okunan;
+        db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
+            if (sql.contains(QStringLiteral("SUM(Giren)")))
+                okunan.push_back({sql, values});
+        });
+        const QHash<int, KasaToplami> toplamlar = KasaToplamlari(db(), izinli, QStringLiteral("1"));
+        db().setStatementWatch({});
+        EXPECT_FALSE(toplamlar.isEmpty());
+        ASSERT_EQ(okunan.size(), 1u);
+        const QueryPlan plan = explainStatement(db(), okunan[0].sql, okunan[0].values);
+        // The reservations are read whole: a user's few rows.
+        for (const QString& t : plan.scanned)
+            EXPECT_FALSE(kHareketTablolari.contains(t.toLower())) << plan.text.toStdString();
+        if (GetParam() == TestBackend::Sqlite) {
+            EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+            EXPECT_TRUE(plan.text.contains(QStringLiteral("COVERING INDEX Kasahar_KasaToplam")))
+                << plan.text.toStdString();
+        }
     }
 }
 

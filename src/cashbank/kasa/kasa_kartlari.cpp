@@ -17,16 +17,41 @@ const ormo::db::NumberColumn kKasakod{QStringLiteral("Kasa"), QStringLiteral("Ka
 
 } // namespace
 
+namespace {
+
+QString izinSarti(bool Izinli, const QString& Alan) {
+    return Izinli ? QStringLiteral(" WHERE ") + Alan +
+                        QStringLiteral(" IN (SELECT Kasasira FROM Kasaizin WHERE Kulkod = :Kul)")
+                  : QString();
+}
+
+} // namespace
+
 QString KasaListeSorgusu(bool Izinli) {
-    return QStringLiteral("SELECT Kasa.Sirano, MAX(Kasa.Kasakod) AS Kasakod, MAX(Kasa.Kasaadi) AS "
-                          "Kasaadi, MAX(Kasa.Aciklama) AS Aciklama, SUM(Kasahar.Giren) AS "
-                          "ToplamGiren, SUM(Kasahar.Cikan) AS ToplamCikan, SUM(Kasahar.Giren - "
-                          "Kasahar.Cikan) AS KasaBakiye FROM Kasa LEFT JOIN Kasahar ON "
-                          "Kasahar.Kasasira = Kasa.Sirano") +
-           (Izinli ? QStringLiteral(" WHERE Kasa.Sirano IN (SELECT Kasasira FROM Kasaizin WHERE "
-                                    "Kulkod = :Kul)")
-                   : QString()) +
-           QStringLiteral(" GROUP BY Kasa.Sirano");
+    return QStringLiteral(
+               "SELECT Kasa.Sirano, Kasa.Kasakod, Kasa.Kasaadi, Kasa.Aciklama FROM Kasa") +
+           izinSarti(Izinli, QStringLiteral("Kasa.Sirano"));
+}
+
+QHash<int, KasaToplami> KasaToplamlari(ormo::db::Connection& Baglanti, bool Izinli,
+                                       const QString& Kullanici) {
+    // Over the totals' index alone, box after box.
+    Query q(Baglanti,
+            QStringLiteral("SELECT Kasasira, SUM(Giren) AS ToplamGiren, SUM(Cikan) AS ToplamCikan, "
+                           "SUM(Giren - Cikan) AS KasaBakiye FROM Kasahar") +
+                izinSarti(Izinli, QStringLiteral("Kasasira")) +
+                QStringLiteral(" GROUP BY Kasasira"));
+    if (Izinli)
+        q.bind(QStringLiteral("Kul"), Kullanici);
+    q.setForwardOnly(true);
+    q.open();
+    QHash<int, KasaToplami> toplamlar;
+    for (; !q.eof(); q.next())
+        toplamlar.insert(q.asInt(QStringLiteral("Kasasira")),
+                         {q.value(QStringLiteral("ToplamGiren")),
+                          q.value(QStringLiteral("ToplamCikan")),
+                          q.value(QStringLiteral("KasaBakiye"))});
+    return toplamlar;
 }
 
 bool KasaIzniVar(Query& Sorgu, const QString& Kullanici) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariant>
 
 struct KasaKart;
 
@@ -13,9 +15,17 @@ class Query;
 
 // The cash box cards of the box list and its card dialog, on the company connection.
 
-// One row per box with the sums of its movements (ToplamGiren, ToplamCikan, KasaBakiye; empty
-// for a box without movements). Izinli: only the boxes reserved for the user bound as :Kul.
+// One row per box: Sirano, Kasakod, Kasaadi, Aciklama. Izinli: only the boxes reserved for the
+// user bound as :Kul.
 QString KasaListeSorgusu(bool Izinli);
+// The sums of a box's movements, each empty where none of its movements holds a value.
+struct KasaToplami {
+    QVariant ToplamGiren, ToplamCikan, KasaBakiye; // Giren, Cikan, Giren - Cikan
+};
+// The sums of every box that has movements, by its key (a box without movements has none);
+// Izinli: of the boxes reserved for the user only.
+QHash<int, KasaToplami> KasaToplamlari(ormo::db::Connection& Baglanti, bool Izinli,
+                                       const QString& Kullanici);
 // Whether the user has reservations of boxes (Kasaizin rows).
 bool KasaIzniVar(ormo::db::Query& Sorgu, const QString& Kullanici);
 

@@ -122,8 +122,20 @@ QStringList kosullar(const KasaharRaporFiltresi& f, QVariantMap& p) {
     return k;
 }
 
+// The time the carry-over row carries: that of the box's first movement from the day on with a
+// time, in date order, empty where none carries one; one seek into the box's date index, where
+// the earliest time of every movement of the range walked them all (a box of years: most of its
+// movements).
+QString ilkSaat(ormo::db::Connection& c, int Kasa, const QDate& Bastar) {
+    return c
+        .scalar(
+            QStringLiteral("SELECT Saat FROM Kasahar WHERE Kasasira = :Kasa AND Tarih >= :Bastar "
+                           "AND Saat IS NOT NULL ORDER BY Tarih, Saat LIMIT 1"),
+            {{QStringLiteral("Kasa"), Kasa}, {QStringLiteral("Bastar"), Bastar}})
+        .toString();
+}
+
 void devirYaz(ormo::db::Connection& c, const QString& hedef, const KasaharRaporFiltresi& f) {
-    const QVariantMap kasa{{QStringLiteral("Kasa"), f.Kasa}, {QStringLiteral("Bastar"), f.Bastar}};
     // The money over the index of the box's totals alone; the currency amounts, which it does
     // not hold, only where the report shows them.
     ormo::db::Query q(c, QStringLiteral("SELECT SUM(Giren) AS G, SUM(Cikan) AS C FROM Kasahar "
@@ -155,11 +167,7 @@ void devirYaz(ormo::db::Connection& c, const QString& hedef, const KasaharRaporF
     const QString kod = kart.eof() ? QString() : kart.asText(QStringLiteral("Kasakod"), 20);
     const QString ad = kart.eof() ? QString() : kart.asText(QStringLiteral("Kasaadi"), 50);
     kart.close();
-    const QString saat =
-        c.scalar(QStringLiteral("SELECT MIN(Saat) FROM Kasahar WHERE Kasasira = :Kasa AND "
-                                "Tarih >= :Bastar"),
-                 kasa)
-            .toString();
+    const QString saat = ilkSaat(c, f.Kasa, f.Bastar);
     // The key 0 goes in by an update: an engine that numbers its rows itself takes an inserted
     // 0 for "the next number".
     ormo::db::Query ekle(

@@ -4,6 +4,7 @@
 #include "cashbank/kasa_record.h"
 #include "cashbank/windows/tfkasahar.h"
 #include "cashbank/windows/tfkasanew.h"
+#include "platform/db/background_count.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
@@ -80,10 +81,27 @@ TFKasa::TFKasa(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent) {
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f5, &QShortcut::activated, this, [this] { setSearchText({}); });
-    refreshOnReturn();
     PencereMenuGuncelle(1, kBaslik);
     guarded([this] { applyRights(); });
     resize(820, 420);
+
+    // The totals' columns show the sums as they arrive; a box without movements shows none.
+    const auto toplam = [this](QVariant KasaToplami::*Alan) {
+        return [this, Alan](int Satir) {
+            const auto t = toplamlar_.constFind(rows().value(Satir, kSirano).toInt());
+            return t == toplamlar_.constEnd() ? QVariant() : (*t).*Alan;
+        };
+    };
+    rows().supplyField(QStringLiteral("ToplamGiren"), toplam(&KasaToplami::ToplamGiren));
+    rows().supplyField(QStringLiteral("ToplamCikan"), toplam(&KasaToplami::ToplamCikan));
+    rows().supplyField(QStringLiteral("KasaBakiye"), toplam(&KasaToplami::KasaBakiye));
+    // Another window may have entered movements meanwhile.
+    refreshOnReturn([this] {
+        refresh();
+        ToplamlariSay();
+    });
+    connect(SBRefresh, &QToolButton::clicked, this,
+            [this] { guarded([this] { ToplamlariSay(); }); });
 }
 
 TFKasa::~TFKasa() {
@@ -98,11 +116,56 @@ void TFKasa::KasaListesiDoldur() {
     ormo::db::Query q(hooks().database());
     const QString kullanici = Kullanici;
     // A user with reservations sees only his boxes.
-    if (KasaIzniVar(q, kullanici))
+    izinli_ = KasaIzniVar(q, kullanici);
+    kullanici_ = kullanici;
+    if (izinli_)
         setQuery(KasaListeSorgusu(true), kSirano,
                  [kullanici](ormo::db::Query& s) { s.bind(QStringLiteral("Kul"), kullanici); });
     else
         setQuery(KasaListeSorgusu(false), kSirano);
+    ToplamlariSay();
+}
+
+bool TFKasa::toplamlarSayiliyor() const {
+    return toplayan_ && toplayan_->pending();
+}
+
+void TFKasa::ToplamlariSay() {
+    ormo::db::Connection& c = hooks().database();
+    const bool izinli = izinli_;
+    const QString kullanici = kullanici_;
+    // A busy box sums hundreds of thousands of movements: the boxes are listed meanwhile.
+    if (!ormo::db::BackgroundCount::possible(c)) {
+        toplamlar_ = KasaToplamlari(c, izinli, kullanici);
+        rows().suppliedChanged();
+        return;
+    }
+    // Sums begun before a change would show the totals before it.
+    if (toplamlarSayiliyor()) {
+        yeniden_ = true;
+        return;
+    }
+    const std::unique_ptr<ormo::db::ListQuery> kasalar = rowsIn(QStringLiteral("Kasakod"));
+    if (!kasalar)
+        return;
+    auto toplam = std::make_shared<QHash<int, KasaToplami>>();
+    toplayan_ = std::make_unique<ormo::db::ListCopyWork>(
+        *kasalar, this,
+        [izinli, kullanici, toplam](ormo::db::ListQuery& Kopya) {
+            *toplam = KasaToplamlari(Kopya.connection(), izinli, kullanici);
+        },
+        [this, toplam](std::unique_ptr<ormo::db::ListQuery> Kopya, const QString& Hata) {
+            if (std::exchange(yeniden_, false)) {
+                ToplamlariSay();
+                return;
+            }
+            if (!Kopya) {
+                hooks().showError(Hata);
+                return;
+            }
+            toplamlar_ = std::move(*toplam);
+            rows().suppliedChanged();
+        });
 }
 
 void TFKasa::kartIslemi(QPushButton* Dugme, int Islem) {
@@ -158,6 +221,7 @@ void TFKasa::BKasaharClick() {
         F.showModal();
     }
     refreshAt(kKasakod, kod);
+    ToplamlariSay();
     grid()->setFocus();
 }
 

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "cashbank/kasa/kasa_kartlari.h"
 #include "platform/ui/list_window.h"
+
+#include <QHash>
+#include <memory>
+
+namespace ormo::db {
+class ListCopyWork;
+}
 
 class QPushButton;
 class QToolButton;
 
-// "Kasa": the cash boxes the user may see, with the totals of their movements. Boxes are
+// "Kasa": the cash boxes the user may see, with the totals of their movements (summed off the
+// window's thread where a second connection reaches the company, the boxes listed meanwhile,
+// their totals shown once summed). Boxes are
 // created, copied, edited and deleted through TFKasanew; F4 or Enter opens the movements of
 // the current box (TFKasahar) when the user may use it.
 class TFKasa : public ormo::ui::ListWindow {
@@ -23,6 +33,10 @@ public:
     QPushButton* BCikis;
 
     void KasaListesiDoldur();
+    // Sums the totals of the listed boxes again (the last ones stay shown until then).
+    void ToplamlariSay();
+    // Whether totals asked for are still being summed.
+    bool toplamlarSayiliyor() const;
     void BKasaharClick();
     void BalkmYap1Click();
 
@@ -32,4 +46,10 @@ protected:
 private:
     void kartIslemi(QPushButton* Dugme, int Islem);
     void BSilClick();
+
+    bool izinli_ = false; // the user sees only the boxes reserved for him
+    QString kullanici_;
+    QHash<int, KasaToplami> toplamlar_; // by the box's key
+    std::unique_ptr<ormo::db::ListCopyWork> toplayan_;
+    bool yeniden_ = false; // asked again while summing: summed again once that ends
 };

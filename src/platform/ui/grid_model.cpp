@@ -496,9 +496,27 @@ void GridModel::clear() {
 }
 
 QVariant GridModel::value(int row, const QString& field) const {
+    if (!supplied_.isEmpty()) {
+        const auto s = supplied_.constFind(field.toLower());
+        if (s != supplied_.constEnd())
+            return row >= 0 && row < rowCount() ? s.value()(row) : QVariant();
+    }
     const Row* r = rowAt(row);
     const int f = r ? fieldIndex(field) : -1; // on demand the first read names the fields
     return f < 0 ? QVariant() : r->values.value(f);
+}
+
+void GridModel::supplyField(const QString& field, Supply supply) {
+    supplied_.insert(field.toLower(), std::move(supply));
+    suppliedChanged();
+}
+
+void GridModel::suppliedChanged() {
+    if (rowCount() == 0)
+        return;
+    for (int c = 0; c < static_cast<int>(columns_.size()); ++c)
+        if (supplied_.contains(columns_[c].field.toLower()))
+            Q_EMIT dataChanged(index(0, c), index(rowCount() - 1, c));
 }
 
 void GridModel::setValue(int row, const QString& field, const QVariant& value) {

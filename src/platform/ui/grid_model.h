@@ -101,6 +101,12 @@ public:
 
     bool isEmpty() const { return rowCount() == 0; }
     QVariant value(int row, const QString& field) const;
+    // A field the rows' select does not read, whose values come from elsewhere as they become
+    // known (a list's totals summed off the window's thread): `supply` gives a row's value, empty
+    // while it is not known. suppliedChanged() shows again what the supplied fields' cells show.
+    using Supply = std::function<QVariant(int row)>;
+    void supplyField(const QString& field, Supply supply);
+    void suppliedChanged();
     void setValue(int row, const QString& field, const QVariant& value); // marks it modified
     // First row whose field equals `value` (compared as text for texts), -1 when none. On
     // demand the database finds it, looking first at the rows around `near`.
@@ -179,6 +185,7 @@ private:
     mutable qint64 rowsRead_ = 0;
     bool editable_ = false;
     CellWriter cellWriter_;
+    QHash<QString, Supply> supplied_; // lower-cased field -> its values
 };
 
 } // namespace ormo::ui
