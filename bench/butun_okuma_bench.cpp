@@ -1,5 +1,5 @@
-// Every value of a wide list read whole as printing and "Aktar" read it (a data set over the
-// list, walked from the first row to the last), against the same rows stepped through SQLite's
+// Every value of a wide list read whole as "Aktar" reads it (a data set over the list, walked
+// from the first row to the last), against the same rows stepped through SQLite's
 // own C interface on the same connection, each value fetched as the engine holds it; with the
 // ratio of the two. A second line reads the same list on MariaDB, when ORMO_TEST_MARIADB_*
 // name the test server.
@@ -12,6 +12,7 @@
 
 #include "bare_rows.h"
 #include "bench_support.h"
+#include "every_value.h"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
@@ -75,11 +76,7 @@ double katmanIle(ormo::db::Connection& c) {
     const ormo::report::DataSet rows = ormo::report::DataSet::fromList(
         std::make_unique<ormo::db::ListQuery>(c, QStringLiteral("SELECT * FROM Genis"),
                                               QStringLiteral("Sirano"), QStringLiteral("Sirano")));
-    qint64 dolu = 0;
-    for (int r = 0; r < rows.rowCount(); ++r)
-        for (int k = 0; k < rows.columnCount(); ++k)
-            dolu += rows.rawValue(r, k).isNull() ? 0 : 1;
-    benchmark::DoNotOptimize(dolu);
+    benchmark::DoNotOptimize(bench::readEveryValue(rows));
     if (rows.rowCount() != kSatirSayisi)
         throw std::runtime_error("rows lost");
     return bench::saniye(sure);

@@ -17,7 +17,7 @@
 // first: "Rapor" to its first rows shown (where they are built or counted off the window's thread,
 // until it is in; an analysis window that prepares its rows off its thread as it opens: from its
 // creation until they are shown); end: Ctrl+End in its grid, once counted, to the last row shown;
-// whole: every value of every row read as printing and "Aktar" read them (on SQLite, stderr gives
+// whole: every value of every row read as "Aktar" reads them into Excel (on SQLite, stderr gives
 // beside it the same statement stepped bare through the engine's C interface and the count the read
 // takes: the floor under whole); turn: the longest turn of the event loop, the rest of the rows
 // coming in included. open: from creating the window to its first rows painted; end, home: Ctrl+End
@@ -60,6 +60,7 @@
 
 #include "bare_rows.h"
 #include "big_company.h"
+#include "every_value.h"
 #include "resident_memory.h"
 #include <QApplication>
 #include <QComboBox>
@@ -361,15 +362,13 @@ Olcum pencere(QWidget& w, double acilis, double once) {
             o.end = saniye(t);
             QTest::keyClick(g, Qt::Key_Home, Qt::ControlModifier);
         }
-        // Every value of every row, as printing and "Aktar" read them; the memory at its peak
+        // Every value of every row, as "Aktar" reads them into Excel; the memory at its peak
         // while they are read (the file's pages mapped for the read count while mapped).
         bench::resetPeak();
         t.restart();
         const ormo::report::DataSet& sonuc = rapor->everyRow();
         const int satir = sonuc.rowCount();
-        for (int r = 0; r < satir; ++r)
-            for (int c = 0; c < sonuc.columnCount(); ++c)
-                sonuc.rawValue(r, c);
+        okunanBayt = bench::readEveryValue(sonuc);
         o.whole = saniye(t);
         o.rss = std::max(o.rss, bench::statusMb("VmHWM") - once);
         std::fprintf(stderr, "  report: %d rows\n", satir);

@@ -89,8 +89,10 @@ protected:
                     const int added = q.readRows(block, limit);
                     EXPECT_EQ(added, block.rowCount());
                     EXPECT_TRUE(added == limit || q.eof());
-                    for (int r = 0; r < block.rowCount(); ++r)
+                    for (int r = 0; r < block.rowCount(); ++r) {
                         into->push_back(block.rowValues(r));
+                        expectHeldAsGiven(block, r);
+                    }
                 }
                 RowBlock after(q.fieldCount());
                 EXPECT_EQ(q.readRows(after, 3), 0);
@@ -112,6 +114,40 @@ protected:
             }
         }
         return reads;
+    }
+
+    // A block's values taken as held (an export takes them so) are those value() gives.
+    static void expectHeldAsGiven(const RowBlock& block, int r) {
+        for (int c = 0; c < block.columnCount(); ++c) {
+            const QVariant v = block.value(r, c);
+            SCOPED_TRACE(testing::Message() << "held, row " << r << " column " << c);
+            switch (block.kind(r, c)) {
+            case RowBlock::Null:
+                EXPECT_TRUE(v.isNull());
+                break;
+            case RowBlock::Whole:
+                EXPECT_EQ(v.typeId(), QMetaType::LongLong);
+                EXPECT_EQ(block.whole(r, c), v.toLongLong());
+                break;
+            case RowBlock::Int:
+                EXPECT_EQ(v.typeId(), QMetaType::Int);
+                EXPECT_EQ(block.whole(r, c), v.toInt());
+                break;
+            case RowBlock::Real:
+                EXPECT_EQ(v.typeId(), QMetaType::Double);
+                EXPECT_EQ(block.real(r, c), v.toDouble());
+                break;
+            case RowBlock::Text:
+                EXPECT_EQ(v.typeId(), QMetaType::QString);
+                EXPECT_FALSE(v.isNull());
+                EXPECT_EQ(block.text(r, c), v.toString());
+                break;
+            case RowBlock::Other:
+                EXPECT_FALSE(v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int ||
+                             v.typeId() == QMetaType::Double || v.typeId() == QMetaType::QString);
+                break;
+            }
+        }
     }
 
     // The walks give every value as the kept read does: its type, its value, NULL and the empty

@@ -29,6 +29,11 @@ Cell txt(const char* t) {
 Cell num(double v, const char* shown, const char* grouped) {
     return {v, QString::fromLatin1(shown), QString::fromLatin1(grouped), v};
 }
+// A whole number as the engine gives one (a count, a key), of the width it is read in.
+template <class Whole> Cell whole(Whole v, const char* shown) {
+    return {QVariant(v), QString::fromLatin1(shown), QString::fromLatin1(shown),
+            static_cast<double>(v)};
+}
 // A date as the database stores it (a serial day) and as "dd.mm.yyyy".
 Cell day(double serial, const char* shown, const char* iso) {
     return {serial, QString::fromLatin1(shown), QString::fromLatin1(shown),
@@ -87,7 +92,9 @@ std::vector<Report> reports() {
           {txt("ST-002"), txt("Çay bardağı • 6’lı"), num(-3, "-3", "-3"),
            num(1234.5, "1234,5", "1.234,5")},
           {txt("ST-003"), txt("Gömlek…"), num(0.125, "0,125", "0,13"),
-           num(99999.9, "99999,9", "99.999,9")}}},
+           num(99999.9, "99999,9", "99.999,9")},
+          {txt("ST-004"), txt("Vida"), whole(qlonglong{-7}, "-7"), num(2.5, "2,5", "2,5")},
+          {txt("ST-005"), txt("Pul"), whole(250, "250"), num(1, "1", "1")}}},
         {"kasa raporu",
          {QStringLiteral("Tarih"), QStringLiteral("Açıklama"), QStringLiteral("Giren"),
           QStringLiteral("Çıkan"), QStringLiteral("Kasa")},

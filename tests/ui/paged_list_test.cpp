@@ -440,7 +440,12 @@ TEST_P(PagedListTest, GivesAReportItsRowsASliceAtATime) {
         EXPECT_EQ(d.kind(d.columnIndex(QStringLiteral("Tarih"))), ormo::report::ColumnKind::Date);
         EXPECT_EQ(d.kind(d.columnIndex(QStringLiteral("Ad"))), ormo::report::ColumnKind::Text);
         okunan.clear();
+        const int sirano = d.columnIndex(QStringLiteral("Sirano"));
         for (int r = 0; r < n; ++r) {
+            // The row as an export takes it, held, is the row its values come from.
+            const ormo::report::DataSet::HeldRow held = d.heldRow(r);
+            ASSERT_TRUE(held.block) << r;
+            ASSERT_EQ(held.block->whole(held.index, sirano), anahtarlar[r].toLongLong()) << r;
             ASSERT_EQ(d.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
             ASSERT_EQ(d.value(r, QStringLiteral("Tutar")).toDouble(), tutarlar[r].toDouble()) << r;
             ASSERT_TRUE(d.value(r, QStringLiteral("Tarih")).toDate().isValid()) << r;
@@ -457,6 +462,9 @@ TEST_P(PagedListTest, GivesAReportItsRowsASliceAtATime) {
         EXPECT_EQ(d.value(10, QStringLiteral("Sirano")).toInt(), anahtarlar[10].toInt());
         EXPECT_FALSE(bas.value(10, QStringLiteral("Sirano")).isValid());
         EXPECT_EQ(bas.value(9, QStringLiteral("Ad")), d.value(9, QStringLiteral("Ad")));
+        EXPECT_FALSE(bas.heldRow(10).block);
+        EXPECT_FALSE(d.heldRow(n).block);
+        EXPECT_FALSE(d.heldRow(-1).block);
     }
     c_->setStatementWatch({});
     const ormo::report::DataSet bos =
@@ -572,7 +580,12 @@ TEST_P(PagedListTest, ReadsALongReportInRangesAsTheOneWalkReadsIt) {
         ASSERT_EQ(d.rowCount(), n);
         EXPECT_EQ(d.kind(d.columnIndex(QStringLiteral("Tutar"))), ormo::report::ColumnKind::Number);
         okunan.clear();
+        const int sirano = d.columnIndex(QStringLiteral("Sirano"));
         for (int r = 0; r < n; ++r) {
+            // The row as an export takes it, held, is the row its values come from.
+            const ormo::report::DataSet::HeldRow held = d.heldRow(r);
+            ASSERT_TRUE(held.block) << r;
+            ASSERT_EQ(held.block->whole(held.index, sirano), anahtarlar[r].toLongLong()) << r;
             ASSERT_EQ(d.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
             ASSERT_EQ(d.value(r, QStringLiteral("Ad")), adlar[r]) << r;
         }

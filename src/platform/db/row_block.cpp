@@ -72,4 +72,9 @@ void RowBlock::addRow(const QVariantList& values) {
         add(c < values.size() ? values.at(c) : QVariant());
 }
 
+void RowBlock::keepRows(int rows) {
+    if (rows >= 0 && rows < rowCount())
+        cells_.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns_));
+}
+
 } // namespace ormo::db

@@ -12,19 +12,27 @@ namespace ormo::db {
 // its values: each value a typed cell in one array, the texts decoded once into strings the
 // block holds (a text equal to the one of the row before in its column shares its string), a
 // QVariant made only when a value is asked. value() gives each value as the row reader it came
-// from gives it (Query::value).
+// from gives it (Query::value); a reader of many values (an export) may take them as held,
+// kind() and whole(), real() or text(), without a QVariant made for each.
 class RowBlock {
 public:
+    // What a value holds: a whole number (Whole, Int: whole()), a real (real()), a text
+    // (text()), or something else (value()); a NULL is a null value of a type.
+    enum Kind : qint32 { Null, Whole, Int, Real, Text, Other };
+
     explicit RowBlock(int columns, int rows = 0);
 
     int columnCount() const { return columns_; }
     int rowCount() const { return columns_ > 0 ? static_cast<int>(cells_.size()) / columns_ : 0; }
 
-    QVariant value(int row, int column) const {
-        return valueOf(cells_[static_cast<size_t>(row) * static_cast<size_t>(columns_) +
-                              static_cast<size_t>(column)]);
-    }
+    QVariant value(int row, int column) const { return valueOf(cell(row, column)); }
     QVariantList rowValues(int row) const;
+    Kind kind(int row, int column) const { return cell(row, column).kind; }
+    qint64 whole(int row, int column) const { return cell(row, column).whole; }
+    double real(int row, int column) const { return cell(row, column).real; }
+    const QString& text(int row, int column) const {
+        return texts_[static_cast<size_t>(cell(row, column).index)];
+    }
 
     // A row's values, one after another in the order of the columns; a row is whole once it
     // has a value for every column.
@@ -40,9 +48,10 @@ public:
     void addText(const char* utf8, qsizetype bytes);
     void add(const QVariant& v);
     void addRow(const QVariantList& values); // missing trailing values are empty
+    // The first `rows` rows kept, the rest dropped.
+    void keepRows(int rows);
 
 private:
-    enum Kind : qint32 { Null, Whole, Int, Real, Text, Other };
     struct Cell {
         Kind kind;
         qint32 index; // a text's or another value's place in its list; a null's type
@@ -52,6 +61,10 @@ private:
         };
     };
 
+    const Cell& cell(int row, int column) const {
+        return cells_[static_cast<size_t>(row) * static_cast<size_t>(columns_) +
+                      static_cast<size_t>(column)];
+    }
     QVariant valueOf(const Cell& c) const {
         switch (c.kind) {
         case Whole:

@@ -203,7 +203,8 @@ struct DataSet::Slices {
 
 DataSet::DataSet(const QStringList& columns)
     : columns_(columns), captions_(columns),
-      kinds_(static_cast<size_t>(columns.size()), ColumnKind::Text) {}
+      kinds_(static_cast<size_t>(columns.size()), ColumnKind::Text),
+      rows_(static_cast<int>(columns.size())) {}
 
 DataSet DataSet::fromQuery(db::Query& query, const QStringList& dateColumns,
                            const db::Schema* schema) {
@@ -217,7 +218,7 @@ DataSet DataSet::fromQuery(db::Query& query, const QStringList& dateColumns,
     if (rewound)
         query.first();
     for (; !query.eof(); query.next()) {
-        QVariantList row = query.rowValues();
+        const QVariantList row = query.rowValues();
         for (int i = 0; i < names.size(); ++i) {
             const QVariant& v = row.at(i);
             if (v.isValid() && !v.isNull()) {
@@ -226,7 +227,7 @@ DataSet DataSet::fromQuery(db::Query& query, const QStringList& dateColumns,
                     numeric[static_cast<size_t>(i)] = false;
             }
         }
-        ds.rows_.push_back(std::move(row));
+        ds.rows_.addRow(row);
     }
     if (rewound)
         query.first();
@@ -297,19 +298,15 @@ DataSet DataSet::fromList(std::unique_ptr<db::ListQuery> rows, const QStringList
 
 int DataSet::rowCount() const {
     if (!slices_)
-        return static_cast<int>(rows_.size());
+        return rows_.rowCount();
     return headRows_ >= 0 ? std::min(headRows_, slices_->count) : slices_->count;
 }
 
 void DataSet::addRows(db::Query& query) {
     const int count = std::min(query.fieldCount(), columnCount());
-    for (query.first(); !query.eof(); query.next()) {
-        QVariantList row;
-        row.reserve(count);
-        for (int i = 0; i < count; ++i)
-            row << query.value(i);
-        rows_.push_back(std::move(row));
-    }
+    for (query.first(); !query.eof(); query.next())
+        for (int i = 0; i < columnCount(); ++i)
+            rows_.add(i < count ? query.value(i) : QVariant());
 }
 
 DataSet DataSet::fromModel(const QAbstractItemModel& model, const std::vector<int>& columns) {
@@ -341,7 +338,7 @@ DataSet DataSet::fromModel(const QAbstractItemModel& model, const std::vector<in
             }
             row << v;
         }
-        ds.rows_.push_back(row);
+        ds.rows_.addRow(row);
     }
     for (size_t i = 0; i < cols.size(); ++i)
         if (numeric[i] && anyValue[i])
@@ -375,10 +372,7 @@ void DataSet::setKind(const QString& column, ColumnKind kind) {
 }
 
 void DataSet::addRow(const QVariantList& values) {
-    QVariantList row = values.mid(0, columnCount());
-    while (row.size() < columnCount())
-        row << QVariant();
-    rows_.push_back(row);
+    rows_.addRow(values);
 }
 
 DataSet DataSet::head(int rows) const {
@@ -387,7 +381,7 @@ DataSet DataSet::head(int rows) const {
         if (slices_)
             d.headRows_ = rows;
         else
-            d.rows_.resize(static_cast<size_t>(rows));
+            d.rows_.keepRows(rows);
     }
     return d;
 }
@@ -395,18 +389,23 @@ DataSet DataSet::head(int rows) const {
 QVariant DataSet::rawValue(int row, int column) const {
     if (column < 0 || column >= columnCount())
         return {};
+    const HeldRow held = heldRow(row);
+    return held.block ? held.block->value(held.index, column) : QVariant();
+}
+
+DataSet::HeldRow DataSet::heldRow(int row) const {
     if (!slices_) {
-        if (row < 0 || row >= static_cast<int>(rows_.size()))
+        if (row < 0 || row >= rows_.rowCount())
             return {};
-        return rows_[static_cast<size_t>(row)].value(column);
+        return {&rows_, row};
     }
-    // The row of the value asked before, within this set's rows (a head() shares the slices).
+    // The row asked before, within this set's rows (a head() shares the slices).
     Slices& s = *slices_;
     if (row != s.lastRow || (headRows_ >= 0 && row >= headRows_)) {
         if (row < 0 || row >= rowCount() || !s.find(row))
             return {};
     }
-    return s.lastBlock->value(s.lastIndex, column);
+    return {s.lastBlock, s.lastIndex};
 }
 
 QVariant DataSet::value(int row, int column) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/row_block.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -66,6 +68,14 @@ public:
     DataSet head(int rows) const;            // the first rows, with names, captions and kinds
     QVariant value(int row, int column) const;
     QVariant rawValue(int row, int column) const; // as stored (dates as serials)
+    // A row as the set holds it, for a reader of every value (an export): its values taken as
+    // held (db::RowBlock::kind() and the rest at `index`), without a QVariant made for each.
+    // Valid until another row of the set is asked; no block where there is no such row.
+    struct HeldRow {
+        const db::RowBlock* block = nullptr;
+        int index = 0;
+    };
+    HeldRow heldRow(int row) const;
     QVariant value(int row, const QString& column) const;
     // A stored value as value() gives it in a column of the kind.
     static QVariant shownValue(ColumnKind kind, const QVariant& raw);
@@ -75,7 +85,7 @@ private:
     QStringList columns_;
     QStringList captions_;
     std::vector<ColumnKind> kinds_;
-    std::vector<QVariantList> rows_;
+    db::RowBlock rows_{0};
     std::shared_ptr<Slices> slices_; // the list's rows, read on demand
     int headRows_ = -1;              // head(): the rows shown of the list's
 };

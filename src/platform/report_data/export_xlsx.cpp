@@ -143,8 +143,31 @@ private:
     }
 
     void writeRow(lxw_worksheet* ws, lxw_row_t row, int r) {
+        // Numbers and texts as the set holds them; dates and other values through their value.
+        const DataSet::HeldRow held = data_.heldRow(r);
         for (int c = 0; c < data_.columnCount(); ++c) {
             const auto col = static_cast<lxw_col_t>(c);
+            if (held.block && data_.kind(c) != ColumnKind::Date) {
+                switch (held.block->kind(held.index, c)) {
+                case db::RowBlock::Null:
+                    continue;
+                case db::RowBlock::Whole:
+                case db::RowBlock::Int:
+                    writeNumber(ws, row, col, static_cast<double>(held.block->whole(held.index, c)),
+                                nullptr);
+                    widen(c, 14);
+                    continue;
+                case db::RowBlock::Real:
+                    writeNumber(ws, row, col, held.block->real(held.index, c), formats_.number);
+                    widen(c, 14);
+                    continue;
+                case db::RowBlock::Text:
+                    writeText(ws, row, col, held.block->text(held.index, c));
+                    continue;
+                case db::RowBlock::Other:
+                    break;
+                }
+            }
             const QVariant raw = data_.rawValue(r, c);
             if (!raw.isValid() || raw.isNull())
                 continue;
@@ -166,11 +189,15 @@ private:
                 writeNumber(ws, row, col, db::toSerial(raw.toDate()), formats_.date);
                 widen(c, 12);
             } else {
-                const QString text = toText(raw);
-                writeText(ws, row, col, text, nullptr);
-                widen(c, static_cast<int>(std::min<qsizetype>(text.size(), 60)) + 1);
+                writeText(ws, row, col, toText(raw));
             }
         }
+    }
+
+    // A text of the rows, its column widened to show it.
+    void writeText(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const QString& text) {
+        writeText(ws, row, col, text, nullptr);
+        widen(static_cast<int>(col), static_cast<int>(std::min<qsizetype>(text.size(), 60)) + 1);
     }
 
     void writeNumber(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, double v, lxw_format* f) {
@@ -179,15 +206,17 @@ private:
             book_.check(worksheet_write_number(ws, row, col, v, f));
     }
 
-    void writeText(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, QString text, lxw_format* f) {
-        if (text.size() > kCellText) {
-            text.truncate(kCellText);
-            if (text.back().isHighSurrogate())
-                text.chop(1);
+    void writeText(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const QString& text,
+                   lxw_format* f) {
+        QStringView shown(text);
+        if (shown.size() > kCellText) {
+            shown.truncate(kCellText);
+            if (shown.back().isHighSurrogate())
+                shown.chop(1);
             ++notes_.cutTexts;
             notes_.textLimit = static_cast<int>(kCellText);
         }
-        const QByteArray utf8 = text.toUtf8();
+        const QByteArray utf8 = shown.toUtf8();
         book_.check(worksheet_write_string(ws, row, col, utf8.constData(), f));
     }
 
