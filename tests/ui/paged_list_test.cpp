@@ -153,6 +153,20 @@ protected:
         return out;
     }
 
+    // Ctrl+End in the view stands on the last row, and its first, middle and last rows are
+    // those of the whole read's keys.
+    static void sondaVeSirasinda(ormo::ui::GridView& g, const QVariantList& anahtarlar) {
+        const int n = static_cast<int>(anahtarlar.size());
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+        g.viewport()->repaint();
+        EXPECT_EQ(g.currentRow(), n - 1);
+        for (int r : {0, n / 2, n - 1})
+            EXPECT_EQ(g.gridModel().value(r, QStringLiteral("Sirano")).toInt(),
+                      anahtarlar[r].toInt())
+                << r;
+    }
+
     // A view of the key column on the screen.
     static bool gosterildi(ormo::ui::GridView& g) {
         ormo::ui::GridColumn sirano;
@@ -700,14 +714,7 @@ TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
         if (!grup) {
             EXPECT_EQ(g.currentRow(), beklenen);
         }
-        g.setFocus();
-        QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
-        g.viewport()->repaint();
-        EXPECT_EQ(g.currentRow(), n - 1);
-        for (int r : {0, n / 2, n - 1})
-            EXPECT_EQ(g.gridModel().value(r, QStringLiteral("Sirano")).toInt(),
-                      anahtarlar[r].toInt())
-                << r;
+        sondaVeSirasinda(g, anahtarlar);
         for (const QString& sql : okunan) {
             EXPECT_FALSE(sql.contains(QStringLiteral("GROUP BY"), Qt::CaseInsensitive))
                 << sql.toStdString();
@@ -750,6 +757,52 @@ TEST_P(PagedListTest, AGroupedOrderStandsOnItsRowWhenTheRowsArrive) {
                 << sql.toStdString();
     }
     EXPECT_GT(gruplar, 0);
+}
+
+// A list of many rows opened in another order with the count of the same rows kept (a title's
+// click) shows every row at once, the last one read from the end: nothing is counted again, on
+// the window's connection or off it. An order read group by group still needs its groups'
+// directory, which is read off the window's thread unless it was kept with the count.
+TEST_P(PagedListTest, ACountKeptFromTheSameRowsIsNotCountedAgain) {
+    const struct {
+        const char* sayilan; // the order the earlier list counted in
+        const char* sira;
+        bool bekler; // its rows come only with the directory read off the window's thread
+    } durumlar[] = {{"Ad", "Tutar DESC", false},
+                    {"Kalem.Grup", "Kalem.Tarih, Ad", false},
+                    {"Ad", "Grupadi", true},
+                    {"Grupadi", "Grupadi", false}};
+    for (const auto& d : durumlar) {
+        const QString sira = QString::fromLatin1(d.sira);
+        SCOPED_TRACE(std::string(d.sayilan) + " -> " + d.sira);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const int n = static_cast<int>(anahtarlar.size());
+        auto sayan = kaynak(QString::fromLatin1(d.sayilan));
+        sayan->countWhole();
+        ASSERT_EQ(sayan->knownCount(), n);
+        auto k = kaynak(sira);
+        k->setCountedAtOnce(50);
+        k->keepCounts(*sayan);
+        ormo::ui::GridView g;
+        ASSERT_TRUE(gosterildi(g));
+        QSignalSpy sayildi(&g.gridModel(), &ormo::ui::GridModel::countArrived);
+        QStringList okunan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        g.open(std::move(k), QStringLiteral("Sirano"), QVariant(), 0);
+        EXPECT_EQ(g.gridModel().countPending(), d.bekler);
+        if (d.bekler)
+            ASSERT_TRUE(sayildi.wait(10000));
+        else
+            EXPECT_FALSE(sayildi.wait(300)); // no count comes: none was started
+        EXPECT_FALSE(g.gridModel().countPending());
+        ASSERT_EQ(g.gridModel().rowCount(), n);
+        sondaVeSirasinda(g, anahtarlar);
+        c_->setStatementWatch({});
+        for (const QString& sql : okunan)
+            EXPECT_FALSE(sql.contains(QStringLiteral("COUNT(")) &&
+                         !sql.contains(QStringLiteral("LIMIT")))
+                << sql.toStdString();
+    }
 }
 
 // A plain table view over a grouped order (a report's grid) has no row to stand on before the

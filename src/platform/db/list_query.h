@@ -91,6 +91,11 @@ public:
     // The count, and the directory of the groups when the order is grouped: what a list of
     // the same rows in the same order then takes over (keepCounts).
     void countWhole() const;
+    // Whether what countWhole() counts is at hand (kept from a list of the same rows, or
+    // counted): the list then needs no count of its own before it shows every row.
+    bool countedWhole() const {
+        return countKnown() && ((grouped_ == 0 && !unionGrouped()) || haveGroups_);
+    }
     // Whether a slice can be read before the count is known: a grouped order reads its
     // slices from the directory of the groups, which an inner join lets read in parts.
     bool slicesBeforeCount() const {
