@@ -1714,6 +1714,92 @@ TEST_P(PagedListTest, ShowsAPageOfAFewLargeGroupsBeforeTheirDirectoryIsKnown) {
             << r;
 }
 
+// A box's movements in document order, a row found far from both ends: the rows before and after
+// it are read range by range, each over the index of the box and the order (the whole read's
+// rows), never over the box's rows alone, which a server reading backward from the box's end
+// would walk to the range. A condition that is more than the box's (a period besides) is left
+// to the engine's plan.
+TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOrder) {
+    ormo::db::TableDef hareket;
+    hareket.name = QStringLiteral("Kutuhar");
+    hareket.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Kutu"))
+        .text(QStringLiteral("Belgeno"), 10)
+        .real(QStringLiteral("Tarih"))
+        .index(QStringLiteral("Kutu"), {QStringLiteral("Kutu")})
+        .index(QStringLiteral("KutuBelge"),
+               {QStringLiteral("Kutu"), QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Belge"), {QStringLiteral("Belgeno"), QStringLiteral("Sirano")});
+    ormo::db::createTable(*c_, hareket);
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query k(*c_, QStringLiteral("INSERT INTO Kutuhar (Sirano, Kutu, Belgeno, Tarih) "
+                                              "VALUES (:S, :K, :B, :T)"));
+        for (int i = 1; i <= 3000; ++i)
+            k.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"), i % 10 == 0 ? 2 : 1)
+                .bind(QStringLiteral("B"),
+                      i % 50 == 0 ? QVariant() : QVariant(QString::number(100000 + i * 37 % 900)))
+                .bind(QStringLiteral("T"), 45000 + i % 40)
+                .execSql();
+        t.commit();
+    }
+    const auto kutu = [](ormo::db::Query& q) { q.bind(QStringLiteral("Kutu"), 1); };
+    const struct {
+        const char* kosul;
+        bool dizinli; // the ranges name the box's index of the order, where the engine needs it
+    } durumlar[] = {{"Kutuhar.Kutu = :Kutu", true},
+                    {"Kutuhar.Kutu = :Kutu AND Kutuhar.Tarih >= 45010", false}};
+    const bool sunucu = GetParam() == TestBackend::MariaDb;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.kosul);
+        const QString secim =
+            QStringLiteral("SELECT Kutuhar.Sirano, Kutuhar.Belgeno FROM Kutuhar WHERE ") +
+            QLatin1String(d.kosul);
+        const QString sira = QStringLiteral("Kutuhar.Belgeno, Kutuhar.Sirano");
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + sira);
+        kutu(q);
+        QVariantList hepsi;
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(0);
+        q.close();
+        const int n = static_cast<int>(hepsi.size());
+        ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"), kutu);
+        k.setCountedReach(100);
+        ASSERT_EQ(k.count(), n);
+        const int bul = n / 2 + 7;
+        k.setPlaceHint(bul);
+        ASSERT_EQ(k.placeOf(QStringLiteral("Sirano"), hepsi[bul]), bul);
+        ASSERT_FALSE(k.placeCounted());
+        for (const int ilk : {bul - 250, bul - 20, bul + 150}) {
+            SCOPED_TRACE(ilk);
+            QVariantList okunan;
+            for (const QVariantList& row : k.readRows(ilk, 100, n).rows)
+                okunan << row[0];
+            EXPECT_EQ(okunan, hepsi.mid(ilk, 100));
+            const std::vector<ormo::db::ListQuery::Part> parts = k.sliceParts(ilk, 100, n);
+            ASSERT_FALSE(parts.empty());
+            for (const ormo::db::ListQuery::Part& p : parts) {
+                EXPECT_EQ(p.sql.contains(QStringLiteral("KutuBelge")), d.dizinli && sunucu)
+                    << p.sql.toStdString();
+                QVariantMap degerler{{QStringLiteral("Kutu"), 1}};
+                for (qsizetype v = 0; v < p.values.size(); ++v)
+                    degerler.insert(QStringLiteral("Gm%1").arg(v + 1), p.values[v]);
+                // The ranges beyond a value (those of one value, its NULLs, are read as the
+                // engine plans them: it sorts only the rows of that value).
+                if (!d.dizinli || !p.sql.contains(QRegularExpression(QStringLiteral("[<>] :Gm"))))
+                    continue;
+                const QueryPlan plan = explainStatement(*c_, p.sql, degerler);
+                EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+                if (sunucu) {
+                    EXPECT_TRUE(plan.text.contains(QStringLiteral(" range Kutuhar_KutuBelge")))
+                        << plan.text.toStdString();
+                }
+            }
+        }
+    }
+}
+
 // A list of many rows whose condition is a range over another index than its order's: its
 // first and last pages are read over the order's index, not sorted out of the range whole; a
 // list of few rows is read as the engine plans it. A copy of a list keeps what it counted,
