@@ -33,7 +33,6 @@
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTest>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
