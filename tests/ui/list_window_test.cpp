@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -592,6 +593,56 @@ TEST_P(ListSortTest, WhatComesDuringTheReadActsOnTheNewOrder) {
     ASSERT_TRUE(w.sorted());
     EXPECT_EQ(w.grid()->currentRow(), kItems - 1);
     EXPECT_EQ(w.currentKey().toInt(), kItems - 1);
+    EXPECT_TRUE(hooks_->errors.isEmpty()) << hooks_->errors.join(u'\n').toStdString();
+}
+
+// An order no index serves, over many rows, is read off the window's thread however the read
+// comes (a title's click, a read again, a read at a row), its first rows only, said under the
+// grid once they arrive; a row the window moves to meanwhile is that row of them.
+TEST_P(ListSortTest, ABoundedOrderOverManyRowsIsReadOffTheWindowsThread) {
+    Items w(*hooks_, kItems);
+    w.boundOrder(QStringLiteral("Ad"), 1000);
+    ASSERT_TRUE(showActive(&w));
+    auto* note = w.findChild<QLabel*>(QStringLiteral("sinirliSira"));
+    ASSERT_NE(note, nullptr);
+    QStringList names;
+    for (int i = 0; i < kItems; ++i)
+        names << name(i);
+    names.sort();
+    ASSERT_LT(placeByName(10), 1000);
+    const struct {
+        const char* how;
+        const char* from; // the order the list stands in first, on item 10
+        std::function<void()> read;
+        int row; // where the list stands once the rows arrive
+    } reads[] = {
+        {"title", "Sirano", [&] { w.clickTitle(QStringLiteral("Ad")); }, placeByName(10)},
+        {"sorted", "Sirano", [&] { w.sortBy(QStringLiteral("Ad")); }, placeByName(10)},
+        {"again", "Ad", [&] { w.refresh(); }, placeByName(10)},
+        {"at a row", "Ad", [&] { w.refreshAt(QStringLiteral("Sirano"), 2143); }, placeByName(2143)},
+        {"moved meanwhile", "Ad",
+         [&] {
+             w.refresh();
+             w.moveToRow(0);
+         },
+         0},
+    };
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.how);
+        ASSERT_TRUE(w.sortBy(QLatin1String(r.from)));
+        ASSERT_TRUE(w.sorted());
+        ASSERT_TRUE(w.moveTo(QStringLiteral("Sirano"), 10));
+        EXPECT_EQ(note->isVisible(), w.currentOrder() == QStringLiteral("Ad"));
+        r.read();
+        EXPECT_TRUE(w.sorting());
+        ASSERT_TRUE(w.sorted());
+        EXPECT_EQ(w.currentOrder(), QStringLiteral("Ad"));
+        ASSERT_EQ(w.rows().rowCount(), 1000);
+        for (int row : {0, 1, 500, 999})
+            EXPECT_EQ(w.rows().value(row, QStringLiteral("Ad")).toString(), names[row]) << row;
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(w.grid()->currentRow(), r.row);
+    }
     EXPECT_TRUE(hooks_->errors.isEmpty()) << hooks_->errors.join(u'\n').toStdString();
 }
 

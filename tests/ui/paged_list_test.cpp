@@ -153,6 +153,20 @@ protected:
         return out;
     }
 
+    // Ctrl+End in the view stands on the last row, and its first, middle and last rows are
+    // those of the whole read's keys.
+    static void sondaVeSirasinda(ormo::ui::GridView& g, const QVariantList& anahtarlar) {
+        const int n = static_cast<int>(anahtarlar.size());
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+        g.viewport()->repaint();
+        EXPECT_EQ(g.currentRow(), n - 1);
+        for (int r : {0, n / 2, n - 1})
+            EXPECT_EQ(g.gridModel().value(r, QStringLiteral("Sirano")).toInt(),
+                      anahtarlar[r].toInt())
+                << r;
+    }
+
     // A view of the key column on the screen.
     static bool gosterildi(ormo::ui::GridView& g) {
         ormo::ui::GridColumn sirano;
@@ -713,14 +727,7 @@ TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
         if (!grup) {
             EXPECT_EQ(g.currentRow(), beklenen);
         }
-        g.setFocus();
-        QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
-        g.viewport()->repaint();
-        EXPECT_EQ(g.currentRow(), n - 1);
-        for (int r : {0, n / 2, n - 1})
-            EXPECT_EQ(g.gridModel().value(r, QStringLiteral("Sirano")).toInt(),
-                      anahtarlar[r].toInt())
-                << r;
+        sondaVeSirasinda(g, anahtarlar);
         for (const QString& sql : okunan) {
             EXPECT_FALSE(sql.contains(QStringLiteral("GROUP BY"), Qt::CaseInsensitive))
                 << sql.toStdString();
@@ -763,6 +770,52 @@ TEST_P(PagedListTest, AGroupedOrderStandsOnItsRowWhenTheRowsArrive) {
                 << sql.toStdString();
     }
     EXPECT_GT(gruplar, 0);
+}
+
+// A list of many rows opened in another order with the count of the same rows kept (a title's
+// click) shows every row at once, the last one read from the end: nothing is counted again, on
+// the window's connection or off it. An order read group by group still needs its groups'
+// directory, which is read off the window's thread unless it was kept with the count.
+TEST_P(PagedListTest, ACountKeptFromTheSameRowsIsNotCountedAgain) {
+    const struct {
+        const char* sayilan; // the order the earlier list counted in
+        const char* sira;
+        bool bekler; // its rows come only with the directory read off the window's thread
+    } durumlar[] = {{"Ad", "Tutar DESC", false},
+                    {"Kalem.Grup", "Kalem.Tarih, Ad", false},
+                    {"Ad", "Grupadi", true},
+                    {"Grupadi", "Grupadi", false}};
+    for (const auto& d : durumlar) {
+        const QString sira = QString::fromLatin1(d.sira);
+        SCOPED_TRACE(std::string(d.sayilan) + " -> " + d.sira);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const int n = static_cast<int>(anahtarlar.size());
+        auto sayan = kaynak(QString::fromLatin1(d.sayilan));
+        sayan->countWhole();
+        ASSERT_EQ(sayan->knownCount(), n);
+        auto k = kaynak(sira);
+        k->setCountedAtOnce(50);
+        k->keepCounts(*sayan);
+        ormo::ui::GridView g;
+        ASSERT_TRUE(gosterildi(g));
+        QSignalSpy sayildi(&g.gridModel(), &ormo::ui::GridModel::countArrived);
+        QStringList okunan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        g.open(std::move(k), QStringLiteral("Sirano"), QVariant(), 0);
+        EXPECT_EQ(g.gridModel().countPending(), d.bekler);
+        if (d.bekler)
+            ASSERT_TRUE(sayildi.wait(10000));
+        else
+            EXPECT_FALSE(sayildi.wait(300)); // no count comes: none was started
+        EXPECT_FALSE(g.gridModel().countPending());
+        ASSERT_EQ(g.gridModel().rowCount(), n);
+        sondaVeSirasinda(g, anahtarlar);
+        c_->setStatementWatch({});
+        for (const QString& sql : okunan)
+            EXPECT_FALSE(sql.contains(QStringLiteral("COUNT(")) &&
+                         !sql.contains(QStringLiteral("LIMIT")))
+                << sql.toStdString();
+    }
 }
 
 // A plain table view over a grouped order (a report's grid) has no row to stand on before the
@@ -1730,6 +1783,92 @@ TEST_P(PagedListTest, ShowsAPageOfAFewLargeGroupsBeforeTheirDirectoryIsKnown) {
     for (const int r : {0, n / 2, n - 1})
         EXPECT_EQ(g.gridModel().value(r, QStringLiteral("Satirsirano")).toInt(), hepsi[r].toInt())
             << r;
+}
+
+// A box's movements in document order, a row found far from both ends: the rows before and after
+// it are read range by range, each over the index of the box and the order (the whole read's
+// rows), never over the box's rows alone, which a server reading backward from the box's end
+// would walk to the range. A condition that is more than the box's (a period besides) is left
+// to the engine's plan.
+TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOrder) {
+    ormo::db::TableDef hareket;
+    hareket.name = QStringLiteral("Kutuhar");
+    hareket.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Kutu"))
+        .text(QStringLiteral("Belgeno"), 10)
+        .real(QStringLiteral("Tarih"))
+        .index(QStringLiteral("Kutu"), {QStringLiteral("Kutu")})
+        .index(QStringLiteral("KutuBelge"),
+               {QStringLiteral("Kutu"), QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Belge"), {QStringLiteral("Belgeno"), QStringLiteral("Sirano")});
+    ormo::db::createTable(*c_, hareket);
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query k(*c_, QStringLiteral("INSERT INTO Kutuhar (Sirano, Kutu, Belgeno, Tarih) "
+                                              "VALUES (:S, :K, :B, :T)"));
+        for (int i = 1; i <= 3000; ++i)
+            k.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"), i % 10 == 0 ? 2 : 1)
+                .bind(QStringLiteral("B"),
+                      i % 50 == 0 ? QVariant() : QVariant(QString::number(100000 + i * 37 % 900)))
+                .bind(QStringLiteral("T"), 45000 + i % 40)
+                .execSql();
+        t.commit();
+    }
+    const auto kutu = [](ormo::db::Query& q) { q.bind(QStringLiteral("Kutu"), 1); };
+    const struct {
+        const char* kosul;
+        bool dizinli; // the ranges name the box's index of the order, where the engine needs it
+    } durumlar[] = {{"Kutuhar.Kutu = :Kutu", true},
+                    {"Kutuhar.Kutu = :Kutu AND Kutuhar.Tarih >= 45010", false}};
+    const bool sunucu = GetParam() == TestBackend::MariaDb;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.kosul);
+        const QString secim =
+            QStringLiteral("SELECT Kutuhar.Sirano, Kutuhar.Belgeno FROM Kutuhar WHERE ") +
+            QLatin1String(d.kosul);
+        const QString sira = QStringLiteral("Kutuhar.Belgeno, Kutuhar.Sirano");
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + sira);
+        kutu(q);
+        QVariantList hepsi;
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(0);
+        q.close();
+        const int n = static_cast<int>(hepsi.size());
+        ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"), kutu);
+        k.setCountedReach(100);
+        ASSERT_EQ(k.count(), n);
+        const int bul = n / 2 + 7;
+        k.setPlaceHint(bul);
+        ASSERT_EQ(k.placeOf(QStringLiteral("Sirano"), hepsi[bul]), bul);
+        ASSERT_FALSE(k.placeCounted());
+        for (const int ilk : {bul - 250, bul - 20, bul + 150}) {
+            SCOPED_TRACE(ilk);
+            QVariantList okunan;
+            for (const QVariantList& row : k.readRows(ilk, 100, n).rows)
+                okunan << row[0];
+            EXPECT_EQ(okunan, hepsi.mid(ilk, 100));
+            const std::vector<ormo::db::ListQuery::Part> parts = k.sliceParts(ilk, 100, n);
+            ASSERT_FALSE(parts.empty());
+            for (const ormo::db::ListQuery::Part& p : parts) {
+                EXPECT_EQ(p.sql.contains(QStringLiteral("KutuBelge")), d.dizinli && sunucu)
+                    << p.sql.toStdString();
+                QVariantMap degerler{{QStringLiteral("Kutu"), 1}};
+                for (qsizetype v = 0; v < p.values.size(); ++v)
+                    degerler.insert(QStringLiteral("Gm%1").arg(v + 1), p.values[v]);
+                // The ranges beyond a value (those of one value, its NULLs, are read as the
+                // engine plans them: it sorts only the rows of that value).
+                if (!d.dizinli || !p.sql.contains(QRegularExpression(QStringLiteral("[<>] :Gm"))))
+                    continue;
+                const QueryPlan plan = explainStatement(*c_, p.sql, degerler);
+                EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+                if (sunucu) {
+                    EXPECT_TRUE(plan.text.contains(QStringLiteral(" range Kutuhar_KutuBelge")))
+                        << plan.text.toStdString();
+                }
+            }
+        }
+    }
 }
 
 // A list of many rows whose condition is a range over another index than its order's: its

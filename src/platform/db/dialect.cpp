@@ -170,6 +170,10 @@ QString Dialect::someRowOf(const QString& select) const {
     return QStringLiteral("EXISTS (") + select + u')';
 }
 
+bool Dialect::walksPastARangeAfterAnEquality() const {
+    return backend_ == Backend::MariaDb;
+}
+
 QString Dialect::rowsFrom(qint64 offset, qint64 count) const {
     // Neither engine takes an OFFSET without a LIMIT; the server's has no "all" but its largest.
     const QString all = backend_ == Backend::MariaDb ? QStringLiteral("18446744073709551615")

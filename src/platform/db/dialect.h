@@ -85,6 +85,13 @@ public:
     // EXISTS into a semi-join and gathers the rows that meet it first, over every row of the
     // other table, where it asks a scalar subquery of each row.
     QString someRowOf(const QString& select) const;
+    // Whether a read in the order of an index, LIMIT n, whose condition fixes the index's leading
+    // columns by equality and bounds the next one (a box's movements before a document number),
+    // walks the rows past the bound first unless it is told the index: MariaDB takes the
+    // equality alone as its access and, reading backward, looks up every row after the bound
+    // (half a million rows of a box for the hundred before a document), where the index named
+    // reads the range; SQLite seeks the range either way.
+    bool walksPastARangeAfterAnEquality() const;
     // What follows the ORDER BY of a read for its rows from the offset on: `count` of them, or
     // (-1) every one to the end.
     QString rowsFrom(qint64 offset, qint64 count = -1) const;

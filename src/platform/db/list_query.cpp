@@ -1179,6 +1179,58 @@ bool ListQuery::overFirstRows(std::vector<Part>& parts, const QString& condition
     }
 }
 
+QString ListQuery::fromOverRange() const {
+    if (fromOverRange_)
+        return *fromOverRange_;
+    fromOverRange_ = from_;
+    if (!connection_->dialect().walksPastARangeAfterAnEquality() || grouped_ > 0 ||
+        !halves_.empty() || terms_.empty() || where_.isEmpty())
+        return from_;
+    const QRegularExpressionMatch m = firstOfFrom().match(from_);
+    if (!m.hasMatch() || hintedAt(from_, m.capturedEnd(0)))
+        return from_;
+    // A column of the first table: named by it where other tables are joined.
+    const auto own = [this](const QRegularExpressionMatch& c) {
+        return c.hasMatch() && (c.captured(1).isEmpty()
+                                    ? joins_.empty()
+                                    : c.captured(1).compare(mainTable_, Qt::CaseInsensitive) == 0);
+    };
+    QStringList ordered;
+    for (const Term& t : terms_) {
+        const QRegularExpressionMatch c = plainColumn().match(t.expression.trimmed());
+        if (!own(c) || t.descending != terms_.front().descending)
+            return from_;
+        ordered << c.captured(2).toLower();
+    }
+    // Every term of the condition a column equal to a value: the index then holds the rows the
+    // condition leaves in its order, one stretch of it. A condition of other terms (a period) may
+    // be read better over another index, as the engine weighs it.
+    static const QRegularExpression equality(QStringLiteral(
+        "^\\(?\\s*(?:([A-Za-z_]\\w*)\\.)?([A-Za-z_]\\w*)\\s*=\\s*(?::\\w+|-?\\d+|'[^']*')"
+        "\\s*\\)?$"));
+    const QStringList terms = conjunctsOf(where_);
+    QStringList fixed;
+    for (const QString& t : terms) {
+        const QRegularExpressionMatch e = equality.match(t.trimmed());
+        if (!own(e))
+            return from_;
+        const QString column = e.captured(2).toLower();
+        if (!ordered.contains(column) && !fixed.contains(column))
+            fixed << column;
+    }
+    if (fixed.isEmpty() || fixed.size() > 3)
+        return from_;
+    std::sort(fixed.begin(), fixed.end());
+    QString index;
+    do
+        index = indexLeading(firstTable_, fixed + ordered);
+    while (index.isEmpty() && std::next_permutation(fixed.begin(), fixed.end()));
+    if (!index.isEmpty())
+        fromOverRange_ = from_.left(m.capturedEnd(0)) +
+                         connection_->dialect().pageOverIndex(index) + from_.mid(m.capturedEnd(0));
+    return *fromOverRange_;
+}
+
 bool ListQuery::uniqueAmong(const QString& table, const QStringList& columns) const {
     const QString wanted = table.toLower() + u':' + columns.join(u',');
     if (const auto it = unique_.constFind(wanted); it != unique_.cend())
@@ -1213,7 +1265,7 @@ std::vector<ListQuery::Part> ListQuery::fromAnchor(int first, int limit) const {
     std::vector<Part> parts;
     const auto run = [&](const std::vector<Range>& ranges, bool reversed, int skip, int take) {
         for (const Range& r : ranges)
-            parts.push_back({QStringLiteral("SELECT ") + columns_ + u' ' + from_ +
+            parts.push_back({QStringLiteral("SELECT ") + columns_ + u' ' + fromOverRange() +
                                  where(r.condition) + QStringLiteral(" ORDER BY ") +
                                  ordered(reversed) + QStringLiteral(" LIMIT %1").arg(skip + take),
                              r.values, reversed, reversed ? 0 : 1, skip, take});
@@ -1259,8 +1311,8 @@ std::vector<ListQuery::Part> ListQuery::fromSeek(int offset, int limit, bool rev
     }
     std::vector<Part> parts;
     for (const Range& r : ranges)
-        parts.push_back({QStringLiteral("SELECT ") + columns_ + u' ' + from_ + where(r.condition) +
-                             QStringLiteral(" ORDER BY ") + ordered(reversed) +
+        parts.push_back({QStringLiteral("SELECT ") + columns_ + u' ' + fromOverRange() +
+                             where(r.condition) + QStringLiteral(" ORDER BY ") + ordered(reversed) +
                              QStringLiteral(" LIMIT %1").arg(limit),
                          r.values, reversed, 0, 0, limit});
     return parts;

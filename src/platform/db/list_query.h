@@ -91,6 +91,11 @@ public:
     // The count, and the directory of the groups when the order is grouped: what a list of
     // the same rows in the same order then takes over (keepCounts).
     void countWhole() const;
+    // Whether what countWhole() counts is at hand (kept from a list of the same rows, or
+    // counted): the list then needs no count of its own before it shows every row.
+    bool countedWhole() const {
+        return countKnown() && ((grouped_ == 0 && !unionGrouped()) || haveGroups_);
+    }
     // Whether a slice can be read before the count is known: a grouped order reads its
     // slices from the directory of the groups, which an inner join lets read in parts.
     bool slicesBeforeCount() const {
@@ -396,6 +401,12 @@ private:
     // order or the FROM is not of that kind or the engine sorts only within each row.
     bool overFirstRows(std::vector<Part>& parts, const QString& condition,
                        const QVariantList& values, int skip, int take, bool reversed) const;
+    // The FROM of a read of a range of the order (the rows before or after a row), on an engine
+    // that would walk past the range (Dialect::walksPastARangeAfterAnEquality): the first table
+    // read over its index that leads with the columns the list's condition fixes and then the
+    // order's, where the condition is only such equalities and the order only the first table's
+    // columns; else the FROM as it is.
+    QString fromOverRange() const;
     // Whether every column of one of the table's unique indexes is among the (lower-cased)
     // columns.
     bool uniqueAmong(const QString& table, const QStringList& columns) const;
@@ -535,6 +546,7 @@ private:
     bool groupHalf_ = false;
     // More rows than are counted at once: a slice near an end reads the order's index.
     mutable bool many_ = false;
+    mutable std::optional<QString> fromOverRange_;
     mutable QHash<QString, QString> orderIndexes_; // "table:columns" -> indexLeading()
     mutable QHash<QString, bool> unique_;          // "table:columns" -> uniqueAmong()
     mutable QHash<QString, QStringList>

@@ -46,9 +46,12 @@ bool sameValue(const QVariant& v, const QVariant& wanted) {
 // the rest is counted off the window's thread.
 int shownAtOpening(const ormo::db::ListQuery& source, int atFirst, bool& later) {
     // A count over many rows would hold the window: the rows counted at once are shown, and
-    // the rest is counted on a connection of its own.
+    // the rest is counted on a connection of its own. A count kept from the same rows in
+    // another order (a title's click) is not counted again: on a server that is a scan of
+    // every row.
     const int atOnce = source.countedAtOnce();
-    later = atFirst > atOnce && ormo::db::BackgroundCount::possible(source.connection());
+    later = atFirst > atOnce && !source.countedWhole() &&
+            ormo::db::BackgroundCount::possible(source.connection());
     if (later && !source.slicesBeforeCount())
         return 0;
     if (!later && atFirst > atOnce)

@@ -359,8 +359,10 @@ bool ListWindow::fewRows() const {
         return n < kSortedAtOnce;
     // As many rows as a bounded order reads may be the first of many more: those are counted,
     // no further than the few.
-    if (bound >= kSortedAtOnce)
-        return false;
+    return bound < kSortedAtOnce && fewRowsInAll();
+}
+
+bool ListWindow::fewRowsInAll() const {
     const ormo::db::ListQuery every(hooks_.database(), selectFor_.value(defaultOrder_, select_),
                                     defaultOrder_, keyField_, bind_);
     return every.countUpTo(kSortedAtOnce) < kSortedAtOnce;
@@ -373,6 +375,7 @@ void ListWindow::load(const QString& field, const QVariant& wanted, int fallback
         sorting_->cancel();
     sorting_.reset();
     lastAfterSort_ = false;
+    rowAfterSort_ = -1;
     if (select_.isEmpty()) {
         rows().clear();
         return;
@@ -383,8 +386,9 @@ void ListWindow::load(const QString& field, const QVariant& wanted, int fallback
     if (sameRows && rows().source() && !newQuery_)
         source->keepCounts(*rows().source());
     newQuery_ = false;
-    if (sameRows && !rows().editable() && !fewRows() &&
-        ormo::db::BackgroundCount::possible(hooks_.database())) {
+    // A bounded order sorts every row the list's condition leaves, however the read comes.
+    if (!rows().editable() && ormo::db::BackgroundCount::possible(hooks_.database()) &&
+        (sameRows ? !fewRows() : source->bound() > 0 && !fewRowsInAll())) {
         sortOffThread(std::move(source), field, wanted, fallbackRow);
         return;
     }
@@ -417,6 +421,7 @@ void ListWindow::sortOffThread(std::unique_ptr<ormo::db::ListQuery> source, cons
         [this, opening, order, field, wanted,
          fallbackRow](std::unique_ptr<ormo::db::ListQuery> copy, const QString& error) {
             const bool toLast = std::exchange(lastAfterSort_, false);
+            const int toRow = std::exchange(rowAfterSort_, -1);
             if (!copy) {
                 // The rows stay in the order they are shown in.
                 order_ = shownOrder_;
@@ -427,6 +432,8 @@ void ListWindow::sortOffThread(std::unique_ptr<ormo::db::ListQuery> source, cons
             showBound(copy->bound());
             shownOrder_ = order;
             grid_->open(std::move(copy), std::move(*opening), field, wanted, fallbackRow);
+            if (toRow >= 0)
+                moveToRow(toRow);
             if (toLast)
                 moveToLast();
         });
@@ -500,6 +507,15 @@ void ListWindow::moveToLast() {
         return;
     }
     grid_->setCurrentRow(rows().rowCount() - 1);
+}
+
+void ListWindow::moveToRow(int row) {
+    if (sorting()) {
+        rowAfterSort_ = row;
+        return;
+    }
+    if (rows().rowCount() > 0)
+        grid_->setCurrentRow(std::min(row, rows().rowCount() - 1));
 }
 
 void ListWindow::keyReleasedInGrid(QKeyEvent* event) {

@@ -138,11 +138,11 @@ public:
     }
     const QString& currentOrder() const { return order_; }
     // A list of many rows reads them in a new order (a title's click, sortBy(), a read again
-    // with the same rows) on a connection of its own, off the window's thread, where one sees
-    // the same rows: the rows shown are those before until the new ones arrive, and then the
-    // list stands on the row it stood on (or on the last one, moveToLast() meanwhile). Another
-    // read meanwhile takes its place; a key or a click in the grid waits for it first. A list of
-    // fewer rows than this is read at once.
+    // with the same rows, any read in a bounded order) on a connection of its own, off the
+    // window's thread, where one sees the same rows: the rows shown are those before until the new
+    // ones arrive, and then the list stands on the row it stood on (or on the last one,
+    // moveToLast() meanwhile). Another read meanwhile takes its place; a key or a click in the grid
+    // waits for it first. A list of fewer rows than this is read at once.
     static constexpr int kSortedAtOnce = 2000;
     bool sorting() const;
     // Every order the list offers, the default one first: what a check of its query plans
@@ -172,6 +172,9 @@ public:
     QVariant currentValue(const QString& field) const;
     bool moveTo(const QString& field, const QVariant& value);
     void moveToLast();
+    // Stands on the row; while the rows are read in a new order, on that row of them once they
+    // arrive (as moveToLast()).
+    void moveToRow(int row);
 
     // Incremental search over one field; the text shows as the caption of the grid's frame.
     void setSearchField(const QString& field) { search_->setField(field); }
@@ -233,6 +236,8 @@ private:
     void load(const QString& field, const QVariant& wanted, int fallbackRow, bool sameRows = false);
     // Whether the rows shown are few enough to be read again in another order at once.
     bool fewRows() const;
+    // Whether the list holds fewer rows than that, counted no further (in no order, unbounded).
+    bool fewRowsInAll() const;
     void showBound(int bound);
     // Reads the rows in the new order off the window's thread, then shows them.
     void sortOffThread(std::unique_ptr<ormo::db::ListQuery> source, const QString& field,
@@ -267,6 +272,7 @@ private:
     QString shownOrder_; // the order of the rows shown
     std::unique_ptr<ormo::db::ListCopyWork> sorting_;
     bool lastAfterSort_ = false; // moveToLast() while the rows were read in the new order
+    int rowAfterSort_ = -1;      // moveToRow() meanwhile: that row of the new order
     QString rightsField_;
     QHash<QPushButton*, int> rights_;
     struct ControlRight {

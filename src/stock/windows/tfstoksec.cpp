@@ -244,7 +244,7 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
         SiralamaKodu = StokSiralamaKodu(rows().column(sutun).field);
         setSearchField(StokAramaAlani(SiralamaKodu));
         setSearchText({});
-        DbStokkart->setCurrentRow(0);
+        moveToRow(0);
     });
     connect(DbStokkart, &ormo::ui::GridView::keyReleased, this, [this](QKeyEvent*) {
         if (SiralamaKodu == 3 && !searchText().isEmpty())
@@ -335,7 +335,7 @@ void TFStoksec::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     if (ProgramAyarlari.Stokliste) {
-        DbStokkart->setCurrentRow(0);
+        moveToRow(0);
         StokSecAra();
         DbStokkart->setFocus();
     } else {
@@ -354,7 +354,7 @@ void TFStoksec::StokSecSorguKur(const QString& Ad, bool Ac) {
     if (!Ac)
         return;
     refresh();
-    DbStokkart->setCurrentRow(0);
+    moveToRow(0);
     satiriGoster();
 }
 
@@ -362,7 +362,7 @@ void TFStoksec::StokSecSirala(const QString& Ad) {
     const int kod = StokSiralamaKodu(Ad);
     if (kod != 0 && kod == SiralamaKodu && !rows().isEmpty()) {
         refresh();
-        DbStokkart->setCurrentRow(0);
+        moveToRow(0);
         satiriGoster();
     } else {
         StokSecSorguKur(Ad, true);
