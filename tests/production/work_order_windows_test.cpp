@@ -29,6 +29,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QConcatenateTablesProxyModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -248,8 +249,11 @@ TEST_P(WorkOrderWindows, TheRecipeBoxesOverManyRecipesReadOnlyTheRecipesAboutThe
         F.Kayit.Kayitmodu = Mod;
         return showActive(&F);
     };
+    // The boxes list an empty entry before the recipes read on demand.
     const auto okunan = [](const TFUremirnew& F) {
-        return qobject_cast<const ormo::ui::GridModel*>(F.ERecete->model())->rowsRead();
+        const auto* liste = qobject_cast<const QConcatenateTablesProxyModel*>(F.ERecete->model());
+        return qobject_cast<const ormo::ui::GridModel*>(liste->sourceModels().constLast())
+            ->rowsRead();
     };
     ScriptedMessages m;
     {
@@ -276,6 +280,16 @@ TEST_P(WorkOrderWindows, TheRecipeBoxesOverManyRecipesReadOnlyTheRecipesAboutThe
     QCoreApplication::processEvents();
     F.ERecete->hidePopup();
     EXPECT_LT(okunan(F), receteler / 2);
+    // The empty entry takes the recipe out of both boxes; the order cannot be saved so (the
+    // save first makes the lines of an empty sheet, which asks for the recipe too).
+    F.ERecaciklama->setFocus();
+    pressKey(Qt::Key_Home);
+    EXPECT_EQ(F.ERecaciklama->currentText(), QString());
+    EXPECT_EQ(F.ERecete->currentText(), QString());
+    m.expect(QStringLiteral("Bir reçete seçmelisiniz !.."));
+    m.expect(QStringLiteral("Bir Reçete Seçmelisiniz !.."));
+    pressKey(Qt::Key_F9);
+    EXPECT_TRUE(m.allAnswered());
 }
 
 TEST_P(WorkOrderWindows, TheListCopiesRecomputesSwapsPostsPrintsAndDeletes) {

@@ -3,8 +3,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
-#include "platform/ui/grid_model.h"
-
 #include <QComboBox>
 #include <QListView>
 #include <QProxyStyle>
@@ -49,7 +47,7 @@ int anahtarKutusuSecili(const QComboBox* kutu) {
     return kutu->currentIndex() < 0 ? 0 : kutu->currentData().toInt();
 }
 
-void anahtarKutusuListeden(QComboBox* kutu, ormo::ui::GridModel* liste, int sutun) {
+void anahtarKutusuListeden(QComboBox* kutu, QAbstractItemModel* liste, int sutun) {
     auto* bicem = new ListeKutusuBicemi;
     bicem->setParent(kutu);
     kutu->setStyle(bicem);

@@ -7,9 +7,7 @@ class QComboBox;
 namespace ormo::db {
 class Query;
 }
-namespace ormo::ui {
-class GridModel;
-}
+class QAbstractItemModel;
 
 // A lookup box of keys: an empty first entry (key 0), then one entry per row of the open
 // query, showing one column. The query is read to its end.
@@ -24,6 +22,6 @@ int anahtarKutusuSecili(const QComboBox* kutu);
 // A lookup box over a list read on demand (a company's recipes or cards, up to a million): it
 // shows column `sutun` of the list, takes its width from the box rather than from its longest
 // entry, and drops its list down under it at one row height, so that only the rows shown are
-// read (a box filled whole, or sized to its entries, reads each of them). No entry stands for no
-// row chosen; the caller finds a key's row in the list.
-void anahtarKutusuListeden(QComboBox* kutu, ormo::ui::GridModel* liste, int sutun = 0);
+// read (a box filled whole, or sized to its entries, reads each of them). The caller finds a key's
+// row in the list and, where no row is a choice too, gives a list with an empty first entry.
+void anahtarKutusuListeden(QComboBox* kutu, QAbstractItemModel* liste, int sutun = 0);

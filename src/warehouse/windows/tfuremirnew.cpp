@@ -18,12 +18,14 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QConcatenateTablesProxyModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTime>
 #include <QToolButton>
@@ -71,8 +73,13 @@ TFUremirnew::TFUremirnew(QWidget* parent)
     // A company's recipes run to a hundred thousand: the boxes show the rows they show.
     receteler_->setColumns({{QStringLiteral("Kod"), QStringLiteral("Kod")},
                             {QStringLiteral("Aciklama"), QStringLiteral("Aciklama")}});
-    anahtarKutusuListeden(ERecete, receteler_, 0);
-    anahtarKutusuListeden(ERecaciklama, receteler_, 1);
+    auto* bos = new QStandardItemModel(1, 2, this);
+    auto* kutuListesi = new QConcatenateTablesProxyModel(this);
+    kutuListesi->addSourceModel(bos);
+    kutuListesi->addSourceModel(receteler_);
+    kutuListesi_ = kutuListesi;
+    anahtarKutusuListeden(ERecete, kutuListesi_, 0);
+    anahtarKutusuListeden(ERecaciklama, kutuListesi_, 1);
     f.row(QStringLiteral("Reçete"), {ERecete, ERecaciklama});
     EMiktar = ormo::ui::numberField(b, QStringLiteral("EMiktar"), 0);
     f.row(QStringLiteral("Miktar"), {EMiktar});
@@ -195,13 +202,14 @@ ormo::ui::GridView* TFUremirnew::satirGridi(QWidget* Sayfa, const QString& Ad, i
 
 int TFUremirnew::seciliRecete() const {
     const int r = ERecete->currentIndex();
-    return r < 0 ? 0 : receteler_->value(r, QStringLiteral("Sirano")).toInt();
+    return r < 1 ? 0 : receteler_->value(r - 1, QStringLiteral("Sirano")).toInt();
 }
 
 void TFUremirnew::receteSec(int Recete) {
-    const int r = Recete == 0 ? -1 : receteler_->findRow(QStringLiteral("Sirano"), Recete);
-    ERecete->setCurrentIndex(r);
-    ERecaciklama->setCurrentIndex(r);
+    // The empty entry where the recipe is none or no longer there.
+    const int bulunan = Recete == 0 ? -1 : receteler_->findRow(QStringLiteral("Sirano"), Recete);
+    ERecete->setCurrentIndex(bulunan + 1);
+    ERecaciklama->setCurrentIndex(bulunan + 1);
 }
 
 int TFUremirnew::Tip(const ormo::ui::GridView* Grid) const {

@@ -3,6 +3,8 @@
 #include "platform/ui/entry_dialog.h"
 #include "warehouse/uretim_data.h"
 
+class QAbstractItemModel;
+
 #include <functional>
 
 class QButtonGroup;
@@ -77,4 +79,6 @@ private:
     void receteSec(int Recete);
     // The recipes by description, read as the boxes show them: the code and the description.
     ormo::ui::GridModel* receteler_;
+    // What both boxes list: an empty first entry (no recipe, key 0), then the recipes.
+    QAbstractItemModel* kutuListesi_;
 };
