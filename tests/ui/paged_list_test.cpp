@@ -105,6 +105,18 @@ protected:
         return kart;
     }
 
+    // The table `t` (Sirano and Tarih among its columns) made and filled with 300 rows, their
+    // dates 0 to 6 over the keys.
+    void tarihliHareketler(const ormo::db::TableDef& t) const {
+        ormo::db::createTable(*c_, t);
+        ormo::db::Transaction tr(*c_);
+        ormo::db::Query q(*c_, QStringLiteral("INSERT INTO ") + t.name +
+                                   QStringLiteral(" (Sirano, Tarih) VALUES (:S, :T)"));
+        for (int i = 1; i <= 300; ++i)
+            q.bind(QStringLiteral("S"), i).bind(QStringLiteral("T"), i % 7).execSql();
+        tr.commit();
+    }
+
     // Cards by a unique key, listed by code (`kodu`: the code of each, NULL for none), and
     // 3000 rows, each of the card `kartOf` names: a left join to them.
     void kartlarVeHareketler(int kartlar, const std::function<QVariant(int)>& kodu,
@@ -2135,15 +2147,7 @@ TEST_P(PagedListTest, AFilteredListNamesTheWidestIndexOfItsOrder) {
                {QStringLiteral("Ters"), QStringLiteral("Sirano"), QStringLiteral("Tarih")})
         .index(QStringLiteral("SiraTarih"), {QStringLiteral("Sirano"), QStringLiteral("Tarih")})
         .index(QStringLiteral("Z"), {QStringLiteral("Sirano")});
-    ormo::db::createTable(*c_, t);
-    {
-        ormo::db::Transaction tr(*c_);
-        ormo::db::Query q(*c_,
-                          QStringLiteral("INSERT INTO Hareket (Sirano, Tarih) VALUES (:S, :T)"));
-        for (int i = 1; i <= 300; ++i)
-            q.bind(QStringLiteral("S"), i).bind(QStringLiteral("T"), i % 7).execSql();
-        tr.commit();
-    }
+    tarihliHareketler(t);
     ormo::db::ListQuery k(*c_, QStringLiteral("SELECT Sirano, Tarih FROM Hareket WHERE Tarih > 2"),
                           QStringLiteral("Sirano"), QStringLiteral("Sirano"));
     k.setCountedAtOnce(50);
@@ -2190,15 +2194,7 @@ TEST_P(PagedListTest, AListThatNamesItsOwnIndexIsReadOverItAlone) {
         .integer(QStringLiteral("Tarih"))
         .index(QStringLiteral("A"), {QStringLiteral("Sirano")})
         .index(QStringLiteral("SiraTarih"), {QStringLiteral("Sirano"), QStringLiteral("Tarih")});
-    ormo::db::createTable(*c_, t);
-    {
-        ormo::db::Transaction tr(*c_);
-        ormo::db::Query q(*c_,
-                          QStringLiteral("INSERT INTO Hareket (Sirano, Tarih) VALUES (:S, :T)"));
-        for (int i = 1; i <= 300; ++i)
-            q.bind(QStringLiteral("S"), i).bind(QStringLiteral("T"), i % 7).execSql();
-        tr.commit();
-    }
+    tarihliHareketler(t);
     const QString hint = c_->dialect().lookUpOverIndex(QStringLiteral("Hareket_A"));
     ormo::db::ListQuery k(*c_,
                           QStringLiteral("SELECT Sirano, Tarih FROM Hareket") + hint +
