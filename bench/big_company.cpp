@@ -450,7 +450,9 @@ void doldur(ormo::db::Connection& c) {
         r.set("Hesap", 1 + i % 20);
         r.set("Tarih", tarihOf(i, n));
         r.set("Saat", saatOf(i));
+        // Types 1 and 2 put money in and take it out (their Calistipi), as the writer copies it.
         r.set("Tur", 1 + i % 2);
+        r.set("Calismatip", 1 + i % 2);
         r.set("Miktar", miktar(i));
         r.set("Crsirano", 1 + i % cariler);
         r.set("Fisno", QString::number(400000 + i));

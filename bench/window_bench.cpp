@@ -565,11 +565,17 @@ int main(int argc, char** argv) {
     ormo::ui::setMessageSink(&mesajlar);
     QStringList secilen = QCoreApplication::arguments().mid(1);
     try {
-        calistir(false, secilen);
-        if (mariaDbAvailable())
-            calistir(true, secilen);
-        else
-            std::fprintf(stderr, "MariaDB not configured (ORMO_TEST_MARIADB_*): SQLite only\n");
+        // ORMO_BENCH_ENGINE=sqlite or mariadb measures on that engine alone (two runs may make
+        // the two companies side by side).
+        const QString motor = qEnvironmentVariable("ORMO_BENCH_ENGINE");
+        if (motor != QLatin1String("mariadb"))
+            calistir(false, secilen);
+        if (motor != QLatin1String("sqlite")) {
+            if (mariaDbAvailable())
+                calistir(true, secilen);
+            else
+                std::fprintf(stderr, "MariaDB not configured (ORMO_TEST_MARIADB_*): SQLite only\n");
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "window_bench: %s\n", e.what());
         return 1;
