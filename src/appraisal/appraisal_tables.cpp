@@ -12,6 +12,10 @@ void DegerlemeTablolariTanimla(ormo::db::Schema& schema) {
     t.index(QStringLiteral("Raporno"), {QStringLiteral("Raporno")}, true)
         .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
         .index(QStringLiteral("Fatsirano"), {QStringLiteral("Fatsirano")})
+        // The fees still to invoice, summed per account from the index alone.
+        .index(QStringLiteral("FaturasizCari"),
+               {QStringLiteral("Fatsirano"), QStringLiteral("Crsirano"),
+                QStringLiteral("Ekshizbedel")})
         .index(QStringLiteral("Parsel"), {QStringLiteral("Gayil"), QStringLiteral("Gayilce"),
                                           QStringLiteral("Gayada"), QStringLiteral("Gayparsel")});
     for (const QString& kolon : DegerListesiSiraKolonlari())

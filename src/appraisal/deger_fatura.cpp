@@ -22,10 +22,13 @@ QString DosyaDurumMetni(int Durum) {
 }
 
 QString DegerFaturaMusteriSorgusu() {
+    // Each account's files summed first, over the index of the files still to invoice alone,
+    // then its title read once: grouped after the join, every file went through a sort with its
+    // account's texts.
     return QStringLiteral(
-        "SELECT d.Crsirano, c.Carikod, c.Unvan, SUM(COALESCE(d.Ekshizbedel, 0)) AS Topdeger "
-        "FROM Degertalep d INNER JOIN Carikart c ON c.Crsirano = d.Crsirano WHERE d.Fatsirano = "
-        "0 GROUP BY d.Crsirano, c.Carikod, c.Unvan");
+        "SELECT d.Crsirano, c.Carikod, c.Unvan, d.Topdeger FROM (SELECT Crsirano, "
+        "SUM(COALESCE(Ekshizbedel, 0)) AS Topdeger FROM Degertalep WHERE Fatsirano = 0 GROUP BY "
+        "Crsirano) d INNER JOIN Carikart c ON c.Crsirano = d.Crsirano");
 }
 
 QString DegerFaturaMusteriSirasi() {

@@ -75,19 +75,23 @@ bool devirVar(Query& q, const Devir& d, int Sirano, const QDate& Bastar) {
     return var;
 }
 
-// One row summing its movements; the values that are not sums are the least of the group.
+// One row summing its movements; the values that are not sums are those of its first movement
+// (the least key), the account columns those of that movement's account. The sums and the first
+// key come from the account's index alone, then the one movement is read: the least of each
+// column over every movement before the range read them all.
 QString devirSatiri(const Devir& d) {
-    const QString tutar =
-        d.giren ? QStringLiteral("SUM(h.Miktar), 0, ") : QStringLiteral("0, SUM(h.Miktar), ");
-    const QString doviz =
-        d.giren ? QStringLiteral("SUM(h.Dovtutar), 0, ") : QStringLiteral("0, SUM(h.Dovtutar), ");
-    return QStringLiteral("SELECT MIN(h.Sirano), MIN(h.Fisno), :Devirtarih, MIN(h.Saat), '") +
+    const QString tutar = d.giren ? QStringLiteral("s.Tutar, 0, ") : QStringLiteral("0, s.Tutar, ");
+    const QString doviz = d.giren ? QStringLiteral("s.Doviz, 0, ") : QStringLiteral("0, s.Doviz, ");
+    return QStringLiteral("SELECT f.Sirano, f.Fisno, :Devirtarih, f.Saat, '") +
            QString::fromUtf8(d.Kisaadi) + QStringLiteral("', ") + tutar + u'\'' +
            QString::fromUtf8(d.Aciklama) + QStringLiteral("', ") + doviz +
-           QStringLiteral("MIN(h.Muhasebe), MIN(h.Muhfisno), '") + QString::fromUtf8(d.Tipprompt) +
-           QStringLiteral("', MIN(b.Bankakod), MIN(b.Bankaadi), MIN(b.Sube), MIN(b.Hesapno) FROM "
-                          "Bankahar h LEFT JOIN Bankalar b ON b.Sirano = h.Hesap WHERE ") +
-           QLatin1String(d.kosul) + QStringLiteral(" AND h.Tarih < :Bas");
+           QStringLiteral("f.Muhasebe, f.Muhfisno, '") + QString::fromUtf8(d.Tipprompt) +
+           QStringLiteral("', b.Bankakod, b.Bankaadi, b.Sube, b.Hesapno FROM (SELECT "
+                          "MIN(h.Sirano) AS Ilk, SUM(h.Miktar) AS Tutar, SUM(h.Dovtutar) AS Doviz "
+                          "FROM Bankahar h WHERE ") +
+           QLatin1String(d.kosul) +
+           QStringLiteral(" AND h.Tarih < :Bas) s INNER JOIN Bankahar f ON f.Sirano = s.Ilk LEFT "
+                          "JOIN Bankalar b ON b.Sirano = f.Hesap");
 }
 
 } // namespace

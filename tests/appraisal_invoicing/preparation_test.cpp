@@ -7,9 +7,11 @@
 #include "platform/db/query.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/db/failing_write.h"
+#include "support/db/query_plan.h"
 #include "support/scripted_messages.h"
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 using ormo::db::Query;
@@ -106,6 +108,21 @@ protected:
 
     std::vector<int> files;
 };
+
+TEST_P(AppraisalPreparation, TheCustomersWaitingAreSummedFromTheIndexOfTheirUninvoicedFilesAlone) {
+    const QString sql =
+        DegerFaturaMusteriSorgusu() + QStringLiteral(" ORDER BY ") + DegerFaturaMusteriSirasi();
+    Query q(db(), sql);
+    std::map<int, double> toplam;
+    for (q.open(); !q.eof(); q.next())
+        toplam[q.asInt(QStringLiteral("Crsirano"))] = q.asDouble(QStringLiteral("Topdeger"));
+    EXPECT_EQ(toplam, (std::map<int, double>{{1, 10000}, {2, 500}}));
+    // However many files wait, their fees are read from the index, never from each file's row.
+    const QStringList adimlar = tableSteps(db(), sql, {}, QStringLiteral("Degertalep"));
+    ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
+    EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Degertalep_FaturasizCari")))
+        << adimlar.first().toStdString();
+}
 
 TEST_P(AppraisalPreparation, EachLayoutPreparesItsLines) {
     const QString placeOf[] = {QStringLiteral("Ankara / Çankaya"), QStringLiteral("İzmir / Konak"),

@@ -15,6 +15,7 @@
 
 #include <QTime>
 #include <gtest/gtest.h>
+#include <map>
 
 using ormo::db::Query;
 
@@ -455,6 +456,67 @@ TEST_P(BankRecords, StatementOfARangeWithItsCarryOversAndTotals) {
         EXPECT_EQ(flag, QString::fromLatin1(f));
         EXPECT_EQ(bakiye, mutlak);
     }
+}
+
+TEST_P(BankRecords, EachCarryOverRowShowsItsFirstMovementAndThatMovementsAccount) {
+    const int a = kart(QStringLiteral("A")).Sirano;
+    const int y = kart(QStringLiteral("Y")).Sirano;
+    const int x = kart(QStringLiteral("X")).Sirano;
+    // Before the range, each carry-over's first movement (the least key) holds the greater
+    // texts and numbers, and the first transfer comes from the account of the greater code.
+    struct Onceki {
+        BankaHareket h;
+        const char *Fisno, *Saat, *Muhasebe;
+        int Muhfisno;
+    };
+    const Onceki onceki[] = {
+        {hareket(a, 4, 100, QDate(2026, 2, 10)), "Z1", "17:30", "E", 9},
+        {hareket(a, 5, 20, QDate(2026, 2, 11)), "Y2", "16:00", "E", 8},
+        {hareket(y, 6, 30, QDate(2026, 2, 12), a), "X3", "15:00", "E", 7},
+        {hareket(a, 4, 200, QDate(2026, 1, 5)), "A1", "08:00", "", 1},
+        {hareket(a, 5, 40, QDate(2026, 1, 6)), "A2", "08:10", "", 2},
+        {hareket(x, 6, 60, QDate(2026, 1, 7), a), "A3", "08:20", "", 3},
+    };
+    for (const Onceki& o : onceki)
+        c_->exec(QStringLiteral("UPDATE Bankahar SET Fisno = :F, Saat = :S, Muhasebe = :M, "
+                                "Muhfisno = :N WHERE Sirano = :K"),
+                 {{QStringLiteral("F"), QString::fromLatin1(o.Fisno)},
+                  {QStringLiteral("S"), QString::fromLatin1(o.Saat)},
+                  {QStringLiteral("M"), QString::fromLatin1(o.Muhasebe)},
+                  {QStringLiteral("N"), o.Muhfisno},
+                  {QStringLiteral("K"), o.h.Sirano}});
+    struct Devir {
+        const char* Kisaadi;
+        const Onceki& ilk;
+        double Giren, Cikan;
+        const char* Bankakod;
+    };
+    const Devir beklenen[] = {
+        {"Girdev", onceki[0], 300, 0, "A"},
+        {"Çıkdev", onceki[1], 0, 60, "A"},
+        {"GirVdev", onceki[2], 90, 0, "Y"},
+    };
+    Query q(*c_);
+    BankaEkstreAc(q, {a, QDate(2026, 3, 1), QDate(2026, 3, 15), true});
+    std::map<QString, int> bulunan;
+    for (; !q.eof(); q.next())
+        for (const Devir& d : beklenen)
+            if (q.asText(QStringLiteral("Kisaadi")) == QString::fromUtf8(d.Kisaadi)) {
+                SCOPED_TRACE(d.Kisaadi);
+                ++bulunan[QString::fromUtf8(d.Kisaadi)];
+                EXPECT_EQ(q.asInt(QStringLiteral("Sirano")), d.ilk.h.Sirano);
+                EXPECT_EQ(q.asText(QStringLiteral("Fisno")), QString::fromLatin1(d.ilk.Fisno));
+                EXPECT_EQ(q.asText(QStringLiteral("Saat")), QString::fromLatin1(d.ilk.Saat));
+                EXPECT_EQ(q.asText(QStringLiteral("Muhasebe")),
+                          QString::fromLatin1(d.ilk.Muhasebe));
+                EXPECT_EQ(q.asInt(QStringLiteral("Muhfisno")), d.ilk.Muhfisno);
+                EXPECT_EQ(q.asDate(QStringLiteral("Tarih")), QDate(2026, 2, 28));
+                EXPECT_EQ(q.asDouble(QStringLiteral("Giren")), d.Giren);
+                EXPECT_EQ(q.asDouble(QStringLiteral("Cikan")), d.Cikan);
+                EXPECT_EQ(q.asText(QStringLiteral("Bankakod")), QString::fromLatin1(d.Bankakod));
+            }
+    for (const Devir& d : beklenen)
+        EXPECT_EQ(bulunan[QString::fromUtf8(d.Kisaadi)], 1) << d.Kisaadi;
 }
 
 TEST_P(BankRecords, TheStatementsTotalsAndCarryOversAreSummedFromTheAccountsIndexAlone) {

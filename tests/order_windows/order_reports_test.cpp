@@ -128,6 +128,16 @@ protected:
         buildByF9(w);
         EXPECT_EQ(w.Sayfalar->currentIndex(), 1);
     }
+    // F9 as rapor() presses it, the grid's first page read off the window's thread: the key
+    // returns before it is read.
+    static void raporArkada(ormo::reporting::ReportWindow& w) {
+        w.Sayfalar->setCurrentIndex(0);
+        w.BSonra->setFocus();
+        pressKey(Qt::Key_F9);
+        EXPECT_TRUE(w.building());
+        EXPECT_TRUE(builtReport(w));
+        EXPECT_EQ(w.Sayfalar->currentIndex(), 1);
+    }
     // The grid reads its rows a page at a time as it shows them, not the result whole.
     static bool sayfaSayfa(const ormo::reporting::ReportWindow& w) {
         const auto* m = qobject_cast<const ormo::ui::GridModel*>(w.RxRapor->model());
@@ -181,7 +191,7 @@ TEST_P(OrderReports, TheOrderReportFiltersByTypeStateDatesAndDeliveryPlace) {
     EXPECT_EQ(w->Filtre->Cari->EKodbas, QApplication::focusWidget());
     ASSERT_EQ(w->Filtre->EHartip->count(), 4);
     EXPECT_EQ(w->Filtre->EHartip->item(0)->text(), QStringLiteral("1-Alınan Sipariş"));
-    rapor(*w);
+    raporArkada(*w);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Siparişler (4 Kayıt) "));
     EXPECT_TRUE(sayfaSayfa(*w));
     durumlar(
@@ -258,7 +268,7 @@ TEST_P(OrderReports, TheOrderLineReportByDeliveryAndGroupedByStockState) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Filtre->EStbas.Alan, QApplication::focusWidget());
     EXPECT_FALSE(w->LDurum->isVisibleTo(w));
-    rapor(*w);
+    raporArkada(*w);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Sipariş Satırları (5 Kayıt) "));
     EXPECT_TRUE(sayfaSayfa(*w));
     const auto sifirla = [&] { w->RSipdurum->setCurrentIndex(0); };

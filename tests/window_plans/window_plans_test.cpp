@@ -245,9 +245,6 @@ protected:
 // Orders that still sort their rows, each for the reason given beside it. Each fails here once
 // it reads over an index, so that it is taken off.
 const std::set<std::pair<QString, QString>> kHenuzSiralanan = {
-    // The accounts with appraisal files still to invoice, each with their sum, by title: the
-    // groups are sorted, as many as the accounts waiting.
-    {QStringLiteral("TFDegerfatura"), QStringLiteral("c.Unvan, d.Crsirano")},
     // One customer's sales and instalments, found by the customer's index and sorted among
     // themselves: as many rows as one customer has.
     {QStringLiteral("TFMustaksits"), QStringLiteral("Aldigi, Sirano")},

@@ -61,6 +61,7 @@ protected:
     void firstShown() override;
     void clearFilters() override;
     QueryParts buildQuery() override;
+    bool firstPageOffThread() const override { return true; }
     QString gridTitle() const override { return QStringLiteral("Siparişler"); }
     QString exportName() const override { return QStringLiteral("RSiparis"); }
     void setVariables(ormo::report::Report& Rapor) override;
@@ -86,6 +87,7 @@ protected:
     void firstShown() override;
     void clearFilters() override;
     QueryParts buildQuery() override;
+    bool firstPageOffThread() const override { return true; }
     QString gridTitle() const override { return QStringLiteral("Sipariş Satırları"); }
     QString exportName() const override { return QStringLiteral("RSipsatir"); }
     void setVariables(ormo::report::Report& Rapor) override;
