@@ -14,11 +14,13 @@ const QString kBasma = QStringLiteral("Basma");
 void SenetBasimiDoldur(ormo::db::Connection& Baglanti, int Musteri) {
     const QString tablo = Baglanti.work(kSatirlar);
     Baglanti.exec(Baglanti.dialect().emptyTable(tablo, false));
-    Baglanti.exec(QStringLiteral("INSERT INTO ") + tablo +
+    // A customer's notes run to many thousands: loaded into the emptied table at once.
+    Baglanti.exec(Baglanti.dialect().fillingEmptyTable(
+                      QStringLiteral("INSERT INTO ") + tablo +
                       QStringLiteral(" (Borsatsira, Satirno, Vade, Tutar, Durum, Cekno) SELECT "
                                      "Taksits.Sirano, Taksits.Takno, Taksits.Vade, "
                                      "Taksits.Miktar, 1, :Basilsin FROM Taksits WHERE "
-                                     "Taksits.Musteri = :Musteri"),
+                                     "Taksits.Musteri = :Musteri")),
                   {{QStringLiteral("Basilsin"), kBasilsin}, {QStringLiteral("Musteri"), Musteri}});
 }
 

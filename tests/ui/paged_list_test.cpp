@@ -2385,6 +2385,116 @@ TEST_P(PagedListTest, AJoinedTablesWalkReadsItsOrdersIndexWhereItHoldsTheConditi
     }
 }
 
+// A list whose first table drives its inner joins, each joined row looked up by its key
+// (Dialect::lookedUpJoin), lists the rows the plain joins give, in the first table's orders and
+// in a joined table's, read group by group; rows naming a kind or an account that is not there
+// are left out as an inner join leaves them. On the server its page reads the first table first
+// and looks each row's partners up by their keys: no temporary table, no join buffer.
+TEST_P(PagedListTest, AListWhoseFirstTableDrivesItsJoinsListsThePlainJoinsRows) {
+    ormo::db::TableDef hareket;
+    hareket.name = QStringLiteral("Hareket");
+    hareket.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Tur"))
+        .integer(QStringLiteral("Hesap"))
+        .integer(QStringLiteral("Tarih"))
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("TarihSirano"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("HesapSirano"), {QStringLiteral("Hesap"), QStringLiteral("Sirano")});
+    ormo::db::TableDef tur;
+    tur.name = QStringLiteral("Tur");
+    tur.integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Adi"), 10)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+    ormo::db::TableDef hesap;
+    hesap.name = QStringLiteral("Hesap");
+    hesap.integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 10)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("KodSirano"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
+    for (const ormo::db::TableDef* t : {&hareket, &tur, &hesap})
+        ormo::db::createTable(*c_, *t);
+    {
+        ormo::db::Transaction t(*c_);
+        for (int i = 1; i <= 4; ++i)
+            c_->exec(
+                QStringLiteral("INSERT INTO Tur (Sirano, Adi) VALUES (:S, :A)"),
+                {{QStringLiteral("S"), i}, {QStringLiteral("A"), QStringLiteral("T%1").arg(i)}});
+        for (int i = 1; i <= 40; ++i)
+            c_->exec(QStringLiteral("INSERT INTO Hesap (Sirano, Kod) VALUES (:S, :K)"),
+                     {{QStringLiteral("S"), i},
+                      {QStringLiteral("K"), QStringLiteral("K%1").arg(i * 7 % 40)}});
+        // Kind 5 and accounts 41-45 are not there.
+        ormo::db::Query q(*c_, QStringLiteral("INSERT INTO Hareket (Sirano, Tur, Hesap, Tarih) "
+                                              "VALUES (:S, :T, :H, :D)"));
+        for (int i = 1; i <= 600; ++i)
+            q.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("T"), 1 + i % 5)
+                .bind(QStringLiteral("H"), 1 + i * 13 % 45)
+                .bind(QStringLiteral("D"), i % 11)
+                .execSql();
+        t.commit();
+    }
+    const ormo::db::Dialect& d = c_->dialect();
+    const QString secim = QStringLiteral("SELECT Hareket.Sirano, Hareket.Tarih, Tur.Adi, "
+                                         "Hesap.Kod FROM Hareket %1 ON Hareket.Tur = Tur.Sirano "
+                                         "%2 ON Hareket.Hesap = Hesap.Sirano WHERE Hareket.Tarih "
+                                         ">= 3");
+    const QString duz =
+        secim.arg(QStringLiteral("INNER JOIN Tur"), QStringLiteral("INNER JOIN Hesap"));
+    const QString surulen =
+        secim.arg(d.lookedUpJoin(QStringLiteral("Tur"), QStringLiteral("Tur_Sirano")),
+                  d.lookedUpJoin(QStringLiteral("Hesap"), QStringLiteral("Hesap_Sirano")));
+    QStringList okunan;
+    for (const char* s : {"Hareket.Sirano", "Hesap.Kod", "Hareket.Tarih DESC"}) {
+        const QString sira = QString::fromLatin1(s);
+        SCOPED_TRACE(s);
+        ormo::db::Query q(*c_, duz + QStringLiteral(" ORDER BY ") + sira +
+                                   QStringLiteral(", Hareket.Sirano"));
+        QVariantList hepsi;
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(0);
+        q.close();
+        ASSERT_GT(hepsi.size(), 200);
+        ormo::db::ListQuery k(*c_, surulen, sira, QStringLiteral("Sirano"));
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        for (const int ilk : {0, 150}) {
+            const ormo::db::ListQuery::Rows r = k.readRows(ilk, 100, -1);
+            QVariantList siranolar;
+            for (const QVariantList& row : r.rows)
+                siranolar << row[0];
+            EXPECT_EQ(siranolar, hepsi.mid(ilk, 100)) << ilk;
+        }
+        k.countWhole();
+        c_->setStatementWatch({});
+        EXPECT_EQ(k.knownCount(), hepsi.size());
+    }
+    // The account's order went account by account.
+    EXPECT_FALSE(okunan.filter(QStringLiteral("Hareket.Hesap = :Gm1")).isEmpty())
+        << okunan.join(u'\n').toStdString();
+    if (d.isSqlite())
+        return;
+    ormo::db::Query plan(*c_, QStringLiteral("EXPLAIN ") + surulen +
+                                  QStringLiteral(" ORDER BY Hareket.Sirano LIMIT 20"));
+    QStringList adimlar;
+    for (plan.open(); !plan.eof(); plan.next())
+        adimlar << plan.value(QStringLiteral("table")).toString() + u' ' +
+                       plan.value(QStringLiteral("type")).toString() + u' ' +
+                       plan.value(QStringLiteral("Extra")).toString();
+    // How the first table is read the server weighs (over the order's index, or its range of
+    // the condition sorted, as few rows as these are); whichever, none of the rest is sorted.
+    ASSERT_EQ(adimlar.size(), 3);
+    EXPECT_TRUE(adimlar[0].startsWith(QStringLiteral("Hareket ")))
+        << adimlar.join(u'\n').toStdString();
+    for (const QString& adim : adimlar)
+        EXPECT_FALSE(adim.contains(QStringLiteral("temporary")) ||
+                     adim.contains(QStringLiteral("join buffer")))
+            << adimlar.join(u'\n').toStdString();
+    for (int i = 1; i < 3; ++i)
+        EXPECT_TRUE(adimlar[i].contains(QStringLiteral(" eq_ref ")) &&
+                    !adimlar[i].contains(QStringLiteral("filesort")))
+            << adimlar[i].toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PagedListTest, ::testing::ValuesIn(testBackends()),
                          [](const auto& p) { return backendName(p.param); });
 

@@ -48,11 +48,20 @@ const std::pair<const char*, const char*> kCekRaporSutunlari[] = {
     {"Cirounvan", "Ciro Edilen Cari Hesap"},
 };
 
-const QString kCekKaynagi = QStringLiteral(
-    "FROM Cek INNER JOIN Carikart ON Cek.Ccrsirano = Carikart.Crsirano INNER JOIN Cektip ON "
-    "Cek.Ctur = Cektip.Cektip LEFT JOIN Carikart Cariciro ON Cek.Ccirocari = Cariciro.Crsirano "
-    "INNER JOIN Cekdurtip ON Cek.Cdurum = Cekdurtip.Cekdurtip AND Cek.Ctur = Cekdurtip.Cektip "
-    "LEFT JOIN Bankalar ON Cek.Ctahhesap = Bankalar.Sirano");
+// The cheques drive: each one's account, kind and status are looked up by their keys, so that a
+// page in the order of a cheque's index is read from its first cheques.
+QString cekKaynagi(const ormo::db::Dialect& d) {
+    return QStringLiteral("FROM Cek ") +
+           d.lookedUpJoin(QStringLiteral("Carikart"), QStringLiteral("Carikart_Crsirano")) +
+           QStringLiteral(" ON Cek.Ccrsirano = Carikart.Crsirano ") +
+           d.lookedUpJoin(QStringLiteral("Cektip"), QStringLiteral("Cektip_Cektip")) +
+           QStringLiteral(" ON Cek.Ctur = Cektip.Cektip LEFT JOIN Carikart Cariciro ON "
+                          "Cek.Ccirocari = Cariciro.Crsirano ") +
+           d.lookedUpJoin(QStringLiteral("Cekdurtip"),
+                          QStringLiteral("Cekdurtip_CektipCekdurtip")) +
+           QStringLiteral(" ON Cek.Cdurum = Cekdurtip.Cekdurtip AND Cek.Ctur = Cekdurtip.Cektip "
+                          "LEFT JOIN Bankalar ON Cek.Ctahhesap = Bankalar.Sirano");
+}
 
 } // namespace
 
@@ -208,7 +217,7 @@ ormo::reporting::ReportWindow::QueryParts TRCekler::buildQuery() {
             "TeminatTahsilBankod, Bankalar.Hesapno AS TeminatTahsilHesap, Bankalar.Bankaadi AS "
             "TeminatTahsilBanka")
             .arg(Dm->DBK_Ormodb.dialect().monthOfDate(QStringLiteral("Cek.Cvade")));
-    q.from = kCekKaynagi;
+    q.from = cekKaynagi(Dm->DBK_Ormodb.dialect());
     kosullar(q.conditions, q.parameters);
     q.key = QStringLiteral("Csirano");
     return q;
@@ -222,7 +231,7 @@ QVariant TRCekler::OrtalamaVade() {
     ormo::db::Query q(Dm->DBK_Ormodb,
                       QStringLiteral("SELECT SUM(Cek.Ctutar) AS S, SUM(Cek.Ctutar * (Cek.Cvade - "
                                      ":Bugun)) AS W ") +
-                          kCekKaynagi +
+                          cekKaynagi(Dm->DBK_Ormodb.dialect()) +
                           (k.isEmpty()
                                ? QString()
                                : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "))));

@@ -148,6 +148,12 @@ QString Dialect::lookUpOverIndex(const QString& index) const {
     return QStringLiteral(" INDEXED BY ") + quote(index);
 }
 
+QString Dialect::lookedUpJoin(const QString& table, const QString& index) const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("STRAIGHT_JOIN ") + table + lookUpOverIndex(index);
+    return QStringLiteral("INNER JOIN ") + table;
+}
+
 bool Dialect::groupedPassBeatsCorrelatedSums() const {
     return backend_ == Backend::MariaDb;
 }

@@ -402,11 +402,12 @@ void ListQuery::parse(const QString& order) {
 }
 
 void ListQuery::findJoins() {
-    // "JOIN T ON ...", or "JOIN T A ON ..." where the select names the table A.
+    // "JOIN T ON ...", or "JOIN T A ON ..." where the select names the table A, either perhaps
+    // with the server's hint of the index that looks it up (Dialect::lookedUpJoin).
     static const QRegularExpression join(
         QStringLiteral(
-            "(LEFT\\s+(?:OUTER\\s+)?)?JOIN\\s+([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?(?!ON\\b)([A-Za-z_]"
-            "\\w*))?"
+            "(LEFT\\s+(?:OUTER\\s+)?)?JOIN\\s+([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?(?!(?:ON|FORCE)\\b)"
+            "([A-Za-z_]\\w*))?(?:\\s+FORCE\\s+INDEX\\s*\\([^)]*\\))?"
             "\\s+ON\\s+(\\()?\\s*"
             "([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)\\s*=\\s*([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)"),
         QRegularExpression::CaseInsensitiveOption);
@@ -452,7 +453,7 @@ void ListQuery::findJoins() {
             j.from = m.capturedStart(0);
             j.to = m.capturedEnd(0);
         } else if (m.captured(4).isEmpty()) {
-            static const QRegularExpression inner(QStringLiteral("\\bINNER\\s+$"),
+            static const QRegularExpression inner(QStringLiteral("\\b(?:INNER\\s+|STRAIGHT_)$"),
                                                   QRegularExpression::CaseInsensitiveOption);
             const QRegularExpressionMatch before = inner.match(from_.left(m.capturedStart(0)));
             j.innerFrom = before.hasMatch() ? before.capturedStart(0) : m.capturedStart(0);
@@ -803,7 +804,7 @@ std::optional<ListQuery::Leading> ListQuery::leading() const {
     if (out.table.isEmpty())
         return std::nullopt;
     static const QRegularExpression named(
-        QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Za-z_`][\\w`.]*)"),
+        QStringLiteral("\\b(?:FROM|JOIN|STRAIGHT_JOIN)\\s+([A-Za-z_`][\\w`.]*)"),
         QRegularExpression::CaseInsensitiveOption);
     for (auto it = named.globalMatch(select_); it.hasNext();) {
         const QString name = it.next().captured(1);
