@@ -252,6 +252,27 @@ TEST_P(SayimPenceresi, ACountOfAnkaraIsTypedSavedAfterReopeningAndPostedThere) {
     y->close();
 }
 
+// "Miktar Ata" counts every card as it stands: F9 then stores the count and posts no difference.
+TEST_P(SayimPenceresi, MiktarAtaThenF9PostsNothing) {
+    ScriptedMessages m;
+    auto* w = new TFSayimgirisi;
+    ASSERT_TRUE(showActive(w));
+    w->grid()->setFocus();
+    yenile(m, QStringLiteral("Ankara"));
+    QTest::mouseClick(w->BMiktarAta, Qt::LeftButton);
+    EXPECT_EQ(sayfa(), (QStringList{"A 9 9 0", "B 0 0 0", "B1 0 0 0"}));
+    w->RYazma->setChecked(true);
+    w->grid()->setFocus();
+    m.expect(kKayitSorusu).expect(kKaydedildi);
+    pressKey(Qt::Key_F9);
+    EXPECT_TRUE(m.allAnswered());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Sayimbas")).toInt(), 1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM Stokhar WHERE Sttur IN (17, 18)")).toInt(), 0);
+    EXPECT_EQ(w->rows().rowCount(), 0);
+    w->close();
+}
+
 TEST_P(SayimPenceresi, TerminalFilesRightsAndTheBarcodeSearch) {
     ScriptedMessages m;
     auto* w = new TFSayimgirisi;

@@ -231,7 +231,10 @@ TEST_P(StokRaporlari, TheMenuEntriesAskForTheirRights) {
          {std::tuple{"Stok Hareketler Raporu", "TRStharrap", 23},
           std::tuple{"Stok Hareket Toplamları Raporu", "TRStokhartop", 23},
           std::tuple{"Depo Hareketleri Raporu", "TRDepofis", 23},
-          std::tuple{"Üretim Emirleri Raporu", "TRUremri", 16}}) {
+          std::tuple{"Üretim Emirleri Raporu", "TRUremri", 16},
+          std::tuple{"Stok Kartlar Raporu", "TRStokkart", 22},
+          std::tuple{"Envanter Raporu", "TREnvanter", 22},
+          std::tuple{"Stok Karlılık Raporu", "TRStkarrap", 22}}) {
         SCOPED_TRACE(giris);
         const TMenuGirisi* e = MenuGirisi(QString::fromUtf8(giris));
         ASSERT_NE(e, nullptr);
