@@ -289,6 +289,36 @@ TEST_P(CashReport, TheTypeOrderOfOneBoxReadsEachTypeOverAnIndex) {
     }
 }
 
+// Each part of the date order over a range of days goes on from the last row written over the
+// order's index, on either engine, one box or every box: a part that goes on equal on the last
+// row's date seeks that date, where beside the range of the filter it had read and sorted the
+// whole range for every part.
+TEST_P(CashReport, EveryPartOfTheDateOrderReadsOverItsIndexWithoutSorting) {
+    for (int i = 0; i < 60; ++i)
+        hareket(1 + i % 7 / 6, kBas.addDays(i % 6), i % 3 == 0 ? 6 : 5, i % 2 == 0 ? 10 + i : -i);
+    for (const int kasa : {0, 1}) {
+        SCOPED_TRACE(QStringLiteral("kasa %1").arg(kasa).toStdString());
+        std::vector<std::pair<QString, QVariantMap>> okunan;
+        db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
+            if (sql.startsWith(QStringLiteral("INSERT INTO")) &&
+                sql.contains(QStringLiteral("FROM Kasahar")))
+                okunan.emplace_back(sql.mid(sql.indexOf(QStringLiteral("SELECT "))), values);
+        });
+        KasaharRaporYazici y;
+        y.basla(db(), {.Kasa = kasa, .Bastar = kBas, .Bittar = kBit}, 0, 4);
+        for (int parca = 0; parca < 4 && !y.bitti(); ++parca)
+            y.devam(db(), 7);
+        db().setStatementWatch({});
+        ASSERT_GE(okunan.size(), 5u);
+        for (const auto& [sql, values] : okunan) {
+            const QueryPlan plan = explainStatement(db(), sql, values);
+            EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+            EXPECT_FALSE(plan.scanned.contains(QStringLiteral("Kasahar")))
+                << plan.text.toStdString();
+        }
+    }
+}
+
 TEST_P(CashReport, TheWindowBuildsPrintsAndExportsTheBoxReport) {
     hareket(1, QDate(2026, 2, 10), 5, -300);
     hareket(1, QDate(2026, 3, 5), 6, 1000);
