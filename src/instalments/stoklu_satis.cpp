@@ -127,11 +127,15 @@ void StokluSatisPlaniYaz(ormo::db::Connection& Baglanti, const std::vector<PlanS
 
 std::vector<PlanSatiri> StokluSatisPlaniOku(ormo::db::Connection& Baglanti) {
     std::vector<PlanSatiri> plan;
-    ormo::db::Query q(Baglanti, QStringLiteral("SELECT * FROM ") + is(Baglanti, "Dtahsil") +
-                                    QStringLiteral(" WHERE Durum <> 9 ORDER BY Satirno"));
+    ormo::db::Query q(
+        Baglanti, QStringLiteral("SELECT Sirano, Satirno, Tarih, Miktar, Aciklama, Durum FROM ") +
+                      is(Baglanti, "Dtahsil") +
+                      QStringLiteral(" WHERE Durum <> 9 ORDER BY Satirno"));
+    q.setForwardOnly(true);
     q.open();
     for (; !q.eof(); q.next()) {
         PlanSatiri p;
+        p.Sirano = q.asInt(QStringLiteral("Sirano"));
         p.Satirno = q.asInt(QStringLiteral("Satirno"));
         p.Tarih = q.asDate(QStringLiteral("Tarih"));
         p.Miktar = q.asDouble(QStringLiteral("Miktar"));
@@ -140,6 +144,56 @@ std::vector<PlanSatiri> StokluSatisPlaniOku(ormo::db::Connection& Baglanti) {
         plan.push_back(p);
     }
     return plan;
+}
+
+std::vector<PlanSatiri> AcikTaksitPlaniYaz(ormo::db::Connection& Baglanti, int Musteri) {
+    const QString hedef = is(Baglanti, "Dtahsil");
+    ormo::db::Transaction t(Baglanti);
+    Baglanti.exec(QStringLiteral("DELETE FROM ") + hedef);
+    ormo::db::Query q(
+        Baglanti,
+        QStringLiteral("INSERT INTO ") + hedef +
+            QStringLiteral(" (Sirano, Satirno, Tarih, Miktar, Aciklama, Durum) SELECT Sirano, "
+                           "ROW_NUMBER() OVER (ORDER BY Vade, Sirano), COALESCE(Vade, 0), "
+                           "COALESCE(Miktar, 0), COALESCE(SUBSTR(Aciklama, 1, 60), ''), 2 FROM "
+                           "Taksits WHERE Musteri = :Musteri AND Tahmik = 0"));
+    q.bind(QStringLiteral("Musteri"), Musteri);
+    q.execSql();
+    std::vector<PlanSatiri> plan = StokluSatisPlaniOku(Baglanti);
+    t.commit();
+    return plan;
+}
+
+namespace {
+
+QVariantMap planDegerleri(const PlanSatiri& p) {
+    return {{QStringLiteral("Satirno"), p.Satirno},
+            {QStringLiteral("Tarih"), ormo::db::toSerial(p.Tarih)},
+            {QStringLiteral("Miktar"), p.Miktar},
+            {QStringLiteral("Aciklama"), p.Aciklama.left(60)},
+            {QStringLiteral("Durum"), p.Durum}};
+}
+
+} // namespace
+
+void PlanSatiriYaz(ormo::db::Connection& Baglanti, const PlanSatiri& Satir) {
+    Baglanti.exec(QStringLiteral("UPDATE ") + is(Baglanti, "Dtahsil") +
+                      QStringLiteral(" SET Tarih = :Tarih, Miktar = :Miktar, Aciklama = "
+                                     ":Aciklama, Durum = :Durum WHERE Satirno = :Satirno"),
+                  planDegerleri(Satir));
+}
+
+void PlanSatiriEkle(ormo::db::Connection& Baglanti, const PlanSatiri& Satir) {
+    Baglanti.exec(QStringLiteral("INSERT INTO ") + is(Baglanti, "Dtahsil") +
+                      QStringLiteral(" (Satirno, Tarih, Miktar, Aciklama, Durum) VALUES "
+                                     "(:Satirno, :Tarih, :Miktar, :Aciklama, :Durum)"),
+                  planDegerleri(Satir));
+}
+
+void PlanSatiriSil(ormo::db::Connection& Baglanti, int Satirno) {
+    Baglanti.exec(QStringLiteral("DELETE FROM ") + is(Baglanti, "Dtahsil") +
+                      QStringLiteral(" WHERE Satirno = :Satirno"),
+                  {{QStringLiteral("Satirno"), Satirno}});
 }
 
 SozlesmeIcerigi StokluSatisIcerigi(ormo::db::Connection& Baglanti) {

@@ -32,5 +32,13 @@ void StokluSatirCikar(ormo::db::Connection& Baglanti, int Sirano);
 // The plan rows written into Dtahsil (Durum 1), and read back.
 void StokluSatisPlaniYaz(ormo::db::Connection& Baglanti, const std::vector<PlanSatiri>& Plan);
 std::vector<PlanSatiri> StokluSatisPlaniOku(ormo::db::Connection& Baglanti);
+// The customer's open instalments as a plan in Dtahsil, in one statement: due date first,
+// numbered from 1 in that order, each as it is (Durum 2); read back as written.
+std::vector<PlanSatiri> AcikTaksitPlaniYaz(ormo::db::Connection& Baglanti, int Musteri);
+// One row of the plan in Dtahsil, found by its Satirno: written again as it is now, added,
+// taken out. A plan of thousands changes a row at a time.
+void PlanSatiriYaz(ormo::db::Connection& Baglanti, const PlanSatiri& Satir);
+void PlanSatiriEkle(ormo::db::Connection& Baglanti, const PlanSatiri& Satir);
+void PlanSatiriSil(ormo::db::Connection& Baglanti, int Satirno);
 // The lines, the removed lines and the plan as the contract's save takes them.
 SozlesmeIcerigi StokluSatisIcerigi(ormo::db::Connection& Baglanti);

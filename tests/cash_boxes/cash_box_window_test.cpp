@@ -11,17 +11,24 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 #include <QToolButton>
+#include <chrono>
+#include <condition_variable>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <tuple>
 
 namespace {
@@ -349,6 +356,65 @@ TEST_P(CashBoxWindow, TheBoxListShowsEachBoxsTotalsOnceSummed) {
     TFKasa L;
     ASSERT_TRUE(showActive(&L));
     dogrula(L, {{2, 5, 71, -66}});
+}
+
+// Closed while its totals are still being summed, each window closes at once: the sum is left
+// to end on its own and is never heard of. The sum is held on its statement until the window has
+// gone; a close that waited for it would wait the whole hold and find it ended.
+TEST_P(CashBoxWindow, ClosedMidSumTheWindowClosesAtOnceAndTheSumIsLeft) {
+    struct Tutulan {
+        std::mutex m;
+        std::condition_variable cv;
+        bool icerde = false, birak = false, bitti = false;
+    };
+    ScriptedMessages m; // a sum heard after its window had gone would show its error here
+    const std::function<std::unique_ptr<ormo::ui::ListWindow>()> pencereler[] = {
+        [] { return std::make_unique<TFKasa>(); },
+        [] {
+            auto H = std::make_unique<TFKasahar>();
+            H->Kasasira = 1;
+            H->Kasakod = QStringLiteral("TL");
+            return H;
+        },
+    };
+    for (const auto& ac : pencereler) {
+        auto t = std::make_shared<Tutulan>();
+        db().setStatementWatch(
+            [t, ana = QThread::currentThread()](const QString& sql, const QVariantMap&) {
+                if (QThread::currentThread() == ana || !sql.contains(QLatin1String("SUM(")))
+                    return;
+                std::unique_lock l(t->m);
+                t->icerde = true;
+                t->cv.notify_all();
+                t->cv.wait_for(l, std::chrono::seconds(30), [&] { return t->birak; });
+                t->bitti = true;
+            });
+        std::unique_ptr<ormo::ui::ListWindow> P = ac();
+        SCOPED_TRACE(P->objectName().toStdString());
+        ASSERT_TRUE(showActive(P.get()));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::lock_guard l(t->m);
+                return t->icerde;
+            },
+            10000));
+        const QPointer<QWidget> acik(P.get());
+        P->grid()->setFocus();
+        pressKey(Qt::Key_Escape);
+        EXPECT_FALSE(P->isVisible());
+        P.reset();
+        {
+            const std::lock_guard l(t->m);
+            EXPECT_FALSE(t->bitti) << "the close waited for the sum";
+            t->birak = true;
+        }
+        t->cv.notify_all();
+        QThreadPool::globalInstance()->waitForDone();
+        db().setStatementWatch({});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(acik.isNull());
+        EXPECT_TRUE(m.shown().empty());
+    }
 }
 
 TEST_P(CashBoxWindow, TypingSearchesTheSortedColumnTheCalculatorTakesCtrlHAndMaintenanceRestamps) {

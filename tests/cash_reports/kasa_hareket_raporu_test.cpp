@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -46,6 +47,26 @@ protected:
                        .arg(q.asDouble(QStringLiteral("Giren")))
                        .arg(q.asDouble(QStringLiteral("Cikan")));
         return out;
+    }
+    // Every select that the INSERTs of `yaz` read the movements through (those naming `icerik`)
+    // is planned over an index: no movement sorted, scanned or walked whole.
+    void indeksUzerinden(const QString& icerik, const std::function<void()>& yaz) {
+        std::vector<std::pair<QString, QVariantMap>> okunan;
+        db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
+            if (sql.startsWith(QStringLiteral("INSERT INTO")) && sql.contains(icerik))
+                okunan.emplace_back(sql.mid(sql.indexOf(QStringLiteral("SELECT "))), values);
+        });
+        yaz();
+        db().setStatementWatch({});
+        ASSERT_GE(okunan.size(), 4u);
+        for (const auto& [sql, values] : okunan) {
+            const QueryPlan plan = explainStatement(db(), sql, values);
+            EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+            EXPECT_FALSE(plan.scanned.contains(QStringLiteral("Kasahar")))
+                << plan.text.toStdString();
+            EXPECT_FALSE(plan.walked.contains(QStringLiteral("Kasahar")))
+                << plan.text.toStdString();
+        }
     }
 };
 
@@ -269,23 +290,29 @@ TEST_P(CashReport, TheTypeOrderOfOneBoxReadsEachTypeOverAnIndex) {
     const int turler[] = {1, 12, 5, 6, 90};
     for (int i = 0; i < 60; ++i)
         hareket(1 + i % 7 / 6, kBas.addDays(i % 20), turler[i % 5], i % 2 == 0 ? 10 + i : -i);
-    std::vector<std::pair<QString, QVariantMap>> okunan;
-    db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
-        if (sql.startsWith(QStringLiteral("INSERT INTO")) &&
-            sql.contains(QStringLiteral("Kasahar.Tur = :")))
-            okunan.emplace_back(sql.mid(sql.indexOf(QStringLiteral("SELECT "))), values);
+    indeksUzerinden(QStringLiteral("Kasahar.Tur = :"), [&] {
+        KasaharRaporYazici y;
+        y.basla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit, .Devir = true}, 3, 4);
+        for (int parca = 0; parca < 3 && !y.bitti(); ++parca)
+            y.devam(db(), 7);
     });
-    KasaharRaporYazici y;
-    y.basla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit, .Devir = true}, 3, 4);
-    for (int parca = 0; parca < 3 && !y.bitti(); ++parca)
-        y.devam(db(), 7);
-    db().setStatementWatch({});
-    ASSERT_GE(okunan.size(), 4u);
-    for (const auto& [sql, values] : okunan) {
-        const QueryPlan plan = explainStatement(db(), sql, values);
-        EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
-        EXPECT_FALSE(plan.scanned.contains(QStringLiteral("Kasahar"))) << plan.text.toStdString();
-        EXPECT_FALSE(plan.walked.contains(QStringLiteral("Kasahar"))) << plan.text.toStdString();
+}
+
+// Each part of the date order over a range of days goes on from the last row written over the
+// order's index, on either engine, one box or every box: a part that goes on equal on the last
+// row's date seeks that date, where beside the range of the filter it had read and sorted the
+// whole range for every part.
+TEST_P(CashReport, EveryPartOfTheDateOrderReadsOverItsIndexWithoutSorting) {
+    for (int i = 0; i < 60; ++i)
+        hareket(1 + i % 7 / 6, kBas.addDays(i % 6), i % 3 == 0 ? 6 : 5, i % 2 == 0 ? 10 + i : -i);
+    for (const int kasa : {0, 1}) {
+        SCOPED_TRACE(QStringLiteral("kasa %1").arg(kasa).toStdString());
+        indeksUzerinden(QStringLiteral("FROM Kasahar"), [&] {
+            KasaharRaporYazici y;
+            y.basla(db(), {.Kasa = kasa, .Bastar = kBas, .Bittar = kBit}, 0, 4);
+            for (int parca = 0; parca < 4 && !y.bitti(); ++parca)
+                y.devam(db(), 7);
+        });
     }
 }
 

@@ -10,6 +10,7 @@
 #include "instalments/windows/tfmustakduz.h"
 #include "instalments/windows/tfmustaksaydeg.h"
 #include "instalments/windows/tfmustaksits.h"
+#include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
@@ -19,10 +20,12 @@
 #include "support/scripted_messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -323,6 +326,89 @@ TEST_P(InstalmentEditWindows, ARespreadOfManyInstalmentsListsEachOfThemInItsOrde
         }
         EXPECT_DOUBLE_EQ(F->EToplam->value(), 9000);
         EXPECT_TRUE(F->BBasla->isEnabled());
+        pressKey(Qt::Key_Escape);
+    });
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+}
+
+// The plan drawn up is the work table's as the grid shows it, and a step changes only its own
+// row there: a row edited and left is written again, a row added or deleted is added or taken
+// out, so that a plan of thousands is not written whole at each step.
+TEST_P(InstalmentEditWindows, EachStepOnThePlanChangesOnlyItsRowOfTheWorkTable) {
+    isTablolari();
+    satis(TaksitliSatis, 900, 0, 3, QDate(kYil, 1, 10));
+    ac();
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFMustaksaydeg*>(d);
+        ASSERT_NE(F, nullptr);
+        const ormo::ui::GridModel& g = F->DbTaksits->gridModel();
+        // The work table's rows beside the grid's, row by row.
+        const auto ayni = [&] {
+            ormo::db::Query q(db(), QStringLiteral("SELECT Satirno, Tarih, Miktar, Durum FROM ") +
+                                        db().work(QStringLiteral("Dtahsil")) +
+                                        QStringLiteral(" ORDER BY Satirno"));
+            int satir = 0;
+            for (q.open(); !q.eof(); q.next(), ++satir) {
+                SCOPED_TRACE(satir);
+                EXPECT_EQ(q.asInt(QStringLiteral("Satirno")),
+                          g.value(satir, QStringLiteral("Satirno")).toInt());
+                EXPECT_DOUBLE_EQ(q.asDouble(QStringLiteral("Tarih")),
+                                 g.value(satir, QStringLiteral("Tarih")).toDouble());
+                EXPECT_DOUBLE_EQ(q.asDouble(QStringLiteral("Miktar")),
+                                 g.value(satir, QStringLiteral("Miktar")).toDouble());
+            }
+            EXPECT_EQ(satir, g.rowCount());
+        };
+        ASSERT_EQ(g.rowCount(), 3);
+        ayni();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") +
+                              db().work(QStringLiteral("Dtahsil")) +
+                              QStringLiteral(" WHERE Durum = 2"))
+                      .toInt(),
+                  3)
+            << "the open instalments as they are";
+        const struct {
+            const char* adim;
+            std::function<void()> yap;
+            const char* yazilan; // the one statement the step runs on the work table
+        } adimlar[] = {
+            {"a row edited and left",
+             [&] {
+                 F->DbTaksits->setFocus();
+                 F->DbTaksits->setCurrentIndex(g.index(1, g.columnOf(QStringLiteral("Miktar"))));
+                 typeText(QStringLiteral("250"));
+                 pressKey(Qt::Key_Return);
+                 QCoreApplication::processEvents(); // the editor commits after the key
+                 pressKey(Qt::Key_Up);
+             },
+             "UPDATE"},
+            {"a row added", [&] { F->BTaksitEkle->click(); }, "INSERT"},
+            {"a row deleted",
+             [&] {
+                 F->DbTaksits->setFocus();
+                 F->DbTaksits->setCurrentRow(0);
+                 ScriptedMessages m;
+                 m.expect(QStringLiteral("Bu Kaydı Silmek İstiyormusunuz ?"), 1);
+                 pressKey(Qt::Key_F3);
+             },
+             "DELETE"},
+        };
+        for (const auto& a : adimlar) {
+            SCOPED_TRACE(a.adim);
+            QStringList yazilanlar;
+            db().setStatementWatch([&](const QString& sql, const QVariantMap&) {
+                if (sql.contains(QLatin1String("Dtahsil")))
+                    yazilanlar << sql;
+            });
+            a.yap();
+            db().setStatementWatch({});
+            ASSERT_EQ(yazilanlar.size(), 1) << yazilanlar.join(u'|').toStdString();
+            EXPECT_TRUE(yazilanlar[0].startsWith(QLatin1String(a.yazilan)));
+            ayni();
+        }
+        EXPECT_EQ(g.rowCount(), 3);
+        EXPECT_DOUBLE_EQ(g.value(0, QStringLiteral("Miktar")).toDouble(), 250);
+        EXPECT_DOUBLE_EQ(F->EToplam->value(), 551);
         pressKey(Qt::Key_Escape);
     });
     pressKey(Qt::Key_A, Qt::ControlModifier);

@@ -1,6 +1,7 @@
 // Work off the program's thread on a connection of its own: its rows reach the first connection
 // as its transactions commit, the company stays open to other writers meanwhile, its end is
-// heard on the program's thread, and a stop waits for it and hears nothing more.
+// heard on the program's thread, and a stop waits for it and hears nothing more. A read writes
+// nothing: a stop leaves it to end on its own.
 
 #include "platform/db/background_work.h"
 #include "platform/db/connection.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QThread>
+#include <QThreadPool>
 #include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
@@ -260,6 +262,73 @@ TEST_P(BackgroundWorkTest, AStoppedWorkEndsAndIsNotHeard) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(duyuldu);
     EXPECT_EQ(yazilan(), kalan);
+}
+
+// A read runs once outside any transaction and is heard on the program's thread with what it
+// read, or with its error. Stopped mid-read (or by a new start) it is not waited for: the stop
+// returns while the read is still held, which then ends on its own, never heard of.
+TEST_P(BackgroundWorkTest, AReadIsHeardOnceAndAStopLeavesItWithoutWaiting) {
+    c_->exec(QStringLiteral("INSERT INTO Ornek (Adet) VALUES (4)"));
+    BackgroundWork w;
+    std::atomic<int> derinlik{-1}, okunan{0};
+    QThread* duyulan = nullptr;
+    QString hata = QStringLiteral("-");
+    w.startReading(
+        *c_,
+        [&](Connection& c) {
+            derinlik = c.transactionDepth();
+            okunan = c.scalar(QStringLiteral("SELECT SUM(Adet) FROM Ornek")).toInt();
+        },
+        &context_,
+        [&](const QString& e) {
+            hata = e;
+            duyulan = QThread::currentThread();
+        });
+    EXPECT_TRUE(w.running());
+    ASSERT_TRUE(bekle([&] { return duyulan != nullptr; }));
+    EXPECT_TRUE(hata.isEmpty()) << hata.toStdString();
+    EXPECT_EQ(duyulan, QCoreApplication::instance()->thread());
+    EXPECT_EQ(okunan.load(), 4);
+    EXPECT_EQ(derinlik.load(), 0);
+    EXPECT_FALSE(w.running());
+
+    // finish() waits for a read and hears its error at once.
+    w.startReading(
+        *c_, [](Connection& c) { c.scalar(QStringLiteral("SELECT Adet FROM Olmayan")); }, &context_,
+        [&](const QString& e) { hata = e; });
+    w.finish();
+    EXPECT_FALSE(hata.isEmpty());
+
+    // Held mid-read, stopped both ways: each stop returns before the read is let go.
+    for (const bool yeniden : {false, true}) {
+        SCOPED_TRACE(yeniden ? "started again" : "stopped");
+        std::atomic<bool> icerde{false}, birak{false}, bitti{false};
+        bool duyuldu = false;
+        w.startReading(
+            *c_,
+            [&](Connection&) {
+                icerde = true;
+                // A stop that waited would wait this long and then find the read ended.
+                QElapsedTimer t;
+                t.start();
+                while (!birak && t.elapsed() < 30000)
+                    QThread::msleep(2);
+                bitti = true;
+            },
+            &context_, [&](const QString&) { duyuldu = true; });
+        ASSERT_TRUE(bekle([&] { return icerde.load(); }));
+        if (yeniden)
+            w.startReading(
+                *c_, [](Connection&) {}, &context_, [](const QString&) {});
+        else
+            w.stop();
+        EXPECT_FALSE(bitti.load()) << "the stop waited for the read";
+        birak = true;
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_TRUE(bitti.load());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(duyuldu);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BackgroundWorkTest, ::testing::ValuesIn(testBackends()),

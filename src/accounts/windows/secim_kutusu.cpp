@@ -86,7 +86,7 @@ void PersonelKutusuDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti) {
         Kutu->addItem(QString(), 0);
         return;
     }
-    // The box's model before is the box's own: setModel frees it (and stops its read).
+    // The box's model before is the box's own: setModel frees it (and leaves its read unheard).
     auto* model = new KutuModeli(Kutu);
     if (!ormo::db::BackgroundWork::possible(Baglanti)) {
         model->Al(PersonelOku(Baglanti));
@@ -98,13 +98,8 @@ void PersonelKutusuDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti) {
     model->Satirlar.Anahtarlar << 0;
     Kutu->setModel(model);
     auto okunan = std::make_shared<KutuSatirlari>();
-    model->Okuma.start(
-        Baglanti,
-        [okunan](ormo::db::Connection& c) {
-            *okunan = PersonelOku(c);
-            return true;
-        },
-        model,
+    model->Okuma.startReading(
+        Baglanti, [okunan](ormo::db::Connection& c) { *okunan = PersonelOku(c); }, model,
         [model, okunan](const QString& hata) {
             if (!hata.isEmpty()) {
                 qWarning("%s", qPrintable(hata));

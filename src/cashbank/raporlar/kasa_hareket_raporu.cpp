@@ -305,6 +305,16 @@ void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltre
     QString kosul;
     for (const QString& k : kosullar(f, p))
         kosul += QStringLiteral(" AND ") + k;
+    // The same without the range of dates, for the parts of the date order that go on equal on
+    // the date of the last row written, which lies inside the range.
+    QString kasaKosulu;
+    {
+        KasaharRaporFiltresi kasa;
+        kasa.Kasa = f.Kasa;
+        QVariantMap kasaDegerleri;
+        for (const QString& k : kosullar(kasa, kasaDegerleri))
+            kasaKosulu += QStringLiteral(" AND ") + k;
+    }
     const QString hedef = c.work(QStringLiteral("Kasaharrap"));
     const HareketSecimi secim = hareketSecimi(c);
     const ormo::db::Dialect& d = c.dialect();
@@ -340,7 +350,10 @@ void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltre
         kaynaklar.push_back({.select = secim.uzerinden(d, s.dizin) + kosul,
                              .values = p,
                              .terms = terimler,
-                             .whole = secim.uzerinden(d, {}) + kosul});
+                             .whole = secim.uzerinden(d, {}) + kosul,
+                             .withinFirst = s.terimler.value(0) == QStringLiteral("Tarih")
+                                                ? secim.uzerinden(d, s.dizin) + kasaKosulu
+                                                : QString()});
         sira.columns = s.terimler;
         // A movement without a date is out of a range, without a key none.
         sira.firstNeverEmpty = s.terimler.value(0) == QStringLiteral("Sirano") ||

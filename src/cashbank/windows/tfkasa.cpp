@@ -5,6 +5,7 @@
 #include "cashbank/windows/tfkasahar.h"
 #include "cashbank/windows/tfkasanew.h"
 #include "platform/db/background_count.h"
+#include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/window_hooks.h"
@@ -127,7 +128,7 @@ void TFKasa::KasaListesiDoldur() {
 }
 
 bool TFKasa::toplamlarSayiliyor() const {
-    return toplayan_ && toplayan_->pending();
+    return toplayan_.running();
 }
 
 void TFKasa::ToplamlariSay() {
@@ -140,26 +141,17 @@ void TFKasa::ToplamlariSay() {
         rows().suppliedChanged();
         return;
     }
-    // Sums begun before a change would show the totals before it.
-    if (toplamlarSayiliyor()) {
-        yeniden_ = true;
-        return;
-    }
-    const std::unique_ptr<ormo::db::ListQuery> kasalar = rowsIn(QStringLiteral("Kasakod"));
-    if (!kasalar)
-        return;
+    // Sums begun before a change would show the totals before it: they are left unheard, as
+    // they are when the window closes mid-sum.
     auto toplam = std::make_shared<QHash<int, KasaToplami>>();
-    toplayan_ = std::make_unique<ormo::db::ListCopyWork>(
-        *kasalar, this,
-        [izinli, kullanici, toplam](ormo::db::ListQuery& Kopya) {
-            *toplam = KasaToplamlari(Kopya.connection(), izinli, kullanici);
+    toplayan_.startReading(
+        c,
+        [izinli, kullanici, toplam](ormo::db::Connection& b) {
+            *toplam = KasaToplamlari(b, izinli, kullanici);
         },
-        [this, toplam](std::unique_ptr<ormo::db::ListQuery> Kopya, const QString& Hata) {
-            if (std::exchange(yeniden_, false)) {
-                ToplamlariSay();
-                return;
-            }
-            if (!Kopya) {
+        this,
+        [this, toplam](const QString& Hata) {
+            if (!Hata.isEmpty()) {
                 hooks().showError(Hata);
                 return;
             }

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "cashbank/kasa/kasa_kartlari.h"
+#include "platform/db/background_work.h"
 #include "platform/ui/list_window.h"
 
 #include <QHash>
-#include <memory>
-
-namespace ormo::db {
-class ListCopyWork;
-}
 
 class QPushButton;
 class QToolButton;
@@ -50,6 +46,5 @@ private:
     bool izinli_ = false; // the user sees only the boxes reserved for him
     QString kullanici_;
     QHash<int, KasaToplami> toplamlar_; // by the box's key
-    std::unique_ptr<ormo::db::ListCopyWork> toplayan_;
-    bool yeniden_ = false; // asked again while summing: summed again once that ends
+    ormo::db::BackgroundWork toplayan_; // the boxes' totals
 };

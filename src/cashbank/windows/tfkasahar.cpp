@@ -226,14 +226,10 @@ void TFKasahar::KasaharToplamlari() {
         toplamlariGoster(giren, cikan);
         return;
     }
+    // Closed mid-sum, the window closes at once: the sum is left to end on its own.
     auto toplam = std::make_shared<std::pair<double, double>>();
-    toplayan_.start(
-        c,
-        [kasa, toplam](ormo::db::Connection& b) {
-            *toplam = kasaToplamlari(b, kasa);
-            return true;
-        },
-        this,
+    toplayan_.startReading(
+        c, [kasa, toplam](ormo::db::Connection& b) { *toplam = kasaToplamlari(b, kasa); }, this,
         [this, toplam](const QString& hata) {
             if (!hata.isEmpty()) {
                 HataMesaj(hata, 10001);

@@ -4,7 +4,6 @@
 #include "instalments/sozlesme_servisi.h"
 #include "instalments/stoklu_satis.h"
 #include "platform/db/connection.h"
-#include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/messages/messages.h"
 #include "platform/ui/fields.h"
@@ -77,31 +76,22 @@ void TFMustaksaydeg::prepareFields() {
 void TFMustaksaydeg::oku() {
     ormo::db::Connection& c = hooks().database();
     ETaktoplam->setValue(Yuvarla(2, MusteriBakiyeHesapla(c, Musteri).Bakiye));
-    ormo::db::Query q(c, QStringLiteral("SELECT Sirano, Vade, Miktar, Aciklama FROM Taksits WHERE "
-                                        "Musteri = :Musteri AND Tahmik = 0 ORDER BY Vade, Sirano"));
-    q.bind(QStringLiteral("Musteri"), Musteri);
-    plan_.clear();
-    for (q.open(); !q.eof(); q.next()) {
-        PlanSatiri p;
-        p.Sirano = q.asInt(QStringLiteral("Sirano"));
-        p.Satirno = static_cast<int>(plan_.size()) + 1;
-        p.Tarih = q.asDate(QStringLiteral("Vade"));
-        p.Miktar = q.asDouble(QStringLiteral("Miktar"));
-        p.Aciklama = q.asText(QStringLiteral("Aciklama"));
-        p.Durum = 2;
-        plan_.push_back(p);
-    }
+    plan_ = AcikTaksitPlaniYaz(c, Musteri);
     goster(0);
 }
 
-// The plan written to Dtahsil and shown from it; the total decides whether it may be saved.
+// The plan as Dtahsil holds it, shown from the rows kept here; the total decides whether it may
+// be saved.
 void TFMustaksaydeg::goster(int Satir) {
-    ormo::db::Connection& c = hooks().database();
-    StokluSatisPlaniYaz(c, plan_);
-    ormo::db::Query q(c, QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("Dtahsil")) +
-                             QStringLiteral(" WHERE Durum <> 9 ORDER BY Satirno"));
-    q.open();
-    DbTaksits->load(q, {}, {}, Satir);
+    std::vector<QVariantList> satirlar;
+    satirlar.reserve(plan_.size());
+    for (const PlanSatiri& p : plan_)
+        satirlar.push_back({p.Satirno, ormo::db::toSerial(p.Tarih), p.Miktar, p.Aciklama, p.Durum});
+    ormo::ui::GridModel& m = DbTaksits->gridModel();
+    m.load({QStringLiteral("Satirno"), QStringLiteral("Tarih"), QStringLiteral("Miktar"),
+            QStringLiteral("Aciklama"), QStringLiteral("Durum")},
+           satirlar);
+    DbTaksits->setCurrentRow(qMin(qMax(Satir, 0), m.rowCount() - 1));
     toplamHesapla();
 }
 
@@ -124,13 +114,14 @@ void TFMustaksaydeg::satirYaz(int Satir) {
     p.Tarih = ormo::db::dateFromSerial(m.value(Satir, QStringLiteral("Tarih")).toDouble());
     p.Miktar = Yuvarla(2, m.value(Satir, QStringLiteral("Miktar")).toDouble());
     p.Aciklama = m.value(Satir, QStringLiteral("Aciklama")).toString().left(60);
-    // The grid shows the row already: only the work table follows.
-    StokluSatisPlaniYaz(hooks().database(), plan_);
+    // The grid shows the row already: only its row of the work table follows.
+    PlanSatiriYaz(hooks().database(), p);
 }
 
 void TFMustaksaydeg::TaksitSayisinaGoreDuzenle() {
     plan_ = YenidenDagitimPlani(ETaktoplam->value(), static_cast<int>(ETaksay->value()),
                                 EBastar->date());
+    StokluSatisPlaniYaz(hooks().database(), plan_);
     goster(0);
 }
 
@@ -147,6 +138,7 @@ void TFMustaksaydeg::TaksitEkle() {
     p.Tarih = (son.isValid() ? son : QDate::currentDate()).addMonths(1);
     p.Miktar = 1;
     p.Durum = 1;
+    PlanSatiriEkle(hooks().database(), p);
     plan_.push_back(p);
     goster(static_cast<int>(plan_.size()) - 1);
     DbTaksits->setFocus();
@@ -156,6 +148,7 @@ void TFMustaksaydeg::TaksitSil() {
     const int satir = DbTaksits->currentRow();
     if (satir < 0 || satir >= static_cast<int>(plan_.size()) || !hooks().confirmDelete())
         return;
+    PlanSatiriSil(hooks().database(), plan_[static_cast<std::size_t>(satir)].Satirno);
     plan_.erase(plan_.begin() + satir);
     goster(std::max(0, satir - 1));
 }

@@ -9,7 +9,9 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <vector>
@@ -62,6 +64,36 @@ struct BackgroundWork::State {
         heard.push_back(std::move(next.heard));
         return true;
     }
+
+    // A read ends on a pooled thread, which finish() waits for here.
+    bool reading = false;
+    bool readEnded = false;
+    std::condition_variable readEnd;
+
+    // Runs the action on the thread of the context, unless the work was stopped meanwhile or the
+    // context is gone.
+    static void post(const std::shared_ptr<State>& state, const QPointer<QObject>& guard,
+                     std::function<void()> action) {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app,
+                [state, guard, action = std::move(action)] {
+                    if (guard && !state->stopped)
+                        action();
+                },
+                Qt::QueuedConnection);
+    }
+    // The end of the work, with its error, heard on the thread of the context.
+    static void postEnd(const std::shared_ptr<State>& state, const QPointer<QObject>& guard) {
+        if (state->stopped)
+            return;
+        post(state, guard, [state] {
+            if (!state->delivered) {
+                state->delivered = true;
+                state->done(state->error);
+            }
+        });
+    }
 };
 
 BackgroundWork::BackgroundWork() = default;
@@ -88,17 +120,6 @@ void BackgroundWork::start(const Connection& like, Step step, QObject* context, 
     thread_ = std::thread([state, target = like.target(), workTarget = like.workTarget(),
                            watch = like.statementWatch(), step = std::move(step),
                            before = std::move(before), guard = QPointer<QObject>(context)] {
-        // On the context's thread, unless the work was stopped meanwhile.
-        const auto post = [&state, &guard](std::function<void()> action) {
-            if (QCoreApplication* app = QCoreApplication::instance())
-                QMetaObject::invokeMethod(
-                    app,
-                    [state, guard, action = std::move(action)] {
-                        if (guard && !state->stopped)
-                            action();
-                    },
-                    Qt::QueuedConnection);
-        };
         try {
             Connection c(QStringLiteral("work"));
             c.setStatementWatch(watch);
@@ -128,7 +149,7 @@ void BackgroundWork::start(const Connection& like, Step step, QObject* context, 
                     if (!state->stopped) {
                         t.commit();
                         for (std::function<void()>& h : heard)
-                            post(std::move(h));
+                            State::post(state, guard, std::move(h));
                     }
                 }
             } else {
@@ -143,14 +164,38 @@ void BackgroundWork::start(const Connection& like, Step step, QObject* context, 
             state->closed = true;
             state->asked.clear();
         }
-        if (state->stopped)
-            return;
-        post([state] {
-            if (!state->delivered) {
-                state->delivered = true;
-                state->done(state->error);
-            }
-        });
+        State::postEnd(state, guard);
+    });
+}
+
+void BackgroundWork::startReading(const Connection& like, Read read, QObject* context, Done done) {
+    stop();
+    auto state = std::make_shared<State>();
+    state->done = std::move(done);
+    state->reading = true;
+    state->closed = true; // a read is asked for nothing
+    state_ = state;
+    QThreadPool::globalInstance()->start([state, target = like.target(),
+                                          workTarget = like.workTarget(),
+                                          watch = like.statementWatch(), read = std::move(read),
+                                          guard = QPointer<QObject>(context)] {
+        try {
+            Connection c(QStringLiteral("read"));
+            c.setStatementWatch(watch);
+            QString error;
+            if (!connectLike(c, target, workTarget, &error))
+                state->error = error;
+            else if (!state->stopped)
+                read(c);
+        } catch (const std::exception& e) {
+            state->error = QString::fromUtf8(e.what());
+        }
+        {
+            const std::lock_guard lock(state->mutex);
+            state->readEnded = true;
+        }
+        state->readEnd.notify_all();
+        State::postEnd(state, guard);
     });
 }
 
@@ -178,6 +223,10 @@ void BackgroundWork::stop() {
 void BackgroundWork::finish() {
     if (thread_.joinable())
         thread_.join();
+    if (state_ && state_->reading) {
+        std::unique_lock lock(state_->mutex);
+        state_->readEnd.wait(lock, [this] { return state_->readEnded; });
+    }
     if (!running())
         return;
     state_->delivered = true;

@@ -21,6 +21,7 @@ bool connectLike(Connection& connection, const ConnectionTarget& target, const Q
 // the rest of a work table written while the window lists the rows already in it. The steps
 // write the work database alone, in transactions of about a second's steps each: the window's
 // connection sees their rows as each commits; stopped, the last one's rows are taken back.
+// A read (startReading) writes nothing: stopped, it is left to end on its own, not waited for.
 class BackgroundWork {
 public:
     // Runs the steps, one after another, until one returns true (the work is done).
@@ -46,6 +47,14 @@ public:
     // sees the work's statements too, on the work's thread (while the caller waits for them).
     // `before`, when given, runs first; an error in it ends the work as a step's would.
     void start(const Connection& like, Step step, QObject* context, Done done, Before before = {});
+    // Reads what a window shows beside its rows, such as a cash box's totals.
+    using Read = std::function<void(Connection&)>;
+    // Stops any work still running, then runs `read` once over a connection like `like` on a
+    // pooled thread, outside any transaction; `done` runs as start()'s does. Stopped (by stop(),
+    // a new start or the end of this object) a read is not waited for, since it has nothing to
+    // take back: a window closed mid-read closes at once, the read ends on its own and its `done`
+    // never runs. So `read` holds nothing of the caller's that may go before it ends.
+    void startReading(const Connection& like, Read read, QObject* context, Done done);
     // Runs `step` once on the work's thread before the work's next step of its own (a user's
     // request that needs the work's connection, such as an index over the rows written so far),
     // commits at once what the work wrote, and then runs `heard` on the thread of the context,
@@ -53,7 +62,8 @@ public:
     bool ask(std::function<void(Connection&)> step, std::function<void()> heard);
     // Whether work started has not yet come to its `done` nor been stopped.
     bool running() const;
-    // Asks the work to end after the step it is in and waits for it: its `done` never runs.
+    // Asks the work to end after the step it is in and waits for it (a read: leaves it to end on
+    // its own): its `done` never runs.
     void stop();
     // Waits until the work is done and runs its `done` here and now.
     void finish();

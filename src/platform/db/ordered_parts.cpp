@@ -218,7 +218,8 @@ int OrderedParts::writeRange(Connection& c, qsizetype n, const QVariantList& fro
         const qsizetype fixed = s.fixed.size();
         const Range r =
             n < 0 ? Range() : after(s.terms.mid(0, terms - fixed), from.mid(fixed), n - fixed);
-        selects << s.select +
+        const bool equalOnFirst = n > fixed && !s.withinFirst.isEmpty();
+        selects << (equalOnFirst ? s.withinFirst : s.select) +
                        (r.condition.isEmpty() ? QString() : QStringLiteral(" AND ") + r.condition) +
                        QStringLiteral(" ORDER BY ") + s.terms.join(QStringLiteral(", ")) + limit;
         values.insert(s.values);

@@ -64,6 +64,12 @@ public:
         // there), and groups may fix different numbers of leading columns: the rows empty on a
         // column of the order as one group fixing it, the others by their values as another.
         QVariantList fixed = {};
+        // The select without the filter's range on the order's first term (a period of dates
+        // in a date order), where it has one: a part that goes on equal on that term, whose
+        // value lies inside the range, reads through it. With the closed range beside the
+        // equality an engine may seek the range, reading and sorting the whole period for
+        // every part. Empty: `select`.
+        QString withinFirst = {};
     };
     struct Order {
         // The work table's columns that hold the terms, in their order (or an expression of
