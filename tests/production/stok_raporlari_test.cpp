@@ -263,7 +263,14 @@ TEST_P(StokRaporlari, TheMovementsReportSplitsInAndOutAndTotalsThePriceDifferenc
     // The product's types only (72 left out), every one ticked.
     ASSERT_EQ(w->EHartip->count(), 5);
     EXPECT_EQ(w->EHartip->item(0)->text(), QStringLiteral("13-Alış Faturası"));
-    buildByF9(*w);
+    // The first page is read off the window's thread: the report page shows at once, its grid
+    // empty until the rows come.
+    w->BSonra->setFocus();
+    pressKey(Qt::Key_F9);
+    EXPECT_TRUE(w->building());
+    EXPECT_EQ(w->Sayfalar->currentIndex(), 1);
+    EXPECT_EQ(w->RxRapor->model()->rowCount(), 0);
+    ASSERT_TRUE(builtReport(*w));
     ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Hareketleri (7 Kayıt) "));
     const auto grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
