@@ -723,6 +723,12 @@ TEST_P(StokRaporlari, TheWarehouseMovementsCompareTransferNumbersAsTextsAndKeepT
     auto* w = ac<TRDepofis>(QStringLiteral("TRDepofis"));
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->EStbas.Alan->hasFocus());
+    // The first page is read off the window's thread: the report page shows at once.
+    w->BSonra->setFocus();
+    pressKey(Qt::Key_F9);
+    EXPECT_TRUE(w->building());
+    EXPECT_EQ(w->Sayfalar->currentIndex(), 1);
+    ASSERT_TRUE(builtReport(*w));
     struct Durum {
         const char* ad;
         std::function<void()> ayarla;
@@ -1001,7 +1007,9 @@ TEST_P(StokRaporlariEszamanli, AReportBuiltWhileTransfersAreSavedShowsEachWholeO
     int kurulan = 0, gorulen = 0;
     bool bitti = false;
     while (!bitti || kurulan < 3) {
-        bitti = bitti || isci->waitForFinished(1);
+        // The build's first page comes through the event loop, which may see the process end
+        // first: it has then finished, and waiting for it tells nothing.
+        bitti = bitti || isci->state() == QProcess::NotRunning || isci->waitForFinished(1);
         buildByF9(*w);
         const ormo::report::DataSet& r = w->result();
         std::map<int, std::pair<int, int>> fisler; // lines listed, lines the transfer holds

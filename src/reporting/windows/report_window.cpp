@@ -890,6 +890,7 @@ bool ReportWindow::laidOut() const {
 }
 
 void ReportWindow::finishRows() {
+    finishBuild(); // the rest follows the build's first rows
     if (rowsComplete())
         return;
     restOfRows_->stop();
