@@ -714,6 +714,14 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
                           metin(r.value(i, QStringLiteral("Cikanmiktar")));
         EXPECT_EQ(okunan, satirlar);
     }
+    // Every row asked for while the build still runs: its first part, then the rest.
+    w->Sayfalar->setCurrentIndex(0);
+    QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+    sirala(*w, 2);
+    w->BSonra->setFocus();
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(w->building());
+    EXPECT_EQ(w->everyRow().rowCount(), static_cast<int>(kartlar.size()));
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }
