@@ -263,7 +263,14 @@ TEST_P(StokRaporlari, TheMovementsReportSplitsInAndOutAndTotalsThePriceDifferenc
     // The product's types only (72 left out), every one ticked.
     ASSERT_EQ(w->EHartip->count(), 5);
     EXPECT_EQ(w->EHartip->item(0)->text(), QStringLiteral("13-Alış Faturası"));
-    buildByF9(*w);
+    // The first page is read off the window's thread: the report page shows at once, its grid
+    // empty until the rows come.
+    w->BSonra->setFocus();
+    pressKey(Qt::Key_F9);
+    EXPECT_TRUE(w->building());
+    EXPECT_EQ(w->Sayfalar->currentIndex(), 1);
+    EXPECT_EQ(w->RxRapor->model()->rowCount(), 0);
+    ASSERT_TRUE(builtReport(*w));
     ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Hareketleri (7 Kayıt) "));
     const auto grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
@@ -707,6 +714,14 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
                           metin(r.value(i, QStringLiteral("Cikanmiktar")));
         EXPECT_EQ(okunan, satirlar);
     }
+    // Every row asked for while the build still runs: its first part, then the rest.
+    w->Sayfalar->setCurrentIndex(0);
+    QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+    sirala(*w, 2);
+    w->BSonra->setFocus();
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(w->building());
+    EXPECT_EQ(w->everyRow().rowCount(), static_cast<int>(kartlar.size()));
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }
@@ -716,6 +731,12 @@ TEST_P(StokRaporlari, TheWarehouseMovementsCompareTransferNumbersAsTextsAndKeepT
     auto* w = ac<TRDepofis>(QStringLiteral("TRDepofis"));
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->EStbas.Alan->hasFocus());
+    // The first page is read off the window's thread: the report page shows at once.
+    w->BSonra->setFocus();
+    pressKey(Qt::Key_F9);
+    EXPECT_TRUE(w->building());
+    EXPECT_EQ(w->Sayfalar->currentIndex(), 1);
+    ASSERT_TRUE(builtReport(*w));
     struct Durum {
         const char* ad;
         std::function<void()> ayarla;
@@ -994,7 +1015,9 @@ TEST_P(StokRaporlariEszamanli, AReportBuiltWhileTransfersAreSavedShowsEachWholeO
     int kurulan = 0, gorulen = 0;
     bool bitti = false;
     while (!bitti || kurulan < 3) {
-        bitti = bitti || isci->waitForFinished(1);
+        // The build's first page comes through the event loop, which may see the process end
+        // first: it has then finished, and waiting for it tells nothing.
+        bitti = bitti || isci->state() == QProcess::NotRunning || isci->waitForFinished(1);
         buildByF9(*w);
         const ormo::report::DataSet& r = w->result();
         std::map<int, std::pair<int, int>> fisler; // lines listed, lines the transfer holds

@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
@@ -575,6 +576,54 @@ TEST_P(OffThreadReportTest, AGridsFirstPageIsReadOffTheWindowsThreadAndItsKeysWo
         QTest::keyClicks(w->RxRapor, kod(7));
         EXPECT_EQ(kodu(), kod(7));
         EXPECT_EQ(w->resultRowCount(), satir);
+        w->close();
+        EXPECT_TRUE(m.allAnswered());
+    }
+}
+
+// TRUzun from the first row whose amount is at least that of K0040, read before the rows.
+class TRUzunSinirli : public TRUzun {
+public:
+    explicit TRUzunSinirli(bool arkada) : arkada_(arkada) {}
+    int okuma = 0;
+    bool pencereninIsinde = false;
+
+protected:
+    QueryParts buildQuery() override {
+        QueryParts q = TRUzun::buildQuery();
+        q.conditions << QStringLiteral("Tutar >= :Ilk");
+        q.readValues = [this](ormo::db::Connection& c, QVariantMap& p) {
+            ++okuma;
+            pencereninIsinde = QThread::currentThread() == qApp->thread();
+            ormo::db::Query s(c, QStringLiteral("SELECT Tutar FROM Uzun WHERE Kod = :Kod"));
+            s.bind(QStringLiteral("Kod"), QStringLiteral("K0040"));
+            s.open();
+            p.insert(QStringLiteral("Ilk"), s.value(0));
+        };
+        return q;
+    }
+    bool firstPageOffThread() const override { return arkada_; }
+
+private:
+    bool arkada_;
+};
+
+TEST_P(OffThreadReportTest, ValuesAQueryReadsBeforeItsRowsAreReadOnceWhereTheFirstPageIs) {
+    Dm->DBK_Ormodb.exec(QStringLiteral("DROP TABLE IF EXISTS Uzun"));
+    uzunTablo(50);
+    for (const bool arkada : {false, true}) {
+        SCOPED_TRACE(arkada ? "first page off the window's thread" : "on the window's thread");
+        ScriptedMessages m; // any message fails the test
+        auto* w = new TRUzunSinirli(arkada);
+        ASSERT_TRUE(showActive(w));
+        buildByF9(*w);
+        EXPECT_EQ(w->okuma, 1);
+        EXPECT_EQ(w->pencereninIsinde, !arkada);
+        EXPECT_EQ(kodlar(*w->RxRapor->model()).size(), 10);
+        EXPECT_EQ(w->RxRapor->model()->index(0, 0).data().toString(), QStringLiteral("K0049"));
+        // An export of the window's own select reads them again, for the rows it reads.
+        EXPECT_EQ(w->disaAktarilan().rowCount(), 10);
+        EXPECT_EQ(w->okuma, 2);
         w->close();
         EXPECT_TRUE(m.allAnswered());
     }

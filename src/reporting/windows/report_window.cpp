@@ -533,7 +533,9 @@ void ReportWindow::listResult() {
         listRows(std::move(rows));
         return;
     }
-    listQuery(buildQuery());
+    QueryParts parts = buildQuery();
+    readValuesOf(parts, Dm->DBK_Ormodb);
+    listQuery(parts);
 }
 
 void ReportWindow::listRows(ormo::report::DataSet rows) {
@@ -587,11 +589,19 @@ struct ReportWindow::BuildPlan {
     std::optional<FirstRows> first;
 };
 
+void ReportWindow::readValuesOf(QueryParts& parts, ormo::db::Connection& connection) {
+    if (!parts.readValues)
+        return;
+    parts.readValues(connection, parts.parameters);
+    parts.readValues = {};
+}
+
 void ReportWindow::runBuild(BuildPlan& plan, ormo::db::Connection& connection) {
     if (plan.work && plan.work(connection, plan.rows)) {
         plan.rowsBuilt = true;
         return;
     }
+    readValuesOf(plan.parts, connection);
     if (!plan.whole) {
         // The grid's first page from the build's own connection: the window lists it at once
         // and reads on from there.
@@ -627,6 +637,7 @@ void ReportWindow::startBuild(OffThreadBuild build, bool slicedOnly) {
     if (slicedOnly && plan->whole) {
         {
             const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+            readValuesOf(plan->parts, c);
             listQuery(plan->parts);
         }
         resultListed();
@@ -756,7 +767,9 @@ ResultGridModel& ReportWindow::gridModelOf(QTableView& view) {
     return *model;
 }
 
-void ReportWindow::listInto(QTableView& view, const QueryParts& parts) {
+void ReportWindow::listInto(QTableView& view, const QueryParts& given) {
+    QueryParts parts = given;
+    readValuesOf(parts, Dm->DBK_Ormodb);
     ResultGridModel& model = gridModelOf(view);
     QString sql = selectOf(parts);
     const QString order = parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy;
@@ -798,7 +811,9 @@ ormo::report::DataSet ReportWindow::rowsOf(const QTableView& view) const {
     return rows;
 }
 
-ormo::report::DataSet ReportWindow::rowsOf(const QueryParts& parts) const {
+ormo::report::DataSet ReportWindow::rowsOf(const QueryParts& given) const {
+    QueryParts parts = given;
+    readValuesOf(parts, Dm->DBK_Ormodb);
     return orderedRows(Dm->DBK_Ormodb, selectOf(parts),
                        parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy, parts.key,
                        parts.parameters, dateColumns_);
@@ -875,6 +890,7 @@ bool ReportWindow::laidOut() const {
 }
 
 void ReportWindow::finishRows() {
+    finishBuild(); // the rest follows the build's first rows
     if (rowsComplete())
         return;
     restOfRows_->stop();

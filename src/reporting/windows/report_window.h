@@ -71,6 +71,11 @@ public:
         // once, where the order's conditions had the engine walk the table up to one. Empty:
         // from and conditions above.
         QString anyRowSource = {};
+        // Values of the conditions that are read from the database before the rows (a period's
+        // first and last key, say), into `parameters`: run once before the rows are read, on the
+        // connection that reads them, off the window's thread where the build or the first page
+        // is. None: every value is at hand.
+        std::function<void(ormo::db::Connection&, QVariantMap&)> readValues = {};
     };
     struct Ordering {
         QString caption;
@@ -286,6 +291,9 @@ private:
     void listQuery(const QueryParts& parts, std::optional<FirstRows> first = std::nullopt);
     // What a build off the window's thread takes and brings back.
     struct BuildPlan;
+    // The values the result's query reads before its rows (QueryParts::readValues), read over
+    // `connection`.
+    static void readValuesOf(QueryParts& parts, ormo::db::Connection& connection);
     // Runs the plan's build over `connection` (where no second connection reaches the company,
     // the window's own, here and now).
     static void runBuild(BuildPlan& plan, ormo::db::Connection& connection);

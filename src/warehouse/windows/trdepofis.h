@@ -29,6 +29,7 @@ protected:
     void firstShown() override;
     void clearFilters() override;
     QueryParts buildQuery() override;
+    bool firstPageOffThread() const override { return true; }
     void setVariables(ormo::report::Report& Rapor) override;
     void pickFor(QWidget* field) override;
 };

@@ -225,7 +225,7 @@ ormo::reporting::ReportWindow::QueryParts TRStharrap::buildQuery() {
     q.from = kKaynak;
     q.conditions << QStringLiteral("Stokhar.Stislem IN (1, 2)");
     kosullar(q.conditions, q.parameters);
-    girisSirasiSiniri(q.conditions, q.parameters);
+    girisSirasiSiniri(q);
     q.key = QStringLiteral("Stharkod");
     // The grid names its fields from a row of the period found over the date's index. Joined
     // by the card key's own index, the server read the movements in their cards' order up to
@@ -240,7 +240,7 @@ ormo::reporting::ReportWindow::QueryParts TRStharrap::buildQuery() {
     return q;
 }
 
-void TRStharrap::girisSirasiSiniri(QStringList& k, QVariantMap& p) const {
+void TRStharrap::girisSirasiSiniri(QueryParts& q) const {
     if (chosenOrder() != kGirisSirasi)
         return;
     QStringList tarih;
@@ -248,16 +248,19 @@ void TRStharrap::girisSirasiSiniri(QStringList& k, QVariantMap& p) const {
     TarihAraligi(tarih, deger, QStringLiteral("Sttarih"), Tarbas, Tarbit, QStringLiteral("Tar"));
     if (tarih.isEmpty())
         return;
-    // Both numbers in one pass over the period's range of the date's index, which holds them.
-    ormo::db::Query s(Dm->DBK_Ormodb,
-                      QStringLiteral("SELECT MIN(Stharkod), MAX(Stharkod) FROM Stokhar WHERE ") +
-                          tarih.join(QStringLiteral(" AND ")));
-    ormo::reporting::bindValues(deger, s);
-    s.open();
-    k << QStringLiteral("Stokhar.Stharkod >= :Girisilk")
-      << QStringLiteral("Stokhar.Stharkod <= :Girisson");
-    p.insert(QStringLiteral("Girisilk"), s.value(0));
-    p.insert(QStringLiteral("Girisson"), s.value(1));
+    q.conditions << QStringLiteral("Stokhar.Stharkod >= :Girisilk")
+                 << QStringLiteral("Stokhar.Stharkod <= :Girisson");
+    const QString donem = tarih.join(QStringLiteral(" AND "));
+    q.readValues = [donem, deger](ormo::db::Connection& c, QVariantMap& p) {
+        // Both numbers in one pass over the period's range of the date's index, which holds
+        // them.
+        ormo::db::Query s(
+            c, QStringLiteral("SELECT MIN(Stharkod), MAX(Stharkod) FROM Stokhar WHERE ") + donem);
+        ormo::reporting::bindValues(deger, s);
+        s.open();
+        p.insert(QStringLiteral("Girisilk"), s.value(0));
+        p.insert(QStringLiteral("Girisson"), s.value(1));
+    };
 }
 
 void TRStharrap::setVariables(ormo::report::Report& Rapor) {

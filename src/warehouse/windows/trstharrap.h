@@ -41,6 +41,7 @@ protected:
     void firstShown() override;
     void clearFilters() override;
     QueryParts buildQuery() override;
+    bool firstPageOffThread() const override { return true; }
     void setVariables(ormo::report::Report& Rapor) override;
     void prepareReport(ormo::report::Report& Rapor) override;
     void pickFor(QWidget* field) override;
@@ -49,8 +50,9 @@ private:
     void kosullar(QStringList& Kosul, QVariantMap& Parametre) const;
     // Under the entry order over a period: the period's first and last entry number bound the
     // rows, so that the entry number's index is read from the period's first movement on, where
-    // a read of it from its start looked up every movement before the period on the way. A
-    // period without movements has neither number, and no row passes.
-    void girisSirasiSiniri(QStringList& Kosul, QVariantMap& Parametre) const;
+    // a read of it from its start looked up every movement before the period on the way. Both
+    // are read before the rows, off the window's thread where the first page is. A period
+    // without movements has neither number, and no row passes.
+    void girisSirasiSiniri(QueryParts& q) const;
     void altGruplariAc();
 };

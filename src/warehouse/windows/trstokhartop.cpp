@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -215,8 +216,18 @@ ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
         q.orderBy = QStringLiteral("ORDER BY R.Satir");
         q.key = QStringLiteral("Satir");
         // While the rest is written, the rows of the first part.
-        if (const QString ilk = yazici_.ilkParca(q.parameters); !ilk.isEmpty())
+        if (ilkParcaYazilacak_) {
+            // The first part is written after this, off the window's thread: the rows up to its
+            // last number, read once it is written (every row where it wrote them all).
+            ilkParcaYazilacak_ = false;
+            q.conditions << QStringLiteral("R.Satir <= :Ilkson");
+            q.readValues = [this](ormo::db::Connection&, QVariantMap& p) {
+                if (yazici_.ilkParca(p).isEmpty())
+                    p.insert(QStringLiteral("Ilkson"), std::numeric_limits<int>::max());
+            };
+        } else if (const QString ilk = yazici_.ilkParca(q.parameters); !ilk.isEmpty()) {
             q.conditions << QStringLiteral("R.") + ilk;
+        }
         return q;
     }
     // Listed by a card's column with every card: the cards read on demand over their index of
@@ -232,20 +243,17 @@ ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
     return q;
 }
 
-void TRStokhartop::fillWorkTable() {
+StokHareketToplamSecimi TRStokhartop::secim() const {
     // The sums grouped once, in one pass over the movements. Every card in an order of its own:
     // the grid meets them card by card. Limited or sorted by the sums, which no index of the
     // movements orders: the cards written with them in the chosen order, the first part before
     // the first page and the rest while the window answers.
-    ormo::db::Connection& c = Dm->DBK_Ormodb;
     StokHareketToplamSecimi s;
     s.Hareketler =
         hareketKaynagi() + HareketKosuluEkle(QStringLiteral("Stokhareket"), s.HareketDegerleri)
                                .join(QStringLiteral(" AND "));
-    if (kartSirasiyla()) {
-        yazici_.grupla(c, s);
-        return;
-    }
+    if (kartSirasiyla())
+        return s;
     Filtre->Kosullar(s.KartKosullari, s.KartDegerleri);
     // An empty sum fails every test but "Hepsi": only cards with a sum pass the others.
     s.SadeceToplamlilar = EMiktar->currentIndex() > 0;
@@ -271,7 +279,24 @@ void TRStokhartop::fillWorkTable() {
         s.KartSirasi = chosenOrder();
     else
         s.Toplam = QLatin1String(chosenOrderIndex() == 2 ? "Girenmiktar" : "Cikanmiktar");
-    yazici_.basla(c, s, ormo::db::OrderedParts::firstRows);
+    return s;
+}
+
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRStokhartop::offThreadBuild() {
+    // The filters are read here; the sums are grouped, and the first part written, on the
+    // build's connection while the window answers.
+    const StokHareketToplamSecimi s = secim();
+    const bool kart = kartSirasiyla();
+    ilkParcaYazilacak_ = !kart;
+    OffThreadBuild b;
+    b.work = [this, s, kart](ormo::db::Connection& c, ormo::report::DataSet&) {
+        if (kart)
+            yazici_.grupla(c, s);
+        else
+            yazici_.basla(c, s, ormo::db::OrderedParts::firstRows);
+        return false;
+    };
+    return b;
 }
 
 bool TRStokhartop::rowsComplete() const {

@@ -56,7 +56,7 @@ protected:
     void firstShown() override;
     void clearFilters() override;
     QueryParts buildQuery() override;
-    void fillWorkTable() override;
+    std::optional<OffThreadBuild> offThreadBuild() override;
     bool rowsComplete() const override;
     void moreRows() override;
     void restOfRows() override;
@@ -74,9 +74,13 @@ private:
     // meets each one's grouped sums; else the cards are written with their sums to the work
     // table first.
     bool kartSirasiyla() const;
+    // The movements summed and the cards written with their sums, as the filters choose them.
+    StokHareketToplamSecimi secim() const;
     // The chosen account group's key, 0 when none.
     int cariGrubu() const;
     void cariSec();
 
     StokHareketToplamYazici yazici_;
+    // A build whose first part is written off the window's thread after its query is stated.
+    bool ilkParcaYazilacak_ = false;
 };
