@@ -453,27 +453,37 @@ QString StokDurumOzetiHazirla(ormo::db::Connection& c, const QDate& Tarbas, cons
 
 GenelDurumListesi GenelDurumFaturaListesi(const ormo::db::Dialect& d, const QDate& Tarbas,
                                           const QDate& Tarbit) {
-    const QString fatura = QStringLiteral("Fatura.Ftur = 2 AND Fatura.Ftarih >= :Bas AND "
-                                          "Fatura.Ftarih < :Bitis AND COALESCE(Fatura.Iptal, '') "
-                                          "<> 'x'");
+    // Customer by customer in the title's order, each one's sums over its own invoices and
+    // collections of the period, read over the indexes that lead by the customer (the engine
+    // would walk the period's every row by its date's for each): the grid reads a page of
+    // customers as it shows them, without summing the period's every invoice first.
+    const QString fatura =
+        QStringLiteral("FROM Fatura") + d.lookUpOverIndex(QStringLiteral("Fatura_CrsiranoTarih")) +
+        QStringLiteral(" WHERE Fatura.Crsirano = Carikart.Crsirano AND Fatura.Ftur = 2 AND "
+                       "Fatura.Ftarih >= :Bas AND Fatura.Ftarih < :Bitis AND "
+                       "COALESCE(Fatura.Iptal, '') <> 'x'");
+    const QString tahsilat =
+        QStringLiteral("FROM Carihar") + d.lookUpOverIndex(QStringLiteral("Carihar_EkstreSira")) +
+        QStringLiteral(" WHERE Carihar.Crsirano = Carikart.Crsirano AND Carihar.Islem = 1 AND "
+                       "Carihar.Tarih >= :Bas AND Carihar.Tarih < :Bitis");
+    const auto toplam = [&](const char* alan, const char* ad) -> QString {
+        return QStringLiteral(", (SELECT SUM(Fatura.%1) ").arg(QLatin1String(alan)) + fatura +
+               QStringLiteral(") AS ") + QLatin1String(ad);
+    };
     GenelDurumListesi l;
-    // Each grouping in one pass over its rows: MariaDB would otherwise sum each customer's
-    // collections of the period apart, looking every movement of the customer up.
-    l.select = d.groupingInIndexOrder(QStringLiteral(
-        "SELECT Carikart.Crsirano, Carikart.Carikod, Carikart.Unvan AS CariUnvan, "
-        "COALESCE(S.Miktar, 0) AS ToplamMiktar, F.Ara AS ToplamAra, F.Kdv AS ToplamKdv, F.Isk AS "
-        "ToplamIskonto, F.Tutar AS ToplamTutar, T.Tahsilat AS ToplamTahsilat"));
-    l.from = QStringLiteral("FROM (SELECT Crsirano, SUM(Faratoplam) AS Ara, SUM(Fkdvtop) AS Kdv, "
-                            "SUM(Ffatgisktop) AS Isk, SUM(Ftutar) AS Tutar FROM Fatura WHERE ") +
-             fatura +
-             QStringLiteral(
-                 " GROUP BY Crsirano) F JOIN Carikart ON Carikart.Crsirano = F.Crsirano JOIN "
-                 "(SELECT Crsirano, SUM(Miktar) AS Tahsilat FROM Carihar WHERE Islem = 1 AND "
-                 "Tarih >= :Bas AND Tarih < :Bitis GROUP BY Crsirano) T ON T.Crsirano = "
-                 "F.Crsirano LEFT JOIN (SELECT Fatura.Crsirano, SUM(Fatsatir.FsMiktar) AS Miktar "
-                 "FROM Fatsatir JOIN Fatura ON Fatsatir.Ffatsirano = Fatura.Sirano WHERE ") +
-             fatura + QStringLiteral(" GROUP BY Fatura.Crsirano) S ON S.Crsirano = F.Crsirano");
+    l.select = QStringLiteral("SELECT Carikart.Crsirano, Carikart.Carikod, Carikart.Unvan AS "
+                              "CariUnvan, COALESCE((SELECT SUM(Fatsatir.FsMiktar) FROM Fatsatir "
+                              "WHERE Fatsatir.Ffatsirano IN (SELECT Fatura.Sirano ") +
+               fatura + QStringLiteral(")), 0) AS ToplamMiktar") +
+               toplam("Faratoplam", "ToplamAra") + toplam("Fkdvtop", "ToplamKdv") +
+               toplam("Ffatgisktop", "ToplamIskonto") + toplam("Ftutar", "ToplamTutar") +
+               QStringLiteral(", (SELECT SUM(Carihar.Miktar) ") + tahsilat +
+               QStringLiteral(") AS ToplamTahsilat");
+    // The customers who bought and paid in the period.
+    l.from = QStringLiteral("FROM Carikart WHERE EXISTS (SELECT 1 ") + fatura +
+             QStringLiteral(") AND EXISTS (SELECT 1 ") + tahsilat + u')';
     l.orderBy = QStringLiteral("ORDER BY Carikart.Unvan, Carikart.Crsirano");
+    l.key = QStringLiteral("Crsirano");
     l.parameters = GenelDurumDonemi(Tarbas, Tarbit);
     return l;
 }

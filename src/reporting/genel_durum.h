@@ -91,8 +91,8 @@ struct GenelDurumListesi {
     QString from;
     QString orderBy;
     QVariantMap parameters;
+    QString key = {}; // the first table's, where the list is read as the grid shows it
 };
-// The invoice list's select reads as the engine of `d` reads it best.
 GenelDurumListesi GenelDurumFaturaListesi(const ormo::db::Dialect& d, const QDate& Tarbas,
                                           const QDate& Tarbit);
 GenelDurumListesi GenelDurumGiderListesi(const QDate& Tarbas, const QDate& Tarbit);

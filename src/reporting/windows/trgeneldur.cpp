@@ -46,6 +46,7 @@ ormo::reporting::ReportWindow::QueryParts parcalar(const GenelDurumListesi& l) {
     q.from = l.from;
     q.parameters = l.parameters;
     q.orderBy = l.orderBy;
+    q.key = l.key;
     return q;
 }
 
@@ -266,9 +267,8 @@ ormo::reporting::ReportWindow::QueryParts TRGeneldur::satirlar(const QString& ta
 }
 
 ormo::reporting::ReportWindow::QueryParts TRGeneldur::buildQuery() {
-    const GenelDurumListesi l =
-        GenelDurumFaturaListesi(Dm->DBK_Ormodb.dialect(), Tarbas->date(), Tarbit->date());
-    return parcalar(l);
+    return parcalar(
+        GenelDurumFaturaListesi(Dm->DBK_Ormodb.dialect(), Tarbas->date(), Tarbit->date()));
 }
 
 void TRGeneldur::resultShown() {
