@@ -118,6 +118,10 @@ TEST_P(GenelDurumPencereleri, TheGeneralStatusRunsDrillsDownAndPrints) {
     EXPECT_TRUE(w->Bilgiler->isTabVisible(1));
     EXPECT_TRUE(w->Bilgiler->isTabVisible(2));
     EXPECT_EQ(w->resultRowCount(), 1);
+    // The invoice list is read as its grid shows it, customer by customer.
+    const auto* faturalar = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+    ASSERT_TRUE(faturalar);
+    EXPECT_NE(faturalar->source(), nullptr);
     EXPECT_EQ(w->giderler().rowCount(), 2);
 
     // The expense list's sum under its own caption.
