@@ -41,6 +41,12 @@ struct BakiyeSatiri {
     double tutar = 0;
 };
 
+// The period's expenses from the index of their type, date and amount alone, read whole: the
+// date's index would look up every expense of the period for its amount.
+QString giderDizini(const ormo::db::Dialect& d) {
+    return d.lookUpOverIndex(QStringLiteral("Genelgid_GidsiranoTarih"));
+}
+
 // Writes the lines of one side, numbered on from the line given (0: from 1).
 class Taraf {
 public:
@@ -244,9 +250,9 @@ void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, GenelDurumYe
     t.bilgi(5, QStringLiteral("Satış Faturaları ("),
             o.donemde(QStringLiteral("Fatura"), QStringLiteral("Ftutar"), QStringLiteral("Ftarih"),
                       QStringLiteral("Ftur = 2 AND ") + kIptalDegil));
-    t.bilgi(
-        6, QStringLiteral("Gider Toplamı ("),
-        o.donemde(QStringLiteral("Genelgid"), QStringLiteral("Miktar"), QStringLiteral("Tarih")));
+    t.bilgi(6, QStringLiteral("Gider Toplamı ("),
+            o.donemde(QStringLiteral("Genelgid") + giderDizini(c.dialect()),
+                      QStringLiteral("Miktar"), QStringLiteral("Tarih")));
     t.bilgi(7, QStringLiteral("Personele Ödenen ("),
             o.donemde(QStringLiteral("Perhar"), QStringLiteral("Phmiktar"),
                       QStringLiteral("Phtarih"), QStringLiteral("Phtur = 2")));
@@ -488,13 +494,16 @@ GenelDurumListesi GenelDurumFaturaListesi(const ormo::db::Dialect& d, const QDat
     return l;
 }
 
-GenelDurumListesi GenelDurumGiderListesi(const QDate& Tarbas, const QDate& Tarbit) {
+GenelDurumListesi GenelDurumGiderListesi(const ormo::db::Dialect& d, const QDate& Tarbas,
+                                         const QDate& Tarbit) {
     GenelDurumListesi l;
     l.select = QStringLiteral("SELECT G.Gidsirano, Gidertur.Gidkod AS GiderKod, Gidertur.Aciklama, "
                               "G.Toplam AS ToplamMiktar");
-    l.from = QStringLiteral("FROM (SELECT Gidsirano, SUM(Miktar) AS Toplam FROM Genelgid WHERE "
-                            "Tarih >= :Bas AND Tarih < :Bitis GROUP BY Gidsirano) G LEFT JOIN "
-                            "Gidertur ON Gidertur.Sirano = G.Gidsirano");
+    // Grouped in the index's own order, type by type.
+    l.from = QStringLiteral("FROM (SELECT Gidsirano, SUM(Miktar) AS Toplam FROM Genelgid") +
+             giderDizini(d) +
+             QStringLiteral(" WHERE Tarih >= :Bas AND Tarih < :Bitis GROUP BY Gidsirano) G LEFT "
+                            "JOIN Gidertur ON Gidertur.Sirano = G.Gidsirano");
     l.orderBy = QStringLiteral("ORDER BY G.Gidsirano");
     l.parameters = GenelDurumDonemi(Tarbas, Tarbit);
     return l;

@@ -95,7 +95,8 @@ struct GenelDurumListesi {
 };
 GenelDurumListesi GenelDurumFaturaListesi(const ormo::db::Dialect& d, const QDate& Tarbas,
                                           const QDate& Tarbit);
-GenelDurumListesi GenelDurumGiderListesi(const QDate& Tarbas, const QDate& Tarbit);
+GenelDurumListesi GenelDurumGiderListesi(const ormo::db::Dialect& d, const QDate& Tarbas,
+                                         const QDate& Tarbit);
 
 // The period as date parameters: Bas the first day, Bitis the day after the last.
 QVariantMap GenelDurumDonemi(const QDate& Tarbas, const QDate& Tarbit);

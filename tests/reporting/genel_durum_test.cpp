@@ -151,7 +151,7 @@ TEST_P(GenelDurum, StaffNetOnOneSideAndTheInvoiceListSumsEachKindOnce) {
     q.next();
     EXPECT_TRUE(q.eof());
     q.close();
-    const GenelDurumListesi g = GenelDurumGiderListesi(kBas, kBit);
+    const GenelDurumListesi g = GenelDurumGiderListesi(db().dialect(), kBas, kBit);
     ormo::db::Query gq(db(), g.select + u' ' + g.from + u' ' + g.orderBy);
     for (auto it = g.parameters.begin(); it != g.parameters.end(); ++it)
         gq.bind(it.key(), it.value());

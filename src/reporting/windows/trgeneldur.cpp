@@ -170,8 +170,8 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRGeneldur::offThre
                                             .Uruntipi = urunTipi_};
     hazirlanan_ = hazirlanan;
     // The expenses of the period are grouped over all of them: read whole with the lines.
-    const GenelDurumListesi gider =
-        GenelDurumGiderListesi(hazirlanan->filtre.Tarbas, hazirlanan->filtre.Tarbit);
+    const GenelDurumListesi gider = GenelDurumGiderListesi(
+        Dm->DBK_Ormodb.dialect(), hazirlanan->filtre.Tarbas, hazirlanan->filtre.Tarbit);
     return OffThreadBuild{
         .work =
             [gider, hazirlanan](ormo::db::Connection& c, ormo::report::DataSet&) {
