@@ -185,10 +185,11 @@ void FatsatirTablosuTanimla(ormo::db::Schema& schema) {
     satirTablosu()
         .declare(schema)
         // An invoice's lines in their order, and the lines of each invoice counted over the
-        // index alone with their stock cards (the line report by invoice).
+        // index alone with their stock cards (the line report by invoice) or summed by their
+        // quantities (the general status's invoice list).
         .index(QStringLiteral("Ffatsirano"),
                {QStringLiteral("Ffatsirano"), QStringLiteral("Fssirano"),
-                QStringLiteral("FsStsirano")})
+                QStringLiteral("FsStsirano"), QStringLiteral("FsMiktar")})
         .index(QStringLiteral("Fsstharno"), {QStringLiteral("Fsstharno")})
         .index(QStringLiteral("FsStsirano"), {QStringLiteral("FsStsirano")});
 }

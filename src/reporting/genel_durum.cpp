@@ -9,6 +9,7 @@
 #include "shell/util/lookups_rates.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -32,6 +33,19 @@ QString tamSayi(double tutar) {
 }
 
 const QString kIptalDegil = QStringLiteral("COALESCE(Iptal, '') <> 'x'");
+
+// A balance line known before its place is: written once the lines after it have made room.
+struct BakiyeSatiri {
+    int kod = 0;
+    QString aciklama;
+    double tutar = 0;
+};
+
+// The period's expenses from the index of their type, date and amount alone, read whole: the
+// date's index would look up every expense of the period for its amount.
+QString giderDizini(const ormo::db::Dialect& d) {
+    return d.lookUpOverIndex(QStringLiteral("Genelgid_GidsiranoTarih"));
+}
 
 // Writes the lines of one side, numbered on from the line given (0: from 1).
 class Taraf {
@@ -71,6 +85,19 @@ public:
         if (sifirDegil(tutar))
             yaz(kod, baslik + tamSayi(tutar) + u')', 0, sermaye);
     }
+    // Balance lines in the place kept at `yer`, numbered on from it: the lines after it move on
+    // to make room for them, or close up where there are none. How far those lines moved.
+    int yerineYaz(int yer, const std::vector<BakiyeSatiri>& satirlar) {
+        const int kayma = static_cast<int>(satirlar.size()) - 1;
+        if (kayma != 0)
+            c_.exec(QStringLiteral("UPDATE ") + tablo_ +
+                        QStringLiteral(" SET Satirno = Satirno + :Kayma WHERE Satirno > :Yer"),
+                    {{QStringLiteral("Kayma"), kayma}, {QStringLiteral("Yer"), yer}});
+        satir_ = yer - 1;
+        for (const BakiyeSatiri& s : satirlar)
+            yaz(s.kod, s.aciklama, s.tutar, 1);
+        return kayma;
+    }
 
 private:
     ormo::db::Connection& c_;
@@ -102,26 +129,28 @@ public:
 
     // One line per currency of the boxes or the bank accounts: the net of the currency at
     // the buying rate of the last day, the currency's own amount in the label.
-    void dovizli(Taraf& t, int kod, const QString& sql, const QString& yerel,
-                 const QString& dovizBaslik) const {
+    std::vector<BakiyeSatiri> dovizli(int kod, const QString& sql, const QString& yerel,
+                                      const QString& dovizBaslik) const {
         ormo::db::Query q(c_, sql);
         const QVariantMap p = baglar(sql);
         for (auto it = p.begin(); it != p.end(); ++it)
             q.bind(it.key(), it.value());
         ormo::db::Query kur(c_);
+        std::vector<BakiyeSatiri> satirlar;
         for (q.open(); !q.eof(); q.next()) {
             const double net = q.asDouble(QStringLiteral("Net"));
             const QString ad = q.asText(QStringLiteral("Dovacik"));
-            if (ad.isEmpty()) {
-                t.bakiye(kod, yerel, net);
-                continue;
-            }
             if (!sifirDegil(net))
                 continue;
+            if (ad.isEmpty()) {
+                satirlar.push_back({kod, yerel, net});
+                continue;
+            }
             const double oran = DovizKuruGetir(
                 kur, QString::number(q.asInt(QStringLiteral("Doviz"))), 1, f_.Tarbit);
-            t.yaz(kod, dovizBaslik + tamSayi(net) + u' ' + ad + u')', net * oran, 1);
+            satirlar.push_back({kod, dovizBaslik + tamSayi(net) + u' ' + ad + u')', net * oran});
         }
+        return satirlar;
     }
 
     ormo::db::Connection& c_;
@@ -147,14 +176,7 @@ double stokDegeri(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
 void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, GenelDurumYerleri& y) {
     Taraf t(c, QStringLiteral("DGenduraktif"));
     Okuyucu o(c, f);
-    o.dovizli(t, 1,
-              // Box by box, each box's movements up to the day from an index of its own.
-              QStringLiteral("SELECT Kasa.Dovsira AS Doviz, MAX(Dovizler.Dovacik) AS Dovacik, "
-                             "SUM(Kasahar.Giren) - SUM(Kasahar.Cikan) AS Net FROM Kasa CROSS "
-                             "JOIN Kasahar LEFT JOIN Dovizler ON Kasa.Dovsira = Dovizler.Sirano "
-                             "WHERE Kasahar.Kasasira = Kasa.Sirano AND Kasahar.Tarih < :Bitis "
-                             "GROUP BY Kasa.Dovsira"),
-              QStringLiteral("Kasadaki Para (YTL)"), QStringLiteral("Kasadaki Para ("));
+    y.kasa = t.yerAyir();
     t.bakiye(
         2, QStringLiteral("Toplam Alacak"),
         o.toplam(QStringLiteral("SELECT SUM(Borc - Alacak) FROM Carikart WHERE Alacak < Borc")));
@@ -172,12 +194,14 @@ void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, GenelDurumYe
             1);
     t.bakiye(6, QStringLiteral("Kredi Kartı Bloke"),
              o.toplam(QStringLiteral("SELECT SUM(Kkartbak)") + yerelBanka));
-    o.dovizli(t, 7,
-              QStringLiteral("SELECT Bankalar.Dovcins AS Doviz, MAX(Dovizler.Dovacik) AS Dovacik, "
-                             "SUM(Bankalar.Yatan - Bankalar.Cekilen) AS Net FROM Bankalar JOIN "
-                             "Dovizler ON Bankalar.Dovcins = Dovizler.Sirano WHERE "
-                             "Bankalar.Dovcins <> 0 GROUP BY Bankalar.Dovcins"),
-              {}, QStringLiteral("Bankadaki Para ("));
+    for (const BakiyeSatiri& s :
+         o.dovizli(7,
+                   QStringLiteral("SELECT Bankalar.Dovcins AS Doviz, MAX(Dovizler.Dovacik) AS "
+                                  "Dovacik, SUM(Bankalar.Yatan - Bankalar.Cekilen) AS Net FROM "
+                                  "Bankalar JOIN Dovizler ON Bankalar.Dovcins = Dovizler.Sirano "
+                                  "WHERE Bankalar.Dovcins <> 0 GROUP BY Bankalar.Dovcins"),
+                   {}, QStringLiteral("Bankadaki Para (")))
+        t.yaz(s.kod, s.aciklama, s.tutar, 1);
     t.bilgi(21, QStringLiteral("Gelen Havale ("),
             o.donemde(QStringLiteral("Bankahar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
                       QStringLiteral("Tur = 4 AND Calismatip = 1")),
@@ -226,9 +250,9 @@ void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, GenelDurumYe
     t.bilgi(5, QStringLiteral("Satış Faturaları ("),
             o.donemde(QStringLiteral("Fatura"), QStringLiteral("Ftutar"), QStringLiteral("Ftarih"),
                       QStringLiteral("Ftur = 2 AND ") + kIptalDegil));
-    t.bilgi(
-        6, QStringLiteral("Gider Toplamı ("),
-        o.donemde(QStringLiteral("Genelgid"), QStringLiteral("Miktar"), QStringLiteral("Tarih")));
+    t.bilgi(6, QStringLiteral("Gider Toplamı ("),
+            o.donemde(QStringLiteral("Genelgid") + giderDizini(c.dialect()),
+                      QStringLiteral("Miktar"), QStringLiteral("Tarih")));
     t.bilgi(7, QStringLiteral("Personele Ödenen ("),
             o.donemde(QStringLiteral("Perhar"), QStringLiteral("Phmiktar"),
                       QStringLiteral("Phtarih"), QStringLiteral("Phtur = 2")));
@@ -253,7 +277,7 @@ void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, GenelDurumYe
 // The stock's lines in the places the other lines left them: the value in the one kept among
 // the assets, the production after the assets, the summary after the liabilities.
 void stoklar(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelDurumYerleri& y) {
-    Taraf t(c, QStringLiteral("DGenduraktif"), y.stokDegeri - 1);
+    Taraf t(c, QStringLiteral("DGenduraktif"));
     static const struct {
         int kod;
         const char* baslik;
@@ -264,19 +288,11 @@ void stoklar(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelDu
                     {kEnvanterKodu, "Lifo Değerlendirmeye Göre Stok Değeri "}};
     const auto& s = degerler[std::clamp(f.Stokdeger, 0, 4)];
     const double deger = stokDegeri(c, f);
-    if (f.Stokdeger >= 2)
-        t.yaz(s.kod, QString::fromUtf8(s.baslik), deger, 1);
-    else
-        t.bakiye(s.kod, QString::fromUtf8(s.baslik), deger);
-    int son = y.aktifSon;
-    if (t.satir() < y.stokDegeri) {
-        // No value line: the lines after its place close up, numbered on without a gap.
-        c.exec(QStringLiteral("UPDATE ") + c.work(QStringLiteral("DGenduraktif")) +
-                   QStringLiteral(" SET Satirno = Satirno - 1 WHERE Satirno > :Yer"),
-               {{QStringLiteral("Yer"), y.stokDegeri}});
-        --son;
-    }
-    t.sonraki(son);
+    std::vector<BakiyeSatiri> degerSatiri;
+    // The card prices value it only where it is not zero; the other ways always.
+    if (f.Stokdeger >= 2 || sifirDegil(deger))
+        degerSatiri.push_back({s.kod, QString::fromUtf8(s.baslik), deger});
+    t.sonraki(y.aktifSon + t.yerineYaz(y.stokDegeri, degerSatiri));
     // The production of the period from the movements' quantity index alone, read whole: the
     // date's index would look up every movement of the period for its type.
     t.bilgi(17, QStringLiteral("Üretim Miktarı ("),
@@ -326,6 +342,25 @@ GenelDurumYerleri GenelDurumSatirlariHazirla(ormo::db::Connection& c, const Gene
     return y;
 }
 
+GenelDurumYerleri GenelDurumKasaHazirla(ormo::db::Connection& c, const GenelDurumFiltresi& f,
+                                        const GenelDurumYerleri& y) {
+    // Box by box, each box's movements up to the day from an index of its own.
+    const std::vector<BakiyeSatiri> satirlar = Okuyucu(c, f).dovizli(
+        1,
+        QStringLiteral("SELECT Kasa.Dovsira AS Doviz, MAX(Dovizler.Dovacik) AS Dovacik, "
+                       "SUM(Kasahar.Giren) - SUM(Kasahar.Cikan) AS Net FROM Kasa CROSS JOIN "
+                       "Kasahar LEFT JOIN Dovizler ON Kasa.Dovsira = Dovizler.Sirano WHERE "
+                       "Kasahar.Kasasira = Kasa.Sirano AND Kasahar.Tarih < :Bitis GROUP BY "
+                       "Kasa.Dovsira"),
+        QStringLiteral("Kasadaki Para (YTL)"), QStringLiteral("Kasadaki Para ("));
+    const int kayma = Taraf(c, QStringLiteral("DGenduraktif")).yerineYaz(y.kasa, satirlar);
+    // The stock value's place and the last line come after the box lines: they moved with them.
+    GenelDurumYerleri sonra = y;
+    sonra.aktifSon += kayma;
+    sonra.stokDegeri += kayma;
+    return sonra;
+}
+
 GenelDurumSonucu GenelDurumStokHazirla(ormo::db::Connection& c, const GenelDurumFiltresi& f,
                                        const GenelDurumYerleri& y) {
     stoklar(c, f, y);
@@ -346,7 +381,8 @@ GenelDurumSonucu GenelDurumStokHazirla(ormo::db::Connection& c, const GenelDurum
 }
 
 GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
-    return GenelDurumStokHazirla(c, f, GenelDurumSatirlariHazirla(c, f));
+    return GenelDurumStokHazirla(c, f,
+                                 GenelDurumKasaHazirla(c, f, GenelDurumSatirlariHazirla(c, f)));
 }
 
 double SonAlisMaliyetHazirla(ormo::db::Connection& c) {
@@ -423,38 +459,51 @@ QString StokDurumOzetiHazirla(ormo::db::Connection& c, const QDate& Tarbas, cons
 
 GenelDurumListesi GenelDurumFaturaListesi(const ormo::db::Dialect& d, const QDate& Tarbas,
                                           const QDate& Tarbit) {
-    const QString fatura = QStringLiteral("Fatura.Ftur = 2 AND Fatura.Ftarih >= :Bas AND "
-                                          "Fatura.Ftarih < :Bitis AND COALESCE(Fatura.Iptal, '') "
-                                          "<> 'x'");
+    // Customer by customer in the title's order, each one's sums over its own invoices and
+    // collections of the period, read over the indexes that lead by the customer (the engine
+    // would walk the period's every row by its date's for each): the grid reads a page of
+    // customers as it shows them, without summing the period's every invoice first.
+    const QString fatura =
+        QStringLiteral("FROM Fatura") + d.lookUpOverIndex(QStringLiteral("Fatura_CrsiranoTarih")) +
+        QStringLiteral(" WHERE Fatura.Crsirano = Carikart.Crsirano AND Fatura.Ftur = 2 AND "
+                       "Fatura.Ftarih >= :Bas AND Fatura.Ftarih < :Bitis AND "
+                       "COALESCE(Fatura.Iptal, '') <> 'x'");
+    const QString tahsilat =
+        QStringLiteral("FROM Carihar") + d.lookUpOverIndex(QStringLiteral("Carihar_EkstreSira")) +
+        QStringLiteral(" WHERE Carihar.Crsirano = Carikart.Crsirano AND Carihar.Islem = 1 AND "
+                       "Carihar.Tarih >= :Bas AND Carihar.Tarih < :Bitis");
+    const auto toplam = [&](const char* alan, const char* ad) -> QString {
+        return QStringLiteral(", (SELECT SUM(Fatura.%1) ").arg(QLatin1String(alan)) + fatura +
+               QStringLiteral(") AS ") + QLatin1String(ad);
+    };
     GenelDurumListesi l;
-    // Each grouping in one pass over its rows: MariaDB would otherwise sum each customer's
-    // collections of the period apart, looking every movement of the customer up.
-    l.select = d.groupingInIndexOrder(QStringLiteral(
-        "SELECT Carikart.Crsirano, Carikart.Carikod, Carikart.Unvan AS CariUnvan, "
-        "COALESCE(S.Miktar, 0) AS ToplamMiktar, F.Ara AS ToplamAra, F.Kdv AS ToplamKdv, F.Isk AS "
-        "ToplamIskonto, F.Tutar AS ToplamTutar, T.Tahsilat AS ToplamTahsilat"));
-    l.from = QStringLiteral("FROM (SELECT Crsirano, SUM(Faratoplam) AS Ara, SUM(Fkdvtop) AS Kdv, "
-                            "SUM(Ffatgisktop) AS Isk, SUM(Ftutar) AS Tutar FROM Fatura WHERE ") +
-             fatura +
-             QStringLiteral(
-                 " GROUP BY Crsirano) F JOIN Carikart ON Carikart.Crsirano = F.Crsirano JOIN "
-                 "(SELECT Crsirano, SUM(Miktar) AS Tahsilat FROM Carihar WHERE Islem = 1 AND "
-                 "Tarih >= :Bas AND Tarih < :Bitis GROUP BY Crsirano) T ON T.Crsirano = "
-                 "F.Crsirano LEFT JOIN (SELECT Fatura.Crsirano, SUM(Fatsatir.FsMiktar) AS Miktar "
-                 "FROM Fatsatir JOIN Fatura ON Fatsatir.Ffatsirano = Fatura.Sirano WHERE ") +
-             fatura + QStringLiteral(" GROUP BY Fatura.Crsirano) S ON S.Crsirano = F.Crsirano");
+    l.select = QStringLiteral("SELECT Carikart.Crsirano, Carikart.Carikod, Carikart.Unvan AS "
+                              "CariUnvan, COALESCE((SELECT SUM(Fatsatir.FsMiktar) FROM Fatsatir "
+                              "WHERE Fatsatir.Ffatsirano IN (SELECT Fatura.Sirano ") +
+               fatura + QStringLiteral(")), 0) AS ToplamMiktar") +
+               toplam("Faratoplam", "ToplamAra") + toplam("Fkdvtop", "ToplamKdv") +
+               toplam("Ffatgisktop", "ToplamIskonto") + toplam("Ftutar", "ToplamTutar") +
+               QStringLiteral(", (SELECT SUM(Carihar.Miktar) ") + tahsilat +
+               QStringLiteral(") AS ToplamTahsilat");
+    // The customers who bought and paid in the period.
+    l.from = QStringLiteral("FROM Carikart WHERE EXISTS (SELECT 1 ") + fatura +
+             QStringLiteral(") AND EXISTS (SELECT 1 ") + tahsilat + u')';
     l.orderBy = QStringLiteral("ORDER BY Carikart.Unvan, Carikart.Crsirano");
+    l.key = QStringLiteral("Crsirano");
     l.parameters = GenelDurumDonemi(Tarbas, Tarbit);
     return l;
 }
 
-GenelDurumListesi GenelDurumGiderListesi(const QDate& Tarbas, const QDate& Tarbit) {
+GenelDurumListesi GenelDurumGiderListesi(const ormo::db::Dialect& d, const QDate& Tarbas,
+                                         const QDate& Tarbit) {
     GenelDurumListesi l;
     l.select = QStringLiteral("SELECT G.Gidsirano, Gidertur.Gidkod AS GiderKod, Gidertur.Aciklama, "
                               "G.Toplam AS ToplamMiktar");
-    l.from = QStringLiteral("FROM (SELECT Gidsirano, SUM(Miktar) AS Toplam FROM Genelgid WHERE "
-                            "Tarih >= :Bas AND Tarih < :Bitis GROUP BY Gidsirano) G LEFT JOIN "
-                            "Gidertur ON Gidertur.Sirano = G.Gidsirano");
+    // Grouped in the index's own order, type by type.
+    l.from = QStringLiteral("FROM (SELECT Gidsirano, SUM(Miktar) AS Toplam FROM Genelgid") +
+             giderDizini(d) +
+             QStringLiteral(" WHERE Tarih >= :Bas AND Tarih < :Bitis GROUP BY Gidsirano) G LEFT "
+                            "JOIN Gidertur ON Gidertur.Sirano = G.Gidsirano");
     l.orderBy = QStringLiteral("ORDER BY G.Gidsirano");
     l.parameters = GenelDurumDonemi(Tarbas, Tarbit);
     return l;

@@ -49,22 +49,29 @@ bool EnvanterHesaplayiciVar();
 // transaction is open, before the one a build runs in (inside it a table is emptied row by row).
 void GenelDurumTablolariniBosalt(ormo::db::Connection& Baglanti);
 
-// A build in two parts, each shown as it is known. The first refills both line tables with
-// every line but the stock's, and says where it left room for them: the last line of each side
-// and the number kept for the stock value among the assets.
+// A build in three parts, each shown as it is known. The first refills both line tables with
+// every line but those that sum a whole movement table (the money in the boxes, the stock's),
+// and says where it left room for them: the last line of each side and the numbers kept for the
+// box lines and the stock value among the assets.
 struct GenelDurumYerleri {
     int aktifSon = 0;
     int pasifSon = 0;
+    int kasa = 0;
     int stokDegeri = 0;
 };
 GenelDurumYerleri GenelDurumSatirlariHazirla(ormo::db::Connection& Baglanti,
                                              const GenelDurumFiltresi& Filtre);
-// The second writes the stock's lines there (the value, the production after the assets, the
+// The second writes the box lines in their place, one per currency, and gives the places as
+// the lines after them moved.
+GenelDurumYerleri GenelDurumKasaHazirla(ormo::db::Connection& Baglanti,
+                                        const GenelDurumFiltresi& Filtre,
+                                        const GenelDurumYerleri& Yerler);
+// The third writes the stock's lines there (the value, the production after the assets, the
 // summary after the liabilities, with the stock work tables they need) and gives the totals.
 GenelDurumSonucu GenelDurumStokHazirla(ormo::db::Connection& Baglanti,
                                        const GenelDurumFiltresi& Filtre,
                                        const GenelDurumYerleri& Yerler);
-// Both parts, one after the other. An engine error stops it; the lines written until then stay.
+// The parts one after the other. An engine error stops it; the lines written until then stay.
 GenelDurumSonucu GenelDurumHazirla(ormo::db::Connection& Baglanti,
                                    const GenelDurumFiltresi& Filtre);
 
@@ -84,11 +91,12 @@ struct GenelDurumListesi {
     QString from;
     QString orderBy;
     QVariantMap parameters;
+    QString key = {}; // the first table's, where the list is read as the grid shows it
 };
-// The invoice list's select reads as the engine of `d` reads it best.
 GenelDurumListesi GenelDurumFaturaListesi(const ormo::db::Dialect& d, const QDate& Tarbas,
                                           const QDate& Tarbit);
-GenelDurumListesi GenelDurumGiderListesi(const QDate& Tarbas, const QDate& Tarbit);
+GenelDurumListesi GenelDurumGiderListesi(const ormo::db::Dialect& d, const QDate& Tarbas,
+                                         const QDate& Tarbit);
 
 // The period as date parameters: Bas the first day, Bitis the day after the last.
 QVariantMap GenelDurumDonemi(const QDate& Tarbas, const QDate& Tarbit);

@@ -91,6 +91,44 @@ TEST_P(GenelDurum, StockValueAndSummaryFollowTheirChoices) {
     EXPECT_EQ(satir("DGenduraktif", 16), S("16|Son Alış Fiyatına Göre Stok Değeri |0|1"));
 }
 
+TEST_P(GenelDurum, TheBoxLinesFillThePlaceTheFirstPartKeptAndTheLinesAfterThemMove) {
+    genelDurumSirketi();
+    // "Satirno|code" of the assets as they stand between the parts.
+    const auto numaralar = [&] {
+        ormo::db::Query q(db(), S("SELECT Satirno, AnaKod FROM ") + db().work(S("DGenduraktif")) +
+                                    S(" ORDER BY Satirno, Sirano"));
+        QStringList out;
+        for (q.open(); !q.eof(); q.next())
+            out << QString::number(q.asInt(S("Satirno"))) + u'|' +
+                       QString::number(q.asInt(S("AnaKod")));
+        return out;
+    };
+    const struct {
+        const char* kasalar; // the boxes whose movements stay
+        int satir;           // box lines written
+    } cases[] = {{"1, 2, 3", 3}, {"1", 1}, {"0", 0}};
+    for (const auto& c : cases) {
+        db().exec(S("DELETE FROM Kasahar WHERE Kasasira NOT IN (%1)").arg(S(c.kasalar)));
+        const GenelDurumFiltresi f{.Tarbas = kBas, .Tarbit = kBit};
+        const GenelDurumYerleri ilk = GenelDurumSatirlariHazirla(db(), f);
+        EXPECT_EQ(ilk.kasa, 1) << c.satir;
+        EXPECT_EQ(numaralar().value(0), S("2|2")) << "the first line's place waits for the boxes";
+        const GenelDurumYerleri sonra = GenelDurumKasaHazirla(db(), f, ilk);
+        EXPECT_EQ(sonra.stokDegeri, ilk.stokDegeri + c.satir - 1) << c.satir;
+        EXPECT_EQ(sonra.aktifSon, ilk.aktifSon + c.satir - 1) << c.satir;
+        EXPECT_EQ(sonra.pasifSon, ilk.pasifSon);
+        const QStringList n = numaralar();
+        for (int i = 0; i < c.satir; ++i)
+            EXPECT_EQ(n.value(i), QString::number(i + 1) + S("|1")) << c.satir;
+        EXPECT_EQ(n.value(c.satir), QString::number(c.satir + 1) + S("|2")) << c.satir;
+        GenelDurumStokHazirla(db(), f, sonra);
+        const QStringList aktifler = satirlar(S("DGenduraktif")); // numbered on without a gap
+        EXPECT_EQ(aktifler.size(), 14 + c.satir) << c.satir;
+        EXPECT_EQ(aktifler.value(c.satir), S("2|Toplam Alacak|300|1")) << c.satir;
+        EXPECT_EQ(aktifler.value(aktifler.size() - 1), S("17|Üretim Miktarı (4)|0|0"));
+    }
+}
+
 TEST_P(GenelDurum, StaffNetOnOneSideAndTheInvoiceListSumsEachKindOnce) {
     genelDurumSirketi();
     db().exec(S("UPDATE Personel SET Perverdigi = 200 WHERE Persirano = 2"));
@@ -113,7 +151,7 @@ TEST_P(GenelDurum, StaffNetOnOneSideAndTheInvoiceListSumsEachKindOnce) {
     q.next();
     EXPECT_TRUE(q.eof());
     q.close();
-    const GenelDurumListesi g = GenelDurumGiderListesi(kBas, kBit);
+    const GenelDurumListesi g = GenelDurumGiderListesi(db().dialect(), kBas, kBit);
     ormo::db::Query gq(db(), g.select + u' ' + g.from + u' ' + g.orderBy);
     for (auto it = g.parameters.begin(); it != g.parameters.end(); ++it)
         gq.bind(it.key(), it.value());

@@ -95,9 +95,17 @@ TEST_P(GenelDurumPencereleri, TheGeneralStatusRunsDrillsDownAndPrints) {
     EXPECT_TRUE(w->LAktiftoplam->text().isEmpty());
     ASSERT_TRUE(builtReport(*w));
     EXPECT_EQ(w->Bilgiler->currentIndex(), 0);
-    // The stock's lines come after the rest is shown, the totals with them.
+    // The box lines and then the stock's come after the rest is shown, each listed as it is
+    // in, the totals with the stock's.
     if (w->stokHazirlaniyor()) {
-        EXPECT_EQ(w->Dbaktif->model()->rowCount(), 16) << "all but the production";
+        const int aktif = w->Dbaktif->model()->rowCount();
+        EXPECT_TRUE(aktif == 13 || aktif == 16)
+            << aktif << ": all but the three box lines and the production, or the production";
+        if (aktif == 13) {
+            const auto* satirlar = qobject_cast<ormo::ui::GridModel*>(w->Dbaktif->model());
+            ASSERT_TRUE(satirlar);
+            EXPECT_EQ(satirlar->value(0, S("Aciklama")).toString(), S("Toplam Alacak"));
+        }
         EXPECT_EQ(w->DbPasif->model()->rowCount(), 8) << "all but the stock summary";
         EXPECT_TRUE(w->LSermaye->text().isEmpty());
     }
@@ -110,6 +118,10 @@ TEST_P(GenelDurumPencereleri, TheGeneralStatusRunsDrillsDownAndPrints) {
     EXPECT_TRUE(w->Bilgiler->isTabVisible(1));
     EXPECT_TRUE(w->Bilgiler->isTabVisible(2));
     EXPECT_EQ(w->resultRowCount(), 1);
+    // The invoice list is read as its grid shows it, customer by customer.
+    const auto* faturalar = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+    ASSERT_TRUE(faturalar);
+    EXPECT_NE(faturalar->source(), nullptr);
     EXPECT_EQ(w->giderler().rowCount(), 2);
 
     // The expense list's sum under its own caption.

@@ -46,6 +46,7 @@ ormo::reporting::ReportWindow::QueryParts parcalar(const GenelDurumListesi& l) {
     q.from = l.from;
     q.parameters = l.parameters;
     q.orderBy = l.orderBy;
+    q.key = l.key;
     return q;
 }
 
@@ -146,9 +147,10 @@ bool TRGeneldur::parametersComplete() {
 }
 
 std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRGeneldur::offThreadBuild() {
-    // Every area's lines off the window's thread, the stock's after the rest is shown: the
-    // totals once they are in. Meanwhile the lines, lists and totals of the build before go
-    // (a stock part still writing them stops): the build rewrites the tables they read.
+    // Every area's lines off the window's thread, the box lines and the stock's after the rest
+    // is shown: the totals once they are in. Meanwhile the lines, lists and totals of the build
+    // before go (a part still writing them stops): the build rewrites the tables they read.
+    kasaYazan_.stop();
     stokYazan_.stop();
     stok_.reset();
     Bilgiler->setCurrentIndex(0);
@@ -168,8 +170,8 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRGeneldur::offThre
                                             .Uruntipi = urunTipi_};
     hazirlanan_ = hazirlanan;
     // The expenses of the period are grouped over all of them: read whole with the lines.
-    const GenelDurumListesi gider =
-        GenelDurumGiderListesi(hazirlanan->filtre.Tarbas, hazirlanan->filtre.Tarbit);
+    const GenelDurumListesi gider = GenelDurumGiderListesi(
+        Dm->DBK_Ormodb.dialect(), hazirlanan->filtre.Tarbas, hazirlanan->filtre.Tarbit);
     return OffThreadBuild{
         .work =
             [gider, hazirlanan](ormo::db::Connection& c, ormo::report::DataSet&) {
@@ -186,13 +188,14 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRGeneldur::offThre
         .before = GenelDurumTablolariniBosalt};
 }
 
-void TRGeneldur::stokHazirla() {
+void TRGeneldur::kasaHazirla() {
     std::shared_ptr<Hazirlanan> h = stok_;
     ormo::db::Connection& c = Dm->DBK_Ormodb;
     if (!ormo::db::BackgroundWork::possible(c)) {
-        // No second connection reaches the company: written here and now.
+        // No second connection reaches the company: both parts written here and now.
         try {
             const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+            h->yerler = GenelDurumKasaHazirla(c, h->filtre, h->yerler);
             h->sonuc = GenelDurumStokHazirla(c, h->filtre, h->yerler);
         } catch (const ormo::db::DbError& e) {
             HataMesaj(e.message(), 10001);
@@ -200,8 +203,29 @@ void TRGeneldur::stokHazirla() {
         stokListele();
         return;
     }
-    stokYazan_.start(
+    kasaYazan_.start(
         c,
+        [h](ormo::db::Connection& on) {
+            h->yerler = GenelDurumKasaHazirla(on, h->filtre, h->yerler);
+            return true;
+        },
+        this,
+        [this](const QString& hata) {
+            if (!hata.isEmpty()) {
+                // An error stops the build: the lines written until then are listed.
+                HataMesaj(hata, 10001);
+                stokListele();
+                return;
+            }
+            satirlariListele();
+            stokHazirla();
+        });
+}
+
+void TRGeneldur::stokHazirla() {
+    std::shared_ptr<Hazirlanan> h = stok_;
+    stokYazan_.start(
+        Dm->DBK_Ormodb,
         [h](ormo::db::Connection& on) {
             h->sonuc = GenelDurumStokHazirla(on, h->filtre, h->yerler);
             return true;
@@ -225,9 +249,11 @@ void TRGeneldur::stokListele() {
 }
 
 void TRGeneldur::stokBekle() {
-    if (!stokYazan_.running())
+    if (!stokHazirlaniyor())
         return;
     const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+    // The box part's end starts the stock part.
+    kasaYazan_.finish();
     stokYazan_.finish();
 }
 
@@ -241,9 +267,8 @@ ormo::reporting::ReportWindow::QueryParts TRGeneldur::satirlar(const QString& ta
 }
 
 ormo::reporting::ReportWindow::QueryParts TRGeneldur::buildQuery() {
-    const GenelDurumListesi l =
-        GenelDurumFaturaListesi(Dm->DBK_Ormodb.dialect(), Tarbas->date(), Tarbit->date());
-    return parcalar(l);
+    return parcalar(
+        GenelDurumFaturaListesi(Dm->DBK_Ormodb.dialect(), Tarbas->date(), Tarbit->date()));
 }
 
 void TRGeneldur::resultShown() {
@@ -263,7 +288,7 @@ void TRGeneldur::resultShown() {
     Bilgiler->setCurrentIndex(0);
     if (h) {
         stok_ = std::move(h);
-        stokHazirla();
+        kasaHazirla();
     }
 }
 

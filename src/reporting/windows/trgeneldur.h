@@ -42,9 +42,9 @@ public:
     QAction* PasifAyrinti;
 
     const GenelDurumSonucu& sonuc() const { return sonuc_; }
-    // Whether the stock's lines (and with them the totals) are still being written after the
-    // rest of the build was shown.
-    bool stokHazirlaniyor() const { return stokYazan_.running(); }
+    // Whether the box lines or the stock's (and with them the totals) are still being written
+    // after the rest of the build was shown.
+    bool stokHazirlaniyor() const { return kasaYazan_.running() || stokYazan_.running(); }
     ormo::report::DataSet aktifler() const { return rowsOf(*Dbaktif); }
     ormo::report::DataSet pasifler() const { return rowsOf(*DbPasif); }
     ormo::report::DataSet giderler() const { return rowsOf(*DBGider); }
@@ -68,16 +68,17 @@ private:
     QueryParts satirlar(const QString& tablo) const;
     // Both sides' lines listed as they stand.
     void satirlariListele();
-    // The stock's lines, written after the rest is shown (off the window's thread where it
-    // can), then listed with the totals.
+    // The box lines, then the stock's, written after the rest is shown (off the window's
+    // thread where it can), each listed as it is in; the totals with the stock's.
+    void kasaHazirla();
     void stokHazirla();
     void stokListele();
-    // A stock part still being written is finished first: printing takes every line.
+    // The parts still being written are finished first: printing takes every line.
     void stokBekle();
     GenelDurumSonucu sonuc_;
     // What the build running off the window's thread brings: the places it left the stock's
-    // lines and the period's expenses, taken once its rows are listed; then the totals the
-    // stock part brings.
+    // lines and the period's expenses, taken once its rows are listed; then the places as the
+    // box lines moved them, and the totals the stock part brings.
     struct Hazirlanan {
         GenelDurumFiltresi filtre;
         GenelDurumYerleri yerler;
@@ -85,7 +86,9 @@ private:
         ormo::report::DataSet giderler;
     };
     std::shared_ptr<Hazirlanan> hazirlanan_;
-    std::shared_ptr<Hazirlanan> stok_; // the build the stock part writes
+    std::shared_ptr<Hazirlanan> stok_; // the build the box and stock parts write
     mutable ormo::db::BackgroundWork stokYazan_;
+    // Declared after the stock part's: let go first, its end never starts that part.
+    mutable ormo::db::BackgroundWork kasaYazan_;
     int urunTipi_ = 0;
 };
