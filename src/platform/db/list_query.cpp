@@ -567,20 +567,24 @@ void ListQuery::groupByJoin() {
     const int j = owner(terms_[0]);
     if (j < 0)
         return;
-    const Join& join = joins_[static_cast<size_t>(j)];
+    // The run of the join's terms from n on, closed by its key where none of them is.
     size_t n = 0;
-    bool closed = false;
-    while (n < terms_.size() && !closed && owner(terms_[n]) == j) {
-        closed = terms_[n].expression.compare(join.key, Qt::CaseInsensitive) == 0;
-        ++n;
-    }
-    if (!closed) {
-        Term k;
-        k.expression = join.key;
-        k.sortText = join.key;
-        terms_.insert(terms_.begin() + static_cast<std::ptrdiff_t>(n), k);
-        ++n;
-    }
+    const auto close = [&](int k) {
+        const QString& key = joins_[static_cast<size_t>(k)].key;
+        bool closed = false;
+        while (n < terms_.size() && !closed && owner(terms_[n]) == k) {
+            closed = terms_[n].expression.compare(key, Qt::CaseInsensitive) == 0;
+            ++n;
+        }
+        if (!closed) {
+            Term t;
+            t.expression = key;
+            t.sortText = key;
+            terms_.insert(terms_.begin() + static_cast<std::ptrdiff_t>(n), t);
+            ++n;
+        }
+    };
+    close(j);
     grouped_ = n;
     groupJoin_ = j;
     // Another joined table's terms after those (a card's subgroup after its group) are closed
@@ -588,22 +592,10 @@ void ListQuery::groupByJoin() {
     // (orphanList()), in this same order.
     std::vector<int> seen{j};
     for (int k = half_ || n >= terms_.size() ? -1 : owner(terms_[n]);
-         k >= 0 && std::find(seen.begin(), seen.end(), k) == seen.end();) {
+         k >= 0 && std::find(seen.begin(), seen.end(), k) == seen.end();
+         k = n < terms_.size() ? owner(terms_[n]) : -1) {
         seen.push_back(k);
-        const Join& next = joins_[static_cast<size_t>(k)];
-        closed = false;
-        while (n < terms_.size() && !closed && owner(terms_[n]) == k) {
-            closed = terms_[n].expression.compare(next.key, Qt::CaseInsensitive) == 0;
-            ++n;
-        }
-        if (!closed) {
-            Term key;
-            key.expression = next.key;
-            key.sortText = next.key;
-            terms_.insert(terms_.begin() + static_cast<std::ptrdiff_t>(n), key);
-            ++n;
-        }
-        k = n < terms_.size() ? owner(terms_[n]) : -1;
+        close(k);
     }
 }
 
