@@ -1524,8 +1524,9 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     q.setPreparedEachRun(true);
     // A joined table nothing else names is left out of the count: its keys are those of the
     // groups.
-    // Of a join to the first table, the values of its column that find no joined row as well.
-    const bool keyed = join.via < 0;
+    // Of a left join to the first table, the values of its column that find no joined row as
+    // well (an inner join's are no rows of the list).
+    const bool keyed = join.via < 0 && join.from >= 0;
     const auto open = [&](const QString& from) {
         q.setSql(directorySql(from, keyed));
         bindAll(q, {});
